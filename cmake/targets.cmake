@@ -1,0 +1,124 @@
+# Targets are found by glob: adding a file or a folder needs no change here.
+
+# Compiles each directory as one unit, which is several times faster than file by file. The price
+# is that file-local names must differ within a directory.
+function(tavro_add_sources target)
+  foreach(source IN LISTS ARGN)
+    cmake_path(GET source PARENT_PATH directory)
+    cmake_path(RELATIVE_PATH directory BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    string(MAKE_C_IDENTIFIER ${directory} group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+  target_sources(${target} PRIVATE ${ARGN})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  target_link_libraries(${target} PRIVATE tavro_settings)
+  target_precompile_headers(${target} REUSE_FROM tavro_pch)
+endfunction()
+
+function(tavro_glob_sources result directory)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${directory}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(tavro_glob_folders result directory)
+  file(GLOB entries CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${directory}
+       ${PROJECT_SOURCE_DIR}/${directory}/*)
+  list(FILTER entries EXCLUDE REGEX "\\.")
+  set(${result} ${entries} PARENT_SCOPE)
+endfunction()
+
+# Adds the library `name` when `directory` has sources. It is linked whole through `name`_whole,
+# because nothing refers to its registry entries (see engine/base/registry.h).
+function(tavro_add_library name directory)
+  add_library(${name}_whole INTERFACE)
+  tavro_glob_sources(sources ${directory})
+  if(sources)
+    add_library(${name} STATIC)
+    tavro_add_sources(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_link_libraries(${name}_whole INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>" ${ARGN})
+  endif()
+endfunction()
+
+function(tavro_add_game_libraries)
+  add_library(tavro_settings INTERFACE)
+  target_include_directories(tavro_settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  target_link_libraries(tavro_settings INTERFACE
+    PkgConfig::public_libraries PkgConfig::engine_libraries Threads::Threads)
+
+  file(CONFIGURE OUTPUT pch.cpp CONTENT "")
+  add_library(tavro_pch OBJECT ${PROJECT_BINARY_DIR}/pch.cpp)
+  target_link_libraries(tavro_pch PRIVATE tavro_settings)
+  target_precompile_headers(tavro_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/precompiled.h)
+
+  add_library(tavro_game INTERFACE)
+  tavro_glob_folders(folders src)
+  foreach(folder IN LISTS folders)
+    tavro_add_library(tavro_${folder} src/${folder})
+    target_link_libraries(tavro_game INTERFACE tavro_${folder}_whole)
+  endforeach()
+endfunction()
+
+function(tavro_add_program name main)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${main})
+    add_executable(${name})
+    tavro_add_sources(${name} ${PROJECT_SOURCE_DIR}/${main})
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/${main} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+function(tavro_add_game)
+  tavro_add_program(tavro src/app/main.cpp tavro_game)
+endfunction()
+
+# A tool takes from the game only the engine, the ciphers and the records' field tables.
+function(tavro_add_tool name directory)
+  tavro_add_library(${name}_library ${directory} ${ARGN})
+  tavro_add_program(${name} ${directory}/main.cpp ${name}_library_whole tavro_engine tavro_core)
+endfunction()
+
+# The pack tool is incremental by itself, so it runs with every build.
+function(tavro_add_content)
+  add_custom_target(content ALL)
+  if(TARGET pack)
+    add_custom_command(TARGET content POST_BUILD
+      COMMAND pack --source ${PROJECT_SOURCE_DIR} --output ${PROJECT_BINARY_DIR}/packed)
+    add_dependencies(content pack)
+  endif()
+endfunction()
+
+function(tavro_add_tests)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  tavro_add_library(test_support tests/support GTest::gmock devserver_library_whole)
+  tavro_glob_folders(folders tests)
+  list(REMOVE_ITEM folders support)
+  foreach(folder IN LISTS folders)
+    tavro_glob_sources(sources tests/${folder})
+    if(NOT sources)
+      continue()
+    endif()
+    add_executable(${folder}_tests)
+    tavro_add_sources(${folder}_tests ${sources})
+    target_link_libraries(${folder}_tests PRIVATE test_support_whole tavro_game GTest::gmock_main)
+    if(folder STREQUAL "pack")
+      target_link_libraries(${folder}_tests PRIVATE pack_library_whole)
+    endif()
+    add_dependencies(${folder}_tests content)
+    gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+  endforeach()
+endfunction()
+
+function(tavro_add_benchmarks)
+  find_package(benchmark REQUIRED)
+  tavro_glob_sources(sources benchmarks)
+  if(sources)
+    add_executable(benchmarks)
+    tavro_add_sources(benchmarks ${sources})
+    target_link_libraries(benchmarks PRIVATE test_support_whole tavro_game benchmark::benchmark_main)
+    add_dependencies(benchmarks content)
+  endif()
+endfunction()
