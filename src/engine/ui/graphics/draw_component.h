@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// The base of the components that drawing and hit testing look for as they walk the scene.
+class DrawComponent : public Component {
+ public:
+  enum class Role { Graphic, MeshModifier, Canvas, CanvasGroup, RectMask, Mask, RaycastFilter };
+
+  Role role() const { return role_; }
+
+ protected:
+  explicit DrawComponent(Role role) : role_(role) {}
+
+ private:
+  Role role_;
+};
+
+}  // namespace engine
