@@ -1,0 +1,89 @@
+#include "engine/assets/resources.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <typeindex>
+
+#include "engine/base/global.h"
+#include "engine/base/strings.h"
+#include "engine/base/type_name.h"
+
+namespace engine {
+namespace {
+
+struct ResourceIndex {
+  /// By path and extension.
+  std::map<std::string, Path> files;
+  std::map<std::pair<std::type_index, std::string>, RefBase> loaded;
+
+  ResourceIndex() {
+    std::error_code ignored;
+    for (const auto& feature :
+         std::filesystem::directory_iterator(ProjectDir() / "assets", ignored)) {
+      Add(feature.path());
+    }
+    Add(PackedDir() / "builtin");
+  }
+
+  void Add(const Path& folder) {
+    const size_t prefixLength = (folder / "").native().size();
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+      if (entry.is_regular_file()) files[entry.path().native().substr(prefixLength)] = entry.path();
+    }
+  }
+};
+
+}  // namespace
+
+RefBase Resources::Load(const std::type_info& type, std::string_view path) {
+  RefBase& resource = Global<ResourceIndex>().loaded[{type, std::string(path)}];
+  if (!resource) {
+    const auto source = FindLoaderAndFile(type, path);
+    resource = source ? source->first->load(source->second) : RefBase();
+  }
+  return resource;
+}
+
+RefBase Resources::Require(const std::type_info& type, std::string_view path) {
+  if (RefBase resource = Load(type, path)) return resource;
+  throw std::runtime_error(
+      fmt::format("no {} \"{}\" is built in: add it below assets/<feature>/ and build again",
+                  TypeName(type), path));
+}
+
+bool Resources::HasLoader(const std::type_info& type) {
+  return std::ranges::any_of(Registered<ResourceLoader>(),
+                             [&](const ResourceLoader* loader) { return *loader->type == type; });
+}
+
+std::optional<std::pair<const ResourceLoader*, Path>> Resources::FindLoaderAndFile(
+    const std::type_info& type, std::string_view path) {
+  for (const ResourceLoader* loader : Registered<ResourceLoader>()) {
+    if (*loader->type != type) continue;
+    for (const std::string& extension : SplitWords(loader->extensions)) {
+      if (const std::optional<Path> file = FindFile(path, extension)) return {{loader, *file}};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Path> Resources::FindFile(std::string_view path, std::string_view extension) {
+  const auto& files = Global<ResourceIndex>().files;
+  const auto found = files.find(fmt::format("{}{}", path, extension));
+  return found == files.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<std::string> Resources::List(std::string_view extension) {
+  std::vector<std::string> paths;
+  for (const auto& [name, file] : Global<ResourceIndex>().files) {
+    if (name.ends_with(extension)) paths.push_back(name.substr(0, name.size() - extension.size()));
+  }
+  return paths;
+}
+
+void Resources::AddFolder(const Path& folder) { Global<ResourceIndex>().Add(folder); }
+
+}  // namespace engine

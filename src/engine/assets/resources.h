@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/files.h"
+#include "engine/base/registry.h"
+#include "engine/object/object.h"
+
+namespace engine {
+
+/// Makes resources of one type from files.
+struct ResourceLoader {
+  const std::type_info* type;
+  /// Separated by blanks, such as ".png .jpg".
+  std::string_view extensions;
+  /// Throws for a broken file.
+  RefBase (*load)(const Path& file);
+};
+
+/// What is built into the game. assets/<feature>/Modal/Help.xml has the path "Modal/Help", and so
+/// has the pack tool's packed/builtin/Modal/Help.png. A resource is loaded once and then shared.
+class Resources {
+ public:
+  /// Empty when there is no such file; throws when it is broken.
+  template <class T>
+  static Ref<T> Load(std::string_view path) {
+    return static_cast<T*>(Load(typeid(T), path).object());
+  }
+  /// Also throws when there is no such file.
+  template <class T>
+  static Ref<T> Require(std::string_view path) {
+    return static_cast<T*>(Require(typeid(T), path).object());
+  }
+  template <class T>
+  static bool Exists(std::string_view path) {
+    return FindLoaderAndFile(typeid(T), path).has_value();
+  }
+
+  static RefBase Load(const std::type_info& type, std::string_view path);
+  static RefBase Require(const std::type_info& type, std::string_view path);
+  static bool HasLoader(const std::type_info& type);
+
+  /// `extension` includes its dot.
+  static std::optional<Path> FindFile(std::string_view path, std::string_view extension);
+  /// The paths of all files with that extension, sorted.
+  static std::vector<std::string> List(std::string_view extension);
+  /// Makes the files below `folder` resources too, in place of any with the same path.
+  static void AddFolder(const Path& folder);
+
+ private:
+  static std::optional<std::pair<const ResourceLoader*, Path>> FindLoaderAndFile(
+      const std::type_info& type, std::string_view path);
+};
+
+}  // namespace engine
+
+/// `function` takes a `const Path&` and gives a `Ref<Type>`.
+#define RESOURCE_LOADER(Type, extensions, function)             \
+  REGISTER(::engine::ResourceLoader, &typeid(Type), extensions, \
+           [](const ::engine::Path& file) -> ::engine::RefBase { return function(file); })

@@ -1,0 +1,185 @@
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/euler_angles.hpp>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+Vec3 EulerDegrees(Quat rotation) {
+  Vec3 radians;
+  glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), radians.y, radians.x, radians.z);
+  return glm::mod(glm::degrees(radians) + 360.0f, 360.0f);
+}
+
+/// Where the divisor is zero there is no answer, and the dividend is kept.
+Vec3 DivideWherePossible(Vec3 dividend, Vec3 divisor) {
+  return dividend / glm::mix(divisor, Vec3(1), glm::equal(divisor, Vec3(0)));
+}
+
+}  // namespace
+
+COMPONENT(Transform)
+
+Ref<Transform> Transform::root() { return parent_ ? parent_->root() : this; }
+
+Ref<Transform> Transform::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  for (const Ref<Transform>& child : children_) {
+    if (child->name() != path.substr(0, slash)) continue;
+    if (slash == path.npos) return child;
+    if (Ref<Transform> found = child->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Ref<Transform>& ancestor) const {
+  return ancestor == this || (parent_ && parent_->IsChildOf(ancestor));
+}
+
+void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays) {
+  if (IsDestroyed() || parent.get() == parent_) return;
+  if (parent && parent->IsChildOf(this))
+    throw std::logic_error(name() + " cannot be put below itself");
+  const Ref<Transform> self = this;
+  if (worldPositionStays) {
+    const Vec3 worldPosition = position();
+    const Quat worldRotation = rotation();
+    const Vec3 worldScale = lossyScale();
+    const Vec2 size = rect().size();
+    Attach(parent.get());
+    SetSize(size);
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    localScale = parent ? DivideWherePossible(worldScale, parent->lossyScale()) : worldScale;
+  } else {
+    Attach(parent.get());
+  }
+  Lifecycle::Refresh(*gameObject());
+  Lifecycle::NotifyParentChanged(*gameObject());
+}
+
+void Transform::Attach(Transform* parent) {
+  const Ref<Scene> scene = gameObject()->scene();
+  std::erase(Siblings(), this);
+  parent_ = parent;
+  gameObject()->scene_ = parent ? nullptr : &*scene;
+  Siblings().emplace_back(this);
+}
+
+std::vector<Ref<Transform>>& Transform::Siblings() const {
+  return parent_ ? parent_->children_ : gameObject()->scene_->roots_;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (IsDestroyed()) return 0;
+  const auto& siblings = Siblings();
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (IsDestroyed()) return;
+  const Ref<Transform> self = this;
+  auto& siblings = Siblings();
+  std::erase(siblings, self);
+  siblings.insert(
+      index < 0 || index > std::ssize(siblings) ? siblings.end() : siblings.begin() + index, self);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(-1); }
+
+void Transform::SetOffsets(Vec2 min, Vec2 max) {
+  sizeDelta = max - min;
+  anchoredPosition = min + sizeDelta * pivot;
+}
+
+void Transform::SetLocalPosition(Vec3 position) {
+  anchoredPosition = Vec2(0);
+  anchoredPosition = position - localPosition();
+  localZ = position.z;
+}
+
+Quat Transform::localRotation() const {
+  if (localEulerAngles == Vec3(0)) return glm::identity<Quat>();
+  const Vec3 radians = glm::radians(localEulerAngles);
+  return glm::quat_cast(glm::eulerAngleYXZ(radians.y, radians.x, radians.z));
+}
+
+void Transform::SetLocalRotation(Quat rotation) { localEulerAngles = EulerDegrees(rotation); }
+
+void Transform::SetPosition(Vec3 position) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+}
+
+Quat Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation() : localRotation();
+}
+
+void Transform::SetRotation(Quat rotation) {
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+}
+
+Vec3 Transform::eulerAngles() const { return EulerDegrees(rotation()); }
+
+Vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
+
+Mat4 Transform::localToWorldMatrix() const {
+  Rect ownRect;
+  return WorldMatrixAndRect(ownRect);
+}
+
+Mat4 Transform::WorldMatrixAndRect(Rect& rect) const {
+  Rect parentRect;
+  const Mat4 parentMatrix = parent_ ? parent_->WorldMatrixAndRect(parentRect) : Mat4(1);
+  rect = RectIn(parentRect);
+  return parentMatrix * LocalMatrixIn(parentRect);
+}
+
+// Level by level, so that a zero scale on one axis does not spoil the others.
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  return DivideWherePossible(glm::inverse(localRotation()) * (inParent - localPosition()),
+                             localScale);
+}
+
+std::array<Vec3, 4> Transform::GetWorldCorners() const {
+  Rect own;
+  const Mat4 matrix = WorldMatrixAndRect(own);
+  const auto corner = [&](float x, float y) { return Vec3(matrix * Vec4(x, y, 0, 1)); };
+  const Vec2 max = own.max();
+  return {corner(own.x, own.y), corner(own.x, max.y), corner(max.x, max.y), corner(max.x, own.y)};
+}
+
+// These three run for every object in every frame, hence the plain floats.
+Rect Transform::RectIn(const Rect& parentRect) const {
+  const float width = parentRect.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+  const float height = parentRect.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+  return {-pivot.x * width, -pivot.y * height, width, height};
+}
+
+Vec3 Transform::PositionIn(const Rect& parentRect) const {
+  const float anchorX = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+  const float anchorY = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+  return {parentRect.x + parentRect.width * anchorX + anchoredPosition.x,
+          parentRect.y + parentRect.height * anchorY + anchoredPosition.y, localZ};
+}
+
+Mat4 Transform::LocalMatrixIn(const Rect& parentRect) const {
+  const Vec3 at = PositionIn(parentRect);
+  if (localEulerAngles.x == 0 && localEulerAngles.y == 0 && localEulerAngles.z == 0) {
+    return {localScale.x, 0,    0,    0, 0, localScale.y, 0, 0, 0, 0, localScale.z, 0,
+            at.x,         at.y, at.z, 1};
+  }
+  Mat4 matrix = glm::scale(glm::mat4_cast(localRotation()), localScale);
+  matrix[3] = Vec4(at, 1);
+  return matrix;
+}
+
+}  // namespace engine

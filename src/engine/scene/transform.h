@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// An object's place in the tree and in space, for the world and the UI alike; y points up.
+///
+/// Every transform is also a rectangle. Its anchors are fractions of the parent's rectangle,
+/// `sizeDelta` is added to the span between them, and `anchoredPosition` leads from the anchors to
+/// the pivot. With the defaults it is a point, and `anchoredPosition` is its local position.
+/// Whatever is not a field is computed on each call.
+class Transform final : public Component {
+ public:
+  Vec2 anchorMin{0.5f};
+  Vec2 anchorMax{0.5f};
+  Vec2 pivot{0.5f};
+  Vec2 anchoredPosition{0};
+  Vec2 sizeDelta{0};
+  float localZ = 0;
+  Vec3 localScale{1};
+  /// Degrees, applied about z, then x, then y.
+  Vec3 localEulerAngles{0};
+
+  Ref<Transform> parent() const { return parent_; }
+  Ref<Transform> root();
+  /// Copy the list before a loop that adds, moves or at once destroys children.
+  const std::vector<Ref<Transform>>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Ref<Transform> GetChild(int index) const { return children_.at(index); }
+  /// A child by name, or a descendant by "child/grandchild"; inactive ones too.
+  Ref<Transform> Find(std::string_view path) const;
+  /// True for the transform itself as well.
+  bool IsChildOf(const Ref<Transform>& ancestor) const;
+  /// Becomes the last child, or a top-level object of its scene when `parent` is empty.
+  void SetParent(const Ref<Transform>& parent, bool worldPositionStays = true);
+
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+  /// In local space, where the pivot is the origin.
+  Rect rect() const { return RectIn(ParentRect()); }
+  void SetSize(Vec2 size) { sizeDelta += size - rect().size(); }
+  void SetWidth(float width) { sizeDelta.x += width - rect().width; }
+  void SetHeight(float height) { sizeDelta.y += height - rect().height; }
+  /// From the lower left anchor to that corner, and likewise for the upper right.
+  Vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+  Vec2 offsetMax() const { return anchoredPosition + sizeDelta * (1.0f - pivot); }
+  void SetOffsets(Vec2 min, Vec2 max);
+  void SetOffsetMin(Vec2 min) { SetOffsets(min, offsetMax()); }
+  void SetOffsetMax(Vec2 max) { SetOffsets(offsetMin(), max); }
+
+  Vec3 localPosition() const { return PositionIn(ParentRect()); }
+  void SetLocalPosition(Vec3 position);
+  Quat localRotation() const;
+  void SetLocalRotation(Quat rotation);
+
+  Vec3 position() const { return localToWorldMatrix()[3]; }
+  void SetPosition(Vec3 position);
+  Quat rotation() const;
+  void SetRotation(Quat rotation);
+  /// The world rotation, each angle in 0..360.
+  Vec3 eulerAngles() const;
+  Vec3 lossyScale() const;
+  Mat4 localToWorldMatrix() const;
+  Vec3 TransformPoint(Vec3 local) const { return localToWorldMatrix() * Vec4(local, 1); }
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  /// Lower left, upper left, upper right, lower right.
+  std::array<Vec3, 4> GetWorldCorners() const;
+
+  // For a walk down the tree, which already knows the parent's rectangle.
+  Rect RectIn(const Rect& parentRect) const;
+  Vec3 PositionIn(const Rect& parentRect) const;
+  Mat4 LocalMatrixIn(const Rect& parentRect) const;
+
+ private:
+  friend class GameObject;
+
+  /// A transform goes only with its object.
+  void RequestDestroy() override {}
+  Rect ParentRect() const { return parent_ ? parent_->rect() : Rect(); }
+  Mat4 WorldMatrixAndRect(Rect& rect) const;
+  std::vector<Ref<Transform>>& Siblings() const;
+  void Attach(Transform* parent);
+
+  Transform* parent_ = nullptr;  // A parent destroys its children before it goes.
+  std::vector<Ref<Transform>> children_;
+
+  FIELDS(Transform, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, localZ, localScale,
+         localEulerAngles)
+};
+
+}  // namespace engine

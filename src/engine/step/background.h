@@ -1,0 +1,83 @@
+// Work on other threads. It must take its inputs by value and touch no Object that others know.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "engine/step/waits.h"
+
+namespace engine {
+
+/// Held while something outside the frame loop is at work, such as a worker or a transfer. A
+/// stepped clock waits for it, so that game time does not race ahead of real work.
+class PendingWork {
+ public:
+  PendingWork();
+  ~PendingWork();
+  PendingWork(const PendingWork&) = delete;
+  PendingWork& operator=(const PendingWork&) = delete;
+
+  static int Count();
+  /// Returns when none is left, when one ends, or after `limit`.
+  static void WaitForProgress(std::chrono::microseconds limit);
+};
+
+/// Runs `work` on a worker thread, in the order given; an exception is reported.
+void PostToBackground(std::function<void()> work);
+/// Blocks until all posted work is done, and ends the workers.
+void FinishBackgroundWork();
+
+/// Work that began when this was made. Poll it, or `co_await` it for its result. Dropping it does
+/// not stop the work.
+template <class Result>
+class [[nodiscard]] BackgroundTask final : public Wait {
+ public:
+  template <class Work>
+  explicit BackgroundTask(Work work) {
+    PostToBackground([state = state_, work = std::make_shared<Work>(std::move(work))] {
+      try {
+        if constexpr (std::is_void_v<Result>) {
+          (*work)();
+        } else {
+          state->result.emplace((*work)());
+        }
+      } catch (...) {
+        state->error = std::current_exception();
+      }
+      state->done = true;
+    });
+  }
+
+  bool IsOver() override { return state_->done; }
+  /// Once over: the work's result, or its exception thrown again.
+  Result Take() {
+    if (state_->error) std::rethrow_exception(state_->error);
+    if constexpr (!std::is_void_v<Result>) return std::move(state_->result.value());
+  }
+
+  // Always a frame, so that the order of events does not depend on how fast the worker was.
+  bool await_ready() { return false; }
+  Result await_resume() { return Take(); }
+
+ private:
+  struct State {
+    std::atomic<bool> done = false;
+    std::optional<std::conditional_t<std::is_void_v<Result>, std::monostate, Result>> result;
+    std::exception_ptr error;
+  };
+
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+/// `std::string plain = co_await InBackground([bytes] { return Decipher(bytes); });`
+template <class Work>
+BackgroundTask<std::invoke_result_t<Work&>> InBackground(Work work) {
+  return BackgroundTask<std::invoke_result_t<Work&>>(std::move(work));
+}
+
+}  // namespace engine
