@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/driver/target.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+class Host;
+
+/// A driver command that could not be carried out. The message ends with a dump of the screen.
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Plays the game as a person would: through the input devices and the real hit test, never by
+/// calling a handler. Times are seconds of unscaled frame time; positions are screen pixels, y up.
+///
+/// A command on a target first waits until a finger could reach it: on screen, uncovered,
+/// interactable, and with UI input on. Every wait throws `DriverError` after `timeLimit`.
+class Driver {
+ public:
+  static constexpr float kHoldSeconds = 1;
+  static constexpr float kDragSeconds = 0.25f;
+
+  explicit Driver(Host& host) : host_(host) {}
+
+  float timeLimit = 30;
+
+  void Frames(int count = 1);
+  void Seconds(float seconds);
+
+  void WaitUntil(const std::function<bool()>& condition, const std::string& what = "a condition");
+  /// Waits until the target is visible, even if something covers it.
+  void WaitFor(const Target& target);
+  void WaitUntilGone(const Target& target);
+
+  bool IsVisible(const Target& target) const;
+  bool IsTappable(const Target& target) const;
+  /// Waits until a finger can reach the target, and returns where.
+  Vec2 Locate(const Target& target);
+
+  void Tap(const Target& target) { TapAt(Locate(target)); }
+  /// Taps whatever is there, without waiting.
+  void TapAt(Vec2 position) { HoldAt(position, 0); }
+  void Hold(const Target& target, float seconds = kHoldSeconds) { HoldAt(Locate(target), seconds); }
+  void HoldAt(Vec2 position, float seconds);
+  /// The finger lifts while still moving, so a scroll view glides on.
+  void Drag(const Target& target, Vec2 offset, float seconds = kDragSeconds);
+
+  // The pieces of a gesture.
+  void Press(Vec2 position);
+  void MoveTo(Vec2 position, float seconds = kDragSeconds);
+  void Release();
+
+  /// Turns the wheel over the target; positive notches scroll up.
+  void Wheel(const Target& target, float notches);
+  /// Types into the focused input field.
+  void Type(const std::string& text);
+  void PressKey(Key key, bool shift = false);
+  void Back() { PressKey(Key::Escape); }
+
+  /// Saves the screen as a PNG, making its folder if need be.
+  void Shot(const std::filesystem::path& path);
+  /// One line for everything visible that has a text or takes taps.
+  std::string Dump() const;
+
+ private:
+  /// Runs a frame and returns its length.
+  float RunFrame();
+
+  Host& host_;
+  Vec2 finger_{};
+};
+
+}  // namespace engine

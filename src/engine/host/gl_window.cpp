@@ -1,0 +1,75 @@
+#include "engine/host/gl_window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+/// Without a display SDL falls back to a driver that shows nothing.
+bool VideoDriverShowsNothing() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+void AskForGlEs3() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+}
+
+}  // namespace
+
+GlWindow::GlWindow(const std::string& title, glm::ivec2 size) {
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || VideoDriverShowsNothing()) {
+    Fail(
+        "There is no display to open a window on. Start the game from a desktop, or pass "
+        "--headless --play FILE.");
+  }
+
+  AskForGlEs3();
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                             size.y, flags);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    Fail(
+        fmt::format("OpenGL ES 3 is not available ({}). Install libegl-mesa0, libgles2 and "
+                    "libgl1-mesa-dri, or your graphics card's driver.",
+                    SDL_GetError()));
+  }
+}
+
+GlWindow::~GlWindow() { Close(); }
+
+glm::ivec2 GlWindow::size() const {
+  glm::ivec2 result;
+  SDL_GetWindowSize(window_, &result.x, &result.y);
+  return result;
+}
+
+glm::ivec2 GlWindow::pixelSize() const {
+  glm::ivec2 result;
+  SDL_GL_GetDrawableSize(window_, &result.x, &result.y);
+  return result;
+}
+
+void GlWindow::Fail(const std::string& message) {
+  Close();
+  throw std::runtime_error(message);
+}
+
+void GlWindow::Close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace engine

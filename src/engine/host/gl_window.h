@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// SDL's video system with one window and its current GL ES 3 context.
+class GlWindow {
+ public:
+  /// Throws, saying what to do, when there is no display or no driver.
+  GlWindow(const std::string& title, glm::ivec2 size);
+  ~GlWindow();
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+
+  SDL_Window* handle() const { return window_; }
+  /// In the units of mouse events, which are larger than pixels on a dense display.
+  glm::ivec2 size() const;
+  glm::ivec2 pixelSize() const;
+
+ private:
+  [[noreturn]] void Fail(const std::string& message);
+  void Close();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/events/pointer_handlers.h"
+
+namespace engine {
+
+/// Turns raw input into events for the UI. Its enabled flag is the global input switch: while it is
+/// off no widget hears anything new, and presses in progress end without a click.
+class EventSystem : public Component {
+ public:
+  /// The enabled one; empty while input is switched off.
+  static Ref<EventSystem> current();
+  /// `pixelDragThreshold` of the one that was enabled last, even while it is off.
+  static int DragThreshold();
+
+  /// The object that has the keyboard. A press selects what it hits, if that can be selected.
+  static Ref<GameObject> currentSelectedGameObject();
+  static void SetSelectedGameObject(const Ref<GameObject>& object);
+
+  /// The topmost object that takes hits at a screen point.
+  static Ref<GameObject> ObjectAt(Vec2 screenPoint);
+
+  /// How far a pointer moves before its press becomes a drag.
+  int pixelDragThreshold = 10;
+  FIELDS(EventSystem, pixelDragThreshold)
+
+ protected:
+  void OnEnable() override;
+};
+
+}  // namespace engine
