@@ -15,6 +15,7 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")
 
 add_compile_options(
   -Wall -Wextra -Werror -Wno-missing-field-initializers
+  -Wno-deprecated-declarations # std::stable_sort of libstdc++ 12 trips it from inside.
   -ffp-contract=off # Game arithmetic is single precision and exact.
   "SHELL:-Xclang -fno-pch-timestamp") # Lets ccache reuse the precompiled header.
 add_link_options(-fuse-ld=lld)

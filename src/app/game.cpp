@@ -1,0 +1,12 @@
+#include "app/game.h"
+
+#include "core/scene/scene_id.h"
+#include "engine/scene/scenes.h"
+
+void StartGame() {
+  std::vector<std::string> names;
+  for (int index = 0; index < ToInt(SceneId::Max); ++index)
+    names.push_back(EnumName(static_cast<SceneId>(index)));
+  Scenes::SetBuildList(std::move(names));
+  Scenes::Load(ToInt(SceneId::SceneRoot));
+}

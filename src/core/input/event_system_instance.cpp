@@ -1,0 +1,46 @@
+#include "core/input/event_system_instance.h"
+
+#include "engine/scene/scenes.h"
+
+namespace {
+
+struct TouchSwitchSlot {
+  Weak<EventSystemInstance> _instance;
+};
+
+Weak<EventSystemInstance>& TouchSwitch() { return Global<TouchSwitchSlot>()._instance; }
+
+}  // namespace
+
+COMPONENT(EventSystemInstance)
+
+void EventSystemInstance::Awake() {
+  if (TouchSwitch()) {
+    SetActive(this, false);  // Its dispatcher must not act in the frame that is left to it.
+    Destroy(gameObject());
+    return;
+  }
+  TouchSwitch() = this;
+  Scenes::MakePersistent(gameObject());
+}
+
+bool EventSystemInstance::Enabled() { return TouchSwitch() && TouchSwitch()->_enabled; }
+bool EventSystemInstance::EnabledForNetwork() {
+  return TouchSwitch() && TouchSwitch()->_enabledForNetwork;
+}
+
+void EventSystemInstance::SetEnabled(bool flag) {
+  if (!TouchSwitch()) return;
+  TouchSwitch()->_enabled = flag;
+  TouchSwitch()->UpdateDispatcher();
+}
+
+void EventSystemInstance::SetEnabledForNetwork(bool flag) {
+  if (!TouchSwitch()) return;
+  TouchSwitch()->_enabledForNetwork = flag;
+  TouchSwitch()->UpdateDispatcher();
+}
+
+void EventSystemInstance::UpdateDispatcher() {
+  SetEnable(eventSystem, _enabled || _enabledForNetwork);
+}

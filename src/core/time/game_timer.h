@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/behaviour/behaviour_singleton.h"
+
+namespace TAVRO::App {
+
+/// The server's clock: its last reported time plus the real time since, so that changing the
+/// device's clock changes nothing. It survives a restart.
+class GameTimer : public BehaviourSingleton<GameTimer> {
+ public:
+  /// Universal time; the device's until the server has reported one.
+  static DateTime Now();
+  /// The latest date-time until the server has reported one.
+  static DateTime ServerBaseTime() { return Instance()->serverBaseTime; }
+  static double StartupSettingElapsedTime() { return Instance()->startupSettingElapsedTime; }
+  /// Takes the `base_time` of a reply.
+  static void SettingServerBaseTime(std::string_view base_time);
+
+  /// The game is in the background; AP does not regenerate meanwhile.
+  static bool isResetTimer() { return Instance()->isPaused; }
+
+ protected:
+  void OnApplicationPause(bool paused) override { isPaused = paused; }
+
+ private:
+  DateTime serverBaseTime = DateTime::MaxValue();
+  double startupSettingElapsedTime = Time::realtimeSinceStartup();
+  bool isPaused = false;
+};
+
+}  // namespace TAVRO::App

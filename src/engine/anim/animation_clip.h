@@ -1,0 +1,64 @@
+// Clips: keyframed changes to fields, kept in *.clips files. See docs/layouts.md.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animation_curve.h"
+#include "engine/base/shared.h"
+
+namespace engine {
+
+struct ClipEvent {
+  float time = 0;
+  std::string call;
+  int intValue = 0;
+};
+
+/// A component that implements this hears the events of the clips played on its object.
+class ClipEventReceiver {
+ public:
+  virtual void OnClipEvent(const ClipEvent& event) = 0;
+
+ protected:
+  ~ClipEventReceiver() = default;
+};
+
+struct AnimationClip {
+  struct Track {
+    std::string path;
+    std::string field;
+    AnimationCurve curve;
+    bool relative = false;
+    bool optional = false;
+    /// File and line, for errors that show only against an object.
+    std::string place;
+  };
+
+  /// Throws when no *.clips file has it.
+  static Shared<const AnimationClip> Find(std::string_view name);
+
+  /// In seconds: the last key or event, unless the clip names a longer one.
+  float length = 0;
+  bool loop = false;
+  std::vector<Track> tracks;
+  /// In order of time.
+  std::vector<ClipEvent> events;
+};
+
+/// An object's clips in order, written "Title_Start pop:Modal_In,Modal_Out fade-in:Hello".
+struct ClipList {
+  struct Entry {
+    std::string name;
+    Shared<const AnimationClip> clip;
+  };
+
+  /// Throws for an unknown clip.
+  static std::optional<ClipList> Parse(std::string_view text);
+
+  std::vector<Entry> entries;
+};
+
+}  // namespace engine

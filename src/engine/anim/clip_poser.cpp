@@ -1,0 +1,121 @@
+#include "engine/anim/clip_poser.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/assets/resources.h"
+#include "engine/base/strings.h"
+#include "engine/layout/markup.h"
+#include "engine/ui/graphics/canvas_group.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void FailTrack(const AnimationClip::Track& track, std::string_view message) {
+  throw MarkupError(fmt::format("{}: {}", track.place, message));
+}
+
+/// The component of that class or, for "Graphic" and subclasses, the first one with such a field.
+Ref<Component> ComponentWithField(GameObject& object, const std::string& type,
+                                  const std::string& field) {
+  Ref<Component> fallback;
+  for (const Ref<Component>& component : object.components()) {
+    const std::optional<Value> fields = component->Reflect();
+    if (!fields || !fields->FindField(field)) continue;
+    if (type != "Graphic" && ComponentType::Of(*component) == &ComponentType::Named(type))
+      return component;
+    if (!fallback) fallback = component;
+  }
+  return fallback;
+}
+
+}  // namespace
+
+void ClipPoser::Pose(GameObject& root, const Shared<const AnimationClip>& clip, float time) {
+  auto found = bound_.find(clip.get());
+  if (found == bound_.end()) found = bound_.emplace(clip.get(), Bind(root, *clip)).first;
+  for (const BoundTrack& bound : found->second) {
+    if (bound.object && (bound.component || !bound.field.type)) Apply(bound, time);
+  }
+}
+
+std::vector<ClipPoser::BoundTrack> ClipPoser::Bind(GameObject& root, const AnimationClip& clip) {
+  std::vector<BoundTrack> tracks;
+  for (const AnimationClip::Track& track : clip.tracks) {
+    const Ref<Transform> target =
+        track.path.empty() ? root.transform() : root.transform()->Find(track.path);
+    if (!target && track.optional) continue;
+    if (!target) FailTrack(track, fmt::format("{} has nothing at {}", root.name, track.path));
+    BoundTrack& bound = tracks.emplace_back(&track, target->gameObject());
+    if (track.field != "active") BindField(bound, *target->gameObject());
+    for (int i = 0; track.relative && i < bound.numberCount; ++i) {
+      bound.rest[i] = restValues_.emplace(bound.numbers + i, bound.numbers[i]).first->second;
+    }
+  }
+  return tracks;
+}
+
+void ClipPoser::BindField(BoundTrack& bound, GameObject& object) {
+  const AnimationClip::Track& track = *bound.track;
+  if (track.field == "alpha") object.GetOrAddComponent<CanvasGroup>();
+  std::vector<std::string> names =
+      Split(track.field == "alpha" ? "CanvasGroup.alpha" : track.field, '.');
+  if (names.size() == 1 || !std::isupper(static_cast<unsigned char>(names[0][0])))
+    names.insert(names.begin(), "Transform");
+  const Ref<Component> component = ComponentWithField(object, names[0], names[1]);
+  if (!component) FailTrack(track, fmt::format("{} has no {}", object.name, track.field));
+  bound.component = component;
+  bound.field = *component->Reflect()->FindField(names[1]);
+
+  const TypeInfo& type = *bound.field.type;
+  if (type.kind != TypeKind::Float && type.kind != TypeKind::Floats) return;
+  bound.numbers = &bound.field.As<float>();
+  bound.numberCount = std::max(type.componentCount, 1);
+  if (names.size() > 2) {
+    const std::vector<std::string> parts = SplitWords(type.componentNames);
+    const auto part = std::ranges::find(parts, names[2]);
+    if (part == parts.end()) FailTrack(track, fmt::format("{} has no part {}", names[1], names[2]));
+    bound.numbers += part - parts.begin();
+    bound.numberCount = 1;
+  }
+  for (const AnimationCurve::Key& key : track.curve.keys) {
+    if (key.numberCount == 0) FailTrack(track, fmt::format("\"{}\" is not a number", key.text));
+    bound.numberCount = std::min(bound.numberCount, key.numberCount);
+  }
+}
+
+void ClipPoser::Apply(const BoundTrack& bound, float time) {
+  const AnimationClip::Track& track = *bound.track;
+  if (bound.numbers) {
+    const Vec4 values = bound.rest + track.curve.EvaluateAll(time);
+    std::copy_n(&values.x, bound.numberCount, bound.numbers);
+    return;
+  }
+  const std::string& text = track.curve.KeyAt(time).text;
+  if (!bound.field.type) {
+    bound.object->SetActive(text == "true" || text == "1");
+  } else if (bound.field.type->kind == TypeKind::Reference) {
+    bound.field.As<RefBase>() = Resources::Require(*bound.field.type->target, text);
+  } else if (!ParseValue(bound.field, text)) {
+    FailTrack(track, fmt::format("{} cannot be \"{}\"", track.field, text));
+  } else if (track.field.ends_with(".enabled")) {
+    bound.component->SetEnabled(bound.component->enabled());
+  }
+}
+
+void ClipPoser::RaiseEvents(GameObject& root, const AnimationClip& clip, float from, float to) {
+  for (size_t i = 0; i < clip.events.size(); ++i) {
+    const ClipEvent& event = clip.events[from <= to ? i : clip.events.size() - 1 - i];
+    const bool passed =
+        from <= to ? event.time > from && event.time <= to : event.time < from && event.time >= to;
+    if (!passed) continue;
+    for (const Ref<Component>& component : std::vector(root.components())) {
+      if (auto* receiver = dynamic_cast<ClipEventReceiver*>(component.get())) {
+        Guarded([&] { receiver->OnClipEvent(event); });
+      }
+    }
+  }
+}
+
+}  // namespace engine
