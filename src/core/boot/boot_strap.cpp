@@ -1,0 +1,17 @@
+#include "core/boot/boot_strap.h"
+
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+
+COMPONENT(BootStrap)
+
+void BootStrap::AwakeChild() {
+  constexpr int kFramesPerSecond = 60;
+  Screen::SetTargetFrameRate(kFramesPerSecond);
+  for (const Ref<GameObject>& original : m_agoCreateObject) {
+    if (original) Instantiate(original, transform());
+  }
+  Scenes::MakePersistent(gameObject());
+}
+
+void BootStrap::Start() {}

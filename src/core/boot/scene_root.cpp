@@ -1,0 +1,30 @@
+#include "core/boot/scene_root.h"
+
+#include "core/fade/fade.h"
+#include "core/scene/restart.h"
+#include "core/scene/scene_manager.h"
+#include "engine/input/input.h"
+#include "platform/analytics/event_manager.h"
+
+namespace TAVRO::SceneRoot {
+
+using OrbisUtil::Scene::SceneManager;
+
+COMPONENT(SceneRoot)
+
+void SceneRoot::Awake() {
+  Input::SetMultiTouchEnabled(false);
+  Util::Ad::Event::Manager::SetLowMemoryCallback();
+}
+
+Step SceneRoot::Run() {
+  RunRestartResets();
+  // After a restart, the load of this very scene is still finishing.
+  co_await While(&SceneManager::IsLoading);
+  SceneManager::StopAllCoroutinesByInstance();
+  co_await Util::Ad::Event::Manager::Init();
+  ::UI::Fade::In(0);
+  SceneManager::Load(SceneId::SceneTitle);
+}
+
+}  // namespace TAVRO::SceneRoot
