@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/base/array.h"
+#include "engine/base/shared.h"
+#include "engine/reflect/fields.h"
+
+namespace TAVRO::Network::Response {
+
+using engine::Array;
+using engine::MakeShared;
+using engine::Shared;
+
+/// The base of every record in a server reply.
+///
+/// A field's name is its JSON key, spelled as the server spells it. Flags and enumerations travel
+/// as `int`, dates as text. An array the reply left out is null, and reads as empty. Rows are
+/// shared: the reply, the response cache and the stores all hold the same ones.
+struct ResponseBase {
+  /// Hands the record to the store that keeps it. Records that have a store hide this one.
+  void Cache() const {}
+};
+
+}  // namespace TAVRO::Network::Response
