@@ -35,4 +35,4 @@ bool HasCome(const std::string& date);
 /// Gives the date text `field` a getter `Name()` and a setter `SetName(value)`.
 #define DATE_PROPERTY(Name, field)                         \
   DateTime Name() const { return ParseServerDate(field); } \
-  void Set##Name(DateTime date) { field = FormatServerDate(date); }
+  void Set##Name(DateTime moment) { field = FormatServerDate(moment); }
