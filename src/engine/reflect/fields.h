@@ -31,6 +31,18 @@
     fieldCollector_.Add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);     \
   }
 
+/// In place of FIELDS, for a record that only joins two others.
+#define FIELDS_OF_BASES(Self, First, Second)                          \
+  template <std::same_as<void> Excluded>                              \
+  [[maybe_unused]] friend Self* NearestFieldOwner(Self*, Excluded*) { \
+    return nullptr;                                                   \
+  }                                                                   \
+  template <class Collector>                                          \
+  void ListFields(Collector& collector) {                             \
+    collector.template Collect<void>(static_cast<First&>(*this));     \
+    collector.template Collect<void>(static_cast<Second&>(*this));    \
+  }
+
 namespace engine {
 
 template <class T>

@@ -33,6 +33,8 @@ bool HasCome(const std::string& date);
 }  // namespace TAVRO::Network::Response
 
 /// Gives the date text `field` a getter `Name()` and a setter `SetName(value)`.
-#define DATE_PROPERTY(Name, field)                         \
-  DateTime Name() const { return ParseServerDate(field); } \
-  void Set##Name(DateTime moment) { field = FormatServerDate(moment); }
+#define DATE_PROPERTY(Name, field)                                                             \
+  engine::DateTime Name() const { return ::TAVRO::Network::Response::ParseServerDate(field); } \
+  void Set##Name(engine::DateTime moment) {                                                    \
+    field = ::TAVRO::Network::Response::FormatServerDate(moment);                              \
+  }

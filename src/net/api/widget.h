@@ -1,0 +1,28 @@
+#pragma once
+
+#include "net/records/notice.h"
+#include "net/request/request.h"
+
+namespace TAVRO::Network::Api {
+
+struct WidgetGetList : Request<WidgetGetList> {
+  struct ResponseData : ApiResponseBase {
+    Shared<Response::Widget> widget;
+    RECORDS(widget)
+  };
+  OPERATION("widget/getList")
+};
+
+struct WidgetViewBanner : Request<WidgetViewBanner> {
+  struct WidgetBannner {
+    int id = 0;
+    FIELDS(WidgetBannner, id)
+  };
+  struct PostData : PostBase {
+    std::vector<WidgetBannner> widget_bannner;  // The server spells it so.
+    FIELDS(PostData, widget_bannner)
+  };
+  OPERATION("widget/viewBanner")
+};
+
+}  // namespace TAVRO::Network::Api

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/files.h"
+#include "net/enums/account.h"
+
+namespace TAVRO::Network {
+
+/// The master data on disk: "m" is the reply as received, "v" its language and version. A "v" is
+/// only ever there beside the "m" that it describes.
+class MasterFileCache {
+ public:
+  struct Label {
+    LanguageId languageId{};
+    std::string version;
+    bool operator==(const Label&) const = default;
+  };
+
+  MasterFileCache();
+
+  /// None unless both files are there.
+  std::optional<Label> ReadLabel() const;
+  std::optional<std::string> ReadReply() const;
+  /// Throws FileError.
+  void Write(const std::string& reply, const Label& label) const;
+  void Delete() const;
+
+ private:
+  engine::Path metaFile_;
+  engine::Path versionFile_;
+};
+
+}  // namespace TAVRO::Network

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/reflect/enum.h"
+
+namespace TAVRO::Network {
+
+/// The addresses the client talks to, each ending in "/", and the content version it asks for. A
+/// restart keeps them.
+class ServerConfig {
+ public:
+  /// Each kind's address is a setting: "url_VaskProduction" and so on.
+  NESTED_ENUM(ServerKind, TarnDev = 0, TarnTAVRO = 1, VaskDevelop = 2, VaskStaging = 3,
+              VaskProduction = 4)
+
+  static ServerKind Kind();
+  static std::string ApiUrl();
+  /// Bundles, pictures and movies.
+  static std::string AssetUrl();
+  /// The content API, which serves the master data.
+  static std::string CdnApiUrl();
+  static std::string Version();
+
+  // These ignore anything but an http or https address.
+  static void SetApiUrl(std::string_view url);
+  static void SetAssetUrl(std::string_view url);
+  static void SetCdnApiUrl(std::string_view url);
+  static void SetDefaultApiUrl(ServerKind kind);
+  /// Ignores an empty version.
+  static void SetVersion(std::string_view version);
+
+  /// Two numbers compare by value, anything else as text.
+  static bool IsOlderVersion(std::string_view version, std::string_view than);
+};
+
+}  // namespace TAVRO::Network
