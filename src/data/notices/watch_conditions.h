@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/scene/scene_manager.h"
+#include "dance_battle/entry.h"
+
+namespace TAVRO::Notice {
+
+/// Watchers hold their notices back while this is so.
+inline bool IsDanceBattleRunning() {
+  return SceneManager::CurrentSceneId() == SceneId::SceneBattle &&
+         Battle::BattleSystem::IsInBattle();
+}
+
+}  // namespace TAVRO::Notice

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/rows.h"
+#include "net/records/system.h"
+
+namespace TAVRO::Data {
+
+/// How many rewarded adverts may still be watched today. It survives a restart.
+class AdDataManager {
+ public:
+  static void Set(const Response::Ad& adData);
+  /// Never null: before any reply both counts are 0.
+  static Shared<Response::Ad> Get();
+};
+
+}  // namespace TAVRO::Data

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "data/cards/card_data.h"
+
+namespace TAVRO::Mission {
+
+/// One row of the dialog that lists reward cards.
+struct MissionCardListModalData {
+  engine::Shared<Data::CharaCardData> chara;
+  engine::Shared<Data::MemoryCardData> memory;
+  int card_type = 0;
+  /// The mission or event that gives the card, and the heading above it.
+  std::string missionName;
+  std::string missionHead;
+  /// 1 or more makes this the row of a collection reward.
+  int collectionId = 0;
+};
+
+}  // namespace TAVRO::Mission
