@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "engine/base/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Font;
+struct GlyphBitmap;
+
+struct AtlasGlyph {
+  Ref<Texture> page;  // Empty for a glyph without ink.
+  Rect uv;
+  Rect bounds;  // In ems from the pen, y up.
+};
+
+// Rasterises glyphs on demand into one texture, so that all text can be drawn together. When that
+// page is full it starts another; the old one lives for as long as some mesh still holds it.
+class GlyphAtlas {
+ public:
+  // The result is valid until the next call.
+  const AtlasGlyph& Get(Font& font, uint32_t glyph, float pixelsPerEm);
+
+ private:
+  AtlasGlyph Store(const GlyphBitmap& bitmap, float pixelsPerEm);
+  glm::ivec2 Reserve(glm::ivec2 size);
+
+  std::map<std::tuple<const Font*, uint32_t, float>, AtlasGlyph> glyphs_;
+  Ref<Texture> page_;
+  glm::ivec2 cursor_{0};
+  int shelfHeight_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// How good a place is for ending a line. A line ends at the last of the best places it holds.
+enum class BreakQuality : uint8_t {
+  Never,       // Inside one character.
+  LastResort,  // Inside a word.
+  Tolerable,   // Between the syllables of a Korean word.
+  Good,
+};
+
+// Rates the place before each UTF-16 unit of a text without tags.
+std::vector<BreakQuality> RateLineBreaks(std::u16string_view text);
+
+}  // namespace engine
