@@ -7,7 +7,7 @@ namespace TAVRO::Notice {
 
 /// Watchers hold their notices back while this is so.
 inline bool IsDanceBattleRunning() {
-  return SceneManager::CurrentSceneId() == SceneId::SceneBattle &&
+  return OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneBattle &&
          Battle::BattleSystem::IsInBattle();
 }
 

@@ -15,8 +15,8 @@ class TeamData {
  public:
   static constexpr int kSlotCount = 3;
   using PerSlot = std::array<int, kSlotCount>;
-  using EnemyCharas = Array<Shared<Response::MasterBattleStage::List::CharaIdList>>;
-  using EnemyMemories = Array<Shared<Response::MasterBattleStage::List::MemoryIdList>>;
+  using EnemyCharas = Shared<Response::MasterBattleStage::List::CharaIdList>;
+  using EnemyMemories = Shared<Response::MasterBattleStage::List::MemoryIdList>;
 
   explicit TeamData(Shared<Response::Team::List> row = nullptr) : team(std::move(row)) {}
 

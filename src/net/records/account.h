@@ -69,6 +69,8 @@ struct Login : ResponseBase {
   int is_created = 0;
   int id = 0;
   FIELDS(Login, is_created, id)
+
+  void Cache() const;
 };
 
 struct Session : ResponseBase {

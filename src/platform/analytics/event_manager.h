@@ -12,6 +12,10 @@ class Manager {
   static void CrashlyticsLog(std::string_view) {}
   static void CrashlyticsSetCustomKey(std::string_view, std::string_view) {}
   static void CrashlyticsLogException(const std::exception&) {}
+  static void PlayerLevelUP(int /*prevLevel*/, int /*level*/) {}
+  static void CharacterBondsLevelUP(int /*characterId*/, int /*prevBonds*/, int /*bonds*/) {}
+  static void UseItem(int /*itemId*/, int /*amount*/) {}
+  static void Event_LimitedTimeSale(int /*eventId*/) {}
 };
 
 }  // namespace TAVRO::Util::Ad::Event

@@ -1,0 +1,29 @@
+#include "data/communication/chat_data_manager.h"
+
+#include "data/communication/refresh_state.h"
+#include "data/notices/call_collection_manager.h"
+#include "data/store_support.h"
+
+namespace TAVRO::Data {
+
+namespace {
+
+RefreshState<Response::Chat>& Chats() { return Global<RefreshState<Response::Chat>>(); }
+
+}  // namespace
+
+RESET_ON_RESTART(ChatData, ChatDataManager::Reset)
+
+void ChatDataManager::Set(const Response::Chat& chat) { Chats().Hold(chat); }
+void ChatDataManager::Reset() { Chats() = {}; }
+Shared<Response::Chat> ChatDataManager::Chat() { return Chats().record; }
+
+bool ChatDataManager::IsNeedApi() {
+  return Chats().IsNeedApi(CallCollectionManager::GetReleasedCallCollections(false, true, false));
+}
+
+void ChatDataManager::SetIsOpenCardNode(bool value) { Chats().isOpenCardNode = value; }
+void ChatDataManager::SetIsPlayScenario(bool value) { Chats().isPlayScenario = value; }
+void ChatDataManager::SetIsGetNotice(bool value) { Chats().isGetNotice = value; }
+
+}  // namespace TAVRO::Data

@@ -1,0 +1,26 @@
+#include "data/shop/guerilla_sale_data_manager.h"
+
+#include "data/store_support.h"
+
+namespace TAVRO::Data {
+
+namespace {
+
+Rows<GuerillaSaleData>& GuerillaSales() { return Global<Rows<GuerillaSaleData>>(); }
+
+}  // namespace
+
+RESET_ON_RESTART(GuerillaSaleData, GuerillaSaleDataManager::Reset)
+
+void GuerillaSaleDataManager::Set(const Response::GuerillaSale& sale) {
+  GuerillaSaleData::Replace(GuerillaSales(), sale.list);
+}
+
+void GuerillaSaleDataManager::Reset() { GuerillaSales().clear(); }
+
+Rows<GuerillaSaleData> GuerillaSaleDataManager::Get(Network::SaleType saleType) {
+  return FilterRows(GuerillaSales(),
+                    [&](const auto& sale) { return Holds(sale.SaleType(), saleType); });
+}
+
+}  // namespace TAVRO::Data

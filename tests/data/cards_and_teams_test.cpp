@@ -1,0 +1,108 @@
+#include "data/cards/card_data_manager.h"
+#include "data/teams/select_data.h"
+#include "data/teams/team_data_manager.h"
+#include "tests/data/store_test.h"
+
+namespace TAVRO::Data {
+namespace {
+
+using Sort = CardDataManager::CardSortType;
+
+class CardStoreTest : public StoreTest {
+ protected:
+  CardStoreTest() {
+    SetMaster(R"({'master_card_lv':{'normal_parameter_cap':70},
+      'master_battle_type':{'list':[{'id':1,'sin_rank_id':1,'main_rate':120,'sub_rate':110,'other_rate':100}]},
+      'master_chara_card':{'list':[
+        {'card_id':1,'chara_id':1,'rarity':3,'param_lust':100,'max_param_lust':1100},
+        {'card_id':2,'chara_id':1,'rarity':4,'type_pride':1,'type_wrath':1},
+        {'card_id':3,'chara_id':2,'rarity':3,'is_anime':1,'sort_no':5}]},
+      'master_memory_card':{'list':[{'card_id':9,'rarity':1}]},
+      'master_fragment':{'list':[{'item_id':71,'card_id':1,'card_type':1,'need_num':10},
+                                 {'item_id':72,'card_id':2,'card_type':1,'need_num':10}]}})");
+    CardDataManager::SetCard(Parse<Response::CharaCard>(R"({'list':[
+      {'card_id':1,'level':30,'param_lust':500},{'card_id':2,'level':10,'param_pride':1000},
+      {'card_id':3,'level':20,'param_envy':200},{'card_id':404}]})"));
+  }
+
+  static int CardId(const CardData& card) { return card.row().card_id; }
+  static std::vector<int> List(Sort sort, bool isAsc, std::vector<int> rarities = {},
+                               std::vector<int> sins = {}) {
+    return Each(CardDataManager::GetCharaCardList(sort, isAsc, rarities, sins, false), CardId);
+  }
+};
+
+TEST_F(CardStoreTest, ParametersGrowInTwoStages) {
+  const int lust = ToInt(Network::SinsType::lust);
+  for (const auto [level, value] :
+       {std::pair{1, 100}, {2, 124}, {30, 796}, {31, 810}, {60, 1100}, {61, 1110}}) {
+    EXPECT_EQ(CardDataManager::GetCharaCardByCardID(1)->GetLevelParam(lust, level), value) << level;
+  }
+  EXPECT_EQ(CardDataManager::GetCharaCardByCardID_NoUser(1, 31)->totalParam(), 810);
+  EXPECT_EQ(CardDataManager::GetCharaCardByCardID_NoUser(404, 31)->totalParam(), 0);
+  EXPECT_EQ(CardDataManager::LevelBaseParam(100, 1100, 5, 0), 100);
+}
+
+TEST_F(CardStoreTest, ANewRowReplacesTheEntryInPlace) {
+  const auto old = CardDataManager::GetCharaCardByCardID(2);
+  CardDataManager::SetCard(Parse<Response::CharaCard>("{'list':[{'card_id':2,'level':11}]}"));
+  EXPECT_THAT(Each(CardDataManager::chara(), CardId), ElementsAre(1, 2, 3));
+  EXPECT_EQ(CardDataManager::chara()[1]->row().level, 11);
+  EXPECT_EQ(old->row().level, 10);
+  EXPECT_FALSE(CardDataManager::IsHave(404));
+}
+
+TEST_F(CardStoreTest, ListsSortAndFilter) {
+  EXPECT_THAT(List(Sort::rare, true), ElementsAre(1, 2, 3));  // Animation counts as a rarity.
+  EXPECT_THAT(List(Sort::level, false), ElementsAre(1, 3, 2));
+  EXPECT_THAT(List(Sort::param, true, {3}), ElementsAre(3, 1));
+  EXPECT_THAT(Each(CardDataManager::chara(), CardId), ElementsAre(3, 1, 2));
+  EXPECT_THAT(List(Sort::none, true, {}, {ToInt(Network::SinsType::wrath)}), ElementsAre(2));
+}
+
+TEST_F(CardStoreTest, CompleteFragmentsLeadAndAreAnnouncedOnce) {
+  const auto hold = [](int first, int second) {
+    CardDataManager::SetFragment(Parse<Response::Fragment>(
+        fmt::format("{{'list':[{{'item_id':71,'have_num':{}}},{{'item_id':72,'have_num':{}}}]}}",
+                    first, second)));
+  };
+  const Raised notice{Network::ToastType::CardFragment};
+  hold(10, 10);
+  EXPECT_THAT(NewNotices(), ElementsAre(notice));
+  hold(11, 0);
+  EXPECT_THAT(NewNotices(), IsEmpty());
+  EXPECT_THAT(Each(CardDataManager::GetCardFragmentList(Sort::rare, false, {}, {}, 0, true),
+                   &CardFragmentData::rarity),
+              ElementsAre(3, 4));
+  hold(11, 10);
+  EXPECT_THAT(NewNotices(), ElementsAre(notice));
+}
+
+TEST_F(CardStoreTest, TeamPowerScalesBySinAndSharesTheMemoryCards) {
+  CardDataManager::SetMemory(
+      Parse<Response::MemoryCard>("{'list':[{'card_id':9,'param_glutony':101}]}"));
+  TeamDataManager::SetTeam(Parse<Response::Team>(R"({'max_no':2,'list':[{'no':0},{'no':2,
+      'chara_id_list':[{'id':-1},{'id':2},{'id':1}],'memory_id_list':[{'id':9}]}]})"));
+  TeamDataManager::battle().mainSin = ToInt(Network::SinsType::pride);
+
+  ASSERT_EQ(TeamDataManager::teamList().size(), 2u);
+  EXPECT_EQ(TeamDataManager::teamList()[0]->team->name, "Unit1");
+  TeamData& team = *TeamDataManager::teamList()[1];
+  EXPECT_THAT(team.param(), ElementsAre(0, 1199 + 50, 500 + 50));
+  EXPECT_EQ(team.GetSortedParam(1), 550);
+  EXPECT_EQ(team.GetSortedParam(2), 0);
+  EXPECT_TRUE(team.isBoost());
+}
+
+TEST_F(CardStoreTest, TheRecommendedTeamTakesEachCharacterOnce) {
+  const auto slots = [](int center) {
+    return Each(TeamDataManager::GetRecommended(center)->team->chara_id_list,
+                [](const auto& slot) { return slot.id; });
+  };
+  EXPECT_THAT(slots(0), ElementsAre(2, 3, 0));
+  EXPECT_THAT(slots(2), ElementsAre(3, 2, 0));
+  EXPECT_THAT(slots(7), ElementsAre(0, 2, 3));
+}
+
+}  // namespace
+}  // namespace TAVRO::Data

@@ -1,0 +1,113 @@
+#include "data/communication/chat_data_manager.h"
+#include "data/gacha/gacha_data_manager.h"
+#include "data/jobs/job_data_manager.h"
+#include "data/notices/call_collection_manager.h"
+#include "data/notices/toast_data_manager.h"
+#include "data/post/present_data_manager.h"
+#include "data/service/user_manager.h"
+#include "net/api/user.h"
+#include "tests/data/store_test.h"
+
+namespace TAVRO::Data {
+namespace {
+
+using Network::ToastType;
+using Toast = ToastDataManager::Toast;
+using Schedule = ToastDataManager::Schedule;
+
+TEST_F(StoreTest, AFinishedJobRaisesOneNotice) {
+  JobDataManager::Set(Parse<Response::Job>(
+      R"({'list':[{'job_id':1,'is_end':1,'end':@12:30,'character':[{'character_id':4}]}],
+    'columns':[{'no':1,'is_open':1,'character_id':4},{'no':2,'is_open':1}]})"));
+  EXPECT_THAT(NewNotices(), IsEmpty());
+  SetClock("12:30");
+  EXPECT_THAT(NewNotices(), ElementsAre(Raised{ToastType::Job}));
+  EXPECT_THAT(NewNotices(), IsEmpty());
+  EXPECT_EQ(JobDataManager::GetUnSetColumnsCount(), 1);
+}
+
+TEST_F(StoreTest, ALevelThatOpensAWorkSlotRaisesOneNotice) {
+  SetMaster("{'master_job':{'columns':[{'need_lv':10},{'need_lv':11},{'need_lv':12,'is_vip':1}]}}");
+  Hold<Api::UserLogin>("{'login':{'id':7}}");
+  for (int level : {9, 11, 12}) {
+    UserManager::Set(
+        Parse<Response::User>(fmt::format("{{'list':[{{'id':7,'level':{}}}]}}", level)));
+  }
+  EXPECT_THAT(NewNotices(), ElementsAre(Raised{ToastType::JobColumns}));
+}
+
+TEST_F(StoreTest, FreeDrawsInOneFrameShareANotice) {
+  SetMaster(
+      "{'master_gacha':{'list':[{'gacha_id':1,'gacha_type':1},{'gacha_id':2,'gacha_type':3},{'"
+      "gacha_id':3,'gacha_type':3}]}}");
+  GachaDataManager::Set(Parse<Response::Gacha>(R"({'list':[{'type_gacha':[
+    {'id':1,'is_display':1,'mode':[{'free_type':1,'is_valid':1}]},
+    {'id':2,'is_display':1,'mode':[{'free_type':1,'is_valid':1}]},
+    {'id':3,'is_display':1,'mode':[{'free_type':1,'is_valid':1}]}]}]})"));
+  EXPECT_EQ(GachaDataManager::GetFreeGachaCount(), 2);
+  EXPECT_THAT(NewNotices(), ElementsAre(Raised{ToastType::FreeGacha, 2}));
+  EXPECT_THAT(NewNotices(), IsEmpty());
+
+  GachaDataManager::Set(Parse<Response::Gacha>("{'list':[{'type_gacha':[{'id':3}]}]}"));
+  EXPECT_FALSE(GachaDataManager::Get(2, true));
+  EXPECT_TRUE(GachaDataManager::Get(3, true));
+}
+
+TEST_F(StoreTest, AnExpiredAnnouncementTakesOnlyItsOwnNotice) {
+  auto notices =
+      PresentRows(Parse<Response::Toast>(
+                      "{'list':[{'type':10,'id':1,'is_valid':1},{'type':13,'id':1,'is_valid':1}]}")
+                      .list);
+  auto schedules =
+      PresentRows(Parse<Response::ToastSchedule>("{'list':[{'id':1,'limit_time':@12:00}]}").list);
+  ToastDataManager::RemoveReadedNotice(notices, schedules);
+  EXPECT_THAT(Each(notices, &Toast::type), ElementsAre(10));
+  EXPECT_THAT(schedules, IsEmpty());
+}
+
+TEST_F(StoreTest, LaterAnnouncementsOfAGroupReplaceEarlierOnes) {
+  auto schedules = PresentRows(Parse<Response::ToastSchedule>(R"({'list':[
+    {'id':18,'grouping_no':4,'notice_time':@18:00,'limit_time':@23:00},
+    {'id':9,'grouping_no':4,'notice_time':@09:00,'limit_time':@23:00},
+    {'id':11,'grouping_no':4,'notice_time':@11:00,'limit_time':@23:00},
+    {'id':10,'grouping_no':4,'notice_time':@10:00,'limit_time':@23:00}]})")
+                                   .list);
+  auto due = schedules;
+  EXPECT_THAT(Each(ToastDataManager::RemoveScheduleByGrouping(due), &Schedule::id),
+              ElementsAre(11, 18));
+
+  auto read = PresentRows(
+      Parse<Response::Toast>("{'list':[{'type':13,'id':10},{'type':13,'id':9,'is_valid':1}]}")
+          .list);
+  ToastDataManager::RemoveReadedNotice(read, schedules);
+  EXPECT_THAT(Each(schedules, &Schedule::id), ElementsAre(18, 11));
+  EXPECT_THAT(read, IsEmpty());
+}
+
+TEST_F(StoreTest, AReleaseRefreshesTheChatListOnce) {
+  ChatDataManager::Set({});
+  CallCollectionManager::Set(Parse<Api::ApiResponseBase::CallCollection>(
+      "{'list':[{'collection_id':1,'release_datetime':@12:30}]}"));
+  EXPECT_FALSE(ChatDataManager::IsNeedApi());
+  SetClock("12:30");
+  EXPECT_TRUE(ChatDataManager::IsNeedApi());
+  EXPECT_FALSE(ChatDataManager::IsNeedApi());
+}
+
+TEST_F(StoreTest, AnotherAccountStartsWithoutTheOldUnlocksAndPresents) {
+  const auto logIn = [](const std::string& id) {
+    Parse<Response::Login>("{'id':" + id + "}").Cache();
+  };
+  logIn("7");
+  CallCollectionManager::Set(Parse<Api::ApiResponseBase::CallCollection>(
+      "{'list':[{'collection_id':1,'release_datetime':@11:00}]}"));
+  PresentDataManager::Set(Parse<Response::Present>("{'list':[{'id':1}]}"));
+  logIn("7");
+  EXPECT_TRUE(PresentDataManager::GetByID(1));
+  logIn("8");
+  EXPECT_FALSE(PresentDataManager::GetByID(1));
+  EXPECT_THAT(CallCollectionManager::GetReleasedCallCollections(true, true, false), IsEmpty());
+}
+
+}  // namespace
+}  // namespace TAVRO::Data
