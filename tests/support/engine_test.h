@@ -11,8 +11,8 @@
 #include "engine/host/headless_host.h"
 
 /// A fresh engine on a headless 1920x1080 screen, with an empty data folder of its own. The test
-/// fails if an error is reported and not taken, or if an object is left over; so a fixture that
-/// keeps Refs in members clears them in its TearDown, before calling this one's.
+/// fails if an error is reported and not taken, or if an object is left over once the fixture's
+/// own members are gone. An override of TearDown calls this one.
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest();
@@ -68,6 +68,7 @@ class EngineTest : public ::testing::Test {
 
   Path scratchDir_;
   Path dataDir_;
+  size_t liveAtStart_ = Object::LiveCount();
   int inlineLayouts_ = 0;
   Weak<Transform> stage_;
   std::mutex errorsMutex_;

@@ -1,5 +1,6 @@
 #include "core/boot/boot_strap.h"
 
+#include "core/screen/safe_area_bounds.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 
@@ -14,4 +15,6 @@ void BootStrap::AwakeChild() {
   Scenes::MakePersistent(gameObject());
 }
 
-void BootStrap::Start() {}
+void BootStrap::Start() {
+  if (SafeAreaBounds::SetSafeAreaCache()) SafeAreaBounds::ApplyAllSafeArea();
+}

@@ -50,4 +50,5 @@ class UIBase : public BehaviourBase {
 
  private:
   std::map<Ref<Graphic>, bool> savedRaycastTargets;
+  FIELDS(UIBase, savedRaycastTargets)
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/json.h"
 #include "net/client/network_log.h"
 #include "net/request/base.h"
 

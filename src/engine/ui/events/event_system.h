@@ -8,6 +8,8 @@ namespace engine {
 /// off no widget hears anything new, and presses in progress end without a click.
 class EventSystem : public Component {
  public:
+  static constexpr int kDefaultDragThreshold = 10;
+
   /// The enabled one; empty while input is switched off.
   static Ref<EventSystem> current();
   /// `pixelDragThreshold` of the one that was enabled last, even while it is off.
@@ -21,11 +23,12 @@ class EventSystem : public Component {
   static Ref<GameObject> ObjectAt(Vec2 screenPoint);
 
   /// How far a pointer moves before its press becomes a drag.
-  int pixelDragThreshold = 10;
+  int pixelDragThreshold = kDefaultDragThreshold;
   FIELDS(EventSystem, pixelDragThreshold)
 
  protected:
   void OnEnable() override;
+  void Update() override;
 };
 
 }  // namespace engine

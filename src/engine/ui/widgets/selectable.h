@@ -23,10 +23,11 @@ struct ColorBlock {
          colorMultiplier, fadeDuration)
 };
 
-/// The states played on the widget's Animator. One that the animator lacks falls back to `normal`.
+/// The states played on the widget's Animator. Hovering is no state of its own by default,
+/// because screens wait for `normal` after a tap, with the mouse still on the widget.
 struct AnimationStates {
   std::string normal = "Normal 0";
-  std::string highlighted = "Highlighted 0";
+  std::string highlighted = "Normal 0";
   std::string pressed = "Pressed 0";
   std::string disabled = "Disabled 0";
   FIELDS(AnimationStates, normal, highlighted, pressed, disabled)

@@ -1,0 +1,50 @@
+#include "core/input/tap_effect_manager.h"
+
+#include "core/scene/scene_manager.h"
+#include "engine/anim/particle_system.h"
+#include "engine/input/input.h"
+
+namespace UI {
+
+COMPONENT(TapEffectManager)
+
+void TapEffectManager::SetEnable(bool enable) {
+  if (!IsExistInstance() && enable) return;
+  const Ref<TapEffectManager> manager = Instance();
+  manager->bEnable = enable;
+  if (enable) return;
+  for (const Ref<Transform>& child : manager->transform()->children()) {
+    if (child->GetComponentInChildren<ParticleSystem>()) child->gameObject()->SetActive(false);
+  }
+}
+
+void TapEffectManager::Update() {
+  if (!bEnable || !Input::GetMouseButtonDown()) return;
+  if (!mainCamera)
+    mainCamera = OrbisUtil::Scene::SceneManager::GetCurrentCamera(gameObject()->layer);
+  if (!mainCamera || !tapEffPrefab) return;
+  const Ref<GameObject> effect = Instantiate(tapEffPrefab, transform());
+  MoveToTouch(*effect);
+  StartCoroutine(Follow(effect));
+}
+
+Step TapEffectManager::Follow(Ref<GameObject> effect) {
+  const auto systems = effect->GetComponentsInChildren<ParticleSystem>(true);
+  co_await NextFrame();
+  while (Input::GetMouseButton() && mainCamera) {
+    MoveToTouch(*effect);
+    co_await NextFrame();
+  }
+  for (const Ref<ParticleSystem>& system : systems) system->Stop();
+  for (const Ref<ParticleSystem>& system : systems) {
+    co_await While([&] { return system->isActiveAndEnabled() && system->IsAlive(); });
+  }
+  Destroy(effect);
+}
+
+void TapEffectManager::MoveToTouch(const GameObject& effect) const {
+  const Vec2 point = mainCamera->ScreenToWorldPoint(Vec3(Input::mousePosition(), 0));
+  effect.transform()->SetPosition(Vec3(point, 0));
+}
+
+}  // namespace UI

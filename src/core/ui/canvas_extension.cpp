@@ -1,0 +1,16 @@
+#include "core/ui/canvas_extension.h"
+
+#include "core/behaviour/layer.h"
+#include "core/scene/scene_manager.h"
+
+void CanvasExtension::SetCanvasCamera(const Ref<Canvas>& canvas, int layer) {
+  using OrbisUtil::Scene::SceneManager;
+  if (!canvas) return;
+  Ref<Camera> camera = SceneManager::GetCurrentCamera(layer);
+  if (!camera) camera = SceneManager::GetCurrentCamera(ToInt(OrbisUtil::Layer::UI));
+  if (camera) canvas->worldCamera = camera;
+}
+
+void CanvasExtension::SetCanvasCamera(const Ref<Canvas>& canvas) {
+  if (canvas) SetCanvasCamera(canvas, canvas->gameObject()->layer);
+}

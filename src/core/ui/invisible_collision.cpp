@@ -1,0 +1,3 @@
+#include "core/ui/invisible_collision.h"
+
+COMPONENT(UI::InvisibleCollision)

@@ -1,0 +1,117 @@
+#include "engine/driver/driver.h"
+
+#include <fmt/format.h>
+
+#include "engine/driver/screen_survey.h"
+#include "engine/host/host.h"
+#include "engine/render/renderer.h"
+#include "engine/step/time.h"
+
+namespace engine {
+
+void Driver::Frames(int count) {
+  for (int frame = 0; frame < count; ++frame) RunFrame();
+}
+
+void Driver::Seconds(float seconds) {
+  constexpr double kRounding = 1e-5;
+  for (double passed = kRounding; passed < seconds;) passed += RunFrame();
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, const std::string& what) {
+  for (double passed = 0; !condition(); passed += RunFrame()) {
+    if (Application::isQuitting()) {
+      throw DriverError(fmt::format("The game quit during the wait for {}.\n{}", what, Dump()));
+    }
+    if (passed >= timeLimit) {
+      throw DriverError(fmt::format("Waited {} s in vain for {}.\n{}", timeLimit, what, Dump()));
+    }
+  }
+}
+
+void Driver::WaitFor(const Target& target) {
+  WaitUntil([&] { return IsVisible(target); }, target.ToString());
+}
+
+void Driver::WaitUntilGone(const Target& target) {
+  WaitUntil([&] { return !IsVisible(target); }, target.ToString() + " to go");
+}
+
+bool Driver::IsVisible(const Target& target) const { return ScreenSurvey().IsVisible(target); }
+
+bool Driver::IsTappable(const Target& target) const {
+  return ScreenSurvey().TapPoint(target).has_value();
+}
+
+Vec2 Driver::Locate(const Target& target) {
+  // Like a player, let it come to rest first; but some things never do.
+  constexpr int kMostFramesInMotion = 60;
+  std::optional<Vec2> point;
+  int framesInMotion = 0;
+  WaitUntil(
+      [&] {
+        const std::optional<Vec2> before = std::exchange(point, ScreenSurvey().TapPoint(target));
+        return point && (point == before || ++framesInMotion > kMostFramesInMotion);
+      },
+      target.ToString() + " to be tappable");
+  return *point;
+}
+
+void Driver::HoldAt(Vec2 position, float seconds) {
+  Press(position);
+  Seconds(seconds);
+  Release();
+}
+
+void Driver::Drag(const Target& target, Vec2 offset, float seconds) {
+  Press(Locate(target));
+  MoveTo(finger_ + offset, seconds);
+  Release();
+}
+
+void Driver::Press(Vec2 position) {
+  InputFeed::Press(0, finger_ = position);
+  RunFrame();
+}
+
+void Driver::MoveTo(Vec2 position, float seconds) {
+  const Vec2 start = finger_;
+  float passed = Time::unscaledDeltaTime();
+  for (bool arrived = false; !arrived; passed += RunFrame()) {
+    arrived = passed >= seconds;
+    InputFeed::Move(0, finger_ = arrived ? position : Lerp(start, position, passed / seconds));
+  }
+}
+
+void Driver::Release() {
+  InputFeed::Release(0, finger_);
+  RunFrame();
+}
+
+void Driver::Wheel(const Target& target, float notches) {
+  InputFeed::Hover(Locate(target));
+  InputFeed::Scroll({0, notches});
+  RunFrame();
+  InputFeed::LeaveWindow();
+}
+
+void Driver::Type(const std::string& text) {
+  InputFeed::Type(text);
+  RunFrame();
+}
+
+void Driver::PressKey(Key key, bool shift) {
+  InputFeed::PressKey(key, shift);
+  RunFrame();
+}
+
+void Driver::Shot(const std::filesystem::path& path) { Renderer::SaveScreenshot(path); }
+
+std::string Driver::Dump() const { return ScreenSurvey().Describe(); }
+
+float Driver::RunFrame() {
+  host_.RunFrame();
+  return Time::unscaledDeltaTime();
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/driver/screen_survey.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/text/regex.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/screen_space.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/selectable.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFaintestVisibleAlpha = 0.01f;
+
+/// With each run of blanks and line breaks as one space.
+std::string AsRead(const std::string& text) {
+  static const Regex kBlanks("[\\s\u00A0]+");
+  return kBlanks.Replace(text, " ");
+}
+
+std::string TextShownBy(const VisibleGraphic& seen) {
+  const Ref<Text> label = seen.graphic.As<Text>();
+  return label && label->color.a > kFaintestVisibleAlpha ? AsRead(label->PlainText()) : "";
+}
+
+bool HasPath(Ref<Transform> node, std::string_view path) {
+  if (node->name() == path) return true;
+  const size_t slash = path.rfind('/');
+  if (slash == path.npos || node->name() != path.substr(slash + 1)) return false;
+  while ((node = node->parent())) {
+    if (HasPath(node, path.substr(0, slash))) return true;
+  }
+  return false;
+}
+
+std::string PathOf(const Ref<Transform>& node) {
+  return node->parent() ? PathOf(node->parent()) + "/" + node->name() : node->name();
+}
+
+/// The object that would react to a finger on `object`.
+Ref<GameObject> ResponderOf(const Ref<GameObject>& object) {
+  for (Ref<Transform> node = object->transform(); node; node = node->parent()) {
+    const GameObject& candidate = *node->gameObject();
+    if (Handles<PointerDownHandler>(candidate) || Handles<PointerClickHandler>(candidate) ||
+        Handles<DragHandler>(candidate)) {
+      return node->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+/// Whether a finger that hits `hit` counts as touching `target`: the hit is a part of it, or of the
+/// widget it belongs to, or the target is a mere caption of the widget beside it.
+bool Touches(const Ref<GameObject>& hit, const Ref<GameObject>& target) {
+  const Ref<GameObject> responder = ResponderOf(hit);
+  const Ref<Selectable> widget = responder ? responder->GetComponent<Selectable>() : nullptr;
+  if (widget && !widget->IsInteractable()) return false;
+  if (hit->transform()->IsChildOf(target->transform())) return true;
+  const Ref<Selectable> own = target->GetComponentInParent<Selectable>();
+  if (own && !own->enabled()) return false;
+  if (responder && responder == ResponderOf(target)) return true;
+  if (own && own->gameObject() == target) return false;
+  const Ref<Transform> parent = target->transform()->parent();
+  return target->transform()->IsChildOf(hit->transform()) ||
+         (parent && (responder ? responder : hit)->transform()->parent() == parent);
+}
+
+}  // namespace
+
+ScreenSurvey::ScreenSurvey() : graphics_(VisibleGraphics()) {
+  std::erase_if(graphics_, [](const auto& seen) { return seen.alpha <= kFaintestVisibleAlpha; });
+  std::ranges::reverse(graphics_);
+}
+
+std::optional<Vec2> ScreenSurvey::TapPoint(const Target& target) const {
+  if (!EventSystem::current()) return std::nullopt;
+  for (const Sighting& sighting : Find(target)) {
+    if (const std::optional<Vec2> point = TapPoint(sighting)) return point;
+  }
+  return std::nullopt;
+}
+
+std::string ScreenSurvey::Describe() const {
+  std::string dump = EventSystem::current() ? "" : "UI input is off.\n";
+  std::set<Ref<GameObject>> listed;
+  for (const VisibleGraphic& seen : graphics_) {
+    const std::string text = TextShownBy(seen);
+    const Ref<GameObject> own = seen.graphic->gameObject();
+    const Ref<GameObject> responder = ResponderOf(own);
+    const bool tappable = responder && TapPoint({own, seen.screenRect});
+    const Ref<GameObject> object = text.empty() ? responder : own;
+    if ((text.empty() && !(tappable && seen.graphic->raycastTarget)) || listed.contains(object)) {
+      continue;
+    }
+    listed.insert(object);
+    const Rect rect = object == own ? seen.screenRect : ScreenRect(*object->transform());
+    dump += fmt::format("{:3} [{:4.0f} {:4.0f} {:4.0f}x{:<4.0f}] {}{}\n", tappable ? "tap" : "",
+                        rect.x, rect.y, rect.width, rect.height, PathOf(object->transform()),
+                        text.empty() ? "" : " \"" + text + '"');
+  }
+  return dump.empty() ? "Nothing on the screen has a text or takes taps.\n" : dump;
+}
+
+std::vector<ScreenSurvey::Sighting> ScreenSurvey::Find(const Target& target) const {
+  return target.kind == Target::Kind::Text ? FindByText(AsRead(target.value))
+                                           : FindByName(target.value);
+}
+
+std::vector<ScreenSurvey::Sighting> ScreenSurvey::FindByName(std::string_view path) const {
+  std::vector<Sighting> found;
+  for (const VisibleGraphic& seen : graphics_) {
+    for (Ref<Transform> node = seen.graphic->transform(); node; node = node->parent()) {
+      if (!HasPath(node, path)) continue;
+      // Its own middle comes before any of its parts.
+      const Rect own = ScreenRect(*node);
+      const bool isNew = std::ranges::none_of(
+          found, [&](const Sighting& other) { return other.object == node->gameObject(); });
+      if (isNew && !own.IsEmpty()) found.push_back({node->gameObject(), own});
+      found.push_back({node->gameObject(), seen.screenRect});
+    }
+  }
+  return found;
+}
+
+std::vector<ScreenSurvey::Sighting> ScreenSurvey::FindByText(const std::string& text) const {
+  std::vector<Sighting> whole, partial;
+  for (const VisibleGraphic& seen : graphics_) {
+    const std::string shown = TextShownBy(seen);
+    if (shown.empty() || shown.find(text) == shown.npos) continue;
+    (shown == text ? whole : partial).push_back({seen.graphic->gameObject(), seen.screenRect});
+  }
+  return whole.empty() ? partial : whole;
+}
+
+std::optional<Vec2> ScreenSurvey::TapPoint(const Sighting& sighting) {
+  constexpr std::array kSpots{0.5f, 0.1f, 0.9f};
+  for (float y : kSpots) {
+    for (float x : kSpots) {
+      const Vec2 point = sighting.rect.min() + sighting.rect.size() * Vec2(x, y);
+      const Ref<GameObject> hit = EventSystem::ObjectAt(point);
+      if (hit && Touches(hit, sighting.object)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/host/gl_window.h"
+#include "engine/host/host.h"
+#include "engine/host/sdl_input.h"
+
+struct SDL_WindowEvent;
+
+namespace engine {
+
+/// A resizable desktop window on the real clock. The game is paused while it is minimised.
+class WindowHost final : public Host {
+ public:
+  /// Throws, saying what to do, when no window can be opened.
+  WindowHost(const std::string& title, glm::ivec2 size);
+  ~WindowHost() override;
+
+  /// First sleeps until the frame is due.
+  void RunFrame() override;
+
+  bool HasWindow() const override { return true; }
+  bool OpenUrl(const std::string& url) override;
+  std::string Clipboard() const override;
+  void SetClipboard(const std::string& text) override;
+  void StartTextInput(const Rect& caret) override;
+  void StopTextInput() override;
+  Battery ReadBattery() const override;
+  std::string Locale() const override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void SleepUntilDue();
+  void Handle(const SDL_Event& event);
+  void Handle(const SDL_WindowEvent& event);
+  void SetPaused(bool paused);
+  void MeasureWindow() const;
+  /// The seconds since the last call.
+  double Lap();
+
+  GlWindow window_;
+  SdlInput input_{window_};
+  Clock::time_point lastLap_ = Clock::now();
+  Clock::time_point due_ = lastLap_;
+  bool paused_ = false;
+  bool exposed_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/ui/events/event_system.h"
+
+#include <map>
+
+#include "engine/base/global.h"
+#include "engine/step/frame.h"
+#include "engine/ui/events/event_trigger.h"
+#include "engine/ui/events/pointer.h"
+#include "engine/ui/graphics/raycast.h"
+
+namespace engine {
+namespace {
+
+struct UiEventState {
+  Weak<EventSystem> system;
+  Weak<GameObject> selected;
+  std::map<int, Pointer> pointers;
+
+  Pointer& PointerOf(int id) { return pointers.try_emplace(id, id).first->second; }
+};
+
+void SendUiEvents() {
+  UiEventState& state = Global<UiEventState>();
+  for (const Touch& touch : Input::touches()) {
+    // Asked for each finger, because a handler may switch input off.
+    if (!EventSystem::current()) break;
+    state.PointerOf(touch.fingerId).Follow(touch, EventSystem::DragThreshold());
+  }
+
+  const bool on = static_cast<bool>(EventSystem::current());
+  Pointer& mouse = state.PointerOf(0);
+  const bool hovers = on && Input::mousePresent();
+  if (hovers && !mouse.isDown()) mouse.Hover(Input::mousePosition());
+  if (hovers && Input::mouseScrollDelta() != Vec2(0)) mouse.Scroll(Input::mouseScrollDelta());
+  for (auto& [id, pointer] : state.pointers) {
+    const bool isPresent = pointer.isDown() || (&pointer == &mouse && hovers);
+    if (!on || !isPresent) pointer.Cancel();
+  }
+
+  if (on && Input::GetKeyDown(Key::Return)) {
+    SendEvent(state.selected.Lock(), &SubmitHandler::OnSubmit);
+  }
+}
+
+}  // namespace
+
+// Systems of one phase run in the order of their names, so this follows AdvanceInput.
+FRAME_SYSTEM(Phase::Input, SendUiEvents)
+COMPONENT(EventSystem)
+COMPONENT(EventTrigger)
+
+Ref<EventSystem> EventSystem::current() {
+  const Ref<EventSystem> system = Global<UiEventState>().system;
+  return system && system->isActiveAndEnabled() ? system : nullptr;
+}
+
+int EventSystem::DragThreshold() {
+  const Weak<EventSystem>& system = Global<UiEventState>().system;
+  return system ? system->pixelDragThreshold : kDefaultDragThreshold;
+}
+
+Ref<GameObject> EventSystem::currentSelectedGameObject() { return Global<UiEventState>().selected; }
+
+void EventSystem::SetSelectedGameObject(const Ref<GameObject>& object) {
+  const Ref<GameObject> previous = currentSelectedGameObject();
+  if (previous == object) return;
+  Global<UiEventState>().selected = object;
+  SendEvent(previous, &SelectHandler::OnDeselect);
+  SendEvent(object, &SelectHandler::OnSelect);
+}
+
+Ref<GameObject> EventSystem::ObjectAt(Vec2 screenPoint) {
+  const std::vector<RaycastHit> hits = Raycast(screenPoint);
+  return hits.empty() ? nullptr : hits.front().graphic->gameObject();
+}
+
+// Another one that is enabled beside the first, such as a copy about to remove itself, is idle.
+void EventSystem::OnEnable() {
+  if (!current()) Global<UiEventState>().system = this;
+}
+
+void EventSystem::Update() { OnEnable(); }
+
+}  // namespace engine
