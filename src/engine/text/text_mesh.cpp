@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 constexpr float kItalicSlant = 0.2f;
-constexpr size_t kVerticesPerQuad = 6;
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void TextMesh::AddCharacter(const ShapedCharacter& character, Vec2 pen, float fo
       Rect::FromCorners(pen + glyph.bounds.min() * fontSize, pen + glyph.bounds.max() * fontSize),
       glyph.uv, color);
   if (!character.italic) return;
-  for (Vertex& vertex : std::span(mesh_.vertices).last(kVerticesPerQuad)) {
+  for (Vertex& vertex : std::span(mesh_.vertices).last(kVerticesPerCharacter)) {
     vertex.position.x += (vertex.position.y - pen.y) * kItalicSlant;
   }
 }

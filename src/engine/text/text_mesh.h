@@ -12,6 +12,8 @@ namespace engine {
 // except spaces, line feeds and tags. Those of a unit without ink all lie at its pen position.
 class TextMesh {
  public:
+  static constexpr int kVerticesPerCharacter = 6;
+
   struct Look {
     Vec2 topLeft{0};
     Color color;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/sound/se_id.h"
+
+namespace TAVRO::Util::Sound {
+
+/// Plays the interface's sound effects. SeId::Invalid is ignored.
+class SePlayer {
+ public:
+  struct SeData {
+    std::string soundId;
+    /// Built into the game, so that it sounds in the frame of the tap.
+    bool bResources;
+  };
+
+  static void PlaySE(SeId id, bool bLoop = false);
+  /// Only a looping effect can be stopped.
+  static void StopSE(SeId id);
+  static void FadeSE(SeId id, float duration, float volume);
+  static bool IsPlaying(SeId id);
+
+  static std::optional<SeData> Data(SeId id);
+};
+
+}  // namespace TAVRO::Util::Sound

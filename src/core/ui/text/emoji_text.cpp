@@ -1,0 +1,81 @@
+#include "core/ui/text/emoji_text.h"
+
+#include <algorithm>
+
+#include "engine/base/random.h"
+
+namespace UI {
+namespace {
+
+constexpr float kShakeReach = 2;
+
+}  // namespace
+
+COMPONENT(EmojiText)
+
+std::u16string EmojiText::Compose(std::u16string source) {
+  std::u16string displayed = ParseText(source, images, shakes);
+  shakeOffsets.assign(shakes.size(), Vec2(0));
+  return displayed;
+}
+
+const std::vector<ImageData>& EmojiText::ImageDatas() {
+  displayedText();
+  return images;
+}
+
+int EmojiText::GetNoVertsCount(int index) {
+  const ShapedText& shaped = shapedText();
+  const auto end = shaped.begin() + std::clamp<ptrdiff_t>(index, 0, ssize(shaped));
+  return static_cast<int>(
+      std::count_if(shaped.begin(), end, [](const auto& unit) { return !unit.hasQuad(); }));
+}
+
+void EmojiText::LateUpdate() {
+  displayedText();
+  for (Vec2& offset : shakeOffsets) {
+    offset = {Random::Range(-kShakeReach, kShakeReach), Random::Range(-kShakeReach, kShakeReach)};
+  }
+  BuildImage();
+}
+
+Vec2 EmojiText::ShakeOffsetAt(int index) const {
+  for (size_t i = 0; i < shakes.size(); ++i) {
+    if (index >= shakes[i].startTextIndex && index < shakes[i].endTextIndex) return shakeOffsets[i];
+  }
+  return Vec2(0);
+}
+
+void EmojiText::BuildImage() {
+  const size_t count = ImageDatas().size();
+  for (size_t i = 0; i < count; ++i) {
+    ImageData& data = images[i];
+    const Ref<Image> picture =
+        ShowPicture(i, data.textIndex, layout().characters[data.textIndex].fontSize);
+    picture->transform()->anchoredPosition += ShakeOffsetAt(data.textIndex);
+    picture->sprite = FindSprite(data.generalImageId);
+    picture->SetEnabled(static_cast<bool>(picture->sprite));
+    data.image = picture;
+  }
+  HidePicturesFrom(count);
+}
+
+void EmojiText::FillMesh(Mesh& mesh, const MeshContext& context) {
+  Text::FillMesh(mesh, context);
+  ModifyMesh(mesh);
+}
+
+void EmojiText::ModifyMesh(Mesh& mesh) {
+  const auto firstVertex = [&](int index) {
+    return std::min((index - GetNoVertsCount(index)) * TextMesh::kVerticesPerCharacter,
+                    static_cast<int>(mesh.vertices.size()));
+  };
+  for (size_t i = 0; i < shakes.size(); ++i) {
+    const int end = firstVertex(shakes[i].endTextIndex);
+    for (int vertex = firstVertex(shakes[i].startTextIndex); vertex < end; ++vertex) {
+      mesh.vertices[vertex].position += Vec3(shakeOffsets[i], 0);
+    }
+  }
+}
+
+}  // namespace UI

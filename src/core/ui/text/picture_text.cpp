@@ -1,0 +1,56 @@
+#include "core/ui/text/picture_text.h"
+
+namespace UI {
+namespace {
+
+// In ems from the baseline: the square that an ideograph fills starts this far down.
+constexpr float kEmSquareDrop = 0.12f;
+
+struct EmojiPictures {
+  Ref<SpriteAtlas> emojiAtlas = Resources::Load<SpriteAtlas>("Emoji/EmojiAtlas");
+};
+
+}  // namespace
+
+Ref<Sprite> PictureText::FindSprite(std::string_view name) {
+  const Ref<SpriteAtlas>& atlas = Global<EmojiPictures>().emojiAtlas;
+  return atlas ? atlas->GetSprite(name) : nullptr;
+}
+
+std::optional<Rect> PictureText::CharacterBox(int index) {
+  const TextLayout& placed = layout();
+  const Rect rect = transform()->rect();
+  for (const TextLine& line : std::span(placed.lines).first(placed.visibleLineCount)) {
+    if (index < line.start || index >= line.end) continue;
+    const PlacedCharacter& character = placed.characters[index];
+    return Rect{rect.x + character.x,
+                rect.max().y - line.baseline - character.fontSize * kEmSquareDrop,
+                character.advance, character.fontSize};
+  }
+  return std::nullopt;
+}
+
+Ref<Image> PictureText::ShowPicture(size_t number, int index, float size) {
+  if (number >= cachedImages.size()) cachedImages.resize(number + 1);
+  OptionalRef<Image>& picture = cachedImages[number];
+  if (!picture) {
+    picture = GameObject::Create("image", transform())->AddComponent<Image>();
+    picture->raycastTarget = false;
+  }
+  const std::optional<Rect> box = CharacterBox(index);
+  picture->gameObject()->SetActive(box.has_value());
+  if (box) {
+    picture->transform()->sizeDelta = Vec2(size);
+    picture->transform()->SetLocalPosition(Vec3(box->center(), 0));
+    picture->color.a = CharacterColor(shapedText()[index], color).a;
+  }
+  return picture;
+}
+
+void PictureText::HidePicturesFrom(size_t number) {
+  for (; number < cachedImages.size(); ++number) {
+    if (cachedImages[number]) cachedImages[number]->gameObject()->SetActive(false);
+  }
+}
+
+}  // namespace UI

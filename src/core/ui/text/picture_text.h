@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+
+namespace UI {
+
+// A text that lays pictures from the emoji atlas over some of its characters.
+class PictureText : public Text {
+ public:
+  // Hides the pictures until they are next laid out.
+  void ClearImage() { HidePicturesFrom(0); }
+
+ protected:
+  // The box of the character at a displayed index, in local space; nothing when it is cut off.
+  std::optional<Rect> CharacterBox(int index);
+  // Shows the picture of that number over a character. Picture objects are made once and reused.
+  Ref<Image> ShowPicture(size_t number, int index, float size);
+  void HidePicturesFrom(size_t number);
+  // Empty when the atlas has no such picture.
+  static Ref<Sprite> FindSprite(std::string_view name);
+
+ private:
+  std::vector<OptionalRef<Image>> cachedImages;
+  FIELDS(PictureText, cachedImages)
+};
+
+}  // namespace UI
