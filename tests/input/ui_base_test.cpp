@@ -1,0 +1,77 @@
+#include "core/ui/ui_base.h"
+
+#include "core/ui/toggle_extension.h"
+#include "tests/input/gallery_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class UiBaseTest : public GalleryTest {
+ protected:
+  Ref<ButtonExtention> BindPressEvents() {
+    const auto button = Find<ButtonExtention>("Ok");
+    UIBase::SetButtonOnPressInitListener(button, Note("press"));
+    UIBase::SetButtonOnLongPressListener(button, Note("long"));
+    UIBase::SetButtonOnLongPressingListener(button, Note("held"));
+    UIBase::SetButtonPressEndedListener(button, Note("ended"));
+    return button;
+  }
+};
+
+TEST_F(UiBaseTest, AListenerReplacesTheOthersAndAOneShotFiresOnce) {
+  const auto button = Find<Button>("Ok");
+  UIBase::SetButtonListener(button, Note("old"));
+  UIBase::SetButtonListener(button, Note("once"), true);
+  driver.Tap("Ok");
+  driver.Tap("Ok");
+  EXPECT_THAT(heard, ElementsAre("once"));
+}
+
+TEST_F(UiBaseTest, ALongPressFiresOnceAndThenHoldsEveryFrame) {
+  const auto button = BindPressEvents();
+  button->SetLongPressIntervalSeconds(9.5f / 60);
+  driver.Hold("Ok", 11.0f / 60);
+  EXPECT_THAT(TakeHeard(), ElementsAre("press", "long", "held", "held", "ended"));
+
+  driver.Press(driver.Locate("Ok"));
+  driver.MoveTo({0, 0}, 0);
+  driver.Seconds(1);
+  driver.Release();
+  EXPECT_THAT(TakeHeard(), ElementsAre("press", "ended"));
+
+  const Vec2 point = driver.Locate("Ok");
+  button->interactable = false;
+  driver.HoldAt(point, 1);
+  EXPECT_THAT(heard, testing::IsEmpty());
+}
+
+TEST_F(UiBaseTest, AButtonLockedUnderTheFingerDoesNotStayPressed) {
+  const auto button = BindPressEvents();
+  driver.Press(driver.Locate("Ok"));
+  button->interactable = false;
+  driver.Release();
+  button->interactable = true;
+  driver.Seconds(1);
+  EXPECT_THAT(heard, ElementsAre("press", "ended"));
+}
+
+TEST_F(UiBaseTest, ASilentToggleStillShowsItsObjectsAtOnce) {
+  const auto toggle = Find<Toggle>("Voice");
+  UIBase::SetToggleListener(toggle, {kNoOwner, [this](bool) { heard.push_back("changed"); }});
+  ToggleExtension::Set(toggle, true, true);
+  EXPECT_TRUE(driver.IsVisible("Voice/On"));
+  EXPECT_THAT(heard, testing::IsEmpty());
+}
+
+TEST_F(UiBaseTest, RaycastTargetsComeBackAsTheyWere) {
+  const auto screen = GameObject::Find("Gallery")->AddComponent<UIBase>();
+  screen->SaveRaycastTargets();
+  EXPECT_FALSE(driver.IsTappable("Ok"));
+  DestroyImmediate(GameObject::Find("Page"));
+  screen->RevertRaycastTargets();
+  EXPECT_TRUE(driver.IsTappable("Ok"));
+  EXPECT_FALSE(Find<Text>("Title")->raycastTarget);
+}
+
+}  // namespace
