@@ -11,18 +11,18 @@
 namespace engine {
 
 enum class PixelFormat {
-  Rgba,    // Four bytes, alpha not premultiplied.
-  Opaque,  // Four bytes with alpha 255 throughout, which is cheaper to upload and to draw.
-  Alpha,   // One byte of coverage, drawn as white.
+  Rgba,    ///< Four bytes, alpha not premultiplied.
+  Opaque,  ///< Four bytes with alpha 255 throughout, which is cheaper to upload and to draw.
+  Alpha,   ///< One byte of coverage, drawn as white.
 };
 
-// A picture in memory, top row first. It is a plain value, so any thread may work on one.
+/// A picture in memory, top row first. It is a plain value, so any thread may work on one.
 struct Bitmap {
   Bitmap() = default;
-  // All bytes start at zero.
+  /// All bytes start at zero.
   Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgba);
 
-  // Reads a PNG or JPEG file's bytes. Returns nothing when they are not a picture.
+  /// Reads a PNG or JPEG file's bytes. Returns nothing when they are not a picture.
   static std::optional<Bitmap> Decode(std::string_view bytes);
   std::string EncodePng() const;
 
@@ -30,7 +30,7 @@ struct Bitmap {
   uint8_t* row(int y) { return pixels.data() + size_t(y) * width * bytesPerPixel(); }
   const uint8_t* row(int y) const { return pixels.data() + size_t(y) * width * bytesPerPixel(); }
 
-  // `y` counts from the top. Both throw outside the picture.
+  /// `y` counts from the top. Both throw outside the picture.
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color color);
 

@@ -8,11 +8,11 @@
 
 namespace engine {
 
-// A region of a texture. Every picture among the resources loads as a sprite too; a file
-// `<path>.border` beside it, holding "left bottom right top", gives its nine-slice border.
+/// A region of a texture. Every picture among the resources loads as a sprite too; a file
+/// `<path>.border` beside it, holding "left bottom right top", gives its nine-slice border.
 class Sprite : public Object {
  public:
-  // The whole texture.
+  /// The whole texture.
   explicit Sprite(Ref<Texture> texture);
   Sprite(Ref<Texture> texture, Rect rect, Vec2 pivot = Vec2(0.5f), float pixelsPerUnit = 100);
 
@@ -20,18 +20,18 @@ class Sprite : public Object {
 
   std::string name;
   Ref<Texture> texture;
-  Rect rect;         // In pixels, from the texture's bottom-left corner.
-  Vec4 border{0};    // Left, bottom, right and top, in pixels.
-  Vec2 pivot{0.5f};  // Used by SpriteRenderer, as is pixelsPerUnit.
+  Rect rect;         ///< In pixels, from the texture's bottom-left corner.
+  Vec4 border{0};    ///< Left, bottom, right and top, in pixels.
+  Vec2 pivot{0.5f};  ///< Used by SpriteRenderer, as is pixelsPerUnit.
   float pixelsPerUnit = 100;
 };
 
-// Sprites by name. As a resource it is a file `<path>.atlas` that lists the names of the pictures
-// in the folder `<path>/`.
+/// Sprites by name. As a resource it is a file `<path>.atlas` that lists the names of the pictures
+/// in the folder `<path>/`.
 class SpriteAtlas : public Object {
  public:
   void Add(Ref<Sprite> sprite);
-  // Empty when no sprite has that name.
+  /// Empty when no sprite has that name.
   Ref<Sprite> GetSprite(std::string_view name) const;
 
  private:

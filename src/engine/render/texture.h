@@ -10,14 +10,14 @@ namespace engine {
 
 struct GpuTexture;
 
-// A picture that can be drawn. Its pixels stay in memory and reach the device only when a frame is
-// drawn, so textures work without one. UV (0, 0) is the bottom-left corner.
+/// A picture that can be drawn. Its pixels stay in memory and reach the device only when a frame is
+/// drawn, so textures work without one. UV (0, 0) is the bottom-left corner.
 class Texture : public Object {
  public:
   explicit Texture(Bitmap bitmap);
 
-  // Reads a PNG or JPEG file's bytes; empty when they are not a picture. To decode on a worker
-  // thread, call Bitmap::Decode there and make the texture afterwards.
+  /// Reads a PNG or JPEG file's bytes; empty when they are not a picture. To decode on a worker
+  /// thread, call Bitmap::Decode there and make the texture afterwards.
   static Ref<Texture> Decode(std::string_view bytes);
 
   int width() const { return bitmap_.width; }
@@ -25,14 +25,14 @@ class Texture : public Object {
   Vec2 size() const { return Vec2(width(), height()); }
   const Bitmap& bitmap() const { return bitmap_; }
 
-  // Gives write access until the next frame is drawn. The bitmap may be replaced or resized.
+  /// Gives write access until the next frame is drawn. The bitmap may be replaced or resized.
   Bitmap& Edit();
 
-  // Whether UVs beyond 0..1 tile the picture instead of stretching its edge.
+  /// Whether UVs beyond 0..1 tile the picture instead of stretching its edge.
   bool repeat = false;
 
  protected:
-  // For textures whose pixels exist only on the device.
+  /// For textures whose pixels exist only on the device.
   Texture(int width, int height);
 
  private:
@@ -44,7 +44,7 @@ class Texture : public Object {
   std::shared_ptr<GpuTexture> gpu_;
 };
 
-// A texture that cameras draw into. Renderer::ReadPixels reads it back.
+/// A texture that cameras draw into. Renderer::ReadPixels reads it back.
 class RenderTexture : public Texture {
  public:
   RenderTexture(int width, int height) : Texture(width, height) {}

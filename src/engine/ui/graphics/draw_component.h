@@ -4,10 +4,19 @@
 
 namespace engine {
 
-// The base of the components that drawing and hit testing look for as they walk the scene.
+/// The base of the components that drawing and hit testing look for as they walk the scene.
 class DrawComponent : public Component {
  public:
-  enum class Role { Graphic, MeshModifier, Canvas, CanvasGroup, RectMask, Mask, RaycastFilter };
+  enum class Role {
+    Graphic,
+    MeshModifier,
+    Canvas,
+    CanvasGroup,
+    RectMask,
+    Mask,
+    ReverseMask,
+    RaycastFilter
+  };
 
   Role role() const { return role_; }
 

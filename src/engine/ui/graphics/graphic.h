@@ -9,46 +9,46 @@ namespace engine {
 class Canvas;
 
 struct MeshContext {
-  Rect rect;                // The transform's rectangle.
-  float pixelsPerUnit = 1;  // Target pixels covered by one of the graphic's own units.
+  Rect rect;                ///< The transform's rectangle.
+  float pixelsPerUnit = 1;  ///< Target pixels covered by one of the graphic's own units.
 };
 
-// Where something is drawn among the rest of one camera's picture.
+/// Where something is drawn among the rest of one camera's picture.
 struct SortKey {
-  int layer = 0;  // See SortingLayerIndex.
+  int layer = 0;  ///< See SortingLayerIndex.
   int order = 0;
   auto operator<=>(const SortKey&) const = default;
 };
 
-// Anything that is drawn or takes pointer hits. Graphics are drawn in tree order, parents first.
-// One outside any canvas is drawn by every camera that sees its layer.
+/// Anything that is drawn or takes pointer hits. Graphics are drawn in tree order, parents first.
+/// One outside any canvas is drawn by every camera that sees its layer.
 class Graphic : public DrawComponent {
  public:
   Graphic() : DrawComponent(Role::Graphic) {}
 
-  // Adds the triangles, with `color` applied, to an empty mesh. It runs for every drawn frame, so
-  // it should not allocate; it never runs while nothing is drawn, so no logic may depend on it.
+  /// Adds the triangles, with `color` applied, to an empty mesh. It runs for every drawn frame, so
+  /// it should not allocate; it never runs while nothing is drawn, so no logic may depend on it.
   virtual void FillMesh(Mesh& mesh, const MeshContext& context) = 0;
-  // FillMesh, then the enabled mesh modifiers of the same object in their order.
+  /// FillMesh, then the enabled mesh modifiers of the same object in their order.
   void BuildMesh(Mesh& mesh, const MeshContext& context);
 
-  // The size that the content asks of a layout group.
+  /// The size that the content asks of a layout group.
   virtual Vec2 PreferredSize() { return Vec2(0); }
-  // Used only outside a canvas.
+  /// Used only outside a canvas.
   virtual SortKey sortKey() const { return {}; }
 
-  // The nearest canvas at or above this object, or none.
+  /// The nearest canvas at or above this object, or none.
   Ref<Canvas> canvas() const;
 
   Color color{1, 1, 1, 1};
-  bool raycastTarget = true;  // A transparent graphic takes hits too.
+  bool raycastTarget = true;  ///< A transparent graphic takes hits too.
   OptionalRef<Material> material;
-  // Multiplies all that is drawn. It belongs to widgets, which show their state through it.
+  /// Multiplies all that is drawn. It belongs to widgets, which show their state through it.
   Color tint{1, 1, 1, 1};
   FIELDS(Graphic, color, raycastTarget, material)
 };
 
-// Changes the mesh of the graphic on the same object.
+/// Changes the mesh of the graphic on the same object.
 class MeshModifier : public DrawComponent {
  public:
   MeshModifier() : DrawComponent(Role::MeshModifier) {}

@@ -9,35 +9,35 @@ ENUM(ImageType, Simple = 0, Sliced = 1, Filled = 3)
 ENUM(FillMethod, Horizontal = 0, Vertical = 1, Radial360 = 4)
 ENUM(GradientDirection, Down = 0, Right = 1, Diagonal = 2)
 
-// A sprite, or without one a plain shape that is crisp at any size. Lengths are in canvas units.
+/// A sprite, or without one a plain shape that is crisp at any size. Lengths are in canvas units.
 class Image : public Graphic {
  public:
   void FillMesh(Mesh& mesh, const MeshContext& context) override;
   Vec2 PreferredSize() override;
 
-  // Gives the transform the size of the sprite.
+  /// Gives the transform the size of the sprite.
   void SetNativeSize();
 
   OptionalRef<Sprite> sprite;
-  ImageType type = ImageType::Simple;  // A sprite with a border is sliced even when Simple.
+  ImageType type = ImageType::Simple;  ///< A sprite with a border is sliced even when Simple.
   bool preserveAspect = false;
-  bool fillCenter = true;  // Off, only the sprite's border or the shape's outline is drawn.
+  bool fillCenter = true;  ///< Off, only the sprite's border or the shape's outline is drawn.
 
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1;
-  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3
-  // left.
+  /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3
+  /// left.
   int fillOrigin = 0;
   bool fillClockwise = true;
 
-  float radius = 0;  // Of the corners; half the shorter side or more makes a pill or a circle.
+  float radius = 0;  ///< Of the corners; half the shorter side or more makes a pill or a circle.
   float outline = 0;
   Color outlineColor{1, 1, 1, 1};
-  // `color` runs into this one along `gradientDirection`. Transparent black means no gradient.
+  /// `color` runs into this one along `gradientDirection`. Transparent black means no gradient.
   Color gradient{0, 0, 0, 0};
   GradientDirection gradientDirection = GradientDirection::Down;
-  float softness = 0;  // Blurs the shape's own edge, for glows.
-  float shadow = 0;    // How far the shadow spreads.
+  float softness = 0;  ///< Blurs the shape's own edge, for glows.
+  float shadow = 0;    ///< How far the shadow spreads.
   Color shadowColor{0.04f, 0.02f, 0.12f, 0.35f};
   Vec2 shadowOffset{0, -6};
   FIELDS(Image, sprite, type, preserveAspect, fillCenter, fillMethod, fillAmount, fillOrigin,
@@ -45,6 +45,7 @@ class Image : public Graphic {
          shadow, shadowColor, shadowOffset)
 
  private:
+  void AddSliced(Mesh& mesh, const Rect& rect) const;
   void AddShadow(Mesh& mesh, const Rect& rect) const;
   void AddFilled(Mesh& mesh, const Rect& rect, const Rect& uv) const;
   void ApplyGradient(Mesh& mesh, size_t firstVertex, const Rect& rect) const;

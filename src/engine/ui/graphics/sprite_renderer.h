@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// A sprite in the world, sized by its pixels per unit and placed by its pivot.
+/// A sprite in the world, sized by its pixels per unit and placed by its pivot.
 class SpriteRenderer : public Graphic {
  public:
   SpriteRenderer() { raycastTarget = false; }
@@ -15,7 +15,7 @@ class SpriteRenderer : public Graphic {
   void FillMesh(Mesh& mesh, const MeshContext& context) override;
   SortKey sortKey() const override;
 
-  // Whether any of it is in the view of a camera, however transparent it is.
+  /// Whether any of it is in the view of a camera, however transparent it is.
   bool isVisible() const;
 
   OptionalRef<Sprite> sprite;

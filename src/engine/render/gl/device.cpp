@@ -1,0 +1,156 @@
+#include "engine/render/gl/device.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/shaders.h"
+
+namespace engine {
+namespace {
+
+/// Whole pixels of a target, whose rows count from the top.
+void SetPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect,
+                 const Texture& target) {
+  const glm::ivec2 min = glm::round(rect.min());
+  const glm::ivec2 max = glm::max(glm::ivec2(glm::round(rect.max())), min);
+  set(min.x, target.height() - max.y, max.x - min.x, max.y - min.y);
+}
+
+void ClearTo(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void SetBlending(bool on) { on ? glEnable(GL_BLEND) : glDisable(GL_BLEND); }
+
+void DeclareAttribute(GLuint index, GLint floats, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+Device::Device() {
+  if (!glGetString(GL_VERSION)) ownContext_.emplace();
+  glDisable(GL_DITHER);
+  glGenVertexArrays(1, &meshLayout_);
+  glGenBuffers(1, &vertexBuffer_);
+  glBindVertexArray(meshLayout_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  DeclareAttribute(0, 3, offsetof(Vertex, position));
+  DeclareAttribute(1, 2, offsetof(Vertex, uv));
+  DeclareAttribute(2, 4, offsetof(Vertex, color));
+}
+
+Device::~Device() {
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(1, &meshLayout_);
+}
+
+bool Device::HoldsTexturesOf(const Pass& pass) const {
+  const auto holds = [](const Texture* texture) {
+    return !texture || TextureStore::IsCurrent(*texture);
+  };
+  for (const Batch& batch : pass.batches) {
+    if (!holds(batch.state.texture) || !holds(batch.state.maskTexture)) return false;
+  }
+  for (const PostStep& step : pass.steps) {
+    if (!holds(step.target)) return false;
+  }
+  return holds(pass.target);
+}
+
+void Device::BindTarget(RenderTexture& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, textures_.FramebufferOf(target));
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Device::Clear(RenderTexture& target, Color color) {
+  BindTarget(target);
+  ClearTo(color);
+}
+
+void Device::Draw(const Pass& pass) {
+  BindTarget(*pass.target);
+  glEnable(GL_SCISSOR_TEST);
+  SetPixelBox(glViewport, pass.view.viewport, *pass.target);
+  SetPixelBox(glScissor, pass.view.viewport, *pass.target);
+  if (pass.background) ClearTo(*pass.background);
+
+  glBindVertexArray(meshLayout_);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(pass.vertices) * sizeof(Vertex), pass.vertices.data(),
+               GL_STREAM_DRAW);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Batch& batch : pass.batches) DrawBatch(pass, batch);
+  for (const PostStep& step : pass.steps) Run(step);
+}
+
+void Device::DrawBatch(const Pass& pass, const Batch& batch) {
+  const BatchState& state = batch.state;
+  std::unique_ptr<Program>& program = meshPrograms_[state.features];
+  if (!program) program = CompileMeshProgram(state.features);
+  glUseProgram(program->name);
+  glUniformMatrix4fv(program->worldToClip, 1, GL_FALSE, &pass.view.worldToClip[0].x);
+  glUniform4fv(program->shape, 3, &state.shape.toX.x);
+  glUniform4fv(program->mask, 3, &state.mask.toX.x);
+  glUniform1f(program->outline, state.outline);
+  glUniform4fv(program->outlineColor, 1, &state.outlineColor.r);
+  glUniform2fv(program->parameters, 1, &state.parameters.x);
+  if (state.holeCount > 0) SetHoles(*program, pass, state);
+
+  if (state.maskTexture) {
+    glActiveTexture(GL_TEXTURE1);
+    textures_.Bind(*state.maskTexture);
+    glActiveTexture(GL_TEXTURE0);
+  }
+  if (state.texture) textures_.Bind(*state.texture);
+  SetBlending(!state.opaque);
+  SetPixelBox(glScissor, state.scissor, *pass.target);
+  glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+}
+
+void Device::SetHoles(const Program& program, const Pass& pass, const BatchState& state) {
+  std::array<Vec4, 2 * kMostHoles> holes;
+  std::copy_n(pass.holes.begin() + 2 * state.firstHole, 2 * state.holeCount, holes.begin());
+  for (int i = 0; i < state.holeCount; ++i) {
+    holes[2 * i].y = pass.target->size().y - holes[2 * i].y;
+  }
+  glUniform4fv(program.holes, 2 * state.holeCount, &holes[0].x);
+  glUniform1i(program.holeCount, state.holeCount);
+}
+
+void Device::Run(const PostStep& step) {
+  std::unique_ptr<Program>& program = postPrograms_[step.shader];
+  if (!program) program = CompilePostProgram(step.shader);
+  BindTarget(*step.target);
+  textures_.Bind(*step.source);
+  glViewport(0, 0, step.target->width(), step.target->height());
+  glUseProgram(program->name);
+  glUniform2fv(program->parameters, 1, &step.parameters.x);
+  glUniform1fv(program->weights, std::ssize(step.weights), step.weights.data());
+  SetBlending(step.opacity < 1);
+  glBlendColor(0, 0, 0, step.opacity);
+  glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+Bitmap Device::Read(RenderTexture& texture) {
+  Bitmap picture(texture.width(), texture.height());
+  BindTarget(texture);
+  glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
+  return picture;
+}
+
+void Device::Present(RenderTexture& picture, const Rect& area, Vec2 windowSize) {
+  BindTarget(picture);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  if (area.size() != windowSize) ClearTo(Color::Black());
+  const glm::ivec2 min = area.min(), max = area.max();
+  glBlitFramebuffer(0, 0, picture.width(), picture.height(), min.x, max.y, max.x, min.y,
+                    GL_COLOR_BUFFER_BIT, area.size() == picture.size() ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/render/gl/offscreen_context.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/texture_store.h"
+#include "engine/render/pass.h"
+
+namespace engine {
+
+/// Draws passes with OpenGL ES 3, in the current context or else in one of its own.
+class Device {
+ public:
+  Device();
+  ~Device();
+
+  /// False when a texture that the pass reads or writes is new or has been edited.
+  bool HoldsTexturesOf(const Pass& pass) const;
+  void FreeUnusedTextures() { textures_.FreeUnused(); }
+
+  void Clear(RenderTexture& target, Color color);
+  void Draw(const Pass& pass);
+  void Run(const PostStep& step);
+  /// With alpha premultiplied.
+  Bitmap Read(RenderTexture& texture);
+  /// Stretches the picture over `area` of the window, with black around it.
+  void Present(RenderTexture& picture, const Rect& area, Vec2 windowSize);
+
+ private:
+  void BindTarget(RenderTexture& target);
+  void DrawBatch(const Pass& pass, const Batch& batch);
+  void SetHoles(const Program& program, const Pass& pass, const BatchState& state);
+
+  std::optional<OffscreenContext> ownContext_;  // First, so that it goes last.
+  TextureStore textures_;
+  std::map<unsigned, std::unique_ptr<Program>> meshPrograms_;
+  std::map<PostShader, std::unique_ptr<Program>> postPrograms_;
+  unsigned vertexBuffer_ = 0;
+  unsigned meshLayout_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/render/gl/texture_store.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+void DeleteCopy(GpuTexture& copy) {
+  glDeleteFramebuffers(1, &copy.framebuffer);
+  glDeleteTextures(1, &copy.name);
+  copy = {};
+}
+
+}  // namespace
+
+TextureStore::~TextureStore() {
+  for (const auto& copy : copies_) DeleteCopy(*copy);
+}
+
+bool TextureStore::IsCurrent(const Texture& texture) {
+  return texture.uploaded_ && texture.gpu_->name && texture.gpu_->repeat == texture.repeat;
+}
+
+void TextureStore::Bind(Texture& texture) {
+  if (!texture.gpu_ || !texture.gpu_->name) {
+    texture.gpu_ = copies_.emplace_back(std::make_shared<GpuTexture>());
+    texture.uploaded_ = false;
+    glGenTextures(1, &texture.gpu_->name);
+  }
+  glBindTexture(GL_TEXTURE_2D, texture.gpu_->name);
+  if (!IsCurrent(texture)) Upload(texture);
+}
+
+unsigned TextureStore::FramebufferOf(RenderTexture& texture) {
+  if (!IsCurrent(texture)) Bind(texture);
+  GpuTexture& copy = *texture.gpu_;
+  if (!copy.framebuffer) {
+    glGenFramebuffers(1, &copy.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  }
+  return copy.framebuffer;
+}
+
+void TextureStore::FreeUnused() {
+  std::erase_if(copies_, [](const std::shared_ptr<GpuTexture>& copy) {
+    if (copy.use_count() > 1) return false;
+    DeleteCopy(*copy);
+    return true;
+  });
+}
+
+void TextureStore::Upload(Texture& texture) {
+  const Bitmap& bitmap = texture.bitmap_;
+  GpuTexture& copy = *texture.gpu_;
+  const bool coverage = bitmap.format == PixelFormat::Alpha;
+  const GLenum layout = coverage ? GL_RED : GL_RGBA;
+  const glm::ivec2 size(bitmap.width, bitmap.height);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (copy.size == size && copy.format == bitmap.format) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE,
+                    Premultiplied(bitmap));
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, layout,
+                 GL_UNSIGNED_BYTE, Premultiplied(bitmap));
+  }
+
+  // Pictures that never change get mipmaps, so that they stay smooth as thumbnails.
+  const bool mipmapped = !texture.edited_ && !coverage && !bitmap.pixels.empty();
+  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (coverage) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  copy.size = size;
+  copy.format = bitmap.format;
+  copy.repeat = texture.repeat;
+  texture.uploaded_ = true;
+}
+
+const uint8_t* TextureStore::Premultiplied(const Bitmap& bitmap) {
+  if (bitmap.pixels.empty()) {
+    scratch_.assign(size_t(bitmap.width) * bitmap.height * 4, 0);
+    return scratch_.data();
+  }
+  if (bitmap.format != PixelFormat::Rgba) return bitmap.pixels.data();
+  scratch_ = bitmap.pixels;
+  uint8_t* end = scratch_.data() + scratch_.size();
+  for (uint8_t* pixel = scratch_.data(); pixel != end; pixel += 4) {
+    if (pixel[3] == 255) continue;
+    for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * pixel[3] + 127) / 255;
+  }
+  return scratch_.data();
+}
+
+}  // namespace engine

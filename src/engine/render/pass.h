@@ -1,0 +1,96 @@
+// What the device is given to draw. It is plain data, so one frame can be compared with the last.
+#pragma once
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "engine/render/post_chain.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+inline constexpr int kMostHoles = 8;
+
+/// A batch's shader is put together from only the features that it uses.
+enum ShaderFeature : unsigned {
+  kColorTexture = 1 << 0,
+  kAlphaTexture = 1 << 1,
+  kRounded = 1 << 2,
+  kOutlined = 1 << 3,
+  kRoundedMask = 1 << 4,
+  kTextureMask = 1 << 5,
+  kHoles = 1 << 6,
+  kGrayscale = 1 << 7,
+  kBlind = 1 << 8,
+  kAdditive = 1 << 9,
+};
+
+/// Dotted with a world position, `toX` and `toY` give pixels from the centre of a rounded box, or
+/// for a texture mask its UV.
+struct Region {
+  Vec4 toX{0};
+  Vec4 toY{0};
+  /// Half width, half height, corner radius, and one over the width of the edge.
+  Vec4 box{0};
+
+  bool operator==(const Region&) const = default;
+};
+
+/// Textures are only pointed at: a pass is drawn in the frame it is built, and later only compared.
+struct BatchState {
+  unsigned features = 0;
+  Texture* texture = nullptr;
+  Texture* maskTexture = nullptr;
+  bool opaque = false;
+  Rect scissor;
+  Region shape;
+  Region mask;
+  float outline = 0;
+  Color outlineColor;
+  Vec2 parameters{0};
+  int firstHole = 0;
+  int holeCount = 0;
+
+  bool operator==(const BatchState&) const = default;
+};
+
+struct Batch {
+  BatchState state;
+  int firstVertex = 0;
+  int vertexCount = 0;
+
+  bool operator==(const Batch&) const = default;
+};
+
+/// One camera's share of a frame.
+struct Pass {
+  /// Keeps the memory.
+  void Clear() {
+    vertices.clear();
+    batches.clear();
+    holes.clear();
+    steps.clear();
+  }
+
+  bool operator==(const Pass& other) const {
+    return target == other.target && view == other.view && background == other.background &&
+           batches == other.batches && holes == other.holes && steps == other.steps &&
+           vertices.size() == other.vertices.size() &&
+           (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(),
+                                            vertices.size() * sizeof(Vertex)) == 0);
+  }
+
+  RenderTexture* target = nullptr;
+  View view;
+  std::optional<Color> background;
+  /// In world space.
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
+  /// Centre and half size in target pixels, then the radius in the next element's x.
+  std::vector<Vec4> holes;
+  std::vector<PostStep> steps;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/texture.h"
+
+#include "engine/assets/resources.h"
+
+namespace engine {
+namespace {
+
+Ref<Texture> LoadTextureFile(const Path& file) {
+  Ref<Texture> texture = Texture::Decode(ReadFile(file).value_or(""));
+  if (!texture) throw FileError(file.string() + " is not a PNG or JPEG picture");
+  return texture;
+}
+
+}  // namespace
+
+RESOURCE_LOADER(Texture, ".png .jpg", LoadTextureFile)
+
+Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+
+Texture::Texture(int width, int height) {
+  bitmap_.width = std::max(width, 1);
+  bitmap_.height = std::max(height, 1);
+}
+
+Ref<Texture> Texture::Decode(std::string_view bytes) {
+  std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+  return bitmap ? New<Texture>(std::move(*bitmap)) : nullptr;
+}
+
+Bitmap& Texture::Edit() {
+  edited_ = true;
+  uploaded_ = false;
+  return bitmap_;
+}
+
+}  // namespace engine

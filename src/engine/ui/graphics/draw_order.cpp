@@ -1,0 +1,134 @@
+#include "engine/ui/graphics/draw_order.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/graphics/mask.h"
+
+namespace engine {
+
+void DrawOrder::Collect() {
+  items_.clear();
+  clips_.clear();
+  filters_.clear();
+  holes_.clear();
+  Canvas::FitAll();
+  const auto visit = [this](const Scene& scene) {
+    for (const Ref<Transform>& root : scene.roots()) Visit(*root, {}, {}, kNone);
+  };
+  for (const Ref<Scene>& scene : Scenes::Loaded()) visit(*scene);
+  visit(*Scenes::Persistent());
+}
+
+void DrawOrder::Visit(const Transform& transform, const Placement& parent, Scope scope,
+                      int parentItem) {
+  const GameObject& object = *transform.gameObject();
+  if (!object.activeInHierarchy()) return;
+  const Placement own{parent.matrix * transform.LocalMatrixIn(parent.rect),
+                      transform.RectIn(parent.rect)};
+
+  Graphic* graphic = nullptr;
+  const Mask* mask = nullptr;
+  const RectMask* rectMask = nullptr;
+  for (const Ref<Component>& component : std::span(object.components()).subspan(1)) {
+    auto* part = dynamic_cast<DrawComponent*>(component.get());
+    if (!part) continue;
+    using Role = DrawComponent::Role;
+    if (!part->isActiveAndEnabled()) {
+      if (part->role() == Role::Canvas) return;
+      continue;
+    }
+    switch (part->role()) {
+      case Role::Graphic:
+        graphic = static_cast<Graphic*>(part);
+        break;
+      case Role::Canvas:
+        Enter(static_cast<Canvas&>(*part), scope);
+        break;
+      case Role::CanvasGroup:
+        Enter(static_cast<CanvasGroup&>(*part), scope);
+        break;
+      case Role::RectMask:
+        rectMask = static_cast<RectMask*>(part);
+        break;
+      case Role::Mask:
+        mask = static_cast<Mask*>(part);
+        break;
+      case Role::ReverseMask:
+        if (parentItem != kNone)
+          holes_.push_back({static_cast<ReverseMask*>(part), own, parentItem});
+        break;
+      case Role::RaycastFilter:
+        filters_.push_back({static_cast<RaycastFilter*>(part), scope.filter});
+        scope.filter = static_cast<int>(filters_.size()) - 1;
+        break;
+      case Role::MeshModifier:
+        break;
+    }
+  }
+
+  const int item = graphic ? static_cast<int>(items_.size()) : kNone;
+  if (graphic) {
+    if (!scope.canvas) {
+      scope.layer = object.layer;
+      scope.key = graphic->sortKey();
+    }
+    items_.push_back({graphic, own, scope, mask && !mask->showMaskGraphic});
+  }
+  if (rectMask) {
+    const Vec4 padding = rectMask->padding;
+    const Rect box = Rect::FromCorners(own.rect.min() + Vec2(padding.x, padding.y),
+                                       own.rect.max() - Vec2(padding.z, padding.w));
+    scope.clip = AddClip({own.matrix, box}, nullptr, scope.clip);
+  }
+  if (mask) scope.clip = AddClip(own, graphic, scope.clip);
+  for (const Ref<Transform>& child : transform.children()) Visit(*child, own, scope, item);
+}
+
+void DrawOrder::Enter(const Canvas& canvas, Scope& scope) {
+  if (!scope.canvas) scope.inWorld = canvas.renderMode == RenderMode::WorldSpace;
+  if (!scope.canvas || canvas.sortsItself()) {
+    scope.key = canvas.sortKey();
+    scope.clip = kNone;
+  }
+  scope.canvas = &canvas;
+  scope.camera = canvas.drawingCamera().get();
+  scope.layer = canvas.gameObject()->layer;
+  scope.raycasterEnabled &= canvas.raycasterEnabled;
+}
+
+void DrawOrder::Enter(const CanvasGroup& group, Scope& scope) {
+  scope.alpha = Clamp01(group.alpha) * (group.ignoreParentGroups ? 1 : scope.alpha);
+  scope.blocksRaycasts = group.blocksRaycasts && (group.ignoreParentGroups || scope.blocksRaycasts);
+}
+
+int DrawOrder::AddClip(const Placement& placement, Graphic* shape, int outer) {
+  clips_.push_back({placement, shape, outer});
+  return static_cast<int>(clips_.size()) - 1;
+}
+
+const std::vector<const DrawOrder::Item*>& DrawOrder::ItemsOf(const Camera* camera) {
+  sorted_.clear();
+  for (const Item& item : items_) {
+    const Scope& scope = item.scope;
+    const bool isItsCamera = scope.inWorld ? camera != nullptr : scope.camera == camera;
+    if (isItsCamera && (!camera || camera->Sees(scope.layer))) sorted_.push_back(&item);
+  }
+  const auto isBehind = [](const Item* a, const Item* b) {
+    return a->scope.key == b->scope.key ? a < b : a->scope.key < b->scope.key;
+  };
+  if (!std::ranges::is_sorted(sorted_, isBehind)) std::ranges::sort(sorted_, isBehind);
+  return sorted_;
+}
+
+Rect DrawOrder::ClipBounds(int clip, const View& view) const {
+  Rect bounds = view.viewport;
+  for (; clip != kNone; clip = clips_[clip].outer) {
+    const Placement& placement = clips_[clip].placement;
+    if (placement.rect.IsEmpty()) return {};
+    bounds = bounds.Intersection(view.PixelBounds(placement.matrix, placement.rect));
+  }
+  return bounds;
+}
+
+}  // namespace engine
