@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_emitter.h"
+
+namespace engine {
+
+/// Plays clips.
+class AudioSource : public SoundEmitter {
+ public:
+  /// Plays `clip` from its beginning, in place of the run before.
+  void Play();
+  /// Plays once, on top of whatever else sounds.
+  void PlayOneShot(const Ref<AudioClip>& sound);
+  /// Seconds into `clip`.
+  float time() const { return playback_ ? static_cast<float>(playback_->seconds()) : 0; }
+
+  OptionalRef<AudioClip> clip;
+
+ private:
+  std::shared_ptr<Playback> playback_;
+  FIELDS(AudioSource, clip)
+};
+
+}  // namespace engine

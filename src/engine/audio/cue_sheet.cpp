@@ -1,0 +1,67 @@
+#include "engine/audio/cue_sheet.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/resources.h"
+#include "engine/base/global.h"
+#include "engine/bundle/archive.h"
+
+namespace engine {
+namespace {
+
+struct RegisteredSheets : std::map<std::string, Ref<CueSheet>> {};
+
+std::vector<Cue> ReadCues(const Path& file) {
+  const std::shared_ptr<Archive> archive = Archive::Open(file);
+  if (!archive) throw FileError(file.string() + " is not a cue sheet");
+  std::vector<Cue> cues;
+  for (const std::string& entry : archive->names()) {
+    cues.push_back({std::stoi(entry), entry.substr(entry.find(' ') + 1),
+                    Samples::Decode(archive->Read(entry))});
+  }
+  return cues;
+}
+
+}  // namespace
+
+void CueSheet::Register(const std::string& name, const Path& resource) {
+  if (Find(name)) return;
+  const std::string path = Path(resource).replace_extension().string();
+  Global<RegisteredSheets>()[name] =
+      New<CueSheet>(Resources::FindFile(path, resource.extension().string()));
+}
+
+void CueSheet::Unregister(const std::string& name) { Global<RegisteredSheets>().erase(name); }
+
+Ref<CueSheet> CueSheet::Find(const std::string& name) {
+  const RegisteredSheets& sheets = Global<RegisteredSheets>();
+  const auto found = sheets.find(name);
+  return found == sheets.end() ? nullptr : found->second;
+}
+
+CueSheet::CueSheet(std::optional<Path> file) {
+  if (file) loading_.emplace([file] { return ReadCues(*file); });
+}
+
+bool CueSheet::IsLoading() {
+  if (loading_ && loading_->IsOver()) {
+    Guarded([&] { cues_ = loading_->Take(); });
+    loading_.reset();
+  }
+  return loading_.has_value();
+}
+
+const Cue* CueSheet::FindCue(int number) {
+  if (IsLoading()) return nullptr;
+  const auto found = std::ranges::find(cues_, number, &Cue::number);
+  return found == cues_.end() ? nullptr : &*found;
+}
+
+const Cue* CueSheet::FindCue(const std::string& name) {
+  if (IsLoading()) return nullptr;
+  const auto found = std::ranges::find(cues_, name, &Cue::name);
+  return found == cues_.end() ? nullptr : &*found;
+}
+
+}  // namespace engine

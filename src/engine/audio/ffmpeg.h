@@ -1,0 +1,59 @@
+// Owning wrappers over FFmpeg, for the sources of audio/ and video/ and the pack tool only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+namespace engine::ffmpeg {
+
+struct Release {
+  void operator()(AVFormatContext* input) const { avformat_close_input(&input); }
+  void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+  void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+  void operator()(AVIOContext* io) const {
+    av_freep(&io->buffer);
+    avio_context_free(&io);
+  }
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, Release>;
+
+/// Throws FFmpeg's message for a negative result; otherwise returns it.
+int Check(int result);
+/// Faults are reported through Check, so FFmpeg's own log is only noise.
+void SilenceLog();
+
+Owned<AVCodecContext> OpenDecoder(const AVStream& stream);
+
+/// Calls `onFrame` for each frame that `packet` completes; a null packet drains the decoder.
+template <class OnFrame>
+void Decode(AVCodecContext& decoder, const AVPacket* packet, OnFrame onFrame) {
+  Check(avcodec_send_packet(&decoder, packet));
+  const Owned<AVFrame> frame(av_frame_alloc());
+  while (avcodec_receive_frame(&decoder, frame.get()) == 0) onFrame(*frame);
+}
+
+/// Turns decoded sound into the mixer's format.
+class Resampler {
+ public:
+  void Append(AVFrame& frame, std::vector<int16_t>& samples);
+
+ private:
+  Owned<SwrContext> context_;
+};
+
+}  // namespace engine::ffmpeg

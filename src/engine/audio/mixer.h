@@ -1,0 +1,86 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "engine/audio/samples.h"
+
+namespace engine {
+
+/// Something that the mixer plays. The device's thread reads it while the main thread steers it.
+class Sounding {
+ public:
+  virtual ~Sounding() = default;
+
+  /// Moves on by `frames`, adding them to `mix` unless that is null.
+  virtual void Advance(size_t frames, float* mix) = 0;
+
+  std::atomic<float> gain = 1;
+  std::atomic<bool> paused = false;
+  /// Set by whoever ends it; the mixer then lets go.
+  std::atomic<bool> ended = false;
+
+ protected:
+  void AddTo(float* mix, std::span<const int16_t> samples) const;
+};
+
+/// One run through a sound.
+class Playback final : public Sounding {
+ public:
+  Playback(std::shared_ptr<const Samples> samples, double startSeconds);
+
+  void Advance(size_t frames, float* mix) override;
+
+  /// The playback clock: where in the sound it is.
+  double seconds() const { return static_cast<double>(position_) / Samples::kRate; }
+  /// The peak of the next few milliseconds, 0 to 1, whatever the gain; 0 while silent.
+  float Level() const;
+
+  std::atomic<bool> loop = false;
+
+ private:
+  std::shared_ptr<const Samples> samples_;
+  std::atomic<size_t> position_;
+};
+
+/// Sound that is fed while it plays. It is silent when it runs dry.
+class SoundStream final : public Sounding {
+ public:
+  void Advance(size_t frames, float* mix) override;
+  void Feed(std::span<const int16_t> samples);
+  void Clear();
+  double queuedSeconds() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<int16_t> queue_;
+};
+
+/// Sums all that sounds. With a window, the audio device pulls from it; headless, or when there is
+/// no device, each frame moves it on by the frame's length.
+class Mixer {
+ public:
+  static Mixer& Instance();
+  Mixer();
+  ~Mixer();
+
+  void Add(std::shared_ptr<Sounding> sounding);
+  /// Takes the next frames out, as the device does.
+  void Mix(std::span<float> output);
+  /// Does nothing while a device keeps the time.
+  void PassTime(double seconds);
+
+ private:
+  void OpenDevice();
+  void Advance(size_t frames, float* mix);
+
+  std::mutex mutex_;
+  std::vector<std::shared_ptr<Sounding>> sounding_;
+  uint32_t device_ = 0;
+  double owedFrames_ = 0;
+};
+
+}  // namespace engine

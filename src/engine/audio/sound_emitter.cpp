@@ -1,0 +1,47 @@
+#include "engine/audio/sound_emitter.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool SoundEmitter::isPlaying() const {
+  return std::ranges::any_of(sounds_, [](const Emitted& sound) {
+    return !sound.playback->ended && !sound.playback->paused;
+  });
+}
+
+float SoundEmitter::Level() const {
+  float level = 0;
+  for (const Emitted& sound : sounds_) level = std::max(level, sound.playback->Level());
+  return level;
+}
+
+void SoundEmitter::Stop() {
+  for (const Emitted& sound : sounds_) sound.playback->ended = true;
+  sounds_.clear();
+}
+
+std::shared_ptr<Playback> SoundEmitter::Emit(std::shared_ptr<const Samples> samples, bool mayLoop,
+                                             double startSeconds) {
+  auto playback = std::make_shared<Playback>(std::move(samples), startSeconds);
+  playback->ended = !isActiveAndEnabled();
+  Steer(sounds_.emplace_back(Emitted{playback, mayLoop}));
+  Mixer::Instance().Add(playback);
+  return playback;
+}
+
+void SoundEmitter::LateUpdate() {
+  std::erase_if(sounds_, [](const Emitted& sound) { return sound.playback->ended.load(); });
+  for (const Emitted& sound : sounds_) Steer(sound);
+}
+
+void SoundEmitter::Steer(const Emitted& sound) const {
+  sound.playback->gain = mute ? 0 : Clamp01(volume);
+  sound.playback->loop = loop && sound.mayLoop;
+}
+
+void SoundEmitter::SetPaused(bool paused) {
+  for (const Emitted& sound : sounds_) sound.playback->paused = paused;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// What audio sources and cue sources share. Its sounds stop when it is disabled.
+class SoundEmitter : public Component {
+ public:
+  /// True from the call that plays until the sound ends; false while paused.
+  bool isPlaying() const;
+  /// How loud its sounds are now, before volume and mute: the input of lip sync.
+  float Level() const;
+
+  void Stop();
+  void Pause() { SetPaused(true); }
+  void UnPause() { SetPaused(false); }
+
+  // Changes reach the sounds at the end of the frame.
+  float volume = 1;
+  bool mute = false;
+  bool loop = false;
+
+ protected:
+  std::shared_ptr<Playback> Emit(std::shared_ptr<const Samples> samples, bool mayLoop,
+                                 double startSeconds = 0);
+  void LateUpdate() override;
+  void OnDisable() override { Stop(); }
+
+ private:
+  struct Emitted {
+    std::shared_ptr<Playback> playback;
+    bool mayLoop;
+  };
+
+  void Steer(const Emitted& sound) const;
+  void SetPaused(bool paused);
+
+  std::vector<Emitted> sounds_;
+  FIELDS(SoundEmitter, volume, mute, loop)
+};
+
+}  // namespace engine
