@@ -143,12 +143,6 @@ struct MasterQuest : ResponseBase {
   void Cache();
 
   PartCodes partCodes;  ///< By part id.
-
- private:
-  void SetAllQuestCanGetStar() const;
-  void CacheAllPartCode();
-  void CachePartScenario() const;
-  void CacheLastPartID() const;
 };
 
 }  // namespace TAVRO::Network::Response

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "net/records/response_base.h"
 
@@ -12,6 +14,17 @@ template <class Enum>
   requires std::is_enum_v<Enum>
 constexpr bool Holds(int field, Enum value) {
   return field == static_cast<int>(value);
+}
+
+/// For loops: `for (Row& row : PresentRows(list))`.
+template <class Row>
+std::vector<std::reference_wrapper<Row>> PresentRows(const Array<Shared<Row>>& rows) {
+  std::vector<std::reference_wrapper<Row>> present;
+  present.reserve(rows.size());
+  for (const Shared<Row>& row : rows) {
+    if (row) present.emplace_back(*row);
+  }
+  return present;
 }
 
 template <class Row, class Test>

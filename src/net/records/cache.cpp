@@ -1,0 +1,172 @@
+// Which store each record of a reply goes to.
+#include "content/images/general_image_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "data/characters/character_manager.h"
+#include "data/communication/chat_data_manager.h"
+#include "data/communication/phone_data_manager.h"
+#include "data/dressup/dressup_collection_manager.h"
+#include "data/dressup/dressup_set_manager.h"
+#include "data/events/box_gacha_data_manager.h"
+#include "data/events/event_data_manager.h"
+#include "data/events/user_birthday_event_data_manager.h"
+#include "data/gacha/gacha_data_manager.h"
+#include "data/home/event_icon_manager.h"
+#include "data/home/popup_data_manager.h"
+#include "data/home/promotion_talk_manager.h"
+#include "data/items/item_data_manager.h"
+#include "data/jobs/job_data_manager.h"
+#include "data/notices/toast_data_manager.h"
+#include "data/play_saves/part_save_data_manager.h"
+#include "data/play_saves/scenario_save_data_manager.h"
+#include "data/play_saves/suggestion_save_data_manager.h"
+#include "data/post/info_data_manager.h"
+#include "data/post/present_data_manager.h"
+#include "data/post/present_result_manager.h"
+#include "data/quests/quest_clear_data_manager.h"
+#include "data/quests/week_quest_map_data_manager.h"
+#include "data/service/ad_data_manager.h"
+#include "data/service/server_setting_manager.h"
+#include "data/service/user_manager.h"
+#include "data/shop/guerilla_sale_data_manager.h"
+#include "data/shop/sale_data_manager.h"
+#include "data/shop/shop_data_manager.h"
+#include "data/teams/team_data_manager.h"
+#include "data/videos/flickreel_data_manager.h"
+#include "data/videos/movie_data_manager.h"
+#include "gacha/free_gacha_notice_manager.h"
+#include "net/enums/request.h"
+#include "net/records/account.h"
+#include "net/records/battle.h"
+#include "net/records/card.h"
+#include "net/records/card_story.h"
+#include "net/records/character.h"
+#include "net/records/chat.h"
+#include "net/records/collection.h"
+#include "net/records/event.h"
+#include "net/records/flickreel.h"
+#include "net/records/gacha.h"
+#include "net/records/item.h"
+#include "net/records/job.h"
+#include "net/records/movie.h"
+#include "net/records/notice.h"
+#include "net/records/part_save.h"
+#include "net/records/present.h"
+#include "net/records/quest.h"
+#include "net/records/sale.h"
+#include "net/records/scenario.h"
+#include "net/records/shop.h"
+#include "net/records/suggestion.h"
+#include "net/records/system.h"
+#include "net/records/team.h"
+#include "net/records/week_quest.h"
+#include "net/server_config.h"
+#include "stories/card_story/card_story_data.h"
+#include "stories/card_story/card_story_notice.h"
+#include "title/tutorial/tutorial_manager.h"
+
+namespace TAVRO::Network::Response {
+
+using SceneCardStory::Data::CardStoryData;
+using SceneCardStory::Data::CardStoryNotice;
+
+void User::Cache() const { Data::UserManager::Set(*this); }
+void Tutorial::Cache() const { TAVRO::Tutorial::TutorialManager::Set(*this); }
+void ServerSetting::Cache() const { Data::ServerSettingManager::Set(*this); }
+void Ad::Cache() const { Data::AdDataManager::Set(*this); }
+void Fragment::Cache() const { Data::CardDataManager::SetFragment(*this); }
+void Team::Cache() const { Data::TeamDataManager::SetTeam(*this); }
+void BattleResult::Cache() const { Data::EventDataManager::AddHuntPoint(*this); }
+void ScenarioSave::Cache() const { Data::ScenarioSaveDataManager::Set(*this); }
+void SuggestionSave::Cache() const { Data::SuggestionSaveDataManager::Set(*this); }
+void EventIcon::Cache() const { Data::EventIconManager::Set(*this); }
+void EventBirthDay::Cache() const { Data::UserBirthdayEventDataManager::Set(*this); }
+void WeekQuestMap::Cache() const { Data::WeekQuestMapDataManager::Set(*this); }
+void Shop::Cache() const { Data::ShopDataManager::Set(*this); }
+void Sale::Cache() const { Data::SaleDataManager::Set(*this); }
+void GuerillaSale::Cache() const { Data::GuerillaSaleDataManager::Set(*this); }
+void Present::Cache() const { Data::PresentDataManager::Set(*this); }
+void PresentResult::Cache() const { Data::PresentResultManager::Set(*this); }
+void Info::Cache() const { Data::InfoDataManager::Set(*this); }
+void Popup::Cache() const { Data::PopupDataManager::Set(*this); }
+void Toast::Cache() const { Data::ToastDataManager::SetToast(*this); }
+void ToastSchedule::Cache() const { Data::ToastDataManager::SetToastSchedule(*this); }
+void PromotionTalk::Cache() const { Data::PromotionTalkManager::Set(*this); }
+void Chat::Cache() const { Data::ChatDataManager::Set(*this); }
+void Phone::Cache() const { Data::PhoneDataManager::Set(*this); }
+void Collection::Cache() const { Data::DressupCollectionManager::SetData(*this); }
+void CollectionSet::Cache() const { Data::DressupSetManager::SetData(*this); }
+void Job::Cache() const { Data::JobDataManager::Set(*this); }
+void JobResult::Cache() const { Data::JobDataManager::SetResult(*this); }
+void Movie::Cache() const { Data::MovieDataManager::Set(*this); }
+void FlickreelComment::Cache() const { Data::FlickreelDataManager::Set(*this); }
+void FlickreelMovie::Cache() const { Data::FlickreelDataManager::Set(*this); }
+void StartSuggestion::Cache() const { Data::SuggestionSaveDataManager::SetStartSuggestionID(id); }
+
+void Login::Cache() const {
+  // A reply that leaves the record out says nothing about the account.
+  if (id != 0) Data::UserManager::OnLogin(id);
+}
+
+static void RefreshCardStories() {
+  CardStoryData::UpdateCardIsGet();
+  CardStoryNotice::Notice1stStory();
+}
+
+void CharaCard::Cache() const {
+  Data::CardDataManager::SetCard(*this);
+  RefreshCardStories();
+}
+
+void MemoryCard::Cache() const {
+  Data::CardDataManager::SetMemory(*this);
+  RefreshCardStories();
+}
+
+void Item::Cache() const {
+  Data::ItemDataManager::Set(*this);
+  CardStoryNotice::NoticeByItem();
+}
+
+void Character::Cache() const {
+  Data::CharacterManager::Set(*this);
+  CardStoryNotice::Notice1stStory();
+}
+
+void CardStory::Cache() const { CardStoryData::Init(*this); }
+
+void Quest::Cache() {
+  Data::QuestClearDataManager::Set(*this);
+  SetAllQuestMaxNum();
+}
+
+void PartSave::Cache() {
+  CalcLastPlayInfo();  // First, because the store keeps a copy.
+  Data::PartSaveDataManager::Set(*this);
+}
+
+void ReleaseEvent::Cache() const {
+  Data::EventDataManager::Set(*this);
+  for (const List& event : PresentRows(list))
+    Data::BoxGachaDataManager::Set(event.id, event.box_gacha);
+}
+
+void Gacha::Cache() const {
+  Data::GachaDataManager::Set(*this);
+  TAVRO::Gacha::FreeGachaNoticeManager::Set(*this);
+}
+
+void Url::Cache() const {
+  for (const List& row : PresentRows(list)) {
+    if (Holds(row.id, UrlId::Api)) ServerConfig::SetApiUrl(row.url);
+    if (Holds(row.id, UrlId::Asset)) ServerConfig::SetAssetUrl(row.url);
+    if (Holds(row.id, UrlId::CdnApi)) ServerConfig::SetCdnApiUrl(row.url);
+  }
+}
+
+void Cdn::Cache() const {
+  if (cdn_version.empty()) return;
+  ServerConfig::SetVersion(cdn_version);
+  GeneralImageManager::SetVersion(cdn_version);
+}
+
+}  // namespace TAVRO::Network::Response
