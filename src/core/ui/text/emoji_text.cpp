@@ -51,10 +51,9 @@ void EmojiText::BuildImage() {
   for (size_t i = 0; i < count; ++i) {
     ImageData& data = images[i];
     const Ref<Image> picture =
-        ShowPicture(i, data.textIndex, layout().characters[data.textIndex].fontSize);
+        ShowPicture(i, data.textIndex, layout().characters[data.textIndex].fontSize,
+                    FindSprite(data.generalImageId));
     picture->transform()->anchoredPosition += ShakeOffsetAt(data.textIndex);
-    picture->sprite = FindSprite(data.generalImageId);
-    picture->SetEnabled(static_cast<bool>(picture->sprite));
     data.image = picture;
   }
   HidePicturesFrom(count);

@@ -30,13 +30,16 @@ std::optional<Rect> PictureText::CharacterBox(int index) {
   return std::nullopt;
 }
 
-Ref<Image> PictureText::ShowPicture(size_t number, int index, float size) {
+Ref<Image> PictureText::ShowPicture(size_t number, int index, float size,
+                                    const Ref<Sprite>& sprite) {
   if (number >= cachedImages.size()) cachedImages.resize(number + 1);
   OptionalRef<Image>& picture = cachedImages[number];
   if (!picture) {
     picture = GameObject::Create("image", transform())->AddComponent<Image>();
     picture->raycastTarget = false;
   }
+  picture->sprite = sprite;
+  picture->SetEnabled(static_cast<bool>(sprite));
   const std::optional<Rect> box = CharacterBox(index);
   picture->gameObject()->SetActive(box.has_value());
   if (box) {

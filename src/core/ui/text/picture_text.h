@@ -20,7 +20,7 @@ class PictureText : public Text {
   // The box of the character at a displayed index, in local space; nothing when it is cut off.
   std::optional<Rect> CharacterBox(int index);
   // Shows the picture of that number over a character. Picture objects are made once and reused.
-  Ref<Image> ShowPicture(size_t number, int index, float size);
+  Ref<Image> ShowPicture(size_t number, int index, float size, const Ref<Sprite>& sprite);
   void HidePicturesFrom(size_t number);
   // Empty when the atlas has no such picture.
   static Ref<Sprite> FindSprite(std::string_view name);

@@ -12,16 +12,16 @@
 namespace engine {
 
 struct Padding {
-  // "all", "horizontal vertical" or "left bottom right top".
+  // "all", "horizontal vertical" or "left top right bottom", like a margin.
   static std::optional<Padding> Parse(std::string_view text);
 
   float Start(Axis axis) const { return axis == kHorizontal ? left : top; }
   float Total(Axis axis) const { return axis == kHorizontal ? left + right : top + bottom; }
 
   float left = 0;
-  float bottom = 0;
-  float right = 0;
   float top = 0;
+  float right = 0;
+  float bottom = 0;
 };
 
 // Places its active children, anchoring them to its top left corner. It writes to them only when

@@ -19,6 +19,11 @@ constexpr float kLeastDensity = 0.05f;
 
 COMPONENT(Text)
 
+// An icon is shaped at once, so that a wrong name is reported even when nothing is drawn.
+void Text::OnEnable() {
+  if (!icon.empty()) Shape();
+}
+
 void Text::Localize() {
   const bool first = !localeRevision_;
   if (key == localizedKey_ && !first &&

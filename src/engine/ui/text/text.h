@@ -53,6 +53,7 @@ class Text : public Graphic {
 
  protected:
   void Awake() override { Localize(); }
+  void OnEnable() override;
   void LateUpdate() override { Localize(); }
 
   // Turns `text` into what is laid out, whenever it has changed. Subclasses read their markup here.

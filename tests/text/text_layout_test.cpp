@@ -1,0 +1,128 @@
+#include "engine/text/text_layout.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/text/collation.h"
+#include "engine/text/font.h"
+#include "engine/text/regex.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/text/text_locale.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using TextTest = EngineTest;
+
+std::vector<int> LineStarts(std::u16string_view text, float width) {
+  std::vector<int> starts;
+  for (const TextLine& line : LayOutText(text, {.boxSize = {width, 0}, .fontSize = 10}).lines) {
+    starts.push_back(line.start);
+  }
+  return starts;
+}
+
+Mesh MeshOf(const Ref<Text>& text, float pixelsPerUnit = 1) {
+  Mesh mesh;
+  text->FillMesh(mesh, {text->transform()->rect(), pixelsPerUnit});
+  return mesh;
+}
+
+TEST_F(TextTest, BreaksLinesByTheCustomsOfEachScript) {
+  const struct {
+    std::u16string text;
+    std::vector<int> starts;
+  } cases[] = {
+      {u"", {0}},
+      {u"あいうえおかき", {0, 5}},
+      {u"あいうえお。か", {0, 4}},
+      {u"あいうえ「お」", {0, 4}},
+      {u"あいうえお<b>かき</b>", {0, 8}},
+      {u"あ\n\nい\n", {0, 2, 3, 5}},
+      {u"あいう<size=20>えお</size>", {0, 13}},
+      {u"good night all", {0, 5}},
+      {u"an hour\u00A0ago", {0, 3}},
+      {u"오늘은 날씨가", {0, 4}},
+      {u"0000000000000", {0, 9}},
+  };
+  for (const auto& [text, starts] : cases) EXPECT_EQ(LineStarts(text, 50), starts) << ToUtf8(text);
+  EXPECT_THAT(LineStarts(u"𠮷𠮷", 1), ElementsAre(0, 2));
+}
+
+TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
+  TextSettings settings{.boxSize = {100, 25}, .bestFit = true, .minFontSize = 8, .maxFontSize = 40};
+  EXPECT_EQ(LayOutText(u"あいうえお", settings).fontSize, 20);
+  EXPECT_EQ(LayOutText(std::u16string(500, u'あ'), settings).fontSize, 8);
+  settings.boxSize.y = 500;
+  EXPECT_EQ(LayOutText(u"Wonderful", settings).lines.size(), 1u) << "a word is not split";
+}
+
+TEST_F(TextTest, MeshHasSixVerticesForEachDrawnCharacter) {
+  const auto text = ShowXml(R"(<Text size="400 50"/>)")->GetComponent<Text>();
+  text->text = "fi <b>b</b>\u2001<color=#ff000080>c</color>\nd";
+  text->color.a = 0.5f;
+  const Mesh mesh = MeshOf(text);
+  ASSERT_EQ(mesh.vertices.size(), 6u * 6);
+  EXPECT_EQ(mesh.vertices[4 * 6].color.g, 0);
+  EXPECT_NEAR(mesh.vertices[4 * 6].color.a, 0.25f, 0.01f);
+
+  text->verticalOverflow = VerticalWrapMode::Truncate;
+  EXPECT_EQ(MeshOf(text).vertices.size(), 5u * 6);
+}
+
+TEST_F(TextTest, GlyphsAreStretchedWhileScalingAndMadeAnewAtRest) {
+  const auto text = ShowXml(R"(<Text size="400 50" text="A"/>)")->GetComponent<Text>();
+  const Vec2 first = MeshOf(text).vertices[0].uv;
+  for (const float scale : {1.1f, 1.2f, 1.3f}) {
+    driver.Frames();
+    EXPECT_EQ(MeshOf(text, scale).vertices[0].uv, first);
+  }
+  driver.Frames();
+  EXPECT_NE(MeshOf(text, 1.3f).vertices[0].uv, first);
+}
+
+TEST_F(TextTest, KeyFollowsTheTableUntilCodeSetsTheText) {
+  const auto useTable = [this](std::string table) {
+    TextLocale::SetResolver({kNoOwner, [table](const std::string& key) { return table + key; }});
+    driver.Frames();
+  };
+  useTable("en:");
+  const auto original = ShowXml(R"(<Text size="400 50" key="OK"/>)");
+  const auto text = original->GetComponent<Text>();
+  const auto copy = Instantiate(original)->GetComponent<Text>();
+  EXPECT_EQ(text->text, "en:OK");
+
+  text->text = "mine";
+  useTable("ja:");
+  EXPECT_EQ(text->text, "mine");
+  EXPECT_EQ(copy->text, "ja:OK");
+
+  text->key = "BACK";
+  EXPECT_EQ(text->PlainText(), "ja:BACK");
+}
+
+TEST_F(TextTest, UnknownIconIsReported) {
+  for (const char* name : {"settings", "arrow_back", "3d_rotation"}) EXPECT_TRUE(IsKnownIcon(name));
+  EXPECT_FALSE(IsKnownIcon("settingz"));
+  ShowXml(R"(<Text size="48 48" icon="no_such_icon"/>)");
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no_such_icon")));
+}
+
+TEST_F(TextTest, ComparesLikeADictionary) {
+  EXPECT_LT(CompareCulture("apple", "Banana"), 0);
+  EXPECT_LT(CompareCulture("アイ", "かさ"), 0);
+  EXPECT_EQ(CompareCulture("", ""), 0);
+}
+
+TEST(RegexTest, FindsNamedGroupsAndReplaces) {
+  const Regex pattern(R"((?<=あ)(?<item_id>\d+)(x)?)");
+  const auto match = pattern.Match("1あ23");
+  ASSERT_TRUE(match);
+  EXPECT_EQ(match->Group("item_id"), "23");
+  EXPECT_EQ(match->Group(2), "");
+  EXPECT_EQ(pattern.Replace("あ1いあ2x.", "$1"), "あ$1いあ$1.");
+  EXPECT_FALSE(pattern.IsMatch(""));
+  EXPECT_THROW(Regex("(open"), std::invalid_argument);
+}
+
+}  // namespace

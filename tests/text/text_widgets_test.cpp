@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "core/ui/text/emoji_text.h"
+#include "core/ui/text/rich_text.h"
+#include "core/ui/text/scroll_text.h"
+#include "core/ui/text/text_button.h"
+#include "engine/ui/graphics/screen_space.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using TextWidgetsTest = EngineTest;
+
+std::vector<Vertex> VerticesOf(const Ref<Graphic>& graphic) {
+  Mesh mesh;
+  graphic->BuildMesh(mesh, {graphic->transform()->rect()});
+  return mesh.vertices;
+}
+
+TEST_F(TextWidgetsTest, EmojiMarkupBecomesPlaceholdersAndRanges) {
+  std::vector<UI::ImageData> images;
+  std::vector<UI::ShakeData> shakes;
+  EXPECT_EQ(UI::EmojiText::ParseText(u"A<img id=x id=heart><shake>Hi</shake><shake>!<img id=a b",
+                                     images, shakes),
+            u"A\u2001Hi!\u2001");
+  ASSERT_EQ(images.size(), 2u);
+  EXPECT_EQ(images[0].generalImageId, "heart");
+  EXPECT_EQ(images[1].textIndex, 5);
+  ASSERT_EQ(shakes.size(), 1u);
+  EXPECT_EQ(std::pair(shakes[0].startTextIndex, shakes[0].endTextIndex), std::pair(2, 4));
+}
+
+TEST_F(TextWidgetsTest, PicturesFollowTheirPlaceholders) {
+  const auto text = ShowXml(R"(<EmojiText size="400 50" pivot="0 1" verticalOverflow="Truncate"/>)")
+                        ->GetComponent<UI::EmojiText>();
+  text->text = "<b>あ</b><color=#00000000><img id=heart></color>\n<img id=star>";
+  driver.Frames();
+  const Ref<Image> heart = text->ImageDatas()[0].image;
+  EXPECT_TRUE(heart->sprite);
+  EXPECT_EQ(heart->transform()->localPosition().x, 48);
+  EXPECT_EQ(heart->color.a, 0);
+  EXPECT_FALSE(text->ImageDatas()[1].image->gameObject()->activeSelf()) << "its line is cut off";
+
+  text->text = "none";
+  driver.Frames();
+  EXPECT_FALSE(heart->gameObject()->activeSelf());
+}
+
+TEST_F(TextWidgetsTest, OnlyTheShakeRangeTrembles) {
+  const auto text = ShowXml(R"(<EmojiText size="400 50"/>)")->GetComponent<Text>();
+  text->text = "<b>a</b> <shake>b </shake>c";
+  const std::vector<Vertex> still = VerticesOf(text);
+  driver.Frames();
+  const std::vector<Vertex> shaken = VerticesOf(text);
+  for (size_t i = 0; i < still.size(); ++i) {
+    EXPECT_EQ(still[i].position != shaken[i].position, i / 6 == 1) << i;
+  }
+}
+
+TEST_F(TextWidgetsTest, WrappedLinkTakesClicksOnBothLinesOnly) {
+  const auto text = ShowXml(R"(<RichText size="160 200"/>)")->GetComponent<RichText>();
+  text->text = "あいう<a href=one>えおか</a><quad name=e#star size=32 width=1/><a href=two>き</a>";
+  std::string clicked;
+  text->onHrefClick.AddListener(
+      {kNoOwner, [&](const std::string& name) { clicked += name + " "; }});
+  const Rect box = ScreenRect(*text->transform());
+  for (const Vec2 cell : {Vec2(0, 0), Vec2(4, 0), Vec2(0, 1), Vec2(1, 1), Vec2(2, 1)}) {
+    driver.TapAt(Vec2(box.x, box.max().y) + (cell + 0.5f) * Vec2(32, -42));
+  }
+  EXPECT_EQ(clicked, "one one two ");
+  EXPECT_TRUE(text->GetComponentInChildren<Image>()->sprite);
+  EXPECT_EQ(text->RealLength(), 7 + 2 * 16 + 4);
+}
+
+TEST_F(TextWidgetsTest, MarqueeScrollsOnlyWhatIsTooWide) {
+  const auto text = ShowXml(R"(<Text size="200 50"><ScrollText/></Text>)")->GetComponent<Text>();
+  const auto movementAt = [&](float offset) {
+    text->GetComponent<ScrollText>()->SetOffset(0);
+    const float start = VerticesOf(text)[0].position.x;
+    text->GetComponent<ScrollText>()->SetOffset(offset);
+    return VerticesOf(text)[0].position.x - start;
+  };
+  text->text = "あい";
+  EXPECT_EQ(movementAt(10), 0);
+  text->text = "あいうえおかきくけこ";
+  EXPECT_EQ(movementAt(10), -10);
+  EXPECT_GT(movementAt(50), 200) << "a letter that has left comes round again";
+}
+
+TEST_F(TextWidgetsTest, DisabledButtonTakesNoTouchesUntilEnabledAgain) {
+  const auto button = Show<UI::TextButton>("Widgets/PrimaryButton");
+  int clicks = 0;
+  button->seId = TAVRO::Util::Sound::SeId::Invalid;
+  button->Init("Go", {kNoOwner, [&] { ++clicks; }});
+  button->SetText("");
+  const Vec2 position = driver.Locate("Go");
+
+  button->SetButtonInteractable(false);
+  driver.TapAt(position);
+  EXPECT_TRUE(button->GoDisableBase()->activeSelf());
+  button->SetButtonInteractable(true);
+  driver.TapAt(position);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button->GetComponentInChildren<Text>()->raycastTarget);
+}
+
+}  // namespace
