@@ -112,6 +112,18 @@ function(tavro_add_tests)
   endforeach()
 endfunction()
 
+# The lifetime rules are enforced by the compiler, so their tests are compilations that must fail.
+function(tavro_add_compile_tests)
+  foreach(case RANGE 7)
+    add_test(NAME engine/UnsafeCode.Case${case}
+      COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -Werror -DCASE=${case}
+              -I${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests/engine/unsafe_code.cc)
+    if(case GREATER 0)
+      set_tests_properties(engine/UnsafeCode.Case${case} PROPERTIES WILL_FAIL TRUE)
+    endif()
+  endforeach()
+endfunction()
+
 function(tavro_add_benchmarks)
   find_package(benchmark REQUIRED)
   tavro_glob_sources(sources benchmarks)

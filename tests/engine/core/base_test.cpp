@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "engine/base/preferences.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+ENUM(Weather, Sun = 2, Rain, Snow = -1, Drizzle = Rain)
+
+TEST(Format, FillsPlaceholders) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Format("{1}-{0}-{1}", "a", 7), "7-a-7"},
+      {Format("{0:000} {0:D3} {0:d2} {0:0}", 5), "005 005 05 5"},
+      {Format("{0:#,0} {1:#,0} {2:N0}", 1234567, 0, -1000), "1,234,567 0 -1,000"},
+      {Format("{0:#,0}", INT64_MAX), "9,223,372,036,854,775,807"},
+      {Format("{0} {1} {2}", 33.3f, 0.1f + 0.2f, 30.0f), "33.3 0.3 30"},
+      {Format("{0:F2} {0:0.#} {1:0}", 1.25f, 2.5), "1.25 1.3 3"},
+      {Format("{0} {1} {2}", Weather::Drizzle, Weather::Snow, static_cast<Weather>(9)),
+       "Rain Snow 9"},
+      {Format("[{0,3}|{0,-3}]", "あ"), "[  あ|あ  ]"},
+      {Format("{{0}} {1} {x} {", 1), "{0} {1} {x} {"},
+      {Format("{0:ddd M/d hh:mm tt}", DateTime(2024, 3, 1, 12, 30)), "Fri 3/1 12:30 PM"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(DateTime, ReadsOnlyTheServerForm) {
+  const std::pair<const char*, const char*> readable[] = {
+      {"2021-04-01 12:00:00 +09:00", "2021-04-01 03:00:00 +00:00"},
+      {"2021-04-01 12:00:00 +0900", "2021-04-01 03:00:00 +00:00"},
+      {"2021-01-01 05:00:00 +9:00", "2020-12-31 20:00:00 +00:00"},
+      {"2024-02-29 12:00:00 -02:30", "2024-02-29 14:30:00 +00:00"},
+  };
+  for (const auto& [text, utc] : readable)
+    EXPECT_EQ(DateTime::ParseZoned(text).value().ToString(), utc);
+  for (const char* text :
+       {"", "2021-02-30 00:00:00 +09:00", "2021-04-01 24:00:00 +09:00",
+        "2021-04-01T12:00:00 +09:00", "2021-04-01 12:00:00+09:00", "2021-04-01 12:00:00",
+        "2021-04-01 12:00:00 +09:60", "2021-04-01 12:00:00 +09:00 "}) {
+    EXPECT_FALSE(DateTime::ParseZoned(text)) << text;
+  }
+}
+
+TEST(DateTime, ArithmeticStopsAtTheEndsOfTheRange) {
+  EXPECT_EQ(DateTime::MinValue().AddDays(10).ToString("yyyy-MM-dd"), "0001-01-11");
+  EXPECT_EQ(DateTime::MinValue().AddDays(-1), DateTime::MinValue());
+  EXPECT_EQ(DateTime::MaxValue().AddSeconds(1e30), DateTime::MaxValue());
+  EXPECT_EQ(DateTime(2024, 1, 31).AddMonths(1), DateTime(2024, 2, 29));
+}
+
+TEST(Array, NullDiffersFromEmptyAndALoopSurvivesChanges) {
+  Array<int> numbers;
+  EXPECT_TRUE(numbers.IsNull());
+  EXPECT_FALSE(Array<int>::Empty().IsNull());
+  EXPECT_THROW(numbers[0], std::out_of_range);
+
+  numbers = {1, 2, 3};
+  int sum = 0;
+  for (const int number : numbers) {
+    sum += number;
+    numbers = nullptr;
+  }
+  EXPECT_EQ(sum, 6);
+}
+
+TEST(Files, NamesFromOutsideCannotLeaveTheirFolder) {
+  for (const char* name : {"", "/etc/passwd", "..", "a/../../b"})
+    EXPECT_FALSE(IsSafeRelativePath(name)) << name;
+  EXPECT_TRUE(IsSafeRelativePath("card/a..b.png"));
+}
+
+using StorageTest = EngineTest;
+
+TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
+  const Path file = dataDir() / "folder/file";
+  WriteFile(file, "old");
+  SetWriteFault([](const Path&) { return true; });
+  EXPECT_THROW(WriteFile(file, "new"), FileError);
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(file.parent_path())), 1);
+}
+
+TEST_F(StorageTest, PreferencesSurviveARelaunch) {
+  Preferences::SetFloat("BGM_VOLUME", 0.35f);
+  Preferences::SetString("odd \"key\"", "two\nlines");
+  Relaunch();
+  EXPECT_EQ(Preferences::GetFloat("BGM_VOLUME"), 0.35f);
+  EXPECT_EQ(Preferences::GetString("odd \"key\""), "two\nlines");
+  EXPECT_EQ(Preferences::GetInt("missing", 4), 4);
+}
+
+}  // namespace
