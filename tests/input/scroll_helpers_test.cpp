@@ -9,6 +9,7 @@ class ScrollHelpersTest : public GalleryTest {
  protected:
   /// Rows 100 high in the gallery's list, which shows 700.
   Ref<UI::LazyScrollController> MakeLazyList(int rows, bool reuse) {
+    DestroyImmediate(GameObject::Find("Strip"));
     Page()->content->SetHeight(rows * 100.0f);
     Array<Shared<UI::LazyScrollItem>> items = std::vector<Shared<UI::LazyScrollItem>>(rows);
     for (int row = 0; row < rows; ++row) {

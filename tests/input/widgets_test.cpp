@@ -135,6 +135,8 @@ TEST_F(WidgetsTest, ADropdownPicksFromItsListAndEscapeOnlyClosesIt) {
   const Ref<Dropdown> month = Find<Dropdown>("Month");
   driver.Tap("Month");
   Shot("widget_gallery");
+  EXPECT_TRUE(driver.IsTappable(ByText("March")));
+  EXPECT_FALSE(driver.IsVisible(ByText("December")));
   EXPECT_FALSE(driver.IsTappable("Ok"));
   driver.Back();
   EXPECT_FALSE(month->IsExpanded());
