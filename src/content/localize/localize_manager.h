@@ -8,6 +8,7 @@ namespace TAVRO::Localize {
 // Stands in until localisation is built.
 class LocalizeManager {
  public:
+  static void LoadFromResources() {}
   static std::string Get(std::string_view /*key*/) { return ""; }
 };
 

@@ -23,7 +23,7 @@ struct ShopGetList : Request<ShopGetList> {
     RECORDS(item, shop, meta_file, user)
 
     Shared<Response::Shop::List> GetShop(int shopId) const;
-    Array<Shared<Response::Shop::List>> GetShopByShopType(int shopType) const;
+    Array<Shared<Response::Shop::List>> GetShopByShopType(ShopType shopType) const;
     /// The first lineup with this id; with `bCheckDisplay`, the first that is on show and open.
     Shared<Response::Shop::List::Lineup> GetLineup(int lineupId, bool bCheckDisplay) const;
     /// Whether the last VIP shop has a lineup on show.

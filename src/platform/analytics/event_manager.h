@@ -9,6 +9,9 @@ class Manager {
  public:
   static Step Init() { return {}; }
   static void SetLowMemoryCallback() {}
+  static void GetCard(int /*cardId*/) {}
+  static void ClearBattle(int /*stageId*/, int /*starAmount*/) {}
+  static void Event_GetBoost(int /*eventId*/) {}
   static void CrashlyticsLog(std::string_view) {}
   static void CrashlyticsSetCustomKey(std::string_view, std::string_view) {}
   static void CrashlyticsLogException(const std::exception&) {}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace devserver {
+
+struct HttpRequest {
+  std::string method;
+  std::string origin;  ///< "http://host:port", as the client named the server.
+  std::string path;    ///< Decoded, without the leading slash and the query.
+  std::string target;  ///< The path and the query as they were sent.
+  std::map<std::string, std::string> query;
+  std::string body;
+};
+
+enum HttpStatus { kOk = 200, kBadRequest = 400, kNotFound = 404, kInternalError = 500 };
+
+struct HttpReply {
+  int status = kOk;
+  std::string body;
+  /// Announces the whole body but drops the connection half way, as a bad network would.
+  bool isCut = false;
+};
+
+using HttpHandler = std::function<HttpReply(const HttpRequest&)>;
+
+}  // namespace devserver

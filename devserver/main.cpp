@@ -1,0 +1,64 @@
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+
+#include "devserver/http/http_server.h"
+#include "devserver/server.h"
+#include "engine/base/settings.h"
+
+namespace {
+
+constexpr int kDefaultPort = 8091;
+
+struct Arguments {
+  std::string host = devserver::kLoopback;
+  int port = kDefaultPort;
+  std::string database = DataDir() / "server.sqlite";
+  std::string account = "new";
+  bool endsWithInput = false;
+};
+
+void Serve(const Arguments& arguments) {
+  using namespace devserver;
+  std::signal(SIGPIPE, SIG_IGN);
+  std::filesystem::create_directories(std::filesystem::absolute(arguments.database).parent_path());
+  Server server({
+      .database = arguments.database,
+      .packedDir = PackedDir(),
+      .passphrase = Settings::Get("body_passphrase"),
+      .sample = arguments.account == "veteran" ? SampleAccount::Veteran() : SampleAccount::New(),
+      .log = [](const std::string& line) { fmt::print(stderr, "devserver: {}\n", line); },
+  });
+  const HttpServer http([&](const HttpRequest& request) { return server.Handle(request); },
+                        arguments.host, arguments.port);
+  fmt::print("{}{}\n", http.url(), Server::kApiFolder);
+  std::fflush(stdout);
+
+  while (!arguments.endsWithInput) pause();
+  while (std::getchar() != EOF) {
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments arguments;
+  CLI::App app("Tavro's local game and content server. Prints the address to give to --server.");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--host", arguments.host, "The address to listen on");
+  app.add_option("--port", arguments.port, "0 takes any free one")->check(CLI::Range(0, 65535));
+  app.add_option("--database", arguments.database, "The SQLite file that holds the accounts");
+  app.add_option("--account", arguments.account, "What new players start as")
+      ->check(CLI::IsMember({"new", "veteran"}));
+  app.add_flag("--end-with-input", arguments.endsWithInput, "End when standard input is closed");
+  CLI11_PARSE(app, argc, argv);
+  try {
+    Serve(arguments);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "devserver: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

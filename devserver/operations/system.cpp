@@ -1,0 +1,57 @@
+#include "net/api/system.h"
+
+#include "devserver/api/operation.h"
+#include "devserver/player/profile.h"
+#include "devserver/player/wallet.h"
+#include "devserver/server.h"
+#include "net/api/meta.h"
+
+namespace devserver {
+namespace {
+
+void GetUrl(CallOf<Api::SystemGetUrl>& call) {
+  const auto add = [&](UrlId id, std::string_view folder) {
+    call.reply.url->list.Add(
+        MakeShared<Response::Url::List>({ToInt(id), fmt::format("{}/{}", call.origin, folder)}));
+  };
+  add(UrlId::Api, Server::kApiFolder);
+  add(UrlId::Asset, Server::kContentFolder);
+  add(UrlId::CdnApi, Server::kApiFolder);
+  call.reply.cdn->cdn_version = call.world.version;
+}
+REGISTER(Operation, Serve<GetUrl>(Access::Anyone))
+
+void CheckWord(CallOf<Api::SystemNgWordCheck>& call) {
+  call.reply.ng_check->is_ok = IsAcceptableText(call.body.word, call.body.is_address_check != 0);
+}
+REGISTER(Operation, Serve<CheckWord>())
+
+// The tutorial step is taken from the head of every body, and logs are not kept.
+REGISTER(Operation, ServeRecords<Api::SystemStepTutorial>())
+REGISTER(Operation, ServeRecords<Api::SystemPostLog>())
+REGISTER(Operation, ServeRecords<Api::TestPostLog>())
+REGISTER(Operation, ServeRecords<Api::TestGetStatus>(Access::Anyone))
+
+template <class Request>
+void GetMasterData(CallOf<Request>& call) {
+  Response::MasterTables& tables = call.reply;
+  tables = call.world.Master(ToLanguage(call.body.language_id));
+}
+REGISTER(Operation, Serve<GetMasterData<Api::CdnGetData>>(Access::Anyone))
+REGISTER(Operation, Serve<GetMasterData<Api::MetaGetData>>(Access::Anyone))
+
+void FillSettings(Call& call, Response::ServerSetting& record) {
+  using Setting = Response::ServerSetting::List;
+  for (const Setting& setting : call.Table<Setting>("server_setting")) {
+    RowFor(record.list, &Setting::id, setting.id) = setting;
+  }
+  RowFor(record.list, &Setting::id, ToInt(ServerSettingType::ApRecoverySec)).value =
+      kApRecoverySeconds;
+}
+REGISTER(RecordSource, Supply<FillSettings>())
+
+void FillBorderTime(Call&, Response::BorderTime& record) { record.border_h = kBorderHour; }
+REGISTER(RecordSource, Supply<FillBorderTime>())
+
+}  // namespace
+}  // namespace devserver

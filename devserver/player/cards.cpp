@@ -1,0 +1,91 @@
+#include "devserver/player/cards.h"
+
+#include "devserver/api/operation.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kLevelsPerRarity = 10;
+constexpr int kStepAfterFirstDraw = 10;
+constexpr int kCardsOfFirstDraw = 3;
+
+auto IsCard(int cardId) {
+  return [cardId](const auto& row) { return row->card_id == cardId; };
+}
+
+Response::OwnedCard NewCard(Call& call, const Response::MasterCard& master) {
+  const auto& cards = call.Get<Cards>();
+  const int number = cards.chara.size() + cards.memory.size() + 1;
+  const auto level = call.master().master_card_lv.list.Find([](auto& row) { return row->lv == 1; });
+  return {.id = number,
+          .card_id = master.card_id,
+          .card_code = master.card_code,
+          .level = 1,
+          .max_level = (master.rarity + 1) * kLevelsPerRarity,
+          .next_need_exp = level ? level->need_exp : 0,
+          .rank = 1,
+          .param_glutony = master.param_glutony,
+          .param_lust = master.param_lust,
+          .param_greed = master.param_greed,
+          .param_wrath = master.param_wrath,
+          .param_sloth = master.param_sloth,
+          .param_pride = master.param_pride,
+          .param_envy = master.param_envy,
+          .skill_level = 1,
+          .max_image_no = 1,
+          .image_no = 1,
+          .new_flag = 1,
+          .get_no = number,
+          .get_datetime = call.now.ToString()};
+}
+
+void FillCharaCards(Call& call, Response::CharaCard& record) {
+  record.list = call.Get<Cards>().chara;
+}
+REGISTER(RecordSource, Supply<FillCharaCards>())
+
+void FillMemoryCards(Call& call, Response::MemoryCard& record) {
+  record.list = call.Get<Cards>().memory;
+}
+REGISTER(RecordSource, Supply<FillMemoryCards>())
+
+/// The rarest cards are left for the gacha.
+void SeedCards(Call& call) {
+  if (call.sample.prologueStep < kStepAfterFirstDraw) return;
+  const auto grantFrom = [&](const auto& table) {
+    int granted = 0;
+    for (const auto& card : table.list) {
+      if (!call.sample.isVeteran && granted == kCardsOfFirstDraw) return;
+      if (card->rarity == ToInt(Rarity::UR) || !GrantCard(call, card->card_id)) continue;
+      call.Get<Cards>().Find(card->card_id)->new_flag = 0;
+      ++granted;
+    }
+  };
+  grantFrom(call.master().master_chara_card);
+  grantFrom(call.master().master_memory_card);
+}
+REGISTER(Seed, SeedCards, Seed::kFoundation)
+
+}  // namespace
+
+Shared<Response::OwnedCard> Cards::Find(int cardId) const {
+  if (const auto card = chara.Find(IsCard(cardId))) return card;
+  return memory.Find(IsCard(cardId));
+}
+
+bool GrantCard(Call& call, int cardId) {
+  auto& cards = call.Get<Cards>();
+  if (cards.Find(cardId)) return false;
+  if (const auto master = call.master().master_chara_card.list.Find(IsCard(cardId))) {
+    cards.chara.Add(
+        MakeShared<Response::CharaCard::List>(Response::CharaCard::List{NewCard(call, *master)}));
+    return true;
+  }
+  const auto master = call.master().master_memory_card.list.Find(IsCard(cardId));
+  Require(static_cast<bool>(master), "no such card");
+  cards.memory.Add(
+      MakeShared<Response::MemoryCard::List>(Response::MemoryCard::List{NewCard(call, *master)}));
+  return true;
+}
+
+}  // namespace devserver

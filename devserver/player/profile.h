@@ -1,0 +1,50 @@
+#pragma once
+
+#include "devserver/api/call.h"
+#include "net/records/account.h"
+
+namespace devserver {
+
+/// The kind of key under which a friend code finds its account.
+inline constexpr std::string_view kFriendCodeKey = "friend_code";
+
+struct Profile {
+  static constexpr std::string_view kDocument = "profile";
+  using Setting = Response::UserConfig::List;
+
+  Response::User::List user;
+  Array<Shared<Setting>> config;
+  int ageId = 0;
+  int shareCount = 0;
+  bool hasDeviceToken = false;
+  FIELDS(Profile, user, config, ageId, shareCount, hasDeviceToken)
+
+  int Config(ConfigTypeId id) const {
+    const auto row = config.Find([&](auto& row) { return row->id == ToInt(id); });
+    return row ? row->value : 0;
+  }
+  /// Takes the `{id, value}` rows of a body.
+  void SetConfig(const auto& rows) {
+    for (const auto& row : rows) RowFor(config, &Setting::id, row.id).value = row.value;
+  }
+  void SetBirthday(const std::string& text);
+};
+
+/// The bond with each character.
+struct Bonds {
+  static constexpr std::string_view kDocument = "bonds";
+  struct Bond {
+    int characterId = 0;
+    int lp = 0;
+    FIELDS(Bond, characterId, lp)
+  };
+  Array<Shared<Bond>> list;
+  FIELDS(Bonds, list)
+
+  int& Points(int characterId) { return RowFor(list, &Bond::characterId, characterId).lp; }
+};
+
+/// False for a text with a forbidden word or, with `refusesAddresses`, a web or mail address.
+bool IsAcceptableText(const std::string& text, bool refusesAddresses);
+
+}  // namespace devserver

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "devserver/api/call.h"
+#include "devserver/http/message.h"
+#include "devserver/storage/database.h"
+
+namespace devserver {
+
+struct Operation;
+
+/// The game server under "api/" and the content server under "cdn/". Any thread may call it;
+/// operations run one at a time, each as one transaction.
+class Server {
+ public:
+  static constexpr std::string_view kApiFolder = "api/";
+  static constexpr std::string_view kContentFolder = "cdn/";
+
+  struct Options {
+    std::string database = Database::kInMemory;
+    Path packedDir;
+    std::string passphrase;
+    SampleAccount sample;
+    /// Told of everything that is refused or goes wrong. Never given a body.
+    std::function<void(const std::string&)> log;
+  };
+
+  explicit Server(Options options);
+
+  HttpReply Handle(const HttpRequest& request);
+
+  /// Runs `work` as a transaction of its own, for the player with that id if there is one.
+  void Edit(int playerId, const std::function<void(Call&)>& work);
+  void SetSample(SampleAccount sample);
+  void AdvanceClock(TimeSpan span);
+
+ private:
+  HttpReply HandleOperation(const HttpRequest& request);
+  std::string Answer(const std::string& path, const std::string& json, const std::string& origin);
+  std::string RunForPlayer(const Operation& operation, Call& call, const std::string& json);
+  Call StartCall(Accounts& accounts, std::string origin);
+  void UpdateVersion(Call& call);
+
+  std::mutex mutex_;
+  Options options_;
+  Database database_;
+  World world_;
+  TimeSpan clockOffset_;
+};
+
+}  // namespace devserver

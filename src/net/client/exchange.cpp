@@ -1,0 +1,188 @@
+// One attempt of NetworkManager's: the HTTP exchange, and what follows from its outcome.
+#include <chrono>
+
+#include "data/service/server_setting_manager.h"
+#include "engine/http/web_request.h"
+#include "net/api/user.h"
+#include "net/client/network_dialog.h"
+#include "net/client/wire.h"
+#include "net/network_manager.h"
+#include "net/server_config.h"
+#include "platform/analytics/event_manager.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace TAVRO::Network {
+namespace {
+
+using Common::Loading::LoadingManager;
+using Reporter = Util::Ad::Event::Manager;
+
+constexpr float kSecondsBetweenAttempts = 1;
+
+class Stopwatch {
+ public:
+  /// Milliseconds since the last lap, or since it was made.
+  int64_t Lap() {
+    const auto previous = std::exchange(start_, std::chrono::steady_clock::now());
+    return (start_ - previous) / std::chrono::milliseconds(1);
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// Bodies carry the session id and sometimes passwords: they never go into a trace.
+void Trace(std::string_view what) {
+  Reporter::CrashlyticsLog(fmt::format("[NetworkManager.Request] {}", what));
+}
+
+void LogLine(std::string_view what) {
+  NetworkManager::AddNetworkLog(fmt::format("[NetworkManager.Request] {}", what));
+}
+
+std::unique_ptr<WebRequest> MakeWebRequest(ApiQueue& q) {
+  const std::string path(q.api->ApiPath());
+  if (q.api->IsCdn()) return WebRequest::Get(ServerConfig::CdnApiUrl() + path + q.api->GetQuery());
+  return WebRequest::Post(ServerConfig::ApiUrl() + path, std::move(q.data));
+}
+
+float TakeTimeout(ApiQueue& q) {
+  const bool isLarge = Contains(q.api->ApiPath(), "meta") || Contains(q.api->ApiPath(), "cdn");
+  if (isLarge || !std::exchange(q.bFirstRequest, false)) return NetworkManager::TimeoutSec;
+  return NetworkManager::TimeoutSecFirst;
+}
+
+void ShowOverlay(bool visible) { LoadingManager::SetSimpleLoading(visible, false, true, false); }
+
+void ReportStatus(const Api::Base& api) {
+  Reporter::CrashlyticsLogException(
+      std::runtime_error(fmt::format("[NetworkManager.Request] api={} status={}", api.ApiPath(),
+                                     api.Response()->api_status.api_status)));
+}
+
+}  // namespace
+
+Step NetworkManager::Request(Entry q) {
+  const Ref<Api::Base> api = q->api;
+  const std::string label = q->Label();
+  Trace("Start api=" + label);
+  Stopwatch stopwatch;
+  const auto web = MakeWebRequest(*q);
+  web->Send();
+
+  const float timeout = TakeTimeout(*q);
+  float idleTime = 0;
+  float prevProgress = 0;
+  while (idleTime < timeout && !api->IsNeedCancel && !web->isDone()) {
+    idleTime += Time::deltaTime();
+    const float progress = web->downloadProgress();
+    if (std::exchange(prevProgress, progress) != progress) idleTime = 0;
+    co_await NextFrame();
+  }
+  if (api->IsNeedCancel) co_return;
+
+  if (!web->isDone()) {
+    Trace(fmt::format("Timeout api={} isNetworkError={} isHttpError={} error={}", label,
+                      web->isNetworkError(), web->isHttpError(), web->error()));
+    LogLine("Timeout api=" + label);
+    web->Abort();
+    co_return co_await RequestError(q, Status::Timeout, 0);
+  }
+  const int responseCode = web->responseCode();
+  if (web->result() != WebRequest::Result::Success) {
+    const std::string line = fmt::format("Error api={} request.error={} responseCode={}", label,
+                                         web->error(), responseCode);
+    Trace(line);
+    LogLine(line);
+    co_return co_await RequestError(q, Status::NetworkError, responseCode);
+  }
+
+  const int64_t requestTime = stopwatch.Lap();
+  const bool hasRecord = co_await Wire::ReadReply(api, web->TakeData());
+  if (api->IsNeedCancel) co_return;
+  std::string timing =
+      fmt::format("{} time request={}ms. response={}ms.", label, requestTime, stopwatch.Lap());
+  if (api->IsCdn()) timing += fmt::format(" len={} url={}", api->RawDatas.size(), web->url());
+  AddNetworkLog(timing);
+
+  if (!hasRecord) {
+    Trace("NullResponse api=" + label);
+    co_return co_await RequestError(q, Status::NullResponse, responseCode);
+  }
+  co_await HandleStatus(q, responseCode);
+}
+
+Step NetworkManager::HandleStatus(Entry q, int64_t responseCode) {
+  const Ref<Api::Base> api = q->api;
+  const Shared<Api::ApiResponseBase> reply = api->Response();
+  const auto status = static_cast<AppStatus>(reply->api_status.api_status);
+  Trace(fmt::format("Finish api={} api_status={}", q->Label(), ToInt(status)));
+  if (api->IsCdn()) {
+    const bool isGood = status == AppStatus::Success;
+    co_return Finish(q, isGood ? Status::Success : Status::ApiError, responseCode);
+  }
+
+  Data::ServerSettingManager::SetStoreUrl(reply->store_url);
+  if (ToInt(status) == 0) co_return co_await RequestError(q, Status::ZeroStatus, responseCode);
+  switch (status) {
+    case AppStatus::Success:
+      KeepLogin(*api);
+      [[fallthrough]];
+    case AppStatus::MetaMismatch:
+      co_return Finish(q, Status::Success, responseCode);
+
+    case AppStatus::Retry: {
+      ReportStatus(*api);
+      const bool wasOverlayShown = LoadingManager::IsViewSimple();
+      ShowOverlay(false);
+      co_await ShowDialog(kBusyDialog);
+      co_return ShowOverlay(wasOverlayShown);
+    }
+
+    case AppStatus::Reboot:
+    case AppStatus::SessionExpired:
+    case AppStatus::RequestDuplicate:
+    case AppStatus::BanTarget:
+      ReportStatus(*api);
+      ShowOverlay(false);
+      co_return co_await ShowDialogAndRestart(status == AppStatus::BanTarget ? kBannedDialog
+                                                                             : kRebootDialog);
+
+    case AppStatus::Maintenance:
+    case AppStatus::AppUpdate:
+      if (api->IsSkipMaintenanceAndAppUpdate) break;
+      ShowOverlay(false);
+      if (status == AppStatus::Maintenance) co_return co_await OpenMaintenanceModal();
+      co_return co_await OpenAppUpdateModal();
+
+    default:
+      break;
+  }
+  Finish(q, Status::ApiError, responseCode);
+}
+
+Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode) {
+  q->RevertLogs(logList);
+  const bool hasRunOut = q->retryCount >= RetryCountMax;
+  if (!hasRunOut && !q->api->IsNoRetry) {
+    ++q->retryCount;
+    co_await Seconds(kSecondsBetweenAttempts);
+    co_return;
+  }
+
+  Reporter::CrashlyticsLogException(std::runtime_error(
+      fmt::format("[NetworkManager.RequestError] api={} error={} responseCode={}",
+                  q->api->ApiPath(), EnumName(error), responseCode)));
+  if (!hasRunOut || !q->api->IsDisplayModalIfFailed) co_return Finish(q, error, responseCode);
+  co_await ShowDialog(error == Status::Timeout ? kTimeoutDialog : kFailureDialog);
+  q->retryCount = 0;
+}
+
+void NetworkManager::KeepLogin(const Api::Base& api) {
+  const auto* login = dynamic_cast<const Api::UserLogin*>(&api);
+  if (!login) return;
+  currentPlayerId = login->response_data->login->id;
+  currentSessionId = login->response_data->session->id;
+}
+
+}  // namespace TAVRO::Network

@@ -1,0 +1,57 @@
+#include "net/client/network_dialog.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "data/service/server_setting_manager.h"
+#include "engine/host/application.h"
+#include "net/network_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::Network {
+namespace {
+
+void RestartGame() {
+  OrbisUtil::Scene::SceneManager::Load(SceneId::SceneRoot, false, false);
+  NetworkManager::Reset();
+}
+
+}  // namespace
+
+Step ShowDialog(NetworkDialog dialog) {
+  using Localize::LocalizeManager;
+  co_await NetworkManager::OpenModal(LocalizeManager::Get(dialog.title),
+                                     LocalizeManager::Get(dialog.text),
+                                     LocalizeManager::Get(dialog.button));
+}
+
+Step ShowDialogAndRestart(NetworkDialog dialog) {
+  co_await ShowDialog(dialog);
+  RestartGame();
+}
+
+Step NetworkManager::OpenModal(std::string title, std::string text, std::string buttonText) {
+  const auto self = Instance();
+  while (self->modalObj) co_await NextFrame();
+
+  // The dialog must be answerable whatever else is blocking input.
+  BackButtonManager::SetLoadIgnore(true);
+  EventSystemInstance::SetEnabledForNetwork(true);
+  const auto isAnswered = MakeShared<bool>(false);
+  const Ref<Component> dialog = self->modalObj = Modal::ModalManager::Open1ButtonM(
+      title, text, buttonText, {kNoOwner, [isAnswered] { *isAnswered = true; }}, true);
+  // Waiting on for a dialog that something else has removed would block the queue for good.
+  while (dialog && !*isAnswered) co_await NextFrame();
+  EventSystemInstance::SetEnabledForNetwork(false);
+}
+
+Step NetworkManager::OpenMaintenanceModal() { return ShowDialogAndRestart(kMaintenanceDialog); }
+
+Step NetworkManager::OpenAppUpdateModal() {
+  co_await ShowDialog(kAppUpdateDialog);
+  Application::OpenUrl(Data::ServerSettingManager::StoreUrl());  // Opens web addresses only.
+  RestartGame();
+}
+
+}  // namespace TAVRO::Network

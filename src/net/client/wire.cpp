@@ -1,0 +1,57 @@
+#include "net/client/wire.h"
+
+#include "core/crypt/triple_des.h"
+#include "engine/step/background.h"
+#include "net/network_manager.h"
+#include "platform/analytics/event_manager.h"
+
+namespace TAVRO::Network::Wire {
+namespace {
+
+struct Decoded {
+  std::string bytes;
+  Shared<Api::ApiResponseBase> record;
+  std::optional<std::string> error;
+};
+
+Decoded Decode(std::string bytes, const std::string& passphrase, Api::Base::ReplyReader read) {
+  Decoded decoded{std::move(bytes)};
+  try {
+    decoded.record = read(Crypt::TripleDES::Decrypt(passphrase, decoded.bytes));
+  } catch (const std::exception& error) {
+    decoded.error = error.what();
+  }
+  return decoded;
+}
+
+void ReportFailure(std::string_view worker, const std::string& error) {
+  Util::Ad::Event::Manager::CrashlyticsLog(fmt::format("[NetworkManager.{}] Error", worker));
+  Util::Ad::Event::Manager::CrashlyticsLogException(std::runtime_error(error));
+}
+
+}  // namespace
+
+StepOf<std::string> CreatePostData(Ref<Api::Base> api) {
+  try {
+    api->Post().check_sum.clear();
+    co_return co_await InBackground(
+        [postJson = api->PostToJson(), passphrase = NetworkManager::ApiTripleDesKey()] {
+          return Crypt::TripleDES::Encrypt(passphrase, postJson);
+        });
+  } catch (const std::exception& error) {
+    ReportFailure("CreatePostThread", error.what());
+  }
+  co_return "";
+}
+
+StepOf<bool> ReadReply(Ref<Api::Base> api, std::string bytes) {
+  Decoded decoded = co_await InBackground(
+      [bytes = std::move(bytes), passphrase = NetworkManager::ApiTripleDesKey(),
+       read = api->Reader()]() mutable { return Decode(std::move(bytes), passphrase, read); });
+  if (decoded.error) ReportFailure("CreateResponseThread", *decoded.error);
+  api->RawDatas = std::move(decoded.bytes);
+  api->SetResponse(decoded.record);
+  co_return decoded.record || decoded.error;
+}
+
+}  // namespace TAVRO::Network::Wire

@@ -1,0 +1,159 @@
+#include "net/meta_data_manager.h"
+
+#include <future>
+
+#include "core/scene/restart.h"
+#include "data/dressup/dressup_collection_manager.h"
+#include "data/save/save_data.h"
+#include "data/videos/movie_data_manager.h"
+#include "engine/step/background.h"
+#include "net/api/gacha.h"
+#include "net/api/meta.h"
+#include "net/client/master_file_cache.h"
+#include "net/client/wire.h"
+#include "net/network_manager.h"
+#include "net/response_cache.h"
+#include "net/server_config.h"
+#include "platform/analytics/event_manager.h"
+
+namespace TAVRO::Data {
+namespace {
+
+using namespace Network;
+
+constexpr float kSecondsBetweenMetaRequests = 1;
+
+struct MasterLoader {
+  bool isLoadNow = false;
+  std::string cdnVersion;
+  MasterFileCache::Label local;
+  std::future<void> saving;  // Waits for the writer when it is dropped.
+
+  /// The files, once no save is writing them.
+  MasterFileCache Files() {
+    if (saving.valid()) saving.get();
+    return {};
+  }
+  bool IsSaving() const {
+    return saving.valid() && saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  }
+};
+
+void MakeCurrent(const Ref<Api::MetaGetData>& meta) {
+  ResponseCache::Set(meta);
+  meta->OnFinishSucceed();
+}
+
+/// Stores that remember master rows look them up again.
+void ForgetOldRows() {
+  MovieDataManager::Reset();
+  if (const auto boxes = ResponseCache::Get<Api::GachaGetBoxList>()) boxes->box_gacha->Reset();
+  DressupCollectionManager::CheckMaster();
+}
+
+}  // namespace
+
+RESET_ON_RESTART(MetaData, &MetaDataManager::Reset)
+
+Step MetaDataManager::Load(bool bForceRequest, std::string overwriteVersion) {
+  auto& loader = Global<MasterLoader>();
+  loader.isLoadNow = true;
+  const std::string version = overwriteVersion.empty() ? ServerConfig::Version() : overwriteVersion;
+  const LanguageId language = SaveData::Instance().userData.LanguageId();
+  while (loader.IsSaving()) co_await NextFrame();
+
+  if (bForceRequest || IsNeedRequest(language, version)) {
+    NetworkManager::AddNetworkLog(
+        fmt::format("metadata request. version local={} server={}", loader.local.version, version));
+    co_await Request(language, version);
+  } else {
+    loader.cdnVersion = loader.local.version;
+    co_await LoadFile(language, version);
+  }
+  Guarded(ForgetOldRows);
+  loader.isLoadNow = false;
+}
+
+bool MetaDataManager::IsLoadNow() { return Global<MasterLoader>().isLoadNow; }
+std::string MetaDataManager::CdnVersion() { return Global<MasterLoader>().cdnVersion; }
+
+bool MetaDataManager::IsNeedRequest(LanguageId languageId, const std::string& version) {
+  auto& loader = Global<MasterLoader>();
+  const auto label = loader.Files().ReadLabel();
+  if (!label) return true;
+  loader.local = *label;
+  return loader.local != MasterFileCache::Label{languageId, version};
+}
+
+void MetaDataManager::Reset() { Global<MasterLoader>().isLoadNow = false; }
+
+void MetaDataManager::DeleteCache() {
+  Reset();
+  Global<MasterLoader>().Files().Delete();
+}
+
+Step MetaDataManager::Request(LanguageId languageId, std::string version) {
+  Global<MasterLoader>().cdnVersion = version;
+  const auto request = New<Api::CdnGetData>();
+  request->post_data.language_id = ToInt(languageId);
+  request->version = version;
+  request->IsDisplayModalIfFailed = false;
+  request->IsNoRetry = true;
+  co_await request->Send(QueueType::Less);
+  if (request->Status != Status::Success) {
+    co_await RequestMeta(languageId, version);
+    co_return;
+  }
+
+  const auto meta = New<Api::MetaGetData>();
+  request->CdnToMetaResponse(*meta->response_data);
+  MakeCurrent(meta);
+  SaveFile(std::move(request->RawDatas), languageId, version);
+}
+
+Step MetaDataManager::RequestMeta(LanguageId languageId, std::string version) {
+  const auto request = New<Api::MetaGetData>();
+  request->post_data.language_id = ToInt(languageId);
+  co_await request->Send(QueueType::Less);
+  while (request->Status != Status::Success) {
+    co_await RealSeconds(kSecondsBetweenMetaRequests);
+    co_await request->Send(QueueType::Less);
+  }
+  SaveFile(std::move(request->RawDatas), languageId, version);
+}
+
+Step MetaDataManager::LoadFile(LanguageId languageId, std::string version) {
+  const MasterFileCache files = Global<MasterLoader>().Files();
+  std::optional<std::string> rawDatas =
+      co_await InBackground([files] { return files.ReadReply(); });
+
+  const auto meta = New<Api::MetaGetData>();
+  if (rawDatas) {
+    NetworkManager::AddNetworkLog(fmt::format("metadata laoded. version local={} server={} len={}",
+                                              version, ServerConfig::Version(), rawDatas->size()));
+    co_await Wire::ReadReply(meta, std::move(*rawDatas));
+  }
+  // Only good replies are ever saved, so a file without a verdict is a damaged one.
+  if (meta->response_data->api_status.api_status == 0) {
+    co_await Request(languageId, ServerConfig::Version());
+    co_return;
+  }
+  meta->CacheResponse();
+  MakeCurrent(meta);
+}
+
+void MetaDataManager::SaveFile(std::string rawDatas, LanguageId languageId, std::string version) {
+  auto& loader = Global<MasterLoader>();
+  loader.local = {languageId, std::move(version)};
+  loader.saving =
+      std::async(std::launch::async,
+                 [files = loader.Files(), rawDatas = std::move(rawDatas), label = loader.local] {
+                   try {
+                     files.Write(rawDatas, label);
+                   } catch (const std::exception& error) {
+                     Util::Ad::Event::Manager::CrashlyticsLogException(error);
+                   }
+                 });
+}
+
+}  // namespace TAVRO::Data

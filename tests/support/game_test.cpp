@@ -1,0 +1,76 @@
+#include "tests/support/game_test.h"
+
+#include "app/game.h"
+#include "content/localize/localize_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "data/save/save_data.h"
+#include "net/api/home.h"
+#include "net/api/quest.h"
+#include "net/api/system.h"
+#include "net/api/user.h"
+#include "net/meta_data_manager.h"
+#include "net/network_manager.h"
+#include "net/server_config.h"
+
+namespace Net = TAVRO::Network;
+
+GameTest::GameTest(Path packedDir) : server(std::move(packedDir)) {
+  Connect();
+  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(Net::LanguageId::English);
+}
+
+void GameTest::TearDown() {
+  server.Recover();
+  EngineTest::TearDown();
+}
+
+void GameTest::Launch(SampleAccount account) {
+  server.game().SetSample(account);
+  StartGame();
+  driver.Frames();
+}
+
+void GameTest::StartSession(SampleAccount account) {
+  server.game().SetSample(account);
+  Send<Net::Api::SystemGetUrl>();
+  const auto login = New<Net::Api::UserLogin>();
+  login->post_data.auth_code = "the test's device";
+  login->post_data.config = {{ToInt(Net::ConfigTypeId::Language),
+                              ToInt(TAVRO::Data::SaveData::Instance().userData.LanguageId())}};
+  ASSERT_EQ(Send(login)->Status, Net::Status::Success);
+}
+
+void GameTest::LogIn(SampleAccount account) {
+  StartSession(account);
+  Run(TAVRO::Data::MetaDataManager::Load(false, ""));
+  Run(TAVRO::Data::CardDataManager::CallCardGet(Net::QueueType::Sync));
+  Send<Net::Api::QuestGetChapter>();
+  Send<Net::Api::InfoGetHomeData>();
+  WaitForNetwork();
+  server.ForgetReceived();
+}
+
+void GameTest::Relaunch() {
+  EngineTest::Relaunch();
+  Connect();
+}
+
+void GameTest::WaitUntilFinished(const Ref<Net::Api::Base>& request) {
+  driver.WaitUntil([&] { return request->IsFinished; }, std::string(request->ApiPath()));
+}
+
+void GameTest::WaitForNetwork() {
+  driver.WaitUntil([] { return !Net::NetworkManager::IsConnecting(); }, "the queues to empty");
+}
+
+void GameTest::OnServer(const std::function<void(devserver::Call&)>& work) {
+  server.game().Edit(Net::NetworkManager::PlayerId(), work);
+}
+
+void GameTest::Connect() {
+  Net::ServerConfig::SetApiUrl(server.apiUrl());
+  Net::ServerConfig::SetCdnApiUrl(server.apiUrl());
+  Net::ServerConfig::SetAssetUrl(server.contentUrl());
+  Net::NetworkManager::Reset();
+  TAVRO::Localize::LocalizeManager::LoadFromResources();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "net/request/request.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/test_server.h"
+
+using devserver::SampleAccount;
+
+/// The client against a server of its own. It begins in English, with the queues running and
+/// nothing sent.
+class GameTest : public EngineTest {
+ protected:
+  explicit GameTest(Path packedDir = PackedDir());
+  void TearDown() override;
+
+  /// Starts the whole game at scene 0. The device's first login makes `account`.
+  void Launch(SampleAccount account = SampleAccount::New());
+  /// Logs in and loads what the title would (master data, cards, quest progress and home data),
+  /// without any scene. The server's list of requests is empty afterwards.
+  void LogIn(SampleAccount account = SampleAccount::Veteran());
+  /// Only the addresses and the login.
+  void StartSession(SampleAccount account = SampleAccount::Veteran());
+  /// Ends the client without warning; the server and the data folder stay.
+  void Relaunch();
+
+  /// Sends a request on the foreground queue and runs frames until it has finished.
+  template <class Request>
+  Ref<Request> Send(Ref<Request> request = New<Request>()) {
+    request->Send(false);
+    WaitUntilFinished(request);
+    return request;
+  }
+  void WaitUntilFinished(const Ref<TAVRO::Network::Api::Base>& request);
+  /// Until all six queues are empty.
+  void WaitForNetwork();
+
+  /// Reads or changes the logged-in player's state on the server.
+  void OnServer(const std::function<void(devserver::Call&)>& work);
+
+  TestServer server;
+
+ private:
+  void Connect();
+};

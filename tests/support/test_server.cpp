@@ -1,0 +1,97 @@
+#include "tests/support/test_server.h"
+
+#include <csignal>
+
+#include "core/crypt/triple_des.h"
+#include "engine/base/settings.h"
+
+using devserver::HttpReply;
+using devserver::HttpRequest;
+
+Fault Fault::Status(TAVRO::Network::AppStatus status) {
+  return Reply(
+      fmt::format(R"({{"api_status":{{"api_status":{}}},"server_time":{{"base_time":"{}"}}}})",
+                  ToInt(status), DateTime::UtcNow().ToString()));
+}
+
+TestServer::TestServer(Path packedDir)
+    : passphrase_(engine::Settings::Get("body_passphrase")),
+      game_({.packedDir = std::move(packedDir),
+             .passphrase = passphrase_,
+             .log =
+                 [this](const std::string& line) {
+                   const std::lock_guard lock(mutex_);
+                   log_.push_back(line);
+                 }}),
+      http_([this](const HttpRequest& request) { return Handle(request); }) {
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+TestServer::~TestServer() { Recover(); }
+
+void TestServer::Fail(std::string prefix, Fault fault, int times, int skip) {
+  const std::lock_guard lock(mutex_);
+  rules_.push_back({std::move(prefix), std::move(fault), times, skip});
+}
+
+void TestServer::Recover() {
+  const std::lock_guard lock(mutex_);
+  rules_.clear();
+  ++recoveries_;
+  recovered_.notify_all();
+}
+
+std::vector<TestServer::Received> TestServer::received(std::string_view prefix) {
+  const std::lock_guard lock(mutex_);
+  std::vector<Received> matching = received_;
+  std::erase_if(matching, [&](const Received& one) { return !one.name.starts_with(prefix); });
+  return matching;
+}
+
+std::vector<std::string> TestServer::Names() {
+  std::vector<std::string> names;
+  for (const Received& one : received()) names.push_back(one.name);
+  return names;
+}
+
+void TestServer::ForgetReceived() {
+  const std::lock_guard lock(mutex_);
+  received_.clear();
+}
+
+std::vector<std::string> TestServer::log() {
+  const std::lock_guard lock(mutex_);
+  return log_;
+}
+
+std::optional<Fault> TestServer::Admit(const HttpRequest& request) {
+  const std::string name = request.path.substr(request.path.find('/') + 1);
+  const std::string query =
+      request.target.substr(std::min(request.target.find('?'), request.target.size()));
+  const std::string json =
+      request.body.empty() ? "" : Crypt::TripleDES::Decrypt(passphrase_, request.body);
+
+  std::unique_lock lock(mutex_);
+  received_.push_back({name, query, json, request.body});
+  for (Rule& rule : rules_) {
+    if (!name.starts_with(rule.prefix) || rule.times == 0 || rule.skip-- > 0) continue;
+    --rule.times;
+    if (rule.fault.kind != Fault::Kind::Stall) return rule.fault;
+    recovered_.wait(lock, [this, before = recoveries_] { return recoveries_ != before; });
+    break;
+  }
+  return std::nullopt;
+}
+
+HttpReply TestServer::Handle(const HttpRequest& request) {
+  const std::optional<Fault> fault = Admit(request);
+  if (!fault) return game_.Handle(request);
+  if (fault->kind == Fault::Kind::Http500) return {devserver::kInternalError};
+  if (fault->kind == Fault::Kind::Reply) {
+    return {devserver::kOk, Crypt::TripleDES::Encrypt(passphrase_, fault->json)};
+  }
+  HttpReply reply = game_.Handle(request);
+  reply.isCut = fault->kind == Fault::Kind::Cut;
+  if (fault->kind == Fault::Kind::Garbled) std::ranges::reverse(reply.body);
+  return reply;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "devserver/http/http_server.h"
+#include "devserver/server.h"
+
+/// A way for the server to fail.
+struct Fault {
+  enum class Kind { Reply, Http500, Cut, Garbled, Stall };
+
+  /// Answers with that status, without running the operation.
+  static Fault Status(TAVRO::Network::AppStatus status);
+  /// Answers with that JSON, enciphered, without running the operation.
+  static Fault Reply(std::string json) { return {Kind::Reply, std::move(json)}; }
+  static Fault Http500() { return {Kind::Http500}; }
+  /// The operation runs, but only half of its reply arrives.
+  static Fault Cut() { return {Kind::Cut}; }
+  /// The operation runs, but its reply arrives scrambled.
+  static Fault Garbled() { return {Kind::Garbled}; }
+  /// Nothing happens until TestServer::Recover; then the request is served.
+  static Fault Stall() { return {Kind::Stall}; }
+
+  Kind kind;
+  std::string json;
+};
+
+/// The real server, in this process on a free loopback port, with its accounts in memory.
+///
+/// Requests are named as the client names them: "user/login" and "cdn/getData" for operations,
+/// "assetlist.dat" for content files.
+class TestServer {
+ public:
+  static constexpr int kAlways = std::numeric_limits<int>::max();
+
+  struct Received {
+    std::string name;
+    std::string query;  ///< With its "?".
+    std::string json;   ///< The deciphered body.
+    std::string rawBody;
+  };
+
+  explicit TestServer(Path packedDir = PackedDir());
+  ~TestServer();
+
+  std::string apiUrl() const { return http_.url() + std::string(devserver::Server::kApiFolder); }
+  std::string contentUrl() const {
+    return http_.url() + std::string(devserver::Server::kContentFolder);
+  }
+  devserver::Server& game() { return game_; }
+
+  /// Fails `times` requests whose name begins with `prefix`, after letting `skip` of them pass.
+  void Fail(std::string prefix, Fault fault, int times = 1, int skip = 0);
+  /// Drops every fault and lets the stalled requests go on.
+  void Recover();
+
+  /// In order of arrival, failed ones included.
+  std::vector<Received> received(std::string_view prefix = "");
+  int Count(std::string_view prefix) { return static_cast<int>(received(prefix).size()); }
+  std::vector<std::string> Names();
+  /// The body of the latest `Request`. Throws when there was none.
+  template <class Request>
+  Request::PostData LastBody() {
+    const auto all = received(Request::kPath);
+    return *FromJson<typename Request::PostData>(all.at(all.size() - 1).json);
+  }
+  void ForgetReceived();
+  /// What the server refused, and why.
+  std::vector<std::string> log();
+
+ private:
+  struct Rule {
+    std::string prefix;
+    Fault fault;
+    int times;
+    int skip;
+  };
+
+  devserver::HttpReply Handle(const devserver::HttpRequest& request);
+  std::optional<Fault> Admit(const devserver::HttpRequest& request);
+
+  const std::string passphrase_;
+  std::mutex mutex_;
+  std::condition_variable recovered_;
+  int recoveries_ = 0;
+  std::vector<Rule> rules_;
+  std::vector<Received> received_;
+  std::vector<std::string> log_;
+  devserver::Server game_;
+  devserver::HttpServer http_;  // Last, so that its threads end first.
+};
