@@ -40,7 +40,7 @@ bool MasterPlayerLv::TryGetRankDifferenceRp(int rank, int totalRp, int& result) 
 
 int MasterLl::GetTotalLp(int ll) const {
   int total = 0;
-  for (const List& step : PresentRows(list)) {
+  for (const List& step : EachRow(list)) {
     if (step.ll < ll && step.need_exp > 0) total += step.need_exp;
   }
   return total;

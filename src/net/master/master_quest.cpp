@@ -11,15 +11,15 @@ using QuestPart = QuestMode::Part;
 
 template <class Visit>
 void ForEachMode(const MasterQuest::List& quest, Visit visit) {
-  for (const MasterQuest::List::Chapter& chapter : PresentRows(quest.chapter)) {
-    for (QuestMode& mode : PresentRows(chapter.mode)) visit(mode);
+  for (const MasterQuest::List::Chapter& chapter : EachRow(quest.chapter)) {
+    for (QuestMode& mode : EachRow(chapter.mode)) visit(mode);
   }
 }
 
 template <class Visit>
 void ForEachPart(const MasterQuest::List& quest, Visit visit) {
   ForEachMode(quest, [&](const QuestMode& mode) {
-    for (const QuestPart& part : PresentRows(mode.part)) visit(part);
+    for (const QuestPart& part : EachRow(mode.part)) visit(part);
   });
 }
 
@@ -52,8 +52,8 @@ bool MasterQuest::List::Chapter::IsExistPartData(int mode_type, int partID) cons
 
 Array<int> MasterQuest::List::Chapter::GetComaImagesNos(PartType partType) const {
   auto images = Array<int>::Empty();
-  for (const Mode& map : PresentRows(mode)) {
-    for (const QuestPart& part : PresentRows(map.part)) {
+  for (const Mode& map : EachRow(mode)) {
+    for (const QuestPart& part : EachRow(map.part)) {
       if (Holds(part.part_type, partType) && !images.Contains(part.image_no))
         images.Add(part.image_no);
     }
@@ -90,7 +90,7 @@ void MasterQuest::List::CacheLastPartID() const {
 }
 
 void MasterQuest::Cache() {
-  for (List& quest : PresentRows(list)) {
+  for (List& quest : EachRow(list)) {
     quest.SetAllChapterCanGetStar();
     quest.CachePartCode(partCodes);
     quest.CachePartScenario();

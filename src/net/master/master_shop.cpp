@@ -83,7 +83,7 @@ ShopType MasterShop::GetShopType(int lineupId) const {
 Array<Shared<MasterShop::List::Lineup>> MasterShop::GetLineupByItemType(ItemType itemType,
                                                                         bool isSet) const {
   auto lineups = Array<Shared<List::Lineup>>::Empty();
-  for (const List& shop : PresentRows(list))
+  for (const List& shop : EachRow(list))
     lineups.AddRange(shop.GetTradeLineupByItemType(itemType, isSet));
   return lineups;
 }

@@ -21,7 +21,7 @@ void MasterTables::Cache() {
 
 int MasterTables::GetNeedExpPlayerLvFromLv(int level) const {
   int total = 0;
-  for (const LevelStep& step : PresentRows(master_player_lv.list)) {
+  for (const LevelStep& step : EachRow(master_player_lv.list)) {
     if (step.lv <= level && step.need_exp > 0) total += step.need_exp;
   }
   return total;
@@ -50,7 +50,7 @@ Array<Shared<MasterFlickreel::List>> MasterTables::GetMasterFlickreelByTag(int t
 
 int MasterHomeIcon::MaxPageNo() const {
   int last = 0;
-  for (const List& icon : PresentRows(list)) last = std::max(last, icon.page);
+  for (const List& icon : EachRow(list)) last = std::max(last, icon.page);
   return last;
 }
 

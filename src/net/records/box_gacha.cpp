@@ -19,7 +19,7 @@ int BoxGacha::List::GetBoxRemainingNum(int boxId) const {
   const auto fullBox = Master() ? Master()->GetBox(boxId) : nullptr;
   if (!drawnBox || !fullBox) return 0;
   int remaining = 0;
-  for (const Box::Reward& drawn : PresentRows(drawnBox->reward)) {
+  for (const Box::Reward& drawn : EachRow(drawnBox->reward)) {
     if (const auto full = fullBox->GetReward(drawn.reward_id))
       remaining += full->max_count - drawn.get_count;
   }
@@ -29,7 +29,7 @@ int BoxGacha::List::GetBoxRemainingNum(int boxId) const {
 int BoxGacha::List::GetAllRemainingCount() const {
   int remaining = 0;
   bool reachedCurrent = false;
-  for (const Box& row : PresentRows(box)) {
+  for (const Box& row : EachRow(box)) {
     reachedCurrent |= row.box_id == box_id;
     if (reachedCurrent) remaining += GetBoxRemainingNum(row.box_id);
   }
@@ -41,7 +41,7 @@ void BoxGacha::List::GetBoxExecutionCount(int boxId, int& drawn, int& held) cons
   const auto found = GetBox(boxId);
   if (!found) return;
   const auto master = Master();
-  for (const Box::Reward& reward : PresentRows(found->reward)) {
+  for (const Box::Reward& reward : EachRow(found->reward)) {
     drawn += reward.get_count;
     if (const auto full = master ? master->GetReward(reward.reward_id) : nullptr)
       held += full->max_count;
@@ -49,7 +49,7 @@ void BoxGacha::List::GetBoxExecutionCount(int boxId, int& drawn, int& held) cons
 }
 
 void BoxGacha::Reset() const {
-  for (List& row : PresentRows(list)) row.Reset();
+  for (List& row : EachRow(list)) row.Reset();
 }
 
 }  // namespace TAVRO::Network::Response

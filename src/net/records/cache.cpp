@@ -146,8 +146,7 @@ void PartSave::Cache() {
 
 void ReleaseEvent::Cache() const {
   Data::EventDataManager::Set(*this);
-  for (const List& event : PresentRows(list))
-    Data::BoxGachaDataManager::Set(event.id, event.box_gacha);
+  for (const List& event : EachRow(list)) Data::BoxGachaDataManager::Set(event.id, event.box_gacha);
 }
 
 void Gacha::Cache() const {
@@ -156,7 +155,7 @@ void Gacha::Cache() const {
 }
 
 void Url::Cache() const {
-  for (const List& row : PresentRows(list)) {
+  for (const List& row : EachRow(list)) {
     if (Holds(row.id, UrlId::Api)) ServerConfig::SetApiUrl(row.url);
     if (Holds(row.id, UrlId::Asset)) ServerConfig::SetAssetUrl(row.url);
     if (Holds(row.id, UrlId::CdnApi)) ServerConfig::SetCdnApiUrl(row.url);

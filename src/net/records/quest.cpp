@@ -42,15 +42,15 @@ void Quest::List::Chapter::Mode::Part::ResetPlayCount() {
 void Quest::List::Chapter::Mode::CalcAllGetStar() {
   if (IsNullOrEmpty()) return;
   allGetStar = 0;
-  for (const Part& row : PresentRows(part)) allGetStar += row.star;
+  for (const Part& row : EachRow(part)) allGetStar += row.star;
 }
 
 void Quest::List::Chapter::AllModeCalcAllGetStar() const {
-  for (Mode& row : PresentRows(mode)) row.CalcAllGetStar();
+  for (Mode& row : EachRow(mode)) row.CalcAllGetStar();
 }
 
 void Quest::List::AllChapterCalcAllGetStar() const {
-  for (const Chapter& row : PresentRows(chapter)) row.AllModeCalcAllGetStar();
+  for (const Chapter& row : EachRow(chapter)) row.AllModeCalcAllGetStar();
 }
 
 void Quest::List::SetChapterMaxNum() {
@@ -75,11 +75,11 @@ int Quest::GetQuestIdFromChapterNo(int chapterNo) const {
 }
 
 void Quest::SetAllQuestMaxNum() const {
-  for (List& row : PresentRows(list)) row.SetChapterMaxNum();
+  for (List& row : EachRow(list)) row.SetChapterMaxNum();
 }
 
 void Quest::AllQuestCalcAllGetStar() const {
-  for (const List& row : PresentRows(list)) row.AllChapterCalcAllGetStar();
+  for (const List& row : EachRow(list)) row.AllChapterCalcAllGetStar();
 }
 
 void Quest::CalcLastPlayInfo() {

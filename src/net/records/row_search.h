@@ -16,9 +16,9 @@ constexpr bool Holds(int field, Enum value) {
   return field == static_cast<int>(value);
 }
 
-/// For loops: `for (Row& row : PresentRows(list))`.
+/// For loops: `for (Row& row : EachRow(list))`.
 template <class Row>
-std::vector<std::reference_wrapper<Row>> PresentRows(const Array<Shared<Row>>& rows) {
+std::vector<std::reference_wrapper<Row>> EachRow(const Array<Shared<Row>>& rows) {
   std::vector<std::reference_wrapper<Row>> present;
   present.reserve(rows.size());
   for (const Shared<Row>& row : rows) {

@@ -24,7 +24,7 @@ static bool IsSameGoods(const ShopRewardItem& a, const ShopRewardItem& b) {
 }
 
 bool Shop::List::Lineup::IsSet() const {
-  const auto items = PresentRows(reward_item);
+  const auto items = EachRow(reward_item);
   for (const RewardItem& item : items) {
     if (!IsSameGoods(items.front(), item)) return true;
   }
@@ -43,13 +43,13 @@ bool Shop::List::Lineup::IsLimitedBuyCount() const {
 
 int Shop::List::Lineup::GetRewardCount() const {
   int total = 0;
-  for (const RewardItem& item : PresentRows(reward_item)) total += item.count;
+  for (const RewardItem& item : EachRow(reward_item)) total += item.count;
   return total;
 }
 
 int Shop::List::Lineup::GetRewardCount(ItemType itemType) const {
   int total = 0;
-  for (const RewardItem& item : PresentRows(reward_item)) {
+  for (const RewardItem& item : EachRow(reward_item)) {
     if (item.IsMatchItemType(itemType)) total += item.count;
   }
   return total;
@@ -58,7 +58,7 @@ int Shop::List::Lineup::GetRewardCount(ItemType itemType) const {
 Array<Shared<Shop::List::Lineup>> Shop::GetProductIdLineups() const {
   if (list.empty()) return nullptr;
   auto products = Array<Shared<List::Lineup>>::Empty();
-  for (const List& shop : PresentRows(list)) {
+  for (const List& shop : EachRow(list)) {
     products.AddRange(
         SelectRows(shop.lineup, [](const List::Lineup& row) { return row.IsProduct(); }));
   }

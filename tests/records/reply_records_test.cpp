@@ -1,0 +1,125 @@
+#include "data/save/save_data.h"
+#include "net/records/account.h"
+#include "net/records/box_gacha.h"
+#include "net/records/chat.h"
+#include "net/records/gacha.h"
+#include "net/records/item.h"
+#include "net/records/notice.h"
+#include "net/records/shop.h"
+#include "net/records/target_access.h"
+#include "tests/data/store_test.h"
+
+namespace TAVRO::Network::Response {
+namespace {
+
+using RecordTest = Data::StoreTest;
+
+TEST_F(RecordTest, PeriodsIncludeTheirStartAndDifferAtTheirEnd) {
+  const std::string open, start = At("10:00"), end = At("11:00");
+  const DateTime first = ParseServerDate(start),
+                 last = ParseServerDate("2030-03-10 20:00:00 +09:00");
+  EXPECT_TRUE((Period{start, end}.Contains(first)));
+  EXPECT_FALSE((Period{start, end}.Contains(last)));
+  EXPECT_TRUE((Period{start, end}.ContainsInclusive(last)));
+  EXPECT_FALSE((Period{end, open}.ContainsInclusive(first)));
+  EXPECT_TRUE((Period{open, open}.Contains(first)));
+  EXPECT_EQ(FormatServerDate(last), end);
+}
+
+TEST_F(RecordTest, TheServersSettingsAreSavedAndChooseThePictures) {
+  UserConfig config;
+  config.Set(ConfigTypeId::Language, 1);
+  config.Set(ConfigTypeId::Language, 4);
+  config.Set(ConfigTypeId::PushFlag, 0);
+  EXPECT_EQ(config.list.size(), 2);
+  config.Cache();
+  Relaunch();
+  EXPECT_FALSE(Data::SaveData::Instance().userData.IsNotificationNews());
+  EXPECT_EQ(Popup::List{.code = "sale01"}.PopupImagePath(), "Popup/Banner_Modal_sale01_Korean_1");
+}
+
+TEST_F(RecordTest, ItemTotalsDoNotWrap) {
+  EXPECT_EQ((Item::List{.paid_count = INT_MAX, .free_count = 1}.TotalCount()), INT_MAX);
+}
+
+TEST_F(RecordTest, ATimelineWalksItsChatsInOrderAndStopsAtTheLast) {
+  auto room = Parse<Chat::TimelineList>(R"({'current_collection_id':10,'chat':[
+      {'id':30,'sort_no':3}, {'id':10,'sort_no':1}, {'id':20,'sort_no':2}]})");
+  for (int id : {10, 20, 30}) {
+    EXPECT_EQ(room.GetCurrent()->id, id);
+    EXPECT_EQ(room.GetUnreadNum(), 4 - id / 10);
+    room.NextChat();
+  }
+  EXPECT_TRUE(room.IsAlreadyRead());
+  EXPECT_EQ(room.GetUnreadNum(), 0);
+  EXPECT_EQ(room.GetLastChatId(), -1);
+  EXPECT_EQ(room.GetPreviouslyChat()->id, 20);
+  room.current_collection_id = 10;
+  EXPECT_EQ(room.GetCurrent()->id, 20);
+}
+
+TEST_F(RecordTest, ARepeatingFreeDrawComesBackWhileDrawsRemain) {
+  SetMaster("{'master_gacha':{'list':[{'mode':[{'mode_id':1,'mode_type':2,'max_count':3}]}]}}");
+  const auto gacha =
+      Parse<Gacha::List::TypeGacha>("{'mode':[{'id':1,'count':29,'free_type':2,'end':@13:00}]}");
+  EXPECT_FALSE(gacha.IsFreeContains());
+  SetClock("13:00");
+  EXPECT_TRUE(gacha.IsFreeContains());
+  gacha.mode[0]->count = 30;
+  EXPECT_FALSE(gacha.IsFreeContains());
+}
+
+TEST_F(RecordTest, ABoxGachaCountsFromTheCurrentBoxAndKeepsItsMasterUntilReset) {
+  const auto gacha = Parse<BoxGacha>(R"({'list':[{'box_gacha_id':1,'box_id':2,'box':[
+      {'box_id':1,'reward':[{'reward_id':1}]},
+      {'box_id':2,'reward':[{'reward_id':2,'get_count':4}, {'reward_id':9,'get_count':1}]},
+      {'box_id':3,'reward':[{'reward_id':3}]}]}]})");
+  const auto row = gacha.GetData(1);
+  EXPECT_EQ(row->GetAllRemainingCount(), 0);
+  SetMaster(R"({'master_box_gacha':{'list':[{'box_gacha_id':1,'box':[
+      {'box_id':1,'reward':[{'reward_id':1,'max_count':100}]},
+      {'box_id':2,'reward':[{'reward_id':2,'max_count':10}]},
+      {'box_id':3,'reward':[{'reward_id':3,'max_count':20}]}]}]}})");
+  EXPECT_EQ(row->GetAllRemainingCount(), 26);
+  int drawn, held;
+  row->GetBoxExecutionCount(2, drawn, held);
+  EXPECT_EQ(std::pair(drawn, held), std::pair(5, 10));
+  SetMaster("{}");
+  EXPECT_TRUE(row->Master());
+  gacha.Reset();
+  EXPECT_FALSE(row->Master());
+}
+
+TEST_F(RecordTest, ALineupIsASetOnlyWithDifferentGoods) {
+  SetMaster(
+      R"({'master_item':{'list':[{'item_id':1,'item_type':1}, {'item_id':2,'item_type':1}, {'item_id':3,'item_type':2}]},
+      'master_shop':{'list':[{'lineup':[{'lineup_id':7,'reward_collection':[{}]}]}]}})");
+  const struct {
+    int lineupId;
+    std::vector<int> items;
+    bool isSet;
+  } cases[] = {{1, {1, 2}, false},    {1, {1, 3}, true},   {1, {501, 501}, false},
+               {1, {501, 502}, true}, {1, {501, 1}, true}, {1, {501}, false},
+               {7, {501}, true},      {7, {}, false}};
+  for (const auto& [lineupId, items, isSet] : cases) {
+    Shop::List::Lineup lineup{.id = lineupId};
+    for (int id : items) lineup.reward_item.Add(MakeShared<ShopRewardItem>({.item_id = id}));
+    EXPECT_EQ(lineup.IsSet(), isSet) << ToJson(lineup);
+  }
+}
+
+TEST_F(RecordTest, ACollectionIsReachedDirectlyOrThroughItsCardsFragments) {
+  SetMaster(
+      R"({'master_chara_card':{'list':[{'card_id':8}]}, 'master_fragment':{'list':[{'item_id':80,'card_id':8}]},
+      'master_collection':{'list':[{'collection_id':1}, {'collection_id':2,'card_id':8,'card_type':1}]}})");
+  const auto fragments = Parse<TargetAccess>(
+      "{'target':[{'target_type':2,'id':80,'access':[{}]}, {'target_type':3,'id':1,'access':[]}]}");
+  EXPECT_FALSE(fragments.Exist(1));
+  EXPECT_TRUE(fragments.Exist(2));
+  const auto direct = Parse<TargetAccess>("{'target':[{'target_type':3,'id':1,'access':[{}]}]}");
+  EXPECT_TRUE(direct.Exist(1));
+  EXPECT_FALSE(direct.Exist(2));
+}
+
+}  // namespace
+}  // namespace TAVRO::Network::Response
