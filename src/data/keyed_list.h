@@ -25,7 +25,7 @@ class KeyedList {
   /// Puts each row of a record under its `id` member.
   template <class Range, class Id>
   void PutAll(const Range& rows, Id id) {
-    for (const auto& row : PresentRows(rows)) Put(std::invoke(id, *row), row);
+    for (const auto& row : NonNullRows(rows)) Put(std::invoke(id, *row), row);
   }
 
   /// For entries that wrap a row in `Data` and keep their identity: the entry with that id takes
@@ -40,7 +40,7 @@ class KeyedList {
 
   template <class Range, class Id>
   void UpsertAll(const Range& rows, Id id) {
-    for (const auto& row : PresentRows(rows)) Upsert(std::invoke(id, *row), row);
+    for (const auto& row : NonNullRows(rows)) Upsert(std::invoke(id, *row), row);
   }
 
   template <class Test>

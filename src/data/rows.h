@@ -55,7 +55,7 @@ std::vector<std::ranges::range_value_t<Range>> FilterRows(const Range& rows, Tes
 
 /// The rows of a record without its null ones.
 template <class Range>
-auto PresentRows(const Range& rows) {
+auto NonNullRows(const Range& rows) {
   return FilterRows(rows, [](const auto&) { return true; });
 }
 
@@ -63,7 +63,7 @@ auto PresentRows(const Range& rows) {
 template <class Entry, class Range>
 Rows<Entry> WrapRows(const Range& rows) {
   Rows<Entry> entries;
-  for (const auto& row : PresentRows(rows)) entries.push_back(MakeShared<Entry>(row));
+  for (const auto& row : NonNullRows(rows)) entries.push_back(MakeShared<Entry>(row));
   return entries;
 }
 

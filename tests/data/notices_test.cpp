@@ -55,18 +55,18 @@ TEST_F(StoreTest, FreeDrawsInOneFrameShareANotice) {
 
 TEST_F(StoreTest, AnExpiredAnnouncementTakesOnlyItsOwnNotice) {
   auto notices =
-      PresentRows(Parse<Response::Toast>(
+      NonNullRows(Parse<Response::Toast>(
                       "{'list':[{'type':10,'id':1,'is_valid':1},{'type':13,'id':1,'is_valid':1}]}")
                       .list);
   auto schedules =
-      PresentRows(Parse<Response::ToastSchedule>("{'list':[{'id':1,'limit_time':@12:00}]}").list);
+      NonNullRows(Parse<Response::ToastSchedule>("{'list':[{'id':1,'limit_time':@12:00}]}").list);
   ToastDataManager::RemoveReadedNotice(notices, schedules);
   EXPECT_THAT(Each(notices, &Toast::type), ElementsAre(10));
   EXPECT_THAT(schedules, IsEmpty());
 }
 
 TEST_F(StoreTest, LaterAnnouncementsOfAGroupReplaceEarlierOnes) {
-  auto schedules = PresentRows(Parse<Response::ToastSchedule>(R"({'list':[
+  auto schedules = NonNullRows(Parse<Response::ToastSchedule>(R"({'list':[
     {'id':18,'grouping_no':4,'notice_time':@18:00,'limit_time':@23:00},
     {'id':9,'grouping_no':4,'notice_time':@09:00,'limit_time':@23:00},
     {'id':11,'grouping_no':4,'notice_time':@11:00,'limit_time':@23:00},
@@ -76,7 +76,7 @@ TEST_F(StoreTest, LaterAnnouncementsOfAGroupReplaceEarlierOnes) {
   EXPECT_THAT(Each(ToastDataManager::RemoveScheduleByGrouping(due), &Schedule::id),
               ElementsAre(11, 18));
 
-  auto read = PresentRows(
+  auto read = NonNullRows(
       Parse<Response::Toast>("{'list':[{'type':13,'id':10},{'type':13,'id':9,'is_valid':1}]}")
           .list);
   ToastDataManager::RemoveReadedNotice(read, schedules);

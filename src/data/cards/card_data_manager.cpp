@@ -64,21 +64,21 @@ Shared<Card> UnownedCard(int cardId, int level, bool isKnown) {
 RESET_ON_RESTART(CardData, CardDataManager::AllReset)
 
 void CardDataManager::SetCard(const Response::CharaCard& charaCards) {
-  for (const auto& row : PresentRows(charaCards.list)) {
+  for (const auto& row : NonNullRows(charaCards.list)) {
     auto card = MakeShared<CharaCardData>(row);
     if (card->master_charaCard()) Cards().chara.Put(row->card_id, card);
   }
 }
 
 void CardDataManager::SetMemory(const Response::MemoryCard& memoryCard) {
-  for (const auto& row : PresentRows(memoryCard.list)) {
+  for (const auto& row : NonNullRows(memoryCard.list)) {
     auto card = MakeShared<MemoryCardData>(row);
     if (card->master_memoryCard()) Cards().memory.Put(row->card_id, card);
   }
 }
 
 void CardDataManager::SetFragment(const Response::Fragment& fragments) {
-  for (const auto& row : PresentRows(fragments.list)) {
+  for (const auto& row : NonNullRows(fragments.list)) {
     auto pieces = MakeShared<CardFragmentData>(row);
     if (pieces->master_fragment()) Cards().fragment.Put(row->item_id, pieces);
   }

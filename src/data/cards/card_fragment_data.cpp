@@ -44,7 +44,7 @@ int CardFragmentData::GoodSin() const {
   return card ? Sins::Strongest(*card) : 0;
 }
 
-bool CardFragmentData::IsComplete() const {
+bool CardFragmentData::IsCanCreateCard() const {
   return master_fragment() && fragment->have_num >= master_fragment()->need_num;
 }
 

@@ -25,7 +25,7 @@ class CardFragmentData {
   int totalParam() const;
   int GoodSin() const;
   /// There are enough pieces to make the card.
-  bool IsComplete() const;
+  bool IsCanCreateCard() const;
   /// Forgets the master rows.
   void Reset();
 

@@ -69,7 +69,7 @@ CardSortKey CharaCardKey(const CardOrder& order, const CharaCardData& card) {
 
 CardSortKey FragmentKey(const CardOrder& order, const CardFragmentData& pieces) {
   const auto& master = *pieces.master_fragment();
-  CardSortKey key{.isIncomplete = order.isFullTop && !pieces.IsComplete(),
+  CardSortKey key{.isIncomplete = order.isFullTop && !pieces.IsCanCreateCard(),
                   .rarity = pieces.rarity(),
                   .sortNo = master.sort_no};
   if (order.names) key.cardKind = master.card_type == ToInt(Network::CardType::Character);
@@ -105,7 +105,7 @@ Rows<Card> SortedByKey(const CardOrder& order, const Rows<Card>& cards, KeyOf ke
 
 CharacterNameOrder BuildCharacterNameOrder() {
   std::vector<std::pair<std::string, int>> named;
-  for (const auto& character : PresentRows(CurrentMaster().master_character.list)) {
+  for (const auto& character : NonNullRows(CurrentMaster().master_character.list)) {
     const int id = character->character_id;
     if (id >= kFirstSideCharacterId && character->type != 1 && character->type != 2) continue;
     std::string name = Localize::LocalizeManager::Get(fmt::format("CONTACTS_CHARA{}", id));

@@ -48,7 +48,7 @@ void CharaData::ResetMaster() {
 }
 
 void CharacterManager::Set(const Response::Character& character) {
-  for (const auto& row : PresentRows(character.list)) {
+  for (const auto& row : NonNullRows(character.list)) {
     if (const auto held = GetById(row->id); held && row->ll > held->Ll()) {
       Util::Ad::Event::Manager::CharacterBondsLevelUP(row->id, held->Ll(), row->ll);
     }

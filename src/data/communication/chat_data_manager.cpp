@@ -22,8 +22,11 @@ bool ChatDataManager::IsNeedApi() {
   return Chats().IsNeedApi(CallCollectionManager::GetReleasedCallCollections(false, true, false));
 }
 
+bool ChatDataManager::IsOpenCardNode() { return Chats().isOpenCardNode; }
 void ChatDataManager::SetIsOpenCardNode(bool value) { Chats().isOpenCardNode = value; }
+bool ChatDataManager::IsPlayScenario() { return Chats().isPlayScenario; }
 void ChatDataManager::SetIsPlayScenario(bool value) { Chats().isPlayScenario = value; }
+bool ChatDataManager::IsGetNotice() { return Chats().isGetNotice; }
 void ChatDataManager::SetIsGetNotice(bool value) { Chats().isGetNotice = value; }
 
 }  // namespace TAVRO::Data

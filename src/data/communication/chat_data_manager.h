@@ -16,8 +16,11 @@ class ChatDataManager {
   static bool IsNeedApi();
 
   // Reasons to fetch again: a card's node was opened, a story began a chat, a toast was opened.
+  static bool IsOpenCardNode();
   static void SetIsOpenCardNode(bool value);
+  static bool IsPlayScenario();
   static void SetIsPlayScenario(bool value);
+  static bool IsGetNotice();
   static void SetIsGetNotice(bool value);
 };
 

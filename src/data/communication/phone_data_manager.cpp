@@ -22,7 +22,9 @@ bool PhoneDataManager::IsNeedApi() {
   return Calls().IsNeedApi(CallCollectionManager::GetReleasedCallCollections(true, false, false));
 }
 
+bool PhoneDataManager::IsOpenCardNode() { return Calls().isOpenCardNode; }
 void PhoneDataManager::SetIsOpenCardNode(bool value) { Calls().isOpenCardNode = value; }
+bool PhoneDataManager::IsPlayScenario() { return Calls().isPlayScenario; }
 void PhoneDataManager::SetIsPlayScenario(bool value) { Calls().isPlayScenario = value; }
 
 }  // namespace TAVRO::Data

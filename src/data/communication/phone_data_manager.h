@@ -16,7 +16,9 @@ class PhoneDataManager {
   static bool IsNeedApi();
 
   // Reasons to fetch again: a card's node was opened, a story began a call.
+  static bool IsOpenCardNode();
   static void SetIsOpenCardNode(bool value);
+  static bool IsPlayScenario();
   static void SetIsPlayScenario(bool value);
 };
 

@@ -61,7 +61,7 @@ std::vector<Mission::MissionCardListModalData> CardListRows(
   const std::string heading = Localize::LocalizeManager::Get("GACHA_MODAL_CARDLIST_PICKUP_EVENT");
   std::vector<Mission::MissionCardListModalData> rows;
   std::vector<int> listed;
-  for (const auto& grant : PresentRows(grants)) {
+  for (const auto& grant : NonNullRows(grants)) {
     if (grant->card_id == 0 || grant->card_type == 0 || Contains(listed, grant->card_id)) continue;
     listed.push_back(grant->card_id);
     auto& row = rows.emplace_back();
@@ -124,7 +124,7 @@ Shared<EventData::RewardPage> EventData::GetHantRewards(int page_no) const {
 }
 
 std::optional<EventData::NextHantRewardData> EventData::GetNextHantRewardData(int pageNo) const {
-  const auto rewards = PresentRows(FieldOf(GetHantRewards(pageNo), &RewardPage::page_reward));
+  const auto rewards = NonNullRows(FieldOf(GetHantRewards(pageNo), &RewardPage::page_reward));
   if (rewards.empty()) return std::nullopt;
   const int points = NowHantPoint();
   int no = 0;
@@ -133,7 +133,7 @@ std::optional<EventData::NextHantRewardData> EventData::GetNextHantRewardData(in
 }
 
 bool EventData::IsGoNextHantRewardPage() const {
-  const auto rewards = PresentRows(FieldOf(NowHantRewards(), &RewardPage::page_reward));
+  const auto rewards = NonNullRows(FieldOf(NowHantRewards(), &RewardPage::page_reward));
   return !rewards.empty() && NowHantPoint() >= rewards.back()->need_point;
 }
 

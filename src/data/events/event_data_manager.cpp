@@ -22,7 +22,7 @@ RESET_ON_RESTART(EventData, EventDataManager::Reset)
 void EventDataManager::Set(const Response::ReleaseEvent& record) {
   if (record.list.IsNull()) return;
   Refresh();
-  for (const auto& row : PresentRows(record.list)) {
+  for (const auto& row : NonNullRows(record.list)) {
     Events().Upsert(row->id, row)->RankingList().RemoveAll([](const auto& bracket) {
       return !bracket || bracket->no == 0;
     });
@@ -78,8 +78,8 @@ void EventDataManager::SetHantItemIsGet(int eventID, int page_no, int rewardID, 
 }
 
 void EventDataManager::AddHuntPoint(const Response::BattleResult& result) {
-  for (const auto& battle : PresentRows(result.list)) {
-    for (const auto& reward : PresentRows(battle->reward)) {
+  for (const auto& battle : NonNullRows(result.list)) {
+    for (const auto& reward : NonNullRows(battle->reward)) {
       const auto item = FindFirst(CurrentMaster().master_event_item.list,
                                   &Response::MasterEventItem::List::item_id, reward->id);
       if (const auto hunt = item ? HuntOf(item->event_id) : nullptr) hunt->point += reward->count;

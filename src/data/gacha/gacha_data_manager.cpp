@@ -44,7 +44,7 @@ void GachaDataManager::Set(const Response::Gacha& record) {
   if (record.list.IsNull()) return;
   Gachas().RemoveIf([&](const GachaData& gacha) { return !record.Get(gacha.GachaId()); });
   Refresh();
-  for (const auto& group : PresentRows(record.list))
+  for (const auto& group : NonNullRows(record.list))
     Gachas().UpsertAll(group->type_gacha, &GachaData::Row::id);
   Notice::GachaNoticeManager::Set(Gachas().All());
 }

@@ -45,7 +45,7 @@ int ItemData::ItemType() const {
 void ItemDataManager::Set(const Response::Item& item) {
   if (item.list.IsNull()) return;
   Refresh();
-  for (const auto& row : PresentRows(item.list)) {
+  for (const auto& row : NonNullRows(item.list)) {
     const auto held = Items().Find(row->id);
     if (held && held->Data->TotalCount() > row->TotalCount()) {
       Util::Ad::Event::Manager::UseItem(row->id, held->Data->TotalCount() - row->TotalCount());

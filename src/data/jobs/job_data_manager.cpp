@@ -26,7 +26,7 @@ void JobDataManager::Set(const Response::Job& job) {
   if (job.list.IsNull() || job.columns.IsNull()) return;
   JobStore& store = Jobs();
   store.newOpenJobs.clear();
-  for (const auto& row : PresentRows(job.list)) {
+  for (const auto& row : NonNullRows(job.list)) {
     if (const auto held = GetJob(row->job_id)) {
       if (!held->IsOpen() && row->is_open == 1 && !Contains(store.newOpenJobs, row->job_id))
         store.newOpenJobs.push_back(row->job_id);

@@ -35,7 +35,7 @@ bool CallCollectionData::IsExceedReleaseTime() const {
 
 void CallCollectionManager::Set(const Api::ApiResponseBase::CallCollection& calls) {
   CreateInstance();
-  for (const auto& row : PresentRows(calls.list)) {
+  for (const auto& row : NonNullRows(calls.list)) {
     if (row->collection_id > 0) Releases().Upsert(row->collection_id, row);
   }
 }

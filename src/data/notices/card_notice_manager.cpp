@@ -22,7 +22,7 @@ void CardNoticeManager::Set(const Data::Rows<Data::CardFragmentData>& fragment_d
     if (!pieces->master_fragment()) continue;
     bNoticed |= CardWatches()
                     .Upsert(pieces->master_fragment()->card_id, pieces)
-                    ->Triggers(pieces->IsComplete());
+                    ->Triggers(pieces->IsCanCreateCard());
   }
   if (bNoticed) NoticeWidManager::AddNotice(Network::ToastType::CardFragment, 0, 0);
 }

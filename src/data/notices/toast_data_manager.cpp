@@ -26,11 +26,11 @@ void RemoveAnnouncements(Rows<Toast>& notices, Rows<Schedule>& schedules, Test t
 }  // namespace
 
 void ToastDataManager::SetToast(const Response::Toast& toast) {
-  Global<Rows<Toast>>() = PresentRows(toast.list);
+  Global<Rows<Toast>>() = NonNullRows(toast.list);
 }
 
 void ToastDataManager::SetToastSchedule(const Response::ToastSchedule& schedule) {
-  Global<Rows<Schedule>>() = PresentRows(schedule.list);
+  Global<Rows<Schedule>>() = NonNullRows(schedule.list);
 }
 
 Rows<Toast> ToastDataManager::GetToasts() { return Global<Rows<Toast>>(); }

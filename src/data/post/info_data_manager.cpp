@@ -18,7 +18,7 @@ InfoStore& Infos() { return Global<InfoStore>(); }
 }  // namespace
 
 void InfoDataManager::Set(const Response::Info& record) {
-  InfoStore& store = Infos() = {WrapRows<InfoData>(record.list), PresentRows(record.url)};
+  InfoStore& store = Infos() = {WrapRows<InfoData>(record.list), NonNullRows(record.url)};
   SortBy(store.infoDatas,
          [](const InfoData& info) { return std::pair(-info.SentTime().Ticks(), ~info.ID()); });
   SortBy(store.urlDatas, &InfoLink::sort_no);

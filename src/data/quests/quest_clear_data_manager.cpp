@@ -250,7 +250,7 @@ void QuestClearDataManager::CacheNotOpenPartIDs(int nowPlayID) {
   if (!master) return;
   const int stars =
       FieldOf(GetModeClearInfo(MasterQuestDataManager::GetPartCode(nowPlayID)), &Mode::allGetStar);
-  for (const auto& part : PresentRows(master->part)) {
+  for (const auto& part : NonNullRows(master->part)) {
     if (!part->IsHaveNeedStar(stars)) locked.Add(part->id);
   }
 }

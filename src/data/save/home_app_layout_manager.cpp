@@ -88,7 +88,7 @@ void HomeAppLayoutManager::RemoveEndedEvent(const Rows<EventIconData>& icons,
 }
 
 void HomeAppLayoutManager::AddIcons(const Response::MasterHomeIcon& master) {
-  auto rows = PresentRows(master.list);
+  auto rows = NonNullRows(master.list);
   SortBy(rows, [](const MasterIconRow& row) { return std::pair(row.page, row.sort); });
   size_t eventRows = 0;
   for (const auto& row : rows) {
@@ -167,7 +167,7 @@ void HomeAppLayoutManager::ResetRightLayoutNumber() { ResetLayoutNumber(layoutRi
 
 void HomeAppLayoutManager::OnAfterDeserialize() {
   for (Rows<Slot>* slots : {&layoutLefts, &layoutRights, &layoutAppList, &layoutDockAppList})
-    *slots = PresentRows(*slots);
+    *slots = NonNullRows(*slots);
 }
 
 }  // namespace TAVRO::Data

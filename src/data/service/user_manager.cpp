@@ -30,7 +30,7 @@ T Own(T UserRow::* field) {
 }  // namespace
 
 void UserManager::Set(const Response::User& user) {
-  for (const auto& row : PresentRows(user.list)) {
+  for (const auto& row : NonNullRows(user.list)) {
     if (const auto own = GetCurrentUser(); own && own->id == row->id && row->level > own->level) {
       Util::Ad::Event::Manager::PlayerLevelUP(own->level, row->level);
       Notice::JobNoticeManager::CheckOpenJobColumns(own->level, row->level);

@@ -29,7 +29,7 @@ Shared<Response::MasterShop::List::Lineup> LineupData::MasterData() const {
 void ShopDataManager::Set(const Response::Shop& shop) {
   if (shop.list.IsNull()) return;
   Refresh();
-  for (const auto& row : PresentRows(shop.list)) {
+  for (const auto& row : NonNullRows(shop.list)) {
     Shops().Upsert(row->id, row);
     Set(*row);
   }

@@ -91,7 +91,7 @@ const TeamData::PerSlot& TeamData::param() {
 
 void TeamData::ParamCalculation() {
   if (chara().empty()) return;
-  const int characters = std::max<int>(1, PresentRows(_chara).size());
+  const int characters = std::max<int>(1, NonNullRows(_chara).size());
   int memoryShare = 0;
   for (int sin : kAllSins) memoryShare += SumOfSin(memory(), sin, true) / characters;
 
@@ -113,7 +113,7 @@ int TeamData::GetSinParam(int sin, bool useTeamDataSin) {
 }
 
 bool TeamData::isBoost() {
-  for (const auto& card : PresentRows(chara())) {
+  for (const auto& card : NonNullRows(chara())) {
     for (int sin : kAllSins) {
       if (TeamDataManager::IsMatchSin(sin) && TeamDataManager::IsBoost(*card, sin)) return true;
     }

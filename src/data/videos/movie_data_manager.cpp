@@ -67,7 +67,7 @@ void MovieData::Reset() {
 
 void MovieDataManager::Set(const Response::Movie& record) {
   if (record.list.IsNull() || IsIgnoreSet()) return;
-  for (const auto& row : PresentRows(record.list))
+  for (const auto& row : NonNullRows(record.list))
     Movies().movies.Upsert(row->movie_id, row)->Reset();
   SetCategories();
 }

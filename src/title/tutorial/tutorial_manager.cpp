@@ -74,7 +74,7 @@ std::vector<TutorialPage> TutorialManager::GetPages(TutorialType type, TutorialS
   const auto tutorial = Network::ResponseCache::Tables().GetTutorialsByTutorialType(type);
   const auto master =
       tutorial ? Data::FindFirst(tutorial->step, &MasterStep::no, ToInt(step)) : nullptr;
-  auto texts = Data::PresentRows(Data::FieldOf(master, &MasterStep::text));
+  auto texts = Data::NonNullRows(Data::FieldOf(master, &MasterStep::text));
   Data::SortBy(texts, &MasterStep::Text::page);
 
   const std::string language = EnumName(Data::SaveData::Instance().userData.LanguageId());
