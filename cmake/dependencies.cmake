@@ -8,6 +8,8 @@ pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
   libavcodec libavformat libavutil libswscale libswresample)
 pkg_check_modules(server_libraries REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3)
 pkg_check_modules(pack_libraries REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+# Its -pthread, which glibc no longer needs, would not match the precompiled header.
+set_target_properties(PkgConfig::pack_libraries PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 
 # Each program loads only the shared libraries that it calls.
 add_link_options(LINKER:--as-needed)
