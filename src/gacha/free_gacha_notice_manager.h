@@ -8,6 +8,9 @@ namespace TAVRO::Gacha {
 class FreeGachaNoticeManager {
  public:
   static void Set(const Network::Response::Gacha&) {}
+  static std::vector<engine::Shared<Network::Response::Gacha::List::TypeGacha::Mode>> FreeModes() {
+    return {};
+  }
 };
 
 }  // namespace TAVRO::Gacha

@@ -19,7 +19,7 @@ namespace Api = Network::Api;
 /// The stores without a server, at noon. Records are written as JSON with ' in place of ", and
 /// "@10:00" stands for that time on the same day.
 class StoreTest : public EngineTest {
- protected:
+ public:
   using Raised = NoticeWidManager::RaisedNotice;
 
   StoreTest() { SetClock("12:00"); }

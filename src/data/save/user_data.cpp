@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "content/sound/cue/cri_sound_manager.h"
+#include "content/sound/sound_manager.h"
+#include "core/screen/display_resolution.h"
 #include "engine/render/screen.h"
 
 namespace TAVRO::Data {
@@ -17,7 +20,7 @@ bool IsSystemLanguageJapanese() {
 }
 
 void SetDisplayQuality(float resolutionScale, int framesPerSecond) {
-  engine::Screen::SetResolutionScale(resolutionScale);
+  App::DisplayResolution::ApplyResolution(resolutionScale);
   engine::Screen::SetTargetFrameRate(framesPerSecond);
 }
 
@@ -28,6 +31,20 @@ bool UserData::SetDefaultLanguageIfNeed() {
   _languageId =
       IsSystemLanguageJapanese() ? Network::LanguageId::Japanese : Network::LanguageId::English;
   return true;
+}
+
+void UserData::ApplySoundSetting() const {
+  Sound::Manager::SetIsMuteBGM(_isMuteBGM);
+  Sound::Manager::SetIsMuteSE(_isMuteSE);
+  Sound::Manager::SetIsMuteVoice(_isMuteVoice);
+  Sound::Manager::SetVolumeBGM(_volumeBGM);
+  Sound::Manager::SetVolumeSE(_volumeSE);
+  Sound::Manager::SetVolumeVoice(_volumeVoice);
+
+  CRISoundManager::BGM()->SetVolume(_isMuteBGM ? 0 : _volumeBGM);
+  CRISoundManager::SE()->SetVolume(_isMuteSE ? 0 : _volumeSE);
+  for (int no = 0; no < CRISoundManager::VoiceNum(); ++no)
+    CRISoundManager::GetVoice(no)->SetVolume(_isMuteVoice ? 0 : _volumeVoice);
 }
 
 void UserData::ApplyPerformance() const {

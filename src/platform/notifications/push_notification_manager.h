@@ -1,14 +1,66 @@
 #pragma once
 
+#include "core/behaviour/behaviour_singleton.h"
 #include "net/request/api_response_base.h"
+#include "platform/notifications/notification_scheduler.h"
 
 namespace TAVRO::Util::PushNofitication {
 
-// Stands in until notifications are built.
-class PushNotificationManager {
+ENUM(ELocalNotificationKind, ApRecover = 1, CompleteJob = 2, Incoming = 3, Chat = 4, News = 5)
+
+/// Schedules the game's notifications when it goes to the background and cancels them when it
+/// returns, and tells the server the device's token for push messages.
+class PushNotificationManager : public BehaviourSingleton<PushNotificationManager> {
  public:
-  static void SetServetTime(const Network::Api::ApiResponseBase::ServerTime&) {}
-  static void Reserve(const Network::Api::ApiResponseBase::LocalPush&) {}
+  using Envelope = Network::Api::ApiResponseBase;
+
+  static void Initialize();
+  /// These two keep what the latest reply said.
+  static void Reserve(const Envelope::LocalPush& localPush) {
+    Instance()->m_sReserveList = localPush;
+  }
+  static void SetServetTime(const Envelope::ServerTime& serverTime) {
+    Instance()->m_sServerTime = serverTime;
+  }
+
+  /// The id of the push message that opened the game; 0 for none.
+  static int ReceivedPushId() { return Instance()->_receivedPushId; }
+  static void SetReceivedPushId(int id) { Instance()->_receivedPushId = id; }
+
+  // For a push service to call. The desktop has none.
+  /// The token goes to the server as soon as a player is logged in, and again for another player.
+  void OnTokenReceived(const std::string& token);
+  void OnMessageReceived(bool openedApp, const std::map<std::string, std::string>& data);
+
+  void Regist();
+  void Clear() { scheduler.CancelAll(); }
+
+  NotificationScheduler scheduler;
+
+ private:
+  using Kind = ELocalNotificationKind;
+
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+  void RegistFromServerData();
+  void RegistRecoverAP();
+  void RegistJobComplete();
+  void RegistRecoveryFreeGacha();
+  void RegistRecoveryLimitedMission();
+  /// False when the time has passed or the player has switched the kind off.
+  bool SetSchedule(Kind kind, DateTime fireTime, int charaNo, LocalNotification notification);
+  void ScheduleAtHome(Kind kind, DateTime fireTime, const std::string& titleKey,
+                      const std::string& textKey, int intervalSeconds = 0);
+
+  bool m_bInit = false;
+  bool m_bPause = false;
+  Envelope::LocalPush m_sReserveList;
+  Envelope::ServerTime m_sServerTime;
+  int scheduledCount = 0;
+  int _receivedPushId = 0;
+  int lastSendPlayerId = 0;
+  std::string deviceToken;
 };
 
 }  // namespace TAVRO::Util::PushNofitication

@@ -6,6 +6,7 @@ namespace TAVRO::Common::Loading {
 class LoadingManager {
  public:
   static bool IsViewSimple() { return false; }
+  static void SetTouchBlock(bool) {}
   static void SetSimpleLoading(bool /*visible*/, bool /*bBlackFilter*/ = false,
                                bool /*bTapBlocker*/ = true, bool /*bProgress*/ = false) {}
 };

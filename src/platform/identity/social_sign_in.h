@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/behaviour/behaviour_singleton.h"
+
+namespace TAVRO::Util::SNS {
+
+// Each sign-in answers with the account's id, or with "" when it failed or was cancelled.
+
+/// On the desktop the account is a local one, which belongs to the data folder, and posts go to
+/// logs/posts.log.
+class TwitterManager : public BehaviourSingleton<TwitterManager> {
+ public:
+  /// Always begins by signing out.
+  static void Login(Action<std::string> callback);
+  static void Logout() { Instance()->signedInId.clear(); }
+  /// Signs in first if need be, and answers whether the message was posted.
+  static void PostMessage(std::string message, Action<bool> callback);
+
+ private:
+  Step _Login(Action<std::string> callback);
+  Step _PostMessage(std::string message, Action<bool> callback);
+
+  std::string signedInId;
+};
+
+/// Signs in through a web page, when the service names one.
+class SignInWithAppleManager {
+ public:
+  /// With a page, the callback is not called.
+  static void Login(const Action<std::string>& callback);
+};
+
+/// No service stands behind this one: a sign-in always fails.
+class FacebookManager : public BehaviourSingleton<FacebookManager> {
+ public:
+  static void Login(Action<std::string> callback);
+  static void Logout(Action<> callback);
+};
+
+}  // namespace TAVRO::Util::SNS

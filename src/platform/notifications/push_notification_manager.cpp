@@ -1,0 +1,190 @@
+#include "platform/notifications/push_notification_manager.h"
+
+#include <set>
+
+#include "content/localize/localize_manager.h"
+#include "core/time/game_timer.h"
+#include "data/characters/character_manager.h"
+#include "data/items/item_data_manager.h"
+#include "data/jobs/job_data_manager.h"
+#include "data/save/save_data.h"
+#include "data/service/user_manager.h"
+#include "engine/text/regex.h"
+#include "gacha/free_gacha_notice_manager.h"
+#include "net/api/home.h"
+#include "net/api/mission.h"
+#include "net/api/user.h"
+#include "net/network_manager.h"
+#include "net/response_cache.h"
+
+namespace TAVRO::Util::PushNofitication {
+
+namespace {
+
+using Localize::LocalizeManager;
+using Network::ResponseCache;
+using ServerPush = PushNotificationManager::Envelope::LocalPush::List;
+using enum ELocalNotificationKind;
+
+constexpr int kMostOfOneServerKind = 6;
+constexpr int kIdsPerKind = 10'000;
+constexpr int kDefaultCharaNo = 2;
+constexpr int kSecondsPerDay = 86'400;
+
+/// Empty when the kind is unknown or the player has switched it off.
+std::string ProfileName(ELocalNotificationKind kind, int charaNo) {
+  const Data::UserData& settings = Data::SaveData::Instance().userData;
+  const auto named = [&](bool isOn, std::string_view name) {
+    return isOn ? fmt::format("{}_{:03}", name, charaNo) : "";
+  };
+  switch (kind) {
+    case ApRecover:
+      return named(settings.IsNotificationApRecv(), "ap_full");
+    case CompleteJob:
+      return named(settings.IsNotificationJobFinished(), "job_complete");
+    case Incoming:
+      return named(settings.IsNotificationPhoneChat(), "incoming");
+    case Chat:
+      return named(settings.IsNotificationPhoneChat(), "chat");
+    case News:
+      return settings.IsNotificationNews() ? "news" : "";
+  }
+  return "";
+}
+
+int GetCharaNo(int charaId) {
+  const auto character = Data::CharacterManager::GetById(charaId);
+  return character ? character->CharaNo() : kDefaultCharaNo;
+}
+
+int GetHomeCharacterNo() {
+  const auto user = Data::UserManager::GetCurrentUser();
+  return user ? GetCharaNo(user->set_character_id) : kDefaultCharaNo;
+}
+
+std::string InHomeVoice(std::string_view keyPrefix) {
+  return fmt::format("{}{:03}", keyPrefix, GetHomeCharacterNo());
+}
+
+/// A chat shows its first message, when the master data has one.
+std::string TextOf(const ServerPush& push) {
+  const bool isChat = push.type == ToInt(Chat) && push.collection_id != 0;
+  const auto chat = isChat ? ResponseCache::Tables().GetChat(push.collection_id) : nullptr;
+  const std::string message = chat ? chat->GetDefaultMessage(false, false) : "";
+  return message.empty() ? push.message : Regex("<[^>]*?>").Replace(message, "");
+}
+
+}  // namespace
+
+COMPONENT(PushNotificationManager)
+
+void PushNotificationManager::Initialize() {
+  if (!std::exchange(Instance()->m_bInit, true)) Instance()->Clear();
+}
+
+void PushNotificationManager::OnTokenReceived(const std::string& token) {
+  if (std::exchange(deviceToken, token) != token) lastSendPlayerId = 0;
+}
+
+void PushNotificationManager::OnMessageReceived(bool openedApp,
+                                                const std::map<std::string, std::string>& data) {
+  if (openedApp && data.contains("push_id"))
+    _receivedPushId = ParseInt(data.at("push_id")).value_or(0);
+}
+
+void PushNotificationManager::Update() {
+  scheduler.DeliverDue();
+  if (deviceToken.empty()) return;
+  const int playerId = Network::NetworkManager::PlayerId();
+  if (playerId == 0 || std::exchange(lastSendPlayerId, playerId) == playerId) return;
+  auto request = New<Network::Api::UserSetDeviceToken>();
+  request->post_data.device_token = deviceToken;
+  request->Send(Network::QueueType::Less);
+}
+
+void PushNotificationManager::OnApplicationPause(bool paused) {
+  if (std::exchange(m_bPause, paused) == paused || !m_bInit) return;
+  paused ? Regist() : Clear();
+}
+
+void PushNotificationManager::Regist() {
+  scheduledCount = 0;
+  RegistFromServerData();
+  RegistRecoverAP();
+  RegistJobComplete();
+  RegistRecoveryFreeGacha();
+  RegistRecoveryLimitedMission();
+}
+
+void PushNotificationManager::RegistFromServerData() {
+  std::set<std::tuple<std::string, std::string, std::string, int>> seen;
+  auto pushes = Data::FilterRows(m_sReserveList.list, [&](const ServerPush& push) {
+    return seen.emplace(push.notice_time, push.message, push.title, push.type).second;
+  });
+  Data::SortBy(pushes, &ServerPush::NoticeTime);
+
+  std::map<int, int> countByKind;
+  for (const auto& push : pushes) {
+    int& count = countByKind[push->type];
+    if (count == kMostOfOneServerKind) continue;
+    count += SetSchedule(Kind{push->type}, push->NoticeTime(), GetCharaNo(push->character_id),
+                         {.title = push->title, .text = TextOf(*push)});
+  }
+}
+
+void PushNotificationManager::RegistRecoverAP() {
+  const auto home = ResponseCache::Get<Network::Api::InfoGetHomeData>();
+  if (!home || home->user->list.empty()) return;
+  if (Data::ItemDataManager::TotalCountByItemType(Network::ItemType::Ap) >=
+      home->user->list[0]->max_ap)
+    return;
+  ScheduleAtHome(ApRecover, m_sServerTime.FullTime(), InHomeVoice("PUSH_AP_RECOV_TITLE_"),
+                 InHomeVoice("PUSH_AP_RECOV_MSG_"));
+}
+
+void PushNotificationManager::RegistJobComplete() {
+  for (const auto& job : Data::JobDataManager::GetProgressJobs(true)) {
+    ScheduleAtHome(CompleteJob, job->EndTime(), InHomeVoice("PUSH_JOB_TITLE_"),
+                   InHomeVoice("PUSH_JOB_MSG_"));
+  }
+}
+
+void PushNotificationManager::RegistRecoveryFreeGacha() {
+  for (const auto& mode : Gacha::FreeGachaNoticeManager::FreeModes()) {
+    ScheduleAtHome(News, mode->End(), "PUSH_RECOVERY_FREE_GACHA", "PUSH_RECOVERY_FREE_GACHA_MSG");
+  }
+}
+
+void PushNotificationManager::RegistRecoveryLimitedMission() {
+  const auto reply = ResponseCache::Get<Network::Api::InfoGetMissionTabList>();
+  if (!reply) return;
+  for (const auto& window : Data::NonNullRows(reply->mission_tab->time_limit)) {
+    const DateTime start = window->StartTime();
+    ScheduleAtHome(News, start > App::GameTimer::Now() ? start : start.AddDays(1),
+                   "PUSH_START_LIMITED_MISSION", "PUSH_START_LIMITED_MISSION_MSG", kSecondsPerDay);
+  }
+}
+
+void PushNotificationManager::ScheduleAtHome(Kind kind, DateTime fireTime,
+                                             const std::string& titleKey,
+                                             const std::string& textKey, int intervalSeconds) {
+  SetSchedule(kind, fireTime, GetHomeCharacterNo(),
+              {.title = LocalizeManager::Get(titleKey),
+               .text = LocalizeManager::Get(textKey),
+               .intervalSeconds = intervalSeconds});
+}
+
+bool PushNotificationManager::SetSchedule(Kind kind, DateTime fireTime, int charaNo,
+                                          LocalNotification notification) {
+  const double delay = std::trunc((fireTime - App::GameTimer::Now()).TotalSeconds());
+  notification.profile = ProfileName(kind, charaNo);
+  if (delay < 0 || delay > std::numeric_limits<int>::max() || notification.profile.empty())
+    return false;
+  // One count runs through every source, so that no notification replaces another.
+  notification.id = ToInt(kind) * kIdsPerKind + scheduledCount++;
+  notification.delaySeconds = static_cast<int>(delay);
+  scheduler.Schedule(std::move(notification));
+  return true;
+}
+
+}  // namespace TAVRO::Util::PushNofitication
