@@ -51,6 +51,24 @@ class CallbackBase {
 template <class T>
 concept MustBeAwaited = requires { typename T::MustBeAwaited; };
 
+template <class Owner, class Function, class... Arguments>
+struct CallResult {
+  using type = std::invoke_result_t<Function&, Arguments...>;
+};
+template <class Owner, class Function, class... Arguments>
+  requires std::is_member_function_pointer_v<Function>
+struct CallResult<Owner, Function, Arguments...> {
+  using type = std::invoke_result_t<Function, Owner*, Arguments...>;
+};
+
+/// A callback whose result is dropped must not return a step, which would then never run: call
+/// StartCoroutine in the callback instead. Checked in the constructors' constraints, because a
+/// body that is never instantiated would check nothing.
+template <class Result, class Owner, class Function, class... Arguments>
+concept KeepsSteps =
+    !std::is_void_v<Result> ||
+    !MustBeAwaited<typename CallResult<Owner, Function, Arguments...>::type>;
+
 }  // namespace detail
 
 /// A stored callback. It cannot be made without saying whom it belongs to:
@@ -74,18 +92,22 @@ class Func : public detail::CallbackBase {
     Bind<Object>(nullptr, false, static_cast<Result (*)(Arguments...)>(function));
   }
   template <class Function>
+    requires detail::KeepsSteps<Result, Object, Function, Arguments...>
   Func(NoOwner, Function function) {
     Bind<Object>(nullptr, false, std::move(function));
   }
   template <std::derived_from<Object> Owner, class Function>
+    requires detail::KeepsSteps<Result, Owner, Function, Arguments...>
   Func(Owner* owner, Function function) {
     Bind<Owner>(owner, true, std::move(function));
   }
   template <class Owner, class Function>
+    requires detail::KeepsSteps<Result, Owner, Function, Arguments...>
   Func(const Ref<Owner>& owner, Function function) {
     Bind<Owner>(owner.object(), true, std::move(function));
   }
   template <class Owner, class Function>
+    requires detail::KeepsSteps<Result, Owner, Function, Arguments...>
   Func(const Keep<Owner>& owner, Function function) {
     Bind<Owner>(owner.object.object(), false, std::move(function));
   }
@@ -116,9 +138,6 @@ class Func : public detail::CallbackBase {
       }
     }
     Result Call(Arguments... arguments) override {
-      static_assert(!std::is_void_v<Result> ||
-                        !detail::MustBeAwaited<decltype(Apply(std::declval<Arguments>()...))>,
-                    "this step would never run: call StartCoroutine in the callback");
       return static_cast<Result>(Apply(std::forward<Arguments>(arguments)...));
     }
 
