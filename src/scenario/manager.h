@@ -2,10 +2,8 @@
 //
 //   Manager::PlayWithScene("main_01_01", SceneId::ScenePrologue, true);   // a story, then a scene
 //
-//   auto setting = New<PlaySetting>();                                    // a chat or call in place
-//   setting->scenarioCode = "ch082001";
-//   setting->menuManager = menu;
-//   setting->IsChat = true;
+//   auto setting = New<PlaySetting>();                                    // a chat or call in
+//   place setting->scenarioCode = "ch082001"; setting->menuManager = menu; setting->IsChat = true;
 //   co_await Manager::Play(setting);
 #pragma once
 

@@ -8,12 +8,29 @@
 namespace TAVRO::Adv {
 namespace {
 
-constexpr std::array kSilentKeywords = {
-    "item_on",        "item_off",        "chara_aura_on", "chara_aura_off",  "set_custom_chara",
-    "still_anim",     "still_anim_end_loop", "chara_face", "chara_color",    "chara_motion",
-    "chara_effect",   "chara_pos",       "set_chara_depth", "set_chara_bond", "set_parameter",
-    "job_bg",         "label",           "play_bgm",      "stop_bgm",        "pause_bgm",
-    "unpause_bgm",    "play_se",         "stop_se"};
+constexpr std::array kSilentKeywords = {"item_on",
+                                        "item_off",
+                                        "chara_aura_on",
+                                        "chara_aura_off",
+                                        "set_custom_chara",
+                                        "still_anim",
+                                        "still_anim_end_loop",
+                                        "chara_face",
+                                        "chara_color",
+                                        "chara_motion",
+                                        "chara_effect",
+                                        "chara_pos",
+                                        "set_chara_depth",
+                                        "set_chara_bond",
+                                        "set_parameter",
+                                        "job_bg",
+                                        "label",
+                                        "play_bgm",
+                                        "stop_bgm",
+                                        "pause_bgm",
+                                        "unpause_bgm",
+                                        "play_se",
+                                        "stop_se"};
 
 constexpr std::array kApiWaitKeywords = {"sns_image",       "sns_movie",      "if",
                                          "start_sel_time",  "if_or",          "set_chara_bond",
@@ -116,8 +133,7 @@ bool ScriptData::IsSameChara(std::string_view keyword, std::string_view id) cons
 }
 
 bool ScriptData::IsSelectStartCommand(std::string_view keyword) {
-  return keyword == "start_sel_stamp" || keyword == "start_sel_text" ||
-         keyword == "start_sel_time";
+  return keyword == "start_sel_stamp" || keyword == "start_sel_text" || keyword == "start_sel_time";
 }
 
 bool ScriptData::IsApiWaitCommand(const Command* cmd) {
