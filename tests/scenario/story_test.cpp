@@ -51,6 +51,7 @@ void StoryTest::SetUp() {
 void StoryTest::TearDown() {
   if (Scenes::Find("SceneAdv")) Scenes::Unload("SceneAdv");
   Destroy(GameObject::Find("EventSystem"));
+  box_ = nullptr;
   driver.WaitUntil([] { return !Scenes::Find("SceneAdv"); }, "the story scene to go");
   driver.Frames(2);
   AssetLoader::SetBundleOpener(nullptr);
@@ -64,18 +65,19 @@ Ref<StoryTest::PlaySetting> StoryTest::Play(const std::string& code, bool fromQu
   setting->IsFromQuest = fromQuest;
   setting->IsParameter = fromQuest;
   TAVRO::Adv::Manager::PlayWithScene(setting);
-  driver.WaitUntil([&] { return Box() && Box()->IsMessaging; }, "the first page");
+  driver.WaitUntil(
+      [&] {
+        const Ref<GameObject> box = GameObject::Find("MessageBox");
+        if (box) box_ = box->GetComponent<TAVRO::SceneTouch::UI::TouchMessageBoxUI>();
+        return box_ && box_->IsMessaging;
+      },
+      "the first page");
   return setting;
 }
 
 void StoryTest::WaitForEnd(const Ref<PlaySetting>& setting) {
   driver.WaitUntil([&] { return setting->IsFinished; }, "the end of the story");
   WaitForNetwork();
-}
-
-Ref<TAVRO::SceneTouch::UI::TouchMessageBoxUI> StoryTest::Box() const {
-  const Ref<GameObject> box = GameObject::Find("MessageBox");
-  return box ? box->GetComponent<TAVRO::SceneTouch::UI::TouchMessageBoxUI>() : nullptr;
 }
 
 Ref<TAVRO::Adv::MenuManager> StoryTest::Menu() const {

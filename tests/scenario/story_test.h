@@ -20,7 +20,8 @@ class StoryTest : public GameTest {
   /// Until the play has ended.
   void WaitForEnd(const Ref<PlaySetting>& setting);
 
-  Ref<TAVRO::SceneTouch::UI::TouchMessageBoxUI> Box() const;
+  /// The story's message box, also while the window is closed.
+  Ref<TAVRO::SceneTouch::UI::TouchMessageBoxUI> Box() const { return box_; }
   Ref<TAVRO::Adv::MenuManager> Menu() const;
   /// The page on show, as far as it is typed.
   std::string Shown() const;
@@ -30,4 +31,7 @@ class StoryTest : public GameTest {
   void WaitForPageEnd();
   /// Until the page shows `text`, tapping whenever one waits for the reader.
   void ReadUntil(const std::string& text);
+
+ private:
+  Ref<TAVRO::SceneTouch::UI::TouchMessageBoxUI> box_;
 };

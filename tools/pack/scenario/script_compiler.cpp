@@ -222,7 +222,12 @@ class Compiler {
   void Finish() {
     if (!current_) return;
     Row& row = *current_;
-    for (const auto& [index, parts] : row.texts) row.command.args[index] = JoinLanguages(parts);
+    for (auto& [index, parts] : row.texts) {
+      // What the command line itself gives is the English text.
+      std::string& written = row.command.args[index];
+      if (!written.empty() && !parts.contains("en")) parts["en"] = {written};
+      written = JoinLanguages(parts);
+    }
     row.command.id = static_cast<int>(rows_.size()) + 1;
     if (row.command.commandName == "if" || row.command.commandName == "if_or") {
       std::string& cond = row.command.args[1];
