@@ -1,3 +1,4 @@
+#include "app/boot_scene.h"
 #include "app/game.h"
 #include "core/fade/fade.h"
 #include "core/scene/scene_manager.h"
@@ -33,6 +34,16 @@ class RootSceneTest : public EngineTest {};
 
 TEST_F(RootSceneTest, FadesInLoadsTheTitleAndRestartsCleanly) {
   StartAndRestart(driver, dataDir() / "layouts");
+}
+
+TEST_F(RootSceneTest, TheBootSceneLeadsToTheOpenTestTitle) {
+  WriteFile(dataDir() / "layouts/Scenes/SceneTitle_QN.xml", kTitle);
+  Resources::AddFolder(dataDir() / "layouts");
+  Scenes::Load("Boot");
+  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("TestTitle")); },
+                   "the open-test title");
+  EXPECT_TRUE(Scenes::Find(BootScene::kOpenTestTitle));
+  EXPECT_FALSE(Scenes::Find("Boot"));
 }
 
 TEST(RootSceneWindowTest, FadesInLoadsTheTitleAndRestartsCleanly) {
