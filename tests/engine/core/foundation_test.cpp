@@ -6,6 +6,7 @@
 #include "core/crypt/md5.h"
 #include "core/crypt/triple_des.h"
 #include "core/extensions/extensions.h"
+#include "core/extensions/locale_info.h"
 #include "core/extensions/string_extension.h"
 #include "core/save/json_utility.h"
 #include "core/util/lru_cache.h"
@@ -95,6 +96,16 @@ TEST(Extensions, CutsNumbersTowardZeroAndCountsDigits) {
   EXPECT_FLOAT_EQ(Extensions::Floor(-1.25f, 1), -1.2f);
   const std::pair<int, int> digits[] = {{0, 0}, {9, 1}, {-10, 2}, {-123, 3}, {INT_MIN, 10}};
   for (const auto& [value, count] : digits) EXPECT_EQ(Extensions::GetDigit(value), count) << value;
+}
+
+TEST(LocaleInfo, NamesTheZoneAndTheRegionOfTheLanguage) {
+  using OrbisUtil::Locale::LocaleInfo;
+  const std::string saved = std::getenv("TZ") ? std::getenv("TZ") : "";
+  setenv("TZ", ":Asia/Tokyo", 1);
+  EXPECT_EQ(LocaleInfo::GetCurrentTimeZoneString(), "Asia/Tokyo");
+  saved.empty() ? unsetenv("TZ") : setenv("TZ", saved.c_str(), 1);
+  EXPECT_FALSE(LocaleInfo::GetCurrentTimeZoneString().empty());
+  EXPECT_EQ(LocaleInfo::GetCountryCode(), "US") << "a run without a host is in en_US";
 }
 
 TEST(Tuple, ComparesItemByItemAndHashesTheSameEveryRun) {
