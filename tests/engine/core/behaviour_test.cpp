@@ -1,7 +1,9 @@
 #include "core/behaviour/behaviour_singleton.h"
 #include "core/behaviour/cache_object_list.h"
+#include "core/behaviour/game_object_extension.h"
 #include "core/behaviour/singleton_base.h"
 #include "core/util/object_pool.h"
+#include "engine/anim/particle_system.h"
 #include "tests/engine/core/probe.h"
 
 namespace {
@@ -101,6 +103,25 @@ TEST_F(BehaviourTest, CopiesComeRoundAgainInARingOrFromAPool) {
   pool.Clear();
   EXPECT_NE(pool.Get(nullptr), row);
   EXPECT_EQ(pool.All().size(), 1u);
+}
+
+TEST_F(BehaviourTest, ParticlesGoOnlyWithEffectsOff) {
+  using OrbisUtil::GameObjectExtension;
+  const Ref<Probe> holder = Add("Holder", "");
+  const Ref<GameObject> sparks = GameObject::Create("Sparks", holder->transform());
+  sparks->AddComponent<ParticleSystem>();
+  sparks->SetActive(false);
+  GameObjectExtension::SetLayer(owner->gameObject(), OrbisUtil::Layer::Modal);
+  EXPECT_EQ(sparks->layer, 21);
+
+  GameObjectExtension::RemoveParticlesInChilren(owner->gameObject());
+  driver.Frames(1);
+  EXPECT_TRUE(sparks);
+  GameObjectExtension::SetEffectSetting([] { return false; });
+  GameObjectExtension::RemoveParticlesInChilren(owner->gameObject());
+  driver.Frames(1);
+  EXPECT_FALSE(sparks);
+  EXPECT_TRUE(holder);
 }
 
 }  // namespace
