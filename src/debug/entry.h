@@ -39,6 +39,14 @@ class Debug {
     if (kIsEnabled) Write("", Format(format, arguments...));
   }
 
+  // These write nothing in any build; callers keep them as notes of what they check.
+  template <class... Arguments>
+  static void LogFormat(std::string_view /*format*/, const Arguments&... /*arguments*/) {}
+  template <class... Arguments>
+  static void LogErrorFormat(std::string_view /*format*/, const Arguments&... /*arguments*/) {}
+  static void Assert(bool /*f*/, std::string_view /*text*/ = {}, bool /*bAddLog*/ = false) {}
+  static void AddLog(std::string_view /*text*/) {}
+
   /// Every build: an exception is an error of the game, which the crash log also receives.
   static void LogException(const std::exception& exception) { ReportError(exception.what()); }
 
