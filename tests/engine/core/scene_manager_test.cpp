@@ -62,6 +62,25 @@ TEST_F(SceneManagerTest, LoadsOneAtATimeAfterTheLeavingRootsHaveUnloaded) {
   EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneQuest);
 }
 
+TEST_F(SceneManagerTest, AnAddedSceneBecomesActiveAndItsUnloadGivesTheCurrentSceneBack) {
+  LoadAndWait(SceneId::SceneQuest);
+  ProbeLog::Take();
+  SceneManager::Load(SceneId::SceneChat, true, true);
+  driver.WaitUntil([] { return !SceneManager::IsLoading(); }, "the added scene");
+  EXPECT_EQ(ProbeLog::Take(), "Quest.WillUnload") << "the roots that stay are told too";
+  EXPECT_EQ(Scenes::Active()->name(), "SceneChat");
+  EXPECT_TRUE(SceneManager::IsLoaded(SceneId::SceneQuest));
+
+  SceneManager::UnloadAsync(SceneId::SceneChat);
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneChat); }, "the unload");
+  driver.Frames(1);
+  EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneQuest);
+  EXPECT_FALSE(SceneManager::IsLoading());
+  SceneManager::UnloadAsync(SceneId::SceneChat);
+  driver.Frames(2);
+  EXPECT_TRUE(SceneManager::IsLoaded(SceneId::SceneQuest)) << "a second unload is harmless";
+}
+
 TEST_F(SceneManagerTest, AFailedOrDestroyedRootDoesNotStopTheLoad) {
   Define("SceneChat", R"(<LoggedRoot name="Broken"/><LoggedRoot name="Gone"/>
       <LoggedRoot name="Chat"/>)");
