@@ -25,6 +25,8 @@ class ModalManager {
                                                              bOneShot);
     return dialog->transform();
   }
+  /// The dialogs above destroy themselves; this stand-in keeps no list of them.
+  static void RemoveAllModalObjects() {}
 };
 
 }  // namespace TAVRO::Modal
