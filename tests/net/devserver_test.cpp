@@ -124,6 +124,13 @@ TEST_F(DevserverTest, AVeteranIsPastEveryTutorialWithCardsItemsChatsAndCalls) {
     EXPECT_EQ(stepOf(TutorialType::HomeExtension), 19);
   });
   EXPECT_THAT(home->response_data->item->list, Not(IsEmpty()));
+  // Nothing is under way, which a blank record would not say.
+  EXPECT_EQ(home->response_data->part_save->battle_status, -1);
+  EXPECT_EQ(home->response_data->suggestion_save->suggestion_status, -1);
+  const auto& team = home->response_data->team;
+  ASSERT_EQ(team->max_no, 5);
+  for (const auto& slot : team->list[0]->chara_id_list) EXPECT_NE(slot->id, 0);
+  for (const auto& slot : team->list[1]->memory_id_list) EXPECT_EQ(slot->id, 0);
   EXPECT_THAT(home->response_data->collection->list, Not(IsEmpty()));
   const auto cards = New<Api::CardGet>();
   cards->post_data.page_no = 1;
