@@ -71,6 +71,50 @@ TEST_F(RequestTest, AFailingServerIsTriedElevenTimesASecondApartThenAsksThePlaye
   TakeErrors();
 }
 
+TEST_F(RequestTest, AnAttemptWithoutProgressTimesOutAfterAMinuteAndItsResendsAfterFive) {
+  StartSession();
+  driver.timeLimit = 400;
+  host.patience = std::chrono::milliseconds(0);
+  server.Fail("user/getConfig", Fault::Stall(), 2);
+  const auto request = Dispatch<Api::UserGetConfig>();
+  const auto arrivalOf = [&](int attempt) {
+    driver.WaitUntil([&] { return server.Count("user/getConfig") == attempt; });
+    return Time::time();
+  };
+  const float first = arrivalOf(1);
+  EXPECT_NEAR(arrivalOf(2) - first, NetworkManager::TimeoutSecFirst + 1, 0.5);
+  EXPECT_NEAR(arrivalOf(3) - first, NetworkManager::TimeoutSecFirst + NetworkManager::TimeoutSec + 2,
+              0.5);
+  WaitUntilFinished(request);
+  EXPECT_EQ(request->Status, Status::Success);
+}
+
+TEST_F(RequestTest, ARequestThatMayNotBeResentFinishesWithItsFailure) {
+  StartSession();
+  const std::vector<std::pair<Fault, Status>> cases = {
+      {Fault::Http500(), Status::NetworkError},
+      {Fault::Garbled(), Status::ZeroStatus},
+      {Fault::Reply(R"({"api_status":{"api_status":0}})"), Status::ZeroStatus},
+      {Fault::Cut(), Status::NetworkError}};
+  for (const auto& [fault, status] : cases) {
+    server.Fail("user/getConfig", fault);
+    const auto request = New<Api::UserGetConfig>();
+    request->IsNoRetry = true;
+    EXPECT_EQ(Send(request)->Status, status) << EnumName(status);
+  }
+  EXPECT_EQ(server.Count("user/getConfig"), cases.size());
+
+  // Without the dialog, the eleventh failure ends it.
+  server.Fail("user/getConfig", Fault::Http500(), TestServer::kAlways);
+  const auto quiet = New<Api::UserGetConfig>();
+  quiet->IsDisplayModalIfFailed = false;
+  EXPECT_EQ(Send(quiet)->Status, Status::NetworkError);
+  EXPECT_EQ(quiet->HttpResponseCode, 500);
+  EXPECT_EQ(server.Count("user/getConfig"), cases.size() + 11);
+  EXPECT_FALSE(IsDialogShown());
+  TakeErrors();
+}
+
 TEST_F(RequestTest, EveryBrokenReplyIsSentAgainUntilOneIsRead) {
   StartSession();
   const std::vector<Fault> faults = {Fault::Cut(),
