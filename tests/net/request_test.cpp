@@ -1,9 +1,11 @@
 #include "core/app/settings.h"
 #include "core/scene/scene_manager.h"
 #include "engine/base/settings.h"
+#include "engine/host/application.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
 #include "net/api/user.h"
+#include "net/client/network_dialog.h"
 #include "tests/net/net_test.h"
 
 namespace TAVRO::Network {
@@ -83,8 +85,8 @@ TEST_F(RequestTest, AnAttemptWithoutProgressTimesOutAfterAMinuteAndItsResendsAft
   };
   const float first = arrivalOf(1);
   EXPECT_NEAR(arrivalOf(2) - first, NetworkManager::TimeoutSecFirst + 1, 0.5);
-  EXPECT_NEAR(arrivalOf(3) - first, NetworkManager::TimeoutSecFirst + NetworkManager::TimeoutSec + 2,
-              0.5);
+  EXPECT_NEAR(arrivalOf(3) - first,
+              NetworkManager::TimeoutSecFirst + NetworkManager::TimeoutSec + 2, 0.5);
   WaitUntilFinished(request);
   EXPECT_EQ(request->Status, Status::Success);
 }
@@ -174,6 +176,42 @@ TEST_F(RequestTest, AnExpiredSessionRestartsTheGameWithTheCounterBackAtOne) {
   server.ForgetReceived();
   Send<Api::SystemGetUrl>();
   EXPECT_EQ(server.LastBody<Api::SystemGetUrl>().request_counter, 1);
+  TakeErrors();
+}
+
+TEST_F(RequestTest, EveryRestartingStatusShowsItsDialogFirst) {
+  const std::pair<AppStatus, NetworkDialog> cases[] = {{AppStatus::Reboot, kRebootDialog},
+                                                       {AppStatus::RequestDuplicate, kRebootDialog},
+                                                       {AppStatus::BanTarget, kBannedDialog}};
+  for (const auto& [status, dialog] : cases) {
+    StartSession();
+    server.Fail("user/getConfig", Fault::Status(status));
+    const auto request = Dispatch<Api::UserGetConfig>();
+    Answer(dialog.title, dialog.button);
+    EXPECT_FALSE(request->IsFinished) << EnumName(status);
+    EXPECT_EQ(NetworkManager::PlayerId(), 0) << EnumName(status);
+  }
+  TakeErrors();
+}
+
+TEST_F(RequestTest, AnUpdateOpensTheStorePageAfterItsDialogButNothingElse) {
+  StartSession();
+  const auto updateTo = [&](std::string_view url) {
+    server.Fail(
+        "user/getConfig",
+        Fault::Reply(fmt::format(
+            R"({{"api_status":{{"api_status":-5}},"store_url":{{"list":[{{"platform_id":2,"url":"{}"}}]}}}})",
+            url)));
+    Dispatch<Api::UserGetConfig>();
+    Answer(kAppUpdateDialog.title, kAppUpdateDialog.button);
+    WaitForNetwork();
+    StartSession();
+  };
+  updateTo("https://store.example/tavro");
+  EXPECT_THAT(Application::openedUrls(), ElementsAre("https://store.example/tavro"));
+  updateTo("file:///etc/passwd");
+  updateTo("javascript:alert(1)");
+  EXPECT_THAT(Application::openedUrls(), ElementsAre("https://store.example/tavro"));
   TakeErrors();
 }
 
