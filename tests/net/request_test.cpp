@@ -2,6 +2,7 @@
 #include "core/scene/scene_manager.h"
 #include "engine/base/settings.h"
 #include "engine/host/application.h"
+#include "net/api/friend.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
 #include "net/api/user.h"
@@ -243,6 +244,34 @@ TEST_F(RequestTest, OtherRefusalsFinishAsErrorsWithoutADialog) {
   }
   EXPECT_EQ(server.Count("user/getConfig"), 4);
   TakeErrors();
+}
+
+TEST_F(RequestTest, AQueueSendsOneRequestAtATimeWhileTheOthersGoOn) {
+  StartSession();
+  server.Fail("user/getConfig", Fault::Stall());
+  const auto first = Dispatch<Api::UserGetConfig>();
+  const auto second = Dispatch<Api::UserGetIconList>();
+  const auto less = New<Api::UserGetIconList>();
+  less->Send(QueueType::Less);
+  const auto async = New<Api::UserGetIconList>();
+  async->Send(true);
+  WaitUntilFinished(less);
+  WaitUntilFinished(async);
+  EXPECT_EQ(server.Count("user/getIconList"), 2);
+  EXPECT_FALSE(second->IsFinished);
+  EXPECT_TRUE(NetworkManager::ExistQueue<Api::UserGetConfig>());
+  EXPECT_TRUE(NetworkManager::ExistQueue<Api::UserGetIconList>());
+  EXPECT_FALSE(NetworkManager::ExistQueue<Api::UserGetFriendList>());
+  EXPECT_TRUE(NetworkManager::IsConnecting());
+
+  server.Recover();
+  WaitUntilFinished(second);
+  EXPECT_TRUE(first->IsFinished);
+  EXPECT_FALSE(NetworkManager::ExistQueue<Api::UserGetConfig>());
+  EXPECT_FALSE(NetworkManager::IsConnecting());
+  const auto counters = server.received("user/");
+  EXPECT_LT(FromJson<Api::Base::PostBase>(counters.front().json)->request_counter,
+            FromJson<Api::Base::PostBase>(counters.back().json)->request_counter);
 }
 
 TEST_F(RequestTest, ASupersededListRequestIsReleasedWhenItsSuccessorEnds) {
