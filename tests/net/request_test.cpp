@@ -274,6 +274,25 @@ TEST_F(RequestTest, AQueueSendsOneRequestAtATimeWhileTheOthersGoOn) {
             FromJson<Api::Base::PostBase>(counters.back().json)->request_counter);
 }
 
+TEST_F(RequestTest, ClearingAQueueReleasesItsWaitersAndLetsTheExchangeUnderWayFinish) {
+  StartSession();
+  server.Fail("user/getConfig", Fault::Stall());
+  const auto underWay = Dispatch<Api::UserGetConfig>();
+  const auto waiting = Dispatch<Api::UserGetIconList>();
+  driver.WaitUntil([&] { return server.Count("user/getConfig") == 1; });
+  NetworkManager::ClearQueue(false);
+  driver.Frames();
+  EXPECT_TRUE(waiting->IsFinished);
+  EXPECT_EQ(waiting->Status, Status::None);
+  EXPECT_FALSE(underWay->IsFinished);
+
+  server.Recover();
+  WaitUntilFinished(underWay);
+  EXPECT_EQ(underWay->Status, Status::Success);
+  EXPECT_EQ(server.Count("user/getIconList"), 0);
+  EXPECT_EQ(server.Count("user/getConfig"), 1);
+}
+
 TEST_F(RequestTest, ASupersededListRequestIsReleasedWhenItsSuccessorEnds) {
   StartSession();
   server.Fail("quest/getChapter", Fault::Stall());
