@@ -1,11 +1,17 @@
+#include "core/scene/restart.h"
 #include "data/dressup/dressup_collection_manager.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "data/events/user_birthday_event_data_manager.h"
+#include "data/home/event_icon_manager.h"
+#include "data/home/popup_data_manager.h"
 #include "data/home/promotion_talk_manager.h"
 #include "data/jobs/job_data_manager.h"
+#include "data/notices/toast_data_manager.h"
 #include "data/play_saves/part_save_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "data/post/present_data_manager.h"
 #include "data/save/save_data.h"
+#include "data/service/ad_data_manager.h"
 #include "data/service/custom_data_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "data/videos/flickreel_data_manager.h"
@@ -16,6 +22,32 @@ namespace TAVRO::Data {
 namespace {
 
 using Network::ServerSettingType;
+
+TEST_F(StoreTest, ARestartEmptiesTheStoresOfTheRunButKeepsTheAccountsOwn) {
+  const std::string oneRow = "{'list':[{'id':1}]}";
+  EventIconManager::Set(Parse<Response::EventIcon>(oneRow));
+  PresentDataManager::Set(Parse<Response::Present>(oneRow));
+  ToastDataManager::SetToast(Parse<Response::Toast>(oneRow));
+  PartSaveDataManager::Set(Parse<Response::PartSave>("{'id':1}"));
+  AdDataManager::Set(Parse<Response::Ad>("{'count':2}"));
+  FlickreelDataManager::AddUserEffect(1, 0, 2);
+  PopupDataManager::Set(Parse<Response::Popup>(oneRow));
+  PromotionTalkManager::Set(Parse<Response::PromotionTalk>(oneRow));
+  ServerSettingManager::Set(Parse<Response::ServerSetting>(oneRow));
+  MovieDataManager::Set(Parse<Response::Movie>("{'list':[{'movie_id':1}]}"));
+
+  SceneRoot::RunRestartResets();
+  EXPECT_TRUE(EventIconManager::GetIconData(1));
+  EXPECT_TRUE(PresentDataManager::GetByID(1));
+  EXPECT_EQ(ToastDataManager::GetToasts().size(), 1u);
+  EXPECT_EQ(PartSaveDataManager::Get()->id, 1);
+  EXPECT_EQ(AdDataManager::Get()->count, 2);
+  EXPECT_TRUE(FlickreelDataManager::GetComment(1));
+  EXPECT_FALSE(PopupDataManager::Get(1));
+  EXPECT_FALSE(PromotionTalkManager::IsUnViewPromotionTalk());
+  EXPECT_FALSE(ServerSettingManager::Get(Network::ServerSettingType{1}));
+  EXPECT_FALSE(MovieDataManager::Get(1));
+}
 
 TEST_F(StoreTest, ThePartSaveIsClearedOnlyByNothing) {
   PartSaveDataManager::Set(Parse<Response::PartSave>("{'id':3}"));
