@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include "engine/assets/resources.h"
+#include "engine/bundle/asset_kind.h"
 
 namespace engine {
 namespace {
@@ -9,8 +10,13 @@ Ref<AudioClip> LoadAudioClip(const Path& file) {
   return New<AudioClip>(Samples::Decode(ReadFile(file).value_or("")));
 }
 
+AssetMaker DecodeAudioClip(const AssetSource& source) {
+  return [samples = Samples::Decode(source.Read())] { return New<AudioClip>(samples); };
+}
+
 }  // namespace
 
 RESOURCE_LOADER(AudioClip, ".flac", LoadAudioClip)
+ASSET_KIND(AudioClip, ".flac", DecodeAudioClip)
 
 }  // namespace engine
