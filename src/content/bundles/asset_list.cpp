@@ -12,7 +12,9 @@ namespace {
 
 using Crashlytics = TAVRO::Util::Ad::Event::Manager;
 
-void Report(const std::string& text) { Crashlytics::CrashlyticsLogException(std::runtime_error(text)); }
+void Report(const std::string& text) {
+  Crashlytics::CrashlyticsLogException(std::runtime_error(text));
+}
 
 }  // namespace
 

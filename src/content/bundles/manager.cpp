@@ -64,7 +64,8 @@ int Manager::GetAllSize() {
 
 bool Manager::IsExistFile(const std::string& assetbundleName) {
   std::error_code ignored;
-  return IsSafeName(assetbundleName) && std::filesystem::exists(CacheFileOf(assetbundleName), ignored);
+  return IsSafeName(assetbundleName) &&
+         std::filesystem::exists(CacheFileOf(assetbundleName), ignored);
 }
 
 Ref<engine::Bundle> Manager::GetLoadedAssetbundle(const std::string& assetbundleName) {
@@ -264,9 +265,8 @@ Step Manager::DeleteCache(std::optional<std::vector<std::string>> excludes) {
   Manager& self = *Instance();
   if (self.bAssetDeleting.exchange(true)) co_return;
   const Ref<Manager> keep = Instance();
-  co_await InBackground([args = ThreadArgs{AssetSavePath(), std::move(excludes)}] {
-    DeleteFiles(args);
-  });
+  co_await InBackground(
+      [args = ThreadArgs{AssetSavePath(), std::move(excludes)}] { DeleteFiles(args); });
   keep->bAssetDeleting = false;
 }
 

@@ -18,7 +18,8 @@ std::string Named(std::string_view base, std::string_view name) {
   std::string Utility::Builder(std::string_view name) { return Named(Base, name); }
 
 TAVRO_BUNDLE_NAME(GetBattleCharaAssetBundleName, BattleCharaAssetBundleNameBase)
-TAVRO_BUNDLE_NAME(GetBattleCharaSkillChangeAssetBundleName, BattleCharaSkillChangeAssetBundleNameBase)
+TAVRO_BUNDLE_NAME(GetBattleCharaSkillChangeAssetBundleName,
+                  BattleCharaSkillChangeAssetBundleNameBase)
 TAVRO_BUNDLE_NAME(GetBattleCutinCardAssetBundleName, BattleCutinCardAssetBundleNameBase)
 TAVRO_BUNDLE_NAME(GetBattleCutinCharaAssetBundleName, BattleCutinCharaAssetBundleNameBase)
 TAVRO_BUNDLE_NAME(GetSoundAssetBundleName, SoundAssetBundleNameBase)

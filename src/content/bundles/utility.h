@@ -65,9 +65,15 @@ class Utility {
   static std::string GetEnhanceTreeAssetBundleName(std::string_view name);
   static std::string GetQuestMapAssetBundleName(std::string_view name);
   static std::string GetHomeCsvAssetBundleName(std::string_view name);
-  static std::string GetMotionPathCsvAssetBundleName() { return std::string(CsvMotionPathAssetBundleName); }
-  static std::string GetVoicePathCsvAssetBundleName() { return std::string(CsvVoicePathAssetBundleName); }
-  static std::string GetTouchCsvAssetBundleName() { return std::string(CsvTouchAssetBundleNameBase); }
+  static std::string GetMotionPathCsvAssetBundleName() {
+    return std::string(CsvMotionPathAssetBundleName);
+  }
+  static std::string GetVoicePathCsvAssetBundleName() {
+    return std::string(CsvVoicePathAssetBundleName);
+  }
+  static std::string GetTouchCsvAssetBundleName() {
+    return std::string(CsvTouchAssetBundleNameBase);
+  }
   static std::string GetUserBirthdayCsvAssetBundleName() {
     return std::string(CsvUserBirthdayAssetBundleNameBase);
   }

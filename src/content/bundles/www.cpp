@@ -216,9 +216,10 @@ bool WWW::UpdateLoadOrDownload() {
 }
 
 bool WWW::StartDownload() {
-  Trace(fmt::format("[AssetBundles.WWW.UpdateLoadOrDownload] download needs. url={}, hash={}, "
-                    "version={}",
-                    _url, hash.ToString(), ServerConfig::Version()));
+  Trace(
+      fmt::format("[AssetBundles.WWW.UpdateLoadOrDownload] download needs. url={}, hash={}, "
+                  "version={}",
+                  _url, hash.ToString(), ServerConfig::Version()));
   std::error_code failure;
   std::filesystem::create_directories(savePath.parent_path(), failure);
   if (failure) {
@@ -246,9 +247,10 @@ void WWW::TraceCachedFile() const {
     Trace(fmt::format("[AssetBundles.WWW.UpdateLoadOrDownload] {}", failure.message()));
     return;
   }
-  Trace(fmt::format("[AssetBundles.WWW.UpdateLoadOrDownload] nothing download file. hash={}, "
-                    "version={}, fileSize={}",
-                    hash.ToString(), ServerConfig::Version(), size));
+  Trace(
+      fmt::format("[AssetBundles.WWW.UpdateLoadOrDownload] nothing download file. hash={}, "
+                  "version={}, fileSize={}",
+                  hash.ToString(), ServerConfig::Version(), size));
 }
 
 bool WWW::IsNeedDownload(const Path& savePath, Hash128 hash) {

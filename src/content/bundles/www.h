@@ -61,11 +61,10 @@ class WWW : public Waitable {
 
   static Path SidecarOf(const Path& savePath);
 
- /// Use the factories.
+  /// Use the factories.
   WWW(WWWType type, std::string url, Path savePath, Hash128 hash);
 
  private:
-
   void Stop(AssetBundleError error);
   bool UpdateDownload();
   bool UpdateLoadOrDownload();
@@ -82,7 +81,7 @@ class WWW : public Waitable {
   std::unique_ptr<engine::WebRequest> www;
   std::shared_ptr<FileDownloadHandler> handler;
   OptionalRef<engine::BundleOpenRequest> assetBundleRequest;
-  int state = 0;  // 0 before the first poll, 1 downloading, 2 opening.
+  int state = 0;   // 0 before the first poll, 1 downloading, 2 opening.
   float time = 0;  // Since the progress last changed.
   float prevProgress = 0;
   int64_t lastPolledFrame_ = -1;

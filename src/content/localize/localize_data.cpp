@@ -35,7 +35,8 @@ LocalizeData::LocalizeData(std::string_view json) {
   }
   const size_t words = std::min(record._dicPluralKeys.size(), record._dicPluralValues.size());
   for (size_t i = 0; i < words; ++i) {
-    plurals.emplace_back(std::move(record._dicPluralKeys[i]), std::move(record._dicPluralValues[i]));
+    plurals.emplace_back(std::move(record._dicPluralKeys[i]),
+                         std::move(record._dicPluralValues[i]));
   }
 }
 

@@ -33,7 +33,7 @@ class LocalizeData : public engine::Object {
   const LangData* Language(std::string_view name) const;
 
   std::vector<std::string> keys_;
-  std::vector<std::pair<std::string, LangData>> values;  // By language name, in table order.
+  std::vector<std::pair<std::string, LangData>> values;      // By language name, in table order.
   std::vector<std::pair<std::string, std::string>> plurals;  // Singular and plural.
 };
 

@@ -26,9 +26,7 @@ void LocalizeManager::Install(Ref<LocalizeData> table) {
   TextLocale::SetResolver([](const std::string& key) { return Get(key); });
 }
 
-void LocalizeManager::LoadFromResources() {
-  Install(Resources::Load<LocalizeData>(kResourcePath));
-}
+void LocalizeManager::LoadFromResources() { Install(Resources::Load<LocalizeData>(kResourcePath)); }
 
 void LocalizeManager::Unload() { Install(nullptr); }
 

@@ -50,7 +50,8 @@ CSVLoader::Rows CSVLoader::Parse(std::string_view text, Options options) {
   if (options.firstLineSkip && !lines.empty()) lines.erase(lines.begin());
   Rows rows;
   for (const std::string_view line : lines) {
-    std::vector<std::string> row = line.empty() ? std::vector<std::string>{""} : GetSplitString(line, kSeparator);
+    std::vector<std::string> row =
+        line.empty() ? std::vector<std::string>{""} : GetSplitString(line, kSeparator);
     for (std::string& cell : row) {
       if (options.changeToUpper) {
         cell = ToUpper(cell);

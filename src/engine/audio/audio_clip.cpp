@@ -16,7 +16,10 @@ AssetMaker DecodeAudioClip(const AssetSource& source) {
 
 }  // namespace
 
-RESOURCE_LOADER(AudioClip, ".flac", LoadAudioClip)
-ASSET_KIND(AudioClip, ".flac", DecodeAudioClip)
+// The pack tool writes what it synthesises as WAV.
+constexpr std::string_view kSoundExtensions = ".flac .wav";
+
+RESOURCE_LOADER(AudioClip, kSoundExtensions, LoadAudioClip)
+ASSET_KIND(AudioClip, kSoundExtensions, DecodeAudioClip)
 
 }  // namespace engine

@@ -11,7 +11,8 @@ constexpr size_t kHalfDigits = 16;
 
 std::optional<uint64_t> ParseHalf(std::string_view digits) {
   uint64_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return value;
 }
