@@ -25,7 +25,7 @@ AssetMaker DecodeTable(const AssetSource& source) {
 
 }  // namespace
 
-LocalizeData::LocalizeData(std::string_view json) {
+LocalizeTable::LocalizeTable(std::string_view json) {
   LocalizeRecord record;
   engine::FromJsonOverwrite(json, record);
   keys_ = std::move(record.keys);
@@ -40,14 +40,14 @@ LocalizeData::LocalizeData(std::string_view json) {
   }
 }
 
-const LocalizeData::LangData* LocalizeData::Language(std::string_view name) const {
+const LocalizeTable::LangData* LocalizeTable::Language(std::string_view name) const {
   for (const auto& [language, data] : values) {
     if (language == name) return &data;
   }
   return nullptr;
 }
 
-std::string LocalizeData::Get(std::string_view key, std::string_view language) const {
+std::string LocalizeTable::Get(std::string_view key, std::string_view language) const {
   const auto found = std::ranges::find(keys_, key);
   if (found == keys_.end()) return "";
   const size_t position = found - keys_.begin();
@@ -62,7 +62,7 @@ std::string LocalizeData::Get(std::string_view key, std::string_view language) c
   return "";
 }
 
-std::vector<std::string> LocalizeData::GetKeys(const std::string& pattern) const {
+std::vector<std::string> LocalizeTable::GetKeys(const std::string& pattern) const {
   const std::regex expression(pattern);
   std::vector<std::string> matching;
   for (const std::string& key : keys_) {
@@ -71,7 +71,7 @@ std::vector<std::string> LocalizeData::GetKeys(const std::string& pattern) const
   return matching;
 }
 
-std::optional<std::pair<std::string, std::string>> LocalizeData::FindPlural(
+std::optional<std::pair<std::string, std::string>> LocalizeTable::FindPlural(
     std::string_view tail) const {
   for (const auto& pair : plurals) {
     if (!pair.first.empty() && tail.find(pair.first) != tail.npos) return pair;

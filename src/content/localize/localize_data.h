@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,14 +11,13 @@
 
 namespace TAVRO::Localize {
 
-/// The texts of every language, as the pack tool writes them into a ".texts" file: built in as
-/// "Localize/localize" and downloaded in the bundle "localize/localize".
-class LocalizeData : public engine::Object {
+/// The texts of every language, as the pack tool writes them into a ".texts" file.
+class LocalizeTable {
  public:
   using LangData = LocalizeRecord::LangData;
 
   /// Throws for a malformed table.
-  explicit LocalizeData(std::string_view json);
+  explicit LocalizeTable(std::string_view json);
 
   /// The key's text in the language, else in English; an empty one is taken from the first
   /// language, in table order, that has it. Empty for a key not in the table.
@@ -35,6 +35,15 @@ class LocalizeData : public engine::Object {
   std::vector<std::string> keys_;
   std::vector<std::pair<std::string, LangData>> values;      // By language name, in table order.
   std::vector<std::pair<std::string, std::string>> plurals;  // Singular and plural.
+};
+
+/// A table as an asset: built in as "Localize/localize" and downloaded in the bundle
+/// "localize/localize". The table outlives the asset, so a downloaded one can be let go at once.
+class LocalizeData : public engine::Object {
+ public:
+  explicit LocalizeData(std::string_view json) : table(std::make_shared<LocalizeTable>(json)) {}
+
+  const std::shared_ptr<const LocalizeTable> table;
 };
 
 }  // namespace TAVRO::Localize

@@ -16,17 +16,20 @@ Network::LanguageId PlayerLanguage() { return Data::SaveData::Instance().userDat
 
 }  // namespace
 
-Ref<LocalizeData>& LocalizeManager::data() {
-  static Ref<LocalizeData>* table = new Ref<LocalizeData>;
+std::shared_ptr<const LocalizeTable>& LocalizeManager::data() {
+  static auto* table = new std::shared_ptr<const LocalizeTable>;
   return *table;
 }
 
-void LocalizeManager::Install(Ref<LocalizeData> table) {
+void LocalizeManager::Install(std::shared_ptr<const LocalizeTable> table) {
   data() = std::move(table);
   TextLocale::SetResolver([](const std::string& key) { return Get(key); });
 }
 
-void LocalizeManager::LoadFromResources() { Install(Resources::Load<LocalizeData>(kResourcePath)); }
+void LocalizeManager::LoadFromResources() {
+  const Ref<LocalizeData> builtIn = Resources::Load<LocalizeData>(kResourcePath);
+  Install(builtIn ? builtIn->table : nullptr);
+}
 
 void LocalizeManager::Unload() { Install(nullptr); }
 
@@ -41,7 +44,9 @@ Step LocalizeManager::LoadFromBundle(Action<> done) {
   co_await operation;
   Unload();
   if (operation->Error() == AssetBundles::AssetBundleError::None) {
-    Install(operation->GetAsset<LocalizeData>());
+    const Ref<LocalizeData> downloaded = operation->GetAsset<LocalizeData>();
+    Install(downloaded ? downloaded->table : nullptr);
+    Destroy(downloaded);
     // The table stays usable once its file is closed.
     AssetBundles::Manager::UnloadAsset(bundle, false);
   }
@@ -49,7 +54,7 @@ Step LocalizeManager::LoadFromBundle(Action<> done) {
 }
 
 std::string LocalizeManager::Get(std::string_view key, bool bPlural) {
-  const Ref<LocalizeData>& table = data();
+  const std::shared_ptr<const LocalizeTable>& table = data();
   if (!table) return "";
   const Network::LanguageId language = PlayerLanguage();
   std::string text = table->Get(key, EnumName(language));

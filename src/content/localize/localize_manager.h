@@ -35,8 +35,8 @@ class LocalizeManager {
   static constexpr std::string_view kAssetName = "localize";
 
  private:
-  static Ref<LocalizeData>& data();
-  static void Install(Ref<LocalizeData> table);
+  static std::shared_ptr<const LocalizeTable>& data();
+  static void Install(std::shared_ptr<const LocalizeTable> table);
   static Step LoadFromBundle(Action<> done);
 };
 
