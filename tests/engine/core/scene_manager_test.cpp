@@ -1,5 +1,7 @@
 #include "core/scene/scene_manager.h"
 
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "engine/render/camera.h"
 #include "engine/ui/events/event_system.h"
@@ -129,8 +131,19 @@ TEST_F(SceneManagerTest, ARegisteredCanvasGetsTheDeepestOrthographicCameraOfItsL
   EXPECT_EQ(canvas->worldCamera->name(), "Deeper");
 }
 
-TEST_F(SceneManagerTest, WithoutADialogServiceTheQuitQuestionIsAnsweredYes) {
-  SceneManager::quitAppli();
+TEST_F(SceneManagerTest, TheBackKeyOfTheOutermostScreensAsksBeforeQuitting) {
+  Stage();
+  TAVRO::Localize::LocalizeManager::LoadFromResources();
+  TAVRO::BackButtonManager::SetBackAction(&SceneManager::quitAppli);
+  driver.Back();
+  driver.Tap(ByText("Cancel"));
+  driver.WaitUntilGone(ByText("Quit the game?"));
+  EXPECT_FALSE(Application::isQuitting());
+  driver.Back();
+  driver.WaitFor(ByText("Quit the game?"));
+  driver.Seconds(1);
+  Shot("quit_dialog");
+  driver.Tap(ByText("Quit"));
   EXPECT_TRUE(Application::isQuitting());
 }
 
