@@ -39,6 +39,9 @@ class AppSceneTest : public EngineTest {
               R"(<Scene><TestApp name="B" sceneId="ScenePhone"/></Scene>)");
     WriteFile(scenes / "SceneShop.xml",
               R"(<Scene><TestApp name="C" sceneId="SceneShop"/></Scene>)");
+    WriteFile(
+        scenes / "SceneGacha.xml",
+        R"(<Scene><TestApp name="Broken" sceneId="SceneGacha" failsToPrepare="true"/></Scene>)");
     WriteFile(scenes / "SceneAdv.xml", R"(<Scene><Panel name="Story"/></Scene>)");
     Resources::AddFolder(dataDir() / "assets");
 
@@ -183,11 +186,13 @@ TEST_F(AppSceneTest, OneOpenRunsAtATimeAndOneAskedForDuringACloseWaitsForIt) {
                                      "C.AfterPrepare", "C.Intro"));
 }
 
-TEST_F(AppSceneTest, ASceneWithoutAnAppEndsTheOpening) {
+TEST_F(AppSceneTest, AnOpeningEndsWithoutAnAppOrWithABrokenOne) {
   AppSceneManager::LoadAppScene(SceneId::SceneAdv);
   Settle();
+  Open(SceneId::SceneGacha);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("could not be prepared")));
   Open(kA);
-  EXPECT_THAT(LiveApps(), ElementsAre("A"));
+  EXPECT_THAT(LiveApps(), ElementsAre("Broken", "A"));
 }
 
 }  // namespace

@@ -176,6 +176,14 @@ void AppSceneManager::AddCameraDepth() {
   }
 }
 
+Step AppSceneManager::RunAppStep(Step step) {
+  try {
+    co_await step;
+  } catch (...) {
+    ReportCurrentException("AppSceneManager");
+  }
+}
+
 void AppSceneManager::StopWatch() { std::exchange(exeAppSceneProc, nullptr).Stop(); }
 
 void AppSceneManager::RestartWatch() {
