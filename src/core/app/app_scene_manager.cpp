@@ -17,7 +17,10 @@ struct AppTransition {
   bool isLoading = false;
 };
 
-void DestroyManager() { AppSceneManager::DestroySingleton(); }
+void DestroyManager() {
+  AppSceneManager::DestroySingleton();
+  AppSceneManager::SetIsLoading(false);  // A transition that was cut short must not hold the next.
+}
 
 }  // namespace
 
