@@ -124,6 +124,7 @@ TEST_F(RequestTest, EveryBrokenReplyIsSentAgainUntilOneIsRead) {
                                      Fault::Garbled(),
                                      Fault::Bytes(""),
                                      Fault::Bytes("not enciphered at all"),
+                                     Fault::Bytes(std::string(16 << 20, 'x')),
                                      Fault::Reply(R"({"api_status":"one"})"),
                                      Fault::Reply(R"({"server_time":{}})")};
   for (const Fault& fault : faults) server.Fail("user/getConfig", fault);
