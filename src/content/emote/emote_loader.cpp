@@ -20,8 +20,9 @@ std::string Loader::AssetPathOf(int charaId, int bodyType) {
 }
 
 std::pair<int, int> Loader::SplitCostumeCode(std::string_view costumeCode) {
-  const bool isDigits = costumeCode.size() == kCostumeCodeLength &&
-                        std::ranges::all_of(costumeCode, [](char c) { return c >= '0' && c <= '9'; });
+  const bool isDigits =
+      costumeCode.size() == kCostumeCodeLength &&
+      std::ranges::all_of(costumeCode, [](char c) { return c >= '0' && c <= '9'; });
   if (!isDigits) return {0, 0};
   return {*ParseInt(costumeCode.substr(0, kCharacterDigits)),
           *ParseInt(costumeCode.substr(kCharacterDigits))};
@@ -30,7 +31,8 @@ std::pair<int, int> Loader::SplitCostumeCode(std::string_view costumeCode) {
 StepOf<bool> Loader::LoadFromAssetbundle(Ref<EmotePlayer> player, int charaId, int bodyType,
                                          std::string tag) {
   const std::string bundle = BundleNameOf(charaId);
-  const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset(bundle, "", nullptr, tag);
+  const Ref<AssetBundles::Operation> operation =
+      AssetBundles::Manager::LoadAsset(bundle, "", nullptr, tag);
   co_await operation;
   const Ref<engine::Bundle> opened = AssetBundles::Manager::GetLoadedAssetbundle(bundle);
   if (operation->Error() != AssetBundles::AssetBundleError::None || !opened) co_return false;

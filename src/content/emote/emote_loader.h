@@ -14,7 +14,8 @@ class Loader : public OrbisUtil::Emote::EmotePlayerBase {
 
   static std::string BundleNameOf(int charaId);
   static std::string AssetPathOf(int charaId, int bodyType);
-  /// A costume code of 7 digits holds the character (3) and the body type (4); any other gives 0, 0.
+  /// A costume code of 7 digits holds the character (3) and the body type (4); any other gives 0,
+  /// 0.
   static std::pair<int, int> SplitCostumeCode(std::string_view costumeCode);
 
   /// Then, when asked, plays the default idle and arm.

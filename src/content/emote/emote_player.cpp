@@ -31,10 +31,10 @@ COMPONENT(EmotePlayer)
 void LipSyncControl::Update() {
   const bool speaks = audioSource && audioSource->isPlaying();
   const float level = speaks ? Clamp01(audioSource->Level() * variableRange) : 0;
-  const float shaped = level <= sampleDynamicRange
-                           ? 0
-                           : std::pow((level - sampleDynamicRange) / (1 - sampleDynamicRange),
-                                      1 / sampleGamma);
+  const float shaped =
+      level <= sampleDynamicRange
+          ? 0
+          : std::pow((level - sampleDynamicRange) / (1 - sampleDynamicRange), 1 / sampleGamma);
   const float step = 1 - std::pow(1 - smoothingRate, Time::deltaTime() * kFrameRate);
   openness_ += (shaped - openness_) * step;
 }
@@ -71,9 +71,13 @@ void EmotePlayer::Set(Slot& slot, const std::string& label) {
   slot = {label, Time::time()};
 }
 
-void EmotePlayer::SetMainTimeline(int index, const std::string& label) { Set(main_.at(index), label); }
+void EmotePlayer::SetMainTimeline(int index, const std::string& label) {
+  Set(main_.at(index), label);
+}
 
-void EmotePlayer::SetDiffTimeline(int index, const std::string& label) { Set(diff_.at(index), label); }
+void EmotePlayer::SetDiffTimeline(int index, const std::string& label) {
+  Set(diff_.at(index), label);
+}
 
 void EmotePlayer::StopTimeline(const std::string& label) {
   for (Slot& slot : diff_) {
@@ -110,8 +114,8 @@ void EmotePlayer::Blink(Pose& pose) const {
   if (eyes.size() < 2 || blinkEvery <= 0) return;
   // Every other blink comes a little sooner, so that it does not look like a clock.
   const float cycle = std::fmod(Time::time(), 2 * blinkEvery);
-  const bool closed = cycle < kBlinkSeconds ||
-                      std::abs(cycle - blinkEvery * 0.8f) < kBlinkSeconds / 2;
+  const bool closed =
+      cycle < kBlinkSeconds || std::abs(cycle - blinkEvery * 0.8f) < kBlinkSeconds / 2;
   if (closed) pose.shown[std::string(kEyes)] = eyes[1];
 }
 
@@ -121,8 +125,8 @@ void EmotePlayer::MoveMouth(Pose& pose) const {
   if (!lips || mouths.size() < 2) return;
   const float openness = lips->Openness();
   if (openness < 0.05f) return;
-  const size_t index = 1 + std::min(mouths.size() - 2,
-                                    static_cast<size_t>(openness * (mouths.size() - 1)));
+  const size_t index =
+      1 + std::min(mouths.size() - 2, static_cast<size_t>(openness * (mouths.size() - 1)));
   pose.shown[std::string(kMouth)] = mouths[index];
 }
 

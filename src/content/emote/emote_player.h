@@ -16,10 +16,10 @@ class LipSyncControl : public Component {
 
   OptionalRef<AudioSource> audioSource;
   OptionalRef<Transform> audioTransform;  // Where the voice comes from; kept for the caller.
-  float variableRange = 6;         // Gain on the level.
-  float sampleDynamicRange = 0.2f; // Below this the mouth stays shut.
-  float sampleGamma = 3;           // Opens the mouth early on soft sounds.
-  float smoothingRate = 0.15f;     // Of the way to the new openness, each sixtieth of a second.
+  float variableRange = 6;                // Gain on the level.
+  float sampleDynamicRange = 0.2f;        // Below this the mouth stays shut.
+  float sampleGamma = 3;                  // Opens the mouth early on soft sounds.
+  float smoothingRate = 0.15f;  // Of the way to the new openness, each sixtieth of a second.
 
  protected:
   void Update() override;

@@ -16,7 +16,8 @@ std::string ArmSwitch(std::string_view from, std::string_view to) {
 
 bool IsArmPattern(std::string_view name) {
   for (const auto pattern : EnumValues<EmotePlayerBase::ChangeArmPattern>()) {
-    if (pattern != EmotePlayerBase::ChangeArmPattern::Invalid && EnumName(pattern) == name) return true;
+    if (pattern != EmotePlayerBase::ChangeArmPattern::Invalid && EnumName(pattern) == name)
+      return true;
   }
   return false;
 }
@@ -45,7 +46,7 @@ StepOf<bool> EmotePlayerBase::LoadAsyncEmoteCharacterData(Ref<EmotePlayer> playe
   const Ref<engine::AssetRequest> request = bundle->LoadAssetAsync(filePath, &typeid(RigData));
   co_await request;
   const Ref<RigData> data = request->GetAsset<RigData>();
-  co_return data && player && player->LoadData(data);
+  co_return data&& player && player->LoadData(data);
 }
 
 Ref<EmotePlayer> EmotePlayerBase::CreateEmoteCharacterObject(const Ref<Transform>& parent,
@@ -109,11 +110,16 @@ void EmotePlayerBase::PlayDiffTimeLine(const Ref<EmotePlayer>& player, const std
 void EmotePlayerBase::PlayTimeLineByOrderType(const Ref<EmotePlayer>& player, TimelineType type,
                                               const std::string& timeline) {
   switch (type) {
-    case TimelineType::FACIAL: return PlayMainTimeLine(player, timeline, 1, true);
-    case TimelineType::POSTURE: return PlayMainTimeLine(player, timeline, 2, true);
-    case TimelineType::WAIT: return PlayDiffTimeLine(player, timeline, kWaitSlot, true);
-    case TimelineType::ACTION: return PlayDiffTimeLine(player, timeline, kActionSlot, true);
-    case TimelineType::CHANGED_ARM: break;
+    case TimelineType::FACIAL:
+      return PlayMainTimeLine(player, timeline, 1, true);
+    case TimelineType::POSTURE:
+      return PlayMainTimeLine(player, timeline, 2, true);
+    case TimelineType::WAIT:
+      return PlayDiffTimeLine(player, timeline, kWaitSlot, true);
+    case TimelineType::ACTION:
+      return PlayDiffTimeLine(player, timeline, kActionSlot, true);
+    case TimelineType::CHANGED_ARM:
+      break;
   }
   if (timeline == DefaultChangeArmMotion) return PlayMainTimeLine(player, timeline, kArmSlot, true);
   if (!IsArmPattern(timeline)) return;
@@ -136,11 +142,16 @@ std::string EmotePlayerBase::GetDiffTimeLineLabel(const Ref<EmotePlayer>& player
 std::string EmotePlayerBase::GetTimeLineByOrderType(const Ref<EmotePlayer>& player,
                                                     TimelineType type) {
   switch (type) {
-    case TimelineType::FACIAL: return GetMainTimeLineLabel(player, 1);
-    case TimelineType::POSTURE: return GetMainTimeLineLabel(player, 2);
-    case TimelineType::CHANGED_ARM: return GetMainTimeLineLabel(player, kArmSlot);
-    case TimelineType::WAIT: return GetDiffTimeLineLabel(player, kWaitSlot);
-    case TimelineType::ACTION: return GetDiffTimeLineLabel(player, kActionSlot);
+    case TimelineType::FACIAL:
+      return GetMainTimeLineLabel(player, 1);
+    case TimelineType::POSTURE:
+      return GetMainTimeLineLabel(player, 2);
+    case TimelineType::CHANGED_ARM:
+      return GetMainTimeLineLabel(player, kArmSlot);
+    case TimelineType::WAIT:
+      return GetDiffTimeLineLabel(player, kWaitSlot);
+    case TimelineType::ACTION:
+      return GetDiffTimeLineLabel(player, kActionSlot);
   }
   return "";
 }
@@ -154,9 +165,9 @@ std::string EmotePlayerBase::GetPrevChangeArmPattern(const Ref<EmotePlayer>& pla
 }
 
 void EmotePlayerBase::RefleshTimelines(const Ref<EmotePlayer>& player) {
-  for (const TimelineType type : {TimelineType::FACIAL, TimelineType::POSTURE,
-                                  TimelineType::CHANGED_ARM, TimelineType::WAIT,
-                                  TimelineType::ACTION}) {
+  for (const TimelineType type :
+       {TimelineType::FACIAL, TimelineType::POSTURE, TimelineType::CHANGED_ARM, TimelineType::WAIT,
+        TimelineType::ACTION}) {
     PlayTimeLineByOrderType(player, type, "");
   }
 }
@@ -169,7 +180,8 @@ void EmotePlayerBase::SetRenderTextureSize(const Ref<EmotePlayer>& player, int w
   if (player) player->SetRenderTextureSize(width, height);
 }
 
-void EmotePlayerBase::SetBillboardInfo(const Ref<EmotePlayer>& player, const Ref<Component>& camera) {
+void EmotePlayerBase::SetBillboardInfo(const Ref<EmotePlayer>& player,
+                                       const Ref<Component>& camera) {
   if (!player) return;
   const Ref<BillboardControl> control = player->gameObject()->GetOrAddComponent<BillboardControl>();
   if (camera) control->camera = camera;

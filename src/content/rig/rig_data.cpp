@@ -15,7 +15,8 @@ AssetMaker DecodeRig(const AssetSource& source) {
   for (const RigRecord::Part& part : record->parts) {
     const std::string picture = part.picture.empty() ? part.name : part.picture;
     if (bitmaps->contains(picture)) continue;
-    std::optional<Bitmap> bitmap = Bitmap::Decode(source.archive.Read(picture + std::string(kPictureExtension)));
+    std::optional<Bitmap> bitmap =
+        Bitmap::Decode(source.archive.Read(picture + std::string(kPictureExtension)));
     if (!bitmap) throw std::runtime_error(picture + " is not a picture");
     bitmaps->emplace(picture, std::move(*bitmap));
   }

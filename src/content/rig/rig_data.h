@@ -17,8 +17,8 @@ struct RigRecord {
     std::string name;
     std::string picture;  // An asset of the same bundle; the part's name when empty.
     std::string parent;   // Moves with that part.
-    std::string group;    // Of the parts of one group, one shows at a time: the first unless chosen.
-    float x = 0;          // Of the picture's centre, from the stage's centre, y up.
+    std::string group;  // Of the parts of one group, one shows at a time: the first unless chosen.
+    float x = 0;        // Of the picture's centre, from the stage's centre, y up.
     float y = 0;
     FIELDS(Part, name, picture, parent, group, x, y)
   };
@@ -82,7 +82,7 @@ struct Pose {
   struct PartPose {
     float x = 0, y = 0, rotation = 0, scale = 1, alpha = 1;
   };
-  std::vector<PartPose> parts;        // In the rig's order.
+  std::vector<PartPose> parts;               // In the rig's order.
   std::map<std::string, std::string> shown;  // By group.
 
   explicit Pose(const RigRecord& rig);
