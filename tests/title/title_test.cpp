@@ -25,7 +25,7 @@ class TitleTest : public GameTest {
 
 TEST_F(TitleTest, ReturningPlayerLogsInLoadsAndGoesHome) {
   ReachTitle(SampleAccount::Veteran());
-  EXPECT_EQ(LoadingManager::ProgressMax(), 5);
+  EXPECT_EQ(LoadingManager::MaxProgress(), 5);
   EXPECT_THAT(driver.Dump(), ::testing::HasSubstr("1.0.0.107.2"));
   Shot("title_returning");
   driver.Tap("GameStart");

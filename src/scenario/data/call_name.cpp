@@ -38,6 +38,8 @@ void CallName::Read(std::string_view text) {
 
 void CallName::Clear() { Tables().clear(); }
 
+bool CallName::IsLoaded() { return !Tables().empty(); }
+
 std::string CallName::Get(int charaNo, int lp) {
   const auto found = Tables().find(charaNo);
   if (found == Tables().end() || found->second.names.empty()) return "";

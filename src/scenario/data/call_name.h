@@ -23,6 +23,7 @@ class CallName {
   /// the name from that threshold on, separated by tabs.
   static void Read(std::string_view text);
   static void Clear();
+  static bool IsLoaded();
   /// "" for a character without names.
   static std::string Get(int charaNo, int lp);
   /// At the player's bond points with that character; "" without a record of him.

@@ -4,6 +4,7 @@
 #include "engine/reflect/json.h"
 #include "engine/render/sprite.h"
 #include "platform/analytics/event_manager.h"
+#include "scenario/data/call_name.h"
 #include "scenario/main.h"
 
 namespace TAVRO::Adv {
@@ -43,6 +44,10 @@ StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {
 }
 
 Step AssetLoader::LoadAssets(Ref<Main> main) {
+  if (!Data::CallName::IsLoaded()) {
+    const Ref<Object> table = co_await LoadAsset("csv/adv/call_name", "call_name");
+    if (const Ref<TextAsset> text = table.As<TextAsset>()) Data::CallName::Read(text->text);
+  }
   main->script = co_await LoadScript(main->scenarioCode);
   if (!main->script) co_return;
   for (int at = main->script->Search(0, "exec_script", 1); at >= 0;

@@ -82,18 +82,18 @@ void ModalTermsOfService::OnCancel() {
 
 void ModalTermsOfService::OnDisagree() {
   if (bFinished) return;
-  Modal::ModalManager::Open2Button("", LocalizeManager::Get("TITLE_MODAL_DISAGREE_TEXT"),
-                                   LocalizeManager::Get("TITLE_MODAL_DISAGREE_BUTTON"),
-                                   LocalizeManager::Get("TITLE_MODAL_DISAGREE_CANCEL"),
-                                   {this, &ModalTermsOfService::Leave}, {});
+  Modal::ModalManager::Open2ButtonM("", LocalizeManager::Get("TITLE_MODAL_DISAGREE_TEXT"),
+                                    LocalizeManager::Get("TITLE_MODAL_DISAGREE_BUTTON"),
+                                    {this, &ModalTermsOfService::Leave},
+                                    LocalizeManager::Get("TITLE_MODAL_DISAGREE_CANCEL"), {});
 }
 
 void ModalTermsOfService::OnBack() {
   if (bFinished) return;
-  Modal::ModalManager::Open2Button(
+  Modal::ModalManager::Open2ButtonM(
       "", LocalizeManager::Get("TITLE_MODAL_DISAGREE_TEXT"),
-      LocalizeManager::Get("TITLE_MODAL_DISAGREE_BUTTON"),
-      LocalizeManager::Get("TITLE_MODAL_DISAGREE_CANCEL"), {this, &ModalTermsOfService::Leave},
+      LocalizeManager::Get("TITLE_MODAL_DISAGREE_BUTTON"), {this, &ModalTermsOfService::Leave},
+      LocalizeManager::Get("TITLE_MODAL_DISAGREE_CANCEL"),
       {this, [this] { BackButtonManager::SetBackAction({this, &ModalTermsOfService::OnBack}); }});
 }
 

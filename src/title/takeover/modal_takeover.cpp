@@ -107,7 +107,7 @@ Step ModalTakeover::TakeOver(Network::TakeoverType takeoverType, std::string cod
   const auto& user = request->response_data->takeover_user;
   if (!user || user->id == 0) {
     const Ref<Component> dialog =
-        ModalManager::Open1Button("", LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT"),
+        ModalManager::Open1ButtonM("", LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT"),
                                   LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_CLOSE"), {});
     co_await While([&] { return static_cast<bool>(dialog); });
     onFailed();
