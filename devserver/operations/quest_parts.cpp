@@ -35,17 +35,6 @@ void StartPart(CallOf<Api::QuestStartPart>& call) {
 }
 REGISTER(Operation, Serve<StartPart>())
 
-void EndPart(CallOf<Api::QuestEndPart>& call) {
-  FindPart(call, call.body.part_id);
-  auto& parts = call.Get<QuestProgress>().parts;
-  Require(parts.Any([&](auto& row) { return row->id == call.body.part_id && row->is_play; }),
-          "the part was not started");
-  call.Get<QuestProgress>().Play(call.body.part_id).is_clear = 1;
-  FillPartSave(call, call.body.part_id, *call.reply.part_save);
-  call.KeepAsIs(call.reply.part_save);
-}
-REGISTER(Operation, Serve<EndPart>())
-
 void RetireBattle(CallOf<Api::QuestRetireBattle>& call) {
   FillPartSave(call, call.body.part_id, *call.reply.part_save);
   call.reply.part_save->battle_status = ToInt(Response::PartSave::BattleStatus::END_LOSE);
