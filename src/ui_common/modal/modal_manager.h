@@ -41,6 +41,7 @@ class ModalManager {
     const Ref<GameObject> left = Instantiate(
         Resources::Require<GameObject>("Widgets/SecondaryButton"), right->transform()->parent());
     left->transform()->anchorMin = left->transform()->anchorMax = {0.5f, 0};
+    left->transform()->pivot = right->transform()->pivot;
     left->transform()->anchoredPosition = {-220, right->transform()->anchoredPosition.y};
     const auto answer = [negative, object = dialog->gameObject().get()] {
       negative();
