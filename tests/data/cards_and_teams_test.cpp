@@ -94,6 +94,25 @@ TEST_F(CardStoreTest, TeamPowerScalesBySinAndSharesTheMemoryCards) {
   EXPECT_TRUE(team.isBoost());
 }
 
+TEST_F(CardStoreTest, TheBattlesSinsScaleInSinglePrecision) {
+  using enum Network::SinsType;
+  auto& battle = TeamDataManager::battle();
+  battle.mainSin = ToInt(pride);
+  const auto card = CardDataManager::GetCharaCardByCardID(2);
+  for (const auto [param, scaled] : {std::pair{100, 119}, {250, 299}, {1000, 1199}}) {
+    card->row().param_pride = param;
+    EXPECT_EQ(card->ParamInBattle(ToInt(pride)), scaled) << param;
+  }
+  EXPECT_EQ(TeamDataManager::BoostSin(card), ToInt(pride));
+  battle.mainSin = 0;
+  battle.subSin = {ToInt(wrath), ToInt(pride)};
+  EXPECT_EQ(TeamDataManager::BoostSin(card), ToInt(pride));  // A tie goes to the lower number.
+  EXPECT_EQ(TeamDataManager::BoostSin(CardDataManager::GetCharaCardByCardID(1)), 0);
+  EXPECT_FALSE(TeamDataManager::isNewLogic());
+  battle.battleType = 1;
+  EXPECT_TRUE(TeamDataManager::isNewLogic());
+}
+
 TEST_F(CardStoreTest, TheRecommendedTeamTakesEachCharacterOnce) {
   const auto slots = [](int center) {
     return Each(TeamDataManager::GetRecommended(center)->team->chara_id_list,

@@ -2,50 +2,75 @@
 
 #include <string>
 
-#include "engine/base/global.h"
-#include "engine/step/waits.h"
+#include "core/behaviour/behaviour_singleton.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace TAVRO::Common::Loading {
 
-// Stands in until the loading overlay is built. It keeps the overlay's state, without drawing it.
-class LoadingManager {
- public:
-  static bool IsViewSimple() { return state().simple; }
-  static void SetTouchBlock(bool block) { state().touchBlock = block; }
-  static void SetSimpleLoading(bool visible, bool /*bBlackFilter*/ = false,
-                               bool /*bTapBlocker*/ = true, bool bProgress = false) {
-    state().simple = visible;
-    state().progressShown = visible && bProgress;
-  }
-  static void SetProgressMax(int max) { state().progressMax = max; }
-  static void SetCurrentProgress(int value) { state().progress = value; }
-  static void AddProgressCount() { ++state().progress; }
-  static int CurrentProgress() { return state().progress; }
-  static int ProgressMax() { return state().progressMax; }
-  static void SetProgressText(std::string text) { state().progressText = std::move(text); }
-  static const std::string& ProgressText() { return state().progressText; }
-  static bool IsProgressShown() { return state().progressShown; }
+class LoadingUI;
+class LoadingProgressBarUI;
 
-  static bool IsSplash() { return state().splash; }
-  static void SetIsSplash(bool flag) { state().splash = flag; }
-  static bool IsScreenCapVisible() { return state().screenCap; }
-  static engine::Step SetScreenCaptureLoading(bool visible) {
-    state().screenCap = visible;
-    co_return;
-  }
+/// The overlay shown around server calls, scene changes and downloads, which dialogs also use as
+/// their touch block. It keeps no count: each call replaces the state, and any hide hides what
+/// another caller showed. While its object is active the back key does nothing.
+class LoadingManager : public BehaviourSingleton<LoadingManager> {
+ public:
+  static void SetSimpleLoading(bool visible, bool bBlackFilter = false, bool bTapBlocker = true,
+                               bool bProgress = false);
+  /// On: the tap blocker alone. Off: the whole overlay.
+  static void SetTouchBlock(bool flag);
+  /// Touch block off and the download bar removed.
+  static void Reset();
+
+  /// Shows the overlay over a still of the screen, so that what is behind can be unloaded. Does
+  /// nothing while the overlay already shows.
+  static Step SetScreenCaptureLoading(bool bProgress = false);
+  static Step CaptureScreen();
+  static void SetVisibleImage();
+
+  /// The count "current/max" of the overlay's progress variant. None of these creates it.
+  static void SetProgressMax(int max);
+  static void SetProgressCurrent(int current);
+  static void AddProgressCount();
+  static void SetProgressText(const std::string& text);
+
+  /// The download bar with its percentage.
+  static void VisibleLoadingProgress(bool visible);
+  static void SetProgress(float progress);
+  static Ref<LoadingProgressBarUI> ProgressUI();
+
+  /// The overlay's object is active, also as a mere touch block.
+  static bool IsViewSimple();
+  /// Its visible part is shown.
+  static bool IsViewSimpleLoading();
+  static bool IsScreenCapVisible();
+  static bool IsProgress();
+
+  /// While set, the overlay stays shown whatever callers ask.
+  static bool IsSplash();
+  static void SetIsSplash(bool splash);
+  static int MaxProgress();
+  static int CurrentProgress();
+  /// Raised around the screen capture, so that what must not be in the picture can hide.
+  static Event<>& WillCapture();
+  static Event<>& DidCapture();
+
+ protected:
+  void Awake() override;
 
  private:
-  struct State {
-    bool simple = false;
-    bool touchBlock = false;
-    bool progressShown = false;
-    bool screenCap = false;
-    bool splash = false;
-    int progressMax = 0;
-    int progress = 0;
-    std::string progressText;
-  };
-  static State& state() { return engine::Global<State>(); }
+  static Ref<LoadingUI> Overlay();
+  static Ref<LoadingUI> ExistingOverlay();
+  static void WriteProgressCount();
+  static void ForgetCapture();
+
+  OptionalRef<LoadingUI> loadingUI;
+  OptionalRef<LoadingProgressBarUI> progressUI;
+  OptionalRef<Texture> textureScreen;
+  FIELDS(LoadingManager, loadingUI, progressUI, textureScreen)
 };
 
 }  // namespace TAVRO::Common::Loading

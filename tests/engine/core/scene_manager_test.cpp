@@ -110,4 +110,9 @@ TEST_F(SceneManagerTest, ARegisteredCanvasGetsTheDeepestOrthographicCameraOfItsL
   EXPECT_EQ(canvas->worldCamera->name(), "Deeper");
 }
 
+TEST_F(SceneManagerTest, WithoutADialogServiceTheQuitQuestionIsAnsweredYes) {
+  SceneManager::quitAppli();
+  EXPECT_TRUE(Application::isQuitting());
+}
+
 }  // namespace
