@@ -52,7 +52,7 @@ class TitleTest : public GameTest {
 
 TEST_F(TitleTest, ReturningPlayerLogsInLoadsAndGoesHome) {
   ReachTitle(SampleAccount::Veteran());
-  EXPECT_EQ(LoadingManager::ProgressMax(), 5);
+  EXPECT_EQ(LoadingManager::MaxProgress(), 5);
   EXPECT_THAT(driver.Dump(), ::testing::HasSubstr("1.0.0.107.2"));
   WaitForButtons();
   Shot("title_returning");
@@ -81,7 +81,7 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   Choose("Month", "2");
   EXPECT_EQ(Find<Dropdown>("Day")->value(), 29) << "31 January became the end of February";
   driver.Tap("NameEdit/Ok");
-  driver.Tap("Card/PrimaryButton");
+  driver.Tap("Modal_Common_S/Positive");
   driver.WaitUntilGone("NameEdit");
   const auto body = server.LastBody<TAVRO::Network::Api::UserSetUserName>();
   EXPECT_EQ(body.name, "Mika");

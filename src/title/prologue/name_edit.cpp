@@ -86,7 +86,7 @@ void NameEdit::SetDays(int month) {
 }
 
 void NameEdit::OpenNotice(std::string_view textKey, std::string_view buttonKey) {
-  Modal::ModalManager::Open1Button("", LocalizeManager::Get(textKey),
+  Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(textKey),
                                    LocalizeManager::Get(buttonKey), {});
 }
 
@@ -109,11 +109,11 @@ void NameEdit::OnOk() {
 Step NameEdit::_OnOk() {
   bSending = true;
   const auto cancelled = std::make_shared<bool>(false);
-  const Ref<Component> confirm =
-      Modal::ModalManager::Open2Button("", LocalizeManager::Get("TITLE_NAME_CONFIRM_TEXT"),
-                                       LocalizeManager::Get("TITLE_NAME_CONFIRM_CANCEL"),
-                                       LocalizeManager::Get("TITLE_NAME_CONFIRM_OK"),
-                                       {kNoOwner, [cancelled] { *cancelled = true; }}, {});
+  const Ref<Component> confirm = Modal::ModalManager::Open2Button(
+      Modal::Size::S, "", LocalizeManager::Get("TITLE_NAME_CONFIRM_TEXT"),
+      LocalizeManager::Get("TITLE_NAME_CONFIRM_CANCEL"),
+      {kNoOwner, [cancelled] { *cancelled = true; }}, LocalizeManager::Get("TITLE_NAME_CONFIRM_OK"),
+      {});
   co_await While([&] { return static_cast<bool>(confirm); });
   if (*cancelled) {
     bSending = false;
@@ -122,7 +122,7 @@ Step NameEdit::_OnOk() {
   const std::string name = inputFieldName->text();
   TitleScene::SetIsSetNameNow(true);
   LoadingManager::SetProgressMax(kNameSteps);
-  LoadingManager::SetCurrentProgress(0);
+  LoadingManager::SetProgressCurrent(0);
   LoadingManager::SetSimpleLoading(true, false, true, true);
   LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_NGWORDCHECK"));
 

@@ -130,7 +130,7 @@ Step ScenePrologue::TakeOverLoading() {
   if (!TitleScene::coProcessForGameStart()) co_return;
   LoadingManager::SetProgressMax(TitleScene::kGameStartUnits -
                                  TitleScene::processForGameStartProgressCount());
-  LoadingManager::SetCurrentProgress(0);
+  LoadingManager::SetProgressCurrent(0);
   LoadingManager::SetProgressText(TitleScene::lastSetProgressText());
   LoadingManager::SetSimpleLoading(true, false, true, false);
   co_await TitleScene::coProcessForGameStart();

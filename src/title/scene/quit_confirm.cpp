@@ -10,10 +10,10 @@ namespace TAVRO::SceneTitle {
 // The scene manager's own question stands in here until it is built.
 void QuitConfirm::Ask() {
   using Localize::LocalizeManager;
-  Modal::ModalManager::Open2Button("", LocalizeManager::Get("TITLE_QUIT_TEXT"),
+  Modal::ModalManager::Open2Button(Modal::Size::S, "", LocalizeManager::Get("TITLE_QUIT_TEXT"),
                                    LocalizeManager::Get("TITLE_QUIT_CANCEL"),
-                                   LocalizeManager::Get("TITLE_QUIT_OK"),
                                    {kNoOwner, [] { BackButtonManager::SetBackAction(&Ask); }},
+                                   LocalizeManager::Get("TITLE_QUIT_OK"),
                                    {kNoOwner, [] { engine::Application::Quit(); }});
 }
 

@@ -56,14 +56,14 @@ Ref<SceneTitle>& LiveTitle() { return Global<Ref<SceneTitle>>(); }
 
 /// A dialog whose button ends the game: nothing can go on without a usable identity.
 Step OpenFatalDialog(std::string textKey, std::string buttonKey) {
-  Modal::ModalManager::Open1Button("", LocalizeManager::Get(textKey),
+  Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(textKey),
                                    LocalizeManager::Get(buttonKey),
                                    {kNoOwner, [] { Application::Quit(); }});
   co_await Forever();
 }
 
 Step OpenRestartDialog(std::string textKey, std::string buttonKey) {
-  Modal::ModalManager::Open1Button("", LocalizeManager::Get(textKey),
+  Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(textKey),
                                    LocalizeManager::Get(buttonKey),
                                    {kNoOwner, [] { SceneManager::Load(SceneId::SceneRoot); }});
   co_await Forever();
@@ -108,7 +108,7 @@ Step SceneTitle::ShowTitle() {
   if (titleVC) titleVC->Init(bgm, this);
   LoadingManager::SetSimpleLoading(true, false, true, true);
   LoadingManager::SetProgressMax(kLoginUnits);
-  LoadingManager::SetCurrentProgress(0);
+  LoadingManager::SetProgressCurrent(0);
   co_return;
 }
 
@@ -122,7 +122,7 @@ bool SceneTitle::MayLoadBeforeTap() const {
 }
 
 Step SceneTitle::WaitForTap() {
-  LoadingManager::SetCurrentProgress(0);
+  LoadingManager::SetProgressCurrent(0);
   LoadingManager::SetSimpleLoading(false, false, true, false);
   coProcessForGameStart() = {};
   isFinishedProcessForGameStart = true;
@@ -154,7 +154,7 @@ Step SceneTitle::LeaveTitle() {
     co_return;
   }
   LoadingManager::SetProgressMax(kGameStartUnits - LoadingManager::CurrentProgress());
-  LoadingManager::SetCurrentProgress(0);
+  LoadingManager::SetProgressCurrent(0);
   LoadingManager::SetSimpleLoading(false, false, true, false);
   co_await LoadingManager::SetScreenCaptureLoading(true);
   co_await coProcessForGameStart();
