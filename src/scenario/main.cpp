@@ -43,7 +43,7 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   ChapterData = MakeShared<Data::Chapter>();
   Condition = MakeShared<Adv::Condition>();
   SelectManager = New<Select::Manager>(PlaySetting);
-  TextLanguageId = Data::SaveData::Instance().userData.LanguageId();
+  TextLanguageId = ::TAVRO::Data::SaveData::Instance().userData.LanguageId();
   Message = New<Adv::Message>(this, PlaySetting ? PlaySetting->messageBox : nullptr);
   Message->Disable();
   const Ref<MenuManager> menu = Menu();
