@@ -69,12 +69,18 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   ReachTitle(SampleAccount::New());
   EXPECT_EQ(server.Count("cdn/getData"), 0) << "nothing loads before the terms are agreed";
   driver.Tap("GameStart");
+  driver.WaitFor("Modal_TermsOfService/Ok");
+  driver.Seconds(0.5f);
   Shot("title_terms");
   driver.Tap("Modal_TermsOfService/Ok");
+  driver.WaitFor("Modal_Language/English");
+  driver.Seconds(0.5f);
+  Shot("title_language");
   driver.Tap("Modal_Language/English");
   driver.WaitFor("NameEdit/NameField");
   Shot("prologue_name");
   driver.Tap("NameField");
+  for (int i = 0; i < 4; ++i) driver.PressKey(Key::Backspace);
   driver.Type("Mika");
   Choose("Month", "1");
   Choose("Day", "31");
@@ -95,6 +101,31 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   EXPECT_LT(position("user/viewTerm"), position("system/ngWordCheck"));
   EXPECT_LT(position("system/ngWordCheck"), position("user/setUserName"));
   EXPECT_LT(position("user/setUserName"), position("quest/startPart"));
+}
+
+TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  driver.Tap("Support");
+  driver.Tap(ByText("Language"));
+  driver.Seconds(0.5f);
+  Shot("title_support_language");
+  driver.Tap("Modal_Language/Korean");
+  driver.WaitUntilGone("Modal_Language");
+  EXPECT_TRUE(driver.IsVisible(ByText("터치하여 시작"))) << "the title speaks Korean at once";
+  EXPECT_TRUE(driver.IsVisible(ByText("캐시 삭제"))) << "and so does the open menu";
+  driver.Seconds(0.5f);
+  Shot("title_support_korean");
+  driver.Tap("Modal_Support/Ok");
+  driver.WaitUntilGone("Modal_Support");
+  WaitForNetwork();
+  server.ForgetReceived();
+  driver.Tap("GameStart");
+  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
+                   "the home to be asked for");
+  const auto master = server.received("cdn/getData");
+  ASSERT_FALSE(master.empty()) << "the master data are loaded again in the new language";
+  EXPECT_THAT(master.back().query, ::testing::HasSubstr("language_id=4"));
 }
 
 TEST_F(TitleTest, NameWithMarkupIsRefusedWithoutAsking) {
