@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "net/api/takeover.h"
 #include "net/api/user.h"
+#include "net/network_manager.h"
+#include "net/response_cache.h"
+#include "platform/identity/kov_plugin.h"
 #include "tests/support/game_test.h"
 #include "title/prologue/name_edit.h"
 #include "title/scene/scene_title.h"
@@ -10,8 +15,12 @@
 
 namespace {
 
+namespace Net = TAVRO::Network::Api;
+
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::Common::Loading::LoadingManager;
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::Network::AppStatus;
 using TAVRO::SceneTitle::SceneTitle;
 using ::testing::ElementsAre;
 
@@ -78,6 +87,7 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   Shot("title_language");
   driver.Tap("Modal_Language/English");
   driver.WaitFor("NameEdit/NameField");
+  driver.Seconds(0.6f);
   Shot("prologue_name");
   driver.Tap("NameField");
   for (int i = 0; i < 4; ++i) driver.PressKey(Key::Backspace);
@@ -126,6 +136,95 @@ TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
   const auto master = server.received("cdn/getData");
   ASSERT_FALSE(master.empty()) << "the master data are loaded again in the new language";
   EXPECT_THAT(master.back().query, ::testing::HasSubstr("language_id=4"));
+}
+
+struct LoginStatusCase {
+  AppStatus status;
+  int loginsAfterTap;     // The tap tries the login again only for maintenance.
+  const char* dialogKey;  // What the tap then opens.
+};
+
+class TitleLoginStatusTest : public TitleTest,
+                             public ::testing::WithParamInterface<LoginStatusCase> {};
+
+TEST_P(TitleLoginStatusTest, ShowsTheTitleWithoutLoadingAndTheTapOpensTheDialog) {
+  const LoginStatusCase& c = GetParam();
+  server.Fail("user/login", Fault::Status(c.status), TestServer::kAlways);
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  EXPECT_EQ(server.Count("cdn/getData") + server.Count("meta/getData"), 0)
+      << "nothing loads while the server says no";
+  driver.Tap("GameStart");
+  driver.WaitFor(ByText(LocalizeManager::Get(c.dialogKey)));
+  driver.Seconds(0.5f);
+  EXPECT_EQ(server.Count("user/login"), 1 + c.loginsAfterTap);
+  EXPECT_EQ(server.Count("user/connectPf"), 1 + c.loginsAfterTap);
+  Shot(fmt::format("title_status_{}", -ToInt(c.status)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, TitleLoginStatusTest,
+    ::testing::Values(LoginStatusCase{AppStatus::Maintenance, 1, "MODAL_MAINTENANCES_MSG"},
+                      LoginStatusCase{AppStatus::AppUpdate, 0, "NETWORK_00012"}));
+
+class TakeoverTest : public TitleTest {
+ protected:
+  static constexpr std::string_view kPassword = "moonlight7";
+
+  /// Gives the account on this device a password, then moves to a fresh device with an account
+  /// of its own. Returns the first account's code.
+  std::string SetUpTwoDevices() {
+    ReachTitle(SampleAccount::Veteran());
+    firstPlayer = TAVRO::Network::NetworkManager::PlayerId();
+    const auto login = TAVRO::Network::ResponseCache::Get<Net::UserLogin>();
+    const std::string code =
+        login->takeover->GetCodeByType(TAVRO::Network::TakeoverType::TakeoverCode);
+    const auto password = New<Net::UserUpdateTakeoverPassword>();
+    password->post_data.password = kPassword;
+    Send(password);
+    OrbisUtil::Pf::KovPlugin::Delete();
+    Relaunch();
+    ReachTitle(SampleAccount::Veteran());
+    WaitForButtons();
+    return code;
+  }
+
+  void EnterCode(const std::string& code, std::string_view password) {
+    driver.Tap("Inherit");
+    driver.Tap(ByText(LocalizeManager::Get("TITLE_INHERIT_PASS")));
+    driver.Tap("IdField");
+    driver.Type(code);
+    driver.Tap("PassField");
+    driver.Type(std::string(password));
+    driver.Tap("Modal_Code/Ok");
+  }
+
+  int firstPlayer = 0;
+};
+
+TEST_F(TakeoverTest, OtherAccountsCodeOffersBothAndTheSwitchMovesTheAccountHere) {
+  const std::string code = SetUpTwoDevices();
+  ASSERT_NE(TAVRO::Network::NetworkManager::PlayerId(), firstPlayer);
+  EnterCode(code, kPassword);
+  driver.WaitFor("Modal_Takeover");
+  driver.Seconds(0.5f);
+  Shot("title_takeover");
+  const std::string keep = LocalizeManager::Get("TITLE_INHERIT_MISSMATCH_CURRENT_BUTTON");
+  const std::string change = LocalizeManager::Get("TITLE_INHERIT_MISSMATCH_BACKUP_BUTTON");
+  EXPECT_TRUE(driver.IsTappable(ByText(keep)));
+  driver.Tap(ByText(change));
+  driver.WaitUntil([&] { return TAVRO::Network::NetworkManager::PlayerId() == firstPlayer; },
+                   "the restart to sign in as the first account");
+  EXPECT_EQ(server.Count("user/inputTakeoverCode"), 1);
+}
+
+TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
+  const std::string code = SetUpTwoDevices();
+  const int secondPlayer = TAVRO::Network::NetworkManager::PlayerId();
+  EnterCode(code, "wrong");
+  driver.WaitFor(ByText(LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT")));
+  EXPECT_EQ(server.Count("user/inputTakeoverCode"), 0);
+  EXPECT_EQ(TAVRO::Network::NetworkManager::PlayerId(), secondPlayer);
 }
 
 TEST_F(TitleTest, NameWithMarkupIsRefusedWithoutAsking) {
