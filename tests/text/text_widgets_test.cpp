@@ -93,7 +93,7 @@ TEST_F(TextWidgetsTest, DisabledButtonTakesNoTouchesUntilEnabledAgain) {
   button->seId = TAVRO::Util::Sound::SeId::Invalid;
   button->Init("Go", {kNoOwner, [&] { ++clicks; }});
   button->SetText("");
-  const Vec2 position = driver.Locate("Go");
+  const Vec2 position = driver.Locate(ByText("Go"));
 
   button->SetButtonInteractable(false);
   driver.TapAt(position);

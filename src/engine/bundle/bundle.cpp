@@ -28,6 +28,22 @@ bool AssetRequest::KeepWaiting() {
   return false;
 }
 
+bool BundleOpenRequest::KeepWaiting() {
+  if (!opening_) return false;
+  if (!opening_->IsOver()) return true;
+  Guarded([this] {
+    if (std::shared_ptr<Archive> archive = opening_->Take()) bundle_ = New<Bundle>(archive);
+  });
+  opening_.reset();
+  return false;
+}
+
+Ref<BundleOpenRequest> Bundle::LoadFromFileAsync(Path file) {
+  const Ref<BundleOpenRequest> request = New<BundleOpenRequest>();
+  request->opening_.emplace([file = std::move(file)] { return Archive::Open(file); });
+  return request;
+}
+
 Ref<AssetRequest> Bundle::LoadAssetAsync(std::string_view name, const std::type_info* type) {
   if (!archive_) return New<AssetRequest>();
   const std::string wanted = ToLower(name);

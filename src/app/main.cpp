@@ -1,0 +1,139 @@
+// The `tavro` program: the game in a window, or headless for play files and pictures of layouts.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/game.h"
+#include "app/local_server.h"
+#include "core/prelude.h"
+#include "engine/driver/driver.h"
+#include "engine/driver/layout_renderer.h"
+#include "engine/driver/play_file.h"
+#include "engine/host/headless_host.h"
+#include "engine/host/window_host.h"
+#include "engine/step/frame.h"
+
+namespace {
+
+constexpr glm::ivec2 kWindowSize{1280, 720};
+
+struct Options {
+  bool headless = false;
+  std::string playFile;
+  std::string renderLayout;
+  std::string outDir;
+  std::string dataDir;
+  std::string server;
+  std::string account = "new";
+};
+
+/// A problem with the command line or the machine, whose message says what to do.
+class UsageError : public std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+/// Hosts outlive the engine's state, so this is made after the host and ends first.
+struct EngineRun {
+  EngineRun() = default;
+  ~EngineRun() { ShutDown(); }
+  EngineRun(const EngineRun&) = delete;
+  EngineRun& operator=(const EngineRun&) = delete;
+};
+
+void RequireWritableDataDir() {
+  const Path folder = DataDir();
+  try {
+    const Path probe = folder / ".writable";
+    WriteFile(probe, "");
+    std::filesystem::remove(probe);
+  } catch (const std::exception&) {
+    throw UsageError(
+        fmt::format("Cannot write to the data folder {}. Make it writable, or give another with "
+                    "--data-dir DIR.",
+                    folder.string()));
+  }
+}
+
+void RequireContent() {
+  ProjectDir();
+  if (!std::filesystem::is_directory(PackedDir())) {
+    throw UsageError(fmt::format(
+        "The game's content is missing from {}. Start the game with ./run, which builds it.",
+        PackedDir().string()));
+  }
+}
+
+int RenderLayouts(const Options& options) {
+  HeadlessHost host;
+  const EngineRun engine;
+  const int failures = LayoutRenderer(host, options.outDir).Render(options.renderLayout, std::cerr);
+  if (failures > 0) fmt::print(stderr, "{} layouts could not be drawn.\n", failures);
+  return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int Play(Host& host, const std::optional<PlayFile>& playFile) {
+  if (!playFile) {
+    while (!Application::isQuitting()) host.RunFrame();
+    return EXIT_SUCCESS;
+  }
+  Driver driver(host);
+  try {
+    playFile->Run(driver, std::cout);
+    return EXIT_SUCCESS;
+  } catch (const DriverError& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+int Run(const Options& options) {
+  if (!options.dataDir.empty()) SetDataDir(options.dataDir);
+  RequireWritableDataDir();
+  RequireContent();
+  if (!options.renderLayout.empty()) return RenderLayouts(options);
+  if (options.headless && options.playFile.empty()) {
+    throw UsageError("--headless needs --play FILE: nobody could see or touch the game.");
+  }
+
+  std::optional<PlayFile> playFile;
+  if (!options.playFile.empty()) playFile = PlayFile::Load(options.playFile);
+  const std::unique_ptr<LocalServer> server = ConnectToServer(options.server, options.account);
+  const std::unique_ptr<Host> host = options.headless
+                                         ? std::unique_ptr<Host>(std::make_unique<HeadlessHost>())
+                                         : std::make_unique<WindowHost>("Tavro", kWindowSize);
+  const EngineRun engine;
+  // The crash log takes errors too, but a person at the terminal should see them.
+  const ErrorListener printErrors(
+      [](std::string_view message) { fmt::print(stderr, "tavro: error: {}\n", message); });
+  StartGame();
+  return Play(*host, playFile);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App app("Tavro, a story game on a phone of its own. Without options it opens a window.");
+  app.add_flag("--headless", options.headless, "Run without a window; needs --play");
+  app.add_option("--play", options.playFile, "Play the commands of FILE (see docs/playing.md)")
+      ->type_name("FILE");
+  auto* render = app.add_option("--render-layout", options.renderLayout,
+                                "Save a picture of the layout PATH, or of all of them, and end")
+                     ->type_name("PATH|all");
+  auto* out = app.add_option("--out", options.outDir, "Where --render-layout saves its pictures")
+                  ->type_name("DIR");
+  render->needs(out);
+  app.add_option("--data-dir", options.dataDir, "Keep saves and caches in DIR")->type_name("DIR");
+  app.add_option("--server", options.server, "Play on the game server at URL, not a local one")
+      ->type_name("URL");
+  app.add_option("--account", options.account, "What a new local player starts as")
+      ->check(CLI::IsMember({"new", "veteran"}))
+      ->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    return Run(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tavro: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

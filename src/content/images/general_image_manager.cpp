@@ -1,0 +1,347 @@
+#include "content/images/general_image_manager.h"
+
+#include <filesystem>
+#include <mutex>
+#include <regex>
+
+#include "content/bundles/asset_list.h"
+#include "core/crypt/md5.h"
+#include "core/crypt/triple_des.h"
+#include "engine/base/settings.h"
+#include "engine/http/url.h"
+#include "engine/http/web_request.h"
+#include "engine/step/background.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "net/server_config.h"
+
+namespace OrbisUtil {
+namespace {
+
+using AssetBundles::AssetBundleError;
+
+constexpr std::string_view kServerFolder = "General_img/";
+constexpr std::string_view kPng = ".png";
+constexpr char kPassphrase[] = "image_passphrase";  // Names a setting.
+
+// One cache file is read or written at a time.
+std::mutex& Locker() {
+  static std::mutex* locker = new std::mutex;
+  return *locker;
+}
+
+std::string Passphrase() { return engine::Settings::Get(kPassphrase); }
+
+// The sidecar goes first and comes back only after the file, so a failed write leaves no file
+// marked current.
+bool WriteCacheFile(const Path& file, const Path& sidecar, const std::string& bytes,
+                    const std::string& hash) {
+  const std::lock_guard lock(Locker());
+  try {
+    std::error_code ignored;
+    std::filesystem::remove(sidecar, ignored);
+    WriteFile(file, Crypt::TripleDES::Encrypt(Passphrase(), bytes));
+    if (!hash.empty()) WriteFile(sidecar, hash);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Nothing for a file that is missing, or that does not decipher or decode. A damaged file loses its
+// sidecar, so that the next load fetches it again.
+std::optional<Bitmap> ReadCacheFile(const Path& file, const Path& sidecar) {
+  const std::lock_guard lock(Locker());
+  const std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) return std::nullopt;
+  std::optional<Bitmap> bitmap;
+  try {
+    bitmap = Bitmap::Decode(Crypt::TripleDES::Decrypt(Passphrase(), *bytes));
+  } catch (const Crypt::CipherError&) {
+  }
+  if (!bitmap) {
+    std::error_code ignored;
+    std::filesystem::remove(sidecar, ignored);
+  }
+  return bitmap;
+}
+
+bool IsSafe(const std::string& filePath) { return engine::IsSafeRelativePath(filePath); }
+
+}  // namespace
+
+COMPONENT(GeneralImageManager)
+
+std::string GeneralImageManager::SavePath() {
+  return (engine::DataDir() / Crypt::MD5::Hash("general_image")).string() + "/";
+}
+
+std::string GeneralImageManager::ServerUrl() {
+  return TAVRO::Network::ServerConfig::AssetUrl() + std::string(kServerFolder);
+}
+
+void GeneralImageManager::SetVersion(std::string_view version) {
+  if (!version.empty()) Instance()->_version = version;
+}
+
+std::string GeneralImageManager::UrlOf(const std::string& filePath) {
+  std::vector<std::string> segments = Split(filePath, '/');
+  for (std::string& segment : segments) segment = engine::EscapeUrl(segment);
+  std::string url = ServerUrl() + engine::Join(segments, "/");
+  if (filePath.find('.') == filePath.npos) url += kPng;
+  return url + "?_v=" + Version();
+}
+
+std::string GeneralImageManager::AssetListKeyOf(const std::string& filePath) {
+  std::string key = std::string(kServerFolder) + filePath;
+  if (!key.ends_with(kPng)) key += kPng;
+  return key;
+}
+
+Path GeneralImageManager::CacheFileOf(const std::string& filePath) {
+  return Path(SavePath() + filePath);
+}
+
+Path GeneralImageManager::SidecarOf(const std::string& filePath) {
+  return Path(SavePath() + filePath + ".h");
+}
+
+bool GeneralImageManager::IsExistFile(const std::string& filePath) {
+  std::error_code ignored;
+  return IsSafe(filePath) && std::filesystem::exists(CacheFileOf(filePath), ignored);
+}
+
+bool GeneralImageManager::IsNeedDownload(const std::string& filePath) {
+  std::error_code ignored;
+  if (!IsExistFile(filePath) || !std::filesystem::exists(SidecarOf(filePath), ignored)) return true;
+  const std::string saved = Trim(ReadFile(SidecarOf(filePath)).value_or(""));
+  return AssetList::IsNeedDownload(AssetListKeyOf(filePath), saved);
+}
+
+bool GeneralImageManager::IsInMemory(const std::string& filePath) {
+  return Instance()->cache.contains(filePath);
+}
+
+GeneralImageManager::Entry GeneralImageManager::FindQueued(const std::string& filePath) {
+  const auto found =
+      std::ranges::find_if(queue, [&](const Entry& entry) { return entry->filePath == filePath; });
+  return found == queue.end() ? nullptr : *found;
+}
+
+void GeneralImageManager::Join(const Entry& entry, Finished finished, Failed failed) {
+  if (finished) entry->onFinishedEvent.push_back(std::move(finished));
+  if (failed) entry->onErrorEvent.push_back(std::move(failed));
+}
+
+void GeneralImageManager::Load(const std::string& filePath, Finished finished, LoadType loadType,
+                               std::string tag, bool bHighPriority, Failed failed) {
+  GeneralImageManager& self = *Instance();
+  Entry entry = self.FindQueued(filePath);
+  const bool toSecond = bHighPriority && self.queue.size() > 1;
+  if (entry) {
+    entry->loadType = loadType;
+    const auto at = std::ranges::find(self.queue, entry);
+    if (bHighPriority && at - self.queue.begin() > 1) {
+      self.queue.erase(at);
+      self.queue.insert(self.queue.begin() + 1, entry);
+    }
+  } else {
+    entry = std::make_shared<LoadData>(LoadData{filePath, loadType, std::move(tag), {}, {}});
+    self.queue.insert(toSecond ? self.queue.begin() + 1 : self.queue.end(), entry);
+  }
+  self.Join(entry, std::move(finished), std::move(failed));
+  self.StartLoop();
+}
+
+void GeneralImageManager::Load(const std::string& filePath, const Ref<engine::RawImage>& image,
+                               LoadType loadType, std::string tag, bool bHighPriority) {
+  Load(filePath,
+       {image,
+        [image](Ref<Texture> texture) {
+          if (texture) image->texture = texture;
+        }},
+       loadType, std::move(tag), bHighPriority);
+}
+
+void GeneralImageManager::Download(const std::string& filePath, Finished finished, Failed failed,
+                                   bool /*bHighPriority*/) {
+  GeneralImageManager& self = *Instance();
+  Entry entry = self.FindQueued(filePath);
+  if (!entry) {
+    entry = std::make_shared<LoadData>(LoadData{filePath, LoadType::DownloadOnly, "", {}, {}});
+    self.queue.push_back(entry);
+  }
+  self.Join(entry, std::move(finished), std::move(failed));
+  self.StartLoop();
+}
+
+void GeneralImageManager::StartLoop() {
+  if (!loop_.IsRunning()) loop_ = StartCoroutine(RunLoads());
+}
+
+Step GeneralImageManager::RunLoads() {
+  while (true) {
+    if (!bCacheDeleting && !queue.empty() && running_.size() < kDownloadCountMax) {
+      const auto next = std::ranges::find_if(
+          queue, [this](const Entry& entry) { return std::ranges::count(running_, entry) == 0; });
+      if (next != queue.end()) {
+        running_.push_back(*next);
+        StartCoroutine(LoadStep(*next));
+      }
+    }
+    co_await NextFrame();
+  }
+}
+
+Step GeneralImageManager::LoadStep(Entry entry) {
+  const std::string& path = entry->filePath;
+  if (path.empty() || !IsSafe(path)) {
+    Finish(entry, nullptr);
+    co_return;
+  }
+  if (const auto found = cache.find(path); found != cache.end() && found->second.texture) {
+    Finish(entry, found->second.texture);
+    co_return;
+  }
+  Ref<Texture> texture;
+  if (entry->loadType != LoadType::LoadOnly && IsNeedDownload(path)) {
+    texture = co_await DownloadPicture(entry);
+  } else if (entry->loadType != LoadType::DownloadOnly) {
+    texture = co_await ReadPicture(entry);
+  }
+  Finish(entry, texture);
+}
+
+StepOf<Ref<Texture>> GeneralImageManager::DownloadPicture(Entry entry) {
+  const std::unique_ptr<engine::WebRequest> www = engine::WebRequest::Get(UrlOf(entry->filePath));
+  www->Send();
+  float stalled = 0;
+  float progress = 0;
+  while (!www->isDone() && stalled < kTimeoutSeconds) {
+    co_await NextFrame();
+    stalled += Time::unscaledDeltaTime();
+    if (www->downloadProgress() != progress) stalled = 0, progress = www->downloadProgress();
+  }
+  if (!www->isDone() || www->result() != engine::WebRequest::Result::Success ||
+      www->responseCode() / 100 != 2) {
+    OnError(entry, AssetBundleError::DownloadFailed);
+    co_return nullptr;
+  }
+  const std::string bytes = www->TakeData();
+  const bool wantsPicture = entry->loadType != LoadType::DownloadOnly;
+  std::optional<Bitmap> bitmap = co_await InBackground(
+      [bytes, wantsPicture] { return wantsPicture ? Bitmap::Decode(bytes) : std::nullopt; });
+  Ref<Texture> texture;
+  if (bitmap) {
+    texture = New<Texture>(std::move(*bitmap));
+    Remember(entry, texture);
+  }
+  const bool written = co_await InBackground(
+      [file = CacheFileOf(entry->filePath), sidecar = SidecarOf(entry->filePath), bytes,
+       hash = AssetList::GetHash(AssetListKeyOf(entry->filePath))] {
+        return WriteCacheFile(file, sidecar, bytes, hash);
+      });
+  if (!written) OnError(entry, AssetBundleError::FileSaveFailed);
+  co_return texture;
+}
+
+StepOf<Ref<Texture>> GeneralImageManager::ReadPicture(Entry entry) {
+  std::optional<Bitmap> bitmap = co_await InBackground(
+      [file = CacheFileOf(entry->filePath), sidecar = SidecarOf(entry->filePath)] {
+        return ReadCacheFile(file, sidecar);
+      });
+  if (!bitmap) co_return nullptr;
+  const Ref<Texture> texture = New<Texture>(std::move(*bitmap));
+  Remember(entry, texture);
+  co_return texture;
+}
+
+void GeneralImageManager::Remember(const Entry& entry, const Ref<Texture>& texture) {
+  cache.try_emplace(entry->filePath, LoadedCache{entry->filePath, entry->tag, texture});
+}
+
+void GeneralImageManager::Finish(const Entry& entry, const Ref<Texture>& texture) {
+  std::erase(queue, entry);
+  std::erase(running_, entry);
+  for (const Finished& finished : entry->onFinishedEvent) finished(texture);
+}
+
+void GeneralImageManager::OnError(const Entry& entry, AssetBundleError error) {
+  for (const Failed& failed : entry->onErrorEvent) failed(error);
+}
+
+void GeneralImageManager::ClearCache(LoadedCache& loaded) {
+  Destroy(loaded.texture);
+  loaded.texture = nullptr;
+}
+
+void GeneralImageManager::DropCached(const std::function<bool(const LoadedCache&)>& matches) {
+  auto& cache = Instance()->cache;
+  for (auto entry = cache.begin(); entry != cache.end();) {
+    if (matches(entry->second)) {
+      ClearCache(entry->second);
+      entry = cache.erase(entry);
+    } else {
+      ++entry;
+    }
+  }
+}
+
+void GeneralImageManager::ClearCacheByTag(const std::string& tag) {
+  DropCached([&](const LoadedCache& loaded) { return loaded.tag == tag; });
+}
+
+void GeneralImageManager::ClearCacheByTagWithout(const std::string& tag) {
+  DropCached([&](const LoadedCache& loaded) { return loaded.tag != tag; });
+}
+
+Step GeneralImageManager::ClearCacheAll() {
+  co_await ClearQueue();
+  DropCached([](const LoadedCache&) { return true; });
+}
+
+Step GeneralImageManager::ClearCacheWithout(std::vector<Ref<Texture>> keep) {
+  co_await ClearQueue();
+  DropCached([&](const LoadedCache& loaded) {
+    return std::ranges::count(keep, Ref<Texture>(loaded.texture)) == 0;
+  });
+}
+
+Step GeneralImageManager::ClearQueue() {
+  const Ref<GeneralImageManager> self = Instance();
+  co_await While([&] { return self && !self->running_.empty(); });
+  if (self) self->queue.clear();
+}
+
+void GeneralImageManager::ClearQueueWithTag(const std::string& tag) {
+  auto& queue = Instance()->queue;
+  for (size_t i = queue.size(); i-- > 1;) {
+    if (queue[i]->tag == tag) queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+Step GeneralImageManager::DeleteCache(std::optional<std::vector<std::string>> excludes) {
+  co_await ClearQueue();
+  const Ref<GeneralImageManager> self = Instance();
+  if (std::exchange(self->bCacheDeleting, true)) co_return;
+  co_await InBackground([folder = Path(SavePath()), excludes] {
+    std::vector<std::regex> patterns;
+    try {
+      for (const std::string& pattern : excludes.value_or(std::vector<std::string>())) {
+        patterns.emplace_back(pattern);
+      }
+    } catch (const std::regex_error&) {
+      return;
+    }
+    std::error_code failure;
+    if (!std::filesystem::is_directory(folder, failure)) return;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder, failure)) {
+      const std::string path = file.path().string();
+      const bool kept = std::ranges::any_of(
+          patterns, [&](const std::regex& pattern) { return std::regex_search(path, pattern); });
+      if (file.is_regular_file(failure) && !kept) std::filesystem::remove(file.path(), failure);
+    }
+  });
+  if (self) self->bCacheDeleting = false;
+}
+
+}  // namespace OrbisUtil

@@ -1,0 +1,69 @@
+#include "app/boot_scene.h"
+#include "app/game.h"
+#include "core/fade/fade.h"
+#include "core/scene/scene_manager.h"
+#include "engine/host/window_host.h"
+#include "engine/step/frame.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using OrbisUtil::Scene::SceneManager;
+
+/// Stands in for the title scene, which the engine does not know.
+constexpr std::string_view kTitle = R"(<Scene><Panel name="TestTitle"/></Scene>)";
+
+bool IsShowingTitle() { return GameObject::Find("TestTitle") && !SceneManager::IsLoading(); }
+
+/// Starts the game, then restarts it by loading scene 0, which must leave nothing behind.
+void StartAndRestart(Driver& driver, const Path& folder) {
+  WriteFile(folder / "Scenes/SceneTitle.xml", kTitle);
+  Resources::AddFolder(folder);
+  StartGame();
+  driver.WaitUntil(IsShowingTitle, "the title");
+  EXPECT_EQ(UI::Fade::Color().a, 0) << "the root scene fades in";
+  const size_t live = Object::LiveCount();
+
+  SceneManager::Load(SceneId::SceneRoot);
+  driver.WaitUntil([] { return !GameObject::Find("TestTitle"); }, "the restart");
+  driver.WaitUntil(IsShowingTitle, "the title again");
+  EXPECT_EQ(Object::LiveCount(), live) << Join(Object::LiveObjects(), ", ");
+}
+
+class RootSceneTest : public EngineTest {};
+
+TEST_F(RootSceneTest, FadesInLoadsTheTitleAndRestartsCleanly) {
+  StartAndRestart(driver, dataDir() / "layouts");
+}
+
+TEST_F(RootSceneTest, TheBootSceneLeadsToTheOpenTestTitle) {
+  WriteFile(dataDir() / "layouts/Scenes/SceneTitle_QN.xml", kTitle);
+  Resources::AddFolder(dataDir() / "layouts");
+  Scenes::Load("Boot");
+  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("TestTitle")); },
+                   "the open-test title");
+  EXPECT_TRUE(Scenes::Find(BootScene::kOpenTestTitle));
+  EXPECT_FALSE(Scenes::Find("Boot"));
+}
+
+TEST(RootSceneWindowTest, FadesInLoadsTheTitleAndRestartsCleanly) {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+  GTEST_SKIP()
+      << "The display's own libraries keep memory to the end, which the leak check blames.";
+#endif
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "There is no display; ./test gives it one.";
+  const Path folder =
+      std::filesystem::temp_directory_path() / fmt::format("tavro-window-{}", getpid());
+  SetDataDir(folder / "data");
+  const size_t liveAtStart = Object::LiveCount();
+  {
+    WindowHost host("Tavro", {960, 540});
+    Driver driver(host);
+    StartAndRestart(driver, folder / "layouts");
+    ShutDown();
+  }
+  EXPECT_EQ(Object::LiveCount(), liveAtStart);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
