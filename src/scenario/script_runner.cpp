@@ -120,7 +120,6 @@ Step Main::PlayScript(bool bMainScript) {
       PlaySetting->IsFromQuest, PlaySetting->prevChatScenarioCode));
   SelectManager->currentScript = script;
   script->Progress = 0;
-  loader->IsDownloadStartable = true;
   co_await ::UI::Fade::In(kFadeInSeconds);
   LoadingManager::SetSimpleLoading(false);
 
