@@ -4,7 +4,6 @@ message
   en: The tram rocks you gently. The city lights outside have gone the colour of wine.
   ja: 路面電車がやさしく揺れる。窓の外の街明かりは、いつの間にかワインの色に変わっていた。
 chara_pos 9 | 1
-chara_color 9 | 9FE3D0
 text 9 | | Jorvel
   name.ja: ジョーヴェル
   en: Last stop, miss. Vesper. Mind the gap, and mind the dark.
@@ -49,7 +48,6 @@ message
 endif
 wait 0.5
 chara_pos 1 | 1
-chara_color 1 | F2B8C6
 text 1 | | Aurend
   name.ja: オーレンド
   en: You. Yes, you, オナマエ. The theatre has waited all night for a stage manager.

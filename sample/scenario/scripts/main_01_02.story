@@ -1,9 +1,7 @@
 # Chapter 1, part 2: the theatre, and a choice that costs a little starlight.
 bg BG_Theatre | 1.0
 chara_pos 1 | 0
-chara_color 1 | F2B8C6
 chara_pos 6 | 2
-chara_color 6 | F6B98E
 text 1 | | Aurend
   name.ja: オーレンド
   en: This is the Lantern Theatre. Every dance here feeds a lamp.

@@ -128,7 +128,11 @@ class TextCommand : public TextBase {
     if (index == 0 && WantsVoice()) voice = co_await LoadVoice();
     if (main->IsCommandAbort()) co_return;
     if (charaData && characterManager) {
+      co_await OnHost(characterManager->Load(id, charaData));
+      if (main->IsCommandAbort()) co_return;
       if (!faceMotionId.empty()) charaData->faceMotionName = faceMotionId;
+      characterManager->PlayMotion(id, charaData->faceMotionName, charaData->gestureMotionName,
+                                   charaData->postureMotionName, charaData->arm);
       co_await OnHost(characterManager->On(id, charaData));
       if (main->IsCommandAbort()) co_return;
     }
@@ -141,7 +145,7 @@ class TextCommand : public TextBase {
                                                   if (index == 0 && page == 0)
                                                     main->PlayVoice(voiceId, voice);
                                                   if (characterManager)
-                                                    characterManager->StartAutoLipSync(id);
+                                                    characterManager->StartAutoLipSync(id, voiceId);
                                                 }},
                                                {this,
                                                 [this] {
@@ -210,7 +214,7 @@ class Text2character : public TextBase {
                                              main->PlayVoice(voiceId, voice);
                                            if (!characterManager) return;
                                            for (const std::string& id : charaIds)
-                                             characterManager->StartAutoLipSync(id);
+                                             characterManager->StartAutoLipSync(id, voiceId);
                                          }},
                                         {this,
                                          [this] {
