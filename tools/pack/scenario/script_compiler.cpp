@@ -303,9 +303,9 @@ class Compiler {
         for (const size_t label : block.labels) rows_[label].command.jumpId = cmd.id;
       } else if (name == "set_chara_bond") {
         NoteCheckPoint(cmd, "lp_point", "", line);
-      } else if (name == "set_parameter" || name == "if" || name == "if_or") {
-        NoteParameter(cmd.args[0], line);
       }
+      if (name == "set_parameter" || name == "if" || name == "if_or")
+        NoteParameter(cmd.args[0], line);
     }
     if (!ifs.empty()) Fail(rows_[ifs.back().ifRow].line, "\"if\" without its \"endif\"");
     if (!blocks.empty()) Fail(blocks.back().line, "a choice block without its \"end_sel\"");
