@@ -4,6 +4,7 @@
 
 #include "core/prelude.h"
 #include "core/scene/scene_id.h"
+#include "engine/ui/graphics/image.h"
 #include "scenario/data/chat_data.h"
 
 namespace TAVRO::SceneTouch::UI {
@@ -36,6 +37,8 @@ class PlaySetting : public Object {
   Ref<SceneTouch::UI::TouchMessageBoxUI> messageBox;
   Ref<CharacterManager> charaManager;
   Ref<TitleView> titleView;
+  /// The full-screen overlay that the screen effects share.
+  Ref<Image> screenFilter;
   Ref<GameObject> widItemPrefab;
 
   /// The chat log that the chat commands write, reported at the end.

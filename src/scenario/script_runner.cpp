@@ -9,6 +9,7 @@
 #include "data/save/save_data.h"
 #include "platform/analytics/event_manager.h"
 #include "scenario/commands/base.h"
+#include "scenario/direction/direction_manager.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
@@ -42,6 +43,7 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   host = std::move(stepHost);
   ChapterData = MakeShared<Data::Chapter>();
   Condition = MakeShared<Adv::Condition>();
+  DirectionManager = New<Direction::Manager>();
   SelectManager = New<Select::Manager>(PlaySetting);
   TextLanguageId = TAVRO::Data::SaveData::Instance().userData.LanguageId();
   Message = New<Adv::Message>(this, PlaySetting ? PlaySetting->messageBox : nullptr);
@@ -228,6 +230,7 @@ Step Main::PlaySubscript(std::string code) {
   sub->host = host;
   sub->ChapterData = ChapterData;
   sub->Condition = Condition;
+  sub->DirectionManager = DirectionManager;
   sub->Message = Message;
   sub->TextLanguageId = TextLanguageId;
   sub->parameterCodes = parameterCodes;

@@ -21,6 +21,9 @@ class AdvCoroutineManager;
 namespace Select {
 class Manager;
 }
+namespace Direction {
+class Manager;
+}
 
 /// The runner of one script: it walks the rows, makes a command object for each and waits for it,
 /// and reports the start and the end. A sub-script runs in a second runner that shares the stage.
@@ -35,6 +38,7 @@ class Main : public Object {
   Ref<Adv::PlaySetting> PlaySetting;
   Ref<Adv::Message> Message;
   Shared<Adv::Condition> Condition;
+  Ref<Direction::Manager> DirectionManager;
   /// The play's step host, on which every command step runs.
   Ref<AdvCoroutineManager> host;
   Network::LanguageId TextLanguageId = Network::LanguageId::Japanese;
