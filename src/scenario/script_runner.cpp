@@ -13,6 +13,7 @@
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
+#include "scenario/phone/phone_call_view.h"
 #include "scenario/select/select_manager.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
@@ -59,7 +60,8 @@ Ref<MenuManager> Main::Menu() const { return PlaySetting ? PlaySetting->menuMana
 bool Main::IsCommandAbort() const {
   if (!PlaySetting) return false;
   const Ref<MenuManager> menu = Menu();
-  return PlaySetting->IsFinishRequest || (menu && menu->IsSkip);
+  return PlaySetting->IsFinishRequest || (menu && menu->IsSkip) ||
+         (CurrentPhoneVC && CurrentPhoneVC->IsIgnore);
 }
 
 void Main::SetExistParameterCode() {

@@ -18,6 +18,7 @@ namespace TAVRO::Adv {
 class AssetLoader;
 class Message;
 class AdvCoroutineManager;
+class PhoneCallView;
 namespace Select {
 class Manager;
 }
@@ -45,6 +46,9 @@ class Main : public Object {
   /// The parameter codes that this script and its sub-scripts set.
   Shared<std::vector<std::string>> parameterCodes = MakeShared<std::vector<std::string>>();
   bool bCommandExecuting = false;
+  /// The call screen of the call in progress, and whether this play made it.
+  Ref<PhoneCallView> CurrentPhoneVC;
+  bool OwnsPhoneView = false;
 
   void Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost);
   /// The command loop, then the end report.

@@ -83,7 +83,7 @@ constexpr std::array kKeywords = std::to_array<Keyword>({
     {"direction"},
     {"end_direction"},
     {"wait_direction"},
-    {"sns_start"},
+    {"sns_start", {"room", "name"}},
     {"sns_end"},
     {"sns_text", {"chara", "", "name", "text"}},
     {"sns_image"},
@@ -94,7 +94,7 @@ constexpr std::array kKeywords = std::to_array<Keyword>({
     {"sns_read_speed"},
     {"sns_readed"},
     {"sns_separator", {"text"}},
-    {"phone_start"},
+    {"phone_start", {"chara", "name"}},
     {"phone_text", {"chara", "", "name", "text", "", "voice"}},
     {"phone_end"},
 });
