@@ -8,6 +8,7 @@
 #include "tests/appstack/test_app.h"
 #include "tests/support/engine_test.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -84,7 +85,13 @@ TEST_F(AppSceneTest, AppsOpenOverEachOtherAndTheBackKeyClosesThemInTurn) {
   Open(kA);
   TakeLog();
   int ended = 0;
-  AppSceneManager::SetOnEndAppScene({kNoOwner, [&] { ++ended; }});
+  AppSceneManager::SetOnEndAppScene({kNoOwner, [&] {
+                                       ++ended;
+                                       // As the home does: the cover that the closing put up is
+                                       // lifted with the last app.
+                                       TAVRO::Common::Loading::LoadingManager::SetSimpleLoading(
+                                           false, false, true, false);
+                                     }});
   Open(kB);
   EXPECT_THAT(TakeLog(), ElementsAre("B.FirstPrepare", "A.InterrputBeforePrepare", "B.Prepare",
                                      "A.Interrput", "loaded", "B.AfterPrepare", "B.Intro"));

@@ -151,6 +151,21 @@ TEST_F(PurchaseTest, ASubscriptionIsBoughtOnlyAsOneAndComesBackAfterARestart) {
   TakeErrors();
 }
 
+TEST_F(PurchaseTest, ADeclinedPaymentEndsThePurchaseWithADialog) {
+  Stage();
+  PurchaseManager::Store().failNextPurchases =
+      TAVRO::Util::Purchasing::PurchaseFailureReason::PaymentDeclined;
+  heard = {1, 1};
+  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  driver.WaitUntil([&] { return heard.first == -1; }, "the failure");
+  EXPECT_FALSE(PurchaseManager::IsPending(kLineupId));
+  driver.WaitFor(ByText("The purchase could not be completed."));
+  driver.Seconds(0.5f);
+  Shot("purchase_declined");
+  driver.Tap(ByText("OK"));
+  EXPECT_EQ(server.Count("shop/buy"), 0);
+}
+
 TEST_F(PurchaseTest, AForgedReceiptGrantsNothing) {
   const int before = Gems();
   auto request = New<ShopBuy>();

@@ -30,9 +30,10 @@ bool HoldsProduct(const std::vector<StoreProduct>& list, const std::string& prod
       list, [&](const StoreProduct& listed) { return listed.definition.id == productId; });
 }
 
-void OpenDialog(std::string_view title, std::string_view text, std::string_view button) {
-  Modal::ModalManager::Open1ButtonM(title.empty() ? "" : LocalizeManager::Get(title),
-                                    std::string(text), LocalizeManager::Get(button), nullptr, true);
+void OpenDialog(std::string_view title, std::string_view text, std::string_view button,
+                Modal::Size size = Modal::Size::S) {
+  Modal::ModalManager::Open1Button(size, title.empty() ? "" : LocalizeManager::Get(title),
+                                   std::string(text), LocalizeManager::Get(button), nullptr, true);
 }
 
 }  // namespace
@@ -302,7 +303,7 @@ void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFail
                "SHOP_MODAL_PURCHASING_RESULT_OK");
   } else if (reason == DuplicateTransaction) {
     OpenDialog("DUPLICATE_TRANSACTION_TITLE", LocalizeManager::Get("DUPLICATE_TRANSACTION_TEXT"),
-               "DUPLICATE_TRANSACTION_BUTTON");
+               "DUPLICATE_TRANSACTION_BUTTON", Modal::Size::L);
   } else {
     OpenDialog("", LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_ERROR"),
                "SHOP_MODAL_PURCHASING_RESULT_OK");

@@ -110,8 +110,9 @@ Step PurchaseManager::SendSubscription(StoreProduct purchased, Shared<Lineup> li
     Manager::AfterPurchase(purchased.definition.id, lineup->yen_price);
   if (isInterrupted) {
     using Localize::LocalizeManager;
-    Modal::ModalManager::Open1ButtonM(
-        "", LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT"),
+    Modal::ModalManager::Open1Button(
+        Modal::Size::S, "",
+        LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT"),
         LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT_BUTTON"), nullptr,
         true);
   }
