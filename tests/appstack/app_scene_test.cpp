@@ -5,6 +5,7 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/base/files.h"
+#include "engine/render/camera.h"
 #include "tests/appstack/test_app.h"
 #include "tests/support/engine_test.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -33,9 +34,10 @@ class AppSceneTest : public EngineTest {
       names.push_back(EnumName(static_cast<SceneId>(index)));
     Scenes::SetBuildList(std::move(names));
     const Path scenes = dataDir() / "assets/Scenes";
-    WriteFile(scenes / "SceneHomeNew.xml", R"(<Scene><TestHome name="Home"/></Scene>)");
-    WriteFile(scenes / "SceneChat.xml",
-              R"(<Scene><TestApp name="A" sceneId="SceneChat"/></Scene>)");
+    WriteFile(scenes / "SceneHomeNew.xml", R"(<Scene><TestHome name="Home"/>
+      <Panel name="HomeCamera"><Camera depth="2" layers="5"/></Panel></Scene>)");
+    WriteFile(scenes / "SceneChat.xml", R"(<Scene><TestApp name="A" sceneId="SceneChat"/>
+      <Panel name="ACamera"><Camera depth="0" layers="5"/></Panel></Scene>)");
     WriteFile(scenes / "ScenePhone.xml",
               R"(<Scene><TestApp name="B" sceneId="ScenePhone"/></Scene>)");
     WriteFile(scenes / "SceneShop.xml",
@@ -83,6 +85,7 @@ class AppSceneTest : public EngineTest {
 
 TEST_F(AppSceneTest, AppsOpenOverEachOtherAndTheBackKeyClosesThemInTurn) {
   Open(kA);
+  EXPECT_EQ(Find<Camera>("ACamera")->depth, 3) << "above the home's camera of the same layer";
   TakeLog();
   int ended = 0;
   AppSceneManager::SetOnEndAppScene({kNoOwner, [&] {
