@@ -65,6 +65,7 @@ void PurchaseManager::Initialize(std::vector<Shared<Lineup>> lineups,
   const Ref<PurchaseManager> manager = Instance();
   manager->m_bDispLoading = dispLoading;
   manager->m_bRestoreProcessing = false;
+  manager->m_bPurchasing = false;
   manager->m_vPurchasingList.clear();
   manager->m_vPendingList.clear();
   manager->m_vPendingSubscriptionList.clear();
@@ -266,6 +267,7 @@ bool PurchaseManager::Purchasing(int lineup_id, bool isSubscription) {
   }
   m_vPurchasingList.push_back(product->second);
   store.InitiatePurchase(id);
+  m_bPurchasing = true;
   SetLoading(true);
   return true;
 }
@@ -291,6 +293,7 @@ void PurchaseManager::CallPaymentResults() {
 void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
   SetLoading(false);
   RemoveProduct(m_vPurchasingList, product);
+  m_bPurchasing = false;
   CallPaymentResults();
   using enum PurchaseFailureReason;
   if (reason != UserCancelled) {
@@ -328,11 +331,16 @@ bool PurchaseManager::CloseTransaction(PaymentResult onPaymentResult) {
     Manager::CrashlyticsLog("[PurchaseManager.CloseTransaction] !instance.m_bInit");
     return false;
   }
+  if (Instance()->m_bPurchasing) {
+    Manager::CrashlyticsLog("[PurchaseManager.CloseTransaction] a purchase is running");
+    return false;
+  }
   return Instance()->SendPendingProduct(std::move(onPaymentResult), true);
 }
 
 bool PurchaseManager::CloseTransactionSubscription(SubscriptionPaymentResult onResult) {
-  return IsInitialized() && Instance()->SendPendingSubscriptionProduct(std::move(onResult), true);
+  return IsInitialized() && !Instance()->m_bPurchasing &&
+         Instance()->SendPendingSubscriptionProduct(std::move(onResult), true);
 }
 
 bool PurchaseManager::SendPendingProduct(PaymentResult onPaymentResult, bool bResend) {

@@ -45,6 +45,7 @@ Step PurchaseManager::Send2Server(StoreProduct purchased, bool bResend) {
   if (!lineup) {
     Manager::CrashlyticsLogException(std::runtime_error(
         "[PurchaseManager.Send2Server] not found product. productId=" + purchased.definition.id));
+    m_bPurchasing = false;
     // The caller waits on the callback of its own kind of purchase.
     if (purchased.IsSubscription()) {
       std::exchange(m_sOnSubscriptionPaymentResult, nullptr)(-1, nullptr);
@@ -59,6 +60,7 @@ Step PurchaseManager::Send2Server(StoreProduct purchased, bool bResend) {
   } else {
     co_await SendConsumable(std::move(purchased), lineup, bResend);
   }
+  m_bPurchasing = false;
 }
 
 Step PurchaseManager::SendConsumable(StoreProduct purchased, Shared<Lineup> lineup, bool bResend) {
