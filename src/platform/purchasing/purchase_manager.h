@@ -88,7 +88,7 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   void SetLoading(bool on) const;
   void CallPaymentResults();
 
-  LocalStore store;
+  LocalStore store{*this};
   bool m_bInit = false;
   /// A purchase is with the store or the server; resends wait until it ends.
   bool m_bPurchasing = false;
