@@ -17,7 +17,10 @@ endfunction()
 
 function(tavro_glob_sources result directory)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${directory}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  # A program's entry file is compiled into the program alone; any other main.cpp is a plain source.
+  foreach(program_main IN ITEMS src/app/main.cpp devserver/main.cpp tools/pack/main.cpp)
+    list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${program_main})
+  endforeach()
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

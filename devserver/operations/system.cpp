@@ -4,7 +4,6 @@
 #include "devserver/player/profile.h"
 #include "devserver/player/wallet.h"
 #include "devserver/server.h"
-#include "net/api/meta.h"
 
 namespace devserver {
 namespace {
@@ -31,14 +30,6 @@ REGISTER(Operation, ServeRecords<Api::SystemStepTutorial>())
 REGISTER(Operation, ServeRecords<Api::SystemPostLog>())
 REGISTER(Operation, ServeRecords<Api::TestPostLog>())
 REGISTER(Operation, ServeRecords<Api::TestGetStatus>(Access::Anyone))
-
-template <class Request>
-void GetMasterData(CallOf<Request>& call) {
-  Response::MasterTables& tables = call.reply;
-  tables = call.world.Master(ToLanguage(call.body.language_id));
-}
-REGISTER(Operation, Serve<GetMasterData<Api::CdnGetData>>(Access::Anyone))
-REGISTER(Operation, Serve<GetMasterData<Api::MetaGetData>>(Access::Anyone))
 
 void FillSettings(Call& call, Response::ServerSetting& record) {
   using Setting = Response::ServerSetting::List;

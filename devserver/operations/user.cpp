@@ -5,7 +5,6 @@
 #include "devserver/player/profile.h"
 #include "devserver/player/session.h"
 #include "devserver/secrets.h"
-#include "net/api/home.h"
 
 namespace devserver {
 namespace {
@@ -99,7 +98,6 @@ REGISTER(Operation, Serve<Share>())
 REGISTER(Operation, ServeRecords<Api::UserGetConfig>())
 REGISTER(Operation, ServeRecords<Api::UserGetIconList>())
 REGISTER(Operation, ServeRecords<Api::UserRecoveryAp>())
-REGISTER(Operation, ServeRecords<Api::InfoGetHomeData>())
 
 }  // namespace
 }  // namespace devserver

@@ -96,10 +96,10 @@ int Run(const Options& options) {
 
   std::optional<PlayFile> playFile;
   if (!options.playFile.empty()) playFile = PlayFile::Load(options.playFile);
+  const std::unique_ptr<LocalServer> server = ConnectToServer(options.server, options.account);
   const std::unique_ptr<Host> host = options.headless
                                          ? std::unique_ptr<Host>(std::make_unique<HeadlessHost>())
                                          : std::make_unique<WindowHost>("Tavro", kWindowSize);
-  const std::unique_ptr<LocalServer> server = ConnectToServer(options.server, options.account);
   const EngineRun engine;
   // The crash log takes errors too, but a person at the terminal should see them.
   const ErrorListener printErrors(

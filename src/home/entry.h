@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/scene_manager.h"
 #include "net/enums/home.h"
 
 namespace TAVRO::Home {
@@ -8,6 +9,48 @@ namespace TAVRO::Home {
 class HomeSystem {
  public:
   static void UpdateAppIconBadge(Network::HomeIcon) {}
+  static void ResetViewEvent() {}
+};
+
+// Stands in until the quick-launch bar is built. It exists while the home scene is loaded.
+class Launcher {
+ public:
+  static bool IsExist() { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew); }
+  static bool IsOpen() { return false; }
+  static Step Close(bool /*bAnim*/) { return {}; }
+  static Step Initialize() { return {}; }
+  /// The button that opens the bar is shown.
+  static bool Enable() { return Global<Switch>().enable; }
+  static void SetEnable(bool enable) { Global<Switch>().enable = enable; }
+
+ private:
+  struct Switch {
+    bool enable = true;
+  };
+};
+
+// Stands in until the phone frame is built; until then there is none.
+class PhoneUIManager {
+ public:
+  static void SetIsActiveUI(bool) {}
+};
+
+// Stands in until the home's event list is built; until then there is none.
+class EventListUI {
+ public:
+  static void CloseViewImmediate() {}
 };
 
 }  // namespace TAVRO::Home
+
+namespace TAVRO::SceneHome {
+
+// Stands in until the home scene is built.
+class SceneHome {
+ public:
+  static void PlayHomeScene(bool /*bLockAnim*/, bool bAddive, bool bActive, int /*open_event_id*/) {
+    OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneHomeNew, bAddive, bActive);
+  }
+};
+
+}  // namespace TAVRO::SceneHome

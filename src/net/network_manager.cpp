@@ -38,6 +38,7 @@ void NetworkManager::Reset() {
   self->currentPlayerId = 0;
   self->currentSessionId.clear();
   self->requestCount = 0;
+  ++self->resetCount;
   for (auto& queue : self->queueList) queue.clear();
   if (self->modalObj) Destroy(self->modalObj->gameObject());
   self->modalObj = nullptr;
@@ -131,12 +132,15 @@ void NetworkManager::StartLoop() {
 
 Step NetworkManager::Loop(int index) {
   const std::string reportKey = fmt::format("Last API [{}]", index);
+  const int generation = resetCount;
   for (;;) {
     while (queueList[index].empty()) co_await NextFrame();
     const Entry q = queueList[index].front();
     Reporter::CrashlyticsSetCustomKey(reportKey, std::string(q->api->ApiPath()));
     q->isBeingSent = true;
     co_await SendOnce(q);
+    // A reset from within the exchange (a restart dialog) leaves its request unfinished.
+    if (generation != resetCount) co_return;
     // Cancelled, or cleared from its queue, while it waited for a resend.
     const bool isUnanswered = std::exchange(q->isBeingSent, false);
     if (isUnanswered && (q->api->IsNeedCancel || !IsQueued(q))) Drop(q);

@@ -81,6 +81,8 @@ class NetworkManager : public BehaviourSingleton<NetworkManager> {
   std::array<std::vector<Entry>, kQueueCount> queueList;
   int requestCount = 0;
   int attemptCount = 0;
+  /// Tells a send loop that a reset ended its exchange, and the entry with it.
+  int resetCount = 0;
   int currentPlayerId = 0;
   std::string currentSessionId;
   NetworkLogList logList;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/step/step.h"
+
 namespace TAVRO::Quest {
 
 // Stands in until the quest map is built.
@@ -10,6 +12,10 @@ class QuestSystem {
   /// The quest and the star total of the map on screen.
   static std::string NowQuestCode() { return ""; }
   static int GetNowGetResultNum() { return 0; }
+  /// Whether the last quest start was refused; a story of a refused start clears nothing.
+  static bool IsQuestStartFailed() { return false; }
+  /// Reports the story part `partId` cleared.
+  static engine::Step EndPartScenario(int partId);
 };
 
 // Stands in until the quest map is built.

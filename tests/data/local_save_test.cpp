@@ -148,5 +148,66 @@ TEST_F(LocalSaveTest, RunningEventsKeepTheirSlots) {
   EXPECT_THAT(Each(Layout().LayoutAppList(), &Slot::eventId), ElementsAre(11, 12));
 }
 
+TEST_F(LocalSaveTest, AFirstRunHasTheDefaultsAndTheDevicesLanguage) {
+  const auto withLocale = [](const char* locale) {
+    const char* held = std::getenv("LC_ALL");
+    const std::optional<std::string> before =
+        held ? std::optional<std::string>(held) : std::nullopt;
+    setenv("LC_ALL", locale, 1);
+    const bool isSet = Settings().SetDefaultLanguageIfNeed();
+    before ? setenv("LC_ALL", before->c_str(), 1) : unsetenv("LC_ALL");
+    return isSet;
+  };
+  EXPECT_TRUE(Settings().bAutoSendAp);
+  EXPECT_EQ(Settings().Performance(), UserData::PerformanceType::High);
+  EXPECT_TRUE(Settings().IsNotificationNews() && Settings().IsNotificationApRecv() &&
+              Settings().IsNotificationJobFinished() && Settings().IsNotificationPhoneChat());
+  EXPECT_EQ(Settings().VolumeVoice(), 0.5f);
+  EXPECT_TRUE(withLocale("ja_JP.UTF-8"));
+  EXPECT_EQ(Settings().LanguageId(), Network::LanguageId::Japanese);
+  EXPECT_FALSE(exists(file));
+
+  SaveData::Instance().Save();
+  EXPECT_TRUE(exists(file));
+  EXPECT_THAT(SaveData::Instance().CacheJson, testing::HasSubstr(R"("chatData":{})"));
+  SaveData::DeleteData();
+  EXPECT_TRUE(withLocale("en_GB.UTF-8"));
+  EXPECT_EQ(Settings().LanguageId(), Network::LanguageId::English);
+}
+
+TEST_F(LocalSaveTest, AnOldLayoutStartsAgainFromTheDefaultDock) {
+  using enum HomeIcon;
+  WriteFile(file, Crypt::TripleDES::Encrypt(SaveData().TDESKEY(), R"({"layoutMng":{"version":1,
+    "layoutAppList":[{"appType":1,"layoutNumber":1},{"appType":2,"layoutNumber":2}],
+    "layoutDockAppList":[{"appType":8,"layoutNumber":1,"placementType":1}]}})"));
+  Relaunch();
+  EXPECT_THAT(Apps(Layout().LayoutAppList()), ElementsAre(Shop, Chat));
+  Layout().CheckVersion();
+  EXPECT_THAT(Apps(Layout().LayoutAppList()), IsEmpty());
+  EXPECT_THAT(Apps(Layout().LayoutDockAppList()), ElementsAre(Quest, Gacha, Card));
+  EXPECT_THAT(Each(Layout().LayoutDockAppList(), &Slot::layoutNumber), ElementsAre(1, 2, 3));
+  SaveData::Instance().Save();
+  EXPECT_THAT(SaveData::Instance().CacheJson, testing::HasSubstr(R"("layoutMng":{"version":2,)"));
+}
+
+TEST_F(LocalSaveTest, IconsComeInTheMastersPageOrderAndEachPageCountsFromOne) {
+  using enum HomeIcon;
+  SetMaster(
+      R"({'master_home_icon':{'list':[{'type':2,'page':1,'sort':2},{'type':5,'page':1,'sort':1},
+    {'type':5,'page':0,'sort':5},{'type':1,'page':0,'sort':1}]}})");
+  Layout().CheckVersion();
+  Layout().AddIcons(Network::ResponseCache::Tables().master_home_icon);
+  EXPECT_THAT(Apps(Layout().LayoutAppList()), ElementsAre(Shop, Event, Event, Chat));
+  EXPECT_THAT(Each(Layout().LayoutAppList(), &Slot::layoutNumber), ElementsAre(1, 2, 3, 4));
+
+  HomeAppLayoutManager layout;
+  engine::FromJsonOverwrite(R"({"layoutAppList":[{"appType":1,"layoutNumber":5},
+    {"appType":2,"layoutNumber":2},{"appType":8,"layoutNumber":7,"pageNo":1}]})",
+                            layout);
+  layout.ResetLayoutNumbers();
+  EXPECT_THAT(Apps(layout.LayoutAppList()), ElementsAre(Chat, Shop, Mail));
+  EXPECT_THAT(Each(layout.LayoutAppList(), &Slot::layoutNumber), ElementsAre(1, 2, 1));
+}
+
 }  // namespace
 }  // namespace TAVRO::Data

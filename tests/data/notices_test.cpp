@@ -1,10 +1,14 @@
 #include "data/communication/chat_data_manager.h"
+#include "data/events/event_data_manager.h"
 #include "data/gacha/gacha_data_manager.h"
 #include "data/jobs/job_data_manager.h"
 #include "data/notices/call_collection_manager.h"
+#include "data/notices/notice_toast_manager.h"
 #include "data/notices/toast_data_manager.h"
+#include "data/notices/umbracast_notice_manager.h"
 #include "data/post/present_data_manager.h"
 #include "data/service/user_manager.h"
+#include "net/api/home.h"
 #include "net/api/user.h"
 #include "tests/data/store_test.h"
 
@@ -107,6 +111,70 @@ TEST_F(StoreTest, AnotherAccountStartsWithoutTheOldUnlocksAndPresents) {
   logIn("8");
   EXPECT_FALSE(PresentDataManager::GetByID(1));
   EXPECT_THAT(CallCollectionManager::GetReleasedCallCollections(true, true, false), IsEmpty());
+}
+
+TEST_F(StoreTest, NoticesSortByTimeOnlyWhenThereAreThree) {
+  const auto sorted = [](const std::string& json) {
+    return Each(
+        ToastDataManager::SortNoticeListByNoticeTime(
+            NonNullRows(Parse<Response::Toast>(json).list),
+            NonNullRows(
+                Parse<Response::ToastSchedule>("{'list':[{'id':4,'notice_time':@09:00}]}").list)),
+        &Toast::id);
+  };
+  EXPECT_THAT(sorted("{'list':[{'id':1,'send_time':@12:00},{'id':2,'send_time':@10:00},"
+                     "{'id':3,'send_time':@11:00}]}"),
+              ElementsAre(2, 3, 1));
+  EXPECT_THAT(sorted("{'list':[{'id':1,'send_time':@12:00},{'id':2,'send_time':@10:00}]}"),
+              ElementsAre(1, 2));
+  // An announcement's notice goes by the announcement's time, and without one it goes.
+  EXPECT_THAT(sorted("{'list':[{'id':1,'send_time':@12:00},{'type':13,'id':4},{'type':13,'id':5},"
+                     "{'id':2,'send_time':@10:00}]}"),
+              ElementsAre(4, 2, 1));
+
+  NoticeToastManager::ReceiveData(
+      Parse<Api::ApiResponseBase::NoticeToast>("{'list':[{'type':5},{'type':5},{'type':9}]}"));
+  EXPECT_THAT(NewNotices(), ElementsAre(Raised{ToastType::Chat}, Raised{ToastType::EventLast}));
+}
+
+TEST_F(StoreTest, AnUnlockKeepsItsMarkWhenItsTimeChanges) {
+  const auto release = [](const std::string& time) {
+    CallCollectionManager::Set(Parse<Api::ApiResponseBase::CallCollection>(
+        "{'list':[{'collection_id':1,'release_datetime':@" + time + "},{'collection_id':0}]}"));
+  };
+  release("11:00");
+  CallCollectionManager::Unlock(1);
+  release("11:30");
+  EXPECT_THAT(CallCollectionManager::GetReleasedCallCollections(true, true, true), IsEmpty());
+  const auto released = CallCollectionManager::GetReleasedCallCollections(true, true, false);
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(released[0]->Data->release_datetime, At("11:30"));
+}
+
+TEST_F(StoreTest, ANewVideoIsAnnouncedOnce) {
+  Notice::UmbracastNoticeManager::Create();
+  const auto home =
+      Hold<Api::InfoGetHomeData>("{'movie_save':{'next_movie_id':3,'release_datetime':@12:30}}");
+  EXPECT_THAT(NewNotices(), IsEmpty());
+  SetClock("12:30");
+  EXPECT_THAT(NewNotices(), ElementsAre(Raised{ToastType::Umbracast, 3}));
+  EXPECT_THAT(NewNotices(), IsEmpty());
+  EXPECT_EQ(home->movie_save->is_new, 1);
+}
+
+TEST_F(StoreTest, AnEventsLastDayIsAnnouncedOnceForTheKindsThatHaveIt) {
+  FinishQuestTutorial();
+  SetMaster("{'master_event':{'list':[{'id':1,'type':1},{'id':2,'type':5}]}}");
+  const std::string period = "'start':@11:00,'end':'2030-03-11 11:30:00 +00:00'";
+  EventDataManager::Set(Parse<Response::ReleaseEvent>(
+      fmt::format("{{'list':[{{'id':1,{0}}},{{'id':2,{0}}},{{'id':3,{0}}}]}}", period)));
+  SetClock("11:00");
+  EXPECT_THAT(NewNotices(), IsEmpty());
+  SetClock("12:00");
+  EXPECT_THAT(NewNotices(),
+              ElementsAre(Raised{ToastType::EventLast, 1}, Raised{ToastType::EventLast, 3}));
+  SetClock("13:00");
+  EXPECT_THAT(NewNotices(), IsEmpty());
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
+#include "content/localize/localize_manager.h"
 #include "data/dressup/dressup_collection_manager.h"
 #include "data/events/event_data_manager.h"
+#include "data/gacha/gacha_data_manager.h"
+#include "data/home/event_icon_manager.h"
+#include "data/home/popup_data_manager.h"
 #include "data/post/info_data_manager.h"
 #include "data/post/present_data_manager.h"
+#include "data/post/present_result_manager.h"
 #include "data/save/save_data.h"
+#include "data/service/server_setting_manager.h"
 #include "data/shop/sale_data_manager.h"
 #include "data/shop/shop_data_manager.h"
 #include "data/videos/movie_data_manager.h"
@@ -106,6 +112,105 @@ TEST_F(StoreTest, VideosFollowTheChosenQuality) {
   SaveData::Instance().userData.SetUmbracastMovieQuality(UserData::UmbracastQuality::High);
   EXPECT_EQ(MovieDataManager::Get(1)->UrlWithQuality(), "m1_hi/m1_hi.mp4");
   EXPECT_THAT(Each(MovieDataManager::Categories(), &MovieCategory::id), ElementsAre(-999, -998, 3));
+  Localize::LocalizeManager::LoadFromResources();
+  MovieDataManager::Reset();
+  EXPECT_EQ(MovieDataManager::GetCategory(MovieDataManager::CategoryId_History)->title, "Watched");
+}
+
+TEST_F(StoreTest, AHuntWithNothingReachedOffersItsFirstReward) {
+  EventDataManager::Set(Parse<Response::ReleaseEvent>(R"({'list':[{'id':1,'hunt':{'point':5,
+    'reward':[{'page_no':1,'page_reward':[{'hunt_event_reward_id':1,'need_point':10},
+                                          {'hunt_event_reward_id':2,'need_point':20}]}]}}]})"));
+  const auto event = EventDataManager::GetByEventID(1);
+  EXPECT_EQ(event->NowNextHantRewardData()->rewardNum, 0);
+  EXPECT_FALSE(event->GetNextHantRewardData(2));
+  EXPECT_EQ(event->GetNowRankNo(), -1);
+
+  // A record that leaves an event out keeps it; one that names it replaces its row.
+  EventDataManager::Set(Parse<Response::ReleaseEvent>("{'list':[{'id':2}]}"));
+  EXPECT_EQ(EventDataManager::GetByEventID(1), event);
+  EventDataManager::Set(Parse<Response::ReleaseEvent>("{'list':[{'id':1,'title':'Again'}]}"));
+  EXPECT_EQ(event->EventTitle(), "Again");
+  EXPECT_FALSE(event->NowNextHantRewardData());
+}
+
+TEST_F(StoreTest, EventIconsSortWithTheUnnumberedLast) {
+  EventIconManager::Set(Parse<Response::EventIcon>(R"({'list':[{'id':1,'sort_no':3},{'id':2},
+    {'id':3,'sort_no':1},{'id':4},{'id':5,'sort_no':2,'close':@12:00},{'id':6,'type':4,'target_id':8}]})"));
+  EXPECT_THAT(Each(EventIconManager::GetSortedEventIcons(), &EventIconData::EventID),
+              ElementsAre(3, 1, 2, 4, 6));
+  EXPECT_EQ(EventIconManager::GetIconDataByGachaID(8)->EventID(), 6);
+  EventIconManager::Set({});
+  EXPECT_TRUE(EventIconManager::IsNullOfEmptyDatas());
+
+  PopupDataManager::Set(Parse<Response::Popup>(
+      "{'list':[{'id':1,'is_pop':1,'movie_start_msec':2999,'movie_end_msec':3000},{'id':2}]}"));
+  const auto popup = PopupDataManager::Get(1);
+  EXPECT_EQ(popup->MovieStartSec(), 2.0);
+  EXPECT_EQ(popup->MovieEndSec(), 3.0);
+  EXPECT_THAT(Each(PopupDataManager::GetPopupByAutoPopups(), &PopupData::PopupID), ElementsAre(1));
+  PopupDataManager::SetIsNoCache(true);
+  PopupDataManager::Set({});
+  EXPECT_TRUE(PopupDataManager::Get(2));
+  PopupDataManager::SetIsNoCache(false);
+  PopupDataManager::Set({});
+  EXPECT_FALSE(PopupDataManager::Get(2));
+}
+
+TEST_F(StoreTest, RevivalGachasCountAsFreeOnceTheyAreReleased) {
+  SetMaster(
+      "{'master_gacha':{'list':[{'gacha_id':1,'gacha_type':2},{'gacha_id':2,'gacha_type':3}]}}");
+  GachaDataManager::Set(Parse<Response::Gacha>(R"({'list':[{'type_gacha':[
+    {'id':1,'is_display':1,'mode':[{'free_type':1,'is_valid':1}]},
+    {'id':2,'is_display':1,'is_revival':1,'mode':[{'free_type':1,'is_valid':1}]},
+    {'id':3,'is_display':0}]}]})"));
+  const auto releaseAt = [](const std::string& time) {
+    ServerSettingManager::Set(
+        Parse<Response::ServerSetting>("{'list':[{'id':44,'datetime_value':@" + time + "}]}"));
+  };
+  releaseAt("12:01");
+  EXPECT_EQ(GachaDataManager::GetFreeGachaCount(), 1);
+  releaseAt("11:59");
+  EXPECT_EQ(GachaDataManager::GetFreeGachaCount(), 2);
+  EXPECT_EQ(GachaDataManager::GetQuestTutorialFreeGachaCount(), 0);
+  EXPECT_FALSE(GachaDataManager::Get(3, false));
+  EXPECT_TRUE(GachaDataManager::Get(3, true));
+  EXPECT_THAT(Each(GachaDataManager::GetRevivals(), &GachaData::GachaId), ElementsAre(2));
+}
+
+TEST_F(StoreTest, ASaleWithoutAnEndIsNoTimeLimitedSale) {
+  SetMaster("{'master_sale':{'list':[{'sale_id':1,'sale_type':1,'lineup':[{'lineup_id':7}]}]}}");
+  SaleDataManager::Set(Parse<Response::Sale>("{'list':[{'sale_id':1}]}"));
+  EXPECT_FALSE(SaleDataManager::ExistsTimeLimitSales(7));
+  SaleDataManager::Set(Parse<Response::Sale>("{'list':[{'sale_id':1,'close':@12:00}]}"));
+  EXPECT_TRUE(SaleDataManager::ExistsTimeLimitSales(7));
+  EXPECT_EQ(ShopDataManager::GetSubscriptionFreeStatus(), Network::SubscriptionFreeStatus::After);
+}
+
+TEST_F(StoreTest, OnlyThePresentListSurvivesAnEmptyRecord) {
+  PresentDataManager::Set(
+      Parse<Response::Present>("{'list':[{'id':1,'card_id':2,'card_type':1}]}"));
+  PresentResultManager::Set(
+      Parse<Response::PresentResult>("{'list':[{'id':1,'card_result':{'card_id':2}},{'id':2}]}"));
+  InfoDataManager::Set(
+      Parse<Response::Info>("{'list':[{'id':4,'is_new':1}],'url':[{'id':4,'is_new':1,'sort_no':2},{"
+                            "'id':5,'sort_no':1}]}"));
+  EXPECT_THAT(Each(PresentResultManager::GetResultCardOnly(),
+                   [](const PresentResult& result) { return result.Data->id; }),
+              ElementsAre(1));
+  EXPECT_THAT(Each(InfoDataManager::UrlDatas(), &Response::Info::Url::id), ElementsAre(5, 4));
+
+  InfoDataManager::ViewInfo(4);  // The announcement, not the link of the same id.
+  EXPECT_TRUE(InfoDataManager::IsUnreadInfo());
+  InfoDataManager::ViewInfo(4);
+  EXPECT_TRUE(InfoDataManager::IsUnreadInfo());
+
+  PresentDataManager::Set({});
+  PresentResultManager::Set({});
+  InfoDataManager::Set({});
+  EXPECT_TRUE(PresentDataManager::GetByID(1));
+  EXPECT_THAT(PresentResultManager::GetResultCardOnly(), IsEmpty());
+  EXPECT_FALSE(InfoDataManager::IsUnreadInfo());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/notice/notice_wid_manager.h"
@@ -7,8 +8,11 @@
 #include "data/rows.h"
 #include "engine/step/frame.h"
 #include "net/api/meta.h"
+#include "net/records/account.h"
+#include "net/records/quest.h"
 #include "net/response_cache.h"
 #include "tests/support/engine_test.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Data {
 
@@ -20,6 +24,9 @@ namespace Api = Network::Api;
 /// "@10:00" stands for that time on the same day.
 class StoreTest : public EngineTest {
  public:
+  /// The quest tutorial ends with the sixth part of the main quest.
+  static constexpr int kTutorialParts = 6;
+
   using Raised = NoticeWidManager::RaisedNotice;
 
   StoreTest() { SetClock("12:00"); }
@@ -46,6 +53,26 @@ class StoreTest : public EngineTest {
   }
 
   static auto SetMaster(const std::string& json) { return Hold<Api::MetaGetData>(json); }
+
+  /// Puts the player past the quest tutorial, which holds some notices back. The quest master stays
+  /// when SetMaster replaces the other tables.
+  static void FinishQuestTutorial() {
+    std::string parts;
+    for (int id = 1; id <= kTutorialParts; ++id)
+      parts += fmt::format("{}{{'id':{},'part_code':'10010010{:02}'}}", id == 1 ? "" : ",", id, id);
+    SetMaster(fmt::format("{{'master_quest':{{'list':[{{'quest_id':1,'quest_code':'001','chapter':"
+                          "[{{'no':1,'mode':[{{'mode_type':1,'part':[{}]}}]}}]}}]}}}}",
+                          parts))
+        ->master_quest.Cache();
+    Parse<Response::Quest>(fmt::format("{{'list':[{{'id':1,'chapter':[{{'no':1,'mode':[{{'mode_"
+                                       "type':1,'part':[{{'id':{},'is_clear':1}}]}}]}}]}}]}}",
+                                       kTutorialParts))
+        .Cache();
+    Tutorial::TutorialManager::Set(Parse<Response::Tutorial>(
+        fmt::format("{{'list':[{{'type':{0},'step':{2}}},{{'type':{1},'step':{2}}}]}}",
+                    ToInt(Network::TutorialType::Prologue), ToInt(Network::TutorialType::Quest),
+                    ToInt(Tutorial::TutorialStep::End))));
+  }
 
   template <class List, class Field>
   static std::vector<int> Each(const List& entries, Field field) {

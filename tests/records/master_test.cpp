@@ -1,3 +1,4 @@
+#include "data/save/save_data.h"
 #include "net/master/battle_stage_data_manager.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/master/master_suggestion_data_manager.h"
@@ -129,11 +130,18 @@ TEST_F(MasterTest, ShopLineups) {
 }
 
 TEST_F(MasterTest, ChatPreviewShowsOnePageOfASpeakersMessage) {
-  const std::string message = "3 One\\nTwo\x1FThree";
+  // Server texts hold one part per language, Japanese first.
+  const std::string message = "3 一\\n二\x1F三@One\\nTwo\x1FThree";
   EXPECT_EQ(MasterChat::List::GetChatMessage(message, false), "One\nTwo");
   EXPECT_EQ(MasterChat::List::GetChatMessage(message, true), "Three");
-  for (const char* broken : {"", "3", "3 ", "Hello there"})
-    EXPECT_EQ(MasterChat::List::GetChatMessage(broken, false), "");
+  for (const char* broken : {"", "3", "3 ", "Hello there", "3 日本語だけ"})
+    EXPECT_EQ(MasterChat::List::GetChatMessage(broken, false), "") << broken;
+
+  Data::SaveData::Instance().userData.SetLanguageId(LanguageId::Japanese);
+  EXPECT_EQ(MasterChat::List::GetChatMessage(message, true), "三");
+  // A language whose part is missing falls back to the English one.
+  Data::SaveData::Instance().userData.SetLanguageId(LanguageId::Korean);
+  EXPECT_EQ(MasterChat::List::GetChatMessage(message, false), "One\nTwo");
 }
 
 }  // namespace

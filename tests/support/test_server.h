@@ -11,12 +11,14 @@
 
 /// A way for the server to fail.
 struct Fault {
-  enum class Kind { Reply, Http500, Cut, Garbled, Stall };
+  enum class Kind { Reply, Bytes, Http500, Cut, Garbled, Stall };
 
   /// Answers with that status, without running the operation.
   static Fault Status(TAVRO::Network::AppStatus status);
   /// Answers with that JSON, enciphered, without running the operation.
   static Fault Reply(std::string json) { return {Kind::Reply, std::move(json)}; }
+  /// Answers with exactly these bytes, made by something other than the server.
+  static Fault Bytes(std::string body) { return {Kind::Bytes, std::move(body)}; }
   static Fault Http500() { return {Kind::Http500}; }
   /// The operation runs, but only half of its reply arrives.
   static Fault Cut() { return {Kind::Cut}; }
@@ -26,6 +28,7 @@ struct Fault {
   static Fault Stall() { return {Kind::Stall}; }
 
   Kind kind;
+  /// For Reply the JSON, for Bytes the body.
   std::string json;
 };
 

@@ -49,7 +49,9 @@ TEST_F(MessageUtilityTest, PagesKeepTheLineRulesAndReopenTags) {
       {"あ\nい\nう", {"あ\nい\n", "う\n"}},
       {"あいうえお。か", {"あいうえ\nお。か\n"}},
       {"あいうえお<b><i>（か</i></b>", {"あいうえお<b><i>\n（か</i></b>\n"}},
-      {"あいうえお\u3000か", {"あいうえお\nか\n"}},
+      {"あいうえお\n\u3000か", {"あいうえお\nか\n"}},
+      // A line may not be broken before an ideographic space, so it never begins a wrapped one.
+      {"あいうえお\u3000か", {"あいうえ\nお\u3000か\n"}},
       {"あいう1/1/1", {"あいう\n1/1/1\n"}},
       {"<b><size=10>あ\nい\nう</size></b>",
        {"<b><size=10>あ\nい\n</size></b>", "<b><size=10>う</size></b>\n"}},

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/global.h"
+#include "engine/step/step.h"
 #include "net/enums/home.h"
 
 namespace TAVRO {
@@ -25,6 +26,22 @@ class NoticeWidManager {
   static std::vector<RaisedNotice>& Pending() {
     return engine::Global<std::vector<RaisedNotice>>();
   }
+
+  /// The notice list is open. It never is until the widget is built.
+  static bool IsOpen() { return false; }
+  static engine::Step Close(bool /*bAnim*/) { return {}; }
+  static void SetEnable(bool enable) { engine::Global<Switches>().enable = enable; }
+  /// Whether toasts may be shown.
+  static bool EnableNoticeToast() { return engine::Global<Switches>().toast; }
+  static void SetEnableNoticeToastImmediate(bool enable, bool /*bAnim*/) {
+    engine::Global<Switches>().toast = enable;
+  }
+
+ private:
+  struct Switches {
+    bool enable = true;
+    bool toast = true;
+  };
 };
 
 }  // namespace TAVRO

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/input/event_system_instance.h"
+#include "engine/host/application.h"
 #include "engine/ui/graphics/canvas.h"
 #include "platform/analytics/event_manager.h"
 
@@ -159,6 +160,11 @@ void SceneManager::SetCamera(const Cameras& cams) {
   std::erase_if(manager->canvasSetCamera,
                 [](const RegisteredCanvas& entry) { return !entry.canvas; });
   for (const auto& [canvas, force] : manager->canvasSetCamera) PickCamera(canvas, force, cams);
+}
+
+void SceneManager::quitAppli() {
+  const std::vector<const QuitDialog*>& dialogs = Registered<QuitDialog>();
+  dialogs.empty() ? Application::Quit() : dialogs.front()->open();
 }
 
 Ref<Camera> SceneManager::GetCurrentCamera(int layer) {

@@ -14,6 +14,13 @@ class Canvas;
 
 namespace OrbisUtil::Scene {
 
+/// Asks whether to quit: the dialog service registers one with REGISTER(QuitDialog, &Open). It
+/// ends the program on the positive answer and sets quitAppli as the back action again on the
+/// negative one.
+struct QuitDialog {
+  void (*open)();
+};
+
 /// Switches scenes, one load at a time, and gives canvases their cameras. Its object also hosts
 /// the steps that must outlive their scene; a restart stops them all.
 class SceneManager : public BehaviourSingleton<SceneManager> {
@@ -50,7 +57,8 @@ class SceneManager : public BehaviourSingleton<SceneManager> {
   static Ref<Camera> GetCurrentCamera(int layer);
   static Cameras CurrentSceneCameras();
 
-  /// Asks whether to quit: the back action of the outermost screens.
+  /// Asks whether to quit: the back action of the outermost screens. Without a QuitDialog it
+  /// quits at once.
   static void quitAppli();
 
  protected:

@@ -91,7 +91,8 @@ engine::Step CardDataManager::CallCardGet(Network::QueueType queueType) {
     request->post_data.page_no = page;
     co_await request->Send(queueType);
     if (request->Status == Network::Status::Success) {
-      lastPage = request->response_data->card_page->max_page_no;
+      lastPage =
+          FieldOf(request->response_data->card_page, &Response::CardPage::max_page_no, lastPage);
     } else {
       Util::Ad::Event::Manager::CrashlyticsLog(
           fmt::format("[CardDataManager.CallCardGet] Page {} of {} failed", page, lastPage));

@@ -48,9 +48,11 @@ void EventNoticeManager::PublishNotice(int event_id) {
 void EventNoticeManager::RevivalCheck() {
   const auto reply = Network::ResponseCache::Get<Network::Api::EventGetRevivalList>();
   if (!reply) return;
-  const auto opened = Data::FilterRows(reply->revival_event->list, [](const auto& event) {
-    return event.is_view == 0 && event.RevivalDatetime() <= App::GameTimer::Now();
-  });
+  const auto opened = Data::FilterRows(
+      Data::FieldOf(reply->revival_event, &Network::Response::RevivalEvent::list),
+      [](const auto& event) {
+        return event.is_view == 0 && event.RevivalDatetime() <= App::GameTimer::Now();
+      });
   if (opened.empty()) return;
 
   auto request = New<Network::Api::EventViewRevival>();

@@ -12,7 +12,7 @@ COMPONENT(UmbracastNoticeManager)
 
 void UmbracastNoticeManager::Update() {
   const auto reply = Network::ResponseCache::Get<Network::Api::InfoGetHomeData>();
-  if (!reply || !Data::HasCome(reply->movie_save->release_datetime)) return;
+  if (!reply || !reply->movie_save || !Data::HasCome(reply->movie_save->release_datetime)) return;
   auto& next = *reply->movie_save;
   NoticeWidManager::AddNotice(Network::ToastType::Umbracast, next.next_movie_id, 0);
   next.is_new = 1;

@@ -12,9 +12,9 @@ namespace {
 /// The time of day at which the game day begins.
 TimeSpan DayBorder() {
   const auto login = ResponseCache::Get<Api::UserLogin>();
-  if (!login) return {};
-  return TimeSpan::FromHours(login->border_time->border_h) +
-         TimeSpan::FromMinutes(login->border_time->border_m);
+  const auto border = login ? login->border_time : nullptr;
+  if (!border) return {};
+  return TimeSpan::FromHours(border->border_h) + TimeSpan::FromMinutes(border->border_m);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ Shared<UserRow> UserManager::Get(int player_id) { return Users().users.Find(play
 
 Shared<UserRow> UserManager::GetCurrentUser() {
   const auto reply = ResponseCache::Get<Api::UserLogin>();
-  return reply ? Get(reply->login->id) : nullptr;
+  return reply && reply->login ? Get(reply->login->id) : nullptr;
 }
 
 bool UserManager::IsVipUser() { return Own(&UserRow::is_vip) == 1; }

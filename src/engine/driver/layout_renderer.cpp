@@ -6,32 +6,17 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/errors.h"
+#include "engine/driver/stage.h"
 #include "engine/host/host.h"
 #include "engine/layout/layout.h"
-#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/instantiate.h"
 #include "engine/step/frame.h"
-#include "engine/ui/events/event_system.h"
-#include "engine/ui/graphics/canvas.h"
 
 namespace engine {
 namespace {
 
-constexpr int kUiLayer = 5;
 constexpr std::string_view kScenesFolder = "Scenes/";
-
-/// A canvas on the UI layer, before a camera that sees every layer.
-Ref<Transform> MakeStage() {
-  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-  const Ref<Camera> camera = GameObject::Create("StageCamera")->AddComponent<Camera>();
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = Color::FromBytes(0x17, 0x13, 0x2B);
-  const Ref<GameObject> stage = GameObject::Create("Stage");
-  stage->layer = kUiLayer;
-  stage->AddComponent<Canvas>();
-  return stage->transform();
-}
 
 /// Makes sure that the engine is shut down however the layout ends.
 struct FreshEngine {
@@ -64,7 +49,7 @@ void LayoutRenderer::RenderOne(const std::string& path, std::ostream& log) {
   const ErrorListener warnings(
       [&](std::string_view message) { fmt::print(log, "{}: warning: {}\n", path, message); });
   const Ref<GameObject> original = Resources::Require<GameObject>(path);
-  const Ref<GameObject> copy = Instantiate(original, MakeStage());
+  const Ref<GameObject> copy = Instantiate(original, CreateStage());
   copy->name = original->name;
   const int frames = path.starts_with(kScenesFolder) ? 1 : kSettleFrames;
   for (int frame = 0; frame < frames; ++frame) host_.RunFrame();

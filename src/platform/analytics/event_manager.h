@@ -75,6 +75,9 @@ class Manager {
   static void PurchaseAP(int cost);
   static void PurchaseCoin(int cost);
   static void PurchaseItemEx(int itemType, int cost);
+  /// A purchase with money that the server has granted. Install attribution, the only service
+  /// that would hear of it, is not used by this build.
+  static void AfterPurchase(std::string_view /*productId*/, int /*priceJPY*/) {}
 
  private:
   struct Parameter {

@@ -1,30 +1,82 @@
 #pragma once
 
-#include "core/ui/text/text_button.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/text/text.h"
+#include <string>
+#include <vector>
+
+#include "core/behaviour/behaviour_singleton.h"
+#include "ui_common/modal/modal_common.h"
 
 namespace TAVRO::Modal {
 
-// Stands in until the dialog service is built.
-class ModalManager {
+/// The size of the text dialog, which picks its template.
+ENUM(Size, S = 0, M = 1, L = 2)
+
+/// The one place through which the client opens dialogs. They live below its object, which
+/// survives scene loads, until they destroy themselves or RemoveAllModalObjects throws them all
+/// away. Every opener appends the dialog to ObjectList, which nothing else shortens, so readers of
+/// the list skip dead entries.
+class ModalManager : public BehaviourSingleton<ModalManager> {
  public:
-  static Ref<Component> Open1ButtonM(std::string title, std::string sentence,
-                                     std::string buttonText, Action<> action,
-                                     bool bOneShot = true) {
-    const Ref<GameObject> dialog = Instantiate(Resources::Require<GameObject>("Modal/Modal_Plain"));
-    Scenes::MakePersistent(dialog);
-    const auto texts = dialog->GetComponentsInChildren<Text>();
-    texts[0]->text = std::move(title);
-    texts[1]->text = std::move(sentence);
-    const auto answer = [action, object = dialog.get()] {
-      action();
-      Destroy(object);
-    };
-    dialog->GetComponentInChildren<::UI::TextButton>()->Init(buttonText, {dialog, answer},
-                                                             bOneShot);
-    return dialog->transform();
+  /// No button and no back-key action: only Finish or destruction ends it.
+  static Ref<ModalCommon> OpenNoButton(Size size, std::string title, std::string sentence);
+  static Ref<ModalCommon> OpenNoButtonM(std::string title, std::string sentence);
+  /// With a picture when the template can show one and a texture is given.
+  static Ref<ModalCommon> Open1Button(Size size, std::string title, std::string sentence,
+                                      std::string buttonText, Action<> action, bool bOneShot = true,
+                                      Ref<Texture> texture = nullptr);
+  static Ref<ModalCommon> Open1ButtonM(std::string title, std::string sentence,
+                                       std::string buttonText, Action<> action,
+                                       bool bOneShot = true);
+  /// The picture form always binds the back key to the negative button.
+  static Ref<ModalCommon> Open2Button(Size size, std::string title, std::string sentence,
+                                      std::string buttonTextNegative, Action<> actionNegative,
+                                      std::string buttonTextPositive, Action<> actionPositive,
+                                      bool bOneShotNegative = true, bool bOneShotPositive = true,
+                                      Ref<Texture> texture = nullptr,
+                                      bool isBackButtonPositive = false);
+  static Ref<ModalCommon> Open2ButtonM(std::string title, std::string sentence,
+                                       std::string buttonTextNegative, Action<> actionNegative,
+                                       std::string buttonTextPositive, Action<> actionPositive,
+                                       bool bOneShotNegative = true, bool bOneShotPositive = true);
+
+  /// A feature dialog from its template, appended to the list; null when the template or its
+  /// component `T` is missing. `parent` defaults to the service's object.
+  template <class T>
+  static Ref<T> OpenFeature(std::string_view path, const Ref<Transform>& parent = nullptr) {
+    const Ref<GameObject> dialog = CreateFromTemplate(path, parent);
+    const Ref<T> component = dialog ? dialog->GetComponent<T>() : nullptr;
+    if (dialog && !component) Destroy(dialog);
+    if (component) Append(dialog);
+    return component;
   }
+
+  /// Asks whether to skip a movie with `timeSec` left; the back key cancels. Null without its
+  /// template.
+  static Ref<ModalCommon> OpenMovieSkipModal(int timeSec, Action<> actionNegative,
+                                             Action<> actionPositive);
+
+  /// A live dialog carries a `T`.
+  template <class T>
+  static bool IsOpen() {
+    for (const Ref<GameObject>& dialog : ObjectList()) {
+      if (dialog && dialog->GetComponent<T>()) return true;
+    }
+    return false;
+  }
+  /// The list itself, dead entries included.
+  static std::vector<Ref<GameObject>>& ObjectList() { return Instance()->objectList; }
+  static void RemoveAllModalObjects();
+
+ protected:
+  void Awake() override;
+
+ private:
+  static Ref<GameObject> CreateFromTemplate(std::string_view path, const Ref<Transform>& parent);
+  static Ref<ModalCommon> CreateCommon(Size size);
+  static void Append(const Ref<GameObject>& dialog) { ObjectList().push_back(dialog); }
+
+  std::vector<Ref<GameObject>> objectList;
+  FIELDS(ModalManager, objectList)
 };
 
 }  // namespace TAVRO::Modal

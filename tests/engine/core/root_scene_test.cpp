@@ -1,3 +1,4 @@
+#include "app/boot_scene.h"
 #include "app/game.h"
 #include "core/fade/fade.h"
 #include "core/scene/scene_manager.h"
@@ -35,7 +36,21 @@ TEST_F(RootSceneTest, FadesInLoadsTheTitleAndRestartsCleanly) {
   StartAndRestart(driver, dataDir() / "layouts");
 }
 
+TEST_F(RootSceneTest, TheBootSceneLeadsToTheOpenTestTitle) {
+  WriteFile(dataDir() / "layouts/Scenes/SceneTitle_QN.xml", kTitle);
+  Resources::AddFolder(dataDir() / "layouts");
+  Scenes::Load("Boot");
+  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("TestTitle")); },
+                   "the open-test title");
+  EXPECT_TRUE(Scenes::Find(BootScene::kOpenTestTitle));
+  EXPECT_FALSE(Scenes::Find("Boot"));
+}
+
 TEST(RootSceneWindowTest, FadesInLoadsTheTitleAndRestartsCleanly) {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+  GTEST_SKIP()
+      << "The display's own libraries keep memory to the end, which the leak check blames.";
+#endif
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "There is no display; ./test gives it one.";
   const Path folder =
       std::filesystem::temp_directory_path() / fmt::format("tavro-window-{}", getpid());

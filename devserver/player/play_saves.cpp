@@ -1,0 +1,17 @@
+#include "devserver/player/play_saves.h"
+
+#include "devserver/api/operation.h"
+
+namespace devserver {
+namespace {
+
+void FillPartSave(Call& call, Response::PartSave& record) { record = call.Get<PlaySaves>().part; }
+REGISTER(RecordSource, Supply<FillPartSave>())
+
+void FillSuggestionSave(Call& call, Response::SuggestionSave& record) {
+  record = call.Get<PlaySaves>().suggestion;
+}
+REGISTER(RecordSource, Supply<FillSuggestionSave>())
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,33 @@
+// What the player was in the middle of, so that the client can offer to go on with it.
+#pragma once
+
+#include "devserver/api/call.h"
+#include "net/records/part_save.h"
+#include "net/records/suggestion.h"
+
+namespace devserver {
+
+struct PlaySaves {
+  static constexpr std::string_view kDocument = "play_saves";
+  using PartSave = Response::PartSave;
+
+  /// The client reads a status of 0 as a step begun, so a blank record would resume a part that
+  /// was never started.
+  static PartSave NoPart() {
+    PartSave none;
+    none.battle_status = ToInt(PartSave::BattleStatus::NONE);
+    none.suggestion_status = ToInt(PartSave::ScenarioAndTouchStatus::NONE);
+    return none;
+  }
+  static Response::SuggestionSave NoSuggestion() {
+    Response::SuggestionSave none;
+    none.suggestion_status = ToInt(PartSave::ScenarioAndTouchStatus::NONE);
+    return none;
+  }
+
+  PartSave part = NoPart();
+  Response::SuggestionSave suggestion = NoSuggestion();
+  FIELDS(PlaySaves, part, suggestion)
+};
+
+}  // namespace devserver

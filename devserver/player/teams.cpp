@@ -1,0 +1,43 @@
+#include "devserver/player/teams.h"
+
+#include "devserver/api/operation.h"
+#include "devserver/player/cards.h"
+
+namespace devserver {
+namespace {
+
+using TeamRow = Response::Team::List;
+
+/// The first cards of `owned` in the slots, then empty ones.
+template <class Rows>
+Array<Shared<Response::IdRow>> Slots(const Rows& owned) {
+  Array<Shared<Response::IdRow>> slots;
+  for (int slot = 0; slot < Teams::kSlots; ++slot) {
+    const int id = slot < static_cast<int>(owned.size()) ? owned[slot]->card_id : 0;
+    slots.Add(MakeShared<Response::IdRow>({id}));
+  }
+  return slots;
+}
+
+void FillTeam(Call& call, Response::Team& record) {
+  record.list = call.Get<Teams>().list;
+  record.max_no = static_cast<int>(record.list.size());
+}
+REGISTER(RecordSource, Supply<FillTeam>())
+
+/// Every team exists from the start; the first holds the cards of the first draw.
+void SeedTeams(Call& call) {
+  const Cards& cards = call.Get<Cards>();
+  auto& teams = call.Get<Teams>().list;
+  for (int no = 1; no <= Teams::kCount; ++no) {
+    const auto team = MakeShared<TeamRow>({.no = no});
+    team->chara_id_list = Slots(no == 1 ? cards.chara : Array<Shared<Response::CharaCard::List>>{});
+    team->memory_id_list =
+        Slots(no == 1 ? cards.memory : Array<Shared<Response::MemoryCard::List>>{});
+    teams.Add(team);
+  }
+}
+REGISTER(Seed, SeedTeams)
+
+}  // namespace
+}  // namespace devserver

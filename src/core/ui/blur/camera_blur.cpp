@@ -1,0 +1,77 @@
+#include "core/ui/blur/camera_blur.h"
+
+#include <algorithm>
+
+namespace {
+
+struct BlurredCameras {
+  std::vector<Weak<Camera>> m_ApplyCameras;
+};
+
+std::vector<Weak<Camera>>& ApplyCameras() { return Global<BlurredCameras>().m_ApplyCameras; }
+
+/// The camera that draws just below the topmost one; depths closer than 0.01 count as equal.
+Ref<Camera> SecondCameraFromTheTop() {
+  std::vector<Ref<Camera>> cameras = Camera::allCameras();
+  std::ranges::stable_sort(cameras, [](const Ref<Camera>& a, const Ref<Camera>& b) {
+    return static_cast<int>((a->depth - b->depth) * 100) < 0;
+  });
+  return cameras.size() < 2 ? nullptr : cameras[cameras.size() - 2];
+}
+
+}  // namespace
+
+COMPONENT(CameraBlur)
+COMPONENT(CameraBlurTarget)
+
+void CameraBlur::Regist(const Ref<Camera>& target) {
+  const auto isTarget = [&](const Weak<Camera>& camera) { return camera.Lock() == target; };
+  if (target && std::ranges::none_of(ApplyCameras(), isTarget)) ApplyCameras().emplace_back(target);
+}
+
+void CameraBlur::Unregist(const Ref<Camera>& target) {
+  std::erase_if(ApplyCameras(),
+                [&](const Weak<Camera>& camera) { return !camera || camera.Lock() == target; });
+}
+
+void CameraBlur::SwitchCameras(bool on, bool findCamera) {
+  for (const Weak<Camera>& camera : ApplyCameras()) {
+    if (const Ref<Camera> alive = camera.Lock()) alive->renderPostProcessing = on;
+  }
+  if (!findCamera) return;
+  if (const Ref<Camera> second = SecondCameraFromTheTop()) second->renderPostProcessing = on;
+}
+
+void CameraBlur::SetEnable(bool /*immidiate*/, bool findCamera) {
+  if (m_isEnable) return;
+  std::exchange(m_disableAnimStep, nullptr).Stop();
+  SwitchCameras(true, false);
+  m_animation->Play(cIN_ANIM);
+  m_isEnable = true;
+  m_findCamera = findCamera;
+  if (findCamera) SwitchCameras(true, true);
+}
+
+void CameraBlur::SetDisable(bool immidiate, bool findCamera) {
+  if (immidiate) {
+    SwitchCameras(false, m_findCamera);
+  } else if (!m_disableAnimStep) {
+    m_disableAnimStep = StartCoroutine(DisableAnim());
+  }
+  m_findCamera = findCamera;
+  m_isEnable = false;
+}
+
+Step CameraBlur::DisableAnim() {
+  m_animation->Play(cOUT_ANIM);
+  co_await While([this] { return m_animation->IsPlaying(); });
+  SwitchCameras(false, m_findCamera);
+}
+
+Ref<Camera> CameraBlurTarget::Camera() {
+  if (!m_camera) m_camera = GetComponent<engine::Camera>();
+  return m_camera;
+}
+
+void CameraBlurTarget::Awake() { CameraBlur::Regist(Camera()); }
+void CameraBlurTarget::OnDestroy() { CameraBlur::Unregist(m_camera); }

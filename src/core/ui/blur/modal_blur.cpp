@@ -1,0 +1,141 @@
+#include "core/ui/blur/modal_blur.h"
+
+#include "core/behaviour/layer.h"
+#include "core/scene/restart.h"
+#include "core/ui/blur/camera_blur.h"
+#include "core/ui/blur/camera_blur_effect.h"
+#include "core/ui/canvas_extension.h"
+#include "home/entry.h"
+
+namespace Common::Modal {
+namespace {
+
+using TAVRO::Home::Launcher;
+
+constexpr char kBlurIn[] = "Camera_Blur_In";
+constexpr char kBlurOut[] = "Camera_Blur_Out";
+
+struct OpenDialogs {
+  /// Oldest first; the last is on top.
+  std::vector<Weak<ModalBlur>> list;
+  int counter = 0;
+  /// The bar's state before the first of the open dialogs, which the last one to close restores
+  /// whatever order they close in.
+  bool bLauncherEnabled = true;
+};
+
+OpenDialogs& Dialogs() { return Global<OpenDialogs>(); }
+
+void SetLayerRecursively(const Ref<Transform>& node, int layer) {
+  node->gameObject()->layer = layer;
+  for (int i = 0; i < node->childCount(); ++i) SetLayerRecursively(node->GetChild(i), layer);
+}
+
+bool SharesLayers(const Camera& a, const Camera& b) { return (a.cullingMask & b.cullingMask) != 0; }
+
+/// Those not fully on already; of two that draw the same layers only the one on top in its scene.
+std::vector<Ref<CameraBlurEffect>> EffectsToStart() {
+  std::vector<Ref<CameraBlurEffect>> chosen;
+  for (const Ref<CameraBlurEffect>& effect : CameraBlurEffect::Instances()) {
+    const Ref<Animation> clips = effect->Clips();
+    const Ref<Camera> camera = effect->TargetCamera();
+    if (!clips || !camera || (effect->enabled() && !clips->IsPlaying(kBlurOut))) continue;
+    const auto rival = std::ranges::find_if(chosen, [&](const Ref<CameraBlurEffect>& other) {
+      return SharesLayers(*other->TargetCamera(), *camera);
+    });
+    if (rival != chosen.end()) {
+      const Ref<Camera> other = (*rival)->TargetCamera();
+      if (other->depth >= camera->depth &&
+          other->gameObject()->scene() == camera->gameObject()->scene())
+        continue;
+      chosen.erase(rival);
+    }
+    chosen.push_back(effect);
+  }
+  return chosen;
+}
+
+Step SwitchOffWhenPlayed(std::vector<Ref<Animation>> played) {
+  co_await NextFrame();
+  co_await While([&] {
+    return std::ranges::any_of(
+        played, [](const Ref<Animation>& clips) { return clips && clips->isPlaying(); });
+  });
+  CameraBlurEffect::SetAllEnabled(false);
+}
+
+Ref<CameraBlur> SceneBlur() { return CameraBlur::Instance(); }
+
+}  // namespace
+
+COMPONENT(ModalBlur)
+RESET_ON_RESTART(Modal, &ModalBlur::ResetList)
+
+void ModalBlur::ResetList() {
+  Dialogs().counter = 0;
+  Dialogs().list.clear();
+}
+
+int ModalBlur::Counter() { return Dialogs().counter; }
+
+void ModalBlur::OnEnable() { Open(); }
+
+void ModalBlur::MoveTo(int layer) {
+  SetLayerRecursively(transform(), layer);
+  for (const Ref<Canvas>& canvas : canvases) CanvasExtension::SetCanvasCamera(canvas);
+}
+
+void ModalBlur::Open() {
+  canvases = GetComponentsInChildren<Canvas>(true);
+  MoveTo(ToInt(OrbisUtil::Layer::Modal));
+  OpenDialogs& dialogs = Dialogs();
+  ++dialogs.counter;
+  isBlur = true;
+  for (const Ref<CameraBlurEffect>& effect : EffectsToStart()) {
+    effect->Clips()->Play(kBlurIn);
+    effect->StopAllCoroutines();
+    effect->SetEnabled(true);
+  }
+  std::erase_if(dialogs.list, [](const Weak<ModalBlur>& dialog) { return !dialog; });
+  if (!dialogs.list.empty()) dialogs.list.back()->MoveTo(ToInt(OrbisUtil::Layer::UI));
+  if (Launcher::IsExist()) {
+    if (dialogs.counter == 1) dialogs.bLauncherEnabled = Launcher::Enable();
+    if (isDisableLauncher) Launcher::SetEnable(false);
+  }
+  dialogs.list.emplace_back(this);
+  if (const Ref<CameraBlur> blur = SceneBlur()) blur->SetEnable(false, true);
+}
+
+void ModalBlur::Close() {
+  if (!std::exchange(isBlur, false)) return;
+  OpenDialogs& dialogs = Dialogs();
+  if (--dialogs.counter < 1) {
+    dialogs.counter = 0;
+    EndBlur();
+  }
+  std::erase_if(dialogs.list, [this](const Weak<ModalBlur>& dialog) {
+    return !dialog || dialog.object() == this;
+  });
+  if (!dialogs.list.empty()) dialogs.list.back()->MoveTo(ToInt(OrbisUtil::Layer::Modal));
+  if (dialogs.counter == 0 && Launcher::IsExist()) Launcher::SetEnable(dialogs.bLauncherEnabled);
+}
+
+void ModalBlur::EndBlur() {
+  std::vector<Ref<Animation>> played;
+  Ref<CameraBlurEffect> host;
+  for (const Ref<CameraBlurEffect>& effect : CameraBlurEffect::Instances()) {
+    const Ref<Animation> clips = effect->Clips();
+    if (!clips || !effect->enabled() || !bPlayBlurAnim) continue;
+    clips->Play(kBlurOut);
+    played.push_back(clips);
+    if (clips->gameObject()->activeInHierarchy()) host = effect;
+  }
+  if (host) {
+    host->StartCoroutine(SwitchOffWhenPlayed(std::move(played)));
+  } else {
+    CameraBlurEffect::SetAllEnabled(false);
+  }
+  if (const Ref<CameraBlur> blur = SceneBlur()) blur->SetDisable(false, true);
+}
+
+}  // namespace Common::Modal

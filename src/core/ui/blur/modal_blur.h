@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "core/behaviour/behaviour_base.h"
+#include "engine/ui/graphics/canvas.h"
+
+namespace Common::Modal {
+
+/// Placed on every dialog. While dialogs are open the screen behind them is blurred and only the
+/// newest one is sharp, on the Modal layer; the blur ends with the last of them. A dialog calls
+/// Close as its closing step begins; being deactivated closes it too, once.
+class ModalBlur : public BehaviourBase {
+ public:
+  void Close();
+  /// Forgets every open dialog.
+  static void ResetList();
+  /// How many dialogs are open.
+  static int Counter();
+
+  /// Hide the button of the quick-launch bar while this dialog is open.
+  bool isDisableLauncher = true;
+  /// Fade the blur out when this is the last dialog to close, rather than end it at once.
+  bool bPlayBlurAnim = true;
+  FIELDS(ModalBlur, isDisableLauncher, bPlayBlurAnim)
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { Close(); }
+
+ private:
+  void Open();
+  void MoveTo(int layer);
+  void EndBlur();
+
+  bool isBlur = false;
+  std::vector<Ref<Canvas>> canvases;
+};
+
+}  // namespace Common::Modal

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/purchasing/store_product.h"
+
+namespace TAVRO::Util::Purchasing {
+
+/// The desktop's store. It charges nothing, signs each receipt with the setting
+/// store_signing_key, and keeps purchases that were not confirmed and the subscriptions bought in
+/// the data folder, so that a purchase survives a crash and is delivered again at the next start.
+/// Its answers come a frame later, as a real store's would.
+class LocalStore {
+ public:
+  static constexpr std::string_view kStoreName = "LocalStore";
+  static constexpr int kSubscriptionDays = 30;
+
+  /// Answers OnInitialized, then delivers every purchase still open.
+  void Initialize(std::vector<ProductDefinition> definitions, StoreListener* listener);
+  /// Adds products to the catalogue.
+  void FetchAdditionalProducts(std::vector<ProductDefinition> definitions,
+                               std::function<void()> onSuccess);
+  void InitiatePurchase(const std::string& productId);
+  /// Closes the purchase; a subscription starts its period.
+  void ConfirmPendingPurchase(const StoreProduct& product);
+  /// Answers true once the subscriptions bought on this device are back in the catalogue.
+  void RestoreTransactions(std::function<void(bool)> onResult);
+
+  const std::vector<StoreProduct>& products() const { return products_; }
+  std::optional<SubscriptionInfo> GetSubscriptionInfo(const StoreProduct& product) const;
+  /// While set, new purchases fail for this reason, as when a payment is declined.
+  std::optional<PurchaseFailureReason> failNextPurchases;
+
+ private:
+  void AddProducts(const std::vector<ProductDefinition>& definitions);
+  StoreProduct* Find(const std::string& productId);
+  std::string MakeReceipt(const StoreProduct& product, const std::string& transactionId) const;
+  void Later(std::function<void()> work);
+
+  StoreListener* listener_ = nullptr;
+  std::vector<StoreProduct> products_;
+};
+
+}  // namespace TAVRO::Util::Purchasing

@@ -1,0 +1,121 @@
+// Telling the server of a purchase, and confirming it with the store once granted.
+#include "content/localize/localize_manager.h"
+#include "engine/http/url.h"
+#include "net/response_cache.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/purchasing/purchase_manager.h"
+#include "platform/purchasing/store_receipt.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::Util::Purchasing {
+namespace {
+
+using Ad::Event::Manager;
+using Network::AppStatus;
+
+int IsJapanese(const StoreProduct& product) {
+  return ToLower(product.metadata.isoCurrencyCode) == "jpy" ? 1 : 0;
+}
+
+/// The price text, and what is left of it without the number: the currency's sign.
+std::string PurchaseItemJson(const StoreProduct& product) {
+  const std::string& price = product.metadata.localizedPriceString;
+  const std::string unit = Replace(price, fmt::format("{}", product.metadata.localizedPrice), "");
+  return fmt::format(R"({{"currencyPrice":{},"currencyUnit":{},"quantity":"1"}})", JsonQuote(price),
+                     JsonQuote(EscapeUrl(unit)));
+}
+
+std::string DebugText(const PurchaseManager::Lineup& lineup) {
+  const auto master =
+      lineup.id < 1 ? nullptr : Network::ResponseCache::Tables().GetLineupMaster(lineup.id);
+  return fmt::format("lineupId={}, limitCount={}, buyCount={}", lineup.id,
+                     master ? std::to_string(master->limit_count) : "null", lineup.buy_count);
+}
+
+template <class Request>
+bool IsGranted(const Request& request) {
+  return request.Status == Network::Status::Success ||
+         request.response_data->api_status.Is(AppStatus::InterruptShop);
+}
+
+}  // namespace
+
+Step PurchaseManager::Send2Server(StoreProduct purchased, bool bResend) {
+  const Shared<Lineup> lineup = LineupOfProduct(purchased.definition.id);
+  if (!lineup) {
+    Manager::CrashlyticsLogException(std::runtime_error(
+        "[PurchaseManager.Send2Server] not found product. productId=" + purchased.definition.id));
+    // The caller waits on the callback of its own kind of purchase.
+    if (purchased.IsSubscription()) {
+      std::exchange(m_sOnSubscriptionPaymentResult, nullptr)(-1, nullptr);
+    } else {
+      std::exchange(m_sOnPaymentResult, nullptr)(-1, nullptr);
+    }
+    co_return;
+  }
+  SetLoading(true);
+  if (purchased.IsSubscription()) {
+    co_await SendSubscription(std::move(purchased), lineup, bResend);
+  } else {
+    co_await SendConsumable(std::move(purchased), lineup, bResend);
+  }
+}
+
+Step PurchaseManager::SendConsumable(StoreProduct purchased, Shared<Lineup> lineup, bool bResend) {
+  const StoreReceipt receipt(purchased.receipt);
+  auto request = New<Network::Api::ShopBuy>();
+  auto& body = request->post_data;
+  body.is_jp = IsJapanese(purchased);
+  body.product_id = purchased.definition.id;
+  body.is_resend = bResend ? 1 : 0;
+  body.signature = receipt.Signature();
+  body.signature_items = receipt.SignatureItem();
+  body.purchase_items = PurchaseItemJson(purchased);
+  body.transaction_id = purchased.transactionID;
+  body.lineup_id = lineup->id;
+  body.udp_store_name = StoreName();
+  body.debug_text = DebugText(*lineup);
+  co_await request->Send(false);
+
+  if (IsGranted(*request)) {
+    ConfirmPendingPurchase(purchased);
+    if (!request->response_data->api_status.Is(AppStatus::InterruptShop))
+      Manager::AfterPurchase(purchased.definition.id, lineup->yen_price);
+  }
+  SetLoading(false);
+  std::exchange(m_sOnPaymentResult, nullptr)(body.lineup_id, request->response_data);
+}
+
+Step PurchaseManager::SendSubscription(StoreProduct purchased, Shared<Lineup> lineup,
+                                       bool bResend) {
+  const StoreReceipt receipt(purchased.receipt);
+  const auto info = GetSubscriptionInfo(purchased);
+  auto request = New<Network::Api::ShopSubscriptionBuy>();
+  auto& body = request->post_data;
+  body.is_jp = IsJapanese(purchased);
+  body.product_id = purchased.definition.id;
+  body.is_resend = bResend ? 1 : 0;
+  body.signature = receipt.Signature();
+  body.purchase_token = receipt.PurchaseToken();
+  body.package_name = receipt.PackageName();
+  body.original_json = receipt.SignatureItem();
+  body.lineup_id = lineup->id;
+  co_await request->Send(false);
+
+  SetLoading(false);
+  const auto& status = request->response_data->api_status;
+  const bool isInterrupted = status.Is(AppStatus::InterruptSubscription);
+  if (IsGranted(*request) || isInterrupted) ConfirmPendingPurchase(purchased);
+  if (status.Is(AppStatus::Success) && !(info && info->isFreeTrial))
+    Manager::AfterPurchase(purchased.definition.id, lineup->yen_price);
+  if (isInterrupted) {
+    using Localize::LocalizeManager;
+    Modal::ModalManager::Open1ButtonM(
+        "", LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT"),
+        LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT_BUTTON"), nullptr,
+        true);
+  }
+  std::exchange(m_sOnSubscriptionPaymentResult, nullptr)(body.lineup_id, request->response_data);
+}
+
+}  // namespace TAVRO::Util::Purchasing

@@ -1,0 +1,14 @@
+#include "quest/entry.h"
+
+#include "net/api/quest.h"
+
+namespace TAVRO::Quest {
+
+engine::Step QuestSystem::EndPartScenario(int partId) {
+  if (partId == 0) co_return;
+  auto request = engine::New<Network::Api::QuestEndPart>();
+  request->post_data.part_id = partId;
+  co_await request->Send(true);
+}
+
+}  // namespace TAVRO::Quest

@@ -1,0 +1,74 @@
+// The rows that change the background.
+#include "scenario/commands/base.h"
+#include "scenario/script_runner.h"
+#include "scenario/stage/bg_manager.h"
+#include "scenario/stage/character_manager.h"
+
+namespace TAVRO::Adv::Commands {
+namespace {
+
+Step ChangeBackground(Ref<Main> main, Ref<Adv::CharacterManager> characters, std::string bgId,
+                      float fadeTime) {
+  if (characters) co_await characters->OffAll(true);
+  if (const Ref<BgManager> bg = main->PlaySetting->bgManager) {
+    co_await bg->Load(main->loader, bgId, fadeTime);
+  }
+}
+
+class Bg : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    bgId = ArgNext(cmd);
+    fadeTime = ArgNextFloat(cmd, 0);
+    chapterData->bg.currentBgId = bgId;
+  }
+  Step Exec() override {
+    co_await OnHost(ChangeBackground(main, characterManager, bgId, fadeTime));
+  }
+
+ private:
+  std::string bgId;
+  float fadeTime = 0;
+};
+ADV_COMMAND("bg", Bg)
+
+/// Changes behind the wipe; without a wipe it changes at once.
+class BgSwitch : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    bgId = ArgNext(cmd);
+    chapterData->bg.currentBgId = bgId;
+  }
+  Step Exec() override { co_await OnHost(ChangeBackground(main, characterManager, bgId, 0)); }
+
+ private:
+  std::string bgId;
+};
+ADV_COMMAND("bg_switch", BgSwitch)
+
+class JobBg : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    jobCode = ArgNext(cmd);
+    bgId = ArgNext(cmd);
+  }
+  Step Exec() override {
+    if (jobCode != main->PlaySetting->JobCode) co_return;
+    co_await OnHost(ChangeBackground(main, characterManager, bgId, 0));
+  }
+
+ private:
+  std::string jobCode;
+  std::string bgId;
+};
+ADV_COMMAND("job_bg", JobBg)
+
+class ShareBg : public Base {
+ public:
+  void SetCommand(const Command& /*cmd*/) override {}
+};
+// Reserved: the row is stepped over.
+ADV_COMMAND("share_bg", ShareBg)
+
+}  // namespace
+}  // namespace TAVRO::Adv::Commands

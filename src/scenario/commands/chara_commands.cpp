@@ -1,0 +1,144 @@
+// The rows that put characters on the stage and change how they look.
+#include "core/extensions/string_extension.h"
+#include "scenario/commands/base.h"
+#include "scenario/script/script_args.h"
+#include "scenario/script_runner.h"
+#include "scenario/stage/character_manager.h"
+
+namespace TAVRO::Adv::Commands {
+namespace {
+
+using CharaData = Data::Character::CharaData;
+
+/// An id made of digits is the character's number.
+void ApplyNumberRule(CharaData& data) {
+  if (const auto number = ParseInt(data.id)) data.charaNo = *number;
+}
+
+CharaDisplayPos PosOf(int value) {
+  return value >= 0 && value <= static_cast<int>(CharaDisplayPos::Invalid)
+             ? static_cast<CharaDisplayPos>(value)
+             : CharaDisplayPos::Invalid;
+}
+
+class CharaOn : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    id = ArgNext(cmd);
+    data = chapterData->character.Get(id);
+    if (data) data->isIn = true;
+  }
+  Step Exec() override {
+    if (data && characterManager) co_await characterManager->On(id, data);
+  }
+
+ private:
+  std::string id;
+  Shared<CharaData> data;
+};
+ADV_COMMAND("chara_on", CharaOn)
+
+class CharaOff : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    id = ArgNext(cmd);
+    all = id.empty() || id == "0";
+    for (const auto& data : chapterData->character.datas) {
+      if (all || data->id == id) data->isIn = false;
+    }
+  }
+  Step Exec() override {
+    if (!characterManager) co_return;
+    if (all) {
+      co_await characterManager->OffAll(false);
+    } else {
+      co_await characterManager->Off(id);
+    }
+  }
+
+ private:
+  std::string id;
+  bool all = false;
+};
+ADV_COMMAND("chara_off", CharaOff)
+
+class CharaFace : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    const std::string id = ArgNext(cmd);
+    if (const auto data = chapterData->character.Get(id)) data->faceMotionName = ArgNext(cmd);
+  }
+};
+ADV_COMMAND("chara_face", CharaFace)
+
+class CharaMotion : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    const std::string id = ArgNext(cmd);
+    const std::vector<std::string> parts = Split(ArgNext(cmd), '/');
+    const auto data = chapterData->character.Get(id);
+    if (!data || !characterManager) return;
+    const auto part = [&](size_t i) { return i < parts.size() ? parts[i] : ""; };
+    data->faceMotionName = part(0);
+    data->gestureMotionName = part(1);
+    data->postureMotionName = part(2);
+    data->arm = part(3);
+  }
+};
+ADV_COMMAND("chara_motion", CharaMotion)
+
+class CharaPos : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    const auto data = chapterData->character.GetOrCreate(ArgNext(cmd));
+    ApplyNumberRule(*data);
+    data->displayPos = PosOf(ArgNextInt(cmd, 0));
+  }
+};
+ADV_COMMAND("chara_pos", CharaPos)
+
+class CharaColor : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    id = ArgNext(cmd);
+    const auto data = chapterData->character.GetOrCreate(id);
+    ApplyNumberRule(*data);
+    data->color = ArgNext(cmd);
+    color =
+        data->color.size() > 5 ? StringExtension::ParseColor(data->color, 0) : Color(0, 0, 0, 0);
+  }
+  Step Exec() override {
+    if (characterManager) characterManager->SetColor(id, color);
+    co_return;
+  }
+
+ private:
+  std::string id;
+  Color color;
+};
+ADV_COMMAND("chara_color", CharaColor)
+
+class SetCharaDepth : public Base {
+ public:
+  static constexpr float kDepthStep = -2;
+
+  void SetCommand(const Command& cmd) override {
+    const auto data = chapterData->character.GetOrCreate(ArgNext(cmd));
+    ApplyNumberRule(*data);
+    data->posZ = static_cast<float>(ArgNextInt(cmd, 0)) * kDepthStep;
+  }
+};
+ADV_COMMAND("set_chara_depth", SetCharaDepth)
+
+class SetCustomChara : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    const auto data = chapterData->character.GetOrCreate(ArgNext(cmd));
+    data->charaNo = ArgNextInt(cmd, 0);
+    if (const int body = ArgNextInt(cmd, 0); body > 0) data->bodyId = body;
+  }
+};
+ADV_COMMAND("set_custom_chara", SetCustomChara)
+
+}  // namespace
+}  // namespace TAVRO::Adv::Commands

@@ -1,0 +1,135 @@
+// The rows of a choice block: a start, conditions, answers, branch labels and the end.
+#include "scenario/commands/base.h"
+#include "scenario/message.h"
+#include "scenario/script_runner.h"
+#include "scenario/select/select_manager.h"
+#include "ui_common/text/message_utility.h"
+
+namespace TAVRO::Adv::Commands {
+namespace {
+
+using Select::Info;
+
+template <Info::SelectType kType>
+class StartSel : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    bNeedAll = ArgNextBool(cmd, false);
+    bTutorialSkip = ArgNextBool(cmd, false);
+    choiceNumber = cmd.choiceNumber;
+  }
+  Step Exec() override {
+    main->SelectManager->InitSelect(kType, choiceNumber, bNeedAll, bTutorialSkip);
+    co_return;
+  }
+  Step ExecForChatLog(Shared<Data::ChatData::Data> /*chatData*/) override {
+    bNeedAll = false;
+    co_await Exec();
+  }
+
+ private:
+  bool bNeedAll = false;
+  bool bTutorialSkip = false;
+  int choiceNumber = 0;
+};
+using StartSelText = StartSel<Info::SelectType::Text>;
+using StartSelStamp = StartSel<Info::SelectType::Stamp>;
+ADV_COMMAND("start_sel_text", StartSelText)
+ADV_COMMAND("start_sel_stamp", StartSelStamp)
+
+class Reserved : public Base {
+ public:
+  void SetCommand(const Command& /*cmd*/) override {}
+};
+// Timed choices are reserved: their rows are stepped over.
+ADV_COMMAND("start_sel_time", Reserved)
+ADV_COMMAND("sel_time", Reserved)
+
+class SelCondition : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    std::string name = ArgNext(cmd);
+    const int num = ArgNextInt(cmd, 0);
+    const bool bAd = ArgNextBool(cmd, false);
+    main->SelectManager->AddSelectCondition(std::move(name), num, bAd);
+  }
+};
+ADV_COMMAND("sel_condition", SelCondition)
+
+/// The row of one answer; it is shared with the block, which outlives it.
+struct Answer : ISelect {
+  int cmdId = 0;
+  std::string label;
+  std::string text;
+  std::string image;
+  std::string checkPoint;
+
+  int CommandId() const override { return cmdId; }
+  std::string Label() const override { return label; }
+  std::string Text() const override { return text; }
+  std::string GeneralImageId() const override { return image; }
+  std::string CheckPoint() const override { return checkPoint; }
+};
+
+template <bool kIsStamp>
+class SelAnswer : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    answer->cmdId = cmd.id;
+    answer->label = ArgNext(cmd);
+    const std::string value = ArgNext(cmd);
+    if (kIsStamp) {
+      answer->image = value;
+    } else {
+      answer->text = Common::MessageUtility::ReplaceSpace(Replace(value, "\\n", "\n"));
+    }
+    answer->checkPoint = cmd.args[5];
+    main->SelectManager->AddCurrentSelect(answer);
+  }
+  Step Exec() override {
+    if (!IsLastAnswer()) co_return;
+    co_await OnHost(main->SelectManager->ExecuteSelect(main));
+    if (!kIsStamp) co_await OnHost(main->Message->Out());
+  }
+
+ private:
+  bool IsLastAnswer() const {
+    ScriptData* script = Script();
+    const Command* next = script ? script->NextCommand() : nullptr;
+    if (!next) return false;
+    const std::string& keyword = next->commandName;
+    return keyword != "sel_condition" && keyword != (kIsStamp ? "sel_stamp" : "sel_text") &&
+           keyword != "if" && keyword != "else" && keyword != "endif";
+  }
+
+  Shared<Answer> answer = MakeShared<Answer>();
+};
+using SelText = SelAnswer<false>;
+using SelStamp = SelAnswer<true>;
+ADV_COMMAND("sel_text", SelText)
+ADV_COMMAND("sel_stamp", SelStamp)
+
+/// Reached in order, the branch before it has ended: on to the block's end.
+class SelLabel : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    ScriptData* script = Script();
+    if (script && script->JumpById(cmd.jumpId)) --script->Progress;
+  }
+};
+ADV_COMMAND("sel_label", SelLabel)
+
+/// A block that needs every answer goes back to its start until all were taken.
+class EndSel : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    ScriptData* script = Script();
+    if (!script || main->SelectManager->IsAllSelected()) return;
+    script->JumpByChoiceNumber(cmd.choiceNumber);
+    --script->Progress;
+  }
+};
+ADV_COMMAND("end_sel", EndSel)
+
+}  // namespace
+}  // namespace TAVRO::Adv::Commands

@@ -1,0 +1,220 @@
+// Branches, parameters, sub-scripts, waits, scene jumps and bond points.
+#include "core/scene/scene_manager.h"
+#include "data/characters/character_manager.h"
+#include "data/play_saves/scenario_save_data_manager.h"
+#include "net/api/scenario.h"
+#include "scenario/commands/base.h"
+#include "scenario/menu/menu_manager.h"
+#include "scenario/script/script_args.h"
+#include "scenario/script_runner.h"
+#include "scenario/stage/bond_popup.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace TAVRO::Adv::Commands {
+namespace {
+
+using Common::Loading::LoadingManager;
+
+/// Scripts name a parameter with one leading character that is not part of its code.
+std::string ParameterCode(const std::string& name) { return name.empty() ? "" : name.substr(1); }
+
+IfCondition ConditionOf(int value) {
+  return value >= 0 && value <= static_cast<int>(IfCondition::LEQ) ? static_cast<IfCondition>(value)
+                                                                   : IfCondition::None;
+}
+
+bool IsIfOr(const Command* cmd) { return cmd && cmd->commandName == "if_or"; }
+bool IsIfRow(const Command* cmd) {
+  return cmd && (cmd->commandName == "if" || cmd->commandName == "if_or");
+}
+
+/// A row that does its work while it is read.
+class ReadOnly : public Base {};
+
+class If : public ReadOnly {
+ public:
+  void SetCommand(const Command& cmd) override {
+    const std::string code = ParameterCode(ArgNext(cmd));
+    const int cond = ArgNextInt(cmd, 0);
+    const int num = ArgNextInt(cmd, 0);
+    ScriptData* script = Script();
+    if (!script || !chapterData) return;
+    main->Condition->Init(cmd.jumpId);
+    main->Condition->Add(chapterData->parameter.Get(code), ConditionOf(cond), num);
+    const Command* next = script->NextCommand();
+    if (next && !IsIfOr(next)) main->Condition->Execute(*script);
+  }
+};
+ADV_COMMAND("if", If)
+
+class IfOr : public ReadOnly {
+ public:
+  void SetCommand(const Command& cmd) override {
+    const std::string code = ParameterCode(ArgNext(cmd));
+    const int cond = ArgNextInt(cmd, 0);
+    const int num = ArgNextInt(cmd, 0);
+    ScriptData* script = Script();
+    if (!script || !chapterData) return;
+    main->Condition->Add(chapterData->parameter.Get(code), ConditionOf(cond), num);
+    const Command* next = script->NextCommand();
+    if (IsIfRow(script->PrevCommand()) && next && !IsIfOr(next)) {
+      main->Condition->Execute(*script);
+    }
+  }
+};
+ADV_COMMAND("if_or", IfOr)
+
+class Else : public ReadOnly {
+ public:
+  void SetCommand(const Command& cmd) override {
+    if (ScriptData* script = Script()) script->JumpById(cmd.jumpId);
+  }
+};
+ADV_COMMAND("else", Else)
+
+class Marker : public ReadOnly {
+ public:
+  void SetCommand(const Command& /*cmd*/) override {}
+};
+ADV_COMMAND("endif", Marker)
+ADV_COMMAND("label", Marker)
+// Reserved keywords: their rows are stepped over.
+ADV_COMMAND("battle_if", Marker)
+ADV_COMMAND("set_name", Marker)
+
+class Jump : public ReadOnly {
+ public:
+  void SetCommand(const Command& cmd) override {
+    const std::string label = ArgNext(cmd);
+    if (ScriptData* script = Script()) script->JumpByLabel(label, "label", 0);
+  }
+};
+ADV_COMMAND("jump", Jump)
+
+class SetParameter : public ReadOnly {
+ public:
+  void SetCommand(const Command& cmd) override {
+    if (!main->PlaySetting) return;
+    const std::string code = ParameterCode(ArgNext(cmd));
+    if (const auto value = ParseInt(ArgNext(cmd))) chapterData->parameter.Set(code, *value, 0);
+  }
+};
+ADV_COMMAND("set_parameter", SetParameter)
+
+class ExecScript : public Base {
+ public:
+  void SetCommand(const Command& cmd) override { scenarioCode = ArgNext(cmd); }
+  Step Exec() override { co_await OnHost(main->PlaySubscript(scenarioCode)); }
+
+ private:
+  std::string scenarioCode;
+};
+ADV_COMMAND("exec_script", ExecScript)
+
+class Wait : public Base {
+ public:
+  void SetCommand(const Command& cmd) override { sec = ArgNextFloat(cmd, 0); }
+  Step Exec() override { co_await OnHost(main->WaitForSeconds(sec)); }
+
+ private:
+  float sec = 0;
+};
+ADV_COMMAND("wait", Wait)
+
+class WaitTap : public Base {
+ public:
+  void SetCommand(const Command& /*cmd*/) override {}
+  Step Exec() override {
+    if (!menu) co_return;
+    menu->StartAutoPlayTimer();
+    menu->IsClick = false;
+    while (!menu->IsClick && !menu->IsMessageContinuable && !main->IsCommandAbort()) {
+      co_await NextFrame();
+    }
+    menu->IsClick = false;
+    menu->StopAutoPlayTimer();
+  }
+};
+ADV_COMMAND("wait_tap", WaitTap)
+
+class GoScene : public Base {
+ public:
+  static constexpr int kGacha = 1;
+  static constexpr int kEvent = 2;
+
+  void SetCommand(const Command& cmd) override {
+    sceneKind = ArgNextInt(cmd, 0);
+    code = ArgNext(cmd);
+  }
+  Step Exec() override {
+    const Ref<PlaySetting> setting = main->PlaySetting;
+    if (sceneKind == kEvent && setting->bRevival) {
+      setting->nextScene = SceneId::SceneWanderling;
+      setting->IsFinishRequest = true;
+    }
+    // The gacha and the quest map's events have no entry yet: the story goes on.
+    co_return;
+  }
+
+ private:
+  int sceneKind = 0;
+  std::string code;
+};
+ADV_COMMAND("go_scene", GoScene)
+
+/// Grants the bond points of one save point, once.
+class SetCharaBond : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    const std::string strCharaId = ArgNext(cmd);
+    const std::string num = ArgNext(cmd);
+    checkPoint = cmd.args[5];
+    if (!ParseInt(num)) return;
+    int charaNo = 0;
+    if (strCharaId.starts_with('C')) {
+      const auto record = chapterData ? chapterData->character.Get(strCharaId) : nullptr;
+      if (!record) return;
+      charaNo = record->charaNo;
+    } else if (const auto parsed = ParseInt(strCharaId)) {
+      charaNo = *parsed;
+    } else {
+      return;
+    }
+    charaData = TAVRO::Data::CharacterManager::GetByNo(charaNo);
+  }
+
+  Step Exec() override {
+    using TAVRO::Data::ScenarioSaveDataManager;
+    if (!charaData || charaData->CharaId() < 1) co_return;
+    const int charaId = charaData->CharaId();
+    const auto lp = ScenarioSaveDataManager::GetLpPoint(main->scenarioCode, checkPoint);
+    if (!lp || lp->is_get != 0) co_return;
+    const int lpBefore = charaData->Lp();
+    const int relativeBefore = charaData->RelativeLp();
+    const int levelBefore = charaData->Ll();
+    LoadingManager::SetSimpleLoading(true, false, true, false);
+    auto request = New<Network::Api::ScenarioLpPoint>();
+    request->post_data.lp_point_id = lp->id;
+    request->post_data.character_id = charaId;
+    co_await request->Send(false);
+    LoadingManager::SetSimpleLoading(false, false, true, false);
+    // A refused grant gives nothing and may be tried again.
+    if (request->Status != Network::Status::Success ||
+        !request->response_data->api_status.Is(Network::AppStatus::Success)) {
+      co_return;
+    }
+    const auto now = TAVRO::Data::CharacterManager::GetById(charaId);
+    if (const auto saved = ScenarioSaveDataManager::GetLpPoint(main->scenarioCode, checkPoint)) {
+      saved->is_get = 1;
+    }
+    if (now) co_await BondPopup::Show(charaId, now->Lp() - lpBefore, relativeBefore, levelBefore);
+  }
+
+ private:
+  std::string checkPoint;
+  Shared<TAVRO::Data::CharaData> charaData;
+};
+ADV_COMMAND("set_chara_bond", SetCharaBond)
+
+}  // namespace
+}  // namespace TAVRO::Adv::Commands

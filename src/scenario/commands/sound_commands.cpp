@@ -1,0 +1,101 @@
+// Music and sound effects, loaded through the play's loader.
+#include "content/sound/sound_manager.h"
+#include "scenario/commands/base.h"
+#include "scenario/script_runner.h"
+#include "scenario/stage/asset_loader.h"
+
+namespace TAVRO::Adv::Commands {
+namespace {
+
+using ::Sound::BgmFadeType;
+
+class PlayBgm : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    soundId = ArgNext(cmd);
+    loop = ArgNextBool(cmd, true);
+    const int fade = ArgNextInt(cmd, static_cast<int>(BgmFadeType::CutInOut));
+    fadeType = fade >= 0 && fade <= 2 ? static_cast<BgmFadeType>(fade) : BgmFadeType::CutInOut;
+    fadeTime = ArgNextFloat(cmd, 0);
+    chapterData->sound.currentBgm = soundId;
+    chapterData->sound.bgmLoop = loop;
+  }
+  Step Exec() override {
+    const Ref<Object> clip =
+        co_await main->loader->LoadAsset("sound/bgm/" + ToLower(soundId), soundId);
+    if (const Ref<AudioClip> music = clip.As<AudioClip>()) {
+      ::Sound::Manager::PlayBGM(soundId, music, fadeType, fadeTime, loop);
+    }
+  }
+
+ private:
+  std::string soundId;
+  bool loop = true;
+  BgmFadeType fadeType = BgmFadeType::CutInOut;
+  float fadeTime = 0;
+};
+ADV_COMMAND("play_bgm", PlayBgm)
+
+/// stop_bgm, pause_bgm and unpause_bgm: one fade time each.
+template <void (*kApply)(float), bool kForgets>
+class BgmFade : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    fadeTime = ArgNextFloat(cmd, 0);
+    if (kForgets) chapterData->sound.currentBgm.clear();
+  }
+  Step Exec() override {
+    kApply(fadeTime);
+    co_return;
+  }
+
+ private:
+  float fadeTime = 0;
+};
+void StopMusic(float fadeTime) { ::Sound::Manager::StopBGM(fadeTime); }
+using StopBgm = BgmFade<&StopMusic, true>;
+using PauseBgm = BgmFade<&::Sound::Manager::PauseBGM, false>;
+using UnpauseBgm = BgmFade<&::Sound::Manager::UnPauseBGM, false>;
+ADV_COMMAND("stop_bgm", StopBgm)
+ADV_COMMAND("pause_bgm", PauseBgm)
+ADV_COMMAND("unpause_bgm", UnpauseBgm)
+
+class PlaySe : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    soundId = ArgNext(cmd);
+    loop = ArgNextBool(cmd, false);
+    chapterData->sound.loopSes[soundId] = loop;
+  }
+  Step Exec() override {
+    const Ref<Object> clip =
+        co_await main->loader->LoadAsset("sound/se/" + ToLower(soundId), soundId);
+    if (const Ref<AudioClip> effect = clip.As<AudioClip>()) {
+      ::Sound::Manager::PlaySE(soundId, effect, loop);
+    }
+  }
+
+ private:
+  std::string soundId;
+  bool loop = false;
+};
+ADV_COMMAND("play_se", PlaySe)
+
+class StopSe : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    soundId = ArgNext(cmd);
+    chapterData->sound.loopSes[soundId] = false;
+  }
+  Step Exec() override {
+    ::Sound::Manager::StopSE(soundId);
+    co_return;
+  }
+
+ private:
+  std::string soundId;
+};
+ADV_COMMAND("stop_se", StopSe)
+
+}  // namespace
+}  // namespace TAVRO::Adv::Commands

@@ -1,0 +1,233 @@
+// "message", "text" and "text_2character": story lines in the message window.
+#include "content/sound/sound_manager.h"
+#include "scenario/commands/base.h"
+#include "scenario/menu/menu_manager.h"
+#include "scenario/message.h"
+#include "scenario/script_runner.h"
+#include "scenario/stage/asset_loader.h"
+#include "scenario/stage/character_manager.h"
+#include "ui_common/text/message_utility.h"
+
+namespace TAVRO::Adv::Commands {
+namespace {
+
+using Common::MessageUtility;
+
+bool HasVoice(const std::string& voiceId) { return !voiceId.empty() && voiceId != "0"; }
+
+/// The text as the reader sees it: in the scenario's language, with the player's names.
+struct PreparedText {
+  std::string name;
+  std::vector<std::string> lines;
+};
+
+PreparedText Prepare(const Main& main, std::string name, std::string text, FrameType& frameType,
+                     int speakerNo) {
+  name = Message::ReplaceName(MessageUtility::SplitByLanguage(name, main.TextLanguageId));
+  text = Message::ChangePsychological(MessageUtility::SplitByLanguage(text, main.TextLanguageId),
+                                      frameType);
+  if (speakerNo > 0) text = Message::ReplaceCallName(speakerNo, text);
+  return {name, Message::SplitMessage(Message::ReplaceName(text))};
+}
+
+/// The shared part of the three: one window text and one backlog row per line.
+class TextBase : public Base {
+ protected:
+  Step PlayLines(std::vector<std::string> lines, std::string speaker) {
+    for (size_t i = 0; i < lines.size() && !lines[i].empty(); ++i) {
+      if (menu) menu->AddLog(MenuManager::LogType::AdvText, speaker, lines[i], false);
+      co_await PlayLine(lines[i], static_cast<int>(i), static_cast<int>(lines.size()));
+      if (main->IsCommandAbort()) break;
+    }
+    ::Sound::Manager::StopVoice();
+  }
+  virtual Step PlayLine(std::string line, int index, int count) = 0;
+
+  bool IsBeforeChoice(int index, int count) const {
+    ScriptData* script = Script();
+    const Command* next = script ? script->NextCommand() : nullptr;
+    return next && ScriptData::IsSelectStartCommand(next->commandName) && index + 1 == count;
+  }
+  bool WantsVoice() const {
+    return HasVoice(voiceId) && (!menu || menu->CurrentAutoPlayType != AutoPlayType::Fast);
+  }
+  StepOf<Ref<AudioClip>> LoadVoice() {
+    const Ref<Object> clip =
+        co_await main->loader->LoadAsset("sound/voice/" + ToLower(voiceId), voiceId);
+    co_return clip.As<AudioClip>();
+  }
+
+  std::string voiceId;
+  Ref<AudioClip> voice;
+};
+
+class MessageCommand : public TextBase {
+ public:
+  void SetCommand(const Command& cmd) override {
+    nameOrig = ArgNext(cmd);
+    text = MessageUtility::ReplaceSpace(ArgNext(cmd));
+    argIndex = 5;
+    voiceId = ArgNext(cmd);
+  }
+  Step Exec() override {
+    FrameType ignored = FrameType::StageDirection;
+    PreparedText prepared = Prepare(*main, nameOrig, text, ignored, 0);
+    name = prepared.name;
+    const ScriptData* script = Script();
+    bCloseWindow = !script || !script->IsSameChara("message", nameOrig);
+    co_await PlayLines(prepared.lines, name);
+  }
+
+ private:
+  Step PlayLine(std::string line, int index, int count) override {
+    if (index == 0 && WantsVoice()) {
+      voice = co_await LoadVoice();
+      if (main->IsCommandAbort()) co_return;
+    }
+    main->Message->SetFrameType(FrameType::StageDirection, Message::SpriteKind::Center);
+    const bool bNextSelect = IsBeforeChoice(index, count);
+    co_await OnHost(main->Message->PlayMessage(name, line,
+                                               {this,
+                                                [this, index](int page) {
+                                                  if (index == 0 && page == 0)
+                                                    main->PlayVoice(voiceId, voice);
+                                                }},
+                                               nullptr, false, bNextSelect, true,
+                                               !bNextSelect && bCloseWindow));
+  }
+
+  std::string nameOrig;
+  std::string name;
+  std::string text;
+  bool bCloseWindow = true;
+};
+ADV_COMMAND("message", MessageCommand)
+
+class TextCommand : public TextBase {
+ public:
+  void SetCommand(const Command& cmd) override {
+    id = ArgNext(cmd);
+    faceMotionId = ArgNext(cmd);
+    name = ArgNext(cmd);
+    text = MessageUtility::ReplaceSpace(ArgNext(cmd));
+    frameType = static_cast<FrameType>(std::clamp(ArgNextInt(cmd, 0), 0, 3));
+    voiceId = ArgNext(cmd);
+    if (chapterData) charaData = chapterData->character.Get(id);
+  }
+  Step Exec() override {
+    PreparedText prepared =
+        Prepare(*main, name, text, frameType, charaData ? charaData->charaNo : 0);
+    name = prepared.name;
+    const ScriptData* script = Script();
+    bCloseWindow = !script || !script->IsSameChara("text", id);
+    co_await PlayLines(prepared.lines, name);
+  }
+
+ private:
+  Step PlayLine(std::string line, int index, int count) override {
+    if (index == 0 && WantsVoice()) voice = co_await LoadVoice();
+    if (main->IsCommandAbort()) co_return;
+    if (charaData && characterManager) {
+      if (!faceMotionId.empty()) charaData->faceMotionName = faceMotionId;
+      co_await OnHost(characterManager->On(id, charaData));
+      if (main->IsCommandAbort()) co_return;
+    }
+    if (charaData) main->Message->SetFrameType(frameType, charaData->displayPos);
+    if (index == 0) co_await RunFollowingEffect();
+    const bool bNextSelect = IsBeforeChoice(index, count);
+    co_await OnHost(main->Message->PlayMessage(name, line,
+                                               {this,
+                                                [this, index](int page) {
+                                                  if (index == 0 && page == 0)
+                                                    main->PlayVoice(voiceId, voice);
+                                                  if (characterManager)
+                                                    characterManager->StartAutoLipSync(id);
+                                                }},
+                                               {this,
+                                                [this] {
+                                                  if (characterManager)
+                                                    characterManager->MessageFinished(id);
+                                                }},
+                                               false, bNextSelect, true,
+                                               !bNextSelect && bCloseWindow));
+  }
+
+  /// A `chara_effect` right after the line starts with it, and is not run again.
+  Step RunFollowingEffect() {
+    ScriptData* script = Script();
+    const Command* next = script ? script->NextCommand() : nullptr;
+    if (next && next->commandName == "chara_effect") {
+      co_await main->ExecuteCommand(*next, true, true);
+    }
+  }
+
+  std::string id;
+  std::string faceMotionId;
+  std::string name;
+  std::string text;
+  FrameType frameType = FrameType::Normal;
+  Shared<Data::Character::CharaData> charaData;
+  bool bCloseWindow = true;
+};
+ADV_COMMAND("text", TextCommand)
+
+class Text2character : public TextBase {
+ public:
+  void SetCommand(const Command& cmd) override {
+    charaIds = {ArgNext(cmd), ArgNext(cmd)};
+    name = ArgNext(cmd);
+    text = MessageUtility::ReplaceSpace(ArgNext(cmd));
+    frameType = static_cast<FrameType>(std::clamp(ArgNextInt(cmd, 0), 0, 3));
+    voiceId = ArgNext(cmd);
+    if (!chapterData) return;
+    for (size_t i = 0; i < charaIds.size(); ++i)
+      charaDatas[i] = chapterData->character.Get(charaIds[i]);
+  }
+  Step Exec() override {
+    const int speakerNo = charaDatas[0] ? charaDatas[0]->charaNo : 0;
+    PreparedText prepared = Prepare(*main, name, text, frameType, speakerNo);
+    name = prepared.name;
+    co_await PlayLines(prepared.lines, name);
+  }
+
+ private:
+  Step PlayLine(std::string line, int index, int count) override {
+    if (WantsVoice()) voice = co_await LoadVoice();
+    if (characterManager) {
+      for (size_t i = 0; i < charaIds.size(); ++i) {
+        if (charaDatas[i]) co_await characterManager->Load(charaIds[i], charaDatas[i]);
+      }
+      for (size_t i = 0; i < charaIds.size(); ++i) {
+        if (charaDatas[i]) co_await OnHost(characterManager->On(charaIds[i], charaDatas[i]));
+      }
+    }
+    main->Message->SetFrameType(frameType, Message::SpriteKind::Multi);
+    const bool bNextSelect = IsBeforeChoice(index, count);
+    co_await main->Message->PlayMessage(name, line,
+                                        {this,
+                                         [this, index](int page) {
+                                           if (index == 0 && page == 0)
+                                             main->PlayVoice(voiceId, voice);
+                                           if (!characterManager) return;
+                                           for (const std::string& id : charaIds)
+                                             characterManager->StartAutoLipSync(id);
+                                         }},
+                                        {this,
+                                         [this] {
+                                           if (!characterManager) return;
+                                           for (const std::string& id : charaIds)
+                                             characterManager->MessageFinished(id);
+                                         }},
+                                        false, bNextSelect, true, true);
+  }
+
+  std::array<std::string, 2> charaIds;
+  std::string name;
+  std::string text;
+  FrameType frameType = FrameType::Normal;
+  std::array<Shared<Data::Character::CharaData>, 2> charaDatas;
+};
+ADV_COMMAND("text_2character", Text2character)
+
+}  // namespace
+}  // namespace TAVRO::Adv::Commands

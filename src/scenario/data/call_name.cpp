@@ -1,0 +1,65 @@
+#include "scenario/data/call_name.h"
+
+#include <algorithm>
+
+#include "core/scene/restart.h"
+#include "data/characters/character_manager.h"
+#include "engine/base/strings.h"
+#include "scenario/script/script_args.h"
+
+namespace TAVRO::Adv::Data {
+namespace {
+
+std::map<int, CallName::Table>& Tables() {
+  static std::map<int, CallName::Table> tables;
+  return tables;
+}
+
+}  // namespace
+
+void CallName::Read(std::string_view text) {
+  Clear();
+  for (const std::string& line : engine::Split(text, '\n')) {
+    const std::vector<std::string> fields = engine::Split(line, '\t');
+    const auto charaNo = fields.size() >= 2 ? ParseInt(fields[0]) : std::nullopt;
+    if (!charaNo) continue;
+    Table& table = Tables()[*charaNo];
+    table.charaNo = *charaNo;
+    for (size_t i = 1; i + 1 < fields.size(); i += 2) {
+      if (const auto threshold = ParseInt(fields[i])) {
+        table.names.emplace_back(*threshold, engine::Replace(fields[i + 1], "\\n", ""));
+      }
+    }
+  }
+  for (auto& [no, table] : Tables()) {
+    std::ranges::stable_sort(table.names, {}, &std::pair<int, std::string>::first);
+  }
+}
+
+void CallName::Clear() { Tables().clear(); }
+
+bool CallName::IsLoaded() { return !Tables().empty(); }
+
+std::string CallName::Get(int charaNo, int lp) {
+  const auto found = Tables().find(charaNo);
+  if (found == Tables().end() || found->second.names.empty()) return "";
+  const auto& names = found->second.names;
+  for (size_t i = 0; i + 1 < names.size(); ++i) {
+    if (lp < names[i + 1].first) return names[i].second;
+  }
+  return names.back().second;
+}
+
+std::string CallName::GetByNo(int charaNo) {
+  const auto record = TAVRO::Data::CharacterManager::GetByNo(charaNo);
+  return record ? Get(charaNo, record->Lp()) : "";
+}
+
+std::string CallName::GetById(int charaId) {
+  const auto record = TAVRO::Data::CharacterManager::GetById(charaId);
+  return record ? Get(record->CharaNo(), record->Lp()) : "";
+}
+
+RESET_ON_RESTART(CallName, &CallName::Clear)
+
+}  // namespace TAVRO::Adv::Data

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/shared.h"
+#include "scenario/data/parameter.h"
+#include "scenario/data/sns.h"
+
+namespace TAVRO::Adv {
+
+ENUM(CharaDisplayPos, Left = 0, Center = 1, Right = 2, CenterSmall = 3, Invalid = 4)
+
+namespace Data {
+
+/// The characters of a play, by the id that the script gives them ("C1").
+struct Character {
+  struct CharaData {
+    std::string id;
+    int charaNo = 0;
+    int bodyId = 1;
+    CharaDisplayPos displayPos = CharaDisplayPos::Left;
+    std::string color = "FFFFFF";
+    float posZ = 0;
+    bool isIn = false;
+    std::string faceMotionName;
+    std::string gestureMotionName;
+    std::string postureMotionName;
+    std::string arm;
+    FIELDS(CharaData, id, charaNo, bodyId, displayPos, color, posZ, isIn, faceMotionName,
+           gestureMotionName, postureMotionName, arm)
+  };
+
+  /// Null for an id that no row has created. Records keep their addresses: commands hold them.
+  Shared<CharaData> Get(const std::string& id) const {
+    for (const auto& data : datas) {
+      if (data->id == id) return data;
+    }
+    return nullptr;
+  }
+  Shared<CharaData> GetOrCreate(const std::string& id) {
+    if (auto found = Get(id)) return found;
+    auto& made = datas.emplace_back(MakeShared<CharaData>());
+    made->id = id;
+    return made;
+  }
+
+  std::vector<Shared<CharaData>> datas;
+  FIELDS(Character, datas)
+};
+
+struct Bg {
+  std::string currentBgId;
+  FIELDS(Bg, currentBgId)
+};
+
+struct Sound {
+  std::string currentBgm;
+  bool bgmLoop = true;
+  /// Sound effects by id, and whether each loops.
+  std::map<std::string, bool> loopSes;
+  FIELDS(Sound, currentBgm, bgmLoop, loopSes)
+};
+
+/// The stage of one play, shared with its sub-scripts. Commands update it as they read their rows.
+struct Chapter {
+  Parameter parameter;
+  Character character;
+  Bg bg;
+  Sns sns;
+  Sound sound;
+  FIELDS(Chapter, parameter, character, bg, sns, sound)
+};
+
+}  // namespace Data
+}  // namespace TAVRO::Adv

@@ -1,0 +1,172 @@
+#include "scenario/manager.h"
+
+#include "content/sound/sound_manager.h"
+#include "core/scene/scene_manager.h"
+#include "data/play_saves/scenario_save_data_manager.h"
+#include "engine/reflect/json.h"
+#include "net/response_cache.h"
+#include "quest/entry.h"
+#include "scenario/menu/menu_manager.h"
+#include "scenario/scene_adv.h"
+#include "scenario/script_runner.h"
+#include "scenario/stage/adv_coroutine_manager.h"
+#include "scenario/stage/asset_loader.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace TAVRO::Adv {
+namespace {
+
+using Network::ResponseCache;
+using OrbisUtil::Scene::SceneManager;
+
+constexpr float kMusicFadeOutSeconds = 0.5f;
+constexpr float kMusicStopSeconds = 1;
+
+Ref<PlaySetting> NewSetting(std::string scenarioCode, SceneId nextScene) {
+  auto setting = New<PlaySetting>();
+  setting->scenarioCode = std::move(scenarioCode);
+  setting->nextScene = nextScene;
+  return setting;
+}
+
+std::string CodeOf(int scenarioId) {
+  const auto row = ResponseCache::GetMasterScenario(scenarioId);
+  return row ? row->scenario_code : "";
+}
+
+int IdOf(const std::string& scenarioCode) {
+  const auto row = ResponseCache::Tables().GetScenarioByScenarioCode(scenarioCode);
+  return row ? row->scenario_id : 0;
+}
+
+}  // namespace
+
+bool Manager::PlayFromQuest(int scenarioId, SceneId nextScene) {
+  const std::string code = CodeOf(scenarioId);
+  if (code.empty()) return false;
+  auto setting = NewSetting(code, nextScene);
+  setting->IsFromQuest = true;
+  setting->IsParameter = true;
+  PlayWithScene(setting);
+  return true;
+}
+
+bool Manager::PlayFromJob(int scenarioId, SceneId nextScene, std::string jobCode) {
+  const std::string code = CodeOf(scenarioId);
+  if (code.empty()) return false;
+  auto setting = NewSetting(code, nextScene);
+  setting->JobCode = std::move(jobCode);
+  PlayWithScene(setting);
+  return true;
+}
+
+bool Manager::PlayWithScene(int scenarioId, SceneId nextScene, bool bRevival) {
+  const std::string code = CodeOf(scenarioId);
+  if (code.empty()) return false;
+  auto setting = NewSetting(code, nextScene);
+  setting->bRevival = bRevival;
+  PlayWithScene(setting);
+  return true;
+}
+
+void Manager::PlayWithScene(std::string scenarioCode, SceneId nextScene, bool bParameter) {
+  auto setting = NewSetting(std::move(scenarioCode), nextScene);
+  setting->IsParameter = bParameter;
+  PlayWithScene(setting);
+}
+
+void Manager::PlayWithScene(Ref<PlaySetting> setting) {
+  Common::Loading::LoadingManager::SetSimpleLoading(true, false, true, true);
+  SceneAdv::SetCurrentSetting(std::move(setting));
+  SceneManager::Load(SceneId::SceneAdv);
+}
+
+bool Manager::IsSceneAdv() { return SceneManager::IsLoaded(SceneId::SceneAdv); }
+
+Step Manager::Play(Ref<PlaySetting> setting) {
+  const Ref<AdvCoroutineManager> host = AdvCoroutineManager::Create();
+  const auto main = New<Main>();
+  const auto loader = New<AssetLoader>(host);
+  main->loader = loader;
+  const bool inPlace = setting->IsChat || setting->IsPhone;
+  if (!inPlace) ::Sound::Manager::StopBGM(kMusicFadeOutSeconds);
+  main->Init(setting, host);
+  main->scenarioCode = setting->scenarioCode;
+  co_await loader->LoadAssets(main);
+  co_await main->PlayScript(true);
+  if (!setting->IsChat && setting->menuManager)
+    setting->menuManager->gameObject()->SetActive(false);
+
+  // A story that never loaded, or whose quest failed to start, did not clear its part.
+  Coroutine endPart;
+  if (setting->IsFromQuest && main->script && !Quest::QuestSystem::IsQuestStartFailed()) {
+    endPart = SceneManager::StartCoroutineByInstance(
+        Quest::QuestSystem::EndPartScenario(IdOf(setting->scenarioCode)));
+  }
+  if (!inPlace) ::Sound::Manager::StopBGM(kMusicStopSeconds, true);
+  ::Sound::Manager::StopAllSE();
+  ::Sound::Manager::StopVoice();
+  co_await main->UnloadResources();
+  loader->Destroy();
+  Destroy(host->gameObject());
+  setting->IsFinished = true;
+  if (endPart) co_await endPart;
+}
+
+Step Manager::ScenarioStartApi(std::string scenarioCode,
+                               Action<Shared<Network::Response::Parameter>> callback, bool bAsync,
+                               std::string prevChatScenarioCode) {
+  const int scenarioId = IdOf(scenarioCode);
+  if (scenarioId == 0) {
+    callback(nullptr);
+    co_return;
+  }
+  auto request = New<Network::Api::ScenarioStart>();
+  request->post_data.scenario.push_back({scenarioId});
+  if (const int prevId = prevChatScenarioCode.empty() ? 0 : IdOf(prevChatScenarioCode)) {
+    request->post_data.scenario.push_back({prevId});
+  }
+  co_await request->Send(bAsync);
+  const auto& reply = request->response_data;
+  const bool succeeded = request->Status == Network::Status::Success;
+  if (succeeded && reply->scenario_save && !reply->scenario_save->list.empty()) {
+    TAVRO::Data::ScenarioSaveDataManager::Set(*reply->scenario_save);
+  }
+  callback(succeeded ? reply->parameter : nullptr);
+}
+
+Step Manager::ScenarioEndApi(std::string scenarioCode, Network::Api::ScenarioEnd::PostData body) {
+  const int scenarioId = IdOf(scenarioCode);
+  if (scenarioId == 0) co_return;
+  auto request = New<Network::Api::ScenarioEnd>();
+  request->post_data = std::move(body);
+  request->post_data.scenario_id = scenarioId;
+  co_await request->Send(true);
+}
+
+Step Manager::ScenarioBreakApi(std::string scenarioCode,
+                               Network::Api::ScenarioBreak::PostData body) {
+  const int scenarioId = IdOf(scenarioCode);
+  if (scenarioId == 0) co_return;
+  auto request = New<Network::Api::ScenarioBreak>();
+  request->post_data = std::move(body);
+  request->post_data.scenario_id = scenarioId;
+  co_await request->Send(false);
+}
+
+Network::Api::ScenarioEnd::ScenarioValue ScenarioValueFactory::ScenarioEndChatData(
+    const Data::ChatData::Data& chatData) {
+  return {std::string(ChatDataKey), engine::ToJson(chatData)};
+}
+
+Network::Api::ScenarioBreak::ScenarioValue ScenarioValueFactory::ScenarioBreakChatData(
+    const Data::ChatData::Data& chatData) {
+  return {std::string(ChatDataKey), engine::ToJson(chatData)};
+}
+
+Shared<Data::ChatData::Data> ScenarioValueFactory::GetChatData(
+    const Shared<Network::Response::ScenarioSave::List>& scenarioSave) {
+  return scenarioSave ? Data::ChatData::FromScenarioSave(*scenarioSave) : nullptr;
+}
+
+}  // namespace TAVRO::Adv

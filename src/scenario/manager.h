@@ -1,0 +1,60 @@
+// The one way into the scenario player.
+//
+//   Manager::PlayWithScene("main_01_01", SceneId::ScenePrologue, true);   // a story, then a scene
+//
+//   auto setting = New<PlaySetting>();                                    // a chat or call in
+//   place setting->scenarioCode = "ch082001"; setting->menuManager = menu; setting->IsChat = true;
+//   co_await Manager::Play(setting);
+#pragma once
+
+#include <string>
+
+#include "net/api/scenario.h"
+#include "scenario/play_setting.h"
+
+namespace TAVRO::Adv {
+
+class AssetLoader;
+class Main;
+
+class Manager {
+ public:
+  /// The tag of everything a play loads.
+  static constexpr std::string_view AssetTag = "adv";
+
+  /// False, and nothing else, for an id without a master row.
+  static bool PlayFromQuest(int scenarioId, SceneId nextScene);
+  static bool PlayFromJob(int scenarioId, SceneId nextScene, std::string jobCode);
+  static bool PlayWithScene(int scenarioId, SceneId nextScene, bool bRevival);
+  static void PlayWithScene(std::string scenarioCode, SceneId nextScene, bool bParameter);
+  /// Loads the scenario scene, which plays the setting and then loads its `nextScene`.
+  static void PlayWithScene(Ref<PlaySetting> setting);
+
+  /// Plays to the end and then sets `IsFinished`. Each play runs on a step host of its own.
+  static Step Play(Ref<PlaySetting> setting);
+
+  static bool IsSceneAdv();
+
+  /// Reports the start; `callback` runs when the reply is in, whatever it says, with that reply's
+  /// parameters (none after a failure).
+  static Step ScenarioStartApi(std::string scenarioCode,
+                               Action<Shared<Network::Response::Parameter>> callback, bool bAsync,
+                               std::string prevChatScenarioCode);
+  static Step ScenarioEndApi(std::string scenarioCode, Network::Api::ScenarioEnd::PostData body);
+  static Step ScenarioBreakApi(std::string scenarioCode,
+                               Network::Api::ScenarioBreak::PostData body);
+};
+
+/// Packs a chat log into the scenario value that travels with the end and break reports.
+struct ScenarioValueFactory {
+  static constexpr std::string_view ChatDataKey = Data::ChatData::kScenarioValueKey;
+
+  static Network::Api::ScenarioEnd::ScenarioValue ScenarioEndChatData(
+      const Data::ChatData::Data& chatData);
+  static Network::Api::ScenarioBreak::ScenarioValue ScenarioBreakChatData(
+      const Data::ChatData::Data& chatData);
+  static Shared<Data::ChatData::Data> GetChatData(
+      const Shared<Network::Response::ScenarioSave::List>& scenarioSave);
+};
+
+}  // namespace TAVRO::Adv

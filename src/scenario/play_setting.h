@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+#include "core/scene/scene_id.h"
+#include "scenario/data/chat_data.h"
+
+namespace TAVRO::SceneTouch::UI {
+class TouchMessageBoxUI;
+}
+
+namespace TAVRO::Adv {
+
+class MenuManager;
+class CharacterManager;
+class BgManager;
+class TitleView;
+
+/// The request to play one scenario, and the handle of the play while it runs. The caller fills
+/// the code and the flags; a play in the scenario scene fills the scene objects itself, a chat or
+/// call played in place brings its own menu (and room or call view).
+class PlaySetting : public Object {
+ public:
+  std::string scenarioCode;
+  /// The chat shown last in the talk history, reported with the start.
+  std::string prevChatScenarioCode;
+  /// Loaded after a play in the scenario scene; Invalid stays there.
+  SceneId nextScene = SceneId::Invalid;
+
+  Ref<BgManager> bgManager;
+  Ref<Transform> transCharaRoot;
+  Ref<Transform> transDirectionRoot;
+  Ref<Transform> transUIRoot;
+  Ref<MenuManager> menuManager;
+  Ref<SceneTouch::UI::TouchMessageBoxUI> messageBox;
+  Ref<CharacterManager> charaManager;
+  Ref<TitleView> titleView;
+  Ref<GameObject> widItemPrefab;
+
+  /// The chat log that the chat commands write, reported at the end.
+  Shared<Data::ChatData::Data> chatData;
+
+  bool IsFinishRequest = false;
+  bool IsFinished = false;
+  bool IsPhoneSkip = false;
+  /// Runs once, before the first row.
+  Action<> WillFirstCommand;
+  bool IsFromQuest = false;
+  bool IsChat = false;
+  bool IsChatHistory = false;
+  bool IsChatEnd = false;
+  bool IsPhone = false;
+  bool IsRestoreScene = false;
+  /// The end report carries the scenario parameters.
+  bool IsParameter = false;
+  std::string JobCode;
+  bool bRevival = false;
+  std::string currentStillCardCode;
+
+  bool IsPause() const { return _isPause; }
+  void SetPause(bool pause) { _isPause = pause; }
+
+ private:
+  bool _isPause = false;
+};
+
+}  // namespace TAVRO::Adv

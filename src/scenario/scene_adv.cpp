@@ -1,0 +1,63 @@
+#include "scenario/scene_adv.h"
+
+#include "core/input/back_button_manager.h"
+#include "core/scene/restart.h"
+#include "core/scene/scene_manager.h"
+#include "data/play_saves/scenario_save_data_manager.h"
+#include "scenario/manager.h"
+#include "scenario/menu/menu_manager.h"
+#include "scenario/stage/bg_manager.h"
+#include "scenario/stage/character_manager.h"
+
+namespace TAVRO::Adv {
+namespace {
+
+Ref<PlaySetting>& Setting() {
+  static Ref<PlaySetting> setting;
+  return setting;
+}
+
+}  // namespace
+
+COMPONENT(Adv::SceneAdv)
+
+Ref<PlaySetting> SceneAdv::CurrentSetting() { return Setting(); }
+void SceneAdv::SetCurrentSetting(Ref<PlaySetting> setting) { Setting() = std::move(setting); }
+
+void SceneAdv::closeAction() {
+  if (Setting()) Setting()->IsFinishRequest = true;
+}
+
+void SceneAdv::OnEnable() { BackButtonManager::SetBackAction({this, &SceneAdv::closeAction}); }
+
+void SceneAdv::OnDisable() { BackButtonManager::DelItemBackAction({this, &SceneAdv::closeAction}); }
+
+// Only its own: the next play's setting is already waiting while this scene is unloaded.
+void SceneAdv::OnDestroy() {
+  if (Setting() == played) Setting() = nullptr;
+}
+
+void SceneAdv::Start() { StartCoroutine(Run()); }
+
+Step SceneAdv::Run() {
+  messageBox->gameObject()->SetActive(false);
+  const Ref<PlaySetting> setting = Setting();
+  if (!setting) co_return;
+  played = setting;
+  setting->bgManager = bgManager;
+  setting->transCharaRoot = transCharaRoot;
+  setting->transDirectionRoot = transDirectionRoot;
+  setting->transUIRoot = transUIRoot;
+  setting->menuManager = menuManager;
+  setting->messageBox = messageBox;
+  setting->charaManager = charaManager;
+  setting->widItemPrefab = widItemPrefab;
+  co_await Manager::Play(setting);
+  TAVRO::Data::ScenarioSaveDataManager::Clear();
+  if (setting->nextScene != SceneId::Invalid) {
+    OrbisUtil::Scene::SceneManager::Load(setting->nextScene);
+  }
+  if (Setting() == setting) Setting() = nullptr;
+}
+
+}  // namespace TAVRO::Adv

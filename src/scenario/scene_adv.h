@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/scene/scene_base.h"
+#include "scenario/play_setting.h"
+#include "touch/message_box/touch_message_box_ui.h"
+
+namespace TAVRO::Adv {
+
+class MenuManager;
+class CharacterManager;
+class BgManager;
+
+/// The root of the story scene: it plays the setting that the entry left and then loads the
+/// setting's next scene.
+class SceneAdv : public OrbisUtil::Scene::SceneBase {
+ public:
+  static Ref<PlaySetting> CurrentSetting();
+  static void SetCurrentSetting(Ref<PlaySetting> setting);
+
+  /// The back key ends the story at its next row.
+  void closeAction();
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  Step Run();
+
+  Ref<GameObject> widItemPrefab;
+  Ref<BgManager> bgManager;
+  Ref<Transform> transCharaRoot;
+  Ref<Transform> transDirectionRoot;
+  Ref<Transform> transUIRoot;
+  Ref<MenuManager> menuManager;
+  Ref<SceneTouch::UI::TouchMessageBoxUI> messageBox;
+  Ref<CharacterManager> charaManager;
+  Weak<PlaySetting> played;
+  FIELDS(SceneAdv, widItemPrefab, bgManager, transCharaRoot, transDirectionRoot, transUIRoot,
+         menuManager, messageBox, charaManager)
+};
+
+}  // namespace TAVRO::Adv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/reflect/enum.h"
+#include "scenario/script/script_data.h"
+
+namespace TAVRO::Adv {
+
+ENUM(IfCondition, None = 0, Equal = 1, Greater = 2, Less = 3, GEQ = 4, LEQ = 5)
+
+/// The tests of one `if` group, joined by or. One per play, reused by every group.
+class Condition {
+ public:
+  struct Data {
+    int currentNum = 0;
+    IfCondition cond = IfCondition::None;
+    int num = 0;
+    bool Result() const;
+  };
+
+  void Init(int jumpId);
+  void Add(int currentNum, IfCondition cond, int num);
+  /// Jumps to `jumpId` unless one test holds.
+  void Execute(ScriptData& script) const;
+
+ private:
+  std::vector<Data> datas;
+  int jumpId = 0;
+};
+
+/// "+5" adds, "-3" subtracts, anything else replaces; text that does not parse counts as 0.
+struct Calc {
+  static int Execute(int leftArg, std::string_view text);
+};
+
+}  // namespace TAVRO::Adv

@@ -1,0 +1,276 @@
+#include "scenario/script_runner.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/sound/sound_manager.h"
+#include "core/fade/fade.h"
+#include "core/scene/scene_manager.h"
+#include "data/save/save_data.h"
+#include "platform/analytics/event_manager.h"
+#include "scenario/commands/base.h"
+#include "scenario/manager.h"
+#include "scenario/menu/menu_manager.h"
+#include "scenario/message.h"
+#include "scenario/select/select_manager.h"
+#include "scenario/stage/adv_coroutine_manager.h"
+#include "scenario/stage/asset_loader.h"
+#include "scenario/stage/character_manager.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/text/message_utility.h"
+
+namespace TAVRO::Adv {
+namespace {
+
+using Common::Loading::LoadingManager;
+
+void CrashlyticsSetCustomKey(std::string_view key, std::string_view value) {
+  Util::Ad::Event::Manager::CrashlyticsSetCustomKey(key, value);
+}
+
+constexpr float kFadeInSeconds = 0.5f;
+/// Rows that never wait (a label and a jump that meet, say) still give the frame back this often.
+constexpr int kRowsPerFrame = 64;
+
+constexpr std::array kLanguageKeywords = {"sns_text", "phone_text", "text", "text_2character",
+                                          "still_text"};
+
+}  // namespace
+
+void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost) {
+  PlaySetting = std::move(setting);
+  host = std::move(stepHost);
+  ChapterData = MakeShared<Data::Chapter>();
+  Condition = MakeShared<Adv::Condition>();
+  SelectManager = New<Select::Manager>(PlaySetting);
+  TextLanguageId = TAVRO::Data::SaveData::Instance().userData.LanguageId();
+  Message = New<Adv::Message>(this, PlaySetting ? PlaySetting->messageBox : nullptr);
+  Message->Disable();
+  const Ref<MenuManager> menu = Menu();
+  if (!menu) return;
+  if (!PlaySetting->IsChat && !PlaySetting->IsPhone) menu->gameObject()->SetActive(true);
+  menu->Init(PlaySetting, host);
+}
+
+Ref<MenuManager> Main::Menu() const { return PlaySetting ? PlaySetting->menuManager : nullptr; }
+
+bool Main::IsCommandAbort() const {
+  if (!PlaySetting) return false;
+  const Ref<MenuManager> menu = Menu();
+  return PlaySetting->IsFinishRequest || (menu && menu->IsSkip);
+}
+
+void Main::SetExistParameterCode() {
+  const auto collect = [&](const ScriptData& from) {
+    for (const Command& cmd : from.commands) {
+      if (cmd.commandName != "set_parameter" || cmd.args[0].empty()) continue;
+      const std::string code = cmd.args[0].substr(1);
+      if (std::ranges::find(*parameterCodes, code) == parameterCodes->end()) {
+        parameterCodes->push_back(code);
+      }
+    }
+  };
+  if (script) collect(*script);
+  for (const auto& [code, sub] : subScripts) collect(*sub);
+}
+
+void Main::SetScenarioLanguage() {
+  for (const Command& cmd : script->commands) {
+    if (std::ranges::find(kLanguageKeywords, cmd.commandName) == kLanguageKeywords.end()) continue;
+    TextLanguageId = Common::MessageUtility::GetLanguageInText(cmd.args[3]);
+    return;
+  }
+}
+
+void Main::InitParameters(const Shared<Network::Response::Parameter>& parameter) {
+  SetExistParameterCode();
+  if (parameter) {
+    for (const auto& row : parameter->list)
+      ChapterData->parameter.Set(row->code, row->value, row->id);
+  }
+  for (const std::string& code : *parameterCodes) ChapterData->parameter.Set(code, -1, 0);
+}
+
+void Main::OnStartReply(bool bMainScript, Shared<Network::Response::Parameter> parameter) {
+  if (bMainScript) InitParameters(parameter);
+  startReplied = true;
+}
+
+Step Main::WaitForStartReply() {
+  while (!startReplied) co_await NextFrame();
+}
+
+Step Main::PlayScript(bool bMainScript) {
+  if (!script) {
+    Util::Ad::Event::Manager::CrashlyticsLog(
+        "[TAVRO.Adv.Main.PlayScript] script == null. scenarioCode=" + scenarioCode);
+    co_return;
+  }
+  playing->insert(scenarioCode);
+  script->Init();
+  SetScenarioLanguage();
+  startReplied = false;
+  LoadingManager::SetSimpleLoading(true, false, true, true);
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Manager::ScenarioStartApi(
+      scenarioCode,
+      {this,
+       [this, bMainScript](Shared<Network::Response::Parameter> parameter) {
+         OnStartReply(bMainScript, std::move(parameter));
+       }},
+      PlaySetting->IsFromQuest, PlaySetting->prevChatScenarioCode));
+  SelectManager->currentScript = script;
+  script->Progress = 0;
+  loader->IsDownloadStartable = true;
+  co_await ::UI::Fade::In(kFadeInSeconds);
+  LoadingManager::SetSimpleLoading(false);
+
+  co_await RunRows(bMainScript);
+
+  Coroutine endReport;
+  if (!PlaySetting->IsChat) {
+    co_await WaitForStartReply();
+    endReport = OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+        Manager::ScenarioEndApi(scenarioCode, EndReportBody(bMainScript)));
+  }
+  if (bMainScript) {
+    CrashlyticsSetCustomKey("Scenario Code", "");
+    CrashlyticsSetCustomKey("Command ID", "");
+  }
+  playing->erase(scenarioCode);
+  if (endReport) co_await endReport;
+}
+
+Step Main::RunRows(bool /*bMainScript*/) {
+  const Ref<MenuManager> menu = Menu();
+  int rowsThisFrame = 0;
+  int64_t frame = Time::frameCount();
+  while (script->CurrentCommand() && !IsCommandAbort()) {
+    if (PlaySetting->IsPause()) {
+      co_await NextFrame();
+      continue;
+    }
+    if (!startReplied && ScriptData::IsApiWaitCommand(script->CurrentCommand())) {
+      LoadingManager::SetSimpleLoading(true, false, true, true);
+      co_await WaitForStartReply();
+      if (!PlaySetting->IsRestoreScene) LoadingManager::SetSimpleLoading(false);
+    }
+    if (PlaySetting->WillFirstCommand) {
+      const Action<> first = PlaySetting->WillFirstCommand;
+      PlaySetting->WillFirstCommand = nullptr;
+      first();
+    }
+    const Command* cmd = script->CurrentCommand();
+    if (cmd && cmd->id >= 1) {
+      const Coroutine row = host->StartCoroutine(ExecuteCommand(*cmd, false, false));
+      while (bCommandExecuting && row.IsRunning()) {
+        if (IsCommandAbort()) {
+          row.Stop();
+          break;
+        }
+        co_await NextFrame();
+      }
+      bCommandExecuting = false;
+    }
+    ++script->Progress;
+    if (Time::frameCount() != frame) {
+      frame = Time::frameCount();
+      rowsThisFrame = 0;
+    } else if (++rowsThisFrame >= kRowsPerFrame) {
+      co_await NextFrame();
+    }
+  }
+}
+
+Step Main::ExecuteCommand(Command cmd, bool bOutside, bool bSetExecuted) {
+  CrashlyticsSetCustomKey("Scenario Code", scenarioCode);
+  CrashlyticsSetCustomKey("Command ID", std::to_string(cmd.id));
+  Command* row = script ? script->GetById(cmd.id) : nullptr;
+  if (row && row->IsExecuted) co_return;
+  const Ref<Commands::Base> command = CommandList::CreateInstance(cmd.commandName);
+  if (!command) co_return;
+  if (!bOutside) bCommandExecuting = true;
+  command->Init(this);
+  command->SetCommand(cmd);
+  co_await command->Exec();
+  if (!bOutside) bCommandExecuting = false;
+  // The row is looked up again: a command may have replaced the script's rows meanwhile.
+  if (bSetExecuted && script) {
+    if (Command* ran = script->GetById(cmd.id)) ran->IsExecuted = true;
+  }
+}
+
+Network::Api::ScenarioEnd::PostData Main::EndReportBody(bool bMainScript) const {
+  Network::Api::ScenarioEnd::PostData body;
+  if (const auto& chat = PlaySetting->chatData) {
+    body.scenario_value.push_back(ScenarioValueFactory::ScenarioEndChatData(*chat));
+    body.last_message = chat->GetLastMessage();
+  }
+  body.progress = script->Progress;
+  const Ref<MenuManager> menu = Menu();
+  body.is_skip = menu && menu->IsSkip ? 1 : 0;
+  if (body.is_skip) return body;
+  if (bMainScript && PlaySetting->IsParameter) {
+    for (const auto& entry : ChapterData->parameter.Datas()) {
+      body.parameter.push_back({entry.parameterId, entry.num});
+    }
+  }
+  for (const int id : SelectManager->SelectedId) body.select.push_back({id});
+  return body;
+}
+
+Step Main::PlaySubscript(std::string code) {
+  const auto found = subScripts.find(code);
+  if (found == subScripts.end() || playing->contains(code)) co_return;
+  const Ref<Main> sub = New<Main>();
+  sub->scenarioCode = code;
+  sub->script = found->second;
+  sub->loader = loader;
+  sub->PlaySetting = PlaySetting;
+  sub->host = host;
+  sub->ChapterData = ChapterData;
+  sub->Condition = Condition;
+  sub->Message = Message;
+  sub->TextLanguageId = TextLanguageId;
+  sub->parameterCodes = parameterCodes;
+  sub->playing = playing;
+  sub->SelectManager = New<Select::Manager>(PlaySetting);
+  co_await sub->PlayScript(false);
+}
+
+Step Main::UnloadResources() {
+  if (PlaySetting && PlaySetting->charaManager) PlaySetting->charaManager->RemoveAll();
+  co_return;
+}
+
+Step Main::WaitForSeconds(float seconds) {
+  while (seconds >= 0 && !IsCommandAbort()) {
+    co_await NextFrame();
+    if (!PlaySetting->IsPause()) seconds -= Time::deltaTime();
+  }
+}
+
+Step Main::WaitForSecondsForChat(float seconds) {
+  const Ref<MenuManager> menu = Menu();
+  const auto isFast = [&] { return menu && menu->CurrentAutoPlayType == AutoPlayType::Fast; };
+  while (seconds >= 0 && !isFast()) {
+    co_await NextFrame();
+    if (IsCommandAbort()) co_return;
+    if (!PlaySetting->IsPause()) seconds -= Time::deltaTime();
+  }
+}
+
+Step Main::WaitForSecondsForChatWriting(float seconds) {
+  const Ref<MenuManager> menu = Menu();
+  const auto isAuto = [&] { return menu && menu->CurrentAutoPlayType != AutoPlayType::Off; };
+  while (seconds >= 0 && !isAuto()) {
+    co_await NextFrame();
+    if (IsCommandAbort()) co_return;
+    if (!PlaySetting->IsPause()) seconds -= Time::deltaTime();
+  }
+}
+
+void Main::PlayVoice(const std::string& voiceId, const Ref<AudioClip>& clip) {
+  if (clip) ::Sound::Manager::PlayVoice(voiceId, clip, false);
+}
+
+}  // namespace TAVRO::Adv

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "net/api/scenario.h"
+#include "net/enums/account.h"
+#include "scenario/data/chapter.h"
+#include "scenario/play_setting.h"
+#include "scenario/script/condition.h"
+#include "scenario/script/script_data.h"
+
+namespace TAVRO::Adv {
+
+class AssetLoader;
+class Message;
+class AdvCoroutineManager;
+namespace Select {
+class Manager;
+}
+
+/// The runner of one script: it walks the rows, makes a command object for each and waits for it,
+/// and reports the start and the end. A sub-script runs in a second runner that shares the stage.
+class Main : public Object {
+ public:
+  std::string scenarioCode;
+  Shared<ScriptData> script;
+  std::map<std::string, Shared<ScriptData>> subScripts;
+  Ref<AssetLoader> loader;
+  Shared<Data::Chapter> ChapterData;
+  Ref<Select::Manager> SelectManager;
+  Ref<Adv::PlaySetting> PlaySetting;
+  Ref<Adv::Message> Message;
+  Shared<Adv::Condition> Condition;
+  /// The play's step host, on which every command step runs.
+  Ref<AdvCoroutineManager> host;
+  Network::LanguageId TextLanguageId = Network::LanguageId::Japanese;
+  /// The parameter codes that this script and its sub-scripts set.
+  Shared<std::vector<std::string>> parameterCodes = MakeShared<std::vector<std::string>>();
+  bool bCommandExecuting = false;
+
+  void Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost);
+  /// The command loop, then the end report.
+  Step PlayScript(bool bMainScript);
+  /// Plays a sub-script of this play to its end; a code that was not loaded does nothing.
+  Step PlaySubscript(std::string code);
+  Step ExecuteCommand(Command cmd, bool bOutside, bool bSetExecuted);
+  void SetExistParameterCode();
+  void SetScenarioLanguage();
+  Step UnloadResources();
+
+  /// Counts only unpaused time, and ends at once on an abort. A wait of 0 lasts one frame.
+  Step WaitForSeconds(float seconds);
+  /// The same, ending early in Fast auto.
+  Step WaitForSecondsForChat(float seconds);
+  /// The same, ending early in any auto mode.
+  Step WaitForSecondsForChatWriting(float seconds);
+  void PlayVoice(const std::string& voiceId, const Ref<AudioClip>& clip);
+
+  /// A finish request, a skip, or an ignored call: every wait stops.
+  bool IsCommandAbort() const;
+  Ref<MenuManager> Menu() const;
+
+ private:
+  Step RunRows(bool bMainScript);
+  Step WaitForStartReply();
+  Network::Api::ScenarioEnd::PostData EndReportBody(bool bMainScript) const;
+  void InitParameters(const Shared<Network::Response::Parameter>& parameter);
+  void OnStartReply(bool bMainScript, Shared<Network::Response::Parameter> parameter);
+
+  bool startReplied = false;
+  /// Scripts being played, this one and those above it: a script that runs itself plays nothing.
+  Shared<std::set<std::string>> playing = MakeShared<std::set<std::string>>();
+};
+
+}  // namespace TAVRO::Adv

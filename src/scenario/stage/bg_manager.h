@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/behaviour/behaviour_base.h"
+#include "engine/ui/graphics/image.h"
+
+namespace TAVRO::Adv {
+
+class AssetLoader;
+
+/// The story's background: the front view shows it, the back view holds a copy for the shakes.
+class BgManager : public BehaviourBase {
+ public:
+  NESTED_ENUM(Order, Back = 0, Front = 1)
+
+  /// Fades the background in over `fadeTime`; one that cannot be loaded leaves the old one.
+  Step Load(Ref<AssetLoader> loader, std::string bgId, float fadeTime);
+  Ref<Image> View(Order order) const;
+
+ private:
+  std::vector<Ref<Image>> views;
+  std::string prevBgId;
+  FIELDS(BgManager, views)
+};
+
+}  // namespace TAVRO::Adv

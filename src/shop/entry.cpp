@@ -1,0 +1,19 @@
+#include "shop/entry.h"
+
+#include "engine/base/format.h"
+#include "engine/ui/text/text_locale.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::Shop {
+
+engine::StepOf<bool> ShopShortageController::ShortageProc(int shortage) {
+  using engine::TextLocale;
+  const engine::Ref<engine::Component> dialog = Modal::ModalManager::Open1ButtonM(
+      TextLocale::Resolve("SHOP_SHORTAGE_TITLE"),
+      engine::Format(TextLocale::Resolve("SHOP_SHORTAGE_TEXT"), shortage),
+      TextLocale::Resolve("SHOP_SHORTAGE_CANCEL"), {engine::kNoOwner, [] {}});
+  while (dialog) co_await engine::NextFrame();
+  co_return true;
+}
+
+}  // namespace TAVRO::Shop

@@ -1,0 +1,60 @@
+#include "title/dialogs/modal_code.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::SceneTitle {
+namespace {
+
+using Localize::LocalizeManager;
+
+}  // namespace
+
+COMPONENT(CodeInput)
+COMPONENT(ModalCode)
+
+void CodeInput::Init(std::string label, int characterLimit) {
+  SetText(textInfo, std::move(label));
+  if (inputField) inputField->characterLimit = characterLimit;
+}
+
+void ModalCode::Awake() {
+  UIBase::Awake();
+  if (buttonCancel) {
+    buttonCancel->Init(LocalizeManager::Get("TITLE_INHERIT_IDPASS_CLOSE"),
+                       {this, [this] { StartCoroutine(Close()); }}, true);
+  }
+  if (buttonOk)
+    buttonOk->Init(LocalizeManager::Get("TITLE_INHERIT_IDPASS_INHERIT"), {this, &ModalCode::OnOk});
+  if (inputId) inputId->Init(LocalizeManager::Get("TITLE_INHERIT_IDPASS_CODE"), kIdLimit);
+  if (inputPass)
+    inputPass->Init(LocalizeManager::Get("TITLE_INHERIT_IDPASS_PASSWORD"), kPasswordLimit);
+}
+
+void ModalCode::OnEnable() { BackButtonManager::SetBackAction({this, &ModalCode::OnBack}); }
+
+void ModalCode::OnDisable() { BackButtonManager::DelBackAction({this, &ModalCode::OnBack}); }
+
+Step ModalCode::Open() {
+  if (anmInOut) co_await anmInOut->In();
+}
+
+Step ModalCode::Close() {
+  if (anmInOut) co_await anmInOut->Out();
+  Destroy(gameObject());
+}
+
+void ModalCode::OnOk() {
+  const std::string id = inputId ? inputId->Text() : "";
+  const std::string pass = inputPass ? inputPass->Text() : "";
+  if (id.empty() || pass.empty()) {
+    Modal::ModalManager::Open1Button(Modal::Size::S, "",
+                                     LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT"),
+                                     LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_CLOSE"), {});
+    return;
+  }
+  OnTakeover(id, pass);
+}
+
+}  // namespace TAVRO::SceneTitle

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "core/animation/animation_in_out.h"
+#include "core/ui/text/text_button.h"
+#include "core/ui/ui_base.h"
+#include "net/enums/account.h"
+
+namespace TAVRO::SceneTitle {
+
+/// The choice of the game's language. Choosing saves it, shows every text in it and closes.
+class ModalLanguage : public UIBase {
+ public:
+  /// With `bSameSelectEnable` the language in use may be chosen again; with `bSetBackAction` the
+  /// back key keeps it and closes.
+  Step Open(bool bSameSelectEnable, bool bSetBackAction);
+  Step Close();
+  void Changed(Network::LanguageId languageId);
+
+  Action<> OnChanged;
+
+ private:
+  void OnBackButton();
+
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
+  /// In the order of Japanese, English, Traditional Chinese and Korean.
+  std::vector<Ref<::UI::TextButton>> languageButtons;
+  OptionalRef<Text> textTitle;
+  FIELDS(ModalLanguage, anmInOut, languageButtons, textTitle)
+
+  bool bSetBackAction = false;
+  bool bClosing = false;
+};
+
+/// Shows every text in the saved language.
+void ApplyTextLanguage();
+
+}  // namespace TAVRO::SceneTitle

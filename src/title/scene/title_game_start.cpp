@@ -1,0 +1,156 @@
+#include "title/scene/title_game_start.h"
+
+#include <chrono>
+
+#include "content/bundles/catalogue_records.h"
+#include "content/localize/localize_manager.h"
+#include "core/scene/scene_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "engine/http/web_request.h"
+#include "net/api/quest.h"
+#include "net/meta_data_manager.h"
+#include "net/network_manager.h"
+#include "net/server_config.h"
+#include "title/scene/scene_title.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::SceneTitle {
+namespace {
+
+using Common::Loading::LoadingManager;
+using Localize::LocalizeManager;
+using OrbisUtil::Scene::SceneManager;
+
+struct GameStartState {
+  Coroutine handle;
+  int progressCount = 0;
+  std::string lastText;
+  bool isSetNameNow = false;
+};
+GameStartState& State() { return Global<GameStartState>(); }
+
+/// Times one phase for the network log.
+class PhaseClock {
+ public:
+  void Restart() { begun_ = std::chrono::steady_clock::now(); }
+  void Log(std::string_view phase) const {
+    const auto elapsed = std::chrono::steady_clock::now() - begun_;
+    Network::NetworkManager::AddNetworkLog(
+        phase, std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+  }
+
+ private:
+  std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
+};
+
+Coroutine StartOnHost(Step step) { return SceneManager::StartCoroutineByInstance(std::move(step)); }
+
+}  // namespace
+
+Coroutine& TitleGameStart::Handle() { return State().handle; }
+int TitleGameStart::ProgressCount() { return State().progressCount; }
+const std::string& TitleGameStart::LastText() { return State().lastText; }
+bool TitleGameStart::IsSetNameNow() { return State().isSetNameNow; }
+void TitleGameStart::SetIsSetNameNow(bool flag) { State().isSetNameNow = flag; }
+
+void TitleGameStart::SetProgressText(std::string text) {
+  if (!IsSetNameNow()) LoadingManager::SetProgressText(text);
+  State().lastText = std::move(text);
+}
+
+void TitleGameStart::AddProgressCount() {
+  if (!IsSetNameNow()) LoadingManager::AddProgressCount();
+  ++State().progressCount;
+}
+
+Step TitleGameStart::ProcsForGameStart() {
+  State().progressCount = 0;
+  const Coroutine apis = StartOnHost(FirstBootApis());
+  const Coroutine assets = StartOnHost(LoadAssets());
+  SetProgressText(LocalizeManager::Get("LOADING_TEXT_METADATA"));
+  co_await apis;
+  SetProgressText(LocalizeManager::Get("LOADING_TEXT_LOADASSET"));
+  co_await assets;
+  if (const Ref<SceneTitle> title = SceneTitle::Current()) {
+    title->isFinishedProcessForGameStart = true;
+  }
+}
+
+Step TitleGameStart::FirstBootApis() {
+  PhaseClock clock;
+  co_await Data::MetaDataManager::Load(false, "");
+  clock.Log("metadata load");
+  AddProgressCount();
+
+  const Coroutine purchase = StartOnHost(InitPurchase());
+  const Coroutine cards =
+      StartOnHost(Data::CardDataManager::CallCardGet(Network::QueueType::LessOnlyAsync));
+  const Coroutine chapters = StartOnHost(QuestGetChapter());
+
+  SetProgressText(LocalizeManager::Get("LOADING_TEXT_CARDGET"));
+  clock.Restart();
+  co_await cards;
+  clock.Log("co card/get");
+  AddProgressCount();
+
+  SetProgressText(LocalizeManager::Get("LOADING_TEXT_QUESTGETCHAPTER"));
+  clock.Restart();
+  co_await chapters;
+  clock.Log("co quest/getChapter");
+  AddProgressCount();
+
+  SetProgressText(LocalizeManager::Get("LOADING_TEXT_INITPURCHASE"));
+  clock.Restart();
+  co_await purchase;
+  clock.Log("co InitPurchase");
+  AddProgressCount();
+}
+
+// The store set-up and the quest feature's chapter request stand in here until those are built.
+Step TitleGameStart::InitPurchase() {
+  PhaseClock clock;
+  co_await NextFrame();
+  clock.Log("InitPurchase");
+}
+
+Step TitleGameStart::QuestGetChapter() {
+  co_await New<Network::Api::QuestGetChapter>()->Send(Network::QueueType::LessOnlyAsync);
+}
+
+Step TitleGameStart::LoadAssets() {
+  co_await DownloadAssetbundleManifest();
+  co_await DownloadFile(std::string(OrbisUtil::kAssetListName));
+  // The localisation, voice, motion and call-name tables load side by side.
+  const Coroutine localize = StartOnHost(LoadLocalize());
+  co_await localize;
+  for (int table = 0; table < 4; ++table) AddProgressCount();
+}
+
+Step TitleGameStart::DownloadAssetbundleManifest() {
+  const std::string name =
+      fmt::format("{}/{}", AssetBundles::kPlatformName, AssetBundles::kManifestName);
+  while (true) {
+    const auto request = WebRequest::Get(Network::ServerConfig::AssetUrl() + name);
+    request->Send();
+    co_await Until([&] { return request->isDone(); });
+    if (request->result() == WebRequest::Result::Success) co_return;
+    const Ref<Component> dialog = Modal::ModalManager::Open1ButtonM(
+        LocalizeManager::Get("NETWORK_00001"), LocalizeManager::Get("NETWORK_00003"),
+        LocalizeManager::Get("NETWORK_00004"), {});
+    co_await While([&] { return static_cast<bool>(dialog); });
+  }
+}
+
+Step TitleGameStart::DownloadFile(std::string name) {
+  const auto request = WebRequest::Get(Network::ServerConfig::AssetUrl() + name);
+  request->Send();
+  co_await Until([&] { return request->isDone(); });
+}
+
+Step TitleGameStart::LoadLocalize() {
+  LocalizeManager::LoadFromResources();
+  co_return;
+}
+
+}  // namespace TAVRO::SceneTitle

@@ -1,0 +1,50 @@
+#include "title/view/opening_movie_manager.h"
+
+#include <filesystem>
+
+#include "data/save/save_data.h"
+#include "engine/http/web_request.h"
+#include "net/server_config.h"
+
+namespace TAVRO::SceneTitle {
+namespace {
+
+struct MovieDownload {
+  bool running = false;
+};
+bool& Downloading() { return Global<MovieDownload>().running; }
+
+std::string FileName() {
+  return fmt::format("Opening_{}.mp4", EnumName(Data::SaveData::Instance().userData.LanguageId()));
+}
+
+}  // namespace
+
+bool OpeningMovieManager::IsDownloading() { return Downloading(); }
+
+std::string OpeningMovieManager::Url() {
+  return Network::ServerConfig::AssetUrl() + "movie/" + FileName();
+}
+
+Path OpeningMovieManager::LocalPath() { return DataDir() / "movie" / FileName(); }
+
+bool OpeningMovieManager::Exists() { return std::filesystem::exists(LocalPath()); }
+
+Step OpeningMovieManager::Download() {
+  if (Exists() || IsDownloading()) co_return;
+  Downloading() = true;
+  const Path path = LocalPath();
+  const auto request = WebRequest::Get(Url());
+  request->Send();
+  co_await Until([&] { return request->isDone(); });
+  // A failed download leaves no file, and the next start tries again.
+  if (request->result() == WebRequest::Result::Success) {
+    try {
+      WriteFile(path, request->data());
+    } catch (const FileError&) {
+    }
+  }
+  Downloading() = false;
+}
+
+}  // namespace TAVRO::SceneTitle

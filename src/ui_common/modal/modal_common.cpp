@@ -1,0 +1,145 @@
+#include "ui_common/modal/modal_common.h"
+
+#include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
+
+namespace TAVRO::Modal {
+
+COMPONENT(ModalCommon)
+COMPONENT(ModalCommonImage)
+
+void ModalCommon::Awake() {
+  if (canvas) {
+    OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, true);
+    CanvasExtension::SetCanvasCamera(canvas);
+    canvas->sortingLayerName = "ModalFront";
+  }
+  if (buttonBg) buttonBg->SetButtonInteractable(false);
+}
+
+void ModalCommon::Start() {
+  bStarted = true;
+  if (IsAutoFinish) waiting = StartCoroutine(WaitAndFinish());
+}
+
+// A scene that suspends itself deactivates its dialogs, which stops their steps and takes their
+// back action; both come back here, or the dialog could never close.
+void ModalCommon::OnEnable() {
+  if (!bStarted || bFinished) return;
+  const auto& stack = BackButtonManager::backActions();
+  if (closeAction && std::find(stack.begin(), stack.end(), closeAction) == stack.end())
+    BackButtonManager::SetBackAction(closeAction);
+  if (IsAutoFinish && !waiting.IsRunning()) waiting = StartCoroutine(WaitAndFinish());
+}
+
+void ModalCommon::OnDisable() { BackButtonManager::DelBackAction(closeAction); }
+
+void ModalCommon::OnDestroy() {
+  UIBase::OnDestroy();
+  BackButtonManager::DelItemBackAction(closeAction);
+}
+
+Step ModalCommon::WaitAndFinish() {
+  while (!bFinished) co_await NextFrame();
+  co_await Finish();
+}
+
+Step ModalCommon::Finish(Action<> onFinish) {
+  bFinished = true;
+  if (anmInOut) co_await anmInOut->Out();
+  onFinish();
+  Destroy(gameObject());
+}
+
+Action<> ModalCommon::OnClick(Action<> action) {
+  return {this, [this, action] {
+            if (bFinished) return;
+            action();
+            bFinished = true;
+          }};
+}
+
+void ModalCommon::BindBackKey(Action<> action) {
+  closeAction = OnClick(std::move(action));
+  BackButtonManager::SetBackAction(closeAction);
+}
+
+void ModalCommon::SetTitle(std::string title) {
+  if (goTitle) goTitle->SetActive(!title.empty());
+  SetText(textTitle, std::move(title));
+}
+
+void ModalCommon::InitNoButton(std::string title, std::string sentence) {
+  SetTitle(std::move(title));
+  SetText(textSentence, std::move(sentence));
+  SetActive(buttonPositive, false);
+  SetActive(buttonNegative, false);
+}
+
+void ModalCommon::Init1Button(std::string title, std::string sentence, std::string buttonText,
+                              Action<> action, bool bOneShot) {
+  BindBackKey(action);
+  SetTitle(std::move(title));
+  SetText(textSentence, std::move(sentence));
+  if (buttonPositive) buttonPositive->Init(std::move(buttonText), OnClick(action), bOneShot);
+  SetActive(buttonNegative, false);
+}
+
+void ModalCommon::Init2Button(std::string title, std::string sentence,
+                              std::string buttonTextNegative, Action<> actionNegative,
+                              std::string buttonTextPositive, Action<> actionPositive,
+                              bool bOneShotNegative, bool bOneShotPositive,
+                              bool isBackButtonPositive) {
+  BindBackKey(isBackButtonPositive ? actionPositive : actionNegative);
+  SetTitle(std::move(title));
+  SetText(textSentence, std::move(sentence));
+  SetActive(buttonNegative, true);
+  if (buttonNegative) {
+    buttonNegative->Init(std::move(buttonTextNegative), OnClick(actionNegative), bOneShotNegative);
+  }
+  if (buttonPositive) {
+    buttonPositive->Init(std::move(buttonTextPositive), OnClick(actionPositive), bOneShotPositive);
+  }
+}
+
+void ModalCommon::SetBgButtonListener(Action<> action, bool bOneShot) {
+  if (!buttonBg) return;
+  buttonBg->SetButtonInteractable(true);
+  buttonBg->SetButtonListener(OnClick(std::move(action)), bOneShot);
+}
+
+std::optional<std::string> ModalCommon::GetButtonText(bool bPositive) const {
+  const Ref<Button> button = bPositive ? buttonPositive : buttonNegative;
+  if (!button || !button->Text()) return std::nullopt;
+  return button->Text()->text;
+}
+
+bool ModalCommon::isPlayAnim() const { return anmInOut && anmInOut->IsPlaying(); }
+
+void ModalCommonImage::InitImage1Button(std::string title, std::string sentence,
+                                        Ref<Texture> texture, std::string buttonText,
+                                        Action<> action, bool bOneShot) {
+  Init1Button(std::move(title), "", std::move(buttonText), std::move(action), bOneShot);
+  CommonInit(std::move(sentence), std::move(texture));
+}
+
+void ModalCommonImage::InitImage2Button(std::string title, std::string sentence,
+                                        Ref<Texture> texture, std::string buttonTextNegative,
+                                        Action<> actionNegative, std::string buttonTextPositive,
+                                        Action<> actionPositive, bool bOneShotNegative,
+                                        bool bOneShotPositive) {
+  Init2Button(std::move(title), "", std::move(buttonTextNegative), std::move(actionNegative),
+              std::move(buttonTextPositive), std::move(actionPositive), bOneShotNegative,
+              bOneShotPositive, false);
+  CommonInit(std::move(sentence), std::move(texture));
+}
+
+void ModalCommonImage::CommonInit(std::string sentence, Ref<Texture> texture) {
+  SetActive(textSentence, false);
+  SetActive(goTextureRoot, true);
+  SetText(textSentenceTexture, std::move(sentence));
+  SetTexture(image, texture);
+}
+
+}  // namespace TAVRO::Modal

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+
+#include "core/animation/animation_in_out.h"
+#include "core/ui/ui_base.h"
+#include "engine/ui/graphics/canvas.h"
+#include "ui_common/modal/modal_button.h"
+
+namespace TAVRO::Modal {
+
+/// The text dialog: a title, a sentence and up to two buttons, with the back key bound to one of
+/// them. A press runs the caller's action at once, while the dialog still shows; on the next
+/// frame the dialog plays its out clip and destroys itself, unless the caller cleared
+/// IsAutoFinish in the frame it opened it and runs Finish itself.
+class ModalCommon : public UIBase {
+ public:
+  void InitNoButton(std::string title, std::string sentence);
+  void Init1Button(std::string title, std::string sentence, std::string buttonText, Action<> action,
+                   bool bOneShot = true);
+  void Init2Button(std::string title, std::string sentence, std::string buttonTextNegative,
+                   Action<> actionNegative, std::string buttonTextPositive, Action<> actionPositive,
+                   bool bOneShotNegative = true, bool bOneShotPositive = true,
+                   bool isBackButtonPositive = false);
+  /// An empty title hides the title area.
+  void SetTitle(std::string title);
+  /// A tap on the background runs the action and closes the dialog.
+  void SetBgButtonListener(Action<> action, bool bOneShot = true);
+  /// Runs the action, then marks the dialog finished. Once finished it does nothing, so the out
+  /// clip cannot run a second action.
+  Action<> OnClick(Action<> action);
+  /// Plays the out clip, runs `onFinish` and destroys the dialog.
+  Step Finish(Action<> onFinish = nullptr);
+
+  /// Null when that button is missing.
+  std::optional<std::string> GetButtonText(bool bPositive) const;
+  bool isPlayAnim() const;
+  Ref<Canvas> Canvas() const { return canvas; }
+  bool IsFinished() const { return bFinished; }
+
+  bool IsAutoFinish = true;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  OptionalRef<engine::Canvas> canvas;
+  OptionalRef<Button> buttonBg;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
+  OptionalRef<GameObject> goTitle;
+  OptionalRef<Text> textTitle;
+  OptionalRef<Text> textSentence;
+  OptionalRef<Button> buttonPositive;
+  OptionalRef<Button> buttonNegative;
+
+ private:
+  Step WaitAndFinish();
+  void BindBackKey(Action<> action);
+
+  Action<> closeAction;
+  bool bFinished = false;
+  bool bStarted = false;
+  Coroutine waiting;
+  FIELDS(ModalCommon, canvas, buttonBg, anmInOut, goTitle, textTitle, textSentence, buttonPositive,
+         buttonNegative, closeAction, IsAutoFinish)
+};
+
+/// The text dialog with a picture, whose sentence shows beside it.
+class ModalCommonImage : public ModalCommon {
+ public:
+  void InitImage1Button(std::string title, std::string sentence, Ref<Texture> texture,
+                        std::string buttonText, Action<> action, bool bOneShot = true);
+  /// The back key is always the negative button.
+  void InitImage2Button(std::string title, std::string sentence, Ref<Texture> texture,
+                        std::string buttonTextNegative, Action<> actionNegative,
+                        std::string buttonTextPositive, Action<> actionPositive,
+                        bool bOneShotNegative = true, bool bOneShotPositive = true);
+  void CommonInit(std::string sentence, Ref<Texture> texture);
+
+ private:
+  OptionalRef<GameObject> goTextureRoot;
+  OptionalRef<Text> textSentenceTexture;
+  OptionalRef<RawImage> image;
+  FIELDS(ModalCommonImage, goTextureRoot, textSentenceTexture, image)
+};
+
+}  // namespace TAVRO::Modal

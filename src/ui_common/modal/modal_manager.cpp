@@ -1,0 +1,122 @@
+#include "ui_common/modal/modal_manager.h"
+
+#include "core/behaviour/layer.h"
+#include "core/scene/restart.h"
+#include "ui_common/modal/modal_movie_skip.h"
+
+namespace TAVRO::Modal {
+namespace {
+
+constexpr std::string_view kCommonPaths[] = {"Modal/Modal_Common_S", "Modal/Modal_Common_M",
+                                             "Modal/Modal_Common_L"};
+
+}  // namespace
+
+COMPONENT(ModalManager)
+RESET_ON_RESTART(Modal, &ModalManager::RemoveAllModalObjects)
+
+void ModalManager::Awake() {
+  BehaviourSingleton::Awake();
+  if (IsDestroy) return;
+  gameObject()->layer = static_cast<int>(OrbisUtil::Layer::Modal);
+}
+
+Ref<GameObject> ModalManager::CreateFromTemplate(std::string_view path,
+                                                 const Ref<Transform>& parent) {
+  const Ref<GameObject> prefab = Resources::Load<GameObject>(path);
+  if (!prefab) return nullptr;
+  return Instantiate(prefab, parent ? parent : Instance()->transform());
+}
+
+Ref<ModalCommon> ModalManager::CreateCommon(Size size) {
+  const Ref<GameObject> prefab = Resources::Require<GameObject>(kCommonPaths[ToInt(size)]);
+  return Instantiate(prefab, Instance()->transform())->GetComponent<ModalCommon>();
+}
+
+Ref<ModalCommon> ModalManager::OpenNoButton(Size size, std::string title, std::string sentence) {
+  const Ref<ModalCommon> dialog = CreateCommon(size);
+  dialog->InitNoButton(std::move(title), std::move(sentence));
+  Append(dialog->gameObject());
+  return dialog;
+}
+
+Ref<ModalCommon> ModalManager::OpenNoButtonM(std::string title, std::string sentence) {
+  return OpenNoButton(Size::M, std::move(title), std::move(sentence));
+}
+
+Ref<ModalCommon> ModalManager::Open1Button(Size size, std::string title, std::string sentence,
+                                           std::string buttonText, Action<> action, bool bOneShot,
+                                           Ref<Texture> texture) {
+  const Ref<ModalCommon> dialog = CreateCommon(size);
+  const Ref<ModalCommonImage> pictured = dialog.As<ModalCommonImage>();
+  if (pictured && texture) {
+    pictured->InitImage1Button(std::move(title), std::move(sentence), texture,
+                               std::move(buttonText), std::move(action), bOneShot);
+  } else {
+    dialog->Init1Button(std::move(title), std::move(sentence), std::move(buttonText),
+                        std::move(action), bOneShot);
+  }
+  Append(dialog->gameObject());
+  return dialog;
+}
+
+Ref<ModalCommon> ModalManager::Open1ButtonM(std::string title, std::string sentence,
+                                            std::string buttonText, Action<> action,
+                                            bool bOneShot) {
+  return Open1Button(Size::M, std::move(title), std::move(sentence), std::move(buttonText),
+                     std::move(action), bOneShot);
+}
+
+Ref<ModalCommon> ModalManager::Open2Button(Size size, std::string title, std::string sentence,
+                                           std::string buttonTextNegative, Action<> actionNegative,
+                                           std::string buttonTextPositive, Action<> actionPositive,
+                                           bool bOneShotNegative, bool bOneShotPositive,
+                                           Ref<Texture> texture, bool isBackButtonPositive) {
+  const Ref<ModalCommon> dialog = CreateCommon(size);
+  const Ref<ModalCommonImage> pictured = dialog.As<ModalCommonImage>();
+  if (pictured && texture) {
+    pictured->InitImage2Button(std::move(title), std::move(sentence), texture,
+                               std::move(buttonTextNegative), std::move(actionNegative),
+                               std::move(buttonTextPositive), std::move(actionPositive),
+                               bOneShotNegative, bOneShotPositive);
+  } else {
+    dialog->Init2Button(std::move(title), std::move(sentence), std::move(buttonTextNegative),
+                        std::move(actionNegative), std::move(buttonTextPositive),
+                        std::move(actionPositive), bOneShotNegative, bOneShotPositive,
+                        isBackButtonPositive);
+  }
+  Append(dialog->gameObject());
+  return dialog;
+}
+
+Ref<ModalCommon> ModalManager::Open2ButtonM(std::string title, std::string sentence,
+                                            std::string buttonTextNegative, Action<> actionNegative,
+                                            std::string buttonTextPositive, Action<> actionPositive,
+                                            bool bOneShotNegative, bool bOneShotPositive) {
+  return Open2Button(Size::M, std::move(title), std::move(sentence), std::move(buttonTextNegative),
+                     std::move(actionNegative), std::move(buttonTextPositive),
+                     std::move(actionPositive), bOneShotNegative, bOneShotPositive);
+}
+
+Ref<ModalCommon> ModalManager::OpenMovieSkipModal(int timeSec, Action<> actionNegative,
+                                                  Action<> actionPositive) {
+  const Ref<GameObject> dialog = CreateFromTemplate("Modal/Modal_MovieSkip", nullptr);
+  const Ref<ModalMovieSkip> skip = dialog ? dialog->GetComponent<ModalMovieSkip>() : nullptr;
+  if (!skip) {
+    if (dialog) Destroy(dialog);
+    return nullptr;
+  }
+  Append(dialog);
+  skip->Open(timeSec, std::move(actionNegative), std::move(actionPositive));
+  return skip;
+}
+
+void ModalManager::RemoveAllModalObjects() {
+  std::vector<Ref<GameObject>>& list = ObjectList();
+  for (const Ref<GameObject>& dialog : std::vector(list)) {
+    if (dialog) Destroy(dialog);
+  }
+  list.clear();
+}
+
+}  // namespace TAVRO::Modal

@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include "core/app/app_scene_manager.h"
+#include "core/input/back_button_manager.h"
+#include "core/notice/notice_wid_manager.h"
+#include "core/scene/scene_manager.h"
+#include "engine/base/files.h"
+#include "tests/appstack/test_app.h"
+#include "tests/support/engine_test.h"
+#include "title/tutorial/tutorial_manager.h"
+
+namespace {
+
+using AppStackTest::TakeLog;
+using AppStackTest::TestApp;
+using OrbisUtil::Scene::SceneManager;
+using TAVRO::SceneHome::App::AppSceneManager;
+using TAVRO::SceneHome::App::LoadOption;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr SceneId kA = SceneId::SceneChat;
+constexpr SceneId kB = SceneId::ScenePhone;
+constexpr SceneId kC = SceneId::SceneShop;
+
+/// A home with apps A, B and C, and a full-screen scene, after both first tutorials.
+class AppSceneTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> names;
+    for (int index = 0; index < ToInt(SceneId::Max); ++index)
+      names.push_back(EnumName(static_cast<SceneId>(index)));
+    Scenes::SetBuildList(std::move(names));
+    const Path scenes = dataDir() / "assets/Scenes";
+    WriteFile(scenes / "SceneHomeNew.xml", R"(<Scene><TestHome name="Home"/></Scene>)");
+    WriteFile(scenes / "SceneChat.xml",
+              R"(<Scene><TestApp name="A" sceneId="SceneChat"/></Scene>)");
+    WriteFile(scenes / "ScenePhone.xml",
+              R"(<Scene><TestApp name="B" sceneId="ScenePhone"/></Scene>)");
+    WriteFile(scenes / "SceneShop.xml",
+              R"(<Scene><TestApp name="C" sceneId="SceneShop"/></Scene>)");
+    WriteFile(
+        scenes / "SceneGacha.xml",
+        R"(<Scene><TestApp name="Broken" sceneId="SceneGacha" failsToPrepare="true"/></Scene>)");
+    WriteFile(scenes / "SceneAdv.xml", R"(<Scene><Panel name="Story"/></Scene>)");
+    Resources::AddFolder(dataDir() / "assets");
+
+    using TAVRO::Network::TutorialType;
+    using TAVRO::Tutorial::TutorialStep;
+    for (TutorialType type : {TutorialType::Prologue, TutorialType::Quest})
+      TAVRO::Tutorial::TutorialManager::SetTutorialStep(type, TutorialStep::End, false);
+    TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Home, TutorialStep::End, false);
+
+    SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
+    Settle();
+  }
+
+  /// Until no scene loads and no app opens or closes.
+  void Settle() {
+    driver.Frames();
+    driver.WaitUntil([] { return !SceneManager::IsLoading() && !AppSceneManager::IsLoading(); },
+                     "the apps to settle");
+  }
+  void Open(SceneId id, LoadOption option = LoadOption::None) {
+    AppSceneManager::LoadAppScene(id, {kNoOwner, [] { AppStackTest::Note("loaded"); }}, option);
+    Settle();
+  }
+  void Back() {
+    driver.Back();
+    Settle();
+  }
+  static std::vector<std::string> LiveApps() {
+    std::vector<std::string> names;
+    for (const Ref<GameObject>& root : Scenes::AllRoots()) {
+      for (const Ref<TestApp>& app : root->GetComponentsInChildren<TestApp>()) {
+        names.push_back(app->name());
+      }
+    }
+    return names;
+  }
+};
+
+TEST_F(AppSceneTest, AppsOpenOverEachOtherAndTheBackKeyClosesThemInTurn) {
+  Open(kA);
+  TakeLog();
+  int ended = 0;
+  AppSceneManager::SetOnEndAppScene({kNoOwner, [&] { ++ended; }});
+  Open(kB);
+  EXPECT_THAT(TakeLog(), ElementsAre("B.FirstPrepare", "A.InterrputBeforePrepare", "B.Prepare",
+                                     "A.Interrput", "loaded", "B.AfterPrepare", "B.Intro"));
+  EXPECT_EQ(AppSceneManager::PrevScene()->SceneID(), kA);
+  EXPECT_EQ(AppSceneManager::PrevSceneID(kB), kA);
+  EXPECT_EQ(Scenes::Active()->name(), "ScenePhone");
+
+  Back();
+  EXPECT_THAT(TakeLog(), ElementsAre("B.Release", "A.Resume", "A.Intro"));
+  EXPECT_THAT(LiveApps(), ElementsAre("A"));
+  Back();
+  EXPECT_THAT(TakeLog(), ElementsAre("A.Release"));
+  EXPECT_THAT(LiveApps(), IsEmpty());
+  EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneHomeNew);
+  EXPECT_EQ(ended, 1);
+  Back();
+  EXPECT_THAT(TakeLog(), ElementsAre("quit dialog"));
+}
+
+TEST_F(AppSceneTest, AnAppReplacedByAFullScreenSceneComesBackFromTheHistory) {
+  Open(kA);
+  Find<TestApp>("A")->page = 3;
+  Open(kB);
+  SceneManager::LoadAsync(SceneId::SceneAdv);
+  Settle();
+  EXPECT_THAT(LiveApps(), IsEmpty());
+  EXPECT_THAT(AppSceneManager::StackLoadSceneIDs(), ElementsAre(kA, kB));
+
+  TakeLog();
+  SceneManager::LoadAsync(kB);
+  Settle();
+  EXPECT_THAT(TakeLog(), ElementsAre("B.FirstPrepare", "B.Prepare", "B.AfterPrepare", "B.Intro"));
+  Back();
+  EXPECT_THAT(TakeLog(), ElementsAre("B.Release", "A.Restore page 3", "A.Intro"));
+  EXPECT_THAT(LiveApps(), ElementsAre("A"));
+  Back();
+  EXPECT_TRUE(SceneManager::IsLoaded(SceneId::SceneHomeNew)) << "the home is loaded again";
+}
+
+TEST_F(AppSceneTest, TheHomeButtonClosesEveryAppTopDown) {
+  Open(kA);
+  Open(kB);
+  TakeLog();
+  TAVRO::BackButtonManager::SetBackAction({kNoOwner, [] {}});
+  AppSceneManager::LatestScene()->SetReturnHome();
+  Settle();
+  EXPECT_THAT(TakeLog(), ElementsAre("B.Release", "A.Release"));
+  EXPECT_THAT(LiveApps(), IsEmpty());
+  EXPECT_THAT(AppSceneManager::StackLoadSceneIDs(), IsEmpty());
+  EXPECT_THAT(TAVRO::BackButtonManager::backActions(), IsEmpty());
+}
+
+TEST_F(AppSceneTest, AClosedDestroyOnlyAppResumesNothingAndGivesBackTheToasts) {
+  Open(kA);
+  Open(kB);
+  TakeLog();
+  const Ref<TestApp> b = Find<TestApp>("B");
+  b->SetDestroyOnly(true);
+  b->SetReturnPrevApp();
+  Settle();
+  EXPECT_THAT(TakeLog(), ElementsAre("B.Release"));
+  EXPECT_THAT(LiveApps(), ElementsAre("A"));
+  EXPECT_TRUE(TAVRO::NoticeWidManager::EnableNoticeToast());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(AppSceneTest, OpeningAnAppAlreadyLiveReplacesItAndWhatLiesBelow) {
+  Open(kA);
+  Open(kB);
+  Open(kC);
+  TakeLog();
+  Open(kB);
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("B.Release", "A.Release", "B.FirstPrepare", "C.InterrputBeforePrepare",
+                          "B.Prepare", "C.Interrput", "loaded", "B.AfterPrepare", "B.Intro"));
+  EXPECT_THAT(LiveApps(), ElementsAre("C", "B"));
+
+  Open(kC, LoadOption::RemoveAppScene);
+  EXPECT_THAT(LiveApps(), ElementsAre("C"));
+  EXPECT_TRUE(SceneManager::IsLoaded(SceneId::SceneHomeNew));
+  Open(kA, LoadOption::RemoveAllScene);
+  EXPECT_THAT(LiveApps(), ElementsAre("A"));
+  EXPECT_FALSE(SceneManager::IsLoaded(SceneId::SceneHomeNew));
+}
+
+TEST_F(AppSceneTest, OneOpenRunsAtATimeAndOneAskedForDuringACloseWaitsForIt) {
+  AppSceneManager::LoadAppScene(kA);
+  AppSceneManager::LoadAppScene(kB);
+  Settle();
+  EXPECT_THAT(LiveApps(), ElementsAre("A"));
+
+  Open(kB);
+  TakeLog();
+  driver.Back();
+  AppSceneManager::LoadAppScene(kC);
+  Settle();
+  EXPECT_THAT(TakeLog(), ElementsAre("B.Release", "A.Resume", "A.Intro", "C.FirstPrepare",
+                                     "A.InterrputBeforePrepare", "C.Prepare", "A.Interrput",
+                                     "C.AfterPrepare", "C.Intro"));
+}
+
+TEST_F(AppSceneTest, DuringTheFirstTutorialsTheBackKeyLeavesAnAppAlone) {
+  using TAVRO::Network::TutorialType;
+  using TAVRO::Tutorial::TutorialStep;
+  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Quest, TutorialStep::TeamEdit2,
+                                                    false);
+  Open(kA);
+  TakeLog();
+  Back();
+  EXPECT_THAT(TakeLog(), ElementsAre("quit dialog")) << "the home's own action, not the app's";
+  EXPECT_THAT(LiveApps(), ElementsAre("A"));
+
+  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Quest, TutorialStep::End, false);
+  const Ref<TestApp> a = Find<TestApp>("A");
+  TAVRO::BackButtonManager::SetBackAction({kNoOwner, [] { AppStackTest::Note("a dialog"); }});
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), 2u) << "bound once, above the dialog";
+  TAVRO::BackButtonManager::SetBackAction({kNoOwner, [] { AppStackTest::Note("its dialog"); }});
+  Destroy(a->gameObject());
+  driver.Frames();
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), 1u)
+      << "the app's action and its dialog's went with it";
+}
+
+TEST_F(AppSceneTest, AnOpeningEndsWithoutAnAppOrWithABrokenOne) {
+  AppSceneManager::LoadAppScene(SceneId::SceneAdv);
+  Settle();
+  Open(SceneId::SceneGacha);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("could not be prepared")));
+  Open(kA);
+  EXPECT_THAT(LiveApps(), ElementsAre("Broken", "A"));
+}
+
+}  // namespace

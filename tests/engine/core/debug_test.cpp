@@ -1,0 +1,70 @@
+#include "debug/debug_log_view.h"
+#include "debug/debug_stop_watch.h"
+#include "debug/in_game_debug_menu.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+DebugStopWatch::Clock::time_point now;
+
+class DebugTest : public EngineTest {
+ protected:
+  DebugTest() {
+    DebugStopWatch::Instance().now = [] { return now; };
+  }
+};
+
+TEST_F(DebugTest, StopWatchesReportTheirMillisecondsInTheOrderTheyStarted) {
+  EXPECT_THAT(DebugStopWatch::Report(), testing::ElementsAre("DebugTimes:\n"));
+  DebugStopWatch::Start("load");
+  DebugStopWatch::Start("scenename");
+  now += 500ms;
+  DebugStopWatch::Start("scenename");  // From zero again.
+  now += 56ms;
+  DebugStopWatch::Stop("scenename");
+  DebugStopWatch::Stop("never started");
+  now += 678ms;
+  EXPECT_THAT(DebugStopWatch::Report(),
+              testing::ElementsAre("DebugTimes:\nload      1234\nscenename 56\n"));
+
+  DebugStopWatch::Reset();
+  EXPECT_THAT(DebugStopWatch::Report(), testing::ElementsAre("DebugTimes:\n"));
+}
+
+TEST_F(DebugTest, ALongReportComesInPiecesOfAThousandCharacters) {
+  for (int i = 0; i < 40; ++i) DebugStopWatch::Start(fmt::format("{:030}", i));
+  const std::vector<std::string> pieces = DebugStopWatch::Report();
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].size(), 12 + 29 * 33u);
+  EXPECT_THAT(pieces[1], testing::StartsWith(fmt::format("{:030} 0\n", 29)));
+}
+
+TEST_F(DebugTest, TheLogViewIsSwitchedOff) {
+  DebugLogView::Instance();
+  EXPECT_FALSE(DebugLogView::IsExistInstance());
+  DebugLogView::Print("nobody sees this");
+  EXPECT_FALSE(DebugLogView::Enable());
+}
+
+TEST_F(DebugTest, TheMenuOpensOnItsButtonAndShowsTheClocks) {
+  const Ref<InGameDebugMenu> menu = Show<InGameDebugMenu>("Debug/InGameDebugMenu");
+  EXPECT_FALSE(driver.IsVisible("Menu"));
+  driver.Tap(ByText("デバッグメニュー表示"));
+  driver.WaitFor(ByText("デバッグメニュー非表示"));
+  menu->SetGameTimers(1.5f, 2, 0.25f, -0.125f);
+  driver.Frames();
+  EXPECT_EQ(Find<Text>("textGameTimer")->text, "マネージャ側の経過時間:1.50000");
+  EXPECT_EQ(Find<Text>("textOffsetTime")->text, "経過時間のオフセット(サウンド除く)\n-0.12500");
+  Shot("debug_menu");
+
+  driver.Tap(ByText("デバッグメニューの背景表示"));
+  EXPECT_FALSE(Find<Image>("Background")->enabled());
+  driver.Tap(ByText("デバッグメニュー非表示"));
+  EXPECT_FALSE(driver.IsVisible("Menu"));
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+#include "core/app/settings.h"
+#include "core/scene/scene_manager.h"
+#include "engine/base/settings.h"
+#include "engine/host/application.h"
+#include "net/api/friend.h"
+#include "net/api/quest.h"
+#include "net/api/system.h"
+#include "net/api/user.h"
+#include "net/client/network_dialog.h"
+#include "tests/net/net_test.h"
+
+namespace TAVRO::Network {
+namespace {
+
+using OrbisUtil::Scene::SceneManager;
+
+class RequestTest : public NetTest {
+ protected:
+  static std::string Passphrase() { return engine::Settings::Get("body_passphrase"); }
+};
+
+TEST_F(RequestTest, TheFirstBodyIsTheCommonHeadInOrder) {
+  Send<Api::SystemGetUrl>();
+  const std::string expected = fmt::format(
+      R"({{"player_id":0,"session_id":"","version_id":107,"app_version":{},"local_time":"",)"
+      R"("check_sum":"","debug_text":"","log_text":"","request_counter":1,"tutorial_type":0,)"
+      R"("tutorial_step":0,"cdn_version":""}})",
+      App::Settings::VersionCode);
+  EXPECT_EQ(Openssl(true, Passphrase(), server.received("system/getUrl").at(0).rawBody), expected);
+}
+
+TEST_F(RequestTest, ALoggedInBodyCarriesTheSessionAndThePendingLog) {
+  StartSession();
+  Send<Api::UserGetConfig>();
+  const auto body = server.LastBody<Api::UserGetConfig>();
+  EXPECT_EQ(body.player_id, NetworkManager::PlayerId());
+  EXPECT_NE(body.player_id, 0);
+  EXPECT_EQ(body.session_id.size(), 32);
+  EXPECT_TRUE(body.log_text.starts_with(R"({"logs":[{"id":)")) << body.log_text;
+  EXPECT_TRUE(Contains(body.log_text, "user/login")) << body.log_text;
+  EXPECT_EQ(body.request_counter, 3);
+
+  // Lines go once: the next body carries only what the last exchange added.
+  Send<Api::UserGetConfig>();
+  EXPECT_FALSE(Contains(server.LastBody<Api::UserGetConfig>().log_text, "user/login"));
+}
+
+TEST_F(RequestTest, ARepliesBytesMadeByAnotherCipherAreRead) {
+  StartSession();
+  const std::string reply =
+      R"({"api_status":{"api_status":1},"user_config":{"list":[{"id":1,"value":4}]}})";
+  server.Fail("user/getConfig", Fault::Bytes(Openssl(false, Passphrase(), reply)));
+  const auto request = Send<Api::UserGetConfig>();
+  ASSERT_EQ(request->Status, Status::Success);
+  EXPECT_EQ(request->response_data->user_config->list[0]->value, 4);
+}
+
+TEST_F(RequestTest, AFailingServerIsTriedElevenTimesASecondApartThenAsksThePlayer) {
+  StartSession();
+  server.Fail("user/getConfig", Fault::Http500(), 11);
+  const float start = Time::time();
+  const auto request = Dispatch<Api::UserGetConfig>();
+  driver.WaitFor(ByText(Localized("NETWORK_00017")));
+  EXPECT_EQ(server.Count("user/getConfig"), 11);
+  EXPECT_GE(Time::time() - start, 10);
+  EXPECT_LT(Time::time() - start, 12);
+  EXPECT_FALSE(request->IsFinished);
+  driver.Seconds(1);  // Until it has faded in.
+  Shot("net_failure_dialog");
+
+  Answer("NETWORK_00017", "NETWORK_00019");
+  WaitUntilFinished(request);
+  EXPECT_EQ(request->Status, Status::Success);
+  EXPECT_EQ(server.Count("user/getConfig"), 12);
+  TakeErrors();
+}
+
+TEST_F(RequestTest, AnAttemptWithoutProgressTimesOutAfterAMinuteAndItsResendsAfterFive) {
+  StartSession();
+  driver.timeLimit = 400;
+  host.patience = std::chrono::milliseconds(0);
+  server.Fail("user/getConfig", Fault::Stall(), 2);
+  const auto request = Dispatch<Api::UserGetConfig>();
+  const auto arrivalOf = [&](int attempt) {
+    driver.WaitUntil([&] { return server.Count("user/getConfig") == attempt; });
+    return Time::time();
+  };
+  const float first = arrivalOf(1);
+  EXPECT_NEAR(arrivalOf(2) - first, NetworkManager::TimeoutSecFirst + 1, 0.5);
+  EXPECT_NEAR(arrivalOf(3) - first,
+              NetworkManager::TimeoutSecFirst + NetworkManager::TimeoutSec + 2, 0.5);
+  WaitUntilFinished(request);
+  EXPECT_EQ(request->Status, Status::Success);
+}
+
+TEST_F(RequestTest, ARequestThatMayNotBeResentFinishesWithItsFailure) {
+  StartSession();
+  const std::vector<std::pair<Fault, Status>> cases = {
+      {Fault::Http500(), Status::NetworkError},
+      {Fault::Garbled(), Status::ZeroStatus},
+      {Fault::Reply(R"({"api_status":{"api_status":0}})"), Status::ZeroStatus},
+      {Fault::Cut(), Status::NetworkError}};
+  for (const auto& [fault, status] : cases) {
+    server.Fail("user/getConfig", fault);
+    const auto request = New<Api::UserGetConfig>();
+    request->IsNoRetry = true;
+    EXPECT_EQ(Send(request)->Status, status) << EnumName(status);
+  }
+  EXPECT_EQ(server.Count("user/getConfig"), cases.size());
+
+  // Without the dialog, the eleventh failure ends it.
+  server.Fail("user/getConfig", Fault::Http500(), TestServer::kAlways);
+  const auto quiet = New<Api::UserGetConfig>();
+  quiet->IsDisplayModalIfFailed = false;
+  EXPECT_EQ(Send(quiet)->Status, Status::NetworkError);
+  EXPECT_EQ(quiet->HttpResponseCode, 500);
+  EXPECT_EQ(server.Count("user/getConfig"), cases.size() + 11);
+  EXPECT_FALSE(IsDialogShown("NETWORK_00017"));
+  TakeErrors();
+}
+
+TEST_F(RequestTest, EveryBrokenReplyIsSentAgainUntilOneIsRead) {
+  StartSession();
+  const std::vector<Fault> faults = {Fault::Cut(),
+                                     Fault::Garbled(),
+                                     Fault::Bytes(""),
+                                     Fault::Bytes("not enciphered at all"),
+                                     Fault::Bytes(std::string(16 << 20, 'x')),
+                                     Fault::Reply(R"({"api_status":"one"})"),
+                                     Fault::Reply(R"({"server_time":{}})")};
+  for (const Fault& fault : faults) server.Fail("user/getConfig", fault);
+  const auto request = Send<Api::UserGetConfig>();
+  EXPECT_EQ(request->Status, Status::Success);
+  const auto sent = server.received("user/getConfig");
+  ASSERT_EQ(sent.size(), faults.size() + 1);
+  // A resend is the same request to the server, which answers it with the reply it stored.
+  for (const auto& one : sent) {
+    EXPECT_EQ(FromJson<Api::Base::PostBase>(one.json)->request_counter,
+              FromJson<Api::Base::PostBase>(sent[0].json)->request_counter);
+  }
+  TakeErrors();
+}
+
+TEST_F(RequestTest, AnUnreadableReplyNeverPassesForAnEarlierSuccess) {
+  StartSession();
+  const auto request = New<Api::UserGetConfig>();
+  request->IsNoRetry = true;
+  ASSERT_EQ(Send(request)->Status, Status::Success);
+  server.Fail("user/getConfig", Fault::Garbled());
+  EXPECT_EQ(Send(request)->Status, Status::ZeroStatus);
+  EXPECT_EQ(request->response_data->api_status.api_status, 0);
+  TakeErrors();
+}
+
+TEST_F(RequestTest, BusyShowsItsDialogAndSendsTheSameRequestAgain) {
+  StartSession();
+  server.Fail("user/getConfig", Fault::Status(AppStatus::Retry));
+  const auto request = Dispatch<Api::UserGetConfig>();
+  Answer("NETWORK_00023", "NETWORK_00025");
+  WaitUntilFinished(request);
+  EXPECT_EQ(request->Status, Status::Success);
+  const auto sent = server.received("user/getConfig");
+  ASSERT_EQ(sent.size(), 2);
+  EXPECT_EQ(FromJson<Api::Base::PostBase>(sent[1].json)->request_counter,
+            FromJson<Api::Base::PostBase>(sent[0].json)->request_counter);
+  TakeErrors();
+}
+
+TEST_F(RequestTest, AnExpiredSessionRestartsTheGameWithTheCounterBackAtOne) {
+  StartSession();
+  server.Fail("user/getConfig", Fault::Status(AppStatus::SessionExpired));
+  const auto request = Dispatch<Api::UserGetConfig>();
+  Answer("NETWORK_00005", "NETWORK_00007");
+  EXPECT_FALSE(request->IsFinished);
+  EXPECT_EQ(NetworkManager::PlayerId(), 0);
+  EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneRoot);
+
+  WaitForNetwork();
+  server.ForgetReceived();
+  Send<Api::SystemGetUrl>();
+  EXPECT_EQ(server.LastBody<Api::SystemGetUrl>().request_counter, 1);
+  TakeErrors();
+}
+
+TEST_F(RequestTest, EveryRestartingStatusShowsItsDialogFirst) {
+  const std::pair<AppStatus, NetworkDialog> cases[] = {{AppStatus::Reboot, kRebootDialog},
+                                                       {AppStatus::RequestDuplicate, kRebootDialog},
+                                                       {AppStatus::BanTarget, kBannedDialog}};
+  for (const auto& [status, dialog] : cases) {
+    StartSession();
+    server.Fail("user/getConfig", Fault::Status(status));
+    const auto request = Dispatch<Api::UserGetConfig>();
+    Answer(dialog.title, dialog.button);
+    EXPECT_FALSE(request->IsFinished) << EnumName(status);
+    EXPECT_EQ(NetworkManager::PlayerId(), 0) << EnumName(status);
+  }
+  TakeErrors();
+}
+
+TEST_F(RequestTest, AnUpdateOpensTheStorePageAfterItsDialogButNothingElse) {
+  StartSession();
+  const auto updateTo = [&](std::string_view url) {
+    server.Fail(
+        "user/getConfig",
+        Fault::Reply(fmt::format(
+            R"({{"api_status":{{"api_status":-5}},"store_url":{{"list":[{{"platform_id":2,"url":"{}"}}]}}}})",
+            url)));
+    Dispatch<Api::UserGetConfig>();
+    Answer(kAppUpdateDialog.title, kAppUpdateDialog.button);
+    WaitForNetwork();
+    StartSession();
+  };
+  updateTo("https://store.example/tavro");
+  EXPECT_THAT(Application::openedUrls(), ElementsAre("https://store.example/tavro"));
+  updateTo("file:///etc/passwd");
+  updateTo("javascript:alert(1)");
+  EXPECT_THAT(Application::openedUrls(), ElementsAre("https://store.example/tavro"));
+  TakeErrors();
+}
+
+TEST_F(RequestTest, MaintenanceShowsItsDialogUnlessTheSenderChecksForIt) {
+  StartSession();
+  server.Fail("user/getConfig", Fault::Status(AppStatus::Maintenance), 2);
+  const auto checked = New<Api::UserGetConfig>();
+  checked->IsSkipMaintenanceAndAppUpdate = true;
+  EXPECT_EQ(Send(checked)->Status, Status::ApiError);
+  EXPECT_FALSE(IsDialogShown("MODAL_MAINTENANCES_TITLE"));
+
+  const auto request = Dispatch<Api::UserGetConfig>();
+  driver.WaitFor(ByText(Localized("MODAL_MAINTENANCES_TITLE")));
+  driver.Seconds(1);
+  Shot("net_maintenance_dialog");
+  Answer("MODAL_MAINTENANCES_TITLE", "MODAL_MAINTENANCES_BUTTON");
+  EXPECT_FALSE(request->IsFinished);
+  EXPECT_EQ(NetworkManager::PlayerId(), 0);
+  TakeErrors();
+}
+
+TEST_F(RequestTest, OtherRefusalsFinishAsErrorsWithoutADialog) {
+  StartSession();
+  for (const AppStatus status :
+       {AppStatus::UserRecreate, AppStatus::ShopRefresh, AppStatus::Ignore, AppStatus::OverPay}) {
+    server.Fail("user/getConfig", Fault::Status(status));
+    const auto request = Send<Api::UserGetConfig>();
+    EXPECT_EQ(request->Status, Status::ApiError) << EnumName(status);
+    EXPECT_EQ(request->response_data->api_status.api_status, ToInt(status));
+  }
+  EXPECT_EQ(server.Count("user/getConfig"), 4);
+  TakeErrors();
+}
+
+TEST_F(RequestTest, AQueueSendsOneRequestAtATimeWhileTheOthersGoOn) {
+  StartSession();
+  server.Fail("user/getConfig", Fault::Stall());
+  const auto first = Dispatch<Api::UserGetConfig>();
+  const auto second = Dispatch<Api::UserGetIconList>();
+  const auto less = New<Api::UserGetIconList>();
+  less->Send(QueueType::Less);
+  const auto async = New<Api::UserGetIconList>();
+  async->Send(true);
+  WaitUntilFinished(less);
+  WaitUntilFinished(async);
+  EXPECT_EQ(server.Count("user/getIconList"), 2);
+  EXPECT_FALSE(second->IsFinished);
+  EXPECT_TRUE(NetworkManager::ExistQueue<Api::UserGetConfig>());
+  EXPECT_TRUE(NetworkManager::ExistQueue<Api::UserGetIconList>());
+  EXPECT_FALSE(NetworkManager::ExistQueue<Api::UserGetFriendList>());
+  EXPECT_TRUE(NetworkManager::IsConnecting());
+
+  server.Recover();
+  WaitUntilFinished(second);
+  EXPECT_TRUE(first->IsFinished);
+  EXPECT_FALSE(NetworkManager::ExistQueue<Api::UserGetConfig>());
+  EXPECT_FALSE(NetworkManager::IsConnecting());
+  const auto counters = server.received("user/");
+  EXPECT_LT(FromJson<Api::Base::PostBase>(counters.front().json)->request_counter,
+            FromJson<Api::Base::PostBase>(counters.back().json)->request_counter);
+}
+
+TEST_F(RequestTest, ClearingAQueueReleasesItsWaitersAndLetsTheExchangeUnderWayFinish) {
+  StartSession();
+  server.Fail("user/getConfig", Fault::Stall());
+  const auto underWay = Dispatch<Api::UserGetConfig>();
+  const auto waiting = Dispatch<Api::UserGetIconList>();
+  driver.WaitUntil([&] { return server.Count("user/getConfig") == 1; });
+  NetworkManager::ClearQueue(false);
+  driver.Frames();
+  EXPECT_TRUE(waiting->IsFinished);
+  EXPECT_EQ(waiting->Status, Status::None);
+  EXPECT_FALSE(underWay->IsFinished);
+
+  server.Recover();
+  WaitUntilFinished(underWay);
+  EXPECT_EQ(underWay->Status, Status::Success);
+  EXPECT_EQ(server.Count("user/getIconList"), 0);
+  EXPECT_EQ(server.Count("user/getConfig"), 1);
+}
+
+TEST_F(RequestTest, ASupersededListRequestIsReleasedWhenItsSuccessorEnds) {
+  StartSession();
+  server.Fail("quest/getChapter", Fault::Stall());
+  const auto first = Dispatch<Api::QuestGetChapter>();
+  driver.WaitUntil([&] { return server.Count("quest/getChapter") == 1; });
+  const auto second = Dispatch<Api::QuestGetChapter>();
+  server.Recover();
+  WaitUntilFinished(second);
+  EXPECT_TRUE(first->IsFinished);
+  EXPECT_EQ(first->Status, Status::None);
+  EXPECT_EQ(second->Status, Status::Success);
+}
+
+TEST_F(RequestTest, ACancelledRequestIsReleasedWithoutItsCallback) {
+  StartSession();
+  server.Fail("user/getConfig", Fault::Stall());
+  const auto request = Dispatch<Api::UserGetConfig>();
+  bool isCalledBack = false;
+  request->OnRequestFinish = {kNoOwner, [&](Ref<Api::Base>) { isCalledBack = true; }};
+  driver.WaitUntil([&] { return server.Count("user/getConfig") == 1; });
+  request->Cancel();
+  WaitUntilFinished(request);
+  server.Recover();
+  WaitForNetwork();
+  EXPECT_EQ(request->Status, Status::None);
+  EXPECT_FALSE(isCalledBack);
+}
+
+}  // namespace
+}  // namespace TAVRO::Network

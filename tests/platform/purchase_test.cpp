@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "devserver/player/wallet.h"
+#include "net/meta_data_manager.h"
+#include "platform/purchasing/purchase_manager.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using TAVRO::Network::AppStatus;
+using TAVRO::Network::ItemType;
+using TAVRO::Network::Api::ShopBuy;
+using TAVRO::Util::Purchasing::PurchaseManager;
+using TAVRO::Util::Purchasing::StoreProduct;
+
+constexpr int kLineupId = 9001;
+constexpr int kGems = 100;
+constexpr std::string_view kProduct = "tavro.gems.100";
+constexpr int kPassLineupId = 9002;
+constexpr std::string_view kPass = "tavro.pass.month";
+
+/// A veteran at a shop that sells one pack of paid currency for money.
+class PurchaseTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartSession();
+    OnServer([](devserver::Call& call) {
+      auto& shops = call.master().master_shop.list;
+      if (!shops.empty()) return;  // Still there from before a relaunch.
+      auto shop = MakeShared<devserver::Response::MasterShop::List>();
+      auto lineup = MakeShared<devserver::Response::MasterShop::List::Lineup>();
+      lineup->lineup_id = kLineupId;
+      lineup->product_id = kProduct;
+      lineup->reward_item.Add(MakeShared<devserver::Response::ShopRewardItem>(
+          {.item_id = PaidCurrency(call), .count = kGems}));
+      shop->lineup.Add(lineup);
+      auto pass = MakeShared<devserver::Response::MasterShop::List::Lineup>(*lineup);
+      pass->lineup_id = kPassLineupId;
+      pass->product_id = kPass;
+      pass->subscription_type = 1;
+      shop->lineup.Add(pass);
+      shops.Add(shop);
+    });
+    OpenShop();
+  }
+
+  static int PaidCurrency(devserver::Call& call) {
+    for (const auto& item : call.master().master_item.list) {
+      if (ItemType{item->item_type} == ItemType::NoctaCard) return item->item_id;
+    }
+    throw std::logic_error("the sample world has no paid currency");
+  }
+
+  void OpenShop() {
+    Run(TAVRO::Data::MetaDataManager::Load(false, ""));
+    auto lineup = MakeShared<PurchaseManager::Lineup>();
+    lineup->id = kLineupId;
+    lineup->product_id = kProduct;
+    lineup->yen_price = 120;
+    auto pass = MakeShared<PurchaseManager::Lineup>(*lineup);
+    pass->id = kPassLineupId;
+    pass->product_id = kPass;
+    PurchaseManager::Initialize({lineup, pass}, nullptr);
+    driver.WaitUntil([] { return PurchaseManager::IsInitialized(); }, "the store");
+  }
+
+  int Gems() {
+    int gems = 0;
+    OnServer([&](devserver::Call& call) { gems = devserver::CountOf(call, PaidCurrency(call)); });
+    return gems;
+  }
+
+  /// The lineup and reply status that the purchase's callback heard; 0 until it is called.
+  PurchaseManager::PaymentResult Listener() {
+    return {kNoOwner, [this](int lineup, PurchaseManager::BuyReply reply) {
+              heard = {lineup, reply ? reply->api_status.api_status : 0};
+            }};
+  }
+
+  std::pair<int, int> heard{0, 0};
+};
+
+TEST_F(PurchaseTest, APurchaseCutOffByACrashIsSentAgainAndConfirmedAsGranted) {
+  const int before = Gems();
+  server.Fail("shop/buy", Fault::Cut(), TestServer::kAlways);
+  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  driver.WaitUntil([&] { return server.Count("shop/buy") > 1; }, "the purchase to be sent");
+  EXPECT_EQ(Gems(), before + kGems) << "granted although the answer was lost";
+
+  Relaunch();
+  server.Recover();
+  StartSession();
+  OpenShop();
+  ASSERT_EQ(PurchaseManager::PendingProducts().size(), 1u);
+  EXPECT_TRUE(PurchaseManager::IsPending(kLineupId));
+  ASSERT_TRUE(PurchaseManager::CloseTransaction(Listener()));
+  driver.WaitUntil([&] { return heard.first != 0; }, "the answer");
+  EXPECT_EQ(server.LastBody<ShopBuy>().is_resend, 1);
+  EXPECT_EQ(heard, std::pair(kLineupId, ToInt(AppStatus::InterruptShop)));
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty());
+  EXPECT_EQ(Gems(), before + kGems) << "granted once";
+
+  Relaunch();
+  StartSession();
+  OpenShop();
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty()) << "the store has closed it";
+}
+
+TEST_F(PurchaseTest, OnlyAGrantConfirmsAPurchase) {
+  const int before = Gems();
+  server.Fail("shop/buy", Fault::Status(AppStatus::Ignore));
+  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  driver.WaitUntil([&] { return heard.first != 0; }, "the refusal");
+  EXPECT_EQ(heard.second, ToInt(AppStatus::Ignore));
+  EXPECT_TRUE(PurchaseManager::IsPending(kLineupId)) << "left open in the store";
+
+  Relaunch();
+  StartSession();
+  OpenShop();
+  heard = {};
+  ASSERT_TRUE(PurchaseManager::CloseTransaction(Listener()));
+  driver.WaitUntil([&] { return heard.first != 0; }, "the grant");
+  EXPECT_EQ(heard.second, ToInt(AppStatus::Success));
+  EXPECT_FALSE(PurchaseManager::IsPending(kLineupId));
+  EXPECT_EQ(Gems(), before + kGems);
+  for (const std::string& line : TakeErrors())
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("Payload")));
+}
+
+TEST_F(PurchaseTest, ASubscriptionIsBoughtOnlyAsOneAndComesBackAfterARestart) {
+  EXPECT_FALSE(PurchaseManager::StartPurchase(kPassLineupId, Listener()));
+  EXPECT_FALSE(PurchaseManager::IsPending(kPassLineupId)) << "a refused purchase is not running";
+  int answer = 0;
+  ASSERT_TRUE(PurchaseManager::StartSubscriptionPurchase(
+      kPassLineupId, {kNoOwner, [&](int, PurchaseManager::SubscriptionReply reply) {
+                        answer = reply ? reply->api_status.api_status : -1;
+                      }}));
+  driver.WaitUntil([&] { return answer != 0; }, "the subscription");
+  EXPECT_EQ(answer, ToInt(AppStatus::Success));
+  EXPECT_EQ(PurchaseManager::EnableSubscription()->definition.id, kPass);
+
+  Relaunch();
+  StartSession();
+  OpenShop();
+  ASSERT_TRUE(PurchaseManager::EnableSubscription());
+  EXPECT_FALSE(PurchaseManager::GetLatestSubscriptionReceipt().empty());
+  std::optional<bool> restored;
+  PurchaseManager::Restore({kNoOwner, [&](bool result) { restored = result; }});
+  driver.WaitUntil([&] { return restored.has_value(); }, "the restore");
+  EXPECT_TRUE(*restored);
+  TakeErrors();
+}
+
+TEST_F(PurchaseTest, AForgedReceiptGrantsNothing) {
+  const int before = Gems();
+  auto request = New<ShopBuy>();
+  request->post_data.lineup_id = kLineupId;
+  request->post_data.product_id = kProduct;
+  request->post_data.signature_items = R"({"orderId":"x","productId":"tavro.gems.100"})";
+  request->post_data.signature = "00";
+  Send(request);
+  EXPECT_NE(request->Status, TAVRO::Network::Status::Success);
+  EXPECT_EQ(Gems(), before);
+  TakeErrors();
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "core/scene/scene_manager.h"
+#include "tests/support/engine_test.h"
+#include "ui_common/loading/load_tag_generator.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/loading/loading_ui.h"
+#include "ui_common/loading/toast_common.h"
+#include "ui_common/modal/modal_base.h"
+
+namespace {
+
+using TAVRO::Common::LoadTagGenerator;
+using TAVRO::Common::ToastCommonManager;
+using TAVRO::Common::Loading::LoadingManager;
+
+class LoadingTest : public EngineTest {
+ protected:
+  void TearDown() override {
+    LoadingManager::SetIsSplash(false);
+    EngineTest::TearDown();
+  }
+  static std::string CountText() { return Find<Text>("textProgressNum")->text; }
+};
+
+TEST_F(LoadingTest, AnyHideHidesTheOverlayBecauseNothingIsCounted) {
+  LoadingManager::SetSimpleLoading(true);
+  EXPECT_TRUE(LoadingManager::IsViewSimpleLoading());
+  Run(New<TAVRO::Modal::ModalBase>()->Open());
+  EXPECT_FALSE(LoadingManager::IsViewSimple());
+
+  LoadingManager::SetTouchBlock(true);
+  EXPECT_TRUE(LoadingManager::IsViewSimple());
+  EXPECT_FALSE(LoadingManager::IsViewSimpleLoading());
+  LoadingManager::Reset();
+  EXPECT_FALSE(LoadingManager::IsViewSimple());
+}
+
+TEST_F(LoadingTest, TheSplashKeepsTheOverlayAndItsPicture) {
+  Run(LoadingManager::SetScreenCaptureLoading());
+  EXPECT_TRUE(LoadingManager::IsScreenCapVisible());
+  EXPECT_TRUE(GameObject::Find("goBlackFilter"));
+  LoadingManager::SetIsSplash(true);
+  LoadingManager::SetSimpleLoading(false);
+  EXPECT_TRUE(LoadingManager::IsViewSimpleLoading());
+  EXPECT_TRUE(LoadingManager::IsScreenCapVisible());
+
+  LoadingManager::SetIsSplash(false);
+  LoadingManager::SetTouchBlock(true);
+  int captures = 0;
+  LoadingManager::WillCapture().AddListener({kNoOwner, [&captures] { ++captures; }});
+  Run(LoadingManager::SetScreenCaptureLoading());
+  EXPECT_EQ(captures, 0);
+  EXPECT_FALSE(LoadingManager::IsViewSimpleLoading());
+  LoadingManager::SetSimpleLoading(false);
+  EXPECT_FALSE(LoadingManager::IsScreenCapVisible());
+}
+
+TEST_F(LoadingTest, TheCountAndThePercentage) {
+  LoadingManager::SetSimpleLoading(true, false, true, true);
+  LoadingManager::SetProgressCurrent(0);
+  LoadingManager::SetProgressMax(10);
+  LoadingManager::AddProgressCount();
+  LoadingManager::AddProgressCount();
+  EXPECT_EQ(CountText(), "2/10");
+  EXPECT_EQ(Find<Slider>("sliderProgress")->value(), 2);
+  EXPECT_TRUE(LoadingManager::IsProgress());
+  LoadingManager::SetProgressText(
+      "A caption far too long to be shown on one line of the bar "
+      "however wide the screen may be, so it ends with an ellipsis");
+  EXPECT_THAT(Find<Text>("textProgress")->text, testing::EndsWith("..."));
+  driver.Frames(2);
+  Shot("loading_progress");
+
+  LoadingManager::VisibleLoadingProgress(true);
+  LoadingManager::SetProgress(0.25f);
+  EXPECT_EQ(Find<Slider>("sliderProgresss")->value(), 0.25f);
+  using TAVRO::Common::Loading::LoadingProgressBarUI;
+  const std::pair<float, int> cases[] = {{0.999f, 99}, {1, 100}, {0.53f, 52}, {0, 0}};
+  for (const auto& [progress, shown] : cases) {
+    EXPECT_EQ(LoadingProgressBarUI::Percent(progress), shown) << progress;
+  }
+  LoadingManager::Reset();
+  EXPECT_FALSE(LoadingManager::ProgressUI());
+}
+
+TEST_F(LoadingTest, TheHomeTagNeedsTheHomeSceneUnlessAskedForAnyScene) {
+  OrbisUtil::Scene::SceneManager::SetCurrentSceneId(SceneId::SceneTitle);
+  EXPECT_EQ(LoadTagGenerator::GenerateTagByHome(), "");
+  EXPECT_EQ(LoadTagGenerator::GenerateTagByHome(false), "home");
+  OrbisUtil::Scene::SceneManager::SetCurrentSceneId(SceneId::SceneHomeNew);
+  EXPECT_EQ(LoadTagGenerator::GenerateTagByHome(), "home");
+}
+
+TEST_F(LoadingTest, ToastsStartMoreThanATenthOfASecondApartAndStack) {
+  EXPECT_FALSE(ToastCommonManager::IsToastNow());
+  for (const char* text : {"First", "Second", "Third"}) ToastCommonManager::SetToastCommon(text);
+  const auto shownBars = [] {
+    return ToastCommonManager::Instance()
+        ->GetComponentsInChildren<TAVRO::Common::ToastCommonBar>()
+        .size();
+  };
+  EXPECT_EQ(shownBars(), 1u);
+  std::vector<float> starts{Time::time()};
+  driver.WaitUntil([&] {
+    if (shownBars() > starts.size()) starts.push_back(Time::time());
+    return starts.size() == 3;
+  });
+  EXPECT_GT(starts[1] - starts[0], 0.1f);
+  EXPECT_GT(starts[2] - starts[1], 0.1f);
+  driver.Frames(10);
+  Shot("toasts");
+  driver.WaitUntil([] { return !ToastCommonManager::IsToastNow(); });
+  ToastCommonManager::SetToastCommon("Again");
+  EXPECT_TRUE(ToastCommonManager::IsToastNow());
+}
+
+}  // namespace
