@@ -86,6 +86,10 @@ class AppSceneTest : public EngineTest {
 TEST_F(AppSceneTest, AppsOpenOverEachOtherAndTheBackKeyClosesThemInTurn) {
   Open(kA);
   EXPECT_EQ(Find<Camera>("ACamera")->depth, 3) << "above the home's camera of the same layer";
+  using TAVRO::Common::Loading::LoadingManager;
+  EXPECT_EQ(std::pair(LoadingManager::CurrentProgress(), LoadingManager::MaxProgress()),
+            std::pair(1, 3))
+      << "a chat fills two units as it prepares, after one for its scene";
   TakeLog();
   int ended = 0;
   AppSceneManager::SetOnEndAppScene({kNoOwner, [&] {
