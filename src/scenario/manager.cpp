@@ -95,6 +95,8 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   main->scenarioCode = setting->scenarioCode;
   co_await loader->LoadAssets(main);
   co_await main->PlayScript(true);
+  // A story that did not load leaves no overlay behind it.
+  if (!main->script) Common::Loading::LoadingManager::SetSimpleLoading(false);
   if (!setting->IsChat && setting->menuManager)
     setting->menuManager->gameObject()->SetActive(false);
 
