@@ -114,6 +114,25 @@ TEST_F(MasterDataTest, ADamagedFileIsDownloadedAgain) {
   TakeErrors();
 }
 
+TEST_F(MasterDataTest, ASaveThatFailsPartWayNeverLeavesALabelOnTheWrongFile) {
+  StartSession();
+  Load();
+  for (const std::string_view failing : {"m", "v"}) {
+    StartAgain();
+    WriteFile(CacheFile("v"), "English\n0000000001");  // Stale, so this start downloads.
+    SetWriteFault([failing](const Path& file) { return file.filename() == failing; });
+    Load();
+    EXPECT_TRUE(HasTables()) << failing;
+
+    StartAgain();  // The end of the client waits for its save.
+    SetWriteFault(nullptr);
+    Load();
+    EXPECT_THAT(server.Names(), ElementsAre("cdn/getData")) << failing;
+    EXPECT_TRUE(HasTables());
+  }
+  TakeErrors();
+}
+
 TEST_F(MasterDataTest, AnotherLanguageOrAVersionWithoutItsFileIsDownloaded) {
   StartSession();
   Load();
