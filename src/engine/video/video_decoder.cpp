@@ -44,8 +44,13 @@ double InSeconds(int64_t timestamp, AVRational base) {
 
 }  // namespace
 
+// The pending work is made here, before the thread runs, so that no frame slips past the opening.
 VideoDecoder::VideoDecoder(std::string source, std::vector<std::string> headers)
-    : source_(std::move(source)), headers_(std::move(headers)), thread_([this] { Run(); }) {}
+    : source_(std::move(source)),
+      headers_(std::move(headers)),
+      thread_([this, opening = std::make_shared<PendingWork>()]() mutable {
+        Run(std::move(opening));
+      }) {}
 
 VideoDecoder::~VideoDecoder() {
   {
@@ -98,9 +103,8 @@ void VideoDecoder::Seek(double seconds) {
   wake_.notify_all();
 }
 
-void VideoDecoder::Run() {
-  // A stepped clock waits while the movie opens, so that tests see the same frames every time.
-  std::optional<PendingWork> opening(std::in_place);
+// A stepped clock waits while the movie opens, so that tests see the same frames every time.
+void VideoDecoder::Run(std::shared_ptr<PendingWork> opening) {
   try {
     Open();
     opening.reset();

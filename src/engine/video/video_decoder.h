@@ -61,7 +61,7 @@ class VideoDecoder {
     Bitmap picture;
   };
 
-  void Run();
+  void Run(std::shared_ptr<class PendingWork> opening);
   void Open();
   void DecodeVideo();
 
