@@ -186,6 +186,8 @@ void VideoDecoder::DecodeVideo() {
       }
       if (stopping_) break;
       seek = std::exchange(seekTo_, std::nullopt);
+      // The end may have been reached after the seek was asked for.
+      if (seek) ended_ = false;
     }
     if (seek) {
       const auto target = static_cast<int64_t>(*seek / av_q2d(stream.time_base));
