@@ -107,8 +107,7 @@ void VideoDecoder::Seek(double seconds) {
 void VideoDecoder::Run(std::shared_ptr<PendingWork> opening) {
   try {
     Open();
-    opening.reset();
-    DecodeVideo();
+    DecodeVideo(std::move(opening));
   } catch (const std::exception& failure) {
     const std::lock_guard lock(mutex_);
     state_ = State::Failed;
@@ -150,15 +149,16 @@ void VideoDecoder::Open() {
   state_ = State::Ready;
 }
 
-void VideoDecoder::DecodeVideo() {
+void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
+  // Held while pictures are wanted, so that a stepped clock waits for them.
+  std::optional<PendingWork> busy(std::in_place);
+  opening.reset();
   Input input = OpenInput(source_, headers_);
   AVStream& stream = *input.format->streams[input.video];
   Owned<AVCodecContext> decoder = OpenDecoder(stream);
   const Owned<AVPacket> packet(av_packet_alloc());
   SwsContext* scaler = nullptr;
   double skipUntil = 0;
-  // Held while pictures are wanted, so that a stepped clock waits for them.
-  std::optional<PendingWork> busy(std::in_place);
   const auto keep = [&](AVFrame& frame) {
     const double time = InSeconds(frame.best_effort_timestamp, stream.time_base);
     if (time + 1e-6 < skipUntil) return;

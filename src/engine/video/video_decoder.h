@@ -63,7 +63,7 @@ class VideoDecoder {
 
   void Run(std::shared_ptr<class PendingWork> opening);
   void Open();
-  void DecodeVideo();
+  void DecodeVideo(std::shared_ptr<class PendingWork> opening);
 
   const std::string source_;
   const std::vector<std::string> headers_;
