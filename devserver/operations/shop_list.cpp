@@ -37,10 +37,17 @@ REGISTER(RecordSource, Supply<FillShop>())
 void GetList(CallOf<Api::ShopGetList>& call) { call.KeepAsIs(call.reply.meta_file); }
 REGISTER(Operation, Serve<GetList>())
 
-void Select(CallOf<Api::ShopSelect>& call) {
-  for (const auto& seen : call.body.lineup) {
-    Require(call.master().GetLineupMaster(seen.lineup_id) != nullptr, "no such lineup");
+bool IsListed(Call& call, int lineupId) {
+  for (const auto& shop : call.master().master_shop.list) {
+    for (const auto& lineup : shop->lineup)
+      if (lineup->lineup_id == lineupId) return true;
   }
+  return false;
+}
+
+void Select(CallOf<Api::ShopSelect>& call) {
+  for (const auto& seen : call.body.lineup)
+    Require(IsListed(call, seen.lineup_id), "no such lineup");
 }
 REGISTER(Operation, Serve<Select>())
 

@@ -41,14 +41,6 @@ class EventListUI {
   static void CloseViewImmediate() {}
 };
 
-// Stands in until the home is built: it only asks for the home's scene.
-class SceneHome {
- public:
-  static void PlayHomeScene(bool /*bLockAnim*/, bool bAdditive, bool bActive, int /*openEventId*/) {
-    OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneHomeNew, bAdditive, bActive);
-  }
-};
-
 }  // namespace TAVRO::Home
 
 namespace TAVRO::SceneHome {

@@ -49,7 +49,8 @@ void ModalCode::OnOk() {
   const std::string id = inputId ? inputId->Text() : "";
   const std::string pass = inputPass ? inputPass->Text() : "";
   if (id.empty() || pass.empty()) {
-    Modal::ModalManager::Open1ButtonM("", LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT"),
+    Modal::ModalManager::Open1Button(Modal::Size::S, "",
+                                     LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT"),
                                      LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_CLOSE"), {});
     return;
   }

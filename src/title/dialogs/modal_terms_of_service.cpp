@@ -82,19 +82,26 @@ void ModalTermsOfService::OnCancel() {
 
 void ModalTermsOfService::OnDisagree() {
   if (bFinished) return;
-  Modal::ModalManager::Open2ButtonM("", LocalizeManager::Get("TITLE_MODAL_DISAGREE_TEXT"),
-                                    LocalizeManager::Get("TITLE_MODAL_DISAGREE_BUTTON"),
-                                    {this, &ModalTermsOfService::Leave},
-                                    LocalizeManager::Get("TITLE_MODAL_DISAGREE_CANCEL"), {});
+  OpenDisagree(false);
 }
 
 void ModalTermsOfService::OnBack() {
   if (bFinished) return;
-  Modal::ModalManager::Open2ButtonM(
-      "", LocalizeManager::Get("TITLE_MODAL_DISAGREE_TEXT"),
+  OpenDisagree(true);
+}
+
+// From the back key, backing out of the question returns to the terms and gives the back key back
+// to them; from the decline button, the back key in the question declines.
+void ModalTermsOfService::OpenDisagree(bool fromBackKey) {
+  Action<> stay;
+  if (fromBackKey) {
+    stay = {this,
+            [this] { BackButtonManager::SetBackAction({this, &ModalTermsOfService::OnBack}); }};
+  }
+  Modal::ModalManager::Open2Button(
+      Modal::Size::M, "", LocalizeManager::Get("TITLE_MODAL_DISAGREE_TEXT"),
       LocalizeManager::Get("TITLE_MODAL_DISAGREE_BUTTON"), {this, &ModalTermsOfService::Leave},
-      LocalizeManager::Get("TITLE_MODAL_DISAGREE_CANCEL"),
-      {this, [this] { BackButtonManager::SetBackAction({this, &ModalTermsOfService::OnBack}); }});
+      LocalizeManager::Get("TITLE_MODAL_DISAGREE_CANCEL"), stay, true, true, nullptr, fromBackKey);
 }
 
 // Without the open-test edition there is nowhere else to go: the game ends.

@@ -24,6 +24,7 @@ class ModalTermsOfService : public UIBase {
   void OnCancel();
   void OnDisagree();
   void OnBack();
+  void OpenDisagree(bool fromBackKey);
   void Leave();
 
   OptionalRef<EventTrigger> eventTrigger;

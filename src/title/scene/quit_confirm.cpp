@@ -10,11 +10,11 @@ namespace TAVRO::SceneTitle {
 // The scene manager's own question stands in here until it is built.
 void QuitConfirm::Ask() {
   using Localize::LocalizeManager;
-  Modal::ModalManager::Open2ButtonM("", LocalizeManager::Get("TITLE_QUIT_TEXT"),
-                                    LocalizeManager::Get("TITLE_QUIT_CANCEL"),
-                                    {kNoOwner, [] { BackButtonManager::SetBackAction(&Ask); }},
-                                    LocalizeManager::Get("TITLE_QUIT_OK"),
-                                    {kNoOwner, [] { engine::Application::Quit(); }});
+  Modal::ModalManager::Open2Button(Modal::Size::S, "", LocalizeManager::Get("TITLE_QUIT_TEXT"),
+                                   LocalizeManager::Get("TITLE_QUIT_CANCEL"),
+                                   {kNoOwner, [] { BackButtonManager::SetBackAction(&Ask); }},
+                                   LocalizeManager::Get("TITLE_QUIT_OK"),
+                                   {kNoOwner, [] { engine::Application::Quit(); }});
 }
 
 }  // namespace TAVRO::SceneTitle

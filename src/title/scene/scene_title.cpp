@@ -56,14 +56,14 @@ Ref<SceneTitle>& LiveTitle() { return Global<Ref<SceneTitle>>(); }
 
 /// A dialog whose button ends the game: nothing can go on without a usable identity.
 Step OpenFatalDialog(std::string textKey, std::string buttonKey) {
-  Modal::ModalManager::Open1ButtonM("", LocalizeManager::Get(textKey),
+  Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(textKey),
                                    LocalizeManager::Get(buttonKey),
                                    {kNoOwner, [] { Application::Quit(); }});
   co_await Forever();
 }
 
 Step OpenRestartDialog(std::string textKey, std::string buttonKey) {
-  Modal::ModalManager::Open1ButtonM("", LocalizeManager::Get(textKey),
+  Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(textKey),
                                    LocalizeManager::Get(buttonKey),
                                    {kNoOwner, [] { SceneManager::Load(SceneId::SceneRoot); }});
   co_await Forever();

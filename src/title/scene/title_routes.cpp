@@ -27,6 +27,6 @@ bool TitleRoutes::DownloadsOpeningMovie() {
          TutorialManager::IsTutorialLess(TutorialType::Prologue, TutorialStep::Adv_1_4);
 }
 
-void TitleRoutes::PlayHomeScene() { Home::SceneHome::PlayHomeScene(true, false, false, 0); }
+void TitleRoutes::PlayHomeScene() { SceneHome::SceneHome::PlayHomeScene(true, false, false, 0); }
 
 }  // namespace TAVRO::SceneTitle

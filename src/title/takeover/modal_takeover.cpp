@@ -106,9 +106,9 @@ Step ModalTakeover::TakeOver(Network::TakeoverType takeoverType, std::string cod
   LoadingManager::SetSimpleLoading(false, false, true, false);
   const auto& user = request->response_data->takeover_user;
   if (!user || user->id == 0) {
-    const Ref<Component> dialog =
-        ModalManager::Open1ButtonM("", LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT"),
-                                  LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_CLOSE"), {});
+    const Ref<Component> dialog = ModalManager::Open1Button(
+        Size::S, "", LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT"),
+        LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_CLOSE"), {});
     co_await While([&] { return static_cast<bool>(dialog); });
     onFailed();
     co_return;

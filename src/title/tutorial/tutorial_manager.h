@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "core/prelude.h"
 #include "net/enums/home.h"
 #include "net/records/account.h"
 #include "title/tutorial/tutorial_step.h"
 
 namespace TAVRO::Tutorial {
+
+class Arrow;
+class Filter;
+class Message;
 
 /// One page of a tutorial's picture dialog.
 struct TutorialPage {
@@ -36,6 +41,24 @@ class TutorialManager {
 
   /// The pages that the master data holds for a step, in order; often none.
   static std::vector<TutorialPage> GetPages(Network::TutorialType type, TutorialStep step);
+
+  // The overlays, one of each at most. A live one is given back as it is, wherever it lies; none
+  // comes back when the built-in template is missing.
+  static Ref<Arrow> CreateArrow(Ref<Transform> parent = nullptr);
+  static Ref<Arrow> CreateArrow2(Ref<Transform> parent = nullptr);
+  static Ref<Message> CreateMessage(Ref<Transform> parent = nullptr);
+  /// At the scene's root, with holes over `targets` only.
+  static Ref<Filter> CreateFilter(const std::vector<Ref<Transform>>& targets = {});
+  /// A hole over the target and the arrow pointing at it, above the filter.
+  static void CreateArrowAndFilter(Ref<Transform> filterTarget, float offsetX, float offsetY);
+  /// Shows the pages and ends once the dialog has closed.
+  static Step OpenModal(std::vector<TutorialPage> datas, Ref<Transform> parent, bool isHelp,
+                        bool isUseHelp);
+  /// The step's pages from the master data; ends at once when there are none.
+  static Step OpenModal(Network::TutorialType type, TutorialStep step, Ref<Transform> parent,
+                        bool isHelp, bool isUseHelp);
+  /// The arrows, the message box and the filter; not the picture dialog.
+  static void RemoveAll();
 };
 
 }  // namespace TAVRO::Tutorial

@@ -110,12 +110,14 @@ Step TitleViewController::TakeOver(TakeoverType takeoverType, std::string code, 
 }
 
 void TitleViewController::OpenTakeoverFailedModal() {
-  Modal::ModalManager::Open1ButtonM("", LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT"),
+  Modal::ModalManager::Open1Button(Modal::Size::S, "",
+                                   LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT"),
                                    LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_CLOSE"), {});
 }
 
 void TitleViewController::OpenTakeoverMineModal() {
-  Modal::ModalManager::Open1ButtonM("", LocalizeManager::Get("TITLE_INHERIT_INHERITMINE_TEXT"),
+  Modal::ModalManager::Open1Button(Modal::Size::S, "",
+                                   LocalizeManager::Get("TITLE_INHERIT_INHERITMINE_TEXT"),
                                    LocalizeManager::Get("TITLE_INHERIT_INHERITMINE_CLOSE"), {});
 }
 

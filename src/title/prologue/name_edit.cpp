@@ -1,0 +1,157 @@
+#include "title/prologue/name_edit.h"
+
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "net/api/system.h"
+#include "net/api/user.h"
+#include "title/scene/scene_title.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::ScenePrologue {
+namespace {
+
+using Common::Loading::LoadingManager;
+using Localize::LocalizeManager;
+using TitleScene = SceneTitle::SceneTitle;
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+namespace Api = Network::Api;
+
+constexpr std::string_view kEmptyChoice = "-";
+constexpr int kNameSteps = 2;
+
+bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+
+/// How a request ended for the name: refused by the server, failed on the way, or fine.
+bool Succeeded(const Ref<Api::Base>& request) {
+  return request->Status == Network::Status::Success;
+}
+
+}  // namespace
+
+COMPONENT(NameEdit)
+
+bool NameEdit::IsNgWord(std::string_view name) {
+  return name.find('<') != std::string_view::npos || name.find('>') != std::string_view::npos ||
+         name.find("\\n") != std::string_view::npos;
+}
+
+void NameEdit::Awake() {
+  UIBase::Awake();
+  SetText(textMessage, LocalizeManager::Get("TITLE_NAME_TITLE"));
+  SetText(textNameTitle, LocalizeManager::Get("TITLE_NAME_NAME"));
+  SetText(textMonthTitle, LocalizeManager::Get("TITLE_NAME_MONTH"));
+  SetText(textDaysTitle, LocalizeManager::Get("TITLE_NAME_DAYS"));
+  if (buttonOk) {
+    buttonOk->seId = SeId::DecideSmall;
+    buttonOk->Init(LocalizeManager::Get("TITLE_NAME_OK"), {this, &NameEdit::OnOk});
+  }
+  if (inputFieldName) {
+    inputFieldName->characterLimit = kNameLimit;
+    inputFieldName->onValidateInput = [](const std::string&, int, char16_t unit) -> char16_t {
+      return IsSurrogate(unit) ? 0 : unit;
+    };
+    inputFieldName->SetText(LocalizeManager::Get("TITLE_NAME_DEFAULT"));
+  }
+  if (dropdownMonth) {
+    dropdownMonth->onValueChanged.AddListener({this, &NameEdit::OnChangeMonth});
+  }
+  if (dropdownDays) {
+    dropdownDays->onValueChanged.AddListener(
+        {kNoOwner, [](int) { SePlayer::PlaySE(SeId::Select); }});
+  }
+  SetDays(0);
+}
+
+void NameEdit::OnChangeMonth(int index) {
+  SePlayer::PlaySE(SeId::Select);
+  SetDays(index);
+}
+
+void NameEdit::SetDays(int month) {
+  if (!dropdownDays) return;
+  month = std::clamp(month, 0, 12);
+  const int previous = dropdownDays->value();
+  dropdownDays->options.clear();
+  if (month < 1) {
+    dropdownDays->SetValueWithoutNotify(0);
+    return;
+  }
+  dropdownDays->options.emplace_back(kEmptyChoice);
+  for (int day = 1; day <= kDaysPerMonth[month - 1]; ++day) {
+    dropdownDays->options.push_back(std::to_string(day));
+  }
+  dropdownDays->SetValueWithoutNotify(previous);
+}
+
+void NameEdit::OpenNotice(std::string_view textKey, std::string_view buttonKey) {
+  Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(textKey),
+                                   LocalizeManager::Get(buttonKey), {});
+}
+
+void NameEdit::OnOk() {
+  SePlayer::PlaySE(SeId::DecideSmall);
+  if (bSending) return;
+  const std::string name = inputFieldName ? inputFieldName->text() : "";
+  if (name.empty()) {
+    OpenNotice("TITLE_NAME_NONAME_TEXT", "TITLE_NAME_NONAME_OK");
+  } else if (!dropdownMonth || !dropdownDays || dropdownMonth->value() == 0 ||
+             dropdownDays->value() == 0) {
+    OpenNotice("TITLE_NAME_NOBIRTH_TEXT", "TITLE_NAME_NOBIRTH_OK");
+  } else if (IsNgWord(name)) {
+    OpenNotice("MODAL_NGWORD_TEXT", "MODAL_NGWORD_BUTTON");
+  } else {
+    StartCoroutine(_OnOk());
+  }
+}
+
+Step NameEdit::_OnOk() {
+  bSending = true;
+  const auto cancelled = std::make_shared<bool>(false);
+  const Ref<Component> confirm = Modal::ModalManager::Open2Button(
+      Modal::Size::S, "", LocalizeManager::Get("TITLE_NAME_CONFIRM_TEXT"),
+      LocalizeManager::Get("TITLE_NAME_CONFIRM_CANCEL"),
+      {kNoOwner, [cancelled] { *cancelled = true; }}, LocalizeManager::Get("TITLE_NAME_CONFIRM_OK"),
+      {});
+  co_await While([&] { return static_cast<bool>(confirm); });
+  if (*cancelled) {
+    bSending = false;
+    co_return;
+  }
+  const std::string name = inputFieldName->text();
+  TitleScene::SetIsSetNameNow(true);
+  LoadingManager::SetProgressMax(kNameSteps);
+  LoadingManager::SetProgressCurrent(0);
+  LoadingManager::SetSimpleLoading(true, false, true, true);
+  LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_NGWORDCHECK"));
+
+  // A failed request is the network layer's to report; only a reply that says no is a refusal.
+  const auto check = New<Api::SystemNgWordCheck>();
+  check->post_data.word = name;
+  co_await check->Send(false);
+  if (!Succeeded(check) || check->response_data->ng_check->is_ok == 0) {
+    LoadingManager::SetSimpleLoading(false, false, true, false);
+    if (Succeeded(check)) OpenNotice("MODAL_NGWORD_TEXT", "MODAL_NGWORD_BUTTON");
+    bSending = false;
+    co_return;
+  }
+
+  LoadingManager::AddProgressCount();
+  LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_SETUSERNAME"));
+  const auto store = New<Api::UserSetUserName>();
+  store->post_data.name = name;
+  store->post_data.SetBirthday(DateTime(kBirthYear, dropdownMonth->value(), dropdownDays->value(),
+                                        0, 0, 0, DateTimeKind::Local));
+  co_await store->Send(false);
+  LoadingManager::SetSimpleLoading(false, false, true, false);
+  if (!Succeeded(store)) {
+    bSending = false;
+    co_return;
+  }
+  LoadingManager::AddProgressCount();
+  TitleScene::SetIsSetNameNow(false);
+  Destroy(gameObject());
+}
+
+}  // namespace TAVRO::ScenePrologue

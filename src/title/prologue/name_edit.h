@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/text/text_button.h"
+#include "core/ui/ui_base.h"
+#include "engine/ui/text/input_field.h"
+#include "engine/ui/widgets/dropdown.h"
+
+namespace TAVRO::ScenePrologue {
+
+/// The player's name and birthday. It destroys itself once the server has stored both, which is
+/// what the prologue waits for; every refusal leaves it open for another try.
+class NameEdit : public UIBase {
+ public:
+  static constexpr int kNameLimit = 10;
+  /// The birthday's year, a leap year, so that 29 February exists.
+  static constexpr int kBirthYear = 2000;
+  static constexpr int kDaysPerMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+  void OnChangeMonth(int index);
+  /// 0 leaves the day list empty.
+  void SetDays(int month);
+  void OnOk();
+
+  /// Whether a name passes the local check: no markup and no line feed.
+  static bool IsNgWord(std::string_view name);
+
+ protected:
+  void Awake() override;
+
+ private:
+  Step _OnOk();
+  /// A one-button notice that a tap beside it also closes; the entry stays.
+  static void OpenNotice(std::string_view textKey, std::string_view buttonKey);
+
+  OptionalRef<Text> textMessage;
+  OptionalRef<Text> textNameTitle;
+  OptionalRef<Text> textMonthTitle;
+  OptionalRef<Text> textDaysTitle;
+  OptionalRef<::UI::TextButton> buttonOk;
+  OptionalRef<InputField> inputFieldName;
+  OptionalRef<Dropdown> dropdownMonth;
+  OptionalRef<Dropdown> dropdownDays;
+  FIELDS(NameEdit, textMessage, textNameTitle, textMonthTitle, textDaysTitle, buttonOk,
+         inputFieldName, dropdownMonth, dropdownDays)
+
+  bool bSending = false;
+};
+
+}  // namespace TAVRO::ScenePrologue

@@ -1,0 +1,174 @@
+#include "title/tutorial/tutorial_modal.h"
+
+#include "content/images/general_image_manager.h"
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "engine/ui/events/event_system.h"
+
+namespace TAVRO::Tutorial {
+namespace {
+
+constexpr std::string_view kPictureFolder = "Tutorial/";
+
+int DragThreshold() {
+  const Ref<EventSystem> events = EventSystem::current();
+  return events ? events->pixelDragThreshold : EventSystem::kDefaultDragThreshold;
+}
+
+}  // namespace
+
+COMPONENT(Modal)
+
+void Modal::Awake() {
+  UIBase::Awake();
+  SetActive(pagePrefab, false);
+}
+
+void Modal::OnEnable() { BackButtonManager::SetBackStop(true); }
+
+void Modal::OnDisable() { BackButtonManager::DelBackAction(closeAct); }
+
+Step Modal::Open(std::vector<TutorialPage> pageDatas, bool help, bool useHelp) {
+  isHelp = help;
+  isUseHelp = useHelp;
+  isViewLastPage = false;
+  bFinished = false;
+  closeAct = {this, &Modal::Finish};
+  if (buttonClose) {
+    buttonClose->Init(Localize::LocalizeManager::Get("TUTORIAL_MODAL_CLOSE"), closeAct, true);
+  }
+  Init(std::move(pageDatas));
+  if (isHelp || datas.size() == 1) PushClose();
+  if (anmInOut) co_await anmInOut->In();
+  co_await Until([this] { return bFinished; });
+  if (anmInOut) co_await anmInOut->Out();
+}
+
+// Pushed once: every later visit to the last page finds it there already.
+void Modal::PushClose() {
+  if (bClosePushed) return;
+  bClosePushed = true;
+  BackButtonManager::SetBackAction(closeAct);
+}
+
+void Modal::Init(std::vector<TutorialPage> pageDatas) {
+  SetActive(goDefault, true);
+  datas = std::move(pageDatas);
+  currentPage = 0;
+  for (const Ref<GameObject>& mark : pages) Destroy(mark);
+  pages.clear();
+  if (buttonL) SetActive(buttonL->gameObject(), false);
+  if (buttonR) SetActive(buttonR->gameObject(), false);
+  if (eventTrigger) {
+    for (EventTrigger::Callback* handler :
+         {&eventTrigger->onBeginDrag, &eventTrigger->onDrag, &eventTrigger->onEndDrag,
+          &eventTrigger->onDown, &eventTrigger->onClick})
+      *handler = nullptr;
+  }
+  if (datas.empty()) return;
+
+  if (datas.size() > 1) {
+    if (!isHelp && buttonClose) buttonClose->SetButtonInteractable(false);
+    if (buttonL) buttonL->Init("", {this, &Modal::OnLeft});
+    if (buttonR) buttonR->Init("", {this, &Modal::OnRight});
+    if (eventTrigger) {
+      eventTrigger->onBeginDrag = {this, &Modal::OnBeginDrag};
+      eventTrigger->onDrag = {this, &Modal::OnDrag};
+    }
+  } else {
+    isViewLastPage = true;
+  }
+  if ((isHelp || isUseHelp) && eventTrigger) {
+    eventTrigger->onDown = {this, &Modal::OnDown};
+    eventTrigger->onClick = {this, &Modal::OnClick};
+  }
+  if (datas.size() > 1 && pagePrefab) {
+    for (size_t i = 0; i < datas.size(); ++i) {
+      const Ref<GameObject> mark = Instantiate(pagePrefab, pagePrefab->transform()->parent());
+      mark->SetActive(true);
+      pages.push_back(mark);
+    }
+  }
+  // A late picture fills only its own page, and the image only while that page shows.
+  for (int i = static_cast<int>(datas.size()) - 1; i >= 0; --i) {
+    const std::string path = std::string(kPictureFolder) + datas[i].imagePath;
+    OrbisUtil::GeneralImageManager::Load(path,
+                                         {this,
+                                          [this, i, path](Ref<Texture> texture) {
+                                            textures[path] = texture;
+                                            if (i != currentPage || !texture) return;
+                                            SetTexture(image, texture);
+                                            SetActive(goDefault, false);
+                                          }},
+                                         OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
+                                         "", true);
+  }
+  SetPage(0);
+}
+
+void Modal::SetPage(int page) {
+  if (page < 0 || page >= static_cast<int>(datas.size())) return;
+  currentPage = page;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    SetColor(pages[i]->GetComponent<Graphic>(),
+             static_cast<int>(i) == page ? pageOnColor : pageOffColor);
+  }
+  if (buttonL) SetActive(buttonL->gameObject(), currentPage > 0);
+  if (buttonR) {
+    SetActive(buttonR->gameObject(), currentPage < static_cast<int>(pages.size()) - 1);
+  }
+  SetTexture(image, nullptr);
+  const TutorialPage& data = datas[page];
+  const auto found = textures.find(std::string(kPictureFolder) + data.imagePath);
+  const bool loaded = found != textures.end() && found->second;
+  if (loaded) SetTexture(image, found->second);
+  SetActive(goDefault, !loaded);
+  SetText(textSentence, data.text);
+  if (page == static_cast<int>(datas.size()) - 1) {
+    if (!isHelp) {
+      if (buttonClose) buttonClose->SetButtonInteractable(true);
+      PushClose();
+    }
+    isViewLastPage = true;
+  }
+}
+
+void Modal::OnBeginDrag(const PointerEventData&) {
+  bChecked = false;
+  bClick = false;
+}
+
+// One turn per drag, by the way the finger went.
+void Modal::OnDrag(const PointerEventData& data) {
+  if (bChecked) return;
+  const float moved = data.position.x - data.pressPosition.x;
+  if (std::abs(moved) < static_cast<float>(DragThreshold())) return;
+  bChecked = true;
+  if (moved < 0) {
+    OnRight();
+  } else {
+    OnLeft();
+  }
+}
+
+void Modal::OnDown(const PointerEventData& data) {
+  bClick = true;
+  bChecked = true;
+  pressPosition = data.position;
+}
+
+void Modal::OnClick(const PointerEventData& data) {
+  if (!isHelp && !isViewLastPage) return;
+  if (!bClick) return;
+  if (glm::distance(data.position, pressPosition) >= static_cast<float>(DragThreshold())) return;
+  if (!IsInsideBody(data.position)) closeAct();
+}
+
+bool Modal::IsInsideBody(Vec2 screenPoint) const {
+  if (!modalArea) return true;
+  const auto corners = modalArea->GetWorldCorners();
+  return screenPoint.x >= corners[0].x && screenPoint.x <= corners[2].x &&
+         screenPoint.y >= corners[0].y && screenPoint.y <= corners[2].y;
+}
+
+}  // namespace TAVRO::Tutorial

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/animation/animation_in_out.h"
+#include "core/ui/text/text_button.h"
+#include "core/ui/ui_base.h"
+#include "title/tutorial/tutorial_manager.h"
+
+namespace TAVRO::Tutorial {
+
+/// The paged picture dialog of a tutorial step: a server picture and a text per page, turned with
+/// the arrows or a swipe. Unless shown again as help, it closes only once the last page was seen.
+class Modal : public UIBase {
+ public:
+  /// Ends after the out clip; the caller destroys the dialog.
+  Step Open(std::vector<TutorialPage> datas, bool isHelp, bool isUseHelp);
+  void SetPage(int page);
+  void OnLeft() { SetPage(currentPage - 1); }
+  void OnRight() { SetPage(currentPage + 1); }
+
+  int CurrentPage() const { return currentPage; }
+  bool IsViewLastPage() const { return isViewLastPage; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Init(std::vector<TutorialPage> pages);
+  void Finish() { bFinished = true; }
+  void PushClose();
+  void OnBeginDrag(const PointerEventData& data);
+  void OnDrag(const PointerEventData& data);
+  void OnDown(const PointerEventData& data);
+  void OnClick(const PointerEventData& data);
+  bool IsInsideBody(Vec2 screenPoint) const;
+
+  OptionalRef<GameObject> pagePrefab;
+  OptionalRef<EventTrigger> eventTrigger;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
+  OptionalRef<RawImage> image;
+  OptionalRef<Text> textSentence;
+  OptionalRef<::UI::TextButton> buttonL;
+  OptionalRef<::UI::TextButton> buttonR;
+  OptionalRef<::UI::TextButton> buttonClose;
+  OptionalRef<GameObject> goDefault;
+  OptionalRef<Transform> modalArea;
+  Color pageOnColor = Color::White();
+  Color pageOffColor = Color::White();
+  FIELDS(Modal, pagePrefab, eventTrigger, anmInOut, image, textSentence, buttonL, buttonR,
+         buttonClose, goDefault, modalArea, pageOnColor, pageOffColor)
+
+  int currentPage = 0;
+  bool isHelp = false;
+  bool isUseHelp = false;
+  bool isViewLastPage = false;
+  bool bFinished = false;
+  bool bClosePushed = false;
+  bool bChecked = true;
+  bool bClick = true;
+  Vec2 pressPosition{0};
+  std::vector<TutorialPage> datas;
+  std::map<std::string, Ref<Texture>> textures;
+  std::vector<Ref<GameObject>> pages;
+  Action<> closeAct;
+};
+
+}  // namespace TAVRO::Tutorial

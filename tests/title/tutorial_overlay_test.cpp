@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/engine_test.h"
+#include "title/tutorial/tutorial_arrow.h"
+#include "title/tutorial/tutorial_filter.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_message.h"
+#include "title/tutorial/tutorial_modal.h"
+
+namespace {
+
+using TAVRO::Tutorial::Arrow;
+using TAVRO::Tutorial::TutorialManager;
+using TAVRO::Tutorial::TutorialPage;
+
+class TutorialOverlayTest : public EngineTest {
+ protected:
+  void TearDown() override {
+    TutorialManager::RemoveAll();
+    EngineTest::TearDown();
+  }
+
+  static std::vector<TutorialPage> Pages(int count) {
+    std::vector<TutorialPage> pages;
+    for (int i = 1; i <= count; ++i)
+      pages.push_back({fmt::format("t_{:02}_English.png", i), fmt::format("Page {}", i)});
+    return pages;
+  }
+};
+
+TEST_F(TutorialOverlayTest, PagesCloseOnlyOnceTheLastHasBeenSeen) {
+  Stage();
+  const Coroutine shown = Start(TutorialManager::OpenModal(Pages(3), Stage(), false, false));
+  driver.Seconds(0.5f);
+  Shot("tutorial_modal");
+  driver.Back();
+  driver.Frames(2);
+  EXPECT_TRUE(GameObject::Find("Modal_Tutorial")) << "the back key waits for the last page";
+  EXPECT_FALSE(driver.IsTappable("Close"));
+  driver.Tap("Right");
+  driver.Tap("Right");
+  EXPECT_TRUE(driver.IsVisible(ByText("Page 3")));
+  driver.Tap("Left");
+  driver.Tap("Right");
+  driver.Back();
+  driver.WaitUntil([&] { return !shown.IsRunning(); }, "the pages to close");
+  EXPECT_FALSE(GameObject::Find("Modal_Tutorial"));
+}
+
+TEST_F(TutorialOverlayTest, HelpClosesFromTheFirstPageWithATapBesideIt) {
+  Stage();
+  const Coroutine shown = Start(TutorialManager::OpenModal(Pages(2), Stage(), true, false));
+  driver.Seconds(0.5f);
+  driver.TapAt({900, 540});
+  driver.Frames(2);
+  EXPECT_TRUE(shown.IsRunning()) << "a tap on the body does not close";
+  driver.TapAt({40, 40});
+  driver.WaitUntil([&] { return !shown.IsRunning(); }, "the pages to close");
+}
+
+TEST_F(TutorialOverlayTest, OneOfEachOverlayAndHolesAreReplaced) {
+  const Ref<GameObject> a = ShowXml(R"(<Panel name="A" size="200 100"/>)");
+  const Ref<GameObject> b = ShowXml(R"(<Panel name="B" pos="300 0" size="200 100"/>)");
+  const auto message = TutorialManager::CreateMessage(a->transform());
+  EXPECT_EQ(TutorialManager::CreateMessage(b->transform()), message);
+  EXPECT_EQ(message->transform()->parent(), a->transform());
+
+  const auto filter = TutorialManager::CreateFilter({a->transform(), b->transform()});
+  EXPECT_EQ(filter->Unmasks().size(), 2u);
+  TutorialManager::CreateFilter({b->transform()});
+  driver.Frames();
+  EXPECT_EQ(filter->Unmasks().size(), 1u);
+
+  TutorialManager::CreateArrowAndFilter(a->transform(), 0, 0);
+  const auto arrow = TutorialManager::CreateArrow();
+  arrow->SetDir(ToInt(Arrow::ArrowDir::Top));
+  EXPECT_FLOAT_EQ(arrow->transform()->localEulerAngles.z, 90);
+  arrow->SetDir(7);
+  EXPECT_FLOAT_EQ(arrow->transform()->localEulerAngles.z, 90) << "an unknown direction keeps it";
+  Shot("tutorial_filter");
+  TutorialManager::RemoveAll();
+  driver.Frames();
+  EXPECT_FALSE(GameObject::Find("Attention_Tutorial"));
+}
+
+TEST_F(TutorialOverlayTest, MessageOpenedTwiceShowsTheNewTextWithoutAnotherEntrance) {
+  Stage();
+  const auto message = TutorialManager::CreateMessage(Stage());
+  Run(message->Open("First"));
+  EXPECT_TRUE(message->IsOpen());
+  Run(message->Open("Second"));
+  EXPECT_TRUE(driver.IsVisible(ByText("Second")));
+  Run(message->Close());
+  EXPECT_FALSE(message->IsOpen());
+}
+
+}  // namespace
