@@ -18,12 +18,12 @@ class TabsTest : public EngineTest {
       <ToggleGroup id="tabs" name="Tabs" size="960 120" color="@paper" radius="48">
         <TabViewController toggles="#a #b #c" transLines="#la #lb #lc" imageTabLine="#line"/>
         <Include src="Tabs/TabButton" id="a" name="Stories" anchor="left" pos="20 0" label="Stories"
-                 icon="menu_book"><Toggle group="#tabs"/></Include>
+                 icon="menu_book"><TabToggle/><Toggle group="#tabs"/></Include>
         <Include src="Tabs/TabButton" id="b" name="Calls" anchor="left" pos="330 0" label="Calls" icon="call">
-          <Toggle group="#tabs"/>
+          <TabToggle/><Toggle group="#tabs"/>
         </Include>
         <Include src="Tabs/TabButton" id="c" name="Chats" anchor="left" pos="640 0"
-                 label="Chats" icon="chat"><Toggle group="#tabs"/></Include>
+                 label="Chats" icon="chat"><TabToggle/><Toggle group="#tabs"/></Include>
         <Panel id="la" anchor="bottom-left" pos="110 8"/>
         <Panel id="lb" anchor="bottom-left" pos="420 8"/>
         <Panel id="lc" anchor="bottom-left" pos="730 8"/>
