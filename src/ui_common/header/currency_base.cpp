@@ -122,28 +122,28 @@ std::string CurrencyBase::GetNumupClipName() const {
   }
 }
 
-Step CurrencyBase::NumUpProc(int oldCount, int nextCount, float changeInterval, float waitTime) {
+// The shown number moves from `oldCount` towards `nextCount` and never past it.
+Step CurrencyBase::CountTo(int oldCount, int nextCount, float changeInterval, float waitTime) {
   co_await Seconds(waitTime);
+  const bool up = nextCount >= oldCount;
   for (float t = 0; t <= changeInterval;) {
     t += Time::deltaTime();
     const float v = Lerp(static_cast<float>(oldCount), static_cast<float>(nextCount),
                          std::clamp(changeInterval > 0 ? t / changeInterval : 1.0f, 0.0f, 1.0f));
-    SetHaveNum(v >= static_cast<float>(nextCount) ? nextCount : static_cast<int>(v));
+    const bool reached =
+        up ? v >= static_cast<float>(nextCount) : v <= static_cast<float>(nextCount);
+    SetHaveNum(reached ? nextCount : static_cast<int>(v));
     co_await NextFrame();
   }
   SetHaveNum(nextCount);
 }
 
+Step CurrencyBase::NumUpProc(int oldCount, int nextCount, float changeInterval, float waitTime) {
+  return CountTo(oldCount, nextCount, changeInterval, waitTime);
+}
+
 Step CurrencyBase::NumDownProc(int oldCount, int nextCount, float changeInterval, float waitTime) {
-  co_await Seconds(waitTime);
-  for (float t = 0; t <= changeInterval;) {
-    t += Time::deltaTime();
-    const float v = Lerp(static_cast<float>(oldCount), static_cast<float>(nextCount),
-                         std::clamp(changeInterval > 0 ? t / changeInterval : 1.0f, 0.0f, 1.0f));
-    SetHaveNum(v <= static_cast<float>(nextCount) ? nextCount : static_cast<int>(v));
-    co_await NextFrame();
-  }
-  SetHaveNum(nextCount);
+  return CountTo(oldCount, nextCount, changeInterval, waitTime);
 }
 
 template <class Kind, int kItemType, bool kHasGetClip>
@@ -161,33 +161,29 @@ template class ItemCounter<Virtual, 2, true>;
 template class ItemCounter<ChangeItem, 3, false>;
 template class ItemCounter<BattleRecovery, 16, true>;
 
+template <class Kind, int kItemType>
+void PurchasedItemCounter<Kind, kItemType>::Awake() {
+  CurrencyBase::Awake();
+  if (IsFirstRun()) this->SetActive(this->buttonBuy, false);
+}
+
+template <class Kind, int kItemType>
+void PurchasedItemCounter<Kind, kItemType>::SetButtonVisible(bool flag) {
+  this->SetActive(this->buttonBuy, flag && !IsFirstRun());
+}
+
+template <class Kind, int kItemType>
+void PurchasedItemCounter<Kind, kItemType>::OnEnable() {
+  this->SetIsAutoUpdate(true);
+  CurrencyBase::OnEnable();
+}
+
+template class PurchasedItemCounter<Billing, 1>;
+template class PurchasedItemCounter<BattleRecovery, 16>;
+
 int Billing::Total() const { return Data::ItemDataManager::NoctaCardTotalCount(); }
 
-void Billing::Awake() {
-  CurrencyBase::Awake();
-  if (IsFirstRun()) SetActive(buttonBuy, false);
-}
-
-void Billing::SetButtonVisible(bool flag) { SetActive(buttonBuy, flag && !IsFirstRun()); }
-
-void Billing::OnEnable() {
-  SetIsAutoUpdate(true);
-  CurrencyBase::OnEnable();
-}
-
 void ChangeItem::OnEnable() {
-  SetIsAutoUpdate(true);
-  CurrencyBase::OnEnable();
-}
-
-void BattleRecovery::Awake() {
-  CurrencyBase::Awake();
-  if (IsFirstRun()) SetActive(buttonBuy, false);
-}
-
-void BattleRecovery::SetButtonVisible(bool flag) { SetActive(buttonBuy, flag && !IsFirstRun()); }
-
-void BattleRecovery::OnEnable() {
   SetIsAutoUpdate(true);
   CurrencyBase::OnEnable();
 }

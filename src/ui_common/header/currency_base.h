@@ -58,6 +58,7 @@ class CurrencyBase : public UIBase, public engine::ClipEventReceiver {
   virtual void OnRise(int oldCount, int total);
   void PlayGetAnimation(int gain);
   Step _PlayNumUpAnimation();
+  Step CountTo(int oldCount, int nextCount, float changeInterval, float waitTime);
 
   OptionalRef<Graphic> imageIcon;
   OptionalRef<Text> textNumHave;
@@ -100,15 +101,22 @@ class ItemCounter : public CurrencyBase {
   }
 };
 
-/// The paid currency; its plus button stays hidden through the first run.
-class Billing : public ItemCounter<Billing, 1, true> {
+/// A counter of what is bought with money: its plus button stays hidden through the first run,
+/// and being enabled makes its kind follow the store again.
+template <class Kind, int kItemType>
+class PurchasedItemCounter : public ItemCounter<Kind, kItemType, true> {
  public:
   void SetButtonVisible(bool flag) override;
-  int Total() const override;
 
  protected:
   void Awake() override;
   void OnEnable() override;
+};
+
+/// The paid currency.
+class Billing : public PurchasedItemCounter<Billing, 1> {
+ public:
+  int Total() const override;
 };
 
 /// The soft currency. Being enabled leaves its switch as it was.
@@ -120,14 +128,7 @@ class ChangeItem : public ItemCounter<ChangeItem, 3, false> {
   void OnEnable() override;
 };
 
-/// The battle-recovery item; its plus button stays hidden through the first run.
-class BattleRecovery : public ItemCounter<BattleRecovery, 16, true> {
- public:
-  void SetButtonVisible(bool flag) override;
-
- protected:
-  void Awake() override;
-  void OnEnable() override;
-};
+/// The battle-recovery item.
+class BattleRecovery : public PurchasedItemCounter<BattleRecovery, 16> {};
 
 }  // namespace TAVRO::Common::Header
