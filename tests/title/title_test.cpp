@@ -138,6 +138,22 @@ TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
   EXPECT_THAT(master.back().query, ::testing::HasSubstr("language_id=4"));
 }
 
+TEST_F(TitleTest, ManifestFailingOnceAsksAndTriesAgainWhenClosed) {
+  server.Fail("Android/Android_manifest", Fault::Http500());
+  ReachTitle(SampleAccount::Veteran());
+  driver.WaitFor(ByText(LocalizeManager::Get("NETWORK_00003")));
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("NETWORK_00001"))));
+  driver.Seconds(0.5f);
+  Shot("title_manifest_failed");
+  driver.Tap(ByText(LocalizeManager::Get("NETWORK_00004")));
+  WaitForButtons();
+  driver.Tap("GameStart");
+  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
+                   "the home to be asked for");
+  EXPECT_EQ(server.Count("Android/Android_manifest"), 2);
+  EXPECT_GE(server.Count("assetlist.dat"), 1);
+}
+
 struct LoginStatusCase {
   AppStatus status;
   int loginsAfterTap;     // The tap tries the login again only for maintenance.
