@@ -35,6 +35,21 @@ class TitleTest : public GameTest {
     ForgiveSoundSetUp();
   }
 
+  /// "type,step" of every step report, in order.
+  std::vector<std::string> StepReports() {
+    std::vector<std::string> reports;
+    for (const auto& sent : server.received("system/stepTutorial")) {
+      const auto body = FromJson<TAVRO::Network::Api::Base::PostBase>(sent.json);
+      reports.push_back(fmt::format("{},{}", body->tutorial_type, body->tutorial_step));
+    }
+    return reports;
+  }
+
+  void WaitForHomeRequest() {
+    driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
+                     "the home to be asked for");
+  }
+
   /// Until the title animation has ended and the buttons have faded in.
   void WaitForButtons() {
     driver.WaitUntil([] { return Find<CanvasGroup>("Buttons")->alpha == 1; }, "the buttons");
@@ -65,13 +80,22 @@ TEST_F(TitleTest, ReturningPlayerLogsInLoadsAndGoesHome) {
   EXPECT_THAT(driver.Dump(), ::testing::HasSubstr("1.0.0.107.2"));
   WaitForButtons();
   Shot("title_returning");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("cdn/getData"), 1) << "the terms are agreed, so loading begins at once";
+  EXPECT_THAT(StepReports(), ::testing::IsEmpty()) << "start-up steps end with the first run";
   driver.Tap("GameStart");
-  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
-                   "the home to be asked for");
+  WaitForHomeRequest();
   const auto names = server.Names();
   ASSERT_GE(names.size(), 3u);
   EXPECT_THAT(std::vector(names.begin(), names.begin() + 3),
               ElementsAre("system/getUrl", "user/connectPf", "user/login"));
+
+  server.ForgetReceived();
+  Relaunch();
+  ReachTitle(SampleAccount::Veteran());
+  driver.Tap("GameStart");
+  WaitForHomeRequest();
+  EXPECT_EQ(server.Count("cdn/getData"), 0) << "the second launch reads its cached master data";
 }
 
 TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
@@ -99,6 +123,7 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   driver.Tap("NameEdit/Ok");
   driver.Tap("Modal_Common_S/Positive");
   driver.WaitUntilGone("NameEdit");
+  driver.WaitUntil([&] { return server.Count("quest/startPart") > 0; }, "the first part to begin");
   const auto body = server.LastBody<TAVRO::Network::Api::UserSetUserName>();
   EXPECT_EQ(body.name, "Mika");
   EXPECT_THAT(body.birthday, ::testing::StartsWith("2000-02-29 00:00:00 "));
@@ -111,6 +136,8 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   EXPECT_LT(position("user/viewTerm"), position("system/ngWordCheck"));
   EXPECT_LT(position("system/ngWordCheck"), position("user/setUserName"));
   EXPECT_LT(position("user/setUserName"), position("quest/startPart"));
+  EXPECT_LT(position("user/viewTerm"), position("cdn/getData")) << "loading waits for the terms";
+  EXPECT_THAT(StepReports(), ElementsAre("21,1", "21,2", "21,3", "21,4", "1,1", "21,5"));
 }
 
 TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
@@ -131,8 +158,7 @@ TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
   WaitForNetwork();
   server.ForgetReceived();
   driver.Tap("GameStart");
-  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
-                   "the home to be asked for");
+  WaitForHomeRequest();
   const auto master = server.received("cdn/getData");
   ASSERT_FALSE(master.empty()) << "the master data are loaded again in the new language";
   EXPECT_THAT(master.back().query, ::testing::HasSubstr("language_id=4"));
@@ -148,8 +174,7 @@ TEST_F(TitleTest, ManifestFailingOnceAsksAndTriesAgainWhenClosed) {
   driver.Tap(ByText(LocalizeManager::Get("NETWORK_00004")));
   WaitForButtons();
   driver.Tap("GameStart");
-  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
-                   "the home to be asked for");
+  WaitForHomeRequest();
   EXPECT_EQ(server.Count("Android/Android_manifest"), 2);
   EXPECT_GE(server.Count("assetlist.dat"), 1);
 }
