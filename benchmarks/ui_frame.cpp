@@ -3,7 +3,9 @@
 #include "benchmarks/allocation_counter.h"
 #include "engine/assets/resources.h"
 #include "engine/driver/stage.h"
+#include "engine/render/frame_builder.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/instantiate.h"
 #include "engine/step/frame.h"
 #include "engine/ui/text/text.h"
@@ -62,8 +64,26 @@ void StillFrameOf2000UiObjects(benchmark::State& state) {
 }
 BENCHMARK(StillFrameOf2000UiObjects)->Unit(benchmark::kMicrosecond);
 
-/// The same with one caption changing every frame, so the frame is drawn again: this includes the
-/// GL driver, which on a machine without a graphics card draws in software.
+/// The budget is 1 ms. One caption changes every frame, and the passes are built as for drawing,
+/// but not handed to the GL driver.
+void ChangingFrameOf2000UiObjectsOutsideGl(benchmark::State& state) {
+  const Ref<Text> caption = ShowCardGrid()->GetComponentInChildren<Text>();
+  for (int frame = 0; frame < kSettleFrames; ++frame) Frame();
+  const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());
+  FrameBuilder builder;
+  FramePasses passes;
+  int count = 0;
+  for (auto _ : state) {
+    caption->text = std::to_string(++count % 100);
+    RunFrame(1.0 / 60);
+    builder.Build(*screen, passes);
+  }
+  ShutDown();
+}
+BENCHMARK(ChangingFrameOf2000UiObjectsOutsideGl)->Unit(benchmark::kMicrosecond);
+
+/// The same, drawn: this includes the GL driver, which on a machine without a graphics card draws
+/// in software.
 void FrameOf2000UiObjectsWithOneNewText(benchmark::State& state) {
   const Ref<Text> caption = ShowCardGrid()->GetComponentInChildren<Text>();
   for (int frame = 0; frame < kSettleFrames; ++frame) Frame();

@@ -10,6 +10,19 @@ class BattleSystem {
   static bool IsInBattle() { return false; }
 };
 
+struct BattleErrorState {
+  bool isErrorEnd = false;
+};
+
+/// The battle ended by a failed start or result; cleared as a part or battle starts.
+inline bool IsErrorEnd() { return engine::Global<BattleErrorState>().isErrorEnd; }
+inline void SetErrorEnd(bool isErrorEnd) {
+  engine::Global<BattleErrorState>().isErrorEnd = isErrorEnd;
+}
+/// Stops the battle after a failed start. Stands in until the battle is built: it only marks the
+/// end, since there is no battle scene to leave yet.
+inline void ErrorStop() { SetErrorEnd(true); }
+
 }  // namespace TAVRO::Battle
 
 namespace TAVRO::SceneBattle {

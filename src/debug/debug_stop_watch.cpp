@@ -14,8 +14,10 @@ void DebugStopWatch::Start(const std::string& key) {
   if (!Debug::kIsEnabled || key.empty()) return;
   DebugStopWatch& self = Instance();
   const std::scoped_lock lock(self.locker);
-  std::erase_if(self.watches, [&](const Watch& watch) { return watch.key == key; });
-  self.watches.push_back({key, self.now(), std::nullopt});
+  const Watch fresh{key, self.now(), std::nullopt};
+  // A watch started again keeps its place in the report.
+  const auto found = std::ranges::find(self.watches, key, &Watch::key);
+  found == self.watches.end() ? self.watches.push_back(fresh) : void(*found = fresh);
 }
 
 void DebugStopWatch::Stop(const std::string& key) {

@@ -5,8 +5,8 @@
 #include "data/save/save_data.h"
 #include "data/service/user_manager.h"
 #include "scenario/data/call_name.h"
-#include "scenario/main.h"
 #include "scenario/menu/menu_manager.h"
+#include "scenario/script_runner.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv {

@@ -32,7 +32,10 @@ void SceneAdv::OnEnable() { BackButtonManager::SetBackAction({this, &SceneAdv::c
 
 void SceneAdv::OnDisable() { BackButtonManager::DelItemBackAction({this, &SceneAdv::closeAction}); }
 
-void SceneAdv::OnDestroy() { Setting() = nullptr; }
+// Only its own: the next play's setting is already waiting while this scene is unloaded.
+void SceneAdv::OnDestroy() {
+  if (Setting() == played) Setting() = nullptr;
+}
 
 void SceneAdv::Start() { StartCoroutine(Run()); }
 
@@ -40,6 +43,7 @@ Step SceneAdv::Run() {
   messageBox->gameObject()->SetActive(false);
   const Ref<PlaySetting> setting = Setting();
   if (!setting) co_return;
+  played = setting;
   setting->bgManager = bgManager;
   setting->transCharaRoot = transCharaRoot;
   setting->transDirectionRoot = transDirectionRoot;
@@ -53,7 +57,7 @@ Step SceneAdv::Run() {
   if (setting->nextScene != SceneId::Invalid) {
     OrbisUtil::Scene::SceneManager::Load(setting->nextScene);
   }
-  Setting() = nullptr;
+  if (Setting() == setting) Setting() = nullptr;
 }
 
 }  // namespace TAVRO::Adv

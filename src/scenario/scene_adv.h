@@ -37,6 +37,7 @@ class SceneAdv : public OrbisUtil::Scene::SceneBase {
   Ref<MenuManager> menuManager;
   Ref<SceneTouch::UI::TouchMessageBoxUI> messageBox;
   Ref<CharacterManager> charaManager;
+  Weak<PlaySetting> played;
   FIELDS(SceneAdv, widItemPrefab, bgManager, transCharaRoot, transDirectionRoot, transUIRoot,
          menuManager, messageBox, charaManager)
 };

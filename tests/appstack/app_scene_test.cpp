@@ -39,6 +39,9 @@ class AppSceneTest : public EngineTest {
               R"(<Scene><TestApp name="B" sceneId="ScenePhone"/></Scene>)");
     WriteFile(scenes / "SceneShop.xml",
               R"(<Scene><TestApp name="C" sceneId="SceneShop"/></Scene>)");
+    WriteFile(
+        scenes / "SceneGacha.xml",
+        R"(<Scene><TestApp name="Broken" sceneId="SceneGacha" failsToPrepare="true"/></Scene>)");
     WriteFile(scenes / "SceneAdv.xml", R"(<Scene><Panel name="Story"/></Scene>)");
     Resources::AddFolder(dataDir() / "assets");
 
@@ -183,11 +186,39 @@ TEST_F(AppSceneTest, OneOpenRunsAtATimeAndOneAskedForDuringACloseWaitsForIt) {
                                      "C.AfterPrepare", "C.Intro"));
 }
 
-TEST_F(AppSceneTest, ASceneWithoutAnAppEndsTheOpening) {
+TEST_F(AppSceneTest, DuringTheFirstTutorialsTheBackKeyLeavesAnAppAlone) {
+  using TAVRO::Network::TutorialType;
+  using TAVRO::Tutorial::TutorialStep;
+  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Quest, TutorialStep::TeamEdit2,
+                                                    false);
+  Open(kA);
+  TakeLog();
+  Back();
+  EXPECT_THAT(TakeLog(), ElementsAre("quit dialog")) << "the home's own action, not the app's";
+  EXPECT_THAT(LiveApps(), ElementsAre("A"));
+
+  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Quest, TutorialStep::End, false);
+  const Ref<TestApp> a = Find<TestApp>("A");
+  TAVRO::BackButtonManager::SetBackAction({kNoOwner, [] { AppStackTest::Note("a dialog"); }});
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), 2u) << "bound once, above the dialog";
+  TAVRO::BackButtonManager::SetBackAction({kNoOwner, [] { AppStackTest::Note("its dialog"); }});
+  Destroy(a->gameObject());
+  driver.Frames();
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), 1u)
+      << "the app's action and its dialog's went with it";
+}
+
+TEST_F(AppSceneTest, AnOpeningEndsWithoutAnAppOrWithABrokenOne) {
   AppSceneManager::LoadAppScene(SceneId::SceneAdv);
   Settle();
+  Open(SceneId::SceneGacha);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("could not be prepared")));
   Open(kA);
-  EXPECT_THAT(LiveApps(), ElementsAre("A"));
+  EXPECT_THAT(LiveApps(), ElementsAre("Broken", "A"));
 }
 
 }  // namespace

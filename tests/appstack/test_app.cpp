@@ -23,6 +23,12 @@ Step TestApp::Heard(std::string step) {
   co_return;
 }
 
+Step TestApp::Prepare() {
+  Note(name() + ".Prepare");
+  if (failsToPrepare) throw std::runtime_error("the app could not be prepared");
+  co_return;
+}
+
 Step TestApp::Restore(Shared<TAVRO::SceneHome::RestoreSceneStateBase> option) {
   const auto record = option.As<PageRecord>();
   page = record ? record->page : -1;

@@ -24,7 +24,7 @@ class TestApp : public TAVRO::SceneHome::AppSceneBase {
   Shared<TAVRO::SceneHome::RestoreSceneStateBase> RestoreState() override;
 
   Step FirstPrepare() override { return Heard("FirstPrepare"); }
-  Step Prepare() override { return Heard("Prepare"); }
+  Step Prepare() override;
   Step AfterPrepare() override { return Heard("AfterPrepare"); }
   Step Intro() override { return Heard("Intro"); }
   Step Release() override { return Heard("Release"); }
@@ -36,7 +36,8 @@ class TestApp : public TAVRO::SceneHome::AppSceneBase {
   SceneId sceneId = SceneId::Invalid;
   std::string bgm;
   int page = 0;
-  FIELDS(TestApp, sceneId, bgm, page)
+  bool failsToPrepare = false;
+  FIELDS(TestApp, sceneId, bgm, page, failsToPrepare)
 
  private:
   Step Heard(std::string step);

@@ -1,4 +1,5 @@
 #include "data/cards/card_data_manager.h"
+#include "data/cards/card_order.h"
 #include "data/teams/select_data.h"
 #include "data/teams/team_data_manager.h"
 #include "tests/data/store_test.h"
@@ -58,6 +59,16 @@ TEST_F(CardStoreTest, ListsSortAndFilter) {
   EXPECT_THAT(List(Sort::param, true, {3}), ElementsAre(3, 1));
   EXPECT_THAT(Each(CardDataManager::chara(), CardId), ElementsAre(3, 1, 2));
   EXPECT_THAT(List(Sort::none, true, {}, {ToInt(Network::SinsType::wrath)}), ElementsAre(2));
+}
+
+TEST_F(CardStoreTest, UnnamedCharactersComeFirstInBothDirections) {
+  const CharacterNameOrder names = {{2, 0}};
+  for (const auto& [isAsc, expected] :
+       {std::pair{true, std::vector{1, 2, 3}}, {false, std::vector{2, 1, 3}}}) {
+    const CardOrder order{.type = Sort::chara, .isAsc = isAsc, .names = &names};
+    EXPECT_THAT(Each(order.Sorted(CardDataManager::chara()), CardId),
+                testing::ContainerEq(expected));
+  }
 }
 
 TEST_F(CardStoreTest, CompleteFragmentsLeadAndAreAnnouncedOnce) {
@@ -121,6 +132,16 @@ TEST_F(CardStoreTest, TheRecommendedTeamTakesEachCharacterOnce) {
   EXPECT_THAT(slots(0), ElementsAre(2, 3, 0));
   EXPECT_THAT(slots(2), ElementsAre(3, 2, 0));
   EXPECT_THAT(slots(7), ElementsAre(0, 2, 3));
+}
+
+TEST_F(StoreTest, CharactersOfOneNameStillTakePlacesOfTheirOwn) {
+  SetMaster(R"({'master_character':{'list':[{'character_id':1},{'character_id':2},
+    {'character_id':3},{'character_id':4},{'character_id':9},{'character_id':10,'type':1}]}})");
+  const std::map<int, std::string> names = {{1, "Mira"}, {2, "Aldo"}, {3, "Mira"},
+                                            {4, ""},     {9, "Cato"}, {10, "Bex"}};
+  const auto order = BuildCharacterNameOrder([&](int id) { return names.at(id); });
+  EXPECT_THAT(order, testing::UnorderedElementsAre(std::pair(2, 0), std::pair(10, 1),
+                                                   std::pair(1, 2), std::pair(3, 3)));
 }
 
 }  // namespace

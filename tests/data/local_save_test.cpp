@@ -150,10 +150,12 @@ TEST_F(LocalSaveTest, RunningEventsKeepTheirSlots) {
 
 TEST_F(LocalSaveTest, AFirstRunHasTheDefaultsAndTheDevicesLanguage) {
   const auto withLocale = [](const char* locale) {
-    const std::string before = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+    const char* held = std::getenv("LC_ALL");
+    const std::optional<std::string> before =
+        held ? std::optional<std::string>(held) : std::nullopt;
     setenv("LC_ALL", locale, 1);
     const bool isSet = Settings().SetDefaultLanguageIfNeed();
-    setenv("LC_ALL", before.c_str(), 1);
+    before ? setenv("LC_ALL", before->c_str(), 1) : unsetenv("LC_ALL");
     return isSet;
   };
   EXPECT_TRUE(Settings().bAutoSendAp);

@@ -1,3 +1,4 @@
+#include "content/localize/localize_manager.h"
 #include "data/dressup/dressup_collection_manager.h"
 #include "data/events/event_data_manager.h"
 #include "data/gacha/gacha_data_manager.h"
@@ -111,6 +112,9 @@ TEST_F(StoreTest, VideosFollowTheChosenQuality) {
   SaveData::Instance().userData.SetUmbracastMovieQuality(UserData::UmbracastQuality::High);
   EXPECT_EQ(MovieDataManager::Get(1)->UrlWithQuality(), "m1_hi/m1_hi.mp4");
   EXPECT_THAT(Each(MovieDataManager::Categories(), &MovieCategory::id), ElementsAre(-999, -998, 3));
+  Localize::LocalizeManager::LoadFromResources();
+  MovieDataManager::Reset();
+  EXPECT_EQ(MovieDataManager::GetCategory(MovieDataManager::CategoryId_History)->title, "Watched");
 }
 
 TEST_F(StoreTest, AHuntWithNothingReachedOffersItsFirstReward) {

@@ -54,6 +54,32 @@ TEST_F(StoreRequestTest, AChatIsAnnouncedOnceWhenItsTimeComes) {
               ElementsAre(StoreTest::Raised{Network::ToastType::Chat, 6}));
 }
 
+TEST_F(StoreRequestTest, TheUnlockWatcherVisitsAboutOneEntryInSixtyEachFrame) {
+  StoreTest::SetMaster(R"({'master_collection':{'list':[{'collection_id':100,'collection_type':2},
+    {'collection_id':130,'collection_type':2}]}})");
+  Answer("character/selectCollection", R"("cdn_version":"")", TestServer::kAlways);
+  Api::ApiResponseBase::CallCollection calls;
+  for (int id = 100; id < 160; ++id) {
+    calls.list.Add(
+        MakeShared<CallCollectionData::Row>({id, App::GameTimer::Now().AddSeconds(-1).ToString()}));
+  }
+  CallCollectionManager::Set(calls);
+  const auto unhandled = [] {
+    return CallCollectionManager::GetReleasedCallCollections(true, true, true).size();
+  };
+  const auto runFrames = [&](int frames) {
+    for (int i = 0; i < frames; ++i) RunFrame(1.0f / 60);
+  };
+  runFrames(1);
+  EXPECT_EQ(unhandled(), 59u);  // The first entry goes at once.
+  runFrames(25);
+  EXPECT_EQ(unhandled(), 59u);
+  runFrames(10);
+  EXPECT_EQ(unhandled(), 58u);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("character/selectCollection"), 2);
+}
+
 TEST_F(StoreRequestTest, WhereToGetThingsIsFetchedOncePerScene) {
   Answer("info/getTargetAccess", R"("target_access":{"target":[{"id":4}]})");
   for (int i = 0; i < 2; ++i) Run(TargetAccessManager::WaitRequest(Network::SceneType::Chat));

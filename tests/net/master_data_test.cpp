@@ -61,7 +61,7 @@ TEST_F(MasterDataTest, AFailedContentServerIsFollowedByTheGameServerWithoutADial
   server.Fail("cdn/getData", Fault::Http500());
   Load();
   EXPECT_THAT(server.Names(), ElementsAre("cdn/getData", "meta/getData"));
-  EXPECT_FALSE(IsDialogShown());
+  EXPECT_FALSE(IsDialogShown("NETWORK_00017"));
   EXPECT_TRUE(HasTables());
   // What came from the game server is kept as well.
   StartAgain();

@@ -4,7 +4,6 @@
 
 #include "content/localize/localize_manager.h"
 #include "engine/step/time.h"
-#include "engine/ui/text/text.h"
 #include "net/network_manager.h"
 #include "tests/support/game_test.h"
 
@@ -24,17 +23,17 @@ class NetTest : public GameTest {
 
   NetTest() { Stage(); }
 
-  static constexpr std::string_view kDialog = "Modal_Plain(Clone)";
+  /// Whether the network's dialog with that title is up.
+  bool IsDialogShown(std::string_view title) const {
+    return driver.IsVisible(engine::ByText(Localized(title)));
+  }
 
-  bool IsDialogShown() const { return driver.IsVisible(std::string(kDialog)); }
-
-  /// Waits for the network's dialog, checks its texts and taps its button.
+  /// Waits for the network's dialog with that title and taps its button.
   void Answer(std::string_view title, std::string_view button) {
-    driver.WaitFor(std::string(kDialog));
-    const auto texts = GameObject::Find(kDialog)->GetComponentsInChildren<engine::Text>();
-    EXPECT_EQ(texts.at(0)->text, Localized(title));
-    EXPECT_TRUE(Contains(driver.Dump(), Localized(button)));
-    driver.Tap(fmt::format("{}/Card/PrimaryButton", kDialog));
+    const std::string titleText = Localized(title);
+    ASSERT_FALSE(titleText.empty()) << title;
+    driver.WaitFor(engine::ByText(titleText));
+    driver.Tap(engine::ByText(Localized(button)));
     driver.Frames();
   }
 

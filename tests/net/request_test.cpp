@@ -60,11 +60,12 @@ TEST_F(RequestTest, AFailingServerIsTriedElevenTimesASecondApartThenAsksThePlaye
   server.Fail("user/getConfig", Fault::Http500(), 11);
   const float start = Time::time();
   const auto request = Dispatch<Api::UserGetConfig>();
-  driver.WaitFor(std::string(kDialog));
+  driver.WaitFor(ByText(Localized("NETWORK_00017")));
   EXPECT_EQ(server.Count("user/getConfig"), 11);
   EXPECT_GE(Time::time() - start, 10);
   EXPECT_LT(Time::time() - start, 12);
   EXPECT_FALSE(request->IsFinished);
+  driver.Seconds(1);  // Until it has faded in.
   Shot("net_failure_dialog");
 
   Answer("NETWORK_00017", "NETWORK_00019");
@@ -114,7 +115,7 @@ TEST_F(RequestTest, ARequestThatMayNotBeResentFinishesWithItsFailure) {
   EXPECT_EQ(Send(quiet)->Status, Status::NetworkError);
   EXPECT_EQ(quiet->HttpResponseCode, 500);
   EXPECT_EQ(server.Count("user/getConfig"), cases.size() + 11);
-  EXPECT_FALSE(IsDialogShown());
+  EXPECT_FALSE(IsDialogShown("NETWORK_00017"));
   TakeErrors();
 }
 
@@ -124,6 +125,7 @@ TEST_F(RequestTest, EveryBrokenReplyIsSentAgainUntilOneIsRead) {
                                      Fault::Garbled(),
                                      Fault::Bytes(""),
                                      Fault::Bytes("not enciphered at all"),
+                                     Fault::Bytes(std::string(16 << 20, 'x')),
                                      Fault::Reply(R"({"api_status":"one"})"),
                                      Fault::Reply(R"({"server_time":{}})")};
   for (const Fault& fault : faults) server.Fail("user/getConfig", fault);
@@ -222,10 +224,11 @@ TEST_F(RequestTest, MaintenanceShowsItsDialogUnlessTheSenderChecksForIt) {
   const auto checked = New<Api::UserGetConfig>();
   checked->IsSkipMaintenanceAndAppUpdate = true;
   EXPECT_EQ(Send(checked)->Status, Status::ApiError);
-  EXPECT_FALSE(IsDialogShown());
+  EXPECT_FALSE(IsDialogShown("MODAL_MAINTENANCES_TITLE"));
 
   const auto request = Dispatch<Api::UserGetConfig>();
-  driver.WaitFor(std::string(kDialog));
+  driver.WaitFor(ByText(Localized("MODAL_MAINTENANCES_TITLE")));
+  driver.Seconds(1);
   Shot("net_maintenance_dialog");
   Answer("MODAL_MAINTENANCES_TITLE", "MODAL_MAINTENANCES_BUTTON");
   EXPECT_FALSE(request->IsFinished);

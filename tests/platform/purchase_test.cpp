@@ -16,6 +16,8 @@ using TAVRO::Util::Purchasing::StoreProduct;
 constexpr int kLineupId = 9001;
 constexpr int kGems = 100;
 constexpr std::string_view kProduct = "tavro.gems.100";
+constexpr int kPassLineupId = 9002;
+constexpr std::string_view kPass = "tavro.pass.month";
 
 /// A veteran at a shop that sells one pack of paid currency for money.
 class PurchaseTest : public GameTest {
@@ -32,6 +34,11 @@ class PurchaseTest : public GameTest {
       lineup->reward_item.Add(MakeShared<devserver::Response::ShopRewardItem>(
           {.item_id = PaidCurrency(call), .count = kGems}));
       shop->lineup.Add(lineup);
+      auto pass = MakeShared<devserver::Response::MasterShop::List::Lineup>(*lineup);
+      pass->lineup_id = kPassLineupId;
+      pass->product_id = kPass;
+      pass->subscription_type = 1;
+      shop->lineup.Add(pass);
       shops.Add(shop);
     });
     OpenShop();
@@ -50,7 +57,10 @@ class PurchaseTest : public GameTest {
     lineup->id = kLineupId;
     lineup->product_id = kProduct;
     lineup->yen_price = 120;
-    PurchaseManager::Initialize({lineup}, nullptr);
+    auto pass = MakeShared<PurchaseManager::Lineup>(*lineup);
+    pass->id = kPassLineupId;
+    pass->product_id = kPass;
+    PurchaseManager::Initialize({lineup, pass}, nullptr);
     driver.WaitUntil([] { return PurchaseManager::IsInitialized(); }, "the store");
   }
 
@@ -115,6 +125,30 @@ TEST_F(PurchaseTest, OnlyAGrantConfirmsAPurchase) {
   EXPECT_EQ(Gems(), before + kGems);
   for (const std::string& line : TakeErrors())
     EXPECT_THAT(line, testing::Not(testing::HasSubstr("Payload")));
+}
+
+TEST_F(PurchaseTest, ASubscriptionIsBoughtOnlyAsOneAndComesBackAfterARestart) {
+  EXPECT_FALSE(PurchaseManager::StartPurchase(kPassLineupId, Listener()));
+  EXPECT_FALSE(PurchaseManager::IsPending(kPassLineupId)) << "a refused purchase is not running";
+  int answer = 0;
+  ASSERT_TRUE(PurchaseManager::StartSubscriptionPurchase(
+      kPassLineupId, {kNoOwner, [&](int, PurchaseManager::SubscriptionReply reply) {
+                        answer = reply ? reply->api_status.api_status : -1;
+                      }}));
+  driver.WaitUntil([&] { return answer != 0; }, "the subscription");
+  EXPECT_EQ(answer, ToInt(AppStatus::Success));
+  EXPECT_EQ(PurchaseManager::EnableSubscription()->definition.id, kPass);
+
+  Relaunch();
+  StartSession();
+  OpenShop();
+  ASSERT_TRUE(PurchaseManager::EnableSubscription());
+  EXPECT_FALSE(PurchaseManager::GetLatestSubscriptionReceipt().empty());
+  std::optional<bool> restored;
+  PurchaseManager::Restore({kNoOwner, [&](bool result) { restored = result; }});
+  driver.WaitUntil([&] { return restored.has_value(); }, "the restore");
+  EXPECT_TRUE(*restored);
+  TakeErrors();
 }
 
 TEST_F(PurchaseTest, AForgedReceiptGrantsNothing) {

@@ -113,17 +113,17 @@ StepOf<bool> AppSceneManager::ReplaceLastApp(SceneId topId) {
 
 Step AppSceneManager::ShowNewTop(Ref<AppSceneBase> app, bool fromHistory) {
   SceneManager::SetCurrentScene(app->SceneID());
-  if (!fromHistory) co_await app->Resume();
+  if (!fromHistory) co_await RunAppStep(app->Resume());
   co_await SoundProc(IsStopBgm(app->BgmPath()), true);
   SceneManager::SetCamera();
   PlayBgm(app->BgmPath());
   HideSimpleLoading();
-  co_await app->Intro();
+  co_await RunAppStep(app->Intro());
 }
 
 Step AppSceneManager::UnLoadAppSceneProc(Ref<AppSceneBase> scene, SceneId scene_id) {
   BackButtonManager::SetBackStop(true);
-  co_await scene->Release();
+  co_await RunAppStep(scene->Release());
   RemoveSceneLoadStack(scene_id);
   // The only live app stays until the watch step knows what replaces it.
   if (loadedAppScenes.size() > 1) {
@@ -147,7 +147,7 @@ Step AppSceneManager::RemoveLoadedAppScenes(bool stop) {
     index = std::min(index, loadedAppScenes.size() - 1);
     const Ref<AppSceneBase> app = loadedAppScenes[index];
     const SceneId id = app->SceneID();
-    co_await app->Release();
+    co_await RunAppStep(app->Release());
     RemoveSceneLoadStack(id);
     if (isHomeLoaded) {
       SceneManager::UnloadAsync(id);
@@ -174,7 +174,8 @@ Step AppSceneManager::AppRestoreProc() {
   // Loaded as the only scene. It registers as it wakes, and is not prepared while IsLoading.
   SceneManager::LoadAsync(id, false, false);
   co_await WhileScenesBusy();
-  if (const Ref<AppSceneBase> app = LatestScene()) co_await app->Restore(StoredRestoreState(id));
+  if (const Ref<AppSceneBase> app = LatestScene())
+    co_await RunAppStep(app->Restore(StoredRestoreState(id)));
 }
 
 }  // namespace TAVRO::SceneHome::App

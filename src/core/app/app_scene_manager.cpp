@@ -17,7 +17,10 @@ struct AppTransition {
   bool isLoading = false;
 };
 
-void DestroyManager() { AppSceneManager::DestroySingleton(); }
+void DestroyManager() {
+  AppSceneManager::DestroySingleton();
+  AppSceneManager::SetIsLoading(false);  // A transition that was cut short must not hold the next.
+}
 
 }  // namespace
 
@@ -173,6 +176,14 @@ void AppSceneManager::AddCameraDepth() {
         deepest = std::max(deepest, other->depth);
     }
     if (deepest >= 0) camera->depth = deepest + 1;
+  }
+}
+
+Step AppSceneManager::RunAppStep(Step step) {
+  try {
+    co_await step;
+  } catch (...) {
+    ReportCurrentException("AppSceneManager");
   }
 }
 

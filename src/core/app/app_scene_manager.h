@@ -87,6 +87,9 @@ class AppSceneManager : public BehaviourSingleton<AppSceneManager> {
   void RestartWatch();
   void StopWatch();
 
+  /// A step of an app that fails is reported and passed over, so that the transition still ends.
+  static Step RunAppStep(Step step);
+
   // Opening.
   static void StartOpening(SceneId loadScene, int texType, bool useSplashScreen,
                            Action<> appLoadedAction, LoadOption option, Action<> openSplashAction);

@@ -122,7 +122,7 @@ Step AppSceneManager::LoadAppSceneProc(SceneId loadScene, int texType, bool useS
     co_await PrepareProc(std::move(appLoadedAction), false);
     PlayBgm(app->BgmPath());
     co_await Splash(false, -1);
-    co_await app->Intro();
+    co_await RunAppStep(app->Intro());
   } else {
     co_await Splash(false, -1);  // The scene held no app; the splash must not stay up.
   }
@@ -138,24 +138,24 @@ Step AppSceneManager::PrepareProc(Action<> appLoadedAction, bool withIntro) {
   SceneManager::SetCurrentScene(app->SceneID());
   InvokePlayAppScene();
 
-  co_await app->FirstPrepare();
-  if (prev) co_await prev->InterrputBeforePrepare();
-  co_await app->Prepare();
+  co_await RunAppStep(app->FirstPrepare());
+  if (prev) co_await RunAppStep(prev->InterrputBeforePrepare());
+  co_await RunAppStep(app->Prepare());
   if (prev) {
-    co_await prev->Interrput();
+    co_await RunAppStep(prev->Interrput());
     AddSceneRestoreState(prev->SceneID(), prev->RestoreState());
   }
   AddCameraDepth();
   SceneManager::SetCamera();
   if (IsStopBgm(app->BgmPath())) co_await SoundProc(true, true);
   appLoadedAction();
-  co_await app->AfterPrepare();
+  co_await RunAppStep(app->AfterPrepare());
   co_await Launcher::Initialize();
   if (LoadingManager::IsViewSimple()) LoadingManager::SetSimpleLoading(false, false, true, false);
   RestartWatch();
   if (withIntro) {
     PlayBgm(app->BgmPath());
-    co_await app->Intro();
+    co_await RunAppStep(app->Intro());
   }
 }
 

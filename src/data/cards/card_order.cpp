@@ -103,12 +103,12 @@ Rows<Card> SortedByKey(const CardOrder& order, const Rows<Card>& cards, KeyOf ke
 
 }  // namespace
 
-CharacterNameOrder BuildCharacterNameOrder() {
+CharacterNameOrder BuildCharacterNameOrder(const std::function<std::string(int)>& nameOf) {
   std::vector<std::pair<std::string, int>> named;
   for (const auto& character : NonNullRows(CurrentMaster().master_character.list)) {
     const int id = character->character_id;
     if (id >= kFirstSideCharacterId && character->type != 1 && character->type != 2) continue;
-    std::string name = Localize::LocalizeManager::Get(fmt::format("CONTACTS_CHARA{}", id));
+    std::string name = nameOf(id);
     if (!name.empty()) named.emplace_back(std::move(name), id);
   }
   std::ranges::sort(named, [](const auto& a, const auto& b) {
@@ -119,6 +119,11 @@ CharacterNameOrder BuildCharacterNameOrder() {
   CharacterNameOrder positions;
   for (const auto& [name, id] : named) positions.emplace(id, positions.size());
   return positions;
+}
+
+CharacterNameOrder BuildCharacterNameOrder() {
+  return BuildCharacterNameOrder(
+      [](int id) { return Localize::LocalizeManager::Get(fmt::format("CONTACTS_CHARA{}", id)); });
 }
 
 Rows<CharaCardData> CardOrder::Sorted(const Rows<CharaCardData>& cards) const {

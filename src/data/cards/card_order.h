@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <unordered_map>
 
 #include "data/cards/card_data.h"
@@ -11,7 +13,11 @@ namespace TAVRO::Data {
 /// Character id to the position of the character's name in the player's language.
 using CharacterNameOrder = std::unordered_map<int, int>;
 
-/// Holds the main cast and the named side characters.
+/// Holds the main cast and the named side characters, by `nameOf` each character id; an empty name
+/// leaves the character out. Characters of the same name take their places in the order of their
+/// ids.
+CharacterNameOrder BuildCharacterNameOrder(const std::function<std::string(int)>& nameOf);
+/// By the names of the player's contacts.
 CharacterNameOrder BuildCharacterNameOrder();
 
 /// Sorts card lists by one key, then by rarity, level and the master data's sort number.

@@ -1,5 +1,7 @@
 #include "net/client/wire.h"
 
+#include <mutex>
+
 #include "core/crypt/triple_des.h"
 #include "engine/step/background.h"
 #include "net/network_manager.h"
@@ -14,10 +16,18 @@ struct Decoded {
   std::optional<std::string> error;
 };
 
+/// Replies are parsed one at a time, the master data's among them; deciphering runs beside.
+std::mutex& ParseLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 Decoded Decode(std::string bytes, const std::string& passphrase, Api::Base::ReplyReader read) {
   Decoded decoded{std::move(bytes)};
   try {
-    decoded.record = read(Crypt::TripleDES::Decrypt(passphrase, decoded.bytes));
+    const std::string json = Crypt::TripleDES::Decrypt(passphrase, decoded.bytes);
+    const std::lock_guard lock(ParseLock());
+    decoded.record = read(json);
   } catch (const std::exception& error) {
     decoded.error = error.what();
   }

@@ -1,7 +1,6 @@
 #include "platform/purchasing/purchase_manager.h"
 
 #include "content/localize/localize_manager.h"
-#include "core/scene/restart.h"
 #include "net/response_cache.h"
 #include "platform/analytics/event_manager.h"
 #include "platform/purchasing/store_receipt.h"
@@ -36,12 +35,9 @@ void OpenDialog(std::string_view title, std::string_view text, std::string_view 
                                     std::string(text), LocalizeManager::Get(button), nullptr, true);
 }
 
-void RemoveInstance() { PurchaseManager::DestroySingleton(); }
-
 }  // namespace
 
 COMPONENT(PurchaseManager)
-RESET_ON_RESTART(PurchaseInitializer, &RemoveInstance)
 
 void PurchaseManager::SetLoading(bool on) const {
   if (m_bDispLoading) Common::Loading::LoadingManager::SetSimpleLoading(on, false, true, false);

@@ -1,7 +1,7 @@
 #include "scenario/commands/base.h"
 
-#include "scenario/main.h"
 #include "scenario/script/script_args.h"
+#include "scenario/script_runner.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 
 namespace TAVRO::Adv {

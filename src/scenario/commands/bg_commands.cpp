@@ -1,6 +1,6 @@
 // The rows that change the background.
 #include "scenario/commands/base.h"
-#include "scenario/main.h"
+#include "scenario/script_runner.h"
 #include "scenario/stage/bg_manager.h"
 #include "scenario/stage/character_manager.h"
 

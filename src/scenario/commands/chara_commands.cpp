@@ -1,8 +1,8 @@
 // The rows that put characters on the stage and change how they look.
 #include "core/extensions/string_extension.h"
 #include "scenario/commands/base.h"
-#include "scenario/main.h"
 #include "scenario/script/script_args.h"
+#include "scenario/script_runner.h"
 #include "scenario/stage/character_manager.h"
 
 namespace TAVRO::Adv::Commands {

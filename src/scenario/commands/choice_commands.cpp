@@ -1,7 +1,7 @@
 // The rows of a choice block: a start, conditions, answers, branch labels and the end.
 #include "scenario/commands/base.h"
-#include "scenario/main.h"
 #include "scenario/message.h"
+#include "scenario/script_runner.h"
 #include "scenario/select/select_manager.h"
 #include "ui_common/text/message_utility.h"
 

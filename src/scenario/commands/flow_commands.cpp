@@ -4,9 +4,9 @@
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "net/api/scenario.h"
 #include "scenario/commands/base.h"
-#include "scenario/main.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/script/script_args.h"
+#include "scenario/script_runner.h"
 #include "scenario/stage/bond_popup.h"
 #include "ui_common/loading/loading_manager.h"
 

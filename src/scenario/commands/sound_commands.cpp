@@ -1,7 +1,7 @@
 // Music and sound effects, loaded through the play's loader.
 #include "content/sound/sound_manager.h"
 #include "scenario/commands/base.h"
-#include "scenario/main.h"
+#include "scenario/script_runner.h"
 #include "scenario/stage/asset_loader.h"
 
 namespace TAVRO::Adv::Commands {

@@ -1,9 +1,9 @@
 // "message", "text" and "text_2character": story lines in the message window.
 #include "content/sound/sound_manager.h"
 #include "scenario/commands/base.h"
-#include "scenario/main.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
+#include "scenario/script_runner.h"
 #include "scenario/stage/asset_loader.h"
 #include "scenario/stage/character_manager.h"
 #include "ui_common/text/message_utility.h"

@@ -42,8 +42,8 @@ void MenuManager::Awake() {
 }
 
 void MenuManager::Init(Ref<PlaySetting> setting, Ref<AdvCoroutineManager> stepHost) {
-  settings = std::move(setting);
-  host = std::move(stepHost);
+  settings = setting;
+  host = stepHost;
   CurrentAutoPlayType = AutoPlayType::Off;
   IsClick = false;
   IsSkip = false;
@@ -57,14 +57,17 @@ void MenuManager::StartAutoPlayTimer() {
   IsMessageContinuable = false;
   timer = 0;
   coTimer.Stop();
-  if (host) coTimer = host->StartCoroutine(AutoPlayTimer());
+  if (const Ref<AdvCoroutineManager> stepHost = host) {
+    coTimer = stepHost->StartCoroutine(AutoPlayTimer());
+  }
 }
 
 void MenuManager::StopAutoPlayTimer() { coTimer.Stop(); }
 
 Step MenuManager::AutoPlayTimer() {
   while (true) {
-    if (!settings || !settings->IsPause()) {
+    const Ref<PlaySetting> setting = settings;
+    if (!setting || !setting->IsPause()) {
       timer += Time::deltaTime();
       if (CurrentAutoPlayType == AutoPlayType::Fast ||
           (CurrentAutoPlayType == AutoPlayType::Normal && timer > kNormalAutoSeconds)) {
@@ -112,10 +115,11 @@ void MenuManager::DisableHaveMoney() {
 }
 
 Step MenuManager::OpenLog() {
-  if (!settings || settings->IsPause()) co_return;
-  settings->SetPause(true);
+  const Ref<PlaySetting> setting = settings;
+  if (!setting || setting->IsPause()) co_return;
+  setting->SetPause(true);
   if (logVC) co_await logVC->Open();
-  settings->SetPause(false);
+  setting->SetPause(false);
 }
 
 }  // namespace TAVRO::Adv

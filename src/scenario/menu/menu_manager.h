@@ -65,8 +65,9 @@ class MenuManager : public UIBase {
   OptionalRef<Menu::HaveMoney> haveMoney;
 
   Event<AutoPlayType> onAutoPlayChanged;
-  Ref<PlaySetting> settings;
-  Ref<AdvCoroutineManager> host;
+  // Weak: the setting holds the menu, and the host ends with the play.
+  Weak<PlaySetting> settings;
+  Weak<AdvCoroutineManager> host;
   float timer = 0;
   Coroutine coTimer;
 

@@ -2,8 +2,8 @@
 
 #include "content/sound/se_player.h"
 #include "engine/ui/text/text.h"
-#include "scenario/main.h"
 #include "scenario/message.h"
+#include "scenario/script_runner.h"
 #include "scenario/select/select_manager.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/text/message_utility.h"

@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "platform/analytics/event_manager.h"
 #include "scenario/data/call_name.h"
-#include "scenario/main.h"
+#include "scenario/script_runner.h"
 
 namespace TAVRO::Adv {
 namespace {

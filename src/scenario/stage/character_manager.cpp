@@ -55,7 +55,7 @@ Step Character::In(bool bImmediate) {
   gameObject()->SetActive(true);
   co_await WaitForTween(
       TweenAlpha::Begin(gameObject(), group->alpha, 1, bImmediate ? 0 : FadeTime));
-  group->alpha = 1;
+  if (group) group->alpha = 1;
 }
 
 Step Character::Out(bool bImmediate) {
@@ -65,7 +65,7 @@ Step Character::Out(bool bImmediate) {
   SetMouthOpen(false);
   co_await WaitForTween(
       TweenAlpha::Begin(gameObject(), group->alpha, 0, bImmediate ? 0 : FadeTime));
-  group->alpha = 0;
+  if (group) group->alpha = 0;
 }
 
 Ref<Character> CharacterManager::Get(const std::string& id) const {

@@ -2,6 +2,7 @@
 
 #include "core/behaviour/layer.h"
 #include "core/scene/restart.h"
+#include "ui_common/modal/modal_movie_skip.h"
 
 namespace TAVRO::Modal {
 namespace {
@@ -95,6 +96,19 @@ Ref<ModalCommon> ModalManager::Open2ButtonM(std::string title, std::string sente
   return Open2Button(Size::M, std::move(title), std::move(sentence), std::move(buttonTextNegative),
                      std::move(actionNegative), std::move(buttonTextPositive),
                      std::move(actionPositive), bOneShotNegative, bOneShotPositive);
+}
+
+Ref<ModalCommon> ModalManager::OpenMovieSkipModal(int timeSec, Action<> actionNegative,
+                                                  Action<> actionPositive) {
+  const Ref<GameObject> dialog = CreateFromTemplate("Modal/Modal_MovieSkip", nullptr);
+  const Ref<ModalMovieSkip> skip = dialog ? dialog->GetComponent<ModalMovieSkip>() : nullptr;
+  if (!skip) {
+    if (dialog) Destroy(dialog);
+    return nullptr;
+  }
+  Append(dialog);
+  skip->Open(timeSec, std::move(actionNegative), std::move(actionPositive));
+  return skip;
 }
 
 void ModalManager::RemoveAllModalObjects() {

@@ -50,6 +50,11 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
     return component;
   }
 
+  /// Asks whether to skip a movie with `timeSec` left; the back key cancels. Null without its
+  /// template.
+  static Ref<ModalCommon> OpenMovieSkipModal(int timeSec, Action<> actionNegative,
+                                             Action<> actionPositive);
+
   /// A live dialog carries a `T`.
   template <class T>
   static bool IsOpen() {

@@ -22,12 +22,14 @@ TEST_F(DebugTest, StopWatchesReportTheirMillisecondsInTheOrderTheyStarted) {
   EXPECT_THAT(DebugStopWatch::Report(), testing::ElementsAre("DebugTimes:\n"));
   DebugStopWatch::Start("load");
   DebugStopWatch::Start("scenename");
-  now += 500ms;
-  DebugStopWatch::Start("scenename");  // From zero again.
+  now += 10ms;
+  DebugStopWatch::Start("load");  // From zero again, in its place.
+  now += 490ms;
+  DebugStopWatch::Start("scenename");
   now += 56ms;
   DebugStopWatch::Stop("scenename");
   DebugStopWatch::Stop("never started");
-  now += 678ms;
+  now += 688ms;
   EXPECT_THAT(DebugStopWatch::Report(),
               testing::ElementsAre("DebugTimes:\nload      1234\nscenename 56\n"));
 

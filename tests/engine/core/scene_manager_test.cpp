@@ -1,5 +1,7 @@
 #include "core/scene/scene_manager.h"
 
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "engine/render/camera.h"
 #include "engine/ui/events/event_system.h"
@@ -62,6 +64,25 @@ TEST_F(SceneManagerTest, LoadsOneAtATimeAfterTheLeavingRootsHaveUnloaded) {
   EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneQuest);
 }
 
+TEST_F(SceneManagerTest, AnAddedSceneBecomesActiveAndItsUnloadGivesTheCurrentSceneBack) {
+  LoadAndWait(SceneId::SceneQuest);
+  ProbeLog::Take();
+  SceneManager::Load(SceneId::SceneChat, true, true);
+  driver.WaitUntil([] { return !SceneManager::IsLoading(); }, "the added scene");
+  EXPECT_EQ(ProbeLog::Take(), "Quest.WillUnload") << "the roots that stay are told too";
+  EXPECT_EQ(Scenes::Active()->name(), "SceneChat");
+  EXPECT_TRUE(SceneManager::IsLoaded(SceneId::SceneQuest));
+
+  SceneManager::UnloadAsync(SceneId::SceneChat);
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneChat); }, "the unload");
+  driver.Frames(1);
+  EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneQuest);
+  EXPECT_FALSE(SceneManager::IsLoading());
+  SceneManager::UnloadAsync(SceneId::SceneChat);
+  driver.Frames(2);
+  EXPECT_TRUE(SceneManager::IsLoaded(SceneId::SceneQuest)) << "a second unload is harmless";
+}
+
 TEST_F(SceneManagerTest, AFailedOrDestroyedRootDoesNotStopTheLoad) {
   Define("SceneChat", R"(<LoggedRoot name="Broken"/><LoggedRoot name="Gone"/>
       <LoggedRoot name="Chat"/>)");
@@ -110,8 +131,19 @@ TEST_F(SceneManagerTest, ARegisteredCanvasGetsTheDeepestOrthographicCameraOfItsL
   EXPECT_EQ(canvas->worldCamera->name(), "Deeper");
 }
 
-TEST_F(SceneManagerTest, WithoutADialogServiceTheQuitQuestionIsAnsweredYes) {
-  SceneManager::quitAppli();
+TEST_F(SceneManagerTest, TheBackKeyOfTheOutermostScreensAsksBeforeQuitting) {
+  Stage();
+  TAVRO::Localize::LocalizeManager::LoadFromResources();
+  TAVRO::BackButtonManager::SetBackAction(&SceneManager::quitAppli);
+  driver.Back();
+  driver.Tap(ByText("Cancel"));
+  driver.WaitUntilGone(ByText("Quit the game?"));
+  EXPECT_FALSE(Application::isQuitting());
+  driver.Back();
+  driver.WaitFor(ByText("Quit the game?"));
+  driver.Seconds(1);
+  Shot("quit_dialog");
+  driver.Tap(ByText("Quit"));
   EXPECT_TRUE(Application::isQuitting());
 }
 

@@ -28,25 +28,79 @@ constexpr std::array kKeywords = std::to_array<Keyword>({
     {"text", {"chara", "face", "name", "text", "frame", "voice"}},
     {"text_2character", {"chara", "chara2", "name", "text", "frame", "voice"}},
     {"show_title", {"text"}},
-    {"play_bgm"}, {"stop_bgm"}, {"pause_bgm"}, {"unpause_bgm"}, {"play_se"}, {"stop_se"},
-    {"start_sel_text"}, {"start_sel_stamp"}, {"start_sel_time"}, {"sel_condition"},
-    {"sel_text", {"label", "text"}}, {"sel_stamp"}, {"sel_time"}, {"sel_label"}, {"end_sel"},
-    {"if"}, {"if_or"}, {"else"}, {"endif"}, {"jump"}, {"label"}, {"set_parameter"},
-    {"exec_script"}, {"wait"}, {"wait_tap"}, {"go_scene"}, {"set_chara_bond"}, {"battle_if"},
-    {"set_name"}, {"chara_on"}, {"chara_off"}, {"chara_face"}, {"chara_motion"}, {"chara_pos"},
-    {"chara_color"}, {"chara_effect"}, {"chara_aura_on"}, {"chara_aura_off"},
-    {"set_chara_depth"}, {"set_custom_chara"}, {"bg"}, {"bg_switch"}, {"job_bg"}, {"share_bg"},
-    {"still_on"}, {"still_off"}, {"still_anim"}, {"still_anim_end_loop"},
-    {"still_text", {"chara", "", "name", "text", "", "voice"}}, {"item_on"}, {"item_off"},
-    {"movie_play"}, {"direction"}, {"end_direction"}, {"wait_direction"}, {"sns_start"},
-    {"sns_end"}, {"sns_text", {"chara", "", "name", "text"}}, {"sns_image"}, {"sns_movie"},
-    {"sns_stamp"}, {"sns_message", {"text"}}, {"sns_add_user"}, {"sns_read_speed"},
-    {"sns_readed"}, {"sns_separator", {"text"}}, {"phone_start"},
-    {"phone_text", {"chara", "", "name", "text", "", "voice"}}, {"phone_end"},
+    {"play_bgm"},
+    {"stop_bgm"},
+    {"pause_bgm"},
+    {"unpause_bgm"},
+    {"play_se"},
+    {"stop_se"},
+    {"start_sel_text"},
+    {"start_sel_stamp"},
+    {"start_sel_time"},
+    {"sel_condition"},
+    {"sel_text", {"label", "text"}},
+    {"sel_stamp"},
+    {"sel_time"},
+    {"sel_label"},
+    {"end_sel"},
+    {"if"},
+    {"if_or"},
+    {"else"},
+    {"endif"},
+    {"jump"},
+    {"label"},
+    {"set_parameter"},
+    {"exec_script"},
+    {"wait"},
+    {"wait_tap"},
+    {"go_scene"},
+    {"set_chara_bond"},
+    {"battle_if"},
+    {"set_name"},
+    {"chara_on"},
+    {"chara_off"},
+    {"chara_face"},
+    {"chara_motion"},
+    {"chara_pos"},
+    {"chara_color"},
+    {"chara_effect"},
+    {"chara_aura_on"},
+    {"chara_aura_off"},
+    {"set_chara_depth"},
+    {"set_custom_chara"},
+    {"bg"},
+    {"bg_switch"},
+    {"job_bg"},
+    {"share_bg"},
+    {"still_on"},
+    {"still_off"},
+    {"still_anim"},
+    {"still_anim_end_loop"},
+    {"still_text", {"chara", "", "name", "text", "", "voice"}},
+    {"item_on"},
+    {"item_off"},
+    {"movie_play"},
+    {"direction"},
+    {"end_direction"},
+    {"wait_direction"},
+    {"sns_start"},
+    {"sns_end"},
+    {"sns_text", {"chara", "", "name", "text"}},
+    {"sns_image"},
+    {"sns_movie"},
+    {"sns_stamp"},
+    {"sns_message", {"text"}},
+    {"sns_add_user"},
+    {"sns_read_speed"},
+    {"sns_readed"},
+    {"sns_separator", {"text"}},
+    {"phone_start"},
+    {"phone_text", {"chara", "", "name", "text", "", "voice"}},
+    {"phone_end"},
 });
 
-constexpr std::array<std::string_view, 6> kConditionNames = {"None", "Equal",   "Greater",
-                                                             "Less", "GEQ",     "LEQ"};
+constexpr std::array<std::string_view, 6> kConditionNames = {"None", "Equal", "Greater",
+                                                             "Less", "GEQ",   "LEQ"};
 constexpr int kCheckPointArg = 5;
 constexpr std::string_view kPurchaseCondition = "I1";
 
@@ -55,21 +109,28 @@ const Keyword* FindKeyword(std::string_view name) {
   return found != kKeywords.end() ? &*found : nullptr;
 }
 
-/// A text in the stored form: the languages joined by '@' in the game's order, '@' doubled.
+/// A text in the stored form: the languages joined by '@' in the game's order, '@' doubled. An
+/// empty part would read as a doubled '@', so a language left out takes the English text, and
+/// those after the last one written are dropped.
 std::string JoinLanguages(const std::map<std::string, std::vector<std::string>>& parts) {
-  constexpr std::array kOrder = {"ja", "en", "zh", "ko"};
-  std::string joined;
-  for (size_t i = 0; i < kOrder.size(); ++i) {
-    if (i > 0) joined += '@';
-    const auto found = parts.find(kOrder[i]);
-    if (found == parts.end()) continue;
+  constexpr std::array<std::string_view, 4> kOrder = {"ja", "en", "zh", "ko"};
+  const auto textOf = [&](std::string_view language) {
+    auto found = parts.find(std::string(language));
+    if (found == parts.end()) found = parts.find("en");
+    if (found == parts.end()) found = parts.begin();
     std::string lines;
     for (const std::string& line : found->second) {
       if (!lines.empty()) lines += '\x1F';
       lines += engine::Replace(line, "@", "@@");
     }
-    joined += lines;
+    return lines;
+  };
+  size_t last = 0;
+  for (size_t i = 0; i < kOrder.size(); ++i) {
+    if (parts.contains(std::string(kOrder[i]))) last = i;
   }
+  std::string joined;
+  for (size_t i = 0; i <= last; ++i) joined += (i > 0 ? "@" : "") + textOf(kOrder[i]);
   return joined;
 }
 
@@ -118,7 +179,8 @@ class Compiler {
     if (rest.ends_with(']')) {
       const size_t open = rest.rfind('[');
       if (open == rest.npos) Fail(line, "a \"]\" without its \"[\"");
-      row.command.args[kCheckPointArg] = engine::Trim(rest.substr(open + 1, rest.size() - open - 2));
+      row.command.args[kCheckPointArg] =
+          engine::Trim(rest.substr(open + 1, rest.size() - open - 2));
       rest = engine::Trim(rest.substr(0, open));
     }
     const size_t space = rest.find_first_of(" \t");
@@ -160,7 +222,12 @@ class Compiler {
   void Finish() {
     if (!current_) return;
     Row& row = *current_;
-    for (const auto& [index, parts] : row.texts) row.command.args[index] = JoinLanguages(parts);
+    for (auto& [index, parts] : row.texts) {
+      // What the command line itself gives is the English text.
+      std::string& written = row.command.args[index];
+      if (!written.empty() && !parts.contains("en")) parts["en"] = {written};
+      written = JoinLanguages(parts);
+    }
     row.command.id = static_cast<int>(rows_.size()) + 1;
     if (row.command.commandName == "if" || row.command.commandName == "if_or") {
       std::string& cond = row.command.args[1];

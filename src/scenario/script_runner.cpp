@@ -1,4 +1,4 @@
-#include "scenario/main.h"
+#include "scenario/script_runner.h"
 
 #include <algorithm>
 #include <array>
@@ -43,7 +43,7 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   ChapterData = MakeShared<Data::Chapter>();
   Condition = MakeShared<Adv::Condition>();
   SelectManager = New<Select::Manager>(PlaySetting);
-  TextLanguageId = ::TAVRO::Data::SaveData::Instance().userData.LanguageId();
+  TextLanguageId = TAVRO::Data::SaveData::Instance().userData.LanguageId();
   Message = New<Adv::Message>(this, PlaySetting ? PlaySetting->messageBox : nullptr);
   Message->Disable();
   const Ref<MenuManager> menu = Menu();

@@ -1,0 +1,64 @@
+#include "devserver/api/operation.h"
+#include "devserver/player/profile.h"
+#include "net/api/shop.h"
+
+namespace devserver {
+namespace {
+
+using Lineup = Response::Shop::List::Lineup;
+
+/// The monthly spending limits of the first age brackets, in yen; the older have none.
+constexpr int kMonthlyLimits[] = {5'000, 10'000};
+
+Shared<Lineup> Listed(const Response::MasterShop::List::Lineup& master, int sortNo) {
+  return MakeShared<Lineup>({.id = master.lineup_id,
+                             .sort_no = sortNo,
+                             .is_ongoing = 1,
+                             .is_purchase = 1,
+                             .is_display = 1,
+                             .product_id = master.product_id,
+                             .best_type = master.best_type,
+                             .best_value = master.best_value,
+                             .reward_item = master.reward_item.Clone()});
+}
+
+void FillShop(Call& call, Response::Shop& record) {
+  for (const auto& master : call.master().master_shop.list) {
+    const auto shop = MakeShared<Response::Shop::List>(
+        {.id = master->shop_id, .sort_no = record.list.size() + 1, .shop_type = master->shop_type});
+    for (const auto& lineup : master->lineup)
+      shop->lineup.Add(Listed(*lineup, shop->lineup.size() + 1));
+    record.list.Add(shop);
+  }
+  record.age_id = call.Get<Profile>().ageId;
+}
+REGISTER(RecordSource, Supply<FillShop>())
+
+void GetList(CallOf<Api::ShopGetList>& call) { call.KeepAsIs(call.reply.meta_file); }
+REGISTER(Operation, Serve<GetList>())
+
+bool IsListed(Call& call, int lineupId) {
+  for (const auto& shop : call.master().master_shop.list) {
+    for (const auto& lineup : shop->lineup)
+      if (lineup->lineup_id == lineupId) return true;
+  }
+  return false;
+}
+
+void Select(CallOf<Api::ShopSelect>& call) {
+  for (const auto& seen : call.body.lineup)
+    Require(IsListed(call, seen.lineup_id), "no such lineup");
+}
+REGISTER(Operation, Serve<Select>())
+
+// This server records no payments, so only the bracket's limit itself can be passed.
+void Check(CallOf<Api::ShopCheck>& call) {
+  const int ageId = call.Get<Profile>().ageId;
+  if (ageId < 1 || ageId > static_cast<int>(std::size(kMonthlyLimits))) return;
+  const int limit = kMonthlyLimits[ageId - 1];
+  if (call.body.yen > limit) call.reply.api_status.api_status = ToInt(AppStatus::OverPay);
+}
+REGISTER(Operation, Serve<Check>())
+
+}  // namespace
+}  // namespace devserver

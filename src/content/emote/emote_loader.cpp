@@ -1,0 +1,65 @@
+#include "content/emote/emote_loader.h"
+
+#include "content/bundles/manager.h"
+#include "content/bundles/utility.h"
+
+namespace TAVRO::Emote {
+namespace {
+
+constexpr size_t kCostumeCodeLength = 7;
+constexpr size_t kCharacterDigits = 3;
+
+}  // namespace
+
+std::string Loader::BundleNameOf(int charaId) {
+  return AssetBundle::Utility::GetEmoteAssetBundleName(fmt::format("chara{:03}", charaId));
+}
+
+std::string Loader::AssetPathOf(int charaId, int bodyType) {
+  return fmt::format("ch{:03}{:04}", charaId, bodyType);
+}
+
+std::pair<int, int> Loader::SplitCostumeCode(std::string_view costumeCode) {
+  const bool isDigits =
+      costumeCode.size() == kCostumeCodeLength &&
+      std::ranges::all_of(costumeCode, [](char c) { return c >= '0' && c <= '9'; });
+  if (!isDigits) return {0, 0};
+  return {*ParseInt(costumeCode.substr(0, kCharacterDigits)),
+          *ParseInt(costumeCode.substr(kCharacterDigits))};
+}
+
+StepOf<bool> Loader::LoadFromAssetbundle(Ref<EmotePlayer> player, int charaId, int bodyType,
+                                         std::string tag) {
+  const std::string bundle = BundleNameOf(charaId);
+  const Ref<AssetBundles::Operation> operation =
+      AssetBundles::Manager::LoadAsset(bundle, "", nullptr, tag);
+  co_await operation;
+  const Ref<engine::Bundle> opened = AssetBundles::Manager::GetLoadedAssetbundle(bundle);
+  if (operation->Error() != AssetBundles::AssetBundleError::None || !opened) co_return false;
+  co_return co_await LoadAsyncEmoteCharacterData(player, AssetPathOf(charaId, bodyType), opened);
+}
+
+Step Loader::LoadCharacter(Ref<EmotePlayer> player, int charaId, int bodyType,
+                           bool setDefaultWaitAction, bool setDefaultArmMotion, std::string tag) {
+  if (!player) co_return;
+  co_await LoadFromAssetbundle(player, charaId, bodyType, tag);
+  if (setDefaultWaitAction && player) {
+    PlayTimeLineByOrderType(player, TimelineType::WAIT, std::string(DefaultWaitMotion));
+  }
+  if (setDefaultArmMotion && player) {
+    PlayTimeLineByOrderType(player, TimelineType::CHANGED_ARM, std::string(DefaultChangeArmMotion));
+  }
+}
+
+Step Loader::LoadCharacterByCollectionData(Ref<EmotePlayer> player, int /*charaId*/,
+                                           std::string costumeCode, std::string tag) {
+  if (!player) co_return;
+  const auto [character, bodyType] = SplitCostumeCode(costumeCode);
+  co_await LoadCharacter(player, character, bodyType, true, true, tag);
+}
+
+void Loader::UnloadCharacter(int charaId) {
+  AssetBundles::Manager::UnloadAsset(BundleNameOf(charaId), false);
+}
+
+}  // namespace TAVRO::Emote

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "content/emote/emote_player_base.h"
+
+namespace TAVRO::Emote {
+
+/// Loads a character's puppet from its bundle: "emote/chara005" holds "ch0050001", the puppet of
+/// character 5 in body type 1.
+class Loader : public OrbisUtil::Emote::EmotePlayerBase {
+ public:
+  using EmotePlayer = OrbisUtil::Emote::EmotePlayer;
+
+  static std::string BundleNameOf(int charaId);
+  static std::string AssetPathOf(int charaId, int bodyType);
+  /// A costume code of 7 digits holds the character (3) and the body type (4); any other gives 0,
+  /// 0.
+  static std::pair<int, int> SplitCostumeCode(std::string_view costumeCode);
+
+  /// Then, when asked, plays the default idle and arm.
+  static Step LoadCharacter(Ref<EmotePlayer> player, int charaId, int bodyType,
+                            bool setDefaultWaitAction, bool setDefaultArmMotion, std::string tag);
+  static Step LoadCharacterByCollectionData(Ref<EmotePlayer> player, int charaId,
+                                            std::string costumeCode, std::string tag);
+  static void UnloadCharacter(int charaId);
+  /// False when the bundle or the puppet cannot be loaded.
+  static StepOf<bool> LoadFromAssetbundle(Ref<EmotePlayer> player, int charaId, int bodyType,
+                                          std::string tag);
+};
+
+}  // namespace TAVRO::Emote

@@ -1,0 +1,56 @@
+#include "content/rig/rig_view.h"
+
+namespace TAVRO::Rig {
+
+COMPONENT(RigView)
+
+void RigView::SetData(const Ref<RigData>& data) {
+  if (stage_) Destroy(stage_->gameObject());
+  stage_ = nullptr;
+  images_.clear();
+  data_ = data;
+  if (!data) return;
+  stage_ = GameObject::Create("Stage", transform())->transform();
+  for (const RigRecord::Part& part : data->record().parts) {
+    const Ref<engine::Image> image =
+        GameObject::Create(part.name, stage_)->AddComponent<engine::Image>();
+    image->sprite = data->SpriteOf(part);
+    image->raycastTarget = false;
+    image->SetNativeSize();
+    images_.push_back(image);
+  }
+  Show(Pose(data->record()));
+}
+
+void RigView::Show(const Pose& pose) {
+  if (!data_ || !stage_) return;
+  const RigRecord& rig = data_->record();
+  const Rect area = transform()->rect();
+  const float fit = rig.width > 0 && rig.height > 0
+                        ? std::min(area.width / rig.width, area.height / rig.height)
+                        : 1;
+  stage_->localScale = Vec3(fit, fit, 1);
+
+  std::vector<Vec2> placed(rig.parts.size());
+  for (size_t i = 0; i < rig.parts.size() && i < images_.size(); ++i) {
+    const RigRecord::Part& part = rig.parts[i];
+    const Pose::PartPose& at = pose.parts[i];
+    Vec2 position(part.x + at.x, part.y + at.y);
+    // A parent comes before its children, so its place is known.
+    const auto parent = std::ranges::find(rig.parts, part.parent, &RigRecord::Part::name);
+    if (!part.parent.empty() && parent < rig.parts.begin() + static_cast<std::ptrdiff_t>(i)) {
+      const size_t index = parent - rig.parts.begin();
+      position += placed[index] - Vec2(rig.parts[index].x, rig.parts[index].y);
+    }
+    placed[i] = position;
+    const Ref<engine::Image>& image = images_[i];
+    const bool shown = part.group.empty() || pose.shown.at(part.group) == part.name;
+    image->gameObject()->SetActive(shown);
+    image->transform()->anchoredPosition = position;
+    image->transform()->localEulerAngles = Vec3(0, 0, at.rotation);
+    image->transform()->localScale = Vec3(at.scale, at.scale, 1);
+    image->color = Color(tint.r, tint.g, tint.b, tint.a * at.alpha);
+  }
+}
+
+}  // namespace TAVRO::Rig

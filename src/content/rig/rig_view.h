@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "content/rig/rig_data.h"
+#include "engine/ui/graphics/image.h"
+
+namespace TAVRO::Rig {
+
+/// Shows a rig's parts as pictures, fitted into this object's rectangle. What moves them is the
+/// puppet or still player built on it.
+class RigView : public Component {
+ public:
+  /// Builds the parts; empty takes them away.
+  void SetData(const Ref<RigData>& data);
+  const OptionalRef<RigData>& data() const { return data_; }
+  void Show(const Pose& pose);
+
+  /// Multiplies every part's colour; its alpha fades the whole rig.
+  Color tint{1, 1, 1, 1};
+
+ protected:
+  void OnDestroy() override { SetData(nullptr); }
+
+ private:
+  OptionalRef<RigData> data_;
+  OptionalRef<Transform> stage_;
+  std::vector<Ref<engine::Image>> images_;
+  FIELDS(RigView, tint)
+};
+
+}  // namespace TAVRO::Rig

@@ -1,0 +1,202 @@
+#include "platform/share/share.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/crypt/md5.h"
+#include "data/service/server_setting_manager.h"
+#include "engine/base/files.h"
+#include "engine/http/web_request.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/graphic.h"
+#include "net/api/user.h"
+#include "net/server_config.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/analytics/log_file.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace OrbisUtil::Share {
+namespace {
+
+struct ShareState {
+  bool isFinished = false;
+  Path lastShared;
+  /// The movie being fetched.
+  std::unique_ptr<engine::WebRequest> www;
+};
+
+ShareState& State() { return Global<ShareState>(); }
+
+Path SharedFolder() { return engine::DataDir() / "shared"; }
+
+/// Where a movie fetched from `url` is kept.
+Path MovieCachePath(const std::string& url) {
+  return engine::DataDir() / Crypt::MD5::Hash("movie") / (Crypt::MD5::Hash(url) + ".mp4");
+}
+
+/// Puts a copy of `target` on the first canvas below the camera, sized as the picture is asked.
+Ref<GameObject> PlaceCopy(const Ref<GameObject>& target, const Ref<Canvas>& canvas) {
+  const Ref<GameObject> copy = Instantiate(target, canvas->transform());
+  const Ref<Transform> placed = copy->transform();
+  placed->SetLocalPosition(Vec3(0));
+  placed->localEulerAngles = Vec3(0);
+  placed->localScale = Vec3(1);
+  for (const Ref<Transform>& part : copy->GetComponentsInChildren<Transform>(true))
+    part->gameObject()->layer = canvas->gameObject()->layer;
+  if (copy->GetComponent<Graphic>()) {
+    placed->anchorMin = Vec2(0);
+    placed->anchorMax = Vec2(1);
+    placed->sizeDelta = Vec2(0);
+    placed->anchoredPosition = Vec2(0);
+  }
+  return copy;
+}
+
+void MakeOpaque(engine::Bitmap& picture) {
+  if (picture.bytesPerPixel() != 4) return;
+  for (size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
+}
+
+}  // namespace
+
+bool Share::IsFinished() { return State().isFinished; }
+Path Share::LastShared() { return State().lastShared; }
+
+Step Share::ShareScreenShot(std::string msg) {
+  const Path path = engine::DataDir() / kScreenshotName;
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  engine::Bitmap picture = engine::Renderer::Capture();
+  MakeOpaque(picture);
+  WriteFile(path, picture.EncodePng());
+  co_await Until([path] { return std::filesystem::exists(path); });
+  ShareExecute(path, msg, "image/png");
+}
+
+Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std::string msg,
+                         std::string fileName, int w, int h, int textureHeight) {
+  if (!target || !camera) co_return;
+  camera->gameObject()->SetActive(true);
+  const Ref<Canvas> canvas = camera->GetComponentInChildren<Canvas>(true);
+  if (!canvas) co_return;
+  const Ref<GameObject> copy = PlaceCopy(target, canvas);
+  if (const Ref<ShareLogo> logo = copy->GetComponentInChildren<ShareLogo>(true)) {
+    logo->gameObject()->SetActive(true);
+    if (logo->rect) {
+      const Vec2 size = logo->rect->rect().size();
+      w = static_cast<int>(std::round(size.x));
+      h = static_cast<int>(std::round(size.y));
+      if (textureHeight > 0) {
+        copy->transform()->anchoredPosition.y = (size.y - static_cast<float>(textureHeight)) / 2;
+      }
+    }
+  }
+  co_await NextFrame();
+  const Path path = engine::DataDir() / fileName;
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  const Vec2 ownSize = target->transform()->rect().size();
+  if (w < 1) w = static_cast<int>(std::round(ownSize.x));
+  if (h < 1) h = static_cast<int>(std::round(ownSize.y));
+  co_await CameraCapture::SaveCapture(path, camera, std::max(w, 1), std::max(h, 1), 1);
+  ShareExecute(path, msg, "image/png");
+  Destroy(copy);
+  camera->gameObject()->SetActive(false);
+}
+
+Step Share::ShareMovie(std::string path, std::string text, Action<DownloadError> onError) {
+  Path localPath = path;
+  if (path.starts_with("http")) {
+    localPath = MovieCachePath(path);
+    auto& www = State().www;
+    if (www) www->Abort();
+    www = engine::WebRequest::Get(path);
+    engine::WebRequest* fetch = www.get();
+    www->Send();
+    co_await Until([fetch] { return fetch->isDone(); });
+    DownloadError error = fetch->isNetworkError() ? DownloadError::Network
+                          : fetch->isHttpError()  ? DownloadError::Server
+                                                  : DownloadError::None;
+    if (error == DownloadError::None) {
+      try {
+        WriteFile(localPath, fetch->TakeData());
+      } catch (const std::exception&) {
+        error = DownloadError::FileSaveFailed;
+      }
+    }
+    if (State().www.get() == fetch) State().www.reset();
+    if (error != DownloadError::None) {
+      onError(error);
+      co_return;
+    }
+  }
+  ShareExecute(localPath, text, "video/mp4");
+}
+
+Step MovieShare::CardMovieShare(std::string cardCode, int imageNo, int type, std::string text) {
+  using TAVRO::Common::Loading::LoadingManager;
+  using TAVRO::Localize::LocalizeManager;
+  LoadingManager::SetSimpleLoading(true, false, true, false);
+  const std::string url =
+      TAVRO::Network::ServerConfig::AssetUrl() +
+      fmt::format(fmt::runtime(filePathFormats.at(std::clamp(type, 0, 1))), cardCode, imageNo);
+  if (text.empty()) {
+    text = TAVRO::Data::ServerSettingManager::GetTextValue(
+        TAVRO::Network::ServerSettingType::DefaultShare);
+  }
+  auto error = std::make_shared<DownloadError>(DownloadError::None);
+  co_await Share::ShareMovie(url, text, {kNoOwner, [error](DownloadError why) { *error = why; }});
+  LoadingManager::SetSimpleLoading(false, false, true, false);
+  if (*error == DownloadError::None) co_return;
+  TAVRO::Util::Ad::Event::Manager::CrashlyticsLogException(std::runtime_error(
+      fmt::format("[TAVRO.Util.Share.CardMovieShare] error={}", EnumName(*error))));
+  const Ref<Component> dialog = TAVRO::Modal::ModalManager::Open1ButtonM(
+      LocalizeManager::Get("NETWORK_00001"),
+      LocalizeManager::Get(*error == DownloadError::FileSaveFailed ? "NETWORK_00002"
+                                                                   : "NETWORK_00003"),
+      LocalizeManager::Get("NETWORK_00004"), nullptr, true);
+  co_await While([dialog] { return static_cast<bool>(dialog); });
+}
+
+void Share::ShareExecute(const Path& filePath, std::string_view text, std::string_view mimeType) {
+  State().isFinished = false;
+  std::error_code failed;
+  std::filesystem::create_directories(SharedFolder(), failed);
+  const Path copy =
+      SharedFolder() / fmt::format("{}{}", DateTime::UtcNow().ToString("yyyyMMdd_HHmmss"),
+                                   filePath.extension().string());
+  std::filesystem::copy_file(filePath, copy, std::filesystem::copy_options::overwrite_existing,
+                             failed);
+  if (failed)
+    throw std::runtime_error(
+        fmt::format("could not share {}: {}", filePath.string(), failed.message()));
+  State().lastShared = copy;
+  TAVRO::Util::LogFile("share.log")
+      .Write(fmt::format("{} {} \"{}\"", mimeType, copy.string(), text));
+  OnFinish();
+}
+
+void Share::OnFinish() {
+  New<TAVRO::Network::Api::UserShare>()->Send(false);
+  State().isFinished = true;
+}
+
+Step CameraCapture::SaveCapture(Path savePath, Ref<engine::Camera> camera, int w, int h,
+                                float size) {
+  if (!camera) co_return;
+  const Ref<engine::RenderTexture> target = New<engine::RenderTexture>(w, h);
+  const Ref<engine::RenderTexture> kept = camera->targetTexture;
+  camera->targetTexture = target;
+  camera->orthographic = true;
+  camera->orthographicSize = size;
+  engine::Renderer::DrawCamera(*camera);
+  co_await EndOfFrame();
+  engine::Bitmap picture = engine::Renderer::ReadPixels(*target);
+  camera->targetTexture = kept;
+  MakeOpaque(picture);
+  WriteFile(savePath, picture.EncodePng());
+}
+
+}  // namespace OrbisUtil::Share

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace OrbisUtil::Share {
+
+/// Why a movie could not be fetched for sharing.
+ENUM(DownloadError, None = 0, Network = 1, Server = 2, FileSaveFailed = 4)
+
+/// Shares pictures of the game. The desktop's share sheet keeps a copy of each picture in the
+/// "shared" folder of the data folder. Every share is reported to the server.
+class Share {
+ public:
+  static constexpr std::string_view kScreenshotName = "screenshot.png";
+
+  /// Captures the screen as it is and shares it.
+  static Step ShareScreenShot(std::string msg);
+  /// Renders a copy of `target` through `camera` into `fileName` in the data folder and shares
+  /// it. A width or height below 1 is the graphic's own.
+  static Step ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std::string msg,
+                           std::string fileName, int w, int h, int textureHeight);
+  /// Fetches a movie from a web address first; a newer fetch cancels an older one. `onError` hears
+  /// why a fetch failed, and then nothing is shared.
+  static Step ShareMovie(std::string path, std::string text, Action<DownloadError> onError);
+  /// Hands the file to the share sheet, then tells the server.
+  static void ShareExecute(const Path& filePath, std::string_view text, std::string_view mimeType);
+  static void OnFinish();
+  /// The last share has been handed over and reported.
+  static bool IsFinished();
+  /// Where the share sheet put the last file; empty before the first.
+  static Path LastShared();
+};
+
+/// A share logo placed on a picture for sharing: shown only in the shared copy. Its rectangle,
+/// when it has one, gives the picture its size.
+class ShareLogo : public Component {
+ public:
+  OptionalRef<Transform> rect;
+  FIELDS(ShareLogo, rect)
+};
+
+/// Shares a card's movie by card code.
+class MovieShare {
+ public:
+  /// By `type`: 0 the card's movie, 1 the still's.
+  static constexpr std::array<std::string_view, 2> filePathFormats = {
+      "movie/{0}/MovieStillCard_{0}_{1}.mp4", "movie/{0}/MovieStill_{0}_{1}.mp4"};
+
+  /// With the loading overlay; a failed fetch is told in a dialog. An empty text is the
+  /// server's own for shares.
+  static Step CardMovieShare(std::string cardCode, int imageNo, int type, std::string text);
+};
+
+/// Renders a camera into a picture file.
+class CameraCapture {
+ public:
+  /// `size` is the half-height of the orthographic view. The picture is always opaque.
+  static Step SaveCapture(Path savePath, Ref<engine::Camera> camera, int w, int h, float size);
+};
+
+}  // namespace OrbisUtil::Share

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "net/api/shop.h"
+#include "net/api/user.h"
+
+namespace TAVRO::Shop {
+
+using ShopGetListResultCallback = Action<Ref<Network::Api::ShopGetList>>;
+using ShopTradeResultCallback = Action<Ref<Network::Api::ShopTrade>>;
+using ShopSupplyResultCallback = Action<Ref<Network::Api::ShopSupply>>;
+using ShopSelectCallback = Action<Ref<Network::Api::ShopSelect>>;
+
+/// The shop operations that the shop's own flows send. Each sends on the foreground queue and
+/// waits; the callbacks run on every outcome, and judge the request by its Status.
+class ApiManager {
+ public:
+  static Step ShopGetList(ShopGetListResultCallback callback, bool isDisplayModalIfFailed,
+                          bool isSimpleLoading);
+  static Step ShopTrade(int lineupId, ShopTradeResultCallback callback);
+  /// `type` 1 is AP, 2 the soft currency.
+  static Step ShopSupply(int type, int quantity, ShopSupplyResultCallback callback);
+  static Step ShopSupplyAp(int quantity, ShopSupplyResultCallback callback);
+  static Step ShopSupplyCoin(int quantity, ShopSupplyResultCallback callback);
+  /// Marks the lineups above 0 as seen. Nothing is sent for no ids.
+  static Step ShopSelect(std::vector<int> lineupIds, ShopSelectCallback callback);
+  static Step UserSetAge(int type);
+  /// Runs `overAct` when `yen` would pass the monthly limit.
+  static Step ShopCheck(int yen, Action<> overAct);
+
+  /// What shop/trade reports of the lineup's limit and of what was bought so far.
+  static std::string TradeDebugText(int lineupId);
+};
+
+}  // namespace TAVRO::Shop

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "core/time/game_timer.h"
+#include "engine/scene/lifecycle.h"
+#include "platform/notifications/push_notification_manager.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using TAVRO::App::GameTimer;
+using TAVRO::Util::PushNofitication::LocalNotification;
+using TAVRO::Util::PushNofitication::PushNotificationManager;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ServerPush = PushNotificationManager::Envelope::LocalPush::List;
+using DeviceClockTest = EngineTest;
+
+constexpr int kIncoming = 3;
+constexpr int kChat = 4;
+
+TEST_F(DeviceClockTest, TheServerClockRunsOnRealTimeWhateverTheDeviceSays) {
+  EXPECT_LT(std::abs((GameTimer::Now() - DateTime::UtcNow()).TotalSeconds()), 1) << "until a reply";
+  GameTimer::SettingServerBaseTime("2024-03-01 12:00:00 +09:00");
+  driver.Seconds(30);
+  EXPECT_EQ(GameTimer::Now().ToString(), "2024-03-01 03:00:30 +00:00");
+
+  GameTimer::SettingServerBaseTime("the first of March");
+  EXPECT_LT(std::abs((GameTimer::Now() - DateTime::UtcNow()).TotalSeconds()), 1);
+  EXPECT_THAT(TakeErrors(), IsEmpty()) << "a crash report, not an error";
+}
+
+/// The server's notifications of one reply, `hoursAhead` of the server clock.
+PushNotificationManager::Envelope::LocalPush Pushes(int type, const std::vector<int>& hoursAhead) {
+  PushNotificationManager::Envelope::LocalPush pushes;
+  for (int hours : hoursAhead) {
+    pushes.list.Add(
+        MakeShared<ServerPush>({.type = type,
+                                .notice_time = GameTimer::Now().AddHours(hours).ToString(),
+                                .title = "Rin",
+                                .message = fmt::format("in {} hours", hours)}));
+  }
+  return pushes;
+}
+
+std::vector<int> ScheduledIds() {
+  std::vector<int> ids;
+  for (const LocalNotification& notification :
+       PushNotificationManager::Instance()->scheduler.scheduled()) {
+    ids.push_back(notification.id);
+  }
+  return ids;
+}
+
+TEST_F(DeviceClockTest, PausingSchedulesSixOfAKindAndResumingCancelsThemAll) {
+  PushNotificationManager::Initialize();
+  auto pushes = Pushes(kIncoming, {8, 7, -1, 6, 5, 4, 3, 2, 1});
+  pushes.list.Add(pushes.list[0]);  // The same again.
+  for (const auto& chat : Pushes(kChat, {2}).list) pushes.list.Add(chat);
+  PushNotificationManager::Reserve(pushes);
+
+  Lifecycle::NotifyPause(true);
+  const auto scheduled = PushNotificationManager::Instance()->scheduler.scheduled();
+  std::vector<std::string> texts;
+  for (const LocalNotification& notification : scheduled) texts.push_back(notification.text);
+  EXPECT_THAT(texts, ElementsAre("in 1 hours", "in 2 hours", "in 3 hours", "in 4 hours",
+                                 "in 5 hours", "in 6 hours", "in 2 hours"));
+  EXPECT_EQ(scheduled.front().profile, "incoming_002");
+  EXPECT_EQ(scheduled.back().profile, "chat_002");
+
+  Lifecycle::NotifyPause(false);
+  EXPECT_THAT(ScheduledIds(), IsEmpty());
+}
+
+}  // namespace

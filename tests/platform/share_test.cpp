@@ -1,0 +1,79 @@
+#include "platform/share/share.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/ui/graphics/canvas.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using OrbisUtil::Share::CameraCapture;
+using OrbisUtil::Share::Share;
+using ShareTest = GameTest;
+
+TEST_F(ShareTest, AScreenshotIsSavedSharedAndReported) {
+  LogIn();
+  ShowXml(
+      R"(<Panel anchor="fill" color="@sky"><Text style="title" anchor="center" size="800 120" text="Shared"/></Panel>)");
+  Run(Share::ShareScreenShot("Look"));
+  EXPECT_TRUE(Share::IsFinished());
+  const auto picture = Bitmap::Decode(ReadFile(Share::LastShared()).value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 1920);
+  EXPECT_TRUE(std::filesystem::exists(dataDir() / Share::kScreenshotName));
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/share"), 1);
+}
+
+TEST_F(ShareTest, ACapturedCameraIsOpaque) {
+  ShowXml(R"(<Panel anchor="center" size="200 200" color="#FFFFFF40"/>)");
+  const Ref<Camera> camera = Camera::ForLayer(5);
+  const Path path = dataDir() / "card.png";
+  Run(CameraCapture::SaveCapture(path, camera, 64, 32, camera->orthographicSize));
+  const auto picture = Bitmap::Decode(ReadFile(path).value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 64);
+  EXPECT_EQ(picture->GetPixel(32, 16).a, 1);
+  EXPECT_EQ(picture->GetPixel(0, 0).a, 1);
+}
+
+TEST_F(ShareTest, AMovieOnTheDeviceIsSharedAsItIsAndAMissingOneIsToldInADialog) {
+  LogIn();
+  WriteFile(dataDir() / "clip.mp4", "a movie");
+  std::vector<OrbisUtil::Share::DownloadError> errors;
+  Run(Share::ShareMovie((dataDir() / "clip.mp4").string(), "Watch",
+                        {kNoOwner, [&](auto error) { errors.push_back(error); }}));
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(ReadFile(Share::LastShared()), "a movie");
+
+  const Coroutine share = Start(OrbisUtil::Share::MovieShare::CardMovieShare("c999", 1, 0, ""));
+  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("Modal_Plain(Clone)")); },
+                   "the error dialog");
+  EXPECT_TRUE(share.IsRunning()) << "until the dialog is gone";
+  Destroy(GameObject::Find("Modal_Plain(Clone)"));
+  driver.WaitUntil([&] { return !share.IsRunning(); }, "the share to end");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/share"), 1) << "only the movie that was shared";
+  TakeErrors();
+}
+
+TEST_F(ShareTest, APictureOfAnObjectIsRenderedThroughTheShareCamera) {
+  LogIn();
+  const Ref<GameObject> card = ShowXml(R"(<Panel name="Card" size="300 200" color="@rose"/>)");
+  const Ref<GameObject> rig = GameObject::Create("ShareCamera");
+  rig->AddComponent<Camera>()->cullingMask = 1 << 25;
+  const Ref<GameObject> canvas = GameObject::Create("Canvas", rig->transform());
+  canvas->layer = 25;
+  canvas->AddComponent<Canvas>()->worldCamera = rig->GetComponent<Camera>();
+  Run(Share::ShareTexture(card, rig->GetComponent<Camera>(), "Mine", "card.png", 0, 0, 0));
+  const auto picture = Bitmap::Decode(ReadFile(dataDir() / "card.png").value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(300, 200));
+  EXPECT_GT(picture->GetPixel(150, 100).r, 0.5f) << "the card, not an empty picture";
+  EXPECT_FALSE(rig->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "data/items/item_data_manager.h"
+#include "devserver/player/wallet.h"
+#include "net/api/scenario.h"
+#include "scenario/stage/character_manager.h"
+#include "tests/scenario/story_test.h"
+
+namespace {
+
+constexpr int kNoctaItemId = 1;
+constexpr int kBoxSeatPrice = 300;
+
+class ChoiceTest : public StoryTest {
+ protected:
+  void SetNocta(int count) {
+    OnServer([count](devserver::Call& call) {
+      if (const int owned = devserver::CountOf(call, kNoctaItemId)) {
+        devserver::Spend(call, kNoctaItemId, owned);
+      }
+      devserver::Grant(call, kNoctaItemId, count, devserver::Origin::Paid);
+    });
+  }
+  int ServerNocta() {
+    int count = 0;
+    OnServer([&](devserver::Call& call) { count = devserver::CountOf(call, kNoctaItemId); });
+    return count;
+  }
+  /// Plays the theatre story up to its choice.
+  Ref<PlaySetting> PlayToTheChoice() {
+    const auto setting = Play("main_01_02");
+    ReadUntil("Welcome to the company.");
+    TapStory();
+    driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("Choice2")); }, "choices");
+    return setting;
+  }
+  static bool IsShown(std::string_view path) {
+    const Ref<GameObject> choice = GameObject::Find("Choice2");
+    const Ref<Transform> part = choice ? choice->transform()->Find(path) : nullptr;
+    return part && part->gameObject()->activeSelf();
+  }
+};
+
+TEST_F(ChoiceTest, LeftAndRightStandTogether) {
+  const auto setting = Play("main_01_02");
+  ReadUntil("Welcome to the company.");
+  EXPECT_TRUE(GameObject::Find("Chara_1")->GetComponent<TAVRO::Adv::Character>()->IsIn());
+  EXPECT_TRUE(GameObject::Find("Chara_6")->GetComponent<TAVRO::Adv::Character>()->IsIn());
+  Shot("story_two_characters");
+  driver.Tap("Skip");
+  WaitForEnd(setting);
+}
+
+TEST_F(ChoiceTest, APriceBeyondTheBalanceShowsTheShortageAndCancelSendsNothing) {
+  SetNocta(250);
+  const auto setting = PlayToTheChoice();
+  EXPECT_TRUE(IsShown("Price"));
+  EXPECT_TRUE(GameObject::Find("HaveMoney"));
+  driver.Frames();
+  Shot("story_priced_choice");
+
+  driver.Tap("Choice2");
+  driver.WaitFor(ByText("You need 50 more Nocta"));
+  Shot("story_shortage");
+  driver.Tap(ByText("Cancel"));
+  driver.Frames(5);
+  EXPECT_EQ(server.Count("scenario/select"), 0);
+  EXPECT_TRUE(GameObject::Find("Choice2"));
+  EXPECT_EQ(ServerNocta(), 250);
+  driver.Tap("Skip");
+  WaitForEnd(setting);
+}
+
+TEST_F(ChoiceTest, APaidChoiceChargesOnceAndShowsAsPaidOnReplay) {
+  SetNocta(400);
+  auto setting = PlayToTheChoice();
+  driver.Tap("Choice2");
+  ReadUntil("The best seat in the house");
+  EXPECT_EQ(server.Count("scenario/select"), 1);
+  EXPECT_EQ(ServerNocta(), 400 - kBoxSeatPrice);
+  EXPECT_EQ(TAVRO::Data::ItemDataManager::NoctaCardTotalCount(), 400 - kBoxSeatPrice);
+  driver.Tap("Skip");
+  WaitForEnd(setting);
+
+  setting = PlayToTheChoice();
+  EXPECT_FALSE(IsShown("Price"));
+  EXPECT_TRUE(IsShown("Paid"));
+  Shot("story_paid_choice");
+  driver.Tap("Choice2");
+  ReadUntil("The best seat in the house");
+  EXPECT_EQ(ServerNocta(), 400 - kBoxSeatPrice);
+  driver.Tap("Skip");
+  WaitForEnd(setting);
+}
+
+TEST_F(ChoiceTest, ARefusedReportGrantsNeitherTheBranchNorThePaidMark) {
+  SetNocta(400);
+  const auto setting = PlayToTheChoice();
+  server.Fail("scenario/select", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  driver.Tap("Choice2");
+  driver.Frames(30);
+  WaitForNetwork();
+  EXPECT_TRUE(GameObject::Find("Choice2"));
+  EXPECT_FALSE(IsShown("Paid"));
+  driver.Tap("Skip");
+  WaitForEnd(setting);
+}
+
+}  // namespace

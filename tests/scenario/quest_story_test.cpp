@@ -1,0 +1,47 @@
+#include "net/api/quest.h"
+#include "net/api/scenario.h"
+#include "tests/scenario/story_test.h"
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+
+TEST_F(StoryTest, QuestStoryReportsItsStartAndEndAndClearsItsPart) {
+  const auto setting = Play("main_01_01", true);
+  EXPECT_EQ(server.Count("scenario/start"), 1);
+  EXPECT_EQ(Box()->charsPerSecond, 60);
+  driver.Seconds(0.25f);
+  const size_t typed = Shown().find("<color=#00000000>");
+  EXPECT_NE(typed, std::string::npos);
+
+  TapStory();
+  driver.Frames(2);
+  EXPECT_FALSE(Box()->IsMessaging);
+  EXPECT_EQ(Replace(Shown(), "\n", ""),
+            "The tram rocks you gently. The city lights outside have gone the colour of wine.");
+  Shot("story_first_page");
+
+  TapStory();
+  driver.WaitUntil([&] { return Shown().find("Last stop") != std::string::npos; }, "Jorvel");
+  ReadUntil("slept past her station");
+  TapStory();
+  driver.Tap("Choice1");
+  ReadUntil("Where the sun");
+  ReadUntil("only one of them is lit");
+  ReadUntil("Curiosity");
+  ReadUntil("Don't look so lost");
+  WaitForPageEnd();
+  TapStory();
+  driver.Seconds(3);
+  TapStory();
+  WaitForEnd(setting);
+
+  const auto end = server.LastBody<Api::ScenarioEnd>();
+  EXPECT_EQ(end.is_skip, 0);
+  ASSERT_FALSE(end.parameter.empty());
+  EXPECT_EQ(end.parameter.front().value, 1);
+  EXPECT_NE(end.parameter.front().parameter_id, 0);
+  EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, 1101);
+}
+
+}  // namespace

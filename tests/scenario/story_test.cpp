@@ -1,0 +1,107 @@
+#include "tests/scenario/story_test.h"
+
+#include "content/localize/localize_record.h"
+#include "core/input/event_system_instance.h"
+#include "engine/reflect/json.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/text/text_locale.h"
+#include "scenario/stage/asset_loader.h"
+
+using TAVRO::Adv::AssetLoader;
+
+namespace {
+
+/// The built-in texts in English, until the game's own text loading lands.
+void ResolveBuiltInTexts() {
+  const auto json = ReadFile(PackedDir() / "builtin/Localize/localize.texts");
+  if (!json) return;
+  auto record = std::make_shared<TAVRO::Localize::LocalizeRecord>();
+  FromJsonOverwrite(*json, *record);
+  TextLocale::SetResolver({kNoOwner, [record](const std::string& key) -> std::string {
+                             const auto& keys = record->keys;
+                             const auto found = std::ranges::find(keys, key);
+                             const auto& english = record->_dicValues.front().data;
+                             const auto index = static_cast<size_t>(found - keys.begin());
+                             return found != keys.end() && index < english.size() ? english[index]
+                                                                                  : key;
+                           }});
+}
+
+}  // namespace
+
+void StoryTest::SetUp() {
+  std::vector<std::string> names;
+  for (int index = 0; index < ToInt(SceneId::Max); ++index) {
+    names.push_back(EnumName(static_cast<SceneId>(index)));
+  }
+  Scenes::SetBuildList(std::move(names));
+  // What the root scene would leave behind: the event system and its switch.
+  const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
+  events->AddComponent<EventSystem>();
+  events->AddComponent<EventSystemInstance>();
+  ResolveBuiltInTexts();
+  AssetLoader::SetBundleOpener([](const std::string& name) -> Ref<Bundle> {
+    const auto archive = Archive::Open(PackedDir() / "cdn/Android" / name);
+    return archive ? New<Bundle>(archive) : nullptr;
+  });
+  LogIn();
+}
+
+void StoryTest::TearDown() {
+  if (Scenes::Find("SceneAdv")) Scenes::Unload("SceneAdv");
+  Destroy(GameObject::Find("EventSystem"));
+  box_ = nullptr;
+  driver.WaitUntil([] { return !Scenes::Find("SceneAdv"); }, "the story scene to go");
+  driver.Frames(2);
+  AssetLoader::SetBundleOpener(nullptr);
+  TextLocale::SetResolver(nullptr);
+  GameTest::TearDown();
+}
+
+Ref<StoryTest::PlaySetting> StoryTest::Play(const std::string& code, bool fromQuest) {
+  auto setting = New<PlaySetting>();
+  setting->scenarioCode = code;
+  setting->IsFromQuest = fromQuest;
+  setting->IsParameter = fromQuest;
+  TAVRO::Adv::Manager::PlayWithScene(setting);
+  driver.WaitUntil(
+      [&] {
+        const Ref<GameObject> box = GameObject::Find("MessageBox");
+        if (box) box_ = box->GetComponent<TAVRO::SceneTouch::UI::TouchMessageBoxUI>();
+        return box_ && box_->IsMessaging;
+      },
+      "the first page");
+  return setting;
+}
+
+void StoryTest::WaitForEnd(const Ref<PlaySetting>& setting) {
+  driver.WaitUntil([&] { return setting->IsFinished; }, "the end of the story");
+  WaitForNetwork();
+}
+
+Ref<TAVRO::Adv::MenuManager> StoryTest::Menu() const {
+  const Ref<GameObject> menu = GameObject::Find("Menu");
+  return menu ? menu->GetComponent<TAVRO::Adv::MenuManager>() : nullptr;
+}
+
+std::string StoryTest::Shown() const {
+  const auto box = Box();
+  return box && box->MessageLabel() ? box->MessageLabel()->text : "";
+}
+
+void StoryTest::WaitForPageEnd() {
+  driver.WaitUntil([&] { return Box() && !Box()->IsMessaging; }, "the page to be typed");
+}
+
+void StoryTest::ReadUntil(const std::string& text) {
+  driver.WaitUntil(
+      [&] {
+        const auto box = Box();
+        if (!box) return false;
+        if (Shown().find(text) != std::string::npos && !box->IsMessaging) return true;
+        if (!box->IsMessaging && box->gameObject()->activeInHierarchy()) TapStory();
+        return false;
+      },
+      "\"" + text + "\"");
+}

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "net/api/user.h"
+#include "shop/api_manager.h"
+#include "shop/purchase_initializer.h"
+#include "tests/support/game_test.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace {
+
+using TAVRO::Common::Loading::LoadingManager;
+using TAVRO::Network::AppStatus;
+using TAVRO::Shop::ApiManager;
+using TAVRO::Shop::PurchaseInitializer;
+namespace Api = TAVRO::Network::Api;
+
+class ShopApiTest : public GameTest {
+ protected:
+  ShopApiTest() { LogIn(); }
+};
+
+TEST_F(ShopApiTest, OnlyLineupsAboveZeroAreMarkedSeenAndNoneSendsNothing) {
+  Run(ApiManager::ShopSelect({}, nullptr));
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("shop/select"), 0);
+  int answered = 0;
+  Run(ApiManager::ShopSelect({0, -1}, {kNoOwner, [&answered](auto) { ++answered; }}));
+  EXPECT_EQ(server.Count("shop/select"), 1);
+  EXPECT_TRUE(server.LastBody<Api::ShopSelect>().lineup.empty());
+  EXPECT_EQ(answered, 1);
+}
+
+TEST_F(ShopApiTest, ATradeOfAnUnknownLineupReportsNullCounts) {
+  EXPECT_EQ(ApiManager::TradeDebugText(999999), "lineupId=999999, limitCount=null, buyCount=null");
+}
+
+TEST_F(ShopApiTest, TheShopListLeavesTheOverlayAloneWhenAskedEvenIfItFails) {
+  server.Fail("shop/getList", Fault::Http500(), TestServer::kAlways);
+  bool overlayShown = false;
+  const Coroutine list = Start(ApiManager::ShopGetList(nullptr, false, false));
+  driver.WaitUntil([&] {
+    overlayShown |= LoadingManager::IsViewSimpleLoading();
+    return !list.IsRunning();
+  });
+  EXPECT_FALSE(overlayShown);
+}
+
+TEST_F(ShopApiTest, TheSpendingCheckRunsItsActionOnlyOverTheLimit) {
+  int over = 0;
+  const Action<> countOver(kNoOwner, [&over] { ++over; });
+  server.Fail("shop/check", Fault::Status(AppStatus::OverPay));
+  Run(ApiManager::ShopCheck(12000, countOver));
+  EXPECT_EQ(over, 1);
+  Run(ApiManager::ShopCheck(100, countOver));
+  EXPECT_EQ(over, 1);
+  EXPECT_FALSE(LoadingManager::IsViewSimple());
+}
+
+TEST_F(ShopApiTest, TheTitleSetsUpTheStoreOnceAndTellsTheServerItsCurrency) {
+  server.ForgetReceived();
+  PurchaseInitializer::InitPurhcase(std::nullopt, false, true);
+  EXPECT_TRUE(PurchaseInitializer::IsInitializing());
+  PurchaseInitializer::InitPurhcase(std::nullopt, false, true);
+  driver.WaitUntil([] { return !PurchaseInitializer::IsInitializing(); });
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("shop/getList"), 1);
+  ASSERT_EQ(server.Count("user/setConfig"), 1);
+  const auto config = server.LastBody<Api::UserSetConfig>().config;
+  ASSERT_EQ(config.size(), 1u);
+  EXPECT_EQ(config[0].id, 7);
+  EXPECT_EQ(config[0].value, PurchaseInitializer::IsJpy() ? 1 : 0);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "content/bundles/manager.h"
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
+#include "tests/support/engine_test.h"
+#include "ui_common/modal/modal_cache_clear.h"
+#include "ui_common/modal/modal_manager.h"
+#include "ui_common/modal/modal_movie_skip.h"
+
+namespace {
+
+using TAVRO::Modal::ModalCacheClear;
+using TAVRO::Modal::ModalCommon;
+using TAVRO::Modal::ModalManager;
+using TAVRO::Modal::ModalMovieSkip;
+
+class SmallDialogsTest : public EngineTest {
+ protected:
+  SmallDialogsTest() {
+    Stage();
+    TAVRO::Localize::LocalizeManager::LoadFromResources();
+  }
+};
+
+TEST_F(SmallDialogsTest, TheMovieSkipShowsTheTimeLeftAndTheBackKeyCancels) {
+  EXPECT_EQ(ModalMovieSkip::FormatRemainingTime(125), "02:05");
+  EXPECT_EQ(ModalMovieSkip::FormatRemainingTime(59), "00:59");
+  int cancelled = 0;
+  int skipped = 0;
+  const Ref<ModalCommon> dialog = ModalManager::OpenMovieSkipModal(
+      125, {kNoOwner, [&cancelled] { ++cancelled; }}, {kNoOwner, [&skipped] { ++skipped; }});
+  ASSERT_TRUE(dialog);
+  EXPECT_THAT(Find<Text>("textTime")->text, testing::HasSubstr("02:05"));
+  driver.Frames(30);
+  Shot("movie_skip");
+  driver.Back();
+  driver.WaitUntil([&] { return !dialog; });
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(skipped, 0);
+}
+
+TEST_F(SmallDialogsTest, ACacheClearWaitsItsTurnKeepsTheTextsAndRestarts) {
+  const Path cache(AssetBundles::Manager::AssetSavePath());
+  for (const char* file : {"localize/localize", "card/card_001", "still/still_001_0"}) {
+    std::filesystem::create_directories((cache / file).parent_path());
+    std::ofstream(cache / file) << "bundle";
+  }
+  ModalCacheClear::Open("Clear cache", "Delete the downloads?", "Cancel", "Clear", nullptr, false);
+  ModalCacheClear::SetIsClearCacheWait(true);
+  driver.Frames(30);
+  driver.Tap("Positive");
+  driver.Seconds(1);
+  EXPECT_TRUE(std::filesystem::exists(cache / "card/card_001"));
+  // The back key is stopped from the confirmation to the restart.
+  const int before = static_cast<int>(TAVRO::BackButtonManager::backActions().size());
+  TAVRO::BackButtonManager::SetBackAction({kNoOwner, [] { FAIL() << "the back key ran"; }});
+  TAVRO::BackButtonManager::SetBackStop(true);
+  driver.Back();
+
+  ModalCacheClear::SetIsClearCacheWait(false);
+  driver.WaitUntil([] { return ModalManager::IsOpen<ModalCommon>(); }, "the completion dialog");
+  EXPECT_TRUE(std::filesystem::exists(cache / "localize/localize"));
+  EXPECT_FALSE(std::filesystem::exists(cache / "card/card_001"));
+  EXPECT_FALSE(std::filesystem::exists(cache / "still/still_001_0"));
+  TAVRO::BackButtonManager::backActions().resize(before);
+  driver.Frames(30);
+  driver.Tap("Positive");
+  driver.WaitUntil(
+      [] { return OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneRoot; });
+}
+
+}  // namespace
