@@ -3,6 +3,7 @@
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "net/api/quest.h"
 #include "net/api/takeover.h"
 #include "net/api/user.h"
 #include "net/network_manager.h"
@@ -33,6 +34,14 @@ class TitleTest : public GameTest {
                      "the title");
     driver.WaitFor("GameStart");
     ForgiveSoundSetUp();
+  }
+
+  // The home is not built yet: asking for it is the end of the title's road.
+  void ForgiveMissingHome() {
+    driver.Frames(3);
+    for (const std::string& error : TakeErrors()) {
+      if (error.find("Scenes/SceneHomeNew") == std::string::npos) ADD_FAILURE() << error;
+    }
   }
 
   /// "type,step" of every step report, in order.
@@ -138,6 +147,13 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   EXPECT_LT(position("user/setUserName"), position("quest/startPart"));
   EXPECT_LT(position("user/viewTerm"), position("cdn/getData")) << "loading waits for the terms";
   EXPECT_THAT(StepReports(), ElementsAre("21,1", "21,2", "21,3", "21,4", "1,1", "21,5"));
+
+  // The first part's story plays and returns here, which ends the part and goes home.
+  WaitForHomeRequest();
+  const auto endPart = server.LastBody<TAVRO::Network::Api::QuestEndPart>();
+  EXPECT_EQ(endPart.tutorial_type, 1);
+  EXPECT_EQ(endPart.tutorial_step, 2);
+  ForgiveMissingHome();
 }
 
 TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
