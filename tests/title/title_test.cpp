@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/ui/graphics/canvas_group.h"
@@ -193,6 +194,30 @@ TEST_F(TitleTest, ManifestFailingOnceAsksAndTriesAgainWhenClosed) {
   WaitForHomeRequest();
   EXPECT_EQ(server.Count("Android/Android_manifest"), 2);
   EXPECT_GE(server.Count("assetlist.dat"), 1);
+}
+
+TEST_F(TitleTest, CacheClearWaitsForTheLoadingKeepsTheTextsAndRestarts) {
+  server.Fail("quest/getChapter", Fault::Stall());
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  driver.Tap("Support");
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_SUPPORT_CACHE_CLEAR")));
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_CACHECLEAR_OK")));
+  driver.Seconds(1);
+  const Path cache = AssetBundles::Manager::AssetSavePath();
+  const auto holds = [&](std::string_view folder) {
+    return std::filesystem::exists(cache / folder) && !std::filesystem::is_empty(cache / folder);
+  };
+  ASSERT_TRUE(holds("localize"));
+  ASSERT_TRUE(holds("csv"));
+  EXPECT_TRUE(SceneTitle::Current()) << "nothing is deleted while the title still loads";
+  server.Recover();
+  driver.WaitFor(ByText(LocalizeManager::Get("MODAL_CACHECLEARCOMP_OK")));
+  EXPECT_TRUE(holds("localize")) << "the texts stay";
+  EXPECT_FALSE(holds("csv")) << "the other bundles go";
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_CACHECLEARCOMP_OK")));
+  driver.WaitUntil([] { return !SceneTitle::Current(); }, "the restart");
+  driver.WaitUntil([] { return static_cast<bool>(SceneTitle::Current()); }, "the title again");
 }
 
 struct LoginStatusCase {

@@ -14,6 +14,7 @@
 #include "title/takeover/modal_takeover.h"
 #include "title/view/title_view_controller.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_cache_clear.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneTitle {
@@ -157,13 +158,19 @@ void TitleViewController::OpenContactUs() {
   if (!url.empty()) Application::OpenUrl(url);
 }
 
+// A confirmed clear waits until the title's loading has ended, so that it deletes nothing that is
+// being written.
 void TitleViewController::OpenCacheClear() {
-  if (modalCacheClearPrefab) Instantiate(modalCacheClearPrefab);
+  Modal::ModalCacheClear::Open("", LocalizeManager::Get("MODAL_CACHECLEAR_TEXT"),
+                               LocalizeManager::Get("MODAL_CACHECLEAR_CLOSE"),
+                               LocalizeManager::Get("MODAL_CACHECLEAR_OK"), runningUiPrefab, false);
+  Modal::ModalCacheClear::SetIsClearCacheWait(true);
   StartCoroutine(WaitProcForGameStart());
 }
 
 Step TitleViewController::WaitProcForGameStart() {
   co_await Until([this] { return !scene || scene->IsFinishedProcessForGameStart(); });
+  Modal::ModalCacheClear::SetIsClearCacheWait(false);
 }
 
 Step TitleViewController::OpenNews() {
