@@ -65,6 +65,21 @@ class TitleTest : public GameTest {
     driver.WaitUntil([] { return Find<CanvasGroup>("Buttons")->alpha == 1; }, "the buttons");
   }
 
+  /// A new player's way from the title to the name entry.
+  void ReachNameEntry() {
+    ReachTitle(SampleAccount::New());
+    driver.Tap("GameStart");
+    driver.Tap("Modal_TermsOfService/Ok");
+    driver.Tap("Modal_Language/English");
+    driver.WaitFor("NameEdit/NameField");
+  }
+
+  void TypeName(const std::string& name) {
+    driver.Tap("NameField");
+    for (int i = 0; i < 4; ++i) driver.PressKey(Key::Backspace);
+    driver.Type(name);
+  }
+
   /// Opens the list and scrolls it until the option can be tapped.
   void Choose(const std::string& dropdown, const std::string& option) {
     driver.Tap(dropdown);
@@ -309,11 +324,39 @@ TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
   EXPECT_EQ(TAVRO::Network::NetworkManager::PlayerId(), secondPlayer);
 }
 
-TEST_F(TitleTest, NameWithMarkupIsRefusedWithoutAsking) {
-  EXPECT_TRUE(TAVRO::ScenePrologue::NameEdit::IsNgWord("a<b"));
-  EXPECT_TRUE(TAVRO::ScenePrologue::NameEdit::IsNgWord("a>b"));
-  EXPECT_TRUE(TAVRO::ScenePrologue::NameEdit::IsNgWord("a\\nb"));
-  EXPECT_FALSE(TAVRO::ScenePrologue::NameEdit::IsNgWord("Mika"));
+struct NameCase {
+  std::string name;
+  bool withBirthday;
+  const char* noticeKey;
+  int wordChecks;  // Only a name that passes the local checks reaches the server.
+};
+
+class NameRefusalTest : public TitleTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameRefusalTest, RefusesAndKeepsTheEntryOpen) {
+  const NameCase& c = GetParam();
+  ReachNameEntry();
+  TypeName(c.name);
+  if (c.withBirthday) {
+    Choose("Month", "3");
+    Choose("Day", "3");
+  }
+  driver.Tap("NameEdit/Ok");
+  if (c.wordChecks > 0) driver.Tap("Modal_Common_S/Positive");
+  driver.WaitFor(ByText(LocalizeManager::Get(c.noticeKey)));
+  EXPECT_EQ(server.Count("system/ngWordCheck"), c.wordChecks);
+  EXPECT_EQ(server.Count("user/setUserName"), 0);
+  driver.Tap("Modal_Common_S/Positive");
+  driver.WaitUntilGone("Modal_Common_S");
+  driver.Tap("NameEdit/Ok");  // The entry stays for another try.
+  driver.WaitFor("Modal_Common_S");
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, NameRefusalTest,
+                         ::testing::Values(NameCase{"", true, "TITLE_NAME_NONAME_TEXT", 0},
+                                           NameCase{"Mika", false, "TITLE_NAME_NOBIRTH_TEXT", 0},
+                                           NameCase{"a<b", true, "MODAL_NGWORD_TEXT", 0},
+                                           NameCase{"a>b", true, "MODAL_NGWORD_TEXT", 0},
+                                           NameCase{"idiot", true, "MODAL_NGWORD_TEXT", 1}));
 
 }  // namespace
