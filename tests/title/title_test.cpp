@@ -3,6 +3,8 @@
 #include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/save/save_data.h"
+#include "engine/render/screen.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "net/api/quest.h"
 #include "net/api/takeover.h"
@@ -323,6 +325,46 @@ TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
   EXPECT_EQ(server.Count("user/inputTakeoverCode"), 0);
   EXPECT_EQ(TAVRO::Network::NetworkManager::PlayerId(), secondPlayer);
 }
+
+struct ScreenCase {
+  TAVRO::Network::LanguageId language;
+  int width;
+  int height;
+};
+
+class TitleScreenTest : public TitleTest, public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  void TearDown() override {
+    Screen::SetWindowSize(1920, 1080);
+    TitleTest::TearDown();
+  }
+};
+
+TEST_P(TitleScreenTest, ShowsEveryTextAndButtonInTheLanguageAndShape) {
+  const ScreenCase& c = GetParam();
+  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(c.language);
+  Screen::SetWindowSize(c.width, c.height);
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  for (const char* key :
+       {"TITLE_TOUCHSCREEN", "TITLE_INHERIT", "TITLE_NEWS", "TITLE_SUPPORT", "TITLE_MOVIE"}) {
+    EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get(key)))) << key;
+  }
+  for (const char* button : {"Inherit", "News", "Support", "Movie"}) {
+    EXPECT_TRUE(driver.IsTappable(button)) << button;
+  }
+  Shot(fmt::format("title_{}_{}x{}", EnumName(c.language), c.width, c.height));
+  driver.Tap("Support");
+  driver.Seconds(0.5f);
+  Shot(fmt::format("title_support_{}_{}x{}", EnumName(c.language), c.width, c.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TitleScreenTest,
+    ::testing::Values(ScreenCase{TAVRO::Network::LanguageId::Japanese, 1920, 1080},
+                      ScreenCase{TAVRO::Network::LanguageId::ChineseTraditional, 1440, 1080},
+                      ScreenCase{TAVRO::Network::LanguageId::Korean, 2520, 1080},
+                      ScreenCase{TAVRO::Network::LanguageId::English, 1440, 1080}));
 
 struct NameCase {
   std::string name;
