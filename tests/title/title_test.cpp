@@ -16,6 +16,8 @@
 #include "title/prologue/name_edit.h"
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace {
 
@@ -235,6 +237,33 @@ TEST_F(TitleTest, CacheClearWaitsForTheLoadingKeepsTheTextsAndRestarts) {
   driver.Tap(ByText(LocalizeManager::Get("MODAL_CACHECLEARCOMP_OK")));
   driver.WaitUntil([] { return !SceneTitle::Current(); }, "the restart");
   driver.WaitUntil([] { return static_cast<bool>(SceneTitle::Current()); }, "the title again");
+}
+
+TEST_F(TitleTest, FailedLoginIsTriedAgainByTheTapInsteadOfTakingThePlayerForNew) {
+  server.Fail("user/login", Fault::Status(AppStatus::Ignore));
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("cdn/getData") + server.Count("meta/getData"), 0);
+  driver.Tap("GameStart");
+  WaitForHomeRequest();
+  EXPECT_EQ(server.Count("user/login"), 2);
+  EXPECT_EQ(server.Count("user/viewTerm"), 0) << "the player is no new one";
+}
+
+TEST_F(TitleTest, ServerDownIsToldInADialogAndTheTitleGoesOnWhenItIsBack) {
+  server.Fail("system/getUrl", Fault::Http500(), TestServer::kAlways);
+  Launch(SampleAccount::Veteran());
+  driver.WaitUntil([] { return TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalCommon>(); },
+                   "the network's dialog");
+  driver.Seconds(0.5f);
+  Shot("title_server_down");
+  server.Recover();
+  driver.Tap("Positive");
+  driver.WaitFor("GameStart");
+  ForgiveSoundSetUp();
+  driver.Tap("GameStart");
+  WaitForHomeRequest();
 }
 
 struct LoginStatusCase {
