@@ -6,6 +6,7 @@
 #include "data/save/save_data.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "net/api/notice.h"
 #include "net/api/quest.h"
 #include "net/api/takeover.h"
 #include "net/api/user.h"
@@ -264,6 +265,23 @@ TEST_F(TitleTest, ServerDownIsToldInADialogAndTheTitleGoesOnWhenItIsBack) {
   ForgiveSoundSetUp();
   driver.Tap("GameStart");
   WaitForHomeRequest();
+}
+
+TEST_F(TitleTest, NewsListsTheAnnouncementsAndOpeningOneMarksItRead) {
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  driver.Tap("News");
+  driver.WaitFor(ByText("Winter lights event"));
+  driver.Seconds(0.5f);
+  Shot("title_news");
+  EXPECT_EQ(server.Count("info/getTitleInfo"), 1);
+  driver.Tap(ByText("Winter lights event"));
+  driver.WaitFor(ByText("Collect lanterns"));
+  WaitForNetwork();
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoViewInfo>().info_id, 2);
+  driver.Tap("Modal_Common_L/Positive");
+  driver.Tap("SiteTab");
+  EXPECT_TRUE(driver.IsVisible(ByText("Player guide")));
 }
 
 struct LoginStatusCase {

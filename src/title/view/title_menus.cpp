@@ -3,6 +3,7 @@
 #include "data/save/save_data.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/host/application.h"
+#include "net/api/notice.h"
 #include "net/api/takeover.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
@@ -25,6 +26,8 @@ using Localize::LocalizeManager;
 using Network::ConfigTypeId;
 using Network::TakeoverType;
 namespace Api = Network::Api;
+
+constexpr int kPlatformAndroid = 2;
 
 /// Confirming a takeover needs an account to compare with, whose terms are agreed.
 bool MayConfirmTakeover() {
@@ -173,9 +176,17 @@ Step TitleViewController::WaitProcForGameStart() {
   Modal::ModalCacheClear::SetIsClearCacheWait(false);
 }
 
+// The list opens when the request has ended, whatever it brought; it lifts the overlay itself.
 Step TitleViewController::OpenNews() {
   if (!modalNotificationListPrefab) co_return;
-  Instantiate(modalNotificationListPrefab);
+  LoadingManager::SetSimpleLoading(true, false, true, false);
+  const auto request = New<Api::InfoGetTitleInfo>();
+  request->post_data.language_id = ToInt(Data::SaveData::Instance().userData.LanguageId());
+  request->post_data.platform_id = kPlatformAndroid;
+  request->OnRequestFinish = {
+      this, [this](Ref<Network::Api::Base>) { Instantiate(modalNotificationListPrefab); }};
+  request->Send(Network::QueueType::Less);
+  co_return;
 }
 
 }  // namespace TAVRO::SceneTitle
