@@ -1,5 +1,6 @@
-#include "content/sound/cue/cri_sound_manager.h"
 #include "content/sound/cue/sound_option_panel.h"
+
+#include "content/sound/cue/cri_sound_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace {
