@@ -15,6 +15,8 @@
 #include "platform/identity/kov_plugin.h"
 #include "tests/support/game_test.h"
 #include "title/prologue/name_edit.h"
+#include "title/prologue/scene_prologue.h"
+#include "title/tutorial/tutorial_step.h"
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_common.h"
@@ -282,6 +284,16 @@ TEST_F(TitleTest, NewsListsTheAnnouncementsAndOpeningOneMarksItRead) {
   driver.Tap("Modal_Common_L/Positive");
   driver.Tap("SiteTab");
   EXPECT_TRUE(driver.IsVisible(ByText("Player guide")));
+}
+
+TEST_F(TitleTest, RestartBetweenTheCallAndThePromptGoesOnWithTheSecondPart) {
+  ReachTitle(SampleAccount::AtStep(ToInt(TAVRO::Tutorial::TutorialStep::PushNotification)));
+  WaitForButtons();
+  driver.Tap("GameStart");
+  driver.WaitUntil([&] { return server.Count("quest/startPart") > 0; }, "the second part to begin");
+  EXPECT_THAT(StepReports(), ::testing::Contains("1,4")) << "the prologue moves the step on itself";
+  const auto part = server.LastBody<TAVRO::Network::Api::QuestStartPart>();
+  EXPECT_EQ(part.part_id, TAVRO::ScenePrologue::ScenePrologue::GetSecondPartId());
 }
 
 struct LoginStatusCase {
