@@ -47,7 +47,7 @@ TEST_F(SplashScreenTest, GrowsForThreeTenthsThenShowsTheAppsPictureAndIgnoresCal
       ShowXml(R"(<Panel name="Icon" pos="-700 -300" size="120 120" color="@rose" radius="30"/>)");
   bool inDone = false;
   bool outCalled = false;
-  SplashScreenManager::SetImagePosWorld(icon->transform()->position());
+  SplashScreenManager::ImagePosWorld(icon->transform()->position());
   SplashScreenManager::FadeInScreen(ToInt(Type::GACHA), {kNoOwner, [&] { inDone = true; }});
   SplashScreenManager::FadeOutScreen({kNoOwner, [&] { outCalled = true; }});
   driver.Seconds(0.15f);
