@@ -320,6 +320,16 @@ TEST_P(TitleLoginStatusTest, ShowsTheTitleWithoutLoadingAndTheTapOpensTheDialog)
   Shot(fmt::format("title_status_{}", -ToInt(c.status)));
 }
 
+TEST_F(TitleTest, MaintenanceOverByTheTapButAnUpdateDueOpensTheUpdate) {
+  server.Fail("user/login", Fault::Status(AppStatus::Maintenance));
+  server.Fail("user/login", Fault::Status(AppStatus::AppUpdate));  // The tap's login.
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  driver.Tap("GameStart");
+  driver.WaitFor(ByText(LocalizeManager::Get("NETWORK_00012")));
+  EXPECT_EQ(server.Count("user/login"), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Statuses, TitleLoginStatusTest,
     ::testing::Values(LoginStatusCase{AppStatus::Maintenance, 1, "MODAL_MAINTENANCES_MSG"},
@@ -451,6 +461,24 @@ TEST_P(NameRefusalTest, RefusesAndKeepsTheEntryOpen) {
   driver.WaitUntilGone("Modal_Common_S");
   driver.Tap("NameEdit/Ok");  // The entry stays for another try.
   driver.WaitFor("Modal_Common_S");
+}
+
+TEST_F(TitleTest, NameThatCouldNotBeStoredKeepsTheEntry) {
+  server.Fail("user/setUserName", Fault::Status(AppStatus::Ignore));
+  ReachNameEntry();
+  Choose("Month", "3");
+  Choose("Day", "3");
+  driver.Tap("NameEdit/Ok");
+  driver.Tap("Modal_Common_S/Positive");
+  driver.WaitUntil([&] { return server.Count("user/setUserName") == 1; }, "the name to be sent");
+  driver.Seconds(1);
+  EXPECT_TRUE(GameObject::Find("NameEdit")) << "a failed store is no success";
+  driver.Tap("NameEdit/Ok");
+  driver.Tap("Modal_Common_S/Positive");
+  driver.WaitUntilGone("NameEdit");
+  EXPECT_EQ(server.Count("user/setUserName"), 2);
+  WaitForHomeRequest();
+  ForgiveMissingHome();
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameRefusalTest,
