@@ -187,7 +187,7 @@ TEST_F(StoreTest, AMovieStillNeedNotBeSetBefore) {
   EXPECT_EQ(Dressup::GetDataFromCharaID(1)->CurrentMovieStillID(), -1);
 
   for (const auto [code, chara, costume] :
-       {std::tuple{"0010002", 1, 2}, {"010002", 0, 0}, {"12a4567", 0, 0}}) {
+       {std::tuple{"0010002", 1, 2}, {"010002", 0, 0}, {"12a4567", 0, 0}, {"-000002", 0, 2}}) {
     const auto path = DressupSetManager::GetCostumePathByCostumeCode(code);
     EXPECT_EQ(path.chara_id, chara) << code;
     EXPECT_EQ(path.costume_type, costume) << code;

@@ -94,17 +94,19 @@ TEST_F(LocalSaveTest, AFailedSaveLeavesTheOldFile) {
 }
 
 TEST_F(LocalSaveTest, AnAppRunIsTheFirstOfTheDayOnlyPastTheBorder) {
-  const auto runAt = [&](int day, int hour) {
+  const auto runAt = [&](int day, int hour, int month = 1) {
     Relaunch();
     Hold<Api::UserLogin>("{'border_time':{'border_h':4}}");
     App::GameTimer::SettingServerBaseTime(
-        DateTime(2030, 1, day, hour, 30, 0, DateTimeKind::Local).ToString());
+        DateTime(2030, month, day, hour, 30, 0, DateTimeKind::Local).ToString());
     return SaveData::Instance().exeAppDataMng.UpdateExecuteAppTime(4, true);
   };
   EXPECT_TRUE(runAt(1, 23));
   EXPECT_TRUE(runAt(2, 4));
   EXPECT_FALSE(runAt(2, 11));
   EXPECT_FALSE(runAt(3, 3));
+  EXPECT_TRUE(runAt(31, 23));
+  EXPECT_TRUE(runAt(1, 5, 2));  // A new month.
 }
 
 TEST_F(LocalSaveTest, AMovedIconStaysAfterARelaunch) {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <sstream>
+
 #include "data/events/event_data_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "quest/scene_option.h"

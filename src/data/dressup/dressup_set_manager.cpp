@@ -1,6 +1,7 @@
 #include "data/dressup/dressup_set_manager.h"
 
 #include <charconv>
+#include <optional>
 
 #include "data/store_support.h"
 
@@ -60,11 +61,16 @@ std::string DressupSetManager::GetBgmPathByHomeChara() {
 DressupSetManager::CostumePath DressupSetManager::GetCostumePathByCostumeCode(
     std::string_view code) {
   constexpr size_t kCodeLength = 7;
-  constexpr int kCostumesPerCharacter = 10'000;
-  int number = 0;
-  const char* end = code.data() + code.size();
-  if (code.size() != kCodeLength || std::from_chars(code.data(), end, number).ptr != end) return {};
-  return {number / kCostumesPerCharacter, number % kCostumesPerCharacter};
+  constexpr size_t kCharacterDigits = 3;
+  const auto parse = [](std::string_view digits) -> std::optional<int> {
+    int number = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+  };
+  if (code.size() != kCodeLength || !parse(code)) return {};
+  return {parse(code.substr(0, kCharacterDigits)).value_or(0),
+          parse(code.substr(kCharacterDigits)).value_or(0)};
 }
 
 }  // namespace TAVRO::Data

@@ -17,8 +17,13 @@ void SoundSource::RegisterSheet(const std::string& sheetName) {
   CueSheet::Register(sheetName, "CRI/" + sheetName + ".acb");
 }
 
-void SoundSource::Awake() {
+const Ref<CueSource>& SoundSource::Cue() {
   if (!m_source) m_source = gameObject()->GetOrAddComponent<CueSource>();
+  return m_source;
+}
+
+void SoundSource::Awake() {
+  Cue();
   if (!m_sheetName.empty()) SetQueueSheet(m_sheetName);
 }
 
@@ -52,11 +57,11 @@ int64_t SoundSource::GetLength(const std::string& cueName) const {
 int64_t SoundSource::GetLength(int cueId) const { return CueLength(GetCurrentCueSheet(), cueId); }
 
 void SoundSource::ChangeSheet(const std::string& sheetName) {
-  m_source->cueSheet = m_sheetName = sheetName;
+  Cue()->cueSheet = m_sheetName = sheetName;
 }
 
 void SoundSource::SetQueueSheet(const std::string& sheetName) {
   RegisterSheet(sheetName);
   ChangeSheet(sheetName);
-  m_source->cueName = sheetName;
+  Cue()->cueName = sheetName;
 }

@@ -13,8 +13,8 @@ class SoundSource : public Component {
   static void RegisterSheet(const std::string& sheetName);
 
   /// Each returns the id of the playback.
-  int Play(const std::string& cueName) { return Record(m_source->Play(cueName)); }
-  int Play(int cueId) { return Record(m_source->Play(cueId)); }
+  int Play(const std::string& cueName) { return Record(Cue()->Play(cueName)); }
+  int Play(int cueId) { return Record(Cue()->Play(cueId)); }
   template <NamedEnum Cues>
   int Play(Cues cue) {
     return Play(ToInt(cue));
@@ -22,10 +22,10 @@ class SoundSource : public Component {
   /// One that counts as removed when the channel no longer has it.
   CuePlayback GetPlayback(int id) const;
 
-  void StopAll() { m_source->Stop(); }
+  void StopAll() { Cue()->Stop(); }
   void Suspend();
   void Resume();
-  void SetVolume(float volume) { m_source->volume = Clamp01(volume); }
+  void SetVolume(float volume) { Cue()->volume = Clamp01(volume); }
 
   /// In milliseconds; 0 when the sheet is not registered or lacks the cue.
   int64_t GetLength(const std::string& cueName) const;
@@ -42,6 +42,8 @@ class SoundSource : public Component {
   void Awake() override;
   void Update() override;
   int Record(const CuePlayback& playback);
+  /// The manager sets the channels' volumes while it wakes, which may be before they do.
+  const Ref<CueSource>& Cue();
 
   std::string m_sheetName;
   OptionalRef<CueSource> m_source;

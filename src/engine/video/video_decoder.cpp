@@ -1,0 +1,211 @@
+#include "engine/video/video_decoder.h"
+
+#include "engine/audio/ffmpeg.h"
+#include "engine/step/background.h"
+
+namespace engine {
+namespace {
+
+using namespace ffmpeg;
+
+constexpr size_t kFramesAhead = 6;
+constexpr int kTimedTextLengthBytes = 2;
+
+struct Input {
+  Owned<AVFormatContext> format;
+  int video = -1;
+  int audio = -1;
+  int text = -1;
+};
+
+Input OpenInput(const std::string& source, const std::vector<std::string>& headers) {
+  AVDictionary* options = nullptr;
+  std::string joined;
+  for (const std::string& header : headers) joined += header + "\r\n";
+  if (!joined.empty()) av_dict_set(&options, "headers", joined.c_str(), 0);
+  AVFormatContext* opened = nullptr;
+  const int result = avformat_open_input(&opened, source.c_str(), nullptr, &options);
+  av_dict_free(&options);
+  Check(result);
+  Input input{Owned<AVFormatContext>(opened)};
+  Check(avformat_find_stream_info(opened, nullptr));
+  input.video = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  input.audio = av_find_best_stream(opened, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  for (unsigned i = 0; i < opened->nb_streams; ++i) {
+    if (opened->streams[i]->codecpar->codec_id == AV_CODEC_ID_MOV_TEXT) input.text = int(i);
+  }
+  if (input.video < 0) Check(AVERROR_STREAM_NOT_FOUND);
+  return input;
+}
+
+double InSeconds(int64_t timestamp, AVRational base) {
+  return timestamp == AV_NOPTS_VALUE ? 0 : static_cast<double>(timestamp) * av_q2d(base);
+}
+
+}  // namespace
+
+// The pending work is made here, before the thread runs, so that no frame slips past the opening.
+VideoDecoder::VideoDecoder(std::string source, std::vector<std::string> headers)
+    : source_(std::move(source)),
+      headers_(std::move(headers)),
+      thread_([this, opening = std::make_shared<PendingWork>()]() mutable {
+        Run(std::move(opening));
+      }) {}
+
+VideoDecoder::~VideoDecoder() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+VideoDecoder::State VideoDecoder::state() const {
+  const std::lock_guard lock(mutex_);
+  return state_;
+}
+
+std::string VideoDecoder::error() const {
+  const std::lock_guard lock(mutex_);
+  return error_;
+}
+
+std::optional<Bitmap> VideoDecoder::TakeFrame(double seconds, bool orNext) {
+  std::optional<Bitmap> due;
+  {
+    const std::lock_guard lock(mutex_);
+    if (seekTo_) return std::nullopt;
+    if (orNext && !frames_.empty() && frames_.front().time > seconds) {
+      seconds = frames_.front().time;
+    }
+    while (!frames_.empty() && frames_.front().time <= seconds) {
+      due = std::move(frames_.front().picture);
+      frames_.pop_front();
+    }
+  }
+  if (due) wake_.notify_all();
+  return due;
+}
+
+bool VideoDecoder::IsFinished() const {
+  const std::lock_guard lock(mutex_);
+  return ended_ && frames_.empty() && !seekTo_;
+}
+
+void VideoDecoder::Seek(double seconds) {
+  {
+    const std::lock_guard lock(mutex_);
+    seekTo_ = seconds;
+    frames_.clear();
+    ended_ = false;
+  }
+  wake_.notify_all();
+}
+
+// A stepped clock waits while the movie opens, so that tests see the same frames every time.
+void VideoDecoder::Run(std::shared_ptr<PendingWork> opening) {
+  try {
+    Open();
+    DecodeVideo(std::move(opening));
+  } catch (const std::exception& failure) {
+    const std::lock_guard lock(mutex_);
+    state_ = State::Failed;
+    error_ = failure.what();
+  }
+}
+
+// Reads the sound and the subtitles whole: movies here are short.
+void VideoDecoder::Open() {
+  SilenceLog();
+  Input input = OpenInput(source_, headers_);
+  const AVStream& video = *input.format->streams[input.video];
+  info_.width = video.codecpar->width;
+  info_.height = video.codecpar->height;
+  if (input.format->duration > 0)
+    info_.duration = static_cast<double>(input.format->duration) / AV_TIME_BASE;
+  Owned<AVCodecContext> sound;
+  auto samples = std::make_shared<Samples>();
+  Resampler resampler;
+  if (input.audio >= 0) sound = OpenDecoder(*input.format->streams[input.audio]);
+  const auto append = [&](AVFrame& frame) { resampler.Append(frame, samples->data); };
+  const Owned<AVPacket> packet(av_packet_alloc());
+  for (; av_read_frame(input.format.get(), packet.get()) == 0; av_packet_unref(packet.get())) {
+    if (packet->stream_index == input.audio && sound) ffmpeg::Decode(*sound, packet.get(), append);
+    if (packet->stream_index == input.text && packet->size >= kTimedTextLengthBytes) {
+      const AVRational base = input.format->streams[input.text]->time_base;
+      const size_t length = size_t(packet->data[0]) << 8 | packet->data[1];
+      const size_t size = std::min(length, size_t(packet->size - kTimedTextLengthBytes));
+      const double start = InSeconds(packet->pts, base);
+      info_.subtitles.push_back({start, start + InSeconds(packet->duration, base),
+                                 std::string(reinterpret_cast<char*>(packet->data + 2), size)});
+    }
+  }
+  if (sound) {
+    ffmpeg::Decode(*sound, nullptr, append);
+    info_.sound = samples;
+  }
+  const std::lock_guard lock(mutex_);
+  state_ = State::Ready;
+}
+
+void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
+  // Held while pictures are wanted, so that a stepped clock waits for them.
+  std::optional<PendingWork> busy(std::in_place);
+  opening.reset();
+  Input input = OpenInput(source_, headers_);
+  AVStream& stream = *input.format->streams[input.video];
+  Owned<AVCodecContext> decoder = OpenDecoder(stream);
+  const Owned<AVPacket> packet(av_packet_alloc());
+  SwsContext* scaler = nullptr;
+  double skipUntil = 0;
+  const auto keep = [&](AVFrame& frame) {
+    const double time = InSeconds(frame.best_effort_timestamp, stream.time_base);
+    if (time + 1e-6 < skipUntil) return;
+    Bitmap picture(frame.width, frame.height);
+    scaler = sws_getCachedContext(scaler, frame.width, frame.height, AVPixelFormat(frame.format),
+                                  frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
+                                  nullptr, nullptr);
+    uint8_t* planes[] = {picture.pixels.data()};
+    const int strides[] = {frame.width * 4};
+    sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
+    std::unique_lock lock(mutex_);
+    busy.reset();
+    wake_.wait(lock, [&] { return stopping_ || seekTo_ || frames_.size() < kFramesAhead; });
+    busy.emplace();
+    if (!stopping_ && !seekTo_) frames_.push_back({time, std::move(picture)});
+  };
+  while (true) {
+    std::optional<double> seek;
+    {
+      std::unique_lock lock(mutex_);
+      if (ended_) {
+        busy.reset();
+        wake_.wait(lock, [&] { return stopping_ || seekTo_; });
+        busy.emplace();
+      }
+      if (stopping_) break;
+      seek = std::exchange(seekTo_, std::nullopt);
+      // The end may have been reached after the seek was asked for.
+      if (seek) ended_ = false;
+    }
+    if (seek) {
+      const auto target = static_cast<int64_t>(*seek / av_q2d(stream.time_base));
+      Check(av_seek_frame(input.format.get(), input.video, target, AVSEEK_FLAG_BACKWARD));
+      avcodec_flush_buffers(decoder.get());
+      skipUntil = *seek;
+    }
+    if (av_read_frame(input.format.get(), packet.get()) < 0) {
+      ffmpeg::Decode(*decoder, nullptr, keep);
+      avcodec_flush_buffers(decoder.get());
+      const std::lock_guard lock(mutex_);
+      ended_ = true;
+      continue;
+    }
+    if (packet->stream_index == input.video) ffmpeg::Decode(*decoder, packet.get(), keep);
+    av_packet_unref(packet.get());
+  }
+  sws_freeContext(scaler);
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "content/movie/movie_player.h"
+
+#include <gmock/gmock.h>
+
+#include "content/bundles/asset_list.h"
+#include "content/bundles/www.h"
+#include "engine/ui/text/text.h"
+#include "net/server_config.h"
+#include "tests/content/content_test.h"
+
+namespace OrbisUtil {
+namespace {
+
+using Status = MoviePlayer::MovieStatus;
+
+class MoviePlayerTest : public ContentTest {
+ protected:
+  MoviePlayerTest() { Run(AssetList::Load()); }
+
+  // Fetches a movie into the cache as its callers do, and gives the cached file.
+  std::string Cache(const std::string& name) {
+    const std::string url = TAVRO::Network::ServerConfig::AssetUrl() + "movie/" + name;
+    const std::string file = LocalConfig::GetLocalPath(url);
+    if (MoviePlayer::IsNeedDownload(url, file)) {
+      const Ref<AssetBundles::WWW> www = AssetBundles::WWW::Download(url, file, {});
+      Run(Await(www));
+      EXPECT_EQ(www->Error(), AssetBundles::AssetBundleError::None);
+      www->Dispose();
+      MoviePlayer::WriteHash(url, file);
+    }
+    return file;
+  }
+
+  Ref<engine::RawImage> Display(Vec2 position) {
+    const Ref<GameObject> object = GameObject::Create("Display", Stage());
+    object->transform()->SetSize(Vec2(800, 450));
+    object->transform()->anchoredPosition = position;
+    return object->AddComponent<engine::RawImage>();
+  }
+
+  void FramesWhile(const std::function<bool()>& condition, int limit = 900) {
+    for (int frame = 0; frame < limit && condition(); ++frame) host.RunFrame();
+    ASSERT_FALSE(condition());
+  }
+};
+
+TEST_F(MoviePlayerTest, AMoviePlaysWithSoundAndSubtitlesBesideAnotherFromTheServer) {
+  const std::string file = Cache("opening.mp4");
+  EXPECT_FALSE(MoviePlayer::IsNeedDownload(
+      TAVRO::Network::ServerConfig::AssetUrl() + "movie/opening.mp4", file));
+  const Ref<MoviePlayer> movie = New<MoviePlayer>();
+  Run(movie->Prepare(file));
+  ASSERT_EQ(movie->Status, Status::FinishPrepare) << movie->ErrorString;
+  EXPECT_EQ(movie->Width(), 640);
+  EXPECT_NEAR(movie->MovieTime(), 4, 0.2);
+
+  const Ref<MoviePlayer> streamed = New<MoviePlayer>();
+  Run(streamed->Prepare(TAVRO::Network::ServerConfig::AssetUrl() + "movie/tram.mp4", "session=1"));
+  ASSERT_EQ(streamed->Status, Status::FinishPrepare) << streamed->ErrorString;
+  EXPECT_EQ(server.received("movie/tram.mp4").back().query,
+            "?_v=" + TAVRO::Network::ServerConfig::Version());
+
+  const Ref<engine::RawImage> display = Display(Vec2(-440, 120));
+  const Ref<engine::RawImage> second = Display(Vec2(440, 120));
+  const Ref<GameObject> placeholder = GameObject::Create("Placeholder", Stage());
+  Run(movie->Play(placeholder, display, false));
+  Run(streamed->Play(nullptr, second, false));
+  EXPECT_EQ(movie->Status, Status::Playing);
+  EXPECT_FALSE(placeholder->activeSelf());
+  const Ref<Text> subtitle = GameObject::Create("Subtitle", Stage())->AddComponent<Text>();
+  subtitle->transform()->SetSize(Vec2(1600, 120));
+  subtitle->transform()->anchoredPosition = Vec2(0, -260);
+  subtitle->fontSize = 44;
+  subtitle->alignment = TextAnchor::MiddleCenter;
+
+  FramesWhile([&] { return movie->Subtitle().empty(); });
+  for (int frame = 0; frame < 40; ++frame) host.RunFrame();
+  subtitle->text = movie->Subtitle();
+  host.RunFrame();
+  EXPECT_EQ(movie->Subtitle(), "Seven lamps light the city of Vesper.");
+  EXPECT_TRUE(display->texture);
+  EXPECT_TRUE(second->texture);
+  EXPECT_TRUE(movie->MediaPlayer()->GetComponent<AudioSource>()->isPlaying());
+  Shot("movies_playing");
+
+  bool finished = false;
+  movie->OnFinished = {movie, [&finished] { finished = true; }};
+  FramesWhile([&] { return !finished; }, 60 * 6);
+  EXPECT_TRUE(movie->IsFinish);
+  movie->Dispose();
+  streamed->Dispose();
+}
+
+TEST_F(MoviePlayerTest, AMovieSeeksAndLoops) {
+  const Ref<MoviePlayer> movie = New<MoviePlayer>();
+  Run(movie->Prepare(Cache("market.mp4")));
+  ASSERT_EQ(movie->Status, Status::FinishPrepare);
+  movie->MediaPlayer()->isLooping = true;
+  int rounds = 0;
+  bool sought = false;
+  movie->OnFinished = {movie, [&rounds] { ++rounds; }};
+  movie->OnFinisedSeeking = {movie, [&sought] { sought = true; }};
+  Run(movie->Play(nullptr, Display(Vec2(0)), true));
+  movie->SetProgress(0.5f);
+  FramesWhile([&] { return !sought; });
+  EXPECT_NEAR(movie->Progress(), 0.5, 0.05);
+  FramesWhile([&] { return rounds < 2; }, 60 * 8);
+  EXPECT_TRUE(movie->IsPlaying());
+  movie->Dispose();
+  EXPECT_EQ(movie->Status, Status::None);
+}
+
+TEST_F(MoviePlayerTest, AMissingMovieEndsWithAnError) {
+  const Ref<MoviePlayer> movie = New<MoviePlayer>();
+  Run(movie->Prepare(TAVRO::Network::ServerConfig::AssetUrl() + "movie/missing.mp4"));
+  EXPECT_EQ(movie->Status, Status::ErrorVideo);
+  EXPECT_FALSE(movie->ErrorString.empty());
+  TakeErrors();
+  movie->Dispose();
+}
+
+TEST_F(MoviePlayerTest, TheCacheNamesFilesByTheirUrl) {
+  const std::string a = LocalConfig::GetLocalPath("http://host/movie/a.mp4");
+  EXPECT_TRUE(a.ends_with(".mp4"));
+  EXPECT_TRUE(a.starts_with(LocalConfig::MovieSavePath()));
+  EXPECT_NE(a, LocalConfig::GetLocalPath("http://host/movie/b.mp4"));
+  EXPECT_FALSE(LocalConfig::GetLocalPath("http://host/movie/a").ends_with("."));
+}
+
+}  // namespace
+}  // namespace OrbisUtil
