@@ -10,6 +10,10 @@ namespace TAVRO::SceneTouch::UI {
 class TouchMessageBoxUI;
 }
 
+namespace TAVRO::Chat::Room {
+class Room;
+}
+
 namespace TAVRO::Adv {
 
 class MenuManager;
@@ -37,6 +41,8 @@ class PlaySetting : public Object {
   Ref<CharacterManager> charaManager;
   Ref<TitleView> titleView;
   Ref<GameObject> widItemPrefab;
+  /// The chat room that a chat draws into; the chat app gives its own.
+  Ref<Chat::Room::Room> snsRoomObj;
 
   /// The chat log that the chat commands write, reported at the end.
   Shared<Data::ChatData::Data> chatData;
