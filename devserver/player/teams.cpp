@@ -8,12 +8,13 @@ namespace {
 
 using TeamRow = Response::Team::List;
 
-/// The first cards of `owned` in the slots, then empty ones.
+/// With `isFilled`, the first cards of `owned` in the slots; then empty ones.
 template <class Rows>
-Array<Shared<Response::IdRow>> Slots(const Rows& owned) {
+Array<Shared<Response::IdRow>> Slots(const Rows& owned, bool isFilled) {
   Array<Shared<Response::IdRow>> slots;
   for (int slot = 0; slot < Teams::kSlots; ++slot) {
-    const int id = slot < static_cast<int>(owned.size()) ? owned[slot]->card_id : 0;
+    const bool hasCard = isFilled && slot < static_cast<int>(owned.size());
+    const int id = hasCard ? owned[slot]->card_id : 0;
     slots.Add(MakeShared<Response::IdRow>({id}));
   }
   return slots;
@@ -31,9 +32,8 @@ void SeedTeams(Call& call) {
   auto& teams = call.Get<Teams>().list;
   for (int no = 1; no <= Teams::kCount; ++no) {
     const auto team = MakeShared<TeamRow>({.no = no});
-    team->chara_id_list = Slots(no == 1 ? cards.chara : Array<Shared<Response::CharaCard::List>>{});
-    team->memory_id_list =
-        Slots(no == 1 ? cards.memory : Array<Shared<Response::MemoryCard::List>>{});
+    team->chara_id_list = Slots(cards.chara, no == 1);
+    team->memory_id_list = Slots(cards.memory, no == 1);
     teams.Add(team);
   }
 }

@@ -1,5 +1,6 @@
 #include "scenario/manager.h"
 
+#include "content/bundles/manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
@@ -86,7 +87,7 @@ bool Manager::IsSceneAdv() { return SceneManager::IsLoaded(SceneId::SceneAdv); }
 Step Manager::Play(Ref<PlaySetting> setting) {
   const Ref<AdvCoroutineManager> host = AdvCoroutineManager::Create();
   const auto main = New<Main>();
-  const auto loader = New<AssetLoader>(host);
+  const auto loader = New<AssetLoader>();
   main->loader = loader;
   const bool inPlace = setting->IsChat || setting->IsPhone;
   if (!inPlace) ::Sound::Manager::StopBGM(kMusicFadeOutSeconds);
@@ -94,6 +95,8 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   main->scenarioCode = setting->scenarioCode;
   co_await loader->LoadAssets(main);
   co_await main->PlayScript(true);
+  // A story that did not load leaves no overlay behind it.
+  if (!main->script) Common::Loading::LoadingManager::SetSimpleLoading(false);
   if (!setting->IsChat && setting->menuManager)
     setting->menuManager->gameObject()->SetActive(false);
 
@@ -107,7 +110,7 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   ::Sound::Manager::StopAllSE();
   ::Sound::Manager::StopVoice();
   co_await main->UnloadResources();
-  loader->Destroy();
+  if (IsSceneAdv()) AssetBundles::Manager::UnloadAssetByTag(std::string(AssetTag));
   Destroy(host->gameObject());
   setting->IsFinished = true;
   if (endPart) co_await endPart;

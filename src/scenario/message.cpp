@@ -178,7 +178,12 @@ std::string Message::ReplaceName(std::string text) {
 std::string Message::ReplaceCallName(int charaNo, std::string text) {
   const std::string callName = Data::CallName::GetByNo(charaNo);
   if (callName.empty()) return text;
-  return Replace(text, kNameToken, Trim(Common::MessageUtility::SplitByLanguage(callName)));
+  // A name written in one language only still names the player in the others.
+  std::string name = Trim(Common::MessageUtility::SplitByLanguage(callName));
+  if (name.empty()) {
+    name = Trim(Common::MessageUtility::SplitByLanguage(callName, Network::LanguageId::Japanese));
+  }
+  return Replace(text, kNameToken, name);
 }
 
 std::string Message::ChangePsychological(std::string text, FrameType& frameType) {

@@ -4,6 +4,7 @@
 
 #include "core/prelude.h"
 #include "core/scene/scene_id.h"
+#include "engine/ui/graphics/image.h"
 #include "scenario/data/chat_data.h"
 
 namespace TAVRO::SceneTouch::UI {
@@ -20,6 +21,7 @@ class MenuManager;
 class CharacterManager;
 class BgManager;
 class TitleView;
+class PhoneCallView;
 
 /// The request to play one scenario, and the handle of the play while it runs. The caller fills
 /// the code and the flags; a play in the scenario scene fills the scene objects itself, a chat or
@@ -40,9 +42,13 @@ class PlaySetting : public Object {
   Ref<SceneTouch::UI::TouchMessageBoxUI> messageBox;
   Ref<CharacterManager> charaManager;
   Ref<TitleView> titleView;
+  /// The full-screen overlay that the screen effects share.
+  Ref<Image> screenFilter;
   Ref<GameObject> widItemPrefab;
   /// The chat room that a chat draws into; the chat app gives its own.
   Ref<Chat::Room::Room> snsRoomObj;
+  /// The call screen that the phone app hands over for a call it plays.
+  Ref<PhoneCallView> phoneObj;
 
   /// The chat log that the chat commands write, reported at the end.
   Shared<Data::ChatData::Data> chatData;

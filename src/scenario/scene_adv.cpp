@@ -8,6 +8,7 @@
 #include "scenario/menu/menu_manager.h"
 #include "scenario/stage/bg_manager.h"
 #include "scenario/stage/character_manager.h"
+#include "scenario/stage/title_view.h"
 
 namespace TAVRO::Adv {
 namespace {
@@ -52,6 +53,8 @@ Step SceneAdv::Run() {
   setting->messageBox = messageBox;
   setting->charaManager = charaManager;
   setting->widItemPrefab = widItemPrefab;
+  setting->screenFilter = screenFilter;
+  setting->titleView = titleView;
   co_await Manager::Play(setting);
   TAVRO::Data::ScenarioSaveDataManager::Clear();
   if (setting->nextScene != SceneId::Invalid) {

@@ -9,6 +9,7 @@ namespace TAVRO::Adv {
 class MenuManager;
 class CharacterManager;
 class BgManager;
+class TitleView;
 
 /// The root of the story scene: it plays the setting that the entry left and then loads the
 /// setting's next scene.
@@ -37,9 +38,11 @@ class SceneAdv : public OrbisUtil::Scene::SceneBase {
   Ref<MenuManager> menuManager;
   Ref<SceneTouch::UI::TouchMessageBoxUI> messageBox;
   Ref<CharacterManager> charaManager;
+  Ref<Image> screenFilter;
+  Ref<TitleView> titleView;
   Weak<PlaySetting> played;
   FIELDS(SceneAdv, widItemPrefab, bgManager, transCharaRoot, transDirectionRoot, transUIRoot,
-         menuManager, messageBox, charaManager)
+         menuManager, messageBox, charaManager, screenFilter, titleView)
 };
 
 }  // namespace TAVRO::Adv

@@ -9,9 +9,11 @@
 #include "data/save/save_data.h"
 #include "platform/analytics/event_manager.h"
 #include "scenario/commands/base.h"
+#include "scenario/direction/direction_manager.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
+#include "scenario/phone/phone_call_view.h"
 #include "scenario/select/select_manager.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
@@ -42,6 +44,7 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   host = std::move(stepHost);
   ChapterData = MakeShared<Data::Chapter>();
   Condition = MakeShared<Adv::Condition>();
+  DirectionManager = New<Direction::Manager>();
   SelectManager = New<Select::Manager>(PlaySetting);
   TextLanguageId = TAVRO::Data::SaveData::Instance().userData.LanguageId();
   Message = New<Adv::Message>(this, PlaySetting ? PlaySetting->messageBox : nullptr);
@@ -57,7 +60,8 @@ Ref<MenuManager> Main::Menu() const { return PlaySetting ? PlaySetting->menuMana
 bool Main::IsCommandAbort() const {
   if (!PlaySetting) return false;
   const Ref<MenuManager> menu = Menu();
-  return PlaySetting->IsFinishRequest || (menu && menu->IsSkip);
+  return PlaySetting->IsFinishRequest || (menu && menu->IsSkip) ||
+         (CurrentPhoneVC && CurrentPhoneVC->IsIgnore);
 }
 
 void Main::SetExistParameterCode() {
@@ -120,7 +124,6 @@ Step Main::PlayScript(bool bMainScript) {
       PlaySetting->IsFromQuest, PlaySetting->prevChatScenarioCode));
   SelectManager->currentScript = script;
   script->Progress = 0;
-  loader->IsDownloadStartable = true;
   co_await ::UI::Fade::In(kFadeInSeconds);
   LoadingManager::SetSimpleLoading(false);
 
@@ -229,6 +232,7 @@ Step Main::PlaySubscript(std::string code) {
   sub->host = host;
   sub->ChapterData = ChapterData;
   sub->Condition = Condition;
+  sub->DirectionManager = DirectionManager;
   sub->Message = Message;
   sub->TextLanguageId = TextLanguageId;
   sub->parameterCodes = parameterCodes;

@@ -18,7 +18,11 @@ namespace TAVRO::Adv {
 class AssetLoader;
 class Message;
 class AdvCoroutineManager;
+class PhoneCallView;
 namespace Select {
+class Manager;
+}
+namespace Direction {
 class Manager;
 }
 
@@ -35,12 +39,16 @@ class Main : public Object {
   Ref<Adv::PlaySetting> PlaySetting;
   Ref<Adv::Message> Message;
   Shared<Adv::Condition> Condition;
+  Ref<Direction::Manager> DirectionManager;
   /// The play's step host, on which every command step runs.
   Ref<AdvCoroutineManager> host;
   Network::LanguageId TextLanguageId = Network::LanguageId::Japanese;
   /// The parameter codes that this script and its sub-scripts set.
   Shared<std::vector<std::string>> parameterCodes = MakeShared<std::vector<std::string>>();
   bool bCommandExecuting = false;
+  /// The call screen of the call in progress, and whether this play made it.
+  Ref<PhoneCallView> CurrentPhoneVC;
+  bool OwnsPhoneView = false;
 
   void Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost);
   /// The command loop, then the end report.

@@ -16,4 +16,18 @@ engine::StepOf<bool> ShopShortageController::ShortageProc(int shortage) {
   co_return true;
 }
 
+COMPONENT(ShopSupplyApController)
+COMPONENT(ShopSupplyVirtualController)
+
+engine::Step ShopSupplyApController::Supply(engine::Action<> onFinish, int /*quantity*/) {
+  onFinish();
+  co_return;
+}
+
+engine::Step ShopSupplyVirtualController::Supply(engine::Action<> onFinish, int /*quantity*/,
+                                                 bool /*isEventHub*/) {
+  onFinish();
+  co_return;
+}
+
 }  // namespace TAVRO::Shop

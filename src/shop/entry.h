@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/ui_base.h"
 #include "engine/step/step.h"
 #include "net/enums/shop.h"
 
@@ -10,6 +11,25 @@ class ShopShortageController {
  public:
   /// Ends when the player has answered; true when the player cancelled.
   static engine::StepOf<bool> ShortageProc(int shortage);
+};
+
+// Stands in until the refills are built: the flow ends at once, as if the player had cancelled.
+class ShopSupplyApController : public UIBase {
+ public:
+  /// `onFinish` runs however the flow ends.
+  engine::Step Supply(engine::Action<> onFinish, int quantity = 1);
+};
+
+// Stands in until the refills are built, like ShopSupplyApController.
+class ShopSupplyVirtualController : public UIBase {
+ public:
+  engine::Step Supply(engine::Action<> onFinish, int quantity = 1, bool isEventHub = false);
+};
+
+// Stands in until the shop app is built: it opens nothing.
+class SceneShop {
+ public:
+  static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromStory*/) {}
 };
 
 }  // namespace TAVRO::Shop

@@ -5,9 +5,11 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/base/files.h"
+#include "engine/render/camera.h"
 #include "tests/appstack/test_app.h"
 #include "tests/support/engine_test.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -32,9 +34,10 @@ class AppSceneTest : public EngineTest {
       names.push_back(EnumName(static_cast<SceneId>(index)));
     Scenes::SetBuildList(std::move(names));
     const Path scenes = dataDir() / "assets/Scenes";
-    WriteFile(scenes / "SceneHomeNew.xml", R"(<Scene><TestHome name="Home"/></Scene>)");
-    WriteFile(scenes / "SceneChat.xml",
-              R"(<Scene><TestApp name="A" sceneId="SceneChat"/></Scene>)");
+    WriteFile(scenes / "SceneHomeNew.xml", R"(<Scene><TestHome name="Home"/>
+      <Panel name="HomeCamera"><Camera depth="2" layers="5"/></Panel></Scene>)");
+    WriteFile(scenes / "SceneChat.xml", R"(<Scene><TestApp name="A" sceneId="SceneChat"/>
+      <Panel name="ACamera"><Camera depth="0" layers="5"/></Panel></Scene>)");
     WriteFile(scenes / "ScenePhone.xml",
               R"(<Scene><TestApp name="B" sceneId="ScenePhone"/></Scene>)");
     WriteFile(scenes / "SceneShop.xml",
@@ -82,9 +85,20 @@ class AppSceneTest : public EngineTest {
 
 TEST_F(AppSceneTest, AppsOpenOverEachOtherAndTheBackKeyClosesThemInTurn) {
   Open(kA);
+  EXPECT_EQ(Find<Camera>("ACamera")->depth, 3) << "above the home's camera of the same layer";
+  using TAVRO::Common::Loading::LoadingManager;
+  EXPECT_EQ(std::pair(LoadingManager::CurrentProgress(), LoadingManager::MaxProgress()),
+            std::pair(1, 3))
+      << "a chat fills two units as it prepares, after one for its scene";
   TakeLog();
   int ended = 0;
-  AppSceneManager::SetOnEndAppScene({kNoOwner, [&] { ++ended; }});
+  AppSceneManager::SetOnEndAppScene({kNoOwner, [&] {
+                                       ++ended;
+                                       // As the home does: the cover that the closing put up is
+                                       // lifted with the last app.
+                                       TAVRO::Common::Loading::LoadingManager::SetSimpleLoading(
+                                           false, false, true, false);
+                                     }});
   Open(kB);
   EXPECT_THAT(TakeLog(), ElementsAre("B.FirstPrepare", "A.InterrputBeforePrepare", "B.Prepare",
                                      "A.Interrput", "loaded", "B.AfterPrepare", "B.Intro"));

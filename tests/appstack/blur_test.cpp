@@ -31,13 +31,13 @@ class BlurTest : public EngineTest {
       <Panel name="ModalCamera"><Camera depth="1" layers="21"/></Panel>
       <Panel name="Screen"><Canvas/>
         <Panel anchor="fill" color="@sky" gradient="@violet"/>
-        <Text style="title" text="Behind the dialogs" anchor="top" pos="0 -200" size="1400 160"/>
+        <Text style="title" text="Behind the dialogs" color="#1A1530" anchor="top" pos="0 -120" size="1400 160"/>
       </Panel>
       <Include src="Blur/CameraBlur"/>
     </Scene>)");
     WriteFile(assets / "Dialog.xml", R"(<Panel name="Dialog"><Canvas/><ModalBlur/>
       <Panel anchor="center" size="900 420" color="@white" radius="36">
-        <Text id="label" style="body" anchor="fill" text="A dialog"/>
+        <Text id="label" style="body" anchor="fill" alignment="MiddleCenter" text="A dialog"/>
       </Panel></Panel>)");
     Resources::AddFolder(assets);
     SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);

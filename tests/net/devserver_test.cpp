@@ -1,5 +1,6 @@
 #include "core/crypt/triple_des.h"
 #include "devserver/api/operation.h"
+#include "devserver/player/profile.h"
 #include "devserver/player/tutorials.h"
 #include "devserver/player/wallet.h"
 #include "engine/base/settings.h"
@@ -56,6 +57,15 @@ TEST_F(DevserverTest, AResendGetsTheStoredReplyAndAReusedCounterIsRefused) {
   const std::string first = Post("user/getConfig", body);
   EXPECT_EQ(Post("user/getConfig", body), first);
   EXPECT_EQ(StatusOf(Post("user/getIconList", body)), ToInt(AppStatus::RequestDuplicate));
+}
+
+TEST_F(DevserverTest, ARequestThatArrivesTwiceActsOnce) {
+  StartSession();
+  server.Fail("user/share", Fault::Cut());
+  ASSERT_EQ(Send<Api::UserShare>()->Status, Status::Success);
+  ASSERT_EQ(server.Count("user/share"), 2);
+  OnServer([](Call& call) { EXPECT_EQ(call.Get<devserver::Profile>().shareCount, 1); });
+  TakeErrors();
 }
 
 TEST_F(DevserverTest, AWrongSessionOrPlayerIsRefused) {

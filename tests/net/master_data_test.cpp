@@ -70,6 +70,25 @@ TEST_F(MasterDataTest, AFailedContentServerIsFollowedByTheGameServerWithoutADial
   TakeErrors();
 }
 
+TEST_F(MasterDataTest, TablesFromEitherServerOrTheFileAreMadeReadyAlike) {
+  const std::string reply =
+      R"({"api_status":{"api_status":1},"master_ll":{"list":[{"ll":3},{"ll":1},{"ll":2}]}})";
+  const auto levels = [] {
+    std::vector<int> levels;
+    for (const auto& row : ResponseCache::Tables().master_ll.list) levels.push_back(row->ll);
+    return levels;
+  };
+  StartSession();
+  server.Fail("cdn/getData", Fault::Reply(reply));
+  Load();
+  EXPECT_THAT(levels(), ElementsAre(1, 2, 3));
+
+  StartAgain();
+  Load();
+  EXPECT_THAT(server.Names(), IsEmpty());
+  EXPECT_THAT(levels(), ElementsAre(1, 2, 3));
+}
+
 TEST_F(MasterDataTest, TheGameServerIsAskedAgainAfterAPauseUntilItAnswers) {
   StartSession();
   server.Fail("cdn/getData", Fault::Http500());
@@ -90,6 +109,25 @@ TEST_F(MasterDataTest, ADamagedFileIsDownloadedAgain) {
     WriteFile(CacheFile("m"), damage);
     Load();
     EXPECT_THAT(server.Names(), ElementsAre("cdn/getData")) << damage.size();
+    EXPECT_TRUE(HasTables());
+  }
+  TakeErrors();
+}
+
+TEST_F(MasterDataTest, ASaveThatFailsPartWayNeverLeavesALabelOnTheWrongFile) {
+  StartSession();
+  Load();
+  for (const std::string_view failing : {"m", "v"}) {
+    StartAgain();
+    WriteFile(CacheFile("v"), "English\n0000000001");  // Stale, so this start downloads.
+    SetWriteFault([failing](const Path& file) { return file.filename() == failing; });
+    Load();
+    EXPECT_TRUE(HasTables()) << failing;
+
+    StartAgain();  // The end of the client waits for its save.
+    SetWriteFault(nullptr);
+    Load();
+    EXPECT_THAT(server.Names(), ElementsAre("cdn/getData")) << failing;
     EXPECT_TRUE(HasTables());
   }
   TakeErrors();

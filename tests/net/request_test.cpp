@@ -119,6 +119,27 @@ TEST_F(RequestTest, ARequestThatMayNotBeResentFinishesWithItsFailure) {
   TakeErrors();
 }
 
+TEST_F(RequestTest, TwoFailingQueuesAskThePlayerOneAfterTheOther) {
+  StartSession();
+  server.ForgetReceived();
+  server.Fail("user/", Fault::Http500(), 22);
+  const auto first = Dispatch<Api::UserGetConfig>();
+  const auto second = New<Api::UserGetIconList>();
+  second->Send(true);
+  driver.WaitUntil([&] { return server.Count("user/") == 22; });
+  driver.Frames(10);
+  EXPECT_EQ(driver.Dump().find(Localized("NETWORK_00017")),
+            driver.Dump().rfind(Localized("NETWORK_00017")));
+
+  Answer("NETWORK_00017", "NETWORK_00019");
+  Answer("NETWORK_00017", "NETWORK_00019");
+  WaitUntilFinished(first);
+  WaitUntilFinished(second);
+  EXPECT_EQ(first->Status, Status::Success);
+  EXPECT_EQ(second->Status, Status::Success);
+  TakeErrors();
+}
+
 TEST_F(RequestTest, EveryBrokenReplyIsSentAgainUntilOneIsRead) {
   StartSession();
   const std::vector<Fault> faults = {Fault::Cut(),

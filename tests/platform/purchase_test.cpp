@@ -127,6 +127,23 @@ TEST_F(PurchaseTest, OnlyAGrantConfirmsAPurchase) {
     EXPECT_THAT(line, testing::Not(testing::HasSubstr("Payload")));
 }
 
+TEST_F(PurchaseTest, NoPendingPurchaseIsResentWhileAPurchaseRuns) {
+  server.Fail("shop/buy", Fault::Status(AppStatus::Ignore));
+  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  driver.WaitUntil([&] { return heard.first != 0; }, "the refusal");
+  Relaunch();
+  StartSession();
+  OpenShop();
+  server.Fail("shop/buy", Fault::Stall());
+  heard = {};
+  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  driver.WaitUntil([&] { return server.Count("shop/buy") == 2; }, "the purchase to be sent");
+  EXPECT_FALSE(PurchaseManager::CloseTransaction(Listener()));
+  server.Recover();
+  driver.WaitUntil([&] { return heard.first != 0; }, "the grant");
+  EXPECT_EQ(heard.second, ToInt(AppStatus::Success));
+}
+
 TEST_F(PurchaseTest, ASubscriptionIsBoughtOnlyAsOneAndComesBackAfterARestart) {
   EXPECT_FALSE(PurchaseManager::StartPurchase(kPassLineupId, Listener()));
   EXPECT_FALSE(PurchaseManager::IsPending(kPassLineupId)) << "a refused purchase is not running";
@@ -149,6 +166,21 @@ TEST_F(PurchaseTest, ASubscriptionIsBoughtOnlyAsOneAndComesBackAfterARestart) {
   driver.WaitUntil([&] { return restored.has_value(); }, "the restore");
   EXPECT_TRUE(*restored);
   TakeErrors();
+}
+
+TEST_F(PurchaseTest, ADeclinedPaymentEndsThePurchaseWithADialog) {
+  Stage();
+  PurchaseManager::Store().failNextPurchases =
+      TAVRO::Util::Purchasing::PurchaseFailureReason::PaymentDeclined;
+  heard = {1, 1};
+  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  driver.WaitUntil([&] { return heard.first == -1; }, "the failure");
+  EXPECT_FALSE(PurchaseManager::IsPending(kLineupId));
+  driver.WaitFor(ByText("The purchase could not be completed."));
+  driver.Seconds(0.5f);
+  Shot("purchase_declined");
+  driver.Tap(ByText("OK"));
+  EXPECT_EQ(server.Count("shop/buy"), 0);
 }
 
 TEST_F(PurchaseTest, AForgedReceiptGrantsNothing) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -42,6 +43,7 @@ TEST_F(ShareTest, ACapturedCameraIsOpaque) {
 
 TEST_F(ShareTest, AMovieOnTheDeviceIsSharedAsItIsAndAMissingOneIsToldInADialog) {
   LogIn();
+  Stage();
   WriteFile(dataDir() / "clip.mp4", "a movie");
   std::vector<OrbisUtil::Share::DownloadError> errors;
   Run(Share::ShareMovie((dataDir() / "clip.mp4").string(), "Watch",
@@ -50,10 +52,9 @@ TEST_F(ShareTest, AMovieOnTheDeviceIsSharedAsItIsAndAMissingOneIsToldInADialog) 
   EXPECT_EQ(ReadFile(Share::LastShared()), "a movie");
 
   const Coroutine share = Start(OrbisUtil::Share::MovieShare::CardMovieShare("c999", 1, 0, ""));
-  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("Modal_Plain(Clone)")); },
-                   "the error dialog");
+  driver.WaitFor(ByText("Connection error"));
   EXPECT_TRUE(share.IsRunning()) << "until the dialog is gone";
-  Destroy(GameObject::Find("Modal_Plain(Clone)"));
+  driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("NETWORK_00004")));
   driver.WaitUntil([&] { return !share.IsRunning(); }, "the share to end");
   WaitForNetwork();
   EXPECT_EQ(server.Count("user/share"), 1) << "only the movie that was shared";

@@ -1,6 +1,7 @@
 #include "net/api/quest.h"
 #include "net/api/scenario.h"
 #include "tests/scenario/story_test.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -42,6 +43,21 @@ TEST_F(StoryTest, QuestStoryReportsItsStartAndEndAndClearsItsPart) {
   EXPECT_EQ(end.parameter.front().value, 1);
   EXPECT_NE(end.parameter.front().parameter_id, 0);
   EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, 1101);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoryTest, AStoryThatCannotBeLoadedEndsWithoutClearingItsPart) {
+  auto setting = New<PlaySetting>();
+  setting->scenarioCode = "main_01_05";
+  setting->IsFromQuest = true;
+  TAVRO::Adv::Manager::PlayWithScene(setting);
+  WaitForEnd(setting);
+  EXPECT_EQ(server.Count("scenario/start"), 0);
+  EXPECT_EQ(server.Count("quest/endPart"), 0);
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimpleLoading());
 }
 
 }  // namespace

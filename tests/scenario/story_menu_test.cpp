@@ -14,7 +14,15 @@ bool Shows(const std::string& shown, std::string_view text) {
   return shown.find(text) != std::string::npos;
 }
 
-TEST_F(StoryTest, AutoGoesOnAfterASecondInNormalAndTypesFasterInFast) {
+class AutoTest : public StoryTest {
+ protected:
+  /// The first line no longer waits: its window has closed for the next speaker.
+  bool HasMovedOn() const {
+    return !Box()->gameObject()->activeSelf() || !Shows(Shown(), kFirstLine);
+  }
+};
+
+TEST_F(AutoTest, AutoGoesOnAfterASecondInNormalAndTypesFasterInFast) {
   const auto setting = Play("main_01_01");
   driver.Tap("Auto");
   EXPECT_EQ(Menu()->CurrentAutoPlayType, AutoPlayType::Normal);
@@ -23,8 +31,9 @@ TEST_F(StoryTest, AutoGoesOnAfterASecondInNormalAndTypesFasterInFast) {
   driver.Seconds(0.9f);
   EXPECT_TRUE(Shows(Shown(), kFirstLine));
   EXPECT_TRUE(Box()->gameObject()->activeSelf());
-  driver.Seconds(1.2f);
-  EXPECT_TRUE(Shows(Shown(), kSecondLine));
+  driver.Seconds(0.6f);
+  EXPECT_TRUE(HasMovedOn());
+  driver.WaitUntil([&] { return Shows(Shown(), kSecondLine); }, "the next line");
   Shot("story_auto_normal");
 
   driver.Tap("Auto");
@@ -37,7 +46,7 @@ TEST_F(StoryTest, AutoGoesOnAfterASecondInNormalAndTypesFasterInFast) {
   WaitForEnd(setting);
 }
 
-TEST_F(StoryTest, TheBacklogHoldsTheAutoTimerAndListsTheLinesSoFar) {
+TEST_F(AutoTest, TheBacklogHoldsTheAutoTimerAndListsTheLinesSoFar) {
   const auto setting = Play("main_01_01");
   driver.Tap("Auto");
   WaitForPageEnd();
@@ -52,8 +61,8 @@ TEST_F(StoryTest, TheBacklogHoldsTheAutoTimerAndListsTheLinesSoFar) {
   EXPECT_FALSE(setting->IsPause());
   driver.Seconds(0.3f);
   EXPECT_TRUE(Shows(Shown(), kFirstLine));
-  driver.Seconds(1.5f);
-  EXPECT_TRUE(Shows(Shown(), kSecondLine));
+  driver.Seconds(1.2f);
+  EXPECT_TRUE(HasMovedOn());
   driver.Tap("Skip");
   WaitForEnd(setting);
 }

@@ -1,14 +1,12 @@
 #include "tests/scenario/story_test.h"
 
+#include "content/bundles/manager.h"
 #include "content/localize/localize_record.h"
 #include "core/input/event_system_instance.h"
 #include "engine/reflect/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text_locale.h"
-#include "scenario/stage/asset_loader.h"
-
-using TAVRO::Adv::AssetLoader;
 
 namespace {
 
@@ -41,11 +39,9 @@ void StoryTest::SetUp() {
   events->AddComponent<EventSystem>();
   events->AddComponent<EventSystemInstance>();
   ResolveBuiltInTexts();
-  AssetLoader::SetBundleOpener([](const std::string& name) -> Ref<Bundle> {
-    const auto archive = Archive::Open(PackedDir() / "cdn/Android" / name);
-    return archive ? New<Bundle>(archive) : nullptr;
-  });
   LogIn();
+  const auto manifest = AssetBundles::Manager::DownloadManifest();
+  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
 }
 
 void StoryTest::TearDown() {
@@ -54,7 +50,7 @@ void StoryTest::TearDown() {
   box_ = nullptr;
   driver.WaitUntil([] { return !Scenes::Find("SceneAdv"); }, "the story scene to go");
   driver.Frames(2);
-  AssetLoader::SetBundleOpener(nullptr);
+  AssetBundles::Manager::UnloadAssetAll(true);
   TextLocale::SetResolver(nullptr);
   GameTest::TearDown();
 }

@@ -1,8 +1,6 @@
 // Plays the packed sample stories in the story scene, against the local server.
 #pragma once
 
-#include "engine/bundle/archive.h"
-#include "engine/bundle/bundle.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "tests/support/game_test.h"

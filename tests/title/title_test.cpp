@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/save/save_data.h"
+#include "engine/render/screen.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "net/api/notice.h"
+#include "net/api/quest.h"
 #include "net/api/takeover.h"
 #include "net/api/user.h"
 #include "net/network_manager.h"
@@ -12,6 +17,8 @@
 #include "title/prologue/name_edit.h"
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace {
 
@@ -35,9 +42,47 @@ class TitleTest : public GameTest {
     ForgiveSoundSetUp();
   }
 
+  // The home is not built yet: asking for it is the end of the title's road.
+  void ForgiveMissingHome() {
+    driver.Frames(3);
+    for (const std::string& error : TakeErrors()) {
+      if (error.find("Scenes/SceneHomeNew") == std::string::npos) ADD_FAILURE() << error;
+    }
+  }
+
+  /// "type,step" of every step report, in order.
+  std::vector<std::string> StepReports() {
+    std::vector<std::string> reports;
+    for (const auto& sent : server.received("system/stepTutorial")) {
+      const auto body = FromJson<TAVRO::Network::Api::Base::PostBase>(sent.json);
+      reports.push_back(fmt::format("{},{}", body->tutorial_type, body->tutorial_step));
+    }
+    return reports;
+  }
+
+  void WaitForHomeRequest() {
+    driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
+                     "the home to be asked for");
+  }
+
   /// Until the title animation has ended and the buttons have faded in.
   void WaitForButtons() {
     driver.WaitUntil([] { return Find<CanvasGroup>("Buttons")->alpha == 1; }, "the buttons");
+  }
+
+  /// A new player's way from the title to the name entry.
+  void ReachNameEntry() {
+    ReachTitle(SampleAccount::New());
+    driver.Tap("GameStart");
+    driver.Tap("Modal_TermsOfService/Ok");
+    driver.Tap("Modal_Language/English");
+    driver.WaitFor("NameEdit/NameField");
+  }
+
+  void TypeName(const std::string& name) {
+    driver.Tap("NameField");
+    for (int i = 0; i < 4; ++i) driver.PressKey(Key::Backspace);
+    driver.Type(name);
   }
 
   /// Opens the list and scrolls it until the option can be tapped.
@@ -65,13 +110,22 @@ TEST_F(TitleTest, ReturningPlayerLogsInLoadsAndGoesHome) {
   EXPECT_THAT(driver.Dump(), ::testing::HasSubstr("1.0.0.107.2"));
   WaitForButtons();
   Shot("title_returning");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("cdn/getData"), 1) << "the terms are agreed, so loading begins at once";
+  EXPECT_THAT(StepReports(), ::testing::IsEmpty()) << "start-up steps end with the first run";
   driver.Tap("GameStart");
-  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
-                   "the home to be asked for");
+  WaitForHomeRequest();
   const auto names = server.Names();
   ASSERT_GE(names.size(), 3u);
   EXPECT_THAT(std::vector(names.begin(), names.begin() + 3),
               ElementsAre("system/getUrl", "user/connectPf", "user/login"));
+
+  server.ForgetReceived();
+  Relaunch();
+  ReachTitle(SampleAccount::Veteran());
+  driver.Tap("GameStart");
+  WaitForHomeRequest();
+  EXPECT_EQ(server.Count("cdn/getData"), 0) << "the second launch reads its cached master data";
 }
 
 TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
@@ -99,6 +153,7 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   driver.Tap("NameEdit/Ok");
   driver.Tap("Modal_Common_S/Positive");
   driver.WaitUntilGone("NameEdit");
+  driver.WaitUntil([&] { return server.Count("quest/startPart") > 0; }, "the first part to begin");
   const auto body = server.LastBody<TAVRO::Network::Api::UserSetUserName>();
   EXPECT_EQ(body.name, "Mika");
   EXPECT_THAT(body.birthday, ::testing::StartsWith("2000-02-29 00:00:00 "));
@@ -111,6 +166,15 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   EXPECT_LT(position("user/viewTerm"), position("system/ngWordCheck"));
   EXPECT_LT(position("system/ngWordCheck"), position("user/setUserName"));
   EXPECT_LT(position("user/setUserName"), position("quest/startPart"));
+  EXPECT_LT(position("user/viewTerm"), position("cdn/getData")) << "loading waits for the terms";
+  EXPECT_THAT(StepReports(), ElementsAre("21,1", "21,2", "21,3", "21,4", "1,1", "21,5"));
+
+  // The first part's story plays and returns here, which ends the part and goes home.
+  WaitForHomeRequest();
+  const auto endPart = server.LastBody<TAVRO::Network::Api::QuestEndPart>();
+  EXPECT_EQ(endPart.tutorial_type, 1);
+  EXPECT_EQ(endPart.tutorial_step, 2);
+  ForgiveMissingHome();
 }
 
 TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
@@ -131,11 +195,93 @@ TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
   WaitForNetwork();
   server.ForgetReceived();
   driver.Tap("GameStart");
-  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
-                   "the home to be asked for");
+  WaitForHomeRequest();
   const auto master = server.received("cdn/getData");
   ASSERT_FALSE(master.empty()) << "the master data are loaded again in the new language";
   EXPECT_THAT(master.back().query, ::testing::HasSubstr("language_id=4"));
+}
+
+TEST_F(TitleTest, ManifestFailingOnceAsksAndTriesAgainWhenClosed) {
+  server.Fail("Android/Android_manifest", Fault::Http500());
+  ReachTitle(SampleAccount::Veteran());
+  driver.WaitFor(ByText(LocalizeManager::Get("NETWORK_00003")));
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("NETWORK_00001"))));
+  driver.Seconds(0.5f);
+  Shot("title_manifest_failed");
+  driver.Tap(ByText(LocalizeManager::Get("NETWORK_00004")));
+  WaitForButtons();
+  driver.Tap("GameStart");
+  WaitForHomeRequest();
+  EXPECT_EQ(server.Count("Android/Android_manifest"), 2);
+  EXPECT_GE(server.Count("assetlist.dat"), 1);
+}
+
+TEST_F(TitleTest, CacheClearWaitsForTheLoadingKeepsTheTextsAndRestarts) {
+  server.Fail("quest/getChapter", Fault::Stall());
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  driver.Tap("Support");
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_SUPPORT_CACHE_CLEAR")));
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_CACHECLEAR_OK")));
+  driver.Seconds(1);
+  const Path cache = AssetBundles::Manager::AssetSavePath();
+  const auto holds = [&](std::string_view folder) {
+    return std::filesystem::exists(cache / folder) && !std::filesystem::is_empty(cache / folder);
+  };
+  ASSERT_TRUE(holds("localize"));
+  ASSERT_TRUE(holds("csv"));
+  EXPECT_TRUE(SceneTitle::Current()) << "nothing is deleted while the title still loads";
+  server.Recover();
+  driver.WaitFor(ByText(LocalizeManager::Get("MODAL_CACHECLEARCOMP_OK")));
+  EXPECT_TRUE(holds("localize")) << "the texts stay";
+  EXPECT_FALSE(holds("csv")) << "the other bundles go";
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_CACHECLEARCOMP_OK")));
+  driver.WaitUntil([] { return !SceneTitle::Current(); }, "the restart");
+  driver.WaitUntil([] { return static_cast<bool>(SceneTitle::Current()); }, "the title again");
+}
+
+TEST_F(TitleTest, FailedLoginIsTriedAgainByTheTapInsteadOfTakingThePlayerForNew) {
+  server.Fail("user/login", Fault::Status(AppStatus::Ignore));
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("cdn/getData") + server.Count("meta/getData"), 0);
+  driver.Tap("GameStart");
+  WaitForHomeRequest();
+  EXPECT_EQ(server.Count("user/login"), 2);
+  EXPECT_EQ(server.Count("user/viewTerm"), 0) << "the player is no new one";
+}
+
+TEST_F(TitleTest, ServerDownIsToldInADialogAndTheTitleGoesOnWhenItIsBack) {
+  server.Fail("system/getUrl", Fault::Http500(), TestServer::kAlways);
+  Launch(SampleAccount::Veteran());
+  driver.WaitUntil([] { return TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalCommon>(); },
+                   "the network's dialog");
+  driver.Seconds(0.5f);
+  Shot("title_server_down");
+  server.Recover();
+  driver.Tap("Positive");
+  driver.WaitFor("GameStart");
+  ForgiveSoundSetUp();
+  driver.Tap("GameStart");
+  WaitForHomeRequest();
+}
+
+TEST_F(TitleTest, NewsListsTheAnnouncementsAndOpeningOneMarksItRead) {
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  driver.Tap("News");
+  driver.WaitFor(ByText("Winter lights event"));
+  driver.Seconds(0.5f);
+  Shot("title_news");
+  EXPECT_EQ(server.Count("info/getTitleInfo"), 1);
+  driver.Tap(ByText("Winter lights event"));
+  driver.WaitFor(ByText("Collect lanterns"));
+  WaitForNetwork();
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoViewInfo>().info_id, 2);
+  driver.Tap("Modal_Common_L/Positive");
+  driver.Tap("SiteTab");
+  EXPECT_TRUE(driver.IsVisible(ByText("Player guide")));
 }
 
 struct LoginStatusCase {
@@ -227,11 +373,79 @@ TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
   EXPECT_EQ(TAVRO::Network::NetworkManager::PlayerId(), secondPlayer);
 }
 
-TEST_F(TitleTest, NameWithMarkupIsRefusedWithoutAsking) {
-  EXPECT_TRUE(TAVRO::ScenePrologue::NameEdit::IsNgWord("a<b"));
-  EXPECT_TRUE(TAVRO::ScenePrologue::NameEdit::IsNgWord("a>b"));
-  EXPECT_TRUE(TAVRO::ScenePrologue::NameEdit::IsNgWord("a\\nb"));
-  EXPECT_FALSE(TAVRO::ScenePrologue::NameEdit::IsNgWord("Mika"));
+struct ScreenCase {
+  TAVRO::Network::LanguageId language;
+  int width;
+  int height;
+};
+
+class TitleScreenTest : public TitleTest, public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  void TearDown() override {
+    Screen::SetWindowSize(1920, 1080);
+    TitleTest::TearDown();
+  }
+};
+
+TEST_P(TitleScreenTest, ShowsEveryTextAndButtonInTheLanguageAndShape) {
+  const ScreenCase& c = GetParam();
+  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(c.language);
+  Screen::SetWindowSize(c.width, c.height);
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  for (const char* key :
+       {"TITLE_TOUCHSCREEN", "TITLE_INHERIT", "TITLE_NEWS", "TITLE_SUPPORT", "TITLE_MOVIE"}) {
+    EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get(key)))) << key;
+  }
+  for (const char* button : {"Inherit", "News", "Support", "Movie"}) {
+    EXPECT_TRUE(driver.IsTappable(button)) << button;
+  }
+  Shot(fmt::format("title_{}_{}x{}", EnumName(c.language), c.width, c.height));
+  driver.Tap("Support");
+  driver.Seconds(0.5f);
+  Shot(fmt::format("title_support_{}_{}x{}", EnumName(c.language), c.width, c.height));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TitleScreenTest,
+    ::testing::Values(ScreenCase{TAVRO::Network::LanguageId::Japanese, 1920, 1080},
+                      ScreenCase{TAVRO::Network::LanguageId::ChineseTraditional, 1440, 1080},
+                      ScreenCase{TAVRO::Network::LanguageId::Korean, 2520, 1080},
+                      ScreenCase{TAVRO::Network::LanguageId::English, 1440, 1080}));
+
+struct NameCase {
+  std::string name;
+  bool withBirthday;
+  const char* noticeKey;
+  int wordChecks;  // Only a name that passes the local checks reaches the server.
+};
+
+class NameRefusalTest : public TitleTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameRefusalTest, RefusesAndKeepsTheEntryOpen) {
+  const NameCase& c = GetParam();
+  ReachNameEntry();
+  TypeName(c.name);
+  if (c.withBirthday) {
+    Choose("Month", "3");
+    Choose("Day", "3");
+  }
+  driver.Tap("NameEdit/Ok");
+  if (c.wordChecks > 0) driver.Tap("Modal_Common_S/Positive");
+  driver.WaitFor(ByText(LocalizeManager::Get(c.noticeKey)));
+  EXPECT_EQ(server.Count("system/ngWordCheck"), c.wordChecks);
+  EXPECT_EQ(server.Count("user/setUserName"), 0);
+  driver.Tap("Modal_Common_S/Positive");
+  driver.WaitUntilGone("Modal_Common_S");
+  driver.Tap("NameEdit/Ok");  // The entry stays for another try.
+  driver.WaitFor("Modal_Common_S");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameRefusalTest,
+                         ::testing::Values(NameCase{"", true, "TITLE_NAME_NONAME_TEXT", 0},
+                                           NameCase{"Mika", false, "TITLE_NAME_NOBIRTH_TEXT", 0},
+                                           NameCase{"a<b", true, "MODAL_NGWORD_TEXT", 0},
+                                           NameCase{"a>b", true, "MODAL_NGWORD_TEXT", 0},
+                                           NameCase{"idiot", true, "MODAL_NGWORD_TEXT", 1}));
 
 }  // namespace

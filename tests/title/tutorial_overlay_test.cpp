@@ -59,8 +59,11 @@ TEST_F(TutorialOverlayTest, HelpClosesFromTheFirstPageWithATapBesideIt) {
 }
 
 TEST_F(TutorialOverlayTest, OneOfEachOverlayAndHolesAreReplaced) {
-  const Ref<GameObject> a = ShowXml(R"(<Panel name="A" size="200 100"/>)");
-  const Ref<GameObject> b = ShowXml(R"(<Panel name="B" pos="300 0" size="200 100"/>)");
+  ShowXml(R"(<Panel name="Room" anchor="fill" color="@lilac"/>)");
+  const Ref<GameObject> a =
+      ShowXml(R"(<Panel name="A" pos="-300 0" size="300 120" color="@rose" radius="24"/>)");
+  const Ref<GameObject> b =
+      ShowXml(R"(<Panel name="B" pos="300 -200" size="300 120" color="@mint" radius="24"/>)");
   const auto message = TutorialManager::CreateMessage(a->transform());
   EXPECT_EQ(TutorialManager::CreateMessage(b->transform()), message);
   EXPECT_EQ(message->transform()->parent(), a->transform());
@@ -77,6 +80,7 @@ TEST_F(TutorialOverlayTest, OneOfEachOverlayAndHolesAreReplaced) {
   EXPECT_FLOAT_EQ(arrow->transform()->localEulerAngles.z, 90);
   arrow->SetDir(7);
   EXPECT_FLOAT_EQ(arrow->transform()->localEulerAngles.z, 90) << "an unknown direction keeps it";
+  driver.Frames();
   Shot("tutorial_filter");
   TutorialManager::RemoveAll();
   driver.Frames();

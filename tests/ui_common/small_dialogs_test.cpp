@@ -10,6 +10,7 @@
 #include "ui_common/modal/modal_cache_clear.h"
 #include "ui_common/modal/modal_manager.h"
 #include "ui_common/modal/modal_movie_skip.h"
+#include "ui_common/modal/modal_player_lv_up.h"
 
 namespace {
 
@@ -71,6 +72,31 @@ TEST_F(SmallDialogsTest, ACacheClearWaitsItsTurnKeepsTheTextsAndRestarts) {
   driver.Tap("Positive");
   driver.WaitUntil(
       [] { return OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneRoot; });
+}
+
+TEST_F(SmallDialogsTest, ALevelUpClosesOnceHoweverOftenItIsAskedTo) {
+  using User = TAVRO::Network::Response::User::List;
+  const auto before = MakeShared<User>(User{.name = "Robin", .level = 11, .max_ap = 60});
+  const auto after = MakeShared<User>(User{.name = "Robin", .level = 12, .max_ap = 61});
+  int finished = 0;
+  const auto dialog = TAVRO::Modal::ModalPlayerLvUp::CreatePlayerLvUp(before);
+  dialog->Init(before, after, {kNoOwner, [&finished] { ++finished; }});
+  driver.Frames(30);
+  EXPECT_TRUE(GameObject::Find("MaxUp"));
+  EXPECT_EQ(Find<Text>("textApMaxAfterNum")->text, "61");
+  Shot("player_level_up");
+  driver.Tap("Shade");
+  driver.Tap("Shade");
+  driver.Back();
+  driver.WaitUntil([&] { return !dialog; });
+  EXPECT_EQ(finished, 1);
+
+  const auto same = TAVRO::Modal::ModalPlayerLvUp::CreatePlayerLvUp(after);
+  same->Init(after, after);
+  driver.Frames(2);
+  EXPECT_FALSE(GameObject::Find("MaxUp"));
+  driver.Back();
+  driver.WaitUntil([&] { return !same; });
 }
 
 }  // namespace

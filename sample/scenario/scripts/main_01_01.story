@@ -1,10 +1,14 @@
 # Chapter 1, part 1: the last tram does not stop where it should.
+show_title
+  en: Chapter 1 · The Last Tram
+  ja: 第1章・終電
+play_bgm bgm001
 bg BG_Tram | 1.0
+direction 1
 message
   en: The tram rocks you gently. The city lights outside have gone the colour of wine.
   ja: 路面電車がやさしく揺れる。窓の外の街明かりは、いつの間にかワインの色に変わっていた。
 chara_pos 9 | 1
-chara_color 9 | 9FE3D0
 text 9 | | Jorvel
   name.ja: ジョーヴェル
   en: Last stop, miss. Vesper. Mind the gap, and mind the dark.
@@ -35,6 +39,8 @@ text 9 | | Jorvel
 end_sel
 chara_off 0
 bg BG_Street | 0.8
+direction 5 | false
+wait_direction 5
 message
   en: Seven lamps hang over the street, and only one of them is lit.
   ja: 通りの上に七つのランプが吊るされている。灯っているのは、ひとつだけ。
@@ -48,8 +54,9 @@ message
   ja: 早く家に帰りたい。空っぽのランプたちも、同じ気持ちのようだった。
 endif
 wait 0.5
+play_se menu053
 chara_pos 1 | 1
-chara_color 1 | F2B8C6
+chara_face 1 | 表情_怒り
 text 1 | | Aurend
   name.ja: オーレンド
   en: You. Yes, you, オナマエ. The theatre has waited all night for a stage manager.
@@ -58,6 +65,8 @@ text 1 | | Aurend
   name.ja: オーレンド
   en: Don't look so lost.\nLost people make terrible entrances.
   ja: そんなに迷子の顔をするな。\n迷子の登場は最悪だぞ。
+chara_face 1 | 表情_笑顔
 set_chara_bond 1 | 10 [bond_aurend_first]
 wait_tap
 chara_off 1
+stop_bgm 1.0

@@ -1,13 +1,13 @@
 # Chapter 1, part 2: the theatre, and a choice that costs a little starlight.
+play_bgm bgm002
 bg BG_Theatre | 1.0
 chara_pos 1 | 0
-chara_color 1 | F2B8C6
 chara_pos 6 | 2
-chara_color 6 | F6B98E
 text 1 | | Aurend
   name.ja: オーレンド
   en: This is the Lantern Theatre. Every dance here feeds a lamp.
   ja: ここがランタン劇場だ。ここで踊るたび、灯がひとつ満たされる。
+chara_motion 6 | 表情_笑顔
 text 6 | | Galdor
   name.ja: ガルドー
   en: And every rehearsal feeds me. Welcome! There is soup.
@@ -30,12 +30,17 @@ text 6 | | Galdor
   en: A woman of taste! Pumpkin, with a little smoke.
   ja: わかってるね！かぼちゃのスープ、ほんのり燻製風味だ。
 sel_label box
+direction 9 | false | | F5C66B
 text 1 | | Aurend
   name.ja: オーレンド
   en: The best seat in the house. You will see every mistake I don't make.
   ja: 劇場で一番の席だ。私が一度もしない失敗を、全部見届けるといい。
 end_sel
+end_direction 0
 chara_off 0
+direction 23
 message
   en: Somewhere above the stage, a second lamp flickers, thinking about it.
   ja: 舞台の上のどこかで、二つ目のランプが迷うように瞬いた。
+direction 2
+stop_bgm 1.0

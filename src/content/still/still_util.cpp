@@ -7,12 +7,6 @@
 namespace TAVRO::Util::Still {
 namespace {
 
-constexpr std::string_view kAssetNameFormats[] = {
-    "still_{0}_{1}_chara_SkeletonData", "still_{0}_{1}_BGS_SkeletonData",
-    "still_{0}_{1}_BGL_SkeletonData",   "still_{0}_{1}_chara_image",
-    "still_{0}_{1}_BGL_image",
-};
-constexpr std::string_view kAnimationNames[] = {"wait01", "action_A", "action_B", "lip"};
 constexpr std::string_view kAction = "action";
 
 bool IsStillOn() { return Data::SaveData::Instance().userData.IsStillOn(); }
@@ -28,11 +22,11 @@ COMPONENT(StillObjS)
 COMPONENT(ImageStillObjL)
 
 std::string StillUtil::AssetNameOf(StillKind kind, std::string_view cardCode, int imageNo) {
-  return fmt::format(fmt::runtime(kAssetNameFormats[ToInt(kind)]), cardCode, imageNo);
+  return fmt::format(fmt::runtime(assetNameFormats[ToInt(kind)]), cardCode, imageNo);
 }
 
 std::string_view StillUtil::AnimationName(AnimationKind kind) {
-  return kAnimationNames[ToInt(kind)];
+  return animationNames[ToInt(kind)];
 }
 
 Step StillUtil::LoadStillDataCharaAndBGL(std::string cardCode, Ref<StillObjL> stillObj,

@@ -58,6 +58,13 @@ class StillUtil {
 
   using Finished = Action<bool>;
 
+  /// By StillKind: {0} is the card code as it is, {1} the image number.
+  static constexpr std::string_view assetNameFormats[] = {
+      "still_{0}_{1}_chara_SkeletonData", "still_{0}_{1}_BGS_SkeletonData",
+      "still_{0}_{1}_BGL_SkeletonData", "still_{0}_{1}_chara_image", "still_{0}_{1}_BGL_image"};
+  /// By AnimationKind.
+  static constexpr std::string_view animationNames[] = {"wait01", "action_A", "action_B", "lip"};
+
   /// {0} is the card code as it is, {1} the image number.
   static std::string AssetNameOf(StillKind kind, std::string_view cardCode, int imageNo);
   static std::string_view AnimationName(AnimationKind kind);

@@ -44,8 +44,13 @@ double InSeconds(int64_t timestamp, AVRational base) {
 
 }  // namespace
 
+// The pending work is made here, before the thread runs, so that no frame slips past the opening.
 VideoDecoder::VideoDecoder(std::string source, std::vector<std::string> headers)
-    : source_(std::move(source)), headers_(std::move(headers)), thread_([this] { Run(); }) {}
+    : source_(std::move(source)),
+      headers_(std::move(headers)),
+      thread_([this, opening = std::make_shared<PendingWork>()]() mutable {
+        Run(std::move(opening));
+      }) {}
 
 VideoDecoder::~VideoDecoder() {
   {
@@ -98,13 +103,11 @@ void VideoDecoder::Seek(double seconds) {
   wake_.notify_all();
 }
 
-void VideoDecoder::Run() {
-  // A stepped clock waits while the movie opens, so that tests see the same frames every time.
-  std::optional<PendingWork> opening(std::in_place);
+// A stepped clock waits while the movie opens, so that tests see the same frames every time.
+void VideoDecoder::Run(std::shared_ptr<PendingWork> opening) {
   try {
     Open();
-    opening.reset();
-    DecodeVideo();
+    DecodeVideo(std::move(opening));
   } catch (const std::exception& failure) {
     const std::lock_guard lock(mutex_);
     state_ = State::Failed;
@@ -146,15 +149,16 @@ void VideoDecoder::Open() {
   state_ = State::Ready;
 }
 
-void VideoDecoder::DecodeVideo() {
+void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
+  // Held while pictures are wanted, so that a stepped clock waits for them.
+  std::optional<PendingWork> busy(std::in_place);
+  opening.reset();
   Input input = OpenInput(source_, headers_);
   AVStream& stream = *input.format->streams[input.video];
   Owned<AVCodecContext> decoder = OpenDecoder(stream);
   const Owned<AVPacket> packet(av_packet_alloc());
   SwsContext* scaler = nullptr;
   double skipUntil = 0;
-  // Held while pictures are wanted, so that a stepped clock waits for them.
-  std::optional<PendingWork> busy(std::in_place);
   const auto keep = [&](AVFrame& frame) {
     const double time = InSeconds(frame.best_effort_timestamp, stream.time_base);
     if (time + 1e-6 < skipUntil) return;
@@ -182,6 +186,8 @@ void VideoDecoder::DecodeVideo() {
       }
       if (stopping_) break;
       seek = std::exchange(seekTo_, std::nullopt);
+      // The end may have been reached after the seek was asked for.
+      if (seek) ended_ = false;
     }
     if (seek) {
       const auto target = static_cast<int64_t>(*seek / av_q2d(stream.time_base));

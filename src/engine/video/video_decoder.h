@@ -61,9 +61,9 @@ class VideoDecoder {
     Bitmap picture;
   };
 
-  void Run();
+  void Run(std::shared_ptr<class PendingWork> opening);
   void Open();
-  void DecodeVideo();
+  void DecodeVideo(std::shared_ptr<class PendingWork> opening);
 
   const std::string source_;
   const std::vector<std::string> headers_;

@@ -174,7 +174,11 @@ Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode) {
       fmt::format("[NetworkManager.RequestError] api={} error={} responseCode={}",
                   q->api->ApiPath(), EnumName(error), responseCode)));
   if (!hasRunOut || !q->api->IsDisplayModalIfFailed) co_return Finish(q, error, responseCode);
+  // The overlay's tap blocker would cover the dialog; it comes back for the next attempt.
+  const bool wasOverlayShown = LoadingManager::IsViewSimple();
+  ShowOverlay(false);
   co_await ShowDialog(error == Status::Timeout ? kTimeoutDialog : kFailureDialog);
+  ShowOverlay(wasOverlayShown);
   q->retryCount = 0;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/purchasing/local_store.h"
 
 #include "core/app/settings.h"
-#include "core/behaviour/behaviour_singleton.h"
 #include "platform/device_file.h"
 #include "platform/identity/random_id.h"
 #include "platform/purchasing/signing/receipt_signature.h"
@@ -38,9 +37,6 @@ struct StoreRecords : DeviceFile<StoreRecords> {
   FIELDS(StoreRecords, open, subscriptions)
 };
 
-/// Hosts the store's deferred answers; it survives scene loads.
-class LocalStoreHost : public BehaviourSingleton<LocalStoreHost> {};
-
 Step AfterAFrame(std::function<void()> work) {
   co_await NextFrame();
   work();
@@ -50,10 +46,8 @@ std::string PriceText(int yen) { return fmt::format("¥{}", yen); }
 
 }  // namespace
 
-COMPONENT(LocalStoreHost)
-
 void LocalStore::Later(std::function<void()> work) {
-  LocalStoreHost::StartCoroutineByInstance(AfterAFrame(std::move(work)));
+  host_.StartCoroutine(AfterAFrame(std::move(work)));
 }
 
 void LocalStore::AddProducts(const std::vector<ProductDefinition>& definitions) {

@@ -11,9 +11,12 @@ namespace TAVRO::Util::Purchasing {
 /// The desktop's store. It charges nothing, signs each receipt with the setting
 /// store_signing_key, and keeps purchases that were not confirmed and the subscriptions bought in
 /// the data folder, so that a purchase survives a crash and is delivered again at the next start.
-/// Its answers come a frame later, as a real store's would.
+/// Its answers come a frame later, as a real store's would, from steps on `host`, which end with
+/// it.
 class LocalStore {
  public:
+  explicit LocalStore(Component& host) : host_(host) {}
+
   static constexpr std::string_view kStoreName = "LocalStore";
   static constexpr int kSubscriptionDays = 30;
 
@@ -39,6 +42,7 @@ class LocalStore {
   std::string MakeReceipt(const StoreProduct& product, const std::string& transactionId) const;
   void Later(std::function<void()> work);
 
+  Component& host_;
   StoreListener* listener_ = nullptr;
   std::vector<StoreProduct> products_;
 };

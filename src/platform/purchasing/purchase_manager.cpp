@@ -30,9 +30,10 @@ bool HoldsProduct(const std::vector<StoreProduct>& list, const std::string& prod
       list, [&](const StoreProduct& listed) { return listed.definition.id == productId; });
 }
 
-void OpenDialog(std::string_view title, std::string_view text, std::string_view button) {
-  Modal::ModalManager::Open1ButtonM(title.empty() ? "" : LocalizeManager::Get(title),
-                                    std::string(text), LocalizeManager::Get(button), nullptr, true);
+void OpenDialog(std::string_view title, std::string_view text, std::string_view button,
+                Modal::Size size = Modal::Size::S) {
+  Modal::ModalManager::Open1Button(size, title.empty() ? "" : LocalizeManager::Get(title),
+                                   std::string(text), LocalizeManager::Get(button), nullptr, true);
 }
 
 }  // namespace
@@ -64,6 +65,7 @@ void PurchaseManager::Initialize(std::vector<Shared<Lineup>> lineups,
   const Ref<PurchaseManager> manager = Instance();
   manager->m_bDispLoading = dispLoading;
   manager->m_bRestoreProcessing = false;
+  manager->m_bPurchasing = false;
   manager->m_vPurchasingList.clear();
   manager->m_vPendingList.clear();
   manager->m_vPendingSubscriptionList.clear();
@@ -265,6 +267,7 @@ bool PurchaseManager::Purchasing(int lineup_id, bool isSubscription) {
   }
   m_vPurchasingList.push_back(product->second);
   store.InitiatePurchase(id);
+  m_bPurchasing = true;
   SetLoading(true);
   return true;
 }
@@ -290,6 +293,7 @@ void PurchaseManager::CallPaymentResults() {
 void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
   SetLoading(false);
   RemoveProduct(m_vPurchasingList, product);
+  m_bPurchasing = false;
   CallPaymentResults();
   using enum PurchaseFailureReason;
   if (reason != UserCancelled) {
@@ -302,7 +306,7 @@ void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFail
                "SHOP_MODAL_PURCHASING_RESULT_OK");
   } else if (reason == DuplicateTransaction) {
     OpenDialog("DUPLICATE_TRANSACTION_TITLE", LocalizeManager::Get("DUPLICATE_TRANSACTION_TEXT"),
-               "DUPLICATE_TRANSACTION_BUTTON");
+               "DUPLICATE_TRANSACTION_BUTTON", Modal::Size::L);
   } else {
     OpenDialog("", LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_ERROR"),
                "SHOP_MODAL_PURCHASING_RESULT_OK");
@@ -327,11 +331,16 @@ bool PurchaseManager::CloseTransaction(PaymentResult onPaymentResult) {
     Manager::CrashlyticsLog("[PurchaseManager.CloseTransaction] !instance.m_bInit");
     return false;
   }
+  if (Instance()->m_bPurchasing) {
+    Manager::CrashlyticsLog("[PurchaseManager.CloseTransaction] a purchase is running");
+    return false;
+  }
   return Instance()->SendPendingProduct(std::move(onPaymentResult), true);
 }
 
 bool PurchaseManager::CloseTransactionSubscription(SubscriptionPaymentResult onResult) {
-  return IsInitialized() && Instance()->SendPendingSubscriptionProduct(std::move(onResult), true);
+  return IsInitialized() && !Instance()->m_bPurchasing &&
+         Instance()->SendPendingSubscriptionProduct(std::move(onResult), true);
 }
 
 bool PurchaseManager::SendPendingProduct(PaymentResult onPaymentResult, bool bResend) {

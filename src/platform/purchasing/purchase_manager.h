@@ -30,7 +30,8 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   /// False when the purchase cannot start; the reason goes to the crash log.
   static bool StartPurchase(int lineup_id, PaymentResult onPaymentResult);
   static bool StartSubscriptionPurchase(int lineup_id, SubscriptionPaymentResult onResult);
-  /// Sends the first pending purchase again. False when there is none.
+  /// Sends the first pending purchase again. False when there is none, or while a purchase is
+  /// with the store or the server.
   static bool CloseTransaction(PaymentResult onPaymentResult);
   static bool CloseTransactionSubscription(SubscriptionPaymentResult onResult);
 
@@ -87,8 +88,10 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   void SetLoading(bool on) const;
   void CallPaymentResults();
 
-  LocalStore store;
+  LocalStore store{*this};
   bool m_bInit = false;
+  /// A purchase is with the store or the server; resends wait until it ends.
+  bool m_bPurchasing = false;
   bool m_bDispLoading = true;
   std::vector<StoreProduct> m_vsPaymentSubscriptionProduct;
   std::optional<StoreProduct> m_sEnableSubscriptionProduct;

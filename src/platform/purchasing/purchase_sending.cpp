@@ -45,6 +45,7 @@ Step PurchaseManager::Send2Server(StoreProduct purchased, bool bResend) {
   if (!lineup) {
     Manager::CrashlyticsLogException(std::runtime_error(
         "[PurchaseManager.Send2Server] not found product. productId=" + purchased.definition.id));
+    m_bPurchasing = false;
     // The caller waits on the callback of its own kind of purchase.
     if (purchased.IsSubscription()) {
       std::exchange(m_sOnSubscriptionPaymentResult, nullptr)(-1, nullptr);
@@ -59,6 +60,7 @@ Step PurchaseManager::Send2Server(StoreProduct purchased, bool bResend) {
   } else {
     co_await SendConsumable(std::move(purchased), lineup, bResend);
   }
+  m_bPurchasing = false;
 }
 
 Step PurchaseManager::SendConsumable(StoreProduct purchased, Shared<Lineup> lineup, bool bResend) {
@@ -110,8 +112,9 @@ Step PurchaseManager::SendSubscription(StoreProduct purchased, Shared<Lineup> li
     Manager::AfterPurchase(purchased.definition.id, lineup->yen_price);
   if (isInterrupted) {
     using Localize::LocalizeManager;
-    Modal::ModalManager::Open1ButtonM(
-        "", LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT"),
+    Modal::ModalManager::Open1Button(
+        Modal::Size::S, "",
+        LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT"),
         LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT_BUTTON"), nullptr,
         true);
   }

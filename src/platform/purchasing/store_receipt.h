@@ -41,7 +41,6 @@ class StoreReceipt {
  public:
   explicit StoreReceipt(std::string_view receipt);
 
-  bool IsReadable() const { return isReadable; }
   /// The purchase data as the store signed them, and the signature.
   std::string SignatureItem() const;
   std::string Signature() const;

@@ -65,18 +65,27 @@ ADV_COMMAND("chara_off", CharaOff)
 class CharaFace : public Base {
  public:
   void SetCommand(const Command& cmd) override {
-    const std::string id = ArgNext(cmd);
-    if (const auto data = chapterData->character.Get(id)) data->faceMotionName = ArgNext(cmd);
+    id = ArgNext(cmd);
+    face = ArgNext(cmd);
+    if (const auto data = chapterData->character.Get(id)) data->faceMotionName = face;
   }
+  Step Exec() override {
+    if (characterManager) characterManager->PlayMotion(id, face, "", "", "");
+    co_return;
+  }
+
+ private:
+  std::string id;
+  std::string face;
 };
 ADV_COMMAND("chara_face", CharaFace)
 
 class CharaMotion : public Base {
  public:
   void SetCommand(const Command& cmd) override {
-    const std::string id = ArgNext(cmd);
+    id = ArgNext(cmd);
     const std::vector<std::string> parts = Split(ArgNext(cmd), '/');
-    const auto data = chapterData->character.Get(id);
+    data = chapterData->character.Get(id);
     if (!data || !characterManager) return;
     const auto part = [&](size_t i) { return i < parts.size() ? parts[i] : ""; };
     data->faceMotionName = part(0);
@@ -84,6 +93,18 @@ class CharaMotion : public Base {
     data->postureMotionName = part(2);
     data->arm = part(3);
   }
+  /// Before a line of text, the line plays the motion when it starts.
+  Step Exec() override {
+    ScriptData* script = Script();
+    const Command* next = script ? script->NextCommand() : nullptr;
+    if (!data || !characterManager || (next && next->commandName == "text")) co_return;
+    characterManager->PlayMotion(id, data->faceMotionName, data->gestureMotionName,
+                                 data->postureMotionName, data->arm);
+  }
+
+ private:
+  std::string id;
+  Shared<CharaData> data;
 };
 ADV_COMMAND("chara_motion", CharaMotion)
 
@@ -118,15 +139,24 @@ class CharaColor : public Base {
 };
 ADV_COMMAND("chara_color", CharaColor)
 
+/// Higher depths stand in front, as the later of the slot's children.
 class SetCharaDepth : public Base {
  public:
   static constexpr float kDepthStep = -2;
 
   void SetCommand(const Command& cmd) override {
-    const auto data = chapterData->character.GetOrCreate(ArgNext(cmd));
+    id = ArgNext(cmd);
+    const auto data = chapterData->character.GetOrCreate(id);
     ApplyNumberRule(*data);
     data->posZ = static_cast<float>(ArgNextInt(cmd, 0)) * kDepthStep;
   }
+  Step Exec() override {
+    if (characterManager) characterManager->SetPosZ(id, chapterData->character.Get(id)->posZ);
+    co_return;
+  }
+
+ private:
+  std::string id;
 };
 ADV_COMMAND("set_chara_depth", SetCharaDepth)
 

@@ -6,6 +6,7 @@
 #include "scenario/script_runner.h"
 #include "scenario/stage/asset_loader.h"
 #include "scenario/stage/character_manager.h"
+#include "scenario/stage/title_view.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv::Commands {
@@ -128,7 +129,11 @@ class TextCommand : public TextBase {
     if (index == 0 && WantsVoice()) voice = co_await LoadVoice();
     if (main->IsCommandAbort()) co_return;
     if (charaData && characterManager) {
+      co_await OnHost(characterManager->Load(id, charaData));
+      if (main->IsCommandAbort()) co_return;
       if (!faceMotionId.empty()) charaData->faceMotionName = faceMotionId;
+      characterManager->PlayMotion(id, charaData->faceMotionName, charaData->gestureMotionName,
+                                   charaData->postureMotionName, charaData->arm);
       co_await OnHost(characterManager->On(id, charaData));
       if (main->IsCommandAbort()) co_return;
     }
@@ -141,7 +146,7 @@ class TextCommand : public TextBase {
                                                   if (index == 0 && page == 0)
                                                     main->PlayVoice(voiceId, voice);
                                                   if (characterManager)
-                                                    characterManager->StartAutoLipSync(id);
+                                                    characterManager->StartAutoLipSync(id, voiceId);
                                                 }},
                                                {this,
                                                 [this] {
@@ -210,7 +215,7 @@ class Text2character : public TextBase {
                                              main->PlayVoice(voiceId, voice);
                                            if (!characterManager) return;
                                            for (const std::string& id : charaIds)
-                                             characterManager->StartAutoLipSync(id);
+                                             characterManager->StartAutoLipSync(id, voiceId);
                                          }},
                                         {this,
                                          [this] {
@@ -228,6 +233,37 @@ class Text2character : public TextBase {
   std::array<Shared<Data::Character::CharaData>, 2> charaDatas;
 };
 ADV_COMMAND("text_2character", Text2character)
+
+/// A chapter title: shown for 2.5 s, until a tap, or until auto goes on.
+class ShowTitle : public Base {
+ public:
+  static constexpr float kShownSeconds = 2.5f;
+
+  void SetCommand(const Command& cmd) override {
+    text = MessageUtility::ReplaceSpace(ArgNext(cmd));
+  }
+  Step Exec() override {
+    const Ref<TitleView> view = main->PlaySetting ? main->PlaySetting->titleView : nullptr;
+    if (!view) co_return;
+    const std::string shown = MessageUtility::SplitByLanguage(text);
+    co_await view->On(shown.empty() ? text : shown);
+    if (menu) {
+      menu->IsClick = false;
+      menu->StartAutoPlayTimer();
+      for (float elapsed = 0; (elapsed <= kShownSeconds || menu->IsPause) && !menu->IsClick &&
+                              !menu->IsMessageContinuable && !main->IsCommandAbort();) {
+        co_await NextFrame();
+        if (!menu->IsPause) elapsed += Time::deltaTime();
+      }
+      menu->StopAutoPlayTimer();
+    }
+    if (view) co_await view->Off();
+  }
+
+ private:
+  std::string text;
+};
+ADV_COMMAND("show_title", ShowTitle)
 
 }  // namespace
 }  // namespace TAVRO::Adv::Commands

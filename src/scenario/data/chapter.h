@@ -63,6 +63,16 @@ struct Sound {
   FIELDS(Sound, currentBgm, bgmLoop, loopSes)
 };
 
+/// The call in progress, between "phone_start" and "phone_end".
+struct Phone {
+  bool bVisible = false;
+  int charaNo = 0;
+  /// As written, in every language.
+  std::string name;
+  int phoneType = 0;
+  FIELDS(Phone, bVisible, charaNo, name, phoneType)
+};
+
 /// The stage of one play, shared with its sub-scripts. Commands update it as they read their rows.
 struct Chapter {
   Parameter parameter;
@@ -70,7 +80,8 @@ struct Chapter {
   Bg bg;
   Sns sns;
   Sound sound;
-  FIELDS(Chapter, parameter, character, bg, sns, sound)
+  Phone phone;
+  FIELDS(Chapter, parameter, character, bg, sns, sound, phone)
 };
 
 }  // namespace Data

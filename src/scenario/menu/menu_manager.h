@@ -19,7 +19,7 @@ class HaveMoney;
 /// that every waiting command reads.
 class MenuManager : public UIBase {
  public:
-  NESTED_ENUM(LogType, AdvText = 0, AdvSelect = 1)
+  NESTED_ENUM(LogType, AdvText = 0, AdvSelect = 1, Phone = 2)
 
   void Init(Ref<PlaySetting> setting, Ref<AdvCoroutineManager> host);
   void StartAutoPlayTimer();

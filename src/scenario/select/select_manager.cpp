@@ -7,11 +7,14 @@
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "net/api/scenario.h"
 #include "scenario/menu/menu_manager.h"
+#include "scenario/message.h"
+#include "scenario/phone/phone_call_view.h"
 #include "scenario/script_runner.h"
 #include "scenario/select/text_select_view.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "shop/entry.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv::Select {
 namespace {
@@ -95,6 +98,7 @@ bool Manager::IsPurchaseNotSelected() const {
 
 Step Manager::ExecuteSelect(Ref<Main> runner) {
   bCurrentAdvSelect = false;
+  lastTaken = nullptr;
   main = runner;
   if (currentSelect.Type == Info::SelectType::Text) co_await ShowOnStory(runner);
   LoadingManager::SetTouchBlock(false);
@@ -113,6 +117,12 @@ Step Manager::ShowOnStory(Ref<Main> runner) {
     co_await runner->host->StartCoroutine(view->Execute(this, runner));
   }
   menuManager->DisableHaveMoney();
+  // During a call the answer is the player's own next line.
+  if (const Ref<PhoneCallView> call = runner->CurrentPhoneVC; call && lastTaken) {
+    const std::string answer =
+        Message::ReplaceName(Common::MessageUtility::SplitByLanguage(lastTaken->Text()));
+    co_await runner->host->StartCoroutine(call->SetMessage(0, answer, false, true));
+  }
 }
 
 StepOf<bool> Manager::OnSelect(int index) {
@@ -147,6 +157,7 @@ StepOf<bool> Manager::OnSelect(int index) {
       co_return false;
     }
   }
+  lastTaken = data.cmd;
   const int commandId = data.cmd->CommandId();
   if (std::ranges::find(currentSelect.selectedCmdIds, commandId) ==
       currentSelect.selectedCmdIds.end()) {

@@ -103,6 +103,7 @@ class Manager : public Object {
   Info currentSelect;
   bool bCurrentAdvSelect = false;
   Weak<Main> main;
+  Shared<Commands::ISelect> lastTaken;
 };
 
 }  // namespace Select

@@ -1,37 +1,29 @@
 #include "scenario/stage/asset_loader.h"
 
+#include "content/bundles/manager.h"
 #include "engine/bundle/text_asset.h"
 #include "engine/reflect/json.h"
 #include "engine/render/sprite.h"
 #include "platform/analytics/event_manager.h"
 #include "scenario/data/call_name.h"
+#include "scenario/manager.h"
 #include "scenario/script_runner.h"
 
 namespace TAVRO::Adv {
-namespace {
-
-AssetLoader::BundleOpener& Opener() {
-  static AssetLoader::BundleOpener opener;
-  return opener;
-}
-
-}  // namespace
-
-void AssetLoader::SetBundleOpener(BundleOpener opener) { Opener() = std::move(opener); }
 
 StepOf<Ref<Object>> AssetLoader::LoadAsset(std::string bundleName, std::string assetName,
                                            bool asSprite) {
-  Ref<Bundle>& bundle = opened[bundleName];
-  if (!bundle && Opener()) bundle = Opener()(bundleName);
-  if (!bundle) co_return Ref<Object>();
-  const Ref<AssetRequest> request =
-      bundle->LoadAssetAsync(assetName, asSprite ? &typeid(Sprite) : nullptr);
-  co_await request;
-  co_return request->GetAsset<Object>();
+  const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset(
+      bundleName, assetName, asSprite ? &typeid(Sprite) : nullptr, std::string(Manager::AssetTag));
+  co_await operation;
+  if (operation->Error() != AssetBundles::AssetBundleError::None) co_return Ref<Object>();
+  co_return operation->GetAsset<Object>();
 }
 
 StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {
+  AssetBundles::Manager::IsEnableCrashlyticsLog = true;
   const Ref<Object> asset = co_await LoadAsset("script/" + ToLower(scenarioCode), scenarioCode);
+  AssetBundles::Manager::IsEnableCrashlyticsLog = false;
   const Ref<TextAsset> text = asset.As<TextAsset>();
   if (!text) {
     Util::Ad::Event::Manager::CrashlyticsLog(
@@ -56,13 +48,6 @@ Step AssetLoader::LoadAssets(Ref<Main> main) {
     if (code == main->scenarioCode || main->subScripts.contains(code)) continue;
     if (auto sub = co_await LoadScript(code)) main->subScripts[code] = sub;
   }
-}
-
-void AssetLoader::Destroy() {
-  for (auto& [name, bundle] : opened) {
-    if (bundle) bundle->Unload(false);
-  }
-  opened.clear();
 }
 
 }  // namespace TAVRO::Adv

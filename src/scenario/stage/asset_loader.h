@@ -1,29 +1,20 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 
 #include "core/prelude.h"
-#include "engine/bundle/bundle.h"
 #include "scenario/script/script_data.h"
 
 namespace TAVRO::Adv {
 
-class AdvCoroutineManager;
 class Main;
 
-/// Gets a play's scripts and assets into memory.
+/// Gets a play's scripts and assets from the content bundles. Everything it loads carries the
+/// play's tag, so that the end of a play in the story scene unloads it together.
 class AssetLoader : public Object {
  public:
-  /// Opens a content bundle by name; null when it is not on the device. Until the content
-  /// download lands this is set by whoever knows where the bundles are.
-  using BundleOpener = std::function<Ref<Bundle>(const std::string& bundleName)>;
-  static void SetBundleOpener(BundleOpener opener);
-
-  explicit AssetLoader(Ref<AdvCoroutineManager> host) : host(std::move(host)) {}
-
-  /// The main script and the sub-scripts that its `exec_script` rows name, one level deep.
+  /// The main script and the sub-scripts that its `exec_script` rows name, one level deep; a
+  /// script that names itself is not loaded again.
   Step LoadAssets(Ref<Main> main);
   /// The script of that code; null when it cannot be loaded.
   StepOf<Shared<ScriptData>> LoadScript(std::string scenarioCode);
@@ -31,13 +22,6 @@ class AssetLoader : public Object {
   /// texture unless `asSprite`.
   StepOf<Ref<Object>> LoadAsset(std::string bundleName, std::string assetName,
                                 bool asSprite = false);
-  void Destroy();
-
-  bool IsDownloadStartable = false;
-
- private:
-  Ref<AdvCoroutineManager> host;
-  std::map<std::string, Ref<Bundle>> opened;
 };
 
 }  // namespace TAVRO::Adv

@@ -5,7 +5,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/text_locale.h"
 #include "net/response_cache.h"
-#include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv {
 
@@ -16,7 +15,7 @@ Step BondPopup::Show(int charaId, int gained, int /*relativeLpBefore*/, int /*le
   Scenes::MakePersistent(made);
   const Ref<BondPopup> popup = made->GetComponentInChildren<BondPopup>();
   const auto master = Network::ResponseCache::GetMasterCharacterFromId(charaId);
-  SetText(popup->nameLabel, master ? Common::MessageUtility::SplitByLanguage(master->title) : "");
+  SetText(popup->nameLabel, master ? master->title : "");
   SetText(popup->pointsLabel, Format(TextLocale::Resolve("ADV_BOND_GAINED"), gained));
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::ShowPopup);
   const float hold = popup->holdTime;

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "content/emote/emote_loader.h"
+#include "content/sound/sound_manager.h"
 #include "core/extensions/string_extension.h"
-#include "engine/anim/tween.h"
-#include "scenario/stage/asset_loader.h"
 
 namespace TAVRO::Adv {
 namespace {
 
-/// How often the mouth of a speaking figure opens and shuts, in seconds.
-constexpr float kMouthInterval = 0.13f;
+using OrbisUtil::Emote::EmotePlayerBase;
+
+constexpr std::string_view kAssetTag = "adv";
+constexpr float kCharacter10Rise = 0.152f;
 
 bool StandsAlone(CharaDisplayPos pos) {
   return pos == CharaDisplayPos::Center || pos == CharaDisplayPos::CenterSmall;
@@ -21,10 +23,6 @@ Color ParseColorText(const std::string& text) {
   return StringExtension::ParseColor(text, 0);
 }
 
-Step WaitForTween(Ref<TweenAlpha> tween) {
-  while (tween && tween->enabled()) co_await NextFrame();
-}
-
 }  // namespace
 
 COMPONENT(Adv::Character)
@@ -33,51 +31,85 @@ COMPONENT(Adv::CharacterManager)
 void Character::Init(Shared<Data::Character::CharaData> data) {
   CharaData = std::move(data);
   CurrentPos = CharaData->displayPos;
-  group->alpha = 0;
-  SetMouthOpen(false);
+  const Color color = ParseColorText(CharaData->color);
+  emotePlayer->tint = Color(color.r, color.g, color.b, 0);
+  if (lipSynchControl) EmotePlayerBase::SetLipSynchInfo(lipSynchControl);
 }
 
-void Character::Load(const Ref<Sprite>& art) {
-  if (art) SetSprite(figure, art);
-  SetColor(ParseColorText(CharaData->color));
+Step Character::Load(int charaId, int bodyType) {
+  if (!IsNeedload(charaId, bodyType)) co_return;
+  currentCharaId = charaId;
+  currentBodyType = bodyType;
+  const Color tint = emotePlayer->tint;
+  emotePlayer->tint = Color(tint.r, tint.g, tint.b, 0);
+  co_await Emote::Loader::LoadCharacter(emotePlayer, charaId, bodyType, true, true,
+                                        std::string(kAssetTag));
+  if (!emotePlayer || !emotePlayer->initialized()) co_return;
+  currentArm = "A";
+  PlayMotion(CharaData->faceMotionName, CharaData->gestureMotionName, CharaData->postureMotionName,
+             CharaData->arm);
 }
 
-void Character::SetColor(Color color) { figure->color = Color(color.r, color.g, color.b, 1); }
+void Character::PlayMotion(const std::string& face, const std::string& gesture,
+                           const std::string& posture, const std::string& arm) {
+  if (!emotePlayer || !emotePlayer->initialized()) return;
+  if (!face.empty()) EmotePlayerBase::PlayMainTimeLine(emotePlayer, face, 1, false);
+  if (!posture.empty()) EmotePlayerBase::PlayMainTimeLine(emotePlayer, posture, 2, false);
+  if (!arm.empty() && arm != currentArm) {
+    EmotePlayerBase::PlayMainTimeLine(emotePlayer, "腕切替_" + currentArm + "to" + arm, 3, false);
+    currentArm = arm;
+  }
+  EmotePlayerBase::PlayDiffTimeLine(emotePlayer, std::string(EmotePlayerBase::DefaultWaitMotion), 1,
+                                    false);
+  if (!gesture.empty()) EmotePlayerBase::PlayDiffTimeLine(emotePlayer, gesture, 2, false);
+}
 
-void Character::SetMouthOpen(bool open) {
-  if (mouth) mouth->SetActive(open);
+void Character::SetColor(Color color) {
+  CharaData->color = fmt::format("{:02X}{:02X}{:02X}", static_cast<int>(color.r * 255),
+                                 static_cast<int>(color.g * 255), static_cast<int>(color.b * 255));
+  emotePlayer->tint = Color(color.r, color.g, color.b, emotePlayer->tint.a);
 }
 
 Step Character::In(bool bImmediate) {
   if (bIn) co_return;
   bIn = true;
   CharaData->isIn = true;
-  gameObject()->SetActive(true);
-  co_await WaitForTween(
-      TweenAlpha::Begin(gameObject(), group->alpha, 1, bImmediate ? 0 : FadeTime));
-  if (group) group->alpha = 1;
+  emotePlayer->SetEnabled(true);
+  EmotePlayerBase::TweenAlpha(emotePlayer, 1, bImmediate ? 0 : FadeTime, 0);
+  if (!bImmediate) co_await Seconds(FadeTime);
 }
 
 Step Character::Out(bool bImmediate) {
   if (!bIn) co_return;
   bIn = false;
   CharaData->isIn = false;
-  SetMouthOpen(false);
-  co_await WaitForTween(
-      TweenAlpha::Begin(gameObject(), group->alpha, 0, bImmediate ? 0 : FadeTime));
-  if (group) group->alpha = 0;
+  StopLipSync();
+  EmotePlayerBase::TweenAlpha(emotePlayer, 0, bImmediate ? 0 : FadeTime, 0);
+  if (!bImmediate) co_await Seconds(FadeTime);
+}
+
+void Character::StartLipSync(const std::string& voiceId) {
+  if (!lipSynchControl) return;
+  const bool speaks = !voiceId.empty() && ::Sound::Manager::IsPlayVoice(voiceId);
+  lipSynchControl->audioSource = speaks ? ::Sound::Manager::CurrentVoiceSource() : nullptr;
+}
+
+void Character::StopLipSync() {
+  if (lipSynchControl) lipSynchControl->audioSource = nullptr;
 }
 
 Ref<Character> CharacterManager::Get(const std::string& id) const {
   for (const auto& [key, character] : characterObjs) {
-    if (key == id) return character;
+    if (key == id && character) return character;
   }
   return nullptr;
 }
 
 std::vector<Ref<Character>> CharacterManager::GetAll() const {
   std::vector<Ref<Character>> all;
-  for (const auto& [key, character] : characterObjs) all.push_back(character);
+  for (const auto& [key, character] : characterObjs) {
+    if (character) all.push_back(character);
+  }
   return all;
 }
 
@@ -87,6 +119,7 @@ Step CharacterManager::Load(std::string id, Shared<Data::Character::CharaData> d
   const Ref<Transform> slot = charaPoses[slotIndex];
   Ref<Character> character = Get(id);
   if (!character) {
+    if (!emotePlayerPrefab) co_return;
     const Ref<GameObject> made = Instantiate(emotePlayerPrefab, slot);
     made->name = "Chara_" + id;
     character = made->GetComponent<Character>();
@@ -98,15 +131,14 @@ Step CharacterManager::Load(std::string id, Shared<Data::Character::CharaData> d
     co_await character->Out(false);
     if (character) character->transform()->SetParent(slot, false);
   }
-  if (!character) co_return;
-  Ref<Sprite> art;
-  if (loader) {
-    const Ref<Object> asset =
-        co_await loader->LoadAsset(Format("emote/chara{0:000}", data->charaNo),
-                                   Format("ch{0:000}{1:0000}", data->charaNo, data->bodyId), true);
-    art = asset.As<Sprite>();
+  if (character && character->IsNeedload(data->charaNo, data->bodyId) && character->IsIn()) {
+    co_await character->Out(false);
   }
-  if (character) character->Load(art);
+  if (character) co_await character->Load(data->charaNo, data->bodyId);
+  if (!character) co_return;
+  const bool rises = data->displayPos == CharaDisplayPos::Center && data->charaNo == 10;
+  const float height = slot->rect().size().y;
+  character->transform()->anchoredPosition = Vec2(0, rises ? height * kCharacter10Rise : 0);
 }
 
 Step CharacterManager::On(std::string id, Shared<Data::Character::CharaData> data) {
@@ -129,45 +161,54 @@ Step CharacterManager::Off(std::string id) {
 
 Step CharacterManager::OffAll(bool bImmediate) {
   std::vector<Coroutine> leaving;
-  for (const auto& [key, character] : characterObjs) {
-    if (character) leaving.push_back(StartCoroutine(character->Out(bImmediate)));
+  for (const Ref<Character>& character : GetAll()) {
+    leaving.push_back(StartCoroutine(character->Out(bImmediate)));
   }
   for (const Coroutine& step : leaving) co_await step;
+}
+
+void CharacterManager::PlayMotion(const std::string& id, const std::string& face,
+                                  const std::string& gesture, const std::string& posture,
+                                  const std::string& arm) {
+  const Ref<Character> character = Get(id);
+  if (!character) return;
+  character->PlayMotion(face, gesture, posture, arm);
+  auto& data = *character->CharaData;
+  data.faceMotionName = face;
+  if (!gesture.empty()) data.gestureMotionName = gesture;
+  if (!posture.empty()) data.postureMotionName = posture;
+  if (!arm.empty()) data.arm = arm;
 }
 
 void CharacterManager::SetColor(const std::string& id, Color color) {
   if (const Ref<Character> character = Get(id)) character->SetColor(color);
 }
 
-void CharacterManager::StartAutoLipSync(const std::string& id) {
-  MessageFinished(id);
-  lipSyncs.emplace_back(id, StartCoroutine(LipSync(id)));
+void CharacterManager::SetPosZ(const std::string& id, float z) {
+  const Ref<Character> character = Get(id);
+  if (!character) return;
+  character->CharaData->posZ = z;
+  // The flat stage draws later siblings in front: order the slot's characters by depth.
+  const Ref<Transform> slot = character->transform()->parent();
+  std::vector<Ref<Character>> inSlot;
+  for (const Ref<Character>& other : GetAll()) {
+    if (other->transform()->parent() == slot) inSlot.push_back(other);
+  }
+  std::ranges::stable_sort(inSlot, std::greater{},
+                           [](const Ref<Character>& c) { return c->CharaData->posZ; });
+  for (const Ref<Character>& other : inSlot) other->transform()->SetAsLastSibling();
+}
+
+void CharacterManager::StartAutoLipSync(const std::string& id, const std::string& voiceId) {
+  if (const Ref<Character> character = Get(id)) character->StartLipSync(voiceId);
 }
 
 void CharacterManager::MessageFinished(const std::string& id) {
-  std::erase_if(lipSyncs, [&](const auto& entry) {
-    if (entry.first != id) return false;
-    entry.second.Stop();
-    return true;
-  });
-  if (const Ref<Character> character = Get(id)) character->SetMouthOpen(false);
-}
-
-Step CharacterManager::LipSync(std::string id) {
-  for (bool open = true;; open = !open) {
-    const Ref<Character> character = Get(id);
-    if (!character) co_return;
-    character->SetMouthOpen(open);
-    co_await Seconds(kMouthInterval);
-  }
+  if (const Ref<Character> character = Get(id)) character->StopLipSync();
 }
 
 void CharacterManager::RemoveAll() {
-  for (auto& [id, sync] : lipSyncs) sync.Stop();
-  lipSyncs.clear();
-  for (const auto& [id, character] : characterObjs) {
-    if (character) Destroy(character->gameObject());
-  }
+  for (const Ref<Character>& character : GetAll()) Destroy(character->gameObject());
   characterObjs.clear();
 }
 

@@ -4,17 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "content/emote/emote_player.h"
 #include "core/behaviour/behaviour_base.h"
 #include "core/ui/ui_base.h"
-#include "engine/ui/graphics/canvas_group.h"
-#include "engine/ui/graphics/image.h"
 #include "scenario/data/chapter.h"
 
 namespace TAVRO::Adv {
 
-class AssetLoader;
-
-/// One character on the stage: a figure in a slot that fades in and out.
+/// One character on the stage: a puppet in a slot that fades in and out, changes its face and
+/// pose, and moves its mouth with the voice of its lines.
 class Character : public UIBase {
  public:
   static constexpr float FadeTime = 0.25f;
@@ -24,19 +22,28 @@ class Character : public UIBase {
   CharaDisplayPos CurrentPos = CharaDisplayPos::Invalid;
   Shared<Data::Character::CharaData> CharaData;
 
-  /// Shows the character's figure; without art for it, a silhouette in its colour.
-  void Load(const Ref<Sprite>& figure);
+  bool IsNeedload(int charaId, int bodyType) const {
+    return charaId != currentCharaId || bodyType != currentBodyType;
+  }
+  /// Loads the puppet of that character and body, unless it is loaded, and plays its motions.
+  Step Load(int charaId, int bodyType);
   Step In(bool bImmediate);
   Step Out(bool bImmediate);
+  void PlayMotion(const std::string& face, const std::string& gesture, const std::string& posture,
+                  const std::string& arm);
   void SetColor(Color color);
-  void SetMouthOpen(bool open);
+  /// Moves the mouth with the voice while it plays.
+  void StartLipSync(const std::string& voiceId);
+  void StopLipSync();
 
  private:
-  Ref<Image> figure;
-  Ref<CanvasGroup> group;
-  OptionalRef<GameObject> mouth;
+  Ref<OrbisUtil::Emote::EmotePlayer> emotePlayer;
+  OptionalRef<OrbisUtil::Emote::LipSyncControl> lipSynchControl;
   bool bIn = false;
-  FIELDS(Character, figure, group, mouth)
+  int currentCharaId = 0;
+  int currentBodyType = 0;
+  std::string currentArm = "A";
+  FIELDS(Character, emotePlayer, lipSynchControl)
 };
 
 /// The characters of a play by script id, in the order they first came on, and the four slots.
@@ -49,23 +56,23 @@ class CharacterManager : public BehaviourBase {
   Step On(std::string id, Shared<Data::Character::CharaData> data);
   Step Off(std::string id);
   Step OffAll(bool bImmediate);
+  void PlayMotion(const std::string& id, const std::string& face, const std::string& gesture,
+                  const std::string& posture, const std::string& arm);
   void SetColor(const std::string& id, Color color);
-  void StartAutoLipSync(const std::string& id);
+  /// Lower values stand in front.
+  void SetPosZ(const std::string& id, float z);
+  void StartAutoLipSync(const std::string& id, const std::string& voiceId);
   void MessageFinished(const std::string& id);
   void RemoveAll();
   /// The character of that id; empty when there is none.
   Ref<Character> Get(const std::string& id) const;
   std::vector<Ref<Character>> GetAll() const;
-  /// Where figures come from; without one every character is a silhouette.
-  Ref<AssetLoader> loader;
 
  private:
-  Step LipSync(std::string id);
-
   Ref<GameObject> emotePlayerPrefab;
   std::vector<Ref<Transform>> charaPoses;
+  /// In the order the characters first came on.
   std::vector<std::pair<std::string, Ref<Character>>> characterObjs;
-  std::vector<std::pair<std::string, Coroutine>> lipSyncs;
   FIELDS(CharacterManager, emotePlayerPrefab, charaPoses)
 };
 

@@ -269,7 +269,8 @@ Step SceneTitle::Login() {
   ReadStatus(request->response_data->api_status.api_status);
   const auto& login = request->response_data->login;
   if (login && login->is_created != 0) Ad::Manager::NewUser();
-  if (!isLastMaintance && !isLastAppUpdate) {
+  // After a failed login there is no session to report with; the tap logs in again.
+  if (!isLastMaintance && !isLastAppUpdate && request->Status == Network::Status::Success) {
     TutorialManager::SetTutorialStep(TutorialType::Startup, TutorialStep::StartUp_Title, true);
   }
 }

@@ -2,11 +2,13 @@
 
 #include <chrono>
 
-#include "content/bundles/catalogue_records.h"
+#include "content/bundles/asset_list.h"
+#include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
+#include "content/tables/motion_path_manager.h"
+#include "content/tables/voice_path_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/cards/card_data_manager.h"
-#include "engine/http/web_request.h"
 #include "net/api/quest.h"
 #include "net/meta_data_manager.h"
 #include "net/network_manager.h"
@@ -120,37 +122,44 @@ Step TitleGameStart::QuestGetChapter() {
 
 Step TitleGameStart::LoadAssets() {
   co_await DownloadAssetbundleManifest();
-  co_await DownloadFile(std::string(OrbisUtil::kAssetListName));
-  // The localisation, voice, motion and call-name tables load side by side.
+  co_await OrbisUtil::AssetList::Load();
+  // The four tables load side by side; each counts as it is waited for.
   const Coroutine localize = StartOnHost(LoadLocalize());
-  co_await localize;
-  for (int table = 0; table < 4; ++table) AddProgressCount();
+  const Coroutine voices = StartOnHost(Voice::VoicePathManager::Load());
+  const Coroutine motions = StartOnHost(Voice::MotionPathManager::Load());
+  const Coroutine callNames = StartOnHost(LoadCallName());
+  for (const Coroutine& table : {localize, voices, motions, callNames}) {
+    co_await table;
+    AddProgressCount();
+  }
 }
 
+// Waits while the dialog is up, and tries again once it is closed, for as long as it takes: the
+// game cannot go on without the list of bundles.
 Step TitleGameStart::DownloadAssetbundleManifest() {
-  const std::string name =
-      fmt::format("{}/{}", AssetBundles::kPlatformName, AssetBundles::kManifestName);
+  using AssetBundles::AssetBundleError;
   while (true) {
-    const auto request = WebRequest::Get(Network::ServerConfig::AssetUrl() + name);
-    request->Send();
-    co_await Until([&] { return request->isDone(); });
-    if (request->result() == WebRequest::Result::Success) co_return;
+    const auto operation = AssetBundles::Manager::DownloadManifest();
+    co_await operation;
+    const AssetBundleError error = operation->Error();
+    if (error == AssetBundleError::None) co_return;
     const Ref<Component> dialog = Modal::ModalManager::Open1ButtonM(
-        LocalizeManager::Get("NETWORK_00001"), LocalizeManager::Get("NETWORK_00003"),
+        LocalizeManager::Get("NETWORK_00001"),
+        LocalizeManager::Get(error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
+                                                                       : "NETWORK_00003"),
         LocalizeManager::Get("NETWORK_00004"), {});
     co_await While([&] { return static_cast<bool>(dialog); });
   }
 }
 
-Step TitleGameStart::DownloadFile(std::string name) {
-  const auto request = WebRequest::Get(Network::ServerConfig::AssetUrl() + name);
-  request->Send();
-  co_await Until([&] { return request->isDone(); });
+Step TitleGameStart::LoadLocalize() {
+  const auto done = std::make_shared<bool>(false);
+  LocalizeManager::Load({kNoOwner, [done] { *done = true; }});
+  co_await Until([&] { return *done; });
+  if (!LocalizeManager::IsLoaded()) LocalizeManager::LoadFromResources();
 }
 
-Step TitleGameStart::LoadLocalize() {
-  LocalizeManager::LoadFromResources();
-  co_return;
-}
+// The call names load with the scenario player's own tables until it reads them itself.
+Step TitleGameStart::LoadCallName() { co_return; }
 
 }  // namespace TAVRO::SceneTitle

@@ -30,7 +30,7 @@ class TitleGameStart {
   static Step QuestGetChapter();
   static Step LoadAssets();
   static Step DownloadAssetbundleManifest();
-  static Step DownloadFile(std::string name);
+  static Step LoadCallName();
   static Step LoadLocalize();
 };
 

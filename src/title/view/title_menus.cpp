@@ -3,6 +3,7 @@
 #include "data/save/save_data.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/host/application.h"
+#include "net/api/notice.h"
 #include "net/api/takeover.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
@@ -14,6 +15,7 @@
 #include "title/takeover/modal_takeover.h"
 #include "title/view/title_view_controller.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_cache_clear.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneTitle {
@@ -24,6 +26,8 @@ using Localize::LocalizeManager;
 using Network::ConfigTypeId;
 using Network::TakeoverType;
 namespace Api = Network::Api;
+
+constexpr int kPlatformAndroid = 2;
 
 /// Confirming a takeover needs an account to compare with, whose terms are agreed.
 bool MayConfirmTakeover() {
@@ -157,18 +161,32 @@ void TitleViewController::OpenContactUs() {
   if (!url.empty()) Application::OpenUrl(url);
 }
 
+// A confirmed clear waits until the title's loading has ended, so that it deletes nothing that is
+// being written.
 void TitleViewController::OpenCacheClear() {
-  if (modalCacheClearPrefab) Instantiate(modalCacheClearPrefab);
+  Modal::ModalCacheClear::Open("", LocalizeManager::Get("MODAL_CACHECLEAR_TEXT"),
+                               LocalizeManager::Get("MODAL_CACHECLEAR_CLOSE"),
+                               LocalizeManager::Get("MODAL_CACHECLEAR_OK"), runningUiPrefab, false);
+  Modal::ModalCacheClear::SetIsClearCacheWait(true);
   StartCoroutine(WaitProcForGameStart());
 }
 
 Step TitleViewController::WaitProcForGameStart() {
   co_await Until([this] { return !scene || scene->IsFinishedProcessForGameStart(); });
+  Modal::ModalCacheClear::SetIsClearCacheWait(false);
 }
 
+// The list opens when the request has ended, whatever it brought; it lifts the overlay itself.
 Step TitleViewController::OpenNews() {
   if (!modalNotificationListPrefab) co_return;
-  Instantiate(modalNotificationListPrefab);
+  LoadingManager::SetSimpleLoading(true, false, true, false);
+  const auto request = New<Api::InfoGetTitleInfo>();
+  request->post_data.language_id = ToInt(Data::SaveData::Instance().userData.LanguageId());
+  request->post_data.platform_id = kPlatformAndroid;
+  request->OnRequestFinish = {
+      this, [this](Ref<Network::Api::Base>) { Instantiate(modalNotificationListPrefab); }};
+  request->Send(Network::QueueType::Less);
+  co_return;
 }
 
 }  // namespace TAVRO::SceneTitle

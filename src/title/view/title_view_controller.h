@@ -69,7 +69,7 @@ class TitleViewController : public UIBase {
   OptionalRef<GameObject> modalTakeoverPrefab;
   OptionalRef<GameObject> modalPerformancePrefab;
   OptionalRef<GameObject> modalLanguagePrefab;
-  OptionalRef<GameObject> modalCacheClearPrefab;
+  OptionalRef<GameObject> runningUiPrefab;
   OptionalRef<GameObject> movieRoot;
   std::vector<OptionalRef<AudioClip>> titleCalls;
   OptionalRef<::UI::TextButton> buttonGameStart;
@@ -84,7 +84,7 @@ class TitleViewController : public UIBase {
   OptionalRef<CanvasGroup> canvasGroup;
   FIELDS(TitleViewController, modalSupportPrefab, modalNotificationListPrefab,
          modalTermsOfServicePrefab, modalCodePrefab, modalTakeoverPrefab, modalPerformancePrefab,
-         modalLanguagePrefab, modalCacheClearPrefab, movieRoot, titleCalls, buttonGameStart,
+         modalLanguagePrefab, runningUiPrefab, movieRoot, titleCalls, buttonGameStart,
          buttonInherit, buttonNews, buttonSupport, buttonMovie, transPrefabIn, textTouchScreen,
          textVersion, textCopyRight, canvasGroup)
 

@@ -30,15 +30,18 @@ void PackScenarios(Pack& pack) {
   pack.ForEach(kScriptSuffix, [&](const SourceFile& file) {
     const std::string code = CodeOf(file);
     CompiledScript compiled = CompileScript(code, file.Read(), file.path);
-    for (const NeededAsset& need : compiled.needs) pack.Need(Kind::Bundle, need.bundle, file.At(need.line));
-    for (const NeededAsset& sub : compiled.subScripts) pack.Need(Kind::Bundle, sub.bundle, file.At(sub.line));
+    for (const NeededAsset& need : compiled.needs)
+      pack.Need(Kind::Bundle, need.bundle, file.At(need.line));
+    for (const NeededAsset& sub : compiled.subScripts)
+      pack.Need(Kind::Bundle, sub.bundle, file.At(sub.line));
     std::ranges::move(compiled.checkPoints, std::back_inserter(table.list));
     pack.AddToBundle(file.At(), "script/" + engine::ToLower(code), code + ".json",
                      Artifact::Of(engine::ToJson(compiled.script)));
   });
   const std::string json = engine::ToJson(table);
   for (const Language& language : kLanguages) {
-    pack.AddOutput({"sample/scenario"}, fmt::format("server/{}/{}.json", language.name, kCheckPointTable),
+    pack.AddOutput({"sample/scenario"},
+                   fmt::format("server/{}/{}.json", language.name, kCheckPointTable),
                    Artifact::Of(json));
   }
 }

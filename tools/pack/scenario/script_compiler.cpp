@@ -83,7 +83,7 @@ constexpr std::array kKeywords = std::to_array<Keyword>({
     {"direction"},
     {"end_direction"},
     {"wait_direction"},
-    {"sns_start"},
+    {"sns_start", {"room", "name"}},
     {"sns_end"},
     {"sns_text", {"chara", "", "name", "text"}},
     {"sns_image"},
@@ -94,7 +94,7 @@ constexpr std::array kKeywords = std::to_array<Keyword>({
     {"sns_read_speed"},
     {"sns_readed"},
     {"sns_separator", {"text"}},
-    {"phone_start"},
+    {"phone_start", {"chara", "name"}},
     {"phone_text", {"chara", "", "name", "text", "", "voice"}},
     {"phone_end"},
 });
@@ -303,9 +303,9 @@ class Compiler {
         for (const size_t label : block.labels) rows_[label].command.jumpId = cmd.id;
       } else if (name == "set_chara_bond") {
         NoteCheckPoint(cmd, "lp_point", "", line);
-      } else if (name == "set_parameter" || name == "if" || name == "if_or") {
-        NoteParameter(cmd.args[0], line);
       }
+      if (name == "set_parameter" || name == "if" || name == "if_or")
+        NoteParameter(cmd.args[0], line);
     }
     if (!ifs.empty()) Fail(rows_[ifs.back().ifRow].line, "\"if\" without its \"endif\"");
     if (!blocks.empty()) Fail(blocks.back().line, "a choice block without its \"end_sel\"");

@@ -86,5 +86,7 @@ REGISTER(CodeReference, "GeneralImageManager::Load", Kind::Image)
 REGISTER(CodeReference, "Manager::LoadAsset", Kind::Bundle)
 REGISTER(CodeReference, "Manager::DownloadAsset", Kind::Bundle)
 REGISTER(CodeReference, "LoadCsvFromAssetBundle", Kind::Bundle)
+REGISTER(CodeReference, "Manager::PlayBGM", Kind::Bundle, "sound/bgm/{}")
+REGISTER(CodeReference, "Manager::PlayVoice", Kind::Bundle, "sound/voice/{}")
 
 }  // namespace pack

@@ -45,11 +45,10 @@ void CameraBlur::SwitchCameras(bool on, bool findCamera) {
 void CameraBlur::SetEnable(bool /*immidiate*/, bool findCamera) {
   if (m_isEnable) return;
   std::exchange(m_disableAnimStep, nullptr).Stop();
-  SwitchCameras(true, false);
+  SwitchCameras(true, findCamera);
   m_animation->Play(cIN_ANIM);
   m_isEnable = true;
   m_findCamera = findCamera;
-  if (findCamera) SwitchCameras(true, true);
 }
 
 void CameraBlur::SetDisable(bool immidiate, bool findCamera) {

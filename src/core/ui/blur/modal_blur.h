@@ -8,8 +8,14 @@
 namespace Common::Modal {
 
 /// Placed on every dialog. While dialogs are open the screen behind them is blurred and only the
-/// newest one is sharp, on the Modal layer; the blur ends with the last of them. A dialog calls
-/// Close as its closing step begins; being deactivated closes it too, once.
+/// newest one is sharp, on the Modal layer; the blur ends with the last of them.
+///
+///     <Panel name="Modal_Help"><Canvas/><ModalBlur/> ... </Panel>
+///
+/// Becoming active opens it. A dialog calls Close as its closing step begins, before its own
+/// closing clip; being deactivated or destroyed closes it too, once. What is blurred: the cameras
+/// with CameraBlurTarget under the scene's CameraBlur (include "Blur/CameraBlur"), and those with a
+/// CameraBlurEffect.
 class ModalBlur : public BehaviourBase {
  public:
   void Close();

@@ -28,7 +28,7 @@ void TextButton::SetButtonListener(Action<> action, bool bOneShot) {
 void TextButton::SetButtonInteractable(bool flag) {
   if (!graphics) {
     graphics.emplace();
-    for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>(true)) {
+    for (const Ref<Graphic>& graphic : button->GetComponentsInChildren<Graphic>(true)) {
       if (graphic->raycastTarget) graphics->push_back(graphic);
     }
   }

@@ -1,0 +1,81 @@
+// "direction", "end_direction" and "wait_direction": the screen effects.
+#include "core/extensions/string_extension.h"
+#include "scenario/commands/base.h"
+#include "scenario/direction/direction_manager.h"
+#include "scenario/script_runner.h"
+
+namespace TAVRO::Adv::Commands {
+namespace {
+
+using Direction::DirectionId;
+
+constexpr int kLastDirection = static_cast<int>(DirectionId::Magic);
+
+DirectionId IdOf(int value) {
+  return value >= 0 && value <= kLastDirection ? static_cast<DirectionId>(value)
+                                               : DirectionId::None;
+}
+
+class DirectionCommand : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    parameters.id = IdOf(ArgNextInt(cmd, 0));
+    bWait = ArgNextBool(cmd, true);
+    parameters.time = ArgNextFloat(cmd, -1);
+    const std::string color = ArgNext(cmd);
+    if (color.size() > 5) parameters.color = StringExtension::ParseColor(color, 0);
+    parameters.bBgOnly = ArgNextBool(cmd, false);
+    parameters.blurSize = ArgNextFloat(cmd, 3);
+    const int pos = ArgNextInt(cmd, static_cast<int>(CharaDisplayPos::Invalid));
+    parameters.pos =
+        pos >= 0 && pos <= 4 ? static_cast<CharaDisplayPos>(pos) : CharaDisplayPos::Invalid;
+  }
+  Step Exec() override {
+    const Ref<Direction::Manager> manager = main->DirectionManager;
+    if (!manager) co_return;
+    manager->Start(main, parameters);
+    if (!bWait || !Direction::Manager::IsOneShot(parameters.id)) co_return;
+    while (manager->IsExecute(parameters.id)) co_await NextFrame();
+  }
+
+ private:
+  Direction::Parameters parameters;
+  bool bWait = true;
+};
+ADV_COMMAND("direction", DirectionCommand)
+
+class EndDirection : public Base {
+ public:
+  void SetCommand(const Command& cmd) override { id = IdOf(ArgNextInt(cmd, 0)); }
+  Step Exec() override {
+    if (const Ref<Direction::Manager> manager = main->DirectionManager) {
+      if (id == DirectionId::None) {
+        manager->EndAll();
+      } else {
+        manager->End(id);
+      }
+    }
+    co_return;
+  }
+
+ private:
+  DirectionId id = DirectionId::None;
+};
+ADV_COMMAND("end_direction", EndDirection)
+
+class WaitDirection : public Base {
+ public:
+  void SetCommand(const Command& cmd) override { id = IdOf(ArgNextInt(cmd, 0)); }
+  Step Exec() override {
+    const Ref<Direction::Manager> manager = main->DirectionManager;
+    if (!manager || !Direction::Manager::IsOneShot(id)) co_return;
+    while (manager->IsExecute(id) && !main->IsCommandAbort()) co_await NextFrame();
+  }
+
+ private:
+  DirectionId id = DirectionId::None;
+};
+ADV_COMMAND("wait_direction", WaitDirection)
+
+}  // namespace
+}  // namespace TAVRO::Adv::Commands

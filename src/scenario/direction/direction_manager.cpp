@@ -1,0 +1,112 @@
+#include "scenario/direction/direction_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "scenario/play_setting.h"
+#include "scenario/script_runner.h"
+#include "scenario/stage/adv_coroutine_manager.h"
+#include "scenario/stage/bg_manager.h"
+
+namespace TAVRO::Adv::Direction {
+namespace {
+
+constexpr std::array kBackgroundIds = {14, 15, 16, 17, 18, 19, 20, 21, 31, 32, 33, 34, 35, 36};
+constexpr int kUiId = 22;
+constexpr int kAdvBgLayer = 19;
+constexpr int kUiLayer = 5;
+
+void SetLayer(const Ref<GameObject>& object, int layer) {
+  object->layer = layer;
+  const Ref<Transform> transform = object->transform();
+  for (int i = 0; i < transform->childCount(); ++i)
+    SetLayer(transform->GetChild(i)->gameObject(), layer);
+}
+
+}  // namespace
+
+void Base::Init(const Parameters& given, Ref<Main> runner) {
+  parameters = given;
+  main = runner;
+}
+
+void Base::Start() { StartCoroutine(Run()); }
+
+Step Base::Run() { co_return; }
+
+Step Base::Finish() { co_return; }
+
+void Base::OnFinish() {
+  if (OnFinished) OnFinished(parameters.id);
+}
+
+Ref<Image> Base::ScreenFilter() const {
+  const Ref<Main> runner = main;
+  return runner && runner->PlaySetting ? runner->PlaySetting->screenFilter : nullptr;
+}
+
+bool Manager::IsOneShot(DirectionId id) {
+  const int value = static_cast<int>(id);
+  return (value >= 1 && value <= 8) || (value >= 22 && value <= 26) || value == 28 || value == 30;
+}
+
+void Manager::Start(Ref<Main> runner, const Parameters& parameters) {
+  main = runner;
+  if (IsExecute(parameters.id)) return;
+  const Ref<GameObject> templateObject =
+      Resources::Load<GameObject>(fmt::format("Direction/{}", static_cast<int>(parameters.id)));
+  if (!templateObject) return;
+  const int id = static_cast<int>(parameters.id);
+  const Ref<PlaySetting> setting = runner ? runner->PlaySetting : nullptr;
+  const bool onBackground = (parameters.id == DirectionId::Cinema && parameters.bBgOnly) ||
+                            std::ranges::find(kBackgroundIds, id) != kBackgroundIds.end();
+  Ref<Transform> parent;
+  if (setting && onBackground && setting->bgManager) {
+    parent = setting->bgManager->transform();
+  } else if (setting && id == kUiId) {
+    parent = setting->transUIRoot;
+  } else if (setting) {
+    parent = setting->transDirectionRoot;
+  }
+  const Ref<GameObject> made = Instantiate(templateObject, parent);
+  if (onBackground) SetLayer(made, kAdvBgLayer);
+  if (id == kUiId) SetLayer(made, kUiLayer);
+  const Ref<Base> effect = made->GetComponent<Base>();
+  if (!effect) {
+    Destroy(made);
+    return;
+  }
+  effect->Init(parameters, runner);
+  effect->OnFinished = {this, &Manager::OnFinished};
+  objects[parameters.id] = effect;
+}
+
+void Manager::End(DirectionId id) { OnFinished(id); }
+
+void Manager::EndAll() {
+  std::vector<DirectionId> running;
+  for (const auto& [id, effect] : objects) running.push_back(id);
+  for (const DirectionId id : running) OnFinished(id);
+}
+
+void Manager::OnFinished(DirectionId id) {
+  const auto found = objects.find(id);
+  if (found == objects.end()) return;
+  const Ref<Base> effect = found->second;
+  objects.erase(found);
+  if (!effect) return;
+  const Ref<Main> runner = main;
+  const Ref<AdvCoroutineManager> host = runner ? runner->host : nullptr;
+  if (!host) {
+    Destroy(effect->gameObject());
+    return;
+  }
+  host->StartCoroutine(FinishAndRemove(effect));
+}
+
+Step Manager::FinishAndRemove(Ref<Base> effect) {
+  co_await effect->Finish();
+  if (effect) Destroy(effect->gameObject());
+}
+
+}  // namespace TAVRO::Adv::Direction

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+
+#include "core/ui/ui_base.h"
+#include "engine/ui/graphics/image.h"
+#include "scenario/data/chapter.h"
+
+namespace TAVRO::Adv {
+
+class Main;
+
+namespace Direction {
+
+/// The effect numbers that scripts write. An effect runs from the built-in template
+/// "Direction/<number>"; a number without a template shows nothing.
+ENUM(DirectionId, None = 0, FadeIn = 1, FadeOut = 2, BlindIn = 3, BlindOut = 4, Flash_White = 5,
+     Flash_Red = 6, Flash_Lightblue = 7, Flash_Red_White = 8, Overlay = 9, Monochrome = 10,
+     Sepia = 11, Noise = 12, Cinema = 13, Rain = 14, HavyRain = 15, Snow = 16, HavySnow = 17,
+     Mist = 18, Smoke_White = 19, Smoke_Black = 20, Flame = 21, Slash = 22, BgShake_H = 23,
+     BgShake_V = 24, BgShake_Hartbeat = 25, BgShake_Handshake = 26, BgBlur = 27, CharaShake_H = 28,
+     Video = 29, EyeClosure = 30, Particle = 31, Spectral = 32, SaturatedLineworkBlack = 33,
+     SaturatedLineworkWhite = 34, Confetti = 35, ContractCompleted = 36, Magic = 37)
+
+/// What a `direction` row asks for.
+struct Parameters {
+  DirectionId id = DirectionId::None;
+  float time = -1;
+  Color color{0, 0, 0, 1};
+  bool bBgOnly = false;
+  float blurSize = 3;
+  CharaDisplayPos pos = CharaDisplayPos::Invalid;
+};
+
+/// The base of every effect: a component on the root of its template.
+class Base : public UIBase {
+ public:
+  void Init(const Parameters& parameters, Ref<Main> runner);
+  /// Called once the effect has been asked to end, or has ended by itself.
+  virtual Step Finish();
+  Action<DirectionId> OnFinished;
+  DirectionId Id() const { return parameters.id; }
+
+ protected:
+  void Start() override;
+  /// The effect's own work; a one-shot effect reports its end when it returns.
+  virtual Step Run();
+  void OnFinish();
+  /// The story's full-screen overlay, which every overlay effect shares.
+  Ref<Image> ScreenFilter() const;
+
+  Parameters parameters;
+  Weak<Main> main;
+};
+
+/// The running effects of one play, at most one of each number.
+class Manager : public Object {
+ public:
+  void Start(Ref<Main> runner, const Parameters& parameters);
+  void End(DirectionId id);
+  void EndAll();
+  bool IsExecute(DirectionId id) const { return objects.contains(id); }
+  static bool IsOneShot(DirectionId id);
+
+ private:
+  void OnFinished(DirectionId id);
+  static Step FinishAndRemove(Ref<Base> effect);
+
+  std::map<DirectionId, Ref<Base>> objects;
+  Weak<Main> main;
+};
+
+}  // namespace Direction
+}  // namespace TAVRO::Adv

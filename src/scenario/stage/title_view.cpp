@@ -1,0 +1,26 @@
+#include "scenario/stage/title_view.h"
+
+#include "engine/anim/tween.h"
+
+namespace TAVRO::Adv {
+
+COMPONENT(Adv::TitleView)
+
+void TitleView::Awake() { canvasGroup->alpha = 0; }
+
+Step TitleView::On(std::string caption) {
+  gameObject()->SetActive(true);
+  SetText(text, Replace(caption, "\\n", "\n"));
+  co_await FadeTo(1);
+}
+
+Step TitleView::Off() { co_await FadeTo(0); }
+
+Step TitleView::FadeTo(float alpha) {
+  const Ref<TweenAlpha> fade =
+      TweenAlpha::Begin(gameObject(), canvasGroup->alpha, alpha, FadeSeconds);
+  while (fade && fade->enabled()) co_await NextFrame();
+  if (canvasGroup) canvasGroup->alpha = alpha;
+}
+
+}  // namespace TAVRO::Adv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/ui/ui_base.h"
+#include "engine/ui/graphics/canvas_group.h"
+
+namespace TAVRO::Adv {
+
+/// The chapter or episode title that fades in over the story.
+class TitleView : public UIBase {
+ public:
+  static constexpr float FadeSeconds = 0.5f;
+
+  Step On(std::string caption);
+  Step Off();
+
+ protected:
+  void Awake() override;
+
+ private:
+  Step FadeTo(float alpha);
+
+  Ref<CanvasGroup> canvasGroup;
+  Ref<Text> text;
+  FIELDS(TitleView, canvasGroup, text)
+};
+
+}  // namespace TAVRO::Adv

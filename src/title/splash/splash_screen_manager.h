@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "core/behaviour/behaviour_singleton.h"
+#include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/raw_image.h"
+
+namespace TAVRO::SplashScreen {
+
+/// The passage into an app from the home: a picture grows out of the tapped icon, then the app's
+/// splash fades in over it; once the app is ready both go again. An app without a splash gets the
+/// loading overlay over a still of the screen. One transition runs at a time; a call during one is
+/// dropped with its callback.
+class SplashScreenManager : public BehaviourSingleton<SplashScreenManager> {
+ public:
+  NESTED_ENUM(TextureType, NONE = -1, PHONE = 0, CHAT = 1, VESTAIRE = 2, MAIL = 3, SHOP = 4,
+              JOBS = 5, CARD_STORY = 6, MISSION = 7, EVENT = 8, CARD = 9, GACHA = 10, QUEST = 11,
+              WANDERLING = 12, UMBRACAST = 13, WEEKQUEST = 14)
+
+  static constexpr int OrderLayerEnableSplashScreen = 10;
+  static constexpr int OrderLayerDisableSplashScreen = -1;
+  static constexpr float fadeTimeApp = 0.3f;
+
+  /// The tapped icon's world position, where the next transition starts.
+  static void SetImagePosWorld(Vec3 position);
+  static void FadeInScreen(int texType, Action<> callback = {});
+  static void FadeOutScreen(Action<> callback = {});
+  /// Empty for a kind without a splash, and for any other number.
+  static std::string GetTextureName(int type);
+
+  /// The one made from the built-in template, or the one already up.
+  static Ref<SplashScreenManager> Manager();
+  bool IsPlaying() const { return isPlaying; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  Step FadeIn(int texType, Action<> callback);
+  Step FadeOut(Action<> callback);
+  Step LoadTexture(int type);
+  static void ShowProgressOverlay();
+
+  std::string SortingLayerName = "SplashScreen";
+  OptionalRef<Canvas> canvas;
+  OptionalRef<RawImage> splashScreen;
+  OptionalRef<RawImage> appScreen;
+  float fadeTimeSplash = 0.3f;
+  Vec2 ScreenSize{1750, 1000};
+  FIELDS(SplashScreenManager, SortingLayerName, canvas, splashScreen, appScreen, fadeTimeSplash,
+         ScreenSize)
+
+  bool isPlaying = false;
+};
+
+}  // namespace TAVRO::SplashScreen

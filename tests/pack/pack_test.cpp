@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/base/files.h"
+#include "tools/pack/run.h"
+
+namespace pack {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+// A source tree of one small feature, packed into a folder of its own.
+class PackTest : public ::testing::Test {
+ protected:
+  PackTest()
+      : root_(std::filesystem::temp_directory_path() / fmt::format("tavro-pack-{}", getpid())) {
+    std::filesystem::remove_all(root_);
+    Write("sample/demo/sounds.tsv",
+          "path\tvoice\tnotes\nbundles/sound/se/_/menu001\tsine\tC5 E5\n"
+          "bundles/sound/se/_/menu002\tbell\tG5:2\n");
+    Write("sample/demo/bundles/sound/se/menu002/dependencies.list",
+          "sound/se/menu001\nsound/se/gone\n");
+    Write("sample/demo/references.tsv",
+          "field\tkind\ttarget\nmaster_demo.code\tbundle\tsound/se/{}\n");
+  }
+  ~PackTest() override { std::filesystem::remove_all(root_); }
+
+  void Write(const std::string& path, const std::string& text) {
+    engine::WriteFile(root_ / path, text);
+  }
+  Report Pack() {
+    return pack::Run({.source = root_, .output = root_ / "packed", .cache = root_ / "cache"});
+  }
+
+  std::filesystem::path root_;
+};
+
+TEST_F(PackTest, ANamedButMissingBundleIsReportedWithItsFileAndLine) {
+  const Report report = Pack();
+  EXPECT_THAT(report.errors, ::testing::IsEmpty());
+  EXPECT_THAT(report.warnings,
+              Contains(HasSubstr("sample/demo/bundles/sound/se/menu002/dependencies.list:2")));
+  EXPECT_THAT(report.warnings, Contains(HasSubstr("sound/se/gone")));
+  EXPECT_TRUE(std::filesystem::exists(root_ / "packed/cdn/Android/sound/se/menu001"));
+}
+
+TEST_F(PackTest, AMalformedSoundIsAnErrorAtItsRow) {
+  Write("sample/demo/sounds.tsv",
+        "path\tnotes\nbundles/sound/se/_/menu001\tC5\nbundles/sound/se/_/menu003\tH9\n");
+  const Report report = Pack();
+  EXPECT_THAT(report.errors, Contains(HasSubstr("sample/demo/sounds.tsv:3")));
+}
+
+TEST_F(PackTest, AnUnchangedTreeWritesNothingAndOneChangeRewritesItsOwnFiles) {
+  ASSERT_GT(Pack().written, 0);
+  EXPECT_EQ(Pack().written, 0);
+  Write("sample/demo/sounds.tsv",
+        "path\tvoice\tnotes\nbundles/sound/se/_/menu001\tsine\tC5 E5\n"
+        "bundles/sound/se/_/menu002\tbell\tA5:2\n");
+  // The changed bundle, and the manifest that names its new hash.
+  EXPECT_EQ(Pack().written, 2);
+}
+
+}  // namespace
+}  // namespace pack

@@ -1,0 +1,93 @@
+#include "data/characters/character_manager.h"
+#include "devserver/player/profile.h"
+#include "net/api/scenario.h"
+#include "scenario/data/call_name.h"
+#include "scenario/message.h"
+#include "tests/scenario/story_test.h"
+
+namespace {
+
+namespace Response = TAVRO::Network::Response;
+using TAVRO::Adv::Message;
+using TAVRO::Adv::Data::CallName;
+
+constexpr int kAurend = 1;
+constexpr int kFirstBond = 10;
+
+class BondTest : public StoryTest {
+ protected:
+  int ServerBond() {
+    int points = 0;
+    OnServer([&](devserver::Call& call) { points = call.Get<devserver::Bonds>().Points(kAurend); });
+    return points;
+  }
+  /// Reads the opening to Aurend's last line, and then to its end.
+  void ReadTheOpening(bool fromQuest = false) {
+    const auto setting = Play("main_01_01", fromQuest);
+    ReadUntil("slept past her station");
+    TapStory();
+    driver.Tap("Choice1");
+    ReadUntil("Don't look so lost");
+    TapStory();
+    driver.Frames(20);
+    if (GameObject::Find("BondPopup")) Shot("story_bond_popup");
+    driver.WaitUntil([] { return !GameObject::Find("BondPopup"); }, "the popup to go");
+    TapStory();
+    WaitForEnd(setting);
+  }
+};
+
+TEST_F(BondTest, ABondLineIsGrantedOnceWithItsPopup) {
+  const int before = ServerBond();
+  ReadTheOpening();
+  EXPECT_EQ(server.Count("scenario/lpPoint"), 1);
+  EXPECT_EQ(ServerBond(), before + kFirstBond);
+  EXPECT_EQ(TAVRO::Data::CharacterManager::GetByNo(kAurend)->Lp(), before + kFirstBond);
+
+  ReadTheOpening();
+  EXPECT_EQ(server.Count("scenario/lpPoint"), 1);
+  EXPECT_EQ(ServerBond(), before + kFirstBond);
+}
+
+TEST_F(BondTest, ARefusedGrantCanBeClaimedOnTheNextReading) {
+  server.Fail("scenario/lpPoint", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  const int before = ServerBond();
+  ReadTheOpening();
+  EXPECT_EQ(ServerBond(), before);
+  ReadTheOpening();
+  EXPECT_EQ(server.Count("scenario/lpPoint"), 2);
+  EXPECT_EQ(ServerBond(), before + kFirstBond);
+}
+
+TEST_F(BondTest, TheNameTokenBecomesTheCallNameOfTheBondReached) {
+  CallName::Read("1\t0\tA\t100\tB\n3\t200\tLate\n3\t0\tEarly\\n\n");
+  const auto setLp = [](int lp) {
+    Response::Character record;
+    record.list.Add(MakeShared<Response::Character::List>({kAurend, lp, 1}));
+    TAVRO::Data::CharacterManager::Set(record);
+  };
+  setLp(99);
+  EXPECT_EQ(Message::ReplaceCallName(kAurend, "Thanks, オナマエ."), "Thanks, A.");
+  setLp(100);
+  EXPECT_EQ(Message::ReplaceCallName(kAurend, "Thanks, オナマエ."), "Thanks, B.");
+  EXPECT_EQ(CallName::Get(3, 199), "Early");
+  EXPECT_EQ(CallName::Get(3, 200), "Late");
+  EXPECT_EQ(CallName::Get(3, -5), "Early");
+  EXPECT_EQ(CallName::Get(4, 0), "");
+  CallName::Clear();
+}
+
+TEST_F(BondTest, AStoryLineCallsThePlayerByTheCharactersName) {
+  const auto setting = Play("main_01_01");
+  ReadUntil("slept past her station");
+  TapStory();
+  driver.Tap("Choice1");
+  ReadUntil("Yes, you,");
+  EXPECT_NE(Shown().find("Yes, you, newcomer."), std::string::npos);
+  Shot("story_call_name");
+  driver.Tap("Skip");
+  WaitForEnd(setting);
+  CallName::Clear();
+}
+
+}  // namespace

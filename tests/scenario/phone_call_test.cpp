@@ -1,0 +1,61 @@
+#include "net/api/scenario.h"
+#include "tests/scenario/story_test.h"
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+
+class PhoneCallTest : public StoryTest {
+ protected:
+  static std::string PartnerLine() { return LineOf("PartnerLine/Line"); }
+  static std::string PlayerLine() { return LineOf("PlayerLine/Line"); }
+
+ private:
+  static std::string LineOf(const std::string& path) {
+    const Ref<GameObject> call = GameObject::Find("Phone_Call_Root(Clone)");
+    const Ref<Transform> line = call ? call->transform()->Find("Handset/Talking/" + path) : nullptr;
+    return line && line->gameObject()->activeInHierarchy()
+               ? line->gameObject()->GetComponent<Text>()->text
+               : "";
+  }
+};
+
+TEST_F(PhoneCallTest, AStoryCallRingsShowsItsLinesAndSpeaksTheAnswerAsThePlayers) {
+  auto setting = New<PlaySetting>();
+  setting->scenarioCode = "ph021001";
+  TAVRO::Adv::Manager::PlayWithScene(setting);
+  driver.WaitFor(ByText("Incoming call"));
+  EXPECT_EQ(server.Count("scenario/start"), 1);
+  Shot("story_call_ringing");
+
+  driver.Tap("Answer");
+  driver.WaitUntil([] { return PartnerLine().find("Stage manager?") != std::string::npos; },
+                   "the first line");
+  Shot("story_call_talking");
+  TapStory();
+  driver.WaitUntil([] { return PartnerLine().find("owes everyone") != std::string::npos; },
+                   "the second line");
+  TapStory();
+  driver.Tap("Choice1");
+  driver.WaitUntil([] { return PlayerLine() == "How can I help?"; }, "the answer");
+  Shot("story_call_answer");
+  TapStory();
+  driver.WaitUntil([] { return PartnerLine().find("Sell tickets") != std::string::npos; },
+                   "the reply");
+  TapStory();
+  driver.WaitUntil([&] { return Box() || static_cast<bool>(GameObject::Find("MessageBox")); });
+  driver.WaitUntil([] { return !GameObject::Find("Phone_Call_Root(Clone)"); }, "the call to close");
+  driver.WaitUntil(
+      [&] {
+        const Ref<GameObject> box = GameObject::Find("MessageBox");
+        if (box && !box->GetComponent<TAVRO::SceneTouch::UI::TouchMessageBoxUI>()->IsMessaging) {
+          TapStory();
+        }
+        return setting->IsFinished;
+      },
+      "the end of the call story");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/end"), 1);
+}
+
+}  // namespace

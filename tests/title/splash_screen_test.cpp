@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/engine_test.h"
+#include "title/splash/splash_screen_manager.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace {
+
+using TAVRO::Common::Loading::LoadingManager;
+using TAVRO::SplashScreen::SplashScreenManager;
+using Type = SplashScreenManager::TextureType;
+
+class SplashScreenTest : public EngineTest {
+ protected:
+  void TearDown() override {
+    SplashScreenManager::DestroySingleton();
+    LoadingManager::Reset();
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(SplashScreenTest, NamesThePicturesOfTheAppsThatHaveOne) {
+  EXPECT_EQ(SplashScreenManager::GetTextureName(ToInt(Type::GACHA)), "splash_app_Gacha");
+  EXPECT_EQ(SplashScreenManager::GetTextureName(ToInt(Type::WEEKQUEST)), "splash_app_Trundly");
+  for (const int none : {-1, 0, 1, 3, 7, 8, 9, 15, 99}) {
+    EXPECT_EQ(SplashScreenManager::GetTextureName(none), "") << none;
+  }
+}
+
+TEST_F(SplashScreenTest, AppWithoutPictureCapturesTheScreenAndFadeOutAlwaysClearsTheSplash) {
+  bool inDone = false;
+  SplashScreenManager::FadeInScreen(ToInt(Type::MISSION), {kNoOwner, [&] { inDone = true; }});
+  driver.WaitUntil([&] { return inDone; }, "the fade in");
+  EXPECT_TRUE(LoadingManager::IsSplash());
+  bool outDone = false;
+  SplashScreenManager::FadeOutScreen({kNoOwner, [&] { outDone = true; }});
+  driver.WaitUntil([&] { return outDone; }, "the fade out");
+  EXPECT_FALSE(LoadingManager::IsSplash());
+}
+
+TEST_F(SplashScreenTest, GrowsForThreeTenthsAndIgnoresCallsMeanwhile) {
+  const Ref<GameObject> icon =
+      ShowXml(R"(<Panel name="Icon" pos="-700 -300" size="120 120" color="@rose" radius="30"/>)");
+  bool inDone = false;
+  bool outCalled = false;
+  SplashScreenManager::SetImagePosWorld(icon->transform()->position());
+  SplashScreenManager::FadeInScreen(ToInt(Type::GACHA), {kNoOwner, [&] { inDone = true; }});
+  SplashScreenManager::FadeOutScreen({kNoOwner, [&] { outCalled = true; }});
+  driver.Seconds(0.15f);
+  Shot("splash_growing");
+  EXPECT_TRUE(SplashScreenManager::Manager()->IsPlaying());
+  driver.WaitUntil([&] { return inDone; }, "the fade in");
+  EXPECT_FALSE(outCalled) << "a call during a transition is dropped with its callback";
+}
+
+}  // namespace

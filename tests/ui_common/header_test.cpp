@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "data/items/item_data_manager.h"
+#include "net/api/meta.h"
+#include "net/response_cache.h"
+#include "tests/support/engine_test.h"
+#include "ui_common/header/header_common.h"
+
+namespace {
+
+using namespace TAVRO::Common::Header;
+using TAVRO::Data::ItemDataManager;
+namespace Api = TAVRO::Network::Api;
+namespace Response = TAVRO::Network::Response;
+
+class HeaderTest : public EngineTest {
+ protected:
+  HeaderTest() {
+    auto master = New<Api::MetaGetData>();
+    *master->response_data = *FromJson<Api::MetaGetData::ResponseData>(
+        R"({"master_item":{"list":[{"item_id":1,"item_type":1},{"item_id":3,"item_type":2},
+                                   {"item_id":5,"item_type":4}]}})");
+    TAVRO::Network::ResponseCache::Set(master);
+    Hold(1, 123456789);
+    Hold(3, 300);
+    Hold(5, 40);
+  }
+  static void Hold(int itemId, int count) {
+    Response::Item items;
+    items.list.Add(MakeShared<Response::Item::List>(itemId, 0, count));
+    ItemDataManager::Set(items);
+  }
+  Ref<HeaderCommon> Header() {
+    const auto header = Show<HeaderCommon>("Header/HeaderCommon");
+    for (const CurrencyType type : {CurrencyType::AP, CurrencyType::Virtual, CurrencyType::Billing})
+      header->SetCurrencyVisible(type, true);
+    driver.Frames(2);
+    return header;
+  }
+  static std::string Shown(std::string_view name) {
+    return GameObject::Find(name)->transform()->Find("Count")->GetComponent<Text>()->text;
+  }
+};
+
+TEST_F(HeaderTest, CountersClampWhatTheyShowAndFollowTheStore) {
+  const Ref<HeaderCommon> header = Header();
+  EXPECT_EQ(Shown("Billing"), "99,999,999");
+  EXPECT_EQ(Shown("Virtual"), "300");
+  EXPECT_FALSE(header->GetCurrency(CurrencyType::Invalid));
+  Shot("header");
+
+  Hold(3, 250);
+  driver.Seconds(0.4f);
+  EXPECT_EQ(Shown("Virtual"), "300");  // A fall waits half a second, then counts down.
+  driver.Seconds(1.3f);
+  EXPECT_EQ(Shown("Virtual"), "250");
+
+  Hold(3, 1250);
+  driver.Seconds(3);
+  EXPECT_EQ(Shown("Virtual"), "1,250");
+}
+
+TEST_F(HeaderTest, ChangesMadeWhileAKindIsFrozenShowOnceItFollowsAgain) {
+  Header();
+  Virtual::SetIsAutoUpdate(false);
+  Hold(3, 900);
+  driver.Seconds(2);
+  EXPECT_EQ(Shown("Virtual"), "300");
+  Virtual::SetIsAutoUpdate(true);
+  driver.Seconds(3);
+  EXPECT_EQ(Shown("Virtual"), "900");
+}
+
+TEST_F(HeaderTest, GetClipsAreNamedByThePlaceFromTheRight) {
+  const Ref<HeaderCommon> header = Header();
+  EXPECT_EQ(header->GetCurrency(CurrencyType::AP)->GetNumupClipName(), "Num_Up_R");
+  EXPECT_EQ(header->GetCurrency(CurrencyType::Virtual)->GetNumupClipName(), "Num_Up_C");
+  EXPECT_EQ(header->GetCurrency(CurrencyType::Billing)->GetNumupClipName(), "Num_Up_L");
+  header->SetCurrencyVisible(CurrencyType::Virtual, false);
+  EXPECT_EQ(header->GetCurrency(CurrencyType::Billing)->GetNumupClipName(), "Num_Up_C");
+}
+
+}  // namespace

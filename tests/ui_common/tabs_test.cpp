@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/engine_test.h"
+#include "ui_common/tabs/setting_value.h"
+#include "ui_common/tabs/swipe_scroll_rect.h"
+#include "ui_common/tabs/tab_toggle.h"
+
+namespace {
+
+using TAVRO::Common::SettingValue;
+using TAVRO::Common::SwipeScrollRect;
+using TAVRO::Common::Tab::TabViewController;
+
+class TabsTest : public EngineTest {
+ protected:
+  Ref<TabViewController> Row() {
+    const auto row = ShowXml(R"(
+      <ToggleGroup id="tabs" name="Tabs" size="960 120" color="@paper" radius="48">
+        <TabViewController toggles="#a #b #c" transLines="#la #lb #lc" imageTabLine="#line"/>
+        <Include src="Tabs/TabButton" id="a" name="Stories" anchor="left" pos="20 0" label="Stories"
+                 icon="menu_book"><TabToggle/><Toggle group="#tabs"/></Include>
+        <Include src="Tabs/TabButton" id="b" name="Calls" anchor="left" pos="330 0" label="Calls" icon="call">
+          <TabToggle/><Toggle group="#tabs"/>
+        </Include>
+        <Include src="Tabs/TabButton" id="c" name="Chats" anchor="left" pos="640 0"
+                 label="Chats" icon="chat"><TabToggle/><Toggle group="#tabs"/></Include>
+        <Panel id="la" anchor="bottom-left" pos="110 8"/>
+        <Panel id="lb" anchor="bottom-left" pos="420 8"/>
+        <Panel id="lc" anchor="bottom-left" pos="730 8"/>
+        <Panel id="line" anchor="bottom-left" pos="110 8" size="120 8" color="@rose" radius="4"/>
+      </ToggleGroup>)")
+                         ->GetComponent<TabViewController>();
+    row->OnSelect = {kNoOwner, [this](int index) { selected.push_back(index); }};
+    driver.Frames(2);
+    return row;
+  }
+
+  std::vector<int> selected;
+};
+
+TEST_F(TabsTest, SelectingAnotherTabReportsItOnceAndSlidesTheUnderline) {
+  const Ref<TabViewController> row = Row();
+  const Vec2 start = GameObject::Find("line")->transform()->anchoredPosition;
+  row->Select(0, true);
+  EXPECT_EQ(GameObject::Find("line")->transform()->anchoredPosition, start);
+  EXPECT_THAT(selected, testing::ElementsAre(0));
+  // The group keeps the first tab on, so choosing it again changes nothing.
+  ASSERT_TRUE(row->Toggles()[0]->IsOn());
+  row->SetSelect(0);
+  EXPECT_THAT(selected, testing::ElementsAre(0));
+
+  driver.Tap("Calls");
+  driver.Seconds(0.2f);
+  EXPECT_THAT(selected, testing::ElementsAre(0, 1));
+  EXPECT_TRUE(row->Toggles()[1]->IsOn());
+  EXPECT_FALSE(row->Toggles()[0]->IsOn());
+  EXPECT_EQ(GameObject::Find("line")->transform()->anchoredPosition,
+            row->TransLines()[1]->anchoredPosition);
+  Shot("tabs");
+
+  row->Select(1, true);
+  EXPECT_THAT(selected, testing::ElementsAre(0, 1, 1));
+}
+
+TEST(SwipeTest, OnlyALongMostlyHorizontalDragIsASwipe) {
+  const float distance = SettingValue::swipeJudgmentDistance();
+  const auto drag = [](Vec2 offset) {
+    engine::PointerEventData data;
+    data.pressPosition = {500, 500};
+    data.position = data.pressPosition + offset;
+    return SwipeScrollRect::SwipeProc(data);
+  };
+  EXPECT_EQ(drag({distance + 5, 0}), SwipeScrollRect::SwipeDir::Right);
+  EXPECT_EQ(drag({-distance - 5, 0}), SwipeScrollRect::SwipeDir::Left);
+  EXPECT_EQ(drag({distance + 50, distance + 50}), SwipeScrollRect::SwipeDir::None);  // 45 degrees
+  EXPECT_EQ(drag({distance - 5, 0}), SwipeScrollRect::SwipeDir::None);
+  EXPECT_EQ(drag({0, -distance * 3}), SwipeScrollRect::SwipeDir::None);
+}
+
+TEST(SettingValueTest, NamesMayHoldNoTagsAndNoTypedLineBreak) {
+  EXPECT_TRUE(SettingValue::IsNgWord("a<b"));
+  EXPECT_TRUE(SettingValue::IsNgWord("Robin\\nHood"));
+  EXPECT_FALSE(SettingValue::IsNgWord("Robin\nHood"));
+  EXPECT_FALSE(SettingValue::IsNgWord("灯里"));
+}
+
+}  // namespace
