@@ -16,6 +16,10 @@ class StillObjL;
 class ImageStillObjL;
 }  // namespace TAVRO::Util::Still
 
+namespace TAVRO::Chat::Room {
+class Room;
+}
+
 namespace TAVRO::Adv {
 
 class MenuManager;
@@ -46,6 +50,8 @@ class PlaySetting : public Object {
   /// The full-screen overlay that the screen effects share.
   Ref<Image> screenFilter;
   Ref<GameObject> widItemPrefab;
+  /// The chat room that a chat draws into; the chat app gives its own.
+  Ref<Chat::Room::Room> snsRoomObj;
   /// The call screen that the phone app hands over for a call it plays.
   Ref<PhoneCallView> phoneObj;
   /// The animated still and the plain one that stands in when stills are switched off.
