@@ -7,12 +7,14 @@
 #include "net/response_cache.h"
 #include "tests/support/engine_test.h"
 #include "ui_common/card/card_info_star_ui.h"
+#include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/card_loader.h"
 #include "ui_common/card/card_s_ui.h"
 
 namespace {
 
 using TAVRO::Common::Card::CardLoader;
+using TAVRO::Common::Card::CardLUI;
 using TAVRO::Common::Card::CardSUI;
 using TAVRO::Data::CardDataManager;
 using TAVRO::SceneContacts::CardInfoStarUI;
@@ -215,6 +217,65 @@ TEST_F(CardWidgetsTest, AMissingPictureKeepsTheDefaultAndEndsTheLoad) {
   // An empty code has no LS picture, and the flag is not touched.
   Run(CardLoader::LoadCardLS("", 0, art, placeholder));
   EXPECT_FALSE(CardLoader::isloading());
+}
+
+template <class Widget>
+std::vector<bool> LitStars(const Ref<Widget>& card) {
+  std::vector<bool> lit;
+  for (const auto& star : card->transform()
+                              ->Find("Plate/Stars")
+                              ->template GetComponentsInChildren<CardInfoStarUI>(false))
+    lit.push_back(star->IsOn());
+  return lit;
+}
+
+TEST_F(CardWidgetsTest, ALargeCardShowsItsNameRankAndRarityExtras) {
+  const auto row = ShowXml(R"(<Panel size="1900 900" color="@mist">
+      <HorizontalLayoutGroup padding="20" spacing="20" childAlignment="MiddleCenter"/>
+      <Include src="Card/CardL"/><Include src="Card/CardL"/><Include src="Card/CardLS"/></Panel>)");
+  const auto cards = row->GetComponentsInChildren<CardLUI>(true);
+  ASSERT_EQ(cards.size(), 3u);
+  cards[0]->Init(CardLUI::Type::Character, 1016);
+  cards[1]->Init(CardLUI::Type::CharacterNoUser, 1029);
+  cards[2]->Init(CardLUI::Type::Character, 1020);
+  driver.WaitUntil([] { return !CardLUI::isloading() && !CardLoader::isloading(); });
+  driver.Frames(20);
+  Shot("card_large");
+  TakeErrors();
+
+  EXPECT_THAT(LitStars(cards[0]), testing::ElementsAre(true, true, true, true));
+  EXPECT_EQ(cards[0]->transform()->Find("Plate/charaNameText")->GetComponent<engine::Text>()->text,
+            "Aurend");
+  EXPECT_TRUE(cards[0]->transform()->Find("SparkleSSR")->gameObject()->activeSelf());
+  EXPECT_EQ(cards[0]->transform()->Find("Frame")->GetComponent<Image>()->sprite,
+            Resources::Load<Sprite>("CardFram/FramL_SSR_01"));
+  EXPECT_TRUE(cards[0]->transform()->Find("MovieStill")->gameObject()->activeSelf());
+  // An unowned card has no rank: its stars stay unlit.
+  EXPECT_THAT(LitStars(cards[1]), testing::ElementsAre(false, false, false, false, false));
+  EXPECT_TRUE(cards[1]->transform()->Find("SparkleUR")->gameObject()->activeSelf());
+  EXPECT_THAT(LitStars(cards[2]), testing::ElementsAre(true, true, false, false, false));
+  cards[2]->RankChange(5);
+  EXPECT_THAT(LitStars(cards[2]), testing::ElementsAre(true, true, true, true, true));
+}
+
+TEST_F(CardWidgetsTest, AStillLoopFollowsItsArtAndTheLastRowWins) {
+  using Kind = TAVRO::Util::Still::StillUtil::AnimationKind;
+  EXPECT_THAT(CardLUI::LoopOf(4, 0),
+              testing::ElementsAre(Kind::Wait, Kind::A, Kind::Wait, Kind::B));
+  EXPECT_THAT(CardLUI::LoopOf(4, 1), testing::IsEmpty());
+  EXPECT_THAT(CardLUI::LoopOf(7, 1), testing::ElementsAre(Kind::Wait, Kind::B));
+  EXPECT_THAT(CardLUI::LoopOf(0, 1), testing::ElementsAre(Kind::Wait));
+}
+
+TEST_F(CardWidgetsTest, AMissingLargeArtKeepsThePlaceholderAndReportsFailure) {
+  const auto card = Show<CardLUI>("Card/CardL");
+  std::optional<bool> result;
+  Run(CardLUI::LoadTexture("c001", 0, card->Image(), {},
+                           {kNoOwner, [&result](bool ok) { result = ok; }}));
+  EXPECT_EQ(result, false);
+  EXPECT_FALSE(CardLUI::isloading());
+  EXPECT_FALSE(card->Image()->texture);
+  TakeErrors();
 }
 
 }  // namespace
