@@ -9,12 +9,14 @@
 #include "ui_common/card/card_info_star_ui.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/card_loader.h"
+#include "ui_common/card/card_m_ui.h"
 #include "ui_common/card/card_s_ui.h"
 
 namespace {
 
 using TAVRO::Common::Card::CardLoader;
 using TAVRO::Common::Card::CardLUI;
+using TAVRO::Common::Card::CardMUI;
 using TAVRO::Common::Card::CardSUI;
 using TAVRO::Data::CardDataManager;
 using TAVRO::SceneContacts::CardInfoStarUI;
@@ -30,14 +32,14 @@ class CardWidgetsTest : public EngineTest {
     auto master = New<Api::MetaGetData>();
     *master->response_data = *FromJson<Api::MetaGetData::ResponseData>(R"({
       "master_chara_card":{"list":[
-        {"card_id":1001,"card_code":"c001","chara_id":1,"rarity":1,"type_pride":1,"param_pride":100},
+        {"card_id":1001,"card_code":"c001","card_name":"Half-Hour Call","chara_id":1,"rarity":1,"type_pride":1,"param_pride":100},
         {"card_id":1008,"card_code":"c008","chara_id":1,"rarity":2,"type_pride":1},
         {"card_id":1012,"card_code":"c012","chara_id":2,"rarity":3,"type_greed":1},
         {"card_id":1016,"card_code":"c016","chara_id":1,"rarity":4,"type_pride":1,"is_movie_still":1},
         {"card_id":1020,"card_code":"c020","chara_id":2,"rarity":5,"type_greed":1},
         {"card_id":1029,"card_code":"c029","chara_id":1,"rarity":5,"type_pride":1,"is_anime":1}]},
       "master_memory_card":{"list":[
-        {"card_id":2005,"card_code":"m005","chara_id":2,"rarity":3,"type_greed":1}]}})");
+        {"card_id":2005,"card_code":"m005","card_name":"Lanterns on the River","chara_id":2,"rarity":3,"type_greed":1}]}})");
     TAVRO::Network::ResponseCache::Set(master);
     CardDataManager::SetCard(*FromJson<Response::CharaCard>(R"({"list":[
         {"id":1,"card_id":1001,"level":12,"rank":1,"param_pride":1200,"param_greed":34},
@@ -276,6 +278,34 @@ TEST_F(CardWidgetsTest, AMissingLargeArtKeepsThePlaceholderAndReportsFailure) {
   EXPECT_FALSE(CardLUI::isloading());
   EXPECT_FALSE(card->Image()->texture);
   TakeErrors();
+}
+
+TEST_F(CardWidgetsTest, AMediumCardShowsNamesLevelAndTheSevenParameters) {
+  const auto column = ShowXml(R"(<Panel size="1400 400" color="@mist" radius="36">
+      <HorizontalLayoutGroup padding="30" spacing="30" childAlignment="MiddleCenter"/>
+      <Include src="Card/CardM"/><Include src="Card/CardM"/></Panel>)");
+  const auto cards = column->GetComponentsInChildren<CardMUI>(true);
+  ASSERT_EQ(cards.size(), 2u);
+  cards[0]->Init(Chara(1001));
+  cards[1]->Init(2005, false);
+  driver.WaitUntil([] { return !CardLoader::isloading(); });
+  driver.Frames(20);
+  Shot("card_medium");
+  TakeErrors();
+  const auto text = [](const Ref<CardMUI>& card, std::string_view path) {
+    return card->transform()->Find(path)->GetComponent<engine::Text>()->text;
+  };
+  EXPECT_EQ(text(cards[0], "Info/cardNameText"), "Half-Hour Call");
+  EXPECT_EQ(text(cards[0], "Info/charaNameText"), "/Aurend");
+  EXPECT_EQ(text(cards[0], "Info/lvText"), "12");
+  EXPECT_EQ(text(cards[0], "Info/Display1/Params/Param1/paramText"), "1,200");
+  EXPECT_EQ(text(cards[0], "Info/Display1/Params/Param2/paramText"), "34");
+  EXPECT_FALSE(cards[1]->transform()->Find("Info/charaNameText")->gameObject()->activeSelf());
+  cards[0]->ChangeMode(2);
+  EXPECT_FALSE(cards[0]->transform()->Find("Info/Display1")->gameObject()->activeSelf());
+  EXPECT_TRUE(cards[0]->transform()->Find("Info/Display2")->gameObject()->activeSelf());
+  cards[0]->ChangeMode(3);
+  EXPECT_FALSE(cards[0]->transform()->Find("Info/Display2")->gameObject()->activeSelf());
 }
 
 }  // namespace

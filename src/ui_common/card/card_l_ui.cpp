@@ -30,17 +30,6 @@ struct LargeState {
   bool isloading = false;
 };
 
-template <class Card>
-Shared<Card> WithMaster(Shared<Card> card) {
-  if (!card) return nullptr;
-  try {
-    (void)card->master();
-    return card;
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
 Coroutine RunOn(const Ref<BehaviourBase>& host, Step step) {
   if (host) return host->StartCoroutine(std::move(step));
   return CardLoader::StartCoroutineByInstance(std::move(step));

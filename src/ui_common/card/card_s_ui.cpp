@@ -46,17 +46,6 @@ CardFacts FactsOf(const Data::CardData* card, bool isChara, bool useTeamDataSin)
   return facts;
 }
 
-template <class Master>
-bool HasMaster(const Shared<Master>& card) {
-  if (!card) return false;
-  try {
-    (void)card->master();
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 COMPONENT(CardSUI)
@@ -110,7 +99,7 @@ void CardSUI::InitRecord(const Shared<Row>& row, bool chara, int lv, Action<> on
   memoryCardData = nullptr;
   LookUpRecord();
   std::string code;
-  if (const auto shown = Shown(); shown && HasMaster(shown)) code = shown->master().card_code;
+  if (const auto shown = Shown(); shown && WithMaster(shown)) code = shown->master().card_code;
   Init(std::move(code), row ? row->image_no : 0, lv, std::move(onClick), std::move(onLongPressInit),
        std::move(onLongPress), std::move(iconLoaded), std::move(tagName), count_, loadingCardId);
 }
@@ -178,11 +167,11 @@ void CardSUI::LookUpRecord() {
   if (isChara) {
     charaCardData = isNoUser ? CardDataManager::GetCharaCardByCardID_NoUser(cardId, 1)
                              : CardDataManager::GetCharaCardByCardID(cardId);
-    if (!HasMaster(charaCardData)) charaCardData = nullptr;
+    charaCardData = WithMaster(charaCardData);
   } else {
     memoryCardData = isNoUser ? CardDataManager::GetMemoryCardByCardID_NoUser(cardId, 1)
                               : CardDataManager::GetMemoryCardByCardID(cardId);
-    if (!HasMaster(memoryCardData)) memoryCardData = nullptr;
+    memoryCardData = WithMaster(memoryCardData);
   }
 }
 

@@ -10,6 +10,18 @@
 
 namespace TAVRO::Common::Card {
 
+/// The card, when it has its master card; null otherwise. Views of unknown cards lack one.
+template <class Card>
+Shared<Card> WithMaster(Shared<Card> card) {
+  if (!card) return nullptr;
+  try {
+    (void)card->master();
+    return card;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 /// The built-in marks that card widgets lay over their art.
 struct CardMarks {
   static constexpr std::array<std::string_view, 6> rarePath = {
