@@ -62,6 +62,9 @@ class TitleTest : public GameTest {
     return reports;
   }
 
+  /// Skips the story that is playing.
+  void SkipStory() { driver.Tap("Adv/UI/Menu/Corner/Skip"); }
+
   void WaitForHomeRequest() {
     driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
                      "the home to be asked for");
@@ -172,6 +175,7 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   EXPECT_THAT(StepReports(), ElementsAre("21,1", "21,2", "21,3", "21,4", "1,1", "21,5"));
 
   // The first part's story plays and returns here, which ends the part and goes home.
+  SkipStory();
   WaitForHomeRequest();
   const auto endPart = server.LastBody<TAVRO::Network::Api::QuestEndPart>();
   EXPECT_EQ(endPart.tutorial_type, 1);
@@ -291,7 +295,11 @@ TEST_F(TitleTest, RestartBetweenTheCallAndThePromptGoesOnWithTheSecondPart) {
   WaitForButtons();
   driver.Tap("GameStart");
   driver.WaitUntil([&] { return server.Count("quest/startPart") > 0; }, "the second part to begin");
+  SkipStory();
+  WaitForHomeRequest();
+  ForgiveMissingHome();
   EXPECT_THAT(StepReports(), ::testing::Contains("1,4")) << "the prologue moves the step on itself";
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::QuestEndPart>().tutorial_step, 5);
   const auto part = server.LastBody<TAVRO::Network::Api::QuestStartPart>();
   EXPECT_EQ(part.part_id, TAVRO::ScenePrologue::ScenePrologue::GetSecondPartId());
 }
@@ -477,6 +485,7 @@ TEST_F(TitleTest, NameThatCouldNotBeStoredKeepsTheEntry) {
   driver.Tap("Modal_Common_S/Positive");
   driver.WaitUntilGone("NameEdit");
   EXPECT_EQ(server.Count("user/setUserName"), 2);
+  SkipStory();
   WaitForHomeRequest();
   ForgiveMissingHome();
 }
