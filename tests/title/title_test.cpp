@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
+#include "engine/host/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "net/api/notice.h"
@@ -181,6 +182,22 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   EXPECT_EQ(endPart.tutorial_type, 1);
   EXPECT_EQ(endPart.tutorial_step, 2);
   ForgiveMissingHome();
+}
+
+TEST_F(TitleTest, TermsCancelledStayOnTheTitleAndDeclinedLeaveTheGame) {
+  ReachTitle(SampleAccount::New());
+  driver.Tap("GameStart");
+  driver.WaitFor("Modal_TermsOfService/Ok");
+  driver.TapAt({40, 40});
+  driver.WaitUntilGone("Modal_TermsOfService");
+  EXPECT_EQ(server.Count("user/viewTerm"), 0);
+  EXPECT_TRUE(SceneTitle::Current()) << "the title waits for another tap";
+
+  driver.Tap("GameStart");
+  driver.Tap("Modal_TermsOfService/No");
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_MODAL_DISAGREE_BUTTON")));
+  driver.WaitUntil(&Application::isQuitting, "the game to end");
+  EXPECT_EQ(server.Count("user/viewTerm"), 0);
 }
 
 TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
