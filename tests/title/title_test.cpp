@@ -42,7 +42,6 @@ class TitleTest : public GameTest {
     driver.WaitUntil([] { return SceneTitle::Current() && !LoadingManager::IsViewSimple(); },
                      "the title");
     driver.WaitFor("GameStart");
-    ForgiveSoundSetUp();
   }
 
   // The home is not built yet: asking for it is the end of the title's road.
@@ -99,14 +98,6 @@ class TitleTest : public GameTest {
       driver.Drag("DropdownBackdrop/List/ScrollView", {0, 240});
     }
     driver.Tap(ByText(option));
-  }
-
-  // The sound settings reach a cue source that the sound manager's copy lacks; that is the sound
-  // manager's to mend, not the title's.
-  void ForgiveSoundSetUp() {
-    for (const std::string& error : TakeErrors()) {
-      if (error.find("empty engine.CueSource") == std::string::npos) ADD_FAILURE() << error;
-    }
   }
 };
 
@@ -285,7 +276,6 @@ TEST_F(TitleTest, ServerDownIsToldInADialogAndTheTitleGoesOnWhenItIsBack) {
   server.Recover();
   driver.Tap("Positive");
   driver.WaitFor("GameStart");
-  ForgiveSoundSetUp();
   driver.Tap("GameStart");
   WaitForHomeRequest();
 }
