@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -53,7 +54,7 @@ TEST_F(ShareTest, AMovieOnTheDeviceIsSharedAsItIsAndAMissingOneIsToldInADialog) 
   const Coroutine share = Start(OrbisUtil::Share::MovieShare::CardMovieShare("c999", 1, 0, ""));
   driver.WaitFor(ByText("Connection error"));
   EXPECT_TRUE(share.IsRunning()) << "until the dialog is gone";
-  driver.Tap(ByText("Cancel"));
+  driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("NETWORK_00004")));
   driver.WaitUntil([&] { return !share.IsRunning(); }, "the share to end");
   WaitForNetwork();
   EXPECT_EQ(server.Count("user/share"), 1) << "only the movie that was shared";

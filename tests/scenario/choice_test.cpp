@@ -77,6 +77,9 @@ TEST_F(ChoiceTest, APaidChoiceChargesOnceAndShowsAsPaidOnReplay) {
   EXPECT_EQ(server.Count("scenario/select"), 1);
   EXPECT_EQ(ServerNocta(), 400 - kBoxSeatPrice);
   EXPECT_EQ(TAVRO::Data::ItemDataManager::NoctaCardTotalCount(), 400 - kBoxSeatPrice);
+  ReadUntil("Watch closely");
+  EXPECT_TRUE(GameObject::Find("Still"));
+  Shot("story_still");
   driver.Tap("Skip");
   WaitForEnd(setting);
 

@@ -15,7 +15,9 @@
 #include "platform/identity/kov_plugin.h"
 #include "tests/support/game_test.h"
 #include "title/prologue/name_edit.h"
+#include "title/prologue/scene_prologue.h"
 #include "title/scene/scene_title.h"
+#include "title/tutorial/tutorial_step.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
@@ -284,6 +286,16 @@ TEST_F(TitleTest, NewsListsTheAnnouncementsAndOpeningOneMarksItRead) {
   EXPECT_TRUE(driver.IsVisible(ByText("Player guide")));
 }
 
+TEST_F(TitleTest, RestartBetweenTheCallAndThePromptGoesOnWithTheSecondPart) {
+  ReachTitle(SampleAccount::AtStep(ToInt(TAVRO::Tutorial::TutorialStep::PushNotification)));
+  WaitForButtons();
+  driver.Tap("GameStart");
+  driver.WaitUntil([&] { return server.Count("quest/startPart") > 0; }, "the second part to begin");
+  EXPECT_THAT(StepReports(), ::testing::Contains("1,4")) << "the prologue moves the step on itself";
+  const auto part = server.LastBody<TAVRO::Network::Api::QuestStartPart>();
+  EXPECT_EQ(part.part_id, TAVRO::ScenePrologue::ScenePrologue::GetSecondPartId());
+}
+
 struct LoginStatusCase {
   AppStatus status;
   int loginsAfterTap;     // The tap tries the login again only for maintenance.
@@ -306,6 +318,16 @@ TEST_P(TitleLoginStatusTest, ShowsTheTitleWithoutLoadingAndTheTapOpensTheDialog)
   EXPECT_EQ(server.Count("user/login"), 1 + c.loginsAfterTap);
   EXPECT_EQ(server.Count("user/connectPf"), 1 + c.loginsAfterTap);
   Shot(fmt::format("title_status_{}", -ToInt(c.status)));
+}
+
+TEST_F(TitleTest, MaintenanceOverByTheTapButAnUpdateDueOpensTheUpdate) {
+  server.Fail("user/login", Fault::Status(AppStatus::Maintenance));
+  server.Fail("user/login", Fault::Status(AppStatus::AppUpdate));  // The tap's login.
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  driver.Tap("GameStart");
+  driver.WaitFor(ByText(LocalizeManager::Get("NETWORK_00012")));
+  EXPECT_EQ(server.Count("user/login"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -439,6 +461,24 @@ TEST_P(NameRefusalTest, RefusesAndKeepsTheEntryOpen) {
   driver.WaitUntilGone("Modal_Common_S");
   driver.Tap("NameEdit/Ok");  // The entry stays for another try.
   driver.WaitFor("Modal_Common_S");
+}
+
+TEST_F(TitleTest, NameThatCouldNotBeStoredKeepsTheEntry) {
+  server.Fail("user/setUserName", Fault::Status(AppStatus::Ignore));
+  ReachNameEntry();
+  Choose("Month", "3");
+  Choose("Day", "3");
+  driver.Tap("NameEdit/Ok");
+  driver.Tap("Modal_Common_S/Positive");
+  driver.WaitUntil([&] { return server.Count("user/setUserName") == 1; }, "the name to be sent");
+  driver.Seconds(1);
+  EXPECT_TRUE(GameObject::Find("NameEdit")) << "a failed store is no success";
+  driver.Tap("NameEdit/Ok");
+  driver.Tap("Modal_Common_S/Positive");
+  driver.WaitUntilGone("NameEdit");
+  EXPECT_EQ(server.Count("user/setUserName"), 2);
+  WaitForHomeRequest();
+  ForgiveMissingHome();
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameRefusalTest,
