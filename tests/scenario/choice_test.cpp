@@ -59,6 +59,7 @@ TEST_F(ChoiceTest, APriceBeyondTheBalanceShowsTheShortageAndCancelSendsNothing) 
 
   driver.Tap("Choice2");
   driver.WaitFor(ByText("You need 50 more Nocta"));
+  driver.Seconds(0.5f);
   Shot("story_shortage");
   driver.Tap(ByText("Cancel"));
   driver.Frames(5);
