@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "devserver/player/wallet.h"
+#include "engine/base/settings.h"
 #include "net/meta_data_manager.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "tests/support/game_test.h"
@@ -180,6 +181,64 @@ TEST_F(PurchaseTest, ADeclinedPaymentEndsThePurchaseWithADialog) {
   driver.Seconds(0.5f);
   Shot("purchase_declined");
   driver.Tap(ByText("OK"));
+  EXPECT_EQ(server.Count("shop/buy"), 0);
+}
+
+/// A child's device: the store asks a parent before it charges anything.
+class DeferredPurchaseTest : public PurchaseTest {
+ protected:
+  void SetUp() override {
+    engine::Settings::Set("store_ask_to_buy", "1");
+    PurchaseTest::SetUp();
+  }
+  void TearDown() override {
+    engine::Settings::Set("store_ask_to_buy", "0");
+    engine::Settings::Set("store_parent_answer", "");
+    PurchaseTest::TearDown();
+  }
+
+  /// Starts the next session with the parent's answer given while the game was closed.
+  void RestartAfterTheParent(std::string_view answer) {
+    Relaunch();
+    engine::Settings::Set("store_ask_to_buy", "0");
+    engine::Settings::Set("store_parent_answer", answer);
+    StartSession();
+    OpenShop();
+  }
+};
+
+TEST_F(DeferredPurchaseTest, AnApprovedPurchaseArrivesAsPendingAfterARestartAndIsGrantedOnce) {
+  Stage();
+  const int before = Gems();
+  heard = {1, 1};
+  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  driver.WaitUntil([&] { return heard.first == -1; }, "the deferral");
+  EXPECT_EQ(heard.second, 0) << "no reply, as the server was not asked";
+  EXPECT_FALSE(PurchaseManager::IsPending(kLineupId)) << "the purchase has ended for now";
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible(ByText("OK"))) << "a deferral opens no dialog";
+
+  RestartAfterTheParent("approve");
+  ASSERT_EQ(PurchaseManager::PendingProducts().size(), 1u);
+  EXPECT_EQ(server.Count("shop/buy"), 0) << "held until the shop resends it";
+  heard = {};
+  ASSERT_TRUE(PurchaseManager::CloseTransaction(Listener()));
+  driver.WaitUntil([&] { return heard.first != 0; }, "the grant");
+  EXPECT_EQ(server.LastBody<ShopBuy>().is_resend, 1);
+  EXPECT_EQ(heard.second, ToInt(AppStatus::Success));
+  EXPECT_EQ(Gems(), before + kGems);
+
+  RestartAfterTheParent("approve");
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty()) << "approved once, delivered once";
+}
+
+TEST_F(DeferredPurchaseTest, ADeclinedPurchaseNeverReachesTheServer) {
+  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  driver.WaitUntil([&] { return heard.first == -1; }, "the deferral");
+  RestartAfterTheParent("decline");
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty());
+  RestartAfterTheParent("approve");
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty()) << "a refusal is final";
   EXPECT_EQ(server.Count("shop/buy"), 0);
 }
 
