@@ -1,4 +1,5 @@
 #include "core/input/back_button_manager.h"
+#include "core/input/event_system_instance.h"
 #include "core/input/gyro_scope_system.h"
 #include "core/input/multi_input_system.h"
 #include "core/input/tap_effect_manager.h"
@@ -6,6 +7,7 @@
 #include "core/screen/safe_area_bounds.h"
 #include "core/screen/screen_manager.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/ui/events/event_system.h"
 #include "tests/input/gallery_test.h"
 
 namespace {
@@ -32,6 +34,21 @@ TEST_F(DeviceServicesTest, TheBackKeyRunsAndRemovesTheTopAction) {
   BackButtonManager::SetBackAction(b);
   for (int press = 0; press < 3; ++press) driver.Back();
   EXPECT_THAT(heard, ElementsAre("c", "b", "a"));
+}
+
+TEST_F(DeviceServicesTest, TheTouchSwitchDrivesTheDispatcherOnItsOwnObject) {
+  const Ref<GameObject> input = GameObject::Create("Input");
+  const Ref<EventSystem> dispatcher = input->AddComponent<EventSystem>();
+  input->AddComponent<EventSystemInstance>();
+  driver.Frames();
+  EventSystemInstance::SetEnabled(false);
+  EXPECT_FALSE(EventSystemInstance::Enabled());
+  EXPECT_FALSE(dispatcher->enabled()) << "taken from its own object at start";
+  EventSystemInstance::SetEnabledForNetwork(true);
+  EXPECT_TRUE(dispatcher->enabled());
+  EventSystemInstance::SetEnabledForNetwork(false);
+  EventSystemInstance::SetEnabled(true);
+  EXPECT_TRUE(dispatcher->enabled());
 }
 
 TEST_F(DeviceServicesTest, AnEmptySafeAreaIsSkippedAndAShrunkRectangleGrowsBack) {
