@@ -3,7 +3,10 @@
 #include "devserver/player/wallet.h"
 #include "engine/base/settings.h"
 #include "net/meta_data_manager.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/analytics/log_file.h"
 #include "platform/purchasing/purchase_manager.h"
+#include "platform/purchasing/store_receipt.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -13,6 +16,8 @@ using TAVRO::Network::ItemType;
 using TAVRO::Network::Api::ShopBuy;
 using TAVRO::Util::Purchasing::PurchaseManager;
 using TAVRO::Util::Purchasing::StoreProduct;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kLineupId = 9001;
 constexpr int kGems = 100;
@@ -240,6 +245,22 @@ TEST_F(DeferredPurchaseTest, ADeclinedPurchaseNeverReachesTheServer) {
   RestartAfterTheParent("approve");
   EXPECT_TRUE(PurchaseManager::PendingProducts().empty()) << "a refusal is final";
   EXPECT_EQ(server.Count("shop/buy"), 0);
+}
+
+TEST_F(PurchaseTest, AReceiptMissingItsSignedPartsIsReportedWithoutItsContents) {
+  using TAVRO::Util::Purchasing::StoreReceipt;
+  Run(TAVRO::Util::Ad::Event::Manager::Init());
+  const StoreReceipt unsigned_(
+      R"({"Store":"LocalStore","TransactionID":"t1","Payload":"{\"json\":\"secret-data\"}"})");
+  EXPECT_EQ(unsigned_.Signature(), "");
+  EXPECT_EQ(unsigned_.PurchaseToken(), "");
+  EXPECT_EQ(StoreReceipt("not a receipt").Signature(), "");
+  const std::string crashes = ReadFile(TAVRO::Util::LogFile::PathOf("crash.log")).value_or("");
+  EXPECT_THAT(crashes, HasSubstr("[PurchaseManager.GetPurchaseToken] signature element does not "
+                                 "exist. receipt={Store=LocalStore, TransactionID=t1}"));
+  EXPECT_THAT(crashes, HasSubstr("[PurchaseManager.GetSignature] Missing required information on "
+                                 "receipt. receipt=(unreadable)"));
+  EXPECT_THAT(crashes, Not(HasSubstr("secret-data")));
 }
 
 TEST_F(PurchaseTest, AForgedReceiptGrantsNothing) {
