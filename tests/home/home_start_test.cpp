@@ -10,7 +10,7 @@
 #include "home/icons/menu_icon_base.h"
 #include "home/system/home_system.h"
 #include "net/api/quest.h"
-#include "tests/support/game_test.h"
+#include "tests/home/home_test.h"
 #include "title/scene/scene_title.h"
 #include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/loading/loading_manager.h"
@@ -27,60 +27,7 @@ using TAVRO::SceneTitle::SceneTitle;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
-/// The badge sources that every entry asks for, and the two more of an entry from the title.
-const std::vector<std::string> kBadgeCalls = {"character/getPhone",     "character/getChat",
-                                              "info/getMissionTabList", "info/getMissionList",
-                                              "character/getCardStory", "flickreel/getList"};
-const std::vector<std::string> kTitleOnlyBadgeCalls = {"event/getRevivalList", "info/getJobList"};
-
-class HomeStartTest : public GameTest {
- protected:
-  /// Until the title takes the tap; the player's account exists by then.
-  void ReachTitle(SampleAccount account = SampleAccount::Veteran()) {
-    Launch(account);
-    driver.WaitUntil([] { return SceneTitle::Current() && !LoadingManager::IsViewSimple(); },
-                     "the title");
-    driver.WaitFor("GameStart");
-    ForgiveSoundSetUp();
-  }
-
-  void TapTitle(SampleAccount account = SampleAccount::Veteran()) {
-    ReachTitle(account);
-    driver.Tap("GameStart");
-  }
-
-  /// Until the home is shown and the character has begun his greeting.
-  void ReachHome(SampleAccount account = SampleAccount::Veteran()) {
-    TapTitle(account);
-    WaitForHome();
-  }
-
-  void WaitForHome() {
-    driver.WaitUntil(
-        [] {
-          const auto system = HomeSystem::Instance();
-          return system && system->Character()->IsSpeaking();
-        },
-        "the home character to speak");
-    ForgiveSoundSetUp();
-  }
-
-  static Ref<HomeCharacter> Character() { return HomeSystem::Instance()->Character(); }
-
-  int CountOf(const std::vector<std::string>& names) {
-    int count = 0;
-    for (const auto& name : names) count += server.Count(name);
-    return count;
-  }
-
-  // The sound settings reach a cue source that the sound manager's copy lacks; that is the sound
-  // manager's to mend.
-  void ForgiveSoundSetUp() {
-    for (const std::string& error : TakeErrors()) {
-      if (error.find("empty engine.CueSource") == std::string::npos) ADD_FAILURE() << error;
-    }
-  }
-};
+class HomeStartTest : public HomeTest {};
 
 TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
   TapTitle();
