@@ -5,11 +5,14 @@
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "devserver/player/play_saves.h"
+#include "devserver/player/tutorials.h"
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
 #include "home/system/home_system.h"
 #include "net/api/quest.h"
+#include "net/api/system.h"
+#include "net/network_manager.h"
 #include "tests/home/home_test.h"
 #include "title/scene/scene_title.h"
 #include "touch/message_box/touch_message_box_ui.h"
@@ -23,6 +26,7 @@ using TAVRO::Home::HomeCharacter;
 using TAVRO::Home::HomeSystem;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::HomeIcon;
+using TAVRO::Network::TutorialType;
 using TAVRO::SceneTitle::SceneTitle;
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -131,6 +135,37 @@ TEST_F(HomeStartTest, InterruptedPartIsOfferedAgainUntilItIsDeleted) {
   OnServer([](devserver::Call& call) {
     EXPECT_EQ(call.Get<devserver::PlaySaves>().part.id, 0) << "the server forgot the part";
   });
+}
+
+TEST_F(HomeStartTest, FirstVisitShowsTheHomeLessonAndReportsIt) {
+  ReachTitle();
+  OnServer([](devserver::Call& call) {
+    using Row = devserver::Tutorials::Row;
+    auto& tutorials = call.Get<devserver::Tutorials>().list;
+    devserver::RowFor(tutorials, &Row::type, ToInt(TutorialType::Home)).step = 0;
+  });
+  Relaunch();  // The login tells the client its tutorials.
+  TapTitle();
+  const auto message = ByText(LocalizeManager::Get("TUTORIAL_MESSAGE_23_14_0"));
+  driver.WaitFor(message);
+  driver.Seconds(0.5f);
+  Shot("home_tutorial_message");
+  driver.TapAt({960, 540});
+  driver.WaitUntilGone(message);
+  driver.WaitFor("Modal_Tutorial");
+  driver.Seconds(0.5f);
+  Shot("home_tutorial_pages");
+  for (int page = 1; page < 3; ++page) {
+    driver.Tap("Modal_Tutorial/Right");
+    driver.Seconds(0.6f);
+  }
+  EXPECT_EQ(server.Count("system/stepTutorial"), 0) << "not before the lesson is closed";
+  driver.Tap("Modal_Tutorial/Close");
+  WaitForHome();
+  WaitForNetwork();
+  const auto body = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
+  EXPECT_EQ(body.tutorial_type, ToInt(TutorialType::Home));
+  EXPECT_EQ(body.tutorial_step, 1);
 }
 
 }  // namespace
