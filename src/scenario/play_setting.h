@@ -11,6 +11,15 @@ namespace TAVRO::SceneTouch::UI {
 class TouchMessageBoxUI;
 }
 
+namespace TAVRO::Util::Still {
+class StillObjL;
+class ImageStillObjL;
+}  // namespace TAVRO::Util::Still
+
+namespace TAVRO::Chat::Room {
+class Room;
+}
+
 namespace TAVRO::Adv {
 
 class MenuManager;
@@ -41,8 +50,13 @@ class PlaySetting : public Object {
   /// The full-screen overlay that the screen effects share.
   Ref<Image> screenFilter;
   Ref<GameObject> widItemPrefab;
+  /// The chat room that a chat draws into; the chat app gives its own.
+  Ref<Chat::Room::Room> snsRoomObj;
   /// The call screen that the phone app hands over for a call it plays.
   Ref<PhoneCallView> phoneObj;
+  /// The animated still and the plain one that stands in when stills are switched off.
+  Ref<Util::Still::StillObjL> moveStill;
+  Ref<Util::Still::ImageStillObjL> imageStill;
 
   /// The chat log that the chat commands write, reported at the end.
   Shared<Data::ChatData::Data> chatData;

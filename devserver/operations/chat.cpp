@@ -1,0 +1,96 @@
+#include "devserver/api/operation.h"
+#include "net/api/character.h"
+
+namespace devserver {
+namespace {
+
+using Timeline = Response::Chat::TimelineList;
+using History = Response::Chat::HistoryList;
+
+/// Where the player stands in each chat room: the chat being read, and those read to the end.
+struct ChatRooms {
+  static constexpr std::string_view kDocument = "chat_rooms";
+  struct Room {
+    int id = 0;
+    int current_collection_id = 0;
+    int status = 0;
+    FIELDS(Room, id, current_collection_id, status)
+  };
+  Array<Shared<Room>> rooms;
+  std::vector<int> cleared;
+  FIELDS(ChatRooms, rooms, cleared)
+
+  bool IsCleared(int collectionId) const { return std::ranges::count(cleared, collectionId) > 0; }
+};
+
+/// Status of a room whose chats have all been read.
+constexpr int kAllRead = 2;
+
+/// The room's chats in their reading order, which is that of the master table.
+Array<Shared<Response::MasterChat::List>> ChatsOf(Call& call, int roomId) {
+  Array<Shared<Response::MasterChat::List>> chats;
+  for (const auto& chat : call.master().master_chat.list) {
+    if (chat->room_id == roomId) chats.Add(chat);
+  }
+  return chats;
+}
+
+ChatRooms::Room& RoomState(Call& call, int roomId) {
+  auto& room = RowFor(call.Get<ChatRooms>().rooms, &ChatRooms::Room::id, roomId);
+  if (room.current_collection_id == 0) {
+    const auto chats = ChatsOf(call, roomId);
+    if (!chats.empty()) room.current_collection_id = chats.front()->collection_id;
+  }
+  return room;
+}
+
+Shared<Response::Chat> ChatRecord(Call& call) {
+  auto record = MakeShared<Response::Chat>();
+  const auto& state = call.Get<ChatRooms>();
+  for (const auto& masterRoom : call.master().master_sns_room.list) {
+    const auto chats = ChatsOf(call, masterRoom->room_id);
+    if (chats.empty()) continue;
+    const auto& room = RoomState(call, masterRoom->room_id);
+    auto timeline = MakeShared<Timeline>({.id = room.id,
+                                          .current_collection_id = room.current_collection_id,
+                                          .status = room.status});
+    auto history = MakeShared<History>({.id = room.id});
+    for (int i = 0; i < chats.size(); ++i) {
+      const int id = chats[i]->collection_id;
+      const int clear = state.IsCleared(id) ? 1 : 0;
+      timeline->chat.Add(
+          MakeShared<Timeline::Chat>({.id = id, .sort_no = i + 1, .is_clear = clear}));
+      history->chat.Add(
+          MakeShared<History::Chat>({.id = id, .sort_no = i + 1, .is_get = 1, .is_clear = clear}));
+    }
+    record->timeline_list.Add(timeline);
+    record->history_list.Add(history);
+  }
+  return record;
+}
+
+void GetChat(CallOf<Api::CharacterGetChat>& call) {
+  call.reply.chat = ChatRecord(call);
+  call.KeepAsIs(call.reply.chat);
+}
+REGISTER(Operation, Serve<GetChat>())
+
+/// Names the chat a room is at. Moving past a chat means it was read to the end; naming a chat
+/// that was read already means the room has nothing new.
+void SetCurrentChat(CallOf<Api::CharacterSetCurrentChat>& call) {
+  const int collectionId = call.body.collection_id;
+  const auto chat = call.master().master_chat.list.Find(
+      [&](auto& row) { return row->collection_id == collectionId; });
+  Require(static_cast<bool>(chat), "no such chat");
+  auto& state = call.Get<ChatRooms>();
+  auto& room = RoomState(call, chat->room_id);
+  if (room.current_collection_id != collectionId && !state.IsCleared(room.current_collection_id)) {
+    state.cleared.push_back(room.current_collection_id);
+  }
+  room.current_collection_id = collectionId;
+  room.status = state.IsCleared(collectionId) ? kAllRead : 0;
+}
+REGISTER(Operation, Serve<SetCurrentChat>())
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,48 @@
+#include "chat_phone/chat/header_view_controller.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "core/input/back_button_manager.h"
+
+namespace TAVRO::Chat {
+namespace {
+
+using Localize::LocalizeManager;
+
+/// "(N)" after a room's name once it holds two or more who talk to the player.
+std::string RoomUserCountString(const Adv::Data::Sns& room) {
+  const auto opponents = std::ranges::count_if(
+      room.users, [&](const auto& user) { return user.charaId != room.rightCharaId; });
+  return opponents >= 2 ? fmt::format("({})", opponents + 1) : "";
+}
+
+}  // namespace
+
+COMPONENT(Chat::HeaderViewController)
+
+void HeaderViewController::Awake() {
+  SetButtonListener(buttonHome, {this, [this] {
+                                   if (OnHome) OnHome();
+                                 }});
+  SetButtonListener(buttonBack, {this, [this] {
+                                   if (backAction) backAction();
+                                 }});
+}
+
+void HeaderViewController::SetTop() {
+  SetText(textTitle, LocalizeManager::Get("HOME_APP_CHAT"));
+  SetText(textBack, SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneChat));
+  goNozoki->SetActive(false);
+  backAction = {this, [this] {
+                  if (OnPrevApp) OnPrevApp();
+                }};
+}
+
+void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actionBack) {
+  SetText(textTitle, snsData.headerName + RoomUserCountString(snsData));
+  SetText(textBack, LocalizeManager::Get("CHAT_BACK_TO_LIST"));
+  goNozoki->SetActive(snsData.rightCharaId != 0);
+  backAction = std::move(actionBack);
+}
+
+}  // namespace TAVRO::Chat

@@ -1,0 +1,218 @@
+#include "chat_phone/chat/room/talk_view_controller.h"
+
+#include "chat_phone/chat/room/talk_history.h"
+#include "content/images/general_image_manager.h"
+#include "content/localize/localize_manager.h"
+#include "data/play_saves/scenario_save_data_manager.h"
+#include "net/records/chat.h"
+#include "scenario/manager.h"
+#include "scenario/message.h"
+#include "scenario/script_runner.h"
+#include "ui_common/text/message_utility.h"
+
+namespace TAVRO::Chat::Room {
+namespace {
+
+using Adv::Data::ChatData;
+using Common::MessageUtility;
+using Localize::LocalizeManager;
+
+void SetChildText(const Ref<GameObject>& row, std::string_view path, std::string text) {
+  if (const Ref<Transform> part = row->transform()->Find(path)) {
+    UIBase::SetText(part->gameObject()->GetComponent<Text>(), std::move(text));
+  }
+}
+
+void ShowChild(const Ref<GameObject>& row, std::string_view path, bool shown) {
+  if (const Ref<Transform> part = row->transform()->Find(path))
+    part->gameObject()->SetActive(shown);
+}
+
+/// A line in the player's language as the reader sees it, with the names filled in.
+std::string Readable(std::string line, int charaId) {
+  line = MessageUtility::ReplaceSpace(line);
+  if (charaId > 0) line = Adv::Message::ReplaceCallName(charaId, line);
+  return Replace(Adv::Message::ReplaceName(line), "\\n", "\n");
+}
+
+/// The lines of a text of the script or the log, which holds every language, last line first.
+std::vector<std::string> LinesNewestFirst(std::string_view text) {
+  std::vector<std::string> lines =
+      Adv::Message::SplitMessage(MessageUtility::SplitByLanguage(text));
+  std::erase(lines, "");
+  std::ranges::reverse(lines);
+  return lines;
+}
+
+/// The log of a chat as the server saved it; null when it holds none.
+Shared<ChatData::Data> SavedLog(const std::string& scenarioCode) {
+  if (scenarioCode.empty()) return nullptr;
+  return Adv::ScenarioValueFactory::GetChatData(
+      Data::ScenarioSaveDataManager::GetByScenarioCode(scenarioCode));
+}
+
+}  // namespace
+
+COMPONENT(Chat::Room::TalkViewController)
+
+void TalkViewController::LoadIcon(const Ref<GameObject>& row, int charaId) const {
+  const Ref<Transform> icon = row->transform()->Find("IconFrame/Icon");
+  if (!icon || !snsData) return;
+  for (const auto& user : snsData->users) {
+    if (user.charaId != charaId || user.profileImage.empty()) continue;
+    GeneralImageManager::Load(user.profileImage, icon->gameObject()->GetComponent<RawImage>());
+    return;
+  }
+}
+
+void TalkViewController::Init(Shared<Adv::Data::Sns> room) {
+  snsData = std::move(room);
+  DestroyAll();
+  for (const Ref<GameObject>& prefab : {leftPrefab, rightPrefab, directionPrefab, separatorPrefab})
+    prefab->SetActive(false);
+  scrollRect->SetVerticalNormalizedPosition(0);
+}
+
+TalkSide TalkViewController::GetSide(int charaId) const {
+  const int right = snsData ? snsData->rightCharaId : 0;
+  return charaId == right ? TalkSide::Right : TalkSide::Left;
+}
+
+Ref<GameObject> TalkViewController::Place(const Ref<GameObject>& prefab, int id, TalkSide side,
+                                          bool bRestore) {
+  const Ref<GameObject> row = Instantiate(prefab, content);
+  row->name = fmt::format("Item{}", id);
+  row->SetActive(true);
+  Item item{.id = id, .side = side, .object = row};
+  if (bRestore) {
+    row->transform()->SetAsFirstSibling();
+    items.insert(items.begin(), std::move(item));
+  } else {
+    items.push_back(std::move(item));
+  }
+  return row;
+}
+
+Step TalkViewController::AddMessage(int id, int charaId, std::string name, std::string message,
+                                    bool bReaded, bool bRestore, bool /*bFirstMessage*/) {
+  const TalkSide side = GetSide(charaId);
+  const Ref<GameObject> row =
+      Place(side == TalkSide::Right ? rightPrefab : leftPrefab, id, side, bRestore);
+  SetChildText(row, "Column/Name", Readable(MessageUtility::SplitByLanguage(name), 0));
+  if (side == TalkSide::Left) LoadIcon(row, charaId);
+  SetChildText(row, "Column/Bubble/Text", Readable(message, charaId));
+  if (side == TalkSide::Right) {
+    Item& item = bRestore ? items.front() : items.back();
+    if (bReaded) SetReadedAll();
+    ShowReadMark(item);
+  }
+  if (!bRestore) co_await AutoScroll();
+}
+
+Step TalkViewController::AddStamp(int id, int charaId, std::string name, std::string image,
+                                  bool bRestore, bool bFirstMessage) {
+  // A stamp is drawn as its picture name until stamp pictures exist.
+  co_await AddMessage(id, charaId, std::move(name), std::move(image), false, bRestore,
+                      bFirstMessage);
+}
+
+Step TalkViewController::AddStageDirection(int id, std::string text, bool bRestore) {
+  const Ref<GameObject> row = Place(directionPrefab, id, TalkSide::StageDirection, bRestore);
+  SetChildText(row, "Text", Readable(text, 0));
+  if (!bRestore) co_await AutoScroll();
+}
+
+Step TalkViewController::AddSeparator(int id, bool /*bImmediate*/, bool bRestore) {
+  Place(separatorPrefab, id, TalkSide::StageDirection, bRestore);
+  if (!bRestore) co_await AutoScroll();
+}
+
+int TalkViewController::OpponentCount() const {
+  if (!snsData) return 0;
+  return static_cast<int>(std::ranges::count_if(
+      snsData->users, [&](const auto& user) { return user.charaId != snsData->rightCharaId; }));
+}
+
+void TalkViewController::ShowReadMark(const Item& item) {
+  const int readers = static_cast<int>(item.readBy.size());
+  ShowChild(item.object, "Column/Read", readers > 0);
+  if (readers == 0) return;
+  // A group room counts its readers; between two people "Read" says it all.
+  const std::string label = LocalizeManager::Get("CHAT_READ");
+  SetChildText(item.object, "Column/Read",
+               OpponentCount() > 1 ? fmt::format("{} {}", label, readers) : label);
+}
+
+void TalkViewController::SetReaded(int charaId) {
+  if (snsData && charaId == snsData->rightCharaId) return;
+  for (Item& item : items) {
+    if (item.side != TalkSide::Right || !item.readBy.insert(charaId).second) continue;
+    ShowReadMark(item);
+  }
+}
+
+void TalkViewController::SetReadedAll() {
+  if (!snsData) return;
+  for (const auto& user : snsData->users) SetReaded(user.charaId);
+}
+
+void TalkViewController::DestroyAll() {
+  for (const Item& item : items) {
+    if (item.object) Destroy(item.object);
+  }
+  items.clear();
+}
+
+Step TalkViewController::AutoScroll() {
+  // The layout settles over the next frame; then the newest entry is at the bottom.
+  co_await NextFrame();
+  if (scrollRect && !scrollRect->isDragging()) scrollRect->SetVerticalNormalizedPosition(0);
+}
+
+Step TalkViewController::RestoreLog(Shared<ChatData::Data> data) {
+  const Ref<TalkViewController> self = this;
+  const std::vector<ChatData::LogBase> logs = data->logs;
+  for (auto entry = logs.rbegin(); entry != logs.rend(); ++entry) {
+    switch (entry->type) {
+      case ChatData::LogType::Message:
+        for (const std::string& line : LinesNewestFirst(entry->message))
+          co_await AddMessage(CurrentId() + 1, entry->charaId, entry->name, line, true, true,
+                              false);
+        break;
+      case ChatData::LogType::Stamp:
+        co_await AddStamp(CurrentId() + 1, entry->charaId, entry->name, entry->image, true, false);
+        break;
+      case ChatData::LogType::StageDirection:
+        for (const std::string& line : LinesNewestFirst(entry->message))
+          co_await AddStageDirection(CurrentId() + 1, line, true);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+Step TalkViewController::Restore() {
+  const Ref<TalkViewController> self = this;
+  if (talkHistory && Main && Main->PlaySetting) {
+    const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
+    if (const auto saved = SavedLog(setting->scenarioCode); saved && !saved->logs.empty()) {
+      setting->chatData = saved;
+      co_await RestoreLog(saved);
+      // Go on after the last line the log holds, never back.
+      Adv::ScriptData* script = Main->script.get();
+      if (const Adv::Command* last = script ? script->GetById(saved->executeCommandId) : nullptr)
+        script->Progress = std::max(script->Progress, script->IndexOf(last));
+    }
+    // The chat before this one shows above it, a line between them.
+    if (const auto prev = SavedLog(setting->prevChatScenarioCode); prev && !prev->logs.empty()) {
+      co_await AddSeparator(CurrentId() + 1, true, true);
+      co_await RestoreLog(prev);
+    }
+  }
+  SetReadedAll();
+  co_await AutoScroll();
+  if (DidRestore) DidRestore();
+}
+
+}  // namespace TAVRO::Chat::Room

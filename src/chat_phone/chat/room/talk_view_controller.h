@@ -1,0 +1,84 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/ui/ui_base.h"
+#include "engine/ui/widgets/scroll_rect.h"
+#include "scenario/data/chat_data.h"
+
+namespace TAVRO::Adv {
+class Main;
+}
+
+namespace TAVRO::Chat::Room {
+
+class TalkHistory;
+
+/// Which side of the timeline an entry sits on.
+ENUM(TalkSide, Left = 0, Right = 1, StageDirection = 2)
+
+/// The scrolling timeline of a chat room. The chat lines of a scenario add one entry each; the
+/// player's own entries (speaker 0) sit on the right, narration in the middle.
+class TalkViewController : public UIBase {
+ public:
+  /// The pause after each entry, in seconds of unpaused play.
+  static constexpr float AfterSpeechWaitSec = 1.5f;
+
+  void Init(Shared<Adv::Data::Sns> room);
+  TalkSide GetSide(int charaId) const;
+  /// The number of entries; a new entry takes CurrentId() + 1.
+  int CurrentId() const { return static_cast<int>(items.size()); }
+  const Shared<Adv::Data::Sns>& SnsData() const { return snsData; }
+
+  // With `bRestore` the entry is put above all others, as the log is replayed newest first.
+  Step AddMessage(int id, int charaId, std::string name, std::string message, bool bReaded,
+                  bool bRestore, bool bFirstMessage);
+  Step AddStamp(int id, int charaId, std::string name, std::string image, bool bRestore,
+                bool bFirstMessage);
+  Step AddStageDirection(int id, std::string text, bool bRestore);
+  Step AddSeparator(int id, bool bImmediate, bool bRestore);
+
+  /// Marks every entry read by that member.
+  void SetReaded(int charaId);
+  void SetReadedAll();
+  void DestroyAll();
+
+  /// Rebuilds the timeline from the saved logs of this chat and the one before it, and moves the
+  /// script past what the log holds.
+  Step Restore();
+  /// Scrolls to the newest entry.
+  Step AutoScroll();
+
+  Action<> DidRestore;
+  Shared<TalkHistory> talkHistory;
+  Ref<Adv::Main> Main;
+
+ private:
+  struct Item {
+    int id = 0;
+    TalkSide side = TalkSide::Left;
+    Ref<GameObject> object;
+    std::set<int> readBy;
+  };
+
+  Step RestoreLog(Shared<Adv::Data::ChatData::Data> data);
+  Ref<GameObject> Place(const Ref<GameObject>& prefab, int id, TalkSide side, bool bRestore);
+  void ShowReadMark(const Item& item);
+  void LoadIcon(const Ref<GameObject>& row, int charaId) const;
+  int OpponentCount() const;
+
+  Ref<ScrollRect> scrollRect;
+  Ref<Transform> content;
+  Ref<GameObject> leftPrefab;
+  Ref<GameObject> rightPrefab;
+  Ref<GameObject> directionPrefab;
+  Ref<GameObject> separatorPrefab;
+  Shared<Adv::Data::Sns> snsData;
+  std::vector<Item> items;
+  FIELDS(TalkViewController, scrollRect, content, leftPrefab, rightPrefab, directionPrefab,
+         separatorPrefab)
+};
+
+}  // namespace TAVRO::Chat::Room

@@ -1,0 +1,66 @@
+#include "chat_phone/chat/scene_chat.h"
+
+#include "chat_phone/chat/header_view_controller.h"
+#include "chat_phone/chat/room/room.h"
+#include "chat_phone/chat/sequence/chat_sequences.h"
+#include "chat_phone/chat/top/top_view_controller.h"
+#include "chat_phone/entry.h"
+#include "core/app/app_scene_manager.h"
+#include "data/communication/chat_data_manager.h"
+#include "net/api/character.h"
+#include "scenario/play_setting.h"
+
+namespace TAVRO::SceneChat {
+
+using SceneHome::App::AppSceneManager;
+
+COMPONENT(::TAVRO::SceneChat::SceneChat)
+
+int SceneChat::PlayStartCollectionId = 0;
+
+void OpenChatApp() { AppSceneManager::LoadAppScene(SceneId::SceneChat); }
+
+void PlayChat(int collectionId) {
+  SceneChat::PlayStartCollectionId = collectionId;
+  OpenChatApp();
+}
+
+Step SceneChat::CharacterGetChat() {
+  if (!Data::ChatDataManager::IsNeedApi()) co_return;
+  // The reply's chat record stores itself in the chat store.
+  co_await New<Network::Api::CharacterGetChat>()->Send(false);
+}
+
+Step SceneChat::Prepare() {
+  const Ref<SceneChat> self = this;
+  co_await CharacterGetChat();
+  topObj->Prepare();
+  roomObj->gameObject()->SetActive(false);
+  advMenu->gameObject()->SetActive(false);
+  // A chat goes on by itself and cannot be skipped: the story's tap catcher and skip would only
+  // cover the timeline.
+  for (const char* part : {"TapCatcher", "Corner/Skip"}) {
+    if (const Ref<Transform> found = advMenu->transform()->Find(part))
+      found->gameObject()->SetActive(false);
+  }
+  advMenu->IsDisableSkip = true;
+  auto manager = New<Sequence::SequenceManager>();
+  sequenceManager = manager;
+  manager->Start(this);
+  PlayStartCollectionId = 0;
+}
+
+Step SceneChat::InterrputBeforePrepare() {
+  if (CurrentPlaySetting) {
+    bAdvPauseOld = CurrentPlaySetting->IsPause();
+    CurrentPlaySetting->SetPause(true);
+  }
+  co_return;
+}
+
+Step SceneChat::Resume() {
+  if (CurrentPlaySetting) CurrentPlaySetting->SetPause(bAdvPauseOld);
+  co_return;
+}
+
+}  // namespace TAVRO::SceneChat

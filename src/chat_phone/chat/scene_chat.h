@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/app/app_scene_base.h"
+#include "core/sequence/sequence.h"
+#include "scenario/menu/menu_manager.h"
+#include "scenario/play_setting.h"
+
+namespace TAVRO::Chat {
+class HeaderViewController;
+namespace Top {
+class TopViewController;
+}
+namespace Room {
+class Room;
+}
+}  // namespace TAVRO::Chat
+
+namespace TAVRO::SceneChat {
+
+/// What the chat app keeps while it is covered: the screen and the room.
+class SceneState : public SceneHome::RestoreSceneStateBase {
+ public:
+  int seq = 0;
+  Shared<Util::Sequence::SequenceOptionBase> sequenceOption;
+  int roomId = 0;
+};
+
+/// The chat app: the list of rooms, and the room whose chat the scenario player plays.
+class SceneChat : public SceneHome::AppSceneBase {
+ public:
+  /// The chat to open when the app starts; 0 for the room list.
+  static int PlayStartCollectionId;
+
+  /// Fetches the room list when it is missing or may be out of date.
+  static Step CharacterGetChat();
+
+  std::string LocalizeLabel() const override { return "HOME_APP_CHAT"; }
+  SceneId SceneID() const override { return SceneId::SceneChat; }
+  Shared<SceneHome::RestoreSceneStateBase> RestoreState() override { return state; }
+  Step Prepare() override;
+  Step InterrputBeforePrepare() override;
+  Step Resume() override;
+
+  Ref<Chat::Top::TopViewController> topObj;
+  Ref<Chat::Room::Room> roomObj;
+  Ref<Chat::HeaderViewController> header;
+  Ref<Adv::MenuManager> advMenu;
+  /// The play of the chat being read; empty on the room list.
+  Ref<Adv::PlaySetting> CurrentPlaySetting;
+  Shared<SceneState> state = MakeShared<SceneState>();
+
+ private:
+  OptionalRef<Util::Sequence::SequenceManagerBase<SceneChat>> sequenceManager;
+  bool bAdvPauseOld = false;
+  FIELDS(SceneChat, topObj, roomObj, header, advMenu, sequenceManager)
+};
+
+}  // namespace TAVRO::SceneChat

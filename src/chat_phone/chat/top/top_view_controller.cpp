@@ -1,0 +1,60 @@
+#include "chat_phone/chat/top/top_view_controller.h"
+
+#include "data/communication/chat_data_manager.h"
+
+namespace TAVRO::Chat::Top {
+
+COMPONENT(Chat::Top::TopViewController)
+
+void TopViewController::InitItem() {
+  goRoomBarPrefab->SetActive(false);
+  RemoveAll();
+  const auto chat = Data::ChatDataManager::Chat();
+  if (!chat) return;
+  for (const auto& room : chat->timeline_list) AddItem(room);
+}
+
+void TopViewController::AddItem(const Shared<ItemViewController::TimelineList>& room) {
+  if (!room || room->chat.empty()) return;
+  const Ref<GameObject> made = Instantiate(goRoomBarPrefab, content);
+  made->name = fmt::format("Room{}", room->id);
+  made->SetActive(true);
+  const Ref<ItemViewController> row = made->GetComponent<ItemViewController>();
+  row->Init(room);
+  row->OnSelect = {this, &TopViewController::OnSelect};
+  items.push_back(row);
+}
+
+void TopViewController::RemoveAll() {
+  for (const Ref<ItemViewController>& row : items) {
+    if (row) Destroy(row->gameObject());
+  }
+  items.clear();
+}
+
+void TopViewController::OnSelect(Ref<ItemViewController> row) {
+  if (OnPlayAdv) OnPlayAdv(row);
+}
+
+Ref<ItemViewController> TopViewController::GetItem(int collectionId) const {
+  for (const Ref<ItemViewController>& row : items) {
+    if (row && row->TimelineData && row->TimelineData->IsInclude(collectionId)) return row;
+  }
+  return nullptr;
+}
+
+Ref<ItemViewController> TopViewController::GetItemByRoomId(int roomId) const {
+  for (const Ref<ItemViewController>& row : items) {
+    if (row && row->TimelineData && row->TimelineData->id == roomId) return row;
+  }
+  return nullptr;
+}
+
+Ref<ItemViewController> TopViewController::GetItemByScenarioCode(const std::string& code) const {
+  for (const Ref<ItemViewController>& row : items) {
+    if (row && row->ScenarioCode == code) return row;
+  }
+  return nullptr;
+}
+
+}  // namespace TAVRO::Chat::Top

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "chat_phone/chat/top/item_view_controller.h"
+
+namespace TAVRO::Chat::Top {
+
+/// The chat app's first screen: one row per room of the stored chat record, in its order.
+class TopViewController : public UIBase {
+ public:
+  void Prepare() { InitItem(); }
+  void InitItem();
+
+  /// The first row whose room holds that chat.
+  Ref<ItemViewController> GetItem(int collectionId) const;
+  Ref<ItemViewController> GetItemByRoomId(int roomId) const;
+  Ref<ItemViewController> GetItemByScenarioCode(const std::string& code) const;
+
+  Action<Ref<ItemViewController>> OnPlayAdv;
+
+ private:
+  void AddItem(const Shared<ItemViewController::TimelineList>& room);
+  void RemoveAll();
+  void OnSelect(Ref<ItemViewController> row);
+
+  Ref<GameObject> goRoomBarPrefab;
+  Ref<Transform> content;
+  std::vector<Ref<ItemViewController>> items;
+  FIELDS(TopViewController, goRoomBarPrefab, content)
+};
+
+}  // namespace TAVRO::Chat::Top

@@ -1,0 +1,11 @@
+// How the rest of the game opens the chat app.
+#pragma once
+
+namespace TAVRO::SceneChat {
+
+/// Opens the chat app over the apps already open, on its room list.
+void OpenChatApp();
+/// Opens the chat app on the room that holds this chat; the room list when no room does.
+void PlayChat(int collectionId);
+
+}  // namespace TAVRO::SceneChat

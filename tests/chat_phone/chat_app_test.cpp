@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "net/api/character.h"
+#include "net/api/scenario.h"
+#include "scenario/data/chat_data.h"
+#include "tests/chat_phone/chat_test.h"
+
+namespace {
+
+using TAVRO::Adv::Data::ChatData;
+using testing::ElementsAre;
+
+constexpr const char* kFirst = "Are you still awake?";
+constexpr const char* kSecond =
+    "The lamp on the east bridge ran dry. I have been sitting beside it in the dark.";
+constexpr const char* kBranch =
+    "You would walk across the city with a can of oil? That is very like you.";
+constexpr const char* kOtherBranch = "Then I will keep watch until I see your light.";
+constexpr const char* kLast = "Sleep well afterwards. I'll keep the lamp lit.";
+
+TEST_F(ChatTest, ARoomOpensOnItsChatWhoseLinesComeOneAndAHalfSecondsApart) {
+  OpenChat();
+  driver.WaitFor(ByText("Aurend"));
+  Shot("chat_room_list");
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the first line");
+  EXPECT_EQ(server.Count("character/setCurrentChat"), 1);
+  EXPECT_THAT(Timeline(), ElementsAre(kFirst));
+
+  // The first line of a chat comes without a pause; the next waits for it.
+  driver.Frames(2);
+  EXPECT_THAT(Timeline(), ElementsAre(kFirst, kSecond));
+  driver.Seconds(1.4f);
+  EXPECT_EQ(Timeline().size(), 2u);
+  driver.Seconds(0.2f);
+  EXPECT_EQ(Timeline().size(), 3u);
+  Shot("chat_talk");
+}
+
+TEST_F(ChatTest, LeavingAfterAChoiceSavesTheLogAndReopeningResumesTheBranch) {
+  OpenChat();
+  driver.Tap("Room1");
+  driver.Tap(ByText("I'll bring you oil."));
+  driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kBranch; },
+                   "the chosen branch");
+  driver.Tap("Header/Back");
+  driver.WaitFor(ByText("Aurend"));
+  WaitForNetwork();
+
+  ASSERT_EQ(server.Count("scenario/break"), 1);
+  EXPECT_EQ(server.Count("scenario/end"), 0);
+  const auto body = server.LastBody<TAVRO::Network::Api::ScenarioBreak>();
+  ASSERT_EQ(body.scenario_value.size(), 1u);
+  EXPECT_EQ(body.scenario_value[0].key, "ChatData");
+  const auto log = FromJson<ChatData::Data>(body.scenario_value[0].value);
+  ASSERT_EQ(log->logs.size(), 4u);
+  EXPECT_EQ(log->logs.back().type, ChatData::LogType::Message);
+  EXPECT_EQ(body.progress, log->executeCommandId);
+  // The preview of the room is the last line read.
+  EXPECT_TRUE(driver.IsVisible(ByText(kBranch)));
+
+  Relaunch();
+  LogIn();
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kLast; },
+                   "the chat to go on after the branch");
+  const std::vector<std::string> shown = Timeline();
+  EXPECT_EQ(std::ranges::count(shown, kBranch), 1);
+  EXPECT_EQ(std::ranges::count(shown, kOtherBranch), 0);
+  EXPECT_EQ(shown.front(), kFirst);
+  Shot("chat_resumed");
+}
+
+TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
+  OpenChat();
+  driver.Tap("Room1");
+  driver.Tap(ByText("Stay there, I'm coming."));
+  driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kLast; }, "the end");
+  driver.Seconds(2);
+  driver.Tap("Header/Back");
+  driver.WaitFor(ByText("Aurend"));
+  WaitForNetwork();
+
+  ASSERT_EQ(server.Count("scenario/end"), 1);
+  EXPECT_EQ(server.Count("scenario/break"), 0);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::CharacterSetCurrentChat>().collection_id, 50102);
+
+  // The next chat plays below the one before it.
+  driver.Tap("Room1");
+  driver.WaitUntil(
+      [&] {
+        return !Timeline().empty() &&
+               Timeline().back() == "Look up, if you can. The bridge is lit again.";
+      },
+      "the next chat");
+  const std::vector<std::string> shown = Timeline();
+  EXPECT_EQ(shown.front(), kFirst);
+  EXPECT_EQ(std::ranges::count(shown, kOtherBranch), 1);
+  Shot("chat_next");
+}
+
+}  // namespace

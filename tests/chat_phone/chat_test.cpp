@@ -1,0 +1,99 @@
+#include "tests/chat_phone/chat_test.h"
+
+#include "chat_phone/chat/room/room.h"
+#include "chat_phone/entry.h"
+#include "content/localize/localize_record.h"
+#include "core/app/app_scene_manager.h"
+#include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "engine/base/files.h"
+#include "engine/reflect/json.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/text/text_locale.h"
+#include "scenario/stage/asset_loader.h"
+#include "title/tutorial/tutorial_manager.h"
+
+using OrbisUtil::Scene::SceneManager;
+using TAVRO::Adv::AssetLoader;
+using TAVRO::SceneHome::App::AppSceneManager;
+
+namespace {
+
+/// The built-in texts in English.
+void ResolveBuiltInTexts() {
+  const auto json = ReadFile(PackedDir() / "builtin/Localize/localize.texts");
+  if (!json) return;
+  auto record = std::make_shared<TAVRO::Localize::LocalizeRecord>();
+  FromJsonOverwrite(*json, *record);
+  TextLocale::SetResolver({kNoOwner, [record](const std::string& key) -> std::string {
+                             const auto& keys = record->keys;
+                             const auto found = std::ranges::find(keys, key);
+                             const auto& english = record->_dicValues.front().data;
+                             const auto index = static_cast<size_t>(found - keys.begin());
+                             return found != keys.end() && index < english.size() ? english[index]
+                                                                                  : key;
+                           }});
+}
+
+}  // namespace
+
+void ChatTest::SetUp() {
+  std::vector<std::string> names;
+  for (int index = 0; index < ToInt(SceneId::Max); ++index)
+    names.push_back(EnumName(static_cast<SceneId>(index)));
+  Scenes::SetBuildList(std::move(names));
+  WriteFile(dataDir() / "assets/Scenes/SceneHomeNew.xml",
+            R"(<Scene><Panel name="Home" anchor="fill"/></Scene>)");
+  AssetLoader::SetBundleOpener([](const std::string& name) -> Ref<Bundle> {
+    const auto archive = Archive::Open(PackedDir() / "cdn/Android" / name);
+    return archive ? New<Bundle>(archive) : nullptr;
+  });
+  LogIn();
+}
+
+void ChatTest::TearDown() {
+  for (const char* scene : {"SceneChat", "SceneHomeNew"}) {
+    if (Scenes::Find(scene)) Scenes::Unload(scene);
+  }
+  if (const Ref<GameObject> events = GameObject::Find("EventSystem")) Destroy(events);
+  driver.Frames(3);
+  AssetLoader::SetBundleOpener(nullptr);
+  TextLocale::SetResolver(nullptr);
+  GameTest::TearDown();
+}
+
+void ChatTest::Settle() {
+  driver.Frames();
+  driver.WaitUntil([] { return !SceneManager::IsLoading() && !AppSceneManager::IsLoading(); },
+                   "the apps to settle");
+}
+
+void ChatTest::OpenChat() {
+  Resources::AddFolder(dataDir() / "assets");
+  ResolveBuiltInTexts();
+  if (!GameObject::Find("EventSystem")) {
+    const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
+    events->AddComponent<EventSystem>();
+    events->AddComponent<EventSystemInstance>();
+  }
+  using TAVRO::Network::TutorialType;
+  using TAVRO::Tutorial::TutorialStep;
+  for (TutorialType type : {TutorialType::Prologue, TutorialType::PeekChat})
+    TAVRO::Tutorial::TutorialManager::SetTutorialStep(type, TutorialStep::End, false);
+  SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
+  Settle();
+  TAVRO::SceneChat::OpenChatApp();
+  Settle();
+}
+
+std::vector<std::string> ChatTest::Timeline() const {
+  std::vector<std::string> texts;
+  const Ref<GameObject> room = GameObject::Find("Room");
+  if (!room) return texts;
+  for (const Ref<Text>& text : room->GetComponentsInChildren<Text>()) {
+    if (text->name() == "Text" && text->gameObject()->activeInHierarchy())
+      texts.push_back(text->text);
+  }
+  return texts;
+}
