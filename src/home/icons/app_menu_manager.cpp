@@ -178,8 +178,10 @@ Ref<AppMenuManager::Icon> AppMenuManager::GetIcon(HomeIcon app) const {
 
 std::vector<int> AppMenuManager::GetActiveEventIcons() const {
   std::vector<int> ids;
-  for (const auto& slot : Data::SaveData::Instance().layoutMng.LayoutAppList()) {
-    if (slot->appType == HomeIcon::Event) ids.push_back(slot->eventId);
+  for (AppCreatePosType pos : {AppCreatePosType::List, AppCreatePosType::Dock}) {
+    for (const auto& slot : SlotsOf(pos)) {
+      if (slot->appType == HomeIcon::Event) ids.push_back(slot->eventId);
+    }
   }
   return ids;
 }

@@ -21,7 +21,7 @@ class AppMenuManager : public BehaviourBase {
   /// The page's icon of that app before the dock's; empty when there is none.
   Ref<Icon> GetIcon(Network::HomeIcon app) const;
   const std::vector<Ref<Icon>>& Icons() const { return icons; }
-  /// The event ids of the event icons, in layout order.
+  /// The event ids of the event icons of the page and then the dock, in layout order.
   std::vector<int> GetActiveEventIcons() const;
 
   /// The dock holds at most this many apps.
