@@ -38,7 +38,7 @@ class ShakeBg : public Base {
   Step HandShake(Ref<Transform> front);
 
   ShakeType shakeType = ShakeType::Horizontal;
-  Ref<Volume> volume;
+  OptionalRef<Volume> volume;
   Vec3 initialPos{0};
   Ref<GameObject> goBeatRoot;
   Weak<BgManager> bgManager;
@@ -81,7 +81,7 @@ class BlurBg : public Base {
  private:
   void ShowBlur(float factor);
 
-  Ref<Volume> volume;
+  OptionalRef<Volume> volume;
   Ref<TweenValue> tween;
   Ref<KawaseBlur> blur;
   FIELDS(BlurBg, volume)
@@ -114,7 +114,7 @@ class Sepia : public PostProcessingBase {
   void AtStart() override;
 
  private:
-  Ref<Volume> volume;
+  OptionalRef<Volume> volume;
   Ref<SepiaURP> sepia;
   FIELDS(Sepia, volume)
 };
