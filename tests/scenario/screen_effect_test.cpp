@@ -5,11 +5,13 @@
 #include "scenario/script_runner.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/bg_manager.h"
+#include "scenario/stage/character_manager.h"
 #include "tests/scenario/story_test.h"
 
 namespace {
 
 using TAVRO::Adv::BgManager;
+using TAVRO::Adv::CharaDisplayPos;
 using TAVRO::Adv::Main;
 using TAVRO::Adv::Direction::DirectionId;
 using TAVRO::Adv::Direction::Parameters;
@@ -30,11 +32,20 @@ class ScreenEffectTest : public StoryTest {
           <Image id="back" name="BgBack" anchor="fill" active="false"/>
           <Image id="front" name="BgFront" anchor="fill" pos="10 20"/>
         </Panel>
+        <Panel name="Characters" anchor="fill">
+          <CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
+          <Panel id="l" name="Left" anchor="bottom" pos="-460 0" size="720 1000"/>
+          <Panel id="c" name="Center" anchor="bottom" size="720 1000"/>
+          <Panel id="r" name="Right" anchor="bottom" pos="460 0" size="720 1000"/>
+          <Panel id="s" name="Small" anchor="bottom" size="720 1000" scale="0.85"/>
+        </Panel>
       </Panel>)");
+    characters = stage->GetComponentInChildren<TAVRO::Adv::CharacterManager>();
     bg = stage->GetComponentInChildren<BgManager>();
     front = bg->GetTransform(BgManager::Order::Front);
     auto setting = New<TAVRO::Adv::PlaySetting>();
     setting->bgManager = bg;
+    setting->charaManager = characters;
     setting->transDirectionRoot = stage->transform();
     for (const auto& [name, camera] : {std::pair{"EffectBgCamera", &setting->cameraBg},
                                        std::pair{"EffectCharaCamera", &setting->cameraChara}}) {
@@ -46,9 +57,19 @@ class ScreenEffectTest : public StoryTest {
     runner->host = stage->AddComponent<TAVRO::Adv::AdvCoroutineManager>();
     effects = New<TAVRO::Adv::Direction::Manager>();
   }
-  void Begin(DirectionId id, float time = -1, bool bgOnly = false, float blurSize = 3) {
-    effects->Start(runner, {.id = id, .time = time, .bBgOnly = bgOnly, .blurSize = blurSize});
+  void Begin(DirectionId id, float time = -1, bool bgOnly = false,
+             CharaDisplayPos pos = CharaDisplayPos::Invalid) {
+    effects->Start(runner, {.id = id, .time = time, .bBgOnly = bgOnly, .charaPos = pos});
     driver.Frames();
+  }
+  /// The character's object, standing at `pos`.
+  Ref<Transform> Enter(const std::string& id, CharaDisplayPos pos) {
+    auto data = MakeShared<TAVRO::Adv::Data::Character::CharaData>();
+    data->id = id;
+    data->charaNo = std::stoi(id);
+    data->displayPos = pos;
+    Run(characters->On(id, data));
+    return characters->Get(id)->transform();
   }
   template <class T>
   Ref<T> Effect() const {
@@ -60,6 +81,7 @@ class ScreenEffectTest : public StoryTest {
   }
 
   Ref<BgManager> bg;
+  Ref<TAVRO::Adv::CharacterManager> characters;
   Ref<Transform> front;
   Ref<Main> runner;
   Ref<TAVRO::Adv::Direction::Manager> effects;
@@ -116,6 +138,30 @@ TEST_F(ScreenEffectTest, ABlurOfSizeThreeReachesFourPassesAndItsEndRemovesIt) {
   driver.Frames();
   EXPECT_FALSE(blur && blur->IsActive());
   EXPECT_FALSE(PostProcessed("EffectBgCamera"));
+}
+
+TEST_F(ScreenEffectTest, ACharacterShakeAtAPlaceMovesOnlyWhoStandsThereAndWithoutOneEveryone) {
+  const Ref<Transform> left = Enter("1", CharaDisplayPos::Left);
+  const Ref<Transform> right = Enter("6", CharaDisplayPos::Right);
+  const Vec2 leftRest = left->anchoredPosition;
+  const Vec2 rightRest = right->anchoredPosition;
+  for (const CharaDisplayPos pos : {CharaDisplayPos::Right, CharaDisplayPos::Invalid}) {
+    Begin(DirectionId::CharaShake_H, 0.5f, false, pos);
+    bool leftMoved = false;
+    bool rightMoved = false;
+    for (int frame = 0; frame < 10; ++frame) {
+      driver.Frames();
+      leftMoved |= left->anchoredPosition != leftRest;
+      rightMoved |= right->anchoredPosition != rightRest;
+      EXPECT_FLOAT_EQ(right->anchoredPosition.y, rightRest.y);
+    }
+    EXPECT_EQ(leftMoved, pos == CharaDisplayPos::Invalid);
+    EXPECT_TRUE(rightMoved);
+    driver.Seconds(0.5f);
+    EXPECT_FALSE(effects->IsExecute(DirectionId::CharaShake_H));
+    EXPECT_EQ(left->anchoredPosition, leftRest);
+    EXPECT_EQ(right->anchoredPosition, rightRest);
+  }
 }
 
 // Each camera stays post-processed while any running effect still wants it.

@@ -32,7 +32,7 @@ struct Parameters {
   Color color{0, 0, 0, 1};
   bool bBgOnly = false;
   float blurSize = 3;
-  CharaDisplayPos pos = CharaDisplayPos::Invalid;
+  CharaDisplayPos charaPos = CharaDisplayPos::Invalid;
 };
 
 /// How many effects want post-processing from the camera on its object: it is on while any do,

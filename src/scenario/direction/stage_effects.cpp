@@ -173,7 +173,8 @@ Step ShakeCharacter::Run() {
   if (const Ref<CharacterManager> manager = setting ? setting->charaManager : nullptr) {
     for (const Ref<Character>& chara : manager->GetAll()) {
       if (!chara || !chara->IsIn()) continue;
-      if (parameters.pos != CharaDisplayPos::Invalid && chara->CurrentPos != parameters.pos)
+      if (parameters.charaPos != CharaDisplayPos::Invalid &&
+          chara->CurrentPos != parameters.charaPos)
         continue;
       charas.emplace_back(chara->gameObject(), PositionOf(chara->transform()));
     }
