@@ -116,7 +116,6 @@ TEST_F(ScreenEffectTest, AHeartbeatEndedMidBeatGivesTheLayerBackUnscaledAndUntur
   ASSERT_TRUE(beatRoot);
   EXPECT_EQ(front->parent(), beatRoot->transform());
   EXPECT_GT(beatRoot->transform()->localScale.x, 1);
-  Shot("effect_heartbeat");
   End(DirectionId::BgShake_Hartbeat);
   EXPECT_FALSE(GameObject::Find("BeatRoot"));
   EXPECT_EQ(front->parent(), bg->transform());
