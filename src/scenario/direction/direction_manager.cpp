@@ -57,7 +57,10 @@ void Base::OnFinish() {
   if (OnFinished) OnFinished(parameters.id);
 }
 
-void Base::OnDestroy() { EndPostProcessing(); }
+void Base::OnDestroy() {
+  EndPostProcessing();
+  UIBase::OnDestroy();
+}
 
 Ref<PlaySetting> Base::Setting() const {
   const Ref<Main> runner = main;
