@@ -48,7 +48,7 @@ void ChatTest::SetUp() {
 }
 
 void ChatTest::TearDown() {
-  for (const char* scene : {"SceneChat", "SceneHomeNew"}) {
+  for (const char* scene : {"SceneChat", "ScenePhone", "SceneHomeNew"}) {
     if (Scenes::Find(scene)) Scenes::Unload(scene);
   }
   if (const Ref<GameObject> events = GameObject::Find("EventSystem")) Destroy(events);
@@ -64,7 +64,7 @@ void ChatTest::Settle() {
                    "the apps to settle");
 }
 
-void ChatTest::OpenChat() {
+void ChatTest::OpenApp(SceneId app) {
   const auto manifest = AssetBundles::Manager::DownloadManifest();
   driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
   Resources::AddFolder(dataDir() / "assets");
@@ -80,7 +80,8 @@ void ChatTest::OpenChat() {
     TAVRO::Tutorial::TutorialManager::SetTutorialStep(type, TutorialStep::End, false);
   SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
   Settle();
-  TAVRO::SceneChat::OpenChatApp();
+  if (app == SceneId::SceneChat) TAVRO::SceneChat::OpenChatApp();
+  if (app == SceneId::ScenePhone) TAVRO::ScenePhone::OpenPhoneApp();
   Settle();
 }
 
