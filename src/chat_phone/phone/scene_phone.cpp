@@ -1,6 +1,7 @@
 #include "chat_phone/phone/scene_phone.h"
 
 #include "chat_phone/entry.h"
+#include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "data/communication/phone_data_manager.h"
 #include "net/api/character.h"
@@ -37,6 +38,18 @@ void ScenePhone::OnEnable() {
   AppSceneBase::OnEnable();
   UIBase::SetButtonListener(buttonBack, {this, &ScenePhone::SetReturnPrevApp});
   UIBase::SetButtonListener(buttonHome, {this, &ScenePhone::SetReturnHome});
+  UIBase::SetButtonListener(buttonCalls, {this, [this] { ShowPage(false); }});
+  UIBase::SetButtonListener(buttonFriends, {this, [this] { ShowPage(true); }});
+}
+
+void ScenePhone::ShowPage(bool bFriends) {
+  if (friendsPage->activeSelf() == bFriends) return;
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+  callsPage->SetActive(!bFriends);
+  friendsPage->SetActive(bFriends);
+  UIBase::SetColor(buttonCalls->GetComponent<Image>(), bFriends ? colorTabOff : colorTabOn);
+  UIBase::SetColor(buttonFriends->GetComponent<Image>(), bFriends ? colorTabOn : colorTabOff);
+  if (bFriends) StartCoroutine(friends->Open());
 }
 
 Step ScenePhone::Prepare() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "chat_phone/friends/friends_view.h"
 #include "chat_phone/phone/call_row.h"
 #include "core/app/app_scene_base.h"
 #include "scenario/menu/menu_manager.h"
@@ -27,6 +28,8 @@ class ScenePhone : public SceneHome::AppSceneBase {
  private:
   void OnEnable() override;
   void BuildList();
+  /// Shows the calls or the friends.
+  void ShowPage(bool bFriends);
   void OnCall(Ref<Phone::CallRow> row);
   Step PlayCall(Ref<Phone::CallRow> row);
   /// Writes the heard call into the stored call history, as the server does with the end report.
@@ -38,9 +41,17 @@ class ScenePhone : public SceneHome::AppSceneBase {
   Ref<Adv::MenuManager> advMenu;
   Ref<Button> buttonBack;
   Ref<Button> buttonHome;
+  Ref<GameObject> callsPage;
+  Ref<GameObject> friendsPage;
+  Ref<Button> buttonCalls;
+  Ref<Button> buttonFriends;
+  Ref<Friend::FriendsView> friends;
+  Color colorTabOn;
+  Color colorTabOff;
   std::vector<Ref<Phone::CallRow>> rows;
   bool bAdvPauseOld = false;
-  FIELDS(ScenePhone, content, rowPrefab, callRoot, advMenu, buttonBack, buttonHome)
+  FIELDS(ScenePhone, content, rowPrefab, callRoot, advMenu, buttonBack, buttonHome, callsPage,
+         friendsPage, buttonCalls, buttonFriends, friends, colorTabOn, colorTabOff)
 };
 
 }  // namespace TAVRO::ScenePhone
