@@ -1,16 +1,11 @@
 #pragma once
 
 #include "core/scene/scene_manager.h"
+#include "home/scene/scene_home.h"
+#include "home/system/home_system.h"
 #include "net/enums/home.h"
 
 namespace TAVRO::Home {
-
-// Stands in until the home is built.
-class HomeSystem {
- public:
-  static void UpdateAppIconBadge(Network::HomeIcon) {}
-  static void ResetViewEvent() {}
-};
 
 // Stands in until the quick-launch bar is built. It exists while the home scene is loaded.
 class Launcher {
@@ -42,15 +37,3 @@ class EventListUI {
 };
 
 }  // namespace TAVRO::Home
-
-namespace TAVRO::SceneHome {
-
-// Stands in until the home scene is built.
-class SceneHome {
- public:
-  static void PlayHomeScene(bool /*bLockAnim*/, bool bAddive, bool bActive, int /*open_event_id*/) {
-    OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneHomeNew, bAddive, bActive);
-  }
-};
-
-}  // namespace TAVRO::SceneHome

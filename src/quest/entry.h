@@ -18,6 +18,13 @@ class QuestSystem {
   static engine::Step EndPartScenario(int partId);
 };
 
+// Stands in until resuming a part is built: nothing can be resumed yet.
+class QuestPartSaveSystem {
+ public:
+  /// Starts the saved part; false when it cannot.
+  static engine::StepOf<bool> Boot() { co_return false; }
+};
+
 // Stands in until the quest map is built.
 class QuestUI {
  public:

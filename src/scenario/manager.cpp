@@ -99,6 +99,8 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   if (!main->script) Common::Loading::LoadingManager::SetSimpleLoading(false);
   if (!setting->IsChat && setting->menuManager)
     setting->menuManager->gameObject()->SetActive(false);
+  // A skip or a finish request may stop a line before its window closes.
+  if (!inPlace && main->Message) main->Message->Disable();
 
   // A story that never loaded, or whose quest failed to start, did not clear its part.
   Coroutine endPart;

@@ -11,6 +11,11 @@ namespace TAVRO::SceneTouch::UI {
 class TouchMessageBoxUI;
 }
 
+namespace TAVRO::Util::Still {
+class StillObjL;
+class ImageStillObjL;
+}  // namespace TAVRO::Util::Still
+
 namespace TAVRO::Chat::Room {
 class Room;
 }
@@ -49,6 +54,9 @@ class PlaySetting : public Object {
   Ref<Chat::Room::Room> snsRoomObj;
   /// The call screen that the phone app hands over for a call it plays.
   Ref<PhoneCallView> phoneObj;
+  /// The animated still and the plain one that stands in when stills are switched off.
+  Ref<Util::Still::StillObjL> moveStill;
+  Ref<Util::Still::ImageStillObjL> imageStill;
 
   /// The chat log that the chat commands write, reported at the end.
   Shared<Data::ChatData::Data> chatData;

@@ -1,5 +1,6 @@
 #include "scenario/scene_adv.h"
 
+#include "content/still/still_util.h"
 #include "core/input/back_button_manager.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
@@ -55,6 +56,8 @@ Step SceneAdv::Run() {
   setting->widItemPrefab = widItemPrefab;
   setting->screenFilter = screenFilter;
   setting->titleView = titleView;
+  setting->moveStill = moveStill;
+  setting->imageStill = imageStill;
   co_await Manager::Play(setting);
   TAVRO::Data::ScenarioSaveDataManager::Clear();
   if (setting->nextScene != SceneId::Invalid) {

@@ -40,9 +40,11 @@ class SceneAdv : public OrbisUtil::Scene::SceneBase {
   Ref<CharacterManager> charaManager;
   Ref<Image> screenFilter;
   Ref<TitleView> titleView;
+  Ref<Util::Still::StillObjL> moveStill;
+  Ref<Util::Still::ImageStillObjL> imageStill;
   Weak<PlaySetting> played;
   FIELDS(SceneAdv, widItemPrefab, bgManager, transCharaRoot, transDirectionRoot, transUIRoot,
-         menuManager, messageBox, charaManager, screenFilter, titleView)
+         menuManager, messageBox, charaManager, screenFilter, titleView, moveStill, imageStill)
 };
 
 }  // namespace TAVRO::Adv

@@ -17,6 +17,7 @@
 #include "scenario/select/select_manager.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
+#include "scenario/stage/bg_manager.h"
 #include "scenario/stage/character_manager.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/text/message_utility.h"
@@ -236,6 +237,7 @@ Step Main::PlaySubscript(std::string code) {
   sub->Message = Message;
   sub->TextLanguageId = TextLanguageId;
   sub->parameterCodes = parameterCodes;
+  sub->itemWindows = itemWindows;
   sub->playing = playing;
   sub->SelectManager = New<Select::Manager>(PlaySetting);
   co_await sub->PlayScript(false);
@@ -275,6 +277,38 @@ Step Main::WaitForSecondsForChatWriting(float seconds) {
 
 void Main::PlayVoice(const std::string& voiceId, const Ref<AudioClip>& clip) {
   if (clip) ::Sound::Manager::PlayVoice(voiceId, clip, false);
+}
+
+Step Main::ItemOn(std::string image, WindowStillSize /*size*/, WindowStillDepth depth,
+                  WindowStillPos pos) {
+  co_await ItemOff(image, pos);
+  Ref<Transform> parent;
+  if (depth == WindowStillDepth::Back && PlaySetting->bgManager) {
+    parent = PlaySetting->bgManager->transform();
+  } else if (const Ref<MenuManager> menu = Menu()) {
+    parent = menu->transform();
+  }
+  if (!parent || !PlaySetting->widItemPrefab) co_return;
+  const Ref<GameObject> made = Instantiate(PlaySetting->widItemPrefab, parent);
+  // In front of the stage, but behind the menu's own controls.
+  if (depth == WindowStillDepth::Front) made->transform()->SetSiblingIndex(1);
+  const Ref<ItemWindow> window = made->GetComponent<ItemWindow>();
+  itemWindows->push_back(window);
+  co_await window->On(image, pos);
+}
+
+Step Main::ItemOff(std::string image, WindowStillPos pos) {
+  std::vector<Ref<ItemWindow>> closing;
+  for (const Ref<ItemWindow>& window : *itemWindows) {
+    if (window && (image.empty() || window->ImageName() == image || window->Pos() == pos)) {
+      closing.push_back(window);
+    }
+  }
+  for (const Ref<ItemWindow>& window : closing) {
+    if (window) co_await window->Off();
+    if (window) Destroy(window->gameObject());
+    std::erase(*itemWindows, window);
+  }
 }
 
 }  // namespace TAVRO::Adv

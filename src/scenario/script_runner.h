@@ -12,6 +12,7 @@
 #include "scenario/play_setting.h"
 #include "scenario/script/condition.h"
 #include "scenario/script/script_data.h"
+#include "scenario/stage/item_window.h"
 
 namespace TAVRO::Adv {
 
@@ -67,6 +68,12 @@ class Main : public Object {
   /// The same, ending early in any auto mode.
   Step WaitForSecondsForChatWriting(float seconds);
   void PlayVoice(const std::string& voiceId, const Ref<AudioClip>& clip);
+  /// Opens a picture window, first closing any that shows the same picture or stands there.
+  Step ItemOn(std::string image, WindowStillSize size, WindowStillDepth depth, WindowStillPos pos);
+  /// Closes the windows of that picture or place; an empty picture closes every window.
+  Step ItemOff(std::string image, WindowStillPos pos);
+  /// Shared with the sub-scripts of the play.
+  Shared<std::vector<Ref<ItemWindow>>> itemWindows = MakeShared<std::vector<Ref<ItemWindow>>>();
 
   /// A finish request, a skip, or an ignored call: every wait stops.
   bool IsCommandAbort() const;

@@ -63,10 +63,11 @@ class LocalizeManagerTest : public ContentTest {
 
 TEST_F(LocalizeManagerTest, ATextChangedOnlyInTheDownloadedTableShowsOnceItIsLoaded) {
   LocalizeManager::LoadFromResources();
-  EXPECT_EQ(LocalizeManager::Get("NETWORK_00003"), "Retry");
+  const std::string builtIn = LocalizeManager::Get("NETWORK_00003");
+  ASSERT_FALSE(builtIn.empty());
   const Ref<Text> label =
       ShowXml(R"(<Text key="NETWORK_00003" size="400 80"/>)")->GetComponent<Text>();
-  EXPECT_EQ(label->text, "Retry");
+  EXPECT_EQ(label->text, builtIn);
 
   ChangeDownloadedText("NETWORK_00003", "Try once more");
   LoadDownloaded();

@@ -119,6 +119,26 @@ TEST_F(MoviePlayerTest, AMissingMovieEndsWithAnError) {
   movie->Dispose();
 }
 
+TEST_F(MoviePlayerTest, AMovieThatNeverGetsReadyTimesOutAndIsCounted) {
+  const std::string base = TAVRO::Network::ServerConfig::AssetUrl() + "movie/";
+  std::vector<int> counts;
+  for (const std::string name : {"tram.mp4", "tram.mp4", "market.mp4"}) {
+    server.Fail("movie/", Fault::Stall(), TestServer::kAlways);
+    const Ref<MoviePlayer> movie = New<MoviePlayer>();
+    Run(movie->Prepare(base + name));
+    EXPECT_EQ(movie->Status, Status::TimeOut);
+    counts.push_back(MoviePlayer::StaticErrorCount());
+    const Ref<GameObject> placeholder = GameObject::Create("Placeholder", Stage());
+    Run(movie->Play(placeholder, Display(Vec2(0)), false));
+    EXPECT_TRUE(placeholder->activeSelf());
+    server.Recover();
+    movie->Dispose();
+    Destroy(placeholder);
+    host.RunFrame();
+  }
+  EXPECT_THAT(counts, ::testing::ElementsAre(1, 2, 1));
+}
+
 TEST_F(MoviePlayerTest, TheCacheNamesFilesByTheirUrl) {
   const std::string a = LocalConfig::GetLocalPath("http://host/movie/a.mp4");
   EXPECT_TRUE(a.ends_with(".mp4"));

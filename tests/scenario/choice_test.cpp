@@ -59,6 +59,7 @@ TEST_F(ChoiceTest, APriceBeyondTheBalanceShowsTheShortageAndCancelSendsNothing) 
 
   driver.Tap("Choice2");
   driver.WaitFor(ByText("You need 50 more Nocta"));
+  driver.Seconds(0.5f);
   Shot("story_shortage");
   driver.Tap(ByText("Cancel"));
   driver.Frames(5);
@@ -77,6 +78,9 @@ TEST_F(ChoiceTest, APaidChoiceChargesOnceAndShowsAsPaidOnReplay) {
   EXPECT_EQ(server.Count("scenario/select"), 1);
   EXPECT_EQ(ServerNocta(), 400 - kBoxSeatPrice);
   EXPECT_EQ(TAVRO::Data::ItemDataManager::NoctaCardTotalCount(), 400 - kBoxSeatPrice);
+  ReadUntil("Watch closely");
+  EXPECT_TRUE(GameObject::Find("Still"));
+  Shot("story_still");
   driver.Tap("Skip");
   WaitForEnd(setting);
 

@@ -1,5 +1,6 @@
 #include "tests/scenario/story_test.h"
 
+#include "content/bundles/asset_list.h"
 #include "content/bundles/manager.h"
 #include "content/localize/localize_record.h"
 #include "core/input/event_system_instance.h"
@@ -42,6 +43,7 @@ void StoryTest::SetUp() {
   LogIn();
   const auto manifest = AssetBundles::Manager::DownloadManifest();
   driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+  Run(OrbisUtil::AssetList::Load());
 }
 
 void StoryTest::TearDown() {

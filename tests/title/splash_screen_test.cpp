@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/engine_test.h"
+#include "content/bundles/manager.h"
+#include "tests/support/game_test.h"
 #include "title/splash/splash_screen_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -10,12 +11,14 @@ using TAVRO::Common::Loading::LoadingManager;
 using TAVRO::SplashScreen::SplashScreenManager;
 using Type = SplashScreenManager::TextureType;
 
-class SplashScreenTest : public EngineTest {
+class SplashScreenTest : public GameTest {
  protected:
+  static Step WaitForManifest() { co_await AssetBundles::Manager::DownloadManifest(); }
+
   void TearDown() override {
     SplashScreenManager::DestroySingleton();
     LoadingManager::Reset();
-    EngineTest::TearDown();
+    GameTest::TearDown();
   }
 };
 
@@ -38,12 +41,13 @@ TEST_F(SplashScreenTest, AppWithoutPictureCapturesTheScreenAndFadeOutAlwaysClear
   EXPECT_FALSE(LoadingManager::IsSplash());
 }
 
-TEST_F(SplashScreenTest, GrowsForThreeTenthsAndIgnoresCallsMeanwhile) {
+TEST_F(SplashScreenTest, GrowsForThreeTenthsThenShowsTheAppsPictureAndIgnoresCallsMeanwhile) {
+  Run(WaitForManifest());
   const Ref<GameObject> icon =
       ShowXml(R"(<Panel name="Icon" pos="-700 -300" size="120 120" color="@rose" radius="30"/>)");
   bool inDone = false;
   bool outCalled = false;
-  SplashScreenManager::SetImagePosWorld(icon->transform()->position());
+  SplashScreenManager::ImagePosWorld(icon->transform()->position());
   SplashScreenManager::FadeInScreen(ToInt(Type::GACHA), {kNoOwner, [&] { inDone = true; }});
   SplashScreenManager::FadeOutScreen({kNoOwner, [&] { outCalled = true; }});
   driver.Seconds(0.15f);
@@ -51,6 +55,8 @@ TEST_F(SplashScreenTest, GrowsForThreeTenthsAndIgnoresCallsMeanwhile) {
   EXPECT_TRUE(SplashScreenManager::Manager()->IsPlaying());
   driver.WaitUntil([&] { return inDone; }, "the fade in");
   EXPECT_FALSE(outCalled) << "a call during a transition is dropped with its callback";
+  EXPECT_TRUE(Find<RawImage>("App")->texture) << "the app's own picture came from its bundle";
+  Shot("splash_gacha");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
+#include "engine/host/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "net/api/notice.h"
@@ -15,7 +16,9 @@
 #include "platform/identity/kov_plugin.h"
 #include "tests/support/game_test.h"
 #include "title/prologue/name_edit.h"
+#include "title/prologue/scene_prologue.h"
 #include "title/scene/scene_title.h"
+#include "title/tutorial/tutorial_step.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
@@ -39,7 +42,6 @@ class TitleTest : public GameTest {
     driver.WaitUntil([] { return SceneTitle::Current() && !LoadingManager::IsViewSimple(); },
                      "the title");
     driver.WaitFor("GameStart");
-    ForgiveSoundSetUp();
   }
 
   // The home is not built yet: asking for it is the end of the title's road.
@@ -59,6 +61,9 @@ class TitleTest : public GameTest {
     }
     return reports;
   }
+
+  /// Skips the story that is playing.
+  void SkipStory() { driver.Tap("Adv/UI/Menu/Corner/Skip"); }
 
   void WaitForHomeRequest() {
     driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
@@ -93,14 +98,6 @@ class TitleTest : public GameTest {
       driver.Drag("DropdownBackdrop/List/ScrollView", {0, 240});
     }
     driver.Tap(ByText(option));
-  }
-
-  // The sound settings reach a cue source that the sound manager's copy lacks; that is the sound
-  // manager's to mend, not the title's.
-  void ForgiveSoundSetUp() {
-    for (const std::string& error : TakeErrors()) {
-      if (error.find("empty engine.CueSource") == std::string::npos) ADD_FAILURE() << error;
-    }
   }
 };
 
@@ -170,11 +167,28 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   EXPECT_THAT(StepReports(), ElementsAre("21,1", "21,2", "21,3", "21,4", "1,1", "21,5"));
 
   // The first part's story plays and returns here, which ends the part and goes home.
+  SkipStory();
   WaitForHomeRequest();
   const auto endPart = server.LastBody<TAVRO::Network::Api::QuestEndPart>();
   EXPECT_EQ(endPart.tutorial_type, 1);
   EXPECT_EQ(endPart.tutorial_step, 2);
   ForgiveMissingHome();
+}
+
+TEST_F(TitleTest, TermsCancelledStayOnTheTitleAndDeclinedLeaveTheGame) {
+  ReachTitle(SampleAccount::New());
+  driver.Tap("GameStart");
+  driver.WaitFor("Modal_TermsOfService/Ok");
+  driver.TapAt({40, 40});
+  driver.WaitUntilGone("Modal_TermsOfService");
+  EXPECT_EQ(server.Count("user/viewTerm"), 0);
+  EXPECT_TRUE(SceneTitle::Current()) << "the title waits for another tap";
+
+  driver.Tap("GameStart");
+  driver.Tap("Modal_TermsOfService/No");
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_MODAL_DISAGREE_BUTTON")));
+  driver.WaitUntil(&Application::isQuitting, "the game to end");
+  EXPECT_EQ(server.Count("user/viewTerm"), 0);
 }
 
 TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
@@ -262,7 +276,6 @@ TEST_F(TitleTest, ServerDownIsToldInADialogAndTheTitleGoesOnWhenItIsBack) {
   server.Recover();
   driver.Tap("Positive");
   driver.WaitFor("GameStart");
-  ForgiveSoundSetUp();
   driver.Tap("GameStart");
   WaitForHomeRequest();
 }
@@ -282,6 +295,20 @@ TEST_F(TitleTest, NewsListsTheAnnouncementsAndOpeningOneMarksItRead) {
   driver.Tap("Modal_Common_L/Positive");
   driver.Tap("SiteTab");
   EXPECT_TRUE(driver.IsVisible(ByText("Player guide")));
+}
+
+TEST_F(TitleTest, RestartBetweenTheCallAndThePromptGoesOnWithTheSecondPart) {
+  ReachTitle(SampleAccount::AtStep(ToInt(TAVRO::Tutorial::TutorialStep::PushNotification)));
+  WaitForButtons();
+  driver.Tap("GameStart");
+  driver.WaitUntil([&] { return server.Count("quest/startPart") > 0; }, "the second part to begin");
+  SkipStory();
+  WaitForHomeRequest();
+  ForgiveMissingHome();
+  EXPECT_THAT(StepReports(), ::testing::Contains("1,4")) << "the prologue moves the step on itself";
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::QuestEndPart>().tutorial_step, 5);
+  const auto part = server.LastBody<TAVRO::Network::Api::QuestStartPart>();
+  EXPECT_EQ(part.part_id, TAVRO::ScenePrologue::ScenePrologue::GetSecondPartId());
 }
 
 struct LoginStatusCase {
@@ -306,6 +333,16 @@ TEST_P(TitleLoginStatusTest, ShowsTheTitleWithoutLoadingAndTheTapOpensTheDialog)
   EXPECT_EQ(server.Count("user/login"), 1 + c.loginsAfterTap);
   EXPECT_EQ(server.Count("user/connectPf"), 1 + c.loginsAfterTap);
   Shot(fmt::format("title_status_{}", -ToInt(c.status)));
+}
+
+TEST_F(TitleTest, MaintenanceOverByTheTapButAnUpdateDueOpensTheUpdate) {
+  server.Fail("user/login", Fault::Status(AppStatus::Maintenance));
+  server.Fail("user/login", Fault::Status(AppStatus::AppUpdate));  // The tap's login.
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  driver.Tap("GameStart");
+  driver.WaitFor(ByText(LocalizeManager::Get("NETWORK_00012")));
+  EXPECT_EQ(server.Count("user/login"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -439,6 +476,25 @@ TEST_P(NameRefusalTest, RefusesAndKeepsTheEntryOpen) {
   driver.WaitUntilGone("Modal_Common_S");
   driver.Tap("NameEdit/Ok");  // The entry stays for another try.
   driver.WaitFor("Modal_Common_S");
+}
+
+TEST_F(TitleTest, NameThatCouldNotBeStoredKeepsTheEntry) {
+  server.Fail("user/setUserName", Fault::Status(AppStatus::Ignore));
+  ReachNameEntry();
+  Choose("Month", "3");
+  Choose("Day", "3");
+  driver.Tap("NameEdit/Ok");
+  driver.Tap("Modal_Common_S/Positive");
+  driver.WaitUntil([&] { return server.Count("user/setUserName") == 1; }, "the name to be sent");
+  driver.Seconds(1);
+  EXPECT_TRUE(GameObject::Find("NameEdit")) << "a failed store is no success";
+  driver.Tap("NameEdit/Ok");
+  driver.Tap("Modal_Common_S/Positive");
+  driver.WaitUntilGone("NameEdit");
+  EXPECT_EQ(server.Count("user/setUserName"), 2);
+  SkipStory();
+  WaitForHomeRequest();
+  ForgiveMissingHome();
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameRefusalTest,

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "data/items/item_data_manager.h"
+#include "data/service/server_setting_manager.h"
+#include "data/service/user_manager.h"
 #include "net/api/meta.h"
+#include "net/api/user.h"
 #include "net/response_cache.h"
 #include "tests/support/engine_test.h"
 #include "ui_common/header/header_common.h"
@@ -78,6 +81,27 @@ TEST_F(HeaderTest, GetClipsAreNamedByThePlaceFromTheRight) {
   EXPECT_EQ(header->GetCurrency(CurrencyType::Billing)->GetNumupClipName(), "Num_Up_L");
   header->SetCurrencyVisible(CurrencyType::Virtual, false);
   EXPECT_EQ(header->GetCurrency(CurrencyType::Billing)->GetNumupClipName(), "Num_Up_C");
+}
+
+TEST_F(HeaderTest, TheApCapLeavesTheSubscriptionBonusOut) {
+  auto login = New<Api::UserLogin>();
+  *login->response_data = *FromJson<Api::UserLogin::ResponseData>(R"({"login":{"id":7}})");
+  TAVRO::Network::ResponseCache::Set(login);
+  TAVRO::Data::UserManager::Set(
+      *FromJson<Response::User>(R"({"list":[{"id":7,"max_ap":150,"is_vip":1}]})"));
+  TAVRO::Data::ServerSettingManager::Set(
+      *FromJson<Response::ServerSetting>(R"({"list":[{"id":26,"value":30}]})"));
+  Hold(5, 100);
+  Header();
+  EXPECT_EQ(Shown("AP"), "100/120");
+  EXPECT_EQ(Find<Text>("Bonus")->text, "+30");
+  EXPECT_FLOAT_EQ(Find<Slider>("sliderAp")->maxValue, 150);
+  EXPECT_FLOAT_EQ(Find<Slider>("sliderAp")->value(), 100);
+
+  // A regeneration tick shows at once; a count over 9999 stops there.
+  Hold(5, 12000);
+  driver.Frames(2);
+  EXPECT_EQ(Shown("AP"), "9,999/120");
 }
 
 }  // namespace

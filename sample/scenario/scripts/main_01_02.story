@@ -35,6 +35,14 @@ text 1 | | Aurend
   name.ja: オーレンド
   en: The best seat in the house. You will see every mistake I don't make.
   ja: 劇場で一番の席だ。私が一度もしない失敗を、全部見届けるといい。
+end_direction 9
+still_on c001_1
+still_text 1 | true | Aurend
+  name.ja: オーレンド
+  en: Watch closely. I only do this properly once a night.
+  ja: よく見ていろ。本気でやるのは一晩に一度だけだ。
+still_anim_end_loop
+still_off
 end_sel
 end_direction 0
 chara_off 0

@@ -141,7 +141,33 @@ Step CharacterManager::Load(std::string id, Shared<Data::Character::CharaData> d
   character->transform()->anchoredPosition = Vec2(0, rises ? height * kCharacter10Rise : 0);
 }
 
+void CharacterManager::Remember(const std::string& id) {
+  std::erase(lruCache, id);
+  if (lruCache.size() >= kCachedCharacters) {
+    const std::string oldest = lruCache.back();
+    lruCache.pop_back();
+    Evict(oldest);
+  }
+  lruCache.insert(lruCache.begin(), id);
+}
+
+// An id may have no object left, and its puppet's bundle may serve another id: both are checked.
+void CharacterManager::Evict(const std::string& id) {
+  const auto found =
+      std::ranges::find(characterObjs, id, &std::pair<std::string, Ref<Character>>::first);
+  if (found == characterObjs.end()) return;
+  const Ref<Character> character = found->second;
+  characterObjs.erase(found);
+  if (!character) return;
+  const int charaNo = character->CharaData->charaNo;
+  Destroy(character->gameObject());
+  const bool stillUsed = std::ranges::any_of(
+      GetAll(), [&](const Ref<Character>& other) { return other->CharaData->charaNo == charaNo; });
+  if (!stillUsed) Emote::Loader::UnloadCharacter(charaNo);
+}
+
 Step CharacterManager::On(std::string id, Shared<Data::Character::CharaData> data) {
+  Remember(id);
   co_await Load(id, data);
   // Copied: the list may change while the others leave.
   const auto others = characterObjs;

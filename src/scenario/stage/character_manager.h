@@ -71,8 +71,15 @@ class CharacterManager : public BehaviourBase {
  private:
   Ref<GameObject> emotePlayerPrefab;
   std::vector<Ref<Transform>> charaPoses;
+  /// Keeps at most kCachedCharacters ids, the most recently entered first; evicts the oldest.
+  void Remember(const std::string& id);
+  void Evict(const std::string& id);
+
+  static constexpr size_t kCachedCharacters = 4;
+
   /// In the order the characters first came on.
   std::vector<std::pair<std::string, Ref<Character>>> characterObjs;
+  std::vector<std::string> lruCache;
   FIELDS(CharacterManager, emotePlayerPrefab, charaPoses)
 };
 

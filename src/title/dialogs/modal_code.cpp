@@ -45,13 +45,16 @@ Step ModalCode::Close() {
   Destroy(gameObject());
 }
 
+void ModalCode::OpenFailedModal(std::string_view key) {
+  Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(key),
+                                   LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_CLOSE"), {});
+}
+
 void ModalCode::OnOk() {
   const std::string id = inputId ? inputId->Text() : "";
   const std::string pass = inputPass ? inputPass->Text() : "";
   if (id.empty() || pass.empty()) {
-    Modal::ModalManager::Open1Button(Modal::Size::S, "",
-                                     LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT"),
-                                     LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_CLOSE"), {});
+    OpenFailedModal("TITLE_INHERIT_INHERITFAILED_TEXT");
     return;
   }
   OnTakeover(id, pass);

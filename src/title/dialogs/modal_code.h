@@ -29,6 +29,8 @@ class ModalCode : public UIBase {
   Step Open();
   Step Close();
   void OnOk();
+  /// A notice that leaves the entry open.
+  static void OpenFailedModal(std::string_view key);
 
   Action<std::string, std::string> OnTakeover;
 

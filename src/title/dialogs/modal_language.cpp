@@ -69,6 +69,10 @@ void ModalLanguage::Changed(LanguageId languageId) {
   StartCoroutine(Close());
 }
 
+void ModalLanguage::SetNoneCamera() {
+  if (canvas) canvas->worldCamera = nullptr;
+}
+
 void ModalLanguage::OnBackButton() { Changed(Data::SaveData::Instance().userData.LanguageId()); }
 
 Step ModalLanguage::Close() {

@@ -17,17 +17,20 @@ class ModalLanguage : public UIBase {
   Step Open(bool bSameSelectEnable, bool bSetBackAction);
   Step Close();
   void Changed(Network::LanguageId languageId);
+  /// Draws the dialog without a camera of its own.
+  void SetNoneCamera();
 
   Action<> OnChanged;
 
  private:
   void OnBackButton();
 
+  OptionalRef<Canvas> canvas;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   /// In the order of Japanese, English, Traditional Chinese and Korean.
   std::vector<Ref<::UI::TextButton>> languageButtons;
   OptionalRef<Text> textTitle;
-  FIELDS(ModalLanguage, anmInOut, languageButtons, textTitle)
+  FIELDS(ModalLanguage, canvas, anmInOut, languageButtons, textTitle)
 
   bool bSetBackAction = false;
   bool bClosing = false;

@@ -70,6 +70,7 @@ void ModalSupport::Awake() {
   SetActive(textComment, false);
   if (buttonHelp) SetActive(buttonHelp->gameObject(), false);
   if (buttonOk) SetActive(buttonOk->gameObject(), false);
+  if (buttonCancel) SetActive(buttonCancel->gameObject(), false);
 }
 
 void ModalSupport::OnEnable() { BackButtonManager::SetBackStop(true); }
@@ -93,6 +94,12 @@ void ModalSupport::AddSnsButton(TakeoverType takeoverType, Action<> action) {
   if (key.empty()) return;
   MakeRow()->Init(LocalizeManager::Get(key), std::move(action), takeoverType,
                   IsLinked(takeoverType));
+}
+
+void ModalSupport::SetCancel(std::string text, Action<> action) {
+  if (!buttonCancel) return;
+  SetActive(buttonCancel->gameObject(), true);
+  buttonCancel->Init(std::move(text), std::move(action), true);
 }
 
 void ModalSupport::SetOk(std::string key, Action<> action) {

@@ -37,6 +37,8 @@ class ModalSupport : public UIBase {
  public:
   void AddButton(std::string key, Action<> action);
   void AddSnsButton(Network::TakeoverType takeoverType, Action<> action);
+  /// The text is shown as it stands.
+  void SetCancel(std::string text, Action<> action);
   void SetOk(std::string key, Action<> action);
   void SetCancelBg(Action<> action);
   /// The takeover comment and its help button.
@@ -56,12 +58,14 @@ class ModalSupport : public UIBase {
   Ref<SupportButton> MakeRow();
 
   Ref<GameObject> buttonPrefab;
+  OptionalRef<::UI::TextButton> buttonCancel;
   OptionalRef<::UI::TextButton> buttonOk;
   OptionalRef<::UI::TextButton> buttonHelp;
   OptionalRef<Button> buttonBg;
   OptionalRef<Text> textComment;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
-  FIELDS(ModalSupport, buttonPrefab, buttonOk, buttonHelp, buttonBg, textComment, anmInOut)
+  FIELDS(ModalSupport, buttonPrefab, buttonCancel, buttonOk, buttonHelp, buttonBg, textComment,
+         anmInOut)
 
   Action<> closeAction;
   std::string okKey;

@@ -76,7 +76,7 @@ void SplashScreenManager::Awake() {
 }
 
 // The tapped point, in the growing picture's own parent, becomes where it starts.
-void SplashScreenManager::SetImagePosWorld(Vec3 position) {
+void SplashScreenManager::ImagePosWorld(Vec3 position) {
   const Ref<SplashScreenManager> self = Manager();
   if (!self || !self->splashScreen) return;
   Transform& picture = *self->splashScreen->transform();
@@ -157,14 +157,19 @@ Step SplashScreenManager::FadeOut(Action<> callback) {
   isPlaying = false;
 }
 
-Step SplashScreenManager::LoadTexture(int type) {
-  const std::string name = GetTextureName(type);
+Step SplashScreenManager::LoadAssetBundle(std::string name) {
   const auto operation = AssetBundles::Manager::LoadAsset<Texture>(
       AssetBundle::Utility::GetSplashScreenAssetBundleName(name), name);
   co_await operation;
   if (operation->Error() == AssetBundles::AssetBundleError::None) {
     appScreen->texture = operation->GetAsset<Texture>();
   }
+}
+
+Step SplashScreenManager::LoadResources(std::string fileName) {
+  const Ref<Texture> texture = Resources::Load<Texture>("home/splash/" + fileName);
+  if (texture && appScreen) appScreen->texture = texture;
+  co_return;
 }
 
 }  // namespace TAVRO::SplashScreen

@@ -23,7 +23,7 @@ class SplashScreenManager : public BehaviourSingleton<SplashScreenManager> {
   static constexpr float fadeTimeApp = 0.3f;
 
   /// The tapped icon's world position, where the next transition starts.
-  static void SetImagePosWorld(Vec3 position);
+  static void ImagePosWorld(Vec3 position);
   static void FadeInScreen(int texType, Action<> callback = {});
   static void FadeOutScreen(Action<> callback = {});
   /// Empty for a kind without a splash, and for any other number.
@@ -39,7 +39,10 @@ class SplashScreenManager : public BehaviourSingleton<SplashScreenManager> {
  private:
   Step FadeIn(int texType, Action<> callback);
   Step FadeOut(Action<> callback);
-  Step LoadTexture(int type);
+  Step LoadTexture(int type) { co_await LoadAssetBundle(GetTextureName(type)); }
+  Step LoadAssetBundle(std::string fileName);
+  /// A built-in picture below home/splash/; nothing asks for one yet.
+  Step LoadResources(std::string fileName);
   static void ShowProgressOverlay();
 
   std::string SortingLayerName = "SplashScreen";

@@ -2,6 +2,7 @@
 
 #include "core/behaviour/layer.h"
 #include "core/scene/restart.h"
+#include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_movie_skip.h"
 
 namespace TAVRO::Modal {
@@ -109,6 +110,16 @@ Ref<ModalCommon> ModalManager::OpenMovieSkipModal(int timeSec, Action<> actionNe
   Append(dialog);
   skip->Open(timeSec, std::move(actionNegative), std::move(actionPositive));
   return skip;
+}
+
+Ref<ModalDetailItem> ModalManager::OpenItemDetail(Shared<Data::ItemData> itemData) {
+  const Ref<ModalDetailItem> dialog = OpenFeature<ModalDetailItem>("Modal/Modal_Details_Item");
+  if (dialog) dialog->Init(std::move(itemData));
+  return dialog;
+}
+
+Ref<ModalDetailItem> ModalManager::OpenItemDetail(int itemId) {
+  return OpenItemDetail(Data::ItemDataManager::Get(itemId));
 }
 
 void ModalManager::RemoveAllModalObjects() {

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "core/behaviour/behaviour_singleton.h"
+#include "data/items/item_data_manager.h"
 #include "ui_common/modal/modal_common.h"
 
 namespace TAVRO::Modal {
+
+class ModalDetailItem;
 
 /// The size of the text dialog, which picks its template.
 ENUM(Size, S = 0, M = 1, L = 2)
@@ -54,6 +57,10 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
   /// template.
   static Ref<ModalCommon> OpenMovieSkipModal(int timeSec, Action<> actionNegative,
                                              Action<> actionPositive);
+
+  /// The details of an item; null without the template.
+  static Ref<ModalDetailItem> OpenItemDetail(Shared<Data::ItemData> itemData);
+  static Ref<ModalDetailItem> OpenItemDetail(int itemId);
 
   /// A live dialog carries a `T`.
   template <class T>

@@ -369,6 +369,10 @@ class Compiler {
         Need("sound/se/" + cmd.args[0], cmd.id, row.line);
       } else if (name == "still_on" && !cmd.args[0].empty()) {
         Need("still/" + cmd.args[0], cmd.id, row.line);
+      } else if (name == "item_on" && !cmd.args[0].empty()) {
+        result_.pictures.push_back({cmd.args[0], row.line});
+        result_.script.AssetList.push_back(
+            {AssetData::AssetType::GeneralImage, cmd.args[0], cmd.id});
       } else if (name == "exec_script") {
         result_.subScripts.push_back({"script/" + engine::ToLower(cmd.args[0]), row.line});
       }

@@ -45,6 +45,8 @@ struct CompiledScript {
   std::vector<NeededAsset> needs;
   /// Sub-scripts that must exist.
   std::vector<NeededAsset> subScripts;
+  /// Server pictures that must exist, by path.
+  std::vector<NeededAsset> pictures;
 };
 
 /// Throws SourceError, at `file` and the offending line, for an unknown keyword, a jump to no

@@ -1,0 +1,45 @@
+#include "home/icons/app_table.h"
+
+#include <algorithm>
+
+#include "engine/scene/scenes.h"
+
+namespace TAVRO::Home {
+namespace {
+
+using Network::HomeIcon;
+
+constexpr AppEntry kApps[] = {
+    {HomeIcon::Shop, SceneId::SceneShop, "HOME_APP_SHOP", "shopping_bag"},
+    {HomeIcon::Chat, SceneId::SceneChat, "HOME_APP_CHAT", "chat"},
+    {HomeIcon::Card, SceneId::SceneContacts, "HOME_APP_CARD", "style"},
+    {HomeIcon::Cardstory, SceneId::SceneCardStory, "HOME_APP_CARDSTORY", "auto_stories"},
+    {HomeIcon::Event, std::nullopt, "HOME_APP_EVENT", "celebration"},
+    {HomeIcon::Gacha, SceneId::SceneGacha, "HOME_APP_GACHA", "auto_awesome"},
+    {HomeIcon::Jobs, SceneId::SceneJOBS, "HOME_APP_JOBS", "work"},
+    {HomeIcon::Mail, SceneId::ScenePost, "HOME_APP_MAIL", "mail"},
+    {HomeIcon::Vestaire, SceneId::SceneVestaire, "HOME_APP_VESTAIRE", "checkroom"},
+    {HomeIcon::Phone, SceneId::ScenePhone, "HOME_APP_PHONE", "call"},
+    {HomeIcon::Quest, SceneId::SceneQuest, "HOME_APP_QUEST", "explore"},
+    {HomeIcon::Todo, SceneId::SceneMission, "HOME_APP_TODO", "task_alt"},
+    {HomeIcon::Wanderling, SceneId::SceneWanderling, "HOME_APP_WANDERLING", "map"},
+    {HomeIcon::Umbracast, SceneId::SceneUmbracast, "HOME_APP_UMBRACAST", "podcasts"},
+    {HomeIcon::Revivalgacha, SceneId::SceneGacha, "HOME_APP_REVIVALGACHA", "replay"},
+    {HomeIcon::Weekquest, SceneId::SceneDailyQuest, "HOME_APP_WEEKQUEST", "event_repeat"},
+    {HomeIcon::RoomDate, SceneId::SceneHomeDate, "HOME_APP_ROOMDATE", "favorite"},
+    {HomeIcon::Flickreel, SceneId::SceneGlintly, "HOME_APP_FLICKREEL", "movie"},
+    {HomeIcon::Sns, std::nullopt, "HOME_APP_SNS", "tag"},
+};
+
+}  // namespace
+
+const AppEntry* FindApp(HomeIcon app) {
+  const auto* found = std::ranges::find(kApps, app, &AppEntry::app);
+  return found == std::end(kApps) ? nullptr : found;
+}
+
+bool IsAppBuilt(const AppEntry& entry) {
+  return entry.scene && Scenes::Exists(EnumName(*entry.scene));
+}
+
+}  // namespace TAVRO::Home

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/scene/scene_id.h"
+#include "net/enums/home.h"
+
+namespace TAVRO::Home {
+
+/// What an app icon opens and what it is called.
+struct AppEntry {
+  Network::HomeIcon app;
+  std::optional<SceneId> scene;
+  std::string_view nameKey;
+  /// Drawn on the icon's picture, from the icon font.
+  std::string_view glyph;
+};
+
+/// Empty for a value that is no app of the home screen.
+const AppEntry* FindApp(Network::HomeIcon app);
+/// The app's scene is part of this build.
+bool IsAppBuilt(const AppEntry& entry);
+
+}  // namespace TAVRO::Home

@@ -1,0 +1,91 @@
+#include "home/scene/badge_calls.h"
+
+#include <vector>
+
+#include "core/scene/restart.h"
+#include "core/scene/scene_manager.h"
+#include "home/icons/menu_icon_base.h"
+#include "home/system/home_system.h"
+#include "net/api/character.h"
+#include "net/api/event.h"
+#include "net/api/flickreel.h"
+#include "net/api/job.h"
+#include "net/api/mission.h"
+
+namespace TAVRO::Home {
+namespace {
+
+using Network::HomeIcon;
+using Network::QueueType;
+using OrbisUtil::Scene::SceneManager;
+namespace Api = Network::Api;
+
+struct BadgeState {
+  /// Last in, first out: the newest push is served first.
+  std::vector<BadgeCalls::BadgeApi> badgeApis;
+  Coroutine callApiBadgeUpdates;
+};
+
+BadgeState& State() { return Global<BadgeState>(); }
+
+Step RequestCardStory() {
+  co_await New<Api::CharacterGetCardStory>()->Send(QueueType::LessOnlyAsync);
+}
+
+}  // namespace
+
+RESET_ON_RESTART(BadgeUpdates, [] {
+  std::exchange(State().callApiBadgeUpdates, nullptr).Stop();
+  State().badgeApis.clear();
+})
+
+void BadgeCalls::Start(bool from_title_flg) {
+  State().callApiBadgeUpdates =
+      SceneManager::StartCoroutineByInstance(CallBadgeNumInfosApi(from_title_flg));
+}
+
+int BadgeCalls::Pending() { return static_cast<int>(State().badgeApis.size()); }
+bool BadgeCalls::IsRunning() { return State().callApiBadgeUpdates.IsRunning(); }
+
+Step BadgeCalls::CallBadgeNumInfosApi(bool from_title_flg) {
+  auto& stack = State().badgeApis;
+  stack.clear();
+  if (from_title_flg) {
+    stack.push_back({New<Api::EventGetRevivalList>(), nullptr, HomeIcon::Wanderling});
+    stack.push_back({New<Api::InfoGetJobList>(), nullptr, HomeIcon::Jobs});
+  } else {
+    HomeSystem::UpdateAppIconBadge(HomeIcon::Jobs);
+  }
+  HomeSystem::UpdateAppIconBadge(HomeIcon::Vestaire);
+  stack.push_back({New<Api::CharacterGetPhone>(), nullptr, HomeIcon::Phone});
+  stack.push_back({New<Api::CharacterGetChat>(), nullptr, HomeIcon::Chat});
+  stack.push_back({New<Api::InfoGetMissionTabList>(), nullptr, std::nullopt});
+  stack.push_back({New<Api::InfoGetMissionList>(), nullptr, HomeIcon::Todo});
+  stack.push_back({nullptr, &RequestCardStory, HomeIcon::Cardstory});
+  stack.push_back({New<Api::FlickreelGetList>(), nullptr, HomeIcon::Chat});
+
+  std::vector<Coroutine> workers;
+  for (int i = 0; i < kWorkers; ++i) {
+    workers.push_back(SceneManager::StartCoroutineByInstance(BadgeApiLoop()));
+  }
+  for (const Coroutine& worker : workers) co_await worker;
+  HomeSystem::UpdateAppIconBadge({});
+  SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = true;
+}
+
+Step BadgeCalls::BadgeApiLoop() {
+  auto& stack = State().badgeApis;
+  while (!stack.empty()) {
+    const BadgeApi entry = stack.back();
+    stack.pop_back();
+    if (entry.api) {
+      co_await entry.api->Send(QueueType::LessOnlyAsync);
+    } else if (entry.routine) {
+      co_await entry.routine();
+    }
+    // Whatever the outcome: the request layer has dealt with a failure.
+    if (entry.onFinished) HomeSystem::UpdateAppIconBadge(*entry.onFinished);
+  }
+}
+
+}  // namespace TAVRO::Home

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/scene/scene_base.h"
+#include "net/api/present.h"
+
+namespace TAVRO::SceneHome {
+
+namespace Sequence {
+class SequenceManager;
+}
+
+/// The root of the home scene. It starts the home's states and makes the server calls that the
+/// home needs on every entry: the home data, the gacha and widget lists, and the badge sources.
+/// Its statics outlive the scene; the calls run on the scene manager's object.
+class SceneHome : public OrbisUtil::Scene::SceneBase {
+ public:
+  /// Loads the home. `bLockAnim` shows the lock screen first; `open_event_id` is an event whose
+  /// top view opens after the start (0 for none).
+  static void PlayHomeScene(bool bLockAnim, bool bAddive, bool bActive, int open_event_id);
+
+  /// The live home scene, or none.
+  static Ref<SceneHome> Instance();
+  static bool IsPlayLockAnim();
+  static bool IsOpenFromTitle();
+  static int OpenEventTopID();
+  static void ResetEventTopID();
+  /// The home has finished its start-up presentations, so a changed set of icons may be shown.
+  static void SetEnableIconCheck(bool enable);
+  /// The home is being left: a background refresh skips what only a live home needs.
+  static void LeaveScene();
+
+  /// Ends once the home data is in (from the title) and the login bonus list has been asked for.
+  static Step CallApiByStartHome(bool bLoginBonus);
+  /// One refresh of the home data, for the features that change it.
+  static Step CallGetHomeDataApi();
+  /// Asks for the login bonus list and keeps the reply for the lock screen.
+  static Step CallLoginBonus();
+  /// Hands out the kept login bonus reply once; empty afterwards.
+  static Shared<Network::Api::InfoGetLoginBonusList::ResponseData> ResponseLoginBonus();
+
+  static Step PlayCameraBlurIn();
+  static Step PlayCameraBlurOut();
+
+  Ref<Sequence::SequenceManager> SequenceManager() const { return seqMng; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static Step CallHomeAPI(bool bTitle);
+  static Step WaitHomeSystemAndUpdateSuggestion();
+
+  OptionalRef<Sequence::SequenceManager> seqMng;
+  FIELDS(SceneHome, seqMng)
+};
+
+}  // namespace TAVRO::SceneHome

@@ -1,0 +1,64 @@
+#include "content/bundles/manager.h"
+#include "content/images/general_image_manager.h"
+#include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "core/notice/notice_wid_manager.h"
+#include "home/scene/scene_home.h"
+#include "home/sequence/sequence_manager.h"
+#include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace TAVRO::SceneHome::Sequence {
+namespace {
+
+using App::AppSceneManager;
+using Common::Loading::LoadingManager;
+using Home::HomeUI;
+using OrbisUtil::Scene::SceneManager;
+
+constexpr int kRefreshUnits = 3;
+
+void ShowHome(HomeUI& ui, bool shown) {
+  for (auto canvas :
+       {HomeUI::CanvasNumber::BG, HomeUI::CanvasNumber::CHARA, HomeUI::CanvasNumber::UI})
+    ui.SetActiveCanvas(canvas, shown);
+}
+
+}  // namespace
+
+Step AppScreenSequence::Execute() {
+  NoticeWidManager::SetEnable(false);
+  const Ref<Home::HomeSystem> system = Home::HomeSystem::Instance();
+  co_await system->LeaveSceneHome();
+  ShowHome(*system->UI(), false);
+  system->UI()->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
+
+  co_await While([] {
+    return (AppSceneManager::NumExecuteAppScenes(true) > 0 || AppSceneManager::IsLoading()) &&
+           SceneManager::IsLoaded(SceneId::SceneHomeNew);
+  });
+  // Another scene has taken over from the home.
+  if (!SceneManager::IsLoaded(SceneId::SceneHomeNew) || SceneManager::IsLoading()) co_return;
+
+  Home::HomeSystem::AddBootSceneCount();
+  GeneralImageManager::ClearCacheByTagWithout("home");
+  AssetBundles::Manager::UnloadAssetByTagWithout("home");
+  ShowHome(*system->UI(), true);
+  LoadingManager::SetProgressMax(kRefreshUnits);
+  LoadingManager::SetProgressCurrent(0);
+  LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_GETHOMEDATA"));
+  LoadingManager::SetSimpleLoading(true, false, true, true);
+  co_await NextFrame();
+
+  co_await SceneHome::CallApiByStartHome(true);
+  LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_UPDATEHOME"));
+  co_await system->UpdateHomeInfo();
+  LoadingManager::AddProgressCount();
+  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+  AppSceneManager::StopBgmAndVoice(false, true);
+  LoadingManager::SetSimpleLoading(false, false, true, false);
+  NextSeq(HomeState::Main, option);
+}
+
+}  // namespace TAVRO::SceneHome::Sequence

@@ -1,0 +1,161 @@
+#include <algorithm>
+
+#include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "core/fade/fade.h"
+#include "core/input/back_button_manager.h"
+#include "core/notice/notice_wid_manager.h"
+#include "home/scene/scene_home.h"
+#include "home/sequence/sequence_manager.h"
+#include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
+#include "net/api/home.h"
+#include "net/api/quest.h"
+#include "net/response_cache.h"
+#include "quest/entry.h"
+#include "quest/scene_option.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::SceneHome::Sequence {
+namespace {
+
+using Common::Loading::LoadingManager;
+using Home::HomeSystem;
+using Home::HomeUI;
+using Localize::LocalizeManager;
+using Network::QueueType;
+using Network::TutorialType;
+using Network::Response::PartSave;
+using OrbisUtil::Scene::SceneManager;
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
+namespace Api = Network::Api;
+
+bool IsInterrupted(const PartSave& save) {
+  const bool scenarioRunning = std::ranges::any_of(save.scenario, [](const auto& scenario) {
+    return scenario && scenario->status == ToInt(PartSave::ScenarioAndTouchStatus::IN_PROGRESS);
+  });
+  return scenarioRunning || save.battle_status == ToInt(PartSave::BattleStatus::IN_PROGRESS) ||
+         save.suggestion_status == ToInt(PartSave::ScenarioAndTouchStatus::IN_PROGRESS);
+}
+
+Step CallPartRetireApi(int part_id) {
+  SceneQuest::Option().isNowResumeByBattleClear = false;
+  auto request = New<Api::QuestRetirePart>();
+  request->post_data.part_id = part_id;
+  co_await request->Send(QueueType::Sync);
+}
+
+/// Waits for one of the dialog's two buttons; true for the positive one.
+StepOf<bool> AskTwoButtons(std::string title, std::string text, std::string negative,
+                           std::string positive) {
+  // The offer is made over the home, not behind the loading picture.
+  LoadingManager::SetSimpleLoading(false, false, true, false);
+  auto choice = MakeShared<std::optional<bool>>();
+  BackButtonManager::SetLoadIgnore(true);
+  const auto modal = Modal::ModalManager::Open2Button(
+      Modal::Size::L, LocalizeManager::Get(title), LocalizeManager::Get(text),
+      LocalizeManager::Get(negative), {kNoOwner, [choice] { *choice = false; }},
+      LocalizeManager::Get(positive), {kNoOwner, [choice] { *choice = true; }});
+  co_await Until([&] { return choice->has_value() && !modal; });
+  co_return **choice;
+}
+
+}  // namespace
+
+/// The texts of one kind of interrupted play.
+struct BeginSequence::Offer {
+  std::string foundKey;
+  std::string warningKey;
+};
+
+Step BeginSequence::Execute() {
+  App::AppSceneManager::SetOnPlayAppScene({scene, [home = Weak<SceneHome>(scene)] {
+                                             if (const Ref<SceneHome> live = home)
+                                               live->SequenceManager()->Execute(
+                                                   HomeState::AppScreen);
+                                           }});
+  if (!LoadingManager::IsScreenCapVisible()) {
+    ::UI::Fade::Out(0);
+    co_await NextFrame();
+  }
+  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+  LoadingManager::AddProgressCount();
+  const bool bOpenFromTitle = SceneHome::IsOpenFromTitle();
+  co_await SceneHome::CallApiByStartHome(false);
+
+  if (TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End) &&
+      TutorialManager::IsTutorialLess(TutorialType::Quest, TutorialStep::TeamEdit2)) {
+    SceneManager::Load(SceneId::SceneQuest);
+    co_return;
+  }
+  const bool restartPart = bOpenFromTitle && co_await CheckSaveData();
+  // Resuming a part hands the game to the quest; it falls back to the home when it cannot.
+  if (restartPart && co_await Quest::QuestPartSaveSystem::Boot()) co_await Forever();
+
+  SetTouchEnable(false);
+  const Ref<HomeSystem> system = HomeSystem::Instance();
+  co_await system->Initialize();
+  LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_GETLOGINBONUSLIST"));
+  co_await SceneHome::CallLoginBonus();
+  LoadingManager::AddProgressCount();
+
+  HomeState next = HomeState::LockScreen;
+  if (!SceneHome::IsPlayLockAnim()) {
+    system->UI()->SetAvtiveUI(HomeUI::UINumber::LOCK_SCREEN, false);
+    next = HomeState::Main;
+  }
+  App::AppSceneManager::StopBgmAndVoice(false, true);
+  LoadingManager::SetSimpleLoading(false, false, true, false);
+  // The home shows itself from here on; nothing else lifts the cover.
+  ::UI::Fade::In(0);
+  SceneHome::ResetEventTopID();
+  NextSeq(next, option);
+}
+
+StepOf<bool> BeginSequence::CheckSaveData() {
+  const auto home = Network::ResponseCache::Get<Api::InfoGetHomeData>();
+  if (!home || !home->part_save) co_return false;
+  const PartSave& save = *home->part_save;
+  const bool tutorialPart =
+      TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::Adv_1_4);
+  if (tutorialPart && save.suggestion_status != 1) co_return co_await AskResumeTutorial();
+  if (save.id == 0 || !IsInterrupted(save)) co_return false;
+  if (!TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End)) {
+    co_return co_await AskResumeTutorial();
+  }
+  const bool replay = co_await RunReplayAndDelete(
+      {"HOME_FOUND_QUEST_SAVE_DATA", "HOME_WARNING_DELETE_QUEST_SAVE_DATA"});
+  if (!replay) co_await CallPartRetireApi(save.id);
+  co_return replay;
+}
+
+StepOf<bool> BeginSequence::AskResumeTutorial() {
+  LoadingManager::SetSimpleLoading(false, false, true, false);
+  auto pressed = MakeShared<bool>(false);
+  const auto modal = Modal::ModalManager::Open1Button(
+      Modal::Size::L, LocalizeManager::Get("HOME_MODAL_REPLAY_FROM_SAVE_TUTORIAL"),
+      LocalizeManager::Get("HOME_REPLAY_SAVE_PART_TUTORIAL"),
+      LocalizeManager::Get("HOME_REPLAY_SAVE_PART_TUTORIAL_BUTTON"),
+      {kNoOwner, [pressed] { *pressed = true; }});
+  co_await Until([&] { return *pressed && !modal; });
+  co_return true;
+}
+
+StepOf<bool> BeginSequence::RunReplayAndDelete(Offer offer) {
+  // The player leaves only by replaying or by confirming the deletion.
+  while (true) {
+    if (co_await AskTwoButtons("HOME_MODAL_REPLAY_FROM_SAVE_DATA", offer.foundKey,
+                               "HOME_MODAL_BUTTON_NOT_REPLAY", "HOME_MODAL_BUTTON_REPLAY")) {
+      co_return true;
+    }
+    if (co_await AskTwoButtons("HOME_MODAL_DELETE_SAVE_DATA", offer.warningKey,
+                               "HOME_MODAL_BUTTON_NOT_DELETE", "HOME_MODAL_BUTTON_DELETE")) {
+      co_return false;
+    }
+  }
+}
+
+}  // namespace TAVRO::SceneHome::Sequence

@@ -1,0 +1,29 @@
+#include "content/sound/sound_manager.h"
+#include "home/scene/scene_home.h"
+#include "home/sequence/sequence_manager.h"
+#include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
+
+namespace TAVRO::SceneHome::Sequence {
+namespace {
+
+/// The lock screen rests this long, with the music stopped, before it unlocks.
+constexpr double kLockPauseSeconds = 0.3;
+
+}  // namespace
+
+Step LockScreenSequence::Execute() {
+  SetTouchEnable(false);
+  Sound::Manager::StopBGM(0, true);
+  Sound::Manager::StopVoice();
+  co_await Seconds(kLockPauseSeconds);
+  const Ref<Home::HomeUI> ui = Home::HomeSystem::Instance()->UI();
+  co_await ui->PlayLockScreenAnimation();
+  // The login bonus app is not part of the game yet: the unlock goes straight to the home.
+  SceneHome::ResponseLoginBonus();
+  co_await SceneHome::PlayCameraBlurOut();
+  co_await ui->PlayHomeAnimation();
+  NextSeq(HomeState::Main, option);
+}
+
+}  // namespace TAVRO::SceneHome::Sequence

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/sequence/sequence.h"
+
+namespace TAVRO::SceneHome {
+class SceneHome;
+}
+
+namespace TAVRO::SceneHome::Sequence {
+
+/// The home's states, in the order a start passes them.
+enum class HomeState {
+  Begin = 0,
+  LockScreen = 1,
+  Main = 2,
+  SkinShip = 3,
+  AppScreen = 4,
+  Tutorial = 5
+};
+
+using HomeSequenceBase = Util::Sequence::SequenceBase<SceneHome>;
+
+class SequenceManager : public Util::Sequence::SequenceManagerBase<SceneHome> {
+ public:
+  void Start(const Ref<SceneHome>& owner) override;
+};
+
+/// Runs once per home start: the server calls, the resume offers, then the lock screen or the home.
+class BeginSequence : public HomeSequenceBase {
+ public:
+  Step Execute() override;
+  void Exit() override {}
+
+ private:
+  struct Offer;
+  /// Offers an interrupted part for replay or deletion; true when it is to be resumed.
+  StepOf<bool> CheckSaveData();
+  /// True for a replay, false for a confirmed deletion.
+  StepOf<bool> RunReplayAndDelete(Offer offer);
+  StepOf<bool> AskResumeTutorial();
+};
+
+/// The lock screen of a start: a pause, the unlock, then the home.
+class LockScreenSequence : public HomeSequenceBase {
+ public:
+  Step Execute() override;
+  void Exit() override {}
+};
+
+/// The home as the player uses it: the character, the icons, the calls.
+class MainSequence : public HomeSequenceBase {
+ public:
+  Step Execute() override;
+  void Exit() override {}
+};
+
+/// While apps are open over the home; it refreshes the home when the last one closes.
+class AppScreenSequence : public HomeSequenceBase {
+ public:
+  Step Execute() override;
+  void Exit() override {}
+};
+
+}  // namespace TAVRO::SceneHome::Sequence

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "core/behaviour/behaviour_base.h"
+#include "net/enums/home.h"
+
+namespace TAVRO::Home {
+
+class AppMenuManager;
+class HomeCharacter;
+class HomeUI;
+
+/// The home screen's logic while the home scene is loaded: it builds the icons, keeps their badges
+/// up to date and runs the home character.
+class HomeSystem : public BehaviourBase {
+ public:
+  static Ref<HomeSystem> Instance();
+
+  /// Redraws the badge of that app's icons; HomeIcon{} redraws them all.
+  static void UpdateAppIconBadge(Network::HomeIcon icon);
+  /// The event view is not part of the home yet, so there is none to reset.
+  static void ResetViewEvent() {}
+  /// The touch-visit suggestion is not part of the home yet; there is no icon to refresh.
+  static void UpdateSuggestionIcon() {}
+  /// How many times the home has been entered since the game started.
+  static void AddBootSceneCount();
+  static int BootSceneCount();
+  /// The event ids of the icons on the home now, in order.
+  static std::vector<int> ActiveEventIcons();
+  static bool IsFinishedQuestTutorial();
+
+  /// Builds the icons and readies the character and the views.
+  Step Initialize();
+  /// Stops what runs only while the home is shown.
+  Step LeaveSceneHome();
+  /// Redraws what the new home data changed.
+  Step UpdateHomeInfo();
+  void RebuildAppMenus();
+
+  Ref<HomeUI> UI() const { return homeUI; }
+  Ref<AppMenuManager> AppMenu() const { return appMenu; }
+  Ref<HomeCharacter> Character() const { return character; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Ref<HomeUI> homeUI;
+  Ref<AppMenuManager> appMenu;
+  Ref<HomeCharacter> character;
+  FIELDS(HomeSystem, homeUI, appMenu, character)
+};
+
+}  // namespace TAVRO::Home

@@ -1,0 +1,48 @@
+// "item_on" and "item_off": pictures in a frame over the story.
+#include "scenario/commands/base.h"
+#include "scenario/menu/menu_manager.h"
+#include "scenario/script_runner.h"
+#include "scenario/stage/bg_manager.h"
+#include "scenario/stage/item_window.h"
+
+namespace TAVRO::Adv::Commands {
+namespace {
+
+template <class Enum>
+Enum EnumOf(int value, Enum fallback, int last) {
+  return value >= 0 && value <= last ? static_cast<Enum>(value) : fallback;
+}
+
+class ItemOn : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    image = ArgNext(cmd);
+    size = EnumOf(ArgNextInt(cmd, 0), WindowStillSize::Small, 1);
+    depth = EnumOf(ArgNextInt(cmd, 0), WindowStillDepth::Front, 1);
+    pos = EnumOf(ArgNextInt(cmd, 0), WindowStillPos::Center, 3);
+  }
+  Step Exec() override { co_await OnHost(main->ItemOn(image, size, depth, pos)); }
+
+ private:
+  std::string image;
+  WindowStillSize size = WindowStillSize::Small;
+  WindowStillDepth depth = WindowStillDepth::Front;
+  WindowStillPos pos = WindowStillPos::Center;
+};
+ADV_COMMAND("item_on", ItemOn)
+
+class ItemOff : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    image = ArgNext(cmd);
+    if (image == "0") image.clear();
+  }
+  Step Exec() override { co_await OnHost(main->ItemOff(image, WindowStillPos::Invalid)); }
+
+ private:
+  std::string image;
+};
+ADV_COMMAND("item_off", ItemOff)
+
+}  // namespace
+}  // namespace TAVRO::Adv::Commands

@@ -1,0 +1,197 @@
+// A card's animated still over the story, and the lines spoken over it.
+#include "content/sound/sound_manager.h"
+#include "content/still/still_util.h"
+#include "engine/anim/tween.h"
+#include "scenario/commands/base.h"
+#include "scenario/menu/menu_manager.h"
+#include "scenario/message.h"
+#include "scenario/script/script_args.h"
+#include "scenario/script_runner.h"
+#include "scenario/stage/asset_loader.h"
+#include "ui_common/text/message_utility.h"
+
+namespace TAVRO::Adv::Commands {
+namespace {
+
+using Common::MessageUtility;
+using Util::Still::StillObjL;
+using Util::Still::StillSkeleton;
+using Util::Still::StillUtil;
+using Kind = StillUtil::AnimationKind;
+
+constexpr float kStillFadeSeconds = 0.375f;
+constexpr std::string_view kStillTag = "adv";
+
+/// "c017_1" is the first still of card c017.
+std::pair<std::string, int> SplitAssetName(const std::string& assetName) {
+  const size_t underscore = assetName.rfind('_');
+  if (underscore == std::string::npos) return {assetName, 1};
+  return {assetName.substr(0, underscore), ParseInt(assetName.substr(underscore + 1)).value_or(1)};
+}
+
+Step Fade(Ref<GameObject> object, float from, float to) {
+  const Ref<TweenAlpha> tween = TweenAlpha::Begin(object, from, to, kStillFadeSeconds, 0, true);
+  while (tween && tween->enabled()) co_await NextFrame();
+}
+
+Step ViewStillOn(Ref<StillObjL> still) {
+  still->gameObject()->SetActive(true);
+  co_await Fade(still->gameObject(), 0, 1);
+}
+
+Step ViewStillOff(Ref<StillObjL> still) {
+  if (!still->gameObject()->activeSelf()) co_return;
+  co_await Fade(still->gameObject(), 1, 0);
+  if (still) still->gameObject()->SetActive(false);
+}
+
+/// A named action on the action track, which gives way to the looping idle when it is done.
+void PlayAction(const Ref<StillSkeleton>& chara, const std::string& name, bool loop) {
+  if (!chara) return;
+  if (name.empty() || name == "0") {
+    StillUtil::SetAnimation(chara, Kind::Wait, true);
+    return;
+  }
+  if (!StillUtil::SetAnimation(chara, static_cast<int>(StillUtil::SpineTrack::Anim), name, loop)) {
+    StillUtil::AddAnimation(chara, Kind::Wait, true);
+    return;
+  }
+  if (!loop) StillUtil::AddAnimation(chara, Kind::Wait, true);
+}
+
+class StillOn : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    assetName = ArgNext(cmd);
+    animName = ArgNext(cmd);
+    bLoop = ArgNextBool(cmd, false);
+  }
+  Step Exec() override {
+    const Ref<PlaySetting> setting = main->PlaySetting;
+    if (!setting || !setting->moveStill) co_return;
+    const Ref<StillObjL> still = setting->moveStill;
+    co_await ViewStillOff(still);
+    const std::string& held = setting->currentStillCardCode;
+    if (!held.empty() && held != assetName) {
+      const auto [card, number] = SplitAssetName(held);
+      StillUtil::UnloadStillData(card, number);
+    }
+    setting->currentStillCardCode = assetName;
+    const auto [card, number] = SplitAssetName(assetName);
+    co_await StillUtil::LoadStillDataCharaAndBGL(card, still, setting->imageStill, number,
+                                                 std::string(kStillTag), false, false, true);
+    if (!still) co_return;
+    PlayAction(still->chara, animName, bLoop);
+    co_await ViewStillOn(still);
+  }
+
+ private:
+  std::string assetName;
+  std::string animName;
+  bool bLoop = false;
+};
+ADV_COMMAND("still_on", StillOn)
+
+class StillOff : public Base {
+ public:
+  void SetCommand(const Command& /*cmd*/) override {}
+  Step Exec() override {
+    const Ref<PlaySetting> setting = main->PlaySetting;
+    if (!setting || !setting->moveStill) co_return;
+    co_await ViewStillOff(setting->moveStill);
+    // A still that comes back later in the script stays loaded.
+    ScriptData* script = Script();
+    for (int at = script ? script->Search(script->Progress + 1, "still_on", 1) : -1; at >= 0;
+         at = script->Search(at + 1, "still_on", 1)) {
+      if (script->commands[at].args[0] == setting->currentStillCardCode) co_return;
+    }
+    if (!setting->currentStillCardCode.empty()) {
+      const auto [card, number] = SplitAssetName(setting->currentStillCardCode);
+      StillUtil::UnloadStillData(card, number);
+    }
+    setting->currentStillCardCode.clear();
+  }
+};
+ADV_COMMAND("still_off", StillOff)
+
+class StillAnim : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    animName = ArgNext(cmd);
+    bLoop = ArgNextBool(cmd, false);
+  }
+  Step Exec() override {
+    if (const Ref<StillObjL> still = main->PlaySetting->moveStill) {
+      PlayAction(still->chara, animName, bLoop);
+    }
+    co_return;
+  }
+
+ private:
+  std::string animName;
+  bool bLoop = false;
+};
+ADV_COMMAND("still_anim", StillAnim)
+
+class StillAnimEndLoop : public Base {
+ public:
+  void SetCommand(const Command& /*cmd*/) override {}
+  Step Exec() override {
+    const Ref<StillObjL> still = main->PlaySetting->moveStill;
+    if (still && still->chara) StillUtil::SetAnimation(still->chara, Kind::Wait, true);
+    co_return;
+  }
+};
+ADV_COMMAND("still_anim_end_loop", StillAnimEndLoop)
+
+/// A line spoken over the still, with its mouth moving while the line lasts.
+class StillText : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    id = ArgNext(cmd);
+    bLip = ArgNextBool(cmd, false);
+    name = ArgNext(cmd);
+    text = MessageUtility::ReplaceSpace(ArgNext(cmd));
+    argIndex = 5;
+    voiceId = ArgNext(cmd);
+    charaNo = ParseInt(id).value_or(0);
+    if (chapterData) {
+      if (const auto record = chapterData->character.Get(id)) charaNo = record->charaNo;
+    }
+  }
+  Step Exec() override {
+    name = Message::ReplaceName(MessageUtility::SplitByLanguage(name, main->TextLanguageId));
+    std::string line = MessageUtility::SplitByLanguage(text, main->TextLanguageId);
+    line = Message::ReplaceName(Message::ReplaceCallName(charaNo, line));
+    ScriptData* script = Script();
+    const bool bCloseWindow = !script || !script->IsSameChara("still_text", id);
+    const std::vector<std::string> pages = Message::SplitMessage(line);
+    const Ref<StillObjL> still = main->PlaySetting->moveStill;
+    const Ref<StillSkeleton> chara = still ? still->chara : nullptr;
+    for (size_t i = 0; i < pages.size() && !pages[i].empty(); ++i) {
+      if (menu) menu->AddLog(MenuManager::LogType::AdvText, name, pages[i], false);
+      const Command* next = script ? script->NextCommand() : nullptr;
+      const bool bNextSelect =
+          i + 1 == pages.size() && next && ScriptData::IsSelectStartCommand(next->commandName);
+      main->Message->SetFrameType(FrameType::StageDirection, Message::SpriteKind::Center);
+      if (bLip && chara) StillUtil::SetAnimation(chara, Kind::Lip, true);
+      co_await OnHost(main->Message->PlayMessage(name, pages[i], nullptr, nullptr, false,
+                                                 bNextSelect, true, !bNextSelect && bCloseWindow));
+      if (bLip && chara) chara->SetEmptyAnimation(StillUtil::GetTrack(Kind::Lip), 0);
+      if (main->IsCommandAbort()) break;
+    }
+    ::Sound::Manager::StopVoice();
+  }
+
+ private:
+  std::string id;
+  bool bLip = false;
+  std::string name;
+  std::string text;
+  std::string voiceId;
+  int charaNo = 0;
+};
+ADV_COMMAND("still_text", StillText)
+
+}  // namespace
+}  // namespace TAVRO::Adv::Commands

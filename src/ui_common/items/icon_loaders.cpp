@@ -1,0 +1,172 @@
+#include "ui_common/items/icon_loaders.h"
+
+#include "content/bundles/manager.h"
+#include "content/bundles/utility.h"
+#include "content/images/general_image_manager.h"
+#include "core/scene/scene_manager.h"
+#include "net/response_cache.h"
+#include "ui_common/loading/load_tag_generator.h"
+
+namespace TAVRO::Common {
+namespace {
+
+using OrbisUtil::Scene::SceneManager;
+
+std::optional<std::string> CollectionCode(int collectionId) {
+  const auto row = Network::ResponseCache::Tables().GetCollection(collectionId);
+  if (!row) return std::nullopt;
+  return row->collection_code;
+}
+
+Step LoadFromBundle(std::string bundle, std::string asset, Action<Ref<Texture>> callback) {
+  const Ref<AssetBundles::Operation> operation =
+      AssetBundles::Manager::LoadAsset<Texture>(bundle, asset);
+  co_await operation;
+  const bool failed = !operation || operation->Error() != AssetBundles::AssetBundleError::None;
+  callback(failed ? nullptr : operation->GetAsset<Texture>());
+}
+
+// Fills a widget from a bundle picture; the widget may be gone when it arrives.
+template <class Loader>
+void LoadIntoWidget(typename Loader::IconType iconType, int collectionId, Ref<RawImage> image,
+                    Ref<GameObject> defaultObject, Action<> callback, bool hidesImage) {
+  UIBase::SetTexture(image, nullptr);
+  BehaviourBase::SetActive(defaultObject, true);
+  if (hidesImage) BehaviourBase::SetActive(image, false);
+  if (!CollectionCode(collectionId)) return;
+  Loader::Load(iconType, collectionId,
+               {kNoOwner, [image, defaultObject, callback, hidesImage](Ref<Texture> texture) {
+                  if (texture) {
+                    UIBase::SetTexture(image, texture);
+                    BehaviourBase::SetActive(defaultObject, false);
+                    if (hidesImage) BehaviourBase::SetActive(image, true);
+                  }
+                  callback();
+                }});
+}
+
+}  // namespace
+
+std::string UserIconLoader::AssetName(IconType iconType) {
+  return std::string(baseFileName) + (iconType == IconType::Large ? "L" : "");
+}
+
+Step UserIconLoader::Load(IconType iconType, std::string iconCode, Action<Ref<Texture>> callback) {
+  return LoadFromBundle(AssetBundle::Utility::GetUserIconAssetBundleName(iconCode),
+                        AssetName(iconType), std::move(callback));
+}
+
+void UserIconLoader::Load(IconType iconType, int collectionId, Action<Ref<Texture>> callback) {
+  if (const auto code = CollectionCode(collectionId))
+    SceneManager::StartCoroutineByInstance(Load(iconType, *code, std::move(callback)));
+}
+
+void UserIconLoader::Load(IconType iconType, int collectionId, Ref<RawImage> image,
+                          Ref<GameObject> defaultObject, Action<> callback) {
+  LoadIntoWidget<UserIconLoader>(iconType, collectionId, image, defaultObject, callback, false);
+}
+
+void UserIconLoader::Cancel(int collectionId) {
+  if (const auto code = CollectionCode(collectionId))
+    AssetBundles::Manager::ClearQueue(AssetBundle::Utility::GetUserIconAssetBundleName(*code));
+}
+
+std::string UserIconFrameLoader::AssetName(IconType iconType) {
+  const char* suffix = iconType == IconType::Large  ? "_L"
+                       : iconType == IconType::Item ? "_item"
+                                                    : "";
+  return std::string(baseFileName) + suffix;
+}
+
+Step UserIconFrameLoader::Load(IconType iconType, std::string iconCode,
+                               Action<Ref<Texture>> callback) {
+  return LoadFromBundle(AssetBundle::Utility::GetUserIconFrameAssetBundleName(iconCode),
+                        AssetName(iconType), std::move(callback));
+}
+
+void UserIconFrameLoader::Load(IconType iconType, int collectionId, Action<Ref<Texture>> callback) {
+  if (const auto code = CollectionCode(collectionId))
+    SceneManager::StartCoroutineByInstance(Load(iconType, *code, std::move(callback)));
+}
+
+void UserIconFrameLoader::Load(IconType iconType, int collectionId, Ref<RawImage> image,
+                               Ref<GameObject> defaultObject, Action<> callback) {
+  LoadIntoWidget<UserIconFrameLoader>(iconType, collectionId, image, defaultObject, callback, true);
+}
+
+void UserIconFrameLoader::Cancel(int collectionId) {
+  if (const auto code = CollectionCode(collectionId))
+    AssetBundles::Manager::ClearQueue(AssetBundle::Utility::GetUserIconFrameAssetBundleName(*code));
+}
+
+}  // namespace TAVRO::Common
+
+namespace TAVRO::Relation {
+namespace {
+
+struct CharaIconState {
+  bool isLoading = false;
+};
+
+}  // namespace
+
+COMPONENT(CharaIconLoader)
+
+bool CharaIconLoader::IsLoading() { return Global<CharaIconState>().isLoading; }
+
+std::string CharaIconLoader::PathOf(IconType iconType, int chara_id) {
+  switch (iconType) {
+    case IconType::RelationInfo:
+      return fmt::format("Touch/icon_chara/icon_chara_m_ch{:03}", chara_id);
+    case IconType::RelationLevel:
+      return fmt::format("Touch/icon_chara/icon_chara_m2_ch{:03}", chara_id);
+    case IconType::Little:
+      return fmt::format("LittleCharaIcon/icon_chara_little_ch{:03}", chara_id);
+    default:
+      return "";
+  }
+}
+
+void CharaIconLoader::LoadRelationInfoIcon(Ref<RawImage> image, int chara_id, Action<> callback) {
+  Start(IconType::RelationInfo, std::move(image), chara_id, std::move(callback));
+}
+
+void CharaIconLoader::LoadRelationLevelIcon(Ref<RawImage> image, int chara_id, Action<> callback) {
+  Start(IconType::RelationLevel, std::move(image), chara_id, std::move(callback));
+}
+
+void CharaIconLoader::LoadLittleIcon(Ref<RawImage> image, int chara_id, Action<> callback) {
+  Start(IconType::Little, std::move(image), chara_id, std::move(callback));
+}
+
+void CharaIconLoader::Start(IconType iconType, Ref<RawImage> image, int chara_id,
+                            Action<> callback) {
+  StartCoroutineByInstance(LoadStep(iconType, std::move(image), chara_id, std::move(callback)));
+}
+
+Step CharaIconLoader::LoadStep(IconType iconType, Ref<RawImage> image, int chara_id,
+                               Action<> callback) {
+  Global<CharaIconState>().isLoading = true;
+  BehaviourBase::SetActive(image, false);
+  const auto arrived = MakeShared<bool>(false);
+  const std::string path = PathOf(iconType, chara_id);
+  // No picture has an empty name, so that answer needs no asking.
+  if (path.empty()) *arrived = true;
+  if (!path.empty())
+    OrbisUtil::GeneralImageManager::Load(path,
+                                         {kNoOwner,
+                                          [image, arrived](Ref<Texture> texture) {
+                                            if (texture) {
+                                              UIBase::SetTexture(image, texture);
+                                              BehaviourBase::SetActive(image, true);
+                                            }
+                                            *arrived = true;
+                                          }},
+                                         OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
+                                         Common::LoadTagGenerator::TagNameHome, true);
+  while (!*arrived) co_await NextFrame();
+  callback();
+  Global<CharaIconState>().isLoading = false;
+}
+
+}  // namespace TAVRO::Relation

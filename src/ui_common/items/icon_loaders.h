@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "core/behaviour/behaviour_singleton.h"
+#include "core/ui/ui_base.h"
+
+namespace TAVRO::Common {
+
+/// The player icons of icon collections, from their bundles "usericon/<code>".
+class UserIconLoader {
+ public:
+  NESTED_ENUM(IconType, Small = 0, Large = 1)
+  static constexpr const char* baseFileName = "icon";
+
+  /// The load step for a known code, not yet started. The callback gets null on a failure.
+  static Step Load(IconType iconType, std::string iconCode, Action<Ref<Texture>> callback);
+  /// Started on the scene manager's host; nothing at all for an unknown collection.
+  static void Load(IconType iconType, int collectionId, Action<Ref<Texture>> callback);
+  /// Fills a widget: the default shows until a picture arrives.
+  static void Load(IconType iconType, int collectionId, Ref<RawImage> image,
+                   Ref<GameObject> defaultObject, Action<> callback = nullptr);
+  /// Drops a queued download of the collection's bundle; a running one goes on.
+  static void Cancel(int collectionId);
+  static std::string AssetName(IconType iconType);
+};
+
+/// The icon frames of frame collections, from their bundles "usericon_frame/<code>".
+class UserIconFrameLoader {
+ public:
+  NESTED_ENUM(IconType, Small = 0, Large = 1, Item = 2)
+  static constexpr const char* baseFileName = "frame";
+
+  static Step Load(IconType iconType, std::string iconCode, Action<Ref<Texture>> callback);
+  static void Load(IconType iconType, int collectionId, Action<Ref<Texture>> callback);
+  /// Also hides the image until a frame arrives.
+  static void Load(IconType iconType, int collectionId, Ref<RawImage> image,
+                   Ref<GameObject> defaultObject, Action<> callback = nullptr);
+  static void Cancel(int collectionId);
+  static std::string AssetName(IconType iconType);
+};
+
+}  // namespace TAVRO::Common
+
+namespace TAVRO::Relation {
+
+/// The character icons of the bond displays, from the server's pictures.
+class CharaIconLoader : public BehaviourSingleton<CharaIconLoader> {
+ public:
+  NESTED_ENUM(IconType, RelationInfo = 0, RelationLevel = 1, Invalid = 2, Little = 3)
+
+  static void LoadRelationInfoIcon(Ref<RawImage> image, int chara_id, Action<> callback = nullptr);
+  static void LoadRelationLevelIcon(Ref<RawImage> image, int chara_id, Action<> callback = nullptr);
+  static void LoadLittleIcon(Ref<RawImage> image, int chara_id, Action<> callback = nullptr);
+  /// One flag for every load: it clears when any load ends.
+  static bool IsLoading();
+  /// "Touch/icon_chara/icon_chara_m_ch007" and the like; empty for Invalid.
+  static std::string PathOf(IconType iconType, int chara_id);
+
+ private:
+  static void Start(IconType iconType, Ref<RawImage> image, int chara_id, Action<> callback);
+  static Step LoadStep(IconType iconType, Ref<RawImage> image, int chara_id, Action<> callback);
+};
+
+}  // namespace TAVRO::Relation

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/ui/ui_base.h"
+#include "data/items/item_data_manager.h"
+#include "engine/anim/animation.h"
+
+namespace TAVRO::Common::Item {
+
+/// The small item icon of reward lists, shops and results: picture, name, counts, and a tap that
+/// opens the item's details.
+class ItemSUI : public UIBase {
+ public:
+  using ItemData = Shared<Data::ItemData>;
+
+  void Init(int itemId, int getCount = -1, int haveCount = -1, int maxCount = -1,
+            bool shortageIsRed = false, bool isBoost = false, int setVisibleLimit = -1,
+            std::string tagName = "");
+  void Init(ItemData _itemData, int getCount = -1, int haveCount = -1, int maxCount = -1,
+            bool shortageIsRed = false, bool isBoost = false, Action<> iconLoadedAction = nullptr,
+            int setVisibleLimit = -1, std::string tagName = "");
+  /// The form for what is not in the store, such as a lineup's reward.
+  void InitGeneral(int itemType, std::string name, std::string iconPath, int getCount = -1,
+                   int haveCount = -1, int maxCount = -1, bool shortageIsRed = false,
+                   bool isNoctaCard = false, bool isBoost = false,
+                   Action<> iconLoadedAction = nullptr, int setVisibleLimit = -1,
+                   std::string tagName = "", bool bReuse = false);
+  /// Counts are capped at `setVisibleLimit`, or by default at 9999 for AP and 99999999 else.
+  void UpdateParam(int itemType, int getCount = -1, int haveCount = -1, int maxCount = -1,
+                   bool shortageIsRed = false, bool isNoctaCard = false, int setVisibleLimit = -1);
+  /// With `bReuse`, a picture that arrives after another path was asked for is dropped.
+  void LoadImage(std::string iconPath, Action<> loadedAction = nullptr, std::string tagName = "",
+                 bool bReuse = false);
+  void SetName(std::string name) { SetText(nameText, std::move(name)); }
+  void SetGetCount(int count, bool isNoctaCard);
+  void SetHaveCount(int haveCount, int maxCount, bool shortageIsRed);
+  void SetHaveCount(int haveCount);
+  /// Opens the details of the item shown, and waits until they close.
+  Step ViewItemInfo();
+
+  bool IsEnableViewItemInfo = true;
+  Action<> OnOpenViewItemInfoAction;
+  Action<> OnCloseViewItemInfoAction;
+
+ protected:
+  void Awake() override;
+
+ private:
+  OptionalRef<Button> button;
+  OptionalRef<RawImage> image;
+  OptionalRef<GameObject> imageIconDefaultObj;
+  OptionalRef<Text> nameText;
+  OptionalRef<GameObject> numHaveObj;
+  OptionalRef<Text> numHaveText;
+  OptionalRef<Text> numGetText;
+  OptionalRef<Animation> animNumGet;
+  Color shortageColor = Color::FromBytes(0xE5, 0x48, 0x4D);
+  ItemData itemData;
+  std::string cachedIconPath;
+  int currentItemID = 0;
+  FIELDS(ItemSUI, button, image, imageIconDefaultObj, nameText, numHaveObj, numHaveText, numGetText,
+         animNumGet, shortageColor, OnOpenViewItemInfoAction, OnCloseViewItemInfoAction,
+         IsEnableViewItemInfo)
+};
+
+}  // namespace TAVRO::Common::Item

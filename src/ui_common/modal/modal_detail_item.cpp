@@ -1,0 +1,55 @@
+#include "ui_common/modal/modal_detail_item.h"
+
+#include "content/images/general_image_manager.h"
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
+
+namespace TAVRO::Modal {
+
+COMPONENT(ModalDetailItem)
+
+void ModalDetailItem::Awake() {
+  if (canvas) {
+    OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+    CanvasExtension::SetCanvasCamera(canvas);
+  }
+  if (buttonClose) {
+    buttonClose->Init(Localize::LocalizeManager::Get("ITEM_DETAIL_CLOSE"),
+                      {this, &ModalDetailItem::Close});
+  }
+  if (buttonBlackBase) buttonBlackBase->SetButtonListener({this, &ModalDetailItem::Close});
+  SetText(textItemName, "");
+  SetText(textSentence, "");
+  SetActive(imageItemIcon, false);
+}
+
+void ModalDetailItem::OnEnable() {
+  BackButtonManager::SetBackAction({this, &ModalDetailItem::Close});
+}
+
+void ModalDetailItem::Init(Shared<Data::ItemData> itemData) {
+  const auto master = itemData ? itemData->MasterData() : nullptr;
+  if (!master) return;
+  SetText(textItemName, master->title);
+  SetText(textSentence, master->detail);
+  SetActive(imageItemIconDefault, true);
+  OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), {this, [this](Ref<Texture> icon) {
+                                                                  if (!icon) return;
+                                                                  SetTexture(imageItemIcon, icon);
+                                                                  SetActive(imageItemIcon, true);
+                                                                  SetActive(imageItemIconDefault,
+                                                                            false);
+                                                                }});
+}
+
+Step ModalDetailItem::Run() {
+  if (anmInOut) co_await anmInOut->In();
+  while (!bFinished) co_await NextFrame();
+  BackButtonManager::DelBackAction({this, &ModalDetailItem::Close});
+  if (anmInOut) co_await anmInOut->Out();
+  Destroy(gameObject());
+}
+
+}  // namespace TAVRO::Modal

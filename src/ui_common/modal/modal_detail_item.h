@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/animation/animation_in_out.h"
+#include "core/ui/text/emoji_text.h"
+#include "data/items/item_data_manager.h"
+#include "engine/ui/graphics/canvas.h"
+#include "ui_common/modal/modal_button.h"
+
+namespace TAVRO::Modal {
+
+/// An item's name, picture and description. The close button, a tap beside it and the back key
+/// close it.
+class ModalDetailItem : public UIBase {
+ public:
+  void Init(Shared<Data::ItemData> itemData);
+  /// The same for an item id.
+  void Initialize(int itemId) { Init(Data::ItemDataManager::Get(itemId)); }
+  void Close() { bFinished = true; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override { StartCoroutine(Run()); }
+
+ private:
+  Step Run();
+
+  OptionalRef<Canvas> canvas;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
+  OptionalRef<::UI::EmojiText> textItemName;
+  OptionalRef<::UI::EmojiText> textSentence;
+  OptionalRef<RawImage> imageItemIcon;
+  OptionalRef<GameObject> imageItemIconDefault;
+  OptionalRef<Button> buttonClose;
+  OptionalRef<Button> buttonBlackBase;
+  bool bFinished = false;
+  FIELDS(ModalDetailItem, canvas, anmInOut, textItemName, textSentence, imageItemIcon,
+         imageItemIconDefault, buttonClose, buttonBlackBase)
+};
+
+}  // namespace TAVRO::Modal

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/ui_base.h"
+#include "data/characters/character_manager.h"
+#include "engine/anim/animation.h"
+#include "engine/ui/graphics/canvas.h"
+
+namespace TAVRO::Relation {
+
+/// One reported bond gain.
+struct RelationInfoData {
+  int charaId = 0;
+  int getRelationValue = 0;
+  float prevRelationValue = 0;  // The points inside the level before the gain.
+  int prevRelationLevel = 0;
+};
+
+/// The card shown after a gain that reached a new bond level.
+class RelationLevelUpUI : public UIBase {
+ public:
+  Step Initialize(Shared<Data::CharaData> charaData, int prevLevel, int nextLevel);
+  void SetActiveView(bool active);
+
+ private:
+  OptionalRef<RawImage> iconChara_M;
+  OptionalRef<GameObject> iconCharaDefault;
+  OptionalRef<Text> charaNameText;
+  OptionalRef<Text> prevLevelText;
+  OptionalRef<Text> nextLevelText;
+  OptionalRef<Text> levelUpText;
+  OptionalRef<Animation> anim;
+  bool isLoadedCharaIcon = false;
+  FIELDS(RelationLevelUpUI, iconChara_M, iconCharaDefault, charaNameText, prevLevelText,
+         nextLevelText, levelUpText, anim)
+};
+
+/// The popup of bond gains: the character's icon, level and a gauge that fills by the points
+/// gained, level by level. It queues the gains reported while it shows one, survives scene loads
+/// and removes itself once its queue is empty.
+class RelationInfoUI : public UIBase {
+ public:
+  /// The one call by which any feature reports a gain, with the level and points from before it.
+  static void Create(int charaId, int getRelationValue, float prevRelationValue,
+                     int prevRelationLevel);
+  static Ref<RelationInfoUI> Instance();
+  /// Hidden around screen captures; every step goes on.
+  void SetIsActiveView(bool active);
+  int ShownLevel() const { return relationLevelNum; }
+
+  float RelationGaugeInterval = 0.5f;
+  float WaitTimeToEndRelationUp = 0.1f;
+  float WaitTimeToUnGetRelations = 0.5f;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Step RunQueue();
+  Step Initialize(RelationInfoData info);
+  Step GaugeUp(int gain);
+  Step PlayClip(std::string name);
+  int NeedExp(int level) const;
+
+  OptionalRef<RelationLevelUpUI> relationLevelUpUIPrefab;
+  OptionalRef<RawImage> iconChara_M;
+  OptionalRef<Slider> relationGauge;
+  OptionalRef<Text> relationLevelText;
+  OptionalRef<Animation> anim;
+  OptionalRef<GameObject> iconCharaDefault;
+  OptionalRef<GameObject> animatedPart;
+  OptionalRef<Canvas> canvas;
+  std::vector<RelationInfoData> infoData;
+  Shared<Data::CharaData> charaData;
+  Ref<RelationLevelUpUI> relationLevelUpObj;
+  bool isActiveView = true;
+  bool isLevelUp = false;
+  bool isAutoDelete = false;
+  int prevRelationLevel = -1;
+  int relationLevelNum = 0;
+  FIELDS(RelationInfoUI, RelationGaugeInterval, WaitTimeToEndRelationUp, WaitTimeToUnGetRelations,
+         relationLevelUpUIPrefab, iconChara_M, relationGauge, relationLevelText, anim,
+         iconCharaDefault, animatedPart, canvas)
+};
+
+}  // namespace TAVRO::Relation

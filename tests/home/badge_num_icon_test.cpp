@@ -1,0 +1,50 @@
+#include "home/icons/badge_num_icon.h"
+
+#include "engine/ui/text/text.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using TAVRO::SceneHome::UI::MenuIcon::BadgeNumIcon;
+
+class BadgeNumIconTest : public EngineTest {};
+
+struct BadgeCase {
+  int count;
+  bool drawNumber;
+  bool shown;
+  const char* label;
+  bool plus;
+  float width;
+};
+
+TEST_F(BadgeNumIconTest, DrawsCountsMarksAndTheLimit) {
+  const auto badge = Show<BadgeNumIcon>("Icon/AppIcon");
+  badge->SetBadgeNum(100);  // Shows every part, so that they can be found.
+  const auto background = GameObject::Find("Background");
+  const auto count = Find<Text>("Count");
+  const auto plus = Find<Text>("Plus")->gameObject();
+  badge->SetBadgeNum(1);
+  const float initWidth = background->transform()->sizeDelta.x;
+  const BadgeCase cases[] = {
+      {0, true, false, "0", false, initWidth},
+      {1, true, true, "1", false, initWidth},
+      {99, true, true, "99", false, initWidth},
+      {100, true, true, "99", true, BadgeNumIcon::badgeNumBGExtendWidth},
+      {5, false, true, "!", false, initWidth},
+      {0, false, false, "!", false, initWidth},
+  };
+  for (const BadgeCase& c : cases) {
+    SCOPED_TRACE(c.count);
+    badge->SetIsDrawNumber(c.drawNumber);
+    badge->SetBadgeNum(c.count);
+    EXPECT_EQ(background->activeSelf(), c.shown);
+    EXPECT_EQ(count->text, c.label);
+    EXPECT_EQ(plus->activeSelf(), c.plus);
+    EXPECT_EQ(background->transform()->sizeDelta.x, c.width);
+  }
+  badge->SetBadgeNum(100);
+  Shot("home_badge_99_plus");
+}
+
+}  // namespace

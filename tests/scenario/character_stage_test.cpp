@@ -1,0 +1,63 @@
+#include "scenario/stage/character_manager.h"
+#include "tests/scenario/story_test.h"
+
+namespace {
+
+using TAVRO::Adv::CharacterManager;
+using TAVRO::Adv::CharaDisplayPos;
+using CharaData = TAVRO::Adv::Data::Character::CharaData;
+
+class CharacterStageTest : public StoryTest {
+ protected:
+  void SetUp() override {
+    StoryTest::SetUp();
+    manager = ShowXml(R"(
+      <Panel name="Stage" anchor="fill">
+        <CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
+        <Panel id="l" name="Left" anchor="bottom" pos="-460 0" size="720 1000"/>
+        <Panel id="c" name="Center" anchor="bottom" size="720 1000"/>
+        <Panel id="r" name="Right" anchor="bottom" pos="460 0" size="720 1000"/>
+        <Panel id="s" name="Small" anchor="bottom" size="720 1000" scale="0.85"/>
+      </Panel>)")
+                  ->GetComponent<CharacterManager>();
+  }
+  void Enter(const std::string& id, CharaDisplayPos pos) {
+    auto data = MakeShared<CharaData>();
+    data->id = id;
+    data->charaNo = std::stoi(id);
+    data->displayPos = pos;
+    Run(manager->On(id, data));
+  }
+  bool IsIn(const std::string& id) const {
+    const auto character = manager->Get(id);
+    return character && character->IsIn();
+  }
+
+  Ref<CharacterManager> manager;
+};
+
+TEST_F(CharacterStageTest, LeftAndRightStandTogetherAndTheCentreStandsAlone) {
+  Enter("1", CharaDisplayPos::Left);
+  Enter("6", CharaDisplayPos::Right);
+  EXPECT_TRUE(IsIn("1"));
+  EXPECT_TRUE(IsIn("6"));
+  Enter("3", CharaDisplayPos::Left);
+  EXPECT_FALSE(IsIn("1"));
+  EXPECT_TRUE(IsIn("6"));
+  Enter("9", CharaDisplayPos::Center);
+  EXPECT_FALSE(IsIn("3"));
+  EXPECT_FALSE(IsIn("6"));
+  EXPECT_TRUE(IsIn("9"));
+  Shot("stage_centre_alone");
+}
+
+TEST_F(CharacterStageTest, AFifthCharacterSendsAwayTheOneEnteredLongestAgo) {
+  for (const std::string id : {"1", "2", "3", "4"}) Enter(id, CharaDisplayPos::Left);
+  Enter("1", CharaDisplayPos::Left);
+  Enter("5", CharaDisplayPos::Right);
+  EXPECT_FALSE(manager->Get("2"));
+  EXPECT_TRUE(manager->Get("1"));
+  EXPECT_EQ(manager->GetAll().size(), 4u);
+}
+
+}  // namespace

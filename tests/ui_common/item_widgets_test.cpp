@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "content/localize/localize_manager.h"
+#include "data/items/item_data_manager.h"
+#include "net/api/meta.h"
+#include "net/response_cache.h"
+#include "tests/support/engine_test.h"
+#include "ui_common/items/item_s_ui.h"
+#include "ui_common/modal/modal_detail_item.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace {
+
+using TAVRO::Common::Item::ItemSUI;
+namespace Api = TAVRO::Network::Api;
+
+class ItemWidgetsTest : public EngineTest {
+ protected:
+  ItemWidgetsTest() {
+    Stage();
+    TAVRO::Localize::LocalizeManager::LoadFromResources();
+    auto master = New<Api::MetaGetData>();
+    *master->response_data = *FromJson<Api::MetaGetData::ResponseData>(R"({"master_item":{"list":[
+        {"item_id":5,"item_code":"5","item_type":4,"title":"AP drink","detail":"Restores AP."},
+        {"item_id":9,"item_code":"9","item_type":6,"title":"Star candy","detail":"A sweet gift."}]}})");
+    TAVRO::Network::ResponseCache::Set(master);
+    TAVRO::Data::ItemDataManager::Refresh();
+  }
+  static std::string Text(std::string_view name) { return Find<engine::Text>(name)->text; }
+};
+
+TEST_F(ItemWidgetsTest, ATapShowsTheDetailsOfTheItemShown) {
+  const auto item = Show<ItemSUI>("Items/ItemS");
+  item->Init(9, 3);
+  driver.Frames(2);
+  EXPECT_EQ(Text("nameText"), "Star candy");
+  EXPECT_EQ(Text("numGetText"), "×3");
+  driver.Tap("ItemS");
+  driver.WaitUntil(
+      [] { return TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalDetailItem>(); });
+  driver.Frames(20);
+  EXPECT_EQ(Text("textItemName"), "Star candy");
+  EXPECT_EQ(Text("textSentence"), "A sweet gift.");
+  Shot("item_detail");
+  driver.Back();
+  driver.WaitUntil(
+      [] { return !TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalDetailItem>(); });
+}
+
+TEST_F(ItemWidgetsTest, CountsAreCappedByKindOrByTheLimitGiven) {
+  const auto item = Show<ItemSUI>("Items/ItemS");
+  const struct {
+    int itemType, have, limit;
+    std::string shown;
+  } cases[] = {{4, 12000, -1, "9,999"}, {6, 120000000, -1, "99,999,999"}, {4, 70, 50, "50"}};
+  for (const auto& [itemType, have, limit, shown] : cases) {
+    item->UpdateParam(itemType, 0, have, -1, false, false, limit);
+    EXPECT_EQ(Text("numHaveText"), shown) << have;
+  }
+  item->UpdateParam(6, 0, -1);
+  EXPECT_FALSE(GameObject::Find("Have"));
+  EXPECT_FALSE(GameObject::Find("numGetText"));
+}
+
+}  // namespace

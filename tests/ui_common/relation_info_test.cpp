@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "data/characters/character_manager.h"
+#include "net/api/meta.h"
+#include "net/response_cache.h"
+#include "tests/support/engine_test.h"
+#include "ui_common/relation/relation_info_ui.h"
+
+namespace {
+
+using TAVRO::Relation::RelationInfoUI;
+namespace Api = TAVRO::Network::Api;
+
+class RelationInfoTest : public EngineTest {
+ protected:
+  RelationInfoTest() {
+    auto master = New<Api::MetaGetData>();
+    *master->response_data = *FromJson<Api::MetaGetData::ResponseData>(R"({
+      "master_character":{"list":[{"character_id":11,"title":"Kai","no":1},
+                                  {"character_id":12,"title":"Ren","no":2}]},
+      "master_ll":{"list":[{"ll":1,"need_exp":10},{"ll":2,"need_exp":30},{"ll":3,"need_exp":60},
+                           {"ll":4,"need_exp":100},{"ll":5,"need_exp":150}]}})");
+    TAVRO::Network::ResponseCache::Set(master);
+    TAVRO::Data::CharacterManager::ResetMaster();
+    TAVRO::Data::CharacterManager::Set(*FromJson<TAVRO::Network::Response::Character>(
+        R"({"list":[{"id":11,"lp":100,"ll":4},{"id":12,"lp":15,"ll":2}]})"));
+  }
+};
+
+TEST_F(RelationInfoTest, AGainFillsTheGaugeLevelByLevelAndGainsShowInTurn) {
+  RelationInfoUI::Create(11, 50, 10, 3);
+  RelationInfoUI::Create(12, 0, 5, 2);
+  RelationInfoUI::Create(99, 10, 0, 1);  // Unknown: shown not at all.
+  const Ref<RelationInfoUI> popup = RelationInfoUI::Instance();
+  ASSERT_TRUE(popup);
+  driver.WaitUntil([&] { return popup->ShownLevel() == 4; }, "the level to rise");
+  const auto gauge = Find<Slider>("relationGauge");
+  driver.Seconds(0.6f);
+  EXPECT_FLOAT_EQ(gauge->maxValue, 40);
+  EXPECT_NEAR(gauge->value(), 30, 0.2);
+  Shot("bond_gain");
+  driver.WaitUntil([] { return GameObject::Find("RelationLevelUp") != nullptr; }, "the card");
+  driver.Frames(20);
+  Shot("bond_level_up");
+  EXPECT_EQ(Find<Text>("nextLevelText")->text, "Lv.4");
+  driver.WaitUntil([&] { return !popup; }, "the popup to go");
+  EXPECT_FALSE(RelationInfoUI::Instance());
+}
+
+}  // namespace
