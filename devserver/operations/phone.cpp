@@ -7,16 +7,14 @@ namespace {
 using Calls = Response::Phone::List;
 
 /// Every character's calls, in the order of the master table; each one can be played.
-void GetPhone(CallOf<Api::CharacterGetPhone>& call) {
-  auto& record = *call.reply.phone;
+void FillPhone(Call& call, Response::Phone& record) {
   for (const auto& master : call.master().master_phone.list) {
     auto& calls = RowFor(record.list, &Calls::id, master->character_id);
     calls.phone.Add(MakeShared<Calls::Phone>(
         {.id = master->collection_id, .sort_no = calls.phone.size() + 1, .is_get = 1}));
   }
-  call.KeepAsIs(call.reply.phone);
 }
-REGISTER(Operation, Serve<GetPhone>())
+REGISTER(RecordSource, Supply<FillPhone>())
 
 }  // namespace
 }  // namespace devserver
