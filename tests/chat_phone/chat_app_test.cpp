@@ -101,6 +101,19 @@ TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
   Shot("chat_next");
 }
 
+TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return Timeline().size() >= 2; }, "the first lines");
+  driver.Back();
+  driver.WaitFor("Room1");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/break"), 1);
+  // The chat stopped with the room: nothing more is added after leaving.
+  driver.Seconds(3);
+  EXPECT_EQ(server.Count("scenario/"), server.Count("scenario/start") + 1);
+}
+
 TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
   OpenChat();
   driver.Tap("Room7");
