@@ -110,8 +110,14 @@ function(tavro_add_tests)
       target_link_libraries(${folder}_tests PRIVATE pack_library_whole)
     endif()
     add_dependencies(${folder}_tests content)
+    # Movies decode in real time beside the stepped clock, so their tests run alone.
+    set(alone FALSE)
+    if(folder STREQUAL "content")
+      set(alone TRUE)
+    endif()
     gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST
-                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 600 RUN_SERIAL ${alone})
   endforeach()
 endfunction()
 

@@ -44,8 +44,8 @@ ChatRooms::Room& RoomState(Call& call, int roomId) {
   return room;
 }
 
-Shared<Response::Chat> ChatRecord(Call& call) {
-  auto record = MakeShared<Response::Chat>();
+/// Every reply that carries the chat record gets it from the player's rooms.
+void FillChat(Call& call, Response::Chat& record) {
   const auto& state = call.Get<ChatRooms>();
   for (const auto& masterRoom : call.master().master_sns_room.list) {
     const auto chats = ChatsOf(call, masterRoom->room_id);
@@ -63,17 +63,11 @@ Shared<Response::Chat> ChatRecord(Call& call) {
       history->chat.Add(
           MakeShared<History::Chat>({.id = id, .sort_no = i + 1, .is_get = 1, .is_clear = clear}));
     }
-    record->timeline_list.Add(timeline);
-    record->history_list.Add(history);
+    record.timeline_list.Add(timeline);
+    record.history_list.Add(history);
   }
-  return record;
 }
-
-void GetChat(CallOf<Api::CharacterGetChat>& call) {
-  call.reply.chat = ChatRecord(call);
-  call.KeepAsIs(call.reply.chat);
-}
-REGISTER(Operation, Serve<GetChat>())
+REGISTER(RecordSource, Supply<FillChat>())
 
 /// Names the chat a room is at. Moving past a chat means it was read to the end; naming a chat
 /// that was read already means the room has nothing new.

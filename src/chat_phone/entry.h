@@ -9,3 +9,10 @@ void OpenChatApp();
 void PlayChat(int collectionId);
 
 }  // namespace TAVRO::SceneChat
+
+namespace TAVRO::ScenePhone {
+
+/// Opens the phone app over the apps already open, on its list of calls.
+void OpenPhoneApp();
+
+}  // namespace TAVRO::ScenePhone

@@ -4,6 +4,7 @@
 
 #include "core/prelude.h"
 #include "core/scene/scene_id.h"
+#include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "scenario/data/chat_data.h"
 
@@ -49,6 +50,10 @@ class PlaySetting : public Object {
   Ref<TitleView> titleView;
   /// The full-screen overlay that the screen effects share.
   Ref<Image> screenFilter;
+  /// The cameras of the background and of the characters, whose post-processing the screen
+  /// effects switch; a chat or call played in place has none.
+  Ref<Camera> cameraBg;
+  Ref<Camera> cameraChara;
   Ref<GameObject> widItemPrefab;
   /// The chat room that a chat draws into; the chat app gives its own.
   Ref<Chat::Room::Room> snsRoomObj;

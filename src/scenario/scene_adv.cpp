@@ -55,6 +55,8 @@ Step SceneAdv::Run() {
   setting->charaManager = charaManager;
   setting->widItemPrefab = widItemPrefab;
   setting->screenFilter = screenFilter;
+  setting->cameraBg = cameraBg;
+  setting->cameraChara = cameraChara;
   setting->titleView = titleView;
   setting->moveStill = moveStill;
   setting->imageStill = imageStill;

@@ -39,12 +39,15 @@ class SceneAdv : public OrbisUtil::Scene::SceneBase {
   Ref<SceneTouch::UI::TouchMessageBoxUI> messageBox;
   Ref<CharacterManager> charaManager;
   Ref<Image> screenFilter;
+  Ref<Camera> cameraBg;
+  Ref<Camera> cameraChara;
   Ref<TitleView> titleView;
   Ref<Util::Still::StillObjL> moveStill;
   Ref<Util::Still::ImageStillObjL> imageStill;
   Weak<PlaySetting> played;
   FIELDS(SceneAdv, widItemPrefab, bgManager, transCharaRoot, transDirectionRoot, transUIRoot,
-         menuManager, messageBox, charaManager, screenFilter, titleView, moveStill, imageStill)
+         menuManager, messageBox, charaManager, screenFilter, cameraBg, cameraChara, titleView,
+         moveStill, imageStill)
 };
 
 }  // namespace TAVRO::Adv

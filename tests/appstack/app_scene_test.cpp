@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/notice/notice_wid_manager.h"
@@ -24,6 +25,7 @@ using testing::IsEmpty;
 constexpr SceneId kA = SceneId::SceneChat;
 constexpr SceneId kB = SceneId::ScenePhone;
 constexpr SceneId kC = SceneId::SceneShop;
+constexpr const char* kQuitQuestion = "Quit the game?";
 
 /// A home with apps A, B and C, and a full-screen scene, after both first tutorials.
 class AppSceneTest : public EngineTest {
@@ -54,6 +56,8 @@ class AppSceneTest : public EngineTest {
       TAVRO::Tutorial::TutorialManager::SetTutorialStep(type, TutorialStep::End, false);
     TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Home, TutorialStep::End, false);
 
+    Stage();
+    TAVRO::Localize::LocalizeManager::LoadFromResources();
     SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
     Settle();
   }
@@ -115,7 +119,8 @@ TEST_F(AppSceneTest, AppsOpenOverEachOtherAndTheBackKeyClosesThemInTurn) {
   EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneHomeNew);
   EXPECT_EQ(ended, 1);
   Back();
-  EXPECT_THAT(TakeLog(), ElementsAre("quit dialog"));
+  driver.WaitFor(ByText(kQuitQuestion));
+  EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(AppSceneTest, AnAppReplacedByAFullScreenSceneComesBackFromTheHistory) {
@@ -208,8 +213,13 @@ TEST_F(AppSceneTest, DuringTheFirstTutorialsTheBackKeyLeavesAnAppAlone) {
   Open(kA);
   TakeLog();
   Back();
-  EXPECT_THAT(TakeLog(), ElementsAre("quit dialog")) << "the home's own action, not the app's";
+  driver.WaitFor(ByText(kQuitQuestion));
+  EXPECT_THAT(TakeLog(), IsEmpty()) << "the home's own action, not the app's";
   EXPECT_THAT(LiveApps(), ElementsAre("A"));
+  Back();
+  driver.WaitUntilGone(ByText(kQuitQuestion));
+  const size_t homeActions = TAVRO::BackButtonManager::backActions().size();
+  EXPECT_EQ(homeActions, 1u) << "the answer no asks again at the next press";
 
   TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Quest, TutorialStep::End, false);
   const Ref<TestApp> a = Find<TestApp>("A");
@@ -218,11 +228,12 @@ TEST_F(AppSceneTest, DuringTheFirstTutorialsTheBackKeyLeavesAnAppAlone) {
   a->SetEnabled(true);
   a->SetEnabled(false);
   a->SetEnabled(true);
-  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), 2u) << "bound once, above the dialog";
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), homeActions + 2)
+      << "bound once, above the dialog";
   TAVRO::BackButtonManager::SetBackAction({kNoOwner, [] { AppStackTest::Note("its dialog"); }});
   Destroy(a->gameObject());
   driver.Frames();
-  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), 1u)
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), homeActions + 1)
       << "the app's action and its dialog's went with it";
 }
 

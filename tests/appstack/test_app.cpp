@@ -1,6 +1,7 @@
 #include "tests/appstack/test_app.h"
 
 #include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
 
 namespace AppStackTest {
 
@@ -37,7 +38,7 @@ Step TestApp::Restore(Shared<TAVRO::SceneHome::RestoreSceneStateBase> option) {
 }
 
 void TestHome::OnEnable() {
-  TAVRO::BackButtonManager::SetBackAction({kNoOwner, [] { Note("quit dialog"); }});
+  TAVRO::BackButtonManager::SetBackAction(&OrbisUtil::Scene::SceneManager::quitAppli);
 }
 
 }  // namespace AppStackTest

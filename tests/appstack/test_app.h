@@ -43,7 +43,7 @@ class TestApp : public TAVRO::SceneHome::AppSceneBase {
   Step Heard(std::string step);
 };
 
-/// The host scene: its back action stands for the quit dialog.
+/// The host scene: as the home does, it asks whether to quit on the back key.
 class TestHome : public OrbisUtil::Scene::SceneBase {
  protected:
   void OnEnable() override;

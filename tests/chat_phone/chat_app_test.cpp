@@ -21,6 +21,7 @@ constexpr const char* kLast = "Sleep well afterwards. I'll keep the lamp lit.";
 TEST_F(ChatTest, ARoomOpensOnItsChatWhoseLinesComeOneAndAHalfSecondsApart) {
   OpenChat();
   driver.WaitFor(ByText("Aurend"));
+  driver.Seconds(0.5f);
   Shot("chat_room_list");
   driver.Tap("Room1");
   driver.WaitUntil([&] { return !Timeline().empty(); }, "the first line");
@@ -98,6 +99,40 @@ TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
   EXPECT_EQ(shown.front(), kFirst);
   EXPECT_EQ(std::ranges::count(shown, kOtherBranch), 1);
   Shot("chat_next");
+}
+
+TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return Timeline().size() >= 2; }, "the first lines");
+  driver.Back();
+  driver.WaitFor("Room1");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/break"), 1);
+  // The chat stopped with the room: nothing more is added after leaving.
+  driver.Seconds(3);
+  EXPECT_EQ(server.Count("scenario/"), server.Count("scenario/start") + 1);
+}
+
+TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
+  OpenChat();
+  driver.Tap("Room7");
+  driver.WaitFor("Column/Stamp");
+  driver.Tap(ByText("The lamps talk?"));
+  driver.WaitUntil(
+      [&] { return !Timeline().empty() && Timeline().back().starts_with("only the lit one"); },
+      "the last line");
+  driver.Seconds(2);
+  Shot("chat_tutorial");
+  driver.Tap("Header/Back");
+  driver.WaitFor("Room7");
+  WaitForNetwork();
+
+  ASSERT_EQ(server.Count("scenario/end"), 1);
+  const auto body = server.LastBody<TAVRO::Network::Api::ScenarioEnd>();
+  const auto log = FromJson<ChatData::Data>(body.scenario_value.at(0).value);
+  EXPECT_EQ(std::ranges::count(log->logs, ChatData::LogType::Stamp, &ChatData::LogBase::type), 1);
+  EXPECT_EQ(body.progress, log->executeCommandId);
 }
 
 }  // namespace

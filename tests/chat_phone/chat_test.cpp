@@ -2,6 +2,7 @@
 
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/entry.h"
+#include "content/bundles/manager.h"
 #include "content/localize/localize_record.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
@@ -11,11 +12,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text_locale.h"
-#include "scenario/stage/asset_loader.h"
 #include "title/tutorial/tutorial_manager.h"
 
 using OrbisUtil::Scene::SceneManager;
-using TAVRO::Adv::AssetLoader;
 using TAVRO::SceneHome::App::AppSceneManager;
 
 namespace {
@@ -45,20 +44,16 @@ void ChatTest::SetUp() {
   Scenes::SetBuildList(std::move(names));
   WriteFile(dataDir() / "assets/Scenes/SceneHomeNew.xml",
             R"(<Scene><Panel name="Home" anchor="fill"/></Scene>)");
-  AssetLoader::SetBundleOpener([](const std::string& name) -> Ref<Bundle> {
-    const auto archive = Archive::Open(PackedDir() / "cdn/Android" / name);
-    return archive ? New<Bundle>(archive) : nullptr;
-  });
   LogIn();
 }
 
 void ChatTest::TearDown() {
-  for (const char* scene : {"SceneChat", "SceneHomeNew"}) {
+  for (const char* scene : {"SceneChat", "ScenePhone", "SceneHomeNew"}) {
     if (Scenes::Find(scene)) Scenes::Unload(scene);
   }
   if (const Ref<GameObject> events = GameObject::Find("EventSystem")) Destroy(events);
   driver.Frames(3);
-  AssetLoader::SetBundleOpener(nullptr);
+  AssetBundles::Manager::UnloadAssetAll(true);
   TextLocale::SetResolver(nullptr);
   GameTest::TearDown();
 }
@@ -69,7 +64,9 @@ void ChatTest::Settle() {
                    "the apps to settle");
 }
 
-void ChatTest::OpenChat() {
+void ChatTest::OpenApp(SceneId app) {
+  const auto manifest = AssetBundles::Manager::DownloadManifest();
+  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
   Resources::AddFolder(dataDir() / "assets");
   ResolveBuiltInTexts();
   if (!GameObject::Find("EventSystem")) {
@@ -83,7 +80,8 @@ void ChatTest::OpenChat() {
     TAVRO::Tutorial::TutorialManager::SetTutorialStep(type, TutorialStep::End, false);
   SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
   Settle();
-  TAVRO::SceneChat::OpenChatApp();
+  if (app == SceneId::SceneChat) TAVRO::SceneChat::OpenChatApp();
+  if (app == SceneId::ScenePhone) TAVRO::ScenePhone::OpenPhoneApp();
   Settle();
 }
 

@@ -1,6 +1,7 @@
 // The chat app over a bare home, against the local server and the packed sample chats.
 #pragma once
 
+#include "core/scene/scene_id.h"
 #include "tests/support/game_test.h"
 
 class ChatTest : public GameTest {
@@ -8,8 +9,9 @@ class ChatTest : public GameTest {
   void SetUp() override;
   void TearDown() override;
 
-  /// What the root scene would leave behind, the home, and then the chat app on its room list.
-  void OpenChat();
+  /// What the root scene would leave behind, the home, and then that app over it.
+  void OpenApp(SceneId app);
+  void OpenChat() { OpenApp(SceneId::SceneChat); }
   /// Until no scene loads and no app opens or closes.
   void Settle();
   /// The texts of the timeline's entries, top to bottom.

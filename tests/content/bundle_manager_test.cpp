@@ -45,6 +45,9 @@ class BundleManagerTest : public ContentTest {
 TEST_F(BundleManagerTest, FiveBundlesDownloadThreeAtATimeAndARelaunchFetchesNone) {
   server.Fail("Android/sound/", Fault::Stall(), TestServer::kAlways);
   const auto operations = LoadAll(kFiveBundles);
+  // The requests reach the server on their own threads; once three have, no fourth may follow.
+  driver.WaitUntil([&] { return server.Count("Android/sound/") >= Manager::kDownloadCountMax; },
+                   "three downloads to reach the server");
   for (int frame = 0; frame < 10; ++frame) host.RunFrame();
   EXPECT_EQ(server.Count("Android/sound/"), Manager::kDownloadCountMax);
   server.Recover();

@@ -38,6 +38,12 @@ ContentTest::ContentTest() : servedDir_(CopyOfPackedWorld()), server(servedDir_)
   TAVRO::Network::ServerConfig::SetAssetUrl(server.contentUrl());
 }
 
+// The copy is as large as the world, so every test takes its own away again.
+ContentTest::~ContentTest() {
+  std::error_code ignored;
+  std::filesystem::remove_all(servedDir_, ignored);
+}
+
 void ContentTest::DownloadManifest() {
   const auto operation = Manager::DownloadManifest();
   Run(Await(operation));

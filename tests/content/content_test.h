@@ -12,6 +12,7 @@
 class ContentTest : public EngineTest {
  protected:
   ContentTest();
+  ~ContentTest() override;
 
   static Step Await(Ref<Waitable> operation) { co_await operation; }
   /// Fetches and installs the served manifest; fails the test when that fails.

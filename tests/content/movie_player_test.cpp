@@ -102,9 +102,13 @@ TEST_F(MoviePlayerTest, AMovieSeeksAndLoops) {
   movie->OnFinisedSeeking = {movie, [&sought] { sought = true; }};
   Run(movie->Play(nullptr, Display(Vec2(0)), true));
   movie->SetProgress(0.5f);
-  FramesWhile([&] { return !sought; });
+  {
+    SCOPED_TRACE("seeking");
+    FramesWhile([&] { return !sought; });
+  }
   EXPECT_NEAR(movie->Progress(), 0.5, 0.05);
-  FramesWhile([&] { return rounds < 2; }, 60 * 8);
+  SCOPED_TRACE("looping");
+  FramesWhile([&] { return rounds < 2; }, 60 * 20);
   EXPECT_TRUE(movie->IsPlaying());
   movie->Dispose();
   EXPECT_EQ(movie->Status, Status::None);

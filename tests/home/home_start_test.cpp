@@ -5,12 +5,15 @@
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "devserver/player/play_saves.h"
+#include "devserver/player/tutorials.h"
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
 #include "home/system/home_system.h"
 #include "net/api/quest.h"
-#include "tests/support/game_test.h"
+#include "net/api/system.h"
+#include "net/network_manager.h"
+#include "tests/home/home_test.h"
 #include "title/scene/scene_title.h"
 #include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/loading/loading_manager.h"
@@ -23,64 +26,12 @@ using TAVRO::Home::HomeCharacter;
 using TAVRO::Home::HomeSystem;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::HomeIcon;
+using TAVRO::Network::TutorialType;
 using TAVRO::SceneTitle::SceneTitle;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
-/// The badge sources that every entry asks for, and the two more of an entry from the title.
-const std::vector<std::string> kBadgeCalls = {"character/getPhone",     "character/getChat",
-                                              "info/getMissionTabList", "info/getMissionList",
-                                              "character/getCardStory", "flickreel/getList"};
-const std::vector<std::string> kTitleOnlyBadgeCalls = {"event/getRevivalList", "info/getJobList"};
-
-class HomeStartTest : public GameTest {
- protected:
-  /// Until the title takes the tap; the player's account exists by then.
-  void ReachTitle(SampleAccount account = SampleAccount::Veteran()) {
-    Launch(account);
-    driver.WaitUntil([] { return SceneTitle::Current() && !LoadingManager::IsViewSimple(); },
-                     "the title");
-    driver.WaitFor("GameStart");
-    ForgiveSoundSetUp();
-  }
-
-  void TapTitle(SampleAccount account = SampleAccount::Veteran()) {
-    ReachTitle(account);
-    driver.Tap("GameStart");
-  }
-
-  /// Until the home is shown and the character has begun his greeting.
-  void ReachHome(SampleAccount account = SampleAccount::Veteran()) {
-    TapTitle(account);
-    WaitForHome();
-  }
-
-  void WaitForHome() {
-    driver.WaitUntil(
-        [] {
-          const auto system = HomeSystem::Instance();
-          return system && system->Character()->IsSpeaking();
-        },
-        "the home character to speak");
-    ForgiveSoundSetUp();
-  }
-
-  static Ref<HomeCharacter> Character() { return HomeSystem::Instance()->Character(); }
-
-  int CountOf(const std::vector<std::string>& names) {
-    int count = 0;
-    for (const auto& name : names) count += server.Count(name);
-    return count;
-  }
-
-  // The sound settings reach a cue source that the sound manager's copy lacks; that is the sound
-  // manager's to mend.
-  void ForgiveSoundSetUp() {
-    for (const std::string& error : TakeErrors()) {
-      if (error.find("empty engine.CueSource") == std::string::npos) ADD_FAILURE() << error;
-    }
-  }
-};
+class HomeStartTest : public HomeTest {};
 
 TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
   TapTitle();
@@ -184,6 +135,37 @@ TEST_F(HomeStartTest, InterruptedPartIsOfferedAgainUntilItIsDeleted) {
   OnServer([](devserver::Call& call) {
     EXPECT_EQ(call.Get<devserver::PlaySaves>().part.id, 0) << "the server forgot the part";
   });
+}
+
+TEST_F(HomeStartTest, FirstVisitShowsTheHomeLessonAndReportsIt) {
+  ReachTitle();
+  OnServer([](devserver::Call& call) {
+    using Row = devserver::Tutorials::Row;
+    auto& tutorials = call.Get<devserver::Tutorials>().list;
+    devserver::RowFor(tutorials, &Row::type, ToInt(TutorialType::Home)).step = 0;
+  });
+  Relaunch();  // The login tells the client its tutorials.
+  TapTitle();
+  const auto message = ByText(LocalizeManager::Get("TUTORIAL_MESSAGE_23_14_0"));
+  driver.WaitFor(message);
+  driver.Seconds(0.5f);
+  Shot("home_tutorial_message");
+  driver.TapAt({960, 540});
+  driver.WaitUntilGone(message);
+  driver.WaitFor("Modal_Tutorial");
+  driver.Seconds(0.5f);
+  Shot("home_tutorial_pages");
+  for (int page = 1; page < 3; ++page) {
+    driver.Tap("Modal_Tutorial/Right");
+    driver.Seconds(0.6f);
+  }
+  EXPECT_EQ(server.Count("system/stepTutorial"), 0) << "not before the lesson is closed";
+  driver.Tap("Modal_Tutorial/Close");
+  WaitForHome();
+  WaitForNetwork();
+  const auto body = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
+  EXPECT_EQ(body.tutorial_type, ToInt(TutorialType::Home));
+  EXPECT_EQ(body.tutorial_step, 1);
 }
 
 }  // namespace

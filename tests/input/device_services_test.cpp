@@ -1,11 +1,16 @@
 #include "core/input/back_button_manager.h"
+#include "core/input/event_system_instance.h"
 #include "core/input/gyro_scope_system.h"
 #include "core/input/multi_input_system.h"
 #include "core/input/tap_effect_manager.h"
 #include "core/screen/display_resolution.h"
 #include "core/screen/safe_area_bounds.h"
 #include "core/screen/screen_manager.h"
+#include "core/ui/software_keyboard.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/camera.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/canvas.h"
 #include "tests/input/gallery_test.h"
 
 namespace {
@@ -32,6 +37,94 @@ TEST_F(DeviceServicesTest, TheBackKeyRunsAndRemovesTheTopAction) {
   BackButtonManager::SetBackAction(b);
   for (int press = 0; press < 3; ++press) driver.Back();
   EXPECT_THAT(heard, ElementsAre("c", "b", "a"));
+}
+
+TEST_F(DeviceServicesTest, TheTouchSwitchDrivesTheDispatcherOnItsOwnObject) {
+  const Ref<GameObject> input = GameObject::Create("Input");
+  const Ref<EventSystem> dispatcher = input->AddComponent<EventSystem>();
+  input->AddComponent<EventSystemInstance>();
+  driver.Frames();
+  EventSystemInstance::SetEnabled(false);
+  EXPECT_FALSE(EventSystemInstance::Enabled());
+  EXPECT_FALSE(dispatcher->enabled()) << "taken from its own object at start";
+  EventSystemInstance::SetEnabledForNetwork(true);
+  EXPECT_TRUE(dispatcher->enabled());
+  EventSystemInstance::SetEnabledForNetwork(false);
+  EventSystemInstance::SetEnabled(true);
+  EXPECT_TRUE(dispatcher->enabled());
+}
+
+/// A form near the bottom of the screen, under an on-screen keyboard the test raises and lowers.
+class SoftwareKeyboardTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    const Ref<GameObject> form =
+        ShowXml(R"(<Panel name="Form" id="Body" anchor="bottom" size="800 300">
+      <SoftwareKeyboard transMoveRoots="#Body" inputField="#Field"/>
+      <Include src="Widgets/InputField" name="Field" id="Field" anchor="bottom" pos="0 20"/>
+    </Panel>)");
+    Stage()->GetComponent<Canvas>()->worldCamera = Camera::allCameras().front();
+    body = form->transform();
+    field = form->GetComponentInChildren<InputField>();
+    restY = body->anchoredPosition.y;
+    OrbisUtil::SoftwareKeyboard::SetReader([this] { return keyboard; });
+  }
+  void TearDown() override {
+    OrbisUtil::SoftwareKeyboard::SetReader([] { return OrbisUtil::SoftwareKeyboard::Keyboard{}; });
+    EngineTest::TearDown();
+  }
+
+  float Lifted() const { return body->anchoredPosition.y - restY; }
+
+  OrbisUtil::SoftwareKeyboard::Keyboard keyboard;
+  Ref<Transform> body;
+  Ref<InputField> field;
+  float restY = 0;
+};
+
+TEST_F(SoftwareKeyboardTest, TheFieldRisesAboveTheKeyboardAndComesBackWhenItHasGone) {
+  keyboard = {.height = 400, .visible = true};
+  field->ActivateInputField();
+  driver.Seconds(0.5f);
+  const Vec2 bottom = field->transform()->GetWorldCorners()[0];
+  const Ref<Camera> camera = Stage()->GetComponent<Canvas>()->worldCamera;
+  EXPECT_NEAR(camera->WorldToScreenPoint(Vec3(bottom, 0)).y, 400, 1) << "just clear of it";
+  const float lift = Lifted();
+  EXPECT_GT(lift, 0);
+
+  keyboard.height = 600;
+  driver.Seconds(0.5f);
+  EXPECT_EQ(Lifted(), lift) << "measured once while it has the focus";
+
+  field->DeactivateInputField();
+  driver.Seconds(0.5f);
+  EXPECT_EQ(Lifted(), lift) << "the keyboard is still closing";
+  keyboard = {};
+  driver.Seconds(0.5f);
+  EXPECT_EQ(Lifted(), 0);
+}
+
+TEST_F(SoftwareKeyboardTest, AKeyboardThatStaysUpAfterTheFocusGoesKeepsTheFieldWhereItIs) {
+  keyboard = {.height = 400, .visible = true};
+  field->ActivateInputField();
+  driver.Seconds(0.5f);
+  const float lift = Lifted();
+  field->DeactivateInputField();
+  keyboard.height = 0;  // Still shown, but no longer measured.
+  driver.Seconds(0.5f);
+  EXPECT_EQ(Lifted(), lift);
+  keyboard = {};
+  field->ActivateInputField();
+  driver.Seconds(0.5f);
+  EXPECT_EQ(Lifted(), lift) << "no keyboard, nothing to lift";
+}
+
+TEST_F(SoftwareKeyboardTest, ADesktopWindowHasNoKeyboardOverIt) {
+  OrbisUtil::SoftwareKeyboard::SetReader([] { return OrbisUtil::SoftwareKeyboard::Keyboard{}; });
+  field->ActivateInputField();
+  driver.Seconds(0.5f);
+  EXPECT_EQ(OrbisUtil::SoftwareKeyboard::Height(), 0);
+  EXPECT_EQ(Lifted(), 0);
 }
 
 TEST_F(DeviceServicesTest, AnEmptySafeAreaIsSkippedAndAShrunkRectangleGrowsBack) {

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
 #include "core/time/game_timer.h"
+#include "devserver/player/wallet.h"
 #include "engine/scene/lifecycle.h"
+#include "net/api/home.h"
+#include "net/meta_data_manager.h"
 #include "platform/notifications/push_notification_manager.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/game_test.h"
 
 namespace {
 
@@ -69,6 +73,27 @@ TEST_F(DeviceClockTest, PausingSchedulesSixOfAKindAndResumingCancelsThemAll) {
 
   Lifecycle::NotifyPause(false);
   EXPECT_THAT(ScheduledIds(), IsEmpty());
+}
+
+using PushTest = GameTest;
+
+TEST_F(PushTest, AnAPNotificationSpeaksInTheHomeCharactersVoice) {
+  StartSession();
+  Run(TAVRO::Data::MetaDataManager::Load(false, ""));
+  OnServer([](devserver::Call& call) { devserver::Spend(call, devserver::kApItemId, 3); });
+  Send<TAVRO::Network::Api::InfoGetHomeData>();
+  PushNotificationManager::Initialize();
+
+  Lifecycle::NotifyPause(true);
+  const auto& scheduled = PushNotificationManager::Instance()->scheduler.scheduled();
+  const auto ap = std::ranges::find_if(
+      scheduled, [](const LocalNotification& n) { return n.profile.starts_with("ap_full_"); });
+  ASSERT_NE(ap, scheduled.end()) << "AP is below its most";
+  const std::string number = ap->profile.substr(ap->profile.size() - 3);
+  EXPECT_EQ(ap->title, TAVRO::Localize::LocalizeManager::Get("PUSH_AP_RECOV_TITLE_" + number));
+  EXPECT_THAT(ap->title, testing::EndsWith(": AP is full"));
+  EXPECT_THAT(ap->text, testing::Not(testing::StartsWith("PUSH_")));
+  Lifecycle::NotifyPause(false);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "devserver/player/wallet.h"
+#include "engine/base/settings.h"
 #include "net/meta_data_manager.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/analytics/log_file.h"
 #include "platform/purchasing/purchase_manager.h"
+#include "platform/purchasing/store_receipt.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -12,6 +16,8 @@ using TAVRO::Network::ItemType;
 using TAVRO::Network::Api::ShopBuy;
 using TAVRO::Util::Purchasing::PurchaseManager;
 using TAVRO::Util::Purchasing::StoreProduct;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kLineupId = 9001;
 constexpr int kGems = 100;
@@ -181,6 +187,80 @@ TEST_F(PurchaseTest, ADeclinedPaymentEndsThePurchaseWithADialog) {
   Shot("purchase_declined");
   driver.Tap(ByText("OK"));
   EXPECT_EQ(server.Count("shop/buy"), 0);
+}
+
+/// A child's device: the store asks a parent before it charges anything.
+class DeferredPurchaseTest : public PurchaseTest {
+ protected:
+  void SetUp() override {
+    engine::Settings::Set("store_ask_to_buy", "1");
+    PurchaseTest::SetUp();
+  }
+  void TearDown() override {
+    engine::Settings::Set("store_ask_to_buy", "0");
+    engine::Settings::Set("store_parent_answer", "");
+    PurchaseTest::TearDown();
+  }
+
+  /// Starts the next session with the parent's answer given while the game was closed.
+  void RestartAfterTheParent(std::string_view answer) {
+    Relaunch();
+    engine::Settings::Set("store_ask_to_buy", "0");
+    engine::Settings::Set("store_parent_answer", answer);
+    StartSession();
+    OpenShop();
+  }
+};
+
+TEST_F(DeferredPurchaseTest, AnApprovedPurchaseArrivesAsPendingAfterARestartAndIsGrantedOnce) {
+  Stage();
+  const int before = Gems();
+  heard = {1, 1};
+  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  driver.WaitUntil([&] { return heard.first == -1; }, "the deferral");
+  EXPECT_EQ(heard.second, 0) << "no reply, as the server was not asked";
+  EXPECT_FALSE(PurchaseManager::IsPending(kLineupId)) << "the purchase has ended for now";
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible(ByText("OK"))) << "a deferral opens no dialog";
+
+  RestartAfterTheParent("approve");
+  ASSERT_EQ(PurchaseManager::PendingProducts().size(), 1u);
+  EXPECT_EQ(server.Count("shop/buy"), 0) << "held until the shop resends it";
+  heard = {};
+  ASSERT_TRUE(PurchaseManager::CloseTransaction(Listener()));
+  driver.WaitUntil([&] { return heard.first != 0; }, "the grant");
+  EXPECT_EQ(server.LastBody<ShopBuy>().is_resend, 1);
+  EXPECT_EQ(heard.second, ToInt(AppStatus::Success));
+  EXPECT_EQ(Gems(), before + kGems);
+
+  RestartAfterTheParent("approve");
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty()) << "approved once, delivered once";
+}
+
+TEST_F(DeferredPurchaseTest, ADeclinedPurchaseNeverReachesTheServer) {
+  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  driver.WaitUntil([&] { return heard.first == -1; }, "the deferral");
+  RestartAfterTheParent("decline");
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty());
+  RestartAfterTheParent("approve");
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty()) << "a refusal is final";
+  EXPECT_EQ(server.Count("shop/buy"), 0);
+}
+
+TEST_F(PurchaseTest, AReceiptMissingItsSignedPartsIsReportedWithoutItsContents) {
+  using TAVRO::Util::Purchasing::StoreReceipt;
+  Run(TAVRO::Util::Ad::Event::Manager::Init());
+  const StoreReceipt unsigned_(
+      R"({"Store":"LocalStore","TransactionID":"t1","Payload":"{\"json\":\"secret-data\"}"})");
+  EXPECT_EQ(unsigned_.Signature(), "");
+  EXPECT_EQ(unsigned_.PurchaseToken(), "");
+  EXPECT_EQ(StoreReceipt("not a receipt").Signature(), "");
+  const std::string crashes = ReadFile(TAVRO::Util::LogFile::PathOf("crash.log")).value_or("");
+  EXPECT_THAT(crashes, HasSubstr("[PurchaseManager.GetPurchaseToken] signature element does not "
+                                 "exist. receipt={Store=LocalStore, TransactionID=t1}"));
+  EXPECT_THAT(crashes, HasSubstr("[PurchaseManager.GetSignature] Missing required information on "
+                                 "receipt. receipt=(unreadable)"));
+  EXPECT_THAT(crashes, Not(HasSubstr("secret-data")));
 }
 
 TEST_F(PurchaseTest, AForgedReceiptGrantsNothing) {

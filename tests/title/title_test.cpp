@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
+#include "engine/host/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "net/api/notice.h"
@@ -41,7 +42,6 @@ class TitleTest : public GameTest {
     driver.WaitUntil([] { return SceneTitle::Current() && !LoadingManager::IsViewSimple(); },
                      "the title");
     driver.WaitFor("GameStart");
-    ForgiveSoundSetUp();
   }
 
   // The home is not built yet: asking for it is the end of the title's road.
@@ -61,6 +61,9 @@ class TitleTest : public GameTest {
     }
     return reports;
   }
+
+  /// Skips the story that is playing.
+  void SkipStory() { driver.Tap("Adv/UI/Menu/Corner/Skip"); }
 
   void WaitForHomeRequest() {
     driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
@@ -95,14 +98,6 @@ class TitleTest : public GameTest {
       driver.Drag("DropdownBackdrop/List/ScrollView", {0, 240});
     }
     driver.Tap(ByText(option));
-  }
-
-  // The sound settings reach a cue source that the sound manager's copy lacks; that is the sound
-  // manager's to mend, not the title's.
-  void ForgiveSoundSetUp() {
-    for (const std::string& error : TakeErrors()) {
-      if (error.find("empty engine.CueSource") == std::string::npos) ADD_FAILURE() << error;
-    }
   }
 };
 
@@ -172,11 +167,28 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   EXPECT_THAT(StepReports(), ElementsAre("21,1", "21,2", "21,3", "21,4", "1,1", "21,5"));
 
   // The first part's story plays and returns here, which ends the part and goes home.
+  SkipStory();
   WaitForHomeRequest();
   const auto endPart = server.LastBody<TAVRO::Network::Api::QuestEndPart>();
   EXPECT_EQ(endPart.tutorial_type, 1);
   EXPECT_EQ(endPart.tutorial_step, 2);
   ForgiveMissingHome();
+}
+
+TEST_F(TitleTest, TermsCancelledStayOnTheTitleAndDeclinedLeaveTheGame) {
+  ReachTitle(SampleAccount::New());
+  driver.Tap("GameStart");
+  driver.WaitFor("Modal_TermsOfService/Ok");
+  driver.TapAt({40, 40});
+  driver.WaitUntilGone("Modal_TermsOfService");
+  EXPECT_EQ(server.Count("user/viewTerm"), 0);
+  EXPECT_TRUE(SceneTitle::Current()) << "the title waits for another tap";
+
+  driver.Tap("GameStart");
+  driver.Tap("Modal_TermsOfService/No");
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_MODAL_DISAGREE_BUTTON")));
+  driver.WaitUntil(&Application::isQuitting, "the game to end");
+  EXPECT_EQ(server.Count("user/viewTerm"), 0);
 }
 
 TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
@@ -264,7 +276,6 @@ TEST_F(TitleTest, ServerDownIsToldInADialogAndTheTitleGoesOnWhenItIsBack) {
   server.Recover();
   driver.Tap("Positive");
   driver.WaitFor("GameStart");
-  ForgiveSoundSetUp();
   driver.Tap("GameStart");
   WaitForHomeRequest();
 }
@@ -291,7 +302,11 @@ TEST_F(TitleTest, RestartBetweenTheCallAndThePromptGoesOnWithTheSecondPart) {
   WaitForButtons();
   driver.Tap("GameStart");
   driver.WaitUntil([&] { return server.Count("quest/startPart") > 0; }, "the second part to begin");
+  SkipStory();
+  WaitForHomeRequest();
+  ForgiveMissingHome();
   EXPECT_THAT(StepReports(), ::testing::Contains("1,4")) << "the prologue moves the step on itself";
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::QuestEndPart>().tutorial_step, 5);
   const auto part = server.LastBody<TAVRO::Network::Api::QuestStartPart>();
   EXPECT_EQ(part.part_id, TAVRO::ScenePrologue::ScenePrologue::GetSecondPartId());
 }
@@ -477,6 +492,7 @@ TEST_F(TitleTest, NameThatCouldNotBeStoredKeepsTheEntry) {
   driver.Tap("Modal_Common_S/Positive");
   driver.WaitUntilGone("NameEdit");
   EXPECT_EQ(server.Count("user/setUserName"), 2);
+  SkipStory();
   WaitForHomeRequest();
   ForgiveMissingHome();
 }

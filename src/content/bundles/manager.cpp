@@ -32,6 +32,11 @@ std::string Manager::ServerUrl() {
   return TAVRO::Network::ServerConfig::AssetUrl() + std::string(Utility::GetPlatformName()) + "/";
 }
 
+void Manager::OnDestroy() {
+  sharedManifest_ = nullptr;
+  BehaviourSingleton::OnDestroy();
+}
+
 void Manager::SetManifest(std::shared_ptr<const AssetBundleManifest> manifest) {
   sharedManifest_ = manifest;
   Instance()->assetBundleManifest = std::move(manifest);

@@ -93,6 +93,9 @@ class Manager : public BehaviourSingleton<Manager> {
   /// Queues the bundle unless it is open; joins an entry of that name. Empty when it is open.
   static OptionalRef<WWW> _AddQueue(const std::string& assetbundleName, const std::string& tag);
 
+ protected:
+  void OnDestroy() override;
+
  private:
   struct ThreadArgs {
     Path path;

@@ -230,6 +230,11 @@ StepOf<Ref<Texture>> GeneralImageManager::DownloadPicture(Entry entry) {
   const bool wantsPicture = entry->loadType != LoadType::DownloadOnly;
   std::optional<Bitmap> bitmap = co_await InBackground(
       [bytes, wantsPicture] { return wantsPicture ? Bitmap::Decode(bytes) : std::nullopt; });
+  if (wantsPicture && !bitmap) {
+    // A body that is no picture is not worth keeping.
+    OnError(entry, AssetBundleError::DownloadFailed);
+    co_return nullptr;
+  }
   Ref<Texture> texture;
   if (bitmap) {
     texture = New<Texture>(std::move(*bitmap));

@@ -1,6 +1,7 @@
 #include "core/input/event_system_instance.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/events/event_system.h"
 
 namespace {
 
@@ -24,13 +25,17 @@ void EventSystemInstance::Awake() {
   Scenes::MakePersistent(gameObject());
 }
 
+void EventSystemInstance::Start() {
+  if (!eventSystem) eventSystem = GetComponent<EventSystem>();
+}
+
 bool EventSystemInstance::Enabled() { return TouchSwitch() && TouchSwitch()->_enabled; }
 bool EventSystemInstance::EnabledForNetwork() {
   return TouchSwitch() && TouchSwitch()->_enabledForNetwork;
 }
 
 void EventSystemInstance::SetEnabled(bool flag) {
-  if (!TouchSwitch()) return;
+  if (!TouchSwitch() || !TouchSwitch()->eventSystem) return;
   TouchSwitch()->_enabled = flag;
   TouchSwitch()->UpdateDispatcher();
 }

@@ -15,11 +15,12 @@ class EventSystemInstance : public BehaviourBase {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void UpdateDispatcher();
 
-  /// The engine's EventSystem.
+  /// The engine's EventSystem; the one on this object when the layout names none.
   Ref<Component> eventSystem;
   bool _enabled = true;
   bool _enabledForNetwork = false;

@@ -60,8 +60,14 @@ void HomeCharacter::React(std::string reaction) {
   const auto lines = LinesOf(reaction);
   lastReaction = std::move(reaction);
   if (lines.empty()) return;
+  StopAllCoroutines();
   speaking = true;
   StartCoroutine(Speak(lines[lineCounter++ % lines.size()]));
+}
+
+Step HomeCharacter::Play(std::string reaction) {
+  React(std::move(reaction));
+  co_await While([this] { return speaking; });
 }
 
 Step HomeCharacter::Speak(std::string line) {

@@ -25,7 +25,12 @@ class HomeCharacter : public UIBase {
   /// The home is left: no more lines.
   void Leave();
   bool IsSpeaking() const { return speaking; }
-  /// The reaction last begun: "login", "returned", "tap_chara" or "placed".
+  /// Says a line of the reaction, breaking off what he was saying.
+  void React(std::string reaction);
+  /// The same, until the line has been said.
+  Step Play(std::string reaction);
+  /// The reaction last begun: "login", "returned", "tap_chara", "placed",
+  /// "deleted_app" or "reinstall_app".
   const std::string& LastReaction() const { return lastReaction; }
 
  protected:
@@ -33,7 +38,6 @@ class HomeCharacter : public UIBase {
 
  private:
   void OnTap();
-  void React(std::string reaction);
   Step Speak(std::string line);
 
   Ref<Button> charaButton;

@@ -3,11 +3,8 @@
 #include <vector>
 
 #include "core/behaviour/behaviour_base.h"
+#include "home/icons/menu_icon_base.h"
 #include "net/enums/home.h"
-
-namespace TAVRO::SceneHome::UI::MenuIcon {
-class MenuIconBase;
-}
 
 namespace TAVRO::Home {
 
@@ -24,17 +21,43 @@ class AppMenuManager : public BehaviourBase {
   /// The page's icon of that app before the dock's; empty when there is none.
   Ref<Icon> GetIcon(Network::HomeIcon app) const;
   const std::vector<Ref<Icon>>& Icons() const { return icons; }
-  /// The event ids of the event icons, in layout order.
+  /// The event ids of the event icons of the page and then the dock, in layout order.
   std::vector<int> GetActiveEventIcons() const;
 
+  /// The dock holds at most this many apps.
+  static constexpr size_t kDockCapacity = 4;
+  /// After the character's word on an uninstall, the app comes back this much later.
+  static constexpr double kInstallDelaySeconds = 1.5;
+
+  /// An icon is being dragged: the uninstall zone shows.
+  void SetEditing(bool editing);
+  /// A dragged icon was let go at that screen point: on the uninstall zone, on another icon of
+  /// its grid, or (from the page) on the dock.
+  void DropIcon(const Ref<Icon>& icon, Vec2 point);
+  /// Moves the icon's app to the other's place; those between move up by one.
+  void ReorderIcon(const Ref<Icon>& icon, const Ref<Icon>& target);
+  void MoveToDock(const Ref<Icon>& icon);
+  void UnInstallAppIcon(const Ref<Icon>& icon);
+  bool IsUninstalling() const { return uninstalling.IsRunning(); }
+
  private:
-  void AddIcon(const Ref<Transform>& parent, Network::HomeIcon app, const std::string& texPath);
+  void AddIcon(const Ref<Transform>& parent, const Shared<Icon::Slot>& slot, AppCreatePosType pos);
+  /// Makes the icons anew from the saved layout, as it stands.
+  void MakeIcons();
+  void SaveAndRemake();
+  static const Data::Rows<Icon::Slot>& SlotsOf(AppCreatePosType pos);
+  Ref<Icon> IconAt(Vec2 point, const Ref<Icon>& except) const;
+  Ref<Icon> IconOf(const Shared<Icon::Slot>& slot) const;
+  Step UninstallProc(Shared<Icon::Slot> slot);
 
   Ref<Transform> appGrid;
   Ref<Transform> dock;
+  Ref<Transform> dockZone;
+  Ref<GameObject> uninstallZone;
   Ref<GameObject> iconPrefab;
   std::vector<Ref<Icon>> icons;
-  FIELDS(AppMenuManager, appGrid, dock, iconPrefab)
+  Coroutine uninstalling;
+  FIELDS(AppMenuManager, appGrid, dock, dockZone, uninstallZone, iconPrefab)
 };
 
 }  // namespace TAVRO::Home

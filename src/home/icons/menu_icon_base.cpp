@@ -4,6 +4,7 @@
 #include "core/app/app_scene_manager.h"
 #include "core/scene/restart.h"
 #include "core/time/game_timer.h"
+#include "home/icons/app_icon_drag.h"
 #include "home/icons/app_table.h"
 #include "home/icons/badge_num_icon.h"
 #include "home/icons/badge_sources.h"
@@ -25,15 +26,18 @@ RESET_ON_RESTART(AppIconCreator, [] { Global<AutoUpdate>() = {}; })
 
 bool& MenuIconBase::IsEnableAutoUpdatePlayable() { return Global<AutoUpdate>().enabled; }
 
-void MenuIconBase::Initialize(Network::HomeIcon app, const std::string& texPath) {
-  appType = app;
-  gameObject()->name = fmt::format("Icon_{}", EnumName(app));
-  if (const auto sprite = Resources::Load<Sprite>(texPath)) SetSprite(picture, sprite);
-  const Home::AppEntry* entry = Home::FindApp(app);
+void MenuIconBase::Initialize(Shared<Slot> slot, Home::AppCreatePosType pos) {
+  layout = std::move(slot);
+  position = pos;
+  appType = layout->appType;
+  gameObject()->name = fmt::format("Icon_{}", EnumName(appType));
+  if (const auto sprite = Resources::Load<Sprite>(layout->iconTexPath)) SetSprite(picture, sprite);
+  const Home::AppEntry* entry = Home::FindApp(appType);
   SetText(appNameText, entry ? LocalizeManager::Get(entry->nameKey) : "");
   if (entry) glyph->icon = entry->glyph;
-  if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(!Home::IsMarkBadge(app));
+  if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(!Home::IsMarkBadge(appType));
   SetButtonListener(button, {this, [this] { LoadScene(); }});
+  SetButtonOnLongPressListener(button, {this, &MenuIconBase::OnLongPress});
   UpdatePlayableInfo();
 }
 
@@ -47,6 +51,20 @@ void MenuIconBase::Update() {
 
 void MenuIconBase::UpdatePlayableInfo() {
   if (const auto count = Home::BadgeCountOf(appType)) SetBadgeCount(*count);
+}
+
+void MenuIconBase::OnLongPress() {
+  if (enableLongPress) drag->Hold();
+}
+
+void MenuIconBase::SetShown(bool shown) {
+  for (const Ref<Transform>& child : transform()->children()) child->gameObject()->SetActive(shown);
+  SetButtonInteractable(button, shown);
+}
+
+void MenuIconBase::PlayInstall() {
+  SetShown(true);
+  if (installAnim) installAnim->Play("App_Install");
 }
 
 int MenuIconBase::BadgeCount() const { return badgeNumIcon ? badgeNumIcon->BadgeNum() : 0; }

@@ -2,12 +2,15 @@
 
 #include "core/ui/button_extention.h"
 #include "core/ui/ui_base.h"
+#include "data/save/home_app_layout_manager.h"
+#include "engine/anim/animation.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "net/enums/home.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
+class AppIconDrag;
 class BadgeNumIcon;
 
 /// One app icon of the home screen: its picture, name and badge. A tap opens the app over the
@@ -19,8 +22,19 @@ class MenuIconBase : public UIBase {
   /// The periodic badge refresh of all icons: on once the home's badge requests have answered.
   static bool& IsEnableAutoUpdatePlayable();
 
-  void Initialize(Network::HomeIcon app, const std::string& texPath);
+  using Slot = Data::HomeAppLayoutManager::LayoutData;
+
+  /// `slot` is the icon's row of the saved layout, which it shares.
+  void Initialize(Shared<Slot> slot, Home::AppCreatePosType position);
   Network::HomeIcon AppType() const { return appType; }
+  const Shared<Slot>& Layout() const { return layout; }
+  Home::AppCreatePosType Position() const { return position; }
+  /// Hidden while the app is uninstalled; its place stays at the end of its grid.
+  void SetShown(bool shown);
+  /// Shows the icon again with its install clip.
+  void PlayInstall();
+  /// Lets the icon be held and dragged, or not.
+  void SetEnableLongPress(bool enable) { enableLongPress = enable; }
   /// Asks the app's badge source again.
   void UpdatePlayableInfo();
   int BadgeCount() const;
@@ -33,14 +47,21 @@ class MenuIconBase : public UIBase {
   void Update() override;
 
  private:
+  void OnLongPress();
+
   Ref<ButtonExtention> button;
+  Ref<AppIconDrag> drag;
   Ref<Image> picture;
   Ref<Text> glyph;
   Ref<Text> appNameText;
   OptionalRef<BadgeNumIcon> badgeNumIcon;
+  OptionalRef<Animation> installAnim;
   Network::HomeIcon appType{};
+  Shared<Slot> layout;
+  Home::AppCreatePosType position = Home::AppCreatePosType::Invalid;
+  bool enableLongPress = true;
   DateTime beforeAutoUpdateTime = DateTime::MinValue();
-  FIELDS(MenuIconBase, button, picture, glyph, appNameText, badgeNumIcon)
+  FIELDS(MenuIconBase, button, drag, picture, glyph, appNameText, badgeNumIcon, installAnim)
 };
 
 }  // namespace TAVRO::SceneHome::UI::MenuIcon

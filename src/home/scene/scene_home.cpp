@@ -6,7 +6,10 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
+#include "core/time/game_timer.h"
+#include "data/save/save_data.h"
 #include "data/service/custom_data_manager.h"
+#include "data/service/server_setting_manager.h"
 #include "home/scene/badge_calls.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
@@ -126,7 +129,7 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
   co_await Until([&] { return statics.enableIconCheck || statics.bLeaveHome; });
   if (!statics.bLeaveHome) NoticeWidManager::SetEnable(true);
   if (statics.bLeaveHome || !Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
-  if (Home::HomeSystem::ActiveEventIcons() == prevIcons) co_return;
+  if (IsSameIcon(prevIcons, Home::HomeSystem::ActiveEventIcons())) co_return;
 
   const auto dialog = Modal::ModalManager::Open1Button(
       Modal::Size::M, "", LocalizeManager::Get("HOME_UPDATEICON_TEXT"),
@@ -139,6 +142,20 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
     Sequence::HomeSequenceBase::SetTouchEnable(false);
     home->seqMng->Execute(Sequence::HomeState::Main);
   }
+}
+
+bool SceneHome::IsSameIcon(const std::vector<int>& prevIcons, const std::vector<int>& icons) {
+  if (prevIcons != icons) return false;
+  const auto release =
+      Data::ServerSettingManager::GetDateTime(Network::ServerSettingType::WeekQuestRelease);
+  if (!release || *release > App::GameTimer::Now()) return true;
+  // The weekly quest may sit on the page or on the dock.
+  const auto& layout = Data::SaveData::Instance().layoutMng;
+  const auto isWeekQuest = [](const auto& slot) {
+    return slot->appType == Network::HomeIcon::Weekquest;
+  };
+  return std::ranges::any_of(layout.LayoutAppList(), isWeekQuest) ||
+         std::ranges::any_of(layout.LayoutDockAppList(), isWeekQuest);
 }
 
 Step SceneHome::WaitHomeSystemAndUpdateSuggestion() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/scene/scene_base.h"
 #include "net/api/present.h"
 
@@ -37,6 +39,9 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   static Step CallLoginBonus();
   /// Hands out the kept login bonus reply once; empty afterwards.
   static Shared<Network::Api::InfoGetLoginBonusList::ResponseData> ResponseLoginBonus();
+
+  /// The event icons are those of before, and the weekly quest, once released, has its icon.
+  static bool IsSameIcon(const std::vector<int>& prevIcons, const std::vector<int>& icons);
 
   static Step PlayCameraBlurIn();
   static Step PlayCameraBlurOut();

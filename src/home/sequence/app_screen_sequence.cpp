@@ -38,8 +38,9 @@ Step AppScreenSequence::Execute() {
     return (AppSceneManager::NumExecuteAppScenes(true) > 0 || AppSceneManager::IsLoading()) &&
            SceneManager::IsLoaded(SceneId::SceneHomeNew);
   });
-  // Another scene has taken over from the home.
-  if (!SceneManager::IsLoaded(SceneId::SceneHomeNew) || SceneManager::IsLoading()) co_return;
+  // The last app's scene may still be unloading; a scene that replaces the home unloads it.
+  co_await While([] { return SceneManager::IsLoading(); });
+  if (!SceneManager::IsLoaded(SceneId::SceneHomeNew)) co_return;
 
   Home::HomeSystem::AddBootSceneCount();
   GeneralImageManager::ClearCacheByTagWithout("home");

@@ -1,6 +1,7 @@
 #include "platform/purchasing/local_store.h"
 
 #include "core/app/settings.h"
+#include "engine/base/settings.h"
 #include "platform/device_file.h"
 #include "platform/identity/random_id.h"
 #include "platform/purchasing/signing/receipt_signature.h"
@@ -34,7 +35,9 @@ struct StoreRecords : DeviceFile<StoreRecords> {
 
   std::vector<OpenPurchase> open;
   std::vector<Subscription> subscriptions;
-  FIELDS(StoreRecords, open, subscriptions)
+  /// Paid for once a parent approves.
+  std::vector<OpenPurchase> deferred;
+  FIELDS(StoreRecords, open, subscriptions, deferred)
 };
 
 Step AfterAFrame(std::function<void()> work) {
@@ -43,6 +46,11 @@ Step AfterAFrame(std::function<void()> work) {
 }
 
 std::string PriceText(int yen) { return fmt::format("¥{}", yen); }
+
+bool AsksToBuy() { return engine::Settings::Get("store_ask_to_buy") == "1"; }
+
+constexpr std::string_view kApprove = "approve";
+constexpr std::string_view kDecline = "decline";
 
 }  // namespace
 
@@ -74,15 +82,36 @@ void LocalStore::Initialize(std::vector<ProductDefinition> definitions, StoreLis
   AddProducts(definitions);
   Later([this] {
     listener_->OnInitialized();
-    // Purchases that were paid for and never confirmed come back at every start.
-    for (const auto& open : std::vector(StoreRecords::Loaded().open)) {
-      if (StoreProduct* product = Find(open.productId)) {
-        product->transactionID = open.transactionId;
-        product->receipt = open.receipt;
-        listener_->ProcessPurchase(*product);
-      }
-    }
+    DeliverOpenPurchases();
+    const std::string answer = engine::Settings::Get("store_parent_answer");
+    if (answer == kApprove || answer == kDecline) AnswerDeferred(answer == kApprove);
   });
+}
+
+void LocalStore::DeliverOpenPurchases() {
+  // Purchases that were paid for and never confirmed come back at every start.
+  for (const auto& open : std::vector(StoreRecords::Loaded().open))
+    Deliver(open.productId, open.transactionId, open.receipt);
+}
+
+void LocalStore::Deliver(const std::string& productId, const std::string& transactionId,
+                         const std::string& receipt) {
+  if (StoreProduct* product = Find(productId)) {
+    product->transactionID = transactionId;
+    product->receipt = receipt;
+    listener_->ProcessPurchase(*product);
+  }
+}
+
+void LocalStore::AnswerDeferred(bool approve) {
+  StoreRecords& records = StoreRecords::Loaded();
+  const auto answered = std::exchange(records.deferred, {});
+  if (answered.empty()) return;
+  if (approve) records.open.insert(records.open.end(), answered.begin(), answered.end());
+  records.Save();
+  // An approval reaches the game outside any purchase it runs, so the game holds it as pending.
+  if (!approve || !listener_) return;
+  for (const auto& open : answered) Deliver(open.productId, open.transactionId, open.receipt);
 }
 
 void LocalStore::FetchAdditionalProducts(std::vector<ProductDefinition> definitions,
@@ -116,12 +145,20 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
   }
   product->transactionID = OrbisUtil::Pf::NewGuid();
   product->receipt = MakeReceipt(*product, product->transactionID);
+  if (AsksToBuy()) return Defer(*product);
   StoreRecords& records = StoreRecords::Loaded();
   records.open.push_back({productId, product->transactionID, product->receipt});
   records.Save();
   Later([this, productId] {
     if (StoreProduct* bought = Find(productId)) listener_->ProcessPurchase(*bought);
   });
+}
+
+void LocalStore::Defer(const StoreProduct& product) {
+  StoreRecords& records = StoreRecords::Loaded();
+  records.deferred.push_back({product.definition.id, product.transactionID, product.receipt});
+  records.Save();
+  Later([this, product] { listener_->OnDeferred(product); });
 }
 
 void LocalStore::ConfirmPendingPurchase(const StoreProduct& product) {

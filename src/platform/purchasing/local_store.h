@@ -12,7 +12,9 @@ namespace TAVRO::Util::Purchasing {
 /// store_signing_key, and keeps purchases that were not confirmed and the subscriptions bought in
 /// the data folder, so that a purchase survives a crash and is delivered again at the next start.
 /// Its answers come a frame later, as a real store's would, from steps on `host`, which end with
-/// it.
+/// it. With the setting store_ask_to_buy at 1 the device belongs to a child: every purchase waits
+/// for a parent's answer, which the setting store_parent_answer ("approve" or "decline") gives at
+/// the next start.
 class LocalStore {
  public:
   explicit LocalStore(Component& host) : host_(host) {}
@@ -26,6 +28,9 @@ class LocalStore {
   void FetchAdditionalProducts(std::vector<ProductDefinition> definitions,
                                std::function<void()> onSuccess);
   void InitiatePurchase(const std::string& productId);
+  /// The parent's answer to every purchase that waits for one. An approved purchase is delivered
+  /// as one still open; a declined one is dropped, and the player was never charged.
+  void AnswerDeferred(bool approve);
   /// Closes the purchase; a subscription starts its period.
   void ConfirmPendingPurchase(const StoreProduct& product);
   /// Answers true once the subscriptions bought on this device are back in the catalogue.
@@ -39,6 +44,10 @@ class LocalStore {
  private:
   void AddProducts(const std::vector<ProductDefinition>& definitions);
   StoreProduct* Find(const std::string& productId);
+  void DeliverOpenPurchases();
+  void Deliver(const std::string& productId, const std::string& transactionId,
+               const std::string& receipt);
+  void Defer(const StoreProduct& product);
   std::string MakeReceipt(const StoreProduct& product, const std::string& transactionId) const;
   void Later(std::function<void()> work);
 

@@ -290,6 +290,14 @@ void PurchaseManager::CallPaymentResults() {
   std::exchange(m_sOnSubscriptionPaymentResult, nullptr)(-1, nullptr);
 }
 
+void PurchaseManager::OnDeferred(const StoreProduct& product) {
+  SetLoading(false);
+  // Out of the purchasing list, an approval that comes later is held as pending and resent.
+  RemoveProduct(m_vPurchasingList, product);
+  m_bPurchasing = false;
+  CallPaymentResults();
+}
+
 void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
   SetLoading(false);
   RemoveProduct(m_vPurchasingList, product);

@@ -68,6 +68,7 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   void ProcessPurchase(const StoreProduct& product) override;
   void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) override;
   void OnInitialized() override;
+  void OnDeferred(const StoreProduct& product) override;
 
  private:
   std::vector<ProductDefinition> Definitions(std::string_view reporter) const;

@@ -57,6 +57,8 @@ class StoreListener {
   virtual void ProcessPurchase(const StoreProduct& product) = 0;
   virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;
   virtual void OnInitialized() = 0;
+  /// The purchase waits for someone else's approval; if given, it arrives by ProcessPurchase.
+  virtual void OnDeferred(const StoreProduct& product) = 0;
 
  protected:
   ~StoreListener() = default;

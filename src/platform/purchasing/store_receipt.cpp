@@ -30,7 +30,7 @@ void Report(std::string_view message, const StoreReceipt& receipt) {
 
 }  // namespace
 
-StoreReceipt::StoreReceipt(std::string_view receipt) {
+StoreReceipt::StoreReceipt(std::string_view receipt) : isEmpty(receipt.empty()) {
   if (const auto read = Read<UnifiedReceipt>(receipt)) {
     unified = *read;
     isReadable = true;
@@ -43,10 +43,29 @@ bool StoreReceipt::IsSigned() const {
   return HasSignedPayload(unified.Store) && !payload.json.empty() && !payload.signature.empty();
 }
 
+bool StoreReceipt::IsComplete() const {
+  return isReadable && !unified.Store.empty() && !unified.Payload.empty();
+}
+
 std::string StoreReceipt::SignatureItem() const { return IsSigned() ? payload.json : ""; }
-std::string StoreReceipt::Signature() const { return IsSigned() ? payload.signature : ""; }
+
+std::string StoreReceipt::Signature() const {
+  if (!IsComplete()) {
+    Report("[PurchaseManager.GetSignature] Missing required information on receipt. receipt=",
+           *this);
+  }
+  return IsSigned() ? payload.signature : "";
+}
 
 std::string StoreReceipt::PurchaseToken() const {
+  if (!IsComplete()) {
+    Report("[PurchaseManager.GetPurchaseToken] Missing required information on receipt. receipt=",
+           *this);
+  } else if (HasSignedPayload(unified.Store) && payload.json.empty()) {
+    Report("[PurchaseManager.GetPurchaseToken] json element does not exist. receipt=", *this);
+  } else if (HasSignedPayload(unified.Store) && payload.signature.empty()) {
+    Report("[PurchaseManager.GetPurchaseToken] signature element does not exist. receipt=", *this);
+  }
   if (!IsSigned()) return "";
   return Read<PurchaseData>(payload.json).value_or(PurchaseData{}).purchaseToken;
 }
@@ -57,8 +76,8 @@ std::string StoreReceipt::PackageName() const {
 }
 
 bool StoreReceipt::IsAvailableForSubscriptionManager() const {
-  if (!isReadable || unified.Store.empty() || unified.Payload.empty()) {
-    if (isReadable) {
+  if (!IsComplete()) {
+    if (!isEmpty) {
       Report(
           "[PurchaseManager.CheckIfProductIsAvailableForSubscriptionManager] This receipt does "
           "not have Store or Paload elements. receipt=",

@@ -41,7 +41,8 @@ class StoreReceipt {
  public:
   explicit StoreReceipt(std::string_view receipt);
 
-  /// The purchase data as the store signed them, and the signature.
+  /// The purchase data as the store signed them, and the signature. The signature and the
+  /// token report a receipt that lacks them, without its contents.
   std::string SignatureItem() const;
   std::string Signature() const;
   std::string PurchaseToken() const;
@@ -57,6 +58,10 @@ class StoreReceipt {
  private:
   bool IsSigned() const;
 
+  /// Readable, with a store and a payload.
+  bool IsComplete() const;
+
+  bool isEmpty = true;
   bool isReadable = false;
 };
 

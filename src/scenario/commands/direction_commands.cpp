@@ -27,7 +27,7 @@ class DirectionCommand : public Base {
     parameters.bBgOnly = ArgNextBool(cmd, false);
     parameters.blurSize = ArgNextFloat(cmd, 3);
     const int pos = ArgNextInt(cmd, static_cast<int>(CharaDisplayPos::Invalid));
-    parameters.pos =
+    parameters.charaPos =
         pos >= 0 && pos <= 4 ? static_cast<CharaDisplayPos>(pos) : CharaDisplayPos::Invalid;
   }
   Step Exec() override {

@@ -25,6 +25,23 @@ void SetLayer(const Ref<GameObject>& object, int layer) {
 
 }  // namespace
 
+COMPONENT(Adv::Direction::PostProcessingUsers)
+
+void PostProcessingUsers::Add(const Ref<Camera>& camera) {
+  if (!camera) return;
+  const Ref<PostProcessingUsers> users =
+      camera->gameObject()->GetOrAddComponent<PostProcessingUsers>();
+  ++users->count;
+  camera->renderPostProcessing = true;
+}
+
+void PostProcessingUsers::Remove(const Ref<Camera>& camera) {
+  if (!camera) return;
+  const Ref<PostProcessingUsers> users = camera->GetComponent<PostProcessingUsers>();
+  if (!users || users->count == 0) return;
+  if (--users->count == 0) camera->renderPostProcessing = false;
+}
+
 void Base::Init(const Parameters& given, Ref<Main> runner) {
   parameters = given;
   main = runner;
@@ -40,9 +57,52 @@ void Base::OnFinish() {
   if (OnFinished) OnFinished(parameters.id);
 }
 
-Ref<Image> Base::ScreenFilter() const {
+void Base::OnDestroy() {
+  EndPostProcessing();
+  UIBase::OnDestroy();
+}
+
+Ref<PlaySetting> Base::Setting() const {
   const Ref<Main> runner = main;
-  return runner && runner->PlaySetting ? runner->PlaySetting->screenFilter : nullptr;
+  return runner ? runner->PlaySetting : nullptr;
+}
+
+Ref<Image> Base::ScreenFilter() const {
+  const Ref<PlaySetting> setting = Setting();
+  return setting ? setting->screenFilter : nullptr;
+}
+
+Ref<Camera> Base::CameraBg() const {
+  const Ref<PlaySetting> setting = Setting();
+  return setting ? setting->cameraBg : nullptr;
+}
+
+Ref<Camera> Base::CameraChara() const {
+  const Ref<PlaySetting> setting = Setting();
+  return setting ? setting->cameraChara : nullptr;
+}
+
+void Base::UsePostProcessing(const Ref<Camera>& camera) {
+  if (!camera || std::ranges::any_of(postProcessed, [&](const Weak<Camera>& used) {
+        return Ref<Camera>(used) == camera;
+      }))
+    return;
+  postProcessed.emplace_back(camera);
+  PostProcessingUsers::Add(camera);
+}
+
+void Base::EndPostProcessing(const Ref<Camera>& camera) {
+  const auto used = std::ranges::find_if(
+      postProcessed, [&](const Weak<Camera>& held) { return Ref<Camera>(held) == camera; });
+  if (!camera || used == postProcessed.end()) return;
+  postProcessed.erase(used);
+  PostProcessingUsers::Remove(camera);
+}
+
+void Base::EndPostProcessing() {
+  for (const Weak<Camera>& held : std::exchange(postProcessed, {})) {
+    PostProcessingUsers::Remove(Ref<Camera>(held));
+  }
 }
 
 bool Manager::IsOneShot(DirectionId id) {

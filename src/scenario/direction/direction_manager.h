@@ -1,14 +1,17 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "core/ui/ui_base.h"
+#include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "scenario/data/chapter.h"
 
 namespace TAVRO::Adv {
 
 class Main;
+class PlaySetting;
 
 namespace Direction {
 
@@ -29,13 +32,25 @@ struct Parameters {
   Color color{0, 0, 0, 1};
   bool bBgOnly = false;
   float blurSize = 3;
-  CharaDisplayPos pos = CharaDisplayPos::Invalid;
+  CharaDisplayPos charaPos = CharaDisplayPos::Invalid;
+};
+
+/// How many effects want post-processing from the camera on its object: it is on while any do,
+/// so that ending one look leaves another running.
+class PostProcessingUsers : public Component {
+ public:
+  static void Add(const Ref<Camera>& camera);
+  static void Remove(const Ref<Camera>& camera);
+
+ private:
+  int count = 0;
+  FIELDS(PostProcessingUsers)
 };
 
 /// The base of every effect: a component on the root of its template.
 class Base : public UIBase {
  public:
-  void Init(const Parameters& parameters, Ref<Main> runner);
+  virtual void Init(const Parameters& parameters, Ref<Main> runner);
   /// Called once the effect has been asked to end, or has ended by itself.
   virtual Step Finish();
   Action<DirectionId> OnFinished;
@@ -46,11 +61,24 @@ class Base : public UIBase {
   /// The effect's own work; a one-shot effect reports its end when it returns.
   virtual Step Run();
   void OnFinish();
+  void OnDestroy() override;
   /// The story's full-screen overlay, which every overlay effect shares.
   Ref<Image> ScreenFilter() const;
+  /// The setting of the play; none once it has gone.
+  Ref<PlaySetting> Setting() const;
+  /// The cameras of the background and of the characters; none for a chat or call played in place.
+  Ref<Camera> CameraBg() const;
+  Ref<Camera> CameraChara() const;
+  /// Post-processing for `camera` while this effect wants it; once for each camera.
+  void UsePostProcessing(const Ref<Camera>& camera);
+  void EndPostProcessing(const Ref<Camera>& camera);
+  void EndPostProcessing();
 
   Parameters parameters;
   Weak<Main> main;
+
+ private:
+  std::vector<Weak<Camera>> postProcessed;
 };
 
 /// The running effects of one play, at most one of each number.

@@ -1,12 +1,8 @@
 #include "scenario/direction/screen_effects.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "scenario/message.h"
 #include "scenario/play_setting.h"
 #include "scenario/script_runner.h"
-#include "scenario/stage/bg_manager.h"
 #include "scenario/stage/character_manager.h"
 
 namespace TAVRO::Adv::Direction {
@@ -15,8 +11,6 @@ namespace {
 constexpr float kFadeSeconds = 1;
 constexpr float kFlashSeconds = 0.1f;
 constexpr float kFlash2Seconds = 0.5f;
-constexpr float kShakeSeconds = 0.5f;
-constexpr float kShakeCyclesPerSecond = 12;
 constexpr float kOverlayAlpha = 0.5f;
 
 void Paint(const Ref<Image>& filter, Color color, float alpha) {
@@ -40,7 +34,6 @@ COMPONENT(Adv::Direction::FadeOut)
 COMPONENT(Adv::Direction::Flash)
 COMPONENT(Adv::Direction::Flash2)
 COMPONENT(Adv::Direction::Overlay)
-COMPONENT(Adv::Direction::Shake)
 
 Step Fade::Run() {
   const Ref<Image> filter = ScreenFilter();
@@ -106,31 +99,6 @@ Step Overlay::Finish() {
     filter->gameObject()->SetActive(false);
   }
   co_return;
-}
-
-Step Shake::Run() {
-  const Ref<Main> runner = main;
-  Ref<Transform> target;
-  if (runner && runner->PlaySetting) {
-    target = characters                       ? runner->PlaySetting->transCharaRoot
-             : runner->PlaySetting->bgManager ? runner->PlaySetting->bgManager->transform()
-                                              : nullptr;
-  }
-  const float seconds = parameters.time > 0 ? parameters.time : kShakeSeconds;
-  if (target) {
-    const Vec2 rest = target->anchoredPosition;
-    for (float elapsed = 0; elapsed < seconds && target; elapsed += Time::deltaTime()) {
-      const float fade = 1 - elapsed / seconds;
-      const float offset =
-          amplitude * fade *
-          std::sin(elapsed * kShakeCyclesPerSecond * 2 * std::numbers::pi_v<float>);
-      target->anchoredPosition =
-          rest + (type == ShakeType::Horizontal ? Vec2(offset, 0) : Vec2(0, offset));
-      co_await NextFrame();
-    }
-    if (target) target->anchoredPosition = rest;
-  }
-  OnFinish();
 }
 
 }  // namespace TAVRO::Adv::Direction

@@ -1,4 +1,4 @@
-// The effects that colour the screen filter, and those that shake the stage.
+// The effects that colour the screen filter.
 #pragma once
 
 #include "scenario/direction/direction_manager.h"
@@ -60,21 +60,6 @@ class Overlay : public Base {
  protected:
   Step Run() override;
   FIELDS(Overlay)
-};
-
-/// Shakes the background, or the characters, for the row's time (0.5 s unless given).
-class Shake : public Base {
- public:
-  NESTED_ENUM(ShakeType, Horizontal = 0, Vertical = 1)
-
- protected:
-  Step Run() override;
-
- private:
-  ShakeType type = ShakeType::Horizontal;
-  bool characters = false;
-  float amplitude = 24;
-  FIELDS(Shake, type, characters, amplitude)
 };
 
 }  // namespace TAVRO::Adv::Direction

@@ -12,6 +12,37 @@ Ref<Image> BgManager::View(Order order) const {
   return index < views.size() ? views[index] : nullptr;
 }
 
+Ref<Transform> BgManager::GetTransform(Order order) const {
+  const Ref<Image> view = View(order);
+  return view ? view->transform() : nullptr;
+}
+
+Vec3 BgManager::GetPosition(Order order) const {
+  const Ref<Transform> layer = GetTransform(order);
+  return layer ? Vec3(layer->anchoredPosition, layer->localZ) : Vec3(0);
+}
+
+void BgManager::ChangeParent(Order order, const Ref<Transform>& parent, bool worldPositionStays) {
+  const Ref<Transform> layer = GetTransform(order);
+  if (!layer || !parent) return;
+  const auto index = static_cast<size_t>(order);
+  if (formerPlaces.size() <= index) formerPlaces.resize(index + 1);
+  if (!formerPlaces[index].parent)
+    formerPlaces[index] = {layer->parent(), layer->GetSiblingIndex()};
+  layer->SetParent(parent, worldPositionStays);
+}
+
+void BgManager::RevertParent(Order order, bool worldPositionStays) {
+  const auto index = static_cast<size_t>(order);
+  const Ref<Transform> layer = GetTransform(order);
+  if (!layer || index >= formerPlaces.size()) return;
+  const Place place = std::exchange(formerPlaces[index], {});
+  const Ref<Transform> parent = place.parent;
+  if (!parent) return;
+  layer->SetParent(parent, worldPositionStays);
+  layer->SetSiblingIndex(place.siblingIndex);
+}
+
 Step BgManager::Load(Ref<AssetLoader> loader, std::string bgId, float fadeTime) {
   if (!loader) co_return;
   const Ref<Object> asset = co_await loader->LoadAsset("adv/bg/" + ToLower(bgId), bgId, true);

@@ -18,10 +18,22 @@ class BgManager : public BehaviourBase {
   /// Fades the background in over `fadeTime`; one that cannot be loaded leaves the old one.
   Step Load(Ref<AssetLoader> loader, std::string bgId, float fadeTime);
   Ref<Image> View(Order order) const;
+  Ref<Transform> GetTransform(Order order) const;
+  /// The layer's local position, z included; zero without the layer.
+  Vec3 GetPosition(Order order) const;
+  /// Moves the layer below `parent`, into the place it held, until RevertParent.
+  void ChangeParent(Order order, const Ref<Transform>& parent, bool worldPositionStays);
+  void RevertParent(Order order, bool worldPositionStays);
 
  private:
   std::vector<Ref<Image>> views;
   std::string prevBgId;
+  struct Place {
+    Weak<Transform> parent;
+    int siblingIndex = 0;
+  };
+  /// Where ChangeParent took each layer from.
+  std::vector<Place> formerPlaces;
   FIELDS(BgManager, views)
 };
 

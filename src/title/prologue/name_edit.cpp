@@ -7,6 +7,7 @@
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
+#include "ui_common/tabs/setting_value.h"
 
 namespace TAVRO::ScenePrologue {
 namespace {
@@ -32,11 +33,6 @@ bool Succeeded(const Ref<Api::Base>& request) {
 
 COMPONENT(NameEdit)
 
-bool NameEdit::IsNgWord(std::string_view name) {
-  return name.find('<') != std::string_view::npos || name.find('>') != std::string_view::npos ||
-         name.find("\\n") != std::string_view::npos;
-}
-
 void NameEdit::Awake() {
   UIBase::Awake();
   SetText(textMessage, LocalizeManager::Get("TITLE_NAME_TITLE"));
@@ -48,7 +44,7 @@ void NameEdit::Awake() {
     buttonOk->Init(LocalizeManager::Get("TITLE_NAME_OK"), {this, &NameEdit::OnOk});
   }
   if (inputFieldName) {
-    inputFieldName->characterLimit = kNameLimit;
+    inputFieldName->characterLimit = Common::SettingValue::UserNameCharacterLimit;
     inputFieldName->onValidateInput = [](const std::string&, int, char16_t unit) -> char16_t {
       return IsSurrogate(unit) ? 0 : unit;
     };
@@ -99,7 +95,7 @@ void NameEdit::OnOk() {
   } else if (!dropdownMonth || !dropdownDays || dropdownMonth->value() == 0 ||
              dropdownDays->value() == 0) {
     OpenNotice("TITLE_NAME_NOBIRTH_TEXT", "TITLE_NAME_NOBIRTH_OK");
-  } else if (IsNgWord(name)) {
+  } else if (Common::SettingValue::IsNgWord(name)) {
     OpenNotice("MODAL_NGWORD_TEXT", "MODAL_NGWORD_BUTTON");
   } else {
     StartCoroutine(_OnOk());

@@ -13,7 +13,6 @@ namespace TAVRO::ScenePrologue {
 /// what the prologue waits for; every refusal leaves it open for another try.
 class NameEdit : public UIBase {
  public:
-  static constexpr int kNameLimit = 10;
   /// The birthday's year, a leap year, so that 29 February exists.
   static constexpr int kBirthYear = 2000;
   static constexpr int kDaysPerMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -22,9 +21,6 @@ class NameEdit : public UIBase {
   /// 0 leaves the day list empty.
   void SetDays(int month);
   void OnOk();
-
-  /// Whether a name passes the local check: no markup and no line feed.
-  static bool IsNgWord(std::string_view name);
 
  protected:
   void Awake() override;

@@ -10,6 +10,7 @@
 #include "title/scene/scene_title.h"
 #include "title/view/title_view_controller.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/tabs/setting_value.h"
 
 namespace TAVRO::SceneTitle {
 namespace {
@@ -49,7 +50,8 @@ Step TitleViewController::GameStart() {
     if (!modalTermsOfServicePrefab) co_return;
     const auto terms = Instantiate(modalTermsOfServicePrefab)->GetComponent<ModalTermsOfService>();
     if (const bool cancelled = co_await terms->Open(); cancelled) co_return;
-    if (modalLanguagePrefab) {
+    if (modalLanguagePrefab && (Common::SettingValue::IsLanguage_ChineseTraditional ||
+                                Common::SettingValue::IsLanguage_Korean)) {
       const auto language = Instantiate(modalLanguagePrefab)->GetComponent<ModalLanguage>();
       language->OnChanged = {this, [this] {
                                ResetText();

@@ -17,6 +17,7 @@
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_cache_clear.h"
 #include "ui_common/modal/modal_manager.h"
+#include "ui_common/tabs/setting_value.h"
 
 namespace TAVRO::SceneTitle {
 namespace {
@@ -132,18 +133,21 @@ Step TitleViewController::OpenSupport() {
   menu->AddButton("TITLE_SUPPORT_PERFORMANCE", {this, &TitleViewController::OpenPerformance});
   menu->AddButton("TITLE_SUPPORT_CONTACT_US", {this, &TitleViewController::OpenContactUs});
   menu->AddButton("TITLE_SUPPORT_CACHE_CLEAR", {this, &TitleViewController::OpenCacheClear});
-  menu->AddButton("TITLE_SUPPORT_LANGUAGE",
-                  {this, [this, menu] {
-                     if (!modalLanguagePrefab) return;
-                     const auto language =
-                         Instantiate(modalLanguagePrefab)->GetComponent<ModalLanguage>();
-                     language->OnChanged = {this, [this, menu] {
-                                              ResetText();
-                                              if (menu) menu->ResetText();
-                                              IsChangeLangage = true;
-                                            }};
-                     StartCoroutine(language->Open(true, true));
-                   }});
+  if (Common::SettingValue::IsLanguage_ChineseTraditional ||
+      Common::SettingValue::IsLanguage_Korean) {
+    menu->AddButton("TITLE_SUPPORT_LANGUAGE",
+                    {this, [this, menu] {
+                       if (!modalLanguagePrefab) return;
+                       const auto language =
+                           Instantiate(modalLanguagePrefab)->GetComponent<ModalLanguage>();
+                       language->OnChanged = {this, [this, menu] {
+                                                ResetText();
+                                                if (menu) menu->ResetText();
+                                                IsChangeLangage = true;
+                                              }};
+                       StartCoroutine(language->Open(true, true));
+                     }});
+  }
   menu->SetOk("TITLE_SUPPORT_CLOSE", {this, [closed] { *closed = true; }});
   menu->SetCancelBg({this, [closed] { *closed = true; }});
   co_await menu->Open();

@@ -32,14 +32,21 @@ class SnsBase : public Base {
   int cmdId = 0;
 };
 
+/// The chat icon of a character, when the script names none.
+std::string DefaultIcon(int charaId) {
+  const auto character = Network::ResponseCache::GetMasterCharacterFromId(charaId);
+  return character ? character->SnsIconPath() : "";
+}
+
 /// The room's members, as the script lists them.
 std::vector<Data::Sns::User> UsersOf(const ScriptData& script) {
   std::vector<Data::Sns::User> users;
   for (const Command& row : script.commands) {
     if (row.commandName != "sns_add_user") continue;
+    const int charaId = std::atoi(row.args[0].c_str());
     const int speed = std::atoi(row.args[2].c_str());
-    users.push_back({.charaId = std::atoi(row.args[0].c_str()),
-                     .profileImage = row.args[1],
+    users.push_back({.charaId = charaId,
+                     .profileImage = row.args[1].empty() ? DefaultIcon(charaId) : row.args[1],
                      .readSpeed = speed >= 0 && speed <= 3 ? static_cast<SnsReadSpeedType>(speed)
                                                            : SnsReadSpeedType::Normal});
   }
@@ -109,13 +116,13 @@ class SnsText : public SnsBase {
         Log().IsFirstMessage() && talk->GetSide(charaId) == Chat::Room::TalkSide::Left;
     Log().AddMessage(charaId, name, text);
     Logged();
-    const std::string shown = Common::MessageUtility::SplitByLanguage(text, main->TextLanguageId);
+    const std::string shown = Chat::Room::InPlayerLanguage(text);
     const std::vector<std::string> lines = Message::SplitMessage(shown);
     for (size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].empty()) continue;
       if (const Ref<MenuManager> menu = main->Menu()) {
         menu->AddLog(MenuManager::LogType::AdvText,
-                     Message::ReplaceName(Common::MessageUtility::SplitByLanguage(name)),
+                     Message::ReplaceName(Chat::Room::InPlayerLanguage(name)),
                      Message::ReplaceName(lines[i]), false);
       }
       co_await OnHost(
@@ -137,6 +144,7 @@ class SnsStamp : public SnsBase {
   void SetCommand(const Command& cmd) override {
     cmdId = cmd.id;
     charaId = ArgNextInt(cmd);
+    ArgNext(cmd);
     name = ArgNext(cmd);
     image = ArgNext(cmd);
   }
@@ -168,8 +176,7 @@ class SnsMessage : public SnsBase {
     if (!talk) co_return;
     Log().AddStageDirection(text);
     Logged();
-    for (const std::string& line : Message::SplitMessage(
-             Common::MessageUtility::SplitByLanguage(text, main->TextLanguageId))) {
+    for (const std::string& line : Message::SplitMessage(Chat::Room::InPlayerLanguage(text))) {
       if (line.empty()) continue;
       co_await OnHost(talk->AddStageDirection(talk->CurrentId() + 1, line, false));
       co_await OnHost(Pause());

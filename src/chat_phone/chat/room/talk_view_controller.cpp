@@ -37,8 +37,7 @@ std::string Readable(std::string line, int charaId) {
 
 /// The lines of a text of the script or the log, which holds every language, last line first.
 std::vector<std::string> LinesNewestFirst(std::string_view text) {
-  std::vector<std::string> lines =
-      Adv::Message::SplitMessage(MessageUtility::SplitByLanguage(text));
+  std::vector<std::string> lines = Adv::Message::SplitMessage(InPlayerLanguage(text));
   std::erase(lines, "");
   std::ranges::reverse(lines);
   return lines;
@@ -52,6 +51,11 @@ Shared<ChatData::Data> SavedLog(const std::string& scenarioCode) {
 }
 
 }  // namespace
+
+std::string InPlayerLanguage(std::string_view text) {
+  return text.find('@') == std::string_view::npos ? std::string(text)
+                                                  : MessageUtility::SplitByLanguage(text);
+}
 
 COMPONENT(Chat::Room::TalkViewController)
 
@@ -68,7 +72,8 @@ void TalkViewController::LoadIcon(const Ref<GameObject>& row, int charaId) const
 void TalkViewController::Init(Shared<Adv::Data::Sns> room) {
   snsData = std::move(room);
   DestroyAll();
-  for (const Ref<GameObject>& prefab : {leftPrefab, rightPrefab, directionPrefab, separatorPrefab})
+  for (const Ref<GameObject>& prefab : {leftPrefab, rightPrefab, leftStampPrefab, rightStampPrefab,
+                                        directionPrefab, separatorPrefab})
     prefab->SetActive(false);
   scrollRect->SetVerticalNormalizedPosition(0);
 }
@@ -93,27 +98,34 @@ Ref<GameObject> TalkViewController::Place(const Ref<GameObject>& prefab, int id,
   return row;
 }
 
+Step TalkViewController::Finish(Ref<GameObject> row, int charaId, std::string name, TalkSide side,
+                                bool bReaded, bool bRestore) {
+  SetChildText(row, "Column/Name", Readable(InPlayerLanguage(name), 0));
+  if (side == TalkSide::Left) LoadIcon(row, charaId);
+  if (side == TalkSide::Right) {
+    if (bReaded) SetReadedAll();
+    ShowReadMark(bRestore ? items.front() : items.back());
+  }
+  if (!bRestore) co_await AutoScroll();
+}
+
 Step TalkViewController::AddMessage(int id, int charaId, std::string name, std::string message,
                                     bool bReaded, bool bRestore, bool /*bFirstMessage*/) {
   const TalkSide side = GetSide(charaId);
   const Ref<GameObject> row =
       Place(side == TalkSide::Right ? rightPrefab : leftPrefab, id, side, bRestore);
-  SetChildText(row, "Column/Name", Readable(MessageUtility::SplitByLanguage(name), 0));
-  if (side == TalkSide::Left) LoadIcon(row, charaId);
   SetChildText(row, "Column/Bubble/Text", Readable(message, charaId));
-  if (side == TalkSide::Right) {
-    Item& item = bRestore ? items.front() : items.back();
-    if (bReaded) SetReadedAll();
-    ShowReadMark(item);
-  }
-  if (!bRestore) co_await AutoScroll();
+  co_await Finish(row, charaId, name, side, bReaded, bRestore);
 }
 
 Step TalkViewController::AddStamp(int id, int charaId, std::string name, std::string image,
-                                  bool bRestore, bool bFirstMessage) {
-  // A stamp is drawn as its picture name until stamp pictures exist.
-  co_await AddMessage(id, charaId, std::move(name), std::move(image), false, bRestore,
-                      bFirstMessage);
+                                  bool bRestore, bool /*bFirstMessage*/) {
+  const TalkSide side = GetSide(charaId);
+  const Ref<GameObject> row =
+      Place(side == TalkSide::Right ? rightStampPrefab : leftStampPrefab, id, side, bRestore);
+  if (const Ref<Transform> stamp = row->transform()->Find("Column/Stamp"))
+    GeneralImageManager::Load(image, stamp->gameObject()->GetComponent<RawImage>());
+  co_await Finish(row, charaId, name, side, false, bRestore);
 }
 
 Step TalkViewController::AddStageDirection(int id, std::string text, bool bRestore) {

@@ -16,6 +16,10 @@ namespace TAVRO::Chat::Room {
 
 class TalkHistory;
 
+/// A text of the script or the log in the player's language; a text written in one language only
+/// is that text.
+std::string InPlayerLanguage(std::string_view text);
+
 /// Which side of the timeline an entry sits on.
 ENUM(TalkSide, Left = 0, Right = 1, StageDirection = 2)
 
@@ -65,6 +69,9 @@ class TalkViewController : public UIBase {
 
   Step RestoreLog(Shared<Adv::Data::ChatData::Data> data);
   Ref<GameObject> Place(const Ref<GameObject>& prefab, int id, TalkSide side, bool bRestore);
+  /// The name and icon of a character's entry, and the read mark of the player's.
+  Step Finish(Ref<GameObject> row, int charaId, std::string name, TalkSide side, bool bReaded,
+              bool bRestore);
   void ShowReadMark(const Item& item);
   void LoadIcon(const Ref<GameObject>& row, int charaId) const;
   int OpponentCount() const;
@@ -73,12 +80,14 @@ class TalkViewController : public UIBase {
   Ref<Transform> content;
   Ref<GameObject> leftPrefab;
   Ref<GameObject> rightPrefab;
+  Ref<GameObject> leftStampPrefab;
+  Ref<GameObject> rightStampPrefab;
   Ref<GameObject> directionPrefab;
   Ref<GameObject> separatorPrefab;
   Shared<Adv::Data::Sns> snsData;
   std::vector<Item> items;
-  FIELDS(TalkViewController, scrollRect, content, leftPrefab, rightPrefab, directionPrefab,
-         separatorPrefab)
+  FIELDS(TalkViewController, scrollRect, content, leftPrefab, rightPrefab, leftStampPrefab,
+         rightStampPrefab, directionPrefab, separatorPrefab)
 };
 
 }  // namespace TAVRO::Chat::Room

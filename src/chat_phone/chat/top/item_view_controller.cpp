@@ -1,5 +1,6 @@
 #include "chat_phone/chat/top/item_view_controller.h"
 
+#include "chat_phone/chat/room/talk_view_controller.h"
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
@@ -19,8 +20,8 @@ using Network::ResponseCache;
 std::string PreviewOf(const ChatData::LogBase& entry) {
   switch (entry.type) {
     case ChatData::LogType::Message: {
-      std::string text = Common::MessageUtility::ReplaceSpace(
-          Common::MessageUtility::SplitByLanguage(entry.message));
+      std::string text =
+          Common::MessageUtility::ReplaceSpace(Chat::Room::InPlayerLanguage(entry.message));
       text = Adv::Message::ReplaceName(Adv::Message::ReplaceCallName(entry.charaId, text));
       const std::vector<std::string> pages = Adv::Message::SplitMessage(text);
       return pages.empty() ? "" : pages.back();

@@ -1,0 +1,43 @@
+# Chapter 1, part 3: Aurend tells how the seven lamps lost their keepers.
+play_bgm bgm002
+bg BG_Theatre | 1.0
+chara_pos 1 | 1
+text 1 | | Aurend
+  name.ja: オーレンド
+  en: Seven lamps, seven keepers. Once, every one of them burned all night.
+  ja: 七つの灯に、七人の灯守。昔は、どの灯も一晩中燃えていた。
+direction 11 | false
+text 1 | | Aurend
+  name.ja: オーレンド
+  en: I was small then. The keepers let me hold the ladder, and I felt like a king.
+  ja: 私はまだ小さかった。灯守たちは梯子を持たせてくれて、王様になった気分だった。
+direction 25 | true | 2.1
+text 1 | | Aurend
+  name.ja: オーレンド
+  en: Then one winter the tram came, and each keeper rode it, and none came back.
+  ja: ある冬、電車がやって来て、灯守たちはひとりずつそれに乗り、誰も戻らなかった。
+end_direction 11
+direction 27 | false | 0.6 | | false | 5
+chara_face 1 | 表情_怒り
+direction 28 | true | 0.4 | | false | 3 | 1
+text 1 | | Aurend
+  name.ja: オーレンド
+  en: So no, I do not trust that tram. Or its driver. Or his hat.
+  ja: だから、あの電車は信用しない。運転手も。あの帽子もだ。
+end_direction 27
+chara_face 1 | 表情_笑顔
+direction 10 | false | | | true
+text 1 | | Aurend
+  name.ja: オーレンド
+  en: But you came in on it, and you are still here. That is new.
+  ja: でも君はあれに乗って来て、まだここにいる。それは初めてのことだ。
+end_direction 10
+direction 12 | false
+direction 26 | true | 0.8
+message
+  en: The old film of the evening flickers. Somewhere a lamp hums, as if clearing its throat.
+  ja: 夕暮れの古いフィルムがちらつく。どこかでランプが、咳払いするように唸った。
+end_direction 12
+direction 24 | true | 0.5
+chara_off 1
+stop_bgm 1.0

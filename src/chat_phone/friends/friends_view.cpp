@@ -1,0 +1,153 @@
+#include "chat_phone/friends/friends_view.h"
+
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "data/service/user_manager.h"
+#include "net/api/friend.h"
+#include "net/enums/social.h"
+#include "ui_common/loading/toast_common.h"
+
+namespace TAVRO::Friend {
+namespace {
+
+namespace Api = Network::Api;
+using Localize::LocalizeManager;
+
+void Toast(std::string_view key) {
+  Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get(key));
+}
+
+void Clear(const Ref<Transform>& list) {
+  while (list->childCount() > 0) DestroyImmediate(list->GetChild(0)->gameObject());
+}
+
+template <class Request>
+StepOf<Ref<Request>> SendFor(int friendId) {
+  auto request = New<Request>();
+  request->post_data.friend_id = friendId;
+  co_await request->Send(false);
+  co_return request;
+}
+
+}  // namespace
+
+COMPONENT(Friend::FriendsView)
+
+void FriendsView::Awake() {
+  rowPrefab->SetActive(false);
+  SetButtonListener(buttonSearch, {this, [this] { StartCoroutine(Search()); }});
+  SetButtonListener(buttonReceive, {this, [this] { StartCoroutine(ReceiveAll()); }});
+}
+
+Step FriendsView::Open() {
+  SetText(textMyId, Data::UserManager::FriendCode());
+  co_await Reload();
+  co_await Search();
+}
+
+Step FriendsView::Reload() {
+  const Ref<FriendsView> self = this;
+  const auto awaiting = New<Api::UserAwaitingApprovalFriend>();
+  co_await awaiting->Send(false);
+  const auto friends = New<Api::UserGetFriendList>();
+  co_await friends->Send(false);
+  if (awaiting->Status == Network::Status::Success)
+    Fill(requestList, *awaiting->response_data->friend_, RowKind::Request);
+  if (friends->Status == Network::Status::Success)
+    Fill(friendList, *friends->response_data->friend_, RowKind::Friend);
+}
+
+Step FriendsView::Search() {
+  const Ref<FriendsView> self = this;
+  const std::string code = inputCode->text();
+  auto request = New<Api::UserSearchFriend>();
+  request->post_data.friend_code = code;
+  co_await request->Send(false);
+  if (request->Status != Network::Status::Success) co_return;
+  Fill(searchList, *request->response_data->friend_, RowKind::Search);
+  if (request->response_data->friend_->list.empty() && !code.empty())
+    Toast("FRIEND_SEARCH_FAILED_TEXT");
+}
+
+void FriendsView::Fill(const Ref<Transform>& list, const Network::Response::Friend& record,
+                       RowKind kind) {
+  Clear(list);
+  const int me = Data::UserManager::GetCurrentUser() ? Data::UserManager::GetCurrentUser()->id : 0;
+  for (const auto& row : record.list) {
+    if (row->id != me) AddRow(list, row, kind);
+  }
+}
+
+void FriendsView::AddRow(const Ref<Transform>& list, Shared<Network::Response::Friend::List> row,
+                         RowKind kind) {
+  const Ref<GameObject> made = Instantiate(rowPrefab, list);
+  made->name = fmt::format("Friend{}", row->id);
+  made->SetActive(true);
+  const Ref<Transform> root = made->transform();
+  SetText(root->Find("Name")->gameObject()->GetComponent<Text>(), row->name);
+  SetText(root->Find("Level")->gameObject()->GetComponent<Text>(),
+          Format(LocalizeManager::Get("FRIEND_LEVEL"), row->level));
+  const bool spent = (kind == RowKind::Search && row->is_request != 0) ||
+                     (kind == RowKind::Friend && row->is_send != 0);
+  const std::string_view label = kind == RowKind::Search
+                                     ? (spent ? "FRIEND_REQUEST_BTN_END" : "FRIEND_REQUEST_BTN")
+                                 : kind == RowKind::Request ? "FRIEND_APPROVET_BTN"
+                                 : spent                    ? "FRIEND_LIST_SENT_AP_BTN"
+                                                            : "FRIEND_LIST_SEND_AP_BTN";
+  SetText(root->Find("Action/Label")->gameObject()->GetComponent<Text>(),
+          LocalizeManager::Get(label));
+  const Ref<Button> button = root->Find("Action")->gameObject()->GetComponent<Button>();
+  SetButtonInteractable(button, !spent);
+  SetButtonListener(
+      button, {this, [this, row, kind, made] { StartCoroutine(Act(row, kind, made)); }}, true);
+}
+
+Step FriendsView::Act(Shared<Network::Response::Friend::List> row, RowKind kind,
+                      Ref<GameObject> made) {
+  const Ref<FriendsView> self = this;
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
+  switch (kind) {
+    case RowKind::Search: {
+      const auto request = co_await SendFor<Api::UserRequestFriend>(row->id);
+      const int result = request->Status == Network::Status::Success
+                             ? request->response_data->friend_request_result->result
+                             : 0;
+      if (result == ToInt(Network::FriendRequestResult::MyFriendFull))
+        Toast("FRIEND_REQUEST_MYLIST_MAX_TEXT");
+      if (result == ToInt(Network::FriendRequestResult::FriendFull))
+        Toast("FRIEND_REQUEST_LIST_MAX_TEXT");
+      if (result == ToInt(Network::FriendRequestResult::Success)) row->is_request = 1;
+      break;
+    }
+    case RowKind::Request: {
+      const auto request = co_await SendFor<Api::UserAddFriend>(row->id);
+      const int result = request->Status == Network::Status::Success
+                             ? request->response_data->friend_add_result->result
+                             : 0;
+      if (result == ToInt(Network::FriendAddResult::FriendFull)) Toast("FRIEND_ADD_FAILED_TEXT");
+      if (result == ToInt(Network::FriendAddResult::Success)) Toast("FRIEND_ADD_SUCCESS_TEXT");
+      break;
+    }
+    case RowKind::Friend: {
+      auto request = New<Api::UserSendFriendAp>();
+      request->post_data.friend_.push_back({row->id});
+      co_await request->Send(false);
+      Toast("FRIEND_LIST_SEND_AP");
+      break;
+    }
+  }
+  if (made) Destroy(made);
+  co_await Reload();
+  if (kind == RowKind::Search) co_await Search();
+}
+
+Step FriendsView::ReceiveAll() {
+  const Ref<FriendsView> self = this;
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
+  auto request = New<Api::UserGetFriendAp>();
+  co_await request->Send(false);
+  Toast("FRIEND_LIST_GET_AP_COMPLETE");
+  co_await Reload();
+}
+
+}  // namespace TAVRO::Friend

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/ui_base.h"
+#include "engine/ui/text/input_field.h"
+#include "net/records/friend.h"
+
+namespace TAVRO::Friend {
+
+/// The phone's friends page: the player's own ID, a search by ID, the requests waiting for an
+/// answer and the friends, to whom AP can be sent and from whom it is received.
+class FriendsView : public UIBase {
+ public:
+  /// Loads the three lists from the server.
+  Step Open();
+
+ private:
+  enum class RowKind { Search, Request, Friend };
+
+  void Awake() override;
+  Step Search();
+  Step Reload();
+  void Fill(const Ref<Transform>& list, const Network::Response::Friend& record, RowKind kind);
+  void AddRow(const Ref<Transform>& list, Shared<Network::Response::Friend::List> row,
+              RowKind kind);
+  Step Act(Shared<Network::Response::Friend::List> row, RowKind kind, Ref<GameObject> made);
+  Step ReceiveAll();
+
+  Ref<Text> textMyId;
+  Ref<InputField> inputCode;
+  Ref<Button> buttonSearch;
+  Ref<Button> buttonReceive;
+  Ref<Transform> searchList;
+  Ref<Transform> requestList;
+  Ref<Transform> friendList;
+  Ref<GameObject> rowPrefab;
+  FIELDS(FriendsView, textMyId, inputCode, buttonSearch, buttonReceive, searchList, requestList,
+         friendList, rowPrefab)
+};
+
+}  // namespace TAVRO::Friend

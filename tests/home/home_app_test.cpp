@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "core/app/app_scene_base.h"
+#include "core/scene/scene_manager.h"
+#include "engine/base/files.h"
+#include "home/chara/home_character.h"
+#include "home/system/home_system.h"
+#include "tests/home/home_test.h"
+
+namespace HomeAppTest {
+
+/// An app that does nothing but can be closed with the back key.
+class PhoneApp : public TAVRO::SceneHome::AppSceneBase {
+ public:
+  std::string LocalizeLabel() const override { return "HOME_APP_PHONE"; }
+  SceneId SceneID() const override { return SceneId::ScenePhone; }
+  Step Prepare() override { co_return; }
+};
+COMPONENT(PhoneApp)
+
+namespace {
+
+using OrbisUtil::Scene::SceneManager;
+
+class HomeAppTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    const Path assets = dataDir() / "assets";
+    WriteFile(assets / "Scenes/ScenePhone.xml", R"(<Scene>
+      <Panel name="PhoneCanvas"><Canvas/>
+        <Panel anchor="fill" color="@paper"/>
+        <Text name="PhoneTitle" style="title" text="Calls" anchor="top" pos="0 -120" size="1400 160"/>
+      </Panel>
+      <HomeAppTest.PhoneApp name="PhoneApp"/>
+    </Scene>)");
+    Resources::AddFolder(assets);
+  }
+};
+
+TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBack) {
+  ReachHome();
+  WaitForSilence();
+  WaitForNetwork();
+  server.ForgetReceived();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("PhoneTitle");
+  driver.Back();
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
+  WaitForHome();
+  EXPECT_EQ(Character()->LastReaction(), "returned");
+  WaitForNetwork();
+  EXPECT_EQ(CountOf(kBadgeCalls), 6);
+  EXPECT_EQ(CountOf(kTitleOnlyBadgeCalls), 0);
+  EXPECT_EQ(server.Count("info/getHomeData"), 1);
+  driver.Seconds(1);
+  EXPECT_FALSE(
+      driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_UPDATEICON_TEXT"))))
+      << "the same icons need no word";
+  Shot("home_returned");
+}
+
+}  // namespace
+}  // namespace HomeAppTest

@@ -1,0 +1,212 @@
+#include "core/ui/render/kawase_blur.h"
+#include "core/ui/render/sepia_urp.h"
+#include "scenario/direction/direction_manager.h"
+#include "scenario/play_setting.h"
+#include "scenario/script_runner.h"
+#include "scenario/stage/adv_coroutine_manager.h"
+#include "scenario/stage/bg_manager.h"
+#include "scenario/stage/character_manager.h"
+#include "tests/scenario/story_test.h"
+
+namespace {
+
+using TAVRO::Adv::BgManager;
+using TAVRO::Adv::CharaDisplayPos;
+using TAVRO::Adv::Main;
+using TAVRO::Adv::Direction::DirectionId;
+using TAVRO::Adv::Direction::Parameters;
+
+bool PostProcessed(std::string_view camera) {
+  return GameObject::Find(camera)->GetComponent<Camera>()->renderPostProcessing;
+}
+
+/// The effects on a stage of their own: a background with its two layers and the two cameras.
+class ScreenEffectTest : public StoryTest {
+ protected:
+  void SetUp() override {
+    StoryTest::SetUp();
+    const Ref<GameObject> stage = ShowXml(R"(
+      <Panel name="EffectStage" anchor="fill">
+        <Panel name="Bg" id="bg" anchor="fill">
+          <BgManager views="#back #front"/>
+          <Image id="back" name="BgBack" anchor="fill" active="false"/>
+          <Image id="front" name="BgFront" anchor="fill" pos="10 20"/>
+        </Panel>
+        <Panel name="Characters" anchor="fill">
+          <CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
+          <Panel id="l" name="Left" anchor="bottom" pos="-460 0" size="720 1000"/>
+          <Panel id="c" name="Center" anchor="bottom" size="720 1000"/>
+          <Panel id="r" name="Right" anchor="bottom" pos="460 0" size="720 1000"/>
+          <Panel id="s" name="Small" anchor="bottom" size="720 1000" scale="0.85"/>
+        </Panel>
+      </Panel>)");
+    characters = stage->GetComponentInChildren<TAVRO::Adv::CharacterManager>();
+    bg = stage->GetComponentInChildren<BgManager>();
+    front = bg->GetTransform(BgManager::Order::Front);
+    auto setting = New<TAVRO::Adv::PlaySetting>();
+    setting->bgManager = bg;
+    setting->charaManager = characters;
+    setting->transDirectionRoot = stage->transform();
+    for (const auto& [name, camera] : {std::pair{"EffectBgCamera", &setting->cameraBg},
+                                       std::pair{"EffectCharaCamera", &setting->cameraChara}}) {
+      *camera = GameObject::Create(name, stage->transform())->AddComponent<Camera>();
+      (*camera)->cullingMask = 0;
+    }
+    runner = New<Main>();
+    runner->PlaySetting = setting;
+    runner->host = stage->AddComponent<TAVRO::Adv::AdvCoroutineManager>();
+    effects = New<TAVRO::Adv::Direction::Manager>();
+  }
+  void Begin(DirectionId id, float time = -1, bool bgOnly = false,
+             CharaDisplayPos pos = CharaDisplayPos::Invalid) {
+    effects->Start(runner, {.id = id, .time = time, .bBgOnly = bgOnly, .charaPos = pos});
+    driver.Frames();
+  }
+  /// The character's object, standing at `pos`.
+  Ref<Transform> Enter(const std::string& id, CharaDisplayPos pos) {
+    auto data = MakeShared<TAVRO::Adv::Data::Character::CharaData>();
+    data->id = id;
+    data->charaNo = std::stoi(id);
+    data->displayPos = pos;
+    Run(characters->On(id, data));
+    return characters->Get(id)->transform();
+  }
+  template <class T>
+  Ref<T> Effect() const {
+    return bg->transform()->parent()->GetComponentInChildren<T>();
+  }
+  void End(DirectionId id) {
+    effects->End(id);
+    driver.Frames(2);
+  }
+
+  Ref<BgManager> bg;
+  Ref<TAVRO::Adv::CharacterManager> characters;
+  Ref<Transform> front;
+  Ref<Main> runner;
+  Ref<TAVRO::Adv::Direction::Manager> effects;
+};
+
+TEST_F(ScreenEffectTest, AVerticalShakeOfNoTimeSwaysFiftyUnitsForASecondAndComesBackExactly) {
+  Begin(DirectionId::BgShake_V, 0);
+  EXPECT_TRUE(PostProcessed("EffectBgCamera"));
+  EXPECT_TRUE(bg->GetTransform(BgManager::Order::Back)->gameObject()->activeSelf());
+  float highest = 0;
+  float lowest = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    driver.Frames();
+    EXPECT_FLOAT_EQ(front->anchoredPosition.x, 10);
+    highest = std::max(highest, front->anchoredPosition.y - 20);
+    lowest = std::min(lowest, front->anchoredPosition.y - 20);
+  }
+  EXPECT_FLOAT_EQ(highest, 50);
+  EXPECT_FLOAT_EQ(lowest, -50);
+  EXPECT_TRUE(effects->IsExecute(DirectionId::BgShake_V));
+  driver.Seconds(1);
+  EXPECT_FALSE(effects->IsExecute(DirectionId::BgShake_V));
+  EXPECT_EQ(front->anchoredPosition, Vec2(10, 20));
+  EXPECT_FALSE(bg->GetTransform(BgManager::Order::Back)->gameObject()->activeSelf());
+  EXPECT_FALSE(PostProcessed("EffectBgCamera"));
+}
+
+TEST_F(ScreenEffectTest, AHeartbeatEndedMidBeatGivesTheLayerBackUnscaledAndUnturned) {
+  Begin(DirectionId::BgShake_Hartbeat, 10);
+  driver.Seconds(0.08f);
+  const Ref<GameObject> beatRoot = GameObject::Find("BeatRoot");
+  ASSERT_TRUE(beatRoot);
+  EXPECT_EQ(front->parent(), beatRoot->transform());
+  EXPECT_GT(beatRoot->transform()->localScale.x, 1);
+  End(DirectionId::BgShake_Hartbeat);
+  EXPECT_FALSE(GameObject::Find("BeatRoot"));
+  EXPECT_EQ(front->parent(), bg->transform());
+  EXPECT_EQ(front->anchoredPosition, Vec2(10, 20));
+  EXPECT_EQ(front->lossyScale(), bg->transform()->lossyScale());
+  EXPECT_EQ(front->rotation(), bg->transform()->rotation());
+  EXPECT_FALSE(PostProcessed("EffectBgCamera"));
+}
+
+TEST_F(ScreenEffectTest, ABlurOfSizeThreeReachesFourPassesAndItsEndRemovesIt) {
+  Begin(DirectionId::BgBlur, 0);
+  driver.Seconds(0.12f);
+  const Ref<KawaseBlur> blur = Effect<KawaseBlur>();
+  ASSERT_TRUE(blur);
+  EXPECT_EQ(blur->passes, 4);
+  EXPECT_TRUE(PostProcessed("EffectBgCamera"));
+  EXPECT_FALSE(PostProcessed("EffectCharaCamera"));
+  effects->End(DirectionId::BgBlur);
+  driver.Frames();
+  EXPECT_FALSE(blur && blur->IsActive());
+  EXPECT_FALSE(PostProcessed("EffectBgCamera"));
+}
+
+TEST_F(ScreenEffectTest, ACharacterShakeAtAPlaceMovesOnlyWhoStandsThereAndWithoutOneEveryone) {
+  const Ref<Transform> left = Enter("1", CharaDisplayPos::Left);
+  const Ref<Transform> right = Enter("6", CharaDisplayPos::Right);
+  const Vec2 leftRest = left->anchoredPosition;
+  const Vec2 rightRest = right->anchoredPosition;
+  for (const CharaDisplayPos pos : {CharaDisplayPos::Right, CharaDisplayPos::Invalid}) {
+    Begin(DirectionId::CharaShake_H, 0.5f, false, pos);
+    bool leftMoved = false;
+    bool rightMoved = false;
+    for (int frame = 0; frame < 10; ++frame) {
+      driver.Frames();
+      leftMoved |= left->anchoredPosition != leftRest;
+      rightMoved |= right->anchoredPosition != rightRest;
+      EXPECT_FLOAT_EQ(right->anchoredPosition.y, rightRest.y);
+    }
+    EXPECT_EQ(leftMoved, pos == CharaDisplayPos::Invalid);
+    EXPECT_TRUE(rightMoved);
+    driver.Seconds(0.5f);
+    EXPECT_FALSE(effects->IsExecute(DirectionId::CharaShake_H));
+    EXPECT_EQ(left->anchoredPosition, leftRest);
+    EXPECT_EQ(right->anchoredPosition, rightRest);
+  }
+}
+
+// Each camera stays post-processed while any running effect still wants it.
+TEST_F(ScreenEffectTest, EndingOneEffectLeavesTheLooksOfTheOthers) {
+  Begin(DirectionId::Monochrome, -1, true);
+  EXPECT_TRUE(PostProcessed("EffectBgCamera"));
+  EXPECT_FALSE(PostProcessed("EffectCharaCamera"));
+  Begin(DirectionId::Sepia);
+  Begin(DirectionId::BgBlur);
+  Begin(DirectionId::BgShake_H, 0.05f);
+  driver.Seconds(0.2f);
+  End(DirectionId::BgBlur);
+  EXPECT_TRUE(PostProcessed("EffectBgCamera"));
+  EXPECT_TRUE(PostProcessed("EffectCharaCamera"));
+  EXPECT_TRUE(Effect<SepiaURP>()->bEnable);
+  End(DirectionId::Sepia);
+  EXPECT_TRUE(PostProcessed("EffectBgCamera"));
+  EXPECT_FALSE(PostProcessed("EffectCharaCamera"));
+  End(DirectionId::Monochrome);
+  EXPECT_FALSE(PostProcessed("EffectBgCamera"));
+}
+
+// The story's own scene: its background and stage cameras carry the looks, and the window and
+// menu above them stay as they are.
+TEST_F(StoryTest, AMemoryPlaysInSepiaThenTheBackgroundBlursAndGreys) {
+  const auto setting = Play("main_01_03");
+  ReadUntil("I was small then.");
+  EXPECT_TRUE(PostProcessed("AdvBgCamera"));
+  EXPECT_TRUE(PostProcessed("AdvCharaCamera"));
+  Shot("story_sepia");
+  ReadUntil("Then one winter");
+  EXPECT_FALSE(GameObject::Find("BeatRoot"));
+  EXPECT_TRUE(PostProcessed("AdvBgCamera"));
+  ReadUntil("So no, I do not trust");
+  EXPECT_EQ(GameObject::Find("Direction")->GetComponentInChildren<KawaseBlur>()->passes, 6);
+  EXPECT_TRUE(PostProcessed("AdvBgCamera"));
+  EXPECT_FALSE(PostProcessed("AdvCharaCamera"));
+  Shot("story_blur");
+  ReadUntil("But you came in on it");
+  EXPECT_TRUE(PostProcessed("AdvBgCamera"));
+  EXPECT_FALSE(PostProcessed("AdvCharaCamera"));
+  Shot("story_grey_background");
+  ReadUntil("The old film of the evening");
+  Shot("story_grain");
+  driver.Tap("Skip");
+  WaitForEnd(setting);
+}
+
+}  // namespace
