@@ -7,6 +7,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/strings.h"
 #include "net/response_cache.h"
+#include "ui_common/card/card_l_ui.h"
 
 namespace TAVRO::Common::Card {
 namespace {
@@ -95,6 +96,12 @@ void CardLoader::LoadCardS(int collectionId, int imageId, Ref<RawImage> image) {
   UIBase::SetTexture(image, nullptr);
   const std::string code = CollectionCardCode(collectionId);
   if (!code.empty()) LoadCardSTexture(code, imageId, std::move(image));
+}
+
+void CardLoader::LoadCardL(int collectionId, int imageId, Ref<RawImage> image) {
+  const std::string code = CollectionCardCode(collectionId);
+  if (!code.empty())
+    StartCoroutineByInstance(CardLUI::LoadTexture(code, imageId, std::move(image)));
 }
 
 void CardLoader::Cancel(int cardId) {

@@ -34,6 +34,8 @@ class CardLoader : public BehaviourSingleton<CardLoader> {
                                      Action<Ref<Texture>> onFinished);
   /// By collection entry: the card it refers to, character first, then memory.
   static void LoadCardS(int collectionId, int imageId, Ref<RawImage> image);
+  /// The large art of the card of a collection entry.
+  static void LoadCardL(int collectionId, int imageId, Ref<RawImage> image);
   /// Drops a queued download of the card's bundle; one already running goes on.
   static void Cancel(int cardId);
 
