@@ -10,6 +10,7 @@
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/card_loader.h"
 #include "ui_common/card/card_m_ui.h"
+#include "ui_common/card/card_reward_ui.h"
 #include "ui_common/card/card_s_ui.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using TAVRO::Common::Card::CardLoader;
 using TAVRO::Common::Card::CardLUI;
 using TAVRO::Common::Card::CardMUI;
+using TAVRO::Common::Card::CardRewardUI;
 using TAVRO::Common::Card::CardSUI;
 using TAVRO::Data::CardDataManager;
 using TAVRO::SceneContacts::CardInfoStarUI;
@@ -306,6 +308,27 @@ TEST_F(CardWidgetsTest, AMediumCardShowsNamesLevelAndTheSevenParameters) {
   EXPECT_TRUE(cards[0]->transform()->Find("Info/Display2")->gameObject()->activeSelf());
   cards[0]->ChangeMode(3);
   EXPECT_FALSE(cards[0]->transform()->Find("Info/Display2")->gameObject()->activeSelf());
+}
+
+TEST_F(CardWidgetsTest, ACardsRewardsShowInTheirOwnOrder) {
+  const auto row = Show<CardRewardUI>("Card/CardReward");
+  const auto card = *FromJson<Response::MasterCharaCard::List>(R"({"card_id":1,"rarity":5,
+      "is_anime":1,"battle_image_no":2,"tree_reward":[{"type":7},{"type":6},{"type":10}]})");
+  row->Init(MakeShared<Response::MasterCharaCard::List>(card));
+  driver.Frames(2);
+  Shot("card_rewards");
+  std::vector<Ref<Texture>> shown;
+  for (const auto& icon : row->Icons()) shown.push_back(icon->texture);
+  using Kind = CardRewardUI::RewardIconType;
+  EXPECT_THAT(shown, testing::ElementsAre(CardRewardUI::GetRewardIconTexture(Kind::Anime),
+                                          CardRewardUI::GetRewardIconTexture(Kind::BattleCostume),
+                                          CardRewardUI::GetRewardIconTexture(Kind::Voice),
+                                          CardRewardUI::GetRewardIconTexture(Kind::Chat)));
+  EXPECT_EQ(CardRewardUI::GetRewardIconTexture(Kind::Voice),
+            Resources::Load<Texture>("Icon/icon_reward_s/icon_reward_s_03"));
+  EXPECT_FALSE(CardRewardUI::GetRewardIconTexture(Kind::MAX));
+  row->Init(Shared<Response::MasterCharaCard::List>());
+  EXPECT_TRUE(row->Icons().empty());
 }
 
 }  // namespace
