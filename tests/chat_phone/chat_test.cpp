@@ -3,39 +3,18 @@
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/entry.h"
 #include "content/bundles/manager.h"
-#include "content/localize/localize_record.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "engine/base/files.h"
-#include "engine/reflect/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text_locale.h"
+#include "tests/support/builtin_texts.h"
 #include "title/tutorial/tutorial_manager.h"
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneHome::App::AppSceneManager;
-
-namespace {
-
-/// The built-in texts in English.
-void ResolveBuiltInTexts() {
-  const auto json = ReadFile(PackedDir() / "builtin/Localize/localize.texts");
-  if (!json) return;
-  auto record = std::make_shared<TAVRO::Localize::LocalizeRecord>();
-  FromJsonOverwrite(*json, *record);
-  TextLocale::SetResolver({kNoOwner, [record](const std::string& key) -> std::string {
-                             const auto& keys = record->keys;
-                             const auto found = std::ranges::find(keys, key);
-                             const auto& english = record->_dicValues.front().data;
-                             const auto index = static_cast<size_t>(found - keys.begin());
-                             return found != keys.end() && index < english.size() ? english[index]
-                                                                                  : key;
-                           }});
-}
-
-}  // namespace
 
 void ChatTest::SetUp() {
   std::vector<std::string> names;

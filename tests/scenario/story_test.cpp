@@ -2,32 +2,11 @@
 
 #include "content/bundles/asset_list.h"
 #include "content/bundles/manager.h"
-#include "content/localize/localize_record.h"
 #include "core/input/event_system_instance.h"
-#include "engine/reflect/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text_locale.h"
-
-namespace {
-
-/// The built-in texts in English, until the game's own text loading lands.
-void ResolveBuiltInTexts() {
-  const auto json = ReadFile(PackedDir() / "builtin/Localize/localize.texts");
-  if (!json) return;
-  auto record = std::make_shared<TAVRO::Localize::LocalizeRecord>();
-  FromJsonOverwrite(*json, *record);
-  TextLocale::SetResolver({kNoOwner, [record](const std::string& key) -> std::string {
-                             const auto& keys = record->keys;
-                             const auto found = std::ranges::find(keys, key);
-                             const auto& english = record->_dicValues.front().data;
-                             const auto index = static_cast<size_t>(found - keys.begin());
-                             return found != keys.end() && index < english.size() ? english[index]
-                                                                                  : key;
-                           }});
-}
-
-}  // namespace
+#include "tests/support/builtin_texts.h"
 
 void StoryTest::SetUp() {
   std::vector<std::string> names;
