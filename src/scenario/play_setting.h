@@ -29,17 +29,9 @@ class BgManager;
 class TitleView;
 class PhoneCallView;
 
-/// The request to play one scenario, and the handle of the play while it runs. The caller fills
-/// the code and the flags; a play in the scenario scene fills the scene objects itself, a chat or
-/// call played in place brings its own menu (and room or call view).
-class PlaySetting : public Object {
- public:
-  std::string scenarioCode;
-  /// The chat shown last in the talk history, reported with the start.
-  std::string prevChatScenarioCode;
-  /// Loaded after a play in the scenario scene; Invalid stays there.
-  SceneId nextScene = SceneId::Invalid;
-
+/// The objects of the story scene that a play draws with. The scene hands its own over; a chat or
+/// call played in place brings only its menu.
+struct AdvStage {
   Ref<BgManager> bgManager;
   Ref<Transform> transCharaRoot;
   Ref<Transform> transDirectionRoot;
@@ -55,14 +47,26 @@ class PlaySetting : public Object {
   Ref<Camera> cameraBg;
   Ref<Camera> cameraChara;
   Ref<GameObject> widItemPrefab;
+  /// The animated still and the plain one that stands in when stills are switched off.
+  Ref<Util::Still::StillObjL> moveStill;
+  Ref<Util::Still::ImageStillObjL> imageStill;
+};
+
+/// The request to play one scenario, and the handle of the play while it runs. The caller fills
+/// the code and the flags; a play in the scenario scene fills the scene objects itself, a chat or
+/// call played in place brings its own menu (and room or call view).
+class PlaySetting : public Object, public AdvStage {
+ public:
+  std::string scenarioCode;
+  /// The chat shown last in the talk history, reported with the start.
+  std::string prevChatScenarioCode;
+  /// Loaded after a play in the scenario scene; Invalid stays there.
+  SceneId nextScene = SceneId::Invalid;
+
   /// The chat room that a chat draws into; the chat app gives its own.
   Ref<Chat::Room::Room> snsRoomObj;
   /// The call screen that the phone app hands over for a call it plays.
   Ref<PhoneCallView> phoneObj;
-  /// The animated still and the plain one that stands in when stills are switched off.
-  Ref<Util::Still::StillObjL> moveStill;
-  Ref<Util::Still::ImageStillObjL> imageStill;
-
   /// The chat log that the chat commands write, reported at the end.
   Shared<Data::ChatData::Data> chatData;
 

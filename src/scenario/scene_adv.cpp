@@ -46,20 +46,7 @@ Step SceneAdv::Run() {
   const Ref<PlaySetting> setting = Setting();
   if (!setting) co_return;
   played = setting;
-  setting->bgManager = bgManager;
-  setting->transCharaRoot = transCharaRoot;
-  setting->transDirectionRoot = transDirectionRoot;
-  setting->transUIRoot = transUIRoot;
-  setting->menuManager = menuManager;
-  setting->messageBox = messageBox;
-  setting->charaManager = charaManager;
-  setting->widItemPrefab = widItemPrefab;
-  setting->screenFilter = screenFilter;
-  setting->cameraBg = cameraBg;
-  setting->cameraChara = cameraChara;
-  setting->titleView = titleView;
-  setting->moveStill = moveStill;
-  setting->imageStill = imageStill;
+  static_cast<AdvStage&>(*setting) = *this;
   co_await Manager::Play(setting);
   TAVRO::Data::ScenarioSaveDataManager::Clear();
   if (setting->nextScene != SceneId::Invalid) {

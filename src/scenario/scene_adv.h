@@ -13,7 +13,7 @@ class TitleView;
 
 /// The root of the story scene: it plays the setting that the entry left and then loads the
 /// setting's next scene.
-class SceneAdv : public OrbisUtil::Scene::SceneBase {
+class SceneAdv : public OrbisUtil::Scene::SceneBase, private AdvStage {
  public:
   static Ref<PlaySetting> CurrentSetting();
   static void SetCurrentSetting(Ref<PlaySetting> setting);
@@ -30,20 +30,6 @@ class SceneAdv : public OrbisUtil::Scene::SceneBase {
  private:
   Step Run();
 
-  Ref<GameObject> widItemPrefab;
-  Ref<BgManager> bgManager;
-  Ref<Transform> transCharaRoot;
-  Ref<Transform> transDirectionRoot;
-  Ref<Transform> transUIRoot;
-  Ref<MenuManager> menuManager;
-  Ref<SceneTouch::UI::TouchMessageBoxUI> messageBox;
-  Ref<CharacterManager> charaManager;
-  Ref<Image> screenFilter;
-  Ref<Camera> cameraBg;
-  Ref<Camera> cameraChara;
-  Ref<TitleView> titleView;
-  Ref<Util::Still::StillObjL> moveStill;
-  Ref<Util::Still::ImageStillObjL> imageStill;
   Weak<PlaySetting> played;
   FIELDS(SceneAdv, widItemPrefab, bgManager, transCharaRoot, transDirectionRoot, transUIRoot,
          menuManager, messageBox, charaManager, screenFilter, cameraBg, cameraChara, titleView,

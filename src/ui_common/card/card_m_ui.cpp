@@ -53,11 +53,6 @@ std::array<int, CardMUI::kSinCount> CardMUI::GetMemoryParam_UseTeamDataSin(
   return InTeamLight(cardData);
 }
 
-Shared<Data::CardData> CardMUI::Record() const {
-  if (isChara) return charaCardData;
-  return memoryCardData;
-}
-
 bool CardMUI::IsURPlus() const {
   return isChara && charaCardData && charaCardData->master_charaCard()->IsURPlus();
 }
@@ -83,7 +78,7 @@ void CardMUI::Init(int cardId_, bool isChara_) {
   cardId = cardId_;
   charaCardData = isChara ? WithMaster(CardDataManager::GetCharaCardByCardID(cardId)) : nullptr;
   memoryCardData = isChara ? nullptr : WithMaster(CardDataManager::GetMemoryCardByCardID(cardId));
-  const Shared<Data::CardData> card = Record();
+  const Shared<Data::CardData> card = Shown();
   SetImage(card ? card->master().card_code : "", card ? card->row().image_no : 0);
 }
 
@@ -103,7 +98,7 @@ void CardMUI::ChangeMode(int mode) {
 void CardMUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool /*isSkill*/, bool isLevel,
                           bool isParam, bool isName, bool useTeamDataSin, bool bMatchSin,
                           bool isMovieStillMark) {
-  const Shared<Data::CardData> card = Record();
+  const Shared<Data::CardData> card = Shown();
   RarityAnimation::Restart(coRarityAnim, rarityAnm, RarityAnimation::CardSize::M, IsURPlus());
   const int attribute = card ? card->GoodSin() : 0;
   const int rarity = card ? card->master().rarity : 0;

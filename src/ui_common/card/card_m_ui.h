@@ -5,12 +5,13 @@
 #include "core/ui/ui_base.h"
 #include "data/cards/card_data.h"
 #include "engine/anim/animation.h"
+#include "ui_common/card/shown_card.h"
 
 namespace TAVRO::Common::Card {
 
 /// The medium card: medium art, its marks, the card's and character's names and the seven sin
 /// parameters with gauges, in two display modes.
-class CardMUI : public UIBase {
+class CardMUI : public UIBase, private ShownCard {
  public:
   static constexpr int kSinCount = 7;
   static constexpr float kParamGaugeMax = 20000;
@@ -37,7 +38,6 @@ class CardMUI : public UIBase {
   void OnDisable() override;
 
  private:
-  Shared<Data::CardData> Record() const;
   bool IsURPlus() const;
 
   OptionalRef<RawImage> image;
@@ -63,10 +63,6 @@ class CardMUI : public UIBase {
   OptionalRef<GameObject> newObj;
   OptionalRef<GameObject> movieStillMarkObj;
 
-  int cardId = 0;
-  bool isChara = true;
-  Shared<Data::CharaCardData> charaCardData;
-  Shared<Data::MemoryCardData> memoryCardData;
   Coroutine coRarityAnim;
   FIELDS(CardMUI, image, attrImage, skillImage1, skillImage2, rareImage, paramAttrImage,
          imageDefault, statusText, lvText, cardNameText, charaNameText, paramText, paramSlider,

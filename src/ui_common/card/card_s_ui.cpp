@@ -156,11 +156,6 @@ void CardSUI::BindButton(Action<> onClick, Action<> onLongPressInit, Action<> on
   SetButtonInteractable(button, any);
 }
 
-Shared<Data::CardData> CardSUI::Shown() const {
-  if (isChara) return charaCardData;
-  return memoryCardData;
-}
-
 void CardSUI::LookUpRecord() {
   if (Shown()) return;
   if (cardId == 0) return;

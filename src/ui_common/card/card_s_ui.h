@@ -7,6 +7,7 @@
 #include "core/ui/ui_base.h"
 #include "data/cards/card_data.h"
 #include "engine/anim/animation.h"
+#include "ui_common/card/shown_card.h"
 
 namespace TAVRO::Common::Card {
 
@@ -44,7 +45,7 @@ struct CardMarks {
 
 /// The small card icon of lists, teams and rewards: small art with its attribute, rarity, rank
 /// stars and one status line, and a tap and a long press.
-class CardSUI : public UIBase {
+class CardSUI : public UIBase, private ShownCard {
  public:
   void Init(const Shared<Network::Response::CharaCard::List>& chara, int lv = -1,
             Action<> onClick = nullptr, Action<> onLongPressInit = nullptr,
@@ -74,8 +75,7 @@ class CardSUI : public UIBase {
 
   int CardId() const { return cardId; }
   bool IsChara() const { return isChara; }
-  /// The record shown, or null.
-  Shared<Data::CardData> Shown() const;
+  using ShownCard::Shown;
 
  protected:
   void OnEnable() override;
@@ -110,12 +110,8 @@ class CardSUI : public UIBase {
   OptionalRef<Animation> rarityAnm;
   OptionalRef<GameObject> goMatchEffect;
 
-  int cardId = 0;
-  bool isChara = true;
   bool isNoUser = false;
   bool isURPlus = false;
-  Shared<Data::CharaCardData> charaCardData;
-  Shared<Data::MemoryCardData> memoryCardData;
   int level = 0;
   int count = 0;
   Coroutine coRarityAnim;

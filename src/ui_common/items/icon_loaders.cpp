@@ -45,20 +45,42 @@ void LoadIntoWidget(typename Loader::IconType iconType, int collectionId, Ref<Ra
                 }});
 }
 
+template <class Loader>
+Step LoadByCode(typename Loader::IconType iconType, std::string iconCode,
+                Action<Ref<Texture>> callback) {
+  return LoadFromBundle(Loader::BundleName(iconCode), Loader::AssetName(iconType),
+                        std::move(callback));
+}
+
+template <class Loader>
+void LoadByCollection(typename Loader::IconType iconType, int collectionId,
+                      Action<Ref<Texture>> callback) {
+  if (const auto code = CollectionCode(collectionId))
+    SceneManager::StartCoroutineByInstance(Loader::Load(iconType, *code, std::move(callback)));
+}
+
+template <class Loader>
+void CancelCollection(int collectionId) {
+  if (const auto code = CollectionCode(collectionId))
+    AssetBundles::Manager::ClearQueue(Loader::BundleName(*code));
+}
+
 }  // namespace
+
+std::string UserIconLoader::BundleName(const std::string& iconCode) {
+  return AssetBundle::Utility::GetUserIconAssetBundleName(iconCode);
+}
 
 std::string UserIconLoader::AssetName(IconType iconType) {
   return std::string(baseFileName) + (iconType == IconType::Large ? "L" : "");
 }
 
 Step UserIconLoader::Load(IconType iconType, std::string iconCode, Action<Ref<Texture>> callback) {
-  return LoadFromBundle(AssetBundle::Utility::GetUserIconAssetBundleName(iconCode),
-                        AssetName(iconType), std::move(callback));
+  return LoadByCode<UserIconLoader>(iconType, std::move(iconCode), std::move(callback));
 }
 
 void UserIconLoader::Load(IconType iconType, int collectionId, Action<Ref<Texture>> callback) {
-  if (const auto code = CollectionCode(collectionId))
-    SceneManager::StartCoroutineByInstance(Load(iconType, *code, std::move(callback)));
+  LoadByCollection<UserIconLoader>(iconType, collectionId, std::move(callback));
 }
 
 void UserIconLoader::Load(IconType iconType, int collectionId, Ref<RawImage> image,
@@ -66,9 +88,10 @@ void UserIconLoader::Load(IconType iconType, int collectionId, Ref<RawImage> ima
   LoadIntoWidget<UserIconLoader>(iconType, collectionId, image, defaultObject, callback, false);
 }
 
-void UserIconLoader::Cancel(int collectionId) {
-  if (const auto code = CollectionCode(collectionId))
-    AssetBundles::Manager::ClearQueue(AssetBundle::Utility::GetUserIconAssetBundleName(*code));
+void UserIconLoader::Cancel(int collectionId) { CancelCollection<UserIconLoader>(collectionId); }
+
+std::string UserIconFrameLoader::BundleName(const std::string& iconCode) {
+  return AssetBundle::Utility::GetUserIconFrameAssetBundleName(iconCode);
 }
 
 std::string UserIconFrameLoader::AssetName(IconType iconType) {
@@ -80,13 +103,11 @@ std::string UserIconFrameLoader::AssetName(IconType iconType) {
 
 Step UserIconFrameLoader::Load(IconType iconType, std::string iconCode,
                                Action<Ref<Texture>> callback) {
-  return LoadFromBundle(AssetBundle::Utility::GetUserIconFrameAssetBundleName(iconCode),
-                        AssetName(iconType), std::move(callback));
+  return LoadByCode<UserIconFrameLoader>(iconType, std::move(iconCode), std::move(callback));
 }
 
 void UserIconFrameLoader::Load(IconType iconType, int collectionId, Action<Ref<Texture>> callback) {
-  if (const auto code = CollectionCode(collectionId))
-    SceneManager::StartCoroutineByInstance(Load(iconType, *code, std::move(callback)));
+  LoadByCollection<UserIconFrameLoader>(iconType, collectionId, std::move(callback));
 }
 
 void UserIconFrameLoader::Load(IconType iconType, int collectionId, Ref<RawImage> image,
@@ -95,8 +116,7 @@ void UserIconFrameLoader::Load(IconType iconType, int collectionId, Ref<RawImage
 }
 
 void UserIconFrameLoader::Cancel(int collectionId) {
-  if (const auto code = CollectionCode(collectionId))
-    AssetBundles::Manager::ClearQueue(AssetBundle::Utility::GetUserIconFrameAssetBundleName(*code));
+  CancelCollection<UserIconFrameLoader>(collectionId);
 }
 
 }  // namespace TAVRO::Common

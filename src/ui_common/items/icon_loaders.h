@@ -23,6 +23,7 @@ class UserIconLoader {
   /// Drops a queued download of the collection's bundle; a running one goes on.
   static void Cancel(int collectionId);
   static std::string AssetName(IconType iconType);
+  static std::string BundleName(const std::string& iconCode);
 };
 
 /// The icon frames of frame collections, from their bundles "usericon_frame/<code>".
@@ -38,6 +39,7 @@ class UserIconFrameLoader {
                    Ref<GameObject> defaultObject, Action<> callback = nullptr);
   static void Cancel(int collectionId);
   static std::string AssetName(IconType iconType);
+  static std::string BundleName(const std::string& iconCode);
 };
 
 }  // namespace TAVRO::Common

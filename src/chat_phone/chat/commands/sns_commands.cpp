@@ -99,17 +99,29 @@ class SnsEnd : public SnsBase {
 };
 ADV_COMMAND("sns_end", SnsEnd)
 
-/// A character's (or, as speaker 0, the player's) message; each line is its own bubble.
-class SnsText : public SnsBase {
+/// A post by a character (or, as speaker 0, the player): its speaker, its name as shown, and what
+/// it holds. The column between speaker and name is not read.
+class SnsPost : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override {
     cmdId = cmd.id;
     charaId = ArgNextInt(cmd);
     ArgNext(cmd);
     name = ArgNext(cmd);
-    text = ArgNext(cmd);
+    content = ArgNext(cmd);
   }
+
+ protected:
+  int charaId = 0;
+  std::string name;
+  std::string content;
+};
+
+/// A message; each line is its own bubble.
+class SnsText : public SnsPost {
+ public:
   Step Exec() override {
+    const std::string& text = content;
     const Ref<TalkViewController> talk = TalkVC();
     if (!talk) co_return;
     const bool first =
@@ -130,37 +142,20 @@ class SnsText : public SnsBase {
       if (!(first && i == 0)) co_await OnHost(Pause());
     }
   }
-
- private:
-  int charaId = 0;
-  std::string name;
-  std::string text;
 };
 ADV_COMMAND("sns_text", SnsText)
 
-/// A stamp sent by a character.
-class SnsStamp : public SnsBase {
+/// A stamp; what it holds is the stamp's picture.
+class SnsStamp : public SnsPost {
  public:
-  void SetCommand(const Command& cmd) override {
-    cmdId = cmd.id;
-    charaId = ArgNextInt(cmd);
-    ArgNext(cmd);
-    name = ArgNext(cmd);
-    image = ArgNext(cmd);
-  }
   Step Exec() override {
     const Ref<TalkViewController> talk = TalkVC();
     if (!talk) co_return;
-    Log().AddStamp(charaId, name, image);
+    Log().AddStamp(charaId, name, content);
     Logged();
-    co_await OnHost(talk->AddStamp(talk->CurrentId() + 1, charaId, name, image, false, false));
+    co_await OnHost(talk->AddStamp(talk->CurrentId() + 1, charaId, name, content, false, false));
     co_await OnHost(Pause());
   }
-
- private:
-  int charaId = 0;
-  std::string name;
-  std::string image;
 };
 ADV_COMMAND("sns_stamp", SnsStamp)
 
