@@ -110,9 +110,10 @@ function(tavro_add_tests)
       target_link_libraries(${folder}_tests PRIVATE pack_library_whole)
     endif()
     add_dependencies(${folder}_tests content)
-    # Movies decode in real time beside the stepped clock, so their tests run alone.
+    # Movies decode, and stories wait on the server's answers, in real time beside the stepped
+    # clock, so these tests run alone.
     set(alone FALSE)
-    if(folder STREQUAL "content")
+    if(folder STREQUAL "content" OR folder STREQUAL "scenario")
       set(alone TRUE)
     endif()
     gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST

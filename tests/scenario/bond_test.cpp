@@ -29,6 +29,8 @@ class BondTest : public StoryTest {
     driver.Tap("Choice1");
     ReadUntil("Don't look so lost");
     TapStory();
+    // The popup comes with the server's answer to the grant, when there is one to wait for.
+    WaitForNetwork();
     driver.Frames(20);
     if (GameObject::Find("BondPopup")) Shot("story_bond_popup");
     driver.WaitUntil([] { return !GameObject::Find("BondPopup"); }, "the popup to go");
