@@ -1,10 +1,12 @@
-// The returning player's way from launch to the home, with one request failing, for every request
-// the way makes. The player must meet a dialog or a retry, and reach the home in the end: never a
-// crash or a stuck overlay.
+// The returning player's way from launch to the home, with one request or one file write failing,
+// for every request and every write the way makes. The player must meet a dialog or a retry, and
+// reach the home in the end: never a crash, a stuck overlay or a lost save.
 #include <gmock/gmock.h>
 
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "data/save/save_data.h"
+#include "engine/base/files.h"
 #include "home/system/home_system.h"
 #include "tests/support/game_test.h"
 #include "ui_common/loading/loading_manager.h"
@@ -74,6 +76,18 @@ class FaultJourneyTest : public GameTest {
     return static_cast<int>(server.received().size());
   }
 
+  // The file writes of a clean run.
+  int CleanRunWrites() {
+    int count = 0;
+    engine::SetWriteFault([&count](const Path&) {
+      ++count;
+      return false;
+    });
+    PlayToHome();
+    engine::SetWriteFault(nullptr);
+    return count;
+  }
+
   void Again() {
     TakeReportedFaults();
     server.Recover();
@@ -99,6 +113,26 @@ TEST_F(FaultJourneyTest, EveryFailingRequestOnTheWayHomeEndsInADialogOrARetry) {
       PlayToHome();
       if (HasFatalFailure()) return;
     }
+  }
+  Again();
+}
+
+TEST_F(FaultJourneyTest, EveryFailingWriteOnTheWayHomeLosesNoSave) {
+  const int writes = CleanRunWrites();
+  ASSERT_GT(writes, 0);
+  for (int n = 1; n <= writes; ++n) {
+    SCOPED_TRACE(::testing::Message() << "write " << n);
+    Again();
+    const std::string before =
+        engine::ReadFile(TAVRO::Data::SaveData::Instance().SavePath()).value_or("");
+    int count = 0;
+    engine::SetWriteFault([&count, n](const Path&) { return ++count == n; });
+    PlayToHome();
+    engine::SetWriteFault(nullptr);
+    if (HasFatalFailure()) return;
+    // The save is whole: either as it was or as it is now, and readable.
+    EXPECT_EQ(TAVRO::Data::SaveData::Instance().Load(), OrbisUtil::LocalSaveData::Status::Success);
+    EXPECT_FALSE(before.empty());
   }
   Again();
 }
