@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "content/bundles/asset_bundle_error.h"
 #include "content/movie/movie_player.h"
 #include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
@@ -76,6 +77,7 @@ class FullScreenViewMediaController : public UIBase {
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -91,7 +93,11 @@ class FullScreenViewMediaController : public UIBase {
                          bool bDestroyByTap, bool bStreaming, std::string cookie,
                          std::optional<SideloadSubtitle> subtitle);
   StepOf<Prepared> PrepareMovie(bool bStreaming, std::string path, std::string cookie);
-  StepOf<bool> DownloadToCache(std::string url, std::string local);
+  /// Nothing when the file is in the cache.
+  StepOf<std::optional<AssetBundles::AssetBundleError>> DownloadToCache(std::string url,
+                                                                        std::string local);
+  Step ShowDownloadFailure(AssetBundles::AssetBundleError failure);
+  void StartInAnimation();
   Step StartPlaying(bool bSkipModalByTap, bool bDestroyByTap);
   Step Finish(MediaType media, bool bSkipModalByTap, bool skippedInPreparation);
   Step AwaitClose(MediaType media);
@@ -103,7 +109,10 @@ class FullScreenViewMediaController : public UIBase {
   void Resume();
   void ResumeAfterSkipQuestion(bool requestSeekBar);
   void FitDisplay();
+  /// Scales uniformly to cover the parent, or to fit inside it.
+  static void FitToParent(const Ref<Transform>& rect, bool cover);
   void SizePicture(const Ref<Texture>& texture);
+  void ShowPreparing();
   void HideLoading();
   void RemoveBackActions();
   bool IsMovieFinished() const;
@@ -114,7 +123,6 @@ class FullScreenViewMediaController : public UIBase {
   OptionalRef<RawImage> imagePicture;
   OptionalRef<RawImage> displayUGUI;
   OptionalRef<Text> subtitlesUGUI;
-  OptionalRef<Button> buttonPause;
   OptionalRef<GameObject> goPauseRoot;
   OptionalRef<Button> buttonPlay;
   OptionalRef<Button> buttonClose;
@@ -131,13 +139,12 @@ class FullScreenViewMediaController : public UIBase {
   bool bFinished = false;
   bool bBgmPause = false;
   bool bOpenModalSkip = false;
-  bool inAnimationStarted_ = false;
-  bool isSharing_ = false;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut::Operation> inAnimation_;
   double startSec = 0;
   double endSec = 0;
 
   FIELDS(FullScreenViewMediaController, runningUiPrefab, anmInOut, canvasGroupAnim, imagePicture,
-         displayUGUI, subtitlesUGUI, buttonPause, goPauseRoot, buttonPlay, buttonClose, buttonShare,
+         displayUGUI, subtitlesUGUI, goPauseRoot, buttonPlay, buttonClose, buttonShare,
          eventTrigger, sliderProgress, goLogo, seekBar, IsAutoDestroy, DidOpen, WillClose)
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/ui/ui_base.h"
 #include "engine/ui/events/event_trigger.h"
 #include "engine/ui/graphics/canvas_group.h"
@@ -41,6 +43,7 @@ class SeekBar : public UIBase {
   void UpdateGauges();
   void UpdateVisibility(float deltaTime);
   void FadeTo(float alpha);
+  Step Fade(float from, float to);
   bool IsFullyShown() const;
 
   OptionalRef<CanvasGroup> canvasGroup;
