@@ -4,6 +4,7 @@
 #include "core/scene/restart.h"
 #include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_movie_skip.h"
+#include "ui_common/modal/modal_web_view.h"
 
 namespace TAVRO::Modal {
 namespace {
@@ -120,6 +121,12 @@ Ref<ModalDetailItem> ModalManager::OpenItemDetail(Shared<Data::ItemData> itemDat
 
 Ref<ModalDetailItem> ModalManager::OpenItemDetail(int itemId) {
   return OpenItemDetail(Data::ItemDataManager::Get(itemId));
+}
+
+Ref<ModalWebView> ModalManager::OpenWebView(std::string url, bool bBgClose) {
+  const Ref<ModalWebView> dialog = OpenFeature<ModalWebView>("Modal/Modal_WebView");
+  if (dialog) dialog->Init(std::move(url), bBgClose);
+  return dialog;
 }
 
 void ModalManager::RemoveAllModalObjects() {

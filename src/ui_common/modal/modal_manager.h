@@ -10,6 +10,7 @@
 namespace TAVRO::Modal {
 
 class ModalDetailItem;
+class ModalWebView;
 
 /// The size of the text dialog, which picks its template.
 ENUM(Size, S = 0, M = 1, L = 2)
@@ -61,6 +62,10 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
   /// The details of an item; null without the template.
   static Ref<ModalDetailItem> OpenItemDetail(Shared<Data::ItemData> itemData);
   static Ref<ModalDetailItem> OpenItemDetail(int itemId);
+
+  /// A web page in a dialog (see WebView for what it follows); with `bBgClose` a tap beside it
+  /// closes it. Null without the template.
+  static Ref<ModalWebView> OpenWebView(std::string url, bool bBgClose = true);
 
   /// A live dialog carries a `T`.
   template <class T>
