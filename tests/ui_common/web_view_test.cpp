@@ -5,6 +5,7 @@
 #include "engine/host/application.h"
 #include "tests/support/game_test.h"
 #include "ui_common/modal/modal_manager.h"
+#include "ui_common/modal/modal_notification.h"
 #include "ui_common/modal/modal_web_view.h"
 
 namespace {
@@ -21,6 +22,9 @@ using Kind = WebPage::Kind;
 namespace TAVRO::Modal {
 void PrintTo(const WebPage::Block& block, std::ostream* out) {
   *out << static_cast<int>(block.kind) << " \"" << block.text << "\" " << block.href;
+}
+void PrintTo(const ModalNotification::Piece& piece, std::ostream* out) {
+  *out << (piece.isImage ? "picture " : "text ") << piece.content.substr(0, 60);
 }
 }  // namespace TAVRO::Modal
 
@@ -82,6 +86,28 @@ TEST(WebPageTest, OnlyWebAddressesComeOutOfLinks) {
   for (const auto& [base, href, resolved] : cases) {
     EXPECT_EQ(WebPage::ResolveLink(base, href), resolved) << href;
   }
+}
+
+TEST(NoticeBodyTest, PicturesStandBetweenTextBlocksAndLongTextIsCut) {
+  using TAVRO::Modal::ModalNotification;
+  using Piece = ModalNotification::Piece;
+  EXPECT_THAT(
+      ModalNotification::SplitBody(
+          R"(Hello <b>there</b><img src="a.png" width="600" height="300"><img>Bye<img src="b">)"),
+      ElementsAre(Piece{false, "Hello <b>there</b>"},
+                  Piece{true, R"(img src="a.png" width="600" height="300")"},
+                  Piece{false, "<img>Bye"}, Piece{true, R"(img src="b")"}));
+  EXPECT_THAT(ModalNotification::SplitBody("cut <img src="),
+              ElementsAre(Piece{false, "cut <img src="}));
+
+  const std::string words = std::string(ModalNotification::kPreferredBlock, 'a') + " tail";
+  EXPECT_THAT(ModalNotification::SplitBody(words),
+              ElementsAre(Piece{false, words.substr(0, ModalNotification::kPreferredBlock + 1)},
+                          Piece{false, "tail"}));
+  const std::string solid(ModalNotification::kMaxBlock + 5, 'b');
+  const auto pieces = ModalNotification::SplitBody(solid);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].content.size(), size_t{ModalNotification::kMaxBlock});
 }
 
 class WebViewTest : public GameTest {

@@ -73,8 +73,9 @@ size_t DecodeEntity(std::string_view text, std::string& out) {
   return end + 1;
 }
 
-/// The value of one attribute of a tag's inside ("a href='x' class=y"), decoded; empty without.
-std::string Attribute(std::string_view tag, std::string_view name) {
+}  // namespace
+
+std::string WebPage::Attribute(std::string_view tag, std::string_view name) {
   const std::string lower = Lower(tag);
   for (size_t at = lower.find(name); at != lower.npos; at = lower.find(name, at + 1)) {
     const bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(lower[at - 1]));
@@ -99,6 +100,8 @@ std::string Attribute(std::string_view tag, std::string_view name) {
   }
   return "";
 }
+
+namespace {
 
 /// Builds the blocks as the tags and the text arrive.
 class PageBuilder {
@@ -144,7 +147,7 @@ class PageBuilder {
 
   // A link that leads nowhere safe stays a part of the text around it.
   void StartLink(std::string_view tag) {
-    href_ = WebPage::ResolveLink(base_, Attribute(tag, "href"));
+    href_ = WebPage::ResolveLink(base_, WebPage::Attribute(tag, "href"));
     if (!href_.empty()) End(kind_);
   }
   void EndLink() {

@@ -23,6 +23,8 @@ struct WebPage {
   /// Reads HTML, or plain text when it holds no tag (one paragraph per blank-line block). `base`
   /// is the page's own address, which relative links are resolved against.
   static WebPage Parse(std::string_view source, std::string_view base);
+  /// The decoded value of one attribute of a tag's inside ("a href='x'"); empty without it.
+  static std::string Attribute(std::string_view tag, std::string_view name);
   /// `href` made absolute against `base`; empty unless the result is http or https.
   static std::string ResolveLink(std::string_view base, std::string_view href);
 };
