@@ -1,15 +1,21 @@
 #include "shop/buy/shop_buy_controller.h"
 
+#include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "net/api/shop.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
+#include "platform/analytics/event_manager.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/api_manager.h"
 #include "shop/modal/modal_age_dialog.h"
+#include "shop/modal/modal_get.h"
+#include "shop/purchase_initializer.h"
 #include "ui_common/header/ap.h"
 #include "ui_common/header/currency_base.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Shop {
 namespace {
@@ -49,6 +55,59 @@ Ref<Dialog> CreateDialog(Ref<GameObject> modalTemplate, std::string_view fallbac
 int PriceOf(const std::string& productId) {
   const auto product = Util::Purchasing::PurchaseManager::GetProduct(productId);
   return product ? static_cast<int>(product->metadata.localizedPrice) : 0;
+}
+
+using Common::Loading::LoadingManager;
+using Util::Purchasing::PurchaseManager;
+
+void ShowOverlay(bool visible) { LoadingManager::SetSimpleLoading(visible, false, true, false); }
+
+/// A store purchase's answer, as its callback hands it over.
+struct Answer {
+  bool arrived = false;
+  int lineupId = 0;
+  ShopBuyController::BuyReply reply;
+};
+
+PurchaseManager::PaymentResult Listener(const Shared<Answer>& answer) {
+  return {kNoOwner, [answer](int lineupId, ShopBuyController::BuyReply reply) {
+            *answer = {true, lineupId, std::move(reply)};
+          }};
+}
+
+int StatusOf(const ShopBuyController::BuyReply& reply) {
+  return reply ? reply->api_status.api_status : 0;
+}
+
+/// A resend that the server did not simply accept is worth knowing about.
+void ReportResend(int status, int lineupId) {
+  if (status == ToInt(Network::AppStatus::Success)) return;
+  const std::string reason = status == ToInt(Network::AppStatus::Ignore)
+                                 ? "the resent purchase was refused"
+                             : status == ToInt(Network::AppStatus::InterruptShop)
+                                 ? "the resent purchase was granted before"
+                                 : "the resent purchase had an unknown status";
+  Util::Ad::Event::Manager::CrashlyticsLogException(std::runtime_error(
+      fmt::format("[ShopBuyController::CloseTransactions] {}. api_status={} lineupId={}", reason,
+                  status, lineupId)));
+}
+
+/// The result dialog of a purchase that the recovery confirmed, with the overlay and input as
+/// they were once it closes.
+Step ShowRecovered(int lineupId) {
+  const auto master = Network::ResponseCache::Tables().GetLineupMaster(lineupId);
+  if (!master) co_return;
+  const bool overlay = LoadingManager::IsViewSimpleLoading();
+  ShowOverlay(false);
+  const Ref<Modal::ModalGet> dialog =
+      CreateDialog<Modal::ModalGet>(nullptr, ShopBuyController::kGetPath);
+  if (dialog) {
+    const auto ok = MakeShared<bool>(false);
+    dialog->Init(master, {kNoOwner, [ok] { *ok = true; }});
+    co_await Until([&ok, &dialog] { return *ok || !dialog; });
+    if (dialog) co_await dialog->Finish(true);
+  }
+  ShowOverlay(overlay);
 }
 
 struct CheckState {
@@ -134,6 +193,111 @@ void ShopBuyController::SetHeaderAutoUpdate(bool bAutoUpdate) {
   Billing::SetIsAutoUpdate(bAutoUpdate);
   AP::SetIsAutoUpdate(bAutoUpdate);
   ChangeItem::SetIsAutoUpdate(bAutoUpdate);
+}
+
+void ShopBuyController::Buy(Ref<GameObject> getModalPrefab, Shared<MasterLineup> masterLineup,
+                            Action<> onFinish, Ref<Transform> parent,
+                            Action<bool> onPurchaseFinished) {
+  const Ref<GameObject> made = getModalPrefab ? Instantiate(getModalPrefab, parent) : nullptr;
+  const Ref<Modal::ModalGet> dialog = made ? made->GetComponent<Modal::ModalGet>() : nullptr;
+  if (!dialog) {
+    if (made) Destroy(made);
+    onFinish();
+    return;
+  }
+  made->name = getModalPrefab->name;
+  made->SetActive(false);
+  Buy(dialog, std::move(masterLineup), std::move(onFinish), std::move(onPurchaseFinished));
+}
+
+void ShopBuyController::Buy(Ref<Modal::ModalGet> getModal, Shared<MasterLineup> masterLineup,
+                            Action<> onFinish, Action<bool> onPurchaseFinished) {
+  if (!masterLineup) {
+    if (getModal) Destroy(getModal->gameObject());
+    onFinish();
+    return;
+  }
+  SceneManager::StartCoroutineByInstance(BuyProc(std::move(getModal), std::move(masterLineup),
+                                                 std::move(onFinish),
+                                                 std::move(onPurchaseFinished)));
+}
+
+Step ShopBuyController::BuyProc(Ref<Modal::ModalGet> getModal, Shared<MasterLineup> lineupMaster,
+                                Action<> onFinish, Action<bool> onPurchaseFinished) {
+  if (!getModal || !lineupMaster) {
+    if (getModal) Destroy(getModal->gameObject());
+    onFinish();
+    co_return;
+  }
+  SetHeaderAutoUpdate(false);
+  getModal->gameObject()->SetActive(false);
+  const BuyReply reply = co_await Purchasing(lineupMaster->lineup_id);
+  onPurchaseFinished(reply != nullptr);
+  if (getModal && StatusOf(reply) == ToInt(Network::AppStatus::Success)) {
+    const auto ok = MakeShared<bool>(false);
+    getModal->Init(lineupMaster, {kNoOwner, [ok] { *ok = true; }});
+    PurchaseInitializer::InitPurhcase(std::nullopt, true, false);
+    co_await While([] { return PurchaseInitializer::IsInitializing(); });
+    co_await Until([&ok, &getModal] { return *ok || !getModal; });
+  }
+  if (getModal) {
+    co_await getModal->Finish(true);
+  }
+  SetHeaderAutoUpdate(true);
+  onFinish();
+}
+
+StepOf<ShopBuyController::BuyReply> ShopBuyController::Purchasing(int lineupId) {
+  co_await CloseTransactions(false, nullptr, true);
+  ShowOverlay(true);
+  BuyReply result;
+  if (PurchaseManager::IsPending(lineupId)) {
+    const auto dialog = TAVRO::Modal::ModalManager::Open1Button(
+        TAVRO::Modal::Size::S, "", Localize::LocalizeManager::Get("SHOP_PENDING_TEXT"),
+        Localize::LocalizeManager::Get("SHOP_PENDING_BUTTON"), nullptr);
+    co_await Until([&dialog] { return !dialog; });
+  } else {
+    const auto answer = MakeShared<Answer>();
+    if (PurchaseManager::StartPurchase(lineupId, Listener(answer))) {
+      co_await Until([&answer] { return answer->arrived; });
+      result = answer->reply;
+    }
+  }
+  ShowOverlay(false);
+  co_return result;
+}
+
+Step ShopBuyController::CloseTransactions(bool bShowGetModal, Action<bool> onClosedTransaction,
+                                          bool isSimpleLoading) {
+  if (!PurchaseManager::IsInitialized()) co_return;
+  bool closed = false;
+  const size_t consumables = PurchaseManager::PendingProducts().size();
+  for (size_t pass = 0; pass < consumables; ++pass) {
+    const auto answer = MakeShared<Answer>();
+    if (!PurchaseManager::CloseTransaction(Listener(answer))) continue;
+    closed = true;
+    if (isSimpleLoading) ShowOverlay(true);
+    co_await Until([&answer] { return answer->arrived; });
+    if (isSimpleLoading) ShowOverlay(false);
+    if (!answer->reply) continue;
+    const int status = StatusOf(answer->reply);
+    ReportResend(status, answer->lineupId);
+    if (status == ToInt(Network::AppStatus::Success) && bShowGetModal) {
+      co_await ShowRecovered(answer->lineupId);
+    }
+  }
+  const size_t subscriptions = PurchaseManager::PendingSubscriptionProducts().size();
+  for (size_t pass = 0; pass < subscriptions; ++pass) {
+    const auto arrived = MakeShared<bool>(false);
+    const bool started = PurchaseManager::CloseTransactionSubscription(
+        {kNoOwner, [arrived](int, PurchaseManager::SubscriptionReply) { *arrived = true; }});
+    if (!started) continue;
+    closed = true;
+    if (isSimpleLoading) ShowOverlay(true);
+    co_await Until([&arrived] { return *arrived; });
+    if (isSimpleLoading) ShowOverlay(false);
+  }
+  onClosedTransaction(closed);
 }
 
 }  // namespace TAVRO::Shop

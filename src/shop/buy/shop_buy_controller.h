@@ -3,6 +3,12 @@
 #include <string>
 
 #include "core/ui/ui_base.h"
+#include "net/master/master_shop.h"
+#include "platform/purchasing/purchase_manager.h"
+
+namespace TAVRO::Shop::Modal {
+class ModalGet;
+}
 
 namespace TAVRO::Shop {
 
@@ -13,8 +19,12 @@ namespace TAVRO::Shop {
 /// it outlives the view that started it.
 class ShopBuyController {
  public:
+  using MasterLineup = Network::Response::MasterShop::List::Lineup;
+  using BuyReply = Util::Purchasing::PurchaseManager::BuyReply;
+
   static constexpr std::string_view kAgeConfirmationPath = "Modal/ModalAgeConfirmation";
   static constexpr std::string_view kAgeErrorPath = "Modal/ModalAgeError";
+  static constexpr std::string_view kGetPath = "Modal/ModalGet";
 
   /// `endAct` runs when the purchase may go on, `cancelAct` when the player closed the age
   /// dialog without choosing.
@@ -28,6 +38,23 @@ class ShopBuyController {
   /// `modalTemplate` is a ModalAgeError; none takes the shop's own.
   static Step ShopAgeCheckProc(std::string product_id, Action<bool> endAct,
                                Ref<GameObject> modalTemplate);
+
+  /// Buys the lineup in the store and shows what it brought in the ModalGet of `getModalPrefab`,
+  /// made under `parent`. `onPurchaseFinished` hears whether the server answered the purchase;
+  /// `onFinish` runs once, last, after the dialog is gone.
+  static void Buy(Ref<GameObject> getModalPrefab, Shared<MasterLineup> masterLineup,
+                  Action<> onFinish, Ref<Transform> parent, Action<bool> onPurchaseFinished);
+  static void Buy(Ref<Modal::ModalGet> getModal, Shared<MasterLineup> masterLineup,
+                  Action<> onFinish, Action<bool> onPurchaseFinished);
+  static Step BuyProc(Ref<Modal::ModalGet> getModal, Shared<MasterLineup> lineupMaster,
+                      Action<> onFinish, Action<bool> onPurchaseFinished);
+  /// Resends what the store delivered earlier, then buys; none when nothing was bought.
+  static StepOf<BuyReply> Purchasing(int lineupId);
+  /// Resends the purchases that the store delivered and the server has not yet accepted.
+  /// `onClosedTransaction` hears whether any was resent; it is not called while the store is not
+  /// initialised.
+  static Step CloseTransactions(bool bShowGetModal, Action<bool> onClosedTransaction,
+                                bool isSimpleLoading);
 
   /// Freezes or frees the header counters, so that a purchase counts up after its dialog.
   static void SetHeaderAutoUpdate(bool bAutoUpdate);
