@@ -47,6 +47,8 @@ struct AdvStage {
   Ref<Camera> cameraBg;
   Ref<Camera> cameraChara;
   Ref<GameObject> widItemPrefab;
+  /// The auras that rise behind a slot, by aura type.
+  std::vector<Ref<GameObject>> charaAuraPrefabs;
   /// The animated still and the plain one that stands in when stills are switched off.
   Ref<Util::Still::StillObjL> moveStill;
   Ref<Util::Still::ImageStillObjL> imageStill;

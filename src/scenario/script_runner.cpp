@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/fade/fade.h"
 #include "core/scene/scene_manager.h"
@@ -18,6 +19,7 @@
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
 #include "scenario/stage/bg_manager.h"
+#include "scenario/stage/character_aura.h"
 #include "scenario/stage/character_manager.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/text/message_utility.h"
@@ -47,6 +49,11 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   Condition = MakeShared<Adv::Condition>();
   DirectionManager = New<Direction::Manager>();
   SelectManager = New<Select::Manager>(PlaySetting);
+  if (PlaySetting && PlaySetting->bgManager && PlaySetting->charaManager) {
+    CharaAura =
+        New<CharacterAura>(PlaySetting->bgManager->transform(), PlaySetting->charaAuraPrefabs,
+                           PlaySetting->charaManager->TransCharaPoses());
+  }
   TextLanguageId = TAVRO::Data::SaveData::Instance().userData.LanguageId();
   Message = New<Adv::Message>(this, PlaySetting ? PlaySetting->messageBox : nullptr);
   Message->Disable();
@@ -125,6 +132,7 @@ Step Main::PlayScript(bool bMainScript) {
       PlaySetting->IsFromQuest, PlaySetting->prevChatScenarioCode));
   SelectManager->currentScript = script;
   script->Progress = 0;
+  if (loader) loader->IsDownloadStartable = true;
   co_await ::UI::Fade::In(kFadeInSeconds);
   LoadingManager::SetSimpleLoading(false);
 
@@ -153,6 +161,7 @@ Step Main::RunRows(bool /*bMainScript*/) {
       co_await NextFrame();
       continue;
     }
+    if (loader && loader->HasProgress(*script)) co_await PaceDownload();
     if (!startReplied && ScriptData::IsApiWaitCommand(script->CurrentCommand())) {
       LoadingManager::SetSimpleLoading(true, false, true, true);
       co_await WaitForStartReply();
@@ -183,6 +192,22 @@ Step Main::RunRows(bool /*bMainScript*/) {
       co_await NextFrame();
     }
   }
+}
+
+Step Main::PaceDownload() {
+  if (loader->IsBehind(*script)) {
+    const auto showProgress = [this](int ready) {
+      LoadingManager::SetProgressCurrent(std::clamp(ready, 0, AssetLoader::kReadyRows));
+      LoadingManager::SetProgressText(
+          engine::Format(Localize::LocalizeManager::Get("LOADING_TEXT_ADV_LOADASSET"),
+                         loader->CurrentLoadCommandId));
+    };
+    LoadingManager::SetSimpleLoading(true, false, true, true);
+    LoadingManager::SetProgressMax(AssetLoader::kReadyRows);
+    showProgress(0);
+    co_await loader->WaitDownload(script, {this, showProgress});
+  }
+  if (!PlaySetting->IsRestoreScene) LoadingManager::SetSimpleLoading(false);
 }
 
 Step Main::ExecuteCommand(Command cmd, bool bOutside, bool bSetExecuted) {
@@ -234,6 +259,7 @@ Step Main::PlaySubscript(std::string code) {
   sub->ChapterData = ChapterData;
   sub->Condition = Condition;
   sub->DirectionManager = DirectionManager;
+  sub->CharaAura = CharaAura;
   sub->Message = Message;
   sub->TextLanguageId = TextLanguageId;
   sub->parameterCodes = parameterCodes;

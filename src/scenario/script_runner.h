@@ -19,6 +19,7 @@ namespace TAVRO::Adv {
 class AssetLoader;
 class Message;
 class AdvCoroutineManager;
+class CharacterAura;
 class PhoneCallView;
 namespace Select {
 class Manager;
@@ -41,6 +42,7 @@ class Main : public Object {
   Ref<Adv::Message> Message;
   Shared<Adv::Condition> Condition;
   Ref<Direction::Manager> DirectionManager;
+  Ref<CharacterAura> CharaAura;
   /// The play's step host, on which every command step runs.
   Ref<AdvCoroutineManager> host;
   Network::LanguageId TextLanguageId = Network::LanguageId::Japanese;
@@ -82,6 +84,8 @@ class Main : public Object {
  private:
   Step RunRows(bool bMainScript);
   Step WaitForStartReply();
+  /// Holds the rows, with the loading overlay, while the download walk is behind the player.
+  Step PaceDownload();
   Network::Api::ScenarioEnd::PostData EndReportBody(bool bMainScript) const;
   void InitParameters(const Shared<Network::Response::Parameter>& parameter);
   void OnStartReply(bool bMainScript, Shared<Network::Response::Parameter> parameter);

@@ -60,4 +60,29 @@ TEST_F(CharacterStageTest, AFifthCharacterSendsAwayTheOneEnteredLongestAgo) {
   EXPECT_EQ(manager->GetAll().size(), 4u);
 }
 
+/// The marks of each feeling, over a character in each kind of slot, and how they end.
+TEST_F(CharacterStageTest, AFeelingPopsOverTheCharacterAndGoesOnceItHasPlayed) {
+  using TAVRO::Adv::FeelingType;
+  Enter("1", CharaDisplayPos::Left);
+  Enter("6", CharaDisplayPos::Right);
+  manager->SetEmoticon("1", FeelingType::Romance);
+  manager->SetEmoticon("6", FeelingType::Surprise);
+  driver.Frames(12);
+  Shot("stage_feelings");
+  // Each feeling is a mark in front of the puppet and a glow behind it.
+  const auto marks = [&] {
+    return static_cast<int>(manager->GetComponentsInChildren<TAVRO::Adv::FeelingEffect>().size());
+  };
+  EXPECT_EQ(marks(), 4);
+  driver.WaitUntil([&] { return marks() == 0; }, "the marks to play out");
+
+  // Leaving takes a mark with it at once; a feeling without a variant shows nothing.
+  manager->SetEmoticon("6", FeelingType::Sad);
+  manager->SetEmoticon("1", FeelingType::None);
+  driver.Frames(2);
+  EXPECT_EQ(marks(), 2);
+  Run(manager->Off("6"));
+  EXPECT_EQ(marks(), 0);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@ text 1 | | Aurend
   en: This is the Lantern Theatre. Every dance here feeds a lamp.
   ja: ここがランタン劇場だ。ここで踊るたび、灯がひとつ満たされる。
 chara_motion 6 | 表情_笑顔
+chara_effect 6 | 5
 text 6 | | Galdor
   name.ja: ガルドー
   en: And every rehearsal feeds me. Welcome! There is soup.
@@ -30,6 +31,7 @@ text 6 | | Galdor
   en: A woman of taste! Pumpkin, with a little smoke.
   ja: わかってるね！かぼちゃのスープ、ほんのり燻製風味だ。
 sel_label box
+chara_effect 1 | 2
 direction 9 | false | | F5C66B
 text 1 | | Aurend
   name.ja: オーレンド
