@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 #include "core/scene/scene_id.h"
@@ -91,6 +92,13 @@ class PlaySetting : public Object, public AdvStage {
 
   bool IsPause() const { return _isPause; }
   void SetPause(bool pause) { _isPause = pause; }
+
+  /// Switches off the particles under the menu while another screen lies over the story, whose
+  /// particles would otherwise be drawn through it; `RevertParticles` switches them back on.
+  void DisableParticles();
+  void RevertParticles();
+  /// The particle objects that DisableParticles switched off.
+  std::vector<Ref<GameObject>> disabledObjects;
 
  private:
   bool _isPause = false;

@@ -21,6 +21,7 @@
 #include "scenario/stage/bg_manager.h"
 #include "scenario/stage/character_aura.h"
 #include "scenario/stage/character_manager.h"
+#include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/text/message_utility.h"
 
@@ -36,6 +37,8 @@ void CrashlyticsSetCustomKey(std::string_view key, std::string_view value) {
 constexpr float kFadeInSeconds = 0.5f;
 /// Rows that never wait (a label and a jump that meet, say) still give the frame back this often.
 constexpr int kRowsPerFrame = 64;
+/// Where the window and the menu wait while the player looks at the scene without them.
+const Vec3 kHiddenPosition{10000, 0, 0};
 
 constexpr std::array kLanguageKeywords = {"sns_text", "phone_text", "text", "text_2character",
                                           "still_text"};
@@ -61,6 +64,25 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   if (!menu) return;
   if (!PlaySetting->IsChat && !PlaySetting->IsPhone) menu->gameObject()->SetActive(true);
   menu->Init(PlaySetting, host);
+  menu->WillDisableUI = {this, &Main::WillDisableUI};
+  menu->DidDisableUI = {this, &Main::DidDisableUI};
+}
+
+void Main::WillDisableUI() {
+  const auto away = [](const Ref<Transform>& moved, Vec3& kept) {
+    if (!moved) return;
+    kept = moved->localPosition();
+    moved->SetLocalPosition(kHiddenPosition);
+  };
+  if (const Ref<MenuManager> menu = Menu()) away(menu->transform(), vMenuPosOld);
+  if (PlaySetting->messageBox) away(PlaySetting->messageBox->transform(), vMessageBoxPosOld);
+}
+
+void Main::DidDisableUI() {
+  if (const Ref<MenuManager> menu = Menu()) menu->transform()->SetLocalPosition(vMenuPosOld);
+  if (PlaySetting->messageBox) {
+    PlaySetting->messageBox->transform()->SetLocalPosition(vMessageBoxPosOld);
+  }
 }
 
 Ref<MenuManager> Main::Menu() const { return PlaySetting ? PlaySetting->menuManager : nullptr; }

@@ -77,6 +77,10 @@ class Main : public Object {
   /// Shared with the sub-scripts of the play.
   Shared<std::vector<Ref<ItemWindow>>> itemWindows = MakeShared<std::vector<Ref<ItemWindow>>>();
 
+  /// The menu hides the window: the window and the menu move off the screen, and back.
+  void WillDisableUI();
+  void DidDisableUI();
+
   /// A finish request, a skip, or an ignored call: every wait stops.
   bool IsCommandAbort() const;
   Ref<MenuManager> Menu() const;
@@ -91,6 +95,8 @@ class Main : public Object {
   void OnStartReply(bool bMainScript, Shared<Network::Response::Parameter> parameter);
 
   bool startReplied = false;
+  Vec3 vMenuPosOld{0};
+  Vec3 vMessageBoxPosOld{0};
   /// Scripts being played, this one and those above it: a script that runs itself plays nothing.
   Shared<std::set<std::string>> playing = MakeShared<std::set<std::string>>();
 };

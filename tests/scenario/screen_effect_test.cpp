@@ -205,7 +205,7 @@ TEST_F(StoryTest, AMemoryPlaysInSepiaThenTheBackgroundBlursAndGreys) {
   Shot("story_grey_background");
   ReadUntil("The old film of the evening");
   Shot("story_grain");
-  driver.Tap("Skip");
+  TapMenu("Skip");
   WaitForEnd(setting);
 }
 
