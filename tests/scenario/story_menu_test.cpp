@@ -63,7 +63,7 @@ TEST_F(AutoTest, TheBacklogHoldsTheAutoTimerAndListsTheLinesSoFar) {
   driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("BacklogRow")); });
   Shot("story_backlog");
   driver.Tap("Backlog/Sheet/Close");
-  EXPECT_FALSE(setting->IsPause());
+  driver.WaitUntil([&] { return !setting->IsPause(); }, "the backlog to close");
   driver.Seconds(0.3f);
   EXPECT_TRUE(Shows(Shown(), kFirstLine));
   driver.Seconds(1.2f);

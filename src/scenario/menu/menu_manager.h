@@ -23,7 +23,7 @@ class AutoButton;
 /// backlog, volume, skip, hide window and share, and the flags that every waiting command reads.
 class MenuManager : public UIBase {
  public:
-  NESTED_ENUM(LogType, AdvText = 0, AdvSelect = 1, Phone = 2)
+  NESTED_ENUM(LogType, AdvText = 0, AdvSelect = 1, Chat = 2, Phone = 3)
 
   /// Called when the window is hidden and when it comes back; the runner moves the menu and the
   /// message box off the screen and back.
