@@ -48,6 +48,8 @@ struct AdvStage {
   Ref<Camera> cameraBg;
   Ref<Camera> cameraChara;
   Ref<GameObject> widItemPrefab;
+  /// The wipe that covers the screen while the background changes, and at the end of a story.
+  Ref<GameObject> bgSwitchPrefab;
   /// The auras that rise behind a slot, by aura type.
   std::vector<Ref<GameObject>> charaAuraPrefabs;
   /// The animated still and the plain one that stands in when stills are switched off.

@@ -6,6 +6,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/fade/fade.h"
+#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
 #include "platform/analytics/event_manager.h"
@@ -19,6 +20,7 @@
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
 #include "scenario/stage/bg_manager.h"
+#include "scenario/stage/bg_switch.h"
 #include "scenario/stage/character_aura.h"
 #include "scenario/stage/character_manager.h"
 #include "touch/message_box/touch_message_box_ui.h"
@@ -39,6 +41,15 @@ constexpr float kFadeInSeconds = 0.5f;
 constexpr int kRowsPerFrame = 64;
 /// Where the window and the menu wait while the player looks at the scene without them.
 const Vec3 kHiddenPosition{10000, 0, 0};
+/// The closing wipe is drawn over the window and the menu.
+constexpr int kModalLayer = 21;
+
+void SetLayerOf(const Ref<GameObject>& object, int layer) {
+  object->layer = layer;
+  for (int i = 0; i < object->transform()->childCount(); ++i) {
+    SetLayerOf(object->transform()->GetChild(i)->gameObject(), layer);
+  }
+}
 
 constexpr std::array kLanguageKeywords = {"sns_text", "phone_text", "text", "text_2character",
                                           "still_text"};
@@ -169,6 +180,11 @@ Step Main::PlayScript(bool bMainScript) {
   if (bMainScript) {
     CrashlyticsSetCustomKey("Scenario Code", "");
     CrashlyticsSetCustomKey("Command ID", "");
+    if (!PlaySetting->IsChat && !PlaySetting->IsPhone) {
+      EventSystemInstance::SetEnabled(false);
+      co_await ScenarioEndDirection();
+      co_await LoadingManager::SetScreenCaptureLoading(false);
+    }
   }
   playing->erase(scenarioCode);
   if (endReport) co_await endReport;
@@ -289,6 +305,12 @@ Step Main::PlaySubscript(std::string code) {
   sub->playing = playing;
   sub->SelectManager = New<Select::Manager>(PlaySetting);
   co_await sub->PlayScript(false);
+}
+
+Step Main::ScenarioEndDirection() {
+  if (!PlaySetting->transUIRoot) co_return;
+  goEndDirection = co_await BgSwitch::Cover(PlaySetting->bgSwitchPrefab, PlaySetting->transUIRoot);
+  if (goEndDirection) SetLayerOf(goEndDirection, kModalLayer);
 }
 
 Step Main::UnloadResources() {

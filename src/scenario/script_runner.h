@@ -62,6 +62,9 @@ class Main : public Object {
   void SetExistParameterCode();
   void SetScenarioLanguage();
   Step UnloadResources();
+  /// The wipe that covers the screen at the end of a story, left standing until the next scene.
+  Step ScenarioEndDirection();
+  Ref<GameObject> goEndDirection;
 
   /// Counts only unpaused time, and ends at once on an abort. A wait of 0 lasts one frame.
   Step WaitForSeconds(float seconds);

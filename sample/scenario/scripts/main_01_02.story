@@ -52,5 +52,9 @@ direction 23
 message
   en: Somewhere above the stage, a second lamp flickers, thinking about it.
   ja: 舞台の上のどこかで、二つ目のランプが迷うように瞬いた。
+bg_switch BG_Street
+message
+  en: Outside, the street has not moved an inch. The lit lamp looks a little brighter.
+  ja: 外の通りは少しも変わっていない。灯ったランプが、ほんの少し明るく見えた。
 direction 2
 stop_bgm 1.0
