@@ -60,6 +60,22 @@ TEST_F(CharacterStageTest, AFifthCharacterSendsAwayTheOneEnteredLongestAgo) {
   EXPECT_EQ(manager->GetAll().size(), 4u);
 }
 
+// Without a voice the mouth moves by itself while the line is typed, and shuts when it is done.
+TEST_F(CharacterStageTest, AVoicelessLineMovesTheMouthUntilItHasBeenTyped) {
+  Enter("1", CharaDisplayPos::Left);
+  const auto lips = manager->Get("1")->GetComponentInChildren<OrbisUtil::Emote::LipSyncControl>();
+  manager->StartAutoLipSync("1", "");
+  float widest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    driver.Frames();
+    widest = std::max(widest, lips->Openness());
+  }
+  EXPECT_GT(widest, 0.4f);
+  manager->MessageFinished("1");
+  driver.Seconds(0.5f);
+  EXPECT_LT(lips->Openness(), 0.01f);
+}
+
 /// The marks of each feeling, over a character in each kind of slot, and how they end.
 TEST_F(CharacterStageTest, AFeelingPopsOverTheCharacterAndGoesOnceItHasPlayed) {
   using TAVRO::Adv::FeelingType;

@@ -147,13 +147,40 @@ void Character::PlayDefaultMotion() {
   EmotePlayerBase::PlayMainTimeLine(emotePlayer, "腕切替_default", 3, true);
 }
 
+void Character::SetAutoLipSynch(bool on) {
+  if (lipSynchControl) lipSynchControl->autoLipSync = on;
+}
+
 void Character::StartLipSync(const std::string& voiceId) {
-  if (!lipSynchControl) return;
+  coLipSync.Stop();
+  SetAutoLipSynch(true);
+  coLipSync = StartCoroutine(LipSyncCheck(voiceId));
+}
+
+Step Character::LipSyncCheck(std::string voiceId) {
+  bMessageFinished = false;
   const bool speaks = !voiceId.empty() && ::Sound::Manager::IsPlayVoice(voiceId);
-  lipSynchControl->audioSource = speaks ? ::Sound::Manager::CurrentVoiceSource() : nullptr;
+  if (lipSynchControl) {
+    lipSynchControl->audioSource = speaks ? ::Sound::Manager::CurrentVoiceSource() : nullptr;
+  }
+  co_await NextFrame();
+  while (true) {
+    // Once the voice has ended the mouth goes on by itself until the line is typed out.
+    if (!voiceId.empty() && !::Sound::Manager::IsPlayVoice(voiceId) && lipSynchControl &&
+        lipSynchControl->audioSource) {
+      lipSynchControl->audioSource = nullptr;
+    }
+    if (bMessageFinished) {
+      SetAutoLipSynch(false);
+      co_return;
+    }
+    co_await NextFrame();
+  }
 }
 
 void Character::StopLipSync() {
+  coLipSync.Stop();
+  SetAutoLipSynch(false);
   if (lipSynchControl) lipSynchControl->audioSource = nullptr;
 }
 
@@ -293,7 +320,7 @@ void CharacterManager::StartAutoLipSync(const std::string& id, const std::string
 }
 
 void CharacterManager::MessageFinished(const std::string& id) {
-  if (const Ref<Character> character = Get(id)) character->StopLipSync();
+  if (const Ref<Character> character = Get(id)) character->MessageFinished();
 }
 
 void CharacterManager::RemoveAll() {

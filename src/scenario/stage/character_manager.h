@@ -33,9 +33,12 @@ class Character : public UIBase {
   void PlayMotion(const std::string& face, const std::string& gesture, const std::string& posture,
                   const std::string& arm);
   void SetColor(Color color);
-  /// Moves the mouth with the voice while it plays.
+  /// Moves the mouth for one line: with the voice while it plays, and on its own until the line
+  /// has been typed out.
   void StartLipSync(const std::string& voiceId);
   void StopLipSync();
+  void MessageFinished() { bMessageFinished = true; }
+  void SetAutoLipSynch(bool on);
   /// Pops the mark of a feeling over the head, and its glow behind the puppet. Earlier marks
   /// stay until they have played out or the character leaves.
   void SetEmoticon(FeelingType feelingType);
@@ -45,12 +48,15 @@ class Character : public UIBase {
 
  private:
   Ref<GameObject> MakeEffect(const Ref<GameObject>& prefab, FeelingType feelingType);
+  Step LipSyncCheck(std::string voiceId);
 
   OptionalRef<GameObject> feelingEffectFrontPrefab;
   OptionalRef<GameObject> feelingEffectBehindPrefab;
   Ref<OrbisUtil::Emote::EmotePlayer> emotePlayer;
   OptionalRef<OrbisUtil::Emote::LipSyncControl> lipSynchControl;
   std::vector<Ref<GameObject>> currentEffects;
+  Coroutine coLipSync;
+  bool bMessageFinished = false;
   bool bIn = false;
   int currentCharaId = 0;
   int currentBodyType = 0;
