@@ -16,6 +16,7 @@ void CharacterAura::CreateAura(CharaDisplayPos charaPos, CharaAuraType auraType)
   }
   RemoveAura(charaPos);
   const Ref<GameObject> aura = Instantiate(charaAuraPrefabs[type], root);
+  aura->name = charaAuraPrefabs[type]->name;
   auras[charaPos] = aura;
   if (const Ref<Transform> place = charaPoses[slot]) {
     const Vec3 at = aura->transform()->position();
