@@ -41,7 +41,11 @@ TEST_F(ChatTest, ARoomOpensOnItsChatWhoseLinesComeOneAndAHalfSecondsApart) {
 TEST_F(ChatTest, LeavingAfterAChoiceSavesTheLogAndReopeningResumesTheBranch) {
   OpenChat();
   driver.Tap("Room1");
+  // The answers wait in the reply form; the picked one is previewed until it is sent.
   driver.Tap(ByText("I'll bring you oil."));
+  driver.Seconds(0.5f);
+  Shot("chat_reply_form");
+  driver.Tap("InputForm/Send");
   driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kBranch; },
                    "the chosen branch");
   driver.Tap("Header/Back");
@@ -54,7 +58,12 @@ TEST_F(ChatTest, LeavingAfterAChoiceSavesTheLogAndReopeningResumesTheBranch) {
   ASSERT_EQ(body.scenario_value.size(), 1u);
   EXPECT_EQ(body.scenario_value[0].key, "ChatData");
   const auto log = FromJson<ChatData::Data>(body.scenario_value[0].value);
-  ASSERT_EQ(log->logs.size(), 4u);
+  // Three lines, the player's reply under the name token, and the branch it chose.
+  ASSERT_EQ(log->logs.size(), 5u);
+  const ChatData::LogBase& reply = log->logs[3];
+  EXPECT_EQ(reply.charaId, 0);
+  EXPECT_EQ(reply.name, "オナマエ");
+  EXPECT_THAT(reply.message, testing::HasSubstr("I'll bring you oil."));
   EXPECT_EQ(log->logs.back().type, ChatData::LogType::Message);
   EXPECT_EQ(body.progress, log->executeCommandId);
   // The preview of the room is the last line read.
@@ -76,7 +85,7 @@ TEST_F(ChatTest, LeavingAfterAChoiceSavesTheLogAndReopeningResumesTheBranch) {
 TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
   OpenChat();
   driver.Tap("Room1");
-  driver.Tap(ByText("Stay there, I'm coming."));
+  Reply("Stay there, I'm coming.");
   driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kLast; }, "the end");
   driver.Seconds(2);
   driver.Tap("Header/Back");
@@ -118,7 +127,7 @@ TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
   OpenChat();
   driver.Tap("Room7");
   driver.WaitFor("Column/Stamp");
-  driver.Tap(ByText("The lamps talk?"));
+  Reply("The lamps talk?");
   driver.WaitUntil(
       [&] { return !Timeline().empty() && Timeline().back().starts_with("only the lit one"); },
       "the last line");

@@ -37,12 +37,6 @@ Step SceneChat::Prepare() {
   topObj->Prepare();
   roomObj->gameObject()->SetActive(false);
   advMenu->gameObject()->SetActive(false);
-  // A chat goes on by itself and cannot be skipped: the story's tap catcher and skip would only
-  // cover the timeline.
-  for (const char* part : {"TapCatcher", "Corner/Skip"}) {
-    if (const Ref<Transform> found = advMenu->transform()->Find(part))
-      found->gameObject()->SetActive(false);
-  }
   advMenu->IsDisableSkip = true;
   auto manager = New<Sequence::SequenceManager>();
   sequenceManager = manager;

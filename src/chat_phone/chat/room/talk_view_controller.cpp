@@ -1,5 +1,6 @@
 #include "chat_phone/chat/room/talk_view_controller.h"
 
+#include "chat_phone/chat/room/input_form.h"
 #include "chat_phone/chat/room/talk_history.h"
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
@@ -43,6 +44,11 @@ std::vector<std::string> LinesNewestFirst(std::string_view text) {
   return lines;
 }
 
+/// What may hide below the view before it no longer counts as at the bottom, besides the last
+/// entry; and the height taken for an entry that cannot be measured.
+constexpr float kUnderSlack = 57;
+constexpr float kDefaultItemHeight = 114;
+
 /// The log of a chat as the server saved it; null when it holds none.
 Shared<ChatData::Data> SavedLog(const std::string& scenarioCode) {
   if (scenarioCode.empty()) return nullptr;
@@ -75,7 +81,94 @@ void TalkViewController::Init(Shared<Adv::Data::Sns> room) {
   for (const Ref<GameObject>& prefab : {leftPrefab, rightPrefab, leftStampPrefab, rightStampPrefab,
                                         directionPrefab, separatorPrefab})
     prefab->SetActive(false);
+  WireOutside(false);
+  outsideTrigger->onClick = {this, [this](const PointerEventData&) {
+                               if (!outsideDragged && inputForm->IsIn())
+                                 StartCoroutine(FormOut(false));
+                               outsideDragged = false;
+                             }};
+  // A drag beside the form still scrolls the timeline.
+  outsideTrigger->onBeginDrag = {this, [this](const PointerEventData& data) {
+                                   outsideDragged = true;
+                                   scrollRect->OnBeginDrag(data);
+                                 }};
+  outsideTrigger->onDrag = {this,
+                            [this](const PointerEventData& data) { scrollRect->OnDrag(data); }};
+  outsideTrigger->onEndDrag = {
+      this, [this](const PointerEventData& data) { scrollRect->OnEndDrag(data); }};
   scrollRect->SetVerticalNormalizedPosition(0);
+  inputForm->Init();
+  StartCoroutine(EndSelect(true));
+}
+
+void TalkViewController::Awake() {
+  formUpY = inputForm->transform()->anchoredPosition.y;
+  listRestY = transList->anchoredPosition.y;
+}
+
+void TalkViewController::WireOutside(bool on) { outsideTrigger->gameObject()->SetActive(on); }
+
+bool TalkViewController::IsScreenUnder() const {
+  const float contentHeight = content->rect().height;
+  const float viewHeight = scrollRect->viewRect()->rect().height;
+  if (contentHeight <= viewHeight) return false;
+  float last = kDefaultItemHeight;
+  if (!items.empty() && items.back().object) {
+    const float height = items.back().object->transform()->rect().height;
+    if (height > 0) last = height;
+  }
+  const float hiddenBelow = (contentHeight - viewHeight) * scrollRect->verticalNormalizedPosition();
+  return hiddenBelow < last + kUnderSlack;
+}
+
+bool TalkViewController::IsWaitSelect() const {
+  return content->rect().height > scrollRect->viewRect()->rect().height && !IsScreenUnder();
+}
+
+Step TalkViewController::StartSelect() {
+  const Ref<TalkViewController> self = this;
+  const float viewHeight = scrollRect->viewRect()->rect().height;
+  selectMoveY =
+      std::clamp(content->rect().height - (viewHeight - selectScrollMax), 0.0f, selectScrollMax);
+  outsideDragged = false;
+  inputForm->StartSelect({this, [this] { StartCoroutine(FormIn()); }});
+  co_await FormIn();
+}
+
+Step TalkViewController::EndSelect(bool bImmediate) {
+  const Ref<TalkViewController> self = this;
+  WireOutside(false);
+  const bool wasIn = inputForm->IsIn();
+  inputForm->EndSelect();
+  if (wasIn) co_await FormOut(bImmediate);
+}
+
+Step TalkViewController::FormIn() {
+  const Ref<TalkViewController> self = this;
+  const Coroutine move = StartCoroutine(ListMove());
+  co_await inputForm->In();
+  WireOutside(true);
+  co_await NextFrame();
+  move.Stop();
+}
+
+Step TalkViewController::FormOut(bool bImmediate) {
+  const Ref<TalkViewController> self = this;
+  const Coroutine move = StartCoroutine(ListMove());
+  WireOutside(false);
+  co_await inputForm->Out(bImmediate);
+  co_await NextFrame();
+  move.Stop();
+}
+
+Step TalkViewController::ListMove() {
+  if (selectMoveY <= 0) co_return;
+  const Ref<Transform> form = inputForm->transform();
+  while (true) {
+    const float up = (form->anchoredPosition.y - (formUpY - selectScrollMax)) / selectScrollMax;
+    transList->anchoredPosition.y = listRestY + selectMoveY * std::clamp(up, 0.0f, 1.0f);
+    co_await NextFrame();
+  }
 }
 
 TalkSide TalkViewController::GetSide(int charaId) const {

@@ -15,6 +15,7 @@ class Main;
 namespace TAVRO::Chat::Room {
 
 class TalkHistory;
+class InputForm;
 
 /// A text of the script or the log in the player's language; a text written in one language only
 /// is that text.
@@ -52,8 +53,20 @@ class TalkViewController : public UIBase {
   /// Rebuilds the timeline from the saved logs of this chat and the one before it, and moves the
   /// script past what the log holds.
   Step Restore();
-  /// Scrolls to the newest entry.
+  /// Scrolls to the newest entry, unless the reader has scrolled up.
   Step AutoScroll();
+  /// The reader sees the newest entry, give or take the last one.
+  bool IsScreenUnder() const;
+  /// The reader has scrolled up: a choice waits until they are back at the bottom.
+  bool IsWaitSelect() const;
+
+  /// The reply form, while a choice is pending: it slides up and pushes the list with it, and a
+  /// tap beside it slides it away again.
+  const Ref<::TAVRO::Chat::Room::InputForm>& InputForm() const { return inputForm; }
+  Step StartSelect();
+  Step EndSelect(bool bImmediate);
+  Step FormIn();
+  Step FormOut(bool bImmediate);
 
   Action<> DidRestore;
   Shared<TalkHistory> talkHistory;
@@ -67,7 +80,14 @@ class TalkViewController : public UIBase {
     std::set<int> readBy;
   };
 
+  /// How far the form covers the timeline when it is up.
+  static constexpr float selectScrollMax = 228;
+
+  void Awake() override;
   Step RestoreLog(Shared<Adv::Data::ChatData::Data> data);
+  /// Keeps the list above the form while the form slides; runs until stopped.
+  Step ListMove();
+  void WireOutside(bool on);
   Ref<GameObject> Place(const Ref<GameObject>& prefab, int id, TalkSide side, bool bRestore);
   /// The name and icon of a character's entry, and the read mark of the player's.
   Step Finish(Ref<GameObject> row, int charaId, std::string name, TalkSide side, bool bReaded,
@@ -84,10 +104,19 @@ class TalkViewController : public UIBase {
   Ref<GameObject> rightStampPrefab;
   Ref<GameObject> directionPrefab;
   Ref<GameObject> separatorPrefab;
+  Ref<::TAVRO::Chat::Room::InputForm> inputForm;
+  /// The list that moves with the form, and the area beside the form that slides it away.
+  Ref<Transform> transList;
+  Ref<EventTrigger> outsideTrigger;
   Shared<Adv::Data::Sns> snsData;
+  float selectMoveY = 0;
+  /// Where the form stands when it is up, and the list when the form is down.
+  float formUpY = 0;
+  float listRestY = 0;
+  bool outsideDragged = false;
   std::vector<Item> items;
   FIELDS(TalkViewController, scrollRect, content, leftPrefab, rightPrefab, leftStampPrefab,
-         rightStampPrefab, directionPrefab, separatorPrefab)
+         rightStampPrefab, directionPrefab, separatorPrefab, inputForm, transList, outsideTrigger)
 };
 
 }  // namespace TAVRO::Chat::Room
