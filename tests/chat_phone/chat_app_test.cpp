@@ -28,12 +28,20 @@ TEST_F(ChatTest, ARoomOpensOnItsChatWhoseLinesComeOneAndAHalfSecondsApart) {
   EXPECT_EQ(server.Count("character/setCurrentChat"), 1);
   EXPECT_THAT(Timeline(), ElementsAre(kFirst));
 
-  // The first line of a chat comes without a pause; the next waits for it.
+  // The first line of a chat comes at once. Then Aurend types, for as long as the next line is
+  // long: 80 characters take 0.05 s each and half a second more.
   driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible("Column/Bubble/Writing"));
+  driver.Seconds(4.3f);
+  Shot("chat_typing");
+  EXPECT_THAT(Timeline(), ElementsAre(kFirst));
+  driver.Seconds(0.3f);
   EXPECT_THAT(Timeline(), ElementsAre(kFirst, kSecond));
-  driver.Seconds(1.4f);
+  EXPECT_FALSE(driver.IsVisible("Column/Bubble/Writing"));
+  // A line of narration comes without typing, after the pause that follows every entry.
+  driver.Seconds(1.3f);
   EXPECT_EQ(Timeline().size(), 2u);
-  driver.Seconds(0.2f);
+  driver.Seconds(0.3f);
   EXPECT_EQ(Timeline().size(), 3u);
   Shot("chat_talk");
 }
@@ -107,7 +115,29 @@ TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
   const std::vector<std::string> shown = Timeline();
   EXPECT_EQ(shown.front(), kFirst);
   EXPECT_EQ(std::ranges::count(shown, kOtherBranch), 1);
+
+  // Its answer is a stamp, sent from the form as the player's own.
+  driver.Tap("InputForm/Stamps/Rows/Answer1");
+  driver.Seconds(0.5f);
+  Shot("chat_stamp_form");
+  driver.Tap("InputForm/Send");
+  driver.WaitUntil(
+      [&] {
+        return !Timeline().empty() &&
+               Timeline().back() == "That one is ours now. I checked the wick twice.";
+      },
+      "the stamp's branch");
   Shot("chat_next");
+  driver.Tap("Header/Back");
+  driver.WaitFor("Room1");
+  WaitForNetwork();
+  const auto log = FromJson<ChatData::Data>(
+      server.LastBody<TAVRO::Network::Api::ScenarioBreak>().scenario_value.at(0).value);
+  const auto stamp =
+      std::ranges::find(log->logs, ChatData::LogType::Stamp, &ChatData::LogBase::type);
+  ASSERT_NE(stamp, log->logs.end());
+  EXPECT_EQ(stamp->charaId, 0);
+  EXPECT_EQ(stamp->image, "Stamp/lamp");
 }
 
 TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {

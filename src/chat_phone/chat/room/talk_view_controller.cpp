@@ -7,6 +7,7 @@
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "net/records/chat.h"
 #include "scenario/manager.h"
+#include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
 #include "ui_common/text/message_utility.h"
@@ -48,6 +49,16 @@ std::vector<std::string> LinesNewestFirst(std::string_view text) {
 /// entry; and the height taken for an entry that cannot be measured.
 constexpr float kUnderSlack = 57;
 constexpr float kDefaultItemHeight = 114;
+
+/// How long a character types: per UTF-16 unit of the text, and at least; and before a stamp.
+constexpr float kTypingSecondsPerUnit = 0.05f;
+constexpr float kTypingSecondsBase = 0.5f;
+constexpr float kTypingSecondsMedia = 1.0f;
+
+/// Seconds a character types before a text: longer texts take longer.
+float TypingSeconds(std::string_view message) {
+  return static_cast<float>(Utf16Length(message)) * kTypingSecondsPerUnit + kTypingSecondsBase;
+}
 
 /// The log of a chat as the server saved it; null when it holds none.
 Shared<ChatData::Data> SavedLog(const std::string& scenarioCode) {
@@ -178,17 +189,47 @@ TalkSide TalkViewController::GetSide(int charaId) const {
 
 Ref<GameObject> TalkViewController::Place(const Ref<GameObject>& prefab, int id, TalkSide side,
                                           bool bRestore) {
+  // The typing bubble stands under the id of the entry that follows it.
+  const auto typing = std::ranges::find(items, id, &Item::id);
+  if (typing != items.end() && typing->prefab == prefab && typing->object) return typing->object;
   const Ref<GameObject> row = Instantiate(prefab, content);
   row->name = fmt::format("Item{}", id);
   row->SetActive(true);
-  Item item{.id = id, .side = side, .object = row};
-  if (bRestore) {
+  Item item{.id = id, .side = side, .object = row, .prefab = prefab};
+  if (typing != items.end()) {
+    // Another kind of entry takes the typing bubble's place.
+    row->transform()->SetSiblingIndex(typing->object->transform()->GetSiblingIndex());
+    Destroy(typing->object);
+    *typing = std::move(item);
+  } else if (bRestore) {
     row->transform()->SetAsFirstSibling();
     items.insert(items.begin(), std::move(item));
   } else {
     items.push_back(std::move(item));
   }
   return row;
+}
+
+bool TalkViewController::IsAuto() const {
+  return Main && Main->PlaySetting && Main->PlaySetting->menuManager &&
+         Main->PlaySetting->menuManager->CurrentAutoPlayType != Adv::AutoPlayType::Off;
+}
+
+Step TalkViewController::AddWriting(int id, int charaId, std::string name, float time) {
+  const Ref<TalkViewController> self = this;
+  if (GetSide(charaId) != TalkSide::Left) co_return;
+  if (IsAuto()) {
+    SetReaded(charaId);
+    co_return;
+  }
+  const Ref<GameObject> row = Place(leftPrefab, id, TalkSide::Left, false);
+  ShowChild(row, "Column/Bubble/Text", false);
+  ShowChild(row, "Column/Bubble/Writing", true);
+  SetChildText(row, "Column/Name", Readable(InPlayerLanguage(name), 0));
+  LoadIcon(row, charaId);
+  SetReaded(charaId);
+  co_await AutoScroll();
+  if (Main) co_await Main->WaitForSecondsForChatWriting(time);
 }
 
 Step TalkViewController::Finish(Ref<GameObject> row, int charaId, std::string name, TalkSide side,
@@ -203,16 +244,24 @@ Step TalkViewController::Finish(Ref<GameObject> row, int charaId, std::string na
 }
 
 Step TalkViewController::AddMessage(int id, int charaId, std::string name, std::string message,
-                                    bool bReaded, bool bRestore, bool /*bFirstMessage*/) {
+                                    bool bReaded, bool bRestore, bool bFirstMessage) {
+  const Ref<TalkViewController> self = this;
+  if (!bRestore && !bFirstMessage) co_await AddWriting(id, charaId, name, TypingSeconds(message));
+  if (!bRestore && (!Main || Main->IsCommandAbort())) co_return;
   const TalkSide side = GetSide(charaId);
   const Ref<GameObject> row =
       Place(side == TalkSide::Right ? rightPrefab : leftPrefab, id, side, bRestore);
+  ShowChild(row, "Column/Bubble/Writing", false);
+  ShowChild(row, "Column/Bubble/Text", true);
   SetChildText(row, "Column/Bubble/Text", Readable(message, charaId));
   co_await Finish(row, charaId, name, side, bReaded, bRestore);
 }
 
 Step TalkViewController::AddStamp(int id, int charaId, std::string name, std::string image,
-                                  bool bRestore, bool /*bFirstMessage*/) {
+                                  bool bRestore, bool bFirstMessage) {
+  const Ref<TalkViewController> self = this;
+  if (!bRestore && !bFirstMessage) co_await AddWriting(id, charaId, name, kTypingSecondsMedia);
+  if (!bRestore && (!Main || Main->IsCommandAbort())) co_return;
   const TalkSide side = GetSide(charaId);
   const Ref<GameObject> row =
       Place(side == TalkSide::Right ? rightStampPrefab : leftStampPrefab, id, side, bRestore);

@@ -44,6 +44,11 @@ class TalkViewController : public UIBase {
                 bool bFirstMessage);
   Step AddStageDirection(int id, std::string text, bool bRestore);
   Step AddSeparator(int id, bool bImmediate, bool bRestore);
+  /// A character types for `time` seconds: a bubble of dots under the id of the entry to come,
+  /// which that entry then fills. Nothing for the right side; only the read marks in auto play.
+  Step AddWriting(int id, int charaId, std::string name, float time);
+  /// Auto play is on in the running chat.
+  bool IsAuto() const;
 
   /// Marks every entry read by that member.
   void SetReaded(int charaId);
@@ -77,6 +82,8 @@ class TalkViewController : public UIBase {
     int id = 0;
     TalkSide side = TalkSide::Left;
     Ref<GameObject> object;
+    /// The template it was made from; another kind of entry under the same id replaces it.
+    Ref<GameObject> prefab;
     std::set<int> readBy;
   };
 
