@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/items/item_data_manager.h"
+#include "devserver/player/wallet.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
 #include "scenario/data/chat_data.h"
@@ -17,6 +19,8 @@ constexpr const char* kBranch =
     "You would walk across the city with a can of oil? That is very like you.";
 constexpr const char* kOtherBranch = "Then I will keep watch until I see your light.";
 constexpr const char* kLast = "Sleep well afterwards. I'll keep the lamp lit.";
+constexpr int kNoctaItemId = 1;
+constexpr int kPicturePrice = 100;
 
 TEST_F(ChatTest, ARoomOpensOnItsChatWhoseLinesComeOneAndAHalfSecondsApart) {
   OpenChat();
@@ -172,6 +176,61 @@ TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
   const auto log = FromJson<ChatData::Data>(body.scenario_value.at(0).value);
   EXPECT_EQ(std::ranges::count(log->logs, ChatData::LogType::Stamp, &ChatData::LogBase::type), 1);
   EXPECT_EQ(body.progress, log->executeCommandId);
+}
+
+class PaidPictureTest : public ChatTest {
+ protected:
+  /// The player owns `count` Nocta cards from the next login on.
+  void SetNocta(int count) {
+    OnServer([count](devserver::Call& call) {
+      if (const int owned = devserver::CountOf(call, kNoctaItemId)) {
+        devserver::Spend(call, kNoctaItemId, owned);
+      }
+      devserver::Grant(call, kNoctaItemId, count, devserver::Origin::Paid);
+    });
+    Relaunch();
+    LogIn();
+  }
+  int ServerNocta() {
+    int count = 0;
+    OnServer([&](devserver::Call& call) { count = devserver::CountOf(call, kNoctaItemId); });
+    return count;
+  }
+  bool IsPriced() { return driver.IsVisible("Column/Picture/Cost"); }
+};
+
+TEST_F(PaidPictureTest, AShortageCancelsThePurchaseAndEnoughCardsBuyItAtTheFirstTap) {
+  SetNocta(40);
+  OpenChat();
+  driver.Tap("Room1");
+  Reply("Stay there, I'm coming.");
+  driver.WaitUntil([&] { return IsPriced(); }, "the priced picture");
+  driver.Seconds(2);
+  Shot("chat_paid_picture");
+
+  // 60 cards short: the shortage dialog asks for exactly those, and cancelling buys nothing.
+  driver.Tap("Column/Picture");
+  driver.WaitFor(ByText("You need 60 more Nocta"));
+  driver.Tap(ByText("Cancel"));
+  driver.Frames(5);
+  EXPECT_EQ(server.Count("scenario/buyPhoto"), 0);
+  EXPECT_TRUE(IsPriced());
+  driver.Tap("Header/Back");
+  driver.WaitFor("Room1");
+  WaitForNetwork();
+
+  // With enough, the first tap buys it without asking, and it shows in colour from then on.
+  SetNocta(150);
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return IsPriced(); }, "the picture redrawn from the log");
+  driver.Tap("Column/Picture");
+  driver.WaitUntil([&] { return !IsPriced(); }, "the bought picture");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/buyPhoto"), 1);
+  EXPECT_EQ(ServerNocta(), 150 - kPicturePrice);
+  EXPECT_EQ(TAVRO::Data::ItemDataManager::NoctaCardTotalCount(), 150 - kPicturePrice);
+  Shot("chat_bought_picture");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "chat_phone/chat/room/room.h"
 #include "content/localize/localize_manager.h"
+#include "data/play_saves/scenario_save_data_manager.h"
 #include "net/response_cache.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
@@ -239,6 +240,72 @@ Step SnsStamp::ExecuteStamp(bool bWait, bool bRestore, bool bFirstMessage) {
 ADV_COMMAND("sns_stamp", SnsStamp)
 
 namespace {
+
+/// A picture or a movie, which may cost Nocta cards to open; the scenario save tells whether it
+/// was bought. The log keeps its path, price and check point.
+template <bool kIsMovie>
+class SnsMedia : public SnsPost {
+ public:
+  void SetCommand(const Command& cmd) override {
+    SnsPost::SetCommand(cmd);
+    image = ArgNext(cmd);
+    purchaseCost = ArgNextInt(cmd);
+    checkPoint = ArgNext(cmd);
+    if (kIsMovie) thumbnailPath = ArgNext(cmd);
+  }
+  Step Exec() override {
+    const bool first = IsFirstMessage(charaId);
+    if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
+    co_await ExecuteMedia(true, false, first);
+  }
+  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {
+    chatData->executeCommandId = cmdId;
+    if (kIsMovie) {
+      chatData->AddMovie(charaId, name, image, purchaseCost, thumbnailPath, checkPoint);
+    } else {
+      chatData->AddImage(charaId, name, image, purchaseCost, checkPoint);
+    }
+    co_return;
+  }
+  Step ExecuteMedia(bool bWait, bool bRestore, bool bFirstMessage) {
+    const Ref<SnsMedia> self = this;
+    const Ref<TalkViewController> talk = TalkVC();
+    if (!talk) co_return;
+    const std::string shownName = ShownName();
+    if (!bRestore) {
+      if (const Ref<MenuManager> shownMenu = main->Menu()) {
+        shownMenu->AddLog(
+            MenuManager::LogType::AdvText, shownName,
+            Localize::LocalizeManager::Get(kIsMovie ? "ADV_LOG_MOVIE" : "ADV_LOG_IMAGE"), false);
+      }
+    }
+    using TAVRO::Data::ScenarioSaveDataManager;
+    const int id = talk->CurrentId() + 1;
+    if (kIsMovie) {
+      co_await OnHost(
+          talk->AddMovie(id, charaId, shownName, image, purchaseCost, thumbnailPath,
+                         ScenarioSaveDataManager::GetMovie(main->scenarioCode, checkPoint),
+                         bRestore, bFirstMessage));
+    } else {
+      co_await OnHost(
+          talk->AddImage(id, charaId, shownName, image, purchaseCost,
+                         ScenarioSaveDataManager::GetPhoto(main->scenarioCode, checkPoint),
+                         bRestore, bFirstMessage));
+    }
+    if (bRestore || IsSkipping()) co_return;
+    if (bWait) co_await PauseAfter();
+  }
+
+ private:
+  std::string image;
+  int purchaseCost = 0;
+  std::string checkPoint;
+  std::string thumbnailPath;
+};
+using SnsImage = SnsMedia<false>;
+using SnsMovie = SnsMedia<true>;
+ADV_COMMAND("sns_image", SnsImage)
+ADV_COMMAND("sns_movie", SnsMovie)
 
 /// Lines of narration in the middle of the timeline.
 class SnsMessage : public SnsBase {

@@ -2,14 +2,19 @@
 
 #include "chat_phone/chat/room/input_form.h"
 #include "chat_phone/chat/room/talk_history.h"
+#include "chat_phone/chat/room/talk_item_picture.h"
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
+#include "data/items/item_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "net/api/scenario.h"
 #include "net/records/chat.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
+#include "shop/entry.h"
+#include "ui_common/loading/loading_manager.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Chat::Room {
@@ -55,6 +60,17 @@ constexpr float kTypingSecondsPerUnit = 0.05f;
 constexpr float kTypingSecondsBase = 0.5f;
 constexpr float kTypingSecondsMedia = 1.0f;
 
+/// Sends a purchase of a chat picture or movie; true when the server sold it.
+template <class Purchase>
+StepOf<bool> Buy(Ref<Purchase> request) {
+  using Common::Loading::LoadingManager;
+  LoadingManager::SetSimpleLoading(true);
+  co_await request->Send(false);
+  LoadingManager::SetSimpleLoading(false);
+  co_return request->Status == Network::Status::Success &&
+      request->response_data->api_status.Is(Network::AppStatus::Success);
+}
+
 /// Seconds a character types before a text: longer texts take longer.
 float TypingSeconds(std::string_view message) {
   return static_cast<float>(Utf16Length(message)) * kTypingSecondsPerUnit + kTypingSecondsBase;
@@ -89,9 +105,12 @@ void TalkViewController::LoadIcon(const Ref<GameObject>& row, int charaId) const
 void TalkViewController::Init(Shared<Adv::Data::Sns> room) {
   snsData = std::move(room);
   DestroyAll();
-  for (const Ref<GameObject>& prefab : {leftPrefab, rightPrefab, leftStampPrefab, rightStampPrefab,
-                                        directionPrefab, separatorPrefab})
+  for (const Ref<GameObject>& prefab :
+       {leftPrefab, rightPrefab, leftStampPrefab, rightStampPrefab, leftPicturePrefab,
+        rightPicturePrefab, directionPrefab, separatorPrefab})
     prefab->SetActive(false);
+  WillFullScreen.RemoveAllListeners();
+  DidFullScreen.RemoveAllListeners();
   WireOutside(false);
   outsideTrigger->onClick = {this, [this](const PointerEventData&) {
                                if (!outsideDragged && inputForm->IsIn())
@@ -270,6 +289,117 @@ Step TalkViewController::AddStamp(int id, int charaId, std::string name, std::st
   co_await Finish(row, charaId, name, side, false, bRestore);
 }
 
+TalkViewController::Item* TalkViewController::FindItem(int id) {
+  const auto found = std::ranges::find(items, id, &Item::id);
+  return found == items.end() ? nullptr : &*found;
+}
+
+Step TalkViewController::AddImage(int id, int charaId, std::string name, std::string image,
+                                  int purchaseCost,
+                                  Shared<Network::Response::SavedCheckPoint> photo, bool bRestore,
+                                  bool bFirstMessage) {
+  const Ref<TalkViewController> self = this;
+  if (!bRestore && !bFirstMessage) co_await AddWriting(id, charaId, name, kTypingSecondsMedia);
+  Item media{.id = id,
+             .charaId = charaId,
+             .MediaType = MediaType::Picture,
+             .ImagePath = image,
+             .PurchaseCost = purchaseCost,
+             .PhotoData = std::move(photo)};
+  co_await AddMedia(std::move(media), std::move(name), bRestore, bFirstMessage);
+}
+
+Step TalkViewController::AddMovie(int id, int charaId, std::string name, std::string image,
+                                  int purchaseCost, std::string thumbnailImage,
+                                  Shared<Network::Response::SavedCheckPoint> movie, bool bRestore,
+                                  bool bFirstMessage) {
+  const Ref<TalkViewController> self = this;
+  if (!bRestore && !bFirstMessage) co_await AddWriting(id, charaId, name, kTypingSecondsMedia);
+  Item media{.id = id,
+             .charaId = charaId,
+             .MediaType = MediaType::Movie,
+             .ImagePath = image,
+             .ThumbnailPath = thumbnailImage,
+             .PurchaseCost = purchaseCost,
+             .MovieData = std::move(movie)};
+  co_await AddMedia(std::move(media), std::move(name), bRestore, bFirstMessage);
+}
+
+Step TalkViewController::AddMedia(Item media, std::string name, bool bRestore,
+                                  bool /*bFirstMessage*/) {
+  const Ref<TalkViewController> self = this;
+  if (!bRestore && (!Main || Main->IsCommandAbort())) co_return;
+  const int id = media.id;
+  const int charaId = media.charaId;
+  const TalkSide side = GetSide(charaId);
+  const Ref<GameObject> row =
+      Place(side == TalkSide::Right ? rightPicturePrefab : leftPicturePrefab, id, side, bRestore);
+  Item* placed = FindItem(id);
+  const auto& saved = media.MediaType == MediaType::Movie ? media.MovieData : media.PhotoData;
+  // Bought before: it costs nothing any more.
+  if (saved && saved->is_get != 0) media.PurchaseCost = 0;
+  placed->MediaType = media.MediaType;
+  placed->ImagePath = media.ImagePath;
+  placed->ThumbnailPath = media.ThumbnailPath;
+  placed->PurchaseCost = media.PurchaseCost;
+  placed->PhotoData = media.PhotoData;
+  placed->MovieData = media.MovieData;
+  placed->charaId = charaId;
+  if (!bRestore) Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::ChatMessage);
+  const Ref<TalkItemPicture> picture = row->GetComponentInChildren<TalkItemPicture>();
+  const bool bought = media.PurchaseCost < 1;
+  if (media.MediaType == MediaType::Movie) {
+    co_await picture->SetMovie(media.ThumbnailPath, bRestore, bought);
+  } else {
+    co_await picture->SetImage(media.ImagePath, bRestore, bought);
+  }
+  picture->SetOnClick({this, [this, id] { StartCoroutine(OnFullScreen(id)); }});
+  picture->SetCost(media.PurchaseCost);
+  co_await Finish(row, charaId, name, side, false, bRestore);
+}
+
+Step TalkViewController::OnFullScreen(int id) {
+  const Ref<TalkViewController> self = this;
+  const Item* found = FindItem(id);
+  if (!found) co_return;
+  const Item item = *found;
+  WillFullScreen.Invoke();
+  const int owned = Data::ItemDataManager::NoctaCardTotalCount();
+  if (owned < item.PurchaseCost) {
+    const bool cancelled =
+        co_await Shop::ShopShortageController::ShortageProc(item.PurchaseCost - owned);
+    if (cancelled) {
+      DidFullScreen.Invoke();
+      co_return;
+    }
+  }
+  bool bought = true;
+  if (item.MediaType == MediaType::Picture && item.PhotoData) {
+    auto request = New<Network::Api::ScenarioBuyPhoto>();
+    request->post_data.photo_id = item.PhotoData->id;
+    request->post_data.character_id = item.charaId;
+    bought = co_await Buy(request);
+  } else if (item.MediaType == MediaType::Movie && item.MovieData) {
+    auto request = New<Network::Api::ScenarioBuyMovie>();
+    request->post_data.movie_id = item.MovieData->id;
+    request->post_data.character_id = item.charaId;
+    bought = co_await Buy(request);
+  } else if (item.MediaType == MediaType::None) {
+    DidFullScreen.Invoke();
+    co_return;
+  }
+  // A priced picture opens only once the server has sold it.
+  if (item.PurchaseCost > 0 && !bought) {
+    DidFullScreen.Invoke();
+    co_return;
+  }
+  if (const Item* still = FindItem(id); still && still->object) {
+    if (const auto picture = still->object->GetComponentInChildren<TalkItemPicture>())
+      picture->SetCost(0);
+  }
+  DidFullScreen.Invoke();
+}
+
 Step TalkViewController::AddStageDirection(int id, std::string text, bool bRestore) {
   const Ref<GameObject> row = Place(directionPrefab, id, TalkSide::StageDirection, bRestore);
   SetChildText(row, "Text", Readable(text, 0));
@@ -323,15 +453,34 @@ Step TalkViewController::AutoScroll() {
   if (scrollRect && !scrollRect->isDragging()) scrollRect->SetVerticalNormalizedPosition(0);
 }
 
+Shared<Network::Response::SavedCheckPoint> TalkViewController::SavedPhoto(
+    const std::string& code, const std::string& checkPoint, bool bPicture) {
+  return bPicture ? Data::ScenarioSaveDataManager::GetPhoto(code, checkPoint)
+                  : Data::ScenarioSaveDataManager::GetMovie(code, checkPoint);
+}
+
 Step TalkViewController::RestoreLog(Shared<ChatData::Data> data) {
   const Ref<TalkViewController> self = this;
   const std::vector<ChatData::LogBase> logs = data->logs;
+  // The log's own chat, which for the chat above this one is not the room's.
+  const std::string code =
+      data->snsData ? data->snsData->scenarioCode : (snsData ? snsData->scenarioCode : "");
   for (auto entry = logs.rbegin(); entry != logs.rend(); ++entry) {
     switch (entry->type) {
       case ChatData::LogType::Message:
         for (const std::string& line : LinesNewestFirst(entry->message))
           co_await AddMessage(CurrentId() + 1, entry->charaId, entry->name, line, true, true,
                               false);
+        break;
+      case ChatData::LogType::Image:
+        co_await AddImage(CurrentId() + 1, entry->charaId, entry->name, entry->image,
+                          entry->purchaseCost, SavedPhoto(code, entry->checkPoint, true), true,
+                          false);
+        break;
+      case ChatData::LogType::Movie:
+        co_await AddMovie(CurrentId() + 1, entry->charaId, entry->name, entry->image,
+                          entry->purchaseCost, entry->thumbnailImage,
+                          SavedPhoto(code, entry->checkPoint, false), true, false);
         break;
       case ChatData::LogType::Stamp:
         co_await AddStamp(CurrentId() + 1, entry->charaId, entry->name, entry->image, true, false);

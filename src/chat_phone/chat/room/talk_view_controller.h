@@ -6,6 +6,7 @@
 
 #include "core/ui/ui_base.h"
 #include "engine/ui/widgets/scroll_rect.h"
+#include "net/records/scenario.h"
 #include "scenario/data/chat_data.h"
 
 namespace TAVRO::Adv {
@@ -23,6 +24,8 @@ std::string InPlayerLanguage(std::string_view text);
 
 /// Which side of the timeline an entry sits on.
 ENUM(TalkSide, Left = 0, Right = 1, StageDirection = 2)
+/// What a bubble opens full screen.
+ENUM(MediaType, None = 0, Picture = 1, Movie = 2)
 
 /// The scrolling timeline of a chat room. The chat lines of a scenario add one entry each; the
 /// player's own entries (speaker 0) sit on the right, narration in the middle.
@@ -42,6 +45,13 @@ class TalkViewController : public UIBase {
                   bool bRestore, bool bFirstMessage);
   Step AddStamp(int id, int charaId, std::string name, std::string image, bool bRestore,
                 bool bFirstMessage);
+  /// A picture or movie costs `purchaseCost` Nocta cards unless its saved row says it was bought.
+  Step AddImage(int id, int charaId, std::string name, std::string image, int purchaseCost,
+                Shared<Network::Response::SavedCheckPoint> photo, bool bRestore,
+                bool bFirstMessage);
+  Step AddMovie(int id, int charaId, std::string name, std::string image, int purchaseCost,
+                std::string thumbnailImage, Shared<Network::Response::SavedCheckPoint> movie,
+                bool bRestore, bool bFirstMessage);
   Step AddStageDirection(int id, std::string text, bool bRestore);
   Step AddSeparator(int id, bool bImmediate, bool bRestore);
   /// A character types for `time` seconds: a bubble of dots under the id of the entry to come,
@@ -74,6 +84,9 @@ class TalkViewController : public UIBase {
   Step FormOut(bool bImmediate);
 
   Action<> DidRestore;
+  /// Before a picture or movie opens full screen, and after it closed: the chat holds meanwhile.
+  Event<> WillFullScreen;
+  Event<> DidFullScreen;
   Shared<TalkHistory> talkHistory;
   Ref<Adv::Main> Main;
 
@@ -84,6 +97,14 @@ class TalkViewController : public UIBase {
     Ref<GameObject> object;
     /// The template it was made from; another kind of entry under the same id replaces it.
     Ref<GameObject> prefab;
+    int charaId = 0;
+    /// What a picture or movie bubble opens, and its price; 0 once bought.
+    ::TAVRO::Chat::Room::MediaType MediaType = ::TAVRO::Chat::Room::MediaType::None;
+    std::string ImagePath;
+    std::string ThumbnailPath;
+    int PurchaseCost = 0;
+    Shared<Network::Response::SavedCheckPoint> PhotoData;
+    Shared<Network::Response::SavedCheckPoint> MovieData;
     std::set<int> readBy;
   };
 
@@ -92,6 +113,14 @@ class TalkViewController : public UIBase {
 
   void Awake() override;
   Step RestoreLog(Shared<Adv::Data::ChatData::Data> data);
+  Step AddMedia(Item media, std::string image, bool bRestore, bool bFirstMessage);
+  /// Buys the picture or movie of that entry when it costs, then opens it.
+  Step OnFullScreen(int id);
+  Item* FindItem(int id);
+  /// What the player bought of this room's chat at that check point; a movie unless `bPicture`.
+  static Shared<Network::Response::SavedCheckPoint> SavedPhoto(const std::string& code,
+                                                               const std::string& checkPoint,
+                                                               bool bPicture);
   /// Keeps the list above the form while the form slides; runs until stopped.
   Step ListMove();
   void WireOutside(bool on);
@@ -109,6 +138,8 @@ class TalkViewController : public UIBase {
   Ref<GameObject> rightPrefab;
   Ref<GameObject> leftStampPrefab;
   Ref<GameObject> rightStampPrefab;
+  Ref<GameObject> leftPicturePrefab;
+  Ref<GameObject> rightPicturePrefab;
   Ref<GameObject> directionPrefab;
   Ref<GameObject> separatorPrefab;
   Ref<::TAVRO::Chat::Room::InputForm> inputForm;
@@ -123,7 +154,8 @@ class TalkViewController : public UIBase {
   bool outsideDragged = false;
   std::vector<Item> items;
   FIELDS(TalkViewController, scrollRect, content, leftPrefab, rightPrefab, leftStampPrefab,
-         rightStampPrefab, directionPrefab, separatorPrefab, inputForm, transList, outsideTrigger)
+         rightStampPrefab, leftPicturePrefab, rightPicturePrefab, directionPrefab, separatorPrefab,
+         inputForm, transList, outsideTrigger)
 };
 
 }  // namespace TAVRO::Chat::Room
