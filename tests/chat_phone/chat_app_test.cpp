@@ -178,6 +178,27 @@ TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
   EXPECT_EQ(body.progress, log->executeCommandId);
 }
 
+TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
+  OpenChat();
+  driver.WaitFor("Room1/Badge");
+  driver.Tap("Header/AllRead");
+  WaitForNetwork();
+  driver.Frames(2);
+  ASSERT_EQ(server.Count("scenario/skip"), 1);
+  std::vector<int> sent;
+  for (const auto& scenario : server.LastBody<TAVRO::Network::Api::ScenarioSkip>().scenario)
+    sent.push_back(scenario.scenario_id);
+  EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 900201));
+  EXPECT_FALSE(driver.IsVisible("Room1/Badge"));
+  EXPECT_FALSE(driver.IsVisible("Room7/Badge"));
+  Shot("chat_all_read");
+
+  // Nothing is left to mark: no second report.
+  driver.Tap("Header/AllRead");
+  driver.Frames(5);
+  EXPECT_EQ(server.Count("scenario/skip"), 1);
+}
+
 class PaidPictureTest : public ChatTest {
  protected:
   /// The player owns `count` Nocta cards from the next login on.

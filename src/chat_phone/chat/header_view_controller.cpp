@@ -1,6 +1,7 @@
 #include "chat_phone/chat/header_view_controller.h"
 
 #include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 
@@ -27,12 +28,17 @@ void HeaderViewController::Awake() {
   SetButtonListener(buttonBack, {this, [this] {
                                    if (backAction) backAction();
                                  }});
+  SetButtonListener(buttonAllRead, {this, [this] {
+                                      Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+                                      if (OnAllRead) OnAllRead();
+                                    }});
 }
 
 void HeaderViewController::SetTop() {
   SetText(textTitle, LocalizeManager::Get("HOME_APP_CHAT"));
   SetText(textBack, SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneChat));
   goNozoki->SetActive(false);
+  buttonAllRead->gameObject()->SetActive(true);
   backAction = {this, [this] {
                   if (OnPrevApp) OnPrevApp();
                 }};
@@ -42,6 +48,7 @@ void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actio
   SetText(textTitle, snsData.headerName + RoomUserCountString(snsData));
   SetText(textBack, LocalizeManager::Get("CHAT_BACK_TO_LIST"));
   goNozoki->SetActive(snsData.rightCharaId != 0);
+  buttonAllRead->gameObject()->SetActive(false);
   backAction = std::move(actionBack);
 }
 

@@ -14,6 +14,8 @@ class HeaderViewController : public UIBase {
 
   Action<> OnHome;
   Action<> OnPrevApp;
+  /// Marks every room read; offered on the room list only, and without asking first.
+  Action<> OnAllRead;
 
  private:
   void Awake() override;
@@ -23,8 +25,9 @@ class HeaderViewController : public UIBase {
   Ref<Text> textBack;
   Ref<Button> buttonHome;
   Ref<GameObject> goNozoki;
+  Ref<Button> buttonAllRead;
   Action<> backAction;
-  FIELDS(HeaderViewController, textTitle, buttonBack, textBack, buttonHome, goNozoki)
+  FIELDS(HeaderViewController, textTitle, buttonBack, textBack, buttonHome, goNozoki, buttonAllRead)
 };
 
 }  // namespace TAVRO::Chat

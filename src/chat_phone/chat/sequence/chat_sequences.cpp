@@ -6,6 +6,8 @@
 #include "core/input/back_button_manager.h"
 #include "data/communication/chat_data_manager.h"
 #include "net/api/character.h"
+#include "net/api/scenario.h"
+#include "net/response_cache.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "ui_common/loading/loading_manager.h"
@@ -72,6 +74,8 @@ Step SequenceRoomList::Execute() {
   scene->header->SetTop();
   scene->header->OnPrevApp = {scene, &SceneChat::SetReturnPrevApp};
   scene->header->OnHome = {scene, &SceneChat::SetReturnHome};
+  scene->header->OnAllRead = {this,
+                              [this] { SceneManager::StartCoroutineByInstance(OnAllRead()); }};
   SetTouchEnable(true);
   co_await UntilSwitched();
 }
@@ -81,6 +85,28 @@ void SequenceRoomList::Exit() {
   scene->topObj->OnPlayAdv = nullptr;
   scene->header->OnPrevApp = nullptr;
   scene->header->OnHome = nullptr;
+  scene->header->OnAllRead = nullptr;
+}
+
+Step SequenceRoomList::OnAllRead() {
+  const Ref<SequenceRoomList> self = this;
+  const auto chat = Data::ChatDataManager::Chat();
+  if (!chat) co_return;
+  auto request = New<Network::Api::ScenarioSkip>();
+  for (const auto& room : chat->timeline_list) {
+    for (const auto& entry : room->chat) {
+      if (entry->is_clear != 0 || entry->is_skip != 0) continue;
+      if (const auto master = Network::ResponseCache::Tables().GetChat(entry->id)) {
+        request->post_data.scenario.push_back({master->scenario_id});
+      }
+    }
+  }
+  if (request->post_data.scenario.empty()) co_return;
+  LoadingManager::SetSimpleLoading(true);
+  // The reply's chat record replaces the stored one.
+  co_await request->Send(false);
+  LoadingManager::SetSimpleLoading(false);
+  if (scene) scene->topObj->InitItem();
 }
 
 void SequenceRoomList::OnRoom(Ref<Chat::Top::ItemViewController> row) {

@@ -32,6 +32,8 @@ class SequenceRoomList : public Util::Sequence::SequenceBase<SceneChat> {
  public:
   Step Execute() override;
   void Exit() override;
+  /// Marks every chat not read yet as read, in one report.
+  Step OnAllRead();
 
  private:
   void OnRoom(Ref<Chat::Top::ItemViewController> row);
