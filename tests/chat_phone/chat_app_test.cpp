@@ -199,6 +199,43 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   EXPECT_EQ(server.Count("scenario/skip"), 1);
 }
 
+TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
+  OpenChat();
+  driver.Tap("Room1");
+  Reply("Stay there, I'm coming.");
+  driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kLast; }, "the end");
+  driver.Seconds(2);
+  driver.Tap("Header/Back");
+  driver.WaitFor("Room1");
+  WaitForNetwork();
+  driver.Tap("Room1");
+  driver.WaitFor("InputForm/Stamps/Rows/Answer1");
+
+  driver.Tap("Header/History");
+  driver.WaitFor(ByText("Lamp oil"));
+  EXPECT_TRUE(driver.IsVisible(ByText("1/2")));
+  driver.Seconds(0.5f);
+  Shot("chat_history");
+  // The chat being read cannot be read again yet.
+  driver.Tap(ByText("The bridge at dusk"));
+  driver.WaitFor(ByText("Read this chat to its end first."));
+
+  driver.Tap(ByText("Lamp oil"));
+  driver.WaitUntil([&] { return Timeline() == std::vector<std::string>{kFirst}; },
+                   "the past chat from its start");
+  Reply("I'll bring you oil.");
+  driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kBranch; },
+                   "the other branch this time");
+  WaitForNetwork();
+  const int ends = server.Count("scenario/end");
+  driver.Tap("Header/Back");
+  // Back in the talk, the list is open again.
+  driver.WaitFor(ByText("Lamp oil"));
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("scenario/end"), ends + 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ScenarioEnd>().is_memory, 1);
+}
+
 class PaidPictureTest : public ChatTest {
  protected:
   /// The player owns `count` Nocta cards from the next login on.

@@ -4,6 +4,7 @@
 #include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
+#include "data/communication/chat_data_manager.h"
 
 namespace TAVRO::Chat {
 namespace {
@@ -28,6 +29,10 @@ void HeaderViewController::Awake() {
   SetButtonListener(buttonBack, {this, [this] {
                                    if (backAction) backAction();
                                  }});
+  SetButtonListener(buttonHistory, {this, [this] {
+                                      Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+                                      if (OnHistory) OnHistory();
+                                    }});
   SetButtonListener(buttonAllRead, {this, [this] {
                                       Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
                                       if (OnAllRead) OnAllRead();
@@ -39,6 +44,8 @@ void HeaderViewController::SetTop() {
   SetText(textBack, SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneChat));
   goNozoki->SetActive(false);
   buttonAllRead->gameObject()->SetActive(true);
+  buttonHistory->gameObject()->SetActive(false);
+  goUnlock->SetActive(false);
   backAction = {this, [this] {
                   if (OnPrevApp) OnPrevApp();
                 }};
@@ -49,6 +56,31 @@ void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actio
   SetText(textBack, LocalizeManager::Get("CHAT_BACK_TO_LIST"));
   goNozoki->SetActive(snsData.rightCharaId != 0);
   buttonAllRead->gameObject()->SetActive(false);
+  buttonHistory->gameObject()->SetActive(true);
+  goUnlock->SetActive(false);
+  backAction = std::move(actionBack);
+}
+
+void HeaderViewController::SetHistory(int roomId, Action<> actionBack) {
+  buttonHistory->gameObject()->SetActive(false);
+  buttonAllRead->gameObject()->SetActive(false);
+  int cleared = 0;
+  int total = 0;
+  const auto chat = Data::ChatDataManager::Chat();
+  if (const auto history = chat ? chat->GetHistory(roomId) : nullptr) {
+    for (const auto& row : history->chat) {
+      ++total;
+      if (row->is_clear != 0) ++cleared;
+    }
+  }
+  SetText(textUnlock, Format("{0:#,0}/{1:#,0}", cleared, total));
+  goUnlock->SetActive(true);
+  backAction = std::move(actionBack);
+}
+
+void HeaderViewController::ReturnTalkFromHistory(Action<> actionBack) {
+  buttonHistory->gameObject()->SetActive(true);
+  goUnlock->SetActive(false);
   backAction = std::move(actionBack);
 }
 

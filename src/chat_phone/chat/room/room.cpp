@@ -6,6 +6,8 @@ namespace TAVRO::Chat::Room {
 
 COMPONENT(Chat::Room::Room)
 
+void Room::Awake() { historyVC->gameObject()->SetActive(false); }
+
 std::optional<float> Room::ReadDelay(Adv::SnsReadSpeedType speed) {
   switch (speed) {
     case Adv::SnsReadSpeedType::Normal:
