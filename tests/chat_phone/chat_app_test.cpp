@@ -197,6 +197,24 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   driver.Tap("Header/AllRead");
   driver.Frames(5);
   EXPECT_EQ(server.Count("scenario/skip"), 1);
+
+  // The room shows what was marked read as if it had been read, each choice taking its first
+  // answer; the older chat's log is kept by the server from then on.
+  const int ends = server.Count("scenario/end");
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the logs");
+  EXPECT_THAT(
+      Timeline(),
+      ElementsAre(kFirst, kSecond, "Aurend is typing from the bridge.", "I'll bring you oil.",
+                  kBranch, kLast, "Look up, if you can. The bridge is lit again.",
+                  "That one is ours now. I checked the wick twice.", "Same time tomorrow."));
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("scenario/end"), ends + 1);
+  const auto body = server.LastBody<TAVRO::Network::Api::ScenarioEnd>();
+  EXPECT_EQ(FromJson<ChatData::Data>(body.scenario_value.at(0).value)->executeCommandId,
+            body.progress);
+  driver.Seconds(1);
+  Shot("chat_skipped_logs");
 }
 
 TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {

@@ -9,10 +9,12 @@
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "net/api/scenario.h"
 #include "net/records/chat.h"
+#include "scenario/commands/base.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
+#include "scenario/stage/asset_loader.h"
 #include "shop/entry.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/text/message_utility.h"
@@ -53,6 +55,9 @@ std::vector<std::string> LinesNewestFirst(std::string_view text) {
 /// What may hide below the view before it no longer counts as at the bottom, besides the last
 /// entry; and the height taken for an entry that cannot be measured.
 constexpr float kUnderSlack = 57;
+
+/// The player's name as the script writes it; the timeline shows the name chosen.
+constexpr std::string_view kPlayerNameToken = "オナマエ";
 constexpr float kDefaultItemHeight = 114;
 
 /// How long a character types: per UTF-16 unit of the text, and at least; and before a stamp.
@@ -495,11 +500,76 @@ Step TalkViewController::RestoreLog(Shared<ChatData::Data> data) {
   }
 }
 
+Step TalkViewController::CreateChatLog(Shared<Adv::ScriptData> script,
+                                       Shared<ChatData::Data> chatData, Ref<Adv::Main> main) {
+  if (!script || !chatData) co_return;
+  const Ref<Adv::Main> runner = main ? main : New<Adv::Main>();
+  const std::vector<Adv::Command>& rows = script->commands;
+  const auto indexOf = [&](auto matches, size_t from) {
+    size_t index = from;
+    while (index < rows.size() && !matches(rows[index])) ++index;
+    return index;
+  };
+  size_t index = 0;
+  if (const Adv::Command* last = script->GetById(chatData->executeCommandId)) {
+    index = static_cast<size_t>(script->IndexOf(last)) + 1;
+  }
+  while (index < rows.size()) {
+    const Adv::Command& row = rows[index];
+    const std::string& keyword = row.commandName;
+    if (keyword == "sns_end") break;
+    if (keyword.starts_with("start_sel_")) {
+      // The first answer is the one taken: the player's line, then its branch.
+      const size_t answer = indexOf(
+          [](const Adv::Command& each) {
+            return each.commandName == "sel_text" || each.commandName == "sel_stamp";
+          },
+          index);
+      if (answer >= rows.size()) break;
+      const Adv::Command& taken = rows[answer];
+      if (taken.commandName == "sel_text") {
+        chatData->AddMessage(0, std::string(kPlayerNameToken),
+                             MessageUtility::ReplaceSpace(taken.args[1]));
+      } else {
+        chatData->AddStamp(0, std::string(kPlayerNameToken), taken.args[1]);
+      }
+      index = indexOf(
+                  [&](const Adv::Command& each) {
+                    return each.commandName == "sel_label" && each.args[0] == taken.args[0];
+                  },
+                  answer) +
+              1;
+      continue;
+    }
+    if (keyword == "sel_label") {
+      // The end of the branch taken: on past the others.
+      index = indexOf([&](const Adv::Command& each) { return each.id == row.jumpId; }, index) + 1;
+      continue;
+    }
+    if (keyword.starts_with("sns_") && row.id > 0) {
+      if (const Ref<Adv::Commands::Base> command = Adv::CommandList::CreateInstance(keyword)) {
+        command->Init(runner);
+        command->SetCommand(row);
+        co_await command->ExecForChatLog(chatData);
+      }
+    }
+    ++index;
+  }
+}
+
 Step TalkViewController::Restore() {
   const Ref<TalkViewController> self = this;
   if (talkHistory && Main && Main->PlaySetting) {
     const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
-    if (const auto saved = SavedLog(setting->scenarioCode); saved && !saved->logs.empty()) {
+    auto saved = SavedLog(setting->scenarioCode);
+    // A chat marked read without being played is shown whole, from its script.
+    const auto current = talkHistory->GetCurrentChat();
+    if (current && current->is_skip != 0 && (!saved || saved->logs.empty())) {
+      saved = MakeShared<ChatData::Data>();
+      saved->snsData = snsData;
+      co_await CreateChatLog(Main->script, saved, Main);
+    }
+    if (saved && !saved->logs.empty()) {
       setting->chatData = saved;
       co_await RestoreLog(saved);
       // Go on after the last line the log holds, never back.
@@ -507,15 +577,36 @@ Step TalkViewController::Restore() {
       if (const Adv::Command* last = script ? script->GetById(saved->executeCommandId) : nullptr)
         script->Progress = std::max(script->Progress, script->IndexOf(last));
     }
-    // The chat before this one shows above it, a line between them.
-    if (const auto prev = SavedLog(setting->prevChatScenarioCode); prev && !prev->logs.empty()) {
-      co_await AddSeparator(CurrentId() + 1, true, true);
-      co_await RestoreLog(prev);
-    }
+    co_await RestorePrevChat();
   }
   SetReadedAll();
   co_await AutoScroll();
   if (DidRestore) DidRestore();
+}
+
+Step TalkViewController::RestorePrevChat() {
+  const Ref<TalkViewController> self = this;
+  const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
+  const std::string code = setting->prevChatScenarioCode;
+  auto prev = SavedLog(code);
+  const auto& shown = talkHistory->CurrentViewChat;
+  if ((!prev || prev->logs.empty()) && shown && shown->is_skip != 0 && Main->loader) {
+    // Its log is written now and kept by the server, as if it had been read.
+    const auto script = co_await Main->loader->LoadScript(code);
+    if (script) {
+      prev = MakeShared<ChatData::Data>();
+      prev->snsData = snsData;
+      co_await CreateChatLog(script, prev, nullptr);
+      Network::Api::ScenarioEnd::PostData body;
+      body.progress = prev->executeCommandId;
+      body.scenario_value.push_back(Adv::ScenarioValueFactory::ScenarioEndChatData(*prev));
+      co_await Adv::Manager::ScenarioEndApi(code, body);
+    }
+  }
+  if (!prev || prev->logs.empty()) co_return;
+  // The chat before this one shows above it, a line between them.
+  co_await AddSeparator(CurrentId() + 1, true, true);
+  co_await RestoreLog(prev);
 }
 
 }  // namespace TAVRO::Chat::Room

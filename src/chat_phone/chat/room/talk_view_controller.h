@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/records/scenario.h"
 #include "scenario/data/chat_data.h"
+#include "scenario/script/script_data.h"
 
 namespace TAVRO::Adv {
 class Main;
@@ -68,6 +69,13 @@ class TalkViewController : public UIBase {
   /// Rebuilds the timeline from the saved logs of this chat and the one before it, and moves the
   /// script past what the log holds.
   Step Restore();
+  /// The log of the chat before this one, above everything.
+  Step RestorePrevChat();
+  /// Writes the log of a chat that was marked read without being played, from its script: every
+  /// line up to its end, each choice answered with its first answer. Draws nothing.
+  static Step CreateChatLog(Shared<Adv::ScriptData> script,
+                            Shared<Adv::Data::ChatData::Data> chatData, Ref<Adv::Main> main);
+
   /// Scrolls to the newest entry, unless the reader has scrolled up.
   Step AutoScroll();
   /// The reader sees the newest entry, give or take the last one.
