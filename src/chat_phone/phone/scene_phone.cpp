@@ -1,20 +1,18 @@
 #include "chat_phone/phone/scene_phone.h"
 
 #include "chat_phone/entry.h"
+#include "chat_phone/phone/phone_manager.h"
 #include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/event_system_instance.h"
 #include "data/communication/phone_data_manager.h"
 #include "net/api/character.h"
 #include "net/response_cache.h"
-#include "scenario/manager.h"
 
 namespace TAVRO::ScenePhone {
 namespace {
 
 using Network::ResponseCache;
-
-/// A call in the history has been heard to its end.
-constexpr int kHeardStatus = 2;
 
 bool IsHeard(int collectionId) {
   const auto phone = Data::PhoneDataManager::Phone();
@@ -86,7 +84,7 @@ void ScenePhone::BuildList() {
 }
 
 void ScenePhone::OnCall(Ref<Phone::CallRow> row) {
-  if (CurrentPlaySetting) return;
+  if (IsPlayingAdv) return;
   StartCoroutine(PlayCall(row));
 }
 
@@ -94,15 +92,14 @@ Step ScenePhone::PlayCall(Ref<Phone::CallRow> row) {
   const auto master = row->Call();
   const auto scenario = ResponseCache::Tables().GetScenario(master->scenario_id);
   if (!scenario) co_return;
-  auto setting = New<Adv::PlaySetting>();
-  setting->scenarioCode = scenario->scenario_code;
-  setting->IsPhone = true;
-  setting->menuManager = advMenu;
-  setting->transUIRoot = callRoot;
-  CurrentPlaySetting = setting;
-  co_await Adv::Manager::Play(setting);
-  CurrentPlaySetting = nullptr;
-  if (!setting->IsPhoneSkip) AddHistory(master->collection_id);
+  const auto character = ResponseCache::GetMasterCharacterFromId(master->character_id);
+  if (!character) co_return;
+  AddHistory(master->collection_id);
+  IsPlayingAdv = true;
+  co_await Phone::PhoneManager::StartCallFromPhone(character->no, scenario->scenario_code, phoneVC,
+                                                   advMenu, nullptr);
+  IsPlayingAdv = false;
+  EventSystemInstance::SetEnabled(true);
   if (row) row->SetHeard(IsHeard(master->collection_id));
 }
 
@@ -116,21 +113,6 @@ void ScenePhone::AddHistory(int collectionId) {
     row->sort_no = phone->history_list.size() + 1;
     phone->history_list.Add(row);
   }
-  row->status = kHeardStatus;
-  row->is_clear = 1;
-}
-
-Step ScenePhone::InterrputBeforePrepare() {
-  if (CurrentPlaySetting) {
-    bAdvPauseOld = CurrentPlaySetting->IsPause();
-    CurrentPlaySetting->SetPause(true);
-  }
-  co_return;
-}
-
-Step ScenePhone::Resume() {
-  if (CurrentPlaySetting) CurrentPlaySetting->SetPause(bAdvPauseOld);
-  co_return;
 }
 
 }  // namespace TAVRO::ScenePhone

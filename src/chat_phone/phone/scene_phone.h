@@ -4,6 +4,7 @@
 
 #include "chat_phone/friends/friends_view.h"
 #include "chat_phone/phone/call_row.h"
+#include "chat_phone/phone/phone_call_view_controller.h"
 #include "core/app/app_scene_base.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/play_setting.h"
@@ -19,11 +20,9 @@ class ScenePhone : public SceneHome::AppSceneBase {
   std::string LocalizeLabel() const override { return "HOME_APP_PHONE"; }
   SceneId SceneID() const override { return SceneId::ScenePhone; }
   Step Prepare() override;
-  Step InterrputBeforePrepare() override;
-  Step Resume() override;
 
-  /// The play of the call on the line; empty between calls.
-  Ref<Adv::PlaySetting> CurrentPlaySetting;
+  /// A call scenario is playing.
+  bool IsPlayingAdv = false;
 
  private:
   void OnEnable() override;
@@ -32,12 +31,12 @@ class ScenePhone : public SceneHome::AppSceneBase {
   void ShowPage(bool bFriends);
   void OnCall(Ref<Phone::CallRow> row);
   Step PlayCall(Ref<Phone::CallRow> row);
-  /// Writes the heard call into the stored call history, as the server does with the end report.
+  /// Puts the call into the stored call history, as the server does when it starts.
   static void AddHistory(int collectionId);
 
   Ref<Transform> content;
   Ref<GameObject> rowPrefab;
-  Ref<Transform> callRoot;
+  Ref<Phone::PhoneCallViewController> phoneVC;
   Ref<Adv::MenuManager> advMenu;
   Ref<Button> buttonBack;
   Ref<Button> buttonHome;
@@ -49,8 +48,7 @@ class ScenePhone : public SceneHome::AppSceneBase {
   Color colorTabOn;
   Color colorTabOff;
   std::vector<Ref<Phone::CallRow>> rows;
-  bool bAdvPauseOld = false;
-  FIELDS(ScenePhone, content, rowPrefab, callRoot, advMenu, buttonBack, buttonHome, callsPage,
+  FIELDS(ScenePhone, content, rowPrefab, phoneVC, advMenu, buttonBack, buttonHome, callsPage,
          friendsPage, buttonCalls, buttonFriends, friends, colorTabOn, colorTabOff)
 };
 
