@@ -3,12 +3,24 @@
 
 namespace {
 
-TEST_F(PhoneTest, ACallOnThePhoneListRingsSpeaksItsLinesAndGoesIntoTheHistory) {
+using TAVRO::Data::PhoneDataManager;
+
+TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) {
   OpenApp(SceneId::ScenePhone);
+  driver.WaitFor(ByText("No calls yet. A call will ring when someone wants to talk."));
+  driver.Seconds(0.5f);
+  Shot("phone_history_empty");
+
+  driver.Tap("ContactsTab");
+  driver.WaitFor("Contact1");
+  driver.Seconds(0.5f);
+  Shot("phone_contacts");
+  driver.Tap("Contact1");
   driver.WaitFor(ByText("After the curtain"));
   driver.Seconds(0.5f);
   Shot("phone_call_list");
-  EXPECT_FALSE(driver.IsVisible("Call60101/Heard"));
+  // The header counts the calls the player has of those listed.
+  EXPECT_TRUE(driver.IsVisible(ByText("1/1")));
 
   driver.Tap("Call60101");
   // The player rings; the character answers by himself.
@@ -22,20 +34,22 @@ TEST_F(PhoneTest, ACallOnThePhoneListRingsSpeaksItsLinesAndGoesIntoTheHistory) {
   ReadUntil("I wanted to see the stage empty, just once.");
   Shot("phone_talking_mine");
   ReadUntil("The dark here is older than both of us.");
-  driver.WaitUntil(
-      [&] {
-        if (!AnyLineTyping()) driver.TapAt({200, 540});
-        return driver.IsVisible("Call60101/Heard");
-      },
-      "the call to end");
+  HearToTheEnd();
   WaitForNetwork();
-
   EXPECT_EQ(server.Count("scenario/end"), 1);
-  const auto phone = TAVRO::Data::PhoneDataManager::Phone();
+
+  // The server keeps the call; back on the top it is in the history, heard to its end.
+  driver.Tap("Header/Back");
+  driver.Tap("HistoryTab");
+  driver.WaitFor("History60101");
+  driver.Seconds(0.5f);
+  Shot("phone_history");
+  const auto phone = PhoneDataManager::Phone();
   ASSERT_EQ(phone->history_list.size(), 1);
   EXPECT_EQ(phone->history_list[0]->id, 60101);
   EXPECT_EQ(phone->history_list[0]->status, 2);
   EXPECT_EQ(phone->history_list[0]->is_clear, 1);
+  EXPECT_FALSE(driver.IsVisible("History60101/Badge"));
 }
 
 }  // namespace

@@ -17,6 +17,18 @@ class PhoneTest : public ChatTest {
         "the line \"" + text + "\"");
   }
 
+  /// Reads the call on until its screen has closed.
+  void HearToTheEnd() {
+    driver.WaitUntil(
+        [&] {
+          const Ref<GameObject> call = GameObject::Find("Phone_Call_Root");
+          if (!call || !call->activeInHierarchy()) return true;
+          if (!AnyLineTyping()) driver.TapAt({200, 540});
+          return false;
+        },
+        "the call to end");
+  }
+
   static bool AnyLineTyping() {
     using TAVRO::SceneTouch::UI::TouchMessageBoxUI;
     const Ref<GameObject> call = GameObject::Find("Phone_Call_Root");

@@ -79,16 +79,17 @@ Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std:
     anmTalkStart->Stop();
   }
   if (!SePlayer::IsPlaying(SeId::PhoneCall)) SePlayer::PlaySE(SeId::PhoneCall, true);
-  if (anmInOut) co_await anmInOut->In();
-
+  // The buttons take a tap while the screen is still coming in.
   bCallinFinished = false;
-  if (type == PhoneType::Call) {
-    StartCoroutine(WaitAnswer());
-  } else if (bAutoClose && !bBlockIgnore) {
-    co = StartCoroutine(WaitAutoClose());
-  }
   SetButtonListener(buttonAnswer, {this, &PhoneCallViewController::Answer}, true);
   if (!bBlockIgnore) SetCloseAction({this, &PhoneCallViewController::Ignore}, true);
+  if (anmInOut) co_await anmInOut->In();
+
+  if (!bCallinFinished && type == PhoneType::Call) {
+    StartCoroutine(WaitAnswer());
+  } else if (!bCallinFinished && bAutoClose && !bBlockIgnore) {
+    co = StartCoroutine(WaitAutoClose());
+  }
   while (!bCallinFinished) co_await NextFrame();
   if (billing) billing->SetBuyListener({this, &PhoneCallViewController::OpenShop}, false);
 }

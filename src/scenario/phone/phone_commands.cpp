@@ -49,9 +49,11 @@ class PhoneStart : public Base {
       if (!OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::ScenePhone)) {
         TAVRO::Data::PhoneDataManager::SetIsPlayScenario(true);
       }
+      // Over the menu, whose tap catcher would otherwise take the answer.
+      const Ref<Transform> parent =
+          setting->transUIRoot ? setting->transUIRoot : setting->transDirectionRoot;
       const bool answered = co_await Phone::PhoneManager::StartCallFromAdv(
-          static_cast<Phone::PhoneType>(phone.phoneType), phone.charaNo, caller,
-          setting->transDirectionRoot);
+          static_cast<Phone::PhoneType>(phone.phoneType), phone.charaNo, caller, parent);
       if (!answered) {
         if (ScriptData* script = Script()) SkipPhoneEnd(*script);
         if (const Ref<Phone::PhoneCallViewController> view = Phone::PhoneManager::VC()) {
