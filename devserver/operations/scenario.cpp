@@ -174,7 +174,7 @@ void EndScenario(CallOf<Api::ScenarioEnd>& call) {
   played.is_clear = 1;
   played.progress = call.body.progress;
   StoreValues(played, call.body.scenario_value);
-  RecordPhoneCall(call, scenarioId, true);
+  RecordPhoneCall(call, scenarioId, call.body.is_skip == 0);
   // Id 0 names a parameter that the server never gave out, and -1 one that was not set.
   for (const auto& parameter : call.body.parameter) {
     if (parameter.parameter_id <= 0 || parameter.value == kNotSet) continue;

@@ -20,7 +20,7 @@ TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) 
   driver.Seconds(0.5f);
   Shot("phone_call_list");
   // The header counts the calls the player has of those listed.
-  EXPECT_TRUE(driver.IsVisible(ByText("1/1")));
+  EXPECT_TRUE(driver.IsVisible(ByText("2/2")));
 
   driver.Tap("Call60101");
   // The player rings; the character answers by himself.

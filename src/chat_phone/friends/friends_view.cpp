@@ -1,5 +1,6 @@
 #include "chat_phone/friends/friends_view.h"
 
+#include "chat_phone/friends/friend_utility.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "data/service/user_manager.h"
@@ -85,8 +86,12 @@ void FriendsView::AddRow(const Ref<Transform>& list, Shared<Network::Response::F
   made->SetActive(true);
   const Ref<Transform> root = made->transform();
   SetText(root->Find("Name")->gameObject()->GetComponent<Text>(), row->name);
-  SetText(root->Find("Level")->gameObject()->GetComponent<Text>(),
-          Format(LocalizeManager::Get("FRIEND_LEVEL"), row->level));
+  std::string level = Format(LocalizeManager::Get("FRIEND_LEVEL"), row->level);
+  if (std::string lastLogin;
+      kind == RowKind::Friend && Utility::TryToLocalizeLastLoginTime(row->last_login, lastLogin)) {
+    level += "  ·  " + lastLogin;
+  }
+  SetText(root->Find("Level")->gameObject()->GetComponent<Text>(), level);
   const bool spent = (kind == RowKind::Search && row->is_request != 0) ||
                      (kind == RowKind::Friend && row->is_send != 0);
   const std::string_view label = kind == RowKind::Search
