@@ -38,6 +38,18 @@ void FriendsView::Awake() {
   rowPrefab->SetActive(false);
   SetButtonListener(buttonSearch, {this, [this] { StartCoroutine(Search()); }});
   SetButtonListener(buttonReceive, {this, [this] { StartCoroutine(ReceiveAll()); }});
+  SetButtonListener(buttonSendAll, {this, &FriendsView::SendAll});
+}
+
+void FriendsView::SendAll() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
+  std::vector<int> ids;
+  const int me = Data::UserManager::GetCurrentUser() ? Data::UserManager::GetCurrentUser()->id : 0;
+  for (const auto& row : friends.list) {
+    if (row->id != me && row->CanSend()) ids.push_back(row->id);
+  }
+  SetButtonInteractable(buttonSendAll, false);
+  sendApController.SendGroupAp(std::move(ids), {this, [this] { StartCoroutine(Reload()); }});
 }
 
 Step FriendsView::Open() {
@@ -50,12 +62,18 @@ Step FriendsView::Reload() {
   const Ref<FriendsView> self = this;
   const auto awaiting = New<Api::UserAwaitingApprovalFriend>();
   co_await awaiting->Send(false);
-  const auto friends = New<Api::UserGetFriendList>();
-  co_await friends->Send(false);
+  const auto listRequest = New<Api::UserGetFriendList>();
+  co_await listRequest->Send(false);
   if (awaiting->Status == Network::Status::Success)
     Fill(requestList, *awaiting->response_data->friend_, RowKind::Request);
-  if (friends->Status == Network::Status::Success)
-    Fill(friendList, *friends->response_data->friend_, RowKind::Friend);
+  if (listRequest->Status == Network::Status::Success) {
+    friends = *listRequest->response_data->friend_;
+    Fill(friendList, friends, RowKind::Friend);
+  }
+  SetButtonInteractable(buttonSendAll, friends.CanSendApAll());
+  SetButtonInteractable(buttonReceive, friends.CanReceiveApAll());
+  SetText(textGetAp, Format(LocalizeManager::Get("FRIENDLIST_FOOTER_GET_AP"), friends.get_ap,
+                            Data::UserManager::MaxGetFriendAp()));
 }
 
 Step FriendsView::Search() {
@@ -133,13 +151,10 @@ Step FriendsView::Act(Shared<Network::Response::Friend::List> row, RowKind kind,
       if (result == ToInt(Network::FriendAddResult::Success)) Toast("FRIEND_ADD_SUCCESS_TEXT");
       break;
     }
-    case RowKind::Friend: {
-      auto request = New<Api::UserSendFriendAp>();
-      request->post_data.friend_.push_back({row->id});
-      co_await request->Send(false);
-      Toast("FRIEND_LIST_SEND_AP");
-      break;
-    }
+    case RowKind::Friend:
+      // The controller reloads the lists when the gift has gone.
+      sendApController.SendAp(row->id, {this, [this] { StartCoroutine(Reload()); }});
+      co_return;
   }
   if (made) Destroy(made);
   co_await Reload();
