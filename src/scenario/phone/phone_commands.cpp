@@ -1,13 +1,17 @@
 // "phone_start", "phone_text" and "phone_end": a call whose lines show on the call screen.
+#include "chat_phone/phone/phone_call_view_controller.h"
+#include "chat_phone/phone/phone_manager.h"
 #include "content/sound/sound_manager.h"
+#include "core/scene/scene_manager.h"
+#include "data/communication/phone_data_manager.h"
 #include "data/service/user_manager.h"
 #include "net/response_cache.h"
 #include "scenario/commands/base.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
-#include "scenario/phone/phone_call_view.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/asset_loader.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv::Commands {
@@ -16,7 +20,6 @@ namespace {
 using Common::MessageUtility;
 
 constexpr float kMusicFadeSeconds = 0.5f;
-constexpr std::string_view kCallScreen = "Phone/Phone_Call_Root";
 
 /// Moves the script to just before the call's end, so that the end runs next.
 void SkipPhoneEnd(ScriptData& script) {
@@ -32,7 +35,7 @@ class PhoneStart : public Base {
     phone.charaNo = ArgNextInt(cmd, 0);
     phone.name = ArgNext(cmd);
     const int type = ArgNextInt(cmd, 0);
-    phone.phoneType = type == 1 ? static_cast<int>(PhoneType::Call) : 0;
+    phone.phoneType = type == static_cast<int>(Phone::PhoneType::Call) ? type : 0;
   }
 
   Step Exec() override {
@@ -41,22 +44,28 @@ class PhoneStart : public Base {
     const std::string caller = MessageUtility::SplitByLanguage(phone.name, main->TextLanguageId);
     if (menu) menu->gameObject()->SetActive(true);
     const Ref<PlaySetting> setting = main->PlaySetting;
-    Ref<PhoneCallView> view = setting->phoneObj;
-    if (!view) {
-      // Over the menu, whose tap catcher would otherwise take the answer; it takes no other taps.
-      const Ref<GameObject> made =
-          Instantiate(Resources::Require<GameObject>(kCallScreen), setting->transUIRoot);
-      view = made->GetComponent<PhoneCallView>();
-      main->OwnsPhoneView = true;
-      const bool answered = co_await view->Ring(static_cast<PhoneType>(phone.phoneType), caller);
+    if (!setting->phoneObj) {
+      // The phone app lists this call afresh once it opens.
+      if (!OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::ScenePhone)) {
+        TAVRO::Data::PhoneDataManager::SetIsPlayScenario(true);
+      }
+      // Over the menu, whose tap catcher would otherwise take the answer.
+      const Ref<Transform> parent =
+          setting->transUIRoot ? setting->transUIRoot : setting->transDirectionRoot;
+      const bool answered = co_await Phone::PhoneManager::StartCallFromAdv(
+          static_cast<Phone::PhoneType>(phone.phoneType), phone.charaNo, caller, parent);
       if (!answered) {
         if (ScriptData* script = Script()) SkipPhoneEnd(*script);
-        co_await view->Close();
+        if (const Ref<Phone::PhoneCallViewController> view = Phone::PhoneManager::VC()) {
+          co_await view->Close();
+        }
         co_return;
       }
     }
-    main->PlaySetting->IsPhoneSkip = false;
+    setting->IsPhoneSkip = false;
+    const Ref<Phone::PhoneCallViewController> view = Phone::PhoneManager::VC();
     main->CurrentPhoneVC = view;
+    if (!view) co_return;
     view->StartMessage(main);
     view->OnIgnore = {view, [weak = Weak<Main>(main)] {
                         const Ref<Main> runner = weak;
@@ -79,7 +88,7 @@ class PhoneText : public Base {
   Step Exec() override {
     std::string shown = MessageUtility::SplitByLanguage(text);
     shown = Message::ReplaceName(Message::ReplaceCallName(charaNo, shown));
-    const Ref<PhoneCallView> view = main->CurrentPhoneVC;
+    const Ref<Phone::PhoneCallViewController> view = main->CurrentPhoneVC;
     if (!view) co_return;
     if (!voiceId.empty() && voiceId != "0" &&
         (!menu || menu->CurrentAutoPlayType != AutoPlayType::Fast)) {
@@ -118,12 +127,16 @@ class PhoneEnd : public Base {
   void SetCommand(const Command& /*cmd*/) override { chapterData->phone.bVisible = false; }
 
   Step Exec() override {
-    ::Sound::Manager::UnPauseBGM(kMusicFadeSeconds);
+    if (!Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                               Tutorial::TutorialStep::Home1)) {
+      ::Sound::Manager::UnPauseBGM(kMusicFadeSeconds);
+    }
     if (menu && main->PlaySetting->IsPhone) menu->gameObject()->SetActive(false);
-    const Ref<PhoneCallView> view = main->CurrentPhoneVC;
+    const Ref<Phone::PhoneCallViewController> view = main->CurrentPhoneVC;
     if (!view) co_return;
     co_await view->Close();
-    if (main->OwnsPhoneView && view) Destroy(view->gameObject());
+    // A screen made for this story call goes with it; the phone app keeps its own.
+    if (!main->PlaySetting->phoneObj && view) Destroy(view->gameObject());
     main->CurrentPhoneVC = nullptr;
   }
 };
