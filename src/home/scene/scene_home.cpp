@@ -30,6 +30,9 @@ using OrbisUtil::Scene::SceneManager;
 namespace Api = Network::Api;
 
 constexpr std::string_view kHomeTag = "home";
+/// The steps the loading bar counts on the way home: the start, the home data, the login bonus
+/// list and the home built.
+constexpr int kHomeLoadSteps = 4;
 
 struct HomeStatics {
   Weak<SceneHome> instance;
@@ -49,10 +52,15 @@ COMPONENT(SceneHome)
 RESET_ON_RESTART(HomeSystem, [] { Statics() = {}; })
 
 void SceneHome::PlayHomeScene(bool bLockAnim, bool bAddive, bool bActive, int open_event_id) {
+  LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_LOADHOMESCENE"));
+  LoadingManager::SetProgressMax(kHomeLoadSteps);
+  LoadingManager::SetProgressCurrent(0);
+  LoadingManager::SetSimpleLoading(true, false, true, true);
   auto& statics = Statics();
   statics.isPlayLockAnim = bLockAnim;
   statics.openEventTopID = open_event_id;
   statics.isOpenFromTitle = SceneManager::CurrentSceneId() == SceneId::SceneTitle;
+  Home::HomeSystem::SetIsOpenFromTitle(statics.isOpenFromTitle);
   SceneManager::LoadAsync(SceneId::SceneHomeNew, bAddive, bActive);
 }
 

@@ -1,6 +1,7 @@
 #include "home/system/home_system.h"
 
 #include "core/scene/restart.h"
+#include "data/service/user_manager.h"
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
@@ -13,6 +14,7 @@ namespace {
 struct SystemStatics {
   Weak<HomeSystem> instance;
   int bootSceneCount = 0;
+  bool isOpenFromTitle = true;
 };
 
 SystemStatics& Statics() { return Global<SystemStatics>(); }
@@ -40,6 +42,8 @@ void HomeSystem::UpdateAppIconBadge(Network::HomeIcon icon) {
 
 void HomeSystem::AddBootSceneCount() { ++Statics().bootSceneCount; }
 int HomeSystem::BootSceneCount() { return Statics().bootSceneCount; }
+bool HomeSystem::IsOpenFromTitle() { return Statics().isOpenFromTitle; }
+void HomeSystem::SetIsOpenFromTitle(bool fromTitle) { Statics().isOpenFromTitle = fromTitle; }
 
 std::vector<int> HomeSystem::ActiveEventIcons() {
   const auto system = Instance();
@@ -54,7 +58,13 @@ Step HomeSystem::Initialize() {
   appMenu->CreateAppMenus();
   homeUI->Initialize();
   character->Initialize();
-  co_return;
+  co_await LoadCharacterProc();
+}
+
+Step HomeSystem::LoadCharacterProc() {
+  const auto user = Data::UserManager::GetCurrentUser();
+  if (!user) co_return;
+  co_await character->LoadCharacter(user->set_character_id, true);
 }
 
 Step HomeSystem::LeaveSceneHome() {
@@ -66,7 +76,8 @@ Step HomeSystem::LeaveSceneHome() {
 Step HomeSystem::UpdateHomeInfo() {
   homeUI->Initialize();
   UpdateAppIconBadge({});
-  co_return;
+  // The dress-up app may have set another character on the home.
+  co_await LoadCharacterProc();
 }
 
 void HomeSystem::RebuildAppMenus() { appMenu->CreateAppMenus(); }

@@ -26,6 +26,11 @@ class HomeSystem : public BehaviourBase {
   /// How many times the home has been entered since the game started.
   static void AddBootSceneCount();
   static int BootSceneCount();
+  /// The first home entry since the game started: the character greets rather than welcomes back.
+  static bool IsBootHomeFirst() { return BootSceneCount() < 2; }
+  /// The home is being entered from the title; the start reactions clear it.
+  static bool IsOpenFromTitle();
+  static void SetIsOpenFromTitle(bool fromTitle);
   /// The event ids of the icons on the home now, in order.
   static std::vector<int> ActiveEventIcons();
   static bool IsFinishedQuestTutorial();
@@ -37,6 +42,8 @@ class HomeSystem : public BehaviourBase {
   /// Redraws what the new home data changed.
   Step UpdateHomeInfo();
   void RebuildAppMenus();
+  /// Loads the home character of the player's dress-up set.
+  Step LoadCharacterProc();
 
   Ref<HomeUI> UI() const { return homeUI; }
   Ref<AppMenuManager> AppMenu() const { return appMenu; }
