@@ -7,6 +7,7 @@
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "core/ui/blur/camera_blur_effect.h"
 #include "data/save/save_data.h"
 #include "data/service/custom_data_manager.h"
 #include "data/service/server_setting_manager.h"
@@ -82,6 +83,7 @@ void SceneHome::Start() {
   const std::string tag(kHomeTag);
   GeneralImageManager::ClearCacheByTagWithout(tag);
   AssetBundles::Manager::UnloadAssetByTagWithout(tag);
+  SetCameraBlur(true);
   Home::HomeSystem::AddBootSceneCount();
   seqMng->Start(this);
 }
@@ -187,8 +189,25 @@ Shared<Api::InfoGetLoginBonusList::ResponseData> SceneHome::ResponseLoginBonus()
   return std::exchange(Statics().responseLoginBonus, nullptr);
 }
 
-// The home has no blurred camera of its own yet; the steps end at once, as without a clip.
-Step SceneHome::PlayCameraBlurIn() { co_return; }
-Step SceneHome::PlayCameraBlurOut() { co_return; }
+Step SceneHome::PlayCameraBlurIn() {
+  if (const auto home = Instance()) co_await home->BlurProc(true);
+}
+
+Step SceneHome::PlayCameraBlurOut() {
+  if (const auto home = Instance()) co_await home->BlurProc(false);
+}
+
+void SceneHome::SetCameraBlur(bool bActive) {
+  if (camera2dBlur) camera2dBlur->SetEnabled(bActive);
+}
+
+Step SceneHome::BlurProc(bool blurIn) {
+  if (!camera2dBlurAnim) co_return;
+  const char* clip = blurIn ? "Camera_Blur_In" : "Camera_Blur_Out";
+  SetCameraBlur(true);
+  camera2dBlurAnim->Play(clip);
+  co_await While([&] { return camera2dBlurAnim && camera2dBlurAnim->IsPlaying(clip); });
+  if (!blurIn) SetCameraBlur(false);
+}
 
 }  // namespace TAVRO::SceneHome

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "core/scene/scene_base.h"
+#include "engine/anim/animation.h"
 #include "net/api/present.h"
+
+class CameraBlurEffect;
 
 namespace TAVRO::SceneHome {
 
@@ -43,8 +46,11 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   /// The event icons are those of before, and the weekly quest, once released, has its icon.
   static bool IsSameIcon(const std::vector<int>& prevIcons, const std::vector<int>& icons);
 
+  /// Run the live home's blur clip; end at once without a home.
   static Step PlayCameraBlurIn();
   static Step PlayCameraBlurOut();
+  /// The home screen's blur, switched at once.
+  void SetCameraBlur(bool bActive);
 
   Ref<Sequence::SequenceManager> SequenceManager() const { return seqMng; }
 
@@ -56,9 +62,14 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
  private:
   static Step CallHomeAPI(bool bTitle);
   static Step WaitHomeSystemAndUpdateSuggestion();
+  /// The blur comes in and stays, or goes out and is switched off; without the clips nothing
+  /// changes.
+  Step BlurProc(bool blurIn);
 
   OptionalRef<Sequence::SequenceManager> seqMng;
-  FIELDS(SceneHome, seqMng)
+  OptionalRef<CameraBlurEffect> camera2dBlur;
+  OptionalRef<Animation> camera2dBlurAnim;
+  FIELDS(SceneHome, seqMng, camera2dBlur, camera2dBlurAnim)
 };
 
 }  // namespace TAVRO::SceneHome
