@@ -1,0 +1,26 @@
+#include "home/icons/app_menu_manager.h"
+#include "home/icons/menu_icon_base.h"
+#include "tests/home/home_test.h"
+
+namespace {
+
+using TAVRO::Network::HomeIcon;
+
+class HomeBadgeTest : public HomeTest {
+ protected:
+  static int BadgeOf(HomeIcon app) {
+    return HomeSystem::Instance()->AppMenu()->GetIcon(app)->BadgeCount();
+  }
+};
+
+TEST_F(HomeBadgeTest, TheChatIconCountsTheUnreadChatsTheServerHolds) {
+  ReachHome();
+  WaitForNetwork();
+  // The sample rooms hold three chats that the new player has not read.
+  EXPECT_EQ(BadgeOf(HomeIcon::Chat), 3);
+  EXPECT_TRUE(driver.IsVisible("Icon_Chat/Badge_Num/Background"));
+  EXPECT_FALSE(driver.IsVisible("Icon_Mail/Badge_Num/Background")) << "nothing waits in the mail";
+  Shot("home_badges");
+}
+
+}  // namespace
