@@ -1,6 +1,8 @@
 #include "home/system/home_system.h"
 
+#include "backgrounds/back_ground_manager.h"
 #include "core/scene/restart.h"
+#include "data/dressup/dressup_set_manager.h"
 #include "data/service/user_manager.h"
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
@@ -15,6 +17,7 @@ struct SystemStatics {
   Weak<HomeSystem> instance;
   int bootSceneCount = 0;
   bool isOpenFromTitle = true;
+  bool isChangeVestaire = false;
 };
 
 SystemStatics& Statics() { return Global<SystemStatics>(); }
@@ -44,6 +47,8 @@ void HomeSystem::AddBootSceneCount() { ++Statics().bootSceneCount; }
 int HomeSystem::BootSceneCount() { return Statics().bootSceneCount; }
 bool HomeSystem::IsOpenFromTitle() { return Statics().isOpenFromTitle; }
 void HomeSystem::SetIsOpenFromTitle(bool fromTitle) { Statics().isOpenFromTitle = fromTitle; }
+bool HomeSystem::IsChangeVestaire() { return Statics().isChangeVestaire; }
+void HomeSystem::SetIsChangeVestaire(bool changed) { Statics().isChangeVestaire = changed; }
 
 std::vector<int> HomeSystem::ActiveEventIcons() {
   const auto system = Instance();
@@ -58,7 +63,16 @@ Step HomeSystem::Initialize() {
   appMenu->CreateAppMenus();
   homeUI->Initialize();
   character->Initialize();
+  co_await CreateBackGround();
   co_await LoadCharacterProc();
+}
+
+Step HomeSystem::CreateBackGround() {
+  const auto user = Data::UserManager::GetCurrentUser();
+  const auto set = user ? Data::DressupSetManager::GetData(user->set_character_id) : nullptr;
+  if (!set || !backGround) co_return;
+  co_await backGround->Create(set->ImageID(), true);
+  Statics().isChangeVestaire = false;
 }
 
 Step HomeSystem::LoadCharacterProc() {
@@ -76,6 +90,7 @@ Step HomeSystem::LeaveSceneHome() {
 Step HomeSystem::UpdateHomeInfo() {
   homeUI->Initialize();
   UpdateAppIconBadge({});
+  if (IsChangeVestaire()) co_await CreateBackGround();
   // The dress-up app may have set another character on the home.
   co_await LoadCharacterProc();
 }

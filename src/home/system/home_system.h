@@ -5,6 +5,10 @@
 #include "core/behaviour/behaviour_base.h"
 #include "net/enums/home.h"
 
+namespace TAVRO::SceneVestaire::UI {
+class BackGroundManager;
+}
+
 namespace TAVRO::Home {
 
 class AppMenuManager;
@@ -31,6 +35,9 @@ class HomeSystem : public BehaviourBase {
   /// The home is being entered from the title; the start reactions clear it.
   static bool IsOpenFromTitle();
   static void SetIsOpenFromTitle(bool fromTitle);
+  /// The dress-up app changed the home's set: the next refresh builds the background again.
+  static bool IsChangeVestaire();
+  static void SetIsChangeVestaire(bool changed);
   /// The event ids of the icons on the home now, in order.
   static std::vector<int> ActiveEventIcons();
   static bool IsFinishedQuestTutorial();
@@ -44,6 +51,8 @@ class HomeSystem : public BehaviourBase {
   void RebuildAppMenus();
   /// Loads the home character of the player's dress-up set.
   Step LoadCharacterProc();
+  /// Builds the background of the player's dress-up set and waits until it shows.
+  Step CreateBackGround();
 
   Ref<HomeUI> UI() const { return homeUI; }
   Ref<AppMenuManager> AppMenu() const { return appMenu; }
@@ -57,7 +66,8 @@ class HomeSystem : public BehaviourBase {
   Ref<HomeUI> homeUI;
   Ref<AppMenuManager> appMenu;
   Ref<HomeCharacter> character;
-  FIELDS(HomeSystem, homeUI, appMenu, character)
+  OptionalRef<SceneVestaire::UI::BackGroundManager> backGround;
+  FIELDS(HomeSystem, homeUI, appMenu, character, backGround)
 };
 
 }  // namespace TAVRO::Home
