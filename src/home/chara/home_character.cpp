@@ -72,6 +72,14 @@ std::string HomeCharacter::CharacterName() const {
 }
 
 void HomeCharacter::Enter(bool fromApp) {
+  if (const auto system = HomeSystem::Instance()) {
+    system->PlayStartReactions(fromApp);
+  } else {
+    Greet(fromApp);
+  }
+}
+
+void HomeCharacter::Greet(bool fromApp) {
   entered = true;
   const bool first = !fromApp && HomeSystem::IsBootHomeFirst();
   React(HomeCsvManager::GetReactionKey(first ? HomeCsvManager::ReactionType::Login

@@ -34,8 +34,10 @@ class HomeCharacter : public UIBase {
   /// His name in the player's language; empty before he is loaded.
   std::string CharacterName() const;
 
-  /// The home is shown: "login" on the first entry after the title, "returned" afterwards.
+  /// The home is shown: the start reactions run, then he greets the player.
   void Enter(bool fromApp);
+  /// "login" on the first entry after the title, "returned" afterwards; from here he listens.
+  void Greet(bool fromApp);
   /// The home is left: no more lines.
   void Leave();
   /// A line is being typed or held.

@@ -11,13 +11,16 @@
 #include "data/save/save_data.h"
 #include "data/service/custom_data_manager.h"
 #include "data/service/server_setting_manager.h"
+#include "home/csv/home_csv_manager.h"
 #include "home/scene/badge_calls.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
+#include "net/api/character.h"
 #include "net/api/gacha.h"
 #include "net/api/home.h"
 #include "net/api/widget.h"
 #include "net/response_cache.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -89,6 +92,9 @@ void SceneHome::Start() {
 }
 
 void SceneHome::OnDestroy() {
+  StopCallPhoneLoop();
+  // The reaction tables belong to the home character of this scene.
+  CSV::HomeCsvManager::Destroy();
   if (Instance() == this) Statics().instance = {};
   // The states run on the scene manager's object: they must not outlive their scene.
   seqMng = nullptr;
@@ -208,6 +214,75 @@ Step SceneHome::BlurProc(bool blurIn) {
   camera2dBlurAnim->Play(clip);
   co_await While([&] { return camera2dBlurAnim && camera2dBlurAnim->IsPlaying(clip); });
   if (!blurIn) SetCameraBlur(false);
+}
+
+}  // namespace TAVRO::SceneHome
+
+namespace TAVRO::SceneHome {
+
+using Network::TutorialType;
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
+
+TutorialStep SceneHome::GetTutorialStateByHome() {
+  const auto at = [](std::initializer_list<TutorialStep> steps) {
+    return std::ranges::any_of(steps, [](TutorialStep step) {
+      return TutorialManager::IsTutorial(TutorialType::Prologue, step);
+    });
+  };
+  if (at({TutorialStep::Home1, TutorialStep::Adv1_2})) return TutorialStep::Home1;
+  if (at({TutorialStep::HomeChat, TutorialStep::InChat})) return TutorialStep::HomeChat;
+  if (at({TutorialStep::Home2})) return TutorialStep::Home2;
+  if (at({TutorialStep::Home3, TutorialStep::Quest1, TutorialStep::TeamEdit1})) {
+    return TutorialStep::Home3;
+  }
+  if (at({TutorialStep::CardStory})) return TutorialStep::CardStory;
+  return TutorialStep::End;
+}
+
+bool SceneHome::IsHomeTutorial(bool contains_intro) {
+  if (TutorialManager::IsTutorialLess(TutorialType::Prologue, TutorialStep::TeamEdit2)) return true;
+  return contains_intro && TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::Start);
+}
+
+void SceneHome::StartCallPhoneLoop() {
+  if (!coCallPhoneLoop.IsRunning()) coCallPhoneLoop = StartCoroutine(CallPhoneLoop());
+}
+
+void SceneHome::StopCallPhoneLoop() { std::exchange(coCallPhoneLoop, nullptr).Stop(); }
+
+Step SceneHome::CallPhoneLoop() {
+  using Home::HomeSystem;
+  HomeSystem::IsPlayPhoneLoopNow() = false;
+  while (true) {
+    co_await NextFrame();
+    if (HomeSystem::IsStartReactionProcExecute()) continue;
+    const auto released =
+        Data::CallCollectionManager::GetReleasedCallCollections(true, false, true);
+    if (released.empty()) continue;
+    std::vector<int> ids;
+    for (const auto& call : released) {
+      if (call->IsPhoneData()) ids.push_back(call->CollectionID());
+    }
+    for (const auto& call : released) {
+      if (!call->IsPhoneData() || !call->PhoneData()) continue;
+      HomeSystem::IsPlayPhoneLoopNow() = true;
+      LoadingManager::SetSimpleLoading(true, false, true, false);
+      auto select = New<Api::CharacterSelectCollection>();
+      select->post_data.collection_id = call->CollectionID();
+      co_await select->Send(QueueType::Sync);
+      if (HomeSystem::IsNeedGetPhone(ids)) {
+        co_await New<Api::CharacterGetPhone>()->Send(QueueType::Sync);
+      }
+      LoadingManager::SetSimpleLoading(false, false, true, false);
+      Sequence::HomeSequenceBase::SetTouchEnable(true);
+      NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+      if (const auto system = HomeSystem::Instance()) co_await system->ExecuteHomeStartEvent(call);
+      Sequence::HomeSequenceBase::SetTouchEnable(true);
+      NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
+    }
+    HomeSystem::IsPlayPhoneLoopNow() = false;
+  }
 }
 
 }  // namespace TAVRO::SceneHome

@@ -5,6 +5,7 @@
 #include "core/scene/scene_base.h"
 #include "engine/anim/animation.h"
 #include "net/api/present.h"
+#include "title/tutorial/tutorial_step.h"
 
 class CameraBlurEffect;
 
@@ -52,6 +53,16 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   /// The home screen's blur, switched at once.
   void SetCameraBlur(bool bActive);
 
+  /// The home-tutorial step to resume, from the prologue's step.
+  static Tutorial::TutorialStep GetTutorialStateByHome();
+  /// The home runs inside the first-run tutorial; with `contains_intro` also while the home
+  /// lesson has not begun.
+  static bool IsHomeTutorial(bool contains_intro);
+
+  /// Starts the incoming-call loop unless it runs.
+  void StartCallPhoneLoop();
+  void StopCallPhoneLoop();
+
   Ref<Sequence::SequenceManager> SequenceManager() const { return seqMng; }
 
  protected:
@@ -65,10 +76,13 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   /// The blur comes in and stays, or goes out and is switched off; without the clips nothing
   /// changes.
   Step BlurProc(bool blurIn);
+  /// Turns released phone calls into calls on the home, one at a time, while the home is shown.
+  Step CallPhoneLoop();
 
   OptionalRef<Sequence::SequenceManager> seqMng;
   OptionalRef<CameraBlurEffect> camera2dBlur;
   OptionalRef<Animation> camera2dBlurAnim;
+  Coroutine coCallPhoneLoop;
   FIELDS(SceneHome, seqMng, camera2dBlur, camera2dBlurAnim)
 };
 

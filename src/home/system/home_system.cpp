@@ -7,6 +7,7 @@
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
+#include "home/scene/scene_home.h"
 #include "home/ui/home_ui.h"
 #include "title/tutorial/tutorial_manager.h"
 
@@ -65,6 +66,7 @@ Step HomeSystem::Initialize() {
   character->Initialize();
   co_await CreateBackGround();
   co_await LoadCharacterProc();
+  PrepareNotCharaSituation();
 }
 
 Step HomeSystem::CreateBackGround() {
@@ -82,6 +84,9 @@ Step HomeSystem::LoadCharacterProc() {
 }
 
 Step HomeSystem::LeaveSceneHome() {
+  SceneHome::SceneHome::LeaveScene();
+  startReactionProc.Stop();
+  if (const auto home = SceneHome::SceneHome::Instance()) home->StopCallPhoneLoop();
   SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
   character->Leave();
   co_return;
@@ -93,6 +98,7 @@ Step HomeSystem::UpdateHomeInfo() {
   if (IsChangeVestaire()) co_await CreateBackGround();
   // The dress-up app may have set another character on the home.
   co_await LoadCharacterProc();
+  PrepareNotCharaSituation();
 }
 
 void HomeSystem::RebuildAppMenus() { appMenu->CreateAppMenus(); }
