@@ -8,6 +8,9 @@
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "core/ui/blur/camera_blur_effect.h"
+#include "data/events/user_birthday_event_data_manager.h"
+#include "data/home/promotion_talk_manager.h"
+#include "data/quests/quest_clear_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/service/custom_data_manager.h"
 #include "data/service/server_setting_manager.h"
@@ -19,6 +22,7 @@
 #include "net/api/gacha.h"
 #include "net/api/home.h"
 #include "net/api/widget.h"
+#include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
@@ -243,6 +247,33 @@ TutorialStep SceneHome::GetTutorialStateByHome() {
 bool SceneHome::IsHomeTutorial(bool contains_intro) {
   if (TutorialManager::IsTutorialLess(TutorialType::Prologue, TutorialStep::TeamEdit2)) return true;
   return contains_intro && TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::Start);
+}
+
+namespace {
+
+/// The quest part that ends the first-run tutorial has been cleared.
+bool IsTutorialPartCleared() {
+  const auto part = Data::QuestClearDataManager::GetPartClearInfo(
+      Data::MasterQuestDataManager::GetPartID_Tutorial23_20());
+  return part && part->is_clear != 0;
+}
+
+/// The birthday event shows again this long after it was last seen.
+constexpr int kBirthdayEventIntervalDays = 10;
+
+}  // namespace
+
+bool SceneHome::isPlayPromotion() {
+  if (IsHomeTutorial(false) || !IsTutorialPartCleared()) return false;
+  return Data::PromotionTalkManager::IsUnViewPromotionTalk();
+}
+
+bool SceneHome::IsPlayUserBirthDayEvent() {
+  if (IsHomeTutorial(false) || !IsTutorialPartCleared()) return false;
+  const auto event = Data::UserBirthdayEventDataManager::Get();
+  if (!event || event->id <= 0 || event->is_view == 1) return false;
+  return App::GameTimer::Now() >=
+         Data::UserBirthdayEventDataManager::LastViewDate().AddDays(kBirthdayEventIntervalDays);
 }
 
 void SceneHome::StartCallPhoneLoop() {

@@ -58,6 +58,10 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   /// The home runs inside the first-run tutorial; with `contains_intro` also while the home
   /// lesson has not begun.
   static bool IsHomeTutorial(bool contains_intro);
+  /// A promotion talk waits to be seen, once the tutorial's quest part is cleared.
+  static bool isPlayPromotion();
+  /// The player's birthday event waits, and ten days have passed since it was last shown.
+  static bool IsPlayUserBirthDayEvent();
 
   /// Starts the incoming-call loop unless it runs.
   void StartCallPhoneLoop();
