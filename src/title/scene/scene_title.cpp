@@ -55,7 +55,9 @@ constexpr int kPfUserBanned = 3;
 Ref<SceneTitle>& LiveTitle() { return Global<Ref<SceneTitle>>(); }
 
 /// A dialog whose button ends the game: nothing can go on without a usable identity.
+// The loading overlay would cover these dialogs, and nothing goes on behind them.
 Step OpenFatalDialog(std::string textKey, std::string buttonKey) {
+  LoadingManager::SetSimpleLoading(false);
   Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(textKey),
                                    LocalizeManager::Get(buttonKey),
                                    {kNoOwner, [] { Application::Quit(); }});
@@ -63,6 +65,7 @@ Step OpenFatalDialog(std::string textKey, std::string buttonKey) {
 }
 
 Step OpenRestartDialog(std::string textKey, std::string buttonKey) {
+  LoadingManager::SetSimpleLoading(false);
   Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(textKey),
                                    LocalizeManager::Get(buttonKey),
                                    {kNoOwner, [] { SceneManager::Load(SceneId::SceneRoot); }});
