@@ -30,6 +30,8 @@ class ShopSupplyVirtualController : public UIBase {
 class SceneShop {
  public:
   static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromStory*/) {}
+  /// At the tab that holds that lineup.
+  static void PlayShopScene(int /*lineupId*/) {}
 };
 
 }  // namespace TAVRO::Shop

@@ -1,19 +1,27 @@
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
+#include "data/quests/quest_clear_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/service/user_manager.h"
 #include "home/chara/home_character.h"
+#include "home/popups/modal_ranking.h"
+#include "home/popups/view_popup_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
+#include "net/api/home.h"
+#include "net/api/ranking.h"
+#include "net/response_cache.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
+#include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneHome::Sequence {
 namespace {
 
+using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 using Network::TutorialType;
 using Tutorial::TutorialManager;
@@ -56,7 +64,46 @@ Step PlayRestore() {
   EventSystemInstance::SetEnabled(input);
 }
 
+/// The final rankings of the released events that are flagged to pop up, one after another.
+Step PlayRankings(Shared<Network::Response::ReleaseEvent> released) {
+  if (!released) co_return;
+  for (const auto& event : released->list) {
+    const auto& ranking = event ? event->ranking : nullptr;
+    if (!ranking || ranking->list.empty() || ranking->is_popup == 0) continue;
+    const auto top = ranking->list.Find([](auto& band) { return band && band->rank_top == 1; });
+    if (!top) continue;
+    LoadingManager::SetSimpleLoading(true, false, true, false);
+    const auto request = New<Network::Api::RankingGetList>();
+    request->post_data.event_id = event->id;
+    request->post_data.ranking_no = top->no;
+    co_await request->Send(false);
+    LoadingManager::SetSimpleLoading(false);
+    if (request->Status != Network::Status::Success) continue;
+    const auto dialog = Modal::ModalManager::OpenFeature<Modal::Ranking::ModalRanking>(
+        Modal::Ranking::ModalRanking::kTemplatePath);
+    if (!dialog) continue;
+    co_await dialog->Open(event, request->response_data->ranking);
+    // The server now knows it was seen; the kept home data hears it too, as the home may run its
+    // announcements again before the next home data arrive.
+    ranking->is_popup = 0;
+  }
+}
+
 }  // namespace
+
+Step MainSequence::PlayPopup() {
+  if (!Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
+  const auto homeData = Network::ResponseCache::Get<Network::Api::InfoGetHomeData>();
+  if (!homeData) co_return;
+  const auto popups = Data::PopupDataManager::GetPopupByAutoPopups();
+  co_await PlayRankings(homeData->release_event);
+  for (const auto& popup : popups) {
+    if (popup->PopupType() == Network::PopupType::Movie) continue;
+    bMoveScene = false;
+    co_await Popup::ViewPopupManager::Execute(popup, {this, &MainSequence::OnMoveScene}, true);
+    if (bMoveScene) co_return;
+  }
+}
 
 Step MainSequence::Execute() {
   App::AppSceneManager::SetOnPlayAppScene({scene, [home = Weak<SceneHome>(scene)] {
@@ -70,6 +117,13 @@ Step MainSequence::Execute() {
   if (TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End) &&
       TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::Start)) {
     co_await PlayHomeTutorial();
+  }
+  if (Data::QuestClearDataManager::IsClearChapter1_Tutorial23_24()) {
+    const bool input = EventSystemInstance::Enabled();
+    SetTouchEnable(true);
+    co_await PlayPopup();
+    if (bMoveScene) co_return;
+    SetTouchEnable(input);
   }
   co_await PlayRestore();
 

@@ -52,6 +52,14 @@ class MainSequence : public HomeSequenceBase {
  public:
   Step Execute() override;
   void Exit() override {}
+
+ private:
+  /// The event rankings due to be shown, then the other announcements that pop up by themselves.
+  Step PlayPopup();
+  void OnMoveScene() { bMoveScene = true; }
+
+  /// An announcement has opened another scene, which ends the chain.
+  bool bMoveScene = false;
 };
 
 /// While apps are open over the home; it refreshes the home when the last one closes.
