@@ -1,16 +1,21 @@
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
+#include "data/events/user_birthday_event_data_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/service/user_manager.h"
+#include "engine/scene/scenes.h"
 #include "home/chara/home_character.h"
+#include "home/popups/birthday_message_modal.h"
 #include "home/popups/modal_ranking.h"
 #include "home/popups/view_popup_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 #include "net/api/home.h"
+#include "net/api/notice.h"
 #include "net/api/ranking.h"
 #include "net/response_cache.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -105,6 +110,30 @@ Step MainSequence::PlayPopup() {
   }
 }
 
+Step MainSequence::PlayUserBirthDay() {
+  using Data::UserBirthdayEventDataManager;
+  const auto birthday = UserBirthdayEventDataManager::Get();
+  if (!birthday || birthday->id == 0 || birthday->is_view != 0) co_return;
+  const auto viewed = New<Network::Api::InfoViewEventUrl>();
+  viewed->post_data.event_id = birthday->id;
+  viewed->Send(Network::QueueType::Sync);
+  UserBirthdayEventDataManager::UpdateIsView();
+  NoticeWidManager::SetEnable(false);
+
+  const auto wish = Home::HomeSystem::Instance()->UI()->OpenBirthdayMessageModal();
+  if (!wish) co_return;
+  SetTouchEnable(false);
+  co_await wish->Open();
+  SetTouchEnable(true);
+  co_await While([wish] { return static_cast<bool>(wish); });
+  NoticeWidManager::SetEnable(true);
+  // The birthday movie and screen are not part of the game yet; the home goes on.
+  if (!Scenes::Exists("SceneBirthday")) co_return;
+  SetTouchEnable(false);
+  App::AppSceneManager::LoadAppScene(SceneId::SceneBirthday);
+  bMoveScene = true;
+}
+
 Step MainSequence::Execute() {
   App::AppSceneManager::SetOnPlayAppScene({scene, [home = Weak<SceneHome>(scene)] {
                                              if (const Ref<SceneHome> live = home)
@@ -125,6 +154,8 @@ Step MainSequence::Execute() {
     if (bMoveScene) co_return;
     SetTouchEnable(input);
   }
+  co_await PlayUserBirthDay();
+  if (bMoveScene) co_return;
   co_await PlayRestore();
 
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);

@@ -1,5 +1,6 @@
 #include "home/ui/home_ui.h"
 
+#include "home/popups/birthday_message_modal.h"
 #include "home/ui/date_time_ui.h"
 #include "home/ui/lock_screen_ui.h"
 
@@ -52,6 +53,16 @@ Step HomeUI::PlayHomeAnimation(HomeAnimationNumber num, Action<> callback) {
   if (homeAnim && homeAnim->Play(clip))
     co_await While([this, clip] { return homeAnim && homeAnim->IsPlaying(clip); });
   if (callback) callback();
+}
+
+Ref<Modal::BirthdayMessageModal> HomeUI::OpenBirthdayMessageModal() {
+  using Modal::BirthdayMessageModal;
+  const Ref<GameObject> prefab = Resources::Load<GameObject>(BirthdayMessageModal::kTemplatePath);
+  if (!prefab || !root) return nullptr;
+  const Ref<GameObject> dialog = Instantiate(prefab, root);
+  const Ref<BirthdayMessageModal> wish = dialog->GetComponent<BirthdayMessageModal>();
+  if (!wish) Destroy(dialog);
+  return wish;
 }
 
 }  // namespace TAVRO::Home

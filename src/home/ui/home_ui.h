@@ -3,6 +3,10 @@
 #include "core/ui/ui_base.h"
 #include "engine/anim/animation.h"
 
+namespace TAVRO::Modal {
+class BirthdayMessageModal;
+}
+
 namespace TAVRO::SceneHome::UI {
 class DateTimeUI;
 class LockScreenUI;
@@ -27,6 +31,8 @@ class HomeUI : public UIBase {
   /// callback runs at once, so that nothing waits on a home that cannot move; a number that names
   /// no clip does nothing.
   Step PlayHomeAnimation(HomeAnimationNumber num, Action<> callback = nullptr);
+  /// The birthday wish, made under the home's canvas; null without the canvas or the template.
+  Ref<Modal::BirthdayMessageModal> OpenBirthdayMessageModal();
 
  private:
   Ref<GameObject> canvasBG;
@@ -36,7 +42,9 @@ class HomeUI : public UIBase {
   OptionalRef<GameObject> messageBoxRoot;
   OptionalRef<Animation> homeAnim;
   OptionalRef<SceneHome::UI::DateTimeUI> dateTimeUI;
-  FIELDS(HomeUI, canvasBG, canvasChara, canvasUI, lockScreen, messageBoxRoot, homeAnim, dateTimeUI)
+  OptionalRef<Transform> root;  // Of the birthday wish.
+  FIELDS(HomeUI, canvasBG, canvasChara, canvasUI, lockScreen, messageBoxRoot, homeAnim, dateTimeUI,
+         root)
 };
 
 }  // namespace TAVRO::Home
