@@ -143,6 +143,10 @@ Step MainSequence::Execute() {
   const Ref<Home::HomeSystem> system = Home::HomeSystem::Instance();
   Home::HomeSystem::UpdateAppIconBadge({});
   SetTouchEnable(false);
+  if (TutorialSequence::IsHomeTutorial()) {
+    NextSeq(HomeState::Tutorial, option);
+    co_return;
+  }
   if (TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End) &&
       TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::Start)) {
     co_await PlayHomeTutorial();

@@ -71,4 +71,15 @@ class AppScreenSequence : public HomeSequenceBase {
   void Exit() override {}
 };
 
+/// The first-run tutorial's steps on the home: messages, then the app icon to tap. The home stays
+/// here until the tapped icon opens its app.
+class TutorialSequence : public HomeSequenceBase {
+ public:
+  /// The home is part of the first-run tutorial, which ends at the second team lesson.
+  static bool IsHomeTutorial();
+
+  Step Execute() override;
+  void Exit() override {}
+};
+
 }  // namespace TAVRO::SceneHome::Sequence
