@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scene/scene_manager.h"
+#include "devserver/player/tutorials.h"
 #include "net/api/system.h"
 #include "tests/home/home_test.h"
 #include "title/tutorial/tutorial_step.h"
@@ -49,6 +50,31 @@ TEST_F(HomeLessonTest, AnIconThatCannotOpenStillEndsTheLessonAndLeavesTheHomeUsa
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::SystemStepTutorial>().tutorial_step,
             ToInt(TutorialStep::Quest1));
   EXPECT_TRUE(driver.IsTappable("Icon_Gacha")) << "the home is free again";
+}
+
+}  // namespace
+
+namespace {
+
+class HomeLessonFromQuestTest : public HomeLessonTest {};
+
+TEST_F(HomeLessonFromQuestTest, BackFromTheQuestLessonTheHomeRepeatsItsWordAndCountsTheLessonDone) {
+  ReachTitle();
+  OnServer([](devserver::Call& call) {
+    using Row = devserver::Tutorials::Row;
+    auto& tutorials = call.Get<devserver::Tutorials>().list;
+    devserver::RowFor(tutorials, &Row::type, ToInt(TAVRO::Network::TutorialType::Home)).step =
+        ToInt(TutorialStep::EndIntroTutorial_Home_FromQuest);
+  });
+  Relaunch();
+  TapTitle();
+  ReadMessages({"TUTORIAL_MESSAGE_23_14_0"});
+  WaitForHome();
+  WaitForNetwork();
+  const auto body = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
+  EXPECT_EQ(body.tutorial_type, ToInt(TAVRO::Network::TutorialType::Home));
+  EXPECT_EQ(body.tutorial_step, ToInt(TutorialStep::EndIntroTutorial));
+  EXPECT_FALSE(driver.IsVisible("Modal_Tutorial")) << "no picture pages this time";
 }
 
 }  // namespace

@@ -52,6 +52,15 @@ Step PlayHomeTutorial() {
   TutorialManager::SetTutorialStep(TutorialType::Home, TutorialStep::EndIntroTutorial, true);
 }
 
+/// Back from the quest that the home lesson led to: its message once more, and the lesson is done.
+Step PlayHomeTutorialFromQuest() {
+  const bool input = EventSystemInstance::Enabled();
+  EventSystemInstance::SetEnabled(false);
+  co_await Tutorial23_14();
+  EventSystemInstance::SetEnabled(input);
+  TutorialManager::SetTutorialStep(TutorialType::Home, TutorialStep::EndIntroTutorial, true);
+}
+
 /// Tells a player whose purchases were restored to another account, once.
 Step PlayRestore() {
   const auto user = Data::UserManager::GetCurrentUser();
@@ -150,6 +159,9 @@ Step MainSequence::Execute() {
   if (TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End) &&
       TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::Start)) {
     co_await PlayHomeTutorial();
+  } else if (TutorialManager::IsTutorial(TutorialType::Home,
+                                         TutorialStep::EndIntroTutorial_Home_FromQuest)) {
+    co_await PlayHomeTutorialFromQuest();
   }
   if (Data::QuestClearDataManager::IsClearChapter1_Tutorial23_24()) {
     const bool input = EventSystemInstance::Enabled();
