@@ -6,10 +6,16 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/blur/modal_blur.h"
+#include "data/quests/quest_clear_data_manager.h"
 #include "engine/host/application.h"
 #include "gacha/entry.h"
 #include "home/icons/app_table.h"
 #include "net/api/notice.h"
+#include "net/api/quest.h"
+#include "net/master/master_quest_data_manager.h"
+#include "net/response_cache.h"
+#include "quest/part_code.h"
+#include "quest/scene_option.h"
 #include "shop/entry.h"
 #include "ui_common/loading/toast_common.h"
 
@@ -28,6 +34,11 @@ struct ModalBanner::EventTarget {
 };
 
 namespace {
+
+constexpr int kNormalMode = 1;
+constexpr int kSecretMode = 2;
+/// The event target that opens the quest app at a chapter of the main quest.
+constexpr int kQuestChapterTarget = 6;
 
 constexpr ModalBanner::EventTarget kEventTargets[] = {
     {1, "MODAL_BANNER_BUTTON_GACHA", HomeIcon::Gacha},
@@ -154,6 +165,45 @@ void ModalBanner::ToShopScene(int lineupId) {
   if (!Home::IsAppBuilt(*shop)) return SayNotBuilt(*shop);
   Shop::SceneShop::PlayShopScene(lineupId);
   LeaveForScene();
+}
+
+void ModalBanner::PrepareQuestChapter(int chapterNo, int modeType) {
+  auto& option = SceneQuest::Option();
+  if (const int part = GetLastPartIdFromChapterId(chapterNo, modeType)) {
+    option.SetBootInfo(part);
+  } else {
+    option.isFromHomeOrLauncher = true;
+  }
+}
+
+int ModalBanner::GetLastPartIdFromChapterId(int chapterNo, int modeType) {
+  using Data::MasterQuestDataManager;
+  using Data::QuestClearDataManager;
+  const std::string code(Quest::kMainQuestCode);
+  const auto reply = Network::ResponseCache::Get<Network::Api::QuestGetChapter>();
+  const int questId = MasterQuestDataManager::GetQuestID(code);
+  if (!reply || !reply->quest || !Network::ResponseCache::GetMasterQuest(questId)) return 0;
+  const auto quest = reply->quest->list.Find([&](auto& row) { return row && row->id == questId; });
+  const auto chapter =
+      quest ? quest->chapter.Find([&](auto& row) { return row && row->no == chapterNo; }) : nullptr;
+  if (!chapter) return 0;
+  const auto cleared = [&](int no, int mode) {
+    return QuestClearDataManager::GetIsClearMode(code, no, mode);
+  };
+  for (const auto& mode : chapter->mode) {
+    if (!mode || mode->mode_type != modeType) continue;
+    const bool open =
+        modeType == kSecretMode
+            ? cleared(chapterNo, kNormalMode) &&
+                  (chapterNo == 1 || cleared(chapterNo - 1, kSecretMode))
+            : chapterNo == 1 ||
+                  (cleared(chapterNo - 1, kNormalMode) &&
+                   MasterQuestDataManager::IsClearRequirement_OpenChapter(code, chapterNo));
+    if (!open) return 0;
+    if (mode->last_part_id != 0) return mode->last_part_id;
+    return mode->part.empty() || !mode->part.front() ? 0 : mode->part.front()->id;
+  }
+  return 0;
 }
 
 void ModalBanner::OpenURL(const std::string& url) { Application::OpenUrl(url); }

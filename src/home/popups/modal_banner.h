@@ -23,6 +23,10 @@ class ModalBanner : public ModalBase {
   /// Where the event button leads.
   struct EventTarget;
 
+  /// The part of the main quest at which the quest app opens for a chapter and mode: the one
+  /// played last, else the mode's first; 0 when the chapter is not open to the player.
+  static int GetLastPartIdFromChapterId(int chapterNo, int modeType);
+
  protected:
   void Awake() override;
   void Start() override;
@@ -31,6 +35,8 @@ class ModalBanner : public ModalBase {
  private:
   void SetEvent(const Data::PopupData& popupData);
   void ToShopScene(int lineupId);
+  /// Prepares the quest app for a chapter target before it opens.
+  void PrepareQuestChapter(int chapterNo, int modeType);
   void OpenURL(const std::string& url);
   /// Opens the app of `target` when it is part of the game; otherwise says that it is not.
   void OpenTarget(const EventTarget& target, int targetId);
