@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/time/game_timer.h"
+#include "data/save/save_data.h"
+#include "home/ui/chara_none_ui.h"
 #include "home/ui/date_time_ui.h"
 #include "home/ui/phone_waves_ui.h"
+#include "tests/support/builtin_texts.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -60,6 +63,34 @@ TEST_F(HomeClockTest, TheDateHasTwoDigitsAndTheClockRedrawsOnlyWhenTheMinuteTurn
   EXPECT_EQ(TextOf("Time"), "drawn before") << "the same minute is not written again";
   driver.Seconds(40);
   EXPECT_EQ(TextOf("Time"), "09:16");
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::Network::LanguageId;
+using TAVRO::SceneHome::UI::CharaNoneUI;
+
+class CharaNoneTest : public EngineTest {
+ protected:
+  void SetUp() override { ResolveBuiltInTexts(); }
+};
+
+TEST_F(CharaNoneTest, TheNoteTakesTheJapaneseLayoutOnlyInJapanese) {
+  const auto panel = Show<CharaNoneUI>("Home/CharaNone");
+  for (const auto [language, japanese] :
+       {std::pair{LanguageId::Japanese, true}, std::pair{LanguageId::English, false},
+        std::pair{LanguageId::Korean, false}}) {
+    TAVRO::Data::SaveData::Instance().userData.SetLanguageId(language);
+    Run(panel->Open());
+    EXPECT_TRUE(driver.IsVisible("CharaNone/Card"));
+    EXPECT_EQ(driver.IsVisible("CharaNone/Card/Japanese"), japanese) << EnumName(language);
+    EXPECT_EQ(driver.IsVisible("CharaNone/Card/English"), !japanese) << EnumName(language);
+    Shot(fmt::format("home_chara_none_{}", EnumName(language)));
+  }
+  Run(panel->Close());
+  EXPECT_FALSE(driver.IsVisible("CharaNone/Card"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "home/ui/home_ui.h"
 
 #include "home/popups/birthday_message_modal.h"
+#include "home/ui/chara_none_ui.h"
 #include "home/ui/date_time_ui.h"
 #include "home/ui/lock_screen_ui.h"
 
@@ -53,6 +54,14 @@ Step HomeUI::PlayHomeAnimation(HomeAnimationNumber num, Action<> callback) {
   if (homeAnim && homeAnim->Play(clip))
     co_await While([this, clip] { return homeAnim && homeAnim->IsPlaying(clip); });
   if (callback) callback();
+}
+
+Step HomeUI::OpenCharaNoneUI() {
+  if (charaNone) co_await charaNone->Open();
+}
+
+Step HomeUI::CloseCharaNoneUI() {
+  if (charaNone) co_await charaNone->Close();
 }
 
 Ref<Modal::BirthdayMessageModal> HomeUI::OpenBirthdayMessageModal() {

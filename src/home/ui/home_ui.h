@@ -8,6 +8,7 @@ class BirthdayMessageModal;
 }
 
 namespace TAVRO::SceneHome::UI {
+class CharaNoneUI;
 class DateTimeUI;
 class LockScreenUI;
 }  // namespace TAVRO::SceneHome::UI
@@ -31,6 +32,9 @@ class HomeUI : public UIBase {
   /// callback runs at once, so that nothing waits on a home that cannot move; a number that names
   /// no clip does nothing.
   Step PlayHomeAnimation(HomeAnimationNumber num, Action<> callback = nullptr);
+  /// The note that no character stands on the home; nothing without the panel.
+  Step OpenCharaNoneUI();
+  Step CloseCharaNoneUI();
   /// The birthday wish, made under the home's canvas; null without the canvas or the template.
   Ref<Modal::BirthdayMessageModal> OpenBirthdayMessageModal();
 
@@ -43,8 +47,9 @@ class HomeUI : public UIBase {
   OptionalRef<Animation> homeAnim;
   OptionalRef<SceneHome::UI::DateTimeUI> dateTimeUI;
   OptionalRef<Transform> root;  // Of the birthday wish.
+  OptionalRef<SceneHome::UI::CharaNoneUI> charaNone;
   FIELDS(HomeUI, canvasBG, canvasChara, canvasUI, lockScreen, messageBoxRoot, homeAnim, dateTimeUI,
-         root)
+         root, charaNone)
 };
 
 }  // namespace TAVRO::Home
