@@ -1,6 +1,8 @@
 // The announcement popups of the home: the sample world's list, less what the player has hidden.
 // A popup that was shown stays in the list; the client shows each one once a run.
 #include "devserver/api/operation.h"
+#include "devserver/server.h"
+#include "net/api/movie.h"
 #include "net/api/notice.h"
 
 namespace devserver {
@@ -51,6 +53,27 @@ void CloseHomePopup(CallOf<Api::InfoClosePopup>& call) {
   AddPopupOnce(call.Get<HomePopups>().closed, call.body.popup_id);
 }
 REGISTER(Operation, Serve<CloseHomePopup>())
+
+/// A row of sample/home/server/popup_movies.tsv: a movie of the content server's movie folder.
+struct PopupMovie {
+  int movie_id = 0;
+  std::string file;
+  FIELDS(PopupMovie, movie_id, file)
+};
+
+/// Where the video app's announcements find their movies.
+void GetPopupMovieInfo(CallOf<Api::InfoGetMovieInfo>& call) {
+  for (const PopupMovie& row : call.Table<PopupMovie>("popup_movies")) {
+    if (row.movie_id != call.body.movie_id) continue;
+    call.reply.movie->list.Add(MakeShared<Response::Movie::List>(
+        {.movie_id = row.movie_id,
+         .url = call.origin + "/" + std::string(Server::kContentFolder) + "movie/" + row.file}));
+    call.KeepAsIs(call.reply.movie);
+    return;
+  }
+  throw Refusal("no such movie");
+}
+REGISTER(Operation, Serve<GetPopupMovieInfo>())
 
 }  // namespace
 }  // namespace devserver

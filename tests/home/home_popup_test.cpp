@@ -5,6 +5,7 @@
 #include "devserver/player/quest_progress.h"
 #include "engine/host/application.h"
 #include "gacha/entry.h"
+#include "home/popups/modal_umbracast.h"
 #include "net/api/notice.h"
 #include "net/api/ranking.h"
 #include "tests/home/home_test.h"
@@ -46,6 +47,14 @@ class HomePopupTest : public HomeTest {
 
   static Target Label(const char* key) { return ByText(LocalizeManager::Get(key)); }
 
+  /// The video app's announcement comes first.
+  void CloseMoviePopup() {
+    driver.WaitFor("Modal_Umbracasv");
+    driver.Seconds(kOpeningSeconds);
+    driver.Back();
+    driver.WaitUntilGone("Modal_Umbracasv");
+  }
+
   /// The sample's ended event shows its ranking before the announcements, once.
   void CloseRanking() {
     driver.WaitFor("Modal_Ranking");
@@ -67,12 +76,13 @@ class HomePopupTest : public HomeTest {
 TEST_F(HomePopupTest, EachAnnouncementShowsOnceARunAndItsButtonsLeadWhereTheySay) {
   ReachTitleWithChapterOneCleared();
   driver.Tap("GameStart");
+  CloseMoviePopup();
   CloseRanking();
   driver.WaitFor("Modal_Banner");
   driver.Seconds(0.5f);
   Shot("home_popup_gacha");
   WaitForNetwork();
-  EXPECT_THAT(ViewedPopups(), ElementsAre(1)) << "reported as it opens, before any tap";
+  EXPECT_THAT(ViewedPopups(), ElementsAre(4, 1)) << "reported as each opens, before any tap";
 
   driver.Tap(Label("MODAL_BANNER_BUTTON_GACHA"));
   EXPECT_EQ(TAVRO::Gacha::SceneGacha::StartGachaId(), 1);
@@ -95,7 +105,7 @@ TEST_F(HomePopupTest, EachAnnouncementShowsOnceARunAndItsButtonsLeadWhereTheySay
   driver.Back();
   WaitForHome();
   WaitForNetwork();
-  EXPECT_THAT(ViewedPopups(), ElementsAre(1, 2, 3));
+  EXPECT_THAT(ViewedPopups(), ElementsAre(4, 1, 2, 3));
   ASSERT_EQ(server.Count("info/closePopup"), 1) << "only the one hidden with the switch";
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoClosePopup>().popup_id, 2);
 
@@ -105,18 +115,19 @@ TEST_F(HomePopupTest, EachAnnouncementShowsOnceARunAndItsButtonsLeadWhereTheySay
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
   WaitForHome();
   EXPECT_FALSE(driver.IsVisible("Modal_Banner")) << "shown already in this run";
-  EXPECT_EQ(server.Count("info/viewPopup"), 3);
+  EXPECT_EQ(server.Count("info/viewPopup"), 4);
 
   Relaunch();
   server.ForgetReceived();
   TapTitle();
+  CloseMoviePopup();
   driver.WaitFor("Modal_Banner");
   driver.Tap("Modal_Banner/Close");
   driver.WaitFor(Label("MODAL_BANNER_BUTTON_SHOP"));
   driver.Tap("Modal_Banner/Close");
   WaitForHome();
   WaitForNetwork();
-  EXPECT_THAT(ViewedPopups(), ElementsAre(1, 3)) << "the hidden one stays away in a new run";
+  EXPECT_THAT(ViewedPopups(), ElementsAre(4, 1, 3)) << "the hidden one stays away in a new run";
 }
 
 TEST_F(HomePopupTest, AnEndedEventsRankingShowsOnceAndThenTheRestoreNoticeOnce) {
@@ -124,6 +135,7 @@ TEST_F(HomePopupTest, AnEndedEventsRankingShowsOnceAndThenTheRestoreNoticeOnce) 
   OnServer([](devserver::Call& call) { call.Get<devserver::Profile>().user.is_restore = 1; });
   server.ForgetReceived();
   driver.Tap("GameStart");
+  CloseMoviePopup();
   driver.WaitFor("Modal_Ranking");
   driver.WaitFor(ByText("Mirelle"));
   driver.Seconds(0.6f);
@@ -146,10 +158,45 @@ TEST_F(HomePopupTest, AnEndedEventsRankingShowsOnceAndThenTheRestoreNoticeOnce) 
   Relaunch();
   server.ForgetReceived();
   TapTitle();
+  CloseMoviePopup();
   DismissAnnouncements();
   WaitForHome();
   EXPECT_EQ(server.Count("ranking/getList"), 0) << "a seen ranking does not pop up again";
   EXPECT_FALSE(driver.IsVisible(Label("MODAL_RESTORE_TEXT"))) << "the notice is told once";
+}
+
+TEST_F(HomePopupTest, TheVideoAppsAnnouncementPlaysItsMovieAndTheSwitchHidesIt) {
+  ReachTitleWithChapterOneCleared();
+  driver.Tap("GameStart");
+  driver.WaitFor("Modal_Umbracasv");
+  const auto movie = Find<TAVRO::Modal::ModalUmbracast>("Modal_Umbracasv");
+  driver.WaitUntil([&] { return static_cast<bool>(movie->DisplayTexture()); }, "the movie");
+  driver.Seconds(0.5f);
+  Shot("home_popup_movie");
+  EXPECT_TRUE(driver.IsTappable("Modal_Umbracasv/Card/Footer/Buttons/Watch"));
+  driver.Tap("HideToggle");
+  driver.Tap("Modal_Umbracasv/Card/Close");
+  driver.WaitUntilGone("Modal_Umbracasv");
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("info/closePopup"), 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoClosePopup>().popup_id, 4);
+}
+
+TEST_F(HomePopupTest, AMovieThatWillNotLoadIsAskedForAFewTimesWithPausesThenGivenUp) {
+  ReachTitleWithChapterOneCleared();
+  server.Fail("info/getMovieInfo", Fault::Status(TAVRO::Network::AppStatus::Ignore),
+              TestServer::kAlways);
+  driver.Tap("GameStart");
+  driver.WaitFor("Modal_Umbracasv");
+  driver.Seconds(0.5f);
+  EXPECT_EQ(server.Count("info/getMovieInfo"), 1) << "no second ask without a pause";
+  driver.WaitFor(ByText(LocalizeManager::Get("UMBRACAST_POPUP_LOAD_FAILED")));
+  EXPECT_EQ(server.Count("info/getMovieInfo"), TAVRO::Modal::ModalUmbracast::kMaxLoadAttempts);
+  driver.Seconds(10);
+  EXPECT_EQ(server.Count("info/getMovieInfo"), TAVRO::Modal::ModalUmbracast::kMaxLoadAttempts)
+      << "given up";
+  driver.Tap("Modal_Umbracasv/Card/Close");
+  driver.WaitUntilGone("Modal_Umbracasv");
 }
 
 TEST_F(HomePopupTest, NoAnnouncementBeforeTheFirstChapterIsCleared) {

@@ -10,6 +10,7 @@
 #include "engine/host/application.h"
 #include "gacha/entry.h"
 #include "home/icons/app_table.h"
+#include "home/popups/app_opener.h"
 #include "net/api/notice.h"
 #include "net/api/quest.h"
 #include "net/master/master_quest_data_manager.h"
@@ -17,7 +18,6 @@
 #include "quest/part_code.h"
 #include "quest/scene_option.h"
 #include "shop/entry.h"
-#include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::Modal {
 
@@ -54,11 +54,6 @@ constexpr ModalBanner::EventTarget kEventTargets[] = {
 const ModalBanner::EventTarget* FindEventTarget(int type) {
   const auto* found = std::ranges::find(kEventTargets, type, &ModalBanner::EventTarget::type);
   return found == std::end(kEventTargets) ? nullptr : found;
-}
-
-void SayNotBuilt(const Home::AppEntry& app) {
-  Common::ToastCommonManager::SetToastCommon(fmt::format(
-      fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")), LocalizeManager::Get(app.nameKey)));
 }
 
 std::string BannerText(std::string_view key) { return LocalizeManager::Get(key); }
@@ -148,21 +143,18 @@ void ModalBanner::SetEvent(const Data::PopupData& popupData) {
 }
 
 void ModalBanner::OpenTarget(const EventTarget& target, int targetId) {
-  const Home::AppEntry* app = Home::FindApp(target.app);
   if (target.app == HomeIcon::Shop) return ToShopScene(targetId);
   if (target.app == HomeIcon::Gacha) {
-    if (!Gacha::SceneGacha::PlayGachaScene(targetId)) return SayNotBuilt(*app);
-  } else if (!Home::IsAppBuilt(*app)) {
-    return SayNotBuilt(*app);
-  } else {
-    SceneHome::App::AppSceneManager::LoadAppScene(*app->scene);
+    if (!Gacha::SceneGacha::PlayGachaScene(targetId)) return Popup::SayAppNotBuilt(target.app);
+  } else if (!Popup::OpenHomeApp(target.app)) {
+    return;
   }
   LeaveForScene();
 }
 
 void ModalBanner::ToShopScene(int lineupId) {
   const Home::AppEntry* shop = Home::FindApp(HomeIcon::Shop);
-  if (!Home::IsAppBuilt(*shop)) return SayNotBuilt(*shop);
+  if (!Home::IsAppBuilt(*shop)) return Popup::SayAppNotBuilt(HomeIcon::Shop);
   Shop::SceneShop::PlayShopScene(lineupId);
   LeaveForScene();
 }

@@ -4,6 +4,7 @@
 
 #include "core/scene/restart.h"
 #include "home/popups/modal_banner.h"
+#include "home/popups/modal_umbracast.h"
 #include "net/api/notice.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -38,8 +39,14 @@ Step ViewPopupManager::Execute(Shared<Data::PopupData> data, Action<> onMoveScen
 
   switch (data->PopupType()) {
     case PopupType::Movie:
+      if (const auto movie = Modal::ModalManager::OpenFeature<Modal::ModalUmbracast>(
+              Modal::ModalUmbracast::kTemplatePath)) {
+        movie->Init(data, std::move(onMoveScene), bViewHideBar);
+        co_await While([&] { return static_cast<bool>(movie); });
+      }
+      break;
     case PopupType::Sale:
-      // The video app and the sales are not part of the game yet: there is nothing to show.
+      // The sales are not part of the game yet: there is nothing to show.
       break;
     default:
       if (const auto banner = Modal::ModalManager::OpenFeature<Modal::ModalBanner>(

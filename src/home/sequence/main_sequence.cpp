@@ -105,6 +105,17 @@ Step PlayRankings(Shared<Network::Response::ReleaseEvent> released) {
 
 }  // namespace
 
+Step MainSequence::PlayUmbracastPopup() {
+  if (!Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
+  if (!Network::ResponseCache::Get<Network::Api::InfoGetHomeData>()) co_return;
+  for (const auto& popup : Data::PopupDataManager::GetPopupByAutoPopups()) {
+    if (popup->PopupType() != Network::PopupType::Movie) continue;
+    bMoveScene = false;
+    co_await Popup::ViewPopupManager::Execute(popup, {this, &MainSequence::OnMoveScene}, true);
+    if (bMoveScene) co_return;
+  }
+}
+
 Step MainSequence::PlayPopup() {
   if (!Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
   const auto homeData = Network::ResponseCache::Get<Network::Api::InfoGetHomeData>();
@@ -166,6 +177,8 @@ Step MainSequence::Execute() {
   if (Data::QuestClearDataManager::IsClearChapter1_Tutorial23_24()) {
     const bool input = EventSystemInstance::Enabled();
     SetTouchEnable(true);
+    co_await PlayUmbracastPopup();
+    if (bMoveScene) co_return;
     co_await PlayPopup();
     if (bMoveScene) co_return;
     SetTouchEnable(input);

@@ -56,6 +56,8 @@ class MainSequence : public HomeSequenceBase {
  private:
   /// The event rankings due to be shown, then the other announcements that pop up by themselves.
   Step PlayPopup();
+  /// The video app's announcements, before the others.
+  Step PlayUmbracastPopup();
   /// The player's birthday: the wish, then the birthday app when it is part of the game.
   Step PlayUserBirthDay();
   void OnMoveScene() { bMoveScene = true; }
