@@ -141,6 +141,8 @@ Step AppSceneManager::PrepareProc(Action<> appLoadedAction, bool withIntro) {
   co_await RunAppStep(app->FirstPrepare());
   if (prev) co_await RunAppStep(prev->InterrputBeforePrepare());
   co_await RunAppStep(app->Prepare());
+  // Every app offers the quick-launch bar.
+  Launcher::SetEnable(true);
   if (prev) {
     co_await RunAppStep(prev->Interrput());
     AddSceneRestoreState(prev->SceneID(), prev->RestoreState());

@@ -3,6 +3,7 @@
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/scene/restart.h"
+#include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "home/icons/app_icon_drag.h"
 #include "home/icons/app_table.h"
@@ -36,13 +37,13 @@ void MenuIconBase::Initialize(Shared<Slot> slot, Home::AppCreatePosType pos) {
   SetText(appNameText, entry ? LocalizeManager::Get(entry->nameKey) : "");
   if (entry) glyph->icon = entry->glyph;
   if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(!Home::IsMarkBadge(appType));
-  SetButtonListener(button, {this, [this] { LoadScene(); }});
+  SetButtonListener(button, {this, &MenuIconBase::OnPress});
   SetButtonOnLongPressListener(button, {this, &MenuIconBase::OnLongPress});
   UpdatePlayableInfo();
 }
 
 void MenuIconBase::Update() {
-  if (!IsEnableAutoUpdatePlayable()) return;
+  if (!IsEnableAutoUpdatePlayable() || isLauncher) return;
   const DateTime now = TAVRO::App::GameTimer::Now();
   if ((now - beforeAutoUpdateTime).TotalSeconds() < InitAutoUpdateTimeInterval) return;
   beforeAutoUpdateTime = now;
@@ -73,16 +74,47 @@ void MenuIconBase::SetBadgeCount(int count) {
   if (badgeNumIcon) badgeNumIcon->SetBadgeNum(count);
 }
 
+void MenuIconBase::OnPress() {
+  const bool loaded = LoadScene();
+  // A press action may close what holds the icon, so run a copy.
+  const std::vector<IconPressAction> actions = buttonPressAction;
+  std::erase_if(buttonPressAction,
+                [](const IconPressAction& press) { return press.isPlayOneShot; });
+  for (const IconPressAction& press : actions) {
+    if (press.action && (loaded || !press.sceneLoadedOnly)) press.action();
+  }
+}
+
+void MenuIconBase::RegistPressAction(IconPressAction pressAction) {
+  buttonPressAction.push_back(std::move(pressAction));
+}
+
+void MenuIconBase::SubPressAction(const Action<>& action) {
+  std::erase_if(buttonPressAction,
+                [&](const IconPressAction& press) { return press.action == action; });
+}
+
+void MenuIconBase::SetLauncher() {
+  isLauncher = true;
+  isRemoveAppLoad = true;
+  enableLongPress = false;
+  appNameText->gameObject()->SetActive(false);
+}
+
 bool MenuIconBase::LoadScene() {
   const Home::AppEntry* entry = Home::FindApp(appType);
   if (!entry) return false;
+  if (entry->scene && OrbisUtil::Scene::SceneManager::CurrentSceneId() == *entry->scene)
+    return false;
   if (!Home::IsAppBuilt(*entry)) {
     Common::ToastCommonManager::SetToastCommon(
         fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
                     LocalizeManager::Get(entry->nameKey)));
     return false;
   }
-  App::AppSceneManager::LoadAppScene(*entry->scene);
+  App::AppSceneManager::LoadAppScene(
+      *entry->scene, nullptr,
+      isRemoveAppLoad ? App::LoadOption::RemoveAppScene : App::LoadOption::None);
   return true;
 }
 
