@@ -105,8 +105,12 @@ void AppMenuManager::ReorderIcon(const Ref<Icon>& icon, const Ref<Icon>& target)
 void AppMenuManager::MoveToDock(const Ref<Icon>& icon) {
   auto& layout = Data::SaveData::Instance().layoutMng;
   const auto& docked = layout.LayoutDockAppList();
-  const bool alreadyDocked = std::ranges::any_of(
-      docked, [&](const auto& slot) { return slot->appType == icon->AppType(); });
+  // Two event icons are the same app only when they show the same event.
+  const Shared<Slot> dragged = icon->Layout();
+  const bool alreadyDocked = std::ranges::any_of(docked, [&](const auto& slot) {
+    return slot->appType == dragged->appType &&
+           (dragged->appType != HomeIcon::Event || slot->eventId == dragged->eventId);
+  });
   if (icon->Position() != AppCreatePosType::List || alreadyDocked || docked.size() >= kDockCapacity)
     return;
   const Shared<Slot> old = icon->Layout();
