@@ -16,7 +16,8 @@ HttpRequest Translate(const httplib::Request& request) {
           .path = request.path.substr(1),
           .target = request.target,
           .query = {request.params.begin(), request.params.end()},
-          .body = request.body};
+          .body = request.body,
+          .cookie = request.get_header_value("Cookie")};
 }
 
 void Write(HttpReply reply, httplib::Response& response) {

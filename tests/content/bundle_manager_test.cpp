@@ -125,6 +125,21 @@ TEST_F(BundleManagerTest, AFailedDownloadLeavesNothingCurrent) {
   }
 }
 
+TEST_F(BundleManagerTest, ADownloadThatMakesNoProgressForFiveMinutesFails) {
+  const std::string bundle = "sound/bgm/bgm002";
+  server.Fail("Android/sound/", Fault::Stall(), TestServer::kAlways);
+  const Ref<Operation> operation = Manager::LoadAsset(bundle, "");
+  constexpr int kFramesPerSecond = 60;
+  const int justBefore = static_cast<int>(WWW::kTimeoutSeconds) * kFramesPerSecond - 10;
+  for (int frame = 0; frame < justBefore; ++frame) host.RunFrame();
+  EXPECT_TRUE(operation->KeepWaiting());
+  RunUntilOver({operation}, kFramesPerSecond);
+  EXPECT_EQ(operation->Error(), AssetBundleError::DownloadFailed);
+  server.Recover();
+  EXPECT_FALSE(IsCurrent(bundle));
+  EXPECT_EQ(Load(bundle), AssetBundleError::None);
+}
+
 TEST_F(BundleManagerTest, ADamagedCacheFileIsFetchedAgain) {
   const std::string bundle = "sound/se/menu054";
   ASSERT_EQ(Load(bundle), AssetBundleError::None);

@@ -143,6 +143,25 @@ TEST_F(MoviePlayerTest, AMovieThatNeverGetsReadyTimesOutAndIsCounted) {
   EXPECT_THAT(counts, ::testing::ElementsAre(1, 2, 1));
 }
 
+// The same server named another way stands for a host that is not the content server.
+TEST_F(MoviePlayerTest, TheCookieGoesOnlyToTheContentHostAndOnlyForItsOwnMovie) {
+  const std::string content = TAVRO::Network::ServerConfig::AssetUrl() + "movie/tram.mp4";
+  std::string elsewhere = content;
+  elsewhere.replace(elsewhere.find("127.0.0.1"), 9, "localhost");
+  const struct {
+    std::string url, cookie, sent;
+  } cases[] = {
+      {content, "session=1", "session=1"}, {content, "", ""}, {elsewhere, "session=2", ""}};
+  const Ref<MoviePlayer> movie = New<MoviePlayer>();
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.url + " " + one.cookie);
+    Run(movie->Prepare(one.url, one.cookie));
+    ASSERT_EQ(movie->Status, Status::FinishPrepare) << movie->ErrorString;
+    EXPECT_EQ(server.received("movie/tram.mp4").back().cookie, one.sent);
+  }
+  movie->Dispose();
+}
+
 TEST_F(MoviePlayerTest, TheCacheNamesFilesByTheirUrl) {
   const std::string a = LocalConfig::GetLocalPath("http://host/movie/a.mp4");
   EXPECT_TRUE(a.ends_with(".mp4"));

@@ -20,8 +20,7 @@ class PackTest : public ::testing::Test {
     Write("sample/demo/sounds.tsv",
           "path\tvoice\tnotes\nbundles/sound/se/_/menu001\tsine\tC5 E5\n"
           "bundles/sound/se/_/menu002\tbell\tG5:2\n");
-    Write("sample/demo/bundles/sound/se/menu002/dependencies.list",
-          "sound/se/menu001\nsound/se/gone\n");
+    Write("sample/demo/bundles/sound/se/menu002/dependencies.list", "sound/se/menu001\n");
     Write("sample/demo/references.tsv",
           "field\tkind\ttarget\nmaster_demo.code\tbundle\tsound/se/{}\n");
   }
@@ -37,13 +36,17 @@ class PackTest : public ::testing::Test {
   std::filesystem::path root_;
 };
 
-TEST_F(PackTest, ANamedButMissingBundleIsReportedWithItsFileAndLine) {
+TEST_F(PackTest, ANamedButMissingBundleIsAnErrorWithItsFileAndLine) {
+  Write("sample/demo/bundles/sound/se/menu002/dependencies.list",
+        "sound/se/menu001\nsound/se/gone\n");
   const Report report = Pack();
-  EXPECT_THAT(report.errors, ::testing::IsEmpty());
-  EXPECT_THAT(report.warnings,
+  EXPECT_THAT(report.errors,
               Contains(HasSubstr("sample/demo/bundles/sound/se/menu002/dependencies.list:2")));
-  EXPECT_THAT(report.warnings, Contains(HasSubstr("sound/se/gone")));
+  EXPECT_THAT(report.errors, Contains(HasSubstr("sound/se/gone")));
   EXPECT_TRUE(std::filesystem::exists(root_ / "packed/cdn/Android/sound/se/menu001"));
+  // A failed pack is never taken as current: mending the name packs again.
+  Write("sample/demo/bundles/sound/se/menu002/dependencies.list", "sound/se/menu001\n");
+  EXPECT_THAT(Pack().errors, ::testing::IsEmpty());
 }
 
 TEST_F(PackTest, AMalformedSoundIsAnErrorAtItsRow) {

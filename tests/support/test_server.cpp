@@ -72,7 +72,7 @@ std::optional<Fault> TestServer::Admit(const HttpRequest& request) {
       request.body.empty() ? "" : Crypt::TripleDES::Decrypt(passphrase_, request.body);
 
   std::unique_lock lock(mutex_);
-  received_.push_back({name, query, json, request.body});
+  received_.push_back({name, query, json, request.body, request.cookie});
   for (Rule& rule : rules_) {
     if (!name.starts_with(rule.prefix) || rule.times == 0 || rule.skip-- > 0) continue;
     --rule.times;

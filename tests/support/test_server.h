@@ -45,6 +45,7 @@ class TestServer {
     std::string query;  ///< With its "?".
     std::string json;   ///< The deciphered body.
     std::string rawBody;
+    std::string cookie;
   };
 
   explicit TestServer(Path packedDir = PackedDir());

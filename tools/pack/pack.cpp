@@ -152,7 +152,7 @@ void Pack::Finish() {
           });
   for (const auto& [kind, name, where] : needed_) {
     if (provided_[kind].contains(name)) continue;
-    diagnostics_.Warn(where, fmt::format("there is no {} \"{}\"", Describe(kind), name));
+    diagnostics_.Error(where, fmt::format("there is no {} \"{}\"", Describe(kind), name));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/host/headless_host.h"
 
+#include <utility>
+
 #include "engine/step/background.h"
 #include "engine/step/frame.h"
 
@@ -12,10 +14,11 @@ void HeadlessHost::RunFrame() {
 
 void HeadlessHost::WaitForPendingWork() {
   using namespace std::chrono;
-  if (PendingWork::Count() == 0) {
-    waited_ = {};
-    return;
-  }
+  // Work that keeps ending, such as a movie decoding picture after picture, is not stalled
+  // however long it goes on.
+  const int64_t ended = PendingWork::EndedCount();
+  if (PendingWork::Count() == 0 || std::exchange(endedBefore_, ended) != ended) waited_ = {};
+  if (PendingWork::Count() == 0) return;
   // Transfers move on only when a frame polls them, so the first waits are short; they grow to a
   // whole frame.
   constexpr microseconds kShortest(200);

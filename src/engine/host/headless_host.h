@@ -12,8 +12,8 @@ class HeadlessHost final : public Host {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
 
-  /// For this long, unbroken pending work holds the clock to about real time. After that it counts
-  /// as stalled. A test that stalls a request on purpose may shorten it.
+  /// For this long, pending work of which none ends holds the clock to about real time. After that
+  /// it counts as stalled. A test that stalls a request on purpose may shorten it.
   std::chrono::milliseconds patience{5000};
 
   void RunFrame() override;
@@ -28,6 +28,7 @@ class HeadlessHost final : public Host {
   void WaitForPendingWork();
 
   std::chrono::microseconds waited_{0};
+  int64_t endedBefore_ = 0;
   std::string clipboard_;
 };
 

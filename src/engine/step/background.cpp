@@ -17,6 +17,7 @@ struct PendingCount {
   std::mutex mutex;
   std::condition_variable ended;
   int count = 0;
+  int64_t endedCount = 0;
 
   static PendingCount& Get() {
     static auto* pending = new PendingCount;
@@ -84,12 +85,18 @@ PendingWork::~PendingWork() {
   PendingCount& pending = PendingCount::Get();
   const std::lock_guard lock(pending.mutex);
   --pending.count;
+  ++pending.endedCount;
   pending.ended.notify_all();
 }
 
 int PendingWork::Count() {
   const std::lock_guard lock(PendingCount::Get().mutex);
   return PendingCount::Get().count;
+}
+
+int64_t PendingWork::EndedCount() {
+  const std::lock_guard lock(PendingCount::Get().mutex);
+  return PendingCount::Get().endedCount;
 }
 
 void PendingWork::WaitForProgress(std::chrono::microseconds limit) {

@@ -23,6 +23,8 @@ class PendingWork {
   PendingWork& operator=(const PendingWork&) = delete;
 
   static int Count();
+  /// How many have ended since the process began.
+  static int64_t EndedCount();
   /// Returns when none is left, when one ends, or after `limit`.
   static void WaitForProgress(std::chrono::microseconds limit);
 };
