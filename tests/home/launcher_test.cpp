@@ -56,8 +56,9 @@ TEST_F(LauncherTest, AnIconOfTheBarTakesThePlaceOfTheAppAndHomeClosesThemAll) {
   const auto& icons = Launcher::Instance()->Icons();
   std::vector<std::string> names;
   for (const auto& icon : icons) names.push_back(EnumName(icon->AppType()));
-  EXPECT_THAT(names, ::testing::ElementsAre("Quest", "Gacha", "Card", "Todo"));
-  EXPECT_TRUE(driver.IsVisible(ByText("No event now")));
+  EXPECT_THAT(names, ::testing::ElementsAre("Quest", "Gacha", "Card", "Todo", "Event"))
+      << "the sample world's festival is on";
+  EXPECT_FALSE(driver.IsVisible(ByText("No event now")));
   Shot("launcher_open");
 
   driver.Tap("Launcher/Bar/Slots/Slot3/Icon_Card/Button");

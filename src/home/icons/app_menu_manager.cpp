@@ -56,8 +56,9 @@ void AppMenuManager::MakeIcons() {
 
 void AppMenuManager::AddIcon(const Ref<Transform>& parent, const Shared<Slot>& slot,
                              AppCreatePosType pos) {
-  // An event's icon is drawn from the event; the home has no event icons yet.
-  if (!FindApp(slot->appType) || slot->appType == HomeIcon::Event) return;
+  if (!FindApp(slot->appType)) return;
+  // An event's slot waits empty until an event is bound to it.
+  if (slot->appType == HomeIcon::Event && !EventIconManager::GetIconData(slot->eventId)) return;
   const Ref<GameObject> made = Instantiate(iconPrefab, parent);
   made->SetActive(true);
   const auto icon = made->GetComponent<Icon>();

@@ -9,6 +9,7 @@
 #include "home/icons/app_table.h"
 #include "home/icons/badge_num_icon.h"
 #include "home/icons/badge_sources.h"
+#include "home/icons/event_icon_press.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
@@ -32,10 +33,17 @@ void MenuIconBase::Initialize(Shared<Slot> slot, Home::AppCreatePosType pos) {
   position = pos;
   appType = layout->appType;
   gameObject()->name = fmt::format("Icon_{}", EnumName(appType));
-  if (const auto sprite = Resources::Load<Sprite>(layout->iconTexPath)) SetSprite(picture, sprite);
+  const bool isEvent = appType == Network::HomeIcon::Event;
+  // An event's slot names no picture: it is the event's own.
+  const std::string texPath =
+      isEvent ? Home::EventIconPress::TexPath(layout->eventId) : layout->iconTexPath;
+  if (const auto sprite = Resources::Load<Sprite>(texPath)) SetSprite(picture, sprite);
   const Home::AppEntry* entry = Home::FindApp(appType);
-  SetText(appNameText, entry ? LocalizeManager::Get(entry->nameKey) : "");
+  SetText(appNameText, isEvent ? Home::EventIconPress::Title(layout->eventId)
+                       : entry ? LocalizeManager::Get(entry->nameKey)
+                               : "");
   if (entry) glyph->icon = entry->glyph;
+  UpdateLimitTimeText();
   if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(!Home::IsMarkBadge(appType));
   SetButtonListener(button, {this, &MenuIconBase::OnPress});
   SetButtonOnLongPressListener(button, {this, &MenuIconBase::OnLongPress});
@@ -48,6 +56,18 @@ void MenuIconBase::Update() {
   if ((now - beforeAutoUpdateTime).TotalSeconds() < InitAutoUpdateTimeInterval) return;
   beforeAutoUpdateTime = now;
   UpdatePlayableInfo();
+  UpdateLimitTimeText();
+}
+
+void MenuIconBase::UpdateLimitTimeText() {
+  if (!limitTimeLabel) return;
+  const auto left =
+      appType == Network::HomeIcon::Event
+          ? Home::EventIconPress::TimeLeftText(layout->eventId, TAVRO::App::GameTimer::Now())
+          : std::nullopt;
+  // The label sits on a pill of its own.
+  limitTimeLabel->transform()->parent()->gameObject()->SetActive(left.has_value());
+  if (left) SetText(limitTimeLabel, *left);
 }
 
 void MenuIconBase::UpdatePlayableInfo() {
@@ -102,6 +122,10 @@ void MenuIconBase::SetLauncher() {
 }
 
 bool MenuIconBase::LoadScene() {
+  if (appType == Network::HomeIcon::Event) {
+    Home::EventIconPress::Open(layout->eventId);
+    return false;
+  }
   const Home::AppEntry* entry = Home::FindApp(appType);
   if (!entry) return false;
   if (entry->scene && OrbisUtil::Scene::SceneManager::CurrentSceneId() == *entry->scene)

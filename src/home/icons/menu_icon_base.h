@@ -39,6 +39,8 @@ class MenuIconBase : public UIBase {
   void SetEnableLongPress(bool enable) { enableLongPress = enable; }
   /// Asks the app's badge source again.
   void UpdatePlayableInfo();
+  /// An event's icon says how long the event still runs.
+  void UpdateLimitTimeText();
   int BadgeCount() const;
   void SetBadgeCount(int count);
   Ref<Transform> Rect() const { return button->transform(); }
@@ -71,6 +73,7 @@ class MenuIconBase : public UIBase {
   Ref<Text> appNameText;
   OptionalRef<BadgeNumIcon> badgeNumIcon;
   OptionalRef<Animation> installAnim;
+  OptionalRef<Text> limitTimeLabel;
   Network::HomeIcon appType{};
   Shared<Slot> layout;
   Home::AppCreatePosType position = Home::AppCreatePosType::Invalid;
@@ -79,7 +82,8 @@ class MenuIconBase : public UIBase {
   bool isLauncher = false;
   std::vector<IconPressAction> buttonPressAction;
   DateTime beforeAutoUpdateTime = DateTime::MinValue();
-  FIELDS(MenuIconBase, button, drag, picture, glyph, appNameText, badgeNumIcon, installAnim)
+  FIELDS(MenuIconBase, button, drag, picture, glyph, appNameText, badgeNumIcon, installAnim,
+         limitTimeLabel)
 };
 
 }  // namespace TAVRO::SceneHome::UI::MenuIcon
