@@ -16,6 +16,7 @@
 #include "data/notices/toast_data_manager.h"
 #include "data/save/save_data.h"
 #include "engine/scene/scenes.h"
+#include "home/entry.h"
 #include "home/icons/app_table.h"
 #include "net/api/character.h"
 #include "net/api/notice.h"
@@ -307,11 +308,17 @@ Step NoticeWidManager::ToastLoop() {
     AddNoticeBar(info);
     if (info.toast_type == ToastType::Chat &&
         SceneManager::CurrentSceneId() == SceneId::SceneHomeNew) {
-      New<Network::Api::CharacterGetChat>()->Send(Network::QueueType::Less);
+      StartCoroutine(RefreshChatBadge());
     }
     currentToastInfo = info;
     co_await noticeToast->PlayOpenToast(std::move(info));
   }
+}
+
+Step NoticeWidManager::RefreshChatBadge() {
+  co_await New<Network::Api::CharacterGetChat>()->Send(Network::QueueType::Less);
+  if (SceneManager::CurrentSceneId() == SceneId::SceneHomeNew)
+    Home::HomeSystem::UpdateAppIconBadge(Network::HomeIcon::Chat);
 }
 
 void NoticeWidManager::OnClickNoticeAppButton() {

@@ -102,6 +102,8 @@ class NoticeWidManager : public BehaviourSingleton<NoticeWidManager> {
   bool IsPlayNoticeToast() const;
   Step ReserveLoop();
   Step ToastLoop();
+  /// A new chat's notice over the home: its badge comes with the chat list.
+  Step RefreshChatBadge();
   Step OpenList();
   Step CloseList(bool check_anim);
   void OnCloseButton();
