@@ -137,6 +137,7 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
 
   co_await widgetDone;
   co_await homeDone;
+  NoticeWidManager::UpdateNotice();
   if (bTitle) NoticeWidManager::SetEnable(true);
   if (Home::HomeSystem::Instance()) {
     Home::HomeSystem::UpdateSuggestionIcon();
