@@ -38,8 +38,8 @@ void SetToast(CallOf<Api::InfoSetToast>& call) {
     raised.list.push_back({.type = body.toast_type, .id = body.toast_id});
     toast = &raised.list.back();
   }
-  toast->SetSendTime(due);
-  toast->SetLimitTime(due.AddDays(kToastLifeDays));
+  toast->send_time = due.ToString();
+  toast->limit_time = due.AddDays(kToastLifeDays).ToString();
   toast->is_valid = 1;
 }
 
@@ -53,7 +53,7 @@ void ViewToast(CallOf<Api::InfoViewToast>& call) {
 
 void FillToasts(Call& call, Response::Toast& record) {
   for (const Toast& toast : call.Get<RaisedToasts>().list) {
-    if (toast.is_valid && toast.LimitTime() > call.now) record.list.Add(MakeShared<Toast>(toast));
+    if (toast.is_valid && ReadTime(toast.limit_time) > call.now) record.list.Add(MakeShared<Toast>(toast));
   }
 }
 

@@ -63,7 +63,10 @@ class TitleTest : public GameTest {
   }
 
   /// Skips the story that is playing.
-  void SkipStory() { driver.Tap("Adv/UI/Menu/Corner/Skip"); }
+  void SkipStory() {
+    driver.Tap("MenuToggle");
+    driver.Tap("Menu/ToggleMenu/Fold/Buttons/Skip");
+  }
 
   void WaitForHomeRequest() {
     driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
