@@ -78,6 +78,24 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   driver.WaitFor(ByText("AP received today: 1/30"));
   EXPECT_EQ(MyAp(), apBefore + 1);
   Shot("friends_received");
+
+  // Removing a friend asks first; keeping them, by the button or the back key, sends nothing.
+  driver.Tap("FriendList/Friend1/Delete");
+  driver.WaitFor(ByText("Remove this player from your friends?"));
+  driver.Seconds(0.5f);
+  Shot("friends_delete_dialog");
+  driver.Tap(ByText("Keep"));
+  driver.WaitUntilGone(ByText("Remove this player from your friends?"));
+  driver.Tap("FriendList/Friend1/Delete");
+  driver.WaitFor(ByText("Remove this player from your friends?"));
+  driver.Seconds(0.5f);
+  driver.Back();
+  driver.WaitUntilGone(ByText("Remove this player from your friends?"));
+  EXPECT_EQ(server.Count("user/deleteFriend"), 0);
+  driver.Tap("FriendList/Friend1/Delete");
+  driver.Tap(ByText("Remove"));
+  driver.WaitUntilGone("FriendList/Friend1");
+  EXPECT_EQ(server.Count("user/deleteFriend"), 1);
 }
 
 }  // namespace

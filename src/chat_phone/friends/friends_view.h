@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "chat_phone/friends/friend_delete_controller.h"
 #include "chat_phone/friends/friend_send_ap_controller.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/text/input_field.h"
@@ -28,6 +29,8 @@ class FriendsView : public UIBase {
   Step Act(Shared<Network::Response::Friend::List> row, RowKind kind, Ref<GameObject> made);
   Step ReceiveAll();
   void SendAll();
+  /// Asks before removing the friend.
+  void Delete(int friendId);
 
   Ref<Text> textMyId;
   Ref<InputField> inputCode;
@@ -42,6 +45,7 @@ class FriendsView : public UIBase {
   /// The last friend list the server gave.
   Network::Response::Friend friends;
   FriendSendApController sendApController;
+  FriendDeleteController deleteController;
   FIELDS(FriendsView, textMyId, inputCode, buttonSearch, buttonReceive, buttonSendAll, textGetAp,
          searchList, requestList, friendList, rowPrefab)
 };
