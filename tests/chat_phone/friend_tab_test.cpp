@@ -73,9 +73,14 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   Relaunch();
   LogInAs("bob's device");
   const int apBefore = MyAp();
-  OpenFriends();
+  OpenApp(SceneId::ScenePhone);
+  // The friends tab counts the gifts waiting before it is opened.
+  driver.WaitFor("FriendsTab/Badge");
+  EXPECT_TRUE(driver.IsVisible(ByText("1")));
+  driver.Tap("FriendsTab");
   driver.Tap("Receive");
   driver.WaitFor(ByText("AP received today: 1/30"));
+  EXPECT_FALSE(driver.IsVisible("FriendsTab/Badge"));
   EXPECT_EQ(MyAp(), apBefore + 1);
   Shot("friends_received");
 

@@ -80,6 +80,7 @@ Step FriendsView::Reload() {
     friends = *listRequest->response_data->friend_;
     Fill(friendList, friends, RowKind::Friend);
   }
+  if (tabBadge) tabBadge->SetFriendCount(friends.can_get_ap);
   SetButtonInteractable(buttonSendAll, friends.CanSendApAll());
   SetButtonInteractable(buttonReceive, friends.CanReceiveApAll());
   SetText(textGetAp, Format(LocalizeManager::Get("FRIENDLIST_FOOTER_GET_AP"), friends.get_ap,

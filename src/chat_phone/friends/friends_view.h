@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "chat_phone/friends/friend_delete_controller.h"
+#include "chat_phone/friends/friend_num_badge.h"
 #include "chat_phone/friends/friend_send_ap_controller.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/text/input_field.h"
@@ -42,12 +43,14 @@ class FriendsView : public UIBase {
   Ref<Transform> requestList;
   Ref<Transform> friendList;
   Ref<GameObject> rowPrefab;
+  /// The count of AP gifts waiting, on the tab that leads here.
+  OptionalRef<FriendNumBadge> tabBadge;
   /// The last friend list the server gave.
   Network::Response::Friend friends;
   FriendSendApController sendApController;
   FriendDeleteController deleteController;
   FIELDS(FriendsView, textMyId, inputCode, buttonSearch, buttonReceive, buttonSendAll, textGetAp,
-         searchList, requestList, friendList, rowPrefab)
+         searchList, requestList, friendList, rowPrefab, tabBadge)
 };
 
 }  // namespace TAVRO::Friend
