@@ -109,6 +109,10 @@ Shared<Save> SaveOf(Call& call, int scenarioId) {
       save->select.Add(MakeShared<Save::Select>({id, row.code, point.is_paid, point.is_select}));
     } else if (row.kind == "lp_point") {
       save->lp_point.Add(MakeShared<Save::LpPoint>({id, row.code, point.is_get}));
+    } else if (row.kind == "photo") {
+      save->photo.Add(MakeShared<Save::Photo>({id, row.code, point.is_get}));
+    } else if (row.kind == "movie") {
+      save->movie.Add(MakeShared<Save::Movie>({id, row.code, point.is_get}));
     }
   });
   return save;
@@ -224,6 +228,23 @@ void GrantBond(CallOf<Api::ScenarioLpPoint>& call) {
   call.KeepAsIs(call.reply.scenario_save);
 }
 REGISTER(Operation, Serve<GrantBond>())
+
+/// Sells a chat picture or movie; one bought before costs nothing again.
+template <class Purchase>
+void BuyMedia(CallOf<Purchase>& call, int pointId, std::string_view kind) {
+  const CheckPoint& row = PointOf(call, pointId, kind);
+  auto& point = RowFor(call.template Get<Scenarios>().points, &Scenarios::Point::id, pointId);
+  if (!point.is_get && row.cost_hc > 0) Spend(call, ItemType::NoctaCard, row.cost_hc);
+  point.is_get = 1;
+  call.reply.scenario_save->list.Add(SaveOf(call, IdOf(call, row.scenario_code)));
+  call.KeepAsIs(call.reply.scenario_save);
+}
+
+void BuyPhoto(CallOf<Api::ScenarioBuyPhoto>& call) { BuyMedia(call, call.body.photo_id, "photo"); }
+REGISTER(Operation, Serve<BuyPhoto>())
+
+void BuyMovie(CallOf<Api::ScenarioBuyMovie>& call) { BuyMedia(call, call.body.movie_id, "movie"); }
+REGISTER(Operation, Serve<BuyMovie>())
 
 /// A story part is cleared when its story has been read.
 void EndPart(CallOf<Api::QuestEndPart>& call) {

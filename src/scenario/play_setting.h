@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 #include "core/scene/scene_id.h"
@@ -50,6 +51,10 @@ struct AdvStage {
   Ref<Camera> cameraBg;
   Ref<Camera> cameraChara;
   Ref<GameObject> widItemPrefab;
+  /// The wipe that covers the screen while the background changes, and at the end of a story.
+  Ref<GameObject> bgSwitchPrefab;
+  /// The auras that rise behind a slot, by aura type.
+  std::vector<Ref<GameObject>> charaAuraPrefabs;
   /// The animated still and the plain one that stands in when stills are switched off.
   Ref<Util::Still::StillObjL> moveStill;
   Ref<Util::Still::ImageStillObjL> imageStill;
@@ -92,6 +97,13 @@ class PlaySetting : public Object, public AdvStage {
 
   bool IsPause() const { return _isPause; }
   void SetPause(bool pause) { _isPause = pause; }
+
+  /// Switches off the particles under the menu while another screen lies over the story, whose
+  /// particles would otherwise be drawn through it; `RevertParticles` switches them back on.
+  void DisableParticles();
+  void RevertParticles();
+  /// The particle objects that DisableParticles switched off.
+  std::vector<Ref<GameObject>> disabledObjects;
 
  private:
   bool _isPause = false;

@@ -23,6 +23,8 @@ namespace TAVRO::Adv {
 class AssetLoader;
 class Message;
 class AdvCoroutineManager;
+class CharacterAura;
+class PhoneCallView;
 namespace Select {
 class Manager;
 }
@@ -44,6 +46,7 @@ class Main : public Object {
   Ref<Adv::Message> Message;
   Shared<Adv::Condition> Condition;
   Ref<Direction::Manager> DirectionManager;
+  Ref<CharacterAura> CharaAura;
   /// The play's step host, on which every command step runs.
   Ref<AdvCoroutineManager> host;
   Network::LanguageId TextLanguageId = Network::LanguageId::Japanese;
@@ -62,6 +65,9 @@ class Main : public Object {
   void SetExistParameterCode();
   void SetScenarioLanguage();
   Step UnloadResources();
+  /// The wipe that covers the screen at the end of a story, left standing until the next scene.
+  Step ScenarioEndDirection();
+  Ref<GameObject> goEndDirection;
 
   /// Counts only unpaused time, and ends at once on an abort. A wait of 0 lasts one frame.
   Step WaitForSeconds(float seconds);
@@ -77,6 +83,10 @@ class Main : public Object {
   /// Shared with the sub-scripts of the play.
   Shared<std::vector<Ref<ItemWindow>>> itemWindows = MakeShared<std::vector<Ref<ItemWindow>>>();
 
+  /// The menu hides the window: the window and the menu move off the screen, and back.
+  void WillDisableUI();
+  void DidDisableUI();
+
   /// A finish request, a skip, or an ignored call: every wait stops.
   bool IsCommandAbort() const;
   Ref<MenuManager> Menu() const;
@@ -84,11 +94,15 @@ class Main : public Object {
  private:
   Step RunRows(bool bMainScript);
   Step WaitForStartReply();
+  /// Holds the rows, with the loading overlay, while the download walk is behind the player.
+  Step PaceDownload();
   Network::Api::ScenarioEnd::PostData EndReportBody(bool bMainScript) const;
   void InitParameters(const Shared<Network::Response::Parameter>& parameter);
   void OnStartReply(bool bMainScript, Shared<Network::Response::Parameter> parameter);
 
   bool startReplied = false;
+  Vec3 vMenuPosOld{0};
+  Vec3 vMessageBoxPosOld{0};
   /// Scripts being played, this one and those above it: a script that runs itself plays nothing.
   Shared<std::set<std::string>> playing = MakeShared<std::set<std::string>>();
 };
