@@ -63,8 +63,10 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   LogIn();
   OpenFriends();
   driver.Tap(ByText("Accept"));
-  // The friend's row tells when they were last seen.
+  // The friend's row tells when they were last seen; the header counts the friends.
   driver.WaitFor(ByText("Lv. 12  ·  Last seen 0 h ago"));
+  EXPECT_TRUE(driver.IsVisible("Header/FriendNum"));
+  EXPECT_TRUE(driver.IsVisible(ByText("1/")));
   driver.Tap("SendAll");
   driver.WaitFor(ByText("Sent"));
   EXPECT_FALSE(driver.IsTappable("SendAll"));

@@ -1,5 +1,6 @@
 #include "chat_phone/friends/friends_view.h"
 
+#include "chat_phone/friends/friend_list_setting.h"
 #include "chat_phone/friends/friend_utility.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
@@ -81,6 +82,7 @@ Step FriendsView::Reload() {
     Fill(friendList, friends, RowKind::Friend);
   }
   if (tabBadge) tabBadge->SetFriendCount(friends.can_get_ap);
+  FriendListSetting::UpdateHeaderFriendNum(&friends);
   SetButtonInteractable(buttonSendAll, friends.CanSendApAll());
   SetButtonInteractable(buttonReceive, friends.CanReceiveApAll());
   SetText(textGetAp, Format(LocalizeManager::Get("FRIENDLIST_FOOTER_GET_AP"), friends.get_ap,
