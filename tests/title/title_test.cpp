@@ -191,6 +191,19 @@ TEST_F(TitleTest, TermsCancelledStayOnTheTitleAndDeclinedLeaveTheGame) {
   EXPECT_EQ(server.Count("user/viewTerm"), 0);
 }
 
+TEST_F(TitleTest, TheBackKeyAsksBeforeLeavingTheGame) {
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  driver.Back();
+  driver.WaitFor(ByText(LocalizeManager::Get("MODAL_QUIT_TEXT")));
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_NO")));
+  driver.WaitUntilGone(ByText(LocalizeManager::Get("MODAL_QUIT_TEXT")));
+  EXPECT_FALSE(Application::isQuitting());
+  driver.Back();
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_YES")));
+  driver.WaitUntil(&Application::isQuitting, "the game to end");
+}
+
 TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
   ReachTitle(SampleAccount::Veteran());
   WaitForButtons();
