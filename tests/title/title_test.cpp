@@ -457,6 +457,19 @@ TEST_P(TitleScreenTest, ShowsEveryTextAndButtonInTheLanguageAndShape) {
   driver.Tap("Support");
   driver.Seconds(0.5f);
   Shot(fmt::format("title_support_{}_{}x{}", EnumName(c.language), c.width, c.height));
+
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_SUPPORT_PERFORMANCE")));
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_PERFORM_TITLE")));
+  driver.Seconds(0.5f);
+  Shot(fmt::format("title_performance_{}_{}x{}", EnumName(c.language), c.width, c.height));
+  driver.Back();
+  driver.WaitUntilGone("Modal_Performance");
+
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_SUPPORT_CONTACT_US")));
+  driver.WaitFor("Modal_WebView/Card/Close");
+  driver.WaitUntilGone("Modal_WebView/Card/PageArea/Column/Loading");
+  driver.Seconds(0.5f);
+  Shot(fmt::format("title_contact_{}_{}x{}", EnumName(c.language), c.width, c.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(
