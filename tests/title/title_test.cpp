@@ -62,8 +62,13 @@ class TitleTest : public GameTest {
     return reports;
   }
 
-  /// Skips the story that is playing.
-  void SkipStory() { driver.Tap("Adv/UI/Menu/Corner/Skip"); }
+  /// Skips the story that is playing, unfolding its menu first.
+  void SkipStory() {
+    const std::string skip = "Adv/UI/Menu/ToggleMenu/Fold/Buttons/Skip";
+    driver.Tap("Adv/UI/Menu/ToggleMenu/MenuToggle");
+    driver.WaitUntil([&] { return driver.IsTappable(skip); }, "the story menu to open");
+    driver.Tap(skip);
+  }
 
   void WaitForHomeRequest() {
     driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
