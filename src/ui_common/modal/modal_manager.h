@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "core/behaviour/behaviour_singleton.h"
+#include "data/cards/card_fragment_data.h"
 #include "data/items/item_data_manager.h"
 #include "ui_common/modal/modal_common.h"
 
 namespace TAVRO::Modal {
 
 class ModalDetailItem;
+class ModalCardParts;
 
 /// The size of the text dialog, which picks its template.
 ENUM(Size, S = 0, M = 1, L = 2)
@@ -62,6 +64,13 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
   static Ref<ModalDetailItem> OpenItemDetail(Shared<Data::ItemData> itemData);
   static Ref<ModalDetailItem> OpenItemDetail(int itemId);
 
+  /// The details of a card's parts, with a close button; null without the template.
+  static Ref<ModalCardParts> OpenCardPartsDetail(Shared<Data::CardFragmentData> fragmentData,
+                                                 Action<> onClose = nullptr,
+                                                 bool isMovieStillMark = true);
+  /// The same with cancel and compose.
+  static Ref<ModalCardParts> OpenCompositeCardPartsDetail(
+      Shared<Data::CardFragmentData> fragmentData, Action<> onCancel, Action<> onComposite);
   /// A live dialog carries a `T`.
   template <class T>
   static bool IsOpen() {
