@@ -47,7 +47,9 @@ struct AdvStage {
   /// effects switch; a chat or call played in place has none.
   Ref<Camera> cameraBg;
   Ref<Camera> cameraChara;
+  /// The picture windows, small and big.
   Ref<GameObject> widItemPrefab;
+  Ref<GameObject> widBgPrefab;
   /// The wipe that covers the screen while the background changes, and at the end of a story.
   Ref<GameObject> bgSwitchPrefab;
   /// The auras that rise behind a slot, by aura type.

@@ -307,6 +307,68 @@ Step Main::PlaySubscript(std::string code) {
   co_await sub->PlayScript(false);
 }
 
+Step Main::RunBare(std::string keyword) {
+  const Ref<Commands::Base> command = CommandList::CreateInstance(keyword);
+  if (!command) co_return;
+  command->Init(this);
+  co_await command->Exec();
+}
+
+Step Main::Restore() {
+  const Data::Chapter& stage = *ChapterData;
+  if (!stage.bg.currentBgId.empty() && PlaySetting->bgManager) {
+    co_await PlaySetting->bgManager->Load(loader, stage.bg.currentBgId, 0);
+  }
+  if (const Ref<CharacterManager> characters = PlaySetting->charaManager) {
+    for (const auto& data : stage.character.datas) {
+      const Ref<Character> shown = characters->Get(data->id);
+      if (data->isIn && !(shown && shown->IsIn())) {
+        co_await characters->On(data->id, data);
+        characters->PlayMotion(data->id, data->faceMotionName, data->gestureMotionName,
+                               data->postureMotionName, data->arm);
+      } else if (!data->isIn && shown && shown->IsIn()) {
+        co_await shown->Out(true);
+      }
+    }
+  }
+  const Data::Sound& sound = stage.sound;
+  const Ref<AudioClip> music = sound.currentBgm.empty()
+                                   ? nullptr
+                                   : (co_await loader->LoadBgm(sound.currentBgm)).As<AudioClip>();
+  if (music) {
+    ::Sound::Manager::PlayBGM(sound.currentBgm, music, ::Sound::BgmFadeType::CutInOut, 0,
+                              sound.bgmLoop);
+  } else {
+    ::Sound::Manager::StopBGM(0);
+  }
+  for (const auto& [soundId, looping] : sound.loopSes) {
+    if (!looping) {
+      ::Sound::Manager::StopSE(soundId);
+    } else if (const Ref<AudioClip> effect = (co_await loader->LoadSe(soundId)).As<AudioClip>()) {
+      ::Sound::Manager::PlaySE(soundId, effect, true);
+    }
+  }
+  if (stage.itemWindows.empty()) {
+    co_await ItemOff("", WindowStillPos::Invalid);
+  }
+  for (const Data::ItemWindow& window : stage.itemWindows) {
+    co_await ItemOn(window.image, static_cast<WindowStillSize>(window.size),
+                    static_cast<WindowStillDepth>(window.depth),
+                    static_cast<WindowStillPos>(window.pos));
+  }
+  // Ending a chat marks it read to its end: only a room that is open is closed so.
+  if (!stage.sns.bVisible && PlaySetting->snsRoomObj) {
+    co_await RunBare("sns_end");
+  } else if (stage.sns.bVisible && !PlaySetting->snsRoomObj) {
+    co_await RunBare("sns_start");
+  }
+  if (stage.phone.bVisible && !CurrentPhoneVC) {
+    co_await RunBare("phone_start");
+  } else if (!stage.phone.bVisible) {
+    co_await RunBare("phone_end");
+  }
+}
+
 Step Main::ScenarioEndDirection() {
   if (!PlaySetting->transUIRoot) co_return;
   goEndDirection = co_await BgSwitch::Cover(PlaySetting->bgSwitchPrefab, PlaySetting->transUIRoot);
@@ -349,7 +411,7 @@ void Main::PlayVoice(const std::string& voiceId, const Ref<AudioClip>& clip) {
   if (clip) ::Sound::Manager::PlayVoice(voiceId, clip, false);
 }
 
-Step Main::ItemOn(std::string image, WindowStillSize /*size*/, WindowStillDepth depth,
+Step Main::ItemOn(std::string image, WindowStillSize size, WindowStillDepth depth,
                   WindowStillPos pos) {
   co_await ItemOff(image, pos);
   Ref<Transform> parent;
@@ -358,8 +420,10 @@ Step Main::ItemOn(std::string image, WindowStillSize /*size*/, WindowStillDepth 
   } else if (const Ref<MenuManager> menu = Menu()) {
     parent = menu->transform();
   }
-  if (!parent || !PlaySetting->widItemPrefab) co_return;
-  const Ref<GameObject> made = Instantiate(PlaySetting->widItemPrefab, parent);
+  const Ref<GameObject> prefab =
+      size == WindowStillSize::Big ? PlaySetting->widBgPrefab : PlaySetting->widItemPrefab;
+  if (!parent || !prefab) co_return;
+  const Ref<GameObject> made = Instantiate(prefab, parent);
   // In front of the stage, but behind the menu's own controls.
   if (depth == WindowStillDepth::Front) made->transform()->SetSiblingIndex(1);
   const Ref<ItemWindow> window = made->GetComponent<ItemWindow>();
