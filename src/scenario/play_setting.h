@@ -22,13 +22,16 @@ namespace TAVRO::Chat::Room {
 class Room;
 }
 
+namespace TAVRO::Phone {
+class PhoneCallViewController;
+}
+
 namespace TAVRO::Adv {
 
 class MenuManager;
 class CharacterManager;
 class BgManager;
 class TitleView;
-class PhoneCallView;
 
 /// The objects of the story scene that a play draws with. The scene hands its own over; a chat or
 /// call played in place brings only its menu.
@@ -73,7 +76,7 @@ class PlaySetting : public Object, public AdvStage {
   /// The chat room that a chat draws into; the chat app gives its own.
   Ref<Chat::Room::Room> snsRoomObj;
   /// The call screen that the phone app hands over for a call it plays.
-  Ref<PhoneCallView> phoneObj;
+  Ref<Phone::PhoneCallViewController> phoneObj;
   /// The chat log that the chat commands write, reported at the end.
   Shared<Data::ChatData::Data> chatData;
 

@@ -15,7 +15,7 @@
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
-#include "scenario/phone/phone_call_view.h"
+#include "chat_phone/phone/phone_call_view_controller.h"
 #include "scenario/select/select_manager.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"

@@ -14,6 +14,10 @@
 #include "scenario/script/script_data.h"
 #include "scenario/stage/item_window.h"
 
+namespace TAVRO::Phone {
+class PhoneCallViewController;
+}
+
 namespace TAVRO::Adv {
 
 class AssetLoader;
@@ -49,9 +53,8 @@ class Main : public Object {
   /// The parameter codes that this script and its sub-scripts set.
   Shared<std::vector<std::string>> parameterCodes = MakeShared<std::vector<std::string>>();
   bool bCommandExecuting = false;
-  /// The call screen of the call in progress, and whether this play made it.
-  Ref<PhoneCallView> CurrentPhoneVC;
-  bool OwnsPhoneView = false;
+  /// The call screen of the call in progress.
+  Ref<Phone::PhoneCallViewController> CurrentPhoneVC;
 
   void Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost);
   /// The command loop, then the end report.

@@ -38,6 +38,10 @@ class SceneShop {
   static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromStory*/) {
     if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
   }
+  /// At the tab that holds that lineup.
+  static void PlayShopScene(int /*lineupId*/) {
+    if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
+  }
 };
 
 }  // namespace TAVRO::Shop
