@@ -18,6 +18,10 @@ class StillObjL;
 class ImageStillObjL;
 }  // namespace TAVRO::Util::Still
 
+namespace TAVRO::Common {
+class FullScreenViewMediaController;
+}
+
 namespace TAVRO::Chat::Room {
 class Room;
 }
@@ -57,6 +61,8 @@ struct AdvStage {
   Ref<GameObject> bgSwitchPrefab;
   /// The auras that rise behind a slot, by aura type.
   std::vector<Ref<GameObject>> charaAuraPrefabs;
+  /// The full-screen viewer that the movie rows play in.
+  OptionalRef<Common::FullScreenViewMediaController> movie;
   /// The animated still and the plain one that stands in when stills are switched off.
   Ref<Util::Still::StillObjL> moveStill;
   Ref<Util::Still::ImageStillObjL> imageStill;
