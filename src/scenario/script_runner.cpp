@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "chat_phone/phone/phone_call_view_controller.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/fade/fade.h"
@@ -15,7 +16,6 @@
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
-#include "chat_phone/phone/phone_call_view_controller.h"
 #include "scenario/select/select_manager.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
@@ -23,8 +23,11 @@
 #include "scenario/stage/bg_switch.h"
 #include "scenario/stage/character_aura.h"
 #include "scenario/stage/character_manager.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/view/opening_movie_manager.h"
 #include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/media/full_screen_view_media_controller.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv {
@@ -185,6 +188,7 @@ Step Main::PlayScript(bool bMainScript) {
       co_await ScenarioEndDirection();
       co_await LoadingManager::SetScreenCaptureLoading(false);
     }
+    co_await PlayOpeningMovie();
   }
   playing->erase(scenarioCode);
   if (endReport) co_await endReport;
@@ -367,6 +371,38 @@ Step Main::Restore() {
   } else if (!stage.phone.bVisible) {
     co_await RunBare("phone_end");
   }
+}
+
+// The first-run prologue's last story leads into the opening movie; its close covers the screen
+// again with the closing wipe.
+Step Main::PlayOpeningMovie() {
+  using Tutorial::TutorialManager;
+  if (!TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                   Tutorial::TutorialStep::Adv_1_4) ||
+      !PlaySetting->movie) {
+    co_return;
+  }
+  while (SceneTitle::OpeningMovieManager::IsDownloading()) co_await NextFrame();
+  EventSystemInstance::SetEnabled(true);
+  const Ref<Common::FullScreenViewMediaController> movie = PlaySetting->movie;
+  movie->IsAutoDestroy = false;
+  movie->gameObject()->SetActive(true);
+  LoadingManager::SetSimpleLoading(false);
+  movie->DidOpen = {this, [this] {
+                      if (goEndDirection) Destroy(goEndDirection);
+                    }};
+  movie->WillClose = {this, &Main::CloseOpeningMovie};
+  co_await movie->Open(Common::MediaType::Movie, SceneTitle::OpeningMovieManager::Url(), "", true);
+  if (!movie) co_return;
+  movie->DidOpen = nullptr;
+  movie->WillClose = nullptr;
+  movie->gameObject()->SetActive(false);
+}
+
+Step Main::CloseOpeningMovie() {
+  EventSystemInstance::SetEnabled(false);
+  co_await ScenarioEndDirection();
+  co_await LoadingManager::SetScreenCaptureLoading(false);
 }
 
 Step Main::ScenarioEndDirection() {

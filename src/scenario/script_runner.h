@@ -71,6 +71,7 @@ class Main : public Object {
   Step Restore();
   /// The wipe that covers the screen at the end of a story, left standing until the next scene.
   Step ScenarioEndDirection();
+  Step CloseOpeningMovie();
   Ref<GameObject> goEndDirection;
 
   /// Counts only unpaused time, and ends at once on an abort. A wait of 0 lasts one frame.
@@ -100,6 +101,7 @@ class Main : public Object {
   Step WaitForStartReply();
   /// Runs a command of that keyword without a row, as the restore does.
   Step RunBare(std::string keyword);
+  Step PlayOpeningMovie();
   /// Holds the rows, with the loading overlay, while the download walk is behind the player.
   Step PaceDownload();
   Network::Api::ScenarioEnd::PostData EndReportBody(bool bMainScript) const;
