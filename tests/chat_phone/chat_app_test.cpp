@@ -6,6 +6,7 @@
 #include "net/api/scenario.h"
 #include "scenario/data/chat_data.h"
 #include "tests/chat_phone/chat_test.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
 
 TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
   OpenChat();
-  driver.Tap("Room7");
+  driver.Tap("Room8");
   driver.WaitFor("Column/Stamp");
   Reply("The lamps talk?");
   driver.WaitUntil(
@@ -168,7 +169,7 @@ TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
   driver.Seconds(2);
   Shot("chat_tutorial");
   driver.Tap("Header/Back");
-  driver.WaitFor("Room7");
+  driver.WaitFor("Room8");
   WaitForNetwork();
 
   ASSERT_EQ(server.Count("scenario/end"), 1);
@@ -190,7 +191,7 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
     sent.push_back(scenario.scenario_id);
   EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 900201));
   EXPECT_FALSE(driver.IsVisible("Room1/Badge"));
-  EXPECT_FALSE(driver.IsVisible("Room7/Badge"));
+  EXPECT_FALSE(driver.IsVisible("Room8/Badge"));
   Shot("chat_all_read");
 
   // Nothing is left to mark: no second report.
@@ -252,6 +253,35 @@ TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
   WaitForNetwork();
   ASSERT_EQ(server.Count("scenario/end"), ends + 1);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ScenarioEnd>().is_memory, 1);
+}
+
+TEST_F(ChatTest, TheFirstRunLeadsToTheTutorialRoomAndOnlyThatOneOpens) {
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  OpenApp(SceneId::SceneChat, TutorialStep::HomeChat);
+  // The tutorial room comes first, though the server lists it after the other.
+  driver.WaitFor(ByText("This is your chat app. The people you meet write to you here."));
+  EXPECT_LT(GameObject::Find("Room8")->transform()->GetSiblingIndex(),
+            GameObject::Find("Room1")->transform()->GetSiblingIndex());
+  for (int page = 0; page < 5; ++page) {
+    driver.Seconds(0.5f);
+    if (page == 0) Shot("chat_tutorial_message");
+    driver.TapAt({960, 540});
+  }
+  driver.Seconds(0.5f);
+  Shot("chat_tutorial_arrow");
+  // The other room, now the second row, is under the filter.
+  driver.TapAt({960, 600});
+  driver.Frames(5);
+  EXPECT_EQ(server.Count("character/setCurrentChat"), 0);
+  driver.Tap("Room8");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the tutorial chat");
+  EXPECT_TRUE(
+      TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Prologue, TutorialStep::InChat));
+  // Leaving is shut until the chat is read to its end.
+  driver.Tap("Header/Back");
+  driver.Frames(5);
+  EXPECT_EQ(server.Count("scenario/break"), 0);
 }
 
 class PaidPictureTest : public ChatTest {

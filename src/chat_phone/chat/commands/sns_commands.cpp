@@ -4,11 +4,17 @@
 
 #include "chat_phone/chat/room/room.h"
 #include "content/localize/localize_manager.h"
+#include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "net/response_cache.h"
+#include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_message.h"
+#include "ui_common/loading/loading_manager.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv::Commands {
@@ -149,6 +155,44 @@ class SnsEnd : public SnsBase {
     if (!talk) co_return;
     talk->SetReadedAll();
     co_await OnHost(talk->AddSeparator(talk->CurrentId() + 1, false, false));
+    if (main->PlaySetting->IsChat &&
+        Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                              Tutorial::TutorialStep::InChat)) {
+      co_await FinishTutorialChat();
+    }
+  }
+
+ private:
+  /// The first run's chat is over: two more lessons, the report, and back to the prologue.
+  Step FinishTutorialChat() {
+    const Ref<SnsEnd> self = this;
+    using Tutorial::TutorialManager;
+    EventSystemInstance::SetEnabled(false);
+    TutorialManager::CreateFilter();
+    if (const auto message = TutorialManager::CreateMessage()) {
+      for (const char* key : {"TUTORIAL_MESSAGE_CHAT_6", "TUTORIAL_MESSAGE_CHAT_7"}) {
+        co_await message->Open(Localize::LocalizeManager::Get(key));
+        co_await message->WaitTap();
+      }
+      co_await message->Close();
+    }
+    TutorialManager::RemoveAll();
+    Common::Loading::LoadingManager::SetSimpleLoading(true);
+    TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
+                                     Tutorial::TutorialStep::Adv1_3, true);
+    const Shared<Data::ChatData::Data> log = main->PlaySetting->chatData;
+    Network::Api::ScenarioEnd::PostData body;
+    if (log) {
+      body.last_message = log->GetLastMessage();
+      body.scenario_value.push_back(ScenarioValueFactory::ScenarioEndChatData(*log));
+      body.progress = log->executeCommandId;
+      for (const int id : log->selectedId) body.select.push_back({id});
+    }
+    co_await Manager::ScenarioEndApi(main->scenarioCode, body);
+    Common::Loading::LoadingManager::SetSimpleLoading(false);
+    EventSystemInstance::SetEnabled(true);
+    // The load replaces the chat app; this step has nothing left to wait for.
+    OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::ScenePrologue, false, false);
   }
 };
 ADV_COMMAND("sns_end", SnsEnd)
