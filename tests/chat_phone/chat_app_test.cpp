@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "chat_phone/chat/scene_chat.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/wallet.h"
 #include "net/api/character.h"
@@ -143,6 +144,23 @@ TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
   ASSERT_NE(stamp, log->logs.end());
   EXPECT_EQ(stamp->charaId, 0);
   EXPECT_EQ(stamp->image, "Stamp/lamp");
+}
+
+TEST_F(ChatTest, OpeningTheAppOnAChatPointsItsRoomAtItAndPlaysIt) {
+  TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50102;
+  OpenChat();
+  driver.WaitUntil(
+      [&] {
+        return !Timeline().empty() &&
+               Timeline().back() == "Look up, if you can. The bridge is lit again.";
+      },
+      "the chat the app was opened on");
+  using SetCurrentChat = TAVRO::Network::Api::CharacterSetCurrentChat;
+  const auto body =
+      *FromJson<SetCurrentChat::PostData>(server.received(SetCurrentChat::kPath).at(0).json);
+  ASSERT_EQ(body.colllection.size(), 1u);
+  EXPECT_EQ(body.colllection[0].id, 50102);
+  EXPECT_EQ(TAVRO::SceneChat::SceneChat::PlayStartCollectionId, 0);
 }
 
 TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {

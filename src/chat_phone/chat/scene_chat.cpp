@@ -27,6 +27,30 @@ namespace {
 /// The room and the chat that the first run reads.
 constexpr int kTutorialRoomId = 8;
 
+/// Picks the chat each room reads next, on the stored record; gives the rooms' changed picks.
+/// A room not started takes `wanted` when it holds it, else its first unread chat. A room read up
+/// to its current chat moves on to the next unread one, or to `wanted` when that is unread.
+std::vector<int> ChooseCurrentChats(Network::Response::Chat& chat, int wanted) {
+  std::vector<int> changed;
+  for (const auto& room : chat.timeline_list) {
+    const int next = room->GetLastChatId();
+    const auto current = room->GetChat(room->current_collection_id);
+    int picked = 0;
+    if (room->current_collection_id == 0 && !room->chat.empty()) {
+      picked = wanted > 0 && room->IsInclude(wanted) ? wanted : next;
+    } else if (wanted < 1) {
+      if (room->IsAlreadyRead() || (current && current->is_clear == 1)) picked = next;
+    } else if (room->status == 0 || (current && current->is_clear == 1)) {
+      const auto chosen = room->GetChat(wanted);
+      if (chosen && chosen->is_clear == 0) picked = wanted;
+    }
+    if (picked <= 0 || picked == room->current_collection_id) continue;
+    room->current_collection_id = picked;
+    changed.push_back(picked);
+  }
+  return changed;
+}
+
 }  // namespace
 
 const std::string_view SceneChat::kTutorialScenarioCode = "ch082001";
@@ -51,6 +75,15 @@ Step SceneChat::CharacterGetChat() {
   if (Data::ChatDataManager::IsNeedApi()) {
     // The reply's chat record stores itself in the chat store.
     co_await New<Network::Api::CharacterGetChat>()->Send(false);
+  }
+  if (const auto chat = Data::ChatDataManager::Chat()) {
+    const std::vector<int> changed = ChooseCurrentChats(*chat, PlayStartCollectionId);
+    if (!changed.empty()) {
+      auto request = New<Network::Api::CharacterSetCurrentChat>();
+      for (const int id : changed) request->post_data.colllection.push_back({id});
+      co_await request->Send(false);
+      co_await New<Network::Api::CharacterGetChat>()->Send(false);
+    }
   }
   const auto chat = Data::ChatDataManager::Chat();
   if (!chat || !IsChatTutorial()) co_return;
