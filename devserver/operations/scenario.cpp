@@ -2,6 +2,7 @@
 #include "net/api/scenario.h"
 
 #include "devserver/api/operation.h"
+#include "devserver/player/phone_history.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
 #include "devserver/player/wallet.h"
@@ -150,6 +151,7 @@ void StartScenario(CallOf<Api::ScenarioStart>& call) {
     const std::string code = CodeOf(call, scenario.scenario_id);
     call.reply.scenario_save->list.Add(SaveOf(call, scenario.scenario_id));
     AddParameters(call, code, *call.reply.parameter);
+    RecordPhoneCall(call, scenario.scenario_id, false);
   }
   call.reply.scenario = PricesOf(call, call.body.scenario.front().scenario_id);
   call.KeepAsIs(call.reply.scenario_save, call.reply.parameter, call.reply.scenario);
@@ -176,6 +178,7 @@ void EndScenario(CallOf<Api::ScenarioEnd>& call) {
   played.is_clear = 1;
   played.progress = call.body.progress;
   StoreValues(played, call.body.scenario_value);
+  RecordPhoneCall(call, scenarioId, call.body.is_skip == 0);
   // Id 0 names a parameter that the server never gave out, and -1 one that was not set.
   for (const auto& parameter : call.body.parameter) {
     if (parameter.parameter_id <= 0 || parameter.value == kNotSet) continue;

@@ -120,6 +120,7 @@ TEST_F(HomeStartTest, InterruptedPartIsOfferedAgainUntilItIsDeleted) {
   driver.Tap("GameStart");
   const auto text = [](const char* key) { return ByText(LocalizeManager::Get(key)); };
   driver.WaitFor(text("HOME_FOUND_QUEST_SAVE_DATA"));
+  driver.Seconds(0.5f);
   Shot("home_resume_offer");
   driver.Tap(text("HOME_MODAL_BUTTON_NOT_REPLAY"));
   driver.WaitFor(text("HOME_WARNING_DELETE_QUEST_SAVE_DATA"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chat_phone/phone/phone_call_view_controller.h"
 #include "core/input/event_system_instance.h"
 #include "data/items/item_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
@@ -9,7 +10,6 @@
 #include "net/api/scenario.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
-#include "scenario/phone/phone_call_view.h"
 #include "scenario/script_runner.h"
 #include "scenario/select/text_select_view.h"
 #include "scenario/stage/adv_coroutine_manager.h"
@@ -136,7 +136,7 @@ Step Manager::ShowOnStory(Ref<Main> runner) {
   }
   menuManager->DisableHaveMoney();
   // During a call the answer is the player's own next line.
-  if (const Ref<PhoneCallView> call = runner->CurrentPhoneVC; call && lastTaken) {
+  if (const Ref<Phone::PhoneCallViewController> call = runner->CurrentPhoneVC; call && lastTaken) {
     const std::string answer =
         Message::ReplaceName(Common::MessageUtility::SplitByLanguage(lastTaken->Text()));
     co_await runner->host->StartCoroutine(call->SetMessage(0, answer, false, true));
