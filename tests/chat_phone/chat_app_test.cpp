@@ -349,6 +349,11 @@ TEST_F(PaidPictureTest, AShortageCancelsThePurchaseAndEnoughCardsBuyItAtTheFirst
   driver.Tap("Room1");
   driver.WaitUntil([&] { return IsPriced(); }, "the picture redrawn from the log");
   driver.Tap("Column/Picture");
+  // Bought, it opens over the whole screen; closed, it stays in colour.
+  driver.WaitFor("FullScreenViewMedia/goPauseRoot/Close");
+  driver.Seconds(0.5f);
+  Shot("chat_picture_full_screen");
+  driver.Tap("FullScreenViewMedia/goPauseRoot/Close");
   driver.WaitUntil([&] { return !IsPriced(); }, "the bought picture");
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/buyPhoto"), 1);

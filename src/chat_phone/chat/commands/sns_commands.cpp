@@ -126,10 +126,22 @@ class SnsStart : public SnsBase {
     if (main->script) SetUsersFromScript(*sns, *main->script);
     main->PlaySetting->chatData = MakeShared<Data::ChatData::Data>();
     main->PlaySetting->chatData->snsData = sns;
+    if (const Ref<MenuManager> shownMenu = main->Menu()) shownMenu->SetSnsMode();
     const Ref<Chat::Room::Room> room = RoomObj();
     if (!room) co_return;
     room->Init(sns);
     room->TalkVC()->Main = main;
+    // The chat holds while a picture or movie is open over it.
+    const Ref<PlaySetting> setting = main->PlaySetting;
+    const Weak<PlaySetting> held = setting;
+    room->TalkVC()->WillFullScreen.AddListener({setting, [held] {
+                                                  if (const Ref<PlaySetting> play = held)
+                                                    play->SetPause(true);
+                                                }});
+    room->TalkVC()->DidFullScreen.AddListener({setting, [held] {
+                                                 if (const Ref<PlaySetting> play = held)
+                                                   play->SetPause(false);
+                                               }});
     co_await OnHost(room->TalkVC()->Restore());
     co_await OnHost(room->Open());
   }
@@ -230,7 +242,7 @@ Step SnsText::ExecuteText(bool bWait, bool bRestore, bool bFirstMessage) {
   for (const std::string& page : pages) {
     if (!bRestore) {
       if (const Ref<MenuManager> shownMenu = main->Menu()) {
-        shownMenu->AddLog(MenuManager::LogType::AdvText, shownName, page, false);
+        shownMenu->AddLog(MenuManager::LogType::Chat, shownName, page, false);
       }
     }
     co_await OnHost(talk->AddMessage(talk->CurrentId() + 1, charaId, shownName, page, bReaded,
@@ -272,7 +284,7 @@ Step SnsStamp::ExecuteStamp(bool bWait, bool bRestore, bool bFirstMessage) {
   const std::string shownName = ShownName();
   if (!bRestore) {
     if (const Ref<MenuManager> shownMenu = main->Menu()) {
-      shownMenu->AddLog(MenuManager::LogType::AdvText, shownName,
+      shownMenu->AddLog(MenuManager::LogType::Chat, shownName,
                         Localize::LocalizeManager::Get("ADV_LOG_STAMP"), false);
     }
   }
@@ -319,7 +331,7 @@ class SnsMedia : public SnsPost {
     if (!bRestore) {
       if (const Ref<MenuManager> shownMenu = main->Menu()) {
         shownMenu->AddLog(
-            MenuManager::LogType::AdvText, shownName,
+            MenuManager::LogType::Chat, shownName,
             Localize::LocalizeManager::Get(kIsMovie ? "ADV_LOG_MOVIE" : "ADV_LOG_IMAGE"), false);
       }
     }
@@ -378,7 +390,7 @@ class SnsMessage : public SnsBase {
     for (const std::string& page : pages) {
       if (!bRestore) {
         if (const Ref<MenuManager> shownMenu = main->Menu()) {
-          shownMenu->AddLog(MenuManager::LogType::AdvText, "", text, false);
+          shownMenu->AddLog(MenuManager::LogType::Chat, "", text, false);
         }
       }
       co_await OnHost(talk->AddStageDirection(talk->CurrentId() + 1, page, bRestore));
