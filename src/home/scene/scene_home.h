@@ -5,6 +5,7 @@
 #include "core/scene/scene_base.h"
 #include "engine/anim/animation.h"
 #include "net/api/present.h"
+#include "net/records/sale.h"
 #include "title/tutorial/tutorial_step.h"
 
 class CameraBlurEffect;
@@ -41,6 +42,8 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   static Step CallGetHomeDataApi();
   /// Asks for the login bonus list and keeps the reply for the lock screen.
   static Step CallLoginBonus();
+  /// The time-limited sales of the newest home data.
+  static const Array<Shared<Network::Response::Sale::List>>& CurrentSaleList();
   /// Hands out the kept login bonus reply once; empty afterwards.
   static Shared<Network::Api::InfoGetLoginBonusList::ResponseData> ResponseLoginBonus();
 
