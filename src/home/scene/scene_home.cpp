@@ -93,6 +93,7 @@ bool SceneHome::IsOpenFromTitle() { return Statics().isOpenFromTitle; }
 int SceneHome::OpenEventTopID() { return Statics().openEventTopID; }
 void SceneHome::ResetEventTopID() { Statics().openEventTopID = 0; }
 void SceneHome::SetEnableIconCheck(bool enable) { Statics().enableIconCheck = enable; }
+bool SceneHome::EnableIconCheck() { return Statics().enableIconCheck; }
 void SceneHome::LeaveScene() { Statics().bLeaveHome = true; }
 
 void SceneHome::Awake() {

@@ -33,6 +33,7 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   static void ResetEventTopID();
   /// The home has finished its start-up presentations, so a changed set of icons may be shown.
   static void SetEnableIconCheck(bool enable);
+  static bool EnableIconCheck();
   /// The home is being left: a background refresh skips what only a live home needs.
   static void LeaveScene();
 
