@@ -1,6 +1,7 @@
 #include "scenario/manager.h"
 
 #include "content/bundles/manager.h"
+#include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
@@ -17,11 +18,14 @@
 namespace TAVRO::Adv {
 namespace {
 
+using Common::Loading::LoadingManager;
 using Network::ResponseCache;
 using OrbisUtil::Scene::SceneManager;
 
 constexpr float kMusicFadeOutSeconds = 0.5f;
 constexpr float kMusicStopSeconds = 1;
+/// The scene load, then the script load, on the progress bar.
+constexpr int kLoadingSteps = 2;
 
 Ref<PlaySetting> NewSetting(std::string scenarioCode, SceneId nextScene) {
   auto setting = New<PlaySetting>();
@@ -77,7 +81,10 @@ void Manager::PlayWithScene(std::string scenarioCode, SceneId nextScene, bool bP
 }
 
 void Manager::PlayWithScene(Ref<PlaySetting> setting) {
-  Common::Loading::LoadingManager::SetSimpleLoading(true, false, true, true);
+  LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_ADV_LOADSCENE"));
+  LoadingManager::SetProgressMax(kLoadingSteps);
+  LoadingManager::SetProgressCurrent(0);
+  LoadingManager::SetSimpleLoading(true, false, true, true);
   SceneAdv::SetCurrentSetting(std::move(setting));
   SceneManager::Load(SceneId::SceneAdv);
 }
@@ -91,12 +98,17 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   main->loader = loader;
   const bool inPlace = setting->IsChat || setting->IsPhone;
   if (!inPlace) ::Sound::Manager::StopBGM(kMusicFadeOutSeconds);
+  loader->Init(host, main);
   main->Init(setting, host);
   main->scenarioCode = setting->scenarioCode;
+  LoadingManager::AddProgressCount();
+  LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_ADV_LOADSCRIPT"));
   co_await loader->LoadAssets(main);
+  LoadingManager::AddProgressCount();
+  loader->StartDownloadLoop(main->script, main->subScripts);
   co_await main->PlayScript(true);
   // A story that did not load leaves no overlay behind it.
-  if (!main->script) Common::Loading::LoadingManager::SetSimpleLoading(false);
+  if (!main->script) LoadingManager::SetSimpleLoading(false);
   if (!setting->IsChat && setting->menuManager)
     setting->menuManager->gameObject()->SetActive(false);
   // A skip or a finish request may stop a line before its window closes.
@@ -111,8 +123,10 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   if (!inPlace) ::Sound::Manager::StopBGM(kMusicStopSeconds, true);
   ::Sound::Manager::StopAllSE();
   ::Sound::Manager::StopVoice();
+  co_await loader->FinishLoop();
   co_await main->UnloadResources();
   if (IsSceneAdv()) AssetBundles::Manager::UnloadAssetByTag(std::string(AssetTag));
+  loader->Destroy();
   Destroy(host->gameObject());
   setting->IsFinished = true;
   if (endPart) co_await endPart;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 #include "core/scene/scene_id.h"
@@ -21,13 +22,16 @@ namespace TAVRO::Chat::Room {
 class Room;
 }
 
+namespace TAVRO::Phone {
+class PhoneCallViewController;
+}
+
 namespace TAVRO::Adv {
 
 class MenuManager;
 class CharacterManager;
 class BgManager;
 class TitleView;
-class PhoneCallView;
 
 /// The objects of the story scene that a play draws with. The scene hands its own over; a chat or
 /// call played in place brings only its menu.
@@ -47,6 +51,10 @@ struct AdvStage {
   Ref<Camera> cameraBg;
   Ref<Camera> cameraChara;
   Ref<GameObject> widItemPrefab;
+  /// The wipe that covers the screen while the background changes, and at the end of a story.
+  Ref<GameObject> bgSwitchPrefab;
+  /// The auras that rise behind a slot, by aura type.
+  std::vector<Ref<GameObject>> charaAuraPrefabs;
   /// The animated still and the plain one that stands in when stills are switched off.
   Ref<Util::Still::StillObjL> moveStill;
   Ref<Util::Still::ImageStillObjL> imageStill;
@@ -66,7 +74,7 @@ class PlaySetting : public Object, public AdvStage {
   /// The chat room that a chat draws into; the chat app gives its own.
   Ref<Chat::Room::Room> snsRoomObj;
   /// The call screen that the phone app hands over for a call it plays.
-  Ref<PhoneCallView> phoneObj;
+  Ref<Phone::PhoneCallViewController> phoneObj;
   /// The chat log that the chat commands write, reported at the end.
   Shared<Data::ChatData::Data> chatData;
 
@@ -89,6 +97,13 @@ class PlaySetting : public Object, public AdvStage {
 
   bool IsPause() const { return _isPause; }
   void SetPause(bool pause) { _isPause = pause; }
+
+  /// Switches off the particles under the menu while another screen lies over the story, whose
+  /// particles would otherwise be drawn through it; `RevertParticles` switches them back on.
+  void DisableParticles();
+  void RevertParticles();
+  /// The particle objects that DisableParticles switched off.
+  std::vector<Ref<GameObject>> disabledObjects;
 
  private:
   bool _isPause = false;

@@ -31,9 +31,9 @@ class SceneAdv : public OrbisUtil::Scene::SceneBase, private AdvStage {
   Step Run();
 
   Weak<PlaySetting> played;
-  FIELDS(SceneAdv, widItemPrefab, bgManager, transCharaRoot, transDirectionRoot, transUIRoot,
-         menuManager, messageBox, charaManager, screenFilter, cameraBg, cameraChara, titleView,
-         moveStill, imageStill)
+  FIELDS(SceneAdv, widItemPrefab, charaAuraPrefabs, bgSwitchPrefab, bgManager, transCharaRoot,
+         transDirectionRoot, transUIRoot, menuManager, messageBox, charaManager, screenFilter,
+         cameraBg, cameraChara, titleView, moveStill, imageStill)
 };
 
 }  // namespace TAVRO::Adv

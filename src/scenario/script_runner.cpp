@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/fade/fade.h"
+#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
 #include "platform/analytics/event_manager.h"
@@ -13,12 +15,15 @@
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
-#include "scenario/phone/phone_call_view.h"
+#include "chat_phone/phone/phone_call_view_controller.h"
 #include "scenario/select/select_manager.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
 #include "scenario/stage/bg_manager.h"
+#include "scenario/stage/bg_switch.h"
+#include "scenario/stage/character_aura.h"
 #include "scenario/stage/character_manager.h"
+#include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/text/message_utility.h"
 
@@ -34,6 +39,17 @@ void CrashlyticsSetCustomKey(std::string_view key, std::string_view value) {
 constexpr float kFadeInSeconds = 0.5f;
 /// Rows that never wait (a label and a jump that meet, say) still give the frame back this often.
 constexpr int kRowsPerFrame = 64;
+/// Where the window and the menu wait while the player looks at the scene without them.
+const Vec3 kHiddenPosition{10000, 0, 0};
+/// The closing wipe is drawn over the window and the menu.
+constexpr int kModalLayer = 21;
+
+void SetLayerOf(const Ref<GameObject>& object, int layer) {
+  object->layer = layer;
+  for (int i = 0; i < object->transform()->childCount(); ++i) {
+    SetLayerOf(object->transform()->GetChild(i)->gameObject(), layer);
+  }
+}
 
 constexpr std::array kLanguageKeywords = {"sns_text", "phone_text", "text", "text_2character",
                                           "still_text"};
@@ -47,6 +63,11 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   Condition = MakeShared<Adv::Condition>();
   DirectionManager = New<Direction::Manager>();
   SelectManager = New<Select::Manager>(PlaySetting);
+  if (PlaySetting && PlaySetting->bgManager && PlaySetting->charaManager) {
+    CharaAura =
+        New<CharacterAura>(PlaySetting->bgManager->transform(), PlaySetting->charaAuraPrefabs,
+                           PlaySetting->charaManager->TransCharaPoses());
+  }
   TextLanguageId = TAVRO::Data::SaveData::Instance().userData.LanguageId();
   Message = New<Adv::Message>(this, PlaySetting ? PlaySetting->messageBox : nullptr);
   Message->Disable();
@@ -54,6 +75,25 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   if (!menu) return;
   if (!PlaySetting->IsChat && !PlaySetting->IsPhone) menu->gameObject()->SetActive(true);
   menu->Init(PlaySetting, host);
+  menu->WillDisableUI = {this, &Main::WillDisableUI};
+  menu->DidDisableUI = {this, &Main::DidDisableUI};
+}
+
+void Main::WillDisableUI() {
+  const auto away = [](const Ref<Transform>& moved, Vec3& kept) {
+    if (!moved) return;
+    kept = moved->localPosition();
+    moved->SetLocalPosition(kHiddenPosition);
+  };
+  if (const Ref<MenuManager> menu = Menu()) away(menu->transform(), vMenuPosOld);
+  if (PlaySetting->messageBox) away(PlaySetting->messageBox->transform(), vMessageBoxPosOld);
+}
+
+void Main::DidDisableUI() {
+  if (const Ref<MenuManager> menu = Menu()) menu->transform()->SetLocalPosition(vMenuPosOld);
+  if (PlaySetting->messageBox) {
+    PlaySetting->messageBox->transform()->SetLocalPosition(vMessageBoxPosOld);
+  }
 }
 
 Ref<MenuManager> Main::Menu() const { return PlaySetting ? PlaySetting->menuManager : nullptr; }
@@ -125,6 +165,7 @@ Step Main::PlayScript(bool bMainScript) {
       PlaySetting->IsFromQuest, PlaySetting->prevChatScenarioCode));
   SelectManager->currentScript = script;
   script->Progress = 0;
+  if (loader) loader->IsDownloadStartable = true;
   co_await ::UI::Fade::In(kFadeInSeconds);
   LoadingManager::SetSimpleLoading(false);
 
@@ -139,6 +180,11 @@ Step Main::PlayScript(bool bMainScript) {
   if (bMainScript) {
     CrashlyticsSetCustomKey("Scenario Code", "");
     CrashlyticsSetCustomKey("Command ID", "");
+    if (!PlaySetting->IsChat && !PlaySetting->IsPhone) {
+      EventSystemInstance::SetEnabled(false);
+      co_await ScenarioEndDirection();
+      co_await LoadingManager::SetScreenCaptureLoading(false);
+    }
   }
   playing->erase(scenarioCode);
   if (endReport) co_await endReport;
@@ -153,6 +199,7 @@ Step Main::RunRows(bool /*bMainScript*/) {
       co_await NextFrame();
       continue;
     }
+    if (loader && loader->HasProgress(*script)) co_await PaceDownload();
     if (!startReplied && ScriptData::IsApiWaitCommand(script->CurrentCommand())) {
       LoadingManager::SetSimpleLoading(true, false, true, true);
       co_await WaitForStartReply();
@@ -183,6 +230,22 @@ Step Main::RunRows(bool /*bMainScript*/) {
       co_await NextFrame();
     }
   }
+}
+
+Step Main::PaceDownload() {
+  if (loader->IsBehind(*script)) {
+    const auto showProgress = [this](int ready) {
+      LoadingManager::SetProgressCurrent(std::clamp(ready, 0, AssetLoader::kReadyRows));
+      LoadingManager::SetProgressText(
+          engine::Format(Localize::LocalizeManager::Get("LOADING_TEXT_ADV_LOADASSET"),
+                         loader->CurrentLoadCommandId));
+    };
+    LoadingManager::SetSimpleLoading(true, false, true, true);
+    LoadingManager::SetProgressMax(AssetLoader::kReadyRows);
+    showProgress(0);
+    co_await loader->WaitDownload(script, {this, showProgress});
+  }
+  if (!PlaySetting->IsRestoreScene) LoadingManager::SetSimpleLoading(false);
 }
 
 Step Main::ExecuteCommand(Command cmd, bool bOutside, bool bSetExecuted) {
@@ -234,6 +297,7 @@ Step Main::PlaySubscript(std::string code) {
   sub->ChapterData = ChapterData;
   sub->Condition = Condition;
   sub->DirectionManager = DirectionManager;
+  sub->CharaAura = CharaAura;
   sub->Message = Message;
   sub->TextLanguageId = TextLanguageId;
   sub->parameterCodes = parameterCodes;
@@ -241,6 +305,12 @@ Step Main::PlaySubscript(std::string code) {
   sub->playing = playing;
   sub->SelectManager = New<Select::Manager>(PlaySetting);
   co_await sub->PlayScript(false);
+}
+
+Step Main::ScenarioEndDirection() {
+  if (!PlaySetting->transUIRoot) co_return;
+  goEndDirection = co_await BgSwitch::Cover(PlaySetting->bgSwitchPrefab, PlaySetting->transUIRoot);
+  if (goEndDirection) SetLayerOf(goEndDirection, kModalLayer);
 }
 
 Step Main::UnloadResources() {

@@ -64,6 +64,11 @@ void ChatTest::OpenApp(SceneId app) {
   Settle();
 }
 
+void ChatTest::Reply(const std::string& answer) {
+  driver.Tap(ByText(answer));
+  driver.Tap("InputForm/Send");
+}
+
 std::vector<std::string> ChatTest::Timeline() const {
   std::vector<std::string> texts;
   const Ref<GameObject> room = GameObject::Find("Room");

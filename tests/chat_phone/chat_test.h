@@ -14,6 +14,8 @@ class ChatTest : public GameTest {
   void OpenChat() { OpenApp(SceneId::SceneChat); }
   /// Until no scene loads and no app opens or closes.
   void Settle();
+  /// Picks that reply in the reply form and sends it.
+  void Reply(const std::string& answer);
   /// The texts of the timeline's entries, top to bottom.
   std::vector<std::string> Timeline() const;
 };

@@ -63,9 +63,11 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   LogIn();
   OpenFriends();
   driver.Tap(ByText("Accept"));
-  driver.WaitFor(ByText("Send AP"));
-  driver.Tap(ByText("Send AP"));
+  // The friend's row tells when they were last seen.
+  driver.WaitFor(ByText("Lv. 12  ·  Last seen 0 h ago"));
+  driver.Tap("SendAll");
   driver.WaitFor(ByText("Sent"));
+  EXPECT_FALSE(driver.IsTappable("SendAll"));
   Shot("friends_sent");
 
   Relaunch();
@@ -73,7 +75,7 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   const int apBefore = MyAp();
   OpenFriends();
   driver.Tap("Receive");
-  WaitForNetwork();
+  driver.WaitFor(ByText("AP received today: 1/30"));
   EXPECT_EQ(MyAp(), apBefore + 1);
   Shot("friends_received");
 }

@@ -1,35 +1,55 @@
 #include "data/communication/phone_data_manager.h"
-#include "tests/chat_phone/chat_test.h"
+#include "tests/chat_phone/phone_test.h"
 
 namespace {
 
-TEST_F(ChatTest, ACallOnThePhoneListRingsSpeaksItsLinesAndGoesIntoTheHistory) {
+using TAVRO::Data::PhoneDataManager;
+
+TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) {
   OpenApp(SceneId::ScenePhone);
+  driver.WaitFor(ByText("No calls yet. A call will ring when someone wants to talk."));
+  driver.Seconds(0.5f);
+  Shot("phone_history_empty");
+
+  driver.Tap("ContactsTab");
+  driver.WaitFor("Contact1");
+  driver.Seconds(0.5f);
+  Shot("phone_contacts");
+  driver.Tap("Contact1");
   driver.WaitFor(ByText("After the curtain"));
   driver.Seconds(0.5f);
   Shot("phone_call_list");
-  EXPECT_FALSE(driver.IsVisible("Call60101/Heard"));
+  // The header counts the calls the player has of those listed.
+  EXPECT_TRUE(driver.IsVisible(ByText("2/2")));
 
   driver.Tap("Call60101");
-  driver.WaitFor(ByText("Aurend"));
+  // The player rings; the character answers by himself.
+  driver.WaitFor(ByText("Calling…"));
+  driver.Seconds(0.5f);
   Shot("phone_ringing");
-  driver.Tap("Answer");
-  driver.WaitFor(
-      ByText("You're still at the theatre? The last lamp is mine to put out, not yours."));
-  driver.TapAt({200, 540});
+  EXPECT_FALSE(driver.IsVisible("Phone_Call_Root/Handset/Buttons/Answer"));
+  ReadUntil("You're still at the theatre? The last lamp is mine to put out, not yours.");
+  Shot("phone_talking_partner");
   // The player's answer is spoken on the player's side of the call.
-  driver.WaitFor(ByText("I wanted to see the stage empty, just once."));
-  Shot("phone_talking");
-  driver.TapAt({200, 540});
-  driver.WaitFor(ByText("The dark here is older than both of us."));
-  driver.TapAt({200, 540});
-  driver.WaitFor("Call60101/Heard");
+  ReadUntil("I wanted to see the stage empty, just once.");
+  Shot("phone_talking_mine");
+  ReadUntil("The dark here is older than both of us.");
+  HearToTheEnd();
   WaitForNetwork();
-
   EXPECT_EQ(server.Count("scenario/end"), 1);
-  const auto phone = TAVRO::Data::PhoneDataManager::Phone();
+
+  // The server keeps the call; back on the top it is in the history, heard to its end.
+  driver.Tap("Header/Back");
+  driver.Tap("HistoryTab");
+  driver.WaitFor("History60101");
+  driver.Seconds(0.5f);
+  Shot("phone_history");
+  const auto phone = PhoneDataManager::Phone();
   ASSERT_EQ(phone->history_list.size(), 1);
   EXPECT_EQ(phone->history_list[0]->id, 60101);
+  EXPECT_EQ(phone->history_list[0]->status, 2);
+  EXPECT_EQ(phone->history_list[0]->is_clear, 1);
+  EXPECT_FALSE(driver.IsVisible("History60101/Badge"));
 }
 
 }  // namespace

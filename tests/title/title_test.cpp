@@ -292,7 +292,10 @@ TEST_F(TitleTest, NewsListsTheAnnouncementsAndOpeningOneMarksItRead) {
   driver.WaitFor(ByText("Collect lanterns"));
   WaitForNetwork();
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoViewInfo>().info_id, 2);
-  driver.Tap("Modal_Common_L/Positive");
+  driver.Seconds(0.5f);
+  Shot("title_notice");
+  driver.Tap("Modal_Notification/Close");
+  driver.WaitUntilGone("Modal_Notification");
   driver.Tap("SiteTab");
   EXPECT_TRUE(driver.IsVisible(ByText("Player guide")));
 }

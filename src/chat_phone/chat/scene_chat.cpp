@@ -9,6 +9,7 @@
 #include "data/communication/chat_data_manager.h"
 #include "net/api/character.h"
 #include "scenario/play_setting.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneChat {
 
@@ -37,17 +38,39 @@ Step SceneChat::Prepare() {
   topObj->Prepare();
   roomObj->gameObject()->SetActive(false);
   advMenu->gameObject()->SetActive(false);
-  // A chat goes on by itself and cannot be skipped: the story's tap catcher and skip would only
-  // cover the timeline.
-  for (const char* part : {"TapCatcher", "Corner/Skip"}) {
-    if (const Ref<Transform> found = advMenu->transform()->Find(part))
-      found->gameObject()->SetActive(false);
-  }
   advMenu->IsDisableSkip = true;
   auto manager = New<Sequence::SequenceManager>();
   sequenceManager = manager;
   manager->Start(this);
   PlayStartCollectionId = 0;
+}
+
+StepOf<std::string> SceneChat::OpenHistory(int roomId) {
+  const Ref<SceneChat> self = this;
+  const Ref<Chat::Room::History::HistoryListViewController> list = roomObj->HistoryVC();
+  // The chat's own controls make way for the list.
+  advMenu->gameObject()->SetActive(false);
+  historyPicked = 0;
+  const Action<> close = {this, [this] {
+                            roomObj->HistoryVC()->IsCloseReq = true;
+                            Common::Loading::LoadingManager::SetTouchBlock(true);
+                          }};
+  header->SetHistory(roomId, close);
+  list->OnClickHistoryItem = {this, [this](int collectionId) {
+                                historyPicked = collectionId;
+                                roomObj->HistoryVC()->IsCloseReq = true;
+                                Common::Loading::LoadingManager::SetTouchBlock(true);
+                              }};
+  co_await list->Open(roomId);
+  advMenu->gameObject()->SetActive(true);
+  if (historyPicked == 0) co_return std::string();
+  co_return Network::Response::Chat::GetScenarioCode(historyPicked).value_or("");
+}
+
+Step SceneChat::CloseHistory() {
+  const Ref<SceneChat> self = this;
+  co_await roomObj->HistoryVC()->Close();
+  Common::Loading::LoadingManager::SetTouchBlock(false);
 }
 
 Step SceneChat::InterrputBeforePrepare() {

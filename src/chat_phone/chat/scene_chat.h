@@ -41,6 +41,11 @@ class SceneChat : public SceneHome::AppSceneBase {
   Step InterrputBeforePrepare() override;
   Step Resume() override;
 
+  /// Shows the room's past chats over the running chat; gives the scenario code of the one picked
+  /// to read again, or "" when the list was left.
+  StepOf<std::string> OpenHistory(int roomId);
+  Step CloseHistory();
+
   Ref<Chat::Top::TopViewController> topObj;
   Ref<Chat::Room::Room> roomObj;
   Ref<Chat::HeaderViewController> header;
@@ -52,6 +57,7 @@ class SceneChat : public SceneHome::AppSceneBase {
  private:
   OptionalRef<Util::Sequence::SequenceManagerBase<SceneChat>> sequenceManager;
   bool bAdvPauseOld = false;
+  int historyPicked = 0;
   FIELDS(SceneChat, topObj, roomObj, header, advMenu, sequenceManager)
 };
 

@@ -1,5 +1,6 @@
 #include "chat_phone/friends/friends_view.h"
 
+#include "chat_phone/friends/friend_utility.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "data/service/user_manager.h"
@@ -37,6 +38,18 @@ void FriendsView::Awake() {
   rowPrefab->SetActive(false);
   SetButtonListener(buttonSearch, {this, [this] { StartCoroutine(Search()); }});
   SetButtonListener(buttonReceive, {this, [this] { StartCoroutine(ReceiveAll()); }});
+  SetButtonListener(buttonSendAll, {this, &FriendsView::SendAll});
+}
+
+void FriendsView::SendAll() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
+  std::vector<int> ids;
+  const int me = Data::UserManager::GetCurrentUser() ? Data::UserManager::GetCurrentUser()->id : 0;
+  for (const auto& row : friends.list) {
+    if (row->id != me && row->CanSend()) ids.push_back(row->id);
+  }
+  SetButtonInteractable(buttonSendAll, false);
+  sendApController.SendGroupAp(std::move(ids), {this, [this] { StartCoroutine(Reload()); }});
 }
 
 Step FriendsView::Open() {
@@ -49,12 +62,18 @@ Step FriendsView::Reload() {
   const Ref<FriendsView> self = this;
   const auto awaiting = New<Api::UserAwaitingApprovalFriend>();
   co_await awaiting->Send(false);
-  const auto friends = New<Api::UserGetFriendList>();
-  co_await friends->Send(false);
+  const auto listRequest = New<Api::UserGetFriendList>();
+  co_await listRequest->Send(false);
   if (awaiting->Status == Network::Status::Success)
     Fill(requestList, *awaiting->response_data->friend_, RowKind::Request);
-  if (friends->Status == Network::Status::Success)
-    Fill(friendList, *friends->response_data->friend_, RowKind::Friend);
+  if (listRequest->Status == Network::Status::Success) {
+    friends = *listRequest->response_data->friend_;
+    Fill(friendList, friends, RowKind::Friend);
+  }
+  SetButtonInteractable(buttonSendAll, friends.CanSendApAll());
+  SetButtonInteractable(buttonReceive, friends.CanReceiveApAll());
+  SetText(textGetAp, Format(LocalizeManager::Get("FRIENDLIST_FOOTER_GET_AP"), friends.get_ap,
+                            Data::UserManager::MaxGetFriendAp()));
 }
 
 Step FriendsView::Search() {
@@ -85,8 +104,12 @@ void FriendsView::AddRow(const Ref<Transform>& list, Shared<Network::Response::F
   made->SetActive(true);
   const Ref<Transform> root = made->transform();
   SetText(root->Find("Name")->gameObject()->GetComponent<Text>(), row->name);
-  SetText(root->Find("Level")->gameObject()->GetComponent<Text>(),
-          Format(LocalizeManager::Get("FRIEND_LEVEL"), row->level));
+  std::string level = Format(LocalizeManager::Get("FRIEND_LEVEL"), row->level);
+  if (std::string lastLogin;
+      kind == RowKind::Friend && Utility::TryToLocalizeLastLoginTime(row->last_login, lastLogin)) {
+    level += "  ·  " + lastLogin;
+  }
+  SetText(root->Find("Level")->gameObject()->GetComponent<Text>(), level);
   const bool spent = (kind == RowKind::Search && row->is_request != 0) ||
                      (kind == RowKind::Friend && row->is_send != 0);
   const std::string_view label = kind == RowKind::Search
@@ -128,13 +151,10 @@ Step FriendsView::Act(Shared<Network::Response::Friend::List> row, RowKind kind,
       if (result == ToInt(Network::FriendAddResult::Success)) Toast("FRIEND_ADD_SUCCESS_TEXT");
       break;
     }
-    case RowKind::Friend: {
-      auto request = New<Api::UserSendFriendAp>();
-      request->post_data.friend_.push_back({row->id});
-      co_await request->Send(false);
-      Toast("FRIEND_LIST_SEND_AP");
-      break;
-    }
+    case RowKind::Friend:
+      // The controller reloads the lists when the gift has gone.
+      sendApController.SendAp(row->id, {this, [this] { StartCoroutine(Reload()); }});
+      co_return;
   }
   if (made) Destroy(made);
   co_await Reload();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "chat_phone/friends/friend_send_ap_controller.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/text/input_field.h"
 #include "net/records/friend.h"
@@ -26,17 +27,23 @@ class FriendsView : public UIBase {
               RowKind kind);
   Step Act(Shared<Network::Response::Friend::List> row, RowKind kind, Ref<GameObject> made);
   Step ReceiveAll();
+  void SendAll();
 
   Ref<Text> textMyId;
   Ref<InputField> inputCode;
   Ref<Button> buttonSearch;
   Ref<Button> buttonReceive;
+  Ref<Button> buttonSendAll;
+  Ref<Text> textGetAp;
   Ref<Transform> searchList;
   Ref<Transform> requestList;
   Ref<Transform> friendList;
   Ref<GameObject> rowPrefab;
-  FIELDS(FriendsView, textMyId, inputCode, buttonSearch, buttonReceive, searchList, requestList,
-         friendList, rowPrefab)
+  /// The last friend list the server gave.
+  Network::Response::Friend friends;
+  FriendSendApController sendApController;
+  FIELDS(FriendsView, textMyId, inputCode, buttonSearch, buttonReceive, buttonSendAll, textGetAp,
+         searchList, requestList, friendList, rowPrefab)
 };
 
 }  // namespace TAVRO::Friend

@@ -154,6 +154,7 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
 
   co_await widgetDone;
   co_await homeDone;
+  NoticeWidManager::UpdateNotice();
   if (bTitle) {
     statics.currentSaleList = SalesOf(*homeData->response_data);
     NoticeWidManager::SetEnable(true);

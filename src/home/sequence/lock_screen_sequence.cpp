@@ -22,7 +22,7 @@ Step LockScreenSequence::Execute() {
   // The login bonus app is not part of the game yet: the unlock goes straight to the home.
   SceneHome::ResponseLoginBonus();
   co_await SceneHome::PlayCameraBlurOut();
-  co_await ui->PlayHomeAnimation();
+  co_await ui->PlayHomeAnimation(Home::HomeUI::HomeAnimationNumber::HOME_START);
   NextSeq(HomeState::Main, option);
 }
 

@@ -1,19 +1,32 @@
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
+#include "data/events/user_birthday_event_data_manager.h"
+#include "data/quests/quest_clear_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/service/user_manager.h"
+#include "engine/scene/scenes.h"
 #include "home/chara/home_character.h"
+#include "home/popups/birthday_message_modal.h"
+#include "home/popups/modal_ranking.h"
+#include "home/popups/view_popup_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
+#include "net/api/home.h"
+#include "net/api/notice.h"
+#include "net/api/ranking.h"
+#include "net/response_cache.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
+#include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneHome::Sequence {
 namespace {
 
+using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 using Network::TutorialType;
 using Tutorial::TutorialManager;
@@ -39,6 +52,15 @@ Step PlayHomeTutorial() {
   TutorialManager::SetTutorialStep(TutorialType::Home, TutorialStep::EndIntroTutorial, true);
 }
 
+/// Back from the quest that the home lesson led to: its message once more, and the lesson is done.
+Step PlayHomeTutorialFromQuest() {
+  const bool input = EventSystemInstance::Enabled();
+  EventSystemInstance::SetEnabled(false);
+  co_await Tutorial23_14();
+  EventSystemInstance::SetEnabled(input);
+  TutorialManager::SetTutorialStep(TutorialType::Home, TutorialStep::EndIntroTutorial, true);
+}
+
 /// Tells a player whose purchases were restored to another account, once.
 Step PlayRestore() {
   const auto user = Data::UserManager::GetCurrentUser();
@@ -56,7 +78,81 @@ Step PlayRestore() {
   EventSystemInstance::SetEnabled(input);
 }
 
+/// The final rankings of the released events that are flagged to pop up, one after another.
+Step PlayRankings(Shared<Network::Response::ReleaseEvent> released) {
+  if (!released) co_return;
+  for (const auto& event : released->list) {
+    const auto& ranking = event ? event->ranking : nullptr;
+    if (!ranking || ranking->list.empty() || ranking->is_popup == 0) continue;
+    const auto top = ranking->list.Find([](auto& band) { return band && band->rank_top == 1; });
+    if (!top) continue;
+    LoadingManager::SetSimpleLoading(true, false, true, false);
+    const auto request = New<Network::Api::RankingGetList>();
+    request->post_data.event_id = event->id;
+    request->post_data.ranking_no = top->no;
+    co_await request->Send(false);
+    LoadingManager::SetSimpleLoading(false);
+    if (request->Status != Network::Status::Success) continue;
+    const auto dialog = Modal::ModalManager::OpenFeature<Modal::Ranking::ModalRanking>(
+        Modal::Ranking::ModalRanking::kTemplatePath);
+    if (!dialog) continue;
+    co_await dialog->Open(event, request->response_data->ranking);
+    // The server now knows it was seen; the kept home data hears it too, as the home may run its
+    // announcements again before the next home data arrive.
+    ranking->is_popup = 0;
+  }
+}
+
 }  // namespace
+
+Step MainSequence::PlayUmbracastPopup() {
+  if (!Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
+  if (!Network::ResponseCache::Get<Network::Api::InfoGetHomeData>()) co_return;
+  for (const auto& popup : Data::PopupDataManager::GetPopupByAutoPopups()) {
+    if (popup->PopupType() != Network::PopupType::Movie) continue;
+    bMoveScene = false;
+    co_await Popup::ViewPopupManager::Execute(popup, {this, &MainSequence::OnMoveScene}, true);
+    if (bMoveScene) co_return;
+  }
+}
+
+Step MainSequence::PlayPopup() {
+  if (!Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
+  const auto homeData = Network::ResponseCache::Get<Network::Api::InfoGetHomeData>();
+  if (!homeData) co_return;
+  const auto popups = Data::PopupDataManager::GetPopupByAutoPopups();
+  co_await PlayRankings(homeData->release_event);
+  for (const auto& popup : popups) {
+    if (popup->PopupType() == Network::PopupType::Movie) continue;
+    bMoveScene = false;
+    co_await Popup::ViewPopupManager::Execute(popup, {this, &MainSequence::OnMoveScene}, true);
+    if (bMoveScene) co_return;
+  }
+}
+
+Step MainSequence::PlayUserBirthDay() {
+  using Data::UserBirthdayEventDataManager;
+  const auto birthday = UserBirthdayEventDataManager::Get();
+  if (!birthday || birthday->id == 0 || birthday->is_view != 0) co_return;
+  const auto viewed = New<Network::Api::InfoViewEventUrl>();
+  viewed->post_data.event_id = birthday->id;
+  viewed->Send(Network::QueueType::Sync);
+  UserBirthdayEventDataManager::UpdateIsView();
+  NoticeWidManager::SetEnable(false);
+
+  const auto wish = Home::HomeSystem::Instance()->UI()->OpenBirthdayMessageModal();
+  if (!wish) co_return;
+  SetTouchEnable(false);
+  co_await wish->Open();
+  SetTouchEnable(true);
+  co_await While([wish] { return static_cast<bool>(wish); });
+  NoticeWidManager::SetEnable(true);
+  // The birthday movie and screen are not part of the game yet; the home goes on.
+  if (!Scenes::Exists("SceneBirthday")) co_return;
+  SetTouchEnable(false);
+  App::AppSceneManager::LoadAppScene(SceneId::SceneBirthday);
+  bMoveScene = true;
+}
 
 Step MainSequence::Execute() {
   App::AppSceneManager::SetOnPlayAppScene({scene, [home = Weak<SceneHome>(scene)] {
@@ -67,10 +163,28 @@ Step MainSequence::Execute() {
   const Ref<Home::HomeSystem> system = Home::HomeSystem::Instance();
   Home::HomeSystem::UpdateAppIconBadge({});
   SetTouchEnable(false);
+  if (TutorialSequence::IsHomeTutorial()) {
+    NextSeq(HomeState::Tutorial, option);
+    co_return;
+  }
   if (TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End) &&
       TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::Start)) {
     co_await PlayHomeTutorial();
+  } else if (TutorialManager::IsTutorial(TutorialType::Home,
+                                         TutorialStep::EndIntroTutorial_Home_FromQuest)) {
+    co_await PlayHomeTutorialFromQuest();
   }
+  if (Data::QuestClearDataManager::IsClearChapter1_Tutorial23_24()) {
+    const bool input = EventSystemInstance::Enabled();
+    SetTouchEnable(true);
+    co_await PlayUmbracastPopup();
+    if (bMoveScene) co_return;
+    co_await PlayPopup();
+    if (bMoveScene) co_return;
+    SetTouchEnable(input);
+  }
+  co_await PlayUserBirthDay();
+  if (bMoveScene) co_return;
   co_await PlayRestore();
 
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);

@@ -9,6 +9,7 @@ void SequenceManager::Start(const Ref<SceneHome>& owner) {
   Register<LockScreenSequence>(HomeState::LockScreen);
   Register<MainSequence>(HomeState::Main);
   Register<AppScreenSequence>(HomeState::AppScreen);
+  Register<TutorialSequence>(HomeState::Tutorial);
   SequenceManagerBase::Start(owner);
 }
 

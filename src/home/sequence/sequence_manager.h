@@ -55,11 +55,34 @@ class MainSequence : public HomeSequenceBase {
  public:
   Step Execute() override;
   void Exit() override {}
+
+ private:
+  /// The event rankings due to be shown, then the other announcements that pop up by themselves.
+  Step PlayPopup();
+  /// The video app's announcements, before the others.
+  Step PlayUmbracastPopup();
+  /// The player's birthday: the wish, then the birthday app when it is part of the game.
+  Step PlayUserBirthDay();
+  void OnMoveScene() { bMoveScene = true; }
+
+  /// An announcement has opened another scene, which ends the chain.
+  bool bMoveScene = false;
 };
 
 /// While apps are open over the home; it refreshes the home when the last one closes.
 class AppScreenSequence : public HomeSequenceBase {
  public:
+  Step Execute() override;
+  void Exit() override {}
+};
+
+/// The first-run tutorial's steps on the home: messages, then the app icon to tap. The home stays
+/// here until the tapped icon opens its app.
+class TutorialSequence : public HomeSequenceBase {
+ public:
+  /// The home is part of the first-run tutorial, which ends at the second team lesson.
+  static bool IsHomeTutorial();
+
   Step Execute() override;
   void Exit() override {}
 };

@@ -1,20 +1,23 @@
 #include "home/ui/home_ui.h"
 
-#include "content/localize/localize_manager.h"
-#include "core/time/game_timer.h"
+#include "home/popups/birthday_message_modal.h"
+#include "home/ui/chara_none_ui.h"
+#include "home/ui/date_time_ui.h"
 #include "home/ui/lock_screen_ui.h"
 
 namespace TAVRO::Home {
 namespace {
 
-using Localize::LocalizeManager;
-
-std::string ClockText(const DateTime& now) { return now.ToString("HH:mm"); }
-
-std::string DateText(const DateTime& now) {
-  const std::string weekday = LocalizeManager::Get(fmt::format("HOME_WEEKDAY_{}", now.DayOfWeek()));
-  return fmt::format(fmt::runtime(LocalizeManager::Get("HOME_LOCK_DATE")), now.Month(), now.Day(),
-                     weekday);
+std::string_view ClipOf(HomeUI::HomeAnimationNumber num) {
+  switch (num) {
+    case HomeUI::HomeAnimationNumber::HOME_IN:
+      return "Home_In";
+    case HomeUI::HomeAnimationNumber::HOME_OUT:
+      return "Home_Out";
+    case HomeUI::HomeAnimationNumber::HOME_START:
+      return "Home_Start";
+  }
+  return {};
 }
 
 }  // namespace
@@ -22,17 +25,7 @@ std::string DateText(const DateTime& now) {
 COMPONENT(HomeUI)
 
 void HomeUI::Initialize() {
-  shownMinute = -1;
-  Update();
-}
-
-void HomeUI::Update() {
-  const DateTime now = App::GameTimer::Now().ToLocalTime();
-  if (now.Minute() == shownMinute) return;
-  shownMinute = now.Minute();
-  SetText(lockTimeText, ClockText(now));
-  SetText(statusTimeText, ClockText(now));
-  SetText(lockDateText, DateText(now));
+  if (dateTimeUI) dateTimeUI->StartDateTimeCount();
 }
 
 void HomeUI::SetAvtiveUI(UINumber ui, bool active) {
@@ -55,9 +48,30 @@ void HomeUI::SetActiveCanvas(CanvasNumber canvas, bool active) {
 
 Step HomeUI::PlayLockScreenAnimation() { co_await lockScreen->PlayUnlockAnimation(); }
 
-Step HomeUI::PlayHomeAnimation() {
-  if (!homeAnim || !homeAnim->Play("Home_Start")) co_return;
-  co_await While([this] { return homeAnim && homeAnim->IsPlaying("Home_Start"); });
+Step HomeUI::PlayHomeAnimation(HomeAnimationNumber num, Action<> callback) {
+  const std::string clip(ClipOf(num));
+  if (clip.empty()) co_return;
+  if (homeAnim && homeAnim->Play(clip))
+    co_await While([this, clip] { return homeAnim && homeAnim->IsPlaying(clip); });
+  if (callback) callback();
+}
+
+Step HomeUI::OpenCharaNoneUI() {
+  if (charaNone) co_await charaNone->Open();
+}
+
+Step HomeUI::CloseCharaNoneUI() {
+  if (charaNone) co_await charaNone->Close();
+}
+
+Ref<Modal::BirthdayMessageModal> HomeUI::OpenBirthdayMessageModal() {
+  using Modal::BirthdayMessageModal;
+  const Ref<GameObject> prefab = Resources::Load<GameObject>(BirthdayMessageModal::kTemplatePath);
+  if (!prefab || !root) return nullptr;
+  const Ref<GameObject> dialog = Instantiate(prefab, root);
+  const Ref<BirthdayMessageModal> wish = dialog->GetComponent<BirthdayMessageModal>();
+  if (!wish) Destroy(dialog);
+  return wish;
 }
 
 }  // namespace TAVRO::Home

@@ -28,6 +28,7 @@ class ScenePrologue : public OrbisUtil::Scene::SceneBase {
  private:
   Step Run();
   Step FirstVisit();
+  Step PlayOpeningMovie();
   Step TakeOverLoading();
   Step PartChain();
   /// Whether the part's story began; without a story the part is ended here instead.

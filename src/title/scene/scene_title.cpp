@@ -22,6 +22,7 @@
 #include "platform/identity/kov_plugin.h"
 #include "platform/notifications/push_notification_manager.h"
 #include "quest/scene_option.h"
+#include "title/dialogs/modal_att.h"
 #include "title/scene/locale_info.h"
 #include "title/scene/quit_confirm.h"
 #include "title/scene/title_game_start.h"
@@ -275,6 +276,9 @@ Step SceneTitle::Login() {
   // After a failed login there is no session to report with; the tap logs in again.
   if (!isLastMaintance && !isLastAppUpdate && request->Status == Network::Status::Success) {
     TutorialManager::SetTutorialStep(TutorialType::Startup, TutorialStep::StartUp_Title, true);
+  }
+  if (TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::EndIntroTutorial)) {
+    co_await ModalAtt::RequestTrackingAuthorization(modalAttPrefab);
   }
 }
 

@@ -162,7 +162,7 @@ void TitleViewController::OpenPerformance() {
 void TitleViewController::OpenContactUs() {
   const std::string url =
       Data::ServerSettingManager::GetUrl(Network::ServerSettingType::ContactUsURL);
-  if (!url.empty()) Application::OpenUrl(url);
+  if (!url.empty()) Modal::ModalManager::OpenWebView(url, true);
 }
 
 // A confirmed clear waits until the title's loading has ended, so that it deletes nothing that is

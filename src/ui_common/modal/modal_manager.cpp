@@ -4,6 +4,8 @@
 #include "core/scene/restart.h"
 #include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_movie_skip.h"
+#include "ui_common/modal/modal_notification.h"
+#include "ui_common/modal/modal_web_view.h"
 
 namespace TAVRO::Modal {
 namespace {
@@ -120,6 +122,17 @@ Ref<ModalDetailItem> ModalManager::OpenItemDetail(Shared<Data::ItemData> itemDat
 
 Ref<ModalDetailItem> ModalManager::OpenItemDetail(int itemId) {
   return OpenItemDetail(Data::ItemDataManager::Get(itemId));
+}
+
+Ref<ModalWebView> ModalManager::OpenWebView(std::string url, bool bBgClose) {
+  const Ref<ModalWebView> dialog = OpenFeature<ModalWebView>("Modal/Modal_WebView");
+  if (dialog) dialog->Init(std::move(url), bBgClose);
+  return dialog;
+}
+
+Step ModalManager::OpenNotification(Shared<Network::Response::Info::List> info) {
+  const Ref<ModalNotification> dialog = OpenFeature<ModalNotification>("Modal/Modal_Notification");
+  if (dialog) co_await dialog->ViewInfo(std::move(info));
 }
 
 void ModalManager::RemoveAllModalObjects() {

@@ -5,11 +5,14 @@
 
 #include "core/behaviour/behaviour_singleton.h"
 #include "data/items/item_data_manager.h"
+#include "net/records/notice.h"
 #include "ui_common/modal/modal_common.h"
 
 namespace TAVRO::Modal {
 
 class ModalDetailItem;
+class ModalWebView;
+class ModalNotification;
 
 /// The size of the text dialog, which picks its template.
 ENUM(Size, S = 0, M = 1, L = 2)
@@ -61,6 +64,13 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
   /// The details of an item; null without the template.
   static Ref<ModalDetailItem> OpenItemDetail(Shared<Data::ItemData> itemData);
   static Ref<ModalDetailItem> OpenItemDetail(int itemId);
+
+  /// A web page in a dialog (see WebView for what it follows); with `bBgClose` a tap beside it
+  /// closes it. Null without the template.
+  static Ref<ModalWebView> OpenWebView(std::string url, bool bBgClose = true);
+
+  /// One notice in its dialog; ends once the dialog is fully shown. Nothing without the template.
+  static Step OpenNotification(Shared<Network::Response::Info::List> info);
 
   /// A live dialog carries a `T`.
   template <class T>

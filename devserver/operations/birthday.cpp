@@ -1,0 +1,43 @@
+// The player's birthday: on that game day the home celebrates it once, until the player has seen
+// the celebration.
+#include "devserver/api/operation.h"
+#include "devserver/player/profile.h"
+#include "net/api/notice.h"
+#include "net/records/event.h"
+
+namespace devserver {
+namespace {
+
+/// The event under which the home shows a player's birthday.
+constexpr int kBirthdayEventId = 801;
+
+/// The last year whose birthday the player has seen celebrated.
+struct BirthdayViews {
+  static constexpr std::string_view kDocument = "birthday_views";
+  int year = 0;
+  FIELDS(BirthdayViews, year)
+};
+
+bool IsBirthday(const Response::User::List& user, DateTime day) {
+  return user.birth_day_month == day.Month() && user.birth_day_date == day.Day();
+}
+
+void FillBirthday(Call& call, Response::EventBirthDay& record) {
+  const DateTime day = StartOfGameDay(call.now);
+  if (!IsBirthday(call.Get<Profile>().user, day)) return;
+  record.id = kBirthdayEventId;
+  record.is_view = call.Get<BirthdayViews>().year == day.Year() ? 1 : 0;
+  record.close = day.AddDays(1).ToString();
+}
+REGISTER(RecordSource, Supply<FillBirthday>())
+
+void ViewBirthdayEvent(CallOf<Api::InfoViewEventUrl>& call) {
+  Require(call.body.event_id == kBirthdayEventId, "no such event to view");
+  const DateTime day = StartOfGameDay(call.now);
+  Require(IsBirthday(call.Get<Profile>().user, day), "not the player's birthday");
+  call.Get<BirthdayViews>().year = day.Year();
+}
+REGISTER(Operation, Serve<ViewBirthdayEvent>())
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/app/app_scene_manager.h"
+#include "engine/scene/scenes.h"
+
+namespace TAVRO::Gacha {
+
+// Stands in until the gacha app is built: it keeps the gacha to open, and opens the app only
+// when its scene is part of the build.
+class SceneGacha {
+ public:
+  /// False when the app cannot be opened.
+  static bool PlayGachaScene(int gachaId) {
+    Global<Start>().gachaId = gachaId;
+    if (!Scenes::Exists("SceneGacha")) return false;
+    SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneGacha);
+    return true;
+  }
+  /// The gacha that the app opens at; 0 for its first.
+  static int StartGachaId() { return Global<Start>().gachaId; }
+
+ private:
+  struct Start {
+    int gachaId = 0;
+  };
+};
+
+}  // namespace TAVRO::Gacha

@@ -1,0 +1,29 @@
+#include "home/popups/app_opener.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "home/icons/app_table.h"
+#include "ui_common/loading/toast_common.h"
+
+namespace TAVRO::Popup {
+
+using Localize::LocalizeManager;
+
+void SayAppNotBuilt(Network::HomeIcon app) {
+  const Home::AppEntry* entry = Home::FindApp(app);
+  Common::ToastCommonManager::SetToastCommon(
+      fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
+                  entry ? LocalizeManager::Get(entry->nameKey) : ""));
+}
+
+bool OpenHomeApp(Network::HomeIcon app) {
+  const Home::AppEntry* entry = Home::FindApp(app);
+  if (!entry || !Home::IsAppBuilt(*entry)) {
+    SayAppNotBuilt(app);
+    return false;
+  }
+  SceneHome::App::AppSceneManager::LoadAppScene(*entry->scene);
+  return true;
+}
+
+}  // namespace TAVRO::Popup

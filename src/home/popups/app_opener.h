@@ -1,0 +1,13 @@
+#pragma once
+
+#include "net/enums/home.h"
+
+namespace TAVRO::Popup {
+
+/// Says in a toast that the app is not part of this version yet.
+void SayAppNotBuilt(Network::HomeIcon app);
+/// Opens the app over the home when it is part of the game, and says so when it is not. False
+/// when nothing opened.
+bool OpenHomeApp(Network::HomeIcon app);
+
+}  // namespace TAVRO::Popup

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/ui/ui_base.h"
+#include "engine/anim/animation.h"
+#include "ui_common/modal/modal_button.h"
+
+namespace TAVRO::Modal {
+
+/// The home's wish on the player's birthday, before the birthday movie and screen. The back key
+/// asks whether to quit while it shows, as the player is to answer it with its button.
+class BirthdayMessageModal : public UIBase {
+ public:
+  static constexpr std::string_view kTemplatePath = "Home/BirthdayMessage";
+
+  Step Open();
+  /// Destroys the dialog, also when it cannot play its closing clip.
+  Step Close();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  OptionalRef<engine::Button> buttonBackScreen;
+  OptionalRef<Animation> animation;
+  OptionalRef<Text> textSentence;
+  OptionalRef<Button> buttonBirthDay;
+  Action<> quitAction;
+  bool bClosing = false;
+  FIELDS(BirthdayMessageModal, buttonBackScreen, animation, textSentence, buttonBirthDay)
+};
+
+}  // namespace TAVRO::Modal

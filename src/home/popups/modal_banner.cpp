@@ -1,0 +1,236 @@
+#include "home/popups/modal_banner.h"
+
+#include "content/images/general_image_manager.h"
+#include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/blur/modal_blur.h"
+#include "data/quests/quest_clear_data_manager.h"
+#include "engine/host/application.h"
+#include "gacha/entry.h"
+#include "home/icons/app_table.h"
+#include "home/popups/app_opener.h"
+#include "net/api/notice.h"
+#include "net/api/quest.h"
+#include "net/master/master_quest_data_manager.h"
+#include "net/response_cache.h"
+#include "quest/part_code.h"
+#include "quest/scene_option.h"
+#include "shop/entry.h"
+
+namespace TAVRO::Modal {
+
+using Localize::LocalizeManager;
+using Network::HomeIcon;
+using Network::PopupType;
+using OrbisUtil::Scene::SceneManager;
+
+/// Where the event button of a banner leads.
+struct ModalBanner::EventTarget {
+  int type;
+  std::string_view textKey;
+  HomeIcon app;
+};
+
+namespace {
+
+constexpr int kNormalMode = 1;
+constexpr int kSecretMode = 2;
+/// The event target that opens the quest app at a chapter of the main quest.
+constexpr int kQuestChapterTarget = 6;
+
+constexpr ModalBanner::EventTarget kEventTargets[] = {
+    {1, "MODAL_BANNER_BUTTON_GACHA", HomeIcon::Gacha},
+    {2, "MODAL_BANNER_BUTTON_QUEST", HomeIcon::Quest},
+    {3, "MODAL_BANNER_BUTTON_SHOP", HomeIcon::Shop},
+    {4, "MODAL_BANNER_BUTTON_EVENT", HomeIcon::Event},
+    {5, "MODAL_BANNER_BUTTON_MISSION", HomeIcon::Todo},
+    {6, "MODAL_BANNER_BUTTON_QUEST", HomeIcon::Quest},
+    {7, "MODAL_BANNER_BUTTON_ANNIVERSARY", HomeIcon::Event},
+    {9, "MODAL_BANNER_BUTTON_WEEKQUEST", HomeIcon::Weekquest},
+};
+
+const ModalBanner::EventTarget* FindEventTarget(int type) {
+  const auto* found = std::ranges::find(kEventTargets, type, &ModalBanner::EventTarget::type);
+  return found == std::end(kEventTargets) ? nullptr : found;
+}
+
+std::string BannerText(std::string_view key) { return LocalizeManager::Get(key); }
+
+}  // namespace
+
+COMPONENT(ModalBanner)
+
+void ModalBanner::Awake() {
+  ModalBase::Awake();
+  if (canvas) SceneManager::RegisterCanvas(canvas, false);
+}
+
+void ModalBanner::OnDestroy() {
+  BackButtonManager::DelBackAction(backAction);
+  if (canvas) SceneManager::UnRegisterCanvas(canvas);
+  onMoveScene = nullptr;
+  ModalBase::OnDestroy();
+}
+
+void ModalBanner::Init(Shared<Data::PopupData> popupData, Action<> moveScene, bool bViewHideBar) {
+  bInitialized = false;
+  bFinished = false;
+  onMoveScene = std::move(moveScene);
+
+  SetActive(imageBanner, false);
+  SetActive(imageBannerDefault, true);
+  if (popupData) {
+    GeneralImageManager::Load(popupData->ImagePath(), {this, [this](Ref<Texture> texture) {
+                                                         if (!texture) return;
+                                                         SetTexture(imageBanner, texture);
+                                                         SetActive(imageBanner, true);
+                                                         SetActive(imageBannerDefault, false);
+                                                       }});
+  }
+  for (const auto& button : {buttonCloseOnly, buttonClose, buttonShop, buttonWeb, buttonEvent})
+    SetActive(button, false);
+
+  const Action<> close{this, &ModalBanner::CloseAction};
+  if (popupData) {
+    popupId = popupData->PopupID();
+    switch (popupData->PopupType()) {
+      case PopupType::URL:
+        if (buttonWeb) {
+          buttonWeb->Init(BannerText("MODAL_BANNER_BUTTON_WEB"),
+                          {this, [this, url = popupData->Url()] { OpenURL(url); }}, false);
+        }
+        SetActive(buttonWeb, true);
+        SetActive(buttonClose, true);
+        SetEvent(*popupData);
+        break;
+      case PopupType::Lineup:
+        if (buttonShop) {
+          buttonShop->Init(BannerText("MODAL_BANNER_BUTTON_SHOP"),
+                           {this, [this, id = popupData->TargetID()] { ToShopScene(id); }}, false);
+        }
+        SetActive(buttonShop, true);
+        SetActive(buttonClose, true);
+        break;
+      default:
+        SetActive(buttonCloseOnly, true);
+        SetEvent(*popupData);
+        break;
+    }
+    for (const auto& button : {buttonClose, buttonCloseOnly}) {
+      if (button) button->Init(BannerText("MODAL_BANNER_BUTTON_CLOSE"), close);
+    }
+  }
+  // The pickup showcase is not part of the game yet, so the banner does not offer it.
+  SetActive(buttonPickup, false);
+  SetActive(hideFilter, bViewHideBar);
+
+  backAction = close;
+  BackButtonManager::SetBackAction(backAction);
+  bInitialized = true;
+}
+
+void ModalBanner::SetEvent(const Data::PopupData& popupData) {
+  const EventTarget* target = FindEventTarget(popupData.EventTargetType());
+  if (!target || !buttonEvent) return;
+  buttonEvent->Init(
+      BannerText(target->textKey),
+      {this, [this, target, id = popupData.EventTargetId()] { OpenTarget(*target, id); }}, false);
+  SetActive(buttonEvent, true);
+  SetActive(buttonClose, true);
+  SetActive(buttonCloseOnly, false);
+}
+
+void ModalBanner::OpenTarget(const EventTarget& target, int targetId) {
+  if (target.app == HomeIcon::Shop) return ToShopScene(targetId);
+  if (target.app == HomeIcon::Gacha) {
+    if (!Gacha::SceneGacha::PlayGachaScene(targetId)) return Popup::SayAppNotBuilt(target.app);
+  } else if (!Popup::OpenHomeApp(target.app)) {
+    return;
+  }
+  LeaveForScene();
+}
+
+void ModalBanner::ToShopScene(int lineupId) {
+  const Home::AppEntry* shop = Home::FindApp(HomeIcon::Shop);
+  if (!Home::IsAppBuilt(*shop)) return Popup::SayAppNotBuilt(HomeIcon::Shop);
+  Shop::SceneShop::PlayShopScene(lineupId);
+  LeaveForScene();
+}
+
+void ModalBanner::PrepareQuestChapter(int chapterNo, int modeType) {
+  auto& option = SceneQuest::Option();
+  if (const int part = GetLastPartIdFromChapterId(chapterNo, modeType)) {
+    option.SetBootInfo(part);
+  } else {
+    option.isFromHomeOrLauncher = true;
+  }
+}
+
+int ModalBanner::GetLastPartIdFromChapterId(int chapterNo, int modeType) {
+  using Data::MasterQuestDataManager;
+  using Data::QuestClearDataManager;
+  const std::string code(Quest::kMainQuestCode);
+  const auto reply = Network::ResponseCache::Get<Network::Api::QuestGetChapter>();
+  const int questId = MasterQuestDataManager::GetQuestID(code);
+  if (!reply || !reply->quest || !Network::ResponseCache::GetMasterQuest(questId)) return 0;
+  const auto quest = reply->quest->list.Find([&](auto& row) { return row && row->id == questId; });
+  const auto chapter =
+      quest ? quest->chapter.Find([&](auto& row) { return row && row->no == chapterNo; }) : nullptr;
+  if (!chapter) return 0;
+  const auto cleared = [&](int no, int mode) {
+    return QuestClearDataManager::GetIsClearMode(code, no, mode);
+  };
+  for (const auto& mode : chapter->mode) {
+    if (!mode || mode->mode_type != modeType) continue;
+    const bool open =
+        modeType == kSecretMode
+            ? cleared(chapterNo, kNormalMode) &&
+                  (chapterNo == 1 || cleared(chapterNo - 1, kSecretMode))
+            : chapterNo == 1 ||
+                  (cleared(chapterNo - 1, kNormalMode) &&
+                   MasterQuestDataManager::IsClearRequirement_OpenChapter(code, chapterNo));
+    if (!open) return 0;
+    if (mode->last_part_id != 0) return mode->last_part_id;
+    return mode->part.empty() || !mode->part.front() ? 0 : mode->part.front()->id;
+  }
+  return 0;
+}
+
+void ModalBanner::OpenURL(const std::string& url) { Application::OpenUrl(url); }
+
+void ModalBanner::LeaveForScene() {
+  if (bFinishing) return;
+  SceneManager::Instance()->StartCoroutine(Finish());
+  if (onMoveScene) onMoveScene();
+}
+
+void ModalBanner::Start() { StartCoroutine(Run()); }
+
+Step ModalBanner::Run() {
+  co_await While([this] { return !bInitialized; });
+  co_await Open();
+  if (buttonBg) buttonBg->SetButtonListener({this, &ModalBanner::CloseAction});
+  co_await While([this] { return !bFinished && !bFinishing; });
+  if (!bFinishing) co_await Finish();
+}
+
+Step ModalBanner::Finish() {
+  if (bFinishing) co_return;
+  bFinishing = true;
+  SendClosePopup();
+  if (const auto blur = GetComponent<::Common::Modal::ModalBlur>()) blur->Close();
+  co_await Close();
+  Destroy(gameObject());
+}
+
+void ModalBanner::SendClosePopup() {
+  if (!hideFilter || !hideFilter->gameObject()->activeSelf() || !hideFilter->IsOn() || popupId == 0)
+    return;
+  const auto request = New<Network::Api::InfoClosePopup>();
+  request->post_data.popup_id = popupId;
+  request->Send(Network::QueueType::Sync);
+}
+
+}  // namespace TAVRO::Modal

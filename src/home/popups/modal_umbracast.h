@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/movie/movie_player.h"
+#include "data/home/popup_data_manager.h"
+#include "ui_common/modal/modal_base.h"
+
+namespace TAVRO::Modal {
+
+/// The video app's announcement: a movie played over the whole dialog between its start and end
+/// seconds, with a banner, a play and pause switch and buttons to the video app and to a web
+/// page. A tap on the movie shows or hides the controls.
+class ModalUmbracast : public ModalBase {
+ public:
+  static constexpr std::string_view kTemplatePath = "Modal/Modal_Umbracasv";
+  static constexpr float MovieTweenDuration = 0.5f;
+  /// A movie that will not load is asked for this often, each time after a longer pause.
+  static constexpr int kMaxLoadAttempts = 4;
+  static constexpr double kFirstRetrySeconds = 1;
+
+  /// Fills the dialog; it then starts by itself.
+  void Init(Shared<Data::PopupData> data, Action<> onMoveScene, bool bViewHideBar);
+  Step Close() override;
+  void CloseAction();
+
+  /// The picture that the movie shows now; none before it plays.
+  Ref<Texture> DisplayTexture() const { return displayUGUI ? displayUGUI->texture : nullptr; }
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Step Run();
+  Step LoadMovie();
+  Step Loop();
+  void UIOn();
+  void UIOff();
+  void OnTogglePlay(bool play);
+  void OnTapMovie();
+  void ShowRunning(bool shown);
+
+  OptionalRef<RawImage> displayUGUI;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOutUI;
+  OptionalRef<GameObject> goButtonSet;
+  OptionalRef<Button> buttonUmbracast;
+  OptionalRef<Button> buttonOpenBrowser;
+  OptionalRef<Button> buttonClose;
+  OptionalRef<Toggle> togglePlayPause;
+  OptionalRef<RawImage> imageBanner;
+  OptionalRef<GameObject> goRunningUI;
+  OptionalRef<GameObject> goLoadFailed;
+  OptionalRef<HideFilter> hideFilter;
+  Shared<Data::PopupData> popupData;
+  Action<> onMoveScene;
+  Action<> backAction;
+  bool bOnUI = false;
+  bool bFinishedSeek = false;
+  bool bClosing = false;
+  bool bMusicPaused = false;
+  int loadAttempts = 0;
+  OptionalRef<OrbisUtil::MoviePlayer> moviePlayer;
+  Coroutine coLoop;
+  FIELDS(ModalUmbracast, displayUGUI, animInOutUI, goButtonSet, buttonUmbracast, buttonOpenBrowser,
+         buttonClose, togglePlayPause, imageBanner, goRunningUI, goLoadFailed, hideFilter,
+         moviePlayer)
+};
+
+}  // namespace TAVRO::Modal

@@ -1,0 +1,175 @@
+#include "content/localize/localize_manager.h"
+#include "home/icons/app_menu_manager.h"
+#include "home/sequence/sequence_manager.h"
+#include "home/system/home_system.h"
+#include "title/tutorial/tutorial_arrow.h"
+#include "title/tutorial/tutorial_filter.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_message.h"
+
+namespace TAVRO::SceneHome::Sequence {
+namespace {
+
+using Localize::LocalizeManager;
+using Network::HomeIcon;
+using Network::TutorialType;
+using Tutorial::Arrow;
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
+
+constexpr float kArrowOffset = 90;
+
+/// One step of the first-run tutorial on the home: its messages, then the icon to tap.
+struct HomeLesson {
+  TutorialStep step;
+  bool touchOffAtStart;
+  /// A pattern counted from 0 ("{0}"), or one key.
+  std::string_view messages;
+  bool counted;
+  /// A number that the count passes over; -1 for none.
+  int skipped;
+  std::string_view secondKey;
+  HomeIcon target;
+  Arrow::ArrowDir arrow;
+  /// The tap moves the first-run tutorial to Quest1.
+  bool reportsQuest1;
+};
+
+constexpr HomeLesson kHomeLessons[] = {
+    {TutorialStep::Home1,
+     true,
+     "TUTORIAL_MESSAGE_23_07_{0}",
+     true,
+     9,
+     {},
+     HomeIcon::Phone,
+     Arrow::ArrowDir::BottomLeft,
+     false},
+    {TutorialStep::HomeChat, true, "TUTORIAL_MESSAGE_HOME_CHAT_0", false, -1,
+     "TUTORIAL_MESSAGE_HOME_CHAT_1", HomeIcon::Chat, Arrow::ArrowDir::BottomLeft, false},
+    {TutorialStep::Home2,
+     true,
+     "TUTORIAL_MESSAGE_23_11_{0}",
+     true,
+     -1,
+     {},
+     HomeIcon::Gacha,
+     Arrow::ArrowDir::BottomRight,
+     false},
+    {TutorialStep::Home3,
+     false,
+     "TUTORIAL_MESSAGE_23_14_1",
+     false,
+     -1,
+     {},
+     HomeIcon::Quest,
+     Arrow::ArrowDir::BottomRight,
+     true},
+    {TutorialStep::CardStory, false, "TUTORIAL_MESSAGE_23_19_0", false, -1,
+     "TUTORIAL_MESSAGE_23_19_1", HomeIcon::Cardstory, Arrow::ArrowDir::BottomRight, false},
+};
+
+/// The home lesson that the first-run tutorial's step calls for; End for none.
+TutorialStep GetTutorialStateByHome() {
+  const auto at = [](std::initializer_list<TutorialStep> steps) {
+    return std::ranges::any_of(steps, [](TutorialStep step) {
+      return TutorialManager::IsTutorial(TutorialType::Prologue, step);
+    });
+  };
+  if (at({TutorialStep::Home1, TutorialStep::Adv1_2})) return TutorialStep::Home1;
+  if (at({TutorialStep::HomeChat, TutorialStep::InChat})) return TutorialStep::HomeChat;
+  if (at({TutorialStep::Home2})) return TutorialStep::Home2;
+  if (at({TutorialStep::Home3, TutorialStep::Quest1, TutorialStep::TeamEdit1}))
+    return TutorialStep::Home3;
+  if (at({TutorialStep::CardStory})) return TutorialStep::CardStory;
+  return TutorialStep::End;
+}
+
+/// A key is shown while it has a text of its own.
+bool HasText(const std::string& key) {
+  const std::string text = LocalizeManager::Get(key);
+  return !text.empty() && text != key;
+}
+
+std::vector<std::string> MessagesOf(const HomeLesson& lesson) {
+  std::vector<std::string> keys;
+  if (!lesson.counted) {
+    keys.emplace_back(lesson.messages);
+    if (!lesson.secondKey.empty()) keys.emplace_back(lesson.secondKey);
+    return keys;
+  }
+  for (int count = 0;; ++count) {
+    if (count == lesson.skipped) continue;
+    std::string key = Format(lesson.messages, count);
+    if (!HasText(key)) break;
+    keys.push_back(std::move(key));
+  }
+  return keys;
+}
+
+/// Ends the lesson at the tap on its icon, whether or not the app can open.
+void OnLessonIconTapped(const Ref<Home::AppMenuManager::Icon>& icon, bool reportsQuest1) {
+  TutorialManager::RemoveAll();
+  icon->SetEnableLongPress(true);
+  if (reportsQuest1)
+    TutorialManager::SetTutorialStep(TutorialType::Prologue, TutorialStep::Quest1, true);
+}
+
+Step RunHomeLesson(int index) {
+  const HomeLesson& lesson = kHomeLessons[index];
+  if (lesson.touchOffAtStart) HomeSequenceBase::SetTouchEnable(false);
+  const auto filter = TutorialManager::CreateFilter();
+  const auto message = TutorialManager::CreateMessage();
+  for (const std::string& key : MessagesOf(lesson)) {
+    co_await message->Open(LocalizeManager::Get(key), false);
+    co_await message->WaitTap();
+  }
+  co_await message->Close();
+
+  // The icon may be away: an app removed from the home, or one this version lacks.
+  const Ref<Home::AppMenuManager::Icon> icon =
+      Home::HomeSystem::Instance()->AppMenu()->GetIcon(lesson.target);
+  if (!icon) {
+    TutorialManager::RemoveAll();
+    HomeSequenceBase::SetTouchEnable(true);
+    co_return;
+  }
+  const auto arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
+  if (arrow) {
+    arrow->SetDir(ToInt(lesson.arrow));
+    // Drawn beside the icon, from the side it comes from, so that the icon stays readable.
+    const float side = lesson.arrow == Arrow::ArrowDir::BottomLeft ? -kArrowOffset : kArrowOffset;
+    arrow->SetTarget(icon->Rect(), side, -kArrowOffset);
+  }
+  icon->SetEnableLongPress(false);
+  if (filter) filter->SetUnmask({icon->Rect(), icon->transform()});
+  using Icon = Home::AppMenuManager::Icon;
+  // Once only: the listener stays on the icon until the icons are made anew.
+  auto fired = MakeShared<bool>(false);
+  if (const Ref<ButtonExtention> button = icon->Rect()->GetComponent<ButtonExtention>()) {
+    button->onClick.AddListener(
+        {icon, [icon = Weak<Icon>(icon), fired, reportsQuest1 = lesson.reportsQuest1] {
+           if (std::exchange(*fired, true)) return;
+           if (const Ref<Icon> shown = icon) OnLessonIconTapped(shown, reportsQuest1);
+         }});
+  }
+  HomeSequenceBase::SetTouchEnable(true);
+}
+
+}  // namespace
+
+bool TutorialSequence::IsHomeTutorial() {
+  return TutorialManager::IsTutorialLess(TutorialType::Prologue, TutorialStep::TeamEdit2);
+}
+
+Step TutorialSequence::Execute() {
+  const TutorialStep step = GetTutorialStateByHome();
+  const auto* lesson = std::ranges::find(kHomeLessons, step, &HomeLesson::step);
+  if (lesson == std::end(kHomeLessons)) {
+    SetTouchEnable(true);
+    co_return;
+  }
+  co_await RunHomeLesson(static_cast<int>(lesson - std::begin(kHomeLessons)));
+}
+
+}  // namespace TAVRO::SceneHome::Sequence

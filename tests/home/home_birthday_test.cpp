@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "devserver/player/profile.h"
+#include "home/popups/birthday_message_modal.h"
+#include "net/api/notice.h"
+#include "tests/home/home_test.h"
+
+namespace {
+
+using TAVRO::Localize::LocalizeManager;
+
+class HomeBirthdayTest : public HomeTest {
+ protected:
+  /// Today, by the server's game day, is the player's birthday.
+  void MakeTodayTheBirthday() {
+    OnServer([](devserver::Call& call) {
+      const DateTime day = devserver::StartOfGameDay(call.now);
+      auto& user = call.Get<devserver::Profile>().user;
+      user.birth_day_month = day.Month();
+      user.birth_day_date = day.Day();
+    });
+  }
+};
+
+TEST_F(HomeBirthdayTest, TheHomeWishesAHappyBirthdayOnceAndThenGoesOn) {
+  ReachTitle();
+  MakeTodayTheBirthday();
+  server.ForgetReceived();
+  driver.Tap("GameStart");
+  const auto wish = ByText(LocalizeManager::Get("HOME_MODAL_BIRTHDAY_EVENT_SENTENCE"));
+  driver.WaitFor(wish);
+  driver.Seconds(0.5f);
+  Shot("home_birthday");
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("info/viewEventUrl"), 1) << "told as it shows";
+  EXPECT_GT(server.LastBody<TAVRO::Network::Api::InfoViewEventUrl>().event_id, 0);
+  EXPECT_FALSE(Character()->IsSpeaking()) << "the greeting waits for the wish";
+
+  driver.Tap("BirthdayMessage/Celebrate");
+  driver.WaitUntilGone(wish);
+  WaitForHome();
+
+  Relaunch();
+  TapTitle();
+  WaitForHome();
+  EXPECT_FALSE(driver.IsVisible(wish)) << "one wish a birthday";
+}
+
+}  // namespace
+
+namespace {
+
+class BirthdayWishTest : public EngineTest {};
+
+TEST_F(BirthdayWishTest, ClosesEvenWithoutItsClipsSoThatTheHomeGoesOn) {
+  ShowXml(R"(<Panel name="Wish"><BirthdayMessageModal/></Panel>)");
+  Run(Find<TAVRO::Modal::BirthdayMessageModal>("Wish")->Close());
+  driver.Frames(1);
+  EXPECT_FALSE(GameObject::Find("Wish"));
+}
+
+}  // namespace

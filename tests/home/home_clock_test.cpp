@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "core/time/game_timer.h"
+#include "data/save/save_data.h"
+#include "home/ui/chara_none_ui.h"
+#include "home/ui/date_time_ui.h"
+#include "home/ui/phone_waves_ui.h"
+#include "tests/support/builtin_texts.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using TAVRO::App::GameTimer;
+using TAVRO::SceneHome::UI::DateTimeUI;
+using TAVRO::SceneHome::UI::PhoneWavesUI;
+
+class HomeClockTest : public EngineTest {
+ protected:
+  /// Sets the server's clock so that the device's local time reads `local`.
+  static void SetLocalTime(std::string_view local) {
+    const DateTime asUtc = *DateTime::ParseZoned(std::string(local) + " +00:00");
+    const TimeSpan offset = asUtc.ToLocalTime() - asUtc;
+    GameTimer::SettingServerBaseTime((asUtc - offset).ToString());
+  }
+
+  static std::string TextOf(std::string_view name) { return Find<Text>(name)->text; }
+};
+
+TEST_F(HomeClockTest, TheStatusBarShowsTheTwentyFourHourTimeWithTheHalfOfTheDay) {
+  Show("Home/StatusBar");
+  struct Case {
+    const char* local;
+    const char* time;
+    const char* amPm;
+  };
+  // Half past twelve is after noon, whatever older clocks said.
+  for (const Case& c :
+       {Case{"2026-03-07 12:30:00", "12:30", "PM"}, Case{"2026-03-07 11:59:00", "11:59", "AM"},
+        Case{"2026-03-07 13:00:00", "13:00", "PM"}, Case{"2026-03-07 00:05:00", "00:05", "AM"}}) {
+    SetLocalTime(c.local);
+    driver.Frames(2);
+    EXPECT_EQ(TextOf("StatusTime"), c.time) << c.local;
+    EXPECT_EQ(TextOf("AmPm"), c.amPm) << c.local;
+  }
+}
+
+TEST_F(HomeClockTest, TheDateHasTwoDigitsAndTheClockRedrawsOnlyWhenTheMinuteTurns) {
+  ShowXml(R"(<Panel name="Clock">
+      <DateTimeUI/>
+      <Text id="textTime" name="Time"/>
+      <Text id="textMonth" name="Month"/>
+      <Text id="textDay" name="Day"/>
+      <Text id="textWeek" name="Week"/>
+    </Panel>)");
+  SetLocalTime("2026-03-07 09:15:10");
+  driver.Frames(2);
+  EXPECT_EQ(TextOf("Month"), "03");
+  EXPECT_EQ(TextOf("Day"), "07");
+  EXPECT_EQ(TextOf("Week"), "SATURDAY");
+
+  Find<Text>("Time")->text = "drawn before";
+  driver.Seconds(20);
+  EXPECT_EQ(TextOf("Time"), "drawn before") << "the same minute is not written again";
+  driver.Seconds(40);
+  EXPECT_EQ(TextOf("Time"), "09:16");
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::Network::LanguageId;
+using TAVRO::SceneHome::UI::CharaNoneUI;
+
+class CharaNoneTest : public EngineTest {
+ protected:
+  void SetUp() override { ResolveBuiltInTexts(); }
+};
+
+TEST_F(CharaNoneTest, TheNoteTakesTheJapaneseLayoutOnlyInJapanese) {
+  const auto panel = Show<CharaNoneUI>("Home/CharaNone");
+  for (const auto [language, japanese] :
+       {std::pair{LanguageId::Japanese, true}, std::pair{LanguageId::English, false},
+        std::pair{LanguageId::Korean, false}}) {
+    TAVRO::Data::SaveData::Instance().userData.SetLanguageId(language);
+    Run(panel->Open());
+    EXPECT_TRUE(driver.IsVisible("CharaNone/Card"));
+    EXPECT_EQ(driver.IsVisible("CharaNone/Card/Japanese"), japanese) << EnumName(language);
+    EXPECT_EQ(driver.IsVisible("CharaNone/Card/English"), !japanese) << EnumName(language);
+    Shot(fmt::format("home_chara_none_{}", EnumName(language)));
+  }
+  Run(panel->Close());
+  EXPECT_FALSE(driver.IsVisible("CharaNone/Card"));
+}
+
+}  // namespace

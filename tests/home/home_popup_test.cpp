@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "core/scene/scene_manager.h"
+#include "devserver/player/profile.h"
+#include "devserver/player/quest_progress.h"
+#include "engine/host/application.h"
+#include "gacha/entry.h"
+#include "home/popups/modal_umbracast.h"
+#include "net/api/notice.h"
+#include "net/api/ranking.h"
+#include "tests/home/home_test.h"
+
+namespace HomePopupTest {
+
+namespace {
+
+using OrbisUtil::Scene::SceneManager;
+using TAVRO::Localize::LocalizeManager;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+/// The last parts of the first chapter, which the sample veteran has yet to clear.
+constexpr int kChapterOneLastParts[] = {1107, 1108};
+constexpr float kOpeningSeconds = 0.5f;
+
+class HomePopupTest : public HomeTest {
+ protected:
+  /// The announcements show once the first chapter is cleared; the title learns that at login.
+  void ReachTitleWithChapterOneCleared() {
+    ReachTitle();
+    OnServer([](devserver::Call& call) {
+      for (int part : kChapterOneLastParts)
+        call.Get<devserver::QuestProgress>().Play(part).is_clear = 1;
+    });
+    Relaunch();
+    ReachTitle();
+  }
+
+  std::vector<int> ViewedPopups() {
+    std::vector<int> ids;
+    for (const auto& received : server.received("info/viewPopup")) {
+      ids.push_back(
+          FromJson<TAVRO::Network::Api::InfoViewPopup::PostData>(received.json)->popup_id);
+    }
+    return ids;
+  }
+
+  static Target Label(const char* key) { return ByText(LocalizeManager::Get(key)); }
+
+  /// The video app's announcement comes first.
+  void CloseMoviePopup() {
+    driver.WaitFor("Modal_Umbracasv");
+    driver.Seconds(kOpeningSeconds);
+    driver.Back();
+    driver.WaitUntilGone("Modal_Umbracasv");
+  }
+
+  /// The sample's ended event shows its ranking before the announcements, once.
+  void CloseRanking() {
+    driver.WaitFor("Modal_Ranking");
+    driver.Tap("Modal_Ranking/Close");
+    driver.WaitUntilGone("Modal_Ranking");
+  }
+
+  /// The sample's three announcements, each closed with the back key.
+  void DismissAnnouncements() {
+    for (int popup = 0; popup < 3; ++popup) {
+      driver.WaitFor("Modal_Banner");
+      driver.Seconds(kOpeningSeconds);  // The back key waits for the dialog to settle.
+      driver.Back();
+      driver.WaitUntilGone("Modal_Banner");
+    }
+  }
+};
+
+TEST_F(HomePopupTest, EachAnnouncementShowsOnceARunAndItsButtonsLeadWhereTheySay) {
+  ReachTitleWithChapterOneCleared();
+  driver.Tap("GameStart");
+  CloseMoviePopup();
+  CloseRanking();
+  driver.WaitFor("Modal_Banner");
+  driver.Seconds(0.5f);
+  Shot("home_popup_gacha");
+  WaitForNetwork();
+  EXPECT_THAT(ViewedPopups(), ElementsAre(4, 1)) << "reported as each opens, before any tap";
+
+  driver.Tap(Label("MODAL_BANNER_BUTTON_GACHA"));
+  EXPECT_EQ(TAVRO::Gacha::SceneGacha::StartGachaId(), 1);
+  driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
+                                    LocalizeManager::Get("HOME_APP_GACHA"))));
+  EXPECT_TRUE(driver.IsVisible("Modal_Banner")) << "a gacha that cannot open keeps the banner";
+  driver.Tap("Modal_Banner/Close");
+
+  driver.WaitFor(Label("MODAL_BANNER_BUTTON_WEB"));
+  driver.Tap(Label("MODAL_BANNER_BUTTON_WEB"));
+  EXPECT_THAT(Application::openedUrls(), Contains("https://tavro.example/guide"));
+  driver.Tap("HideToggle");
+  driver.Seconds(0.3f);
+  Shot("home_popup_web_hidden");
+  driver.Tap("Modal_Banner/Close");
+
+  driver.WaitFor(Label("MODAL_BANNER_BUTTON_SHOP"));
+  driver.Seconds(kOpeningSeconds);
+  Shot("home_popup_lineup");
+  driver.Back();
+  WaitForHome();
+  WaitForNetwork();
+  EXPECT_THAT(ViewedPopups(), ElementsAre(4, 1, 2, 3));
+  ASSERT_EQ(server.Count("info/closePopup"), 1) << "only the one hidden with the switch";
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoClosePopup>().popup_id, 2);
+
+  WaitForSilence();
+  driver.Tap("Icon_Phone");
+  driver.Tap("Phone/Header/Back");
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
+  WaitForHome();
+  EXPECT_FALSE(driver.IsVisible("Modal_Banner")) << "shown already in this run";
+  EXPECT_EQ(server.Count("info/viewPopup"), 4);
+
+  Relaunch();
+  server.ForgetReceived();
+  TapTitle();
+  CloseMoviePopup();
+  driver.WaitFor("Modal_Banner");
+  driver.Tap("Modal_Banner/Close");
+  driver.WaitFor(Label("MODAL_BANNER_BUTTON_SHOP"));
+  driver.Tap("Modal_Banner/Close");
+  WaitForHome();
+  WaitForNetwork();
+  EXPECT_THAT(ViewedPopups(), ElementsAre(4, 1, 3)) << "the hidden one stays away in a new run";
+}
+
+TEST_F(HomePopupTest, AnEndedEventsRankingShowsOnceAndThenTheRestoreNoticeOnce) {
+  ReachTitleWithChapterOneCleared();
+  OnServer([](devserver::Call& call) { call.Get<devserver::Profile>().user.is_restore = 1; });
+  server.ForgetReceived();
+  driver.Tap("GameStart");
+  CloseMoviePopup();
+  driver.WaitFor("Modal_Ranking");
+  driver.WaitFor(ByText("Mirelle"));
+  driver.Seconds(0.6f);
+  Shot("home_ranking");
+  ASSERT_EQ(server.Count("ranking/getList"), 1);
+  const auto asked = server.LastBody<TAVRO::Network::Api::RankingGetList>();
+  EXPECT_EQ(asked.event_id, 901);
+  EXPECT_EQ(asked.ranking_no, 1) << "the band that starts at the top";
+  EXPECT_TRUE(driver.IsVisible(ByText("1,284,530"))) << "points with group separators";
+  EXPECT_FALSE(driver.IsVisible(Label("MODAL_RESTORE_TEXT"))) << "the notice waits its turn";
+  driver.Tap("Modal_Ranking/Close");
+  DismissAnnouncements();
+  driver.WaitFor(Label("MODAL_RESTORE_TEXT"));
+  EXPECT_EQ(server.Count("ranking/viewPopup"), 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::RankingViewPopup>().event_id, 901);
+  Shot("home_restore_notice");
+  driver.Tap(Label("MODAL_RESTORE_BUTTON"));
+  WaitForHome();
+
+  Relaunch();
+  server.ForgetReceived();
+  TapTitle();
+  CloseMoviePopup();
+  DismissAnnouncements();
+  WaitForHome();
+  EXPECT_EQ(server.Count("ranking/getList"), 0) << "a seen ranking does not pop up again";
+  EXPECT_FALSE(driver.IsVisible(Label("MODAL_RESTORE_TEXT"))) << "the notice is told once";
+}
+
+TEST_F(HomePopupTest, TheVideoAppsAnnouncementPlaysItsMovieAndTheSwitchHidesIt) {
+  ReachTitleWithChapterOneCleared();
+  driver.Tap("GameStart");
+  driver.WaitFor("Modal_Umbracasv");
+  const auto movie = Find<TAVRO::Modal::ModalUmbracast>("Modal_Umbracasv");
+  driver.WaitUntil([&] { return static_cast<bool>(movie->DisplayTexture()); }, "the movie");
+  driver.Seconds(0.5f);
+  Shot("home_popup_movie");
+  EXPECT_TRUE(driver.IsTappable("Modal_Umbracasv/Card/Footer/Buttons/Watch"));
+  driver.Tap("HideToggle");
+  driver.Tap("Modal_Umbracasv/Card/Close");
+  driver.WaitUntilGone("Modal_Umbracasv");
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("info/closePopup"), 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoClosePopup>().popup_id, 4);
+}
+
+TEST_F(HomePopupTest, AMovieThatWillNotLoadIsAskedForAFewTimesWithPausesThenGivenUp) {
+  ReachTitleWithChapterOneCleared();
+  server.Fail("info/getMovieInfo", Fault::Status(TAVRO::Network::AppStatus::Ignore),
+              TestServer::kAlways);
+  driver.Tap("GameStart");
+  driver.WaitFor("Modal_Umbracasv");
+  driver.Seconds(0.5f);
+  EXPECT_EQ(server.Count("info/getMovieInfo"), 1) << "no second ask without a pause";
+  driver.WaitFor(ByText(LocalizeManager::Get("UMBRACAST_POPUP_LOAD_FAILED")));
+  EXPECT_EQ(server.Count("info/getMovieInfo"), TAVRO::Modal::ModalUmbracast::kMaxLoadAttempts);
+  driver.Seconds(10);
+  EXPECT_EQ(server.Count("info/getMovieInfo"), TAVRO::Modal::ModalUmbracast::kMaxLoadAttempts)
+      << "given up";
+  driver.Tap("Modal_Umbracasv/Card/Close");
+  driver.WaitUntilGone("Modal_Umbracasv");
+}
+
+TEST_F(HomePopupTest, NoAnnouncementBeforeTheFirstChapterIsCleared) {
+  ReachHome();
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("info/viewPopup"), 0);
+  EXPECT_FALSE(driver.IsVisible("Modal_Banner"));
+}
+
+}  // namespace
+}  // namespace HomePopupTest
