@@ -129,6 +129,16 @@ TEST_F(NoticeTest, AnAnnouncementPopsUpOnceAndIsRegisteredWhenItsBarIsAdded) {
   driver.WaitFor(ByText(kFestival));
   driver.WaitUntil([&] { return Raised(ToastType::Cms).size() == 1; }, "the registration");
   EXPECT_EQ(Raised(ToastType::Cms)[0].toast_id, 41);
+  driver.Seconds(0.4f);
+  // A quick swipe to the left puts the toast away without opening it.
+  const Vec2 at = driver.Locate(ByText(kFestival));
+  driver.Press(at);
+  driver.MoveTo(at + Vec2(-300, 0), 0.1f);
+  driver.Release();
+  driver.Seconds(0.4f);
+  EXPECT_FALSE(driver.IsVisible(ByText(kFestival)));
+  EXPECT_EQ(server.Count("info/viewToast"), 0);
+  EXPECT_TRUE(HasBar(ToastType::Cms));
   WaitForHome();
   Relaunch();
   ReachHome();
