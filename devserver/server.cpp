@@ -2,6 +2,7 @@
 
 #include "core/crypt/triple_des.h"
 #include "devserver/api/operation.h"
+#include "devserver/operations/web_pages.h"
 #include "devserver/player/session.h"
 #include "devserver/player/tutorials.h"
 
@@ -43,6 +44,11 @@ HttpReply Server::Handle(const HttpRequest& request) {
     if (request.path.starts_with(kContentFolder)) {
       auto file = world_.ContentFile(request.path.substr(kContentFolder.size()));
       if (file) return {kOk, std::move(*file)};
+    }
+    if (request.path.starts_with(kWebFolder)) {
+      const std::lock_guard lock(mutex_);
+      HttpReply page = ServeWebPage(world_, request);
+      if (page.status == kOk) return page;
     }
     options_.log(fmt::format("{:?}: no such file", request.path));
     return {kNotFound};

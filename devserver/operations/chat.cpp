@@ -1,5 +1,6 @@
 #include "devserver/api/operation.h"
 #include "net/api/character.h"
+#include "net/api/scenario.h"
 
 namespace devserver {
 namespace {
@@ -18,9 +19,12 @@ struct ChatRooms {
   };
   Array<Shared<Room>> rooms;
   std::vector<int> cleared;
-  FIELDS(ChatRooms, rooms, cleared)
+  /// Chats marked read without being played.
+  std::vector<int> skipped;
+  FIELDS(ChatRooms, rooms, cleared, skipped)
 
   bool IsCleared(int collectionId) const { return std::ranges::count(cleared, collectionId) > 0; }
+  bool IsSkipped(int collectionId) const { return std::ranges::count(skipped, collectionId) > 0; }
 };
 
 /// Status of a room whose chats have all been read.
@@ -58,8 +62,8 @@ void FillChat(Call& call, Response::Chat& record) {
     for (int i = 0; i < chats.size(); ++i) {
       const int id = chats[i]->collection_id;
       const int clear = state.IsCleared(id) ? 1 : 0;
-      timeline->chat.Add(
-          MakeShared<Timeline::Chat>({.id = id, .sort_no = i + 1, .is_clear = clear}));
+      timeline->chat.Add(MakeShared<Timeline::Chat>(
+          {.id = id, .sort_no = i + 1, .is_clear = clear, .is_skip = state.IsSkipped(id) ? 1 : 0}));
       history->chat.Add(
           MakeShared<History::Chat>({.id = id, .sort_no = i + 1, .is_get = 1, .is_clear = clear}));
     }
@@ -69,22 +73,55 @@ void FillChat(Call& call, Response::Chat& record) {
 }
 REGISTER(RecordSource, Supply<FillChat>())
 
-/// Names the chat a room is at. Moving past a chat means it was read to the end; naming a chat
-/// that was read already means the room has nothing new.
-void SetCurrentChat(CallOf<Api::CharacterSetCurrentChat>& call) {
-  const int collectionId = call.body.collection_id;
+/// Names the chat a room is at. Moving past a chat that the room was reading means it was read to
+/// the end, unless the room is only being pointed at another chat; naming a chat that was read
+/// already means the room has nothing new.
+void MoveRoomTo(Call& call, int collectionId, bool readPast) {
   const auto chat = call.master().master_chat.list.Find(
       [&](auto& row) { return row->collection_id == collectionId; });
   Require(static_cast<bool>(chat), "no such chat");
   auto& state = call.Get<ChatRooms>();
   auto& room = RoomState(call, chat->room_id);
-  if (room.current_collection_id != collectionId && !state.IsCleared(room.current_collection_id)) {
+  if (readPast && room.current_collection_id != collectionId &&
+      !state.IsCleared(room.current_collection_id)) {
     state.cleared.push_back(room.current_collection_id);
   }
   room.current_collection_id = collectionId;
   room.status = state.IsCleared(collectionId) ? kAllRead : 0;
 }
+
+void SetCurrentChat(CallOf<Api::CharacterSetCurrentChat>& call) {
+  // A list points several rooms at the chats they read next; one chat alone is the room's move.
+  if (call.body.colllection.empty()) {
+    MoveRoomTo(call, call.body.collection_id, true);
+    return;
+  }
+  for (const auto& each : call.body.colllection) MoveRoomTo(call, each.id, false);
+}
 REGISTER(Operation, Serve<SetCurrentChat>())
+
+/// Marks chats read without playing them. A room whose chats are then all read stands at its last
+/// one, read to the end.
+void SkipChats(CallOf<Api::ScenarioSkip>& call) {
+  auto& state = call.Get<ChatRooms>();
+  for (const auto& scenario : call.body.scenario) {
+    const auto chat = call.master().master_chat.list.Find(
+        [&](auto& row) { return row->scenario_id == scenario.scenario_id; });
+    Require(static_cast<bool>(chat), "no such chat");
+    if (state.IsCleared(chat->collection_id)) continue;
+    state.cleared.push_back(chat->collection_id);
+    state.skipped.push_back(chat->collection_id);
+  }
+  for (const auto& masterRoom : call.master().master_sns_room.list) {
+    const auto chats = ChatsOf(call, masterRoom->room_id);
+    if (chats.empty()) continue;
+    auto& room = RoomState(call, masterRoom->room_id);
+    const auto next = chats.Find([&](auto& chat) { return !state.IsCleared(chat->collection_id); });
+    room.current_collection_id = next ? next->collection_id : chats.back()->collection_id;
+    room.status = next ? 0 : kAllRead;
+  }
+}
+REGISTER(Operation, Serve<SkipChats>())
 
 }  // namespace
 }  // namespace devserver

@@ -2,6 +2,7 @@
 
 #include "devserver/api/operation.h"
 #include "devserver/player/profile.h"
+#include "devserver/player/session.h"
 #include "devserver/player/wallet.h"
 #include "net/enums/social.h"
 
@@ -75,6 +76,7 @@ Shared<Row> RowOf(Call& call, Account& account) {
                           .level = user.level,
                           .set_icon_collection_id = user.set_icon_collection_id,
                           .introduction = user.introduction,
+                          .last_login = account.Get<Session>().lastLogin,
                           .is_send = Friends::Holds(mine.sentTo, account.id()) ? 1 : 0,
                           .is_request = Friends::Holds(mine.requestsOut, account.id()) ? 1 : 0});
 }

@@ -11,6 +11,8 @@
 #include "net/api/mission.h"
 #include "net/api/present.h"
 #include "net/api/quest.h"
+#include "net/api/suggestion.h"
+#include "net/api/week_quest.h"
 #include "net/api/widget.h"
 
 namespace devserver {
@@ -21,6 +23,21 @@ void RetirePart(CallOf<Api::QuestRetirePart>& call) {
   auto& saves = call.Get<PlaySaves>();
   Require(saves.part.id == call.body.part_id, "no such part in progress");
   saves.part = PlaySaves::NoPart();
+}
+
+/// Abandons the interrupted touch visit.
+void RetireSuggestion(CallOf<Api::SuggestionRetire>& call) {
+  auto& saves = call.Get<PlaySaves>();
+  Require(saves.suggestion.id == call.body.suggestion_id, "no such visit in progress");
+  saves.suggestion = PlaySaves::NoSuggestion();
+}
+
+/// Abandons the interrupted weekly quest.
+void RetireWeekQuest(CallOf<Api::WeekQuestRetire>& call) {
+  auto& saves = call.Get<PlaySaves>();
+  Require(saves.weekQuest.week_quest_id == call.body.week_quest_id,
+          "no such weekly quest in progress");
+  saves.weekQuest.week_quest_id = 0;
 }
 
 }  // namespace
@@ -37,5 +54,7 @@ REGISTER(Operation, ServeRecords<Api::CharacterGetCardStory>())
 REGISTER(Operation, ServeRecords<Api::FlickreelGetList>())
 REGISTER(Operation, ServeRecords<Api::InfoGetLoginBonusList>())
 REGISTER(Operation, Serve<RetirePart>())
+REGISTER(Operation, Serve<RetireSuggestion>())
+REGISTER(Operation, Serve<RetireWeekQuest>())
 
 }  // namespace devserver

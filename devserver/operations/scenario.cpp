@@ -2,6 +2,7 @@
 #include "net/api/scenario.h"
 
 #include "devserver/api/operation.h"
+#include "devserver/player/phone_history.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
 #include "devserver/player/wallet.h"
@@ -108,6 +109,10 @@ Shared<Save> SaveOf(Call& call, int scenarioId) {
       save->select.Add(MakeShared<Save::Select>({id, row.code, point.is_paid, point.is_select}));
     } else if (row.kind == "lp_point") {
       save->lp_point.Add(MakeShared<Save::LpPoint>({id, row.code, point.is_get}));
+    } else if (row.kind == "photo") {
+      save->photo.Add(MakeShared<Save::Photo>({id, row.code, point.is_get}));
+    } else if (row.kind == "movie") {
+      save->movie.Add(MakeShared<Save::Movie>({id, row.code, point.is_get}));
     }
   });
   return save;
@@ -146,6 +151,7 @@ void StartScenario(CallOf<Api::ScenarioStart>& call) {
     const std::string code = CodeOf(call, scenario.scenario_id);
     call.reply.scenario_save->list.Add(SaveOf(call, scenario.scenario_id));
     AddParameters(call, code, *call.reply.parameter);
+    RecordPhoneCall(call, scenario.scenario_id, false);
   }
   call.reply.scenario = PricesOf(call, call.body.scenario.front().scenario_id);
   call.KeepAsIs(call.reply.scenario_save, call.reply.parameter, call.reply.scenario);
@@ -172,6 +178,7 @@ void EndScenario(CallOf<Api::ScenarioEnd>& call) {
   played.is_clear = 1;
   played.progress = call.body.progress;
   StoreValues(played, call.body.scenario_value);
+  RecordPhoneCall(call, scenarioId, call.body.is_skip == 0);
   // Id 0 names a parameter that the server never gave out, and -1 one that was not set.
   for (const auto& parameter : call.body.parameter) {
     if (parameter.parameter_id <= 0 || parameter.value == kNotSet) continue;
@@ -221,6 +228,23 @@ void GrantBond(CallOf<Api::ScenarioLpPoint>& call) {
   call.KeepAsIs(call.reply.scenario_save);
 }
 REGISTER(Operation, Serve<GrantBond>())
+
+/// Sells a chat picture or movie; one bought before costs nothing again.
+template <class Purchase>
+void BuyMedia(CallOf<Purchase>& call, int pointId, std::string_view kind) {
+  const CheckPoint& row = PointOf(call, pointId, kind);
+  auto& point = RowFor(call.template Get<Scenarios>().points, &Scenarios::Point::id, pointId);
+  if (!point.is_get && row.cost_hc > 0) Spend(call, ItemType::NoctaCard, row.cost_hc);
+  point.is_get = 1;
+  call.reply.scenario_save->list.Add(SaveOf(call, IdOf(call, row.scenario_code)));
+  call.KeepAsIs(call.reply.scenario_save);
+}
+
+void BuyPhoto(CallOf<Api::ScenarioBuyPhoto>& call) { BuyMedia(call, call.body.photo_id, "photo"); }
+REGISTER(Operation, Serve<BuyPhoto>())
+
+void BuyMovie(CallOf<Api::ScenarioBuyMovie>& call) { BuyMedia(call, call.body.movie_id, "movie"); }
+REGISTER(Operation, Serve<BuyMovie>())
 
 /// A story part is cleared when its story has been read.
 void EndPart(CallOf<Api::QuestEndPart>& call) {

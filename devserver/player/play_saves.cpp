@@ -13,5 +13,10 @@ void FillSuggestionSave(Call& call, Response::SuggestionSave& record) {
 }
 REGISTER(RecordSource, Supply<FillSuggestionSave>())
 
+void FillWeekQuestSave(Call& call, Response::WeekQuestSave& record) {
+  record = call.Get<PlaySaves>().weekQuest;
+}
+REGISTER(RecordSource, Supply<FillWeekQuestSave>())
+
 }  // namespace
 }  // namespace devserver

@@ -4,6 +4,7 @@
 #include "devserver/api/call.h"
 #include "net/records/part_save.h"
 #include "net/records/suggestion.h"
+#include "net/records/week_quest.h"
 
 namespace devserver {
 
@@ -27,7 +28,9 @@ struct PlaySaves {
 
   PartSave part = NoPart();
   Response::SuggestionSave suggestion = NoSuggestion();
-  FIELDS(PlaySaves, part, suggestion)
+  /// A `week_quest_id` of 0 means no weekly quest in progress.
+  Response::WeekQuestSave weekQuest;
+  FIELDS(PlaySaves, part, suggestion, weekQuest)
 };
 
 }  // namespace devserver

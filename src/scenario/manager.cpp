@@ -1,27 +1,33 @@
 #include "scenario/manager.h"
 
 #include "content/bundles/manager.h"
+#include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "engine/reflect/json.h"
 #include "net/response_cache.h"
+#include "platform/analytics/event_manager.h"
 #include "quest/entry.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/scene_adv.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Adv {
 namespace {
 
+using Common::Loading::LoadingManager;
 using Network::ResponseCache;
 using OrbisUtil::Scene::SceneManager;
 
 constexpr float kMusicFadeOutSeconds = 0.5f;
 constexpr float kMusicStopSeconds = 1;
+/// The scene load, then the script load, on the progress bar.
+constexpr int kLoadingSteps = 2;
 
 Ref<PlaySetting> NewSetting(std::string scenarioCode, SceneId nextScene) {
   auto setting = New<PlaySetting>();
@@ -77,7 +83,10 @@ void Manager::PlayWithScene(std::string scenarioCode, SceneId nextScene, bool bP
 }
 
 void Manager::PlayWithScene(Ref<PlaySetting> setting) {
-  Common::Loading::LoadingManager::SetSimpleLoading(true, false, true, true);
+  LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_ADV_LOADSCENE"));
+  LoadingManager::SetProgressMax(kLoadingSteps);
+  LoadingManager::SetProgressCurrent(0);
+  LoadingManager::SetSimpleLoading(true, false, true, true);
   SceneAdv::SetCurrentSetting(std::move(setting));
   SceneManager::Load(SceneId::SceneAdv);
 }
@@ -91,17 +100,29 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   main->loader = loader;
   const bool inPlace = setting->IsChat || setting->IsPhone;
   if (!inPlace) ::Sound::Manager::StopBGM(kMusicFadeOutSeconds);
+  loader->Init(host, main);
   main->Init(setting, host);
   main->scenarioCode = setting->scenarioCode;
+  LoadingManager::AddProgressCount();
+  LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_ADV_LOADSCRIPT"));
   co_await loader->LoadAssets(main);
+  LoadingManager::AddProgressCount();
+  loader->StartDownloadLoop(main->script, main->subScripts);
   co_await main->PlayScript(true);
   // A story that did not load leaves no overlay behind it.
-  if (!main->script) Common::Loading::LoadingManager::SetSimpleLoading(false);
+  if (!main->script) LoadingManager::SetSimpleLoading(false);
   if (!setting->IsChat && setting->menuManager)
     setting->menuManager->gameObject()->SetActive(false);
   // A skip or a finish request may stop a line before its window closes.
   if (!inPlace && main->Message) main->Message->Disable();
 
+  // The story of the prologue's last step ends the first-run tutorial here, without a request.
+  if (Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                            Tutorial::TutorialStep::Adv_1_4)) {
+    Tutorial::TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
+                                               Tutorial::TutorialStep::End, false);
+    Util::Ad::Event::Manager::CompletedTutorial();
+  }
   // A story that never loaded, or whose quest failed to start, did not clear its part.
   Coroutine endPart;
   if (setting->IsFromQuest && main->script && !Quest::QuestSystem::IsQuestStartFailed()) {
@@ -111,8 +132,10 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   if (!inPlace) ::Sound::Manager::StopBGM(kMusicStopSeconds, true);
   ::Sound::Manager::StopAllSE();
   ::Sound::Manager::StopVoice();
+  co_await loader->FinishLoop();
   co_await main->UnloadResources();
   if (IsSceneAdv()) AssetBundles::Manager::UnloadAssetByTag(std::string(AssetTag));
+  loader->Destroy();
   Destroy(host->gameObject());
   setting->IsFinished = true;
   if (endPart) co_await endPart;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 #include "core/scene/scene_id.h"
@@ -17,8 +18,16 @@ class StillObjL;
 class ImageStillObjL;
 }  // namespace TAVRO::Util::Still
 
+namespace TAVRO::Common {
+class FullScreenViewMediaController;
+}
+
 namespace TAVRO::Chat::Room {
 class Room;
+}
+
+namespace TAVRO::Phone {
+class PhoneCallViewController;
 }
 
 namespace TAVRO::Adv {
@@ -27,7 +36,6 @@ class MenuManager;
 class CharacterManager;
 class BgManager;
 class TitleView;
-class PhoneCallView;
 
 /// The objects of the story scene that a play draws with. The scene hands its own over; a chat or
 /// call played in place brings only its menu.
@@ -46,7 +54,15 @@ struct AdvStage {
   /// effects switch; a chat or call played in place has none.
   Ref<Camera> cameraBg;
   Ref<Camera> cameraChara;
+  /// The picture windows, small and big.
   Ref<GameObject> widItemPrefab;
+  Ref<GameObject> widBgPrefab;
+  /// The wipe that covers the screen while the background changes, and at the end of a story.
+  Ref<GameObject> bgSwitchPrefab;
+  /// The auras that rise behind a slot, by aura type.
+  std::vector<Ref<GameObject>> charaAuraPrefabs;
+  /// The full-screen viewer that the movie rows play in.
+  OptionalRef<Common::FullScreenViewMediaController> movie;
   /// The animated still and the plain one that stands in when stills are switched off.
   Ref<Util::Still::StillObjL> moveStill;
   Ref<Util::Still::ImageStillObjL> imageStill;
@@ -66,7 +82,7 @@ class PlaySetting : public Object, public AdvStage {
   /// The chat room that a chat draws into; the chat app gives its own.
   Ref<Chat::Room::Room> snsRoomObj;
   /// The call screen that the phone app hands over for a call it plays.
-  Ref<PhoneCallView> phoneObj;
+  Ref<Phone::PhoneCallViewController> phoneObj;
   /// The chat log that the chat commands write, reported at the end.
   Shared<Data::ChatData::Data> chatData;
 
@@ -89,6 +105,13 @@ class PlaySetting : public Object, public AdvStage {
 
   bool IsPause() const { return _isPause; }
   void SetPause(bool pause) { _isPause = pause; }
+
+  /// Switches off the particles under the menu while another screen lies over the story, whose
+  /// particles would otherwise be drawn through it; `RevertParticles` switches them back on.
+  void DisableParticles();
+  void RevertParticles();
+  /// The particle objects that DisableParticles switched off.
+  std::vector<Ref<GameObject>> disabledObjects;
 
  private:
   bool _isPause = false;

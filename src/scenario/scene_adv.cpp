@@ -2,6 +2,7 @@
 
 #include "content/still/still_util.h"
 #include "core/input/back_button_manager.h"
+#include "core/input/event_system_instance.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
@@ -10,6 +11,7 @@
 #include "scenario/stage/bg_manager.h"
 #include "scenario/stage/character_manager.h"
 #include "scenario/stage/title_view.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Adv {
 namespace {
@@ -51,6 +53,11 @@ Step SceneAdv::Run() {
   TAVRO::Data::ScenarioSaveDataManager::Clear();
   if (setting->nextScene != SceneId::Invalid) {
     OrbisUtil::Scene::SceneManager::Load(setting->nextScene);
+  } else {
+    // No scene comes to take the closing cover away: the story's own screen is uncovered.
+    Common::Loading::LoadingManager::SetSimpleLoading(false);
+    EventSystemInstance::SetEnabled(true);
+    if (const Ref<Transform> wipe = transUIRoot->Find("BgSwitch")) Destroy(wipe->gameObject());
   }
   if (Setting() == setting) Setting() = nullptr;
 }

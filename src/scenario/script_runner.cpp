@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "chat_phone/phone/phone_call_view_controller.h"
+#include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/fade/fade.h"
+#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
 #include "platform/analytics/event_manager.h"
@@ -13,13 +16,18 @@
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
-#include "scenario/phone/phone_call_view.h"
 #include "scenario/select/select_manager.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
 #include "scenario/stage/bg_manager.h"
+#include "scenario/stage/bg_switch.h"
+#include "scenario/stage/character_aura.h"
 #include "scenario/stage/character_manager.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/view/opening_movie_manager.h"
+#include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/media/full_screen_view_media_controller.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv {
@@ -34,6 +42,17 @@ void CrashlyticsSetCustomKey(std::string_view key, std::string_view value) {
 constexpr float kFadeInSeconds = 0.5f;
 /// Rows that never wait (a label and a jump that meet, say) still give the frame back this often.
 constexpr int kRowsPerFrame = 64;
+/// Where the window and the menu wait while the player looks at the scene without them.
+const Vec3 kHiddenPosition{10000, 0, 0};
+/// The closing wipe is drawn over the window and the menu.
+constexpr int kModalLayer = 21;
+
+void SetLayerOf(const Ref<GameObject>& object, int layer) {
+  object->layer = layer;
+  for (int i = 0; i < object->transform()->childCount(); ++i) {
+    SetLayerOf(object->transform()->GetChild(i)->gameObject(), layer);
+  }
+}
 
 constexpr std::array kLanguageKeywords = {"sns_text", "phone_text", "text", "text_2character",
                                           "still_text"};
@@ -47,6 +66,11 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   Condition = MakeShared<Adv::Condition>();
   DirectionManager = New<Direction::Manager>();
   SelectManager = New<Select::Manager>(PlaySetting);
+  if (PlaySetting && PlaySetting->bgManager && PlaySetting->charaManager) {
+    CharaAura =
+        New<CharacterAura>(PlaySetting->bgManager->transform(), PlaySetting->charaAuraPrefabs,
+                           PlaySetting->charaManager->TransCharaPoses());
+  }
   TextLanguageId = TAVRO::Data::SaveData::Instance().userData.LanguageId();
   Message = New<Adv::Message>(this, PlaySetting ? PlaySetting->messageBox : nullptr);
   Message->Disable();
@@ -54,6 +78,25 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   if (!menu) return;
   if (!PlaySetting->IsChat && !PlaySetting->IsPhone) menu->gameObject()->SetActive(true);
   menu->Init(PlaySetting, host);
+  menu->WillDisableUI = {this, &Main::WillDisableUI};
+  menu->DidDisableUI = {this, &Main::DidDisableUI};
+}
+
+void Main::WillDisableUI() {
+  const auto away = [](const Ref<Transform>& moved, Vec3& kept) {
+    if (!moved) return;
+    kept = moved->localPosition();
+    moved->SetLocalPosition(kHiddenPosition);
+  };
+  if (const Ref<MenuManager> menu = Menu()) away(menu->transform(), vMenuPosOld);
+  if (PlaySetting->messageBox) away(PlaySetting->messageBox->transform(), vMessageBoxPosOld);
+}
+
+void Main::DidDisableUI() {
+  if (const Ref<MenuManager> menu = Menu()) menu->transform()->SetLocalPosition(vMenuPosOld);
+  if (PlaySetting->messageBox) {
+    PlaySetting->messageBox->transform()->SetLocalPosition(vMessageBoxPosOld);
+  }
 }
 
 Ref<MenuManager> Main::Menu() const { return PlaySetting ? PlaySetting->menuManager : nullptr; }
@@ -125,6 +168,7 @@ Step Main::PlayScript(bool bMainScript) {
       PlaySetting->IsFromQuest, PlaySetting->prevChatScenarioCode));
   SelectManager->currentScript = script;
   script->Progress = 0;
+  if (loader) loader->IsDownloadStartable = true;
   co_await ::UI::Fade::In(kFadeInSeconds);
   LoadingManager::SetSimpleLoading(false);
 
@@ -139,6 +183,12 @@ Step Main::PlayScript(bool bMainScript) {
   if (bMainScript) {
     CrashlyticsSetCustomKey("Scenario Code", "");
     CrashlyticsSetCustomKey("Command ID", "");
+    if (!PlaySetting->IsChat && !PlaySetting->IsPhone) {
+      EventSystemInstance::SetEnabled(false);
+      co_await ScenarioEndDirection();
+      co_await LoadingManager::SetScreenCaptureLoading(false);
+    }
+    co_await PlayOpeningMovie();
   }
   playing->erase(scenarioCode);
   if (endReport) co_await endReport;
@@ -153,6 +203,7 @@ Step Main::RunRows(bool /*bMainScript*/) {
       co_await NextFrame();
       continue;
     }
+    if (loader && loader->HasProgress(*script)) co_await PaceDownload();
     if (!startReplied && ScriptData::IsApiWaitCommand(script->CurrentCommand())) {
       LoadingManager::SetSimpleLoading(true, false, true, true);
       co_await WaitForStartReply();
@@ -183,6 +234,22 @@ Step Main::RunRows(bool /*bMainScript*/) {
       co_await NextFrame();
     }
   }
+}
+
+Step Main::PaceDownload() {
+  if (loader->IsBehind(*script)) {
+    const auto showProgress = [this](int ready) {
+      LoadingManager::SetProgressCurrent(std::clamp(ready, 0, AssetLoader::kReadyRows));
+      LoadingManager::SetProgressText(
+          engine::Format(Localize::LocalizeManager::Get("LOADING_TEXT_ADV_LOADASSET"),
+                         loader->CurrentLoadCommandId));
+    };
+    LoadingManager::SetSimpleLoading(true, false, true, true);
+    LoadingManager::SetProgressMax(AssetLoader::kReadyRows);
+    showProgress(0);
+    co_await loader->WaitDownload(script, {this, showProgress});
+  }
+  if (!PlaySetting->IsRestoreScene) LoadingManager::SetSimpleLoading(false);
 }
 
 Step Main::ExecuteCommand(Command cmd, bool bOutside, bool bSetExecuted) {
@@ -234,6 +301,7 @@ Step Main::PlaySubscript(std::string code) {
   sub->ChapterData = ChapterData;
   sub->Condition = Condition;
   sub->DirectionManager = DirectionManager;
+  sub->CharaAura = CharaAura;
   sub->Message = Message;
   sub->TextLanguageId = TextLanguageId;
   sub->parameterCodes = parameterCodes;
@@ -241,6 +309,106 @@ Step Main::PlaySubscript(std::string code) {
   sub->playing = playing;
   sub->SelectManager = New<Select::Manager>(PlaySetting);
   co_await sub->PlayScript(false);
+}
+
+Step Main::RunBare(std::string keyword) {
+  const Ref<Commands::Base> command = CommandList::CreateInstance(keyword);
+  if (!command) co_return;
+  command->Init(this);
+  co_await command->Exec();
+}
+
+Step Main::Restore() {
+  const Data::Chapter& stage = *ChapterData;
+  if (!stage.bg.currentBgId.empty() && PlaySetting->bgManager) {
+    co_await PlaySetting->bgManager->Load(loader, stage.bg.currentBgId, 0);
+  }
+  if (const Ref<CharacterManager> characters = PlaySetting->charaManager) {
+    for (const auto& data : stage.character.datas) {
+      const Ref<Character> shown = characters->Get(data->id);
+      if (data->isIn && !(shown && shown->IsIn())) {
+        co_await characters->On(data->id, data);
+        characters->PlayMotion(data->id, data->faceMotionName, data->gestureMotionName,
+                               data->postureMotionName, data->arm);
+      } else if (!data->isIn && shown && shown->IsIn()) {
+        co_await shown->Out(true);
+      }
+    }
+  }
+  const Data::Sound& sound = stage.sound;
+  const Ref<AudioClip> music = sound.currentBgm.empty()
+                                   ? nullptr
+                                   : (co_await loader->LoadBgm(sound.currentBgm)).As<AudioClip>();
+  if (music) {
+    ::Sound::Manager::PlayBGM(sound.currentBgm, music, ::Sound::BgmFadeType::CutInOut, 0,
+                              sound.bgmLoop);
+  } else {
+    ::Sound::Manager::StopBGM(0);
+  }
+  for (const auto& [soundId, looping] : sound.loopSes) {
+    if (!looping) {
+      ::Sound::Manager::StopSE(soundId);
+    } else if (const Ref<AudioClip> effect = (co_await loader->LoadSe(soundId)).As<AudioClip>()) {
+      ::Sound::Manager::PlaySE(soundId, effect, true);
+    }
+  }
+  if (stage.itemWindows.empty()) {
+    co_await ItemOff("", WindowStillPos::Invalid);
+  }
+  for (const Data::ItemWindow& window : stage.itemWindows) {
+    co_await ItemOn(window.image, static_cast<WindowStillSize>(window.size),
+                    static_cast<WindowStillDepth>(window.depth),
+                    static_cast<WindowStillPos>(window.pos));
+  }
+  // Ending a chat marks it read to its end: only a room that is open is closed so.
+  if (!stage.sns.bVisible && PlaySetting->snsRoomObj) {
+    co_await RunBare("sns_end");
+  } else if (stage.sns.bVisible && !PlaySetting->snsRoomObj) {
+    co_await RunBare("sns_start");
+  }
+  if (stage.phone.bVisible && !CurrentPhoneVC) {
+    co_await RunBare("phone_start");
+  } else if (!stage.phone.bVisible) {
+    co_await RunBare("phone_end");
+  }
+}
+
+// The first-run prologue's last story leads into the opening movie; its close covers the screen
+// again with the closing wipe.
+Step Main::PlayOpeningMovie() {
+  using Tutorial::TutorialManager;
+  if (!TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                   Tutorial::TutorialStep::Adv_1_4) ||
+      !PlaySetting->movie) {
+    co_return;
+  }
+  while (SceneTitle::OpeningMovieManager::IsDownloading()) co_await NextFrame();
+  EventSystemInstance::SetEnabled(true);
+  const Ref<Common::FullScreenViewMediaController> movie = PlaySetting->movie;
+  movie->IsAutoDestroy = false;
+  movie->gameObject()->SetActive(true);
+  LoadingManager::SetSimpleLoading(false);
+  movie->DidOpen = {this, [this] {
+                      if (goEndDirection) Destroy(goEndDirection);
+                    }};
+  movie->WillClose = {this, &Main::CloseOpeningMovie};
+  co_await movie->Open(Common::MediaType::Movie, SceneTitle::OpeningMovieManager::Url(), "", true);
+  if (!movie) co_return;
+  movie->DidOpen = nullptr;
+  movie->WillClose = nullptr;
+  movie->gameObject()->SetActive(false);
+}
+
+Step Main::CloseOpeningMovie() {
+  EventSystemInstance::SetEnabled(false);
+  co_await ScenarioEndDirection();
+  co_await LoadingManager::SetScreenCaptureLoading(false);
+}
+
+Step Main::ScenarioEndDirection() {
+  if (!PlaySetting->transUIRoot) co_return;
+  goEndDirection = co_await BgSwitch::Cover(PlaySetting->bgSwitchPrefab, PlaySetting->transUIRoot);
+  if (goEndDirection) SetLayerOf(goEndDirection, kModalLayer);
 }
 
 Step Main::UnloadResources() {
@@ -279,7 +447,7 @@ void Main::PlayVoice(const std::string& voiceId, const Ref<AudioClip>& clip) {
   if (clip) ::Sound::Manager::PlayVoice(voiceId, clip, false);
 }
 
-Step Main::ItemOn(std::string image, WindowStillSize /*size*/, WindowStillDepth depth,
+Step Main::ItemOn(std::string image, WindowStillSize size, WindowStillDepth depth,
                   WindowStillPos pos) {
   co_await ItemOff(image, pos);
   Ref<Transform> parent;
@@ -288,8 +456,10 @@ Step Main::ItemOn(std::string image, WindowStillSize /*size*/, WindowStillDepth 
   } else if (const Ref<MenuManager> menu = Menu()) {
     parent = menu->transform();
   }
-  if (!parent || !PlaySetting->widItemPrefab) co_return;
-  const Ref<GameObject> made = Instantiate(PlaySetting->widItemPrefab, parent);
+  const Ref<GameObject> prefab =
+      size == WindowStillSize::Big ? PlaySetting->widBgPrefab : PlaySetting->widItemPrefab;
+  if (!parent || !prefab) co_return;
+  const Ref<GameObject> made = Instantiate(prefab, parent);
   // In front of the stage, but behind the menu's own controls.
   if (depth == WindowStillDepth::Front) made->transform()->SetSiblingIndex(1);
   const Ref<ItemWindow> window = made->GetComponent<ItemWindow>();

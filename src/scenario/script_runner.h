@@ -14,11 +14,16 @@
 #include "scenario/script/script_data.h"
 #include "scenario/stage/item_window.h"
 
+namespace TAVRO::Phone {
+class PhoneCallViewController;
+}
+
 namespace TAVRO::Adv {
 
 class AssetLoader;
 class Message;
 class AdvCoroutineManager;
+class CharacterAura;
 class PhoneCallView;
 namespace Select {
 class Manager;
@@ -41,15 +46,15 @@ class Main : public Object {
   Ref<Adv::Message> Message;
   Shared<Adv::Condition> Condition;
   Ref<Direction::Manager> DirectionManager;
+  Ref<CharacterAura> CharaAura;
   /// The play's step host, on which every command step runs.
   Ref<AdvCoroutineManager> host;
   Network::LanguageId TextLanguageId = Network::LanguageId::Japanese;
   /// The parameter codes that this script and its sub-scripts set.
   Shared<std::vector<std::string>> parameterCodes = MakeShared<std::vector<std::string>>();
   bool bCommandExecuting = false;
-  /// The call screen of the call in progress, and whether this play made it.
-  Ref<PhoneCallView> CurrentPhoneVC;
-  bool OwnsPhoneView = false;
+  /// The call screen of the call in progress.
+  Ref<Phone::PhoneCallViewController> CurrentPhoneVC;
 
   void Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost);
   /// The command loop, then the end report.
@@ -60,6 +65,14 @@ class Main : public Object {
   void SetExistParameterCode();
   void SetScenarioLanguage();
   Step UnloadResources();
+  /// Rebuilds the stage from the stage record after it has been filled from elsewhere: the
+  /// background, the characters and their motions, the music and looping effects, the picture
+  /// windows, and the chat room or call as shown.
+  Step Restore();
+  /// The wipe that covers the screen at the end of a story, left standing until the next scene.
+  Step ScenarioEndDirection();
+  Step CloseOpeningMovie();
+  Ref<GameObject> goEndDirection;
 
   /// Counts only unpaused time, and ends at once on an abort. A wait of 0 lasts one frame.
   Step WaitForSeconds(float seconds);
@@ -75,6 +88,10 @@ class Main : public Object {
   /// Shared with the sub-scripts of the play.
   Shared<std::vector<Ref<ItemWindow>>> itemWindows = MakeShared<std::vector<Ref<ItemWindow>>>();
 
+  /// The menu hides the window: the window and the menu move off the screen, and back.
+  void WillDisableUI();
+  void DidDisableUI();
+
   /// A finish request, a skip, or an ignored call: every wait stops.
   bool IsCommandAbort() const;
   Ref<MenuManager> Menu() const;
@@ -82,11 +99,18 @@ class Main : public Object {
  private:
   Step RunRows(bool bMainScript);
   Step WaitForStartReply();
+  /// Runs a command of that keyword without a row, as the restore does.
+  Step RunBare(std::string keyword);
+  Step PlayOpeningMovie();
+  /// Holds the rows, with the loading overlay, while the download walk is behind the player.
+  Step PaceDownload();
   Network::Api::ScenarioEnd::PostData EndReportBody(bool bMainScript) const;
   void InitParameters(const Shared<Network::Response::Parameter>& parameter);
   void OnStartReply(bool bMainScript, Shared<Network::Response::Parameter> parameter);
 
   bool startReplied = false;
+  Vec3 vMenuPosOld{0};
+  Vec3 vMessageBoxPosOld{0};
   /// Scripts being played, this one and those above it: a script that runs itself plays nothing.
   Shared<std::set<std::string>> playing = MakeShared<std::set<std::string>>();
 };

@@ -26,12 +26,22 @@ class ShopSupplyVirtualController : public UIBase {
   engine::Step Supply(engine::Action<> onFinish, int quantity = 1, bool isEventHub = false);
 };
 
-// Stands in until the shop app is built: it opens nothing.
+// Stands in until the shop app is built: it opens nothing, and so is closed at once.
 class SceneShop {
  public:
-  static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromStory*/) {}
+  struct Option {
+    /// Runs when the shop closes.
+    engine::Action<> OnFinish;
+  };
+  static inline Option option;
+
+  static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromStory*/) {
+    if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
+  }
   /// At the tab that holds that lineup.
-  static void PlayShopScene(int /*lineupId*/) {}
+  static void PlayShopScene(int /*lineupId*/) {
+    if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
+  }
 };
 
 }  // namespace TAVRO::Shop

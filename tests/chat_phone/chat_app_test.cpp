@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "chat_phone/chat/scene_chat.h"
+#include "data/items/item_data_manager.h"
+#include "devserver/player/wallet.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
 #include "scenario/data/chat_data.h"
 #include "tests/chat_phone/chat_test.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -17,6 +21,8 @@ constexpr const char* kBranch =
     "You would walk across the city with a can of oil? That is very like you.";
 constexpr const char* kOtherBranch = "Then I will keep watch until I see your light.";
 constexpr const char* kLast = "Sleep well afterwards. I'll keep the lamp lit.";
+constexpr int kNoctaItemId = 1;
+constexpr int kPicturePrice = 100;
 
 TEST_F(ChatTest, ARoomOpensOnItsChatWhoseLinesComeOneAndAHalfSecondsApart) {
   OpenChat();
@@ -28,12 +34,20 @@ TEST_F(ChatTest, ARoomOpensOnItsChatWhoseLinesComeOneAndAHalfSecondsApart) {
   EXPECT_EQ(server.Count("character/setCurrentChat"), 1);
   EXPECT_THAT(Timeline(), ElementsAre(kFirst));
 
-  // The first line of a chat comes without a pause; the next waits for it.
+  // The first line of a chat comes at once. Then Aurend types, for as long as the next line is
+  // long: 80 characters take 0.05 s each and half a second more.
   driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible("Column/Bubble/Writing"));
+  driver.Seconds(4.3f);
+  Shot("chat_typing");
+  EXPECT_THAT(Timeline(), ElementsAre(kFirst));
+  driver.Seconds(0.3f);
   EXPECT_THAT(Timeline(), ElementsAre(kFirst, kSecond));
-  driver.Seconds(1.4f);
+  EXPECT_FALSE(driver.IsVisible("Column/Bubble/Writing"));
+  // A line of narration comes without typing, after the pause that follows every entry.
+  driver.Seconds(1.3f);
   EXPECT_EQ(Timeline().size(), 2u);
-  driver.Seconds(0.2f);
+  driver.Seconds(0.3f);
   EXPECT_EQ(Timeline().size(), 3u);
   Shot("chat_talk");
 }
@@ -41,7 +55,11 @@ TEST_F(ChatTest, ARoomOpensOnItsChatWhoseLinesComeOneAndAHalfSecondsApart) {
 TEST_F(ChatTest, LeavingAfterAChoiceSavesTheLogAndReopeningResumesTheBranch) {
   OpenChat();
   driver.Tap("Room1");
+  // The answers wait in the reply form; the picked one is previewed until it is sent.
   driver.Tap(ByText("I'll bring you oil."));
+  driver.Seconds(0.5f);
+  Shot("chat_reply_form");
+  driver.Tap("InputForm/Send");
   driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kBranch; },
                    "the chosen branch");
   driver.Tap("Header/Back");
@@ -54,7 +72,12 @@ TEST_F(ChatTest, LeavingAfterAChoiceSavesTheLogAndReopeningResumesTheBranch) {
   ASSERT_EQ(body.scenario_value.size(), 1u);
   EXPECT_EQ(body.scenario_value[0].key, "ChatData");
   const auto log = FromJson<ChatData::Data>(body.scenario_value[0].value);
-  ASSERT_EQ(log->logs.size(), 4u);
+  // Three lines, the player's reply under the name token, and the branch it chose.
+  ASSERT_EQ(log->logs.size(), 5u);
+  const ChatData::LogBase& reply = log->logs[3];
+  EXPECT_EQ(reply.charaId, 0);
+  EXPECT_EQ(reply.name, "オナマエ");
+  EXPECT_THAT(reply.message, testing::HasSubstr("I'll bring you oil."));
   EXPECT_EQ(log->logs.back().type, ChatData::LogType::Message);
   EXPECT_EQ(body.progress, log->executeCommandId);
   // The preview of the room is the last line read.
@@ -76,7 +99,7 @@ TEST_F(ChatTest, LeavingAfterAChoiceSavesTheLogAndReopeningResumesTheBranch) {
 TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
   OpenChat();
   driver.Tap("Room1");
-  driver.Tap(ByText("Stay there, I'm coming."));
+  Reply("Stay there, I'm coming.");
   driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kLast; }, "the end");
   driver.Seconds(2);
   driver.Tap("Header/Back");
@@ -98,7 +121,46 @@ TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
   const std::vector<std::string> shown = Timeline();
   EXPECT_EQ(shown.front(), kFirst);
   EXPECT_EQ(std::ranges::count(shown, kOtherBranch), 1);
+
+  // Its answer is a stamp, sent from the form as the player's own.
+  driver.Tap("InputForm/Stamps/Rows/Answer1");
+  driver.Seconds(0.5f);
+  Shot("chat_stamp_form");
+  driver.Tap("InputForm/Send");
+  driver.WaitUntil(
+      [&] {
+        return !Timeline().empty() &&
+               Timeline().back() == "That one is ours now. I checked the wick twice.";
+      },
+      "the stamp's branch");
   Shot("chat_next");
+  driver.Tap("Header/Back");
+  driver.WaitFor("Room1");
+  WaitForNetwork();
+  const auto log = FromJson<ChatData::Data>(
+      server.LastBody<TAVRO::Network::Api::ScenarioBreak>().scenario_value.at(0).value);
+  const auto stamp =
+      std::ranges::find(log->logs, ChatData::LogType::Stamp, &ChatData::LogBase::type);
+  ASSERT_NE(stamp, log->logs.end());
+  EXPECT_EQ(stamp->charaId, 0);
+  EXPECT_EQ(stamp->image, "Stamp/lamp");
+}
+
+TEST_F(ChatTest, OpeningTheAppOnAChatPointsItsRoomAtItAndPlaysIt) {
+  TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50102;
+  OpenChat();
+  driver.WaitUntil(
+      [&] {
+        return !Timeline().empty() &&
+               Timeline().back() == "Look up, if you can. The bridge is lit again.";
+      },
+      "the chat the app was opened on");
+  using SetCurrentChat = TAVRO::Network::Api::CharacterSetCurrentChat;
+  const auto body =
+      *FromJson<SetCurrentChat::PostData>(server.received(SetCurrentChat::kPath).at(0).json);
+  ASSERT_EQ(body.colllection.size(), 1u);
+  EXPECT_EQ(body.colllection[0].id, 50102);
+  EXPECT_EQ(TAVRO::SceneChat::SceneChat::PlayStartCollectionId, 0);
 }
 
 TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
@@ -116,16 +178,16 @@ TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
 
 TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
   OpenChat();
-  driver.Tap("Room7");
+  driver.Tap("Room8");
   driver.WaitFor("Column/Stamp");
-  driver.Tap(ByText("The lamps talk?"));
+  Reply("The lamps talk?");
   driver.WaitUntil(
       [&] { return !Timeline().empty() && Timeline().back().starts_with("only the lit one"); },
       "the last line");
   driver.Seconds(2);
   Shot("chat_tutorial");
   driver.Tap("Header/Back");
-  driver.WaitFor("Room7");
+  driver.WaitFor("Room8");
   WaitForNetwork();
 
   ASSERT_EQ(server.Count("scenario/end"), 1);
@@ -133,6 +195,171 @@ TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
   const auto log = FromJson<ChatData::Data>(body.scenario_value.at(0).value);
   EXPECT_EQ(std::ranges::count(log->logs, ChatData::LogType::Stamp, &ChatData::LogBase::type), 1);
   EXPECT_EQ(body.progress, log->executeCommandId);
+}
+
+TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
+  OpenChat();
+  driver.WaitFor("Room1/Badge");
+  driver.Tap("Header/AllRead");
+  WaitForNetwork();
+  driver.Frames(2);
+  ASSERT_EQ(server.Count("scenario/skip"), 1);
+  std::vector<int> sent;
+  for (const auto& scenario : server.LastBody<TAVRO::Network::Api::ScenarioSkip>().scenario)
+    sent.push_back(scenario.scenario_id);
+  EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 900201));
+  EXPECT_FALSE(driver.IsVisible("Room1/Badge"));
+  EXPECT_FALSE(driver.IsVisible("Room8/Badge"));
+  Shot("chat_all_read");
+
+  // Nothing is left to mark: no second report.
+  driver.Tap("Header/AllRead");
+  driver.Frames(5);
+  EXPECT_EQ(server.Count("scenario/skip"), 1);
+
+  // The room shows what was marked read as if it had been read, each choice taking its first
+  // answer; the older chat's log is kept by the server from then on.
+  const int ends = server.Count("scenario/end");
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the logs");
+  EXPECT_THAT(
+      Timeline(),
+      ElementsAre(kFirst, kSecond, "Aurend is typing from the bridge.", "I'll bring you oil.",
+                  kBranch, kLast, "Look up, if you can. The bridge is lit again.",
+                  "That one is ours now. I checked the wick twice.", "Same time tomorrow."));
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("scenario/end"), ends + 1);
+  const auto body = server.LastBody<TAVRO::Network::Api::ScenarioEnd>();
+  EXPECT_EQ(FromJson<ChatData::Data>(body.scenario_value.at(0).value)->executeCommandId,
+            body.progress);
+  driver.Seconds(1);
+  Shot("chat_skipped_logs");
+}
+
+TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
+  OpenChat();
+  driver.Tap("Room1");
+  Reply("Stay there, I'm coming.");
+  driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kLast; }, "the end");
+  driver.Seconds(2);
+  driver.Tap("Header/Back");
+  driver.WaitFor("Room1");
+  WaitForNetwork();
+  driver.Tap("Room1");
+  driver.WaitFor("InputForm/Stamps/Rows/Answer1");
+
+  driver.Tap("Header/History");
+  driver.WaitFor(ByText("Lamp oil"));
+  EXPECT_TRUE(driver.IsVisible(ByText("1/2")));
+  driver.Seconds(0.5f);
+  Shot("chat_history");
+  // The chat being read cannot be read again yet.
+  driver.Tap(ByText("The bridge at dusk"));
+  driver.WaitFor(ByText("Read this chat to its end first."));
+
+  driver.Tap(ByText("Lamp oil"));
+  driver.WaitUntil([&] { return Timeline() == std::vector<std::string>{kFirst}; },
+                   "the past chat from its start");
+  Reply("I'll bring you oil.");
+  driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kBranch; },
+                   "the other branch this time");
+  WaitForNetwork();
+  const int ends = server.Count("scenario/end");
+  driver.Tap("Header/Back");
+  // Back in the talk, the list is open again.
+  driver.WaitFor(ByText("Lamp oil"));
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("scenario/end"), ends + 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ScenarioEnd>().is_memory, 1);
+}
+
+TEST_F(ChatTest, TheFirstRunLeadsToTheTutorialRoomAndOnlyThatOneOpens) {
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  OpenApp(SceneId::SceneChat, TutorialStep::HomeChat);
+  // The tutorial room comes first, though the server lists it after the other.
+  driver.WaitFor(ByText("This is your chat app. The people you meet write to you here."));
+  EXPECT_LT(GameObject::Find("Room8")->transform()->GetSiblingIndex(),
+            GameObject::Find("Room1")->transform()->GetSiblingIndex());
+  for (int page = 0; page < 5; ++page) {
+    driver.Seconds(0.5f);
+    if (page == 0) Shot("chat_tutorial_message");
+    driver.TapAt({960, 540});
+  }
+  driver.Seconds(0.5f);
+  Shot("chat_tutorial_arrow");
+  // The other room, now the second row, is under the filter.
+  driver.TapAt({960, 600});
+  driver.Frames(5);
+  EXPECT_EQ(server.Count("character/setCurrentChat"), 0);
+  driver.Tap("Room8");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the tutorial chat");
+  EXPECT_TRUE(
+      TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Prologue, TutorialStep::InChat));
+  // Leaving is shut until the chat is read to its end.
+  driver.Tap("Header/Back");
+  driver.Frames(5);
+  EXPECT_EQ(server.Count("scenario/break"), 0);
+}
+
+class PaidPictureTest : public ChatTest {
+ protected:
+  /// The player owns `count` Nocta cards from the next login on.
+  void SetNocta(int count) {
+    OnServer([count](devserver::Call& call) {
+      if (const int owned = devserver::CountOf(call, kNoctaItemId)) {
+        devserver::Spend(call, kNoctaItemId, owned);
+      }
+      devserver::Grant(call, kNoctaItemId, count, devserver::Origin::Paid);
+    });
+    Relaunch();
+    LogIn();
+  }
+  int ServerNocta() {
+    int count = 0;
+    OnServer([&](devserver::Call& call) { count = devserver::CountOf(call, kNoctaItemId); });
+    return count;
+  }
+  bool IsPriced() { return driver.IsVisible("Column/Picture/Cost"); }
+};
+
+TEST_F(PaidPictureTest, AShortageCancelsThePurchaseAndEnoughCardsBuyItAtTheFirstTap) {
+  SetNocta(40);
+  OpenChat();
+  driver.Tap("Room1");
+  Reply("Stay there, I'm coming.");
+  driver.WaitUntil([&] { return IsPriced(); }, "the priced picture");
+  driver.Seconds(2);
+  Shot("chat_paid_picture");
+
+  // 60 cards short: the shortage dialog asks for exactly those, and cancelling buys nothing.
+  driver.Tap("Column/Picture");
+  driver.WaitFor(ByText("You need 60 more Nocta"));
+  driver.Tap(ByText("Cancel"));
+  driver.Frames(5);
+  EXPECT_EQ(server.Count("scenario/buyPhoto"), 0);
+  EXPECT_TRUE(IsPriced());
+  driver.Tap("Header/Back");
+  driver.WaitFor("Room1");
+  WaitForNetwork();
+
+  // With enough, the first tap buys it without asking, and it shows in colour from then on.
+  SetNocta(150);
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return IsPriced(); }, "the picture redrawn from the log");
+  driver.Tap("Column/Picture");
+  // Bought, it opens over the whole screen; closed, it stays in colour.
+  driver.WaitFor("FullScreenViewMedia/goPauseRoot/Close");
+  driver.Seconds(0.5f);
+  Shot("chat_picture_full_screen");
+  driver.Tap("FullScreenViewMedia/goPauseRoot/Close");
+  driver.WaitUntil([&] { return !IsPriced(); }, "the bought picture");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/buyPhoto"), 1);
+  EXPECT_EQ(ServerNocta(), 150 - kPicturePrice);
+  EXPECT_EQ(TAVRO::Data::ItemDataManager::NoctaCardTotalCount(), 150 - kPicturePrice);
+  Shot("chat_bought_picture");
 }
 
 }  // namespace

@@ -1,35 +1,85 @@
+#include "chat_phone/phone/scene_phone.h"
 #include "data/communication/phone_data_manager.h"
-#include "tests/chat_phone/chat_test.h"
+#include "tests/chat_phone/phone_test.h"
 
 namespace {
 
-TEST_F(ChatTest, ACallOnThePhoneListRingsSpeaksItsLinesAndGoesIntoTheHistory) {
+using TAVRO::Data::PhoneDataManager;
+
+TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) {
   OpenApp(SceneId::ScenePhone);
+  driver.WaitFor(ByText("No calls yet. A call will ring when someone wants to talk."));
+  driver.Seconds(0.5f);
+  Shot("phone_history_empty");
+
+  driver.Tap("ContactsTab");
+  driver.WaitFor("Contact1");
+  driver.Seconds(0.5f);
+  Shot("phone_contacts");
+  driver.Tap("Contact1");
   driver.WaitFor(ByText("After the curtain"));
   driver.Seconds(0.5f);
   Shot("phone_call_list");
-  EXPECT_FALSE(driver.IsVisible("Call60101/Heard"));
+  // The header counts the calls the player has of those listed.
+  EXPECT_TRUE(driver.IsVisible(ByText("2/2")));
 
   driver.Tap("Call60101");
-  driver.WaitFor(ByText("Aurend"));
+  // The player rings; the character answers by himself.
+  driver.WaitFor(ByText("Calling…"));
+  driver.Seconds(0.5f);
   Shot("phone_ringing");
-  driver.Tap("Answer");
-  driver.WaitFor(
-      ByText("You're still at the theatre? The last lamp is mine to put out, not yours."));
-  driver.TapAt({200, 540});
+  EXPECT_FALSE(driver.IsVisible("Phone_Call_Root/Handset/Buttons/Answer"));
+  ReadUntil("You're still at the theatre? The last lamp is mine to put out, not yours.");
+  Shot("phone_talking_partner");
   // The player's answer is spoken on the player's side of the call.
-  driver.WaitFor(ByText("I wanted to see the stage empty, just once."));
-  Shot("phone_talking");
-  driver.TapAt({200, 540});
-  driver.WaitFor(ByText("The dark here is older than both of us."));
-  driver.TapAt({200, 540});
-  driver.WaitFor("Call60101/Heard");
+  ReadUntil("I wanted to see the stage empty, just once.");
+  Shot("phone_talking_mine");
+  ReadUntil("The dark here is older than both of us.");
+  HearToTheEnd();
   WaitForNetwork();
-
   EXPECT_EQ(server.Count("scenario/end"), 1);
-  const auto phone = TAVRO::Data::PhoneDataManager::Phone();
+
+  // The server keeps the call; back on the top it is in the history, heard to its end.
+  driver.Tap("Header/Back");
+  driver.Tap("HistoryTab");
+  driver.WaitFor("History60101");
+  driver.Seconds(0.5f);
+  Shot("phone_history");
+  const auto phone = PhoneDataManager::Phone();
   ASSERT_EQ(phone->history_list.size(), 1);
   EXPECT_EQ(phone->history_list[0]->id, 60101);
+  EXPECT_EQ(phone->history_list[0]->status, 2);
+  EXPECT_EQ(phone->history_list[0]->is_clear, 1);
+  EXPECT_FALSE(driver.IsVisible("History60101/Badge"));
+}
+
+TEST_F(PhoneTest, HangingUpEndsTheCallAtOnceAndLeavesTheListUsable) {
+  OpenApp(SceneId::ScenePhone);
+  driver.Tap("ContactsTab");
+  driver.Tap("Contact3");
+  driver.Tap("Call60301");
+  ReadUntil("Don't say anything. Just listen for a moment.");
+  driver.Tap("Phone_Call_Root/Handset/Buttons/Ignore");
+  driver.WaitUntil(
+      [] {
+        const Ref<GameObject> call = GameObject::Find("Phone_Call_Root");
+        return !call || !call->activeInHierarchy();
+      },
+      "the call to close");
+  EXPECT_FALSE(driver.IsVisible(ByText("That's the rain on the theatre roof.")));
+  // The list takes taps again: the next call rings.
+  driver.Tap("Call60301");
+  driver.WaitFor(ByText("Calling…"));
+}
+
+TEST_F(PhoneTest, AnotherFeatureCanOpenThePhoneOnTheFriends) {
+  TAVRO::ScenePhone::ScenePhone::PlayStartFriendList = true;
+  TAVRO::ScenePhone::ScenePhone::PlayStartFriendSearch = true;
+  OpenApp(SceneId::ScenePhone);
+  driver.WaitFor(ByText("Your ID"));
+  EXPECT_FALSE(driver.IsVisible("History"));
+  EXPECT_FALSE(TAVRO::ScenePhone::ScenePhone::PlayStartFriendList);
+  EXPECT_FALSE(TAVRO::ScenePhone::ScenePhone::PlayStartFriendSearch);
 }
 
 }  // namespace

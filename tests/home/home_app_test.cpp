@@ -49,7 +49,9 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
   WaitForHome();
   EXPECT_EQ(Character()->LastReaction(), "returned");
   WaitForNetwork();
-  EXPECT_EQ(CountOf(kBadgeCalls), 6);
+  // The card stories are asked for again only once a story has been released since.
+  EXPECT_EQ(CountOf(kBadgeCalls), 5);
+  EXPECT_EQ(server.Count("character/getCardStory"), 0);
   EXPECT_EQ(CountOf(kTitleOnlyBadgeCalls), 0);
   EXPECT_EQ(server.Count("info/getHomeData"), 1);
   driver.Seconds(1);

@@ -87,7 +87,7 @@ TEST_F(BondTest, AStoryLineCallsThePlayerByTheCharactersName) {
   ReadUntil("Yes, you,");
   EXPECT_NE(Shown().find("Yes, you, newcomer."), std::string::npos);
   Shot("story_call_name");
-  driver.Tap("Skip");
+  TapMenu("Skip");
   WaitForEnd(setting);
   CallName::Clear();
 }

@@ -60,4 +60,45 @@ TEST_F(CharacterStageTest, AFifthCharacterSendsAwayTheOneEnteredLongestAgo) {
   EXPECT_EQ(manager->GetAll().size(), 4u);
 }
 
+// Without a voice the mouth moves by itself while the line is typed, and shuts when it is done.
+TEST_F(CharacterStageTest, AVoicelessLineMovesTheMouthUntilItHasBeenTyped) {
+  Enter("1", CharaDisplayPos::Left);
+  const auto lips = manager->Get("1")->GetComponentInChildren<OrbisUtil::Emote::LipSyncControl>();
+  manager->StartAutoLipSync("1", "");
+  float widest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    driver.Frames();
+    widest = std::max(widest, lips->Openness());
+  }
+  EXPECT_GT(widest, 0.4f);
+  manager->MessageFinished("1");
+  driver.Seconds(0.5f);
+  EXPECT_LT(lips->Openness(), 0.01f);
+}
+
+/// The marks of each feeling, over a character in each kind of slot, and how they end.
+TEST_F(CharacterStageTest, AFeelingPopsOverTheCharacterAndGoesOnceItHasPlayed) {
+  using TAVRO::Adv::FeelingType;
+  Enter("1", CharaDisplayPos::Left);
+  Enter("6", CharaDisplayPos::Right);
+  manager->SetEmoticon("1", FeelingType::Romance);
+  manager->SetEmoticon("6", FeelingType::Surprise);
+  driver.Frames(12);
+  Shot("stage_feelings");
+  // Each feeling is a mark in front of the puppet and a glow behind it.
+  const auto marks = [&] {
+    return static_cast<int>(manager->GetComponentsInChildren<TAVRO::Adv::FeelingEffect>().size());
+  };
+  EXPECT_EQ(marks(), 4);
+  driver.WaitUntil([&] { return marks() == 0; }, "the marks to play out");
+
+  // Leaving takes a mark with it at once; a feeling without a variant shows nothing.
+  manager->SetEmoticon("6", FeelingType::Sad);
+  manager->SetEmoticon("1", FeelingType::None);
+  driver.Frames(2);
+  EXPECT_EQ(marks(), 2);
+  Run(manager->Off("6"));
+  EXPECT_EQ(marks(), 0);
+}
+
 }  // namespace

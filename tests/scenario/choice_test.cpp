@@ -45,7 +45,7 @@ TEST_F(ChoiceTest, LeftAndRightStandTogether) {
   EXPECT_TRUE(GameObject::Find("Chara_1")->GetComponent<TAVRO::Adv::Character>()->IsIn());
   EXPECT_TRUE(GameObject::Find("Chara_6")->GetComponent<TAVRO::Adv::Character>()->IsIn());
   Shot("story_two_characters");
-  driver.Tap("Skip");
+  TapMenu("Skip");
   WaitForEnd(setting);
 }
 
@@ -66,7 +66,7 @@ TEST_F(ChoiceTest, APriceBeyondTheBalanceShowsTheShortageAndCancelSendsNothing) 
   EXPECT_EQ(server.Count("scenario/select"), 0);
   EXPECT_TRUE(GameObject::Find("Choice2"));
   EXPECT_EQ(ServerNocta(), 250);
-  driver.Tap("Skip");
+  TapMenu("Skip");
   WaitForEnd(setting);
 }
 
@@ -81,7 +81,7 @@ TEST_F(ChoiceTest, APaidChoiceChargesOnceAndShowsAsPaidOnReplay) {
   ReadUntil("Watch closely");
   EXPECT_TRUE(GameObject::Find("Still"));
   Shot("story_still");
-  driver.Tap("Skip");
+  TapMenu("Skip");
   WaitForEnd(setting);
 
   setting = PlayToTheChoice();
@@ -91,7 +91,7 @@ TEST_F(ChoiceTest, APaidChoiceChargesOnceAndShowsAsPaidOnReplay) {
   driver.Tap("Choice2");
   ReadUntil("The best seat in the house");
   EXPECT_EQ(ServerNocta(), 400 - kBoxSeatPrice);
-  driver.Tap("Skip");
+  TapMenu("Skip");
   WaitForEnd(setting);
 }
 
@@ -104,7 +104,7 @@ TEST_F(ChoiceTest, ARefusedReportGrantsNeitherTheBranchNorThePaidMark) {
   WaitForNetwork();
   EXPECT_TRUE(GameObject::Find("Choice2"));
   EXPECT_FALSE(IsShown("Paid"));
-  driver.Tap("Skip");
+  TapMenu("Skip");
   WaitForEnd(setting);
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "net/api/scenario.h"
 #include "tests/scenario/story_test.h"
 
@@ -10,7 +12,28 @@ class PhoneCallTest : public StoryTest {
   static std::string PartnerLine() { return LineOf("PartnerLine/Line"); }
   static std::string PlayerLine() { return LineOf("PlayerLine/Line"); }
 
+  /// Reads the call on, a tap whenever a line waits for the reader, until `shown` holds.
+  void ReadUntil(const std::function<bool()>& shown, const std::string& what) {
+    driver.WaitUntil(
+        [&] {
+          if (shown()) return true;
+          if (!LineTyping()) TapStory();
+          return false;
+        },
+        what);
+  }
+
  private:
+  static bool LineTyping() {
+    const Ref<GameObject> call = GameObject::Find("Phone_Call_Root(Clone)");
+    if (!call) return false;
+    for (const auto& box :
+         call->GetComponentsInChildren<TAVRO::SceneTouch::UI::TouchMessageBoxUI>()) {
+      if (box->IsMessaging) return true;
+    }
+    return false;
+  }
+
   static std::string LineOf(const std::string& path) {
     const Ref<GameObject> call = GameObject::Find("Phone_Call_Root(Clone)");
     const Ref<Transform> line = call ? call->transform()->Find("Handset/Talking/" + path) : nullptr;
@@ -32,19 +55,14 @@ TEST_F(PhoneCallTest, AStoryCallRingsShowsItsLinesAndSpeaksTheAnswerAsThePlayers
   driver.WaitUntil([] { return PartnerLine().find("Stage manager?") != std::string::npos; },
                    "the first line");
   Shot("story_call_talking");
-  TapStory();
-  driver.WaitUntil([] { return PartnerLine().find("owes everyone") != std::string::npos; },
-                   "the second line");
-  TapStory();
+  ReadUntil([] { return PartnerLine().find("owes everyone") != std::string::npos; },
+            "the second line");
+  ReadUntil([&] { return driver.IsTappable("Choice1"); }, "the choice");
   driver.Tap("Choice1");
   driver.WaitUntil([] { return PlayerLine() == "How can I help?"; }, "the answer");
   Shot("story_call_answer");
-  TapStory();
-  driver.WaitUntil([] { return PartnerLine().find("Sell tickets") != std::string::npos; },
-                   "the reply");
-  TapStory();
-  driver.WaitUntil([&] { return Box() || static_cast<bool>(GameObject::Find("MessageBox")); });
-  driver.WaitUntil([] { return !GameObject::Find("Phone_Call_Root(Clone)"); }, "the call to close");
+  ReadUntil([] { return PartnerLine().find("Sell tickets") != std::string::npos; }, "the reply");
+  ReadUntil([] { return !GameObject::Find("Phone_Call_Root(Clone)"); }, "the call to close");
   driver.WaitUntil(
       [&] {
         const Ref<GameObject> box = GameObject::Find("MessageBox");

@@ -4,8 +4,10 @@
 #include "scenario/play_setting.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/adv_coroutine_manager.h"
+#include "scenario/stage/asset_loader.h"
 #include "scenario/stage/bg_manager.h"
 #include "scenario/stage/character_manager.h"
+#include "scenario/stage/item_window.h"
 #include "tests/scenario/story_test.h"
 
 namespace {
@@ -30,7 +32,7 @@ class ScreenEffectTest : public StoryTest {
         <Panel name="Bg" id="bg" anchor="fill">
           <BgManager views="#back #front"/>
           <Image id="back" name="BgBack" anchor="fill" active="false"/>
-          <Image id="front" name="BgFront" anchor="fill" pos="10 20"/>
+          <Image id="front" name="BgFront" anchor="fill" pos="10 20" color="@plum" gradient="@night"/>
         </Panel>
         <Panel name="Characters" anchor="fill">
           <CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
@@ -39,6 +41,7 @@ class ScreenEffectTest : public StoryTest {
           <Panel id="r" name="Right" anchor="bottom" pos="460 0" size="720 1000"/>
           <Panel id="s" name="Small" anchor="bottom" size="720 1000" scale="0.85"/>
         </Panel>
+        <Image name="ScreenFilter" anchor="fill" active="false"/>
       </Panel>)");
     characters = stage->GetComponentInChildren<TAVRO::Adv::CharacterManager>();
     bg = stage->GetComponentInChildren<BgManager>();
@@ -47,6 +50,9 @@ class ScreenEffectTest : public StoryTest {
     setting->bgManager = bg;
     setting->charaManager = characters;
     setting->transDirectionRoot = stage->transform();
+    setting->transUIRoot = stage->transform();
+    filter = stage->transform()->Find("ScreenFilter")->GetComponent<Image>();
+    setting->screenFilter = filter;
     for (const auto& [name, camera] : {std::pair{"EffectBgCamera", &setting->cameraBg},
                                        std::pair{"EffectCharaCamera", &setting->cameraChara}}) {
       *camera = GameObject::Create(name, stage->transform())->AddComponent<Camera>();
@@ -81,6 +87,7 @@ class ScreenEffectTest : public StoryTest {
   }
 
   Ref<BgManager> bg;
+  Ref<Image> filter;
   Ref<TAVRO::Adv::CharacterManager> characters;
   Ref<Transform> front;
   Ref<Main> runner;
@@ -183,6 +190,88 @@ TEST_F(ScreenEffectTest, EndingOneEffectLeavesTheLooksOfTheOthers) {
   EXPECT_FALSE(PostProcessed("EffectBgCamera"));
 }
 
+// The slats of a blind are the filter's only while it runs: an overlay after it is plain.
+TEST_F(ScreenEffectTest, ABlindClosesOverTheStageAndLeavesNoSlatsToTheOverlayAfterIt) {
+  Begin(DirectionId::BlindOut);
+  driver.Seconds(1);
+  ASSERT_TRUE(filter->material);
+  EXPECT_EQ(filter->material->shader, Shader::Blind);
+  EXPECT_NEAR(filter->material->GetFloat("_Range"), 0.5f, 0.05f);
+  Shot("effect_blind_half");
+  driver.WaitUntil([&] { return !effects->IsExecute(DirectionId::BlindOut); }, "the blind");
+  EXPECT_TRUE(filter->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(filter->material->GetFloat("_Range"), 1);
+
+  effects->Start(runner, {.id = DirectionId::Overlay, .color = Color(1, 0, 0, 1)});
+  driver.Frames(2);
+  EXPECT_FALSE(filter->material);
+  EXPECT_EQ(filter->color, Color(1, 0, 0, 0.5f));
+  End(DirectionId::Overlay);
+  EXPECT_FALSE(filter->gameObject()->activeSelf());
+}
+
+// Weather and the like stand on the background, behind the characters, until they are ended;
+// the slash and the closing eyes end by themselves.
+TEST_F(ScreenEffectTest, SceneryStandsOnTheBackgroundAndOneShotsEndByThemselves) {
+  for (const DirectionId id :
+       {DirectionId::Rain, DirectionId::HavyRain, DirectionId::Snow, DirectionId::HavySnow,
+        DirectionId::Mist, DirectionId::Smoke_White, DirectionId::Smoke_Black, DirectionId::Flame,
+        DirectionId::Particle, DirectionId::Spectral, DirectionId::SaturatedLineworkBlack,
+        DirectionId::SaturatedLineworkWhite, DirectionId::Confetti,
+        DirectionId::ContractCompleted}) {
+    Begin(id);
+    const std::string name = fmt::format("Direction{}", static_cast<int>(id));
+    const Ref<GameObject> made = GameObject::Find(name);
+    ASSERT_TRUE(made) << name;
+    EXPECT_EQ(made->transform()->parent(), bg->transform()) << name;
+    driver.Seconds(0.5f);
+    Shot("effect_" + std::string(EnumName(id)));
+    End(id);
+    EXPECT_FALSE(GameObject::Find(name)) << name;
+  }
+  for (const DirectionId id : {DirectionId::Slash, DirectionId::EyeClosure}) {
+    Begin(id);
+    EXPECT_TRUE(effects->IsExecute(id));
+    driver.Seconds(0.2f);
+    Shot("effect_" + std::string(EnumName(id)));
+    driver.WaitUntil([&] { return !effects->IsExecute(id); }, std::string(EnumName(id)));
+  }
+}
+
+// The stage record alone brings the stage back: the background, who stands where with which face,
+// and the picture windows.
+TEST_F(ScreenEffectTest, RestoringBuildsTheStageAgainFromItsRecord) {
+  runner->loader = New<TAVRO::Adv::AssetLoader>();
+  runner->ChapterData = MakeShared<TAVRO::Adv::Data::Chapter>();
+  runner->itemWindows = MakeShared<std::vector<Ref<TAVRO::Adv::ItemWindow>>>();
+  runner->PlaySetting->widItemPrefab = Resources::Load<GameObject>("Adv/ItemWindow");
+  auto& stage = *runner->ChapterData;
+  stage.bg.currentBgId = "BG_Theatre";
+  for (const auto& [id, pos] :
+       {std::pair{"1", CharaDisplayPos::Left}, {"6", CharaDisplayPos::Right}}) {
+    const auto data = stage.character.GetOrCreate(id);
+    data->charaNo = std::stoi(id);
+    data->displayPos = pos;
+    data->isIn = true;
+    data->faceMotionName = "表情_笑顔";
+  }
+  // Behind the characters, with the background: this stage has no menu to stand before.
+  stage.itemWindows.push_back({"Item/SecondLamp", 0, 1, 0});
+  Run(runner->Restore());
+  driver.Frames(30);
+  EXPECT_EQ(front->GetComponent<Image>()->sprite->name, "BG_Theatre");
+  EXPECT_TRUE(characters->Get("1")->IsIn());
+  EXPECT_TRUE(characters->Get("6")->IsIn());
+  ASSERT_EQ(runner->itemWindows->size(), 1u);
+  Shot("stage_restored");
+
+  stage.character.Get("6")->isIn = false;
+  stage.itemWindows.clear();
+  Run(runner->Restore());
+  EXPECT_FALSE(characters->Get("6")->IsIn());
+  EXPECT_TRUE(runner->itemWindows->empty());
+}
+
 // The story's own scene: its background and stage cameras carry the looks, and the window and
 // menu above them stay as they are.
 TEST_F(StoryTest, AMemoryPlaysInSepiaThenTheBackgroundBlursAndGreys) {
@@ -205,7 +294,7 @@ TEST_F(StoryTest, AMemoryPlaysInSepiaThenTheBackgroundBlursAndGreys) {
   Shot("story_grey_background");
   ReadUntil("The old film of the evening");
   Shot("story_grain");
-  driver.Tap("Skip");
+  TapMenu("Skip");
   WaitForEnd(setting);
 }
 

@@ -1,6 +1,10 @@
+#include <filesystem>
+
 #include "net/api/scenario.h"
+#include "platform/share/share.h"
 #include "scenario/menu/log_view_controller.h"
 #include "tests/scenario/story_test.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -42,34 +46,36 @@ TEST_F(AutoTest, AutoGoesOnAfterASecondInNormalAndTypesFasterInFast) {
   driver.Tap("Auto");
   EXPECT_EQ(Menu()->CurrentAutoPlayType, AutoPlayType::Off);
   EXPECT_EQ(Box()->charsPerSecond, 60);
-  driver.Tap("Skip");
+  TapMenu("Skip");
   WaitForEnd(setting);
 }
 
 TEST_F(AutoTest, TheBacklogHoldsTheAutoTimerAndListsTheLinesSoFar) {
   const auto setting = Play("main_01_01");
+  // Unfolded beforehand, so that opening the backlog takes no time of the timer.
+  driver.Tap("MenuToggle");
   driver.Tap("Auto");
   WaitForPageEnd();
   driver.Seconds(0.5f);
-  driver.Tap("Log");
+  TapMenu("Log");
   driver.Seconds(3);
   EXPECT_TRUE(Shows(Shown(), kFirstLine));
   EXPECT_TRUE(setting->IsPause());
   driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("BacklogRow")); });
   Shot("story_backlog");
   driver.Tap("Backlog/Sheet/Close");
-  EXPECT_FALSE(setting->IsPause());
+  driver.WaitUntil([&] { return !setting->IsPause(); }, "the backlog to close");
   driver.Seconds(0.3f);
   EXPECT_TRUE(Shows(Shown(), kFirstLine));
   driver.Seconds(1.2f);
   EXPECT_TRUE(HasMovedOn());
-  driver.Tap("Skip");
+  TapMenu("Skip");
   WaitForEnd(setting);
 }
 
 TEST_F(StoryTest, SkipEndsTheStoryAndReportsNoParametersOrChoices) {
   const auto setting = Play("main_01_01", true);
-  driver.Tap("Skip");
+  TapMenu("Skip");
   WaitForEnd(setting);
   const auto end = server.LastBody<Api::ScenarioEnd>();
   EXPECT_EQ(end.is_skip, 1);
@@ -83,6 +89,86 @@ TEST_F(StoryTest, TheBackKeyEndsTheStoryAtTheNextRowAndStillReportsIt) {
   driver.Back();
   WaitForEnd(setting);
   EXPECT_EQ(server.LastBody<Api::ScenarioEnd>().is_skip, 0);
+}
+
+// Each layout folds out only the buttons that make sense there.
+TEST_F(StoryTest, TheMenuOfAStoryAChatAndACallOffersTheirOwnButtons) {
+  const auto setting = Play("main_01_01");
+  driver.Tap("MenuToggle");
+  driver.WaitUntil([&] { return driver.IsTappable("Menu/ToggleMenu/Fold/Buttons/Share"); },
+                   "the menu");
+  driver.Seconds(0.4f);
+  Shot("story_menu_open");
+  const auto shown = [&](const std::string& button) {
+    return driver.IsVisible("Menu/ToggleMenu/Fold/Buttons/" + button);
+  };
+  for (const char* button : {"Log", "Skip", "Hide", "Share"}) EXPECT_TRUE(shown(button)) << button;
+  Menu()->SetSnsMode();
+  EXPECT_FALSE(shown("Log"));
+  EXPECT_FALSE(shown("Skip"));
+  EXPECT_TRUE(driver.IsVisible("AutoSns"));
+  EXPECT_FALSE(driver.IsVisible("Menu/Auto"));
+  Menu()->SetPhoneMode();
+  EXPECT_FALSE(shown("Hide"));
+  Menu()->SetAdvMode();
+  driver.Tap("MenuToggle");
+  driver.WaitUntil([&] { return shown("Skip"); }, "the story menu");
+  TapMenu("Skip");
+  WaitForEnd(setting);
+}
+
+// The touch that hides the window is not the one that brings it back; the next one is, and it
+// does not turn the page.
+TEST_F(StoryTest, HidingTheWindowHoldsTheStoryUntilTheNextTouch) {
+  const auto setting = Play("main_01_01");
+  WaitForPageEnd();
+  const std::string page = Shown();
+  const Vec3 placed = Box()->transform()->localPosition();
+  TapMenu("Hide");
+  driver.Frames(3);
+  EXPECT_TRUE(setting->IsPause());
+  EXPECT_NE(Box()->transform()->localPosition(), placed);
+  Shot("story_window_hidden");
+  TapStory();
+  driver.Frames(3);
+  EXPECT_FALSE(setting->IsPause());
+  EXPECT_EQ(Box()->transform()->localPosition(), placed);
+  EXPECT_EQ(Shown(), page);
+}
+
+TEST_F(StoryTest, ASharedPictureShowsTheLogoAndTheStoryGoesOnAfterwards) {
+  const auto setting = Play("main_01_01");
+  WaitForPageEnd();
+  const Vec3 placed = Menu()->transform()->Find("ToggleMenu")->localPosition();
+  TapMenu("Share");
+  driver.WaitUntil([] { return !OrbisUtil::Share::Share::LastShared().empty(); }, "the share");
+  driver.WaitUntil([&] { return !setting->IsPause(); }, "the story to go on");
+  EXPECT_TRUE(std::filesystem::exists(OrbisUtil::Share::Share::LastShared()));
+  EXPECT_FALSE(driver.IsVisible("Menu/Logo"));
+  EXPECT_EQ(Menu()->transform()->Find("ToggleMenu")->localPosition(), placed);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/share"), 1);
+}
+
+// The prologue's last story ends the first-run tutorial and leads into the opening movie, which
+// skips on a tap when the player asks.
+TEST_F(StoryTest, TheLastStoryOfThePrologueEndsTheTutorialWithTheOpeningMovie) {
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  constexpr auto kPrologue = TAVRO::Network::TutorialType::Prologue;
+  TutorialManager::SetTutorialStep(kPrologue, TutorialStep::Adv_1_4, false);
+  const auto setting = Play("main_01_01");
+  TapMenu("Skip");
+  const auto moviePlays = [] {
+    const Ref<GameObject> movie = GameObject::Find("FullScreenViewMedia");
+    return movie && movie->activeInHierarchy();
+  };
+  driver.WaitUntil(moviePlays, "the opening movie");
+  driver.Seconds(1);
+  Shot("story_opening_movie");
+  driver.WaitUntil([&] { return !moviePlays(); }, "the opening movie to end");
+  WaitForEnd(setting);
+  EXPECT_TRUE(TutorialManager::IsTutorial(kPrologue, TutorialStep::End));
 }
 
 }  // namespace

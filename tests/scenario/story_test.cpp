@@ -82,3 +82,12 @@ void StoryTest::ReadUntil(const std::string& text) {
       },
       "\"" + text + "\"");
 }
+
+void StoryTest::TapMenu(const std::string& button) {
+  const std::string path = "Menu/ToggleMenu/Fold/Buttons/" + button;
+  if (!driver.IsTappable(path)) {
+    driver.Tap("MenuToggle");
+    driver.WaitUntil([&] { return driver.IsTappable(path); }, "the menu to open");
+  }
+  driver.Tap(path);
+}

@@ -23,6 +23,8 @@ class StoryTest : public GameTest {
   Ref<TAVRO::Adv::MenuManager> Menu() const;
   /// The page on show, as far as it is typed.
   std::string Shown() const;
+  /// Opens the fold-out menu when it is shut, and taps one of its buttons.
+  void TapMenu(const std::string& button);
   /// Taps the story where nothing else is.
   void TapStory() { driver.TapAt({960, 620}); }
   /// Until a page is typed out and waits for the reader.

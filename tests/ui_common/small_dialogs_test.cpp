@@ -4,6 +4,7 @@
 
 #include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
+#include "content/movie/movie_player.h"
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "tests/support/engine_test.h"
@@ -50,6 +51,9 @@ TEST_F(SmallDialogsTest, ACacheClearWaitsItsTurnKeepsTheTextsAndRestarts) {
     std::filesystem::create_directories((cache / file).parent_path());
     std::ofstream(cache / file) << "bundle";
   }
+  const Path movie(OrbisUtil::LocalConfig::GetLocalPath("http://content/movie/CardMovie_c016.mp4"));
+  std::filesystem::create_directories(movie.parent_path());
+  std::ofstream(movie) << "movie";
   ModalCacheClear::Open("Clear cache", "Delete the downloads?", "Cancel", "Clear", nullptr, false);
   ModalCacheClear::SetIsClearCacheWait(true);
   driver.Frames(30);
@@ -67,6 +71,7 @@ TEST_F(SmallDialogsTest, ACacheClearWaitsItsTurnKeepsTheTextsAndRestarts) {
   EXPECT_TRUE(std::filesystem::exists(cache / "localize/localize"));
   EXPECT_FALSE(std::filesystem::exists(cache / "card/card_001"));
   EXPECT_FALSE(std::filesystem::exists(cache / "still/still_001_0"));
+  EXPECT_FALSE(std::filesystem::exists(movie));
   TAVRO::BackButtonManager::backActions().resize(before);
   driver.Frames(30);
   driver.Tap("Positive");

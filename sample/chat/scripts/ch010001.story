@@ -30,6 +30,8 @@ sns_text 1 | | Aurend
   en: Then I will keep watch until I see your light.
   ja: じゃあ、君の灯りが見えるまで見張ってる。
 end_sel
+sns_image 1 | | Aurend | Chat/bridge_lamp | 100 [bridge_photo]
+  name.ja: オーレンド
 sns_text 1 | | Aurend
   name.ja: オーレンド
   en: Sleep well afterwards. I'll keep the lamp lit.

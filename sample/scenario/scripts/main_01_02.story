@@ -8,6 +8,7 @@ text 1 | | Aurend
   en: This is the Lantern Theatre. Every dance here feeds a lamp.
   ja: ここがランタン劇場だ。ここで踊るたび、灯がひとつ満たされる。
 chara_motion 6 | 表情_笑顔
+chara_effect 6 | 5
 text 6 | | Galdor
   name.ja: ガルドー
   en: And every rehearsal feeds me. Welcome! There is soup.
@@ -30,6 +31,7 @@ text 6 | | Galdor
   en: A woman of taste! Pumpkin, with a little smoke.
   ja: わかってるね！かぼちゃのスープ、ほんのり燻製風味だ。
 sel_label box
+chara_effect 1 | 2
 direction 9 | false | | F5C66B
 text 1 | | Aurend
   name.ja: オーレンド
@@ -50,5 +52,9 @@ direction 23
 message
   en: Somewhere above the stage, a second lamp flickers, thinking about it.
   ja: 舞台の上のどこかで、二つ目のランプが迷うように瞬いた。
+bg_switch BG_Street
+message
+  en: Outside, the street has not moved an inch. The lit lamp looks a little brighter.
+  ja: 外の通りは少しも変わっていない。灯ったランプが、ほんの少し明るく見えた。
 direction 2
 stop_bgm 1.0

@@ -12,6 +12,7 @@ text 1 | | Aurend
   en: I was small then. The keepers let me hold the ladder, and I felt like a king.
   ja: 私はまだ小さかった。灯守たちは梯子を持たせてくれて、王様になった気分だった。
 direction 25 | true | 2.1
+chara_aura_on 1 | 0
 text 1 | | Aurend
   name.ja: オーレンド
   en: Then one winter the tram came, and each keeper rode it, and none came back.
@@ -19,13 +20,16 @@ text 1 | | Aurend
 end_direction 11
 direction 27 | false | 0.6 | | false | 5
 chara_face 1 | 表情_怒り
+chara_effect 1 | 3
 direction 28 | true | 0.4 | | false | 3 | 1
 text 1 | | Aurend
   name.ja: オーレンド
   en: So no, I do not trust that tram. Or its driver. Or his hat.
   ja: だから、あの電車は信用しない。運転手も。あの帽子もだ。
 end_direction 27
+chara_aura_off 1
 chara_face 1 | 表情_笑顔
+chara_effect 1 | 1
 direction 10 | false | | | true
 text 1 | | Aurend
   name.ja: オーレンド

@@ -1,8 +1,10 @@
 #include "chat_phone/chat/header_view_controller.h"
 
 #include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
+#include "data/communication/chat_data_manager.h"
 
 namespace TAVRO::Chat {
 namespace {
@@ -27,12 +29,23 @@ void HeaderViewController::Awake() {
   SetButtonListener(buttonBack, {this, [this] {
                                    if (backAction) backAction();
                                  }});
+  SetButtonListener(buttonHistory, {this, [this] {
+                                      Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+                                      if (OnHistory) OnHistory();
+                                    }});
+  SetButtonListener(buttonAllRead, {this, [this] {
+                                      Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+                                      if (OnAllRead) OnAllRead();
+                                    }});
 }
 
 void HeaderViewController::SetTop() {
   SetText(textTitle, LocalizeManager::Get("HOME_APP_CHAT"));
   SetText(textBack, SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneChat));
   goNozoki->SetActive(false);
+  buttonAllRead->gameObject()->SetActive(true);
+  buttonHistory->gameObject()->SetActive(false);
+  goUnlock->SetActive(false);
   backAction = {this, [this] {
                   if (OnPrevApp) OnPrevApp();
                 }};
@@ -42,6 +55,32 @@ void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actio
   SetText(textTitle, snsData.headerName + RoomUserCountString(snsData));
   SetText(textBack, LocalizeManager::Get("CHAT_BACK_TO_LIST"));
   goNozoki->SetActive(snsData.rightCharaId != 0);
+  buttonAllRead->gameObject()->SetActive(false);
+  buttonHistory->gameObject()->SetActive(true);
+  goUnlock->SetActive(false);
+  backAction = std::move(actionBack);
+}
+
+void HeaderViewController::SetHistory(int roomId, Action<> actionBack) {
+  buttonHistory->gameObject()->SetActive(false);
+  buttonAllRead->gameObject()->SetActive(false);
+  int cleared = 0;
+  int total = 0;
+  const auto chat = Data::ChatDataManager::Chat();
+  if (const auto history = chat ? chat->GetHistory(roomId) : nullptr) {
+    for (const auto& row : history->chat) {
+      ++total;
+      if (row->is_clear != 0) ++cleared;
+    }
+  }
+  SetText(textUnlock, Format("{0:#,0}/{1:#,0}", cleared, total));
+  goUnlock->SetActive(true);
+  backAction = std::move(actionBack);
+}
+
+void HeaderViewController::ReturnTalkFromHistory(Action<> actionBack) {
+  buttonHistory->gameObject()->SetActive(true);
+  goUnlock->SetActive(false);
   backAction = std::move(actionBack);
 }
 

@@ -11,9 +11,16 @@ class HeaderViewController : public UIBase {
  public:
   void SetTop();
   void SetTalk(const Adv::Data::Sns& snsData, Action<> actionBack);
+  /// The past chats of a room are open: how many of them were read, and a way back.
+  void SetHistory(int roomId, Action<> actionBack);
+  void ReturnTalkFromHistory(Action<> actionBack);
 
   Action<> OnHome;
   Action<> OnPrevApp;
+  /// Marks every room read; offered on the room list only, and without asking first.
+  Action<> OnAllRead;
+  /// Opens the room's past chats; offered in a talk.
+  Action<> OnHistory;
 
  private:
   void Awake() override;
@@ -23,8 +30,13 @@ class HeaderViewController : public UIBase {
   Ref<Text> textBack;
   Ref<Button> buttonHome;
   Ref<GameObject> goNozoki;
+  Ref<Button> buttonAllRead;
+  Ref<Button> buttonHistory;
+  Ref<GameObject> goUnlock;
+  Ref<Text> textUnlock;
   Action<> backAction;
-  FIELDS(HeaderViewController, textTitle, buttonBack, textBack, buttonHome, goNozoki)
+  FIELDS(HeaderViewController, textTitle, buttonBack, textBack, buttonHome, goNozoki, buttonAllRead,
+         buttonHistory, goUnlock, textUnlock)
 };
 
 }  // namespace TAVRO::Chat

@@ -1,5 +1,7 @@
 #include "chat_phone/friends/friends_view.h"
 
+#include "chat_phone/friends/friend_list_setting.h"
+#include "chat_phone/friends/friend_utility.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "data/service/user_manager.h"
@@ -12,6 +14,8 @@ namespace {
 
 namespace Api = Network::Api;
 using Localize::LocalizeManager;
+
+constexpr std::string_view kDeleteModal = "Friend/Modal_FriendDelete";
 
 void Toast(std::string_view key) {
   Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get(key));
@@ -37,6 +41,26 @@ void FriendsView::Awake() {
   rowPrefab->SetActive(false);
   SetButtonListener(buttonSearch, {this, [this] { StartCoroutine(Search()); }});
   SetButtonListener(buttonReceive, {this, [this] { StartCoroutine(ReceiveAll()); }});
+  SetButtonListener(buttonSendAll, {this, &FriendsView::SendAll});
+}
+
+void FriendsView::Delete(int friendId) {
+  deleteController.Delete(friendId, std::string(kDeleteModal), {this, [this](bool deleted) {
+                                                                  if (!deleted) return;
+                                                                  Toast("FRIEND_LIST_DELETED");
+                                                                  StartCoroutine(Reload());
+                                                                }});
+}
+
+void FriendsView::SendAll() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
+  std::vector<int> ids;
+  const int me = Data::UserManager::GetCurrentUser() ? Data::UserManager::GetCurrentUser()->id : 0;
+  for (const auto& row : friends.list) {
+    if (row->id != me && row->CanSend()) ids.push_back(row->id);
+  }
+  SetButtonInteractable(buttonSendAll, false);
+  sendApController.SendGroupAp(std::move(ids), {this, [this] { StartCoroutine(Reload()); }});
 }
 
 Step FriendsView::Open() {
@@ -49,12 +73,20 @@ Step FriendsView::Reload() {
   const Ref<FriendsView> self = this;
   const auto awaiting = New<Api::UserAwaitingApprovalFriend>();
   co_await awaiting->Send(false);
-  const auto friends = New<Api::UserGetFriendList>();
-  co_await friends->Send(false);
+  const auto listRequest = New<Api::UserGetFriendList>();
+  co_await listRequest->Send(false);
   if (awaiting->Status == Network::Status::Success)
     Fill(requestList, *awaiting->response_data->friend_, RowKind::Request);
-  if (friends->Status == Network::Status::Success)
-    Fill(friendList, *friends->response_data->friend_, RowKind::Friend);
+  if (listRequest->Status == Network::Status::Success) {
+    friends = *listRequest->response_data->friend_;
+    Fill(friendList, friends, RowKind::Friend);
+  }
+  if (tabBadge) tabBadge->SetFriendCount(friends.can_get_ap);
+  FriendListSetting::UpdateHeaderFriendNum(&friends);
+  SetButtonInteractable(buttonSendAll, friends.CanSendApAll());
+  SetButtonInteractable(buttonReceive, friends.CanReceiveApAll());
+  SetText(textGetAp, Format(LocalizeManager::Get("FRIENDLIST_FOOTER_GET_AP"), friends.get_ap,
+                            Data::UserManager::MaxGetFriendAp()));
 }
 
 Step FriendsView::Search() {
@@ -85,8 +117,12 @@ void FriendsView::AddRow(const Ref<Transform>& list, Shared<Network::Response::F
   made->SetActive(true);
   const Ref<Transform> root = made->transform();
   SetText(root->Find("Name")->gameObject()->GetComponent<Text>(), row->name);
-  SetText(root->Find("Level")->gameObject()->GetComponent<Text>(),
-          Format(LocalizeManager::Get("FRIEND_LEVEL"), row->level));
+  std::string level = Format(LocalizeManager::Get("FRIEND_LEVEL"), row->level);
+  if (std::string lastLogin;
+      kind == RowKind::Friend && Utility::TryToLocalizeLastLoginTime(row->last_login, lastLogin)) {
+    level += "  ·  " + lastLogin;
+  }
+  SetText(root->Find("Level")->gameObject()->GetComponent<Text>(), level);
   const bool spent = (kind == RowKind::Search && row->is_request != 0) ||
                      (kind == RowKind::Friend && row->is_send != 0);
   const std::string_view label = kind == RowKind::Search
@@ -96,6 +132,15 @@ void FriendsView::AddRow(const Ref<Transform>& list, Shared<Network::Response::F
                                                             : "FRIEND_LIST_SEND_AP_BTN";
   SetText(root->Find("Action/Label")->gameObject()->GetComponent<Text>(),
           LocalizeManager::Get(label));
+  if (kind == RowKind::Friend) {
+    const Ref<GameObject> remove = root->Find("Delete")->gameObject();
+    remove->SetActive(true);
+    SetButtonListener(remove->GetComponent<Button>(),
+                      {this, [this, id = row->id] {
+                         Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+                         Delete(id);
+                       }});
+  }
   const Ref<Button> button = root->Find("Action")->gameObject()->GetComponent<Button>();
   SetButtonInteractable(button, !spent);
   SetButtonListener(
@@ -128,13 +173,10 @@ Step FriendsView::Act(Shared<Network::Response::Friend::List> row, RowKind kind,
       if (result == ToInt(Network::FriendAddResult::Success)) Toast("FRIEND_ADD_SUCCESS_TEXT");
       break;
     }
-    case RowKind::Friend: {
-      auto request = New<Api::UserSendFriendAp>();
-      request->post_data.friend_.push_back({row->id});
-      co_await request->Send(false);
-      Toast("FRIEND_LIST_SEND_AP");
-      break;
-    }
+    case RowKind::Friend:
+      // The controller reloads the lists when the gift has gone.
+      sendApController.SendAp(row->id, {this, [this] { StartCoroutine(Reload()); }});
+      co_return;
   }
   if (made) Destroy(made);
   co_await Reload();

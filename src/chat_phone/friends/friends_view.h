@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "chat_phone/friends/friend_delete_controller.h"
+#include "chat_phone/friends/friend_num_badge.h"
+#include "chat_phone/friends/friend_send_ap_controller.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/text/input_field.h"
 #include "net/records/friend.h"
@@ -26,17 +29,28 @@ class FriendsView : public UIBase {
               RowKind kind);
   Step Act(Shared<Network::Response::Friend::List> row, RowKind kind, Ref<GameObject> made);
   Step ReceiveAll();
+  void SendAll();
+  /// Asks before removing the friend.
+  void Delete(int friendId);
 
   Ref<Text> textMyId;
   Ref<InputField> inputCode;
   Ref<Button> buttonSearch;
   Ref<Button> buttonReceive;
+  Ref<Button> buttonSendAll;
+  Ref<Text> textGetAp;
   Ref<Transform> searchList;
   Ref<Transform> requestList;
   Ref<Transform> friendList;
   Ref<GameObject> rowPrefab;
-  FIELDS(FriendsView, textMyId, inputCode, buttonSearch, buttonReceive, searchList, requestList,
-         friendList, rowPrefab)
+  /// The count of AP gifts waiting, on the tab that leads here.
+  OptionalRef<FriendNumBadge> tabBadge;
+  /// The last friend list the server gave.
+  Network::Response::Friend friends;
+  FriendSendApController sendApController;
+  FriendDeleteController deleteController;
+  FIELDS(FriendsView, textMyId, inputCode, buttonSearch, buttonReceive, buttonSendAll, textGetAp,
+         searchList, requestList, friendList, rowPrefab, tabBadge)
 };
 
 }  // namespace TAVRO::Friend

@@ -1,26 +1,25 @@
 #include "chat_phone/phone/scene_phone.h"
 
 #include "chat_phone/entry.h"
-#include "content/sound/se_player.h"
+#include "chat_phone/friends/friend_list_setting.h"
+#include "chat_phone/phone/sequence/phone_sequences.h"
+#include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/notice/notice_wid_manager.h"
 #include "data/communication/phone_data_manager.h"
+#include "data/service/target_access_manager.h"
+#include "home/entry.h"
 #include "net/api/character.h"
-#include "net/response_cache.h"
-#include "scenario/manager.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::ScenePhone {
 namespace {
 
-using Network::ResponseCache;
+using Common::Loading::LoadingManager;
 
-/// A call in the history has been heard to its end.
-constexpr int kHeardStatus = 2;
-
-bool IsHeard(int collectionId) {
-  const auto phone = Data::PhoneDataManager::Phone();
-  return phone && phone->history_list.Any(
-                      [&](auto& row) { return row->id == collectionId && row->is_clear != 0; });
-}
+/// The tab of the friends, whose search sits beside their list.
+constexpr int kFriendListTab = 2;
+constexpr int kFriendSearchTab = 2;
 
 }  // namespace
 
@@ -29,108 +28,98 @@ COMPONENT(::TAVRO::ScenePhone::ScenePhone)
 void OpenPhoneApp() { SceneHome::App::AppSceneManager::LoadAppScene(SceneId::ScenePhone); }
 
 Step ScenePhone::CharacterGetPhone() {
-  if (!Data::PhoneDataManager::IsNeedApi()) co_return;
+  if (Data::PhoneDataManager::Phone() && !Data::PhoneDataManager::IsNeedApi()) co_return;
   // The reply's phone record stores itself in the phone store.
   co_await New<Network::Api::CharacterGetPhone>()->Send(false);
 }
 
-void ScenePhone::OnEnable() {
-  AppSceneBase::OnEnable();
-  UIBase::SetButtonListener(buttonBack, {this, &ScenePhone::SetReturnPrevApp});
-  UIBase::SetButtonListener(buttonHome, {this, &ScenePhone::SetReturnHome});
-  UIBase::SetButtonListener(buttonCalls, {this, [this] { ShowPage(false); }});
-  UIBase::SetButtonListener(buttonFriends, {this, [this] { ShowPage(true); }});
-}
-
-void ScenePhone::ShowPage(bool bFriends) {
-  if (friendsPage->activeSelf() == bFriends) return;
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  callsPage->SetActive(!bFriends);
-  friendsPage->SetActive(bFriends);
-  UIBase::SetColor(buttonCalls->GetComponent<Image>(), bFriends ? colorTabOff : colorTabOn);
-  UIBase::SetColor(buttonFriends->GetComponent<Image>(), bFriends ? colorTabOn : colorTabOff);
-  if (bFriends) StartCoroutine(friends->Open());
-}
-
-Step ScenePhone::Prepare() {
-  const Ref<ScenePhone> self = this;
-  co_await CharacterGetPhone();
-  // A call goes on by itself from tap to tap: the story's skip has no place here.
-  if (const Ref<Transform> skip = advMenu->transform()->Find("Corner/Skip"))
-    skip->gameObject()->SetActive(false);
-  advMenu->IsDisableSkip = true;
-  advMenu->gameObject()->SetActive(false);
-  BuildList();
-}
-
-void ScenePhone::BuildList() {
-  rowPrefab->SetActive(false);
-  for (const Ref<Phone::CallRow>& row : rows) Destroy(row->gameObject());
-  rows.clear();
+bool ScenePhone::IsHaveCollection(int collectionId) {
   const auto phone = Data::PhoneDataManager::Phone();
-  if (!phone) return;
-  for (const auto& character : phone->list) {
-    for (const auto& entry : character->phone) {
-      const auto master = ResponseCache::Tables().master_phone.list.Find(
-          [&](auto& row) { return row->collection_id == entry->id; });
-      if (!master) continue;
-      const Ref<GameObject> made = Instantiate(rowPrefab, content);
-      made->name = fmt::format("Call{}", entry->id);
-      made->SetActive(true);
-      const Ref<Phone::CallRow> row = made->GetComponent<Phone::CallRow>();
-      row->Init(master, IsHeard(entry->id));
-      row->OnSelect = {this, &ScenePhone::OnCall};
-      rows.push_back(row);
+  if (!phone) return false;
+  for (const auto& list : phone->list) {
+    if (const auto row = list->phone.Find([&](auto& call) { return call->id == collectionId; })) {
+      return row->is_get != 0;
     }
   }
+  return false;
 }
 
-void ScenePhone::OnCall(Ref<Phone::CallRow> row) {
-  if (CurrentPlaySetting) return;
-  StartCoroutine(PlayCall(row));
-}
-
-Step ScenePhone::PlayCall(Ref<Phone::CallRow> row) {
-  const auto master = row->Call();
-  const auto scenario = ResponseCache::Tables().GetScenario(master->scenario_id);
-  if (!scenario) co_return;
-  auto setting = New<Adv::PlaySetting>();
-  setting->scenarioCode = scenario->scenario_code;
-  setting->IsPhone = true;
-  setting->menuManager = advMenu;
-  setting->transUIRoot = callRoot;
-  CurrentPlaySetting = setting;
-  co_await Adv::Manager::Play(setting);
-  CurrentPlaySetting = nullptr;
-  if (!setting->IsPhoneSkip) AddHistory(master->collection_id);
-  if (row) row->SetHeard(IsHeard(master->collection_id));
-}
-
-void ScenePhone::AddHistory(int collectionId) {
-  const auto phone = Data::PhoneDataManager::Phone();
-  if (!phone) return;
-  auto row = phone->history_list.Find([&](auto& entry) { return entry->id == collectionId; });
-  if (!row) {
-    row = MakeShared<Network::Response::Phone::HistoryList>();
-    row->id = collectionId;
-    row->sort_no = phone->history_list.size() + 1;
-    phone->history_list.Add(row);
+void ScenePhone::Awake() {
+  AppSceneBase::Awake();
+  phoneVC->gameObject()->SetActive(false);
+  tabVC->OnSelect = {this, [this](int index) {
+                       state->lastSelectedTabIndex = index;
+                       topVC->ShowPanel(index);
+                       header->ShowFriendNum(index == kFriendListTab);
+                     }};
+  Friend::FriendListSetting::OnUpdateHeaderFriendNum() = {
+      header, &Phone::HeaderViewController::SetFriendList};
+  for (int index = 0; index < tabVC->TabCount(); ++index) {
+    tabVC->SetTabText(index,
+                      Localize::LocalizeManager::Get(fmt::format("PHONE_TAB_{}", index + 1)));
   }
-  row->status = kHeardStatus;
-  row->is_clear = 1;
 }
 
-Step ScenePhone::InterrputBeforePrepare() {
-  if (CurrentPlaySetting) {
-    bAdvPauseOld = CurrentPlaySetting->IsPause();
-    CurrentPlaySetting->SetPause(true);
+Step ScenePhone::Prepare() { co_await Init(0, nullptr); }
+
+Step ScenePhone::Restore(Shared<SceneHome::RestoreSceneStateBase> option) {
+  const auto restored = option.As<SceneState>();
+  if (!restored) {
+    co_await Init(0, nullptr);
+    co_return;
   }
-  co_return;
+  co_await Init(restored->seq, restored->sequenceOption);
+  tabVC->SetSelect(restored->lastSelectedTabIndex);
+}
+
+Step ScenePhone::Init(int seq, Shared<Util::Sequence::SequenceOptionBase> option) {
+  const Ref<ScenePhone> self = this;
+  LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_PHONE_API"));
+  co_await CharacterGetPhone();
+  Data::TargetAccessManager::Send(Network::SceneType::Phone, 0);
+  LoadingManager::AddProgressCount();
+  LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_PHONE_UI"));
+  co_await topVC->Prepare();
+  Home::Launcher::SetEnable(true);
+  auto manager = New<Sequence::SequenceManager>();
+  sequenceManager = manager;
+  manager->Start(this, seq, option);
+  if (PlayStartFriendList || PlayStartFriendSearch) {
+    tabVC->SetSelect(PlayStartFriendList ? kFriendListTab : kFriendSearchTab);
+    PlayStartFriendList = PlayStartFriendSearch = false;
+  }
+  LoadingManager::AddProgressCount();
+}
+
+Step ScenePhone::Intro() {
+  co_await AppSceneBase::Intro();
+  IsIntroFinished = true;
+}
+
+Step ScenePhone::Interrput() {
+  co_await AppSceneBase::Interrput();
+  header->gameObject()->SetActive(false);
+  goPhoneRoot->SetActive(false);
 }
 
 Step ScenePhone::Resume() {
-  if (CurrentPlaySetting) CurrentPlaySetting->SetPause(bAdvPauseOld);
-  co_return;
+  const Ref<ScenePhone> self = this;
+  if (callListVC->gameObject()->activeSelf()) {
+    if (Data::PhoneDataManager::IsNeedApi()) {
+      co_await New<Network::Api::CharacterGetPhone>()->Send(false);
+    }
+    callListVC->Init();
+  }
+  co_await AppSceneBase::Resume();
+  header->gameObject()->SetActive(true);
+  goPhoneRoot->SetActive(true);
+  if (IsPlayingAdv) Home::Launcher::SetEnable(false);
+}
+
+Step ScenePhone::Release() {
+  Home::Launcher::SetEnable(false);
+  NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
+  co_await AppSceneBase::Release();
 }
 
 }  // namespace TAVRO::ScenePhone

@@ -1,57 +1,64 @@
 #pragma once
 
-#include <vector>
-
-#include "chat_phone/friends/friends_view.h"
-#include "chat_phone/phone/call_row.h"
+#include "chat_phone/phone/call_list/call_list_view_controller.h"
+#include "chat_phone/phone/header_view_controller.h"
+#include "chat_phone/phone/phone_call_view_controller.h"
+#include "chat_phone/phone/top/top_view_controller.h"
 #include "core/app/app_scene_base.h"
-#include "scenario/menu/menu_manager.h"
-#include "scenario/play_setting.h"
+#include "core/sequence/sequence.h"
+#include "ui_common/tabs/tab_toggle.h"
 
 namespace TAVRO::ScenePhone {
 
-/// The phone app: the characters' calls, each of which can be heard again.
+/// What the phone keeps while another app covers it: the screen, its option and the tab.
+class SceneState : public SceneHome::RestoreSceneStateBase {
+ public:
+  int seq = 0;
+  Shared<Util::Sequence::SequenceOptionBase> sequenceOption;
+  int lastSelectedTabIndex = 0;
+};
+
+/// The phone app: the call history, the phone book with each character's calls, and the friends.
+/// A call plays on the app's own call screen.
 class ScenePhone : public SceneHome::AppSceneBase {
  public:
+  /// Set before opening the app to start on the friends.
+  static inline bool PlayStartFriendList = false;
+  static inline bool PlayStartFriendSearch = false;
+
   /// Fetches the calls when they are missing or may be out of date.
   static Step CharacterGetPhone();
 
   std::string LocalizeLabel() const override { return "HOME_APP_PHONE"; }
   SceneId SceneID() const override { return SceneId::ScenePhone; }
+  Shared<SceneHome::RestoreSceneStateBase> RestoreState() override { return state; }
   Step Prepare() override;
-  Step InterrputBeforePrepare() override;
+  Step Restore(Shared<SceneHome::RestoreSceneStateBase> option) override;
+  Step Intro() override;
+  Step Interrput() override;
   Step Resume() override;
+  Step Release() override;
 
-  /// The play of the call on the line; empty between calls.
-  Ref<Adv::PlaySetting> CurrentPlaySetting;
+  /// Whether the player has the call of this collection.
+  static bool IsHaveCollection(int collectionId);
+
+  Ref<Phone::Top::TopViewController> topVC;
+  Ref<Phone::CallList::CallListViewController> callListVC;
+  Ref<Phone::HeaderViewController> header;
+  Ref<Phone::PhoneCallViewController> phoneVC;
+  Ref<Common::Tab::TabViewController> tabVC;
+  Ref<GameObject> goPhoneRoot;
+  /// A call scenario is playing.
+  bool IsPlayingAdv = false;
+  bool IsIntroFinished = false;
+  Shared<SceneState> state = MakeShared<SceneState>();
 
  private:
-  void OnEnable() override;
-  void BuildList();
-  /// Shows the calls or the friends.
-  void ShowPage(bool bFriends);
-  void OnCall(Ref<Phone::CallRow> row);
-  Step PlayCall(Ref<Phone::CallRow> row);
-  /// Writes the heard call into the stored call history, as the server does with the end report.
-  static void AddHistory(int collectionId);
+  void Awake() override;
+  Step Init(int seq, Shared<Util::Sequence::SequenceOptionBase> option);
 
-  Ref<Transform> content;
-  Ref<GameObject> rowPrefab;
-  Ref<Transform> callRoot;
-  Ref<Adv::MenuManager> advMenu;
-  Ref<Button> buttonBack;
-  Ref<Button> buttonHome;
-  Ref<GameObject> callsPage;
-  Ref<GameObject> friendsPage;
-  Ref<Button> buttonCalls;
-  Ref<Button> buttonFriends;
-  Ref<Friend::FriendsView> friends;
-  Color colorTabOn;
-  Color colorTabOff;
-  std::vector<Ref<Phone::CallRow>> rows;
-  bool bAdvPauseOld = false;
-  FIELDS(ScenePhone, content, rowPrefab, callRoot, advMenu, buttonBack, buttonHome, callsPage,
-         friendsPage, buttonCalls, buttonFriends, friends, colorTabOn, colorTabOff)
+  OptionalRef<Util::Sequence::SequenceManagerBase<ScenePhone>> sequenceManager;
+  FIELDS(ScenePhone, topVC, callListVC, header, phoneVC, tabVC, goPhoneRoot, sequenceManager)
 };
 
 }  // namespace TAVRO::ScenePhone

@@ -12,6 +12,12 @@ constexpr std::string_view kEyes = "eyes";
 constexpr std::string_view kMouth = "mouth";
 constexpr float kBlinkSeconds = 0.14f;
 constexpr float kFrameRate = 60;
+/// The rhythm of a voiceless line.
+constexpr float kSyllablesPerSecond = 7;
+constexpr float kAccentRatio = 0.37f;
+constexpr float kOpenShare = 0.6f;
+constexpr float kOpenWide = 0.85f;
+constexpr float kOpenHalf = 0.45f;
 
 // The parts of a group, in the rig's order.
 std::vector<std::string> PartsOf(const RigRecord& rig, std::string_view group) {
@@ -31,10 +37,19 @@ COMPONENT(EmotePlayer)
 void LipSyncControl::Update() {
   const bool speaks = audioSource && audioSource->isPlaying();
   const float level = speaks ? Clamp01(audioSource->Level() * variableRange) : 0;
-  const float shaped =
+  float shaped =
       level <= sampleDynamicRange
           ? 0
           : std::pow((level - sampleDynamicRange) / (1 - sampleDynamicRange), 1 / sampleGamma);
+  if (autoLipSync && !speaks) {
+    // Syllables of uneven length: open for most of each, shut briefly between them.
+    talkTime_ += Time::deltaTime();
+    const float syllable = std::fmod(talkTime_ * kSyllablesPerSecond, 1.0f);
+    const float accent = std::fmod(talkTime_ * kSyllablesPerSecond * kAccentRatio, 1.0f);
+    shaped = syllable < kOpenShare ? (accent < 0.5f ? kOpenWide : kOpenHalf) : 0;
+  } else {
+    talkTime_ = 0;
+  }
   const float step = 1 - std::pow(1 - smoothingRate, Time::deltaTime() * kFrameRate);
   openness_ += (shaped - openness_) * step;
 }

@@ -20,12 +20,16 @@ class LipSyncControl : public Component {
   float sampleDynamicRange = 0.2f;        // Below this the mouth stays shut.
   float sampleGamma = 3;                  // Opens the mouth early on soft sounds.
   float smoothingRate = 0.15f;  // Of the way to the new openness, each sixtieth of a second.
+  /// While on and no playing voice is bound, the mouth opens and shuts in the rhythm of speech,
+  /// for a line that is read without a voice, or outlasts it.
+  bool autoLipSync = false;
 
  protected:
   void Update() override;
 
  private:
   float openness_ = 0;
+  float talkTime_ = 0;
   FIELDS(LipSyncControl, audioSource, audioTransform, variableRange, sampleDynamicRange,
          sampleGamma, smoothingRate)
 };

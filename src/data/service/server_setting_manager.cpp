@@ -52,6 +52,10 @@ std::optional<DateTime> ServerSettingManager::GetDateTime(ServerSettingType serv
 }
 
 std::string ServerSettingManager::GetUrl(ServerSettingType serverSettingType) {
+  // A server that publishes its own pages names them in its settings.
+  if (std::string published = GetTextValue(serverSettingType); !published.empty()) {
+    return published;
+  }
   switch (serverSettingType) {
     case ServerSettingType::TermsOfServiceURL:
       return DocumentUrl("Terms_of_use_Harkwell");

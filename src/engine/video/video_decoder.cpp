@@ -18,12 +18,17 @@ struct Input {
   int text = -1;
 };
 
-Input OpenInput(const std::string& source, const std::vector<std::string>& headers) {
+// FFmpeg asks this while it waits on the network, so that an abandoned stream stops at once.
+int IsAbandoned(void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; }
+
+Input OpenInput(const std::string& source, const std::vector<std::string>& headers,
+                std::atomic<bool>& abandoned) {
   AVDictionary* options = nullptr;
   std::string joined;
   for (const std::string& header : headers) joined += header + "\r\n";
   if (!joined.empty()) av_dict_set(&options, "headers", joined.c_str(), 0);
-  AVFormatContext* opened = nullptr;
+  AVFormatContext* opened = avformat_alloc_context();
+  opened->interrupt_callback = {&IsAbandoned, &abandoned};
   const int result = avformat_open_input(&opened, source.c_str(), nullptr, &options);
   av_dict_free(&options);
   Check(result);
@@ -53,6 +58,7 @@ VideoDecoder::VideoDecoder(std::string source, std::vector<std::string> headers)
       }) {}
 
 VideoDecoder::~VideoDecoder() {
+  abandoned_ = true;
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -88,6 +94,12 @@ std::optional<Bitmap> VideoDecoder::TakeFrame(double seconds, bool orNext) {
   return due;
 }
 
+double VideoDecoder::DecodedUntil() const {
+  const std::lock_guard lock(mutex_);
+  if (ended_ && !seekTo_) return info_.duration;
+  return frames_.empty() ? 0 : frames_.back().time;
+}
+
 bool VideoDecoder::IsFinished() const {
   const std::lock_guard lock(mutex_);
   return ended_ && frames_.empty() && !seekTo_;
@@ -118,7 +130,7 @@ void VideoDecoder::Run(std::shared_ptr<PendingWork> opening) {
 // Reads the sound and the subtitles whole: movies here are short.
 void VideoDecoder::Open() {
   SilenceLog();
-  Input input = OpenInput(source_, headers_);
+  Input input = OpenInput(source_, headers_, abandoned_);
   const AVStream& video = *input.format->streams[input.video];
   info_.width = video.codecpar->width;
   info_.height = video.codecpar->height;
@@ -153,7 +165,7 @@ void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
   // Held while pictures are wanted, so that a stepped clock waits for them.
   std::optional<PendingWork> busy(std::in_place);
   opening.reset();
-  Input input = OpenInput(source_, headers_);
+  Input input = OpenInput(source_, headers_, abandoned_);
   AVStream& stream = *input.format->streams[input.video];
   Owned<AVCodecContext> decoder = OpenDecoder(stream);
   const Owned<AVPacket> packet(av_packet_alloc());

@@ -1,6 +1,7 @@
 // Decodes a movie on a thread of its own, so that the frame thread only takes finished pictures.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -50,6 +51,8 @@ class VideoDecoder {
   /// The latest picture due at `seconds`, once; nothing when none is new. Older ones are dropped.
   /// After a seek the first picture may lie a little past the position; `orNext` takes it.
   std::optional<Bitmap> TakeFrame(double seconds, bool orNext = false);
+  /// The time of the latest picture decoded, or the whole length once decoding reached the end.
+  double DecodedUntil() const;
   /// Whether every picture up to the end has been taken.
   bool IsFinished() const;
   /// Decoding starts again from the key picture before `seconds`.
@@ -76,6 +79,7 @@ class VideoDecoder {
   std::optional<double> seekTo_;
   bool ended_ = false;
   bool stopping_ = false;
+  std::atomic<bool> abandoned_ = false;
   std::thread thread_;
 };
 

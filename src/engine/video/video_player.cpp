@@ -56,9 +56,13 @@ int VideoPlayer::width() const { return decoder_ && prepared_ ? decoder_->info()
 
 int VideoPlayer::height() const { return decoder_ && prepared_ ? decoder_->info().height : 0; }
 
+double VideoPlayer::bufferedTime() const {
+  return decoder_ && prepared_ ? std::max(time_, decoder_->DecodedUntil()) : 0;
+}
+
 std::string VideoPlayer::subtitle() const {
   if (!decoder_ || !prepared_) return "";
-  for (const SubtitleCue& cue : decoder_->info().subtitles) {
+  for (const SubtitleCue& cue : sideloaded_ ? *sideloaded_ : decoder_->info().subtitles) {
     if (time_ >= cue.start && time_ < cue.end) return cue.text;
   }
   return "";

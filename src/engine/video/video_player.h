@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class VideoPlayer : public Component {
   int height() const;
   /// Empty between lines.
   std::string subtitle() const;
+  /// Shown in place of the movie's own subtitles, also after the next Open.
+  void SetSubtitles(std::vector<SubtitleCue> cues) { sideloaded_ = std::move(cues); }
+  /// How far the movie has been read ahead, in seconds.
+  double bufferedTime() const;
   const OptionalRef<Texture>& texture() const { return texture_; }
 
   bool isLooping = false;
@@ -61,6 +66,7 @@ class VideoPlayer : public Component {
 
   std::unique_ptr<VideoDecoder> decoder_;
   OptionalRef<Texture> texture_;
+  std::optional<std::vector<SubtitleCue>> sideloaded_;
   OptionalRef<AudioClip> sound_;
   bool prepared_ = false;
   bool playing_ = false;

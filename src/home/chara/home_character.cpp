@@ -1,23 +1,39 @@
 #include "home/chara/home_character.h"
 
-#include "content/localize/localize_manager.h"
+#include "content/emote/emote_loader.h"
+#include "content/sound/sound_manager.h"
+#include "content/tables/motion_path_manager.h"
+#include "content/tables/voice_path_manager.h"
+#include "core/time/game_timer.h"
+#include "data/characters/character_manager.h"
+#include "data/dressup/dressup_set_manager.h"
+#include "data/save/save_data.h"
+#include "engine/base/random.h"
 #include "engine/step/time.h"
+#include "home/chara/reaction_condition.h"
+#include "home/csv/home_csv_manager.h"
+#include "home/system/home_system.h"
+#include "net/response_cache.h"
 #include "touch/message_box/touch_message_box_ui.h"
 
 namespace TAVRO::Home {
 namespace {
 
-using Localize::LocalizeManager;
+using Network::LanguageId;
+using OrbisUtil::Emote::EmotePlayerBase;
+using SceneHome::Character::ReactionCondition;
+using SceneHome::CSV::ConditionData;
+using SceneHome::CSV::HomeCsvManager;
 
-/// The lines of a reaction are HOME_REACTION_<REACTION>_1, _2, ... as far as they exist.
-std::vector<std::string> LinesOf(std::string_view reaction) {
-  std::vector<std::string> lines;
-  for (int n = 1;; ++n) {
-    const std::string key = fmt::format("HOME_REACTION_{}_{}", ToUpper(reaction), n);
-    std::string text = LocalizeManager::Get(key);
-    if (text.empty() || text == key) return lines;
-    lines.push_back(std::move(text));
-  }
+constexpr std::string_view kHomeTag = "home";
+
+/// The line in the player's language, or in English when the table lacks it.
+std::string TextOf(const Voice::VoicePathData& voice) {
+  const LanguageId language = Data::SaveData::Instance().userData.LanguageId();
+  const auto own = voice.texts.find(language);
+  if (own != voice.texts.end() && !own->second.empty()) return own->second;
+  const auto english = voice.texts.find(LanguageId::English);
+  return english == voice.texts.end() ? "" : english->second;
 }
 
 }  // namespace
@@ -26,48 +42,121 @@ COMPONENT(HomeCharacter)
 
 void HomeCharacter::Initialize() {
   messageBox->Initialize();
-  messageBox->SetDrawName(LocalizeManager::Get("HOME_CHARA_NAME"));
   messageBox->gameObject()->SetActive(false);
   SetButtonListener(charaButton, {this, &HomeCharacter::OnTap});
   entered = false;
 }
 
+Step HomeCharacter::LoadCharacter(int charaId, bool bActive) {
+  co_await Voice::VoicePathManager::Load();
+  co_await Voice::MotionPathManager::Load();
+  if (emotePlayer && charaId != characterId) {
+    const auto set = Data::DressupSetManager::GetData(charaId);
+    co_await Emote::Loader::LoadCharacterByCollectionData(
+        emotePlayer, charaId, set ? set->CostumeCode() : "", std::string(kHomeTag));
+    if (lipSynch) EmotePlayerBase::SetLipSynchInfo(lipSynch);
+  }
+  co_await HomeCsvManager::LoadCharacterCsv(charaId);
+  characterId = charaId;
+  messageBox->SetDrawName(CharacterName());
+  if (bActive) SetActiveCharacter(true);
+}
+
+void HomeCharacter::SetActiveCharacter(bool active) {
+  if (emotePlayer) EmotePlayerBase::TweenAlpha(emotePlayer, active ? 1 : 0, 0, 0);
+}
+
+std::string HomeCharacter::CharacterName() const {
+  const auto master = Network::ResponseCache::GetMasterCharacterFromId(characterId);
+  return master ? master->title : "";
+}
+
 void HomeCharacter::Enter(bool fromApp) {
+  if (const auto system = HomeSystem::Instance()) {
+    system->PlayStartReactions(fromApp);
+  } else {
+    Greet(fromApp);
+  }
+}
+
+void HomeCharacter::Greet(bool fromApp) {
   entered = true;
-  React(fromApp ? "returned" : "login");
+  const bool first = !fromApp && HomeSystem::IsBootHomeFirst();
+  React(HomeCsvManager::GetReactionKey(first ? HomeCsvManager::ReactionType::Login
+                                             : HomeCsvManager::ReactionType::Returned));
 }
 
 void HomeCharacter::Leave() {
   entered = false;
   StopAllCoroutines();
   speaking = false;
+  if (lipSynch) lipSynch->audioSource = nullptr;
   messageBox->gameObject()->SetActive(false);
 }
 
 void HomeCharacter::Update() {
-  if (!entered || speaking) return;
+  // A call that is being presented holds the idle line back.
+  if (!entered || speaking || HomeSystem::IsPlayPhoneNow()) return;
   idleSeconds += Time::deltaTime();
-  if (idleSeconds >= kIdleSeconds) React("placed");
+  if (idleSeconds >= kIdleSeconds) {
+    React(HomeCsvManager::GetReactionKey(HomeCsvManager::ReactionType::Placed));
+  }
 }
 
 void HomeCharacter::OnTap() {
   // He finishes what he is saying first.
-  if (entered && !speaking) React("tap_chara");
+  if (entered && !speaking) {
+    React(HomeCsvManager::GetReactionKey(HomeCsvManager::ReactionType::TapChara));
+  }
 }
 
 void HomeCharacter::React(std::string reaction) {
   idleSeconds = 0;
-  const auto lines = LinesOf(reaction);
+  const std::string voiceId = SearchReactionData(reaction);
   lastReaction = std::move(reaction);
-  if (lines.empty()) return;
-  StopAllCoroutines();
-  speaking = true;
-  StartCoroutine(Speak(lines[lineCounter++ % lines.size()]));
+  PlayMessage(voiceId);
 }
 
 Step HomeCharacter::Play(std::string reaction) {
   React(std::move(reaction));
   co_await While([this] { return speaking; });
+}
+
+std::string HomeCharacter::SearchReactionData(const std::string& key) {
+  const auto* rows = HomeCsvManager::GetConditionsByKey(key);
+  if (!rows) return "";
+  const DateTime now = App::GameTimer::Now().ToLocalTime();
+  std::vector<const ConditionData*> candidates;
+  for (const ConditionData& row : *rows) {
+    if (ReactionCondition::IsClearedCondition(row, characterId, now)) candidates.push_back(&row);
+  }
+  const ConditionData* chosen = ReactionCondition::Choose(
+      candidates, playedMessageID, [](const ConditionData& row) { return row.voiceID; },
+      [](int count) { return Random::Range(0, count); });
+  return chosen ? chosen->voiceID : "";
+}
+
+void HomeCharacter::PlayMessage(const std::string& messageID) {
+  if (messageID.empty()) return;
+  const auto voice = Voice::VoicePathManager::GetVoiceData(messageID);
+  if (!voice) return;
+  if (emotePlayer && emotePlayer->initialized()) {
+    if (const auto motion = Voice::MotionPathManager::GetMotionPathFromCharaID(
+            std::atoi(voice->charaID.c_str()), voice->setMotionID)) {
+      using Type = EmotePlayerBase::TimelineType;
+      EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::FACIAL, motion->fecialPath);
+      EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::ACTION, motion->actionPath);
+      EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::POSTURE, motion->posturePath);
+      EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::CHANGED_ARM, motion->armPattern);
+    }
+  }
+  Sound::Manager::StopVoice();
+  Sound::Manager::PlayVoice(voice->voiceID, false);
+  if (lipSynch) lipSynch->audioSource = Sound::Manager::CurrentVoiceSource();
+  playedMessageID = messageID;
+  StopAllCoroutines();
+  speaking = true;
+  StartCoroutine(Speak(TextOf(*voice)));
 }
 
 Step HomeCharacter::Speak(std::string line) {
@@ -79,6 +168,7 @@ Step HomeCharacter::Speak(std::string line) {
   co_await Seconds(kLineHoldSeconds);
   co_await messageBox->FadeOutMessageBox();
   messageBox->gameObject()->SetActive(false);
+  if (lipSynch) lipSynch->audioSource = nullptr;
   speaking = false;
   idleSeconds = 0;
 }

@@ -5,14 +5,20 @@
 #include "core/ui/ui_base.h"
 #include "engine/ui/widgets/button.h"
 
+namespace OrbisUtil::Emote {
+class EmotePlayer;
+class LipSyncControl;
+}  // namespace OrbisUtil::Emote
+
 namespace TAVRO::SceneTouch::UI {
 class TouchMessageBoxUI;
 }
 
 namespace TAVRO::Home {
 
-/// The character who stands on the home screen and talks: a greeting on entry, a line when
-/// tapped, and another when the player has left the phone alone for a while.
+/// The character who stands on the home screen and talks. What he says comes from his home
+/// reaction table: each trigger ("login", "tap_chara", "placed", ...) has rows whose condition
+/// (time of day, birthdays, bond level, what waits in the apps) decides which lines he may say.
 class HomeCharacter : public UIBase {
  public:
   static constexpr float kIdleSeconds = 20;
@@ -20,34 +26,52 @@ class HomeCharacter : public UIBase {
   static constexpr float kLineHoldSeconds = 3;
 
   void Initialize();
-  /// The home is shown: greets the player, or welcomes them back from an app.
+  /// Loads the puppet of the character and his reaction table; shows him when `bActive`.
+  Step LoadCharacter(int charaId, bool bActive);
+  /// Shows or hides the puppet at once.
+  void SetActiveCharacter(bool active);
+  int CharacterId() const { return characterId; }
+  /// His name in the player's language; empty before he is loaded.
+  std::string CharacterName() const;
+
+  /// The home is shown: the start reactions run, then he greets the player.
   void Enter(bool fromApp);
+  /// "login" on the first entry after the title, "returned" afterwards; from here he listens.
+  void Greet(bool fromApp);
   /// The home is left: no more lines.
   void Leave();
+  /// A line is being typed or held.
   bool IsSpeaking() const { return speaking; }
-  /// Says a line of the reaction, breaking off what he was saying.
+  /// Says a line of the trigger, breaking off what he was saying. Nothing when no row fits.
   void React(std::string reaction);
   /// The same, until the line has been said.
   Step Play(std::string reaction);
-  /// The reaction last begun: "login", "returned", "tap_chara", "placed",
-  /// "deleted_app" or "reinstall_app".
+  /// The voice id of the line to say for the trigger; "" when no row fits now.
+  std::string SearchReactionData(const std::string& key);
+  /// The trigger last reacted to.
   const std::string& LastReaction() const { return lastReaction; }
+  /// The voice id of the line said last; "" once the repetition rule has spent it.
+  const std::string& PlayedMessageID() const { return playedMessageID; }
 
  protected:
   void Update() override;
 
  private:
   void OnTap();
+  void PlayMessage(const std::string& messageID);
   Step Speak(std::string line);
 
   Ref<Button> charaButton;
   Ref<SceneTouch::UI::TouchMessageBoxUI> messageBox;
+  OptionalRef<OrbisUtil::Emote::EmotePlayer> emotePlayer;
+  OptionalRef<OrbisUtil::Emote::LipSyncControl> lipSynch;
+  int characterId = -1;
   bool entered = false;
   bool speaking = false;
   double idleSeconds = 0;
-  int lineCounter = 0;
   std::string lastReaction;
-  FIELDS(HomeCharacter, charaButton, messageBox)
+  std::string playedMessageID;
+  FIELDS(HomeCharacter, charaButton, messageBox, emotePlayer, lipSynch)
 };
 
 }  // namespace TAVRO::Home

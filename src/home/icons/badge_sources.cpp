@@ -8,6 +8,8 @@
 #include "data/gacha/gacha_data_manager.h"
 #include "data/jobs/job_data_manager.h"
 #include "home/system/home_system.h"
+#include "missions/mission_api_manager.h"
+#include "stories/card_story/card_story_data.h"
 #include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Home {
@@ -64,6 +66,10 @@ std::optional<int> BadgeCountOf(HomeIcon app) {
       return PhoneBadge();
     case HomeIcon::Card:
       return CardBadge();
+    case HomeIcon::Todo:
+      return SceneMission::MissionApiManager::GetMissionbadgeNum();
+    case HomeIcon::Cardstory:
+      return SceneCardStory::Data::CardStoryData::IsBadge() ? 1 : 0;
     case HomeIcon::Jobs:
       return static_cast<int>(Data::JobDataManager::GetFinishedJobs().size());
     default:

@@ -11,6 +11,7 @@
 #include "net/api/flickreel.h"
 #include "net/api/job.h"
 #include "net/api/mission.h"
+#include "stories/card_story/card_story_data.h"
 
 namespace TAVRO::Home {
 namespace {
@@ -29,7 +30,8 @@ struct BadgeState {
 BadgeState& State() { return Global<BadgeState>(); }
 
 Step RequestCardStory() {
-  co_await New<Api::CharacterGetCardStory>()->Send(QueueType::LessOnlyAsync);
+  co_await SceneCardStory::Data::CardStoryData::RequestCharacterGetCardStory(
+      QueueType::LessOnlyAsync);
 }
 
 }  // namespace

@@ -7,16 +7,25 @@
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "core/ui/blur/camera_blur_effect.h"
+#include "data/events/user_birthday_event_data_manager.h"
+#include "data/home/popup_data_manager.h"
+#include "data/home/promotion_talk_manager.h"
+#include "data/quests/quest_clear_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/service/custom_data_manager.h"
 #include "data/service/server_setting_manager.h"
+#include "home/csv/home_csv_manager.h"
 #include "home/scene/badge_calls.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
+#include "net/api/character.h"
 #include "net/api/gacha.h"
 #include "net/api/home.h"
 #include "net/api/widget.h"
+#include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -30,6 +39,9 @@ using OrbisUtil::Scene::SceneManager;
 namespace Api = Network::Api;
 
 constexpr std::string_view kHomeTag = "home";
+/// The steps the loading bar counts on the way home: the start, the home data, the login bonus
+/// list and the home built.
+constexpr int kHomeLoadSteps = 4;
 
 struct HomeStatics {
   Weak<SceneHome> instance;
@@ -39,7 +51,21 @@ struct HomeStatics {
   bool enableIconCheck = false;
   bool bLeaveHome = false;
   Shared<Api::InfoGetLoginBonusList::ResponseData> responseLoginBonus;
+  Array<Shared<Network::Response::Sale::List>> currentSaleList;
 };
+
+/// While the home refreshes in the background, the popups, the birthday event and the promotion
+/// talks keep what the player is looking at; they take the new data once the home is ready.
+void SetHoldHomeStores(bool hold) {
+  Data::PopupDataManager::SetIsNoCache(hold);
+  Data::UserBirthdayEventDataManager::SetIsNoCache(hold);
+  Data::PromotionTalkManager::SetIsNoCache(hold);
+}
+
+Array<Shared<Network::Response::Sale::List>> SalesOf(
+    const Api::InfoGetHomeData::ResponseData& home) {
+  return home.sale ? home.sale->list : Array<Shared<Network::Response::Sale::List>>{};
+}
 
 HomeStatics& Statics() { return Global<HomeStatics>(); }
 
@@ -49,10 +75,15 @@ COMPONENT(SceneHome)
 RESET_ON_RESTART(HomeSystem, [] { Statics() = {}; })
 
 void SceneHome::PlayHomeScene(bool bLockAnim, bool bAddive, bool bActive, int open_event_id) {
+  LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_LOADHOMESCENE"));
+  LoadingManager::SetProgressMax(kHomeLoadSteps);
+  LoadingManager::SetProgressCurrent(0);
+  LoadingManager::SetSimpleLoading(true, false, true, true);
   auto& statics = Statics();
   statics.isPlayLockAnim = bLockAnim;
   statics.openEventTopID = open_event_id;
   statics.isOpenFromTitle = SceneManager::CurrentSceneId() == SceneId::SceneTitle;
+  Home::HomeSystem::SetIsOpenFromTitle(statics.isOpenFromTitle);
   SceneManager::LoadAsync(SceneId::SceneHomeNew, bAddive, bActive);
 }
 
@@ -62,6 +93,7 @@ bool SceneHome::IsOpenFromTitle() { return Statics().isOpenFromTitle; }
 int SceneHome::OpenEventTopID() { return Statics().openEventTopID; }
 void SceneHome::ResetEventTopID() { Statics().openEventTopID = 0; }
 void SceneHome::SetEnableIconCheck(bool enable) { Statics().enableIconCheck = enable; }
+bool SceneHome::EnableIconCheck() { return Statics().enableIconCheck; }
 void SceneHome::LeaveScene() { Statics().bLeaveHome = true; }
 
 void SceneHome::Awake() {
@@ -74,11 +106,15 @@ void SceneHome::Start() {
   const std::string tag(kHomeTag);
   GeneralImageManager::ClearCacheByTagWithout(tag);
   AssetBundles::Manager::UnloadAssetByTagWithout(tag);
+  SetCameraBlur(true);
   Home::HomeSystem::AddBootSceneCount();
   seqMng->Start(this);
 }
 
 void SceneHome::OnDestroy() {
+  StopCallPhoneLoop();
+  // The reaction tables belong to the home character of this scene.
+  CSV::HomeCsvManager::Destroy();
   if (Instance() == this) Statics().instance = {};
   // The states run on the scene manager's object: they must not outlive their scene.
   seqMng = nullptr;
@@ -104,6 +140,7 @@ Step SceneHome::CallApiByStartHome(bool bLoginBonus) {
 }
 
 Step SceneHome::CallHomeAPI(bool bTitle) {
+  if (!bTitle) SetHoldHomeStores(true);
   auto homeData = New<Api::InfoGetHomeData>();
   auto gachaList = New<Api::GachaGetList>();
   auto widgetList = New<Api::WidgetGetList>();
@@ -117,7 +154,12 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
 
   co_await widgetDone;
   co_await homeDone;
-  if (bTitle) NoticeWidManager::SetEnable(true);
+  NoticeWidManager::UpdateNotice();
+  if (bTitle) {
+    statics.currentSaleList = SalesOf(*homeData->response_data);
+    NoticeWidManager::SetEnable(true);
+  }
+  SetHoldHomeStores(false);
   if (Home::HomeSystem::Instance()) {
     Home::HomeSystem::UpdateSuggestionIcon();
   } else {
@@ -127,7 +169,19 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
   if (bTitle) co_return;
 
   co_await Until([&] { return statics.enableIconCheck || statics.bLeaveHome; });
-  if (!statics.bLeaveHome) NoticeWidManager::SetEnable(true);
+  if (!statics.bLeaveHome) {
+    NoticeWidManager::SetEnable(true);
+    if (const auto home = Network::ResponseCache::Get<Api::InfoGetHomeData>()) {
+      if (home->popup) Data::PopupDataManager::Set(*home->popup);
+      if (home->event_birth_day) {
+        Data::UserBirthdayEventDataManager::Set(*home->event_birth_day);
+      } else {
+        Data::UserBirthdayEventDataManager::Set(nullptr);
+      }
+      if (home->promotion_talk) Data::PromotionTalkManager::Set(*home->promotion_talk);
+      statics.currentSaleList = SalesOf(*home);
+    }
+  }
   if (statics.bLeaveHome || !Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
   if (IsSameIcon(prevIcons, Home::HomeSystem::ActiveEventIcons())) co_return;
 
@@ -175,12 +229,129 @@ Step SceneHome::CallLoginBonus() {
   }
 }
 
+const Array<Shared<Network::Response::Sale::List>>& SceneHome::CurrentSaleList() {
+  return Statics().currentSaleList;
+}
+
 Shared<Api::InfoGetLoginBonusList::ResponseData> SceneHome::ResponseLoginBonus() {
   return std::exchange(Statics().responseLoginBonus, nullptr);
 }
 
-// The home has no blurred camera of its own yet; the steps end at once, as without a clip.
-Step SceneHome::PlayCameraBlurIn() { co_return; }
-Step SceneHome::PlayCameraBlurOut() { co_return; }
+Step SceneHome::PlayCameraBlurIn() {
+  if (const auto home = Instance()) co_await home->BlurProc(true);
+}
+
+Step SceneHome::PlayCameraBlurOut() {
+  if (const auto home = Instance()) co_await home->BlurProc(false);
+}
+
+void SceneHome::SetCameraBlur(bool bActive) {
+  if (camera2dBlur) camera2dBlur->SetEnabled(bActive);
+}
+
+Step SceneHome::BlurProc(bool blurIn) {
+  if (!camera2dBlurAnim) co_return;
+  const char* clip = blurIn ? "Camera_Blur_In" : "Camera_Blur_Out";
+  SetCameraBlur(true);
+  camera2dBlurAnim->Play(clip);
+  co_await While([&] { return camera2dBlurAnim && camera2dBlurAnim->IsPlaying(clip); });
+  if (!blurIn) SetCameraBlur(false);
+}
+
+}  // namespace TAVRO::SceneHome
+
+namespace TAVRO::SceneHome {
+
+using Network::TutorialType;
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
+
+TutorialStep SceneHome::GetTutorialStateByHome() {
+  const auto at = [](std::initializer_list<TutorialStep> steps) {
+    return std::ranges::any_of(steps, [](TutorialStep step) {
+      return TutorialManager::IsTutorial(TutorialType::Prologue, step);
+    });
+  };
+  if (at({TutorialStep::Home1, TutorialStep::Adv1_2})) return TutorialStep::Home1;
+  if (at({TutorialStep::HomeChat, TutorialStep::InChat})) return TutorialStep::HomeChat;
+  if (at({TutorialStep::Home2})) return TutorialStep::Home2;
+  if (at({TutorialStep::Home3, TutorialStep::Quest1, TutorialStep::TeamEdit1})) {
+    return TutorialStep::Home3;
+  }
+  if (at({TutorialStep::CardStory})) return TutorialStep::CardStory;
+  return TutorialStep::End;
+}
+
+bool SceneHome::IsHomeTutorial(bool contains_intro) {
+  if (TutorialManager::IsTutorialLess(TutorialType::Prologue, TutorialStep::TeamEdit2)) return true;
+  return contains_intro && TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::Start);
+}
+
+namespace {
+
+/// The quest part that ends the first-run tutorial has been cleared.
+bool IsTutorialPartCleared() {
+  const auto part = Data::QuestClearDataManager::GetPartClearInfo(
+      Data::MasterQuestDataManager::GetPartID_Tutorial23_20());
+  return part && part->is_clear != 0;
+}
+
+/// The birthday event shows again this long after it was last seen.
+constexpr int kBirthdayEventIntervalDays = 10;
+
+}  // namespace
+
+bool SceneHome::isPlayPromotion() {
+  if (IsHomeTutorial(false) || !IsTutorialPartCleared()) return false;
+  return Data::PromotionTalkManager::IsUnViewPromotionTalk();
+}
+
+bool SceneHome::IsPlayUserBirthDayEvent() {
+  if (IsHomeTutorial(false) || !IsTutorialPartCleared()) return false;
+  const auto event = Data::UserBirthdayEventDataManager::Get();
+  if (!event || event->id <= 0 || event->is_view == 1) return false;
+  return App::GameTimer::Now() >=
+         Data::UserBirthdayEventDataManager::LastViewDate().AddDays(kBirthdayEventIntervalDays);
+}
+
+void SceneHome::StartCallPhoneLoop() {
+  if (!coCallPhoneLoop.IsRunning()) coCallPhoneLoop = StartCoroutine(CallPhoneLoop());
+}
+
+void SceneHome::StopCallPhoneLoop() { std::exchange(coCallPhoneLoop, nullptr).Stop(); }
+
+Step SceneHome::CallPhoneLoop() {
+  using Home::HomeSystem;
+  HomeSystem::IsPlayPhoneLoopNow() = false;
+  while (true) {
+    co_await NextFrame();
+    if (HomeSystem::IsStartReactionProcExecute()) continue;
+    const auto released =
+        Data::CallCollectionManager::GetReleasedCallCollections(true, false, true);
+    if (released.empty()) continue;
+    std::vector<int> ids;
+    for (const auto& call : released) {
+      if (call->IsPhoneData()) ids.push_back(call->CollectionID());
+    }
+    for (const auto& call : released) {
+      if (!call->IsPhoneData() || !call->PhoneData()) continue;
+      HomeSystem::IsPlayPhoneLoopNow() = true;
+      LoadingManager::SetSimpleLoading(true, false, true, false);
+      auto select = New<Api::CharacterSelectCollection>();
+      select->post_data.collection_id = call->CollectionID();
+      co_await select->Send(QueueType::Sync);
+      if (HomeSystem::IsNeedGetPhone(ids)) {
+        co_await New<Api::CharacterGetPhone>()->Send(QueueType::Sync);
+      }
+      LoadingManager::SetSimpleLoading(false, false, true, false);
+      Sequence::HomeSequenceBase::SetTouchEnable(true);
+      NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+      if (const auto system = HomeSystem::Instance()) co_await system->ExecuteHomeStartEvent(call);
+      Sequence::HomeSequenceBase::SetTouchEnable(true);
+      NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
+    }
+    HomeSystem::IsPlayPhoneLoopNow() = false;
+  }
+}
 
 }  // namespace TAVRO::SceneHome

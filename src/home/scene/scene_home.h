@@ -3,7 +3,12 @@
 #include <vector>
 
 #include "core/scene/scene_base.h"
+#include "engine/anim/animation.h"
 #include "net/api/present.h"
+#include "net/records/sale.h"
+#include "title/tutorial/tutorial_step.h"
+
+class CameraBlurEffect;
 
 namespace TAVRO::SceneHome {
 
@@ -28,6 +33,7 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   static void ResetEventTopID();
   /// The home has finished its start-up presentations, so a changed set of icons may be shown.
   static void SetEnableIconCheck(bool enable);
+  static bool EnableIconCheck();
   /// The home is being left: a background refresh skips what only a live home needs.
   static void LeaveScene();
 
@@ -37,14 +43,33 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   static Step CallGetHomeDataApi();
   /// Asks for the login bonus list and keeps the reply for the lock screen.
   static Step CallLoginBonus();
+  /// The time-limited sales of the newest home data.
+  static const Array<Shared<Network::Response::Sale::List>>& CurrentSaleList();
   /// Hands out the kept login bonus reply once; empty afterwards.
   static Shared<Network::Api::InfoGetLoginBonusList::ResponseData> ResponseLoginBonus();
 
   /// The event icons are those of before, and the weekly quest, once released, has its icon.
   static bool IsSameIcon(const std::vector<int>& prevIcons, const std::vector<int>& icons);
 
+  /// Run the live home's blur clip; end at once without a home.
   static Step PlayCameraBlurIn();
   static Step PlayCameraBlurOut();
+  /// The home screen's blur, switched at once.
+  void SetCameraBlur(bool bActive);
+
+  /// The home-tutorial step to resume, from the prologue's step.
+  static Tutorial::TutorialStep GetTutorialStateByHome();
+  /// The home runs inside the first-run tutorial; with `contains_intro` also while the home
+  /// lesson has not begun.
+  static bool IsHomeTutorial(bool contains_intro);
+  /// A promotion talk waits to be seen, once the tutorial's quest part is cleared.
+  static bool isPlayPromotion();
+  /// The player's birthday event waits, and ten days have passed since it was last shown.
+  static bool IsPlayUserBirthDayEvent();
+
+  /// Starts the incoming-call loop unless it runs.
+  void StartCallPhoneLoop();
+  void StopCallPhoneLoop();
 
   Ref<Sequence::SequenceManager> SequenceManager() const { return seqMng; }
 
@@ -56,9 +81,17 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
  private:
   static Step CallHomeAPI(bool bTitle);
   static Step WaitHomeSystemAndUpdateSuggestion();
+  /// The blur comes in and stays, or goes out and is switched off; without the clips nothing
+  /// changes.
+  Step BlurProc(bool blurIn);
+  /// Turns released phone calls into calls on the home, one at a time, while the home is shown.
+  Step CallPhoneLoop();
 
   OptionalRef<Sequence::SequenceManager> seqMng;
-  FIELDS(SceneHome, seqMng)
+  OptionalRef<CameraBlurEffect> camera2dBlur;
+  OptionalRef<Animation> camera2dBlurAnim;
+  Coroutine coCallPhoneLoop;
+  FIELDS(SceneHome, seqMng, camera2dBlur, camera2dBlurAnim)
 };
 
 }  // namespace TAVRO::SceneHome

@@ -11,11 +11,15 @@
 #include "home/ui/home_ui.h"
 #include "net/api/home.h"
 #include "net/api/quest.h"
+#include "net/api/suggestion.h"
+#include "net/api/week_quest.h"
+#include "net/master/master_suggestion_data_manager.h"
 #include "net/response_cache.h"
 #include "quest/entry.h"
 #include "quest/scene_option.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneHome::Sequence {
@@ -46,6 +50,32 @@ Step CallPartRetireApi(int part_id) {
   auto request = New<Api::QuestRetirePart>();
   request->post_data.part_id = part_id;
   co_await request->Send(QueueType::Sync);
+}
+
+Step CallSuggestionRetireApi(int suggestion_id) {
+  auto request = New<Api::SuggestionRetire>();
+  request->post_data.suggestion_id = suggestion_id;
+  co_await request->Send(QueueType::Sync);
+}
+
+Step CallWeekQuestRetireApi(Shared<Network::Response::WeekQuestSave> save) {
+  auto request = New<Api::WeekQuestRetire>();
+  request->post_data.week_quest_id = save->week_quest_id;
+  co_await request->Send(QueueType::Sync);
+  // A later check of the same reply finds nothing to offer.
+  save->week_quest_id = 0;
+}
+
+bool IsSuggestionInterrupted(const Shared<Network::Response::SuggestionSave>& save) {
+  return save && save->suggestion_status == ToInt(PartSave::ScenarioAndTouchStatus::IN_PROGRESS) &&
+         Data::MasterSuggestionDataManager::GetDataFromSuggestionID(save->id);
+}
+
+/// The touch visit and the weekly quest cannot be resumed in this version: the player hears so
+/// and the home starts as usual.
+void SayNotResumable(const char* appKey) {
+  Common::ToastCommonManager::SetToastCommon(fmt::format(
+      fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")), LocalizeManager::Get(appKey)));
 }
 
 /// Waits for one of the dialog's two buttons; true for the positive one.
@@ -91,9 +121,12 @@ Step BeginSequence::Execute() {
     SceneManager::Load(SceneId::SceneQuest);
     co_return;
   }
-  const bool restartPart = bOpenFromTitle && co_await CheckSaveData();
+  const Resume resume = bOpenFromTitle ? co_await CheckSaveData() : Resume::None;
   // Resuming a part hands the game to the quest; it falls back to the home when it cannot.
+  const bool restartPart = resume == Resume::TutorialPart || resume == Resume::QuestPart;
   if (restartPart && co_await Quest::QuestPartSaveSystem::Boot()) co_await Forever();
+  if (resume == Resume::Suggestion) SayNotResumable("HOME_RESUME_SKINSHIP");
+  if (resume == Resume::WeekQuest) SayNotResumable("HOME_APP_WEEKQUEST");
 
   SetTouchEnable(false);
   const Ref<HomeSystem> system = HomeSystem::Instance();
@@ -105,6 +138,7 @@ Step BeginSequence::Execute() {
   HomeState next = HomeState::LockScreen;
   if (!SceneHome::IsPlayLockAnim()) {
     system->UI()->SetAvtiveUI(HomeUI::UINumber::LOCK_SCREEN, false);
+    if (const auto home = SceneHome::Instance()) home->SetCameraBlur(false);
     next = HomeState::Main;
   }
   App::AppSceneManager::StopBgmAndVoice(false, true);
@@ -115,24 +149,48 @@ Step BeginSequence::Execute() {
   NextSeq(next, option);
 }
 
-StepOf<bool> BeginSequence::CheckSaveData() {
+StepOf<BeginSequence::Resume> BeginSequence::CheckSaveData() {
   const auto home = Network::ResponseCache::Get<Api::InfoGetHomeData>();
-  if (!home || !home->part_save) co_return false;
-  const PartSave& save = *home->part_save;
-  const bool tutorialPart =
-      TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::Adv_1_4);
-  if (tutorialPart && save.suggestion_status != 1) co_return co_await AskResumeTutorial();
-  if (save.id == 0 || !IsInterrupted(save)) co_return false;
-  if (!TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End)) {
-    co_return co_await AskResumeTutorial();
+  if (!home) co_return Resume::None;
+  if (const auto& part = home->part_save) {
+    const bool tutorialPart =
+        TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::Adv_1_4);
+    if (tutorialPart && part->suggestion_status != 1) {
+      co_await AskResumeTutorial();
+      co_return Resume::TutorialPart;
+    }
+    if (part->id != 0 && IsInterrupted(*part)) {
+      if (!TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End)) {
+        co_await AskResumeTutorial();
+        co_return Resume::QuestPart;
+      }
+      if (co_await RunReplayAndDelete(
+              {"HOME_FOUND_QUEST_SAVE_DATA", "HOME_WARNING_DELETE_QUEST_SAVE_DATA"})) {
+        co_return Resume::QuestPart;
+      }
+      co_await CallPartRetireApi(part->id);
+      co_return Resume::None;
+    }
   }
-  const bool replay = co_await RunReplayAndDelete(
-      {"HOME_FOUND_QUEST_SAVE_DATA", "HOME_WARNING_DELETE_QUEST_SAVE_DATA"});
-  if (!replay) co_await CallPartRetireApi(save.id);
-  co_return replay;
+  if (IsSuggestionInterrupted(home->suggestion_save)) {
+    if (co_await RunReplayAndDelete(
+            {"HOME_FOUND_SKINSHIP_SAVE_DATA", "HOME_WARNING_DELETE_SKINSHIP_SAVE_DATA"})) {
+      co_return Resume::Suggestion;
+    }
+    co_await CallSuggestionRetireApi(home->suggestion_save->id);
+    co_return Resume::None;
+  }
+  if (home->week_quest_save && home->week_quest_save->week_quest_id != 0) {
+    if (co_await RunReplayAndDelete(
+            {"HOME_FOUND_WEEKQUEST_SAVE_DATA", "HOME_WARNING_DELETE_WEEKQUEST_SAVE_DATA"})) {
+      co_return Resume::WeekQuest;
+    }
+    co_await CallWeekQuestRetireApi(home->week_quest_save);
+  }
+  co_return Resume::None;
 }
 
-StepOf<bool> BeginSequence::AskResumeTutorial() {
+Step BeginSequence::AskResumeTutorial() {
   LoadingManager::SetSimpleLoading(false, false, true, false);
   auto pressed = MakeShared<bool>(false);
   const auto modal = Modal::ModalManager::Open1Button(
@@ -141,7 +199,6 @@ StepOf<bool> BeginSequence::AskResumeTutorial() {
       LocalizeManager::Get("HOME_REPLAY_SAVE_PART_TUTORIAL_BUTTON"),
       {kNoOwner, [pressed] { *pressed = true; }});
   co_await Until([&] { return *pressed && !modal; });
-  co_return true;
 }
 
 StepOf<bool> BeginSequence::RunReplayAndDelete(Offer offer) {

@@ -33,11 +33,14 @@ class BeginSequence : public HomeSequenceBase {
 
  private:
   struct Offer;
-  /// Offers an interrupted part for replay or deletion; true when it is to be resumed.
-  StepOf<bool> CheckSaveData();
+  /// What the player chose to go on with.
+  enum class Resume { None, TutorialPart, QuestPart, Suggestion, WeekQuest };
+  /// On a start from the title, offers the first interrupted play found (tutorial part, quest
+  /// part, touch visit, weekly quest) for replay or deletion; a deletion is sent to the server.
+  StepOf<Resume> CheckSaveData();
   /// True for a replay, false for a confirmed deletion.
   StepOf<bool> RunReplayAndDelete(Offer offer);
-  StepOf<bool> AskResumeTutorial();
+  Step AskResumeTutorial();
 };
 
 /// The lock screen of a start: a pause, the unlock, then the home.

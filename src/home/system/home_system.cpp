@@ -1,9 +1,14 @@
 #include "home/system/home_system.h"
 
+#include "backgrounds/back_ground_manager.h"
+#include "content/sound/sound_manager.h"
 #include "core/scene/restart.h"
+#include "data/dressup/dressup_set_manager.h"
+#include "data/service/user_manager.h"
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
+#include "home/scene/scene_home.h"
 #include "home/ui/home_ui.h"
 #include "title/tutorial/tutorial_manager.h"
 
@@ -13,6 +18,8 @@ namespace {
 struct SystemStatics {
   Weak<HomeSystem> instance;
   int bootSceneCount = 0;
+  bool isOpenFromTitle = true;
+  bool isChangeVestaire = false;
 };
 
 SystemStatics& Statics() { return Global<SystemStatics>(); }
@@ -38,8 +45,17 @@ void HomeSystem::UpdateAppIconBadge(Network::HomeIcon icon) {
   if (const auto system = Instance()) system->appMenu->UpdatePlayableInfo(icon);
 }
 
+void HomeSystem::PlayHomeBgm() {
+  const std::string bgm = Data::DressupSetManager::GetBgmPathByHomeChara();
+  if (!bgm.empty()) Sound::Manager::PlayBGM(bgm, Sound::BgmFadeType::CrossFade, 0, true, "home");
+}
+
 void HomeSystem::AddBootSceneCount() { ++Statics().bootSceneCount; }
 int HomeSystem::BootSceneCount() { return Statics().bootSceneCount; }
+bool HomeSystem::IsOpenFromTitle() { return Statics().isOpenFromTitle; }
+void HomeSystem::SetIsOpenFromTitle(bool fromTitle) { Statics().isOpenFromTitle = fromTitle; }
+bool HomeSystem::IsChangeVestaire() { return Statics().isChangeVestaire; }
+void HomeSystem::SetIsChangeVestaire(bool changed) { Statics().isChangeVestaire = changed; }
 
 std::vector<int> HomeSystem::ActiveEventIcons() {
   const auto system = Instance();
@@ -54,10 +70,29 @@ Step HomeSystem::Initialize() {
   appMenu->CreateAppMenus();
   homeUI->Initialize();
   character->Initialize();
-  co_return;
+  co_await CreateBackGround();
+  co_await LoadCharacterProc();
+  PrepareNotCharaSituation();
+}
+
+Step HomeSystem::CreateBackGround() {
+  const auto user = Data::UserManager::GetCurrentUser();
+  const auto set = user ? Data::DressupSetManager::GetData(user->set_character_id) : nullptr;
+  if (!set || !backGround) co_return;
+  co_await backGround->Create(set->ImageID(), true);
+  Statics().isChangeVestaire = false;
+}
+
+Step HomeSystem::LoadCharacterProc() {
+  const auto user = Data::UserManager::GetCurrentUser();
+  if (!user) co_return;
+  co_await character->LoadCharacter(user->set_character_id, true);
 }
 
 Step HomeSystem::LeaveSceneHome() {
+  SceneHome::SceneHome::LeaveScene();
+  startReactionProc.Stop();
+  if (const auto home = SceneHome::SceneHome::Instance()) home->StopCallPhoneLoop();
   SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
   character->Leave();
   co_return;
@@ -66,7 +101,10 @@ Step HomeSystem::LeaveSceneHome() {
 Step HomeSystem::UpdateHomeInfo() {
   homeUI->Initialize();
   UpdateAppIconBadge({});
-  co_return;
+  if (IsChangeVestaire()) co_await CreateBackGround();
+  // The dress-up app may have set another character on the home.
+  co_await LoadCharacterProc();
+  PrepareNotCharaSituation();
 }
 
 void HomeSystem::RebuildAppMenus() { appMenu->CreateAppMenus(); }

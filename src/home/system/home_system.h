@@ -3,7 +3,12 @@
 #include <vector>
 
 #include "core/behaviour/behaviour_base.h"
+#include "data/notices/call_collection_manager.h"
 #include "net/enums/home.h"
+
+namespace TAVRO::SceneVestaire::UI {
+class BackGroundManager;
+}
 
 namespace TAVRO::Home {
 
@@ -15,8 +20,17 @@ class HomeUI;
 /// up to date and runs the home character.
 class HomeSystem : public BehaviourBase {
  public:
+  /// What the start reactions must handle on this entry.
+  struct HomeStartEventOption {
+    /// The released phone calls, to take from the server and present.
+    Data::Rows<Data::CallCollectionData> eventDatas;
+    void Reset() { eventDatas.clear(); }
+  };
+
   static Ref<HomeSystem> Instance();
 
+  /// The music of the home character's dress-up set; nothing when the set has none.
+  static void PlayHomeBgm();
   /// Redraws the badge of that app's icons; HomeIcon{} redraws them all.
   static void UpdateAppIconBadge(Network::HomeIcon icon);
   /// The event view is not part of the home yet, so there is none to reset.
@@ -26,6 +40,21 @@ class HomeSystem : public BehaviourBase {
   /// How many times the home has been entered since the game started.
   static void AddBootSceneCount();
   static int BootSceneCount();
+  /// The first home entry since the game started: the character greets rather than welcomes back.
+  static bool IsBootHomeFirst() { return BootSceneCount() < 2; }
+  /// The home is being entered from the title; the start reactions clear it.
+  static bool IsOpenFromTitle();
+  static void SetIsOpenFromTitle(bool fromTitle);
+  /// The dress-up app changed the home's set: the next refresh builds the background again.
+  static bool IsChangeVestaire();
+  static void SetIsChangeVestaire(bool changed);
+  /// A call of the start reactions or the call loop is being presented.
+  static bool IsPlayPhoneNow();
+  /// The incoming-call loop is taking a call from the server.
+  static bool& IsPlayPhoneLoopNow();
+  static bool IsStartReactionProcExecute();
+  /// The phone record lacks the history of one of these collections, so it must be fetched again.
+  static bool IsNeedGetPhone(const std::vector<int>& collections);
   /// The event ids of the icons on the home now, in order.
   static std::vector<int> ActiveEventIcons();
   static bool IsFinishedQuestTutorial();
@@ -37,6 +66,16 @@ class HomeSystem : public BehaviourBase {
   /// Redraws what the new home data changed.
   Step UpdateHomeInfo();
   void RebuildAppMenus();
+  /// Loads the home character of the player's dress-up set.
+  Step LoadCharacterProc();
+  /// Builds the background of the player's dress-up set and waits until it shows.
+  Step CreateBackGround();
+  /// Keeps the released phone calls that the start reactions take.
+  void PrepareNotCharaSituation();
+  /// Right after the home shows: takes the released calls, then the character greets the player.
+  void PlayStartReactions(bool fromApp);
+  /// Takes one released call: unlocks it and lets the player know it rang.
+  Step ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data);
 
   Ref<HomeUI> UI() const { return homeUI; }
   Ref<AppMenuManager> AppMenu() const { return appMenu; }
@@ -50,7 +89,12 @@ class HomeSystem : public BehaviourBase {
   Ref<HomeUI> homeUI;
   Ref<AppMenuManager> appMenu;
   Ref<HomeCharacter> character;
-  FIELDS(HomeSystem, homeUI, appMenu, character)
+  Step StartReactionProc(bool fromApp);
+
+  OptionalRef<SceneVestaire::UI::BackGroundManager> backGround;
+  HomeStartEventOption option;
+  Coroutine startReactionProc;
+  FIELDS(HomeSystem, homeUI, appMenu, character, backGround)
 };
 
 }  // namespace TAVRO::Home

@@ -54,6 +54,23 @@ float TakeTimeout(ApiQueue& q) {
 
 void ShowOverlay(bool visible) { LoadingManager::SetSimpleLoading(visible, false, true, false); }
 
+// The overlay's tap blocker would cover a dialog, so it is put aside while one is up. It comes back
+// only if no one has shown or hidden it meanwhile: the screen that raised it may be done with it.
+class OverlayAside {
+ public:
+  OverlayAside() : wasShown_(LoadingManager::IsViewSimple()) {
+    ShowOverlay(false);
+    changes_ = LoadingManager::SimpleLoadingChanges();
+  }
+  void Restore() const {
+    if (wasShown_ && LoadingManager::SimpleLoadingChanges() == changes_) ShowOverlay(true);
+  }
+
+ private:
+  bool wasShown_;
+  int64_t changes_ = 0;
+};
+
 void ReportStatus(const Api::Base& api) {
   Reporter::CrashlyticsLogException(
       std::runtime_error(fmt::format("[NetworkManager.Request] api={} status={}", api.ApiPath(),
@@ -133,10 +150,9 @@ Step NetworkManager::HandleStatus(Entry q, int64_t responseCode) {
 
     case AppStatus::Retry: {
       ReportStatus(*api);
-      const bool wasOverlayShown = LoadingManager::IsViewSimple();
-      ShowOverlay(false);
+      const OverlayAside overlay;
       co_await ShowDialog(kBusyDialog);
-      co_return ShowOverlay(wasOverlayShown);
+      co_return overlay.Restore();
     }
 
     case AppStatus::Reboot:
@@ -174,11 +190,9 @@ Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode) {
       fmt::format("[NetworkManager.RequestError] api={} error={} responseCode={}",
                   q->api->ApiPath(), EnumName(error), responseCode)));
   if (!hasRunOut || !q->api->IsDisplayModalIfFailed) co_return Finish(q, error, responseCode);
-  // The overlay's tap blocker would cover the dialog; it comes back for the next attempt.
-  const bool wasOverlayShown = LoadingManager::IsViewSimple();
-  ShowOverlay(false);
+  const OverlayAside overlay;
   co_await ShowDialog(error == Status::Timeout ? kTimeoutDialog : kFailureDialog);
-  ShowOverlay(wasOverlayShown);
+  overlay.Restore();
   q->retryCount = 0;
 }
 

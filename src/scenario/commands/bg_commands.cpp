@@ -2,6 +2,7 @@
 #include "scenario/commands/base.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/bg_manager.h"
+#include "scenario/stage/bg_switch.h"
 #include "scenario/stage/character_manager.h"
 
 namespace TAVRO::Adv::Commands {
@@ -13,6 +14,16 @@ Step ChangeBackground(Ref<Main> main, Ref<Adv::CharacterManager> characters, std
   if (const Ref<BgManager> bg = main->PlaySetting->bgManager) {
     co_await bg->Load(main->loader, bgId, fadeTime);
   }
+}
+
+Step Switch(Ref<Main> main, Ref<Adv::CharacterManager> characters, std::string bgId) {
+  if (characters) co_await characters->OffAll(true);
+  const Ref<PlaySetting> setting = main->PlaySetting;
+  const Ref<BgManager> bg = setting->bgManager;
+  const Ref<GameObject> wipe =
+      co_await Adv::BgSwitch::Cover(setting->bgSwitchPrefab, bg ? bg->transform() : nullptr);
+  if (bg) co_await bg->Load(main->loader, bgId, 0);
+  co_await Adv::BgSwitch::Uncover(wipe);
 }
 
 class Bg : public Base {
@@ -39,7 +50,7 @@ class BgSwitch : public Base {
     bgId = ArgNext(cmd);
     chapterData->bg.currentBgId = bgId;
   }
-  Step Exec() override { co_await OnHost(ChangeBackground(main, characterManager, bgId, 0)); }
+  Step Exec() override { co_await OnHost(Switch(main, characterManager, bgId)); }
 
  private:
   std::string bgId;

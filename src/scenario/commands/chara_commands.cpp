@@ -3,6 +3,7 @@
 #include "scenario/commands/base.h"
 #include "scenario/script/script_args.h"
 #include "scenario/script_runner.h"
+#include "scenario/stage/character_aura.h"
 #include "scenario/stage/character_manager.h"
 
 namespace TAVRO::Adv::Commands {
@@ -169,6 +170,60 @@ class SetCustomChara : public Base {
   }
 };
 ADV_COMMAND("set_custom_chara", SetCustomChara)
+
+class CharaEffect : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    id = ArgNext(cmd);
+    const int value = ArgNextInt(cmd, 0);
+    feelingType =
+        IsDefined<FeelingType>(value) ? static_cast<FeelingType>(value) : FeelingType::None;
+  }
+  Step Exec() override {
+    if (characterManager) characterManager->SetEmoticon(id, feelingType);
+    co_return;
+  }
+
+ private:
+  std::string id;
+  FeelingType feelingType = FeelingType::None;
+};
+ADV_COMMAND("chara_effect", CharaEffect)
+
+/// Auras stand at the slot where the character stands when the row runs, and stay there.
+class CharaAuraOn : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    id = ArgNext(cmd);
+    auraType = ArgNextInt(cmd, 0);
+  }
+  Step Exec() override {
+    const auto data = chapterData->character.Get(id);
+    if (data && main->CharaAura && IsDefined<CharaAuraType>(auraType)) {
+      main->CharaAura->CreateAura(data->displayPos, static_cast<CharaAuraType>(auraType));
+    }
+    co_return;
+  }
+
+ private:
+  std::string id;
+  int auraType = 0;
+};
+ADV_COMMAND("chara_aura_on", CharaAuraOn)
+
+class CharaAuraOff : public Base {
+ public:
+  void SetCommand(const Command& cmd) override { id = ArgNext(cmd); }
+  Step Exec() override {
+    const auto data = chapterData->character.Get(id);
+    if (data && main->CharaAura) main->CharaAura->RemoveAura(data->displayPos);
+    co_return;
+  }
+
+ private:
+  std::string id;
+};
+ADV_COMMAND("chara_aura_off", CharaAuraOff)
 
 }  // namespace
 }  // namespace TAVRO::Adv::Commands

@@ -21,8 +21,7 @@ class PlayBgm : public Base {
     chapterData->sound.bgmLoop = loop;
   }
   Step Exec() override {
-    const Ref<Object> clip =
-        co_await main->loader->LoadAsset("sound/bgm/" + ToLower(soundId), soundId);
+    const Ref<Object> clip = co_await main->loader->LoadBgm(soundId);
     if (const Ref<AudioClip> music = clip.As<AudioClip>()) {
       ::Sound::Manager::PlayBGM(soundId, music, fadeType, fadeTime, loop);
     }
@@ -68,8 +67,7 @@ class PlaySe : public Base {
     chapterData->sound.loopSes[soundId] = loop;
   }
   Step Exec() override {
-    const Ref<Object> clip =
-        co_await main->loader->LoadAsset("sound/se/" + ToLower(soundId), soundId);
+    const Ref<Object> clip = co_await main->loader->LoadSe(soundId);
     if (const Ref<AudioClip> effect = clip.As<AudioClip>()) {
       ::Sound::Manager::PlaySE(soundId, effect, loop);
     }

@@ -53,8 +53,7 @@ class TextBase : public Base {
     return HasVoice(voiceId) && (!menu || menu->CurrentAutoPlayType != AutoPlayType::Fast);
   }
   StepOf<Ref<AudioClip>> LoadVoice() {
-    const Ref<Object> clip =
-        co_await main->loader->LoadAsset("sound/voice/" + ToLower(voiceId), voiceId);
+    const Ref<Object> clip = co_await main->loader->LoadVoice(voiceId);
     co_return clip.As<AudioClip>();
   }
 

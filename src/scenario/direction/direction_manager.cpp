@@ -129,6 +129,7 @@ void Manager::Start(Ref<Main> runner, const Parameters& parameters) {
     parent = setting->transDirectionRoot;
   }
   const Ref<GameObject> made = Instantiate(templateObject, parent);
+  made->name = templateObject->name;
   if (onBackground) SetLayer(made, kAdvBgLayer);
   if (id == kUiId) SetLayer(made, kUiLayer);
   const Ref<Base> effect = made->GetComponent<Base>();

@@ -12,8 +12,11 @@ constexpr float kFadeSeconds = 1;
 constexpr float kFlashSeconds = 0.1f;
 constexpr float kFlash2Seconds = 0.5f;
 constexpr float kOverlayAlpha = 0.5f;
+constexpr float kBlindSeconds = 2;
 
+/// Paints the filter plainly: a blind before may have left its slats on it.
 void Paint(const Ref<Image>& filter, Color color, float alpha) {
+  filter->material = nullptr;
   filter->color = Color(color.r, color.g, color.b, alpha);
   filter->gameObject()->SetActive(true);
 }
@@ -34,6 +37,11 @@ COMPONENT(Adv::Direction::FadeOut)
 COMPONENT(Adv::Direction::Flash)
 COMPONENT(Adv::Direction::Flash2)
 COMPONENT(Adv::Direction::Overlay)
+COMPONENT(Adv::Direction::BlindIn)
+COMPONENT(Adv::Direction::BlindOut)
+COMPONENT(Adv::Direction::OneShotAnimation)
+COMPONENT(Adv::Direction::Slash)
+COMPONENT(Adv::Direction::Scenery)
 
 Step Fade::Run() {
   const Ref<Image> filter = ScreenFilter();
@@ -84,6 +92,47 @@ Step Flash2::Run() {
       co_await NextFrame();
     }
     filter->gameObject()->SetActive(false);
+  }
+  OnFinish();
+}
+
+void Transition::OnUpdate(float factor) {
+  rangeValue = CoverAt(factor);
+  drawn->SetFloat("_Range", rangeValue);
+  drawn->SetFloat("_Cutoff", cutOffValue);
+}
+
+Step Transition::Run() {
+  const Ref<Image> filter = ScreenFilter();
+  if (filter) {
+    Paint(filter, parameters.color, parameters.color.a);
+    // Its own copy, so that another filter effect later starts from the plain look.
+    drawn = material->Clone();
+    filter->material = drawn;
+    for (float elapsed = 0; elapsed < kBlindSeconds; elapsed += Time::deltaTime()) {
+      OnUpdate(elapsed / kBlindSeconds);
+      co_await NextFrame();
+    }
+    OnUpdate(1);
+    co_await NextFrame();
+  }
+  OnFinish();
+}
+
+Step BlindIn::Finish() {
+  if (const Ref<Image> filter = ScreenFilter()) {
+    filter->material = nullptr;
+    filter->gameObject()->SetActive(false);
+  }
+  co_return;
+}
+
+Step BlindOut::Finish() { co_await ClearStage(main); }
+
+Step OneShotAnimation::Run() {
+  if (anm) {
+    anm->Play();
+    while (anm && anm->isPlaying()) co_await NextFrame();
   }
   OnFinish();
 }

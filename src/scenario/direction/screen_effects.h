@@ -1,6 +1,8 @@
 // The effects that colour the screen filter.
 #pragma once
 
+#include "engine/anim/animation.h"
+#include "engine/render/material.h"
 #include "scenario/direction/direction_manager.h"
 
 namespace TAVRO::Adv::Direction {
@@ -50,6 +52,62 @@ class Flash2 : public Base {
   Color color1 = Color::White();
   Color color2 = Color::White();
   FIELDS(Flash2, color1, color2)
+};
+
+/// Slats of the row's colour over the screen, two seconds long: BlindIn opens them to uncover the
+/// stage, BlindOut closes them and leaves the screen covered, as a fade-out does.
+class Transition : public Base {
+ protected:
+  Step Run() override;
+  /// The share of each slat that covers the screen.
+  virtual float CoverAt(float factor) const = 0;
+
+ private:
+  void OnUpdate(float factor);
+
+  Ref<Material> material;
+  Ref<Material> drawn;
+  float rangeValue = 0;
+  float cutOffValue = 1;
+  FIELDS(Transition, material)
+};
+
+class BlindIn : public Transition {
+ public:
+  Step Finish() override;
+
+ protected:
+  float CoverAt(float factor) const override { return 1 - factor; }
+  FIELDS(BlindIn)
+};
+
+class BlindOut : public Transition {
+ public:
+  Step Finish() override;
+
+ protected:
+  float CoverAt(float factor) const override { return factor; }
+  FIELDS(BlindOut)
+};
+
+/// Plays the template's animation once and reports its end: the slash, the closing eyes.
+class OneShotAnimation : public Base {
+ protected:
+  Step Run() override;
+
+ private:
+  OptionalRef<Animation> anm;
+  FIELDS(OneShotAnimation, anm)
+};
+
+class Slash : public OneShotAnimation {
+  FIELDS(Slash)
+};
+
+/// An effect that is only its template's content, rain or confetti, say: it shows from its start
+/// until it is ended.
+class Scenery : public Base {
+  FIELDS(Scenery)
 };
 
 /// Half the row's colour over the stage until it is ended.

@@ -1,47 +1,58 @@
 #include "scenario/menu/log_view_controller.h"
 
 #include "content/sound/se_player.h"
+#include "core/input/back_button_manager.h"
+#include "scenario/menu/log_list_item.h"
 
 namespace TAVRO::Adv::Menu {
 
 COMPONENT(Adv::Menu::LogViewController)
 
 void LogViewController::Awake() {
-  SetButtonListener(closeButton, {this, [this] {
+  SetButtonListener(buttonClose, {this, [this] {
                                     Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
-                                    isOpen = false;
+                                    OnClickReturn();
                                   }});
+  SetButtonListener(eventTrigger, {this, [this] {
+                                     Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+                                     OnClickReturn();
+                                   }});
   view->SetActive(false);
 }
 
 void LogViewController::Add(MenuManager::LogType type, std::string name, std::string text,
                             bool bAdv) {
-  rows.push_back({type, std::move(name), std::move(text), bAdv});
-}
-
-void LogViewController::Fill() {
-  while (content->childCount() > 0) DestroyImmediate(content->GetChild(0)->gameObject());
-  for (const Row& row : rows) {
-    const bool isChoice = row.type == MenuManager::LogType::AdvSelect;
-    const Ref<GameObject> made = Instantiate(isChoice ? choicePrefab : rowPrefab, content);
-    made->SetActive(true);
-    const auto texts = made->GetComponentsInChildren<Text>(true);
-    if (isChoice) {
-      SetText(texts.back(), row.text);
-      continue;
-    }
-    SetText(texts.front(), row.name);
-    texts.front()->gameObject()->SetActive(!row.name.empty());
-    SetText(texts.back(), row.text);
+  const Ref<GameObject> made = Instantiate(logListItemPrefab, transContent);
+  if (!made) return;
+  made->SetActive(true);
+  const Ref<LogListItem> row = made->GetComponent<LogListItem>();
+  row->Init(type, name, text);
+  if (type == MenuManager::LogType::AdvSelect) {
+    row->SetSelectColor(bAdv ? colorSelectAdv : colorSelectSns);
   }
 }
 
+void LogViewController::Clear() {
+  while (transContent->childCount() > 0) DestroyImmediate(transContent->GetChild(0)->gameObject());
+}
+
 Step LogViewController::Open() {
-  Fill();
+  if (bOpen) co_return;
+  bOpen = true;
+  bReturn = false;
   view->SetActive(true);
-  isOpen = true;
-  while (isOpen && view) co_await NextFrame();
-  if (view) view->SetActive(false);
+  if (scrollRect) scrollRect->SetVerticalNormalizedPosition(0);
+  if (anmInOut) {
+    // The back key waits until the view is open, and then closes it.
+    BackButtonManager::SetBackStop(true);
+    co_await anmInOut->In();
+    BackButtonManager::SetBackAction({this, &LogViewController::OnClickReturn});
+  }
+  while (!bReturn) co_await NextFrame();
+  BackButtonManager::DelBackAction({this, &LogViewController::OnClickReturn});
+  if (anmInOut) co_await anmInOut->Out();
+  view->SetActive(false);
+  bOpen = false;
 }
 
 }  // namespace TAVRO::Adv::Menu

@@ -1,44 +1,45 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "scenario/menu/menu_manager.h"
 
 namespace TAVRO::Adv::Menu {
 
-/// The backlog: every line and chosen answer of the scenario so far, newest last.
+/// The backlog: every line and chosen answer of the scenario so far, newest at the bottom. A row
+/// is made as its line is shown and lives as long as the scene.
 class LogViewController : public UIBase {
  public:
-  struct Row {
-    MenuManager::LogType type;
-    std::string name;
-    std::string text;
-    bool bAdv;
-  };
-
   void Add(MenuManager::LogType type, std::string name, std::string text, bool bAdv);
-  void Clear() { rows.clear(); }
-  const std::vector<Row>& Rows() const { return rows; }
-  /// Shows the rows and waits until the reader closes the view.
+  /// Takes away every row, for the next scenario played with this menu.
+  void Clear();
+  int RowCount() const { return transContent->childCount(); }
+  /// Shows the rows and waits until the reader closes the view: its button, a tap on it, or the
+  /// back key once it is open.
   Step Open();
+  void OnClickReturn() { bReturn = true; }
 
  protected:
   void Awake() override;
 
  private:
-  void Fill();
-
+  Color colorSelectSns = Color::White();
+  Color colorSelectAdv = Color::White();
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   Ref<GameObject> view;
-  Ref<Transform> content;
-  Ref<GameObject> rowPrefab;
-  Ref<GameObject> choicePrefab;
-  OptionalRef<Button> closeButton;
-  std::vector<Row> rows;
-  bool isOpen = false;
-  FIELDS(LogViewController, view, content, rowPrefab, choicePrefab, closeButton)
+  OptionalRef<Button> buttonClose;
+  OptionalRef<ScrollRect> scrollRect;
+  Ref<Transform> transContent;
+  Ref<GameObject> logListItemPrefab;
+  OptionalRef<Button> eventTrigger;
+  bool bOpen = false;
+  bool bReturn = false;
+  FIELDS(LogViewController, colorSelectSns, colorSelectAdv, anmInOut, view, buttonClose, scrollRect,
+         transContent, logListItemPrefab, eventTrigger)
 };
 
 }  // namespace TAVRO::Adv::Menu

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ui/ui_base.h"
 #include "engine/ui/widgets/button.h"
@@ -13,15 +15,28 @@ class PlaySetting;
 namespace Menu {
 class LogViewController;
 class HaveMoney;
+class ToggleMenu;
+class AutoButton;
 }  // namespace Menu
 
-/// The controls of a running scenario: the tap catcher, auto, skip and the backlog, and the flags
-/// that every waiting command reads.
+/// The controls of a running scenario: the tap catcher, the auto button, the fold-out menu with
+/// backlog, volume, skip, hide window and share, and the flags that every waiting command reads.
 class MenuManager : public UIBase {
  public:
-  NESTED_ENUM(LogType, AdvText = 0, AdvSelect = 1, Phone = 2)
+  NESTED_ENUM(LogType, AdvText = 0, AdvSelect = 1, Chat = 2, Phone = 3)
+
+  /// Called when the window is hidden and when it comes back; the runner moves the menu and the
+  /// message box off the screen and back.
+  Action<> WillDisableUI;
+  Action<> DidDisableUI;
 
   void Init(Ref<PlaySetting> setting, Ref<AdvCoroutineManager> host);
+  /// The layouts of a story, a chat and a call.
+  void SetAdvMode();
+  void SetSnsMode();
+  void SetPhoneMode();
+  /// Whether taps on the story go through to the tap catcher.
+  void SetColliderEnable(bool enable);
   void StartAutoPlayTimer();
   void StopAutoPlayTimer();
   void AddAutoPlayChanged(Action<AutoPlayType> listener) {
@@ -35,8 +50,16 @@ class MenuManager : public UIBase {
   void AddLog(LogType type, std::string name, std::string text, bool bAdv);
   void EnableHaveMoney();
   void DisableHaveMoney();
-  /// Holds the scenario while the backlog is open.
+  /// Each holds the scenario while it is open.
   Step OpenLog();
+  Step OpenVolume();
+  /// Hides the window until the next touch.
+  Step DisableUI();
+  /// Shares a picture of the scene, with the logo and without the menu.
+  Step Share();
+  /// Moves the menu's own controls off the screen for a picture, and back.
+  void BeforeShare();
+  void AfterShare();
 
   /// The auto timer has run out: a waiting page may go on.
   bool IsMessageContinuable = false;
@@ -55,14 +78,23 @@ class MenuManager : public UIBase {
  private:
   Step AutoPlayTimer();
   void RefreshAutoLook();
+  /// Runs a step that holds the scenario while it lasts; nothing while another holds it.
+  Step Paused(Step body);
+  Step OpenSoundDialog();
+  Step ShowLog();
+  void StartOnHost(Step step);
 
+  OptionalRef<GameObject> optionSoundPrefab;
+  OptionalRef<Menu::ToggleMenu> toggleMenu;
+  OptionalRef<Menu::AutoButton> autoButton;
+  OptionalRef<Menu::AutoButton> autoButtonSns;
+  OptionalRef<Menu::HaveMoney> haveMoney;
   OptionalRef<Button> tapCatcher;
-  OptionalRef<Button> autoButton;
-  OptionalRef<Text> autoLabel;
-  OptionalRef<Button> skipButton;
+  /// A backlog button of its own, for a layout without the fold-out menu.
   OptionalRef<Button> logButton;
   OptionalRef<Menu::LogViewController> logVC;
-  OptionalRef<Menu::HaveMoney> haveMoney;
+  OptionalRef<GameObject> goLogo;
+  OptionalRef<Text> textCopyRight;
 
   Event<AutoPlayType> onAutoPlayChanged;
   // Weak: the setting holds the menu, and the host ends with the play.
@@ -70,9 +102,10 @@ class MenuManager : public UIBase {
   Weak<AdvCoroutineManager> host;
   float timer = 0;
   Coroutine coTimer;
+  std::vector<std::pair<Ref<Transform>, Vec3>> savedActives;
 
-  FIELDS(MenuManager, tapCatcher, autoButton, autoLabel, skipButton, logButton, logVC, haveMoney,
-         textSelectView)
+  FIELDS(MenuManager, optionSoundPrefab, toggleMenu, autoButton, autoButtonSns, haveMoney,
+         tapCatcher, logButton, textSelectView, logVC, goLogo, textCopyRight)
 };
 
 }  // namespace TAVRO::Adv

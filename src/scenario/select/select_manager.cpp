@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "chat_phone/phone/phone_call_view_controller.h"
 #include "core/input/event_system_instance.h"
 #include "data/items/item_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "engine/base/registry.h"
 #include "net/api/scenario.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
-#include "scenario/phone/phone_call_view.h"
 #include "scenario/script_runner.h"
 #include "scenario/select/text_select_view.h"
 #include "scenario/stage/adv_coroutine_manager.h"
@@ -42,15 +43,15 @@ int Data::PurchaseCost() const {
 
 void Info::Clear() {
   Type = SelectType::None;
-  WasShown = false;
+  shownCmdIds.clear();
   Datas.clear();
   CurrentConditions.clear();
 }
 
 bool Info::IsAllSelected() const {
-  if (!IsNeedAll || !WasShown) return true;
-  return std::ranges::all_of(Datas, [&](const Data& data) {
-    return std::ranges::find(selectedCmdIds, data.cmd->CommandId()) != selectedCmdIds.end();
+  if (!IsNeedAll || shownCmdIds.empty()) return true;
+  return std::ranges::all_of(shownCmdIds, [&](int id) {
+    return std::ranges::find(selectedCmdIds, id) != selectedCmdIds.end();
   });
 }
 
@@ -100,9 +101,27 @@ Step Manager::ExecuteSelect(Ref<Main> runner) {
   bCurrentAdvSelect = false;
   lastTaken = nullptr;
   main = runner;
-  if (currentSelect.Type == Info::SelectType::Text) co_await ShowOnStory(runner);
+  const bool inChat = playSetting && playSetting->snsRoomObj;
+  if (inChat && currentSelect.Type != Info::SelectType::Time) {
+    co_await ShowInChat(runner);
+  } else if (currentSelect.Type == Info::SelectType::Text) {
+    co_await ShowOnStory(runner);
+  }
   LoadingManager::SetTouchBlock(false);
   EventSystemInstance::SetEnabled(true);
+}
+
+void Manager::SetShown(size_t count) {
+  currentSelect.shownCmdIds.clear();
+  for (size_t i = 0; i < count && i < currentSelect.Datas.size(); ++i) {
+    currentSelect.shownCmdIds.push_back(currentSelect.Datas[i].cmd->CommandId());
+  }
+}
+
+Step Manager::ShowInChat(Ref<Main> runner) {
+  for (const ChatSelectView* view : engine::Registered<ChatSelectView>()) {
+    co_await runner->host->StartCoroutine(view->execute(this, runner));
+  }
 }
 
 Step Manager::ShowOnStory(Ref<Main> runner) {
@@ -113,12 +132,11 @@ Step Manager::ShowOnStory(Ref<Main> runner) {
                                        ? menuManager->textSelectView->GetComponent<TextSelectView>()
                                        : nullptr;
   if (view && !currentSelect.Datas.empty()) {
-    currentSelect.WasShown = true;
     co_await runner->host->StartCoroutine(view->Execute(this, runner));
   }
   menuManager->DisableHaveMoney();
   // During a call the answer is the player's own next line.
-  if (const Ref<PhoneCallView> call = runner->CurrentPhoneVC; call && lastTaken) {
+  if (const Ref<Phone::PhoneCallViewController> call = runner->CurrentPhoneVC; call && lastTaken) {
     const std::string answer =
         Message::ReplaceName(Common::MessageUtility::SplitByLanguage(lastTaken->Text()));
     co_await runner->host->StartCoroutine(call->SetMessage(0, answer, false, true));
@@ -165,7 +183,8 @@ StepOf<bool> Manager::OnSelect(int index) {
   }
   if (runner->script) runner->script->JumpByLabel(data.cmd->Label(), "sel_label", 0);
   if (menuManager && currentSelect.Type == Info::SelectType::Text) {
-    menuManager->AddLog(MenuManager::LogType::AdvSelect, "", data.cmd->Text(), bCurrentAdvSelect);
+    menuManager->AddLog(MenuManager::LogType::AdvSelect, "", Message::ReplaceName(data.cmd->Text()),
+                        bCurrentAdvSelect);
   }
   if (!saved) co_return true;
   // The reply has replaced the saved rows: look the record up again.

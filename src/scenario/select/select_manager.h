@@ -59,14 +59,20 @@ struct Info {
   std::vector<ConditionData> CurrentConditions;
   bool IsTutorialSkip = false;
   bool IsNeedAll = false;
-  /// A view offered the block. One that nothing could show counts as answered, or a block that
-  /// needs every answer would be collected again for ever.
-  bool WasShown = false;
+  /// The answers a view offered. A block needs only those that were shown: one that nothing
+  /// could show counts as answered, or a block that needs every answer would come back for ever.
+  std::vector<int> shownCmdIds;
   /// The choices taken in this run, which a need-all block offers until all are taken.
   std::vector<int> selectedCmdIds;
 
   void Clear();
   bool IsAllSelected() const;
+};
+
+/// Shows a text or stamp block in the reply form of the chat room that a chat plays in; the chat
+/// app registers it, as the room is its own.
+struct ChatSelectView {
+  Step (*execute)(Ref<Manager> manager, Ref<Main> main);
 };
 
 /// The choices of one running script: it collects a block, shows it in the view that fits where
@@ -87,6 +93,8 @@ class Manager : public Object {
 
   /// Shows the block and waits until it is answered; with no view for it, goes on at once.
   Step ExecuteSelect(Ref<Main> main);
+  /// The first `count` answers are on screen.
+  void SetShown(size_t count);
   /// Takes one choice: a price beyond the player's means goes to the shortage flow, and a choice
   /// with a saved record is reported. False when it was not taken.
   StepOf<bool> OnSelect(int index);
@@ -97,6 +105,7 @@ class Manager : public Object {
 
  private:
   Step ShowOnStory(Ref<Main> main);
+  Step ShowInChat(Ref<Main> main);
 
   Ref<PlaySetting> playSetting;
   Ref<MenuManager> menuManager;

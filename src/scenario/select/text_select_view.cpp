@@ -21,10 +21,12 @@ void Show(const Ref<Transform>& root, std::string_view path, bool shown) {
 
 COMPONENT(Adv::TextSelectView)
 
-void TextSelectView::Build(const Ref<Select::Manager>& manager) {
+void TextSelectView::Build(const Ref<Select::Manager>& manager, size_t maxButtons) {
   Clear();
   const auto& datas = manager->CurrentSelect().Datas;
-  for (size_t i = 0; i < datas.size(); ++i) {
+  const size_t shown = std::min(datas.size(), maxButtons);
+  manager->SetShown(shown);
+  for (size_t i = 0; i < shown; ++i) {
     const Select::Data& data = datas[i];
     const Ref<GameObject> made = Instantiate(buttonPrefab, content);
     made->name = fmt::format("Choice{}", i + 1);
@@ -55,7 +57,9 @@ void TextSelectView::Clear() {
 }
 
 Step TextSelectView::Execute(Ref<Select::Manager> manager, Ref<Main> main) {
-  Build(manager);
+  // The call screen has room for one answer more than the story screen.
+  const size_t maxButtons = main->CurrentPhoneVC ? kMaxCallButtons : kMaxStoryButtons;
+  Build(manager, maxButtons);
   gameObject()->SetActive(true);
   while (!main->IsCommandAbort()) {
     picked = -1;
@@ -65,7 +69,7 @@ Step TextSelectView::Execute(Ref<Select::Manager> manager, Ref<Main> main) {
     const bool taken = co_await manager->OnSelect(picked);
     LoadingManager::SetTouchBlock(false);
     if (taken) break;
-    Build(manager);
+    Build(manager, maxButtons);
   }
   Clear();
   gameObject()->SetActive(false);

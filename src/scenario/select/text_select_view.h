@@ -17,7 +17,10 @@ class TextSelectView : public UIBase {
   Step Execute(Ref<Select::Manager> manager, Ref<Main> main);
 
  private:
-  void Build(const Ref<Select::Manager>& manager);
+  static constexpr size_t kMaxStoryButtons = 4;
+  static constexpr size_t kMaxCallButtons = 5;
+
+  void Build(const Ref<Select::Manager>& manager, size_t maxButtons);
   void Clear();
 
   Ref<Transform> content;

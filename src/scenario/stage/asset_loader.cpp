@@ -1,52 +1,320 @@
 #include "scenario/stage/asset_loader.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "content/bundles/manager.h"
+#include "content/images/general_image_manager.h"
 #include "engine/bundle/text_asset.h"
+#include "engine/http/reachability.h"
 #include "engine/reflect/json.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "platform/analytics/event_manager.h"
 #include "scenario/data/call_name.h"
 #include "scenario/manager.h"
 #include "scenario/script_runner.h"
+#include "scenario/stage/adv_coroutine_manager.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Adv {
+namespace {
+
+using AssetBundles::AssetBundleError;
+
+/// Failures of one item that pass silently, a frame apart, before the player is told.
+constexpr int kSilentRetries = 10;
+/// An `exec_script` row inside a sub-script is walked no deeper than this.
+constexpr int kMaxScriptDepth = 2;
+
+void Log(const std::string& line) { Util::Ad::Event::Manager::CrashlyticsLog(line); }
+
+std::string ErrorName(AssetBundleError error) { return std::string(EnumName(error)); }
+
+int SaturatingAdd(int a, int b) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  return a > kMax - b ? kMax : a + b;
+}
+
+double FrameAllowance() {
+  const int rate = Screen::targetFrameRate();
+  return rate > 0 ? 1.0 / rate : 1.0 / 60;
+}
+
+}  // namespace
+
+void AssetLoader::Init(Ref<AdvCoroutineManager> stepHost, Ref<Main> owner) {
+  host = stepHost;
+  main = owner;
+  if (!coLoop.IsRunning() && stepHost) coLoop = stepHost->StartCoroutine(Loop());
+}
+
+void AssetLoader::Destroy() {
+  coLoop.Stop();
+  coDownloadLoop.Stop();
+}
+
+Step AssetLoader::FinishLoop() {
+  bFinishLoopRequest = true;
+  while (bDownloading && coLoop.IsRunning()) co_await NextFrame();
+}
+
+void AssetLoader::AddQueue(Shared<AssetData> data, bool bCheckVersion) {
+  queue.push_back({std::move(data), bCheckVersion});
+}
+
+bool AssetLoader::IsExistQueue(const Shared<AssetData>& data) const {
+  return std::ranges::any_of(queue, [&](const QueueData& entry) { return entry.asset == data; });
+}
+
+Step AssetLoader::Fetch(Shared<AssetData> data) {
+  AddQueue(data, false);
+  while (IsExistQueue(data) && coLoop.IsRunning()) co_await NextFrame();
+}
+
+bool AssetLoader::IsOwnerAborting() const {
+  const Ref<Main> owner = main;
+  return owner && owner->IsCommandAbort();
+}
+
+bool AssetLoader::IsNeedUpdate(const AssetData& data) {
+  switch (data.type) {
+    case AssetData::AssetType::AssetBundle:
+      return AssetBundles::Manager::IsNeedDownload(data.name);
+    case AssetData::AssetType::GeneralImage:
+      return GeneralImageManager::IsNeedDownload(data.name);
+  }
+  return false;
+}
+
+bool AssetLoader::IsListed(const AssetData& data) {
+  if (data.type != AssetData::AssetType::AssetBundle) return true;
+  const auto manifest = AssetBundles::Manager::Manifest();
+  return manifest && manifest->Find(data.name);
+}
+
+Step AssetLoader::ShowNetworkDialog(std::string textKey) {
+  const Ref<Modal::ModalCommon> dialog = Modal::ModalManager::Open1Button(
+      Modal::Size::M, "NETWORK_00001", std::move(textKey), "NETWORK_00004", {});
+  while (dialog) co_await NextFrame();
+  co_await NextFrame();
+}
+
+StepOf<std::string> AssetLoader::Download(AssetData data) {
+  if (data.type == AssetData::AssetType::GeneralImage) {
+    auto done = MakeShared<bool>(false);
+    auto error = MakeShared<AssetBundleError>(AssetBundleError::None);
+    GeneralImageManager::Download(data.name, {this, [done](Ref<Texture>) { *done = true; }},
+                                  {this, [error](AssetBundleError failed) { *error = failed; }});
+    while (!*done) co_await NextFrame();
+    co_return *error == AssetBundleError::None ? "" : ErrorName(*error);
+  }
+  const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::DownloadAsset(data.name);
+  co_await operation;
+  const AssetBundleError error = operation->Error();
+  co_return error == AssetBundleError::None ? "" : ErrorName(error);
+}
+
+Step AssetLoader::Loop() {
+  while (true) {
+    if (bFinishLoopRequest) {
+      bFinishLoopRequest = false;
+      bDownloading = false;
+      co_return;
+    }
+    if (queue.empty()) {
+      co_await NextFrame();
+      continue;
+    }
+    if (engine::InternetReachability() == engine::NetworkReachability::NotReachable) {
+      Log("[アセットロード] NetworkReachability.NotReachable");
+      co_await ShowNetworkDialog("NETWORK_00003");
+      continue;
+    }
+    const QueueData head = queue.front();
+    if (!IsListed(*head.asset)) {
+      // Asking again cannot bring what the server does not have; its command will do without.
+      Log(fmt::format("[アセットロード] not in the manifest: name = {}", head.asset->name));
+      queue.pop_front();
+      continue;
+    }
+    bDownloading = true;
+    const bool present = head.bCheckVersion && !IsNeedUpdate(*head.asset);
+    const std::string error = present ? "" : co_await Download(*head.asset);
+    bDownloading = false;
+    if (error.empty()) {
+      queue.pop_front();
+      retryCount = 0;
+      continue;
+    }
+    const bool saveFailed = error == ErrorName(AssetBundleError::FileSaveFailed);
+    if (++retryCount > kSilentRetries || saveFailed) {
+      Log(fmt::format("[アセットロード] ダウンロード失敗 name = {} error = {}", head.asset->name,
+                      error));
+      retryCount = 0;
+      co_await ShowNetworkDialog(saveFailed ? "NETWORK_00002" : "NETWORK_00003");
+      // A play that is being left gives the item up instead of asking again for ever.
+      if (IsOwnerAborting() && !queue.empty() && queue.front().asset == head.asset) {
+        queue.pop_front();
+      }
+    } else {
+      co_await NextFrame();
+    }
+  }
+}
+
+void AssetLoader::StartDownloadLoop(Shared<ScriptData> mainScript,
+                                    std::map<std::string, Shared<ScriptData>> scripts) {
+  script = std::move(mainScript);
+  subScripts = std::move(scripts);
+  CheckedProgress.clear();
+  walking.clear();
+  if (script) CheckedProgress[script->name] = 0;
+  for (const auto& [code, sub] : subScripts) {
+    if (sub) CheckedProgress[sub->name] = 0;
+  }
+  coDownloadLoop.Stop();
+  if (const Ref<AdvCoroutineManager> stepHost = host) {
+    coDownloadLoop = stepHost->StartCoroutine(AssetDownloadLoop(script));
+  }
+}
+
+Step AssetLoader::AssetDownloadLoop(Shared<ScriptData> walked) {
+  if (!walked) co_return;
+  while (!IsDownloadStartable) co_await NextFrame();
+  const std::string name = walked->name;
+  walking.insert(name);
+  CheckedProgress[name] = walked->Progress;
+  const Command* current = walked->CurrentCommand();
+  const int first = current ? current->id : 0;
+  const int last = walked->commands.empty() ? 0 : walked->commands.back().id;
+  std::deque<AssetData> pending;
+  for (const AssetData& asset : walked->AssetList) {
+    if (asset.commandId >= first) pending.push_back(asset);
+  }
+  std::set<std::pair<AssetData::AssetType, std::string>> handled;
+  double noted = Time::realtimeSinceStartup();
+  for (int id = first; id < last; ++id) {
+    if (Time::realtimeSinceStartup() - noted > FrameAllowance()) {
+      co_await NextFrame();
+      noted = Time::realtimeSinceStartup();
+    }
+    const Command* row = walked->GetById(id);
+    const auto sub =
+        row && row->commandName == "exec_script" ? subScripts.find(row->args[0]) : subScripts.end();
+    if (sub != subScripts.end() && sub->second && !walking.contains(sub->second->name)) {
+      co_await AssetDownloadLoop(sub->second);
+      noted = Time::realtimeSinceStartup();
+    } else if (!pending.empty() && pending.front().commandId <= id) {
+      const AssetData head = pending.front();
+      pending.pop_front();
+      CurrentLoadCommandId = head.commandId;
+      if (handled.insert({head.type, head.name}).second && IsNeedUpdate(head)) {
+        co_await Fetch(MakeShared<AssetData>(head));
+        noted = Time::realtimeSinceStartup();
+      }
+    }
+    CheckedProgress[name] = id;
+  }
+  CheckedProgress[name] = last;
+  walking.erase(name);
+}
+
+int AssetLoader::CountReady(const ScriptData& of, int depth) const {
+  const auto checked = CheckedProgress.find(of.name);
+  if (checked == CheckedProgress.end()) return 0;
+  if (!of.commands.empty() && checked->second == of.commands.back().id) {
+    return std::numeric_limits<int>::max();
+  }
+  int count = 0;
+  for (int at = std::max(of.Progress, 0); at < of.CommandCount() && checked->second >= at; ++at) {
+    const Command& row = of.commands[at];
+    const auto sub = row.commandName == "exec_script" && depth < kMaxScriptDepth
+                         ? subScripts.find(row.args[0])
+                         : subScripts.end();
+    const bool nested = sub != subScripts.end() && sub->second && sub->second.get() != &of;
+    count = SaturatingAdd(count, nested ? CountReady(*sub->second, depth + 1) : 1);
+  }
+  return count;
+}
+
+int AssetLoader::GetDownloadProgressFromCurrent(const ScriptData& of) const {
+  return CountReady(of, 0);
+}
+
+bool AssetLoader::IsBehind(const ScriptData& of) const {
+  const auto checked = CheckedProgress.find(of.name);
+  return checked != CheckedProgress.end() && of.Progress >= checked->second;
+}
+
+Step AssetLoader::WaitDownload(Shared<ScriptData> waited, Action<int> onWait) {
+  while (waited && !IsOwnerAborting()) {
+    const int count = GetDownloadProgressFromCurrent(*waited);
+    if (count < 0) co_return;
+    onWait(count);
+    if (count >= kReadyRows) co_return;
+    co_await NextFrame();
+  }
+}
 
 StepOf<Ref<Object>> AssetLoader::LoadAsset(std::string bundleName, std::string assetName,
                                            bool asSprite) {
   const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset(
       bundleName, assetName, asSprite ? &typeid(Sprite) : nullptr, std::string(Manager::AssetTag));
   co_await operation;
-  if (operation->Error() != AssetBundles::AssetBundleError::None) co_return Ref<Object>();
+  if (operation->Error() != AssetBundleError::None) co_return Ref<Object>();
   co_return operation->GetAsset<Object>();
+}
+
+StepOf<Ref<Object>> AssetLoader::LoadBg(std::string bgId) {
+  co_return co_await LoadAsset("adv/bg/" + ToLower(bgId), bgId, true);
+}
+
+void AssetLoader::UnloadBg(const std::string& bgId) {
+  AssetBundles::Manager::UnloadAsset("adv/bg/" + ToLower(bgId), false);
+}
+
+StepOf<Ref<Object>> AssetLoader::LoadBgm(std::string soundId) {
+  co_return co_await LoadAsset("sound/bgm/" + ToLower(soundId), soundId);
+}
+
+StepOf<Ref<Object>> AssetLoader::LoadSe(std::string soundId) {
+  co_return co_await LoadAsset("sound/se/" + ToLower(soundId), soundId);
+}
+
+StepOf<Ref<Object>> AssetLoader::LoadVoice(std::string soundId) {
+  co_return co_await LoadAsset("sound/voice/" + ToLower(soundId), soundId);
 }
 
 StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {
   AssetBundles::Manager::IsEnableCrashlyticsLog = true;
-  const Ref<Object> asset = co_await LoadAsset("script/" + ToLower(scenarioCode), scenarioCode);
+  const std::string bundle = "script/" + ToLower(scenarioCode);
+  if (coLoop.IsRunning()) co_await Fetch(MakeShared<AssetData>(AssetData{.name = bundle}));
+  const Ref<Object> asset = co_await LoadAsset(bundle, scenarioCode);
   AssetBundles::Manager::IsEnableCrashlyticsLog = false;
   const Ref<TextAsset> text = asset.As<TextAsset>();
   if (!text) {
-    Util::Ad::Event::Manager::CrashlyticsLog(
-        fmt::format("Script load failed. code={} error=LoadFailed", scenarioCode));
+    Log(fmt::format("Script load failed. code={} error=LoadFailed", scenarioCode));
     co_return nullptr;
   }
-  auto script = MakeShared<ScriptData>();
-  FromJsonOverwrite(text->text, *script);
-  co_return script;
+  auto loaded = MakeShared<ScriptData>();
+  FromJsonOverwrite(text->text, *loaded);
+  if (loaded->name.empty()) loaded->name = scenarioCode;
+  co_return loaded;
 }
 
-Step AssetLoader::LoadAssets(Ref<Main> main) {
+Step AssetLoader::LoadAssets(Ref<Main> owner) {
   if (!Data::CallName::IsLoaded()) {
     const Ref<Object> table = co_await LoadAsset("csv/adv/call_name", "call_name");
     if (const Ref<TextAsset> text = table.As<TextAsset>()) Data::CallName::Read(text->text);
   }
-  main->script = co_await LoadScript(main->scenarioCode);
-  if (!main->script) co_return;
-  for (int at = main->script->Search(0, "exec_script", 1); at >= 0;
-       at = main->script->Search(at + 1, "exec_script", 1)) {
-    const std::string code = main->script->commands[at].args[0];
-    if (code == main->scenarioCode || main->subScripts.contains(code)) continue;
-    if (auto sub = co_await LoadScript(code)) main->subScripts[code] = sub;
+  owner->script = co_await LoadScript(owner->scenarioCode);
+  if (!owner->script) co_return;
+  for (int at = owner->script->Search(0, "exec_script", 1); at >= 0;
+       at = owner->script->Search(at + 1, "exec_script", 1)) {
+    const std::string code = owner->script->commands[at].args[0];
+    if (code == owner->scenarioCode || owner->subScripts.contains(code)) continue;
+    if (auto sub = co_await LoadScript(code)) owner->subScripts[code] = sub;
   }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <map>
+#include <set>
 #include <string>
 
 #include "core/prelude.h"
@@ -8,11 +11,57 @@
 namespace TAVRO::Adv {
 
 class Main;
+class AdvCoroutineManager;
 
-/// Gets a play's scripts and assets from the content bundles. Everything it loads carries the
-/// play's tag, so that the end of a play in the story scene unloads it together.
+/// Gets a play's scripts and assets onto the device and into memory. Everything it loads carries
+/// the play's tag, so that the end of a play in the story scene unloads it together.
+///
+/// Beside the playing runner it walks the script ahead of the player and downloads, one at a
+/// time through its queue, each asset that a row needs before the runner reaches that row; the
+/// runner waits, with the loading overlay, when it catches up with the walk.
 class AssetLoader : public Object {
  public:
+  struct QueueData {
+    Shared<AssetData> asset;
+    /// An asset whose file is already on the device counts as done.
+    bool bCheckVersion = false;
+  };
+
+  /// Rows the runner must have ready ahead of it before it goes on after catching up.
+  static constexpr int kReadyRows = 10;
+
+  /// Per script name: the last row id whose assets the walk has handled.
+  std::map<std::string, int> CheckedProgress;
+  /// Set by the runner once the start report is on its way; the walk waits for it.
+  bool IsDownloadStartable = false;
+  /// The row whose asset is being fetched, for the loading text.
+  int CurrentLoadCommandId = 0;
+
+  /// Starts the queue loop on the play's host. `owner` is the runner whose finish request or
+  /// skip gives up a download that keeps failing.
+  void Init(Ref<AdvCoroutineManager> stepHost, Ref<Main> owner);
+  void Destroy();
+  /// Asks the queue loop to end and waits for its current download.
+  Step FinishLoop();
+  void AddQueue(Shared<AssetData> data, bool bCheckVersion);
+  bool IsExistQueue(const Shared<AssetData>& data) const;
+  /// Queues the asset and waits until the loop has taken it off.
+  Step Fetch(Shared<AssetData> data);
+
+  void StartDownloadLoop(Shared<ScriptData> mainScript,
+                         std::map<std::string, Shared<ScriptData>> scripts);
+  Step AssetDownloadLoop(Shared<ScriptData> walked);
+  /// Waits while fewer than kReadyRows rows are ready ahead of the player, calling `onWait` with
+  /// the count each frame; a finish request or a skip ends it.
+  Step WaitDownload(Shared<ScriptData> waited, Action<int> onWait);
+  /// Rows from the player's position whose assets are handled; the largest int once the walk of
+  /// that script is complete.
+  int GetDownloadProgressFromCurrent(const ScriptData& of) const;
+  /// Whether the runner at its row must wait for the walk of that script.
+  bool IsBehind(const ScriptData& of) const;
+  bool HasProgress(const ScriptData& of) const { return CheckedProgress.contains(of.name); }
+  static bool IsNeedUpdate(const AssetData& data);
+
   /// The main script and the sub-scripts that its `exec_script` rows name, one level deep; a
   /// script that names itself is not loaded again.
   Step LoadAssets(Ref<Main> main);
@@ -22,6 +71,35 @@ class AssetLoader : public Object {
   /// texture unless `asSprite`.
   StepOf<Ref<Object>> LoadAsset(std::string bundleName, std::string assetName,
                                 bool asSprite = false);
+  StepOf<Ref<Object>> LoadBg(std::string bgId);
+  /// Drops the background's bundle, keeping what was already taken from it.
+  static void UnloadBg(const std::string& bgId);
+  StepOf<Ref<Object>> LoadBgm(std::string soundId);
+  StepOf<Ref<Object>> LoadSe(std::string soundId);
+  StepOf<Ref<Object>> LoadVoice(std::string soundId);
+
+ private:
+  /// The download queue: one item at a time, retried until it comes or the play gives up.
+  Step Loop();
+  StepOf<std::string> Download(AssetData data);
+  Step ShowNetworkDialog(std::string textKey);
+  bool IsOwnerAborting() const;
+  /// Whether the server has it at all: a bundle that its list lacks is never retried.
+  static bool IsListed(const AssetData& data);
+  int CountReady(const ScriptData& of, int depth) const;
+
+  std::deque<QueueData> queue;
+  Shared<ScriptData> script;
+  std::map<std::string, Shared<ScriptData>> subScripts;
+  /// Scripts whose walk runs: an `exec_script` row naming a script being walked is stepped over.
+  std::set<std::string> walking;
+  Weak<AdvCoroutineManager> host;
+  Weak<Main> main;
+  Coroutine coLoop;
+  Coroutine coDownloadLoop;
+  bool bDownloading = false;
+  bool bFinishLoopRequest = false;
+  int retryCount = 0;
 };
 
 }  // namespace TAVRO::Adv

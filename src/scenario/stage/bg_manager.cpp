@@ -45,7 +45,7 @@ void BgManager::RevertParent(Order order, bool worldPositionStays) {
 
 Step BgManager::Load(Ref<AssetLoader> loader, std::string bgId, float fadeTime) {
   if (!loader) co_return;
-  const Ref<Object> asset = co_await loader->LoadAsset("adv/bg/" + ToLower(bgId), bgId, true);
+  const Ref<Object> asset = co_await loader->LoadBg(bgId);
   const Ref<Sprite> picture = asset.As<Sprite>();
   if (picture) {
     if (const Ref<Image> front = View(Order::Front)) {

@@ -14,6 +14,28 @@ using OrbisUtil::Emote::EmotePlayerBase;
 constexpr std::string_view kAssetTag = "adv";
 constexpr float kCharacter10Rise = 0.152f;
 
+/// Where an emotion mark floats, as a share of the slot's height from its floor: beside the head
+/// of a figure in a side slot, higher for the tall centre figure, and a raincloud hangs lower.
+constexpr float kSideMarkHeight = 0.86f;
+constexpr float kCenterMarkHeight = 0.92f;
+constexpr float kGloomyDrop = 0.1f;
+/// Marks sit off the face, towards the middle of the screen.
+constexpr float kMarkSideOffset = 190;
+
+float MarkHeight(CharaDisplayPos pos, FeelingType type) {
+  switch (pos) {
+    case CharaDisplayPos::Left:
+    case CharaDisplayPos::Right:
+    case CharaDisplayPos::CenterSmall:
+      return kSideMarkHeight;
+    case CharaDisplayPos::Center:
+      return kCenterMarkHeight - (type == FeelingType::Gloomy ? kGloomyDrop : 0);
+    case CharaDisplayPos::Invalid:
+      break;
+  }
+  return 0;
+}
+
 bool StandsAlone(CharaDisplayPos pos) {
   return pos == CharaDisplayPos::Center || pos == CharaDisplayPos::CenterSmall;
 }
@@ -81,6 +103,7 @@ Step Character::In(bool bImmediate) {
 
 Step Character::Out(bool bImmediate) {
   if (!bIn) co_return;
+  DestroyEffects();
   bIn = false;
   CharaData->isIn = false;
   StopLipSync();
@@ -88,13 +111,76 @@ Step Character::Out(bool bImmediate) {
   if (!bImmediate) co_await Seconds(FadeTime);
 }
 
+Ref<GameObject> Character::MakeEffect(const Ref<GameObject>& prefab, FeelingType feelingType) {
+  const Ref<Transform> slot = transform()->parent();
+  if (!prefab || !slot) return nullptr;
+  const Ref<GameObject> made = Instantiate(prefab, slot);
+  const Ref<Transform> place = made->transform();
+  place->anchorMin = place->anchorMax = Vec2(0.5f, 0);
+  const float side = CurrentPos == CharaDisplayPos::Right ? -kMarkSideOffset : kMarkSideOffset;
+  place->anchoredPosition = Vec2(CurrentPos == CharaDisplayPos::Invalid ? 0 : side,
+                                 slot->rect().size().y * MarkHeight(CurrentPos, feelingType));
+  made->GetComponent<FeelingEffect>()->Set(feelingType);
+  currentEffects.push_back(made);
+  return made;
+}
+
+void Character::SetEmoticon(FeelingType feelingType) {
+  MakeEffect(feelingEffectFrontPrefab, feelingType);
+  // Behind the puppet: first in the slot, so everything else there draws over it.
+  if (const Ref<GameObject> glow = MakeEffect(feelingEffectBehindPrefab, feelingType)) {
+    glow->transform()->SetAsFirstSibling();
+  }
+}
+
+void Character::DestroyEffects() {
+  for (const Ref<GameObject>& effect : currentEffects) {
+    if (effect) Destroy(effect);
+  }
+  currentEffects.clear();
+}
+
+void Character::PlayDefaultMotion() {
+  if (!emotePlayer || !emotePlayer->initialized()) return;
+  EmotePlayerBase::PlayDiffTimeLine(emotePlayer, std::string(EmotePlayerBase::DefaultWaitMotion), 1,
+                                    true);
+  EmotePlayerBase::PlayMainTimeLine(emotePlayer, "腕切替_default", 3, true);
+}
+
+void Character::SetAutoLipSynch(bool on) {
+  if (lipSynchControl) lipSynchControl->autoLipSync = on;
+}
+
 void Character::StartLipSync(const std::string& voiceId) {
-  if (!lipSynchControl) return;
+  coLipSync.Stop();
+  SetAutoLipSynch(true);
+  coLipSync = StartCoroutine(LipSyncCheck(voiceId));
+}
+
+Step Character::LipSyncCheck(std::string voiceId) {
+  bMessageFinished = false;
   const bool speaks = !voiceId.empty() && ::Sound::Manager::IsPlayVoice(voiceId);
-  lipSynchControl->audioSource = speaks ? ::Sound::Manager::CurrentVoiceSource() : nullptr;
+  if (lipSynchControl) {
+    lipSynchControl->audioSource = speaks ? ::Sound::Manager::CurrentVoiceSource() : nullptr;
+  }
+  co_await NextFrame();
+  while (true) {
+    // Once the voice has ended the mouth goes on by itself until the line is typed out.
+    if (!voiceId.empty() && !::Sound::Manager::IsPlayVoice(voiceId) && lipSynchControl &&
+        lipSynchControl->audioSource) {
+      lipSynchControl->audioSource = nullptr;
+    }
+    if (bMessageFinished) {
+      SetAutoLipSynch(false);
+      co_return;
+    }
+    co_await NextFrame();
+  }
 }
 
 void Character::StopLipSync() {
+  coLipSync.Stop();
+  SetAutoLipSynch(false);
   if (lipSynchControl) lipSynchControl->audioSource = nullptr;
 }
 
@@ -225,12 +311,16 @@ void CharacterManager::SetPosZ(const std::string& id, float z) {
   for (const Ref<Character>& other : inSlot) other->transform()->SetAsLastSibling();
 }
 
+void CharacterManager::SetEmoticon(const std::string& id, FeelingType feelingType) {
+  if (const Ref<Character> character = Get(id)) character->SetEmoticon(feelingType);
+}
+
 void CharacterManager::StartAutoLipSync(const std::string& id, const std::string& voiceId) {
   if (const Ref<Character> character = Get(id)) character->StartLipSync(voiceId);
 }
 
 void CharacterManager::MessageFinished(const std::string& id) {
-  if (const Ref<Character> character = Get(id)) character->StopLipSync();
+  if (const Ref<Character> character = Get(id)) character->MessageFinished();
 }
 
 void CharacterManager::RemoveAll() {

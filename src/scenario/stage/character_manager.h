@@ -8,6 +8,7 @@
 #include "core/behaviour/behaviour_base.h"
 #include "core/ui/ui_base.h"
 #include "scenario/data/chapter.h"
+#include "scenario/stage/feeling_effect.h"
 
 namespace TAVRO::Adv {
 
@@ -32,18 +33,36 @@ class Character : public UIBase {
   void PlayMotion(const std::string& face, const std::string& gesture, const std::string& posture,
                   const std::string& arm);
   void SetColor(Color color);
-  /// Moves the mouth with the voice while it plays.
+  /// Moves the mouth for one line: with the voice while it plays, and on its own until the line
+  /// has been typed out.
   void StartLipSync(const std::string& voiceId);
   void StopLipSync();
+  void MessageFinished() { bMessageFinished = true; }
+  void SetAutoLipSynch(bool on);
+  /// Pops the mark of a feeling over the head, and its glow behind the puppet. Earlier marks
+  /// stay until they have played out or the character leaves.
+  void SetEmoticon(FeelingType feelingType);
+  void DestroyEffects();
+  /// The idle loop and the default arms.
+  void PlayDefaultMotion();
 
  private:
+  Ref<GameObject> MakeEffect(const Ref<GameObject>& prefab, FeelingType feelingType);
+  Step LipSyncCheck(std::string voiceId);
+
+  OptionalRef<GameObject> feelingEffectFrontPrefab;
+  OptionalRef<GameObject> feelingEffectBehindPrefab;
   Ref<OrbisUtil::Emote::EmotePlayer> emotePlayer;
   OptionalRef<OrbisUtil::Emote::LipSyncControl> lipSynchControl;
+  std::vector<Ref<GameObject>> currentEffects;
+  Coroutine coLipSync;
+  bool bMessageFinished = false;
   bool bIn = false;
   int currentCharaId = 0;
   int currentBodyType = 0;
   std::string currentArm = "A";
-  FIELDS(Character, emotePlayer, lipSynchControl)
+  FIELDS(Character, feelingEffectFrontPrefab, feelingEffectBehindPrefab, emotePlayer,
+         lipSynchControl)
 };
 
 /// The characters of a play by script id, in the order they first came on, and the four slots.
@@ -61,12 +80,15 @@ class CharacterManager : public BehaviourBase {
   void SetColor(const std::string& id, Color color);
   /// Lower values stand in front.
   void SetPosZ(const std::string& id, float z);
+  void SetEmoticon(const std::string& id, FeelingType feelingType);
   void StartAutoLipSync(const std::string& id, const std::string& voiceId);
   void MessageFinished(const std::string& id);
   void RemoveAll();
   /// The character of that id; empty when there is none.
   Ref<Character> Get(const std::string& id) const;
   std::vector<Ref<Character>> GetAll() const;
+  /// The slot objects, by position.
+  const std::vector<Ref<Transform>>& TransCharaPoses() const { return charaPoses; }
 
  private:
   Ref<GameObject> emotePlayerPrefab;

@@ -108,9 +108,7 @@ Step ModalNotificationList::Run() {
 void ModalNotificationList::OpenNews(Ref<NewsBar> bar) {
   ReportViewed(bar->Info().ID());
   bar->MarkRead();
-  const auto& row = bar->Info().Data;
-  Modal::ModalManager::Open1Button(Modal::Size::L, row ? row->title : "", row ? row->message : "",
-                                   LocalizeManager::Get("TITLE_NEWS_CLOSE"), {});
+  StartCoroutine(Modal::ModalManager::OpenNotification(bar->Info().Data));
 }
 
 }  // namespace TAVRO::SceneTitle

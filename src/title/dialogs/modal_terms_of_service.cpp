@@ -66,11 +66,11 @@ StepOf<bool> ModalTermsOfService::Open() {
   co_return cancelled;
 }
 
-// The pages come from the server's settings; the system browser takes only http and https.
+// The pages come from the server's settings and show in the game's own web view.
 void ModalTermsOfService::OpenDocument(ServerSettingType document) {
   if (bFinished) return;
   const std::string url = Data::ServerSettingManager::GetUrl(document);
-  if (!url.empty()) Application::OpenUrl(url);
+  if (!url.empty()) Modal::ModalManager::OpenWebView(url, true);
 }
 
 void ModalTermsOfService::OnCancel() {

@@ -8,6 +8,8 @@
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
+#include "data/save/save_data.h"
+#include "engine/assets/resources.h"
 #include "net/api/quest.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
@@ -18,6 +20,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "title/view/opening_movie_manager.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/media/full_screen_view_media_controller.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::ScenePrologue {
@@ -34,6 +37,8 @@ using Tutorial::TutorialStep;
 namespace Api = Network::Api;
 
 constexpr float kFadeInSeconds = 0.5f;
+constexpr char kPrologueMovie[] = "Prologue/Prologue";
+constexpr char kPrologueSubtitles[] = "Prologue/prologue_jp.srt";
 
 struct PartCounters {
   int counts[3] = {};
@@ -99,6 +104,19 @@ Step ScenePrologue::Run() {
   co_await PartChain();
 }
 
+// The built-in movie; a Japanese player reads subtitles kept beside it.
+Step ScenePrologue::PlayOpeningMovie() {
+  const Ref<Common::FullScreenViewMediaController> viewer =
+      Instantiate(moviePrefab, canvasUI)->GetComponent<Common::FullScreenViewMediaController>();
+  const std::optional<Path> movie = Resources::FindFile(kPrologueMovie, ".mp4");
+  std::optional<Common::SideloadSubtitle> subtitles;
+  if (Data::SaveData::Instance().userData.LanguageId() == Network::LanguageId::Japanese)
+    subtitles = Common::SideloadSubtitle{.path = kPrologueSubtitles};
+  co_await viewer->Open(Common::MediaType::Movie, movie ? movie->string() : "", "",
+                        /*bSkipModalByTap=*/true, /*bDestroyByTap=*/false, /*bStreaming=*/false,
+                        /*bOpenModalSkip=*/false, 0, 0, "", subtitles);
+}
+
 Step ScenePrologue::FirstVisit() {
   Report(TutorialType::Startup, TutorialStep::StartUp_Term);
   StopSound();
@@ -107,10 +125,7 @@ Step ScenePrologue::FirstVisit() {
   // The title left input off for the movie viewer to lift; without a viewer it is lifted here.
   EventSystemInstance::SetEnabled(true);
   LoadingManager::SetTouchBlock(false);
-  if (moviePrefab) {
-    const Ref<GameObject> movie = Instantiate(moviePrefab, canvasUI);
-    co_await While([&] { return static_cast<bool>(movie); });
-  }
+  if (moviePrefab) co_await PlayOpeningMovie();
   Report(TutorialType::Startup, TutorialStep::StartUp_Movie);
   BackButtonManager::SetBackAction(&QuitConfirm::Ask);
   if (nameEditPrefab) {

@@ -22,8 +22,8 @@
 #include "platform/identity/kov_plugin.h"
 #include "platform/notifications/push_notification_manager.h"
 #include "quest/scene_option.h"
+#include "title/dialogs/modal_att.h"
 #include "title/scene/locale_info.h"
-#include "title/scene/quit_confirm.h"
 #include "title/scene/title_game_start.h"
 #include "title/scene/title_routes.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -55,7 +55,9 @@ constexpr int kPfUserBanned = 3;
 Ref<SceneTitle>& LiveTitle() { return Global<Ref<SceneTitle>>(); }
 
 /// A dialog whose button ends the game: nothing can go on without a usable identity.
+// The loading overlay would cover these dialogs, and nothing goes on behind them.
 Step OpenFatalDialog(std::string textKey, std::string buttonKey) {
+  LoadingManager::SetSimpleLoading(false);
   Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(textKey),
                                    LocalizeManager::Get(buttonKey),
                                    {kNoOwner, [] { Application::Quit(); }});
@@ -63,6 +65,7 @@ Step OpenFatalDialog(std::string textKey, std::string buttonKey) {
 }
 
 Step OpenRestartDialog(std::string textKey, std::string buttonKey) {
+  LoadingManager::SetSimpleLoading(false);
   Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(textKey),
                                    LocalizeManager::Get(buttonKey),
                                    {kNoOwner, [] { SceneManager::Load(SceneId::SceneRoot); }});
@@ -83,10 +86,12 @@ void SceneTitle::Awake() {
   SetIsSetNameNow(false);
 }
 
-void SceneTitle::OnEnable() { BackButtonManager::SetBackAction(&QuitConfirm::Ask); }
+void SceneTitle::OnEnable() {
+  BackButtonManager::SetBackAction(&OrbisUtil::Scene::SceneManager::quitAppli);
+}
 
 void SceneTitle::OnDestroy() {
-  BackButtonManager::DelBackAction(&QuitConfirm::Ask);
+  BackButtonManager::DelBackAction(&OrbisUtil::Scene::SceneManager::quitAppli);
   SceneBase::OnDestroy();
 }
 
@@ -272,6 +277,9 @@ Step SceneTitle::Login() {
   // After a failed login there is no session to report with; the tap logs in again.
   if (!isLastMaintance && !isLastAppUpdate && request->Status == Network::Status::Success) {
     TutorialManager::SetTutorialStep(TutorialType::Startup, TutorialStep::StartUp_Title, true);
+  }
+  if (TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::EndIntroTutorial)) {
+    co_await ModalAtt::RequestTrackingAuthorization(modalAttPrefab);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "title/view/opening_movie_manager.h"
 
-#include <filesystem>
-
+#include "content/movie/movie_player.h"
 #include "data/save/save_data.h"
 #include "engine/http/web_request.h"
 #include "net/server_config.h"
@@ -26,21 +25,25 @@ std::string OpeningMovieManager::Url() {
   return Network::ServerConfig::AssetUrl() + "movie/" + FileName();
 }
 
-Path OpeningMovieManager::LocalPath() { return DataDir() / "movie" / FileName(); }
+Path OpeningMovieManager::LocalPath() { return OrbisUtil::LocalConfig::GetLocalPath(Url()); }
 
-bool OpeningMovieManager::Exists() { return std::filesystem::exists(LocalPath()); }
+// A cached copy counts only while its sidecar matches the asset list, so a new opening replaces it.
+bool OpeningMovieManager::Exists() {
+  return !OrbisUtil::MoviePlayer::IsNeedDownload(Url(), LocalPath().string());
+}
 
 Step OpeningMovieManager::Download() {
   if (Exists() || IsDownloading()) co_return;
   Downloading() = true;
   const Path path = LocalPath();
-  const auto request = WebRequest::Get(Url());
+  const auto request = WebRequest::Get(Url() + "?_v=" + Network::ServerConfig::Version());
   request->Send();
   co_await Until([&] { return request->isDone(); });
   // A failed download leaves no file, and the next start tries again.
   if (request->result() == WebRequest::Result::Success) {
     try {
       WriteFile(path, request->data());
+      OrbisUtil::MoviePlayer::WriteHash(Url(), path.string());
     } catch (const FileError&) {
     }
   }

@@ -156,13 +156,14 @@ Step TitleViewController::OpenSupport() {
 }
 
 void TitleViewController::OpenPerformance() {
-  if (modalPerformancePrefab) Instantiate(modalPerformancePrefab);
+  if (!modalPerformancePrefab) return;
+  Instantiate(modalPerformancePrefab)->name = modalPerformancePrefab->name;
 }
 
 void TitleViewController::OpenContactUs() {
   const std::string url =
       Data::ServerSettingManager::GetUrl(Network::ServerSettingType::ContactUsURL);
-  if (!url.empty()) Application::OpenUrl(url);
+  if (!url.empty()) Modal::ModalManager::OpenWebView(url, true);
 }
 
 // A confirmed clear waits until the title's loading has ended, so that it deletes nothing that is

@@ -11,6 +11,7 @@
 #include "title/scene/scene_title.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/view/opening_movie_manager.h"
+#include "ui_common/media/full_screen_view_media_controller.h"
 
 namespace TAVRO::SceneTitle {
 namespace {
@@ -143,7 +144,13 @@ void TitleViewController::OnMovie() {
     return;
   }
   if (!bPlayedBgm || !movieRoot) return;
-  Instantiate(movieRoot, transform());
+  const Ref<Common::FullScreenViewMediaController> viewer =
+      Instantiate(movieRoot, transform())->GetComponent<Common::FullScreenViewMediaController>();
+  // A tap closes the movie.
+  if (viewer) {
+    StartCoroutine(viewer->Open(Common::MediaType::Movie, OpeningMovieManager::Url(), "", false,
+                                /*bDestroyByTap=*/true));
+  }
 }
 
 }  // namespace TAVRO::SceneTitle

@@ -54,8 +54,20 @@ Ref<LoadingUI> LoadingManager::ExistingOverlay() {
   return IsExistInstance() ? Instance()->loadingUI.get() : nullptr;
 }
 
+namespace {
+
+int64_t& SimpleLoadingCalls() {
+  static int64_t calls = 0;
+  return calls;
+}
+
+}  // namespace
+
+int64_t LoadingManager::SimpleLoadingChanges() { return SimpleLoadingCalls(); }
+
 void LoadingManager::SetSimpleLoading(bool visible, bool bBlackFilter, bool bTapBlocker,
                                       bool bProgress) {
+  ++SimpleLoadingCalls();
   const Ref<LoadingUI> overlay = Overlay();
   const bool shown = visible || IsSplash();
   overlay->gameObject()->SetActive(shown);

@@ -42,6 +42,10 @@ class LoadingManager : public BehaviourSingleton<LoadingManager> {
   static void SetProgress(float progress);
   static Ref<LoadingProgressBarUI> ProgressUI();
 
+  /// How often SetSimpleLoading has been called, so that a caller that set the overlay aside can
+  /// tell whether anyone has shown or hidden it since.
+  static int64_t SimpleLoadingChanges();
+
   /// The overlay's object is active, also as a mere touch block.
   static bool IsViewSimple();
   /// Its visible part is shown.

@@ -21,6 +21,7 @@ Step ModalBase::Open() {
 
 Step ModalBase::Close() {
   LoadingManager::SetTouchBlock(true);
+  if (blur) blur->Close();
   if (anmInOut) co_await anmInOut->Out();
   LoadingManager::SetTouchBlock(false);
 }

@@ -3,6 +3,7 @@
 #include "content/bundles/manager.h"
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
+#include "content/movie/movie_player.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
@@ -53,6 +54,7 @@ Step ModalCacheClear::ClearProc(Ref<GameObject> runningPrefab) {
   co_await AssetBundles::Manager::DeleteCache(kKeptBundles);
   co_await OrbisUtil::GeneralImageManager::DeleteCache();
   Data::MetaDataManager::DeleteCache();
+  co_await OrbisUtil::LocalConfig::DeleteCache();
 
   if (running) Destroy(running);
   EventSystemInstance::SetEnabled(true);

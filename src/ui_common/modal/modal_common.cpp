@@ -47,6 +47,7 @@ Step ModalCommon::WaitAndFinish() {
 
 Step ModalCommon::Finish(Action<> onFinish) {
   bFinished = true;
+  if (blur) blur->Close();
   if (anmInOut) co_await anmInOut->Out();
   onFinish();
   Destroy(gameObject());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/animation/animation_in_out.h"
+#include "core/ui/blur/modal_blur.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/graphics/canvas.h"
 #include "ui_common/modal/modal_button.h"
@@ -48,6 +49,7 @@ class ModalCommon : public UIBase {
   void OnDestroy() override;
 
   OptionalRef<engine::Canvas> canvas;
+  OptionalRef<::Common::Modal::ModalBlur> blur;
   OptionalRef<Button> buttonBg;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   OptionalRef<GameObject> goTitle;
@@ -64,8 +66,8 @@ class ModalCommon : public UIBase {
   bool bFinished = false;
   bool bStarted = false;
   Coroutine waiting;
-  FIELDS(ModalCommon, canvas, buttonBg, anmInOut, goTitle, textTitle, textSentence, buttonPositive,
-         buttonNegative, closeAction, IsAutoFinish)
+  FIELDS(ModalCommon, canvas, blur, buttonBg, anmInOut, goTitle, textTitle, textSentence,
+         buttonPositive, buttonNegative, closeAction, IsAutoFinish)
 };
 
 /// The text dialog with a picture, whose sentence shows beside it.

@@ -2,14 +2,18 @@
 
 #include "core/behaviour/layer.h"
 #include "core/scene/restart.h"
+#include "ui_common/card/modal_card_parts.h"
 #include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_movie_skip.h"
+#include "ui_common/modal/modal_notification.h"
+#include "ui_common/modal/modal_web_view.h"
 
 namespace TAVRO::Modal {
 namespace {
 
 constexpr std::string_view kCommonPaths[] = {"Modal/Modal_Common_S", "Modal/Modal_Common_M",
                                              "Modal/Modal_Common_L"};
+constexpr std::string_view kCardPartsPath = "Modal/Modal_Card_Parts";
 
 }  // namespace
 
@@ -112,6 +116,21 @@ Ref<ModalCommon> ModalManager::OpenMovieSkipModal(int timeSec, Action<> actionNe
   return skip;
 }
 
+Ref<ModalCardParts> ModalManager::OpenCardPartsDetail(Shared<Data::CardFragmentData> fragmentData,
+                                                      Action<> onClose, bool isMovieStillMark) {
+  const Ref<ModalCardParts> dialog = OpenFeature<ModalCardParts>(kCardPartsPath);
+  if (dialog) dialog->Init(std::move(fragmentData), std::move(onClose), isMovieStillMark);
+  return dialog;
+}
+
+Ref<ModalCardParts> ModalManager::OpenCompositeCardPartsDetail(
+    Shared<Data::CardFragmentData> fragmentData, Action<> onCancel, Action<> onComposite) {
+  const Ref<ModalCardParts> dialog = OpenFeature<ModalCardParts>(kCardPartsPath);
+  if (dialog)
+    dialog->Init(std::move(fragmentData), std::move(onCancel), std::move(onComposite), true);
+  return dialog;
+}
+
 Ref<ModalDetailItem> ModalManager::OpenItemDetail(Shared<Data::ItemData> itemData) {
   const Ref<ModalDetailItem> dialog = OpenFeature<ModalDetailItem>("Modal/Modal_Details_Item");
   if (dialog) dialog->Init(std::move(itemData));
@@ -120,6 +139,17 @@ Ref<ModalDetailItem> ModalManager::OpenItemDetail(Shared<Data::ItemData> itemDat
 
 Ref<ModalDetailItem> ModalManager::OpenItemDetail(int itemId) {
   return OpenItemDetail(Data::ItemDataManager::Get(itemId));
+}
+
+Ref<ModalWebView> ModalManager::OpenWebView(std::string url, bool bBgClose) {
+  const Ref<ModalWebView> dialog = OpenFeature<ModalWebView>("Modal/Modal_WebView");
+  if (dialog) dialog->Init(std::move(url), bBgClose);
+  return dialog;
+}
+
+Step ModalManager::OpenNotification(Shared<Network::Response::Info::List> info) {
+  const Ref<ModalNotification> dialog = OpenFeature<ModalNotification>("Modal/Modal_Notification");
+  if (dialog) co_await dialog->ViewInfo(std::move(info));
 }
 
 void ModalManager::RemoveAllModalObjects() {

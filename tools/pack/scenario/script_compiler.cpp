@@ -86,9 +86,9 @@ constexpr std::array kKeywords = std::to_array<Keyword>({
     {"sns_start", {"room", "name"}},
     {"sns_end"},
     {"sns_text", {"chara", "", "name", "text"}},
-    {"sns_image"},
-    {"sns_movie"},
-    {"sns_stamp"},
+    {"sns_image", {"chara", "", "name"}},
+    {"sns_movie", {"chara", "", "name"}},
+    {"sns_stamp", {"chara", "", "name"}},
     {"sns_message", {"text"}},
     {"sns_add_user"},
     {"sns_read_speed"},
@@ -303,6 +303,10 @@ class Compiler {
         for (const size_t label : block.labels) rows_[label].command.jumpId = cmd.id;
       } else if (name == "set_chara_bond") {
         NoteCheckPoint(cmd, "lp_point", "", line);
+      } else if ((name == "sns_image" || name == "sns_movie") &&
+                 !cmd.args[kCheckPointArg].empty()) {
+        // A chat picture or movie with a check point is sold at the price of its fifth argument.
+        NoteCheckPoint(cmd, name == "sns_image" ? "photo" : "movie", cmd.args[4], line);
       }
       if (name == "set_parameter" || name == "if" || name == "if_or")
         NoteParameter(cmd.args[0], line);
@@ -333,7 +337,7 @@ class Compiler {
       return;
     }
     CheckPoint point{code_, kind, checkPoint};
-    if (kind == "select" && !price.empty()) point.cost_hc = std::stoi(price);
+    if (kind != "lp_point" && !price.empty()) point.cost_hc = std::stoi(price);
     if (kind == "lp_point") {
       point.reward_lp = std::stoi(cmd.args[1].empty() ? "0" : cmd.args[1]);
       point.chara_no = cmd.args[0].starts_with('C') ? 0 : std::stoi(cmd.args[0]);
@@ -373,6 +377,10 @@ class Compiler {
         result_.pictures.push_back({cmd.args[0], row.line});
         result_.script.AssetList.push_back(
             {AssetData::AssetType::GeneralImage, cmd.args[0], cmd.id});
+      } else if ((name == "sns_image" || name == "sns_stamp") && !cmd.args[3].empty()) {
+        result_.pictures.push_back({cmd.args[3], row.line});
+        result_.script.AssetList.push_back(
+            {AssetData::AssetType::GeneralImage, cmd.args[3], cmd.id});
       } else if (name == "exec_script") {
         result_.subScripts.push_back({"script/" + engine::ToLower(cmd.args[0]), row.line});
       }

@@ -1,36 +1,75 @@
 // The chat lines of a scenario: each adds one entry to the chat room's timeline and to the log
 // that is reported when the chat is left.
+#include "chat_phone/chat/commands/sns_commands.h"
+
 #include "chat_phone/chat/room/room.h"
+#include "content/localize/localize_manager.h"
+#include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "data/play_saves/scenario_save_data_manager.h"
 #include "net/response_cache.h"
-#include "scenario/commands/base.h"
+#include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_message.h"
+#include "ui_common/loading/loading_manager.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv::Commands {
+
+using Chat::Room::TalkSide;
+using Chat::Room::TalkViewController;
+using Common::MessageUtility;
+
+Ref<Chat::Room::Room> SnsBase::RoomObj() const {
+  return main && main->PlaySetting ? main->PlaySetting->snsRoomObj : nullptr;
+}
+
+Ref<TalkViewController> SnsBase::TalkVC() const {
+  const Ref<Chat::Room::Room> room = RoomObj();
+  return room ? room->TalkVC() : nullptr;
+}
+
+Data::ChatData::Data* SnsBase::Log() const {
+  return main && main->PlaySetting ? main->PlaySetting->chatData.get() : nullptr;
+}
+
+Step SnsBase::PauseAfter() {
+  co_await OnHost(main->WaitForSecondsForChat(TalkViewController::AfterSpeechWaitSec));
+}
+
+bool SnsBase::IsSkipping() const {
+  const Ref<MenuManager> shown = main->Menu();
+  return shown && shown->IsSkip;
+}
+
+bool SnsBase::IsFirstMessage(int speaker) const {
+  const Ref<TalkViewController> talk = TalkVC();
+  const Data::ChatData::Data* log = Log();
+  return talk && log && log->IsFirstMessage() && talk->GetSide(speaker) == TalkSide::Left;
+}
+
+void SnsPost::SetCommand(const Command& cmd) {
+  cmdId = cmd.id;
+  charaId = ArgNextInt(cmd);
+  ArgNext(cmd);
+  name = MessageUtility::ReplaceSpace(ArgNext(cmd));
+}
+
+std::string SnsPost::ShownName() const {
+  return Message::ReplaceName(MessageUtility::SplitByLanguage(name, main->TextLanguageId));
+}
+
 namespace {
 
-using Chat::Room::TalkViewController;
-
-/// The shared part: the room the play draws into, and the log it writes.
-class SnsBase : public Base {
- protected:
-  Ref<Chat::Room::Room> RoomObj() const { return main->PlaySetting->snsRoomObj; }
-  Ref<TalkViewController> TalkVC() const {
-    const Ref<Chat::Room::Room> room = RoomObj();
-    return room ? room->TalkVC() : nullptr;
-  }
-  Data::ChatData::Data& Log() const {
-    auto& log = main->PlaySetting->chatData;
-    if (!log) log = MakeShared<Data::ChatData::Data>();
-    return *log;
-  }
-  void Logged() const { Log().executeCommandId = cmdId; }
-  Step Pause() { co_await main->WaitForSecondsForChat(TalkViewController::AfterSpeechWaitSec); }
-
-  int cmdId = 0;
-};
+/// A multi-language text of the script in the play's language, or the text itself when it is
+/// written in one language only.
+std::string InPlayLanguage(const Main& runner, std::string_view text) {
+  const std::string part = MessageUtility::SplitByLanguage(text, runner.TextLanguageId);
+  return part.empty() ? std::string(text) : part;
+}
 
 /// The chat icon of a character, when the script names none.
 std::string DefaultIcon(int charaId) {
@@ -38,50 +77,79 @@ std::string DefaultIcon(int charaId) {
   return character ? character->SnsIconPath() : "";
 }
 
-/// The room's members, as the script lists them.
-std::vector<Data::Sns::User> UsersOf(const ScriptData& script) {
-  std::vector<Data::Sns::User> users;
+SnsReadSpeedType ReadSpeedOf(int value) {
+  return value >= 0 && value <= 3 ? static_cast<SnsReadSpeedType>(value) : SnsReadSpeedType::Normal;
+}
+
+/// The room's members as the script declares them, and whose bubbles sit on the right.
+void SetUsersFromScript(Data::Sns& sns, const ScriptData& script) {
+  sns.users.clear();
   for (const Command& row : script.commands) {
+    if (row.commandName == "sns_start" && row.args.size() > 1) {
+      char* end = nullptr;
+      const long right = std::strtol(row.args[1].c_str(), &end, 10);
+      if (!row.args[1].empty() && *end == '\0') sns.rightCharaId = static_cast<int>(right);
+    }
     if (row.commandName != "sns_add_user") continue;
     const int charaId = std::atoi(row.args[0].c_str());
-    const int speed = std::atoi(row.args[2].c_str());
-    users.push_back({.charaId = charaId,
-                     .profileImage = row.args[1].empty() ? DefaultIcon(charaId) : row.args[1],
-                     .readSpeed = speed >= 0 && speed <= 3 ? static_cast<SnsReadSpeedType>(speed)
-                                                           : SnsReadSpeedType::Normal});
+    Data::Sns::User* user = nullptr;
+    for (auto& each : sns.users) {
+      if (each.charaId == charaId) user = &each;
+    }
+    if (!user) user = &sns.users.emplace_back(Data::Sns::User{.charaId = charaId});
+    user->profileImage = row.args[1].empty() ? DefaultIcon(charaId) : row.args[1];
+    user->readSpeed = ReadSpeedOf(std::atoi(row.args[2].c_str()));
   }
-  return users;
 }
+
+}  // namespace
 
 /// Opens the room: its members from the script, then what the log already holds.
 class SnsStart : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override {
-    bgImage = ArgNext(cmd);
+    name = InPlayLanguage(*main, ArgNext(cmd));
     rightCharaId = ArgNextInt(cmd);
+    bgImage = ArgNext(cmd);
+    if (bgImage == "0") bgImage.clear();
   }
   Step Exec() override {
-    const Ref<Chat::Room::Room> room = RoomObj();
-    if (!room) co_return;
+    if (!main->PlaySetting) co_return;
     auto sns = MakeShared<Data::Sns>();
     sns->scenarioCode = main->scenarioCode;
     const auto master =
         Network::ResponseCache::Tables().GetSnsRoomByScenarioCode(main->scenarioCode);
-    sns->headerName = master ? master->title : "";
+    sns->headerName = master ? master->title : name;
     sns->rightCharaId = rightCharaId;
     sns->bgImage = bgImage;
     sns->bVisible = true;
-    if (main->script) sns->users = UsersOf(*main->script);
-    Log().snsData = sns;
+    if (main->script) SetUsersFromScript(*sns, *main->script);
+    main->PlaySetting->chatData = MakeShared<Data::ChatData::Data>();
+    main->PlaySetting->chatData->snsData = sns;
+    if (const Ref<MenuManager> shownMenu = main->Menu()) shownMenu->SetSnsMode();
+    const Ref<Chat::Room::Room> room = RoomObj();
+    if (!room) co_return;
     room->Init(sns);
     room->TalkVC()->Main = main;
+    // The chat holds while a picture or movie is open over it.
+    const Ref<PlaySetting> setting = main->PlaySetting;
+    const Weak<PlaySetting> held = setting;
+    room->TalkVC()->WillFullScreen.AddListener({setting, [held] {
+                                                  if (const Ref<PlaySetting> play = held)
+                                                    play->SetPause(true);
+                                                }});
+    room->TalkVC()->DidFullScreen.AddListener({setting, [held] {
+                                                 if (const Ref<PlaySetting> play = held)
+                                                   play->SetPause(false);
+                                               }});
     co_await OnHost(room->TalkVC()->Restore());
     co_await OnHost(room->Open());
   }
 
  private:
-  std::string bgImage;
+  std::string name;
   int rightCharaId = 0;
+  std::string bgImage;
 };
 ADV_COMMAND("sns_start", SnsStart)
 
@@ -90,95 +158,250 @@ class SnsEnd : public SnsBase {
  public:
   void SetCommand(const Command&) override {}
   Step Exec() override {
+    if (!main->PlaySetting) co_return;
+    if (const auto& log = main->PlaySetting->chatData; log && log->snsData) {
+      log->snsData->bVisible = false;
+    }
     main->PlaySetting->IsChatEnd = true;
     const Ref<TalkViewController> talk = TalkVC();
     if (!talk) co_return;
     talk->SetReadedAll();
     co_await OnHost(talk->AddSeparator(talk->CurrentId() + 1, false, false));
-  }
-};
-ADV_COMMAND("sns_end", SnsEnd)
-
-/// A post by a character (or, as speaker 0, the player): its speaker, its name as shown, and what
-/// it holds. The column between speaker and name is not read.
-class SnsPost : public SnsBase {
- public:
-  void SetCommand(const Command& cmd) override {
-    cmdId = cmd.id;
-    charaId = ArgNextInt(cmd);
-    ArgNext(cmd);
-    name = ArgNext(cmd);
-    content = ArgNext(cmd);
-  }
-
- protected:
-  int charaId = 0;
-  std::string name;
-  std::string content;
-};
-
-/// A message; each line is its own bubble.
-class SnsText : public SnsPost {
- public:
-  Step Exec() override {
-    const std::string& text = content;
-    const Ref<TalkViewController> talk = TalkVC();
-    if (!talk) co_return;
-    const bool first =
-        Log().IsFirstMessage() && talk->GetSide(charaId) == Chat::Room::TalkSide::Left;
-    Log().AddMessage(charaId, name, text);
-    Logged();
-    const std::string shown = Chat::Room::InPlayerLanguage(text);
-    const std::vector<std::string> lines = Message::SplitMessage(shown);
-    for (size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].empty()) continue;
-      if (const Ref<MenuManager> menu = main->Menu()) {
-        menu->AddLog(MenuManager::LogType::AdvText,
-                     Message::ReplaceName(Chat::Room::InPlayerLanguage(name)),
-                     Message::ReplaceName(lines[i]), false);
-      }
-      co_await OnHost(
-          talk->AddMessage(talk->CurrentId() + 1, charaId, name, lines[i], false, false, first));
-      if (!(first && i == 0)) co_await OnHost(Pause());
-    }
-  }
-};
-ADV_COMMAND("sns_text", SnsText)
-
-/// A stamp; what it holds is the stamp's picture.
-class SnsStamp : public SnsPost {
- public:
-  Step Exec() override {
-    const Ref<TalkViewController> talk = TalkVC();
-    if (!talk) co_return;
-    Log().AddStamp(charaId, name, content);
-    Logged();
-    co_await OnHost(talk->AddStamp(talk->CurrentId() + 1, charaId, name, content, false, false));
-    co_await OnHost(Pause());
-  }
-};
-ADV_COMMAND("sns_stamp", SnsStamp)
-
-/// A line of narration in the middle of the timeline.
-class SnsMessage : public SnsBase {
- public:
-  void SetCommand(const Command& cmd) override {
-    cmdId = cmd.id;
-    text = ArgNext(cmd);
-  }
-  Step Exec() override {
-    const Ref<TalkViewController> talk = TalkVC();
-    if (!talk) co_return;
-    Log().AddStageDirection(text);
-    Logged();
-    for (const std::string& line : Message::SplitMessage(Chat::Room::InPlayerLanguage(text))) {
-      if (line.empty()) continue;
-      co_await OnHost(talk->AddStageDirection(talk->CurrentId() + 1, line, false));
-      co_await OnHost(Pause());
+    if (main->PlaySetting->IsChat &&
+        Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                              Tutorial::TutorialStep::InChat)) {
+      co_await FinishTutorialChat();
     }
   }
 
  private:
+  /// The first run's chat is over: two more lessons, the report, and back to the prologue.
+  Step FinishTutorialChat() {
+    const Ref<SnsEnd> self = this;
+    using Tutorial::TutorialManager;
+    EventSystemInstance::SetEnabled(false);
+    TutorialManager::CreateFilter();
+    if (const auto message = TutorialManager::CreateMessage()) {
+      for (const char* key : {"TUTORIAL_MESSAGE_CHAT_6", "TUTORIAL_MESSAGE_CHAT_7"}) {
+        co_await message->Open(Localize::LocalizeManager::Get(key));
+        co_await message->WaitTap();
+      }
+      co_await message->Close();
+    }
+    TutorialManager::RemoveAll();
+    Common::Loading::LoadingManager::SetSimpleLoading(true);
+    TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
+                                     Tutorial::TutorialStep::Adv1_3, true);
+    const Shared<Data::ChatData::Data> log = main->PlaySetting->chatData;
+    Network::Api::ScenarioEnd::PostData body;
+    if (log) {
+      body.last_message = log->GetLastMessage();
+      body.scenario_value.push_back(ScenarioValueFactory::ScenarioEndChatData(*log));
+      body.progress = log->executeCommandId;
+      for (const int id : log->selectedId) body.select.push_back({id});
+    }
+    co_await Manager::ScenarioEndApi(main->scenarioCode, body);
+    Common::Loading::LoadingManager::SetSimpleLoading(false);
+    EventSystemInstance::SetEnabled(true);
+    // The load replaces the chat app; this step has nothing left to wait for.
+    OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::ScenePrologue, false, false);
+  }
+};
+ADV_COMMAND("sns_end", SnsEnd)
+
+void SnsText::SetCommand(const Command& cmd) {
+  SnsPost::SetCommand(cmd);
+  text = MessageUtility::ReplaceSpace(ArgNext(cmd));
+  bReaded = ArgNextBool(cmd);
+}
+
+Step SnsText::Exec() {
+  // The log takes the line first: leaving the room cuts the drawing short, not the log.
+  const bool first = IsFirstMessage(charaId);
+  if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
+  co_await ExecuteText(true, false, first);
+}
+
+Step SnsText::ExecForChatLog(Shared<Data::ChatData::Data> chatData) {
+  chatData->executeCommandId = cmdId;
+  chatData->AddMessage(charaId, name, text);
+  co_return;
+}
+
+Step SnsText::ExecuteText(bool bWait, bool bRestore, bool bFirstMessage) {
+  const Ref<SnsText> self = this;
+  const Ref<TalkViewController> talk = TalkVC();
+  if (!talk) co_return;
+  const std::string shownName = ShownName();
+  std::string shown = InPlayLanguage(*main, text);
+  if (charaId > 0) shown = Message::ReplaceCallName(charaId, shown);
+  std::vector<std::string> pages = Message::SplitMessage(Message::ReplaceName(shown));
+  std::erase(pages, "");
+  // Restored entries go in above the others, so the last page goes in first.
+  if (bRestore) std::ranges::reverse(pages);
+  for (const std::string& page : pages) {
+    if (!bRestore) {
+      if (const Ref<MenuManager> shownMenu = main->Menu()) {
+        shownMenu->AddLog(MenuManager::LogType::Chat, shownName, page, false);
+      }
+    }
+    co_await OnHost(talk->AddMessage(talk->CurrentId() + 1, charaId, shownName, page, bReaded,
+                                     bRestore, bFirstMessage));
+    if (bRestore) continue;
+    if (IsSkipping()) co_return;
+    if (!bWait) continue;
+    // Only the first page of the chat's opening line goes on at once.
+    if (bFirstMessage) {
+      bFirstMessage = false;
+      continue;
+    }
+    co_await PauseAfter();
+  }
+}
+ADV_COMMAND("sns_text", SnsText)
+
+void SnsStamp::SetCommand(const Command& cmd) {
+  SnsPost::SetCommand(cmd);
+  image = ArgNext(cmd);
+}
+
+Step SnsStamp::Exec() {
+  const bool first = IsFirstMessage(charaId);
+  if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
+  co_await ExecuteStamp(true, false, first);
+}
+
+Step SnsStamp::ExecForChatLog(Shared<Data::ChatData::Data> chatData) {
+  chatData->executeCommandId = cmdId;
+  chatData->AddStamp(charaId, name, image);
+  co_return;
+}
+
+Step SnsStamp::ExecuteStamp(bool bWait, bool bRestore, bool bFirstMessage) {
+  const Ref<SnsStamp> self = this;
+  const Ref<TalkViewController> talk = TalkVC();
+  if (!talk) co_return;
+  const std::string shownName = ShownName();
+  if (!bRestore) {
+    if (const Ref<MenuManager> shownMenu = main->Menu()) {
+      shownMenu->AddLog(MenuManager::LogType::Chat, shownName,
+                        Localize::LocalizeManager::Get("ADV_LOG_STAMP"), false);
+    }
+  }
+  co_await OnHost(
+      talk->AddStamp(talk->CurrentId() + 1, charaId, shownName, image, bRestore, bFirstMessage));
+  if (bRestore || IsSkipping()) co_return;
+  if (bWait) co_await PauseAfter();
+}
+ADV_COMMAND("sns_stamp", SnsStamp)
+
+namespace {
+
+/// A picture or a movie, which may cost Nocta cards to open; the scenario save tells whether it
+/// was bought. The log keeps its path, price and check point.
+template <bool kIsMovie>
+class SnsMedia : public SnsPost {
+ public:
+  void SetCommand(const Command& cmd) override {
+    SnsPost::SetCommand(cmd);
+    image = ArgNext(cmd);
+    purchaseCost = ArgNextInt(cmd);
+    checkPoint = ArgNext(cmd);
+    if (kIsMovie) thumbnailPath = ArgNext(cmd);
+  }
+  Step Exec() override {
+    const bool first = IsFirstMessage(charaId);
+    if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
+    co_await ExecuteMedia(true, false, first);
+  }
+  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {
+    chatData->executeCommandId = cmdId;
+    if (kIsMovie) {
+      chatData->AddMovie(charaId, name, image, purchaseCost, thumbnailPath, checkPoint);
+    } else {
+      chatData->AddImage(charaId, name, image, purchaseCost, checkPoint);
+    }
+    co_return;
+  }
+  Step ExecuteMedia(bool bWait, bool bRestore, bool bFirstMessage) {
+    const Ref<SnsMedia> self = this;
+    const Ref<TalkViewController> talk = TalkVC();
+    if (!talk) co_return;
+    const std::string shownName = ShownName();
+    if (!bRestore) {
+      if (const Ref<MenuManager> shownMenu = main->Menu()) {
+        shownMenu->AddLog(
+            MenuManager::LogType::Chat, shownName,
+            Localize::LocalizeManager::Get(kIsMovie ? "ADV_LOG_MOVIE" : "ADV_LOG_IMAGE"), false);
+      }
+    }
+    using TAVRO::Data::ScenarioSaveDataManager;
+    const int id = talk->CurrentId() + 1;
+    if (kIsMovie) {
+      co_await OnHost(
+          talk->AddMovie(id, charaId, shownName, image, purchaseCost, thumbnailPath,
+                         ScenarioSaveDataManager::GetMovie(main->scenarioCode, checkPoint),
+                         bRestore, bFirstMessage));
+    } else {
+      co_await OnHost(
+          talk->AddImage(id, charaId, shownName, image, purchaseCost,
+                         ScenarioSaveDataManager::GetPhoto(main->scenarioCode, checkPoint),
+                         bRestore, bFirstMessage));
+    }
+    if (bRestore || IsSkipping()) co_return;
+    if (bWait) co_await PauseAfter();
+  }
+
+ private:
+  std::string image;
+  int purchaseCost = 0;
+  std::string checkPoint;
+  std::string thumbnailPath;
+};
+using SnsImage = SnsMedia<false>;
+using SnsMovie = SnsMedia<true>;
+ADV_COMMAND("sns_image", SnsImage)
+ADV_COMMAND("sns_movie", SnsMovie)
+
+/// Lines of narration in the middle of the timeline.
+class SnsMessage : public SnsBase {
+ public:
+  void SetCommand(const Command& cmd) override {
+    cmdId = cmd.id;
+    text = MessageUtility::ReplaceSpace(ArgNext(cmd));
+  }
+  Step Exec() override {
+    if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
+    co_await ExecuteMessage(true, false);
+  }
+  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {
+    chatData->executeCommandId = cmdId;
+    chatData->AddStageDirection(text);
+    co_return;
+  }
+  Step ExecuteMessage(bool bWait, bool bRestore) {
+    const Ref<SnsMessage> self = this;
+    const Ref<TalkViewController> talk = TalkVC();
+    if (!talk) co_return;
+    const std::string shown = Message::ReplaceName(InPlayLanguage(*main, text));
+    std::vector<std::string> pages = Message::SplitMessage(shown);
+    std::erase(pages, "");
+    if (bRestore) std::ranges::reverse(pages);
+    for (const std::string& page : pages) {
+      if (!bRestore) {
+        if (const Ref<MenuManager> shownMenu = main->Menu()) {
+          shownMenu->AddLog(MenuManager::LogType::Chat, "", text, false);
+        }
+      }
+      co_await OnHost(talk->AddStageDirection(talk->CurrentId() + 1, page, bRestore));
+      if (bRestore) continue;
+      if (IsSkipping()) co_return;
+      if (bWait) co_await PauseAfter();
+    }
+  }
+
+ private:
+  int cmdId = 0;
   std::string text;
 };
 ADV_COMMAND("sns_message", SnsMessage)
@@ -190,24 +413,24 @@ class SnsAddUser : public SnsBase {
 };
 ADV_COMMAND("sns_add_user", SnsAddUser)
 
-/// Changes how soon one member reads.
+/// Changes how soon one member reads; a character who is not a member changes nothing.
 class SnsReadSpeed : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override {
     charaId = ArgNextInt(cmd);
-    speed = ArgNextInt(cmd);
+    speed = ReadSpeedOf(ArgNextInt(cmd));
   }
   Step Exec() override {
-    const Ref<TalkViewController> talk = TalkVC();
-    if (!talk || !talk->SnsData() || speed < 0 || speed > 3) co_return;
-    for (auto& user : talk->SnsData()->users) {
-      if (user.charaId == charaId) user.readSpeed = static_cast<SnsReadSpeedType>(speed);
+    const Data::ChatData::Data* log = Log();
+    if (!log || !log->snsData) co_return;
+    for (auto& user : log->snsData->users) {
+      if (user.charaId == charaId) user.readSpeed = speed;
     }
   }
 
  private:
   int charaId = 0;
-  int speed = 0;
+  SnsReadSpeedType speed = SnsReadSpeedType::Normal;
 };
 ADV_COMMAND("sns_read_speed", SnsReadSpeed)
 

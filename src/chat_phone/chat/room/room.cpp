@@ -1,8 +1,12 @@
 #include "chat_phone/chat/room/room.h"
 
+#include "chat_phone/chat/room/input_form.h"
+
 namespace TAVRO::Chat::Room {
 
 COMPONENT(Chat::Room::Room)
+
+void Room::Awake() { historyVC->gameObject()->SetActive(false); }
 
 std::optional<float> Room::ReadDelay(Adv::SnsReadSpeedType speed) {
   switch (speed) {
@@ -27,6 +31,8 @@ Step Room::Open() {
   if (bOpen) co_return;
   bOpen = true;
   gameObject()->SetActive(true);
+  // Only the reply form's bar shows until a choice comes.
+  co_await talkVC->FormOut(true);
   if (WillOpen) WillOpen(snsData);
   readTimers.clear();
   if (!coReadedLoop.IsRunning()) coReadedLoop = StartCoroutine(ReadedLoop());

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "chat_phone/chat/room/history/history_list_view_controller.h"
 #include "chat_phone/chat/room/talk_view_controller.h"
 
 namespace TAVRO::Chat::Room {
@@ -19,6 +20,7 @@ class Room : public UIBase {
   bool IsOpen() const { return bOpen; }
 
   const Ref<TalkViewController>& TalkVC() const { return talkVC; }
+  const Ref<History::HistoryListViewController>& HistoryVC() const { return historyVC; }
 
   /// Called with the room as it opens; after it opened; before it closes.
   Action<Shared<Adv::Data::Sns>> WillOpen;
@@ -26,14 +28,16 @@ class Room : public UIBase {
   Action<> WillClose;
 
  private:
+  void Awake() override;
   Step ReadedLoop();
 
   Ref<TalkViewController> talkVC;
+  Ref<History::HistoryListViewController> historyVC;
   Shared<Adv::Data::Sns> snsData;
   bool bOpen = false;
   Coroutine coReadedLoop;
   std::map<int, float> readTimers;
-  FIELDS(Room, talkVC)
+  FIELDS(Room, talkVC, historyVC)
 };
 
 }  // namespace TAVRO::Chat::Room

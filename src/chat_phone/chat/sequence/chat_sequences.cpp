@@ -1,13 +1,17 @@
 #include "chat_phone/chat/sequence/chat_sequences.h"
 
 #include "chat_phone/chat/header_view_controller.h"
+#include "chat_phone/chat/room/input_form.h"
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/top/top_view_controller.h"
 #include "core/input/back_button_manager.h"
 #include "data/communication/chat_data_manager.h"
 #include "net/api/character.h"
+#include "net/api/scenario.h"
+#include "net/response_cache.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneChat::Sequence {
@@ -24,6 +28,12 @@ Step SetCurrentChat(int collectionId) {
   co_await request->Send(false);
 }
 
+/// The prologue is not past its chat: the tutorial leads, and the ways out are shut.
+bool IsFirstRun() {
+  return Tutorial::TutorialManager::IsTutorialLess(Network::TutorialType::Prologue,
+                                                   Tutorial::TutorialStep::InChat);
+}
+
 /// Waits for ever: the manager stops the step when it switches.
 Step UntilSwitched() {
   while (true) co_await NextFrame();
@@ -34,6 +44,7 @@ Step UntilSwitched() {
 void SequenceManager::SetSeq() {
   Register<SequenceRoomList>(Sequence::RoomList);
   Register<SequenceTalk>(Sequence::Talk);
+  Register<SequenceHistory>(Sequence::History);
 }
 
 void SequenceManager::Start(const Ref<SceneChat>& owner) {
@@ -70,9 +81,13 @@ Step SequenceRoomList::Execute() {
   scene->topObj->gameObject()->SetActive(true);
   scene->topObj->OnPlayAdv = {this, &SequenceRoomList::OnRoom};
   scene->header->SetTop();
-  scene->header->OnPrevApp = {scene, &SceneChat::SetReturnPrevApp};
-  scene->header->OnHome = {scene, &SceneChat::SetReturnHome};
-  SetTouchEnable(true);
+  if (!IsFirstRun()) {
+    scene->header->OnPrevApp = {scene, &SceneChat::SetReturnPrevApp};
+    scene->header->OnHome = {scene, &SceneChat::SetReturnHome};
+    scene->header->OnAllRead = {this,
+                                [this] { SceneManager::StartCoroutineByInstance(OnAllRead()); }};
+    SetTouchEnable(true);
+  }
   co_await UntilSwitched();
 }
 
@@ -81,10 +96,38 @@ void SequenceRoomList::Exit() {
   scene->topObj->OnPlayAdv = nullptr;
   scene->header->OnPrevApp = nullptr;
   scene->header->OnHome = nullptr;
+  scene->header->OnAllRead = nullptr;
+}
+
+Step SequenceRoomList::OnAllRead() {
+  const Ref<SequenceRoomList> self = this;
+  const auto chat = Data::ChatDataManager::Chat();
+  if (!chat) co_return;
+  auto request = New<Network::Api::ScenarioSkip>();
+  for (const auto& room : chat->timeline_list) {
+    for (const auto& entry : room->chat) {
+      if (entry->is_clear != 0 || entry->is_skip != 0) continue;
+      if (const auto master = Network::ResponseCache::Tables().GetChat(entry->id)) {
+        request->post_data.scenario.push_back({master->scenario_id});
+      }
+    }
+  }
+  if (request->post_data.scenario.empty()) co_return;
+  LoadingManager::SetSimpleLoading(true);
+  // The reply's chat record replaces the stored one.
+  co_await request->Send(false);
+  LoadingManager::SetSimpleLoading(false);
+  if (scene) scene->topObj->InitItem();
 }
 
 void SequenceRoomList::OnRoom(Ref<Chat::Top::ItemViewController> row) {
   if (row->ScenarioCode.empty()) return;
+  // In the first run only the tutorial room opens, once the tutorial points at it.
+  if (IsFirstRun() &&
+      (!scene->IsTutorialSelectable || row->ScenarioCode != SceneChat::kTutorialScenarioCode)) {
+    return;
+  }
+  scene->IsSelectChat = true;
   auto option = MakeShared<OptionTalk>();
   option->scenarioCode = row->ScenarioCode;
   option->topItemVC = row;
@@ -115,15 +158,32 @@ Step SequenceTalk::Execute() {
   scene->advMenu->gameObject()->SetActive(true);
 
   scene->topObj->gameObject()->SetActive(false);
-  scene->roomObj->WillOpen = {this, [this](Shared<Adv::Data::Sns> sns) {
-                                if (sns)
-                                  scene->header->SetTalk(*sns,
-                                                         {this, &SequenceTalk::StartTalkBack});
+  // The room's name shows at once; the chat's own description replaces it when the room opens.
+  Adv::Data::Sns provisional;
+  if (const auto master = Network::ResponseCache::Tables().GetSnsRoom(room->id)) {
+    provisional.headerName = master->title;
+    provisional.rightCharaId = master->IsNozoki() ? 1 : 0;
+  }
+  // In the first run the chat is read to its end: no way out of it.
+  const bool firstRun = IsFirstRun();
+  const Action<> back = firstRun ? Action<>() : Action<>{this, &SequenceTalk::StartTalkBack};
+  scene->header->SetTalk(provisional, back);
+  scene->roomObj->WillOpen = {this, [this, back](Shared<Adv::Data::Sns> sns) {
+                                if (sns) scene->header->SetTalk(*sns, back);
                               }};
-  scene->header->OnHome = {this, [this] { SceneManager::StartCoroutineByInstance(ReturnHome()); }};
-  scene->header->OnPrevApp = {this,
-                              [this] { SceneManager::StartCoroutineByInstance(ReturnPrevApp()); }};
-  BackButtonManager::SetBackAction({this, &SequenceTalk::StartTalkBack});
+  if (talk->bFromHistory) {
+    advSetting->WillFirstCommand = {
+        this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(true)); }};
+  }
+  if (!firstRun) {
+    scene->header->OnHistory = {
+        this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(false)); }};
+    scene->header->OnHome = {this,
+                             [this] { SceneManager::StartCoroutineByInstance(ReturnHome()); }};
+    scene->header->OnPrevApp = {
+        this, [this] { SceneManager::StartCoroutineByInstance(ReturnPrevApp()); }};
+    BackButtonManager::SetBackAction({this, &SequenceTalk::StartTalkBack});
+  }
 
   talkHistory->Init(room);
   scene->roomObj->TalkVC()->talkHistory = talkHistory;
@@ -135,8 +195,10 @@ Step SequenceTalk::Execute() {
   SetTouchEnable(true);
   const Ref<Adv::PlaySetting> setting = advSetting;
   co_await Adv::Manager::Play(setting);
-  if (setting->IsChatEnd && topItemVC && topItemVC->CurrentChat())
+  if (setting->IsChatEnd && topItemVC && topItemVC->CurrentChat()) {
     topItemVC->CurrentChat()->is_clear = 1;
+    SetClearHistory(topItemVC->CurrentChat()->id);
+  }
   SetTouchEnable(true);
   if (scene) scene->CurrentPlaySetting = nullptr;
   co_await UntilSwitched();
@@ -145,6 +207,7 @@ Step SequenceTalk::Execute() {
 void SequenceTalk::Exit() {
   BackButtonManager::DelBackAction({this, &SequenceTalk::StartTalkBack});
   if (!scene) return;
+  scene->header->OnHistory = nullptr;
   scene->header->OnHome = nullptr;
   scene->header->OnPrevApp = nullptr;
   scene->roomObj->WillOpen = nullptr;
@@ -165,7 +228,10 @@ Step SequenceTalk::API(bool bHistory) {
   const auto& log = advSetting->chatData;
   if (advSetting->IsChatEnd) {
     if (!bHistory) {
-      if (const auto current = topItemVC->CurrentChat()) current->is_clear = 1;
+      if (const auto current = topItemVC->CurrentChat()) {
+        current->is_clear = 1;
+        SetClearHistory(current->id);
+      }
       room->NextChat();
       topItemVC->UpdateInfo();
     }
@@ -189,6 +255,49 @@ Step SequenceTalk::API(bool bHistory) {
     body.progress = log->executeCommandId;
   }
   co_await Adv::Manager::ScenarioBreakApi(advSetting->scenarioCode, body);
+}
+
+void SequenceTalk::SetClearHistory(int collectionId) {
+  const auto chat = Data::ChatDataManager::Chat();
+  if (!chat) return;
+  for (const auto& room : chat->history_list) {
+    for (const auto& row : room->chat) {
+      if (row->id != collectionId) continue;
+      row->is_clear = 1;
+      return;
+    }
+  }
+}
+
+Step SequenceTalk::ViewHistory(bool bFromHistory) {
+  const Ref<SequenceTalk> self = this;
+  const Ref<Adv::PlaySetting> setting = advSetting;
+  if (!bFromHistory && setting) setting->SetPause(true);
+  const int roomId = topItemVC && topItemVC->TimelineData ? topItemVC->TimelineData->id : 0;
+  const Ref<Chat::Room::InputForm> form = scene->roomObj->TalkVC()->InputForm();
+  const bool sendOn = form->SendOnEffect(false);
+  const std::string picked = co_await scene->OpenHistory(roomId);
+  if (setting) setting->SetPause(false);
+  if (!scene) co_return;
+  if (picked.empty()) {
+    scene->header->ReturnTalkFromHistory({this, &SequenceTalk::StartTalkBack});
+    co_await scene->CloseHistory();
+    form->SendOnEffect(sendOn);
+    co_return;
+  }
+  scene->header->ReturnTalkFromHistory(nullptr);
+  LoadingManager::SetSimpleLoading(true);
+  // The talk is reported as it stands: read to its end without moving on, or broken off.
+  co_await API(true);
+  co_await _ReturnProc();
+  LoadingManager::SetSimpleLoading(false);
+  if (!scene) co_return;
+  scene->CurrentPlaySetting = nullptr;
+  auto option = MakeShared<OptionHistory>();
+  option->scenarioCode = picked;
+  option->mainScenarioCode = setting ? setting->scenarioCode : "";
+  option->prevTopItemVC = topItemVC;
+  NextSeq(Sequence::History, option);
 }
 
 Step SequenceTalk::TalkBack() {
@@ -233,6 +342,134 @@ Step SequenceTalk::_ReturnProc() {
   const Ref<Adv::PlaySetting> setting = advSetting;
   setting->IsFinishRequest = true;
   while (!setting->IsFinished) co_await NextFrame();
+}
+
+}  // namespace TAVRO::SceneChat::Sequence
+
+namespace TAVRO::SceneChat::Sequence {
+
+Step SequenceHistory::Execute() {
+  const auto history = option.As<OptionHistory>();
+  if (!history) {
+    NextSeq(Sequence::RoomList);
+    co_return;
+  }
+  prevTopItemVC = history->prevTopItemVC;
+  if (prevTopItemVC && prevTopItemVC->TimelineData) {
+    scene->state->roomId = prevTopItemVC->TimelineData->id;
+  }
+  advSetting = New<Adv::PlaySetting>();
+  advSetting->scenarioCode = history->scenarioCode;
+  advSetting->snsRoomObj = scene->roomObj;
+  advSetting->menuManager = scene->advMenu;
+  advSetting->IsChat = true;
+  advSetting->IsChatHistory = true;
+  advSetting->IsRestoreScene = history->bRestoreScene;
+  scene->CurrentPlaySetting = advSetting;
+  scene->advMenu->IsDisableSkip = true;
+
+  scene->header->OnHome = {this, [this] { SceneManager::StartCoroutineByInstance(ReturnHome()); }};
+  scene->header->OnHistory = {this,
+                              [this] { SceneManager::StartCoroutineByInstance(ViewHistory()); }};
+  scene->header->ReturnTalkFromHistory({this, &SequenceHistory::StartTalkBack});
+  BackButtonManager::SetBackAction({this, &SequenceHistory::StartTalkBack});
+  // The replay draws the past chat afresh; the list closes once the room shows it.
+  const Ref<Chat::Room::TalkViewController> talk = scene->roomObj->TalkVC();
+  talk->talkHistory = nullptr;
+  talk->DidRestore = {this,
+                      [this] { SceneManager::StartCoroutineByInstance(scene->CloseHistory()); }};
+
+  SetTouchEnable(true);
+  const Ref<Adv::PlaySetting> setting = advSetting;
+  co_await Adv::Manager::Play(setting);
+  SetTouchEnable(true);
+  if (scene) scene->CurrentPlaySetting = nullptr;
+  co_await UntilSwitched();
+}
+
+void SequenceHistory::Exit() {
+  BackButtonManager::DelBackAction({this, &SequenceHistory::StartTalkBack});
+  if (!scene) return;
+  scene->header->OnHome = nullptr;
+  scene->header->OnHistory = nullptr;
+  scene->roomObj->TalkVC()->DidRestore = nullptr;
+}
+
+void SequenceHistory::StartTalkBack() {
+  if (bLeaving) return;
+  bLeaving = true;
+  SceneManager::StartCoroutineByInstance(TalkBack());
+}
+
+Step SequenceHistory::ScenarioEnd() {
+  const Ref<SequenceHistory> self = this;
+  const auto history = option.As<OptionHistory>();
+  if (!history || !advSetting) co_return;
+  Network::Api::ScenarioEnd::PostData body;
+  body.is_memory = 1;
+  if (const auto& log = advSetting->chatData) {
+    for (const int id : log->selectedId) body.select.push_back({id});
+  }
+  co_await Adv::Manager::ScenarioEndApi(history->scenarioCode, body);
+}
+
+Step SequenceHistory::Finish() {
+  const Ref<SequenceHistory> self = this;
+  SetTouchEnable(false);
+  if (!advSetting) co_return;
+  const Ref<Adv::PlaySetting> setting = advSetting;
+  setting->IsFinishRequest = true;
+  while (!setting->IsFinished) co_await NextFrame();
+}
+
+Step SequenceHistory::TalkBack() {
+  const Ref<SequenceHistory> self = this;
+  const auto history = option.As<OptionHistory>();
+  LoadingManager::SetSimpleLoading(true);
+  co_await Finish();
+  if (scene) scene->advMenu->gameObject()->SetActive(false);
+  co_await ScenarioEnd();
+  LoadingManager::SetSimpleLoading(false);
+  if (!scene || !history) co_return;
+  auto talk = MakeShared<OptionTalk>();
+  talk->scenarioCode = history->mainScenarioCode;
+  talk->bFromHistory = true;
+  talk->topItemVC = prevTopItemVC;
+  NextSeq(Sequence::Talk, talk);
+}
+
+Step SequenceHistory::ViewHistory() {
+  const Ref<SequenceHistory> self = this;
+  const auto history = option.As<OptionHistory>();
+  const Ref<Adv::PlaySetting> setting = advSetting;
+  if (setting) setting->SetPause(true);
+  const int roomId =
+      prevTopItemVC && prevTopItemVC->TimelineData ? prevTopItemVC->TimelineData->id : 0;
+  const std::string picked = co_await scene->OpenHistory(roomId);
+  if (setting) setting->SetPause(false);
+  if (!scene || !history) co_return;
+  if (picked.empty()) {
+    scene->header->ReturnTalkFromHistory({this, &SequenceHistory::StartTalkBack});
+    co_await scene->CloseHistory();
+    co_return;
+  }
+  scene->header->ReturnTalkFromHistory(nullptr);
+  LoadingManager::SetSimpleLoading(true);
+  co_await Finish();
+  co_await ScenarioEnd();
+  LoadingManager::SetSimpleLoading(false);
+  auto next = MakeShared<OptionHistory>();
+  next->scenarioCode = picked;
+  next->mainScenarioCode = history->mainScenarioCode;
+  next->prevTopItemVC = prevTopItemVC;
+  NextSeq(Sequence::History, next);
+}
+
+Step SequenceHistory::ReturnHome() {
+  const Ref<SequenceHistory> self = this;
+  co_await Finish();
+  co_await ScenarioEnd();
+  if (scene) scene->SetReturnHome();
 }
 
 }  // namespace TAVRO::SceneChat::Sequence

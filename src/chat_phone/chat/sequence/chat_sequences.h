@@ -16,6 +16,14 @@ struct OptionTalk : Util::Sequence::SequenceOptionBase {
   bool bRestoreScene = false;
 };
 
+/// A past chat to read again, and the talk to go back to.
+struct OptionHistory : Util::Sequence::SequenceOptionBase {
+  std::string scenarioCode;
+  std::string mainScenarioCode;
+  Ref<Chat::Top::ItemViewController> prevTopItemVC;
+  bool bRestoreScene = false;
+};
+
 class SequenceManager : public Util::Sequence::SequenceManagerBase<SceneChat> {
  public:
   void SetSeq();
@@ -32,6 +40,8 @@ class SequenceRoomList : public Util::Sequence::SequenceBase<SceneChat> {
  public:
   Step Execute() override;
   void Exit() override;
+  /// Marks every chat not read yet as read, in one report.
+  Step OnAllRead();
 
  private:
   void OnRoom(Ref<Chat::Top::ItemViewController> row);
@@ -48,6 +58,10 @@ class SequenceTalk : public Util::Sequence::SequenceBase<SceneChat> {
   Step ReturnHome();
   Step ReturnPrevApp();
   Step API(bool bHistory);
+  /// The room's past chats over the talk, which holds meanwhile; a pick reads that one again.
+  Step ViewHistory(bool bFromHistory);
+  /// The room's past chat of that id has been read to its end.
+  static void SetClearHistory(int collectionId);
 
  private:
   Step _ReturnProc();
@@ -56,6 +70,27 @@ class SequenceTalk : public Util::Sequence::SequenceBase<SceneChat> {
   Ref<Adv::PlaySetting> advSetting;
   Shared<Chat::Room::TalkHistory> talkHistory = MakeShared<Chat::Room::TalkHistory>();
   Ref<Chat::Top::ItemViewController> topItemVC;
+  bool bLeaving = false;
+};
+
+/// Reads a past chat again in the same room; each one left is reported as read from memory.
+class SequenceHistory : public Util::Sequence::SequenceBase<SceneChat> {
+ public:
+  Step Execute() override;
+  void Exit() override;
+
+  /// Back to the talk, with the list open again.
+  Step TalkBack();
+  Step ViewHistory();
+  Step ReturnHome();
+
+ private:
+  Step ScenarioEnd();
+  Step Finish();
+  void StartTalkBack();
+
+  Ref<Adv::PlaySetting> advSetting;
+  Ref<Chat::Top::ItemViewController> prevTopItemVC;
   bool bLeaving = false;
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "devserver/http/message.h"
+#include "devserver/world.h"
+
+namespace devserver {
+
+/// The pages the game shows in its web view (terms, privacy, help, contact), under "web/":
+/// "web/terms?language_id=1". They are sample/title/server/web_pages.tsv, in the asked language.
+inline constexpr std::string_view kWebFolder = "web/";
+
+HttpReply ServeWebPage(World& world, const HttpRequest& request);
+
+}  // namespace devserver

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "backgrounds/custom_bg_base.h"
+
+namespace TAVRO::SceneVestaire::UI {
+
+/// Builds the background chosen for the home: a picture, softened or sharp, a drifting pattern, or
+/// a character's still, by the collection id of the master data. The home rebuilds it whenever
+/// it asks; the dress-up screen keeps one that already shows the collection.
+class BackGroundManager : public UIBase {
+ public:
+  static constexpr std::string_view PatternTexCode = "_pattern";
+  static constexpr int PatternBackGroundType = 3;
+  /// The template of a still's background.
+  static constexpr int StillBackGroundType = 2;
+
+  /// `bReload` builds again a collection that is shown already.
+  Step Create(int collection_id, bool bReload);
+  /// False while Create runs, whatever it ends with.
+  bool IsBgLoaded() const { return isBgLoaded; }
+  int BackGroundId() const { return backGroundId; }
+  /// The background shown now; none when the last build stopped.
+  OptionalRef<GameObject> BgObj() const { return bgObj; }
+
+  /// The small picture of a background, from "vestaire/bg/<code>"; `loadedAction` runs once it is
+  /// set.
+  static Step LoadIconTextureProc(Ref<RawImage> image, std::string collectionCode,
+                                  Action<> loadedAction);
+  /// "collection/bg/<name>", with "_pattern" for a pattern; a failed load leaves the image as it
+  /// is.
+  static Step LoadTextureProc(Ref<RawImage> image, std::string tex_name, bool is_pattern,
+                              Action<> load_action);
+
+ private:
+  Step CreateProcOnProductionData(int collection_id, bool bReload);
+
+  std::vector<OptionalRef<GameObject>> backgroundTemplates;
+  Ref<Transform> rootTransform;
+  OptionalRef<GameObject> bgObj;
+  int backGroundId = -1;
+  bool isBgLoaded = true;
+  FIELDS(BackGroundManager, backgroundTemplates, rootTransform)
+};
+
+}  // namespace TAVRO::SceneVestaire::UI

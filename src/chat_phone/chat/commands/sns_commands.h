@@ -1,0 +1,64 @@
+// The chat lines that the reply form posts as the player's own: a text and a stamp.
+#pragma once
+
+#include "scenario/commands/base.h"
+
+namespace TAVRO::Chat::Room {
+class Room;
+class TalkViewController;
+}  // namespace TAVRO::Chat::Room
+
+namespace TAVRO::Adv::Commands {
+
+/// The shared part of the chat lines: the room the play draws into, and the log it writes.
+class SnsBase : public Base {
+ protected:
+  Ref<Chat::Room::Room> RoomObj() const;
+  Ref<Chat::Room::TalkViewController> TalkVC() const;
+  /// The play's log, or null outside a play that keeps one.
+  Data::ChatData::Data* Log() const;
+  /// The 1.5 s between entries, unless skip is on.
+  Step PauseAfter();
+  bool IsSkipping() const;
+  /// The line opens the chat: no typing before it, nor a pause after its first page.
+  bool IsFirstMessage(int charaId) const;
+};
+
+/// A post of a character, or of the player as speaker 0. The column between speaker and name is
+/// not read.
+class SnsPost : public SnsBase {
+ public:
+  void SetCommand(const Command& cmd) override;
+
+  int charaId = 0;
+  std::string name;
+  int cmdId = 0;
+
+ protected:
+  /// The name as shown, in the play's language, the player's name in place.
+  std::string ShownName() const;
+};
+
+class SnsText : public SnsPost {
+ public:
+  void SetCommand(const Command& cmd) override;
+  Step Exec() override;
+  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override;
+  /// One bubble per page; `bRestore` draws from the log, newest first, with no pause or backlog.
+  Step ExecuteText(bool bWait, bool bRestore, bool bFirstMessage);
+
+  std::string text;
+  bool bReaded = false;
+};
+
+class SnsStamp : public SnsPost {
+ public:
+  void SetCommand(const Command& cmd) override;
+  Step Exec() override;
+  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override;
+  Step ExecuteStamp(bool bWait, bool bRestore, bool bFirstMessage);
+
+  std::string image;
+};
+
+}  // namespace TAVRO::Adv::Commands

@@ -1,0 +1,38 @@
+#include "chat_phone/friends/friend_send_ap_controller.h"
+
+#include <algorithm>
+
+#include "content/localize/localize_manager.h"
+#include "core/scene/scene_manager.h"
+#include "net/api/friend.h"
+#include "ui_common/loading/toast_common.h"
+
+namespace TAVRO::Friend {
+
+void FriendSendApController::SendAp(int userId, Action<> onFinish) {
+  Dispose();
+  co = OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      SendApProc({userId}, false, std::move(onFinish)));
+}
+
+void FriendSendApController::SendGroupAp(std::vector<int> userIds, Action<> onFinish) {
+  Dispose();
+  co = OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      SendApProc(std::move(userIds), true, std::move(onFinish)));
+}
+
+void FriendSendApController::Dispose() { std::exchange(co, nullptr).Stop(); }
+
+Step FriendSendApController::SendApProc(std::vector<int> userIds, bool bAll, Action<> onFinish) {
+  std::erase_if(userIds, [](int id) { return id <= 0; });
+  if (!userIds.empty()) {
+    auto request = New<Network::Api::UserSendFriendAp>();
+    for (const int id : userIds) request->post_data.friend_.push_back({id});
+    co_await request->Send(false);
+    Common::ToastCommonManager::SetToastCommon(Localize::LocalizeManager::Get(
+        bAll ? "FRIEND_LIST_SEND_AP_COMPLETE" : "FRIEND_LIST_SEND_AP"));
+  }
+  if (onFinish) onFinish();
+}
+
+}  // namespace TAVRO::Friend

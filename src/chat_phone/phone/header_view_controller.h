@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/ui_base.h"
+#include "engine/ui/widgets/button.h"
+
+namespace TAVRO::Adv {
+class MenuManager;
+}
+
+namespace TAVRO::Phone {
+
+/// The phone's header: on the top screen it leads back to the previous app; on a character's
+/// calls it names the character, counts the calls the player has and leads back to the top.
+class HeaderViewController : public UIBase {
+ public:
+  void SetTop();
+  void SetCallList(std::string charaName, int unlockNum, int numMax, Action<> onBack);
+  /// A fresh scenario menu for one call, hidden; none without the template.
+  Ref<Adv::MenuManager> MakeAdvMenu();
+  /// The friend counter: friends against the most one may have.
+  void SetFriendList(int friendNum, int numMax);
+  /// The counter shows beside the friends only.
+  void ShowFriendNum(bool shown) { goFriend->SetActive(shown); }
+
+  Action<> OnHome;
+  Action<> OnPrevApp;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnBackPressed();
+
+  Ref<Text> title;
+  Ref<Text> textBack;
+  Ref<Button> buttonBack;
+  Ref<Button> buttonHome;
+  Ref<GameObject> goUnlock;
+  Ref<Text> textUnlockNum;
+  Ref<GameObject> goFriend;
+  Ref<Text> textFriendNum;
+  Ref<GameObject> advMenuPrefab;
+  Ref<Transform> transAdvMenuRoot;
+  Action<> onBackToTop;
+  FIELDS(HeaderViewController, title, textBack, buttonBack, buttonHome, goUnlock, textUnlockNum,
+         goFriend, textFriendNum, advMenuPrefab, transAdvMenuRoot)
+};
+
+}  // namespace TAVRO::Phone

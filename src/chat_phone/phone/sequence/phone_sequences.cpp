@@ -1,0 +1,230 @@
+#include "chat_phone/phone/sequence/phone_sequences.h"
+
+#include "chat_phone/phone/phone_manager.h"
+#include "content/localize/localize_manager.h"
+#include "core/notice/notice_wid_manager.h"
+#include "data/communication/phone_data_manager.h"
+#include "data/service/target_access_manager.h"
+#include "home/entry.h"
+#include "net/api/character.h"
+#include "net/response_cache.h"
+#include "scenario/menu/menu_manager.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_message.h"
+#include "ui_common/loading/toast_common.h"
+
+namespace TAVRO::ScenePhone::Sequence {
+namespace {
+
+using Localize::LocalizeManager;
+using Network::ResponseCache;
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
+
+/// The tab of the friends, beside which the header counts them.
+constexpr int kFriendsTab = 2;
+
+/// The first run has not yet gone past its second story part, whose lesson is the phone's.
+bool IsEarlyTutorial() {
+  return TutorialManager::IsTutorialLess(Network::TutorialType::Prologue, TutorialStep::Adv1_2);
+}
+
+/// A header action that the first run's phone lesson keeps from working.
+Action<> UnlessEarlyTutorial(Ref<ScenePhone> scene, void (SceneHome::AppSceneBase::*go)()) {
+  return {scene, [scene, go] {
+            if (!IsEarlyTutorial()) (scene.get()->*go)();
+          }};
+}
+
+Step ShowLesson(std::string key) {
+  const Ref<Tutorial::Message> message = TutorialManager::CreateMessage();
+  if (!message) co_return;
+  co_await message->Open(LocalizeManager::Get(key));
+  co_await message->WaitTap();
+}
+
+}  // namespace
+
+void SequenceManager::Start(const Ref<ScenePhone>& owner, Util::Sequence::SequenceNumber seq,
+                            const Shared<Util::Sequence::SequenceOptionBase>& given) {
+  Register<SequenceTop>(Sequence::Top);
+  Register<SequenceCallList>(Sequence::CallList);
+  Register<SequenceCalling>(Sequence::Calling);
+  SequenceManagerBase::Start(owner, seq, given);
+}
+
+void SequenceManager::Execute(Util::Sequence::SequenceNumber seq,
+                              const Shared<Util::Sequence::SequenceOptionBase>& given) {
+  if (const Ref<ScenePhone> owner = scene) {
+    owner->state->seq = seq.value;
+    owner->state->sequenceOption = given;
+  }
+  SequenceManagerBase::Execute(seq, given);
+}
+
+Step SequenceTop::Execute() {
+  const Ref<ScenePhone> phone = scene;
+  phone->phoneVC->gameObject()->SetActive(false);
+  phone->topVC->gameObject()->SetActive(true);
+  phone->topVC->OnPlayHistory = {this, [this](Ref<Phone::History::HistoryListItem> item) {
+                                   auto next = MakeShared<OptionCalling>();
+                                   next->charaNo = item->CharaNo();
+                                   next->scenarioCode = item->ScenarioCode();
+                                   next->item = item;
+                                   TutorialManager::RemoveAll();
+                                   NextSeq(Sequence::Calling, next);
+                                 }};
+  phone->topVC->OnSelectPhoneBook = {this, [this](int charaId) {
+                                       auto next = MakeShared<OptionCallList>();
+                                       next->charaId = charaId;
+                                       NextSeq(Sequence::CallList, next);
+                                     }};
+  phone->topVC->UpdateHistoryBadge();
+  phone->header->OnHome = UnlessEarlyTutorial(phone, &SceneHome::AppSceneBase::SetReturnHome);
+  phone->header->OnPrevApp = UnlessEarlyTutorial(phone, &SceneHome::AppSceneBase::SetReturnPrevApp);
+  phone->header->SetTop();
+  phone->header->ShowFriendNum(phone->state->lastSelectedTabIndex == kFriendsTab);
+  phone->tabVC->gameObject()->SetActive(true);
+  if (option->prevSeq == ToInt(Sequence::CallList)) {
+    phone->callListVC->gameObject()->SetActive(false);
+    co_await phone->topVC->RefreshHistory();
+    if (const auto anm = phone->topVC->AnmInOut()) co_await anm->In();
+  }
+  if (IsEarlyTutorial()) {
+    co_await Tutorial();
+  } else {
+    SetTouchEnable(true);
+  }
+}
+
+Step SequenceTop::Tutorial() {
+  const Ref<ScenePhone> phone = scene;
+  SetTouchEnable(false);
+  while (phone && !phone->IsIntroFinished) co_await NextFrame();
+  TutorialManager::CreateFilter();
+  co_await ShowLesson("TUTORIAL_MESSAGE_23_08_0");
+  TutorialManager::RemoveAll();
+  if (phone) co_await phone->topVC->SetTutorial23_8_0();
+  TutorialManager::CreateFilter();
+  for (const char* key :
+       {"TUTORIAL_MESSAGE_23_08_1", "TUTORIAL_MESSAGE_23_08_2", "TUTORIAL_MESSAGE_23_08_3"}) {
+    co_await ShowLesson(key);
+  }
+  TutorialManager::RemoveAll();
+  if (phone) phone->topVC->SetTutorial23_8();
+  SetTouchEnable(true);
+}
+
+void SequenceTop::Exit() {
+  if (const Ref<ScenePhone> phone = scene) phone->topVC->OnPlayHistory = nullptr;
+  SetTouchEnable(false);
+}
+
+Step SequenceCallList::Execute() {
+  const Ref<ScenePhone> phone = scene;
+  const auto opt = option.As<OptionCallList>();
+  if (!opt) {
+    NextSeq(Sequence::Top);
+    co_return;
+  }
+  charaId = opt->charaId;
+  phone->callListVC->Init(charaId);
+  Listen();
+  phone->topVC->gameObject()->SetActive(false);
+  phone->tabVC->gameObject()->SetActive(false);
+  phone->callListVC->gameObject()->SetActive(true);
+  UpdateHeader();
+  if (const auto anm = phone->callListVC->AnmInOut()) co_await anm->In();
+  SetTouchEnable(true);
+}
+
+void SequenceCallList::UpdateHeader() {
+  const Ref<ScenePhone> phone = scene;
+  const auto character = ResponseCache::GetMasterCharacterFromId(charaId);
+  phone->header->SetCallList(character ? character->title : "", phone->callListVC->UnlockCount(),
+                             phone->callListVC->ItemCount(),
+                             {this, [this] { NextSeq(Sequence::Top); }});
+}
+
+void SequenceCallList::Listen() {
+  scene->callListVC->OnSelect = {
+      this, [this](Shared<Network::Response::Phone::List::Phone> row) {
+        OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OnSelect(row));
+      }};
+}
+
+Step SequenceCallList::OnSelect(Shared<Network::Response::Phone::List::Phone> row) {
+  const Ref<SequenceCallList> self = this;
+  const auto& tables = ResponseCache::Tables();
+  const auto master = tables.GetPhoneByCollectionId(row->id);
+  const auto scenario = master ? tables.GetScenario(master->scenario_id) : nullptr;
+  if (row->is_get != 0 && row->is_lock == 0 && scenario) {
+    co_await PlayAdv(scenario->scenario_code);
+    co_return;
+  }
+  if (row->is_lock != 0) {
+    Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("HOWTOGET_REWARD_TOAST_LOCK"));
+    co_return;
+  }
+  // Until the how-to-get dialog exists, a toast says where the call is not yet to be had.
+  co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::Phone);
+  Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("PHONE_CALL_NOT_OWNED"));
+}
+
+Step SequenceCallList::PlayAdv(std::string scenarioCode) {
+  const Ref<ScenePhone> phone = scene;
+  phone->IsPlayingAdv = true;
+  const Ref<Adv::MenuManager> menu = phone->header->MakeAdvMenu();
+  phone->callListVC->OnSelect = nullptr;
+  Home::Launcher::SetEnable(false);
+  const auto character = ResponseCache::GetMasterCharacterFromId(charaId);
+  co_await Phone::PhoneManager::StartCallFromPhone(character ? character->no : 0, scenarioCode,
+                                                   phone->phoneVC, menu, nullptr);
+  if (!phone) co_return;
+  Listen();
+  phone->IsPlayingAdv = false;
+  Home::Launcher::SetEnable(true);
+  SetTouchEnable(true);
+  if (menu) Destroy(menu->gameObject());
+  // The server has the call in its history now; the list shows it heard.
+  co_await New<Network::Api::CharacterGetPhone>()->Send(false);
+  if (!phone) co_return;
+  phone->callListVC->Init();
+  UpdateHeader();
+}
+
+void SequenceCallList::Exit() {
+  SetTouchEnable(false);
+  if (const Ref<ScenePhone> phone = scene) phone->callListVC->OnSelect = nullptr;
+}
+
+Step SequenceCalling::Execute() {
+  const Ref<ScenePhone> phone = scene;
+  const auto opt = option.As<OptionCalling>();
+  if (!opt) {
+    NextSeq(Sequence::Top);
+    co_return;
+  }
+  Home::Launcher::SetEnable(false);
+  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+  phone->IsPlayingAdv = true;
+  const Ref<Adv::MenuManager> menu = phone->header->MakeAdvMenu();
+  SetTouchEnable(true);
+  const Ref<Phone::History::HistoryListItem> item = opt->item;
+  co_await Phone::PhoneManager::StartCallFromPhone(opt->charaNo, opt->scenarioCode, phone->phoneVC,
+                                                   menu, {phone, [item] {
+                                                            if (item) item->UpdateBadge();
+                                                          }});
+  if (!phone) co_return;
+  phone->IsPlayingAdv = false;
+  Home::Launcher::SetEnable(true);
+  if (menu) Destroy(menu->gameObject());
+  NextSeq(opt->prevSeq);
+}
+
+void SequenceCalling::Exit() {
+  SetTouchEnable(false);
+  NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
+}
+
+}  // namespace TAVRO::ScenePhone::Sequence

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "chat_phone/friends/friends_view.h"
+#include "chat_phone/phone/history/history_view_controller.h"
+#include "chat_phone/phone/phone_book/phone_book_view_controller.h"
+
+namespace TAVRO::Phone::Top {
+
+/// The phone's first screen: the call history, the phone book and the friends, one panel per tab.
+class TopViewController : public UIBase {
+ public:
+  /// Builds the history and the phone book, and starts loading the friends.
+  Step Prepare();
+  /// Shows the panel of that tab, the history for any index without one.
+  void ShowPanel(int tabIndex);
+  void UpdateHistoryBadge() { historyVC->UpdateBadge(); }
+  /// Rebuilds the history from the phone store, after calls were heard elsewhere in the app.
+  Step RefreshHistory() { return historyVC->Prepare(); }
+  /// The lesson's glow on the first history row, for a moment.
+  Step SetTutorial23_8_0();
+  /// The lesson's pointer on the first history row.
+  void SetTutorial23_8();
+  Ref<OrbisUtil::Animation::AnimationInOut> AnmInOut() const { return anmInOut; }
+
+  Action<Ref<History::HistoryListItem>> OnPlayHistory;
+  Action<int> OnSelectPhoneBook;
+
+ private:
+  Ref<History::HistoryListItem> FirstHistoryItem() const;
+
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
+  Ref<History::HistoryViewController> historyVC;
+  Ref<PhoneBook::PhoneBookViewController> phoneBookVC;
+  Ref<Friend::FriendsView> friendsView;
+  /// By tab index.
+  std::vector<Ref<GameObject>> panels;
+  FIELDS(TopViewController, anmInOut, historyVC, phoneBookVC, friendsView, panels)
+};
+
+}  // namespace TAVRO::Phone::Top

@@ -1,0 +1,115 @@
+// The home's start reactions: the story calls released while the player was away are taken from
+// the server before the character greets the player.
+#include <algorithm>
+
+#include "core/input/event_system_instance.h"
+#include "core/notice/notice_wid_manager.h"
+#include "data/communication/phone_data_manager.h"
+#include "home/chara/home_character.h"
+#include "home/scene/scene_home.h"
+#include "home/system/home_system.h"
+#include "net/api/character.h"
+#include "net/response_cache.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace TAVRO::Home {
+namespace {
+
+using Common::Loading::LoadingManager;
+using Network::QueueType;
+namespace Api = Network::Api;
+
+struct PhoneFlags {
+  bool isPlayPhoneNow = false;
+  bool isPlayPhoneLoopNow = false;
+};
+
+PhoneFlags& Flags() { return Global<PhoneFlags>(); }
+
+std::vector<int> IdsOf(const Data::Rows<Data::CallCollectionData>& calls) {
+  std::vector<int> ids;
+  for (const auto& call : calls) ids.push_back(call->CollectionID());
+  return ids;
+}
+
+Step GetPhone() {
+  co_await New<Api::CharacterGetPhone>()->Send(QueueType::Sync);
+  HomeSystem::UpdateAppIconBadge(Network::HomeIcon::Phone);
+}
+
+}  // namespace
+
+bool HomeSystem::IsPlayPhoneNow() { return Flags().isPlayPhoneNow; }
+bool& HomeSystem::IsPlayPhoneLoopNow() { return Flags().isPlayPhoneLoopNow; }
+
+bool HomeSystem::IsStartReactionProcExecute() {
+  const auto system = Instance();
+  return system && system->startReactionProc.IsRunning();
+}
+
+bool HomeSystem::IsNeedGetPhone(const std::vector<int>& collections) {
+  const auto phone = Data::PhoneDataManager::Phone();
+  if (!phone || phone->history_list.IsNull()) return true;
+  return std::ranges::any_of(collections, [&](int id) {
+    return !phone->history_list.Find([&](const auto& entry) { return entry && entry->id == id; });
+  });
+}
+
+void HomeSystem::PrepareNotCharaSituation() {
+  option.Reset();
+  if (SceneHome::SceneHome::IsHomeTutorial(true)) return;
+  for (const auto& call :
+       Data::CallCollectionManager::GetReleasedCallCollections(true, false, true)) {
+    if (call->IsPhoneData() && call->PhoneData()) option.eventDatas.push_back(call);
+  }
+}
+
+void HomeSystem::PlayStartReactions(bool fromApp) {
+  startReactionProc.Stop();
+  startReactionProc = StartCoroutine(StartReactionProc(fromApp));
+}
+
+Step HomeSystem::StartReactionProc(bool fromApp) {
+  const bool input = EventSystemInstance::Enabled();
+  EventSystemInstance::SetEnabled(false);
+  const auto events = std::exchange(option.eventDatas, {});
+  if (!events.empty() && IsOpenFromTitle()) {
+    // From the title the calls are only taken, all at once, and a notice says they came.
+    LoadingManager::SetSimpleLoading(true, false, true, false);
+    auto select = New<Api::CharacterSelectCollection>();
+    for (const int id : IdsOf(events)) select->post_data.collection.push_back({id});
+    co_await select->Send(QueueType::Sync);
+    for (const auto& call : events) Data::CallCollectionManager::Unlock(call->CollectionID());
+    if (IsNeedGetPhone(IdsOf(events))) co_await GetPhone();
+    LoadingManager::SetSimpleLoading(false, false, true, false);
+    NoticeWidManager::AddNotice(Network::ToastType::Phone, 0, 0);
+  } else {
+    for (const auto& call : events) {
+      LoadingManager::SetSimpleLoading(true, false, true, false);
+      auto select = New<Api::CharacterSelectCollection>();
+      select->post_data.collection_id = call->CollectionID();
+      co_await select->Send(QueueType::Sync);
+      if (IsNeedGetPhone(IdsOf(events))) co_await GetPhone();
+      LoadingManager::SetSimpleLoading(false, false, true, false);
+      co_await ExecuteHomeStartEvent(call);
+    }
+  }
+  EventSystemInstance::SetEnabled(input);
+  SetIsOpenFromTitle(false);
+  PlayHomeBgm();
+  character->Greet(fromApp);
+  if (const auto home = SceneHome::SceneHome::Instance()) home->StartCallPhoneLoop();
+}
+
+Step HomeSystem::ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data) {
+  Data::CallCollectionManager::Unlock(data->CollectionID());
+  if (!data->IsPhoneData() || !data->PhoneData()) co_return;
+  Flags().isPlayPhoneNow = true;
+  // The ringing call is the phone app's to draw; until it can ring over the home, the call waits
+  // in the phone app with a notice.
+  NoticeWidManager::AddNotice(Network::ToastType::Phone, 0, 0);
+  UpdateAppIconBadge(Network::HomeIcon::Phone);
+  Flags().isPlayPhoneNow = false;
+}
+
+}  // namespace TAVRO::Home

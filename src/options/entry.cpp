@@ -1,0 +1,14 @@
+#include "options/entry.h"
+
+#include "options/sound/sound_modal.h"
+
+namespace TAVRO::Option {
+
+engine::Step OpenSoundModal() {
+  const Ref<GameObject> prefab = Resources::Load<GameObject>(Sound::SoundModal::kPrefabPath);
+  if (!prefab) co_return;
+  const Ref<Sound::SoundModal> dialog = Instantiate(prefab)->GetComponent<Sound::SoundModal>();
+  if (dialog) co_await dialog->Open();
+}
+
+}  // namespace TAVRO::Option

@@ -1,0 +1,144 @@
+#include "options/sound/volume_item.h"
+
+#include <cmath>
+
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "content/sound/sound_manager.h"
+#include "data/save/save_data.h"
+
+namespace TAVRO::Option::Sound {
+namespace {
+
+using Manager = ::Sound::Manager;
+
+constexpr char kVoiceSample[] = "VO002_home008_01";
+
+void PlaySeSample() { Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBig); }
+void PlayVoiceSample() { Manager::PlayVoice(kVoiceSample); }
+
+}  // namespace
+
+COMPONENT(VolumeItem_BGM)
+COMPONENT(VolumeItem_SE)
+COMPONENT(VolumeItem_Voice)
+COMPONENT(VolumeItem_BattleBGM)
+COMPONENT(VolumeItem_BattleSE)
+COMPONENT(VolumeItem_BattleVoice)
+
+Data::UserData& VolumeItem::userData() { return Data::SaveData::Instance().userData; }
+
+void VolumeItem::Init(VolumeType type) {
+  volumeType = type;
+  SetToggleListener(toggleOnOff, {this, &VolumeItem::ChangeToggle});
+  if (slider) {
+    slider->onValueChanged.RemoveAllListeners();
+    slider->minValue = 1;
+    slider->maxValue = kSteps;
+    slider->wholeNumbers = true;
+    slider->SetValueWithoutNotify(Volume() * kSteps);
+    slider->onValueChanged.AddListener({this, &VolumeItem::ChangeSlider});
+    SetText(textVolume, fmt::format("{}", static_cast<int>(std::lround(slider->value()))));
+  }
+  if (toggleOnOff) toggleOnOff->SetIsOnWithoutNotify(!IsMute());
+}
+
+void VolumeItem::ChangeToggle(bool on) {
+  SetIsMute(!on);
+  OnChange();
+}
+
+void VolumeItem::ChangeSlider(float position) {
+  const float before = Volume();
+  SetVolume(position / kSteps);
+  SetText(textVolume, fmt::format("{}", static_cast<int>(std::lround(position))));
+  if (Volume() != before) OnChange();
+}
+
+void VolumeItem::SetVolume(bool bMute, float value) {
+  SetToggleValue(toggleOnOff, !bMute);
+  SetSliderValue(slider, value * kSteps);
+}
+
+void VolumeItem::SetTexts(std::string_view titleKey, std::string_view guideKey) {
+  SetText(textTitle, Localize::LocalizeManager::Get(titleKey));
+  SetText(textGuide, Localize::LocalizeManager::Get(guideKey));
+}
+
+void VolumeItem::ListenForRelease(Action<> sample) {
+  if (!slider) return;
+  oldVolume = static_cast<int>(std::lround(slider->value()));
+  if (!sliderTrigger) return;
+  sliderTrigger->onUp = {this, [this, sample](const PointerEventData&) {
+                           const int position = static_cast<int>(std::lround(slider->value()));
+                           if (position == oldVolume) return;
+                           oldVolume = position;
+                           sample();
+                         }};
+}
+
+void VolumeItem_BGM::SetVolume(float value) {
+  userData().SetVolumeBGM(value);
+  Manager::SetVolumeBGM(value);
+}
+
+void VolumeItem_BGM::SetIsMute(bool mute) {
+  userData().SetIsMuteBGM(mute);
+  Manager::SetIsMuteBGM(mute);
+}
+
+void VolumeItem_BGM::Init(VolumeType type) {
+  VolumeItem::Init(type);
+  SetTexts("OPTION_SOUND_BGM", "OPTION_SOUND_BGM_DETAIL");
+}
+
+void VolumeItem_SE::SetVolume(float value) {
+  userData().SetVolumeSE(value);
+  Manager::SetVolumeSE(value);
+}
+
+void VolumeItem_SE::SetIsMute(bool mute) {
+  userData().SetIsMuteSE(mute);
+  Manager::SetIsMuteSE(mute);
+}
+
+void VolumeItem_SE::Init(VolumeType type) {
+  VolumeItem::Init(type);
+  SetTexts("OPTION_SOUND_SE", "OPTION_SOUND_SE_DETAIL");
+  ListenForRelease({this, [] { PlaySeSample(); }});
+}
+
+void VolumeItem_Voice::SetVolume(float value) {
+  userData().SetVolumeVoice(value);
+  Manager::SetVolumeVoice(value);
+}
+
+void VolumeItem_Voice::SetIsMute(bool mute) {
+  userData().SetIsMuteVoice(mute);
+  Manager::SetIsMuteVoice(mute);
+}
+
+void VolumeItem_Voice::Init(VolumeType type) {
+  VolumeItem::Init(type);
+  SetTexts("OPTION_SOUND_VOICE", "OPTION_SOUND_VOICE_DETAIL");
+  ListenForRelease({this, [] { PlayVoiceSample(); }});
+}
+
+void VolumeItem_BattleBGM::Init(VolumeType type) {
+  VolumeItem::Init(type);
+  SetTexts("OPTION_SOUND_BGM", "OPTION_SOUND_BGM_DETAIL");
+}
+
+void VolumeItem_BattleSE::Init(VolumeType type) {
+  VolumeItem::Init(type);
+  SetTexts("OPTION_SOUND_SE", "OPTION_SOUND_SE_DETAIL");
+  ListenForRelease({this, [] { PlaySeSample(); }});
+}
+
+void VolumeItem_BattleVoice::Init(VolumeType type) {
+  VolumeItem::Init(type);
+  SetTexts("OPTION_SOUND_VOICE", "OPTION_SOUND_VOICE_DETAIL");
+  ListenForRelease({this, [] { PlayVoiceSample(); }});
+}
+
+}  // namespace TAVRO::Option::Sound

@@ -1,0 +1,303 @@
+#include "shop/buy/shop_buy_controller.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/time/game_timer.h"
+#include "net/api/shop.h"
+#include "net/api/user.h"
+#include "net/response_cache.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/purchasing/purchase_manager.h"
+#include "shop/api_manager.h"
+#include "shop/modal/modal_age_dialog.h"
+#include "shop/modal/modal_get.h"
+#include "shop/purchase_initializer.h"
+#include "ui_common/header/ap.h"
+#include "ui_common/header/currency_base.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::Shop {
+namespace {
+
+namespace Api = Network::Api;
+using Modal::ModalAgeConfirmation;
+using Modal::ModalAgeError;
+using OrbisUtil::Scene::SceneManager;
+
+constexpr std::string_view kMonthPattern = "yyyyMM";
+
+/// Without a cached login or its config the checks run as in yen mode.
+bool IsYenMode() {
+  const auto login = Network::ResponseCache::Get<Api::UserLogin>();
+  return !login || !login->user_config ||
+         login->user_config->Get(Network::ConfigTypeId::JpyModeSwitch) != 0;
+}
+
+Shared<Network::Response::Shop> ShopRecord() {
+  const auto list = Network::ResponseCache::Get<Api::ShopGetList>();
+  return list ? list->shop : nullptr;
+}
+
+template <class Dialog>
+Ref<Dialog> CreateDialog(Ref<GameObject> modalTemplate, std::string_view fallbackPath) {
+  const Ref<GameObject> prefab =
+      modalTemplate ? modalTemplate : Resources::Load<GameObject>(fallbackPath);
+  if (!prefab) return nullptr;
+  const Ref<GameObject> made = Instantiate(prefab);
+  made->name = prefab->name;  // Found by its own name, like the dialogs of ModalManager.
+  const Ref<Dialog> dialog = made->GetComponent<Dialog>();
+  if (!dialog) Destroy(made);
+  return dialog;
+}
+
+/// The store's price in whole yen; 0 for a product it does not list.
+int PriceOf(const std::string& productId) {
+  const auto product = Util::Purchasing::PurchaseManager::GetProduct(productId);
+  return product ? static_cast<int>(product->metadata.localizedPrice) : 0;
+}
+
+using Common::Loading::LoadingManager;
+using Util::Purchasing::PurchaseManager;
+
+void ShowOverlay(bool visible) { LoadingManager::SetSimpleLoading(visible, false, true, false); }
+
+/// A store purchase's answer, as its callback hands it over.
+struct Answer {
+  bool arrived = false;
+  int lineupId = 0;
+  ShopBuyController::BuyReply reply;
+};
+
+PurchaseManager::PaymentResult Listener(const Shared<Answer>& answer) {
+  return {kNoOwner, [answer](int lineupId, ShopBuyController::BuyReply reply) {
+            *answer = {true, lineupId, std::move(reply)};
+          }};
+}
+
+int StatusOf(const ShopBuyController::BuyReply& reply) {
+  return reply ? reply->api_status.api_status : 0;
+}
+
+/// A resend that the server did not simply accept is worth knowing about.
+void ReportResend(int status, int lineupId) {
+  if (status == ToInt(Network::AppStatus::Success)) return;
+  const std::string reason = status == ToInt(Network::AppStatus::Ignore)
+                                 ? "the resent purchase was refused"
+                             : status == ToInt(Network::AppStatus::InterruptShop)
+                                 ? "the resent purchase was granted before"
+                                 : "the resent purchase had an unknown status";
+  Util::Ad::Event::Manager::CrashlyticsLogException(std::runtime_error(
+      fmt::format("[ShopBuyController::CloseTransactions] {}. api_status={} lineupId={}", reason,
+                  status, lineupId)));
+}
+
+/// The result dialog of a purchase that the recovery confirmed, with the overlay and input as
+/// they were once it closes.
+Step ShowRecovered(int lineupId) {
+  const auto master = Network::ResponseCache::Tables().GetLineupMaster(lineupId);
+  if (!master) co_return;
+  const bool overlay = LoadingManager::IsViewSimpleLoading();
+  ShowOverlay(false);
+  const Ref<Modal::ModalGet> dialog =
+      CreateDialog<Modal::ModalGet>(nullptr, ShopBuyController::kGetPath);
+  if (dialog) {
+    const auto ok = MakeShared<bool>(false);
+    dialog->Init(master, {kNoOwner, [ok] { *ok = true; }});
+    co_await Until([&ok, &dialog] { return *ok || !dialog; });
+    if (dialog) co_await dialog->Finish(true);
+  }
+  ShowOverlay(overlay);
+}
+
+struct CheckState {
+  bool closed = false;
+  bool success = false;
+};
+
+}  // namespace
+
+void ShopBuyController::ShopMonthFirstCheck(Action<> endAct, Action<> cancelAct) {
+  SceneManager::StartCoroutineByInstance(
+      ShopMonthFirstCheckProc(std::move(endAct), std::move(cancelAct), nullptr));
+}
+
+Step ShopBuyController::ShopMonthFirstCheckProc(Action<> endAct, Action<> cancelAct,
+                                                Ref<GameObject> modalTemplate) {
+  const Shared<Network::Response::Shop> shop = ShopRecord();
+  const bool isUnlimited = shop && shop->age_id == ModalAgeConfirmation::kNoLimitBracket;
+  const bool isConfirmedThisMonth =
+      shop && !shop->age_update.empty() &&
+      shop->AgeUpdate().ToString(kMonthPattern) == App::GameTimer::Now().ToString(kMonthPattern);
+  if (!IsYenMode() || isUnlimited || isConfirmedThisMonth) {
+    endAct();
+    co_return;
+  }
+  if (shop) shop->pay_sum = 0;
+  const Ref<ModalAgeConfirmation> dialog =
+      CreateDialog<ModalAgeConfirmation>(modalTemplate, kAgeConfirmationPath);
+  if (!dialog) co_return;
+  const auto state = MakeShared<CheckState>();
+  dialog->Init({kNoOwner,
+                [state, endAct] {
+                  state->closed = true;
+                  endAct();
+                }},
+               {kNoOwner, [state, cancelAct] {
+                  state->closed = true;
+                  cancelAct();
+                }});
+  co_await Until([&state, &dialog] { return state->closed || !dialog; });
+}
+
+void ShopBuyController::ShopAgeCheck(std::string product_id, Action<bool> endAct,
+                                     Ref<GameObject> modalTemplate) {
+  SceneManager::StartCoroutineByInstance(
+      ShopAgeCheckProc(std::move(product_id), std::move(endAct), std::move(modalTemplate)));
+}
+
+Step ShopBuyController::ShopAgeCheckProc(std::string product_id, Action<bool> endAct,
+                                         Ref<GameObject> modalTemplate) {
+  if (!IsYenMode()) {
+    endAct(true);
+    co_return;
+  }
+  const auto row = Modal::PlayerAgeRow();
+  const Shared<Network::Response::Shop> shop = ShopRecord();
+  if (!row || !shop) {
+    endAct(false);
+    co_return;
+  }
+  const int yen = PriceOf(product_id);
+  const auto showRefusal = [modalTemplate] {
+    if (const auto dialog = CreateDialog<ModalAgeError>(modalTemplate, kAgeErrorPath))
+      dialog->Init(nullptr, false);
+  };
+  if (row->limited_pay != 0 && row->limited_pay < yen + shop->pay_sum) {
+    showRefusal();
+    endAct(false);
+    co_return;
+  }
+  const auto state = MakeShared<CheckState>(CheckState{.success = true});
+  co_await ApiManager::ShopCheck(yen, {kNoOwner, [state, showRefusal, endAct] {
+                                         state->success = false;
+                                         showRefusal();
+                                         endAct(false);
+                                       }});
+  if (state->success) endAct(true);
+}
+
+void ShopBuyController::SetHeaderAutoUpdate(bool bAutoUpdate) {
+  using namespace Common::Header;
+  Virtual::SetIsAutoUpdate(bAutoUpdate);
+  Billing::SetIsAutoUpdate(bAutoUpdate);
+  AP::SetIsAutoUpdate(bAutoUpdate);
+  ChangeItem::SetIsAutoUpdate(bAutoUpdate);
+}
+
+void ShopBuyController::Buy(Ref<GameObject> getModalPrefab, Shared<MasterLineup> masterLineup,
+                            Action<> onFinish, Ref<Transform> parent,
+                            Action<bool> onPurchaseFinished) {
+  const Ref<GameObject> made = getModalPrefab ? Instantiate(getModalPrefab, parent) : nullptr;
+  const Ref<Modal::ModalGet> dialog = made ? made->GetComponent<Modal::ModalGet>() : nullptr;
+  if (!dialog) {
+    if (made) Destroy(made);
+    onFinish();
+    return;
+  }
+  made->name = getModalPrefab->name;
+  made->SetActive(false);
+  Buy(dialog, std::move(masterLineup), std::move(onFinish), std::move(onPurchaseFinished));
+}
+
+void ShopBuyController::Buy(Ref<Modal::ModalGet> getModal, Shared<MasterLineup> masterLineup,
+                            Action<> onFinish, Action<bool> onPurchaseFinished) {
+  if (!masterLineup) {
+    if (getModal) Destroy(getModal->gameObject());
+    onFinish();
+    return;
+  }
+  SceneManager::StartCoroutineByInstance(BuyProc(std::move(getModal), std::move(masterLineup),
+                                                 std::move(onFinish),
+                                                 std::move(onPurchaseFinished)));
+}
+
+Step ShopBuyController::BuyProc(Ref<Modal::ModalGet> getModal, Shared<MasterLineup> lineupMaster,
+                                Action<> onFinish, Action<bool> onPurchaseFinished) {
+  if (!getModal || !lineupMaster) {
+    if (getModal) Destroy(getModal->gameObject());
+    onFinish();
+    co_return;
+  }
+  SetHeaderAutoUpdate(false);
+  getModal->gameObject()->SetActive(false);
+  const BuyReply reply = co_await Purchasing(lineupMaster->lineup_id);
+  onPurchaseFinished(reply != nullptr);
+  if (getModal && StatusOf(reply) == ToInt(Network::AppStatus::Success)) {
+    const auto ok = MakeShared<bool>(false);
+    getModal->Init(lineupMaster, {kNoOwner, [ok] { *ok = true; }});
+    PurchaseInitializer::InitPurhcase(std::nullopt, true, false);
+    co_await While([] { return PurchaseInitializer::IsInitializing(); });
+    co_await Until([&ok, &getModal] { return *ok || !getModal; });
+  }
+  if (getModal) {
+    co_await getModal->Finish(true);
+  }
+  SetHeaderAutoUpdate(true);
+  onFinish();
+}
+
+StepOf<ShopBuyController::BuyReply> ShopBuyController::Purchasing(int lineupId) {
+  co_await CloseTransactions(false, nullptr, true);
+  ShowOverlay(true);
+  BuyReply result;
+  if (PurchaseManager::IsPending(lineupId)) {
+    const auto dialog = TAVRO::Modal::ModalManager::Open1Button(
+        TAVRO::Modal::Size::S, "", Localize::LocalizeManager::Get("SHOP_PENDING_TEXT"),
+        Localize::LocalizeManager::Get("SHOP_PENDING_BUTTON"), nullptr);
+    co_await Until([&dialog] { return !dialog; });
+  } else {
+    const auto answer = MakeShared<Answer>();
+    if (PurchaseManager::StartPurchase(lineupId, Listener(answer))) {
+      co_await Until([&answer] { return answer->arrived; });
+      result = answer->reply;
+    }
+  }
+  ShowOverlay(false);
+  co_return result;
+}
+
+Step ShopBuyController::CloseTransactions(bool bShowGetModal, Action<bool> onClosedTransaction,
+                                          bool isSimpleLoading) {
+  if (!PurchaseManager::IsInitialized()) co_return;
+  bool closed = false;
+  const size_t consumables = PurchaseManager::PendingProducts().size();
+  for (size_t pass = 0; pass < consumables; ++pass) {
+    const auto answer = MakeShared<Answer>();
+    if (!PurchaseManager::CloseTransaction(Listener(answer))) continue;
+    closed = true;
+    if (isSimpleLoading) ShowOverlay(true);
+    co_await Until([&answer] { return answer->arrived; });
+    if (isSimpleLoading) ShowOverlay(false);
+    if (!answer->reply) continue;
+    const int status = StatusOf(answer->reply);
+    ReportResend(status, answer->lineupId);
+    if (status == ToInt(Network::AppStatus::Success) && bShowGetModal) {
+      co_await ShowRecovered(answer->lineupId);
+    }
+  }
+  const size_t subscriptions = PurchaseManager::PendingSubscriptionProducts().size();
+  for (size_t pass = 0; pass < subscriptions; ++pass) {
+    const auto arrived = MakeShared<bool>(false);
+    const bool started = PurchaseManager::CloseTransactionSubscription(
+        {kNoOwner, [arrived](int, PurchaseManager::SubscriptionReply) { *arrived = true; }});
+    if (!started) continue;
+    closed = true;
+    if (isSimpleLoading) ShowOverlay(true);
+    co_await Until([&arrived] { return *arrived; });
+    if (isSimpleLoading) ShowOverlay(false);
+  }
+  onClosedTransaction(closed);
+}
+
+}  // namespace TAVRO::Shop

@@ -1,0 +1,147 @@
+#include "shop/modal/modal_get.h"
+
+#include <cmath>
+#include <limits>
+
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
+#include "data/items/item_data_manager.h"
+#include "engine/base/format.h"
+#include "net/api/shop.h"
+#include "net/response_cache.h"
+#include "ui_common/items/item_s_ui.h"
+
+namespace TAVRO::Shop::Modal {
+namespace {
+
+using Localize::LocalizeManager;
+using OrbisUtil::Scene::SceneManager;
+
+constexpr float kCountStartSeconds = 1;
+constexpr float kCountSeconds = 1;
+
+int RewardCount(const Network::Response::Shop::List::Lineup& lineup) {
+  int total = 0;
+  for (const auto& reward : lineup.reward_item) {
+    if (reward) total += reward->count;
+  }
+  return total;
+}
+
+}  // namespace
+
+COMPONENT(ModalGet)
+
+void ModalGet::Awake() {
+  if (canvas) {
+    SceneManager::RegisterCanvas(canvas, false);
+    CanvasExtension::SetCanvasCamera(canvas);
+  }
+  SetActive(itemPrefab, false);
+  SetActive(arrow02, false);
+  backAction = {this, &ModalGet::OnClick_Ok};
+}
+
+void ModalGet::OnEnable() { BackButtonManager::SetBackAction(backAction); }
+
+void ModalGet::OnDisable() { BackButtonManager::DelBackAction(backAction); }
+
+void ModalGet::OnDestroy() {
+  UIBase::OnDestroy();
+  BackButtonManager::DelItemBackAction(backAction);
+  if (canvas) SceneManager::UnRegisterCanvas(canvas);
+  onOk = nullptr;
+}
+
+std::string ModalGet::CountText(int count, bool isNoctaCard) {
+  const bool isPlural = isNoctaCard && (count == 0 || count > 1);
+  return Format(
+      LocalizeManager::Get(isNoctaCard ? "SHOP_MODAL_GET_COUNT_FMT_2" : "SHOP_MODAL_GET_COUNT_FMT",
+                           isPlural),
+      count);
+}
+
+void ModalGet::Init(Shared<MasterLineup> lineupMaster, Action<> ok) {
+  int oldCount = 0;
+  int newCount = 0;
+  bool isNoctaCard = false;
+  const auto list = Network::ResponseCache::Get<Network::Api::ShopGetList>();
+  const auto lineup =
+      lineupMaster && list ? list->GetLineup(lineupMaster->lineup_id, false) : nullptr;
+  if (lineupMaster) SetText(titleText, LocalizeManager::Get("SHOP_MODAL_GET_TITLE"));
+  if (lineup && !lineup->IsRewardsNullOrEmpty() && lineup->reward_item[0]) {
+    const int itemId = lineup->reward_item[0]->item_id;
+    const int total = RewardCount(*lineup);
+    const Shared<Data::ItemData> item = Data::ItemDataManager::Get(itemId);
+    if (itemPrefab && itemParentTransform) {
+      const Ref<GameObject> icon = Instantiate(itemPrefab, itemParentTransform);
+      icon->SetActive(true);
+      if (const auto widget = icon->GetComponentInChildren<Common::Item::ItemSUI>(true)) {
+        widget->Init(itemId, total);
+        widget->IsEnableViewItemInfo = true;
+      }
+    }
+    SetText(messageText, Format(LocalizeManager::Get("SHOP_MODAL_GET_MESSAGE"),
+                                lineupMaster->lineup_title, total));
+    isNoctaCard = item && item->ItemType() == ToInt(Network::ItemType::NoctaCard);
+    if (item && item->Data) {
+      newCount = isNoctaCard ? Data::ItemDataManager::NoctaCardTotalCount()
+                             : Data::ItemDataManager::TotalCountByItemId(itemId);
+    }
+    oldCount = newCount - total;
+  }
+  SetText(beforeNumText, CountText(oldCount, isNoctaCard));
+  SetAfterCount(oldCount, isNoctaCard);
+  if (okButton) {
+    okButton->Init(LocalizeManager::Get("SHOP_MODAL_GET_OK_BTN"), {this, &ModalGet::OnClick_Ok},
+                   true);
+  }
+  if (eventTriggerBack) eventTriggerBack->SetButtonListener({this, &ModalGet::OnClick_Ok});
+  onOk = std::move(ok);
+  gameObject()->SetActive(true);
+  if (animInOut) animInOut->In();
+  StartCoroutine(GetAnimProc(oldCount, newCount, isNoctaCard, kCountSeconds));
+}
+
+void ModalGet::OnClick_Ok() {
+  if (isFinished) return;
+  isFinished = true;
+  onOk();
+}
+
+Step ModalGet::Finish(bool isDestroy) {
+  if (animInOut) co_await animInOut->Out();
+  if (isDestroy) Destroy(gameObject());
+}
+
+// Each frame moves on from the count shown last, so the count slows as it nears the end.
+Step ModalGet::GetAnimProc(int oldCount, int newCount, bool isNoctaCard, float changeInterval) {
+  co_await Seconds(kCountStartSeconds);
+  SetActive(arrow02, true);
+  float count = static_cast<float>(oldCount);
+  float t = 0;
+  while (t <= changeInterval) {
+    t += Time::deltaTime();
+    const float fraction = std::min(t / changeInterval, 1.0f);
+    const float v = count + (static_cast<float>(newCount) - count) * fraction;
+    count = v + std::numeric_limits<float>::denorm_min() >= static_cast<float>(newCount)
+                ? static_cast<float>(newCount)
+                : std::trunc(v);
+    SetAfterCount(static_cast<int>(count), isNoctaCard);
+    if (count + 1 >= static_cast<float>(newCount)) break;
+    co_await NextFrame();
+  }
+  SetAfterCount(newCount, isNoctaCard);
+}
+
+void ModalGet::SetAfterCount(int count, bool isNoctaCard) {
+  SetText(afterNumText, CountText(count, isNoctaCard));
+}
+
+void ModalGet::SetCanvasSortingOrder(int order) {
+  if (canvas) canvas->sortingOrder = order;
+}
+
+}  // namespace TAVRO::Shop::Modal

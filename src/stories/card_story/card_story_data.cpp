@@ -1,0 +1,165 @@
+#include "stories/card_story/card_story_data.h"
+
+#include <algorithm>
+
+#include "core/scene/restart.h"
+#include "core/time/game_timer.h"
+#include "data/cards/card_data_manager.h"
+#include "data/characters/character_manager.h"
+#include "net/api/character.h"
+#include "net/response_cache.h"
+#include "stories/card_story/card_story_notice.h"
+
+namespace TAVRO::SceneCardStory::Data {
+namespace {
+
+using Network::ResponseCache;
+using Network::Response::CardStory;
+namespace Api = Network::Api;
+
+constexpr int kCharacterCard = 1;
+constexpr int kMemoryCard = 2;
+
+struct StoryCache {
+  std::vector<Shared<CardData>> allCards;
+  std::vector<TabData> tabs;
+  TabData tabRecommend;
+  /// The latest release time that a request has covered.
+  DateTime releaseTime = DateTime::MinValue();
+};
+
+StoryCache& Cache() { return Global<StoryCache>(); }
+
+bool OwnsCard(int cardId) {
+  return TAVRO::Data::CardDataManager::GetCharaCardByCardID(cardId) ||
+         TAVRO::Data::CardDataManager::GetMemoryCardByCardID(cardId);
+}
+
+Shared<CardData> MakeCard(const Shared<CardStory::List>& row) {
+  const auto master = ResponseCache::Tables().GetCardStory(row->card_id);
+  if (!master) return nullptr;
+  auto card = MakeShared<CardData>();
+  card->responseCard = row;
+  card->masterCardStory = master;
+  if (row->card_type == kCharacterCard) {
+    card->charaCardData = TAVRO::Data::CardDataManager::GetCharaCardByCardID(row->card_id);
+  } else if (row->card_type == kMemoryCard) {
+    card->memoryCardData = TAVRO::Data::CardDataManager::GetMemoryCardByCardID(row->card_id);
+  }
+  return card;
+}
+
+/// A release that has passed since the last request; it moves the covered time on.
+bool IsStoryReleasedSinceLastAsk(const DateTime& now) {
+  bool released = false;
+  for (const auto& card : ResponseCache::Tables().master_card_story.list) {
+    for (const auto& story : card->story) {
+      if (!story || story->release_datetime.empty()) continue;
+      const DateTime release = story->ReleaseDatetime();
+      if (now > release && release > Cache().releaseTime) {
+        Cache().releaseTime = release;
+        released = true;
+      }
+    }
+  }
+  return released;
+}
+
+}  // namespace
+
+RESET_ON_RESTART(CardStoryData, [] { CardStoryData::Reset(); })
+
+bool CardData::IsOpenable1() const {
+  if (!responseCard || responseCard->story.IsNull() || responseCard->story.empty()) return false;
+  const auto& first = responseCard->story[0];
+  if (!first || first->is_get != 0) return false;
+  if (!std::ranges::all_of(first->need_card, [](const auto& need) { return need && need->is_get; }))
+    return false;
+  if (!masterCardStory || masterCardStory->story.IsNull() || masterCardStory->story.empty() ||
+      !masterCardStory->story[0]) {
+    return false;
+  }
+  return std::ranges::all_of(masterCardStory->story[0]->character, [](const auto& need) {
+    const auto bond = need ? TAVRO::Data::CharacterManager::GetById(need->id) : nullptr;
+    return bond && bond->Ll() >= need->need_ll;
+  });
+}
+
+void CardStoryData::Init(const CardStory& record) {
+  auto& cache = Cache();
+  cache.allCards.clear();
+  cache.tabs.clear();
+  cache.tabRecommend = {};
+  if (!ResponseCache::MetaGetData()) return;
+  auto rows = record.list.ToVector();
+  std::ranges::stable_sort(rows, {}, [](const auto& row) { return row ? row->sort_no : 0; });
+  for (const auto& row : rows) {
+    if (!row) continue;
+    if (auto card = MakeCard(row)) cache.allCards.push_back(std::move(card));
+  }
+  for (const auto& tab : record.tab) {
+    if (!tab) continue;
+    TabData data{tab, {}};
+    for (const auto& row : rows) {
+      if (!row || row->card_type != tab->card_type) continue;
+      if (row->card_type == kCharacterCard && row->character_id != tab->character_id) continue;
+      if (auto card = GetCardData(row->card_id)) data.cards.push_back(card);
+    }
+    cache.tabs.push_back(std::move(data));
+  }
+  std::ranges::stable_sort(cache.tabs, {},
+                           [](const TabData& tab) { return tab.responseTab->sort_no; });
+  cache.tabRecommend.cards = cache.allCards;
+  CardStoryNotice::SetCard(cache.allCards);
+}
+
+void CardStoryData::Reset() { Cache() = {}; }
+
+void CardStoryData::UpdateCardIsGet() {
+  for (const auto& card : Cache().allCards) {
+    const auto& stories = card->responseCard->story;
+    if (stories.IsNull() || stories.empty() || !stories[0]) continue;
+    for (const auto& need : stories[0]->need_card) {
+      if (need && need->is_get == 0 && OwnsCard(need->id)) need->is_get = 1;
+    }
+  }
+}
+
+const std::vector<Shared<CardData>>& CardStoryData::All() { return Cache().allCards; }
+const std::vector<TabData>& CardStoryData::Tabs() { return Cache().tabs; }
+const TabData& CardStoryData::TabRecommend() { return Cache().tabRecommend; }
+
+Shared<CardData> CardStoryData::GetCardData(int cardId) {
+  for (const auto& card : Cache().allCards) {
+    if (card->responseCard->card_id == cardId) return card;
+  }
+  return nullptr;
+}
+
+std::vector<Shared<CardData>> CardStoryData::GetFavorites() {
+  std::vector<Shared<CardData>> liked;
+  for (const auto& card : Cache().allCards) {
+    if (card->responseCard->IsLike()) liked.push_back(card);
+  }
+  return liked;
+}
+
+bool CardStoryData::IsBadge() {
+  return std::ranges::any_of(Cache().allCards,
+                             [](const auto& card) { return card->IsOpenable1(); });
+}
+
+Step CardStoryData::RequestCharacterGetCardStory(Network::QueueType queueType) {
+  const DateTime now = App::GameTimer::Now();
+  const bool cached = ResponseCache::Get<Api::CharacterGetCardStory>() &&
+                      ResponseCache::MetaGetData() &&
+                      !ResponseCache::Tables().master_card_story.list.IsNull();
+  if (cached) {
+    if (!IsStoryReleasedSinceLastAsk(now)) co_return;
+  } else {
+    Cache().releaseTime = now;
+  }
+  co_await New<Api::CharacterGetCardStory>()->Send(queueType);
+}
+
+}  // namespace TAVRO::SceneCardStory::Data

@@ -1,0 +1,7 @@
+#include "title/dialogs/modal_att.h"
+
+namespace TAVRO::SceneTitle {
+
+Step ModalAtt::RequestTrackingAuthorization(Ref<GameObject> /*modalAttPrefab*/) { co_return; }
+
+}  // namespace TAVRO::SceneTitle

@@ -1,0 +1,28 @@
+#include "home/icons/app_menu_manager.h"
+#include "home/icons/menu_icon_base.h"
+#include "tests/home/home_test.h"
+
+namespace {
+
+using TAVRO::Network::HomeIcon;
+
+class HomeBadgeTest : public HomeTest {
+ protected:
+  static int BadgeOf(HomeIcon app) {
+    return HomeSystem::Instance()->AppMenu()->GetIcon(app)->BadgeCount();
+  }
+};
+
+TEST_F(HomeBadgeTest, TheChatAndMissionIconsCountWhatTheServerHolds) {
+  ReachHome();
+  WaitForNetwork();
+  // The sample rooms hold three chats that the new player has not read.
+  EXPECT_EQ(BadgeOf(HomeIcon::Chat), 3);
+  EXPECT_TRUE(driver.IsVisible("Icon_Chat/Badge_Num/Background"));
+  // Each mission tab has an order that the login has done.
+  EXPECT_EQ(BadgeOf(HomeIcon::Todo), 2);
+  EXPECT_FALSE(driver.IsVisible("Icon_Mail/Badge_Num/Background")) << "nothing waits in the mail";
+  Shot("home_badges");
+}
+
+}  // namespace

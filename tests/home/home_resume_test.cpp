@@ -1,0 +1,74 @@
+#include "devserver/player/play_saves.h"
+#include "net/api/suggestion.h"
+#include "net/api/week_quest.h"
+#include "tests/home/home_test.h"
+
+namespace {
+
+using TAVRO::Localize::LocalizeManager;
+
+/// An interrupted play of each kind the home offers after the quest part.
+struct ResumeCase {
+  const char* name;
+  void (*interrupt)(devserver::PlaySaves&);
+  const char* found;
+  const char* warning;
+  const char* retire;
+};
+
+class HomeResumeTest : public HomeTest, public ::testing::WithParamInterface<ResumeCase> {
+ protected:
+  static Target Text(const char* key) { return ByText(LocalizeManager::Get(key)); }
+};
+
+TEST_P(HomeResumeTest, NotReplayingThenDeletingSendsTheRetireAndTheHomeGoesOn) {
+  const ResumeCase& kind = GetParam();
+  ReachTitle();
+  OnServer([&](devserver::Call& call) { kind.interrupt(call.Get<devserver::PlaySaves>()); });
+  driver.Tap("GameStart");
+  driver.WaitFor(Text(kind.found));
+  driver.Seconds(0.5f);
+  Shot(std::string("home_resume_") + kind.name);
+  driver.Tap(Text("HOME_MODAL_BUTTON_NOT_REPLAY"));
+  driver.WaitFor(Text(kind.warning));
+  driver.Tap(Text("HOME_MODAL_BUTTON_DELETE"));
+  WaitForHome();
+  EXPECT_EQ(server.Count(kind.retire), 1);
+  OnServer([&](devserver::Call& call) {
+    const auto& saves = call.Get<devserver::PlaySaves>();
+    EXPECT_EQ(saves.suggestion.suggestion_status, -1) << "no visit left";
+    EXPECT_EQ(saves.weekQuest.week_quest_id, 0) << "no weekly quest left";
+  });
+  Relaunch();
+  ReachHome();
+  EXPECT_FALSE(driver.IsVisible(Text(kind.found))) << "nothing is offered twice";
+}
+
+TEST_P(HomeResumeTest, ReplayingWhatThisVersionCannotResumeSaysSoAndStartsTheHome) {
+  const ResumeCase& kind = GetParam();
+  ReachTitle();
+  OnServer([&](devserver::Call& call) { kind.interrupt(call.Get<devserver::PlaySaves>()); });
+  driver.Tap("GameStart");
+  driver.WaitFor(Text(kind.found));
+  driver.Tap(Text("HOME_MODAL_BUTTON_REPLAY"));
+  WaitForHome();
+  EXPECT_EQ(server.Count(kind.retire), 0) << "nothing was abandoned";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HomeResumeTest,
+    ::testing::Values(ResumeCase{"skinship",
+                                 [](devserver::PlaySaves& saves) {
+                                   saves.suggestion.id = 101;
+                                   saves.suggestion.suggestion_status = 1;
+                                 },
+                                 "HOME_FOUND_SKINSHIP_SAVE_DATA",
+                                 "HOME_WARNING_DELETE_SKINSHIP_SAVE_DATA", "suggestion/retire"},
+                      ResumeCase{
+                          "weekquest",
+                          [](devserver::PlaySaves& saves) { saves.weekQuest.week_quest_id = 3; },
+                          "HOME_FOUND_WEEKQUEST_SAVE_DATA",
+                          "HOME_WARNING_DELETE_WEEKQUEST_SAVE_DATA", "weekQuest/retire"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "scenario/stage/item_window.h"
+#include "tests/scenario/story_test.h"
+
+namespace {
+
+// The second chapter's opening: a silhouette with an aura, a picture window, a memory played
+// from another script, and a still that acts.
+TEST_F(StoryTest, TheSecondChapterShowsItsShadowItsLampAndItsMemory) {
+  const auto setting = Play("main_02_01");
+  ReadUntil("How lovely. How brief.");
+  EXPECT_TRUE(GameObject::Find("AuraPurple"));
+  EXPECT_TRUE(GameObject::Find("Direction14"));
+  Shot("story_shadow_in_the_rain");
+  ReadUntil("Nobody ever believes me");
+  EXPECT_FALSE(GameObject::Find("AuraPurple"));
+  // With neither parameter set, the lamp is not shown.
+  ReadUntil("We will not speak of it tonight.");
+  EXPECT_FALSE(GameObject::Find("ItemWindow"));
+  ReadUntil("She taught me to trim a wick.");
+  TapStory();
+  const auto moviePlays = [] {
+    const Ref<GameObject> movie = GameObject::Find("FullScreenViewMedia");
+    return movie && movie->activeInHierarchy();
+  };
+  driver.WaitUntil(moviePlays, "the tram movie");
+  driver.Seconds(1.5f);
+  Shot("story_movie");
+  driver.WaitUntil([&] { return !moviePlays(); }, "the movie to end");
+  ReadUntil("Two lamps burning.");
+  Shot("story_second_still");
+  TapStory();
+  WaitForEnd(setting);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/end"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "content/bundles/manager.h"
+#include "tests/scenario/story_test.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace {
+
+constexpr const char* kLateStill = "still/c001_1";
+
+bool IsDialogOpen() { return GameObject::Find("Modal_Common_M") != nullptr; }
+
+// The still of this story is shown some thirty rows in: the walk fetches it while the player is
+// still reading the first page.
+TEST_F(StoryTest, TheWalkDownloadsWhatALaterRowNeedsWhileThePlayerReads) {
+  ASSERT_FALSE(AssetBundles::Manager::IsExistFile(kLateStill));
+  Play("main_01_02");
+  WaitForPageEnd();
+  const std::string firstPage = Shown();
+  driver.WaitUntil([] { return AssetBundles::Manager::IsExistFile(kLateStill); },
+                   "the still to be downloaded ahead");
+  EXPECT_EQ(Shown(), firstPage);
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimpleLoading());
+}
+
+// A download that keeps failing asks the player after ten silent tries, and asks again for as
+// long as the story wants it; leaving the story gives it up, and nothing is left on the screen.
+TEST_F(StoryTest, ADownloadThatKeepsFailingIsGivenUpWhenTheStoryIsLeft) {
+  server.Fail("Android/still/", Fault::Http500(), TestServer::kAlways);
+  const auto setting = Play("main_01_02");
+  driver.WaitUntil(IsDialogOpen, "the download failure dialog");
+  Shot("story_download_failed");
+  setting->IsFinishRequest = true;
+  driver.Tap("Positive");
+  WaitForEnd(setting);
+  driver.Frames(30);
+  EXPECT_FALSE(IsDialogOpen());
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimpleLoading());
+  EXPECT_FALSE(AssetBundles::Manager::IsExistFile(kLateStill));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "content/localize/localize_manager.h"
+#include "net/api/shop.h"
+#include "net/api/user.h"
+#include "net/meta_data_manager.h"
+#include "net/response_cache.h"
+#include "shop/api_manager.h"
+#include "shop/buy/shop_buy_controller.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using TAVRO::Network::AppStatus;
+using TAVRO::Network::ConfigTypeId;
+using TAVRO::Network::ResponseCache;
+using TAVRO::Shop::ShopBuyController;
+namespace Api = TAVRO::Network::Api;
+
+/// A player in yen mode, with brackets 1 and 2 limited to 5,000 and 10,000 yen a month.
+class AgeCheckTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Stage();
+    TAVRO::Localize::LocalizeManager::LoadFromResources();
+    StartSession();
+    OnServer([](devserver::Call& call) {
+      auto& ages = call.master().master_age.list;
+      if (!ages.empty()) return;
+      using Age = devserver::Response::MasterAge::List;
+      for (const Age& row : {Age{1, 15, 5'000}, Age{2, 19, 10'000}, Age{3, 20, 0}})
+        ages.Add(MakeShared<Age>(row));
+    });
+    Run(TAVRO::Data::MetaDataManager::Load(false, ""));
+    Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, false, false));
+    ResponseCache::Get<Api::UserLogin>()->user_config->Set(ConfigTypeId::JpyModeSwitch, 1);
+    server.ForgetReceived();
+  }
+
+  static TAVRO::Network::Response::Shop& Shop() {
+    return *ResponseCache::Get<Api::ShopGetList>()->shop;
+  }
+
+  /// What the age check answered; none until it has.
+  std::optional<bool> Check(std::string productId = "gems_small") {
+    answer.reset();
+    ShopBuyController::ShopAgeCheck(std::move(productId),
+                                    {kNoOwner, [this](bool ok) { answer = ok; }});
+    driver.WaitUntil([this] { return answer.has_value(); }, "the age check");
+    return answer;
+  }
+
+  std::optional<bool> answer;
+};
+
+TEST_F(AgeCheckTest, TheMonthsFirstPurchaseAsksTheAgeSendsItAndConfirmsIt) {
+  Shop().pay_sum = 3'000;
+  int ended = 0;
+  int cancelled = 0;
+  const auto ask = [&] {
+    ShopBuyController::ShopMonthFirstCheck({kNoOwner, [&ended] { ++ended; }},
+                                           {kNoOwner, [&cancelled] { ++cancelled; }});
+  };
+  ask();
+  driver.WaitFor(ByText("Up to ¥10,000 a month"));
+  driver.Seconds(0.5f);
+  Shot("shop_age_confirmation");
+  EXPECT_EQ(Shop().pay_sum, 0) << "a new month starts from nothing";
+
+  driver.Tap("Choice2");
+  driver.WaitFor(ByText("16 to 19: up to ¥10,000 a month"));
+  EXPECT_EQ(server.LastBody<Api::UserSetAge>().age_id, 2);
+  EXPECT_FALSE(driver.IsVisible("ModalAgeError/Message"));
+  driver.Seconds(0.5f);
+  Shot("shop_age_set");
+  EXPECT_EQ(ended, 0) << "the purchase waits for the confirmation to close";
+  driver.Tap("ModalAgeError/Close");
+  driver.WaitUntil([&] { return ended == 1; }, "the purchase to go on");
+  driver.WaitUntilGone("ModalAgeConfirmation");
+
+  ask();
+  driver.Frames(2);
+  EXPECT_EQ(ended, 2) << "asked once a month";
+  EXPECT_EQ(cancelled, 0);
+}
+
+TEST_F(AgeCheckTest, ClosingTheAgeDialogCancelsThePurchase) {
+  int ended = 0;
+  int cancelled = 0;
+  ShopBuyController::ShopMonthFirstCheck({kNoOwner, [&ended] { ++ended; }},
+                                         {kNoOwner, [&cancelled] { ++cancelled; }});
+  driver.WaitFor("ModalAgeConfirmation/Close");
+  driver.Back();
+  driver.WaitUntilGone("ModalAgeConfirmation");
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(server.Count("user/setAge"), 0);
+}
+
+TEST_F(AgeCheckTest, ThePriceMustStayWithinTheBracketsLimitHereAndOnTheServer) {
+  Shop().age_id = 1;
+  Shop().pay_sum = 5'000;
+  EXPECT_EQ(Check(), true) << "an unlisted product costs 0 and the limit itself passes";
+  EXPECT_EQ(server.LastBody<Api::ShopCheck>().yen, 0);
+
+  Shop().pay_sum = 5'001;
+  server.ForgetReceived();
+  EXPECT_EQ(Check(), false);
+  EXPECT_EQ(server.Count("shop/check"), 0) << "refused before asking";
+  driver.WaitFor(ByText("Under 16: up to ¥5,000 a month"));
+  driver.Seconds(0.5f);
+  Shot("shop_age_error");
+  driver.Tap("ModalAgeError/Close");
+  driver.WaitUntilGone("ModalAgeError");
+
+  Shop().pay_sum = 0;
+  server.Fail("shop/check", Fault::Status(AppStatus::OverPay));
+  EXPECT_EQ(Check(), false);
+  driver.WaitFor("ModalAgeError/Message");
+}
+
+TEST_F(AgeCheckTest, OutsideYenModeNothingIsAskedOrChecked) {
+  ResponseCache::Get<Api::UserLogin>()->user_config->Set(ConfigTypeId::JpyModeSwitch, 0);
+  int ended = 0;
+  ShopBuyController::ShopMonthFirstCheck({kNoOwner, [&ended] { ++ended; }}, nullptr);
+  driver.Frames(2);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(Check(), true);
+  EXPECT_EQ(server.Count("shop/check"), 0);
+}
+
+}  // namespace

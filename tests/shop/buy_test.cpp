@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "content/localize/localize_manager.h"
+#include "devserver/player/wallet.h"
+#include "net/api/shop.h"
+#include "net/meta_data_manager.h"
+#include "net/response_cache.h"
+#include "platform/purchasing/purchase_manager.h"
+#include "shop/buy/shop_buy_controller.h"
+#include "shop/purchase_initializer.h"
+#include "tests/support/game_test.h"
+#include "ui_common/header/currency_base.h"
+
+namespace {
+
+using TAVRO::Network::ItemType;
+using TAVRO::Shop::PurchaseInitializer;
+using TAVRO::Shop::ShopBuyController;
+using TAVRO::Util::Purchasing::PurchaseManager;
+
+constexpr int kGemsLineup = 9101;
+constexpr int kGems = 100;
+
+/// A veteran at a shop that sells a pack of paid currency for money.
+class BuyTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Stage();
+    TAVRO::Localize::LocalizeManager::LoadFromResources();
+    StartSession();
+    OnServer([](devserver::Call& call) {
+      auto& shops = call.master().master_shop.list;
+      if (!shops.empty()) return;
+      auto shop = MakeShared<devserver::Response::MasterShop::List>();
+      auto lineup = MakeShared<devserver::Response::MasterShop::List::Lineup>();
+      lineup->lineup_id = kGemsLineup;
+      lineup->lineup_title = "Starlight gems";
+      lineup->product_id = "tavro.gems.small";
+      lineup->reward_item.Add(MakeShared<devserver::Response::ShopRewardItem>(
+          {.item_id = PaidCurrency(call), .count = kGems}));
+      shop->lineup.Add(lineup);
+      shops.Add(shop);
+    });
+    Run(TAVRO::Data::MetaDataManager::Load(false, ""));
+    PurchaseInitializer::InitPurhcase(std::nullopt, false, false);
+    driver.WaitUntil([] { return !PurchaseInitializer::IsInitializing(); }, "the store");
+    ASSERT_TRUE(PurchaseManager::IsInitialized());
+  }
+
+  static int PaidCurrency(devserver::Call& call) {
+    for (const auto& item : call.master().master_item.list) {
+      if (ItemType{item->item_type} == ItemType::NoctaCard) return item->item_id;
+    }
+    throw std::logic_error("the sample world has no paid currency");
+  }
+
+  int Gems() {
+    int gems = 0;
+    OnServer([&](devserver::Call& call) { gems = devserver::CountOf(call, PaidCurrency(call)); });
+    return gems;
+  }
+
+  void Buy() {
+    ShopBuyController::Buy(Resources::Require<GameObject>(ShopBuyController::kGetPath),
+                           TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kGemsLineup),
+                           {kNoOwner, [this] { ++finished; }}, nullptr,
+                           {kNoOwner, [this](bool answered) { heard.push_back(answered); }});
+  }
+
+  int finished = 0;
+  std::vector<bool> heard;
+};
+
+TEST_F(BuyTest, ABoughtPackIsShownCountingUpAndTheCountersWaitForOk) {
+  const int before = Gems();
+  Buy();
+  driver.WaitFor("ModalGet/Ok");
+  EXPECT_FALSE(TAVRO::Common::Header::Billing::IsAutoUpdate()) << "frozen under the dialog";
+  EXPECT_EQ(Gems(), before + kGems);
+  EXPECT_THAT(heard, testing::ElementsAre(true));
+  driver.WaitFor(ByText(fmt::format("Gems ×{}", before + kGems)));
+  driver.Seconds(0.5f);
+  Shot("shop_get");
+  EXPECT_EQ(finished, 0);
+
+  driver.Back();
+  driver.WaitUntil([this] { return finished == 1; }, "the purchase to end");
+  EXPECT_TRUE(TAVRO::Common::Header::Billing::IsAutoUpdate());
+  EXPECT_FALSE(driver.IsVisible("ModalGet/Ok"));
+}
+
+TEST_F(BuyTest, AFailedPaymentShowsNoResultAndEndsOnce) {
+  PurchaseManager::Store().failNextPurchases =
+      TAVRO::Util::Purchasing::PurchaseFailureReason::PaymentDeclined;
+  const int before = Gems();
+  Buy();
+  driver.WaitUntil([this] { return finished == 1; }, "the purchase to end");
+  EXPECT_THAT(heard, testing::ElementsAre(false));
+  EXPECT_EQ(Gems(), before);
+  EXPECT_EQ(server.Count("shop/buy"), 0);
+  EXPECT_FALSE(driver.IsVisible("ModalGet/Ok"));
+}
+
+TEST_F(BuyTest, WithoutItsMasterRowNothingIsBought) {
+  ShopBuyController::Buy(Resources::Require<GameObject>(ShopBuyController::kGetPath), nullptr,
+                         {kNoOwner, [this] { ++finished; }}, nullptr,
+                         {kNoOwner, [this](bool answered) { heard.push_back(answered); }});
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(heard.empty());
+}
+
+}  // namespace

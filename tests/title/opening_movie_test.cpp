@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "content/bundles/asset_list.h"
+#include "engine/ui/graphics/canvas_group.h"
+#include "tests/support/game_test.h"
+#include "title/scene/scene_title.h"
+#include "title/view/opening_movie_manager.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace {
+
+using TAVRO::Common::Loading::LoadingManager;
+using TAVRO::SceneTitle::OpeningMovieManager;
+using TAVRO::SceneTitle::SceneTitle;
+
+class OpeningMovieTest : public GameTest {
+ protected:
+  void ReachTitleButtons() {
+    Launch(SampleAccount::Veteran());
+    driver.WaitUntil([] { return SceneTitle::Current() && !LoadingManager::IsViewSimple(); },
+                     "the title");
+    driver.WaitUntil([] { return Find<CanvasGroup>("Buttons")->alpha == 1; }, "the buttons");
+    WaitForNetwork();
+  }
+};
+
+TEST_F(OpeningMovieTest, TheOpeningIsFetchedOnceWithItsHashAndPlaysFromTheMenuUntilATap) {
+  ReachTitleButtons();
+  ASSERT_FALSE(OpeningMovieManager::Exists());
+  Run(OpeningMovieManager::Download());
+  EXPECT_TRUE(OpeningMovieManager::Exists());
+  EXPECT_TRUE(std::filesystem::exists(OpeningMovieManager::LocalPath().string() + ".h"));
+  Run(OpeningMovieManager::Download());
+  EXPECT_EQ(server.Count("movie/Opening_English.mp4"), 1) << "a current copy is not fetched again";
+
+  driver.Seconds(3);
+  driver.Tap("Movie");
+  driver.WaitFor("FullScreenViewMedia/Backdrop");
+  driver.Seconds(1);
+  Shot("title_opening_movie");
+  EXPECT_EQ(server.Count("movie/Opening_English.mp4"), 1) << "the viewer plays the cached copy";
+  driver.TapAt({960, 540});
+  driver.WaitUntilGone("FullScreenViewMedia");
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "content/localize/localize_manager.h"
+#include "data/service/server_setting_manager.h"
+#include "engine/host/application.h"
+#include "tests/support/game_test.h"
+#include "ui_common/modal/modal_manager.h"
+#include "ui_common/modal/modal_notification.h"
+#include "ui_common/modal/modal_web_view.h"
+
+namespace {
+
+using TAVRO::Modal::ModalManager;
+using TAVRO::Modal::ModalWebView;
+using TAVRO::Modal::WebPage;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Kind = WebPage::Kind;
+
+}  // namespace
+
+namespace TAVRO::Modal {
+void PrintTo(const WebPage::Block& block, std::ostream* out) {
+  *out << static_cast<int>(block.kind) << " \"" << block.text << "\" " << block.href;
+}
+void PrintTo(const ModalNotification::Piece& piece, std::ostream* out) {
+  *out << (piece.isImage ? "picture " : "text ") << piece.content.substr(0, 60);
+}
+}  // namespace TAVRO::Modal
+
+namespace {
+
+constexpr std::string_view kHelpAddress = "http://127.0.0.1:8091/web/help?language_id=2";
+
+TEST(WebPageTest, ReadsHeadingsParagraphsItemsAndSafeLinks) {
+  const WebPage page =
+      WebPage::Parse(R"html(<!DOCTYPE html><html><head><title>Help &amp; FAQ</title>
+      <style>p { color: red }</style><script>document.write("<p>no</p>")</script></head>
+      <body><h2>Cards</h2><p>Level   them up<br>in the
+      <b>card</b> app &lt;3 &#x263A;</p><!-- <p>hidden</p> -->
+      <ul><li>One</li><li>Two</li></ul>
+      <p>See <a href="terms?language_id=2">the terms</a>, <a href='/web/privacy'>privacy</a>,
+      <a href="https://other.example/x">elsewhere</a>, <a href="javascript:alert(1)">a trick</a>
+      and <a href="file:///etc/passwd">a file</a>.</p></div></span></body></html>)html",
+                     kHelpAddress);
+  EXPECT_EQ(page.title, "Help & FAQ");
+  EXPECT_THAT(
+      page.blocks,
+      ElementsAre(
+          WebPage::Block{Kind::Heading, "Cards", ""},
+          WebPage::Block{Kind::Paragraph, "Level them up\nin the card app <3 \u263A", ""},
+          WebPage::Block{Kind::ListItem, "One", ""}, WebPage::Block{Kind::ListItem, "Two", ""},
+          WebPage::Block{Kind::Paragraph, "See", ""},
+          WebPage::Block{Kind::Link, "the terms", "http://127.0.0.1:8091/web/terms?language_id=2"},
+          WebPage::Block{Kind::Paragraph, ",", ""},
+          WebPage::Block{Kind::Link, "privacy", "http://127.0.0.1:8091/web/privacy"},
+          WebPage::Block{Kind::Paragraph, ",", ""},
+          WebPage::Block{Kind::Link, "elsewhere", "https://other.example/x"},
+          WebPage::Block{Kind::Paragraph, ", a trick and a file.", ""}));
+}
+
+TEST(WebPageTest, PlainTextBecomesParagraphsAndBrokenMarkupEnds) {
+  EXPECT_THAT(WebPage::Parse("First line\nstill first\n\n  \nSecond", kHelpAddress).blocks,
+              ElementsAre(WebPage::Block{Kind::Paragraph, "First line\nstill first", ""},
+                          WebPage::Block{Kind::Paragraph, "Second", ""}));
+  EXPECT_THAT(WebPage::Parse("<p>cut off <a href=\"x", kHelpAddress).blocks,
+              ElementsAre(WebPage::Block{Kind::Paragraph, "cut off", ""}));
+  EXPECT_TRUE(WebPage::Parse("<script>never closed <p>x</p>", kHelpAddress).blocks.empty());
+}
+
+TEST(WebPageTest, OnlyWebAddressesComeOutOfLinks) {
+  const struct {
+    std::string_view base, href, resolved;
+  } cases[] = {
+      {kHelpAddress, "terms", "http://127.0.0.1:8091/web/terms"},
+      {kHelpAddress, "/cdn/x", "http://127.0.0.1:8091/cdn/x"},
+      {kHelpAddress, "//cdn.example/a", "http://cdn.example/a"},
+      {"https://a.example", "b", "https://a.example/b"},
+      {kHelpAddress, " HTTPS://A.example/ ", "HTTPS://A.example/"},
+      {kHelpAddress, "#top", ""},
+      {kHelpAddress, "mailto:a@b.example", ""},
+      {kHelpAddress, "JavaScript:alert(1)", ""},
+      {kHelpAddress, "https://a.example/\nx", ""},
+      {"file:///etc/", "passwd", ""},
+  };
+  for (const auto& [base, href, resolved] : cases) {
+    EXPECT_EQ(WebPage::ResolveLink(base, href), resolved) << href;
+  }
+}
+
+TEST(NoticeBodyTest, PicturesStandBetweenTextBlocksAndLongTextIsCut) {
+  using TAVRO::Modal::ModalNotification;
+  using Piece = ModalNotification::Piece;
+  EXPECT_THAT(
+      ModalNotification::SplitBody(
+          R"(Hello <b>there</b><img src="a.png" width="600" height="300"><img>Bye<img src="b">)"),
+      ElementsAre(Piece{false, "Hello <b>there</b>"},
+                  Piece{true, R"(img src="a.png" width="600" height="300")"},
+                  Piece{false, "<img>Bye"}, Piece{true, R"(img src="b")"}));
+  EXPECT_THAT(ModalNotification::SplitBody("cut <img src="),
+              ElementsAre(Piece{false, "cut <img src="}));
+
+  const std::string words = std::string(ModalNotification::kPreferredBlock, 'a') + " tail";
+  EXPECT_THAT(ModalNotification::SplitBody(words),
+              ElementsAre(Piece{false, words.substr(0, ModalNotification::kPreferredBlock + 1)},
+                          Piece{false, "tail"}));
+  const std::string solid(ModalNotification::kMaxBlock + 5, 'b');
+  const auto pieces = ModalNotification::SplitBody(solid);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].content.size(), size_t{ModalNotification::kMaxBlock});
+}
+
+class WebViewTest : public GameTest {
+ protected:
+  WebViewTest() {
+    Stage();
+    StartSession();
+  }
+
+  Ref<ModalWebView> OpenPage(TAVRO::Network::ServerSettingType page) {
+    const std::string url = TAVRO::Data::ServerSettingManager::GetUrl(page);
+    EXPECT_THAT(url, HasSubstr("/web/"));
+    const Ref<ModalWebView> dialog = ModalManager::OpenWebView(url);
+    EXPECT_TRUE(dialog);
+    driver.WaitUntil([&] { return dialog->View() && !dialog->View()->Page().blocks.empty(); },
+                     "the page");
+    driver.Frames(20);
+    return dialog;
+  }
+};
+
+TEST_F(WebViewTest, TheServersHelpPageShowsWithItsLinksInsideTheDialog) {
+  const Ref<ModalWebView> dialog = OpenPage(TAVRO::Network::ServerSettingType::FaqURL);
+  EXPECT_EQ(dialog->View()->Page().title, "Help");
+  EXPECT_TRUE(driver.IsVisible(ByText("Stories")));
+  Shot("web_view_help");
+
+  driver.Wheel("PageScroll", -20);
+  driver.Frames(30);
+  Shot("web_view_help_end");
+  driver.Tap(ByText("Terms of Use"));
+  driver.WaitUntil([&] { return dialog->View()->Page().title == "Terms of Use"; }, "the terms");
+  driver.Frames(20);
+  Shot("web_view_terms");
+  EXPECT_TRUE(Application::openedUrls().empty());
+
+  int closed = 0;
+  dialog->OnClose = {kNoOwner, [&closed] { ++closed; }};
+  driver.Back();
+  driver.WaitUntil([&] { return !dialog; }, "the dialog to close");
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(WebViewTest, APageInThePlayersLanguageAndAMissingPageSaySo) {
+  TAVRO::Localize::LocalizeManager::LoadFromResources();
+  const std::string help =
+      TAVRO::Data::ServerSettingManager::GetUrl(TAVRO::Network::ServerSettingType::FaqURL);
+  std::string japanese = help.substr(0, help.find('?')) + "?language_id=1";
+  const Ref<ModalWebView> dialog = ModalManager::OpenWebView(japanese, false);
+  driver.WaitUntil([&] { return !dialog->View()->Page().blocks.empty(); }, "the page");
+  EXPECT_EQ(dialog->View()->Page().title, "ヘルプ");
+  driver.Frames(20);
+  Shot("web_view_japanese");
+  dialog->SetClose();
+  driver.WaitUntil([&] { return !dialog; });
+
+  const Ref<ModalWebView> missing = ModalManager::OpenWebView(server.apiUrl() + "../web/nothing");
+  driver.WaitUntil([&] { return !missing->View()->Page().blocks.empty(); }, "the failure");
+  EXPECT_EQ(missing->View()->Page().blocks[0].text,
+            TAVRO::Localize::LocalizeManager::Get("WEBVIEW_LOAD_FAILED"));
+  driver.Tap("Shade");
+  driver.WaitUntil([&] { return !missing; }, "a tap beside it to close it");
+}
+
+}  // namespace
