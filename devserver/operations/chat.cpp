@@ -73,20 +73,30 @@ void FillChat(Call& call, Response::Chat& record) {
 }
 REGISTER(RecordSource, Supply<FillChat>())
 
-/// Names the chat a room is at. Moving past a chat means it was read to the end; naming a chat
-/// that was read already means the room has nothing new.
-void SetCurrentChat(CallOf<Api::CharacterSetCurrentChat>& call) {
-  const int collectionId = call.body.collection_id;
+/// Names the chat a room is at. Moving past a chat that the room was reading means it was read to
+/// the end, unless the room is only being pointed at another chat; naming a chat that was read
+/// already means the room has nothing new.
+void MoveRoomTo(Call& call, int collectionId, bool readPast) {
   const auto chat = call.master().master_chat.list.Find(
       [&](auto& row) { return row->collection_id == collectionId; });
   Require(static_cast<bool>(chat), "no such chat");
   auto& state = call.Get<ChatRooms>();
   auto& room = RoomState(call, chat->room_id);
-  if (room.current_collection_id != collectionId && !state.IsCleared(room.current_collection_id)) {
+  if (readPast && room.current_collection_id != collectionId &&
+      !state.IsCleared(room.current_collection_id)) {
     state.cleared.push_back(room.current_collection_id);
   }
   room.current_collection_id = collectionId;
   room.status = state.IsCleared(collectionId) ? kAllRead : 0;
+}
+
+void SetCurrentChat(CallOf<Api::CharacterSetCurrentChat>& call) {
+  // A list points several rooms at the chats they read next; one chat alone is the room's move.
+  if (call.body.colllection.empty()) {
+    MoveRoomTo(call, call.body.collection_id, true);
+    return;
+  }
+  for (const auto& each : call.body.colllection) MoveRoomTo(call, each.id, false);
 }
 REGISTER(Operation, Serve<SetCurrentChat>())
 

@@ -34,6 +34,7 @@ class BlurTest : public EngineTest {
         <Text style="title" text="Behind the dialogs" color="#1A1530" anchor="top" pos="0 -120" size="1400 160"/>
       </Panel>
       <Include src="Blur/CameraBlur"/>
+      <Include src="Launcher/Launcher"/>
     </Scene>)");
     WriteFile(assets / "Dialog.xml", R"(<Panel name="Dialog"><Canvas/><ModalBlur/>
       <Panel anchor="center" size="900 420" color="@white" radius="36">
@@ -85,6 +86,7 @@ TEST_F(BlurTest, OnlyTheTopDialogIsSharpAndTheBlurEndsWithTheLast) {
 }
 
 TEST_F(BlurTest, TheLauncherButtonComesBackWhicheverDialogClosesFirst) {
+  Launcher::SetEnable(true);
   const Ref<GameObject> first = OpenDialog("first", {});
   const Ref<GameObject> second = OpenDialog("second", {});
   EXPECT_FALSE(Launcher::Enable());

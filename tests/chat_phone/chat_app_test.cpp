@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "chat_phone/chat/scene_chat.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/wallet.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
 #include "scenario/data/chat_data.h"
 #include "tests/chat_phone/chat_test.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -144,6 +146,23 @@ TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
   EXPECT_EQ(stamp->image, "Stamp/lamp");
 }
 
+TEST_F(ChatTest, OpeningTheAppOnAChatPointsItsRoomAtItAndPlaysIt) {
+  TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50102;
+  OpenChat();
+  driver.WaitUntil(
+      [&] {
+        return !Timeline().empty() &&
+               Timeline().back() == "Look up, if you can. The bridge is lit again.";
+      },
+      "the chat the app was opened on");
+  using SetCurrentChat = TAVRO::Network::Api::CharacterSetCurrentChat;
+  const auto body =
+      *FromJson<SetCurrentChat::PostData>(server.received(SetCurrentChat::kPath).at(0).json);
+  ASSERT_EQ(body.colllection.size(), 1u);
+  EXPECT_EQ(body.colllection[0].id, 50102);
+  EXPECT_EQ(TAVRO::SceneChat::SceneChat::PlayStartCollectionId, 0);
+}
+
 TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
   OpenChat();
   driver.Tap("Room1");
@@ -159,7 +178,7 @@ TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
 
 TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
   OpenChat();
-  driver.Tap("Room7");
+  driver.Tap("Room8");
   driver.WaitFor("Column/Stamp");
   Reply("The lamps talk?");
   driver.WaitUntil(
@@ -168,7 +187,7 @@ TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
   driver.Seconds(2);
   Shot("chat_tutorial");
   driver.Tap("Header/Back");
-  driver.WaitFor("Room7");
+  driver.WaitFor("Room8");
   WaitForNetwork();
 
   ASSERT_EQ(server.Count("scenario/end"), 1);
@@ -190,7 +209,7 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
     sent.push_back(scenario.scenario_id);
   EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 900201));
   EXPECT_FALSE(driver.IsVisible("Room1/Badge"));
-  EXPECT_FALSE(driver.IsVisible("Room7/Badge"));
+  EXPECT_FALSE(driver.IsVisible("Room8/Badge"));
   Shot("chat_all_read");
 
   // Nothing is left to mark: no second report.
@@ -254,6 +273,35 @@ TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ScenarioEnd>().is_memory, 1);
 }
 
+TEST_F(ChatTest, TheFirstRunLeadsToTheTutorialRoomAndOnlyThatOneOpens) {
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  OpenApp(SceneId::SceneChat, TutorialStep::HomeChat);
+  // The tutorial room comes first, though the server lists it after the other.
+  driver.WaitFor(ByText("This is your chat app. The people you meet write to you here."));
+  EXPECT_LT(GameObject::Find("Room8")->transform()->GetSiblingIndex(),
+            GameObject::Find("Room1")->transform()->GetSiblingIndex());
+  for (int page = 0; page < 5; ++page) {
+    driver.Seconds(0.5f);
+    if (page == 0) Shot("chat_tutorial_message");
+    driver.TapAt({960, 540});
+  }
+  driver.Seconds(0.5f);
+  Shot("chat_tutorial_arrow");
+  // The other room, now the second row, is under the filter.
+  driver.TapAt({960, 600});
+  driver.Frames(5);
+  EXPECT_EQ(server.Count("character/setCurrentChat"), 0);
+  driver.Tap("Room8");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the tutorial chat");
+  EXPECT_TRUE(
+      TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Prologue, TutorialStep::InChat));
+  // Leaving is shut until the chat is read to its end.
+  driver.Tap("Header/Back");
+  driver.Frames(5);
+  EXPECT_EQ(server.Count("scenario/break"), 0);
+}
+
 class PaidPictureTest : public ChatTest {
  protected:
   /// The player owns `count` Nocta cards from the next login on.
@@ -301,6 +349,11 @@ TEST_F(PaidPictureTest, AShortageCancelsThePurchaseAndEnoughCardsBuyItAtTheFirst
   driver.Tap("Room1");
   driver.WaitUntil([&] { return IsPriced(); }, "the picture redrawn from the log");
   driver.Tap("Column/Picture");
+  // Bought, it opens over the whole screen; closed, it stays in colour.
+  driver.WaitFor("FullScreenViewMedia/goPauseRoot/Close");
+  driver.Seconds(0.5f);
+  Shot("chat_picture_full_screen");
+  driver.Tap("FullScreenViewMedia/goPauseRoot/Close");
   driver.WaitUntil([&] { return !IsPriced(); }, "the bought picture");
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/buyPhoto"), 1);

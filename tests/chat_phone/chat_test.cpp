@@ -43,7 +43,7 @@ void ChatTest::Settle() {
                    "the apps to settle");
 }
 
-void ChatTest::OpenApp(SceneId app) {
+void ChatTest::OpenApp(SceneId app, TAVRO::Tutorial::TutorialStep prologue) {
   const auto manifest = AssetBundles::Manager::DownloadManifest();
   driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
   Resources::AddFolder(dataDir() / "assets");
@@ -55,12 +55,18 @@ void ChatTest::OpenApp(SceneId app) {
   }
   using TAVRO::Network::TutorialType;
   using TAVRO::Tutorial::TutorialStep;
-  for (TutorialType type : {TutorialType::Prologue, TutorialType::PeekChat})
-    TAVRO::Tutorial::TutorialManager::SetTutorialStep(type, TutorialStep::End, false);
+  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Prologue, prologue, false);
+  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::PeekChat, TutorialStep::End,
+                                                    false);
   SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
   Settle();
   if (app == SceneId::SceneChat) TAVRO::SceneChat::OpenChatApp();
   if (app == SceneId::ScenePhone) TAVRO::ScenePhone::OpenPhoneApp();
+  // A first-run lesson holds the app's opening until the player has followed it.
+  if (prologue != TutorialStep::End) {
+    driver.WaitUntil([] { return !SceneManager::IsLoading(); }, "the app's scene");
+    return;
+  }
   Settle();
 }
 

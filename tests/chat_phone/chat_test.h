@@ -3,14 +3,17 @@
 
 #include "core/scene/scene_id.h"
 #include "tests/support/game_test.h"
+#include "title/tutorial/tutorial_step.h"
 
 class ChatTest : public GameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  /// What the root scene would leave behind, the home, and then that app over it.
-  void OpenApp(SceneId app);
+  /// What the root scene would leave behind, the home, and then that app over it; the prologue
+  /// stands at `prologue`, finished by default.
+  void OpenApp(SceneId app,
+               TAVRO::Tutorial::TutorialStep prologue = TAVRO::Tutorial::TutorialStep::End);
   void OpenChat() { OpenApp(SceneId::SceneChat); }
   /// Until no scene loads and no app opens or closes.
   void Settle();

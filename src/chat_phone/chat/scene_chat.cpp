@@ -5,15 +5,55 @@
 #include "chat_phone/chat/sequence/chat_sequences.h"
 #include "chat_phone/chat/top/top_view_controller.h"
 #include "chat_phone/entry.h"
+#include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/event_system_instance.h"
 #include "data/communication/chat_data_manager.h"
 #include "net/api/character.h"
 #include "scenario/play_setting.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_message.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneChat {
 
+using Network::TutorialType;
 using SceneHome::App::AppSceneManager;
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
+
+namespace {
+
+/// The room and the chat that the first run reads.
+constexpr int kTutorialRoomId = 8;
+
+/// Picks the chat each room reads next, on the stored record; gives the rooms' changed picks.
+/// A room not started takes `wanted` when it holds it, else its first unread chat. A room read up
+/// to its current chat moves on to the next unread one, or to `wanted` when that is unread.
+std::vector<int> ChooseCurrentChats(Network::Response::Chat& chat, int wanted) {
+  std::vector<int> changed;
+  for (const auto& room : chat.timeline_list) {
+    const int next = room->GetLastChatId();
+    const auto current = room->GetChat(room->current_collection_id);
+    int picked = 0;
+    if (room->current_collection_id == 0 && !room->chat.empty()) {
+      picked = wanted > 0 && room->IsInclude(wanted) ? wanted : next;
+    } else if (wanted < 1) {
+      if (room->IsAlreadyRead() || (current && current->is_clear == 1)) picked = next;
+    } else if (room->status == 0 || (current && current->is_clear == 1)) {
+      const auto chosen = room->GetChat(wanted);
+      if (chosen && chosen->is_clear == 0) picked = wanted;
+    }
+    if (picked <= 0 || picked == room->current_collection_id) continue;
+    room->current_collection_id = picked;
+    changed.push_back(picked);
+  }
+  return changed;
+}
+
+}  // namespace
+
+const std::string_view SceneChat::kTutorialScenarioCode = "ch082001";
 
 COMPONENT(::TAVRO::SceneChat::SceneChat)
 
@@ -26,10 +66,59 @@ void PlayChat(int collectionId) {
   OpenChatApp();
 }
 
+bool SceneChat::IsChatTutorial() {
+  return TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::HomeChat) ||
+         TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::InChat);
+}
+
 Step SceneChat::CharacterGetChat() {
-  if (!Data::ChatDataManager::IsNeedApi()) co_return;
-  // The reply's chat record stores itself in the chat store.
-  co_await New<Network::Api::CharacterGetChat>()->Send(false);
+  if (Data::ChatDataManager::IsNeedApi()) {
+    // The reply's chat record stores itself in the chat store.
+    co_await New<Network::Api::CharacterGetChat>()->Send(false);
+  }
+  if (const auto chat = Data::ChatDataManager::Chat()) {
+    const std::vector<int> changed = ChooseCurrentChats(*chat, PlayStartCollectionId);
+    if (!changed.empty()) {
+      auto request = New<Network::Api::CharacterSetCurrentChat>();
+      for (const int id : changed) request->post_data.colllection.push_back({id});
+      co_await request->Send(false);
+      co_await New<Network::Api::CharacterGetChat>()->Send(false);
+    }
+  }
+  const auto chat = Data::ChatDataManager::Chat();
+  if (!chat || !IsChatTutorial()) co_return;
+  // The tutorial room comes first, the others keep their order.
+  std::vector<Shared<Network::Response::Chat::TimelineList>>& rooms = chat->timeline_list.items();
+  const auto tutorial =
+      std::ranges::find_if(rooms, [](const auto& room) { return room->id == kTutorialRoomId; });
+  if (tutorial != rooms.end()) std::rotate(rooms.begin(), tutorial, std::next(tutorial));
+}
+
+Step SceneChat::Intro() {
+  const Ref<SceneChat> self = this;
+  if (!IsChatTutorial()) co_return;
+  const Ref<Chat::Top::ItemViewController> row =
+      topObj->GetItemByScenarioCode(std::string(kTutorialScenarioCode));
+  if (!row) co_return;
+  EventSystemInstance::SetEnabled(false);
+  TutorialManager::CreateFilter();
+  const auto message = TutorialManager::CreateMessage();
+  for (const char* key :
+       {"TUTORIAL_MESSAGE_CHAT_0", "TUTORIAL_MESSAGE_CHAT_1", "TUTORIAL_MESSAGE_CHAT_2",
+        "TUTORIAL_MESSAGE_CHAT_3", "TUTORIAL_MESSAGE_CHAT_4"}) {
+    co_await message->Open(Localize::LocalizeManager::Get(key));
+    co_await message->WaitTap();
+  }
+  co_await message->Close();
+  // Only the tutorial room can be tapped now.
+  TutorialManager::RemoveAll();
+  TutorialManager::CreateArrowAndFilter(row->transform(), 0, 0);
+  co_await NextFrame();
+  IsTutorialSelectable = true;
+  EventSystemInstance::SetEnabled(true);
+  while (!IsSelectChat) co_await NextFrame();
+  TutorialManager::RemoveAll();
+  TutorialManager::SetTutorialStep(TutorialType::Prologue, TutorialStep::InChat, true);
 }
 
 Step SceneChat::Prepare() {

@@ -30,9 +30,12 @@ class SceneChat : public SceneHome::AppSceneBase {
  public:
   /// The chat to open when the app starts; 0 for the room list.
   static int PlayStartCollectionId;
+  static const std::string_view kTutorialScenarioCode;
 
   /// Fetches the room list when it is missing or may be out of date.
   static Step CharacterGetChat();
+  /// The first-run chat tutorial is on: the chat app is opened for it, or its chat is being read.
+  static bool IsChatTutorial();
 
   std::string LocalizeLabel() const override { return "HOME_APP_CHAT"; }
   SceneId SceneID() const override { return SceneId::SceneChat; }
@@ -40,6 +43,8 @@ class SceneChat : public SceneHome::AppSceneBase {
   Step Prepare() override;
   Step InterrputBeforePrepare() override;
   Step Resume() override;
+  /// In the first run, shows how chats work and points at the tutorial room.
+  Step Intro() override;
 
   /// Shows the room's past chats over the running chat; gives the scenario code of the one picked
   /// to read again, or "" when the list was left.
@@ -52,6 +57,9 @@ class SceneChat : public SceneHome::AppSceneBase {
   Ref<Adv::MenuManager> advMenu;
   /// The play of the chat being read; empty on the room list.
   Ref<Adv::PlaySetting> CurrentPlaySetting;
+  /// The player picked a room; and, in the first run, the tutorial room may now be picked.
+  bool IsSelectChat = false;
+  bool IsTutorialSelectable = false;
   Shared<SceneState> state = MakeShared<SceneState>();
 
  private:

@@ -71,6 +71,8 @@ Step AppSceneManager::WatchProc() {
 
     top = LatestScene();
     if (!top) {
+      // The home has no quick-launch bar.
+      Home::Launcher::SetEnable(false);
       SceneManager::SetCurrentScene(SceneId::SceneHomeNew);
       SceneManager::SetCamera();
       SetIsLoading(false);

@@ -80,7 +80,7 @@ Step AppSceneManager::LoadAppSceneProc(SceneId loadScene, int texType, bool useS
   if (Launcher::IsOpen()) co_await Launcher::Close(false);
   const bool launcherEnable = Launcher::Enable();
   Launcher::SetEnable(false);
-  Home::PhoneUIManager::SetIsActiveUI(false);
+  if (const auto frame = Home::PhoneUIManager::Instance()) frame->SetIsActiveUI(false);
   Home::EventListUI::CloseViewImmediate();
   co_await SoundProc(false, true);
   if (NoticeWidManager::IsOpen()) co_await NoticeWidManager::Close(false);
@@ -109,7 +109,7 @@ Step AppSceneManager::LoadAppSceneProc(SceneId loadScene, int texType, bool useS
   co_await WhileScenesLoad();
 
   Launcher::SetEnable(launcherEnable);
-  Home::PhoneUIManager::SetIsActiveUI(true);
+  if (const auto frame = Home::PhoneUIManager::Instance()) frame->SetIsActiveUI(true);
   NoticeWidManager::SetEnableNoticeToastImmediate(enableNoticeToast, false);
   isAppSceneLoading = false;
 
@@ -141,6 +141,8 @@ Step AppSceneManager::PrepareProc(Action<> appLoadedAction, bool withIntro) {
   co_await RunAppStep(app->FirstPrepare());
   if (prev) co_await RunAppStep(prev->InterrputBeforePrepare());
   co_await RunAppStep(app->Prepare());
+  // Every app offers the quick-launch bar.
+  Launcher::SetEnable(true);
   if (prev) {
     co_await RunAppStep(prev->Interrput());
     AddSceneRestoreState(prev->SceneID(), prev->RestoreState());

@@ -1,47 +1,140 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
-#include "engine/base/global.h"
-#include "engine/step/step.h"
+#include "core/behaviour/behaviour_singleton.h"
+#include "core/notice/toast_info.h"
+#include "engine/anim/animation.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "net/enums/home.h"
 
-namespace TAVRO {
+namespace Common::Modal {
+class ModalBlur;
+}
 
-// Stands in until the notice widget is built.
-class NoticeWidManager {
+namespace TAVRO::SceneHome::UI::NoticeWid {
+
+class NoticeBar;
+class NoticeToast;
+
+/// The phone's notification area: a button that pulls down the list of notice bars, and a strip
+/// where each notice pops up as a toast once it is due. It keeps the bars, the toast queue and the
+/// notices still to come, tells the server about each notice it raises, opens or deletes, and
+/// opens the app a notice points to.
+///
+/// It is placed with the home scene and outlives it. A notice raised before it exists is held
+/// and raised when it wakes: creating it on demand would make a bare one that the home's would
+/// then replace.
+class NoticeWidManager : public BehaviourSingleton<NoticeWidManager> {
  public:
+  static constexpr std::string_view AnimationName_OpenWid = "Notice_Wid_In";
+  static constexpr std::string_view AnimationName_CloseWid = "Notice_Wid_Out";
+  /// A notice raised by the game is deleted this long after it is due.
+  static constexpr int AutoDeleteNoticeDays = 7;
+  /// While the list is open, a finger must move this far before a bar or the list moves.
+  static constexpr float barDragThreshold = 35;
+
+  /// A notice raised while there is no notification area.
   struct RaisedNotice {
     Network::ToastType toastType{};
     int optionId = 0;
     int max_count = 0;
-    bool operator==(const RaisedNotice&) const = default;
+    DateTime noticeTime;
+    bool operator==(const RaisedNotice& other) const {
+      return toastType == other.toastType && optionId == other.optionId &&
+             max_count == other.max_count;
+    }
   };
 
-  static void AddNotice(Network::ToastType toastType, int optionId, int max_count) {
-    Pending().push_back({toastType, optionId, max_count});
-  }
+  /// Raises a notice of the game's own, due now.
+  static void AddNotice(Network::ToastType toastType, int optionId, int max_count);
+  static void AddNotice(Network::ToastType toastType, DateTime noticeTime, int optionId,
+                        int max_count);
+  /// The notices held until the notification area exists, oldest first.
+  static std::vector<RaisedNotice>& Pending();
 
-  /// The notices that wait to be shown, oldest first.
-  static std::vector<RaisedNotice>& Pending() {
-    return engine::Global<std::vector<RaisedNotice>>();
-  }
+  /// Rebuilds the list from the server's notices and announcements.
+  static void UpdateNotice();
 
-  /// The notice list is open. It never is until the widget is built.
-  static bool IsOpen() { return false; }
-  static engine::Step Close(bool /*bAnim*/) { return {}; }
-  static void SetEnable(bool enable) { engine::Global<Switches>().enable = enable; }
-  /// Whether toasts may be shown.
-  static bool EnableNoticeToast() { return engine::Global<Switches>().toast; }
-  static void SetEnableNoticeToastImmediate(bool enable, bool /*bAnim*/) {
-    engine::Global<Switches>().toast = enable;
-  }
+  /// The notice button. Stays off until the first-run lesson has passed the team editing.
+  static bool Enable();
+  static void SetEnable(bool enable);
+  static bool EnableNoticeToast();
+  static void SetEnableNoticeToast(bool enable);
+  /// Shows or hides the strip at once, as well as allowing toasts. The event top dialog says
+  /// `fromEventTop`, as it keeps the notice button off over the home.
+  static void SetEnableNoticeToastImmediate(bool enable, bool fromEventTop);
+
+  static bool IsOpen();
+  /// With `check_anim`, does nothing while the list's clip plays.
+  static Step Close(bool check_anim);
+  static void AddOpenAction(Action<> action);
+  static void AddCloseAction(Action<> action);
+  /// Localises the empty list's label again, after a change of language.
+  static void ResetText();
+  /// Off while a bar is dragged sideways.
+  static void EnableScrollView(bool enable);
+
+  /// A bar that was slid open: it is opened and its notice's app is opened.
+  void OnOpenBar(const Ref<NoticeBar>& bar);
+  /// A bar whose delete button was pressed: it slides out.
+  void OnDeleteBar(const Ref<NoticeBar>& bar);
+  void RemoveNoticeBar(const Ref<NoticeBar>& bar);
+  const std::vector<Ref<NoticeBar>>& Bars() const { return barList; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
 
  private:
-  struct Switches {
-    bool enable = true;
-    bool toast = true;
-  };
+  static Ref<NoticeWidManager> Live();
+  static bool IsTutorialBlocking();
+
+  bool AddNoticeBar(ToastInfo info);
+  void RegistReserveNoticeInfo(ToastInfo info);
+  Step RegistNotice(ToastInfo info, bool reserveAfter);
+  void AddViewToastCalls(const ToastInfo& info, int view_type, bool withGroup);
+  void RemoveFromQueue(const ToastInfo& info);
+  void SortBars();
+  bool IsPlayNoticeToast() const;
+  Step ReserveLoop();
+  Step ToastLoop();
+  /// A new chat's notice over the home: its badge comes with the chat list.
+  Step RefreshChatBadge();
+  Step OpenList();
+  Step CloseList(bool check_anim);
+  void OnCloseButton();
+  void OnClickNoticeAppButton();
+  void PlayAppScene(const ToastInfo& info);
+  Step BarSlideProc(Ref<NoticeBar> bar);
+
+  Ref<GameObject> barPrefab;
+  Ref<Canvas> canvas;
+  Ref<NoticeToast> noticeToast;
+  Ref<Animation> noticeWidAnimation;
+  Ref<GameObject> noticeWidPanel;
+  Ref<Button> noticeWidCloseButton;
+  Ref<Text> textNoticeNone;
+  Ref<ScrollRect> scrollRect;
+  Ref<Transform> noticeBarRoot;
+  OptionalRef<::Common::Modal::ModalBlur> modalBlur;
+  bool enableNoticeToast = false;
+  ToastInfo currentToastInfo;
+  std::vector<Ref<NoticeBar>> barList;
+  std::vector<ToastInfo> noticeToasts;
+  std::vector<ToastInfo> noticeReserveInfos;
+  bool isOpen = false;
+  std::vector<Action<>> widOpenActions;
+  std::vector<Action<>> widCloseActions;
+  FIELDS(NoticeWidManager, barPrefab, canvas, noticeToast, noticeWidAnimation, noticeWidPanel,
+         noticeWidCloseButton, textNoticeNone, scrollRect, noticeBarRoot, modalBlur)
 };
 
+}  // namespace TAVRO::SceneHome::UI::NoticeWid
+
+namespace TAVRO {
+using SceneHome::UI::NoticeWid::NoticeWidManager;
 }  // namespace TAVRO

@@ -56,8 +56,9 @@ void AppMenuManager::MakeIcons() {
 
 void AppMenuManager::AddIcon(const Ref<Transform>& parent, const Shared<Slot>& slot,
                              AppCreatePosType pos) {
-  // An event's icon is drawn from the event; the home has no event icons yet.
-  if (!FindApp(slot->appType) || slot->appType == HomeIcon::Event) return;
+  if (!FindApp(slot->appType)) return;
+  // An event's slot waits empty until an event is bound to it.
+  if (slot->appType == HomeIcon::Event && !EventIconManager::GetIconData(slot->eventId)) return;
   const Ref<GameObject> made = Instantiate(iconPrefab, parent);
   made->SetActive(true);
   const auto icon = made->GetComponent<Icon>();
@@ -105,8 +106,12 @@ void AppMenuManager::ReorderIcon(const Ref<Icon>& icon, const Ref<Icon>& target)
 void AppMenuManager::MoveToDock(const Ref<Icon>& icon) {
   auto& layout = Data::SaveData::Instance().layoutMng;
   const auto& docked = layout.LayoutDockAppList();
-  const bool alreadyDocked = std::ranges::any_of(
-      docked, [&](const auto& slot) { return slot->appType == icon->AppType(); });
+  // Two event icons are the same app only when they show the same event.
+  const Shared<Slot> dragged = icon->Layout();
+  const bool alreadyDocked = std::ranges::any_of(docked, [&](const auto& slot) {
+    return slot->appType == dragged->appType &&
+           (dragged->appType != HomeIcon::Event || slot->eventId == dragged->eventId);
+  });
   if (icon->Position() != AppCreatePosType::List || alreadyDocked || docked.size() >= kDockCapacity)
     return;
   const Shared<Slot> old = icon->Layout();

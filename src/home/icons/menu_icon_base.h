@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/ui/button_extention.h"
 #include "core/ui/ui_base.h"
 #include "data/save/home_app_layout_manager.h"
@@ -37,17 +39,32 @@ class MenuIconBase : public UIBase {
   void SetEnableLongPress(bool enable) { enableLongPress = enable; }
   /// Asks the app's badge source again.
   void UpdatePlayableInfo();
+  /// An event's icon says how long the event still runs.
+  void UpdateLimitTimeText();
   int BadgeCount() const;
   void SetBadgeCount(int count);
   Ref<Transform> Rect() const { return button->transform(); }
-  /// Opens the app. False when there is none to open.
+  /// Opens the app. False when there is none to open, or it is the one on screen.
   bool LoadScene();
+
+  /// Runs after each press; `sceneLoadedOnly` ones only when the press opened an app.
+  struct IconPressAction {
+    Action<> action;
+    bool isPlayOneShot = false;
+    bool sceneLoadedOnly = false;
+  };
+  void RegistPressAction(IconPressAction pressAction);
+  void SubPressAction(const Action<>& action);
+  /// An icon of the quick-launch bar: it cannot be held, shows no name, and its app takes the
+  /// place of the one on screen.
+  void SetLauncher();
 
  protected:
   void Update() override;
 
  private:
   void OnLongPress();
+  void OnPress();
 
   Ref<ButtonExtention> button;
   Ref<AppIconDrag> drag;
@@ -56,12 +73,17 @@ class MenuIconBase : public UIBase {
   Ref<Text> appNameText;
   OptionalRef<BadgeNumIcon> badgeNumIcon;
   OptionalRef<Animation> installAnim;
+  OptionalRef<Text> limitTimeLabel;
   Network::HomeIcon appType{};
   Shared<Slot> layout;
   Home::AppCreatePosType position = Home::AppCreatePosType::Invalid;
   bool enableLongPress = true;
+  bool isRemoveAppLoad = false;
+  bool isLauncher = false;
+  std::vector<IconPressAction> buttonPressAction;
   DateTime beforeAutoUpdateTime = DateTime::MinValue();
-  FIELDS(MenuIconBase, button, drag, picture, glyph, appNameText, badgeNumIcon, installAnim)
+  FIELDS(MenuIconBase, button, drag, picture, glyph, appNameText, badgeNumIcon, installAnim,
+         limitTimeLabel)
 };
 
 }  // namespace TAVRO::SceneHome::UI::MenuIcon

@@ -4,11 +4,17 @@
 
 #include "chat_phone/chat/room/room.h"
 #include "content/localize/localize_manager.h"
+#include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "net/response_cache.h"
+#include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_message.h"
+#include "ui_common/loading/loading_manager.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv::Commands {
@@ -120,10 +126,22 @@ class SnsStart : public SnsBase {
     if (main->script) SetUsersFromScript(*sns, *main->script);
     main->PlaySetting->chatData = MakeShared<Data::ChatData::Data>();
     main->PlaySetting->chatData->snsData = sns;
+    if (const Ref<MenuManager> shownMenu = main->Menu()) shownMenu->SetSnsMode();
     const Ref<Chat::Room::Room> room = RoomObj();
     if (!room) co_return;
     room->Init(sns);
     room->TalkVC()->Main = main;
+    // The chat holds while a picture or movie is open over it.
+    const Ref<PlaySetting> setting = main->PlaySetting;
+    const Weak<PlaySetting> held = setting;
+    room->TalkVC()->WillFullScreen.AddListener({setting, [held] {
+                                                  if (const Ref<PlaySetting> play = held)
+                                                    play->SetPause(true);
+                                                }});
+    room->TalkVC()->DidFullScreen.AddListener({setting, [held] {
+                                                 if (const Ref<PlaySetting> play = held)
+                                                   play->SetPause(false);
+                                               }});
     co_await OnHost(room->TalkVC()->Restore());
     co_await OnHost(room->Open());
   }
@@ -149,6 +167,44 @@ class SnsEnd : public SnsBase {
     if (!talk) co_return;
     talk->SetReadedAll();
     co_await OnHost(talk->AddSeparator(talk->CurrentId() + 1, false, false));
+    if (main->PlaySetting->IsChat &&
+        Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                              Tutorial::TutorialStep::InChat)) {
+      co_await FinishTutorialChat();
+    }
+  }
+
+ private:
+  /// The first run's chat is over: two more lessons, the report, and back to the prologue.
+  Step FinishTutorialChat() {
+    const Ref<SnsEnd> self = this;
+    using Tutorial::TutorialManager;
+    EventSystemInstance::SetEnabled(false);
+    TutorialManager::CreateFilter();
+    if (const auto message = TutorialManager::CreateMessage()) {
+      for (const char* key : {"TUTORIAL_MESSAGE_CHAT_6", "TUTORIAL_MESSAGE_CHAT_7"}) {
+        co_await message->Open(Localize::LocalizeManager::Get(key));
+        co_await message->WaitTap();
+      }
+      co_await message->Close();
+    }
+    TutorialManager::RemoveAll();
+    Common::Loading::LoadingManager::SetSimpleLoading(true);
+    TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
+                                     Tutorial::TutorialStep::Adv1_3, true);
+    const Shared<Data::ChatData::Data> log = main->PlaySetting->chatData;
+    Network::Api::ScenarioEnd::PostData body;
+    if (log) {
+      body.last_message = log->GetLastMessage();
+      body.scenario_value.push_back(ScenarioValueFactory::ScenarioEndChatData(*log));
+      body.progress = log->executeCommandId;
+      for (const int id : log->selectedId) body.select.push_back({id});
+    }
+    co_await Manager::ScenarioEndApi(main->scenarioCode, body);
+    Common::Loading::LoadingManager::SetSimpleLoading(false);
+    EventSystemInstance::SetEnabled(true);
+    // The load replaces the chat app; this step has nothing left to wait for.
+    OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::ScenePrologue, false, false);
   }
 };
 ADV_COMMAND("sns_end", SnsEnd)
@@ -186,7 +242,7 @@ Step SnsText::ExecuteText(bool bWait, bool bRestore, bool bFirstMessage) {
   for (const std::string& page : pages) {
     if (!bRestore) {
       if (const Ref<MenuManager> shownMenu = main->Menu()) {
-        shownMenu->AddLog(MenuManager::LogType::AdvText, shownName, page, false);
+        shownMenu->AddLog(MenuManager::LogType::Chat, shownName, page, false);
       }
     }
     co_await OnHost(talk->AddMessage(talk->CurrentId() + 1, charaId, shownName, page, bReaded,
@@ -228,7 +284,7 @@ Step SnsStamp::ExecuteStamp(bool bWait, bool bRestore, bool bFirstMessage) {
   const std::string shownName = ShownName();
   if (!bRestore) {
     if (const Ref<MenuManager> shownMenu = main->Menu()) {
-      shownMenu->AddLog(MenuManager::LogType::AdvText, shownName,
+      shownMenu->AddLog(MenuManager::LogType::Chat, shownName,
                         Localize::LocalizeManager::Get("ADV_LOG_STAMP"), false);
     }
   }
@@ -275,7 +331,7 @@ class SnsMedia : public SnsPost {
     if (!bRestore) {
       if (const Ref<MenuManager> shownMenu = main->Menu()) {
         shownMenu->AddLog(
-            MenuManager::LogType::AdvText, shownName,
+            MenuManager::LogType::Chat, shownName,
             Localize::LocalizeManager::Get(kIsMovie ? "ADV_LOG_MOVIE" : "ADV_LOG_IMAGE"), false);
       }
     }
@@ -334,7 +390,7 @@ class SnsMessage : public SnsBase {
     for (const std::string& page : pages) {
       if (!bRestore) {
         if (const Ref<MenuManager> shownMenu = main->Menu()) {
-          shownMenu->AddLog(MenuManager::LogType::AdvText, "", text, false);
+          shownMenu->AddLog(MenuManager::LogType::Chat, "", text, false);
         }
       }
       co_await OnHost(talk->AddStageDirection(talk->CurrentId() + 1, page, bRestore));

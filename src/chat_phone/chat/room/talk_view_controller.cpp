@@ -9,6 +9,7 @@
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "net/api/scenario.h"
 #include "net/records/chat.h"
+#include "net/server_config.h"
 #include "scenario/commands/base.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
@@ -397,6 +398,13 @@ Step TalkViewController::OnFullScreen(int id) {
   if (item.PurchaseCost > 0 && !bought) {
     DidFullScreen.Invoke();
     co_return;
+  }
+  // A movie streams from the content server; a picture comes from the picture cache.
+  const std::string path = item.MediaType == MediaType::Movie
+                               ? Network::ServerConfig::AssetUrl() + "movie/" + item.ImagePath
+                               : item.ImagePath;
+  if (const auto viewer = Common::FullScreenViewMediaController::Create()) {
+    co_await viewer->Open(item.MediaType, path, item.ThumbnailPath);
   }
   if (const Item* still = FindItem(id); still && still->object) {
     if (const auto picture = still->object->GetComponentInChildren<TalkItemPicture>())

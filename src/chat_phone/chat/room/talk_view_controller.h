@@ -9,6 +9,7 @@
 #include "net/records/scenario.h"
 #include "scenario/data/chat_data.h"
 #include "scenario/script/script_data.h"
+#include "ui_common/media/full_screen_view_media_controller.h"
 
 namespace TAVRO::Adv {
 class Main;
@@ -26,7 +27,7 @@ std::string InPlayerLanguage(std::string_view text);
 /// Which side of the timeline an entry sits on.
 ENUM(TalkSide, Left = 0, Right = 1, StageDirection = 2)
 /// What a bubble opens full screen.
-ENUM(MediaType, None = 0, Picture = 1, Movie = 2)
+using MediaType = Common::MediaType;
 
 /// The scrolling timeline of a chat room. The chat lines of a scenario add one entry each; the
 /// player's own entries (speaker 0) sit on the right, narration in the middle.
@@ -107,7 +108,7 @@ class TalkViewController : public UIBase {
     Ref<GameObject> prefab;
     int charaId = 0;
     /// What a picture or movie bubble opens, and its price; 0 once bought.
-    ::TAVRO::Chat::Room::MediaType MediaType = ::TAVRO::Chat::Room::MediaType::None;
+    Common::MediaType MediaType = Common::MediaType::None;
     std::string ImagePath;
     std::string ThumbnailPath;
     int PurchaseCost = 0;

@@ -11,6 +11,7 @@
 #include "net/response_cache.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneChat::Sequence {
@@ -25,6 +26,12 @@ Step SetCurrentChat(int collectionId) {
   auto request = New<Network::Api::CharacterSetCurrentChat>();
   request->post_data.collection_id = collectionId;
   co_await request->Send(false);
+}
+
+/// The prologue is not past its chat: the tutorial leads, and the ways out are shut.
+bool IsFirstRun() {
+  return Tutorial::TutorialManager::IsTutorialLess(Network::TutorialType::Prologue,
+                                                   Tutorial::TutorialStep::InChat);
 }
 
 /// Waits for ever: the manager stops the step when it switches.
@@ -74,11 +81,13 @@ Step SequenceRoomList::Execute() {
   scene->topObj->gameObject()->SetActive(true);
   scene->topObj->OnPlayAdv = {this, &SequenceRoomList::OnRoom};
   scene->header->SetTop();
-  scene->header->OnPrevApp = {scene, &SceneChat::SetReturnPrevApp};
-  scene->header->OnHome = {scene, &SceneChat::SetReturnHome};
-  scene->header->OnAllRead = {this,
-                              [this] { SceneManager::StartCoroutineByInstance(OnAllRead()); }};
-  SetTouchEnable(true);
+  if (!IsFirstRun()) {
+    scene->header->OnPrevApp = {scene, &SceneChat::SetReturnPrevApp};
+    scene->header->OnHome = {scene, &SceneChat::SetReturnHome};
+    scene->header->OnAllRead = {this,
+                                [this] { SceneManager::StartCoroutineByInstance(OnAllRead()); }};
+    SetTouchEnable(true);
+  }
   co_await UntilSwitched();
 }
 
@@ -113,6 +122,12 @@ Step SequenceRoomList::OnAllRead() {
 
 void SequenceRoomList::OnRoom(Ref<Chat::Top::ItemViewController> row) {
   if (row->ScenarioCode.empty()) return;
+  // In the first run only the tutorial room opens, once the tutorial points at it.
+  if (IsFirstRun() &&
+      (!scene->IsTutorialSelectable || row->ScenarioCode != SceneChat::kTutorialScenarioCode)) {
+    return;
+  }
+  scene->IsSelectChat = true;
   auto option = MakeShared<OptionTalk>();
   option->scenarioCode = row->ScenarioCode;
   option->topItemVC = row;
@@ -149,22 +164,26 @@ Step SequenceTalk::Execute() {
     provisional.headerName = master->title;
     provisional.rightCharaId = master->IsNozoki() ? 1 : 0;
   }
-  scene->header->SetTalk(provisional, {this, &SequenceTalk::StartTalkBack});
-  scene->header->OnHistory = {
-      this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(false)); }};
+  // In the first run the chat is read to its end: no way out of it.
+  const bool firstRun = IsFirstRun();
+  const Action<> back = firstRun ? Action<>() : Action<>{this, &SequenceTalk::StartTalkBack};
+  scene->header->SetTalk(provisional, back);
+  scene->roomObj->WillOpen = {this, [this, back](Shared<Adv::Data::Sns> sns) {
+                                if (sns) scene->header->SetTalk(*sns, back);
+                              }};
   if (talk->bFromHistory) {
     advSetting->WillFirstCommand = {
         this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(true)); }};
   }
-  scene->roomObj->WillOpen = {this, [this](Shared<Adv::Data::Sns> sns) {
-                                if (sns)
-                                  scene->header->SetTalk(*sns,
-                                                         {this, &SequenceTalk::StartTalkBack});
-                              }};
-  scene->header->OnHome = {this, [this] { SceneManager::StartCoroutineByInstance(ReturnHome()); }};
-  scene->header->OnPrevApp = {this,
-                              [this] { SceneManager::StartCoroutineByInstance(ReturnPrevApp()); }};
-  BackButtonManager::SetBackAction({this, &SequenceTalk::StartTalkBack});
+  if (!firstRun) {
+    scene->header->OnHistory = {
+        this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(false)); }};
+    scene->header->OnHome = {this,
+                             [this] { SceneManager::StartCoroutineByInstance(ReturnHome()); }};
+    scene->header->OnPrevApp = {
+        this, [this] { SceneManager::StartCoroutineByInstance(ReturnPrevApp()); }};
+    BackButtonManager::SetBackAction({this, &SequenceTalk::StartTalkBack});
+  }
 
   talkHistory->Init(room);
   scene->roomObj->TalkVC()->talkHistory = talkHistory;

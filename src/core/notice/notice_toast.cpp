@@ -1,0 +1,125 @@
+#include "core/notice/notice_toast.h"
+
+#include <cmath>
+
+#include "content/sound/se_player.h"
+#include "core/scene/scene_manager.h"
+#include "engine/assets/resources.h"
+#include "home/icons/app_table.h"
+#include "home/icons/event_icon_press.h"
+
+namespace TAVRO::SceneHome::UI::NoticeWid {
+namespace {
+
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+
+/// A swipe lies within this many degrees of the horizontal.
+constexpr float kSwipeHalfAngle = 45;
+/// A swipe has gone this far from where the finger went down.
+constexpr float kSwipeMinDistance = 35;
+
+bool IsLeftSwipe(const PointerEventData& data) {
+  const Vec2 moved = data.position - data.pressPosition;
+  if (moved.x >= 0 || glm::length(moved) < kSwipeMinDistance) return false;
+  const float fromHorizontal = glm::degrees(std::atan2(std::abs(moved.y), -moved.x));
+  return fromHorizontal <= kSwipeHalfAngle;
+}
+
+}  // namespace
+
+COMPONENT(NoticeToastButton)
+COMPONENT(NoticeToast)
+
+void SetNoticeIcon(const Ref<Image>& image, const Ref<Text>& glyph, const ToastInfo& info) {
+  image->gameObject()->SetActive(false);
+  if (info.tex_type == ToastInfo::TexType::INVALID) return;
+  // An event's notice shows that event's own picture.
+  const std::string path = info.tex_type == ToastInfo::TexType::TEX_EVENT
+                               ? Home::EventIconPress::TexPath(info.optionId)
+                               : Home::AppIconPaths::GetTexPath(info.tex_type, "");
+  const auto sprite = Resources::Load<Sprite>(path);
+  if (!sprite) return;
+  UIBase::SetSprite(image, sprite);
+  const Home::AppEntry* entry = Home::FindApp(info.app_type);
+  glyph->icon = entry ? entry->glyph : "";
+  image->gameObject()->SetActive(true);
+}
+
+void NoticeToastButton::OnPointerDown(const PointerEventData&) {
+  isTap = true;
+  isSwipeChecked = false;
+}
+
+void NoticeToastButton::OnPointerExit(const PointerEventData&) { isTap = false; }
+
+void NoticeToastButton::OnPointerUp(const PointerEventData&) {
+  if (isTap && !isSwipeChecked && ToastInteractable && buttonAction) buttonAction();
+  isTap = false;
+}
+
+void NoticeToastButton::OnBeginDrag(const PointerEventData&) { isSwipeChecked = false; }
+
+void NoticeToastButton::OnDrag(const PointerEventData& data) {
+  isSwipeChecked = IsLeftSwipe(data);
+  lastStep = data.delta;
+}
+
+void NoticeToastButton::OnEndDrag(const PointerEventData&) {
+  if (!isSwipeChecked) return;
+  const float stepLength = glm::dot(lastStep, lastStep);
+  if (stepLength >= SwipeDragLen) {
+    if (closeToastAction) closeToastAction();
+  } else if (isTap && ToastInteractable && buttonAction) {
+    buttonAction();
+  }
+  isTap = false;
+}
+
+void NoticeToast::Awake() {
+  UIBase::Awake();
+  toastInfo->SetActive(false);
+  buttonNoticeToast->closeToastAction = {this, &NoticeToast::PlayCloseToast};
+}
+
+bool NoticeToast::IsToastPlaying() { return animation->IsPlaying(AnimationName_On); }
+
+void NoticeToast::SetEnableNoticeButton(bool value) {
+  enable = value;
+  if (!animation->isPlaying()) buttonNoticeWid->gameObject()->SetActive(value);
+  buttonNoticeWid->interactable = value;
+  iconNotice->SetActive(value);
+}
+
+void NoticeToast::EnableToastWid(bool flag, bool fromEventTop) {
+  const bool overHome = OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneHomeNew;
+  if (overHome && !fromEventTop) {
+    SetEnableNoticeButton(flag);
+    buttonNoticeWid->gameObject()->SetActive(flag);
+  } else {
+    buttonNoticeWid->gameObject()->SetActive(flag && IsToastPlaying());
+  }
+  toastInfo->SetActive(flag && IsToastPlaying());
+}
+
+Step NoticeToast::PlayOpenToast(ToastInfo info) {
+  SetNoticeIcon(iconApp, iconGlyph, info);
+  buttonNoticeWid->gameObject()->SetActive(true);
+  SetText(textNoitceToast, info.message);
+  buttonNoticeToast->ToastInteractable = true;
+  SePlayer::PlaySE(SeId::menu006);
+  toastInfo->SetActive(true);
+  animation->Play(AnimationName_On);
+  // The clip's length is how long a toast stays.
+  while (animation->isPlaying()) co_await NextFrame();
+  buttonNoticeToast->ToastInteractable = false;
+  toastInfo->SetActive(false);
+  if (!enable) buttonNoticeWid->gameObject()->SetActive(false);
+}
+
+void NoticeToast::PlayCloseToast() {
+  animation->Stop();
+  animation->Play(AnimationName_Out);
+}
+
+}  // namespace TAVRO::SceneHome::UI::NoticeWid

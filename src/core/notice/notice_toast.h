@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/notice/toast_info.h"
+#include "core/ui/ui_base.h"
+#include "engine/anim/animation.h"
+#include "engine/ui/events/pointer_handlers.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+
+namespace TAVRO::SceneHome::UI::NoticeWid {
+
+/// The toast's own gestures: a tap opens its notice, a quick swipe to the left puts it away.
+class NoticeToastButton : public UIBase,
+                          public PointerDownHandler,
+                          public PointerUpHandler,
+                          public PointerExitHandler,
+                          public DragHandler {
+ public:
+  /// The squared length of a last drag step from which a left swipe dismisses the toast.
+  static constexpr float SwipeDragLen = 5;
+
+  Action<> buttonAction;
+  Action<> closeToastAction;
+  bool ToastInteractable = false;
+
+  void OnPointerDown(const PointerEventData& data) override;
+  void OnPointerUp(const PointerEventData& data) override;
+  void OnPointerExit(const PointerEventData& data) override;
+  void OnBeginDrag(const PointerEventData& data) override;
+  void OnDrag(const PointerEventData& data) override;
+  void OnEndDrag(const PointerEventData& data) override;
+
+ private:
+  bool isSwipeChecked = false;
+  bool isTap = false;
+  Vec2 lastStep{0};
+  FIELDS(NoticeToastButton)
+};
+
+/// The strip along the top: the notice button that pulls the list down, and the area where one
+/// notice at a time pops up for as long as its clip lasts.
+class NoticeToast : public UIBase {
+ public:
+  static constexpr std::string_view AnimationName_On = "Notice_On";
+  static constexpr std::string_view AnimationName_Out = "Notice_Out";
+
+  void SetActionNoticeToast(Action<> action) {
+    buttonNoticeToast->buttonAction = std::move(action);
+  }
+  Ref<Button> NoticeButton() const { return buttonNoticeWid; }
+  bool EnableNoticeButton() const { return enable; }
+  void SetEnableNoticeButton(bool value);
+  /// Shows or hides the strip at once; over the home the notice button follows too, unless the
+  /// event top dialog asks.
+  void EnableToastWid(bool flag, bool fromEventTop);
+  /// Ends when the toast has gone.
+  Step PlayOpenToast(ToastInfo info);
+  void PlayCloseToast();
+
+ protected:
+  void Awake() override;
+
+ private:
+  bool IsToastPlaying();
+
+  Ref<Animation> animation;
+  Ref<Button> buttonNoticeWid;
+  Ref<GameObject> iconNotice;
+  Ref<GameObject> toastInfo;
+  Ref<Text> textNoitceToast;
+  Ref<NoticeToastButton> buttonNoticeToast;
+  Ref<Image> iconApp;
+  Ref<Text> iconGlyph;
+  bool enable = false;
+  FIELDS(NoticeToast, animation, buttonNoticeWid, iconNotice, toastInfo, textNoitceToast,
+         buttonNoticeToast, iconApp, iconGlyph)
+};
+
+/// Shows an app's icon picture and glyph for a notice, or hides the image when there is none.
+void SetNoticeIcon(const Ref<Image>& image, const Ref<Text>& glyph, const ToastInfo& info);
+
+}  // namespace TAVRO::SceneHome::UI::NoticeWid

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/date_time.h"
+
+namespace TAVRO::Home {
+
+/// What an event icon of the home or the quick-launch bar shows and does, from the server's icon
+/// row of that event. An event the server sent no row for shows nothing and opens nothing.
+class EventIconPress {
+ public:
+  static std::string Title(int eventId);
+  /// The icon's picture, "AppIcon/Event/icon_app_Event_<code>".
+  static std::string TexPath(int eventId);
+  /// How long the event still runs, as of `now`; nothing for an event without an end.
+  static std::optional<std::string> TimeLeftText(int eventId, DateTime now);
+  /// Opens what the icon leads to. A link opens in the browser only when it is a web address.
+  static void Open(int eventId);
+  /// Only http and https addresses go to the system's opener.
+  static bool IsWebAddress(const std::string& url);
+};
+
+}  // namespace TAVRO::Home

@@ -1,0 +1,238 @@
+#include "home/launcher/launcher.h"
+
+#include "content/sound/se_player.h"
+#include "core/app/app_scene_manager.h"
+#include "core/input/back_button_manager.h"
+#include "core/scene/restart.h"
+#include "core/scene/scene_manager.h"
+#include "data/events/event_data_manager.h"
+#include "data/save/home_app_layout_manager.h"
+#include "home/icons/menu_icon_base.h"
+#include "phone_frame/phone_ui_manager.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace TAVRO::Launcher {
+namespace {
+
+using Common::Loading::LoadingManager;
+using Data::EventIconData;
+using Data::EventIconManager;
+using Network::HomeIcon;
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+using Slot = Data::HomeAppLayoutManager::LayoutData;
+using SceneHome::UI::PhoneUIManager;
+
+/// The bar's icons before the event's, in slot order.
+constexpr HomeIcon kFixedIcons[] = {HomeIcon::Quest, HomeIcon::Gacha, HomeIcon::Card,
+                                    HomeIcon::Todo};
+
+Ref<Launcher> Live() { return Launcher::IsExistInstance() ? Launcher::Instance() : nullptr; }
+
+bool KeepsEventIcon(const EventIconData& icon, bool bIncludeRevivalGacha, bool bQuestMap,
+                    bool bLauncher) {
+  if (icon.EventID() == EventIconManager::RivivalGachaEventId && bIncludeRevivalGacha) return true;
+  const auto masterEvent = icon.MasterEvent();
+  if (!masterEvent) return false;
+  if (bLauncher && icon.Data && icon.Data->launcher_valid == 0) return false;
+  const bool eventTop = icon.IconType() == ToInt(Network::EventIconType::EventTop);
+  if (bQuestMap) return eventTop;
+  if (eventTop && !Data::EventDataManager::GetByEventID(icon.EventID())) return false;
+  return masterEvent->is_launcher != 0;
+}
+
+}  // namespace
+
+COMPONENT(Launcher)
+RESET_ON_RESTART(Launcher, [] { Launcher::DestroySingleton(); })
+
+bool Launcher::Enable() {
+  const Ref<Launcher> self = Live();
+  return self && self->buttonLauncher->gameObject()->activeSelf();
+}
+
+void Launcher::SetEnable(bool enable) {
+  if (const Ref<Launcher> self = Live()) self->buttonLauncher->gameObject()->SetActive(enable);
+}
+
+bool Launcher::IsOpenLauncher() {
+  const Ref<Launcher> self = Live();
+  return self && self->isOpenLauncher;
+}
+
+void Launcher::SetOnOpenLauncher(Action<> action) {
+  if (const Ref<Launcher> self = Live()) self->onOpenLauncher = std::move(action);
+}
+
+void Launcher::SetOnCloseLauncher(Action<> action) {
+  if (const Ref<Launcher> self = Live()) self->onCloseLauncher = std::move(action);
+}
+
+Step Launcher::Initialize() {
+  if (const Ref<Launcher> self = Live()) co_await self->Refresh();
+}
+
+Step Launcher::Close(bool enable_tap_block) {
+  if (const Ref<Launcher> self = Live()) co_await self->CloseProc(enable_tap_block);
+}
+
+Data::Rows<EventIconData> Launcher::GetEventIcons(bool bIncludeRevivalGacha, bool bQuestMap,
+                                                  bool bLauncher) {
+  Data::Rows<EventIconData> kept;
+  for (const auto& icon : EventIconManager::GetSortedEventIcons()) {
+    if (!icon || !icon->IsInPeriod()) continue;
+    if (KeepsEventIcon(*icon, bIncludeRevivalGacha, bQuestMap, bLauncher)) kept.push_back(icon);
+  }
+  return kept;
+}
+
+void Launcher::RegistOnPressIconEvent(Action<> action, bool isPlayOneShot, bool sceneLoadedOnly) {
+  const Ref<Launcher> self = Live();
+  if (!self) return;
+  for (const Ref<Icon>& icon : self->icons)
+    icon->RegistPressAction({action, isPlayOneShot, sceneLoadedOnly});
+}
+
+void Launcher::UnRegistOnPressIconEvent(const Action<>& action) {
+  const Ref<Launcher> self = Live();
+  if (!self) return;
+  for (const Ref<Icon>& icon : self->icons) icon->SubPressAction(action);
+}
+
+void Launcher::Awake() {
+  BehaviourSingleton::Awake();
+  if (IsDestroy) return;
+  iconRoots = {iconRoot01, iconRoot02, iconRoot03, iconRoot04, iconRoot05};
+  iconActiveMarks = {activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4,
+                     activeMarkRoot5};
+  for (const Ref<Image>& mark : iconActiveMarks) mark->gameObject()->SetActive(false);
+  blur->SetActive(false);
+  animInOut->gameObject()->SetActive(false);
+  buttonLauncher->gameObject()->SetActive(false);
+  UIBase::SetButtonListener(buttonLauncher, {this, &Launcher::OnLauncherButton});
+  UIBase::SetButtonListener(buttonClose, {this, &Launcher::OnCloseButton});
+  UIBase::SetButtonListener(buttonHome, {this, &Launcher::OnHomeButton});
+}
+
+void Launcher::Start() {
+  if (IsDestroy) return;
+  if (canvas) {
+    canvas->sortingLayerName = std::string(CanvasSortingLayer);
+    canvas->sortingOrder = 0;
+    OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, true);
+  }
+  StartCoroutine(Refresh());
+}
+
+Step Launcher::Refresh() {
+  if (!isInitialized) {
+    for (const HomeIcon app : kFixedIcons) CreateMenuIcon(app, 0);
+    isInitialized = true;
+  }
+  RemoveEventIcon();
+  const bool pastTutorials = Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                                                   Tutorial::TutorialStep::End) &&
+                             Tutorial::TutorialManager::IsFinishedQuestTutorial();
+  if (pastTutorials) {
+    const auto events = GetEventIcons(true, false, true);
+    if (!events.empty() && events.front())
+      CreateMenuIcon(HomeIcon::Event, events.front()->EventID());
+  }
+  textEventIconNone->gameObject()->SetActive(!GetEventMenuIcon());
+  co_return;
+}
+
+void Launcher::CreateMenuIcon(HomeIcon app_type, int eventId) {
+  if (icons.size() >= iconRoots.size()) return;
+  const size_t index = icons.size();
+  const Ref<GameObject> made = Instantiate(iconPrefab, iconRoots[index]);
+  made->SetActive(true);
+  const auto icon = made->GetComponent<Icon>();
+  const TexType texType = Home::AppIconPaths::HomeIconToTexType(app_type);
+  icon->Initialize(MakeShared<Slot>({.appType = app_type,
+                                     .iconTexPath = Home::AppIconPaths::GetTexPath(texType, ""),
+                                     .eventId = eventId}),
+                   Home::AppCreatePosType::Invalid);
+  icon->SetLauncher();
+  icon->RegistPressAction({{this, [this] { StartCoroutine(CloseProc(true)); }}});
+  icons.push_back(icon);
+  iconActiveMarks[index]->gameObject()->SetActive(true);
+}
+
+void Launcher::RemoveEventIcon() {
+  const Ref<Icon> eventIcon = GetEventMenuIcon();
+  if (!eventIcon) return;
+  const auto at = std::ranges::find(icons, eventIcon);
+  iconActiveMarks[at - icons.begin()]->gameObject()->SetActive(false);
+  icons.erase(at);
+  Destroy(eventIcon->gameObject());
+}
+
+Ref<Launcher::Icon> Launcher::GetEventMenuIcon() const {
+  for (const Ref<Icon>& icon : icons) {
+    if (icon && icon->AppType() == HomeIcon::Event) return icon;
+  }
+  return nullptr;
+}
+
+bool Launcher::IsAnimating() const { return animating; }
+
+void Launcher::OnLauncherButton() {
+  if (!canvas->gameObject()->activeInHierarchy()) return;
+  SePlayer::PlaySE(SeId::DecideSmall);
+  StartCoroutine(OpenProc());
+}
+
+void Launcher::OnCloseButton() {
+  if (!canvas->gameObject()->activeInHierarchy()) return;
+  SePlayer::PlaySE(SeId::Cancel);
+  StartCoroutine(CloseProc(true));
+}
+
+void Launcher::OnHomeButton() {
+  if (const auto top = SceneHome::App::AppSceneManager::LatestScene()) top->SetReturnHome();
+  StartCoroutine(CloseProc(false));
+}
+
+void Launcher::CloseAction() {
+  if (isOpenLauncher) StartCoroutine(CloseProc(true));
+}
+
+Step Launcher::OpenProc() {
+  if (IsAnimating() || isOpenLauncher) co_return;
+  animating = true;
+  LoadingManager::SetTouchBlock(true);
+  isOpenLauncher = true;
+  blur->SetActive(true);
+  if (onOpenLauncher) onOpenLauncher();
+  // The phone's frame goes behind the bar while it is open.
+  if (const auto frame = PhoneUIManager::Instance()) {
+    prevPhoneRenderType = frame->CurrentRenderType();
+    frame->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
+  }
+  animInOut->gameObject()->SetActive(true);
+  co_await animInOut->In();
+  LoadingManager::SetTouchBlock(false);
+  animating = false;
+  BackButtonManager::SetBackAction({this, &Launcher::CloseAction});
+}
+
+Step Launcher::CloseProc(bool enable_tap_block) {
+  BackButtonManager::DelBackAction({this, &Launcher::CloseAction});
+  if (IsAnimating() || !isOpenLauncher) co_return;
+  animating = true;
+  if (enable_tap_block) LoadingManager::SetTouchBlock(true);
+  co_await NextFrame();
+  blur->SetActive(false);
+  if (onCloseLauncher) onCloseLauncher();
+  if (const auto frame = PhoneUIManager::Instance())
+    frame->SetCurrentRenderType(prevPhoneRenderType);
+  co_await animInOut->Out();
+  animInOut->gameObject()->SetActive(false);
+  if (enable_tap_block) LoadingManager::SetTouchBlock(false);
+  isOpenLauncher = false;
+  animating = false;
+}
+
+}  // namespace TAVRO::Launcher

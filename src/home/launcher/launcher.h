@@ -1,0 +1,111 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/animation/animation_in_out.h"
+#include "core/behaviour/behaviour_singleton.h"
+#include "data/home/event_icon_manager.h"
+#include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "home/icons/app_icon_paths.h"
+#include "net/enums/home.h"
+#include "phone_frame/phone_ui_manager.h"
+
+namespace TAVRO::SceneHome::UI::MenuIcon {
+class MenuIconBase;
+}
+
+namespace TAVRO::Launcher {
+
+/// The quick-launch bar: a small button on the apps' screens that slides in a panel with the
+/// quest, gacha, card and mission apps and the current event, so that the player can go from one
+/// app straight to another. A pressed icon's app takes the place of the one on screen; home
+/// closes them all.
+///
+/// It is placed with the home scene and outlives it. Features show or hide its button with
+/// SetEnable; every static member does nothing, or answers false, while there is none.
+class Launcher : public BehaviourSingleton<Launcher> {
+ public:
+  using Icon = SceneHome::UI::MenuIcon::MenuIconBase;
+  using TexType = Home::AppIconPaths::TexType;
+
+  static constexpr std::string_view CanvasSortingLayer = "Modal_Home";
+  static constexpr int SlotCount = 5;
+
+  static bool IsExist() { return IsExistInstance(); }
+  /// The launcher button is shown.
+  static bool Enable();
+  static void SetEnable(bool enable);
+  static bool IsOpenLauncher();
+  static bool IsOpen() { return IsOpenLauncher(); }
+  static void SetOnOpenLauncher(Action<> action);
+  static void SetOnCloseLauncher(Action<> action);
+  /// Makes the fixed icons the first time, and the event icon anew each time.
+  static Step Initialize();
+  /// With `enable_tap_block`, taps are held off while the panel slides out.
+  static Step Close(bool enable_tap_block);
+  /// The active event icons that pass the filter of a caller: the quest map asks (false, true,
+  /// false), the bar (true, false, true).
+  static Data::Rows<Data::EventIconData> GetEventIcons(bool bIncludeRevivalGacha, bool bQuestMap,
+                                                       bool bLauncher);
+  /// Runs the action whenever one of the bar's icons is pressed.
+  static void RegistOnPressIconEvent(Action<> action, bool isPlayOneShot, bool sceneLoadedOnly);
+  static void UnRegistOnPressIconEvent(const Action<>& action);
+
+  const std::vector<Ref<Icon>>& Icons() const { return icons; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  Step Refresh();
+  void CreateMenuIcon(Network::HomeIcon app_type, int eventId);
+  void RemoveEventIcon();
+  Ref<Icon> GetEventMenuIcon() const;
+  void OnLauncherButton();
+  void OnCloseButton();
+  void OnHomeButton();
+  void CloseAction();
+  Step OpenProc();
+  Step CloseProc(bool enable_tap_block);
+  bool IsAnimating() const;
+
+  Ref<Canvas> canvas;
+  Ref<GameObject> blur;
+  Ref<OrbisUtil::Animation::AnimationInOut> animInOut;
+  Ref<Button> buttonLauncher;
+  Ref<Button> buttonClose;
+  Ref<Button> buttonHome;
+  Ref<Text> textEventIconNone;
+  Ref<GameObject> iconPrefab;
+  Ref<Transform> iconRoot01;
+  Ref<Transform> iconRoot02;
+  Ref<Transform> iconRoot03;
+  Ref<Transform> iconRoot04;
+  Ref<Transform> iconRoot05;
+  Ref<Image> activeMarkRoot1;
+  Ref<Image> activeMarkRoot2;
+  Ref<Image> activeMarkRoot3;
+  Ref<Image> activeMarkRoot4;
+  Ref<Image> activeMarkRoot5;
+  std::vector<Ref<Transform>> iconRoots;
+  std::vector<Ref<Image>> iconActiveMarks;
+  std::vector<Ref<Icon>> icons;
+  Action<> onOpenLauncher;
+  Action<> onCloseLauncher;
+  bool isInitialized = false;
+  bool isOpenLauncher = false;
+  bool animating = false;
+  /// The phone frame's render type from before the bar opened.
+  SceneHome::UI::PhoneUIManager::RenderType prevPhoneRenderType =
+      SceneHome::UI::PhoneUIManager::RenderType::Invalid;
+  FIELDS(Launcher, canvas, blur, animInOut, buttonLauncher, buttonClose, buttonHome,
+         textEventIconNone, iconPrefab, iconRoot01, iconRoot02, iconRoot03, iconRoot04, iconRoot05,
+         activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4, activeMarkRoot5)
+};
+
+}  // namespace TAVRO::Launcher

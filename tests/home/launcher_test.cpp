@@ -1,0 +1,89 @@
+#include "home/launcher/launcher.h"
+
+#include <gmock/gmock.h>
+
+#include "core/app/app_scene_base.h"
+#include "core/scene/scene_manager.h"
+#include "engine/base/files.h"
+#include "tests/home/home_test.h"
+
+namespace LauncherTest {
+
+/// The cards app, as far as the bar needs one: a screen that opens and closes.
+class CardsApp : public TAVRO::SceneHome::AppSceneBase {
+ public:
+  std::string LocalizeLabel() const override { return "HOME_APP_CARD"; }
+  SceneId SceneID() const override { return SceneId::SceneContacts; }
+  Step Prepare() override { co_return; }
+};
+COMPONENT(CardsApp)
+
+namespace {
+
+using OrbisUtil::Scene::SceneManager;
+using TAVRO::Launcher::Launcher;
+
+class LauncherTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    const Path assets = dataDir() / "assets";
+    WriteFile(assets / "Scenes/SceneContacts.xml", R"(<Scene>
+      <Panel name="CardsCanvas"><Canvas/>
+        <Panel anchor="fill" color="@mist"/>
+        <Text name="CardsTitle" style="title" text="Cards" anchor="top" pos="0 -120" size="1400 160"/>
+      </Panel>
+      <LauncherTest.CardsApp name="CardsApp"/>
+    </Scene>)");
+    Resources::AddFolder(assets);
+  }
+
+  void OpenBar() {
+    driver.Tap("Launcher/LauncherButton");
+    driver.WaitUntil([] { return Launcher::IsOpenLauncher(); }, "the bar");
+    driver.Seconds(0.5f);
+  }
+
+  static bool Loaded(SceneId scene) { return SceneManager::IsLoaded(scene); }
+};
+
+TEST_F(LauncherTest, AnIconOfTheBarTakesThePlaceOfTheAppAndHomeClosesThemAll) {
+  ReachHome();
+  WaitForSilence();
+  EXPECT_FALSE(driver.IsVisible("Launcher/LauncherButton")) << "the home has no bar";
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("Launcher/LauncherButton");
+  OpenBar();
+  const auto& icons = Launcher::Instance()->Icons();
+  std::vector<std::string> names;
+  for (const auto& icon : icons) names.push_back(EnumName(icon->AppType()));
+  EXPECT_THAT(names, ::testing::ElementsAre("Quest", "Gacha", "Card", "Todo", "Event"))
+      << "the sample world's festival is on";
+  EXPECT_FALSE(driver.IsVisible(ByText("No event now")));
+  Shot("launcher_open");
+
+  driver.Tap("Launcher/Bar/Slots/Slot3/Icon_Card/Button");
+  driver.WaitFor("CardsTitle");
+  driver.WaitUntil([] { return !Loaded(SceneId::ScenePhone); }, "the phone app to go");
+  driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close by itself");
+
+  OpenBar();
+  driver.Tap("Launcher/Bar/HomeButton");
+  driver.WaitUntil([] { return !Loaded(SceneId::SceneContacts); }, "the cards app to close");
+  WaitForHome();
+  driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close");
+  EXPECT_FALSE(driver.IsVisible("Launcher/LauncherButton"));
+}
+
+TEST_F(LauncherTest, TheBackKeyClosesTheBarOnceItIsIn) {
+  ReachHome();
+  WaitForSilence();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("Launcher/LauncherButton");
+  OpenBar();
+  driver.Back();
+  driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close");
+  EXPECT_TRUE(Loaded(SceneId::ScenePhone)) << "the back key closed only the bar";
+}
+
+}  // namespace
+}  // namespace LauncherTest
