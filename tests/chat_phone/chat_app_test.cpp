@@ -207,7 +207,7 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   std::vector<int> sent;
   for (const auto& scenario : server.LastBody<TAVRO::Network::Api::ScenarioSkip>().scenario)
     sent.push_back(scenario.scenario_id);
-  EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 900201));
+  EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 9103, 900201));
   EXPECT_FALSE(driver.IsVisible("Room1/Badge"));
   EXPECT_FALSE(driver.IsVisible("Room8/Badge"));
   Shot("chat_all_read");
@@ -219,19 +219,34 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
 
   // The room shows what was marked read as if it had been read, each choice taking its first
   // answer; the older chat's log is kept by the server from then on.
-  const int ends = server.Count("scenario/end");
+  constexpr const char* kThird = "The rehearsal ran late. Is our lamp still burning?";
+  const std::vector<std::string> second = {"Look up, if you can. The bridge is lit again.",
+                                           "That one is ours now. I checked the wick twice.",
+                                           "Same time tomorrow."};
+  int ends = server.Count("scenario/end");
   driver.Tap("Room1");
   driver.WaitUntil([&] { return !Timeline().empty(); }, "the logs");
-  EXPECT_THAT(
-      Timeline(),
-      ElementsAre(kFirst, kSecond, "Aurend is typing from the bridge.", "I'll bring you oil.",
-                  kBranch, kLast, "Look up, if you can. The bridge is lit again.",
-                  "That one is ours now. I checked the wick twice.", "Same time tomorrow."));
+  EXPECT_THAT(Timeline(), ElementsAre(second[0], second[1], second[2], kThird));
   WaitForNetwork();
   ASSERT_EQ(server.Count("scenario/end"), ends + 1);
   const auto body = server.LastBody<TAVRO::Network::Api::ScenarioEnd>();
   EXPECT_EQ(FromJson<ChatData::Data>(body.scenario_value.at(0).value)->executeCommandId,
             body.progress);
+
+  // Pulled down past its top, the list loads the chat before those.
+  driver.Seconds(1);
+  ends = server.Count("scenario/end");
+  const Vec2 from = driver.Locate("Room/Talk/Timeline");
+  driver.Press(from);
+  driver.MoveTo(from + Vec2{0, -400});
+  Shot("chat_pull_earlier");
+  driver.Release();
+  driver.WaitUntil([&] { return Timeline().size() > 4; }, "the earlier chat");
+  EXPECT_THAT(Timeline(), ElementsAre(kFirst, kSecond, "Aurend is typing from the bridge.",
+                                      "I'll bring you oil.", kBranch, kLast, second[0], second[1],
+                                      second[2], kThird));
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/end"), ends + 1);
   driver.Seconds(1);
   Shot("chat_skipped_logs");
 }
@@ -250,7 +265,7 @@ TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
 
   driver.Tap("Header/History");
   driver.WaitFor(ByText("Lamp oil"));
-  EXPECT_TRUE(driver.IsVisible(ByText("1/2")));
+  EXPECT_TRUE(driver.IsVisible(ByText("1/3")));
   driver.Seconds(0.5f);
   Shot("chat_history");
   // The chat being read cannot be read again yet.
