@@ -61,9 +61,7 @@ constexpr float kUnderSlack = 57;
 constexpr std::string_view kPlayerNameToken = "オナマエ";
 constexpr float kDefaultItemHeight = 114;
 
-/// How far the list is pulled past its top when the earlier-chat mark is fully shown, and the
-/// least pull that loads an earlier chat.
-constexpr float kHistoryUpdateHeight = 128;
+/// The least pull past the top that loads an earlier chat.
 constexpr float kLoadPrevPull = 20;
 
 /// How long a character types: per UTF-16 unit of the text, and at least; and before a stamp.
@@ -612,7 +610,7 @@ void TalkViewController::Update() {
   const float pulled = -content->anchoredPosition.y;
   if (released) canvasGroupLoadPrev->alpha = 0;
   if (loadingPrev || !CanLoadPrev()) return;
-  if (dragging) canvasGroupLoadPrev->alpha = std::clamp(pulled / kHistoryUpdateHeight, 0.0f, 1.0f);
+  if (dragging) canvasGroupLoadPrev->alpha = std::clamp(pulled / HistoryUpdateHeight, 0.0f, 1.0f);
   if (released && pulled >= kLoadPrevPull) StartCoroutine(LoadPrev());
 }
 

@@ -36,6 +36,8 @@ class TalkViewController : public UIBase {
  public:
   /// The pause after each entry, in seconds of unpaused play.
   static constexpr float AfterSpeechWaitSec = 1.5f;
+  /// How far the list is pulled past its top when the earlier-chat mark is fully shown.
+  static constexpr float HistoryUpdateHeight = 128;
 
   void Init(Shared<Adv::Data::Sns> room);
   TalkSide GetSide(int charaId) const;

@@ -341,7 +341,8 @@ Step SequenceTalk::_ReturnProc() {
   if (!advSetting) co_return;
   const Ref<Adv::PlaySetting> setting = advSetting;
   setting->IsFinishRequest = true;
-  while (!setting->IsFinished) co_await NextFrame();
+  // These steps run on the persistent host: an app unloaded meanwhile ends the wait too.
+  while (!setting->IsFinished && scene) co_await NextFrame();
 }
 
 }  // namespace TAVRO::SceneChat::Sequence
@@ -419,7 +420,8 @@ Step SequenceHistory::Finish() {
   if (!advSetting) co_return;
   const Ref<Adv::PlaySetting> setting = advSetting;
   setting->IsFinishRequest = true;
-  while (!setting->IsFinished) co_await NextFrame();
+  // These steps run on the persistent host: an app unloaded meanwhile ends the wait too.
+  while (!setting->IsFinished && scene) co_await NextFrame();
 }
 
 Step SequenceHistory::TalkBack() {
