@@ -146,6 +146,19 @@ TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
   EXPECT_EQ(stamp->image, "Stamp/lamp");
 }
 
+TEST_F(ChatTest, TheBondListOpensFromTheRoomListAndClosesByTheSameButton) {
+  OpenChat();
+  driver.Tap("Header/Bonds");
+  driver.WaitFor("BondsList/Sheet");
+  EXPECT_TRUE(driver.IsVisible("Header/Bonds/Open"));
+  driver.Seconds(0.5f);
+  Shot("chat_bonds_list");
+  driver.Tap("Header/Bonds");
+  driver.WaitUntilGone("BondsList/Sheet");
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible("Header/Bonds/Closed"));
+}
+
 TEST_F(ChatTest, OpeningTheAppOnAChatPointsItsRoomAtItAndPlaysIt) {
   TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50102;
   OpenChat();
