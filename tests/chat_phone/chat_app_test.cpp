@@ -176,6 +176,33 @@ TEST_F(ChatTest, OpeningTheAppOnAChatPointsItsRoomAtItAndPlaysIt) {
   EXPECT_EQ(TAVRO::SceneChat::SceneChat::PlayStartCollectionId, 0);
 }
 
+TEST_F(ChatTest, ABlockThatNeedsEveryAnswerNeedsOnlyTheFourTheFormShows) {
+  TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50103;
+  OpenChat();
+  // Five answers, of which the form has room for four; the player's name stands in for its token.
+  driver.WaitFor("InputForm/Texts/Rows/Answer4");
+  EXPECT_FALSE(driver.IsVisible("InputForm/Texts/Rows/Answer5"));
+  EXPECT_TRUE(driver.IsVisible(ByText("A cat who knows Robin.")));
+  Shot("chat_four_answers");
+  const std::vector<std::pair<std::string, std::string>> answers = {
+      {"Our lamp, burning.", "Good. It listens to you."},
+      {"The river, very still.", "It only looks still."},
+      {"Three stars over the mill.", "The miller says he keeps them there."},
+      {"A cat who knows Robin.", "Tell her I said hello."}};
+  for (const auto& [answer, branch] : answers) {
+    driver.WaitFor(ByText(answer));
+    Reply(answer);
+    driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == branch; }, branch);
+  }
+  driver.WaitUntil(
+      [&] {
+        return !Timeline().empty() &&
+               Timeline().back() == "That is everything, then. Thank you, newcomer.";
+      },
+      "the chat to go on after the four, Aurend calling the player as he does");
+  EXPECT_EQ(std::ranges::count(Timeline(), "Then come home quickly."), 0);
+}
+
 TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
   OpenChat();
   driver.Tap("Room1");
@@ -239,7 +266,13 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   int ends = server.Count("scenario/end");
   driver.Tap("Room1");
   driver.WaitUntil([&] { return !Timeline().empty(); }, "the logs");
-  EXPECT_THAT(Timeline(), ElementsAre(second[0], second[1], second[2], kThird));
+  // The third chat's block that needs every answer is logged with its first one.
+  const std::vector<std::string> third = {kThird, "Tell me everything you passed on the way home.",
+                                          "Our lamp, burning.", "Good. It listens to you.",
+                                          "That is everything, then. Thank you, newcomer."};
+  std::vector<std::string> shown = second;
+  shown.insert(shown.end(), third.begin(), third.end());
+  EXPECT_EQ(Timeline(), shown);
   WaitForNetwork();
   ASSERT_EQ(server.Count("scenario/end"), ends + 1);
   const auto body = server.LastBody<TAVRO::Network::Api::ScenarioEnd>();
@@ -249,15 +282,19 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   // Pulled down past its top, the list loads the chat before those.
   driver.Seconds(1);
   ends = server.Count("scenario/end");
+  // Up to the top first, then beyond it.
+  driver.Drag("Room/Talk/Timeline", {0, -800});
+  driver.Seconds(1.5f);
   const Vec2 from = driver.Locate("Room/Talk/Timeline");
   driver.Press(from);
   driver.MoveTo(from + Vec2{0, -400});
   Shot("chat_pull_earlier");
   driver.Release();
-  driver.WaitUntil([&] { return Timeline().size() > 4; }, "the earlier chat");
-  EXPECT_THAT(Timeline(), ElementsAre(kFirst, kSecond, "Aurend is typing from the bridge.",
-                                      "I'll bring you oil.", kBranch, kLast, second[0], second[1],
-                                      second[2], kThird));
+  driver.WaitUntil([&] { return Timeline().size() > shown.size(); }, "the earlier chat");
+  std::vector<std::string> all = {
+      kFirst, kSecond, "Aurend is typing from the bridge.", "I'll bring you oil.", kBranch, kLast};
+  all.insert(all.end(), shown.begin(), shown.end());
+  EXPECT_EQ(Timeline(), all);
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/end"), ends + 1);
   driver.Seconds(1);
