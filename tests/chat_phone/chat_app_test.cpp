@@ -183,6 +183,7 @@ TEST_F(ChatTest, ABlockThatNeedsEveryAnswerNeedsOnlyTheFourTheFormShows) {
   driver.WaitFor("InputForm/Texts/Rows/Answer4");
   EXPECT_FALSE(driver.IsVisible("InputForm/Texts/Rows/Answer5"));
   EXPECT_TRUE(driver.IsVisible(ByText("A cat who knows Robin.")));
+  driver.Seconds(0.5f);
   Shot("chat_four_answers");
   const std::vector<std::pair<std::string, std::string>> answers = {
       {"Our lamp, burning.", "Good. It listens to you."},
