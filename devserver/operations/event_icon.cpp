@@ -9,7 +9,7 @@ using Icon = Response::EventIcon::List;
 
 void FillEventIcons(Call& call, Response::EventIcon& record) {
   for (const Icon& row : call.Table<Icon>("event_icons")) {
-    if (row.close.empty() || row.Close() > call.now) record.list.Add(MakeShared<Icon>(row));
+    if (row.close.empty() || ReadTime(row.close) > call.now) record.list.Add(MakeShared<Icon>(row));
   }
 }
 

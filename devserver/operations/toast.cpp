@@ -1,5 +1,6 @@
 // The phone's notices: the client tells the server about each one it raises, and later that the
-// player opened or deleted it. Home data carries them back, so a notice outlives a relaunch.
+// player opened or deleted it. Home data carries them back, so a notice outlives a relaunch, with
+// the announcements that the game's operators wrote.
 #include "devserver/api/operation.h"
 #include "net/api/home.h"
 #include "net/api/notice.h"
@@ -8,11 +9,13 @@ namespace devserver {
 namespace {
 
 using Toast = Response::Toast::List;
+using Schedule = Response::ToastSchedule::List;
 
 /// A notice the client raised is deleted this long after it is due.
 constexpr int kToastLifeDays = 7;
 constexpr int kViewOpened = 1;
 constexpr int kViewDeleted = 2;
+constexpr int kAnnouncement = 13;
 
 struct RaisedToasts {
   static constexpr std::string_view kDocument = "toasts";
@@ -38,8 +41,14 @@ void SetToast(CallOf<Api::InfoSetToast>& call) {
     raised.list.push_back({.type = body.toast_type, .id = body.toast_id});
     toast = &raised.list.back();
   }
-  toast->SetSendTime(due);
-  toast->SetLimitTime(due.AddDays(kToastLifeDays));
+  toast->send_time = due.ToString();
+  toast->limit_time = due.AddDays(kToastLifeDays).ToString();
+  // An announcement lasts as long as the operators wrote.
+  if (body.toast_type == kAnnouncement) {
+    for (const Schedule& schedule : call.Table<Schedule>("toast_schedules")) {
+      if (schedule.id == body.toast_id) toast->limit_time = schedule.limit_time;
+    }
+  }
   toast->is_valid = 1;
 }
 
@@ -51,9 +60,18 @@ void ViewToast(CallOf<Api::InfoViewToast>& call) {
     toast->is_valid = 0;
 }
 
+// Read ones too: an announcement's read row is how the client knows to drop it and the earlier
+// ones of its group.
 void FillToasts(Call& call, Response::Toast& record) {
   for (const Toast& toast : call.Get<RaisedToasts>().list) {
-    if (toast.is_valid && toast.LimitTime() > call.now) record.list.Add(MakeShared<Toast>(toast));
+    if (ReadTime(toast.limit_time) > call.now) record.list.Add(MakeShared<Toast>(toast));
+  }
+}
+
+/// The sample world's announcements, until their limit.
+void FillSchedules(Call& call, Response::ToastSchedule& record) {
+  for (const Schedule& row : call.Table<Schedule>("toast_schedules")) {
+    if (row.LimitTime() > call.now) record.list.Add(MakeShared<Schedule>(row));
   }
 }
 
@@ -62,5 +80,6 @@ void FillToasts(Call& call, Response::Toast& record) {
 REGISTER(Operation, Serve<SetToast>())
 REGISTER(Operation, Serve<ViewToast>())
 REGISTER(RecordSource, Supply<FillToasts>())
+REGISTER(RecordSource, Supply<FillSchedules>())
 
 }  // namespace devserver

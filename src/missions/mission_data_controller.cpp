@@ -220,6 +220,28 @@ Shared<MissionDataController::MissionDataList> MissionDataController::GetMission
   return nullptr;
 }
 
+Shared<Network::Response::MasterMission::Tab> MissionDataController::GetTab(int tabId) const {
+  const auto tab = ResponseCache::Tables().GetMissionTab(tabId);
+  if (!tab || tab->mission.IsNull()) return nullptr;
+  const bool held = std::ranges::any_of(tab->mission, [&](const auto& master) {
+    return master && GetMissionListByMissionID(master->mission_id);
+  });
+  return held ? tab : nullptr;
+}
+
+Shared<MissionDataController::MissionDataList> MissionDataController::GetMissionList(
+    int tabId, int missionId) const {
+  const auto tab = ResponseCache::Tables().GetMissionTab(tabId);
+  if (!tab) return nullptr;
+  for (const auto& master : tab->mission) {
+    if (!master || (missionId != 0 && master->mission_id != missionId)) continue;
+    const auto entry = GetMissionListByMissionID(master->mission_id);
+    if (!entry || !entry->master_mission()) continue;
+    if (const auto* datas = entry->missionDatas(); datas && !datas->empty()) return entry;
+  }
+  return nullptr;
+}
+
 std::vector<Shared<MissionData>> MissionDataController::GetOrder(
     const Network::Response::MasterMission::Tab& tabData, int missionId, bool bBadge) const {
   std::vector<Shared<MissionData>> orders;

@@ -70,6 +70,10 @@ class MissionDataController {
   }
   /// While there are no missions, an empty entry, so that a caller keeps the id it asked for.
   Shared<MissionDataList> GetMissionListByMissionID(int missionId) const;
+  /// The master tab, when at least one of its missions has an entry.
+  Shared<Network::Response::MasterMission::Tab> GetTab(int tabId) const;
+  /// The tab's first mission (that one when `missionId` is not 0) with a shown order.
+  Shared<MissionDataList> GetMissionList(int tabId, int missionId) const;
   /// The shown orders of a master tab's missions, or of one of them; with `bBadge` cooperation
   /// missions the player has not joined are left out.
   std::vector<Shared<MissionData>> GetOrder(const Network::Response::MasterMission::Tab& tabData,

@@ -7,12 +7,14 @@
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "engine/reflect/json.h"
 #include "net/response_cache.h"
+#include "platform/analytics/event_manager.h"
 #include "quest/entry.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/scene_adv.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Adv {
@@ -114,6 +116,13 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   // A skip or a finish request may stop a line before its window closes.
   if (!inPlace && main->Message) main->Message->Disable();
 
+  // The story of the prologue's last step ends the first-run tutorial here, without a request.
+  if (Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                            Tutorial::TutorialStep::Adv_1_4)) {
+    Tutorial::TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
+                                               Tutorial::TutorialStep::End, false);
+    Util::Ad::Event::Manager::CompletedTutorial();
+  }
   // A story that never loaded, or whose quest failed to start, did not clear its part.
   Coroutine endPart;
   if (setting->IsFromQuest && main->script && !Quest::QuestSystem::IsQuestStartFailed()) {

@@ -18,6 +18,10 @@ class StillObjL;
 class ImageStillObjL;
 }  // namespace TAVRO::Util::Still
 
+namespace TAVRO::Common {
+class FullScreenViewMediaController;
+}
+
 namespace TAVRO::Chat::Room {
 class Room;
 }
@@ -50,11 +54,15 @@ struct AdvStage {
   /// effects switch; a chat or call played in place has none.
   Ref<Camera> cameraBg;
   Ref<Camera> cameraChara;
+  /// The picture windows, small and big.
   Ref<GameObject> widItemPrefab;
+  Ref<GameObject> widBgPrefab;
   /// The wipe that covers the screen while the background changes, and at the end of a story.
   Ref<GameObject> bgSwitchPrefab;
   /// The auras that rise behind a slot, by aura type.
   std::vector<Ref<GameObject>> charaAuraPrefabs;
+  /// The full-screen viewer that the movie rows play in.
+  OptionalRef<Common::FullScreenViewMediaController> movie;
   /// The animated still and the plain one that stands in when stills are switched off.
   Ref<Util::Still::StillObjL> moveStill;
   Ref<Util::Still::ImageStillObjL> imageStill;

@@ -3,6 +3,7 @@
 #include "core/scene/scene_base.h"
 #include "scenario/play_setting.h"
 #include "touch/message_box/touch_message_box_ui.h"
+#include "ui_common/media/full_screen_view_media_controller.h"
 
 namespace TAVRO::Adv {
 
@@ -31,9 +32,9 @@ class SceneAdv : public OrbisUtil::Scene::SceneBase, private AdvStage {
   Step Run();
 
   Weak<PlaySetting> played;
-  FIELDS(SceneAdv, widItemPrefab, charaAuraPrefabs, bgSwitchPrefab, bgManager, transCharaRoot,
-         transDirectionRoot, transUIRoot, menuManager, messageBox, charaManager, screenFilter,
-         cameraBg, cameraChara, titleView, moveStill, imageStill)
+  FIELDS(SceneAdv, widItemPrefab, widBgPrefab, charaAuraPrefabs, bgSwitchPrefab, bgManager,
+         transCharaRoot, transDirectionRoot, transUIRoot, menuManager, messageBox, charaManager,
+         screenFilter, cameraBg, cameraChara, titleView, movie, moveStill, imageStill)
 };
 
 }  // namespace TAVRO::Adv

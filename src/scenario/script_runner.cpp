@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "chat_phone/phone/phone_call_view_controller.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/fade/fade.h"
@@ -15,7 +16,6 @@
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
-#include "chat_phone/phone/phone_call_view_controller.h"
 #include "scenario/select/select_manager.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
@@ -23,8 +23,11 @@
 #include "scenario/stage/bg_switch.h"
 #include "scenario/stage/character_aura.h"
 #include "scenario/stage/character_manager.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/view/opening_movie_manager.h"
 #include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/media/full_screen_view_media_controller.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv {
@@ -185,6 +188,7 @@ Step Main::PlayScript(bool bMainScript) {
       co_await ScenarioEndDirection();
       co_await LoadingManager::SetScreenCaptureLoading(false);
     }
+    co_await PlayOpeningMovie();
   }
   playing->erase(scenarioCode);
   if (endReport) co_await endReport;
@@ -307,6 +311,100 @@ Step Main::PlaySubscript(std::string code) {
   co_await sub->PlayScript(false);
 }
 
+Step Main::RunBare(std::string keyword) {
+  const Ref<Commands::Base> command = CommandList::CreateInstance(keyword);
+  if (!command) co_return;
+  command->Init(this);
+  co_await command->Exec();
+}
+
+Step Main::Restore() {
+  const Data::Chapter& stage = *ChapterData;
+  if (!stage.bg.currentBgId.empty() && PlaySetting->bgManager) {
+    co_await PlaySetting->bgManager->Load(loader, stage.bg.currentBgId, 0);
+  }
+  if (const Ref<CharacterManager> characters = PlaySetting->charaManager) {
+    for (const auto& data : stage.character.datas) {
+      const Ref<Character> shown = characters->Get(data->id);
+      if (data->isIn && !(shown && shown->IsIn())) {
+        co_await characters->On(data->id, data);
+        characters->PlayMotion(data->id, data->faceMotionName, data->gestureMotionName,
+                               data->postureMotionName, data->arm);
+      } else if (!data->isIn && shown && shown->IsIn()) {
+        co_await shown->Out(true);
+      }
+    }
+  }
+  const Data::Sound& sound = stage.sound;
+  const Ref<AudioClip> music = sound.currentBgm.empty()
+                                   ? nullptr
+                                   : (co_await loader->LoadBgm(sound.currentBgm)).As<AudioClip>();
+  if (music) {
+    ::Sound::Manager::PlayBGM(sound.currentBgm, music, ::Sound::BgmFadeType::CutInOut, 0,
+                              sound.bgmLoop);
+  } else {
+    ::Sound::Manager::StopBGM(0);
+  }
+  for (const auto& [soundId, looping] : sound.loopSes) {
+    if (!looping) {
+      ::Sound::Manager::StopSE(soundId);
+    } else if (const Ref<AudioClip> effect = (co_await loader->LoadSe(soundId)).As<AudioClip>()) {
+      ::Sound::Manager::PlaySE(soundId, effect, true);
+    }
+  }
+  if (stage.itemWindows.empty()) {
+    co_await ItemOff("", WindowStillPos::Invalid);
+  }
+  for (const Data::ItemWindow& window : stage.itemWindows) {
+    co_await ItemOn(window.image, static_cast<WindowStillSize>(window.size),
+                    static_cast<WindowStillDepth>(window.depth),
+                    static_cast<WindowStillPos>(window.pos));
+  }
+  // Ending a chat marks it read to its end: only a room that is open is closed so.
+  if (!stage.sns.bVisible && PlaySetting->snsRoomObj) {
+    co_await RunBare("sns_end");
+  } else if (stage.sns.bVisible && !PlaySetting->snsRoomObj) {
+    co_await RunBare("sns_start");
+  }
+  if (stage.phone.bVisible && !CurrentPhoneVC) {
+    co_await RunBare("phone_start");
+  } else if (!stage.phone.bVisible) {
+    co_await RunBare("phone_end");
+  }
+}
+
+// The first-run prologue's last story leads into the opening movie; its close covers the screen
+// again with the closing wipe.
+Step Main::PlayOpeningMovie() {
+  using Tutorial::TutorialManager;
+  if (!TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                   Tutorial::TutorialStep::Adv_1_4) ||
+      !PlaySetting->movie) {
+    co_return;
+  }
+  while (SceneTitle::OpeningMovieManager::IsDownloading()) co_await NextFrame();
+  EventSystemInstance::SetEnabled(true);
+  const Ref<Common::FullScreenViewMediaController> movie = PlaySetting->movie;
+  movie->IsAutoDestroy = false;
+  movie->gameObject()->SetActive(true);
+  LoadingManager::SetSimpleLoading(false);
+  movie->DidOpen = {this, [this] {
+                      if (goEndDirection) Destroy(goEndDirection);
+                    }};
+  movie->WillClose = {this, &Main::CloseOpeningMovie};
+  co_await movie->Open(Common::MediaType::Movie, SceneTitle::OpeningMovieManager::Url(), "", true);
+  if (!movie) co_return;
+  movie->DidOpen = nullptr;
+  movie->WillClose = nullptr;
+  movie->gameObject()->SetActive(false);
+}
+
+Step Main::CloseOpeningMovie() {
+  EventSystemInstance::SetEnabled(false);
+  co_await ScenarioEndDirection();
+  co_await LoadingManager::SetScreenCaptureLoading(false);
+}
+
 Step Main::ScenarioEndDirection() {
   if (!PlaySetting->transUIRoot) co_return;
   goEndDirection = co_await BgSwitch::Cover(PlaySetting->bgSwitchPrefab, PlaySetting->transUIRoot);
@@ -349,7 +447,7 @@ void Main::PlayVoice(const std::string& voiceId, const Ref<AudioClip>& clip) {
   if (clip) ::Sound::Manager::PlayVoice(voiceId, clip, false);
 }
 
-Step Main::ItemOn(std::string image, WindowStillSize /*size*/, WindowStillDepth depth,
+Step Main::ItemOn(std::string image, WindowStillSize size, WindowStillDepth depth,
                   WindowStillPos pos) {
   co_await ItemOff(image, pos);
   Ref<Transform> parent;
@@ -358,8 +456,10 @@ Step Main::ItemOn(std::string image, WindowStillSize /*size*/, WindowStillDepth 
   } else if (const Ref<MenuManager> menu = Menu()) {
     parent = menu->transform();
   }
-  if (!parent || !PlaySetting->widItemPrefab) co_return;
-  const Ref<GameObject> made = Instantiate(PlaySetting->widItemPrefab, parent);
+  const Ref<GameObject> prefab =
+      size == WindowStillSize::Big ? PlaySetting->widBgPrefab : PlaySetting->widItemPrefab;
+  if (!parent || !prefab) co_return;
+  const Ref<GameObject> made = Instantiate(prefab, parent);
   // In front of the stage, but behind the menu's own controls.
   if (depth == WindowStillDepth::Front) made->transform()->SetSiblingIndex(1);
   const Ref<ItemWindow> window = made->GetComponent<ItemWindow>();

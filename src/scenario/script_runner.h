@@ -65,8 +65,13 @@ class Main : public Object {
   void SetExistParameterCode();
   void SetScenarioLanguage();
   Step UnloadResources();
+  /// Rebuilds the stage from the stage record after it has been filled from elsewhere: the
+  /// background, the characters and their motions, the music and looping effects, the picture
+  /// windows, and the chat room or call as shown.
+  Step Restore();
   /// The wipe that covers the screen at the end of a story, left standing until the next scene.
   Step ScenarioEndDirection();
+  Step CloseOpeningMovie();
   Ref<GameObject> goEndDirection;
 
   /// Counts only unpaused time, and ends at once on an abort. A wait of 0 lasts one frame.
@@ -94,6 +99,9 @@ class Main : public Object {
  private:
   Step RunRows(bool bMainScript);
   Step WaitForStartReply();
+  /// Runs a command of that keyword without a row, as the restore does.
+  Step RunBare(std::string keyword);
+  Step PlayOpeningMovie();
   /// Holds the rows, with the loading overlay, while the download walk is behind the player.
   Step PaceDownload();
   Network::Api::ScenarioEnd::PostData EndReportBody(bool bMainScript) const;

@@ -63,8 +63,10 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   LogIn();
   OpenFriends();
   driver.Tap(ByText("Accept"));
-  // The friend's row tells when they were last seen.
+  // The friend's row tells when they were last seen; the header counts the friends.
   driver.WaitFor(ByText("Lv. 12  ·  Last seen 0 h ago"));
+  EXPECT_TRUE(driver.IsVisible("Header/FriendNum"));
+  EXPECT_TRUE(driver.IsVisible(ByText("1/")));
   driver.Tap("SendAll");
   driver.WaitFor(ByText("Sent"));
   EXPECT_FALSE(driver.IsTappable("SendAll"));
@@ -73,11 +75,34 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   Relaunch();
   LogInAs("bob's device");
   const int apBefore = MyAp();
-  OpenFriends();
+  OpenApp(SceneId::ScenePhone);
+  // The friends tab counts the gifts waiting before it is opened.
+  driver.WaitFor("FriendsTab/Badge");
+  EXPECT_TRUE(driver.IsVisible(ByText("1")));
+  driver.Tap("FriendsTab");
   driver.Tap("Receive");
   driver.WaitFor(ByText("AP received today: 1/30"));
+  EXPECT_FALSE(driver.IsVisible("FriendsTab/Badge"));
   EXPECT_EQ(MyAp(), apBefore + 1);
   Shot("friends_received");
+
+  // Removing a friend asks first; keeping them, by the button or the back key, sends nothing.
+  driver.Tap("FriendList/Friend1/Delete");
+  driver.WaitFor(ByText("Remove this player from your friends?"));
+  driver.Seconds(0.5f);
+  Shot("friends_delete_dialog");
+  driver.Tap(ByText("Keep"));
+  driver.WaitUntilGone(ByText("Remove this player from your friends?"));
+  driver.Tap("FriendList/Friend1/Delete");
+  driver.WaitFor(ByText("Remove this player from your friends?"));
+  driver.Seconds(0.5f);
+  driver.Back();
+  driver.WaitUntilGone(ByText("Remove this player from your friends?"));
+  EXPECT_EQ(server.Count("user/deleteFriend"), 0);
+  driver.Tap("FriendList/Friend1/Delete");
+  driver.Tap(ByText("Remove"));
+  driver.WaitUntilGone("FriendList/Friend1");
+  EXPECT_EQ(server.Count("user/deleteFriend"), 1);
 }
 
 }  // namespace

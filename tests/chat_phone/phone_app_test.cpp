@@ -1,3 +1,4 @@
+#include "chat_phone/phone/scene_phone.h"
 #include "data/communication/phone_data_manager.h"
 #include "tests/chat_phone/phone_test.h"
 
@@ -50,6 +51,35 @@ TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) 
   EXPECT_EQ(phone->history_list[0]->status, 2);
   EXPECT_EQ(phone->history_list[0]->is_clear, 1);
   EXPECT_FALSE(driver.IsVisible("History60101/Badge"));
+}
+
+TEST_F(PhoneTest, HangingUpEndsTheCallAtOnceAndLeavesTheListUsable) {
+  OpenApp(SceneId::ScenePhone);
+  driver.Tap("ContactsTab");
+  driver.Tap("Contact3");
+  driver.Tap("Call60301");
+  ReadUntil("Don't say anything. Just listen for a moment.");
+  driver.Tap("Phone_Call_Root/Handset/Buttons/Ignore");
+  driver.WaitUntil(
+      [] {
+        const Ref<GameObject> call = GameObject::Find("Phone_Call_Root");
+        return !call || !call->activeInHierarchy();
+      },
+      "the call to close");
+  EXPECT_FALSE(driver.IsVisible(ByText("That's the rain on the theatre roof.")));
+  // The list takes taps again: the next call rings.
+  driver.Tap("Call60301");
+  driver.WaitFor(ByText("Calling…"));
+}
+
+TEST_F(PhoneTest, AnotherFeatureCanOpenThePhoneOnTheFriends) {
+  TAVRO::ScenePhone::ScenePhone::PlayStartFriendList = true;
+  TAVRO::ScenePhone::ScenePhone::PlayStartFriendSearch = true;
+  OpenApp(SceneId::ScenePhone);
+  driver.WaitFor(ByText("Your ID"));
+  EXPECT_FALSE(driver.IsVisible("History"));
+  EXPECT_FALSE(TAVRO::ScenePhone::ScenePhone::PlayStartFriendList);
+  EXPECT_FALSE(TAVRO::ScenePhone::ScenePhone::PlayStartFriendSearch);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/app/play_parameter.h"
 #include "core/time/game_timer.h"
 #include "data/save/save_data.h"
 #include "home/ui/chara_none_ui.h"
@@ -91,6 +92,46 @@ TEST_F(CharaNoneTest, TheNoteTakesTheJapaneseLayoutOnlyInJapanese) {
   }
   Run(panel->Close());
   EXPECT_FALSE(driver.IsVisible("CharaNone/Card"));
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::ReActionSystem::InputTableType;
+
+class SignalBarsTest : public EngineTest {
+ protected:
+  void TearDown() override {
+    TAVRO::PlayParameter::PlayParameter::SkinshipResult() = InputTableType::NONE;
+    EngineTest::TearDown();
+  }
+
+  std::vector<bool> Bars() const { return {BarShown("Bar1"), BarShown("Bar2"), BarShown("Bar3")}; }
+  bool BarShown(std::string_view name) const {
+    return waves->transform()->Find(name)->gameObject()->activeSelf();
+  }
+
+  Ref<PhoneWavesUI> waves;
+};
+
+TEST_F(SignalBarsTest, AGoodVisitFillsTheBarsAndNoCharacterLeavesOne) {
+  waves = Show<PhoneWavesUI>("Home/StatusBar");
+  TAVRO::PlayParameter::PlayParameter::SkinshipResult() = InputTableType::GOOD;
+  waves->UpdateState(false);
+  EXPECT_EQ(Bars(), (std::vector<bool>{true, true, true}));
+  waves->UpdateState(true);
+  EXPECT_EQ(Bars(), (std::vector<bool>{true, false, false}));
+
+  TAVRO::PlayParameter::PlayParameter::SkinshipResult() = InputTableType::NORMAL;
+  waves->UpdateState(false);
+  bool sawTwo = false;
+  for (int change = 0; change < 40 && !sawTwo; ++change) {
+    driver.Seconds(2);
+    EXPECT_FALSE(BarShown("Bar3")) << "an ordinary signal never shows the third bar";
+    sawTwo = BarShown("Bar2");
+  }
+  EXPECT_TRUE(sawTwo) << "the second bar comes and goes";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "devserver/operations/home_calls.h"
 #include "home/scene/scene_home.h"
 #include "net/api/character.h"
+#include "net/api/notice.h"
 #include "tests/home/home_test.h"
 
 namespace {
@@ -24,10 +25,17 @@ class HomeReleasedCallTest : public HomeTest {
           {.collection_id = kCall, .release_datetime = "2020-01-01 00:00:00 +00:00"}));
     });
   }
-  static int PhoneNotices() {
-    return static_cast<int>(
-        std::ranges::count_if(TAVRO::NoticeWidManager::Pending(),
-                              [](const auto& n) { return n.toastType == ToastType::Phone; }));
+  // Raised on the phone's notification area, which tells the server, or held until it exists.
+  int PhoneNotices() {
+    WaitForNetwork();
+    const auto isPhone = [](ToastType type) { return type == ToastType::Phone; };
+    int count = static_cast<int>(std::ranges::count_if(
+        TAVRO::NoticeWidManager::Pending(), [&](const auto& n) { return isPhone(n.toastType); }));
+    for (const TestServer::Received& sent : server.received("info/setToast")) {
+      const auto body = FromJson<TAVRO::Network::Api::InfoSetToast::PostData>(sent.json);
+      count += isPhone(static_cast<ToastType>(body->toast_type));
+    }
+    return count;
   }
 };
 

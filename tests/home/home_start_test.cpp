@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "content/localize/localize_manager.h"
+#include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/dressup/dressup_set_manager.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/tutorials.h"
 #include "home/chara/home_character.h"
@@ -42,6 +44,9 @@ TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
   WaitForHome();
   EXPECT_FALSE(driver.IsVisible("LockScreen/LockTime"));
   EXPECT_EQ(Character()->LastReaction(), "login");
+  const std::string music = TAVRO::Data::DressupSetManager::GetBgmPathByHomeChara();
+  ASSERT_FALSE(music.empty());
+  driver.WaitUntil([&] { return Sound::Manager::CurrentBgmId() == music; }, "his set's music");
   driver.Seconds(2);
   Shot("home_login");
 

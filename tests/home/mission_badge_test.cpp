@@ -95,6 +95,18 @@ TEST_F(MissionDataTest, AnOpenOrderReplacesTheReceivedOneOfItsSlotAndClaimsDoNot
   EXPECT_THAT(Shown(controller, 12), ElementsAre(8, 7)) << "a claimed order keeps its place";
 }
 
+TEST_F(MissionDataTest, ATabAnswersItsFirstMissionWithAShownOrder) {
+  MissionDataController controller;
+  controller.Set(Record("{'mission_id':10,'order':[]},"
+                        "{'mission_id':12,'order':[{'order_id':5}]}"),
+                 false);
+  EXPECT_TRUE(controller.GetTab(1));
+  EXPECT_FALSE(controller.GetTab(2)) << "its mission has no entry";
+  EXPECT_EQ(controller.GetMissionList(1, 0)->missionList->mission_id, 12)
+      << "mission 10 shows no order";
+  EXPECT_FALSE(controller.GetMissionList(1, 11));
+}
+
 TEST_F(MissionDataTest, ACooperationShowsItsFiveLargestOrders) {
   MissionDataController controller;
   std::string orders;

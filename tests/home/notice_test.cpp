@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/notice/notice_bar.h"
 #include "core/notice/notice_wid_manager.h"
 #include "tests/home/home_test.h"
 
@@ -13,6 +14,9 @@ using TAVRO::Network::Api::InfoSetToast;
 using TAVRO::Network::Api::InfoViewToast;
 
 constexpr const char* kJobDone = "A part-time job is done.";
+constexpr const char* kChapter = "A new chapter has opened.";
+/// The sample world's announcement.
+constexpr const char* kFestival = "The festival is on: come and see the lanterns.";
 
 class NoticeTest : public HomeTest {
  protected:
@@ -23,6 +27,22 @@ class NoticeTest : public HomeTest {
                     R"({{"api_status":{{"api_status":1}},"server_time":{{"base_time":"{}"}},)"
                     R"("notice_toast":{{"list":[{{"type":10}},{{"type":10}}]}}}})",
                     DateTime::UtcNow().ToString())));
+  }
+
+  std::vector<InfoSetToast::PostData> Raised(ToastType type) {
+    std::vector<InfoSetToast::PostData> bodies;
+    for (const auto& request : server.received("info/setToast")) {
+      const auto body = *FromJson<InfoSetToast::PostData>(request.json);
+      if (body.toast_type == ToInt(type)) bodies.push_back(body);
+    }
+    return bodies;
+  }
+
+  /// The first bar in the list of that kind.
+  static bool HasBar(ToastType type) {
+    return std::ranges::any_of(NoticeWidManager::Instance()->Bars(), [&](const auto& bar) {
+      return bar->NoticeInfo().toast_type == type;
+    });
   }
 
   void WaitForViews(int count) {
@@ -37,9 +57,9 @@ class NoticeTest : public HomeTest {
     driver.Seconds(0.4f);
   }
 
-  /// Slides the first bar's face sideways by `dx` screen pixels and lets go.
-  void SlideBar(float dx) {
-    const Vec2 from = driver.Locate("NoticeBar/Face/Button");
+  /// Slides the face of the bar that shows `message` sideways by `dx` screen pixels and lets go.
+  void SlideBar(const char* message, float dx) {
+    const Vec2 from = driver.Locate(ByText(message));
     driver.Press(from);
     driver.MoveTo(from + Vec2(dx * 0.3f, 0), 0.05f);
     driver.MoveTo(from + Vec2(dx, 0), 0.2f);
@@ -56,20 +76,20 @@ TEST_F(NoticeTest, TwoAnnouncedJobsMakeOneRegisteredToastAndOneBar) {
   driver.Seconds(0.4f);
   Shot("notice_toast");
   WaitForHome();
-  ASSERT_EQ(server.Count("info/setToast"), 1) << "one notice for each kind in a reply";
-  const auto raised = server.LastBody<InfoSetToast>();
-  EXPECT_EQ(raised.toast_type, ToInt(ToastType::Job));
-  EXPECT_EQ(raised.toast_id, 0);
-  EXPECT_EQ(BarCount(), 1);
+  const auto jobs = Raised(ToastType::Job);
+  ASSERT_EQ(jobs.size(), 1u) << "one notice for each kind in a reply";
+  EXPECT_EQ(jobs[0].toast_id, 0);
+  driver.WaitUntil([] { return BarCount() == 2; }, "the job's bar beside the festival's");
 
   driver.WaitUntilGone(ByText(kJobDone));
   OpenList();
   EXPECT_TRUE(driver.IsVisible(ByText("0 min ago")));
   Shot("notice_list");
-  SlideBar(200);
+  SlideBar(kJobDone, 200);
   WaitForViews(1);
   EXPECT_EQ(server.LastBody<InfoViewToast>().view_type, 1) << "slid open";
-  EXPECT_EQ(BarCount(), 0);
+  EXPECT_EQ(server.LastBody<InfoViewToast>().toast_type, ToInt(ToastType::Job));
+  EXPECT_EQ(BarCount(), 1);
   EXPECT_TRUE(driver.IsVisible(ByText("Jobs is not in this version yet.")))
       << "the job app is not built, and says so";
 }
@@ -77,20 +97,54 @@ TEST_F(NoticeTest, TwoAnnouncedJobsMakeOneRegisteredToastAndOneBar) {
 TEST_F(NoticeTest, ADeletedBarIsReportedAndTheServerForgetsIt) {
   ReachHome();
   WaitForSilence();
+  driver.WaitUntil([] { return HasBar(ToastType::Cms); }, "the festival's announcement");
+  driver.WaitUntilGone(ByText(kFestival));
   NoticeWidManager::AddNotice(ToastType::Chapter, 0, 0);
-  driver.WaitUntil([] { return BarCount() == 1; }, "the chapter notice's bar");
-  driver.WaitUntilGone(ByText("A new chapter has opened."));
+  driver.WaitUntil([] { return HasBar(ToastType::Chapter); }, "the chapter notice's bar");
+  driver.WaitUntilGone(ByText(kChapter));
   OpenList();
-  SlideBar(-200);
+  SlideBar(kChapter, -200);
   Shot("notice_delete");
   driver.Tap("NoticeBar/Delete/DeleteButton");
-  driver.WaitUntil([] { return BarCount() == 0; }, "the bar to slide out");
+  driver.WaitUntil([] { return BarCount() == 1; }, "the newest bar to slide out");
   WaitForViews(1);
   EXPECT_EQ(server.LastBody<InfoViewToast>().view_type, 2);
+  EXPECT_EQ(server.LastBody<InfoViewToast>().toast_type, ToInt(ToastType::Chapter));
+  SlideBar(kFestival, -200);
+  driver.Tap("NoticeBar/Delete/DeleteButton");
+  driver.WaitUntil([] { return BarCount() == 0; }, "the announcement to slide out");
+  WaitForViews(2);
+  EXPECT_EQ(server.LastBody<InfoViewToast>().toast_type, ToInt(ToastType::Cms));
+  EXPECT_EQ(server.LastBody<InfoViewToast>().toast_id, 41);
   EXPECT_TRUE(driver.IsVisible(ByText("No notices right now.")));
   Relaunch();
   ReachHome();
-  EXPECT_EQ(BarCount(), 0) << "a deleted notice stays deleted";
+  WaitForSilence();
+  EXPECT_EQ(BarCount(), 0) << "deleted notices stay deleted";
+}
+
+TEST_F(NoticeTest, AnAnnouncementPopsUpOnceAndIsRegisteredWhenItsBarIsAdded) {
+  ReachTitle();
+  driver.Tap("GameStart");
+  driver.WaitFor(ByText(kFestival));
+  driver.WaitUntil([&] { return Raised(ToastType::Cms).size() == 1; }, "the registration");
+  EXPECT_EQ(Raised(ToastType::Cms)[0].toast_id, 41);
+  driver.Seconds(0.4f);
+  // A quick swipe to the left puts the toast away without opening it.
+  const Vec2 at = driver.Locate(ByText(kFestival));
+  driver.Press(at);
+  driver.MoveTo(at + Vec2(-300, 0), 0.1f);
+  driver.Release();
+  driver.Seconds(0.4f);
+  EXPECT_FALSE(driver.IsVisible(ByText(kFestival)));
+  EXPECT_EQ(server.Count("info/viewToast"), 0);
+  EXPECT_TRUE(HasBar(ToastType::Cms));
+  WaitForHome();
+  Relaunch();
+  ReachHome();
+  WaitForSilence();
+  EXPECT_TRUE(HasBar(ToastType::Cms)) << "still listed";
+  EXPECT_EQ(Raised(ToastType::Cms).size(), 1u) << "and not popped up again";
 }
 
 TEST_F(NoticeTest, ANoticeRaisedBeforeTheHomeWaitsForIt) {
@@ -99,8 +153,8 @@ TEST_F(NoticeTest, ANoticeRaisedBeforeTheHomeWaitsForIt) {
   EXPECT_FALSE(NoticeWidManager::IsExistInstance()) << "raising one creates no bare manager";
   driver.Tap("GameStart");
   WaitForHome();
-  driver.WaitUntil([] { return BarCount() == 1; }, "the held notice's bar");
-  EXPECT_EQ(server.Count("info/setToast"), 1);
+  driver.WaitUntil([] { return HasBar(ToastType::Chapter); }, "the held notice's bar");
+  EXPECT_EQ(Raised(ToastType::Chapter).size(), 1u);
   EXPECT_TRUE(NoticeWidManager::Pending().empty());
 }
 

@@ -17,6 +17,15 @@ TEST_F(StoryTest, TheSecondChapterShowsItsShadowItsLampAndItsMemory) {
   ReadUntil("We will not speak of it tonight.");
   EXPECT_FALSE(GameObject::Find("ItemWindow"));
   ReadUntil("She taught me to trim a wick.");
+  TapStory();
+  const auto moviePlays = [] {
+    const Ref<GameObject> movie = GameObject::Find("FullScreenViewMedia");
+    return movie && movie->activeInHierarchy();
+  };
+  driver.WaitUntil(moviePlays, "the tram movie");
+  driver.Seconds(1.5f);
+  Shot("story_movie");
+  driver.WaitUntil([&] { return !moviePlays(); }, "the movie to end");
   ReadUntil("Two lamps burning.");
   Shot("story_second_still");
   TapStory();

@@ -4,8 +4,10 @@
 #include "scenario/play_setting.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/adv_coroutine_manager.h"
+#include "scenario/stage/asset_loader.h"
 #include "scenario/stage/bg_manager.h"
 #include "scenario/stage/character_manager.h"
+#include "scenario/stage/item_window.h"
 #include "tests/scenario/story_test.h"
 
 namespace {
@@ -234,6 +236,40 @@ TEST_F(ScreenEffectTest, SceneryStandsOnTheBackgroundAndOneShotsEndByThemselves)
     Shot("effect_" + std::string(EnumName(id)));
     driver.WaitUntil([&] { return !effects->IsExecute(id); }, std::string(EnumName(id)));
   }
+}
+
+// The stage record alone brings the stage back: the background, who stands where with which face,
+// and the picture windows.
+TEST_F(ScreenEffectTest, RestoringBuildsTheStageAgainFromItsRecord) {
+  runner->loader = New<TAVRO::Adv::AssetLoader>();
+  runner->ChapterData = MakeShared<TAVRO::Adv::Data::Chapter>();
+  runner->itemWindows = MakeShared<std::vector<Ref<TAVRO::Adv::ItemWindow>>>();
+  runner->PlaySetting->widItemPrefab = Resources::Load<GameObject>("Adv/ItemWindow");
+  auto& stage = *runner->ChapterData;
+  stage.bg.currentBgId = "BG_Theatre";
+  for (const auto& [id, pos] :
+       {std::pair{"1", CharaDisplayPos::Left}, {"6", CharaDisplayPos::Right}}) {
+    const auto data = stage.character.GetOrCreate(id);
+    data->charaNo = std::stoi(id);
+    data->displayPos = pos;
+    data->isIn = true;
+    data->faceMotionName = "表情_笑顔";
+  }
+  // Behind the characters, with the background: this stage has no menu to stand before.
+  stage.itemWindows.push_back({"Item/SecondLamp", 0, 1, 0});
+  Run(runner->Restore());
+  driver.Frames(30);
+  EXPECT_EQ(front->GetComponent<Image>()->sprite->name, "BG_Theatre");
+  EXPECT_TRUE(characters->Get("1")->IsIn());
+  EXPECT_TRUE(characters->Get("6")->IsIn());
+  ASSERT_EQ(runner->itemWindows->size(), 1u);
+  Shot("stage_restored");
+
+  stage.character.Get("6")->isIn = false;
+  stage.itemWindows.clear();
+  Run(runner->Restore());
+  EXPECT_FALSE(characters->Get("6")->IsIn());
+  EXPECT_TRUE(runner->itemWindows->empty());
 }
 
 // The story's own scene: its background and stage cameras carry the looks, and the window and

@@ -4,6 +4,7 @@
 #include "platform/share/share.h"
 #include "scenario/menu/log_view_controller.h"
 #include "tests/scenario/story_test.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -147,6 +148,27 @@ TEST_F(StoryTest, ASharedPictureShowsTheLogoAndTheStoryGoesOnAfterwards) {
   EXPECT_EQ(Menu()->transform()->Find("ToggleMenu")->localPosition(), placed);
   WaitForNetwork();
   EXPECT_EQ(server.Count("user/share"), 1);
+}
+
+// The prologue's last story ends the first-run tutorial and leads into the opening movie, which
+// skips on a tap when the player asks.
+TEST_F(StoryTest, TheLastStoryOfThePrologueEndsTheTutorialWithTheOpeningMovie) {
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  constexpr auto kPrologue = TAVRO::Network::TutorialType::Prologue;
+  TutorialManager::SetTutorialStep(kPrologue, TutorialStep::Adv_1_4, false);
+  const auto setting = Play("main_01_01");
+  TapMenu("Skip");
+  const auto moviePlays = [] {
+    const Ref<GameObject> movie = GameObject::Find("FullScreenViewMedia");
+    return movie && movie->activeInHierarchy();
+  };
+  driver.WaitUntil(moviePlays, "the opening movie");
+  driver.Seconds(1);
+  Shot("story_opening_movie");
+  driver.WaitUntil([&] { return !moviePlays(); }, "the opening movie to end");
+  WaitForEnd(setting);
+  EXPECT_TRUE(TutorialManager::IsTutorial(kPrologue, TutorialStep::End));
 }
 
 }  // namespace

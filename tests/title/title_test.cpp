@@ -62,8 +62,13 @@ class TitleTest : public GameTest {
     return reports;
   }
 
-  /// Skips the story that is playing.
-  void SkipStory() { driver.Tap("Adv/UI/Menu/Corner/Skip"); }
+  /// Skips the story that is playing, unfolding its menu first.
+  void SkipStory() {
+    const std::string skip = "Adv/UI/Menu/ToggleMenu/Fold/Buttons/Skip";
+    driver.Tap("Adv/UI/Menu/ToggleMenu/MenuToggle");
+    driver.WaitUntil([&] { return driver.IsTappable(skip); }, "the story menu to open");
+    driver.Tap(skip);
+  }
 
   void WaitForHomeRequest() {
     driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
@@ -189,6 +194,19 @@ TEST_F(TitleTest, TermsCancelledStayOnTheTitleAndDeclinedLeaveTheGame) {
   driver.Tap(ByText(LocalizeManager::Get("TITLE_MODAL_DISAGREE_BUTTON")));
   driver.WaitUntil(&Application::isQuitting, "the game to end");
   EXPECT_EQ(server.Count("user/viewTerm"), 0);
+}
+
+TEST_F(TitleTest, TheBackKeyAsksBeforeLeavingTheGame) {
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  driver.Back();
+  driver.WaitFor(ByText(LocalizeManager::Get("MODAL_QUIT_TEXT")));
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_NO")));
+  driver.WaitUntilGone(ByText(LocalizeManager::Get("MODAL_QUIT_TEXT")));
+  EXPECT_FALSE(Application::isQuitting());
+  driver.Back();
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_YES")));
+  driver.WaitUntil(&Application::isQuitting, "the game to end");
 }
 
 TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
@@ -444,6 +462,19 @@ TEST_P(TitleScreenTest, ShowsEveryTextAndButtonInTheLanguageAndShape) {
   driver.Tap("Support");
   driver.Seconds(0.5f);
   Shot(fmt::format("title_support_{}_{}x{}", EnumName(c.language), c.width, c.height));
+
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_SUPPORT_PERFORMANCE")));
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_PERFORM_TITLE")));
+  driver.Seconds(0.5f);
+  Shot(fmt::format("title_performance_{}_{}x{}", EnumName(c.language), c.width, c.height));
+  driver.Back();
+  driver.WaitUntilGone("Modal_Performance");
+
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_SUPPORT_CONTACT_US")));
+  driver.WaitFor("Modal_WebView/Card/Close");
+  driver.WaitUntilGone("Modal_WebView/Card/PageArea/Column/Loading");
+  driver.Seconds(0.5f);
+  Shot(fmt::format("title_contact_{}_{}x{}", EnumName(c.language), c.width, c.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -49,6 +49,7 @@ item_off Item/SecondLamp
 label after_lamp
 unpause_bgm 0.5
 exec_script main_02_01_memory
+movie_play tram.mp4
 job_bg job_lamplighter | BG_Theatre
 still_on c002_1
 still_anim action_A | false

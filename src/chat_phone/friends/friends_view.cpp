@@ -1,5 +1,6 @@
 #include "chat_phone/friends/friends_view.h"
 
+#include "chat_phone/friends/friend_list_setting.h"
 #include "chat_phone/friends/friend_utility.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
@@ -13,6 +14,8 @@ namespace {
 
 namespace Api = Network::Api;
 using Localize::LocalizeManager;
+
+constexpr std::string_view kDeleteModal = "Friend/Modal_FriendDelete";
 
 void Toast(std::string_view key) {
   Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get(key));
@@ -39,6 +42,14 @@ void FriendsView::Awake() {
   SetButtonListener(buttonSearch, {this, [this] { StartCoroutine(Search()); }});
   SetButtonListener(buttonReceive, {this, [this] { StartCoroutine(ReceiveAll()); }});
   SetButtonListener(buttonSendAll, {this, &FriendsView::SendAll});
+}
+
+void FriendsView::Delete(int friendId) {
+  deleteController.Delete(friendId, std::string(kDeleteModal), {this, [this](bool deleted) {
+                                                                  if (!deleted) return;
+                                                                  Toast("FRIEND_LIST_DELETED");
+                                                                  StartCoroutine(Reload());
+                                                                }});
 }
 
 void FriendsView::SendAll() {
@@ -70,6 +81,8 @@ Step FriendsView::Reload() {
     friends = *listRequest->response_data->friend_;
     Fill(friendList, friends, RowKind::Friend);
   }
+  if (tabBadge) tabBadge->SetFriendCount(friends.can_get_ap);
+  FriendListSetting::UpdateHeaderFriendNum(&friends);
   SetButtonInteractable(buttonSendAll, friends.CanSendApAll());
   SetButtonInteractable(buttonReceive, friends.CanReceiveApAll());
   SetText(textGetAp, Format(LocalizeManager::Get("FRIENDLIST_FOOTER_GET_AP"), friends.get_ap,
@@ -119,6 +132,15 @@ void FriendsView::AddRow(const Ref<Transform>& list, Shared<Network::Response::F
                                                             : "FRIEND_LIST_SEND_AP_BTN";
   SetText(root->Find("Action/Label")->gameObject()->GetComponent<Text>(),
           LocalizeManager::Get(label));
+  if (kind == RowKind::Friend) {
+    const Ref<GameObject> remove = root->Find("Delete")->gameObject();
+    remove->SetActive(true);
+    SetButtonListener(remove->GetComponent<Button>(),
+                      {this, [this, id = row->id] {
+                         Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+                         Delete(id);
+                       }});
+  }
   const Ref<Button> button = root->Find("Action")->gameObject()->GetComponent<Button>();
   SetButtonInteractable(button, !spent);
   SetButtonListener(

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "chat_phone/friends/friend_delete_controller.h"
+#include "chat_phone/friends/friend_num_badge.h"
 #include "chat_phone/friends/friend_send_ap_controller.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/text/input_field.h"
@@ -28,6 +30,8 @@ class FriendsView : public UIBase {
   Step Act(Shared<Network::Response::Friend::List> row, RowKind kind, Ref<GameObject> made);
   Step ReceiveAll();
   void SendAll();
+  /// Asks before removing the friend.
+  void Delete(int friendId);
 
   Ref<Text> textMyId;
   Ref<InputField> inputCode;
@@ -39,11 +43,14 @@ class FriendsView : public UIBase {
   Ref<Transform> requestList;
   Ref<Transform> friendList;
   Ref<GameObject> rowPrefab;
+  /// The count of AP gifts waiting, on the tab that leads here.
+  OptionalRef<FriendNumBadge> tabBadge;
   /// The last friend list the server gave.
   Network::Response::Friend friends;
   FriendSendApController sendApController;
+  FriendDeleteController deleteController;
   FIELDS(FriendsView, textMyId, inputCode, buttonSearch, buttonReceive, buttonSendAll, textGetAp,
-         searchList, requestList, friendList, rowPrefab)
+         searchList, requestList, friendList, rowPrefab, tabBadge)
 };
 
 }  // namespace TAVRO::Friend

@@ -15,6 +15,7 @@ void HeaderViewController::Awake() {
                                  }});
   SetButtonListener(buttonBack, {this, &HeaderViewController::OnBackPressed});
   advMenuPrefab->SetActive(false);
+  SetText(textFriendNum, "");
 }
 
 void HeaderViewController::OnBackPressed() {
@@ -41,7 +42,12 @@ void HeaderViewController::SetCallList(std::string charaName, int unlockNum, int
   onBackToTop = std::move(onBack);
   BackButtonManager::SetBackAction(onBackToTop);
   goUnlock->SetActive(true);
+  goFriend->SetActive(false);
   SetText(textUnlockNum, Format("{0:#,0}/{1:#,0}", unlockNum, numMax));
+}
+
+void HeaderViewController::SetFriendList(int friendNum, int numMax) {
+  SetText(textFriendNum, Format("{0:#,0}/{1:#,0}", friendNum, numMax));
 }
 
 Ref<Adv::MenuManager> HeaderViewController::MakeAdvMenu() {

@@ -19,6 +19,10 @@ class HeaderViewController : public UIBase {
   void SetCallList(std::string charaName, int unlockNum, int numMax, Action<> onBack);
   /// A fresh scenario menu for one call, hidden; none without the template.
   Ref<Adv::MenuManager> MakeAdvMenu();
+  /// The friend counter: friends against the most one may have.
+  void SetFriendList(int friendNum, int numMax);
+  /// The counter shows beside the friends only.
+  void ShowFriendNum(bool shown) { goFriend->SetActive(shown); }
 
   Action<> OnHome;
   Action<> OnPrevApp;
@@ -35,11 +39,13 @@ class HeaderViewController : public UIBase {
   Ref<Button> buttonHome;
   Ref<GameObject> goUnlock;
   Ref<Text> textUnlockNum;
+  Ref<GameObject> goFriend;
+  Ref<Text> textFriendNum;
   Ref<GameObject> advMenuPrefab;
   Ref<Transform> transAdvMenuRoot;
   Action<> onBackToTop;
   FIELDS(HeaderViewController, title, textBack, buttonBack, buttonHome, goUnlock, textUnlockNum,
-         advMenuPrefab, transAdvMenuRoot)
+         goFriend, textFriendNum, advMenuPrefab, transAdvMenuRoot)
 };
 
 }  // namespace TAVRO::Phone

@@ -1,6 +1,7 @@
 #include "chat_phone/phone/scene_phone.h"
 
 #include "chat_phone/entry.h"
+#include "chat_phone/friends/friend_list_setting.h"
 #include "chat_phone/phone/sequence/phone_sequences.h"
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
@@ -49,7 +50,10 @@ void ScenePhone::Awake() {
   tabVC->OnSelect = {this, [this](int index) {
                        state->lastSelectedTabIndex = index;
                        topVC->ShowPanel(index);
+                       header->ShowFriendNum(index == kFriendListTab);
                      }};
+  Friend::FriendListSetting::OnUpdateHeaderFriendNum() = {
+      header, &Phone::HeaderViewController::SetFriendList};
   for (int index = 0; index < tabVC->TabCount(); ++index) {
     tabVC->SetTabText(index,
                       Localize::LocalizeManager::Get(fmt::format("PHONE_TAB_{}", index + 1)));

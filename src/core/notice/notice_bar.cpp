@@ -152,7 +152,7 @@ void NoticeMenu::Initialize(const ToastInfo& info, Action<> pressBtnAction) {
 void NoticeMenu::MoveBy(float x) {
   StopBackDefaultPosProc();
   Vec2 at = transform()->anchoredPosition;
-  at.x = std::clamp(at.x + x, -moveRimitX, moveRimitX);
+  at.x = std::clamp(at.x + x, -moveMenuRimitX, moveMenuRimitX);
   transform()->anchoredPosition = at;
 }
 

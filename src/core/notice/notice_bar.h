@@ -85,7 +85,7 @@ class OpenMenu : public UIBase {
 class NoticeMenu : public UIBase {
  public:
   /// The foreground slides at most this far either way.
-  static constexpr float moveRimitX = 136;
+  static constexpr float moveMenuRimitX = 136;
 
   void Initialize(const ToastInfo& info, Action<> pressBtnAction);
   float MenuX() const { return transform()->anchoredPosition.x; }

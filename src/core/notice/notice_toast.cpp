@@ -6,6 +6,7 @@
 #include "core/scene/scene_manager.h"
 #include "engine/assets/resources.h"
 #include "home/icons/app_table.h"
+#include "home/icons/event_icon_press.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
 namespace {
@@ -33,7 +34,11 @@ COMPONENT(NoticeToast)
 void SetNoticeIcon(const Ref<Image>& image, const Ref<Text>& glyph, const ToastInfo& info) {
   image->gameObject()->SetActive(false);
   if (info.tex_type == ToastInfo::TexType::INVALID) return;
-  const auto sprite = Resources::Load<Sprite>(Home::AppIconPaths::GetTexPath(info.tex_type, ""));
+  // An event's notice shows that event's own picture.
+  const std::string path = info.tex_type == ToastInfo::TexType::TEX_EVENT
+                               ? Home::EventIconPress::TexPath(info.optionId)
+                               : Home::AppIconPaths::GetTexPath(info.tex_type, "");
+  const auto sprite = Resources::Load<Sprite>(path);
   if (!sprite) return;
   UIBase::SetSprite(image, sprite);
   const Home::AppEntry* entry = Home::FindApp(info.app_type);

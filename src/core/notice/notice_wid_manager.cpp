@@ -384,6 +384,8 @@ Step NoticeWidManager::CloseList(bool check_anim) {
   noticeWidPanel->SetActive(false);
   for (const Action<>& action : widCloseActions) action();
   isOpen = false;
+  if (const auto frame = Home::PhoneUIManager::Instance())
+    frame->SetCurrentRenderType(Home::PhoneUIManager::RenderType::TypeUI);
 }
 
 Step NoticeWidManager::Close(bool check_anim) {

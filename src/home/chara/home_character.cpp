@@ -95,7 +95,8 @@ void HomeCharacter::Leave() {
 }
 
 void HomeCharacter::Update() {
-  if (!entered || speaking) return;
+  // A call that is being presented holds the idle line back.
+  if (!entered || speaking || HomeSystem::IsPlayPhoneNow()) return;
   idleSeconds += Time::deltaTime();
   if (idleSeconds >= kIdleSeconds) {
     React(HomeCsvManager::GetReactionKey(HomeCsvManager::ReactionType::Placed));

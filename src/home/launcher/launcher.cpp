@@ -8,6 +8,7 @@
 #include "data/events/event_data_manager.h"
 #include "data/save/home_app_layout_manager.h"
 #include "home/icons/menu_icon_base.h"
+#include "phone_frame/phone_ui_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -21,6 +22,7 @@ using Network::HomeIcon;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 using Slot = Data::HomeAppLayoutManager::LayoutData;
+using SceneHome::UI::PhoneUIManager;
 
 /// The bar's icons before the event's, in slot order.
 constexpr HomeIcon kFixedIcons[] = {HomeIcon::Quest, HomeIcon::Gacha, HomeIcon::Card,
@@ -204,6 +206,11 @@ Step Launcher::OpenProc() {
   isOpenLauncher = true;
   blur->SetActive(true);
   if (onOpenLauncher) onOpenLauncher();
+  // The phone's frame goes behind the bar while it is open.
+  if (const auto frame = PhoneUIManager::Instance()) {
+    prevPhoneRenderType = frame->CurrentRenderType();
+    frame->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
+  }
   animInOut->gameObject()->SetActive(true);
   co_await animInOut->In();
   LoadingManager::SetTouchBlock(false);
@@ -219,6 +226,8 @@ Step Launcher::CloseProc(bool enable_tap_block) {
   co_await NextFrame();
   blur->SetActive(false);
   if (onCloseLauncher) onCloseLauncher();
+  if (const auto frame = PhoneUIManager::Instance())
+    frame->SetCurrentRenderType(prevPhoneRenderType);
   co_await animInOut->Out();
   animInOut->gameObject()->SetActive(false);
   if (enable_tap_block) LoadingManager::SetTouchBlock(false);

@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/button.h"
 #include "home/icons/app_icon_paths.h"
 #include "net/enums/home.h"
+#include "phone_frame/phone_ui_manager.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 class MenuIconBase;
@@ -99,6 +100,9 @@ class Launcher : public BehaviourSingleton<Launcher> {
   bool isInitialized = false;
   bool isOpenLauncher = false;
   bool animating = false;
+  /// The phone frame's render type from before the bar opened.
+  SceneHome::UI::PhoneUIManager::RenderType prevPhoneRenderType =
+      SceneHome::UI::PhoneUIManager::RenderType::Invalid;
   FIELDS(Launcher, canvas, blur, animInOut, buttonLauncher, buttonClose, buttonHome,
          textEventIconNone, iconPrefab, iconRoot01, iconRoot02, iconRoot03, iconRoot04, iconRoot05,
          activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4, activeMarkRoot5)

@@ -9,6 +9,7 @@
 #include "core/time/game_timer.h"
 #include "core/ui/blur/camera_blur_effect.h"
 #include "data/events/user_birthday_event_data_manager.h"
+#include "data/home/popup_data_manager.h"
 #include "data/home/promotion_talk_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/save/save_data.h"
@@ -50,7 +51,21 @@ struct HomeStatics {
   bool enableIconCheck = false;
   bool bLeaveHome = false;
   Shared<Api::InfoGetLoginBonusList::ResponseData> responseLoginBonus;
+  Array<Shared<Network::Response::Sale::List>> currentSaleList;
 };
+
+/// While the home refreshes in the background, the popups, the birthday event and the promotion
+/// talks keep what the player is looking at; they take the new data once the home is ready.
+void SetHoldHomeStores(bool hold) {
+  Data::PopupDataManager::SetIsNoCache(hold);
+  Data::UserBirthdayEventDataManager::SetIsNoCache(hold);
+  Data::PromotionTalkManager::SetIsNoCache(hold);
+}
+
+Array<Shared<Network::Response::Sale::List>> SalesOf(
+    const Api::InfoGetHomeData::ResponseData& home) {
+  return home.sale ? home.sale->list : Array<Shared<Network::Response::Sale::List>>{};
+}
 
 HomeStatics& Statics() { return Global<HomeStatics>(); }
 
@@ -78,6 +93,7 @@ bool SceneHome::IsOpenFromTitle() { return Statics().isOpenFromTitle; }
 int SceneHome::OpenEventTopID() { return Statics().openEventTopID; }
 void SceneHome::ResetEventTopID() { Statics().openEventTopID = 0; }
 void SceneHome::SetEnableIconCheck(bool enable) { Statics().enableIconCheck = enable; }
+bool SceneHome::EnableIconCheck() { return Statics().enableIconCheck; }
 void SceneHome::LeaveScene() { Statics().bLeaveHome = true; }
 
 void SceneHome::Awake() {
@@ -124,6 +140,7 @@ Step SceneHome::CallApiByStartHome(bool bLoginBonus) {
 }
 
 Step SceneHome::CallHomeAPI(bool bTitle) {
+  if (!bTitle) SetHoldHomeStores(true);
   auto homeData = New<Api::InfoGetHomeData>();
   auto gachaList = New<Api::GachaGetList>();
   auto widgetList = New<Api::WidgetGetList>();
@@ -138,7 +155,11 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
   co_await widgetDone;
   co_await homeDone;
   NoticeWidManager::UpdateNotice();
-  if (bTitle) NoticeWidManager::SetEnable(true);
+  if (bTitle) {
+    statics.currentSaleList = SalesOf(*homeData->response_data);
+    NoticeWidManager::SetEnable(true);
+  }
+  SetHoldHomeStores(false);
   if (Home::HomeSystem::Instance()) {
     Home::HomeSystem::UpdateSuggestionIcon();
   } else {
@@ -148,7 +169,19 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
   if (bTitle) co_return;
 
   co_await Until([&] { return statics.enableIconCheck || statics.bLeaveHome; });
-  if (!statics.bLeaveHome) NoticeWidManager::SetEnable(true);
+  if (!statics.bLeaveHome) {
+    NoticeWidManager::SetEnable(true);
+    if (const auto home = Network::ResponseCache::Get<Api::InfoGetHomeData>()) {
+      if (home->popup) Data::PopupDataManager::Set(*home->popup);
+      if (home->event_birth_day) {
+        Data::UserBirthdayEventDataManager::Set(*home->event_birth_day);
+      } else {
+        Data::UserBirthdayEventDataManager::Set(nullptr);
+      }
+      if (home->promotion_talk) Data::PromotionTalkManager::Set(*home->promotion_talk);
+      statics.currentSaleList = SalesOf(*home);
+    }
+  }
   if (statics.bLeaveHome || !Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
   if (IsSameIcon(prevIcons, Home::HomeSystem::ActiveEventIcons())) co_return;
 
@@ -194,6 +227,10 @@ Step SceneHome::CallLoginBonus() {
   if (request->Status == Network::Status::Success) {
     Statics().responseLoginBonus = request->response_data;
   }
+}
+
+const Array<Shared<Network::Response::Sale::List>>& SceneHome::CurrentSaleList() {
+  return Statics().currentSaleList;
 }
 
 Shared<Api::InfoGetLoginBonusList::ResponseData> SceneHome::ResponseLoginBonus() {

@@ -5,6 +5,7 @@
 #include "core/scene/scene_base.h"
 #include "engine/anim/animation.h"
 #include "net/api/present.h"
+#include "net/records/sale.h"
 #include "title/tutorial/tutorial_step.h"
 
 class CameraBlurEffect;
@@ -32,6 +33,7 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   static void ResetEventTopID();
   /// The home has finished its start-up presentations, so a changed set of icons may be shown.
   static void SetEnableIconCheck(bool enable);
+  static bool EnableIconCheck();
   /// The home is being left: a background refresh skips what only a live home needs.
   static void LeaveScene();
 
@@ -41,6 +43,8 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   static Step CallGetHomeDataApi();
   /// Asks for the login bonus list and keeps the reply for the lock screen.
   static Step CallLoginBonus();
+  /// The time-limited sales of the newest home data.
+  static const Array<Shared<Network::Response::Sale::List>>& CurrentSaleList();
   /// Hands out the kept login bonus reply once; empty afterwards.
   static Shared<Network::Api::InfoGetLoginBonusList::ResponseData> ResponseLoginBonus();
 

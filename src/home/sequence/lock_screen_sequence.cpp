@@ -1,4 +1,5 @@
 #include "content/sound/sound_manager.h"
+#include "core/scene/scene_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
@@ -21,8 +22,13 @@ Step LockScreenSequence::Execute() {
   co_await ui->PlayLockScreenAnimation();
   // The login bonus app is not part of the game yet: the unlock goes straight to the home.
   SceneHome::ResponseLoginBonus();
-  co_await SceneHome::PlayCameraBlurOut();
-  co_await ui->PlayHomeAnimation(Home::HomeUI::HomeAnimationNumber::HOME_START);
+  // The blur lifts while the home comes in; the home is entered once both are over.
+  SetTouchEnable(false);
+  using OrbisUtil::Scene::SceneManager;
+  const Coroutine blur = SceneManager::StartCoroutineByInstance(SceneHome::PlayCameraBlurOut());
+  const Coroutine home = SceneManager::StartCoroutineByInstance(
+      ui->PlayHomeAnimation(Home::HomeUI::HomeAnimationNumber::HOME_START));
+  co_await While([blur, home] { return blur.IsRunning() || home.IsRunning(); });
   NextSeq(HomeState::Main, option);
 }
 

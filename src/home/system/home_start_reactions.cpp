@@ -96,6 +96,7 @@ Step HomeSystem::StartReactionProc(bool fromApp) {
   }
   EventSystemInstance::SetEnabled(input);
   SetIsOpenFromTitle(false);
+  PlayHomeBgm();
   character->Greet(fromApp);
   if (const auto home = SceneHome::SceneHome::Instance()) home->StartCallPhoneLoop();
 }

@@ -1,6 +1,7 @@
 #include "home/system/home_system.h"
 
 #include "backgrounds/back_ground_manager.h"
+#include "content/sound/sound_manager.h"
 #include "core/scene/restart.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "data/service/user_manager.h"
@@ -42,6 +43,11 @@ void HomeSystem::OnDestroy() {
 
 void HomeSystem::UpdateAppIconBadge(Network::HomeIcon icon) {
   if (const auto system = Instance()) system->appMenu->UpdatePlayableInfo(icon);
+}
+
+void HomeSystem::PlayHomeBgm() {
+  const std::string bgm = Data::DressupSetManager::GetBgmPathByHomeChara();
+  if (!bgm.empty()) Sound::Manager::PlayBGM(bgm, Sound::BgmFadeType::CrossFade, 0, true, "home");
 }
 
 void HomeSystem::AddBootSceneCount() { ++Statics().bootSceneCount; }

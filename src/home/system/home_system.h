@@ -29,6 +29,8 @@ class HomeSystem : public BehaviourBase {
 
   static Ref<HomeSystem> Instance();
 
+  /// The music of the home character's dress-up set; nothing when the set has none.
+  static void PlayHomeBgm();
   /// Redraws the badge of that app's icons; HomeIcon{} redraws them all.
   static void UpdateAppIconBadge(Network::HomeIcon icon);
   /// The event view is not part of the home yet, so there is none to reset.

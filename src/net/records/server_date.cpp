@@ -1,13 +1,8 @@
 #include "net/records/server_date.h"
 
-#include "core/extensions/string_extension.h"
 #include "core/time/game_timer.h"
 
 namespace TAVRO::Network::Response {
-
-DateTime ParseServerDate(const std::string& text) { return StringExtension::ToDateTime(text); }
-
-std::string FormatServerDate(DateTime value) { return value.ToString("yyyy-MM-dd HH:mm:ss zzz"); }
 
 bool Period::Contains(DateTime time) const {
   return (start.empty() || time >= ParseServerDate(start)) &&

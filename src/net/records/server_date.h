@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/extensions/string_extension.h"
 #include "engine/base/date_time.h"
 
 namespace TAVRO::Network::Response {
@@ -9,8 +10,13 @@ namespace TAVRO::Network::Response {
 using engine::DateTime;
 
 /// Reads "yyyy-MM-dd HH:mm:ss zzz" as universal time. Any other text reads as the current time.
-DateTime ParseServerDate(const std::string& text);
-std::string FormatServerDate(DateTime value);
+/// Inline, so that the tools, which take the records without the client, can use them too.
+inline DateTime ParseServerDate(const std::string& text) {
+  return StringExtension::ToDateTime(text);
+}
+inline std::string FormatServerDate(DateTime value) {
+  return value.ToString("yyyy-MM-dd HH:mm:ss zzz");
+}
 
 /// The span between two date texts of a record. An empty text leaves that side open.
 struct Period {

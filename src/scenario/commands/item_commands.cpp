@@ -20,6 +20,8 @@ class ItemOn : public Base {
     size = EnumOf(ArgNextInt(cmd, 0), WindowStillSize::Small, 1);
     depth = EnumOf(ArgNextInt(cmd, 0), WindowStillDepth::Front, 1);
     pos = EnumOf(ArgNextInt(cmd, 0), WindowStillPos::Center, 3);
+    chapterData->itemWindows.push_back(
+        {image, static_cast<int>(size), static_cast<int>(depth), static_cast<int>(pos)});
   }
   Step Exec() override { co_await OnHost(main->ItemOn(image, size, depth, pos)); }
 
@@ -36,6 +38,9 @@ class ItemOff : public Base {
   void SetCommand(const Command& cmd) override {
     image = ArgNext(cmd);
     if (image == "0") image.clear();
+    std::erase_if(chapterData->itemWindows, [&](const Data::ItemWindow& window) {
+      return image.empty() || window.image == image;
+    });
   }
   Step Exec() override { co_await OnHost(main->ItemOff(image, WindowStillPos::Invalid)); }
 

@@ -73,6 +73,15 @@ struct Phone {
   FIELDS(Phone, bVisible, charaNo, name, phoneType)
 };
 
+/// A picture window that an "item_on" row opened.
+struct ItemWindow {
+  std::string image;
+  int size = 0;
+  int depth = 0;
+  int pos = 0;
+  FIELDS(ItemWindow, image, size, depth, pos)
+};
+
 /// The stage of one play, shared with its sub-scripts. Commands update it as they read their rows.
 struct Chapter {
   Parameter parameter;
@@ -81,7 +90,9 @@ struct Chapter {
   Sns sns;
   Sound sound;
   Phone phone;
-  FIELDS(Chapter, parameter, character, bg, sns, sound, phone)
+  /// The windows open, in the order they were opened.
+  std::vector<ItemWindow> itemWindows;
+  FIELDS(Chapter, parameter, character, bg, sns, sound, phone, itemWindows)
 };
 
 }  // namespace Data

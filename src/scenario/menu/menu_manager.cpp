@@ -39,6 +39,10 @@ COMPONENT(Adv::MenuManager)
 
 void MenuManager::Awake() {
   SetButtonListener(tapCatcher, {this, [this] { IsClick = true; }});
+  SetButtonListener(logButton, {this, [this] {
+                                  PlaySelectSound();
+                                  StartCoroutine(OpenLog());
+                                }});
   DisableHaveMoney();
   if (toggleMenu) {
     toggleMenu->OnSkip = {this, [this] {

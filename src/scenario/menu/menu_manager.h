@@ -90,6 +90,8 @@ class MenuManager : public UIBase {
   OptionalRef<Menu::AutoButton> autoButtonSns;
   OptionalRef<Menu::HaveMoney> haveMoney;
   OptionalRef<Button> tapCatcher;
+  /// A backlog button of its own, for a layout without the fold-out menu.
+  OptionalRef<Button> logButton;
   OptionalRef<Menu::LogViewController> logVC;
   OptionalRef<GameObject> goLogo;
   OptionalRef<Text> textCopyRight;
@@ -103,7 +105,7 @@ class MenuManager : public UIBase {
   std::vector<std::pair<Ref<Transform>, Vec3>> savedActives;
 
   FIELDS(MenuManager, optionSoundPrefab, toggleMenu, autoButton, autoButtonSns, haveMoney,
-         tapCatcher, textSelectView, logVC, goLogo, textCopyRight)
+         tapCatcher, logButton, textSelectView, logVC, goLogo, textCopyRight)
 };
 
 }  // namespace TAVRO::Adv

@@ -19,6 +19,9 @@ class ScenePrologue : public OrbisUtil::Scene::SceneBase {
   /// After the first tutorial call: the notice about notifications, then the second part.
   static Step TutorialPushNotification();
 
+  /// Fetches ahead the bundles of the first battles and menus, under the download bar.
+  static Step AssetDownload();
+
   static int GetFirstPartId();
   static int GetSecondPartId();
 

@@ -24,7 +24,6 @@
 #include "quest/scene_option.h"
 #include "title/dialogs/modal_att.h"
 #include "title/scene/locale_info.h"
-#include "title/scene/quit_confirm.h"
 #include "title/scene/title_game_start.h"
 #include "title/scene/title_routes.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -87,10 +86,12 @@ void SceneTitle::Awake() {
   SetIsSetNameNow(false);
 }
 
-void SceneTitle::OnEnable() { BackButtonManager::SetBackAction(&QuitConfirm::Ask); }
+void SceneTitle::OnEnable() {
+  BackButtonManager::SetBackAction(&OrbisUtil::Scene::SceneManager::quitAppli);
+}
 
 void SceneTitle::OnDestroy() {
-  BackButtonManager::DelBackAction(&QuitConfirm::Ask);
+  BackButtonManager::DelBackAction(&OrbisUtil::Scene::SceneManager::quitAppli);
   SceneBase::OnDestroy();
 }
 

@@ -41,6 +41,7 @@ Step Modal::Open(std::vector<TutorialPage> pageDatas, bool help, bool useHelp) {
   if (isHelp || datas.size() == 1) PushClose();
   if (anmInOut) co_await anmInOut->In();
   co_await Until([this] { return bFinished; });
+  if (modalBlur) modalBlur->Close();
   if (anmInOut) co_await anmInOut->Out();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/animation/animation_in_out.h"
+#include "core/ui/blur/modal_blur.h"
 #include "core/ui/text/text_button.h"
 #include "core/ui/ui_base.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -49,10 +50,11 @@ class Modal : public UIBase {
   OptionalRef<::UI::TextButton> buttonClose;
   OptionalRef<GameObject> goDefault;
   OptionalRef<Transform> modalArea;
+  OptionalRef<::Common::Modal::ModalBlur> modalBlur;  // Ends as the pages close.
   Color pageOnColor = Color::White();
   Color pageOffColor = Color::White();
   FIELDS(Modal, pagePrefab, eventTrigger, anmInOut, image, textSentence, buttonL, buttonR,
-         buttonClose, goDefault, modalArea, pageOnColor, pageOffColor)
+         buttonClose, goDefault, modalArea, modalBlur, pageOnColor, pageOffColor)
 
   int currentPage = 0;
   bool isHelp = false;

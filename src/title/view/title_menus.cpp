@@ -156,7 +156,8 @@ Step TitleViewController::OpenSupport() {
 }
 
 void TitleViewController::OpenPerformance() {
-  if (modalPerformancePrefab) Instantiate(modalPerformancePrefab);
+  if (!modalPerformancePrefab) return;
+  Instantiate(modalPerformancePrefab)->name = modalPerformancePrefab->name;
 }
 
 void TitleViewController::OpenContactUs() {

@@ -2,6 +2,7 @@
 
 #include "core/behaviour/layer.h"
 #include "core/scene/restart.h"
+#include "ui_common/card/modal_card_parts.h"
 #include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_movie_skip.h"
 #include "ui_common/modal/modal_notification.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kCommonPaths[] = {"Modal/Modal_Common_S", "Modal/Modal_Common_M",
                                              "Modal/Modal_Common_L"};
+constexpr std::string_view kCardPartsPath = "Modal/Modal_Card_Parts";
 
 }  // namespace
 
@@ -112,6 +114,21 @@ Ref<ModalCommon> ModalManager::OpenMovieSkipModal(int timeSec, Action<> actionNe
   Append(dialog);
   skip->Open(timeSec, std::move(actionNegative), std::move(actionPositive));
   return skip;
+}
+
+Ref<ModalCardParts> ModalManager::OpenCardPartsDetail(Shared<Data::CardFragmentData> fragmentData,
+                                                      Action<> onClose, bool isMovieStillMark) {
+  const Ref<ModalCardParts> dialog = OpenFeature<ModalCardParts>(kCardPartsPath);
+  if (dialog) dialog->Init(std::move(fragmentData), std::move(onClose), isMovieStillMark);
+  return dialog;
+}
+
+Ref<ModalCardParts> ModalManager::OpenCompositeCardPartsDetail(
+    Shared<Data::CardFragmentData> fragmentData, Action<> onCancel, Action<> onComposite) {
+  const Ref<ModalCardParts> dialog = OpenFeature<ModalCardParts>(kCardPartsPath);
+  if (dialog)
+    dialog->Init(std::move(fragmentData), std::move(onCancel), std::move(onComposite), true);
+  return dialog;
 }
 
 Ref<ModalDetailItem> ModalManager::OpenItemDetail(Shared<Data::ItemData> itemData) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/behaviour/behaviour_singleton.h"
+#include "data/cards/card_fragment_data.h"
 #include "data/items/item_data_manager.h"
 #include "net/records/notice.h"
 #include "ui_common/modal/modal_common.h"
@@ -11,6 +12,7 @@
 namespace TAVRO::Modal {
 
 class ModalDetailItem;
+class ModalCardParts;
 class ModalWebView;
 class ModalNotification;
 
@@ -65,13 +67,20 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
   static Ref<ModalDetailItem> OpenItemDetail(Shared<Data::ItemData> itemData);
   static Ref<ModalDetailItem> OpenItemDetail(int itemId);
 
+  /// The details of a card's parts, with a close button; null without the template.
+  static Ref<ModalCardParts> OpenCardPartsDetail(Shared<Data::CardFragmentData> fragmentData,
+                                                 Action<> onClose = nullptr,
+                                                 bool isMovieStillMark = true);
+  /// The same with cancel and compose.
+  static Ref<ModalCardParts> OpenCompositeCardPartsDetail(
+      Shared<Data::CardFragmentData> fragmentData, Action<> onCancel, Action<> onComposite);
+
   /// A web page in a dialog (see WebView for what it follows); with `bBgClose` a tap beside it
   /// closes it. Null without the template.
   static Ref<ModalWebView> OpenWebView(std::string url, bool bBgClose = true);
 
   /// One notice in its dialog; ends once the dialog is fully shown. Nothing without the template.
   static Step OpenNotification(Shared<Network::Response::Info::List> info);
-
   /// A live dialog carries a `T`.
   template <class T>
   static bool IsOpen() {

@@ -21,6 +21,9 @@ using Network::ResponseCache;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
 
+/// The tab of the friends, beside which the header counts them.
+constexpr int kFriendsTab = 2;
+
 /// The first run has not yet gone past its second story part, whose lesson is the phone's.
 bool IsEarlyTutorial() {
   return TutorialManager::IsTutorialLess(Network::TutorialType::Prologue, TutorialStep::Adv1_2);
@@ -80,6 +83,7 @@ Step SequenceTop::Execute() {
   phone->header->OnHome = UnlessEarlyTutorial(phone, &SceneHome::AppSceneBase::SetReturnHome);
   phone->header->OnPrevApp = UnlessEarlyTutorial(phone, &SceneHome::AppSceneBase::SetReturnPrevApp);
   phone->header->SetTop();
+  phone->header->ShowFriendNum(phone->state->lastSelectedTabIndex == kFriendsTab);
   phone->tabVC->gameObject()->SetActive(true);
   if (option->prevSeq == ToInt(Sequence::CallList)) {
     phone->callListVC->gameObject()->SetActive(false);

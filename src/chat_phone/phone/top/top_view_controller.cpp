@@ -7,8 +7,6 @@ namespace TAVRO::Phone::Top {
 namespace {
 
 constexpr float kTutorialEffectSeconds = 2;
-/// The tab whose panel holds the friends.
-constexpr int kFriendsTab = 2;
 
 }  // namespace
 
@@ -18,6 +16,8 @@ Step TopViewController::Prepare() {
   ShowPanel(0);
   co_await historyVC->Prepare();
   co_await phoneBookVC->Prepare();
+  // The friends load beside the calls, so that their tab's badge is right from the start.
+  StartCoroutine(friendsView->Open());
   historyVC->OnSelect = {this, [this](Ref<History::HistoryListItem> item) {
                            if (OnPlayHistory) OnPlayHistory(item);
                          }};
@@ -30,10 +30,6 @@ void TopViewController::ShowPanel(int tabIndex) {
   if (tabIndex < 0 || tabIndex >= static_cast<int>(panels.size())) tabIndex = 0;
   for (int index = 0; index < static_cast<int>(panels.size()); ++index) {
     panels[index]->SetActive(index == tabIndex);
-  }
-  if (tabIndex == kFriendsTab && !bFriendsOpened) {
-    bFriendsOpened = true;
-    StartCoroutine(friendsView->Open());
   }
 }
 

@@ -11,7 +11,7 @@ namespace TAVRO::Phone::Top {
 /// The phone's first screen: the call history, the phone book and the friends, one panel per tab.
 class TopViewController : public UIBase {
  public:
-  /// Builds the history and the phone book; the friends load when their panel first shows.
+  /// Builds the history and the phone book, and starts loading the friends.
   Step Prepare();
   /// Shows the panel of that tab, the history for any index without one.
   void ShowPanel(int tabIndex);
@@ -36,7 +36,6 @@ class TopViewController : public UIBase {
   Ref<Friend::FriendsView> friendsView;
   /// By tab index.
   std::vector<Ref<GameObject>> panels;
-  bool bFriendsOpened = false;
   FIELDS(TopViewController, anmInOut, historyVC, phoneBookVC, friendsView, panels)
 };
 

@@ -1,0 +1,43 @@
+#include "chat_phone/friends/friend_delete_controller.h"
+
+#include "chat_phone/friends/modal/modal_friend_delete.h"
+#include "core/scene/scene_manager.h"
+#include "net/api/friend.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::Friend {
+
+void FriendDeleteController::Delete(int friendId, std::string modalPath, Action<bool> onFinish) {
+  Dispose();
+  co = OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      DeleteProc(friendId, std::move(modalPath), std::move(onFinish), modal));
+}
+
+void FriendDeleteController::Dispose() {
+  std::exchange(co, nullptr).Stop();
+  if (*modal) Destroy(*modal);
+  *modal = nullptr;
+}
+
+Step FriendDeleteController::DeleteProc(int friendId, std::string modalPath, Action<bool> onFinish,
+                                        Shared<Ref<GameObject>> modal) {
+  const Ref<Modal::ModalFriendDelete> dialog =
+      friendId > 0 ? TAVRO::Modal::ModalManager::OpenFeature<Modal::ModalFriendDelete>(modalPath)
+                   : nullptr;
+  if (!dialog) {
+    if (onFinish) onFinish(false);
+    co_return;
+  }
+  *modal = dialog->gameObject();
+  const auto deleted = MakeShared<bool>(false);
+  dialog->Init(friendId, {dialog, [deleted] { *deleted = true; }});
+  while (*modal) co_await NextFrame();
+  if (*deleted) {
+    auto request = New<Network::Api::UserDeleteFriend>();
+    request->post_data.friend_id = friendId;
+    co_await request->Send(false);
+  }
+  if (onFinish) onFinish(*deleted);
+}
+
+}  // namespace TAVRO::Friend

@@ -1,0 +1,77 @@
+#include "chat_phone/friends/modal/modal_friend_delete.h"
+
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "core/input/back_button_manager.h"
+#include "net/api/friend.h"
+#include "net/response_cache.h"
+
+namespace TAVRO::Friend::Modal {
+namespace {
+
+using Localize::LocalizeManager;
+
+}  // namespace
+
+COMPONENT(Friend::Modal::ModalFriendDelete)
+
+void ModalFriendDelete::Awake() {
+  ModalBase::Awake();
+  // The question heads the card; the friend's name and level sit below it.
+  SetText(textTitle, LocalizeManager::Get("FRIEND_MODAL_DELETE_SENTENCE"));
+  textSentence->gameObject()->SetActive(false);
+}
+
+void ModalFriendDelete::Start() { StartCoroutine(Run()); }
+
+void ModalFriendDelete::OnEnable() {
+  BackButtonManager::SetBackAction({this, &ModalFriendDelete::OnClick_Cancel});
+}
+
+void ModalFriendDelete::OnDisable() {
+  BackButtonManager::DelItemBackAction({this, &ModalFriendDelete::OnClick_Cancel});
+}
+
+void ModalFriendDelete::OnDestroy() {
+  onDeleted = nullptr;
+  ModalBase::OnDestroy();
+}
+
+void ModalFriendDelete::Init(int friendId, Action<> deleted) {
+  bInitialized = bFinished = false;
+  onDeleted = std::move(deleted);
+  const auto list = Network::ResponseCache::Get<Network::Api::UserGetFriendList>();
+  if (const auto row = list ? list->GetFriend(friendId) : nullptr) {
+    SetText(textLevel, Format(LocalizeManager::Get("FRIEND_MODAL_DELETE_LEVEL"), row->level));
+    SetText(textName, Format(LocalizeManager::Get("FRIEND_MODAL_DELETE_NAME"), row->name));
+  }
+  buttonPositive->Init(LocalizeManager::Get("FRIEND_MODAL_DELETE_OK"),
+                       {this, &ModalFriendDelete::OnClick_OkClose});
+  buttonPositive->seId = Util::Sound::SeId::DecideSmall;
+  buttonNegative->Init(LocalizeManager::Get("FRIEND_MODAL_DELETE_CLOSE"),
+                       {this, &ModalFriendDelete::OnClick_Cancel});
+  buttonNegative->seId = Util::Sound::SeId::Cancel;
+  bInitialized = true;
+}
+
+Step ModalFriendDelete::Run() {
+  const Ref<ModalFriendDelete> self = this;
+  while (!bInitialized) co_await NextFrame();
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::ShowPopup);
+  co_await Open();
+  if (buttonBg) buttonBg->Init("", {this, &ModalFriendDelete::OnClick_Cancel});
+  while (!bFinished) co_await NextFrame();
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::ShowPopup);
+  co_await Close();
+  Destroy(gameObject());
+}
+
+void ModalFriendDelete::OnClick_OkClose() {
+  if (bFinished) return;
+  if (onDeleted) onDeleted();
+  bFinished = true;
+}
+
+void ModalFriendDelete::OnClick_Cancel() { bFinished = true; }
+
+}  // namespace TAVRO::Friend::Modal

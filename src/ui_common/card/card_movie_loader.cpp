@@ -1,0 +1,147 @@
+#include "ui_common/card/card_movie_loader.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/scene/scene_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "net/server_config.h"
+#include "platform/identity/kov_plugin.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::Common::Card {
+namespace {
+
+using AssetBundles::AssetBundleError;
+using Loading::LoadingManager;
+using Localize::LocalizeManager;
+using Modal::ModalManager;
+
+struct CardMovieDownload {
+  OptionalRef<AssetBundles::WWW> www;
+};
+
+// Hides the overlay under a dialog and puts it back as it was.
+class OverlayHidden {
+ public:
+  OverlayHidden() : wasShown_(LoadingManager::IsViewSimpleLoading()) {
+    LoadingManager::SetSimpleLoading(false);
+  }
+  ~OverlayHidden() {
+    if (wasShown_) LoadingManager::SetSimpleLoading(true);
+  }
+  OverlayHidden(const OverlayHidden&) = delete;
+  OverlayHidden& operator=(const OverlayHidden&) = delete;
+
+ private:
+  bool wasShown_;
+};
+
+Step WaitWhileOpen(Ref<Modal::ModalCommon> dialog) {
+  co_await While([&] { return static_cast<bool>(dialog); });
+}
+
+}  // namespace
+
+OptionalRef<AssetBundles::WWW>& CardMovieLoader::www() { return Global<CardMovieDownload>().www; }
+
+std::string CardMovieLoader::UrlFormat() {
+  return Network::ServerConfig::AssetUrl() + "movie/CardMovie_{0}.mp4";
+}
+
+Step CardMovieLoader::Load(PrepareProcess prepareProc, int charaCardId, bool bStreaming,
+                           Ref<BehaviourBase> host, bool bNoError) {
+  const auto card = Data::CardDataManager::GetCharaCardByCardID_NoUser(charaCardId, 1);
+  if (!card) co_return;
+  const std::string url = Replace(UrlFormat(), "{0}", card->master_charaCard()->card_code);
+  if (!host) {
+    co_await _Load(std::move(prepareProc), url, bStreaming, bNoError);
+    co_return;
+  }
+  const Coroutine running =
+      host->StartCoroutine(_Load(std::move(prepareProc), url, bStreaming, bNoError));
+  co_await While([&] { return running.IsRunning(); });
+}
+
+Step CardMovieLoader::_Load(PrepareProcess prepareProc, std::string path, bool bStreaming,
+                            bool bNoError) {
+  if (path.empty()) {
+    if (!bNoError) co_await ShowFailed();
+    co_return;
+  }
+  bool retry = true;
+  while (retry) {
+    retry = false;
+    co_await PrepareMovie(prepareProc, path, bStreaming,
+                          {kNoOwner, [&retry](bool again, bool) { retry = again; }}, bNoError);
+  }
+}
+
+Step CardMovieLoader::ShowFailed() {
+  const OverlayHidden hidden;
+  co_await WaitWhileOpen(
+      ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get("MOVIE_FAILED_TEXT"),
+                                LocalizeManager::Get("MOVIE_FAILED_BUTTON"), nullptr));
+}
+
+Step CardMovieLoader::PrepareMovie(PrepareProcess prepareProc, std::string path, bool bStreaming,
+                                   OnRetry onRetry, bool bNoError) {
+  if (!bStreaming && path.starts_with("http") && !OrbisUtil::Pf::KovPlugin::IsOverAndroidQ()) {
+    const std::string local = OrbisUtil::LocalConfig::GetLocalPath(path);
+    if (OrbisUtil::MoviePlayer::IsNeedDownload(path, local)) {
+      const std::optional<AssetBundleError> error = co_await Download(path, local);
+      if (!error || (*error != AssetBundleError::None && bNoError)) {
+        onRetry(false, false);
+        co_return;
+      }
+      if (*error != AssetBundleError::None) {
+        co_await ShowDownloadFailed(*error);
+        // Tried again only after a pause; closing the caller's screen ends the step meanwhile.
+        co_await Seconds(kDownloadRetryPauseSeconds);
+        onRetry(true, false);
+        co_return;
+      }
+      OrbisUtil::MoviePlayer::WriteHash(path, local);
+    }
+    path = local;
+  }
+
+  MovieStatus status = MovieStatus::None;
+  co_await prepareProc(path, {kNoOwner, [&status](MovieStatus result) { status = result; }});
+  if (status == MovieStatus::FinishPrepare || bNoError) {
+    onRetry(false, false);
+    co_return;
+  }
+  bool retry = false;
+  co_await WaitWhileOpen(ModalManager::Open2Button(
+      Modal::Size::S, "",
+      LocalizeManager::Get(status == MovieStatus::TimeOut ? "MOVIE_TIMEOUT_TEXT"
+                                                          : "MOVIE_ERROR_TEXT"),
+      LocalizeManager::Get("MOVIE_TIMEOUT_SKIP_BUTTON"), {kNoOwner, [&retry] { retry = false; }},
+      LocalizeManager::Get("MOVIE_TIMEOUT_RETRY_BUTTON"), {kNoOwner, [&retry] { retry = true; }}));
+  onRetry(retry, !retry);
+}
+
+StepOf<std::optional<AssetBundleError>> CardMovieLoader::Download(std::string url,
+                                                                  std::string localPath) {
+  if (www()) www()->Cancel();
+  const Ref<AssetBundles::WWW> mine = AssetBundles::WWW::Download(url, localPath, {});
+  www() = mine;
+  co_await mine;
+  // A newer download cancelled this one: its slot is not ours to touch.
+  if (www().get() != mine.get()) co_return std::nullopt;
+  const AssetBundleError error = mine->Error();
+  mine->Dispose();
+  www() = nullptr;
+  co_return error;
+}
+
+Step CardMovieLoader::ShowDownloadFailed(AssetBundleError error) {
+  const OverlayHidden hidden;
+  co_await WaitWhileOpen(ModalManager::Open1ButtonM(
+      LocalizeManager::Get("NETWORK_00001"),
+      LocalizeManager::Get(error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
+                                                                     : "NETWORK_00003"),
+      LocalizeManager::Get("NETWORK_00004"), nullptr));
+}
+
+}  // namespace TAVRO::Common::Card

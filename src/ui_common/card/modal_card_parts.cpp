@@ -1,0 +1,126 @@
+#include "ui_common/card/modal_card_parts.h"
+
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
+#include "data/items/item_data_manager.h"
+#include "ui_common/card/card_parts_l_ui.h"
+
+namespace TAVRO::Modal {
+namespace {
+
+using Localize::LocalizeManager;
+
+int HeldOf(const Data::CardFragmentData& parts) {
+  return parts.fragment ? parts.fragment->have_num : 0;
+}
+
+}  // namespace
+
+COMPONENT(ModalCardParts)
+
+void ModalCardParts::Awake() {
+  if (canvas) {
+    OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+    CanvasExtension::SetCanvasCamera(canvas);
+  }
+  SetText(textNameCardParts, "");
+  SetText(textSentence, "");
+  SetText(textProgress, "");
+  SetActive(cardImageDefault, true);
+}
+
+void ModalCardParts::OnDestroy() {
+  UIBase::OnDestroy();
+  BackButtonManager::DelItemBackAction({this, &ModalCardParts::OnClick_Close});
+  onClose = nullptr;
+  onComposite = nullptr;
+}
+
+bool ModalCardParts::SetContent(const Shared<Data::CardFragmentData>& parts,
+                                bool isMovieStillMark) {
+  if (!parts || !parts->master_fragment()) return false;
+  if (cardImage) cardImage->Init(parts, cardImageDefault, isMovieStillMark);
+  const auto item = Data::ItemDataManager::Get(parts->master_fragment()->item_id);
+  if (const auto master = item ? item->MasterData() : nullptr) {
+    SetText(textNameCardParts, master->title);
+    SetText(textSentence, master->detail);
+  }
+  const int need = parts->master_fragment()->need_num;
+  if (slider) {
+    slider->maxValue = static_cast<float>(need);
+    slider->SetValueWithoutNotify(static_cast<float>(HeldOf(*parts)));
+  }
+  SetText(textProgress,
+          Format(LocalizeManager::Get("GACHA_MODAL_CARDPARTS_PROGRESS"), HeldOf(*parts), need));
+  if (eventTriggerBack) {
+    SetEventTriggerOnClick(eventTriggerBack,
+                           {this, [this] {
+                              Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
+                              OnClick_Close();
+                            }});
+  }
+  return true;
+}
+
+void ModalCardParts::Init(Shared<Data::CardFragmentData> fragmentData, Action<> close,
+                          bool isMovieStillMark) {
+  SetActive(closeButton, true);
+  SetActive(cancelButton, false);
+  SetActive(compositeButton, false);
+  SetContent(fragmentData, isMovieStillMark);
+  if (closeButton) {
+    closeButton->Init(LocalizeManager::Get("CARDPARTS_DETAIL_CLOSE"),
+                      {this, &ModalCardParts::OnClick_Close});
+  }
+  onClose = std::move(close);
+  BackButtonManager::SetBackAction({this, &ModalCardParts::OnClick_Close});
+}
+
+void ModalCardParts::Init(Shared<Data::CardFragmentData> fragmentData, Action<> close,
+                          Action<> composite, bool isMovieStillMark) {
+  SetActive(closeButton, false);
+  SetActive(cancelButton, true);
+  SetActive(compositeButton, true);
+  const bool known = SetContent(fragmentData, isMovieStillMark);
+  if (cancelButton) {
+    cancelButton->Init(LocalizeManager::Get("CARDPARTS_DETAIL_CANCEL"),
+                       {this, &ModalCardParts::OnClick_Close});
+  }
+  const int itemId = known ? fragmentData->master_fragment()->item_id : -1;
+  if (compositeButton) {
+    compositeButton->Init(LocalizeManager::Get("CARDPARTS_DETAIL_COMPOSITE"),
+                          {this, [this, itemId] { OnClick_Composite(itemId); }});
+  }
+  SetActive(compositeButton,
+            known && HeldOf(*fragmentData) >= fragmentData->master_fragment()->need_num);
+  onClose = std::move(close);
+  onComposite = std::move(composite);
+  BackButtonManager::SetBackAction({this, &ModalCardParts::OnClick_Close});
+}
+
+void ModalCardParts::OnClick_Close() {
+  if (isFinished) return;
+  BackButtonManager::DelItemBackAction({this, &ModalCardParts::OnClick_Close});
+  onClose();
+  isFinished = true;
+}
+
+// The card app that makes the card is not in the client yet; the caller's action is told.
+void ModalCardParts::OnClick_Composite(int /*fragmentItemId*/) {
+  if (isFinished) return;
+  BackButtonManager::DelItemBackAction({this, &ModalCardParts::OnClick_Close});
+  onComposite();
+  isFinished = true;
+}
+
+Step ModalCardParts::Run() {
+  if (animInOut) co_await animInOut->In();
+  while (!isFinished) co_await NextFrame();
+  if (animInOut) co_await animInOut->Out();
+  Destroy(gameObject());
+}
+
+}  // namespace TAVRO::Modal
