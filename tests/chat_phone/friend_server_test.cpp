@@ -79,9 +79,16 @@ TEST_F(FriendServerTest, TwoPlayersBecomeFriendsAndOneReceivesTheOthersApGift) {
   EXPECT_TRUE(
       friends->response_data->friend_->list.Any([&](auto& row) { return row->id == alice; }));
   EXPECT_EQ(friends->response_data->friend_->can_get_ap, 1);
-  const auto received = Send<Api::UserGetFriendAp>();
+  auto receive = New<Api::UserGetFriendAp>();
+  receive->post_data.auto_send = 1;
+  const auto received = Send(receive);
   EXPECT_EQ(received->response_data->friend_status->can_get_ap, 0);
   EXPECT_EQ(MyAp(), apBefore + 1);
+  // Receiving with auto-send returns a gift to the giver.
+  EXPECT_EQ(
+      received->response_data->friend_->list.Find([&](auto& row) { return row->id == alice; })
+          ->is_send,
+      1);
 }
 
 TEST_F(FriendServerTest, ARequestCanBeDeclinedAndOnlyARequestCanBeAccepted) {

@@ -40,7 +40,13 @@ COMPONENT(Friend::FriendsView)
 void FriendsView::Awake() {
   rowPrefab->SetActive(false);
   SetButtonListener(buttonSearch, {this, [this] { StartCoroutine(Search()); }});
-  SetButtonListener(buttonReceive, {this, [this] { StartCoroutine(ReceiveAll()); }});
+  SetButtonListener(buttonReceive, {this, &FriendsView::ReceiveAll});
+  toggleAutoSend->SetIsOnWithoutNotify(FriendListSetting::AutoSend());
+  toggleAutoSend->onValueChanged.AddListener({this, [](bool value) {
+                                                Util::Sound::SePlayer::PlaySE(
+                                                    Util::Sound::SeId::Select);
+                                                FriendListSetting::SetAutoSend(value);
+                                              }});
   SetButtonListener(buttonSendAll, {this, &FriendsView::SendAll});
 }
 
@@ -141,6 +147,13 @@ void FriendsView::AddRow(const Ref<Transform>& list, Shared<Network::Response::F
                          Delete(id);
                        }});
   }
+  if (kind == RowKind::Request) {
+    const Ref<GameObject> reject = root->Find("Reject")->gameObject();
+    reject->SetActive(true);
+    SetButtonListener(
+        reject->GetComponent<Button>(),
+        {this, [this, id = row->id, made] { StartCoroutine(RejectFriend(id, made)); }}, true);
+  }
   const Ref<Button> button = root->Find("Action")->gameObject()->GetComponent<Button>();
   SetButtonInteractable(button, !spent);
   SetButtonListener(
@@ -183,13 +196,21 @@ Step FriendsView::Act(Shared<Network::Response::Friend::List> row, RowKind kind,
   if (kind == RowKind::Search) co_await Search();
 }
 
-Step FriendsView::ReceiveAll() {
+Step FriendsView::RejectFriend(int friendId, Ref<GameObject> made) {
   const Ref<FriendsView> self = this;
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
-  auto request = New<Api::UserGetFriendAp>();
-  co_await request->Send(false);
-  Toast("FRIEND_LIST_GET_AP_COMPLETE");
+  const auto request = co_await SendFor<Api::UserRejectionFriend>(friendId);
+  if (request->Status == Network::Status::Success && made) Destroy(made);
+  // Rebuilt either way, so a failed decline leaves a row that can be tapped again.
   co_await Reload();
+  co_await Search();
+}
+
+void FriendsView::ReceiveAll() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
+  SetButtonInteractable(buttonReceive, false);
+  receiveApController.ReceiveAp(FriendListSetting::AutoSend(),
+                                {this, [this] { StartCoroutine(Reload()); }});
 }
 
 }  // namespace TAVRO::Friend
