@@ -89,6 +89,16 @@ TEST_F(FriendServerTest, TwoPlayersBecomeFriendsAndOneReceivesTheOthersApGift) {
       received->response_data->friend_->list.Find([&](auto& row) { return row->id == alice; })
           ->is_send,
       1);
+
+  // The list is a ranking by level, the player among the friends.
+  OnServer([](devserver::Call& call) { call.Get<devserver::Profile>().user.level = 40; });
+  StartSession();
+  const auto ranked = Send<Api::UserGetFriendList>()->response_data->friend_->list;
+  ASSERT_EQ(ranked.size(), 2);
+  EXPECT_EQ(ranked[0]->id, bob);
+  EXPECT_EQ(ranked[0]->sort_no, 1);
+  EXPECT_EQ(ranked[1]->id, alice);
+  EXPECT_EQ(ranked[1]->sort_no, 2);
 }
 
 TEST_F(FriendServerTest, ARequestCanBeDeclinedAndOnlyARequestCanBeAccepted) {

@@ -68,6 +68,8 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   driver.WaitFor(ByText("Lv. 12  ·  Last seen 0 h ago"));
   EXPECT_TRUE(driver.IsVisible("Header/FriendNum"));
   EXPECT_TRUE(driver.IsVisible(ByText("1/")));
+  // Both at one level, the player keeps first place and the new friend wears the second medal.
+  EXPECT_TRUE(driver.IsVisible("FriendList/Friend2/Rank/Silver"));
   driver.Tap("SendAll");
   driver.WaitFor(ByText("Sent"));
   EXPECT_FALSE(driver.IsTappable("SendAll"));

@@ -1,5 +1,6 @@
 #include "chat_phone/friends/friends_view.h"
 
+#include "chat_phone/friends/friend_list_rank.h"
 #include "chat_phone/friends/friend_list_setting.h"
 #include "chat_phone/friends/friend_utility.h"
 #include "content/localize/localize_manager.h"
@@ -111,9 +112,14 @@ void FriendsView::Fill(const Ref<Transform>& list, const Network::Response::Frie
                        RowKind kind) {
   Clear(list);
   const int me = Data::UserManager::GetCurrentUser() ? Data::UserManager::GetCurrentUser()->id : 0;
+  std::vector<Shared<Network::Response::Friend::List>> rows;
   for (const auto& row : record.list) {
-    if (row->id != me) AddRow(list, row, kind);
+    if (row && row->id != me) rows.push_back(row);
   }
+  // Friends stand in their ranking; equal places keep the server's order.
+  if (kind == RowKind::Friend)
+    std::ranges::stable_sort(rows, {}, &Network::Response::Friend::List::sort_no);
+  for (auto& row : rows) AddRow(list, std::move(row), kind);
 }
 
 void FriendsView::AddRow(const Ref<Transform>& list, Shared<Network::Response::Friend::List> row,
@@ -139,6 +145,9 @@ void FriendsView::AddRow(const Ref<Transform>& list, Shared<Network::Response::F
   SetText(root->Find("Action/Label")->gameObject()->GetComponent<Text>(),
           LocalizeManager::Get(label));
   if (kind == RowKind::Friend) {
+    const Ref<GameObject> rank = root->Find("Rank")->gameObject();
+    rank->SetActive(true);
+    rank->GetComponent<Phone::FriendList::FriendListRank>()->SetRank(row->sort_no);
     const Ref<GameObject> remove = root->Find("Delete")->gameObject();
     remove->SetActive(true);
     SetButtonListener(remove->GetComponent<Button>(),
