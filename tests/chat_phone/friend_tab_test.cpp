@@ -36,6 +36,17 @@ class FriendTabTest : public ChatTest {
     driver.Tap("FriendsTab");
     WaitForNetwork();
   }
+  void SearchFor(const std::string& friendId) {
+    driver.Tap("InputField");
+    driver.Type(friendId);
+    driver.Tap("Search");
+    WaitForNetwork();
+  }
+  void RequestFriend(const std::string& friendId) {
+    SearchFor(friendId);
+    driver.Tap(ByText("Request"));
+    driver.WaitFor(ByText("Requested"));
+  }
   std::string ShownId() { return Find<Text>("MyId")->text; }
   int MyAp() {
     int ap = 0;
@@ -52,12 +63,7 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   Relaunch();
   LogInAs("bob's device");
   OpenFriends();
-  driver.Tap("InputField");
-  driver.Type(aliceId);
-  driver.Tap("Search");
-  WaitForNetwork();
-  driver.Tap(ByText("Request"));
-  driver.WaitFor(ByText("Requested"));
+  RequestFriend(aliceId);
   Shot("friends_requested");
 
   Relaunch();
@@ -119,12 +125,7 @@ TEST_F(FriendTabTest, ADeclinedRequestLeavesBothListsAndTheAskerMayAskAgain) {
   LogInAs("bob's device");
   const int bob = Net::NetworkManager::PlayerId();
   OpenFriends();
-  driver.Tap("InputField");
-  driver.Type(aliceId);
-  driver.Tap("Search");
-  WaitForNetwork();
-  driver.Tap(ByText("Request"));
-  driver.WaitFor(ByText("Requested"));
+  RequestFriend(aliceId);
 
   Relaunch();
   LogIn();
@@ -141,10 +142,7 @@ TEST_F(FriendTabTest, ADeclinedRequestLeavesBothListsAndTheAskerMayAskAgain) {
   Relaunch();
   LogInAs("bob's device");
   OpenFriends();
-  driver.Tap("InputField");
-  driver.Type(aliceId);
-  driver.Tap("Search");
-  WaitForNetwork();
+  SearchFor(aliceId);
   driver.WaitFor(ByText("Request"));
   EXPECT_FALSE(driver.IsVisible(ByText("Requested")));
 }
