@@ -92,11 +92,16 @@ void FillRows(Call& call, const std::vector<int>& ids, Response::Friend& record)
   }
 }
 
-/// The friend list: the player first, then the friends.
+/// The friend list: the player and the friends, ranked by level; equal levels keep the player
+/// first, then the friends in the order they were made.
 void FillFriendList(Call& call, Response::Friend& record) {
   auto& mine = Mine(call);
   std::vector<int> ids = {call.player->id()};
   ids.insert(ids.end(), mine.friends.begin(), mine.friends.end());
+  std::erase_if(ids, [&](int id) { return call.accounts.Find(id) == nullptr; });
+  std::ranges::stable_sort(ids, std::greater{}, [&](int id) {
+    return call.accounts.Find(id)->Get<Profile>().user.level;
+  });
   FillRows(call, ids, record);
   record.get_ap = mine.apTaken;
   record.can_get_ap = static_cast<int>(mine.giftsFrom.size());

@@ -79,9 +79,26 @@ TEST_F(FriendServerTest, TwoPlayersBecomeFriendsAndOneReceivesTheOthersApGift) {
   EXPECT_TRUE(
       friends->response_data->friend_->list.Any([&](auto& row) { return row->id == alice; }));
   EXPECT_EQ(friends->response_data->friend_->can_get_ap, 1);
-  const auto received = Send<Api::UserGetFriendAp>();
+  auto receive = New<Api::UserGetFriendAp>();
+  receive->post_data.auto_send = 1;
+  const auto received = Send(receive);
   EXPECT_EQ(received->response_data->friend_status->can_get_ap, 0);
   EXPECT_EQ(MyAp(), apBefore + 1);
+  // Receiving with auto-send returns a gift to the giver.
+  EXPECT_EQ(
+      received->response_data->friend_->list.Find([&](auto& row) { return row->id == alice; })
+          ->is_send,
+      1);
+
+  // The list is a ranking by level, the player among the friends.
+  OnServer([](devserver::Call& call) { call.Get<devserver::Profile>().user.level = 40; });
+  StartSession();
+  const auto ranked = Send<Api::UserGetFriendList>()->response_data->friend_->list;
+  ASSERT_EQ(ranked.size(), 2);
+  EXPECT_EQ(ranked[0]->id, bob);
+  EXPECT_EQ(ranked[0]->sort_no, 1);
+  EXPECT_EQ(ranked[1]->id, alice);
+  EXPECT_EQ(ranked[1]->sort_no, 2);
 }
 
 TEST_F(FriendServerTest, ARequestCanBeDeclinedAndOnlyARequestCanBeAccepted) {

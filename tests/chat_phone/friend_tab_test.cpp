@@ -7,6 +7,7 @@
 #include "net/api/system.h"
 #include "net/api/user.h"
 #include "net/meta_data_manager.h"
+#include "net/network_manager.h"
 #include "tests/chat_phone/chat_test.h"
 
 namespace {
@@ -35,6 +36,17 @@ class FriendTabTest : public ChatTest {
     driver.Tap("FriendsTab");
     WaitForNetwork();
   }
+  void SearchFor(const std::string& friendId) {
+    driver.Tap("InputField");
+    driver.Type(friendId);
+    driver.Tap("Search");
+    WaitForNetwork();
+  }
+  void RequestFriend(const std::string& friendId) {
+    SearchFor(friendId);
+    driver.Tap(ByText("Request"));
+    driver.WaitFor(ByText("Requested"));
+  }
   std::string ShownId() { return Find<Text>("MyId")->text; }
   int MyAp() {
     int ap = 0;
@@ -51,12 +63,7 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   Relaunch();
   LogInAs("bob's device");
   OpenFriends();
-  driver.Tap("InputField");
-  driver.Type(aliceId);
-  driver.Tap("Search");
-  WaitForNetwork();
-  driver.Tap(ByText("Request"));
-  driver.WaitFor(ByText("Requested"));
+  RequestFriend(aliceId);
   Shot("friends_requested");
 
   Relaunch();
@@ -67,6 +74,8 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   driver.WaitFor(ByText("Lv. 12  ·  Last seen 0 h ago"));
   EXPECT_TRUE(driver.IsVisible("Header/FriendNum"));
   EXPECT_TRUE(driver.IsVisible(ByText("1/")));
+  // Both at one level, the player keeps first place and the new friend wears the second medal.
+  EXPECT_TRUE(driver.IsVisible("FriendList/Friend2/Rank/Silver"));
   driver.Tap("SendAll");
   driver.WaitFor(ByText("Sent"));
   EXPECT_FALSE(driver.IsTappable("SendAll"));
@@ -80,8 +89,12 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   driver.WaitFor("FriendsTab/Badge");
   EXPECT_TRUE(driver.IsVisible(ByText("1")));
   driver.Tap("FriendsTab");
+  // Bob keeps the gift without returning one; the choice is kept on the device.
+  driver.Tap("AutoSend/Switch");
+  EXPECT_FALSE(TAVRO::Data::SaveData::Instance().userData.bAutoSendAp);
   driver.Tap("Receive");
   driver.WaitFor(ByText("AP received today: 1/30"));
+  EXPECT_TRUE(driver.IsVisible(ByText("Send AP")));
   EXPECT_FALSE(driver.IsVisible("FriendsTab/Badge"));
   EXPECT_EQ(MyAp(), apBefore + 1);
   Shot("friends_received");
@@ -103,6 +116,35 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   driver.Tap(ByText("Remove"));
   driver.WaitUntilGone("FriendList/Friend1");
   EXPECT_EQ(server.Count("user/deleteFriend"), 1);
+}
+
+TEST_F(FriendTabTest, ADeclinedRequestLeavesBothListsAndTheAskerMayAskAgain) {
+  OpenFriends();
+  const std::string aliceId = ShownId();
+  Relaunch();
+  LogInAs("bob's device");
+  const int bob = Net::NetworkManager::PlayerId();
+  OpenFriends();
+  RequestFriend(aliceId);
+
+  Relaunch();
+  LogIn();
+  OpenFriends();
+  const std::string row = fmt::format("RequestList/Friend{}", bob);
+  driver.WaitFor(row);
+  Shot("friends_request_waiting");
+  driver.Tap(row + "/Reject");
+  driver.WaitUntilGone(row);
+  EXPECT_EQ(server.Count("user/rejectionFriend"), 1);
+  EXPECT_EQ(server.Count("user/addFriend"), 0);
+  EXPECT_FALSE(driver.IsVisible(fmt::format("FriendList/Friend{}", bob)));
+
+  Relaunch();
+  LogInAs("bob's device");
+  OpenFriends();
+  SearchFor(aliceId);
+  driver.WaitFor(ByText("Request"));
+  EXPECT_FALSE(driver.IsVisible(ByText("Requested")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/scene/restart.h"
+#include "data/save/save_data.h"
 #include "data/service/user_manager.h"
 
 namespace TAVRO::Friend {
@@ -14,6 +15,13 @@ void FriendListSetting::UpdateHeaderFriendNum(const Network::Response::Friend* r
   if (!update) return;
   const int count = record ? static_cast<int>(record->GetFriendsWithoutMe().size()) : 0;
   update(std::max(0, count), Data::UserManager::MaxFriend());
+}
+
+bool FriendListSetting::AutoSend() { return Data::SaveData::Instance().userData.bAutoSendAp; }
+
+void FriendListSetting::SetAutoSend(bool value) {
+  Data::SaveData::Instance().userData.bAutoSendAp = value;
+  Data::SaveData::Instance().Save();
 }
 
 }  // namespace TAVRO::Friend

@@ -12,6 +12,9 @@ class FriendListSetting {
   static Action<int, int>& OnUpdateHeaderFriendNum() { return Global<Hooks>().onUpdateHeader; }
   /// Tells the header how many friends this list holds, the player not counted.
   static void UpdateHeaderFriendNum(const Network::Response::Friend* record);
+  /// Whether receiving AP gifts sends one back to each giver; kept in the local save.
+  static bool AutoSend();
+  static void SetAutoSend(bool value);
 
  private:
   struct Hooks {

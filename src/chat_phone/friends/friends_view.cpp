@@ -1,5 +1,6 @@
 #include "chat_phone/friends/friends_view.h"
 
+#include "chat_phone/friends/friend_list_rank.h"
 #include "chat_phone/friends/friend_list_setting.h"
 #include "chat_phone/friends/friend_utility.h"
 #include "content/localize/localize_manager.h"
@@ -40,7 +41,13 @@ COMPONENT(Friend::FriendsView)
 void FriendsView::Awake() {
   rowPrefab->SetActive(false);
   SetButtonListener(buttonSearch, {this, [this] { StartCoroutine(Search()); }});
-  SetButtonListener(buttonReceive, {this, [this] { StartCoroutine(ReceiveAll()); }});
+  SetButtonListener(buttonReceive, {this, &FriendsView::ReceiveAll});
+  toggleAutoSend->SetIsOnWithoutNotify(FriendListSetting::AutoSend());
+  toggleAutoSend->onValueChanged.AddListener({this, [](bool value) {
+                                                Util::Sound::SePlayer::PlaySE(
+                                                    Util::Sound::SeId::Select);
+                                                FriendListSetting::SetAutoSend(value);
+                                              }});
   SetButtonListener(buttonSendAll, {this, &FriendsView::SendAll});
 }
 
@@ -105,9 +112,14 @@ void FriendsView::Fill(const Ref<Transform>& list, const Network::Response::Frie
                        RowKind kind) {
   Clear(list);
   const int me = Data::UserManager::GetCurrentUser() ? Data::UserManager::GetCurrentUser()->id : 0;
+  std::vector<Shared<Network::Response::Friend::List>> rows;
   for (const auto& row : record.list) {
-    if (row->id != me) AddRow(list, row, kind);
+    if (row && row->id != me) rows.push_back(row);
   }
+  // Friends stand in their ranking; equal places keep the server's order.
+  if (kind == RowKind::Friend)
+    std::ranges::stable_sort(rows, {}, &Network::Response::Friend::List::sort_no);
+  for (auto& row : rows) AddRow(list, std::move(row), kind);
 }
 
 void FriendsView::AddRow(const Ref<Transform>& list, Shared<Network::Response::Friend::List> row,
@@ -133,6 +145,9 @@ void FriendsView::AddRow(const Ref<Transform>& list, Shared<Network::Response::F
   SetText(root->Find("Action/Label")->gameObject()->GetComponent<Text>(),
           LocalizeManager::Get(label));
   if (kind == RowKind::Friend) {
+    const Ref<GameObject> rank = root->Find("Rank")->gameObject();
+    rank->SetActive(true);
+    rank->GetComponent<Phone::FriendList::FriendListRank>()->SetRank(row->sort_no);
     const Ref<GameObject> remove = root->Find("Delete")->gameObject();
     remove->SetActive(true);
     SetButtonListener(remove->GetComponent<Button>(),
@@ -140,6 +155,13 @@ void FriendsView::AddRow(const Ref<Transform>& list, Shared<Network::Response::F
                          Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
                          Delete(id);
                        }});
+  }
+  if (kind == RowKind::Request) {
+    const Ref<GameObject> reject = root->Find("Reject")->gameObject();
+    reject->SetActive(true);
+    SetButtonListener(
+        reject->GetComponent<Button>(),
+        {this, [this, id = row->id, made] { StartCoroutine(RejectFriend(id, made)); }}, true);
   }
   const Ref<Button> button = root->Find("Action")->gameObject()->GetComponent<Button>();
   SetButtonInteractable(button, !spent);
@@ -183,13 +205,21 @@ Step FriendsView::Act(Shared<Network::Response::Friend::List> row, RowKind kind,
   if (kind == RowKind::Search) co_await Search();
 }
 
-Step FriendsView::ReceiveAll() {
+Step FriendsView::RejectFriend(int friendId, Ref<GameObject> made) {
   const Ref<FriendsView> self = this;
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
-  auto request = New<Api::UserGetFriendAp>();
-  co_await request->Send(false);
-  Toast("FRIEND_LIST_GET_AP_COMPLETE");
+  const auto request = co_await SendFor<Api::UserRejectionFriend>(friendId);
+  if (request->Status == Network::Status::Success && made) Destroy(made);
+  // Rebuilt either way, so a failed decline leaves a row that can be tapped again.
   co_await Reload();
+  co_await Search();
+}
+
+void FriendsView::ReceiveAll() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
+  SetButtonInteractable(buttonReceive, false);
+  receiveApController.ReceiveAp(FriendListSetting::AutoSend(),
+                                {this, [this] { StartCoroutine(Reload()); }});
 }
 
 }  // namespace TAVRO::Friend

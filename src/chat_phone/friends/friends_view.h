@@ -4,9 +4,11 @@
 
 #include "chat_phone/friends/friend_delete_controller.h"
 #include "chat_phone/friends/friend_num_badge.h"
+#include "chat_phone/friends/friend_receive_ap_controller.h"
 #include "chat_phone/friends/friend_send_ap_controller.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/text/input_field.h"
+#include "engine/ui/widgets/toggle.h"
 #include "net/records/friend.h"
 
 namespace TAVRO::Friend {
@@ -28,7 +30,9 @@ class FriendsView : public UIBase {
   void AddRow(const Ref<Transform>& list, Shared<Network::Response::Friend::List> row,
               RowKind kind);
   Step Act(Shared<Network::Response::Friend::List> row, RowKind kind, Ref<GameObject> made);
-  Step ReceiveAll();
+  /// Declines a request: the row leaves, and the other player may ask again.
+  Step RejectFriend(int friendId, Ref<GameObject> made);
+  void ReceiveAll();
   void SendAll();
   /// Asks before removing the friend.
   void Delete(int friendId);
@@ -39,6 +43,8 @@ class FriendsView : public UIBase {
   Ref<Button> buttonReceive;
   Ref<Button> buttonSendAll;
   Ref<Text> textGetAp;
+  /// Whether receiving gifts returns one to each giver.
+  Ref<Toggle> toggleAutoSend;
   Ref<Transform> searchList;
   Ref<Transform> requestList;
   Ref<Transform> friendList;
@@ -48,9 +54,10 @@ class FriendsView : public UIBase {
   /// The last friend list the server gave.
   Network::Response::Friend friends;
   FriendSendApController sendApController;
+  FriendReceiveApController receiveApController;
   FriendDeleteController deleteController;
   FIELDS(FriendsView, textMyId, inputCode, buttonSearch, buttonReceive, buttonSendAll, textGetAp,
-         searchList, requestList, friendList, rowPrefab, tabBadge)
+         toggleAutoSend, searchList, requestList, friendList, rowPrefab, tabBadge)
 };
 
 }  // namespace TAVRO::Friend

@@ -1,0 +1,27 @@
+#include "chat_phone/friends/friend_receive_ap_controller.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/scene/scene_manager.h"
+#include "net/api/friend.h"
+#include "ui_common/loading/toast_common.h"
+
+namespace TAVRO::Friend {
+
+void FriendReceiveApController::ReceiveAp(bool autoSend, Action<> onFinish) {
+  Dispose();
+  co = OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      ReceiveApProcess(autoSend, std::move(onFinish)));
+}
+
+void FriendReceiveApController::Dispose() { std::exchange(co, nullptr).Stop(); }
+
+Step FriendReceiveApController::ReceiveApProcess(bool autoSend, Action<> onFinish) {
+  auto request = New<Network::Api::UserGetFriendAp>();
+  request->post_data.auto_send = autoSend ? 1 : 0;
+  co_await request->Send(false);
+  Common::ToastCommonManager::SetToastCommon(
+      Localize::LocalizeManager::Get("FRIEND_LIST_GET_AP_COMPLETE"));
+  if (onFinish) onFinish();
+}
+
+}  // namespace TAVRO::Friend
