@@ -51,12 +51,13 @@ void MenuIconBase::Initialize(Shared<Slot> slot, Home::AppCreatePosType pos) {
 }
 
 void MenuIconBase::Update() {
+  // The remaining time counts seconds, so it follows every frame until the offer closes.
+  if (eventStatus != Network::EventStatus::Close) UpdateLimitTimeText();
   if (!IsEnableAutoUpdatePlayable() || isLauncher) return;
   const DateTime now = TAVRO::App::GameTimer::Now();
   if ((now - beforeAutoUpdateTime).TotalSeconds() < InitAutoUpdateTimeInterval) return;
   beforeAutoUpdateTime = now;
   UpdatePlayableInfo();
-  UpdateLimitTimeText();
 }
 
 void MenuIconBase::UpdateLimitTimeText() {
@@ -67,7 +68,8 @@ void MenuIconBase::UpdateLimitTimeText() {
           : std::nullopt;
   // The label sits on a pill of its own.
   limitTimeLabel->transform()->parent()->gameObject()->SetActive(left.has_value());
-  if (left) SetText(limitTimeLabel, *left);
+  eventStatus = left ? left->status : Network::EventStatus::Close;
+  if (left) SetText(limitTimeLabel, left->text);
 }
 
 void MenuIconBase::UpdatePlayableInfo() {
