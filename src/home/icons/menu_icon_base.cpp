@@ -9,6 +9,7 @@
 #include "home/icons/app_table.h"
 #include "home/icons/badge_num_icon.h"
 #include "home/icons/badge_sources.h"
+#include "home/icons/event_badge.h"
 #include "home/icons/event_icon_press.h"
 #include "ui_common/loading/toast_common.h"
 
@@ -73,6 +74,11 @@ void MenuIconBase::UpdateLimitTimeText() {
 }
 
 void MenuIconBase::UpdatePlayableInfo() {
+  if (appType == Network::HomeIcon::Event) {
+    if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(!Home::IsEventMarkBadge(layout->eventId));
+    SetBadgeCount(Home::GetEventBadgeCount(layout->eventId));
+    return;
+  }
   if (const auto count = Home::BadgeCountOf(appType)) SetBadgeCount(*count);
 }
 
