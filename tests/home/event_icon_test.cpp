@@ -19,15 +19,39 @@ TEST(EventIconPressTest, OnlyWebAddressesGoToTheSystemsOpener) {
 
 class EventIconTest : public HomeTest {};
 
-TEST_F(EventIconTest, TheFestivalTakesTheEventSlotOfThePageAndSaysHowLongItRuns) {
+TEST_F(EventIconTest, TheRemainingTimeCountsDaysThenHoursMinutesAndSecondsThenEnds) {
+  using TAVRO::Network::EventStatus;
+  const DateTime start = DateTime(2026, 12, 1, 0, 0, 0);
+  const DateTime end = DateTime(2026, 12, 10, 0, 0, 0);
+  const struct {
+    DateTime now;
+    const char* text;
+    EventStatus status;
+  } cases[] = {
+      {start - TimeSpan::FromSeconds(1), "Starts soon", EventStatus::Prerelease},
+      {start, "9 days left", EventStatus::Release},
+      {end - TimeSpan::FromHours(48), "2 days left", EventStatus::Release},
+      {end - TimeSpan::FromHours(49), "2 days left", EventStatus::Release},
+      {end - TimeSpan::FromHours(46) - TimeSpan::FromSeconds(3723), "47:02:03 left",
+       EventStatus::Release},
+      {end - TimeSpan::FromSeconds(1), "0:00:01 left", EventStatus::Release},
+      {end, "Ended", EventStatus::Close},
+      {end + TimeSpan::FromHours(5), "Ended", EventStatus::Close},
+  };
+  for (const auto& c : cases) {
+    const auto left = TAVRO::Home::DescribeTimeLeft({start, end}, c.now);
+    EXPECT_EQ(left.text, c.text) << c.now.ToString();
+    EXPECT_EQ(left.status, c.status) << c.text;
+  }
+}
+
+TEST_F(EventIconTest, TheFestivalTakesTheEventSlotOfThePage) {
   ReachHome();
   WaitForSilence();
   driver.WaitFor("AppGrid/Icon_Event");
   EXPECT_TRUE(driver.IsVisible(ByText("Starlit Festival")));
-  const auto left = EventIconPress::TimeLeftText(101, TAVRO::App::GameTimer::Now());
-  ASSERT_TRUE(left);
-  EXPECT_THAT(*left, ::testing::EndsWith("days left"));
-  EXPECT_TRUE(driver.IsVisible(ByText(*left)));
+  // A web link has no period of its own, so its icon shows no remaining time.
+  EXPECT_FALSE(EventIconPress::TimeLeftText(101, TAVRO::App::GameTimer::Now()));
   Shot("home_event_icon");
 }
 

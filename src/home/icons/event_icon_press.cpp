@@ -12,12 +12,6 @@ namespace {
 using Data::EventIconManager;
 using Localize::LocalizeManager;
 
-constexpr int kDaysShownFrom = 2;
-
-std::string Format(std::string_view key, int count) {
-  return fmt::format(fmt::runtime(LocalizeManager::Get(key)), count);
-}
-
 }  // namespace
 
 std::string EventIconPress::Title(int eventId) {
@@ -31,15 +25,10 @@ std::string EventIconPress::TexPath(int eventId) {
   return AppIconPaths::GetTexPath(AppIconPaths::TexType::TEX_EVENT, icon->IconPath());
 }
 
-std::optional<std::string> EventIconPress::TimeLeftText(int eventId, DateTime now) {
-  const auto icon = EventIconManager::GetIconData(eventId);
-  if (!icon || !icon->Data || icon->Data->close.empty()) return std::nullopt;
-  const TimeSpan left = icon->Data->Close() - now;
-  if (left.TotalDays() >= kDaysShownFrom)
-    return Format("HOME_EVENT_LIMIT_DAYS", static_cast<int>(left.TotalDays()));
-  if (left.TotalHours() >= 1)
-    return Format("HOME_EVENT_LIMIT_TIMES", static_cast<int>(left.TotalHours()));
-  return Format("HOME_EVENT_LIMIT_MINUTES", std::max(0, static_cast<int>(left.TotalMinutes())));
+std::optional<EventTimeLeft> EventIconPress::TimeLeftText(int eventId, DateTime now) {
+  const auto period = FindEventPeriod(eventId);
+  if (!period) return std::nullopt;
+  return DescribeTimeLeft(*period, now);
 }
 
 bool EventIconPress::IsWebAddress(const std::string& url) {

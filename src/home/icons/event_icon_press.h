@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/date_time.h"
+#include "home/icons/event_time_left.h"
 
 namespace TAVRO::Home {
 
@@ -14,8 +15,8 @@ class EventIconPress {
   static std::string Title(int eventId);
   /// The icon's picture, "AppIcon/Event/icon_app_Event_<code>".
   static std::string TexPath(int eventId);
-  /// How long the event still runs, as of `now`; nothing for an event without an end.
-  static std::optional<std::string> TimeLeftText(int eventId, DateTime now);
+  /// How long the event's offer still runs, as of `now`; nothing for a kind without a period.
+  static std::optional<EventTimeLeft> TimeLeftText(int eventId, DateTime now);
   /// Opens what the icon leads to. A link opens in the browser only when it is a web address.
   static void Open(int eventId);
   /// Only http and https addresses go to the system's opener.

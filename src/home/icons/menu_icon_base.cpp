@@ -9,6 +9,7 @@
 #include "home/icons/app_table.h"
 #include "home/icons/badge_num_icon.h"
 #include "home/icons/badge_sources.h"
+#include "home/icons/event_badge.h"
 #include "home/icons/event_icon_press.h"
 #include "ui_common/loading/toast_common.h"
 
@@ -51,12 +52,13 @@ void MenuIconBase::Initialize(Shared<Slot> slot, Home::AppCreatePosType pos) {
 }
 
 void MenuIconBase::Update() {
+  // The remaining time counts seconds, so it follows every frame until the offer closes.
+  if (eventStatus != Network::EventStatus::Close) UpdateLimitTimeText();
   if (!IsEnableAutoUpdatePlayable() || isLauncher) return;
   const DateTime now = TAVRO::App::GameTimer::Now();
   if ((now - beforeAutoUpdateTime).TotalSeconds() < InitAutoUpdateTimeInterval) return;
   beforeAutoUpdateTime = now;
   UpdatePlayableInfo();
-  UpdateLimitTimeText();
 }
 
 void MenuIconBase::UpdateLimitTimeText() {
@@ -67,10 +69,16 @@ void MenuIconBase::UpdateLimitTimeText() {
           : std::nullopt;
   // The label sits on a pill of its own.
   limitTimeLabel->transform()->parent()->gameObject()->SetActive(left.has_value());
-  if (left) SetText(limitTimeLabel, *left);
+  eventStatus = left ? left->status : Network::EventStatus::Close;
+  if (left) SetText(limitTimeLabel, left->text);
 }
 
 void MenuIconBase::UpdatePlayableInfo() {
+  if (appType == Network::HomeIcon::Event) {
+    if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(!Home::IsEventMarkBadge(layout->eventId));
+    SetBadgeCount(Home::GetEventBadgeCount(layout->eventId));
+    return;
+  }
   if (const auto count = Home::BadgeCountOf(appType)) SetBadgeCount(*count);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/anim/animation.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "net/enums/event.h"
 #include "net/enums/home.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
@@ -82,6 +83,8 @@ class MenuIconBase : public UIBase {
   bool isLauncher = false;
   std::vector<IconPressAction> buttonPressAction;
   DateTime beforeAutoUpdateTime = DateTime::MinValue();
+  /// Where an event's offer stands, by its remaining-time label; Close when it shows none.
+  Network::EventStatus eventStatus = Network::EventStatus::Prerelease;
   FIELDS(MenuIconBase, button, drag, picture, glyph, appNameText, badgeNumIcon, installAnim,
          limitTimeLabel)
 };

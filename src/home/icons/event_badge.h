@@ -1,0 +1,12 @@
+#pragma once
+
+namespace TAVRO::Home {
+
+/// The count on an event icon, from the store of its kind: an event hub's reachable hunt
+/// rewards and payable box draws, a gacha's free draw, a new re-run gacha. 0 without an icon row.
+int GetEventBadgeCount(int eventId);
+
+/// The icons that say "!" rather than a number.
+bool IsEventMarkBadge(int eventId);
+
+}  // namespace TAVRO::Home
