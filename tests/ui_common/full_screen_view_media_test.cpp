@@ -107,6 +107,22 @@ TEST_F(FullScreenViewMediaTest, AMovieStopsAtItsEndTimeAndClosesWithoutATap) {
   EXPECT_FALSE(viewer);
 }
 
+TEST_F(FullScreenViewMediaTest, AViewerKeptByItsCallerPlaysAgain) {
+  const auto kept = FullScreenViewMediaController::Create();
+  kept->IsAutoDestroy = false;
+  for (int round = 0; round < 2; ++round) {
+    Run(kept->Open(MediaType::Movie, MovieFile("tram.mp4"), "", false, false, false, false, 0, 1));
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->IsPlayFailed());
+  }
+  driver.Frames(2);
+  int indicators = 0;
+  for (const Ref<Transform>& child : kept->transform()->children())
+    indicators += child->gameObject()->name == "MovieRunning" ? 1 : 0;
+  EXPECT_EQ(indicators, 1);
+  Destroy(kept->gameObject());
+}
+
 TEST_F(FullScreenViewMediaTest, AnEmptyPathSaysSoAndClosesWithoutLeavingTheOverlay) {
   Open(MediaType::Movie, "");
   WaitForDialog();

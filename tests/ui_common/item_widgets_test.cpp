@@ -5,6 +5,7 @@
 #include "net/api/meta.h"
 #include "net/response_cache.h"
 #include "tests/support/engine_test.h"
+#include "ui_common/items/exp_s_ui.h"
 #include "ui_common/items/item_s_ui.h"
 #include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_manager.h"
@@ -60,6 +61,36 @@ TEST_F(ItemWidgetsTest, CountsAreCappedByKindOrByTheLimitGiven) {
   item->UpdateParam(6, 0, -1);
   EXPECT_FALSE(GameObject::Find("Have"));
   EXPECT_FALSE(GameObject::Find("numGetText"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWidgetsTest, APressAndALongPressRunTheCallersActions) {
+  const auto item = Show<ItemSUI>("Items/ItemS");
+  item->Init(9, 3);
+  int pressed = 0;
+  int held = 0;
+  item->ButtonPressInitAction = {kNoOwner, [&pressed] { ++pressed; }};
+  item->ButtonLongPressAction = {kNoOwner, [&held] { ++held; }};
+  item->ButtonLongPressTime(0.3f);
+  driver.Hold("ItemS", 0.6f);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(held, 1);
+  item->EnableNameText(false);
+  EXPECT_FALSE(GameObject::Find("nameText"));
+  TakeErrors();
+}
+
+TEST_F(ItemWidgetsTest, ExperienceShowsItsAmountOnlyWhenThereIsSome) {
+  const auto exp = Show<TAVRO::Common::Exp::ExpSUI>("Items/ExpS");
+  exp->Init(0);
+  EXPECT_FALSE(GameObject::Find("numGetText"));
+  exp->Init(250);
+  EXPECT_EQ(Text("numGetText"), "×250");
+  driver.Frames(5);
+  Shot("exp_icon");
 }
 
 }  // namespace

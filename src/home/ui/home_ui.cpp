@@ -1,5 +1,8 @@
 #include "home/ui/home_ui.h"
 
+#include "data/post/info_data_manager.h"
+#include "data/post/present_data_manager.h"
+#include "home/popups/app_opener.h"
 #include "home/popups/birthday_message_modal.h"
 #include "home/ui/chara_none_ui.h"
 #include "home/ui/date_time_ui.h"
@@ -7,6 +10,9 @@
 
 namespace TAVRO::Home {
 namespace {
+
+/// Above this the badge shows this and a plus.
+constexpr int kBadgeMax = 99;
 
 std::string_view ClipOf(HomeUI::HomeAnimationNumber num) {
   switch (num) {
@@ -26,6 +32,17 @@ COMPONENT(HomeUI)
 
 void HomeUI::Initialize() {
   if (dateTimeUI) dateTimeUI->StartDateTimeCount();
+  SetButtonListener(buttonPresent, {this, [] { Popup::OpenHomeApp(Network::HomeIcon::Mail); }});
+  UpdateViewPresentIcon();
+}
+
+void HomeUI::UpdateViewPresentIcon() {
+  const int waiting = static_cast<int>(Data::PresentDataManager::GetsByUnGetPresent().size()) +
+                      (Data::InfoDataManager::IsUnreadInfo() ? 1 : 0);
+  SetActive(rootPresentIcon, waiting > 0);
+  SetActive(rootPresentBadge, waiting > 0);
+  SetText(textPresentBadge, Format("{0}", std::min(waiting, kBadgeMax)));
+  SetActive(textPresentBadgePlus, waiting > kBadgeMax);
 }
 
 void HomeUI::SetAvtiveUI(UINumber ui, bool active) {

@@ -23,8 +23,10 @@ class HomeUI : public UIBase {
   enum class CanvasNumber { BG, CHARA, UI };
   NESTED_ENUM(HomeAnimationNumber, HOME_IN = 0, HOME_OUT = 1, HOME_START = 2)
 
-  /// Starts the status bar's clock.
+  /// Starts the status bar's clock and shows the present icon.
   void Initialize();
+  /// The icon of the post box: how many presents wait, and one more for unread news.
+  void UpdateViewPresentIcon();
   void SetAvtiveUI(UINumber ui, bool active);
   void SetActiveCanvas(CanvasNumber canvas, bool active);
   Step PlayLockScreenAnimation();
@@ -48,8 +50,14 @@ class HomeUI : public UIBase {
   OptionalRef<SceneHome::UI::DateTimeUI> dateTimeUI;
   OptionalRef<Transform> root;  // Of the birthday wish.
   OptionalRef<SceneHome::UI::CharaNoneUI> charaNone;
+  OptionalRef<GameObject> rootPresentIcon;
+  OptionalRef<Button> buttonPresent;
+  OptionalRef<GameObject> rootPresentBadge;
+  OptionalRef<Text> textPresentBadge;
+  OptionalRef<GameObject> textPresentBadgePlus;
   FIELDS(HomeUI, canvasBG, canvasChara, canvasUI, lockScreen, messageBoxRoot, homeAnim, dateTimeUI,
-         root, charaNone)
+         root, charaNone, rootPresentIcon, buttonPresent, rootPresentBadge, textPresentBadge,
+         textPresentBadgePlus)
 };
 
 }  // namespace TAVRO::Home

@@ -28,6 +28,18 @@ void ItemSUI::Awake() {
                                Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
                                StartCoroutine(ViewItemInfo());
                              }});
+  SetButtonOnPressInitListener(button, {this, [this] { ButtonPressInitAction(); }});
+  SetButtonOnLongPressListener(button, {this, [this] { ButtonLongPressAction(); }});
+}
+
+void ItemSUI::SetImageByTexture(const Ref<Texture>& texture) {
+  SetTexture(image, texture);
+  SetActive(image, true);
+  SetActive(imageIconDefaultObj, false);
+}
+
+void ItemSUI::ButtonLongPressTime(float seconds) {
+  if (button) button->SetLongPressIntervalSeconds(seconds);
 }
 
 void ItemSUI::Init(int itemId, int getCount, int haveCount, int maxCount, bool shortageIsRed,

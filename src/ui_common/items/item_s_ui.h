@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/button_extention.h"
 #include "core/ui/ui_base.h"
 #include "data/items/item_data_manager.h"
 #include "engine/anim/animation.h"
@@ -36,6 +37,14 @@ class ItemSUI : public UIBase {
   void SetHaveCount(int haveCount);
   /// Opens the details of the item shown, and waits until they close.
   Step ViewItemInfo();
+  void SetImageByTexture(const Ref<Texture>& texture);
+  /// Seconds a press must last to count as long.
+  void ButtonLongPressTime(float seconds);
+  void EnableNameText(bool enable) { SetActive(nameText, enable); }
+
+  /// Run when a press starts, and when it has lasted long; none by default.
+  Action<> ButtonPressInitAction;
+  Action<> ButtonLongPressAction;
 
   bool IsEnableViewItemInfo = true;
   Action<> OnOpenViewItemInfoAction;
@@ -45,7 +54,7 @@ class ItemSUI : public UIBase {
   void Awake() override;
 
  private:
-  OptionalRef<Button> button;
+  OptionalRef<ButtonExtention> button;
   OptionalRef<RawImage> image;
   OptionalRef<GameObject> imageIconDefaultObj;
   OptionalRef<Text> nameText;

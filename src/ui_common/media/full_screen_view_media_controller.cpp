@@ -309,6 +309,8 @@ Step FullScreenViewMediaController::StartPlaying(bool bSkipModalByTap, bool bDes
     if (bSkipModalByTap && bOpenModalSkip && !bDestroyByTap) SetActive(seekBar, true);
   }
   if (runningUiPrefab) {
+    // A viewer that is opened again makes its indicator afresh.
+    if (goRunningUI) Destroy(goRunningUI);
     goRunningUI = Instantiate(runningUiPrefab, transform());
     goRunningUI->SetActive(false);
     for (const Ref<Graphic>& graphic : goRunningUI->GetComponentsInChildren<Graphic>(true))
