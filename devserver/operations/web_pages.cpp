@@ -20,6 +20,13 @@ constexpr std::pair<ServerSettingType, std::string_view> kSettingPages[] = {
     {ServerSettingType::ContactUsURL, "contact"},
     {ServerSettingType::FaqURL, "help"},
     {ServerSettingType::SupportURL, "support"},
+    {ServerSettingType::Question, "questions"},
+    {ServerSettingType::HowToPlay, "howtoplay"},
+    {ServerSettingType::AboutApp, "about"},
+    {ServerSettingType::Others, "others"},
+    {ServerSettingType::Events, "events"},
+    {ServerSettingType::PaymentLaw, "payment"},
+    {ServerSettingType::TransactionLaw, "transactions"},
 };
 
 std::string EscapeHtml(std::string_view text) {

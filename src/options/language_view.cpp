@@ -102,15 +102,15 @@ Step LanguageController::Init() {
 }
 
 void LanguageController::Changed(LanguageId languageId) {
-  Modal::ModalManager::Open2ButtonM(LocalizeManager::Get("OPTION_LANG_MODAL_TITLE"),
-                                    LocalizeManager::Get("OPTION_LANG_MODAL_TEXT"),
-                                    LocalizeManager::Get("OPTION_LANG_MODAL_CLOSE"),
-                                    {this,
-                                     [this] {
-                                       if (view) view->ResetToggle(prevLangId);
-                                     }},
-                                    LocalizeManager::Get("OPTION_LANG_MODAL_OK"),
-                                    {this, [this, languageId] { Apply(languageId); }});
+  TAVRO::Modal::ModalManager::Open2ButtonM(LocalizeManager::Get("OPTION_LANG_MODAL_TITLE"),
+                                           LocalizeManager::Get("OPTION_LANG_MODAL_TEXT"),
+                                           LocalizeManager::Get("OPTION_LANG_MODAL_CLOSE"),
+                                           {this,
+                                            [this] {
+                                              if (view) view->ResetToggle(prevLangId);
+                                            }},
+                                           LocalizeManager::Get("OPTION_LANG_MODAL_OK"),
+                                           {this, [this, languageId] { Apply(languageId); }});
 }
 
 // The language is stored before the server hears of it, and the restart follows the request

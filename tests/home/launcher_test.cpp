@@ -6,6 +6,8 @@
 #include "core/scene/scene_manager.h"
 #include "engine/base/files.h"
 #include "tests/home/home_test.h"
+#include "ui_common/modal/modal_help.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace LauncherTest {
 
@@ -83,6 +85,24 @@ TEST_F(LauncherTest, TheBackKeyClosesTheBarOnceItIsIn) {
   driver.Back();
   driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close");
   EXPECT_TRUE(Loaded(SceneId::ScenePhone)) << "the back key closed only the bar";
+}
+
+TEST_F(LauncherTest, TheHelpButtonOpensTheHelpOverTheBarAndTheBackKeyClosesOnlyIt) {
+  using TAVRO::Modal::ModalManager;
+  using TAVRO::Option::Modal::ModalHelp;
+  ReachHome();
+  WaitForSilence();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("Launcher/LauncherButton");
+  OpenBar();
+  driver.Tap("Launcher/Bar/HelpButton");
+  driver.WaitFor(ByText("How to Play"));
+  driver.Seconds(0.5f);
+  Shot("launcher_help");
+
+  driver.Back();
+  driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHelp>(); }, "the help to go");
+  EXPECT_TRUE(Launcher::IsOpenLauncher()) << "the back key closed only the help";
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "phone_frame/phone_ui_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_help.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Launcher {
 namespace {
@@ -113,6 +115,7 @@ void Launcher::Awake() {
   UIBase::SetButtonListener(buttonLauncher, {this, &Launcher::OnLauncherButton});
   UIBase::SetButtonListener(buttonClose, {this, &Launcher::OnCloseButton});
   UIBase::SetButtonListener(buttonHome, {this, &Launcher::OnHomeButton});
+  UIBase::SetButtonListener(buttonHelp, {this, &Launcher::OnHelpButton});
 }
 
 void Launcher::Start() {
@@ -193,6 +196,15 @@ void Launcher::OnCloseButton() {
 void Launcher::OnHomeButton() {
   if (const auto top = SceneHome::App::AppSceneManager::LatestScene()) top->SetReturnHome();
   StartCoroutine(CloseProc(false));
+}
+
+// The bar steps down to the default layer while the help is up, so that the dialog covers it.
+void Launcher::OnHelpButton() {
+  const auto help = Modal::ModalManager::OpenHelp();
+  if (!help) return;
+  canvas->sortingLayerName.clear();
+  help->IsAutoDelete = true;
+  help->CloseModalAction = {this, [this] { canvas->sortingLayerName = CanvasSortingLayer; }};
 }
 
 void Launcher::CloseAction() {

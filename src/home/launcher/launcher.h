@@ -69,6 +69,7 @@ class Launcher : public BehaviourSingleton<Launcher> {
   void OnLauncherButton();
   void OnCloseButton();
   void OnHomeButton();
+  void OnHelpButton();
   void CloseAction();
   Step OpenProc();
   Step CloseProc(bool enable_tap_block);
@@ -80,6 +81,7 @@ class Launcher : public BehaviourSingleton<Launcher> {
   Ref<Button> buttonLauncher;
   Ref<Button> buttonClose;
   Ref<Button> buttonHome;
+  Ref<Button> buttonHelp;
   Ref<Text> textEventIconNone;
   Ref<GameObject> iconPrefab;
   Ref<Transform> iconRoot01;
@@ -103,7 +105,7 @@ class Launcher : public BehaviourSingleton<Launcher> {
   /// The phone frame's render type from before the bar opened.
   SceneHome::UI::PhoneUIManager::RenderType prevPhoneRenderType =
       SceneHome::UI::PhoneUIManager::RenderType::Invalid;
-  FIELDS(Launcher, canvas, blur, animInOut, buttonLauncher, buttonClose, buttonHome,
+  FIELDS(Launcher, canvas, blur, animInOut, buttonLauncher, buttonClose, buttonHome, buttonHelp,
          textEventIconNone, iconPrefab, iconRoot01, iconRoot02, iconRoot03, iconRoot04, iconRoot05,
          activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4, activeMarkRoot5)
 };

@@ -2,8 +2,10 @@
 
 #include "core/behaviour/layer.h"
 #include "core/scene/restart.h"
+#include "core/scene/scene_manager.h"
 #include "ui_common/card/modal_card_parts.h"
 #include "ui_common/modal/modal_detail_item.h"
+#include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_movie_skip.h"
 #include "ui_common/modal/modal_notification.h"
 #include "ui_common/modal/modal_web_view.h"
@@ -150,6 +152,20 @@ Ref<ModalWebView> ModalManager::OpenWebView(std::string url, bool bBgClose) {
 Step ModalManager::OpenNotification(Shared<Network::Response::Info::List> info) {
   const Ref<ModalNotification> dialog = OpenFeature<ModalNotification>("Modal/Modal_Notification");
   if (dialog) co_await dialog->ViewInfo(std::move(info));
+}
+
+// Both open on the scene manager's host, so the step outlives whichever screen asked for it.
+Ref<Option::Modal::ModalHelp> ModalManager::OpenHelp() {
+  const Ref<Option::Modal::ModalHelp> dialog =
+      OpenFeature<Option::Modal::ModalHelp>(Option::Modal::ModalHelp::kPrefabPath);
+  if (dialog) OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(dialog->Open());
+  return dialog;
+}
+
+Ref<ModalBase> ModalManager::OpenViewNoctaPoints() {
+  const Ref<ModalBase> dialog = OpenFeature<ModalBase>(Option::Modal::ModalHelp::kNoctaPointPath);
+  if (dialog) OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(dialog->Open());
+  return dialog;
 }
 
 void ModalManager::RemoveAllModalObjects() {

@@ -15,6 +15,14 @@ class ModalDetailItem;
 class ModalCardParts;
 class ModalWebView;
 class ModalNotification;
+class ModalBase;
+}  // namespace TAVRO::Modal
+
+namespace TAVRO::Option::Modal {
+class ModalHelp;
+}  // namespace TAVRO::Option::Modal
+
+namespace TAVRO::Modal {
 
 /// The size of the text dialog, which picks its template.
 ENUM(Size, S = 0, M = 1, L = 2)
@@ -81,6 +89,12 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
 
   /// One notice in its dialog; ends once the dialog is fully shown. Nothing without the template.
   static Step OpenNotification(Shared<Network::Response::Info::List> info);
+  /// The help topics, already opening; null without the template. The dialog hides itself when
+  /// closed unless the caller sets its IsAutoDelete.
+  static Ref<Option::Modal::ModalHelp> OpenHelp();
+  /// The player's paid and free currency, already opening; null without the template.
+  static Ref<ModalBase> OpenViewNoctaPoints();
+
   /// A live dialog carries a `T`.
   template <class T>
   static bool IsOpen() {

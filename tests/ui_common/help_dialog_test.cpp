@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "net/api/user.h"
+#include "net/response_cache.h"
+#include "tests/support/game_test.h"
+#include "ui_common/modal/modal_help.h"
+#include "ui_common/modal/modal_manager.h"
+#include "ui_common/modal/modal_web_view.h"
+
+namespace {
+
+using TAVRO::Modal::ModalManager;
+using TAVRO::Modal::ModalWebView;
+using TAVRO::Option::Modal::ModalHelp;
+using HelpKind = ModalHelp::ButtonKind;
+
+class HelpDialogTest : public GameTest {
+ protected:
+  HelpDialogTest() {
+    Stage();
+    StartSession();
+  }
+
+  std::vector<HelpKind> Shown(const Ref<ModalHelp>& help) {
+    std::vector<HelpKind> kinds;
+    for (const ModalHelp::Button& entry : help->Buttons()) kinds.push_back(entry.kind);
+    return kinds;
+  }
+
+  void SetYenMode(int value) {
+    const auto login = TAVRO::Network::ResponseCache::Get<TAVRO::Network::Api::UserLogin>();
+    ASSERT_TRUE(login && login->user_config);
+    login->user_config->Set(TAVRO::Network::ConfigTypeId::JpyModeSwitch, value);
+  }
+};
+
+TEST_F(HelpDialogTest, EachTopicOpensItsServerPageAndTheDialogHidesOnClose) {
+  SetYenMode(1);
+  const Ref<ModalHelp> help = ModalManager::OpenHelp();
+  ASSERT_TRUE(help);
+  int closed = 0;
+  help->CloseModalAction = {kNoOwner, [&closed] { ++closed; }};
+  driver.Frames(30);
+  // The currency totals wait for their own dialog, which this build does not carry.
+  EXPECT_THAT(Shown(help),
+              testing::ElementsAre(HelpKind::Question, HelpKind::HowToPlay, HelpKind::AboutApp,
+                                   HelpKind::Others, HelpKind::Events, HelpKind::ActOnSettlement,
+                                   HelpKind::SpecifiedCommercialTransactions));
+  Shot("help_dialog");
+
+  for (const std::string topic : {"How to Play", "Commercial Transactions Act"}) {
+    driver.Tap(ByText(topic));
+    driver.WaitUntil([] { return ModalManager::IsOpen<ModalWebView>(); }, "the page");
+    Ref<ModalWebView> page;
+    for (const Ref<GameObject>& dialog : ModalManager::ObjectList()) {
+      if (dialog && dialog->GetComponent<ModalWebView>())
+        page = dialog->GetComponent<ModalWebView>();
+    }
+    driver.WaitUntil([&] { return page->View() && !page->View()->Page().blocks.empty(); },
+                     "the page's text");
+    EXPECT_EQ(page->View()->Page().title, topic);
+    driver.Frames(20);
+    if (topic == "How to Play") Shot("help_dialog_how_to_play");
+    driver.Back();
+    driver.WaitUntil([&] { return !page; }, "the page to close");
+  }
+  EXPECT_EQ(closed, 0);
+
+  driver.Back();
+  driver.WaitUntil([&] { return !help->gameObject()->activeSelf(); }, "the help to hide");
+  EXPECT_TRUE(help);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(HelpDialogTest, WithoutYenModeTheLegalNoticesAreLeftOutAndAutoDeleteDestroys) {
+  SetYenMode(0);
+  EXPECT_TRUE(ModalHelp::IsDisplay(HelpKind::Events));
+  EXPECT_FALSE(ModalHelp::IsDisplay(HelpKind::ActOnSettlement));
+  const Ref<ModalHelp> help = ModalManager::OpenHelp();
+  help->IsAutoDelete = true;
+  driver.Frames(30);
+  EXPECT_EQ(help->Buttons().size(), 5u);
+  driver.Tap("Shade");
+  driver.WaitUntil([&] { return !help; }, "the help to be destroyed");
+}
+
+}  // namespace
