@@ -1,0 +1,34 @@
+// Per-frame costs gathered by hand, for the benchmarks whose frames differ from one another.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+/// The CPU time of the whole process, all threads included, in seconds.
+double ProcessCpuSeconds();
+
+/// Times each iteration by the CPU it takes and reports the median and the 99th percentile.
+class FrameSamples {
+ public:
+  /// Runs `frame` once per iteration and gives its CPU time to the benchmark as the iteration's.
+  template <class Work>
+  void Measure(benchmark::State& state, Work frame) {
+    for (auto _ : state) {
+      const double start = ProcessCpuSeconds();
+      frame();
+      const double seconds = ProcessCpuSeconds() - start;
+      samples_.push_back(seconds);
+      state.SetIterationTime(seconds);
+    }
+    Report(state);
+  }
+
+ private:
+  void Report(benchmark::State& state);
+
+  std::vector<double> samples_;
+};
+
+/// Enough frames for a 99th percentile: ten seconds at sixty a second.
+constexpr int kSampledFrames = 600;

@@ -1,0 +1,65 @@
+// The CPU a frame of the game costs on its busiest screens, with the home character, the story's
+// typing and the chat's timeline moving as they do for a player.
+#include <benchmark/benchmark.h>
+
+#include "benchmarks/frame_samples.h"
+#include "benchmarks/game_session.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/step/frame.h"
+
+namespace {
+
+using SceneSetUp = void (*)(GameSession&);
+
+void AtHome(GameSession&) {}
+void InStory(GameSession& game) { game.PlayStory("main_01_01"); }
+void InChat(GameSession& game) { game.OpenChatRoom(); }
+
+void EnterScene(GameSession& game, SceneSetUp setUp) {
+  game.ReachTitle();
+  game.EnterHome();
+  setUp(game);
+  // Lets what was just opened finish its first layouts.
+  constexpr int kOpeningFrames = 10;
+  game.Frames(kOpeningFrames);
+}
+
+/// RunFrame and the building of the frame's passes, as for drawing, without the GL driver.
+template <SceneSetUp setUp>
+void GameFrameOutsideGl(benchmark::State& state) {
+  GameSession game;
+  EnterScene(game, setUp);
+  const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());
+  FrameBuilder builder;
+  FramePasses passes;
+  FrameSamples().Measure(state, [&] {
+    RunFrame(HeadlessHost::kFrameSeconds);
+    builder.Build(*screen, passes);
+  });
+}
+
+/// The same frames drawn through the GL driver, which here draws in software.
+template <SceneSetUp setUp>
+void GameFrameWithGl(benchmark::State& state) {
+  GameSession game;
+  EnterScene(game, setUp);
+  FrameSamples().Measure(state, [&] {
+    RunFrame(HeadlessHost::kFrameSeconds);
+    Renderer::DrawFrame();
+  });
+}
+
+void AsFrames(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(kSampledFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(GameFrameOutsideGl<AtHome>)->Name("HomeFrameOutsideGl")->Apply(AsFrames);
+BENCHMARK(GameFrameWithGl<AtHome>)->Name("HomeFrameWithGl")->Apply(AsFrames);
+BENCHMARK(GameFrameOutsideGl<InStory>)->Name("StoryFrameOutsideGl")->Apply(AsFrames);
+BENCHMARK(GameFrameWithGl<InStory>)->Name("StoryFrameWithGl")->Apply(AsFrames);
+BENCHMARK(GameFrameOutsideGl<InChat>)->Name("ChatFrameOutsideGl")->Apply(AsFrames);
+BENCHMARK(GameFrameWithGl<InChat>)->Name("ChatFrameWithGl")->Apply(AsFrames);
+
+}  // namespace
