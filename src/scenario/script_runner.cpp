@@ -7,10 +7,12 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/fade/fade.h"
+#include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
 #include "platform/analytics/event_manager.h"
+#include "quest/entry.h"
 #include "scenario/commands/base.h"
 #include "scenario/direction/direction_manager.h"
 #include "scenario/manager.h"
@@ -28,6 +30,7 @@
 #include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/media/full_screen_view_media_controller.h"
+#include "ui_common/modal/modal_manager.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv {
@@ -174,6 +177,7 @@ Step Main::PlayScript(bool bMainScript) {
 
   co_await RunRows(bMainScript);
 
+  if (questStartFailed) co_return;
   Coroutine endReport;
   if (!PlaySetting->IsChat) {
     co_await WaitForStartReply();
@@ -199,6 +203,10 @@ Step Main::RunRows(bool /*bMainScript*/) {
   int rowsThisFrame = 0;
   int64_t frame = Time::frameCount();
   while (script->CurrentCommand() && !IsCommandAbort()) {
+    if (PlaySetting->IsFromQuest && Quest::QuestSystem::IsQuestStartFailed()) {
+      co_await StopForFailedQuestStart();
+      co_return;
+    }
     if (PlaySetting->IsPause()) {
       co_await NextFrame();
       continue;
@@ -234,6 +242,20 @@ Step Main::RunRows(bool /*bMainScript*/) {
       co_await NextFrame();
     }
   }
+}
+
+// A part the server did not let start plays no further: the player is told, and the screen stays
+// covered until the scene changes.
+Step Main::StopForFailedQuestStart() {
+  BackButtonManager::SetLoadIgnore(true);
+  const Ref<Modal::ModalCommon> dialog = Modal::ModalManager::Open1Button(
+      Modal::Size::S, "", "ADV_NETWORK_TEXT00", "ADV_NETWORK_BUTTON00",
+      {kNoOwner, [] { LoadingManager::SetTouchBlock(true); }});
+  while (dialog) co_await NextFrame();
+  LoadingManager::SetTouchBlock(false);
+  EventSystemInstance::SetEnabled(false);
+  co_await LoadingManager::SetScreenCaptureLoading(false);
+  questStartFailed = true;
 }
 
 Step Main::PaceDownload() {

@@ -102,6 +102,7 @@ class Main : public Object {
   /// Runs a command of that keyword without a row, as the restore does.
   Step RunBare(std::string keyword);
   Step PlayOpeningMovie();
+  Step StopForFailedQuestStart();
   /// Holds the rows, with the loading overlay, while the download walk is behind the player.
   Step PaceDownload();
   Network::Api::ScenarioEnd::PostData EndReportBody(bool bMainScript) const;
@@ -109,6 +110,8 @@ class Main : public Object {
   void OnStartReply(bool bMainScript, Shared<Network::Response::Parameter> parameter);
 
   bool startReplied = false;
+  /// The quest part of this story did not start: no more rows, no end report.
+  bool questStartFailed = false;
   Vec3 vMenuPosOld{0};
   Vec3 vMessageBoxPosOld{0};
   /// Scripts being played, this one and those above it: a script that runs itself plays nothing.

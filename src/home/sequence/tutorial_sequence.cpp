@@ -1,5 +1,6 @@
 #include "content/localize/localize_manager.h"
 #include "home/icons/app_menu_manager.h"
+#include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
 #include "title/tutorial/tutorial_arrow.h"
@@ -68,22 +69,6 @@ constexpr HomeLesson kHomeLessons[] = {
     {TutorialStep::CardStory, false, "TUTORIAL_MESSAGE_23_19_0", false, -1,
      "TUTORIAL_MESSAGE_23_19_1", HomeIcon::Cardstory, Arrow::ArrowDir::BottomRight, false},
 };
-
-/// The home lesson that the first-run tutorial's step calls for; End for none.
-TutorialStep GetTutorialStateByHome() {
-  const auto at = [](std::initializer_list<TutorialStep> steps) {
-    return std::ranges::any_of(steps, [](TutorialStep step) {
-      return TutorialManager::IsTutorial(TutorialType::Prologue, step);
-    });
-  };
-  if (at({TutorialStep::Home1, TutorialStep::Adv1_2})) return TutorialStep::Home1;
-  if (at({TutorialStep::HomeChat, TutorialStep::InChat})) return TutorialStep::HomeChat;
-  if (at({TutorialStep::Home2})) return TutorialStep::Home2;
-  if (at({TutorialStep::Home3, TutorialStep::Quest1, TutorialStep::TeamEdit1}))
-    return TutorialStep::Home3;
-  if (at({TutorialStep::CardStory})) return TutorialStep::CardStory;
-  return TutorialStep::End;
-}
 
 /// A key is shown while it has a text of its own.
 bool HasText(const std::string& key) {
@@ -158,12 +143,10 @@ Step RunHomeLesson(int index) {
 
 }  // namespace
 
-bool TutorialSequence::IsHomeTutorial() {
-  return TutorialManager::IsTutorialLess(TutorialType::Prologue, TutorialStep::TeamEdit2);
-}
+bool TutorialSequence::IsHomeTutorial() { return SceneHome::IsHomeTutorial(false); }
 
 Step TutorialSequence::Execute() {
-  const TutorialStep step = GetTutorialStateByHome();
+  const TutorialStep step = SceneHome::GetTutorialStateByHome();
   const auto* lesson = std::ranges::find(kHomeLessons, step, &HomeLesson::step);
   if (lesson == std::end(kHomeLessons)) {
     SetTouchEnable(true);
