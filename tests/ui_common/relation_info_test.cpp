@@ -1,19 +1,23 @@
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
 #include "data/characters/character_manager.h"
 #include "net/api/meta.h"
 #include "net/response_cache.h"
 #include "tests/support/engine_test.h"
+#include "ui_common/loading/loading_manager.h"
 #include "ui_common/relation/relation_info_ui.h"
 
 namespace {
 
+using TAVRO::Common::Loading::LoadingManager;
 using TAVRO::Relation::RelationInfoUI;
 namespace Api = TAVRO::Network::Api;
 
 class RelationInfoTest : public EngineTest {
  protected:
   RelationInfoTest() {
+    TAVRO::Localize::LocalizeManager::LoadFromResources();
     auto master = New<Api::MetaGetData>();
     *master->response_data = *FromJson<Api::MetaGetData::ResponseData>(R"({
       "master_character":{"list":[{"character_id":11,"title":"Kai","no":1},
@@ -43,8 +47,27 @@ TEST_F(RelationInfoTest, AGainFillsTheGaugeLevelByLevelAndGainsShowInTurn) {
   driver.Frames(20);
   Shot("bond_level_up");
   EXPECT_EQ(Find<Text>("nextLevelText")->text, "Lv.4");
+  EXPECT_EQ(Find<Text>("levelUpText")->text, "Bond level up!");
   driver.WaitUntil([&] { return !popup; }, "the popup to go");
   EXPECT_FALSE(RelationInfoUI::Instance());
+}
+
+TEST_F(RelationInfoTest, AScreenCaptureHidesThePopupAndItComesBackAfter) {
+  RelationInfoUI::Create(12, 5, 5, 2);
+  const Ref<RelationInfoUI> popup = RelationInfoUI::Instance();
+  driver.WaitUntil([] { return GameObject::Find("Toast") != nullptr; }, "the toast");
+  const auto toast = Find<Image>("Toast");
+  LoadingManager::WillCapture().Invoke();
+  EXPECT_FALSE(popup->IsActiveView());
+  EXPECT_FALSE(GameObject::Find("Mark"));
+  EXPECT_FALSE(GameObject::Find("relationGauge"));
+  EXPECT_FALSE(toast->enabled());
+  driver.Frames(10);  // The gauge goes on filling while hidden.
+  LoadingManager::DidCapture().Invoke();
+  EXPECT_TRUE(popup->IsActiveView());
+  EXPECT_TRUE(GameObject::Find("Mark"));
+  EXPECT_TRUE(toast->enabled());
+  driver.WaitUntil([&] { return !popup; }, "the popup to go");
 }
 
 }  // namespace

@@ -137,11 +137,14 @@ bool CharaIconLoader::IsLoading() { return Global<CharaIconState>().isLoading; }
 std::string CharaIconLoader::PathOf(IconType iconType, int chara_id) {
   switch (iconType) {
     case IconType::RelationInfo:
-      return fmt::format("Touch/icon_chara/icon_chara_m_ch{:03}", chara_id);
+      return std::string(PathRelationResourceDirectory) +
+             Format(PathFormatRelationInfoIcon, chara_id);
     case IconType::RelationLevel:
-      return fmt::format("Touch/icon_chara/icon_chara_m2_ch{:03}", chara_id);
+      return std::string(PathRelationResourceDirectory) +
+             Format(PathFormatRelationLevelIcon, chara_id);
     case IconType::Little:
-      return fmt::format("LittleCharaIcon/icon_chara_little_ch{:03}", chara_id);
+      return std::string(PathRelationResourceLittleIconDirectory) +
+             Format(PathFormatRelationInfoLittleIcon, chara_id);
     default:
       return "";
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/behaviour/behaviour_singleton.h"
 #include "core/ui/ui_base.h"
@@ -50,6 +51,14 @@ namespace TAVRO::Relation {
 class CharaIconLoader : public BehaviourSingleton<CharaIconLoader> {
  public:
   NESTED_ENUM(IconType, RelationInfo = 0, RelationLevel = 1, Invalid = 2, Little = 3)
+
+  // The id fills "{0:000}": at least three digits, never cut.
+  static constexpr std::string_view PathRelationResourceDirectory = "Touch/icon_chara/";
+  static constexpr std::string_view PathFormatRelationInfoIcon = "icon_chara_m_ch{0:000}";
+  static constexpr std::string_view PathFormatRelationLevelIcon = "icon_chara_m2_ch{0:000}";
+  static constexpr std::string_view PathRelationResourceLittleIconDirectory = "LittleCharaIcon/";
+  static constexpr std::string_view PathFormatRelationInfoLittleIcon =
+      "icon_chara_little_ch{0:000}";
 
   static void LoadRelationInfoIcon(Ref<RawImage> image, int chara_id, Action<> callback = nullptr);
   static void LoadRelationLevelIcon(Ref<RawImage> image, int chara_id, Action<> callback = nullptr);

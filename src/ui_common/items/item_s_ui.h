@@ -41,6 +41,12 @@ class ItemSUI : public UIBase {
   /// Seconds a press must last to count as long.
   void ButtonLongPressTime(float seconds);
   void EnableNameText(bool enable) { SetActive(nameText, enable); }
+  /// The sparkles of a rare reward, small and large.
+  void ActiveParticle_S(bool active) { SetActive(particle_S, active); }
+  void ActiveParticle_L(bool active) { SetActive(particle_L, active); }
+  /// The tile and its placement, for callers that tint or move the icon.
+  Ref<Image> BaseImage() const { return baseImage; }
+  Ref<Transform> RectBase() const { return rectBase; }
 
   /// Run when a press starts, and when it has lasted long; none by default.
   Action<> ButtonPressInitAction;
@@ -54,6 +60,8 @@ class ItemSUI : public UIBase {
   void Awake() override;
 
  private:
+  OptionalRef<Image> baseImage;
+  OptionalRef<Transform> rectBase;
   OptionalRef<ButtonExtention> button;
   OptionalRef<RawImage> image;
   OptionalRef<GameObject> imageIconDefaultObj;
@@ -62,13 +70,15 @@ class ItemSUI : public UIBase {
   OptionalRef<Text> numHaveText;
   OptionalRef<Text> numGetText;
   OptionalRef<Animation> animNumGet;
+  OptionalRef<GameObject> particle_S;
+  OptionalRef<GameObject> particle_L;
   Color shortageColor = Color::FromBytes(0xE5, 0x48, 0x4D);
   ItemData itemData;
   std::string cachedIconPath;
   int currentItemID = 0;
-  FIELDS(ItemSUI, button, image, imageIconDefaultObj, nameText, numHaveObj, numHaveText, numGetText,
-         animNumGet, shortageColor, OnOpenViewItemInfoAction, OnCloseViewItemInfoAction,
-         IsEnableViewItemInfo)
+  FIELDS(ItemSUI, baseImage, rectBase, particle_S, particle_L, button, image, imageIconDefaultObj,
+         nameText, numHaveObj, numHaveText, numGetText, animNumGet, shortageColor,
+         OnOpenViewItemInfoAction, OnCloseViewItemInfoAction, IsEnableViewItemInfo)
 };
 
 }  // namespace TAVRO::Common::Item

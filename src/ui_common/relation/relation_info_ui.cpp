@@ -48,9 +48,10 @@ void RelationInfoUI::Create(int charaId, int getRelationValue, float prevRelatio
 
 void RelationInfoUI::Awake() {
   Global<PopupSlot>().instance = this;
+  SetIsActiveView(true);
   SetActive(animatedPart, false);
-  LoadingManager::WillCapture().AddListener({this, [this] { SetIsActiveView(false); }});
-  LoadingManager::DidCapture().AddListener({this, [this] { SetIsActiveView(true); }});
+  LoadingManager::WillCapture().AddListener({this, [this] { WillCapture(); }});
+  LoadingManager::DidCapture().AddListener({this, [this] { DidCapture(); }});
   if (canvas) {
     OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
     CanvasExtension::SetCanvasCamera(canvas);
@@ -67,9 +68,28 @@ void RelationInfoUI::OnDestroy() {
 
 void RelationInfoUI::SetIsActiveView(bool active) {
   isActiveView = active;
-  SetActive(animatedPart, active && animatedPart && animatedPart->activeSelf());
+  // An icon without its picture would draw as a blank square.
+  SetActive(iconChara_M, active && iconChara_M && iconChara_M->texture);
+  SetActive(relationGauge, active);
+  SetActive(iconBondsMark, active);
+  SetEnable(iconBondsToast, active);
+  SetActive(iconCharaDefault, active && !iconCharaLoaded);
+  // The frame and shadow of the toast go too, so that a capture holds none of it.
   if (canvas) canvas->SetEnabled(active);
   if (relationLevelUpObj) relationLevelUpObj->SetActiveView(active);
+}
+
+void RelationInfoUI::GaugeReset() {
+  if (relationGauge) relationGauge->SetValueWithoutNotify(relationGauge->minValue);
+}
+
+void RelationInfoUI::UpdateText() { SetText(relationLevelText, LevelText(relationLevelNum)); }
+
+void RelationInfoUI::LevelUp() {
+  ++relationLevelNum;
+  UpdateText();
+  isLevelUp = true;
+  SePlayer::PlaySE(SeId::BondsLevelUp);
 }
 
 Step RelationInfoUI::RunQueue() {
@@ -99,6 +119,7 @@ Step RelationInfoUI::PlayClip(std::string name) {
 
 Step RelationInfoUI::Initialize(RelationInfoData info) {
   isLevelUp = false;
+  iconCharaLoaded = false;
   SetActive(animatedPart, false);
   prevRelationLevel = info.prevRelationLevel;
   charaData = Data::CharacterManager::GetById(info.charaId);
@@ -112,9 +133,11 @@ Step RelationInfoUI::Initialize(RelationInfoData info) {
     relationGauge->maxValue = span >= 1 ? static_cast<float>(span) : info.prevRelationValue;
     relationGauge->SetValueWithoutNotify(info.prevRelationValue);
   }
-  SetText(relationLevelText, LevelText(relationLevelNum));
+  UpdateText();
+  SetTexture(iconChara_M, nullptr);
   SetActive(iconCharaDefault, isActiveView);
-  CharaIconLoader::LoadRelationInfoIcon(iconChara_M, info.charaId);
+  CharaIconLoader::LoadRelationInfoIcon(iconChara_M, info.charaId,
+                                        {this, [this] { iconCharaLoaded = true; }});
   while (CharaIconLoader::IsLoading()) co_await NextFrame();
   SetActive(iconCharaDefault, false);
   SetActive(animatedPart, isActiveView);
@@ -156,10 +179,7 @@ Step RelationInfoUI::GaugeUp(int gain) {
       accumulated = RoundToTenth(accumulated + d);
     }
     if (relationGauge->value() < relationGauge->maxValue) break;
-    ++relationLevelNum;
-    SetText(relationLevelText, LevelText(relationLevelNum));
-    isLevelUp = true;
-    SePlayer::PlaySE(SeId::BondsLevelUp);
+    LevelUp();
     relationGauge->SetValueWithoutNotify(0);
     const int next = NeedExp(relationLevelNum);
     if (next < 1 || remaining <= static_cast<int>(accumulated)) break;
@@ -171,9 +191,30 @@ Step RelationInfoUI::GaugeUp(int gain) {
 }
 
 void RelationLevelUpUI::SetActiveView(bool active) {
-  for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>(true))
-    graphic->SetEnabled(active);
+  SetActive(iconBackGround, active);
+  SetActive(iconChara_M, active && iconChara_M && iconChara_M->texture);
+  SetActive(particle, active);
+  SetActive(rootLevelText, active);
+  SetActive(charaNameText, active);
+  SetActive(levelUpText, active);
   SetActive(iconCharaDefault, active && !isLoadedCharaIcon);
+}
+
+void RelationLevelUpUI::UpdateText(std::string charaName, int prevLevel, int nextLevel) {
+  SetText(charaNameText, std::move(charaName));
+  SetText(prevLevelText, Format("Lv.{0:#,0}", prevLevel));
+  UpdateLevel(nextLevel);
+}
+
+void RelationLevelUpUI::UpdateLevel(int level) {
+  SetText(nextLevelText, Format("Lv.{0:#,0}", level));
+}
+
+Step RelationLevelUpUI::In() {
+  if (!anim) co_return;
+  anim->SetEnabled(true);
+  anim->Play("Bonds_Toast_LVUP");
+  while (anim && anim->isPlaying()) co_await NextFrame();
 }
 
 Step RelationLevelUpUI::Initialize(Shared<Data::CharaData> charaData, int prevLevel,
@@ -185,14 +226,9 @@ Step RelationLevelUpUI::Initialize(Shared<Data::CharaData> charaData, int prevLe
                                             isLoadedCharaIcon = true;
                                             SetActive(iconCharaDefault, false);
                                           }});
-  SetText(charaNameText, master->title);
-  SetText(prevLevelText, Format("Lv.{0:#,0}", prevLevel));
-  SetText(nextLevelText, Format("Lv.{0:#,0}", nextLevel));
+  UpdateText(master->title, prevLevel, nextLevel);
   SetText(levelUpText, Localize::LocalizeManager::Get("SKINSHIP_LEVELUP_RELATION"));
-  if (!anim) co_return;
-  anim->SetEnabled(true);
-  anim->Play("Bonds_Toast_LVUP");
-  while (anim && anim->isPlaying()) co_await NextFrame();
+  co_await In();
 }
 
 }  // namespace TAVRO::Relation

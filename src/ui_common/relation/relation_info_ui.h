@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/ui/ui_base.h"
@@ -21,19 +22,26 @@ struct RelationInfoData {
 class RelationLevelUpUI : public UIBase {
  public:
   Step Initialize(Shared<Data::CharaData> charaData, int prevLevel, int nextLevel);
+  /// Shows or hides every visible part; the placeholder only while the picture is missing.
   void SetActiveView(bool active);
+  void UpdateText(std::string charaName, int prevLevel, int nextLevel);
+  void UpdateLevel(int level);
+  Step In();
 
  private:
-  OptionalRef<RawImage> iconChara_M;
+  OptionalRef<GameObject> iconBackGround;
   OptionalRef<GameObject> iconCharaDefault;
+  OptionalRef<RawImage> iconChara_M;
   OptionalRef<Text> charaNameText;
+  OptionalRef<GameObject> rootLevelText;
   OptionalRef<Text> prevLevelText;
   OptionalRef<Text> nextLevelText;
   OptionalRef<Text> levelUpText;
+  OptionalRef<GameObject> particle;
   OptionalRef<Animation> anim;
   bool isLoadedCharaIcon = false;
-  FIELDS(RelationLevelUpUI, iconChara_M, iconCharaDefault, charaNameText, prevLevelText,
-         nextLevelText, levelUpText, anim)
+  FIELDS(RelationLevelUpUI, iconBackGround, iconCharaDefault, iconChara_M, charaNameText,
+         rootLevelText, prevLevelText, nextLevelText, levelUpText, particle, anim)
 };
 
 /// The popup of bond gains: the character's icon, level and a gauge that fills by the points
@@ -45,9 +53,17 @@ class RelationInfoUI : public UIBase {
   static void Create(int charaId, int getRelationValue, float prevRelationValue,
                      int prevRelationLevel);
   static Ref<RelationInfoUI> Instance();
+  bool IsActiveView() const { return isActiveView; }
   /// Hidden around screen captures; every step goes on.
   void SetIsActiveView(bool active);
+  void WillCapture() { SetIsActiveView(false); }
+  void DidCapture() { SetIsActiveView(true); }
   int ShownLevel() const { return relationLevelNum; }
+  Ref<Transform> IconBaseRect() const { return iconBaseRect; }
+  void GaugeReset();
+  /// One level more: its number, the sound and, after the out clip, the card.
+  void LevelUp();
+  void UpdateText();
 
   float RelationGaugeInterval = 0.5f;
   float WaitTimeToEndRelationUp = 0.1f;
@@ -69,7 +85,10 @@ class RelationInfoUI : public UIBase {
   OptionalRef<Slider> relationGauge;
   OptionalRef<Text> relationLevelText;
   OptionalRef<Animation> anim;
+  OptionalRef<Image> iconBondsToast;
+  OptionalRef<Transform> iconBaseRect;
   OptionalRef<GameObject> iconCharaDefault;
+  OptionalRef<GameObject> iconBondsMark;
   OptionalRef<GameObject> animatedPart;
   OptionalRef<Canvas> canvas;
   std::vector<RelationInfoData> infoData;
@@ -78,11 +97,12 @@ class RelationInfoUI : public UIBase {
   bool isActiveView = true;
   bool isLevelUp = false;
   bool isAutoDelete = false;
+  bool iconCharaLoaded = false;
   int prevRelationLevel = -1;
   int relationLevelNum = 0;
   FIELDS(RelationInfoUI, RelationGaugeInterval, WaitTimeToEndRelationUp, WaitTimeToUnGetRelations,
          relationLevelUpUIPrefab, iconChara_M, relationGauge, relationLevelText, anim,
-         iconCharaDefault, animatedPart, canvas)
+         iconBondsToast, iconBaseRect, iconCharaDefault, iconBondsMark, animatedPart, canvas)
 };
 
 }  // namespace TAVRO::Relation
