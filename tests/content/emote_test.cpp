@@ -163,15 +163,19 @@ TEST_F(EmoteTest, APuppetLooksTheSameDrawnThroughARenderTexture) {
       {"open_mouth", [&] { return shows({"mouth_0", "mouth_1", "mouth_2"}, "mouth_2"); }},
       {"closed_eyes", [&] { return shows({"eyes_open", "eyes_closed"}, "eyes_closed"); }},
       {"tinted",
+       // Tints both, and is reached once a frame has shown the tint.
        [&] {
-         direct->tint = drawn->tint = Color(1, 0.6f, 0.6f, 1);
-         return true;
+         const Color rosy(1, 0.6f, 0.6f, 1);
+         const bool tinted = direct->tint == rosy;
+         direct->tint = drawn->tint = rosy;
+         return tinted;
        }},
   };
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.name);
     int frames = 0;
-    while (!moment.reached() && frames++ < 60 * 8) host.RunFrame();
+    do host.RunFrame();
+    while (!moment.reached() && ++frames < 60 * 8);
     ASSERT_TRUE(moment.reached());
     const Likeness likeness = Compare(direct, drawn);
     EXPECT_GT(likeness.covered, 0.3);
