@@ -146,6 +146,19 @@ TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
   EXPECT_EQ(stamp->image, "Stamp/lamp");
 }
 
+TEST_F(ChatTest, TheBondListOpensFromTheRoomListAndClosesByTheSameButton) {
+  OpenChat();
+  driver.Tap("Header/Bonds");
+  driver.WaitFor("BondsList/Sheet");
+  EXPECT_TRUE(driver.IsVisible("Header/Bonds/Open"));
+  driver.Seconds(0.5f);
+  Shot("chat_bonds_list");
+  driver.Tap("Header/Bonds");
+  driver.WaitUntilGone("BondsList/Sheet");
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible("Header/Bonds/Closed"));
+}
+
 TEST_F(ChatTest, OpeningTheAppOnAChatPointsItsRoomAtItAndPlaysIt) {
   TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50102;
   OpenChat();
@@ -161,6 +174,34 @@ TEST_F(ChatTest, OpeningTheAppOnAChatPointsItsRoomAtItAndPlaysIt) {
   ASSERT_EQ(body.colllection.size(), 1u);
   EXPECT_EQ(body.colllection[0].id, 50102);
   EXPECT_EQ(TAVRO::SceneChat::SceneChat::PlayStartCollectionId, 0);
+}
+
+TEST_F(ChatTest, ABlockThatNeedsEveryAnswerNeedsOnlyTheFourTheFormShows) {
+  TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50103;
+  OpenChat();
+  // Five answers, of which the form has room for four; the player's name stands in for its token.
+  driver.WaitFor("InputForm/Texts/Rows/Answer4");
+  EXPECT_FALSE(driver.IsVisible("InputForm/Texts/Rows/Answer5"));
+  EXPECT_TRUE(driver.IsVisible(ByText("A cat who knows Robin.")));
+  driver.Seconds(0.5f);
+  Shot("chat_four_answers");
+  const std::vector<std::pair<std::string, std::string>> answers = {
+      {"Our lamp, burning.", "Good. It listens to you."},
+      {"The river, very still.", "It only looks still."},
+      {"Three stars over the mill.", "The miller says he keeps them there."},
+      {"A cat who knows Robin.", "Tell her I said hello."}};
+  for (const auto& [answer, branch] : answers) {
+    driver.WaitFor(ByText(answer));
+    Reply(answer);
+    driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == branch; }, branch);
+  }
+  driver.WaitUntil(
+      [&] {
+        return !Timeline().empty() &&
+               Timeline().back() == "That is everything, then. Thank you, newcomer.";
+      },
+      "the chat to go on after the four, Aurend calling the player as he does");
+  EXPECT_EQ(std::ranges::count(Timeline(), "Then come home quickly."), 0);
 }
 
 TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
@@ -207,7 +248,7 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   std::vector<int> sent;
   for (const auto& scenario : server.LastBody<TAVRO::Network::Api::ScenarioSkip>().scenario)
     sent.push_back(scenario.scenario_id);
-  EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 900201));
+  EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 9103, 900201));
   EXPECT_FALSE(driver.IsVisible("Room1/Badge"));
   EXPECT_FALSE(driver.IsVisible("Room8/Badge"));
   Shot("chat_all_read");
@@ -219,19 +260,44 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
 
   // The room shows what was marked read as if it had been read, each choice taking its first
   // answer; the older chat's log is kept by the server from then on.
-  const int ends = server.Count("scenario/end");
+  constexpr const char* kThird = "The rehearsal ran late. Is our lamp still burning?";
+  const std::vector<std::string> second = {"Look up, if you can. The bridge is lit again.",
+                                           "That one is ours now. I checked the wick twice.",
+                                           "Same time tomorrow."};
+  int ends = server.Count("scenario/end");
   driver.Tap("Room1");
   driver.WaitUntil([&] { return !Timeline().empty(); }, "the logs");
-  EXPECT_THAT(
-      Timeline(),
-      ElementsAre(kFirst, kSecond, "Aurend is typing from the bridge.", "I'll bring you oil.",
-                  kBranch, kLast, "Look up, if you can. The bridge is lit again.",
-                  "That one is ours now. I checked the wick twice.", "Same time tomorrow."));
+  // The third chat's block that needs every answer is logged with its first one.
+  const std::vector<std::string> third = {kThird, "Tell me everything you passed on the way home.",
+                                          "Our lamp, burning.", "Good. It listens to you.",
+                                          "That is everything, then. Thank you, newcomer."};
+  std::vector<std::string> shown = second;
+  shown.insert(shown.end(), third.begin(), third.end());
+  EXPECT_EQ(Timeline(), shown);
   WaitForNetwork();
   ASSERT_EQ(server.Count("scenario/end"), ends + 1);
   const auto body = server.LastBody<TAVRO::Network::Api::ScenarioEnd>();
   EXPECT_EQ(FromJson<ChatData::Data>(body.scenario_value.at(0).value)->executeCommandId,
             body.progress);
+
+  // Pulled down past its top, the list loads the chat before those.
+  driver.Seconds(1);
+  ends = server.Count("scenario/end");
+  // Up to the top first, then beyond it.
+  driver.Drag("Room/Talk/Timeline", {0, -800});
+  driver.Seconds(1.5f);
+  const Vec2 from = driver.Locate("Room/Talk/Timeline");
+  driver.Press(from);
+  driver.MoveTo(from + Vec2{0, -400});
+  Shot("chat_pull_earlier");
+  driver.Release();
+  driver.WaitUntil([&] { return Timeline().size() > shown.size(); }, "the earlier chat");
+  std::vector<std::string> all = {
+      kFirst, kSecond, "Aurend is typing from the bridge.", "I'll bring you oil.", kBranch, kLast};
+  all.insert(all.end(), shown.begin(), shown.end());
+  EXPECT_EQ(Timeline(), all);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/end"), ends + 1);
   driver.Seconds(1);
   Shot("chat_skipped_logs");
 }
@@ -250,7 +316,7 @@ TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
 
   driver.Tap("Header/History");
   driver.WaitFor(ByText("Lamp oil"));
-  EXPECT_TRUE(driver.IsVisible(ByText("1/2")));
+  EXPECT_TRUE(driver.IsVisible(ByText("1/3")));
   driver.Seconds(0.5f);
   Shot("chat_history");
   // The chat being read cannot be read again yet.

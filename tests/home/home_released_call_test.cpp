@@ -69,7 +69,9 @@ TEST_F(HomeReleasedCallTest, ACallReleasedWhileTheHomeIsShownIsTakenByTheCallLoo
   EXPECT_EQ(server.LastBody<CharacterSelectCollection>().collection_id, kCall);
   EXPECT_TRUE(server.LastBody<CharacterSelectCollection>().collection.empty());
   EXPECT_GE(server.Count("character/getPhone"), 2) << "the phone history lacked the call";
-  EXPECT_EQ(PhoneNotices(), 1);
+  driver.WaitFor(ByText("Incoming call"));
+  driver.Seconds(0.5f);
+  Shot("home_incoming_call");
 }
 
 }  // namespace

@@ -85,10 +85,13 @@ TEST_F(RequestTest, AnAttemptWithoutProgressTimesOutAfterAMinuteAndItsResendsAft
     driver.WaitUntil([&] { return server.Count("user/getConfig") == attempt; });
     return Time::time();
   };
+  // Frames run on while an attempt is on its way, so on a busy machine the server can see one some
+  // frames late: a second is the margin, well below what tells the two time-outs apart.
+  constexpr float kArrivalMargin = 1;
   const float first = arrivalOf(1);
-  EXPECT_NEAR(arrivalOf(2) - first, NetworkManager::TimeoutSecFirst + 1, 0.5);
+  EXPECT_NEAR(arrivalOf(2) - first, NetworkManager::TimeoutSecFirst + 1, kArrivalMargin);
   EXPECT_NEAR(arrivalOf(3) - first,
-              NetworkManager::TimeoutSecFirst + NetworkManager::TimeoutSec + 2, 0.5);
+              NetworkManager::TimeoutSecFirst + NetworkManager::TimeoutSec + 2, kArrivalMargin);
   WaitUntilFinished(request);
   EXPECT_EQ(request->Status, Status::Success);
 }

@@ -44,6 +44,8 @@ void HeaderViewController::SetTop() {
   SetText(textBack, SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneChat));
   goNozoki->SetActive(false);
   buttonAllRead->gameObject()->SetActive(true);
+  bondsListButton->gameObject()->SetActive(true);
+  bondsListButton->BondsListOff();
   buttonHistory->gameObject()->SetActive(false);
   goUnlock->SetActive(false);
   backAction = {this, [this] {
@@ -56,6 +58,7 @@ void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actio
   SetText(textBack, LocalizeManager::Get("CHAT_BACK_TO_LIST"));
   goNozoki->SetActive(snsData.rightCharaId != 0);
   buttonAllRead->gameObject()->SetActive(false);
+  bondsListButton->gameObject()->SetActive(false);
   buttonHistory->gameObject()->SetActive(true);
   goUnlock->SetActive(false);
   backAction = std::move(actionBack);

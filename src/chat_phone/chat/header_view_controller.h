@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_base.h"
 #include "scenario/data/sns.h"
+#include "ui_common/header/header_common.h"
 
 namespace TAVRO::Chat {
 
@@ -21,6 +22,9 @@ class HeaderViewController : public UIBase {
   Action<> OnAllRead;
   /// Opens the room's past chats; offered in a talk.
   Action<> OnHistory;
+  /// Opens and closes the list of every character's bond; offered on the room list.
+  void SetOnBondsList(Action<> action) { bondsListButton->OnBondsList = std::move(action); }
+  const Ref<Common::Header::BondsListButton>& BondsListButton() const { return bondsListButton; }
 
  private:
   void Awake() override;
@@ -34,9 +38,10 @@ class HeaderViewController : public UIBase {
   Ref<Button> buttonHistory;
   Ref<GameObject> goUnlock;
   Ref<Text> textUnlock;
+  Ref<Common::Header::BondsListButton> bondsListButton;
   Action<> backAction;
   FIELDS(HeaderViewController, textTitle, buttonBack, textBack, buttonHome, goNozoki, buttonAllRead,
-         buttonHistory, goUnlock, textUnlock)
+         buttonHistory, goUnlock, textUnlock, bondsListButton)
 };
 
 }  // namespace TAVRO::Chat

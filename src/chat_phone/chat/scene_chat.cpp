@@ -171,8 +171,16 @@ Step SceneChat::InterrputBeforePrepare() {
 }
 
 Step SceneChat::Resume() {
+  const Ref<SceneChat> self = this;
+  // The app above may have given the player a chat: the open list of past chats shows it.
+  if (const Ref<Chat::Room::History::HistoryListViewController> list = roomObj->HistoryVC();
+      list->gameObject()->activeSelf()) {
+    if (Data::ChatDataManager::IsNeedApi()) {
+      co_await New<Network::Api::CharacterGetChat>()->Send(false);
+    }
+    list->UpdateList();
+  }
   if (CurrentPlaySetting) CurrentPlaySetting->SetPause(bAdvPauseOld);
-  co_return;
 }
 
 }  // namespace TAVRO::SceneChat

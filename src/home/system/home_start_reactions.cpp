@@ -2,6 +2,8 @@
 // the server before the character greets the player.
 #include <algorithm>
 
+#include "chat_phone/phone/phone_manager.h"
+#include "content/sound/sound_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/communication/phone_data_manager.h"
@@ -105,9 +107,15 @@ Step HomeSystem::ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data) {
   Data::CallCollectionManager::Unlock(data->CollectionID());
   if (!data->IsPhoneData() || !data->PhoneData()) co_return;
   Flags().isPlayPhoneNow = true;
-  // The ringing call is the phone app's to draw; until it can ring over the home, the call waits
-  // in the phone app with a notice.
-  NoticeWidManager::AddNotice(Network::ToastType::Phone, 0, 0);
+  Sound::Manager::StopVoice();
+  const bool input = EventSystemInstance::Enabled();
+  // The player answers with a tap, whatever held input back.
+  EventSystemInstance::SetEnabled(true);
+  if (callRoot) {
+    co_await Phone::PhoneManager::StartCallByPhoneData(
+        Phone::PhoneType::Incoming, data->PhoneData(), callRoot, nullptr, true, nullptr);
+  }
+  EventSystemInstance::SetEnabled(input);
   UpdateAppIconBadge(Network::HomeIcon::Phone);
   Flags().isPlayPhoneNow = false;
 }

@@ -92,9 +92,11 @@ class HomeSystem : public BehaviourBase {
   Step StartReactionProc(bool fromApp);
 
   OptionalRef<SceneVestaire::UI::BackGroundManager> backGround;
+  /// Where an incoming call's screen opens.
+  OptionalRef<Transform> callRoot;
   HomeStartEventOption option;
   Coroutine startReactionProc;
-  FIELDS(HomeSystem, homeUI, appMenu, character, backGround)
+  FIELDS(HomeSystem, homeUI, appMenu, character, backGround, callRoot)
 };
 
 }  // namespace TAVRO::Home

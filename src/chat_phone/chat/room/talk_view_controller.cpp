@@ -61,6 +61,9 @@ constexpr float kUnderSlack = 57;
 constexpr std::string_view kPlayerNameToken = "オナマエ";
 constexpr float kDefaultItemHeight = 114;
 
+/// The least pull past the top that loads an earlier chat.
+constexpr float kLoadPrevPull = 20;
+
 /// How long a character types: per UTF-16 unit of the text, and at least; and before a stamp.
 constexpr float kTypingSecondsPerUnit = 0.05f;
 constexpr float kTypingSecondsBase = 0.5f;
@@ -138,6 +141,7 @@ void TalkViewController::Init(Shared<Adv::Data::Sns> room) {
 }
 
 void TalkViewController::Awake() {
+  canvasGroupLoadPrev->alpha = 0;
   formUpY = inputForm->transform()->anchoredPosition.y;
   listRestY = transList->anchoredPosition.y;
 }
@@ -592,12 +596,47 @@ Step TalkViewController::Restore() {
   if (DidRestore) DidRestore();
 }
 
+bool TalkViewController::CanLoadPrev() const {
+  return Main && Main->PlaySetting && talkHistory && talkHistory->CurrentViewChat &&
+         talkHistory->TimelineData &&
+         talkHistory->TimelineData->GetPreviouslyChat(talkHistory->CurrentViewChat);
+}
+
+void TalkViewController::Update() {
+  const bool dragging = scrollRect->isDragging();
+  const bool released = wasDragging && !dragging;
+  wasDragging = dragging;
+  // Below 0 the list is pulled down beyond its top.
+  const float pulled = -content->anchoredPosition.y;
+  if (released) canvasGroupLoadPrev->alpha = 0;
+  if (loadingPrev || !CanLoadPrev()) return;
+  if (dragging) canvasGroupLoadPrev->alpha = std::clamp(pulled / HistoryUpdateHeight, 0.0f, 1.0f);
+  if (released && pulled >= kLoadPrevPull) StartCoroutine(LoadPrev());
+}
+
+Step TalkViewController::LoadPrev() {
+  const Ref<TalkViewController> self = this;
+  if (!CanLoadPrev()) co_return;
+  loadingPrev = true;
+  talkHistory->CurrentViewChat =
+      talkHistory->TimelineData->GetPreviouslyChat(talkHistory->CurrentViewChat);
+  Common::Loading::LoadingManager::SetSimpleLoading(true);
+  const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
+  const bool wasPaused = setting->IsPause();
+  setting->SetPause(true);
+  scrollRect->SetVerticalNormalizedPosition(1);
+  co_await RestorePrevChat();
+  Common::Loading::LoadingManager::SetSimpleLoading(false);
+  setting->SetPause(wasPaused);
+  loadingPrev = false;
+}
+
 Step TalkViewController::RestorePrevChat() {
   const Ref<TalkViewController> self = this;
-  const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
-  const std::string code = setting->prevChatScenarioCode;
+  const auto shown = talkHistory->CurrentViewChat;
+  if (!shown) co_return;
+  const std::string code = Network::Response::Chat::GetScenarioCode(shown->id).value_or("");
   auto prev = SavedLog(code);
-  const auto& shown = talkHistory->CurrentViewChat;
   if ((!prev || prev->logs.empty()) && shown && shown->is_skip != 0 && Main->loader) {
     // Its log is written now and kept by the server, as if it had been read.
     const auto script = co_await Main->loader->LoadScript(code);

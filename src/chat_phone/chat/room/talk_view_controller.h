@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ui/ui_base.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/records/scenario.h"
 #include "scenario/data/chat_data.h"
@@ -35,6 +36,8 @@ class TalkViewController : public UIBase {
  public:
   /// The pause after each entry, in seconds of unpaused play.
   static constexpr float AfterSpeechWaitSec = 1.5f;
+  /// How far the list is pulled past its top when the earlier-chat mark is fully shown.
+  static constexpr float HistoryUpdateHeight = 128;
 
   void Init(Shared<Adv::Data::Sns> room);
   TalkSide GetSide(int charaId) const;
@@ -70,8 +73,10 @@ class TalkViewController : public UIBase {
   /// Rebuilds the timeline from the saved logs of this chat and the one before it, and moves the
   /// script past what the log holds.
   Step Restore();
-  /// The log of the chat before this one, above everything.
+  /// The log of the oldest chat shown so far, above everything.
   Step RestorePrevChat();
+  /// One chat further back, above everything, while the play holds.
+  Step LoadPrev();
   /// Writes the log of a chat that was marked read without being played, from its script: every
   /// line up to its end, each choice answered with its first answer. Draws nothing.
   static Step CreateChatLog(Shared<Adv::ScriptData> script,
@@ -121,6 +126,10 @@ class TalkViewController : public UIBase {
   static constexpr float selectScrollMax = 228;
 
   void Awake() override;
+  /// Pulling the list down past its top shows the earlier-chat mark; letting go far enough loads
+  /// the chat before the oldest one shown.
+  void Update() override;
+  bool CanLoadPrev() const;
   Step RestoreLog(Shared<Adv::Data::ChatData::Data> data);
   Step AddMedia(Item media, std::string image, bool bRestore, bool bFirstMessage);
   /// Buys the picture or movie of that entry when it costs, then opens it.
@@ -155,16 +164,19 @@ class TalkViewController : public UIBase {
   /// The list that moves with the form, and the area beside the form that slides it away.
   Ref<Transform> transList;
   Ref<EventTrigger> outsideTrigger;
+  Ref<CanvasGroup> canvasGroupLoadPrev;
   Shared<Adv::Data::Sns> snsData;
   float selectMoveY = 0;
   /// Where the form stands when it is up, and the list when the form is down.
   float formUpY = 0;
   float listRestY = 0;
   bool outsideDragged = false;
+  bool wasDragging = false;
+  bool loadingPrev = false;
   std::vector<Item> items;
   FIELDS(TalkViewController, scrollRect, content, leftPrefab, rightPrefab, leftStampPrefab,
          rightStampPrefab, leftPicturePrefab, rightPicturePrefab, directionPrefab, separatorPrefab,
-         inputForm, transList, outsideTrigger)
+         inputForm, transList, outsideTrigger, canvasGroupLoadPrev)
 };
 
 }  // namespace TAVRO::Chat::Room

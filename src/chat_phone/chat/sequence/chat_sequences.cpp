@@ -86,6 +86,8 @@ Step SequenceRoomList::Execute() {
     scene->header->OnHome = {scene, &SceneChat::SetReturnHome};
     scene->header->OnAllRead = {this,
                                 [this] { SceneManager::StartCoroutineByInstance(OnAllRead()); }};
+    scene->header->SetOnBondsList(
+        {this, [this] { SceneManager::StartCoroutineByInstance(ViewBondsList()); }});
     SetTouchEnable(true);
   }
   co_await UntilSwitched();
@@ -97,6 +99,21 @@ void SequenceRoomList::Exit() {
   scene->header->OnPrevApp = nullptr;
   scene->header->OnHome = nullptr;
   scene->header->OnAllRead = nullptr;
+  scene->header->SetOnBondsList(nullptr);
+}
+
+Step SequenceRoomList::ViewBondsList() {
+  const Ref<SequenceRoomList> self = this;
+  const Ref<Common::Bonds::BondsList> list = scene->topObj->BondsList();
+  const Ref<Common::Header::BondsListButton> button = scene->header->BondsListButton();
+  if (list->IsOpen) {
+    list->Close();
+    co_return;
+  }
+  button->BondsListOn();
+  list->Init();
+  co_await list->Open();
+  if (button) button->BondsListOff();
 }
 
 Step SequenceRoomList::OnAllRead() {
@@ -341,7 +358,8 @@ Step SequenceTalk::_ReturnProc() {
   if (!advSetting) co_return;
   const Ref<Adv::PlaySetting> setting = advSetting;
   setting->IsFinishRequest = true;
-  while (!setting->IsFinished) co_await NextFrame();
+  // These steps run on the persistent host: an app unloaded meanwhile ends the wait too.
+  while (!setting->IsFinished && scene) co_await NextFrame();
 }
 
 }  // namespace TAVRO::SceneChat::Sequence
@@ -419,7 +437,8 @@ Step SequenceHistory::Finish() {
   if (!advSetting) co_return;
   const Ref<Adv::PlaySetting> setting = advSetting;
   setting->IsFinishRequest = true;
-  while (!setting->IsFinished) co_await NextFrame();
+  // These steps run on the persistent host: an app unloaded meanwhile ends the wait too.
+  while (!setting->IsFinished && scene) co_await NextFrame();
 }
 
 Step SequenceHistory::TalkBack() {

@@ -42,6 +42,8 @@ class SequenceRoomList : public Util::Sequence::SequenceBase<SceneChat> {
   void Exit() override;
   /// Marks every chat not read yet as read, in one report.
   Step OnAllRead();
+  /// Opens the list of bonds, or closes it when it is open.
+  Step ViewBondsList();
 
  private:
   void OnRoom(Ref<Chat::Top::ItemViewController> row);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "chat_phone/chat/top/item_view_controller.h"
+#include "ui_common/relation/bonds_list.h"
 
 namespace TAVRO::Chat::Top {
 
@@ -18,6 +19,8 @@ class TopViewController : public UIBase {
   Ref<ItemViewController> GetItemByScenarioCode(const std::string& code) const;
 
   Action<Ref<ItemViewController>> OnPlayAdv;
+  /// Every character's bond, over the list.
+  const Ref<Common::Bonds::BondsList>& BondsList() const { return bondsList; }
 
  private:
   void AddItem(const Shared<ItemViewController::TimelineList>& room);
@@ -26,8 +29,9 @@ class TopViewController : public UIBase {
 
   Ref<GameObject> goRoomBarPrefab;
   Ref<Transform> content;
+  Ref<Common::Bonds::BondsList> bondsList;
   std::vector<Ref<ItemViewController>> items;
-  FIELDS(TopViewController, goRoomBarPrefab, content)
+  FIELDS(TopViewController, goRoomBarPrefab, content, bondsList)
 };
 
 }  // namespace TAVRO::Chat::Top
