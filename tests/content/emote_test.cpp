@@ -4,6 +4,7 @@
 
 #include "content/emote/emote_loader.h"
 #include "content/sound/sound_manager.h"
+#include "engine/render/renderer.h"
 #include "tests/content/content_test.h"
 
 namespace TAVRO::Emote {
@@ -98,6 +99,112 @@ TEST_F(EmoteTest, ArmsSwitchFromThePatternShown) {
   EXPECT_EQ(EmotePlayerBase::GetMainTimeLineLabel(player, 4), "");
   EmotePlayerBase::RefleshTimelines(player);
   EXPECT_EQ(EmotePlayerBase::GetMainTimeLineLabel(player, 3), "腕切替_CtoB");
+}
+
+// The mean difference of the channels, from 0 to 255, between the puppets' rectangles on the
+// screen, and the share of the first one's pixels that are not the background.
+struct Likeness {
+  double difference = 0;
+  double covered = 0;
+};
+
+Likeness Compare(const Ref<EmotePlayer>& first, const Ref<EmotePlayer>& second) {
+  const engine::Bitmap screen = engine::Renderer::Capture();
+  const Ref<engine::Camera> camera = engine::Camera::ForLayer(first->gameObject()->layer);
+  const auto corners = first->transform()->GetWorldCorners();
+  const Vec3 low = camera->WorldToScreenPoint(corners[0]);
+  const Vec3 high = camera->WorldToScreenPoint(corners[2]);
+  const int shift =
+      static_cast<int>(std::lround(camera->WorldToScreenPoint(second->transform()->position()).x -
+                                   camera->WorldToScreenPoint(first->transform()->position()).x));
+  const uint8_t* corner = screen.row(0);
+  Likeness likeness;
+  long samples = 0;
+  for (int y = std::max(0, screen.height - static_cast<int>(high.y));
+       y < std::min(screen.height, screen.height - static_cast<int>(low.y)); ++y) {
+    const uint8_t* row = screen.row(y);
+    for (int x = std::max(0, static_cast<int>(low.x)); x < static_cast<int>(high.x); ++x) {
+      if (x + shift >= screen.width) break;
+      bool background = true;
+      for (int channel = 0; channel < 3; ++channel) {
+        likeness.difference += std::abs(row[4 * x + channel] - row[4 * (x + shift) + channel]);
+        background &= row[4 * x + channel] == corner[channel];
+      }
+      likeness.covered += background ? 0 : 1;
+      ++samples;
+    }
+  }
+  if (samples == 0) return {255, 0};
+  return {likeness.difference / (3.0 * samples), likeness.covered / samples};
+}
+
+TEST_F(EmoteTest, APuppetLooksTheSameDrawnThroughARenderTexture) {
+  const Ref<EmotePlayer> direct = MakePuppet(Vec2(-420, -40), 5);
+  const Ref<EmotePlayer> drawn = MakePuppet(Vec2(420, -40), 5);
+  EmotePlayerBase::SetRenderTextureSize(drawn, 2048, 2048);
+  EmotePlayerBase::SetDrawRenderTexture(drawn, true);
+  for (const Ref<EmotePlayer>& player : {direct, drawn}) {
+    EmotePlayerBase::PlayTimeLineByOrderType(player, TimelineType::FACIAL, "表情_笑顔");
+    EmotePlayerBase::SetLipSynchInfo(player, nullptr, nullptr)->autoLipSync = true;
+  }
+  host.RunFrame();
+  ASSERT_TRUE(drawn->renderTexture());
+  EXPECT_EQ(drawn->renderTexture()->size(), Vec2(2048, 2048));
+  EXPECT_EQ(drawn->transform()->rect().size(), Vec2(540, 900));
+
+  struct Moment {
+    std::string name;
+    std::function<bool()> reached;
+  };
+  const auto shows = [&](const std::vector<std::string>& parts, const std::string& part) {
+    return ShownOf(direct, parts) == part && ShownOf(drawn, parts) == part;
+  };
+  const std::vector<Moment> moments = {
+      {"open_mouth", [&] { return shows({"mouth_0", "mouth_1", "mouth_2"}, "mouth_2"); }},
+      {"closed_eyes", [&] { return shows({"eyes_open", "eyes_closed"}, "eyes_closed"); }},
+      {"tinted",
+       // Tints both, and is reached once a frame has shown the tint.
+       [&] {
+         const Color rosy(1, 0.6f, 0.6f, 1);
+         const bool tinted = direct->tint == rosy;
+         direct->tint = drawn->tint = rosy;
+         return tinted;
+       }},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    int frames = 0;
+    do host.RunFrame();
+    while (!moment.reached() && ++frames < 60 * 8);
+    ASSERT_TRUE(moment.reached());
+    const Likeness likeness = Compare(direct, drawn);
+    EXPECT_GT(likeness.covered, 0.3);
+    EXPECT_LT(likeness.difference, 3.0);
+    Shot("puppet_through_texture_" + moment.name);
+  }
+
+  // The texture holds the puppet itself, filling its height.
+  const engine::Bitmap texture = engine::Renderer::ReadPixels(*drawn->renderTexture());
+  const uint8_t* middle = texture.row(texture.height / 2);
+  EXPECT_GT(middle[4 * (texture.width / 2) + 3], 0);
+  EXPECT_EQ(texture.row(texture.height / 2)[3], 0);
+
+  EmotePlayerBase::SetDrawRenderTexture(drawn, false);
+  host.RunFrame();
+  EXPECT_FALSE(drawn->renderTexture());
+  EXPECT_LT(Compare(direct, drawn).difference, 1.0);
+}
+
+TEST_F(EmoteTest, ABillboardTurnsThePuppetToItsCamera) {
+  const Ref<EmotePlayer> player = MakePuppet(Vec2(0, 0), 5);
+  const Ref<engine::Camera> camera = GameObject::Create("Viewer")->AddComponent<engine::Camera>();
+  camera->transform()->localEulerAngles = Vec3(0, 35, 0);
+  EmotePlayerBase::SetBillboardInfo(player, camera);
+  host.RunFrame();
+  const Quat facing = camera->transform()->rotation();
+  EXPECT_LT(
+      glm::length(glm::eulerAngles(player->transform()->rotation()) - glm::eulerAngles(facing)),
+      1e-3f);
 }
 
 TEST(CostumeCodeTest, SevenDigitsHoldTheCharacterAndTheBody) {

@@ -18,6 +18,11 @@ constexpr float kAccentRatio = 0.37f;
 constexpr float kOpenShare = 0.6f;
 constexpr float kOpenWide = 0.85f;
 constexpr float kOpenHalf = 0.45f;
+/// The rig view's object that holds the parts.
+constexpr std::string_view kStageName = "Stage";
+constexpr std::string_view kTextureName = "RenderTexture";
+/// Only the texture's camera sees the stage's layer.
+constexpr int kTextureLayer = 30;
 
 // The parts of a group, in the rig's order.
 std::vector<std::string> PartsOf(const RigRecord& rig, std::string_view group) {
@@ -100,11 +105,76 @@ void EmotePlayer::StopTimeline(const std::string& label) {
   }
 }
 
+void BillboardControl::LateUpdate() {
+  if (camera) transform()->SetRotation(camera->transform()->rotation());
+}
+
 void EmotePlayer::SetRenderTextureSize(int width, int height) {
-  transform()->SetSize(Vec2(width, height));
+  textureWidth_ = std::max(1, width);
+  textureHeight_ = std::max(1, height);
+  if (textureCamera_) {
+    textureCamera_->targetTexture = New<engine::RenderTexture>(textureWidth_, textureHeight_);
+  }
+}
+
+Ref<engine::RenderTexture> EmotePlayer::renderTexture() const {
+  return textureCamera_ ? textureCamera_->targetTexture : nullptr;
+}
+
+void EmotePlayer::DrawIntoTexture() {
+  const Ref<Transform> stage = data() ? transform()->Find(kStageName) : nullptr;
+  if (!drawRenderTexture || !stage) {
+    StopDrawingIntoTexture();
+    return;
+  }
+  if (!textureCamera_) StartDrawingIntoTexture();
+  // A new rig brings a new stage.
+  if (!stageCanvas_ || stageCanvas_->transform() != stage) {
+    stage->gameObject()->layer = kTextureLayer;
+    stageCanvas_ = stage->gameObject()->AddComponent<engine::Canvas>();
+    stageCanvas_->worldCamera = textureCamera_;
+  }
+  FrameTexture();
+}
+
+void EmotePlayer::StartDrawingIntoTexture() {
+  const Ref<GameObject> holder = GameObject::Create(std::string(kTextureName), transform());
+  holder->transform()->anchorMin = Vec2(0);
+  holder->transform()->anchorMax = Vec2(1);
+  holder->transform()->sizeDelta = Vec2(0);
+  textureCamera_ = holder->AddComponent<engine::Camera>();
+  textureCamera_->cullingMask = 1 << kTextureLayer;
+  textureCamera_->targetTexture = New<engine::RenderTexture>(textureWidth_, textureHeight_);
+  picture_ = holder->AddComponent<engine::RawImage>();
+  picture_->raycastTarget = false;
+}
+
+void EmotePlayer::StopDrawingIntoTexture() {
+  if (stageCanvas_) {
+    stageCanvas_->gameObject()->layer = gameObject()->layer;
+    Destroy(stageCanvas_);
+  }
+  if (textureCamera_) Destroy(textureCamera_->gameObject());
+  stageCanvas_ = nullptr;
+  textureCamera_ = nullptr;
+  picture_ = nullptr;
+}
+
+// Frames the puppet's rectangle in the camera and shows just that part of the texture, so that the
+// puppet covers the same pixels as when drawn directly.
+void EmotePlayer::FrameTexture() {
+  const Vec2 area = transform()->rect().size() * Vec2(transform()->lossyScale());
+  picture_->texture = textureCamera_->targetTexture;
+  if (area.x <= 0 || area.y <= 0) return;
+  const float aspect = textureCamera_->aspect();
+  const float halfHeight = std::max(area.y, area.x / aspect) / 2;
+  textureCamera_->orthographicSize = halfHeight;
+  const Vec2 shown = area / Vec2(2 * halfHeight * aspect, 2 * halfHeight);
+  picture_->uvRect = Rect{(1 - shown.x) / 2, (1 - shown.y) / 2, shown.x, shown.y};
 }
 
 void EmotePlayer::Update() {
+  DrawIntoTexture();
   if (!data()) return;
   const RigRecord& rig = data()->record();
   Pose pose(rig);

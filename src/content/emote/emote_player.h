@@ -5,6 +5,9 @@
 
 #include "content/rig/rig_view.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/raw_image.h"
 
 namespace OrbisUtil::Emote {
 
@@ -34,11 +37,14 @@ class LipSyncControl : public Component {
          sampleGamma, smoothingRate)
 };
 
-/// Turns the puppet towards a camera. The stage is flat, so it only keeps the camera.
+/// Keeps the puppet turned to face a camera, whichever way the camera looks.
 class BillboardControl : public Component {
  public:
   OptionalRef<Component> camera;
   FIELDS(BillboardControl, camera)
+
+ protected:
+  void LateUpdate() override;
 };
 
 /// A layered puppet: three main timelines set the expression, the posture and the arms, six
@@ -51,6 +57,7 @@ class EmotePlayer : public TAVRO::Rig::RigView {
  public:
   static constexpr int kMainSlots = 3;
   static constexpr int kDiffSlots = 6;
+  static constexpr int kDefaultTextureSide = 1024;
 
   bool LoadData(const Ref<TAVRO::Rig::RigData>& data);
   void UnloadData();
@@ -65,9 +72,13 @@ class EmotePlayer : public TAVRO::Rig::RigView {
   void SetDiffTimeline(int index, const std::string& label);
   void StopTimeline(const std::string& label);
 
-  /// The size of the picture the puppet is drawn into, when it draws into one.
+  /// While on, the parts are drawn into a texture of their own, which is shown in this object's
+  /// rectangle: the puppet fades and moves as one picture.
   void SetDrawRenderTexture(bool on) { drawRenderTexture = on; }
+  /// The pixels of that texture; the puppet keeps its size on the screen.
   void SetRenderTextureSize(int width, int height);
+  /// The texture while the puppet draws into one.
+  Ref<engine::RenderTexture> renderTexture() const;
   bool drawRenderTexture = false;
 
   /// Seconds between blinks, from the shortest to the longest.
@@ -84,9 +95,18 @@ class EmotePlayer : public TAVRO::Rig::RigView {
   void Set(Slot& slot, const std::string& label);
   void Blink(TAVRO::Rig::Pose& pose) const;
   void MoveMouth(TAVRO::Rig::Pose& pose) const;
+  void DrawIntoTexture();
+  void StartDrawingIntoTexture();
+  void StopDrawingIntoTexture();
+  void FrameTexture();
 
   std::array<Slot, kMainSlots> main_;
   std::array<Slot, kDiffSlots> diff_;
+  int textureWidth_ = kDefaultTextureSide;
+  int textureHeight_ = kDefaultTextureSide;
+  OptionalRef<engine::Camera> textureCamera_;  // Draws the stage into the texture.
+  OptionalRef<engine::RawImage> picture_;      // Shows the texture on the screen.
+  OptionalRef<engine::Canvas> stageCanvas_;    // Hands the stage to that camera.
   FIELDS(EmotePlayer, drawRenderTexture, blinkEvery)
 };
 
