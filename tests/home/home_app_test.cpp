@@ -2,7 +2,6 @@
 
 #include "core/app/app_scene_base.h"
 #include "core/scene/scene_manager.h"
-#include "engine/base/files.h"
 #include "home/chara/home_character.h"
 #include "home/system/home_system.h"
 #include "tests/home/home_test.h"
@@ -25,15 +24,7 @@ using OrbisUtil::Scene::SceneManager;
 class HomeAppTest : public HomeTest {
  protected:
   void SetUp() override {
-    const Path assets = dataDir() / "assets";
-    WriteFile(assets / "Scenes/ScenePhone.xml", R"(<Scene>
-      <Panel name="PhoneCanvas"><Canvas/>
-        <Panel anchor="fill" color="@paper"/>
-        <Text name="PhoneTitle" style="title" text="Calls" anchor="top" pos="0 -120" size="1400 160"/>
-      </Panel>
-      <HomeAppTest.PhoneApp name="PhoneApp"/>
-    </Scene>)");
-    Resources::AddFolder(assets);
+    WriteAppScene("ScenePhone", "Phone", "Calls", "@paper", "HomeAppTest.PhoneApp");
   }
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/localize/localize_manager.h"
+#include "engine/base/files.h"
 #include "home/chara/home_character.h"
 #include "home/system/home_system.h"
 #include "tests/support/game_test.h"
@@ -34,6 +35,24 @@ class HomeTest : public GameTest {
         "the title");
     driver.WaitFor("GameStart");
     ForgiveSoundSetUp();
+  }
+
+  /// Makes `scene` a plain page named `name` + "Canvas", with the title `name` + "Title", run by
+  /// the app scene `component`: an app that is only there to be opened and closed.
+  void WriteAppScene(const std::string& scene, const std::string& name, const std::string& title,
+                     const std::string& color, const std::string& component) {
+    const Path assets = dataDir() / "assets";
+    WriteFile(
+        assets / ("Scenes/" + scene + ".xml"),
+        fmt::format(R"(<Scene>
+      <Panel name="{0}Canvas"><Canvas/>
+        <Panel anchor="fill" color="{2}"/>
+        <Text name="{0}Title" style="title" text="{1}" anchor="top" pos="0 -120" size="1400 160"/>
+      </Panel>
+      <{3} name="{4}"/>
+    </Scene>)",
+                    name, title, color, component, component.substr(component.rfind('.') + 1)));
+    Resources::AddFolder(assets);
   }
 
   void TapTitle(SampleAccount account = SampleAccount::Veteran()) {

@@ -4,7 +4,6 @@
 
 #include "core/app/app_scene_base.h"
 #include "core/scene/scene_manager.h"
-#include "engine/base/files.h"
 #include "tests/home/home_test.h"
 #include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_manager.h"
@@ -28,15 +27,7 @@ using TAVRO::Launcher::Launcher;
 class LauncherTest : public HomeTest {
  protected:
   void SetUp() override {
-    const Path assets = dataDir() / "assets";
-    WriteFile(assets / "Scenes/SceneContacts.xml", R"(<Scene>
-      <Panel name="CardsCanvas"><Canvas/>
-        <Panel anchor="fill" color="@mist"/>
-        <Text name="CardsTitle" style="title" text="Cards" anchor="top" pos="0 -120" size="1400 160"/>
-      </Panel>
-      <LauncherTest.CardsApp name="CardsApp"/>
-    </Scene>)");
-    Resources::AddFolder(assets);
+    WriteAppScene("SceneContacts", "Cards", "Cards", "@mist", "LauncherTest.CardsApp");
   }
 
   void OpenBar() {

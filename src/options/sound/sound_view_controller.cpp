@@ -37,41 +37,52 @@ void SoundViewController::OnDisable() {
   soundType == SoundType::Battle ? RevertSaveValueBattle() : RevertSaveValue();
 }
 
+// Where the panel's values live, for the normal set and for the battle set.
+struct SoundViewController::ChannelSet {
+  using UserData = Data::UserData;
+  std::array<bool (UserData::*)() const, kChannels> isMute;
+  std::array<void (UserData::*)(bool), kChannels> setIsMute;
+  std::array<float (UserData::*)() const, kChannels> volume;
+  std::array<void (UserData::*)(float), kChannels> setVolume;
+};
+
+const SoundViewController::ChannelSet& SoundViewController::SetOf(SoundType type) {
+  using U = Data::UserData;
+  static const ChannelSet normal{{&U::IsMuteBGM, &U::IsMuteSE, &U::IsMuteVoice},
+                                 {&U::SetIsMuteBGM, &U::SetIsMuteSE, &U::SetIsMuteVoice},
+                                 {&U::VolumeBGM, &U::VolumeSE, &U::VolumeVoice},
+                                 {&U::SetVolumeBGM, &U::SetVolumeSE, &U::SetVolumeVoice}};
+  static const ChannelSet battle{
+      {&U::IsMuteBattleBGM, &U::IsMuteBattleSE, &U::IsMuteBattleVoice},
+      {&U::SetIsMuteBattleBGM, &U::SetIsMuteBattleSE, &U::SetIsMuteBattleVoice},
+      {&U::VolumeBattleBGM, &U::VolumeBattleSE, &U::VolumeBattleVoice},
+      {&U::SetVolumeBattleBGM, &U::SetVolumeBattleSE, &U::SetVolumeBattleVoice}};
+  return type == SoundType::Battle ? battle : normal;
+}
+
 void SoundViewController::SaveCurrentValue() {
   bSaved = true;
   const Data::UserData& settings = Settings();
-  if (soundType == SoundType::Default) {
-    old = {settings.IsMuteBGM(), settings.IsMuteSE(), settings.IsMuteVoice(),
-           settings.VolumeBGM(), settings.VolumeSE(), settings.VolumeVoice()};
-  } else if (soundType == SoundType::Battle) {
-    old = {settings.IsMuteBattleBGM(), settings.IsMuteBattleSE(), settings.IsMuteBattleVoice(),
-           settings.VolumeBattleBGM(), settings.VolumeBattleSE(), settings.VolumeBattleVoice()};
+  const ChannelSet& set = SetOf(soundType);
+  for (size_t channel = 0; channel < kChannels; ++channel) {
+    old.bMute[channel] = (settings.*set.isMute[channel])();
+    old.fVolume[channel] = (settings.*set.volume[channel])();
   }
 }
 
-void SoundViewController::RevertSaveValue() {
+void SoundViewController::Restore(const ChannelSet& set) {
   if (!bSaved) return;
   Data::UserData& settings = Settings();
-  settings.SetIsMuteBGM(old.bMuteBGM);
-  settings.SetIsMuteSE(old.bMuteSE);
-  settings.SetIsMuteVoice(old.bMuteVoice);
-  settings.SetVolumeBGM(old.fVolumeBGM);
-  settings.SetVolumeSE(old.fVolumeSE);
-  settings.SetVolumeVoice(old.fVolumeVoice);
+  for (size_t channel = 0; channel < kChannels; ++channel) {
+    (settings.*set.setIsMute[channel])(old.bMute[channel]);
+    (settings.*set.setVolume[channel])(old.fVolume[channel]);
+  }
   settings.ApplySoundSetting();
 }
 
-void SoundViewController::RevertSaveValueBattle() {
-  if (!bSaved) return;
-  Data::UserData& settings = Settings();
-  settings.SetIsMuteBattleBGM(old.bMuteBGM);
-  settings.SetIsMuteBattleSE(old.bMuteSE);
-  settings.SetIsMuteBattleVoice(old.bMuteVoice);
-  settings.SetVolumeBattleBGM(old.fVolumeBGM);
-  settings.SetVolumeBattleSE(old.fVolumeSE);
-  settings.SetVolumeBattleVoice(old.fVolumeVoice);
-  settings.ApplySoundSetting();
-}
+void SoundViewController::RevertSaveValue() { Restore(SetOf(SoundType::Default)); }
+
+void SoundViewController::RevertSaveValueBattle() { Restore(SetOf(SoundType::Battle)); }
 
 void SoundViewController::OnChangeItem() {
   if (buttonDecide) buttonDecide->SetButtonInteractable(true);

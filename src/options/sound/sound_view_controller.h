@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/ui/text/text_button.h"
 #include "options/sound/volume_item.h"
 
@@ -35,10 +37,16 @@ class SoundViewController : public UIBase {
   FIELDS(SoundViewController, itemBGM, itemSE, itemVoice, buttonInit, buttonDecide, soundType)
 
  private:
+  /// Music, effects and voice, in that order.
+  static constexpr size_t kChannels = 3;
   struct Remembered {
-    bool bMuteBGM = false, bMuteSE = false, bMuteVoice = false;
-    float fVolumeBGM = 0, fVolumeSE = 0, fVolumeVoice = 0;
+    std::array<bool, kChannels> bMute{};
+    std::array<float, kChannels> fVolume{};
   };
+  struct ChannelSet;
+  static const ChannelSet& SetOf(SoundType type);
+  void Restore(const ChannelSet& set);
+
   Remembered old;
   bool bSaved = false;
 };
