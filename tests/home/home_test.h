@@ -6,6 +6,7 @@
 #include "content/localize/localize_manager.h"
 #include "engine/base/files.h"
 #include "home/chara/home_character.h"
+#include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
 #include "tests/support/game_test.h"
 #include "title/scene/scene_title.h"
@@ -81,6 +82,16 @@ class HomeTest : public GameTest {
   }
 
   static Ref<HomeCharacter> Character() { return HomeSystem::Instance()->Character(); }
+
+  /// Swipes the app pages on, as a finger would, until the icon's page shows.
+  void ShowAppPageOf(const std::string& icon) {
+    for (int page = 0; page < TAVRO::Home::AppMenuManager::PageCount(); ++page) {
+      if (driver.IsTappable(icon)) return;
+      driver.Drag("AppScroll", Vec2(-360, 0));
+      driver.WaitUntil([] { return TAVRO::Home::AppMenuManager::IsPageMoveFinished(); },
+                       "the page to turn");
+    }
+  }
 
   int CountOf(const std::vector<std::string>& names) {
     int count = 0;
