@@ -5,6 +5,7 @@
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "data/home/event_icon_manager.h"
 #include "home/icons/app_icon_creator.h"
 #include "home/icons/app_icon_drag.h"
 #include "home/icons/app_scroll_rect.h"
@@ -202,10 +203,10 @@ void MenuIconBase::SetLauncher() {
 }
 
 bool MenuIconBase::LoadScene() {
-  if (appType == Network::HomeIcon::Event) {
-    Home::EventIconPress::Open(layout->eventId);
-    return false;
-  }
+  const bool isEvent = appType == Network::HomeIcon::Event ||
+                       layout->eventId == Data::EventIconManager::WanderlingEventId ||
+                       layout->eventId == Data::EventIconManager::RivivalGachaEventId;
+  if (isEvent) return Home::EventIconPress::Open(layout->eventId);
   const Home::AppEntry* entry = Home::FindApp(appType);
   if (!entry) return false;
   if (entry->scene && OrbisUtil::Scene::SceneManager::CurrentSceneId() == *entry->scene)
