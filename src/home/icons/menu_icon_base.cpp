@@ -10,6 +10,7 @@
 #include "home/icons/app_icon_drag.h"
 #include "home/icons/app_scroll_rect.h"
 #include "home/icons/app_table.h"
+#include "home/icons/badge_num_friend_icon.h"
 #include "home/icons/badge_num_icon.h"
 #include "home/icons/badge_sources.h"
 #include "home/icons/event_badge.h"
@@ -90,6 +91,7 @@ void MenuIconBase::_UpdatePlayableInfo() {
     return;
   }
   if (const auto count = Home::BadgeCountOf(appType)) SetBadgeCount(*count);
+  if (const auto count = Home::FriendBadgeCountOf(appType)) SetBadgeFriendCount(*count);
 }
 
 void MenuIconBase::OnLongPress() {
@@ -166,6 +168,14 @@ void MenuIconBase::InitializeStatus() {
   transform()->localScale = Vec3(1);
   drag->Release();
   SetButtonListener(button, {this, &MenuIconBase::OnPress});
+}
+
+int MenuIconBase::BadgeFriendCount() const {
+  return badgeNumFriend ? badgeNumFriend->BadgeCount() : 0;
+}
+
+void MenuIconBase::SetBadgeFriendCount(int count) {
+  if (badgeNumFriend) badgeNumFriend->SetBadgeCount(count);
 }
 
 int MenuIconBase::BadgeCount() const { return badgeNumIcon ? badgeNumIcon->BadgeNum() : 0; }

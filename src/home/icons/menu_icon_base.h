@@ -18,6 +18,7 @@ class AppScrollRect;
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
 class AppIconDrag;
+class BadgeNumFriendIcon;
 class BadgeNumIcon;
 
 /// One app icon of the home screen: its picture, name and badge. A tap opens the app over the
@@ -84,6 +85,9 @@ class MenuIconBase : public UIBase {
   void UpdateLimitTimeText();
   int BadgeCount() const;
   void SetBadgeCount(int count);
+  /// The second badge, of the phone's friends; 0 without one.
+  int BadgeFriendCount() const;
+  void SetBadgeFriendCount(int count);
   Ref<Transform> Rect() const { return button->transform(); }
   /// Opens the app. False when there is none to open, or it is the one on screen.
   virtual bool LoadScene();
@@ -120,6 +124,7 @@ class MenuIconBase : public UIBase {
   OptionalRef<Text> glyph;
   Ref<Text> appNameText;
   OptionalRef<BadgeNumIcon> badgeNumIcon;
+  OptionalRef<BadgeNumFriendIcon> badgeNumFriend;
   OptionalRef<Animation> installAnim;
   OptionalRef<Text> limitTimeLabel;
   Network::HomeIcon appType{};
@@ -138,8 +143,8 @@ class MenuIconBase : public UIBase {
   DateTime beforeAutoUpdateTime = DateTime::MinValue();
   /// Where an event's offer stands, by its remaining-time label; Close when it shows none.
   Network::EventStatus eventStatus = Network::EventStatus::Prerelease;
-  FIELDS(MenuIconBase, button, drag, picture, glyph, appNameText, badgeNumIcon, installAnim,
-         limitTimeLabel, appScroll)
+  FIELDS(MenuIconBase, button, drag, picture, glyph, appNameText, badgeNumIcon, badgeNumFriend,
+         installAnim, limitTimeLabel, appScroll)
 };
 
 }  // namespace TAVRO::SceneHome::UI::MenuIcon
