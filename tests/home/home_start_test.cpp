@@ -93,7 +93,7 @@ TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhe
             first)
       << "a tap while he speaks starts nothing";
   driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the line to end");
-  driver.Seconds(HomeCharacter::kIdleSeconds - 1);
+  driver.Seconds(HomeSystem::kLeavePlayTime - 1);
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
   driver.Seconds(2);
   EXPECT_EQ(Character()->LastReaction(), "placed");
