@@ -106,6 +106,13 @@ void HomeCharacter::PlayLeaveOperateAnimation(bool check_playing_reaction) {
   }
 }
 
+void HomeCharacter::PlayExecuteAppReaction(Network::HomeIcon app, bool check_playing_reaction) {
+  ReactionCondition::ExeAppType() = app;
+  if (IsPlayReaction(check_playing_reaction)) {
+    React(HomeCsvManager::GetReactionKey(HomeCsvManager::ReactionType::ExeApp));
+  }
+}
+
 void HomeCharacter::Leave() {
   entered = false;
   StopAllCoroutines();

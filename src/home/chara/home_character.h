@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_base.h"
 #include "engine/ui/widgets/button.h"
+#include "net/enums/home.h"
 
 namespace OrbisUtil::Emote {
 class EmotePlayer;
@@ -42,6 +43,8 @@ class HomeCharacter : public UIBase {
   void PlayStartAnimation(bool isReturnChara);
   /// The idle line, "placed"; with `check_playing_reaction` not while he speaks.
   void PlayLeaveOperateAnimation(bool check_playing_reaction);
+  /// The player launched an app from the home: "exe_app", whose rows may name the app.
+  void PlayExecuteAppReaction(Network::HomeIcon app, bool check_playing_reaction);
   /// He may react now: he is shown and, with `check_playing_reaction`, not speaking.
   bool IsPlayReaction(bool check_playing_reaction) const;
   /// The home is left: no more lines.
