@@ -1,5 +1,10 @@
+#include <gmock/gmock.h>
+
+#include "devserver/player/wallet.h"
 #include "missions/mission_api_manager.h"
 #include "missions/mission_data_controller.h"
+#include "net/api/mission.h"
+#include "net/response_cache.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -70,6 +75,47 @@ TEST_F(MissionFetchTest, OnlyATabUpdatedSinceTheLastFetchIsMarkedUntilTheListCom
   WaitForNetwork();
   EXPECT_FALSE(Updating(0)) << "the list has come";
   EXPECT_EQ(arrived, 2);
+}
+
+TEST_F(MissionFetchTest, AClaimedOrderCountsAsReceivedGivesItsRewardAndCannotBeClaimedTwice) {
+  constexpr int kDropByTheTheatre = 100101;  // Done by the login; 500 coins.
+  namespace Api = TAVRO::Network::Api;
+  LogIn();
+  Run(MissionApiManager::ListGet());
+  const auto statusOf = [](int orderId) {
+    const auto list = TAVRO::Network::ResponseCache::Get<Api::InfoGetMissionList>();
+    for (const auto& mission : list->mission->list) {
+      for (const auto& order : mission->order) {
+        if (order->order_id == orderId) return order->mission_status;
+      }
+    }
+    return -1;
+  };
+  const auto coins = [&] {
+    int count = 0;
+    OnServer(
+        [&](devserver::Call& call) { count = devserver::CountOf(call, devserver::kCoinItemId); });
+    return count;
+  };
+  ASSERT_EQ(statusOf(kDropByTheTheatre), 1);
+  const int before = coins();
+
+  Run(MissionApiManager::GetReward({kDropByTheTheatre}));
+  EXPECT_EQ(statusOf(kDropByTheTheatre), 2) << "the cached list knows at once";
+  EXPECT_EQ(coins(), before + 500);
+  EXPECT_THAT(MissionApiManager::changeOrderId(), ::testing::ElementsAre(kDropByTheTheatre));
+  EXPECT_TRUE(MissionApiManager::loadingOrderId().empty());
+
+  Run(MissionApiManager::ListGet());
+  EXPECT_EQ(statusOf(kDropByTheTheatre), 2) << "the server keeps it received";
+  EXPECT_TRUE(MissionApiManager::changeOrderId().empty()) << "the stamp has been shown";
+
+  auto again = New<Api::InfoReceiveMission>();
+  again->post_data.mission.push_back({kDropByTheTheatre});
+  again->IsDisplayModalIfFailed = false;
+  Send(again);
+  EXPECT_NE(again->Status, TAVRO::Network::Status::Success);
+  EXPECT_EQ(coins(), before + 500);
 }
 
 }  // namespace
