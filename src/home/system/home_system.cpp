@@ -92,6 +92,7 @@ Step HomeSystem::LeaveSceneHome() {
   SceneHome::SceneHome::LeaveScene();
   startReactionProc.Stop();
   StopLeavePlayReactionProc();
+  appMenu->FinishUninstallAtOnce();
   if (const auto home = SceneHome::SceneHome::Instance()) home->StopCallPhoneLoop();
   SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
   character->Leave();
