@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "devserver/player/tutorials.h"
 #include "home/ui/home_ui.h"
 #include "missions/mission_api_manager.h"
+#include "net/api/system.h"
 #include "tests/home/home_test.h"
+#include "title/tutorial/tutorial_step.h"
 
 namespace {
 
@@ -100,6 +103,54 @@ TEST_F(HomeScreenTest, TheRankPanelShowsHowFarThePlayerIsIntoTheRank) {
   driver.Tap("PlayerLevel/Info/Close");
   driver.Seconds(0.5f);
   EXPECT_FALSE(driver.IsVisible("PlayerLevel/Info"));
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::Home::HomeUI;
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::Network::TutorialType;
+
+class HomePageLessonTest : public HomeTest {
+ protected:
+  void TapThrough(const char* key) {
+    const auto message = ByText(LocalizeManager::Get(key));
+    driver.WaitFor(message);
+    driver.Seconds(0.4f);
+    driver.TapAt({960, 540});
+    driver.WaitUntilGone(message);
+  }
+};
+
+TEST_F(HomePageLessonTest, ThePlayerSweepsToAnotherPageAndIsBroughtHome) {
+  ReachTitle();
+  OnServer([](devserver::Call& call) {
+    using Row = devserver::Tutorials::Row;
+    auto& tutorials = call.Get<devserver::Tutorials>().list;
+    devserver::RowFor(tutorials, &Row::type, ToInt(TutorialType::HomeExtension)).step = 0;
+  });
+  Relaunch();
+  TapTitle();
+  TapThrough("TUTORIAL_MESSAGE_25_0_0");
+  TapThrough("TUTORIAL_MESSAGE_25_0_1");
+  driver.WaitFor("Arrow_Tutorial");
+  driver.Seconds(0.5f);
+  Shot("home_page_lesson");
+  driver.Seconds(3);
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2) << "it waits for the sweep";
+
+  driver.Press({1500, 600});
+  driver.MoveTo({900, 600});
+  driver.Release();
+  TapThrough("TUTORIAL_MESSAGE_25_1_0");
+  WaitForHome();
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2) << "brought back home";
+  WaitForNetwork();
+  const auto body = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
+  EXPECT_EQ(body.tutorial_type, ToInt(TutorialType::HomeExtension));
+  EXPECT_EQ(body.tutorial_step, ToInt(TAVRO::Tutorial::TutorialStep::End));
 }
 
 }  // namespace
