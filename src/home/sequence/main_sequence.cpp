@@ -230,8 +230,9 @@ Step MainSequence::PlayUserBirthDay() {
   co_await wish->Open();
   SetTouchEnable(true);
   co_await While([wish] { return static_cast<bool>(wish); });
+  co_await Home::HomeSystem::Instance()->UI()->PlayMovie();
   NoticeWidManager::SetEnable(true);
-  // The birthday movie and screen are not part of the game yet; the home goes on.
+  // The birthday screen is not part of the game yet; the home goes on.
   if (!Scenes::Exists("SceneBirthday")) co_return;
   SetTouchEnable(false);
   App::AppSceneManager::LoadAppScene(SceneId::SceneBirthday);

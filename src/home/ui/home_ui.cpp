@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "content/sound/sound_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "data/post/info_data_manager.h"
 #include "data/post/present_data_manager.h"
@@ -15,9 +16,11 @@
 #include "home/ui/lock_screen_ui.h"
 #include "home/ui/player_level_ui.h"
 #include "missions/mission_api_manager.h"
+#include "net/server_config.h"
 #include "shop/entry.h"
 #include "ui_common/header/currency_base.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/media/full_screen_view_media_controller.h"
 
 namespace TAVRO::Home {
 namespace {
@@ -204,6 +207,19 @@ Step HomeUI::OpenCharaNoneUI() {
 
 Step HomeUI::CloseCharaNoneUI() {
   if (charaNone) co_await charaNone->Close();
+}
+
+Step HomeUI::PlayMovie() {
+  const auto viewer = Common::FullScreenViewMediaController::Create();
+  if (!viewer) co_return;
+  const bool muted = Sound::Manager::IsMuteBGM();
+  Sound::Manager::SetIsMuteBGM(true);
+  const auto language = Data::SaveData::Instance().userData.LanguageId();
+  co_await viewer->Open(Common::MediaType::Movie,
+                        Network::ServerConfig::AssetUrl() + "movie/" +
+                            Format("UserBirthdayEvent_{0}.mp4", EnumName(language)),
+                        {}, true);
+  Sound::Manager::SetIsMuteBGM(muted);
 }
 
 Ref<Modal::BirthdayMessageModal> HomeUI::OpenBirthdayMessageModal() {

@@ -71,6 +71,9 @@ class HomeUI : public UIBase {
   Step CloseCharaNoneUI();
   /// Closes the rank panel if it is open.
   void ClosePlayerLevelUI();
+  /// The player's birthday movie, in the player's language, over the whole home; the music is
+  /// muted while it plays.
+  Step PlayMovie();
   /// The birthday wish, made under the home's canvas; null without the canvas or the template.
   Ref<Modal::BirthdayMessageModal> OpenBirthdayMessageModal();
 
