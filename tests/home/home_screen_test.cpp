@@ -90,6 +90,19 @@ TEST_F(HomeScreenTest, TheAppListIsEditedUntilDoneOrLeft) {
   EXPECT_FALSE(driver.IsVisible("EditDone"));
 }
 
+TEST_F(HomeScreenTest, AnAppOpenedFromTheListReturnsToTheHomePage) {
+  ShowAppList();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("Phone/Header/Back");
+  EXPECT_FALSE(driver.IsVisible("HomePage")) << "the home hides behind its apps";
+  driver.Tap("Phone/Header/Back");
+  WaitForHome();
+  Settle();
+  EXPECT_EQ(Page(), State::Page2);
+  EXPECT_TRUE(driver.IsVisible("PlayerLevel/Pill"));
+  EXPECT_FALSE(driver.IsVisible("Icon_Phone"));
+}
+
 TEST_F(HomeScreenTest, TheRankPanelShowsHowFarThePlayerIsIntoTheRank) {
   // A veteran stands 245 points into rank 12, which needs 380.
   EXPECT_EQ(RankText("Pill/Disc/Rank"), "12");
