@@ -43,6 +43,7 @@ TEST_F(LauncherTest, AnIconOfTheBarTakesThePlaceOfTheAppAndHomeClosesThemAll) {
   ReachHome();
   WaitForSilence();
   EXPECT_FALSE(driver.IsVisible("Launcher/LauncherButton")) << "the home has no bar";
+  ShowAppList();
   driver.Tap("Icon_Phone");
   driver.WaitFor("Launcher/LauncherButton");
   OpenBar();
@@ -70,6 +71,7 @@ TEST_F(LauncherTest, AnIconOfTheBarTakesThePlaceOfTheAppAndHomeClosesThemAll) {
 TEST_F(LauncherTest, TheBackKeyClosesTheBarOnceItIsIn) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   driver.Tap("Icon_Phone");
   driver.WaitFor("Launcher/LauncherButton");
   OpenBar();
@@ -83,6 +85,7 @@ TEST_F(LauncherTest, TheHelpButtonOpensTheHelpOverTheBarAndTheBackKeyClosesOnlyI
   using TAVRO::Option::Modal::ModalHelp;
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   driver.Tap("Icon_Phone");
   driver.WaitFor("Launcher/LauncherButton");
   OpenBar();
