@@ -10,6 +10,7 @@
 #include "engine/host/application.h"
 #include "gacha/entry.h"
 #include "home/icons/app_table.h"
+#include "home/pickup/modal_pickup.h"
 #include "home/popups/app_opener.h"
 #include "net/api/notice.h"
 #include "net/api/quest.h"
@@ -18,6 +19,7 @@
 #include "quest/part_code.h"
 #include "quest/scene_option.h"
 #include "shop/entry.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Modal {
 
@@ -122,8 +124,13 @@ void ModalBanner::Init(Shared<Data::PopupData> popupData, Action<> moveScene, bo
       if (button) button->Init(BannerText("MODAL_BANNER_BUTTON_CLOSE"), close);
     }
   }
-  // The pickup showcase is not part of the game yet, so the banner does not offer it.
-  SetActive(buttonPickup, false);
+  const auto appealCard = popupData ? popupData->AppealCard() : nullptr;
+  const bool hasPickup = appealCard && appealCard->CardCount() > 0;
+  if (hasPickup && buttonPickup) {
+    buttonPickup->Init(BannerText("MODAL_BANNER_BUTTON_PICKUP"),
+                       {this, [this, appealCard] { OpenPickupModal(appealCard); }}, false);
+  }
+  SetActive(buttonPickup, hasPickup);
   SetActive(hideFilter, bViewHideBar);
 
   backAction = close;
@@ -196,6 +203,14 @@ int ModalBanner::GetLastPartIdFromChapterId(int chapterNo, int modeType) {
     return mode->part.empty() || !mode->part.front() ? 0 : mode->part.front()->id;
   }
   return 0;
+}
+
+void ModalBanner::OpenPickupModal(Shared<Network::Response::AppealCard> appealCard) {
+  const auto pickup = ModalManager::OpenFeature<Pickup::ModalPickup>(
+      Pickup::ModalPickup::kTemplatePath, transform()->parent());
+  if (!pickup) return;
+  pickup->ChangeSortingLayer();
+  StartCoroutine(pickup->Open(std::move(appealCard), Pickup::ModalPickup::From::Banner, false));
 }
 
 void ModalBanner::OpenURL(const std::string& url) { Application::OpenUrl(url); }
