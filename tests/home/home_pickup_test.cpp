@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/notice/notice_wid_manager.h"
+#include "data/home/event_icon_manager.h"
 #include "devserver/player/quest_progress.h"
 #include "home/pickup/modal_pickup.h"
+#include "home/popups/modal_anniversary.h"
 #include "tests/home/home_test.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -10,6 +12,7 @@ namespace HomePickupTest {
 namespace {
 
 using TAVRO::Localize::LocalizeManager;
+using TAVRO::Modal::ModalAnniversary;
 using TAVRO::Modal::Pickup::ModalPickup;
 using TAVRO::SceneHome::UI::NoticeWid::NoticeWidManager;
 using ::testing::ElementsAre;
@@ -42,6 +45,15 @@ class HomePickupTest : public HomeTest {
   static std::string GetAt(const char* appKey) {
     return fmt::format(fmt::runtime(LocalizeManager::Get("PICKUP_GET_TEXT")),
                        LocalizeManager::Get(appKey));
+  }
+
+  /// The sample anniversary's period, in the player's local time.
+  static std::string PeriodText() {
+    using TAVRO::Network::Response::ParseServerDate;
+    const DateTime start = ParseServerDate("2026-12-01 00:00:00 +00:00").ToLocalTime();
+    const DateTime end = ParseServerDate("2030-01-31 00:00:00 +00:00").ToLocalTime();
+    return fmt::format(fmt::runtime(LocalizeManager::Get("ANNIVERSARY_DATETIME_NOW")), start.Year(),
+                       start.Month(), start.Day(), end.Year(), end.Month(), end.Day());
   }
 
   static Ref<ModalPickup> Showcase() { return Find<ModalPickup>("Modal_Pickup"); }
@@ -128,6 +140,52 @@ TEST_F(HomePickupTest, AShowcaseWithNoCardInItsPeriodLiftsItsTapBlockerAndCloses
   driver.Tap("Modal_Pickup/TitleBar/BackApp");
   WaitUntilClosed();
   EXPECT_EQ(NoticeWidManager::EnableNoticeToast(), toastsBefore);
+}
+
+TEST_F(HomePickupTest, TheAnnouncementsAnniversaryButtonOpensItsArtworkPeriodAndEffect) {
+  ReachFeaturingBanner();
+  driver.Tap("Modal_Banner/Close");
+  driver.WaitFor(Label("MODAL_BANNER_BUTTON_ANNIVERSARY"));
+  driver.Seconds(kSettleSeconds);
+  driver.Tap(Label("MODAL_BANNER_BUTTON_ANNIVERSARY"));
+  driver.WaitFor("Modal_Anniversary");
+  driver.WaitUntil([] { return !GameObject::Find("Modal_Banner"); }, "the banner to make way");
+  const auto anniversary = Find<ModalAnniversary>("Modal_Anniversary");
+  driver.WaitUntil([] { return !GameObject::Find("BgDefault"); }, "the artwork");
+  driver.Seconds(kSettleSeconds);
+  EXPECT_TRUE(anniversary->Particle()) << "its master row asks for the first effect";
+  EXPECT_TRUE(driver.IsVisible(ByText(PeriodText())));
+  EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
+  Shot("home_anniversary");
+  driver.Tap("Modal_Anniversary/Card/Footer/Close");
+  driver.WaitUntil([] { return !GameObject::Find("Modal_Anniversary"); }, "the dialog to close");
+  EXPECT_EQ(HomeSystem::AnniversaryEventId(), 0);
+}
+
+TEST_F(HomePickupTest, AnAnniversaryListsItsEventsAndLeavesForOneItWillReturnTo) {
+  ReachFeaturingBanner();
+  driver.Tap("Modal_Banner/Close");
+  driver.WaitFor(Label("MODAL_BANNER_BUTTON_ANNIVERSARY"));
+  driver.Seconds(kSettleSeconds);
+  // The anniversary's own icon groups the festival, an event that has ended and one nobody knows.
+  TAVRO::Data::EventIconManager::Set(*FromJson<TAVRO::Network::Response::EventIcon>(R"({"list":[
+    {"id":101,"type":8,"title":"Starlit Festival","icon":"ev101","launcher_valid":1},
+    {"id":950,"type":7,"title":"Anniversary","event_group":[{"id":101},{"id":901},{"id":4242}]}]})"));
+  const bool toastsBefore = NoticeWidManager::EnableNoticeToast();
+  driver.Tap(Label("MODAL_BANNER_BUTTON_ANNIVERSARY"));
+  driver.WaitFor("Modal_Anniversary");
+  driver.WaitUntil([] { return !GameObject::Find("BgDefault"); }, "the artwork");
+  driver.Seconds(kSettleSeconds);
+  const auto events = GameObject::Find("AnniversaryEvents");
+  ASSERT_TRUE(events);
+  EXPECT_EQ(events->transform()->childCount(), 2) << "an event no store knows gets no icon";
+  Shot("home_anniversary_events");
+  EXPECT_TRUE(driver.IsVisible(ByText("Starlit Festival")));
+  driver.Tap("AnniversaryEvents/Button");
+  driver.WaitUntil([] { return !GameObject::Find("Modal_Anniversary"); }, "the dialog to close");
+  EXPECT_EQ(HomeSystem::AnniversaryEventId(), 950) << "the home shows it again on return";
+  EXPECT_EQ(NoticeWidManager::EnableNoticeToast(), toastsBefore)
+      << "leaving puts the notices back as they were";
 }
 
 TEST(PickupLayout, TheCardsKindPicksItsLayoutAndItsInClip) {

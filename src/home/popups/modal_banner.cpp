@@ -12,6 +12,7 @@
 #include "home/icons/app_table.h"
 #include "home/pickup/modal_pickup.h"
 #include "home/popups/app_opener.h"
+#include "home/popups/modal_anniversary.h"
 #include "net/api/notice.h"
 #include "net/api/quest.h"
 #include "net/master/master_quest_data_manager.h"
@@ -41,6 +42,8 @@ constexpr int kNormalMode = 1;
 constexpr int kSecretMode = 2;
 /// The event target that opens the quest app at a chapter of the main quest.
 constexpr int kQuestChapterTarget = 6;
+/// The event target that opens an anniversary's dialog.
+constexpr int kAnniversaryTarget = 7;
 
 constexpr ModalBanner::EventTarget kEventTargets[] = {
     {1, "MODAL_BANNER_BUTTON_GACHA", HomeIcon::Gacha},
@@ -141,9 +144,14 @@ void ModalBanner::Init(Shared<Data::PopupData> popupData, Action<> moveScene, bo
 void ModalBanner::SetEvent(const Data::PopupData& popupData) {
   const EventTarget* target = FindEventTarget(popupData.EventTargetType());
   if (!target || !buttonEvent) return;
-  buttonEvent->Init(
-      BannerText(target->textKey),
-      {this, [this, target, id = popupData.EventTargetId()] { OpenTarget(*target, id); }}, false);
+  buttonEvent->Init(BannerText(target->textKey),
+                    {this,
+                     [this, target, id = popupData.EventTargetId(), chapter = popupData.ChapterNo(),
+                      mode = popupData.ModeType()] {
+                       if (target->type == kQuestChapterTarget) PrepareQuestChapter(chapter, mode);
+                       OpenTarget(*target, id);
+                     }},
+                    false);
   SetActive(buttonEvent, true);
   SetActive(buttonClose, true);
   SetActive(buttonCloseOnly, false);
@@ -151,6 +159,10 @@ void ModalBanner::SetEvent(const Data::PopupData& popupData) {
 
 void ModalBanner::OpenTarget(const EventTarget& target, int targetId) {
   if (target.app == HomeIcon::Shop) return ToShopScene(targetId);
+  if (target.type == kAnniversaryTarget) {
+    SceneManager::Instance()->StartCoroutine(ModalAnniversary::OpenAnniversary(targetId, false));
+    return LeaveForScene();
+  }
   if (target.app == HomeIcon::Gacha) {
     if (!Gacha::SceneGacha::PlayGachaScene(targetId)) return Popup::SayAppNotBuilt(target.app);
   } else if (!Popup::OpenHomeApp(target.app)) {
