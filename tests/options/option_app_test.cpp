@@ -4,6 +4,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
 #include "engine/base/files.h"
+#include "engine/render/screen.h"
 #include "options/root/option_root.h"
 #include "tests/home/home_test.h"
 
@@ -36,7 +37,12 @@ class OptionAppTest : public HomeTest {
 };
 
 TEST_F(OptionAppTest, TheMenuLeadsToTheSystemViewAndBackThenHome) {
-  OpenSettings();
+  ReachHome();
+  WaitForSilence();
+  Shot("home_settings_button");
+  driver.Tap("OptionButton");
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_SYSTEM_TITLE")));
+  driver.Frames(30);
   EXPECT_EQ(Title(), LocalizeManager::Get("OPTION_TOP_TITLE"));
   EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("COMMON_HOME"))))
       << "the title bar leads back to the home";
@@ -108,5 +114,41 @@ TEST_F(OptionAppTest, PerformanceAndLanguageTabsShowTheSettingsInForce) {
   EXPECT_FALSE(driver.IsTappable("English")) << "the language in force";
   Shot("option_system_language");
 }
+
+struct ScreenCase {
+  TAVRO::Network::LanguageId language;
+  int width;
+  int height;
+};
+
+class OptionScreenTest : public OptionAppTest, public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  void TearDown() override {
+    Screen::SetWindowSize(1920, 1080);
+    OptionAppTest::TearDown();
+  }
+};
+
+TEST_P(OptionScreenTest, EveryTabSpeaksTheLanguageInTheShape) {
+  const ScreenCase& c = GetParam();
+  settings().SetLanguageId(c.language);
+  Screen::SetWindowSize(c.width, c.height);
+  OpenSettings();
+  const std::string shape = fmt::format("{}_{}x{}", EnumName(c.language), c.width, c.height);
+  Shot("option_top_" + shape);
+  OpenSystem();
+  Shot("option_SoundTab_" + shape);
+  for (const std::string tab : {"LanguageTab", "PerformanceTab", "BattleTab"}) {
+    driver.Tap(tab);
+    driver.Frames(30);
+    Shot("option_" + tab + "_" + shape);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, OptionScreenTest,
+    ::testing::Values(ScreenCase{TAVRO::Network::LanguageId::Japanese, 1440, 1080},
+                      ScreenCase{TAVRO::Network::LanguageId::Korean, 2520, 1080},
+                      ScreenCase{TAVRO::Network::LanguageId::ChineseTraditional, 1920, 1080}));
 
 }  // namespace
