@@ -91,11 +91,23 @@ TEST_F(OptionAppTest, BattleDisplayKeepsItsCopiesUntilOk) {
   EXPECT_FALSE(settings().IsBattleFever());
   EXPECT_TRUE(settings().IsBattleSkill());
   EXPECT_EQ(Root()->Views().size(), 1u);
+  driver.Back();
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneOption); },
+                   "the back key to close the app at once");
 
   Relaunch();
   EXPECT_EQ(SaveData::Instance().userData.BattleSetting(),
             TAVRO::Data::UserData::BattleSettingType::Simple)
       << "OK saved the file";
+}
+
+TEST_F(OptionAppTest, BackToTitleRestartsTheGameWithoutAsking) {
+  OpenSettings();
+  driver.Tap("ReturnTop");
+  driver.WaitUntil([] { return static_cast<bool>(TAVRO::SceneTitle::SceneTitle::Current()); },
+                   "the title");
+  driver.WaitFor("GameStart");
+  ForgiveSoundSetUp();
 }
 
 TEST_F(OptionAppTest, PerformanceAndLanguageTabsShowTheSettingsInForce) {
