@@ -62,6 +62,10 @@ class BuyTest : public GameTest {
       shop->lineup.Add(set);
       shops.Add(shop);
     });
+    OpenStore();
+  }
+
+  void OpenStore() {
     Run(TAVRO::Data::MetaDataManager::Load(false, ""));
     PurchaseInitializer::InitPurhcase(std::nullopt, false, false);
     driver.WaitUntil([] { return !PurchaseInitializer::IsInitializing(); }, "the store");
@@ -143,6 +147,36 @@ TEST_F(BuyTest, ABoughtSetListsEachOfItsGoodsAndGrantsThemAll) {
 
   driver.Tap("ModalGetSet/Shade");
   driver.WaitUntil([this] { return finished == 1; }, "the purchase to end");
+  EXPECT_FALSE(driver.IsVisible("ModalGetSet/Ok"));
+}
+
+// The store delivered the set, but the server refused it then: the next recovery resends it and
+// shows what the set brought.
+TEST_F(BuyTest, ASetTheServerMissedIsShownByTheNextRecovery) {
+  server.Fail("shop/buy", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  ShopBuyController::BuySet(TAVRO::Shop::Modal::Manager::GetModalGetSet(),
+                            TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kSetLineup),
+                            {kNoOwner, [this] { ++finished; }}, {});
+  driver.WaitUntil([this] { return finished == 1; }, "the refused purchase to end");
+  EXPECT_FALSE(driver.IsVisible("ModalGetSet/Ok"));
+
+  Relaunch();
+  Stage();
+  TAVRO::Localize::LocalizeManager::LoadFromResources();
+  StartSession();
+  OpenStore();
+  ASSERT_EQ(PurchaseManager::PendingProducts().size(), 1u);
+
+  const int before = Gems();
+  bool resent = false;
+  const Coroutine recovery = Start(ShopBuyController::CloseTransactions(
+      true, {kNoOwner, [&resent](bool closed) { resent = closed; }}, true));
+  driver.WaitFor("ModalGetSet/Ok");
+  EXPECT_EQ(Gems(), before + kSetGems);
+  driver.Tap("ModalGetSet/Ok");
+  driver.WaitUntil([&] { return !recovery.IsRunning(); }, "the recovery to end");
+  EXPECT_TRUE(resent);
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty());
   EXPECT_FALSE(driver.IsVisible("ModalGetSet/Ok"));
 }
 
