@@ -101,6 +101,24 @@ TEST_F(OptionAppTest, BattleDisplayKeepsItsCopiesUntilOk) {
       << "OK saved the file";
 }
 
+// The new level is applied behind a fade that blocks touch; the menu coming back lifts it.
+TEST_F(OptionAppTest, ANewGraphicsLevelIsAppliedAndTheMenuTakesTouchAgain) {
+  settings().SetPerformance(TAVRO::Data::UserData::PerformanceType::High);
+  OpenSettings();
+  OpenSystem();
+  driver.Tap("PerformanceTab");
+  driver.Frames(10);
+  driver.Tap("Low");
+  driver.Tap("PerformanceOk");
+  driver.WaitUntil([] { return Root()->Views().size() == 1; }, "the menu");
+  EXPECT_EQ(SaveData::Instance().userData.Performance(),
+            TAVRO::Data::UserData::PerformanceType::Low);
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_SYSTEM_TITLE")));
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsTappable("System")) << "the fade's touch block is lifted";
+  Shot("option_after_performance");
+}
+
 TEST_F(OptionAppTest, BackToTitleRestartsTheGameWithoutAsking) {
   OpenSettings();
   driver.Tap("ReturnTop");
