@@ -1,4 +1,4 @@
-#include "options/performance_view_controller.h"
+#include "options/system/performance_view_controller.h"
 
 #include "content/localize/localize_manager.h"
 #include "core/fade/fade.h"

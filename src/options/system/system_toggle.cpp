@@ -1,4 +1,4 @@
-#include "options/system_toggle.h"
+#include "options/system/system_toggle.h"
 
 namespace TAVRO::Option::System {
 

@@ -1,4 +1,4 @@
-#include "options/language_view.h"
+#include "options/system/language_view.h"
 
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
@@ -62,6 +62,11 @@ void LanguageView::Init(bool bSameEnable) {
   if (ToInt(saved) < 1 || ToInt(saved) > 4) return;
   const Ref<SystemToggle> toggle = ToggleOf(saved);
   if (!toggle) return;
+  // The others show their off look too, whatever a panel shown before left on them.
+  for (const Ref<SystemToggle> other :
+       {toggleEn.get(), toggleJp.get(), toggleCt.get(), toggleKr.get()}) {
+    if (other && other != toggle) other->SetOn(false, true);
+  }
   toggle->SetOn(true, true);
   if (!bSameSelectEnable) toggle->SetIsInteractable(false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/enums/account.h"
-#include "options/system_toggle.h"
+#include "options/system/system_toggle.h"
 
 namespace TAVRO::Option::System {
 

@@ -2,8 +2,8 @@
 
 #include "core/ui/text/text_button.h"
 #include "data/save/user_data.h"
-#include "options/common_toggle.h"
-#include "options/system_toggle.h"
+#include "options/system/common_toggle.h"
+#include "options/system/system_toggle.h"
 
 namespace TAVRO::Option::System {
 

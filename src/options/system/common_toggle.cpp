@@ -1,4 +1,4 @@
-#include "options/common_toggle.h"
+#include "options/system/common_toggle.h"
 
 #include "content/sound/se_player.h"
 
