@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/bundles/manager.h"
 #include "core/scene/scene_manager.h"
 #include "net/api/notice.h"
 #include "tests/support/game_test.h"
@@ -17,6 +18,9 @@ using TAVRO::Modal::ModalManager;
 using TAVRO::SceneContacts::ConfirmationFragmentModal;
 namespace Api = TAVRO::Network::Api;
 
+// Card art comes in bundles, which need the list of them first.
+Step LoadManifest() { co_await AssetBundles::Manager::DownloadManifest(); }
+
 class HowToGetTest : public GameTest {
  protected:
   HowToGetTest() {
@@ -25,6 +29,7 @@ class HowToGetTest : public GameTest {
     auto request = New<Api::InfoGetTargetAccess>();
     request->post_data.scene_type = 1;
     targetAccess = Send(request)->response_data->target_access;
+    Run(LoadManifest());
   }
 
   /// Opens the reward dialog on the scene manager's host, as callers do, and waits until it shows.
