@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backgrounds/back_ground_manager.h"
 #include "cards/entry.h"
 #include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
@@ -46,17 +47,6 @@ bool IsMissionOpen(int missionId) {
   return mission && mission->order.Find([](const auto& order) {
     return order->mission_status != kMissionOrderDone;
   });
-}
-
-Step LoadBackgroundIcon(std::string code, Ref<RawImage> image) {
-  const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset<Texture>(
-      AssetBundle::Utility::GetVestaireBgAssetBundleName(code), code);
-  co_await operation;
-  if (!operation || operation->Error() != AssetBundles::AssetBundleError::None) co_return;
-  if (const Ref<Texture> texture = operation->GetAsset<Texture>()) {
-    UIBase::SetTexture(image, texture);
-    UIBase::SetActive(image, true);
-  }
 }
 
 Step LoadMovieStillIcon(std::string code, Ref<RawImage> image) {
@@ -153,7 +143,8 @@ void ModalHowToGetReward::DrawBackground(Ref<GameObject> rect, Ref<RawImage> ico
   SetActive(iconReward, false);
   SetActive(rect, true);
   SetActive(icon, false);
-  SceneManager::StartCoroutineByInstance(LoadBackgroundIcon(collection->collection_code, icon));
+  SceneManager::StartCoroutineByInstance(SceneVestaire::UI::BackGroundManager::LoadIconTextureProc(
+      icon, collection->collection_code, {icon, [icon] { SetActive(icon, true); }}));
 }
 
 void ModalHowToGetReward::DrawIcon(int charaId) {
