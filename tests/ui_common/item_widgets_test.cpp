@@ -145,6 +145,14 @@ TEST_F(CollectionIconsTest, EachKindOfRewardShowsItsPictureAndItsMarks) {
   EXPECT_FALSE(Shows(icons[5], "IconChara"));
   EXPECT_TRUE(Shows(icons[9], "image"));
   EXPECT_FALSE(icons[10]->gameObject()->activeSelf());
+
+  driver.Tap("Reward40101");
+  driver.WaitUntil([] { return GameObject::Find("Modal_Details_Item_2") != nullptr; }, "details");
+  driver.Frames(30);
+  EXPECT_EQ(Find<Text>("textItemName")->text, "Everyday Clothes");
+  Shot("collection_detail");
+  driver.Back();
+  driver.WaitUntil([] { return !GameObject::Find("Modal_Details_Item_2"); }, "the close");
 }
 
 }  // namespace

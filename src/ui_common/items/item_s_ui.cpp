@@ -69,6 +69,7 @@ void ItemSUI::Init(ItemData _itemData, int getCount, int haveCount, int maxCount
                    bool shortageIsRed, bool isBoost, Action<> iconLoadedAction, int setVisibleLimit,
                    std::string tagName) {
   itemData = std::move(_itemData);
+  collectionData = nullptr;
   const auto master = itemData ? itemData->MasterData() : nullptr;
   if (!master) return;
   currentItemID = master->item_id;
@@ -147,12 +148,13 @@ void ItemSUI::SetHaveCount(int haveCount) {
   SetColor(numHaveText, Color::White());
 }
 
-// The details show the item of this icon, not a placeholder.
+// The details show what this icon shows, not a placeholder.
 Step ItemSUI::ViewItemInfo() {
   OnOpenViewItemInfoAction();
   const Ref<Modal::ModalDetailItem> detail =
-      itemData ? Modal::ModalManager::OpenItemDetail(itemData)
-               : Modal::ModalManager::OpenItemDetail(currentItemID);
+      collectionData ? Modal::ModalManager::OpenCollectionDetail(collectionData)
+      : itemData     ? Modal::ModalManager::OpenItemDetail(itemData)
+                     : Modal::ModalManager::OpenItemDetail(currentItemID);
   while (detail) co_await NextFrame();
   OnCloseViewItemInfoAction();
 }
