@@ -17,6 +17,9 @@
 namespace TAVRO::Phone {
 class PhoneCallViewController;
 }
+namespace TAVRO::Chat::Room {
+class TalkViewController;
+}
 
 namespace TAVRO::Adv {
 
@@ -55,6 +58,8 @@ class Main : public Object {
   bool bCommandExecuting = false;
   /// The call screen of the call in progress.
   Ref<Phone::PhoneCallViewController> CurrentPhoneVC;
+  /// The chat room's timeline while its chat runs; the timeline holds this runner in turn.
+  Weak<Chat::Room::TalkViewController> CurrentSnsTalkVC;
 
   void Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost);
   /// The command loop, then the end report.

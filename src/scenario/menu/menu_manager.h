@@ -7,6 +7,7 @@
 #include "core/ui/ui_base.h"
 #include "engine/ui/widgets/button.h"
 #include "scenario/message.h"
+#include "scenario/select/text/view.h"
 
 namespace TAVRO::Adv {
 
@@ -70,7 +71,8 @@ class MenuManager : public UIBase {
   bool IsPause = false;
   bool IsDisableSkip = false;
 
-  OptionalRef<GameObject> textSelectView;
+  OptionalRef<Select::Text::View> textSelectView;
+  Ref<Select::Text::View> TextSelectView() const { return textSelectView; }
 
  protected:
   void Awake() override;

@@ -131,6 +131,7 @@ class SnsStart : public SnsBase {
     if (!room) co_return;
     room->Init(sns);
     room->TalkVC()->Main = main;
+    main->CurrentSnsTalkVC = room->TalkVC();
     // The chat holds while a picture or movie is open over it.
     const Ref<PlaySetting> setting = main->PlaySetting;
     const Weak<PlaySetting> held = setting;
@@ -164,6 +165,7 @@ class SnsEnd : public SnsBase {
     }
     main->PlaySetting->IsChatEnd = true;
     const Ref<TalkViewController> talk = TalkVC();
+    main->CurrentSnsTalkVC = {};
     if (!talk) co_return;
     talk->SetReadedAll();
     co_await OnHost(talk->AddSeparator(talk->CurrentId() + 1, false, false));
