@@ -117,6 +117,20 @@ TEST_F(StoryTest, TheMenuOfAStoryAChatAndACallOffersTheirOwnButtons) {
   WaitForEnd(setting);
 }
 
+TEST_F(StoryTest, TheVolumeButtonHoldsTheStoryUnderTheSoundSettings) {
+  const auto setting = Play("main_01_01");
+  TapMenu("Volume");
+  driver.WaitUntil([&] { return driver.IsTappable("Return"); }, "the sound settings");
+  EXPECT_TRUE(setting->IsPause());
+  driver.Seconds(0.4f);
+  Shot("story_volume");
+  driver.Tap("Return");
+  driver.WaitUntil([&] { return !GameObject::Find("SoundModal(Clone)"); }, "the settings to close");
+  EXPECT_FALSE(setting->IsPause());
+  TapMenu("Skip");
+  WaitForEnd(setting);
+}
+
 // The touch that hides the window is not the one that brings it back; the next one is, and it
 // does not turn the page.
 TEST_F(StoryTest, HidingTheWindowHoldsTheStoryUntilTheNextTouch) {

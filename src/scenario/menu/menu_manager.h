@@ -82,11 +82,9 @@ class MenuManager : public UIBase {
   void RefreshAutoLook();
   /// Runs a step that holds the scenario while it lasts; nothing while another holds it.
   Step Paused(Step body);
-  Step OpenSoundDialog();
   Step ShowLog();
   void StartOnHost(Step step);
 
-  OptionalRef<GameObject> optionSoundPrefab;
   OptionalRef<Menu::ToggleMenu> toggleMenu;
   OptionalRef<Menu::AutoButton> autoButton;
   OptionalRef<Menu::AutoButton> autoButtonSns;
@@ -106,8 +104,8 @@ class MenuManager : public UIBase {
   Coroutine coTimer;
   std::vector<std::pair<Ref<Transform>, Vec3>> savedActives;
 
-  FIELDS(MenuManager, optionSoundPrefab, toggleMenu, autoButton, autoButtonSns, haveMoney,
-         tapCatcher, logButton, textSelectView, logVC, goLogo, textCopyRight)
+  FIELDS(MenuManager, toggleMenu, autoButton, autoButtonSns, haveMoney, tapCatcher, logButton,
+         textSelectView, logVC, goLogo, textCopyRight)
 };
 
 }  // namespace TAVRO::Adv
