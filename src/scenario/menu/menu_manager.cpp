@@ -109,7 +109,10 @@ void MenuManager::SetPhoneMode() {
 }
 
 void MenuManager::SetColliderEnable(bool enable) {
-  if (tapCatcher) tapCatcher->SetEnabled(enable);
+  if (!tapCatcher) return;
+  tapCatcher->SetEnabled(enable);
+  // Taps then reach what lies behind the menu.
+  SetRaycastTarget(tapCatcher->GetComponent<Graphic>(), enable);
 }
 
 void MenuManager::StartAutoPlayTimer() {
