@@ -72,14 +72,25 @@ TEST_F(PhoneTest, HangingUpEndsTheCallAtOnceAndLeavesTheListUsable) {
   driver.WaitFor(ByText("Calling…"));
 }
 
-TEST_F(PhoneTest, AnotherFeatureCanOpenThePhoneOnTheFriends) {
-  TAVRO::ScenePhone::ScenePhone::PlayStartFriendList = true;
-  TAVRO::ScenePhone::ScenePhone::PlayStartFriendSearch = true;
+TEST_F(PhoneTest, AnotherFeatureCanOpenThePhoneOnTheFriendListOrTheSearch) {
+  using TAVRO::ScenePhone::ScenePhone;
+  // Asked for both, the list wins; either way both requests are spent.
+  ScenePhone::PlayStartFriendList = true;
+  ScenePhone::PlayStartFriendSearch = true;
+  OpenApp(SceneId::ScenePhone);
+  driver.WaitFor(ByText("AP received today: 0/30"));
+  EXPECT_FALSE(driver.IsVisible("History"));
+  EXPECT_FALSE(driver.IsVisible(ByText("Your ID")));
+  EXPECT_FALSE(ScenePhone::PlayStartFriendList);
+  EXPECT_FALSE(ScenePhone::PlayStartFriendSearch);
+
+  driver.Tap("Header/Back");
+  driver.WaitUntilGone("Phone");
+  ScenePhone::PlayStartFriendSearch = true;
   OpenApp(SceneId::ScenePhone);
   driver.WaitFor(ByText("Your ID"));
-  EXPECT_FALSE(driver.IsVisible("History"));
-  EXPECT_FALSE(TAVRO::ScenePhone::ScenePhone::PlayStartFriendList);
-  EXPECT_FALSE(TAVRO::ScenePhone::ScenePhone::PlayStartFriendSearch);
+  EXPECT_FALSE(driver.IsVisible("FriendList"));
+  EXPECT_FALSE(ScenePhone::PlayStartFriendSearch);
 }
 
 }  // namespace
