@@ -1,4 +1,5 @@
 #include "chat_phone/phone/scene_phone.h"
+#include "content/sound/sound_manager.h"
 #include "data/communication/phone_data_manager.h"
 #include "tests/chat_phone/phone_test.h"
 
@@ -23,10 +24,20 @@ TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) 
   // The header counts the calls the player has of those listed.
   EXPECT_TRUE(driver.IsVisible(ByText("2/2")));
 
+  // Music plays until the call, which fades it out over half a second and holds it.
+  ::Sound::Manager::PlayBGM("bgm001", ::Sound::BgmFadeType::CrossFade, 0);
+  driver.WaitUntil(
+      [] {
+        const Ref<AudioSource> source = ::Sound::Manager::CurrentBgmSource();
+        return source && source->isPlaying();
+      },
+      "the music");
+  const Ref<AudioSource> music = ::Sound::Manager::CurrentBgmSource();
   driver.Tap("Call60101");
   // The player rings; the character answers by himself.
   driver.WaitFor(ByText("Calling…"));
-  driver.Seconds(0.5f);
+  driver.Seconds(0.6f);
+  EXPECT_FALSE(music->isPlaying());
   Shot("phone_ringing");
   EXPECT_FALSE(driver.IsVisible("Phone_Call_Root/Handset/Buttons/Answer"));
   ReadUntil("You're still at the theatre? The last lamp is mine to put out, not yours.");
@@ -38,6 +49,8 @@ TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) 
   HearToTheEnd();
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/end"), 1);
+  // Hung up, the music goes on where it was held.
+  EXPECT_TRUE(music->isPlaying());
 
   // The server keeps the call; back on the top it is in the history, heard to its end.
   driver.Tap("Header/Back");
