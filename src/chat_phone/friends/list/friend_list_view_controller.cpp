@@ -6,6 +6,7 @@
 #include "chat_phone/friends/friend_list_setting.h"
 #include "net/api/friend.h"
 #include "net/response_cache.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Phone::FriendList {
@@ -13,6 +14,8 @@ namespace {
 
 using Common::Loading::LoadingManager;
 using Network::ResponseCache;
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
 namespace Api = Network::Api;
 
 Shared<Network::Response::Friend> CachedFriends() {
@@ -51,7 +54,18 @@ void FriendListViewController::OnEnable() {
     FriendListSetting::SetUpdateFriend(false);
     StartCoroutine(ReUpdateView());
   }
+  if (TutorialManager::IsTutorial(Network::TutorialType::Friend, TutorialStep::Start)) {
+    StartCoroutine(ShowFriendTutorial());
+  }
   if (!bUpdatedView) StartCoroutine(WaitUpdated());
+}
+
+Step FriendListViewController::ShowFriendTutorial() {
+  const Ref<FriendListViewController> self = this;
+  // Stored first, so that the lesson shows once even when the player leaves during it.
+  TutorialManager::SetTutorialStep(Network::TutorialType::Friend, TutorialStep::AdvPrologue, true);
+  co_await TutorialManager::OpenModal(Network::TutorialType::Friend, TutorialStep::Start, nullptr,
+                                      false, false);
 }
 
 Step FriendListViewController::WaitUpdated() {

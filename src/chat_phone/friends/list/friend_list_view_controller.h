@@ -40,6 +40,8 @@ class FriendListViewController : public UIBase {
   void PlaceRowsByHand();
   void AddItems(const std::vector<Shared<Network::Response::Friend::List>>& rows, bool bInit);
   Step WaitUpdated();
+  /// The friend lesson, the first time a friend tab shows.
+  Step ShowFriendTutorial();
 
   Ref<ScrollRect> scrollRect;
   Ref<VerticalLayoutGroup> layoutGroup;
