@@ -248,8 +248,9 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   std::vector<int> sent;
   for (const auto& scenario : server.LastBody<TAVRO::Network::Api::ScenarioSkip>().scenario)
     sent.push_back(scenario.scenario_id);
-  EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 9103, 900201));
+  EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 9103, 9301, 900201));
   EXPECT_FALSE(driver.IsVisible("Room1/Badge"));
+  EXPECT_FALSE(driver.IsVisible("Room3/Badge"));
   EXPECT_FALSE(driver.IsVisible("Room8/Badge"));
   Shot("chat_all_read");
 
