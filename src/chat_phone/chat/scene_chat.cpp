@@ -11,6 +11,7 @@
 #include "data/communication/chat_data_manager.h"
 #include "net/api/character.h"
 #include "scenario/play_setting.h"
+#include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 #include "ui_common/loading/loading_manager.h"
@@ -26,6 +27,15 @@ namespace {
 
 /// The room and the chat that the first run reads.
 constexpr int kTutorialRoomId = 8;
+constexpr float kBondsHighlightSeconds = 1;
+/// Below the row's centre, where the arrow points from.
+constexpr float kArrowOffsetY = -40;
+
+/// One line of the lesson, which stays until the player taps.
+Step ShowUntilTap(Ref<Tutorial::Message> message, std::string key) {
+  co_await message->Open(Localize::LocalizeManager::Get(key));
+  co_await message->WaitTap();
+}
 
 /// Picks the chat each room reads next, on the stored record; gives the rooms' changed picks.
 /// A room not started takes `wanted` when it holds it, else its first unread chat. A room read up
@@ -103,16 +113,28 @@ Step SceneChat::Intro() {
   EventSystemInstance::SetEnabled(false);
   TutorialManager::CreateFilter();
   const auto message = TutorialManager::CreateMessage();
+  for (const char* key : {"TUTORIAL_MESSAGE_CHAT_0", "TUTORIAL_MESSAGE_CHAT_1"}) {
+    co_await ShowUntilTap(message, key);
+  }
+  // The bond gauges of the rooms light up while the lesson tells what reading brings.
+  TutorialManager::CreateFilter(topObj->GetBondsTransforms());
+  co_await Seconds(kBondsHighlightSeconds);
   for (const char* key :
-       {"TUTORIAL_MESSAGE_CHAT_0", "TUTORIAL_MESSAGE_CHAT_1", "TUTORIAL_MESSAGE_CHAT_2",
-        "TUTORIAL_MESSAGE_CHAT_3", "TUTORIAL_MESSAGE_CHAT_4"}) {
-    co_await message->Open(Localize::LocalizeManager::Get(key));
-    co_await message->WaitTap();
+       {"TUTORIAL_MESSAGE_CHAT_2", "TUTORIAL_MESSAGE_CHAT_3", "TUTORIAL_MESSAGE_CHAT_4"}) {
+    co_await ShowUntilTap(message, key);
   }
   co_await message->Close();
   // Only the tutorial room can be tapped now.
   TutorialManager::RemoveAll();
-  TutorialManager::CreateArrowAndFilter(row->transform(), 0, 0);
+  if (!row) {
+    EventSystemInstance::SetEnabled(true);
+    co_return;
+  }
+  TutorialManager::CreateArrowAndFilter(row->TransTutorialMask(), 0, 0);
+  if (const Ref<Tutorial::Arrow> arrow = TutorialManager::CreateArrow()) {
+    arrow->SetDir(ToInt(Tutorial::Arrow::ArrowDir::TopRight));
+    arrow->SetPos(row->TransTutorialMask(), 0, kArrowOffsetY);
+  }
   co_await NextFrame();
   IsTutorialSelectable = true;
   EventSystemInstance::SetEnabled(true);
