@@ -85,6 +85,26 @@ TEST_F(PhoneTest, HangingUpEndsTheCallAtOnceAndLeavesTheListUsable) {
   driver.WaitFor(ByText("Calling…"));
 }
 
+TEST_F(PhoneTest, TheBondListOpensFromTheTopAndACallListShowsThePaidCurrencyInstead) {
+  OpenApp(SceneId::ScenePhone);
+  EXPECT_FALSE(driver.IsVisible("Header/Billing"));
+  driver.Tap("Header/Bonds");
+  driver.WaitFor("BondsList/Sheet");
+  driver.Seconds(0.5f);
+  Shot("phone_bonds_list");
+  driver.Tap("Header/Bonds");
+  driver.WaitUntilGone("BondsList/Sheet");
+
+  driver.Tap("ContactsTab");
+  driver.Tap("Contact1");
+  driver.WaitFor(ByText("After the curtain"));
+  EXPECT_TRUE(driver.IsVisible("Header/Billing"));
+  EXPECT_FALSE(driver.IsVisible("Header/Bonds"));
+  driver.Tap("Header/Back");
+  driver.WaitFor("Header/Bonds");
+  EXPECT_FALSE(driver.IsVisible("Header/Billing"));
+}
+
 TEST_F(PhoneTest, AnotherFeatureCanOpenThePhoneOnTheFriendListOrTheSearch) {
   using TAVRO::ScenePhone::ScenePhone;
   // Asked for both, the list wins; either way both requests are spent.

@@ -6,6 +6,7 @@
 #include "chat_phone/friends/search_add/friend_search_add_controller.h"
 #include "chat_phone/phone/history/history_view_controller.h"
 #include "chat_phone/phone/phone_book/phone_book_view_controller.h"
+#include "ui_common/relation/bonds_list.h"
 
 namespace TAVRO::Phone::Top {
 
@@ -25,6 +26,8 @@ class TopViewController : public UIBase {
   /// The lesson's pointer on the first history row.
   void SetTutorial23_8();
   Ref<OrbisUtil::Animation::AnimationInOut> AnmInOut() const { return anmInOut; }
+  /// Every character's bond, over the panels.
+  const Ref<Common::Bonds::BondsList>& BondsList() const { return bondsList; }
 
   Action<Ref<History::HistoryListItem>> OnPlayHistory;
   Action<int> OnSelectPhoneBook;
@@ -37,9 +40,11 @@ class TopViewController : public UIBase {
   Ref<PhoneBook::PhoneBookViewController> phoneBookVC;
   Ref<FriendList::FriendListViewController> friendListVC;
   Ref<FriendSearchAdd::FriendSearchAddController> friendSearchVC;
+  Ref<Common::Bonds::BondsList> bondsList;
   /// By tab index.
   std::vector<Ref<GameObject>> panels;
-  FIELDS(TopViewController, anmInOut, historyVC, phoneBookVC, friendListVC, friendSearchVC, panels)
+  FIELDS(TopViewController, anmInOut, historyVC, phoneBookVC, friendListVC, friendSearchVC,
+         bondsList, panels)
 };
 
 }  // namespace TAVRO::Phone::Top
