@@ -1,6 +1,8 @@
 // Two players make friends and share AP on the phone's friend tabs, each on their own device.
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
+#include "devserver/player/profile.h"
+#include "engine/ui/text/input_field.h"
 #include "devserver/player/wallet.h"
 #include "net/api/home.h"
 #include "net/api/quest.h"
@@ -26,6 +28,12 @@ class FriendTabTest : public ChatTest {
     login->post_data.config = {{ToInt(Net::ConfigTypeId::Language),
                                 ToInt(TAVRO::Data::SaveData::Instance().userData.LanguageId())}};
     ASSERT_EQ(Send(login)->Status, Net::Status::Success);
+    // A name and a greeting of their own, so that the two players tell apart on every list.
+    OnServer([](devserver::Call& call) {
+      auto& user = call.Get<devserver::Profile>().user;
+      user.name = "Bram";
+      user.introduction = "Lamps, ladders and late rehearsals.";
+    });
     Run(TAVRO::Data::MetaDataManager::Load(false, ""));
     Run(TAVRO::Data::CardDataManager::CallCardGet(Net::QueueType::Sync));
     Send<Net::Api::QuestGetChapter>();
@@ -82,10 +90,12 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   Shot("friends_request_waiting");
   driver.Tap(ByText("Accept"));
   driver.WaitFor(ByText("No one is waiting for an answer."));
+  driver.WaitUntilGone("AwaitingTab/Badge");
   driver.Tap("FriendsTab");
   // The friend list is fetched again after the approval; the new friend tells when they were
   // last seen, and the header counts the friends.
-  driver.WaitFor(ByText("Last seen 0 h ago"));
+  driver.WaitFor(ByText("Lamps, ladders and late rehearsals."));
+  EXPECT_TRUE(driver.IsVisible(ByText("Last seen 0 h ago")));
   EXPECT_TRUE(driver.IsVisible("Header/FriendNum"));
   EXPECT_TRUE(driver.IsVisible(ByText("1/")));
   // Both at one level, the player keeps first place and the new friend wears the second medal.
@@ -158,6 +168,26 @@ TEST_F(FriendTabTest, ADeclinedRequestLeavesBothListsAndTheAskerMayAskAgain) {
   SearchFor(aliceId);
   driver.WaitFor(ByText("Request"));
   EXPECT_FALSE(driver.IsVisible(ByText("Requested")));
+}
+
+TEST_F(FriendTabTest, AFriendIdTakesTenLettersOrDigitsAndClearingASearchBringsBackTheSuggestions) {
+  OpenTab("SearchTab");
+  EXPECT_FALSE(driver.IsVisible("SearchPage/Bar/Clear"));
+  driver.Tap("Code");
+  driver.Type("AB-CD EF!GHIJKL");
+  EXPECT_EQ(Find<engine::InputField>("Code")->text(), "ABCDEFGHIJ");
+  EXPECT_TRUE(driver.IsVisible("SearchPage/Bar/Clear"));
+  const int before = server.Count("user/searchFriend");
+  driver.Tap("SearchPage/Bar/Search");
+  driver.WaitFor(ByText("No player has that ID."));
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/searchFriend"), before + 1);
+  // Cleared after a search by ID, the list is the server's suggestions again.
+  driver.Tap("SearchPage/Bar/Clear");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/searchFriend"), before + 2);
+  EXPECT_EQ(Find<engine::InputField>("Code")->text(), "");
+  EXPECT_FALSE(driver.IsVisible("SearchPage/Bar/Search"));
 }
 
 TEST_F(FriendTabTest, TheInvitationSharesTheServersPictureOnceForTwoQuickTaps) {
