@@ -369,6 +369,29 @@ TEST_F(ChatTest, TheFirstRunLeadsToTheTutorialRoomAndOnlyThatOneOpens) {
   EXPECT_EQ(server.Count("scenario/break"), 0);
 }
 
+TEST_F(ChatTest, AGroupRoomCountsItsMembersNamesItsSpeakersAndCountsWhoReadTheReply) {
+  OpenChat();
+  driver.WaitFor(ByText("Lamplighters(3)"));
+  // A group shows everyone in it, the player too, and no bond of its own.
+  EXPECT_TRUE(driver.IsVisible("Room3/ThreeIcons"));
+  EXPECT_FALSE(driver.IsVisible("Room3/Bonds"));
+  EXPECT_TRUE(driver.IsVisible("Room1/Bonds"));
+  driver.Tap("Room3");
+  driver.WaitFor(ByText("The bridge, of course."));
+  EXPECT_TRUE(driver.IsVisible("Header/Title"));
+  EXPECT_EQ(Find<Text>("Title")->text, "Lamplighters(3)");
+  EXPECT_TRUE(driver.IsVisible(ByText("Corvash")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Aurend")));
+  // The room's picture lies under its timeline.
+  EXPECT_TRUE(Find<RawImage>("Background")->texture);
+  Reply("The bridge, of course.");
+  driver.WaitFor(ByText("Good. The lamp there will keep us company."));
+  // Both read the reply, each after their reading delay.
+  driver.WaitFor(ByText("Read 2"));
+  driver.Seconds(0.5f);
+  Shot("chat_group");
+}
+
 TEST_F(ChatTest, ThePeekLessonPointsAtTheRoomThePlayerOnlyLooksInto) {
   using TAVRO::Tutorial::TutorialManager;
   using TAVRO::Tutorial::TutorialStep;

@@ -1,5 +1,5 @@
 # The lamplighters' group: Aurend and Corvash plan the festival lanterns with the player.
-sns_start | 0
+sns_start | 0 | Chat/bridge_lamp
 sns_add_user 1 | CharaIcon/icon_chara_ch001 | 0
 sns_add_user 2 | CharaIcon/icon_chara_ch002 | 0
 sns_text 2 | | Corvash
