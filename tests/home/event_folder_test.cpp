@@ -23,6 +23,7 @@ class EventFolderTest : public HomeTest {
 TEST_F(EventFolderTest, PastEventsGatherInAFolderWhoseListTurnsItsPages) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   ShowAppPageOf("Icon_Eventlist");
   const auto folder = Folder();
   ASSERT_TRUE(folder) << "the past events make a folder";

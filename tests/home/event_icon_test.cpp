@@ -48,6 +48,7 @@ TEST_F(EventIconTest, TheRemainingTimeCountsDaysThenHoursMinutesAndSecondsThenEn
 TEST_F(EventIconTest, TheFestivalTakesTheEventSlotOfThePage) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   ShowAppPageOf("Icon_Event");
   driver.WaitFor("Icon_Event");
   EXPECT_TRUE(driver.IsVisible(ByText("Starlit Festival")));

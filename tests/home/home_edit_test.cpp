@@ -15,24 +15,12 @@ using ::testing::ElementsAre;
 
 class HomeEditTest : public HomeTest {
  protected:
-  /// The home in edit mode, as its edit button leaves it.
+  /// The app list in edit mode, as its edit button leaves it.
   void ReachEditingHome() {
     ReachHome();
     WaitForSilence();
-    AppMenuManager::SetEnableAppEditMode(true);
-    AppMenuManager::EnableUnInstallZone(true);
-  }
-
-  /// Holds the icon until it lifts, carries it to `target`, rests there `seconds` and lets go.
-  void HoldAndDrop(const std::string& icon, const Target& target, float seconds = 0) {
-    const Vec2 from = driver.Locate(icon + "/Button");
-    driver.Press(from);
-    driver.Seconds(0.4f);
-    driver.MoveTo(from + Vec2(0, -40));
-    driver.MoveTo(driver.Locate(target));
-    driver.Seconds(seconds);
-    driver.Release();
-    driver.Frames(2);
+    ShowAppList();
+    driver.Tap("EditApps");
   }
 
   static std::vector<HomeIcon> Apps(
@@ -105,7 +93,9 @@ TEST_F(HomeEditTest, AnIconLetGoOnTheDockJoinsItOnceAndKeepsItsEvent) {
       TAVRO::Data::SaveData::Instance().layoutMng.LayoutDockAppList().back());
   HomeSystem::Instance()->RebuildAppMenus();
   driver.Frames(2);
-  AppMenuManager::SetEnableAppEditMode(true);
+  // A rebuilt home takes edits again once its edit button is pressed.
+  driver.Tap("EditDone");
+  driver.Tap("EditApps");
   ShowAppPageOf("Icon_Event");
   HoldAndDrop("Icon_Event", "DockBar");
   const auto& dock = TAVRO::Data::SaveData::Instance().layoutMng.LayoutDockAppList();
@@ -117,6 +107,7 @@ TEST_F(HomeEditTest, AnIconLetGoOnTheDockJoinsItOnceAndKeepsItsEvent) {
 TEST_F(HomeEditTest, ASwipeTurnsOnePageAndTheHomeComesBackOnIt) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   ASSERT_GE(AppMenuManager::PageCount(), 3) << "the sample world fills three pages";
   EXPECT_TRUE(driver.IsTappable("AppPage1/Icon_Quest"));
   EXPECT_FALSE(driver.IsTappable("AppPage2/Icon_Vestaire"));

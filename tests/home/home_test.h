@@ -8,6 +8,7 @@
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 #include "tests/support/game_test.h"
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
@@ -77,8 +78,28 @@ class HomeTest : public GameTest {
     ForgiveSoundSetUp();
   }
 
+  /// Turns to the app list, the page right of the home, and waits until it has come in.
+  void ShowAppList() {
+    driver.Tap("PageRight");
+    driver.WaitUntil([] { return !TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation(); },
+                     "the app list");
+  }
+
   void WaitForSilence() {
     driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the character to finish");
+  }
+
+  /// In edit mode: holds the icon until it lifts, carries it to `target`, rests there `seconds`
+  /// and lets go.
+  void HoldAndDrop(const std::string& icon, const Target& target, float seconds = 0) {
+    const Vec2 from = driver.Locate(icon + "/Button");
+    driver.Press(from);
+    driver.Seconds(0.4f);
+    driver.MoveTo(from + Vec2(0, -40));
+    driver.MoveTo(driver.Locate(target));
+    driver.Seconds(seconds);
+    driver.Release();
+    driver.Frames(2);
   }
 
   static Ref<HomeCharacter> Character() { return HomeSystem::Instance()->Character(); }

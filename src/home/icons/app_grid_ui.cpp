@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "engine/ui/layout/layout_group.h"
-#include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/event_folder_menu_ui.h"
 #include "home/icons/menu_icon_base.h"
-#include "home/system/home_system.h"
 
 namespace TAVRO::Home {
 namespace {
@@ -47,16 +45,6 @@ Ref<AppGridUI::Icon> AppGridUI::CreateIcon(const Shared<Slot>& row, const Ref<Tr
       parent, isFolder ? AppIconCreator::IconType::ICON_FOLDER : size, row, posType);
   if (!icon) return nullptr;
   icon->gameObject()->tag = std::string(AppMenuManager::AppMenuTagNames(posType));
-  icon->RegistPressAction({{icon,
-                            [icon = Weak<Icon>(icon)] {
-                              const Ref<Icon> pressed = icon;
-                              if (!pressed) return;
-                              AppMenuManager::SetExeAppType(pressed->AppType());
-                              if (const auto system = HomeSystem::Instance())
-                                system->Character()->React("exe_app");
-                            }},
-                           false,
-                           true});
   if (isFolder) {
     if (const auto folder = icon->GetComponent<SceneHome::UI::MenuIcon::EventFolderMenuUI>())
       folder->CreateInFolderIcon(revivalEvents, HomeIcon::Wanderling);

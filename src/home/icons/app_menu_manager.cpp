@@ -370,6 +370,11 @@ void AppMenuManager::SetEnableAppEditMode(bool enable) {
   self->appIconDockUI->SetEnableEditMode(enable);
 }
 
+void AppMenuManager::SetEditing(bool editing) {
+  SetEnableAppEditMode(editing);
+  EnableUnInstallZone(editing);
+}
+
 bool AppMenuManager::IsEditMode() {
   const auto self = Instance();
   return self && self->editMode;
@@ -406,10 +411,6 @@ Ref<AppIconDockUI> AppMenuManager::Dock() {
 
 HomeIcon AppMenuManager::ExeAppType() {
   return SceneHome::Character::ReactionCondition::ExeAppType();
-}
-
-void AppMenuManager::SetExeAppType(HomeIcon app) {
-  SceneHome::Character::ReactionCondition::ExeAppType() = app;
 }
 
 Ref<AppGridUI> AppMenuManager::GridOf(const Ref<Icon>& icon) const {
@@ -486,6 +487,14 @@ Step AppMenuManager::UninstallProc() {
   co_await Seconds(kInstallDelaySeconds);
   character->React("reinstall_app");
   co_await ReinstallApp(false);
+  IsEnableLongPressIcon(editMode);
+}
+
+void AppMenuManager::FinishUninstallAtOnce() {
+  if (!IsUninstalling()) return;
+  std::exchange(uninstalling, {}).Stop();
+  // Without the clip the reinstall has nothing to wait for, so it is done here.
+  StartCoroutine(ReinstallApp(true));
   IsEnableLongPressIcon(editMode);
 }
 

@@ -76,6 +76,8 @@ class AppMenuManager : public BehaviourBase {
   /// Editing: icons can be held, taps open nothing, and the dock's list rests.
   static void SetEnableAppEditMode(bool enable);
   static bool IsEditMode();
+  /// The home screen's edit buttons: edit mode with the uninstall zone out, or neither.
+  void SetEditing(bool editing);
 
   // The app pages.
   static int CurrentPageIndex();
@@ -86,7 +88,6 @@ class AppMenuManager : public BehaviourBase {
   static Ref<AppIconDockUI> Dock();
   /// The app the player last opened from the home, for the character's reactions.
   static Network::HomeIcon ExeAppType();
-  static void SetExeAppType(Network::HomeIcon app);
 
   // Edits. An icon held over another of its grid for a moment takes its place; held over the
   // dock's row it joins the dock; let go over the uninstall zone its app is uninstalled until the
@@ -97,6 +98,8 @@ class AppMenuManager : public BehaviourBase {
   /// Brings the uninstalled app back, with its install clip unless `skipAnim`.
   static Step ReinstallApp(bool skipAnim);
   bool IsUninstalling() const { return uninstalling.IsRunning(); }
+  /// The home is being left during an uninstall: the app is back at once, without a word.
+  void FinishUninstallAtOnce();
   /// The uninstall zone or the dock's row lies under the screen point.
   static bool IsOverUninstallZone(Vec2 point);
   static bool IsOverDock(Vec2 point);

@@ -6,6 +6,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "data/home/event_icon_manager.h"
+#include "home/chara/home_character.h"
 #include "home/icons/app_icon_creator.h"
 #include "home/icons/app_icon_drag.h"
 #include "home/icons/app_scroll_rect.h"
@@ -15,6 +16,7 @@
 #include "home/icons/badge_sources.h"
 #include "home/icons/event_badge.h"
 #include "home/icons/event_icon_press.h"
+#include "home/system/home_system.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
@@ -186,6 +188,10 @@ void MenuIconBase::SetBadgeCount(int count) {
 
 void MenuIconBase::OnPress() {
   if (!enableOnPressAction || hidden) return;
+  if (!isLauncher) {
+    if (const auto system = Home::HomeSystem::Instance())
+      system->Character()->PlayExecuteAppReaction(appType, false);
+  }
   const bool loaded = isPlayLoadScene ? LoadScene() : true;
   // A press action may close what holds the icon, so run a copy.
   const std::vector<IconPressAction> actions = buttonPressAction;
