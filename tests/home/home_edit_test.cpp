@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
 #include "home/icons/app_grid_ui.h"
 #include "home/icons/app_icon_dock_ui.h"
@@ -136,6 +137,19 @@ TEST_F(HomeEditTest, ASwipeTurnsOnePageAndTheHomeComesBackOnIt) {
   driver.Frames(3);
   EXPECT_EQ(AppMenuManager::CurrentPageIndex(), AppMenuManager::PageCount() - 1)
       << "a rebuilt home shows the page shown last";
+}
+
+TEST_F(HomeEditTest, TheDocksArrowOpensTheListOfEveryApp) {
+  ReachHome();
+  WaitForSilence();
+  driver.Tap("DockToggle");
+  driver.WaitFor("DockList/DockListApps/Icon_Vestaire");
+  EXPECT_EQ(AppMenuManager::Dock()->GridList()->Icons().size(), SavedPage().size())
+      << "the list shows every app of the app list";
+  Shot("home_dock_list");
+  driver.Tap("DockList/DockListApps/Icon_Phone");
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::ScenePhone); },
+                   "the phone");
 }
 
 }  // namespace

@@ -175,8 +175,10 @@ void AppGridUI::RemoveAppIcon(const Ref<Icon>& target) {
 
 void AppGridUI::ResetPosition() {
   for (const Ref<Icon>& icon : icons) icon->ResetInitPos();
-  // The icons rest where the layout put them; from now on only edits move them.
+  // The icons rest where the layout put them; from now on only edits move them. A grid that is
+  // not shown has not been laid out, and takes no edits: its layout stays.
   const Ref<Transform> root = rootAppIcons ? Ref<Transform>(rootAppIcons) : transform();
+  if (!root->gameObject()->activeInHierarchy()) return;
   if (const auto group = root->GetComponent<LayoutGroup>()) group->SetEnabled(false);
 }
 
