@@ -139,6 +139,20 @@ TEST_F(HomeEditTest, ASwipeTurnsOnePageAndTheHomeComesBackOnIt) {
       << "a rebuilt home shows the page shown last";
 }
 
+TEST_F(HomeEditTest, DockIconsChangePlacesAmongThemselvesAndAPageIconRestingOnOneJoinsThem) {
+  ReachEditingHome();
+  HoldAndDrop("DockApps/Slot1/Icon_Quest", "DockApps/Slot3/Icon_Card/Button", 0.4f);
+  EXPECT_THAT(SavedDock(), ElementsAre(HomeIcon::Gacha, HomeIcon::Card, HomeIcon::Quest));
+  driver.Seconds(0.3f);
+  EXPECT_TRUE(driver.IsVisible("DockApps/Slot3/Icon_Quest")) << "it settles in the last slot";
+  EXPECT_TRUE(driver.IsVisible("DockApps/Slot1/Icon_Gacha"));
+  // A page icon is not a dock icon: resting on one moves it into the dock, once.
+  HoldAndDrop("AppPage1/Icon_Phone", "DockApps/Slot1/Icon_Gacha/Button", 0.4f);
+  EXPECT_THAT(SavedDock(),
+              ElementsAre(HomeIcon::Gacha, HomeIcon::Card, HomeIcon::Quest, HomeIcon::Phone));
+  EXPECT_THAT(SavedPage(), ::testing::Not(::testing::Contains(HomeIcon::Phone)));
+}
+
 TEST_F(HomeEditTest, TheDocksArrowOpensTheListOfEveryApp) {
   ReachHome();
   WaitForSilence();
