@@ -57,6 +57,7 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
 TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWord) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   HoldAndDrop("AppGrid/Icon_Mail", "AppUnInstall");
   ASSERT_EQ(Character()->LastReaction(), "deleted_app");
   driver.Tap("Icon_Phone");
@@ -67,6 +68,7 @@ TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWor
   EXPECT_NE(Character()->LastReaction(), "reinstall_app") << "no word over the app";
   driver.Back();
   WaitForHome();
+  ShowAppList();
   EXPECT_TRUE(driver.IsVisible("Icon_Mail/AppName")) << "back in its place";
 }
 
