@@ -4,7 +4,6 @@
 // line, takes the first answer offered and follows every pointer.
 #include <gmock/gmock.h>
 
-#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/tutorials.h"
@@ -84,12 +83,7 @@ class NewPlayerJourneyTest : public JourneyTest {
       EnterNameAndBirthday();
       return true;
     }
-    for (const char* target : kTargets) {
-      if (driver.IsTappable(target) && TapNow(target)) {
-        taps_.emplace_back(target);
-        return true;
-      }
-    }
+    if (TapFirstOf(kTargets)) return true;
     // Lesson messages go on at a tap anywhere, while the UI itself is locked.
     if (driver.IsVisible("Message_Tutorial/Box")) {
       driver.TapAt(kScreenMiddle);
@@ -133,20 +127,9 @@ class NewPlayerJourneyTest : public JourneyTest {
       if (!Move()) driver.Frames();
       if (HasFailure()) return;
     }
-    FAIL() << "the gacha lesson was not reached; scene " << EnumName(SceneManager::CurrentSceneId())
-           << ", input " << (EventSystemInstance::Enabled() ? "on" : "off") << ", last taps "
-           << ::testing::PrintToString(LastTaps()) << ", requests "
-           << ::testing::PrintToString(server.Names()) << "; on screen:\n"
-           << driver.Dump();
+    FAIL() << Situation("the gacha lesson");
   }
 
-  std::vector<std::string> LastTaps() const {
-    constexpr size_t kShown = 12;
-    const size_t from = taps_.size() > kShown ? taps_.size() - kShown : 0;
-    return {taps_.begin() + static_cast<std::ptrdiff_t>(from), taps_.end()};
-  }
-
-  std::vector<std::string> taps_;
   int restarts_ = 0;
 };
 
