@@ -137,6 +137,14 @@ TEST_F(HowToGetTest, AnOwnedCardOffersOnlyItsTreeAndAnUnknownRewardOpensNothing)
   const size_t before = ModalManager::ObjectList().size();
   Run(ModalManager::OpenHowToGetReward(424242, targetAccess, nullptr));
   EXPECT_EQ(ModalManager::ObjectList().size(), before);
+
+  // Over a dialog of order 5 it takes 6.
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      ModalManager::OpenHowToGetReward(40202, targetAccess, nullptr, false, 5));
+  driver.WaitUntil([] { return ModalManager::IsOpen<ModalHowToGetReward>(); }, "the dialog");
+  EXPECT_EQ(Find<ModalHowToGetReward>("Modal_HowToGet_Reward")->SortingOrder(), 6);
+  driver.Back();
+  driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHowToGetReward>(); }, "the close");
 }
 
 }  // namespace
