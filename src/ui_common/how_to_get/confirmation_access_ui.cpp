@@ -126,8 +126,17 @@ void ConfirmationAccessUI::Init(Shared<Access> source, Action<> _goAction, int _
   goAction = std::move(_goAction);
   itemId = _itemId;
   needNum = _needNum;
-  const SourceLook look = LookOf(static_cast<TaAccessType>(access->access_type));
+  const auto type = static_cast<TaAccessType>(access->access_type);
+  const SourceLook look = LookOf(type);
   Draw(look.sprite, look.glyph, SourceName(*access), access->is_able != 0);
+  // An event shows its own app icon where it has one.
+  if (type == TaAccessType::Hunt || type == TaAccessType::Ranking) {
+    const auto event = Network::ResponseCache::GetMasterEvent(access->id);
+    if (const auto icon =
+            event ? Resources::Load<Sprite>("AppIcon/Event/icon_app_Event_" + event->code)
+                  : nullptr)
+      SetSprite(imageIcon, icon);
+  }
   OnTap({this, [this] {
            if (access->is_able == 0) {
              JumpClosed();
