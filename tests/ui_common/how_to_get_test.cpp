@@ -75,6 +75,12 @@ TEST_F(HowToGetTest, ACollectionListsItsOpenPlacesFirstAndLeavesTheRankingToTheH
   EXPECT_EQ(Message("Modal_HowToGet_Reward"), "Clear these to get this reward.");
   Shot("how_to_get_reward");
 
+  // An app that suspends itself hides the dialogs over it; the back key then leaves them be.
+  reward->gameObject()->SetActive(false);
+  driver.Back();
+  driver.Frames(5);
+  reward->gameObject()->SetActive(true);
+  EXPECT_TRUE(ModalManager::IsOpen<ModalHowToGetReward>());
   driver.Back();
   driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHowToGetReward>(); }, "the close");
   EXPECT_EQ(moves, 0);

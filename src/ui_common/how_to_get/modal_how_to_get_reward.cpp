@@ -93,6 +93,15 @@ void ModalHowToGetReward::Awake() {
   buttonHowToGetPrefab->SetActive(false);
 }
 
+// An app that suspends itself hides the dialogs over it; the back key must not close one unseen.
+void ModalHowToGetReward::OnEnable() {
+  if (bOpened && !bFinished) BackButtonManager::SetBackAction({this, &ModalHowToGetReward::Close});
+}
+
+void ModalHowToGetReward::OnDisable() {
+  BackButtonManager::DelItemBackAction({this, &ModalHowToGetReward::Close});
+}
+
 void ModalHowToGetReward::SetSortingOrder(int order) {
   if (canvas) canvas->sortingOrder = order;
 }
@@ -103,6 +112,7 @@ Step ModalHowToGetReward::Open(Collection _collection, TargetAccess _targetAcces
   targetAccess = std::move(_targetAccess);
   bDestroyBySelect = _bDestroyBySelect;
   onMoveScene = std::move(_onMoveScene);
+  bOpened = true;
   BackButtonManager::SetBackAction({this, &ModalHowToGetReward::Close});
   if (collection) {
     DrawIcon(charaId);
