@@ -144,6 +144,12 @@ TEST_F(HowToGetTest, AnOwnedCardOffersOnlyItsTreeAndAnUnknownRewardOpensNothing)
   Run(ModalManager::OpenHowToGetReward(424242, targetAccess, nullptr));
   EXPECT_EQ(ModalManager::ObjectList().size(), before);
 
+  // Thrown away with every dialog, as a restart does, the dialog's step ends with it.
+  const Coroutine thrown = Start(ModalManager::OpenHowToGetReward(40202, targetAccess, nullptr));
+  driver.WaitUntil([] { return ModalManager::IsOpen<ModalHowToGetReward>(); }, "the dialog");
+  ModalManager::RemoveAllModalObjects();
+  driver.WaitUntil([&] { return !thrown.IsRunning(); }, "the step to end");
+
   // Over a dialog of order 5 it takes 6.
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
       ModalManager::OpenHowToGetReward(40202, targetAccess, nullptr, false, 5));

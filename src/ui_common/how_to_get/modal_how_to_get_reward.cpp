@@ -120,12 +120,15 @@ Step ModalHowToGetReward::Open(Collection _collection, TargetAccess _targetAcces
   }
   SetItem();
   ShowNone();
+  // The step runs on the caller's host, so it looks out for the dialog being thrown away.
+  const Ref<ModalHowToGetReward> self = this;
   if (anmInOut) co_await anmInOut->In();
-  while (!bFinished) co_await NextFrame();
+  while (self && !bFinished) co_await NextFrame();
+  if (!self) co_return;
   BackButtonManager::DelBackAction({this, &ModalHowToGetReward::Close});
   if (blur) blur->Close();
   if (anmInOut) co_await anmInOut->Out();
-  Destroy(gameObject());
+  if (self) Destroy(gameObject());
 }
 
 void ModalHowToGetReward::UpdateView(TargetAccess _targetAccess) {
