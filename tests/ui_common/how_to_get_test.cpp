@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "content/bundles/manager.h"
+#include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/save/save_data.h"
+#include "engine/ui/text/text_locale.h"
 #include "net/api/notice.h"
 #include "tests/support/game_test.h"
 #include "ui_common/card/card_loader.h"
@@ -157,6 +160,28 @@ TEST_F(HowToGetTest, AnOwnedCardOffersOnlyItsTreeAndAnUnknownRewardOpensNothing)
   EXPECT_EQ(Find<ModalHowToGetReward>("Modal_HowToGet_Reward")->SortingOrder(), 6);
   driver.Back();
   driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHowToGetReward>(); }, "the close");
+}
+
+TEST_F(HowToGetTest, TheDialogFitsItsTextsInEveryLanguage) {
+  using TAVRO::Network::LanguageId;
+  const std::pair<LanguageId, TextLanguage> languages[] = {
+      {LanguageId::English, TextLanguage::English},
+      {LanguageId::Japanese, TextLanguage::Japanese},
+      {LanguageId::ChineseTraditional, TextLanguage::ChineseTraditional},
+      {LanguageId::Korean, TextLanguage::Korean}};
+  for (const auto& [language, textLanguage] : languages) {
+    TAVRO::Data::SaveData::Instance().userData.SetLanguageId(language);
+    TextLocale::SetLanguage(textLanguage);
+    OpenReward(32001);
+    Shot(Format("how_to_get_reward_{0}", EnumName(language)));
+    for (const Ref<Text>& text : reward->GetComponentsInChildren<Text>()) {
+      const Vec2 box = text->transform()->rect().size();
+      EXPECT_LE(text->layout().size.x, box.x + 1) << text->text;
+      EXPECT_LE(text->layout().size.y, box.y + 1) << text->text;
+    }
+    ModalManager::RemoveAllModalObjects();
+    driver.Frames(1);
+  }
 }
 
 }  // namespace
