@@ -23,6 +23,7 @@ class ModalBase;
 
 namespace TAVRO::Option::Modal {
 class ModalHelp;
+class ModalNoctaPoint;
 }  // namespace TAVRO::Option::Modal
 
 namespace TAVRO::SceneContacts {
@@ -124,7 +125,52 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
   /// closed unless the caller sets its IsAutoDelete.
   static Ref<Option::Modal::ModalHelp> OpenHelp();
   /// The player's paid and free currency, already opening; null without the template.
-  static Ref<ModalBase> OpenViewNoctaPoints();
+  static Ref<Option::Modal::ModalNoctaPoint> OpenViewNoctaPoints();
+
+  // The dialogs below belong to features: the caller names the dialog's class `T`, and the
+  // service makes it from its template, so that it needs to know no feature's screens.
+
+  /// An announcement's banner, for the caller to fill; null without the template.
+  template <class T>
+  static Ref<T> OpenBanner() {
+    return OpenFeature<T>(kBannerPath);
+  }
+  /// The promotion of the video app, for the caller to fill.
+  template <class T>
+  static Ref<T> OpenUmbracastModal() {
+    return OpenFeature<T>(kUmbracastPath);
+  }
+  /// A sale's dialog, for the caller to fill.
+  template <class T>
+  static Ref<T> OpenSale() {
+    return OpenFeature<T>(kSalePath);
+  }
+  /// The VIP course, already filled by its Init.
+  template <class T>
+  static Ref<T> OpenVip() {
+    const Ref<T> dialog = OpenFeature<T>(kVipPath);
+    if (dialog) dialog->Init();
+    return dialog;
+  }
+  /// An event's final ranking; ends when the dialog has closed, at once without the template.
+  template <class T, class ReleaseEvent, class Ranking>
+  static Step OpenRanking(ReleaseEvent releaseEvent, Ranking ranking) {
+    if (const Ref<T> dialog = OpenFeature<T>(kRankingPath))
+      co_await dialog->Open(std::move(releaseEvent), std::move(ranking));
+  }
+  /// An anniversary's greeting; ends when the dialog has closed.
+  template <class T>
+  static Step OpenAnniversary(int eventId, bool bSetNotice = false) {
+    if (const Ref<T> dialog = OpenFeature<T>(kAnniversaryPath))
+      co_await dialog->Open(eventId, bSetNotice);
+  }
+
+  static constexpr std::string_view kBannerPath = "Modal/Modal_Banner";
+  static constexpr std::string_view kUmbracastPath = "Modal/Modal_Umbracasv";
+  static constexpr std::string_view kSalePath = "Modal/Modal_Sale";
+  static constexpr std::string_view kVipPath = "Modal/Modal_VIP";
+  static constexpr std::string_view kRankingPath = "Modal/Modal_Ranking";
+  static constexpr std::string_view kAnniversaryPath = "Modal/Modal_Anniversary";
 
   /// A live dialog carries a `T`.
   template <class T>
