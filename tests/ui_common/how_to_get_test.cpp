@@ -184,4 +184,25 @@ TEST_F(HowToGetTest, TheDialogFitsItsTextsInEveryLanguage) {
   }
 }
 
+TEST_F(HowToGetTest, EachKindOfRewardShowsItsOwnPicture) {
+  const struct {
+    int collectionId;
+    const char* picture;
+  } cases[] = {{70003, "UserIcon/imageUserIcon"},
+               {110002, "IconFrame/imageFrame"},
+               {50003, "Background/iconBG"},
+               {60002, "iconReward"}};
+  for (const auto& [collectionId, picture] : cases) {
+    OpenReward(collectionId);
+    const auto part = GameObject::Find("Modal_HowToGet_Reward")
+                          ->transform()
+                          ->Find(std::string("Card/Reward/Frame/") + picture);
+    ASSERT_TRUE(part) << picture;
+    driver.WaitUntil([&] { return part->gameObject()->activeInHierarchy(); }, picture);
+    Shot(Format("how_to_get_reward_{0}", collectionId));
+    ModalManager::RemoveAllModalObjects();
+    driver.Frames(1);
+  }
+}
+
 }  // namespace
