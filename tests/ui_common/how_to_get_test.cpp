@@ -3,6 +3,7 @@
 #include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
 #include "engine/ui/text/text_locale.h"
 #include "net/api/notice.h"
@@ -134,6 +135,15 @@ TEST_F(HowToGetTest, ARewardOfACardNotOwnedLeadsToTheCardAndToItsFragments) {
   EXPECT_THAT(Names(parts->Rows()),
               testing::ElementsAre("1-4 First Rehearsal", "Tonight's rounds", "1-7 Opening Night"));
   Shot("how_to_get_fragments");
+  ModalManager::RemoveAllModalObjects();
+  driver.Frames(1);
+
+  // With fragments enough to make the card, making it is the one way offered.
+  TAVRO::Data::CardDataManager::SetFragment(*FromJson<TAVRO::Network::Response::Fragment>(
+      R"({"list":[{"item_id":11020,"have_num":60}]})"));
+  OpenReward(32001);
+  EXPECT_THAT(Names(reward->Items()), testing::ElementsAre("Make the card"));
+  EXPECT_FALSE(GameObject::Find("textFragmentNum")) << "no routes, so no count";
 }
 
 TEST_F(HowToGetTest, AnOwnedCardOffersOnlyItsTreeAndAnUnknownRewardOpensNothing) {
