@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
 #include "dance_battle/skills/passive_skill_controller.h"
 #include "data/cards/card_data_manager.h"
 #include "net/api/meta.h"
@@ -50,6 +51,8 @@ TEST_F(PassiveSkillIconTest, EachRuleGivesItsPair) {
     EXPECT_EQ(PassiveSkillController::GetSkillIconNo(skill), icon) << what;
   }
   EXPECT_EQ(PassiveSkillController::IconPath({3, 1}), "Battle/icon_skill_03_001");
+  TAVRO::Localize::LocalizeManager::LoadFromResources();
+  EXPECT_EQ(PassiveSkillController::GetPassiveSkillEffectName(3, 1), "Cancel: Appeal up");
 }
 
 TEST_F(PassiveSkillIconTest, ACardsSkillsAreFoundFromTheCardAlone) {
