@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "content/bundles/manager.h"
+#include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "data/save/save_data.h"
+#include "engine/ui/text/text_locale.h"
 #include "net/api/notice.h"
 #include "tests/support/game_test.h"
 #include "ui_common/card/card_loader.h"
@@ -75,6 +79,12 @@ TEST_F(HowToGetTest, ACollectionListsItsOpenPlacesFirstAndLeavesTheRankingToTheH
   EXPECT_EQ(Message("Modal_HowToGet_Reward"), "Clear these to get this reward.");
   Shot("how_to_get_reward");
 
+  // An app that suspends itself hides the dialogs over it; the back key then leaves them be.
+  reward->gameObject()->SetActive(false);
+  driver.Back();
+  driver.Frames(5);
+  reward->gameObject()->SetActive(true);
+  EXPECT_TRUE(ModalManager::IsOpen<ModalHowToGetReward>());
   driver.Back();
   driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHowToGetReward>(); }, "the close");
   EXPECT_EQ(moves, 0);
@@ -125,6 +135,15 @@ TEST_F(HowToGetTest, ARewardOfACardNotOwnedLeadsToTheCardAndToItsFragments) {
   EXPECT_THAT(Names(parts->Rows()),
               testing::ElementsAre("1-4 First Rehearsal", "Tonight's rounds", "1-7 Opening Night"));
   Shot("how_to_get_fragments");
+  ModalManager::RemoveAllModalObjects();
+  driver.Frames(1);
+
+  // With fragments enough to make the card, making it is the one way offered.
+  TAVRO::Data::CardDataManager::SetFragment(*FromJson<TAVRO::Network::Response::Fragment>(
+      R"({"list":[{"item_id":11020,"have_num":60}]})"));
+  OpenReward(32001);
+  EXPECT_THAT(Names(reward->Items()), testing::ElementsAre("Make the card"));
+  EXPECT_FALSE(GameObject::Find("textFragmentNum")) << "no routes, so no count";
 }
 
 TEST_F(HowToGetTest, AnOwnedCardOffersOnlyItsTreeAndAnUnknownRewardOpensNothing) {
@@ -137,6 +156,63 @@ TEST_F(HowToGetTest, AnOwnedCardOffersOnlyItsTreeAndAnUnknownRewardOpensNothing)
   const size_t before = ModalManager::ObjectList().size();
   Run(ModalManager::OpenHowToGetReward(424242, targetAccess, nullptr));
   EXPECT_EQ(ModalManager::ObjectList().size(), before);
+
+  // Thrown away with every dialog, as a restart does, the dialog's step ends with it.
+  const Coroutine thrown = Start(ModalManager::OpenHowToGetReward(40202, targetAccess, nullptr));
+  driver.WaitUntil([] { return ModalManager::IsOpen<ModalHowToGetReward>(); }, "the dialog");
+  ModalManager::RemoveAllModalObjects();
+  driver.WaitUntil([&] { return !thrown.IsRunning(); }, "the step to end");
+
+  // Over a dialog of order 5 it takes 6.
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      ModalManager::OpenHowToGetReward(40202, targetAccess, nullptr, false, 5));
+  driver.WaitUntil([] { return ModalManager::IsOpen<ModalHowToGetReward>(); }, "the dialog");
+  EXPECT_EQ(Find<ModalHowToGetReward>("Modal_HowToGet_Reward")->SortingOrder(), 6);
+  driver.Back();
+  driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHowToGetReward>(); }, "the close");
+}
+
+TEST_F(HowToGetTest, TheDialogFitsItsTextsInEveryLanguage) {
+  using TAVRO::Network::LanguageId;
+  const std::pair<LanguageId, TextLanguage> languages[] = {
+      {LanguageId::English, TextLanguage::English},
+      {LanguageId::Japanese, TextLanguage::Japanese},
+      {LanguageId::ChineseTraditional, TextLanguage::ChineseTraditional},
+      {LanguageId::Korean, TextLanguage::Korean}};
+  for (const auto& [language, textLanguage] : languages) {
+    TAVRO::Data::SaveData::Instance().userData.SetLanguageId(language);
+    TextLocale::SetLanguage(textLanguage);
+    OpenReward(32001);
+    Shot(Format("how_to_get_reward_{0}", EnumName(language)));
+    for (const Ref<Text>& text : reward->GetComponentsInChildren<Text>()) {
+      const Vec2 box = text->transform()->rect().size();
+      EXPECT_LE(text->layout().size.x, box.x + 1) << text->text;
+      EXPECT_LE(text->layout().size.y, box.y + 1) << text->text;
+    }
+    ModalManager::RemoveAllModalObjects();
+    driver.Frames(1);
+  }
+}
+
+TEST_F(HowToGetTest, EachKindOfRewardShowsItsOwnPicture) {
+  const struct {
+    int collectionId;
+    const char* picture;
+  } cases[] = {{70003, "UserIcon/imageUserIcon"},
+               {110002, "IconFrame/imageFrame"},
+               {50003, "Background/iconBG"},
+               {60002, "iconReward"}};
+  for (const auto& [collectionId, picture] : cases) {
+    OpenReward(collectionId);
+    const auto part = GameObject::Find("Modal_HowToGet_Reward")
+                          ->transform()
+                          ->Find(std::string("Card/Reward/Frame/") + picture);
+    ASSERT_TRUE(part) << picture;
+    driver.WaitUntil([&] { return part->gameObject()->activeInHierarchy(); }, picture);
+    Shot(Format("how_to_get_reward_{0}", collectionId));
+    ModalManager::RemoveAllModalObjects();
+    driver.Frames(1);
+  }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void CardMUI::ChangeMode(int mode) {
   SetActive(display2, mode == 2);
 }
 
-void CardMUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool /*isSkill*/, bool isLevel,
+void CardMUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool isSkill, bool isLevel,
                           bool isParam, bool isName, bool useTeamDataSin, bool bMatchSin,
                           bool isMovieStillMark) {
   const Shared<Data::CardData> card = Shown();
@@ -121,9 +121,7 @@ void CardMUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool /*isSkill*/
     SetActive(starRoot, false);
   }
 
-  // The skill icon numbers belong to the battle, which the client does not have yet.
-  SetActive(skillImage1, false);
-  SetActive(skillImage2, false);
+  CardMarks::SetSkills(skillImage1, skillImage2, isSkill, card, isChara);
 
   SetActive(movieStillMarkObj, isMovieStillMark && card && card->master().is_movie_still == 1);
 

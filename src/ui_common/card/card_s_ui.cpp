@@ -1,6 +1,9 @@
 #include "ui_common/card/card_s_ui.h"
 
+#include <optional>
+
 #include "content/localize/localize_manager.h"
+#include "dance_battle/skills/passive_skill_controller.h"
 #include "data/cards/card_data_manager.h"
 #include "engine/assets/resources.h"
 #include "ui_common/card/card_info_star_ui.h"
@@ -62,6 +65,33 @@ void CardMarks::SetAttribute(const Ref<Image>& image, bool show, int sin) {
   }
   BehaviourBase::SetActive(image, true);
   UIBase::SetSprite(image, Resources::Load<Sprite>(AttributePath(sin)));
+}
+
+void CardMarks::SetSkills(const Ref<Image>& skill1, const Ref<Image>& skill2, bool show,
+                          const Shared<Data::CardData>& card, bool isChara) {
+  using Skills = SceneBattle::PassiveSkillController;
+  using Tie = Skills::TieType;
+  const auto setIcon = [show](const Ref<Image>& image, std::optional<Skills::IconNo> icon) {
+    const bool found = show && icon && *icon != Skills::IconNo{};
+    BehaviourBase::SetActive(image, found);
+    if (!found) return;
+    if (const auto sprite = Resources::Load<Sprite>(Skills::IconPath(*icon)))
+      UIBase::SetSprite(image, sprite);
+  };
+  if (!card) {
+    setIcon(skill1, std::nullopt);
+    setIcon(skill2, std::nullopt);
+    return;
+  }
+  const int cardId = card->row().card_id;
+  const auto chara = isChara ? card.As<Data::CharaCardData>() : nullptr;
+  const auto memory = isChara ? nullptr : card.As<Data::MemoryCardData>();
+  setIcon(skill1, Skills::GetSkillIconNo(cardId, ToInt(isChara ? Tie::activeSkill : Tie::memory),
+                                         chara, memory));
+  const bool hasPassive = chara && chara->passive() && chara->passive()->passiveSkill;
+  setIcon(skill2, hasPassive
+                      ? std::optional(Skills::GetSkillIconNo(cardId, ToInt(Tie::chara), chara))
+                      : std::nullopt);
 }
 
 void CardMarks::SetRarity(const Ref<Image>& image, bool show, int rarity, bool isURPlus) {
@@ -199,10 +229,7 @@ void CardSUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool isSkill, bo
     SetActive(starRoot, false);
   }
 
-  // Skill icons need the skill icon numbers of the battle, which are not in the client yet.
-  (void)isSkill;
-  SetActive(skillImage1, false);
-  SetActive(skillImage2, false);
+  CardMarks::SetSkills(skillImage1, skillImage2, isSkill, card, isChara);
 
   if (count < 1) {
     SetActive(countObj, false);

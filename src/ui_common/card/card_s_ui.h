@@ -39,6 +39,10 @@ struct CardMarks {
   static void SetAttribute(const Ref<Image>& image, bool show, int sin);
   /// A rarity past the table keeps the image's old picture.
   static void SetRarity(const Ref<Image>& image, bool show, int rarity, bool isURPlus);
+  /// The two skill icons of a card: a character card's active and passive skill, a memory card's
+  /// one skill. An icon whose picture is missing keeps its old one.
+  static void SetSkills(const Ref<Image>& skill1, const Ref<Image>& skill2, bool show,
+                        const Shared<Data::CardData>& card, bool isChara);
   /// Removes every star under `root` but `keep`.
   static void ClearStars(const Ref<Transform>& root, const Ref<GameObject>& keep);
 };

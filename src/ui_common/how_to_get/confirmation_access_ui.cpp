@@ -93,14 +93,11 @@ void OpenApp(SceneId app) {
   if (Scenes::Exists(EnumName(app))) SceneHome::App::AppSceneManager::LoadAppScene(app);
 }
 
-// The quest map is only for those who have learnt it.
-bool OpenQuest() {
-  if (!IsQuestTutorialEnded()) {
-    Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("CONTACTS_QUEST_LIMIT"));
-    return false;
-  }
-  OpenApp(SceneId::SceneQuest);
-  return true;
+// The quest map is only for those who have learnt it; the others are told so.
+bool MayOpenQuest() {
+  if (IsQuestTutorialEnded()) return true;
+  Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("CONTACTS_QUEST_LIMIT"));
+  return false;
 }
 
 }  // namespace
@@ -126,8 +123,17 @@ void ConfirmationAccessUI::Init(Shared<Access> source, Action<> _goAction, int _
   goAction = std::move(_goAction);
   itemId = _itemId;
   needNum = _needNum;
-  const SourceLook look = LookOf(static_cast<TaAccessType>(access->access_type));
+  const auto type = static_cast<TaAccessType>(access->access_type);
+  const SourceLook look = LookOf(type);
   Draw(look.sprite, look.glyph, SourceName(*access), access->is_able != 0);
+  // An event shows its own app icon where it has one.
+  if (type == TaAccessType::Hunt || type == TaAccessType::Ranking) {
+    const auto event = Network::ResponseCache::GetMasterEvent(access->id);
+    if (const auto icon =
+            event ? Resources::Load<Sprite>("AppIcon/Event/icon_app_Event_" + event->code)
+                  : nullptr)
+      SetSprite(imageIcon, icon);
+  }
   OnTap({this, [this] {
            if (access->is_able == 0) {
              JumpClosed();
@@ -144,14 +150,18 @@ bool ConfirmationAccessUI::Jump() {
       Gacha::SceneGacha::PlayGachaScene(access->id);
       return true;
     case TaAccessType::Part:
+      if (!MayOpenQuest()) return false;
       if (itemId > 0 && needNum > 0) {
         quest.SetWishItemInfo(itemId, needNum, access->id, false);
       } else {
         quest.SetBootInfo(access->id);
       }
-      return OpenQuest();
+      OpenApp(SceneId::SceneQuest);
+      return true;
     case TaAccessType::PartClear:
-      return OpenQuest();
+      if (!MayOpenQuest()) return false;
+      OpenApp(SceneId::SceneQuest);
+      return true;
     case TaAccessType::ShopLineup:
       Shop::SceneShop::PlayShopScene(access->id);
       return true;
@@ -160,9 +170,11 @@ bool ConfirmationAccessUI::Jump() {
       return true;
     case TaAccessType::Hunt:
     case TaAccessType::Ranking:
+      if (!MayOpenQuest()) return false;
       quest.eventTopModalBootInfo = {
           .eventID = access->id, .isOpenEventTopModal = true, .isFromHowToGetCard = true};
-      return OpenQuest();
+      OpenApp(SceneId::SceneQuest);
+      return true;
     case TaAccessType::Present:
       // The post box takes over; the dialog stays as it was.
       OpenApp(SceneId::ScenePost);

@@ -38,7 +38,7 @@ void ConfirmationFragmentModal::OnEnable() {
 }
 
 void ConfirmationFragmentModal::OnDisable() {
-  BackButtonManager::DelBackAction({this, &ConfirmationFragmentModal::Close});
+  BackButtonManager::DelItemBackAction({this, &ConfirmationFragmentModal::Close});
 }
 
 void ConfirmationFragmentModal::Init(Action<> _endAction, int canvasOrder, bool _isAutoDelete) {
@@ -78,7 +78,8 @@ void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
 }
 
 Step ConfirmationFragmentModal::Run() {
-  if (anmInOut) co_await anmInOut->In();
+  if (anmInOut && !bShown) co_await anmInOut->In();
+  bShown = true;
   while (!bFinished) co_await NextFrame();
   bRunning = false;
   if (blur) blur->Close();

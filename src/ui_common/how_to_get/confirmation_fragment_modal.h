@@ -60,6 +60,7 @@ class ConfirmationFragmentModal : public UIBase {
   bool isAutoDelete = false;
   bool bFinished = false;
   bool bRunning = false;
+  bool bShown = false;
 };
 
 }  // namespace TAVRO::SceneContacts

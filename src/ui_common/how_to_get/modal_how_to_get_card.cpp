@@ -50,7 +50,7 @@ void ModalHowToGetCard::OnEnable() {
 }
 
 void ModalHowToGetCard::OnDisable() {
-  BackButtonManager::DelBackAction({this, &ModalHowToGetCard::ClickClose});
+  BackButtonManager::DelItemBackAction({this, &ModalHowToGetCard::ClickClose});
 }
 
 void ModalHowToGetCard::SetSortingOrder(int order) {

@@ -93,6 +93,15 @@ void ModalHowToGetReward::Awake() {
   buttonHowToGetPrefab->SetActive(false);
 }
 
+// An app that suspends itself hides the dialogs over it; the back key must not close one unseen.
+void ModalHowToGetReward::OnEnable() {
+  if (bOpened && !bFinished) BackButtonManager::SetBackAction({this, &ModalHowToGetReward::Close});
+}
+
+void ModalHowToGetReward::OnDisable() {
+  BackButtonManager::DelItemBackAction({this, &ModalHowToGetReward::Close});
+}
+
 void ModalHowToGetReward::SetSortingOrder(int order) {
   if (canvas) canvas->sortingOrder = order;
 }
@@ -103,6 +112,7 @@ Step ModalHowToGetReward::Open(Collection _collection, TargetAccess _targetAcces
   targetAccess = std::move(_targetAccess);
   bDestroyBySelect = _bDestroyBySelect;
   onMoveScene = std::move(_onMoveScene);
+  bOpened = true;
   BackButtonManager::SetBackAction({this, &ModalHowToGetReward::Close});
   if (collection) {
     DrawIcon(charaId);
@@ -110,12 +120,15 @@ Step ModalHowToGetReward::Open(Collection _collection, TargetAccess _targetAcces
   }
   SetItem();
   ShowNone();
+  // The step runs on the caller's host, so it looks out for the dialog being thrown away.
+  const Ref<ModalHowToGetReward> self = this;
   if (anmInOut) co_await anmInOut->In();
-  while (!bFinished) co_await NextFrame();
+  while (self && !bFinished) co_await NextFrame();
+  if (!self) co_return;
   BackButtonManager::DelBackAction({this, &ModalHowToGetReward::Close});
   if (blur) blur->Close();
   if (anmInOut) co_await anmInOut->Out();
-  Destroy(gameObject());
+  if (self) Destroy(gameObject());
 }
 
 void ModalHowToGetReward::UpdateView(TargetAccess _targetAccess) {

@@ -40,6 +40,8 @@ class ModalHowToGetReward : public UIBase {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void DrawIcon(int charaId);
@@ -89,6 +91,7 @@ class ModalHowToGetReward : public UIBase {
          textNone, textFragmentNum)
 
   bool bFinished = false;
+  bool bOpened = false;
   std::vector<Ref<SceneContacts::ConfirmationAccessUI>> items;
   TargetAccess targetAccess;
   bool bDestroyBySelect = false;
