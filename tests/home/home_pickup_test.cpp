@@ -2,10 +2,9 @@
 
 #include "core/notice/notice_wid_manager.h"
 #include "data/home/event_icon_manager.h"
-#include "devserver/player/quest_progress.h"
 #include "home/pickup/modal_pickup.h"
 #include "home/popups/modal_anniversary.h"
-#include "tests/home/home_test.h"
+#include "tests/home/announcement_test.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace HomePickupTest {
@@ -17,20 +16,13 @@ using TAVRO::Modal::Pickup::ModalPickup;
 using TAVRO::SceneHome::UI::NoticeWid::NoticeWidManager;
 using ::testing::ElementsAre;
 
-constexpr int kChapterOneLastParts[] = {1107, 1108};
 constexpr float kSettleSeconds = 0.6f;
 
-class HomePickupTest : public HomeTest {
+class HomePickupTest : public AnnouncementTest {
  protected:
-  /// The announcements show once the first chapter is cleared; the first banner features cards.
+  /// The first banner features cards.
   void ReachFeaturingBanner() {
-    ReachTitle();
-    OnServer([](devserver::Call& call) {
-      for (int part : kChapterOneLastParts)
-        call.Get<devserver::QuestProgress>().Play(part).is_clear = 1;
-    });
-    Relaunch();
-    ReachTitle();
+    ReachTitleWithChapterOneCleared();
     driver.Tap("GameStart");
     driver.WaitFor("Modal_Umbracasv");
     driver.Seconds(kSettleSeconds);
@@ -41,7 +33,6 @@ class HomePickupTest : public HomeTest {
     driver.Seconds(kSettleSeconds);
   }
 
-  static Target Label(const char* key) { return ByText(LocalizeManager::Get(key)); }
   static std::string GetAt(const char* appKey) {
     return fmt::format(fmt::runtime(LocalizeManager::Get("PICKUP_GET_TEXT")),
                        LocalizeManager::Get(appKey));
