@@ -35,6 +35,8 @@ class SceneShop {
     engine::Action<> OnFinish;
   };
   static inline Option option;
+  /// Set by the shop while it is open: marks its notices again after a purchase.
+  static inline engine::Action<> OnUpdateImportantVisibleByShopScene;
 
   static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromStory*/) {
     if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();

@@ -44,6 +44,7 @@ TEST_F(LauncherTest, AnIconOfTheBarTakesThePlaceOfTheAppAndHomeClosesThemAll) {
   ReachHome();
   WaitForSilence();
   EXPECT_FALSE(driver.IsVisible("Launcher/LauncherButton")) << "the home has no bar";
+  ShowAppList();
   driver.Tap("Icon_Phone");
   driver.WaitFor("Launcher/LauncherButton");
   OpenBar();
@@ -74,6 +75,7 @@ TEST_F(LauncherTest, AnIconOfTheBarTakesThePlaceOfTheAppAndHomeClosesThemAll) {
 TEST_F(LauncherTest, TheBackKeyClosesTheBarOnceItIsIn) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   driver.Tap("Icon_Phone");
   driver.WaitFor("Launcher/LauncherButton");
   OpenBar();
@@ -87,6 +89,7 @@ TEST_F(LauncherTest, TheHelpButtonOpensTheHelpOverTheBarAndTheBackKeyClosesOnlyI
   using TAVRO::Option::Modal::ModalHelp;
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   driver.Tap("Icon_Phone");
   driver.WaitFor("Launcher/LauncherButton");
   OpenBar();

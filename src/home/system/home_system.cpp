@@ -74,8 +74,7 @@ Step HomeSystem::Initialize() {
   homeUI->Initialize();
   character->Initialize();
   co_await CreateBackGround();
-  co_await LoadCharacterProc();
-  PrepareNotCharaSituation();
+  co_await ShowCharacter();
 }
 
 Step HomeSystem::CreateBackGround() {
@@ -95,6 +94,8 @@ Step HomeSystem::LoadCharacterProc() {
 Step HomeSystem::LeaveSceneHome() {
   SceneHome::SceneHome::LeaveScene();
   startReactionProc.Stop();
+  StopLeavePlayReactionProc();
+  appMenu->FinishUninstallAtOnce();
   if (const auto home = SceneHome::SceneHome::Instance()) home->StopCallPhoneLoop();
   SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
   character->Leave();
@@ -106,7 +107,13 @@ Step HomeSystem::UpdateHomeInfo() {
   UpdateAppIconBadge({});
   if (IsChangeVestaire()) co_await CreateBackGround();
   // The dress-up app may have set another character on the home.
+  co_await ShowCharacter();
+}
+
+Step HomeSystem::ShowCharacter() {
+  co_await homeUI->CloseCharaNoneUI();
   co_await LoadCharacterProc();
+  character->SetActiveCharacter(true);
   PrepareNotCharaSituation();
 }
 
