@@ -76,7 +76,7 @@ TEST_F(HomePickupTest, TheBannersFeaturedCardsShowInOrderWithWhereToGetThemAndPa
   driver.Tap(Label("MODAL_BANNER_BUTTON_PICKUP"));
   driver.WaitFor("Modal_Pickup");
   EXPECT_FALSE(NoticeWidManager::EnableNoticeToast()) << "no toast over the showcase";
-  EXPECT_THAT(ListedCards(), ElementsAre(1029, 1020, 1016, 1021, 1012))
+  EXPECT_THAT(ListedCards(), ElementsAre(1029, 1020, 1016, 1021, 1012, 2003))
       << "by sort_no; a card whose close has passed is left out";
   WaitForCard(1029);
   EXPECT_TRUE(driver.IsVisible(ByText("The Seventh Lamp")));
@@ -85,10 +85,16 @@ TEST_F(HomePickupTest, TheBannersFeaturedCardsShowInOrderWithWhereToGetThemAndPa
   Shot("home_pickup_first");
 
   driver.Tap("Modal_Pickup/CardList/PageLeft");
+  WaitForCard(2003);
+  EXPECT_TRUE(driver.IsVisible(ByText(GetAt("HOME_APP_MISSION"))))
+      << "left of the first is the last";
+  Shot("home_pickup_memory");
+  driver.Tap("Modal_Pickup/CardList/PageLeft");
   WaitForCard(1012);
-  EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_NONE"))) << "left of the first is the last";
+  EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_NONE"))) << "a card with no source";
   EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_COMINGSOON")));
   Shot("home_pickup_last");
+  driver.Tap("Modal_Pickup/CardList/PageRight");
   driver.Tap("Modal_Pickup/CardList/PageRight");
   WaitForCard(1029);
 

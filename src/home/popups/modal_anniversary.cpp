@@ -45,11 +45,6 @@ std::string AnniversaryDate(std::string_view key, DateTime start, std::optional<
 
 }  // namespace
 
-Step ModalAnniversary::OpenAnniversary(int eventId, bool bSetNotice) {
-  const auto dialog = ModalManager::OpenFeature<ModalAnniversary>(kTemplatePath);
-  if (dialog) co_await dialog->Open(eventId, bSetNotice);
-}
-
 void ModalAnniversary::OnEnable() {
   ModalBase::OnEnable();
   backAction = {this, &ModalAnniversary::closeAction};

@@ -41,8 +41,7 @@ Step ViewPopupManager::Execute(Shared<Data::PopupData> data, Action<> onMoveScen
 
   switch (data->PopupType()) {
     case PopupType::Movie:
-      if (const auto movie = Modal::ModalManager::OpenFeature<Modal::ModalUmbracast>(
-              Modal::ModalUmbracast::kTemplatePath)) {
+      if (const auto movie = Modal::ModalManager::OpenUmbracastModal<Modal::ModalUmbracast>()) {
         movie->Init(data, std::move(onMoveScene), bViewHideBar);
         co_await While([&] { return static_cast<bool>(movie); });
       }
@@ -55,8 +54,7 @@ Step ViewPopupManager::Execute(Shared<Data::PopupData> data, Action<> onMoveScen
       }
       break;
     default:
-      if (const auto banner = Modal::ModalManager::OpenFeature<Modal::ModalBanner>(
-              Modal::ModalBanner::kTemplatePath)) {
+      if (const auto banner = Modal::ModalManager::OpenBanner<Modal::ModalBanner>()) {
         banner->Init(data, std::move(onMoveScene), bViewHideBar);
         co_await While([&] { return static_cast<bool>(banner); });
       }
