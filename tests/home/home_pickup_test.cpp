@@ -3,7 +3,9 @@
 #include "core/notice/notice_wid_manager.h"
 #include "data/home/event_icon_manager.h"
 #include "home/pickup/modal_pickup.h"
+#include "home/pickup/pickup_movie_player.h"
 #include "home/popups/modal_anniversary.h"
+#include "net/response_cache.h"
 #include "tests/home/announcement_test.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -183,6 +185,32 @@ TEST_F(HomePickupTest, AnAnniversaryListsItsEventsAndLeavesForOneItWillReturnTo)
   EXPECT_EQ(HomeSystem::AnniversaryEventId(), 950) << "the home shows it again on return";
   EXPECT_EQ(NoticeWidManager::EnableNoticeToast(), toastsBefore)
       << "leaving puts the notices back as they were";
+}
+
+TEST_F(HomePickupTest, AnAnimatedCardWithACostumePlaysItsMovieBesideItsCharacterInThatCostume) {
+  using TAVRO::Network::Response::MasterCard;
+  ReachFeaturingBanner();
+  // The sample's cards are plain; this one is made animated and given a costume of its character.
+  const auto card = TAVRO::Network::ResponseCache::Tables().GetCharaCard(1020);
+  ASSERT_TRUE(card);
+  const auto plain = *card;
+  card->is_anime = 1;
+  card->tree_reward.Add(MakeShared<MasterCard::TreeReward>(
+      {.type = ToInt(TAVRO::Network::TreeRewardType::Costume), .id = 40201}));
+  driver.Tap(Label("MODAL_BANNER_BUTTON_PICKUP"));
+  driver.WaitFor("Modal_Pickup");
+  WaitForCard(1029);
+  driver.Tap("CardListItem_c020");
+  WaitForCard(1020);
+  driver.WaitUntil([] { return Find<TAVRO::Modal::Pickup::MoviePlayer>("Movie")->IsShowing(); },
+                   "the card's movie");
+  driver.WaitFor("Puppet");
+  EXPECT_TRUE(driver.IsVisible(Label("PICKUP_REWARD_TITLE_COSTUME")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Everyday Clothes")));
+  EXPECT_TRUE(driver.IsVisible("MovieMark")) << "the rewards say the card is animated";
+  driver.Seconds(kSettleSeconds);
+  Shot("home_pickup_animated");
+  *card = plain;
 }
 
 TEST(PickupLayout, TheCardsKindPicksItsLayoutAndItsInClip) {
