@@ -108,6 +108,11 @@ TEST_F(HomePickupTest, TheBannersFeaturedCardsShowInOrderWithWhereToGetThemAndPa
   WaitForCard(1021);
   EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_END"))) << "its event has ended";
   Shot("home_pickup_ended_event");
+  driver.Drag("CardListItem_c016", Vec2(-400, 0));
+  WaitForCard(1012);
+  EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_NONE"))) << "a swipe to the left goes on by one";
+  driver.Drag("CardListItem_c016", Vec2(400, 0));
+  WaitForCard(1021);
 
   driver.Back();
   WaitUntilClosed();
