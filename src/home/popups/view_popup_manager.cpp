@@ -16,7 +16,7 @@ namespace {
 using Network::PopupType;
 
 /// The popup ids shown in this run.
-std::set<int>& ViewPopups() { return Global<std::set<int>>(); }
+std::set<int>& viewPopups() { return Global<std::set<int>>(); }
 
 /// Two frames for the dialog's object to leave before the next popup opens.
 constexpr int kSettleFrames = 2;
@@ -31,11 +31,11 @@ void ReportViewed(int popupId) {
 
 RESET_ON_RESTART(ViewPopup, ViewPopupManager::Reset)
 
-void ViewPopupManager::Reset() { ViewPopups().clear(); }
+void ViewPopupManager::Reset() { viewPopups().clear(); }
 
 Step ViewPopupManager::Execute(Shared<Data::PopupData> data, Action<> onMoveScene,
                                bool bViewHideBar) {
-  if (!data || !data->Data || !ViewPopups().insert(data->PopupID()).second) co_return;
+  if (!data || !data->Data || !viewPopups().insert(data->PopupID()).second) co_return;
   ReportViewed(data->PopupID());
   data->SetIsPopup(false);
 
