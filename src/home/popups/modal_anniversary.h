@@ -49,8 +49,6 @@ class ModalAnniversary : public ModalBase {
   Ref<RawImage> imageFlagR;
   Ref<RawImage> imageBg;
   Ref<GameObject> goBgDefault;
-  /// The icon that each grouped event gets.
-  Ref<GameObject> iconPrefab;
   std::vector<Ref<GameObject>> effectPrefabs;
   OptionalRef<GameObject> particle;
   bool bFinished = false;
@@ -60,7 +58,7 @@ class ModalAnniversary : public ModalBase {
   Action<> backAction;
   Action<> launcherAction;
   FIELDS(ModalAnniversary, goFxRoot, buttonClose, transButtonRoot, textPeriod, imageStarAs,
-         imageStarBs, imageFlagL, imageFlagR, imageBg, goBgDefault, iconPrefab, effectPrefabs)
+         imageStarBs, imageFlagL, imageFlagR, imageBg, goBgDefault, effectPrefabs)
 };
 
 }  // namespace TAVRO::Modal
