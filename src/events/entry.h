@@ -48,3 +48,19 @@ class EventTopModalSetting {
 };
 
 }  // namespace TAVRO::SceneQuest::UI::Event
+
+namespace TAVRO::SceneWeekQuest {
+
+// Stands in until the weekly quests are built: it keeps what the app will read when it opens.
+class SceneWeekQuest {
+ public:
+  /// A new weekly quest was announced, so the app asks the server again when it opens.
+  static bool& IsNeedApi() { return engine::Global<Flags>().isNeedApi; }
+
+ private:
+  struct Flags {
+    bool isNeedApi = false;
+  };
+};
+
+}  // namespace TAVRO::SceneWeekQuest

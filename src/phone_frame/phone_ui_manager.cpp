@@ -63,7 +63,7 @@ void PhoneUIManager::UpdateCanvas() {
 void PhoneUIManager::SetIsActiveUI(bool active) {
   isActiveUI = active;
   SetActive(phonePowers, active);
-  if (phoneWaves) phoneWaves->SetActive(active);
+  SetActive(phoneWaves, active);
 }
 
 void PhoneUIManager::SetLayerChildrens(const Ref<GameObject>& object, int layer) {
@@ -84,6 +84,8 @@ void PhoneUIManager::Awake() {
     gameObject()->SetActive(true);
     SetCurrentCanvasType(CanvasType::HideNoticeAndModal);
     SetCurrentRenderType(RenderType::TypeModal);
+    // A frame that becomes current assumes a character is on screen.
+    if (phoneWaves) phoneWaves->UpdateState(false);
   }
   frames.all.push_back(this);
 }
@@ -115,6 +117,7 @@ void PhoneUIManager::TakeOver(const PhoneUIManager& from) {
   SetCurrentCanvasType(from.currentCanvasType);
   SetCurrentRenderType(from.currentRenderType);
   SetIsActiveUI(from.isActiveUI);
+  if (phoneWaves && from.phoneWaves) phoneWaves->StateChangedProc(from.phoneWaves->State);
 }
 
 }  // namespace TAVRO::SceneHome::UI

@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_base.h"
 #include "engine/ui/graphics/canvas.h"
+#include "home/ui/phone_waves_ui.h"
 #include "phone_frame/phone_powers_ui.h"
 
 namespace TAVRO::SceneHome::UI {
@@ -26,6 +27,7 @@ class PhoneUIManager : public UIBase {
 
   Ref<::engine::Canvas> Canvas() const { return canvas; }
   Ref<PhonePowersUI> PhonePowers() const { return phonePowers; }
+  Ref<PhoneWavesUI> PhoneWaves() const { return phoneWaves; }
   RenderType CurrentRenderType() const { return currentRenderType; }
   /// Moves the whole frame to the layer of that type. Invalid only remembers it.
   void SetCurrentRenderType(RenderType type);
@@ -47,7 +49,7 @@ class PhoneUIManager : public UIBase {
   void TakeOver(const PhoneUIManager& from);
 
   OptionalRef<::engine::Canvas> canvas;
-  OptionalRef<GameObject> phoneWaves;
+  OptionalRef<PhoneWavesUI> phoneWaves;
   Ref<PhonePowersUI> phonePowers;
   RenderType currentRenderType = RenderType::Invalid;
   CanvasType currentCanvasType = CanvasType::Invalid;

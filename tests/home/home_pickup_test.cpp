@@ -2,10 +2,11 @@
 
 #include "core/notice/notice_wid_manager.h"
 #include "data/home/event_icon_manager.h"
-#include "devserver/player/quest_progress.h"
 #include "home/pickup/modal_pickup.h"
+#include "home/pickup/pickup_movie_player.h"
 #include "home/popups/modal_anniversary.h"
-#include "tests/home/home_test.h"
+#include "net/response_cache.h"
+#include "tests/home/announcement_test.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace HomePickupTest {
@@ -17,20 +18,13 @@ using TAVRO::Modal::Pickup::ModalPickup;
 using TAVRO::SceneHome::UI::NoticeWid::NoticeWidManager;
 using ::testing::ElementsAre;
 
-constexpr int kChapterOneLastParts[] = {1107, 1108};
 constexpr float kSettleSeconds = 0.6f;
 
-class HomePickupTest : public HomeTest {
+class HomePickupTest : public AnnouncementTest {
  protected:
-  /// The announcements show once the first chapter is cleared; the first banner features cards.
+  /// The first banner features cards.
   void ReachFeaturingBanner() {
-    ReachTitle();
-    OnServer([](devserver::Call& call) {
-      for (int part : kChapterOneLastParts)
-        call.Get<devserver::QuestProgress>().Play(part).is_clear = 1;
-    });
-    Relaunch();
-    ReachTitle();
+    ReachTitleWithChapterOneCleared();
     driver.Tap("GameStart");
     driver.WaitFor("Modal_Umbracasv");
     driver.Seconds(kSettleSeconds);
@@ -41,7 +35,6 @@ class HomePickupTest : public HomeTest {
     driver.Seconds(kSettleSeconds);
   }
 
-  static Target Label(const char* key) { return ByText(LocalizeManager::Get(key)); }
   static std::string GetAt(const char* appKey) {
     return fmt::format(fmt::runtime(LocalizeManager::Get("PICKUP_GET_TEXT")),
                        LocalizeManager::Get(appKey));
@@ -85,7 +78,7 @@ TEST_F(HomePickupTest, TheBannersFeaturedCardsShowInOrderWithWhereToGetThemAndPa
   driver.Tap(Label("MODAL_BANNER_BUTTON_PICKUP"));
   driver.WaitFor("Modal_Pickup");
   EXPECT_FALSE(NoticeWidManager::EnableNoticeToast()) << "no toast over the showcase";
-  EXPECT_THAT(ListedCards(), ElementsAre(1029, 1020, 1016, 1021, 1012))
+  EXPECT_THAT(ListedCards(), ElementsAre(1029, 1020, 1016, 1021, 1012, 2003))
       << "by sort_no; a card whose close has passed is left out";
   WaitForCard(1029);
   EXPECT_TRUE(driver.IsVisible(ByText("The Seventh Lamp")));
@@ -94,10 +87,16 @@ TEST_F(HomePickupTest, TheBannersFeaturedCardsShowInOrderWithWhereToGetThemAndPa
   Shot("home_pickup_first");
 
   driver.Tap("Modal_Pickup/CardList/PageLeft");
+  WaitForCard(2003);
+  EXPECT_TRUE(driver.IsVisible(ByText(GetAt("HOME_APP_MISSION"))))
+      << "left of the first is the last";
+  Shot("home_pickup_memory");
+  driver.Tap("Modal_Pickup/CardList/PageLeft");
   WaitForCard(1012);
-  EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_NONE"))) << "left of the first is the last";
+  EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_NONE"))) << "a card with no source";
   EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_COMINGSOON")));
   Shot("home_pickup_last");
+  driver.Tap("Modal_Pickup/CardList/PageRight");
   driver.Tap("Modal_Pickup/CardList/PageRight");
   WaitForCard(1029);
 
@@ -109,6 +108,11 @@ TEST_F(HomePickupTest, TheBannersFeaturedCardsShowInOrderWithWhereToGetThemAndPa
   WaitForCard(1021);
   EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_END"))) << "its event has ended";
   Shot("home_pickup_ended_event");
+  driver.Drag("CardListItem_c016", Vec2(-400, 0));
+  WaitForCard(1012);
+  EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_NONE"))) << "a swipe to the left goes on by one";
+  driver.Drag("CardListItem_c016", Vec2(400, 0));
+  WaitForCard(1021);
 
   driver.Back();
   WaitUntilClosed();
@@ -186,6 +190,32 @@ TEST_F(HomePickupTest, AnAnniversaryListsItsEventsAndLeavesForOneItWillReturnTo)
   EXPECT_EQ(HomeSystem::AnniversaryEventId(), 950) << "the home shows it again on return";
   EXPECT_EQ(NoticeWidManager::EnableNoticeToast(), toastsBefore)
       << "leaving puts the notices back as they were";
+}
+
+TEST_F(HomePickupTest, AnAnimatedCardWithACostumePlaysItsMovieBesideItsCharacterInThatCostume) {
+  using TAVRO::Network::Response::MasterCard;
+  ReachFeaturingBanner();
+  // The sample's cards are plain; this one is made animated and given a costume of its character.
+  const auto card = TAVRO::Network::ResponseCache::Tables().GetCharaCard(1020);
+  ASSERT_TRUE(card);
+  const auto plain = *card;
+  card->is_anime = 1;
+  card->tree_reward.Add(MakeShared<MasterCard::TreeReward>(
+      {.type = ToInt(TAVRO::Network::TreeRewardType::Costume), .id = 40201}));
+  driver.Tap(Label("MODAL_BANNER_BUTTON_PICKUP"));
+  driver.WaitFor("Modal_Pickup");
+  WaitForCard(1029);
+  driver.Tap("CardListItem_c020");
+  WaitForCard(1020);
+  driver.WaitUntil([] { return Find<TAVRO::Modal::Pickup::MoviePlayer>("Movie")->IsShowing(); },
+                   "the card's movie");
+  driver.WaitFor("Puppet");
+  EXPECT_TRUE(driver.IsVisible(Label("PICKUP_REWARD_TITLE_COSTUME")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Everyday Clothes")));
+  EXPECT_TRUE(driver.IsVisible("MovieMark")) << "the rewards say the card is animated";
+  driver.Seconds(kSettleSeconds);
+  Shot("home_pickup_animated");
+  *card = plain;
 }
 
 TEST(PickupLayout, TheCardsKindPicksItsLayoutAndItsInClip) {

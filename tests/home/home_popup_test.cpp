@@ -2,13 +2,12 @@
 
 #include "core/scene/scene_manager.h"
 #include "devserver/player/profile.h"
-#include "devserver/player/quest_progress.h"
 #include "engine/host/application.h"
 #include "gacha/entry.h"
 #include "home/popups/modal_umbracast.h"
 #include "net/api/notice.h"
 #include "net/api/ranking.h"
-#include "tests/home/home_test.h"
+#include "tests/home/announcement_test.h"
 
 namespace HomePopupTest {
 
@@ -19,23 +18,10 @@ using TAVRO::Localize::LocalizeManager;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
-/// The last parts of the first chapter, which the sample veteran has yet to clear.
-constexpr int kChapterOneLastParts[] = {1107, 1108};
 constexpr float kOpeningSeconds = 0.5f;
 
-class HomePopupTest : public HomeTest {
+class HomePopupTest : public AnnouncementTest {
  protected:
-  /// The announcements show once the first chapter is cleared; the title learns that at login.
-  void ReachTitleWithChapterOneCleared() {
-    ReachTitle();
-    OnServer([](devserver::Call& call) {
-      for (int part : kChapterOneLastParts)
-        call.Get<devserver::QuestProgress>().Play(part).is_clear = 1;
-    });
-    Relaunch();
-    ReachTitle();
-  }
-
   std::vector<int> ViewedPopups() {
     std::vector<int> ids;
     for (const auto& received : server.received("info/viewPopup")) {
@@ -44,8 +30,6 @@ class HomePopupTest : public HomeTest {
     }
     return ids;
   }
-
-  static Target Label(const char* key) { return ByText(LocalizeManager::Get(key)); }
 
   /// The video app's announcement comes first.
   void CloseMoviePopup() {

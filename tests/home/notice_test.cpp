@@ -4,6 +4,8 @@
 
 #include "core/notice/notice_bar.h"
 #include "core/notice/notice_wid_manager.h"
+#include "core/time/game_timer.h"
+#include "data/notices/toast_data_manager.h"
 #include "tests/home/home_test.h"
 
 namespace {
@@ -17,6 +19,7 @@ constexpr const char* kJobDone = "A part-time job is done.";
 constexpr const char* kChapter = "A new chapter has opened.";
 /// The sample world's announcement.
 constexpr const char* kFestival = "The festival is on: come and see the lanterns.";
+constexpr const char* kAnniversary = "The Lantern Theatre turns one tonight.";
 
 class NoticeTest : public HomeTest {
  protected:
@@ -156,6 +159,32 @@ TEST_F(NoticeTest, ANoticeRaisedBeforeTheHomeWaitsForIt) {
   driver.WaitUntil([] { return HasBar(ToastType::Chapter); }, "the held notice's bar");
   EXPECT_EQ(Raised(ToastType::Chapter).size(), 1u);
   EXPECT_TRUE(NoticeWidManager::Pending().empty());
+}
+
+TEST_F(NoticeTest, AnOperatorsNoticeOfAnAnniversaryOpensItsDialogOverTheHome) {
+  using TAVRO::Network::Response::ToastSchedule;
+  ReachHome();
+  WaitForSilence();
+  const DateTime now = TAVRO::App::GameTimer::Now();
+  ToastSchedule schedule;
+  schedule.list.Add(MakeShared<ToastSchedule::List>(
+      {.id = 77,
+       .title = "Lantern Theatre",
+       .message = kAnniversary,
+       .notice_time = TAVRO::Network::Response::FormatServerDate(now - TimeSpan::FromMinutes(1)),
+       .limit_time = TAVRO::Network::Response::FormatServerDate(now + TimeSpan::FromDays(7)),
+       .target_type = 7,
+       .target_id = 950}));
+  TAVRO::Data::ToastDataManager::SetToastSchedule(schedule);
+  NoticeWidManager::UpdateNotice();
+  driver.WaitUntil([] { return HasBar(ToastType::Cms); }, "the anniversary's bar");
+  driver.WaitUntilGone(ByText(kAnniversary));
+  OpenList();
+  SlideBar(kAnniversary, 200);
+  driver.WaitFor("Modal_Anniversary");
+  EXPECT_FALSE(NoticeWidManager::IsOpen()) << "the list makes way";
+  WaitForViews(1);
+  EXPECT_EQ(server.LastBody<InfoViewToast>().toast_id, 77);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ using OrbisUtil::Layer;
 using TAVRO::SceneHome::UI::PhoneUIManager;
 using RenderType = PhoneUIManager::RenderType;
 using CanvasType = PhoneUIManager::CanvasType;
+using PowerWavesState = TAVRO::SceneHome::UI::PhoneWavesUI::PowerWavesState;
 
 class PhoneFrameTest : public EngineTest {
  protected:
@@ -45,11 +46,13 @@ TEST_F(PhoneFrameTest, ALaterFrameWaitsHiddenAndTakesOverTheCurrentOnesState) {
 
   first->SetCurrentRenderType(RenderType::TypeUmbracastHeader);
   first->SetIsActiveUI(false);
+  first->PhoneWaves()->StateChangedProc(PowerWavesState::GOOD_MOOD);
   DestroyImmediate(first->gameObject());
   EXPECT_EQ(PhoneUIManager::Instance(), second);
   EXPECT_TRUE(second->gameObject()->activeSelf());
   EXPECT_EQ(second->CurrentRenderType(), RenderType::TypeUmbracastHeader);
   EXPECT_FALSE(Battery(second)->activeSelf()) << "the indicators stay hidden";
+  EXPECT_EQ(second->PhoneWaves()->State, PowerWavesState::GOOD_MOOD) << "and the signal too";
 
   DestroyImmediate(second->gameObject());
   EXPECT_FALSE(PhoneUIManager::Instance());

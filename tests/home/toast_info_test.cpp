@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "events/entry.h"
+
 namespace {
 
 using TAVRO::Network::HomeIcon;
@@ -22,6 +24,7 @@ TEST(ToastInfoTest, EachKindOfTheGameLeadsToItsApp) {
     HomeIcon app;
     SceneId scene;
   };
+  TAVRO::SceneWeekQuest::SceneWeekQuest::IsNeedApi() = false;
   const Case cases[] = {
       {ToastType::Chapter, TexType::TEX_QUEST, HomeIcon::Quest, SceneId::SceneQuest},
       {ToastType::Chat, TexType::TEX_CHAT, HomeIcon::Chat, SceneId::SceneChat},
@@ -41,6 +44,8 @@ TEST(ToastInfoTest, EachKindOfTheGameLeadsToItsApp) {
     EXPECT_EQ(info.optionId, 5);
     EXPECT_EQ(info.noticeTime, kDue);
   }
+  EXPECT_TRUE(TAVRO::SceneWeekQuest::SceneWeekQuest::IsNeedApi())
+      << "a new weekly quest makes its app ask the server again";
   EXPECT_FALSE(ToastInfo::CreateInGameNoticeInfo(ToastType::Cms, kDue, kDue, false, 0, 0))
       << "only the server writes announcements";
   ToastInfo card = InGame(ToastType::Card);

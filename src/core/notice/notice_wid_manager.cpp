@@ -24,6 +24,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
 namespace {
@@ -364,7 +365,7 @@ void NoticeWidManager::PlayAppScene(const ToastInfo& info) {
 Step NoticeWidManager::OpenAnniversary(int eventId) {
   if (const Ref<NoticeWidManager> self = Live()) co_await self->CloseList(false);
   if (SceneManager::CurrentSceneId() == SceneId::SceneHomeNew) {
-    co_await Modal::ModalAnniversary::OpenAnniversary(eventId, false);
+    co_await Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(eventId, false);
     co_return;
   }
   // The home shows it once the apps over it have closed.

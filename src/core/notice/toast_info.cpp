@@ -4,6 +4,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "data/store_support.h"
+#include "events/entry.h"
 #include "net/master/master_tables.h"
 #include "title/splash/splash_screen_manager.h"
 
@@ -139,6 +140,7 @@ std::optional<ToastInfo> ToastInfo::CreateInGameNoticeInfo(ToastType toast_type,
   } else {
     info.message = LocalizeManager::Get(kind->messageKey);
   }
+  if (toast_type == ToastType::WeekQuest) SceneWeekQuest::SceneWeekQuest::IsNeedApi() = true;
   return info;
 }
 

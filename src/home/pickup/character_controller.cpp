@@ -86,12 +86,15 @@ Step CharacterController::LoadBattleImage(Shared<ICardData> cardData) {
   const std::string bundle = AssetBundle::Utility::GetBattleCharaAssetBundleName(name);
   textureImageCharaNormal = co_await LoadPickupTexture(bundle, name + "_dance011_1");
   textureImageCharaGreat = co_await LoadPickupTexture(bundle, name + "_critical2");
-  SetActive(imageChara, true);
+  if (currentCardId != cardData->CardId()) co_return;
   ShowBattleImage();
 }
 
+// A picture that did not load leaves the view empty rather than blank white.
 void CharacterController::ShowBattleImage() {
-  UIBase::SetTexture(imageChara, bGreatTexture ? textureImageCharaGreat : textureImageCharaNormal);
+  const Ref<Texture> picture = bGreatTexture ? textureImageCharaGreat : textureImageCharaNormal;
+  UIBase::SetTexture(imageChara, picture);
+  SetActive(imageChara, static_cast<bool>(picture));
 }
 
 Step CharacterController::EmoteAnimation(int charaId) {

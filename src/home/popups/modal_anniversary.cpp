@@ -9,7 +9,7 @@
 #include "data/events/event_data_manager.h"
 #include "data/save/save_data.h"
 #include "engine/anim/particle_system.h"
-#include "home/icons/event_icon_press.h"
+#include "home/icons/app_icon_creator.h"
 #include "home/icons/menu_icon_base.h"
 #include "home/launcher/launcher.h"
 #include "home/scene/scene_home.h"
@@ -31,8 +31,6 @@ COMPONENT(ModalAnniversary)
 
 namespace {
 
-using MenuIcon = SceneHome::UI::MenuIcon::MenuIconBase;
-
 std::string AnniversaryDate(std::string_view key, DateTime start, std::optional<DateTime> end) {
   const DateTime from = start.ToLocalTime();
   if (!end)
@@ -44,11 +42,6 @@ std::string AnniversaryDate(std::string_view key, DateTime start, std::optional<
 }
 
 }  // namespace
-
-Step ModalAnniversary::OpenAnniversary(int eventId, bool bSetNotice) {
-  const auto dialog = ModalManager::OpenFeature<ModalAnniversary>(kTemplatePath);
-  if (dialog) co_await dialog->Open(eventId, bSetNotice);
-}
 
 void ModalAnniversary::OnEnable() {
   ModalBase::OnEnable();
@@ -171,14 +164,11 @@ void ModalAnniversary::SetIcons(const Shared<Data::EventIconData>& iconData, int
     const int id = entry->id;
     if (!Data::EventDataManager::GetByEventID(id) && !Network::ResponseCache::GetMasterEvent(id))
       continue;
-    const Ref<GameObject> made = Instantiate(iconPrefab, transButtonRoot);
-    made->SetActive(true);
-    const auto icon = made->GetComponent<MenuIcon>();
+    using Home::AppIconCreator;
+    const auto icon = AppIconCreator::CreateAppIcon(
+        transButtonRoot, AppIconCreator::IconType::ICON_SIZE_L, Network::HomeIcon::Event,
+        AppIconCreator::TexType::TEX_EVENT, id, true);
     if (!icon) continue;
-    icon->Initialize(MakeShared<MenuIcon::Slot>({.appType = Network::HomeIcon::Event,
-                                                 .iconTexPath = Home::EventIconPress::TexPath(id),
-                                                 .eventId = id}),
-                     Home::AppCreatePosType::Invalid);
     icon->SetEnableLongPress(false);
     const auto groupIcon = Data::EventIconManager::GetIconData(id);
     const bool eventTop =

@@ -13,15 +13,11 @@ namespace TAVRO::Modal {
 /// Notice toasts stay off while it is open.
 class ModalAnniversary : public ModalBase {
  public:
-  static constexpr std::string_view kTemplatePath = "Modal/Modal_Anniversary";
   static constexpr int kImageCount = 5;
 
-  /// Opens the dialog of the event and ends once it has gone. With `bSetNotice` the notices come
-  /// back on afterwards; otherwise they return to how they were.
-  static Step OpenAnniversary(int eventId, bool bSetNotice);
-
   using ModalBase::Open;
-  /// Runs the whole dialog; it destroys itself at the end.
+  /// Runs the whole dialog; it destroys itself at the end. With `bSetNotice` the notices come back
+  /// on afterwards; otherwise they return to how they were. The dialog service opens it.
   Step Open(int eventId, bool bSetNotice);
   Step LoadImages(Shared<Network::Response::MasterEvent::List> master);
   void SetIcons(const Shared<Data::EventIconData>& iconData, int eventId);
@@ -53,8 +49,6 @@ class ModalAnniversary : public ModalBase {
   Ref<RawImage> imageFlagR;
   Ref<RawImage> imageBg;
   Ref<GameObject> goBgDefault;
-  /// The icon that each grouped event gets.
-  Ref<GameObject> iconPrefab;
   std::vector<Ref<GameObject>> effectPrefabs;
   OptionalRef<GameObject> particle;
   bool bFinished = false;
@@ -64,7 +58,7 @@ class ModalAnniversary : public ModalBase {
   Action<> backAction;
   Action<> launcherAction;
   FIELDS(ModalAnniversary, goFxRoot, buttonClose, transButtonRoot, textPeriod, imageStarAs,
-         imageStarBs, imageFlagL, imageFlagR, imageBg, goBgDefault, iconPrefab, effectPrefabs)
+         imageStarBs, imageFlagL, imageFlagR, imageBg, goBgDefault, effectPrefabs)
 };
 
 }  // namespace TAVRO::Modal

@@ -160,7 +160,8 @@ void ModalBanner::SetEvent(const Data::PopupData& popupData) {
 void ModalBanner::OpenTarget(const EventTarget& target, int targetId) {
   if (target.app == HomeIcon::Shop) return ToShopScene(targetId);
   if (target.type == kAnniversaryTarget) {
-    SceneManager::Instance()->StartCoroutine(ModalAnniversary::OpenAnniversary(targetId, false));
+    SceneManager::Instance()->StartCoroutine(
+        ModalManager::OpenAnniversary<ModalAnniversary>(targetId, false));
     return LeaveForScene();
   }
   if (target.app == HomeIcon::Gacha) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "data/home/popup_data_manager.h"
 #include "ui_common/modal/modal_base.h"
 
@@ -11,8 +9,6 @@ namespace TAVRO::Modal {
 /// kind, a button to the shop, to a web page or to the app that the announcement is about.
 class ModalBanner : public ModalBase {
  public:
-  static constexpr std::string_view kTemplatePath = "Modal/Modal_Banner";
-
   /// Lays the dialog out; it opens by itself once this has run.
   void Init(Shared<Data::PopupData> popupData, Action<> onMoveScene, bool bViewHideBar);
   /// Reports a hidden popup, closes and destroys the dialog.

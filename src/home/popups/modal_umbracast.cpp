@@ -3,6 +3,7 @@
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
+#include "core/fade/fade.h"
 #include "core/input/back_button_manager.h"
 #include "data/videos/movie_data_manager.h"
 #include "engine/host/application.h"
@@ -21,6 +22,7 @@ constexpr int kUmbracastTarget = 8;
 /// A seek that has not finished after this long makes the movie load again.
 constexpr float kSeekPatienceSeconds = 1;
 constexpr double kLongestRetrySeconds = 8;
+constexpr std::string_view kLoadingSortingLayer = "Loading";
 
 }  // namespace
 
@@ -66,6 +68,11 @@ void ModalUmbracast::Init(Shared<Data::PopupData> data, Action<> moveScene, bool
 void ModalUmbracast::Start() { StartCoroutine(Run()); }
 
 Step ModalUmbracast::Run() {
+  // The fade goes under the loading indicator while the movie plays.
+  if (UI::Fade::IsExistInstance() && UI::Fade::Canvas()) {
+    fadeSortingLayerName = UI::Fade::Canvas()->sortingLayerName;
+    UI::Fade::Canvas()->sortingLayerName = kLoadingSortingLayer;
+  }
   if (animInOutUI) animInOutUI->Out(nullptr, true);
   moviePlayer = New<OrbisUtil::MoviePlayer>();
   moviePlayer->Init(transform());
@@ -193,6 +200,8 @@ Step ModalUmbracast::Close() {
 }
 
 void ModalUmbracast::OnDestroy() {
+  if (fadeSortingLayerName && UI::Fade::IsExistInstance() && UI::Fade::Canvas())
+    UI::Fade::Canvas()->sortingLayerName = *fadeSortingLayerName;
   std::exchange(coLoop, {}).Stop();
   if (moviePlayer) moviePlayer->Dispose();
   OrbisUtil::MoviePlayer::SetSecure(false);

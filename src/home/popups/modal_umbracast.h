@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string_view>
+#include <optional>
+#include <string>
 
 #include "content/movie/movie_player.h"
 #include "data/home/popup_data_manager.h"
@@ -13,7 +14,6 @@ namespace TAVRO::Modal {
 /// page. A tap on the movie shows or hides the controls.
 class ModalUmbracast : public ModalBase {
  public:
-  static constexpr std::string_view kTemplatePath = "Modal/Modal_Umbracasv";
   static constexpr float MovieTweenDuration = 0.5f;
   /// A movie that will not load is asked for this often, each time after a longer pause.
   static constexpr int kMaxLoadAttempts = 4;
@@ -62,6 +62,8 @@ class ModalUmbracast : public ModalBase {
   int loadAttempts = 0;
   OptionalRef<OrbisUtil::MoviePlayer> moviePlayer;
   Coroutine coLoop;
+  /// The fade's sorting layer from before the dialog opened.
+  std::optional<std::string> fadeSortingLayerName;
   FIELDS(ModalUmbracast, displayUGUI, animInOutUI, goButtonSet, buttonUmbracast, buttonOpenBrowser,
          buttonClose, togglePlayPause, imageBanner, goRunningUI, goLoadFailed, hideFilter,
          moviePlayer)

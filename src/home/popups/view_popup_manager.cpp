@@ -16,7 +16,7 @@ namespace {
 using Network::PopupType;
 
 /// The popup ids shown in this run.
-std::set<int>& ViewPopups() { return Global<std::set<int>>(); }
+std::set<int>& viewPopups() { return Global<std::set<int>>(); }
 
 /// Two frames for the dialog's object to leave before the next popup opens.
 constexpr int kSettleFrames = 2;
@@ -31,18 +31,17 @@ void ReportViewed(int popupId) {
 
 RESET_ON_RESTART(ViewPopup, ViewPopupManager::Reset)
 
-void ViewPopupManager::Reset() { ViewPopups().clear(); }
+void ViewPopupManager::Reset() { viewPopups().clear(); }
 
 Step ViewPopupManager::Execute(Shared<Data::PopupData> data, Action<> onMoveScene,
                                bool bViewHideBar) {
-  if (!data || !data->Data || !ViewPopups().insert(data->PopupID()).second) co_return;
+  if (!data || !data->Data || !viewPopups().insert(data->PopupID()).second) co_return;
   ReportViewed(data->PopupID());
   data->SetIsPopup(false);
 
   switch (data->PopupType()) {
     case PopupType::Movie:
-      if (const auto movie = Modal::ModalManager::OpenFeature<Modal::ModalUmbracast>(
-              Modal::ModalUmbracast::kTemplatePath)) {
+      if (const auto movie = Modal::ModalManager::OpenUmbracastModal<Modal::ModalUmbracast>()) {
         movie->Init(data, std::move(onMoveScene), bViewHideBar);
         co_await While([&] { return static_cast<bool>(movie); });
       }
@@ -55,8 +54,7 @@ Step ViewPopupManager::Execute(Shared<Data::PopupData> data, Action<> onMoveScen
       }
       break;
     default:
-      if (const auto banner = Modal::ModalManager::OpenFeature<Modal::ModalBanner>(
-              Modal::ModalBanner::kTemplatePath)) {
+      if (const auto banner = Modal::ModalManager::OpenBanner<Modal::ModalBanner>()) {
         banner->Init(data, std::move(onMoveScene), bViewHideBar);
         co_await While([&] { return static_cast<bool>(banner); });
       }
