@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
+#include "devserver/player/profile.h"
 #include "engine/host/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphics/canvas_group.h"
@@ -227,6 +228,26 @@ TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
   WaitForNetwork();
   server.ForgetReceived();
   driver.Tap("GameStart");
+  WaitForHomeRequest();
+  const auto master = server.received("cdn/getData");
+  ASSERT_FALSE(master.empty()) << "the master data are loaded again in the new language";
+  EXPECT_THAT(master.back().query, ::testing::HasSubstr("language_id=4"));
+}
+
+// New terms for a player whose master data are cached: the language chosen after them must bring
+// the master data again in that language, though the cached ones are up to date.
+TEST_F(TitleTest, ALanguageChosenAfterNewTermsReloadsTheMasterData) {
+  ReachTitle(SampleAccount::Veteran());
+  driver.Tap("GameStart");
+  WaitForHomeRequest();
+  WaitForNetwork();
+  OnServer([](devserver::Call& call) { call.Get<devserver::Profile>().user.is_term_view = 1; });
+  Relaunch();
+  server.ForgetReceived();
+  ReachTitle(SampleAccount::Veteran());
+  driver.Tap("GameStart");
+  driver.Tap("Modal_TermsOfService/Ok");
+  driver.Tap("Modal_Language/Korean");
   WaitForHomeRequest();
   const auto master = server.received("cdn/getData");
   ASSERT_FALSE(master.empty()) << "the master data are loaded again in the new language";
