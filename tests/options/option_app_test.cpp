@@ -25,7 +25,7 @@ class OptionAppTest : public HomeTest {
   void OpenSettings() {
     ReachHome();
     WaitForSilence();
-    driver.Tap("OptionButton");
+    driver.Tap("HomeHeader/Counters/Option");
     driver.WaitFor(ByText(LocalizeManager::Get("OPTION_SYSTEM_TITLE")));
     driver.Frames(30);
   }
@@ -54,7 +54,7 @@ TEST_F(OptionAppTest, TheMenuLeadsToTheSystemViewAndBackThenHome) {
   ReachHome();
   WaitForSilence();
   Shot("home_settings_button");
-  driver.Tap("OptionButton");
+  driver.Tap("HomeHeader/Counters/Option");
   driver.WaitFor(ByText(LocalizeManager::Get("OPTION_SYSTEM_TITLE")));
   driver.Frames(30);
   EXPECT_EQ(Title(), LocalizeManager::Get("OPTION_TOP_TITLE"));

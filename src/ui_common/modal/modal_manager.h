@@ -6,7 +6,10 @@
 #include "core/behaviour/behaviour_singleton.h"
 #include "data/cards/card_fragment_data.h"
 #include "data/items/item_data_manager.h"
+#include "net/master/master_collection.h"
+#include "net/master/master_shop.h"
 #include "net/records/notice.h"
+#include "net/records/target_access.h"
 #include "ui_common/modal/modal_common.h"
 
 namespace TAVRO::Modal {
@@ -22,6 +25,10 @@ namespace TAVRO::Option::Modal {
 class ModalHelp;
 class ModalNoctaPoint;
 }  // namespace TAVRO::Option::Modal
+
+namespace TAVRO::SceneContacts {
+class ConfirmationFragmentModal;
+}  // namespace TAVRO::SceneContacts
 
 namespace TAVRO::Modal {
 
@@ -75,6 +82,30 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
   /// The details of an item; null without the template.
   static Ref<ModalDetailItem> OpenItemDetail(Shared<Data::ItemData> itemData);
   static Ref<ModalDetailItem> OpenItemDetail(int itemId);
+  /// The details of a collection reward, or of a shop lineup; null without the template.
+  static Ref<ModalDetailItem> OpenCollectionDetail(
+      Shared<Network::Response::MasterCollection::List> collection);
+  static Ref<ModalDetailItem> OpenItemDetailByLineup(
+      Shared<Network::Response::MasterShop::List::Lineup> lineup, bool bCollection = false);
+
+  /// Where a collection reward can be had, under `parent` or the service; ends when the dialog is
+  /// gone, at once for a collection the master data lack. A `sortingOrder` above 0 puts the
+  /// dialog just over it.
+  static Step OpenHowToGetReward(int collectionId,
+                                 Shared<Network::Response::TargetAccess> targetAccess,
+                                 Ref<Transform> parent, bool bDestroyBySelect = false,
+                                 int sortingOrder = 0, int charaId = 0,
+                                 Action<> onMoveScene = nullptr);
+  /// Where a card can be had; with `bDestroyBySelect` a jump closes the dialog.
+  static Step OpenHowToGetCard(int cardId, Shared<Network::Response::TargetAccess> targetAccess,
+                               Ref<Transform> parent = nullptr, int sortingOrder = 0,
+                               bool bDestroyBySelect = false, Action<> onMoveScene = nullptr);
+  /// Where a card's fragments can be had, from `accessList`; null without the template, or for a
+  /// card that has no fragments.
+  static Ref<SceneContacts::ConfirmationFragmentModal> OpenHowToGetCardFragment(
+      int cardId, Array<Shared<Network::Response::AccessRow>> accessList,
+      Ref<Transform> parent = nullptr, int sortingOrder = 0, bool bDestroyBySelect = true,
+      Action<> onMoveScene = nullptr);
 
   /// The details of a card's parts, with a close button; null without the template.
   static Ref<ModalCardParts> OpenCardPartsDetail(Shared<Data::CardFragmentData> fragmentData,
