@@ -41,6 +41,7 @@ void ModalContact::BindButtons() {
 // Both pages open inside the game: the web view follows only web addresses, so an address from
 // the server never reaches the system's opener.
 void ModalContact::SetButtonAction(ButtonKind kind) {
+  if (ToInt(kind) >= std::ssize(buttons) || !buttons[ToInt(kind)]) return;
   const auto page = kind == ButtonKind::FAQ ? Network::ServerSettingType::FaqURL
                                             : Network::ServerSettingType::ContactUsURL;
   buttons[ToInt(kind)]->SetButtonListener({this,
