@@ -430,6 +430,9 @@ class TakeoverTest : public TitleTest {
 TEST_F(TakeoverTest, OtherAccountsCodeOffersBothAndTheSwitchMovesTheAccountHere) {
   const std::string code = SetUpTwoDevices();
   ASSERT_NE(TAVRO::Network::NetworkManager::PlayerId(), firstPlayer);
+  auto& save = TAVRO::Data::SaveData::Instance();
+  save.userData.SetVolumeBGM(0.9f);  // The second account's own setting.
+  save.Save();
   EnterCode(code, kPassword);
   driver.WaitFor("Modal_Takeover");
   driver.Seconds(0.5f);
@@ -441,6 +444,8 @@ TEST_F(TakeoverTest, OtherAccountsCodeOffersBothAndTheSwitchMovesTheAccountHere)
   driver.WaitUntil([&] { return TAVRO::Network::NetworkManager::PlayerId() == firstPlayer; },
                    "the restart to sign in as the first account");
   EXPECT_EQ(server.Count("user/inputTakeoverCode"), 1);
+  EXPECT_FLOAT_EQ(TAVRO::Data::SaveData::Instance().userData.VolumeBGM(), 0.5f)
+      << "the second account's save went with it";
 }
 
 TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
