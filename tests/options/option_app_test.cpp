@@ -7,12 +7,16 @@
 #include "engine/render/screen.h"
 #include "options/root/option_root.h"
 #include "tests/home/home_test.h"
+#include "ui_common/modal/modal_manager.h"
+#include "ui_common/modal/modal_web_view.h"
 
 namespace {
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::Data::SaveData;
 using TAVRO::Localize::LocalizeManager;
+using TAVRO::Modal::ModalManager;
+using TAVRO::Modal::ModalWebView;
 using TAVRO::Option::OptionRoot;
 
 /// The settings app, opened from the home's settings button against the server.
@@ -30,6 +34,16 @@ class OptionAppTest : public HomeTest {
     return GameObject::Find("TitleBar")->transform()->Find("textTitle")->GetComponent<Text>()->text;
   }
   static TAVRO::Data::UserData& settings() { return SaveData::Instance().userData; }
+  void WaitForPage() {
+    driver.WaitFor("Modal_WebView/Card/Close");
+    driver.WaitUntilGone("Modal_WebView/Card/PageArea/Column/Loading");
+    driver.Seconds(0.5f);
+  }
+  /// Until no dialog moves: the back key does nothing meanwhile.
+  void WaitForStill() {
+    driver.WaitUntil([] { return !TAVRO::Common::Loading::LoadingManager::IsViewSimple(); },
+                     "the dialogs to settle");
+  }
   void OpenSystem() {
     driver.Tap(ByText(LocalizeManager::Get("OPTION_SYSTEM_TITLE")));
     driver.Frames(30);
@@ -117,6 +131,41 @@ TEST_F(OptionAppTest, ANewGraphicsLevelIsAppliedAndTheMenuTakesTouchAgain) {
   driver.Seconds(1);
   EXPECT_TRUE(driver.IsTappable("System")) << "the fade's touch block is lifted";
   Shot("option_after_performance");
+}
+
+TEST_F(OptionAppTest, TheDocumentsOpenTheServersPagesAndTheCreditsOverTheMenu) {
+  OpenSettings();
+  driver.Tap("Other");
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_OTHER_PRIVACYPOLICY")));
+  driver.Seconds(0.5f);
+  Shot("option_other");
+  driver.Tap(ByText(LocalizeManager::Get("OPTION_OTHER_PRIVACYPOLICY")));
+  WaitForPage();
+  Shot("option_privacy");
+  driver.Back();
+  driver.WaitUntil([] { return !ModalManager::IsOpen<ModalWebView>(); }, "the page to close");
+
+  driver.Tap(ByText(LocalizeManager::Get("OPTION_CREDIT_TITLE")));
+  driver.WaitFor("ModalCredit/Card/Close");
+  driver.Seconds(0.5f);
+  Shot("option_credits");
+  driver.Back();
+  driver.WaitUntilGone("ModalCredit/Card/Close");
+  WaitForStill();
+  EXPECT_TRUE(driver.IsVisible("ModalOther/Card/Close")) << "the credits close alone";
+  WaitForStill();
+  driver.Back();
+  driver.WaitUntilGone("ModalOther/Card/Close");
+
+  driver.Tap("ContactUs");
+  driver.Tap(ByText(LocalizeManager::Get("OPTION_CONTACTS_1")));
+  WaitForPage();
+  driver.Back();
+  driver.WaitUntil([] { return !ModalManager::IsOpen<ModalWebView>(); }, "the page to close");
+  driver.Tap("ModalContact/Shade");
+  driver.WaitUntilGone("ModalContact/Card/Close");
+  WaitForStill();
+  EXPECT_TRUE(driver.IsTappable("System")) << "the menu takes touch again";
 }
 
 TEST_F(OptionAppTest, BackToTitleRestartsTheGameWithoutAsking) {

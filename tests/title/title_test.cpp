@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
+#include "devserver/player/profile.h"
 #include "engine/host/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphics/canvas_group.h"
@@ -233,6 +234,26 @@ TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {
   EXPECT_THAT(master.back().query, ::testing::HasSubstr("language_id=4"));
 }
 
+// New terms for a player whose master data are cached: the language chosen after them must bring
+// the master data again in that language, though the cached ones are up to date.
+TEST_F(TitleTest, ALanguageChosenAfterNewTermsReloadsTheMasterData) {
+  ReachTitle(SampleAccount::Veteran());
+  driver.Tap("GameStart");
+  WaitForHomeRequest();
+  WaitForNetwork();
+  OnServer([](devserver::Call& call) { call.Get<devserver::Profile>().user.is_term_view = 1; });
+  Relaunch();
+  server.ForgetReceived();
+  ReachTitle(SampleAccount::Veteran());
+  driver.Tap("GameStart");
+  driver.Tap("Modal_TermsOfService/Ok");
+  driver.Tap("Modal_Language/Korean");
+  WaitForHomeRequest();
+  const auto master = server.received("cdn/getData");
+  ASSERT_FALSE(master.empty()) << "the master data are loaded again in the new language";
+  EXPECT_THAT(master.back().query, ::testing::HasSubstr("language_id=4"));
+}
+
 TEST_F(TitleTest, ManifestFailingOnceAsksAndTriesAgainWhenClosed) {
   server.Fail("Android/Android_manifest", Fault::Http500());
   ReachTitle(SampleAccount::Veteran());
@@ -409,6 +430,9 @@ class TakeoverTest : public TitleTest {
 TEST_F(TakeoverTest, OtherAccountsCodeOffersBothAndTheSwitchMovesTheAccountHere) {
   const std::string code = SetUpTwoDevices();
   ASSERT_NE(TAVRO::Network::NetworkManager::PlayerId(), firstPlayer);
+  auto& save = TAVRO::Data::SaveData::Instance();
+  save.userData.SetVolumeBGM(0.9f);  // The second account's own setting.
+  save.Save();
   EnterCode(code, kPassword);
   driver.WaitFor("Modal_Takeover");
   driver.Seconds(0.5f);
@@ -420,6 +444,8 @@ TEST_F(TakeoverTest, OtherAccountsCodeOffersBothAndTheSwitchMovesTheAccountHere)
   driver.WaitUntil([&] { return TAVRO::Network::NetworkManager::PlayerId() == firstPlayer; },
                    "the restart to sign in as the first account");
   EXPECT_EQ(server.Count("user/inputTakeoverCode"), 1);
+  EXPECT_FLOAT_EQ(TAVRO::Data::SaveData::Instance().userData.VolumeBGM(), 0.5f)
+      << "the second account's save went with it";
 }
 
 TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {

@@ -51,6 +51,12 @@ void OptionRoot::Prepare() {
   if (const auto top = viewObjs.empty() ? nullptr : viewObjs.front().As<TopView>()) {
     top->SetButtons({this, &OptionRoot::OnClickButtonInTop});
   }
+  if (modalContact) modalContact->gameObject()->SetActive(false);
+  if (modalOther) modalOther->gameObject()->SetActive(false);
+}
+
+void OptionRoot::OpenModal(const Ref<TAVRO::Modal::ModalBase>& modal) {
+  if (modal) StartCoroutine(modal->Open());
 }
 
 Ref<ViewBase> OptionRoot::PushView(ViewKind kind, bool bImmediate) {
@@ -113,6 +119,12 @@ void OptionRoot::OnClickButtonInTop(ButtonKind kind) {
   switch (kind) {
     case ButtonKind::Help:
       TAVRO::Modal::ModalManager::OpenHelp();
+      break;
+    case ButtonKind::ContactUs:
+      OpenModal(modalContact);
+      break;
+    case ButtonKind::Other:
+      OpenModal(modalOther);
       break;
     case ButtonKind::ClearCache:
       TAVRO::Modal::ModalCacheClear::Open("", LocalizeManager::Get("MODAL_CACHECLEAR_TEXT"),

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/ui/graphics/canvas.h"
+#include "options/modal/modal_contact.h"
+#include "options/modal/modal_other.h"
 #include "options/root/top_view.h"
 #include "ui_common/header/header_common.h"
 #include "ui_common/header/title_base.h"
@@ -25,6 +27,8 @@ class OptionRoot : public UIBase {
   /// Never removes the top menu.
   void PopView();
   void OnClickButtonInTop(TopView::ButtonKind kind);
+  /// Runs the dialog's opening on the root; nothing without the dialog.
+  void OpenModal(const Ref<TAVRO::Modal::ModalBase>& modal);
   /// The views on the stack, bottom first.
   const std::vector<Ref<ViewBase>>& Views() const { return views; }
 
@@ -41,7 +45,10 @@ class OptionRoot : public UIBase {
   std::vector<OptionalRef<ViewBase>> viewObjs;  // Indexed by ViewKind.
   Ref<Common::Header::TitleBase> headerTitle;
   OptionalRef<Common::Header::HeaderCommon> headerCommon;
-  FIELDS(OptionRoot, cacheClearRunningPrefab, canvases, viewObjs, headerTitle, headerCommon)
+  OptionalRef<Modal::ModalContact> modalContact;
+  OptionalRef<Modal::ModalOther> modalOther;
+  FIELDS(OptionRoot, cacheClearRunningPrefab, canvases, viewObjs, headerTitle, headerCommon,
+         modalContact, modalOther)
 
   std::vector<Ref<ViewBase>> views;
 };
