@@ -1,5 +1,6 @@
 #include "chat_phone/phone/sequence/phone_sequences.h"
 
+#include "chat_phone/bonds/bonds_list_toggle.h"
 #include "chat_phone/phone/phone_manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/notice/notice_wid_manager.h"
@@ -104,16 +105,7 @@ Step SequenceTop::Execute() {
 
 Step SequenceTop::ViewBondsList() {
   const Ref<ScenePhone> phone = scene;
-  const Ref<Common::Bonds::BondsList> list = phone->topVC->BondsList();
-  const Ref<Common::Header::BondsListButton> button = phone->header->BondsListButton();
-  if (list->IsOpen) {
-    list->Close();
-    co_return;
-  }
-  button->BondsListOn();
-  list->Init();
-  co_await list->Open();
-  if (button) button->BondsListOff();
+  co_await Chat::ToggleBondsList(phone->topVC->BondsList(), phone->header->BondsListButton());
 }
 
 Step SequenceTop::Tutorial() {
