@@ -10,7 +10,7 @@ class HeaderViewController;
 namespace Top {
 class ItemViewController;
 class TopViewController;
-}
+}  // namespace Top
 namespace Room {
 class Room;
 }
@@ -37,6 +37,8 @@ class SceneChat : public SceneHome::AppSceneBase {
   static Step CharacterGetChat();
   /// The first-run chat tutorial is on: the chat app is opened for it, or its chat is being read.
   static bool IsChatTutorial();
+  /// Whether the player has that chat, as the past chats of its room tell.
+  static bool IsHaveCollection(int collectionId);
   /// The lesson of rooms the player only looks into has not been given.
   static bool IsPeekChatTutorial();
 

@@ -13,6 +13,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::ScenePhone::Sequence {
 namespace {
@@ -169,6 +170,7 @@ void SequenceCallList::Listen() {
 
 Step SequenceCallList::OnSelect(Shared<Network::Response::Phone::List::Phone> row) {
   const Ref<SequenceCallList> self = this;
+  const Ref<ScenePhone> phone = scene;
   const auto& tables = ResponseCache::Tables();
   const auto master = tables.GetPhoneByCollectionId(row->id);
   const auto scenario = master ? tables.GetScenario(master->scenario_id) : nullptr;
@@ -180,9 +182,11 @@ Step SequenceCallList::OnSelect(Shared<Network::Response::Phone::List::Phone> ro
     Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("HOWTOGET_REWARD_TOAST_LOCK"));
     co_return;
   }
-  // Until the how-to-get dialog exists, a toast says where the call is not yet to be had.
   co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::Phone);
-  Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("PHONE_CALL_NOT_OWNED"));
+  if (!phone) co_return;
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Modal::ModalManager::OpenHowToGetReward(
+      row->id, Data::TargetAccessManager::Get(Network::SceneType::Phone),
+      phone->goPhoneRoot->transform()));
 }
 
 Step SequenceCallList::PlayAdv(std::string scenarioCode) {
