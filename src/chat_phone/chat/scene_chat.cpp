@@ -281,6 +281,11 @@ Step SceneChat::InterrputBeforePrepare() {
   co_return;
 }
 
+Step SceneChat::Release() {
+  co_await AppSceneBase::Release();
+  NoticeWidManager::SetEnableNoticeToast(true);
+}
+
 Step SceneChat::Resume() {
   const Ref<SceneChat> self = this;
   // The app above may have given the player a chat: the open list of past chats shows it.

@@ -47,6 +47,8 @@ class SceneChat : public SceneHome::AppSceneBase {
   Shared<SceneHome::RestoreSceneStateBase> RestoreState() override { return state; }
   Step Prepare() override;
   Step InterrputBeforePrepare() override;
+  /// Notice toasts come back, which the chat's lessons and talks held.
+  Step Release() override;
   Step Resume() override;
   /// In the first run, shows how chats work and points at the tutorial room.
   Step Intro() override;
