@@ -250,7 +250,7 @@ StepOf<std::string> SceneChat::OpenHistory(int roomId) {
   // The chat's own controls make way for the list.
   advMenu->gameObject()->SetActive(false);
   historyPicked = 0;
-  list->modalParent = transform();
+  list->modalParent = goChatRoot->transform();
   const Action<> close = {this, [this] {
                             roomObj->HistoryVC()->IsCloseReq = true;
                             Common::Loading::LoadingManager::SetTouchBlock(true);
@@ -281,6 +281,11 @@ Step SceneChat::InterrputBeforePrepare() {
   co_return;
 }
 
+Step SceneChat::Interrput() {
+  co_await AppSceneBase::Interrput();
+  goChatRoot->SetActive(false);
+}
+
 Step SceneChat::Release() {
   co_await AppSceneBase::Release();
   NoticeWidManager::SetEnableNoticeToast(true);
@@ -297,11 +302,12 @@ Step SceneChat::Resume() {
     list->UpdateList();
     // A how-to-get dialog of a chat the player now has has done its work.
     for (const Ref<Modal::ModalHowToGetReward>& dialog :
-         transform()->GetComponentsInChildren<Modal::ModalHowToGetReward>(true)) {
+         goChatRoot->GetComponentsInChildren<Modal::ModalHowToGetReward>(true)) {
       if (IsHaveCollection(dialog->CollectionId())) Destroy(dialog->gameObject());
     }
   }
   if (CurrentPlaySetting) CurrentPlaySetting->SetPause(bAdvPauseOld);
+  goChatRoot->SetActive(true);
 }
 
 }  // namespace TAVRO::SceneChat

@@ -47,6 +47,8 @@ class SceneChat : public SceneHome::AppSceneBase {
   Shared<SceneHome::RestoreSceneStateBase> RestoreState() override { return state; }
   Step Prepare() override;
   Step InterrputBeforePrepare() override;
+  /// Another app has come up over the chat: what the chat shows makes way for it.
+  Step Interrput() override;
   /// Notice toasts come back, which the chat's lessons and talks held.
   Step Release() override;
   Step Resume() override;
@@ -62,6 +64,8 @@ class SceneChat : public SceneHome::AppSceneBase {
   Ref<Chat::Room::Room> roomObj;
   Ref<Chat::HeaderViewController> header;
   Ref<Adv::MenuManager> advMenu;
+  /// Everything the app shows.
+  Ref<GameObject> goChatRoot;
   /// The play of the chat being read; empty on the room list.
   Ref<Adv::PlaySetting> CurrentPlaySetting;
   /// The player picked a room; and, in the first run, the tutorial room may now be picked.
@@ -79,7 +83,7 @@ class SceneChat : public SceneHome::AppSceneBase {
   OptionalRef<Util::Sequence::SequenceManagerBase<SceneChat>> sequenceManager;
   bool bAdvPauseOld = false;
   int historyPicked = 0;
-  FIELDS(SceneChat, topObj, roomObj, header, advMenu, sequenceManager)
+  FIELDS(SceneChat, topObj, roomObj, header, advMenu, goChatRoot, sequenceManager)
 };
 
 }  // namespace TAVRO::SceneChat
