@@ -194,13 +194,15 @@ TEST_F(FriendTabTest, TheInvitationSharesTheServersPictureOnceForTwoQuickTaps) {
   OpenTab("InviteTab");
   driver.WaitFor(ByText("Invite your friends"));
   Shot("friends_invite");
+  using OrbisUtil::Share::Share;
+  const Path before = Share::LastShared();
   driver.Tap("Share");
   driver.Tap("Share");
-  driver.WaitUntil([] { return OrbisUtil::Share::Share::IsFinished(); }, "the share");
+  driver.WaitUntil([&] { return Share::LastShared() != before; }, "the share");
   WaitForNetwork();
   EXPECT_EQ(server.Count("user/share"), 1);
   // The picture cache's copy is deciphered into a plain picture beside it before it is shared.
-  const Path shared = OrbisUtil::Share::Share::LastShared();
+  const Path shared = Share::LastShared();
   ASSERT_FALSE(shared.empty());
   const auto bytes = ReadFile(shared);
   ASSERT_TRUE(bytes);

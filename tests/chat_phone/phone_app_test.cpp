@@ -9,9 +9,9 @@ using TAVRO::Data::PhoneDataManager;
 
 TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) {
   OpenApp(SceneId::ScenePhone);
-  driver.WaitFor(ByText("No calls yet. A call will ring when someone wants to talk."));
-  driver.Seconds(0.5f);
-  Shot("phone_history_empty");
+  // The first run's lesson call is all the history holds yet.
+  driver.WaitFor("History60200");
+  EXPECT_FALSE(driver.IsVisible("History60101"));
 
   driver.Tap("ContactsTab");
   driver.WaitFor("Contact1");
@@ -59,10 +59,10 @@ TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) 
   driver.Seconds(0.5f);
   Shot("phone_history");
   const auto phone = PhoneDataManager::Phone();
-  ASSERT_EQ(phone->history_list.size(), 1);
-  EXPECT_EQ(phone->history_list[0]->id, 60101);
-  EXPECT_EQ(phone->history_list[0]->status, 2);
-  EXPECT_EQ(phone->history_list[0]->is_clear, 1);
+  const auto heard = phone->history_list.Find([](const auto& row) { return row->id == 60101; });
+  ASSERT_TRUE(heard);
+  EXPECT_EQ(heard->status, 2);
+  EXPECT_EQ(heard->is_clear, 1);
   EXPECT_FALSE(driver.IsVisible("History60101/Badge"));
 }
 

@@ -17,6 +17,7 @@
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
+#include "ui_common/how_to_get/modal_how_to_get_reward.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneChat {
@@ -118,6 +119,17 @@ Step SceneChat::CharacterGetChat() {
       return !room->chat.empty() && master && master->IsNozoki();
     });
   }
+}
+
+bool SceneChat::IsHaveCollection(int collectionId) {
+  const auto chat = Data::ChatDataManager::Chat();
+  if (!chat) return false;
+  for (const auto& room : chat->history_list) {
+    if (const auto row =
+            room->chat.Find([&](const auto& entry) { return entry->id == collectionId; }))
+      return row->is_get != 0;
+  }
+  return false;
 }
 
 bool SceneChat::IsPeekChatTutorial() {
@@ -238,6 +250,7 @@ StepOf<std::string> SceneChat::OpenHistory(int roomId) {
   // The chat's own controls make way for the list.
   advMenu->gameObject()->SetActive(false);
   historyPicked = 0;
+  list->modalParent = goChatRoot->transform();
   const Action<> close = {this, [this] {
                             roomObj->HistoryVC()->IsCloseReq = true;
                             Common::Loading::LoadingManager::SetTouchBlock(true);
@@ -268,6 +281,16 @@ Step SceneChat::InterrputBeforePrepare() {
   co_return;
 }
 
+Step SceneChat::Interrput() {
+  co_await AppSceneBase::Interrput();
+  goChatRoot->SetActive(false);
+}
+
+Step SceneChat::Release() {
+  co_await AppSceneBase::Release();
+  NoticeWidManager::SetEnableNoticeToast(true);
+}
+
 Step SceneChat::Resume() {
   const Ref<SceneChat> self = this;
   // The app above may have given the player a chat: the open list of past chats shows it.
@@ -277,8 +300,14 @@ Step SceneChat::Resume() {
       co_await New<Network::Api::CharacterGetChat>()->Send(false);
     }
     list->UpdateList();
+    // A how-to-get dialog of a chat the player now has has done its work.
+    for (const Ref<Modal::ModalHowToGetReward>& dialog :
+         goChatRoot->GetComponentsInChildren<Modal::ModalHowToGetReward>(true)) {
+      if (IsHaveCollection(dialog->CollectionId())) Destroy(dialog->gameObject());
+    }
   }
   if (CurrentPlaySetting) CurrentPlaySetting->SetPause(bAdvPauseOld);
+  goChatRoot->SetActive(true);
 }
 
 }  // namespace TAVRO::SceneChat

@@ -10,7 +10,7 @@ class HeaderViewController;
 namespace Top {
 class ItemViewController;
 class TopViewController;
-}
+}  // namespace Top
 namespace Room {
 class Room;
 }
@@ -37,6 +37,8 @@ class SceneChat : public SceneHome::AppSceneBase {
   static Step CharacterGetChat();
   /// The first-run chat tutorial is on: the chat app is opened for it, or its chat is being read.
   static bool IsChatTutorial();
+  /// Whether the player has that chat, as the past chats of its room tell.
+  static bool IsHaveCollection(int collectionId);
   /// The lesson of rooms the player only looks into has not been given.
   static bool IsPeekChatTutorial();
 
@@ -45,6 +47,10 @@ class SceneChat : public SceneHome::AppSceneBase {
   Shared<SceneHome::RestoreSceneStateBase> RestoreState() override { return state; }
   Step Prepare() override;
   Step InterrputBeforePrepare() override;
+  /// Another app has come up over the chat: what the chat shows makes way for it.
+  Step Interrput() override;
+  /// Notice toasts come back, which the chat's lessons and talks held.
+  Step Release() override;
   Step Resume() override;
   /// In the first run, shows how chats work and points at the tutorial room.
   Step Intro() override;
@@ -58,6 +64,8 @@ class SceneChat : public SceneHome::AppSceneBase {
   Ref<Chat::Room::Room> roomObj;
   Ref<Chat::HeaderViewController> header;
   Ref<Adv::MenuManager> advMenu;
+  /// Everything the app shows.
+  Ref<GameObject> goChatRoot;
   /// The play of the chat being read; empty on the room list.
   Ref<Adv::PlaySetting> CurrentPlaySetting;
   /// The player picked a room; and, in the first run, the tutorial room may now be picked.
@@ -75,7 +83,7 @@ class SceneChat : public SceneHome::AppSceneBase {
   OptionalRef<Util::Sequence::SequenceManagerBase<SceneChat>> sequenceManager;
   bool bAdvPauseOld = false;
   int historyPicked = 0;
-  FIELDS(SceneChat, topObj, roomObj, header, advMenu, sequenceManager)
+  FIELDS(SceneChat, topObj, roomObj, header, advMenu, goChatRoot, sequenceManager)
 };
 
 }  // namespace TAVRO::SceneChat

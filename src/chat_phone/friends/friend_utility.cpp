@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "content/localize/localize_manager.h"
+#include "core/scene/scene_manager.h"
 #include "net/records/server_date.h"
 #include "ui_common/items/icon_loaders.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Friend {
 
@@ -13,10 +15,11 @@ void Utility::LoadUserIconSmallTexture(int setIconCollectionId, Action<Ref<Textu
                                std::move(onFinished));
 }
 
-void Utility::OpenHowToGetReward(int /*collectionId*/,
-                                 Shared<Network::Response::TargetAccess> /*targetAccess*/) {
-  // Stands in until the common how-to-get dialog exists: the icon button that leads here is
-  // only enabled for a collection the server names a way to obtain.
+void Utility::OpenHowToGetReward(int collectionId,
+                                 Shared<Network::Response::TargetAccess> targetAccess) {
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      TAVRO::Modal::ModalManager::OpenHowToGetReward(collectionId, std::move(targetAccess),
+                                                     TransModalParent()));
 }
 
 bool Utility::TryToLocalizeLastLoginTime(const std::string& lastLoginTimeString,

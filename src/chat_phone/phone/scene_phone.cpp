@@ -11,6 +11,7 @@
 #include "data/service/target_access_manager.h"
 #include "home/entry.h"
 #include "net/api/character.h"
+#include "ui_common/how_to_get/modal_how_to_get_reward.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::ScenePhone {
@@ -110,6 +111,11 @@ Step ScenePhone::Resume() {
       co_await New<Network::Api::CharacterGetPhone>()->Send(false);
     }
     callListVC->Init();
+    // A how-to-get dialog of a call the player now has has done its work.
+    for (const Ref<Modal::ModalHowToGetReward>& dialog :
+         goPhoneRoot->GetComponentsInChildren<Modal::ModalHowToGetReward>(true)) {
+      if (IsHaveCollection(dialog->CollectionId())) Destroy(dialog->gameObject());
+    }
   }
   co_await AppSceneBase::Resume();
   header->gameObject()->SetActive(true);

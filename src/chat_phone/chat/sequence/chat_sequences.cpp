@@ -1,5 +1,6 @@
 #include "chat_phone/chat/sequence/chat_sequences.h"
 
+#include "chat_phone/bonds/bonds_list_toggle.h"
 #include "chat_phone/chat/header_view_controller.h"
 #include "chat_phone/chat/room/input_form.h"
 #include "chat_phone/chat/room/room.h"
@@ -104,16 +105,7 @@ void SequenceRoomList::Exit() {
 
 Step SequenceRoomList::ViewBondsList() {
   const Ref<SequenceRoomList> self = this;
-  const Ref<Common::Bonds::BondsList> list = scene->topObj->BondsList();
-  const Ref<Common::Header::BondsListButton> button = scene->header->BondsListButton();
-  if (list->IsOpen) {
-    list->Close();
-    co_return;
-  }
-  button->BondsListOn();
-  list->Init();
-  co_await list->Open();
-  if (button) button->BondsListOff();
+  co_await Chat::ToggleBondsList(scene->topObj->BondsList(), scene->header->BondsListButton());
 }
 
 Step SequenceRoomList::OnAllRead() {

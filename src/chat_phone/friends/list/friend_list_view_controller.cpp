@@ -81,6 +81,8 @@ Step FriendListViewController::Prepare() {
   PlaceRowsByHand();
   if (tabBadge) tabBadge->SetFriendCount(0);
   co_await Friend::FriendApiManager::UserGetFriendList(nullptr, false);
+  // The phone may have closed while the list came.
+  if (!self) co_return;
   lazyScroll = New<UI::LazyScrollController>(scrollRect, layoutGroup->padding.top,
                                              itemPrefab->ItemSize().y, true);
   pool = OrbisUtil::ObjectPool<FriendListItem>(itemPrefab->gameObject());
@@ -98,6 +100,7 @@ Step FriendListViewController::ReUpdateView() {
   Network::Status status = Network::Status::None;
   co_await Friend::FriendApiManager::UserGetFriendList(
       {this, [&status](Ref<Api::UserGetFriendList> request) { status = request->Status; }}, true);
+  if (!self) co_return;
   if (status == Network::Status::Success) UpdateView(CachedFriends().get(), false);
   bUpdatedView = true;
 }

@@ -42,6 +42,8 @@ Step FriendSearchAddController::Prepare() {
   tabUI->badgeNum(0);
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(searchUI->Init());
   co_await FriendSearchAddApiManager::AwaitingApprovalList();
+  // The phone may have closed while the requests came.
+  if (!self) co_return;
   UpdateTabBadge();
   awaitingUI->Init({tabUI, &FriendSearchAddTabUI::badgeNum},
                    {this, &FriendSearchAddController::SetActiveAwaitingNone});

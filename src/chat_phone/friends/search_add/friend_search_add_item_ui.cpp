@@ -92,15 +92,17 @@ void FriendSearchAddItemUI::ShowRequested() {
   SetButtonInteractable(buttonRequest, false);
 }
 
+void FriendSearchAddItemUI::ListExit::operator()() const {
+  if (remove) remove(id);
+  if (changed) changed();
+}
+
 Step FriendSearchAddItemUI::AddFriend() {
   const Ref<FriendSearchAddItemUI> self = this;
   if (!friendData) co_return;
-  const int id = friendData->id;
-  // Kept apart: leaving the list may destroy this row.
-  const Action<int> remove = deleteAct;
-  const Action<> changed = changeAct;
+  const ListExit leave = ExitFor();
   SePlayer::PlaySE(SeId::DecideSmall);
-  co_await FriendSearchAddApiManager::AddFriend(id);
+  co_await FriendSearchAddApiManager::AddFriend(leave.id);
   const auto reply = ResponseCache::Get<Api::UserAddFriend>();
   if (!reply || !reply->friend_add_result) co_return;
   const int result = reply->friend_add_result->result;
@@ -111,21 +113,17 @@ Step FriendSearchAddItemUI::AddFriend() {
   if (result != ToInt(Network::FriendAddResult::Success)) co_return;
   Toast("FRIEND_ADD_SUCCESS_TEXT");
   if (reply->friend_) FriendList::FriendListSetting::SetUpdateFriend(true);
-  if (remove) remove(id);
-  if (changed) changed();
+  leave();
   FriendList::FriendListSetting::UpdateHeaderFriendNum(reply->friend_.get());
 }
 
 Step FriendSearchAddItemUI::RejectFriend() {
   const Ref<FriendSearchAddItemUI> self = this;
   if (!friendData) co_return;
-  const int id = friendData->id;
-  const Action<int> remove = deleteAct;
-  const Action<> changed = changeAct;
+  const ListExit leave = ExitFor();
   SePlayer::PlaySE(SeId::DecideSmall);
-  co_await FriendSearchAddApiManager::RejectFriend(id);
-  if (remove) remove(id);
-  if (changed) changed();
+  co_await FriendSearchAddApiManager::RejectFriend(leave.id);
+  leave();
 }
 
 }  // namespace TAVRO::Phone::FriendSearchAdd

@@ -16,6 +16,16 @@ class FriendSearchAddItemUI : public UIBase {
   Vec2 ItemSize();
 
  private:
+  /// Takes an answered request off its list. Kept apart from the row, which leaving the list may
+  /// destroy.
+  struct ListExit {
+    int id = 0;
+    Action<int> remove;
+    Action<> changed;
+    void operator()() const;
+  };
+  ListExit ExitFor() const { return {friendData->id, deleteAct, changeAct}; }
+
   Step ApplicationFriend();
   Step AddFriend();
   Step RejectFriend();

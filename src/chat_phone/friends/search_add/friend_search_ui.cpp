@@ -40,7 +40,7 @@ Step FriendSearchUI::Init() {
   BtnCheck(inputField->text());
   inputField->onValueChanged.AddListener({this, &FriendSearchUI::BtnCheck});
   co_await ListReload(false);
-  bUpdatedView = true;
+  if (self) bUpdatedView = true;
 }
 
 void FriendSearchUI::BtnCheck(const std::string& text) {

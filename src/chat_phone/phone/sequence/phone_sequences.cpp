@@ -1,5 +1,6 @@
 #include "chat_phone/phone/sequence/phone_sequences.h"
 
+#include "chat_phone/bonds/bonds_list_toggle.h"
 #include "chat_phone/phone/phone_manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/notice/notice_wid_manager.h"
@@ -12,6 +13,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::ScenePhone::Sequence {
 namespace {
@@ -104,16 +106,7 @@ Step SequenceTop::Execute() {
 
 Step SequenceTop::ViewBondsList() {
   const Ref<ScenePhone> phone = scene;
-  const Ref<Common::Bonds::BondsList> list = phone->topVC->BondsList();
-  const Ref<Common::Header::BondsListButton> button = phone->header->BondsListButton();
-  if (list->IsOpen) {
-    list->Close();
-    co_return;
-  }
-  button->BondsListOn();
-  list->Init();
-  co_await list->Open();
-  if (button) button->BondsListOff();
+  co_await Chat::ToggleBondsList(phone->topVC->BondsList(), phone->header->BondsListButton());
 }
 
 Step SequenceTop::Tutorial() {
@@ -177,6 +170,7 @@ void SequenceCallList::Listen() {
 
 Step SequenceCallList::OnSelect(Shared<Network::Response::Phone::List::Phone> row) {
   const Ref<SequenceCallList> self = this;
+  const Ref<ScenePhone> phone = scene;
   const auto& tables = ResponseCache::Tables();
   const auto master = tables.GetPhoneByCollectionId(row->id);
   const auto scenario = master ? tables.GetScenario(master->scenario_id) : nullptr;
@@ -188,9 +182,11 @@ Step SequenceCallList::OnSelect(Shared<Network::Response::Phone::List::Phone> ro
     Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("HOWTOGET_REWARD_TOAST_LOCK"));
     co_return;
   }
-  // Until the how-to-get dialog exists, a toast says where the call is not yet to be had.
   co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::Phone);
-  Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("PHONE_CALL_NOT_OWNED"));
+  if (!phone) co_return;
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Modal::ModalManager::OpenHowToGetReward(
+      row->id, Data::TargetAccessManager::Get(Network::SceneType::Phone),
+      phone->goPhoneRoot->transform()));
 }
 
 Step SequenceCallList::PlayAdv(std::string scenarioCode) {

@@ -3,11 +3,14 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/animation/animation_in_out.h"
+#include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "data/communication/chat_data_manager.h"
 #include "data/post/present_data_manager.h"
+#include "data/service/target_access_manager.h"
 #include "net/response_cache.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Chat::Room::History {
 namespace {
@@ -21,8 +24,9 @@ void Toast(const char* key) {
 COMPONENT(Chat::Room::History::HistoryListItem)
 COMPONENT(Chat::Room::History::HistoryListViewController)
 
-void HistoryListItem::Init(int id, bool get, bool clear, bool lock) {
+void HistoryListItem::Init(int id, bool get, bool clear, bool lock, Ref<Transform> parent) {
   collectionId = id;
+  modalParent = std::move(parent);
   bGet = get;
   bClear = clear;
   bLock = lock;
@@ -48,8 +52,16 @@ void HistoryListItem::OnTap() {
   } else if (bLock) {
     Toast("CHAT_HISTORY_LOCK");
   } else {
-    Toast("CHAT_HISTORY_HOW_TO_GET");
+    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+        OpenHowToGetReward(collectionId, modalParent));
   }
+}
+
+Step HistoryListItem::OpenHowToGetReward(int collectionId, Ref<Transform> parent) {
+  co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::Chat);
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      TAVRO::Modal::ModalManager::OpenHowToGetReward(
+          collectionId, Data::TargetAccessManager::Get(Network::SceneType::Chat), parent));
 }
 
 void HistoryListViewController::Awake() { listItemPrefab->SetActive(false); }
@@ -107,7 +119,7 @@ void HistoryListViewController::AddItem(int collectionId, bool bGet, bool bClear
   made->name = fmt::format("History{}", items.size() + 1);
   made->SetActive(true);
   const Ref<HistoryListItem> row = made->GetComponent<HistoryListItem>();
-  row->Init(collectionId, bGet, bClear, bLock);
+  row->Init(collectionId, bGet, bClear, bLock, modalParent);
   row->OnClick = {this, [this](int id) {
                     if (OnClickHistoryItem) OnClickHistoryItem(id);
                   }};

@@ -13,7 +13,9 @@ class HistoryListItem : public UIBase {
  public:
   /// A chat read to the end is read again; one obtained but not read, or locked, says so; any
   /// other tells how to get it.
-  void Init(int collectionId, bool bGet, bool bClear, bool bLock);
+  void Init(int collectionId, bool bGet, bool bClear, bool bLock, Ref<Transform> parent);
+  /// Tells where the chat can be had, in a dialog under `parent` that outlives the list.
+  static Step OpenHowToGetReward(int collectionId, Ref<Transform> parent);
 
   Action<int> OnClick;
 
@@ -27,6 +29,8 @@ class HistoryListItem : public UIBase {
   Ref<GameObject> goPhotoMark;
   Ref<Button> button;
   int collectionId = 0;
+  /// Where the how-to-get dialog opens.
+  Ref<Transform> modalParent;
   bool bGet = false;
   bool bClear = false;
   bool bLock = false;
@@ -44,6 +48,8 @@ class HistoryListViewController : public UIBase {
 
   /// A row to read again was picked.
   Action<int> OnClickHistoryItem;
+  /// Where the rows' dialogs open: the chat app's root, set by the app.
+  Ref<Transform> modalParent;
   bool IsCloseReq = false;
   bool IsOpened() const { return isOpened; }
 
