@@ -11,17 +11,6 @@ using ::testing::ElementsAre;
 
 class HomeEditTest : public HomeTest {
  protected:
-  /// Holds the icon until it lifts, then drags it to `target` and lets go.
-  void HoldAndDrop(const std::string& icon, const Target& target) {
-    const Vec2 from = driver.Locate(icon + "/Button");
-    driver.Press(from);
-    driver.Seconds(0.4f);
-    driver.MoveTo(from + Vec2(0, -40));  // The uninstall zone shows once the icon moves.
-    driver.MoveTo(driver.Locate(target));
-    driver.Release();
-    driver.Frames(2);
-  }
-
   static std::vector<HomeIcon> SavedPage() {
     std::vector<HomeIcon> apps;
     for (const auto& slot : TAVRO::Data::SaveData::Instance().layoutMng.LayoutAppList())
@@ -33,6 +22,7 @@ class HomeEditTest : public HomeTest {
 TEST_F(HomeEditTest, AnIconDroppedOnAnotherTakesItsPlaceAndTheOrderIsKept) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   auto page = SavedPage();
   ASSERT_EQ(page[1], HomeIcon::Gacha);
   HoldAndDrop("AppGrid/Icon_Gacha", "AppGrid/Icon_Phone/Button");
@@ -49,6 +39,7 @@ TEST_F(HomeEditTest, AnIconDroppedOnAnotherTakesItsPlaceAndTheOrderIsKept) {
 TEST_F(HomeEditTest, AnUninstalledAppComesBackAfterTheCharactersWord) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   HoldAndDrop("AppGrid/Icon_Mail", "AppUnInstall");
   EXPECT_EQ(Character()->LastReaction(), "deleted_app");
   EXPECT_FALSE(driver.IsVisible("Icon_Mail/AppName"));
@@ -65,6 +56,7 @@ TEST_F(HomeEditTest, AnUninstalledAppComesBackAfterTheCharactersWord) {
 TEST_F(HomeEditTest, APageIconDroppedOnTheDockJoinsItOnceWithItsPlace) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   HoldAndDrop("AppGrid/Icon_Chat", "Dock");
   auto dock = [] {
     std::vector<HomeIcon> apps;

@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "home/chara/home_character.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 #include "tests/support/game_test.h"
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
@@ -76,8 +77,26 @@ class HomeTest : public GameTest {
     ForgiveSoundSetUp();
   }
 
+  /// Turns to the app list, the page right of the home, and waits until it has come in.
+  void ShowAppList() {
+    driver.Tap("PageRight");
+    driver.WaitUntil([] { return !TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation(); },
+                     "the app list");
+  }
+
   void WaitForSilence() {
     driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the character to finish");
+  }
+
+  /// Holds the icon until it lifts, then drags it to `target` and lets go.
+  void HoldAndDrop(const std::string& icon, const Target& target) {
+    const Vec2 from = driver.Locate(icon + "/Button");
+    driver.Press(from);
+    driver.Seconds(0.4f);
+    driver.MoveTo(from + Vec2(0, -40));  // The uninstall zone shows once the icon moves.
+    driver.MoveTo(driver.Locate(target));
+    driver.Release();
+    driver.Frames(2);
   }
 
   static Ref<HomeCharacter> Character() { return HomeSystem::Instance()->Character(); }
