@@ -34,6 +34,8 @@ TEST_F(StoryTest, AChatOpensOverTheStoryAndTheStoryGoesOnAfterIt) {
   ReadUntil("Your phone buzzes");
   TapStory();
   driver.WaitUntil([] { return Shows("Bring an appetite"); }, "Galdor's lines");
+  // Between the lines, the market movie waits to be played.
+  EXPECT_TRUE(driver.IsVisible("Item3/Column/Picture/Play"));
   driver.WaitFor("InputForm/Send");
   driver.Seconds(0.5f);
   Shot("story_chat");
