@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "content/sound/sound_manager.h"
+#include "core/input/event_system_instance.h"
 #include "net/api/scenario.h"
 #include "platform/share/share.h"
 #include "scenario/menu/log_view_controller.h"
@@ -214,6 +215,8 @@ TEST_F(StoryTest, LeavingAtAnyPointLeavesNoChoiceSoundOrPause) {
             },
             "the back key to be heard");
       } else {
+        // Answers sliding in or out hold every touch for a moment, the menu's too.
+        driver.WaitUntil([] { return EventSystemInstance::Enabled(); }, "touches to be taken");
         TapMenu("Skip");
       }
       WaitForEnd(setting);
