@@ -57,8 +57,11 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
 TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWord) {
   ReachHome();
   WaitForSilence();
-  HoldAndDrop("AppGrid/Icon_Mail", "AppUnInstall");
+  ShowAppList();
+  driver.Tap("EditApps");
+  HoldAndDrop("AppPage1/Icon_Chat", "AppUnInstall");
   ASSERT_EQ(Character()->LastReaction(), "deleted_app");
+  driver.Tap("EditDone");
   driver.Tap("Icon_Phone");
   driver.WaitFor("PhoneTitle");
   // Longer than his word and the wait before the reinstall.
@@ -67,7 +70,8 @@ TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWor
   EXPECT_NE(Character()->LastReaction(), "reinstall_app") << "no word over the app";
   driver.Back();
   WaitForHome();
-  EXPECT_TRUE(driver.IsVisible("Icon_Mail/AppName")) << "back in its place";
+  ShowAppList();
+  EXPECT_TRUE(driver.IsVisible("Icon_Chat/AppName")) << "back in its place";
 }
 
 }  // namespace
