@@ -16,6 +16,9 @@ class QuestSystem {
   static bool IsQuestStartFailed() { return false; }
   /// Reports the story part `partId` cleared.
   static engine::Step EndPartScenario(int partId);
+  /// Starts loading the quest map on the top of the event of `eventCode`, when the player has
+  /// that event; until the map is built, nothing loads.
+  static engine::Step LoadSceneQuestFromPromo(std::string /*eventCode*/) { co_return; }
 };
 
 // Stands in until resuming a part is built: nothing can be resumed yet.

@@ -35,8 +35,10 @@ class ChoiceViewTest : public EngineTest {
     EngineTest::TearDown();
   }
 
-  void Offer(int answers) {
+  /// `answers` answers, the first priced when `price` is given.
+  void Offer(int answers, int price = 0) {
     runner->SelectManager->InitSelect(Info::SelectType::Text, 1, 0, "", false, false);
+    if (price > 0) runner->SelectManager->AddSelectCondition("I1", price, false);
     for (int id = 1; id <= answers; ++id) {
       auto answer = MakeShared<Answer>();
       answer->id = id;
@@ -92,9 +94,11 @@ TEST_F(ChoiceViewTest, TheCallScreenHasRoomForFiveAnswers) {
   runner->CurrentPhoneVC = call;
   for (const auto& [offered, expected] : {std::pair{5, 5}, std::pair{6, 5}, std::pair{2, 2}}) {
     setting->menuManager->IsSkip = false;
-    Offer(offered);
+    // The last block has a price: the counter of the paid currency shows beside it.
+    const bool priced = offered == 2;
+    Offer(offered, priced ? 300 : 0);
     EXPECT_EQ(Buttons(), expected) << offered << " offered";
-    if (offered == 6) Shot("story_call_choices");
+    EXPECT_EQ(driver.IsVisible("Choices/Billing"), priced) << offered << " offered";
     Abort();
   }
 }

@@ -67,7 +67,8 @@ TEST_F(PhoneCallTest, AStoryCallRingsShowsItsLinesAndSpeaksTheAnswerAsThePlayers
   Shot("story_call_talking");
   ReadUntil([] { return PartnerLine().find("owes everyone") != std::string::npos; },
             "the second line");
-  ReadUntil([&] { return driver.IsTappable("Choice1"); }, "the choice");
+  ReadUntil([&] { return driver.IsTappable("Choice2"); }, "the choice");
+  Shot("story_call_choices");
   driver.Tap("Choice1");
   driver.WaitUntil([] { return PlayerLine() == "How can I help?"; }, "the answer");
   Shot("story_call_answer");

@@ -34,6 +34,12 @@ TEST_F(StoryTest, AChatOpensOverTheStoryAndTheStoryGoesOnAfterIt) {
   ReadUntil("Your phone buzzes");
   TapStory();
   driver.WaitUntil([] { return Shows("Bring an appetite"); }, "Galdor's lines");
+  // Between the lines, the market movie plays over the chat, which holds meanwhile.
+  driver.Tap("Item3/Column/Picture");
+  driver.WaitUntil([&] { return driver.IsVisible("FullScreenViewMedia"); }, "the market movie");
+  EXPECT_TRUE(setting->IsPause());
+  driver.WaitUntil([&] { return !setting->IsPause(); }, "the movie to end and the chat to go on");
+  EXPECT_FALSE(driver.IsVisible("FullScreenViewMedia"));
   driver.WaitFor("InputForm/Send");
   driver.Seconds(0.5f);
   Shot("story_chat");

@@ -200,6 +200,8 @@ TEST_F(StoryTest, LeavingAtAnyPointLeavesNoChoiceSoundOrPause) {
       for (float read = 0; read < readFor; read += 0.1f) {
         if (driver.IsTappable("Choice1")) {
           driver.Tap("Choice1");
+          // Until the answers have gone, every touch is held.
+          driver.WaitUntil([] { return !GameObject::Find("Choice1"); }, "the answers to go");
         } else if (!Box()->IsMessaging) {
           TapStory();
         }
@@ -214,7 +216,9 @@ TEST_F(StoryTest, LeavingAtAnyPointLeavesNoChoiceSoundOrPause) {
             },
             "the back key to be heard");
       } else {
-        TapMenu("Skip");
+        // The skip button is the menu's, tested above; a tap on it could meet answers sliding in,
+        // which hold every touch, so the skip is asked for as the button would.
+        Menu()->IsSkip = true;
       }
       WaitForEnd(setting);
       // The music fades out over a second.

@@ -54,6 +54,11 @@ sns_read_speed 6 | 1
 sns_text 6 | | Galdor | Aurend told you the lamp story, didn't he. He tells it to everyone he likes.
   name.ja: ガルドー
   ja: オーレンドに灯の話を聞かされただろ。気に入った相手には必ず話すんだ。
+sns_text 6 | | Galdor | Corvash filmed the night market for you. Don't tell him I sent it.
+  name.ja: ガルドー
+  ja: コルヴァシュが君のために夜市を撮ってたぞ。俺が送ったって言うなよ。
+sns_movie 6 | | Galdor | market.mp4 | 0 | | Chat/market_night
+  name.ja: ガルドー
 sns_text 6 | | Galdor | Soup again tomorrow. Bring an appetite, オナマエ.
   name.ja: ガルドー
   ja: 明日もスープだ。腹を空かせて来いよ、オナマエ。

@@ -11,13 +11,6 @@ namespace {
 
 using Localize::LocalizeManager;
 
-/// "(N)" after a room's name once it holds two or more who talk to the player.
-std::string RoomUserCountString(const Adv::Data::Sns& room) {
-  const auto opponents = std::ranges::count_if(
-      room.users, [&](const auto& user) { return user.charaId != room.rightCharaId; });
-  return opponents >= 2 ? fmt::format("({})", opponents + 1) : "";
-}
-
 }  // namespace
 
 COMPONENT(Chat::HeaderViewController)
@@ -55,7 +48,7 @@ void HeaderViewController::SetTop() {
 }
 
 void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actionBack) {
-  SetText(textTitle, snsData.headerName + RoomUserCountString(snsData));
+  SetText(textTitle, snsData.headerName + snsData.RoomUserCountString());
   SetText(textBack, LocalizeManager::Get("CHAT_BACK_TO_LIST"));
   goNozoki->SetActive(snsData.rightCharaId != 0);
   buttonAllRead->gameObject()->SetActive(false);

@@ -96,10 +96,6 @@ class SelAnswer : public Base {
     co_await OnHost(main->SelectManager->ExecuteSelect(main));
     if (!kIsStamp) co_await OnHost(main->Message->Out());
   }
-  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {
-    if (!IsLastAnswer()) co_return;
-    co_await main->SelectManager->ExecuteSelectForChatLog(main, std::move(chatData));
-  }
 
  private:
   bool IsLastAnswer() const {

@@ -4,6 +4,7 @@
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "gacha/entry.h"
 #include "net/api/scenario.h"
+#include "quest/entry.h"
 #include "scenario/commands/base.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/script/script_args.h"
@@ -165,8 +166,14 @@ class GoScene : public Base {
     } else if (sceneKind == kEvent && setting->bRevival) {
       setting->nextScene = SceneId::SceneWanderling;
       setting->IsFinishRequest = true;
+    } else if (sceneKind == kEvent) {
+      co_await Quest::QuestSystem::LoadSceneQuestFromPromo(code);
+      // An event the player does not have loads nothing, and the story goes on.
+      if (OrbisUtil::Scene::SceneManager::IsLoading()) {
+        setting->nextScene = SceneId::Invalid;
+        setting->IsFinishRequest = true;
+      }
     }
-    // The quest map's events have no entry yet: outside a re-run the story goes on.
   }
 
  private:

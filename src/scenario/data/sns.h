@@ -8,6 +8,8 @@
 
 namespace TAVRO::Adv {
 
+class ScriptData;
+
 /// How soon a member of a chat room marks messages read.
 ENUM(SnsReadSpeedType, Normal = 0, Slow = 1, Fast = 2, Nothing = 3)
 
@@ -23,6 +25,19 @@ struct Sns {
     int lastReaded = 0;
     FIELDS(User, charaId, profileImage, readSpeed, lastReaded)
   };
+
+  /// A script's reading speed; an unknown one reads as Normal.
+  static SnsReadSpeedType ReadSpeedOf(int value);
+  /// The members as the script declares them, and whose bubbles sit on the right.
+  void SetUsersFromScript(const ScriptData& script);
+  /// Adds the member, or gives an existing one this picture and reading speed.
+  void SetUser(int charaId, std::string profileImage, SnsReadSpeedType readSpeed);
+  const User* GetUser(int charaId) const;
+  /// Who talk to the player in this room: its master row's left side, else the members but the
+  /// one on the right.
+  int GetOpponentCount() const;
+  /// "(N)" with the player counted, once two or more talk to the player; "" before.
+  std::string RoomUserCountString() const;
 
   std::string scenarioCode;
   std::string headerName;

@@ -25,8 +25,6 @@ using Common::Loading::LoadingManager;
 using TAVRO::Data::ScenarioSaveDataManager;
 
 constexpr std::string_view kPurchaseCondition = "I1";
-/// The player as the speaker of a chat line; the timeline shows the name chosen.
-constexpr std::string_view kPlayerNameToken = "オナマエ";
 
 }  // namespace
 
@@ -226,22 +224,6 @@ StepOf<bool> Manager::OnSelect(Data data) {
     if (std::ranges::find(ids, saved->id) == ids.end()) ids.push_back(saved->id);
   }
   co_return true;
-}
-
-Step Manager::ExecuteSelectForChatLog(Ref<Main> runner,
-                                      Shared<Adv::Data::ChatData::Data> chatData) {
-  if (currentSelect.Datas.empty()) co_return;
-  main = runner;
-  const Data taken = currentSelect.Datas.front();
-  const std::string player(kPlayerNameToken);
-  if (currentSelect.Type == Info::SelectType::Stamp) {
-    chatData->AddStamp(0, player, taken.cmd->GeneralImageId());
-  } else if (currentSelect.Type == Info::SelectType::Text) {
-    const Command* row = runner->script ? runner->script->CurrentCommand() : nullptr;
-    chatData->executeCommandId = row ? -row->id : 0;
-    chatData->AddMessage(0, player, taken.cmd->Text());
-  }
-  if (runner->script) runner->script->JumpByLabel(taken.cmd->Label(), "sel_label", 0);
 }
 
 }  // namespace TAVRO::Adv::Select

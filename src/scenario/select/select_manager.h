@@ -125,8 +125,6 @@ class Manager : public Object {
   /// Takes one choice: a price beyond the player's means goes to the shortage flow, and a choice
   /// with a saved record is reported. False when it was not taken.
   StepOf<bool> OnSelect(Data data);
-  /// A chat log completed without the player takes the first answer: no price, no report.
-  Step ExecuteSelectForChatLog(Ref<Main> main, Shared<Adv::Data::ChatData::Data> chatData);
 
   Shared<ScriptData> currentScript;
   /// The saved choice records reported in this run, for the end report.

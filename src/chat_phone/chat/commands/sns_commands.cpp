@@ -77,37 +77,6 @@ std::string InPlayLanguage(const Main& runner, std::string_view text) {
   return part.empty() ? std::string(text) : part;
 }
 
-/// The chat icon of a character, when the script names none.
-std::string DefaultIcon(int charaId) {
-  const auto character = Network::ResponseCache::GetMasterCharacterFromId(charaId);
-  return character ? character->SnsIconPath() : "";
-}
-
-SnsReadSpeedType ReadSpeedOf(int value) {
-  return value >= 0 && value <= 3 ? static_cast<SnsReadSpeedType>(value) : SnsReadSpeedType::Normal;
-}
-
-/// The room's members as the script declares them, and whose bubbles sit on the right.
-void SetUsersFromScript(Data::Sns& sns, const ScriptData& script) {
-  sns.users.clear();
-  for (const Command& row : script.commands) {
-    if (row.commandName == "sns_start" && row.args.size() > 1) {
-      char* end = nullptr;
-      const long right = std::strtol(row.args[1].c_str(), &end, 10);
-      if (!row.args[1].empty() && *end == '\0') sns.rightCharaId = static_cast<int>(right);
-    }
-    if (row.commandName != "sns_add_user") continue;
-    const int charaId = std::atoi(row.args[0].c_str());
-    Data::Sns::User* user = nullptr;
-    for (auto& each : sns.users) {
-      if (each.charaId == charaId) user = &each;
-    }
-    if (!user) user = &sns.users.emplace_back(Data::Sns::User{.charaId = charaId});
-    user->profileImage = row.args[1].empty() ? DefaultIcon(charaId) : row.args[1];
-    user->readSpeed = ReadSpeedOf(std::atoi(row.args[2].c_str()));
-  }
-}
-
 }  // namespace
 
 /// Opens the room: its members from the script, then what the log already holds.
@@ -131,7 +100,7 @@ class SnsStart : public SnsBase {
     sns->rightCharaId = rightCharaId;
     sns->bgImage = bgImage;
     sns->bVisible = true;
-    if (main->script) SetUsersFromScript(*sns, *main->script);
+    if (main->script) sns->SetUsersFromScript(*main->script);
     main->PlaySetting->chatData = MakeShared<Data::ChatData::Data>();
     main->PlaySetting->chatData->snsData = sns;
     const Ref<MenuManager> shownMenu = main->Menu();
@@ -467,7 +436,7 @@ class SnsReadSpeed : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override {
     charaId = ArgNextInt(cmd);
-    speed = ReadSpeedOf(ArgNextInt(cmd));
+    speed = Data::Sns::ReadSpeedOf(ArgNextInt(cmd));
   }
   Step Exec() override {
     const Data::ChatData::Data* log = Log();

@@ -430,11 +430,7 @@ Step TalkViewController::AddSeparator(int id, bool /*bImmediate*/, bool bRestore
   if (!bRestore) co_await AutoScroll();
 }
 
-int TalkViewController::OpponentCount() const {
-  if (!snsData) return 0;
-  return static_cast<int>(std::ranges::count_if(
-      snsData->users, [&](const auto& user) { return user.charaId != snsData->rightCharaId; }));
-}
+int TalkViewController::OpponentCount() const { return snsData ? snsData->GetOpponentCount() : 0; }
 
 void TalkViewController::ShowReadMark(const Item& item) {
   const int readers = static_cast<int>(item.readBy.size());
