@@ -12,6 +12,8 @@ constexpr int kStartingMaxAp = 50;
 constexpr int kMostFriends = 30;
 constexpr int kMostFriendApPerDay = 30;
 constexpr int kVeteranLevel = 12;
+/// A veteran is part of the way into his rank, so that the home's rank gauge has something to show.
+constexpr int kVeteranRankProgress = 245;
 constexpr int kStepOfNameEntry = 1;
 
 constexpr std::string_view kForbiddenWords[] = {"admin", "moderator", "idiot", "運営"};
@@ -61,6 +63,7 @@ void SeedProfile(Call& call) {
   for (const auto& row : call.master().master_player_lv.list) {
     if (row->lv < user.level) user.rp += std::max(row->need_exp, 0);
   }
+  if (call.sample.isVeteran) user.rp += kVeteranRankProgress;
   user.max_ap = kStartingMaxAp + user.level - 1;
   user.max_friend = kMostFriends;
   user.max_friend_ap = kMostFriendApPerDay;

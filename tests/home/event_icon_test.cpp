@@ -48,6 +48,7 @@ TEST_F(EventIconTest, TheRemainingTimeCountsDaysThenHoursMinutesAndSecondsThenEn
 TEST_F(EventIconTest, TheFestivalTakesTheEventSlotOfThePage) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   driver.WaitFor("AppGrid/Icon_Event");
   EXPECT_TRUE(driver.IsVisible(ByText("Starlit Festival")));
   // A web link has no period of its own, so its icon shows no remaining time.

@@ -34,6 +34,7 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
   WaitForSilence();
   WaitForNetwork();
   server.ForgetReceived();
+  ShowAppList();
   driver.Tap("Icon_Phone");
   driver.WaitFor("PhoneTitle");
   driver.Back();

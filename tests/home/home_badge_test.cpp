@@ -18,6 +18,7 @@ TEST_F(HomeBadgeTest, TheChatAndMissionIconsCountWhatTheServerHolds) {
   WaitForNetwork();
   // The sample rooms hold four chats that the player has not read.
   EXPECT_EQ(BadgeOf(HomeIcon::Chat), 4);
+  ShowAppList();
   EXPECT_TRUE(driver.IsVisible("Icon_Chat/Badge_Num/Background"));
   // Each mission tab has an order that the login has done.
   EXPECT_EQ(BadgeOf(HomeIcon::Todo), 2);

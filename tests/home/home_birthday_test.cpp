@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/sound/sound_manager.h"
 #include "devserver/player/profile.h"
 #include "home/popups/birthday_message_modal.h"
 #include "net/api/notice.h"
@@ -38,7 +39,13 @@ TEST_F(HomeBirthdayTest, TheHomeWishesAHappyBirthdayOnceAndThenGoesOn) {
 
   driver.Tap("BirthdayMessage/Celebrate");
   driver.WaitUntilGone(wish);
+  driver.WaitFor("FullScreenViewMedia");
+  EXPECT_TRUE(Sound::Manager::IsMuteBGM()) << "the movie has the sound to itself";
+  driver.Seconds(3);
+  Shot("home_birthday_movie");
+  driver.WaitUntilGone("FullScreenViewMedia");
   WaitForHome();
+  EXPECT_FALSE(Sound::Manager::IsMuteBGM()) << "the music comes back";
 
   Relaunch();
   TapTitle();

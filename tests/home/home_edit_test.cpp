@@ -22,6 +22,7 @@ class HomeEditTest : public HomeTest {
 TEST_F(HomeEditTest, AnIconDroppedOnAnotherTakesItsPlaceAndTheOrderIsKept) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   auto page = SavedPage();
   ASSERT_EQ(page[1], HomeIcon::Gacha);
   HoldAndDrop("AppGrid/Icon_Gacha", "AppGrid/Icon_Phone/Button");
@@ -38,6 +39,7 @@ TEST_F(HomeEditTest, AnIconDroppedOnAnotherTakesItsPlaceAndTheOrderIsKept) {
 TEST_F(HomeEditTest, AnUninstalledAppComesBackAfterTheCharactersWord) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   HoldAndDrop("AppGrid/Icon_Mail", "AppUnInstall");
   EXPECT_EQ(Character()->LastReaction(), "deleted_app");
   EXPECT_FALSE(driver.IsVisible("Icon_Mail/AppName"));
@@ -54,6 +56,7 @@ TEST_F(HomeEditTest, AnUninstalledAppComesBackAfterTheCharactersWord) {
 TEST_F(HomeEditTest, APageIconDroppedOnTheDockJoinsItOnceWithItsPlace) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   HoldAndDrop("AppGrid/Icon_Chat", "Dock");
   auto dock = [] {
     std::vector<HomeIcon> apps;

@@ -110,6 +110,7 @@ TEST_F(HomePopupTest, EachAnnouncementShowsOnceARunAndItsButtonsLeadWhereTheySay
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoClosePopup>().popup_id, 2);
 
   WaitForSilence();
+  ShowAppList();
   driver.Tap("Icon_Phone");
   driver.Tap("Phone/Header/Back");
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");

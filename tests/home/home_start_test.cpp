@@ -103,6 +103,7 @@ TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhe
 TEST_F(HomeStartTest, AnAppThatIsNotBuiltSaysSoAndLeavesTheHomeUsable) {
   ReachHome();
   driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the greeting to end");
+  ShowAppList();
   driver.Tap("Icon_Vestaire");
   const std::string toast =
       fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")), "Wardrobe");

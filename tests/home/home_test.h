@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "home/chara/home_character.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 #include "tests/support/game_test.h"
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
@@ -74,6 +75,13 @@ class HomeTest : public GameTest {
         },
         "the home character to speak");
     ForgiveSoundSetUp();
+  }
+
+  /// Turns to the app list, the page right of the home, and waits until it has come in.
+  void ShowAppList() {
+    driver.Tap("PageRight");
+    driver.WaitUntil([] { return !TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation(); },
+                     "the app list");
   }
 
   void WaitForSilence() {

@@ -23,6 +23,7 @@ void ShowHome(HomeUI& ui, bool shown) {
   for (auto canvas :
        {HomeUI::CanvasNumber::BG, HomeUI::CanvasNumber::CHARA, HomeUI::CanvasNumber::UI})
     ui.SetActiveCanvas(canvas, shown);
+  ui.SetEnableHomeUICanvas(shown);
 }
 
 }  // namespace
@@ -33,6 +34,7 @@ Step AppScreenSequence::Execute() {
   co_await system->LeaveSceneHome();
   ShowHome(*system->UI(), false);
   system->UI()->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
+  system->UI()->ClosePlayerLevelUI();
 
   co_await While([] {
     return (AppSceneManager::NumExecuteAppScenes(true) > 0 || AppSceneManager::IsLoading()) &&

@@ -7,6 +7,7 @@
 #include "data/service/user_manager.h"
 #include "engine/scene/scenes.h"
 #include "home/chara/home_character.h"
+#include "home/icons/app_menu_manager.h"
 #include "home/popups/birthday_message_modal.h"
 #include "home/popups/modal_ranking.h"
 #include "home/popups/view_popup_manager.h"
@@ -18,6 +19,8 @@
 #include "net/api/notice.h"
 #include "net/api/ranking.h"
 #include "net/response_cache.h"
+#include "title/tutorial/tutorial_arrow.h"
+#include "title/tutorial/tutorial_filter.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 #include "ui_common/loading/loading_manager.h"
@@ -42,23 +45,104 @@ Step Tutorial23_14() {
   TutorialManager::RemoveAll();
 }
 
+/// Through a lesson the notice button is off and input is the lesson's to give; both come back
+/// as they were.
+class LessonGuard {
+ public:
+  LessonGuard() : noticeButton(NoticeWidManager::Enable()), input(EventSystemInstance::Enabled()) {
+    NoticeWidManager::SetEnable(false);
+    EventSystemInstance::SetEnabled(false);
+  }
+  void RestoreInput() const { EventSystemInstance::SetEnabled(input); }
+  void RestoreNoticeButton() const { NoticeWidManager::SetEnable(noticeButton); }
+
+ private:
+  bool noticeButton;
+  bool input;
+};
+
 /// The home's first lesson: the message, then its pages; the step is reported done.
 Step PlayHomeTutorial() {
-  EventSystemInstance::SetEnabled(false);
+  const LessonGuard guard;
   co_await Tutorial23_14();
   EventSystemInstance::SetEnabled(true);
   co_await TutorialManager::OpenModal(TutorialType::Home, TutorialStep::Start, nullptr, false,
                                       false);
+  guard.RestoreInput();
   TutorialManager::SetTutorialStep(TutorialType::Home, TutorialStep::EndIntroTutorial, true);
+  guard.RestoreNoticeButton();
 }
 
 /// Back from the quest that the home lesson led to: its message once more, and the lesson is done.
 Step PlayHomeTutorialFromQuest() {
-  const bool input = EventSystemInstance::Enabled();
-  EventSystemInstance::SetEnabled(false);
+  const LessonGuard guard;
   co_await Tutorial23_14();
-  EventSystemInstance::SetEnabled(input);
+  guard.RestoreInput();
   TutorialManager::SetTutorialStep(TutorialType::Home, TutorialStep::EndIntroTutorial, true);
+  guard.RestoreNoticeButton();
+}
+
+void SetEnableIconLongPress(bool enable) {
+  const auto system = Home::HomeSystem::Instance();
+  if (!system) return;
+  for (const auto& icon : system->AppMenu()->Icons()) icon->SetEnableLongPress(enable);
+}
+
+/// Shows each text whose key matches `pattern`, in the order of the keys as text, one per tap.
+Step ShowMessages(Ref<Tutorial::Message> message, std::string pattern) {
+  std::vector<std::string> keys = LocalizeManager::GetKeys(pattern);
+  std::ranges::sort(keys);
+  for (const std::string& key : keys) {
+    co_await message->Open(LocalizeManager::Get(key));
+    co_await message->WaitTap();
+  }
+}
+
+/// The lesson of the home's pages: the player sweeps to another page, then is brought back.
+Step TutorialHomeExtension() {
+  using Home::HomeUI;
+  const Ref<HomeUI> ui = HomeUI::Instance();
+  if (!ui) co_return;
+  const auto filter = TutorialManager::CreateFilter();
+  const auto message = TutorialManager::CreateMessage();
+  co_await ShowMessages(message, "TUTORIAL_MESSAGE_25_0_*");
+  co_await message->Close();
+
+  // Only the sweep counts here: no icon lifts, and the filter keeps taps off the icons.
+  SetEnableIconLongPress(false);
+  if (const auto mask = HomeUI::GetMaskTutorial()) filter->SetUnmask({mask});
+  const auto sweep = TutorialManager::CreateArrow(filter->transform());
+  sweep->SetDir(ToInt(Tutorial::Arrow::ArrowDir::Top));
+  sweep->SetAnimation(Tutorial::Arrow::ArrowAnimationKey::Swipe);
+  if (const auto at = HomeUI::GetTutorialPos()) sweep->SetPos(at, 0, 0);
+  const auto pointer = TutorialManager::CreateArrow2(filter->transform());
+  pointer->transform()->SetLocalRotation(Quat(1, 0, 0, 0));
+  if (const auto at = HomeUI::GetTutorial2Pos()) pointer->SetPos(at, 0, 0);
+  EventSystemInstance::SetEnabled(true);
+  co_await While([ui] {
+    return ui && (ui->CurrentState() == HomeUI::State::Page2 || ui->IsPlayingUIAnimation());
+  });
+  if (sweep) Destroy(sweep->gameObject());
+  if (pointer) Destroy(pointer->gameObject());
+  filter->RemoveUnmask();
+
+  co_await ShowMessages(message, "TUTORIAL_MESSAGE_25_1_*");
+  co_await message->Close();
+  TutorialManager::RemoveAll();
+  EventSystemInstance::SetEnabled(false);
+  HomeUI::ChangeCurrentState(HomeUI::State::Page2);
+  co_await While([ui] { return ui && ui->IsPlayingUIAnimation(); });
+  EventSystemInstance::SetEnabled(true);
+  SetEnableIconLongPress(true);
+}
+
+/// Back from the home-extension lesson's sweep: the lesson is done.
+Step PlayHomeExtensionTutorial() {
+  const LessonGuard guard;
+  co_await TutorialHomeExtension();
+  guard.RestoreInput();
+  TutorialManager::SetTutorialStep(TutorialType::HomeExtension, TutorialStep::End, true);
+  guard.RestoreNoticeButton();
 }
 
 /// Tells a player whose purchases were restored to another account, once.
@@ -146,8 +230,9 @@ Step MainSequence::PlayUserBirthDay() {
   co_await wish->Open();
   SetTouchEnable(true);
   co_await While([wish] { return static_cast<bool>(wish); });
+  co_await Home::HomeSystem::Instance()->UI()->PlayMovie();
   NoticeWidManager::SetEnable(true);
-  // The birthday movie and screen are not part of the game yet; the home goes on.
+  // The birthday screen is not part of the game yet; the home goes on.
   if (!Scenes::Exists("SceneBirthday")) co_return;
   SetTouchEnable(false);
   App::AppSceneManager::LoadAppScene(SceneId::SceneBirthday);
@@ -173,6 +258,8 @@ Step MainSequence::Execute() {
   } else if (TutorialManager::IsTutorial(TutorialType::Home,
                                          TutorialStep::EndIntroTutorial_Home_FromQuest)) {
     co_await PlayHomeTutorialFromQuest();
+  } else if (TutorialManager::IsTutorial(TutorialType::HomeExtension, TutorialStep::Start)) {
+    co_await PlayHomeExtensionTutorial();
   }
   if (Data::QuestClearDataManager::IsClearChapter1_Tutorial23_24()) {
     const bool input = EventSystemInstance::Enabled();

@@ -3,6 +3,7 @@
 #include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -100,6 +101,14 @@ void OnLessonIconTapped(const Ref<Home::AppMenuManager::Icon>& icon, bool report
     TutorialManager::SetTutorialStep(TutorialType::Prologue, TutorialStep::Quest1, true);
 }
 
+/// An icon of the app list is pointed at on its own page; the dock shows on every page.
+Step ShowPageOf(Ref<Home::AppMenuManager::Icon> icon) {
+  const Ref<Home::HomeUI> ui = Home::HomeUI::Instance();
+  if (!ui || icon->Position() != Home::AppCreatePosType::List) co_return;
+  ui->SetState(Home::HomeUI::State::Page3);
+  co_await While([ui] { return ui && ui->IsPlayingUIAnimation(); });
+}
+
 Step RunHomeLesson(int index) {
   const HomeLesson& lesson = kHomeLessons[index];
   if (lesson.touchOffAtStart) HomeSequenceBase::SetTouchEnable(false);
@@ -119,6 +128,7 @@ Step RunHomeLesson(int index) {
     HomeSequenceBase::SetTouchEnable(true);
     co_return;
   }
+  co_await ShowPageOf(icon);
   const auto arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
   if (arrow) {
     arrow->SetDir(ToInt(lesson.arrow));

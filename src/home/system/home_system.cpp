@@ -20,6 +20,7 @@ struct SystemStatics {
   int bootSceneCount = 0;
   bool isOpenFromTitle = true;
   bool isChangeVestaire = false;
+  int anniversaryEventId = 0;
 };
 
 SystemStatics& Statics() { return Global<SystemStatics>(); }
@@ -54,6 +55,8 @@ void HomeSystem::AddBootSceneCount() { ++Statics().bootSceneCount; }
 int HomeSystem::BootSceneCount() { return Statics().bootSceneCount; }
 bool HomeSystem::IsOpenFromTitle() { return Statics().isOpenFromTitle; }
 void HomeSystem::SetIsOpenFromTitle(bool fromTitle) { Statics().isOpenFromTitle = fromTitle; }
+int HomeSystem::AnniversaryEventId() { return Statics().anniversaryEventId; }
+void HomeSystem::SetAnniversaryEventId(int eventId) { Statics().anniversaryEventId = eventId; }
 bool HomeSystem::IsChangeVestaire() { return Statics().isChangeVestaire; }
 void HomeSystem::SetIsChangeVestaire(bool changed) { Statics().isChangeVestaire = changed; }
 

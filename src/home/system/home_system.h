@@ -56,6 +56,10 @@ class HomeSystem : public BehaviourBase {
   static bool IsOpenFromTitle();
   static void SetIsOpenFromTitle(bool fromTitle);
   /// The dress-up app changed the home's set: the next refresh builds the background again.
+  /// The anniversary event whose dialog the home shows again after an app opened from it; 0 for
+  /// none.
+  static int AnniversaryEventId();
+  static void SetAnniversaryEventId(int eventId);
   static bool IsChangeVestaire();
   static void SetIsChangeVestaire(bool changed);
   /// A call of the start reactions or the call loop is being presented.

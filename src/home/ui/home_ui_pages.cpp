@@ -1,0 +1,126 @@
+#include "core/notice/notice_wid_manager.h"
+#include "data/save/save_data.h"
+#include "home/icons/app_menu_manager.h"
+#include "home/scene/scene_home.h"
+#include "home/ui/home_ui.h"
+#include "missions/mission_api_manager.h"
+#include "phone_frame/phone_ui_manager.h"
+
+// The three pages of the home and the editing of the app list.
+namespace TAVRO::Home {
+namespace {
+
+using Scene = SceneHome::SceneHome;
+using SceneHome::UI::PhoneUIManager;
+
+constexpr int kPageCount = 3;
+
+}  // namespace
+
+void HomeUI::PlayIfAny(const Ref<Animation>& animation, std::string_view clip) {
+  if (animation) animation->Play(clip);
+}
+
+void HomeUI::SetState(State state) {
+  const State from = currentState;
+  if (from == State::Page3 && state != State::Page3) CloseAppList();
+  if (from == State::Page1 && state != State::Page1) CloseMission();
+  currentState = state;
+  if (state == State::Page3 && from != State::Page3) OpenAppList();
+  if (state == State::Page2) UpdateViewPresentIcon();
+  if (state == State::Page1 && from != State::Page1) OpenMission();
+  UpdatePageControls();
+}
+
+void HomeUI::ScrollPage(bool isNext) {
+  const int page = ToInt(currentState) + (isNext ? 1 : -1);
+  if (page < 0 || page >= kPageCount) return;
+  SetState(static_cast<State>(page));
+}
+
+void HomeUI::OnSwipe(SceneHome::UI::HomeSwipeEvent::Direction direction) {
+  using Direction = SceneHome::UI::HomeSwipeEvent::Direction;
+  // The finger drags the pages: a sweep to the right brings the page on the left.
+  if (direction == Direction::eRight) ScrollPage(false);
+  if (direction == Direction::eLeft) ScrollPage(true);
+}
+
+void HomeUI::UpdatePageControls() {
+  const bool missionBadge =
+      currentState == State::Page2 && SceneMission::MissionApiManager::GetMissionbadgeNum() > 0;
+  SetActive(buttonPageLeft2, missionBadge);
+  SetActive(buttonPageLeft, currentState != State::Page1 && !missionBadge && !editingAppList);
+  SetActive(buttonPageRight, currentState != State::Page3);
+  for (int page = 0; page < static_cast<int>(layoutPageMarks.size()); ++page)
+    layoutPageMarks[page]->SetActive(page == ToInt(currentState));
+  if (textMissionCount)
+    SetText(textMissionCount, Format("{0}", SceneMission::MissionApiManager::GetMissionbadgeNum()));
+}
+
+void HomeUI::OpenMission() {
+  PlayIfAny(animationMissionPage, "Page_L_C");
+  PlayIfAny(animationPage2, "Page_02_UI_Out");
+  PlayIfAny(animationDock, "Page_02_UI_Out");
+  PlayIfAny(animationEmote, "Page_02_Emote_Out");
+  StartCoroutine(Scene::PlayCameraBlurIn());
+  SetAvtiveUI(UINumber::PLAYER_RANK, false);
+}
+
+void HomeUI::CloseMission() {
+  PlayIfAny(animationMissionPage, "Page_C_L");
+  PlayIfAny(animationPage2, "Page_02_UI_In");
+  PlayIfAny(animationDock, "Page_02_UI_In");
+  PlayIfAny(animationEmote, "Page_02_Emote_In");
+  StartCoroutine(Scene::PlayCameraBlurOut());
+  SetAvtiveUI(UINumber::PLAYER_RANK, true);
+}
+
+void HomeUI::OpenAppList() {
+  PlayIfAny(animationPage3, "Page_R_C");
+  PlayIfAny(animationPage2, "Page_02_UI_Out");
+  PlayIfAny(animationEmote, "Page_02_Emote_Out");
+  StartCoroutine(Scene::PlayCameraBlurIn());
+  SetActive(buttonEdit, true);
+  SetActive(buttonEditFix, false);
+}
+
+void HomeUI::CloseAppList() {
+  // Leaving the list ends its editing, so that the layout is saved.
+  if (editingAppList) EndEditAppList();
+  PlayIfAny(animationPage3, "Page_C_R");
+  PlayIfAny(animationPage2, "Page_02_UI_In");
+  PlayIfAny(animationEmote, "Page_02_Emote_In");
+  StartCoroutine(Scene::PlayCameraBlurOut());
+  SetActive(buttonEdit, false);
+  SetActive(buttonEditFix, false);
+}
+
+void HomeUI::ChangeEditAppListMode() {
+  editingAppList = true;
+  SetActive(buttonEdit, false);
+  SetActive(buttonEditFix, true);
+  if (const auto frame = PhoneUIManager::Instance()) frame->SetIsActiveUI(false);
+  NoticeWidManager::SetEnable(false);
+  if (appMenuManager) appMenuManager->SetEditing(true);
+  UpdatePageControls();
+}
+
+void HomeUI::EndEditAppList() {
+  editingAppList = false;
+  SetActive(buttonEdit, currentState == State::Page3);
+  SetActive(buttonEditFix, false);
+  if (const auto frame = PhoneUIManager::Instance()) frame->SetIsActiveUI(true);
+  NoticeWidManager::SetEnable(true);
+  if (appMenuManager) appMenuManager->SetEditing(false);
+  UpdatePageControls();
+  Data::SaveData::Instance().Save();
+}
+
+bool HomeUI::IsPlayingUIAnimation() const {
+  return std::ranges::any_of(
+      std::initializer_list<Ref<Animation>>{animationMissionPage, animationPage2, animationPage3,
+                                            animationDock, animationEmote},
+      [](const Ref<Animation>& animation) { return animation && animation->isPlaying(); });
+}
+
+}  // namespace TAVRO::Home

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "devserver/player/tutorials.h"
+#include "home/ui/home_ui.h"
+#include "missions/mission_api_manager.h"
+#include "net/api/system.h"
+#include "tests/home/home_test.h"
+#include "title/tutorial/tutorial_step.h"
+
+namespace {
+
+using TAVRO::Home::HomeUI;
+using State = HomeUI::State;
+
+class HomeScreenTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    ReachHome();
+    WaitForSilence();
+  }
+
+  static State Page() { return HomeUI::Instance()->CurrentState(); }
+  /// Until the pages have come to rest.
+  void Settle() {
+    driver.WaitUntil([] { return !HomeUI::Instance()->IsPlayingUIAnimation(); }, "the pages");
+  }
+  /// A sweep across the room, clear of the icons, the way the finger goes.
+  void Sweep(float fromX, float toX) {
+    driver.Press({fromX, 420});
+    driver.MoveTo({toX, 420});
+    driver.Release();
+    Settle();
+  }
+  /// The text at `path` below the rank widget.
+  static std::string RankText(std::string_view path) {
+    return GameObject::Find("PlayerLevel")->transform()->Find(path)->GetComponent<Text>()->text;
+  }
+};
+
+TEST_F(HomeScreenTest, TheArrowsAndSweepsTurnTheThreePages) {
+  ASSERT_GT(TAVRO::SceneMission::MissionApiManager::GetMissionbadgeNum(), 0);
+  driver.WaitFor("PageLeftBadged");
+  EXPECT_FALSE(driver.IsVisible("PageLeft")) << "waiting missions badge the left arrow";
+  EXPECT_FALSE(driver.IsVisible("Icon_Phone")) << "the app list is a page of its own";
+  Shot("home_page_home");
+
+  driver.Tap("PageRight");
+  Settle();
+  EXPECT_EQ(Page(), State::Page3);
+  EXPECT_TRUE(driver.IsVisible("Icon_Phone"));
+  EXPECT_TRUE(driver.IsVisible("DockApps")) << "the dock stays beside the app list";
+  EXPECT_FALSE(driver.IsVisible("PageRight")) << "nothing lies right of the app list";
+  Shot("home_page_apps");
+
+  Sweep(300, 900);
+  EXPECT_EQ(Page(), State::Page2);
+  driver.Tap("PageLeftBadged");
+  Settle();
+  EXPECT_EQ(Page(), State::Page1);
+  EXPECT_TRUE(driver.IsVisible("OpenMissions"));
+  EXPECT_FALSE(driver.IsVisible("PageLeft"));
+  EXPECT_FALSE(driver.IsVisible("PageLeftBadged"));
+  EXPECT_FALSE(driver.IsVisible("DockApps")) << "the missions take the dock's room";
+  Shot("home_page_missions");
+
+  Sweep(1400, 1000);
+  EXPECT_EQ(Page(), State::Page2);
+  EXPECT_TRUE(driver.IsVisible("DockApps"));
+  Sweep(1000, 1060);
+  EXPECT_EQ(Page(), State::Page2) << "a short slip turns no page";
+}
+
+TEST_F(HomeScreenTest, TheAppListIsEditedUntilDoneOrLeft) {
+  driver.Tap("PageRight");
+  Settle();
+  driver.Tap("EditApps");
+  EXPECT_TRUE(HomeUI::Instance()->IsEditingAppList());
+  EXPECT_TRUE(driver.IsVisible("AppUnInstall"));
+  EXPECT_FALSE(driver.IsVisible("EditApps"));
+  Shot("home_page_apps_editing");
+  driver.Tap("EditDone");
+  EXPECT_FALSE(HomeUI::Instance()->IsEditingAppList());
+  EXPECT_FALSE(driver.IsVisible("AppUnInstall"));
+  EXPECT_TRUE(driver.IsVisible("EditApps"));
+
+  driver.Tap("EditApps");
+  Sweep(300, 900);
+  EXPECT_FALSE(HomeUI::Instance()->IsEditingAppList()) << "leaving the list ends its editing";
+  EXPECT_FALSE(driver.IsVisible("EditDone"));
+}
+
+TEST_F(HomeScreenTest, AnAppOpenedFromTheListReturnsToTheHomePage) {
+  ShowAppList();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("Phone/Header/Back");
+  EXPECT_FALSE(driver.IsVisible("HomePage")) << "the home hides behind its apps";
+  driver.Tap("Phone/Header/Back");
+  WaitForHome();
+  Settle();
+  EXPECT_EQ(Page(), State::Page2);
+  EXPECT_TRUE(driver.IsVisible("PlayerLevel/Pill"));
+  EXPECT_FALSE(driver.IsVisible("Icon_Phone"));
+}
+
+TEST_F(HomeScreenTest, TheRankPanelShowsHowFarThePlayerIsIntoTheRank) {
+  // A veteran stands 245 points into rank 12, which needs 380.
+  EXPECT_EQ(RankText("Pill/Disc/Rank"), "12");
+  EXPECT_EQ(RankText("Pill/Percent"), "64%");
+  EXPECT_FALSE(driver.IsVisible("PlayerLevel/Info"));
+  driver.Tap("PlayerLevel/Pill");
+  driver.Seconds(0.5f);
+  EXPECT_EQ(RankText("Info/Exp"), "245 / 380");
+  EXPECT_EQ(RankText("Info/Next/NextExp"), "135");
+  Shot("home_rank_panel");
+  driver.Tap("PlayerLevel/Info/Close");
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible("PlayerLevel/Info"));
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::Home::HomeUI;
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::Network::TutorialType;
+
+class HomePageLessonTest : public HomeTest {
+ protected:
+  void TapThrough(const char* key) {
+    const auto message = ByText(LocalizeManager::Get(key));
+    driver.WaitFor(message);
+    driver.Seconds(0.4f);
+    driver.TapAt({960, 540});
+    driver.WaitUntilGone(message);
+  }
+};
+
+TEST_F(HomePageLessonTest, ThePlayerSweepsToAnotherPageAndIsBroughtHome) {
+  ReachTitle();
+  OnServer([](devserver::Call& call) {
+    using Row = devserver::Tutorials::Row;
+    auto& tutorials = call.Get<devserver::Tutorials>().list;
+    devserver::RowFor(tutorials, &Row::type, ToInt(TutorialType::HomeExtension)).step = 0;
+  });
+  Relaunch();
+  TapTitle();
+  TapThrough("TUTORIAL_MESSAGE_25_0_0");
+  TapThrough("TUTORIAL_MESSAGE_25_0_1");
+  driver.WaitFor("Arrow_Tutorial");
+  driver.Seconds(0.5f);
+  Shot("home_page_lesson");
+  driver.Seconds(3);
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2) << "it waits for the sweep";
+
+  driver.Press({1500, 600});
+  driver.MoveTo({900, 600});
+  driver.Release();
+  TapThrough("TUTORIAL_MESSAGE_25_1_0");
+  WaitForHome();
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2) << "brought back home";
+  WaitForNetwork();
+  const auto body = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
+  EXPECT_EQ(body.tutorial_type, ToInt(TutorialType::HomeExtension));
+  EXPECT_EQ(body.tutorial_step, ToInt(TAVRO::Tutorial::TutorialStep::End));
+}
+
+}  // namespace
