@@ -54,9 +54,25 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
   Shot("home_returned");
 }
 
+TEST_F(HomeAppTest, AnAnniversaryThatLedToAnAppShowsAgainWhenTheHomeIsBack) {
+  constexpr int kAnniversary = 950;
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("PhoneTitle");
+  TAVRO::Home::HomeSystem::SetAnniversaryEventId(kAnniversary);
+  driver.Back();
+  driver.WaitFor("Modal_Anniversary");
+  EXPECT_EQ(TAVRO::Home::HomeSystem::AnniversaryEventId(), 0) << "shown once";
+  driver.Tap("Modal_Anniversary/Card/Footer/Close");
+  driver.WaitUntil([] { return !GameObject::Find("Modal_Anniversary"); }, "the dialog to close");
+}
+
 TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWord) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   HoldAndDrop("AppGrid/Icon_Mail", "AppUnInstall");
   ASSERT_EQ(Character()->LastReaction(), "deleted_app");
   driver.Tap("Icon_Phone");
