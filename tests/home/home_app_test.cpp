@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/app/app_scene_base.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/events/event_data_manager.h"
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
@@ -67,6 +69,23 @@ TEST_F(HomeAppTest, AnAnniversaryThatLedToAnAppShowsAgainWhenTheHomeIsBack) {
   EXPECT_EQ(TAVRO::Home::HomeSystem::AnniversaryEventId(), 0) << "shown once";
   driver.Tap("Modal_Anniversary/Card/Footer/Close");
   driver.WaitUntil([] { return !GameObject::Find("Modal_Anniversary"); }, "the dialog to close");
+}
+
+TEST_F(HomeAppTest, AnEventTopThatCannotOpenYetLeavesTheHomeAsItWas) {
+  ReachHome();
+  WaitForSilence();
+  const auto events = TAVRO::Data::EventDataManager::GetNowOpenEvents(false);
+  ASSERT_FALSE(events.empty());
+  const auto system = TAVRO::Home::HomeSystem::Instance();
+  Run(system->OpenEventTopModalProc(events.front(), nullptr, false));
+  using TAVRO::Localize::LocalizeManager;
+  driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
+                                    LocalizeManager::Get("HOME_APP_EVENT"))));
+  EXPECT_FALSE(HomeSystem::ViewEventTopView()) << "no view is kept for the return";
+  EXPECT_TRUE(TAVRO::NoticeWidManager::Enable()) << "the notices stay on";
+  const float counted = system->LeavePlayTimeCount();
+  driver.Seconds(1);
+  EXPECT_GT(system->LeavePlayTimeCount(), counted) << "the idle count goes on";
 }
 
 TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWord) {
