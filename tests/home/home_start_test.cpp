@@ -44,6 +44,11 @@ TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
   WaitForHome();
   EXPECT_FALSE(driver.IsVisible("LockScreen/LockTime"));
   EXPECT_EQ(Character()->LastReaction(), "login");
+  driver.WaitUntil([] { return !Sound::Manager::IsLoadVoice(); }, "his voice to load");
+  driver.Frames(1);
+  ASSERT_TRUE(Sound::Manager::CurrentVoiceSource());
+  EXPECT_EQ(Character()->LipSyncSource(), Sound::Manager::CurrentVoiceSource())
+      << "his mouth follows the voice once it has loaded";
   const std::string music = TAVRO::Data::DressupSetManager::GetBgmPathByHomeChara();
   ASSERT_FALSE(music.empty());
   driver.WaitUntil([&] { return Sound::Manager::CurrentBgmId() == music; }, "his set's music");
