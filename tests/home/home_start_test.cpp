@@ -105,6 +105,18 @@ TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhe
   Shot("home_placed");
 }
 
+TEST_F(HomeStartTest, TheBackKeyOnTheHomeAsksWhetherToQuitAndAsksAgainAfterNo) {
+  ReachHome();
+  WaitForSilence();
+  const auto question = ByText(LocalizeManager::Get("MODAL_QUIT_TEXT"));
+  driver.Back();
+  driver.WaitFor(question);
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_NO")));
+  driver.WaitUntilGone(question);
+  driver.Back();
+  driver.WaitFor(question);
+}
+
 TEST_F(HomeStartTest, AnAppThatIsNotBuiltSaysSoAndLeavesTheHomeUsable) {
   ReachHome();
   driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the greeting to end");
