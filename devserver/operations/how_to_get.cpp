@@ -32,8 +32,24 @@ bool IsPartOpen(Call& call, int partId) {
              [&](const auto& part) { return part->id == partId; }) != nullptr;
 }
 
+/// Whether `rows` holds one whose `key` is `id`; or, with `children`, one of their children.
+template <class Row, class Key>
+bool Holds(const Array<Shared<Row>>& rows, Key Row::* key, int id) {
+  return rows.Find([&](const auto& row) { return (*row).*key == id; }) != nullptr;
+}
+template <class Row, class Child, class Key>
+bool Holds(const Array<Shared<Row>>& rows, Array<Shared<Child>> Row::* children, Key Child::* key,
+           int id) {
+  return std::ranges::any_of(rows,
+                             [&](const auto& row) { return Holds((*row).*children, key, id); });
+}
+
+Shared<Response::MasterEvent::List> EventOf(Call& call, int eventId) {
+  return call.master().master_event.list.Find([&](const auto& row) { return row->id == eventId; });
+}
+
 bool IsEventOn(Call& call, int eventId) {
-  const auto event = call.master().GetMasterEvent(eventId);
+  const auto event = EventOf(call, eventId);
   return event && event->Start() <= call.now && call.now < event->End();
 }
 
@@ -47,17 +63,23 @@ SourceState StateOf(Call& call, const HowToGetRow& row) {
   auto& master = call.master();
   switch (static_cast<TaAccessType>(row.access_type)) {
     case TaAccessType::Gacha:
-      return {master.GetGacha(row.access_id) != nullptr, true};
+      return {
+          Holds(master.master_gacha.list, &Response::MasterGacha::List::gacha_id, row.access_id),
+          true};
     case TaAccessType::Part:
     case TaAccessType::PartClear:
       return {PartExists(call, row.access_id), IsPartOpen(call, row.access_id)};
     case TaAccessType::ShopLineup:
-      return {master.GetLineupMaster(row.access_id) != nullptr, true};
+      return {Holds(master.master_shop.list, &Response::MasterShop::List::lineup,
+                    &Response::MasterShop::List::Lineup::lineup_id, row.access_id),
+              true};
     case TaAccessType::Mission:
-      return {master.GetMission(row.access_id) != nullptr, true};
+      return {Holds(master.master_mission.tab, &Response::MasterMission::Tab::mission,
+                    &Response::MasterMission::Tab::Mission::mission_id, row.access_id),
+              true};
     case TaAccessType::Hunt:
     case TaAccessType::Ranking:
-      return {master.GetMasterEvent(row.access_id) != nullptr, IsEventOn(call, row.access_id)};
+      return {EventOf(call, row.access_id) != nullptr, IsEventOn(call, row.access_id)};
     case TaAccessType::Present:
     case TaAccessType::LoginBonus:
     case TaAccessType::WeekQuest:
