@@ -7,6 +7,7 @@
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
+#include "net/api/home.h"
 #include "tests/home/home_test.h"
 
 namespace HomeAppTest {
@@ -86,6 +87,23 @@ TEST_F(HomeAppTest, AnEventTopThatCannotOpenYetLeavesTheHomeAsItWas) {
   const float counted = system->LeavePlayTimeCount();
   driver.Seconds(1);
   EXPECT_GT(system->LeavePlayTimeCount(), counted) << "the idle count goes on";
+}
+
+TEST_F(HomeAppTest, ALoginBonusOfANewDayShowsWhenAnAppReturnsToTheHome) {
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("PhoneTitle");
+  server.game().AdvanceClock(TimeSpan::FromDays(1));
+  Send<TAVRO::Network::Api::InfoGetHomeData>();  // Brings the client's clock along.
+  driver.Back();
+  driver.WaitFor("Modal_LoginBonus/Receive");
+  driver.Tap("Receive");
+  driver.WaitUntil([&] { return server.Count("info/receiveLoginBonusList") == 1; }, "the claim");
+  driver.Tap("Receive");
+  WaitForHome();
+  EXPECT_FALSE(driver.IsVisible("Modal_LoginBonus"));
 }
 
 TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWord) {
