@@ -1,3 +1,4 @@
+#include "content/bundles/utility.h"
 #include "data/characters/character_manager.h"
 #include "stories/card_story/card_story_data.h"
 #include "tests/data/store_test.h"
@@ -15,7 +16,9 @@ class CardStoryBadgeTest : public StoreTest {
         "{'card_id':1,'card_type':1,'story':[{'id':11,'character':[{'id':1,'need_ll':3}]},"
         "  {'id':12,'cost_item_count':1}]},"
         "{'card_id':3,'card_type':1,'story':[{'id':31}]},"
-        "{'card_id':9,'card_type':2,'story':[{'id':91}]}]}}");
+        "{'card_id':9,'card_type':2,'story':[{'id':91}]}]},"
+        "'master_chara_card':{'list':[{'card_id':1,'card_code':'abc1','card_name':'Lead'}]},"
+        "'master_memory_card':{'list':[{'card_id':9,'card_code':'m9','card_name':'Encore'}]}}");
     CardStoryData::Init(Parse<Response::CardStory>(
         "{'list':["
         "{'card_id':1,'card_type':1,'character_id':1,'sort_no':3,'story':["
@@ -52,6 +55,21 @@ TEST_F(CardStoryBadgeTest, TheBadgeWaitsForTheBondLevelTheFirstStoryNeeds) {
   EXPECT_TRUE(CardStoryData::IsBadge());
   EXPECT_TRUE(CardStoryData::GetCardData(1)->IsOpenable1());
   EXPECT_FALSE(CardStoryData::GetCardData(3)->IsOpenable1()) << "its first story is open already";
+}
+
+TEST_F(CardStoryBadgeTest, ACardNamesItselfFromItsMasterRowOwnedOrNot) {
+  const auto lead = CardStoryData::GetCardData(1);
+  EXPECT_EQ(lead->CardName(), "Lead");
+  EXPECT_EQ(lead->CardCode(), "abc1");
+  EXPECT_FALSE(lead->IsHave());
+  EXPECT_EQ(lead->GetNo(), 0) << "not owned";
+  EXPECT_EQ(CardStoryData::GetCardData(9)->CardName(), "Encore") << "a memory card";
+  EXPECT_EQ(CardStoryData::GetCardData(3)->CardName(), "") << "no master row";
+  using SceneCardStory::Data::CardData;
+  EXPECT_EQ(CardData::PictureNameOf("abc1"), "CardStory_abc1");
+  EXPECT_EQ(CardData::PictureNameOf("12"), "CardStory_12") << "a code is text, not a number";
+  EXPECT_EQ(AssetBundle::Utility::GetCardStoryAssetBundleName(CardData::PictureNameOf("abc1")),
+            "cardstory/cardstory_abc1");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/app/app_scene_base.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/events/event_data_manager.h"
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
+#include "net/api/home.h"
 #include "tests/home/home_test.h"
 
 namespace HomeAppTest {
@@ -52,6 +55,55 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
       driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_UPDATEICON_TEXT"))))
       << "the same icons need no word";
   Shot("home_returned");
+}
+
+TEST_F(HomeAppTest, AnAnniversaryThatLedToAnAppShowsAgainWhenTheHomeIsBack) {
+  constexpr int kAnniversary = 950;
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("PhoneTitle");
+  TAVRO::Home::HomeSystem::SetAnniversaryEventId(kAnniversary);
+  driver.Back();
+  driver.WaitFor("Modal_Anniversary");
+  EXPECT_EQ(TAVRO::Home::HomeSystem::AnniversaryEventId(), 0) << "shown once";
+  driver.Tap("Modal_Anniversary/Card/Footer/Close");
+  driver.WaitUntil([] { return !GameObject::Find("Modal_Anniversary"); }, "the dialog to close");
+}
+
+TEST_F(HomeAppTest, AnEventTopThatCannotOpenYetLeavesTheHomeAsItWas) {
+  ReachHome();
+  WaitForSilence();
+  const auto events = TAVRO::Data::EventDataManager::GetNowOpenEvents(false);
+  ASSERT_FALSE(events.empty());
+  const auto system = TAVRO::Home::HomeSystem::Instance();
+  Run(system->OpenEventTopModalProc(events.front(), nullptr, false));
+  using TAVRO::Localize::LocalizeManager;
+  driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
+                                    LocalizeManager::Get("HOME_APP_EVENT"))));
+  EXPECT_FALSE(HomeSystem::ViewEventTopView()) << "no view is kept for the return";
+  EXPECT_TRUE(TAVRO::NoticeWidManager::Enable()) << "the notices stay on";
+  const float counted = system->LeavePlayTimeCount();
+  driver.Seconds(1);
+  EXPECT_GT(system->LeavePlayTimeCount(), counted) << "the idle count goes on";
+}
+
+TEST_F(HomeAppTest, ALoginBonusOfANewDayShowsWhenAnAppReturnsToTheHome) {
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("PhoneTitle");
+  server.game().AdvanceClock(TimeSpan::FromDays(1));
+  Send<TAVRO::Network::Api::InfoGetHomeData>();  // Brings the client's clock along.
+  driver.Back();
+  driver.WaitFor("Modal_LoginBonus/Receive");
+  driver.Tap("Receive");
+  driver.WaitUntil([&] { return server.Count("info/receiveLoginBonusList") == 1; }, "the claim");
+  driver.Tap("Receive");
+  WaitForHome();
+  EXPECT_FALSE(driver.IsVisible("Modal_LoginBonus"));
 }
 
 TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWord) {

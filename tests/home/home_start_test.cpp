@@ -46,6 +46,11 @@ TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
   WaitForHome();
   EXPECT_FALSE(driver.IsVisible("LockScreen/LockTime"));
   EXPECT_EQ(Character()->LastReaction(), "login");
+  driver.WaitUntil([] { return !Sound::Manager::IsLoadVoice(); }, "his voice to load");
+  driver.Frames(1);
+  ASSERT_TRUE(Sound::Manager::CurrentVoiceSource());
+  EXPECT_EQ(Character()->LipSyncSource(), Sound::Manager::CurrentVoiceSource())
+      << "his mouth follows the voice once it has loaded";
   const std::string music = TAVRO::Data::DressupSetManager::GetBgmPathByHomeChara();
   ASSERT_FALSE(music.empty());
   driver.WaitUntil([&] { return Sound::Manager::CurrentBgmId() == music; }, "his set's music");
@@ -98,6 +103,18 @@ TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhe
   driver.Seconds(2);
   EXPECT_EQ(Character()->LastReaction(), "placed");
   Shot("home_placed");
+}
+
+TEST_F(HomeStartTest, TheBackKeyOnTheHomeAsksWhetherToQuitAndAsksAgainAfterNo) {
+  ReachHome();
+  WaitForSilence();
+  const auto question = ByText(LocalizeManager::Get("MODAL_QUIT_TEXT"));
+  driver.Back();
+  driver.WaitFor(question);
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_NO")));
+  driver.WaitUntilGone(question);
+  driver.Back();
+  driver.WaitFor(question);
 }
 
 TEST_F(HomeStartTest, AnAppThatIsNotBuiltSaysSoAndLeavesTheHomeUsable) {

@@ -169,12 +169,23 @@ void HomeCharacter::PlayMessage(const std::string& messageID) {
   }
   Sound::Manager::StopVoice();
   Sound::Manager::PlayVoice(voice->voiceID, false);
-  if (lipSynch) lipSynch->audioSource = Sound::Manager::CurrentVoiceSource();
   playedMessageID = messageID;
   HomeSystem::ResetLeavePlayTime();
   StopAllCoroutines();
   speaking = true;
+  StartCoroutine(SetLipSync());
   StartCoroutine(Speak(TextOf(*voice)));
+}
+
+OptionalRef<AudioSource> HomeCharacter::LipSyncSource() const {
+  return lipSynch ? lipSynch->audioSource : nullptr;
+}
+
+Step HomeCharacter::SetLipSync() {
+  if (!lipSynch) co_return;
+  // The voice's source exists once its sound has loaded.
+  co_await While([] { return Sound::Manager::IsLoadVoice(); });
+  if (lipSynch) lipSynch->audioSource = Sound::Manager::CurrentVoiceSource();
 }
 
 Step HomeCharacter::Speak(std::string line) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ui/ui_base.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/widgets/button.h"
 #include "net/enums/home.h"
 
@@ -51,6 +52,8 @@ class HomeCharacter : public UIBase {
   void Leave();
   /// A line is being typed or held.
   bool IsSpeaking() const { return speaking; }
+  /// The voice source the puppet's mouth follows; none between lines.
+  OptionalRef<AudioSource> LipSyncSource() const;
   /// Says a line of the trigger, breaking off what he was saying. Nothing when no row fits.
   void React(std::string reaction);
   /// The same, until the line has been said.
@@ -66,6 +69,8 @@ class HomeCharacter : public UIBase {
   void OnTap();
   void PlayMessage(const std::string& messageID);
   Step Speak(std::string line);
+  /// The mouth follows the voice once it plays.
+  Step SetLipSync();
 
   Ref<Button> charaButton;
   Ref<SceneTouch::UI::TouchMessageBoxUI> messageBox;

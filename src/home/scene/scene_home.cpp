@@ -3,6 +3,8 @@
 #include "content/bundles/manager.h"
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "core/input/back_button_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
@@ -98,8 +100,16 @@ bool SceneHome::EnableIconCheck() { return Statics().enableIconCheck; }
 void SceneHome::LeaveScene() { Statics().bLeaveHome = true; }
 
 void SceneHome::Awake() {
+  // The home starts with no app over it.
+  App::AppSceneManager::ResetStackScenes();
   SceneBase::Awake();
   seqMng = New<Sequence::SequenceManager>();
+}
+
+void SceneHome::OnEnable() {
+  SceneBase::OnEnable();
+  // What the scene before set on the back key ends with it.
+  BackButtonManager::AllDeleteBackAction();
 }
 
 void SceneHome::Start() {
@@ -114,6 +124,7 @@ void SceneHome::Start() {
 
 void SceneHome::OnDestroy() {
   StopCallPhoneLoop();
+  BackButtonManager::DelBackAction(&SceneManager::quitAppli);
   // The reaction tables belong to the home character of this scene.
   CSV::HomeCsvManager::Destroy();
   if (Instance() == this) Statics().instance = {};
@@ -203,7 +214,7 @@ bool SceneHome::IsSameIcon(const std::vector<int>& prevIcons, const std::vector<
   if (prevIcons != icons) return false;
   const auto release =
       Data::ServerSettingManager::GetDateTime(Network::ServerSettingType::WeekQuestRelease);
-  if (!release || *release > App::GameTimer::Now()) return true;
+  if (!release || *release > TAVRO::App::GameTimer::Now()) return true;
   // The weekly quest may sit on the page or on the dock.
   const auto& layout = Data::SaveData::Instance().layoutMng;
   const auto isWeekQuest = [](const auto& slot) {
@@ -309,7 +320,7 @@ bool SceneHome::IsPlayUserBirthDayEvent() {
   if (IsHomeTutorial(false) || !IsTutorialPartCleared()) return false;
   const auto event = Data::UserBirthdayEventDataManager::Get();
   if (!event || event->id <= 0 || event->is_view == 1) return false;
-  return App::GameTimer::Now() >=
+  return TAVRO::App::GameTimer::Now() >=
          Data::UserBirthdayEventDataManager::LastViewDate().AddDays(kBirthdayEventIntervalDays);
 }
 

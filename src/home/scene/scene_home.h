@@ -75,6 +75,7 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
 

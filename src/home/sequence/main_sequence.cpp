@@ -15,6 +15,7 @@
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
+#include "login_bonus/entry.h"
 #include "net/api/home.h"
 #include "net/api/notice.h"
 #include "net/api/ranking.h"
@@ -261,6 +262,8 @@ Step MainSequence::Execute() {
   } else if (TutorialManager::IsTutorial(TutorialType::HomeExtension, TutorialStep::Start)) {
     co_await PlayHomeExtensionTutorial();
   }
+  // A login bonus fetched since the lock screen, as on a new day's return from an app.
+  co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
   if (Data::QuestClearDataManager::IsClearChapter1_Tutorial23_24()) {
     const bool input = EventSystemInstance::Enabled();
     SetTouchEnable(true);

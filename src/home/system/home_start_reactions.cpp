@@ -4,8 +4,10 @@
 
 #include "chat_phone/phone/phone_manager.h"
 #include "content/sound/sound_manager.h"
+#include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
+#include "core/scene/scene_manager.h"
 #include "core/util/probability_calc.h"
 #include "data/communication/phone_data_manager.h"
 #include "data/service/user_manager.h"
@@ -119,6 +121,12 @@ Step HomeSystem::StartReactionProc() {
   if (!IsPlayPhoneNow()) character->PlayStartAnimation(away);
   option.Reset();
   StartLeavePlayReactionProc();
+  // On the home the back key asks whether to quit.
+  const Action<> quit = &OrbisUtil::Scene::SceneManager::quitAppli;
+  if (std::ranges::find(BackButtonManager::backActions(), quit) ==
+      BackButtonManager::backActions().end()) {
+    BackButtonManager::SetBackAction(quit);
+  }
   if (const auto home = SceneHome::SceneHome::Instance()) home->StartCallPhoneLoop();
 }
 

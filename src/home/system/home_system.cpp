@@ -3,11 +3,15 @@
 #include "backgrounds/back_ground_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/scene/restart.h"
+#include "core/scene/scene_manager.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "data/service/user_manager.h"
+#include "events/entry.h"
 #include "home/chara/home_character.h"
+#include "home/entry.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
+#include "home/popups/modal_anniversary.h"
 #include "home/scene/scene_home.h"
 #include "home/ui/home_ui.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -70,11 +74,15 @@ bool HomeSystem::IsFinishedQuestTutorial() {
 }
 
 Step HomeSystem::Initialize() {
+  option.Reset();
+  viewEventStatus.Reset();
+  viewEventStatus.openEventID = SceneHome::SceneHome::OpenEventTopID();
   appMenu->CreateAppMenus();
   homeUI->Initialize();
   character->Initialize();
   co_await CreateBackGround();
   co_await ShowCharacter();
+  co_await ShowEventViews();
 }
 
 Step HomeSystem::CreateBackGround() {
@@ -93,6 +101,15 @@ Step HomeSystem::LoadCharacterProc() {
 
 Step HomeSystem::LeaveSceneHome() {
   SceneHome::SceneHome::LeaveScene();
+  if (viewEventStatus.isOpenedEventTopView) {
+    SceneQuest::UI::Event::EventTopModalSetting::SetActiveEventTopModal(false);
+    _ViewEventOptionSetting(false);
+  }
+  if (viewEventStatus.isOpenedEventList) EventListUI::CloseViewImmediate();
+  if (viewEventStatus.isAutoReset) {
+    viewEventStatus.Reset();
+    SceneQuest::UI::Event::EventTopModalSetting::DestroyModals();
+  }
   startReactionProc.Stop();
   StopLeavePlayReactionProc();
   appMenu->FinishUninstallAtOnce();
@@ -108,6 +125,17 @@ Step HomeSystem::UpdateHomeInfo() {
   if (IsChangeVestaire()) co_await CreateBackGround();
   // The dress-up app may have set another character on the home.
   co_await ShowCharacter();
+  co_await ShowEventViews();
+}
+
+Step HomeSystem::ShowEventViews() {
+  co_await _ViewEventSetting();
+  // The anniversary that led to an app comes back with the home, on a host that outlives it.
+  if (ViewEventTopView()) co_return;
+  if (const int anniversary = std::exchange(Statics().anniversaryEventId, 0)) {
+    OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(
+        Modal::ModalAnniversary::OpenAnniversary(anniversary, true));
+  }
 }
 
 Step HomeSystem::ShowCharacter() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/behaviour/behaviour_base.h"
+#include "data/events/event_data.h"
 #include "data/notices/call_collection_manager.h"
 #include "net/enums/home.h"
 
@@ -43,8 +44,28 @@ class HomeSystem : public BehaviourBase {
   static void PlayHomeBgm();
   /// Redraws the badge of that app's icons; HomeIcon{} redraws them all.
   static void UpdateAppIconBadge(Network::HomeIcon icon);
-  /// The event view is not part of the home yet, so there is none to reset.
-  static void ResetViewEvent() {}
+  /// The event views open over the home, kept while an app is shown so that they open again on
+  /// return.
+  struct ViewEventStatus {
+    bool isOpenedEventList = false;
+    bool isOpenedEventTopView = false;
+    /// The event whose top view opens with the home; 0 for none.
+    int openEventID = 0;
+    /// An app was started from an event top's launcher: the views are forgotten on leaving.
+    bool isAutoReset = false;
+    void Reset() { *this = {}; }
+  };
+  static bool ViewEventList();
+  static bool ViewEventTopView();
+  static int ViewEventID();
+  /// Forgets the views and the anniversary to show again.
+  static void ResetViewEvent();
+  /// Opens the event's top view over the home; in the home the notice widget and the idle count
+  /// wait while it is open, and `closeAct` runs when it closes.
+  Step OpenEventTopModalProc(Shared<Data::EventData> event, Action<> closeAct,
+                             bool isFromAnniversary);
+  /// An app was started from the event top's launcher.
+  void ExecuteLauncherApp() { viewEventStatus.isAutoReset = true; }
   /// The touch-visit suggestion is not part of the home yet; there is no icon to refresh.
   static void UpdateSuggestionIcon() {}
   /// How many times the home has been entered since the game started.
@@ -55,11 +76,11 @@ class HomeSystem : public BehaviourBase {
   /// The home is being entered from the title; the start reactions clear it.
   static bool IsOpenFromTitle();
   static void SetIsOpenFromTitle(bool fromTitle);
-  /// The dress-up app changed the home's set: the next refresh builds the background again.
   /// The anniversary event whose dialog the home shows again after an app opened from it; 0 for
-  /// none.
+  /// none. The refresh on return opens it.
   static int AnniversaryEventId();
   static void SetAnniversaryEventId(int eventId);
+  /// The dress-up app changed the home's set: the next refresh builds the background again.
   static bool IsChangeVestaire();
   static void SetIsChangeVestaire(bool changed);
   /// A call of the start reactions or the call loop is being presented.
@@ -121,8 +142,15 @@ class HomeSystem : public BehaviourBase {
   Ref<AppMenuManager> appMenu;
   Ref<HomeCharacter> character;
   Step StartReactionProc();
+  /// Reopens the kept event top view, or opens the event the home was entered for.
+  Step _ViewEventSetting();
+  /// The notice widget is off while an event view is shown over the home.
+  static void _ViewEventOptionSetting(bool is_view);
+  void OnCloseEventTop();
   /// Loads the character of the set, shown, then decides whether he is away this time.
   Step ShowCharacter();
+  /// The kept or asked-for event top view, else the anniversary to show again.
+  Step ShowEventViews();
   /// The released calls of the start: from the title taken all at once, else presented in turn.
   Step TakeReleasedCalls(Data::Rows<Data::CallCollectionData> events);
   Step LeaveTimeCountProc();
@@ -139,6 +167,7 @@ class HomeSystem : public BehaviourBase {
   float notCharaSituationFadeTime = 0.5f;
   float isleavePlayTime = kLeavePlayTime;
   HomeStartEventOption option;
+  ViewEventStatus viewEventStatus;
   float leavePlayTimeCount = 0;
   Coroutine startReactionProc;
   Coroutine timerCountProc;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/bundles/manager.h"
+#include "content/bundles/utility.h"
 #include "core/scene/restart.h"
 #include "core/time/game_timer.h"
 #include "data/cards/card_data_manager.h"
@@ -109,6 +111,37 @@ std::string CardData::CardCode() const {
 bool CardData::IsMovieStill() const {
   if (masterCharaCard) return masterCharaCard->is_movie_still != 0;
   return masterMemoryCard && masterMemoryCard->is_movie_still != 0;
+}
+
+std::string CardData::PictureNameOf(std::string_view cardCode) {
+  return fmt::format("CardStory_{}", cardCode);
+}
+
+Step CardData::SetTexture(Shared<const CardData> card, Ref<RawImage> image,
+                          OptionalRef<GameObject> defaultIcon) {
+  image->texture = nullptr;
+  if (defaultIcon) defaultIcon->SetActive(true);
+  const auto& masterCardStory = card->masterCardStory;
+  if (!masterCardStory || masterCardStory->story.IsNull() || masterCardStory->story.empty() ||
+      !masterCardStory->story[0] || masterCardStory->story[0]->need_card.empty() ||
+      !ResponseCache::MetaGetData()) {
+    co_return;
+  }
+  const auto& need = masterCardStory->story[0]->need_card[0];
+  if (!need) co_return;
+  const auto& tables = ResponseCache::Tables();
+  const auto chara = tables.GetCharaCard(need->id);
+  const auto memory = chara ? nullptr : tables.GetMemoryCard(need->id);
+  const std::string code = chara ? chara->card_code : memory ? memory->card_code : "";
+  if (code.empty()) co_return;
+  const std::string asset = PictureNameOf(code);
+  const Ref<AssetBundles::Operation> load = AssetBundles::Manager::LoadAsset<Texture>(
+      AssetBundle::Utility::GetCardStoryAssetBundleName(asset), asset);
+  co_await load;
+  const Ref<Texture> texture = load->GetAsset<Texture>();
+  if (load->Error() != AssetBundles::AssetBundleError::None || !texture || !image) co_return;
+  image->texture = texture;
+  if (defaultIcon) defaultIcon->SetActive(false);
 }
 
 void CardStoryData::Init(const CardStory& record) {

@@ -4,6 +4,7 @@
 
 #include "core/prelude.h"
 #include "data/cards/card_data.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "net/enums/request.h"
 #include "net/master/master_card.h"
 #include "net/master/master_card_story.h"
@@ -30,6 +31,12 @@ class CardData {
   std::string CardName() const;
   std::string CardCode() const;
   bool IsMovieStill() const;
+  /// The story picture of the card's first story's first needed card: "CardStory_<code>" in
+  /// "cardstory/cardstory_<code>". `defaultIcon` shows until it has come, and stays on a failure.
+  static Step SetTexture(Shared<const CardData> card, Ref<RawImage> image,
+                         OptionalRef<GameObject> defaultIcon);
+  /// The asset name of a card code's story picture.
+  static std::string PictureNameOf(std::string_view cardCode);
   /// The first story is not got yet, its needed cards are all owned and every character it names
   /// has the bond level it asks for.
   bool IsOpenable1() const;
