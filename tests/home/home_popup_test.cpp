@@ -19,23 +19,10 @@ using TAVRO::Localize::LocalizeManager;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
-/// The last parts of the first chapter, which the sample veteran has yet to clear.
-constexpr int kChapterOneLastParts[] = {1107, 1108};
 constexpr float kOpeningSeconds = 0.5f;
 
 class HomePopupTest : public HomeTest {
  protected:
-  /// The announcements show once the first chapter is cleared; the title learns that at login.
-  void ReachTitleWithChapterOneCleared() {
-    ReachTitle();
-    OnServer([](devserver::Call& call) {
-      for (int part : kChapterOneLastParts)
-        call.Get<devserver::QuestProgress>().Play(part).is_clear = 1;
-    });
-    Relaunch();
-    ReachTitle();
-  }
-
   std::vector<int> ViewedPopups() {
     std::vector<int> ids;
     for (const auto& received : server.received("info/viewPopup")) {

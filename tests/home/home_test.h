@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/localize/localize_manager.h"
+#include "devserver/player/quest_progress.h"
 #include "engine/base/files.h"
 #include "home/chara/home_character.h"
 #include "home/system/home_system.h"
@@ -54,6 +55,20 @@ class HomeTest : public GameTest {
     </Scene>)",
                     name, title, color, component, component.substr(component.rfind('.') + 1)));
     Resources::AddFolder(assets);
+  }
+
+  /// Until the title, with the first chapter cleared, which the home's announcements wait for;
+  /// the title learns that at login.
+  void ReachTitleWithChapterOneCleared() {
+    // The last parts of the first chapter, which the sample veteran has yet to clear.
+    constexpr int kChapterOneLastParts[] = {1107, 1108};
+    ReachTitle();
+    OnServer([&](devserver::Call& call) {
+      for (int part : kChapterOneLastParts)
+        call.Get<devserver::QuestProgress>().Play(part).is_clear = 1;
+    });
+    Relaunch();
+    ReachTitle();
   }
 
   void TapTitle(SampleAccount account = SampleAccount::Veteran()) {

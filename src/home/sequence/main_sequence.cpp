@@ -2,6 +2,7 @@
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/events/user_birthday_event_data_manager.h"
+#include "data/home/promotion_talk_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/service/user_manager.h"
@@ -19,6 +20,7 @@
 #include "net/api/notice.h"
 #include "net/api/ranking.h"
 #include "net/response_cache.h"
+#include "scenario/manager.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -200,6 +202,25 @@ Step MainSequence::PlayUmbracastPopup() {
   }
 }
 
+Step MainSequence::PlayPromotion() {
+  using Data::PromotionTalkManager;
+  if (!SceneHome::isPlayPromotion()) co_return;
+  const auto talks = PromotionTalkManager::GetUnViewPromotionTalks();
+  if (talks.empty()) co_return;
+  const Data::PromotionTalk talk = *talks.front();
+  talk.Data->is_view = 1;
+  if (talk.MovieId() != 0) {
+    PromotionTalkManager::ViewMovie(talk.MovieId());
+    NoticeWidManager::SetEnable(false);
+    SetTouchEnable(true);
+    co_await Home::HomeSystem::Instance()->UI()->PlayMovieWithMovieId(talk);
+    co_return;
+  }
+  PromotionTalkManager::ViewScenario(talk.ScenarioID());
+  // A scenario that the story has not ends nothing: the home goes on.
+  bMoveScene = Adv::Manager::PlayWithScene(talk.ScenarioID(), SceneId::SceneHomeNew, false);
+}
+
 Step MainSequence::PlayPopup() {
   if (!Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
   const auto homeData = Network::ResponseCache::Get<Network::Api::InfoGetHomeData>();
@@ -266,6 +287,10 @@ Step MainSequence::Execute() {
     SetTouchEnable(true);
     co_await PlayUmbracastPopup();
     if (bMoveScene) co_return;
+    SetTouchEnable(input);
+    co_await PlayPromotion();
+    if (bMoveScene) co_return;
+    SetTouchEnable(true);
     co_await PlayPopup();
     if (bMoveScene) co_return;
     SetTouchEnable(input);

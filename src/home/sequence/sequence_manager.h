@@ -61,6 +61,9 @@ class MainSequence : public HomeSequenceBase {
   Step PlayPopup();
   /// The video app's announcements, before the others.
   Step PlayUmbracastPopup();
+  /// The first promotion talk not yet viewed: its movie on the home, or its scenario, which
+  /// takes the player away.
+  Step PlayPromotion();
   /// The player's birthday: the wish, then the birthday app when it is part of the game.
   Step PlayUserBirthDay();
   void OnMoveScene() { bMoveScene = true; }
