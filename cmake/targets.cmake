@@ -127,6 +127,14 @@ function(tavro_add_tests)
   endforeach()
 endfunction()
 
+# The window journey plays ./run under the display the tests run with; it skips without one.
+function(tavro_add_window_tests)
+  cmake_path(GET PROJECT_BINARY_DIR FILENAME preset)
+  add_test(NAME window/FirstStory COMMAND ${PROJECT_SOURCE_DIR}/tests/window/first_story.sh)
+  set_tests_properties(window/FirstStory PROPERTIES ENVIRONMENT TAVRO_PRESET=${preset}
+                       SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 600)
+endfunction()
+
 # The lifetime rules are enforced by the compiler, so their tests are compilations that must fail.
 function(tavro_add_compile_tests)
   foreach(case RANGE 7)

@@ -1,6 +1,7 @@
 #include "net/api/friend.h"
 
 #include "devserver/api/operation.h"
+#include "devserver/player/cards.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/session.h"
 #include "devserver/player/wallet.h"
@@ -68,6 +69,16 @@ bool IsFull(Account& account) {
          account.Get<Profile>().user.max_friend;
 }
 
+/// Every parameter of every character card the player holds, as the card app adds them up.
+std::string TotalStrength(Account& account) {
+  int64_t total = 0;
+  for (const auto& card : account.Get<Cards>().chara) {
+    total += static_cast<int64_t>(card->param_glutony) + card->param_lust + card->param_greed +
+             card->param_wrath + card->param_sloth + card->param_pride + card->param_envy;
+  }
+  return Format("{0:#,0}", total);
+}
+
 Shared<Row> RowOf(Call& call, Account& account) {
   const auto& user = account.Get<Profile>().user;
   const auto& mine = Mine(call);
@@ -76,6 +87,7 @@ Shared<Row> RowOf(Call& call, Account& account) {
                           .level = user.level,
                           .set_icon_collection_id = user.set_icon_collection_id,
                           .introduction = user.introduction,
+                          .total_strenght = TotalStrength(account),
                           .last_login = account.Get<Session>().lastLogin,
                           .is_send = Friends::Holds(mine.sentTo, account.id()) ? 1 : 0,
                           .is_request = Friends::Holds(mine.requestsOut, account.id()) ? 1 : 0});
@@ -107,11 +119,13 @@ void FillFriendList(Call& call, Response::Friend& record) {
   record.can_get_ap = static_cast<int>(mine.giftsFrom.size());
 }
 
+/// In every reply that carries it, such as the phone's, so that its badges are right at once.
 void FillStatus(Call& call, Response::FriendStatus& status) {
   const auto& mine = Mine(call);
   status.can_get_ap = static_cast<int>(mine.giftsFrom.size());
   status.request_count = std::max(static_cast<int>(mine.requestsIn.size()) - mine.requestsSeen, 0);
 }
+REGISTER(RecordSource, Supply<FillStatus>())
 
 void Erase(std::vector<int>& ids, int id) { std::erase(ids, id); }
 
@@ -200,7 +214,6 @@ void RejectionFriend(CallOf<Api::UserRejectionFriend>& call) {
   Account& other = Other(call, call.body.friend_id);
   Require(Friends::Holds(Mine(call).requestsIn, other.id()), "no such request");
   DropRequest(call, other);
-  FillStatus(call, *call.reply.friend_status);
 }
 REGISTER(Operation, Serve<RejectionFriend>())
 
@@ -211,7 +224,6 @@ void DeleteFriend(CallOf<Api::UserDeleteFriend>& call) {
   Erase(mine.friends, other.id());
   Erase(TheirsOf(call, other).friends, call.player->id());
   FillFriendList(call, *call.reply.friend_);
-  FillStatus(call, *call.reply.friend_status);
   call.KeepAsIs(call.reply.friend_);
 }
 REGISTER(Operation, Serve<DeleteFriend>())
@@ -248,7 +260,6 @@ void GetFriendAp(CallOf<Api::UserGetFriendAp>& call) {
     for (const int giver : givers) SendTo(call, giver);
   }
   FillFriendList(call, *call.reply.friend_);
-  FillStatus(call, *call.reply.friend_status);
   call.KeepAsIs(call.reply.friend_);
 }
 REGISTER(Operation, Serve<GetFriendAp>())
@@ -256,7 +267,6 @@ REGISTER(Operation, Serve<GetFriendAp>())
 void ViewRequestCount(CallOf<Api::UserViewRequestCount>& call) {
   auto& mine = Mine(call);
   mine.requestsSeen = static_cast<int>(mine.requestsIn.size());
-  FillStatus(call, *call.reply.friend_status);
 }
 REGISTER(Operation, Serve<ViewRequestCount>())
 

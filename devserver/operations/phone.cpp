@@ -34,6 +34,24 @@ void FillPhone(Call& call, Response::Phone& record) {
 }
 REGISTER(RecordSource, Supply<FillPhone>())
 
+/// The first run's lesson call waits in a new player's history, unanswered, for the phone's lesson
+/// to point at; a player past that lesson has heard it.
+void SeedLessonCall(Call& call) {
+  constexpr std::string_view kLessonCall = "ph021001";
+  constexpr int kStepAfterTheLessonCall = 3;
+  const auto& tables = call.master();
+  const auto scenario = tables.master_scenario.list.Find(
+      [&](auto& row) { return row->scenario_code == kLessonCall; });
+  if (!scenario) return;
+  RecordPhoneCall(call, scenario->scenario_id, true);
+  const auto& history = call.Get<PhoneCalls>().history;
+  if (call.sample.prologueStep >= kStepAfterTheLessonCall || history.empty()) return;
+  const auto& lesson = history.back();
+  lesson->status = 0;
+  lesson->is_clear = 0;
+}
+REGISTER(Seed, SeedLessonCall)
+
 }  // namespace
 
 void RecordPhoneCall(Call& call, int scenarioId, bool bFinished) {

@@ -31,13 +31,56 @@ bool IsKnownPopup(Call& call, int id) {
                              [&](const PopupRow& row) { return row.id == id; });
 }
 
+/// A row of sample/home/server/pickup_cards.tsv: a card that a popup features.
+struct PickupCard : Response::AppealCard::List {
+  int popup_id = 0;
+  FIELDS(PickupCard, popup_id)
+};
+
+/// A row of sample/home/server/pickup_access.tsv: where a card or fragment can be obtained.
+struct PickupAccess : Response::AccessRow {
+  int target_type = 0;
+  int target_id = 0;
+  FIELDS(PickupAccess, target_type, target_id)
+};
+
+/// The cards of the popup's pickup showcase, with where each can be obtained. The client decides
+/// which of them are in their period; none at all leaves the record out.
+Shared<Response::AppealCard> AppealCardOf(Call& call, int popupId) {
+  auto appeal = MakeShared<Response::AppealCard>();
+  std::vector<int> cards;
+  for (const PickupCard& row : call.Table<PickupCard>("pickup_cards")) {
+    if (row.popup_id != popupId) continue;
+    appeal->list.Add(MakeShared<Response::AppealCard::List>(row));
+    cards.push_back(row.id);
+  }
+  if (cards.empty()) return nullptr;
+  appeal->target_access = MakeShared<Response::TargetAccess>();
+  for (const PickupAccess& row : call.Table<PickupAccess>("pickup_access")) {
+    if (std::ranges::find(cards, row.target_id) == cards.end()) continue;
+    auto& targets = appeal->target_access->target;
+    auto target = targets.Find([&](const auto& t) {
+      return t && t->target_type == row.target_type && t->id == row.target_id;
+    });
+    if (!target) {
+      target = MakeShared<Response::TargetAccess::Target>(
+          {.target_type = row.target_type, .id = row.target_id});
+      targets.Add(target);
+    }
+    target->access.Add(MakeShared<Response::AccessRow>(row));
+  }
+  return appeal;
+}
+
 /// Popups whose end has passed are no longer announced.
 void FillPopups(Call& call, Response::Popup& record) {
   const HomePopups& seen = call.Get<HomePopups>();
   for (const PopupRow& row : call.Table<PopupRow>("popups")) {
     if (PopupListed(seen.closed, row.id)) continue;
     if (!row.end.empty() && ReadTime(row.end) <= call.now) continue;
-    record.list.Add(MakeShared<PopupRow>(row));
+    auto popup = MakeShared<PopupRow>(row);
+    popup->appeal_card = AppealCardOf(call, row.id);
+    record.list.Add(popup);
   }
 }
 REGISTER(RecordSource, Supply<FillPopups>())

@@ -4,6 +4,7 @@
 #include <openssl/hmac.h>
 
 #include "devserver/api/operation.h"
+#include "devserver/player/collections.h"
 #include "devserver/player/wallet.h"
 #include "engine/base/settings.h"
 
@@ -88,6 +89,7 @@ const MasterLineup& ProductLineup(Call& call, int lineupId, std::string_view pro
 void GrantGoods(Call& call, const MasterLineup& lineup) {
   for (const auto& reward : lineup.reward_item)
     Grant(call, reward->item_id, reward->count, Origin::Paid);
+  for (const auto& reward : lineup.reward_collection) GrantCollection(call, reward->collection_id);
 }
 
 void Buy(CallOf<Api::ShopBuy>& call) {

@@ -1,7 +1,10 @@
 #include "backgrounds/back_ground_manager.h"
 
+#include "backgrounds/multilayer_bg.h"
 #include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
+#include "core/behaviour/game_object_extension.h"
+#include "data/save/save_data.h"
 #include "net/response_cache.h"
 
 namespace TAVRO::SceneVestaire::UI {
@@ -44,13 +47,27 @@ Step BackGroundManager::CreateProcOnProductionData(int collection_id, bool bRelo
   }
   const Ref<GameObject> instance = Instantiate(backgroundTemplates[slot], rootTransform);
   bgObj = instance;
+  if (!Data::SaveData::Instance().userData.IsEffect()) {
+    OrbisUtil::GameObjectExtension::RemoveParticlesInChilren(instance);
+  }
   if (const auto bg = instance->GetComponent<BG::CustomBgBase>()) {
     const bool isPattern = !still && homeImage->background_type == PatternBackGroundType;
     co_await LoadTextureProc(bg->IconBase(), collection->collection_code, isPattern, nullptr);
     if (bg) bg->OnCreated();
   }
   if (const auto pattern = instance->GetComponent<BG::PatternBg>()) pattern->SetAnim(homeImage);
+  if (const auto layers = instance->GetComponent<BG::MultilayerBg>()) {
+    layers->Initialize();
+    co_await layers->LoadQuestBgObjTexture(homeImage, collection->collection_code);
+  }
   backGroundId = collection_id;
+}
+
+void BackGroundManager::ResetAnimations() {
+  if (!bgObj) return;
+  if (const auto layers = bgObj->GetComponent<BG::MultilayerBg>()) {
+    layers->ResetCloudAndStarAnimations();
+  }
 }
 
 Step BackGroundManager::LoadTextureProc(Ref<RawImage> image, std::string tex_name, bool is_pattern,

@@ -6,9 +6,10 @@
 
 namespace TAVRO::SceneVestaire::UI {
 
-/// Builds the background chosen for the home: a picture, softened or sharp, a drifting pattern, or
-/// a character's still, by the collection id of the master data. The home rebuilds it whenever
-/// it asks; the dress-up screen keeps one that already shows the collection.
+/// Builds the background chosen for the home: a picture, softened or sharp, a drifting pattern, a
+/// scene of layers with moving clouds and stars, or a character's still, by the collection id of
+/// the master data. Particles go when the player has turned effects off. The home rebuilds it
+/// whenever it asks; the dress-up screen keeps one that already shows the collection.
 class BackGroundManager : public UIBase {
  public:
   static constexpr std::string_view PatternTexCode = "_pattern";
@@ -21,6 +22,8 @@ class BackGroundManager : public UIBase {
   /// False while Create runs, whatever it ends with.
   bool IsBgLoaded() const { return isBgLoaded; }
   int BackGroundId() const { return backGroundId; }
+  /// Starts the clouds and stars of a layered background again.
+  void ResetAnimations();
   /// The background shown now; none when the last build stopped.
   OptionalRef<GameObject> BgObj() const { return bgObj; }
 

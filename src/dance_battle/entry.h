@@ -32,6 +32,9 @@ struct Option {
   int stageId = 0;
   bool IsWin = false;
   int MissionCount = 0;
+  /// The battle's back button leads to the quest map; an app opened from the quick-launch bar
+  /// clears it.
+  bool isBackBtnQuest = false;
 };
 
 /// What the last battle was given and how it ended.

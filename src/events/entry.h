@@ -1,11 +1,50 @@
 #pragma once
 
-namespace TAVRO::Events {
+#include "content/localize/localize_manager.h"
+#include "data/events/event_data.h"
+#include "engine/step/step.h"
+#include "ui_common/loading/toast_common.h"
 
-// Stands in until the event screens are built; until then they open no dialogs.
+namespace TAVRO::SceneQuest::UI::Event {
+
+// Stands in until the event hub is built: nothing ever opens it, so it is never current.
+class EventTopModalUI {
+ public:
+  /// Closes the hub as its header's close button does.
+  static void Close() {}
+};
+
+// Stands in until the event screens are built. Opening an event's hub says in a toast that events
+// are not part of the game yet and creates no hub, so none of the callbacks ever runs and the
+// caller's wait ends at once.
 class EventTopModalSetting {
  public:
+  /// The open hub; none while the hub is not built.
+  static EventTopModalUI* CurrentModalInstance() { return nullptr; }
+  static bool IsOpenEventTopModal() { return false; }
+  static bool IsActiveEventTopModal() { return false; }
+  /// 0 when no hub is open.
+  static int NowOpenEventID() { return 0; }
+
+  /// Builds and shows the event's hub; the step ends once it is open. `closeEvent` runs when it
+  /// closes, `launcherEvent` when a quick-launch icon is pressed while it is open.
+  static engine::Step CreateEventTopModal(
+      Shared<Data::EventData> /*eventData*/, engine::Action<> /*onCaptureBeforeEvent*/,
+      engine::Action<> /*onCaptureAfterEvent*/, engine::Action<> /*onPromoButtonEvent*/,
+      engine::Action<> /*toHomeEvent*/, engine::Action<> /*closeEvent*/,
+      engine::Action<> /*badgeEvent*/, engine::Action<> /*launcherEvent*/, bool /*isFromQuestMap*/,
+      bool /*isFromAnniversary*/) {
+    using Localize::LocalizeManager;
+    Common::ToastCommonManager::SetToastCommon(
+        fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
+                    LocalizeManager::Get("HOME_APP_EVENT")));
+    co_return;
+  }
+
+  static void SetActiveEventTopModal(bool /*flag*/) {}
+  static void UpdateBadgeInfo() {}
+  /// Takes down the hub and the reward dialog it opened.
   static void DestroyModals() {}
 };
 
-}  // namespace TAVRO::Events
+}  // namespace TAVRO::SceneQuest::UI::Event

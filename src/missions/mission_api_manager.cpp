@@ -5,13 +5,16 @@
 #include "core/scene/restart.h"
 #include "core/time/game_timer.h"
 #include "data/quests/quest_clear_data_manager.h"
+#include "missions/mission_data_controller.h"
 #include "net/api/mission.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneMission {
 namespace {
 
+using Network::QueueType;
 using Network::ResponseCache;
 using Network::Response::MasterMission;
 using Network::Response::Mission;
@@ -25,6 +28,9 @@ constexpr int kAchieved = 1;
 struct MissionState {
   std::vector<int> noticeStartMissions;
   bool isNoticeMissionClear = false;
+  std::vector<int> changeOrderId;
+  std::vector<int> loadingOrderId;
+  DateTime lastTabDate = DateTime::MinValue();
 };
 
 MissionState& State() { return Global<MissionState>(); }
@@ -57,6 +63,39 @@ int AchievedOrders(const MasterMission::Tab& tab, const Mission& mission) {
         own->order, [](const auto& order) { return order && order->mission_status == kAchieved; }));
   }
   return sum;
+}
+
+bool HasCooperationMission(int tabId) {
+  const auto tab = ResponseCache::Tables().GetMissionTab(tabId);
+  return tab && tab->mission.Find([](const auto& mission) {
+    return mission && mission->mission_type == kCooperationMission;
+  });
+}
+
+/// Whether the mission list must be fetched, and the newest tab date that the fetch covers.
+std::pair<bool, DateTime> ListFetchOf(const MissionTab& tabs, bool bForceGetList) {
+  if (bForceGetList) return {true, DateTime::MinValue()};
+  if (!ResponseCache::Get<Api::InfoGetMissionList>() || State().isNoticeMissionClear)
+    return {true, App::GameTimer::Now()};
+  bool changed = false;
+  DateTime newest = DateTime::MinValue();
+  for (const auto& entry : tabs.list) {
+    if (!entry) continue;
+    if (!entry->update_datetime.empty()) {
+      changed = changed || State().lastTabDate < entry->UpdateDatetime();
+      newest = std::max(newest, entry->UpdateDatetime());
+    }
+    if (HasCooperationMission(entry->mission_tab_id)) {
+      newest = std::max(newest, App::GameTimer::Now());
+      changed = true;
+    }
+  }
+  return {changed, newest};
+}
+
+void SetLoading(bool shown, bool tapBlock) {
+  if (Common::Loading::LoadingManager::IsScreenCapVisible()) return;
+  Common::Loading::LoadingManager::SetSimpleLoading(shown, false, tapBlock, false);
 }
 
 }  // namespace
@@ -99,10 +138,110 @@ int MissionApiManager::GetMissionbadgeNum() {
   return num;
 }
 
+std::vector<int>& MissionApiManager::changeOrderId() { return State().changeOrderId; }
+const std::vector<int>& MissionApiManager::loadingOrderId() { return State().loadingOrderId; }
+DateTime MissionApiManager::lastTabDate() { return State().lastTabDate; }
+
+Step MissionApiManager::GetMissionData(Shared<MissionDataController> missionData,
+                                       Action<> didGetList, [[maybe_unused]] bool bForceTabList,
+                                       bool bForceGetList) {
+  auto& state = State();
+  auto tabRequest = New<Api::InfoGetMissionTabList>();
+  co_await tabRequest->Send(QueueType::Less);
+  const auto tabs = tabRequest->response_data->mission_tab;
+  missionData->SetTab(tabs);
+  if (const auto cached = ResponseCache::Get<Api::InfoGetMissionList>();
+      cached && cached->mission) {
+    missionData->Reset();
+    missionData->Set(cached->mission, false);
+  }
+  if (tabs && !tabs->list.IsNull()) {
+    const auto [fetch, newest] = ListFetchOf(*tabs, bForceGetList);
+    if (fetch) {
+      for (const auto& entry : missionData->missionTab()) {
+        entry->IsNowUpdating =
+            state.isNoticeMissionClear ||
+            (!entry->update_datetime.empty() && state.lastTabDate < entry->UpdateDatetime());
+      }
+      auto listRequest = New<Api::InfoGetMissionList>();
+      listRequest->OnRequestFinish = {kNoOwner,
+                                      [missionData, didGetList](Ref<Network::Api::Base> finished) {
+                                        // Without a usable reply the previous missions stay; the
+                                        // marks go all the same.
+                                        const auto reply = finished.As<Api::InfoGetMissionList>();
+                                        if (reply && reply->Status == Network::Status::Success) {
+                                          missionData->Reset();
+                                          missionData->Set(reply->response_data->mission, false);
+                                          if (didGetList) didGetList();
+                                        }
+                                        for (const auto& entry : missionData->missionTab())
+                                          entry->IsNowUpdating = false;
+                                      }};
+      listRequest->Send(QueueType::Less);
+      state.lastTabDate = newest;
+    }
+  }
+  state.isNoticeMissionClear = false;
+  state.noticeStartMissions.clear();
+}
+
+Step MissionApiManager::ListGet() {
+  SetLoading(true, true);
+  co_await New<Api::InfoGetMissionList>()->Send(QueueType::Sync);
+  SetLoading(false, true);
+  State().changeOrderId.clear();
+}
+
+Step MissionApiManager::GetReward(std::vector<int> orderIds) {
+  if (orderIds.empty()) co_return;
+  auto& state = State();
+  const int first = orderIds.front();
+  state.loadingOrderId.push_back(first);
+  auto request = New<Api::InfoReceiveMission>();
+  for (const int id : orderIds) {
+    request->post_data.mission.push_back({id});
+    state.changeOrderId.push_back(id);
+  }
+  if (state.loadingOrderId.size() == 1) SetLoading(true, false);
+  co_await request->Send(QueueType::Sync);
+  std::erase(state.loadingOrderId, first);
+  if (state.loadingOrderId.empty()) SetLoading(false, false);
+  const auto cached = ResponseCache::Get<Api::InfoGetMissionList>();
+  if (!cached || !cached->mission) co_return;
+  constexpr int kReceived = 2;
+  for (const int id : orderIds) {
+    for (const auto& mission : cached->mission->list) {
+      const auto order =
+          mission ? mission->order.Find([&](const auto& row) { return row && row->order_id == id; })
+                  : nullptr;
+      if (!order) continue;
+      order->mission_status = kReceived;
+      break;
+    }
+  }
+}
+
+Step MissionApiManager::InfoReceiveMissionTimeLimit() {
+  SetLoading(true, true);
+  co_await New<Api::InfoReceiveMissionTimeLimit>()->Send(QueueType::Sync);
+  SetLoading(false, true);
+  const auto cached = ResponseCache::Get<Api::InfoGetMissionList>();
+  if (cached && cached->mission) cached->mission->SetTimeLimitLastTime(App::GameTimer::Now());
+}
+
+void MissionApiManager::InfoViewMission(const Shared<MissionTab::List>& tab) {
+  if (!tab || tab->is_new == 0) return;
+  auto request = New<Api::InfoViewMission>();
+  request->post_data.mission_tab_id = tab->mission_tab_id;
+  request->Send(QueueType::Sync);
+  tab->is_new = 0;
+}
+
 void MissionApiManager::Reset() {
   auto& state = State();
   state.noticeStartMissions.clear();
   state.isNoticeMissionClear = false;
+  state.lastTabDate = DateTime::MinValue();
 }
 
 }  // namespace TAVRO::SceneMission

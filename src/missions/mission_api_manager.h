@@ -4,8 +4,12 @@
 
 #include "core/prelude.h"
 #include "engine/base/date_time.h"
+#include "engine/step/step.h"
+#include "net/records/mission.h"
 
 namespace TAVRO::SceneMission {
+
+class MissionDataController;
 
 /// The mission state that outlives the mission board: what the server has announced since the
 /// last fetch, and the number on the home screen's mission badge.
@@ -20,6 +24,29 @@ class MissionApiManager {
   /// From the cached replies alone: one per achieved order, one for a tab with news and nothing
   /// achieved, and one while today's free AP window is open and not yet collected.
   static int GetMissionbadgeNum();
+
+  /// Fetches the tab list, fills `missionData` at once from the cached mission list, and asks for
+  /// the mission list again, without waiting, when it is forced, was never fetched, a mission
+  /// notice came, a tab was updated since the last fetch or a tab holds a cooperation mission.
+  /// The tabs whose missions change are marked updating until the list arrives; then
+  /// `didGetList` runs. `bForceTabList` changes nothing: the tab list is always fetched.
+  static Step GetMissionData(Shared<MissionDataController> missionData, Action<> didGetList,
+                             bool bForceTabList, bool bForceGetList);
+  /// Fetches the mission list and waits for it.
+  static Step ListGet();
+  /// Claims the orders in one request. They count as received in the cached list whatever the
+  /// answer, which the caller presents.
+  static Step GetReward(std::vector<int> orderIds);
+  static Step InfoReceiveMissionTimeLimit();
+  /// Tells the server that a tab with news was seen; nothing for a tab without.
+  static void InfoViewMission(const Shared<Network::Response::MissionTab::List>& tab);
+
+  /// Orders claimed since the last ListGet, whose done stamp is still to play once.
+  static std::vector<int>& changeOrderId();
+  /// The first order of each claim in flight.
+  static const std::vector<int>& loadingOrderId();
+  /// The newest tab update already fetched.
+  static DateTime lastTabDate();
 
   static void Reset();
 };

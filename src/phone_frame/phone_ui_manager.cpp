@@ -62,7 +62,7 @@ void PhoneUIManager::UpdateCanvas() {
 
 void PhoneUIManager::SetIsActiveUI(bool active) {
   isActiveUI = active;
-  phonePowers->SetActive(active);
+  SetActive(phonePowers, active);
   if (phoneWaves) phoneWaves->SetActive(active);
 }
 

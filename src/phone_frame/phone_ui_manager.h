@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_base.h"
 #include "engine/ui/graphics/canvas.h"
+#include "phone_frame/phone_powers_ui.h"
 
 namespace TAVRO::SceneHome::UI {
 
@@ -24,6 +25,7 @@ class PhoneUIManager : public UIBase {
   static const std::vector<Ref<PhoneUIManager>>& AllInstances();
 
   Ref<::engine::Canvas> Canvas() const { return canvas; }
+  Ref<PhonePowersUI> PhonePowers() const { return phonePowers; }
   RenderType CurrentRenderType() const { return currentRenderType; }
   /// Moves the whole frame to the layer of that type. Invalid only remembers it.
   void SetCurrentRenderType(RenderType type);
@@ -46,7 +48,7 @@ class PhoneUIManager : public UIBase {
 
   OptionalRef<::engine::Canvas> canvas;
   OptionalRef<GameObject> phoneWaves;
-  Ref<GameObject> phonePowers;
+  Ref<PhonePowersUI> phonePowers;
   RenderType currentRenderType = RenderType::Invalid;
   CanvasType currentCanvasType = CanvasType::Invalid;
   bool isActiveUI = true;

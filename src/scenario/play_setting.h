@@ -54,6 +54,8 @@ struct AdvStage {
   /// effects switch; a chat or call played in place has none.
   Ref<Camera> cameraBg;
   Ref<Camera> cameraChara;
+  /// The chat room that a chat inside a story opens over it.
+  OptionalRef<GameObject> snsRoomPrefab;
   /// The picture windows, small and big.
   Ref<GameObject> widItemPrefab;
   Ref<GameObject> widBgPrefab;

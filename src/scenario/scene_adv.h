@@ -32,9 +32,9 @@ class SceneAdv : public OrbisUtil::Scene::SceneBase, private AdvStage {
   Step Run();
 
   Weak<PlaySetting> played;
-  FIELDS(SceneAdv, widItemPrefab, widBgPrefab, charaAuraPrefabs, bgSwitchPrefab, bgManager,
-         transCharaRoot, transDirectionRoot, transUIRoot, menuManager, messageBox, charaManager,
-         screenFilter, cameraBg, cameraChara, titleView, movie, moveStill, imageStill)
+  FIELDS(SceneAdv, widItemPrefab, widBgPrefab, snsRoomPrefab, charaAuraPrefabs, bgSwitchPrefab,
+         bgManager, transCharaRoot, transDirectionRoot, transUIRoot, menuManager, messageBox,
+         charaManager, screenFilter, cameraBg, cameraChara, titleView, movie, moveStill, imageStill)
 };
 
 }  // namespace TAVRO::Adv

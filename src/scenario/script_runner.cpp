@@ -6,11 +6,13 @@
 #include "chat_phone/phone/phone_call_view_controller.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
+#include "content/still/still_util.h"
 #include "core/fade/fade.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
+#include "engine/anim/tween.h"
 #include "platform/analytics/event_manager.h"
 #include "quest/entry.h"
 #include "scenario/commands/base.h"
@@ -35,6 +37,13 @@
 
 namespace TAVRO::Adv {
 namespace {
+
+constexpr float kStillFadeSeconds = 0.375f;
+
+Step FadeStill(Ref<GameObject> object, float from, float to) {
+  const Ref<TweenAlpha> tween = TweenAlpha::Begin(object, from, to, kStillFadeSeconds, 0, true);
+  while (tween && tween->enabled()) co_await NextFrame();
+}
 
 using Common::Loading::LoadingManager;
 
@@ -467,6 +476,50 @@ Step Main::WaitForSecondsForChatWriting(float seconds) {
 
 void Main::PlayVoice(const std::string& voiceId, const Ref<AudioClip>& clip) {
   if (clip) ::Sound::Manager::PlayVoice(voiceId, clip, false);
+}
+
+Step Main::ViewStillOn() {
+  const Ref<Util::Still::StillObjL> still = PlaySetting->moveStill;
+  if (!still) co_return;
+  still->gameObject()->SetActive(true);
+  co_await FadeStill(still->gameObject(), 0, 1);
+}
+
+Step Main::ViewStillOff() {
+  coMovieStillLip.Stop();
+  const Ref<Util::Still::StillObjL> still = PlaySetting->moveStill;
+  const Ref<GameObject> shown =
+      still && still->gameObject()->activeSelf()
+          ? still->gameObject()
+          : (PlaySetting->imageStill ? PlaySetting->imageStill->gameObject() : nullptr);
+  if (!shown) co_return;
+  if (shown->activeSelf()) co_await FadeStill(shown, 1, 0);
+  if (shown) shown->SetActive(false);
+}
+
+void Main::StartStillLipCheck(Ref<Util::Still::StillSkeleton> skeleton, std::string voiceId) {
+  coMovieStillLip.Stop();
+  coMovieStillLip = host->StartCoroutine(StillLipCheck(std::move(skeleton), std::move(voiceId)));
+}
+
+Step Main::StillLipCheck(Ref<Util::Still::StillSkeleton> skeleton, std::string voiceId) {
+  using Util::Still::StillUtil;
+  bStillTextFinish = false;
+  if (!skeleton || !skeleton->gameObject()->activeInHierarchy()) co_return;
+  while ((!voiceId.empty() && ::Sound::Manager::IsPlayVoice(voiceId)) || !bStillTextFinish) {
+    co_await NextFrame();
+    if (!skeleton) co_return;
+  }
+  // The mouth closes at the end of its round, not in the middle of a word.
+  for (int track = 0; track < Util::Still::StillSkeleton::kTracks; ++track) {
+    const Ref<Util::Still::TrackEntry> entry = skeleton->GetCurrent(track);
+    if (!entry || !ToLower(entry->name).starts_with("lip")) continue;
+    while (skeleton && entry && !entry->IsComplete()) co_await NextFrame();
+    break;
+  }
+  if (skeleton) {
+    skeleton->SetEmptyAnimation(static_cast<int>(StillUtil::SpineTrack::Lip), 0);
+  }
 }
 
 Step Main::ItemOn(std::string image, WindowStillSize size, WindowStillDepth depth,

@@ -17,6 +17,12 @@
 namespace TAVRO::Phone {
 class PhoneCallViewController;
 }
+namespace TAVRO::Chat::Room {
+class TalkViewController;
+}
+namespace TAVRO::Util::Still {
+class StillSkeleton;
+}
 
 namespace TAVRO::Adv {
 
@@ -55,6 +61,8 @@ class Main : public Object {
   bool bCommandExecuting = false;
   /// The call screen of the call in progress.
   Ref<Phone::PhoneCallViewController> CurrentPhoneVC;
+  /// The chat room's timeline while its chat runs; the timeline holds this runner in turn.
+  Weak<Chat::Room::TalkViewController> CurrentSnsTalkVC;
 
   void Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost);
   /// The command loop, then the end report.
@@ -85,6 +93,14 @@ class Main : public Object {
   Step ItemOn(std::string image, WindowStillSize size, WindowStillDepth depth, WindowStillPos pos);
   /// Closes the windows of that picture or place; an empty picture closes every window.
   Step ItemOff(std::string image, WindowStillPos pos);
+  /// Fades the animated still in.
+  Step ViewStillOn();
+  /// Fades out the still on show, the animated one or the picture, and ends its mouth.
+  Step ViewStillOff();
+  /// Moves the still's mouth until the voice has stopped and the line has finished.
+  void StartStillLipCheck(Ref<Util::Still::StillSkeleton> skeleton, std::string voiceId);
+  void SetStillTextFinish() { bStillTextFinish = true; }
+
   /// Shared with the sub-scripts of the play.
   Shared<std::vector<Ref<ItemWindow>>> itemWindows = MakeShared<std::vector<Ref<ItemWindow>>>();
 
@@ -109,6 +125,10 @@ class Main : public Object {
   void InitParameters(const Shared<Network::Response::Parameter>& parameter);
   void OnStartReply(bool bMainScript, Shared<Network::Response::Parameter> parameter);
 
+  Step StillLipCheck(Ref<Util::Still::StillSkeleton> skeleton, std::string voiceId);
+
+  Coroutine coMovieStillLip;
+  bool bStillTextFinish = false;
   bool startReplied = false;
   /// The quest part of this story did not start: no more rows, no end report.
   bool questStartFailed = false;

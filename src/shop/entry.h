@@ -3,6 +3,7 @@
 #include "core/ui/ui_base.h"
 #include "engine/step/step.h"
 #include "net/enums/shop.h"
+#include "net/records/sale.h"
 
 namespace TAVRO::Shop {
 
@@ -34,6 +35,8 @@ class SceneShop {
     engine::Action<> OnFinish;
   };
   static inline Option option;
+  /// Set by the shop while it is open: marks its notices again after a purchase.
+  static inline engine::Action<> OnUpdateImportantVisibleByShopScene;
 
   static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromStory*/) {
     if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
@@ -45,3 +48,20 @@ class SceneShop {
 };
 
 }  // namespace TAVRO::Shop
+
+namespace TAVRO::Sale {
+
+// Stands in until the time-limited sales are built: no offer is shown, so it is closed at once and
+// the player never chooses the shop.
+class TimeLimitSaleController {
+ public:
+  /// Shows the offer of a sale and ends when it closes; `onShop` runs when the player goes to the
+  /// shop from it.
+  static engine::Step Execute(Shared<Network::Response::Sale::List> /*listSale*/,
+                              bool /*isCallViewSaleApi*/, engine::Action<> /*onShop*/,
+                              bool /*bSetNotice*/, bool /*bViewHideBar*/, int /*popupId*/) {
+    co_return;
+  }
+};
+
+}  // namespace TAVRO::Sale

@@ -248,8 +248,9 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   std::vector<int> sent;
   for (const auto& scenario : server.LastBody<TAVRO::Network::Api::ScenarioSkip>().scenario)
     sent.push_back(scenario.scenario_id);
-  EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 9103, 900201));
+  EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 9103, 9301, 9401, 900201));
   EXPECT_FALSE(driver.IsVisible("Room1/Badge"));
+  EXPECT_FALSE(driver.IsVisible("Room3/Badge"));
   EXPECT_FALSE(driver.IsVisible("Room8/Badge"));
   Shot("chat_all_read");
 
@@ -366,6 +367,57 @@ TEST_F(ChatTest, TheFirstRunLeadsToTheTutorialRoomAndOnlyThatOneOpens) {
   driver.Tap("Header/Back");
   driver.Frames(5);
   EXPECT_EQ(server.Count("scenario/break"), 0);
+}
+
+TEST_F(ChatTest, AGroupRoomCountsItsMembersNamesItsSpeakersAndCountsWhoReadTheReply) {
+  OpenChat();
+  driver.WaitFor(ByText("Lamplighters(3)"));
+  // A group shows everyone in it, the player too, and no bond of its own.
+  EXPECT_TRUE(driver.IsVisible("Room3/ThreeIcons"));
+  EXPECT_FALSE(driver.IsVisible("Room3/Bonds"));
+  EXPECT_TRUE(driver.IsVisible("Room1/Bonds"));
+  driver.Tap("Room3");
+  driver.WaitFor(ByText("The bridge, of course."));
+  EXPECT_TRUE(driver.IsVisible("Header/Title"));
+  EXPECT_EQ(Find<Text>("Title")->text, "Lamplighters(3)");
+  EXPECT_TRUE(driver.IsVisible(ByText("Corvash")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Aurend")));
+  // The room's picture lies under its timeline.
+  EXPECT_TRUE(Find<RawImage>("Background")->texture);
+  Reply("The bridge, of course.");
+  driver.WaitFor(ByText("Good. The lamp there will keep us company."));
+  // Both read the reply, each after their reading delay.
+  driver.WaitFor(ByText("Read 2"));
+  driver.Seconds(0.5f);
+  Shot("chat_group");
+}
+
+TEST_F(ChatTest, ThePeekLessonPointsAtTheRoomThePlayerOnlyLooksInto) {
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  peekChatStep = TutorialStep::Start;
+  OpenChat();
+  driver.WaitFor(ByText("Some rooms are not yours to talk in."));
+  // The peek room comes first, and the back key waits for the lesson.
+  EXPECT_LT(GameObject::Find("Room4")->transform()->GetSiblingIndex(),
+            GameObject::Find("Room1")->transform()->GetSiblingIndex());
+  driver.Back();
+  driver.Frames(5);
+  EXPECT_TRUE(driver.IsVisible("Room4"));
+  for (int page = 0; page < 8; ++page) {
+    driver.Seconds(page == 3 ? 1.5f : 0.5f);
+    if (page == 3) Shot("chat_peek_lesson");
+    driver.TapAt({960, 540});
+  }
+  driver.Seconds(0.5f);
+  driver.Tap("Room4");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the peek chat");
+  EXPECT_TRUE(
+      TutorialManager::IsTutorial(TAVRO::Network::TutorialType::PeekChat, TutorialStep::End));
+  EXPECT_TRUE(driver.IsVisible("Header/Nozoki"));
+  driver.WaitFor(ByText("Robin. Third night running."));
+  driver.Seconds(0.5f);
+  Shot("chat_peek_room");
 }
 
 class PaidPictureTest : public ChatTest {

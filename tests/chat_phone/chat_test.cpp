@@ -56,14 +56,13 @@ void ChatTest::OpenApp(SceneId app, TAVRO::Tutorial::TutorialStep prologue) {
   using TAVRO::Network::TutorialType;
   using TAVRO::Tutorial::TutorialStep;
   TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Prologue, prologue, false);
-  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::PeekChat, TutorialStep::End,
-                                                    false);
+  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::PeekChat, peekChatStep, false);
   SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
   Settle();
   if (app == SceneId::SceneChat) TAVRO::SceneChat::OpenChatApp();
   if (app == SceneId::ScenePhone) TAVRO::ScenePhone::OpenPhoneApp();
   // A first-run lesson holds the app's opening until the player has followed it.
-  if (prologue != TutorialStep::End) {
+  if (prologue != TutorialStep::End || peekChatStep != TutorialStep::End) {
     driver.WaitUntil([] { return !SceneManager::IsLoading(); }, "the app's scene");
     return;
   }

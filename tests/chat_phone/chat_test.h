@@ -15,6 +15,8 @@ class ChatTest : public GameTest {
   void OpenApp(SceneId app,
                TAVRO::Tutorial::TutorialStep prologue = TAVRO::Tutorial::TutorialStep::End);
   void OpenChat() { OpenApp(SceneId::SceneChat); }
+  /// Where OpenApp puts the lesson of rooms the player only looks into: given, by default.
+  TAVRO::Tutorial::TutorialStep peekChatStep = TAVRO::Tutorial::TutorialStep::End;
   /// Until no scene loads and no app opens or closes.
   void Settle();
   /// Picks that reply in the reply form and sends it.

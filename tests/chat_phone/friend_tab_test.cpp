@@ -1,6 +1,8 @@
-// Two players make friends and share AP on the phone's friends page, each on their own device.
+// Two players make friends and share AP on the phone's friend tabs, each on their own device.
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
+#include "devserver/player/profile.h"
+#include "engine/ui/text/input_field.h"
 #include "devserver/player/wallet.h"
 #include "net/api/home.h"
 #include "net/api/quest.h"
@@ -8,6 +10,7 @@
 #include "net/api/user.h"
 #include "net/meta_data_manager.h"
 #include "net/network_manager.h"
+#include "platform/share/share.h"
 #include "tests/chat_phone/chat_test.h"
 
 namespace {
@@ -25,26 +28,32 @@ class FriendTabTest : public ChatTest {
     login->post_data.config = {{ToInt(Net::ConfigTypeId::Language),
                                 ToInt(TAVRO::Data::SaveData::Instance().userData.LanguageId())}};
     ASSERT_EQ(Send(login)->Status, Net::Status::Success);
+    // A name and a greeting of their own, so that the two players tell apart on every list.
+    OnServer([](devserver::Call& call) {
+      auto& user = call.Get<devserver::Profile>().user;
+      user.name = "Bram";
+      user.introduction = "Lamps, ladders and late rehearsals.";
+    });
     Run(TAVRO::Data::MetaDataManager::Load(false, ""));
     Run(TAVRO::Data::CardDataManager::CallCardGet(Net::QueueType::Sync));
     Send<Net::Api::QuestGetChapter>();
     Send<Net::Api::InfoGetHomeData>();
     WaitForNetwork();
   }
-  void OpenFriends() {
+  void OpenTab(const std::string& tab) {
     OpenApp(SceneId::ScenePhone);
-    driver.Tap("FriendsTab");
+    driver.Tap(tab);
     WaitForNetwork();
   }
   void SearchFor(const std::string& friendId) {
-    driver.Tap("InputField");
+    driver.Tap("Code");
     driver.Type(friendId);
-    driver.Tap("Search");
+    driver.Tap("SearchPage/Bar/Search");
     WaitForNetwork();
   }
   void RequestFriend(const std::string& friendId) {
     SearchFor(friendId);
-    driver.Tap(ByText("Request"));
+    driver.Tap("Request");
     driver.WaitFor(ByText("Requested"));
   }
   std::string ShownId() { return Find<Text>("MyId")->text; }
@@ -56,26 +65,41 @@ class FriendTabTest : public ChatTest {
 };
 
 TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
-  OpenFriends();
+  OpenTab("SearchTab");
   const std::string aliceId = ShownId();
   ASSERT_FALSE(aliceId.empty());
 
   Relaunch();
   LogInAs("bob's device");
-  OpenFriends();
+  const int bob = Net::NetworkManager::PlayerId();
+  OpenTab("SearchTab");
   RequestFriend(aliceId);
   Shot("friends_requested");
 
   Relaunch();
   LogIn();
-  OpenFriends();
+  OpenApp(SceneId::ScenePhone);
+  // The find tab counts the requests not yet seen; opening them counts them as seen.
+  driver.WaitFor("SearchTab/Badge");
+  driver.Tap("SearchTab");
+  driver.Tap("AwaitingTab");
+  driver.WaitUntilGone("SearchTab/Badge");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/viewRequestCount"), 1);
+  driver.Seconds(0.5f);
+  Shot("friends_request_waiting");
   driver.Tap(ByText("Accept"));
-  // The friend's row tells when they were last seen; the header counts the friends.
-  driver.WaitFor(ByText("Lv. 12  ·  Last seen 0 h ago"));
+  driver.WaitFor(ByText("No one is waiting for an answer."));
+  driver.WaitUntilGone("AwaitingTab/Badge");
+  driver.Tap("FriendsTab");
+  // The friend list is fetched again after the approval; the new friend tells when they were
+  // last seen, and the header counts the friends.
+  driver.WaitFor(ByText("Lamps, ladders and late rehearsals."));
+  EXPECT_TRUE(driver.IsVisible(ByText("Last seen 0 h ago")));
   EXPECT_TRUE(driver.IsVisible("Header/FriendNum"));
   EXPECT_TRUE(driver.IsVisible(ByText("1/")));
   // Both at one level, the player keeps first place and the new friend wears the second medal.
-  EXPECT_TRUE(driver.IsVisible("FriendList/Friend2/Rank/Silver"));
+  EXPECT_TRUE(driver.IsVisible(fmt::format("Friend{}/Rank/Silver", bob)));
   driver.Tap("SendAll");
   driver.WaitFor(ByText("Sent"));
   EXPECT_FALSE(driver.IsTappable("SendAll"));
@@ -87,64 +111,100 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   OpenApp(SceneId::ScenePhone);
   // The friends tab counts the gifts waiting before it is opened.
   driver.WaitFor("FriendsTab/Badge");
-  EXPECT_TRUE(driver.IsVisible(ByText("1")));
   driver.Tap("FriendsTab");
   // Bob keeps the gift without returning one; the choice is kept on the device.
   driver.Tap("AutoSend/Switch");
   EXPECT_FALSE(TAVRO::Data::SaveData::Instance().userData.bAutoSendAp);
   driver.Tap("Receive");
   driver.WaitFor(ByText("AP received today: 1/30"));
-  EXPECT_TRUE(driver.IsVisible(ByText("Send AP")));
   EXPECT_FALSE(driver.IsVisible("FriendsTab/Badge"));
   EXPECT_EQ(MyAp(), apBefore + 1);
   Shot("friends_received");
 
   // Removing a friend asks first; keeping them, by the button or the back key, sends nothing.
-  driver.Tap("FriendList/Friend1/Delete");
+  driver.Tap("Friend1/Delete");
   driver.WaitFor(ByText("Remove this player from your friends?"));
   driver.Seconds(0.5f);
   Shot("friends_delete_dialog");
   driver.Tap(ByText("Keep"));
   driver.WaitUntilGone(ByText("Remove this player from your friends?"));
-  driver.Tap("FriendList/Friend1/Delete");
+  driver.Tap("Friend1/Delete");
   driver.WaitFor(ByText("Remove this player from your friends?"));
   driver.Seconds(0.5f);
   driver.Back();
   driver.WaitUntilGone(ByText("Remove this player from your friends?"));
   EXPECT_EQ(server.Count("user/deleteFriend"), 0);
-  driver.Tap("FriendList/Friend1/Delete");
+  driver.Tap("Friend1/Delete");
   driver.Tap(ByText("Remove"));
-  driver.WaitUntilGone("FriendList/Friend1");
+  driver.WaitUntilGone("Friend1");
   EXPECT_EQ(server.Count("user/deleteFriend"), 1);
 }
 
 TEST_F(FriendTabTest, ADeclinedRequestLeavesBothListsAndTheAskerMayAskAgain) {
-  OpenFriends();
+  OpenTab("SearchTab");
   const std::string aliceId = ShownId();
   Relaunch();
   LogInAs("bob's device");
   const int bob = Net::NetworkManager::PlayerId();
-  OpenFriends();
+  OpenTab("SearchTab");
   RequestFriend(aliceId);
 
   Relaunch();
   LogIn();
-  OpenFriends();
-  const std::string row = fmt::format("RequestList/Friend{}", bob);
+  OpenTab("SearchTab");
+  driver.Tap("AwaitingTab");
+  const std::string row = fmt::format("Request{}", bob);
   driver.WaitFor(row);
-  Shot("friends_request_waiting");
   driver.Tap(row + "/Reject");
   driver.WaitUntilGone(row);
   EXPECT_EQ(server.Count("user/rejectionFriend"), 1);
   EXPECT_EQ(server.Count("user/addFriend"), 0);
-  EXPECT_FALSE(driver.IsVisible(fmt::format("FriendList/Friend{}", bob)));
+  driver.Tap("FriendsTab");
+  EXPECT_FALSE(driver.IsVisible(fmt::format("Friend{}", bob)));
 
   Relaunch();
   LogInAs("bob's device");
-  OpenFriends();
+  OpenTab("SearchTab");
   SearchFor(aliceId);
   driver.WaitFor(ByText("Request"));
   EXPECT_FALSE(driver.IsVisible(ByText("Requested")));
+}
+
+TEST_F(FriendTabTest, AFriendIdTakesTenLettersOrDigitsAndClearingASearchBringsBackTheSuggestions) {
+  OpenTab("SearchTab");
+  EXPECT_FALSE(driver.IsVisible("SearchPage/Bar/Clear"));
+  driver.Tap("Code");
+  driver.Type("AB-CD EF!GHIJKL");
+  EXPECT_EQ(Find<engine::InputField>("Code")->text(), "ABCDEFGHIJ");
+  EXPECT_TRUE(driver.IsVisible("SearchPage/Bar/Clear"));
+  const int before = server.Count("user/searchFriend");
+  driver.Tap("SearchPage/Bar/Search");
+  driver.WaitFor(ByText("No player has that ID."));
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/searchFriend"), before + 1);
+  // Cleared after a search by ID, the list is the server's suggestions again.
+  driver.Tap("SearchPage/Bar/Clear");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/searchFriend"), before + 2);
+  EXPECT_EQ(Find<engine::InputField>("Code")->text(), "");
+  EXPECT_FALSE(driver.IsVisible("SearchPage/Bar/Search"));
+}
+
+TEST_F(FriendTabTest, TheInvitationSharesTheServersPictureOnceForTwoQuickTaps) {
+  OpenTab("InviteTab");
+  driver.WaitFor(ByText("Invite your friends"));
+  Shot("friends_invite");
+  driver.Tap("Share");
+  driver.Tap("Share");
+  driver.WaitUntil([] { return OrbisUtil::Share::Share::IsFinished(); }, "the share");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/share"), 1);
+  // The picture cache's copy is deciphered into a plain picture beside it before it is shared.
+  const Path shared = OrbisUtil::Share::Share::LastShared();
+  ASSERT_FALSE(shared.empty());
+  const auto bytes = ReadFile(shared);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->substr(1, 3), "PNG");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "chat_phone/phone/scene_phone.h"
+#include "content/sound/sound_manager.h"
 #include "data/communication/phone_data_manager.h"
 #include "tests/chat_phone/phone_test.h"
 
@@ -23,10 +24,20 @@ TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) 
   // The header counts the calls the player has of those listed.
   EXPECT_TRUE(driver.IsVisible(ByText("2/2")));
 
+  // Music plays until the call, which fades it out over half a second and holds it.
+  ::Sound::Manager::PlayBGM("bgm001", ::Sound::BgmFadeType::CrossFade, 0);
+  driver.WaitUntil(
+      [] {
+        const Ref<AudioSource> source = ::Sound::Manager::CurrentBgmSource();
+        return source && source->isPlaying();
+      },
+      "the music");
+  const Ref<AudioSource> music = ::Sound::Manager::CurrentBgmSource();
   driver.Tap("Call60101");
   // The player rings; the character answers by himself.
   driver.WaitFor(ByText("Calling…"));
-  driver.Seconds(0.5f);
+  driver.Seconds(0.6f);
+  EXPECT_FALSE(music->isPlaying());
   Shot("phone_ringing");
   EXPECT_FALSE(driver.IsVisible("Phone_Call_Root/Handset/Buttons/Answer"));
   ReadUntil("You're still at the theatre? The last lamp is mine to put out, not yours.");
@@ -38,6 +49,8 @@ TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) 
   HearToTheEnd();
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/end"), 1);
+  // Hung up, the music goes on where it was held.
+  EXPECT_TRUE(music->isPlaying());
 
   // The server keeps the call; back on the top it is in the history, heard to its end.
   driver.Tap("Header/Back");
@@ -72,14 +85,45 @@ TEST_F(PhoneTest, HangingUpEndsTheCallAtOnceAndLeavesTheListUsable) {
   driver.WaitFor(ByText("Calling…"));
 }
 
-TEST_F(PhoneTest, AnotherFeatureCanOpenThePhoneOnTheFriends) {
-  TAVRO::ScenePhone::ScenePhone::PlayStartFriendList = true;
-  TAVRO::ScenePhone::ScenePhone::PlayStartFriendSearch = true;
+TEST_F(PhoneTest, TheBondListOpensFromTheTopAndACallListShowsThePaidCurrencyInstead) {
+  OpenApp(SceneId::ScenePhone);
+  EXPECT_FALSE(driver.IsVisible("Header/Billing"));
+  driver.Tap("Header/Bonds");
+  driver.WaitFor("BondsList/Sheet");
+  driver.Seconds(0.5f);
+  Shot("phone_bonds_list");
+  driver.Tap("Header/Bonds");
+  driver.WaitUntilGone("BondsList/Sheet");
+
+  driver.Tap("ContactsTab");
+  driver.Tap("Contact1");
+  driver.WaitFor(ByText("After the curtain"));
+  EXPECT_TRUE(driver.IsVisible("Header/Billing"));
+  EXPECT_FALSE(driver.IsVisible("Header/Bonds"));
+  driver.Tap("Header/Back");
+  driver.WaitFor("Header/Bonds");
+  EXPECT_FALSE(driver.IsVisible("Header/Billing"));
+}
+
+TEST_F(PhoneTest, AnotherFeatureCanOpenThePhoneOnTheFriendListOrTheSearch) {
+  using TAVRO::ScenePhone::ScenePhone;
+  // Asked for both, the list wins; either way both requests are spent.
+  ScenePhone::PlayStartFriendList = true;
+  ScenePhone::PlayStartFriendSearch = true;
+  OpenApp(SceneId::ScenePhone);
+  driver.WaitFor(ByText("AP received today: 0/30"));
+  EXPECT_FALSE(driver.IsVisible("History"));
+  EXPECT_FALSE(driver.IsVisible(ByText("Your ID")));
+  EXPECT_FALSE(ScenePhone::PlayStartFriendList);
+  EXPECT_FALSE(ScenePhone::PlayStartFriendSearch);
+
+  driver.Tap("Header/Back");
+  driver.WaitUntilGone("Phone");
+  ScenePhone::PlayStartFriendSearch = true;
   OpenApp(SceneId::ScenePhone);
   driver.WaitFor(ByText("Your ID"));
-  EXPECT_FALSE(driver.IsVisible("History"));
-  EXPECT_FALSE(TAVRO::ScenePhone::ScenePhone::PlayStartFriendList);
-  EXPECT_FALSE(TAVRO::ScenePhone::ScenePhone::PlayStartFriendSearch);
+  EXPECT_FALSE(driver.IsVisible("FriendList"));
+  EXPECT_FALSE(ScenePhone::PlayStartFriendSearch);
 }
 
 }  // namespace

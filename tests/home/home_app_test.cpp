@@ -3,6 +3,7 @@
 #include "core/app/app_scene_base.h"
 #include "core/scene/scene_manager.h"
 #include "home/chara/home_character.h"
+#include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
 #include "tests/home/home_test.h"
 
@@ -51,6 +52,22 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
       driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_UPDATEICON_TEXT"))))
       << "the same icons need no word";
   Shot("home_returned");
+}
+
+TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWord) {
+  ReachHome();
+  WaitForSilence();
+  HoldAndDrop("AppGrid/Icon_Mail", "AppUnInstall");
+  ASSERT_EQ(Character()->LastReaction(), "deleted_app");
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("PhoneTitle");
+  // Longer than his word and the wait before the reinstall.
+  driver.Seconds(8);
+  EXPECT_FALSE(TAVRO::Home::HomeSystem::Instance()->AppMenu()->IsUninstalling());
+  EXPECT_NE(Character()->LastReaction(), "reinstall_app") << "no word over the app";
+  driver.Back();
+  WaitForHome();
+  EXPECT_TRUE(driver.IsVisible("Icon_Mail/AppName")) << "back in its place";
 }
 
 }  // namespace

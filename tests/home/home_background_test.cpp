@@ -1,10 +1,12 @@
 #include "backgrounds/back_ground_manager.h"
+#include "backgrounds/multilayer_bg.h"
 #include "tests/home/home_test.h"
 
 namespace {
 
 using TAVRO::Network::Response::MasterHomeImage;
 using TAVRO::SceneVestaire::UI::BackGroundManager;
+using TAVRO::SceneVestaire::UI::BG::MultilayerBg;
 using TAVRO::SceneVestaire::UI::BG::PatternBg;
 
 class HomeBackgroundTest : public HomeTest {
@@ -36,6 +38,70 @@ TEST_F(HomeBackgroundTest, TheHomeShowsTheBackgroundOfTheSetAndRebuildsItOnlyWhe
   Build(-1, true);
   EXPECT_FALSE(manager->BgObj()) << "no master rows: nothing is built";
   EXPECT_EQ(manager->BackGroundId(), kFoyer) << "the id of the last complete build stays";
+}
+
+TEST_F(HomeBackgroundTest, ALayeredBackgroundFillsItsLayersAndMovesItsCloudsAndStars) {
+  constexpr int kStarlitHill = 50005;
+  ReachHome();
+  Build(kStarlitHill, true);
+  const auto manager = Find<BackGroundManager>("BackGroundRoot");
+  ASSERT_EQ(manager->BackGroundId(), kStarlitHill);
+  const auto layers = manager->BgObj()->GetComponent<MultilayerBg>();
+  ASSERT_TRUE(layers);
+  for (const char* layer : {"Sky", "Star01", "Star02", "Cloud01", "Cloud02", "Hills"}) {
+    SCOPED_TRACE(layer);
+    const auto image = Find<RawImage>(layer);
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(image->texture) << "the bundle's picture of that name";
+  }
+  const auto playing = [](const std::vector<Ref<Animation>>& anims, int index) {
+    for (const auto& state : anims.at(index)->states()) {
+      if (state->enabled) return std::pair(state->name, state->speed);
+    }
+    return std::pair(std::string(), 0.0f);
+  };
+  ASSERT_EQ(layers->CloudAnimations().size(), 2u);
+  EXPECT_EQ(playing(layers->CloudAnimations(), 0),
+            std::pair(std::string("Clound_Loop_Horizontal_Speed_1"), 1.0f));
+  EXPECT_EQ(playing(layers->CloudAnimations(), 1),
+            std::pair(std::string("Clound_Loop_Horizontal_Speed_2"), -1.0f))
+      << "direction 7 is the horizontal drift backward";
+  ASSERT_EQ(layers->StarAnimations().size(), 2u);
+  EXPECT_EQ(playing(layers->StarAnimations(), 1).first, "Star_Loop_Speed_2");
+  EXPECT_EQ(Find<RawImage>("Star02")->transform()->parent()->gameObject()->name, "StarPos2B")
+      << "the second star field moved to its second anchor";
+  EXPECT_EQ(Find<RawImage>("Star01")->transform()->parent()->gameObject()->name, "StarPos1A");
+  const float drift = Find<RawImage>("Cloud01")->uvRect.x;
+  driver.Seconds(8);
+  EXPECT_GT(Find<RawImage>("Cloud01")->uvRect.x, drift) << "the high clouds drift on";
+  Shot("home_background_layers");
+}
+
+TEST(HomeBackgroundLayers, CloudsTakeTheRawSpeedAndStarsAtLeastOne) {
+  using Layer = TAVRO::Network::Response::AnimationLayer;
+  struct Case {
+    Layer entry;
+    const char* clip;
+    bool backward;
+  };
+  const Case clouds[] = {
+      {{.speed_type = 1, .direction_type = 3}, "Clound_Loop_Horizontal_Speed_1", false},
+      {{.speed_type = 2, .direction_type = 6}, "Clound_Loop_Diagonal_L_Speed_2", true},
+      {{.speed_type = 0, .direction_type = 0}, "Clound_Loop__Speed_0", false}};
+  for (const Case& c : clouds) {
+    const auto motion = MultilayerBg::CloudMotionOf(c.entry);
+    EXPECT_EQ(motion.clip, c.clip);
+    EXPECT_EQ(motion.backward, c.backward) << c.clip;
+  }
+  const Case stars[] = {{{.speed_type = 0, .direction_type = 0}, "Star_Loop_Speed_1", false},
+                        {{.speed_type = 2, .direction_type = 2}, "Star_Loop_Speed_2", true},
+                        {{.speed_type = 3, .direction_type = 5}, "Star_Loop_Speed_3", false}};
+  for (const Case& c : stars) {
+    const auto motion = MultilayerBg::StarMotionOf(c.entry);
+    EXPECT_EQ(motion.clip, c.clip);
+    EXPECT_EQ(motion.backward, c.backward) << c.clip;
+  }
 }
 
 TEST(HomeBackgroundPattern, TheFirstMotionNamesTheClipAndItsDirection) {

@@ -11,17 +11,6 @@ using ::testing::ElementsAre;
 
 class HomeEditTest : public HomeTest {
  protected:
-  /// Holds the icon until it lifts, then drags it to `target` and lets go.
-  void HoldAndDrop(const std::string& icon, const Target& target) {
-    const Vec2 from = driver.Locate(icon + "/Button");
-    driver.Press(from);
-    driver.Seconds(0.4f);
-    driver.MoveTo(from + Vec2(0, -40));  // The uninstall zone shows once the icon moves.
-    driver.MoveTo(driver.Locate(target));
-    driver.Release();
-    driver.Frames(2);
-  }
-
   static std::vector<HomeIcon> SavedPage() {
     std::vector<HomeIcon> apps;
     for (const auto& slot : TAVRO::Data::SaveData::Instance().layoutMng.LayoutAppList())

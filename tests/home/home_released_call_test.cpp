@@ -43,14 +43,23 @@ TEST_F(HomeReleasedCallTest, FromTheTitleTheReleasedCallsAreTakenTogetherWithANo
   ReachTitle();
   ReleaseCall();
   driver.Tap("GameStart");
+  // The call is his own: he is away to make it, and a note stands in his place.
+  driver.WaitUntil(
+      [&] { return driver.IsVisible("CharaNone") && !driver.IsVisible("LockScreen/LockTime"); },
+      "the home without him");
+  EXPECT_FALSE(Character()->IsSpeaking());
+  driver.Seconds(0.5f);
+  Shot("home_chara_away");
   WaitForHome();
+  EXPECT_FALSE(driver.IsVisible("CharaNone"));
   ASSERT_EQ(server.Count("character/selectCollection"), 1);
   const auto body = server.LastBody<CharacterSelectCollection>();
   EXPECT_EQ(body.collection_id, 0);
   ASSERT_EQ(body.collection.size(), 1u);
   EXPECT_EQ(body.collection[0].id, kCall);
   EXPECT_EQ(PhoneNotices(), 1);
-  EXPECT_EQ(Character()->LastReaction(), "login") << "he greets once the calls are taken";
+  EXPECT_EQ(Character()->LastReaction(), "returned_and_chara")
+      << "he greets on coming back, once the calls are taken";
   OnServer([](devserver::Call& call) {
     EXPECT_TRUE(call.Get<devserver::ReleasedCalls>().list.empty()) << "the server let it go";
   });

@@ -93,7 +93,7 @@ TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhe
             first)
       << "a tap while he speaks starts nothing";
   driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the line to end");
-  driver.Seconds(HomeCharacter::kIdleSeconds - 1);
+  driver.Seconds(HomeSystem::kLeavePlayTime - 1);
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
   driver.Seconds(2);
   EXPECT_EQ(Character()->LastReaction(), "placed");
@@ -111,6 +111,8 @@ TEST_F(HomeStartTest, AnAppThatIsNotBuiltSaysSoAndLeavesTheHomeUsable) {
   driver.Seconds(0.4f);
   Shot("home_app_not_built");
   EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneHomeNew);
+  EXPECT_EQ(Character()->LastReaction(), "exe_app") << "he has a word for the app tapped";
+  WaitForSilence();
   driver.Tap("CharaTouch");
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
 }

@@ -103,6 +103,17 @@ class HomeTest : public GameTest {
     driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the character to finish");
   }
 
+  /// Holds the icon until it lifts, then drags it to `target` and lets go.
+  void HoldAndDrop(const std::string& icon, const Target& target) {
+    const Vec2 from = driver.Locate(icon + "/Button");
+    driver.Press(from);
+    driver.Seconds(0.4f);
+    driver.MoveTo(from + Vec2(0, -40));  // The uninstall zone shows once the icon moves.
+    driver.MoveTo(driver.Locate(target));
+    driver.Release();
+    driver.Frames(2);
+  }
+
   static Ref<HomeCharacter> Character() { return HomeSystem::Instance()->Character(); }
 
   int CountOf(const std::vector<std::string>& names) {

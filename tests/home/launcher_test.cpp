@@ -4,6 +4,7 @@
 
 #include "core/app/app_scene_base.h"
 #include "core/scene/scene_manager.h"
+#include "dance_battle/entry.h"
 #include "tests/home/home_test.h"
 #include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_manager.h"
@@ -55,8 +56,11 @@ TEST_F(LauncherTest, AnIconOfTheBarTakesThePlaceOfTheAppAndHomeClosesThemAll) {
   EXPECT_FALSE(driver.IsVisible(ByText("No event now")));
   Shot("launcher_open");
 
+  TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = true;
   driver.Tap("Launcher/Bar/Slots/Slot3/Icon_Card/Button");
   driver.WaitFor("CardsTitle");
+  EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().isBackBtnQuest)
+      << "an app opened from the bar is no way back to a quest map";
   driver.WaitUntil([] { return !Loaded(SceneId::ScenePhone); }, "the phone app to go");
   driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close by itself");
 

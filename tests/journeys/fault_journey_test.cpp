@@ -8,7 +8,7 @@
 #include "data/save/save_data.h"
 #include "engine/base/files.h"
 #include "home/system/home_system.h"
-#include "tests/support/game_test.h"
+#include "tests/journeys/journey_test.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -20,9 +20,8 @@ using TAVRO::Modal::ModalManager;
 
 // Long enough for every retry the way can need, short enough to tell a hang.
 constexpr int kFramesToHome = 60 * 90;
-constexpr float kTapPatienceSeconds = 0.5f;
 
-class FaultJourneyTest : public GameTest {
+class FaultJourneyTest : public JourneyTest {
  protected:
   static bool AtRestOnTheHome() {
     return SceneManager::IsLoaded(SceneId::SceneHomeNew) && TAVRO::Home::HomeSystem::Instance() &&
@@ -30,16 +29,6 @@ class FaultJourneyTest : public GameTest {
            std::ranges::none_of(ModalManager::ObjectList(),
                                 [](const auto& dialog) { return bool(dialog); }) &&
            EventSystemInstance::Enabled();
-  }
-
-  // A button seen in one frame may be gone in the next, as a dialog closes.
-  void TapNow(const char* button) {
-    const float patience = std::exchange(driver.timeLimit, kTapPatienceSeconds);
-    try {
-      driver.Tap(button);
-    } catch (const engine::DriverError&) {
-    }
-    driver.timeLimit = patience;
   }
 
   // Plays as someone who taps the title and answers every dialog with its first button.
@@ -50,7 +39,7 @@ class FaultJourneyTest : public GameTest {
       const char* button = driver.IsTappable("Positive")    ? "Positive"
                            : driver.IsTappable("GameStart") ? "GameStart"
                                                             : nullptr;
-      button ? TapNow(button) : driver.Frames();
+      button ? void(TapNow(button)) : driver.Frames();
     }
     FAIL() << "the home was not reached; scene " << EnumName(SceneManager::CurrentSceneId())
            << ", input " << (EventSystemInstance::Enabled() ? "on" : "off") << ", overlay "

@@ -4,7 +4,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
 #include "net/api/user.h"
-#include "options/language_view.h"
+#include "options/system/language_view.h"
 #include "tests/support/game_test.h"
 
 namespace {

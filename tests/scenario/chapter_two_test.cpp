@@ -1,3 +1,5 @@
+#include "content/sound/sound_manager.h"
+#include "content/still/still_util.h"
 #include "scenario/stage/item_window.h"
 #include "tests/scenario/story_test.h"
 
@@ -28,6 +30,19 @@ TEST_F(StoryTest, TheSecondChapterShowsItsShadowItsLampAndItsMemory) {
   driver.WaitUntil([&] { return !moviePlays(); }, "the movie to end");
   ReadUntil("Two lamps burning.");
   Shot("story_second_still");
+  // The still speaks its line, and its mouth moves until both the voice and the line are done.
+  EXPECT_TRUE(::Sound::Manager::IsPlayVoice("vo001_adv0201"));
+  const auto mouthMoves = [&] {
+    const auto chara = setting->moveStill ? setting->moveStill->chara : nullptr;
+    const auto lips = chara ? chara->GetCurrent(0) : nullptr;
+    return lips && !lips->name.empty();
+  };
+  EXPECT_TRUE(mouthMoves());
+  WaitForPageEnd();
+  driver.WaitUntil([&] { return !::Sound::Manager::isPlayVoice() && !mouthMoves(); },
+                   "the still to fall silent");
+  // Its next line comes with an act, and the same window.
+  ReadUntil("And mind the wicks.");
   TapStory();
   WaitForEnd(setting);
   WaitForNetwork();

@@ -29,13 +29,16 @@ class ChoiceTest : public StoryTest {
     const auto setting = Play("main_01_02");
     ReadUntil("Welcome to the company.");
     TapStory();
-    driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("Choice2")); }, "choices");
+    // The answers slide in one after another; the last one's arrival arms them all.
+    driver.WaitUntil([&] { return driver.IsTappable("Choice2"); }, "choices");
     return setting;
   }
-  static bool IsShown(std::string_view path) {
+  /// A part of the priced answer's bar.
+  static bool IsShown(std::string_view part) {
     const Ref<GameObject> choice = GameObject::Find("Choice2");
-    const Ref<Transform> part = choice ? choice->transform()->Find(path) : nullptr;
-    return part && part->gameObject()->activeSelf();
+    const Ref<Transform> found =
+        choice ? choice->transform()->Find("Bar/" + std::string(part)) : nullptr;
+    return found && found->gameObject()->activeSelf();
   }
 };
 
@@ -85,8 +88,16 @@ TEST_F(ChoiceTest, APaidChoiceChargesOnceAndShowsAsPaidOnReplay) {
   WaitForEnd(setting);
 
   setting = PlayToTheChoice();
-  EXPECT_FALSE(IsShown("Price"));
+  // The paid mark stands over the price, and the answer reads as chosen before.
   EXPECT_TRUE(IsShown("Paid"));
+  EXPECT_TRUE(IsShown("Chosen"));
+  EXPECT_EQ(GameObject::Find("Choice2")
+                ->transform()
+                ->Find("Bar/Label")
+                ->gameObject()
+                ->GetComponent<Text>()
+                ->color,
+            Color::FromBytes(66, 36, 87, 120));
   Shot("story_paid_choice");
   driver.Tap("Choice2");
   ReadUntil("The best seat in the house");

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "content/sound/sound_manager.h"
 #include "net/api/scenario.h"
 #include "tests/scenario/story_test.h"
 
@@ -21,6 +22,11 @@ class PhoneCallTest : public StoryTest {
           return false;
         },
         what);
+  }
+
+  static bool MusicPlays() {
+    const auto music = ::Sound::Manager::CurrentBgmSource();
+    return music && music->isPlaying();
   }
 
  private:
@@ -51,6 +57,10 @@ TEST_F(PhoneCallTest, AStoryCallRingsShowsItsLinesAndSpeaksTheAnswerAsThePlayers
   EXPECT_EQ(server.Count("scenario/start"), 1);
   Shot("story_call_ringing");
 
+  // The story's music holds while the phone rings and the call goes on.
+  driver.Seconds(0.6f);
+  EXPECT_EQ(::Sound::Manager::CurrentBgmId(), "bgm003");
+  EXPECT_FALSE(MusicPlays());
   driver.Tap("Answer");
   driver.WaitUntil([] { return PartnerLine().find("Stage manager?") != std::string::npos; },
                    "the first line");
@@ -63,6 +73,8 @@ TEST_F(PhoneCallTest, AStoryCallRingsShowsItsLinesAndSpeaksTheAnswerAsThePlayers
   Shot("story_call_answer");
   ReadUntil([] { return PartnerLine().find("Sell tickets") != std::string::npos; }, "the reply");
   ReadUntil([] { return !GameObject::Find("Phone_Call_Root(Clone)"); }, "the call to close");
+  driver.Seconds(0.6f);
+  EXPECT_TRUE(MusicPlays());
   driver.WaitUntil(
       [&] {
         const Ref<GameObject> box = GameObject::Find("MessageBox");

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "content/sound/sound_manager.h"
 #include "net/api/scenario.h"
 #include "platform/share/share.h"
 #include "scenario/menu/log_view_controller.h"
@@ -117,6 +118,20 @@ TEST_F(StoryTest, TheMenuOfAStoryAChatAndACallOffersTheirOwnButtons) {
   WaitForEnd(setting);
 }
 
+TEST_F(StoryTest, TheVolumeButtonHoldsTheStoryUnderTheSoundSettings) {
+  const auto setting = Play("main_01_01");
+  TapMenu("Volume");
+  driver.WaitUntil([&] { return driver.IsTappable("Return"); }, "the sound settings");
+  EXPECT_TRUE(setting->IsPause());
+  driver.Seconds(0.4f);
+  Shot("story_volume");
+  driver.Tap("Return");
+  driver.WaitUntil([&] { return !GameObject::Find("SoundModal(Clone)"); }, "the settings to close");
+  EXPECT_FALSE(setting->IsPause());
+  TapMenu("Skip");
+  WaitForEnd(setting);
+}
+
 // The touch that hides the window is not the one that brings it back; the next one is, and it
 // does not turn the page.
 TEST_F(StoryTest, HidingTheWindowHoldsTheStoryUntilTheNextTouch) {
@@ -169,6 +184,48 @@ TEST_F(StoryTest, TheLastStoryOfThePrologueEndsTheTutorialWithTheOpeningMovie) {
   driver.WaitUntil([&] { return !moviePlays(); }, "the opening movie to end");
   WaitForEnd(setting);
   EXPECT_TRUE(TutorialManager::IsTutorial(kPrologue, TutorialStep::End));
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a story at any point, by skip or by the back key, leaves nothing behind: no answers
+// on the screen, no voice, no music and no held pause.
+TEST_F(StoryTest, LeavingAtAnyPointLeavesNoChoiceSoundOrPause) {
+  for (const float readFor : {0.1f, 1.0f, 2.5f, 4.0f, 5.5f, 7.0f, 9.0f}) {
+    for (const bool byBack : {false, true}) {
+      SCOPED_TRACE(fmt::format("after {} s by {}", readFor, byBack ? "back" : "skip"));
+      const auto setting = Play("main_01_02");
+      for (float read = 0; read < readFor; read += 0.1f) {
+        if (driver.IsTappable("Choice1")) {
+          driver.Tap("Choice1");
+        } else if (!Box()->IsMessaging) {
+          TapStory();
+        }
+        driver.Seconds(0.1f);
+      }
+      if (byBack) {
+        // While an answer is being taken the overlay holds the back key, as everywhere.
+        driver.WaitUntil(
+            [&] {
+              driver.Back();
+              return setting->IsFinishRequest;
+            },
+            "the back key to be heard");
+      } else {
+        TapMenu("Skip");
+      }
+      WaitForEnd(setting);
+      // The music fades out over a second.
+      driver.Seconds(1.2f);
+      EXPECT_FALSE(GameObject::Find("Choice1"));
+      EXPECT_FALSE(::Sound::Manager::isPlayVoice());
+      const auto music = ::Sound::Manager::CurrentBgmSource();
+      EXPECT_FALSE(music && music->isPlaying());
+      EXPECT_FALSE(setting->IsPause());
+    }
+  }
 }
 
 }  // namespace

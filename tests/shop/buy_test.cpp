@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "content/localize/localize_manager.h"
+#include "data/items/item_data_manager.h"
+#include "devserver/player/collections.h"
 #include "devserver/player/wallet.h"
 #include "net/api/shop.h"
 #include "net/meta_data_manager.h"
 #include "net/response_cache.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/buy/shop_buy_controller.h"
+#include "shop/modal/manager.h"
+#include "shop/modal/modal_get.h"
 #include "shop/purchase_initializer.h"
+#include "shop/ui/item_bar_get_ui.h"
 #include "tests/support/game_test.h"
 #include "ui_common/header/currency_base.h"
 
@@ -20,6 +25,9 @@ using TAVRO::Util::Purchasing::PurchaseManager;
 
 constexpr int kGemsLineup = 9101;
 constexpr int kGems = 100;
+constexpr int kSetLineup = 9102;
+constexpr int kSetGems = 20;
+constexpr int kSetCoins = 5000;
 
 /// A veteran at a shop that sells a pack of paid currency for money.
 class BuyTest : public GameTest {
@@ -39,8 +47,25 @@ class BuyTest : public GameTest {
       lineup->reward_item.Add(MakeShared<devserver::Response::ShopRewardItem>(
           {.item_id = PaidCurrency(call), .count = kGems}));
       shop->lineup.Add(lineup);
+      // A starter set: gems, coins and a costume.
+      auto set = MakeShared<devserver::Response::MasterShop::List::Lineup>();
+      set->lineup_id = kSetLineup;
+      set->lineup_title = "Starter set";
+      set->product_id = "tavro.set.starter";
+      set->reward_item.Add(MakeShared<devserver::Response::ShopRewardItem>(
+          {.item_id = PaidCurrency(call), .count = kSetGems}));
+      set->reward_item.Add(MakeShared<devserver::Response::ShopRewardItem>(
+          {.item_id = TAVRO::Data::ItemDataManager::kVirtualItemId, .count = kSetCoins}));
+      auto costume = MakeShared<devserver::Response::MasterShop::List::Lineup::RewardCollection>();
+      costume->collection_id = AnyCollection(call);
+      set->reward_collection.Add(costume);
+      shop->lineup.Add(set);
       shops.Add(shop);
     });
+    OpenStore();
+  }
+
+  void OpenStore() {
     Run(TAVRO::Data::MetaDataManager::Load(false, ""));
     PurchaseInitializer::InitPurhcase(std::nullopt, false, false);
     driver.WaitUntil([] { return !PurchaseInitializer::IsInitializing(); }, "the store");
@@ -52,6 +77,10 @@ class BuyTest : public GameTest {
       if (ItemType{item->item_type} == ItemType::NoctaCard) return item->item_id;
     }
     throw std::logic_error("the sample world has no paid currency");
+  }
+
+  static int AnyCollection(devserver::Call& call) {
+    return call.master().master_collection.list.front()->collection_id;
   }
 
   int Gems() {
@@ -87,6 +116,68 @@ TEST_F(BuyTest, ABoughtPackIsShownCountingUpAndTheCountersWaitForOk) {
   driver.WaitUntil([this] { return finished == 1; }, "the purchase to end");
   EXPECT_TRUE(TAVRO::Common::Header::Billing::IsAutoUpdate());
   EXPECT_FALSE(driver.IsVisible("ModalGet/Ok"));
+}
+
+TEST_F(BuyTest, ABoughtSetListsEachOfItsGoodsAndGrantsThemAll) {
+  const auto master = TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kSetLineup);
+  ASSERT_TRUE(master && master->IsSet());
+  const int before = Gems();
+  ShopBuyController::BuySet(TAVRO::Shop::Modal::Manager::GetModalGetSet(), master,
+                            {kNoOwner, [this] { ++finished; }},
+                            {kNoOwner, [this](bool answered) { heard.push_back(answered); }});
+  driver.WaitFor("ModalGetSet/Ok");
+  EXPECT_THAT(heard, testing::ElementsAre(true));
+  EXPECT_EQ(Gems(), before + kSetGems);
+  int collection = 0;
+  bool owned = false;
+  OnServer([&](devserver::Call& call) {
+    collection = AnyCollection(call);
+    owned = call.Get<devserver::Collections>().Find(collection) != nullptr;
+  });
+  EXPECT_TRUE(owned) << "the costume came with the set";
+  const auto rows =
+      GameObject::Find("ModalGetSet")->GetComponentsInChildren<TAVRO::Shop::UI::ItemBarGetUI>();
+  ASSERT_EQ(rows.size(), 3u) << "two items and the costume, the template hidden";
+  EXPECT_TRUE(driver.IsVisible(ByText("×5,000"))) << "the coins' count";
+  EXPECT_TRUE(driver.IsVisible(ByText(fmt::format("{} Gems", kSetGems))));
+  EXPECT_TRUE(driver.IsVisible(
+      ByText(TAVRO::Network::ResponseCache::Tables().GetCollection(collection)->title)));
+  driver.Seconds(0.5f);
+  Shot("shop_get_set");
+
+  driver.Tap("ModalGetSet/Shade");
+  driver.WaitUntil([this] { return finished == 1; }, "the purchase to end");
+  EXPECT_FALSE(driver.IsVisible("ModalGetSet/Ok"));
+}
+
+// The store delivered the set, but the server refused it then: the next recovery resends it and
+// shows what the set brought.
+TEST_F(BuyTest, ASetTheServerMissedIsShownByTheNextRecovery) {
+  server.Fail("shop/buy", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  ShopBuyController::BuySet(TAVRO::Shop::Modal::Manager::GetModalGetSet(),
+                            TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kSetLineup),
+                            {kNoOwner, [this] { ++finished; }}, {});
+  driver.WaitUntil([this] { return finished == 1; }, "the refused purchase to end");
+  EXPECT_FALSE(driver.IsVisible("ModalGetSet/Ok"));
+
+  Relaunch();
+  Stage();
+  TAVRO::Localize::LocalizeManager::LoadFromResources();
+  StartSession();
+  OpenStore();
+  ASSERT_EQ(PurchaseManager::PendingProducts().size(), 1u);
+
+  const int before = Gems();
+  bool resent = false;
+  const Coroutine recovery = Start(ShopBuyController::CloseTransactions(
+      true, {kNoOwner, [&resent](bool closed) { resent = closed; }}, true));
+  driver.WaitFor("ModalGetSet/Ok");
+  EXPECT_EQ(Gems(), before + kSetGems);
+  driver.Tap("ModalGetSet/Ok");
+  driver.WaitUntil([&] { return !recovery.IsRunning(); }, "the recovery to end");
+  EXPECT_TRUE(resent);
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty());
+  EXPECT_FALSE(driver.IsVisible("ModalGetSet/Ok"));
 }
 
 TEST_F(BuyTest, AFailedPaymentShowsNoResultAndEndsOnce) {

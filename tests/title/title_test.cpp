@@ -477,12 +477,18 @@ TEST_P(TitleScreenTest, ShowsEveryTextAndButtonInTheLanguageAndShape) {
   Shot(fmt::format("title_contact_{}_{}x{}", EnumName(c.language), c.width, c.height));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, TitleScreenTest,
-    ::testing::Values(ScreenCase{TAVRO::Network::LanguageId::Japanese, 1920, 1080},
-                      ScreenCase{TAVRO::Network::LanguageId::ChineseTraditional, 1440, 1080},
-                      ScreenCase{TAVRO::Network::LanguageId::Korean, 2520, 1080},
-                      ScreenCase{TAVRO::Network::LanguageId::English, 1440, 1080}));
+/// Every language at 16:9, 4:3 and 21:9.
+std::vector<ScreenCase> EveryLanguageAndShape() {
+  std::vector<ScreenCase> cases;
+  for (const auto language :
+       {TAVRO::Network::LanguageId::Japanese, TAVRO::Network::LanguageId::English,
+        TAVRO::Network::LanguageId::ChineseTraditional, TAVRO::Network::LanguageId::Korean}) {
+    for (const int width : {1920, 1440, 2520}) cases.push_back({language, width, 1080});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TitleScreenTest, ::testing::ValuesIn(EveryLanguageAndShape()));
 
 struct NameCase {
   std::string name;

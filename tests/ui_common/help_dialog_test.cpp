@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "devserver/player/wallet.h"
+#include "engine/base/format.h"
+#include "net/api/home.h"
 #include "net/api/user.h"
+#include "net/meta_data_manager.h"
 #include "net/response_cache.h"
 #include "tests/support/game_test.h"
 #include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_manager.h"
+#include "ui_common/modal/modal_nocta_point.h"
 #include "ui_common/modal/modal_web_view.h"
 
 namespace {
@@ -41,11 +46,11 @@ TEST_F(HelpDialogTest, EachTopicOpensItsServerPageAndTheDialogHidesOnClose) {
   int closed = 0;
   help->CloseModalAction = {kNoOwner, [&closed] { ++closed; }};
   driver.Frames(30);
-  // The currency totals wait for their own dialog, which this build does not carry.
-  EXPECT_THAT(Shown(help),
-              testing::ElementsAre(HelpKind::Question, HelpKind::HowToPlay, HelpKind::AboutApp,
-                                   HelpKind::Others, HelpKind::Events, HelpKind::ActOnSettlement,
-                                   HelpKind::SpecifiedCommercialTransactions));
+  EXPECT_THAT(
+      Shown(help),
+      testing::ElementsAre(HelpKind::Question, HelpKind::HowToPlay, HelpKind::AboutApp,
+                           HelpKind::Others, HelpKind::Events, HelpKind::CheckItem,
+                           HelpKind::ActOnSettlement, HelpKind::SpecifiedCommercialTransactions));
   Shot("help_dialog");
 
   for (const std::string topic : {"How to Play", "Commercial Transactions Act"}) {
@@ -82,6 +87,42 @@ TEST_F(HelpDialogTest, WithoutYenModeTheLegalNoticesAreLeftOutAndAutoDeleteDestr
   EXPECT_EQ(help->Buttons().size(), 5u);
   driver.Tap("Shade");
   driver.WaitUntil([&] { return !help; }, "the help to be destroyed");
+}
+
+// Coins are counted in thousands and summed; gems name themselves in the plural.
+TEST_F(HelpDialogTest, TheGemsTopicShowsWhatWasBoughtAndWhatWasGiven) {
+  SetYenMode(1);
+  int given = 0;
+  OnServer([&given](devserver::Call& call) {
+    given = devserver::CountOf(call, devserver::kCoinItemId);
+    devserver::Grant(call, devserver::kCoinItemId, 12345, devserver::Origin::Paid);
+  });
+  Run(TAVRO::Data::MetaDataManager::Load(false, ""));
+  Send<TAVRO::Network::Api::InfoGetHomeData>();
+  const Ref<ModalHelp> help = ModalManager::OpenHelp();
+  help->IsAutoDelete = true;
+  driver.Frames(30);
+  driver.Tap(ByText("Your Gems and Coins"));
+  driver.WaitUntil([] { return ModalManager::IsOpen<TAVRO::Option::Modal::ModalNoctaPoint>(); },
+                   "the totals");
+  driver.Frames(30);
+  const auto text = [](const std::string& panel, const std::string& row) {
+    return GameObject::Find("Modal_NoctaPoint")
+        ->transform()
+        ->Find("Card/" + panel + "/" + row)
+        ->GetComponent<Text>()
+        ->text;
+  };
+  EXPECT_EQ(text("Coins", "Charge"), "12,345");
+  EXPECT_EQ(text("Coins", "Free"), Format("{0:#,0}", given));
+  EXPECT_EQ(text("Coins", "Total"), Format("{0:#,0}", given + 12345));
+  EXPECT_THAT(text("Gems", "Total"), testing::EndsWith(" gems"));
+  Shot("nocta_points");
+
+  driver.Back();
+  driver.WaitUntil([] { return !ModalManager::IsOpen<TAVRO::Option::Modal::ModalNoctaPoint>(); },
+                   "the totals to close");
+  EXPECT_TRUE(help->gameObject()->activeSelf()) << "the help stays under it";
 }
 
 }  // namespace

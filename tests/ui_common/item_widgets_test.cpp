@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "data/items/item_data_manager.h"
 #include "net/api/meta.h"
 #include "net/response_cache.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/game_test.h"
 #include "ui_common/items/exp_s_ui.h"
 #include "ui_common/items/item_s_ui.h"
 #include "ui_common/modal/modal_detail_item.h"
@@ -91,6 +92,67 @@ TEST_F(ItemWidgetsTest, ExperienceShowsItsAmountOnlyWhenThereIsSome) {
   EXPECT_EQ(Text("numGetText"), "×250");
   driver.Frames(5);
   Shot("exp_icon");
+}
+
+}  // namespace
+
+namespace {
+
+class CollectionIconsTest : public GameTest {
+ protected:
+  CollectionIconsTest() {
+    Stage();
+    LogIn();
+    Run(LoadBundleList());
+  }
+  static Step LoadBundleList() { co_await AssetBundles::Manager::DownloadManifest(); }
+  static bool Shows(const Ref<ItemSUI>& icon, std::string_view path) {
+    const auto part = icon->transform()->Find(path);
+    return part && part->gameObject()->activeInHierarchy();
+  }
+};
+
+TEST_F(CollectionIconsTest, EachKindOfRewardShowsItsPictureAndItsMarks) {
+  const auto grid = ShowXml(R"(<Panel size="1500 520">
+      <GridLayoutGroup cellSize="180 180" spacing="60 80" constraint="FixedColumnCount"
+                       constraintCount="6" childAlignment="MiddleCenter"/>
+    </Panel>)");
+  const int collections[] = {10301, 20101, 20001,  31601,  40101, 50002,
+                             60001, 70003, 100601, 110002, 424242};
+  std::vector<Ref<ItemSUI>> icons;
+  for (const int id : collections) {
+    const auto icon = Instantiate(Resources::Require<GameObject>("Items/ItemS"), grid->transform());
+    icon->name = Format("Reward{0}", id);
+    icons.push_back(icon->GetComponent<ItemSUI>());
+    icons.back()->InitCollection(id);
+  }
+  driver.WaitUntil(
+      [&] {
+        return Shows(icons[7], "UserIcon") && Shows(icons[8], "WallStill") &&
+               Shows(icons[4], "ItemCostumes/imageCostume");
+      },
+      "the player icon, the still and the costume");
+  driver.Frames(30);
+  Shot("collection_icons");
+
+  EXPECT_TRUE(Shows(icons[0], "IconChara/PhoneIcon"));
+  EXPECT_TRUE(Shows(icons[1], "IconChara/ChatIcon"));
+  EXPECT_TRUE(Shows(icons[2], "IconChara/ChatIcon"));
+  EXPECT_NE(icons[1]->transform()->Find("IconChara/ChatIcon")->GetComponent<RawImage>()->texture,
+            icons[2]->transform()->Find("IconChara/ChatIcon")->GetComponent<RawImage>()->texture);
+  EXPECT_TRUE(Shows(icons[3], "IconChara/VoiceIcon"));
+  EXPECT_TRUE(Shows(icons[4], "ItemCostumes/imageCostume"));
+  EXPECT_FALSE(Shows(icons[5], "IconChara"));
+  EXPECT_TRUE(Shows(icons[9], "image"));
+  EXPECT_FALSE(icons[10]->gameObject()->activeSelf());
+
+  driver.Tap("Reward40101");
+  driver.WaitUntil([] { return GameObject::Find("Modal_Details_Item_2") != nullptr; }, "details");
+  driver.Frames(30);
+  EXPECT_EQ(Find<Text>("textItemName")->text, "Everyday Clothes");
+  Shot("collection_detail");
+  driver.Back();
+  driver.WaitUntil([] { return !GameObject::Find("Modal_Details_Item_2"); }, "the close");
 }
 
 }  // namespace

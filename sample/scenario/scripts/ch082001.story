@@ -1,5 +1,5 @@
 # The tutorial chat: Hesket writes on the first night, half asleep.
-sns_start 7 | Hesket
+sns_start Hesket | 0
   name.ja: ヘスケット
 sns_add_user 7
 sns_read_speed 7 | 1

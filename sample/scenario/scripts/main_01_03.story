@@ -44,4 +44,31 @@ message
 end_direction 12
 direction 24 | true | 0.5
 chara_off 1
+message
+  en: Your phone buzzes in your pocket. Someone has found your number already.
+  ja: ポケットでスマホが震えた。もう誰かが番号を見つけたらしい。
+sns_start Galdor | 0
+  name.ja: ガルドー
+sns_add_user 6
+sns_read_speed 6 | 1
+sns_text 6 | | Galdor | Aurend told you the lamp story, didn't he. He tells it to everyone he likes.
+  name.ja: ガルドー
+  ja: オーレンドに灯の話を聞かされただろ。気に入った相手には必ず話すんだ。
+sns_text 6 | | Galdor | Soup again tomorrow. Bring an appetite, オナマエ.
+  name.ja: ガルドー
+  ja: 明日もスープだ。腹を空かせて来いよ、オナマエ。
+start_sel_stamp
+sel_stamp thanks | Stamp/thanks
+sel_stamp lamp | Stamp/lamp
+sel_label thanks
+sns_text 6 | | Galdor | Good. I'll make the smoky one.
+  name.ja: ガルドー
+  ja: よし。燻製のやつを作ってやる。
+sel_label lamp
+sns_text 6 | | Galdor | Ha! Bring the lamp too, then. It can have a bowl.
+  name.ja: ガルドー
+  ja: ははっ！じゃあ灯も連れて来い。一杯ぐらいやるよ。
+end_sel
+sns_readed 6
+sns_end
 stop_bgm 1.0

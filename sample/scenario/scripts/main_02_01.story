@@ -52,11 +52,15 @@ exec_script main_02_01_memory
 movie_play tram.mp4
 job_bg job_lamplighter | BG_Theatre
 still_on c002_1
-still_anim action_A | false
-still_text 1 | true | Aurend
+still_text 1 | true | Aurend | | | vo001_adv0201
   name.ja: オーレンド
   en: Two lamps burning. Five to go. Keep close, オナマエ.
   ja: 灯はふたつ。あと五つだ。そばにいろ、オナマエ。
+still_anim action_A | false
+still_text 1 | false | Aurend
+  name.ja: オーレンド
+  en: And mind the wicks. They bite.
+  ja: それと芯に気をつけろ。噛みつくぞ。
 still_off
 go_scene 2 | ev_lamplight
 chara_off 0

@@ -48,6 +48,7 @@ void HeaderViewController::SetTop() {
   bondsListButton->BondsListOff();
   buttonHistory->gameObject()->SetActive(false);
   goUnlock->SetActive(false);
+  SetActive(goBilling, false);
   backAction = {this, [this] {
                   if (OnPrevApp) OnPrevApp();
                 }};
@@ -61,6 +62,7 @@ void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actio
   bondsListButton->gameObject()->SetActive(false);
   buttonHistory->gameObject()->SetActive(true);
   goUnlock->SetActive(false);
+  SetActive(goBilling, true);
   backAction = std::move(actionBack);
 }
 

@@ -39,9 +39,11 @@ class HeaderViewController : public UIBase {
   Ref<GameObject> goUnlock;
   Ref<Text> textUnlock;
   Ref<Common::Header::BondsListButton> bondsListButton;
+  /// The paid currency, which buys a chat's pictures; shown in a talk only.
+  OptionalRef<GameObject> goBilling;
   Action<> backAction;
   FIELDS(HeaderViewController, textTitle, buttonBack, textBack, buttonHome, goNozoki, buttonAllRead,
-         buttonHistory, goUnlock, textUnlock, bondsListButton)
+         buttonHistory, goUnlock, textUnlock, bondsListButton, goBilling)
 };
 
 }  // namespace TAVRO::Chat

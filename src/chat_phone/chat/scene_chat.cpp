@@ -7,10 +7,14 @@
 #include "chat_phone/entry.h"
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
+#include "core/notice/notice_wid_manager.h"
 #include "data/communication/chat_data_manager.h"
 #include "net/api/character.h"
+#include "net/response_cache.h"
 #include "scenario/play_setting.h"
+#include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 #include "ui_common/loading/loading_manager.h"
@@ -26,6 +30,22 @@ namespace {
 
 /// The room and the chat that the first run reads.
 constexpr int kTutorialRoomId = 8;
+constexpr float kBondsHighlightSeconds = 1;
+/// Below the row's centre, where the arrow points from.
+constexpr float kArrowOffsetY = -40;
+
+template <class Matches>
+void MoveToFront(std::vector<Shared<Network::Response::Chat::TimelineList>>& rooms,
+                 Matches matches) {
+  const auto found = std::ranges::find_if(rooms, matches);
+  if (found != rooms.end()) std::rotate(rooms.begin(), found, std::next(found));
+}
+
+/// One line of the lesson, which stays until the player taps.
+Step ShowUntilTap(Ref<Tutorial::Message> message, std::string key) {
+  co_await message->Open(Localize::LocalizeManager::Get(key));
+  co_await message->WaitTap();
+}
 
 /// Picks the chat each room reads next, on the stored record; gives the rooms' changed picks.
 /// A room not started takes `wanted` when it holds it, else its first unread chat. A room read up
@@ -86,33 +106,107 @@ Step SceneChat::CharacterGetChat() {
     }
   }
   const auto chat = Data::ChatDataManager::Chat();
-  if (!chat || !IsChatTutorial()) co_return;
-  // The tutorial room comes first, the others keep their order.
+  if (!chat) co_return;
+  // A lesson's room comes first, the others keep their order.
   std::vector<Shared<Network::Response::Chat::TimelineList>>& rooms = chat->timeline_list.items();
-  const auto tutorial =
-      std::ranges::find_if(rooms, [](const auto& room) { return room->id == kTutorialRoomId; });
-  if (tutorial != rooms.end()) std::rotate(rooms.begin(), tutorial, std::next(tutorial));
+  if (IsChatTutorial()) {
+    MoveToFront(rooms, [](const auto& room) { return room->id == kTutorialRoomId; });
+  }
+  if (IsPeekChatTutorial()) {
+    MoveToFront(rooms, [](const auto& room) {
+      const auto master = Network::ResponseCache::Tables().GetSnsRoom(room->id);
+      return !room->chat.empty() && master && master->IsNozoki();
+    });
+  }
+}
+
+bool SceneChat::IsPeekChatTutorial() {
+  return TutorialManager::IsTutorial(TutorialType::PeekChat, TutorialStep::Start);
+}
+
+void SceneChat::OnEnable() {
+  AppSceneBase::OnEnable();
+  // While the lesson of peeking runs, the back key waits for the next screen's own action.
+  if (!TutorialManager::IsTutorialLess(TutorialType::Prologue, TutorialStep::TeamEdit2) &&
+      TutorialManager::IsTutorialLess(TutorialType::PeekChat, TutorialStep::TeamEdit2)) {
+    BackButtonManager::SetBackStop(true);
+  }
+}
+
+Step SceneChat::PeekChatTutorial(Ref<Chat::Top::ItemViewController> row) {
+  const Ref<SceneChat> self = this;
+  NoticeWidManager::SetEnableNoticeToast(false);
+  EventSystemInstance::SetEnabled(false);
+  TutorialManager::CreateFilter();
+  auto message = TutorialManager::CreateMessage();
+  for (const char* key :
+       {"TUTORIAL_MESSAGE_23_23_1", "TUTORIAL_MESSAGE_23_23_2", "TUTORIAL_MESSAGE_23_23_3"}) {
+    co_await ShowUntilTap(message, key);
+  }
+  co_await message->Close();
+  TutorialManager::RemoveAll();
+  // The mark that tells a room the player only looks into.
+  if (row && row->TransNozoki()) TutorialManager::CreateFilter({row->TransNozoki()});
+  co_await Seconds(kBondsHighlightSeconds);
+  message = TutorialManager::CreateMessage();
+  message->SetPos(ToInt(Tutorial::Message::Position::Bottom));
+  for (const char* key :
+       {"TUTORIAL_MESSAGE_23_23_5", "TUTORIAL_MESSAGE_23_23_6", "TUTORIAL_MESSAGE_23_23_7",
+        "TUTORIAL_MESSAGE_23_23_8", "TUTORIAL_MESSAGE_23_23_9"}) {
+    co_await ShowUntilTap(message, key);
+  }
+  co_await message->Close();
+  TutorialManager::RemoveAll();
+  if (row) {
+    TutorialManager::CreateArrowAndFilter(row->TransTutorialMask(), 0, 0);
+    if (const Ref<Tutorial::Arrow> arrow = TutorialManager::CreateArrow()) {
+      arrow->SetDir(ToInt(Tutorial::Arrow::ArrowDir::TopRight));
+      arrow->SetPos(row->TransTutorialMask(), 0, kArrowOffsetY);
+    }
+    EventSystemInstance::SetEnabled(true);
+    while (!IsSelectChat) co_await NextFrame();
+  }
+  EventSystemInstance::SetEnabled(true);
+  TutorialManager::RemoveAll();
+  TutorialManager::SetTutorialStep(TutorialType::PeekChat, TutorialStep::End, true);
 }
 
 Step SceneChat::Intro() {
   const Ref<SceneChat> self = this;
-  if (!IsChatTutorial()) co_return;
+  if (!IsChatTutorial()) {
+    if (const auto peek = topObj->GetNozokiObj(); peek && IsPeekChatTutorial()) {
+      co_await PeekChatTutorial(peek);
+    }
+    co_return;
+  }
   const Ref<Chat::Top::ItemViewController> row =
       topObj->GetItemByScenarioCode(std::string(kTutorialScenarioCode));
   if (!row) co_return;
   EventSystemInstance::SetEnabled(false);
   TutorialManager::CreateFilter();
   const auto message = TutorialManager::CreateMessage();
+  for (const char* key : {"TUTORIAL_MESSAGE_CHAT_0", "TUTORIAL_MESSAGE_CHAT_1"}) {
+    co_await ShowUntilTap(message, key);
+  }
+  // The bond gauges of the rooms light up while the lesson tells what reading brings.
+  TutorialManager::CreateFilter(topObj->GetBondsTransforms());
+  co_await Seconds(kBondsHighlightSeconds);
   for (const char* key :
-       {"TUTORIAL_MESSAGE_CHAT_0", "TUTORIAL_MESSAGE_CHAT_1", "TUTORIAL_MESSAGE_CHAT_2",
-        "TUTORIAL_MESSAGE_CHAT_3", "TUTORIAL_MESSAGE_CHAT_4"}) {
-    co_await message->Open(Localize::LocalizeManager::Get(key));
-    co_await message->WaitTap();
+       {"TUTORIAL_MESSAGE_CHAT_2", "TUTORIAL_MESSAGE_CHAT_3", "TUTORIAL_MESSAGE_CHAT_4"}) {
+    co_await ShowUntilTap(message, key);
   }
   co_await message->Close();
   // Only the tutorial room can be tapped now.
   TutorialManager::RemoveAll();
-  TutorialManager::CreateArrowAndFilter(row->transform(), 0, 0);
+  if (!row) {
+    EventSystemInstance::SetEnabled(true);
+    co_return;
+  }
+  TutorialManager::CreateArrowAndFilter(row->TransTutorialMask(), 0, 0);
+  if (const Ref<Tutorial::Arrow> arrow = TutorialManager::CreateArrow()) {
+    arrow->SetDir(ToInt(Tutorial::Arrow::ArrowDir::TopRight));
+    arrow->SetPos(row->TransTutorialMask(), 0, kArrowOffsetY);
+  }
   co_await NextFrame();
   IsTutorialSelectable = true;
   EventSystemInstance::SetEnabled(true);
@@ -125,6 +219,10 @@ Step SceneChat::Prepare() {
   const Ref<SceneChat> self = this;
   co_await CharacterGetChat();
   topObj->Prepare();
+  // A lesson starts on the room list, whatever chat the app was asked to open.
+  if (IsChatTutorial() || (IsPeekChatTutorial() && topObj->GetNozokiObj())) {
+    PlayStartCollectionId = 0;
+  }
   roomObj->gameObject()->SetActive(false);
   advMenu->gameObject()->SetActive(false);
   advMenu->IsDisableSkip = true;

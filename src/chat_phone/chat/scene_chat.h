@@ -8,6 +8,7 @@
 namespace TAVRO::Chat {
 class HeaderViewController;
 namespace Top {
+class ItemViewController;
 class TopViewController;
 }
 namespace Room {
@@ -36,6 +37,8 @@ class SceneChat : public SceneHome::AppSceneBase {
   static Step CharacterGetChat();
   /// The first-run chat tutorial is on: the chat app is opened for it, or its chat is being read.
   static bool IsChatTutorial();
+  /// The lesson of rooms the player only looks into has not been given.
+  static bool IsPeekChatTutorial();
 
   std::string LocalizeLabel() const override { return "HOME_APP_CHAT"; }
   SceneId SceneID() const override { return SceneId::SceneChat; }
@@ -62,7 +65,13 @@ class SceneChat : public SceneHome::AppSceneBase {
   bool IsTutorialSelectable = false;
   Shared<SceneState> state = MakeShared<SceneState>();
 
+ protected:
+  void OnEnable() override;
+
  private:
+  /// Tells what a room the player only looks into is, and points at `row`.
+  Step PeekChatTutorial(Ref<Chat::Top::ItemViewController> row);
+
   OptionalRef<Util::Sequence::SequenceManagerBase<SceneChat>> sequenceManager;
   bool bAdvPauseOld = false;
   int historyPicked = 0;

@@ -1,8 +1,8 @@
 #include "chat_phone/friends/friend_delete_controller.h"
 
+#include "chat_phone/friends/friend_api_manager.h"
 #include "chat_phone/friends/modal/modal_friend_delete.h"
 #include "core/scene/scene_manager.h"
-#include "net/api/friend.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Friend {
@@ -33,9 +33,7 @@ Step FriendDeleteController::DeleteProc(int friendId, std::string modalPath, Act
   dialog->Init(friendId, {dialog, [deleted] { *deleted = true; }});
   while (*modal) co_await NextFrame();
   if (*deleted) {
-    auto request = New<Network::Api::UserDeleteFriend>();
-    request->post_data.friend_id = friendId;
-    co_await request->Send(false);
+    co_await FriendApiManager::UserDeleteFriend(friendId, nullptr);
   }
   if (onFinish) onFinish(*deleted);
 }

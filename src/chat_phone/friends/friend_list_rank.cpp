@@ -12,7 +12,8 @@ void FriendListRank::SetRank(int rank) {
   const bool hasImage = index >= 0 && index < static_cast<int>(rankImages.size()) &&
                         rankImages[static_cast<size_t>(index)];
   if (hasImage) rankImages[static_cast<size_t>(index)]->SetActive(true);
-  SetText(text, hasImage ? std::string() : fmt::format("{}", rank));
+  // No place at all, as on a card being reset, shows nothing.
+  SetText(text, hasImage || rank <= 0 ? std::string() : fmt::format("{}", rank));
 }
 
 }  // namespace TAVRO::Phone::FriendList

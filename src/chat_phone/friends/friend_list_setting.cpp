@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "chat_phone/friends/friend_utility.h"
+#include "chat_phone/friends/list/friend_list_view_controller.h"
 #include "core/scene/restart.h"
 #include "data/save/save_data.h"
 #include "data/service/user_manager.h"
 
-namespace TAVRO::Friend {
+namespace TAVRO::Phone::FriendList {
 
-RESET_ON_RESTART(FriendStatus, [] { FriendListSetting::OnUpdateHeaderFriendNum() = nullptr; })
+RESET_ON_RESTART(FriendStatus, [] {
+  FriendListSetting::Dispose();
+  Friend::Utility::TransModalParent() = nullptr;
+})
 
 void FriendListSetting::UpdateHeaderFriendNum(const Network::Response::Friend* record) {
   const Action<int, int>& update = OnUpdateHeaderFriendNum();
@@ -24,4 +29,25 @@ void FriendListSetting::SetAutoSend(bool value) {
   Data::SaveData::Instance().Save();
 }
 
-}  // namespace TAVRO::Friend
+void FriendListSetting::Set(const Ref<FriendListViewController>& view) {
+  Instance().view = view;
+  Instance().bUpdateFriend = false;
+}
+
+void FriendListSetting::UpdateView(const Network::Response::Friend& record) {
+  if (const Ref<FriendListViewController> view = Instance().view.Lock()) {
+    view->UpdateView(&record, false);
+  }
+}
+
+void FriendListSetting::Dispose() {
+  State& state = Instance();
+  state.deleteController.Dispose();
+  state.sendApController.Dispose();
+  state.receiveApController.Dispose();
+  state.bUpdateFriend = false;
+  state.view = nullptr;
+  state.onUpdateHeader = nullptr;
+}
+
+}  // namespace TAVRO::Phone::FriendList

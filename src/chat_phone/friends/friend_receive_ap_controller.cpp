@@ -1,8 +1,8 @@
 #include "chat_phone/friends/friend_receive_ap_controller.h"
 
+#include "chat_phone/friends/friend_api_manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
-#include "net/api/friend.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::Friend {
@@ -16,9 +16,7 @@ void FriendReceiveApController::ReceiveAp(bool autoSend, Action<> onFinish) {
 void FriendReceiveApController::Dispose() { std::exchange(co, nullptr).Stop(); }
 
 Step FriendReceiveApController::ReceiveApProcess(bool autoSend, Action<> onFinish) {
-  auto request = New<Network::Api::UserGetFriendAp>();
-  request->post_data.auto_send = autoSend ? 1 : 0;
-  co_await request->Send(false);
+  co_await FriendApiManager::UserGetFriendAp(autoSend, nullptr);
   Common::ToastCommonManager::SetToastCommon(
       Localize::LocalizeManager::Get("FRIEND_LIST_GET_AP_COMPLETE"));
   if (onFinish) onFinish();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "chat_phone/friends/friend_api_manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
-#include "net/api/friend.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::Friend {
@@ -26,9 +26,7 @@ void FriendSendApController::Dispose() { std::exchange(co, nullptr).Stop(); }
 Step FriendSendApController::SendApProc(std::vector<int> userIds, bool bAll, Action<> onFinish) {
   std::erase_if(userIds, [](int id) { return id <= 0; });
   if (!userIds.empty()) {
-    auto request = New<Network::Api::UserSendFriendAp>();
-    for (const int id : userIds) request->post_data.friend_.push_back({id});
-    co_await request->Send(false);
+    co_await FriendApiManager::UserSendFriendAp(std::move(userIds), nullptr);
     Common::ToastCommonManager::SetToastCommon(Localize::LocalizeManager::Get(
         bAll ? "FRIEND_LIST_SEND_AP_COMPLETE" : "FRIEND_LIST_SEND_AP"));
   }

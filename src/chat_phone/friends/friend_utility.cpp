@@ -4,8 +4,20 @@
 
 #include "content/localize/localize_manager.h"
 #include "net/records/server_date.h"
+#include "ui_common/items/icon_loaders.h"
 
 namespace TAVRO::Friend {
+
+void Utility::LoadUserIconSmallTexture(int setIconCollectionId, Action<Ref<Texture>> onFinished) {
+  Common::UserIconLoader::Load(Common::UserIconLoader::IconType::Small, setIconCollectionId,
+                               std::move(onFinished));
+}
+
+void Utility::OpenHowToGetReward(int /*collectionId*/,
+                                 Shared<Network::Response::TargetAccess> /*targetAccess*/) {
+  // Stands in until the common how-to-get dialog exists: the icon button that leads here is
+  // only enabled for a collection the server names a way to obtain.
+}
 
 bool Utility::TryToLocalizeLastLoginTime(const std::string& lastLoginTimeString,
                                          std::string& result) {

@@ -32,6 +32,9 @@ void HeaderViewController::SetTop() {
   SetText(title, Localize::LocalizeManager::Get("HOME_APP_PHONE"));
   SetText(textBack, SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::ScenePhone));
   goUnlock->SetActive(false);
+  bondsListButton->gameObject()->SetActive(true);
+  bondsListButton->BondsListOff();
+  SetActive(goBilling, false);
 }
 
 void HeaderViewController::SetCallList(std::string charaName, int unlockNum, int numMax,
@@ -43,11 +46,15 @@ void HeaderViewController::SetCallList(std::string charaName, int unlockNum, int
   BackButtonManager::SetBackAction(onBackToTop);
   goUnlock->SetActive(true);
   goFriend->SetActive(false);
+  bondsListButton->gameObject()->SetActive(false);
+  SetActive(goBilling, true);
   SetText(textUnlockNum, Format("{0:#,0}/{1:#,0}", unlockNum, numMax));
 }
 
 void HeaderViewController::SetFriendList(int friendNum, int numMax) {
   SetText(textFriendNum, Format("{0:#,0}/{1:#,0}", friendNum, numMax));
+  bondsListButton->gameObject()->SetActive(true);
+  SetActive(goBilling, false);
 }
 
 Ref<Adv::MenuManager> HeaderViewController::MakeAdvMenu() {

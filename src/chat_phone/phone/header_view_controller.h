@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_base.h"
 #include "engine/ui/widgets/button.h"
+#include "ui_common/header/header_common.h"
 
 namespace TAVRO::Adv {
 class MenuManager;
@@ -26,6 +27,9 @@ class HeaderViewController : public UIBase {
 
   Action<> OnHome;
   Action<> OnPrevApp;
+  /// Opens and closes the list of every character's bond; offered on the top.
+  void SetOnBondsList(Action<> action) { bondsListButton->OnBondsList = std::move(action); }
+  const Ref<Common::Header::BondsListButton>& BondsListButton() const { return bondsListButton; }
 
  protected:
   void Awake() override;
@@ -43,9 +47,12 @@ class HeaderViewController : public UIBase {
   Ref<Text> textFriendNum;
   Ref<GameObject> advMenuPrefab;
   Ref<Transform> transAdvMenuRoot;
+  Ref<Common::Header::BondsListButton> bondsListButton;
+  /// The paid currency, which the calls' how-to-get leads to; shown on a call list.
+  OptionalRef<GameObject> goBilling;
   Action<> onBackToTop;
   FIELDS(HeaderViewController, title, textBack, buttonBack, buttonHome, goUnlock, textUnlockNum,
-         goFriend, textFriendNum, advMenuPrefab, transAdvMenuRoot)
+         goFriend, textFriendNum, advMenuPrefab, transAdvMenuRoot, bondsListButton, goBilling)
 };
 
 }  // namespace TAVRO::Phone

@@ -4,6 +4,7 @@
 
 #include "chat_phone/phone/phone_message.h"
 #include "chat_phone/phone/phone_type.h"
+#include "scenario/phone/select_view.h"
 #include "core/animation/animation_in_out.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/image.h"
@@ -32,6 +33,8 @@ class PhoneCallViewController : public UIBase {
   Step Close();
 
   bool IsStarted() const { return isStarted; }
+  /// Where the call's choices are answered.
+  Ref<SelectView> GetSelectView() const { return selectView; }
   /// The player hung up during the call; the scenario stops the command it runs.
   bool IsIgnore = false;
 
@@ -72,7 +75,7 @@ class PhoneCallViewController : public UIBase {
   Ref<Image> imageIgnore;
   Ref<GameObject> goIgnoreNormal;
   Ref<GameObject> goIgnoreDisabled;
-  OptionalRef<GameObject> selectView;
+  OptionalRef<SelectView> selectView;
   OptionalRef<Common::Header::Billing> billing;
 
   /// The buttons' own looks, which a call starts from.

@@ -134,8 +134,9 @@ StepOf<bool> PhoneManager::_StartCall(PhoneType type, int charaNo, std::string c
     setting->scenarioCode = execScenarioCode;
     setting->phoneObj = vc;
     setting->menuManager = menu;
-    vc->WillClose = {vc, [setting, execScenarioCode, willClose] {
-                       if (!setting->IsPhoneSkip) {
+    // The setting holds the screen, so the screen holds the setting weakly.
+    vc->WillClose = {vc, [setting = Weak<Adv::PlaySetting>(setting), execScenarioCode, willClose] {
+                       if (setting && !setting->IsPhoneSkip) {
                          if (const auto history = FindHistory(execScenarioCode)) {
                            history->status = kStatusFinished;
                            history->is_clear = 1;

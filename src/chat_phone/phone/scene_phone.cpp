@@ -2,6 +2,7 @@
 
 #include "chat_phone/entry.h"
 #include "chat_phone/friends/friend_list_setting.h"
+#include "chat_phone/friends/friend_utility.h"
 #include "chat_phone/phone/sequence/phone_sequences.h"
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
@@ -17,9 +18,8 @@ namespace {
 
 using Common::Loading::LoadingManager;
 
-/// The tab of the friends, whose search sits beside their list.
 constexpr int kFriendListTab = 2;
-constexpr int kFriendSearchTab = 2;
+constexpr int kFriendSearchTab = 3;
 
 }  // namespace
 
@@ -52,8 +52,9 @@ void ScenePhone::Awake() {
                        topVC->ShowPanel(index);
                        header->ShowFriendNum(index == kFriendListTab);
                      }};
-  Friend::FriendListSetting::OnUpdateHeaderFriendNum() = {
+  Phone::FriendList::FriendListSetting::OnUpdateHeaderFriendNum() = {
       header, &Phone::HeaderViewController::SetFriendList};
+  Friend::Utility::TransModalParent() = goPhoneRoot->transform();
   for (int index = 0; index < tabVC->TabCount(); ++index) {
     tabVC->SetTabText(index,
                       Localize::LocalizeManager::Get(fmt::format("PHONE_TAB_{}", index + 1)));

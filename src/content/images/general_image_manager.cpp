@@ -71,6 +71,14 @@ bool IsSafe(const std::string& filePath) { return engine::IsSafeRelativePath(fil
 
 COMPONENT(GeneralImageManager)
 
+std::string GeneralImageManager::DecipherCacheFile(const std::string& filePath) {
+  if (!IsSafe(filePath)) throw std::invalid_argument("unsafe picture path " + filePath);
+  const std::lock_guard lock(Locker());
+  const std::optional<std::string> bytes = ReadFile(CacheFileOf(filePath));
+  if (!bytes) throw std::runtime_error("no cached picture " + filePath);
+  return Crypt::TripleDES::Decrypt(Passphrase(), *bytes);
+}
+
 std::string GeneralImageManager::SavePath() {
   return (engine::DataDir() / Crypt::MD5::Hash("general_image")).string() + "/";
 }

@@ -74,6 +74,8 @@ class GeneralImageManager : public BehaviourSingleton<GeneralImageManager> {
   static std::string AssetListKeyOf(const std::string& filePath);
   static Path CacheFileOf(const std::string& filePath);
   static Path SidecarOf(const std::string& filePath);
+  /// The picture's cached file, deciphered. Throws when it is missing or does not decipher.
+  static std::string DecipherCacheFile(const std::string& filePath);
 
  private:
   struct LoadData {

@@ -93,7 +93,7 @@ Step AppSceneManager::CloseTop(Ref<AppSceneBase> top, SceneId topId) {
     Home::HomeSystem::ResetViewEvent();
     co_await RemoveLoadedAppScenes(false);
     ResetStackScenes();
-    Events::EventTopModalSetting::DestroyModals();
+    SceneQuest::UI::Event::EventTopModalSetting::DestroyModals();
     BackButtonManager::AllDeleteBackAction();
   }
 }

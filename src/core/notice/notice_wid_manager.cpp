@@ -18,6 +18,7 @@
 #include "engine/scene/scenes.h"
 #include "home/entry.h"
 #include "home/icons/app_table.h"
+#include "home/popups/modal_anniversary.h"
 #include "net/api/character.h"
 #include "net/api/notice.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -37,6 +38,8 @@ using OrbisUtil::Scene::SceneManager;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
+/// An operator's notice of this target opens an anniversary's dialog.
+constexpr int kAnniversaryTarget = 7;
 constexpr int kViewOpened = 1;
 constexpr int kViewDeleted = 2;
 
@@ -336,6 +339,11 @@ void NoticeWidManager::OnClickNoticeAppButton() {
 }
 
 void NoticeWidManager::PlayAppScene(const ToastInfo& info) {
+  Home::HomeSystem::ResetViewEvent();
+  if (info.toast_type == Network::ToastType::Cms && info.targetType == kAnniversaryTarget) {
+    SceneManager::Instance()->StartCoroutine(OpenAnniversary(info.optionId));
+    return;
+  }
   const SceneId scene = info.scene_id;
   if (scene == SceneId::Max) return;
   if (scene == SceneManager::CurrentSceneId() && scene != SceneId::SceneQuest) return;
@@ -351,6 +359,17 @@ void NoticeWidManager::PlayAppScene(const ToastInfo& info) {
     ::TAVRO::SceneChat::SceneChat::PlayStartCollectionId = info.optionId;
   App::AppSceneManager::LoadAppScene(scene, info.splash_type, nullptr,
                                      App::LoadOption::RemoveAppScene, nullptr);
+}
+
+Step NoticeWidManager::OpenAnniversary(int eventId) {
+  if (const Ref<NoticeWidManager> self = Live()) co_await self->CloseList(false);
+  if (SceneManager::CurrentSceneId() == SceneId::SceneHomeNew) {
+    co_await Modal::ModalAnniversary::OpenAnniversary(eventId, false);
+    co_return;
+  }
+  // The home shows it once the apps over it have closed.
+  Home::HomeSystem::SetAnniversaryEventId(eventId);
+  if (const auto top = App::AppSceneManager::LatestScene()) top->SetReturnHome();
 }
 
 // ---- Opening and closing ----

@@ -109,6 +109,8 @@ class NoticeWidManager : public BehaviourSingleton<NoticeWidManager> {
   void OnCloseButton();
   void OnClickNoticeAppButton();
   void PlayAppScene(const ToastInfo& info);
+  /// Runs on the scene manager's host, as the list that starts it may be going.
+  static Step OpenAnniversary(int eventId);
   Step BarSlideProc(Ref<NoticeBar> bar);
 
   Ref<GameObject> barPrefab;

@@ -63,7 +63,19 @@ Step HomeCharacter::LoadCharacter(int charaId, bool bActive) {
 }
 
 void HomeCharacter::SetActiveCharacter(bool active) {
+  isActiveCharacter = active;
   if (emotePlayer) EmotePlayerBase::TweenAlpha(emotePlayer, active ? 1 : 0, 0, 0);
+}
+
+Step HomeCharacter::PlayAppearCharacterProc(float fadeTime) {
+  if (!emotePlayer) co_return;
+  EmotePlayerBase::TweenAlpha(emotePlayer, 1, fadeTime, 0);
+  co_await Seconds(fadeTime);
+  SetActiveCharacter(true);
+}
+
+bool HomeCharacter::IsPlayReaction(bool check_playing_reaction) const {
+  return entered && isActiveCharacter && !(check_playing_reaction && speaking);
 }
 
 std::string HomeCharacter::CharacterName() const {
@@ -71,19 +83,34 @@ std::string HomeCharacter::CharacterName() const {
   return master ? master->title : "";
 }
 
-void HomeCharacter::Enter(bool fromApp) {
+void HomeCharacter::Enter() {
   if (const auto system = HomeSystem::Instance()) {
-    system->PlayStartReactions(fromApp);
+    system->PlayStartReactions();
   } else {
-    Greet(fromApp);
+    PlayStartAnimation(false);
   }
 }
 
-void HomeCharacter::Greet(bool fromApp) {
+void HomeCharacter::PlayStartAnimation(bool isReturnChara) {
   entered = true;
-  const bool first = !fromApp && HomeSystem::IsBootHomeFirst();
-  React(HomeCsvManager::GetReactionKey(first ? HomeCsvManager::ReactionType::Login
-                                             : HomeCsvManager::ReactionType::Returned));
+  using Type = HomeCsvManager::ReactionType;
+  const Type type = isReturnChara                   ? Type::ReturnedAndChara
+                    : HomeSystem::IsBootHomeFirst() ? Type::Login
+                                                    : Type::Returned;
+  React(HomeCsvManager::GetReactionKey(type));
+}
+
+void HomeCharacter::PlayLeaveOperateAnimation(bool check_playing_reaction) {
+  if (IsPlayReaction(check_playing_reaction)) {
+    React(HomeCsvManager::GetReactionKey(HomeCsvManager::ReactionType::Placed));
+  }
+}
+
+void HomeCharacter::PlayExecuteAppReaction(Network::HomeIcon app, bool check_playing_reaction) {
+  ReactionCondition::ExeAppType() = app;
+  if (IsPlayReaction(check_playing_reaction)) {
+    React(HomeCsvManager::GetReactionKey(HomeCsvManager::ReactionType::ExeApp));
+  }
 }
 
 void HomeCharacter::Leave() {
@@ -94,24 +121,14 @@ void HomeCharacter::Leave() {
   messageBox->gameObject()->SetActive(false);
 }
 
-void HomeCharacter::Update() {
-  // A call that is being presented holds the idle line back.
-  if (!entered || speaking || HomeSystem::IsPlayPhoneNow()) return;
-  idleSeconds += Time::deltaTime();
-  if (idleSeconds >= kIdleSeconds) {
-    React(HomeCsvManager::GetReactionKey(HomeCsvManager::ReactionType::Placed));
-  }
-}
-
 void HomeCharacter::OnTap() {
   // He finishes what he is saying first.
-  if (entered && !speaking) {
+  if (IsPlayReaction(true)) {
     React(HomeCsvManager::GetReactionKey(HomeCsvManager::ReactionType::TapChara));
   }
 }
 
 void HomeCharacter::React(std::string reaction) {
-  idleSeconds = 0;
   const std::string voiceId = SearchReactionData(reaction);
   lastReaction = std::move(reaction);
   PlayMessage(voiceId);
@@ -154,6 +171,7 @@ void HomeCharacter::PlayMessage(const std::string& messageID) {
   Sound::Manager::PlayVoice(voice->voiceID, false);
   if (lipSynch) lipSynch->audioSource = Sound::Manager::CurrentVoiceSource();
   playedMessageID = messageID;
+  HomeSystem::ResetLeavePlayTime();
   StopAllCoroutines();
   speaking = true;
   StartCoroutine(Speak(TextOf(*voice)));
@@ -170,7 +188,8 @@ Step HomeCharacter::Speak(std::string line) {
   messageBox->gameObject()->SetActive(false);
   if (lipSynch) lipSynch->audioSource = nullptr;
   speaking = false;
-  idleSeconds = 0;
+  // He was listened to until now: the idle time runs from here.
+  HomeSystem::ResetLeavePlayTime();
 }
 
 }  // namespace TAVRO::Home

@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_base.h"
 #include "engine/ui/widgets/button.h"
+#include "net/enums/home.h"
 
 namespace OrbisUtil::Emote {
 class EmotePlayer;
@@ -21,7 +22,6 @@ namespace TAVRO::Home {
 /// (time of day, birthdays, bond level, what waits in the apps) decides which lines he may say.
 class HomeCharacter : public UIBase {
  public:
-  static constexpr float kIdleSeconds = 20;
   /// How long a line stays once typed, unless the player taps on.
   static constexpr float kLineHoldSeconds = 3;
 
@@ -30,14 +30,23 @@ class HomeCharacter : public UIBase {
   Step LoadCharacter(int charaId, bool bActive);
   /// Shows or hides the puppet at once.
   void SetActiveCharacter(bool active);
+  /// He comes back after being away: the puppet fades in over `fadeTime` seconds.
+  Step PlayAppearCharacterProc(float fadeTime);
   int CharacterId() const { return characterId; }
   /// His name in the player's language; empty before he is loaded.
   std::string CharacterName() const;
 
   /// The home is shown: the start reactions run, then he greets the player.
-  void Enter(bool fromApp);
-  /// "login" on the first entry after the title, "returned" afterwards; from here he listens.
-  void Greet(bool fromApp);
+  void Enter();
+  /// The greeting of an entry: "returned_and_chara" when he has just come back, else "login" on
+  /// the first entry since the game started and "returned" afterwards. From here he listens.
+  void PlayStartAnimation(bool isReturnChara);
+  /// The idle line, "placed"; with `check_playing_reaction` not while he speaks.
+  void PlayLeaveOperateAnimation(bool check_playing_reaction);
+  /// The player launched an app from the home: "exe_app", whose rows may name the app.
+  void PlayExecuteAppReaction(Network::HomeIcon app, bool check_playing_reaction);
+  /// He may react now: he is shown and, with `check_playing_reaction`, not speaking.
+  bool IsPlayReaction(bool check_playing_reaction) const;
   /// The home is left: no more lines.
   void Leave();
   /// A line is being typed or held.
@@ -53,9 +62,6 @@ class HomeCharacter : public UIBase {
   /// The voice id of the line said last; "" once the repetition rule has spent it.
   const std::string& PlayedMessageID() const { return playedMessageID; }
 
- protected:
-  void Update() override;
-
  private:
   void OnTap();
   void PlayMessage(const std::string& messageID);
@@ -68,7 +74,7 @@ class HomeCharacter : public UIBase {
   int characterId = -1;
   bool entered = false;
   bool speaking = false;
-  double idleSeconds = 0;
+  bool isActiveCharacter = false;
   std::string lastReaction;
   std::string playedMessageID;
   FIELDS(HomeCharacter, charaButton, messageBox, emotePlayer, lipSynch)

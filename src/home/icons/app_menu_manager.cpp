@@ -135,7 +135,15 @@ void AppMenuManager::UnInstallAppIcon(const Ref<Icon>& icon) {
   const auto last =
       std::ranges::max_element(slots, {}, [](const auto& row) { return row->layoutNumber; });
   if (last != slots.end() && *last != slot) ReorderIcon(icon, IconOf(*last));
+  uninstallingSlot = slot;
   uninstalling = StartCoroutine(UninstallProc(slot));
+}
+
+void AppMenuManager::FinishUninstallAtOnce() {
+  if (!IsUninstalling()) return;
+  std::exchange(uninstalling, {}).Stop();
+  if (const Ref<Icon> icon = IconOf(uninstallingSlot)) icon->SetShown(true);
+  for (const Ref<Icon>& icon : icons) icon->SetEnableLongPress(true);
 }
 
 Step AppMenuManager::UninstallProc(Shared<Slot> slot) {

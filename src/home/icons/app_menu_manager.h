@@ -39,6 +39,8 @@ class AppMenuManager : public BehaviourBase {
   void MoveToDock(const Ref<Icon>& icon);
   void UnInstallAppIcon(const Ref<Icon>& icon);
   bool IsUninstalling() const { return uninstalling.IsRunning(); }
+  /// The home is being left during an uninstall: the app is back at once, without a word.
+  void FinishUninstallAtOnce();
 
  private:
   void AddIcon(const Ref<Transform>& parent, const Shared<Icon::Slot>& slot, AppCreatePosType pos);
@@ -57,6 +59,7 @@ class AppMenuManager : public BehaviourBase {
   Ref<GameObject> iconPrefab;
   std::vector<Ref<Icon>> icons;
   Coroutine uninstalling;
+  Shared<Icon::Slot> uninstallingSlot;
   FIELDS(AppMenuManager, appGrid, dock, dockZone, uninstallZone, iconPrefab)
 };
 

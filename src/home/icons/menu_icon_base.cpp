@@ -5,12 +5,14 @@
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "home/chara/home_character.h"
 #include "home/icons/app_icon_drag.h"
 #include "home/icons/app_table.h"
 #include "home/icons/badge_num_icon.h"
 #include "home/icons/badge_sources.h"
 #include "home/icons/event_badge.h"
 #include "home/icons/event_icon_press.h"
+#include "home/system/home_system.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
@@ -103,6 +105,10 @@ void MenuIconBase::SetBadgeCount(int count) {
 }
 
 void MenuIconBase::OnPress() {
+  if (!isLauncher) {
+    if (const auto system = Home::HomeSystem::Instance())
+      system->Character()->PlayExecuteAppReaction(appType, false);
+  }
   const bool loaded = LoadScene();
   // A press action may close what holds the icon, so run a copy.
   const std::vector<IconPressAction> actions = buttonPressAction;

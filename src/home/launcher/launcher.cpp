@@ -5,8 +5,10 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
+#include "dance_battle/entry.h"
 #include "data/events/event_data_manager.h"
 #include "data/save/home_app_layout_manager.h"
+#include "events/entry.h"
 #include "home/icons/menu_icon_base.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -146,10 +148,19 @@ Step Launcher::Refresh() {
   co_return;
 }
 
+Ref<Transform> Launcher::GetIconRoot() const {
+  return icons.size() < iconRoots.size() ? iconRoots[icons.size()] : nullptr;
+}
+
+Ref<Image> Launcher::GetActiveMark() const {
+  return icons.size() < iconActiveMarks.size() ? iconActiveMarks[icons.size()] : nullptr;
+}
+
 void Launcher::CreateMenuIcon(HomeIcon app_type, int eventId) {
-  if (icons.size() >= iconRoots.size()) return;
-  const size_t index = icons.size();
-  const Ref<GameObject> made = Instantiate(iconPrefab, iconRoots[index]);
+  const Ref<Transform> slot = GetIconRoot();
+  const Ref<Image> mark = GetActiveMark();
+  if (!slot) return;
+  const Ref<GameObject> made = Instantiate(iconPrefab, slot);
   made->SetActive(true);
   const auto icon = made->GetComponent<Icon>();
   const TexType texType = Home::AppIconPaths::HomeIconToTexType(app_type);
@@ -159,8 +170,11 @@ void Launcher::CreateMenuIcon(HomeIcon app_type, int eventId) {
                    Home::AppCreatePosType::Invalid);
   icon->SetLauncher();
   icon->RegistPressAction({{this, [this] { StartCoroutine(CloseProc(true)); }}});
+  // An app opened from the bar is not the way back from a battle to its quest map.
+  icon->RegistPressAction(
+      {{this, [] { SceneBattle::CurrentOption().isBackBtnQuest = false; }}, false, true});
   icons.push_back(icon);
-  iconActiveMarks[index]->gameObject()->SetActive(true);
+  if (mark) mark->gameObject()->SetActive(true);
 }
 
 void Launcher::RemoveEventIcon() {
@@ -194,7 +208,9 @@ void Launcher::OnCloseButton() {
 }
 
 void Launcher::OnHomeButton() {
+  using SceneQuest::UI::Event::EventTopModalSetting;
   if (const auto top = SceneHome::App::AppSceneManager::LatestScene()) top->SetReturnHome();
+  if (EventTopModalSetting::CurrentModalInstance()) SceneQuest::UI::Event::EventTopModalUI::Close();
   StartCoroutine(CloseProc(false));
 }
 

@@ -66,6 +66,9 @@ class Launcher : public BehaviourSingleton<Launcher> {
   void CreateMenuIcon(Network::HomeIcon app_type, int eventId);
   void RemoveEventIcon();
   Ref<Icon> GetEventMenuIcon() const;
+  /// The slot and the mark that the next icon takes; none when all are taken.
+  Ref<Transform> GetIconRoot() const;
+  Ref<Image> GetActiveMark() const;
   void OnLauncherButton();
   void OnCloseButton();
   void OnHomeButton();
@@ -77,6 +80,7 @@ class Launcher : public BehaviourSingleton<Launcher> {
 
   Ref<Canvas> canvas;
   Ref<GameObject> blur;
+  OptionalRef<Transform> launcherRoot;
   Ref<OrbisUtil::Animation::AnimationInOut> animInOut;
   Ref<Button> buttonLauncher;
   Ref<Button> buttonClose;
@@ -105,9 +109,10 @@ class Launcher : public BehaviourSingleton<Launcher> {
   /// The phone frame's render type from before the bar opened.
   SceneHome::UI::PhoneUIManager::RenderType prevPhoneRenderType =
       SceneHome::UI::PhoneUIManager::RenderType::Invalid;
-  FIELDS(Launcher, canvas, blur, animInOut, buttonLauncher, buttonClose, buttonHome, buttonHelp,
-         textEventIconNone, iconPrefab, iconRoot01, iconRoot02, iconRoot03, iconRoot04, iconRoot05,
-         activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4, activeMarkRoot5)
+  FIELDS(Launcher, canvas, blur, launcherRoot, animInOut, buttonLauncher, buttonClose, buttonHome,
+         buttonHelp, textEventIconNone, iconPrefab, iconRoot01, iconRoot02, iconRoot03, iconRoot04,
+         iconRoot05, activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4,
+         activeMarkRoot5)
 };
 
 }  // namespace TAVRO::Launcher

@@ -10,7 +10,9 @@
 #include "engine/host/application.h"
 #include "gacha/entry.h"
 #include "home/icons/app_table.h"
+#include "home/pickup/modal_pickup.h"
 #include "home/popups/app_opener.h"
+#include "home/popups/modal_anniversary.h"
 #include "net/api/notice.h"
 #include "net/api/quest.h"
 #include "net/master/master_quest_data_manager.h"
@@ -18,6 +20,7 @@
 #include "quest/part_code.h"
 #include "quest/scene_option.h"
 #include "shop/entry.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Modal {
 
@@ -39,6 +42,8 @@ constexpr int kNormalMode = 1;
 constexpr int kSecretMode = 2;
 /// The event target that opens the quest app at a chapter of the main quest.
 constexpr int kQuestChapterTarget = 6;
+/// The event target that opens an anniversary's dialog.
+constexpr int kAnniversaryTarget = 7;
 
 constexpr ModalBanner::EventTarget kEventTargets[] = {
     {1, "MODAL_BANNER_BUTTON_GACHA", HomeIcon::Gacha},
@@ -122,8 +127,13 @@ void ModalBanner::Init(Shared<Data::PopupData> popupData, Action<> moveScene, bo
       if (button) button->Init(BannerText("MODAL_BANNER_BUTTON_CLOSE"), close);
     }
   }
-  // The pickup showcase is not part of the game yet, so the banner does not offer it.
-  SetActive(buttonPickup, false);
+  const auto appealCard = popupData ? popupData->AppealCard() : nullptr;
+  const bool hasPickup = appealCard && appealCard->CardCount() > 0;
+  if (hasPickup && buttonPickup) {
+    buttonPickup->Init(BannerText("MODAL_BANNER_BUTTON_PICKUP"),
+                       {this, [this, appealCard] { OpenPickupModal(appealCard); }}, false);
+  }
+  SetActive(buttonPickup, hasPickup);
   SetActive(hideFilter, bViewHideBar);
 
   backAction = close;
@@ -134,9 +144,14 @@ void ModalBanner::Init(Shared<Data::PopupData> popupData, Action<> moveScene, bo
 void ModalBanner::SetEvent(const Data::PopupData& popupData) {
   const EventTarget* target = FindEventTarget(popupData.EventTargetType());
   if (!target || !buttonEvent) return;
-  buttonEvent->Init(
-      BannerText(target->textKey),
-      {this, [this, target, id = popupData.EventTargetId()] { OpenTarget(*target, id); }}, false);
+  buttonEvent->Init(BannerText(target->textKey),
+                    {this,
+                     [this, target, id = popupData.EventTargetId(), chapter = popupData.ChapterNo(),
+                      mode = popupData.ModeType()] {
+                       if (target->type == kQuestChapterTarget) PrepareQuestChapter(chapter, mode);
+                       OpenTarget(*target, id);
+                     }},
+                    false);
   SetActive(buttonEvent, true);
   SetActive(buttonClose, true);
   SetActive(buttonCloseOnly, false);
@@ -144,6 +159,10 @@ void ModalBanner::SetEvent(const Data::PopupData& popupData) {
 
 void ModalBanner::OpenTarget(const EventTarget& target, int targetId) {
   if (target.app == HomeIcon::Shop) return ToShopScene(targetId);
+  if (target.type == kAnniversaryTarget) {
+    SceneManager::Instance()->StartCoroutine(ModalAnniversary::OpenAnniversary(targetId, false));
+    return LeaveForScene();
+  }
   if (target.app == HomeIcon::Gacha) {
     if (!Gacha::SceneGacha::PlayGachaScene(targetId)) return Popup::SayAppNotBuilt(target.app);
   } else if (!Popup::OpenHomeApp(target.app)) {
@@ -196,6 +215,14 @@ int ModalBanner::GetLastPartIdFromChapterId(int chapterNo, int modeType) {
     return mode->part.empty() || !mode->part.front() ? 0 : mode->part.front()->id;
   }
   return 0;
+}
+
+void ModalBanner::OpenPickupModal(Shared<Network::Response::AppealCard> appealCard) {
+  const auto pickup = ModalManager::OpenFeature<Pickup::ModalPickup>(
+      Pickup::ModalPickup::kTemplatePath, transform()->parent());
+  if (!pickup) return;
+  pickup->ChangeSortingLayer();
+  StartCoroutine(pickup->Open(std::move(appealCard), Pickup::ModalPickup::From::Banner, false));
 }
 
 void ModalBanner::OpenURL(const std::string& url) { Application::OpenUrl(url); }

@@ -38,6 +38,8 @@ class ModalBanner : public ModalBase {
   /// Prepares the quest app for a chapter target before it opens.
   void PrepareQuestChapter(int chapterNo, int modeType);
   void OpenURL(const std::string& url);
+  /// Opens the showcase of the popup's featured cards over the banner.
+  void OpenPickupModal(Shared<Network::Response::AppealCard> appealCard);
   /// Opens the app of `target` when it is part of the game; otherwise says that it is not.
   void OpenTarget(const EventTarget& target, int targetId);
   /// The dialog closes on the game's own object, as the scene that opened it may be leaving.

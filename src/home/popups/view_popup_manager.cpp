@@ -3,9 +3,11 @@
 #include <set>
 
 #include "core/scene/restart.h"
+#include "data/shop/sale_data_manager.h"
 #include "home/popups/modal_banner.h"
 #include "home/popups/modal_umbracast.h"
 #include "net/api/notice.h"
+#include "shop/entry.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Popup {
@@ -46,7 +48,11 @@ Step ViewPopupManager::Execute(Shared<Data::PopupData> data, Action<> onMoveScen
       }
       break;
     case PopupType::Sale:
-      // The sales are not part of the game yet: there is nothing to show.
+      // A sale that has ended since shows nothing, but counts as viewed.
+      if (const auto sale = Data::SaleDataManager::Get(data->TargetID()); sale && sale->Data) {
+        co_await Sale::TimeLimitSaleController::Execute(sale->Data, true, std::move(onMoveScene),
+                                                        true, bViewHideBar, data->PopupID());
+      }
       break;
     default:
       if (const auto banner = Modal::ModalManager::OpenFeature<Modal::ModalBanner>(

@@ -19,6 +19,7 @@
 #include "home/scene/badge_calls.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
+#include "login_bonus/entry.h"
 #include "net/api/character.h"
 #include "net/api/gacha.h"
 #include "net/api/home.h"
@@ -222,11 +223,9 @@ Step SceneHome::CallGetHomeDataApi() {
 }
 
 Step SceneHome::CallLoginBonus() {
-  auto request = New<Api::InfoGetLoginBonusList>();
-  co_await request->Send(QueueType::Sync);
-  if (request->Status == Network::Status::Success) {
-    Statics().responseLoginBonus = request->response_data;
-  }
+  // Held back within the hour of the last list, which the home has shown already.
+  auto reply = co_await SceneLoginBonus::RequestInfoGetLoginBonusList(false, QueueType::Sync);
+  if (reply) Statics().responseLoginBonus = std::move(reply);
 }
 
 const Array<Shared<Network::Response::Sale::List>>& SceneHome::CurrentSaleList() {

@@ -4,6 +4,7 @@
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
+#include "login_bonus/entry.h"
 
 namespace TAVRO::SceneHome::Sequence {
 namespace {
@@ -20,8 +21,9 @@ Step LockScreenSequence::Execute() {
   co_await Seconds(kLockPauseSeconds);
   const Ref<Home::HomeUI> ui = Home::HomeSystem::Instance()->UI();
   co_await ui->PlayLockScreenAnimation();
-  // The login bonus app is not part of the game yet: the unlock goes straight to the home.
-  SceneHome::ResponseLoginBonus();
+  // The day's login bonuses show over the unlocked phone, before the home comes in.
+  if (!SceneHome::IsHomeTutorial(true) && SceneHome::OpenEventTopID() == 0)
+    co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
   // The blur lifts while the home comes in; the home is entered once both are over.
   SetTouchEnable(false);
   using OrbisUtil::Scene::SceneManager;

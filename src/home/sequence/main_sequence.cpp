@@ -301,7 +301,7 @@ Step MainSequence::Execute() {
 
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
   SetTouchEnable(true);
-  system->Character()->Enter(option->prevSeq == ToInt(HomeState::AppScreen));
+  system->Character()->Enter();
   SceneHome::SetEnableIconCheck(true);
 }
 

@@ -6,10 +6,14 @@
 #include "content/sound/sound_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
+#include "core/util/probability_calc.h"
 #include "data/communication/phone_data_manager.h"
+#include "data/service/user_manager.h"
 #include "home/chara/home_character.h"
 #include "home/scene/scene_home.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
+#include "home/ui/phone_waves_ui.h"
 #include "net/api/character.h"
 #include "net/response_cache.h"
 #include "ui_common/loading/loading_manager.h"
@@ -59,23 +63,68 @@ bool HomeSystem::IsNeedGetPhone(const std::vector<int>& collections) {
 
 void HomeSystem::PrepareNotCharaSituation() {
   option.Reset();
-  if (SceneHome::SceneHome::IsHomeTutorial(true)) return;
-  for (const auto& call :
-       Data::CallCollectionManager::GetReleasedCallCollections(true, false, true)) {
-    if (call->IsPhoneData() && call->PhoneData()) option.eventDatas.push_back(call);
+  bool ownCall = false;
+  if (!SceneHome::SceneHome::IsHomeTutorial(true)) {
+    const auto user = Data::UserManager::GetCurrentUser();
+    for (const auto& call :
+         Data::CallCollectionManager::GetReleasedCallCollections(true, false, true)) {
+      if (!call->IsPhoneData() || !call->PhoneData()) continue;
+      option.eventDatas.push_back(call);
+      ownCall = ownCall || (user && call->PhoneData()->character_id == user->set_character_id);
+    }
   }
+  // He is away to make his own call; on a later entry he may simply be out.
+  const bool out =
+      !IsBootHomeFirst() && OrbisUtil::ProbabilityCalc::DetectFromPercent(notCharaSituationPercent);
+  const bool away = ownCall || out || SceneHome::SceneHome::IsPlayUserBirthDayEvent();
+  if (away) {
+    character->SetActiveCharacter(false);
+    homeUI->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
+    StartCoroutine(homeUI->OpenCharaNoneUI());
+  }
+  option.IsNotCharaSituation = away;
+  _UpdatePhoneWaves();
 }
 
-void HomeSystem::PlayStartReactions(bool fromApp) {
+void HomeSystem::_UpdatePhoneWaves() {
+  if (phoneWaves) phoneWaves->UpdateState(option.IsNotCharaSituation);
+}
+
+void HomeSystem::PlayStartReactions() {
   startReactionProc.Stop();
-  startReactionProc = StartCoroutine(StartReactionProc(fromApp));
+  startReactionProc = StartCoroutine(StartReactionProc());
 }
 
-Step HomeSystem::StartReactionProc(bool fromApp) {
+Step HomeSystem::StartReactionProc() {
   const bool input = EventSystemInstance::Enabled();
   EventSystemInstance::SetEnabled(false);
-  const auto events = std::exchange(option.eventDatas, {});
-  if (!events.empty() && IsOpenFromTitle()) {
+  const bool away = option.IsNotCharaSituation;
+  if (!option.eventDatas.empty() || away) {
+    StopLeavePlayReactionProc();
+    co_await TakeReleasedCalls(std::exchange(option.eventDatas, {}));
+    EventSystemInstance::SetEnabled(true);
+    if (away) {
+      // He comes back once the call loop has no call in hand.
+      co_await While([] { return IsPlayPhoneLoopNow(); });
+      co_await Seconds(notCharaSituationWaitTime);
+      co_await homeUI->CloseCharaNoneUI();
+      co_await character->PlayAppearCharacterProc(notCharaSituationFadeTime);
+      option.IsNotCharaSituation = false;
+      _UpdatePhoneWaves();
+    }
+  }
+  EventSystemInstance::SetEnabled(input);
+  SetIsOpenFromTitle(false);
+  PlayHomeBgm();
+  if (!IsPlayPhoneNow()) character->PlayStartAnimation(away);
+  option.Reset();
+  StartLeavePlayReactionProc();
+  if (const auto home = SceneHome::SceneHome::Instance()) home->StartCallPhoneLoop();
+}
+
+Step HomeSystem::TakeReleasedCalls(Data::Rows<Data::CallCollectionData> events) {
+  if (events.empty()) co_return;
+  if (IsOpenFromTitle()) {
     // From the title the calls are only taken, all at once, and a notice says they came.
     LoadingManager::SetSimpleLoading(true, false, true, false);
     auto select = New<Api::CharacterSelectCollection>();
@@ -85,28 +134,24 @@ Step HomeSystem::StartReactionProc(bool fromApp) {
     if (IsNeedGetPhone(IdsOf(events))) co_await GetPhone();
     LoadingManager::SetSimpleLoading(false, false, true, false);
     NoticeWidManager::AddNotice(Network::ToastType::Phone, 0, 0);
-  } else {
-    for (const auto& call : events) {
-      LoadingManager::SetSimpleLoading(true, false, true, false);
-      auto select = New<Api::CharacterSelectCollection>();
-      select->post_data.collection_id = call->CollectionID();
-      co_await select->Send(QueueType::Sync);
-      if (IsNeedGetPhone(IdsOf(events))) co_await GetPhone();
-      LoadingManager::SetSimpleLoading(false, false, true, false);
-      co_await ExecuteHomeStartEvent(call);
-    }
+    co_return;
   }
-  EventSystemInstance::SetEnabled(input);
-  SetIsOpenFromTitle(false);
-  PlayHomeBgm();
-  character->Greet(fromApp);
-  if (const auto home = SceneHome::SceneHome::Instance()) home->StartCallPhoneLoop();
+  for (const auto& call : events) {
+    LoadingManager::SetSimpleLoading(true, false, true, false);
+    auto select = New<Api::CharacterSelectCollection>();
+    select->post_data.collection_id = call->CollectionID();
+    co_await select->Send(QueueType::Sync);
+    if (IsNeedGetPhone(IdsOf(events))) co_await GetPhone();
+    LoadingManager::SetSimpleLoading(false, false, true, false);
+    co_await ExecuteHomeStartEvent(call);
+  }
 }
 
 Step HomeSystem::ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data) {
   Data::CallCollectionManager::Unlock(data->CollectionID());
   if (!data->IsPhoneData() || !data->PhoneData()) co_return;
   Flags().isPlayPhoneNow = true;
+  StopLeavePlayReactionProc();
   Sound::Manager::StopVoice();
   const bool input = EventSystemInstance::Enabled();
   // The player answers with a tap, whatever held input back.
@@ -118,6 +163,7 @@ Step HomeSystem::ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data) {
   EventSystemInstance::SetEnabled(input);
   UpdateAppIconBadge(Network::HomeIcon::Phone);
   Flags().isPlayPhoneNow = false;
+  StartLeavePlayReactionProc();
 }
 
 }  // namespace TAVRO::Home

@@ -20,6 +20,7 @@ struct SystemStatics {
   int bootSceneCount = 0;
   bool isOpenFromTitle = true;
   bool isChangeVestaire = false;
+  int anniversaryEventId = 0;
 };
 
 SystemStatics& Statics() { return Global<SystemStatics>(); }
@@ -54,6 +55,8 @@ void HomeSystem::AddBootSceneCount() { ++Statics().bootSceneCount; }
 int HomeSystem::BootSceneCount() { return Statics().bootSceneCount; }
 bool HomeSystem::IsOpenFromTitle() { return Statics().isOpenFromTitle; }
 void HomeSystem::SetIsOpenFromTitle(bool fromTitle) { Statics().isOpenFromTitle = fromTitle; }
+int HomeSystem::AnniversaryEventId() { return Statics().anniversaryEventId; }
+void HomeSystem::SetAnniversaryEventId(int eventId) { Statics().anniversaryEventId = eventId; }
 bool HomeSystem::IsChangeVestaire() { return Statics().isChangeVestaire; }
 void HomeSystem::SetIsChangeVestaire(bool changed) { Statics().isChangeVestaire = changed; }
 
@@ -71,8 +74,7 @@ Step HomeSystem::Initialize() {
   homeUI->Initialize();
   character->Initialize();
   co_await CreateBackGround();
-  co_await LoadCharacterProc();
-  PrepareNotCharaSituation();
+  co_await ShowCharacter();
 }
 
 Step HomeSystem::CreateBackGround() {
@@ -92,6 +94,8 @@ Step HomeSystem::LoadCharacterProc() {
 Step HomeSystem::LeaveSceneHome() {
   SceneHome::SceneHome::LeaveScene();
   startReactionProc.Stop();
+  StopLeavePlayReactionProc();
+  appMenu->FinishUninstallAtOnce();
   if (const auto home = SceneHome::SceneHome::Instance()) home->StopCallPhoneLoop();
   SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
   character->Leave();
@@ -103,7 +107,13 @@ Step HomeSystem::UpdateHomeInfo() {
   UpdateAppIconBadge({});
   if (IsChangeVestaire()) co_await CreateBackGround();
   // The dress-up app may have set another character on the home.
+  co_await ShowCharacter();
+}
+
+Step HomeSystem::ShowCharacter() {
+  co_await homeUI->CloseCharaNoneUI();
   co_await LoadCharacterProc();
+  character->SetActiveCharacter(true);
   PrepareNotCharaSituation();
 }
 

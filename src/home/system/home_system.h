@@ -9,6 +9,9 @@
 namespace TAVRO::SceneVestaire::UI {
 class BackGroundManager;
 }
+namespace TAVRO::SceneHome::UI {
+class PhoneWavesUI;
+}
 
 namespace TAVRO::Home {
 
@@ -22,12 +25,19 @@ class HomeSystem : public BehaviourBase {
  public:
   /// What the start reactions must handle on this entry.
   struct HomeStartEventOption {
+    /// The character is away on this entry: a note stands in his place until he comes back.
+    bool IsNotCharaSituation = false;
     /// The released phone calls, to take from the server and present.
     Data::Rows<Data::CallCollectionData> eventDatas;
-    void Reset() { eventDatas.clear(); }
+    void Reset() {
+      IsNotCharaSituation = false;
+      eventDatas.clear();
+    }
   };
 
   static Ref<HomeSystem> Instance();
+  /// Seconds without a line after which the character speaks up.
+  static constexpr float kLeavePlayTime = 20;
 
   /// The music of the home character's dress-up set; nothing when the set has none.
   static void PlayHomeBgm();
@@ -46,6 +56,10 @@ class HomeSystem : public BehaviourBase {
   static bool IsOpenFromTitle();
   static void SetIsOpenFromTitle(bool fromTitle);
   /// The dress-up app changed the home's set: the next refresh builds the background again.
+  /// The anniversary event whose dialog the home shows again after an app opened from it; 0 for
+  /// none.
+  static int AnniversaryEventId();
+  static void SetAnniversaryEventId(int eventId);
   static bool IsChangeVestaire();
   static void SetIsChangeVestaire(bool changed);
   /// A call of the start reactions or the call loop is being presented.
@@ -70,10 +84,27 @@ class HomeSystem : public BehaviourBase {
   Step LoadCharacterProc();
   /// Builds the background of the player's dress-up set and waits until it shows.
   Step CreateBackGround();
-  /// Keeps the released phone calls that the start reactions take.
+  /// Keeps the released phone calls that the start reactions take, and decides whether the
+  /// character is away on this entry: when one of them is his own call, on a later entry by
+  /// chance, and on the player's birthday. Away, he is hidden and a note shows in his place.
   void PrepareNotCharaSituation();
-  /// Right after the home shows: takes the released calls, then the character greets the player.
-  void PlayStartReactions(bool fromApp);
+  const HomeStartEventOption& StartEventOption() const { return option; }
+
+  /// The idle count: after `isleavePlayTime` seconds without a line the character speaks up.
+  /// Nothing starts while a call is being presented or while it runs already.
+  static void StartLeavePlayReactionProc();
+  static void StopLeavePlayReactionProc();
+  /// Counting goes on from where it stopped unless the stop reset it.
+  static void StartLeaveTimeCount();
+  static void StopLeaveTimeCount(bool isReset);
+  /// Every line the character says starts the idle count again.
+  static void ResetLeavePlayTime();
+  float LeavePlayTimeCount() const { return leavePlayTimeCount; }
+  /// The signal bars show one bar while the character is away.
+  void _UpdatePhoneWaves();
+  /// Right after the home shows: takes the released calls, lets an away character come back,
+  /// then he greets the player and the idle count starts.
+  void PlayStartReactions();
   /// Takes one released call: unlocks it and lets the player know it rang.
   Step ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data);
 
@@ -89,14 +120,32 @@ class HomeSystem : public BehaviourBase {
   Ref<HomeUI> homeUI;
   Ref<AppMenuManager> appMenu;
   Ref<HomeCharacter> character;
-  Step StartReactionProc(bool fromApp);
+  Step StartReactionProc();
+  /// Loads the character of the set, shown, then decides whether he is away this time.
+  Step ShowCharacter();
+  /// The released calls of the start: from the title taken all at once, else presented in turn.
+  Step TakeReleasedCalls(Data::Rows<Data::CallCollectionData> events);
+  Step LeaveTimeCountProc();
+  Step LeavePlayCharacterReactionProc();
 
   OptionalRef<SceneVestaire::UI::BackGroundManager> backGround;
   /// Where an incoming call's screen opens.
   OptionalRef<Transform> callRoot;
+  OptionalRef<SceneHome::UI::PhoneWavesUI> phoneWaves;
+  /// The chance, on an entry that is not the first, that the character is away.
+  float notCharaSituationPercent = 10;
+  /// How long the note shows before he comes back, and how long he takes to fade in.
+  float notCharaSituationWaitTime = 2;
+  float notCharaSituationFadeTime = 0.5f;
+  float isleavePlayTime = kLeavePlayTime;
   HomeStartEventOption option;
+  float leavePlayTimeCount = 0;
   Coroutine startReactionProc;
-  FIELDS(HomeSystem, homeUI, appMenu, character, backGround, callRoot)
+  Coroutine timerCountProc;
+  Coroutine leavePlayReactionProc;
+  FIELDS(HomeSystem, homeUI, appMenu, character, backGround, callRoot, phoneWaves,
+         notCharaSituationPercent, notCharaSituationWaitTime, notCharaSituationFadeTime,
+         isleavePlayTime)
 };
 
 }  // namespace TAVRO::Home

@@ -162,16 +162,19 @@ Step MovieShare::CardMovieShare(std::string cardCode, int imageNo, int type, std
 
 void Share::ShareExecute(const Path& filePath, std::string_view text, std::string_view mimeType) {
   State().isFinished = false;
-  std::error_code failed;
-  std::filesystem::create_directories(SharedFolder(), failed);
-  const Path copy =
-      SharedFolder() / fmt::format("{}{}", DateTime::UtcNow().ToString("yyyyMMdd_HHmmss"),
-                                   filePath.extension().string());
-  std::filesystem::copy_file(filePath, copy, std::filesystem::copy_options::overwrite_existing,
-                             failed);
-  if (failed)
-    throw std::runtime_error(
-        fmt::format("could not share {}: {}", filePath.string(), failed.message()));
+  // A share of text alone has no file to hand over.
+  Path copy;
+  if (!filePath.empty()) {
+    std::error_code failed;
+    std::filesystem::create_directories(SharedFolder(), failed);
+    copy = SharedFolder() / fmt::format("{}{}", DateTime::UtcNow().ToString("yyyyMMdd_HHmmss"),
+                                        filePath.extension().string());
+    std::filesystem::copy_file(filePath, copy, std::filesystem::copy_options::overwrite_existing,
+                               failed);
+    if (failed)
+      throw std::runtime_error(
+          fmt::format("could not share {}: {}", filePath.string(), failed.message()));
+  }
   State().lastShared = copy;
   TAVRO::Util::LogFile("share.log")
       .Write(fmt::format("{} {} \"{}\"", mimeType, copy.string(), text));

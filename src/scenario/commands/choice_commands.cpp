@@ -19,7 +19,7 @@ class StartSel : public Base {
     choiceNumber = cmd.choiceNumber;
   }
   Step Exec() override {
-    main->SelectManager->InitSelect(kType, choiceNumber, bNeedAll, bTutorialSkip);
+    main->SelectManager->InitSelect(kType, choiceNumber, 0, "", bNeedAll, bTutorialSkip);
     co_return;
   }
   Step ExecForChatLog(Shared<Data::ChatData::Data> /*chatData*/) override {
@@ -37,13 +37,18 @@ using StartSelStamp = StartSel<Info::SelectType::Stamp>;
 ADV_COMMAND("start_sel_text", StartSelText)
 ADV_COMMAND("start_sel_stamp", StartSelStamp)
 
-class Reserved : public Base {
+// Timed choices are reserved: their rows are stepped over.
+class StartSelTime : public Base {
  public:
   void SetCommand(const Command& /*cmd*/) override {}
 };
-// Timed choices are reserved: their rows are stepped over.
-ADV_COMMAND("start_sel_time", Reserved)
-ADV_COMMAND("sel_time", Reserved)
+ADV_COMMAND("start_sel_time", StartSelTime)
+
+class SelTime : public Base {
+ public:
+  void SetCommand(const Command& /*cmd*/) override {}
+};
+ADV_COMMAND("sel_time", SelTime)
 
 class SelCondition : public Base {
  public:
@@ -90,6 +95,10 @@ class SelAnswer : public Base {
     if (!IsLastAnswer()) co_return;
     co_await OnHost(main->SelectManager->ExecuteSelect(main));
     if (!kIsStamp) co_await OnHost(main->Message->Out());
+  }
+  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {
+    if (!IsLastAnswer()) co_return;
+    co_await main->SelectManager->ExecuteSelectForChatLog(main, std::move(chatData));
   }
 
  private:

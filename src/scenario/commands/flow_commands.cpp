@@ -2,6 +2,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/characters/character_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "gacha/entry.h"
 #include "net/api/scenario.h"
 #include "scenario/commands/base.h"
 #include "scenario/menu/menu_manager.h"
@@ -72,15 +73,20 @@ class Else : public ReadOnly {
 };
 ADV_COMMAND("else", Else)
 
+/// A row that only marks a place in the script.
 class Marker : public ReadOnly {
  public:
   void SetCommand(const Command& /*cmd*/) override {}
 };
-ADV_COMMAND("endif", Marker)
-ADV_COMMAND("label", Marker)
+class Endif : public Marker {};
+ADV_COMMAND("endif", Endif)
+class Label : public Marker {};
+ADV_COMMAND("label", Label)
 // Reserved keywords: their rows are stepped over.
-ADV_COMMAND("battle_if", Marker)
-ADV_COMMAND("set_name", Marker)
+class BattleIf : public Marker {};
+ADV_COMMAND("battle_if", BattleIf)
+class SetName : public Marker {};
+ADV_COMMAND("set_name", SetName)
 
 class Jump : public ReadOnly {
  public:
@@ -148,12 +154,19 @@ class GoScene : public Base {
   }
   Step Exec() override {
     const Ref<PlaySetting> setting = main->PlaySetting;
-    if (sceneKind == kEvent && setting->bRevival) {
+    if (sceneKind == kGacha) {
+      co_await Common::Loading::LoadingManager::SetScreenCaptureLoading(false);
+      if (Gacha::SceneGacha::PlayGachaScene(ParseInt(code).value_or(0))) {
+        setting->nextScene = SceneId::Invalid;
+        setting->IsFinishRequest = true;
+      } else {
+        Common::Loading::LoadingManager::SetSimpleLoading(false);
+      }
+    } else if (sceneKind == kEvent && setting->bRevival) {
       setting->nextScene = SceneId::SceneWanderling;
       setting->IsFinishRequest = true;
     }
-    // The gacha and the quest map's events have no entry yet: the story goes on.
-    co_return;
+    // The quest map's events have no entry yet: outside a re-run the story goes on.
   }
 
  private:

@@ -19,7 +19,6 @@ using Util::Still::StillSkeleton;
 using Util::Still::StillUtil;
 using Kind = StillUtil::AnimationKind;
 
-constexpr float kStillFadeSeconds = 0.375f;
 constexpr std::string_view kStillTag = "adv";
 
 /// "c017_1" is the first still of card c017.
@@ -27,22 +26,6 @@ std::pair<std::string, int> SplitAssetName(const std::string& assetName) {
   const size_t underscore = assetName.rfind('_');
   if (underscore == std::string::npos) return {assetName, 1};
   return {assetName.substr(0, underscore), ParseInt(assetName.substr(underscore + 1)).value_or(1)};
-}
-
-Step Fade(Ref<GameObject> object, float from, float to) {
-  const Ref<TweenAlpha> tween = TweenAlpha::Begin(object, from, to, kStillFadeSeconds, 0, true);
-  while (tween && tween->enabled()) co_await NextFrame();
-}
-
-Step ViewStillOn(Ref<StillObjL> still) {
-  still->gameObject()->SetActive(true);
-  co_await Fade(still->gameObject(), 0, 1);
-}
-
-Step ViewStillOff(Ref<StillObjL> still) {
-  if (!still->gameObject()->activeSelf()) co_return;
-  co_await Fade(still->gameObject(), 1, 0);
-  if (still) still->gameObject()->SetActive(false);
 }
 
 /// A named action on the action track, which gives way to the looping idle when it is done.
@@ -70,7 +53,7 @@ class StillOn : public Base {
     const Ref<PlaySetting> setting = main->PlaySetting;
     if (!setting || !setting->moveStill) co_return;
     const Ref<StillObjL> still = setting->moveStill;
-    co_await ViewStillOff(still);
+    co_await main->ViewStillOff();
     const std::string& held = setting->currentStillCardCode;
     if (!held.empty() && held != assetName) {
       const auto [card, number] = SplitAssetName(held);
@@ -82,7 +65,7 @@ class StillOn : public Base {
                                                  std::string(kStillTag), false, false, true);
     if (!still) co_return;
     PlayAction(still->chara, animName, bLoop);
-    co_await ViewStillOn(still);
+    co_await main->ViewStillOn();
   }
 
  private:
@@ -98,7 +81,7 @@ class StillOff : public Base {
   Step Exec() override {
     const Ref<PlaySetting> setting = main->PlaySetting;
     if (!setting || !setting->moveStill) co_return;
-    co_await ViewStillOff(setting->moveStill);
+    co_await main->ViewStillOff();
     // A still that comes back later in the script stays loaded.
     ScriptData* script = Script();
     for (int at = script ? script->Search(script->Progress + 1, "still_on", 1) : -1; at >= 0;
@@ -160,36 +143,59 @@ class StillText : public Base {
     }
   }
   Step Exec() override {
+    const Ref<StillText> self = this;
     name = Message::ReplaceName(MessageUtility::SplitByLanguage(name, main->TextLanguageId));
     std::string line = MessageUtility::SplitByLanguage(text, main->TextLanguageId);
     line = Message::ReplaceName(Message::ReplaceCallName(charaNo, line));
     ScriptData* script = Script();
     const bool bCloseWindow = !script || !script->IsSameChara("still_text", id);
     const std::vector<std::string> pages = Message::SplitMessage(line);
-    const Ref<StillObjL> still = main->PlaySetting->moveStill;
-    const Ref<StillSkeleton> chara = still ? still->chara : nullptr;
     for (size_t i = 0; i < pages.size() && !pages[i].empty(); ++i) {
       if (menu) menu->AddLog(MenuManager::LogType::AdvText, name, pages[i], false);
+      if (i == 0 && HasVoice() && (!menu || menu->CurrentAutoPlayType != AutoPlayType::Fast)) {
+        const Ref<Object> loaded = co_await main->loader->LoadVoice(voiceId);
+        if (main->IsCommandAbort()) break;
+        clip = loaded.As<AudioClip>();
+      }
       const Command* next = script ? script->NextCommand() : nullptr;
       const bool bNextSelect =
           i + 1 == pages.size() && next && ScriptData::IsSelectStartCommand(next->commandName);
       main->Message->SetFrameType(FrameType::StageDirection, Message::SpriteKind::Center);
-      if (bLip && chara) StillUtil::SetAnimation(chara, Kind::Lip, true);
-      co_await OnHost(main->Message->PlayMessage(name, pages[i], nullptr, nullptr, false,
+      co_await OnHost(main->Message->PlayMessage(name, pages[i], {this, &StillText::OnPageStart},
+                                                 {this, &StillText::OnPageFinish}, false,
                                                  bNextSelect, true, !bNextSelect && bCloseWindow));
-      if (bLip && chara) chara->SetEmptyAnimation(StillUtil::GetTrack(Kind::Lip), 0);
       if (main->IsCommandAbort()) break;
     }
     ::Sound::Manager::StopVoice();
   }
 
  private:
+  bool HasVoice() const { return !voiceId.empty() && voiceId != "0"; }
+  Ref<StillSkeleton> Skeleton() const {
+    const Ref<StillObjL> still = main->PlaySetting->moveStill;
+    return still ? still->chara : nullptr;
+  }
+  void OnPageStart(int page) {
+    if (page == 0 && clip) {
+      main->PlayVoice(voiceId, clip);
+      clip = nullptr;
+    }
+    const Ref<StillSkeleton> chara = Skeleton();
+    if (!bLip || !chara) return;
+    StillUtil::SetAnimation(chara, Kind::Lip, true);
+    main->StartStillLipCheck(chara, HasVoice() ? voiceId : "");
+  }
+  void OnPageFinish() {
+    if (bLip && Skeleton()) main->SetStillTextFinish();
+  }
+
   std::string id;
   bool bLip = false;
   std::string name;
   std::string text;
   std::string voiceId;
   int charaNo = 0;
+  Ref<AudioClip> clip;
 };
 ADV_COMMAND("still_text", StillText)
 

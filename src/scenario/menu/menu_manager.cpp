@@ -5,6 +5,7 @@
 #include "core/input/tap_effect_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/input/input.h"
+#include "options/entry.h"
 #include "platform/share/share.h"
 #include "scenario/menu/auto_button.h"
 #include "scenario/menu/have_money.h"
@@ -52,7 +53,6 @@ void MenuManager::Awake() {
     toggleMenu->OnVolume = {this, [this] { StartCoroutine(OpenVolume()); }};
     toggleMenu->OnUiDisplay = {this, [this] { StartOnHost(DisableUI()); }};
     toggleMenu->OnShare = {this, [this] { StartOnHost(Share()); }};
-    toggleMenu->SetVolumeAvailable(static_cast<bool>(optionSoundPrefab));
   }
   SetActive(goLogo, false);
   if (textCopyRight) textCopyRight->key = "COPYRIGHT";
@@ -109,7 +109,10 @@ void MenuManager::SetPhoneMode() {
 }
 
 void MenuManager::SetColliderEnable(bool enable) {
-  if (tapCatcher) tapCatcher->SetEnabled(enable);
+  if (!tapCatcher) return;
+  tapCatcher->SetEnabled(enable);
+  // Taps then reach what lies behind the menu.
+  SetRaycastTarget(tapCatcher->GetComponent<Graphic>(), enable);
 }
 
 void MenuManager::StartAutoPlayTimer() {
@@ -185,14 +188,7 @@ Step MenuManager::ShowLog() {
 
 Step MenuManager::OpenLog() { co_await Paused(ShowLog()); }
 
-Step MenuManager::OpenSoundDialog() {
-  if (!optionSoundPrefab) co_return;
-  // The dialog closes by destroying itself.
-  const Ref<GameObject> dialog = Instantiate(optionSoundPrefab, nullptr);
-  while (dialog) co_await NextFrame();
-}
-
-Step MenuManager::OpenVolume() { co_await Paused(OpenSoundDialog()); }
+Step MenuManager::OpenVolume() { co_await Paused(Option::OpenSoundModal()); }
 
 Step MenuManager::DisableUI() {
   const Ref<PlaySetting> setting = settings;

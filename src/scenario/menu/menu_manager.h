@@ -7,6 +7,7 @@
 #include "core/ui/ui_base.h"
 #include "engine/ui/widgets/button.h"
 #include "scenario/message.h"
+#include "scenario/select/text/view.h"
 
 namespace TAVRO::Adv {
 
@@ -70,7 +71,8 @@ class MenuManager : public UIBase {
   bool IsPause = false;
   bool IsDisableSkip = false;
 
-  OptionalRef<GameObject> textSelectView;
+  OptionalRef<Select::Text::View> textSelectView;
+  Ref<Select::Text::View> TextSelectView() const { return textSelectView; }
 
  protected:
   void Awake() override;
@@ -80,11 +82,9 @@ class MenuManager : public UIBase {
   void RefreshAutoLook();
   /// Runs a step that holds the scenario while it lasts; nothing while another holds it.
   Step Paused(Step body);
-  Step OpenSoundDialog();
   Step ShowLog();
   void StartOnHost(Step step);
 
-  OptionalRef<GameObject> optionSoundPrefab;
   OptionalRef<Menu::ToggleMenu> toggleMenu;
   OptionalRef<Menu::AutoButton> autoButton;
   OptionalRef<Menu::AutoButton> autoButtonSns;
@@ -104,8 +104,8 @@ class MenuManager : public UIBase {
   Coroutine coTimer;
   std::vector<std::pair<Ref<Transform>, Vec3>> savedActives;
 
-  FIELDS(MenuManager, optionSoundPrefab, toggleMenu, autoButton, autoButtonSns, haveMoney,
-         tapCatcher, logButton, textSelectView, logVC, goLogo, textCopyRight)
+  FIELDS(MenuManager, toggleMenu, autoButton, autoButtonSns, haveMoney, tapCatcher, logButton,
+         textSelectView, logVC, goLogo, textCopyRight)
 };
 
 }  // namespace TAVRO::Adv

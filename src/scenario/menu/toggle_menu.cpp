@@ -53,7 +53,7 @@ void ToggleMenu::Init() {
   Show(buttonLog, true);
   Show(buttonSkip, true);
   Show(buttonUiDisplay, true);
-  Show(buttonVolume, volumeAvailable);
+  Show(buttonVolume, true);
   SelectClips("Menu_ADV_In", "Menu_ADV_Out");
 }
 
@@ -68,11 +68,6 @@ void ToggleMenu::InitPhone() {
   Init();
   Show(buttonUiDisplay, false);
   SelectClips("Menu_Phone_In", "Menu_Phone_Out");
-}
-
-void ToggleMenu::SetVolumeAvailable(bool available) {
-  volumeAvailable = available;
-  Show(buttonVolume, available);
 }
 
 void ToggleMenu::OnToggleChanged(bool on) {

@@ -25,7 +25,6 @@ class ToggleMenu : public UIBase {
   /// The call layout: no hiding of the window.
   void InitPhone();
   /// Hides the volume button, for a screen that has no sound dialog to open.
-  void SetVolumeAvailable(bool available);
 
  protected:
   void OnEnable() override;
@@ -48,7 +47,6 @@ class ToggleMenu : public UIBase {
   OptionalRef<Button> buttonShare;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
   bool bound = false;
-  bool volumeAvailable = true;
   FIELDS(ToggleMenu, toggle, buttonLog, buttonVolume, buttonSkip, buttonUiDisplay, buttonShare,
          animInOut)
 };

@@ -1,4 +1,6 @@
 // "phone_start", "phone_text" and "phone_end": a call whose lines show on the call screen.
+#include "scenario/phone/phone_commands.h"
+
 #include "chat_phone/phone/phone_call_view_controller.h"
 #include "chat_phone/phone/phone_manager.h"
 #include "content/sound/sound_manager.h"
@@ -6,7 +8,6 @@
 #include "data/communication/phone_data_manager.h"
 #include "data/service/user_manager.h"
 #include "net/response_cache.h"
-#include "scenario/commands/base.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
@@ -77,50 +78,47 @@ class PhoneStart : public Base {
 };
 ADV_COMMAND("phone_start", PhoneStart)
 
-class PhoneText : public Base {
- public:
-  void SetCommand(const Command& cmd) override {
-    charaNo = ArgNextInt(cmd, 0);
-    text = MessageUtility::ReplaceSpace(cmd.args[3]);
-    voiceId = cmd.args[5];
-  }
+}  // namespace
 
-  Step Exec() override {
-    std::string shown = MessageUtility::SplitByLanguage(text);
-    shown = Message::ReplaceName(Message::ReplaceCallName(charaNo, shown));
-    const Ref<Phone::PhoneCallViewController> view = main->CurrentPhoneVC;
-    if (!view) co_return;
-    if (!voiceId.empty() && voiceId != "0" &&
-        (!menu || menu->CurrentAutoPlayType != AutoPlayType::Fast)) {
-      const Ref<Object> clip =
-          co_await main->loader->LoadAsset("sound/voice/" + ToLower(voiceId), voiceId);
-      main->PlayVoice(voiceId, clip.As<AudioClip>());
+void PhoneText::SetCommand(const Command& cmd) {
+  charaNo = ArgNextInt(cmd, 0);
+  text = MessageUtility::ReplaceSpace(cmd.args[3]);
+  voiceId = cmd.args[5];
+}
+
+Step PhoneText::Exec() {
+  std::string shown = MessageUtility::SplitByLanguage(text);
+  shown = Message::ReplaceName(Message::ReplaceCallName(charaNo, shown));
+  const Ref<Phone::PhoneCallViewController> view = main->CurrentPhoneVC;
+  if (!view) co_return;
+  if (!voiceId.empty() && voiceId != "0" &&
+      (!menu || menu->CurrentAutoPlayType != AutoPlayType::Fast)) {
+    const Ref<Object> clip =
+        co_await main->loader->LoadAsset("sound/voice/" + ToLower(voiceId), voiceId);
+    main->PlayVoice(voiceId, clip.As<AudioClip>());
+  }
+  ScriptData* script = Script();
+  const Command* next = script ? script->NextCommand() : nullptr;
+  const bool bNextSelect = next && ScriptData::IsSelectStartCommand(next->commandName);
+  const bool bPlayTapSe = script && script->Search(script->Progress + 1, "phone_text", 1) >= 0;
+  if (menu) menu->AddLog(MenuManager::LogType::Phone, SpeakerName(), shown, false);
+  co_await OnHost(view->SetMessage(charaNo, shown, bNextSelect, bPlayTapSe));
+  ::Sound::Manager::StopVoice();
+}
+
+std::string PhoneText::SpeakerName() const {
+  if (charaNo > 0) {
+    if (const auto master = Network::ResponseCache::GetMasterCharacterFromNo(charaNo)) {
+      return master->title;
     }
-    ScriptData* script = Script();
-    const Command* next = script ? script->NextCommand() : nullptr;
-    const bool bNextSelect = next && ScriptData::IsSelectStartCommand(next->commandName);
-    const bool bPlayTapSe = script && script->Search(script->Progress + 1, "phone_text", 1) >= 0;
-    if (menu) menu->AddLog(MenuManager::LogType::Phone, SpeakerName(), shown, false);
-    co_await OnHost(view->SetMessage(charaNo, shown, bNextSelect, bPlayTapSe));
-    ::Sound::Manager::StopVoice();
   }
+  const auto user = TAVRO::Data::UserManager::GetCurrentUser();
+  return user ? user->name : "";
+}
 
- private:
-  std::string SpeakerName() const {
-    if (charaNo > 0) {
-      if (const auto master = Network::ResponseCache::GetMasterCharacterFromNo(charaNo)) {
-        return master->title;
-      }
-    }
-    const auto user = TAVRO::Data::UserManager::GetCurrentUser();
-    return user ? user->name : "";
-  }
-
-  int charaNo = 0;
-  std::string text;
-  std::string voiceId;
-};
 ADV_COMMAND("phone_text", PhoneText)
+
+namespace {
 
 class PhoneEnd : public Base {
  public:

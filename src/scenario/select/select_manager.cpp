@@ -11,7 +11,8 @@
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
-#include "scenario/select/text_select_view.h"
+#include "scenario/select/phone/text_controller.h"
+#include "scenario/select/text/controller.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "shop/entry.h"
 #include "ui_common/loading/loading_manager.h"
@@ -24,6 +25,8 @@ using Common::Loading::LoadingManager;
 using TAVRO::Data::ScenarioSaveDataManager;
 
 constexpr std::string_view kPurchaseCondition = "I1";
+/// The player as the speaker of a chat line; the timeline shows the name chosen.
+constexpr std::string_view kPlayerNameToken = "オナマエ";
 
 }  // namespace
 
@@ -41,11 +44,49 @@ int Data::PurchaseCost() const {
   return cost;
 }
 
+bool Data::IsAd() const {
+  return std::ranges::any_of(conditions, [](const ConditionData& condition) {
+    return condition.IsPurchase() && condition.bAd;
+  });
+}
+
+bool Data::IsSelected() const {
+  const Ref<Manager> owner = manager;
+  return owner && cmd && owner->IsSelect(cmd->CheckPoint());
+}
+
+bool Data::IsPaid() const {
+  const Ref<Manager> owner = manager;
+  return owner && cmd && owner->IsPaid(cmd->CheckPoint());
+}
+
 void Info::Clear() {
   Type = SelectType::None;
+  LimitSeconds = 0;
   shownCmdIds.clear();
   Datas.clear();
   CurrentConditions.clear();
+}
+
+void Info::AddSelectData(Shared<Commands::ISelect> cmd, Weak<Manager> manager) {
+  Datas.push_back({.cmd = std::move(cmd), .manager = manager, .conditions = CurrentConditions});
+  CurrentConditions.clear();
+}
+
+void Info::AddCondition(std::string name, int num, bool bAd) {
+  CurrentConditions.push_back({std::move(name), num, bAd});
+}
+
+void Info::AddSelected(const Data& data) {
+  const int commandId = data.cmd->CommandId();
+  if (std::ranges::find(selectedCmdIds, commandId) == selectedCmdIds.end()) {
+    selectedCmdIds.push_back(commandId);
+  }
+}
+
+bool Info::IsPurchaseNotSelected() const {
+  return std::ranges::any_of(Datas,
+                             [](const Data& data) { return data.IsPurchase() && !data.IsPaid(); });
 }
 
 bool Info::IsAllSelected() const {
@@ -59,22 +100,23 @@ Manager::Manager(Ref<PlaySetting> setting) : playSetting(std::move(setting)) {
   if (playSetting) menuManager = playSetting->menuManager;
 }
 
-void Manager::InitSelect(Info::SelectType type, int choiceNumber, bool bNeedAll,
-                         bool bTutorialSkip) {
+void Manager::InitSelect(Info::SelectType type, int choiceNumber, int limitTime, std::string text,
+                         bool bNeedAll, bool bTutorialSkip) {
   currentSelect.Clear();
   currentSelect.Type = type;
   currentSelect.ChoiceNumber = choiceNumber;
+  currentSelect.LimitSeconds = limitTime;
+  currentSelect.Text = std::move(text);
   currentSelect.IsNeedAll = bNeedAll;
   currentSelect.IsTutorialSkip = bTutorialSkip;
 }
 
 void Manager::AddSelectCondition(std::string name, int num, bool bAd) {
-  currentSelect.CurrentConditions.push_back({std::move(name), num, bAd});
+  currentSelect.AddCondition(std::move(name), num, bAd);
 }
 
 void Manager::AddCurrentSelect(Shared<Commands::ISelect> cmd) {
-  currentSelect.Datas.push_back({std::move(cmd), currentSelect.CurrentConditions});
-  currentSelect.CurrentConditions.clear();
+  currentSelect.AddSelectData(std::move(cmd), this);
 }
 
 bool Manager::IsSelect(const std::string& checkPoint) const {
@@ -91,31 +133,26 @@ bool Manager::IsPaid(const std::string& checkPoint) const {
   return saved && saved->is_paid != 0;
 }
 
-bool Manager::IsPurchaseNotSelected() const {
-  return std::ranges::any_of(currentSelect.Datas, [&](const Data& data) {
-    return data.IsPurchase() && !IsPaid(data.cmd->CheckPoint());
-  });
-}
-
 Step Manager::ExecuteSelect(Ref<Main> runner) {
   bCurrentAdvSelect = false;
-  lastTaken = nullptr;
   main = runner;
-  const bool inChat = playSetting && playSetting->snsRoomObj;
-  if (inChat && currentSelect.Type != Info::SelectType::Time) {
+  // A block nothing can show counts as answered until a view says what it offered.
+  currentSelect.shownCmdIds.clear();
+  const bool isText = currentSelect.Type == Info::SelectType::Text;
+  if (runner->CurrentSnsTalkVC && (isText || currentSelect.Type == Info::SelectType::Stamp)) {
     co_await ShowInChat(runner);
-  } else if (currentSelect.Type == Info::SelectType::Text) {
+  } else if (isText && runner->CurrentPhoneVC) {
+    co_await ShowInCall(runner);
+  } else if (isText && !runner->CurrentSnsTalkVC) {
     co_await ShowOnStory(runner);
   }
   LoadingManager::SetTouchBlock(false);
   EventSystemInstance::SetEnabled(true);
 }
 
-void Manager::SetShown(size_t count) {
+void Manager::SetShown(const std::vector<Data>& shown) {
   currentSelect.shownCmdIds.clear();
-  for (size_t i = 0; i < count && i < currentSelect.Datas.size(); ++i) {
-    currentSelect.shownCmdIds.push_back(currentSelect.Datas[i].cmd->CommandId());
-  }
+  for (const Data& data : shown) currentSelect.shownCmdIds.push_back(data.cmd->CommandId());
 }
 
 Step Manager::ShowInChat(Ref<Main> runner) {
@@ -124,32 +161,29 @@ Step Manager::ShowInChat(Ref<Main> runner) {
   }
 }
 
+Step Manager::ShowInCall(Ref<Main> runner) {
+  const Ref<TAVRO::Phone::SelectView> view = runner->CurrentPhoneVC->GetSelectView();
+  if (!view) co_return;
+  const auto controller = New<Phone::TextController>(this, runner, view);
+  co_await runner->host->StartCoroutine(controller->Execute(currentSelect));
+}
+
 Step Manager::ShowOnStory(Ref<Main> runner) {
   bCurrentAdvSelect = true;
   if (!menuManager) co_return;
-  if (IsPurchaseNotSelected()) menuManager->EnableHaveMoney();
-  const Ref<TextSelectView> view = menuManager->textSelectView
-                                       ? menuManager->textSelectView->GetComponent<TextSelectView>()
-                                       : nullptr;
-  if (view && !currentSelect.Datas.empty()) {
-    co_await runner->host->StartCoroutine(view->Execute(this, runner));
+  if (currentSelect.IsPurchaseNotSelected()) menuManager->EnableHaveMoney();
+  const Ref<Text::View> view = menuManager->TextSelectView();
+  if (view) {
+    const auto controller = New<Text::Controller>(this, runner, view);
+    co_await runner->host->StartCoroutine(controller->Execute(currentSelect));
   }
   menuManager->DisableHaveMoney();
-  // During a call the answer is the player's own next line.
-  if (const Ref<Phone::PhoneCallViewController> call = runner->CurrentPhoneVC; call && lastTaken) {
-    const std::string answer =
-        Message::ReplaceName(Common::MessageUtility::SplitByLanguage(lastTaken->Text()));
-    co_await runner->host->StartCoroutine(call->SetMessage(0, answer, false, true));
-  }
 }
 
-StepOf<bool> Manager::OnSelect(int index) {
+StepOf<bool> Manager::OnSelect(Data data) {
   const Ref<Main> runner = main;
-  if (!runner || index < 0 || index >= static_cast<int>(currentSelect.Datas.size())) {
-    co_return false;
-  }
-  const Data data = currentSelect.Datas[index];
-  if (data.IsPurchase() && !IsPaid(data.cmd->CheckPoint())) {
+  if (!runner || !data.cmd) co_return false;
+  if (data.IsPurchase() && !data.IsPaid()) {
     const int owned = TAVRO::Data::ItemDataManager::NoctaCardTotalCount();
     if (owned < data.PurchaseCost()) {
       LoadingManager::SetTouchBlock(false);
@@ -175,12 +209,7 @@ StepOf<bool> Manager::OnSelect(int index) {
       co_return false;
     }
   }
-  lastTaken = data.cmd;
-  const int commandId = data.cmd->CommandId();
-  if (std::ranges::find(currentSelect.selectedCmdIds, commandId) ==
-      currentSelect.selectedCmdIds.end()) {
-    currentSelect.selectedCmdIds.push_back(commandId);
-  }
+  currentSelect.AddSelected(data);
   if (runner->script) runner->script->JumpByLabel(data.cmd->Label(), "sel_label", 0);
   if (menuManager && currentSelect.Type == Info::SelectType::Text) {
     menuManager->AddLog(MenuManager::LogType::AdvSelect, "", Message::ReplaceName(data.cmd->Text()),
@@ -197,6 +226,22 @@ StepOf<bool> Manager::OnSelect(int index) {
     if (std::ranges::find(ids, saved->id) == ids.end()) ids.push_back(saved->id);
   }
   co_return true;
+}
+
+Step Manager::ExecuteSelectForChatLog(Ref<Main> runner,
+                                      Shared<Adv::Data::ChatData::Data> chatData) {
+  if (currentSelect.Datas.empty()) co_return;
+  main = runner;
+  const Data taken = currentSelect.Datas.front();
+  const std::string player(kPlayerNameToken);
+  if (currentSelect.Type == Info::SelectType::Stamp) {
+    chatData->AddStamp(0, player, taken.cmd->GeneralImageId());
+  } else if (currentSelect.Type == Info::SelectType::Text) {
+    const Command* row = runner->script ? runner->script->CurrentCommand() : nullptr;
+    chatData->executeCommandId = row ? -row->id : 0;
+    chatData->AddMessage(0, player, taken.cmd->Text());
+  }
+  if (runner->script) runner->script->JumpByLabel(taken.cmd->Label(), "sel_label", 0);
 }
 
 }  // namespace TAVRO::Adv::Select

@@ -13,6 +13,13 @@ namespace TAVRO::Adv {
 class Main;
 class MenuManager;
 
+namespace Select {
+
+/// Where the answer of a timed choice lies; only `Invalid` occurs, as timed choices are reserved.
+ENUM(TimeSelectBehaviour, In = 0, Out = 1, Invalid = 2)
+
+}  // namespace Select
+
 namespace Commands {
 
 /// A choice row as the choice views read it.
@@ -23,6 +30,10 @@ class ISelect {
   virtual std::string Label() const = 0;
   virtual std::string Text() const = 0;
   virtual std::string GeneralImageId() const = 0;
+  virtual int Time() const { return 0; }
+  virtual Select::TimeSelectBehaviour Behaviour() const {
+    return Select::TimeSelectBehaviour::Invalid;
+  }
   virtual std::string CheckPoint() const = 0;
 };
 
@@ -44,9 +55,17 @@ struct ConditionData {
 /// one starts.
 struct Data {
   Shared<Commands::ISelect> cmd;
+  Weak<Manager> manager;
   std::vector<ConditionData> conditions;
+  /// Answers unlocked by watching an advertisement; this game shows none.
+  bool IsSelectAd = false;
+
   bool IsPurchase() const;
   int PurchaseCost() const;
+  bool IsAd() const;
+  /// What the server saved for this answer's check point: chosen before, and paid.
+  bool IsSelected() const;
+  bool IsPaid() const;
 };
 
 /// The block being collected or shown.
@@ -55,6 +74,9 @@ struct Info {
 
   SelectType Type = SelectType::None;
   int ChoiceNumber = 0;
+  /// Always 0: timed choices are reserved.
+  int LimitSeconds = 0;
+  std::string Text;
   std::vector<Data> Datas;
   std::vector<ConditionData> CurrentConditions;
   bool IsTutorialSkip = false;
@@ -66,11 +88,16 @@ struct Info {
   std::vector<int> selectedCmdIds;
 
   void Clear();
+  void AddSelectData(Shared<Commands::ISelect> cmd, Weak<Manager> manager);
+  void AddCondition(std::string name, int num, bool bAd);
+  void AddSelected(const Data& data);
   bool IsAllSelected() const;
+  /// Some answer has a price that is not paid yet.
+  bool IsPurchaseNotSelected() const;
 };
 
 /// Shows a text or stamp block in the reply form of the chat room that a chat plays in; the chat
-/// app registers it, as the room is its own.
+/// commands register it, as the room is the chat app's.
 struct ChatSelectView {
   Step (*execute)(Ref<Manager> manager, Ref<Main> main);
 };
@@ -81,23 +108,25 @@ class Manager : public Object {
  public:
   explicit Manager(Ref<PlaySetting> setting);
 
-  void InitSelect(Info::SelectType type, int choiceNumber, bool bNeedAll, bool bTutorialSkip);
+  void InitSelect(Info::SelectType type, int choiceNumber, int limitTime, std::string text,
+                  bool bNeedAll, bool bTutorialSkip);
   void AddSelectCondition(std::string name, int num, bool bAd);
   void AddCurrentSelect(Shared<Commands::ISelect> cmd);
   bool IsAllSelected() const { return currentSelect.IsAllSelected(); }
   /// What the server saved for that check point of the running scenario.
   bool IsSelect(const std::string& checkPoint) const;
   bool IsPaid(const std::string& checkPoint) const;
-  bool IsPurchaseNotSelected() const;
   const Info& CurrentSelect() const { return currentSelect; }
 
   /// Shows the block and waits until it is answered; with no view for it, goes on at once.
   Step ExecuteSelect(Ref<Main> main);
-  /// The first `count` answers are on screen.
-  void SetShown(size_t count);
+  /// These answers are on screen.
+  void SetShown(const std::vector<Data>& shown);
   /// Takes one choice: a price beyond the player's means goes to the shortage flow, and a choice
   /// with a saved record is reported. False when it was not taken.
-  StepOf<bool> OnSelect(int index);
+  StepOf<bool> OnSelect(Data data);
+  /// A chat log completed without the player takes the first answer: no price, no report.
+  Step ExecuteSelectForChatLog(Ref<Main> main, Shared<Adv::Data::ChatData::Data> chatData);
 
   Shared<ScriptData> currentScript;
   /// The saved choice records reported in this run, for the end report.
@@ -106,13 +135,13 @@ class Manager : public Object {
  private:
   Step ShowOnStory(Ref<Main> main);
   Step ShowInChat(Ref<Main> main);
+  Step ShowInCall(Ref<Main> main);
 
   Ref<PlaySetting> playSetting;
   Ref<MenuManager> menuManager;
   Info currentSelect;
   bool bCurrentAdvSelect = false;
   Weak<Main> main;
-  Shared<Commands::ISelect> lastTaken;
 };
 
 }  // namespace Select

@@ -1,14 +1,18 @@
 #include "shop/buy/shop_buy_controller.h"
 
 #include "content/localize/localize_manager.h"
+#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "data/shop/sale_data_manager.h"
 #include "net/api/shop.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
 #include "platform/analytics/event_manager.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/api_manager.h"
+#include "shop/entry.h"
+#include "shop/modal/manager.h"
 #include "shop/modal/modal_age_dialog.h"
 #include "shop/modal/modal_get.h"
 #include "shop/purchase_initializer.h"
@@ -98,9 +102,14 @@ Step ShowRecovered(int lineupId) {
   const auto master = Network::ResponseCache::Tables().GetLineupMaster(lineupId);
   if (!master) co_return;
   const bool overlay = LoadingManager::IsViewSimpleLoading();
+  const bool input = EventSystemInstance::Enabled();
   ShowOverlay(false);
-  const Ref<Modal::ModalGet> dialog =
-      CreateDialog<Modal::ModalGet>(nullptr, ShopBuyController::kGetPath);
+  EventSystemInstance::SetEnabled(true);
+  const auto list = Network::ResponseCache::Get<Api::ShopGetList>();
+  const auto lineup = list ? list->GetLineup(lineupId, false) : nullptr;
+  const Ref<Modal::ModalGetBase> dialog =
+      lineup && lineup->IsSet() ? Ref<Modal::ModalGetBase>(Modal::Manager::GetModalGetSet())
+                                : Ref<Modal::ModalGetBase>(Modal::Manager::GetModalGet());
   if (dialog) {
     const auto ok = MakeShared<bool>(false);
     dialog->Init(master, {kNoOwner, [ok] { *ok = true; }});
@@ -108,6 +117,34 @@ Step ShowRecovered(int lineupId) {
     if (dialog) co_await dialog->Finish(true);
   }
   ShowOverlay(overlay);
+  EventSystemInstance::SetEnabled(input);
+}
+
+/// The dialog of `prefab` under `parent`, hidden; none, with nothing left behind, when the
+/// template lacks it.
+template <class Dialog>
+Ref<Dialog> FromTemplate(const Ref<GameObject>& prefab, const Ref<Transform>& parent) {
+  const Ref<GameObject> made = prefab ? BehaviourBase::Instantiate(prefab, parent) : nullptr;
+  const Ref<Dialog> dialog = made ? made->GetComponent<Dialog>() : nullptr;
+  if (!dialog) {
+    if (made) Destroy(made);
+    return nullptr;
+  }
+  made->SetActive(false);
+  return dialog;
+}
+
+/// Starts the purchase on the scene manager's host, unless there is nothing to buy.
+template <class Dialog, class ProcFn>
+void StartBuy(ProcFn proc, Ref<Dialog> dialog, Shared<ShopBuyController::MasterLineup> lineup,
+              Action<> onFinish, Action<bool> onPurchaseFinished) {
+  if (!lineup) {
+    if (dialog) Destroy(dialog->gameObject());
+    onFinish();
+    return;
+  }
+  SceneManager::StartCoroutineByInstance(proc(std::move(dialog), std::move(lineup),
+                                              std::move(onFinish), std::move(onPurchaseFinished)));
 }
 
 struct CheckState {
@@ -198,51 +235,75 @@ void ShopBuyController::SetHeaderAutoUpdate(bool bAutoUpdate) {
 void ShopBuyController::Buy(Ref<GameObject> getModalPrefab, Shared<MasterLineup> masterLineup,
                             Action<> onFinish, Ref<Transform> parent,
                             Action<bool> onPurchaseFinished) {
-  const Ref<GameObject> made = getModalPrefab ? Instantiate(getModalPrefab, parent) : nullptr;
-  const Ref<Modal::ModalGet> dialog = made ? made->GetComponent<Modal::ModalGet>() : nullptr;
+  const auto dialog = FromTemplate<Modal::ModalGet>(getModalPrefab, parent);
   if (!dialog) {
-    if (made) Destroy(made);
     onFinish();
     return;
   }
-  made->name = getModalPrefab->name;
-  made->SetActive(false);
   Buy(dialog, std::move(masterLineup), std::move(onFinish), std::move(onPurchaseFinished));
 }
 
 void ShopBuyController::Buy(Ref<Modal::ModalGet> getModal, Shared<MasterLineup> masterLineup,
                             Action<> onFinish, Action<bool> onPurchaseFinished) {
-  if (!masterLineup) {
-    if (getModal) Destroy(getModal->gameObject());
+  StartBuy(BuyProc, std::move(getModal), std::move(masterLineup), std::move(onFinish),
+           std::move(onPurchaseFinished));
+}
+
+void ShopBuyController::BuySet(Ref<GameObject> getSetModalPrefab, Shared<MasterLineup> masterLineup,
+                               Action<> onFinish, Ref<Transform> parent,
+                               Action<bool> onPurchaseFinished) {
+  const auto dialog = FromTemplate<Modal::ModalGetSet>(getSetModalPrefab, parent);
+  if (!dialog) {
     onFinish();
     return;
   }
-  SceneManager::StartCoroutineByInstance(BuyProc(std::move(getModal), std::move(masterLineup),
-                                                 std::move(onFinish),
-                                                 std::move(onPurchaseFinished)));
+  BuySet(dialog, std::move(masterLineup), std::move(onFinish), std::move(onPurchaseFinished));
+}
+
+void ShopBuyController::BuySet(Ref<Modal::ModalGetSet> getSetModal,
+                               Shared<MasterLineup> masterLineup, Action<> onFinish,
+                               Action<bool> onPurchaseFinished) {
+  StartBuy(BuySetProc, std::move(getSetModal), std::move(masterLineup), std::move(onFinish),
+           std::move(onPurchaseFinished));
 }
 
 Step ShopBuyController::BuyProc(Ref<Modal::ModalGet> getModal, Shared<MasterLineup> lineupMaster,
                                 Action<> onFinish, Action<bool> onPurchaseFinished) {
-  if (!getModal || !lineupMaster) {
-    if (getModal) Destroy(getModal->gameObject());
+  co_await Proc(getModal, lineupMaster, onFinish, onPurchaseFinished);
+}
+
+Step ShopBuyController::BuySetProc(Ref<Modal::ModalGetSet> getSetModal,
+                                   Shared<MasterLineup> lineupMaster, Action<> onFinish,
+                                   Action<bool> onPurchaseFinished) {
+  co_await Proc(getSetModal, lineupMaster, onFinish, onPurchaseFinished);
+}
+
+// The dialog stays hidden unless the server confirms the purchase; either way it is destroyed
+// before `onFinish`, and the counters count up only then.
+Step ShopBuyController::Proc(Ref<Modal::ModalGetBase> dialog, Shared<MasterLineup> lineupMaster,
+                             Action<> onFinish, Action<bool> onPurchaseFinished) {
+  if (!dialog || !lineupMaster) {
+    if (dialog) Destroy(dialog->gameObject());
     onFinish();
     co_return;
   }
   SetHeaderAutoUpdate(false);
-  getModal->gameObject()->SetActive(false);
+  dialog->gameObject()->SetActive(false);
   const BuyReply reply = co_await Purchasing(lineupMaster->lineup_id);
   onPurchaseFinished(reply != nullptr);
-  if (getModal && StatusOf(reply) == ToInt(Network::AppStatus::Success)) {
+  if (dialog && StatusOf(reply) == ToInt(Network::AppStatus::Success)) {
+    Data::SaleDataManager::NoticeEventLimitedSale(lineupMaster->lineup_id);
     const auto ok = MakeShared<bool>(false);
-    getModal->Init(lineupMaster, {kNoOwner, [ok] { *ok = true; }});
+    dialog->Init(lineupMaster, {kNoOwner, [ok] { *ok = true; }});
     PurchaseInitializer::InitPurhcase(std::nullopt, true, false);
     co_await While([] { return PurchaseInitializer::IsInitializing(); });
-    co_await Until([&ok, &getModal] { return *ok || !getModal; });
+    co_await Until([&ok, &dialog] { return *ok || !dialog; });
   }
-  if (getModal) {
-    co_await getModal->Finish(true);
+  if (SceneManager::CurrentSceneId() == SceneId::SceneShop &&
+      SceneShop::OnUpdateImportantVisibleByShopScene) {
+    SceneShop::OnUpdateImportantVisibleByShopScene();
   }
+  if (dialog) co_await dialog->Finish(true);
   SetHeaderAutoUpdate(true);
   onFinish();
 }

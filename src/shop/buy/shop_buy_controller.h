@@ -7,8 +7,10 @@
 #include "platform/purchasing/purchase_manager.h"
 
 namespace TAVRO::Shop::Modal {
+class ModalGetBase;
 class ModalGet;
-}
+class ModalGetSet;
+}  // namespace TAVRO::Shop::Modal
 
 namespace TAVRO::Shop {
 
@@ -25,6 +27,7 @@ class ShopBuyController {
   static constexpr std::string_view kAgeConfirmationPath = "Modal/ModalAgeConfirmation";
   static constexpr std::string_view kAgeErrorPath = "Modal/ModalAgeError";
   static constexpr std::string_view kGetPath = "Modal/ModalGet";
+  static constexpr std::string_view kGetSetPath = "Modal/ModalGetSet";
 
   /// `endAct` runs when the purchase may go on, `cancelAct` when the player closed the age
   /// dialog without choosing.
@@ -48,6 +51,13 @@ class ShopBuyController {
                   Action<> onFinish, Action<bool> onPurchaseFinished);
   static Step BuyProc(Ref<Modal::ModalGet> getModal, Shared<MasterLineup> lineupMaster,
                       Action<> onFinish, Action<bool> onPurchaseFinished);
+  /// The same for a set, whose goods the ModalGetSet lists one by one.
+  static void BuySet(Ref<GameObject> getSetModalPrefab, Shared<MasterLineup> masterLineup,
+                     Action<> onFinish, Ref<Transform> parent, Action<bool> onPurchaseFinished);
+  static void BuySet(Ref<Modal::ModalGetSet> getSetModal, Shared<MasterLineup> masterLineup,
+                     Action<> onFinish, Action<bool> onPurchaseFinished);
+  static Step BuySetProc(Ref<Modal::ModalGetSet> getSetModal, Shared<MasterLineup> lineupMaster,
+                         Action<> onFinish, Action<bool> onPurchaseFinished);
   /// Resends what the store delivered earlier, then buys; none when nothing was bought.
   static StepOf<BuyReply> Purchasing(int lineupId);
   /// Resends the purchases that the store delivered and the server has not yet accepted.
@@ -58,6 +68,10 @@ class ShopBuyController {
 
   /// Freezes or frees the header counters, so that a purchase counts up after its dialog.
   static void SetHeaderAutoUpdate(bool bAutoUpdate);
+
+ private:
+  static Step Proc(Ref<Modal::ModalGetBase> dialog, Shared<MasterLineup> lineupMaster,
+                   Action<> onFinish, Action<bool> onPurchaseFinished);
 };
 
 }  // namespace TAVRO::Shop

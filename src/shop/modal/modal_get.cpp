@@ -4,13 +4,12 @@
 #include <limits>
 
 #include "content/localize/localize_manager.h"
-#include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
-#include "core/ui/canvas_extension.h"
 #include "data/items/item_data_manager.h"
 #include "engine/base/format.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
+#include "shop/ui/item_bar_get_ui.h"
 #include "ui_common/items/item_s_ui.h"
 
 namespace TAVRO::Shop::Modal {
@@ -33,26 +32,12 @@ int RewardCount(const Network::Response::Shop::List::Lineup& lineup) {
 }  // namespace
 
 COMPONENT(ModalGet)
+COMPONENT(ModalGetSet)
 
 void ModalGet::Awake() {
-  if (canvas) {
-    SceneManager::RegisterCanvas(canvas, false);
-    CanvasExtension::SetCanvasCamera(canvas);
-  }
+  ModalGetBase::Awake();
   SetActive(itemPrefab, false);
   SetActive(arrow02, false);
-  backAction = {this, &ModalGet::OnClick_Ok};
-}
-
-void ModalGet::OnEnable() { BackButtonManager::SetBackAction(backAction); }
-
-void ModalGet::OnDisable() { BackButtonManager::DelBackAction(backAction); }
-
-void ModalGet::OnDestroy() {
-  UIBase::OnDestroy();
-  BackButtonManager::DelItemBackAction(backAction);
-  if (canvas) SceneManager::UnRegisterCanvas(canvas);
-  onOk = nullptr;
 }
 
 std::string ModalGet::CountText(int count, bool isNoctaCard) {
@@ -94,26 +79,8 @@ void ModalGet::Init(Shared<MasterLineup> lineupMaster, Action<> ok) {
   }
   SetText(beforeNumText, CountText(oldCount, isNoctaCard));
   SetAfterCount(oldCount, isNoctaCard);
-  if (okButton) {
-    okButton->Init(LocalizeManager::Get("SHOP_MODAL_GET_OK_BTN"), {this, &ModalGet::OnClick_Ok},
-                   true);
-  }
-  if (eventTriggerBack) eventTriggerBack->SetButtonListener({this, &ModalGet::OnClick_Ok});
-  onOk = std::move(ok);
-  gameObject()->SetActive(true);
-  if (animInOut) animInOut->In();
+  Show(okButton, "SHOP_MODAL_GET_OK_BTN", std::move(ok));
   StartCoroutine(GetAnimProc(oldCount, newCount, isNoctaCard, kCountSeconds));
-}
-
-void ModalGet::OnClick_Ok() {
-  if (isFinished) return;
-  isFinished = true;
-  onOk();
-}
-
-Step ModalGet::Finish(bool isDestroy) {
-  if (animInOut) co_await animInOut->Out();
-  if (isDestroy) Destroy(gameObject());
 }
 
 // Each frame moves on from the count shown last, so the count slows as it nears the end.
@@ -140,8 +107,37 @@ void ModalGet::SetAfterCount(int count, bool isNoctaCard) {
   SetText(afterNumText, CountText(count, isNoctaCard));
 }
 
-void ModalGet::SetCanvasSortingOrder(int order) {
-  if (canvas) canvas->sortingOrder = order;
+void ModalGetSet::Awake() {
+  ModalGetBase::Awake();
+  SetActive(itemBarObj, false);
+}
+
+void ModalGetSet::Init(Shared<MasterLineup> lineupMaster, Action<> ok) {
+  if (lineupMaster) {
+    SetText(titleText, LocalizeManager::Get("SHOP_MODAL_GETSET_TITLE"));
+    const auto list = Network::ResponseCache::Get<Network::Api::ShopGetList>();
+    const auto lineup = list ? list->GetLineup(lineupMaster->lineup_id, false) : nullptr;
+    const auto addRow = [this] {
+      const Ref<GameObject> row = Instantiate(itemBarObj, itemBarObj->transform()->parent());
+      row->SetActive(true);
+      return row->GetComponent<UI::ItemBarGetUI>();
+    };
+    if (itemBarObj && lineup) {
+      for (const auto& reward : lineup->reward_item) {
+        if (!reward) continue;
+        if (const auto bar = addRow()) bar->Init(reward->item_id, reward->count);
+      }
+    }
+    if (itemBarObj) {
+      for (const auto& collection : lineupMaster->reward_collection) {
+        if (!collection) continue;
+        if (const auto bar = addRow()) bar->InitForCollection(collection->collection_id);
+      }
+    }
+    SetText(messageText,
+            Format(LocalizeManager::Get("SHOP_MODAL_GETSET_MESSAGE"), lineupMaster->lineup_title));
+  }
+  Show(okBtn, "SHOP_MODAL_GETSET_OK_BTN", std::move(ok));
 }
 
 }  // namespace TAVRO::Shop::Modal

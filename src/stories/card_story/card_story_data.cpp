@@ -36,15 +36,21 @@ bool OwnsCard(int cardId) {
 }
 
 Shared<CardData> MakeCard(const Shared<CardStory::List>& row) {
-  const auto master = ResponseCache::Tables().GetCardStory(row->card_id);
+  const auto& tables = ResponseCache::Tables();
+  const auto master = tables.GetCardStory(row->card_id);
   if (!master) return nullptr;
   auto card = MakeShared<CardData>();
   card->responseCard = row;
   card->masterCardStory = master;
+  using TAVRO::Data::CardDataManager;
   if (row->card_type == kCharacterCard) {
-    card->charaCardData = TAVRO::Data::CardDataManager::GetCharaCardByCardID(row->card_id);
+    card->charaCardData = CardDataManager::GetCharaCardByCardID(row->card_id);
+    card->masterCharaCard = card->charaCardData ? card->charaCardData->master_charaCard()
+                                                : tables.GetCharaCard(row->card_id);
   } else if (row->card_type == kMemoryCard) {
-    card->memoryCardData = TAVRO::Data::CardDataManager::GetMemoryCardByCardID(row->card_id);
+    card->memoryCardData = CardDataManager::GetMemoryCardByCardID(row->card_id);
+    card->masterMemoryCard = card->memoryCardData ? card->memoryCardData->master_memoryCard()
+                                                  : tables.GetMemoryCard(row->card_id);
   }
   return card;
 }
@@ -85,6 +91,26 @@ bool CardData::IsOpenable1() const {
   });
 }
 
+int CardData::GetNo() const {
+  if (charaCardData) return charaCardData->row().get_no;
+  return memoryCardData ? memoryCardData->row().get_no : 0;
+}
+
+std::string CardData::CardName() const {
+  if (masterCharaCard) return masterCharaCard->card_name;
+  return masterMemoryCard ? masterMemoryCard->card_name : "";
+}
+
+std::string CardData::CardCode() const {
+  if (masterCharaCard) return masterCharaCard->card_code;
+  return masterMemoryCard ? masterMemoryCard->card_code : "";
+}
+
+bool CardData::IsMovieStill() const {
+  if (masterCharaCard) return masterCharaCard->is_movie_still != 0;
+  return masterMemoryCard && masterMemoryCard->is_movie_still != 0;
+}
+
 void CardStoryData::Init(const CardStory& record) {
   auto& cache = Cache();
   cache.allCards.clear();
@@ -94,23 +120,30 @@ void CardStoryData::Init(const CardStory& record) {
   auto rows = record.list.ToVector();
   std::ranges::stable_sort(rows, {}, [](const auto& row) { return row ? row->sort_no : 0; });
   for (const auto& row : rows) {
-    if (!row) continue;
-    if (auto card = MakeCard(row)) cache.allCards.push_back(std::move(card));
+    if (row) AddCard(row);
   }
   for (const auto& tab : record.tab) {
-    if (!tab) continue;
-    TabData data{tab, {}};
-    for (const auto& row : rows) {
-      if (!row || row->card_type != tab->card_type) continue;
-      if (row->card_type == kCharacterCard && row->character_id != tab->character_id) continue;
-      if (auto card = GetCardData(row->card_id)) data.cards.push_back(card);
-    }
-    cache.tabs.push_back(std::move(data));
+    if (tab) AddCharaCard(tab, rows);
   }
   std::ranges::stable_sort(cache.tabs, {},
                            [](const TabData& tab) { return tab.responseTab->sort_no; });
   cache.tabRecommend.cards = cache.allCards;
   CardStoryNotice::SetCard(cache.allCards);
+}
+
+void CardStoryData::AddCard(const Shared<CardStory::List>& row) {
+  if (auto card = MakeCard(row)) Cache().allCards.push_back(std::move(card));
+}
+
+void CardStoryData::AddCharaCard(const Shared<CardStory::Tab>& tab,
+                                 const std::vector<Shared<CardStory::List>>& rows) {
+  TabData data{tab, {}};
+  for (const auto& row : rows) {
+    if (!row || row->card_type != tab->card_type) continue;
+    if (row->card_type == kCharacterCard && row->character_id != tab->character_id) continue;
+    if (auto card = GetCardData(row->card_id)) data.cards.push_back(card);
+  }
+  Cache().tabs.push_back(std::move(data));
 }
 
 void CardStoryData::Reset() { Cache() = {}; }

@@ -5,6 +5,7 @@
 #include "core/prelude.h"
 #include "data/cards/card_data.h"
 #include "net/enums/request.h"
+#include "net/master/master_card.h"
 #include "net/master/master_card_story.h"
 #include "net/records/card_story.h"
 
@@ -18,8 +19,17 @@ class CardData {
   Shared<Network::Response::MasterCardStory::List> masterCardStory;
   Shared<TAVRO::Data::CharaCardData> charaCardData;
   Shared<TAVRO::Data::MemoryCardData> memoryCardData;
+  /// The card's master row, owned or not; one of the two for a character or a memory card.
+  Shared<Network::Response::MasterCharaCard::List> masterCharaCard;
+  Shared<Network::Response::MasterMemoryCard::List> masterMemoryCard;
 
   bool IsHave() const { return charaCardData || memoryCardData; }
+  /// The order in which the player got the card; 0 when it is not owned.
+  int GetNo() const;
+  /// From the character card's master row, else the memory card's; empty or false without one.
+  std::string CardName() const;
+  std::string CardCode() const;
+  bool IsMovieStill() const;
   /// The first story is not got yet, its needed cards are all owned and every character it names
   /// has the bond level it asks for.
   bool IsOpenable1() const;
@@ -52,6 +62,13 @@ class CardStoryData {
   /// Asks the server again only when no reply is cached or a story has been released since the
   /// last time it asked.
   static Step RequestCharacterGetCardStory(Network::QueueType queueType);
+
+ private:
+  /// Caches a reply row that has a master story row, with its card.
+  static void AddCard(const Shared<Network::Response::CardStory::List>& row);
+  /// A tab with its cards: a character's character cards, or every memory card.
+  static void AddCharaCard(const Shared<Network::Response::CardStory::Tab>& tab,
+                           const std::vector<Shared<Network::Response::CardStory::List>>& rows);
 };
 
 }  // namespace TAVRO::SceneCardStory::Data

@@ -3,7 +3,7 @@
 #include "core/animation/animation_in_out.h"
 #include "core/ui/blur/modal_blur.h"
 #include "engine/ui/graphics/canvas.h"
-#include "options/performance_view_controller.h"
+#include "options/system/performance_view_controller.h"
 #include "ui_common/modal/modal_button.h"
 
 namespace TAVRO::SceneTitle {

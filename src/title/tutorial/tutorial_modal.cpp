@@ -56,7 +56,9 @@ void Modal::Init(std::vector<TutorialPage> pageDatas) {
   SetActive(goDefault, true);
   datas = std::move(pageDatas);
   currentPage = 0;
-  for (const Ref<GameObject>& mark : pages) Destroy(mark);
+  for (const auto& mark : pages) {
+    if (mark) Destroy(mark->gameObject());
+  }
   pages.clear();
   if (buttonL) SetActive(buttonL->gameObject(), false);
   if (buttonR) SetActive(buttonR->gameObject(), false);
@@ -87,7 +89,7 @@ void Modal::Init(std::vector<TutorialPage> pageDatas) {
     for (size_t i = 0; i < datas.size(); ++i) {
       const Ref<GameObject> mark = Instantiate(pagePrefab, pagePrefab->transform()->parent());
       mark->SetActive(true);
-      pages.push_back(mark);
+      pages.push_back(mark->GetComponent<SceneQuest::UI::UnitPageUI>());
     }
   }
   // A late picture fills only its own page, and the image only while that page shows.
@@ -111,8 +113,7 @@ void Modal::SetPage(int page) {
   if (page < 0 || page >= static_cast<int>(datas.size())) return;
   currentPage = page;
   for (size_t i = 0; i < pages.size(); ++i) {
-    SetColor(pages[i]->GetComponent<Graphic>(),
-             static_cast<int>(i) == page ? pageOnColor : pageOffColor);
+    if (pages[i]) pages[i]->SetPageOn(static_cast<int>(i) == page);
   }
   if (buttonL) SetActive(buttonL->gameObject(), currentPage > 0);
   if (buttonR) {

@@ -9,6 +9,7 @@
 #include "core/ui/text/text_button.h"
 #include "core/ui/ui_base.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui_common/pages/unit_page_ui.h"
 
 namespace TAVRO::Tutorial {
 
@@ -23,6 +24,8 @@ class Modal : public UIBase {
   void OnRight() { SetPage(currentPage + 1); }
 
   int CurrentPage() const { return currentPage; }
+  /// The page marks, one a page when there are several.
+  const std::vector<Ref<SceneQuest::UI::UnitPageUI>>& Pages() const { return pages; }
   bool IsViewLastPage() const { return isViewLastPage; }
 
  protected:
@@ -51,10 +54,8 @@ class Modal : public UIBase {
   OptionalRef<GameObject> goDefault;
   OptionalRef<Transform> modalArea;
   OptionalRef<::Common::Modal::ModalBlur> modalBlur;  // Ends as the pages close.
-  Color pageOnColor = Color::White();
-  Color pageOffColor = Color::White();
   FIELDS(Modal, pagePrefab, eventTrigger, anmInOut, image, textSentence, buttonL, buttonR,
-         buttonClose, goDefault, modalArea, modalBlur, pageOnColor, pageOffColor)
+         buttonClose, goDefault, modalArea, modalBlur)
 
   int currentPage = 0;
   bool isHelp = false;
@@ -67,7 +68,7 @@ class Modal : public UIBase {
   Vec2 pressPosition{0};
   std::vector<TutorialPage> datas;
   std::map<std::string, Ref<Texture>> textures;
-  std::vector<Ref<GameObject>> pages;
+  std::vector<Ref<SceneQuest::UI::UnitPageUI>> pages;
   Action<> closeAct;
 };
 

@@ -1,4 +1,5 @@
 // The tutorial model's overlays: made from built-in templates, one of each.
+#include "phone_frame/phone_ui_manager.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -66,10 +67,17 @@ Step TutorialManager::OpenModal(std::vector<TutorialPage> datas, Ref<Transform> 
   const Ref<GameObject> original = Resources::Load<GameObject>("Tutorial/Modal_Tutorial");
   if (!original) co_return;
   const Ref<Modal> dialog = BehaviourBase::Instantiate<Modal>(original, parent);
+  // The phone's frame stays behind the pages while they show, and goes back where it was.
+  using PhoneUIManager = SceneHome::UI::PhoneUIManager;
+  const Ref<PhoneUIManager> frame = PhoneUIManager::Instance();
+  const auto frameRenderType =
+      frame ? frame->CurrentRenderType() : PhoneUIManager::RenderType::Invalid;
+  if (frame) frame->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
   State().goTutorialModal = dialog->gameObject();
   co_await dialog->Open(std::move(datas), isHelp, isUseHelp);
   if (State().goTutorialModal) Destroy(State().goTutorialModal);
   State().goTutorialModal = nullptr;
+  if (frame) frame->SetCurrentRenderType(frameRenderType);
 }
 
 Step TutorialManager::OpenModal(Network::TutorialType type, TutorialStep step,

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "backgrounds/back_ground_manager.h"
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "core/scene/scene_manager.h"
 #include "net/enums/shop.h"
+#include "net/response_cache.h"
+#include "ui_common/items/costume_icon_loader.h"
+#include "ui_common/items/icon_loaders.h"
+#include "ui_common/items/item_costumes_ui.h"
 #include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -13,7 +19,17 @@ namespace TAVRO::Common::Item {
 namespace {
 
 using Localize::LocalizeManager;
+using Network::CollectionType;
 using Network::ItemType;
+
+// The pictures of the collection kinds that have one of their own.
+constexpr const char* kPhonePicture = "IconItem/icon_item_222001";
+constexpr const char* kChatPicture = "IconItem/icon_item_223001";
+constexpr const char* kVoicePicture = "IconItem/icon_item_221001";
+constexpr const char* kImagePicture = "IconItem/icon_item_231001";
+constexpr const char* kBgmPicture = "IconItem/icon_item_251001";
+constexpr const char* kIconPicture = "IconItem/icon_item_224001";
+constexpr const char* kStillPicture = "IconItem/icon_item_232001";
 
 constexpr int kApVisibleLimit = 9999;
 constexpr int kDefaultVisibleLimit = 99999999;
@@ -30,6 +46,7 @@ void ItemSUI::Awake() {
                              }});
   SetButtonOnPressInitListener(button, {this, [this] { ButtonPressInitAction(); }});
   SetButtonOnLongPressListener(button, {this, [this] { ButtonLongPressAction(); }});
+  SetButtonInteractable(buttonIconUser, false);
 }
 
 void ItemSUI::SetImageByTexture(const Ref<Texture>& texture) {
@@ -52,6 +69,7 @@ void ItemSUI::Init(ItemData _itemData, int getCount, int haveCount, int maxCount
                    bool shortageIsRed, bool isBoost, Action<> iconLoadedAction, int setVisibleLimit,
                    std::string tagName) {
   itemData = std::move(_itemData);
+  collectionData = nullptr;
   const auto master = itemData ? itemData->MasterData() : nullptr;
   if (!master) return;
   currentItemID = master->item_id;
@@ -130,14 +148,116 @@ void ItemSUI::SetHaveCount(int haveCount) {
   SetColor(numHaveText, Color::White());
 }
 
-// The details show the item of this icon, not a placeholder.
+// The details show what this icon shows, not a placeholder.
 Step ItemSUI::ViewItemInfo() {
   OnOpenViewItemInfoAction();
   const Ref<Modal::ModalDetailItem> detail =
-      itemData ? Modal::ModalManager::OpenItemDetail(itemData)
-               : Modal::ModalManager::OpenItemDetail(currentItemID);
+      collectionData ? Modal::ModalManager::OpenCollectionDetail(collectionData)
+      : itemData     ? Modal::ModalManager::OpenItemDetail(itemData)
+                     : Modal::ModalManager::OpenItemDetail(currentItemID);
   while (detail) co_await NextFrame();
   OnCloseViewItemInfoAction();
+}
+
+}  // namespace TAVRO::Common::Item
+
+namespace TAVRO::Common::Item {
+
+void ItemSUI::Initialize(int itemId) {
+  currentItemID = itemId;
+  SetActive(imageIconDefaultObj, false);
+  SetTexture(image, testItemTexture);
+  SetActive(image, true);
+  SetActive(numHaveObj, false);
+  SetActive(numGetText, false);
+}
+
+void ItemSUI::InitCollection(int collectionId) {
+  collectionData = Network::ResponseCache::GetMasterCollection(collectionId);
+  SetActive(imageIconDefaultObj, !collectionData);
+  SetActive(numHaveObj, false);
+  SetActive(iconChara, false);
+  SetActive(buttonIconUser, false);
+  SetActive(WallStill, false);
+  if (!collectionData) {
+    SetActive(gameObject(), false);
+    return;
+  }
+  const int character = collectionData->GetCharaId();
+  switch (static_cast<CollectionType>(collectionData->collection_type)) {
+    case CollectionType::Phone:
+      LoadImage(kPhonePicture);
+      if (iconChara) iconChara->SetChara(CollectionType::Phone, character);
+      return;
+    case CollectionType::Chat:
+      LoadImage(kChatPicture);
+      if (!iconChara) return;
+      if (character < 1) {
+        iconChara->SetGroupChat();
+      } else {
+        iconChara->SetChara(CollectionType::Chat, character);
+      }
+      return;
+    case CollectionType::Voice:
+      LoadImage(kVoicePicture);
+      if (iconChara) iconChara->SetChara(CollectionType::Voice, character);
+      return;
+    case CollectionType::Costume:
+      if (CostumePrefab) {
+        const Ref<GameObject> costume = Instantiate(Ref<GameObject>(CostumePrefab), transform());
+        costume->SetActive(true);
+        costume->GetComponent<ItemCostumesUI>()->Init(collectionId);
+      } else {
+        Shop::Utility::LoadCostumeImage(collectionId, image, imageIconDefaultObj);
+      }
+      return;
+    case CollectionType::Image: {
+      LoadWallStill(collectionData->collection_code);
+      LoadImage(kImagePicture);
+      const auto home = Network::ResponseCache::GetMasterHomeImage(collectionId);
+      SetActive(goMarkMovie, home && home->IsMultiBg());
+      return;
+    }
+    case CollectionType::Bgm:
+      LoadImage(kBgmPicture);
+      return;
+    case CollectionType::Icon:
+      LoadImage(kIconPicture);
+      UserIconLoader::Load(UserIconLoader::IconType::Small, collectionId,
+                           {this, [this](Ref<Texture> texture) {
+                              if (!texture) return;
+                              SetTexture(imageIconUser, texture);
+                              SetActive(buttonIconUser, true);
+                            }});
+      return;
+    case CollectionType::Still:
+      LoadWallStill(collectionData->collection_code);
+      LoadImage(kStillPicture);
+      if (iconChara) iconChara->SetChara(CollectionType::Still, character);
+      return;
+    case CollectionType::Frame:
+      SetActive(image, false);
+      SetActive(imageIconDefaultObj, true);
+      UserIconFrameLoader::Load(UserIconFrameLoader::IconType::Item, collectionId,
+                                {this, [this](Ref<Texture> texture) {
+                                   if (!texture) return;
+                                   SetTexture(image, texture);
+                                   SetActive(image, true);
+                                   SetActive(imageIconDefaultObj, false);
+                                 }});
+      return;
+    default:
+      SetActive(gameObject(), false);
+      return;
+  }
+}
+
+// The wall picture outlives the widget's own steps: it runs on the scene manager's host.
+void ItemSUI::LoadWallStill(const std::string& collectionCode) {
+  const Ref<GameObject> wall = WallStill;
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      SceneVestaire::UI::BackGroundManager::LoadIconTextureProc(
+          WallStillImage, collectionCode, {this, [wall] { SetActive(wall, true); }}));
 }
 
 }  // namespace TAVRO::Common::Item

@@ -4,6 +4,8 @@
 #include "core/ui/ui_base.h"
 #include "data/items/item_data_manager.h"
 #include "engine/anim/animation.h"
+#include "net/master/master_collection.h"
+#include "ui_common/icons/icon_chara.h"
 
 namespace TAVRO::Common::Item {
 
@@ -25,6 +27,12 @@ class ItemSUI : public UIBase {
                    bool isNoctaCard = false, bool isBoost = false,
                    Action<> iconLoadedAction = nullptr, int setVisibleLimit = -1,
                    std::string tagName = "", bool bReuse = false);
+  /// A collection reward: its kind's picture with the marks of its kind (the character of a call,
+  /// chat, voice or still, the costume, the wall picture, the player icon or the frame). The
+  /// widget hides itself for a collection it does not know or cannot show.
+  void InitCollection(int collectionId);
+  /// The stand-in picture of the template, for an item id alone.
+  void Initialize(int itemId);
   /// Counts are capped at `setVisibleLimit`, or by default at 9999 for AP and 99999999 else.
   void UpdateParam(int itemType, int getCount = -1, int haveCount = -1, int maxCount = -1,
                    bool shortageIsRed = false, bool isNoctaCard = false, int setVisibleLimit = -1);
@@ -60,6 +68,8 @@ class ItemSUI : public UIBase {
   void Awake() override;
 
  private:
+  void LoadWallStill(const std::string& collectionCode);
+
   OptionalRef<Image> baseImage;
   OptionalRef<Transform> rectBase;
   OptionalRef<ButtonExtention> button;
@@ -72,13 +82,23 @@ class ItemSUI : public UIBase {
   OptionalRef<Animation> animNumGet;
   OptionalRef<GameObject> particle_S;
   OptionalRef<GameObject> particle_L;
+  OptionalRef<IconChara> iconChara;
+  OptionalRef<RawImage> WallStillImage;
+  OptionalRef<GameObject> WallStill;
+  OptionalRef<GameObject> goMarkMovie;
+  OptionalRef<GameObject> CostumePrefab;
+  OptionalRef<Button> buttonIconUser;
+  OptionalRef<RawImage> imageIconUser;
+  OptionalRef<Texture> testItemTexture;
   Color shortageColor = Color::FromBytes(0xE5, 0x48, 0x4D);
   ItemData itemData;
+  Shared<Network::Response::MasterCollection::List> collectionData;
   std::string cachedIconPath;
   int currentItemID = 0;
   FIELDS(ItemSUI, baseImage, rectBase, particle_S, particle_L, button, image, imageIconDefaultObj,
-         nameText, numHaveObj, numHaveText, numGetText, animNumGet, shortageColor,
-         OnOpenViewItemInfoAction, OnCloseViewItemInfoAction, IsEnableViewItemInfo)
+         nameText, numHaveObj, numHaveText, numGetText, animNumGet, iconChara, WallStillImage,
+         WallStill, goMarkMovie, CostumePrefab, buttonIconUser, imageIconUser, testItemTexture,
+         shortageColor, OnOpenViewItemInfoAction, OnCloseViewItemInfoAction, IsEnableViewItemInfo)
 };
 
 }  // namespace TAVRO::Common::Item

@@ -44,6 +44,32 @@ void ModalDetailItem::Init(Shared<Data::ItemData> itemData) {
                                                                 }});
 }
 
+void ModalDetailItem::InitByLineup(Shared<Network::Response::MasterShop::List::Lineup> lineup) {
+  if (!lineup) return;
+  SetText(textItemName, lineup->lineup_title);
+  SetText(textSentence, lineup->detail);
+  if (lineup->IsCollectionReward()) {
+    if (itemS && !lineup->reward_collection.empty())
+      itemS->InitCollection(lineup->reward_collection.front()->collection_id);
+    return;
+  }
+  SetActive(imageItemIconDefault, true);
+  // The picture is shown when the load ends, even when there is none.
+  OrbisUtil::GeneralImageManager::Load(lineup->GetProductImagePath(),
+                                       {this, [this](Ref<Texture> icon) {
+                                          SetTexture(imageItemIcon, icon);
+                                          SetActive(imageItemIcon, true);
+                                          SetActive(imageItemIconDefault, false);
+                                        }});
+}
+
+void ModalDetailItem::InitByCollection(
+    Shared<Network::Response::MasterCollection::List> collection) {
+  if (!collection) return;
+  SetText(textItemName, collection->title);
+  if (itemS) itemS->InitCollection(collection->collection_id);
+}
+
 Step ModalDetailItem::Run() {
   if (anmInOut) co_await anmInOut->In();
   while (!bFinished) co_await NextFrame();

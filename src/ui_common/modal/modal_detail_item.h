@@ -4,6 +4,9 @@
 #include "core/ui/text/emoji_text.h"
 #include "data/items/item_data_manager.h"
 #include "engine/ui/graphics/canvas.h"
+#include "net/master/master_collection.h"
+#include "net/master/master_shop.h"
+#include "ui_common/items/item_s_ui.h"
 #include "ui_common/modal/modal_button.h"
 
 namespace TAVRO::Modal {
@@ -15,6 +18,10 @@ class ModalDetailItem : public UIBase {
   void Init(Shared<Data::ItemData> itemData);
   /// The same for an item id.
   void Initialize(int itemId) { Init(Data::ItemDataManager::Get(itemId)); }
+  /// A shop lineup: its picture, or the icon of the collection it gives.
+  void InitByLineup(Shared<Network::Response::MasterShop::List::Lineup> lineup);
+  /// A collection reward, drawn by the item icon.
+  void InitByCollection(Shared<Network::Response::MasterCollection::List> collection);
   void Close() { bFinished = true; }
 
  protected:
@@ -33,9 +40,10 @@ class ModalDetailItem : public UIBase {
   OptionalRef<GameObject> imageItemIconDefault;
   OptionalRef<Button> buttonClose;
   OptionalRef<Button> buttonBlackBase;
+  OptionalRef<Common::Item::ItemSUI> itemS;
   bool bFinished = false;
   FIELDS(ModalDetailItem, canvas, anmInOut, textItemName, textSentence, imageItemIcon,
-         imageItemIconDefault, buttonClose, buttonBlackBase)
+         imageItemIconDefault, buttonClose, buttonBlackBase, itemS)
 };
 
 }  // namespace TAVRO::Modal

@@ -7,6 +7,7 @@
 #include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_movie_skip.h"
+#include "ui_common/modal/modal_nocta_point.h"
 #include "ui_common/modal/modal_notification.h"
 #include "ui_common/modal/modal_web_view.h"
 
@@ -162,8 +163,9 @@ Ref<Option::Modal::ModalHelp> ModalManager::OpenHelp() {
   return dialog;
 }
 
-Ref<ModalBase> ModalManager::OpenViewNoctaPoints() {
-  const Ref<ModalBase> dialog = OpenFeature<ModalBase>(Option::Modal::ModalHelp::kNoctaPointPath);
+Ref<Option::Modal::ModalNoctaPoint> ModalManager::OpenViewNoctaPoints() {
+  const auto dialog =
+      OpenFeature<Option::Modal::ModalNoctaPoint>(Option::Modal::ModalHelp::kNoctaPointPath);
   if (dialog) OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(dialog->Open());
   return dialog;
 }

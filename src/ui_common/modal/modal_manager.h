@@ -6,7 +6,10 @@
 #include "core/behaviour/behaviour_singleton.h"
 #include "data/cards/card_fragment_data.h"
 #include "data/items/item_data_manager.h"
+#include "net/master/master_collection.h"
+#include "net/master/master_shop.h"
 #include "net/records/notice.h"
+#include "net/records/target_access.h"
 #include "ui_common/modal/modal_common.h"
 
 namespace TAVRO::Modal {
@@ -20,7 +23,12 @@ class ModalBase;
 
 namespace TAVRO::Option::Modal {
 class ModalHelp;
+class ModalNoctaPoint;
 }  // namespace TAVRO::Option::Modal
+
+namespace TAVRO::SceneContacts {
+class ConfirmationFragmentModal;
+}  // namespace TAVRO::SceneContacts
 
 namespace TAVRO::Modal {
 
@@ -74,6 +82,30 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
   /// The details of an item; null without the template.
   static Ref<ModalDetailItem> OpenItemDetail(Shared<Data::ItemData> itemData);
   static Ref<ModalDetailItem> OpenItemDetail(int itemId);
+  /// The details of a collection reward, or of a shop lineup; null without the template.
+  static Ref<ModalDetailItem> OpenCollectionDetail(
+      Shared<Network::Response::MasterCollection::List> collection);
+  static Ref<ModalDetailItem> OpenItemDetailByLineup(
+      Shared<Network::Response::MasterShop::List::Lineup> lineup, bool bCollection = false);
+
+  /// Where a collection reward can be had, under `parent` or the service; ends when the dialog is
+  /// gone, at once for a collection the master data lack. A `sortingOrder` above 0 puts the
+  /// dialog just over it.
+  static Step OpenHowToGetReward(int collectionId,
+                                 Shared<Network::Response::TargetAccess> targetAccess,
+                                 Ref<Transform> parent, bool bDestroyBySelect = false,
+                                 int sortingOrder = 0, int charaId = 0,
+                                 Action<> onMoveScene = nullptr);
+  /// Where a card can be had; with `bDestroyBySelect` a jump closes the dialog.
+  static Step OpenHowToGetCard(int cardId, Shared<Network::Response::TargetAccess> targetAccess,
+                               Ref<Transform> parent = nullptr, int sortingOrder = 0,
+                               bool bDestroyBySelect = false, Action<> onMoveScene = nullptr);
+  /// Where a card's fragments can be had, from `accessList`; null without the template, or for a
+  /// card that has no fragments.
+  static Ref<SceneContacts::ConfirmationFragmentModal> OpenHowToGetCardFragment(
+      int cardId, Array<Shared<Network::Response::AccessRow>> accessList,
+      Ref<Transform> parent = nullptr, int sortingOrder = 0, bool bDestroyBySelect = true,
+      Action<> onMoveScene = nullptr);
 
   /// The details of a card's parts, with a close button; null without the template.
   static Ref<ModalCardParts> OpenCardPartsDetail(Shared<Data::CardFragmentData> fragmentData,
@@ -93,7 +125,52 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
   /// closed unless the caller sets its IsAutoDelete.
   static Ref<Option::Modal::ModalHelp> OpenHelp();
   /// The player's paid and free currency, already opening; null without the template.
-  static Ref<ModalBase> OpenViewNoctaPoints();
+  static Ref<Option::Modal::ModalNoctaPoint> OpenViewNoctaPoints();
+
+  // The dialogs below belong to features: the caller names the dialog's class `T`, and the
+  // service makes it from its template, so that it needs to know no feature's screens.
+
+  /// An announcement's banner, for the caller to fill; null without the template.
+  template <class T>
+  static Ref<T> OpenBanner() {
+    return OpenFeature<T>(kBannerPath);
+  }
+  /// The promotion of the video app, for the caller to fill.
+  template <class T>
+  static Ref<T> OpenUmbracastModal() {
+    return OpenFeature<T>(kUmbracastPath);
+  }
+  /// A sale's dialog, for the caller to fill.
+  template <class T>
+  static Ref<T> OpenSale() {
+    return OpenFeature<T>(kSalePath);
+  }
+  /// The VIP course, already filled by its Init.
+  template <class T>
+  static Ref<T> OpenVip() {
+    const Ref<T> dialog = OpenFeature<T>(kVipPath);
+    if (dialog) dialog->Init();
+    return dialog;
+  }
+  /// An event's final ranking; ends when the dialog has closed, at once without the template.
+  template <class T, class ReleaseEvent, class Ranking>
+  static Step OpenRanking(ReleaseEvent releaseEvent, Ranking ranking) {
+    if (const Ref<T> dialog = OpenFeature<T>(kRankingPath))
+      co_await dialog->Open(std::move(releaseEvent), std::move(ranking));
+  }
+  /// An anniversary's greeting; ends when the dialog has closed.
+  template <class T>
+  static Step OpenAnniversary(int eventId, bool bSetNotice = false) {
+    if (const Ref<T> dialog = OpenFeature<T>(kAnniversaryPath))
+      co_await dialog->Open(eventId, bSetNotice);
+  }
+
+  static constexpr std::string_view kBannerPath = "Modal/Modal_Banner";
+  static constexpr std::string_view kUmbracastPath = "Modal/Modal_Umbracasv";
+  static constexpr std::string_view kSalePath = "Modal/Modal_Sale";
+  static constexpr std::string_view kVipPath = "Modal/Modal_VIP";
+  static constexpr std::string_view kRankingPath = "Modal/Modal_Ranking";
+  static constexpr std::string_view kAnniversaryPath = "Modal/Modal_Anniversary";
 
   /// A live dialog carries a `T`.
   template <class T>

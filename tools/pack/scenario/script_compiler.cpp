@@ -83,7 +83,7 @@ constexpr std::array kKeywords = std::to_array<Keyword>({
     {"direction"},
     {"end_direction"},
     {"wait_direction"},
-    {"sns_start", {"room", "name"}},
+    {"sns_start", {"name"}},
     {"sns_end"},
     {"sns_text", {"chara", "", "name", "text"}},
     {"sns_image", {"chara", "", "name"}},

@@ -1,5 +1,7 @@
 // A chat's choices are answered in the reply form of its room, and the answer is posted as the
 // player's own text or stamp.
+#include "chat_phone/chat/commands/chat_select_controller.h"
+
 #include "chat_phone/chat/commands/sns_commands.h"
 #include "chat_phone/chat/room/input_form.h"
 #include "chat_phone/chat/room/room.h"
@@ -17,6 +19,7 @@ using Common::Loading::LoadingManager;
 using TAVRO::Chat::Room::InputForm;
 using TAVRO::Chat::Room::TalkViewController;
 using TAVRO::Chat::Room::Select::Choice;
+using TAVRO::Chat::Room::Select::ItemViewBase;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
 
@@ -25,147 +28,135 @@ constexpr std::string_view kPlayerNameToken = "オナマエ";
 constexpr size_t kMaxTextItems = 4;
 constexpr size_t kMaxStampItems = 5;
 
-/// One showing of one block in the reply form: filled, slid in, open until an answer is taken.
-class Controller : public Object {
- public:
-  Controller(Ref<Manager> selectManager, Ref<Main> runner, bool stamp)
-      : manager(std::move(selectManager)), main(std::move(runner)), bStamp(stamp) {
-    if (main->PlaySetting && main->PlaySetting->snsRoomObj) {
-      talkVC = main->PlaySetting->snsRoomObj->TalkVC();
-    }
-  }
+}  // namespace
 
-  Step Execute() {
-    const Ref<Controller> self = this;
-    Init();
-    if (talkVC) co_await talkVC->StartSelect();
-    if (bStamp &&
-        TutorialManager::IsTutorial(Network::TutorialType::Prologue, TutorialStep::InChat)) {
-      co_await ShowStampTutorial();
-    }
-    while (!bFinished && !main->IsCommandAbort()) co_await NextFrame();
-    if (bStamp) EventSystemInstance::SetEnabled(false);
-    if (main->IsCommandAbort()) co_return;
-    if (selectedData) co_await PostAnswer(*selectedData);
-    if (talkVC) co_await talkVC->EndSelect(false);
-    if (bStamp) {
-      EventSystemInstance::SetEnabled(true);
-    } else {
-      LoadingManager::SetTouchBlock(false);
-    }
-    if (selectedData) {
-      co_await main->WaitForSecondsForChat(TalkViewController::AfterSpeechWaitSec);
-    }
-  }
+ReplyController::ReplyController(Ref<Manager> selectManager, Ref<Main> runner, bool stamp)
+    : manager(std::move(selectManager)), main(std::move(runner)), bStamp(stamp) {
+  talkVC = main->CurrentSnsTalkVC;
+}
 
- private:
-  void Init() {
-    const Ref<InputForm> form = talkVC ? talkVC->InputForm() : nullptr;
-    if (!form) return;
-    if (bStamp) {
-      form->SetStampSelect();
-    } else {
-      form->SetTextSelect();
-    }
-    form->OnSelect = {this, &Controller::OnSelect};
-    const size_t limit = bStamp ? kMaxStampItems : kMaxTextItems;
-    size_t shown = 0;
-    for (const Data& data : manager->CurrentSelect().Datas) {
-      if (shown >= limit) break;
-      const Choice answer{.data = data,
-                          .bSelected = manager->IsSelect(data.cmd->CheckPoint()),
-                          .bPaid = manager->IsPaid(data.cmd->CheckPoint())};
-      if (bStamp ? form->AddStampItem(answer) : form->AddTextItem(answer)) ++shown;
-    }
-    // A block that needs every answer needs only those the form could offer.
-    manager->SetShown(shown);
+Step ReplyController::Execute(Info info) {
+  const Ref<ReplyController> self = this;
+  Init(info);
+  if (talkVC) co_await talkVC->StartSelect();
+  if (bStamp &&
+      TutorialManager::IsTutorial(Network::TutorialType::Prologue, TutorialStep::InChat)) {
+    co_await ShowStampTutorial();
   }
-
-  Step ShowStampTutorial() {
-    TutorialManager::CreateFilter({});
-    const auto message = TutorialManager::CreateMessage();
-    if (message) {
-      co_await message->Open(Localize::LocalizeManager::Get("TUTORIAL_MESSAGE_CHAT_5"));
-      co_await message->WaitTap();
-      co_await message->Close();
-    }
-    TutorialManager::RemoveAll();
+  // A form that offers nothing ends the block at once.
+  while (!items.empty() && !bFinished && !main->IsCommandAbort()) co_await NextFrame();
+  if (bStamp) EventSystemInstance::SetEnabled(false);
+  if (main->IsCommandAbort()) co_return;
+  if (selectedData) co_await PostAnswer(*selectedData);
+  if (talkVC) co_await talkVC->EndSelect(false);
+  if (bStamp) {
+    EventSystemInstance::SetEnabled(true);
+  } else {
+    LoadingManager::SetTouchBlock(false);
   }
-
-  void OnSelect(Data data) {
-    if (!talkVC || bPicking) return;
-    talkVC->StartCoroutine(Pick(std::move(data)));
+  if (selectedData) {
+    co_await main->WaitForSecondsForChat(TalkViewController::AfterSpeechWaitSec);
   }
+}
 
-  /// The manager settles the price and the report; a refusal leaves the form open.
-  Step Pick(Data data) {
-    const Ref<Controller> self = this;
-    bPicking = true;
-    LoadingManager::SetTouchBlock(true);
-    const auto& datas = manager->CurrentSelect().Datas;
-    const auto found =
-        std::ranges::find_if(datas, [&](const Data& each) { return each.cmd == data.cmd; });
-    const bool taken =
-        found != datas.end() && co_await manager->OnSelect(static_cast<int>(found - datas.begin()));
-    bPicking = false;
-    if (!taken) {
-      LoadingManager::SetTouchBlock(false);
-      co_return;
-    }
-    selectedData = std::move(data);
-    bFinished = true;
+void ReplyController::Init(const Info& info) {
+  const Ref<InputForm> form = talkVC ? talkVC->InputForm() : nullptr;
+  if (!form) return;
+  if (bStamp) {
+    form->SetStampSelect();
+  } else {
+    form->SetTextSelect();
   }
-
-  /// The answer goes to the log first, then into the timeline as the player's own line.
-  Step PostAnswer(Data data) {
-    const Ref<Controller> self = this;
-    const Ref<PlaySetting> setting = main->PlaySetting;
-    const std::string playerName(kPlayerNameToken);
-    if (bStamp) {
-      auto stamp = New<Commands::SnsStamp>();
-      stamp->Init(main);
-      stamp->name = playerName;
-      stamp->image = data.cmd->GeneralImageId();
-      if (setting && setting->chatData) setting->chatData->AddStamp(0, playerName, stamp->image);
-      co_await stamp->ExecuteStamp(false, false, false);
-    } else {
-      auto text = New<Commands::SnsText>();
-      text->Init(main);
-      text->name = playerName;
-      text->text = data.cmd->Text();
-      const Command* row = main->script ? main->script->CurrentCommand() : nullptr;
-      text->cmdId = row ? -row->id : 0;
-      if (setting && setting->chatData) setting->chatData->AddMessage(0, playerName, text->text);
-      co_await text->ExecuteText(false, false, false);
-    }
-    if (!setting || !setting->chatData) co_return;
-    // A resumed chat goes on from the branch that was taken.
-    const Shared<ScriptData> script =
-        manager->currentScript ? manager->currentScript : main->script;
-    if (const Command* row = script ? script->CurrentCommand() : nullptr) {
-      setting->chatData->executeCommandId = row->id;
-    }
+  form->OnSelect = {this, &ReplyController::OnSelect};
+  const size_t limit = bStamp ? kMaxStampItems : kMaxTextItems;
+  std::vector<Data> shown;
+  for (const Data& data : info.Datas) {
+    if (items.size() >= limit) break;
+    if (!data.cmd) continue;
+    const Choice answer{.data = data, .bSelected = data.IsSelected(), .bPaid = data.IsPaid()};
+    const Ref<ItemViewBase> item = bStamp ? form->AddStampItem(answer) : form->AddTextItem(answer);
+    if (!item) continue;
+    items.push_back(item);
+    shown.push_back(data);
   }
+  // A block that needs every answer needs only those the form could offer.
+  manager->SetShown(shown);
+}
 
-  Ref<Manager> manager;
-  Ref<Main> main;
-  bool bStamp = false;
-  Ref<TalkViewController> talkVC;
-  std::optional<Data> selectedData;
-  bool bFinished = false;
-  bool bPicking = false;
-};
+Step ReplyController::ShowStampTutorial() {
+  TutorialManager::CreateFilter({});
+  const auto message = TutorialManager::CreateMessage();
+  if (message) {
+    co_await message->Open(Localize::LocalizeManager::Get("TUTORIAL_MESSAGE_CHAT_5"));
+    co_await message->WaitTap();
+    co_await message->Close();
+  }
+  TutorialManager::RemoveAll();
+}
+
+void ReplyController::OnSelect(Data data) {
+  if (!talkVC || bPicking) return;
+  talkVC->StartCoroutine(Pick(std::move(data)));
+}
+
+Step ReplyController::Pick(Data data) {
+  const Ref<ReplyController> self = this;
+  bPicking = true;
+  LoadingManager::SetTouchBlock(true);
+  const bool taken = co_await manager->OnSelect(data);
+  bPicking = false;
+  if (!taken) {
+    LoadingManager::SetTouchBlock(false);
+    co_return;
+  }
+  selectedData = std::move(data);
+  bFinished = true;
+}
+
+Step ReplyController::PostAnswer(Data data) {
+  const Ref<ReplyController> self = this;
+  const Ref<PlaySetting> setting = main->PlaySetting;
+  const std::string playerName(kPlayerNameToken);
+  if (bStamp) {
+    auto stamp = New<Commands::SnsStamp>();
+    stamp->Init(main);
+    stamp->name = playerName;
+    stamp->image = data.cmd->GeneralImageId();
+    if (setting && setting->chatData) setting->chatData->AddStamp(0, playerName, stamp->image);
+    co_await stamp->ExecuteStamp(false, false, false);
+  } else {
+    auto text = New<Commands::SnsText>();
+    text->Init(main);
+    text->name = playerName;
+    text->text = data.cmd->Text();
+    const Command* row = main->script ? main->script->CurrentCommand() : nullptr;
+    text->cmdId = row ? -row->id : 0;
+    if (setting && setting->chatData) setting->chatData->AddMessage(0, playerName, text->text);
+    co_await text->ExecuteText(false, false, false);
+  }
+  if (!setting || !setting->chatData) co_return;
+  // A resumed chat goes on from the branch that was taken.
+  const Shared<ScriptData> script = manager->currentScript ? manager->currentScript : main->script;
+  if (const Command* row = script ? script->CurrentCommand() : nullptr) {
+    setting->chatData->executeCommandId = row->id;
+  }
+}
+
+namespace {
 
 Step ExecuteInChat(Ref<Manager> manager, Ref<Main> main) {
   const Info::SelectType type = manager->CurrentSelect().Type;
   if (type != Info::SelectType::Text && type != Info::SelectType::Stamp) co_return;
-  const Ref<TalkViewController> talk = main->PlaySetting && main->PlaySetting->snsRoomObj
-                                           ? main->PlaySetting->snsRoomObj->TalkVC()
-                                           : nullptr;
+  const Ref<TalkViewController> talk = main->CurrentSnsTalkVC;
   // A reader who scrolled up first comes back to the newest entry.
   while (talk && talk->IsWaitSelect() && !main->IsCommandAbort()) co_await NextFrame();
-  const auto controller = New<Controller>(manager, main, type == Info::SelectType::Stamp);
-  co_await controller->Execute();
+  if (!talk || !talk->InputForm()) co_return;
+  const Info& info = manager->CurrentSelect();
+  if (type == Info::SelectType::Stamp) {
+    co_await New<StampController>(manager, main)->Execute(info);
+  } else {
+    co_await New<TextController>(manager, main)->Execute(info);
+  }
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include "content/localize/localize_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "data/communication/chat_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "net/response_cache.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
+#include "scenario/stage/sns_room_frame.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 #include "ui_common/loading/loading_manager.h"
@@ -64,6 +66,10 @@ std::string SnsPost::ShownName() const {
 
 namespace {
 
+Ref<SnsRoomFrame> FrameOf(const Ref<Chat::Room::Room>& room) {
+  return room ? room->GetComponentInParent<SnsRoomFrame>(true) : nullptr;
+}
+
 /// A multi-language text of the script in the play's language, or the text itself when it is
 /// written in one language only.
 std::string InPlayLanguage(const Main& runner, std::string_view text) {
@@ -115,6 +121,8 @@ class SnsStart : public SnsBase {
   }
   Step Exec() override {
     if (!main->PlaySetting) co_return;
+    const Ref<PlaySetting> setting = main->PlaySetting;
+    if (!setting->snsRoomObj && setting->snsRoomPrefab) OpenRoomOverStory(*setting);
     auto sns = MakeShared<Data::Sns>();
     sns->scenarioCode = main->scenarioCode;
     const auto master =
@@ -126,13 +134,20 @@ class SnsStart : public SnsBase {
     if (main->script) SetUsersFromScript(*sns, *main->script);
     main->PlaySetting->chatData = MakeShared<Data::ChatData::Data>();
     main->PlaySetting->chatData->snsData = sns;
-    if (const Ref<MenuManager> shownMenu = main->Menu()) shownMenu->SetSnsMode();
+    const Ref<MenuManager> shownMenu = main->Menu();
+    if (shownMenu) shownMenu->SetSnsMode();
+    if (Manager::IsSceneAdv()) {
+      TAVRO::Data::ChatDataManager::SetIsPlayScenario(true);
+      // The room takes the taps that would otherwise turn the story's pages.
+      if (shownMenu) shownMenu->SetColliderEnable(false);
+    }
     const Ref<Chat::Room::Room> room = RoomObj();
     if (!room) co_return;
+    if (const Ref<SnsRoomFrame> frame = FrameOf(room)) frame->SetTitle(sns->headerName);
     room->Init(sns);
     room->TalkVC()->Main = main;
+    main->CurrentSnsTalkVC = room->TalkVC();
     // The chat holds while a picture or movie is open over it.
-    const Ref<PlaySetting> setting = main->PlaySetting;
     const Weak<PlaySetting> held = setting;
     room->TalkVC()->WillFullScreen.AddListener({setting, [held] {
                                                   if (const Ref<PlaySetting> play = held)
@@ -147,6 +162,15 @@ class SnsStart : public SnsBase {
   }
 
  private:
+  /// A story that chats makes its room from the scene's template, behind the story's menu.
+  static void OpenRoomOverStory(PlaySetting& setting) {
+    const Ref<Transform> parent =
+        setting.transUIRoot ? setting.transUIRoot : setting.transDirectionRoot;
+    const Ref<GameObject> made = Instantiate(setting.snsRoomPrefab, parent);
+    made->transform()->SetAsFirstSibling();
+    setting.snsRoomObj = made->GetComponentInChildren<Chat::Room::Room>(true);
+  }
+
   std::string name;
   int rightCharaId = 0;
   std::string bgImage;
@@ -164,9 +188,17 @@ class SnsEnd : public SnsBase {
     }
     main->PlaySetting->IsChatEnd = true;
     const Ref<TalkViewController> talk = TalkVC();
-    if (!talk) co_return;
+    if (!talk) {
+      main->CurrentSnsTalkVC = {};
+      co_return;
+    }
     talk->SetReadedAll();
     co_await OnHost(talk->AddSeparator(talk->CurrentId() + 1, false, false));
+    if (Manager::IsSceneAdv() && !main->PlaySetting->IsChat) {
+      co_await LeaveRoomOverStory();
+      co_return;
+    }
+    main->CurrentSnsTalkVC = {};
     if (main->PlaySetting->IsChat &&
         Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
                                               Tutorial::TutorialStep::InChat)) {
@@ -175,6 +207,23 @@ class SnsEnd : public SnsBase {
   }
 
  private:
+  /// A chat inside a story: the reader goes back to the story when ready.
+  Step LeaveRoomOverStory() {
+    const Ref<SnsEnd> self = this;
+    const Ref<Chat::Room::Room> room = RoomObj();
+    const Ref<SnsRoomFrame> frame = FrameOf(room);
+    if (frame) {
+      frame->ShowBack();
+      while (frame && !frame->IsBackPressed() && !main->IsCommandAbort()) co_await NextFrame();
+    }
+    const Ref<MenuManager> shownMenu = main->Menu();
+    if (shownMenu) shownMenu->SetColliderEnable(true);
+    if (room) co_await OnHost(room->Close());
+    if (frame) frame->gameObject()->SetActive(false);
+    if (shownMenu) shownMenu->SetAdvMode();
+    main->CurrentSnsTalkVC = {};
+  }
+
   /// The first run's chat is over: two more lessons, the report, and back to the prologue.
   Step FinishTutorialChat() {
     const Ref<SnsEnd> self = this;

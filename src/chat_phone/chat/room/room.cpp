@@ -1,6 +1,7 @@
 #include "chat_phone/chat/room/room.h"
 
 #include "chat_phone/chat/room/input_form.h"
+#include "content/images/general_image_manager.h"
 
 namespace TAVRO::Chat::Room {
 
@@ -24,6 +25,10 @@ std::optional<float> Room::ReadDelay(Adv::SnsReadSpeedType speed) {
 void Room::Init(Shared<Adv::Data::Sns> room) {
   snsData = std::move(room);
   if (!snsData) return;
+  // Without a picture of its own the room keeps the one it had.
+  if (imageBg && !snsData->bgImage.empty()) {
+    OrbisUtil::GeneralImageManager::Load(snsData->bgImage, imageBg);
+  }
   talkVC->Init(snsData);
 }
 

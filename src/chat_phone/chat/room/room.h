@@ -33,11 +33,12 @@ class Room : public UIBase {
 
   Ref<TalkViewController> talkVC;
   Ref<History::HistoryListViewController> historyVC;
+  OptionalRef<RawImage> imageBg;
   Shared<Adv::Data::Sns> snsData;
   bool bOpen = false;
   Coroutine coReadedLoop;
   std::map<int, float> readTimers;
-  FIELDS(Room, talkVC, historyVC)
+  FIELDS(Room, talkVC, historyVC, imageBg)
 };
 
 }  // namespace TAVRO::Chat::Room

@@ -266,6 +266,8 @@ Step TalkViewController::Finish(Ref<GameObject> row, int charaId, std::string na
   SetChildText(row, "Column/Name", Readable(InPlayerLanguage(name), 0));
   if (side == TalkSide::Left) LoadIcon(row, charaId);
   if (side == TalkSide::Right) {
+    // The player's own lines need no name; a character's on the right does.
+    ShowChild(row, "Column/Name", snsData && snsData->rightCharaId != 0);
     if (bReaded) SetReadedAll();
     ShowReadMark(bRestore ? items.front() : items.back());
   }

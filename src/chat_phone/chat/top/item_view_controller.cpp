@@ -1,9 +1,9 @@
 #include "chat_phone/chat/top/item_view_controller.h"
 
 #include "chat_phone/chat/room/talk_view_controller.h"
-#include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "data/characters/character_manager.h"
 #include "engine/reflect/json.h"
 #include "net/response_cache.h"
 #include "scenario/data/chat_data.h"
@@ -58,16 +58,50 @@ void ItemViewController::Init(Shared<TimelineList> room) {
   TimelineData = std::move(room);
   masterSnsRoom = ResponseCache::Tables().GetSnsRoom(TimelineData->id);
   if (!masterSnsRoom) return;
+  leftCharacters.clear();
+  for (const auto& member : masterSnsRoom->character) {
+    if (member->character_id != 0 && member->is_right == 0) leftCharacters.push_back(member);
+  }
   UpdateInfo();
   goNozokiRoot->SetActive(masterSnsRoom->IsNozoki());
   SetButtonListener(button, {this, [this] {
                                Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
                                if (OnSelect) OnSelect(this);
                              }});
+  if (bonds) {
+    // Only a room with one character tells the bond with them.
+    const auto chara = leftCharacters.size() == 1
+                           ? Data::CharacterManager::GetById(leftCharacters[0]->character_id)
+                           : nullptr;
+    bonds->gameObject()->SetActive(chara != nullptr);
+    if (chara) bonds->Set(chara);
+  }
   SetUserIcon();
-  RoomName = masterSnsRoom->title;
-  SetText(textRoomName, RoomName);
+  SetRoomName();
   SetLastMessage();
+}
+
+Ref<Transform> ItemViewController::TransNozoki() const {
+  return goNozokiRoot->activeSelf() ? goNozokiRoot->transform() : nullptr;
+}
+
+Ref<Transform> ItemViewController::TransBond() const {
+  return bonds && bonds->gameObject()->activeSelf() ? bonds->transform() : nullptr;
+}
+
+std::string ItemViewController::RoomUserCountString(int leftMembers) {
+  return leftMembers >= 2 ? fmt::format("({})", leftMembers + 1) : "";
+}
+
+void ItemViewController::SetRoomName() {
+  RoomName = masterSnsRoom->title;
+  if (leftCharacters.size() > 1 && textRoomName) {
+    const Vec2 box = textRoomName->transform()->rect().size();
+    RoomName = Common::MessageUtility::GetEllipsis(
+        RoomName, textRoomName, {box.x - textRoomName->fontSize, box.y}, 1, true,
+        RoomUserCountString(static_cast<int>(leftCharacters.size())));
+  }
+  SetText(textRoomName, RoomName);
 }
 
 void ItemViewController::UpdateInfo() {
@@ -87,13 +121,28 @@ void ItemViewController::UpdateInfo() {
 }
 
 void ItemViewController::SetUserIcon() {
-  // The first member who talks to the player stands for the room.
-  for (const auto& member : masterSnsRoom->character) {
-    if (member->character_id == 0 || member->is_right != 0) continue;
-    const auto character = ResponseCache::GetMasterCharacterFromId(member->character_id);
-    if (character) GeneralImageManager::Load(character->SnsIconPath(), icon);
-    return;
+  if (icons.empty() || masterSnsRoom->character.empty()) return;
+  std::vector<int> ids;
+  if (leftCharacters.size() > 1) {
+    // A group shows everyone in the room, the player too, in seat order.
+    std::vector<Shared<Network::Response::MasterSnsRoom::List::Character>> seats;
+    for (const auto& member : masterSnsRoom->character) seats.push_back(member);
+    std::ranges::stable_sort(seats, {},
+                             &Network::Response::MasterSnsRoom::List::Character::sort_no);
+    for (const auto& member : seats) {
+      if (std::ranges::find(ids, member->character_id) == ids.end())
+        ids.push_back(member->character_id);
+    }
+  } else if (!leftCharacters.empty()) {
+    ids.push_back(leftCharacters[0]->character_id);
   }
+  if (ids.empty()) return;
+  const int layout =
+      std::clamp(static_cast<int>(ids.size()) - 1, 0, static_cast<int>(icons.size()) - 1);
+  for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
+    icons[static_cast<size_t>(i)]->gameObject()->SetActive(i == layout);
+  }
+  icons[static_cast<size_t>(layout)]->Init(ids);
 }
 
 void ItemViewController::SetLastMessage() {

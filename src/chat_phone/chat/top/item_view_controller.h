@@ -1,12 +1,14 @@
 #pragma once
 
-#include "core/ui/ui_base.h"
+#include "chat_phone/chat/top/chat_icon.h"
 #include "net/master/master_chat.h"
 #include "net/records/chat.h"
+#include "ui_common/relation/bonds_list.h"
 
 namespace TAVRO::Chat::Top {
 
-/// One room on the room list: its members' icons, name, last line and unread count.
+/// One room on the room list: its members' icons, name, last line and unread count, the bond of a
+/// room with one character, and a mark on a room the player only looks into.
 class ItemViewController : public UIBase {
  public:
   using TimelineList = Network::Response::Chat::TimelineList;
@@ -22,12 +24,24 @@ class ItemViewController : public UIBase {
   std::string ScenarioCode;
   Shared<TimelineList> TimelineData;
   const Shared<TimelineList::Chat>& CurrentChat() const { return currentChat; }
+  /// The peek mark while it shows, else none.
+  Ref<Transform> TransNozoki() const;
+  /// The bond gauge while it shows, else none.
+  Ref<Transform> TransBond() const;
+  Ref<Transform> TransTutorialMask() const { return transTutorialMask; }
+
+  /// The member count after a group room's name: "(4)" for three characters and the player.
+  static std::string RoomUserCountString(int leftMembers);
 
  private:
   void SetUserIcon();
+  void SetRoomName();
 
   Ref<Button> button;
-  Ref<RawImage> icon;
+  /// Icon layouts for one, two, three... members.
+  std::vector<Ref<ChatIcon>> icons;
+  OptionalRef<Common::Bonds::BondsViewController> bonds;
+  Ref<Transform> transTutorialMask;
   Ref<GameObject> goBadgeRoot;
   Ref<Text> textBadgeNum;
   Ref<GameObject> goNozokiRoot;
@@ -37,8 +51,10 @@ class ItemViewController : public UIBase {
   Color colorRoomNameOrig;
   Shared<TimelineList::Chat> currentChat;
   Shared<Network::Response::MasterSnsRoom::List> masterSnsRoom;
-  FIELDS(ItemViewController, button, icon, goBadgeRoot, textBadgeNum, goNozokiRoot, textRoomName,
-         textMessage, colorUnread, colorRoomNameOrig)
+  /// The members who talk to the player, in master order.
+  std::vector<Shared<Network::Response::MasterSnsRoom::List::Character>> leftCharacters;
+  FIELDS(ItemViewController, button, icons, bonds, transTutorialMask, goBadgeRoot, textBadgeNum,
+         goNozokiRoot, textRoomName, textMessage, colorUnread, colorRoomNameOrig)
 };
 
 }  // namespace TAVRO::Chat::Top

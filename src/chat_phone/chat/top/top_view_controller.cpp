@@ -1,10 +1,16 @@
 #include "chat_phone/chat/top/top_view_controller.h"
 
 #include "data/communication/chat_data_manager.h"
+#include "data/save/save_data.h"
 
 namespace TAVRO::Chat::Top {
 
 COMPONENT(Chat::Top::TopViewController)
+
+void TopViewController::Awake() {
+  // The drifting lights are an effect, which the player may have switched off.
+  if (goParticle) goParticle->SetActive(Data::SaveData::Instance().userData.IsEffect());
+}
 
 void TopViewController::InitItem() {
   goRoomBarPrefab->SetActive(false);
@@ -55,6 +61,22 @@ Ref<ItemViewController> TopViewController::GetItemByScenarioCode(const std::stri
     if (row && row->ScenarioCode == code) return row;
   }
   return nullptr;
+}
+
+Ref<ItemViewController> TopViewController::GetNozokiObj() const {
+  for (const Ref<ItemViewController>& row : items) {
+    if (row && row->TransNozoki()) return row;
+  }
+  return nullptr;
+}
+
+std::vector<Ref<Transform>> TopViewController::GetBondsTransforms() const {
+  std::vector<Ref<Transform>> gauges;
+  for (const Ref<ItemViewController>& row : items) {
+    if (!row) continue;
+    if (const Ref<Transform> gauge = row->TransBond()) gauges.push_back(gauge);
+  }
+  return gauges;
 }
 
 }  // namespace TAVRO::Chat::Top

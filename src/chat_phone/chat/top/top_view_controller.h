@@ -17,10 +17,17 @@ class TopViewController : public UIBase {
   Ref<ItemViewController> GetItem(int collectionId) const;
   Ref<ItemViewController> GetItemByRoomId(int roomId) const;
   Ref<ItemViewController> GetItemByScenarioCode(const std::string& code) const;
+  /// The first row whose peek mark shows.
+  Ref<ItemViewController> GetNozokiObj() const;
+  /// The bond gauges that show, in row order.
+  std::vector<Ref<Transform>> GetBondsTransforms() const;
 
   Action<Ref<ItemViewController>> OnPlayAdv;
   /// Every character's bond, over the list.
   const Ref<Common::Bonds::BondsList>& BondsList() const { return bondsList; }
+
+ protected:
+  void Awake() override;
 
  private:
   void AddItem(const Shared<ItemViewController::TimelineList>& room);
@@ -30,8 +37,9 @@ class TopViewController : public UIBase {
   Ref<GameObject> goRoomBarPrefab;
   Ref<Transform> content;
   Ref<Common::Bonds::BondsList> bondsList;
+  OptionalRef<GameObject> goParticle;
   std::vector<Ref<ItemViewController>> items;
-  FIELDS(TopViewController, goRoomBarPrefab, content, bondsList)
+  FIELDS(TopViewController, goRoomBarPrefab, content, bondsList, goParticle)
 };
 
 }  // namespace TAVRO::Chat::Top

@@ -83,6 +83,11 @@ Step SequenceTop::Execute() {
   phone->header->OnHome = UnlessEarlyTutorial(phone, &SceneHome::AppSceneBase::SetReturnHome);
   phone->header->OnPrevApp = UnlessEarlyTutorial(phone, &SceneHome::AppSceneBase::SetReturnPrevApp);
   phone->header->SetTop();
+  phone->header->SetOnBondsList({this, [this] {
+                                   if (IsEarlyTutorial()) return;
+                                   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+                                       ViewBondsList());
+                                 }});
   phone->header->ShowFriendNum(phone->state->lastSelectedTabIndex == kFriendsTab);
   phone->tabVC->gameObject()->SetActive(true);
   if (option->prevSeq == ToInt(Sequence::CallList)) {
@@ -95,6 +100,20 @@ Step SequenceTop::Execute() {
   } else {
     SetTouchEnable(true);
   }
+}
+
+Step SequenceTop::ViewBondsList() {
+  const Ref<ScenePhone> phone = scene;
+  const Ref<Common::Bonds::BondsList> list = phone->topVC->BondsList();
+  const Ref<Common::Header::BondsListButton> button = phone->header->BondsListButton();
+  if (list->IsOpen) {
+    list->Close();
+    co_return;
+  }
+  button->BondsListOn();
+  list->Init();
+  co_await list->Open();
+  if (button) button->BondsListOff();
 }
 
 Step SequenceTop::Tutorial() {
@@ -116,7 +135,10 @@ Step SequenceTop::Tutorial() {
 }
 
 void SequenceTop::Exit() {
-  if (const Ref<ScenePhone> phone = scene) phone->topVC->OnPlayHistory = nullptr;
+  if (const Ref<ScenePhone> phone = scene) {
+    phone->topVC->OnPlayHistory = nullptr;
+    phone->header->SetOnBondsList(nullptr);
+  }
   SetTouchEnable(false);
 }
 

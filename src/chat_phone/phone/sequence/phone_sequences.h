@@ -38,6 +38,8 @@ class SequenceTop : public Util::Sequence::SequenceBase<ScenePhone> {
 
  private:
   Step Tutorial();
+  /// Opens the bond list, or closes it when open; the open step lasts as long as the list.
+  Step ViewBondsList();
 };
 
 /// One character's calls; a call plays without leaving the state.

@@ -1,5 +1,6 @@
 #include "chat_phone/phone/top/top_view_controller.h"
 
+#include "core/scene/scene_manager.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_manager.h"
 
@@ -16,8 +17,9 @@ Step TopViewController::Prepare() {
   ShowPanel(0);
   co_await historyVC->Prepare();
   co_await phoneBookVC->Prepare();
-  // The friends load beside the calls, so that their tab's badge is right from the start.
-  StartCoroutine(friendsView->Open());
+  // The friends load beside the calls, so that their tabs' badges are right from the start.
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(friendListVC->Prepare());
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(friendSearchVC->Prepare());
   historyVC->OnSelect = {this, [this](Ref<History::HistoryListItem> item) {
                            if (OnPlayHistory) OnPlayHistory(item);
                          }};

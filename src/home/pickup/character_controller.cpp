@@ -1,0 +1,118 @@
+#include "home/pickup/character_controller.h"
+
+#include "content/bundles/manager.h"
+#include "content/bundles/utility.h"
+#include "content/emote/emote_loader.h"
+#include "content/tables/motion_path_manager.h"
+#include "data/dressup/dressup_set_manager.h"
+#include "home/pickup/modal_pickup.h"
+#include "net/response_cache.h"
+
+namespace TAVRO::Modal::Pickup {
+
+using Network::MotionType;
+using Network::TreeRewardType;
+using OrbisUtil::Emote::EmotePlayerBase;
+
+COMPONENT(AnimationEvent)
+COMPONENT(CharacterController)
+
+namespace {
+
+constexpr MotionType kPickupMotions[] = {MotionType::Nomal, MotionType::Pleased, MotionType::Sad,
+                                         MotionType::TouchIn};
+
+StepOf<Ref<Texture>> LoadPickupTexture(std::string bundle, std::string asset) {
+  const auto operation =
+      AssetBundles::Manager::LoadAsset<Texture>(bundle, asset, std::string(ModalPickup::ASSET_TAG));
+  co_await operation;
+  if (operation->Error() != AssetBundles::AssetBundleError::None) co_return Ref<Texture>();
+  co_return operation->GetAsset<Texture>();
+}
+
+}  // namespace
+
+void AnimationEvent::OnClipEvent(const ClipEvent& event) {
+  if (event.call == "ChangeCriticalTexture") ChangeCriticalTexture();
+  if (event.call == "ChangeNormalTexture") ChangeNormalTexture();
+}
+
+std::string CharacterController::BattleImageName(int battleImageNo) {
+  return fmt::format("ch{:07}", battleImageNo);
+}
+
+void CharacterController::Init(Shared<ICardData> cardData, bool bCostume, bool bBattleImage) {
+  if (animationEvent) {
+    animationEvent->OnChangeCriticalTexture = {this, [this] {
+                                                 bGreatTexture = true;
+                                                 ShowBattleImage();
+                                               }};
+    animationEvent->OnChangeNormalTexture = {this, [this] {
+                                               bGreatTexture = false;
+                                               ShowBattleImage();
+                                             }};
+  }
+  if (emotePlayer) emotePlayer->SetEnabled(false);
+  SetActive(emotePlayer, false);
+  SetActive(imageChara, false);
+  StopAllCoroutines();
+  currentCardId = cardData ? cardData->CardId() : 0;
+  if (cardData) StartCoroutine(Load(cardData, bCostume, bBattleImage));
+}
+
+Step CharacterController::Load(Shared<ICardData> cardData, bool bCostume, bool bBattleImage) {
+  if (bCostume) co_await LoadCostume(cardData);
+  if (bBattleImage) co_await LoadBattleImage(cardData);
+}
+
+Step CharacterController::LoadCostume(Shared<ICardData> cardData) {
+  const auto costumes = cardData->GetTreeRewards(TreeRewardType::Costume);
+  if (costumes.empty() || !emotePlayer) co_return;
+  const auto collection = Network::ResponseCache::GetMasterCollection(costumes.front().id);
+  if (!collection) co_return;
+  const int charaId =
+      Data::DressupSetManager::GetCostumePathByCostumeCode(collection->collection_code).chara_id;
+  emotePlayer->UnloadData();
+  co_await Emote::Loader::LoadCharacterByCollectionData(
+      emotePlayer, charaId, collection->collection_code, std::string(ModalPickup::ASSET_TAG));
+  if (currentCardId != cardData->CardId()) co_return;
+  SetActive(emotePlayer, true);
+  emotePlayer->SetEnabled(true);
+  StartCoroutine(EmoteAnimation(charaId));
+}
+
+Step CharacterController::LoadBattleImage(Shared<ICardData> cardData) {
+  const std::string name = BattleImageName(cardData->BattleImageNo());
+  const std::string bundle = AssetBundle::Utility::GetBattleCharaAssetBundleName(name);
+  textureImageCharaNormal = co_await LoadPickupTexture(bundle, name + "_dance011_1");
+  textureImageCharaGreat = co_await LoadPickupTexture(bundle, name + "_critical2");
+  SetActive(imageChara, true);
+  ShowBattleImage();
+}
+
+void CharacterController::ShowBattleImage() {
+  UIBase::SetTexture(imageChara, bGreatTexture ? textureImageCharaGreat : textureImageCharaNormal);
+}
+
+Step CharacterController::EmoteAnimation(int charaId) {
+  using Type = EmotePlayerBase::TimelineType;
+  while (emotePlayer) {
+    for (const MotionType motion : kPickupMotions) {
+      if (const auto paths =
+              Voice::MotionPathManager::GetMotionPathFromServerType(ToInt(motion), charaId)) {
+        EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::FACIAL, paths->fecialPath);
+        EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::ACTION, paths->actionPath);
+        EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::POSTURE, paths->posturePath);
+        EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::CHANGED_ARM, paths->armPattern);
+      }
+      co_await Seconds(kMotionSeconds);
+    }
+  }
+}
+
+void CharacterController::Update() {
+  if (emotePlayer && emotePlayer->enabled() && canvasGroup)
+    emotePlayer->tint.a = canvasGroup->alpha;
+}
+
+}  // namespace TAVRO::Modal::Pickup

@@ -1,0 +1,225 @@
+#include "home/popups/modal_anniversary.h"
+
+#include "content/images/general_image_manager.h"
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "core/notice/notice_wid_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/time/game_timer.h"
+#include "data/events/event_data_manager.h"
+#include "data/save/save_data.h"
+#include "engine/anim/particle_system.h"
+#include "home/icons/event_icon_press.h"
+#include "home/icons/menu_icon_base.h"
+#include "home/launcher/launcher.h"
+#include "home/scene/scene_home.h"
+#include "home/system/home_system.h"
+#include "net/response_cache.h"
+#include "ui_common/items/effect_loader.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::Modal {
+
+using Common::Loading::LoadingManager;
+using Home::HomeSystem;
+using Localize::LocalizeManager;
+using Network::Response::MasterEvent;
+using SceneHome::UI::NoticeWid::NoticeWidManager;
+
+COMPONENT(ModalAnniversary)
+
+namespace {
+
+using MenuIcon = SceneHome::UI::MenuIcon::MenuIconBase;
+
+std::string AnniversaryDate(std::string_view key, DateTime start, std::optional<DateTime> end) {
+  const DateTime from = start.ToLocalTime();
+  if (!end)
+    return fmt::format(fmt::runtime(LocalizeManager::Get(key)), from.Year(), from.Month(),
+                       from.Day());
+  const DateTime to = end->ToLocalTime();
+  return fmt::format(fmt::runtime(LocalizeManager::Get(key)), from.Year(), from.Month(), from.Day(),
+                     to.Year(), to.Month(), to.Day());
+}
+
+}  // namespace
+
+Step ModalAnniversary::OpenAnniversary(int eventId, bool bSetNotice) {
+  const auto dialog = ModalManager::OpenFeature<ModalAnniversary>(kTemplatePath);
+  if (dialog) co_await dialog->Open(eventId, bSetNotice);
+}
+
+void ModalAnniversary::OnEnable() {
+  ModalBase::OnEnable();
+  backAction = {this, &ModalAnniversary::closeAction};
+  BackButtonManager::SetBackAction(backAction);
+}
+
+void ModalAnniversary::OnDisable() {
+  BackButtonManager::DelBackAction(backAction);
+  ModalBase::OnDisable();
+}
+
+void ModalAnniversary::OnDestroy() {
+  // A route that takes the dialog down early must not leave the notices switched off.
+  RestoreNotices();
+  Launcher::Launcher::UnRegistOnPressIconEvent(launcherAction);
+  ModalBase::OnDestroy();
+}
+
+void ModalAnniversary::closeAction() { Finish(); }
+
+void ModalAnniversary::Finish() {
+  HomeSystem::SetAnniversaryEventId(0);
+  bFinished = true;
+}
+
+void ModalAnniversary::RestoreNotices() {
+  if (bNoticesRestored) return;
+  bNoticesRestored = true;
+  if (bSetNotice) {
+    NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
+    NoticeWidManager::SetEnable(true);
+  } else {
+    NoticeWidManager::SetEnableNoticeToastImmediate(bPrevNoticeToast, false);
+  }
+}
+
+Step ModalAnniversary::Open(int eventId, bool setNotice) {
+  SetEffect(0, "");
+  bFinished = false;
+  bSetNotice = setNotice;
+  buttonClose->Init(LocalizeManager::Get("ANNIVERSARY_BUTTON_CLOSE"),
+                    {this, &ModalAnniversary::Finish});
+
+  auto eventData = Data::EventDataManager::GetByEventID(eventId);
+  auto iconData = Data::EventIconManager::GetIconData(eventId);
+  if (!eventData && !iconData) {
+    SetActive(anmInOut, false);
+    LoadingManager::SetSimpleLoading(true, false, true, false);
+    co_await SceneHome::SceneHome::CallGetHomeDataApi();
+    LoadingManager::SetSimpleLoading(false, false, true, false);
+    SetActive(anmInOut, true);
+    eventData = Data::EventDataManager::GetByEventID(eventId);
+    iconData = Data::EventIconManager::GetIconData(eventId);
+  }
+  const auto master = eventData && eventData->MasterData()
+                          ? eventData->MasterData()
+                          : Network::ResponseCache::GetMasterEvent(eventId);
+  StartCoroutine(LoadImages(master));
+  SetIcons(iconData, eventId);
+  SetPeriod(eventId, eventData);
+  if (eventData && eventData->MasterData())
+    SetEffect(eventData->MasterData()->effect_type, eventData->MasterData()->texture);
+
+  bPrevNoticeToast = NoticeWidManager::EnableNoticeToast();
+  bNoticesRestored = false;
+  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+  launcherAction = {this, [] { HomeSystem::SetAnniversaryEventId(0); }};
+  Launcher::Launcher::RegistOnPressIconEvent(launcherAction, true, true);
+
+  // Without a master row there is no end to have passed.
+  if (!iconData && master && !master->end.empty() && App::GameTimer::Now() >= master->End()) {
+    ModalManager::Open1Button(
+        Size::S, "", LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_TEXT"),
+        LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_OKBUTTON_TEXT"),
+        {this, &ModalAnniversary::Finish});
+  }
+
+  co_await ModalBase::Open();
+  if (buttonBg) buttonBg->SetButtonListener({this, &ModalAnniversary::Finish});
+  co_await While([this] { return !bFinished; });
+  co_await ModalBase::Close();
+  RestoreNotices();
+  Destroy(gameObject());
+}
+
+Step ModalAnniversary::LoadImages(Shared<MasterEvent::List> master) {
+  SetActive(goBgDefault, true);
+  if (!master) co_return;
+  const std::string paths[kImageCount] = {
+      master->Anniversary_BG_Path(), master->Anniversary_StarA_Path(),
+      master->Anniversary_StarB_Path(), master->Anniversary_FlagL_Path(),
+      master->Anniversary_FlagR_Path()};
+  auto pictures = std::make_shared<std::array<Ref<Texture>, kImageCount>>();
+  auto waiting = std::make_shared<int>(kImageCount);
+  for (int index = 0; index < kImageCount; ++index) {
+    // Every load reports once, with no picture when it failed.
+    GeneralImageManager::Load(paths[index],
+                              {this,
+                               [pictures, waiting, index](Ref<Texture> picture) {
+                                 (*pictures)[index] = picture;
+                                 --*waiting;
+                               }},
+                              GeneralImageManager::LoadType::LoadOrDownload, {}, true);
+  }
+  co_await While([waiting] { return *waiting > 0; });
+  SetTexture(imageBg, (*pictures)[0]);
+  for (const auto& star : imageStarAs) SetTexture(star, (*pictures)[1]);
+  for (const auto& star : imageStarBs) SetTexture(star, (*pictures)[2]);
+  SetTexture(imageFlagL, (*pictures)[3]);
+  SetTexture(imageFlagR, (*pictures)[4]);
+  SetActive(goBgDefault, false);
+}
+
+void ModalAnniversary::SetIcons(const Shared<Data::EventIconData>& iconData, int eventId) {
+  if (!iconData || !iconData->Data) return;
+  const bool inHome = OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneHomeNew;
+  for (const auto& entry : iconData->Data->event_group) {
+    if (!entry) continue;
+    const int id = entry->id;
+    if (!Data::EventDataManager::GetByEventID(id) && !Network::ResponseCache::GetMasterEvent(id))
+      continue;
+    const Ref<GameObject> made = Instantiate(iconPrefab, transButtonRoot);
+    made->SetActive(true);
+    const auto icon = made->GetComponent<MenuIcon>();
+    if (!icon) continue;
+    icon->Initialize(MakeShared<MenuIcon::Slot>({.appType = Network::HomeIcon::Event,
+                                                 .iconTexPath = Home::EventIconPress::TexPath(id),
+                                                 .eventId = id}),
+                     Home::AppCreatePosType::Invalid);
+    icon->SetEnableLongPress(false);
+    const auto groupIcon = Data::EventIconManager::GetIconData(id);
+    const bool eventTop =
+        groupIcon && groupIcon->IconType() == ToInt(Network::EventIconType::EventTop);
+    // Leaving for a grouped event closes the dialog; the home brings it back afterwards.
+    icon->RegistPressAction({{this, [this, eventTop, inHome, eventId] {
+                                if (eventTop)
+                                  NoticeWidManager::SetEnableNoticeToastImmediate(true, true);
+                                bFinished = true;
+                                if (inHome) HomeSystem::SetAnniversaryEventId(eventId);
+                              }}});
+  }
+}
+
+void ModalAnniversary::SetPeriod(int eventId, const Shared<Data::EventData>& eventData) {
+  std::optional<DateTime> start;
+  std::optional<DateTime> end;
+  if (eventData && eventData->Data) {
+    start = eventData->Data->Start();
+    end = eventData->Data->End();
+  } else if (const auto master = Network::ResponseCache::GetMasterEvent(eventId)) {
+    if (!master->start.empty()) start = master->Start();
+    if (!master->end.empty()) end = master->End();
+  }
+  if (!start || !end) return SetText(textPeriod, "");
+  if (App::GameTimer::Now() < *start) {
+    SetText(textPeriod, AnniversaryDate("ANNIVERSARY_DATETIME_COMMINGSOON", *start, std::nullopt));
+  } else {
+    SetText(textPeriod, AnniversaryDate("ANNIVERSARY_DATETIME_NOW", *start, end));
+  }
+}
+
+void ModalAnniversary::SetEffect(int effectType, const std::string& texName) {
+  if (effectType != 0 && !Data::SaveData::Instance().userData.IsEffect()) return;
+  if (particle) Destroy(particle);
+  particle = nullptr;
+  if (effectPrefabs.empty() || !goFxRoot || effectType <= 0) return;
+  if (effectType > static_cast<int>(effectPrefabs.size())) return;
+  particle = Instantiate(effectPrefabs[effectType - 1], goFxRoot);
+  particle->SetActive(true);
+  Common::Effect::EffectLoader::LoadTexture(particle, texName);
+}
+
+}  // namespace TAVRO::Modal

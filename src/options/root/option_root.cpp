@@ -1,0 +1,131 @@
+#include "options/root/option_root.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui_common/modal/modal_cache_clear.h"
+#include "ui_common/modal/modal_help.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::Option {
+namespace {
+
+using Localize::LocalizeManager;
+using ButtonKind = TopView::ButtonKind;
+
+constexpr std::string_view kTopTitle = "OPTION_TOP_TITLE";
+
+/// The top-menu buttons that open a view, and which.
+std::optional<ViewKind> ViewOf(ButtonKind kind) {
+  switch (kind) {
+    case ButtonKind::Notification:
+      return ViewKind::Notification;
+    case ButtonKind::System:
+      return ViewKind::System;
+    case ButtonKind::UserProfile:
+      return ViewKind::UserProfile;
+    case ButtonKind::Download:
+      return ViewKind::Download;
+    case ButtonKind::Inherit:
+      return ViewKind::Inherit;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+COMPONENT(OptionRoot)
+
+void OptionRoot::Prepare() {
+  for (const Ref<Canvas>& canvas : canvases) CanvasExtension::SetCanvasCamera(canvas);
+  if (headerCommon) headerCommon->SetHomeButton({this, [this] { OnHome(); }}, true);
+  for (const Ref<ViewBase>& view : viewObjs) {
+    if (view) view->gameObject()->SetActive(false);
+  }
+  views.clear();
+  PushView(ViewKind::Top, false);
+  if (const auto top = viewObjs.empty() ? nullptr : viewObjs.front().As<TopView>()) {
+    top->SetButtons({this, &OptionRoot::OnClickButtonInTop});
+  }
+}
+
+Ref<ViewBase> OptionRoot::PushView(ViewKind kind, bool bImmediate) {
+  const int index = ToInt(kind);
+  if (index < 0 || index >= std::ssize(viewObjs) || !viewObjs[index]) return nullptr;
+  const Ref<ViewBase> view = viewObjs[index];
+  view->gameObject()->SetActive(true);
+  view->Init(*this);
+  view->OnReturn = PopAction();
+  if (!views.empty()) BackButtonManager::SetBackAction(PopAction());
+  SetTitleOf(view);
+  if (views.empty()) {
+    SetBackToApp();
+  } else {
+    StartCoroutine(views.back()->Out());
+    StartCoroutine(view->In(bImmediate));
+    headerTitle->SetScreenBackMode(PopAction(), true);
+  }
+  views.push_back(view);
+  return view;
+}
+
+// A view may return by itself (its OK button), leaving the back action it was pushed with; that
+// one goes too, so that the next back key reaches the view below rather than nothing.
+void OptionRoot::PopView() {
+  if (views.size() < 2) return;
+  BackButtonManager::DelItemBackAction(PopAction());
+  const Ref<ViewBase> leaving = views.back();
+  views.pop_back();
+  StartCoroutine(leaving->Out());
+  StartCoroutine(views.back()->In(false));
+  SetTitleOf(views.back());
+  if (views.size() == 1) {
+    SetBackToApp();
+    return;
+  }
+  headerTitle->SetScreenBackMode(PopAction(), true);
+  if (!Tutorial::TutorialManager::IsTutorialLess(Network::TutorialType::Prologue,
+                                                 Tutorial::TutorialStep::TeamEdit2)) {
+    BackButtonManager::SetBackAction(PopAction());
+  }
+}
+
+void OptionRoot::SetTitleOf(const Ref<ViewBase>& view) {
+  headerTitle->SetTitle(LocalizeManager::Get(view->ViewTitleLocalizeLabel()));
+}
+
+void OptionRoot::SetBackToApp() {
+  headerTitle->SetTitle(LocalizeManager::Get(std::string(kTopTitle)));
+  headerTitle->SetBackAppMode(
+      SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneOption),
+      {this, [this] { OnPrevApp(); }}, true);
+}
+
+void OptionRoot::OnClickButtonInTop(ButtonKind kind) {
+  if (const auto view = ViewOf(kind)) {
+    PushView(*view, false);
+    return;
+  }
+  switch (kind) {
+    case ButtonKind::Help:
+      TAVRO::Modal::ModalManager::OpenHelp();
+      break;
+    case ButtonKind::ClearCache:
+      TAVRO::Modal::ModalCacheClear::Open("", LocalizeManager::Get("MODAL_CACHECLEAR_TEXT"),
+                                          LocalizeManager::Get("MODAL_CACHECLEAR_CLOSE"),
+                                          LocalizeManager::Get("MODAL_CACHECLEAR_OK"),
+                                          cacheClearRunningPrefab, true);
+      break;
+    case ButtonKind::ReturnTop:
+      OrbisUtil::Scene::SceneManager::Load(SceneId::SceneRoot);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace TAVRO::Option

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/graphics/canvas.h"
+#include "options/root/top_view.h"
+#include "ui_common/header/header_common.h"
+#include "ui_common/header/title_base.h"
+
+namespace TAVRO::Option {
+
+/// The slots of the settings' views. A slot the layout leaves empty is a view this build lacks.
+ENUM(ViewKind, Top = 0, Notification = 1, System = 2, UserProfile = 3, UserIcon = 4, Download = 5,
+     Inherit = 6)
+
+/// The settings app's screen: a stack of full-screen views under one title bar, starting with the
+/// top menu. The title bar's back button and the back key return to the view below; at the top
+/// menu the title bar leads back to the app the player came from.
+class OptionRoot : public UIBase {
+ public:
+  /// The first set-up: hides every view and shows the top menu.
+  void Prepare();
+  /// Null, changing nothing, when the slot is empty.
+  Ref<ViewBase> PushView(ViewKind kind, bool bImmediate);
+  /// Never removes the top menu.
+  void PopView();
+  void OnClickButtonInTop(TopView::ButtonKind kind);
+  /// The views on the stack, bottom first.
+  const std::vector<Ref<ViewBase>>& Views() const { return views; }
+
+  Action<> OnPrevApp;
+  Action<> OnHome;
+
+ private:
+  Action<> PopAction() { return {this, &OptionRoot::PopView}; }
+  void SetBackToApp();
+  void SetTitleOf(const Ref<ViewBase>& view);
+
+  OptionalRef<GameObject> cacheClearRunningPrefab;
+  std::vector<Ref<Canvas>> canvases;
+  std::vector<OptionalRef<ViewBase>> viewObjs;  // Indexed by ViewKind.
+  Ref<Common::Header::TitleBase> headerTitle;
+  OptionalRef<Common::Header::HeaderCommon> headerCommon;
+  FIELDS(OptionRoot, cacheClearRunningPrefab, canvases, viewObjs, headerTitle, headerCommon)
+
+  std::vector<Ref<ViewBase>> views;
+};
+
+}  // namespace TAVRO::Option

@@ -1,0 +1,19 @@
+#include "options/system/system_toggle.h"
+
+namespace TAVRO::Option::System {
+
+COMPONENT(SystemToggle)
+
+void SystemToggle::Awake() {
+  TabToggle::Awake();
+  for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>(true)) {
+    if (graphic->raycastTarget) graphics.push_back(graphic);
+  }
+}
+
+void SystemToggle::SetIsInteractable(bool flag) {
+  TabToggle::SetIsInteractable(flag);
+  for (const Ref<Graphic>& graphic : graphics) SetRaycastTarget(graphic, flag);
+}
+
+}  // namespace TAVRO::Option::System

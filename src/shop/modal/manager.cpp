@@ -1,0 +1,29 @@
+#include "shop/modal/manager.h"
+
+#include "shop/modal/modal_get.h"
+
+namespace TAVRO::Shop::Modal {
+
+COMPONENT(Manager)
+
+template <class Dialog>
+Ref<Dialog> Manager::Create(Ref<GameObject> prefab, std::string_view fallbackPath,
+                            const Ref<Transform>& parent) {
+  if (!prefab) prefab = Resources::Load<GameObject>(fallbackPath);
+  if (!prefab) return nullptr;
+  const Ref<GameObject> made = Instantiate(prefab, parent ? parent : Instance()->transform());
+  made->SetActive(false);
+  const Ref<Dialog> dialog = made->GetComponent<Dialog>();
+  if (!dialog) Destroy(made);
+  return dialog;
+}
+
+Ref<ModalGet> Manager::GetModalGet(const Ref<Transform>& parent) {
+  return Create<ModalGet>(Instance()->getModalPrefab, kGetPath, parent);
+}
+
+Ref<ModalGetSet> Manager::GetModalGetSet(const Ref<Transform>& parent) {
+  return Create<ModalGetSet>(Instance()->getSetModalPrefab, kGetSetPath, parent);
+}
+
+}  // namespace TAVRO::Shop::Modal

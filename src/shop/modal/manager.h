@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/behaviour/behaviour_singleton.h"
+
+namespace TAVRO::Shop::Modal {
+
+class ModalGet;
+class ModalGetSet;
+
+/// Makes the shop dialogs that several flows open, under the given parent or else under its own
+/// object, which outlives the screen that asked. The templates default to the built-in ones.
+class Manager : public BehaviourSingleton<Manager> {
+ public:
+  static constexpr std::string_view kGetPath = "Modal/ModalGet";
+  static constexpr std::string_view kGetSetPath = "Modal/ModalGetSet";
+
+  /// Hidden until their Init; null without a template.
+  static Ref<ModalGet> GetModalGet(const Ref<Transform>& parent = nullptr);
+  static Ref<ModalGetSet> GetModalGetSet(const Ref<Transform>& parent = nullptr);
+
+ private:
+  template <class Dialog>
+  static Ref<Dialog> Create(Ref<GameObject> prefab, std::string_view fallbackPath,
+                            const Ref<Transform>& parent);
+
+  OptionalRef<GameObject> getModalPrefab;
+  OptionalRef<GameObject> getSetModalPrefab;
+  FIELDS(Manager, getModalPrefab, getSetModalPrefab)
+};
+
+}  // namespace TAVRO::Shop::Modal

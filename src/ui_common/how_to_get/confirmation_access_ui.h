@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/ui/ui_base.h"
+#include "net/master/master_collection.h"
+#include "net/records/target_access.h"
+#include "ui_common/modal/modal_button.h"
+
+namespace TAVRO::SceneContacts {
+
+/// The two routes by which a card's reward can be had when the card itself is not owned.
+ENUM(HowToGetRouteType, Fragment = 0, Card = 1)
+
+/// One row of the how-to-get dialogs: where a thing can be had, and a button that goes there. A
+/// source that is not open yet is drawn greyed and answers with a toast.
+class ConfirmationAccessUI : public UIBase {
+ public:
+  using Access = Network::Response::TargetAccess::Target::Access;
+  using Collection = Shared<Network::Response::MasterCollection::List>;
+
+  /// A source of `TaAccessType`. `goAction` runs after a jump; `itemId` and `needNum` above 0
+  /// send the quest map to a part that drops the item.
+  void Init(Shared<Access> access, Action<> goAction, int itemId = -1, int needNum = -1,
+            bool isCardFragment = false);
+  /// The card of the collection, which the player owns.
+  void InitForHowToGetRewardForHaveCard(Collection collection, Action<Collection> onClick);
+  /// Enough fragments to compose the card.
+  void InitForHowToGetRewardForComposit(Action<> onClick);
+  void InitForHowToGetRute(HowToGetRouteType type, Action<> onClick);
+
+  /// The source this row goes to; null for the card rows.
+  Shared<Access> Source() const { return access; }
+
+ private:
+  void Draw(const char* sprite, const char* glyph, std::string name, bool able);
+  void OnTap(Action<> jump);
+  /// Jumps to an open source; false when the source leads nowhere.
+  bool Jump();
+  void JumpClosed();
+
+  OptionalRef<Image> imageIcon;
+  OptionalRef<Text> textIcon;
+  OptionalRef<Text> textName;
+  Ref<Modal::Button> buttonGo;
+  OptionalRef<GameObject> disable;
+  Shared<Access> access;
+  Action<> goAction;
+  int itemId = -1;
+  int needNum = -1;
+  FIELDS(ConfirmationAccessUI, imageIcon, textIcon, textName, buttonGo, disable)
+};
+
+}  // namespace TAVRO::SceneContacts

@@ -1,0 +1,94 @@
+#include "ui_common/how_to_get/confirmation_fragment_modal.h"
+
+#include <algorithm>
+
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "core/ui/canvas_extension.h"
+#include "ui_common/card/card_parts_s_ui.h"
+
+namespace TAVRO::SceneContacts {
+namespace {
+
+using Localize::LocalizeManager;
+
+}  // namespace
+
+COMPONENT(ConfirmationFragmentModal)
+
+void ConfirmationFragmentModal::Awake() {
+  CanvasExtension::SetCanvasCamera(canvas);
+  SetText(textTitle, LocalizeManager::Get("HOWTOGET_FRAGMENT_TITLE"));
+  SetText(textMessage, LocalizeManager::Get("HOWTOGET_FRAGMENT_MESSAGE"));
+  if (buttonClose) {
+    buttonClose->Init(LocalizeManager::Get("HOWTOGET_CARD_CLOSE"),
+                      {this, &ConfirmationFragmentModal::Close});
+  }
+  if (buttonBg) {
+    buttonBg->seId = Util::Sound::SeId::Cancel;
+    buttonBg->SetButtonListener({this, &ConfirmationFragmentModal::Close});
+  }
+  buttonHowToGetPrefab->SetActive(false);
+}
+
+void ConfirmationFragmentModal::OnEnable() {
+  BackButtonManager::SetBackAction({this, &ConfirmationFragmentModal::Close});
+  // Hidden and shown again by the app below it, the dialog picks up where it was.
+  if (bRunning) StartCoroutine(Run());
+}
+
+void ConfirmationFragmentModal::OnDisable() {
+  BackButtonManager::DelBackAction({this, &ConfirmationFragmentModal::Close});
+}
+
+void ConfirmationFragmentModal::Init(Action<> _endAction, int canvasOrder, bool _isAutoDelete) {
+  endAction = std::move(_endAction);
+  isAutoDelete = _isAutoDelete;
+  if (canvas && canvasOrder > 0) canvas->sortingOrder = canvasOrder;
+  bFinished = false;
+  bRunning = true;
+  StartCoroutine(Run());
+}
+
+void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
+                                    Sources accessList) {
+  for (const auto& row : rows) {
+    if (row) Destroy(row->gameObject());
+  }
+  rows.clear();
+  const auto master = fragmentData ? fragmentData->master_fragment() : nullptr;
+  const int itemId = fragmentData && fragmentData->fragment ? fragmentData->fragment->item_id : 0;
+  const int have = fragmentData && fragmentData->fragment ? fragmentData->fragment->have_num : 0;
+  const int need = master ? master->need_num : 0;
+  SetText(textName, fragmentData ? fragmentData->fragment_name() : "");
+  SetText(textHave, Format(LocalizeManager::Get("HOWTOGET_REWARD_FRAGMENT"), have, need));
+  if (cardParts && itemId > 0) cardParts->Init(itemId);
+  std::vector<Shared<ConfirmationAccessUI::Access>> ordered(accessList.begin(), accessList.end());
+  std::ranges::stable_partition(ordered, [](const auto& access) { return access->is_able != 0; });
+  for (const auto& access : ordered) {
+    const Ref<GameObject> made = Instantiate(buttonHowToGetPrefab, transButtonRoot);
+    made->name = Format("Row{0}", rows.size() + 1);
+    made->SetActive(true);
+    const auto row = made->GetComponent<ConfirmationAccessUI>();
+    row->Init(access, {this, [this] { OnMoveScene(); }}, itemId, std::max(need - have, 0), true);
+    rows.push_back(row);
+  }
+  SetText(textNone, LocalizeManager::Get("HOWTOGET_NONE"));
+  SetActive(textNone, rows.empty());
+}
+
+Step ConfirmationFragmentModal::Run() {
+  if (anmInOut) co_await anmInOut->In();
+  while (!bFinished) co_await NextFrame();
+  bRunning = false;
+  if (blur) blur->Close();
+  if (anmInOut) co_await anmInOut->Out();
+  endAction();
+  if (isAutoDelete) {
+    Destroy(gameObject());
+  } else {
+    gameObject()->SetActive(false);
+  }
+}
+
+}  // namespace TAVRO::SceneContacts

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/ui_base.h"
+#include "net/master/master_collection.h"
+
+namespace TAVRO::SceneVestaire::UI {
+
+/// The icons of the costumes, as server pictures "Vestaire/Costume/ch001/icon_costume_ch<code>".
+class CostumeIconLoader {
+ public:
+  /// Nothing for no collection; `loaded` gets null when the picture cannot be had.
+  static void Load(const Shared<Network::Response::MasterCollection::List>& collection, int charaId,
+                   Action<Ref<Texture>> loaded, std::string tag = "");
+  static std::string PathOf(int charaId, const std::string& collectionCode);
+};
+
+}  // namespace TAVRO::SceneVestaire::UI
+
+namespace TAVRO::Shop {
+
+class Utility {
+ public:
+  /// The picture of a costume or music reward: `imageDefault` shows until it is there.
+  static void LoadCostumeImage(int collectionId, Ref<RawImage> image, Ref<GameObject> imageDefault);
+};
+
+}  // namespace TAVRO::Shop

@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "core/notice/notice_wid_manager.h"
+#include "data/home/event_icon_manager.h"
+#include "devserver/player/quest_progress.h"
+#include "home/pickup/modal_pickup.h"
+#include "home/popups/modal_anniversary.h"
+#include "tests/home/home_test.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace HomePickupTest {
+namespace {
+
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::Modal::ModalAnniversary;
+using TAVRO::Modal::Pickup::ModalPickup;
+using TAVRO::SceneHome::UI::NoticeWid::NoticeWidManager;
+using ::testing::ElementsAre;
+
+constexpr int kChapterOneLastParts[] = {1107, 1108};
+constexpr float kSettleSeconds = 0.6f;
+
+class HomePickupTest : public HomeTest {
+ protected:
+  /// The announcements show once the first chapter is cleared; the first banner features cards.
+  void ReachFeaturingBanner() {
+    ReachTitle();
+    OnServer([](devserver::Call& call) {
+      for (int part : kChapterOneLastParts)
+        call.Get<devserver::QuestProgress>().Play(part).is_clear = 1;
+    });
+    Relaunch();
+    ReachTitle();
+    driver.Tap("GameStart");
+    driver.WaitFor("Modal_Umbracasv");
+    driver.Seconds(kSettleSeconds);
+    driver.Back();
+    driver.WaitFor("Modal_Ranking");
+    driver.Tap("Modal_Ranking/Close");
+    driver.WaitFor(Label("MODAL_BANNER_BUTTON_PICKUP"));
+    driver.Seconds(kSettleSeconds);
+  }
+
+  static Target Label(const char* key) { return ByText(LocalizeManager::Get(key)); }
+  static std::string GetAt(const char* appKey) {
+    return fmt::format(fmt::runtime(LocalizeManager::Get("PICKUP_GET_TEXT")),
+                       LocalizeManager::Get(appKey));
+  }
+
+  /// The sample anniversary's period, in the player's local time.
+  static std::string PeriodText() {
+    using TAVRO::Network::Response::ParseServerDate;
+    const DateTime start = ParseServerDate("2026-12-01 00:00:00 +00:00").ToLocalTime();
+    const DateTime end = ParseServerDate("2030-01-31 00:00:00 +00:00").ToLocalTime();
+    return fmt::format(fmt::runtime(LocalizeManager::Get("ANNIVERSARY_DATETIME_NOW")), start.Year(),
+                       start.Month(), start.Day(), end.Year(), end.Month(), end.Day());
+  }
+
+  static Ref<ModalPickup> Showcase() { return Find<ModalPickup>("Modal_Pickup"); }
+
+  /// The showcase fades before it goes.
+  void WaitUntilClosed() {
+    driver.WaitUntil([] { return !GameObject::Find("Modal_Pickup"); }, "the showcase to close");
+  }
+
+  std::vector<int> ListedCards() {
+    std::vector<int> ids;
+    for (const auto& card : Showcase()->CardDatas()) ids.push_back(card->CardId());
+    return ids;
+  }
+
+  void WaitForCard(int cardId) {
+    driver.WaitUntil(
+        [cardId] {
+          return Showcase()->CurrentSelectCardId() == cardId &&
+                 !TAVRO::Common::Loading::LoadingManager::IsViewSimple();
+        },
+        fmt::format("card {} to show", cardId));
+    driver.Seconds(kSettleSeconds);
+  }
+};
+
+TEST_F(HomePickupTest, TheBannersFeaturedCardsShowInOrderWithWhereToGetThemAndPageRound) {
+  ReachFeaturingBanner();
+  driver.Tap(Label("MODAL_BANNER_BUTTON_PICKUP"));
+  driver.WaitFor("Modal_Pickup");
+  EXPECT_FALSE(NoticeWidManager::EnableNoticeToast()) << "no toast over the showcase";
+  EXPECT_THAT(ListedCards(), ElementsAre(1029, 1020, 1016, 1021, 1012))
+      << "by sort_no; a card whose close has passed is left out";
+  WaitForCard(1029);
+  EXPECT_TRUE(driver.IsVisible(ByText("The Seventh Lamp")));
+  EXPECT_TRUE(driver.IsVisible(ByText(GetAt("HOME_APP_GACHA"))));
+  EXPECT_TRUE(driver.IsVisible(Label("PICKUP_RETURN_BANNER")));
+  Shot("home_pickup_first");
+
+  driver.Tap("Modal_Pickup/CardList/PageLeft");
+  WaitForCard(1012);
+  EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_NONE"))) << "left of the first is the last";
+  EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_COMINGSOON")));
+  Shot("home_pickup_last");
+  driver.Tap("Modal_Pickup/CardList/PageRight");
+  WaitForCard(1029);
+
+  driver.Tap("CardListItem_c016");
+  WaitForCard(1016);
+  EXPECT_TRUE(driver.IsVisible(ByText(GetAt("HOME_APP_SHOP"))))
+      << "an able shop lineup wins over a hunt that is not able";
+  driver.Tap("CardListItem_c021");
+  WaitForCard(1021);
+  EXPECT_TRUE(driver.IsVisible(Label("PICKUP_EVENT_END"))) << "its event has ended";
+  Shot("home_pickup_ended_event");
+
+  driver.Back();
+  WaitUntilClosed();
+  EXPECT_TRUE(driver.IsVisible("Modal_Banner")) << "back to the announcement";
+  driver.Tap("Modal_Banner/Close");
+  driver.WaitFor(Label("MODAL_BANNER_BUTTON_WEB"));
+  driver.Seconds(kSettleSeconds);
+  EXPECT_FALSE(driver.IsVisible(Label("MODAL_BANNER_BUTTON_PICKUP")))
+      << "a banner whose cards are all outside their period offers no showcase";
+}
+
+TEST_F(HomePickupTest, AShowcaseWithNoCardInItsPeriodLiftsItsTapBlockerAndCloses) {
+  ReachHome();
+  WaitForSilence();
+  auto appeal = MakeShared<TAVRO::Network::Response::AppealCard>();
+  appeal->list.Add(MakeShared<TAVRO::Network::Response::AppealCard::List>(
+      {.id = 1020, .sort_no = 1, .close = "2020-01-01 00:00:00 +00:00"}));
+  const bool toastsBefore = NoticeWidManager::EnableNoticeToast();
+  const auto showcase =
+      TAVRO::Modal::ModalManager::OpenFeature<ModalPickup>(ModalPickup::kTemplatePath);
+  Start(showcase->Open(appeal, ModalPickup::From::Gacha, false));
+  driver.WaitFor(Label("PICKUP_CARD_NONE"));
+  driver.Seconds(kSettleSeconds);
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple());
+  EXPECT_TRUE(showcase->CardDatas().empty());
+  Shot("home_pickup_none");
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("HOME_APP_GACHA"))))
+      << "the title bar leads back to the gacha";
+  driver.Tap("Modal_Pickup/TitleBar/BackApp");
+  WaitUntilClosed();
+  EXPECT_EQ(NoticeWidManager::EnableNoticeToast(), toastsBefore);
+}
+
+TEST_F(HomePickupTest, TheAnnouncementsAnniversaryButtonOpensItsArtworkPeriodAndEffect) {
+  ReachFeaturingBanner();
+  driver.Tap("Modal_Banner/Close");
+  driver.WaitFor(Label("MODAL_BANNER_BUTTON_ANNIVERSARY"));
+  driver.Seconds(kSettleSeconds);
+  driver.Tap(Label("MODAL_BANNER_BUTTON_ANNIVERSARY"));
+  driver.WaitFor("Modal_Anniversary");
+  driver.WaitUntil([] { return !GameObject::Find("Modal_Banner"); }, "the banner to make way");
+  const auto anniversary = Find<ModalAnniversary>("Modal_Anniversary");
+  driver.WaitUntil([] { return !GameObject::Find("BgDefault"); }, "the artwork");
+  driver.Seconds(kSettleSeconds);
+  EXPECT_TRUE(anniversary->Particle()) << "its master row asks for the first effect";
+  EXPECT_TRUE(driver.IsVisible(ByText(PeriodText())));
+  EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
+  Shot("home_anniversary");
+  driver.Tap("Modal_Anniversary/Card/Footer/Close");
+  driver.WaitUntil([] { return !GameObject::Find("Modal_Anniversary"); }, "the dialog to close");
+  EXPECT_EQ(HomeSystem::AnniversaryEventId(), 0);
+}
+
+TEST_F(HomePickupTest, AnAnniversaryListsItsEventsAndLeavesForOneItWillReturnTo) {
+  ReachFeaturingBanner();
+  driver.Tap("Modal_Banner/Close");
+  driver.WaitFor(Label("MODAL_BANNER_BUTTON_ANNIVERSARY"));
+  driver.Seconds(kSettleSeconds);
+  // The anniversary's own icon groups the festival, an event that has ended and one nobody knows.
+  TAVRO::Data::EventIconManager::Set(*FromJson<TAVRO::Network::Response::EventIcon>(R"({"list":[
+    {"id":101,"type":8,"title":"Starlit Festival","icon":"ev101","launcher_valid":1},
+    {"id":950,"type":7,"title":"Anniversary","event_group":[{"id":101},{"id":901},{"id":4242}]}]})"));
+  const bool toastsBefore = NoticeWidManager::EnableNoticeToast();
+  driver.Tap(Label("MODAL_BANNER_BUTTON_ANNIVERSARY"));
+  driver.WaitFor("Modal_Anniversary");
+  driver.WaitUntil([] { return !GameObject::Find("BgDefault"); }, "the artwork");
+  driver.Seconds(kSettleSeconds);
+  const auto events = GameObject::Find("AnniversaryEvents");
+  ASSERT_TRUE(events);
+  EXPECT_EQ(events->transform()->childCount(), 2) << "an event no store knows gets no icon";
+  Shot("home_anniversary_events");
+  EXPECT_TRUE(driver.IsVisible(ByText("Starlit Festival")));
+  driver.Tap("AnniversaryEvents/Button");
+  driver.WaitUntil([] { return !GameObject::Find("Modal_Anniversary"); }, "the dialog to close");
+  EXPECT_EQ(HomeSystem::AnniversaryEventId(), 950) << "the home shows it again on return";
+  EXPECT_EQ(NoticeWidManager::EnableNoticeToast(), toastsBefore)
+      << "leaving puts the notices back as they were";
+}
+
+TEST(PickupLayout, TheCardsKindPicksItsLayoutAndItsInClip) {
+  struct Case {
+    bool anime, costume, battleImage;
+    int layout;
+    std::string_view clip;
+  };
+  const Case cases[] = {
+      {true, true, false, ModalPickup::kLayoutAnimeWithCostumeOrBattleImage, "Pickup_In_Move_02"},
+      {true, false, false, ModalPickup::kLayoutPlain, "Pickup_In_Move"},
+      {false, false, true, ModalPickup::kLayoutCostumeOrBattleImage, "Pickup_In_01"},
+      {false, false, false, ModalPickup::kLayoutPlain, "Pickup_In_02"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ModalPickup::LayoutOf(c.anime, c.costume, c.battleImage), c.layout);
+    EXPECT_EQ(ModalPickup::InClipName(c.anime, c.costume || c.battleImage), c.clip);
+  }
+}
+
+}  // namespace
+}  // namespace HomePickupTest

@@ -1,0 +1,116 @@
+// A new player's first evening, by taps only: the title, the terms, the prologue movie, the name,
+// the first story, the home, the lesson call, the second story, the lesson chat, the third story,
+// and the home again with its lesson pointing at the gacha. The player is someone who reads every
+// line, takes the first answer offered and follows every pointer.
+#include <gmock/gmock.h>
+
+#include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "tests/journeys/journey_test.h"
+#include "title/tutorial/tutorial_manager.h"
+
+namespace {
+
+using OrbisUtil::Scene::SceneManager;
+using TAVRO::Network::TutorialType;
+using TAVRO::Tutorial::TutorialManager;
+using TAVRO::Tutorial::TutorialStep;
+
+// Long enough to read three stories, a call and a chat line by line, short enough to tell a hang.
+constexpr int kFramesToTheGachaLesson = 60 * 60 * 8;
+constexpr Vec2 kScreenMiddle{960, 540};
+
+// What the player taps when it is there, first things first. Under a tutorial filter only the
+// pointed-at target can be reached, so the lesson targets are safe to list here.
+constexpr const char* kTargets[] = {
+    "Modal_TermsOfService/Ok",
+    "Modal_Language/English",
+    "Modal_Common_S/Positive",
+    "Positive",
+    "GameStart",
+    "Icon_Phone/Button",
+    "Icon_Chat/Button",
+    "History60200",
+    "Rooms/Viewport/Content/Room8",
+    "Choices/List/Choice1",
+    "InputForm/Texts/Rows/Answer1",
+    "TapCatcher",
+};
+
+class NewPlayerJourneyTest : public JourneyTest {
+ protected:
+  static bool AtTheGachaLesson() {
+    return SceneManager::IsLoaded(SceneId::SceneHomeNew) &&
+           TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::Home2);
+  }
+
+  bool GachaIsPointedAt() {
+    return driver.IsVisible("Arrow_Tutorial") && driver.IsTappable("Icon_Gacha/Button") &&
+           !driver.IsTappable("Icon_Quest/Button");
+  }
+
+  void EnterNameAndBirthday() {
+    driver.Tap("NameField");
+    driver.Type("Mika");
+    for (const auto [list, option] : {std::pair{"Month", "3"}, std::pair{"Day", "4"}}) {
+      driver.Tap(std::string("NameEdit/Card/") + list);
+      driver.Tap(engine::ByText(option));
+    }
+    driver.Tap("NameEdit/Ok");
+    taps_.emplace_back("the name and birthday");
+  }
+
+  // One move of the player; false when there was nothing to do but wait.
+  bool Move() {
+    if (driver.IsTappable("NameEdit/NameField")) {
+      EnterNameAndBirthday();
+      return true;
+    }
+    for (const char* target : kTargets) {
+      if (driver.IsTappable(target) && TapNow(target)) {
+        taps_.emplace_back(target);
+        return true;
+      }
+    }
+    // Lesson messages go on at a tap anywhere, while the UI itself is locked.
+    if (driver.IsVisible("Message_Tutorial/Box")) {
+      driver.TapAt(kScreenMiddle);
+      taps_.emplace_back("a lesson message");
+      return true;
+    }
+    return false;
+  }
+
+  void PlayToTheGachaLesson() {
+    for (int frame = 0; frame < kFramesToTheGachaLesson; ++frame) {
+      if (AtTheGachaLesson() && GachaIsPointedAt()) return;
+      if (!Move()) driver.Frames();
+      if (HasFailure()) return;
+    }
+    FAIL() << "the gacha lesson was not reached; scene " << EnumName(SceneManager::CurrentSceneId())
+           << ", input " << (EventSystemInstance::Enabled() ? "on" : "off") << ", last taps "
+           << ::testing::PrintToString(LastTaps()) << ", requests "
+           << ::testing::PrintToString(server.Names()) << "; on screen:\n"
+           << driver.Dump();
+  }
+
+  std::vector<std::string> LastTaps() const {
+    constexpr size_t kShown = 12;
+    const size_t from = taps_.size() > kShown ? taps_.size() - kShown : 0;
+    return {taps_.begin() + static_cast<std::ptrdiff_t>(from), taps_.end()};
+  }
+
+  std::vector<std::string> taps_;
+};
+
+TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningToTheGachaLesson) {
+  Launch(SampleAccount::New());
+  PlayToTheGachaLesson();
+  driver.Seconds(2);
+  Shot("journey_gacha_lesson");
+  EXPECT_EQ(server.Count("user/setUserName"), 1);
+  EXPECT_EQ(server.Count("scenario/start"), 5) << "three stories, the call and the chat";
+  EXPECT_EQ(server.Count("quest/endPart"), 3);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "chat_phone/phone/phone_call_view_controller.h"
+#include "data/service/user_manager.h"
+#include "net/api/user.h"
+#include "net/response_cache.h"
+#include "scenario/menu/menu_manager.h"
+#include "scenario/script_runner.h"
+#include "scenario/select/select_manager.h"
+#include "scenario/stage/adv_coroutine_manager.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using TAVRO::Adv::Main;
+using TAVRO::Adv::PlaySetting;
+using TAVRO::Adv::Select::Info;
+
+struct Answer : TAVRO::Adv::Commands::ISelect {
+  int id = 0;
+  int CommandId() const override { return id; }
+  std::string Label() const override { return fmt::format("a{}", id); }
+  std::string Text() const override { return fmt::format("答え{0}@Answer {0}, オナマエ", id); }
+  std::string GeneralImageId() const override { return ""; }
+  std::string CheckPoint() const override { return ""; }
+};
+
+/// A text block shown on the story screen or the call screen, with no script behind it.
+class ChoiceViewTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    setting->menuManager = Show<TAVRO::Adv::MenuManager>("Adv/Menu");
+    runner->Init(setting, TAVRO::Adv::AdvCoroutineManager::Create());
+  }
+  void TearDown() override {
+    if (runner->host) Destroy(runner->host->gameObject());
+    EngineTest::TearDown();
+  }
+
+  void Offer(int answers) {
+    runner->SelectManager->InitSelect(Info::SelectType::Text, 1, 0, "", false, false);
+    for (int id = 1; id <= answers; ++id) {
+      auto answer = MakeShared<Answer>();
+      answer->id = id;
+      runner->SelectManager->AddCurrentSelect(answer);
+    }
+    shown = Start(runner->SelectManager->ExecuteSelect(runner));
+    // The last answer's slide ends well within a second.
+    driver.Seconds(1);
+  }
+  /// The answers the player can see and tap.
+  int Buttons() {
+    int count = 0;
+    while (driver.IsTappable(fmt::format("Choice{}", count + 1))) ++count;
+    return count;
+  }
+  /// Skip ends the showing as any abort does, and clears the buttons away.
+  void Abort() {
+    setting->menuManager->IsSkip = true;
+    driver.WaitUntil([&] { return !shown.IsRunning(); }, "the block to end");
+    EXPECT_FALSE(GameObject::Find("Choice1"));
+  }
+
+  Ref<PlaySetting> setting = New<PlaySetting>();
+  Ref<Main> runner = New<Main>();
+  Coroutine shown;
+};
+
+TEST_F(ChoiceViewTest, TheStoryScreenShowsFourAnswersNamingThePlayer) {
+  auto login = New<TAVRO::Network::Api::UserLogin>();
+  *login->response_data =
+      *FromJson<TAVRO::Network::Api::UserLogin::ResponseData>(R"({"login":{"id":7}})");
+  TAVRO::Network::ResponseCache::Set(login);
+  TAVRO::Data::UserManager::Set(
+      *FromJson<TAVRO::Network::Response::User>(R"({"list":[{"id":7,"name":"Mira"}]})"));
+  Offer(5);
+  EXPECT_EQ(Buttons(), 4);
+  EXPECT_EQ(GameObject::Find("Choice1")
+                ->transform()
+                ->Find("Bar/Label")
+                ->gameObject()
+                ->GetComponent<Text>()
+                ->text,
+            "Answer 1, Mira");
+  EXPECT_FALSE(GameObject::Find("Choice5"));
+  Abort();
+}
+
+TEST_F(ChoiceViewTest, TheCallScreenHasRoomForFiveAnswers) {
+  const auto call = Show<TAVRO::Phone::PhoneCallViewController>("Phone/Phone_Call_Root");
+  // A call of the player's own answers by itself.
+  Run(call->StartCalling(TAVRO::Phone::PhoneType::Call, 1, "Aurend", false, false));
+  call->StartMessage(runner);
+  runner->CurrentPhoneVC = call;
+  for (const auto& [offered, expected] : {std::pair{5, 5}, std::pair{6, 5}, std::pair{2, 2}}) {
+    setting->menuManager->IsSkip = false;
+    Offer(offered);
+    EXPECT_EQ(Buttons(), expected) << offered << " offered";
+    if (offered == 6) Shot("story_call_choices");
+    Abort();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include <algorithm>
+
+#include "net/api/scenario.h"
+#include "scenario/data/chat_data.h"
+#include "tests/scenario/story_test.h"
+
+namespace {
+
+using ChatData = TAVRO::Adv::Data::ChatData;
+
+/// What the story's chat room shows, top to bottom.
+std::vector<std::string> Timeline() {
+  std::vector<std::string> texts;
+  const Ref<GameObject> room = GameObject::Find("SnsRoom(Clone)");
+  if (!room) return texts;
+  for (const Ref<Text>& text : room->GetComponentsInChildren<Text>()) {
+    if (text->name() == "Text" && text->gameObject()->activeInHierarchy()) {
+      texts.push_back(text->text);
+    }
+  }
+  return texts;
+}
+
+bool Shows(std::string_view line) {
+  return std::ranges::any_of(
+      Timeline(), [&](const std::string& text) { return text.find(line) != std::string::npos; });
+}
+
+// A story may open a chat over itself: the room takes the taps, the player answers with a
+// stamp, and once the chat is over the back button returns to the story, whose end report
+// carries the chat.
+TEST_F(StoryTest, AChatOpensOverTheStoryAndTheStoryGoesOnAfterIt) {
+  const auto setting = Play("main_01_03");
+  ReadUntil("Your phone buzzes");
+  TapStory();
+  driver.WaitUntil([] { return Shows("Bring an appetite"); }, "Galdor's lines");
+  driver.WaitFor("InputForm/Send");
+  driver.Seconds(0.5f);
+  Shot("story_chat");
+  driver.Tap("Answer2");
+  driver.Tap("InputForm/Send");
+  driver.WaitUntil([] { return Shows("Bring the lamp too"); }, "the branch of the lamp");
+  EXPECT_FALSE(Shows("smoky one"));
+  driver.WaitFor(ByText("Back to the story"));
+  Shot("story_chat_over");
+  driver.Tap(ByText("Back to the story"));
+  driver.WaitUntil([&] { return !driver.IsVisible("SnsRoom(Clone)/Room"); }, "the room to close");
+  WaitForEnd(setting);
+
+  const auto end = server.LastBody<TAVRO::Network::Api::ScenarioEnd>();
+  ASSERT_EQ(end.scenario_value.size(), 1u);
+  EXPECT_EQ(end.scenario_value[0].key, "ChatData");
+  const auto log = FromJson<ChatData::Data>(end.scenario_value[0].value);
+  EXPECT_EQ(std::ranges::count(log->logs, ChatData::LogType::Stamp, &ChatData::LogBase::type), 1);
+}
+
+}  // namespace

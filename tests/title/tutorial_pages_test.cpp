@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "phone_frame/phone_ui_manager.h"
+#include "tests/support/engine_test.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_modal.h"
+
+namespace {
+
+using TAVRO::Tutorial::TutorialManager;
+using TAVRO::Tutorial::TutorialPage;
+using PhoneUIManager = TAVRO::SceneHome::UI::PhoneUIManager;
+
+class TutorialPagesTest : public EngineTest {
+ protected:
+  TutorialPagesTest() {
+    Stage();
+    TAVRO::Localize::LocalizeManager::LoadFromResources();
+  }
+
+  static std::vector<bool> LitMarks(const Ref<TAVRO::Tutorial::Modal>& modal) {
+    std::vector<bool> lit;
+    for (const auto& mark : modal->Pages())
+      lit.push_back(mark->transform()->Find("On")->gameObject()->activeSelf());
+    return lit;
+  }
+};
+
+TEST_F(TutorialPagesTest, TheMarksFollowThePageAndTheCloseIsOfferedOnce) {
+  std::vector<TutorialPage> pages;
+  for (int i = 1; i <= 3; ++i)
+    pages.push_back({Format("t_{0:00}_English.png", i), Format("Page {0}", i)});
+  const Coroutine shown = Start(TutorialManager::OpenModal(pages, Stage(), false, false));
+  driver.Seconds(0.5f);
+  const auto modal = Find<TAVRO::Tutorial::Modal>("Modal_Tutorial");
+  EXPECT_THAT(LitMarks(modal), testing::ElementsAre(true, false, false));
+  driver.Tap("Right");
+  EXPECT_THAT(LitMarks(modal), testing::ElementsAre(false, true, false));
+  Shot("tutorial_page_marks");
+  driver.Tap("Right");
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), 1u);
+  driver.Tap("Left");
+  driver.Tap("Right");
+  EXPECT_THAT(LitMarks(modal), testing::ElementsAre(false, false, true));
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), 1u)
+      << "a second visit to the last page pushes nothing";
+  driver.Back();
+  driver.WaitUntil([&] { return !shown.IsRunning(); }, "the pages to close");
+  EXPECT_TRUE(TAVRO::BackButtonManager::backActions().empty());
+}
+
+TEST_F(TutorialPagesTest, ThePhoneFrameStaysBehindThePagesAndComesBackAfter) {
+  Show("PhoneFrame/PhoneFrame");
+  const Ref<PhoneUIManager> frame = PhoneUIManager::Instance();
+  ASSERT_TRUE(frame);
+  ASSERT_EQ(frame->CurrentRenderType(), PhoneUIManager::RenderType::TypeModal);
+  const Coroutine shown =
+      Start(TutorialManager::OpenModal({{"t_01_English.png", "Only page"}}, Stage(), false, false));
+  driver.Seconds(0.5f);
+  EXPECT_EQ(frame->CurrentRenderType(), PhoneUIManager::RenderType::TypeUI);
+  driver.Back();
+  driver.WaitUntil([&] { return !shown.IsRunning(); }, "the page to close");
+  EXPECT_EQ(frame->CurrentRenderType(), PhoneUIManager::RenderType::TypeModal);
+}
+
+}  // namespace

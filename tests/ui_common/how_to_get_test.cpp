@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "content/bundles/manager.h"
+#include "core/scene/scene_manager.h"
+#include "net/api/notice.h"
+#include "tests/support/game_test.h"
+#include "ui_common/card/card_loader.h"
+#include "ui_common/how_to_get/confirmation_fragment_modal.h"
+#include "ui_common/how_to_get/modal_how_to_get_card.h"
+#include "ui_common/how_to_get/modal_how_to_get_reward.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace {
+
+using TAVRO::Modal::ModalHowToGetCard;
+using TAVRO::Modal::ModalHowToGetReward;
+using TAVRO::Modal::ModalManager;
+using TAVRO::SceneContacts::ConfirmationFragmentModal;
+namespace Api = TAVRO::Network::Api;
+
+// Card art comes in bundles, which need the list of them first.
+Step LoadManifest() { co_await AssetBundles::Manager::DownloadManifest(); }
+
+class HowToGetTest : public GameTest {
+ protected:
+  HowToGetTest() {
+    Stage();
+    LogIn();
+    auto request = New<Api::InfoGetTargetAccess>();
+    request->post_data.scene_type = 1;
+    targetAccess = Send(request)->response_data->target_access;
+    Run(LoadManifest());
+  }
+
+  /// Opens the reward dialog on the scene manager's host, as callers do, and waits until it shows.
+  void OpenReward(int collectionId, bool bDestroyBySelect = false) {
+    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+        ModalManager::OpenHowToGetReward(collectionId, targetAccess, nullptr, bDestroyBySelect, 0,
+                                         0, {kNoOwner, [this] { ++moves; }}));
+    driver.WaitUntil([] { return ModalManager::IsOpen<ModalHowToGetReward>(); }, "the dialog");
+    driver.Frames(30);
+    reward = Find<ModalHowToGetReward>("Modal_HowToGet_Reward");
+  }
+  /// What each row shows, in order.
+  template <class Rows>
+  static std::vector<std::string> Names(const Rows& rows) {
+    std::vector<std::string> names;
+    for (const auto& row : rows)
+      names.push_back(row->transform()->Find("Name")->template GetComponent<Text>()->text);
+    return names;
+  }
+  static bool IsClosed(const Ref<TAVRO::SceneContacts::ConfirmationAccessUI>& row) {
+    return row->transform()->Find("Closed")->gameObject()->activeSelf();
+  }
+  static std::string Message(std::string_view dialog) {
+    return GameObject::Find(dialog)
+        ->transform()
+        ->Find("Card/textMessage")
+        ->GetComponent<Text>()
+        ->text;
+  }
+
+  Shared<TAVRO::Network::Response::TargetAccess> targetAccess;
+  Ref<ModalHowToGetReward> reward;
+  int moves = 0;
+};
+
+TEST_F(HowToGetTest, ACollectionListsItsOpenPlacesFirstAndLeavesTheRankingToTheHunt) {
+  OpenReward(40102);
+  EXPECT_THAT(Names(reward->Items()),
+              testing::ElementsAre("Starlit Festival", "1-7 Opening Night"));
+  EXPECT_FALSE(IsClosed(reward->Items()[0]));
+  EXPECT_EQ(Find<Text>("textItemName")->text, "Night Off");
+  // The message follows the last place the server named, shown or not.
+  EXPECT_EQ(Message("Modal_HowToGet_Reward"), "Clear these to get this reward.");
+  Shot("how_to_get_reward");
+
+  driver.Back();
+  driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHowToGetReward>(); }, "the close");
+  EXPECT_EQ(moves, 0);
+}
+
+TEST_F(HowToGetTest, APlaceNotOpenYetSaysSoAndTheLastPlaceSetsTheMessage) {
+  OpenReward(40502);
+  ASSERT_EQ(reward->Items().size(), 2u);
+  EXPECT_THAT(Names(reward->Items()), testing::ElementsAre("Present box", "Lamplight Festival"));
+  EXPECT_TRUE(IsClosed(reward->Items()[1]));
+  // The closed ranking ends the list, so the message is not the present's.
+  EXPECT_EQ(Message("Modal_HowToGet_Reward"), "Clear these to get this reward.");
+  driver.Tap("Row2/Go");
+  driver.WaitFor(ByText("This is not open yet."));
+  EXPECT_EQ(moves, 0);
+  driver.Tap(ByText("Close"));
+  driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHowToGetReward>(); }, "the close");
+}
+
+TEST_F(HowToGetTest, ARewardOfACardNotOwnedLeadsToTheCardAndToItsFragments) {
+  OpenReward(32001);
+  EXPECT_THAT(Names(reward->Items()),
+              testing::ElementsAre("Get the card itself", "Collect its fragments"));
+  EXPECT_EQ(Find<Text>("textFragmentNum")->text, "Fragments 10/50");
+  Shot("how_to_get_reward_routes");
+
+  driver.Tap("Row1/Go");
+  driver.WaitUntil([] { return ModalManager::IsOpen<ModalHowToGetCard>(); }, "the card dialog");
+  driver.Frames(30);
+  const auto card = Find<ModalHowToGetCard>("Modal_HowToGet_Card");
+  EXPECT_GT(card->SortingOrder(), reward->SortingOrder());
+  EXPECT_EQ(Find<Text>("textCardName")->text, "Not for Sale");
+  driver.WaitUntil([] { return !TAVRO::Common::Card::CardLoader::isloading(); }, "the art");
+  driver.Frames(20);
+  const auto controller = card->Controller.lock();
+  ASSERT_TRUE(controller);
+  EXPECT_THAT(Names(controller->Rows()),
+              testing::ElementsAre("Starlit Festival", "Collect its fragments", "Next Chapter"));
+  Shot("how_to_get_card");
+  driver.Back();
+  driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHowToGetCard>(); }, "the card to close");
+  EXPECT_TRUE(ModalManager::IsOpen<ModalHowToGetReward>());
+
+  driver.Tap("Row2/Go");
+  driver.WaitUntil([] { return ModalManager::IsOpen<ConfirmationFragmentModal>(); }, "fragments");
+  driver.Frames(30);
+  const auto parts = Find<ConfirmationFragmentModal>("Modal_HowToGet_Card_Parts");
+  EXPECT_THAT(Names(parts->Rows()),
+              testing::ElementsAre("1-4 First Rehearsal", "Tonight's rounds", "1-7 Opening Night"));
+  Shot("how_to_get_fragments");
+}
+
+TEST_F(HowToGetTest, AnOwnedCardOffersOnlyItsTreeAndAnUnknownRewardOpensNothing) {
+  OpenReward(31601, true);
+  EXPECT_THAT(Names(reward->Items()), testing::ElementsAre("The Lead Forgets His Line"));
+  driver.Tap("Row1/Go");
+  driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHowToGetReward>(); }, "the jump");
+  EXPECT_EQ(moves, 1);
+
+  const size_t before = ModalManager::ObjectList().size();
+  Run(ModalManager::OpenHowToGetReward(424242, targetAccess, nullptr));
+  EXPECT_EQ(ModalManager::ObjectList().size(), before);
+}
+
+}  // namespace
