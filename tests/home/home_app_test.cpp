@@ -57,6 +57,7 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
 TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWord) {
   ReachHome();
   WaitForSilence();
+  ShowAppList();
   HoldAndDrop("AppGrid/Icon_Mail", "AppUnInstall");
   ASSERT_EQ(Character()->LastReaction(), "deleted_app");
   driver.Tap("Icon_Phone");

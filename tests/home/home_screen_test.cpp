@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/app/app_scene_base.h"
+#include "core/scene/scene_manager.h"
 #include "devserver/operations/promotion_talk.h"
 #include "devserver/player/tutorials.h"
 #include "home/ui/home_ui.h"
@@ -9,8 +11,22 @@
 #include "tests/home/home_test.h"
 #include "title/tutorial/tutorial_step.h"
 
+namespace HomeScreenTest {
+
+/// An app that only closes with the back key.
+class PlainApp : public TAVRO::SceneHome::AppSceneBase {
+ public:
+  std::string LocalizeLabel() const override { return "HOME_APP_PHONE"; }
+  SceneId SceneID() const override { return SceneId::ScenePhone; }
+  Step Prepare() override { co_return; }
+};
+COMPONENT(PlainApp)
+
+}  // namespace HomeScreenTest
+
 namespace {
 
+using OrbisUtil::Scene::SceneManager;
 using TAVRO::Home::HomeUI;
 using State = HomeUI::State;
 
@@ -93,14 +109,16 @@ TEST_F(HomeScreenTest, TheAppListIsEditedUntilDoneOrLeft) {
 }
 
 TEST_F(HomeScreenTest, AnAppOpenedFromTheListReturnsToTheHomePage) {
+  WriteAppScene("ScenePhone", "Phone", "Calls", "@paper", "HomeScreenTest.PlainApp");
   ShowAppList();
   driver.Tap("Icon_Phone");
-  driver.WaitFor("Phone/Header/Back");
+  driver.WaitFor("PhoneTitle");
   EXPECT_FALSE(driver.IsVisible("HomePage")) << "the home hides behind its apps";
-  driver.Tap("Phone/Header/Back");
+  driver.Back();
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
   WaitForHome();
+  driver.WaitUntil([] { return HomeUI::Instance() && Page() == State::Page2; }, "the home page");
   Settle();
-  EXPECT_EQ(Page(), State::Page2);
   EXPECT_TRUE(driver.IsVisible("PlayerLevel/Pill"));
   EXPECT_FALSE(driver.IsVisible("Icon_Phone"));
 }

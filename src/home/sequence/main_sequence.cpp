@@ -7,6 +7,7 @@
 #include "data/save/save_data.h"
 #include "data/service/user_manager.h"
 #include "engine/scene/scenes.h"
+#include "events/entry.h"
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/popups/birthday_message_modal.h"
@@ -16,6 +17,7 @@
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
+#include "login_bonus/entry.h"
 #include "net/api/home.h"
 #include "net/api/notice.h"
 #include "net/api/ranking.h"
@@ -34,6 +36,7 @@ namespace {
 using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 using Network::TutorialType;
+using SceneQuest::UI::Event::EventTopModalSetting;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
 
@@ -268,7 +271,9 @@ Step MainSequence::Execute() {
                                            }});
   const Ref<Home::HomeSystem> system = Home::HomeSystem::Instance();
   Home::HomeSystem::UpdateAppIconBadge({});
-  SetTouchEnable(false);
+  // An event hub left open over the home keeps taking touches; the chain waits until it closes.
+  const bool eventTopOpen = EventTopModalSetting::IsOpenEventTopModal();
+  SetTouchEnable(eventTopOpen);
   if (TutorialSequence::IsHomeTutorial()) {
     NextSeq(HomeState::Tutorial, option);
     co_return;
@@ -282,6 +287,12 @@ Step MainSequence::Execute() {
   } else if (TutorialManager::IsTutorial(TutorialType::HomeExtension, TutorialStep::Start)) {
     co_await PlayHomeExtensionTutorial();
   }
+  co_await While([] { return EventTopModalSetting::IsOpenEventTopModal(); });
+  if (eventTopOpen) Home::HomeSystem::StopLeavePlayReactionProc();
+  // An entry without the lock screen may still hold the day's bonuses.
+  if (!SceneHome::IsHomeTutorial(false))
+    co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
+  if (App::AppSceneManager::IsLoading()) co_return;
   if (Data::QuestClearDataManager::IsClearChapter1_Tutorial23_24()) {
     const bool input = EventSystemInstance::Enabled();
     SetTouchEnable(true);
