@@ -117,8 +117,7 @@ TEST_F(HomeScreenTest, AnAppOpenedFromTheListReturnsToTheHomePage) {
   driver.Back();
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
   WaitForHome();
-  driver.WaitUntil([] { return HomeUI::Instance() && Page() == State::Page2; }, "the home page");
-  Settle();
+  WaitForHomePage();
   EXPECT_TRUE(driver.IsVisible("PlayerLevel/Pill"));
   EXPECT_FALSE(driver.IsVisible("Icon_Phone"));
 }

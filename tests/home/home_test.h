@@ -99,6 +99,17 @@ class HomeTest : public GameTest {
                      "the app list");
   }
 
+  /// Until the home shows its middle page again, as it does after an app.
+  void WaitForHomePage() {
+    driver.WaitUntil(
+        [] {
+          const auto ui = TAVRO::Home::HomeUI::Instance();
+          return ui && ui->CurrentState() == TAVRO::Home::HomeUI::State::Page2 &&
+                 !ui->IsPlayingUIAnimation();
+        },
+        "the home page");
+  }
+
   void WaitForSilence() {
     driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the character to finish");
   }

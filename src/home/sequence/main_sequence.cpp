@@ -6,10 +6,12 @@
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/service/user_manager.h"
+#include "data/store_support.h"
 #include "engine/scene/scenes.h"
 #include "events/entry.h"
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
+#include "home/launcher/launcher.h"
 #include "home/popups/birthday_message_modal.h"
 #include "home/popups/modal_ranking.h"
 #include "home/popups/view_popup_manager.h"
@@ -23,6 +25,7 @@
 #include "net/api/ranking.h"
 #include "net/response_cache.h"
 #include "scenario/manager.h"
+#include "shop/entry.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -224,6 +227,37 @@ Step MainSequence::PlayPromotion() {
   bMoveScene = Adv::Manager::PlayWithScene(talk.ScenarioID(), SceneId::SceneHomeNew, false);
 }
 
+Step MainSequence::PlayTimeSale() {
+  using Launcher::Launcher;
+  if (SceneHome::IsHomeTutorial(false) || SceneHome::CurrentSaleList().IsNull()) co_return;
+  const bool launcher = Launcher::Enable();
+  const bool noticeButton = NoticeWidManager::Enable();
+  const bool noticeToast = NoticeWidManager::EnableNoticeToast();
+  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+  const auto isBoughtOut = [](const Network::Response::Sale::List& sale) {
+    const auto master = Data::CurrentMaster().GetMasterSale(sale.sale_id);
+    return master && master->IsAllPurchased();
+  };
+  for (const auto& sale : SceneHome::CurrentSaleList()) {
+    if (!sale || !sale->IsPopup() || isBoughtOut(*sale)) continue;
+    bToShop = false;
+    co_await Sale::TimeLimitSaleController::Execute(sale, true, {this, [this] { bToShop = true; }},
+                                                    false, false, 0);
+    // The shop has the player now, with the bar and the notices as the offer left them.
+    if (bToShop) co_return;
+    if (!isBoughtOut(*sale)) continue;
+    // A sale bought out takes its icon off the pages.
+    const bool input = EventSystemInstance::Enabled();
+    SetTouchEnable(false);
+    Home::HomeSystem::Instance()->RebuildAppMenus();
+    co_await NextFrame();
+    SetTouchEnable(input);
+  }
+  Launcher::SetEnable(launcher);
+  NoticeWidManager::SetEnableNoticeToastImmediate(noticeToast, false);
+  NoticeWidManager::SetEnable(noticeButton);
+}
+
 Step MainSequence::PlayPopup() {
   if (!Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
   const auto homeData = Network::ResponseCache::Get<Network::Api::InfoGetHomeData>();
@@ -293,7 +327,9 @@ Step MainSequence::Execute() {
   if (!SceneHome::IsHomeTutorial(false))
     co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
   if (App::AppSceneManager::IsLoading()) co_return;
-  if (Data::QuestClearDataManager::IsClearChapter1_Tutorial23_24()) {
+  // The announcements wait for the end of the story's first chapter.
+  const bool chapterOneCleared = Data::QuestClearDataManager::IsClearChapter1_Tutorial23_24();
+  if (chapterOneCleared) {
     const bool input = EventSystemInstance::Enabled();
     SetTouchEnable(true);
     co_await PlayUmbracastPopup();
@@ -301,6 +337,11 @@ Step MainSequence::Execute() {
     SetTouchEnable(input);
     co_await PlayPromotion();
     if (bMoveScene) co_return;
+  }
+  co_await PlayTimeSale();
+  if (bToShop) co_return;
+  if (chapterOneCleared) {
+    const bool input = EventSystemInstance::Enabled();
     SetTouchEnable(true);
     co_await PlayPopup();
     if (bMoveScene) co_return;
