@@ -60,8 +60,10 @@ TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWor
   ReachHome();
   WaitForSilence();
   ShowAppList();
-  HoldAndDrop("AppGrid/Icon_Mail", "AppUnInstall");
+  driver.Tap("EditApps");
+  HoldAndDrop("AppPage1/Icon_Chat", "AppUnInstall");
   ASSERT_EQ(Character()->LastReaction(), "deleted_app");
+  driver.Tap("EditDone");
   driver.Tap("Icon_Phone");
   driver.WaitFor("PhoneTitle");
   // Longer than his word and the wait before the reinstall.
@@ -72,7 +74,7 @@ TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWor
   WaitForHome();
   WaitForHomePage();
   ShowAppList();
-  EXPECT_TRUE(driver.IsVisible("Icon_Mail/AppName")) << "back in its place";
+  EXPECT_TRUE(driver.IsVisible("Icon_Chat/AppName")) << "back in its place";
 }
 
 }  // namespace
