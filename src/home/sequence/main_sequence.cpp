@@ -90,10 +90,10 @@ Step PlayHomeTutorialFromQuest() {
   guard.RestoreNoticeButton();
 }
 
-void SetEnableIconLongPress(bool enable) {
-  const auto system = Home::HomeSystem::Instance();
-  if (!system) return;
-  for (const auto& icon : system->AppMenu()->Icons()) icon->SetEnableLongPress(enable);
+/// The page lesson's sweep must not open or lift an icon.
+void SetEnableIconPress(bool enable) {
+  Home::AppMenuManager::IsEnableLongPressIcon(enable);
+  Home::AppMenuManager::IsEnablePressIcon(enable);
 }
 
 /// Shows each text whose key matches `pattern`, in the order of the keys as text, one per tap.
@@ -116,8 +116,7 @@ Step TutorialHomeExtension() {
   co_await ShowMessages(message, "TUTORIAL_MESSAGE_25_0_*");
   co_await message->Close();
 
-  // Only the sweep counts here: no icon lifts, and the filter keeps taps off the icons.
-  SetEnableIconLongPress(false);
+  SetEnableIconPress(false);
   if (const auto mask = HomeUI::GetMaskTutorial()) filter->SetUnmask({mask});
   const auto sweep = TutorialManager::CreateArrow(filter->transform());
   sweep->SetDir(ToInt(Tutorial::Arrow::ArrowDir::Top));
@@ -141,7 +140,7 @@ Step TutorialHomeExtension() {
   HomeUI::ChangeCurrentState(HomeUI::State::Page2);
   co_await While([ui] { return ui && ui->IsPlayingUIAnimation(); });
   EventSystemInstance::SetEnabled(true);
-  SetEnableIconLongPress(true);
+  SetEnableIconPress(true);
 }
 
 /// Back from the home-extension lesson's sweep: the lesson is done.
