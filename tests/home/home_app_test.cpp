@@ -40,6 +40,8 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
   ShowAppList();
   driver.Tap("Icon_Phone");
   driver.WaitFor("PhoneTitle");
+  // His word on the app ends before the player comes back.
+  WaitForSilence();
   driver.Back();
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
   WaitForHome();
@@ -122,6 +124,7 @@ TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWor
   EXPECT_NE(Character()->LastReaction(), "reinstall_app") << "no word over the app";
   driver.Back();
   WaitForHome();
+  WaitForHomePage();
   ShowAppList();
   EXPECT_TRUE(driver.IsVisible("Icon_Chat/AppName")) << "back in its place";
 }

@@ -1,14 +1,32 @@
 #include <gtest/gtest.h>
 
+#include "core/app/app_scene_base.h"
+#include "core/scene/scene_manager.h"
+#include "devserver/operations/promotion_talk.h"
 #include "devserver/player/tutorials.h"
 #include "home/ui/home_ui.h"
 #include "missions/mission_api_manager.h"
+#include "net/api/movie.h"
 #include "net/api/system.h"
 #include "tests/home/home_test.h"
 #include "title/tutorial/tutorial_step.h"
 
+namespace HomeScreenTest {
+
+/// An app that only closes with the back key.
+class PlainApp : public TAVRO::SceneHome::AppSceneBase {
+ public:
+  std::string LocalizeLabel() const override { return "HOME_APP_PHONE"; }
+  SceneId SceneID() const override { return SceneId::ScenePhone; }
+  Step Prepare() override { co_return; }
+};
+COMPONENT(PlainApp)
+
+}  // namespace HomeScreenTest
+
 namespace {
 
+using OrbisUtil::Scene::SceneManager;
 using TAVRO::Home::HomeUI;
 using State = HomeUI::State;
 
@@ -91,14 +109,15 @@ TEST_F(HomeScreenTest, TheAppListIsEditedUntilDoneOrLeft) {
 }
 
 TEST_F(HomeScreenTest, AnAppOpenedFromTheListReturnsToTheHomePage) {
+  WriteAppScene("ScenePhone", "Phone", "Calls", "@paper", "HomeScreenTest.PlainApp");
   ShowAppList();
   driver.Tap("Icon_Phone");
-  driver.WaitFor("Phone/Header/Back");
+  driver.WaitFor("PhoneTitle");
   EXPECT_FALSE(driver.IsVisible("HomePage")) << "the home hides behind its apps";
-  driver.Tap("Phone/Header/Back");
+  driver.Back();
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
   WaitForHome();
-  Settle();
-  EXPECT_EQ(Page(), State::Page2);
+  WaitForHomePage();
   EXPECT_TRUE(driver.IsVisible("PlayerLevel/Pill"));
   EXPECT_FALSE(driver.IsVisible("Icon_Phone"));
 }
@@ -164,6 +183,58 @@ TEST_F(HomePageLessonTest, ThePlayerSweepsToAnotherPageAndIsBroughtHome) {
   const auto body = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
   EXPECT_EQ(body.tutorial_type, ToInt(TutorialType::HomeExtension));
   EXPECT_EQ(body.tutorial_step, ToInt(TAVRO::Tutorial::TutorialStep::End));
+}
+
+}  // namespace
+
+namespace {
+
+class HomePromotionTest : public HomeTest {
+ protected:
+  /// Closes the announcements that follow the promotion until the character greets.
+  void CloseAnnouncements() {
+    const char* closes[] = {"Modal_Umbracasv/Card/Close", "Modal_Ranking/Close",
+                            "Modal_Banner/Close"};
+    const auto greets = [] { return HomeSystem::Instance() && Character()->IsSpeaking(); };
+    for (;;) {
+      driver.WaitUntil(
+          [&] {
+            return greets() || std::ranges::any_of(
+                                   closes, [&](auto* close) { return driver.IsVisible(close); });
+          },
+          "an announcement or the greeting");
+      if (greets()) return;
+      driver.Seconds(0.5f);
+      for (const char* close : closes) {
+        if (driver.IsVisible(close)) driver.Tap(close);
+      }
+    }
+  }
+};
+
+TEST_F(HomePromotionTest, APromotionMoviePlaysOnceAndTheServerHearsOfIt) {
+  ReachTitleWithChapterOneCleared();
+  OnServer([](devserver::Call& call) {
+    call.Get<devserver::PromotionTalks>().list.push_back({.movie_id = 1});
+  });
+  driver.Tap("GameStart");
+  // The video app's announcement comes first.
+  driver.WaitFor("Modal_Umbracasv");
+  driver.Seconds(0.5f);
+  driver.Tap("Modal_Umbracasv/Card/Close");
+  driver.WaitFor("FullScreenViewMedia");
+  driver.Seconds(1);
+  Shot("home_promotion_movie");
+  driver.WaitUntilGone("FullScreenViewMedia");
+  CloseAnnouncements();
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("info/viewMovie"), 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoViewMovie>().movie_id, 1);
+
+  Relaunch();
+  TapTitle();
+  CloseAnnouncements();
+  EXPECT_EQ(server.Count("info/viewMovie"), 1) << "viewed once is viewed";
 }
 
 }  // namespace

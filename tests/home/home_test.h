@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/localize/localize_manager.h"
+#include "devserver/player/quest_progress.h"
 #include "engine/base/files.h"
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
@@ -57,6 +58,20 @@ class HomeTest : public GameTest {
     Resources::AddFolder(assets);
   }
 
+  /// Until the title, with the first chapter cleared, which the home's announcements wait for;
+  /// the title learns that at login.
+  void ReachTitleWithChapterOneCleared() {
+    // The last parts of the first chapter, which the sample veteran has yet to clear.
+    constexpr int kChapterOneLastParts[] = {1107, 1108};
+    ReachTitle();
+    OnServer([&](devserver::Call& call) {
+      for (int part : kChapterOneLastParts)
+        call.Get<devserver::QuestProgress>().Play(part).is_clear = 1;
+    });
+    Relaunch();
+    ReachTitle();
+  }
+
   void TapTitle(SampleAccount account = SampleAccount::Veteran()) {
     ReachTitle(account);
     driver.Tap("GameStart");
@@ -83,6 +98,17 @@ class HomeTest : public GameTest {
     driver.Tap("PageRight");
     driver.WaitUntil([] { return !TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation(); },
                      "the app list");
+  }
+
+  /// Until the home shows its middle page again, as it does after an app.
+  void WaitForHomePage() {
+    driver.WaitUntil(
+        [] {
+          const auto ui = TAVRO::Home::HomeUI::Instance();
+          return ui && ui->CurrentState() == TAVRO::Home::HomeUI::State::Page2 &&
+                 !ui->IsPlayingUIAnimation();
+        },
+        "the home page");
   }
 
   void WaitForSilence() {

@@ -2,12 +2,16 @@
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/events/user_birthday_event_data_manager.h"
+#include "data/home/promotion_talk_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/service/user_manager.h"
+#include "data/store_support.h"
 #include "engine/scene/scenes.h"
+#include "events/entry.h"
 #include "home/chara/home_character.h"
 #include "home/icons/app_menu_manager.h"
+#include "home/launcher/launcher.h"
 #include "home/popups/birthday_message_modal.h"
 #include "home/popups/modal_ranking.h"
 #include "home/popups/view_popup_manager.h"
@@ -20,6 +24,8 @@
 #include "net/api/notice.h"
 #include "net/api/ranking.h"
 #include "net/response_cache.h"
+#include "scenario/manager.h"
+#include "shop/entry.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -33,6 +39,7 @@ namespace {
 using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 using Network::TutorialType;
+using SceneQuest::UI::Event::EventTopModalSetting;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
 
@@ -83,10 +90,10 @@ Step PlayHomeTutorialFromQuest() {
   guard.RestoreNoticeButton();
 }
 
-void SetEnableIconLongPress(bool enable) {
-  const auto system = Home::HomeSystem::Instance();
-  if (!system) return;
-  for (const auto& icon : system->AppMenu()->Icons()) icon->SetEnableLongPress(enable);
+/// The page lesson's sweep must not open or lift an icon.
+void SetEnableIconPress(bool enable) {
+  Home::AppMenuManager::IsEnableLongPressIcon(enable);
+  Home::AppMenuManager::IsEnablePressIcon(enable);
 }
 
 /// Shows each text whose key matches `pattern`, in the order of the keys as text, one per tap.
@@ -109,8 +116,7 @@ Step TutorialHomeExtension() {
   co_await ShowMessages(message, "TUTORIAL_MESSAGE_25_0_*");
   co_await message->Close();
 
-  // Only the sweep counts here: no icon lifts, and the filter keeps taps off the icons.
-  SetEnableIconLongPress(false);
+  SetEnableIconPress(false);
   if (const auto mask = HomeUI::GetMaskTutorial()) filter->SetUnmask({mask});
   const auto sweep = TutorialManager::CreateArrow(filter->transform());
   sweep->SetDir(ToInt(Tutorial::Arrow::ArrowDir::Top));
@@ -134,7 +140,7 @@ Step TutorialHomeExtension() {
   HomeUI::ChangeCurrentState(HomeUI::State::Page2);
   co_await While([ui] { return ui && ui->IsPlayingUIAnimation(); });
   EventSystemInstance::SetEnabled(true);
-  SetEnableIconLongPress(true);
+  SetEnableIconPress(true);
 }
 
 /// Back from the home-extension lesson's sweep: the lesson is done.
@@ -201,6 +207,56 @@ Step MainSequence::PlayUmbracastPopup() {
   }
 }
 
+Step MainSequence::PlayPromotion() {
+  using Data::PromotionTalkManager;
+  if (!SceneHome::isPlayPromotion()) co_return;
+  const auto talks = PromotionTalkManager::GetUnViewPromotionTalks();
+  if (talks.empty()) co_return;
+  const Data::PromotionTalk talk = *talks.front();
+  talk.Data->is_view = 1;
+  if (talk.MovieId() != 0) {
+    PromotionTalkManager::ViewMovie(talk.MovieId());
+    NoticeWidManager::SetEnable(false);
+    SetTouchEnable(true);
+    co_await Home::HomeSystem::Instance()->UI()->PlayMovieWithMovieId(talk);
+    co_return;
+  }
+  PromotionTalkManager::ViewScenario(talk.ScenarioID());
+  // A scenario that the story has not ends nothing: the home goes on.
+  bMoveScene = Adv::Manager::PlayWithScene(talk.ScenarioID(), SceneId::SceneHomeNew, false);
+}
+
+Step MainSequence::PlayTimeSale() {
+  using Launcher::Launcher;
+  if (SceneHome::IsHomeTutorial(false) || SceneHome::CurrentSaleList().IsNull()) co_return;
+  const bool launcher = Launcher::Enable();
+  const bool noticeButton = NoticeWidManager::Enable();
+  const bool noticeToast = NoticeWidManager::EnableNoticeToast();
+  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+  const auto isBoughtOut = [](const Network::Response::Sale::List& sale) {
+    const auto master = Data::CurrentMaster().GetMasterSale(sale.sale_id);
+    return master && master->IsAllPurchased();
+  };
+  for (const auto& sale : SceneHome::CurrentSaleList()) {
+    if (!sale || !sale->IsPopup() || isBoughtOut(*sale)) continue;
+    bToShop = false;
+    co_await Sale::TimeLimitSaleController::Execute(sale, true, {this, [this] { bToShop = true; }},
+                                                    false, false, 0);
+    // The shop has the player now, with the bar and the notices as the offer left them.
+    if (bToShop) co_return;
+    if (!isBoughtOut(*sale)) continue;
+    // A sale bought out takes its icon off the pages.
+    const bool input = EventSystemInstance::Enabled();
+    SetTouchEnable(false);
+    Home::HomeSystem::Instance()->RebuildAppMenus();
+    co_await NextFrame();
+    SetTouchEnable(input);
+  }
+  Launcher::SetEnable(launcher);
+  NoticeWidManager::SetEnableNoticeToastImmediate(noticeToast, false);
+  NoticeWidManager::SetEnable(noticeButton);
+}
+
 Step MainSequence::PlayPopup() {
   if (!Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
   const auto homeData = Network::ResponseCache::Get<Network::Api::InfoGetHomeData>();
@@ -248,7 +304,9 @@ Step MainSequence::Execute() {
                                            }});
   const Ref<Home::HomeSystem> system = Home::HomeSystem::Instance();
   Home::HomeSystem::UpdateAppIconBadge({});
-  SetTouchEnable(false);
+  // An event hub left open over the home keeps taking touches; the chain waits until it closes.
+  const bool eventTopOpen = EventTopModalSetting::IsOpenEventTopModal();
+  SetTouchEnable(eventTopOpen);
   if (TutorialSequence::IsHomeTutorial()) {
     NextSeq(HomeState::Tutorial, option);
     co_return;
@@ -262,13 +320,28 @@ Step MainSequence::Execute() {
   } else if (TutorialManager::IsTutorial(TutorialType::HomeExtension, TutorialStep::Start)) {
     co_await PlayHomeExtensionTutorial();
   }
-  // A login bonus fetched since the lock screen, as on a new day's return from an app.
-  co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
-  if (Data::QuestClearDataManager::IsClearChapter1_Tutorial23_24()) {
+  co_await While([] { return EventTopModalSetting::IsOpenEventTopModal(); });
+  if (eventTopOpen) Home::HomeSystem::StopLeavePlayReactionProc();
+  // An entry without the lock screen may still hold the day's bonuses.
+  if (!SceneHome::IsHomeTutorial(false))
+    co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
+  if (App::AppSceneManager::IsLoading()) co_return;
+  // The announcements wait for the end of the story's first chapter.
+  const bool chapterOneCleared = Data::QuestClearDataManager::IsClearChapter1_Tutorial23_24();
+  if (chapterOneCleared) {
     const bool input = EventSystemInstance::Enabled();
     SetTouchEnable(true);
     co_await PlayUmbracastPopup();
     if (bMoveScene) co_return;
+    SetTouchEnable(input);
+    co_await PlayPromotion();
+    if (bMoveScene) co_return;
+  }
+  co_await PlayTimeSale();
+  if (bToShop) co_return;
+  if (chapterOneCleared) {
+    const bool input = EventSystemInstance::Enabled();
+    SetTouchEnable(true);
     co_await PlayPopup();
     if (bMoveScene) co_return;
     SetTouchEnable(input);

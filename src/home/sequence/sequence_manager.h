@@ -61,12 +61,20 @@ class MainSequence : public HomeSequenceBase {
   Step PlayPopup();
   /// The video app's announcements, before the others.
   Step PlayUmbracastPopup();
+  /// The time-limited sales that offer themselves, one after another, until the player goes to
+  /// the shop from one.
+  Step PlayTimeSale();
+  /// The first promotion talk not yet viewed: its movie on the home, or its scenario, which
+  /// takes the player away.
+  Step PlayPromotion();
   /// The player's birthday: the wish, then the birthday app when it is part of the game.
   Step PlayUserBirthDay();
   void OnMoveScene() { bMoveScene = true; }
 
   /// An announcement has opened another scene, which ends the chain.
   bool bMoveScene = false;
+  /// A sale's offer sent the player to the shop, which ends the chain.
+  bool bToShop = false;
 };
 
 /// While apps are open over the home; it refreshes the home when the last one closes.

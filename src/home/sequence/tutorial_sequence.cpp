@@ -106,7 +106,11 @@ Step ShowPageOf(Ref<Home::AppMenuManager::Icon> icon) {
   const Ref<Home::HomeUI> ui = Home::HomeUI::Instance();
   if (!ui || icon->Position() != Home::AppCreatePosType::List) co_return;
   ui->SetState(Home::HomeUI::State::Page3);
-  co_await While([ui] { return ui && ui->IsPlayingUIAnimation(); });
+  if (const int page = Home::HomeSystem::Instance()->AppMenu()->PageOf(icon); page >= 0)
+    Home::AppMenuManager::MovePage(page);
+  co_await While([ui] {
+    return ui && (ui->IsPlayingUIAnimation() || !Home::AppMenuManager::IsPageMoveFinished());
+  });
 }
 
 Step RunHomeLesson(int index) {

@@ -4,9 +4,11 @@
 #include "content/sound/se_player.h"
 #include "content/sound/sound_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "data/home/promotion_talk_manager.h"
 #include "data/post/info_data_manager.h"
 #include "data/post/present_data_manager.h"
 #include "data/save/save_data.h"
+#include "data/videos/movie_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "home/popups/app_opener.h"
 #include "home/popups/birthday_message_modal.h"
@@ -16,9 +18,11 @@
 #include "home/ui/lock_screen_ui.h"
 #include "home/ui/player_level_ui.h"
 #include "missions/mission_api_manager.h"
+#include "net/api/movie.h"
 #include "net/server_config.h"
 #include "shop/entry.h"
 #include "ui_common/header/currency_base.h"
+#include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
 #include "ui_common/media/full_screen_view_media_controller.h"
 
@@ -220,6 +224,41 @@ Step HomeUI::PlayMovie() {
                             Format("UserBirthdayEvent_{0}.mp4", EnumName(language)),
                         {}, true);
   Sound::Manager::SetIsMuteBGM(muted);
+}
+
+Step HomeUI::PlayMovieWithMovieId(Data::PromotionTalk promotionTalk) {
+  using Common::Loading::LoadingManager;
+  const int movieId = promotionTalk.MovieId();
+  // The reply's movie is the talk's own and does not join the video app's list.
+  Data::MovieDataManager::SetIsIgnoreSet(true);
+  LoadingManager::SetSimpleLoading(true, false, true, false);
+  const auto request = New<Network::Api::InfoGetMovieInfo>();
+  request->post_data.movie_id = movieId;
+  co_await request->Send(Network::QueueType::Less);
+  Data::MovieDataManager::SetIsIgnoreSet(false);
+  const auto& reply = request->response_data;
+  const auto movie =
+      reply && reply->movie && !reply->movie->list.empty() ? reply->movie->list.front() : nullptr;
+  const auto viewer = movie ? Common::FullScreenViewMediaController::Create() : nullptr;
+  if (!viewer) {
+    LoadingManager::SetSimpleLoading(false);
+    co_return;
+  }
+  // Kept until its outcome is read.
+  viewer->IsAutoDestroy = false;
+  const bool muted = Sound::Manager::IsMuteBGM();
+  Sound::Manager::SetIsMuteBGM(true);
+  co_await viewer->Open(
+      Common::MediaType::Movie, Data::MovieData(movie).UrlWithQualityUseFileName(), {}, true, false,
+      true, true, promotionTalk.StartSecond(), promotionTalk.EndSecond(), movie->cookie);
+  Sound::Manager::SetIsMuteBGM(muted);
+  if (!viewer) co_return;
+  if (!viewer->IsPlayFailed()) {
+    const auto viewed = New<Network::Api::InfoViewMovie>();
+    viewed->post_data.movie_id = movieId;
+    viewed->Send(Network::QueueType::Sync);
+  }
+  Destroy(viewer->gameObject());
 }
 
 Ref<Modal::BirthdayMessageModal> HomeUI::OpenBirthdayMessageModal() {

@@ -10,6 +10,10 @@ namespace TAVRO::Modal {
 class BirthdayMessageModal;
 }
 
+namespace TAVRO::Data {
+class PromotionTalk;
+}
+
 namespace TAVRO::Common::Header {
 class CurrencyBase;
 }
@@ -74,6 +78,9 @@ class HomeUI : public UIBase {
   /// The player's birthday movie, in the player's language, over the whole home; the music is
   /// muted while it plays.
   Step PlayMovie();
+  /// A promotion talk's movie, fetched from the server and played between the talk's start and
+  /// end; the server hears when it has played. Nothing plays when the server has no movie.
+  Step PlayMovieWithMovieId(Data::PromotionTalk promotionTalk);
   /// The birthday wish, made under the home's canvas; null without the canvas or the template.
   Ref<Modal::BirthdayMessageModal> OpenBirthdayMessageModal();
 
