@@ -12,6 +12,7 @@
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
 #include "home/popups/modal_anniversary.h"
+#include "ui_common/modal/modal_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/ui/home_ui.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -134,7 +135,7 @@ Step HomeSystem::ShowEventViews() {
   if (ViewEventTopView()) co_return;
   if (const int anniversary = std::exchange(Statics().anniversaryEventId, 0)) {
     OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(
-        Modal::ModalAnniversary::OpenAnniversary(anniversary, true));
+        Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(anniversary, true));
   }
 }
 
