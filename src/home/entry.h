@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/scene_manager.h"
+#include "home/events/event_list_ui.h"
 #include "home/launcher/launcher.h"
 #include "home/scene/scene_home.h"
 #include "home/system/home_system.h"
@@ -15,10 +16,7 @@ using Launcher = ::TAVRO::Launcher::Launcher;
 /// The phone's frame.
 using PhoneUIManager = ::TAVRO::SceneHome::UI::PhoneUIManager;
 
-// Stands in until the home's event list is built; until then there is none.
-class EventListUI {
- public:
-  static void CloseViewImmediate() {}
-};
+/// The list of a folder's events, over the home or an app.
+using EventListUI = ::TAVRO::SceneHome::UI::EventList::EventListUI;
 
 }  // namespace TAVRO::Home

@@ -1,6 +1,7 @@
 #include "home/icons/badge_num_icon.h"
 
 #include "engine/ui/text/text.h"
+#include "home/icons/badge_num_friend_icon.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -45,6 +46,32 @@ TEST_F(BadgeNumIconTest, DrawsCountsMarksAndTheLimit) {
   }
   badge->SetBadgeNum(100);
   Shot("home_badge_99_plus");
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneHome::UI::MenuIcon::BadgeNumFriendIcon;
+
+TEST_F(BadgeNumIconTest, TheFriendBadgeShowsAtMostNinetyNineWithNoPlusAndHidesAtNone) {
+  const auto badge = Show<BadgeNumFriendIcon>("Icon/AppIcon");
+  const auto pill = badge->transform()->Find("FriendBadge")->gameObject();
+  const auto count = pill->transform()->Find("FriendCount")->GetComponent<Text>();
+  EXPECT_FALSE(pill->activeSelf()) << "no friend waits at first";
+  const struct {
+    int count;
+    bool shown;
+    const char* label;
+  } cases[] = {{2, true, "2"}, {99, true, "99"}, {250, true, "99"}, {0, false, "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    badge->SetBadgeCount(c.count);
+    EXPECT_EQ(pill->activeSelf(), c.shown);
+    EXPECT_EQ(count->text, c.label);
+  }
+  badge->SetBadgeCount(2);
+  Shot("home_friend_badge");
 }
 
 }  // namespace

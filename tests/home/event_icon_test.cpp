@@ -49,7 +49,8 @@ TEST_F(EventIconTest, TheFestivalTakesTheEventSlotOfThePage) {
   ReachHome();
   WaitForSilence();
   ShowAppList();
-  driver.WaitFor("AppGrid/Icon_Event");
+  ShowAppPageOf("Icon_Event");
+  driver.WaitFor("Icon_Event");
   EXPECT_TRUE(driver.IsVisible(ByText("Starlit Festival")));
   // A web link has no period of its own, so its icon shows no remaining time.
   EXPECT_FALSE(EventIconPress::TimeLeftText(101, TAVRO::App::GameTimer::Now()));

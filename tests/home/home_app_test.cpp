@@ -110,8 +110,10 @@ TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWor
   ReachHome();
   WaitForSilence();
   ShowAppList();
-  HoldAndDrop("AppGrid/Icon_Mail", "AppUnInstall");
+  driver.Tap("EditApps");
+  HoldAndDrop("AppPage1/Icon_Chat", "AppUnInstall");
   ASSERT_EQ(Character()->LastReaction(), "deleted_app");
+  driver.Tap("EditDone");
   driver.Tap("Icon_Phone");
   driver.WaitFor("PhoneTitle");
   // Longer than his word and the wait before the reinstall.
@@ -120,7 +122,8 @@ TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWor
   EXPECT_NE(Character()->LastReaction(), "reinstall_app") << "no word over the app";
   driver.Back();
   WaitForHome();
-  EXPECT_TRUE(driver.IsVisible("Icon_Mail/AppName")) << "back in its place";
+  ShowAppList();
+  EXPECT_TRUE(driver.IsVisible("Icon_Chat/AppName")) << "back in its place";
 }
 
 }  // namespace

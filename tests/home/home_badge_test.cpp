@@ -16,8 +16,8 @@ class HomeBadgeTest : public HomeTest {
 TEST_F(HomeBadgeTest, TheChatAndMissionIconsCountWhatTheServerHolds) {
   ReachHome();
   WaitForNetwork();
-  // The sample rooms hold four chats that the player has not read.
-  EXPECT_EQ(BadgeOf(HomeIcon::Chat), 4);
+  // The sample rooms hold six chats that the player has not read.
+  EXPECT_EQ(BadgeOf(HomeIcon::Chat), 6);
   ShowAppList();
   EXPECT_TRUE(driver.IsVisible("Icon_Chat/Badge_Num/Background"));
   // Each mission tab has an order that the login has done.

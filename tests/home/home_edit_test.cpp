@@ -1,74 +1,169 @@
 #include <gmock/gmock.h>
 
+#include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
+#include "home/icons/app_grid_ui.h"
+#include "home/icons/app_icon_dock_ui.h"
 #include "home/icons/app_menu_manager.h"
+#include "home/icons/app_scroll_rect.h"
 #include "tests/home/home_test.h"
 
 namespace {
 
+using TAVRO::Home::AppMenuManager;
 using TAVRO::Network::HomeIcon;
 using ::testing::ElementsAre;
 
 class HomeEditTest : public HomeTest {
  protected:
-  static std::vector<HomeIcon> SavedPage() {
+  /// The app list in edit mode, as its edit button leaves it.
+  void ReachEditingHome() {
+    ReachHome();
+    WaitForSilence();
+    ShowAppList();
+    driver.Tap("EditApps");
+  }
+
+  static std::vector<HomeIcon> Apps(
+      const TAVRO::Data::Rows<TAVRO::Data::HomeAppLayoutManager::LayoutData>& rows) {
     std::vector<HomeIcon> apps;
-    for (const auto& slot : TAVRO::Data::SaveData::Instance().layoutMng.LayoutAppList())
-      apps.push_back(slot->appType);
+    for (const auto& slot : rows) apps.push_back(slot->appType);
     return apps;
+  }
+  static std::vector<HomeIcon> SavedPage() {
+    return Apps(TAVRO::Data::SaveData::Instance().layoutMng.LayoutAppList());
+  }
+  static std::vector<HomeIcon> SavedDock() {
+    return Apps(TAVRO::Data::SaveData::Instance().layoutMng.LayoutDockAppList());
   }
 };
 
-TEST_F(HomeEditTest, AnIconDroppedOnAnotherTakesItsPlaceAndTheOrderIsKept) {
-  ReachHome();
-  WaitForSilence();
-  ShowAppList();
+TEST_F(HomeEditTest, AnIconRestingOnAnotherTakesItsPlaceAndTheOrderSurvivesARestart) {
+  ReachEditingHome();
+  EXPECT_THAT(SavedDock(), ElementsAre(HomeIcon::Quest, HomeIcon::Gacha, HomeIcon::Card))
+      << "a fresh save's dock";
   auto page = SavedPage();
   ASSERT_EQ(page[1], HomeIcon::Gacha);
-  HoldAndDrop("AppGrid/Icon_Gacha", "AppGrid/Icon_Phone/Button");
-  // The second app takes the fifth place; the three after it move up by one.
-  const HomeIcon moved = page[1];
-  page.erase(page.begin() + 1);
-  page.insert(page.begin() + 4, moved);
+  ASSERT_EQ(page[4], HomeIcon::Phone);
+  // Passing over an icon changes nothing; only resting on it does.
+  HoldAndDrop("AppPage1/Icon_Gacha", "AppPage1/Icon_Phone/Button", 0.1f);
   EXPECT_EQ(SavedPage(), page);
+  const Vec2 phoneAt = driver.Locate("Icon_Phone/Button");
+  HoldAndDrop("AppPage1/Icon_Gacha", "AppPage1/Icon_Phone/Button", 0.4f);
+  // The second app takes the fifth place; the three after it move up by one.
+  page.erase(page.begin() + 1);
+  page.insert(page.begin() + 4, HomeIcon::Gacha);
+  EXPECT_EQ(SavedPage(), page);
+  driver.Seconds(0.3f);
+  EXPECT_EQ(driver.Locate("AppPage1/Icon_Gacha/Button"), phoneAt) << "it rests in the fifth place";
+  Shot("home_reordered");
   Relaunch();
   ReachHome();
   EXPECT_EQ(SavedPage(), page) << "the order survives a restart";
 }
 
 TEST_F(HomeEditTest, AnUninstalledAppComesBackAfterTheCharactersWord) {
-  ReachHome();
-  WaitForSilence();
-  ShowAppList();
-  HoldAndDrop("AppGrid/Icon_Mail", "AppUnInstall");
+  ReachEditingHome();
+  HoldAndDrop("AppPage1/Icon_Chat", "AppUnInstall");
   EXPECT_EQ(Character()->LastReaction(), "deleted_app");
-  EXPECT_FALSE(driver.IsVisible("Icon_Mail/AppName"));
-  EXPECT_EQ(SavedPage().back(), HomeIcon::Mail) << "it waits at the end of the page";
+  EXPECT_FALSE(driver.IsVisible("Icon_Chat/AppName"));
+  const auto grid = AppMenuManager::Instance()->Icons();
+  EXPECT_EQ(SavedPage()[7], HomeIcon::Chat) << "it waits at the end of its page";
   Shot("home_uninstalled");
   WaitForSilence();
   driver.Seconds(1.4f);
-  EXPECT_FALSE(driver.IsVisible("Icon_Mail/AppName"));
+  EXPECT_FALSE(driver.IsVisible("Icon_Chat/AppName"));
   driver.Seconds(0.2f);
-  EXPECT_TRUE(driver.IsVisible("Icon_Mail/AppName"));
+  EXPECT_TRUE(driver.IsVisible("Icon_Chat/AppName"));
   EXPECT_EQ(Character()->LastReaction(), "reinstall_app");
 }
 
-TEST_F(HomeEditTest, APageIconDroppedOnTheDockJoinsItOnceWithItsPlace) {
+TEST_F(HomeEditTest, AnIconLetGoOnTheDockJoinsItOnceAndKeepsItsEvent) {
+  ReachEditingHome();
+  HoldAndDrop("AppPage1/Icon_Chat", "DockBar");
+  EXPECT_THAT(SavedDock(),
+              ElementsAre(HomeIcon::Quest, HomeIcon::Gacha, HomeIcon::Card, HomeIcon::Chat));
+  EXPECT_THAT(SavedPage(), ::testing::Not(::testing::Contains(HomeIcon::Chat)));
+  Shot("home_dock_four");
+  HoldAndDrop("AppPage1/Icon_Quest", "DockBar");
+  EXPECT_EQ(std::ranges::count(SavedPage(), HomeIcon::Quest), 1) << "the dock is full";
+
+  // An event's icon keeps its event on the dock, and the dock takes it only once.
+  TAVRO::Data::SaveData::Instance().layoutMng.RemoveLayoutData(
+      TAVRO::Home::AppCreatePosType::Dock,
+      TAVRO::Data::SaveData::Instance().layoutMng.LayoutDockAppList().back());
+  HomeSystem::Instance()->RebuildAppMenus();
+  driver.Frames(2);
+  // A rebuilt home takes edits again once its edit button is pressed.
+  driver.Tap("EditDone");
+  driver.Tap("EditApps");
+  ShowAppPageOf("Icon_Event");
+  HoldAndDrop("Icon_Event", "DockBar");
+  const auto& dock = TAVRO::Data::SaveData::Instance().layoutMng.LayoutDockAppList();
+  ASSERT_EQ(dock.back()->appType, HomeIcon::Event);
+  EXPECT_EQ(dock.back()->eventId, 101);
+  EXPECT_TRUE(driver.IsVisible("DockApps/Slot4/Icon_Event"));
+}
+
+TEST_F(HomeEditTest, ASwipeTurnsOnePageAndTheHomeComesBackOnIt) {
   ReachHome();
   WaitForSilence();
   ShowAppList();
-  HoldAndDrop("AppGrid/Icon_Chat", "Dock");
-  auto dock = [] {
-    std::vector<HomeIcon> apps;
-    for (const auto& slot : TAVRO::Data::SaveData::Instance().layoutMng.LayoutDockAppList())
-      apps.push_back(slot->appType);
-    return apps;
-  };
-  EXPECT_THAT(dock(), ::testing::Contains(HomeIcon::Chat));
-  EXPECT_THAT(SavedPage(), ::testing::Not(::testing::Contains(HomeIcon::Chat)));
-  HoldAndDrop("AppGrid/Icon_Quest", "Dock");
-  EXPECT_EQ(std::ranges::count(dock(), HomeIcon::Quest), 1) << "the dock has it already";
-  Shot("home_dock_four");
+  ASSERT_GE(AppMenuManager::PageCount(), 3) << "the sample world fills three pages";
+  EXPECT_TRUE(driver.IsTappable("AppPage1/Icon_Quest"));
+  EXPECT_FALSE(driver.IsTappable("AppPage2/Icon_Vestaire"));
+  // A drag of less than half a page that rests before it lets go springs back.
+  const Vec2 from = driver.Locate("AppScroll");
+  driver.Press(from);
+  driver.MoveTo(from + Vec2(-200, 0), 0.5f);
+  driver.Seconds(0.2f);
+  driver.Release();
+  driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to settle");
+  EXPECT_EQ(AppMenuManager::CurrentPageIndex(), 0);
+  // A flick turns one page, however short; the finger may start on an icon.
+  driver.Drag("AppPage1/Icon_Shop/Button", Vec2(-120, 0), 0.1f);
+  driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to turn");
+  EXPECT_EQ(AppMenuManager::CurrentPageIndex(), 1);
+  EXPECT_TRUE(driver.IsTappable("AppPage2/Icon_Vestaire"));
+  EXPECT_FALSE(driver.IsVisible("AppPage1/Icon_Quest")) << "only the page shown stays active";
+  Shot("home_page_two");
+  driver.Drag("AppScroll", Vec2(-120, 0), 0.1f);
+  driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to turn");
+  driver.Drag("AppScroll", Vec2(-120, 0), 0.1f);
+  driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to stay");
+  EXPECT_EQ(AppMenuManager::CurrentPageIndex(), AppMenuManager::PageCount() - 1)
+      << "the last page goes no further";
+  HomeSystem::Instance()->RebuildAppMenus();
+  driver.Frames(3);
+  EXPECT_EQ(AppMenuManager::CurrentPageIndex(), AppMenuManager::PageCount() - 1)
+      << "a rebuilt home shows the page shown last";
+}
+
+TEST_F(HomeEditTest, DockIconsChangePlacesAmongThemselvesAndAPageIconRestingOnOneJoinsThem) {
+  ReachEditingHome();
+  HoldAndDrop("DockApps/Slot1/Icon_Quest", "DockApps/Slot3/Icon_Card/Button", 0.4f);
+  EXPECT_THAT(SavedDock(), ElementsAre(HomeIcon::Gacha, HomeIcon::Card, HomeIcon::Quest));
+  driver.Seconds(0.3f);
+  EXPECT_TRUE(driver.IsVisible("DockApps/Slot3/Icon_Quest")) << "it settles in the last slot";
+  EXPECT_TRUE(driver.IsVisible("DockApps/Slot1/Icon_Gacha"));
+  // A page icon is not a dock icon: resting on one moves it into the dock, once.
+  HoldAndDrop("AppPage1/Icon_Phone", "DockApps/Slot1/Icon_Gacha/Button", 0.4f);
+  EXPECT_THAT(SavedDock(),
+              ElementsAre(HomeIcon::Gacha, HomeIcon::Card, HomeIcon::Quest, HomeIcon::Phone));
+  EXPECT_THAT(SavedPage(), ::testing::Not(::testing::Contains(HomeIcon::Phone)));
+}
+
+TEST_F(HomeEditTest, TheDocksArrowOpensTheListOfEveryApp) {
+  ReachHome();
+  WaitForSilence();
+  driver.Tap("DockToggle");
+  driver.WaitFor("DockList/DockListApps/Icon_Vestaire");
+  EXPECT_EQ(AppMenuManager::Dock()->GridList()->Icons().size(), SavedPage().size())
+      << "the list shows every app of the app list";
+  Shot("home_dock_list");
+  driver.Tap("DockList/DockListApps/Icon_Phone");
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::ScenePhone); },
+                   "the phone");
 }
 
 }  // namespace

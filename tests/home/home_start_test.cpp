@@ -9,6 +9,8 @@
 #include "devserver/player/play_saves.h"
 #include "devserver/player/tutorials.h"
 #include "home/chara/home_character.h"
+#include "home/icons/app_grid_ui.h"
+#include "home/icons/app_icon_dock_ui.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
 #include "home/system/home_system.h"
@@ -63,10 +65,8 @@ TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
   EXPECT_EQ(server.Count("info/getLoginBonusList"), 1);
 
   std::vector<std::string> dock;
-  for (const auto& icon : HomeSystem::Instance()->AppMenu()->Icons()) {
-    if (icon->transform()->parent()->gameObject()->name == "DockApps")
-      dock.push_back(std::string(EnumName(icon->AppType())));
-  }
+  for (const auto& icon : TAVRO::Home::AppMenuManager::Dock()->GridDock()->Icons())
+    dock.push_back(std::string(EnumName(icon->AppType())));
   EXPECT_THAT(dock, ElementsAre("Quest", "Gacha", "Card")) << "a fresh layout's dock";
 }
 
@@ -121,6 +121,7 @@ TEST_F(HomeStartTest, AnAppThatIsNotBuiltSaysSoAndLeavesTheHomeUsable) {
   ReachHome();
   driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the greeting to end");
   ShowAppList();
+  ShowAppPageOf("Icon_Vestaire");
   driver.Tap("Icon_Vestaire");
   const std::string toast =
       fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")), "Wardrobe");

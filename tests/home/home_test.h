@@ -6,6 +6,7 @@
 #include "content/localize/localize_manager.h"
 #include "engine/base/files.h"
 #include "home/chara/home_character.h"
+#include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
 #include "tests/support/game_test.h"
@@ -88,18 +89,30 @@ class HomeTest : public GameTest {
     driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the character to finish");
   }
 
-  /// Holds the icon until it lifts, then drags it to `target` and lets go.
-  void HoldAndDrop(const std::string& icon, const Target& target) {
+  /// In edit mode: holds the icon until it lifts, carries it to `target`, rests there `seconds`
+  /// and lets go.
+  void HoldAndDrop(const std::string& icon, const Target& target, float seconds = 0) {
     const Vec2 from = driver.Locate(icon + "/Button");
     driver.Press(from);
     driver.Seconds(0.4f);
-    driver.MoveTo(from + Vec2(0, -40));  // The uninstall zone shows once the icon moves.
+    driver.MoveTo(from + Vec2(0, -40));
     driver.MoveTo(driver.Locate(target));
+    driver.Seconds(seconds);
     driver.Release();
     driver.Frames(2);
   }
 
   static Ref<HomeCharacter> Character() { return HomeSystem::Instance()->Character(); }
+
+  /// Swipes the app pages on, as a finger would, until the icon's page shows.
+  void ShowAppPageOf(const std::string& icon) {
+    for (int page = 0; page < TAVRO::Home::AppMenuManager::PageCount(); ++page) {
+      if (driver.IsTappable(icon)) return;
+      driver.Drag("AppScroll", Vec2(-360, 0));
+      driver.WaitUntil([] { return TAVRO::Home::AppMenuManager::IsPageMoveFinished(); },
+                       "the page to turn");
+    }
+  }
 
   int CountOf(const std::vector<std::string>& names) {
     int count = 0;

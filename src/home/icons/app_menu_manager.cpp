@@ -1,25 +1,102 @@
 #include "home/icons/app_menu_manager.h"
 
-#include "data/home/event_icon_manager.h"
+#include <algorithm>
+#include <set>
+
+#include "core/time/game_timer.h"
+#include "data/events/event_data_manager.h"
+#include "data/gacha/gacha_data_manager.h"
 #include "data/save/save_data.h"
+#include "data/service/server_setting_manager.h"
+#include "data/shop/sale_data_manager.h"
 #include "data/store_support.h"
-#include "engine/ui/graphics/screen_space.h"
+#include "engine/ui/layout/layout_controller.h"
 #include "home/chara/home_character.h"
-#include "home/icons/app_table.h"
+#include "home/chara/reaction_condition.h"
+#include "home/icons/app_grid_ui.h"
+#include "home/icons/app_icon_dock_ui.h"
+#include "home/icons/app_scroll_rect.h"
+#include "home/icons/app_uninstall_zone.h"
 #include "home/system/home_system.h"
 #include "net/master/master_tables.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Home {
 namespace {
 
 using Data::EventIconData;
 using Data::EventIconManager;
+using Network::EventIconType;
+using Network::EventStatus;
 using Network::HomeIcon;
-using Slot = Data::HomeAppLayoutManager::LayoutData;
 
-Data::Rows<EventIconData> RevivalGachaIcons(const Data::Rows<EventIconData>& icons) {
-  return Data::FilterRows(icons, [](const EventIconData& icon) {
-    return icon.IconType() == ToInt(EventIconManager::ExtendEventIconType::RevivalGacha);
+/// The sort numbers that place the past events around the folder's own row.
+constexpr int kRevivalSortBase = 1073741823;
+constexpr int kRevivalGachaSortNo = 1610612733;
+
+struct MenuState {
+  Ref<AppMenuManager> instance;
+};
+
+MenuState& State() { return Global<MenuState>(); }
+
+bool IsType(const EventIconData& icon, EventIconType type) {
+  return icon.IconType() == ToInt(type);
+}
+
+EventStatus EventStatusOf(int eventId) {
+  const auto event = Data::EventDataManager::GetByEventID(eventId);
+  return event && event->Data ? static_cast<EventStatus>(event->Data->status)
+                              : EventStatus::Prerelease;
+}
+
+bool IsRevivalGacha(const EventIconData& icon) {
+  if (!IsType(icon, EventIconType::Gacha)) return false;
+  const auto gacha = Data::GachaDataManager::Get(icon.TargetID(), true);
+  return gacha && gacha->Data && gacha->Data->IsRevival();
+}
+
+bool IsRevivalEvent(const EventIconData& icon, EventStatus status) {
+  return IsType(icon, EventIconType::EventTop) && EventStatusOf(icon.EventID()) == status;
+}
+
+bool IsPastEvent(const EventIconData& icon) {
+  return IsRevivalEvent(icon, EventStatus::RevivalRelease) ||
+         IsRevivalEvent(icon, EventStatus::RevivalClose);
+}
+
+bool HasCome(Network::ServerSettingType setting) {
+  const auto time = Data::ServerSettingManager::GetDateTime(setting);
+  return time && *time <= App::GameTimer::Now();
+}
+
+/// Takes the icons that `pick` chooses out of `icons`, keeping the order of both.
+template <class Pick>
+AppMenuManager::EventIcons TakeOut(AppMenuManager::EventIcons& icons, Pick pick) {
+  AppMenuManager::EventIcons taken;
+  std::erase_if(icons, [&](const Shared<EventIconData>& icon) {
+    if (!icon || !pick(*icon)) return false;
+    taken.push_back(icon);
+    return true;
+  });
+  return taken;
+}
+
+/// The icon row that the home adds for the folder of past events or the re-run gacha.
+Shared<EventIconData> SyntheticRow(int id, EventIconManager::ExtendEventIconType type,
+                                   std::string_view titleKey, int sortNo) {
+  auto row = MakeShared<Network::Response::EventIcon::List>();
+  row->id = id;
+  row->type = static_cast<int>(type);
+  row->sort_no = sortNo;
+  row->title = Localize::LocalizeManager::Get(titleKey);
+  return MakeShared<EventIconData>(row);
+}
+
+void SortByEnd(AppMenuManager::EventIcons& icons) {
+  std::ranges::stable_sort(icons, {}, [](const Shared<EventIconData>& icon) {
+    const auto event = Data::EventDataManager::GetByEventID(icon->EventID());
+    return event && event->Data ? event->Data->End() : DateTime::MaxValue();
   });
 }
 
@@ -27,176 +104,419 @@ Data::Rows<EventIconData> RevivalGachaIcons(const Data::Rows<EventIconData>& ico
 
 COMPONENT(AppMenuManager)
 
-void AppMenuManager::CreateAppMenus() {
+std::string_view AppMenuManager::AppMenuTagNames(AppCreatePosType position) {
+  switch (position) {
+    case AppCreatePosType::List:
+      return "AppListMenu";
+    case AppCreatePosType::Dock:
+      return "AppDockMenu";
+    default:
+      return "";
+  }
+}
+
+Ref<AppMenuManager> AppMenuManager::Instance() { return State().instance; }
+
+void AppMenuManager::Awake() {
+  if (!State().instance) State().instance = this;
+  uninstallZone->Enable(false);
+}
+
+void AppMenuManager::OnDestroy() {
+  if (State().instance == this) State().instance = nullptr;
+  BehaviourBase::OnDestroy();
+}
+
+bool AppMenuManager::IsFinishedCompulsoryTutorial() {
+  return Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                               Tutorial::TutorialStep::End);
+}
+
+bool AppMenuManager::IsFinishedQuestTutorial() {
+  return Tutorial::TutorialManager::IsFinishedQuestTutorial();
+}
+
+AppMenuManager::EventIcons AppMenuManager::GetActiveEventIcons(bool bQuest) {
+  EventIcons icons;
+  if (IsFinishedQuestTutorial()) {
+    icons = EventIconManager::GetSortedEventIcons();
+    std::erase_if(icons, [](const auto& icon) { return !icon || !icon->IsInPeriod(); });
+    const EventIcons gachas = TakeOut(icons, IsRevivalGacha);
+    EventIcons running = TakeOut(
+        icons, [](const auto& icon) { return IsRevivalEvent(icon, EventStatus::RevivalRelease); });
+    EventIcons closed = TakeOut(
+        icons, [](const auto& icon) { return IsRevivalEvent(icon, EventStatus::RevivalClose); });
+    if (HasCome(Network::ServerSettingType::RevivalRelease)) {
+      SortByEnd(running);
+      SortByEnd(closed);
+      const int n = static_cast<int>(running.size());
+      for (int i = 0; i < n; ++i) running[i]->Data->sort_no = kRevivalSortBase - n + i;
+      for (size_t i = 0; i < closed.size(); ++i)
+        closed[i]->Data->sort_no = kRevivalSortBase + 1 + static_cast<int>(i);
+      std::ranges::copy(running, std::back_inserter(icons));
+      icons.push_back(SyntheticRow(EventIconManager::WanderlingEventId,
+                                   EventIconManager::ExtendEventIconType::Wanderling,
+                                   "HOME_APP_WANDERLING", kRevivalSortBase));
+      std::ranges::copy(closed, std::back_inserter(icons));
+      if (!gachas.empty()) {
+        icons.push_back(SyntheticRow(EventIconManager::RivivalGachaEventId,
+                                     EventIconManager::ExtendEventIconType::RevivalGacha,
+                                     "HOME_APP_REPRODUCTIONGACHA", kRevivalGachaSortNo));
+      }
+    }
+  } else if (IsFinishedCompulsoryTutorial()) {
+    icons = EventIconManager::GetIconDatas(EventIconType::Sale);
+  }
+  RemoveSoldoutSale(icons);
+  if (!bQuest) RemoveInEventGroup(icons);
+  return icons;
+}
+
+AppMenuManager::EventIcons AppMenuManager::PopRevivalGachas(EventIcons& icons) {
+  return TakeOut(icons, [](const EventIconData& icon) {
+    return icon.EventID() == EventIconManager::RivivalGachaEventId || IsRevivalGacha(icon);
+  });
+}
+
+AppMenuManager::EventIcons AppMenuManager::PopRevivalEvents(EventIcons& icons) {
+  return TakeOut(icons, [](const EventIconData& icon) {
+    return icon.EventID() == EventIconManager::WanderlingEventId || IsPastEvent(icon);
+  });
+}
+
+AppMenuManager::EventIcons& AppMenuManager::RemoveSoldoutSale(EventIcons& icons) {
+  std::erase_if(icons, [](const Shared<EventIconData>& icon) {
+    if (!IsType(*icon, EventIconType::Sale)) return false;
+    const auto sale = Data::SaleDataManager::Get(icon->TargetID());
+    const auto master = sale ? sale->MasterData() : nullptr;
+    return !master || master->IsAllPurchased();
+  });
+  return icons;
+}
+
+AppMenuManager::EventIcons& AppMenuManager::RemoveInEventGroup(EventIcons& icons) {
+  std::set<int> grouped;
+  for (const auto& icon : icons) {
+    if (!IsType(*icon, EventIconType::EventGroup) || !icon->Data) continue;
+    for (const auto& member : icon->Data->event_group) grouped.insert(member->id);
+  }
+  std::erase_if(icons, [&](const Shared<EventIconData>& icon) {
+    return grouped.contains(icon->EventID()) && !IsPastEvent(*icon);
+  });
+  return icons;
+}
+
+AppMenuManager::AppIconLayouts AppMenuManager::GetAppIconLayouts(bool bSaveLayout) {
   auto& save = Data::SaveData::Instance();
+  AppIconLayouts result{.layout = &save.layoutMng};
+  EventIcons icons = GetActiveEventIcons(false);
+  result.revivalGacha = PopRevivalGachas(icons);
+  result.revivalEvent = PopRevivalEvents(icons);
   auto& layout = save.layoutMng;
-  const Data::Rows<EventIconData> events = EventIconManager::GetSortedEventIcons();
-  const Data::Rows<EventIconData> revivals = RevivalGachaIcons(events);
   layout.CheckVersion();
-  layout.RemoveEndedEvent(events, revivals);
+  layout.RemoveEndedEvent(icons, result.revivalGacha);
   layout.AddIcons(Data::CurrentMaster().master_home_icon);
   layout.RemoveWeekQuest();
-  layout.FixIcons(events, revivals);
-  save.Save();
-
-  MakeIcons();
-  uninstallZone->SetActive(false);
+  layout.FixIcons(icons, result.revivalGacha);
+  if (bSaveLayout) save.Save();
+  return result;
 }
 
-void AppMenuManager::MakeIcons() {
-  for (const Ref<Icon>& icon : icons) {
-    // At once: the layout groups place the new icons in this frame.
-    if (icon) DestroyImmediate(icon->gameObject());
+void AppMenuManager::CreateAppMenus() {
+  for (const Ref<AppGridUI>& grid : AllGrids()) grid->Clear();
+  appIconDockUI->ClearIcons();
+  uninstalledIconInfo = nullptr;
+  menuCreateDate = App::GameTimer::Now();
+  if (Data::CurrentMaster().master_home_icon.list.empty()) return;
+  IsEnableScroll(true);
+  RebuildGrids(GetAppIconLayouts(true));
+}
+
+void AppMenuManager::RebuildGrids(const AppIconLayouts& layouts) {
+  // At once: the new pages take the old ones' places in this frame.
+  for (const Ref<AppGridUI>& grid : appIconGridUIs) DestroyImmediate(grid->gameObject());
+  appIconGridUIs.clear();
+  appIconDockUI->Initilaize(this, *layouts.layout, layouts.revivalEvent);
+  // The app list fills its pages in order; each page holds as many as its grid has room for.
+  auto rows = layouts.layout->LayoutAppList();
+  std::ranges::stable_sort(rows, {}, [](const auto& row) { return row->layoutNumber; });
+  size_t placed = 0;
+  do {
+    const Ref<GameObject> page = Instantiate(pagePrefab, pageContent);
+    page->SetActive(true);
+    page->name = fmt::format("AppPage{}", appIconGridUIs.size() + 1);
+    const auto grid = page->GetComponent<AppGridUI>();
+    grid->SetPosType(AppCreatePosType::List);
+    grid->SetPageNo(static_cast<int>(appIconGridUIs.size()));
+    grid->Init(this, {rows.begin() + static_cast<std::ptrdiff_t>(placed), rows.end()},
+               layouts.revivalEvent);
+    placed += grid->Icons().size();
+    appIconGridUIs.push_back(grid);
+    if (grid->Icons().empty()) break;
+  } while (placed < rows.size());
+  settling.Stop();
+  settling = StartCoroutine(SettleIcons());
+}
+
+Step AppMenuManager::SettleIcons() {
+  co_await appScroll->Init(appIconGridUIs);
+  // The layout groups have placed the icons: that is where they rest.
+  LayoutRebuilder::ForceRebuildLayoutImmediate(appIconDockUI->transform());
+  appIconDockUI->GridList()->ResetPosition();
+  for (const Ref<AppGridUI>& grid : appIconGridUIs) grid->ResetPosition();
+  appIconDockUI->GridDock()->ResetPosition();
+}
+
+std::vector<Ref<AppGridUI>> AppMenuManager::AllGrids() const {
+  std::vector<Ref<AppGridUI>> grids = appIconGridUIs;
+  grids.push_back(appIconDockUI->GridDock());
+  grids.push_back(appIconDockUI->GridList());
+  return grids;
+}
+
+void AppMenuManager::UpdatePlayableInfo(HomeIcon app) {
+  for (const Ref<AppGridUI>& grid : AllGrids()) grid->UpdateView(app);
+}
+
+void AppMenuManager::UpdateView(HomeIcon homeIcon) {
+  if (const auto self = Instance()) self->UpdatePlayableInfo(homeIcon);
+}
+
+void AppMenuManager::ResetBadge() {
+  if (const auto self = Instance()) {
+    for (const Ref<AppGridUI>& grid : self->AllGrids()) grid->ResetBadge();
   }
-  icons.clear();
+}
+
+Ref<AppMenuManager::Icon> AppMenuManager::GetIcon(HomeIcon app) const {
+  for (const Ref<AppGridUI>& grid : appIconGridUIs) {
+    if (const auto icon = grid->GetIcon(app)) return icon;
+  }
+  return appIconDockUI->GridDock()->GetIcon(app);
+}
+
+std::vector<Ref<AppMenuManager::Icon>> AppMenuManager::Icons() const {
+  std::vector<Ref<Icon>> all;
+  for (const Ref<AppGridUI>& grid : appIconGridUIs)
+    std::ranges::copy(grid->Icons(), back_inserter(all));
+  std::ranges::copy(appIconDockUI->GridDock()->Icons(), back_inserter(all));
+  return all;
+}
+
+std::vector<int> AppMenuManager::GetActiveEventIcons() const {
+  std::vector<int> ids;
   const auto& layout = Data::SaveData::Instance().layoutMng;
-  for (const auto& slot : layout.LayoutAppList()) AddIcon(appGrid, slot, AppCreatePosType::List);
-  for (const auto& slot : layout.LayoutDockAppList()) AddIcon(dock, slot, AppCreatePosType::Dock);
+  for (const auto* rows : {&layout.LayoutAppList(), &layout.LayoutDockAppList()}) {
+    for (const auto& slot : *rows) {
+      if (slot->appType == HomeIcon::Event) ids.push_back(slot->eventId);
+    }
+  }
+  return ids;
 }
 
-void AppMenuManager::AddIcon(const Ref<Transform>& parent, const Shared<Slot>& slot,
-                             AppCreatePosType pos) {
-  if (!FindApp(slot->appType)) return;
-  // An event's slot waits empty until an event is bound to it.
-  if (slot->appType == HomeIcon::Event && !EventIconManager::GetIconData(slot->eventId)) return;
-  const Ref<GameObject> made = Instantiate(iconPrefab, parent);
-  made->SetActive(true);
-  const auto icon = made->GetComponent<Icon>();
-  icon->Initialize(slot, pos);
-  icons.push_back(icon);
+int AppMenuManager::PageOf(const Ref<Icon>& icon) const {
+  for (size_t page = 0; page < appIconGridUIs.size(); ++page) {
+    if (appIconGridUIs[page]->IsContainsIcon(icon)) return static_cast<int>(page);
+  }
+  return -1;
 }
 
-void AppMenuManager::SaveAndRemake() {
+void AppMenuManager::ApplySwitches(const Ref<Icon>& icon) const {
+  icon->SetEnableLongPress(isEnableLongPressIcon);
+  icon->SetEnableOnPressAction(isEnableIconPressedAction);
+}
+
+void AppMenuManager::EnableUnInstallZone(bool enable) {
+  if (const auto self = Instance()) self->uninstallZone->Enable(enable);
+}
+
+void AppMenuManager::IsEnableLongPressIcon(bool flag) {
+  const auto self = Instance();
+  if (!self) return;
+  self->isEnableLongPressIcon = flag;
+  for (const Ref<AppGridUI>& grid : self->AllGrids()) grid->SetEnableLongPress(flag);
+}
+
+void AppMenuManager::IsEnablePressIcon(bool flag) {
+  const auto self = Instance();
+  if (!self) return;
+  self->isEnablePressIcon = flag;
+  for (const Ref<AppGridUI>& grid : self->AllGrids()) grid->SetEnablePress(flag);
+}
+
+void AppMenuManager::IsEnableIconPressedAction(bool flag) {
+  const auto self = Instance();
+  if (!self) return;
+  self->isEnableIconPressedAction = flag;
+  for (const Ref<AppGridUI>& grid : self->AllGrids()) grid->SetEnablePressAction(flag);
+}
+
+void AppMenuManager::IsEnableAppButton(bool flag) {
+  if (const auto self = Instance()) {
+    for (const Ref<AppGridUI>& grid : self->AllGrids()) grid->SetEnableButton(flag);
+  }
+}
+
+void AppMenuManager::IsEnableScroll(bool flag) {
+  if (const auto self = Instance()) self->appScroll->horizontal = flag;
+}
+
+void AppMenuManager::SetEnableAppEditMode(bool enable) {
+  const auto self = Instance();
+  if (!self) return;
+  self->editMode = enable;
+  IsEnableLongPressIcon(enable);
+  IsEnableIconPressedAction(!enable);
+  self->appIconDockUI->SetEnableEditMode(enable);
+}
+
+void AppMenuManager::SetEditing(bool editing) {
+  SetEnableAppEditMode(editing);
+  EnableUnInstallZone(editing);
+}
+
+bool AppMenuManager::IsEditMode() {
+  const auto self = Instance();
+  return self && self->editMode;
+}
+
+int AppMenuManager::CurrentPageIndex() {
+  const auto self = Instance();
+  return self ? self->appScroll->CurrentPageIndex() : 0;
+}
+
+int AppMenuManager::PageCount() {
+  const auto self = Instance();
+  return self ? self->appScroll->PageMax() : 0;
+}
+
+bool AppMenuManager::IsPageMoveFinished() {
+  const auto self = Instance();
+  return self && self->appScroll->IsPageMoveFinished();
+}
+
+void AppMenuManager::MovePage(int index) {
+  if (const auto self = Instance()) self->appScroll->Move(index);
+}
+
+Ref<AppScrollRect> AppMenuManager::AppScroll() {
+  const auto self = Instance();
+  return self ? Ref<AppScrollRect>(self->appScroll) : nullptr;
+}
+
+Ref<AppIconDockUI> AppMenuManager::Dock() {
+  const auto self = Instance();
+  return self ? Ref<AppIconDockUI>(self->appIconDockUI) : nullptr;
+}
+
+HomeIcon AppMenuManager::ExeAppType() {
+  return SceneHome::Character::ReactionCondition::ExeAppType();
+}
+
+Ref<AppGridUI> AppMenuManager::GridOf(const Ref<Icon>& icon) const {
+  for (const Ref<AppGridUI>& grid : appIconGridUIs) {
+    if (grid->IsContainsIcon(icon)) return grid;
+  }
+  const auto dock = appIconDockUI->GridDock();
+  return dock->IsContainsIcon(icon) ? dock : nullptr;
+}
+
+void AppMenuManager::ReOrderAppIcon(const Ref<Icon>& selectIcon, const Ref<Icon>& changedIcon) {
+  const auto self = Instance();
+  if (!self || !selectIcon || !changedIcon) return;
+  const auto from = self->GridOf(selectIcon);
+  if (from && from->PosType() == AppCreatePosType::List &&
+      changedIcon->gameObject()->tag != selectIcon->gameObject()->tag) {
+    MoveAppIconToDock(selectIcon);
+    return;
+  }
+  if (!from || !from->ReorderAppIcon(selectIcon, changedIcon, false)) return;
   auto& save = Data::SaveData::Instance();
   save.layoutMng.ResetLayoutNumbers();
   save.Save();
-  MakeIcons();
 }
 
-void AppMenuManager::SetEditing(bool editing) { uninstallZone->SetActive(editing); }
-
-void AppMenuManager::DropIcon(const Ref<Icon>& icon, Vec2 point) {
-  SetEditing(false);
-  if (ContainsScreenPoint(*uninstallZone->transform(), point)) {
-    UnInstallAppIcon(icon);
-  } else if (const Ref<Icon> target = IconAt(point, icon)) {
-    ReorderIcon(icon, target);
-  } else if (icon->Position() == AppCreatePosType::List && ContainsScreenPoint(*dockZone, point)) {
-    MoveToDock(icon);
-  }
-}
-
-void AppMenuManager::ReorderIcon(const Ref<Icon>& icon, const Ref<Icon>& target) {
-  if (icon->Position() != target->Position()) {
-    if (icon->Position() == AppCreatePosType::List) MoveToDock(icon);
-    return;
-  }
-  const int from = icon->Layout()->layoutNumber;
-  const int to = target->Layout()->layoutNumber;
-  if (from == to) return;
-  for (const auto& slot : SlotsOf(icon->Position())) {
-    const int number = slot->layoutNumber;
-    if (from < to && number > from && number <= to) --slot->layoutNumber;
-    if (from > to && number >= to && number < from) ++slot->layoutNumber;
-  }
-  icon->Layout()->layoutNumber = to;
-  SaveAndRemake();
-}
-
-void AppMenuManager::MoveToDock(const Ref<Icon>& icon) {
-  auto& layout = Data::SaveData::Instance().layoutMng;
-  const auto& docked = layout.LayoutDockAppList();
-  // Two event icons are the same app only when they show the same event.
-  const Shared<Slot> dragged = icon->Layout();
-  const bool alreadyDocked = std::ranges::any_of(docked, [&](const auto& slot) {
-    return slot->appType == dragged->appType &&
-           (dragged->appType != HomeIcon::Event || slot->eventId == dragged->eventId);
+void AppMenuManager::MoveAppIconToDock(const Ref<Icon>& icon) {
+  const auto self = Instance();
+  if (!self || !icon || !icon->Layout()) return;
+  const Ref<AppGridUI> dock = self->appIconDockUI->GridDock();
+  const Ref<AppGridUI> from = self->GridOf(icon);
+  // Only an icon of the app pages joins the dock, and only once: two event icons are the same
+  // app when they show the same event.
+  if (!from || from->PosType() != AppCreatePosType::List || !dock->CanAppIconPlaced()) return;
+  const auto old = icon->Layout();
+  const bool docked = std::ranges::any_of(dock->Icons(), [&](const Ref<Icon>& there) {
+    return there->AppType() == icon->AppType() &&
+           (old->appType != HomeIcon::Event || there->Layout()->eventId == old->eventId);
   });
-  if (icon->Position() != AppCreatePosType::List || alreadyDocked || docked.size() >= kDockCapacity)
-    return;
-  const Shared<Slot> old = icon->Layout();
+  if (docked) return;
+  from->RemoveAppIcon(icon);
+  auto& layout = Data::SaveData::Instance().layoutMng;
   layout.RemoveLayoutData(AppCreatePosType::List, old);
-  // An event's icon keeps its event on the dock.
-  layout.AddLayout(
-      AppCreatePosType::Dock,
-      MakeShared<Slot>({.appType = old->appType,
-                        .layoutNumber = old->layoutNumber + 1,
-                        .iconTexPath = old->iconTexPath,
-                        .eventId = old->eventId,
-                        .placementType = Data::HomeAppLayoutManager::AppPlacementType::Dock}));
-  SaveAndRemake();
+  const auto row =
+      MakeShared<Data::HomeAppLayoutManager::LayoutData>({.appType = old->appType,
+                                                          .layoutNumber = old->layoutNumber + 1,
+                                                          .iconTexPath = old->iconTexPath,
+                                                          .eventId = old->eventId,
+                                                          .placementType = old->placementType});
+  if (const auto made = dock->AddAppIcon(row)) {
+    layout.AddLayout(AppCreatePosType::Dock, row);
+    self->ApplySwitches(made);
+  }
 }
 
-void AppMenuManager::UnInstallAppIcon(const Ref<Icon>& icon) {
-  if (IsUninstalling()) return;
-  const Shared<Slot> slot = icon->Layout();
-  const auto& slots = SlotsOf(icon->Position());
-  // The app goes to the end of its grid, where it comes back.
-  const auto last =
-      std::ranges::max_element(slots, {}, [](const auto& row) { return row->layoutNumber; });
-  if (last != slots.end() && *last != slot) ReorderIcon(icon, IconOf(*last));
-  uninstallingSlot = slot;
-  uninstalling = StartCoroutine(UninstallProc(slot));
+void AppMenuManager::UnInstallAppIcon(const Ref<Icon>& uninstall_icon) {
+  const auto self = Instance();
+  if (!self || !uninstall_icon || self->IsUninstalling()) return;
+  const Ref<AppGridUI> grid = self->GridOf(uninstall_icon);
+  if (!grid) return;
+  // The app waits at the end of its grid, where it comes back.
+  if (const auto last = grid->GetListEndIcon(); last && last != uninstall_icon)
+    ReOrderAppIcon(uninstall_icon, last);
+  grid->ResetAppIconSibilingIndexs();
+  self->uninstalledIconInfo = uninstall_icon;
+  uninstall_icon->InitializeStatus();
+  uninstall_icon->HideIcon();
+  self->uninstalling = self->StartCoroutine(self->UninstallProc());
+}
+
+Step AppMenuManager::UninstallProc() {
+  IsEnableLongPressIcon(false);
+  const Ref<HomeCharacter> character = HomeSystem::Instance()->Character();
+  co_await character->Play("deleted_app");
+  co_await Seconds(kInstallDelaySeconds);
+  character->React("reinstall_app");
+  co_await ReinstallApp(false);
+  IsEnableLongPressIcon(editMode);
 }
 
 void AppMenuManager::FinishUninstallAtOnce() {
   if (!IsUninstalling()) return;
   std::exchange(uninstalling, {}).Stop();
-  if (const Ref<Icon> icon = IconOf(uninstallingSlot)) icon->SetShown(true);
-  for (const Ref<Icon>& icon : icons) icon->SetEnableLongPress(true);
+  // Without the clip the reinstall has nothing to wait for, so it is done here.
+  StartCoroutine(ReinstallApp(true));
+  IsEnableLongPressIcon(editMode);
 }
 
-Step AppMenuManager::UninstallProc(Shared<Slot> slot) {
-  for (const Ref<Icon>& icon : icons) icon->SetEnableLongPress(false);
-  IconOf(slot)->SetShown(false);
-  const Ref<HomeCharacter> character = HomeSystem::Instance()->Character();
-  co_await character->Play("deleted_app");
-  co_await Seconds(kInstallDelaySeconds);
-  if (const Ref<Icon> icon = IconOf(slot)) icon->PlayInstall();
-  character->React("reinstall_app");
-  for (const Ref<Icon>& icon : icons) icon->SetEnableLongPress(true);
+Step AppMenuManager::ReinstallApp(bool skipAnim) {
+  const auto self = Instance();
+  if (!self) co_return;
+  const Ref<Icon> icon = std::exchange(self->uninstalledIconInfo, nullptr);
+  if (!icon) co_return;
+  icon->ShowIcon();
+  icon->SetEnableButton(false);
+  if (!skipAnim) co_await icon->PlayInstallAnim();
+  if (icon) icon->SetEnableButton(self->isEnablePressIcon);
 }
 
-const Data::Rows<Slot>& AppMenuManager::SlotsOf(AppCreatePosType pos) {
-  const auto& layout = Data::SaveData::Instance().layoutMng;
-  return pos == AppCreatePosType::List ? layout.LayoutAppList() : layout.LayoutDockAppList();
+bool AppMenuManager::IsOverUninstallZone(Vec2 point) {
+  const auto self = Instance();
+  return self && self->uninstallZone->Contains(point);
 }
 
-Ref<AppMenuManager::Icon> AppMenuManager::IconAt(Vec2 point, const Ref<Icon>& except) const {
-  for (const Ref<Icon>& icon : icons) {
-    if (icon && icon != except && ContainsScreenPoint(*icon->Rect(), point)) return icon;
-  }
-  return nullptr;
-}
-
-Ref<AppMenuManager::Icon> AppMenuManager::IconOf(const Shared<Slot>& slot) const {
-  for (const Ref<Icon>& icon : icons) {
-    if (icon && icon->Layout() == slot) return icon;
-  }
-  return nullptr;
-}
-
-void AppMenuManager::UpdatePlayableInfo(HomeIcon app) {
-  for (const Ref<Icon>& icon : icons) {
-    if (icon && (app == HomeIcon{} || icon->AppType() == app)) icon->UpdatePlayableInfo();
-  }
-}
-
-Ref<AppMenuManager::Icon> AppMenuManager::GetIcon(HomeIcon app) const {
-  for (const Ref<Icon>& icon : icons) {
-    if (icon && icon->AppType() == app) return icon;
-  }
-  return nullptr;
-}
-
-std::vector<int> AppMenuManager::GetActiveEventIcons() const {
-  std::vector<int> ids;
-  for (AppCreatePosType pos : {AppCreatePosType::List, AppCreatePosType::Dock}) {
-    for (const auto& slot : SlotsOf(pos)) {
-      if (slot->appType == HomeIcon::Event) ids.push_back(slot->eventId);
-    }
-  }
-  return ids;
+bool AppMenuManager::IsOverDock(Vec2 point) {
+  const auto self = Instance();
+  return self && self->appIconDockUI->Contains(point);
 }
 
 }  // namespace TAVRO::Home

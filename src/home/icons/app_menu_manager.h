@@ -1,66 +1,140 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/behaviour/behaviour_base.h"
+#include "data/home/event_icon_manager.h"
+#include "data/save/home_app_layout_manager.h"
 #include "home/icons/menu_icon_base.h"
 #include "net/enums/home.h"
 
 namespace TAVRO::Home {
 
-/// Lays the app icons out on the home screen's page and dock, as the player's saved layout says.
+class AppGridUI;
+class AppIconDockUI;
+class AppScrollRect;
+class AppUninstallZone;
+
+/// Lays the app icons out on the home screen's app pages and dock, as the player's saved layout
+/// says, and carries out the player's edits of it. The static members act on the live one and do
+/// nothing (or answer false, 0 or null) while there is none.
 class AppMenuManager : public BehaviourBase {
  public:
   using Icon = SceneHome::UI::MenuIcon::MenuIconBase;
+  using EventIcons = Data::Rows<Data::EventIconData>;
+
+  /// The object tags of the icons of the app pages and of the dock; the dock's area has the
+  /// dock's too.
+  static std::string_view AppMenuTagNames(AppCreatePosType position);
+
+  /// What the layout pipeline hands back.
+  struct AppIconLayouts {
+    Data::HomeAppLayoutManager* layout = nullptr;
+    EventIcons revivalGacha;
+    EventIcons revivalEvent;
+  };
+
+  static Ref<AppMenuManager> Instance();
 
   /// Brings the saved layout up to date with the master table and the running events, saves it
-  /// and makes the icons anew.
+  /// and makes the icons anew. Without the master's home icons the home stays without icons.
   void CreateAppMenus();
-  /// Redraws the badges of that app's icons, or of all for HomeIcon{}.
+  /// The layout brought up to date, with the re-run gachas and re-run events taken out of the
+  /// running event icons.
+  static AppIconLayouts GetAppIconLayouts(bool bSaveLayout);
+  /// The event icons to show now, in sort order; `bQuest` keeps those of grouped events.
+  static EventIcons GetActiveEventIcons(bool bQuest);
+  static EventIcons PopRevivalGachas(EventIcons& icons);
+  static EventIcons PopRevivalEvents(EventIcons& icons);
+  static EventIcons& RemoveSoldoutSale(EventIcons& icons);
+  static EventIcons& RemoveInEventGroup(EventIcons& icons);
+  static bool IsFinishedCompulsoryTutorial();
+  static bool IsFinishedQuestTutorial();
+
+  /// Redraws the badges of that app's icons and of every event icon, or of all for HomeIcon{}.
   void UpdatePlayableInfo(Network::HomeIcon app);
-  /// The page's icon of that app before the dock's; empty when there is none.
+  static void UpdateView(Network::HomeIcon homeIcon);
+  static void ResetBadge();
+  /// The icon of that app on the app pages, else on the dock's row; empty when there is none.
   Ref<Icon> GetIcon(Network::HomeIcon app) const;
-  const std::vector<Ref<Icon>>& Icons() const { return icons; }
-  /// The event ids of the event icons of the page and then the dock, in layout order.
+  /// Every icon of the pages and the dock's row, pages first.
+  std::vector<Ref<Icon>> Icons() const;
+  /// The event ids of the event icons of the pages and then the dock, in layout order.
   std::vector<int> GetActiveEventIcons() const;
+  /// The app page that shows the icon, or -1 when no page does.
+  int PageOf(const Ref<Icon>& icon) const;
 
-  /// The dock holds at most this many apps.
-  static constexpr size_t kDockCapacity = 4;
-  /// After the character's word on an uninstall, the app comes back this much later.
-  static constexpr double kInstallDelaySeconds = 1.5;
-
-  /// An icon is being dragged: the uninstall zone shows.
+  // Switches of the home's sequences and lessons. Long press, press and press actions are kept
+  // and given to icons that come later by an edit.
+  static void EnableUnInstallZone(bool enable);
+  static void IsEnableLongPressIcon(bool flag);
+  static void IsEnablePressIcon(bool flag);
+  static void IsEnableIconPressedAction(bool flag);
+  static void IsEnableAppButton(bool flag);
+  static void IsEnableScroll(bool flag);
+  /// Editing: icons can be held, taps open nothing, and the dock's list rests.
+  static void SetEnableAppEditMode(bool enable);
+  static bool IsEditMode();
+  /// The home screen's edit buttons: edit mode with the uninstall zone out, or neither.
   void SetEditing(bool editing);
-  /// A dragged icon was let go at that screen point: on the uninstall zone, on another icon of
-  /// its grid, or (from the page) on the dock.
-  void DropIcon(const Ref<Icon>& icon, Vec2 point);
-  /// Moves the icon's app to the other's place; those between move up by one.
-  void ReorderIcon(const Ref<Icon>& icon, const Ref<Icon>& target);
-  void MoveToDock(const Ref<Icon>& icon);
-  void UnInstallAppIcon(const Ref<Icon>& icon);
+
+  // The app pages.
+  static int CurrentPageIndex();
+  static int PageCount();
+  static bool IsPageMoveFinished();
+  static void MovePage(int index);
+  static Ref<AppScrollRect> AppScroll();
+  static Ref<AppIconDockUI> Dock();
+  /// The app the player last opened from the home, for the character's reactions.
+  static Network::HomeIcon ExeAppType();
+
+  // Edits. An icon held over another of its grid for a moment takes its place; held over the
+  // dock's row it joins the dock; let go over the uninstall zone its app is uninstalled until the
+  // character has had his word.
+  static void ReOrderAppIcon(const Ref<Icon>& selectIcon, const Ref<Icon>& changedIcon);
+  static void MoveAppIconToDock(const Ref<Icon>& icon);
+  static void UnInstallAppIcon(const Ref<Icon>& uninstall_icon);
+  /// Brings the uninstalled app back, with its install clip unless `skipAnim`.
+  static Step ReinstallApp(bool skipAnim);
   bool IsUninstalling() const { return uninstalling.IsRunning(); }
   /// The home is being left during an uninstall: the app is back at once, without a word.
   void FinishUninstallAtOnce();
+  /// The uninstall zone or the dock's row lies under the screen point.
+  static bool IsOverUninstallZone(Vec2 point);
+  static bool IsOverDock(Vec2 point);
+
+  /// After the character's word on an uninstall, the app comes back this much later.
+  static constexpr double kInstallDelaySeconds = 1.5;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
-  void AddIcon(const Ref<Transform>& parent, const Shared<Icon::Slot>& slot, AppCreatePosType pos);
-  /// Makes the icons anew from the saved layout, as it stands.
-  void MakeIcons();
-  void SaveAndRemake();
-  static const Data::Rows<Icon::Slot>& SlotsOf(AppCreatePosType pos);
-  Ref<Icon> IconAt(Vec2 point, const Ref<Icon>& except) const;
-  Ref<Icon> IconOf(const Shared<Icon::Slot>& slot) const;
-  Step UninstallProc(Shared<Icon::Slot> slot);
+  void RebuildGrids(const AppIconLayouts& layouts);
+  Step SettleIcons();
+  Step UninstallProc();
+  Ref<AppGridUI> GridOf(const Ref<Icon>& icon) const;
+  std::vector<Ref<AppGridUI>> AllGrids() const;
+  void ApplySwitches(const Ref<Icon>& icon) const;
 
-  Ref<Transform> appGrid;
-  Ref<Transform> dock;
-  Ref<Transform> dockZone;
-  Ref<GameObject> uninstallZone;
-  Ref<GameObject> iconPrefab;
-  std::vector<Ref<Icon>> icons;
+  Ref<Transform> pageContent;
+  Ref<GameObject> pagePrefab;
+  Ref<AppScrollRect> appScroll;
+  Ref<AppIconDockUI> appIconDockUI;
+  Ref<AppUninstallZone> uninstallZone;
+  std::vector<Ref<AppGridUI>> appIconGridUIs;
+  Ref<Icon> uninstalledIconInfo;
+  DateTime menuCreateDate;
+  bool isEnableLongPressIcon = true;
+  bool isEnablePressIcon = true;
+  bool isEnableIconPressedAction = true;
+  bool editMode = false;
   Coroutine uninstalling;
-  Shared<Icon::Slot> uninstallingSlot;
-  FIELDS(AppMenuManager, appGrid, dock, dockZone, uninstallZone, iconPrefab)
+  Coroutine settling;
+  FIELDS(AppMenuManager, pageContent, pagePrefab, appScroll, appIconDockUI, uninstallZone,
+         appIconGridUIs)
 };
 
 }  // namespace TAVRO::Home

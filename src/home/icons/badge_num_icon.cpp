@@ -4,10 +4,7 @@ namespace TAVRO::SceneHome::UI::MenuIcon {
 
 COMPONENT(BadgeNumIcon)
 
-void BadgeNumIcon::Awake() {
-  badgeNumBGInitSize = badgeNumBGImage->transform()->sizeDelta;
-  UpdateBadgeIcon();
-}
+void BadgeNumIcon::Awake() { UpdateBadgeIcon(); }
 
 void BadgeNumIcon::SetIsDrawNumber(bool draw) {
   isDrawNumber = draw;
@@ -26,11 +23,13 @@ void BadgeNumIcon::AddBadgeNum(int num) {
 }
 
 void BadgeNumIcon::UpdateBadgeIcon() {
+  // Taken at the first drawing, which may come before the badge wakes under a hidden parent.
+  if (!badgeNumBGInitSize) badgeNumBGInitSize = badgeNumBGImage->transform()->sizeDelta;
   const bool shown = badgeNum > 0;
   const bool overLimit = isDrawNumber && badgeNum > badgeNumRimit;
   Transform& background = *badgeNumBGImage->transform();
   background.sizeDelta =
-      overLimit ? Vec2(badgeNumBGExtendWidth, badgeNumBGInitSize.y) : badgeNumBGInitSize;
+      overLimit ? Vec2(badgeNumBGExtendWidth, badgeNumBGInitSize->y) : *badgeNumBGInitSize;
   badgeNumBGImage->gameObject()->SetActive(shown);
   badgeNumPlusLabel->gameObject()->SetActive(overLimit);
   SetText(badgeNumLabel,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/ui/ui_base.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -30,7 +32,7 @@ class BadgeNumIcon : public UIBase {
   Ref<Text> badgeNumPlusLabel;
   int badgeNum = 0;
   bool isDrawNumber = true;
-  Vec2 badgeNumBGInitSize{0};
+  std::optional<Vec2> badgeNumBGInitSize;
   FIELDS(BadgeNumIcon, badgeNumBGImage, badgeNumLabel, badgeNumPlusLabel, isDrawNumber)
 };
 

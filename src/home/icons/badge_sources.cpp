@@ -9,6 +9,7 @@
 #include "data/jobs/job_data_manager.h"
 #include "home/system/home_system.h"
 #include "missions/mission_api_manager.h"
+#include "net/records/friend.h"
 #include "stories/card_story/card_story_data.h"
 #include "title/tutorial/tutorial_manager.h"
 
@@ -75,6 +76,13 @@ std::optional<int> BadgeCountOf(HomeIcon app) {
     default:
       return std::nullopt;
   }
+}
+
+std::optional<int> FriendBadgeCountOf(HomeIcon app) {
+  if (app != HomeIcon::Phone) return std::nullopt;
+  using Network::Response::FriendStatus;
+  const int gifts = FriendStatus::BadgeNum();
+  return gifts > 0 ? gifts : FriendStatus::RequestCount();
 }
 
 bool IsMarkBadge(HomeIcon app) { return app == HomeIcon::Cardstory; }

@@ -17,8 +17,10 @@ class EventIconPress {
   static std::string TexPath(int eventId);
   /// How long the event's offer still runs, as of `now`; nothing for a kind without a period.
   static std::optional<EventTimeLeft> TimeLeftText(int eventId, DateTime now);
-  /// Opens what the icon leads to. A link opens in the browser only when it is a web address.
-  static void Open(int eventId);
+  /// Opens what the icon leads to, by the kind of its row: a gacha, the missions, a pop-up, the
+  /// shop of a sale, the past events. A link opens in the browser only when it is a web address.
+  /// True when that started an app or a pop-up.
+  static bool Open(int eventId);
   /// Only http and https addresses go to the system's opener.
   static bool IsWebAddress(const std::string& url);
 };

@@ -5,9 +5,13 @@
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "data/home/event_icon_manager.h"
 #include "home/chara/home_character.h"
+#include "home/icons/app_icon_creator.h"
 #include "home/icons/app_icon_drag.h"
+#include "home/icons/app_scroll_rect.h"
 #include "home/icons/app_table.h"
+#include "home/icons/badge_num_friend_icon.h"
 #include "home/icons/badge_num_icon.h"
 #include "home/icons/badge_sources.h"
 #include "home/icons/event_badge.h"
@@ -35,23 +39,28 @@ void MenuIconBase::Initialize(Shared<Slot> slot, Home::AppCreatePosType pos) {
   layout = std::move(slot);
   position = pos;
   appType = layout->appType;
-  gameObject()->name = fmt::format("Icon_{}", EnumName(appType));
+  gameObject()->name = fmt::format("Icon_{}", EnumName(AppType()));
   const bool isEvent = appType == Network::HomeIcon::Event;
   // An event's slot names no picture: it is the event's own.
-  const std::string texPath =
-      isEvent ? Home::EventIconPress::TexPath(layout->eventId) : layout->iconTexPath;
+  const std::string texPath = layout->iconTexPath.empty() || isEvent
+                                  ? Home::AppIconCreator::CreateEventIconTexPath(layout->eventId)
+                                  : layout->iconTexPath;
   if (const auto sprite = Resources::Load<Sprite>(texPath)) SetSprite(picture, sprite);
   const Home::AppEntry* entry = Home::FindApp(appType);
-  SetText(appNameText, isEvent ? Home::EventIconPress::Title(layout->eventId)
-                       : entry ? LocalizeManager::Get(entry->nameKey)
-                               : "");
-  if (entry) glyph->icon = entry->glyph;
+  if (entry && glyph) glyph->icon = entry->glyph;
+  SetAppNameText();
   UpdateLimitTimeText();
   if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(!Home::IsMarkBadge(appType));
   SetButtonListener(button, {this, &MenuIconBase::OnPress});
   SetButtonOnLongPressListener(button, {this, &MenuIconBase::OnLongPress});
   UpdatePlayableInfo();
 }
+
+std::string MenuIconBase::AppName() const {
+  return Home::AppIconCreator::GetAppNameText(appType, layout ? layout->eventId : 0);
+}
+
+void MenuIconBase::SetAppNameText() { SetText(appNameText, AppName()); }
 
 void MenuIconBase::Update() {
   // The remaining time counts seconds, so it follows every frame until the offer closes.
@@ -75,27 +84,100 @@ void MenuIconBase::UpdateLimitTimeText() {
   if (left) SetText(limitTimeLabel, left->text);
 }
 
-void MenuIconBase::UpdatePlayableInfo() {
+void MenuIconBase::UpdatePlayableInfo() { _UpdatePlayableInfo(); }
+
+void MenuIconBase::_UpdatePlayableInfo() {
   if (appType == Network::HomeIcon::Event) {
     if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(!Home::IsEventMarkBadge(layout->eventId));
     SetBadgeCount(Home::GetEventBadgeCount(layout->eventId));
     return;
   }
   if (const auto count = Home::BadgeCountOf(appType)) SetBadgeCount(*count);
+  if (const auto count = Home::FriendBadgeCountOf(appType)) SetBadgeFriendCount(*count);
 }
 
 void MenuIconBase::OnLongPress() {
-  if (enableLongPress) drag->Hold();
+  if (!enableLongPress || hidden || isMoving) return;
+  // A swipe of the pages that began on the icon is not a hold.
+  if (appScroll && appScroll->IsDragging()) return;
+  drag->Hold();
 }
 
-void MenuIconBase::SetShown(bool shown) {
-  for (const Ref<Transform>& child : transform()->children()) child->gameObject()->SetActive(shown);
-  SetButtonInteractable(button, shown);
+bool MenuIconBase::IsDragging() const { return drag->IsHolding(); }
+
+void MenuIconBase::HideIcon() {
+  hidden = true;
+  for (const Ref<Transform>& child : transform()->children()) child->gameObject()->SetActive(false);
+  SetButtonInteractable(button, false);
 }
 
-void MenuIconBase::PlayInstall() {
-  SetShown(true);
-  if (installAnim) installAnim->Play("App_Install");
+void MenuIconBase::ShowIcon() {
+  hidden = false;
+  for (const Ref<Transform>& child : transform()->children()) child->gameObject()->SetActive(true);
+  button->transform()->localScale = Vec3(1);
+  SetButtonInteractable(button, true);
+  UpdateLimitTimeText();
+}
+
+Step MenuIconBase::PlayInstallAnim() {
+  if (!gameObject()->activeInHierarchy() || !installAnim) co_return;
+  const Ref<Animation> anim = installAnim;
+  anim->Stop("App_Install");
+  // Without the clip there is nothing to wait for.
+  if (!anim->Play("App_Install")) co_return;
+  co_await While([anim] { return anim && anim->IsPlaying("App_Install"); });
+}
+
+void MenuIconBase::SetEnableButton(bool enable) { SetButtonInteractable(button, enable); }
+
+void MenuIconBase::ResetInitPos() { initPos = transform()->anchoredPosition; }
+
+void MenuIconBase::MovePosition(Vec2 target, float time, Action<> onMoveEnd) {
+  moving.Stop();
+  isMoving = true;
+  SetButtonInteractable(button, false);
+  if (time <= 0) {
+    transform()->anchoredPosition = target;
+    isMoving = false;
+    SetButtonInteractable(button, !hidden);
+    if (onMoveEnd) onMoveEnd();
+    return;
+  }
+  moving =
+      StartCoroutine(MoveProc(transform()->anchoredPosition, target, time, std::move(onMoveEnd)));
+}
+
+Step MenuIconBase::MoveProc(Vec2 from, Vec2 target, float time, Action<> onMoveEnd) {
+  for (float elapsed = 0; elapsed < time;) {
+    co_await NextFrame();
+    elapsed += Time::deltaTime();
+    transform()->anchoredPosition = glm::mix(from, target, std::min(elapsed / time, 1.0f));
+  }
+  isMoving = false;
+  SetButtonInteractable(button, !hidden);
+  if (onMoveEnd) onMoveEnd();
+}
+
+Step MenuIconBase::MoveDefaultPos(Action<> onMoveEnd, bool moveImmediate) {
+  MovePosition(initPos, moveImmediate ? 0 : kMoveSeconds, std::move(onMoveEnd));
+  co_await While([this] { return isMoving; });
+}
+
+void MenuIconBase::InitializeStatus() {
+  moving.Stop();
+  isMoving = false;
+  transform()->anchoredPosition = initPos;
+  transform()->localScale = Vec3(1);
+  drag->Release();
+  SetButtonListener(button, {this, &MenuIconBase::OnPress});
+}
+
+int MenuIconBase::BadgeFriendCount() const {
+  return badgeNumFriend ? badgeNumFriend->BadgeCount() : 0;
+}
+
+void MenuIconBase::SetBadgeFriendCount(int count) {
+  if (badgeNumFriend) badgeNumFriend->SetBadgeCount(count);
 }
 
 int MenuIconBase::BadgeCount() const { return badgeNumIcon ? badgeNumIcon->BadgeNum() : 0; }
@@ -105,11 +187,12 @@ void MenuIconBase::SetBadgeCount(int count) {
 }
 
 void MenuIconBase::OnPress() {
+  if (!enableOnPressAction || hidden) return;
   if (!isLauncher) {
     if (const auto system = Home::HomeSystem::Instance())
       system->Character()->PlayExecuteAppReaction(appType, false);
   }
-  const bool loaded = LoadScene();
+  const bool loaded = isPlayLoadScene ? LoadScene() : true;
   // A press action may close what holds the icon, so run a copy.
   const std::vector<IconPressAction> actions = buttonPressAction;
   std::erase_if(buttonPressAction,
@@ -136,10 +219,10 @@ void MenuIconBase::SetLauncher() {
 }
 
 bool MenuIconBase::LoadScene() {
-  if (appType == Network::HomeIcon::Event) {
-    Home::EventIconPress::Open(layout->eventId);
-    return false;
-  }
+  const bool isEvent = appType == Network::HomeIcon::Event ||
+                       layout->eventId == Data::EventIconManager::WanderlingEventId ||
+                       layout->eventId == Data::EventIconManager::RivivalGachaEventId;
+  if (isEvent) return Home::EventIconPress::Open(layout->eventId);
   const Home::AppEntry* entry = Home::FindApp(appType);
   if (!entry) return false;
   if (entry->scene && OrbisUtil::Scene::SceneManager::CurrentSceneId() == *entry->scene)

@@ -1,0 +1,179 @@
+#include "home/events/event_list_ui.h"
+
+#include "content/sound/se_player.h"
+#include "core/input/back_button_manager.h"
+#include "core/input/event_system_instance.h"
+#include "home/events/page_layout_ui.h"
+#include "home/events/page_scroll.h"
+#include "home/icons/app_icon_creator.h"
+#include "home/icons/menu_icon_base.h"
+
+namespace TAVRO::SceneHome::UI::EventList {
+namespace {
+
+using Home::AppIconCreator;
+
+struct ListState {
+  Ref<EventListUI> instance;
+};
+
+ListState& State() { return Global<ListState>(); }
+
+}  // namespace
+
+COMPONENT(EventListUI)
+
+Ref<EventListUI> EventListUI::Instance() { return State().instance; }
+
+void EventListUI::Awake() {
+  if (!State().instance) State().instance = this;
+}
+
+void EventListUI::OnDestroy() {
+  if (State().instance == this) State().instance = nullptr;
+  UIBase::OnDestroy();
+}
+
+void EventListUI::Start() {
+  // The list is placed active so that it is found at once; it shows only when opened.
+  ShowList(false);
+  scroll->pageChangedAction = {this, &EventListUI::PageScroll};
+  button->onClick.AddListener({this, [] {
+                                 Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
+                                 Close();
+                               }});
+}
+
+void EventListUI::OnEnable() { BackButtonManager::SetBackAction({this, &EventListUI::Close}); }
+
+void EventListUI::OnDisable() { BackButtonManager::DelItemBackAction({this, &EventListUI::Close}); }
+
+void EventListUI::ShowList(bool shown) { gameObject()->SetActive(shown); }
+
+bool EventListUI::IsOpen() {
+  const auto self = Instance();
+  return self && self->gameObject()->activeSelf();
+}
+
+void EventListUI::Open(Data::Rows<Data::EventIconData> eventDatas, std::string folderName) {
+  const auto self = Instance();
+  if (!self) return;
+  // The list runs its own steps, which need it active.
+  self->ShowList(true);
+  self->StartCoroutine(self->OpenProc(std::move(eventDatas), std::move(folderName)));
+}
+
+Step EventListUI::OpenProc(Data::Rows<Data::EventIconData> eventDatas, std::string folderName) {
+  SetText(textTitle, std::move(folderName));
+  co_await BuildIcons(std::move(eventDatas));
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
+  scroll->ResetScrollPos();
+  pageLayout->SetPrevPage(0);
+  if (!animation) co_return;
+  const Ref<Animation> clip = animation;
+  EventSystemInstance::SetEnabled(false);
+  if (clip->Play("Folder_In"))
+    co_await While([clip] { return clip && clip->IsPlaying("Folder_In"); });
+  EventSystemInstance::SetEnabled(true);
+}
+
+Step EventListUI::BuildIcons(Data::Rows<Data::EventIconData> eventDatas) {
+  ClearIcons();
+  if (!eventFolderPagePrefab) co_return;
+  co_await NextFrame();
+  if (eventDatas.empty()) co_return;
+  Ref<Transform> page = AddPage();
+  bool madeForIcon = false;
+  for (const auto& event : eventDatas) {
+    if (!icons.empty() && icons.size() % pageMaxIcons == 0 && !madeForIcon) {
+      page = AddPage();
+      madeForIcon = true;
+    }
+    const int eventId = event && event->Data ? event->EventID() : 0;
+    const auto icon = AppIconCreator::CreateAppIcon(
+        page, AppIconCreator::IconType::ICON_SIZE_L, Network::HomeIcon::Event,
+        AppIconCreator::TexType::TEX_EVENT, eventId, false);
+    if (!icon) continue;
+    icon->SetEnableLongPress(false);
+    icons.push_back(icon);
+    madeForIcon = false;
+  }
+  // A page made for an icon that could not be made stays empty: it goes.
+  if (madeForIcon) {
+    Destroy(pages.back()->gameObject());
+    pages.pop_back();
+  }
+  UpdateView();
+  CreatePageMark();
+}
+
+Ref<Transform> EventListUI::AddPage() {
+  const Ref<GameObject> page = Instantiate(eventFolderPagePrefab, contentRect);
+  page->SetActive(true);
+  page->name = fmt::format("EventPage{}", pages.size() + 1);
+  const Ref<Transform> rect = page->transform();
+  rect->anchoredPosition.x = rect->rect().width * static_cast<float>(pages.size());
+  pages.push_back(rect);
+  return rect;
+}
+
+void EventListUI::ClearIcons() {
+  for (const Ref<Icon>& icon : icons) {
+    if (icon) DestroyImmediate(icon->gameObject());
+  }
+  for (const Ref<Transform>& page : pages) {
+    if (page) DestroyImmediate(page->gameObject());
+  }
+  icons.clear();
+  pages.clear();
+}
+
+void EventListUI::CreatePageMark() {
+  const int count = static_cast<int>(pages.size());
+  // One page needs no marks.
+  pageLayout->SetPageLayout(count < 2 ? 0 : count, 0);
+  scroll->SetPageMax(count);
+}
+
+void EventListUI::PageScroll(int pageIndex) { pageLayout->SetPrevPage(pageIndex); }
+
+void EventListUI::Close() {
+  const auto self = Instance();
+  if (!self || !self->gameObject()->activeSelf() || self->closing.IsRunning()) return;
+  self->closing = self->StartCoroutine(self->CloseProc());
+}
+
+Step EventListUI::CloseProc() {
+  if (animation) {
+    const Ref<Animation> clip = animation;
+    EventSystemInstance::SetEnabled(false);
+    if (clip->Play("Folder_Out"))
+      co_await While([clip] { return clip && clip->IsPlaying("Folder_Out"); });
+    EventSystemInstance::SetEnabled(true);
+  }
+  ResetViewStatus();
+  ShowList(false);
+}
+
+void EventListUI::OpenViewImmediate() {
+  if (const auto self = Instance()) self->ShowList(true);
+}
+
+void EventListUI::CloseViewImmediate() {
+  if (const auto self = Instance()) self->ShowList(false);
+}
+
+void EventListUI::ResetViewStatus() {
+  scroll->ResetScrollPos();
+  pageLayout->SetPrevPage(0);
+}
+
+void EventListUI::UpdateView() {
+  for (const Ref<Icon>& icon : icons) icon->UpdatePlayableInfo();
+}
+
+void EventListUI::ResetBadge() {
+  for (const Ref<Icon>& icon : icons) icon->SetBadgeCount(0);
+}
+
+}  // namespace TAVRO::SceneHome::UI::EventList

@@ -1,0 +1,123 @@
+#include "home/icons/app_icon_creator.h"
+
+#include <array>
+
+#include "content/localize/localize_manager.h"
+#include "data/events/event_data_manager.h"
+#include "data/home/event_icon_manager.h"
+#include "data/store_support.h"
+#include "engine/ui/graphics/image.h"
+#include "home/icons/app_table.h"
+#include "home/icons/menu_icon_base.h"
+#include "net/master/master_tables.h"
+
+namespace TAVRO::Home {
+namespace {
+
+using Data::EventIconManager;
+using Network::EventIconType;
+using Network::HomeIcon;
+
+/// The templates of the icon kinds, by AppIconCreator::IconType.
+constexpr std::array<std::string_view, 4> kTemplates = {"Icon/AppIcon", "Icon/AppIcon_L",
+                                                        "Icon/AppFolder", "Icon/EventFolderInIcon"};
+
+/// The ids of the two icons that the home makes itself, and those the server's events have.
+bool IsEventId(int eventId) {
+  return eventId > 0 || eventId <= EventIconManager::WanderlingEventId;
+}
+
+Ref<GameObject> MakeFromTemplate(AppIconCreator::IconType iconType, const Ref<Transform>& parent) {
+  const auto index = static_cast<size_t>(iconType);
+  if (index >= kTemplates.size()) return nullptr;
+  const Ref<GameObject> prefab = Resources::Load<GameObject>(kTemplates[index]);
+  if (!prefab) return nullptr;
+  const Ref<GameObject> made = Instantiate(prefab, parent);
+  made->SetActive(true);
+  return made;
+}
+
+}  // namespace
+
+Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& parent,
+                                                        IconType iconType, const Shared<Slot>& row,
+                                                        AppCreatePosType position) {
+  if (!parent || !row || iconType == IconType::ICON_FOLDER_IN) return nullptr;
+  const bool isFolder = iconType == IconType::ICON_FOLDER || row->appType == HomeIcon::Eventlist;
+  // An app type without a kind, and an event slot with no event, make no icon.
+  if (!isFolder && !FindApp(row->appType)) return nullptr;
+  if (row->appType == HomeIcon::Event && !IsEventId(row->eventId)) return nullptr;
+  const Ref<GameObject> made =
+      MakeFromTemplate(isFolder ? IconType::ICON_FOLDER : iconType, parent);
+  const auto icon = made ? made->GetComponent<Icon>() : nullptr;
+  if (!icon) {
+    if (made) DestroyImmediate(made);
+    return nullptr;
+  }
+  icon->Initialize(row, position);
+  return icon;
+}
+
+Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& parent,
+                                                        IconType iconType, HomeIcon appType,
+                                                        TexType texType, int eventId,
+                                                        bool fromAnniversary) {
+  (void)fromAnniversary;  // The anniversary dialog draws its own period over the icon.
+  const std::string texPath =
+      IsEventId(eventId) ? CreateEventIconTexPath(eventId) : AppIconPaths::GetTexPath(texType, "");
+  return CreateAppIcon(
+      parent, iconType,
+      MakeShared<Slot>({.appType = appType, .iconTexPath = texPath, .eventId = eventId}));
+}
+
+Ref<GameObject> AppIconCreator::CreateEventFolderInIcon(const Ref<Transform>& parent, int eventId) {
+  const Ref<GameObject> made = MakeFromTemplate(IconType::ICON_FOLDER_IN, parent);
+  if (!made) return nullptr;
+  made->name = fmt::format("FolderEvent_{}", eventId);
+  const bool known = eventId <= EventIconManager::WanderlingEventId ||
+                     Data::CurrentMaster().GetMasterEvent(eventId);
+  const auto picture = made->GetComponentInChildren<Image>();
+  if (picture && known) {
+    if (const auto sprite = Resources::Load<Sprite>(CreateEventIconTexPath(eventId)))
+      UIBase::SetSprite(picture, sprite);
+  }
+  return made;
+}
+
+std::string AppIconCreator::GetAppNameText(HomeIcon type, int eventId) {
+  // The two icons that the home makes itself name themselves.
+  if (eventId == EventIconManager::WanderlingEventId)
+    return Localize::LocalizeManager::Get("HOME_APP_WANDERLING");
+  if (eventId == EventIconManager::RivivalGachaEventId)
+    return Localize::LocalizeManager::Get("HOME_APP_REPRODUCTIONGACHA");
+  if (type == HomeIcon::Event) {
+    if (const auto icon = EventIconManager::GetIconData(eventId)) return icon->Title();
+    if (const auto event = Data::EventDataManager::GetByEventID(eventId); event && event->Data)
+      return event->Data->title;
+    const auto master = Data::CurrentMaster().GetMasterEvent(eventId);
+    return master ? master->title : "";
+  }
+  const AppEntry* entry = FindApp(type);
+  return entry && !entry->nameKey.empty() ? Localize::LocalizeManager::Get(entry->nameKey) : "";
+}
+
+std::string AppIconCreator::CreateEventIconTexPath(int eventId) {
+  if (eventId == EventIconManager::RivivalGachaEventId)
+    return AppIconPaths::GetTexPath(TexType::TEX_REPRODUCTIONGACHA, "");
+  if (eventId == EventIconManager::WanderlingEventId)
+    return AppIconPaths::GetTexPath(TexType::TEX_WANDERLING, "");
+  const auto icon = EventIconManager::GetIconData(eventId);
+  const auto master = Data::CurrentMaster().GetMasterEvent(eventId);
+  if (icon) {
+    const int type = icon->IconType();
+    if (type == ToInt(EventIconType::Sale)) return "AppIcon/Sale/" + icon->IconPath();
+    if (type >= ToInt(EventIconType::EventTop) && type <= ToInt(EventIconType::Url))
+      return AppIconPaths::GetTexPath(TexType::TEX_EVENT, icon->IconPath());
+    return "";
+  }
+  if (!master) return "";
+  return master->icon.empty() ? AppIconPaths::GetTexPath(TexType::TEX_EVENT, master->code)
+                              : "AppIcon/Event/" + master->icon;
+}
+
+}  // namespace TAVRO::Home

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "data/save/home_app_layout_manager.h"
+#include "engine/scene/game_object.h"
+#include "home/icons/app_icon_paths.h"
+#include "net/enums/home.h"
+
+namespace TAVRO::SceneHome::UI::MenuIcon {
+class MenuIconBase;
+}
+
+namespace TAVRO::Home {
+
+/// Makes the app and event icons of the home, the quick-launch bar and the event list, with their
+/// pictures and names.
+class AppIconCreator {
+ public:
+  using Icon = SceneHome::UI::MenuIcon::MenuIconBase;
+  using Slot = Data::HomeAppLayoutManager::LayoutData;
+  using TexType = AppIconPaths::TexType;
+
+  /// The small icon of the pages, the large one of the event list, the folder, and the small
+  /// picture inside a folder.
+  enum class IconType { ICON_SIZE_S = 0, ICON_SIZE_L = 1, ICON_FOLDER = 2, ICON_FOLDER_IN = 3 };
+
+  /// An icon of `iconType` for the row under `parent`; null for a size that makes no icon or an
+  /// app without a kind. A folder is made for the app type Eventlist.
+  static Ref<Icon> CreateAppIcon(const Ref<Transform>& parent, IconType iconType,
+                                 const Shared<Slot>& row,
+                                 AppCreatePosType position = AppCreatePosType::Invalid);
+  /// An icon outside the saved layout. Its picture follows the event for an id above 0 or at
+  /// most -999, else the texture type.
+  static Ref<Icon> CreateAppIcon(const Ref<Transform>& parent, IconType iconType,
+                                 Network::HomeIcon appType, TexType texType, int eventId,
+                                 bool fromAnniversary = false);
+  /// The small picture of an event inside a folder.
+  static Ref<GameObject> CreateEventFolderInIcon(const Ref<Transform>& parent, int eventId);
+
+  /// The app's name, or the event's title for an event icon.
+  static std::string GetAppNameText(Network::HomeIcon type, int eventId);
+  /// The picture of an event's icon: the re-run gacha's and the past events' own for their two
+  /// ids, else by the kind of the event's icon row, else from the event's master row.
+  static std::string CreateEventIconTexPath(int eventId);
+};
+
+}  // namespace TAVRO::Home

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/ui/ui_base.h"
+#include "data/home/event_icon_manager.h"
+#include "data/save/home_app_layout_manager.h"
+#include "engine/anim/animation.h"
+#include "engine/ui/widgets/toggle.h"
+
+namespace TAVRO::Home {
+
+class AppGridUI;
+class AppMenuManager;
+
+/// The dock: its row of apps, always at hand, and the list above it that shows every app of the
+/// home again, opened by its toggle.
+class AppIconDockUI : public UIBase {
+ public:
+  /// Builds the row from the dock's rows and the list from the app list's.
+  void Initilaize(const Ref<AppMenuManager>& appMenuManager, Data::HomeAppLayoutManager& layoutMng,
+                  const Data::Rows<Data::EventIconData>& revivalEvents);
+  void ClearIcons();
+  void OpenDockMenu();
+  void CloseDockMenu();
+  bool IsDockMenuOpen() const;
+  /// While editing, the list closes and its toggle rests.
+  void SetEnableEditMode(bool enable);
+
+  Ref<AppGridUI> GridDock() const { return dockGridApp; }
+  Ref<AppGridUI> GridList() const { return dockGridAppList; }
+  /// The screen point lies on the dock's row.
+  bool Contains(Vec2 screenPoint) const;
+
+ protected:
+  void Start() override;
+
+ private:
+  void OnToggle(bool on);
+
+  Ref<Transform> dockArea;
+  Ref<AppGridUI> dockGridApp;
+  Ref<GameObject> rootLine;
+  Ref<AppGridUI> dockGridAppList;
+  Ref<Toggle> toggleOpenAppList;
+  OptionalRef<Animation> animationDockList;
+  FIELDS(AppIconDockUI, dockArea, dockGridApp, rootLine, dockGridAppList, toggleOpenAppList,
+         animationDockList)
+};
+
+}  // namespace TAVRO::Home

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "home/events/event_list_ui.h"
+#include "home/events/page_layout_ui.h"
+#include "home/icons/app_menu_manager.h"
+#include "home/icons/event_folder_menu_ui.h"
+#include "tests/home/home_test.h"
+
+namespace {
+
+using TAVRO::Home::AppMenuManager;
+using TAVRO::SceneHome::UI::EventList::EventListUI;
+using TAVRO::SceneHome::UI::MenuIcon::EventFolderMenuUI;
+
+class EventFolderTest : public HomeTest {
+ protected:
+  static Ref<EventFolderMenuUI> Folder() {
+    const auto icon = AppMenuManager::Instance()->GetIcon(TAVRO::Network::HomeIcon::Eventlist);
+    return icon ? icon->GetComponent<EventFolderMenuUI>() : nullptr;
+  }
+};
+
+TEST_F(EventFolderTest, PastEventsGatherInAFolderWhoseListTurnsItsPages) {
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  ShowAppPageOf("Icon_Eventlist");
+  const auto folder = Folder();
+  ASSERT_TRUE(folder) << "the past events make a folder";
+  // The running re-runs by their end, the folder's own row, then the closed ones by their end.
+  std::vector<int> ids;
+  for (const auto& event : folder->Events()) ids.push_back(event->EventID());
+  EXPECT_THAT(ids, ::testing::ElementsAre(201, 202, 203, -999, 204, 205, 206));
+  EXPECT_EQ(folder->transform()->Find("Button/Grid")->childCount(), EventFolderMenuUI::IconMaxNum)
+      << "its face shows four of them";
+  EXPECT_TRUE(driver.IsVisible(ByText("Past Events")));
+  EXPECT_THAT(AppMenuManager::Instance()->GetActiveEventIcons(),
+              ::testing::Not(::testing::Contains(201)))
+      << "past events take no event slot of the page";
+  Shot("home_event_folder");
+
+  driver.Tap("Icon_Eventlist");
+  driver.WaitFor("EventList/Folder/Title");
+  driver.Seconds(0.5f);
+  const auto list = EventListUI::Instance();
+  EXPECT_EQ(list->PageCount(), 2) << "seven events make two pages of six";
+  EXPECT_EQ(list->Icons().size(), 7u);
+  EXPECT_TRUE(driver.IsVisible(ByText("Moonlit Masquerade")));
+  EXPECT_FALSE(driver.IsTappable(ByText("Autumn Library")));
+  Shot("event_list_page_one");
+
+  driver.Drag("EventScroll", Vec2(-160, 0), 0.1f);
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsTappable("EventPage2/Icon_Event"));
+  EXPECT_TRUE(driver.IsVisible(ByText("Autumn Library")));
+  Shot("event_list_page_two");
+
+  driver.Back();
+  driver.WaitUntilGone("EventList/Folder/Title");
+  driver.Frames(2);
+  EXPECT_FALSE(EventListUI::IsOpen());
+  driver.Tap("Icon_Eventlist");
+  driver.WaitFor("EventList/Folder/Title");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText("Moonlit Masquerade"))) << "it opens on its first page again";
+}
+
+}  // namespace
