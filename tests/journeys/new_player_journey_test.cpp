@@ -6,6 +6,9 @@
 
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "devserver/player/profile.h"
+#include "devserver/player/tutorials.h"
+#include "net/network_manager.h"
 #include "tests/journeys/journey_test.h"
 #include "title/tutorial/tutorial_manager.h"
 
@@ -17,8 +20,10 @@ using TAVRO::Tutorial::TutorialManager;
 using TAVRO::Tutorial::TutorialStep;
 
 // Long enough to read three stories, a call and a chat line by line, short enough to tell a hang.
-constexpr int kFramesToTheGachaLesson = 60 * 60 * 8;
+constexpr int kFramesToTheGachaLesson = 60 * 60 * 6;
 constexpr Vec2 kScreenMiddle{960, 540};
+constexpr int kFramesBetweenLooks = 10;
+constexpr const char* kName = "Mika";
 
 // What the player taps when it is there, first things first. Under a tutorial filter only the
 // pointed-at target can be reached, so the lesson targets are safe to list here.
@@ -34,7 +39,9 @@ constexpr const char* kTargets[] = {
     "Rooms/Viewport/Content/Room8",
     "Choices/List/Choice1",
     "InputForm/Texts/Rows/Answer1",
+    "InputForm/Stamps/Rows/Answer1",
     "TapCatcher",
+    "SnsRoom(Clone)/Bar/Back",
 };
 
 class NewPlayerJourneyTest : public JourneyTest {
@@ -49,9 +56,20 @@ class NewPlayerJourneyTest : public JourneyTest {
            !driver.IsTappable("Icon_Quest/Button");
   }
 
+  std::string NameOnTheServer() {
+    std::string name;
+    OnServer([&](devserver::Call& call) { name = call.Get<devserver::Profile>().user.name; });
+    return name;
+  }
+
   void EnterNameAndBirthday() {
+    // Until the first story begins the server still asks for the name, even if it has one.
+    EXPECT_LT(StepsOnTheServer().second, ToInt(TutorialStep::AdvPrologue))
+        << "the name is asked for again after the first story began";
+    constexpr int kLongestSuggestedName = 12;
     driver.Tap("NameField");
-    driver.Type("Mika");
+    for (int letter = 0; letter < kLongestSuggestedName; ++letter) driver.PressKey(Key::Backspace);
+    driver.Type(kName);
     for (const auto [list, option] : {std::pair{"Month", "3"}, std::pair{"Day", "4"}}) {
       driver.Tap(std::string("NameEdit/Card/") + list);
       driver.Tap(engine::ByText(option));
@@ -81,9 +99,37 @@ class NewPlayerJourneyTest : public JourneyTest {
     return false;
   }
 
-  void PlayToTheGachaLesson() {
+  /// The steps of the start-up and the first-run tutorials that the server holds for the player;
+  /// none before the first login.
+  std::pair<int, int> StepsOnTheServer() {
+    std::pair<int, int> steps{-1, -1};
+    if (TAVRO::Network::NetworkManager::PlayerId() == 0) return steps;
+    OnServer([&](devserver::Call& call) {
+      for (const auto& row : call.Get<devserver::Tutorials>().list) {
+        if (row->type == ToInt(TutorialType::Startup)) steps.first = row->step;
+        if (row->type == ToInt(TutorialType::Prologue)) steps.second = row->step;
+      }
+    });
+    return steps;
+  }
+
+  /// With `killAtEachStep`, the client is ended without warning as soon as the server holds a step
+  /// it did not hold before, and started again.
+  void PlayToTheGachaLesson(bool killAtEachStep = false) {
+    std::pair<int, int> killedAt{-1, -1};
     for (int frame = 0; frame < kFramesToTheGachaLesson; ++frame) {
       if (AtTheGachaLesson() && GachaIsPointedAt()) return;
+      if (killAtEachStep && frame % kFramesBetweenLooks == 0) {
+        const auto steps = StepsOnTheServer();
+        if (steps.first >= 0 && steps != killedAt) {
+          killedAt = steps;
+          Relaunch();
+          Launch(SampleAccount::New());
+          taps_.push_back(fmt::format("a restart at steps {},{}", steps.first, steps.second));
+          ++restarts_;
+          continue;
+        }
+      }
       if (!Move()) driver.Frames();
       if (HasFailure()) return;
     }
@@ -101,6 +147,7 @@ class NewPlayerJourneyTest : public JourneyTest {
   }
 
   std::vector<std::string> taps_;
+  int restarts_ = 0;
 };
 
 TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningToTheGachaLesson) {
@@ -111,6 +158,15 @@ TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningToTheGachaLesson) {
   EXPECT_EQ(server.Count("user/setUserName"), 1);
   EXPECT_EQ(server.Count("scenario/start"), 5) << "three stories, the call and the chat";
   EXPECT_EQ(server.Count("quest/endPart"), 3);
+}
+
+TEST_F(NewPlayerJourneyTest, KilledAtEachTutorialStepResumesWhereTheServerSays) {
+  // Every step the server holds on the way, from the start-up's first to the gacha lesson.
+  constexpr int kStepsOnTheWay = 10;
+  Launch(SampleAccount::New());
+  PlayToTheGachaLesson(true);
+  EXPECT_GE(restarts_, kStepsOnTheWay);
+  EXPECT_EQ(NameOnTheServer(), kName);
 }
 
 }  // namespace
