@@ -2,6 +2,7 @@
 
 #include "data/gacha/gacha_data_manager.h"
 #include "data/home/event_icon_manager.h"
+#include "net/api/event.h"
 #include "tests/data/store_test.h"
 
 namespace TAVRO::Data {
@@ -34,6 +35,41 @@ TEST_F(EventBadgeTest, AGachaIconCountsAFreeDrawAndTheReRunGachaIconMarksANewOne
     {'id':8,'is_display':1,'is_revival':1,'mode':[]}]}]})"));
   EXPECT_EQ(Home::GetEventBadgeCount(1), 0);  // The gacha is gone.
   EXPECT_EQ(Home::GetEventBadgeCount(-1000), 0);
+}
+
+TEST_F(EventBadgeTest, TheGachaIconIsMarkedWhileFreeDrawsForATimeRunThatThePlayerKnowsOf) {
+  const auto modeWith = [](std::string_view mode) {
+    return Parse<Response::Gacha>(
+        fmt::format("{{'list':[{{'type_gacha':[{{'id':7,'is_display':1,'mode':[{}]}}]}}]}}", mode));
+  };
+  struct Case {
+    std::string_view mode;
+    bool marked;
+  };
+  const Case cases[] = {
+      {"{'free_type':3,'is_valid':1,'is_view':1,'close':@13:00}", true},
+      {"{'free_type':3,'is_valid':1,'is_view':0,'close':@13:00}", false},
+      {"{'free_type':3,'is_valid':0,'is_view':1,'close':@13:00}", false},
+      {"{'free_type':3,'is_valid':1,'is_view':1,'close':@11:00}", false},
+      {"{'free_type':3,'is_valid':1,'is_view':1}", false},
+      {"{'free_type':1,'is_valid':1,'is_view':1,'close':@13:00}", false},
+  };
+  for (const Case& test : cases) {
+    GachaDataManager::Set(modeWith(test.mode));
+    EXPECT_EQ(GachaDataManager::IsCountFreeRunning(), test.marked) << test.mode;
+  }
+}
+
+TEST_F(EventBadgeTest, ThePastEventsSayWhenARerunHasComeThatThePlayerWasNotShown) {
+  EXPECT_EQ(Home::GetEventBadgeCount(EventIconManager::WanderlingEventId), 0) << "no list yet";
+  EXPECT_TRUE(Home::IsEventMarkBadge(EventIconManager::WanderlingEventId));
+  Hold<Api::EventGetRevivalList>(R"({'revival_event':{'list':[
+    {'event_id':1,'is_new':1,'revival_datetime':@10:00},
+    {'event_id':2,'is_new':0,'revival_datetime':@13:00}]}})");
+  EXPECT_EQ(Home::GetEventBadgeCount(EventIconManager::WanderlingEventId), 0)
+      << "one was shown, the other is still to come";
+  SetClock("13:00");
+  EXPECT_EQ(Home::GetEventBadgeCount(EventIconManager::WanderlingEventId), 1);
 }
 
 }  // namespace

@@ -47,6 +47,18 @@ TEST_F(EventFolderTest, PastEventsGatherInAFolderWhoseListTurnsItsPages) {
   EXPECT_EQ(list->Icons().size(), 7u);
   EXPECT_TRUE(driver.IsVisible(ByText("Moonlit Masquerade")));
   EXPECT_FALSE(driver.IsTappable(ByText("Autumn Library")));
+  const auto isShown = [](const auto& icon, std::string_view path) {
+    const auto part = icon->transform()->Find(path);
+    return part && part->gameObject()->activeInHierarchy();
+  };
+  for (const auto& icon : list->Icons()) {
+    const bool reRun = icon->Layout()->eventId > 0;
+    EXPECT_EQ(isShown(icon, "Button/Mark_Reproduce"), reRun)
+        << icon->AppName() << ": past events run again wear the re-run mark";
+    // A re-run opened that the player has not been shown yet.
+    if (!reRun) EXPECT_TRUE(isShown(icon, "Badge_Num/Background/Count"));
+  }
+  EXPECT_TRUE(driver.IsVisible(ByText("!")));
   Shot("event_list_page_one");
 
   driver.Drag("EventScroll", Vec2(-160, 0), 0.1f);

@@ -57,4 +57,13 @@ TEST_F(EventIconTest, TheFestivalTakesTheEventSlotOfThePage) {
   Shot("home_event_icon");
 }
 
+TEST_F(EventIconTest, TheGachaIconAnnouncesFreeDrawsForATime) {
+  ReachHome();
+  WaitForSilence();
+  driver.WaitFor("Icon_Gacha/Badge_Free");
+  EXPECT_TRUE(driver.IsVisible(ByText("Free!")));
+  EXPECT_FALSE(driver.IsVisible("Icon_Quest/Badge_Free")) << "only the gacha wears it";
+  Shot("home_gacha_free_mark");
+}
+
 }  // namespace

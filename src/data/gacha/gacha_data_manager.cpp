@@ -1,5 +1,7 @@
 #include "data/gacha/gacha_data_manager.h"
 
+#include <algorithm>
+
 #include "data/notices/gacha_notice_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "data/store_support.h"
@@ -82,6 +84,16 @@ int GachaDataManager::GetFreeGachaCount() {
 }
 
 int GachaDataManager::GetQuestTutorialFreeGachaCount() { return CountFreeGachas(false, false); }
+
+bool GachaDataManager::IsCountFreeRunning() {
+  const auto isRunning = [](const auto& mode) {
+    return mode && mode->IsCountFreeRelease(false) && mode->IsCountFreeValid();
+  };
+  for (const auto& gacha : Gachas()) {
+    if (gacha->Data && std::ranges::any_of(gacha->Data->mode, isRunning)) return true;
+  }
+  return false;
+}
 
 int GachaDataManager::GetCountFree() {
   for (const auto& gacha : Gachas()) {

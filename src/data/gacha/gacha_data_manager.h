@@ -43,6 +43,9 @@ class GachaDataManager {
   static int GetFreeGachaCount();
   /// The same during the quest tutorial, which hides event and revival gachas.
   static int GetQuestTutorialFreeGachaCount();
+  /// Whether some gacha runs free draws for a time that the player knows of: the gacha icon's
+  /// free-draw mark.
+  static bool IsCountFreeRunning();
   /// How many draws the first counted free mode allows; 0 without one.
   static int GetCountFree();
 };

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/time/game_timer.h"
 #include "data/events/box_gacha_data_manager.h"
 #include "data/events/event_data_manager.h"
 #include "data/gacha/gacha_data_manager.h"
 #include "data/home/event_icon_manager.h"
+#include "net/api/event.h"
+#include "net/response_cache.h"
 
 namespace TAVRO::Home {
 namespace {
@@ -39,9 +42,36 @@ int RevivalGachaBadge() {
              : 0;
 }
 
+/// A past event has reached its re-run date and the player has not been told of it yet.
+int WanderlingBadge() {
+  const auto reply = Network::ResponseCache::Get<Network::Api::EventGetRevivalList>();
+  if (!reply || !reply->revival_event) return 0;
+  const DateTime now = App::GameTimer::Now();
+  return std::ranges::any_of(reply->revival_event->list,
+                             [now](const auto& event) {
+                               return event && event->is_new != 1 &&
+                                      event->RevivalDatetime() <= now;
+                             })
+             ? 1
+             : 0;
+}
+
 }  // namespace
 
+bool IsReRunEvent(int eventId) {
+  const auto icon = EventIconManager::GetIconData(eventId);
+  if (!icon || icon->IconType() != ToInt(EventIconType::EventTop)) return false;
+  const auto event = Data::EventDataManager::GetByEventID(icon->EventID());
+  if (!event || !event->Data) return false;
+  const int status = event->Data->status;
+  return status == ToInt(Network::EventStatus::RevivalRelease) ||
+         status == ToInt(Network::EventStatus::RevivalClose);
+}
+
 int GetEventBadgeCount(int eventId) {
+  // The two icons the home makes itself have no row of the server's.
+  if (eventId == EventIconManager::WanderlingEventId) return WanderlingBadge();
+  if (eventId == EventIconManager::RivivalGachaEventId) return RevivalGachaBadge();
   const auto icon = EventIconManager::GetIconData(eventId);
   if (!icon || !icon->Data) return 0;
   const int type = icon->IconType();
@@ -52,6 +82,9 @@ int GetEventBadgeCount(int eventId) {
 }
 
 bool IsEventMarkBadge(int eventId) {
+  if (eventId == EventIconManager::WanderlingEventId ||
+      eventId == EventIconManager::RivivalGachaEventId)
+    return true;
   const auto icon = EventIconManager::GetIconData(eventId);
   if (!icon) return false;
   const int type = icon->IconType();

@@ -11,7 +11,9 @@
 #include "engine/scene/scenes.h"
 #include "gacha/entry.h"
 #include "home/icons/app_icon_paths.h"
+#include "home/icons/app_menu_manager.h"
 #include "home/popups/view_popup_manager.h"
+#include "shop/entry.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::Home {
@@ -102,6 +104,9 @@ bool EventIconPress::Open(int eventId) {
     const auto master = sale ? sale->MasterData() : nullptr;
     if (!master) return false;
     if (master->ToShop()) return OpenEventApp(SceneId::SceneShop, icon->Title());
+    // The offer's dialog outlives the home's icons, which a purchase may rebuild.
+    if (master->ToModal())
+      OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OpenTimeLimitSale(sale, nullptr));
     return true;
   }
   if (type == static_cast<int>(Extend::RevivalGacha) ||
@@ -111,6 +116,21 @@ bool EventIconPress::Open(int eventId) {
   Common::ToastCommonManager::SetToastCommon(
       fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")), icon->Title()));
   return false;
+}
+
+Step EventIconPress::OpenTimeLimitSale(Shared<Data::SaleData> saleData, Action<> _goShop) {
+  bool toShop = false;
+  co_await Sale::TimeLimitSaleController::Execute(
+      saleData->Data, true, {kNoOwner, [&toShop] { toShop = true; }}, true, false, 0);
+  if (toShop) {
+    if (_goShop) _goShop();
+    co_return;
+  }
+  // A sold-out offer leaves the home: its icon goes.
+  const auto master = saleData->MasterData();
+  if (master && master->IsAllPurchased()) {
+    if (const auto menus = AppMenuManager::Instance()) menus->CreateAppMenus();
+  }
 }
 
 }  // namespace TAVRO::Home

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "data/shop/sale_data_manager.h"
 #include "engine/base/date_time.h"
+#include "engine/step/step.h"
 #include "home/icons/event_time_left.h"
 
 namespace TAVRO::Home {
@@ -21,6 +23,9 @@ class EventIconPress {
   /// shop of a sale, the past events. A link opens in the browser only when it is a web address.
   /// True when that started an app or a pop-up.
   static bool Open(int eventId);
+  /// Shows a time-limited sale's offer; when the player chose the shop from it, runs `_goShop`,
+  /// and when the offer has sold out, rebuilds the home's icons without it.
+  static Step OpenTimeLimitSale(Shared<Data::SaleData> saleData, Action<> _goShop);
   /// Only http and https addresses go to the system's opener.
   static bool IsWebAddress(const std::string& url);
 };

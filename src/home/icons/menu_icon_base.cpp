@@ -5,6 +5,7 @@
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "data/gacha/gacha_data_manager.h"
 #include "data/home/event_icon_manager.h"
 #include "home/chara/home_character.h"
 #include "home/icons/app_icon_creator.h"
@@ -78,10 +79,14 @@ void MenuIconBase::UpdateLimitTimeText() {
       appType == Network::HomeIcon::Event
           ? Home::EventIconPress::TimeLeftText(layout->eventId, TAVRO::App::GameTimer::Now())
           : std::nullopt;
-  // The label sits on a pill of its own.
-  limitTimeLabel->transform()->parent()->gameObject()->SetActive(left.has_value());
+  LimitPill()->SetActive(left.has_value() && !hidden);
   eventStatus = left ? left->status : Network::EventStatus::Close;
   if (left) SetText(limitTimeLabel, left->text);
+}
+
+Ref<GameObject> MenuIconBase::LimitPill() const {
+  // The label sits on a pill of its own.
+  return limitTimeLabel->transform()->parent()->gameObject();
 }
 
 void MenuIconBase::UpdatePlayableInfo() { _UpdatePlayableInfo(); }
@@ -90,7 +95,12 @@ void MenuIconBase::_UpdatePlayableInfo() {
   if (appType == Network::HomeIcon::Event) {
     if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(!Home::IsEventMarkBadge(layout->eventId));
     SetBadgeCount(Home::GetEventBadgeCount(layout->eventId));
+    SetActiveReproduce(!hidden);
     return;
+  }
+  if (appType == Network::HomeIcon::Gacha && BadgeEventIcon && !hidden) {
+    BadgeEventIcon->SetActive(Data::GachaDataManager::IsCountFreeRunning());
+    SetText(BadgeEventIconText, LocalizeManager::Get("HOME_COUNTGACHA_BADGE"));
   }
   if (const auto count = Home::BadgeCountOf(appType)) SetBadgeCount(*count);
   if (const auto count = Home::FriendBadgeCountOf(appType)) SetBadgeFriendCount(*count);
@@ -105,8 +115,13 @@ void MenuIconBase::OnLongPress() {
 
 bool MenuIconBase::IsDragging() const { return drag->IsHolding(); }
 
+void MenuIconBase::SetActiveReproduce(bool flag) {
+  if (reproduce && Home::IsReRunEvent(layout->eventId)) reproduce->SetActive(flag);
+}
+
 void MenuIconBase::HideIcon() {
   hidden = true;
+  if (limitTimeLabel) bVisibleTimeLimit = LimitPill()->activeSelf();
   for (const Ref<Transform>& child : transform()->children()) child->gameObject()->SetActive(false);
   SetButtonInteractable(button, false);
 }
@@ -116,7 +131,10 @@ void MenuIconBase::ShowIcon() {
   for (const Ref<Transform>& child : transform()->children()) child->gameObject()->SetActive(true);
   button->transform()->localScale = Vec3(1);
   SetButtonInteractable(button, true);
-  UpdateLimitTimeText();
+  if (limitTimeLabel) LimitPill()->SetActive(bVisibleTimeLimit);
+  // The marks that follow the stores come back only where they still hold.
+  if (BadgeEventIcon) BadgeEventIcon->SetActive(false);
+  UpdatePlayableInfo();
 }
 
 Step MenuIconBase::PlayInstallAnim() {

@@ -108,6 +108,8 @@ class MenuIconBase : public UIBase {
   void Update() override;
   /// Recounts the badge from the app's source.
   virtual void _UpdatePlayableInfo();
+  /// Shows or hides the re-run mark, for an event hub's icon whose event is run again.
+  void SetActiveReproduce(bool flag);
   /// Whether a press makes the press sound and opens a scene.
   bool isPlayLoadScene = true;
 
@@ -115,6 +117,7 @@ class MenuIconBase : public UIBase {
   friend class AppIconDrag;
 
   void OnLongPress();
+  Ref<GameObject> LimitPill() const;
   void OnPress();
   Step MoveProc(Vec2 from, Vec2 target, float time, Action<> onMoveEnd);
 
@@ -127,6 +130,18 @@ class MenuIconBase : public UIBase {
   OptionalRef<BadgeNumFriendIcon> badgeNumFriend;
   OptionalRef<Animation> installAnim;
   OptionalRef<Text> limitTimeLabel;
+  /// The gacha's mark of free draws for a time, and its caption.
+  OptionalRef<GameObject> BadgeEventIcon;
+  OptionalRef<Text> BadgeEventIconText;
+  /// An event hub's mark that its event is being run again.
+  OptionalRef<GameObject> reproduce;
+  /// The marks of an offer that is not open yet, completed, sold out or over.
+  OptionalRef<GameObject> iconComingSoon;
+  OptionalRef<GameObject> transComplete;
+  OptionalRef<GameObject> transSoldout;
+  OptionalRef<GameObject> transEnded;
+  /// Whether the remaining time showed when the icon was hidden, to show it again with the icon.
+  bool bVisibleTimeLimit = false;
   Network::HomeIcon appType{};
   Shared<Slot> layout;
   Home::AppCreatePosType position = Home::AppCreatePosType::Invalid;
@@ -144,7 +159,8 @@ class MenuIconBase : public UIBase {
   /// Where an event's offer stands, by its remaining-time label; Close when it shows none.
   Network::EventStatus eventStatus = Network::EventStatus::Prerelease;
   FIELDS(MenuIconBase, button, drag, picture, glyph, appNameText, badgeNumIcon, badgeNumFriend,
-         installAnim, limitTimeLabel, appScroll)
+         installAnim, limitTimeLabel, BadgeEventIcon, BadgeEventIconText, reproduce, iconComingSoon,
+         transComplete, transSoldout, transEnded, appScroll)
 };
 
 }  // namespace TAVRO::SceneHome::UI::MenuIcon
