@@ -6,6 +6,7 @@
 #include "engine/base/array.h"
 #include "engine/base/date_time.h"
 #include "engine/base/shared.h"
+#include "net/records/account.h"
 #include "net/records/part_save.h"
 #include "net/records/sale.h"
 #include "quest/part_code.h"
@@ -68,6 +69,10 @@ struct SceneOption {
   static bool IsNextDayFromDate(engine::DateTime dateTime);
   /// False while the map of the main quest is on screen.
   static bool IsCanLoadMainQuest();
+  /// Records a notice for the quest map when the level the player has reached opened a chapter.
+  /// Until the map is built no chapter opens by level, so there is nothing to record.
+  static void CreateNoticeOpenNewChapter(
+      const engine::Shared<Network::Response::User::List>& /*oldUser*/, bool /*isForce*/) {}
 
   void SetBootInfo(std::string bootQuestCode, int bootChapterNum, int bootModeType, int bootPartID,
                    bool isInitialize);

@@ -45,6 +45,9 @@ TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
   Shot("home_lock_screen");
   WaitForHome();
   EXPECT_FALSE(driver.IsVisible("LockScreen/LockTime"));
+  EXPECT_EQ(TAVRO::Home::HomeUI::Instance()->CurrentState(), TAVRO::Home::HomeUI::State::Page2)
+      << "the home opens on its middle page";
+  EXPECT_TRUE(driver.IsVisible("HomePage/HomeHeader"));
   EXPECT_EQ(Character()->LastReaction(), "login");
   driver.WaitUntil([] { return !Sound::Manager::IsLoadVoice(); }, "his voice to load");
   driver.Frames(1);

@@ -3,6 +3,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
+#include "quest/scene_option.h"
 
 namespace TAVRO::Modal {
 namespace {
@@ -17,12 +18,13 @@ std::string Grouped(int value) { return Format("{0:#,0}", value); }
 
 COMPONENT(ModalPlayerLvUp)
 
-Ref<ModalPlayerLvUp> ModalPlayerLvUp::CreatePlayerLvUp(User /*oldUser*/, Ref<Transform> parent) {
+Ref<ModalPlayerLvUp> ModalPlayerLvUp::CreatePlayerLvUp(User oldUser, Ref<Transform> parent) {
   const Ref<GameObject> prefab = Resources::Load<GameObject>("Modal/Modal_PlayerLvUp");
   if (!prefab) return nullptr;
   const Ref<GameObject> dialog = Instantiate(prefab, parent);
   const Ref<ModalPlayerLvUp> levelUp = dialog->GetComponent<ModalPlayerLvUp>();
   if (!levelUp) Destroy(dialog);
+  SceneQuest::SceneOption::CreateNoticeOpenNewChapter(oldUser, false);
   SePlayer::PlaySE(SeId::LevelUp);
   return levelUp;
 }
