@@ -150,10 +150,17 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   for (int i = 0; i < 4; ++i) driver.PressKey(Key::Backspace);
   driver.Type("Mika");
   Choose("Month", "1");
+  driver.Tap("Day");
+  driver.Frames(10);
+  Shot("prologue_day_list");
+  driver.Back();
   Choose("Day", "31");
   Choose("Month", "2");
   EXPECT_EQ(Find<Dropdown>("Day")->value(), 29) << "31 January became the end of February";
   driver.Tap("NameEdit/Ok");
+  driver.WaitFor("Modal_Common_S/Positive");
+  driver.Seconds(0.5f);
+  Shot("prologue_name_confirm");
   driver.Tap("Modal_Common_S/Positive");
   driver.WaitUntilGone("NameEdit");
   driver.WaitUntil([&] { return server.Count("quest/startPart") > 0; }, "the first part to begin");

@@ -79,6 +79,25 @@ TEST_F(ModalTest, ADialogWithoutButtonsEndsOnlyByFinish) {
   EXPECT_FALSE(dialog);
 }
 
+TEST_F(ModalTest, AnUntitledDialogGivesTheTitleBandToItsSentence) {
+  const auto sentenceTop = [](const Ref<ModalCommon>& dialog) {
+    for (const Ref<Text>& text : dialog->GetComponentsInChildren<Text>()) {
+      if (text->text == "Is this right?") return text->transform()->offsetMax().y;
+    }
+    ADD_FAILURE() << "no sentence";
+    return 0.0f;
+  };
+  const Ref<ModalCommon> titled =
+      ModalManager::Open1Button(Size::S, "Confirm", "Is this right?", "OK", nullptr);
+  const Ref<ModalCommon> untitled =
+      ModalManager::Open1Button(Size::S, "", "Is this right?", "OK", nullptr);
+  driver.Frames(30);
+  Shot("modal_S_untitled");
+  EXPECT_GT(sentenceTop(untitled), sentenceTop(titled)) << "no empty band is left above it";
+  untitled->SetTitle("Confirm");
+  EXPECT_EQ(sentenceTop(untitled), sentenceTop(titled)) << "a title given later pushes it back";
+}
+
 TEST_F(ModalTest, ACallerThatClearsAutoFinishClosesTheDialogItself) {
   const Ref<ModalCommon> dialog =
       ModalManager::Open1ButtonM("Title", "Sentence", "OK", Count(positive));

@@ -52,8 +52,13 @@ Step ModalLanguage::Open(bool bSameSelectEnable, bool setBackAction) {
     const LanguageChoice choice = kChoices[i];
     languageButtons[i]->Init(std::string(choice.name),
                              {this, [this, choice] { Changed(choice.id); }});
-    languageButtons[i]->SetActiveDisable(choice.id == saved);
-    if (choice.id == saved && !bSameSelectEnable) languageButtons[i]->SetButtonInteractable(false);
+    const bool chosen = choice.id == saved;
+    if (i < chosenMarks.size()) chosenMarks[i]->SetActive(chosen);
+    // The language in use may be kept from a second choice, but it looks chosen, not unavailable.
+    if (chosen && !bSameSelectEnable) {
+      languageButtons[i]->SetButtonInteractable(false);
+      languageButtons[i]->SetActiveDisable(false);
+    }
   }
   if (bSetBackAction) BackButtonManager::SetBackAction({this, &ModalLanguage::OnBackButton});
   if (anmInOut) co_await anmInOut->In();

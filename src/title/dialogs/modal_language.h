@@ -29,8 +29,10 @@ class ModalLanguage : public UIBase {
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   /// In the order of Japanese, English, Traditional Chinese and Korean.
   std::vector<Ref<::UI::TextButton>> languageButtons;
+  /// The marks of the language in use, in the same order.
+  std::vector<Ref<GameObject>> chosenMarks;
   OptionalRef<Text> textTitle;
-  FIELDS(ModalLanguage, canvas, anmInOut, languageButtons, textTitle)
+  FIELDS(ModalLanguage, canvas, anmInOut, languageButtons, chosenMarks, textTitle)
 
   bool bSetBackAction = false;
   bool bClosing = false;

@@ -5,6 +5,12 @@
 #include "core/ui/canvas_extension.h"
 
 namespace TAVRO::Modal {
+namespace {
+
+// How far the title pushes the sentence down: the sentence's top margin beyond its side margin.
+constexpr float kTitleBandHeight = 68.0f;
+
+}  // namespace
 
 COMPONENT(ModalCommon)
 COMPONENT(ModalCommonImage)
@@ -66,8 +72,18 @@ void ModalCommon::BindBackKey(Action<> action) {
   BackButtonManager::SetBackAction(closeAction);
 }
 
+// Without a title the sentence moves up into the title's band, so that no empty space is left
+// above it; with one again it moves back.
 void ModalCommon::SetTitle(std::string title) {
-  if (goTitle) goTitle->SetActive(!title.empty());
+  const bool titled = !title.empty();
+  if (goTitle && goTitle->activeSelf() != titled) {
+    goTitle->SetActive(titled);
+    if (textSentence) {
+      const Ref<Transform>& rect = textSentence->transform();
+      const float shift = titled ? -kTitleBandHeight : kTitleBandHeight;
+      rect->SetOffsetMax(rect->offsetMax() + Vec2(0, shift));
+    }
+  }
   SetText(textTitle, std::move(title));
 }
 

@@ -57,7 +57,8 @@ void Dropdown::OnDisable() {
 
 void Dropdown::LateUpdate() {
   Selectable::LateUpdate();
-  captionText->text = options.empty() ? std::string_view() : std::string_view(options[value()]);
+  captionText->text =
+      options.empty() ? std::string_view(placeholder) : std::string_view(options[value()]);
 }
 
 int Dropdown::Constrain(int value) const {

@@ -24,6 +24,8 @@ class Dropdown : public Selectable, public PointerClickHandler {
   void OnPointerClick(const PointerEventData& data) override;
 
   std::vector<std::string> options;
+  /// The caption while there are no options.
+  std::string placeholder;
   Ref<Text> captionText;
   /// Inactive, and copied for each showing: a scroll view whose content holds one toggle with a
   /// text, which is the pattern of a row. Its height is the most that the list takes.
@@ -42,7 +44,7 @@ class Dropdown : public Selectable, public PointerClickHandler {
 
   int value_ = 0;
   Ref<GameObject> popup_;
-  FIELDS(Dropdown, options, value_, captionText, listTemplate, onValueChanged)
+  FIELDS(Dropdown, options, placeholder, value_, captionText, listTemplate, onValueChanged)
 };
 
 }  // namespace engine
