@@ -88,6 +88,8 @@ class PlaySetting : public Object, public AdvStage {
   Ref<Chat::Room::Room> snsRoomObj;
   /// The call screen that the phone app hands over for a call it plays.
   Ref<Phone::PhoneCallViewController> phoneObj;
+  /// The chat app's past-chat button, which the first run's chat points at when it ends.
+  Ref<Transform> transChatHisotyBoxButton;
   /// The chat log that the chat commands write, reported at the end.
   Shared<Data::ChatData::Data> chatData;
 
