@@ -13,17 +13,8 @@ Ref<AdvCoroutineManager> AdvCoroutineManager::Create() {
       ->AddComponent<AdvCoroutineManager>();
 }
 
-void AdvCoroutineManager::DestroyAll() {
-  for (const Ref<GameObject>& root : Scenes::Persistent()->GetRootGameObjects()) {
-    if (root->GetComponent<AdvCoroutineManager>()) Destroy(root);
-  }
-}
-
-// The story scene goes with a restart, but its steps live on the hosts, and its looping sounds
-// on the sound manager: both end with it.
-RESET_ON_RESTART(Scenario, [] {
-  AdvCoroutineManager::DestroyAll();
-  ::Sound::Manager::StopAllSE();
-})
+// The story scene and the steps of its play go with a restart; the story's looping sounds, which
+// the sound manager keeps, go with them.
+RESET_ON_RESTART(Scenario, [] { ::Sound::Manager::StopAllSE(); })
 
 }  // namespace TAVRO::Adv

@@ -10,8 +10,6 @@ namespace TAVRO::Adv {
 class AdvCoroutineManager : public BehaviourBase {
  public:
   static Ref<AdvCoroutineManager> Create();
-  /// Ends every play that is running, as a restart of the game does.
-  static void DestroyAll();
   FIELDS(AdvCoroutineManager)
 };
 
