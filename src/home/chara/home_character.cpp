@@ -58,7 +58,7 @@ Step HomeCharacter::LoadCharacter(int charaId, bool bActive) {
   }
   co_await HomeCsvManager::LoadCharacterCsv(charaId);
   characterId = charaId;
-  messageBox->SetDrawName(CharacterName());
+  messageBox->DrawName(CharacterName());
   if (bActive) SetActiveCharacter(true);
 }
 
@@ -191,7 +191,7 @@ Step HomeCharacter::SetLipSync() {
 Step HomeCharacter::Speak(std::string line) {
   messageBox->gameObject()->SetActive(true);
   messageBox->ResetDrawMessages();
-  messageBox->SetDrawMessage(line);
+  messageBox->DrawMessage(line);
   co_await messageBox->FadeInMessageBox();
   co_await messageBox->DrawMessageProc(false, {}, false, false);
   co_await Seconds(kLineHoldSeconds);
