@@ -12,10 +12,10 @@
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
 #include "home/popups/modal_anniversary.h"
-#include "ui_common/modal/modal_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/ui/home_ui.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Home {
 namespace {
@@ -26,11 +26,14 @@ struct SystemStatics {
   bool isOpenFromTitle = true;
   bool isChangeVestaire = false;
   int anniversaryEventId = 0;
+  Action<> onPlaySkinShip;
 };
 
 SystemStatics& Statics() { return Global<SystemStatics>(); }
 
 }  // namespace
+
+Action<>& HomeSystem::OnPlaySkinShip() { return Statics().onPlaySkinShip; }
 
 COMPONENT(HomeSystem)
 RESET_ON_RESTART(HomeSystem, [] { Statics() = {}; })
