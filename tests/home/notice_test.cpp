@@ -12,11 +12,13 @@
 #include "quest/scene_option.h"
 #include "shop/entry.h"
 #include "tests/home/home_test.h"
+#include "tests/home/screen_shape.h"
 #include "umbracast/entry.h"
 
 namespace {
 
 using TAVRO::NoticeWidManager;
+using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::ToastType;
 using TAVRO::Network::Api::InfoSetToast;
 using TAVRO::Network::Api::InfoViewToast;
@@ -281,5 +283,40 @@ TEST_F(NoticeTest, AnOperatorsNoticeOfAnAnniversaryOpensItsDialogOverTheHome) {
   WaitForViews(1);
   EXPECT_EQ(server.LastBody<InfoViewToast>().toast_id, 77);
 }
+
+class NoticeShapeTest : public NoticeTest, public ::testing::WithParamInterface<ScreenShape> {
+ protected:
+  void TearDown() override {
+    ScreenShape::Reset();
+    NoticeTest::TearDown();
+  }
+
+  void WaitForNoToast() {
+    driver.WaitUntil([] { return !GameObject::Find("ToastCard"); }, "the toast to go");
+  }
+};
+
+TEST_P(NoticeShapeTest, TheStatusBarTheToastAndTheListFitTheScreen) {
+  const std::string shape = GetParam().Name();
+  GetParam().Apply();
+  ReachHome();
+  WaitForSilence();
+  WaitForNoToast();
+  Shot("notice_home_" + shape);
+  const std::string chapter = LocalizeManager::Get("NOTICE_QUEST_NEW_CHAPTER");
+  NoticeWidManager::AddNotice(ToastType::Chapter, 0, 0);
+  driver.WaitFor(ByText(chapter));
+  driver.Seconds(0.4f);
+  Shot("notice_toast_" + shape);
+  WaitForNoToast();
+  OpenList();
+  EXPECT_TRUE(driver.IsVisible(ByText(chapter)));
+  Shot("notice_list_" + shape);
+  SlideBar(chapter.c_str(), -200);
+  EXPECT_TRUE(driver.IsTappable("NoticeBar/Delete/DeleteButton"));
+  Shot("notice_delete_" + shape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NoticeShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace
