@@ -121,6 +121,9 @@ class HomeUI : public UIBase {
   static bool IsPlayMessaging();
   static Step PlayMessageBoxFadeIn();
   static Step PlayMessageBoxFadeOut();
+  const std::vector<Ref<SceneTouch::UI::TouchMessageBoxUI>>& MessageBoxes() const {
+    return messageBoxes;
+  }
   /// The box that shows the current line; none before the first.
   OptionalRef<SceneTouch::UI::TouchMessageBoxUI> CurrentTargetMessageBox() const {
     return currentTargetMessageBox;
