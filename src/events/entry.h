@@ -64,3 +64,17 @@ class SceneWeekQuest {
 };
 
 }  // namespace TAVRO::SceneWeekQuest
+
+namespace TAVRO::SceneWanderling {
+
+// Stands in until the event re-run app is built: it keeps what the app will read when it opens.
+class SceneWanderling {
+ public:
+  struct Option {
+    /// Opens on the top of the event that a story led to.
+    bool openEventTop = false;
+  };
+  static Option& option() { return engine::Global<Option>(); }
+};
+
+}  // namespace TAVRO::SceneWanderling

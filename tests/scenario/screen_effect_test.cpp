@@ -272,6 +272,46 @@ TEST_F(ScreenEffectTest, RestoringBuildsTheStageAgainFromItsRecord) {
   EXPECT_TRUE(runner->itemWindows->empty());
 }
 
+// A window opens at the anchor of its place; a second one there, or the same picture elsewhere,
+// first closes the one before; an empty picture closes them all.
+TEST_F(ScreenEffectTest, PictureWindowsTakeTheirPlacesAndGiveThemUp) {
+  using TAVRO::Adv::WindowStillDepth;
+  using TAVRO::Adv::WindowStillPos;
+  using TAVRO::Adv::WindowStillSize;
+  runner->itemWindows = MakeShared<std::vector<Ref<TAVRO::Adv::ItemWindow>>>();
+  runner->PlaySetting->widItemPrefab = Resources::Load<GameObject>("Adv/ItemWindow");
+  runner->PlaySetting->widBgPrefab = Resources::Load<GameObject>("Adv/ItemWindowBig");
+  const auto open = [&](std::string image, WindowStillSize size, WindowStillPos pos) {
+    Run(runner->ItemOn(std::move(image), size, WindowStillDepth::Back, pos));
+    return runner->itemWindows->back();
+  };
+  // The frame holds the picture, and stands below the anchor of its place.
+  const auto placeOf = [](const Ref<TAVRO::Adv::ItemWindow>& window) {
+    const Ref<Transform> frame =
+        window->GetComponentInChildren<RawImage>(true)->transform()->parent();
+    return frame->parent()->gameObject()->name;
+  };
+  const auto lamp = open("Item/SecondLamp", WindowStillSize::Small, WindowStillPos::Left);
+  EXPECT_TRUE(lamp->IsOn());
+  EXPECT_EQ(placeOf(lamp), "Left");
+  EXPECT_TRUE(lamp->GetComponentInChildren<RawImage>()->enabled());
+  Shot("item_window_left");
+
+  const auto big = open("Item/SecondLamp", WindowStillSize::Big, WindowStillPos::Right);
+  EXPECT_FALSE(lamp);
+  EXPECT_EQ(placeOf(big), "Right");
+  // A picture that cannot be had leaves its frame empty.
+  const auto missing = open("Item/NoSuchPicture", WindowStillSize::Small, WindowStillPos::Center);
+  EXPECT_TRUE(missing->IsOn());
+  EXPECT_FALSE(missing->GetComponentInChildren<RawImage>()->enabled());
+  EXPECT_EQ(runner->itemWindows->size(), 2u);
+
+  Run(runner->ItemOff("", WindowStillPos::Invalid));
+  EXPECT_FALSE(big);
+  EXPECT_FALSE(missing);
+  EXPECT_TRUE(runner->itemWindows->empty());
+}
+
 // The story's own scene: its background and stage cameras carry the looks, and the window and
 // menu above them stay as they are.
 TEST_F(StoryTest, AMemoryPlaysInSepiaThenTheBackgroundBlursAndGreys) {

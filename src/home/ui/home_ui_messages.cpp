@@ -31,11 +31,11 @@ void HomeUI::OnTapScreen() {
 }
 
 void HomeUI::SetMessageBoxText(const std::vector<std::string>& msgs) {
-  for (const auto& box : messageBoxes) box->SetDrawMessages(msgs);
+  for (const auto& box : messageBoxes) box->DrawMessages(msgs);
 }
 
 void HomeUI::SetMessageBoxName(const std::string& name) {
-  for (const auto& box : messageBoxes) box->SetDrawName(name);
+  for (const auto& box : messageBoxes) box->DrawName(name);
 }
 
 void HomeUI::ResetMessages() {
