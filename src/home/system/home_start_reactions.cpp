@@ -17,6 +17,7 @@
 #include "home/ui/phone_waves_ui.h"
 #include "net/api/character.h"
 #include "net/response_cache.h"
+#include "phone_frame/phone_ui_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Home {
@@ -94,6 +95,14 @@ void HomeSystem::_UpdatePhoneWaves() {
 void HomeSystem::PlayStartReactions() {
   startReactionProc.Stop();
   startReactionProc = StartCoroutine(StartReactionProc());
+}
+
+Step HomeSystem::HomeStartSetup() {
+  using SceneHome::UI::PhoneUIManager;
+  if (const auto frame = PhoneUIManager::Instance())
+    frame->SetCurrentCanvasType(PhoneUIManager::CanvasType::HideNoticeAndModal);
+  PlayStartReactions();
+  co_return;
 }
 
 Step HomeSystem::StartReactionProc() {

@@ -82,6 +82,8 @@ class HomeSystem : public BehaviourBase {
   /// The dress-up app changed the home's set: the next refresh builds the background again.
   static bool IsChangeVestaire();
   static void SetIsChangeVestaire(bool changed);
+  /// Starts a touch visit of the home character; the home's states set it to make way for one.
+  static Action<>& OnPlaySkinShip();
   /// A call of the start reactions or the call loop is being presented.
   static bool IsPlayPhoneNow();
   /// The incoming-call loop is taking a call from the server.
@@ -125,6 +127,9 @@ class HomeSystem : public BehaviourBase {
   /// Right after the home shows: takes the released calls, lets an away character come back,
   /// then he greets the player and the idle count starts.
   void PlayStartReactions();
+  /// The home is ready to be used: the phone frame goes behind the notices and the dialogs, and
+  /// the start reactions begin; the step does not wait for them.
+  Step HomeStartSetup();
   /// Takes one released call: unlocks it and lets the player know it rang.
   Step ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data);
 
