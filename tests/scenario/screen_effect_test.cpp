@@ -41,7 +41,7 @@ class ScreenEffectTest : public StoryTest {
           <Panel id="r" name="Right" anchor="bottom" pos="460 0" size="720 1000"/>
           <Panel id="s" name="Small" anchor="bottom" size="720 1000" scale="0.85"/>
         </Panel>
-        <Image name="ScreenFilter" anchor="fill" active="false"/>
+        <ScreenFilter name="ScreenFilter" anchor="fill" active="false"/>
       </Panel>)");
     characters = stage->GetComponentInChildren<TAVRO::Adv::CharacterManager>();
     bg = stage->GetComponentInChildren<BgManager>();
@@ -51,7 +51,9 @@ class ScreenEffectTest : public StoryTest {
     setting->charaManager = characters;
     setting->transDirectionRoot = stage->transform();
     setting->transUIRoot = stage->transform();
-    filter = stage->transform()->Find("ScreenFilter")->GetComponent<Image>();
+    filter = stage->transform()
+                 ->Find("ScreenFilter")
+                 ->GetComponent<TAVRO::Adv::Direction::ScreenFilter>();
     setting->screenFilter = filter;
     for (const auto& [name, camera] : {std::pair{"EffectBgCamera", &setting->cameraBg},
                                        std::pair{"EffectCharaCamera", &setting->cameraChara}}) {
@@ -87,7 +89,7 @@ class ScreenEffectTest : public StoryTest {
   }
 
   Ref<BgManager> bg;
-  Ref<Image> filter;
+  Ref<TAVRO::Adv::Direction::ScreenFilter> filter;
   Ref<TAVRO::Adv::CharacterManager> characters;
   Ref<Transform> front;
   Ref<Main> runner;

@@ -7,9 +7,6 @@
 #include "data/notices/call_collection_manager.h"
 #include "net/enums/home.h"
 
-namespace TAVRO::SceneVestaire::UI {
-class BackGroundManager;
-}
 namespace TAVRO::SceneHome::UI {
 class PhoneWavesUI;
 }
@@ -68,6 +65,8 @@ class HomeSystem : public BehaviourBase {
   void ExecuteLauncherApp() { viewEventStatus.isAutoReset = true; }
   /// The touch-visit suggestion is not part of the home yet; there is no icon to refresh.
   static void UpdateSuggestionIcon() {}
+  /// What a press on the touch-visit icon starts; none while no touch visit is offered.
+  static Action<>& OnPlaySkinShip();
   /// How many times the home has been entered since the game started.
   static void AddBootSceneCount();
   static int BootSceneCount();
@@ -105,7 +104,7 @@ class HomeSystem : public BehaviourBase {
   void RebuildAppMenus();
   /// Loads the home character of the player's dress-up set.
   Step LoadCharacterProc();
-  /// Builds the background of the player's dress-up set and waits until it shows.
+  /// Waits until the background of the player's dress-up set shows.
   Step CreateBackGround();
   /// Keeps the released phone calls that the start reactions take, and decides whether the
   /// character is away on this entry: when one of them is his own call, on a later entry by
@@ -161,9 +160,6 @@ class HomeSystem : public BehaviourBase {
   Step LeaveTimeCountProc();
   Step LeavePlayCharacterReactionProc();
 
-  OptionalRef<SceneVestaire::UI::BackGroundManager> backGround;
-  /// Where an incoming call's screen opens.
-  OptionalRef<Transform> callRoot;
   OptionalRef<SceneHome::UI::PhoneWavesUI> phoneWaves;
   /// The chance, on an entry that is not the first, that the character is away.
   float notCharaSituationPercent = 10;
@@ -177,9 +173,8 @@ class HomeSystem : public BehaviourBase {
   Coroutine startReactionProc;
   Coroutine timerCountProc;
   Coroutine leavePlayReactionProc;
-  FIELDS(HomeSystem, homeUI, appMenu, character, backGround, callRoot, phoneWaves,
-         notCharaSituationPercent, notCharaSituationWaitTime, notCharaSituationFadeTime,
-         isleavePlayTime)
+  FIELDS(HomeSystem, homeUI, appMenu, character, phoneWaves, notCharaSituationPercent,
+         notCharaSituationWaitTime, notCharaSituationFadeTime, isleavePlayTime)
 };
 
 }  // namespace TAVRO::Home
