@@ -32,8 +32,6 @@ SystemStatics& Statics() { return Global<SystemStatics>(); }
 
 }  // namespace
 
-Action<>& HomeSystem::OnPlaySkinShip() { return Statics().onPlaySkinShip; }
-
 COMPONENT(HomeSystem)
 RESET_ON_RESTART(HomeSystem, [] { Statics() = {}; })
 

@@ -80,8 +80,6 @@ class HomeSystem : public BehaviourBase {
   /// The dress-up app changed the home's set: the next refresh builds the background again.
   static bool IsChangeVestaire();
   static void SetIsChangeVestaire(bool changed);
-  /// Starts a touch visit of the home character; the home's states set it to make way for one.
-  static Action<>& OnPlaySkinShip();
   /// A call of the start reactions or the call loop is being presented.
   static bool IsPlayPhoneNow();
   /// The incoming-call loop is taking a call from the server.
