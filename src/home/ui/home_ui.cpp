@@ -179,6 +179,9 @@ void HomeUI::SetAvtiveUI(UINumber ui, bool active) {
     case UINumber::PLAYER_RANK:
       playerLevelUI->gameObject()->SetActive(active);
       break;
+    case UINumber::SUGGESTION:
+      if (skinshipIcon) skinshipIcon->SetActive(active);
+      break;
   }
 }
 

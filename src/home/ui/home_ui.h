@@ -39,7 +39,7 @@ class AppMenuManager;
 /// rank, and the lock screen. The clocks and the signal bars run by themselves.
 class HomeUI : public UIBase {
  public:
-  enum class UINumber { LOCK_SCREEN, MESSAGEBOX, PLAYER_RANK };
+  enum class UINumber { LOCK_SCREEN, MESSAGEBOX, PLAYER_RANK, SUGGESTION };
   enum class CanvasNumber { BG, CHARA, UI };
   NESTED_ENUM(HomeAnimationNumber, HOME_IN = 0, HOME_OUT = 1, HOME_START = 2)
   /// The pages, from left to right; the home starts on the middle one.
@@ -124,6 +124,8 @@ class HomeUI : public UIBase {
   Ref<GameObject> canvasUI;
   Ref<SceneHome::UI::LockScreenUI> lockScreen;
   OptionalRef<GameObject> messageBoxRoot;
+  /// The touch-visit icon, shown while a visit waits.
+  OptionalRef<GameObject> skinshipIcon;
   OptionalRef<Animation> homeAnim;
   OptionalRef<SceneHome::UI::DateTimeUI> dateTimeUI;
   OptionalRef<Transform> root;  // Of the birthday wish.
@@ -174,14 +176,14 @@ class HomeUI : public UIBase {
   State currentState = State::Page2;
   float sinceBadgeCheck = 0;
   bool editingAppList = false;
-  FIELDS(HomeUI, canvasBG, canvasChara, canvasUI, lockScreen, messageBoxRoot, homeAnim, dateTimeUI,
-         root, charaNone, rootPresentIcon, buttonPresent, rootPresentBadge, textPresentBadge,
-         textPresentBadgePlus, playerLevelUI, billingCurrency, virtualCurrency, apCurrency,
-         virtualSupplyController, apSupplyController, buttonOption, missionUI, animationMissionPage,
-         canvasPage2, animationPage2, canvasPage3, animationPage3, animationEmote, canvasDock,
-         animationDock, canvasSwipe, swipeEventDefault, pageSwipeEvents, buttonPageLeft,
-         buttonPageLeft2, buttonPageRight, layoutPageMarks, buttonEdit, buttonEditFix,
-         appMenuManager, buttonMission, textMissionCount, transArrowTutorialPos,
+  FIELDS(HomeUI, canvasBG, canvasChara, canvasUI, lockScreen, messageBoxRoot, skinshipIcon,
+         homeAnim, dateTimeUI, root, charaNone, rootPresentIcon, buttonPresent, rootPresentBadge,
+         textPresentBadge, textPresentBadgePlus, playerLevelUI, billingCurrency, virtualCurrency,
+         apCurrency, virtualSupplyController, apSupplyController, buttonOption, missionUI,
+         animationMissionPage, canvasPage2, animationPage2, canvasPage3, animationPage3,
+         animationEmote, canvasDock, animationDock, canvasSwipe, swipeEventDefault, pageSwipeEvents,
+         buttonPageLeft, buttonPageLeft2, buttonPageRight, layoutPageMarks, buttonEdit,
+         buttonEditFix, appMenuManager, buttonMission, textMissionCount, transArrowTutorialPos,
          transArrowTutorial2Pos, transMaskTutorial)
 };
 
