@@ -137,7 +137,8 @@ TEST_F(HomeStillTest, AChangeOfPoseClosesTheLineAndAnActionKeepsTheLipsStill) {
   driver.WaitFor(ByText(line));
 
   driver.WaitUntil(playing(Kind::A), "the next action");
-  driver.Frames(1);
+  // Typed and held, the line would stay a second longer; the message boxes fade out now.
+  driver.Seconds(0.5f);
   EXPECT_FALSE(driver.IsVisible(ByText(line))) << "the line does not carry over into the action";
   // Said over the action, a line leaves the lips alone.
   driver.Tap("CharaTouch");

@@ -8,8 +8,8 @@
 #include "data/dressup/dressup_set_manager.h"
 #include "engine/scene/instantiate.h"
 #include "engine/step/time.h"
+#include "home/ui/home_ui.h"
 #include "net/response_cache.h"
-#include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneHome::Character {
@@ -70,8 +70,6 @@ Ref<CharacterManager> CharacterManager::Instance() { return Current().Lock(); }
 void CharacterManager::Awake() {
   UIBase::Awake();
   if (!Current()) Current() = this;
-  messageBox->Initialize();
-  messageBox->gameObject()->SetActive(false);
   SetButtonListener(button, {this, &CharacterManager::OnTap});
 }
 
@@ -177,7 +175,7 @@ Step CharacterManager::_LoadCharacter(int charaId, bool bActive) {
   co_await CSV::HomeCsvManager::LoadCharacterCsv(charaId);
   emoteLipsynch = EmotePlayerBase::SetLipSynchInfo(player, nullptr, nullptr);
   characterId = charaId;
-  messageBox->SetDrawName(CharacterName());
+  ShowName();
   if (bActive) _ActiveCharacter(true);
 }
 
@@ -192,7 +190,7 @@ Step CharacterManager::_SetStill(int charaId) {
   co_await Voice::VoicePathManager::Load();
   co_await CSV::HomeCsvManager::LoadCharacterCsv(charaId);
   UnloadCharacter();
-  messageBox->SetDrawName(CharacterName());
+  ShowName();
 }
 
 Step CharacterManager::_LoadCharaStill(std::string cardCode, MovieStillType stillType, int charaId,
@@ -215,7 +213,7 @@ Step CharacterManager::_LoadCharaStill(std::string cardCode, MovieStillType stil
   lipLoop = StartCoroutine(StillLip());
   preStillCardCode = cardCode;
   UnloadCharacter();
-  messageBox->SetDrawName(CharacterName());
+  ShowName();
   animationLoop = StartOnModalHost(MovieStillAnim(moveStillObj->StillChara(), plan.animes));
 }
 

@@ -16,10 +16,6 @@ class EmotePlayer;
 class LipSyncControl;
 }  // namespace OrbisUtil::Emote
 
-namespace TAVRO::SceneTouch::UI {
-class TouchMessageBoxUI;
-}
-
 namespace TAVRO::SceneHome::Character {
 
 /// The character of the home screen, in one of three kinds chosen by the player's dress-up set: a
@@ -27,7 +23,7 @@ namespace TAVRO::SceneHome::Character {
 /// of a card that loops its animations and moves its lips while he speaks. Whatever the kind, he
 /// speaks the lines of his home reaction table: each trigger ("login", "tap_chara", "placed", ...)
 /// has rows whose condition (time of day, birthdays, bond level, what waits in the apps) decides
-/// which lines he may say.
+/// which lines he may say, in the home's message boxes.
 ///
 /// The static members act on the live component and do nothing (or answer false or "") while
 /// there is none.
@@ -61,7 +57,8 @@ class CharacterManager : public UIBase {
   /// He comes back after being away, fading in over `fadeTime` seconds.
   static Step PlayAppearCharacterProc(float fadeTime);
   static void EnableButton(bool enable);
-  /// Runs after each tap on him; the home uses it to turn a message's page.
+  /// Runs first on each tap on him, before he decides whether to answer; the home uses it to turn
+  /// a message's page.
   static void ButtonSubAction(Action<> action);
   /// His name in the player's language; "" before he is loaded.
   static std::string CharacterName();
@@ -144,6 +141,8 @@ class CharacterManager : public UIBase {
   void ReleaseLastVoice();
   void PlayVoice(const std::string& voiceId);
   void ShowLine(std::string line);
+  /// His name over the home's message boxes.
+  void ShowName() const;
   Step Speak(std::string line);
   Step SetLipSync();
 
@@ -152,7 +151,6 @@ class CharacterManager : public UIBase {
   OptionalRef<Util::Still::StillObjL> moveStillObj;
   OptionalRef<Util::Still::ImageStillObjL> ImageStillObj;
   Ref<Button> button;
-  Ref<SceneTouch::UI::TouchMessageBoxUI> messageBox;
   OptionalRef<OrbisUtil::Emote::EmotePlayer> emotePlayer;
   OptionalRef<OrbisUtil::Emote::LipSyncControl> emoteLipsynch;
   std::optional<std::string> preStillCardCode;
@@ -174,7 +172,7 @@ class CharacterManager : public UIBase {
   /// A line is being typed or held.
   bool messaging = false;
   FIELDS(CharacterManager, characterPos, emotePlayerTemplate, moveStillObj, ImageStillObj, button,
-         messageBox, emotePlayer, emoteLipsynch)
+         emotePlayer, emoteLipsynch)
 };
 
 }  // namespace TAVRO::SceneHome::Character

@@ -15,7 +15,7 @@
 #include "home/chara/character_manager.h"
 #include "home/chara/reaction_condition.h"
 #include "home/system/home_system.h"
-#include "touch/message_box/touch_message_box_ui.h"
+#include "home/ui/home_ui.h"
 
 namespace TAVRO::SceneHome::Character {
 namespace {
@@ -191,18 +191,22 @@ void CharacterManager::ShowLine(std::string line) {
 }
 
 Step CharacterManager::Speak(std::string line) {
-  messageBox->gameObject()->SetActive(true);
-  messageBox->ResetDrawMessages();
-  messageBox->SetDrawMessage(line);
-  co_await messageBox->FadeInMessageBox();
-  co_await messageBox->DrawMessageProc(true, {}, false, false);
-  co_await Seconds(kLineHoldSeconds);
-  co_await messageBox->FadeOutMessageBox();
-  messageBox->gameObject()->SetActive(false);
+  if (const auto ui = Home::HomeUI::Instance()) {
+    ui->ResetMessages();
+    ui->SetMessageBoxText({line});
+    ui->DrawMessage(true);
+    co_await While([ui] { return ui && ui->IsDrawingMessage(); });
+    co_await Seconds(kLineHoldSeconds);
+    co_await Home::HomeUI::PlayMessageBoxFadeOut();
+  }
   if (emoteLipsynch) emoteLipsynch->audioSource = nullptr;
   messaging = false;
   // He was listened to until now: the idle time runs from here.
   Home::HomeSystem::ResetLeavePlayTime();
+}
+
+void CharacterManager::ShowName() const {
+  if (const auto ui = Home::HomeUI::Instance()) ui->SetMessageBoxName(CharacterName());
 }
 
 Step CharacterManager::SetLipSync() {
@@ -218,8 +222,9 @@ OptionalRef<AudioSource> CharacterManager::LipSyncSource() const {
 
 void CharacterManager::OnTap() {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Tap);
-  PlayTouchedCharaAnimation(true);
+  // The tap turns the page of a line being typed before a new line may start.
   if (buttonSubAction) buttonSubAction();
+  PlayTouchedCharaAnimation(true);
 }
 
 void CharacterManager::Leave() {
@@ -227,7 +232,8 @@ void CharacterManager::Leave() {
   std::exchange(lipSyncProc, {}).Stop();
   messaging = false;
   if (emoteLipsynch) emoteLipsynch->audioSource = nullptr;
-  messageBox->gameObject()->SetActive(false);
+  if (const auto ui = Home::HomeUI::Instance())
+    ui->SetAvtiveUI(Home::HomeUI::UINumber::MESSAGEBOX, false);
 }
 
 }  // namespace TAVRO::SceneHome::Character

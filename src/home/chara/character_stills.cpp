@@ -2,7 +2,7 @@
 #include "content/sound/sound_manager.h"
 #include "engine/step/time.h"
 #include "home/chara/character_manager.h"
-#include "touch/message_box/touch_message_box_ui.h"
+#include "home/ui/home_ui.h"
 
 namespace TAVRO::SceneHome::Character {
 namespace {
@@ -71,7 +71,7 @@ Step CharacterManager::StillLip() {
 void CharacterManager::CloseMessage() {
   std::exchange(speakProc, {}).Stop();
   messaging = false;
-  messageBox->gameObject()->SetActive(false);
+  if (const auto ui = Home::HomeUI::Instance()) ui->CloseMessages();
 }
 
 }  // namespace TAVRO::SceneHome::Character

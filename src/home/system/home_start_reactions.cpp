@@ -2,7 +2,6 @@
 // the server before the character greets the player.
 #include <algorithm>
 
-#include "chat_phone/phone/phone_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
@@ -87,7 +86,7 @@ void HomeSystem::PrepareNotCharaSituation() {
   if (away) {
     CharacterManager::ActiveCharacter(false);
     homeUI->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
-    StartCoroutine(homeUI->OpenCharaNoneUI());
+    homeUI->OpenCharaNoneUI();
   }
   option.IsNotCharaSituation = away;
   _UpdatePhoneWaves();
@@ -97,8 +96,9 @@ void HomeSystem::_UpdatePhoneWaves() {
   if (phoneWaves) phoneWaves->UpdateState(option.IsNotCharaSituation);
 }
 
-void HomeSystem::HomeStartSetup() {
+Step HomeSystem::HomeStartSetup() {
   if (const auto system = Instance()) system->_HomeStartSetup();
+  co_return;
 }
 
 void HomeSystem::_HomeStartSetup() {
@@ -147,7 +147,6 @@ Step HomeSystem::StartReactionProc() {
       BackButtonManager::backActions().end()) {
     BackButtonManager::SetBackAction(quit);
   }
-  if (const auto home = SceneHome::SceneHome::Instance()) home->StartCallPhoneLoop();
   startReactionProc = {};
 }
 
@@ -160,7 +159,7 @@ Step HomeSystem::ComeBack() {
   // He comes back once the call loop has no call in hand.
   co_await While([] { return IsPlayPhoneLoopNow(); });
   co_await Seconds(notCharaSituationWaitTime);
-  co_await homeUI->CloseCharaNoneUI();
+  co_await homeUI->_CloseCharaNoneUI();
   co_await CharacterManager::PlayAppearCharacterProc(notCharaSituationFadeTime);
   option.IsNotCharaSituation = false;
   _UpdatePhoneWaves();
@@ -201,12 +200,8 @@ Step HomeSystem::ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data) {
   const bool input = EventSystemInstance::Enabled();
   // The player answers with a tap, whatever held input back.
   EventSystemInstance::SetEnabled(true);
-  if (callRoot) {
-    co_await Phone::PhoneManager::StartCallByPhoneData(
-        Phone::PhoneType::Incoming, data->PhoneData(), callRoot, nullptr, true, nullptr);
-  }
+  co_await HomeUI::PhoneCall(data->PhoneData());
   EventSystemInstance::SetEnabled(input);
-  UpdateAppIconBadge(Network::HomeIcon::Phone);
   Flags().isPlayPhoneNow = false;
   StartLeavePlayReactionProc();
 }

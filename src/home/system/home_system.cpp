@@ -1,6 +1,5 @@
 #include "home/system/home_system.h"
 
-#include "backgrounds/back_ground_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
@@ -31,6 +30,7 @@ struct SystemStatics {
   bool isOpenFromTitle = true;
   bool isInitialize = true;
   bool isChangeVestaire = false;
+  Action<> _PlaySkinShip;
 };
 
 SystemStatics& Statics() { return Global<SystemStatics>(); }
@@ -76,15 +76,7 @@ void HomeSystem::UpdateSuggestionIcon() {
   system->homeUI->SetAvtiveUI(HomeUI::UINumber::SUGGESTION, show);
 }
 
-const Action<>& HomeSystem::OnPlaySkinShip() {
-  static const Action<> none;
-  const auto system = Instance();
-  return system ? system->_PlaySkinShip : none;
-}
-
-void HomeSystem::SetOnPlaySkinShip(Action<> action) {
-  if (const auto system = Instance()) system->_PlaySkinShip = std::move(action);
-}
+Action<>& HomeSystem::OnPlaySkinShip() { return Statics()._PlaySkinShip; }
 
 void HomeSystem::CameraBlurIn(Action<> callback) {
   if (const auto system = Instance()) system->StartCoroutine(system->_CameraBlurIn(callback));
@@ -150,13 +142,13 @@ Step HomeSystem::_UpdateHomeInfo() {
   if (!user || !Data::DressupSetManager::GetData(user->set_character_id)) co_return;
   co_await Launcher::Launcher::Initialize();
   SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
+  homeUI->Initialize();
   homeUI->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
   if (IsInitialize() || IsChangeVestaire()) co_await CreateBackGround();
   if (IsInitialize()) appMenu->CreateAppMenus();
-  homeUI->Initialize();
   AppMenuManager::ResetBadge();
   UpdateAppIconBadge({});
-  co_await homeUI->CloseCharaNoneUI();
+  co_await homeUI->_CloseCharaNoneUI();
   if (!SceneHome::SceneHome::IsHomeTutorial(false)) co_await ShowCharacter();
   _UpdatePhoneWaves();
   co_await ShowEventViews();
@@ -165,10 +157,8 @@ Step HomeSystem::_UpdateHomeInfo() {
 }
 
 Step HomeSystem::CreateBackGround() {
-  const auto user = Data::UserManager::GetCurrentUser();
-  const auto set = user ? Data::DressupSetManager::GetData(user->set_character_id) : nullptr;
-  if (!set || !backGround) co_return;
-  co_await backGround->Create(set->ImageID(), true);
+  // The home screen starts building the set's background as it initialises.
+  co_await While([] { return !HomeUI::IsBgLoaded(); });
   Statics().isChangeVestaire = false;
 }
 
@@ -181,6 +171,7 @@ Step HomeSystem::LoadCharacterProc() {
                               ? Network::ResponseCache::GetMasterCollection(set->MovieStillID())
                               : nullptr;
   if (!collection) {
+    homeUI->SetUiByCharaType(false);
     co_await CharacterManager::LoadCharacter(charaId, true);
   } else if (collection->collection_type == ToInt(Network::CollectionType::Still)) {
     co_await LoadStill(charaId, collection->collection_id);
@@ -191,8 +182,10 @@ Step HomeSystem::LoadCharacterProc() {
 }
 
 Step HomeSystem::LoadStill(int charaId, int collectionId) {
-  if (backGround) co_await backGround->Create(collectionId, true);
+  homeUI->CreateBackGroundObject(collectionId);
+  homeUI->SetUiByCharaType(true);
   co_await CharacterManager::SetStill(charaId);
+  co_await While([] { return !HomeUI::IsBgLoaded(); });
 }
 
 Step HomeSystem::LoadMovieStill(int charaId,
@@ -206,6 +199,7 @@ Step HomeSystem::LoadMovieStill(int charaId,
   co_await CharacterManager::LoadCharaStill(collection->GetCardCode(),
                                             static_cast<Network::MovieStillType>(type), charaId,
                                             collection->collection_code);
+  homeUI->SetUiByCharaType(true);
 }
 
 Step HomeSystem::_LeaveSceneHome() {

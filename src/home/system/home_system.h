@@ -8,9 +8,6 @@
 #include "net/enums/home.h"
 #include "net/master/master_collection.h"
 
-namespace TAVRO::SceneVestaire::UI {
-class BackGroundManager;
-}
 namespace TAVRO::SceneHome::UI {
 class PhoneWavesUI;
 }
@@ -78,9 +75,9 @@ class HomeSystem : public BehaviourBase {
   /// The touch-visit icon shows while a suggestion waits, the character is there and no tutorial
   /// runs.
   static void UpdateSuggestionIcon();
-  /// What the touch-visit icon runs; the home's states set it.
-  static const Action<>& OnPlaySkinShip();
-  static void SetOnPlaySkinShip(Action<> action);
+  /// What a press on the touch-visit icon starts; the home's states set it to make way for a touch
+  /// visit, and it outlives the home.
+  static Action<>& OnPlaySkinShip();
   /// How many times the home has been entered since the game started.
   static void AddBootSceneCount();
   static int BootSceneCount();
@@ -119,8 +116,9 @@ class HomeSystem : public BehaviourBase {
   /// Builds the home or refreshes it after an app.
   static Step UpdateHomeInfo();
   void RebuildAppMenus();
-  /// At the end of the home's start chain: the start reactions begin.
-  static void HomeStartSetup();
+  /// The home is ready to be used: the phone frame goes behind the notices and the dialogs, and
+  /// the start reactions begin; the step does not wait for them.
+  static Step HomeStartSetup();
   static void StopStartReactionProc();
 
   /// An app icon was let go on the uninstall zone: the character has his word, and a moment
@@ -138,7 +136,7 @@ class HomeSystem : public BehaviourBase {
   static void CameraBlurOut(Action<> callback);
   /// Loads the home character of the player's dress-up set.
   Step LoadCharacterProc();
-  /// Builds the background of the player's dress-up set and waits until it shows.
+  /// Waits until the background of the player's dress-up set shows.
   Step CreateBackGround();
   /// Keeps the released phone calls that the start reactions take, and decides whether the
   /// character is away on this entry: when one of them is his own call, on a later entry by
@@ -206,9 +204,6 @@ class HomeSystem : public BehaviourBase {
   Step LeaveTimeCountProc();
   Step LeavePlayCharacterReactionProc();
 
-  OptionalRef<SceneVestaire::UI::BackGroundManager> backGround;
-  /// Where an incoming call's screen opens.
-  OptionalRef<Transform> callRoot;
   OptionalRef<SceneHome::UI::PhoneWavesUI> phoneWaves;
   /// The chance, on an entry that is not the first, that the character is away.
   float notCharaSituationPercent = 10;
@@ -219,17 +214,14 @@ class HomeSystem : public BehaviourBase {
   float waitTimeAppInstall = 1.5f;
   HomeStartEventOption option;
   ViewEventStatus viewEventStatus;
-  /// The touch-visit icon's action.
-  Action<> _PlaySkinShip;
   float leavePlayTimeCount = 0;
   Coroutine startReactionProc;
   Coroutine timerCountProc;
   Coroutine leavePlayReactionProc;
   Coroutine appUnInstallActionProc;
   Coroutine appReInstallActionProc;
-  FIELDS(HomeSystem, homeUI, appMenu, character, backGround, callRoot, phoneWaves,
-         notCharaSituationPercent, notCharaSituationWaitTime, notCharaSituationFadeTime,
-         isleavePlayTime, waitTimeAppInstall)
+  FIELDS(HomeSystem, homeUI, appMenu, character, phoneWaves, notCharaSituationPercent,
+         notCharaSituationWaitTime, notCharaSituationFadeTime, isleavePlayTime, waitTimeAppInstall)
 };
 
 }  // namespace TAVRO::Home
