@@ -109,6 +109,10 @@ void SceneOption::SaveIsFromEventTopInfo(int eventID, SceneId sceneID, std::stri
                       chapterNo, mode_type, isInitialize};
 }
 
+void SceneOption::LoadSceneQuestFromLauncher_Hant(int eventID) {
+  eventTopModalBootInfo = {.eventID = eventID, .isOpenEventTopModal = true, .isFromLauncher = true};
+}
+
 void SceneOption::SavePlayBattleInfo(int partID, bool isBoss) {
   nowPlayPartID = partID;
   oldGetStar = Quest::QuestSystem::GetNowGetResultNum();

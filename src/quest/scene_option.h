@@ -85,6 +85,8 @@ struct SceneOption {
   /// Opens the battle preparation of a part that drops an item the player needs.
   void SetWishItemInfo(int itemID, int requireItemNum, int bootPartID, bool isInitialize);
   void SetWishItemInfo_AlreadyHave(int bootPartID, bool isInitialize);
+  /// The map boots on the top page of the event, as opened from the quick-launch bar.
+  void LoadSceneQuestFromLauncher_Hant(int eventID);
   void SaveIsFromEventTopInfo(int eventID, SceneId sceneID, std::string questCode, int chapterNo,
                               int mode_type, bool isInitialize);
 

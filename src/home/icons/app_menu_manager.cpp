@@ -438,16 +438,16 @@ void AppMenuManager::ReOrderAppIcon(const Ref<Icon>& selectIcon, const Ref<Icon>
 
 void AppMenuManager::MoveAppIconToDock(const Ref<Icon>& icon) {
   const auto self = Instance();
-  if (!self || !icon || !icon->Layout()) return;
+  if (!self || !icon || !icon->layoutData()) return;
   const Ref<AppGridUI> dock = self->appIconDockUI->GridDock();
   const Ref<AppGridUI> from = self->GridOf(icon);
   // Only an icon of the app pages joins the dock, and only once: two event icons are the same
   // app when they show the same event.
   if (!from || from->PosType() != AppCreatePosType::List || !dock->CanAppIconPlaced()) return;
-  const auto old = icon->Layout();
+  const auto old = icon->layoutData();
   const bool docked = std::ranges::any_of(dock->Icons(), [&](const Ref<Icon>& there) {
     return there->AppType() == icon->AppType() &&
-           (old->appType != HomeIcon::Event || there->Layout()->eventId == old->eventId);
+           (old->appType != HomeIcon::Event || there->layoutData()->eventId == old->eventId);
   });
   if (docked) return;
   from->RemoveAppIcon(icon);
