@@ -38,7 +38,7 @@ class SceneShop {
   /// Set by the shop while it is open: marks its notices again after a purchase.
   static inline engine::Action<> OnUpdateImportantVisibleByShopScene;
 
-  static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromStory*/) {
+  static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromAdv*/) {
     if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
   }
   /// At the tab that holds that lineup.

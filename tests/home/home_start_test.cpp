@@ -94,12 +94,13 @@ TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhe
   driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the greeting to end");
   driver.Tap("CharaTouch");
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
-  const std::string first =
-      Find<TAVRO::SceneTouch::UI::TouchMessageBoxUI>("MessageBox")->DrawMessages().front();
+  // He speaks in whichever box the line drew.
+  const auto line = [] {
+    return TAVRO::Home::HomeUI::Instance()->CurrentTargetMessageBox()->DrawMessages().front();
+  };
+  const std::string first = line();
   driver.Tap("CharaTouch");
-  EXPECT_EQ(Find<TAVRO::SceneTouch::UI::TouchMessageBoxUI>("MessageBox")->DrawMessages().front(),
-            first)
-      << "a tap while he speaks starts nothing";
+  EXPECT_EQ(line(), first) << "a tap while he speaks starts nothing";
   driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the line to end");
   driver.Seconds(HomeSystem::kLeavePlayTime - 1);
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");

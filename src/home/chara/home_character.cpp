@@ -13,8 +13,8 @@
 #include "home/chara/reaction_condition.h"
 #include "home/csv/home_csv_manager.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 #include "net/response_cache.h"
-#include "touch/message_box/touch_message_box_ui.h"
 
 namespace TAVRO::Home {
 namespace {
@@ -41,8 +41,6 @@ std::string TextOf(const Voice::VoicePathData& voice) {
 COMPONENT(HomeCharacter)
 
 void HomeCharacter::Initialize() {
-  messageBox->Initialize();
-  messageBox->gameObject()->SetActive(false);
   SetButtonListener(charaButton, {this, &HomeCharacter::OnTap});
   entered = false;
 }
@@ -58,7 +56,7 @@ Step HomeCharacter::LoadCharacter(int charaId, bool bActive) {
   }
   co_await HomeCsvManager::LoadCharacterCsv(charaId);
   characterId = charaId;
-  messageBox->SetDrawName(CharacterName());
+  if (const auto ui = HomeUI::Instance()) ui->SetMessageBoxName(CharacterName());
   if (bActive) SetActiveCharacter(true);
 }
 
@@ -118,10 +116,11 @@ void HomeCharacter::Leave() {
   StopAllCoroutines();
   speaking = false;
   if (lipSynch) lipSynch->audioSource = nullptr;
-  messageBox->gameObject()->SetActive(false);
+  if (const auto ui = HomeUI::Instance()) ui->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
 }
 
 void HomeCharacter::OnTap() {
+  if (ButtonSubAction) ButtonSubAction();
   // He finishes what he is saying first.
   if (IsPlayReaction(true)) {
     React(HomeCsvManager::GetReactionKey(HomeCsvManager::ReactionType::TapChara));
@@ -189,14 +188,14 @@ Step HomeCharacter::SetLipSync() {
 }
 
 Step HomeCharacter::Speak(std::string line) {
-  messageBox->gameObject()->SetActive(true);
-  messageBox->ResetDrawMessages();
-  messageBox->SetDrawMessage(line);
-  co_await messageBox->FadeInMessageBox();
-  co_await messageBox->DrawMessageProc(false, {}, false, false);
-  co_await Seconds(kLineHoldSeconds);
-  co_await messageBox->FadeOutMessageBox();
-  messageBox->gameObject()->SetActive(false);
+  if (const auto ui = HomeUI::Instance()) {
+    ui->ResetMessages();
+    ui->SetMessageBoxText({line});
+    ui->DrawMessage(false);
+    co_await While([ui] { return ui && ui->IsDrawingMessage(); });
+    co_await Seconds(kLineHoldSeconds);
+    co_await HomeUI::PlayMessageBoxFadeOut();
+  }
   if (lipSynch) lipSynch->audioSource = nullptr;
   speaking = false;
   // He was listened to until now: the idle time runs from here.

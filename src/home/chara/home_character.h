@@ -12,15 +12,12 @@ class EmotePlayer;
 class LipSyncControl;
 }  // namespace OrbisUtil::Emote
 
-namespace TAVRO::SceneTouch::UI {
-class TouchMessageBoxUI;
-}
-
 namespace TAVRO::Home {
 
-/// The character who stands on the home screen and talks. What he says comes from his home
-/// reaction table: each trigger ("login", "tap_chara", "placed", ...) has rows whose condition
-/// (time of day, birthdays, bond level, what waits in the apps) decides which lines he may say.
+/// The character who stands on the home screen and talks in the home's message boxes. What he says
+/// comes from his home reaction table: each trigger ("login", "tap_chara", "placed", ...) has rows
+/// whose condition (time of day, birthdays, bond level, what waits in the apps) decides which lines
+/// he may say.
 class HomeCharacter : public UIBase {
  public:
   /// How long a line stays once typed, unless the player taps on.
@@ -64,6 +61,8 @@ class HomeCharacter : public UIBase {
   const std::string& LastReaction() const { return lastReaction; }
   /// The voice id of the line said last; "" once the repetition rule has spent it.
   const std::string& PlayedMessageID() const { return playedMessageID; }
+  /// Runs first on every tap on him, before he decides whether to answer.
+  Action<> ButtonSubAction;
 
  private:
   void OnTap();
@@ -73,7 +72,6 @@ class HomeCharacter : public UIBase {
   Step SetLipSync();
 
   Ref<Button> charaButton;
-  Ref<SceneTouch::UI::TouchMessageBoxUI> messageBox;
   OptionalRef<OrbisUtil::Emote::EmotePlayer> emotePlayer;
   OptionalRef<OrbisUtil::Emote::LipSyncControl> lipSynch;
   int characterId = -1;
@@ -82,7 +80,7 @@ class HomeCharacter : public UIBase {
   bool isActiveCharacter = false;
   std::string lastReaction;
   std::string playedMessageID;
-  FIELDS(HomeCharacter, charaButton, messageBox, emotePlayer, lipSynch)
+  FIELDS(HomeCharacter, charaButton, emotePlayer, lipSynch)
 };
 
 }  // namespace TAVRO::Home

@@ -2,7 +2,6 @@
 // the server before the character greets the player.
 #include <algorithm>
 
-#include "chat_phone/phone/phone_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
@@ -18,6 +17,7 @@
 #include "home/ui/phone_waves_ui.h"
 #include "net/api/character.h"
 #include "net/response_cache.h"
+#include "phone_frame/phone_ui_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Home {
@@ -82,7 +82,7 @@ void HomeSystem::PrepareNotCharaSituation() {
   if (away) {
     character->SetActiveCharacter(false);
     homeUI->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
-    StartCoroutine(homeUI->OpenCharaNoneUI());
+    homeUI->OpenCharaNoneUI();
   }
   option.IsNotCharaSituation = away;
   _UpdatePhoneWaves();
@@ -97,6 +97,14 @@ void HomeSystem::PlayStartReactions() {
   startReactionProc = StartCoroutine(StartReactionProc());
 }
 
+Step HomeSystem::HomeStartSetup() {
+  using SceneHome::UI::PhoneUIManager;
+  if (const auto frame = PhoneUIManager::Instance())
+    frame->SetCurrentCanvasType(PhoneUIManager::CanvasType::HideNoticeAndModal);
+  PlayStartReactions();
+  co_return;
+}
+
 Step HomeSystem::StartReactionProc() {
   const bool input = EventSystemInstance::Enabled();
   EventSystemInstance::SetEnabled(false);
@@ -109,7 +117,7 @@ Step HomeSystem::StartReactionProc() {
       // He comes back once the call loop has no call in hand.
       co_await While([] { return IsPlayPhoneLoopNow(); });
       co_await Seconds(notCharaSituationWaitTime);
-      co_await homeUI->CloseCharaNoneUI();
+      co_await homeUI->_CloseCharaNoneUI();
       co_await character->PlayAppearCharacterProc(notCharaSituationFadeTime);
       option.IsNotCharaSituation = false;
       _UpdatePhoneWaves();
@@ -164,12 +172,8 @@ Step HomeSystem::ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data) {
   const bool input = EventSystemInstance::Enabled();
   // The player answers with a tap, whatever held input back.
   EventSystemInstance::SetEnabled(true);
-  if (callRoot) {
-    co_await Phone::PhoneManager::StartCallByPhoneData(
-        Phone::PhoneType::Incoming, data->PhoneData(), callRoot, nullptr, true, nullptr);
-  }
+  co_await HomeUI::PhoneCall(data->PhoneData());
   EventSystemInstance::SetEnabled(input);
-  UpdateAppIconBadge(Network::HomeIcon::Phone);
   Flags().isPlayPhoneNow = false;
   StartLeavePlayReactionProc();
 }

@@ -1,6 +1,5 @@
 #include "home/system/home_system.h"
 
-#include "backgrounds/back_ground_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
@@ -12,10 +11,10 @@
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
 #include "home/popups/modal_anniversary.h"
-#include "ui_common/modal/modal_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/ui/home_ui.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Home {
 namespace {
@@ -26,11 +25,14 @@ struct SystemStatics {
   bool isOpenFromTitle = true;
   bool isChangeVestaire = false;
   int anniversaryEventId = 0;
+  Action<> onPlaySkinShip;
 };
 
 SystemStatics& Statics() { return Global<SystemStatics>(); }
 
 }  // namespace
+
+Action<>& HomeSystem::OnPlaySkinShip() { return Statics().onPlaySkinShip; }
 
 COMPONENT(HomeSystem)
 RESET_ON_RESTART(HomeSystem, [] { Statics() = {}; })
@@ -86,11 +88,11 @@ Step HomeSystem::Initialize() {
   co_await ShowEventViews();
 }
 
+Action<>& HomeSystem::OnPlaySkinShip() { return Statics().onPlaySkinShip; }
+
 Step HomeSystem::CreateBackGround() {
-  const auto user = Data::UserManager::GetCurrentUser();
-  const auto set = user ? Data::DressupSetManager::GetData(user->set_character_id) : nullptr;
-  if (!set || !backGround) co_return;
-  co_await backGround->Create(set->ImageID(), true);
+  // The home screen starts building the set's background as it initialises.
+  co_await While([] { return !HomeUI::IsBgLoaded(); });
   Statics().isChangeVestaire = false;
 }
 
@@ -140,7 +142,7 @@ Step HomeSystem::ShowEventViews() {
 }
 
 Step HomeSystem::ShowCharacter() {
-  co_await homeUI->CloseCharaNoneUI();
+  co_await homeUI->_CloseCharaNoneUI();
   co_await LoadCharacterProc();
   character->SetActiveCharacter(true);
   PrepareNotCharaSituation();

@@ -7,9 +7,6 @@
 #include "data/notices/call_collection_manager.h"
 #include "net/enums/home.h"
 
-namespace TAVRO::SceneVestaire::UI {
-class BackGroundManager;
-}
 namespace TAVRO::SceneHome::UI {
 class PhoneWavesUI;
 }
@@ -68,6 +65,8 @@ class HomeSystem : public BehaviourBase {
   void ExecuteLauncherApp() { viewEventStatus.isAutoReset = true; }
   /// The touch-visit suggestion is not part of the home yet; there is no icon to refresh.
   static void UpdateSuggestionIcon() {}
+  /// What a press on the touch-visit icon starts; none while no touch visit is offered.
+  static Action<>& OnPlaySkinShip();
   /// How many times the home has been entered since the game started.
   static void AddBootSceneCount();
   static int BootSceneCount();
@@ -83,6 +82,8 @@ class HomeSystem : public BehaviourBase {
   /// The dress-up app changed the home's set: the next refresh builds the background again.
   static bool IsChangeVestaire();
   static void SetIsChangeVestaire(bool changed);
+  /// Starts a touch visit of the home character; the home's states set it to make way for one.
+  static Action<>& OnPlaySkinShip();
   /// A call of the start reactions or the call loop is being presented.
   static bool IsPlayPhoneNow();
   /// The incoming-call loop is taking a call from the server.
@@ -103,7 +104,7 @@ class HomeSystem : public BehaviourBase {
   void RebuildAppMenus();
   /// Loads the home character of the player's dress-up set.
   Step LoadCharacterProc();
-  /// Builds the background of the player's dress-up set and waits until it shows.
+  /// Waits until the background of the player's dress-up set shows.
   Step CreateBackGround();
   /// Keeps the released phone calls that the start reactions take, and decides whether the
   /// character is away on this entry: when one of them is his own call, on a later entry by
@@ -126,6 +127,9 @@ class HomeSystem : public BehaviourBase {
   /// Right after the home shows: takes the released calls, lets an away character come back,
   /// then he greets the player and the idle count starts.
   void PlayStartReactions();
+  /// The home is ready to be used: the phone frame goes behind the notices and the dialogs, and
+  /// the start reactions begin; the step does not wait for them.
+  Step HomeStartSetup();
   /// Takes one released call: unlocks it and lets the player know it rang.
   Step ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data);
 
@@ -156,9 +160,6 @@ class HomeSystem : public BehaviourBase {
   Step LeaveTimeCountProc();
   Step LeavePlayCharacterReactionProc();
 
-  OptionalRef<SceneVestaire::UI::BackGroundManager> backGround;
-  /// Where an incoming call's screen opens.
-  OptionalRef<Transform> callRoot;
   OptionalRef<SceneHome::UI::PhoneWavesUI> phoneWaves;
   /// The chance, on an entry that is not the first, that the character is away.
   float notCharaSituationPercent = 10;
@@ -172,9 +173,8 @@ class HomeSystem : public BehaviourBase {
   Coroutine startReactionProc;
   Coroutine timerCountProc;
   Coroutine leavePlayReactionProc;
-  FIELDS(HomeSystem, homeUI, appMenu, character, backGround, callRoot, phoneWaves,
-         notCharaSituationPercent, notCharaSituationWaitTime, notCharaSituationFadeTime,
-         isleavePlayTime)
+  FIELDS(HomeSystem, homeUI, appMenu, character, phoneWaves, notCharaSituationPercent,
+         notCharaSituationWaitTime, notCharaSituationFadeTime, isleavePlayTime)
 };
 
 }  // namespace TAVRO::Home

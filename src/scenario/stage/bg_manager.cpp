@@ -22,24 +22,23 @@ Vec3 BgManager::GetPosition(Order order) const {
   return layer ? Vec3(layer->anchoredPosition, layer->localZ) : Vec3(0);
 }
 
-void BgManager::ChangeParent(Order order, const Ref<Transform>& parent, bool worldPositionStays) {
+void BgManager::ChangeParent(Order order, const Ref<Transform>& parent, bool bWorldStays) {
   const Ref<Transform> layer = GetTransform(order);
   if (!layer || !parent) return;
   const auto index = static_cast<size_t>(order);
-  if (formerPlaces.size() <= index) formerPlaces.resize(index + 1);
-  if (!formerPlaces[index].parent)
-    formerPlaces[index] = {layer->parent(), layer->GetSiblingIndex()};
-  layer->SetParent(parent, worldPositionStays);
+  if (parents.size() <= index) parents.resize(index + 1);
+  if (!parents[index].parent) parents[index] = {layer->parent(), layer->GetSiblingIndex()};
+  layer->SetParent(parent, bWorldStays);
 }
 
-void BgManager::RevertParent(Order order, bool worldPositionStays) {
+void BgManager::RevertParent(Order order, bool bWorldStays) {
   const auto index = static_cast<size_t>(order);
   const Ref<Transform> layer = GetTransform(order);
-  if (!layer || index >= formerPlaces.size()) return;
-  const Place place = std::exchange(formerPlaces[index], {});
+  if (!layer || index >= parents.size()) return;
+  const Place place = std::exchange(parents[index], {});
   const Ref<Transform> parent = place.parent;
   if (!parent) return;
-  layer->SetParent(parent, worldPositionStays);
+  layer->SetParent(parent, bWorldStays);
   layer->SetSiblingIndex(place.siblingIndex);
 }
 
@@ -62,6 +61,8 @@ Step BgManager::Load(Ref<AssetLoader> loader, std::string bgId, float fadeTime) 
       back->color = Color::White();
     }
   }
+  // One background's bundle is held at a time, also when the new one failed to load.
+  if (!prevBgId.empty() && prevBgId != bgId) AssetLoader::UnloadBg(prevBgId);
   prevBgId = bgId;
 }
 

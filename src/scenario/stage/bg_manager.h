@@ -22,8 +22,8 @@ class BgManager : public BehaviourBase {
   /// The layer's local position, z included; zero without the layer.
   Vec3 GetPosition(Order order) const;
   /// Moves the layer below `parent`, into the place it held, until RevertParent.
-  void ChangeParent(Order order, const Ref<Transform>& parent, bool worldPositionStays);
-  void RevertParent(Order order, bool worldPositionStays);
+  void ChangeParent(Order order, const Ref<Transform>& parent, bool bWorldStays);
+  void RevertParent(Order order, bool bWorldStays);
 
  private:
   std::vector<Ref<Image>> views;
@@ -32,8 +32,8 @@ class BgManager : public BehaviourBase {
     Weak<Transform> parent;
     int siblingIndex = 0;
   };
-  /// Where ChangeParent took each layer from.
-  std::vector<Place> formerPlaces;
+  /// Where ChangeParent took each layer from, by order.
+  std::vector<Place> parents;
   FIELDS(BgManager, views)
 };
 

@@ -163,6 +163,7 @@ Step SequenceTalk::Execute() {
   advSetting->menuManager = scene->advMenu;
   advSetting->IsChat = true;
   advSetting->IsRestoreScene = talk->bRestoreScene;
+  advSetting->transChatHisotyBoxButton = scene->header->TransHisoryBoxButton();
   scene->CurrentPlaySetting = advSetting;
   scene->advMenu->gameObject()->SetActive(true);
 
@@ -176,10 +177,14 @@ Step SequenceTalk::Execute() {
   // In the first run the chat is read to its end: no way out of it.
   const bool firstRun = IsFirstRun();
   const Action<> back = firstRun ? Action<>() : Action<>{this, &SequenceTalk::StartTalkBack};
-  scene->header->SetTalk(provisional, back);
+  scene->header->SetTalk(provisional, back, true);
   scene->roomObj->WillOpen = {this, [this, back](Shared<Adv::Data::Sns> sns) {
                                 if (sns) scene->header->SetTalk(*sns, back);
                               }};
+  scene->roomObj->WillClose = {this, [this] {
+                                 scene->header->SetTop();
+                                 scene->header->PlayReturnTop();
+                               }};
   if (talk->bFromHistory) {
     advSetting->WillFirstCommand = {
         this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(true)); }};
@@ -220,6 +225,7 @@ void SequenceTalk::Exit() {
   scene->header->OnHome = nullptr;
   scene->header->OnPrevApp = nullptr;
   scene->roomObj->WillOpen = nullptr;
+  scene->roomObj->WillClose = nullptr;
   scene->roomObj->TalkVC()->talkHistory = nullptr;
   scene->advMenu->gameObject()->SetActive(false);
 }
