@@ -20,9 +20,13 @@ using Data::EventIconManager;
 using Network::EventIconType;
 using Network::HomeIcon;
 
-/// The templates of the icon kinds, by AppIconCreator::IconType.
-constexpr std::array<std::string_view, 4> kTemplates = {"Icon/AppIcon", "Icon/AppIcon_L",
-                                                        "Icon/AppFolder", "Icon/EventFolderInIcon"};
+/// The templates of the icons, by AppIconCreator::IconType.
+constexpr std::string_view appMenu_Base_S_Prefab = "Icon/AppIcon";
+constexpr std::string_view appMenu_Base_L_Prefab = "Icon/AppIcon_L";
+constexpr std::string_view appMenu_Folder_Prefab = "Icon/AppFolder";
+constexpr std::string_view eventFolder_AppIcon_Prefab = "Icon/EventFolderInIcon";
+constexpr std::array kTemplates = {appMenu_Base_S_Prefab, appMenu_Base_L_Prefab,
+                                   appMenu_Folder_Prefab, eventFolder_AppIcon_Prefab};
 
 /// The ids of the two icons that the home makes itself, and those the server's events have.
 bool IsEventId(int eventId) {
@@ -91,8 +95,12 @@ Ref<GameObject> AppIconCreator::CreateEventFolderInIcon(const Ref<Transform>& pa
   made->name = fmt::format("FolderEvent_{}", eventId);
   const bool known = eventId <= EventIconManager::WanderlingEventId ||
                      Data::CurrentMaster().GetMasterEvent(eventId);
-  if (known) LoadTexture(made->GetComponentInChildren<Image>(), CreateEventIconTexPath(eventId));
+  if (known) SetTexture(made->GetComponentInChildren<Image>(), eventId);
   return made;
+}
+
+void AppIconCreator::SetTexture(const Ref<Image>& image, int eventId, Action<bool> onLoaded) {
+  LoadTexture(image, CreateEventIconTexPath(eventId), std::move(onLoaded));
 }
 
 std::string AppIconCreator::GetAppNameText(HomeIcon type, int eventId) {

@@ -45,6 +45,9 @@ class AppIconCreator {
   static void LoadTexture(const Ref<Image>& image, const std::string& path,
                           Action<bool> onLoaded = nullptr);
 
+  /// The picture of an event's icon.
+  static void SetTexture(const Ref<Image>& image, int eventId, Action<bool> onLoaded = nullptr);
+
   /// The app's name, or the event's title for an event icon.
   static std::string GetAppNameText(Network::HomeIcon type, int eventId);
   /// The picture of an event's icon: the re-run gacha's and the past events' own for their two
