@@ -88,8 +88,6 @@ Step HomeSystem::Initialize() {
   co_await ShowEventViews();
 }
 
-Action<>& HomeSystem::OnPlaySkinShip() { return Statics().onPlaySkinShip; }
-
 Step HomeSystem::CreateBackGround() {
   // The home screen starts building the set's background as it initialises.
   co_await While([] { return !HomeUI::IsBgLoaded(); });

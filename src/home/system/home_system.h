@@ -65,8 +65,6 @@ class HomeSystem : public BehaviourBase {
   void ExecuteLauncherApp() { viewEventStatus.isAutoReset = true; }
   /// The touch-visit suggestion is not part of the home yet; there is no icon to refresh.
   static void UpdateSuggestionIcon() {}
-  /// What a press on the touch-visit icon starts; none while no touch visit is offered.
-  static Action<>& OnPlaySkinShip();
   /// How many times the home has been entered since the game started.
   static void AddBootSceneCount();
   static int BootSceneCount();
