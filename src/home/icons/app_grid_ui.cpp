@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/ui/layout/layout_group.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
+#include "home/chara/reaction_condition.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/event_folder_menu_ui.h"
 #include "home/icons/menu_icon_base.h"
-#include "home/system/home_system.h"
 
 namespace TAVRO::Home {
 namespace {
@@ -50,8 +50,9 @@ Ref<AppGridUI::Icon> AppGridUI::CreateIcon(const Shared<Slot>& row, const Ref<Tr
   // The character has a word on the app the player opens.
   icon->RegistPressAction({icon,
                            [app = icon->AppType()] {
-                             if (const auto system = HomeSystem::Instance())
-                               system->Character()->PlayExecuteAppReaction(app, false);
+                             // His "exe_app" rows may name the app.
+                             SceneHome::Character::ReactionCondition::ExeAppType() = app;
+                             SceneHome::Character::CharacterManager::PlayExecuteAppReaction(false);
                            }},
                           false, false, true);
   if (isFolder) {
