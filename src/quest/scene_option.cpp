@@ -89,6 +89,11 @@ void SceneOption::SetBootInfo() {
               std::max(1, QuestClearDataManager::LastPlayChapterNum_Main()));
 }
 
+void SceneOption::LoadSceneQuestFromLauncher_Hant(int eventId) {
+  Option().eventTopModalBootInfo = {
+      .eventID = eventId, .isOpenEventTopModal = true, .isFromLauncher = true};
+}
+
 void SceneOption::SetWishItemInfo(int itemID, int requireItemNum, int bootPartID,
                                   bool isInitialize) {
   SetWishItemInfo_AlreadyHave(bootPartID, isInitialize);
@@ -107,10 +112,6 @@ void SceneOption::SaveIsFromEventTopInfo(int eventID, SceneId sceneID, std::stri
                                          int chapterNo, int mode_type, bool isInitialize) {
   fromEventTopInfo = {true,      eventID,   sceneID,     std::move(questCode),
                       chapterNo, mode_type, isInitialize};
-}
-
-void SceneOption::LoadSceneQuestFromLauncher_Hant(int eventID) {
-  eventTopModalBootInfo = {.eventID = eventID, .isOpenEventTopModal = true, .isFromLauncher = true};
 }
 
 void SceneOption::SavePlayBattleInfo(int partID, bool isBoss) {

@@ -74,6 +74,10 @@ struct SceneOption {
   static void CreateNoticeOpenNewChapter(
       const engine::Shared<Network::Response::User::List>& /*oldUser*/, bool /*isForce*/) {}
 
+  /// The quest map opens the top page of `eventId` on arrival, as a notice or the quick-launch
+  /// bar asks.
+  static void LoadSceneQuestFromLauncher_Hant(int eventId);
+
   void SetBootInfo(std::string bootQuestCode, int bootChapterNum, int bootModeType, int bootPartID,
                    bool isInitialize);
   /// The map of a part; the start of the main quest for an unknown one.
@@ -85,8 +89,6 @@ struct SceneOption {
   /// Opens the battle preparation of a part that drops an item the player needs.
   void SetWishItemInfo(int itemID, int requireItemNum, int bootPartID, bool isInitialize);
   void SetWishItemInfo_AlreadyHave(int bootPartID, bool isInitialize);
-  /// The map boots on the top page of the event, as opened from the quick-launch bar.
-  void LoadSceneQuestFromLauncher_Hant(int eventID);
   void SaveIsFromEventTopInfo(int eventID, SceneId sceneID, std::string questCode, int chapterNo,
                               int mode_type, bool isInitialize);
 

@@ -141,7 +141,7 @@ bool EventMenuUI::LoadSceneProc(SceneId load_scene) {
   if (load_scene == SceneId::SceneQuest) {
     const auto event = Data::EventDataManager::GetByEventID(eventID);
     if (!event || IsHubOpenOn(eventID)) return false;
-    SceneQuest::Option().LoadSceneQuestFromLauncher_Hant(eventID);
+    SceneQuest::SceneOption::LoadSceneQuestFromLauncher_Hant(eventID);
   }
   if (!Scenes::Exists(EnumName(load_scene))) {
     ToastNotBuilt(AppName());
