@@ -57,8 +57,9 @@ class HeaderViewController : public UIBase {
   /// The paid currency, which the calls' how-to-get leads to; shown on a call list.
   OptionalRef<GameObject> goBilling;
   Action<> onBackToTop;
-  FIELDS(HeaderViewController, anmInOutUpperTab, title, textBack, buttonBack, buttonHome, goUnlock, textUnlockNum,
-         goFriend, textFriendNum, advMenuPrefab, transAdvMenuRoot, bondsListButton, goBilling)
+  FIELDS(HeaderViewController, anmInOutUpperTab, title, textBack, buttonBack, buttonHome, goUnlock,
+         textUnlockNum, goFriend, textFriendNum, advMenuPrefab, transAdvMenuRoot, bondsListButton,
+         goBilling)
 };
 
 }  // namespace TAVRO::Phone
