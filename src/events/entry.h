@@ -56,10 +56,13 @@ class SceneWeekQuest {
  public:
   /// A new weekly quest was announced, so the app asks the server again when it opens.
   static bool& IsNeedApi() { return engine::Global<Flags>().isNeedApi; }
+  /// The weekly quest that the app resumes when it opens; 0 for none.
+  static int& ResumeWeekQuestId() { return engine::Global<Flags>().resumeWeekQuestId; }
 
  private:
   struct Flags {
     bool isNeedApi = false;
+    int resumeWeekQuestId = 0;
   };
 };
 

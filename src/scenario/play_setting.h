@@ -36,6 +36,9 @@ class MenuManager;
 class CharacterManager;
 class BgManager;
 class TitleView;
+namespace Direction {
+class ScreenFilter;
+}
 
 /// The objects of the story scene that a play draws with. The scene hands its own over; a chat or
 /// call played in place brings only its menu.
@@ -49,7 +52,7 @@ struct AdvStage {
   Ref<CharacterManager> charaManager;
   Ref<TitleView> titleView;
   /// The full-screen overlay that the screen effects share.
-  Ref<Image> screenFilter;
+  Ref<Direction::ScreenFilter> screenFilter;
   /// The cameras of the background and of the characters, whose post-processing the screen
   /// effects switch; a chat or call played in place has none.
   Ref<Camera> cameraBg;

@@ -35,13 +35,13 @@ class ScreenEffectTest : public StoryTest {
           <Image id="front" name="BgFront" anchor="fill" pos="10 20" color="@plum" gradient="@night"/>
         </Panel>
         <Panel name="Characters" anchor="fill">
-          <CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
+          <Adv.CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
           <Panel id="l" name="Left" anchor="bottom" pos="-460 0" size="720 1000"/>
           <Panel id="c" name="Center" anchor="bottom" size="720 1000"/>
           <Panel id="r" name="Right" anchor="bottom" pos="460 0" size="720 1000"/>
           <Panel id="s" name="Small" anchor="bottom" size="720 1000" scale="0.85"/>
         </Panel>
-        <Image name="ScreenFilter" anchor="fill" active="false"/>
+        <ScreenFilter name="ScreenFilter" anchor="fill" active="false"/>
       </Panel>)");
     characters = stage->GetComponentInChildren<TAVRO::Adv::CharacterManager>();
     bg = stage->GetComponentInChildren<BgManager>();
@@ -51,7 +51,9 @@ class ScreenEffectTest : public StoryTest {
     setting->charaManager = characters;
     setting->transDirectionRoot = stage->transform();
     setting->transUIRoot = stage->transform();
-    filter = stage->transform()->Find("ScreenFilter")->GetComponent<Image>();
+    filter = stage->transform()
+                 ->Find("ScreenFilter")
+                 ->GetComponent<TAVRO::Adv::Direction::ScreenFilter>();
     setting->screenFilter = filter;
     for (const auto& [name, camera] : {std::pair{"EffectBgCamera", &setting->cameraBg},
                                        std::pair{"EffectCharaCamera", &setting->cameraChara}}) {
@@ -87,7 +89,7 @@ class ScreenEffectTest : public StoryTest {
   }
 
   Ref<BgManager> bg;
-  Ref<Image> filter;
+  Ref<TAVRO::Adv::Direction::ScreenFilter> filter;
   Ref<TAVRO::Adv::CharacterManager> characters;
   Ref<Transform> front;
   Ref<Main> runner;

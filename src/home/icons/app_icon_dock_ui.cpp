@@ -11,7 +11,7 @@ COMPONENT(AppIconDockUI)
 void AppIconDockUI::Start() {
   dockArea->gameObject()->tag =
       std::string(AppMenuManager::AppMenuTagNames(AppCreatePosType::Dock));
-  SetToggleListener(toggleOpenAppList, {this, &AppIconDockUI::OnToggle});
+  AddToggleListener(toggleOpenAppList, {this, &AppIconDockUI::OnToggle});
   dockGridAppList->gameObject()->SetActive(toggleOpenAppList->isOn());
 }
 

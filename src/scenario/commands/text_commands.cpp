@@ -203,9 +203,9 @@ class Text2character : public TextBase {
       for (size_t i = 0; i < ids.size(); ++i) {
         if (charaDatas[i]) co_await characterManager->Load(ids[i], charaDatas[i]);
       }
-      for (size_t i = 0; i < ids.size(); ++i) {
-        if (charaDatas[i]) co_await OnHost(characterManager->On(ids[i], charaDatas[i]));
-      }
+      // Both come on together; the line waits for the second.
+      if (charaDatas[0]) main->host->StartCoroutine(characterManager->On(ids[0], charaDatas[0]));
+      if (charaDatas[1]) co_await OnHost(characterManager->On(ids[1], charaDatas[1]));
     }
     main->Message->SetFrameType(frameType, Message::SpriteKind::Multi);
     const bool bNextSelect = IsBeforeChoice(index, count);

@@ -46,6 +46,8 @@ void PostProcessingUsers::Remove(const Ref<Camera>& camera) {
 void Base::Init(const Parameters& given, Ref<Main> runner) {
   parameters = given;
   main = runner;
+  const Ref<PlaySetting> setting = Setting();
+  screenFilter = setting ? setting->screenFilter : nullptr;
 }
 
 void Base::Start() { StartCoroutine(Run()); }
@@ -66,11 +68,6 @@ void Base::OnDestroy() {
 Ref<PlaySetting> Base::Setting() const {
   const Ref<Main> runner = main;
   return runner ? runner->PlaySetting : nullptr;
-}
-
-Ref<Image> Base::ScreenFilter() const {
-  const Ref<PlaySetting> setting = Setting();
-  return setting ? setting->screenFilter : nullptr;
 }
 
 Ref<Camera> Base::CameraBg() const {

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "scenario/data/chapter.h"
+#include "scenario/direction/screen_filter.h"
 
 namespace TAVRO::Adv {
 
@@ -62,8 +63,6 @@ class Base : public UIBase {
   virtual Step Run();
   void OnFinish();
   void OnDestroy() override;
-  /// The story's full-screen overlay, which every overlay effect shares.
-  Ref<Image> ScreenFilter() const;
   /// The setting of the play; none once it has gone.
   Ref<PlaySetting> Setting() const;
   /// The cameras of the background and of the characters; none for a chat or call played in place.
@@ -76,6 +75,8 @@ class Base : public UIBase {
 
   Parameters parameters;
   Weak<Main> main;
+  /// The story's full-screen overlay, which every overlay effect shares; none without a stage.
+  Ref<ScreenFilter> screenFilter;
 
  private:
   std::vector<Weak<Camera>> postProcessed;
