@@ -82,6 +82,8 @@ struct SceneOption {
   void SetBootInfo(int bootModeType, int bootChapterNum);
   /// The map of the main quest that was played last.
   void SetBootInfo();
+  /// Opens the map of the event's quest at the next boot.
+  void LoadSceneQuestFromLauncher_Hant(int eventId);
   /// Opens the battle preparation of a part that drops an item the player needs.
   void SetWishItemInfo(int itemID, int requireItemNum, int bootPartID, bool isInitialize);
   void SetWishItemInfo_AlreadyHave(int bootPartID, bool isInitialize);
