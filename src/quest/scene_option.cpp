@@ -89,9 +89,9 @@ void SceneOption::SetBootInfo() {
               std::max(1, QuestClearDataManager::LastPlayChapterNum_Main()));
 }
 
-void SceneOption::LoadSceneQuestFromLauncher_Hant(int /*eventId*/) {
-  // Until the maps of the events are built, the quest app opens where a launcher opens it.
-  isFromHomeOrLauncher = true;
+void SceneOption::LoadSceneQuestFromLauncher_Hant(int eventId) {
+  Option().eventTopModalBootInfo = {
+      .eventID = eventId, .isOpenEventTopModal = true, .isFromLauncher = true};
 }
 
 void SceneOption::SetWishItemInfo(int itemID, int requireItemNum, int bootPartID,

@@ -74,6 +74,10 @@ struct SceneOption {
   static void CreateNoticeOpenNewChapter(
       const engine::Shared<Network::Response::User::List>& /*oldUser*/, bool /*isForce*/) {}
 
+  /// The quest map opens the top page of `eventId` on arrival, as a notice or the quick-launch
+  /// bar asks.
+  static void LoadSceneQuestFromLauncher_Hant(int eventId);
+
   void SetBootInfo(std::string bootQuestCode, int bootChapterNum, int bootModeType, int bootPartID,
                    bool isInitialize);
   /// The map of a part; the start of the main quest for an unknown one.
@@ -82,8 +86,6 @@ struct SceneOption {
   void SetBootInfo(int bootModeType, int bootChapterNum);
   /// The map of the main quest that was played last.
   void SetBootInfo();
-  /// Opens the map of the event's quest at the next boot.
-  void LoadSceneQuestFromLauncher_Hant(int eventId);
   /// Opens the battle preparation of a part that drops an item the player needs.
   void SetWishItemInfo(int itemID, int requireItemNum, int bootPartID, bool isInitialize);
   void SetWishItemInfo_AlreadyHave(int bootPartID, bool isInitialize);

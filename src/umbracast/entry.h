@@ -1,18 +1,17 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "engine/base/global.h"
 
 namespace TAVRO::SceneUmbracast {
 
-// Stands in until the video app is built: the movie to open is kept for it, and the home's icon
-// table says the app is not part of the game yet.
+// Stands in until the video app is built: it keeps what the app will read when it opens.
 class SceneUmbracast {
  public:
-  /// The movie the video app opens at when it starts next; 0 opens its list.
-  static int& InitMovieId() { return Global<StartMovie>().movieId; }
+  /// The movie to start with when the app opens; 0 for the app's own choice.
+  static int& InitMovieId() { return engine::Global<Start>().movieId; }
 
  private:
-  struct StartMovie {
+  struct Start {
     int movieId = 0;
   };
 };

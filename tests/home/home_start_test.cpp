@@ -8,7 +8,7 @@
 #include "data/dressup/dressup_set_manager.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/tutorials.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
 #include "home/icons/app_grid_ui.h"
 #include "home/icons/app_icon_dock_ui.h"
 #include "home/icons/app_menu_manager.h"
@@ -26,7 +26,6 @@ namespace {
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::Common::Loading::LoadingManager;
-using TAVRO::Home::HomeCharacter;
 using TAVRO::Home::HomeSystem;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::HomeIcon;
@@ -91,7 +90,8 @@ TEST_F(HomeStartTest, AtMostFiveBadgeRequestsAreInFlight) {
 
 TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhenLeftAlone) {
   ReachHome();
-  driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the greeting to end");
+  driver.WaitUntil([] { return !HomeChara::CharacterManager::IsPlayingReaction(); },
+                   "the greeting to end");
   driver.Tap("CharaTouch");
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
   // He speaks in whichever box the line drew.
@@ -101,7 +101,8 @@ TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhe
   const std::string first = line();
   driver.Tap("CharaTouch");
   EXPECT_EQ(line(), first) << "a tap while he speaks starts nothing";
-  driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the line to end");
+  driver.WaitUntil([] { return !HomeChara::CharacterManager::IsPlayingReaction(); },
+                   "the line to end");
   driver.Seconds(HomeSystem::kLeavePlayTime - 1);
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
   driver.Seconds(2);
@@ -123,7 +124,8 @@ TEST_F(HomeStartTest, TheBackKeyOnTheHomeAsksWhetherToQuitAndAsksAgainAfterNo) {
 
 TEST_F(HomeStartTest, AnAppThatIsNotBuiltSaysSoAndLeavesTheHomeUsable) {
   ReachHome();
-  driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the greeting to end");
+  driver.WaitUntil([] { return !HomeChara::CharacterManager::IsPlayingReaction(); },
+                   "the greeting to end");
   ShowAppList();
   ShowAppPageOf("Icon_Vestaire");
   driver.Tap("Icon_Vestaire");

@@ -35,7 +35,7 @@ class ScreenEffectTest : public StoryTest {
           <Image id="front" name="BgFront" anchor="fill" pos="10 20" color="@plum" gradient="@night"/>
         </Panel>
         <Panel name="Characters" anchor="fill">
-          <CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
+          <Adv.CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
           <Panel id="l" name="Left" anchor="bottom" pos="-460 0" size="720 1000"/>
           <Panel id="c" name="Center" anchor="bottom" size="720 1000"/>
           <Panel id="r" name="Right" anchor="bottom" pos="460 0" size="720 1000"/>

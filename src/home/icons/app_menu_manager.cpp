@@ -11,7 +11,7 @@
 #include "data/shop/sale_data_manager.h"
 #include "data/store_support.h"
 #include "engine/ui/layout/layout_controller.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
 #include "home/chara/reaction_condition.h"
 #include "home/icons/app_grid_ui.h"
 #include "home/icons/app_icon_dock_ui.h"
@@ -467,6 +467,7 @@ void AppMenuManager::MoveAppIconToDock(const Ref<Icon>& icon) {
 
 void AppMenuManager::UnInstallAppIcon(const Ref<Icon>& uninstall_icon) {
   const auto self = Instance();
+  // One app at a time waits to come back.
   if (!self || !uninstall_icon || self->IsUninstalling()) return;
   const Ref<AppGridUI> grid = self->GridOf(uninstall_icon);
   if (!grid) return;
@@ -477,25 +478,7 @@ void AppMenuManager::UnInstallAppIcon(const Ref<Icon>& uninstall_icon) {
   self->uninstalledIconInfo = uninstall_icon;
   uninstall_icon->InitializeStatus();
   uninstall_icon->HideIcon();
-  self->uninstalling = self->StartCoroutine(self->UninstallProc());
-}
-
-Step AppMenuManager::UninstallProc() {
-  IsEnableLongPressIcon(false);
-  const Ref<HomeCharacter> character = HomeSystem::Instance()->Character();
-  co_await character->Play("deleted_app");
-  co_await Seconds(kInstallDelaySeconds);
-  character->React("reinstall_app");
-  co_await ReinstallApp(false);
-  IsEnableLongPressIcon(editMode);
-}
-
-void AppMenuManager::FinishUninstallAtOnce() {
-  if (!IsUninstalling()) return;
-  std::exchange(uninstalling, {}).Stop();
-  // Without the clip the reinstall has nothing to wait for, so it is done here.
-  StartCoroutine(ReinstallApp(true));
-  IsEnableLongPressIcon(editMode);
+  HomeSystem::UnInstallAppProc();
 }
 
 Step AppMenuManager::ReinstallApp(bool skipAnim) {

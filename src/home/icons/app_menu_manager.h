@@ -91,21 +91,18 @@ class AppMenuManager : public BehaviourBase {
 
   // Edits. An icon held over another of its grid for a moment takes its place; held over the
   // dock's row it joins the dock; let go over the uninstall zone its app is uninstalled until the
-  // character has had his word.
+  // character has had his word
+  // (HomeSystem::UnInstallAppProc).
   static void ReOrderAppIcon(const Ref<Icon>& selectIcon, const Ref<Icon>& changedIcon);
   static void MoveAppIconToDock(const Ref<Icon>& icon);
   static void UnInstallAppIcon(const Ref<Icon>& uninstall_icon);
   /// Brings the uninstalled app back, with its install clip unless `skipAnim`.
   static Step ReinstallApp(bool skipAnim);
-  bool IsUninstalling() const { return uninstalling.IsRunning(); }
-  /// The home is being left during an uninstall: the app is back at once, without a word.
-  void FinishUninstallAtOnce();
+  /// An uninstalled app waits to come back.
+  bool IsUninstalling() const { return static_cast<bool>(uninstalledIconInfo); }
   /// The uninstall zone or the dock's row lies under the screen point.
   static bool IsOverUninstallZone(Vec2 point);
   static bool IsOverDock(Vec2 point);
-
-  /// After the character's word on an uninstall, the app comes back this much later.
-  static constexpr double kInstallDelaySeconds = 1.5;
 
  protected:
   void Awake() override;
@@ -114,7 +111,6 @@ class AppMenuManager : public BehaviourBase {
  private:
   void RebuildGrids(const AppIconLayouts& layouts);
   Step SettleIcons();
-  Step UninstallProc();
   Ref<AppGridUI> GridOf(const Ref<Icon>& icon) const;
   std::vector<Ref<AppGridUI>> AllGrids() const;
   void ApplySwitches(const Ref<Icon>& icon) const;
@@ -131,7 +127,6 @@ class AppMenuManager : public BehaviourBase {
   bool isEnablePressIcon = true;
   bool isEnableIconPressedAction = true;
   bool editMode = false;
-  Coroutine uninstalling;
   Coroutine settling;
   FIELDS(AppMenuManager, pageContent, pagePrefab, appScroll, appIconDockUI, uninstallZone,
          appIconGridUIs)

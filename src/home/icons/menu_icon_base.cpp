@@ -7,7 +7,8 @@
 #include "core/time/game_timer.h"
 #include "data/gacha/gacha_data_manager.h"
 #include "data/home/event_icon_manager.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
+#include "home/chara/reaction_condition.h"
 #include "home/icons/app_icon_creator.h"
 #include "home/icons/app_icon_drag.h"
 #include "home/icons/app_scroll_rect.h"
@@ -207,8 +208,9 @@ void MenuIconBase::SetBadgeCount(int count) {
 void MenuIconBase::OnPress() {
   if (!enableOnPressAction || hidden) return;
   if (!isLauncher) {
-    if (const auto system = Home::HomeSystem::Instance())
-      system->Character()->PlayExecuteAppReaction(appType, false);
+    // The character's "exe_app" rows may name the app.
+    Character::ReactionCondition::ExeAppType() = appType;
+    Character::CharacterManager::PlayExecuteAppReaction(false);
   }
   const bool loaded = isPlayLoadScene ? LoadScene() : true;
   // A press action may close what holds the icon, so run a copy.

@@ -65,11 +65,11 @@ bool Launcher::IsOpenLauncher() {
   return self && self->isOpenLauncher;
 }
 
-void Launcher::SetOnOpenLauncher(Action<> action) {
+void Launcher::OnOpenLauncher(Action<> action) {
   if (const Ref<Launcher> self = Live()) self->onOpenLauncher = std::move(action);
 }
 
-void Launcher::SetOnCloseLauncher(Action<> action) {
+void Launcher::OnCloseLauncher(Action<> action) {
   if (const Ref<Launcher> self = Live()) self->onCloseLauncher = std::move(action);
 }
 

@@ -41,8 +41,8 @@ class Launcher : public BehaviourSingleton<Launcher> {
   static void SetEnable(bool enable);
   static bool IsOpenLauncher();
   static bool IsOpen() { return IsOpenLauncher(); }
-  static void SetOnOpenLauncher(Action<> action);
-  static void SetOnCloseLauncher(Action<> action);
+  static void OnOpenLauncher(Action<> action);
+  static void OnCloseLauncher(Action<> action);
   /// Makes the fixed icons the first time, and the event icon anew each time.
   static Step Initialize();
   /// With `enable_tap_block`, taps are held off while the panel slides out.

@@ -152,7 +152,7 @@ void ModalBanner::SetEvent(const Data::PopupData& popupData) {
                       mode = popupData.ModeType()] {
                        if (target->type == kQuestChapterTarget) PrepareQuestChapter(chapter, mode);
                        if (target->type == kEventQuestTarget)
-                         SceneQuest::Option().LoadSceneQuestFromLauncher_Hant(id);
+                         SceneQuest::SceneOption::LoadSceneQuestFromLauncher_Hant(id);
                        OpenTarget(*target, id);
                      }},
                     false);

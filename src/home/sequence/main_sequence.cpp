@@ -9,7 +9,7 @@
 #include "data/store_support.h"
 #include "engine/scene/scenes.h"
 #include "events/entry.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/launcher/launcher.h"
 #include "home/popups/birthday_message_modal.h"

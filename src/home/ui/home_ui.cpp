@@ -11,7 +11,7 @@
 #include "data/post/present_data_manager.h"
 #include "data/service/user_manager.h"
 #include "engine/scene/scenes.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
 #include "home/icons/app_uninstall_zone.h"
 #include "home/launcher/launcher.h"
 #include "home/popups/app_opener.h"
@@ -104,8 +104,7 @@ void HomeUI::_Initialize() {
   NoticeWidManager::SetEnable(true);
   InitializeMessageBoxes();
   SetEventTriggerOnClick(eventTrigger, {this, &HomeUI::OnTapScreen});
-  if (const auto system = HomeSystem::Instance())
-    system->Character()->ButtonSubAction = {this, &HomeUI::OnTapScreen};
+  SceneHome::Character::CharacterManager::ButtonSubAction({this, &HomeUI::OnTapScreen});
   if (dateTimeUI) dateTimeUI->StartDateTimeCount();
   if (skinshipIconUI) {
     skinshipIconUI->OnPressAction = {this, [] {
