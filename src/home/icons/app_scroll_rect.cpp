@@ -20,17 +20,17 @@ constexpr float kSnapDistance = 1;
 constexpr float kNoDeceleration = 0.0001f;
 
 struct LastPage {
-  int index = 0;
+  int lastPageIndex = 0;
 };
 
 }  // namespace
 
 COMPONENT(AppScrollRect)
-RESET_ON_RESTART(AppScrollRect, [] { AppScrollRect::ResetValue(); })
+RESET_ON_RESTART(AppScrollRect, &AppScrollRect::ResetValue)
 
-int AppScrollRect::lastPageIndex() { return Global<LastPage>().index; }
+int& AppScrollRect::lastPageIndex() { return Global<LastPage>().lastPageIndex; }
 
-void AppScrollRect::ResetValue() { Global<LastPage>() = {}; }
+void AppScrollRect::ResetValue() { lastPageIndex() = 0; }
 
 Step AppScrollRect::Init(std::vector<Ref<AppGridUI>> pages) {
   objs = std::move(pages);
@@ -75,7 +75,7 @@ void AppScrollRect::Update() {
 
 void AppScrollRect::TurnTo(int index) {
   currentPageIndex = index;
-  Global<LastPage>().index = index;
+  lastPageIndex() = index;
   if (pageLayout) pageLayout->SetPrevPage(index);
   targetPostion = Vec2(-static_cast<float>(index) * gridWidth, content->anchoredPosition.y);
 }
