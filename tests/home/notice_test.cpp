@@ -240,6 +240,29 @@ TEST_F(NoticeTest, ATappedToastTellsItsAppWhatToShowFirst) {
   EXPECT_EQ(TAVRO::SceneUmbracast::SceneUmbracast::InitMovieId(), 3);
 }
 
+TEST_F(NoticeTest, ALongAnnouncementIsCutToTwoLinesOnItsToastAndItsBar) {
+  ReachHome();
+  WaitForSilence();
+  driver.WaitUntilGone(ByText(kFestival));
+  std::string longMessage;
+  for (int i = 0; i < 12; ++i)
+    longMessage += "The lanterns are lit along the whole river tonight. ";
+  Announce({Announcement(86, 2, 0, longMessage, 1)});
+  const auto shownText = [](const char* holder) {
+    return GameObject::Find(holder)->transform()->Find("Message")->GetComponent<Text>()->text;
+  };
+  driver.WaitFor("ToastCard");
+  const std::string toast = shownText("ToastCard");
+  EXPECT_TRUE(toast.ends_with("...")) << toast;
+  EXPECT_LT(toast.size(), longMessage.size() / 3);
+  driver.WaitUntilGone("ToastCard");
+  OpenList();
+  const std::string bar = shownText("Face");
+  EXPECT_TRUE(bar.ends_with("...")) << bar;
+  EXPECT_LT(bar.size(), longMessage.size() / 3);
+  Shot("notice_long");
+}
+
 TEST_F(NoticeTest, ANoticeOfAnEventTheClientHasNotFetchedAsksForTheChaptersFirst) {
   ReachHome();
   WaitForSilence();

@@ -74,7 +74,7 @@ void Launcher::OnCloseLauncher(Action<> action) {
 }
 
 Step Launcher::Initialize() {
-  if (const Ref<Launcher> self = Live()) co_await self->Refresh();
+  if (const Ref<Launcher> self = Live()) co_await self->_Initialize();
 }
 
 Step Launcher::Close(bool enable_tap_block) {
@@ -127,10 +127,10 @@ void Launcher::Start() {
     canvas->sortingOrder = 0;
     OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, true);
   }
-  StartCoroutine(Refresh());
+  StartCoroutine(_Initialize());
 }
 
-Step Launcher::Refresh() {
+Step Launcher::_Initialize() {
   if (!isInitialized) {
     for (const HomeIcon app : kFixedIcons) CreateMenuIcon(app, 0);
     isInitialized = true;
