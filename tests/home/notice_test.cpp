@@ -6,6 +6,7 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
 #include "data/notices/toast_data_manager.h"
+#include "engine/ui/events/event_system.h"
 #include "gacha/entry.h"
 #include "missions/entry.h"
 #include "missions/mission_api_manager.h"
@@ -119,6 +120,8 @@ TEST_F(NoticeTest, TwoAnnouncedJobsMakeOneRegisteredToastAndOneBar) {
 
   driver.WaitUntilGone(ByText(kJobDone));
   OpenList();
+  EXPECT_EQ(engine::EventSystem::DragThreshold(), 35)
+      << "a bar's slide needs a longer move than a tap";
   EXPECT_TRUE(driver.IsVisible(ByText("0 min ago")));
   Shot("notice_list");
   SlideBar(kJobDone, 200);
