@@ -8,7 +8,7 @@
 #include "engine/assets/resources.h"
 #include "gacha/entry.h"
 #include "home/icons/app_table.h"
-#include "home/icons/event_icon_press.h"
+#include "home/icons/app_icon_creator.h"
 #include "missions/mission_api_manager.h"
 #include "ui_common/text/message_utility.h"
 
@@ -57,7 +57,7 @@ void SetNoticeIcon(const Ref<Image>& image, const Ref<Text>& glyph, const ToastI
   if (info.tex_type == ToastInfo::TexType::INVALID) return;
   // An event's notice shows that event's own picture.
   const std::string path = info.tex_type == ToastInfo::TexType::TEX_EVENT
-                               ? Home::EventIconPress::TexPath(info.optionId)
+                               ? Home::AppIconCreator::CreateEventIconTexPath(info.optionId)
                                : Home::AppIconPaths::GetTexPath(info.tex_type, "");
   const auto sprite = Resources::Load<Sprite>(path);
   if (!sprite) return;

@@ -88,7 +88,6 @@ class Launcher : public BehaviourSingleton<Launcher> {
   Ref<Button> buttonHome;
   Ref<Button> buttonHelp;
   Ref<Text> textEventIconNone;
-  Ref<GameObject> iconPrefab;
   Ref<Transform> iconRoot01;
   Ref<Transform> iconRoot02;
   Ref<Transform> iconRoot03;
@@ -111,9 +110,8 @@ class Launcher : public BehaviourSingleton<Launcher> {
   SceneHome::UI::PhoneUIManager::RenderType prevPhoneRenderType =
       SceneHome::UI::PhoneUIManager::RenderType::Invalid;
   FIELDS(Launcher, canvas, blur, launcherRoot, animInOut, buttonLauncher, buttonClose, buttonHome,
-         buttonHelp, textEventIconNone, iconPrefab, iconRoot01, iconRoot02, iconRoot03, iconRoot04,
-         iconRoot05, activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4,
-         activeMarkRoot5)
+         buttonHelp, textEventIconNone, iconRoot01, iconRoot02, iconRoot03, iconRoot04, iconRoot05,
+         activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4, activeMarkRoot5)
 };
 
 }  // namespace TAVRO::Launcher
