@@ -146,7 +146,7 @@ TEST_F(HomeStartTest, AnAppThatIsNotBuiltSaysSoAndLeavesTheHomeUsable) {
   driver.Seconds(0.4f);
   Shot("home_app_not_built");
   EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneHomeNew);
-  EXPECT_EQ(Character()->LastReaction(), "exe_app") << "he has a word for the app tapped";
+  EXPECT_NE(Character()->LastReaction(), "exe_app") << "no app opened, so he has no word on it";
   WaitForSilence();
   driver.Tap("CharaTouch");
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
