@@ -8,7 +8,6 @@ namespace TAVRO::Data {
 namespace {
 
 using Network::HomeIcon;
-using SceneHome::SceneHome;
 
 /// Where the weekly quest's icon sits in the saved layout.
 enum class WeekQuestSlot { None, Page, Dock };
@@ -57,7 +56,7 @@ TEST_F(IconCheckTest, TheSameEventsInAnyOrderAreTheSameUnlessTheWeeklyQuestLacks
   for (const IconCheckCase& check : cases) {
     Release(check.release);
     Place(check.slot);
-    EXPECT_EQ(SceneHome::IsSameIcon(check.before, check.now), check.same) << check.what;
+    EXPECT_EQ(SceneHome::SceneHome::IsSameIcon(check.before, check.now), check.same) << check.what;
   }
 }
 
