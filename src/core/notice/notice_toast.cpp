@@ -8,8 +8,9 @@
 #include "engine/assets/resources.h"
 #include "gacha/entry.h"
 #include "home/icons/app_table.h"
-#include "home/icons/event_icon_press.h"
+#include "home/icons/app_icon_creator.h"
 #include "missions/mission_api_manager.h"
+#include "ui_common/text/message_utility.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
 namespace {
@@ -39,12 +40,24 @@ bool IsLeftSwipe(const PointerEventData& data) {
 COMPONENT(NoticeToastButton)
 COMPONENT(NoticeToast)
 
+std::string ShortenToTwoLines(const Ref<Text>& text, const std::string& message, float narrower) {
+  constexpr int kLines = 2;
+  // Measured as if the box could grow, so that the cut falls at the end of the second line.
+  const VerticalWrapMode overflow =
+      std::exchange(text->verticalOverflow, VerticalWrapMode::Overflow);
+  Vec2 box = text->transform()->rect().size();
+  box.x -= narrower;
+  std::string shortened = Common::MessageUtility::GetEllipsis(message, text, box, kLines, true);
+  text->verticalOverflow = overflow;
+  return shortened;
+}
+
 void SetNoticeIcon(const Ref<Image>& image, const Ref<Text>& glyph, const ToastInfo& info) {
   image->gameObject()->SetActive(false);
   if (info.tex_type == ToastInfo::TexType::INVALID) return;
   // An event's notice shows that event's own picture.
   const std::string path = info.tex_type == ToastInfo::TexType::TEX_EVENT
-                               ? Home::EventIconPress::TexPath(info.optionId)
+                               ? Home::AppIconCreator::CreateEventIconTexPath(info.optionId)
                                : Home::AppIconPaths::GetTexPath(info.tex_type, "");
   const auto sprite = Resources::Load<Sprite>(path);
   if (!sprite) return;
@@ -129,7 +142,7 @@ Step NoticeToast::PlayOpenToast(ToastInfo info) {
   NoteForApps(info);
   SetNoticeIcon(iconApp, iconGlyph, info);
   buttonNoticeWid->gameObject()->SetActive(true);
-  SetText(textNoitceToast, info.message);
+  SetText(textNoitceToast, ShortenToTwoLines(textNoitceToast, info.message, 0));
   buttonNoticeToast->ToastInteractable = true;
   SePlayer::PlaySE(SeId::menu006);
   toastInfo->SetActive(true);
