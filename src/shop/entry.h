@@ -33,6 +33,8 @@ class SceneShop {
   struct Option {
     /// Runs when the shop closes.
     engine::Action<> OnFinish;
+    /// The lineup whose tab the shop opens at; 0 (as the static record starts) for its first tab.
+    int LineupId;
   };
   static inline Option option;
   /// Set by the shop while it is open: marks its notices again after a purchase.

@@ -126,7 +126,7 @@ TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWor
   WaitForHome();
   WaitForHomePage();
   ShowAppList();
-  EXPECT_TRUE(driver.IsVisible("Icon_Chat/AppName")) << "back in its place";
+  EXPECT_TRUE(driver.IsVisible("Icon_Chat/Text_AppName")) << "back in its place";
 }
 
 }  // namespace

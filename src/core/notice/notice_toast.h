@@ -22,6 +22,7 @@ class NoticeToastButton : public UIBase,
 
   Action<> buttonAction;
   Action<> closeToastAction;
+  /// Set while a toast is up: a tap on the empty strip opens nothing.
   bool ToastInteractable = false;
 
   void OnPointerDown(const PointerEventData& data) override;
@@ -45,10 +46,14 @@ class NoticeToast : public UIBase {
   static constexpr std::string_view AnimationName_On = "Notice_On";
   static constexpr std::string_view AnimationName_Out = "Notice_Out";
 
-  void SetActionNoticeToast(Action<> action) {
-    buttonNoticeToast->buttonAction = std::move(action);
-  }
+  /// Runs when the notice button is pressed.
+  Action<> actionButtonNoticeWid;
+
+  /// Runs when the toast is tapped.
+  void ActionNoticeToast(Action<> action) { buttonNoticeToast->buttonAction = std::move(action); }
   Ref<Button> NoticeButton() const { return buttonNoticeWid; }
+  /// Where a toast pops up, in world units.
+  Vec3 ToastPosition() const { return toastInfo->transform()->position(); }
   bool EnableNoticeButton() const { return enable; }
   void SetEnableNoticeButton(bool value);
   /// Shows or hides the strip at once; over the home the notice button follows too, unless the
@@ -57,12 +62,14 @@ class NoticeToast : public UIBase {
   /// Ends when the toast has gone.
   Step PlayOpenToast(ToastInfo info);
   void PlayCloseToast();
+  bool IsToastPlaying() const;
 
  protected:
   void Awake() override;
 
  private:
-  bool IsToastPlaying();
+  /// What the apps of a notice note before they are opened.
+  static void NoteForApps(const ToastInfo& info);
 
   Ref<Animation> animation;
   Ref<Button> buttonNoticeWid;
@@ -76,6 +83,10 @@ class NoticeToast : public UIBase {
   FIELDS(NoticeToast, animation, buttonNoticeWid, iconNotice, toastInfo, textNoitceToast,
          buttonNoticeToast, iconApp, iconGlyph)
 };
+
+/// The message cut with "..." to two lines of the text's box made `narrower` less wide, with the
+/// line-break rules on.
+std::string ShortenToTwoLines(const Ref<Text>& text, const std::string& message, float narrower);
 
 /// Shows an app's icon picture and glyph for a notice, or hides the image when there is none.
 void SetNoticeIcon(const Ref<Image>& image, const Ref<Text>& glyph, const ToastInfo& info);

@@ -44,6 +44,7 @@ void AppIconDockUI::SetEnableEditMode(bool enable) {
   if (enable) CloseDockMenu();
   SetButtonInteractable(toggleOpenAppList, !enable);
   rootLine->SetActive(!enable);
+  for (const Ref<RectMask>& mask : rectMasks) mask->SetEnabled(!enable);
 }
 
 bool AppIconDockUI::Contains(Vec2 screenPoint) const {

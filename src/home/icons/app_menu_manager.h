@@ -6,6 +6,7 @@
 #include "core/behaviour/behaviour_base.h"
 #include "data/home/event_icon_manager.h"
 #include "data/save/home_app_layout_manager.h"
+#include "home/icons/app_icon_creator.h"
 #include "home/icons/menu_icon_base.h"
 #include "net/enums/home.h"
 
@@ -27,6 +28,20 @@ class AppMenuManager : public BehaviourBase {
   /// The object tags of the icons of the app pages and of the dock; the dock's area has the
   /// dock's too.
   static std::string_view AppMenuTagNames(AppCreatePosType position);
+
+  /// Where an icon of the older layout form, of left and right pages, was placed.
+  struct IconLayoutInfo {
+    AppIconCreator::IconType iconType = AppIconCreator::IconType::ICON_SIZE_S;
+    Network::HomeIcon appType{};
+    AppCreatePosType appCreatePosType = AppCreatePosType::Invalid;
+    std::string texPath;
+    Ref<Transform> parentRect;
+    int eventIndex = 0;
+  };
+  /// The place whose parent is `rect`; none when no place has it.
+  const IconLayoutInfo* GetLayoutInfo(const Ref<Transform>& rect) const;
+  /// The object tags of the older form's left and right pages; empty for any other position.
+  static std::string_view GetLayoutTagName(AppCreatePosType position);
 
   /// What the layout pipeline hands back.
   struct AppIconLayouts {
@@ -120,7 +135,10 @@ class AppMenuManager : public BehaviourBase {
   Ref<AppScrollRect> appScroll;
   Ref<AppIconDockUI> appIconDockUI;
   Ref<AppUninstallZone> uninstallZone;
-  std::vector<Ref<AppGridUI>> appIconGridUIs;
+  /// The pages of the app list, on the right-hand page of the home.
+  std::vector<Ref<AppGridUI>> gridRightObjs;
+  /// The older layout form's places; this home lays its icons out in the grids.
+  std::vector<IconLayoutInfo> layoutInfos;
   Ref<Icon> uninstalledIconInfo;
   DateTime menuCreateDate;
   bool isEnableLongPressIcon = true;
@@ -129,7 +147,7 @@ class AppMenuManager : public BehaviourBase {
   bool editMode = false;
   Coroutine settling;
   FIELDS(AppMenuManager, pageContent, pagePrefab, appScroll, appIconDockUI, uninstallZone,
-         appIconGridUIs)
+         gridRightObjs)
 };
 
 }  // namespace TAVRO::Home

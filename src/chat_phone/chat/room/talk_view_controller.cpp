@@ -6,6 +6,7 @@
 #include "content/localize/localize_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "engine/ui/layout/fitters.h"
 #include "net/api/scenario.h"
 #include "net/records/chat.h"
 #include "net/server_config.h"
@@ -48,6 +49,8 @@ constexpr float kUnderSlack = 57;
 /// The player's name as the script writes it; the timeline shows the name chosen.
 constexpr std::string_view kPlayerNameToken = "オナマエ";
 constexpr float kDefaultItemHeight = 114;
+/// How long the view takes to slide to the newest entry.
+constexpr float kAutoScrollSeconds = 0.25f;
 /// How near the bottom the view must come before the someone-is-writing mark goes.
 constexpr float kBottomSlack = 0.01f;
 
@@ -440,9 +443,23 @@ void TalkViewController::DestroyAll() {
 }
 
 Step TalkViewController::AutoScroll() {
-  // The layout settles over the next frame; then the newest entry is at the bottom.
+  const Ref<TalkViewController> self = this;
+  // The new bubble is laid out over two frames.
   co_await NextFrame();
-  if (scrollRect && !scrollRect->isDragging()) scrollRect->SetVerticalNormalizedPosition(0);
+  co_await NextFrame();
+  if (!self) co_return;
+  if (const auto fitter = content->gameObject()->GetComponent<ContentSizeFitter>())
+    fitter->SetLayoutVertical();
+  // A reader who has scrolled up stays where they are.
+  if (!IsScreenUnder()) co_return;
+  const float from = scrollRect->verticalNormalizedPosition();
+  for (float elapsed = 0; elapsed < kAutoScrollSeconds; elapsed += Time::deltaTime()) {
+    const float t = elapsed / kAutoScrollSeconds;
+    scrollRect->SetVerticalNormalizedPosition((1 - t * (2 - t)) * from);
+    co_await NextFrame();
+    if (!self) co_return;
+  }
+  scrollRect->SetVerticalNormalizedPosition(0);
 }
 
 Shared<Network::Response::SavedCheckPoint> TalkViewController::SavedPhoto(
@@ -574,7 +591,11 @@ Step TalkViewController::Restore() {
     co_await RestorePrevChat();
   }
   SetReadedAll();
-  co_await AutoScroll();
+  // The room opens on its newest entry, once the restored ones are laid out.
+  co_await NextFrame();
+  co_await NextFrame();
+  if (!self) co_return;
+  scrollRect->SetVerticalNormalizedPosition(0);
   if (DidRestore) DidRestore();
 }
 
