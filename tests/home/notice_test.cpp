@@ -6,6 +6,7 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
 #include "data/notices/toast_data_manager.h"
+#include "data/save/save_data.h"
 #include "engine/ui/events/event_system.h"
 #include "gacha/entry.h"
 #include "missions/entry.h"
@@ -14,6 +15,7 @@
 #include "shop/entry.h"
 #include "tests/home/home_test.h"
 #include "tests/home/screen_shape.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "umbracast/entry.h"
 
 namespace {
@@ -282,6 +284,35 @@ TEST_F(NoticeTest, ANoticeOfAnEventTheClientHasNotFetchedAsksForTheChaptersFirst
   EXPECT_TRUE(boot.isOpenEventTopModal);
   EXPECT_TRUE(driver.IsTappable("NoticeWid/Toast/NoticeButton"))
       << "taps stay on without a quest map to turn them on again";
+}
+
+TEST_F(NoticeTest, TheFirstRunLessonKeepsTheNoticesOffUntilTheTeamIsEdited) {
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  ReachHome();
+  WaitForSilence();
+  TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Prologue, TutorialStep::TeamEdit2,
+                                   false);
+  NoticeWidManager::SetEnable(true);
+  NoticeWidManager::SetEnableNoticeToast(true);
+  EXPECT_FALSE(NoticeWidManager::Enable());
+  EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
+  TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Prologue, TutorialStep::End,
+                                   false);
+  NoticeWidManager::SetEnable(true);
+  NoticeWidManager::SetEnableNoticeToast(true);
+  EXPECT_TRUE(NoticeWidManager::Enable());
+  EXPECT_TRUE(NoticeWidManager::EnableNoticeToast());
+}
+
+TEST_F(NoticeTest, InJapaneseAnAnnouncementsSpacesDoNotBreakItsLines) {
+  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(TAVRO::Network::LanguageId::Japanese);
+  ReachHome();
+  WaitForSilence();
+  Announce({Announcement(87, 2, 0, "Lantern night begins at eight", 1)});
+  driver.WaitUntil([] { return HasBar(ToastType::Cms); }, "the announcement");
+  EXPECT_EQ(NoticeWidManager::Instance()->Bars().front()->NoticeInfo().message,
+            "Lantern\u00A0night\u00A0begins\u00A0at\u00A0eight");
 }
 
 TEST_F(NoticeTest, AnOperatorsNoticeOfAnAnniversaryOpensItsDialogOverTheHome) {
