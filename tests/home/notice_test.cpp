@@ -78,16 +78,27 @@ class NoticeTest : public HomeTest {
   static TAVRO::Network::Response::ToastSchedule::List Announcement(int id, int target_type,
                                                                     int target_id,
                                                                     std::string message,
-                                                                    int minutesAgo) {
+                                                                    int minutesAgo,
+                                                                    int grouping_no = 0) {
     using TAVRO::Network::Response::FormatServerDate;
     const DateTime now = TAVRO::App::GameTimer::Now();
     return {.id = id,
             .title = "Lantern Theatre",
             .message = std::move(message),
+            .grouping_no = grouping_no,
             .notice_time = FormatServerDate(now - TimeSpan::FromMinutes(minutesAgo)),
             .limit_time = FormatServerDate(now + TimeSpan::FromDays(7)),
             .target_type = target_type,
             .target_id = target_id};
+  }
+
+  /// The ids of the reports of views after the first `from`.
+  std::vector<int> ViewedIds(size_t from) {
+    std::vector<int> ids;
+    const auto requests = server.received("info/viewToast");
+    for (size_t i = from; i < requests.size(); ++i)
+      ids.push_back(FromJson<InfoViewToast::PostData>(requests[i].json)->toast_id);
+    return ids;
   }
 
   void OpenList() {
@@ -284,6 +295,28 @@ TEST_F(NoticeTest, ANoticeOfAnEventTheClientHasNotFetchedAsksForTheChaptersFirst
   EXPECT_TRUE(boot.isOpenEventTopModal);
   EXPECT_TRUE(driver.IsTappable("NoticeWid/Toast/NoticeButton"))
       << "taps stay on without a quest map to turn them on again";
+}
+
+TEST_F(NoticeTest, AGroupsAnnouncementIsReportedForTheWholeGroupUnlessItsBarIsOpened) {
+  using ::testing::UnorderedElementsAre;
+  ReachHome();
+  WaitForSilence();
+  driver.WaitUntilGone(ByText(kFestival));
+  constexpr const char* kEarlier = "Lantern night begins at eight.";
+  constexpr const char* kLater = "Lantern night begins at nine.";
+  Announce({Announcement(91, 2, 0, kEarlier, 2, 5), Announcement(92, 2, 0, kLater, 1, 5)});
+  driver.Tap(ByText(kLater));
+  WaitForViews(2);
+  EXPECT_THAT(ViewedIds(0), UnorderedElementsAre(91, 92)) << "the toast stands for its group";
+  EXPECT_FALSE(driver.IsVisible(ByText(kEarlier))) << "only the latest of a group pops up";
+
+  Announce({Announcement(93, 2, 0, kEarlier, 2, 6), Announcement(94, 2, 0, kLater, 1, 6)});
+  driver.WaitFor(ByText(kLater));
+  driver.WaitUntilGone(ByText(kLater));
+  OpenList();
+  SlideBar(kLater, 200);
+  WaitForViews(3);
+  EXPECT_THAT(ViewedIds(2), UnorderedElementsAre(94)) << "a bar opened stands for itself";
 }
 
 TEST_F(NoticeTest, TheFirstRunLessonKeepsTheNoticesOffUntilTheTeamIsEdited) {
