@@ -25,7 +25,10 @@ namespace {
 struct HostGuard {
   Ref<AdvCoroutineManager> host;
   ~HostGuard() {
-    if (host) Destroy(host->gameObject());
+    if (!host) return;
+    // At once: the object itself goes only at the end of the frame.
+    host->StopAllCoroutines();
+    Destroy(host->gameObject());
   }
 };
 

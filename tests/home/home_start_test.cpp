@@ -72,6 +72,17 @@ TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
   EXPECT_THAT(dock, ElementsAre("Quest", "Gacha", "Card")) << "a fresh layout's dock";
 }
 
+TEST_F(HomeStartTest, TheHomeDataAndTheGachaAndWidgetListsAreAskedForTogether) {
+  server.Fail("info/getHomeData", Fault::Stall());
+  TapTitle();
+  driver.WaitUntil(
+      [&] { return server.Count("gacha/getList") == 1 && server.Count("widget/getList") == 1; },
+      "the lists while the home data wait");
+  EXPECT_EQ(server.Count("info/getHomeData"), 1);
+  server.Recover();
+  WaitForHome();
+}
+
 TEST_F(HomeStartTest, AtMostFiveBadgeRequestsAreInFlight) {
   for (const auto& name : kBadgeCalls) server.Fail(name, Fault::Stall(), TestServer::kAlways);
   for (const auto& name : kTitleOnlyBadgeCalls)

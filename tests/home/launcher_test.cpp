@@ -5,6 +5,7 @@
 #include "core/app/app_scene_base.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
+#include "home/icons/event_menu_ui.h"
 #include "tests/home/home_test.h"
 #include "tests/home/screen_shape.h"
 #include "ui_common/modal/modal_help.h"
@@ -54,6 +55,8 @@ TEST_F(LauncherTest, AnIconOfTheBarTakesThePlaceOfTheAppAndHomeClosesThemAll) {
   for (const auto& icon : icons) names.push_back(EnumName(icon->AppType()));
   EXPECT_THAT(names, ::testing::ElementsAre("Quest", "Gacha", "Card", "Todo", "Event"))
       << "the sample world's festival is on";
+  EXPECT_TRUE(icons.back()->GetComponent<TAVRO::SceneHome::UI::MenuIcon::EventMenuUI>())
+      << "the fifth is the event's own icon, which opens its event";
   EXPECT_FALSE(driver.IsVisible(ByText("No event now")));
   Shot("launcher_open");
 

@@ -6,6 +6,7 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
 #include "data/notices/toast_data_manager.h"
+#include "engine/ui/events/event_system.h"
 #include "gacha/entry.h"
 #include "missions/entry.h"
 #include "missions/mission_api_manager.h"
@@ -119,6 +120,8 @@ TEST_F(NoticeTest, TwoAnnouncedJobsMakeOneRegisteredToastAndOneBar) {
 
   driver.WaitUntilGone(ByText(kJobDone));
   OpenList();
+  EXPECT_EQ(engine::EventSystem::DragThreshold(), 35)
+      << "a bar's slide needs a longer move than a tap";
   EXPECT_TRUE(driver.IsVisible(ByText("0 min ago")));
   Shot("notice_list");
   SlideBar(kJobDone, 200);
@@ -238,6 +241,29 @@ TEST_F(NoticeTest, ATappedToastTellsItsAppWhatToShowFirst) {
   NoticeWidManager::AddNotice(ToastType::Umbracast, 3, 0);
   driver.Tap(ByText("A new video is out."));
   EXPECT_EQ(TAVRO::SceneUmbracast::SceneUmbracast::InitMovieId(), 3);
+}
+
+TEST_F(NoticeTest, ALongAnnouncementIsCutToTwoLinesOnItsToastAndItsBar) {
+  ReachHome();
+  WaitForSilence();
+  driver.WaitUntilGone(ByText(kFestival));
+  std::string longMessage;
+  for (int i = 0; i < 12; ++i)
+    longMessage += "The lanterns are lit along the whole river tonight. ";
+  Announce({Announcement(86, 2, 0, longMessage, 1)});
+  const auto shownText = [](const char* holder) {
+    return GameObject::Find(holder)->transform()->Find("Message")->GetComponent<Text>()->text;
+  };
+  driver.WaitFor("ToastCard");
+  const std::string toast = shownText("ToastCard");
+  EXPECT_TRUE(toast.ends_with("...")) << toast;
+  EXPECT_LT(toast.size(), longMessage.size() / 3);
+  driver.WaitUntilGone("ToastCard");
+  OpenList();
+  const std::string bar = shownText("Face");
+  EXPECT_TRUE(bar.ends_with("...")) << bar;
+  EXPECT_LT(bar.size(), longMessage.size() / 3);
+  Shot("notice_long");
 }
 
 TEST_F(NoticeTest, ANoticeOfAnEventTheClientHasNotFetchedAsksForTheChaptersFirst) {

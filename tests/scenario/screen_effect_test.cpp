@@ -31,8 +31,12 @@ class ScreenEffectTest : public StoryTest {
       <Panel name="EffectStage" anchor="fill">
         <Panel name="Bg" id="bg" anchor="fill">
           <BgManager views="#back #front"/>
-          <Image id="back" name="BgBack" anchor="fill" active="false"/>
-          <Image id="front" name="BgFront" anchor="fill" pos="10 20" color="@plum" gradient="@night"/>
+          <Image id="back" name="BgBack" anchor="fill" active="false">
+            <Bg.View image="#back"/>
+          </Image>
+          <Image id="front" name="BgFront" anchor="fill" pos="10 20" color="@plum" gradient="@night">
+            <Bg.View image="#front"/>
+          </Image>
         </Panel>
         <Panel name="Characters" anchor="fill">
           <Adv.CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
@@ -302,10 +306,15 @@ TEST_F(ScreenEffectTest, PictureWindowsTakeTheirPlacesAndGiveThemUp) {
   const auto big = open("Item/SecondLamp", WindowStillSize::Big, WindowStillPos::Right);
   EXPECT_FALSE(lamp);
   EXPECT_EQ(placeOf(big), "Right");
-  // A picture that cannot be had leaves its frame empty.
+  EXPECT_TRUE(big->IsOn());
+  // Only the frame is drawn: the window spans the screen for its anchors and covers nothing.
+  EXPECT_FALSE(big->GetComponent<Graphic>());
+  Shot("item_window_big_right");
+  // A picture that cannot be had leaves its frame with the mark of a missing picture.
   const auto missing = open("Item/NoSuchPicture", WindowStillSize::Small, WindowStillPos::Center);
   EXPECT_TRUE(missing->IsOn());
   EXPECT_FALSE(missing->GetComponentInChildren<RawImage>()->enabled());
+  Shot("item_window_missing");
   EXPECT_EQ(runner->itemWindows->size(), 2u);
 
   Run(runner->ItemOff("", WindowStillPos::Invalid));

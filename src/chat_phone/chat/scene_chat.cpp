@@ -145,6 +145,11 @@ void SceneChat::OnEnable() {
   }
 }
 
+void SceneChat::OnDestroy() {
+  AppSceneBase::OnDestroy();
+  if (sequenceManager) sequenceManager->Stop();
+}
+
 Step SceneChat::PeekChatTutorial(Ref<Chat::Top::ItemViewController> row) {
   const Ref<SceneChat> self = this;
   NoticeWidManager::SetEnableNoticeToast(false);

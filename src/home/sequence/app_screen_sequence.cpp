@@ -25,7 +25,7 @@ Step AppScreenSequence::Execute() {
   NoticeWidManager::SetEnable(false);
   const Ref<Home::HomeSystem> system = Home::HomeSystem::Instance();
   co_await system->LeaveSceneHome();
-  ShowHome(false, true);
+  ShowHomeUnderApps(false);
   system->UI()->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
   system->UI()->ClosePlayerLevelUI();
 
@@ -40,11 +40,12 @@ Step AppScreenSequence::Execute() {
   Home::HomeSystem::AddBootSceneCount();
   GeneralImageManager::ClearCacheByTagWithout("home");
   AssetBundles::Manager::UnloadAssetByTagWithout("home");
-  ShowHome(true, true);
+  ShowHomeUnderApps(true);
   LoadingManager::SetProgressMax(kReturnHomeUnits);
   LoadingManager::SetProgressCurrent(0);
   LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_GETHOMEDATA"));
   LoadingManager::SetSimpleLoading(true, false, true, true);
+  HomeUI::AgainSetBackGroundEffectTexture();
   co_await NextFrame();
 
   co_await SceneHome::CallApiByStartHome(true);

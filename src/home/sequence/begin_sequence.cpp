@@ -7,8 +7,8 @@
 #include "core/notice/notice_wid_manager.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "events/entry.h"
-#include "home/scene/scene_home.h"
 #include "home/popups/app_opener.h"
+#include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
@@ -148,6 +148,7 @@ Step BeginSequence::StartHome() {
   // Whatever comes next shows the home, which the cover of the start hid.
   ::UI::Fade::In(0);
   if (isRestartSuggestion) {
+    CreateHomeBackGround();
     SkipLockScreen(*ui);
     NextSeq(SequenceType::SKINSHIP, option);
     co_return;

@@ -65,6 +65,9 @@ Step LockScreenSequence::Execute() {
 }
 
 Step LockScreenSequence::ExecuteLoginBonus() {
+  // The bonus app shows over the lock screen until the player is back.
+  Home::HomeSystem::Instance()->UI()->SetCanvasLockScreenType(
+      HomeUI::CanvasLockScreenType::LoginBonus);
   co_await While([] {
     return SceneManager::IsLoaded(SceneId::SceneLogin) || App::AppSceneManager::IsLoading();
   });

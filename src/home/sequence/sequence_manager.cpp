@@ -1,6 +1,8 @@
 #include "home/sequence/sequence_manager.h"
 
 #include "core/app/app_scene_manager.h"
+#include "data/dressup/dressup_set_manager.h"
+#include "data/service/user_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
@@ -30,14 +32,32 @@ void SetExits(const Ref<SceneHome>& home,
   App::AppSceneManager::SetOnPlayAppScene(EnterAction(home, SequenceType::APP_SCREEN, option));
 }
 
-void ShowHome(bool shown, bool withBackGround) {
-  using Home::HomeUI;
-  const Ref<HomeUI> ui = HomeUI::Instance();
+namespace {
+
+using Canvas = Home::HomeUI::CanvasNumber;
+
+void ShowCanvases(bool shown, std::initializer_list<Canvas> canvases) {
+  const Ref<Home::HomeUI> ui = Home::HomeUI::Instance();
   if (!ui) return;
-  if (withBackGround) ui->SetActiveCanvas(HomeUI::CanvasNumber::BG, shown);
-  ui->SetActiveCanvas(HomeUI::CanvasNumber::CHARA, shown);
-  ui->SetActiveCanvas(HomeUI::CanvasNumber::UI, shown);
+  for (const Canvas canvas : canvases) ui->SetActiveCanvas(canvas, shown);
   ui->SetEnableHomeUICanvas(shown);
+}
+
+}  // namespace
+
+void ShowHomeUnderApps(bool shown) {
+  ShowCanvases(shown, {Canvas::CHARA, Canvas::UI, Canvas::BG, Canvas::UPPER_TAB});
+}
+
+void ShowHomeUnderVisit(bool shown) {
+  ShowCanvases(shown, {Canvas::UI, Canvas::CHARA, Canvas::UPPER_TAB, Canvas::PHONE});
+}
+
+void CreateHomeBackGround() {
+  const auto user = Data::UserManager::GetCurrentUser();
+  const auto set = user ? Data::DressupSetManager::GetData(user->set_character_id) : nullptr;
+  if (const auto ui = Home::HomeUI::Instance(); ui && set)
+    ui->CreateBackGroundObject(set->ImageID());
 }
 
 }  // namespace TAVRO::SceneHome::Sequence

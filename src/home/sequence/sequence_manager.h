@@ -35,8 +35,12 @@ Action<> EnterAction(const Ref<SceneHome>& home, SequenceType seq,
                      Shared<Util::Sequence::SequenceOptionBase> option);
 /// The loading bar's steps of a return to the home: the home data, the home built, and the return.
 constexpr int kReturnHomeUnits = 3;
-/// Hides the home for what covers it, or shows it again; a touch visit keeps the background.
-void ShowHome(bool shown, bool withBackGround);
+/// Hides the home under the apps, or shows it again: all but the phone's canvas.
+void ShowHomeUnderApps(bool shown);
+/// Hides the home for a touch visit, or shows it again: the background stays.
+void ShowHomeUnderVisit(bool shown);
+/// The home's background of the home character's dress-up set, built anew.
+void CreateHomeBackGround();
 
 /// Wires the home's exits: a touch visit to SKINSHIP, an app opening over the home to APP_SCREEN.
 void SetExits(const Ref<SceneHome>& home, const Shared<Util::Sequence::SequenceOptionBase>& option);

@@ -24,10 +24,11 @@ Step SkinShipSequence::Execute() {
   co_await LoadingManager::SetScreenCaptureLoading(false);
   LoadingManager::SetSimpleLoading(true, false, true, false);
   co_await NextFrame();
+  CreateHomeBackGround();
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
   const Ref<Home::HomeSystem> system = Home::HomeSystem::Instance();
   co_await system->LeaveSceneHome();
-  ShowHome(false, false);
+  ShowHomeUnderVisit(false);
   system->UI()->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
   system->UI()->ClosePlayerLevelUI();
 
@@ -43,7 +44,7 @@ Step SkinShipSequence::Execute() {
     SceneManager::StartCoroutineByInstance(LoadingManager::SetScreenCaptureLoading(true));
   }
   Home::HomeSystem::AddBootSceneCount();
-  ShowHome(true, false);
+  ShowHomeUnderVisit(true);
   Data::SuggestionSaveDataManager::SetStartSuggestionID(0);
 
   co_await SceneHome::CallApiByStartHome(true);

@@ -47,7 +47,10 @@ void Base::Init(const Parameters& given, Ref<Main> runner) {
   parameters = given;
   main = runner;
   const Ref<PlaySetting> setting = Setting();
-  screenFilter = setting ? setting->screenFilter : nullptr;
+  if (!setting) return;
+  screenFilter = setting->screenFilter;
+  camBg = setting->cameraBg;
+  camChara = setting->cameraChara;
 }
 
 void Base::Start() { StartCoroutine(Run()); }
@@ -68,16 +71,6 @@ void Base::OnDestroy() {
 Ref<PlaySetting> Base::Setting() const {
   const Ref<Main> runner = main;
   return runner ? runner->PlaySetting : nullptr;
-}
-
-Ref<Camera> Base::CameraBg() const {
-  const Ref<PlaySetting> setting = Setting();
-  return setting ? setting->cameraBg : nullptr;
-}
-
-Ref<Camera> Base::CameraChara() const {
-  const Ref<PlaySetting> setting = Setting();
-  return setting ? setting->cameraChara : nullptr;
 }
 
 void Base::UsePostProcessing(const Ref<Camera>& camera) {

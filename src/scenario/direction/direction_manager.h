@@ -65,9 +65,6 @@ class Base : public UIBase {
   void OnDestroy() override;
   /// The setting of the play; none once it has gone.
   Ref<PlaySetting> Setting() const;
-  /// The cameras of the background and of the characters; none for a chat or call played in place.
-  Ref<Camera> CameraBg() const;
-  Ref<Camera> CameraChara() const;
   /// Post-processing for `camera` while this effect wants it; once for each camera.
   void UsePostProcessing(const Ref<Camera>& camera);
   void EndPostProcessing(const Ref<Camera>& camera);
@@ -77,6 +74,9 @@ class Base : public UIBase {
   Weak<Main> main;
   /// The story's full-screen overlay, which every overlay effect shares; none without a stage.
   Ref<ScreenFilter> screenFilter;
+  /// The cameras of the background and of the characters; none for a chat or call played in place.
+  Ref<Camera> camBg;
+  Ref<Camera> camChara;
 
  private:
   std::vector<Weak<Camera>> postProcessed;

@@ -62,6 +62,7 @@ Step ItemWindow::_On(std::string image) {
   while (!result->done) co_await NextFrame();
   SetTexture(imageIcon, result->picture);
   imageIcon->SetEnabled(static_cast<bool>(result->picture));
+  SetActive(goMissing, !result->picture);
   if (animInOut) {
     animInOut->gameObject()->SetActive(true);
     co_await animInOut->In();

@@ -9,6 +9,8 @@ class ReadMark : public UIBase {
  public:
   /// No number for 0, as between two people the label says it all.
   void SetNum(int count);
+  /// The mark keeps its place while hidden, so that the timeline does not move when it shows.
+  void SetShown(bool shown);
 
  private:
   void Awake() override;

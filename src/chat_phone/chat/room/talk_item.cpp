@@ -29,7 +29,7 @@ void TalkItem::Init(TalkSide itemSide, int id, int speaker, Shared<Adv::Data::Sn
   charaId = speaker;
   snsData = std::move(room);
   MediaType = Common::MediaType::None;
-  for (const Ref<ReadMark>& mark : readMarks) SetActive(mark, false);
+  for (const Ref<ReadMark>& mark : readMarks) mark->SetShown(false);
   SetIcon();
   SetText(textName, std::move(name));
   const bool peekRoom = snsData && snsData->rightCharaId != 0;
@@ -194,7 +194,7 @@ void TalkItem::SetReaded(int reader) {
   // Between two people "Read" says it all; a group counts its readers.
   const int shown = snsData->users.size() < 2 ? 0 : static_cast<int>(readedCharaIds.size());
   for (const Ref<ReadMark>& mark : readMarks) {
-    SetActive(mark, true);
+    mark->SetShown(true);
     mark->SetNum(shown);
   }
 }

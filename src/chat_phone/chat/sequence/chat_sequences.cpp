@@ -208,10 +208,12 @@ Step SequenceTalk::Execute() {
 
   SetTouchEnable(true);
   const Ref<Adv::PlaySetting> setting = advSetting;
+  // The chat played; leaving may have moved the room on to the next one meanwhile.
+  const auto played = topItemVC->CurrentChat();
   co_await Adv::Manager::Play(setting);
-  if (setting->IsChatEnd && topItemVC && topItemVC->CurrentChat()) {
-    topItemVC->CurrentChat()->is_clear = 1;
-    SetClearHistory(topItemVC->CurrentChat()->id);
+  if (setting->IsChatEnd && played) {
+    played->is_clear = 1;
+    SetClearHistory(played->id);
   }
   SetTouchEnable(true);
   if (scene) scene->CurrentPlaySetting = nullptr;

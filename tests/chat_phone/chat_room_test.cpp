@@ -1,0 +1,81 @@
+// The room's timeline while a chat plays: the mark of someone writing below, and what is left
+// when the app goes in the middle of a chat.
+#include "chat_phone/chat/room/room.h"
+#include "chat_phone/chat/scene_chat.h"
+#include "engine/scene/scenes.h"
+#include "tests/chat_phone/chat_test.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace {
+
+using TAVRO::Common::Loading::LoadingManager;
+
+TEST_F(ChatTest, AReaderScrolledUpSeesThatSomeoneWritesUntilBackAtTheNewest) {
+  TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50103;
+  OpenChat();
+  const std::vector<std::pair<std::string, std::string>> answers = {
+      {"Our lamp, burning.", "Good. It listens to you."},
+      {"The river, very still.", "It only looks still."}};
+  for (const auto& [answer, branch] : answers) {
+    driver.WaitFor(ByText(answer));
+    Reply(answer);
+    driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == branch; }, branch);
+  }
+  // Scrolled up between the reply and Aurend's answer to it, the reader is left where they are.
+  driver.WaitFor(ByText("Three stars over the mill."));
+  Reply("Three stars over the mill.");
+  driver.Seconds(0.6f);
+  driver.Drag("Room/Talk/Timeline", {0, -600});
+  driver.WaitFor("WritingOutside");
+  driver.Seconds(0.3f);
+  Shot("chat_writing_outside");
+  driver.Drag("Room/Talk/Timeline", {0, 1500});
+  driver.WaitUntilGone("WritingOutside");
+}
+
+// A long chat draws only what is near the view; the rest keeps its place, and shows again when
+// the reader scrolls to it.
+TEST_F(ChatTest, ALongTimelineDrawsOnlyTheEntriesNearTheView) {
+  constexpr int kEntries = 120;
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitFor("InputForm/Texts/Rows/Answer1");
+  const Ref<TAVRO::Chat::Room::TalkViewController> talk =
+      Find<TAVRO::Chat::Room::Room>("Room")->TalkVC();
+  for (int entry = 0; entry < kEntries; ++entry) {
+    talk->StartCoroutine(talk->AddMessage(talk->CurrentId() + 1, entry % 2, "Aurend",
+                                          fmt::format("Entry {}", entry), true, true, false));
+  }
+  const Ref<ScrollRect> scroll = Find<ScrollRect>("Timeline");
+  driver.Frames(10);
+  scroll->SetVerticalNormalizedPosition(0);
+  driver.Frames(2);
+  const float height = scroll->content->rect().height;
+  const std::string oldest = fmt::format("Entry {}", kEntries - 1);
+  // The oldest entry, at the top, is far out of sight.
+  const Ref<Transform> top = scroll->content->GetChild(0);
+  EXPECT_FALSE(top->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_TRUE(driver.IsVisible(ByText("Are you still awake?")));
+
+  scroll->SetVerticalNormalizedPosition(1);
+  driver.WaitFor(ByText(oldest));
+  driver.Frames(2);
+  EXPECT_NEAR(scroll->content->rect().height, height, 1);
+  EXPECT_TRUE(top->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(driver.IsVisible(ByText("Are you still awake?")));
+}
+
+TEST_F(ChatTest, AnAppUnloadedMidChatLeavesNoPlayNorOverlayBehind) {
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitFor("Column/Writing");
+  const int sent = server.Count("scenario/");
+  // As a scene change does: the app's screens go while the chat types.
+  Scenes::Unload("SceneChat");
+  driver.Seconds(5);
+  EXPECT_FALSE(GameObject::Find("AdvCoroutineManager"));
+  EXPECT_FALSE(LoadingManager::IsViewSimple());
+  EXPECT_EQ(server.Count("scenario/"), sent);
+}
+
+}  // namespace
