@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "home/chara/reaction_condition.h"
 #include "engine/base/files.h"
+#include "home/chara/reaction_condition.h"
 #include "home/csv/home_csv_manager.h"
 #include "tests/support/engine_test.h"
 

@@ -62,7 +62,8 @@ constexpr std::string_view kMovieStillAnimation = "movie_still_animation_";
 bool IsMovieStillPlaying(const std::string& keyword) {
   using Kind = CharacterManager::AnimationKind;
   const auto self = CharacterManager::Instance();
-  const Kind now = self && self->PreStillCardCode() ? self->CurrentMovieStillAnimation() : Kind::Wait;
+  const Kind now =
+      self && self->PreStillCardCode() ? self->CurrentMovieStillAnimation() : Kind::Wait;
   if (keyword == "movie_still_animation_loop") return now == Kind::Wait;
   if (keyword == "movie_still_animation_a") return now == Kind::A;
   if (keyword == "movie_still_animation_b") return now == Kind::B;
