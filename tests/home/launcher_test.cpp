@@ -98,6 +98,7 @@ TEST_F(LauncherTest, BeforeTheQuestLessonIsDoneTheBarOffersNoEvent) {
   OpenBar();
   EXPECT_EQ(Launcher::Instance()->Icons().size(), 4u) << "the four apps stay";
   EXPECT_TRUE(driver.IsVisible(ByText("No event now")));
+  Shot("launcher_no_event");
 
   driver.Back();
   driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close");
