@@ -68,6 +68,13 @@ TEST_F(LauncherTest, AnIconOfTheBarTakesThePlaceOfTheAppAndHomeClosesThemAll) {
   driver.WaitUntil([] { return !Loaded(SceneId::ScenePhone); }, "the phone app to go");
   driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close by itself");
 
+  TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = true;
+  OpenBar();
+  driver.Tap("Launcher/Bar/Slots/Slot3/Icon_Card/Button");
+  driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close");
+  EXPECT_TRUE(Loaded(SceneId::SceneContacts)) << "the app on screen is not opened again";
+  EXPECT_TRUE(TAVRO::SceneBattle::CurrentOption().isBackBtnQuest) << "nothing was opened";
+
   OpenBar();
   driver.Tap("Launcher/Bar/HomeButton");
   driver.WaitUntil([] { return !Loaded(SceneId::SceneContacts); }, "the cards app to close");
