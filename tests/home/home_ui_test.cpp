@@ -79,6 +79,7 @@ TEST_F(HomeViewTest, EachLineShowsInOneBoxChosenAfreshAndOnlyATapDuringTypingHur
   driver.Tap("SwipeArea");
   driver.Frames(2);
   EXPECT_FALSE(Typing()) << "a tap on the room completes the line being typed";
+  driver.Seconds(0.6f);  // The glow of the tap fades.
   Shot("home_message_box");
 }
 
