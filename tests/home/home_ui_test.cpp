@@ -164,6 +164,26 @@ TEST_F(HomeViewTest, TheTouchVisitIconTakesTheLookOfTheCharacterAndRunsTheVisit)
   HomeSystem::OnPlaySkinShip() = nullptr;
 }
 
+TEST_F(HomeViewTest, AHomeClipCallsBackOnceItEndsAtOnceWithoutItAndNeverForNoClip) {
+  ReachHome();
+  WaitForSilence();
+  using Number = HomeUI::HomeAnimationNumber;
+  struct Case {
+    Number num;
+    int calls;
+    const char* why;
+  };
+  for (const Case& c : {Case{Number::HOME_START, 1, "played to its end"},
+                        Case{Number::HOME_OUT, 1, "the home has no such clip: nothing waits"},
+                        Case{static_cast<Number>(3), 0, "the number names no clip"}}) {
+    int calls = 0;
+    const Coroutine play =
+        Start(HomeUI::Instance()->PlayHomeAnimation(c.num, {kNoOwner, [&calls] { ++calls; }}));
+    driver.WaitUntil([&] { return !play.IsRunning(); }, c.why);
+    EXPECT_EQ(calls, c.calls) << c.why;
+  }
+}
+
 TEST_F(HomeViewTest, TheBackgroundEffectShowsWithItsTextureAndIsAskedForAgainOnReturn) {
   ReachHome();
   driver.WaitUntil([] { return Effect() && Effect()->gameObject()->activeInHierarchy(); },
