@@ -46,6 +46,14 @@ class HomeViewTest : public HomeTest {
     driver.Frames(2);
   }
 
+  /// A finger across the room from `fromX` to `toX`, at the height of the widget card.
+  void Sweep(float fromX, float toX) {
+    driver.Press({fromX, 420});
+    driver.MoveTo({toX, 420});
+    driver.Release();
+    driver.Seconds(0.5f);
+  }
+
   static bool Typing() { return HomeUI::Instance()->CurrentTargetMessageBox()->IsMessaging; }
 
   /// The home's own particle effect below the background, if one shows.
@@ -140,6 +148,34 @@ TEST_F(HomeViewTest, TheOpenedDockDimsTheHomeUntilTheDimmingIsTapped) {
   EXPECT_FALSE(driver.IsVisible("DockList"));
   EXPECT_FALSE(driver.IsVisible("DockBG"));
   EXPECT_TRUE(driver.IsTappable("PageRight"));
+}
+
+TEST_F(HomeViewTest, TheWidgetCardOpensUnderItsSwitchHoldsTheSweepsAndClosesWithThePage) {
+  ReachHome();
+  WaitForSilence();
+  EXPECT_FALSE(driver.IsTappable("WidgetPanel")) << "the closed card takes no taps";
+  driver.Tap("WidgetToggle");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible("WidgetTime"));
+  EXPECT_TRUE(driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_WIDGET_TODAY"))));
+  Shot("home_widget_open");
+  Sweep(1400, 1000);
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2)
+      << "no page turns under the card";
+  driver.Tap("WidgetToggle");
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsTappable("WidgetPanel"));
+  Sweep(1400, 1000);
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page3);
+
+  HomeUI::Instance()->SetState(HomeUI::State::Page2);
+  driver.Tap("WidgetToggle");
+  driver.Seconds(0.5f);
+  driver.Tap("PageRight");
+  driver.Seconds(0.5f);
+  HomeUI::Instance()->SetState(HomeUI::State::Page2);
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsTappable("WidgetPanel")) << "leaving the page closed the card";
 }
 
 TEST_F(HomeViewTest, TheTouchVisitIconTakesTheLookOfTheCharacterAndRunsTheVisit) {
