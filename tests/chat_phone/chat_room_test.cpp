@@ -1,5 +1,6 @@
 // The room's timeline while a chat plays: the mark of someone writing below, and what is left
 // when the app goes in the middle of a chat.
+#include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/scene_chat.h"
 #include "engine/scene/scenes.h"
 #include "tests/chat_phone/chat_test.h"
@@ -30,6 +31,38 @@ TEST_F(ChatTest, AReaderScrolledUpSeesThatSomeoneWritesUntilBackAtTheNewest) {
   Shot("chat_writing_outside");
   driver.Drag("Room/Talk/Timeline", {0, 1500});
   driver.WaitUntilGone("WritingOutside");
+}
+
+// A long chat draws only what is near the view; the rest keeps its place, and shows again when
+// the reader scrolls to it.
+TEST_F(ChatTest, ALongTimelineDrawsOnlyTheEntriesNearTheView) {
+  constexpr int kEntries = 120;
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitFor("InputForm/Texts/Rows/Answer1");
+  const Ref<TAVRO::Chat::Room::TalkViewController> talk =
+      Find<TAVRO::Chat::Room::Room>("Room")->TalkVC();
+  for (int entry = 0; entry < kEntries; ++entry) {
+    talk->StartCoroutine(talk->AddMessage(talk->CurrentId() + 1, entry % 2, "Aurend",
+                                          fmt::format("Entry {}", entry), true, true, false));
+  }
+  const Ref<ScrollRect> scroll = Find<ScrollRect>("Timeline");
+  driver.Frames(10);
+  scroll->SetVerticalNormalizedPosition(0);
+  driver.Frames(2);
+  const float height = scroll->content->rect().height;
+  const std::string oldest = fmt::format("Entry {}", kEntries - 1);
+  // The oldest entry, at the top, is far out of sight.
+  const Ref<Transform> top = scroll->content->GetChild(0);
+  EXPECT_FALSE(top->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_TRUE(driver.IsVisible(ByText("Are you still awake?")));
+
+  scroll->SetVerticalNormalizedPosition(1);
+  driver.WaitFor(ByText(oldest));
+  driver.Frames(2);
+  EXPECT_NEAR(scroll->content->rect().height, height, 1);
+  EXPECT_TRUE(top->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(driver.IsVisible(ByText("Are you still awake?")));
 }
 
 TEST_F(ChatTest, AnAppUnloadedMidChatLeavesNoPlayNorOverlayBehind) {
