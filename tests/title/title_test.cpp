@@ -16,6 +16,7 @@
 #include "net/response_cache.h"
 #include "platform/identity/kov_plugin.h"
 #include "tests/support/game_test.h"
+#include "tests/support/sharpness.h"
 #include "title/prologue/name_edit.h"
 #include "title/prologue/scene_prologue.h"
 #include "title/scene/scene_title.h"
@@ -215,6 +216,22 @@ TEST_F(TitleTest, TheBackKeyAsksBeforeLeavingTheGame) {
   driver.Back();
   driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_YES")));
   driver.WaitUntil(&Application::isQuitting, "the game to end");
+}
+
+TEST_F(TitleTest, ADialogBlursTheTitleBehindItAndTheBlurEndsWithIt) {
+  const Rect logoCorner{140, 120, 240, 110};
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  const float sharp = Sharpness(logoCorner);
+  driver.Back();
+  driver.WaitFor(ByText(LocalizeManager::Get("MODAL_QUIT_TEXT")));
+  driver.Seconds(0.5f);
+  Shot("title_dialog_blur");
+  EXPECT_LT(Sharpness(logoCorner), sharp * 0.75f) << "the logo behind the dialog is blurred";
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_NO")));
+  driver.WaitUntilGone(ByText(LocalizeManager::Get("MODAL_QUIT_TEXT")));
+  driver.Seconds(0.5f);
+  EXPECT_NEAR(Sharpness(logoCorner), sharp, sharp * 0.05f);
 }
 
 TEST_F(TitleTest, SupportMenuSwitchesToKoreanAtOnceAndReloadsTheMasterData) {

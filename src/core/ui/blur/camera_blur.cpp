@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/behaviour/layer.h"
+
 namespace {
 
 struct BlurredCameras {
@@ -72,5 +74,9 @@ Ref<Camera> CameraBlurTarget::Camera() {
   return m_camera;
 }
 
-void CameraBlurTarget::Awake() { CameraBlur::Regist(Camera()); }
+void CameraBlurTarget::Awake() {
+  const Ref<engine::Camera> camera = Camera();
+  if (camera) camera->cullingMask &= ~(1 << ToInt(OrbisUtil::Layer::Modal));
+  CameraBlur::Regist(camera);
+}
 void CameraBlurTarget::OnDestroy() { CameraBlur::Unregist(m_camera); }

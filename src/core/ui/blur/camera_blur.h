@@ -33,7 +33,9 @@ class CameraBlur : public SingletonBase<CameraBlur> {
   FIELDS(CameraBlur, m_animation)
 };
 
-/// Puts the camera on its object under CameraBlur while it exists.
+/// Puts the camera on its object under CameraBlur while it exists. The camera stops drawing the
+/// Modal layer: the dialog camera of Blur/CameraBlur draws it after the blur, so that the open
+/// dialog stays sharp.
 class CameraBlurTarget : public Component {
  public:
   Ref<engine::Camera> Camera();
