@@ -135,6 +135,11 @@ function(tavro_add_window_tests)
                        SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 600)
 endfunction()
 
+# The engine includes nothing above it.
+function(tavro_add_layer_tests)
+  add_test(NAME engine/Layering COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers.sh ${PROJECT_SOURCE_DIR})
+endfunction()
+
 # The lifetime rules are enforced by the compiler, so their tests are compilations that must fail.
 function(tavro_add_compile_tests)
   foreach(case RANGE 7)
