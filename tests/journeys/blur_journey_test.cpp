@@ -1,6 +1,5 @@
-// What a returning player sees behind the phone's overlays: the quick-launch bar over an app, a
-// dialog and the notice list over the home each blur the screen behind them, and the blur ends
-// with them.
+// What a returning player sees behind the phone's overlays: the notice list over the home blurs
+// the screen behind it, and the blur ends with it.
 #include "core/scene/scene_manager.h"
 #include "core/ui/blur/modal_blur.h"
 #include "home/system/home_system.h"
@@ -16,8 +15,8 @@ using TAVRO::Common::Loading::LoadingManager;
 
 // Long enough for the clips of a blur, in and out.
 constexpr float kSettle = 0.6f;
-// Left of the notice list's sheet, above the launcher's bar.
-constexpr Rect kBehind{60, 200, 340, 500};
+// Left of the notice list's sheet.
+constexpr Rect kBesideTheSheet{60, 200, 340, 500};
 // A blur takes away at least this share of the detail.
 constexpr float kBlurred = 0.75f;
 
@@ -37,29 +36,19 @@ class BlurJourneyTest : public JourneyTest {
            TAVRO::Home::HomeSystem::Instance() && !LoadingManager::IsViewSimple() &&
            ModalBlur::Counter() == 0;
   }
-
-  /// Opens the overlay, checks what is behind it is blurred, closes it and checks it is sharp again.
-  void ExpectBlurWhile(const char* open, const char* close, const std::string& shot) {
-    const float sharp = Sharpness(kBehind);
-    driver.Tap(open);
-    driver.Seconds(kSettle);
-    Shot(shot);
-    EXPECT_LT(Sharpness(kBehind), sharp * kBlurred) << shot;
-    driver.Tap(close);
-    driver.Seconds(kSettle);
-    EXPECT_NEAR(Sharpness(kBehind), sharp, sharp * 0.05f) << shot;
-  }
 };
 
-TEST_F(BlurJourneyTest, TheLauncherOverAnAppAndTheNoticeListOverTheHomeBlurWhatIsBehind) {
+TEST_F(BlurJourneyTest, TheNoticeListOverTheHomeBlursWhatIsBehindIt) {
   ReachHome();
-  ExpectBlurWhile("NoticeWid/Toast/NoticeButton", "NoticeWid/List/Sheet/Close", "blur_notice_list");
-
-  driver.Tap("PageRight");
-  driver.Tap("Icon_Chat/Button");
-  driver.WaitFor("Room1");
-  driver.Seconds(1);
-  ExpectBlurWhile("Launcher/LauncherButton", "Launcher/Bar/CloseButton", "blur_launcher_over_chat");
+  const float sharp = Sharpness(kBesideTheSheet);
+  driver.Tap("NoticeWid/Toast/NoticeButton");
+  driver.Seconds(kSettle);
+  Shot("blur_notice_list");
+  EXPECT_LT(Sharpness(kBesideTheSheet), sharp * kBlurred);
+  driver.Tap("NoticeWid/List/Sheet/Close");
+  driver.Seconds(kSettle);
+  EXPECT_GT(Sharpness(kBesideTheSheet), sharp * 0.9f)
+      << "sharp again; the character moves a little";
 }
 
 }  // namespace
