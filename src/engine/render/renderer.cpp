@@ -11,6 +11,11 @@
 namespace engine {
 namespace {
 
+/// In pixels, how far corners may have moved before a frame is drawn again. Slow drifts, such as a
+/// character's breathing, then cost a few draws a second instead of one each frame, and what the
+/// screen shows lags by no more than this.
+constexpr float kUnseenShift = 0.25f;
+
 class FrameDrawer {
  public:
   Device& device() {
@@ -25,9 +30,13 @@ class FrameDrawer {
     return *screen_;
   }
 
-  bool DrawFrame() {
-    std::swap(frame_, last_);
+  /// Unless `exact`, a frame that looks like the last one drawn is not drawn.
+  bool DrawFrame(bool exact) {
     builder_.Build(screen(), frame_);
+    if (!exact && lastIsDrawn_ && LooksAlike(frame_.toTextures(), last_.toTextures()) &&
+        LooksAlike(frame_.toScreen(), last_.toScreen())) {
+      return false;
+    }
     const bool texturesHold =
         std::exchange(lastIsDrawn_, false) &&
         frame_.toTextures().size() == last_.toTextures().size() &&
@@ -36,8 +45,10 @@ class FrameDrawer {
     const size_t unchanged = texturesHold ? CountUnchanged(passes, last_.toScreen()) : 0;
     const bool changed = unchanged < std::max(passes.size(), last_.toScreen().size());
     if (!texturesHold) DrawTextures(frame_.toTextures());
-    if (changed) DrawScreen(passes, unchanged);
+    if (changed) DrawScreen(passes, unchanged, texturesHold);
     device().FreeUnusedTextures();
+    // What was drawn is what later frames are compared with.
+    std::swap(frame_, last_);
     lastIsDrawn_ = true;
     return changed;
   }
@@ -64,13 +75,31 @@ class FrameDrawer {
     return count;
   }
 
+  bool LooksAlike(std::span<const Pass> now, std::span<const Pass> drawn) {
+    if (now.size() != drawn.size()) return false;
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (!engine::LooksAlike(now[i], drawn[i], kUnseenShift) ||
+          !device().HoldsTexturesOf(now[i])) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   void DrawTextures(std::span<const Pass> passes) {
     for (const Pass& pass : passes) device().Clear(*pass.target, Color::Clear());
     for (const Pass& pass : passes) device().Draw(pass);
   }
 
+  void DrawScreen(std::span<const Pass> passes, size_t unchanged, bool texturesHold) {
+    const std::optional<Rect> area = texturesHold && HoldsTexturesOf(passes)
+                                         ? ChangedArea(passes, last_.toScreen())
+                                         : std::nullopt;
+    area ? DrawScreenWithin(passes, *area) : DrawScreenFrom(passes, unchanged);
+  }
+
   /// When a dialog moves over a still, blurred screen, the blur's last step restores all of that.
-  void DrawScreen(std::span<const Pass> passes, size_t unchanged) {
+  void DrawScreenFrom(std::span<const Pass> passes, size_t unchanged) {
     size_t next = unchanged;
     while (next > 0 && !EndsWithReplacement(passes[next - 1])) --next;
     if (next > 0) {
@@ -79,6 +108,18 @@ class FrameDrawer {
       device().Clear(*screen_, Color::Black());
     }
     for (const Pass& pass : passes.subspan(next)) device().Draw(pass);
+  }
+
+  /// For a change confined to a part of the screen, such as a breathing character, which costs a
+  /// software driver far less than the whole.
+  void DrawScreenWithin(std::span<const Pass> passes, const Rect& area) {
+    device().Clear(*screen_, Color::Black(), area);
+    for (const Pass& pass : passes) device().Draw(pass, area);
+  }
+
+  bool HoldsTexturesOf(std::span<const Pass> passes) {
+    return std::ranges::all_of(passes,
+                               [this](const Pass& pass) { return device().HoldsTexturesOf(pass); });
   }
 
   static bool EndsWithReplacement(const Pass& pass) {
@@ -94,21 +135,13 @@ class FrameDrawer {
   bool lastIsDrawn_ = false;
 };
 
-void Unpremultiply(Bitmap& bitmap) {
-  uint8_t* end = bitmap.pixels.data() + bitmap.pixels.size();
-  for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += 4) {
-    if (pixel[3] == 0 || pixel[3] == 255) continue;
-    for (int i = 0; i < 3; ++i) pixel[i] = std::min(pixel[i] * 255 / pixel[3], 255);
-  }
-}
-
 }  // namespace
 
-bool Renderer::DrawFrame() { return Global<FrameDrawer>().DrawFrame(); }
+bool Renderer::DrawFrame() { return Global<FrameDrawer>().DrawFrame(false); }
 
 Bitmap Renderer::Capture() {
   FrameDrawer& drawer = Global<FrameDrawer>();
-  drawer.DrawFrame();
+  drawer.DrawFrame(true);
   Bitmap picture = drawer.device().Read(drawer.screen());
   for (size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
   picture.format = PixelFormat::Opaque;
@@ -124,7 +157,7 @@ void Renderer::SaveScreenshot(const std::filesystem::path& pngFile) {
 void Renderer::DrawCamera(Camera& camera) { Global<FrameDrawer>().DrawCamera(camera); }
 
 Bitmap Renderer::ReadPixels(RenderTexture& texture) {
-  DrawFrame();
+  Global<FrameDrawer>().DrawFrame(true);
   Bitmap picture = Global<FrameDrawer>().device().Read(texture);
   Unpremultiply(picture);
   return picture;

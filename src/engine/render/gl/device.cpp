@@ -15,6 +15,10 @@ void SetPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect,
   set(min.x, target.height() - max.y, max.x - min.x, max.y - min.y);
 }
 
+void SetScissor(const Rect& rect, std::optional<Rect> within, const Texture& target) {
+  SetPixelBox(glScissor, within ? rect.Intersection(*within) : rect, target);
+}
+
 void ClearTo(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -65,27 +69,31 @@ void Device::BindTarget(RenderTexture& target) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Device::Clear(RenderTexture& target, Color color) {
+void Device::Clear(RenderTexture& target, Color color, std::optional<Rect> within) {
   BindTarget(target);
+  if (within) {
+    glEnable(GL_SCISSOR_TEST);
+    SetScissor(*within, {}, target);
+  }
   ClearTo(color);
 }
 
-void Device::Draw(const Pass& pass) {
+void Device::Draw(const Pass& pass, std::optional<Rect> within) {
   BindTarget(*pass.target);
   glEnable(GL_SCISSOR_TEST);
   SetPixelBox(glViewport, pass.view.viewport, *pass.target);
-  SetPixelBox(glScissor, pass.view.viewport, *pass.target);
+  SetScissor(pass.view.viewport, within, *pass.target);
   if (pass.background) ClearTo(*pass.background);
 
   glBindVertexArray(meshLayout_);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(pass.vertices) * sizeof(Vertex), pass.vertices.data(),
                GL_STREAM_DRAW);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Batch& batch : pass.batches) DrawBatch(pass, batch);
+  for (const Batch& batch : pass.batches) DrawBatch(pass, batch, within);
   for (const PostStep& step : pass.steps) Run(step);
 }
 
-void Device::DrawBatch(const Pass& pass, const Batch& batch) {
+void Device::DrawBatch(const Pass& pass, const Batch& batch, std::optional<Rect> within) {
   const BatchState& state = batch.state;
   std::unique_ptr<Program>& program = meshPrograms_[state.features];
   if (!program) program = CompileMeshProgram(state.features);
@@ -105,7 +113,7 @@ void Device::DrawBatch(const Pass& pass, const Batch& batch) {
   }
   if (state.texture) textures_.Bind(*state.texture);
   SetBlending(!state.opaque);
-  SetPixelBox(glScissor, state.scissor, *pass.target);
+  SetScissor(state.scissor, within, *pass.target);
   glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object/weak.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -32,9 +33,14 @@ class TextureStore {
 
  private:
   void Upload(Texture& texture);
+  void UploadPixels(const Bitmap& bitmap, GpuTexture& copy, bool mipmapped);
   const uint8_t* Premultiplied(const Bitmap& bitmap);
+  void ReleasePixels(Texture& texture);
+  static void RestorePixels(Texture& texture);
 
   std::vector<std::shared_ptr<GpuTexture>> copies_;
+  /// Those whose pixels this device alone holds.
+  std::vector<Weak<Texture>> deviceOnly_;
   std::vector<uint8_t> scratch_;
 };
 
