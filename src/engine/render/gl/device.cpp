@@ -24,6 +24,28 @@ void ClearTo(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Up to this many texels a pixel, the sharpened sampling of the shaders reads the full picture
+/// alone, so mipmaps would change nothing.
+constexpr float kTexelsPerPixelWithoutMipmaps = 1.8f;
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+bool ShowsSmall(const Pass& pass, const Batch& batch, Vec2 textureSize) {
+  constexpr float kMostTexelArea = kTexelsPerPixelWithoutMipmaps * kTexelsPerPixelWithoutMipmaps;
+  const int end = batch.firstVertex + batch.vertexCount;
+  for (int first = batch.firstVertex; first + 3 <= end; first += 3) {
+    const Vertex* corners = &pass.vertices[first];
+    const Vec2 origin = pass.view.ToPixel(corners[0].position);
+    const float pixels = std::abs(Cross(pass.view.ToPixel(corners[1].position) - origin,
+                                        pass.view.ToPixel(corners[2].position) - origin));
+    const float texels = std::abs(Cross((corners[1].uv - corners[0].uv) * textureSize,
+                                        (corners[2].uv - corners[0].uv) * textureSize));
+    // A triangle squeezed to nothing, as at the start of a pop, is no thumbnail.
+    if (pixels >= 1 && texels > pixels * kMostTexelArea) return true;
+  }
+  return false;
+}
+
 void SetBlending(bool on) { on ? glEnable(GL_BLEND) : glDisable(GL_BLEND); }
 
 void DeclareAttribute(GLuint index, GLint floats, size_t offset) {
@@ -111,7 +133,13 @@ void Device::DrawBatch(const Pass& pass, const Batch& batch, std::optional<Rect>
     textures_.Bind(*state.maskTexture);
     glActiveTexture(GL_TEXTURE0);
   }
-  if (state.texture) textures_.Bind(*state.texture);
+  if (state.texture) {
+    textures_.Bind(*state.texture);
+    if (TextureStore::CouldMipmap(*state.texture) &&
+        ShowsSmall(pass, batch, state.texture->size())) {
+      textures_.Mipmap(*state.texture);
+    }
+  }
   SetBlending(!state.opaque);
   SetScissor(state.scissor, within, *pass.target);
   glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);

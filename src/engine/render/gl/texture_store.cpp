@@ -60,38 +60,48 @@ void TextureStore::Upload(Texture& texture) {
   GpuTexture& copy = *texture.gpu_;
   const bool coverage = bitmap.format == PixelFormat::Alpha;
   const glm::ivec2 size(bitmap.width, bitmap.height);
-  // Pictures that never change get mipmaps, so that they stay smooth as thumbnails.
-  const bool mipmapped =
-      texture.onDeviceOnly_ || (!texture.edited_ && !coverage && !bitmap.pixels.empty());
   // Of a picture whose pixels only the device holds, only the wrapping can have changed.
   const bool held = texture.onDeviceOnly_ && copy.size == size && copy.format == bitmap.format;
-  if (!held) UploadPixels(bitmap, copy, mipmapped);
+  if (!held) UploadPixels(bitmap, copy);
+  copy.unchanging = texture.onDeviceOnly_ || (!texture.edited_ && !bitmap.pixels.empty());
   const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+                  copy.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   if (coverage) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   copy.repeat = texture.repeat;
   texture.uploaded_ = true;
-  if (mipmapped && !texture.onDeviceOnly_) ReleasePixels(texture);
+  if (copy.unchanging && !coverage && !texture.onDeviceOnly_) ReleasePixels(texture);
 }
 
-void TextureStore::UploadPixels(const Bitmap& bitmap, GpuTexture& copy, bool mipmapped) {
+void TextureStore::UploadPixels(const Bitmap& bitmap, GpuTexture& copy) {
   const bool coverage = bitmap.format == PixelFormat::Alpha;
   const GLenum layout = coverage ? GL_RED : GL_RGBA;
   const glm::ivec2 size(bitmap.width, bitmap.height);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (copy.size == size && copy.format == bitmap.format) {
+  if (copy.size == size && copy.format == bitmap.format && !copy.mipmapped) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE,
                     Premultiplied(bitmap));
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, layout,
                  GL_UNSIGNED_BYTE, Premultiplied(bitmap));
   }
-  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   copy.size = size;
   copy.format = bitmap.format;
+  copy.mipmapped = false;
+}
+
+bool TextureStore::CouldMipmap(const Texture& texture) {
+  const GpuTexture& copy = *texture.gpu_;
+  return copy.unchanging && !copy.mipmapped && copy.format != PixelFormat::Alpha;
+}
+
+void TextureStore::Mipmap(Texture& texture) {
+  if (!CouldMipmap(texture)) return;
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  texture.gpu_->mipmapped = true;
 }
 
 // Drawing needs the copy on the device alone, so a picture that never changes is not kept twice.
