@@ -8,13 +8,31 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/step/frame.h"
+#include "touch/message_box/touch_message_box_ui.h"
 
 namespace {
 
+using TAVRO::SceneTouch::UI::TouchMessageBoxUI;
 using SceneSetUp = void (*)(GameSession&);
 
 void AtHome(GameSession&) {}
 void InStory(GameSession& game) { game.PlayStory("main_01_01"); }
+/// The line that two characters on the stage say together.
+void InStoryWithTwo(GameSession& game) {
+  game.PlayStory("main_01_02");
+  // A tap completes a page or turns it; the box takes one a frame.
+  constexpr int kFramesBetweenTaps = 20;
+  int frame = 0;
+  game.WaitUntil(
+      [&] {
+        if (frame++ % kFramesBetweenTaps == 0) game.driver.TapAt({640, 400});
+        const Ref<GameObject> box = GameObject::Find("MessageBox");
+        const auto window = box ? box->GetComponent<TouchMessageBoxUI>() : nullptr;
+        const auto label = window ? window->MessageLabel() : nullptr;
+        return label && label->text.find("Welcome to the company.") != std::string::npos;
+      },
+      "the line of two");
+}
 void InChat(GameSession& game) { game.OpenChatRoom(); }
 
 void EnterScene(GameSession& game, SceneSetUp setUp) {
@@ -59,6 +77,8 @@ BENCHMARK(GameFrameOutsideGl<AtHome>)->Name("HomeFrameOutsideGl")->Apply(AsFrame
 BENCHMARK(GameFrameWithGl<AtHome>)->Name("HomeFrameWithGl")->Apply(AsFrames);
 BENCHMARK(GameFrameOutsideGl<InStory>)->Name("StoryFrameOutsideGl")->Apply(AsFrames);
 BENCHMARK(GameFrameWithGl<InStory>)->Name("StoryFrameWithGl")->Apply(AsFrames);
+BENCHMARK(GameFrameOutsideGl<InStoryWithTwo>)->Name("StoryTwoFrameOutsideGl")->Apply(AsFrames);
+BENCHMARK(GameFrameWithGl<InStoryWithTwo>)->Name("StoryTwoFrameWithGl")->Apply(AsFrames);
 BENCHMARK(GameFrameOutsideGl<InChat>)->Name("ChatFrameOutsideGl")->Apply(AsFrames);
 BENCHMARK(GameFrameWithGl<InChat>)->Name("ChatFrameWithGl")->Apply(AsFrames);
 

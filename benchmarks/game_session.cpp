@@ -14,7 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/step/frame.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
 #include "home/system/home_system.h"
 #include "net/network_manager.h"
 #include "net/server_config.h"
@@ -38,7 +38,7 @@ Path MakeBenchFolder() {
 
 bool HomeSpeaks() {
   const auto system = TAVRO::Home::HomeSystem::Instance();
-  return system && system->Character()->IsSpeaking();
+  return system && TAVRO::SceneHome::Character::CharacterManager::IsPlayingReaction();
 }
 
 bool ScenesSettled() {

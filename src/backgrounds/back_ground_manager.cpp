@@ -4,8 +4,10 @@
 #include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
 #include "core/behaviour/game_object_extension.h"
+#include "engine/anim/particle_system.h"
 #include "data/save/save_data.h"
 #include "net/response_cache.h"
+#include "ui_common/items/effect_loader.h"
 
 namespace TAVRO::SceneVestaire::UI {
 namespace {
@@ -36,6 +38,7 @@ Step BackGroundManager::CreateProcOnProductionData(int collection_id, bool bRelo
     Destroy(bgObj);
     bgObj = nullptr;
   }
+  againSetEffecrt = nullptr;
   const auto collection = ResponseCache::GetMasterCollection(collection_id);
   const auto homeImage = ResponseCache::GetMasterHomeImage(collection_id);
   const auto still = ResponseCache::GetMasterStill(collection_id);
@@ -51,9 +54,12 @@ Step BackGroundManager::CreateProcOnProductionData(int collection_id, bool bRelo
     OrbisUtil::GameObjectExtension::RemoveParticlesInChilren(instance);
   }
   if (const auto bg = instance->GetComponent<BG::CustomBgBase>()) {
-    const bool isPattern = !still && homeImage->background_type == PatternBackGroundType;
-    co_await LoadTextureProc(bg->IconBase(), collection->collection_code, isPattern, nullptr);
-    if (bg) bg->OnCreated();
+    bg->OnCreated();
+    if (still) {
+      co_await CustomBgSetting(bg, still, collection);
+    } else {
+      co_await CustomBgSetting(bg, homeImage, collection);
+    }
   }
   if (const auto pattern = instance->GetComponent<BG::PatternBg>()) pattern->SetAnim(homeImage);
   if (const auto layers = instance->GetComponent<BG::MultilayerBg>()) {
@@ -61,6 +67,40 @@ Step BackGroundManager::CreateProcOnProductionData(int collection_id, bool bRelo
     co_await layers->LoadQuestBgObjTexture(homeImage, collection->collection_code);
   }
   backGroundId = collection_id;
+}
+
+Step BackGroundManager::CustomBgSetting(Ref<BG::CustomBgBase> bg, HomeImage home_image,
+                                        Collection collection) {
+  if (!bg) co_return;
+  const bool isPattern = home_image->background_type == PatternBackGroundType;
+  co_await LoadTextureProc(bg->IconBase(), collection->collection_code, isPattern, nullptr);
+  if (bg) CreateEffect(home_image->effect_type, home_image->texture_image, bg->RootFx());
+}
+
+Step BackGroundManager::CustomBgSetting(Ref<BG::CustomBgBase> bg, Still Still_image,
+                                        Collection collection) {
+  if (!bg || !Still_image) co_return;
+  co_await LoadTextureProc(bg->IconBase(), collection->collection_code, false, nullptr);
+}
+
+void BackGroundManager::CreateEffect(int effectType, const std::string& texture,
+                                     const Ref<Transform>& parent) {
+  using Common::Effect::EffectLoader;
+  if (effectType < 1 || !parent || effectType > static_cast<int>(effectTemplates.size())) return;
+  if (!Data::SaveData::Instance().userData.IsEffect()) return;
+  const OptionalRef<GameObject>& effectTemplate = effectTemplates[effectType - 1];
+  if (!effectTemplate) return;
+  const Ref<GameObject> effect = Instantiate(effectTemplate.get(), parent);
+  effect->SetActive(false);
+  // Each effect takes its texture on a material of its own.
+  for (const Ref<ParticleSystem>& particles : effect->GetComponentsInChildren<ParticleSystem>(true))
+    if (!particles->material) particles->material = New<Material>();
+  EffectLoader::LoadTexture(effect, texture, {effect, [effect] { effect->SetActive(true); }});
+  againSetEffecrt = {effect, [effect, texture] { EffectLoader::LoadTexture(effect, texture); }};
+}
+
+void BackGroundManager::AgainSetEffectTexture() {
+  if (againSetEffecrt) againSetEffecrt();
 }
 
 void BackGroundManager::ResetAnimations() {

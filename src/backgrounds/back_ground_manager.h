@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "backgrounds/custom_bg_base.h"
+#include "net/master/master_collection.h"
 
 namespace TAVRO::SceneVestaire::UI {
 
@@ -24,6 +25,8 @@ class BackGroundManager : public UIBase {
   int BackGroundId() const { return backGroundId; }
   /// Starts the clouds and stars of a layered background again.
   void ResetAnimations();
+  /// Asks again for the texture of the particle effect shown, which an app may have unloaded.
+  void AgainSetEffectTexture();
   /// The background shown now; none when the last build stopped.
   OptionalRef<GameObject> BgObj() const { return bgObj; }
 
@@ -37,14 +40,26 @@ class BackGroundManager : public UIBase {
                               Action<> load_action);
 
  private:
+  using HomeImage = Shared<Network::Response::MasterHomeImage::List>;
+  using Still = Shared<Network::Response::MasterStill::List>;
+  using Collection = Shared<Network::Response::MasterCollection::List>;
+
   Step CreateProcOnProductionData(int collection_id, bool bReload);
+  /// The picture of a home image, plain or as a pattern, and then its effect.
+  Step CustomBgSetting(Ref<BG::CustomBgBase> bg, HomeImage home_image, Collection collection);
+  /// The picture of a still; a still has no effect.
+  Step CustomBgSetting(Ref<BG::CustomBgBase> bg, Still Still_image, Collection collection);
+  /// Effect type n is template n - 1; it shows once its particle texture has arrived.
+  void CreateEffect(int effectType, const std::string& texture, const Ref<Transform>& parent);
 
   std::vector<OptionalRef<GameObject>> backgroundTemplates;
+  std::vector<OptionalRef<GameObject>> effectTemplates;
   Ref<Transform> rootTransform;
   OptionalRef<GameObject> bgObj;
   int backGroundId = -1;
+  Action<> againSetEffecrt;
   bool isBgLoaded = true;
-  FIELDS(BackGroundManager, backgroundTemplates, rootTransform)
+  FIELDS(BackGroundManager, backgroundTemplates, effectTemplates, rootTransform)
 };
 
 }  // namespace TAVRO::SceneVestaire::UI

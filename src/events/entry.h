@@ -56,11 +56,28 @@ class SceneWeekQuest {
  public:
   /// A new weekly quest was announced, so the app asks the server again when it opens.
   static bool& IsNeedApi() { return engine::Global<Flags>().isNeedApi; }
+  /// The weekly quest that the app resumes when it opens; 0 for none.
+  static int& ResumeWeekQuestId() { return engine::Global<Flags>().resumeWeekQuestId; }
 
  private:
   struct Flags {
     bool isNeedApi = false;
+    int resumeWeekQuestId = 0;
   };
 };
 
 }  // namespace TAVRO::SceneWeekQuest
+
+namespace TAVRO::SceneWanderling {
+
+// Stands in until the event re-run app is built: it keeps what the app will read when it opens.
+class SceneWanderling {
+ public:
+  struct Option {
+    /// Opens on the top of the event that a story led to.
+    bool openEventTop = false;
+  };
+  static Option& option() { return engine::Global<Option>(); }
+};
+
+}  // namespace TAVRO::SceneWanderling

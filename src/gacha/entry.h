@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "core/app/app_scene_manager.h"
 #include "engine/scene/scenes.h"
 
@@ -18,6 +21,20 @@ class SceneGacha {
   }
   /// The gacha that the app opens at; 0 for its first.
   static int StartGachaId() { return Global<Start>().gachaId; }
+
+  /// What a notice hands to the app before opening it.
+  struct SceneOption {
+    /// The gacha to show first; 0 for the app's own choice.
+    int initGachaId = 0;
+    /// Gachas announced since the app last looked, which it asks the server about again.
+    std::vector<int> checkGachaIds;
+
+    static void InitCheckGachaIdListAdd(int gachaId) {
+      std::vector<int>& ids = SceneGacha::option().checkGachaIds;
+      if (std::ranges::find(ids, gachaId) == ids.end()) ids.push_back(gachaId);
+    }
+  };
+  static SceneOption& option() { return Global<SceneOption>(); }
 
  private:
   struct Start {

@@ -35,3 +35,11 @@ class QuestUI {
 };
 
 }  // namespace TAVRO::Quest
+
+namespace TAVRO::SceneQuest {
+
+// Stands in until the quest map is built: the first-run tutorial's story part cannot start yet.
+/// Starts the tutorial's saved story part; false when it cannot.
+inline engine::StepOf<bool> StartPart_Tutorial23_18() { co_return false; }
+
+}  // namespace TAVRO::SceneQuest

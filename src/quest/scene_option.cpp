@@ -89,6 +89,11 @@ void SceneOption::SetBootInfo() {
               std::max(1, QuestClearDataManager::LastPlayChapterNum_Main()));
 }
 
+void SceneOption::LoadSceneQuestFromLauncher_Hant(int eventId) {
+  Option().eventTopModalBootInfo = {
+      .eventID = eventId, .isOpenEventTopModal = true, .isFromLauncher = true};
+}
+
 void SceneOption::SetWishItemInfo(int itemID, int requireItemNum, int bootPartID,
                                   bool isInitialize) {
   SetWishItemInfo_AlreadyHave(bootPartID, isInitialize);

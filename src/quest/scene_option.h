@@ -74,6 +74,10 @@ struct SceneOption {
   static void CreateNoticeOpenNewChapter(
       const engine::Shared<Network::Response::User::List>& /*oldUser*/, bool /*isForce*/) {}
 
+  /// The quest map opens the top page of `eventId` on arrival, as a notice or the quick-launch
+  /// bar asks.
+  static void LoadSceneQuestFromLauncher_Hant(int eventId);
+
   void SetBootInfo(std::string bootQuestCode, int bootChapterNum, int bootModeType, int bootPartID,
                    bool isInitialize);
   /// The map of a part; the start of the main quest for an unknown one.

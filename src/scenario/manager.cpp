@@ -20,6 +20,18 @@
 namespace TAVRO::Adv {
 namespace {
 
+/// Destroys a play's step host however the play ends, also when the step awaiting the play is
+/// dropped with its scene: the host outlives scenes, and its steps would otherwise run on.
+struct HostGuard {
+  Ref<AdvCoroutineManager> host;
+  ~HostGuard() {
+    if (!host) return;
+    // At once: the object itself goes only at the end of the frame.
+    host->StopAllCoroutines();
+    Destroy(host->gameObject());
+  }
+};
+
 using Common::Loading::LoadingManager;
 using Network::ResponseCache;
 using OrbisUtil::Scene::SceneManager;
@@ -95,6 +107,7 @@ bool Manager::IsSceneAdv() { return SceneManager::IsLoaded(SceneId::SceneAdv); }
 
 Step Manager::Play(Ref<PlaySetting> setting) {
   const Ref<AdvCoroutineManager> host = AdvCoroutineManager::Create();
+  const HostGuard hostGuard{host};
   const auto main = New<Main>();
   const auto loader = New<AssetLoader>();
   main->loader = loader;

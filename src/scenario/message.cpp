@@ -97,23 +97,23 @@ Step Message::PlayMessage(std::string name, std::string text, Action<int> onMess
     const bool isLast = p + 1 == pages.size();
     std::string page = pages[p];
     if (isLast && page.ends_with('\n')) page.pop_back();
-    co_await PlayPage(name, page, static_cast<int>(p), onMessageStart, onMessageFinish, bWaitVoice,
-                      isLast && bNextSelect, bPlayTapSe, isLast && bCloseWindow);
+    co_await _PlayMessage(name, page, static_cast<int>(p), onMessageStart, onMessageFinish,
+                          bWaitVoice, isLast && bNextSelect, bPlayTapSe, isLast && bCloseWindow);
   }
 }
 
-Step Message::PlayPage(std::string name, std::string page, int index, Action<int> onMessageStart,
-                       Action<> onMessageFinish, bool bWaitVoice, bool bNextSelect, bool bPlayTapSe,
-                       bool bCloseWindow) {
+Step Message::_PlayMessage(std::string name, std::string page, int index,
+                           Action<int> onMessageStart, Action<> onMessageFinish, bool bWaitVoice,
+                           bool bNextSelect, bool bPlayTapSe, bool bCloseWindow) {
   messageBox->gameObject()->SetActive(true);
   messageBox->ResetDrawMessages();
-  messageBox->SetDrawName(name);
+  messageBox->DrawName(name);
   if (!bIn) {
     co_await messageBox->FadeInMessageBox(kWindowFadeSpeed);
     bIn = true;
   }
   messageBox->IsPlayTapSound = false;
-  messageBox->SetDrawMessage(page);
+  messageBox->DrawMessage(page);
   if (menu) menu->IsClick = false;
   if (onMessageStart) onMessageStart(index);
   co_await messageBox->DrawMessageProc(false, {}, !bNextSelect, true);

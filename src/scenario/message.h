@@ -47,9 +47,9 @@ class Message : public Object {
   static inline int messageFontSize = 32;
 
  private:
-  Step PlayPage(std::string name, std::string page, int index, Action<int> onMessageStart,
-                Action<> onMessageFinish, bool bWaitVoice, bool bNextSelect, bool bPlayTapSe,
-                bool bCloseWindow);
+  Step _PlayMessage(std::string name, std::string page, int index, Action<int> onMessageStart,
+                    Action<> onMessageFinish, bool bWaitVoice, bool bNextSelect, bool bPlayTapSe,
+                    bool bCloseWindow);
   Step WaitForReader(bool bWaitVoice);
   bool IsGoNext();
 

@@ -36,6 +36,9 @@ class MenuManager;
 class CharacterManager;
 class BgManager;
 class TitleView;
+namespace Direction {
+class ScreenFilter;
+}
 
 /// The objects of the story scene that a play draws with. The scene hands its own over; a chat or
 /// call played in place brings only its menu.
@@ -49,7 +52,7 @@ struct AdvStage {
   Ref<CharacterManager> charaManager;
   Ref<TitleView> titleView;
   /// The full-screen overlay that the screen effects share.
-  Ref<Image> screenFilter;
+  Ref<Direction::ScreenFilter> screenFilter;
   /// The cameras of the background and of the characters, whose post-processing the screen
   /// effects switch; a chat or call played in place has none.
   Ref<Camera> cameraBg;
@@ -85,6 +88,8 @@ class PlaySetting : public Object, public AdvStage {
   Ref<Chat::Room::Room> snsRoomObj;
   /// The call screen that the phone app hands over for a call it plays.
   Ref<Phone::PhoneCallViewController> phoneObj;
+  /// The chat app's past-chat button, which the first run's chat points at when it ends.
+  Ref<Transform> transChatHisotyBoxButton;
   /// The chat log that the chat commands write, reported at the end.
   Shared<Data::ChatData::Data> chatData;
 

@@ -372,7 +372,7 @@ Step Main::Restore() {
                                    : (co_await loader->LoadBgm(sound.currentBgm)).As<AudioClip>();
   if (music) {
     ::Sound::Manager::PlayBGM(sound.currentBgm, music, ::Sound::BgmFadeType::CutInOut, 0,
-                              sound.bgmLoop);
+                              sound.bBgmLoop);
   } else {
     ::Sound::Manager::StopBGM(0);
   }
@@ -539,7 +539,8 @@ Step Main::ItemOn(std::string image, WindowStillSize size, WindowStillDepth dept
   if (depth == WindowStillDepth::Front) made->transform()->SetSiblingIndex(1);
   const Ref<ItemWindow> window = made->GetComponent<ItemWindow>();
   itemWindows->push_back(window);
-  co_await window->On(image, pos);
+  window->On(image, pos);
+  while (window && !window->IsOn()) co_await NextFrame();
 }
 
 Step Main::ItemOff(std::string image, WindowStillPos pos) {
@@ -550,7 +551,10 @@ Step Main::ItemOff(std::string image, WindowStillPos pos) {
     }
   }
   for (const Ref<ItemWindow>& window : closing) {
-    if (window) co_await window->Off();
+    if (window) window->Off();
+  }
+  for (const Ref<ItemWindow>& window : closing) {
+    while (window && window->IsOn()) co_await NextFrame();
     if (window) Destroy(window->gameObject());
     std::erase(*itemWindows, window);
   }

@@ -33,12 +33,14 @@ class SceneShop {
   struct Option {
     /// Runs when the shop closes.
     engine::Action<> OnFinish;
+    /// The lineup whose tab the shop opens at; 0 (as the static record starts) for its first tab.
+    int LineupId;
   };
   static inline Option option;
   /// Set by the shop while it is open: marks its notices again after a purchase.
   static inline engine::Action<> OnUpdateImportantVisibleByShopScene;
 
-  static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromStory*/) {
+  static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromAdv*/) {
     if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
   }
   /// At the tab that holds that lineup.

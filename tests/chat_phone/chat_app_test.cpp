@@ -36,14 +36,13 @@ TEST_F(ChatTest, ARoomOpensOnItsChatWhoseLinesComeOneAndAHalfSecondsApart) {
 
   // The first line of a chat comes at once. Then Aurend types, for as long as the next line is
   // long: 80 characters take 0.05 s each and half a second more.
-  driver.Frames(2);
-  EXPECT_TRUE(driver.IsVisible("Column/Bubble/Writing"));
+  driver.WaitFor("Column/Writing");
   driver.Seconds(4.3f);
   Shot("chat_typing");
   EXPECT_THAT(Timeline(), ElementsAre(kFirst));
   driver.Seconds(0.3f);
   EXPECT_THAT(Timeline(), ElementsAre(kFirst, kSecond));
-  EXPECT_FALSE(driver.IsVisible("Column/Bubble/Writing"));
+  EXPECT_FALSE(driver.IsVisible("Column/Writing"));
   // A line of narration comes without typing, after the pause that follows every entry.
   driver.Seconds(1.3f);
   EXPECT_EQ(Timeline().size(), 2u);
@@ -387,7 +386,10 @@ TEST_F(ChatTest, AGroupRoomCountsItsMembersNamesItsSpeakersAndCountsWhoReadTheRe
   Reply("The bridge, of course.");
   driver.WaitFor(ByText("Good. The lamp there will keep us company."));
   // Both read the reply, each after their reading delay.
-  driver.WaitFor(ByText("Read 2"));
+  driver.WaitUntil([&] { return ReadCounts() == std::vector<std::string>{"1"}; },
+                   "the first reader");
+  driver.WaitUntil([&] { return ReadCounts() == std::vector<std::string>{"2"}; },
+                   "the second reader");
   driver.Seconds(0.5f);
   Shot("chat_group");
 }

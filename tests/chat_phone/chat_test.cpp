@@ -80,7 +80,23 @@ std::vector<std::string> ChatTest::Timeline() const {
   if (!room) return texts;
   for (const Ref<Text>& text : room->GetComponentsInChildren<Text>()) {
     if (text->name() == "Text" && text->gameObject()->activeInHierarchy())
-      texts.push_back(text->text);
+      texts.push_back(Replace(text->text, "\n", ""));
   }
   return texts;
+}
+
+std::vector<std::string> ChatTest::ReadCounts() const {
+  std::vector<std::string> counts;
+  const Ref<GameObject> room = GameObject::Find("Room");
+  if (!room) return counts;
+  for (const Ref<Text>& text : room->GetComponentsInChildren<Text>()) {
+    const Ref<Transform> mark = text->transform()->parent();
+    if (text->name() != "Label" || !mark || mark->name() != "Read" ||
+        !text->gameObject()->activeInHierarchy())
+      continue;
+    const Ref<Transform> count = mark->Find("Count");
+    const bool shown = count && count->gameObject()->activeInHierarchy();
+    counts.push_back(shown ? count->gameObject()->GetComponent<Text>()->text : "");
+  }
+  return counts;
 }

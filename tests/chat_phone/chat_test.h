@@ -21,6 +21,10 @@ class ChatTest : public GameTest {
   void Settle();
   /// Picks that reply in the reply form and sends it.
   void Reply(const std::string& answer);
-  /// The texts of the timeline's entries, top to bottom.
+  /// The texts of the timeline's entries, top to bottom, as written: without the line breaks that
+  /// wrap them to their bubbles.
   std::vector<std::string> Timeline() const;
+  /// The reader counts that the read marks of the timeline show, top to bottom; "" for a mark
+  /// without a number.
+  std::vector<std::string> ReadCounts() const;
 };

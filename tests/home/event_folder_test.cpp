@@ -52,7 +52,7 @@ TEST_F(EventFolderTest, PastEventsGatherInAFolderWhoseListTurnsItsPages) {
     return part && part->gameObject()->activeInHierarchy();
   };
   for (const auto& icon : list->Icons()) {
-    const bool reRun = icon->Layout()->eventId > 0;
+    const bool reRun = icon->layoutData()->eventId > 0;
     EXPECT_EQ(isShown(icon, "Button/Mark_Reproduce"), reRun)
         << icon->AppName() << ": past events run again wear the re-run mark";
     // A re-run opened that the player has not been shown yet.

@@ -1,19 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "core/time/game_timer.h"
-#include "home/icons/event_icon_press.h"
+#include "home/icons/event_menu_ui.h"
+#include "home/icons/event_time_left.h"
 #include "tests/home/home_test.h"
 
 namespace {
 
-using TAVRO::Home::EventIconPress;
+using TAVRO::SceneHome::UI::MenuIcon::EventMenuUI;
 
-TEST(EventIconPressTest, OnlyWebAddressesGoToTheSystemsOpener) {
-  EXPECT_TRUE(EventIconPress::IsWebAddress("https://tavro.example/festival"));
-  EXPECT_TRUE(EventIconPress::IsWebAddress("http://tavro.example/"));
+TEST(EventMenuUITest, OnlyWebAddressesGoToTheSystemsOpener) {
+  EXPECT_TRUE(EventMenuUI::IsWebAddress("https://tavro.example/festival"));
+  EXPECT_TRUE(EventMenuUI::IsWebAddress("http://tavro.example/"));
   for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "tavro.example",
                           "; rm -rf ~", "HTTPS:/x", ""}) {
-    EXPECT_FALSE(EventIconPress::IsWebAddress(url)) << url;
+    EXPECT_FALSE(EventMenuUI::IsWebAddress(url)) << url;
   }
 }
 
@@ -53,7 +54,7 @@ TEST_F(EventIconTest, TheFestivalTakesTheEventSlotOfThePage) {
   driver.WaitFor("Icon_Event");
   EXPECT_TRUE(driver.IsVisible(ByText("Starlit Festival")));
   // A web link has no period of its own, so its icon shows no remaining time.
-  EXPECT_FALSE(EventIconPress::TimeLeftText(101, TAVRO::App::GameTimer::Now()));
+  EXPECT_FALSE(TAVRO::Home::FindEventPeriod(101));
   Shot("home_event_icon");
 }
 

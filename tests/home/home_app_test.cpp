@@ -4,7 +4,7 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/events/event_data_manager.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
 #include "net/api/home.h"
@@ -126,7 +126,7 @@ TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWor
   WaitForHome();
   WaitForHomePage();
   ShowAppList();
-  EXPECT_TRUE(driver.IsVisible("Icon_Chat/AppName")) << "back in its place";
+  EXPECT_TRUE(driver.IsVisible("Icon_Chat/Text_AppName")) << "back in its place";
 }
 
 }  // namespace

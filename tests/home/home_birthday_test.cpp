@@ -35,7 +35,8 @@ TEST_F(HomeBirthdayTest, TheHomeWishesAHappyBirthdayOnceAndThenGoesOn) {
   WaitForNetwork();
   ASSERT_EQ(server.Count("info/viewEventUrl"), 1) << "told as it shows";
   EXPECT_GT(server.LastBody<TAVRO::Network::Api::InfoViewEventUrl>().event_id, 0);
-  EXPECT_FALSE(Character()->IsSpeaking()) << "the greeting waits for the wish";
+  EXPECT_FALSE(HomeChara::CharacterManager::IsPlayingReaction())
+      << "the greeting waits for the wish";
 
   driver.Tap("BirthdayMessage/Celebrate");
   driver.WaitUntilGone(wish);

@@ -66,15 +66,15 @@ TEST_F(HomeEditTest, AnUninstalledAppComesBackAfterTheCharactersWord) {
   ReachEditingHome();
   HoldAndDrop("AppPage1/Icon_Chat", "AppUnInstall");
   EXPECT_EQ(Character()->LastReaction(), "deleted_app");
-  EXPECT_FALSE(driver.IsVisible("Icon_Chat/AppName"));
+  EXPECT_FALSE(driver.IsVisible("Icon_Chat/Text_AppName"));
   const auto grid = AppMenuManager::Instance()->Icons();
   EXPECT_EQ(SavedPage()[7], HomeIcon::Chat) << "it waits at the end of its page";
   Shot("home_uninstalled");
   WaitForSilence();
   driver.Seconds(1.4f);
-  EXPECT_FALSE(driver.IsVisible("Icon_Chat/AppName"));
+  EXPECT_FALSE(driver.IsVisible("Icon_Chat/Text_AppName"));
   driver.Seconds(0.2f);
-  EXPECT_TRUE(driver.IsVisible("Icon_Chat/AppName"));
+  EXPECT_TRUE(driver.IsVisible("Icon_Chat/Text_AppName"));
   EXPECT_EQ(Character()->LastReaction(), "reinstall_app");
 }
 

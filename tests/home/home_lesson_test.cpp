@@ -17,7 +17,7 @@ class HomeLessonTest : public HomeTest {
   static Target Message(const char* key) { return ByText(LocalizeManager::Get(key)); }
 
   /// The lesson's messages, each turned by a tap anywhere.
-  void ReadMessages(std::initializer_list<const char*> keys) {
+  void ReadMessages(const std::vector<const char*>& keys) {
     for (const char* key : keys) {
       driver.WaitFor(Message(key));
       driver.Seconds(0.4f);
@@ -76,5 +76,48 @@ TEST_F(HomeLessonFromQuestTest, BackFromTheQuestLessonTheHomeRepeatsItsWordAndCo
   EXPECT_EQ(body.tutorial_step, ToInt(TutorialStep::EndIntroTutorial));
   EXPECT_FALSE(driver.IsVisible("Modal_Tutorial")) << "no picture pages this time";
 }
+
+}  // namespace
+
+namespace {
+
+/// A home lesson of the first-run tutorial: its messages and the icon it ends on.
+struct LessonCase {
+  const char* name;
+  TutorialStep step;
+  std::vector<const char*> messages;
+  const char* icon;
+};
+
+class HomeLessonTableTest : public HomeLessonTest,
+                            public ::testing::WithParamInterface<LessonCase> {};
+
+TEST_P(HomeLessonTableTest, TheMessagesLeadToTheArrowAtTheIconWhoseTapEndsTheLesson) {
+  const LessonCase& lesson = GetParam();
+  TapTitle(SampleAccount::AtStep(ToInt(lesson.step)));
+  ReadMessages(lesson.messages);
+  driver.WaitFor("Arrow_Tutorial");
+  driver.Seconds(0.5f);
+  Shot(std::string("home_lesson_") + lesson.name);
+  EXPECT_TRUE(driver.IsTappable(lesson.icon));
+  driver.Tap(lesson.icon);
+  driver.WaitUntilGone("Arrow_Tutorial");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, HomeLessonTableTest,
+    ::testing::Values(LessonCase{"chat",
+                                 TutorialStep::HomeChat,
+                                 {"TUTORIAL_MESSAGE_HOME_CHAT_0", "TUTORIAL_MESSAGE_HOME_CHAT_1"},
+                                 "Icon_Chat"},
+                      LessonCase{"gacha",
+                                 TutorialStep::Home2,
+                                 {"TUTORIAL_MESSAGE_23_11_0", "TUTORIAL_MESSAGE_23_11_1"},
+                                 "Icon_Gacha"},
+                      LessonCase{"card_story",
+                                 TutorialStep::CardStory,
+                                 {"TUTORIAL_MESSAGE_23_19_0", "TUTORIAL_MESSAGE_23_19_1"},
+                                 "Icon_Cardstory"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "home/popups/modal_anniversary.h"
 #include "net/response_cache.h"
 #include "tests/home/announcement_test.h"
+#include "tests/home/screen_shape.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace HomePickupTest {
@@ -25,6 +26,11 @@ class HomePickupTest : public AnnouncementTest {
   /// The first banner features cards.
   void ReachFeaturingBanner() {
     ReachTitleWithChapterOneCleared();
+    OpenFeaturingBanner();
+  }
+
+  /// From the title, past the announcements before it.
+  void OpenFeaturingBanner() {
     driver.Tap("GameStart");
     driver.WaitFor("Modal_Umbracasv");
     driver.Seconds(kSettleSeconds);
@@ -235,6 +241,35 @@ TEST(PickupLayout, TheCardsKindPicksItsLayoutAndItsInClip) {
     EXPECT_EQ(ModalPickup::InClipName(c.anime, c.costume || c.battleImage), c.clip);
   }
 }
+
+class PickupShapeTest : public HomePickupTest, public ::testing::WithParamInterface<ScreenShape> {
+ protected:
+  void TearDown() override {
+    ScreenShape::Reset();
+    HomePickupTest::TearDown();
+  }
+};
+
+TEST_P(PickupShapeTest, TheShowcaseFitsTheScreen) {
+  ReachTitle();
+  OnServer([](devserver::Call& call) {
+    for (int part : kChapterOneLastParts)
+      call.Get<devserver::QuestProgress>().Play(part).is_clear = 1;
+  });
+  Relaunch();
+  GetParam().Apply();
+  ReachTitle();
+  OpenFeaturingBanner();
+  driver.Tap(Label("MODAL_BANNER_BUTTON_PICKUP"));
+  driver.WaitFor("Modal_Pickup");
+  WaitForCard(1029);
+  for (const char* button :
+       {"Modal_Pickup/CardList/PageLeft", "Modal_Pickup/CardList/PageRight", "CardListItem_c016"})
+    EXPECT_TRUE(driver.IsTappable(button)) << button;
+  Shot("home_pickup_" + GetParam().Name());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PickupShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace
 }  // namespace HomePickupTest

@@ -20,27 +20,31 @@ TEST(HomeReactionTable, TriggerKeysAreTheTablesOwn) {
 }
 
 TEST(HomeReactionTable, RowsAreGroupedByTriggerInFileOrderAndBadRowsLeftOut) {
-  const auto byKey = HomeCsvManager::CreateReactionData({
+  const auto records = HomeCsvManager::CreateReactionData({
       {"tap_chara", "", "", "vo_a"},
       {"login", "time_morning", "2", "vo_b"},
       {"tap_chara", "vip_user", "3", "vo_c"},
       {"placed", "", "x", "vo_bad_bond"},
       {"placed", ""},
   });
+  const auto& byKey = records.byKey;
   ASSERT_EQ(byKey.at("tap_chara").size(), 2u);
   EXPECT_EQ(byKey.at("tap_chara")[0].voiceID, "vo_a");
   EXPECT_EQ(byKey.at("tap_chara")[0].relationJudgeNumber, 0) << "an empty bond cell is 0";
   EXPECT_EQ(byKey.at("tap_chara")[1].relationJudgeNumber, 3);
   EXPECT_EQ(byKey.at("login")[0].conditionBranch, "time_morning");
   EXPECT_FALSE(byKey.contains("placed")) << "short rows and bond levels that are no number";
+  EXPECT_EQ(records.byIndex.at(2).voiceID, "vo_c") << "rows keep their place in the table";
+  EXPECT_FALSE(records.byIndex.contains(3));
 }
 
 TEST(HomeReactionTable, MovieStillRowsKeepTheirPlaceAndTexts) {
-  const auto byKey = HomeCsvManager::CreateMovieStillReactionData({
+  const auto records = HomeCsvManager::CreateMovieStillReactionData({
       {"login", "", "", "cue0", "こんばんは", "Good evening"},
       {"login", "", "", "cue1", "a", "b", "c", "d", "e", "f", "g"},
   });
-  const auto& rows = byKey.at("login");
+  const auto& rows = records.byKey.at("login");
+  EXPECT_EQ(records.byIndex.at(1).voiceID, "cue1");
   EXPECT_EQ(rows[0].id, 0);
   EXPECT_EQ(rows[1].id, 1);
   EXPECT_EQ(rows[0].texts.at(LanguageId::Japanese), "こんばんは");

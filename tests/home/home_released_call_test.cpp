@@ -47,7 +47,7 @@ TEST_F(HomeReleasedCallTest, FromTheTitleTheReleasedCallsAreTakenTogetherWithANo
   driver.WaitUntil(
       [&] { return driver.IsVisible("CharaNone") && !driver.IsVisible("LockScreen/LockTime"); },
       "the home without him");
-  EXPECT_FALSE(Character()->IsSpeaking());
+  EXPECT_FALSE(HomeChara::CharacterManager::IsPlayingReaction());
   driver.Seconds(0.5f);
   Shot("home_chara_away");
   WaitForHome();

@@ -1,4 +1,5 @@
 #include "devserver/player/play_saves.h"
+#include "events/entry.h"
 #include "net/api/suggestion.h"
 #include "net/api/week_quest.h"
 #include "tests/home/home_test.h"
@@ -14,6 +15,9 @@ struct ResumeCase {
   const char* found;
   const char* warning;
   const char* retire;
+  /// What the replay leads to, which this version lacks, and the weekly quest it resumes.
+  const char* app;
+  int resumedWeekQuest;
 };
 
 class HomeResumeTest : public HomeTest, public ::testing::WithParamInterface<ResumeCase> {
@@ -44,31 +48,38 @@ TEST_P(HomeResumeTest, NotReplayingThenDeletingSendsTheRetireAndTheHomeGoesOn) {
   EXPECT_FALSE(driver.IsVisible(Text(kind.found))) << "nothing is offered twice";
 }
 
-TEST_P(HomeResumeTest, ReplayingWhatThisVersionCannotResumeSaysSoAndStartsTheHome) {
+TEST_P(HomeResumeTest, ReplayingLeavesTheHomeForWhatWasInterruptedAndComesBackRefreshed) {
   const ResumeCase& kind = GetParam();
   ReachTitle();
   OnServer([&](devserver::Call& call) { kind.interrupt(call.Get<devserver::PlaySaves>()); });
   driver.Tap("GameStart");
   driver.WaitFor(Text(kind.found));
   driver.Tap(Text("HOME_MODAL_BUTTON_REPLAY"));
+  driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
+                                    LocalizeManager::Get(kind.app))));
   WaitForHome();
+  EXPECT_FALSE(driver.IsVisible("LockScreen/LockTime")) << "a resumed play skips the lock screen";
   EXPECT_EQ(server.Count(kind.retire), 0) << "nothing was abandoned";
+  EXPECT_EQ(server.Count("info/getHomeData"), 2) << "the home is refreshed on the way back";
+  EXPECT_EQ(TAVRO::SceneWeekQuest::SceneWeekQuest::ResumeWeekQuestId(), kind.resumedWeekQuest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, HomeResumeTest,
-    ::testing::Values(ResumeCase{"skinship",
-                                 [](devserver::PlaySaves& saves) {
-                                   saves.suggestion.id = 101;
-                                   saves.suggestion.suggestion_status = 1;
-                                 },
-                                 "HOME_FOUND_SKINSHIP_SAVE_DATA",
-                                 "HOME_WARNING_DELETE_SKINSHIP_SAVE_DATA", "suggestion/retire"},
-                      ResumeCase{
-                          "weekquest",
-                          [](devserver::PlaySaves& saves) { saves.weekQuest.week_quest_id = 3; },
-                          "HOME_FOUND_WEEKQUEST_SAVE_DATA",
-                          "HOME_WARNING_DELETE_WEEKQUEST_SAVE_DATA", "weekQuest/retire"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, HomeResumeTest,
+                         ::testing::Values(ResumeCase{"skinship",
+                                                      [](devserver::PlaySaves& saves) {
+                                                        saves.suggestion.id = 101;
+                                                        saves.suggestion.suggestion_status = 1;
+                                                      },
+                                                      "HOME_FOUND_SKINSHIP_SAVE_DATA",
+                                                      "HOME_WARNING_DELETE_SKINSHIP_SAVE_DATA",
+                                                      "suggestion/retire", "HOME_TOUCH_VISIT", 0},
+                                           ResumeCase{"weekquest",
+                                                      [](devserver::PlaySaves& saves) {
+                                                        saves.weekQuest.week_quest_id = 3;
+                                                      },
+                                                      "HOME_FOUND_WEEKQUEST_SAVE_DATA",
+                                                      "HOME_WARNING_DELETE_WEEKQUEST_SAVE_DATA",
+                                                      "weekQuest/retire", "HOME_APP_WEEKQUEST", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

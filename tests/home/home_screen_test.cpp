@@ -195,7 +195,9 @@ class HomePromotionTest : public HomeTest {
   void CloseAnnouncements() {
     const char* closes[] = {"Modal_Umbracasv/Card/Close", "Modal_Ranking/Close",
                             "Modal_Banner/Close"};
-    const auto greets = [] { return HomeSystem::Instance() && Character()->IsSpeaking(); };
+    const auto greets = [] {
+      return HomeSystem::Instance() && HomeChara::CharacterManager::IsPlayingReaction();
+    };
     for (;;) {
       driver.WaitUntil(
           [&] {

@@ -8,7 +8,7 @@
 #include "data/dressup/dressup_set_manager.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/tutorials.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
 #include "home/icons/app_grid_ui.h"
 #include "home/icons/app_icon_dock_ui.h"
 #include "home/icons/app_menu_manager.h"
@@ -26,7 +26,6 @@ namespace {
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::Common::Loading::LoadingManager;
-using TAVRO::Home::HomeCharacter;
 using TAVRO::Home::HomeSystem;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::HomeIcon;
@@ -73,6 +72,17 @@ TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
   EXPECT_THAT(dock, ElementsAre("Quest", "Gacha", "Card")) << "a fresh layout's dock";
 }
 
+TEST_F(HomeStartTest, TheHomeDataAndTheGachaAndWidgetListsAreAskedForTogether) {
+  server.Fail("info/getHomeData", Fault::Stall());
+  TapTitle();
+  driver.WaitUntil(
+      [&] { return server.Count("gacha/getList") == 1 && server.Count("widget/getList") == 1; },
+      "the lists while the home data wait");
+  EXPECT_EQ(server.Count("info/getHomeData"), 1);
+  server.Recover();
+  WaitForHome();
+}
+
 TEST_F(HomeStartTest, AtMostFiveBadgeRequestsAreInFlight) {
   for (const auto& name : kBadgeCalls) server.Fail(name, Fault::Stall(), TestServer::kAlways);
   for (const auto& name : kTitleOnlyBadgeCalls)
@@ -91,16 +101,19 @@ TEST_F(HomeStartTest, AtMostFiveBadgeRequestsAreInFlight) {
 
 TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhenLeftAlone) {
   ReachHome();
-  driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the greeting to end");
+  driver.WaitUntil([] { return !HomeChara::CharacterManager::IsPlayingReaction(); },
+                   "the greeting to end");
   driver.Tap("CharaTouch");
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
-  const std::string first =
-      Find<TAVRO::SceneTouch::UI::TouchMessageBoxUI>("MessageBox")->DrawMessages().front();
+  // He speaks in whichever box the line drew.
+  const auto line = [] {
+    return TAVRO::Home::HomeUI::Instance()->CurrentTargetMessageBox()->DrawMessages().front();
+  };
+  const std::string first = line();
   driver.Tap("CharaTouch");
-  EXPECT_EQ(Find<TAVRO::SceneTouch::UI::TouchMessageBoxUI>("MessageBox")->DrawMessages().front(),
-            first)
-      << "a tap while he speaks starts nothing";
-  driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the line to end");
+  EXPECT_EQ(line(), first) << "a tap while he speaks starts nothing";
+  driver.WaitUntil([] { return !HomeChara::CharacterManager::IsPlayingReaction(); },
+                   "the line to end");
   driver.Seconds(HomeSystem::kLeavePlayTime - 1);
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
   driver.Seconds(2);
@@ -122,7 +135,8 @@ TEST_F(HomeStartTest, TheBackKeyOnTheHomeAsksWhetherToQuitAndAsksAgainAfterNo) {
 
 TEST_F(HomeStartTest, AnAppThatIsNotBuiltSaysSoAndLeavesTheHomeUsable) {
   ReachHome();
-  driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the greeting to end");
+  driver.WaitUntil([] { return !HomeChara::CharacterManager::IsPlayingReaction(); },
+                   "the greeting to end");
   ShowAppList();
   ShowAppPageOf("Icon_Vestaire");
   driver.Tap("Icon_Vestaire");
@@ -132,7 +146,7 @@ TEST_F(HomeStartTest, AnAppThatIsNotBuiltSaysSoAndLeavesTheHomeUsable) {
   driver.Seconds(0.4f);
   Shot("home_app_not_built");
   EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneHomeNew);
-  EXPECT_EQ(Character()->LastReaction(), "exe_app") << "he has a word for the app tapped";
+  EXPECT_NE(Character()->LastReaction(), "exe_app") << "no app opened, so he has no word on it";
   WaitForSilence();
   driver.Tap("CharaTouch");
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");

@@ -6,7 +6,7 @@
 #include "content/localize/localize_manager.h"
 #include "devserver/player/quest_progress.h"
 #include "engine/base/files.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
@@ -14,8 +14,8 @@
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
 
-using TAVRO::Home::HomeCharacter;
 using TAVRO::Home::HomeSystem;
+namespace HomeChara = TAVRO::SceneHome::Character;
 
 /// The badge sources that every entry asks for, and the two more of an entry from the title.
 inline const std::vector<std::string> kBadgeCalls = {
@@ -87,7 +87,7 @@ class HomeTest : public GameTest {
     driver.WaitUntil(
         [] {
           const auto system = HomeSystem::Instance();
-          return system && system->Character()->IsSpeaking();
+          return system && HomeChara::CharacterManager::IsPlayingReaction();
         },
         "the home character to speak");
     ForgiveSoundSetUp();
@@ -112,7 +112,8 @@ class HomeTest : public GameTest {
   }
 
   void WaitForSilence() {
-    driver.WaitUntil([] { return !Character()->IsSpeaking(); }, "the character to finish");
+    driver.WaitUntil([] { return !HomeChara::CharacterManager::IsPlayingReaction(); },
+                     "the character to finish");
   }
 
   /// In edit mode: holds the icon until it lifts, carries it to `target`, rests there `seconds`
@@ -128,7 +129,9 @@ class HomeTest : public GameTest {
     driver.Frames(2);
   }
 
-  static Ref<HomeCharacter> Character() { return HomeSystem::Instance()->Character(); }
+  static Ref<HomeChara::CharacterManager> Character() {
+    return HomeSystem::Instance()->Character();
+  }
 
   /// Swipes the app pages on, as a finger would, until the icon's page shows.
   void ShowAppPageOf(const std::string& icon) {

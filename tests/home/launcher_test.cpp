@@ -6,6 +6,7 @@
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
 #include "tests/home/home_test.h"
+#include "tests/home/screen_shape.h"
 #include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -102,6 +103,33 @@ TEST_F(LauncherTest, TheHelpButtonOpensTheHelpOverTheBarAndTheBackKeyClosesOnlyI
   driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHelp>(); }, "the help to go");
   EXPECT_TRUE(Launcher::IsOpenLauncher()) << "the back key closed only the help";
 }
+
+class LauncherShapeTest : public LauncherTest, public ::testing::WithParamInterface<ScreenShape> {
+ protected:
+  void TearDown() override {
+    ScreenShape::Reset();
+    LauncherTest::TearDown();
+  }
+};
+
+TEST_P(LauncherShapeTest, TheBarFitsTheScreen) {
+  GetParam().Apply();
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("Launcher/LauncherButton");
+  driver.Seconds(0.5f);
+  Shot("launcher_button_" + GetParam().Name());
+  OpenBar();
+  for (const char* button :
+       {"Launcher/Bar/HomeButton", "Launcher/Bar/HelpButton",
+        "Launcher/Bar/Slots/Slot1/Icon_Quest/Button", "Launcher/Bar/Slots/Slot4/Icon_Todo/Button"})
+    EXPECT_TRUE(driver.IsTappable(button)) << button;
+  Shot("launcher_open_" + GetParam().Name());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LauncherShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace
 }  // namespace LauncherTest

@@ -35,7 +35,7 @@ TEST_F(LoginBonusTest, ANewDayShowsItsRewardWhichIsReceivedOnceAndThenTheHomeCom
   EXPECT_TRUE(driver.IsVisible(ByText("Login day 1")));
   EXPECT_TRUE(driver.IsVisible("Modal_LoginBonus/Today")) << "today's day is ringed";
   EXPECT_FALSE(driver.IsVisible("Modal_LoginBonus/Received")) << "nothing received yet";
-  EXPECT_FALSE(Character()->IsSpeaking()) << "the home waits for the bonus";
+  EXPECT_FALSE(HomeChara::CharacterManager::IsPlayingReaction()) << "the home waits for the bonus";
   Shot("login_bonus_day1");
 
   driver.Tap("Receive");

@@ -6,11 +6,19 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
 #include "data/notices/toast_data_manager.h"
+#include "gacha/entry.h"
+#include "missions/entry.h"
+#include "missions/mission_api_manager.h"
+#include "quest/scene_option.h"
+#include "shop/entry.h"
 #include "tests/home/home_test.h"
+#include "tests/home/screen_shape.h"
+#include "umbracast/entry.h"
 
 namespace {
 
 using TAVRO::NoticeWidManager;
+using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::ToastType;
 using TAVRO::Network::Api::InfoSetToast;
 using TAVRO::Network::Api::InfoViewToast;
@@ -53,6 +61,31 @@ class NoticeTest : public HomeTest {
   }
 
   static int BarCount() { return static_cast<int>(NoticeWidManager::Instance()->Bars().size()); }
+
+  /// Puts the server's announcements in place of the sample's and lists them anew.
+  static void Announce(const std::vector<TAVRO::Network::Response::ToastSchedule::List>& rows) {
+    using TAVRO::Network::Response::ToastSchedule;
+    ToastSchedule schedule;
+    for (const auto& row : rows) schedule.list.Add(MakeShared<ToastSchedule::List>(row));
+    TAVRO::Data::ToastDataManager::SetToastSchedule(schedule);
+    NoticeWidManager::UpdateNotice();
+  }
+
+  /// An announcement of the target, due `minutesAgo`.
+  static TAVRO::Network::Response::ToastSchedule::List Announcement(int id, int target_type,
+                                                                    int target_id,
+                                                                    std::string message,
+                                                                    int minutesAgo) {
+    using TAVRO::Network::Response::FormatServerDate;
+    const DateTime now = TAVRO::App::GameTimer::Now();
+    return {.id = id,
+            .title = "Lantern Theatre",
+            .message = std::move(message),
+            .notice_time = FormatServerDate(now - TimeSpan::FromMinutes(minutesAgo)),
+            .limit_time = FormatServerDate(now + TimeSpan::FromDays(7)),
+            .target_type = target_type,
+            .target_id = target_id};
+  }
 
   void OpenList() {
     driver.Tap("NoticeWid/Toast/NoticeButton");
@@ -154,11 +187,75 @@ TEST_F(NoticeTest, ANoticeRaisedBeforeTheHomeWaitsForIt) {
   ReachTitle();
   NoticeWidManager::AddNotice(ToastType::Chapter, 0, 0);
   EXPECT_FALSE(NoticeWidManager::IsExistInstance()) << "raising one creates no bare manager";
+  EXPECT_FALSE(NoticeWidManager::isCreate());
+  EXPECT_FALSE(NoticeWidManager::IsRegisteredNoticeToast(ToastType::Chapter, 0));
   driver.Tap("GameStart");
   WaitForHome();
+  EXPECT_TRUE(NoticeWidManager::isCreate());
   driver.WaitUntil([] { return HasBar(ToastType::Chapter); }, "the held notice's bar");
   EXPECT_EQ(Raised(ToastType::Chapter).size(), 1u);
   EXPECT_TRUE(NoticeWidManager::Pending().empty());
+}
+
+TEST_F(NoticeTest, ATappedToastTellsItsAppWhatToShowFirst) {
+  namespace Gacha = TAVRO::Gacha;
+  using TAVRO::SceneMission::MissionApiManager;
+  using TAVRO::SceneMission::SceneMission;
+  using TAVRO::Shop::SceneShop;
+  struct Case {
+    int target_type;
+    int target_id;
+    const char* message;
+    std::function<int()> shown;
+  };
+  const std::vector<Case> cases = {
+      {1, 5, "Ten pulls on the lantern gacha.",
+       [] { return Gacha::SceneGacha::option().initGachaId; }},
+      {5, 7, "A new mission is waiting.", [] { return SceneMission::option().mission_id; }},
+      {3, 9, "The lantern shop has a new lineup.", [] { return SceneShop::option.LineupId; }},
+  };
+  ReachHome();
+  WaitForSilence();
+  driver.WaitUntilGone(ByText(kFestival));
+  std::vector<TAVRO::Network::Response::ToastSchedule::List> rows;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    rows.push_back(Announcement(81 + static_cast<int>(i), cases[i].target_type, cases[i].target_id,
+                                cases[i].message, static_cast<int>(cases.size() - i)));
+  }
+  Announce(rows);
+  EXPECT_TRUE(NoticeWidManager::IsRegisteredNoticeToast(ToastType::Cms, 83)) << "waiting";
+  EXPECT_FALSE(NoticeWidManager::IsRegisteredNoticeToast(ToastType::Cms, 41)) << "not announced";
+  for (const Case& c : cases) {
+    driver.Tap(ByText(c.message));
+    driver.WaitUntilGone(ByText(c.message));
+    EXPECT_EQ(c.shown(), c.target_id) << c.message;
+  }
+  EXPECT_THAT(MissionApiManager::NoticeStartMissions(), ::testing::Contains(7))
+      << "the missions ask again for one announced";
+  EXPECT_THAT(Gacha::SceneGacha::option().checkGachaIds, ::testing::ElementsAre(5));
+  EXPECT_FALSE(NoticeWidManager::IsRegisteredNoticeToast(ToastType::Cms, 83)) << "all shown";
+
+  NoticeWidManager::AddNotice(ToastType::Umbracast, 3, 0);
+  driver.Tap(ByText("A new video is out."));
+  EXPECT_EQ(TAVRO::SceneUmbracast::SceneUmbracast::InitMovieId(), 3);
+}
+
+TEST_F(NoticeTest, ANoticeOfAnEventTheClientHasNotFetchedAsksForTheChaptersFirst) {
+  ReachHome();
+  WaitForSilence();
+  driver.WaitUntilGone(ByText(kFestival));
+  constexpr const char* kEvent = "The winter lantern hunt has begun.";
+  constexpr int kUnknownEvent = 999;
+  Announce({Announcement(85, 4, kUnknownEvent, kEvent, 1)});
+  const int fetched = server.Count("quest/getChapter");
+  driver.Tap(ByText(kEvent));
+  driver.WaitUntil([&] { return server.Count("quest/getChapter") == fetched + 1; }, "the chapters");
+  driver.WaitFor(ByText("Event is not in this version yet."));
+  const auto& boot = TAVRO::SceneQuest::Option().eventTopModalBootInfo;
+  EXPECT_EQ(boot.eventID, kUnknownEvent) << "the event's top page opens when the map does";
+  EXPECT_TRUE(boot.isOpenEventTopModal);
+  EXPECT_TRUE(driver.IsTappable("NoticeWid/Toast/NoticeButton"))
+      << "taps stay on without a quest map to turn them on again";
 }
 
 TEST_F(NoticeTest, AnOperatorsNoticeOfAnAnniversaryOpensItsDialogOverTheHome) {
@@ -186,5 +283,40 @@ TEST_F(NoticeTest, AnOperatorsNoticeOfAnAnniversaryOpensItsDialogOverTheHome) {
   WaitForViews(1);
   EXPECT_EQ(server.LastBody<InfoViewToast>().toast_id, 77);
 }
+
+class NoticeShapeTest : public NoticeTest, public ::testing::WithParamInterface<ScreenShape> {
+ protected:
+  void TearDown() override {
+    ScreenShape::Reset();
+    NoticeTest::TearDown();
+  }
+
+  void WaitForNoToast() {
+    driver.WaitUntil([] { return !GameObject::Find("ToastCard"); }, "the toast to go");
+  }
+};
+
+TEST_P(NoticeShapeTest, TheStatusBarTheToastAndTheListFitTheScreen) {
+  const std::string shape = GetParam().Name();
+  GetParam().Apply();
+  ReachHome();
+  WaitForSilence();
+  WaitForNoToast();
+  Shot("notice_home_" + shape);
+  const std::string chapter = LocalizeManager::Get("NOTICE_QUEST_NEW_CHAPTER");
+  NoticeWidManager::AddNotice(ToastType::Chapter, 0, 0);
+  driver.WaitFor(ByText(chapter));
+  driver.Seconds(0.4f);
+  Shot("notice_toast_" + shape);
+  WaitForNoToast();
+  OpenList();
+  EXPECT_TRUE(driver.IsVisible(ByText(chapter)));
+  Shot("notice_list_" + shape);
+  SlideBar(chapter.c_str(), -200);
+  EXPECT_TRUE(driver.IsTappable("NoticeBar/Delete/DeleteButton"));
+  Shot("notice_delete_" + shape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NoticeShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace

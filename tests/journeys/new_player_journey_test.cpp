@@ -21,7 +21,6 @@ using TAVRO::Tutorial::TutorialStep;
 // Long enough to read three stories, a call and a chat line by line, short enough to tell a hang.
 constexpr int kFramesToTheGachaLesson = 60 * 60 * 6;
 constexpr Vec2 kScreenMiddle{960, 540};
-constexpr int kFramesBetweenLooks = 10;
 constexpr const char* kName = "Mika";
 
 // What the player taps when it is there, first things first. Under a tutorial filter only the
@@ -108,12 +107,13 @@ class NewPlayerJourneyTest : public JourneyTest {
   }
 
   /// With `killAtEachStep`, the client is ended without warning as soon as the server holds a step
-  /// it did not hold before, and started again.
+  /// it did not hold before, and started again. It looks after every move, since a reply may land
+  /// in any frame and two steps a few moves apart must not pass between two looks.
   void PlayToTheGachaLesson(bool killAtEachStep = false) {
     std::pair<int, int> killedAt{-1, -1};
     for (int frame = 0; frame < kFramesToTheGachaLesson; ++frame) {
       if (AtTheGachaLesson() && GachaIsPointedAt()) return;
-      if (killAtEachStep && frame % kFramesBetweenLooks == 0) {
+      if (killAtEachStep) {
         const auto steps = StepsOnTheServer();
         if (steps.first >= 0 && steps != killedAt) {
           killedAt = steps;

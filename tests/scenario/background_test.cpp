@@ -1,3 +1,4 @@
+#include "content/bundles/manager.h"
 #include "engine/ui/graphics/image.h"
 #include "tests/scenario/story_test.h"
 
@@ -27,6 +28,9 @@ TEST_F(StoryTest, TheBackgroundChangesBehindTheWipeAndTheStoryClosesUnderIt) {
   EXPECT_EQ(FrontPicture(), theatre);
   driver.WaitUntil([] { return !IsWiping(); }, "the wipe to pass");
   EXPECT_NE(FrontPicture(), theatre);
+  // Only the background on show keeps its bundle.
+  EXPECT_FALSE(AssetBundles::Manager::GetLoadedAssetbundle("adv/bg/" + ToLower(theatre)));
+  EXPECT_TRUE(AssetBundles::Manager::GetLoadedAssetbundle("adv/bg/" + ToLower(FrontPicture())));
   ReadUntil("Outside, the street has not moved");
 
   TapStory();

@@ -13,7 +13,7 @@ class CharacterStageTest : public StoryTest {
     StoryTest::SetUp();
     manager = ShowXml(R"(
       <Panel name="Stage" anchor="fill">
-        <CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
+        <Adv.CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
         <Panel id="l" name="Left" anchor="bottom" pos="-460 0" size="720 1000"/>
         <Panel id="c" name="Center" anchor="bottom" size="720 1000"/>
         <Panel id="r" name="Right" anchor="bottom" pos="460 0" size="720 1000"/>

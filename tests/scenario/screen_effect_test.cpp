@@ -31,17 +31,21 @@ class ScreenEffectTest : public StoryTest {
       <Panel name="EffectStage" anchor="fill">
         <Panel name="Bg" id="bg" anchor="fill">
           <BgManager views="#back #front"/>
-          <Image id="back" name="BgBack" anchor="fill" active="false"/>
-          <Image id="front" name="BgFront" anchor="fill" pos="10 20" color="@plum" gradient="@night"/>
+          <Image id="back" name="BgBack" anchor="fill" active="false">
+            <Bg.View image="#back"/>
+          </Image>
+          <Image id="front" name="BgFront" anchor="fill" pos="10 20" color="@plum" gradient="@night">
+            <Bg.View image="#front"/>
+          </Image>
         </Panel>
         <Panel name="Characters" anchor="fill">
-          <CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
+          <Adv.CharacterManager emotePlayerPrefab="Adv/Character" charaPoses="#l #c #r #s"/>
           <Panel id="l" name="Left" anchor="bottom" pos="-460 0" size="720 1000"/>
           <Panel id="c" name="Center" anchor="bottom" size="720 1000"/>
           <Panel id="r" name="Right" anchor="bottom" pos="460 0" size="720 1000"/>
           <Panel id="s" name="Small" anchor="bottom" size="720 1000" scale="0.85"/>
         </Panel>
-        <Image name="ScreenFilter" anchor="fill" active="false"/>
+        <ScreenFilter name="ScreenFilter" anchor="fill" active="false"/>
       </Panel>)");
     characters = stage->GetComponentInChildren<TAVRO::Adv::CharacterManager>();
     bg = stage->GetComponentInChildren<BgManager>();
@@ -51,7 +55,9 @@ class ScreenEffectTest : public StoryTest {
     setting->charaManager = characters;
     setting->transDirectionRoot = stage->transform();
     setting->transUIRoot = stage->transform();
-    filter = stage->transform()->Find("ScreenFilter")->GetComponent<Image>();
+    filter = stage->transform()
+                 ->Find("ScreenFilter")
+                 ->GetComponent<TAVRO::Adv::Direction::ScreenFilter>();
     setting->screenFilter = filter;
     for (const auto& [name, camera] : {std::pair{"EffectBgCamera", &setting->cameraBg},
                                        std::pair{"EffectCharaCamera", &setting->cameraChara}}) {
@@ -87,7 +93,7 @@ class ScreenEffectTest : public StoryTest {
   }
 
   Ref<BgManager> bg;
-  Ref<Image> filter;
+  Ref<TAVRO::Adv::Direction::ScreenFilter> filter;
   Ref<TAVRO::Adv::CharacterManager> characters;
   Ref<Transform> front;
   Ref<Main> runner;
@@ -269,6 +275,51 @@ TEST_F(ScreenEffectTest, RestoringBuildsTheStageAgainFromItsRecord) {
   stage.itemWindows.clear();
   Run(runner->Restore());
   EXPECT_FALSE(characters->Get("6")->IsIn());
+  EXPECT_TRUE(runner->itemWindows->empty());
+}
+
+// A window opens at the anchor of its place; a second one there, or the same picture elsewhere,
+// first closes the one before; an empty picture closes them all.
+TEST_F(ScreenEffectTest, PictureWindowsTakeTheirPlacesAndGiveThemUp) {
+  using TAVRO::Adv::WindowStillDepth;
+  using TAVRO::Adv::WindowStillPos;
+  using TAVRO::Adv::WindowStillSize;
+  runner->itemWindows = MakeShared<std::vector<Ref<TAVRO::Adv::ItemWindow>>>();
+  runner->PlaySetting->widItemPrefab = Resources::Load<GameObject>("Adv/ItemWindow");
+  runner->PlaySetting->widBgPrefab = Resources::Load<GameObject>("Adv/ItemWindowBig");
+  const auto open = [&](std::string image, WindowStillSize size, WindowStillPos pos) {
+    Run(runner->ItemOn(std::move(image), size, WindowStillDepth::Back, pos));
+    return runner->itemWindows->back();
+  };
+  // The frame holds the picture, and stands below the anchor of its place.
+  const auto placeOf = [](const Ref<TAVRO::Adv::ItemWindow>& window) {
+    const Ref<Transform> frame =
+        window->GetComponentInChildren<RawImage>(true)->transform()->parent();
+    return frame->parent()->gameObject()->name;
+  };
+  const auto lamp = open("Item/SecondLamp", WindowStillSize::Small, WindowStillPos::Left);
+  EXPECT_TRUE(lamp->IsOn());
+  EXPECT_EQ(placeOf(lamp), "Left");
+  EXPECT_TRUE(lamp->GetComponentInChildren<RawImage>()->enabled());
+  Shot("item_window_left");
+
+  const auto big = open("Item/SecondLamp", WindowStillSize::Big, WindowStillPos::Right);
+  EXPECT_FALSE(lamp);
+  EXPECT_EQ(placeOf(big), "Right");
+  EXPECT_TRUE(big->IsOn());
+  // Only the frame is drawn: the window spans the screen for its anchors and covers nothing.
+  EXPECT_FALSE(big->GetComponent<Graphic>());
+  Shot("item_window_big_right");
+  // A picture that cannot be had leaves its frame with the mark of a missing picture.
+  const auto missing = open("Item/NoSuchPicture", WindowStillSize::Small, WindowStillPos::Center);
+  EXPECT_TRUE(missing->IsOn());
+  EXPECT_FALSE(missing->GetComponentInChildren<RawImage>()->enabled());
+  Shot("item_window_missing");
+  EXPECT_EQ(runner->itemWindows->size(), 2u);
+
+  Run(runner->ItemOff("", WindowStillPos::Invalid));
+  EXPECT_FALSE(big);
+  EXPECT_FALSE(missing);
   EXPECT_TRUE(runner->itemWindows->empty());
 }
 

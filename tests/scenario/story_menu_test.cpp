@@ -39,6 +39,7 @@ TEST_F(AutoTest, AutoGoesOnAfterASecondInNormalAndTypesFasterInFast) {
   driver.Seconds(0.6f);
   EXPECT_TRUE(HasMovedOn());
   driver.WaitUntil([&] { return Shows(Shown(), kSecondLine); }, "the next line");
+  EXPECT_TRUE(::Sound::Manager::IsPlayVoice("vo009_adv0101"));
   Shot("story_auto_normal");
 
   driver.Tap("Auto");
@@ -47,6 +48,24 @@ TEST_F(AutoTest, AutoGoesOnAfterASecondInNormalAndTypesFasterInFast) {
   driver.Tap("Auto");
   EXPECT_EQ(Menu()->CurrentAutoPlayType, AutoPlayType::Off);
   EXPECT_EQ(Box()->charsPerSecond, 60);
+  TapMenu("Skip");
+  WaitForEnd(setting);
+}
+
+// Fast auto types at 240 characters a second, goes on as soon as a page is typed, and voices
+// no line.
+TEST_F(AutoTest, FastAutoGoesOnAtOnceAndVoicesNoLine) {
+  const auto setting = Play("main_01_01");
+  driver.Tap("Auto");
+  driver.Tap("Auto");
+  EXPECT_EQ(Box()->charsPerSecond, 240);
+  driver.WaitUntil([&] { return Shows(Shown(), kSecondLine); }, "the voiced line");
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_FALSE(::Sound::Manager::isPlayVoice());
+    driver.Frames();
+  }
+  driver.WaitUntil([&] { return !Shows(Shown(), kSecondLine); }, "the line to go on untapped");
+  EXPECT_FALSE(::Sound::Manager::isPlayVoice());
   TapMenu("Skip");
   WaitForEnd(setting);
 }

@@ -17,7 +17,7 @@ class MessageBoxTest : public EngineTest {
     const auto box = Show<TouchMessageBoxUI>("MessageBox/MessageBox");
     box->Initialize();
     box->IsPlayTapSound = false;
-    box->SetDrawMessages(messages);
+    box->DrawMessages(messages);
     return box;
   }
 
@@ -95,9 +95,9 @@ TEST_F(MessageBoxTest, FullPagesFitTheBoxInEveryLanguage) {
   for (const auto& [language, frame, name, sentence] : cases) {
     TextLocale::SetLanguage(language);
     box->ResetDrawMessages();
-    box->SetDrawName(name);
+    box->DrawName(name);
     box->SetFrameType(frame, TouchMessageBoxUI::SpriteKind::Center);
-    box->SetDrawMessage(fmt::format("{0}{0}{0}{0}{0}{0}{0}{0}", sentence));
+    box->DrawMessage(fmt::format("{0}{0}{0}{0}{0}{0}{0}{0}", sentence));
     Run(box->FadeInMessageBox());
     const Coroutine typing = Start(box->DrawMessageProc(true, {}, true, true));
     driver.WaitUntil(EndMarkShown);

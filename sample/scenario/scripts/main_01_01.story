@@ -9,7 +9,7 @@ message
   en: The tram rocks you gently. The city lights outside have gone the colour of wine.
   ja: 路面電車がやさしく揺れる。窓の外の街明かりは、いつの間にかワインの色に変わっていた。
 chara_pos 9 | 1
-text 9 | | Jorvel
+text 9 | | Jorvel | | | vo009_adv0101
   name.ja: ジョーヴェル
   en: Last stop, miss. Vesper. Mind the gap, and mind the dark.
   ja: 終点ですよ、お嬢さん。ヴェスパー。足元と、暗がりにお気をつけて。

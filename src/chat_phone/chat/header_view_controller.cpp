@@ -5,6 +5,7 @@
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 #include "data/communication/chat_data_manager.h"
+#include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Chat {
 namespace {
@@ -30,6 +31,8 @@ void HeaderViewController::Awake() {
                                       Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
                                       if (OnAllRead) OnAllRead();
                                     }});
+  SetText(textHistory, LocalizeManager::Get("CHAT_HISTORY_BUTTON"));
+  SetText(textAllRead, LocalizeManager::Get("CHAT_ALL_READ"));
 }
 
 void HeaderViewController::SetTop() {
@@ -47,8 +50,11 @@ void HeaderViewController::SetTop() {
                 }};
 }
 
-void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actionBack) {
-  SetText(textTitle, snsData.headerName + snsData.RoomUserCountString());
+void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actionBack, bool bIn) {
+  // The name gives way to the count of members when both do not fit.
+  SetText(textTitle, Common::MessageUtility::GetEllipsis(snsData.headerName, textTitle,
+                                                         textTitle->transform()->rect().size(), 1,
+                                                         false, snsData.RoomUserCountString()));
   SetText(textBack, LocalizeManager::Get("CHAT_BACK_TO_LIST"));
   goNozoki->SetActive(snsData.rightCharaId != 0);
   buttonAllRead->gameObject()->SetActive(false);
@@ -57,6 +63,7 @@ void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actio
   goUnlock->SetActive(false);
   SetActive(goBilling, true);
   backAction = std::move(actionBack);
+  if (bIn && anmInOutUpperTab) anmInOutUpperTab->In();
 }
 
 void HeaderViewController::SetHistory(int roomId, Action<> actionBack) {
@@ -74,6 +81,18 @@ void HeaderViewController::SetHistory(int roomId, Action<> actionBack) {
   SetText(textUnlock, Format("{0:#,0}/{1:#,0}", cleared, total));
   goUnlock->SetActive(true);
   backAction = std::move(actionBack);
+}
+
+void HeaderViewController::PlayReturnTop() {
+  if (anmInOutUpperTab) anmInOutUpperTab->Out();
+}
+
+Step HeaderViewController::In() {
+  if (anmInOutRoot) co_await anmInOutRoot->In();
+}
+
+Step HeaderViewController::Out() {
+  if (anmInOutRoot) co_await anmInOutRoot->Out();
 }
 
 void HeaderViewController::ReturnTalkFromHistory(Action<> actionBack) {

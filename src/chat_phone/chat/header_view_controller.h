@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
 #include "scenario/data/sns.h"
 #include "ui_common/header/header_common.h"
@@ -11,10 +12,20 @@ namespace TAVRO::Chat {
 class HeaderViewController : public UIBase {
  public:
   void SetTop();
-  void SetTalk(const Adv::Data::Sns& snsData, Action<> actionBack);
+  /// The room's face; with `bIn` its own controls slide in.
+  void SetTalk(const Adv::Data::Sns& snsData, Action<> actionBack, bool bIn = false);
   /// The past chats of a room are open: how many of them were read, and a way back.
   void SetHistory(int roomId, Action<> actionBack);
   void ReturnTalkFromHistory(Action<> actionBack);
+  /// The room's own controls slide away, on the way back to the room list.
+  void PlayReturnTop();
+  /// The whole header slides in and out, as a picture opens over the chat and closes.
+  Step In();
+  Step Out();
+  /// Where the past-chat button is, for the lesson that points at it; none without it.
+  Ref<Transform> TransHisoryBoxButton() const {
+    return buttonHistory ? buttonHistory->transform() : nullptr;
+  }
 
   Action<> OnHome;
   Action<> OnPrevApp;
@@ -28,7 +39,8 @@ class HeaderViewController : public UIBase {
 
  private:
   void Awake() override;
-
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOutRoot;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOutUpperTab;
   Ref<Text> textTitle;
   Ref<Button> buttonBack;
   Ref<Text> textBack;
@@ -36,14 +48,17 @@ class HeaderViewController : public UIBase {
   Ref<GameObject> goNozoki;
   Ref<Button> buttonAllRead;
   Ref<Button> buttonHistory;
+  Ref<Text> textHistory;
+  Ref<Text> textAllRead;
   Ref<GameObject> goUnlock;
   Ref<Text> textUnlock;
   Ref<Common::Header::BondsListButton> bondsListButton;
   /// The paid currency, which buys a chat's pictures; shown in a talk only.
   OptionalRef<GameObject> goBilling;
   Action<> backAction;
-  FIELDS(HeaderViewController, textTitle, buttonBack, textBack, buttonHome, goNozoki, buttonAllRead,
-         buttonHistory, goUnlock, textUnlock, bondsListButton, goBilling)
+  FIELDS(HeaderViewController, anmInOutRoot, anmInOutUpperTab, textTitle, buttonBack, textBack,
+         buttonHome, goNozoki, buttonAllRead, buttonHistory, textHistory, textAllRead, goUnlock,
+         textUnlock, bondsListButton, goBilling)
 };
 
 }  // namespace TAVRO::Chat

@@ -145,6 +145,11 @@ void SceneChat::OnEnable() {
   }
 }
 
+void SceneChat::OnDestroy() {
+  AppSceneBase::OnDestroy();
+  if (sequenceManager) sequenceManager->Stop();
+}
+
 Step SceneChat::PeekChatTutorial(Ref<Chat::Top::ItemViewController> row) {
   const Ref<SceneChat> self = this;
   NoticeWidManager::SetEnableNoticeToast(false);
@@ -231,6 +236,7 @@ Step SceneChat::Prepare() {
   const Ref<SceneChat> self = this;
   co_await CharacterGetChat();
   topObj->Prepare();
+  roomObj->SetHeader(header);
   // A lesson starts on the room list, whatever chat the app was asked to open.
   if (IsChatTutorial() || (IsPeekChatTutorial() && topObj->GetNozokiObj())) {
     PlayStartCollectionId = 0;
@@ -261,7 +267,7 @@ StepOf<std::string> SceneChat::OpenHistory(int roomId) {
                                 roomObj->HistoryVC()->IsCloseReq = true;
                                 Common::Loading::LoadingManager::SetTouchBlock(true);
                               }};
-  co_await list->Open(roomId);
+  co_await list->Open(roomId, roomObj->AnmInOutHistory());
   advMenu->gameObject()->SetActive(true);
   if (historyPicked == 0) co_return std::string();
   co_return Network::Response::Chat::GetScenarioCode(historyPicked).value_or("");
@@ -269,7 +275,7 @@ StepOf<std::string> SceneChat::OpenHistory(int roomId) {
 
 Step SceneChat::CloseHistory() {
   const Ref<SceneChat> self = this;
-  co_await roomObj->HistoryVC()->Close();
+  co_await roomObj->HistoryVC()->Close(roomObj->AnmInOutHistory());
   Common::Loading::LoadingManager::SetTouchBlock(false);
 }
 

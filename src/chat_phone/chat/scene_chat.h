@@ -75,6 +75,8 @@ class SceneChat : public SceneHome::AppSceneBase {
 
  protected:
   void OnEnable() override;
+  /// A chat that plays when the app goes stops with it.
+  void OnDestroy() override;
 
  private:
   /// Tells what a room the player only looks into is, and points at `row`.

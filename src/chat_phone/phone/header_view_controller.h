@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/widgets/button.h"
 #include "ui_common/header/header_common.h"
@@ -30,6 +31,10 @@ class HeaderViewController : public UIBase {
   /// Opens and closes the list of every character's bond; offered on the top.
   void SetOnBondsList(Action<> action) { bondsListButton->OnBondsList = std::move(action); }
   const Ref<Common::Header::BondsListButton>& BondsListButton() const { return bondsListButton; }
+  /// What a character's calls add to the bar, which slides in and out with the call list.
+  const OptionalRef<OrbisUtil::Animation::AnimationInOut>& AnmInOutUpperTab() const {
+    return anmInOutUpperTab;
+  }
 
  protected:
   void Awake() override;
@@ -37,6 +42,7 @@ class HeaderViewController : public UIBase {
  private:
   void OnBackPressed();
 
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOutUpperTab;
   Ref<Text> title;
   Ref<Text> textBack;
   Ref<Button> buttonBack;
@@ -51,8 +57,9 @@ class HeaderViewController : public UIBase {
   /// The paid currency, which the calls' how-to-get leads to; shown on a call list.
   OptionalRef<GameObject> goBilling;
   Action<> onBackToTop;
-  FIELDS(HeaderViewController, title, textBack, buttonBack, buttonHome, goUnlock, textUnlockNum,
-         goFriend, textFriendNum, advMenuPrefab, transAdvMenuRoot, bondsListButton, goBilling)
+  FIELDS(HeaderViewController, anmInOutUpperTab, title, textBack, buttonBack, buttonHome, goUnlock,
+         textUnlockNum, goFriend, textFriendNum, advMenuPrefab, transAdvMenuRoot, bondsListButton,
+         goBilling)
 };
 
 }  // namespace TAVRO::Phone

@@ -4,11 +4,11 @@
 
 #include "chat_phone/phone/phone_message.h"
 #include "chat_phone/phone/phone_type.h"
-#include "scenario/phone/select_view.h"
 #include "core/animation/animation_in_out.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/widgets/button.h"
+#include "scenario/phone/select_view.h"
 
 namespace TAVRO::Common::Header {
 class Billing;

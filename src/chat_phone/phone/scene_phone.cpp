@@ -123,6 +123,11 @@ Step ScenePhone::Resume() {
   if (IsPlayingAdv) Home::Launcher::SetEnable(false);
 }
 
+void ScenePhone::OnDestroy() {
+  AppSceneBase::OnDestroy();
+  if (sequenceManager) sequenceManager->Stop();
+}
+
 Step ScenePhone::Release() {
   Home::Launcher::SetEnable(false);
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);

@@ -53,6 +53,10 @@ class ScenePhone : public SceneHome::AppSceneBase {
   bool IsIntroFinished = false;
   Shared<SceneState> state = MakeShared<SceneState>();
 
+ protected:
+  /// A call that plays when the app goes stops with it.
+  void OnDestroy() override;
+
  private:
   void Awake() override;
   Step Init(int seq, Shared<Util::Sequence::SequenceOptionBase> option);

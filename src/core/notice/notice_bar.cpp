@@ -48,15 +48,20 @@ COMPONENT(OpenMenu)
 COMPONENT(NoticeMenu)
 COMPONENT(NoticeBar)
 
-void NoticeMenuButton::SetButtonAction(Action<> action) {
+void NoticeMenuButton::ButtonAction(Action<> action) {
   pressAction = std::move(action);
   SetButtonListener(button, {this, [this] {
-                               if (!dragged && pressAction) pressAction();
+                               if (!dragged && interactableButton && pressAction) pressAction();
                              }});
 }
 
+void NoticeMenuButton::ButtonInteractable(bool interactable) {
+  interactableButton = interactable;
+  button->interactable = interactable;
+}
+
 Vec2 NoticeMenuButton::LocalStep(const PointerEventData& data) const {
-  const Transform& parent = *transform()->parent();
+  const Transform& parent = *rectTransform->parent();
   return ScreenToLocalPoint(parent, data.position) -
          ScreenToLocalPoint(parent, data.position - data.delta);
 }
@@ -95,7 +100,7 @@ void NoticeMenuButton::OnEndDrag(const PointerEventData& data) {
 
 void DeleteMenu::Awake() {
   UIBase::Awake();
-  buttonRectSize = buttonImage->transform()->rect().size();
+  buttonRectSize = buttonRect->rect().size();
   SetButtonListener(button, {this, [this] {
                                if (buttonAction) buttonAction();
                              }});
@@ -105,12 +110,12 @@ void DeleteMenu::SetAlpha(float value) {
   alpha = value;
   SetAlphaOf(buttonImage, kMenuOpacity * value);
   SetAlphaOf(deleteMark, kMenuOpacity * value);
-  buttonImage->transform()->SetWidth(std::min(buttonRectSize.x, buttonRectSize.x * value));
+  buttonRect->SetWidth(std::min(buttonRectSize.x, buttonRectSize.x * value));
 }
 
 void OpenMenu::Awake() {
   UIBase::Awake();
-  imageRectSize = openImage->transform()->rect().size();
+  imageRectSize = imageRect->rect().size();
   SetText(openText, LocalizeManager::Get("NOTICE_OPEN_NOTICE"));
 }
 
@@ -118,7 +123,7 @@ void OpenMenu::SetAlpha(float value) {
   alpha = value;
   SetAlphaOf(openImage, kMenuOpacity * value);
   SetAlphaOf(openText, kMenuOpacity * value);
-  openImage->transform()->SetWidth(std::min(imageRectSize.x, imageRectSize.x * value));
+  imageRect->SetWidth(std::min(imageRectSize.x, imageRectSize.x * value));
 }
 
 std::string NoticeMenu::GetWeekStr(int dayOfWeek) {
@@ -142,10 +147,10 @@ std::string NoticeMenu::AgeText(DateTime noticeTime, DateTime now) {
 }
 
 void NoticeMenu::Initialize(const ToastInfo& info, Action<> pressBtnAction) {
-  SetText(textAppName, AppNameOf(info));
+  AppName(AppNameOf(info));
   SetText(textNoticeTime, AgeText(info.noticeTime, TAVRO::App::GameTimer::Now()));
-  SetText(textNotice, info.message);
-  btnNotice->SetButtonAction(std::move(pressBtnAction));
+  Noitce(info.message);
+  btnNotice->ButtonAction(std::move(pressBtnAction));
   SetNoticeIcon(appIcon, appGlyph, info);
 }
 
@@ -162,7 +167,7 @@ void NoticeMenu::BackDefaultPosProc() {
 }
 
 Step NoticeMenu::BackToRest() {
-  while (MenuX() != 0) {
+  while (MenuPosition().x != 0) {
     Vec2 at = transform()->anchoredPosition;
     const float share = std::min(1.0f, kBackSpeed * Time::deltaTime());
     at.x = std::abs(at.x) < 0.5f ? 0 : at.x - at.x * share;
@@ -190,28 +195,37 @@ void NoticeBar::Play(std::string_view clip) {
 }
 
 void NoticeBar::Update() {
-  const float x = noticeMenu->MenuX();
+  const float x = noticeMenu->MenuPosition().x;
   deleteMenu->SetAlpha(x < 0 ? std::min(1.0f, -x / ChangeStateDragLen) : 0);
   openMenu->SetAlpha(x > 0 ? std::min(1.0f, x / ChangeStateDragLen) : 0);
 }
 
-void NoticeBar::OnDragMenu(Vec2 step) { noticeMenu->MoveBy(step.x); }
+void NoticeBar::OnDragMenu(Vec2 step) {
+  const float before = noticeMenu->MenuPosition().x;
+  noticeMenu->MoveBy(step.x);
+  if (before < ChangeStateDragLen && noticeMenu->MenuPosition().x >= ChangeStateDragLen)
+    PlayOpenAppMenuAnim();
+}
 
 void NoticeBar::OnEndDragMenu(Vec2 step) {
   noticeMenu->MoveBy(step.x);
-  const float x = noticeMenu->MenuX();
+  const float x = noticeMenu->MenuPosition().x;
   if (x >= ChangeStateDragLen) {
     OnClickNoticeButton();
   } else if (x <= -ChangeStateDragLen) {
-    noticeMenu->SetNoticeBtnInteractable(false);
+    if (!onDeleteSide) PlayDeleteInAnim();
+    onDeleteSide = true;
+    noticeMenu->NoticeBtnInteractable(false);
   } else {
     ResetBarStatus();
   }
 }
 
 void NoticeBar::ResetBarStatus() {
+  if (onDeleteSide) PlayDeleteOutAnim();
+  onDeleteSide = false;
   noticeMenu->BackDefaultPosProc();
-  noticeMenu->SetNoticeBtnInteractable(true);
+  noticeMenu->NoticeBtnInteractable(true);
 }
 
 void NoticeBar::OnClickNoticeButton() {

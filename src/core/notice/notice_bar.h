@@ -23,8 +23,10 @@ class NoticeMenuButton : public UIBase, public DragHandler {
   Action<Vec2> dragAction;
   Action<Vec2> endDragAction;
 
-  void SetButtonInteractable(bool interactable) { button->interactable = interactable; }
-  void SetButtonAction(Action<> action);
+  /// Off while the bar stays slid open on its delete button.
+  void ButtonInteractable(bool interactable);
+  /// What a tap runs.
+  void ButtonAction(Action<> action);
 
   void OnInitializePotentialDrag(const PointerEventData&) override { dragged = false; }
   void OnBeginDrag(const PointerEventData& data) override;
@@ -36,13 +38,16 @@ class NoticeMenuButton : public UIBase, public DragHandler {
   Vec2 LocalStep(const PointerEventData& data) const;
 
   Ref<Button> button;
+  bool interactableButton = true;
+  /// The foreground that moves; the drag's steps are measured in its parent's units.
+  Ref<Transform> rectTransform;
   /// The list the bar lies in, found when a drag begins.
   Ref<ScrollRect> listScroll;
   bool sideways = false;
   /// A press that became a drag is no tap.
   bool dragged = false;
   Action<> pressAction;
-  FIELDS(NoticeMenuButton, button)
+  FIELDS(NoticeMenuButton, button, rectTransform)
 };
 
 /// What shows behind the bar as it slides: the delete button on one side, "Open" on the other.
@@ -50,7 +55,7 @@ class NoticeMenuButton : public UIBase, public DragHandler {
 class DeleteMenu : public UIBase {
  public:
   Action<> buttonAction;
-  void SetEnableButton(bool enable) { button->interactable = enable; }
+  void EnableButton(bool enable) { button->interactable = enable; }
   void SetAlpha(float value);
   float Alpha() const { return alpha; }
 
@@ -60,10 +65,12 @@ class DeleteMenu : public UIBase {
  private:
   Ref<Button> button;
   Ref<Image> buttonImage;
+  /// Widens with the alpha, up to its size in the layout.
+  Ref<Transform> buttonRect;
   Ref<Text> deleteMark;
   Vec2 buttonRectSize{0};
   float alpha = 1;
-  FIELDS(DeleteMenu, button, buttonImage, deleteMark)
+  FIELDS(DeleteMenu, button, buttonImage, buttonRect, deleteMark)
 };
 
 class OpenMenu : public UIBase {
@@ -75,10 +82,12 @@ class OpenMenu : public UIBase {
 
  private:
   Ref<Image> openImage;
+  /// Widens with the alpha, up to its size in the layout.
+  Ref<Transform> imageRect;
   Ref<Text> openText;
   Vec2 imageRectSize{0};
   float alpha = 1;
-  FIELDS(OpenMenu, openImage, openText)
+  FIELDS(OpenMenu, openImage, imageRect, openText)
 };
 
 /// The bar's foreground: the app's name and icon, how old the notice is, and its message.
@@ -88,11 +97,12 @@ class NoticeMenu : public UIBase {
   static constexpr float moveMenuRimitX = 136;
 
   void Initialize(const ToastInfo& info, Action<> pressBtnAction);
-  float MenuX() const { return transform()->anchoredPosition.x; }
+  /// The foreground's local position; x is 0 at rest.
+  Vec2 MenuPosition() const { return transform()->anchoredPosition; }
   void MoveBy(float x);
-  void SetNoticeBtnInteractable(bool interactable) {
-    btnNotice->SetButtonInteractable(interactable);
-  }
+  void NoticeBtnInteractable(bool interactable) { btnNotice->ButtonInteractable(interactable); }
+  void AppName(const std::string& name) { SetText(textAppName, name); }
+  void Noitce(const std::string& message) { SetText(textNotice, message); }
   void BackDefaultPosProc();
   void StopBackDefaultPosProc() { backDefaultPos.Stop(); }
   Ref<NoticeMenuButton> Button() const { return btnNotice; }
@@ -131,6 +141,11 @@ class NoticeBar : public UIBase {
   bool IsPlayingAnim() const;
   void PlaySlideAnim() { Play("Notice_Bar_Slide"); }
   void PlayBarOutAnim() { Play("Notice_Bar_Out"); }
+  /// The delete button comes up as the bar settles on it, and goes as the bar leaves it.
+  void PlayDeleteInAnim() { Play("Delete_In"); }
+  void PlayDeleteOutAnim() { Play("Delete_Out"); }
+  /// The open label answers once letting go would open the notice.
+  void PlayOpenAppMenuAnim() { Play("Notice_Bar_Open"); }
   void ResetBarStatus();
   void OnClickDeleteButton();
   void OnClickNoticeButton();
@@ -148,6 +163,8 @@ class NoticeBar : public UIBase {
   Ref<DeleteMenu> deleteMenu;
   Ref<OpenMenu> openMenu;
   OptionalRef<Animation> animation;
+  /// Left slid open on the delete button.
+  bool onDeleteSide = false;
   ToastInfo noticeInfo;
   FIELDS(NoticeBar, noticeMenu, deleteMenu, openMenu, animation)
 };

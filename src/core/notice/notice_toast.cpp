@@ -4,15 +4,23 @@
 
 #include "content/sound/se_player.h"
 #include "core/scene/scene_manager.h"
+#include "data/communication/chat_data_manager.h"
 #include "engine/assets/resources.h"
+#include "gacha/entry.h"
 #include "home/icons/app_table.h"
-#include "home/icons/event_icon_press.h"
+#include "home/icons/app_icon_creator.h"
+#include "missions/mission_api_manager.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
 namespace {
 
+using Network::ToastType;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
+
+/// Announcement targets whose id the app is told of as the toast shows.
+constexpr int kGachaTarget = 1;
+constexpr int kMissionTarget = 5;
 
 /// A swipe lies within this many degrees of the horizontal.
 constexpr float kSwipeHalfAngle = 45;
@@ -36,7 +44,7 @@ void SetNoticeIcon(const Ref<Image>& image, const Ref<Text>& glyph, const ToastI
   if (info.tex_type == ToastInfo::TexType::INVALID) return;
   // An event's notice shows that event's own picture.
   const std::string path = info.tex_type == ToastInfo::TexType::TEX_EVENT
-                               ? Home::EventIconPress::TexPath(info.optionId)
+                               ? Home::AppIconCreator::CreateEventIconTexPath(info.optionId)
                                : Home::AppIconPaths::GetTexPath(info.tex_type, "");
   const auto sprite = Resources::Load<Sprite>(path);
   if (!sprite) return;
@@ -80,9 +88,24 @@ void NoticeToast::Awake() {
   UIBase::Awake();
   toastInfo->SetActive(false);
   buttonNoticeToast->closeToastAction = {this, &NoticeToast::PlayCloseToast};
+  SetButtonListener(buttonNoticeWid, {this, [this] {
+                                        if (actionButtonNoticeWid) actionButtonNoticeWid();
+                                      }});
 }
 
-bool NoticeToast::IsToastPlaying() { return animation->IsPlaying(AnimationName_On); }
+bool NoticeToast::IsToastPlaying() const { return animation->IsPlaying(AnimationName_On); }
+
+void NoticeToast::NoteForApps(const ToastInfo& info) {
+  using SceneMission::MissionApiManager;
+  if (info.IsCms() && info.optionId != 0) {
+    if (info.targetType == kMissionTarget)
+      MissionApiManager::NoticeStartMissions().push_back(info.optionId);
+    if (info.targetType == kGachaTarget)
+      Gacha::SceneGacha::SceneOption::InitCheckGachaIdListAdd(info.optionId);
+  }
+  if (info.toast_type == ToastType::Mission) MissionApiManager::SetIsNoticeMissionClear(true);
+  if (info.toast_type == ToastType::Chat) Data::ChatDataManager::SetIsGetNotice(true);
+}
 
 void NoticeToast::SetEnableNoticeButton(bool value) {
   enable = value;
@@ -103,6 +126,7 @@ void NoticeToast::EnableToastWid(bool flag, bool fromEventTop) {
 }
 
 Step NoticeToast::PlayOpenToast(ToastInfo info) {
+  NoteForApps(info);
   SetNoticeIcon(iconApp, iconGlyph, info);
   buttonNoticeWid->gameObject()->SetActive(true);
   SetText(textNoitceToast, info.message);

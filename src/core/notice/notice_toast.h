@@ -22,6 +22,7 @@ class NoticeToastButton : public UIBase,
 
   Action<> buttonAction;
   Action<> closeToastAction;
+  /// Set while a toast is up: a tap on the empty strip opens nothing.
   bool ToastInteractable = false;
 
   void OnPointerDown(const PointerEventData& data) override;
@@ -45,10 +46,14 @@ class NoticeToast : public UIBase {
   static constexpr std::string_view AnimationName_On = "Notice_On";
   static constexpr std::string_view AnimationName_Out = "Notice_Out";
 
-  void SetActionNoticeToast(Action<> action) {
-    buttonNoticeToast->buttonAction = std::move(action);
-  }
+  /// Runs when the notice button is pressed.
+  Action<> actionButtonNoticeWid;
+
+  /// Runs when the toast is tapped.
+  void ActionNoticeToast(Action<> action) { buttonNoticeToast->buttonAction = std::move(action); }
   Ref<Button> NoticeButton() const { return buttonNoticeWid; }
+  /// Where a toast pops up, in world units.
+  Vec3 ToastPosition() const { return toastInfo->transform()->position(); }
   bool EnableNoticeButton() const { return enable; }
   void SetEnableNoticeButton(bool value);
   /// Shows or hides the strip at once; over the home the notice button follows too, unless the
@@ -57,12 +62,14 @@ class NoticeToast : public UIBase {
   /// Ends when the toast has gone.
   Step PlayOpenToast(ToastInfo info);
   void PlayCloseToast();
+  bool IsToastPlaying() const;
 
  protected:
   void Awake() override;
 
  private:
-  bool IsToastPlaying();
+  /// What the apps of a notice note before they are opened.
+  static void NoteForApps(const ToastInfo& info);
 
   Ref<Animation> animation;
   Ref<Button> buttonNoticeWid;

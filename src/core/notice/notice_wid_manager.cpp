@@ -7,24 +7,34 @@
 #include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
+#include "core/input/event_system_instance.h"
 #include "core/notice/notice_bar.h"
 #include "core/notice/notice_toast.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "core/ui/blur/modal_blur.h"
+#include "data/events/event_data_manager.h"
 #include "data/notices/toast_data_manager.h"
 #include "data/save/save_data.h"
 #include "engine/scene/scenes.h"
+#include "events/entry.h"
+#include "gacha/entry.h"
 #include "home/entry.h"
 #include "home/icons/app_table.h"
 #include "home/popups/modal_anniversary.h"
+#include "missions/entry.h"
 #include "net/api/character.h"
 #include "net/api/notice.h"
+#include "net/api/quest.h"
+#include "quest/scene_option.h"
+#include "shop/entry.h"
+#include "title/splash/splash_screen_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
+#include "umbracast/entry.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
 namespace {
@@ -36,6 +46,7 @@ using Network::ToastType;
 using Network::Api::InfoSetToast;
 using Network::Api::InfoViewToast;
 using OrbisUtil::Scene::SceneManager;
+using SplashScreen::SplashScreenManager;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
@@ -47,6 +58,7 @@ constexpr int kViewDeleted = 2;
 /// What is asked of the notification area before it exists. The switches are kept only to be
 /// read back by whoever set them: the area starts with both off.
 struct Held {
+  bool isCreate = false;
   std::vector<NoticeWidManager::RaisedNotice> notices;
   bool enable = true;
   bool toast = true;
@@ -79,6 +91,38 @@ bool SameBar(const ToastInfo& a, const ToastInfo& b) {
 
 bool IsBuilt(SceneId scene) { return Scenes::Exists(EnumName(scene)); }
 
+/// Keeps a started server call, and forgets those that have ended.
+void Track(std::vector<Coroutine>& calls, Coroutine call) {
+  std::erase_if(calls, [](const Coroutine& started) { return !started.IsRunning(); });
+  if (call) calls.push_back(std::move(call));
+}
+
+/// Tells the app a notice opens what it should show first.
+void HandOptionToScene(SceneId scene, int optionId) {
+  switch (scene) {
+    case SceneId::SceneQuest:
+      SceneQuest::SceneOption::LoadSceneQuestFromLauncher_Hant(optionId);
+      break;
+    case SceneId::SceneChat:
+      ::TAVRO::SceneChat::SceneChat::PlayStartCollectionId = optionId;
+      break;
+    case SceneId::SceneUmbracast:
+      SceneUmbracast::SceneUmbracast::InitMovieId() = optionId;
+      break;
+    case SceneId::SceneGacha:
+      Gacha::SceneGacha::option().initGachaId = optionId;
+      break;
+    case SceneId::SceneMission:
+      SceneMission::SceneMission::option().mission_id = optionId;
+      break;
+    case SceneId::SceneShop:
+      Shop::SceneShop::option.LineupId = optionId;
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 COMPONENT(NoticeWidManager)
@@ -93,7 +137,11 @@ std::vector<NoticeWidManager::RaisedNotice>& NoticeWidManager::Pending() {
   return Global<Held>().notices;
 }
 
-Ref<NoticeWidManager> NoticeWidManager::Live() { return IsExistInstance() ? Instance() : nullptr; }
+Ref<NoticeWidManager> NoticeWidManager::Live() {
+  return isCreate() && IsExistInstance() ? Instance() : nullptr;
+}
+
+bool NoticeWidManager::isCreate() { return Global<Held>().isCreate; }
 
 void NoticeWidManager::AddNotice(ToastType toastType, int optionId, int max_count) {
   AddNotice(toastType, Now(), optionId, max_count);
@@ -110,7 +158,7 @@ void NoticeWidManager::AddNotice(ToastType toastType, DateTime noticeTime, int o
       toastType, noticeTime, noticeTime.AddDays(AutoDeleteNoticeDays), false, optionId, max_count);
   if (!info) return;
   KeepSpacesTogether(*info);
-  self->StartCoroutine(self->RegistNotice(*info, true));
+  Track(self->registNoticeList, self->StartCoroutine(self->RegistNotice(*info, true)));
   Data::SaveData::Instance().noticeMng.Add(toastType, optionId, max_count);
 }
 
@@ -208,7 +256,7 @@ bool NoticeWidManager::AddNoticeBar(ToastInfo info) {
     bar->DeleteNoticeAction = {this, &NoticeWidManager::OnDeleteBar};
     barList.push_back(bar);
   }
-  if (info.callRegistApi) StartCoroutine(RegistNotice(info, false));
+  if (info.callRegistApi) Track(registNoticeList, StartCoroutine(RegistNotice(info, false)));
   SortBars();
   return true;
 }
@@ -222,22 +270,25 @@ void NoticeWidManager::SortBars() {
   textNoticeNone->gameObject()->SetActive(barList.empty());
 }
 
-void NoticeWidManager::AddViewToastCalls(const ToastInfo& info, int view_type, bool withGroup) {
-  std::vector<std::pair<ToastType, int>> seen;
-  if (withGroup && info.IsCms() && info.groupNo != 0) {
-    for (const auto& schedule : ToastDataManager::GetToastSchedules()) {
-      if (schedule->grouping_no == info.groupNo) seen.emplace_back(ToastType::Cms, schedule->id);
-    }
-  } else {
-    seen.emplace_back(info.toast_type, info.toast_id);
+void NoticeWidManager::AddViewToastCalls(ToastType type, int toast_id, int view_type,
+                                         int group_no) {
+  if (type != ToastType::Cms || group_no == 0) {
+    Track(viewNoticeList, StartCoroutine(SendViewToast(type, toast_id, view_type)));
+    return;
   }
-  for (const auto& [type, id] : seen) {
-    const auto api = New<InfoViewToast>();
-    api->post_data.toast_type = ToInt(type);
-    api->post_data.toast_id = id;
-    api->post_data.view_type = view_type;
-    api->Send(Network::QueueType::Sync);
+  for (const auto& schedule : ToastDataManager::GetToastSchedules()) {
+    if (schedule->grouping_no == group_no)
+      Track(viewNoticeList, StartCoroutine(SendViewToast(ToastType::Cms, schedule->id, view_type)));
   }
+}
+
+Step NoticeWidManager::SendViewToast(ToastType type, int toast_id, int view_type) {
+  const auto api = New<InfoViewToast>();
+  api->post_data.toast_type = ToInt(type);
+  api->post_data.toast_id = toast_id;
+  api->post_data.view_type = view_type;
+  // A report that failed is not sent again: the notice is gone from the list either way.
+  co_await api->Send(Network::QueueType::Sync);
 }
 
 void NoticeWidManager::RemoveFromQueue(const ToastInfo& info) {
@@ -246,15 +297,17 @@ void NoticeWidManager::RemoveFromQueue(const ToastInfo& info) {
 
 void NoticeWidManager::OnOpenBar(const Ref<NoticeBar>& bar) {
   const ToastInfo info = bar->NoticeInfo();
+  const Vec3 origin = bar->Rect()->position();
   BackButtonManager::DelBackAction({this, &NoticeWidManager::OnCloseButton});
-  AddViewToastCalls(info, kViewOpened, false);
+  AddViewToastCalls(info.toast_type, info.toast_id, kViewOpened, 0);
   RemoveFromQueue(info);
   RemoveNoticeBar(bar);
-  PlayAppScene(info);
+  PlayAppScene(origin, info);
 }
 
 void NoticeWidManager::OnDeleteBar(const Ref<NoticeBar>& bar) {
-  AddViewToastCalls(bar->NoticeInfo(), kViewDeleted, true);
+  const ToastInfo& info = bar->NoticeInfo();
+  AddViewToastCalls(info.toast_type, info.toast_id, kViewDeleted, info.groupNo);
   RemoveFromQueue(bar->NoticeInfo());
   StartCoroutine(BarSlideProc(bar));
 }
@@ -310,10 +363,11 @@ Step NoticeWidManager::ToastLoop() {
     ToastInfo info = noticeToasts.front();
     noticeToasts.erase(noticeToasts.begin());
     AddNoticeBar(info);
-    if (info.toast_type == ToastType::Chat &&
+    if (noticeToast && info.toast_type == ToastType::Chat &&
         SceneManager::CurrentSceneId() == SceneId::SceneHomeNew) {
       StartCoroutine(RefreshChatBadge());
     }
+    if (!noticeToast) continue;
     currentToastInfo = info;
     co_await noticeToast->PlayOpenToast(std::move(info));
   }
@@ -329,17 +383,17 @@ void NoticeWidManager::OnClickNoticeAppButton() {
   const ToastInfo info = currentToastInfo;
   if (info.scene_id == SceneId::Max) return;
   SePlayer::PlaySE(SeId::DecideBig);
-  PlayAppScene(info);
+  PlayAppScene(noticeToast->ToastPosition(), info);
   noticeToast->PlayCloseToast();
   const auto bar = std::ranges::find_if(barList, [&](const Ref<NoticeBar>& shown) {
     return shown && shown->NoticeInfo().toast_type == info.toast_type &&
            shown->NoticeInfo().toast_id == info.toast_id;
   });
   if (bar != barList.end()) RemoveNoticeBar(*bar);
-  AddViewToastCalls(info, kViewOpened, true);
+  AddViewToastCalls(info.toast_type, info.toast_id, kViewOpened, info.groupNo);
 }
 
-void NoticeWidManager::PlayAppScene(const ToastInfo& info) {
+void NoticeWidManager::PlayAppScene(Vec3 origin, const ToastInfo& info) {
   Home::HomeSystem::ResetViewEvent();
   if (info.toast_type == Network::ToastType::Cms && info.targetType == kAnniversaryTarget) {
     SceneManager::Instance()->StartCoroutine(OpenAnniversary(info.optionId));
@@ -348,7 +402,19 @@ void NoticeWidManager::PlayAppScene(const ToastInfo& info) {
   const SceneId scene = info.scene_id;
   if (scene == SceneId::Max) return;
   if (scene == SceneManager::CurrentSceneId() && scene != SceneId::SceneQuest) return;
-  if (!IsBuilt(scene)) {
+  SplashScreenManager::ImagePosWorld(origin);
+  if (info.optionId > 0) {
+    if (scene == SceneId::SceneQuest && !Data::EventDataManager::GetByEventID(info.optionId)) {
+      Track(viewNoticeList, StartCoroutine(RequestEventProc(info)));
+      return;
+    }
+    HandOptionToScene(scene, info.optionId);
+  }
+  LoadNoticeScene(info);
+}
+
+void NoticeWidManager::LoadNoticeScene(const ToastInfo& info) {
+  if (!IsBuilt(info.scene_id)) {
     const Home::AppEntry* entry = Home::FindApp(info.app_type);
     Common::ToastCommonManager::SetToastCommon(
         fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
@@ -356,10 +422,20 @@ void NoticeWidManager::PlayAppScene(const ToastInfo& info) {
     return;
   }
   if (isOpen) StartCoroutine(CloseList(false));
-  if (scene == SceneId::SceneChat && info.optionId > 0)
-    ::TAVRO::SceneChat::SceneChat::PlayStartCollectionId = info.optionId;
-  App::AppSceneManager::LoadAppScene(scene, info.splash_type, nullptr,
-                                     App::LoadOption::RemoveAppScene, nullptr);
+  App::AppSceneManager::LoadAppScene(
+      info.scene_id, info.splash_type, nullptr, App::LoadOption::RemoveAppScene,
+      {this, [] { SceneQuest::UI::Event::EventTopModalSetting::DestroyModals(); }});
+}
+
+Step NoticeWidManager::RequestEventProc(ToastInfo info) {
+  LoadingManager::SetSimpleLoading(true);
+  co_await New<Network::Api::QuestGetChapter>()->Send(Network::QueueType::Sync);
+  LoadingManager::SetSimpleLoading(false);
+  SceneQuest::SceneOption::LoadSceneQuestFromLauncher_Hant(info.optionId);
+  // The quest map lets taps through again once its main state begins; a game without the map
+  // must keep them.
+  if (IsBuilt(info.scene_id)) EventSystemInstance::SetEnabled(false);
+  LoadNoticeScene(info);
 }
 
 Step NoticeWidManager::OpenAnniversary(int eventId) {
@@ -417,6 +493,17 @@ bool NoticeWidManager::IsOpen() {
   return self && self->isOpen;
 }
 
+bool NoticeWidManager::IsRegisteredNoticeToast(ToastType type, int toast_id) {
+  const Ref<NoticeWidManager> self = Live();
+  if (!self || !self->noticeToast) return false;
+  const auto same = [&](const ToastInfo& info) {
+    return info.toast_type == type && (type != ToastType::Cms || info.toast_id == toast_id);
+  };
+  return std::ranges::any_of(self->noticeReserveInfos, same) ||
+         std::ranges::any_of(self->noticeToasts, same) ||
+         (self->noticeToast->IsToastPlaying() && same(self->currentToastInfo));
+}
+
 // ---- Switches ----
 
 bool NoticeWidManager::IsTutorialBlocking() {
@@ -426,7 +513,8 @@ bool NoticeWidManager::IsTutorialBlocking() {
 
 bool NoticeWidManager::Enable() {
   const Ref<NoticeWidManager> self = Live();
-  return self ? self->noticeToast->EnableNoticeButton() : Global<Held>().enable;
+  if (!self) return Global<Held>().enable;
+  return self->noticeToast && self->noticeToast->EnableNoticeButton();
 }
 
 void NoticeWidManager::SetEnable(bool enable) {
@@ -435,7 +523,7 @@ void NoticeWidManager::SetEnable(bool enable) {
     Global<Held>().enable = enable;
     return;
   }
-  self->noticeToast->SetEnableNoticeButton(enable && !IsTutorialBlocking());
+  if (self->noticeToast) self->noticeToast->SetEnableNoticeButton(enable && !IsTutorialBlocking());
 }
 
 bool NoticeWidManager::EnableNoticeToast() {
@@ -459,7 +547,7 @@ void NoticeWidManager::SetEnableNoticeToastImmediate(bool enable, bool fromEvent
     return;
   }
   const bool allowed = enable && !IsTutorialBlocking();
-  self->noticeToast->EnableToastWid(allowed, fromEventTop);
+  if (self->noticeToast) self->noticeToast->EnableToastWid(allowed, fromEventTop);
   self->enableNoticeToast = allowed;
 }
 
@@ -489,12 +577,14 @@ void NoticeWidManager::EnableScrollView(bool enable) {
 void NoticeWidManager::Awake() {
   BehaviourSingleton::Awake();
   if (IsDestroy) return;
+  Global<Held>().isCreate = true;
   enableNoticeToast = false;
-  noticeToast->SetEnableNoticeButton(false);
   ResetText();
-  UIBase::SetButtonListener(noticeToast->NoticeButton(),
-                            {this, [this] { StartCoroutine(OpenList()); }});
-  noticeToast->SetActionNoticeToast({this, &NoticeWidManager::OnClickNoticeAppButton});
+  if (noticeToast) {
+    noticeToast->SetEnableNoticeButton(false);
+    noticeToast->actionButtonNoticeWid = {this, [this] { StartCoroutine(OpenList()); }};
+    noticeToast->ActionNoticeToast({this, &NoticeWidManager::OnClickNoticeAppButton});
+  }
   UIBase::SetButtonListener(noticeWidCloseButton, {this, &NoticeWidManager::OnCloseButton});
   noticeWidPanel->SetActive(false);
   if (modalBlur) modalBlur->SetEnabled(false);
@@ -503,6 +593,11 @@ void NoticeWidManager::Awake() {
   // What was raised before there was a notification area.
   for (const RaisedNotice& held : std::exchange(Pending(), {}))
     AddNotice(held.toastType, held.noticeTime, held.optionId, held.max_count);
+}
+
+void NoticeWidManager::OnDestroy() {
+  BehaviourSingleton::OnDestroy();
+  if (!IsExistInstance()) Global<Held>().isCreate = false;
 }
 
 void NoticeWidManager::Start() {

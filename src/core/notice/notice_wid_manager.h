@@ -69,6 +69,11 @@ class NoticeWidManager : public BehaviourSingleton<NoticeWidManager> {
   static void SetEnableNoticeToastImmediate(bool enable, bool fromEventTop);
 
   static bool IsOpen();
+  /// The manager has woken: before that the switches keep what they are told for it.
+  static bool isCreate();
+  /// A notice of that kind (for an announcement, that id) waits to pop up or is popping up now.
+  /// Without a toast strip nothing is.
+  static bool IsRegisteredNoticeToast(Network::ToastType type, int toast_id);
   /// With `check_anim`, does nothing while the list's clip plays.
   static Step Close(bool check_anim);
   static void AddOpenAction(Action<> action);
@@ -88,6 +93,7 @@ class NoticeWidManager : public BehaviourSingleton<NoticeWidManager> {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   static Ref<NoticeWidManager> Live();
@@ -96,7 +102,10 @@ class NoticeWidManager : public BehaviourSingleton<NoticeWidManager> {
   bool AddNoticeBar(ToastInfo info);
   void RegistReserveNoticeInfo(ToastInfo info);
   Step RegistNotice(ToastInfo info, bool reserveAfter);
-  void AddViewToastCalls(const ToastInfo& info, int view_type, bool withGroup);
+  /// An announcement of a group is reported for every schedule of the group, unless `group_no`
+  /// is 0.
+  void AddViewToastCalls(Network::ToastType type, int toast_id, int view_type, int group_no);
+  Step SendViewToast(Network::ToastType type, int toast_id, int view_type);
   void RemoveFromQueue(const ToastInfo& info);
   void SortBars();
   bool IsPlayNoticeToast() const;
@@ -108,14 +117,18 @@ class NoticeWidManager : public BehaviourSingleton<NoticeWidManager> {
   Step CloseList(bool check_anim);
   void OnCloseButton();
   void OnClickNoticeAppButton();
-  void PlayAppScene(const ToastInfo& info);
+  /// `origin` is where the splash picture grows from, in world units.
+  void PlayAppScene(Vec3 origin, const ToastInfo& info);
+  /// The quest map opens on the top page of an event the client has not fetched yet.
+  Step RequestEventProc(ToastInfo info);
+  void LoadNoticeScene(const ToastInfo& info);
   /// Runs on the scene manager's host, as the list that starts it may be going.
   static Step OpenAnniversary(int eventId);
   Step BarSlideProc(Ref<NoticeBar> bar);
 
   Ref<GameObject> barPrefab;
   Ref<Canvas> canvas;
-  Ref<NoticeToast> noticeToast;
+  OptionalRef<NoticeToast> noticeToast;
   Ref<Animation> noticeWidAnimation;
   Ref<GameObject> noticeWidPanel;
   Ref<Button> noticeWidCloseButton;
@@ -128,6 +141,9 @@ class NoticeWidManager : public BehaviourSingleton<NoticeWidManager> {
   std::vector<Ref<NoticeBar>> barList;
   std::vector<ToastInfo> noticeToasts;
   std::vector<ToastInfo> noticeReserveInfos;
+  /// The server calls under way, kept so that they end with the manager.
+  std::vector<Coroutine> registNoticeList;
+  std::vector<Coroutine> viewNoticeList;
   bool isOpen = false;
   std::vector<Action<>> widOpenActions;
   std::vector<Action<>> widCloseActions;

@@ -16,6 +16,7 @@ enum class ResetSlot {
   ResponseCache,
   Character,
   ScenarioSaveData,
+  Scenario,
   SplashScreen,
   AppScene,
   NoticeWid,

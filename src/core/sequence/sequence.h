@@ -85,6 +85,10 @@ class SequenceManagerBase : public Object {
     OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Run(this, state));
   }
 
+  /// Ends the running state's step, whose waits would otherwise outlive the scene on the
+  /// persistent host. Its Exit does not run: the screens it would reset are gone.
+  void Stop() { std::exchange(coSeq, nullptr).Stop(); }
+
   const Ref<SequenceBase<SCENE>>& CurrentSeqObj() const { return currentSeq; }
   const Shared<SequenceOptionBase>& CurrentSeqOption() const { return option; }
 

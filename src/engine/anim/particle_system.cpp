@@ -126,15 +126,20 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::FillMesh(Mesh& mesh, const MeshContext&) {
-  mesh.SetPaint({.texture = sprite ? sprite->texture.get() : nullptr, .additive = additive});
+  // Its own sprite first; else the texture that an effect put on its material.
+  Texture* texture = sprite                              ? sprite->texture.get()
+                     : material && material->mainTexture ? material->mainTexture.get()
+                                                         : nullptr;
+  const Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
+  mesh.SetPaint({.texture = texture, .additive = additive});
   for (const Particle& particle : particles_) {
     const float life = InverseLerp(0, particle.lifetime, particle.age);
     const float radius = particle.size * sizeOverLife.Evaluate(life) / 2;
     Color shade = color * particle.color;
     shade.a *= alphaOverLife.Evaluate(life);
-    if (sprite) {
-      AddTurnedQuad(mesh, particle.position, UnitVector(particle.spin * particle.age) * radius,
-                    sprite->uvRect(), shade);
+    if (texture) {
+      AddTurnedQuad(mesh, particle.position, UnitVector(particle.spin * particle.age) * radius, uv,
+                    shade);
     } else {
       AddSoftDot(mesh, particle.position, radius, shade);
     }

@@ -27,7 +27,7 @@ class ParticleSystem : public Graphic {
 
   void FillMesh(Mesh& mesh, const MeshContext& context) override;
 
-  /// Without one, particles are soft dots.
+  /// Without one, particles take the texture of the material, and without that are soft dots.
   OptionalRef<Sprite> sprite;
   bool additive = false;
   bool playOnAwake = true;

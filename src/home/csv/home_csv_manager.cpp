@@ -13,7 +13,7 @@ namespace {
 using Network::LanguageId;
 using OrbisUtil::Scene::SceneManager;
 
-constexpr std::array<std::string_view, 11> kReactionKeys = {
+constexpr std::array<std::string_view, 11> reactionKeys = {
     "login",   "returned",        "returned_and_chara", "tap_chara",
     "placed",  "unlock_app",      "deleted_app",        "reinstall_app",
     "exe_app", "costume_setting", "collection_setting"};
@@ -30,8 +30,13 @@ struct CsvState {
   int currectCollectionCharaID = -1;
   std::optional<std::string> currectCollectionCode;
   HomeCsvManager::Rows charaCsvData;
+  /// The rows the character records were made from.
+  HomeCsvManager::Rows characterConditions;
+  std::map<int, ConditionData> conditions;
   HomeCsvManager::ByKey<ConditionData> conditionsOfKey;
-  HomeCsvManager::ByKey<MovieStillConditionData> movieStillConditionsOfKey;
+  std::map<int, MovieStillConditionData> movieStillConditions;
+  HomeCsvManager::ByKey<MovieStillConditionData> MovieStillconditionsOfKey;
+  std::map<std::string, HomeCsvManager::Rows> allCsvData;
 };
 
 CsvState& State() { return Global<CsvState>(); }
@@ -74,8 +79,8 @@ RESET_ON_RESTART(HomeSystem, [] { HomeCsvManager::Destroy(); })
 
 std::string HomeCsvManager::GetReactionKey(ReactionType type) {
   const int index = ToInt(type);
-  if (index < 0 || index >= static_cast<int>(kReactionKeys.size())) return "";
-  return std::string(kReactionKeys[index]);
+  if (index < 0 || index >= static_cast<int>(reactionKeys.size())) return "";
+  return std::string(reactionKeys[index]);
 }
 
 bool HomeCsvManager::IsLoading() { return State().isLoading; }
@@ -91,24 +96,27 @@ const std::vector<ConditionData>* HomeCsvManager::GetConditionsByType(ReactionTy
 
 const std::vector<MovieStillConditionData>* HomeCsvManager::GetMovieStillConditionsByKey(
     const std::string& key) {
-  return Lookup(State().movieStillConditionsOfKey, key);
+  return Lookup(State().MovieStillconditionsOfKey, key);
 }
 
 std::string HomeCsvManager::BundleNameOf(int charaID) {
   return fmt::format("csv/home/ch{:03}", charaID);
 }
 
-HomeCsvManager::ByKey<ConditionData> HomeCsvManager::CreateReactionData(const Rows& rows) {
-  ByKey<ConditionData> byKey;
-  for (const auto& row : rows) {
-    if (auto condition = ConditionOf(row)) byKey[condition->trigger].push_back(*condition);
+HomeCsvManager::Records<ConditionData> HomeCsvManager::CreateReactionData(const Rows& rows) {
+  Records<ConditionData> records;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const auto condition = ConditionOf(rows[k]);
+    if (!condition) continue;
+    records.byIndex[static_cast<int>(k)] = *condition;
+    records.byKey[condition->trigger].push_back(*condition);
   }
-  return byKey;
+  return records;
 }
 
-HomeCsvManager::ByKey<MovieStillConditionData> HomeCsvManager::CreateMovieStillReactionData(
+HomeCsvManager::Records<MovieStillConditionData> HomeCsvManager::CreateMovieStillReactionData(
     const Rows& rows) {
-  ByKey<MovieStillConditionData> byKey;
+  Records<MovieStillConditionData> records;
   for (size_t k = 0; k < rows.size(); ++k) {
     const auto condition = ConditionOf(rows[k]);
     if (!condition) continue;
@@ -118,41 +126,75 @@ HomeCsvManager::ByKey<MovieStillConditionData> HomeCsvManager::CreateMovieStillR
       still.texts[static_cast<LanguageId>(language)] =
           column < rows[k].size() ? rows[k][column] : "";
     }
-    byKey[still.trigger].push_back(std::move(still));
+    records.byIndex[still.id] = still;
+    records.byKey[still.trigger].push_back(std::move(still));
   }
-  return byKey;
+  return records;
 }
 
-Step HomeCsvManager::LoadCharacterCsv(int charaID) {
+Step HomeCsvManager::LoadCharacterCsv(int charaID) { co_await _LoadCharacterCsv(charaID); }
+
+Step HomeCsvManager::LoadCharacterMovieStillCsv(int charaID, std::string collectionCode) {
+  co_await _LoadCharacterMovieStillCsv(charaID, std::move(collectionCode));
+}
+
+Step HomeCsvManager::_LoadCharacterCsv(int charaID) {
   auto& state = State();
   if (state.currectCharaID == charaID) co_return;
   state.isLoading = true;
-  state.charaCsvData.clear();
+  state.characterConditions.clear();
+  state.conditions.clear();
   state.conditionsOfKey.clear();
-  const auto master = Network::ResponseCache::GetMasterCharacterFromId(charaID);
-  if (master) {
+  // Without the character's master row there is no table to name.
+  if (const auto master = Network::ResponseCache::GetMasterCharacterFromId(charaID)) {
+    // A table that cannot be read comes back empty and counts as loaded.
     state.charaCsvData =
         co_await LoadTable(charaID, fmt::format("m_{}_conditions", master->english_title));
-    state.conditionsOfKey = CreateReactionData(state.charaCsvData);
+    auto records = CreateReactionData(state.charaCsvData);
+    state.characterConditions = state.charaCsvData;
+    state.conditions = std::move(records.byIndex);
+    state.conditionsOfKey = std::move(records.byKey);
     state.currectCharaID = charaID;
   }
   state.isLoading = false;
 }
 
-Step HomeCsvManager::LoadCharacterMovieStillCsv(int charaID, std::string collectionCode) {
+Step HomeCsvManager::_LoadCharacterMovieStillCsv(int charaID, std::string collectionCode) {
   auto& state = State();
   if (state.currectCollectionCharaID == charaID && state.currectCollectionCode == collectionCode) {
     co_return;
   }
   state.isLoading = true;
-  state.charaCsvData.clear();
-  state.movieStillConditionsOfKey.clear();
+  state.movieStillConditions.clear();
+  state.MovieStillconditionsOfKey.clear();
   state.charaCsvData = co_await LoadTable(charaID, "st_" + collectionCode);
-  state.movieStillConditionsOfKey = CreateMovieStillReactionData(state.charaCsvData);
+  auto records = CreateMovieStillReactionData(state.charaCsvData);
+  state.movieStillConditions = std::move(records.byIndex);
+  state.MovieStillconditionsOfKey = std::move(records.byKey);
   state.currectCollectionCharaID = charaID;
   state.currectCollectionCode = std::move(collectionCode);
   state.isLoading = false;
 }
+
+Step HomeCsvManager::LoadCsv() {
+  const std::string folder(resourcesPath);
+  if (!Loader::CSVLoader::Load_CSVFile(std::string(dataPathsCSV), folder, {.firstLineSkip = true}))
+    co_return;
+  const Rows paths = Loader::CSVLoader::LoadedStrings();
+  for (const auto& row : paths) {
+    if (row.size() < 2) continue;
+    if (!Loader::CSVLoader::Load_CSVFile(row[1], folder, {.firstLineSkip = true})) co_return;
+    State().allCsvData[row[0]] = Loader::CSVLoader::LoadedStrings();
+  }
+}
+
+const HomeCsvManager::Rows* HomeCsvManager::GetCsvData(const std::string& csvType) {
+  const auto& all = State().allCsvData;
+  const auto found = all.find(csvType);
+  return found == all.end() ? nullptr : &found->second;
+}
+
+void HomeCsvManager::ClearCsvData() { State().allCsvData.clear(); }
 
 void HomeCsvManager::Destroy() { State() = {}; }
 

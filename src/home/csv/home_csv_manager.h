@@ -21,6 +21,17 @@ class HomeCsvManager {
   using Rows = Loader::CSVLoader::Rows;
   template <class Row>
   using ByKey = std::map<std::string, std::vector<Row>>;
+  /// A table's records by their row's place and by trigger.
+  template <class Row>
+  struct Records {
+    std::map<int, Row> byIndex;
+    ByKey<Row> byKey;
+  };
+
+  /// The list of the local tables, a key and a file name a row, in the folder of built-in
+  /// resources.
+  static constexpr std::string_view dataPathsCSV = "m_AllCsvPaths";
+  static constexpr std::string_view resourcesPath = "test/CSV/SceneHome/";
 
   /// The trigger text of the table; empty for Invalid.
   static std::string GetReactionKey(ReactionType type);
@@ -41,13 +52,24 @@ class HomeCsvManager {
 
   /// "csv/home/ch001" for character 1.
   static std::string BundleNameOf(int charaID);
-  /// The rows of a character table; a row too short or with a bond level that is not a number is
-  /// left out.
-  static ByKey<ConditionData> CreateReactionData(const Rows& rows);
-  static ByKey<MovieStillConditionData> CreateMovieStillReactionData(const Rows& rows);
+  /// The records of a character table; a row too short or with a bond level that is not a number
+  /// is left out, and the others keep their place.
+  static Records<ConditionData> CreateReactionData(const Rows& rows);
+  static Records<MovieStillConditionData> CreateMovieStillReactionData(const Rows& rows);
 
-  /// Forgets both tables; the home scene does it when it closes.
+  /// Reads every table that the list names into the local set, each under its key; stops at the
+  /// first that cannot be read.
+  static Step LoadCsv();
+  /// The local table of that key, or none.
+  static const Rows* GetCsvData(const std::string& csvType);
+  static void ClearCsvData();
+
+  /// Forgets both tables and the local set; the home scene does it when it closes.
   static void Destroy();
+
+ private:
+  static Step _LoadCharacterCsv(int charaID);
+  static Step _LoadCharacterMovieStillCsv(int charaID, std::string collectionCode);
 };
 
 }  // namespace TAVRO::SceneHome::CSV

@@ -95,6 +95,8 @@ Step EventListUI::BuildIcons(Data::Rows<Data::EventIconData> eventDatas) {
         AppIconCreator::TexType::TEX_EVENT, eventId, false);
     if (!icon) continue;
     icon->SetEnableLongPress(false);
+    icon->SetEnableNameText(true);
+    icon->SetIsRemoveAppLoad(false);
     icons.push_back(icon);
     madeForIcon = false;
   }
@@ -173,7 +175,7 @@ void EventListUI::UpdateView() {
 }
 
 void EventListUI::ResetBadge() {
-  for (const Ref<Icon>& icon : icons) icon->SetBadgeCount(0);
+  for (const Ref<Icon>& icon : icons) icon->ResetBadgeNum();
 }
 
 }  // namespace TAVRO::SceneHome::UI::EventList

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/ui/layout/layout_group.h"
+#include "home/chara/character_manager.h"
+#include "home/chara/reaction_condition.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/event_folder_menu_ui.h"
 #include "home/icons/menu_icon_base.h"
@@ -45,6 +47,14 @@ Ref<AppGridUI::Icon> AppGridUI::CreateIcon(const Shared<Slot>& row, const Ref<Tr
       parent, isFolder ? AppIconCreator::IconType::ICON_FOLDER : size, row, posType);
   if (!icon) return nullptr;
   icon->gameObject()->tag = std::string(AppMenuManager::AppMenuTagNames(posType));
+  // The character has a word on the app the player opens.
+  icon->RegistPressAction({icon,
+                           [app = icon->AppType()] {
+                             // His "exe_app" rows may name the app.
+                             SceneHome::Character::ReactionCondition::ExeAppType() = app;
+                             SceneHome::Character::CharacterManager::PlayExecuteAppReaction(false);
+                           }},
+                          false, false, true);
   if (isFolder) {
     if (const auto folder = icon->GetComponent<SceneHome::UI::MenuIcon::EventFolderMenuUI>())
       folder->CreateInFolderIcon(revivalEvents, HomeIcon::Wanderling);
@@ -86,18 +96,18 @@ Ref<AppGridUI::Icon> AppGridUI::GetListEndIcon() const {
 
 Ref<AppGridUI::Icon> AppGridUI::IconNumbered(int number) const {
   const auto found = std::ranges::find_if(icons, [number](const Ref<Icon>& icon) {
-    return icon && icon->Layout() && icon->Layout()->layoutNumber == number;
+    return icon && icon->layoutData() && icon->layoutData()->layoutNumber == number;
   });
   return found == icons.end() ? nullptr : *found;
 }
 
 bool AppGridUI::ReorderAppIcon(const Ref<Icon>& select, const Ref<Icon>& changed,
                                bool isMoveImmediate) {
-  if (!IsContainsIcon(select) || !IsContainsIcon(changed) || !select->Layout() ||
-      !changed->Layout())
+  if (!IsContainsIcon(select) || !IsContainsIcon(changed) || !select->layoutData() ||
+      !changed->layoutData())
     return false;
-  const int from = select->Layout()->layoutNumber;
-  const int to = changed->Layout()->layoutNumber;
+  const int from = select->layoutData()->layoutNumber;
+  const int to = changed->layoutData()->layoutNumber;
   if (from == to) return false;
   const int step = from < to ? 1 : -1;
   const float time = isMoveImmediate ? 0 : kMoveSeconds;
@@ -111,7 +121,7 @@ bool AppGridUI::ReorderAppIcon(const Ref<Icon>& select, const Ref<Icon>& changed
       icon->transform()->SetParent(freeSlot);
       icon->SetInitPos(Vec2(0));
       icon->MovePosition(Vec2(0), time);
-      icon->Layout()->layoutNumber -= step;
+      icon->layoutData()->layoutNumber -= step;
       freeSlot = own;
     }
     select->transform()->SetParent(freeSlot);
@@ -125,18 +135,18 @@ bool AppGridUI::ReorderAppIcon(const Ref<Icon>& select, const Ref<Icon>& changed
       const Vec2 own = icon->InitPos();
       icon->SetInitPos(freePos);
       icon->MovePosition(freePos, time);
-      icon->Layout()->layoutNumber -= step;
+      icon->layoutData()->layoutNumber -= step;
       freePos = own;
     }
   }
-  select->Layout()->layoutNumber = to;
+  select->layoutData()->layoutNumber = to;
   SortIcons();
   return true;
 }
 
 void AppGridUI::SortIcons() {
   std::ranges::stable_sort(icons, {}, [](const Ref<Icon>& icon) {
-    return icon && icon->Layout() ? icon->Layout()->layoutNumber : 0;
+    return icon && icon->layoutData() ? icon->layoutData()->layoutNumber : 0;
   });
 }
 
@@ -154,17 +164,17 @@ void AppGridUI::RemoveAppIcon(const Ref<Icon>& target) {
   if (!IsContainsIcon(target)) return;
   Vec2 freePos = target->InitPos();
   Ref<Transform> freeSlot = target->transform()->parent();
-  int freeNumber = target->Layout() ? target->Layout()->layoutNumber : 0;
+  int freeNumber = target->layoutData() ? target->layoutData()->layoutNumber : 0;
   for (const Ref<Icon>& icon : std::vector(icons)) {
-    if (!icon->Layout() || !target->Layout() ||
-        icon->Layout()->layoutNumber <= target->Layout()->layoutNumber)
+    if (!icon->layoutData() || !target->layoutData() ||
+        icon->layoutData()->layoutNumber <= target->layoutData()->layoutNumber)
       continue;
     const Vec2 ownPos = icon->InitPos();
     const Ref<Transform> ownSlot = icon->transform()->parent();
     if (posType == AppCreatePosType::Dock) icon->transform()->SetParent(freeSlot);
     icon->SetInitPos(posType == AppCreatePosType::Dock ? Vec2(0) : freePos);
     icon->MovePosition(icon->InitPos(), kMoveSeconds);
-    icon->Layout()->layoutNumber = freeNumber;
+    icon->layoutData()->layoutNumber = freeNumber;
     freePos = ownPos;
     freeSlot = ownSlot;
     ++freeNumber;
@@ -200,7 +210,7 @@ void AppGridUI::SetEnablePressAction(bool enable) {
 }
 
 void AppGridUI::ResetBadge() {
-  for (const Ref<Icon>& icon : icons) icon->SetBadgeCount(0);
+  for (const Ref<Icon>& icon : icons) icon->ResetBadgeNum();
 }
 
 void AppGridUI::UpdateView(HomeIcon homeIcon) {

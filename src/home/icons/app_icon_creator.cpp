@@ -8,6 +8,8 @@
 #include "data/store_support.h"
 #include "engine/ui/graphics/image.h"
 #include "home/icons/app_table.h"
+#include "home/icons/event_menu_ui.h"
+#include "home/icons/kinds/menu_icon_kind.h"
 #include "home/icons/menu_icon_base.h"
 #include "net/master/master_tables.h"
 
@@ -18,9 +20,13 @@ using Data::EventIconManager;
 using Network::EventIconType;
 using Network::HomeIcon;
 
-/// The templates of the icon kinds, by AppIconCreator::IconType.
-constexpr std::array<std::string_view, 4> kTemplates = {"Icon/AppIcon", "Icon/AppIcon_L",
-                                                        "Icon/AppFolder", "Icon/EventFolderInIcon"};
+/// The templates of the icons, by AppIconCreator::IconType.
+constexpr std::string_view appMenu_Base_S_Prefab = "Icon/AppIcon";
+constexpr std::string_view appMenu_Base_L_Prefab = "Icon/AppIcon_L";
+constexpr std::string_view appMenu_Folder_Prefab = "Icon/AppFolder";
+constexpr std::string_view eventFolder_AppIcon_Prefab = "Icon/EventFolderInIcon";
+constexpr std::array kTemplates = {appMenu_Base_S_Prefab, appMenu_Base_L_Prefab,
+                                   appMenu_Folder_Prefab, eventFolder_AppIcon_Prefab};
 
 /// The ids of the two icons that the home makes itself, and those the server's events have.
 bool IsEventId(int eventId) {
@@ -41,20 +47,25 @@ Ref<GameObject> MakeFromTemplate(AppIconCreator::IconType iconType, const Ref<Tr
 
 Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& parent,
                                                         IconType iconType, const Shared<Slot>& row,
-                                                        AppCreatePosType position) {
+                                                        AppCreatePosType position,
+                                                        bool fromAnniversary) {
   if (!parent || !row || iconType == IconType::ICON_FOLDER_IN) return nullptr;
   const bool isFolder = iconType == IconType::ICON_FOLDER || row->appType == HomeIcon::Eventlist;
+  const HomeIcon appType = isFolder ? HomeIcon::Eventlist : row->appType;
   // An app type without a kind, and an event slot with no event, make no icon.
-  if (!isFolder && !FindApp(row->appType)) return nullptr;
-  if (row->appType == HomeIcon::Event && !IsEventId(row->eventId)) return nullptr;
+  const auto* kind = SceneHome::UI::MenuIcon::MenuIconKind::Of(appType);
+  if (!kind) return nullptr;
+  if (appType == HomeIcon::Event && !IsEventId(row->eventId)) return nullptr;
   const Ref<GameObject> made =
       MakeFromTemplate(isFolder ? IconType::ICON_FOLDER : iconType, parent);
-  const auto icon = made ? made->GetComponent<Icon>() : nullptr;
-  if (!icon) {
-    if (made) DestroyImmediate(made);
-    return nullptr;
-  }
+  if (!made) return nullptr;
+  const Ref<Icon> icon = kind->add(*made);
+  if (const auto event = made->GetComponent<SceneHome::UI::MenuIcon::EventMenuUI>())
+    event->SetEvent(row->eventId, fromAnniversary);
   icon->Initialize(row, position);
+  LoadTexture(icon->ButtonImage(), row->iconTexPath.empty() || IsEventId(row->eventId)
+                                       ? CreateEventIconTexPath(row->eventId)
+                                       : row->iconTexPath);
   return icon;
 }
 
@@ -62,12 +73,20 @@ Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& pa
                                                         IconType iconType, HomeIcon appType,
                                                         TexType texType, int eventId,
                                                         bool fromAnniversary) {
-  (void)fromAnniversary;  // The anniversary dialog draws its own period over the icon.
   const std::string texPath =
       IsEventId(eventId) ? CreateEventIconTexPath(eventId) : AppIconPaths::GetTexPath(texType, "");
   return CreateAppIcon(
       parent, iconType,
-      MakeShared<Slot>({.appType = appType, .iconTexPath = texPath, .eventId = eventId}));
+      MakeShared<Slot>({.appType = appType, .iconTexPath = texPath, .eventId = eventId}),
+      AppCreatePosType::Invalid, fromAnniversary);
+}
+
+void AppIconCreator::LoadTexture(const Ref<Image>& image, const std::string& path,
+                                 Action<bool> onLoaded) {
+  const auto sprite = image && !path.empty() ? Resources::Load<Sprite>(path) : nullptr;
+  // A picture that is missing keeps the template's.
+  if (sprite) UIBase::SetSprite(image, sprite);
+  if (onLoaded) onLoaded(sprite != nullptr);
 }
 
 Ref<GameObject> AppIconCreator::CreateEventFolderInIcon(const Ref<Transform>& parent, int eventId) {
@@ -76,12 +95,12 @@ Ref<GameObject> AppIconCreator::CreateEventFolderInIcon(const Ref<Transform>& pa
   made->name = fmt::format("FolderEvent_{}", eventId);
   const bool known = eventId <= EventIconManager::WanderlingEventId ||
                      Data::CurrentMaster().GetMasterEvent(eventId);
-  const auto picture = made->GetComponentInChildren<Image>();
-  if (picture && known) {
-    if (const auto sprite = Resources::Load<Sprite>(CreateEventIconTexPath(eventId)))
-      UIBase::SetSprite(picture, sprite);
-  }
+  if (known) SetTexture(made->GetComponentInChildren<Image>(), eventId);
   return made;
+}
+
+void AppIconCreator::SetTexture(const Ref<Image>& image, int eventId, Action<bool> onLoaded) {
+  LoadTexture(image, CreateEventIconTexPath(eventId), std::move(onLoaded));
 }
 
 std::string AppIconCreator::GetAppNameText(HomeIcon type, int eventId) {

@@ -4,6 +4,7 @@
 
 #include "data/save/home_app_layout_manager.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/graphics/image.h"
 #include "home/icons/app_icon_paths.h"
 #include "net/enums/home.h"
 
@@ -29,7 +30,8 @@ class AppIconCreator {
   /// app without a kind. A folder is made for the app type Eventlist.
   static Ref<Icon> CreateAppIcon(const Ref<Transform>& parent, IconType iconType,
                                  const Shared<Slot>& row,
-                                 AppCreatePosType position = AppCreatePosType::Invalid);
+                                 AppCreatePosType position = AppCreatePosType::Invalid,
+                                 bool fromAnniversary = false);
   /// An icon outside the saved layout. Its picture follows the event for an id above 0 or at
   /// most -999, else the texture type.
   static Ref<Icon> CreateAppIcon(const Ref<Transform>& parent, IconType iconType,
@@ -37,6 +39,14 @@ class AppIconCreator {
                                  bool fromAnniversary = false);
   /// The small picture of an event inside a folder.
   static Ref<GameObject> CreateEventFolderInIcon(const Ref<Transform>& parent, int eventId);
+
+  /// Puts the picture at `path` on the image; an empty or unknown path leaves it as it was.
+  /// `onLoaded` is told whether a picture came.
+  static void LoadTexture(const Ref<Image>& image, const std::string& path,
+                          Action<bool> onLoaded = nullptr);
+
+  /// The picture of an event's icon.
+  static void SetTexture(const Ref<Image>& image, int eventId, Action<bool> onLoaded = nullptr);
 
   /// The app's name, or the event's title for an event icon.
   static std::string GetAppNameText(Network::HomeIcon type, int eventId);

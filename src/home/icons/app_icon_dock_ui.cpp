@@ -11,7 +11,7 @@ COMPONENT(AppIconDockUI)
 void AppIconDockUI::Start() {
   dockArea->gameObject()->tag =
       std::string(AppMenuManager::AppMenuTagNames(AppCreatePosType::Dock));
-  SetToggleListener(toggleOpenAppList, {this, &AppIconDockUI::OnToggle});
+  AddToggleListener(toggleOpenAppList, {this, &AppIconDockUI::OnToggle});
   dockGridAppList->gameObject()->SetActive(toggleOpenAppList->isOn());
 }
 
@@ -44,6 +44,7 @@ void AppIconDockUI::SetEnableEditMode(bool enable) {
   if (enable) CloseDockMenu();
   SetButtonInteractable(toggleOpenAppList, !enable);
   rootLine->SetActive(!enable);
+  for (const Ref<RectMask>& mask : rectMasks) mask->SetEnabled(!enable);
 }
 
 bool AppIconDockUI::Contains(Vec2 screenPoint) const {

@@ -4,6 +4,7 @@
 #include "data/home/event_icon_manager.h"
 #include "data/save/home_app_layout_manager.h"
 #include "engine/anim/animation.h"
+#include "engine/ui/graphics/mask.h"
 #include "engine/ui/widgets/toggle.h"
 
 namespace TAVRO::Home {
@@ -42,8 +43,10 @@ class AppIconDockUI : public UIBase {
   Ref<AppGridUI> dockGridAppList;
   Ref<Toggle> toggleOpenAppList;
   OptionalRef<Animation> animationDockList;
+  /// The masks of the dock's list; an icon carried while editing is not cut off by them.
+  std::vector<Ref<RectMask>> rectMasks;
   FIELDS(AppIconDockUI, dockArea, dockGridApp, rootLine, dockGridAppList, toggleOpenAppList,
-         animationDockList)
+         animationDockList, rectMasks)
 };
 
 }  // namespace TAVRO::Home

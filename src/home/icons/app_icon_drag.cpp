@@ -9,37 +9,32 @@ namespace TAVRO::SceneHome::UI::MenuIcon {
 
 COMPONENT(AppIconDrag)
 
+Ref<MenuIconBase> AppIconDrag::Icon() const { return GetComponentInParent<MenuIconBase>(true); }
+
 Ref<GameObject> AppIconDrag::Outer() const {
-  const Ref<Transform> parent = icon->transform()->parent();
+  const Ref<Transform> parent = Icon()->transform()->parent();
   return parent ? FindHandler<DragHandler>(parent->gameObject()) : nullptr;
 }
 
 void AppIconDrag::Hold() {
   holding = true;
+  pointer = ScreenRect(*transform()).center();
   Lift(true);
-  icon->OnLongPressStart.Invoke(icon);
 }
 
 void AppIconDrag::Release() {
-  if (!holding) return;
   holding = false;
   dragging = false;
-  Lift(false);
+  restingOn = nullptr;
+  if (const auto icon = Icon()) Lift(false);
 }
 
 void AppIconDrag::Lift(bool lifted) {
+  const Ref<MenuIconBase> icon = Icon();
   const float scale = lifted ? kHeldScale : 1.0f;
   icon->transform()->localScale = Vec3(scale, scale, 1);
   // Drawn over its neighbours while it is carried.
   if (lifted) icon->transform()->SetAsLastSibling();
-}
-
-void AppIconDrag::EndHold() {
-  holding = false;
-  dragging = false;
-  restingOn = nullptr;
-  Lift(false);
-  icon->OnLongPressEnd.Invoke(icon);
 }
 
 void AppIconDrag::OnInitializePotentialDrag(const PointerEventData& data) {
@@ -51,6 +46,7 @@ void AppIconDrag::OnBeginDrag(const PointerEventData& data) {
   if (forwarded) return SendEvent(Outer(), &DragHandler::OnBeginDrag, data);
   dragging = true;
   pointer = data.position;
+  const Ref<MenuIconBase> icon = Icon();
   const Transform& parent = *icon->transform()->parent();
   grabOffset = ScreenToLocalPoint(parent, data.position) - icon->transform()->anchoredPosition;
 }
@@ -59,11 +55,21 @@ void AppIconDrag::OnDrag(const PointerEventData& data) {
   if (forwarded) return SendEvent(Outer(), &DragHandler::OnDrag, data);
   if (!dragging) return;
   pointer = data.position;
+  const Ref<MenuIconBase> icon = Icon();
   const Transform& parent = *icon->transform()->parent();
   icon->transform()->anchoredPosition = ScreenToLocalPoint(parent, data.position) - grabOffset;
 }
 
-void AppIconDrag::Update() {
+void AppIconDrag::TrackContacts() {
+  const Ref<MenuIconBase> icon = Icon();
+  const auto menu = Home::AppMenuManager::Instance();
+  icon->collideIcons.clear();
+  if (!menu) return;
+  const engine::Rect held = ScreenRect(*icon->Rect());
+  for (const Ref<MenuIconBase>& other : menu->Icons()) {
+    if (other == icon || other->IsHidden() || !other->gameObject()->activeInHierarchy()) continue;
+    if (held.Overlaps(ScreenRect(*other->Rect()))) icon->collideIcons.push_back(other);
+  }
   if (!dragging) return;
   const Ref<MenuIconBase> under = IconUnder(pointer);
   if (under != restingOn) {
@@ -73,7 +79,7 @@ void AppIconDrag::Update() {
   }
   if (!restingOn) return;
   restingSeconds += Time::deltaTime();
-  if (restingSeconds <= kReorderSeconds) return;
+  if (restingSeconds <= iconCollideTime) return;
   Home::AppMenuManager::ReOrderAppIcon(icon, restingOn);
   // Timed afresh: the icon now rests where the other was.
   restingOn = nullptr;
@@ -81,12 +87,9 @@ void AppIconDrag::Update() {
 }
 
 Ref<MenuIconBase> AppIconDrag::IconUnder(Vec2 point) const {
-  const auto menu = Home::AppMenuManager::Instance();
-  if (!menu) return nullptr;
-  for (const Ref<MenuIconBase>& other : menu->Icons()) {
-    if (other == icon || other->IsHidden() || other->IsMoving()) continue;
-    if (other->gameObject()->activeInHierarchy() && ContainsScreenPoint(*other->Rect(), point))
-      return other;
+  const Ref<MenuIconBase> icon = Icon();
+  for (const Ref<MenuIconBase>& other : icon->collideIcons) {
+    if (!other->IsMoving() && ContainsScreenPoint(*other->Rect(), point)) return other;
   }
   return nullptr;
 }
@@ -94,19 +97,14 @@ Ref<MenuIconBase> AppIconDrag::IconUnder(Vec2 point) const {
 void AppIconDrag::OnEndDrag(const PointerEventData& data) {
   if (std::exchange(forwarded, false)) return SendEvent(Outer(), &DragHandler::OnEndDrag, data);
   if (!dragging) return;
-  EndHold();
-  const Ref<MenuIconBase> dropped = icon;
-  if (Home::AppMenuManager::IsOverUninstallZone(data.position)) {
-    Home::AppMenuManager::UnInstallAppIcon(dropped);
-  } else if (Home::AppMenuManager::IsOverDock(data.position)) {
-    Home::AppMenuManager::MoveAppIconToDock(dropped);
-  }
-  // An icon that stayed where it was glides back to its place.
-  if (dropped && !dropped->IsHidden()) StartCoroutine(dropped->MoveDefaultPos());
+  pointer = data.position;
+  holding = false;
+  dragging = false;
+  restingOn = nullptr;
 }
 
 void AppIconDrag::OnPointerUp(const PointerEventData&) {
-  if (holding && !dragging) EndHold();
+  if (holding && !dragging) holding = false;
 }
 
 }  // namespace TAVRO::SceneHome::UI::MenuIcon

@@ -7,14 +7,14 @@ namespace TAVRO::SceneHome::UI::MenuIcon {
 
 class MenuIconBase;
 
-/// Carries a held icon with the finger. Resting for a moment on another icon asks for the two to
-/// change places; letting go over the uninstall zone or the dock hands the icon to them, and
-/// anywhere else it glides back. A drag that starts before the hold goes to the scroll view
-/// around the icon, which turns its pages.
+/// The finger on a held icon: the icon follows it, and resting for a moment on another icon asks
+/// for the two to change places. A drag that starts before the hold goes to the scroll view
+/// around the icon, which turns its pages. The icon's hold step reads where the finger is and
+/// ends when it lifts.
 class AppIconDrag : public BehaviourBase, public DragHandler, public PointerUpHandler {
  public:
   /// How long the held icon must rest on another before they change places.
-  static constexpr float kReorderSeconds = 0.25f;
+  static constexpr float iconCollideTime = 0.25f;
   /// A held icon stands out a little above the others.
   static constexpr float kHeldScale = 1.1f;
 
@@ -23,6 +23,11 @@ class AppIconDrag : public BehaviourBase, public DragHandler, public PointerUpHa
   /// Drops the hold without a drop, as when the icon is reset.
   void Release();
   bool IsHolding() const { return holding; }
+  /// Where the finger is, in screen pixels.
+  Vec2 Pointer() const { return pointer; }
+  /// Brings the held icon's contacts up to date: the icons it overlaps, and the one it rests on,
+  /// which after a moment takes its place.
+  void TrackContacts();
 
   void OnInitializePotentialDrag(const PointerEventData& data) override;
   void OnBeginDrag(const PointerEventData& data) override;
@@ -31,17 +36,13 @@ class AppIconDrag : public BehaviourBase, public DragHandler, public PointerUpHa
   /// A hold let go without a drag is over.
   void OnPointerUp(const PointerEventData& data) override;
 
- protected:
-  void Update() override;
-
  private:
+  Ref<MenuIconBase> Icon() const;
   void Lift(bool lifted);
-  void EndHold();
   Ref<MenuIconBase> IconUnder(Vec2 point) const;
   /// The scroll view that takes the drags the icon does not.
   Ref<GameObject> Outer() const;
 
-  Ref<MenuIconBase> icon;
   bool holding = false;
   bool dragging = false;
   /// The drag went to the pages rather than the icon.
@@ -50,7 +51,7 @@ class AppIconDrag : public BehaviourBase, public DragHandler, public PointerUpHa
   Vec2 pointer{0};
   Ref<MenuIconBase> restingOn;
   float restingSeconds = 0;
-  FIELDS(AppIconDrag, icon)
+  FIELDS(AppIconDrag)
 };
 
 }  // namespace TAVRO::SceneHome::UI::MenuIcon

@@ -11,7 +11,7 @@
 #include "data/shop/sale_data_manager.h"
 #include "data/store_support.h"
 #include "engine/ui/layout/layout_controller.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
 #include "home/chara/reaction_condition.h"
 #include "home/icons/app_grid_ui.h"
 #include "home/icons/app_icon_dock_ui.h"
@@ -113,6 +113,23 @@ std::string_view AppMenuManager::AppMenuTagNames(AppCreatePosType position) {
     default:
       return "";
   }
+}
+
+std::string_view AppMenuManager::GetLayoutTagName(AppCreatePosType position) {
+  switch (position) {
+    case AppCreatePosType::Left:
+      return "AppLeftMenu";
+    case AppCreatePosType::Right:
+      return "AppRightMenu";
+    default:
+      return "";
+  }
+}
+
+const AppMenuManager::IconLayoutInfo* AppMenuManager::GetLayoutInfo(
+    const Ref<Transform>& rect) const {
+  const auto found = std::ranges::find(layoutInfos, rect, &IconLayoutInfo::parentRect);
+  return found == layoutInfos.end() ? nullptr : &*found;
 }
 
 Ref<AppMenuManager> AppMenuManager::Instance() { return State().instance; }
@@ -234,8 +251,8 @@ void AppMenuManager::CreateAppMenus() {
 
 void AppMenuManager::RebuildGrids(const AppIconLayouts& layouts) {
   // At once: the new pages take the old ones' places in this frame.
-  for (const Ref<AppGridUI>& grid : appIconGridUIs) DestroyImmediate(grid->gameObject());
-  appIconGridUIs.clear();
+  for (const Ref<AppGridUI>& grid : gridRightObjs) DestroyImmediate(grid->gameObject());
+  gridRightObjs.clear();
   appIconDockUI->Initilaize(this, *layouts.layout, layouts.revivalEvent);
   // The app list fills its pages in order; each page holds as many as its grid has room for.
   auto rows = layouts.layout->LayoutAppList();
@@ -244,14 +261,14 @@ void AppMenuManager::RebuildGrids(const AppIconLayouts& layouts) {
   do {
     const Ref<GameObject> page = Instantiate(pagePrefab, pageContent);
     page->SetActive(true);
-    page->name = fmt::format("AppPage{}", appIconGridUIs.size() + 1);
+    page->name = fmt::format("AppPage{}", gridRightObjs.size() + 1);
     const auto grid = page->GetComponent<AppGridUI>();
     grid->SetPosType(AppCreatePosType::List);
-    grid->SetPageNo(static_cast<int>(appIconGridUIs.size()));
+    grid->SetPageNo(static_cast<int>(gridRightObjs.size()));
     grid->Init(this, {rows.begin() + static_cast<std::ptrdiff_t>(placed), rows.end()},
                layouts.revivalEvent);
     placed += grid->Icons().size();
-    appIconGridUIs.push_back(grid);
+    gridRightObjs.push_back(grid);
     if (grid->Icons().empty()) break;
   } while (placed < rows.size());
   settling.Stop();
@@ -259,16 +276,16 @@ void AppMenuManager::RebuildGrids(const AppIconLayouts& layouts) {
 }
 
 Step AppMenuManager::SettleIcons() {
-  co_await appScroll->Init(appIconGridUIs);
+  co_await appScroll->Init(gridRightObjs);
   // The layout groups have placed the icons: that is where they rest.
   LayoutRebuilder::ForceRebuildLayoutImmediate(appIconDockUI->transform());
   appIconDockUI->GridList()->ResetPosition();
-  for (const Ref<AppGridUI>& grid : appIconGridUIs) grid->ResetPosition();
+  for (const Ref<AppGridUI>& grid : gridRightObjs) grid->ResetPosition();
   appIconDockUI->GridDock()->ResetPosition();
 }
 
 std::vector<Ref<AppGridUI>> AppMenuManager::AllGrids() const {
-  std::vector<Ref<AppGridUI>> grids = appIconGridUIs;
+  std::vector<Ref<AppGridUI>> grids = gridRightObjs;
   grids.push_back(appIconDockUI->GridDock());
   grids.push_back(appIconDockUI->GridList());
   return grids;
@@ -289,7 +306,7 @@ void AppMenuManager::ResetBadge() {
 }
 
 Ref<AppMenuManager::Icon> AppMenuManager::GetIcon(HomeIcon app) const {
-  for (const Ref<AppGridUI>& grid : appIconGridUIs) {
+  for (const Ref<AppGridUI>& grid : gridRightObjs) {
     if (const auto icon = grid->GetIcon(app)) return icon;
   }
   return appIconDockUI->GridDock()->GetIcon(app);
@@ -297,7 +314,7 @@ Ref<AppMenuManager::Icon> AppMenuManager::GetIcon(HomeIcon app) const {
 
 std::vector<Ref<AppMenuManager::Icon>> AppMenuManager::Icons() const {
   std::vector<Ref<Icon>> all;
-  for (const Ref<AppGridUI>& grid : appIconGridUIs)
+  for (const Ref<AppGridUI>& grid : gridRightObjs)
     std::ranges::copy(grid->Icons(), back_inserter(all));
   std::ranges::copy(appIconDockUI->GridDock()->Icons(), back_inserter(all));
   return all;
@@ -315,8 +332,8 @@ std::vector<int> AppMenuManager::GetActiveEventIcons() const {
 }
 
 int AppMenuManager::PageOf(const Ref<Icon>& icon) const {
-  for (size_t page = 0; page < appIconGridUIs.size(); ++page) {
-    if (appIconGridUIs[page]->IsContainsIcon(icon)) return static_cast<int>(page);
+  for (size_t page = 0; page < gridRightObjs.size(); ++page) {
+    if (gridRightObjs[page]->IsContainsIcon(icon)) return static_cast<int>(page);
   }
   return -1;
 }
@@ -414,7 +431,7 @@ HomeIcon AppMenuManager::ExeAppType() {
 }
 
 Ref<AppGridUI> AppMenuManager::GridOf(const Ref<Icon>& icon) const {
-  for (const Ref<AppGridUI>& grid : appIconGridUIs) {
+  for (const Ref<AppGridUI>& grid : gridRightObjs) {
     if (grid->IsContainsIcon(icon)) return grid;
   }
   const auto dock = appIconDockUI->GridDock();
@@ -438,16 +455,16 @@ void AppMenuManager::ReOrderAppIcon(const Ref<Icon>& selectIcon, const Ref<Icon>
 
 void AppMenuManager::MoveAppIconToDock(const Ref<Icon>& icon) {
   const auto self = Instance();
-  if (!self || !icon || !icon->Layout()) return;
+  if (!self || !icon || !icon->layoutData()) return;
   const Ref<AppGridUI> dock = self->appIconDockUI->GridDock();
   const Ref<AppGridUI> from = self->GridOf(icon);
   // Only an icon of the app pages joins the dock, and only once: two event icons are the same
   // app when they show the same event.
   if (!from || from->PosType() != AppCreatePosType::List || !dock->CanAppIconPlaced()) return;
-  const auto old = icon->Layout();
+  const auto old = icon->layoutData();
   const bool docked = std::ranges::any_of(dock->Icons(), [&](const Ref<Icon>& there) {
     return there->AppType() == icon->AppType() &&
-           (old->appType != HomeIcon::Event || there->Layout()->eventId == old->eventId);
+           (old->appType != HomeIcon::Event || there->layoutData()->eventId == old->eventId);
   });
   if (docked) return;
   from->RemoveAppIcon(icon);
@@ -467,6 +484,7 @@ void AppMenuManager::MoveAppIconToDock(const Ref<Icon>& icon) {
 
 void AppMenuManager::UnInstallAppIcon(const Ref<Icon>& uninstall_icon) {
   const auto self = Instance();
+  // One app at a time waits to come back.
   if (!self || !uninstall_icon || self->IsUninstalling()) return;
   const Ref<AppGridUI> grid = self->GridOf(uninstall_icon);
   if (!grid) return;
@@ -477,25 +495,7 @@ void AppMenuManager::UnInstallAppIcon(const Ref<Icon>& uninstall_icon) {
   self->uninstalledIconInfo = uninstall_icon;
   uninstall_icon->InitializeStatus();
   uninstall_icon->HideIcon();
-  self->uninstalling = self->StartCoroutine(self->UninstallProc());
-}
-
-Step AppMenuManager::UninstallProc() {
-  IsEnableLongPressIcon(false);
-  const Ref<HomeCharacter> character = HomeSystem::Instance()->Character();
-  co_await character->Play("deleted_app");
-  co_await Seconds(kInstallDelaySeconds);
-  character->React("reinstall_app");
-  co_await ReinstallApp(false);
-  IsEnableLongPressIcon(editMode);
-}
-
-void AppMenuManager::FinishUninstallAtOnce() {
-  if (!IsUninstalling()) return;
-  std::exchange(uninstalling, {}).Stop();
-  // Without the clip the reinstall has nothing to wait for, so it is done here.
-  StartCoroutine(ReinstallApp(true));
-  IsEnableLongPressIcon(editMode);
+  HomeSystem::UnInstallAppProc();
 }
 
 Step AppMenuManager::ReinstallApp(bool skipAnim) {

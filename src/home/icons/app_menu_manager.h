@@ -6,6 +6,7 @@
 #include "core/behaviour/behaviour_base.h"
 #include "data/home/event_icon_manager.h"
 #include "data/save/home_app_layout_manager.h"
+#include "home/icons/app_icon_creator.h"
 #include "home/icons/menu_icon_base.h"
 #include "net/enums/home.h"
 
@@ -27,6 +28,20 @@ class AppMenuManager : public BehaviourBase {
   /// The object tags of the icons of the app pages and of the dock; the dock's area has the
   /// dock's too.
   static std::string_view AppMenuTagNames(AppCreatePosType position);
+
+  /// Where an icon of the older layout form, of left and right pages, was placed.
+  struct IconLayoutInfo {
+    AppIconCreator::IconType iconType = AppIconCreator::IconType::ICON_SIZE_S;
+    Network::HomeIcon appType{};
+    AppCreatePosType appCreatePosType = AppCreatePosType::Invalid;
+    std::string texPath;
+    Ref<Transform> parentRect;
+    int eventIndex = 0;
+  };
+  /// The place whose parent is `rect`; none when no place has it.
+  const IconLayoutInfo* GetLayoutInfo(const Ref<Transform>& rect) const;
+  /// The object tags of the older form's left and right pages; empty for any other position.
+  static std::string_view GetLayoutTagName(AppCreatePosType position);
 
   /// What the layout pipeline hands back.
   struct AppIconLayouts {
@@ -91,21 +106,18 @@ class AppMenuManager : public BehaviourBase {
 
   // Edits. An icon held over another of its grid for a moment takes its place; held over the
   // dock's row it joins the dock; let go over the uninstall zone its app is uninstalled until the
-  // character has had his word.
+  // character has had his word
+  // (HomeSystem::UnInstallAppProc).
   static void ReOrderAppIcon(const Ref<Icon>& selectIcon, const Ref<Icon>& changedIcon);
   static void MoveAppIconToDock(const Ref<Icon>& icon);
   static void UnInstallAppIcon(const Ref<Icon>& uninstall_icon);
   /// Brings the uninstalled app back, with its install clip unless `skipAnim`.
   static Step ReinstallApp(bool skipAnim);
-  bool IsUninstalling() const { return uninstalling.IsRunning(); }
-  /// The home is being left during an uninstall: the app is back at once, without a word.
-  void FinishUninstallAtOnce();
+  /// An uninstalled app waits to come back.
+  bool IsUninstalling() const { return static_cast<bool>(uninstalledIconInfo); }
   /// The uninstall zone or the dock's row lies under the screen point.
   static bool IsOverUninstallZone(Vec2 point);
   static bool IsOverDock(Vec2 point);
-
-  /// After the character's word on an uninstall, the app comes back this much later.
-  static constexpr double kInstallDelaySeconds = 1.5;
 
  protected:
   void Awake() override;
@@ -114,7 +126,6 @@ class AppMenuManager : public BehaviourBase {
  private:
   void RebuildGrids(const AppIconLayouts& layouts);
   Step SettleIcons();
-  Step UninstallProc();
   Ref<AppGridUI> GridOf(const Ref<Icon>& icon) const;
   std::vector<Ref<AppGridUI>> AllGrids() const;
   void ApplySwitches(const Ref<Icon>& icon) const;
@@ -124,17 +135,19 @@ class AppMenuManager : public BehaviourBase {
   Ref<AppScrollRect> appScroll;
   Ref<AppIconDockUI> appIconDockUI;
   Ref<AppUninstallZone> uninstallZone;
-  std::vector<Ref<AppGridUI>> appIconGridUIs;
+  /// The pages of the app list, on the right-hand page of the home.
+  std::vector<Ref<AppGridUI>> gridRightObjs;
+  /// The older layout form's places; this home lays its icons out in the grids.
+  std::vector<IconLayoutInfo> layoutInfos;
   Ref<Icon> uninstalledIconInfo;
   DateTime menuCreateDate;
   bool isEnableLongPressIcon = true;
   bool isEnablePressIcon = true;
   bool isEnableIconPressedAction = true;
   bool editMode = false;
-  Coroutine uninstalling;
   Coroutine settling;
   FIELDS(AppMenuManager, pageContent, pagePrefab, appScroll, appIconDockUI, uninstallZone,
-         appIconGridUIs)
+         gridRightObjs)
 };
 
 }  // namespace TAVRO::Home

@@ -20,15 +20,17 @@ constexpr float kSnapDistance = 1;
 constexpr float kNoDeceleration = 0.0001f;
 
 struct LastPage {
-  int index = 0;
+  int lastPageIndex = 0;
 };
 
 }  // namespace
 
 COMPONENT(AppScrollRect)
-RESET_ON_RESTART(AppScrollRect, [] { Global<LastPage>() = {}; })
+RESET_ON_RESTART(AppScrollRect, &AppScrollRect::ResetValue)
 
-int AppScrollRect::LastPageIndex() { return Global<LastPage>().index; }
+int& AppScrollRect::lastPageIndex() { return Global<LastPage>().lastPageIndex; }
+
+void AppScrollRect::ResetValue() { lastPageIndex() = 0; }
 
 Step AppScrollRect::Init(std::vector<Ref<AppGridUI>> pages) {
   objs = std::move(pages);
@@ -43,7 +45,7 @@ Step AppScrollRect::Init(std::vector<Ref<AppGridUI>> pages) {
   movementType = MovementType::Unrestricted;
   decelerationRate = kNoDeceleration;
   inertia = false;
-  currentPageIndex = std::clamp(LastPageIndex(), 0, std::max(pageMax - 1, 0));
+  currentPageIndex = std::clamp(lastPageIndex(), 0, std::max(pageMax - 1, 0));
   if (pageLayout) pageLayout->SetPageLayout(pageMax < 2 ? 0 : pageMax, currentPageIndex);
   targetPostion =
       Vec2(-static_cast<float>(currentPageIndex) * gridWidth, content->anchoredPosition.y);
@@ -72,7 +74,7 @@ void AppScrollRect::Update() {
 
 void AppScrollRect::TurnTo(int index) {
   currentPageIndex = index;
-  Global<LastPage>().index = index;
+  lastPageIndex() = index;
   if (pageLayout) pageLayout->SetPrevPage(index);
   targetPostion = Vec2(-static_cast<float>(index) * gridWidth, content->anchoredPosition.y);
 }

@@ -36,8 +36,10 @@ class AppScrollRect : public ScrollRect {
   bool IsDragging() const { return dragging; }
   /// No drag runs and the content has reached its page.
   bool IsPageMoveFinished() const;
-  /// The page to show after the home is built again.
-  static int LastPageIndex();
+  /// The page to show after the home is built again, for as long as the game runs.
+  static int& lastPageIndex();
+  /// Forgets it, as a restart of the game does.
+  static void ResetValue();
 
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;

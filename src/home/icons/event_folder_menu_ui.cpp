@@ -3,17 +3,22 @@
 #include "content/localize/localize_manager.h"
 #include "home/events/event_list_ui.h"
 #include "home/icons/app_icon_creator.h"
-#include "home/icons/event_badge.h"
+#include "home/icons/event_menu_ui.h"
+#include "home/icons/kinds/menu_icon_kind.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
 COMPONENT(EventFolderMenuUI)
+MENU_ICON_KIND(Eventlist, EventFolderMenuUI)
 
 void EventFolderMenuUI::Awake() {
   MenuIconBase::Awake();
-  // A tap opens the list over the home rather than an app.
+  if (!eventIconRoot) eventIconRoot = transform()->Find("Button/Grid");
+  // A tap opens the list over the home rather than an app, without a sound of its own.
   isPlayLoadScene = false;
-  RegistPressAction({{this, &EventFolderMenuUI::DrawEventIcons}});
+  isPlaySoundOnPress = false;
+  isAutoUpdatePlayableInfo = true;
+  RegistPressAction({this, &EventFolderMenuUI::DrawEventIcons}, true);
 }
 
 void EventFolderMenuUI::CreateInFolderIcon(Data::Rows<Data::EventIconData> eventDatas,
@@ -27,7 +32,7 @@ void EventFolderMenuUI::CreateInFolderIcon(Data::Rows<Data::EventIconData> event
 }
 
 void EventFolderMenuUI::AddEventIcon(int event_id) {
-  if (eventIconRoot->childCount() >= IconMaxNum) return;
+  if (!eventIconRoot || eventIconRoot->childCount() >= IconMaxNum) return;
   Home::AppIconCreator::CreateEventFolderInIcon(eventIconRoot, event_id);
 }
 
@@ -41,7 +46,8 @@ std::string EventFolderMenuUI::AppName() const {
 
 void EventFolderMenuUI::_UpdatePlayableInfo() {
   int count = 0;
-  for (const auto& icon : icons) count += Home::GetEventBadgeCount(icon->EventID());
+  for (const auto& icon : icons) count += EventMenuUI::GetBadgeCount(icon->EventID());
+  SetIsDrawNumber(true);
   SetBadgeCount(count);
 }
 

@@ -27,7 +27,7 @@ class EventFolderMenuUI : public MenuIconBase {
   void _UpdatePlayableInfo() override;
 
  private:
-  Ref<Transform> eventIconRoot;
+  OptionalRef<Transform> eventIconRoot;
   Data::Rows<Data::EventIconData> icons;
   Network::HomeIcon baseAppType{};
   FIELDS(EventFolderMenuUI, eventIconRoot)

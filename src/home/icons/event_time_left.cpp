@@ -6,6 +6,9 @@
 #include "data/home/event_icon_manager.h"
 #include "data/home/popup_data_manager.h"
 #include "data/shop/sale_data_manager.h"
+#include "data/store_support.h"
+#include "home/icons/event_menu_ui.h"
+#include "net/master/master_tables.h"
 
 namespace TAVRO::Home {
 namespace {
@@ -35,6 +38,11 @@ std::optional<EventPeriod> PeriodOfKind(const Data::EventIconData& icon) {
       if (!popup || !popup->Data || popup->IsEndLess()) return std::nullopt;
       return EndsAt(popup->EndTime());
     }
+    case EventIconType::Mission: {
+      const auto mission = SceneHome::UI::MenuIcon::EventMenuUI::GetMission(target, false);
+      if (!mission || mission->close.empty()) return std::nullopt;
+      return EventPeriod{mission->Release(), mission->Close()};
+    }
     case EventIconType::Gacha: {
       const auto gacha = Data::GachaDataManager::Get(target, false);
       if (!gacha || !gacha->Data || gacha->Data->end.empty()) return std::nullopt;
@@ -52,10 +60,14 @@ std::optional<EventPeriod> PeriodOfKind(const Data::EventIconData& icon) {
 
 }  // namespace
 
-std::optional<EventPeriod> FindEventPeriod(int eventId) {
+std::optional<EventPeriod> FindEventPeriod(int eventId, bool isAnniversary) {
   const auto icon = Data::EventIconManager::GetIconData(eventId);
-  if (!icon || !icon->Data) return ReleasedEventPeriod(eventId);
-  return PeriodOfKind(*icon);
+  auto period = icon && icon->Data ? PeriodOfKind(*icon) : ReleasedEventPeriod(eventId);
+  if (period || !isAnniversary) return period;
+  // The anniversary dialog shows every offer's period, from the event's master row at least.
+  const auto master = Data::CurrentMaster().GetMasterEvent(eventId);
+  if (!master) return std::nullopt;
+  return EventPeriod{master->Start(), master->End()};
 }
 
 EventTimeLeft DescribeTimeLeft(const EventPeriod& period, DateTime now) {

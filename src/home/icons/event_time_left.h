@@ -22,8 +22,9 @@ struct EventTimeLeft {
 
 /// The period behind an event icon, from the store of its kind: the released event for an
 /// event's hub or group (and for an id the server sent no icon row for), the pop-up unless it
-/// is endless, the gacha, the sale. Nothing for the kinds that show no remaining time.
-std::optional<EventPeriod> FindEventPeriod(int eventId);
+/// is endless, the mission, the gacha, the sale. Nothing for the kinds that show no remaining
+/// time, except in the anniversary dialog, which falls back on the event's master row.
+std::optional<EventPeriod> FindEventPeriod(int eventId, bool isAnniversary = false);
 
 /// "Starts soon" before the start, whole days from two days on, hours, minutes and seconds
 /// below that, and the end text from the end on.

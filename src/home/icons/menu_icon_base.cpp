@@ -1,23 +1,22 @@
 #include "home/icons/menu_icon_base.h"
 
+#include <algorithm>
+
 #include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
-#include "data/gacha/gacha_data_manager.h"
-#include "data/home/event_icon_manager.h"
-#include "home/chara/home_character.h"
+#include "data/save/save_data.h"
+#include "engine/scene/scenes.h"
 #include "home/icons/app_icon_creator.h"
 #include "home/icons/app_icon_drag.h"
+#include "home/icons/app_menu_manager.h"
 #include "home/icons/app_scroll_rect.h"
 #include "home/icons/app_table.h"
 #include "home/icons/badge_num_friend_icon.h"
 #include "home/icons/badge_num_icon.h"
-#include "home/icons/badge_sources.h"
-#include "home/icons/event_badge.h"
-#include "home/icons/event_icon_press.h"
-#include "home/system/home_system.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
@@ -29,124 +28,253 @@ struct AutoUpdate {
   bool enabled = false;
 };
 
+/// The first object of that name at or below `root`, depth first.
+Ref<GameObject> FindNamed(const Ref<Transform>& root, std::string_view name) {
+  for (const Ref<Transform>& child : root->children()) {
+    if (child->name() == name) return child->gameObject();
+    if (const auto found = FindNamed(child, name)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+void Bind(OptionalRef<T>& part, const Ref<Transform>& root, std::string_view name) {
+  if (part) return;
+  const Ref<GameObject> found = FindNamed(root, name);
+  if (!found) return;
+  if constexpr (std::is_same_v<T, GameObject>) {
+    part = found;
+  } else if constexpr (std::is_same_v<T, Transform>) {
+    part = found->transform();
+  } else {
+    part = found->GetComponent<T>();
+  }
+}
+
 }  // namespace
 
-COMPONENT(MenuIconBase)
 RESET_ON_RESTART(AppIconCreator, [] { Global<AutoUpdate>() = {}; })
 
 bool& MenuIconBase::IsEnableAutoUpdatePlayable() { return Global<AutoUpdate>().enabled; }
 
+void MenuIconBase::Awake() {
+  isUpdatePlayableInfo = true;
+  autoUpdateTimeInterval = InitAutoUpdateTimeInterval;
+  FindAllComponents();
+  if (particleL) particleL->SetActive(false);
+  if (particleBadgeFree)
+    particleBadgeFree->SetActive(Data::SaveData::Instance().userData.IsEffect());
+  // The first eligible frame refreshes at once.
+  beforeAutoUpdateTime = DateTime::MinValue();
+}
+
+void MenuIconBase::FindAllComponents() {
+  if (isSettingComponents) return;
+  isSettingComponents = true;
+  const Ref<Transform> root = transform();
+  if (!animation) animation = GetComponent<Animation>();
+  Bind(rect, root, "Button");
+  Bind(button, root, "Button");
+  Bind(animButton, root, "Button");
+  Bind(buttonShadow, root, "Shadow");
+  Bind(particleL, root, "Particle_L");
+  Bind(buttonImage, root, "Image_Icon_App");
+  Bind(glyph, root, "Glyph");
+  Bind(rectAppName, root, "Text_Size");
+  Bind(nameLabelImage, root, "Text_Size");
+  Bind(nameLabel, root, "Text_AppName");
+  Bind(badgeNumIcon, root, "Badge_Num");
+  Bind(BadgeEventIcon, root, "Badge_Free");
+  Bind(BadgeEventIconText, root, "Text_Badge_Free");
+  Bind(limitTimeLabel, root, "Text_Event_Limit");
+  Bind(iconComingSoon, root, "ComingSoon");
+  Bind(badgeNumFriend, root, "Badge_Num_Friend");
+  Bind(reproduce, root, "Mark_Reproduce");
+  Bind(particleBadgeFree, root, "Particle_L (1)");
+  Bind(transComplete, root, "Mark_Completed");
+  Bind(transSoldout, root, "Mark_SoldOut");
+  Bind(transEnded, root, "Mark_Ended");
+  Bind(imageFilter, root, "Filter");
+  Bind(imageFilterLight, root, "Filter_Light");
+  Bind(drag, root, "Button");
+  if (button) button->SetLongPressIntervalSeconds(LongPressTime);
+  if (limitTimeLabel) LimitPill()->SetActive(false);
+  if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(isDrawNumber);
+}
+
 void MenuIconBase::Initialize(Shared<Slot> slot, Home::AppCreatePosType pos) {
+  FindAllComponents();
   layout = std::move(slot);
   position = pos;
-  appType = layout->appType;
-  gameObject()->name = fmt::format("Icon_{}", EnumName(AppType()));
-  const bool isEvent = appType == Network::HomeIcon::Event;
-  // An event's slot names no picture: it is the event's own.
-  const std::string texPath = layout->iconTexPath.empty() || isEvent
-                                  ? Home::AppIconCreator::CreateEventIconTexPath(layout->eventId)
-                                  : layout->iconTexPath;
-  if (const auto sprite = Resources::Load<Sprite>(texPath)) SetSprite(picture, sprite);
-  const Home::AppEntry* entry = Home::FindApp(appType);
-  if (entry && glyph) glyph->icon = entry->glyph;
+  // The past events and the re-run gacha are event icons too, but keep their apps' names.
+  const bool isEvent = AppType() == Network::HomeIcon::Event;
+  gameObject()->name = fmt::format("Icon_{}", EnumName(isEvent ? layout->appType : AppType()));
+  if (!isInitialized) {
+    isInitialized = true;
+    SetButtonListener(button, {this, &MenuIconBase::OnPressAction});
+    SetButtonOnLongPressListener(button, {this, [this] {
+                                            if (enableLongPress) LongPress();
+                                          }});
+  }
+  if (glyph) {
+    const auto* entry = Home::FindApp(layout->appType);
+    glyph->icon = entry ? entry->glyph : "apps";
+  }
   SetAppNameText();
-  UpdateLimitTimeText();
-  if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(!Home::IsMarkBadge(appType));
-  SetButtonListener(button, {this, &MenuIconBase::OnPress});
-  SetButtonOnLongPressListener(button, {this, &MenuIconBase::OnLongPress});
+  ResetInitPos();
   UpdatePlayableInfo();
 }
 
 std::string MenuIconBase::AppName() const {
-  return Home::AppIconCreator::GetAppNameText(appType, layout ? layout->eventId : 0);
+  return Home::AppIconCreator::GetAppNameText(AppType(), 0);
 }
 
-void MenuIconBase::SetAppNameText() { SetText(appNameText, AppName()); }
+void MenuIconBase::SetAppNameText() {
+  if (nameLabel) SetText(nameLabel, AppName());
+}
+
+void MenuIconBase::SetEnableNameText(bool shown) {
+  if (rectAppName) rectAppName->gameObject()->SetActive(shown);
+  if (nameLabel) nameLabel->gameObject()->SetActive(shown);
+}
+
+void MenuIconBase::SetIsDrawNumber(bool draw) {
+  isDrawNumber = draw;
+  if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(draw);
+}
+
+bool MenuIconBase::IsDrawNumber() const { return badgeNumIcon && badgeNumIcon->IsDrawNumber(); }
+
+void MenuIconBase::OnEnable() {
+  isRender = true;
+  if (bInstallAnimation) {
+    if (imageFilter) imageFilter->SetActive(false);
+    if (imageFilterLight) imageFilterLight->SetActive(false);
+  }
+}
+
+void MenuIconBase::OnDisable() {
+  isRender = false;
+  if (buttonImage) buttonImage->color = Color(1, 1, 1, 1);
+}
 
 void MenuIconBase::Update() {
-  // The remaining time counts seconds, so it follows every frame until the offer closes.
-  if (eventStatus != Network::EventStatus::Close) UpdateLimitTimeText();
-  if (!IsEnableAutoUpdatePlayable() || isLauncher) return;
+  if (!IsEnableAutoUpdatePlayable() || !isAutoUpdatePlayableInfo || !isRender || isLauncher) return;
   const DateTime now = TAVRO::App::GameTimer::Now();
-  if ((now - beforeAutoUpdateTime).TotalSeconds() < InitAutoUpdateTimeInterval) return;
+  if ((now - beforeAutoUpdateTime).TotalSeconds() < autoUpdateTimeInterval) return;
+  if (isUpdatePlayableInfo) _UpdatePlayableInfo();
   beforeAutoUpdateTime = now;
-  UpdatePlayableInfo();
-}
-
-void MenuIconBase::UpdateLimitTimeText() {
-  if (!limitTimeLabel) return;
-  const auto left =
-      appType == Network::HomeIcon::Event
-          ? Home::EventIconPress::TimeLeftText(layout->eventId, TAVRO::App::GameTimer::Now())
-          : std::nullopt;
-  LimitPill()->SetActive(left.has_value() && !hidden);
-  eventStatus = left ? left->status : Network::EventStatus::Close;
-  if (left) SetText(limitTimeLabel, left->text);
 }
 
 Ref<GameObject> MenuIconBase::LimitPill() const {
-  // The label sits on a pill of its own.
-  return limitTimeLabel->transform()->parent()->gameObject();
+  if (!limitTimeLabel) return nullptr;
+  const Ref<Transform> parent = limitTimeLabel->transform()->parent();
+  return parent && parent != transform() ? parent->gameObject() : limitTimeLabel->gameObject();
 }
 
-void MenuIconBase::UpdatePlayableInfo() { _UpdatePlayableInfo(); }
-
-void MenuIconBase::_UpdatePlayableInfo() {
-  if (appType == Network::HomeIcon::Event) {
-    if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(!Home::IsEventMarkBadge(layout->eventId));
-    SetBadgeCount(Home::GetEventBadgeCount(layout->eventId));
-    SetActiveReproduce(!hidden);
-    return;
-  }
-  if (appType == Network::HomeIcon::Gacha && BadgeEventIcon && !hidden) {
-    BadgeEventIcon->SetActive(Data::GachaDataManager::IsCountFreeRunning());
-    SetText(BadgeEventIconText, LocalizeManager::Get("HOME_COUNTGACHA_BADGE"));
-  }
-  if (const auto count = Home::BadgeCountOf(appType)) SetBadgeCount(*count);
-  if (const auto count = Home::FriendBadgeCountOf(appType)) SetBadgeFriendCount(*count);
+void MenuIconBase::UpdatePlayableInfo() {
+  if (isUpdatePlayableInfo) _UpdatePlayableInfo();
 }
 
-void MenuIconBase::OnLongPress() {
-  if (!enableLongPress || hidden || isMoving) return;
+void MenuIconBase::LongPress() {
+  if (!drag || hidden || isMoving) return;
   // A swipe of the pages that began on the icon is not a hold.
   if (appScroll && appScroll->IsDragging()) return;
-  drag->Hold();
+  longPressProc.Stop();
+  longPressProc = StartCoroutine(_LongPressProc());
 }
 
-bool MenuIconBase::IsDragging() const { return drag->IsHolding(); }
+Step MenuIconBase::_LongPressProc() {
+  const Ref<AppIconDrag> finger = drag;
+  OnLongPressStart.Invoke(this);
+  finger->Hold();
+  co_await NextFrame();
+  while (finger && finger->IsHolding()) {
+    TrackDropTargets(finger->Pointer());
+    finger->TrackContacts();
+    co_await NextFrame();
+  }
+  // Where the finger lifted decides, even when that was since the last frame.
+  if (finger) TrackDropTargets(finger->Pointer());
+  EndLongPress();
+  const Ref<MenuIconBase> self = this;
+  if (exeUninstall) {
+    Home::AppMenuManager::UnInstallAppIcon(self);
+  } else if (exeMoveDockApp) {
+    Home::AppMenuManager::MoveAppIconToDock(self);
+  }
+  // An icon that stayed in its grid glides back to its place.
+  if (self && !hidden) co_await MoveDefaultPos();
+}
 
-void MenuIconBase::SetActiveReproduce(bool flag) {
-  if (reproduce && Home::IsReRunEvent(layout->eventId)) reproduce->SetActive(flag);
+void MenuIconBase::TrackDropTargets(Vec2 pointer) {
+  exeUninstall = Home::AppMenuManager::IsOverUninstallZone(pointer);
+  exeMoveDockApp = Home::AppMenuManager::IsOverDock(pointer);
+}
+
+void MenuIconBase::EndLongPress() {
+  OnLongPressEnd.Invoke(this);
+  transform()->localScale = Vec3(1);
+  if (rect) rect->localScale = Vec3(1);
+  if (buttonImage) buttonImage->color = Color(1, 1, 1, 1);
+  SetButtonListener(button, {this, &MenuIconBase::OnPressAction});
+}
+
+Ref<MenuIconBase> MenuIconBase::NearestCollideIcon() {
+  if (collideIcons.empty()) return nullptr;
+  const Vec3 here = transform()->position();
+  // In whole hundredths, so that icons at the same distance keep their order.
+  std::ranges::stable_sort(collideIcons, {}, [here](const Ref<MenuIconBase>& icon) {
+    return static_cast<int>(glm::distance(here, icon->transform()->position()) * 100);
+  });
+  return collideIcons.front();
+}
+
+void MenuIconBase::SetPartsActive(bool active) {
+  for (const Ref<Transform>& child : transform()->children())
+    child->gameObject()->SetActive(active);
 }
 
 void MenuIconBase::HideIcon() {
   hidden = true;
-  if (limitTimeLabel) bVisibleTimeLimit = LimitPill()->activeSelf();
-  for (const Ref<Transform>& child : transform()->children()) child->gameObject()->SetActive(false);
+  if (const auto pill = LimitPill()) bVisibleTimeLimit = pill->activeSelf();
+  SetPartsActive(false);
   SetButtonInteractable(button, false);
+  SetActiveReproduce(false);
 }
 
 void MenuIconBase::ShowIcon() {
   hidden = false;
-  for (const Ref<Transform>& child : transform()->children()) child->gameObject()->SetActive(true);
-  button->transform()->localScale = Vec3(1);
+  SetPartsActive(true);
+  if (rect) rect->localScale = Vec3(1);
+  if (buttonImage) buttonImage->color = Color(1, 1, 1, 1);
   SetButtonInteractable(button, true);
-  if (limitTimeLabel) LimitPill()->SetActive(bVisibleTimeLimit);
-  // The marks that follow the stores come back only where they still hold.
-  if (BadgeEventIcon) BadgeEventIcon->SetActive(false);
+  // The parts that follow the stores come back only where they still hold.
+  if (const auto pill = LimitPill()) pill->SetActive(bVisibleTimeLimit);
+  for (const auto& mark : {BadgeEventIcon, iconComingSoon, transComplete, transSoldout, transEnded,
+                           particleL, reproduce}) {
+    if (mark) mark->SetActive(false);
+  }
+  if (particleBadgeFree)
+    particleBadgeFree->SetActive(Data::SaveData::Instance().userData.IsEffect());
+  SetActiveReproduce(true);
   UpdatePlayableInfo();
 }
 
 Step MenuIconBase::PlayInstallAnim() {
-  if (!gameObject()->activeInHierarchy() || !installAnim) co_return;
-  const Ref<Animation> anim = installAnim;
+  if (!gameObject()->activeInHierarchy() || !animation) co_return;
+  const Ref<Animation> anim = animation;
+  bInstallAnimation = true;
   anim->Stop("App_Install");
   // Without the clip there is nothing to wait for.
-  if (!anim->Play("App_Install")) co_return;
-  co_await While([anim] { return anim && anim->IsPlaying("App_Install"); });
+  if (anim->Play("App_Install"))
+    co_await While([anim] { return anim && anim->IsPlaying("App_Install"); });
+  bInstallAnimation = false;
 }
 
 void MenuIconBase::SetEnableButton(bool enable) { SetButtonInteractable(button, enable); }
+
+Ref<Transform> MenuIconBase::Rect() const { return rect ? Ref<Transform>(rect) : transform(); }
 
 void MenuIconBase::ResetInitPos() { initPos = transform()->anchoredPosition; }
 
@@ -186,8 +314,11 @@ void MenuIconBase::InitializeStatus() {
   isMoving = false;
   transform()->anchoredPosition = initPos;
   transform()->localScale = Vec3(1);
-  drag->Release();
-  SetButtonListener(button, {this, &MenuIconBase::OnPress});
+  longPressProc.Stop();
+  if (drag) drag->Release();
+  SetButtonListener(button, {this, &MenuIconBase::OnPressAction});
+  exeUninstall = false;
+  exeMoveDockApp = false;
 }
 
 int MenuIconBase::BadgeFriendCount() const {
@@ -204,57 +335,66 @@ void MenuIconBase::SetBadgeCount(int count) {
   if (badgeNumIcon) badgeNumIcon->SetBadgeNum(count);
 }
 
-void MenuIconBase::OnPress() {
+void MenuIconBase::OnPressAction() {
   if (!enableOnPressAction || hidden) return;
-  if (!isLauncher) {
-    if (const auto system = Home::HomeSystem::Instance())
-      system->Character()->PlayExecuteAppReaction(appType, false);
-  }
-  const bool loaded = isPlayLoadScene ? LoadScene() : true;
+  if (isPlaySoundOnPress) Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBig);
+  PlayRegistButtonAction(isPlayLoadScene ? LoadScene() : true);
+}
+
+void MenuIconBase::PlayRegistButtonAction(bool isPlayedLoadScene) {
   // A press action may close what holds the icon, so run a copy.
   const std::vector<IconPressAction> actions = buttonPressAction;
   std::erase_if(buttonPressAction,
                 [](const IconPressAction& press) { return press.isPlayOneShot; });
   for (const IconPressAction& press : actions) {
-    if (press.action && (loaded || !press.sceneLoadedOnly)) press.action();
+    if (press.action && (isPlayedLoadScene || !press.sceneLoadedOnly)) press.action();
   }
 }
 
-void MenuIconBase::RegistPressAction(IconPressAction pressAction) {
-  buttonPressAction.push_back(std::move(pressAction));
+void MenuIconBase::RegistPressAction(Action<> action, bool isRefleshActions, bool isPlayOneShot,
+                                     bool sceneLoadedOnly) {
+  if (isRefleshActions) buttonPressAction.clear();
+  if (std::ranges::any_of(buttonPressAction,
+                          [&](const IconPressAction& press) { return press.action == action; }))
+    return;
+  buttonPressAction.push_back({std::move(action), isPlayOneShot, sceneLoadedOnly});
 }
 
-void MenuIconBase::SubPressAction(const Action<>& action) {
-  std::erase_if(buttonPressAction,
-                [&](const IconPressAction& press) { return press.action == action; });
+bool MenuIconBase::SubPressAction(const Action<>& action) {
+  const auto found = std::ranges::find(buttonPressAction, action, &IconPressAction::action);
+  if (found == buttonPressAction.end()) return false;
+  buttonPressAction.erase(found);
+  return true;
 }
 
 void MenuIconBase::SetLauncher() {
   isLauncher = true;
   isRemoveAppLoad = true;
   enableLongPress = false;
-  appNameText->gameObject()->SetActive(false);
+  SetEnableNameText(false);
+}
+
+void MenuIconBase::ToastNotBuilt(const std::string& name) {
+  Common::ToastCommonManager::SetToastCommon(
+      fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")), name));
 }
 
 bool MenuIconBase::LoadScene() {
-  const bool isEvent = appType == Network::HomeIcon::Event ||
-                       layout->eventId == Data::EventIconManager::WanderlingEventId ||
-                       layout->eventId == Data::EventIconManager::RivivalGachaEventId;
-  if (isEvent) return Home::EventIconPress::Open(layout->eventId);
-  const Home::AppEntry* entry = Home::FindApp(appType);
-  if (!entry) return false;
-  if (entry->scene && OrbisUtil::Scene::SceneManager::CurrentSceneId() == *entry->scene)
-    return false;
-  if (!Home::IsAppBuilt(*entry)) {
-    Common::ToastCommonManager::SetToastCommon(
-        fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                    LocalizeManager::Get(entry->nameKey)));
+  using OrbisUtil::Scene::SceneManager;
+  if (loadSceneId == SceneId::Max || SceneManager::CurrentSceneId() == loadSceneId) return false;
+  // An app that this version lacks says so rather than opening an empty screen.
+  if (!Scenes::Exists(EnumName(loadSceneId))) {
+    ToastNotBuilt(AppName());
     return false;
   }
-  App::AppSceneManager::LoadAppScene(
-      *entry->scene, nullptr,
-      isRemoveAppLoad ? App::LoadOption::RemoveAppScene : App::LoadOption::None);
+  OpenAppScene();
   return true;
+}
+
+void MenuIconBase::OpenAppScene() {
+  App::AppSceneManager::LoadAppScene(
+      loadSceneId, splashTexType, nullptr,
+      isRemoveAppLoad ? App::LoadOption::RemoveAppScene : App::LoadOption::None, nullptr);
 }
 
 }  // namespace TAVRO::SceneHome::UI::MenuIcon

@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "core/scene/scene_id.h"
 #include "core/ui/button_extention.h"
 #include "core/ui/ui_base.h"
 #include "data/save/home_app_layout_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "net/enums/event.h"
+#include "home/icons/app_create_pos_type.h"
 #include "net/enums/home.h"
 
 namespace TAVRO::Home {
@@ -21,30 +22,41 @@ class AppIconDrag;
 class BadgeNumFriendIcon;
 class BadgeNumIcon;
 
-/// One app icon of the home screen: its picture, name and badge. A tap opens the app over the
-/// home, or says in a toast that this version has no such app yet.
+/// One app icon of the home screen: its picture, name and badges. A tap opens its app over the
+/// home, or says in a toast that this version has no such app yet. Each app has a kind of its
+/// own (`QuestMenuUI`, `GachaMenuUI`, ...) that names the app, its scene, its splash picture and
+/// what its badge counts; the icon's template carries the parts, which the kind finds by name.
 class MenuIconBase : public UIBase {
  public:
   static constexpr double InitAutoUpdateTimeInterval = 3;
-
   /// The periodic badge refresh of all icons: on once the home's badge requests have answered.
   static bool& IsEnableAutoUpdatePlayable();
 
   using Slot = Data::HomeAppLayoutManager::LayoutData;
 
   /// How long a press must be held before the icon lifts to be dragged.
-  static constexpr float longPressTime = 0.3f;
+  static constexpr float LongPressTime = 0.3f;
   /// How long a held icon takes to lift or settle, and to glide back to its place.
   static constexpr float kMoveSeconds = 0.1f;
 
-  /// `slot` is the icon's row of the saved layout, which it shares.
+  /// `slot` is the icon's row of the saved layout, which it shares. Binds the parts, connects
+  /// the press and the hold once, writes the name and takes the resting position.
   void Initialize(Shared<Slot> slot, Home::AppCreatePosType position);
-  virtual Network::HomeIcon AppType() const { return appType; }
+  /// Binds each part still unset by its child's name, once.
+  void FindAllComponents();
+
+  /// The app of the kind; 0 for a kind that is none.
+  virtual Network::HomeIcon AppType() const { return Network::HomeIcon{}; }
   /// The name under the picture.
   virtual std::string AppName() const;
   void SetAppNameText();
-  const Shared<Slot>& Layout() const { return layout; }
+  void SetEnableNameText(bool shown);
+  const Shared<Slot>& layoutData() const { return layout; }
   Home::AppCreatePosType Position() const { return position; }
+  /// The scene a tap opens, and the splash picture of the opening; Max and -1 for none.
+  SceneId LoadSceneId() const { return loadSceneId; }
+  int SplashTexture() const { return splashTexType; }
+
   /// Hidden while the app is uninstalled; its place stays at the end of its grid.
   void HideIcon();
   void ShowIcon();
@@ -57,9 +69,15 @@ class MenuIconBase : public UIBase {
   void SetEnableButton(bool enable);
   /// Whether a press runs the app and the press actions at all.
   void SetEnableOnPressAction(bool enable) { enableOnPressAction = enable; }
+  /// A press gives the app's place to the new one rather than covering it.
+  void SetIsRemoveAppLoad(bool remove) { isRemoveAppLoad = remove; }
   /// The pages the icon lives on: a hold is ignored while they are being dragged.
   void SetAppScroll(const Ref<Home::AppScrollRect>& scroll) { appScroll = scroll; }
   Ref<Home::AppScrollRect> AppScroll() const { return appScroll; }
+  /// Run after an event's icon has opened its scene or its shop.
+  void SetGoSceneAct(Action<> action) { goSceneAct = std::move(action); }
+  /// Whether the icon's badges are refreshed at all.
+  void SetIsUpdatePlayableInfo(bool update) { isUpdatePlayableInfo = update; }
 
   /// Where the icon rests within its parent; drags and edits bring it back there.
   Vec2 InitPos() const { return initPos; }
@@ -77,18 +95,31 @@ class MenuIconBase : public UIBase {
   /// screen's other input off meanwhile.
   Event<Ref<MenuIconBase>> OnLongPressStart;
   Event<Ref<MenuIconBase>> OnLongPressEnd;
+  /// The hold went off: the icon lifts and follows the finger until it is let go. Ignored while
+  /// the pages are being turned.
+  void LongPress();
   /// The icon is held and follows the finger.
-  bool IsDragging() const;
-  /// Asks the app's badge source again.
+  bool IsDragging() const { return longPressProc.IsRunning(); }
+  /// While held: the finger is over the uninstall zone, over the dock's row, over other icons.
+  bool exeUninstall = false;
+  bool exeMoveDockApp = false;
+  std::vector<Ref<MenuIconBase>> collideIcons;
+  /// The icon it overlaps whose centre lies nearest.
+  Ref<MenuIconBase> NearestCollideIcon();
+
+  /// Asks the app's badge source again, unless the icon's refresh is off.
   void UpdatePlayableInfo();
   /// An event's icon says how long the event still runs.
-  void UpdateLimitTimeText();
-  int BadgeCount() const;
-  void SetBadgeCount(int count);
+  virtual void UpdateLimitTimeText() {}
+  virtual int BadgeCount() const;
+  virtual void SetBadgeCount(int count);
+  bool IsDrawNumber() const;
+  void ResetBadgeNum() { SetBadgeCount(0); }
   /// The second badge, of the phone's friends; 0 without one.
   int BadgeFriendCount() const;
   void SetBadgeFriendCount(int count);
-  Ref<Transform> Rect() const { return button->transform(); }
+  Ref<Transform> Rect() const;
+  Ref<Image> ButtonImage() const { return buttonImage; }
   /// Opens the app. False when there is none to open, or it is the one on screen.
   virtual bool LoadScene();
 
@@ -98,69 +129,113 @@ class MenuIconBase : public UIBase {
     bool isPlayOneShot = false;
     bool sceneLoadedOnly = false;
   };
-  void RegistPressAction(IconPressAction pressAction);
-  void SubPressAction(const Action<>& action);
+  /// Registering a callback a second time changes nothing; `isRefleshActions` drops the others.
+  void RegistPressAction(Action<> action, bool isRefleshActions = false, bool isPlayOneShot = false,
+                         bool sceneLoadedOnly = false);
+  void RegistPressAction(IconPressAction press) {
+    RegistPressAction(std::move(press.action), false, press.isPlayOneShot, press.sceneLoadedOnly);
+  }
+  bool SubPressAction(const Action<>& action);
   /// An icon of the quick-launch bar: it cannot be held, shows no name, and its app takes the
   /// place of the one on screen.
   void SetLauncher();
+  bool IsLauncher() const { return isLauncher; }
+  /// Shows or hides the re-run mark, for an event hub's icon whose event is run again.
+  virtual void SetActiveReproduce(bool /*flag*/) {}
 
  protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   /// Recounts the badge from the app's source.
-  virtual void _UpdatePlayableInfo();
-  /// Shows or hides the re-run mark, for an event hub's icon whose event is run again.
-  void SetActiveReproduce(bool flag);
-  /// Whether a press makes the press sound and opens a scene.
+  virtual void _UpdatePlayableInfo() = 0;
+  /// The base's opening of `loadSceneId`, also when it is the scene on screen.
+  void OpenAppScene();
+  /// Says in a toast that this version has no such app yet.
+  static void ToastNotBuilt(const std::string& name);
+  /// Sets the badge to a count, or to 1 or 0 for a yes or no.
+  void SetBadgeMark(bool shown) { SetBadgeCount(shown ? 1 : 0); }
+  /// Whether the badge counts or only says "!", set by the kind.
+  void SetIsDrawNumber(bool draw);
+
+  // Set by the kinds.
+  SceneId loadSceneId = SceneId::Max;
+  int splashTexType = -1;
+  bool isAutoUpdatePlayableInfo = false;
   bool isPlayLoadScene = true;
+  bool isPlaySoundOnPress = true;
+  bool isRemoveAppLoad = false;
+  Action<> goSceneAct;
+
+  // The parts, by their children's names. Any may be missing from a template.
+  OptionalRef<Animation> animation;
+  OptionalRef<Transform> rect;
+  OptionalRef<ButtonExtention> button;
+  OptionalRef<Animation> animButton;
+  OptionalRef<GameObject> buttonShadow;
+  OptionalRef<GameObject> particleL;
+  OptionalRef<Image> buttonImage;
+  OptionalRef<Text> glyph;
+  OptionalRef<Transform> rectAppName;
+  OptionalRef<Image> nameLabelImage;
+  OptionalRef<Text> nameLabel;
+  OptionalRef<BadgeNumIcon> badgeNumIcon;
+  OptionalRef<GameObject> BadgeEventIcon;
+  OptionalRef<Text> BadgeEventIconText;
+  OptionalRef<Text> limitTimeLabel;
+  OptionalRef<GameObject> iconComingSoon;
+  OptionalRef<BadgeNumFriendIcon> badgeNumFriend;
+  OptionalRef<GameObject> reproduce;
+  OptionalRef<GameObject> particleBadgeFree;
+  OptionalRef<GameObject> transComplete;
+  OptionalRef<GameObject> transSoldout;
+  OptionalRef<GameObject> transEnded;
+  OptionalRef<GameObject> imageFilter;
+  OptionalRef<GameObject> imageFilterLight;
+
+  /// The remaining-time label sits on a pill of its own; null without a label.
+  Ref<GameObject> LimitPill() const;
+  bool isRender = false;
+  bool hidden = false;
 
  private:
   friend class AppIconDrag;
 
-  void OnLongPress();
-  Ref<GameObject> LimitPill() const;
-  void OnPress();
+  void OnPressAction();
+  void PlayRegistButtonAction(bool isPlayedLoadScene);
+  Step _LongPressProc();
+  void TrackDropTargets(Vec2 pointer);
+  void EndLongPress();
   Step MoveProc(Vec2 from, Vec2 target, float time, Action<> onMoveEnd);
+  void SetPartsActive(bool active);
 
-  Ref<ButtonExtention> button;
-  Ref<AppIconDrag> drag;
-  OptionalRef<Image> picture;
-  OptionalRef<Text> glyph;
-  Ref<Text> appNameText;
-  OptionalRef<BadgeNumIcon> badgeNumIcon;
-  OptionalRef<BadgeNumFriendIcon> badgeNumFriend;
-  OptionalRef<Animation> installAnim;
-  OptionalRef<Text> limitTimeLabel;
-  /// The gacha's mark of free draws for a time, and its caption.
-  OptionalRef<GameObject> BadgeEventIcon;
-  OptionalRef<Text> BadgeEventIconText;
-  /// An event hub's mark that its event is being run again.
-  OptionalRef<GameObject> reproduce;
-  /// The marks of an offer that is not open yet, completed, sold out or over.
-  OptionalRef<GameObject> iconComingSoon;
-  OptionalRef<GameObject> transComplete;
-  OptionalRef<GameObject> transSoldout;
-  OptionalRef<GameObject> transEnded;
-  /// Whether the remaining time showed when the icon was hidden, to show it again with the icon.
-  bool bVisibleTimeLimit = false;
-  Network::HomeIcon appType{};
   Shared<Slot> layout;
   Home::AppCreatePosType position = Home::AppCreatePosType::Invalid;
   OptionalRef<Home::AppScrollRect> appScroll;
+  OptionalRef<AppIconDrag> drag;
   Vec2 initPos{0};
   bool isMoving = false;
-  bool hidden = false;
   bool enableLongPress = true;
   bool enableOnPressAction = true;
-  bool isRemoveAppLoad = false;
   bool isLauncher = false;
+  bool isInitialized = false;
+  bool isSettingComponents = false;
+  bool isUpdatePlayableInfo = false;
+  bool bInstallAnimation = false;
+  /// Whether the remaining time showed when the icon was hidden, to show it again with the icon.
+  bool bVisibleTimeLimit = false;
+  bool isDrawNumber = true;
   std::vector<IconPressAction> buttonPressAction;
   Coroutine moving;
+  Coroutine longPressProc;
+  double autoUpdateTimeInterval = InitAutoUpdateTimeInterval;
   DateTime beforeAutoUpdateTime = DateTime::MinValue();
-  /// Where an event's offer stands, by its remaining-time label; Close when it shows none.
-  Network::EventStatus eventStatus = Network::EventStatus::Prerelease;
-  FIELDS(MenuIconBase, button, drag, picture, glyph, appNameText, badgeNumIcon, badgeNumFriend,
-         installAnim, limitTimeLabel, BadgeEventIcon, BadgeEventIconText, reproduce, iconComingSoon,
-         transComplete, transSoldout, transEnded, appScroll)
+  FIELDS(MenuIconBase, animation, rect, button, animButton, buttonShadow, particleL, buttonImage,
+         glyph, rectAppName, nameLabelImage, nameLabel, badgeNumIcon, BadgeEventIcon,
+         BadgeEventIconText, limitTimeLabel, iconComingSoon, badgeNumFriend, reproduce,
+         particleBadgeFree, transComplete, transSoldout, transEnded, imageFilter, imageFilterLight,
+         appScroll, drag)
 };
 
 }  // namespace TAVRO::SceneHome::UI::MenuIcon

@@ -9,6 +9,7 @@
 #include "data/events/event_data_manager.h"
 #include "data/save/home_app_layout_manager.h"
 #include "events/entry.h"
+#include "home/icons/app_icon_creator.h"
 #include "home/icons/menu_icon_base.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -23,10 +24,9 @@ using Common::Loading::LoadingManager;
 using Data::EventIconData;
 using Data::EventIconManager;
 using Network::HomeIcon;
+using SceneHome::UI::PhoneUIManager;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
-using Slot = Data::HomeAppLayoutManager::LayoutData;
-using SceneHome::UI::PhoneUIManager;
 
 /// The bar's icons before the event's, in slot order.
 constexpr HomeIcon kFixedIcons[] = {HomeIcon::Quest, HomeIcon::Gacha, HomeIcon::Card,
@@ -65,11 +65,11 @@ bool Launcher::IsOpenLauncher() {
   return self && self->isOpenLauncher;
 }
 
-void Launcher::SetOnOpenLauncher(Action<> action) {
+void Launcher::OnOpenLauncher(Action<> action) {
   if (const Ref<Launcher> self = Live()) self->onOpenLauncher = std::move(action);
 }
 
-void Launcher::SetOnCloseLauncher(Action<> action) {
+void Launcher::OnCloseLauncher(Action<> action) {
   if (const Ref<Launcher> self = Live()) self->onCloseLauncher = std::move(action);
 }
 
@@ -160,14 +160,10 @@ void Launcher::CreateMenuIcon(HomeIcon app_type, int eventId) {
   const Ref<Transform> slot = GetIconRoot();
   const Ref<Image> mark = GetActiveMark();
   if (!slot) return;
-  const Ref<GameObject> made = Instantiate(iconPrefab, slot);
-  made->SetActive(true);
-  const auto icon = made->GetComponent<Icon>();
-  const TexType texType = Home::AppIconPaths::HomeIconToTexType(app_type);
-  icon->Initialize(MakeShared<Slot>({.appType = app_type,
-                                     .iconTexPath = Home::AppIconPaths::GetTexPath(texType, ""),
-                                     .eventId = eventId}),
-                   Home::AppCreatePosType::Invalid);
+  const auto icon = Home::AppIconCreator::CreateAppIcon(
+      slot, Home::AppIconCreator::IconType::ICON_SIZE_S, app_type,
+      Home::AppIconPaths::HomeIconToTexType(app_type), eventId);
+  if (!icon) return;
   icon->SetLauncher();
   icon->RegistPressAction({{this, [this] { StartCoroutine(CloseProc(true)); }}});
   // An app opened from the bar is not the way back from a battle to its quest map.

@@ -41,8 +41,8 @@ class Launcher : public BehaviourSingleton<Launcher> {
   static void SetEnable(bool enable);
   static bool IsOpenLauncher();
   static bool IsOpen() { return IsOpenLauncher(); }
-  static void SetOnOpenLauncher(Action<> action);
-  static void SetOnCloseLauncher(Action<> action);
+  static void OnOpenLauncher(Action<> action);
+  static void OnCloseLauncher(Action<> action);
   /// Makes the fixed icons the first time, and the event icon anew each time.
   static Step Initialize();
   /// With `enable_tap_block`, taps are held off while the panel slides out.
@@ -87,7 +87,6 @@ class Launcher : public BehaviourSingleton<Launcher> {
   Ref<Button> buttonHome;
   Ref<Button> buttonHelp;
   Ref<Text> textEventIconNone;
-  Ref<GameObject> iconPrefab;
   Ref<Transform> iconRoot01;
   Ref<Transform> iconRoot02;
   Ref<Transform> iconRoot03;
@@ -110,9 +109,8 @@ class Launcher : public BehaviourSingleton<Launcher> {
   SceneHome::UI::PhoneUIManager::RenderType prevPhoneRenderType =
       SceneHome::UI::PhoneUIManager::RenderType::Invalid;
   FIELDS(Launcher, canvas, blur, launcherRoot, animInOut, buttonLauncher, buttonClose, buttonHome,
-         buttonHelp, textEventIconNone, iconPrefab, iconRoot01, iconRoot02, iconRoot03, iconRoot04,
-         iconRoot05, activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4,
-         activeMarkRoot5)
+         buttonHelp, textEventIconNone, iconRoot01, iconRoot02, iconRoot03, iconRoot04, iconRoot05,
+         activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4, activeMarkRoot5)
 };
 
 }  // namespace TAVRO::Launcher

@@ -1,9 +1,9 @@
 #include "home/pickup/character_controller.h"
 
-#include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
 #include "content/emote/emote_loader.h"
 #include "content/tables/motion_path_manager.h"
+#include "dance_battle/character_loader.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "home/pickup/modal_pickup.h"
 #include "net/response_cache.h"
@@ -23,11 +23,8 @@ constexpr MotionType kPickupMotions[] = {MotionType::Nomal, MotionType::Pleased,
                                          MotionType::TouchIn};
 
 StepOf<Ref<Texture>> LoadPickupTexture(std::string bundle, std::string asset) {
-  const auto operation =
-      AssetBundles::Manager::LoadAsset<Texture>(bundle, asset, std::string(ModalPickup::ASSET_TAG));
-  co_await operation;
-  if (operation->Error() != AssetBundles::AssetBundleError::None) co_return Ref<Texture>();
-  co_return operation->GetAsset<Texture>();
+  return Battle::CharacterLoader::LoadTexture(std::move(bundle), std::move(asset),
+                                              std::string(ModalPickup::ASSET_TAG));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "core/time/game_timer.h"
 #include "home/icons/app_icon_paths.h"
 #include "home/icons/app_table.h"
-#include "home/icons/event_icon_press.h"
+#include "home/icons/app_icon_creator.h"
 #include "net/response_cache.h"
 
 namespace TAVRO::Modal::Pickup {
@@ -77,7 +77,7 @@ void EventInfo::Init(const Shared<ICardData>& cardData, bool bRevival) {
 }
 
 void EventInfo::SetEvent(int eventId, bool bRevival) {
-  ShowIcon(Home::EventIconPress::TexPath(eventId));
+  ShowIcon(Home::AppIconCreator::CreateEventIconTexPath(eventId));
   // An event whose icon is not on the phone gets a plain mark in its place.
   if (textIconGlyph && !imageIconEvent->enabled()) textIconGlyph->icon = kEventGlyph;
   const auto master = Network::ResponseCache::GetMasterEvent(eventId);

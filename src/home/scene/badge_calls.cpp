@@ -24,7 +24,8 @@ namespace Api = Network::Api;
 struct BadgeState {
   /// Last in, first out: the newest push is served first.
   std::vector<BadgeCalls::BadgeApi> badgeApis;
-  Coroutine callApiBadgeUpdates;
+  Coroutine CallApiBadgeUpdates;
+  std::vector<Coroutine> CallApiBadgeUpdatesLoops;
 };
 
 BadgeState& State() { return Global<BadgeState>(); }
@@ -36,18 +37,19 @@ Step RequestCardStory() {
 
 }  // namespace
 
-RESET_ON_RESTART(BadgeUpdates, [] {
-  std::exchange(State().callApiBadgeUpdates, nullptr).Stop();
-  State().badgeApis.clear();
-})
+RESET_ON_RESTART(BadgeUpdates, &BadgeCalls::StopCallApiBadgeUpdates)
 
-void BadgeCalls::Start(bool from_title_flg) {
-  State().callApiBadgeUpdates =
-      SceneManager::StartCoroutineByInstance(CallBadgeNumInfosApi(from_title_flg));
+void BadgeCalls::StopCallApiBadgeUpdates() {
+  BadgeState& state = State();
+  state.badgeApis.clear();
+  std::exchange(state.CallApiBadgeUpdates, nullptr).Stop();
+  for (Coroutine& worker : std::exchange(state.CallApiBadgeUpdatesLoops, {})) worker.Stop();
 }
 
-int BadgeCalls::Pending() { return static_cast<int>(State().badgeApis.size()); }
-bool BadgeCalls::IsRunning() { return State().callApiBadgeUpdates.IsRunning(); }
+void BadgeCalls::Start(bool from_title_flg) {
+  State().CallApiBadgeUpdates =
+      SceneManager::StartCoroutineByInstance(CallBadgeNumInfosApi(from_title_flg));
+}
 
 Step BadgeCalls::CallBadgeNumInfosApi(bool from_title_flg) {
   auto& stack = State().badgeApis;
@@ -66,11 +68,13 @@ Step BadgeCalls::CallBadgeNumInfosApi(bool from_title_flg) {
   stack.push_back({nullptr, &RequestCardStory, HomeIcon::Cardstory});
   stack.push_back({New<Api::FlickreelGetList>(), nullptr, HomeIcon::Chat});
 
-  std::vector<Coroutine> workers;
+  // A worker still running from an earlier start goes on draining the stack; only these are kept.
+  std::vector<Coroutine>& workers = State().CallApiBadgeUpdatesLoops;
+  workers.clear();
   for (int i = 0; i < kWorkers; ++i) {
     workers.push_back(SceneManager::StartCoroutineByInstance(BadgeApiLoop()));
   }
-  for (const Coroutine& worker : workers) co_await worker;
+  for (const Coroutine& worker : std::vector(workers)) co_await worker;
   HomeSystem::UpdateAppIconBadge({});
   SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = true;
 }

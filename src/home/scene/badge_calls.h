@@ -24,9 +24,8 @@ class BadgeCalls {
   /// Queues the calls (two more from the title) and starts the workers on the scene manager's
   /// object. Workers still running from an earlier start help drain the new stack.
   static void Start(bool from_title_flg);
-  /// The calls not yet taken by a worker.
-  static int Pending();
-  static bool IsRunning();
+  /// Drops the calls not yet taken and stops the badge step and its workers, as a restart does.
+  static void StopCallApiBadgeUpdates();
 
  private:
   static Step CallBadgeNumInfosApi(bool from_title_flg);

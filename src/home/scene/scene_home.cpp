@@ -206,7 +206,7 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
   LoadingManager::SetSimpleLoading(false, false, true, false);
   if (const auto home = Instance()) {
     Sequence::HomeSequenceBase::SetTouchEnable(false);
-    home->seqMng->Execute(Sequence::HomeState::Main);
+    home->seqMng->Execute(Sequence::SequenceType::MAIN);
   }
 }
 

@@ -72,6 +72,8 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   void StopCallPhoneLoop();
 
   Ref<Sequence::SequenceManager> SequenceManager() const { return seqMng; }
+  /// The explanation shown before the tracking question, where a platform asks it.
+  Ref<GameObject> ModalAttTemplate() const { return modalAttTemplate; }
 
  protected:
   void Awake() override;
@@ -88,11 +90,12 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   /// Turns released phone calls into calls on the home, one at a time, while the home is shown.
   Step CallPhoneLoop();
 
+  OptionalRef<GameObject> modalAttTemplate;
   OptionalRef<Sequence::SequenceManager> seqMng;
   OptionalRef<CameraBlurEffect> camera2dBlur;
   OptionalRef<Animation> camera2dBlurAnim;
   Coroutine coCallPhoneLoop;
-  FIELDS(SceneHome, seqMng, camera2dBlur, camera2dBlurAnim)
+  FIELDS(SceneHome, modalAttTemplate, seqMng, camera2dBlur, camera2dBlurAnim)
 };
 
 }  // namespace TAVRO::SceneHome

@@ -3,6 +3,8 @@
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
+#include "core/ui/blur/camera_blur_effect.h"
+#include "data/dressup/dressup_set_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
@@ -17,22 +19,13 @@ using Common::Loading::LoadingManager;
 using Home::HomeUI;
 using OrbisUtil::Scene::SceneManager;
 
-constexpr int kRefreshUnits = 3;
-
-void ShowHome(HomeUI& ui, bool shown) {
-  for (auto canvas :
-       {HomeUI::CanvasNumber::BG, HomeUI::CanvasNumber::CHARA, HomeUI::CanvasNumber::UI})
-    ui.SetActiveCanvas(canvas, shown);
-  ui.SetEnableHomeUICanvas(shown);
-}
-
 }  // namespace
 
 Step AppScreenSequence::Execute() {
   NoticeWidManager::SetEnable(false);
   const Ref<Home::HomeSystem> system = Home::HomeSystem::Instance();
   co_await system->LeaveSceneHome();
-  ShowHome(*system->UI(), false);
+  ShowHomeUnderApps(false);
   system->UI()->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
   system->UI()->ClosePlayerLevelUI();
 
@@ -47,21 +40,31 @@ Step AppScreenSequence::Execute() {
   Home::HomeSystem::AddBootSceneCount();
   GeneralImageManager::ClearCacheByTagWithout("home");
   AssetBundles::Manager::UnloadAssetByTagWithout("home");
-  ShowHome(*system->UI(), true);
-  LoadingManager::SetProgressMax(kRefreshUnits);
+  ShowHomeUnderApps(true);
+  LoadingManager::SetProgressMax(kReturnHomeUnits);
   LoadingManager::SetProgressCurrent(0);
   LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_GETHOMEDATA"));
   LoadingManager::SetSimpleLoading(true, false, true, true);
+  HomeUI::AgainSetBackGroundEffectTexture();
   co_await NextFrame();
 
   co_await SceneHome::CallApiByStartHome(true);
   LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_UPDATEHOME"));
+  // The blur an app left on goes with the app.
+  CameraBlurEffect::SetAllEnabled(false);
   co_await system->UpdateHomeInfo();
   LoadingManager::AddProgressCount();
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
-  AppSceneManager::StopBgmAndVoice(false, true);
+  AppSceneManager::StopBgmAndVoice(
+      AppSceneManager::IsStopBgm(Data::DressupSetManager::GetBgmPathByHomeChara()), true);
   LoadingManager::SetSimpleLoading(false, false, true, false);
-  NextSeq(HomeState::Main, option);
+  SetTouchEnable(false);
+  // A pending anniversary dialog, which the refresh opened, lifts the blur when it goes.
+  if (!Home::HomeSystem::ViewEventTopView() && Home::HomeSystem::AnniversaryEventId() != 0) {
+    co_await SceneHome::PlayCameraBlurOut();
+  }
+  SetTouchEnable(true);
+  NextSeq(SequenceType::MAIN, option);
 }
 
 }  // namespace TAVRO::SceneHome::Sequence

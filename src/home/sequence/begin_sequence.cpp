@@ -5,6 +5,9 @@
 #include "core/fade/fade.h"
 #include "core/input/back_button_manager.h"
 #include "core/notice/notice_wid_manager.h"
+#include "data/dressup/dressup_set_manager.h"
+#include "events/entry.h"
+#include "home/popups/app_opener.h"
 #include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
@@ -15,11 +18,11 @@
 #include "net/api/week_quest.h"
 #include "net/master/master_suggestion_data_manager.h"
 #include "net/response_cache.h"
+#include "phone_frame/phone_ui_manager.h"
 #include "quest/entry.h"
 #include "quest/scene_option.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
-#include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneHome::Sequence {
@@ -35,6 +38,7 @@ using Network::Response::PartSave;
 using OrbisUtil::Scene::SceneManager;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
+using UI::PhoneUIManager;
 namespace Api = Network::Api;
 
 bool IsInterrupted(const PartSave& save) {
@@ -43,19 +47,6 @@ bool IsInterrupted(const PartSave& save) {
   });
   return scenarioRunning || save.battle_status == ToInt(PartSave::BattleStatus::IN_PROGRESS) ||
          save.suggestion_status == ToInt(PartSave::ScenarioAndTouchStatus::IN_PROGRESS);
-}
-
-Step CallPartRetireApi(int part_id) {
-  SceneQuest::Option().isNowResumeByBattleClear = false;
-  auto request = New<Api::QuestRetirePart>();
-  request->post_data.part_id = part_id;
-  co_await request->Send(QueueType::Sync);
-}
-
-Step CallSuggestionRetireApi(int suggestion_id) {
-  auto request = New<Api::SuggestionRetire>();
-  request->post_data.suggestion_id = suggestion_id;
-  co_await request->Send(QueueType::Sync);
 }
 
 Step CallWeekQuestRetireApi(Shared<Network::Response::WeekQuestSave> save) {
@@ -69,13 +60,6 @@ Step CallWeekQuestRetireApi(Shared<Network::Response::WeekQuestSave> save) {
 bool IsSuggestionInterrupted(const Shared<Network::Response::SuggestionSave>& save) {
   return save && save->suggestion_status == ToInt(PartSave::ScenarioAndTouchStatus::IN_PROGRESS) &&
          Data::MasterSuggestionDataManager::GetDataFromSuggestionID(save->id);
-}
-
-/// The touch visit and the weekly quest cannot be resumed in this version: the player hears so
-/// and the home starts as usual.
-void SayNotResumable(const char* appKey) {
-  Common::ToastCommonManager::SetToastCommon(fmt::format(
-      fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")), LocalizeManager::Get(appKey)));
 }
 
 /// Waits for one of the dialog's two buttons; true for the positive one.
@@ -93,6 +77,12 @@ StepOf<bool> AskTwoButtons(std::string title, std::string text, std::string nega
   co_return **choice;
 }
 
+/// The lock screen and its blur give way to the home at once.
+void SkipLockScreen(HomeUI& ui) {
+  ui.SetAvtiveUI(HomeUI::UINumber::LOCK_SCREEN, false);
+  if (const auto home = SceneHome::Instance()) home->SetCameraBlur(false);
+}
+
 }  // namespace
 
 /// The texts of one kind of interrupted play.
@@ -101,12 +91,21 @@ struct BeginSequence::Offer {
   std::string warningKey;
 };
 
+Step BeginSequence::CallPartRetireApi(int part_id) {
+  SceneQuest::Option().isNowResumeByBattleClear = false;
+  auto request = New<Api::QuestRetirePart>();
+  request->post_data.part_id = part_id;
+  co_await request->Send(QueueType::Sync);
+}
+
+Step BeginSequence::CallSuggestionRetireApi(int suggestion_id) {
+  auto request = New<Api::SuggestionRetire>();
+  request->post_data.suggestion_id = suggestion_id;
+  co_await request->Send(QueueType::Sync);
+}
+
 Step BeginSequence::Execute() {
-  App::AppSceneManager::SetOnPlayAppScene({scene, [home = Weak<SceneHome>(scene)] {
-                                             if (const Ref<SceneHome> live = home)
-                                               live->SequenceManager()->Execute(
-                                                   HomeState::AppScreen);
-                                           }});
+  SetExits(scene, option);
   if (!LoadingManager::IsScreenCapVisible()) {
     ::UI::Fade::Out(0);
     co_await NextFrame();
@@ -121,73 +120,110 @@ Step BeginSequence::Execute() {
     SceneManager::Load(SceneId::SceneQuest);
     co_return;
   }
-  const Resume resume = bOpenFromTitle ? co_await CheckSaveData() : Resume::None;
-  // Resuming a part hands the game to the quest; it falls back to the home when it cannot.
-  const bool restartPart = resume == Resume::TutorialPart || resume == Resume::QuestPart;
-  if (restartPart && co_await Quest::QuestPartSaveSystem::Boot()) co_await Forever();
-  if (resume == Resume::Suggestion) SayNotResumable("HOME_RESUME_SKINSHIP");
-  if (resume == Resume::WeekQuest) SayNotResumable("HOME_APP_WEEKQUEST");
+  if (bOpenFromTitle) {
+    co_await CheckSaveData({
+        .restartAdv23_18Act = {this, [this] { isRestartTutorialAdv23_18 = true; }},
+        .restartPartAct = {this, [this] { isRestartQuest = true; }},
+        .restartSuggestionAct = {this, [this] { isRestartSuggestion = true; }},
+        .restartWeekQuestAct = {this, [this] { isRestartWeekQuest = true; }},
+    });
+  }
+  // Either start hands the game to the quest, whose scene change ends the home and this wait
+  // with it; when it cannot start, the home starts as usual.
+  if (isRestartTutorialAdv23_18 && co_await SceneQuest::StartPart_Tutorial23_18()) {
+    co_await Forever();
+  }
+  if (isRestartQuest) {
+    const bool isBootQuest = co_await Quest::QuestPartSaveSystem::Boot();
+    if (isBootQuest) co_await Forever();
+  }
+  co_await StartHome();
+}
 
+Step BeginSequence::StartHome() {
   SetTouchEnable(false);
   const Ref<HomeSystem> system = HomeSystem::Instance();
   co_await system->Initialize();
+  const Ref<HomeUI> ui = system->UI();
+  // Whatever comes next shows the home, which the cover of the start hid.
+  ::UI::Fade::In(0);
+  if (isRestartSuggestion) {
+    CreateHomeBackGround();
+    SkipLockScreen(*ui);
+    NextSeq(SequenceType::SKINSHIP, option);
+    co_return;
+  }
+  if (isRestartWeekQuest) {
+    SkipLockScreen(*ui);
+    const auto home = Network::ResponseCache::Get<Api::InfoGetHomeData>();
+    SceneWeekQuest::SceneWeekQuest::ResumeWeekQuestId() =
+        home && home->week_quest_save ? home->week_quest_save->week_quest_id : 0;
+    Popup::OpenHomeApp(Network::HomeIcon::Weekquest);
+    NextSeq(SequenceType::APP_SCREEN, option);
+    co_return;
+  }
   LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_GETLOGINBONUSLIST"));
   co_await SceneHome::CallLoginBonus();
-  LoadingManager::AddProgressCount();
 
-  HomeState next = HomeState::LockScreen;
-  if (!SceneHome::IsPlayLockAnim()) {
-    system->UI()->SetAvtiveUI(HomeUI::UINumber::LOCK_SCREEN, false);
-    if (const auto home = SceneHome::Instance()) home->SetCameraBlur(false);
-    next = HomeState::Main;
+  LoadingManager::AddProgressCount();
+  const Ref<PhoneUIManager> frame = PhoneUIManager::Instance();
+  SequenceType next = SequenceType::LOCK_SCREEN;
+  if (SceneHome::IsPlayLockAnim()) {
+    if (frame) frame->SetCurrentCanvasType(PhoneUIManager::CanvasType::FrontLockScreen);
+  } else {
+    SkipLockScreen(*ui);
+    if (frame) frame->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
+    next = SequenceType::MAIN;
   }
-  App::AppSceneManager::StopBgmAndVoice(false, true);
+  App::AppSceneManager::StopBgmAndVoice(
+      App::AppSceneManager::IsStopBgm(Data::DressupSetManager::GetBgmPathByHomeChara()), true);
   LoadingManager::SetSimpleLoading(false, false, true, false);
-  // The home shows itself from here on; nothing else lifts the cover.
-  ::UI::Fade::In(0);
   SceneHome::ResetEventTopID();
   NextSeq(next, option);
 }
 
-StepOf<BeginSequence::Resume> BeginSequence::CheckSaveData() {
+Step BeginSequence::CheckSaveData(SaveDataActs acts) {
+  // A start from the title has waited for the home data; without them there is nothing to offer.
   const auto home = Network::ResponseCache::Get<Api::InfoGetHomeData>();
-  if (!home) co_return Resume::None;
-  if (const auto& part = home->part_save) {
-    const bool tutorialPart =
-        TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::Adv_1_4);
-    if (tutorialPart && part->suggestion_status != 1) {
+  if (!home) co_return;
+  const auto& part = home->part_save;
+  if (part && TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::Adv_1_4) &&
+      part->suggestion_status != ToInt(PartSave::ScenarioAndTouchStatus::IN_PROGRESS)) {
+    co_await AskResumeTutorial();
+    acts.restartAdv23_18Act();
+    co_return;
+  }
+  if (part && part->id != 0 && IsInterrupted(*part)) {
+    if (!TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End)) {
       co_await AskResumeTutorial();
-      co_return Resume::TutorialPart;
-    }
-    if (part->id != 0 && IsInterrupted(*part)) {
-      if (!TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End)) {
-        co_await AskResumeTutorial();
-        co_return Resume::QuestPart;
-      }
-      if (co_await RunReplayAndDelete(
-              {"HOME_FOUND_QUEST_SAVE_DATA", "HOME_WARNING_DELETE_QUEST_SAVE_DATA"})) {
-        co_return Resume::QuestPart;
-      }
+      acts.restartPartAct();
+    } else if (co_await RunReplayAndDelete(
+                   {"HOME_FOUND_QUEST_SAVE_DATA", "HOME_WARNING_DELETE_QUEST_SAVE_DATA"})) {
+      acts.restartPartAct();
+    } else {
+      acts.deletePartAct();
       co_await CallPartRetireApi(part->id);
-      co_return Resume::None;
     }
+    co_return;
   }
   if (IsSuggestionInterrupted(home->suggestion_save)) {
     if (co_await RunReplayAndDelete(
             {"HOME_FOUND_SKINSHIP_SAVE_DATA", "HOME_WARNING_DELETE_SKINSHIP_SAVE_DATA"})) {
-      co_return Resume::Suggestion;
+      acts.restartSuggestionAct();
+    } else {
+      acts.deleteSuggestionAct();
+      co_await CallSuggestionRetireApi(home->suggestion_save->id);
     }
-    co_await CallSuggestionRetireApi(home->suggestion_save->id);
-    co_return Resume::None;
+    co_return;
   }
   if (home->week_quest_save && home->week_quest_save->week_quest_id != 0) {
     if (co_await RunReplayAndDelete(
             {"HOME_FOUND_WEEKQUEST_SAVE_DATA", "HOME_WARNING_DELETE_WEEKQUEST_SAVE_DATA"})) {
-      co_return Resume::WeekQuest;
+      acts.restartWeekQuestAct();
+    } else {
+      co_await CallWeekQuestRetireApi(home->week_quest_save);
     }
-    co_await CallWeekQuestRetireApi(home->week_quest_save);
   }
-  co_return Resume::None;
 }
 
 Step BeginSequence::AskResumeTutorial() {

@@ -1,16 +1,35 @@
 #include "content/sound/sound_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
+#include "events/entry.h"
 #include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
 #include "login_bonus/entry.h"
+#include "phone_frame/phone_ui_manager.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneHome::Sequence {
 namespace {
 
+using Common::Loading::LoadingManager;
+using Home::HomeUI;
+using OrbisUtil::Scene::SceneManager;
+using UI::PhoneUIManager;
+
 /// The lock screen rests this long, with the music stopped, before it unlocks.
 constexpr double kLockPauseSeconds = 0.3;
+/// The home waits this long after the login-bonus app before it shows itself again.
+constexpr double kLoginBonusReturnSeconds = 0.4;
+
+/// Runs the steps side by side and ends when all of them have.
+Step RunTogether(std::vector<Coroutine> steps) {
+  co_await While([&] {
+    return std::ranges::any_of(steps, [](const Coroutine& step) { return step.IsRunning(); });
+  });
+}
 
 }  // namespace
 
@@ -19,19 +38,49 @@ Step LockScreenSequence::Execute() {
   Sound::Manager::StopBGM(0, true);
   Sound::Manager::StopVoice();
   co_await Seconds(kLockPauseSeconds);
-  const Ref<Home::HomeUI> ui = Home::HomeSystem::Instance()->UI();
+  phoneMng = PhoneUIManager::Instance();
+  if (phoneMng) phoneMng->SetCurrentRenderType(PhoneUIManager::RenderType::TypeModal);
+  const Ref<HomeUI> ui = Home::HomeSystem::Instance()->UI();
   co_await ui->PlayLockScreenAnimation();
-  // The day's login bonuses show over the unlocked phone, before the home comes in.
-  if (!SceneHome::IsHomeTutorial(true) && SceneHome::OpenEventTopID() == 0)
+
+  // The day's login bonuses show over the unlocked phone, before the home comes in; a player who
+  // has yet to meet the home, or who is on the way to an event, sees them later.
+  using SceneQuest::UI::Event::EventTopModalSetting;
+  if (!SceneHome::IsHomeTutorial(true) && !EventTopModalSetting::IsOpenEventTopModal() &&
+      SceneHome::OpenEventTopID() == 0) {
     co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
+    if (App::AppSceneManager::IsLoading()) {
+      co_await ExecuteLoginBonus();
+      NextSeq(SequenceType::MAIN, option);
+      co_return;
+    }
+  }
   // The blur lifts while the home comes in; the home is entered once both are over.
   SetTouchEnable(false);
-  using OrbisUtil::Scene::SceneManager;
-  const Coroutine blur = SceneManager::StartCoroutineByInstance(SceneHome::PlayCameraBlurOut());
-  const Coroutine home = SceneManager::StartCoroutineByInstance(
-      ui->PlayHomeAnimation(Home::HomeUI::HomeAnimationNumber::HOME_START));
-  co_await While([blur, home] { return blur.IsRunning() || home.IsRunning(); });
-  NextSeq(HomeState::Main, option);
+  co_await RunTogether({SceneManager::StartCoroutineByInstance(SceneHome::PlayCameraBlurOut()),
+                        SceneManager::StartCoroutineByInstance(
+                            ui->PlayHomeAnimation(HomeUI::HomeAnimationNumber::HOME_START))});
+  if (phoneMng) phoneMng->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
+  NextSeq(SequenceType::MAIN, option);
+}
+
+Step LockScreenSequence::ExecuteLoginBonus() {
+  // The bonus app shows over the lock screen until the player is back.
+  Home::HomeSystem::Instance()->UI()->SetCanvasLockScreenType(
+      HomeUI::CanvasLockScreenType::LoginBonus);
+  co_await While([] {
+    return SceneManager::IsLoaded(SceneId::SceneLogin) || App::AppSceneManager::IsLoading();
+  });
+  SetTouchEnable(false);
+  co_await Seconds(kLoginBonusReturnSeconds);
+  const Ref<HomeUI> ui = Home::HomeSystem::Instance()->UI();
+  for (auto canvas :
+       {HomeUI::CanvasNumber::BG, HomeUI::CanvasNumber::CHARA, HomeUI::CanvasNumber::UI})
+    ui->SetActiveCanvas(canvas, true);
+  NoticeWidManager::SetEnable(true);
+  if (LoadingManager::IsScreenCapVisible() || LoadingManager::IsViewSimple())
+    LoadingManager::SetSimpleLoading(false, false, true, false);
+  co_await SceneHome::PlayCameraBlurOut();
 }
 
 }  // namespace TAVRO::SceneHome::Sequence

@@ -9,7 +9,7 @@
 #include "data/store_support.h"
 #include "engine/scene/scenes.h"
 #include "events/entry.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/launcher/launcher.h"
 #include "home/popups/birthday_message_modal.h"
@@ -24,8 +24,11 @@
 #include "net/api/notice.h"
 #include "net/api/ranking.h"
 #include "net/response_cache.h"
+#include "phone_frame/phone_ui_manager.h"
+#include "platform/analytics/app_lovin_manager.h"
 #include "scenario/manager.h"
 #include "shop/entry.h"
+#include "title/dialogs/modal_att.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -42,6 +45,18 @@ using Network::TutorialType;
 using SceneQuest::UI::Event::EventTopModalSetting;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
+
+struct EndTutorial {
+  bool value = false;
+};
+
+/// Marks `moved` and runs `then`: an announcement's way out of the home, which ends the chain.
+Action<> MovedAction(Shared<bool> moved, Action<> then) {
+  return {kNoOwner, [moved, then] {
+            *moved = true;
+            then();
+          }};
+}
 
 /// One tutorial message over the whole screen, closed by a tap.
 Step Tutorial23_14() {
@@ -196,18 +211,24 @@ Step PlayRankings(Shared<Network::Response::ReleaseEvent> released) {
 
 }  // namespace
 
-Step MainSequence::PlayUmbracastPopup() {
-  if (!Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
+Step MainSequence::PlayLoginBonus(Action<> played_action) {
+  if (SceneHome::IsHomeTutorial(false)) co_return;
+  co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
+  if (App::AppSceneManager::IsLoading()) played_action();
+}
+
+Step MainSequence::PlayUmbracastPopup(Action<> onMoveScene) {
+  if (SceneHome::IsHomeTutorial(false) || !Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
   if (!Network::ResponseCache::Get<Network::Api::InfoGetHomeData>()) co_return;
   for (const auto& popup : Data::PopupDataManager::GetPopupByAutoPopups()) {
     if (popup->PopupType() != Network::PopupType::Movie) continue;
-    bMoveScene = false;
-    co_await Popup::ViewPopupManager::Execute(popup, {this, &MainSequence::OnMoveScene}, true);
-    if (bMoveScene) co_return;
+    auto moved = MakeShared<bool>(false);
+    co_await Popup::ViewPopupManager::Execute(popup, MovedAction(moved, onMoveScene), true);
+    if (*moved) co_return;
   }
 }
 
-Step MainSequence::PlayPromotion() {
+Step MainSequence::PlayPromotion(Action<bool> callback) {
   using Data::PromotionTalkManager;
   if (!SceneHome::isPlayPromotion()) co_return;
   const auto talks = PromotionTalkManager::GetUnViewPromotionTalks();
@@ -223,10 +244,10 @@ Step MainSequence::PlayPromotion() {
   }
   PromotionTalkManager::ViewScenario(talk.ScenarioID());
   // A scenario that the story has not ends nothing: the home goes on.
-  bMoveScene = Adv::Manager::PlayWithScene(talk.ScenarioID(), SceneId::SceneHomeNew, false);
+  callback(Adv::Manager::PlayWithScene(talk.ScenarioID(), SceneId::SceneHomeNew, false));
 }
 
-Step MainSequence::PlayTimeSale() {
+Step MainSequence::PlayTimeSale(Action<> on_shop) {
   using Launcher::Launcher;
   if (SceneHome::IsHomeTutorial(false) || SceneHome::CurrentSaleList().IsNull()) co_return;
   const bool launcher = Launcher::Enable();
@@ -239,11 +260,11 @@ Step MainSequence::PlayTimeSale() {
   };
   for (const auto& sale : SceneHome::CurrentSaleList()) {
     if (!sale || !sale->IsPopup() || isBoughtOut(*sale)) continue;
-    bToShop = false;
-    co_await Sale::TimeLimitSaleController::Execute(sale, true, {this, [this] { bToShop = true; }},
-                                                    false, false, 0);
+    auto toShop = MakeShared<bool>(false);
+    co_await Sale::TimeLimitSaleController::Execute(sale, true, MovedAction(toShop, on_shop), false,
+                                                    false, 0);
     // The shop has the player now, with the bar and the notices as the offer left them.
-    if (bToShop) co_return;
+    if (*toShop) co_return;
     if (!isBoughtOut(*sale)) continue;
     // A sale bought out takes its icon off the pages.
     const bool input = EventSystemInstance::Enabled();
@@ -257,24 +278,24 @@ Step MainSequence::PlayTimeSale() {
   NoticeWidManager::SetEnable(noticeButton);
 }
 
-Step MainSequence::PlayPopup() {
-  if (!Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
+Step MainSequence::PlayPopup(Action<> onMoveScene) {
+  if (SceneHome::IsHomeTutorial(false) || !Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
   const auto homeData = Network::ResponseCache::Get<Network::Api::InfoGetHomeData>();
   if (!homeData) co_return;
   const auto popups = Data::PopupDataManager::GetPopupByAutoPopups();
   co_await PlayRankings(homeData->release_event);
   for (const auto& popup : popups) {
     if (popup->PopupType() == Network::PopupType::Movie) continue;
-    bMoveScene = false;
-    co_await Popup::ViewPopupManager::Execute(popup, {this, &MainSequence::OnMoveScene}, true);
-    if (bMoveScene) co_return;
+    auto moved = MakeShared<bool>(false);
+    co_await Popup::ViewPopupManager::Execute(popup, MovedAction(moved, onMoveScene), true);
+    if (*moved) co_return;
   }
 }
 
-Step MainSequence::PlayUserBirthDay() {
+Step MainSequence::PlayUserBirthDay(Action<> played_action) {
   using Data::UserBirthdayEventDataManager;
   const auto birthday = UserBirthdayEventDataManager::Get();
-  if (!birthday || birthday->id == 0 || birthday->is_view != 0) co_return;
+  if (!birthday || !SceneHome::IsPlayUserBirthDayEvent()) co_return;
   const auto viewed = New<Network::Api::InfoViewEventUrl>();
   viewed->post_data.event_id = birthday->id;
   viewed->Send(Network::QueueType::Sync);
@@ -293,22 +314,26 @@ Step MainSequence::PlayUserBirthDay() {
   if (!Scenes::Exists("SceneBirthday")) co_return;
   SetTouchEnable(false);
   App::AppSceneManager::LoadAppScene(SceneId::SceneBirthday);
-  bMoveScene = true;
+  played_action();
+}
+
+bool& MainSequence::bEndTutorial() { return Global<EndTutorial>().value; }
+
+void MainSequence::Exit() {
+  if (const Ref<SceneHome> home = scene) home->StopCallPhoneLoop();
 }
 
 Step MainSequence::Execute() {
-  App::AppSceneManager::SetOnPlayAppScene({scene, [home = Weak<SceneHome>(scene)] {
-                                             if (const Ref<SceneHome> live = home)
-                                               live->SequenceManager()->Execute(
-                                                   HomeState::AppScreen);
-                                           }});
-  const Ref<Home::HomeSystem> system = Home::HomeSystem::Instance();
+  Util::Ad::AppLovinManager::RequestAdsIfNeed();
+  if (const auto frame = UI::PhoneUIManager::Instance())
+    frame->SetCurrentRenderType(UI::PhoneUIManager::RenderType::TypeUI);
+  SetExits(scene, option);
   Home::HomeSystem::UpdateAppIconBadge({});
   // An event hub left open over the home keeps taking touches; the chain waits until it closes.
   const bool eventTopOpen = EventTopModalSetting::IsOpenEventTopModal();
   SetTouchEnable(eventTopOpen);
   if (TutorialSequence::IsHomeTutorial()) {
-    NextSeq(HomeState::Tutorial, option);
+    NextSeq(SequenceType::TUTORIAL, option);
     co_return;
   }
   if (TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End) &&
@@ -317,43 +342,50 @@ Step MainSequence::Execute() {
   } else if (TutorialManager::IsTutorial(TutorialType::Home,
                                          TutorialStep::EndIntroTutorial_Home_FromQuest)) {
     co_await PlayHomeTutorialFromQuest();
+    bEndTutorial() = true;
   } else if (TutorialManager::IsTutorial(TutorialType::HomeExtension, TutorialStep::Start)) {
     co_await PlayHomeExtensionTutorial();
   }
   co_await While([] { return EventTopModalSetting::IsOpenEventTopModal(); });
   if (eventTopOpen) Home::HomeSystem::StopLeavePlayReactionProc();
+
+  const Action<> moveScene = {this, [this] { bMoveScene = true; }};
   // An entry without the lock screen may still hold the day's bonuses.
-  if (!SceneHome::IsHomeTutorial(false))
-    co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
-  if (App::AppSceneManager::IsLoading()) co_return;
+  co_await PlayLoginBonus(moveScene);
+  if (bMoveScene) co_return;
   // The announcements wait for the end of the story's first chapter.
   const bool chapterOneCleared = Data::QuestClearDataManager::IsClearChapter1_Tutorial23_24();
   if (chapterOneCleared) {
     const bool input = EventSystemInstance::Enabled();
     SetTouchEnable(true);
-    co_await PlayUmbracastPopup();
+    co_await PlayUmbracastPopup(moveScene);
     if (bMoveScene) co_return;
     SetTouchEnable(input);
-    co_await PlayPromotion();
+    co_await PlayPromotion({this, [this](bool started) { bMoveScene = started; }});
     if (bMoveScene) co_return;
   }
-  co_await PlayTimeSale();
-  if (bToShop) co_return;
+  co_await PlayTimeSale(moveScene);
+  if (bMoveScene) co_return;
+  if (bEndTutorial()) {
+    co_await SceneTitle::ModalAtt::RequestTrackingAuthorization(scene->ModalAttTemplate());
+    bEndTutorial() = false;
+  }
   if (chapterOneCleared) {
     const bool input = EventSystemInstance::Enabled();
     SetTouchEnable(true);
-    co_await PlayPopup();
+    co_await PlayPopup(moveScene);
     if (bMoveScene) co_return;
     SetTouchEnable(input);
   }
-  co_await PlayUserBirthDay();
+  co_await PlayUserBirthDay(moveScene);
   if (bMoveScene) co_return;
   co_await PlayRestore();
 
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
   SetTouchEnable(true);
-  system->Character()->Enter();
+  co_await Home::HomeSystem::Instance()->HomeStartSetup();
   SceneHome::SetEnableIconCheck(true);
+  if (const Ref<SceneHome> home = scene) home->StartCallPhoneLoop();
 }
 
 }  // namespace TAVRO::SceneHome::Sequence

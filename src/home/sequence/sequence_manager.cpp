@@ -1,16 +1,63 @@
 #include "home/sequence/sequence_manager.h"
 
+#include "core/app/app_scene_manager.h"
+#include "data/dressup/dressup_set_manager.h"
+#include "data/service/user_manager.h"
 #include "home/scene/scene_home.h"
+#include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 
 namespace TAVRO::SceneHome::Sequence {
 
 void SequenceManager::Start(const Ref<SceneHome>& owner) {
-  Register<BeginSequence>(HomeState::Begin);
-  Register<LockScreenSequence>(HomeState::LockScreen);
-  Register<MainSequence>(HomeState::Main);
-  Register<AppScreenSequence>(HomeState::AppScreen);
-  Register<TutorialSequence>(HomeState::Tutorial);
+  Register<BeginSequence>(SequenceType::BEGIN);
+  Register<LockScreenSequence>(SequenceType::LOCK_SCREEN);
+  Register<MainSequence>(SequenceType::MAIN);
+  Register<SkinShipSequence>(SequenceType::SKINSHIP);
+  Register<AppScreenSequence>(SequenceType::APP_SCREEN);
+  Register<TutorialSequence>(SequenceType::TUTORIAL);
   SequenceManagerBase::Start(owner);
+}
+
+Action<> EnterAction(const Ref<SceneHome>& home, SequenceType seq,
+                     Shared<Util::Sequence::SequenceOptionBase> option) {
+  return {home, [home = Weak<SceneHome>(home), seq, option] {
+            if (const Ref<SceneHome> live = home) live->SequenceManager()->Execute(seq, option);
+          }};
+}
+
+void SetExits(const Ref<SceneHome>& home,
+              const Shared<Util::Sequence::SequenceOptionBase>& option) {
+  Home::HomeSystem::OnPlaySkinShip() = EnterAction(home, SequenceType::SKINSHIP, option);
+  App::AppSceneManager::SetOnPlayAppScene(EnterAction(home, SequenceType::APP_SCREEN, option));
+}
+
+namespace {
+
+using Canvas = Home::HomeUI::CanvasNumber;
+
+void ShowCanvases(bool shown, std::initializer_list<Canvas> canvases) {
+  const Ref<Home::HomeUI> ui = Home::HomeUI::Instance();
+  if (!ui) return;
+  for (const Canvas canvas : canvases) ui->SetActiveCanvas(canvas, shown);
+  ui->SetEnableHomeUICanvas(shown);
+}
+
+}  // namespace
+
+void ShowHomeUnderApps(bool shown) {
+  ShowCanvases(shown, {Canvas::CHARA, Canvas::UI, Canvas::BG, Canvas::UPPER_TAB});
+}
+
+void ShowHomeUnderVisit(bool shown) {
+  ShowCanvases(shown, {Canvas::UI, Canvas::CHARA, Canvas::UPPER_TAB, Canvas::PHONE});
+}
+
+void CreateHomeBackGround() {
+  const auto user = Data::UserManager::GetCurrentUser();
+  const auto set = user ? Data::DressupSetManager::GetData(user->set_character_id) : nullptr;
+  if (const auto ui = Home::HomeUI::Instance(); ui && set)
+    ui->CreateBackGroundObject(set->ImageID());
 }
 
 }  // namespace TAVRO::SceneHome::Sequence

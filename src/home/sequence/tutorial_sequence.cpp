@@ -113,41 +113,43 @@ Step ShowPageOf(Ref<Home::AppMenuManager::Icon> icon) {
   });
 }
 
-Step RunHomeLesson(int index) {
-  const HomeLesson& lesson = kHomeLessons[index];
+/// The lesson of that step: `msgBox` shows its messages, then `arrow` points at `appIcon`, the
+/// one icon that `filter` leaves free.
+Step RunHomeLesson(TutorialStep step) {
+  const HomeLesson& lesson = *std::ranges::find(kHomeLessons, step, &HomeLesson::step);
   if (lesson.touchOffAtStart) HomeSequenceBase::SetTouchEnable(false);
   const auto filter = TutorialManager::CreateFilter();
-  const auto message = TutorialManager::CreateMessage();
+  const auto msgBox = TutorialManager::CreateMessage();
   for (const std::string& key : MessagesOf(lesson)) {
-    co_await message->Open(LocalizeManager::Get(key), false);
-    co_await message->WaitTap();
+    co_await msgBox->Open(LocalizeManager::Get(key), false);
+    co_await msgBox->WaitTap();
   }
-  co_await message->Close();
+  co_await msgBox->Close();
 
   // The icon may be away: an app removed from the home, or one this version lacks.
-  const Ref<Home::AppMenuManager::Icon> icon =
+  const Ref<Home::AppMenuManager::Icon> appIcon =
       Home::HomeSystem::Instance()->AppMenu()->GetIcon(lesson.target);
-  if (!icon) {
+  if (!appIcon) {
     TutorialManager::RemoveAll();
     HomeSequenceBase::SetTouchEnable(true);
     co_return;
   }
-  co_await ShowPageOf(icon);
+  co_await ShowPageOf(appIcon);
   const auto arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
   if (arrow) {
     arrow->SetDir(ToInt(lesson.arrow));
     // Drawn beside the icon, from the side it comes from, so that the icon stays readable.
     const float side = lesson.arrow == Arrow::ArrowDir::BottomLeft ? -kArrowOffset : kArrowOffset;
-    arrow->SetTarget(icon->Rect(), side, -kArrowOffset);
+    arrow->SetTarget(appIcon->Rect(), side, -kArrowOffset);
   }
-  icon->SetEnableLongPress(false);
-  if (filter) filter->SetUnmask({icon->Rect(), icon->transform()});
+  appIcon->SetEnableLongPress(false);
+  if (filter) filter->SetUnmask({appIcon->Rect(), appIcon->transform()});
   using Icon = Home::AppMenuManager::Icon;
   // Once only: the listener stays on the icon until the icons are made anew.
   auto fired = MakeShared<bool>(false);
-  if (const Ref<ButtonExtention> button = icon->Rect()->GetComponent<ButtonExtention>()) {
+  if (const Ref<ButtonExtention> button = appIcon->Rect()->GetComponent<ButtonExtention>()) {
     button->onClick.AddListener(
-        {icon, [icon = Weak<Icon>(icon), fired, reportsQuest1 = lesson.reportsQuest1] {
+        {appIcon, [icon = Weak<Icon>(appIcon), fired, reportsQuest1 = lesson.reportsQuest1] {
            if (std::exchange(*fired, true)) return;
            if (const Ref<Icon> shown = icon) OnLessonIconTapped(shown, reportsQuest1);
          }});
@@ -159,14 +161,36 @@ Step RunHomeLesson(int index) {
 
 bool TutorialSequence::IsHomeTutorial() { return SceneHome::IsHomeTutorial(false); }
 
+Step TutorialSequence::Home1TutorialCommands() { co_await RunHomeLesson(TutorialStep::Home1); }
+Step TutorialSequence::HomeChatTutorialCommands() {
+  co_await RunHomeLesson(TutorialStep::HomeChat);
+}
+Step TutorialSequence::Home2TutorialCommands() { co_await RunHomeLesson(TutorialStep::Home2); }
+Step TutorialSequence::Home3TutorialCommands() { co_await RunHomeLesson(TutorialStep::Home3); }
+Step TutorialSequence::NoctaCardTutorialCommands() {
+  co_await RunHomeLesson(TutorialStep::CardStory);
+}
+
 Step TutorialSequence::Execute() {
-  const TutorialStep step = SceneHome::GetTutorialStateByHome();
-  const auto* lesson = std::ranges::find(kHomeLessons, step, &HomeLesson::step);
-  if (lesson == std::end(kHomeLessons)) {
-    SetTouchEnable(true);
-    co_return;
+  switch (SceneHome::GetTutorialStateByHome()) {
+    case TutorialStep::Home1:
+      co_await Home1TutorialCommands();
+      break;
+    case TutorialStep::HomeChat:
+      co_await HomeChatTutorialCommands();
+      break;
+    case TutorialStep::Home2:
+      co_await Home2TutorialCommands();
+      break;
+    case TutorialStep::Home3:
+      co_await Home3TutorialCommands();
+      break;
+    case TutorialStep::CardStory:
+      co_await NoctaCardTutorialCommands();
+      break;
+    default:
+      SetTouchEnable(true);
   }
-  co_await RunHomeLesson(static_cast<int>(lesson - std::begin(kHomeLessons)));
 }
 
 }  // namespace TAVRO::SceneHome::Sequence

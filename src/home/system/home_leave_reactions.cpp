@@ -1,6 +1,6 @@
 // The idle count of the home: a character left alone for a while speaks up by himself.
 #include "engine/step/time.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
 #include "home/system/home_system.h"
 
 namespace TAVRO::Home {
@@ -49,8 +49,10 @@ Step HomeSystem::LeavePlayCharacterReactionProc() {
     co_await NextFrame();
     if (leavePlayTimeCount < isleavePlayTime) continue;
     leavePlayTimeCount = 0;
+    // A still's line is not left on the picture.
+    if (CharacterManager::IsMovieStill() || CharacterManager::IsStill()) character->CloseMessage();
     // The idle line breaks into whatever he was saying.
-    character->PlayLeaveOperateAnimation(false);
+    CharacterManager::PlayLeaveOperateAnimation(false);
   }
 }
 

@@ -2,7 +2,6 @@
 // the server before the character greets the player.
 #include <algorithm>
 
-#include "chat_phone/phone/phone_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
@@ -11,13 +10,15 @@
 #include "core/util/probability_calc.h"
 #include "data/communication/phone_data_manager.h"
 #include "data/service/user_manager.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
+#include "home/icons/app_menu_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
 #include "home/ui/phone_waves_ui.h"
 #include "net/api/character.h"
 #include "net/response_cache.h"
+#include "phone_frame/phone_ui_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Home {
@@ -75,14 +76,17 @@ void HomeSystem::PrepareNotCharaSituation() {
       ownCall = ownCall || (user && call->PhoneData()->character_id == user->set_character_id);
     }
   }
-  // He is away to make his own call; on a later entry he may simply be out.
+  // He is away to make his own call; on a later entry he may simply be out. A still cannot
+  // leave the picture, except for the player's birthday.
   const bool out =
       !IsBootHomeFirst() && OrbisUtil::ProbabilityCalc::DetectFromPercent(notCharaSituationPercent);
-  const bool away = ownCall || out || SceneHome::SceneHome::IsPlayUserBirthDayEvent();
+  const bool canLeave = !CharacterManager::IsMovieStill() && !CharacterManager::IsStill();
+  const bool away =
+      ((ownCall || out) && canLeave) || SceneHome::SceneHome::IsPlayUserBirthDayEvent();
   if (away) {
-    character->SetActiveCharacter(false);
+    CharacterManager::ActiveCharacter(false);
     homeUI->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
-    StartCoroutine(homeUI->OpenCharaNoneUI());
+    homeUI->OpenCharaNoneUI();
   }
   option.IsNotCharaSituation = away;
   _UpdatePhoneWaves();
@@ -92,42 +96,74 @@ void HomeSystem::_UpdatePhoneWaves() {
   if (phoneWaves) phoneWaves->UpdateState(option.IsNotCharaSituation);
 }
 
-void HomeSystem::PlayStartReactions() {
+Step HomeSystem::HomeStartSetup() {
+  if (const auto system = Instance()) system->_HomeStartSetup();
+  co_return;
+}
+
+void HomeSystem::_HomeStartSetup() {
+  if (const auto frame = SceneHome::UI::PhoneUIManager::Instance())
+    frame->SetCurrentCanvasType(SceneHome::UI::PhoneUIManager::CanvasType::HideNoticeAndModal);
+  _PlayStartReactions();
+}
+
+void HomeSystem::_PlayStartReactions() {
   startReactionProc.Stop();
   startReactionProc = StartCoroutine(StartReactionProc());
 }
 
+void HomeSystem::StopStartReactionProc() {
+  if (const auto system = Instance()) std::exchange(system->startReactionProc, {}).Stop();
+}
+
 Step HomeSystem::StartReactionProc() {
-  const bool input = EventSystemInstance::Enabled();
+  CharacterManager::EnableButton(false);
+  AppMenuManager::IsEnableAppButton(false);
   EventSystemInstance::SetEnabled(false);
   const bool away = option.IsNotCharaSituation;
-  if (!option.eventDatas.empty() || away) {
+  if (option.eventDatas.empty() && !away) {
+    AllowNoticeToasts();
+    CharacterManager::PlayStartAnimation(false);
+  } else {
     StopLeavePlayReactionProc();
-    co_await TakeReleasedCalls(std::exchange(option.eventDatas, {}));
+    co_await TakeReleasedCalls(option.eventDatas);
     EventSystemInstance::SetEnabled(true);
-    if (away) {
-      // He comes back once the call loop has no call in hand.
-      co_await While([] { return IsPlayPhoneLoopNow(); });
-      co_await Seconds(notCharaSituationWaitTime);
-      co_await homeUI->CloseCharaNoneUI();
-      co_await character->PlayAppearCharacterProc(notCharaSituationFadeTime);
-      option.IsNotCharaSituation = false;
-      _UpdatePhoneWaves();
-    }
+    AllowNoticeToasts();
+    if (away) co_await ComeBack();
+    if (!IsPlayPhoneNow()) CharacterManager::PlayStartAnimation(away);
+    option.Reset();
   }
-  EventSystemInstance::SetEnabled(input);
   SetIsOpenFromTitle(false);
+  EventSystemInstance::SetEnabled(true);
   PlayHomeBgm();
-  if (!IsPlayPhoneNow()) character->PlayStartAnimation(away);
-  option.Reset();
-  StartLeavePlayReactionProc();
+  if (!ViewEventTopView()) {
+    StartLeavePlayReactionProc();
+    CharacterManager::EnableButton(true);
+  }
+  AppMenuManager::IsEnableAppButton(true);
   // On the home the back key asks whether to quit.
   const Action<> quit = &OrbisUtil::Scene::SceneManager::quitAppli;
   if (std::ranges::find(BackButtonManager::backActions(), quit) ==
       BackButtonManager::backActions().end()) {
     BackButtonManager::SetBackAction(quit);
   }
-  if (const auto home = SceneHome::SceneHome::Instance()) home->StartCallPhoneLoop();
+  startReactionProc = {};
+}
+
+void HomeSystem::AllowNoticeToasts() {
+  if (!ViewEventList()) NoticeWidManager::SetEnableNoticeToast(true);
+}
+
+Step HomeSystem::ComeBack() {
+  AppMenuManager::IsEnableAppButton(true);
+  // He comes back once the call loop has no call in hand.
+  co_await While([] { return IsPlayPhoneLoopNow(); });
+  co_await Seconds(notCharaSituationWaitTime);
+  co_await homeUI->_CloseCharaNoneUI();
+  co_await CharacterManager::PlayAppearCharacterProc(notCharaSituationFadeTime);
+  option.IsNotCharaSituation = false;
+  _UpdatePhoneWaves();
+  UpdateSuggestionIcon();
 }
 
 Step HomeSystem::TakeReleasedCalls(Data::Rows<Data::CallCollectionData> events) {
@@ -164,12 +200,8 @@ Step HomeSystem::ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data) {
   const bool input = EventSystemInstance::Enabled();
   // The player answers with a tap, whatever held input back.
   EventSystemInstance::SetEnabled(true);
-  if (callRoot) {
-    co_await Phone::PhoneManager::StartCallByPhoneData(
-        Phone::PhoneType::Incoming, data->PhoneData(), callRoot, nullptr, true, nullptr);
-  }
+  co_await HomeUI::PhoneCall(data->PhoneData());
   EventSystemInstance::SetEnabled(input);
-  UpdateAppIconBadge(Network::HomeIcon::Phone);
   Flags().isPlayPhoneNow = false;
   StartLeavePlayReactionProc();
 }

@@ -1,31 +1,36 @@
 #include "home/system/home_system.h"
 
-#include "backgrounds/back_ground_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "data/dressup/dressup_set_manager.h"
+#include "data/play_saves/suggestion_save_data_manager.h"
 #include "data/service/user_manager.h"
+#include "engine/step/time.h"
 #include "events/entry.h"
-#include "home/chara/home_character.h"
+#include "home/chara/character_manager.h"
 #include "home/entry.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
+#include "home/launcher/launcher.h"
 #include "home/popups/modal_anniversary.h"
-#include "ui_common/modal/modal_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/ui/home_ui.h"
+#include "net/response_cache.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Home {
 namespace {
 
 struct SystemStatics {
   Weak<HomeSystem> instance;
+  int _anniversaryEventId = 0;
   int bootSceneCount = 0;
   bool isOpenFromTitle = true;
+  bool isInitialize = true;
   bool isChangeVestaire = false;
-  int anniversaryEventId = 0;
+  Action<> _PlaySkinShip;
 };
 
 SystemStatics& Statics() { return Global<SystemStatics>(); }
@@ -52,16 +57,53 @@ void HomeSystem::UpdateAppIconBadge(Network::HomeIcon icon) {
 }
 
 void HomeSystem::PlayHomeBgm() {
-  const std::string bgm = Data::DressupSetManager::GetBgmPathByHomeChara();
-  if (!bgm.empty()) Sound::Manager::PlayBGM(bgm, Sound::BgmFadeType::CrossFade, 0, true, "home");
+  if (const auto system = Instance())
+    system->_PlayBgm(Data::DressupSetManager::GetBgmPathByHomeChara());
+}
+
+void HomeSystem::_PlayBgm(const std::string& bgmPath) {
+  // A set without music keeps what plays.
+  if (!bgmPath.empty())
+    Sound::Manager::PlayBGM(bgmPath, Sound::BgmFadeType::CrossFade, 0, true, "home");
+}
+
+void HomeSystem::UpdateSuggestionIcon() {
+  const auto system = Instance();
+  if (!system) return;
+  const bool show = Data::SuggestionSaveDataManager::StartSuggestionID() != 0 &&
+                    !system->option.IsNotCharaSituation &&
+                    !SceneHome::SceneHome::IsHomeTutorial(false);
+  system->homeUI->SetAvtiveUI(HomeUI::UINumber::SUGGESTION, show);
+}
+
+Action<>& HomeSystem::OnPlaySkinShip() { return Statics()._PlaySkinShip; }
+
+void HomeSystem::CameraBlurIn(Action<> callback) {
+  if (const auto system = Instance()) system->StartCoroutine(system->_CameraBlurIn(callback));
+}
+
+void HomeSystem::CameraBlurOut(Action<> callback) {
+  if (const auto system = Instance()) system->StartCoroutine(system->_CameraBlurOut(callback));
+}
+
+Step HomeSystem::_CameraBlurIn(Action<> callback) {
+  co_await SceneHome::SceneHome::PlayCameraBlurIn();
+  if (callback) callback();
+}
+
+Step HomeSystem::_CameraBlurOut(Action<> callback) {
+  co_await SceneHome::SceneHome::PlayCameraBlurOut();
+  if (callback) callback();
 }
 
 void HomeSystem::AddBootSceneCount() { ++Statics().bootSceneCount; }
 int HomeSystem::BootSceneCount() { return Statics().bootSceneCount; }
 bool HomeSystem::IsOpenFromTitle() { return Statics().isOpenFromTitle; }
 void HomeSystem::SetIsOpenFromTitle(bool fromTitle) { Statics().isOpenFromTitle = fromTitle; }
-int HomeSystem::AnniversaryEventId() { return Statics().anniversaryEventId; }
-void HomeSystem::SetAnniversaryEventId(int eventId) { Statics().anniversaryEventId = eventId; }
+bool HomeSystem::IsInitialize() { return Statics().isInitialize; }
+void HomeSystem::SetIsInitialize(bool initialize) { Statics().isInitialize = initialize; }
+int HomeSystem::AnniversaryEventId() { return Statics()._anniversaryEventId; }
+void HomeSystem::SetAnniversaryEventId(int eventId) { Statics()._anniversaryEventId = eventId; }
 bool HomeSystem::IsChangeVestaire() { return Statics().isChangeVestaire; }
 void HomeSystem::SetIsChangeVestaire(bool changed) { Statics().isChangeVestaire = changed; }
 
@@ -75,32 +117,92 @@ bool HomeSystem::IsFinishedQuestTutorial() {
 }
 
 Step HomeSystem::Initialize() {
+  if (const auto system = Instance()) co_await system->_Initialize();
+}
+
+Step HomeSystem::UpdateHomeInfo() {
+  if (const auto system = Instance()) co_await system->_UpdateHomeInfo();
+}
+
+Step HomeSystem::LeaveSceneHome() {
+  if (const auto system = Instance()) co_await system->_LeaveSceneHome();
+}
+
+Step HomeSystem::_Initialize() {
   option.Reset();
   viewEventStatus.Reset();
+  SetIsInitialize(true);
   viewEventStatus.openEventID = SceneHome::SceneHome::OpenEventTopID();
-  appMenu->CreateAppMenus();
+  co_await _UpdateHomeInfo();
+  SetIsInitialize(false);
+}
+
+Step HomeSystem::_UpdateHomeInfo() {
+  const auto user = Data::UserManager::GetCurrentUser();
+  if (!user || !Data::DressupSetManager::GetData(user->set_character_id)) co_return;
+  co_await Launcher::Launcher::Initialize();
+  SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
   homeUI->Initialize();
-  character->Initialize();
-  co_await CreateBackGround();
-  co_await ShowCharacter();
+  homeUI->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
+  if (IsInitialize() || IsChangeVestaire()) co_await CreateBackGround();
+  if (IsInitialize()) appMenu->CreateAppMenus();
+  AppMenuManager::ResetBadge();
+  UpdateAppIconBadge({});
+  co_await homeUI->_CloseCharaNoneUI();
+  if (!SceneHome::SceneHome::IsHomeTutorial(false)) co_await ShowCharacter();
+  _UpdatePhoneWaves();
   co_await ShowEventViews();
+  // The refresh hid the touch-visit icon with the rest; it comes back when a visit waits.
+  UpdateSuggestionIcon();
 }
 
 Step HomeSystem::CreateBackGround() {
-  const auto user = Data::UserManager::GetCurrentUser();
-  const auto set = user ? Data::DressupSetManager::GetData(user->set_character_id) : nullptr;
-  if (!set || !backGround) co_return;
-  co_await backGround->Create(set->ImageID(), true);
+  // The home screen starts building the set's background as it initialises.
+  co_await While([] { return !HomeUI::IsBgLoaded(); });
   Statics().isChangeVestaire = false;
 }
 
 Step HomeSystem::LoadCharacterProc() {
   const auto user = Data::UserManager::GetCurrentUser();
-  if (!user) co_return;
-  co_await character->LoadCharacter(user->set_character_id, true);
+  const auto set = user ? Data::DressupSetManager::GetData(user->set_character_id) : nullptr;
+  if (!set) co_return;
+  const int charaId = user->set_character_id;
+  const auto collection = set->MovieStillID() > 0
+                              ? Network::ResponseCache::GetMasterCollection(set->MovieStillID())
+                              : nullptr;
+  if (!collection) {
+    homeUI->SetUiByCharaType(false);
+    co_await CharacterManager::LoadCharacter(charaId, true);
+  } else if (collection->collection_type == ToInt(Network::CollectionType::Still)) {
+    co_await LoadStill(charaId, collection->collection_id);
+  } else {
+    co_await LoadMovieStill(charaId, collection);
+  }
+  co_await NextFrame();
 }
 
-Step HomeSystem::LeaveSceneHome() {
+Step HomeSystem::LoadStill(int charaId, int collectionId) {
+  homeUI->CreateBackGroundObject(collectionId);
+  homeUI->SetUiByCharaType(true);
+  co_await CharacterManager::SetStill(charaId);
+  co_await While([] { return !HomeUI::IsBgLoaded(); });
+}
+
+Step HomeSystem::LoadMovieStill(int charaId,
+                                Shared<Network::Response::MasterCollection::List> collection) {
+  int type = 0;
+  const auto& stills = Network::ResponseCache::Tables().master_movie_still.list;
+  if (const auto row = stills.Find([&](const auto& still) {
+        return still && still->collection_id == collection->collection_id;
+      }))
+    type = row->movie_still_type;
+  co_await CharacterManager::LoadCharaStill(collection->GetCardCode(),
+                                            static_cast<Network::MovieStillType>(type), charaId,
+                                            collection->collection_code);
+  homeUI->SetUiByCharaType(true);
+}
+
+Step HomeSystem::_LeaveSceneHome() {
   SceneHome::SceneHome::LeaveScene();
   if (viewEventStatus.isOpenedEventTopView) {
     SceneQuest::UI::Event::EventTopModalSetting::SetActiveEventTopModal(false);
@@ -111,38 +213,32 @@ Step HomeSystem::LeaveSceneHome() {
     viewEventStatus.Reset();
     SceneQuest::UI::Event::EventTopModalSetting::DestroyModals();
   }
-  startReactionProc.Stop();
+  if (appReInstallActionProc) co_await appReInstallActionProc;
+  if (appUnInstallActionProc) {
+    // The app comes back at once, and nobody speaks of it.
+    appUnInstallActionProc.Stop();
+    StartCoroutine(ReInstallAppProc(true));
+  }
   StopLeavePlayReactionProc();
-  appMenu->FinishUninstallAtOnce();
+  StopStartReactionProc();
   if (const auto home = SceneHome::SceneHome::Instance()) home->StopCallPhoneLoop();
   SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
   character->Leave();
-  co_return;
-}
-
-Step HomeSystem::UpdateHomeInfo() {
-  homeUI->Initialize();
-  UpdateAppIconBadge({});
-  if (IsChangeVestaire()) co_await CreateBackGround();
-  // The dress-up app may have set another character on the home.
-  co_await ShowCharacter();
-  co_await ShowEventViews();
 }
 
 Step HomeSystem::ShowEventViews() {
   co_await _ViewEventSetting();
   // The anniversary that led to an app comes back with the home, on a host that outlives it.
   if (ViewEventTopView()) co_return;
-  if (const int anniversary = std::exchange(Statics().anniversaryEventId, 0)) {
+  if (const int anniversary = std::exchange(Statics()._anniversaryEventId, 0)) {
     OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(
         Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(anniversary, true));
   }
 }
 
 Step HomeSystem::ShowCharacter() {
-  co_await homeUI->CloseCharaNoneUI();
   co_await LoadCharacterProc();
-  character->SetActiveCharacter(true);
+  CharacterManager::ActiveCharacter(true);
   PrepareNotCharaSituation();
 }
 

@@ -6,22 +6,25 @@
 #include "data/events/event_data.h"
 #include "data/notices/call_collection_manager.h"
 #include "net/enums/home.h"
+#include "net/master/master_collection.h"
 
-namespace TAVRO::SceneVestaire::UI {
-class BackGroundManager;
-}
 namespace TAVRO::SceneHome::UI {
 class PhoneWavesUI;
+}
+
+namespace TAVRO::SceneHome::Character {
+class CharacterManager;
 }
 
 namespace TAVRO::Home {
 
 class AppMenuManager;
-class HomeCharacter;
 class HomeUI;
 
 /// The home screen's logic while the home scene is loaded: it builds the icons, keeps their badges
-/// up to date and runs the home character.
+/// up to date and runs the home character. It lives and dies with the home scene; its statics
+/// (the entry counts and flags) outlive it until the game restarts. Its static members act on the
+/// live one and do nothing (or answer false or 0) while there is none.
 class HomeSystem : public BehaviourBase {
  public:
   /// What the start reactions must handle on this entry.
@@ -40,8 +43,11 @@ class HomeSystem : public BehaviourBase {
   /// Seconds without a line after which the character speaks up.
   static constexpr float kLeavePlayTime = 20;
 
+  using CharacterManager = SceneHome::Character::CharacterManager;
+
   /// The music of the home character's dress-up set; nothing when the set has none.
   static void PlayHomeBgm();
+  void _PlayBgm(const std::string& bgmPath);
   /// Redraws the badge of that app's icons; HomeIcon{} redraws them all.
   static void UpdateAppIconBadge(Network::HomeIcon icon);
   /// The event views open over the home, kept while an app is shown so that they open again on
@@ -66,8 +72,12 @@ class HomeSystem : public BehaviourBase {
                              bool isFromAnniversary);
   /// An app was started from the event top's launcher.
   void ExecuteLauncherApp() { viewEventStatus.isAutoReset = true; }
-  /// The touch-visit suggestion is not part of the home yet; there is no icon to refresh.
-  static void UpdateSuggestionIcon() {}
+  /// The touch-visit icon shows while a suggestion waits, the character is there and no tutorial
+  /// runs.
+  static void UpdateSuggestionIcon();
+  /// What a press on the touch-visit icon starts; the home's states set it to make way for a touch
+  /// visit, and it outlives the home.
+  static Action<>& OnPlaySkinShip();
   /// How many times the home has been entered since the game started.
   static void AddBootSceneCount();
   static int BootSceneCount();
@@ -76,6 +86,9 @@ class HomeSystem : public BehaviourBase {
   /// The home is being entered from the title; the start reactions clear it.
   static bool IsOpenFromTitle();
   static void SetIsOpenFromTitle(bool fromTitle);
+  /// The home is being built for the first time since its entry: the icons are made then.
+  static bool IsInitialize();
+  static void SetIsInitialize(bool initialize);
   /// The anniversary event whose dialog the home shows again after an app opened from it; 0 for
   /// none. The refresh on return opens it.
   static int AnniversaryEventId();
@@ -94,16 +107,36 @@ class HomeSystem : public BehaviourBase {
   static std::vector<int> ActiveEventIcons();
   static bool IsFinishedQuestTutorial();
 
-  /// Builds the icons and readies the character and the views.
-  Step Initialize();
-  /// Stops what runs only while the home is shown.
-  Step LeaveSceneHome();
-  /// Redraws what the new home data changed.
-  Step UpdateHomeInfo();
+  /// The first build after the home's entry: the icons, the background, the character and the
+  /// views, as UpdateHomeInfo makes them.
+  static Step Initialize();
+  /// Before an app is shown over the home: closes the event views, settles an uninstall at once
+  /// and stops the idle and start reactions.
+  static Step LeaveSceneHome();
+  /// Builds the home or refreshes it after an app.
+  static Step UpdateHomeInfo();
   void RebuildAppMenus();
+  /// The home is ready to be used: the phone frame goes behind the notices and the dialogs, and
+  /// the start reactions begin; the step does not wait for them.
+  static Step HomeStartSetup();
+  static void StopStartReactionProc();
+
+  /// An app icon was let go on the uninstall zone: the character has his word, and a moment
+  /// later the app comes back with another. A reinstall still running is left to finish.
+  static void UnInstallAppProc();
+  void StopUnInstallAppProc();
+  /// Brings the uninstalled app back; unless `isSkipAnim`, with its clip, and the character
+  /// listens again.
+  Step ReInstallAppProc(bool isSkipAnim);
+  /// The seconds between the character's word on an uninstall and the app's return.
+  float WaitTimeAppInstall() const { return waitTimeAppInstall; }
+
+  /// The home's blur comes in (or goes), then `callback` runs.
+  static void CameraBlurIn(Action<> callback);
+  static void CameraBlurOut(Action<> callback);
   /// Loads the home character of the player's dress-up set.
   Step LoadCharacterProc();
-  /// Builds the background of the player's dress-up set and waits until it shows.
+  /// Waits until the background of the player's dress-up set shows.
   Step CreateBackGround();
   /// Keeps the released phone calls that the start reactions take, and decides whether the
   /// character is away on this entry: when one of them is his own call, on a later entry by
@@ -125,23 +158,35 @@ class HomeSystem : public BehaviourBase {
   void _UpdatePhoneWaves();
   /// Right after the home shows: takes the released calls, lets an away character come back,
   /// then he greets the player and the idle count starts.
-  void PlayStartReactions();
+  void _PlayStartReactions();
   /// Takes one released call: unlocks it and lets the player know it rang.
   Step ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data);
 
   Ref<HomeUI> UI() const { return homeUI; }
   Ref<AppMenuManager> AppMenu() const { return appMenu; }
-  Ref<HomeCharacter> Character() const { return character; }
+  Ref<CharacterManager> Character() const { return character; }
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
+  Step _Initialize();
+  Step _UpdateHomeInfo();
+  Step _LeaveSceneHome();
+  void _HomeStartSetup();
+  Step _UnInstallAppProc();
+  Step _CameraBlurIn(Action<> callback);
+  Step _CameraBlurOut(Action<> callback);
+
   Ref<HomeUI> homeUI;
   Ref<AppMenuManager> appMenu;
-  Ref<HomeCharacter> character;
+  Ref<CharacterManager> character;
   Step StartReactionProc();
+  /// Notice toasts may show again, unless the event list covers the home.
+  static void AllowNoticeToasts();
+  /// The away character comes back after a while and fades in.
+  Step ComeBack();
   /// Reopens the kept event top view, or opens the event the home was entered for.
   Step _ViewEventSetting();
   /// The notice widget is off while an event view is shown over the home.
@@ -151,14 +196,14 @@ class HomeSystem : public BehaviourBase {
   Step ShowCharacter();
   /// The kept or asked-for event top view, else the anniversary to show again.
   Step ShowEventViews();
+  /// The home's still: its background and the character who speaks over it.
+  Step LoadStill(int charaId, int collectionId);
+  Step LoadMovieStill(int charaId, Shared<Network::Response::MasterCollection::List> collection);
   /// The released calls of the start: from the title taken all at once, else presented in turn.
   Step TakeReleasedCalls(Data::Rows<Data::CallCollectionData> events);
   Step LeaveTimeCountProc();
   Step LeavePlayCharacterReactionProc();
 
-  OptionalRef<SceneVestaire::UI::BackGroundManager> backGround;
-  /// Where an incoming call's screen opens.
-  OptionalRef<Transform> callRoot;
   OptionalRef<SceneHome::UI::PhoneWavesUI> phoneWaves;
   /// The chance, on an entry that is not the first, that the character is away.
   float notCharaSituationPercent = 10;
@@ -166,15 +211,17 @@ class HomeSystem : public BehaviourBase {
   float notCharaSituationWaitTime = 2;
   float notCharaSituationFadeTime = 0.5f;
   float isleavePlayTime = kLeavePlayTime;
+  float waitTimeAppInstall = 1.5f;
   HomeStartEventOption option;
   ViewEventStatus viewEventStatus;
   float leavePlayTimeCount = 0;
   Coroutine startReactionProc;
   Coroutine timerCountProc;
   Coroutine leavePlayReactionProc;
-  FIELDS(HomeSystem, homeUI, appMenu, character, backGround, callRoot, phoneWaves,
-         notCharaSituationPercent, notCharaSituationWaitTime, notCharaSituationFadeTime,
-         isleavePlayTime)
+  Coroutine appUnInstallActionProc;
+  Coroutine appReInstallActionProc;
+  FIELDS(HomeSystem, homeUI, appMenu, character, phoneWaves, notCharaSituationPercent,
+         notCharaSituationWaitTime, notCharaSituationFadeTime, isleavePlayTime, waitTimeAppInstall)
 };
 
 }  // namespace TAVRO::Home

@@ -1,52 +1,43 @@
 #include "home/ui/home_ui.h"
 
+#include "backgrounds/back_ground_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
-#include "content/sound/sound_manager.h"
 #include "core/app/app_scene_manager.h"
-#include "data/home/promotion_talk_manager.h"
+#include "core/notice/notice_wid_manager.h"
+#include "core/ui/canvas_extension.h"
+#include "data/dressup/dressup_set_manager.h"
 #include "data/post/info_data_manager.h"
 #include "data/post/present_data_manager.h"
-#include "data/save/save_data.h"
-#include "data/videos/movie_data_manager.h"
+#include "data/service/user_manager.h"
 #include "engine/scene/scenes.h"
+#include "home/chara/character_manager.h"
+#include "home/icons/app_uninstall_zone.h"
+#include "home/launcher/launcher.h"
 #include "home/popups/app_opener.h"
-#include "home/popups/birthday_message_modal.h"
-#include "home/ui/chara_none_ui.h"
+#include "home/system/home_system.h"
 #include "home/ui/date_time_ui.h"
-#include "home/ui/home_swipe_event.h"
 #include "home/ui/lock_screen_ui.h"
 #include "home/ui/player_level_ui.h"
-#include "missions/mission_api_manager.h"
-#include "net/api/movie.h"
-#include "net/server_config.h"
+#include "home/ui/skinship_icon_ui.h"
+#include "phone_frame/phone_ui_manager.h"
 #include "shop/entry.h"
+#include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/header/currency_base.h"
-#include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
-#include "ui_common/media/full_screen_view_media_controller.h"
 
 namespace TAVRO::Home {
 namespace {
 
 using Localize::LocalizeManager;
+using SceneHome::UI::PhoneUIManager;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
 /// Above this the badge shows this and a plus.
 constexpr int kBadgeMax = 99;
-
-std::string_view ClipOf(HomeUI::HomeAnimationNumber num) {
-  switch (num) {
-    case HomeUI::HomeAnimationNumber::HOME_IN:
-      return "Home_In";
-    case HomeUI::HomeAnimationNumber::HOME_OUT:
-      return "Home_Out";
-    case HomeUI::HomeAnimationNumber::HOME_START:
-      return "Home_Start";
-  }
-  return {};
-}
+/// The lock screen's sorting layer over the home.
+constexpr std::string_view kLockScreenLayer = "LockScreen";
 
 Weak<HomeUI>& LiveHomeUI() { return Global<Weak<HomeUI>>(); }
 
@@ -75,6 +66,20 @@ Ref<Transform> HomeUI::GetMaskTutorial() {
   return ui ? ui->transMaskTutorial.get() : nullptr;
 }
 
+std::vector<Ref<Transform>> HomeUI::CanvasPhoneChildren() {
+  const auto ui = Instance();
+  if (!ui || !ui->canvasPhone) return {};
+  std::vector<Ref<Transform>> children;
+  const Ref<Transform> phone = ui->canvasPhone->transform();
+  for (int i = 0; i < phone->childCount(); ++i) children.push_back(phone->GetChild(i));
+  return children;
+}
+
+bool HomeUI::IsBgLoaded() {
+  const auto ui = Instance();
+  return ui && ui->backGroundUI && ui->backGroundUI->IsBgLoaded();
+}
+
 void HomeUI::Awake() {
   UIBase::Awake();
   LiveHomeUI() = this;
@@ -92,18 +97,47 @@ void HomeUI::OnDestroy() {
   UIBase::OnDestroy();
 }
 
-void HomeUI::Initialize() {
+void HomeUI::Initialize() { _Initialize(); }
+
+void HomeUI::_Initialize() {
+  TAVRO::Launcher::Launcher::SetEnable(false);
+  NoticeWidManager::SetEnable(true);
+  InitializeMessageBoxes();
+  SetEventTriggerOnClick(eventTrigger, {this, &HomeUI::OnTapScreen});
+  SceneHome::Character::CharacterManager::ButtonSubAction({this, &HomeUI::OnTapScreen});
   if (dateTimeUI) dateTimeUI->StartDateTimeCount();
-  SetButtonListener(buttonPresent, {this, [] { Popup::OpenHomeApp(Network::HomeIcon::Mail); }});
-  SetButtonListener(buttonOption, {this, &HomeUI::OnClick_Option});
-  SetButtonListener(buttonMission, {this, [] { Popup::OpenHomeApp(Network::HomeIcon::Todo); }});
+  if (skinshipIconUI) {
+    skinshipIconUI->OnPressAction = {this, [] {
+                                       if (const auto& play = HomeSystem::OnPlaySkinShip()) play();
+                                     }};
+  }
   BindCurrencyButtons();
+  const auto user = Data::UserManager::GetCurrentUser();
+  if (const auto set = user ? Data::DressupSetManager::GetData(user->set_character_id) : nullptr)
+    CreateBackGroundObject(set->ImageID());
   UpdateVirtualCurrency();
   UpdateBillingCurrency();
   UpdatePlayerInfo();
+  SetButtonListener(buttonOption, {this, &HomeUI::OnClick_Option});
+  SetButtonListener(buttonPresent, {this, [] { Popup::OpenHomeApp(Network::HomeIcon::Mail); }});
+  SetButtonListener(buttonMission, {this, [] { Popup::OpenHomeApp(Network::HomeIcon::Todo); }});
+  SetAvtiveUI(UINumber::SUGGESTION, false);
+  Initialize_Durne();
+}
 
-  for (const auto& swipe : pageSwipeEvents) swipe->onSwipe = {this, &HomeUI::OnSwipe};
-  swipeEventDefault->onSwipe = {this, &HomeUI::OnSwipe};
+void HomeUI::Initialize_Durne() {
+  if (toggleDockOpen) {
+    // The dock's own list follows the same switch; this side adds the dimming and the blur.
+    RemoveToggleListener(toggleDockOpen, {this, &HomeUI::OnToggleDock});
+    AddToggleListener(toggleDockOpen, {this, &HomeUI::OnToggleDock});
+  }
+  SetButtonListener(buttonDockBG, {this, [this] {
+                                     if (toggleDockOpen && toggleDockOpen->isOn())
+                                       SetToggleValue(toggleDockOpen, false);
+                                   }});
+  SetActive(buttonDockBG, false);
+  swipeEventDefault->onSwipe = {this, &HomeUI::OnSwipeEvent};
+  for (const auto& swipe : pageSwipeEvents) swipe->onSwipe = {this, &HomeUI::OnSwipeEvent};
   SetButtonListener(buttonPageLeft, {this, [this] { ScrollPage(false); }});
   SetButtonListener(buttonPageLeft2, {this, [this] { ScrollPage(false); }});
   SetButtonListener(buttonPageRight, {this, [this] { ScrollPage(true); }});
@@ -170,23 +204,63 @@ void HomeUI::UpdateViewPresentIcon() {
 
 void HomeUI::SetAvtiveUI(UINumber ui, bool active) {
   switch (ui) {
-    case UINumber::LOCK_SCREEN:
-      lockScreen->gameObject()->SetActive(active);
+    case UINumber::DATETIME:
+      if (dateTimeUI) dateTimeUI->gameObject()->SetActive(active);
+      break;
+    case UINumber::APPMENU:
+      canvasPage3->SetActive(active);
+      break;
+    case UINumber::SUGGESTION:
+      if (skinshipIconUI) skinshipIconUI->gameObject()->SetActive(active);
       break;
     case UINumber::MESSAGEBOX:
-      if (messageBoxRoot) messageBoxRoot->SetActive(active);
+      for (const auto& box : messageBoxes) box->gameObject()->SetActive(active);
       break;
     case UINumber::PLAYER_RANK:
       playerLevelUI->gameObject()->SetActive(active);
+      break;
+    case UINumber::LOCK_SCREEN:
+      lockScreenUI->gameObject()->SetActive(active);
+      break;
+    default:
+      // The counters, the notice and the option buttons always show with the home.
       break;
   }
 }
 
 void HomeUI::SetActiveCanvas(CanvasNumber canvas, bool active) {
-  const Ref<GameObject>& root = canvas == CanvasNumber::BG      ? canvasBG
-                                : canvas == CanvasNumber::CHARA ? canvasChara
-                                                                : canvasUI;
-  root->SetActive(active);
+  switch (canvas) {
+    case CanvasNumber::UPPER_TAB:
+      SetActive(canvasUpperTab, active);
+      break;
+    case CanvasNumber::UI:
+      canvasUI->SetActive(active);
+      break;
+    case CanvasNumber::CHARA:
+      canvasChara->SetActive(active);
+      break;
+    case CanvasNumber::BG:
+      canvasBG->SetActive(active);
+      break;
+    case CanvasNumber::PHONE:
+      if (const auto frame = PhoneUIManager::Instance()) frame->SetIsActiveUI(active);
+      break;
+    case CanvasNumber::MODAL:
+      if (canvasModal) canvasModal->gameObject()->SetActive(active);
+      break;
+  }
+}
+
+void HomeUI::SetCanvasLockScreenType(CanvasLockScreenType type) {
+  if (!canvasLockScreen) return;
+  if (type == CanvasLockScreenType::LoginBonus) {
+    canvasLockScreen->sortingLayerName.clear();
+  } else if (type == CanvasLockScreenType::Normal) {
+    canvasLockScreen->sortingLayerName = kLockScreenLayer;
+  } else {
+    return;
+  }
+  canvasLockScreen->sortingOrder = 0;
 }
 
 void HomeUI::SetEnableHomeUICanvas(bool enable) {
@@ -195,80 +269,32 @@ void HomeUI::SetEnableHomeUICanvas(bool enable) {
     canvas->SetActive(enable);
 }
 
-Step HomeUI::PlayLockScreenAnimation() { co_await lockScreen->PlayUnlockAnimation(); }
-
-Step HomeUI::PlayHomeAnimation(HomeAnimationNumber num, Action<> callback) {
-  const std::string clip(ClipOf(num));
-  if (clip.empty()) co_return;
-  if (homeAnim && homeAnim->Play(clip))
-    co_await While([this, clip] { return homeAnim && homeAnim->IsPlaying(clip); });
-  if (callback) callback();
+void HomeUI::ChangeCanvasCamera(const Ref<Canvas>& target, OrbisUtil::Layer layer) {
+  if (!target) return;
+  const int number =
+      layer == OrbisUtil::Layer::Default ? ToInt(OrbisUtil::Layer::UI) : ToInt(layer);
+  CanvasExtension::SetCanvasCamera(target, number);
+  target->gameObject()->layer = number;
 }
 
-Step HomeUI::OpenCharaNoneUI() {
-  if (charaNone) co_await charaNone->Open();
+void HomeUI::CreateBackGroundObject(int bgId) { StartCoroutine(_CreateBackGroundObject(bgId)); }
+
+Step HomeUI::_CreateBackGroundObject(int bgId) {
+  if (backGroundUI) co_await backGroundUI->Create(bgId, true);
 }
 
-Step HomeUI::CloseCharaNoneUI() {
-  if (charaNone) co_await charaNone->Close();
+void HomeUI::AgainSetBackGroundEffectTexture() {
+  const auto ui = Instance();
+  if (ui && ui->backGroundUI) ui->backGroundUI->AgainSetEffectTexture();
 }
 
-Step HomeUI::PlayMovie() {
-  const auto viewer = Common::FullScreenViewMediaController::Create();
-  if (!viewer) co_return;
-  const bool muted = Sound::Manager::IsMuteBGM();
-  Sound::Manager::SetIsMuteBGM(true);
-  const auto language = Data::SaveData::Instance().userData.LanguageId();
-  co_await viewer->Open(Common::MediaType::Movie,
-                        Network::ServerConfig::AssetUrl() + "movie/" +
-                            Format("UserBirthdayEvent_{0}.mp4", EnumName(language)),
-                        {}, true);
-  Sound::Manager::SetIsMuteBGM(muted);
-}
-
-Step HomeUI::PlayMovieWithMovieId(Data::PromotionTalk promotionTalk) {
-  using Common::Loading::LoadingManager;
-  const int movieId = promotionTalk.MovieId();
-  // The reply's movie is the talk's own and does not join the video app's list.
-  Data::MovieDataManager::SetIsIgnoreSet(true);
-  LoadingManager::SetSimpleLoading(true, false, true, false);
-  const auto request = New<Network::Api::InfoGetMovieInfo>();
-  request->post_data.movie_id = movieId;
-  co_await request->Send(Network::QueueType::Less);
-  Data::MovieDataManager::SetIsIgnoreSet(false);
-  const auto& reply = request->response_data;
-  const auto movie =
-      reply && reply->movie && !reply->movie->list.empty() ? reply->movie->list.front() : nullptr;
-  const auto viewer = movie ? Common::FullScreenViewMediaController::Create() : nullptr;
-  if (!viewer) {
-    LoadingManager::SetSimpleLoading(false);
-    co_return;
+void HomeUI::SetUiByCharaType(bool isMovieStill) {
+  using SceneHome::UI::SkinshipIconUI;
+  if (skinshipIconUI) {
+    skinshipIconUI->SetButtonType(isMovieStill ? SkinshipIconUI::kMovieStillType
+                                               : SkinshipIconUI::kStandingType);
   }
-  // Kept until its outcome is read.
-  viewer->IsAutoDestroy = false;
-  const bool muted = Sound::Manager::IsMuteBGM();
-  Sound::Manager::SetIsMuteBGM(true);
-  co_await viewer->Open(
-      Common::MediaType::Movie, Data::MovieData(movie).UrlWithQualityUseFileName(), {}, true, false,
-      true, true, promotionTalk.StartSecond(), promotionTalk.EndSecond(), movie->cookie);
-  Sound::Manager::SetIsMuteBGM(muted);
-  if (!viewer) co_return;
-  if (!viewer->IsPlayFailed()) {
-    const auto viewed = New<Network::Api::InfoViewMovie>();
-    viewed->post_data.movie_id = movieId;
-    viewed->Send(Network::QueueType::Sync);
-  }
-  Destroy(viewer->gameObject());
-}
-
-Ref<Modal::BirthdayMessageModal> HomeUI::OpenBirthdayMessageModal() {
-  using Modal::BirthdayMessageModal;
-  const Ref<GameObject> prefab = Resources::Load<GameObject>(BirthdayMessageModal::kTemplatePath);
-  if (!prefab || !root) return nullptr;
-  const Ref<GameObject> dialog = Instantiate(prefab, root);
-  const Ref<BirthdayMessageModal> wish = dialog->GetComponent<BirthdayMessageModal>();
-  if (!wish) Destroy(dialog);
-  return wish;
+  for (const auto& box : messageBoxes) box->SetHomeFrameType(isMovieStill);
 }
 
 }  // namespace TAVRO::Home

@@ -4,14 +4,12 @@
 #include "home/scene/scene_home.h"
 #include "home/ui/home_ui.h"
 #include "missions/mission_api_manager.h"
-#include "phone_frame/phone_ui_manager.h"
 
 // The three pages of the home and the editing of the app list.
 namespace TAVRO::Home {
 namespace {
 
 using Scene = SceneHome::SceneHome;
-using SceneHome::UI::PhoneUIManager;
 
 constexpr int kPageCount = 3;
 
@@ -19,6 +17,10 @@ constexpr int kPageCount = 3;
 
 void HomeUI::PlayIfAny(const Ref<Animation>& animation, std::string_view clip) {
   if (animation) animation->Play(clip);
+}
+
+void HomeUI::MoveToLayer(const Ref<GameObject>& object, OrbisUtil::Layer layer) {
+  if (object) ChangeCanvasCamera(object->GetComponent<Canvas>(), layer);
 }
 
 void HomeUI::SetState(State state) {
@@ -29,7 +31,18 @@ void HomeUI::SetState(State state) {
   if (state == State::Page3 && from != State::Page3) OpenAppList();
   if (state == State::Page2) UpdateViewPresentIcon();
   if (state == State::Page1 && from != State::Page1) OpenMission();
+  SetSwipeObject();
   UpdatePageControls();
+}
+
+// The missions page leaves room beside it, so the default area goes on taking the sweeps there.
+void HomeUI::SetSwipeObject() {
+  if (addHomeSwipe) Destroy(addHomeSwipe);
+  addHomeSwipe = nullptr;
+  if (currentState == State::Page1) {
+    addHomeSwipe = missionUI->AddComponent<SceneHome::UI::HomeSwipeEvent>();
+    addHomeSwipe->onSwipe = {this, &HomeUI::OnSwipeEvent};
+  }
 }
 
 void HomeUI::ScrollPage(bool isNext) {
@@ -38,7 +51,7 @@ void HomeUI::ScrollPage(bool isNext) {
   SetState(static_cast<State>(page));
 }
 
-void HomeUI::OnSwipe(SceneHome::UI::HomeSwipeEvent::Direction direction) {
+void HomeUI::OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::Direction direction) {
   using Direction = SceneHome::UI::HomeSwipeEvent::Direction;
   // The finger drags the pages: a sweep to the right brings the page on the left.
   if (direction == Direction::eRight) ScrollPage(false);
@@ -63,6 +76,7 @@ void HomeUI::OpenMission() {
   PlayIfAny(animationDock, "Page_02_UI_Out");
   PlayIfAny(animationEmote, "Page_02_Emote_Out");
   StartCoroutine(Scene::PlayCameraBlurIn());
+  MoveToLayer(canvasDock, OrbisUtil::Layer::Default);
   SetAvtiveUI(UINumber::PLAYER_RANK, false);
 }
 
@@ -72,6 +86,7 @@ void HomeUI::CloseMission() {
   PlayIfAny(animationDock, "Page_02_UI_In");
   PlayIfAny(animationEmote, "Page_02_Emote_In");
   StartCoroutine(Scene::PlayCameraBlurOut());
+  MoveToLayer(canvasDock, OrbisUtil::Layer::Modal);
   SetAvtiveUI(UINumber::PLAYER_RANK, true);
 }
 
@@ -95,11 +110,37 @@ void HomeUI::CloseAppList() {
   SetActive(buttonEditFix, false);
 }
 
+void HomeUI::OnToggleDock(bool on) {
+  if (on) {
+    OpenDock();
+  } else {
+    CloseDock();
+  }
+}
+
+void HomeUI::OpenDock() {
+  PlayIfAny(animationDockAppList, "Dock_Open_02");
+  SetActive(buttonDockBG, true);
+  StartCoroutine(Scene::PlayCameraBlurIn());
+  MoveToLayer(canvasPage3, OrbisUtil::Layer::Default);
+  ChangeCanvasCamera(canvasCommon, OrbisUtil::Layer::Default);
+}
+
+void HomeUI::CloseDock() {
+  PlayIfAny(animationDockAppList, "Dock_Close_02");
+  SetActive(buttonDockBG, false);
+  // The side pages keep the home softened behind them.
+  if (currentState == State::Page2) StartCoroutine(Scene::PlayCameraBlurOut());
+  MoveToLayer(canvasPage3, OrbisUtil::Layer::Modal);
+  ChangeCanvasCamera(canvasCommon, OrbisUtil::Layer::Modal);
+}
+
 void HomeUI::ChangeEditAppListMode() {
   editingAppList = true;
   SetActive(buttonEdit, false);
   SetActive(buttonEditFix, true);
-  if (const auto frame = PhoneUIManager::Instance()) frame->SetIsActiveUI(false);
+  SetActiveCanvas(CanvasNumber::UPPER_TAB, false);
+  SetActiveCanvas(CanvasNumber::PHONE, false);
   NoticeWidManager::SetEnable(false);
   if (appMenuManager) appMenuManager->SetEditing(true);
   UpdatePageControls();
@@ -109,7 +150,8 @@ void HomeUI::EndEditAppList() {
   editingAppList = false;
   SetActive(buttonEdit, currentState == State::Page3);
   SetActive(buttonEditFix, false);
-  if (const auto frame = PhoneUIManager::Instance()) frame->SetIsActiveUI(true);
+  SetActiveCanvas(CanvasNumber::UPPER_TAB, true);
+  SetActiveCanvas(CanvasNumber::PHONE, true);
   NoticeWidManager::SetEnable(true);
   if (appMenuManager) appMenuManager->SetEditing(false);
   UpdatePageControls();
@@ -119,7 +161,7 @@ void HomeUI::EndEditAppList() {
 bool HomeUI::IsPlayingUIAnimation() const {
   return std::ranges::any_of(
       std::initializer_list<Ref<Animation>>{animationMissionPage, animationPage2, animationPage3,
-                                            animationDock, animationEmote},
+                                            animationDock, animationEmote, animationDockAppList},
       [](const Ref<Animation>& animation) { return animation && animation->isPlaying(); });
 }
 

@@ -118,9 +118,14 @@ ADV_COMMAND("sel_stamp", SelStamp)
 class SelLabel : public Base {
  public:
   void SetCommand(const Command& cmd) override {
+    condId = cmd.jumpId;
     ScriptData* script = Script();
-    if (script && script->JumpById(cmd.jumpId)) --script->Progress;
+    if (script && script->JumpById(condId)) --script->Progress;
   }
+
+ private:
+  /// The row where the block ends.
+  int condId = 0;
 };
 ADV_COMMAND("sel_label", SelLabel)
 

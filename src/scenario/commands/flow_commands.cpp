@@ -2,6 +2,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/characters/character_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "events/entry.h"
 #include "gacha/entry.h"
 #include "net/api/scenario.h"
 #include "quest/entry.h"
@@ -164,6 +165,7 @@ class GoScene : public Base {
         Common::Loading::LoadingManager::SetSimpleLoading(false);
       }
     } else if (sceneKind == kEvent && setting->bRevival) {
+      SceneWanderling::SceneWanderling::option().openEventTop = true;
       setting->nextScene = SceneId::SceneWanderling;
       setting->IsFinishRequest = true;
     } else if (sceneKind == kEvent) {

@@ -18,7 +18,7 @@ class PlayBgm : public Base {
     fadeType = fade >= 0 && fade <= 2 ? static_cast<BgmFadeType>(fade) : BgmFadeType::CutInOut;
     fadeTime = ArgNextFloat(cmd, 0);
     chapterData->sound.currentBgm = soundId;
-    chapterData->sound.bgmLoop = loop;
+    chapterData->sound.bBgmLoop = loop;
   }
   Step Exec() override {
     const Ref<Object> clip = co_await main->loader->LoadBgm(soundId);

@@ -37,12 +37,13 @@ class TextBase : public Base {
   Step PlayLines(std::vector<std::string> lines, std::string speaker) {
     for (size_t i = 0; i < lines.size() && !lines[i].empty(); ++i) {
       if (menu) menu->AddLog(MenuManager::LogType::AdvText, speaker, lines[i], false);
-      co_await PlayLine(lines[i], static_cast<int>(i), static_cast<int>(lines.size()));
+      co_await ExecAdvText(lines[i], static_cast<int>(i), static_cast<int>(lines.size()));
       if (main->IsCommandAbort()) break;
     }
     ::Sound::Manager::StopVoice();
   }
-  virtual Step PlayLine(std::string line, int index, int count) = 0;
+  /// Shows one line: its voice, its speakers and its window pages.
+  virtual Step ExecAdvText(std::string line, int index, int count) = 0;
 
   bool IsBeforeChoice(int index, int count) const {
     ScriptData* script = Script();
@@ -79,7 +80,7 @@ class MessageCommand : public TextBase {
   }
 
  private:
-  Step PlayLine(std::string line, int index, int count) override {
+  Step ExecAdvText(std::string line, int index, int count) override {
     if (index == 0 && WantsVoice()) {
       voice = co_await LoadVoice();
       if (main->IsCommandAbort()) co_return;
@@ -124,7 +125,7 @@ class TextCommand : public TextBase {
   }
 
  private:
-  Step PlayLine(std::string line, int index, int count) override {
+  Step ExecAdvText(std::string line, int index, int count) override {
     if (index == 0 && WantsVoice()) voice = co_await LoadVoice();
     if (main->IsCommandAbort()) co_return;
     if (charaData && characterManager) {
@@ -178,14 +179,14 @@ ADV_COMMAND("text", TextCommand)
 class Text2character : public TextBase {
  public:
   void SetCommand(const Command& cmd) override {
-    charaIds = {ArgNext(cmd), ArgNext(cmd)};
+    charaId1 = ArgNext(cmd);
+    charaId2 = ArgNext(cmd);
     name = ArgNext(cmd);
     text = MessageUtility::ReplaceSpace(ArgNext(cmd));
     frameType = static_cast<FrameType>(std::clamp(ArgNextInt(cmd, 0), 0, 3));
     voiceId = ArgNext(cmd);
     if (!chapterData) return;
-    for (size_t i = 0; i < charaIds.size(); ++i)
-      charaDatas[i] = chapterData->character.Get(charaIds[i]);
+    charaDatas = {chapterData->character.Get(charaId1), chapterData->character.Get(charaId2)};
   }
   Step Exec() override {
     const int speakerNo = charaDatas[0] ? charaDatas[0]->charaNo : 0;
@@ -195,15 +196,16 @@ class Text2character : public TextBase {
   }
 
  private:
-  Step PlayLine(std::string line, int index, int count) override {
+  Step ExecAdvText(std::string line, int index, int count) override {
     if (WantsVoice()) voice = co_await LoadVoice();
     if (characterManager) {
-      for (size_t i = 0; i < charaIds.size(); ++i) {
-        if (charaDatas[i]) co_await characterManager->Load(charaIds[i], charaDatas[i]);
+      const std::array ids{charaId1, charaId2};
+      for (size_t i = 0; i < ids.size(); ++i) {
+        if (charaDatas[i]) co_await characterManager->Load(ids[i], charaDatas[i]);
       }
-      for (size_t i = 0; i < charaIds.size(); ++i) {
-        if (charaDatas[i]) co_await OnHost(characterManager->On(charaIds[i], charaDatas[i]));
-      }
+      // Both come on together; the line waits for the second.
+      if (charaDatas[0]) main->host->StartCoroutine(characterManager->On(ids[0], charaDatas[0]));
+      if (charaDatas[1]) co_await OnHost(characterManager->On(ids[1], charaDatas[1]));
     }
     main->Message->SetFrameType(frameType, Message::SpriteKind::Multi);
     const bool bNextSelect = IsBeforeChoice(index, count);
@@ -213,19 +215,20 @@ class Text2character : public TextBase {
                                            if (index == 0 && page == 0)
                                              main->PlayVoice(voiceId, voice);
                                            if (!characterManager) return;
-                                           for (const std::string& id : charaIds)
+                                           for (const std::string& id : {charaId1, charaId2})
                                              characterManager->StartAutoLipSync(id, voiceId);
                                          }},
                                         {this,
                                          [this] {
                                            if (!characterManager) return;
-                                           for (const std::string& id : charaIds)
+                                           for (const std::string& id : {charaId1, charaId2})
                                              characterManager->MessageFinished(id);
                                          }},
                                         false, bNextSelect, true, true);
   }
 
-  std::array<std::string, 2> charaIds;
+  std::string charaId1;
+  std::string charaId2;
   std::string name;
   std::string text;
   FrameType frameType = FrameType::Normal;

@@ -57,10 +57,10 @@ struct Bg {
 
 struct Sound {
   std::string currentBgm;
-  bool bgmLoop = true;
+  bool bBgmLoop = true;
   /// Sound effects by id, and whether each loops.
   std::map<std::string, bool> loopSes;
-  FIELDS(Sound, currentBgm, bgmLoop, loopSes)
+  FIELDS(Sound, currentBgm, bBgmLoop, loopSes)
 };
 
 /// The call in progress, between "phone_start" and "phone_end".

@@ -11,8 +11,9 @@
 namespace TAVRO::Adv::Direction {
 namespace {
 
-constexpr std::array kBackgroundIds = {14, 15, 16, 17, 18, 19, 20, 21, 31, 32, 33, 34, 35, 36};
-constexpr int kUiId = 22;
+/// The effects drawn with the background, and those drawn over the interface.
+constexpr std::array directionBgList = {14, 15, 16, 17, 18, 19, 20, 21, 31, 32, 33, 34, 35, 36};
+constexpr std::array directionUiList = {22};
 constexpr int kAdvBgLayer = 19;
 constexpr int kUiLayer = 5;
 
@@ -45,6 +46,11 @@ void PostProcessingUsers::Remove(const Ref<Camera>& camera) {
 void Base::Init(const Parameters& given, Ref<Main> runner) {
   parameters = given;
   main = runner;
+  const Ref<PlaySetting> setting = Setting();
+  if (!setting) return;
+  screenFilter = setting->screenFilter;
+  camBg = setting->cameraBg;
+  camChara = setting->cameraChara;
 }
 
 void Base::Start() { StartCoroutine(Run()); }
@@ -65,21 +71,6 @@ void Base::OnDestroy() {
 Ref<PlaySetting> Base::Setting() const {
   const Ref<Main> runner = main;
   return runner ? runner->PlaySetting : nullptr;
-}
-
-Ref<Image> Base::ScreenFilter() const {
-  const Ref<PlaySetting> setting = Setting();
-  return setting ? setting->screenFilter : nullptr;
-}
-
-Ref<Camera> Base::CameraBg() const {
-  const Ref<PlaySetting> setting = Setting();
-  return setting ? setting->cameraBg : nullptr;
-}
-
-Ref<Camera> Base::CameraChara() const {
-  const Ref<PlaySetting> setting = Setting();
-  return setting ? setting->cameraChara : nullptr;
 }
 
 void Base::UsePostProcessing(const Ref<Camera>& camera) {
@@ -119,11 +110,12 @@ void Manager::Start(Ref<Main> runner, const Parameters& parameters) {
   const int id = static_cast<int>(parameters.id);
   const Ref<PlaySetting> setting = runner ? runner->PlaySetting : nullptr;
   const bool onBackground = (parameters.id == DirectionId::Cinema && parameters.bBgOnly) ||
-                            std::ranges::find(kBackgroundIds, id) != kBackgroundIds.end();
+                            std::ranges::find(directionBgList, id) != directionBgList.end();
+  const bool onUi = std::ranges::find(directionUiList, id) != directionUiList.end();
   Ref<Transform> parent;
   if (setting && onBackground && setting->bgManager) {
     parent = setting->bgManager->transform();
-  } else if (setting && id == kUiId) {
+  } else if (setting && onUi) {
     parent = setting->transUIRoot;
   } else if (setting) {
     parent = setting->transDirectionRoot;
@@ -131,7 +123,7 @@ void Manager::Start(Ref<Main> runner, const Parameters& parameters) {
   const Ref<GameObject> made = Instantiate(templateObject, parent);
   made->name = templateObject->name;
   if (onBackground) SetLayer(made, kAdvBgLayer);
-  if (id == kUiId) SetLayer(made, kUiLayer);
+  if (onUi) SetLayer(made, kUiLayer);
   const Ref<Base> effect = made->GetComponent<Base>();
   if (!effect) {
     Destroy(made);

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "scenario/data/chapter.h"
+#include "scenario/direction/screen_filter.h"
 
 namespace TAVRO::Adv {
 
@@ -62,13 +63,8 @@ class Base : public UIBase {
   virtual Step Run();
   void OnFinish();
   void OnDestroy() override;
-  /// The story's full-screen overlay, which every overlay effect shares.
-  Ref<Image> ScreenFilter() const;
   /// The setting of the play; none once it has gone.
   Ref<PlaySetting> Setting() const;
-  /// The cameras of the background and of the characters; none for a chat or call played in place.
-  Ref<Camera> CameraBg() const;
-  Ref<Camera> CameraChara() const;
   /// Post-processing for `camera` while this effect wants it; once for each camera.
   void UsePostProcessing(const Ref<Camera>& camera);
   void EndPostProcessing(const Ref<Camera>& camera);
@@ -76,6 +72,11 @@ class Base : public UIBase {
 
   Parameters parameters;
   Weak<Main> main;
+  /// The story's full-screen overlay, which every overlay effect shares; none without a stage.
+  Ref<ScreenFilter> screenFilter;
+  /// The cameras of the background and of the characters; none for a chat or call played in place.
+  Ref<Camera> camBg;
+  Ref<Camera> camChara;
 
  private:
   std::vector<Weak<Camera>> postProcessed;

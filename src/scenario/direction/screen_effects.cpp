@@ -15,8 +15,8 @@ constexpr float kOverlayAlpha = 0.5f;
 constexpr float kBlindSeconds = 2;
 
 /// Paints the filter plainly: a blind before may have left its slats on it.
-void Paint(const Ref<Image>& filter, Color color, float alpha) {
-  filter->material = nullptr;
+void Paint(const Ref<ScreenFilter>& filter, Color color, float alpha) {
+  filter->SetDefaultMaterial();
   filter->color = Color(color.r, color.g, color.b, alpha);
   filter->gameObject()->SetActive(true);
 }
@@ -44,7 +44,7 @@ COMPONENT(Adv::Direction::Slash)
 COMPONENT(Adv::Direction::Scenery)
 
 Step Fade::Run() {
-  const Ref<Image> filter = ScreenFilter();
+  const Ref<ScreenFilter> filter = screenFilter;
   if (filter) {
     for (float elapsed = 0; elapsed < kFadeSeconds; elapsed += Time::deltaTime()) {
       Paint(filter, parameters.color, AlphaAt(elapsed / kFadeSeconds));
@@ -56,14 +56,14 @@ Step Fade::Run() {
 }
 
 Step FadeIn::Finish() {
-  if (const Ref<Image> filter = ScreenFilter()) filter->gameObject()->SetActive(false);
+  if (const Ref<ScreenFilter> filter = screenFilter) filter->gameObject()->SetActive(false);
   co_return;
 }
 
 Step FadeOut::Finish() { co_await ClearStage(main); }
 
 Step Flash::Run() {
-  const Ref<Image> filter = ScreenFilter();
+  const Ref<ScreenFilter> filter = screenFilter;
   const float seconds = parameters.time > 0 ? parameters.time : kFlashSeconds;
   if (filter) {
     Paint(filter, color, 0);
@@ -76,7 +76,7 @@ Step Flash::Run() {
 }
 
 Step Flash2::Run() {
-  const Ref<Image> filter = ScreenFilter();
+  const Ref<ScreenFilter> filter = screenFilter;
   const float half = (parameters.time > 0 ? parameters.time : kFlash2Seconds) / 2;
   if (filter) {
     Paint(filter, color1, 0);
@@ -98,17 +98,18 @@ Step Flash2::Run() {
 
 void Transition::OnUpdate(float factor) {
   rangeValue = CoverAt(factor);
-  drawn->SetFloat("_Range", rangeValue);
-  drawn->SetFloat("_Cutoff", cutOffValue);
+  if (const Ref<ScreenFilter> filter = screenFilter) {
+    filter->SetFloat("_Range", rangeValue);
+    filter->SetFloat("_Cutoff", cutOffValue);
+  }
 }
 
 Step Transition::Run() {
-  const Ref<Image> filter = ScreenFilter();
+  const Ref<ScreenFilter> filter = screenFilter;
   if (filter) {
     Paint(filter, parameters.color, parameters.color.a);
     // Its own copy, so that another filter effect later starts from the plain look.
-    drawn = material->Clone();
-    filter->material = drawn;
+    filter->material = material->Clone();
     for (float elapsed = 0; elapsed < kBlindSeconds; elapsed += Time::deltaTime()) {
       OnUpdate(elapsed / kBlindSeconds);
       co_await NextFrame();
@@ -120,8 +121,8 @@ Step Transition::Run() {
 }
 
 Step BlindIn::Finish() {
-  if (const Ref<Image> filter = ScreenFilter()) {
-    filter->material = nullptr;
+  if (const Ref<ScreenFilter> filter = screenFilter) {
+    filter->SetDefaultMaterial();
     filter->gameObject()->SetActive(false);
   }
   co_return;
@@ -138,12 +139,12 @@ Step OneShotAnimation::Run() {
 }
 
 Step Overlay::Run() {
-  if (const Ref<Image> filter = ScreenFilter()) Paint(filter, parameters.color, kOverlayAlpha);
+  if (const Ref<ScreenFilter> filter = screenFilter) Paint(filter, parameters.color, kOverlayAlpha);
   co_return;
 }
 
 Step Overlay::Finish() {
-  if (const Ref<Image> filter = ScreenFilter()) {
+  if (const Ref<ScreenFilter> filter = screenFilter) {
     filter->color = Color(0, 0, 0, 0);
     filter->gameObject()->SetActive(false);
   }

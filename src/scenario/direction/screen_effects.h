@@ -66,7 +66,6 @@ class Transition : public Base {
   void OnUpdate(float factor);
 
   Ref<Material> material;
-  Ref<Material> drawn;
   float rangeValue = 0;
   float cutOffValue = 1;
   FIELDS(Transition, material)

@@ -55,7 +55,7 @@ COMPONENT(Adv::Direction::GrayscaleVolume)
 COMPONENT(Adv::Direction::NoiseVolume)
 
 Step ShakeBg::Run() {
-  UsePostProcessing(CameraBg());
+  UsePostProcessing(camBg);
   if (volume) motionBlurUrp = volume->GetComponent<MotionBlurURP>();
   const Ref<PlaySetting> setting = Setting();
   const Ref<BgManager> bg = setting ? setting->bgManager : nullptr;
@@ -64,7 +64,7 @@ Step ShakeBg::Run() {
   coShake = StartCoroutine(ShakeLoop());
   if (parameters.time <= 0) parameters.time = kShakeSeconds;
   co_await Seconds(parameters.time);
-  EndPostProcessing(CameraBg());
+  EndPostProcessing(camBg);
   coShake.Stop();
   OnFinish();
 }
@@ -234,7 +234,7 @@ void BlurBg::Init(const Parameters& given, Ref<Main> runner) {
 
 Step BlurBg::Run() {
   if (!Ref<Main>(main)) co_return;
-  UsePostProcessing(CameraBg());
+  UsePostProcessing(camBg);
   blur = volume ? volume->GetComponent<KawaseBlur>() : nullptr;
   if (!blur) co_return;
   blur->passes = 1;
@@ -248,7 +248,7 @@ void BlurBg::ShowBlur(float factor) {
 
 Step BlurBg::Finish() {
   if (blur) blur->passes = 0;
-  EndPostProcessing(CameraBg());
+  EndPostProcessing(camBg);
   if (tween) tween->SetEnabled(false);
   co_return;
 }
@@ -259,8 +259,8 @@ Step PostProcessingBase::Run() {
 }
 
 void PostProcessingBase::AtStart() {
-  UsePostProcessing(CameraBg());
-  if (!parameters.bBgOnly) UsePostProcessing(CameraChara());
+  UsePostProcessing(camBg);
+  if (!parameters.bBgOnly) UsePostProcessing(camChara);
 }
 
 Step PostProcessingBase::Finish() {

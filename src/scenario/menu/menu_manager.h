@@ -25,6 +25,8 @@ class AutoButton;
 class MenuManager : public UIBase {
  public:
   NESTED_ENUM(LogType, AdvText = 0, AdvSelect = 1, Chat = 2, Phone = 3)
+  /// Raised with the new mode whenever the auto button changes it.
+  using AutoPlayChangeEvent = Event<AutoPlayType>;
 
   /// Called when the window is hidden and when it comes back; the runner moves the menu and the
   /// message box off the screen and back.
@@ -96,7 +98,7 @@ class MenuManager : public UIBase {
   OptionalRef<GameObject> goLogo;
   OptionalRef<Text> textCopyRight;
 
-  Event<AutoPlayType> onAutoPlayChanged;
+  AutoPlayChangeEvent onAutoPlayChanged;
   // Weak: the setting holds the menu, and the host ends with the play.
   Weak<PlaySetting> settings;
   Weak<AdvCoroutineManager> host;

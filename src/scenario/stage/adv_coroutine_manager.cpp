@@ -1,5 +1,7 @@
 #include "scenario/stage/adv_coroutine_manager.h"
 
+#include "content/sound/sound_manager.h"
+#include "core/scene/restart.h"
 #include "engine/scene/scenes.h"
 
 namespace TAVRO::Adv {
@@ -10,5 +12,9 @@ Ref<AdvCoroutineManager> AdvCoroutineManager::Create() {
   return GameObject::CreateIn(Scenes::Persistent(), "AdvCoroutineManager")
       ->AddComponent<AdvCoroutineManager>();
 }
+
+// The story scene and the steps of its play go with a restart; the story's looping sounds, which
+// the sound manager keeps, go with them.
+RESET_ON_RESTART(Scenario, [] { ::Sound::Manager::StopAllSE(); })
 
 }  // namespace TAVRO::Adv

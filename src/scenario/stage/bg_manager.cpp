@@ -6,14 +6,26 @@
 namespace TAVRO::Adv {
 
 COMPONENT(Adv::BgManager)
+COMPONENT(Adv::Bg::View)
 
-Ref<Image> BgManager::View(Order order) const {
+void Bg::View::Init(Ref<Sprite> picture, float a) {
+  image->sprite = std::move(picture);
+  image->color = Color(1, 1, 1, a);
+}
+
+Step Bg::View::Fade(float destAlpha, float fadeTime) {
+  const Ref<TweenAlpha> fade = TweenAlpha::Begin(gameObject(), image->color.a, destAlpha, fadeTime);
+  while (fade && fade->enabled()) co_await NextFrame();
+  image->color.a = destAlpha;
+}
+
+Ref<Bg::View> BgManager::View(Order order) const {
   const auto index = static_cast<size_t>(order);
   return index < views.size() ? views[index] : nullptr;
 }
 
 Ref<Transform> BgManager::GetTransform(Order order) const {
-  const Ref<Image> view = View(order);
+  const Ref<Bg::View> view = View(order);
   return view ? view->transform() : nullptr;
 }
 
@@ -22,24 +34,23 @@ Vec3 BgManager::GetPosition(Order order) const {
   return layer ? Vec3(layer->anchoredPosition, layer->localZ) : Vec3(0);
 }
 
-void BgManager::ChangeParent(Order order, const Ref<Transform>& parent, bool worldPositionStays) {
+void BgManager::ChangeParent(Order order, const Ref<Transform>& parent, bool bWorldStays) {
   const Ref<Transform> layer = GetTransform(order);
   if (!layer || !parent) return;
   const auto index = static_cast<size_t>(order);
-  if (formerPlaces.size() <= index) formerPlaces.resize(index + 1);
-  if (!formerPlaces[index].parent)
-    formerPlaces[index] = {layer->parent(), layer->GetSiblingIndex()};
-  layer->SetParent(parent, worldPositionStays);
+  if (parents.size() <= index) parents.resize(index + 1);
+  if (!parents[index].parent) parents[index] = {layer->parent(), layer->GetSiblingIndex()};
+  layer->SetParent(parent, bWorldStays);
 }
 
-void BgManager::RevertParent(Order order, bool worldPositionStays) {
+void BgManager::RevertParent(Order order, bool bWorldStays) {
   const auto index = static_cast<size_t>(order);
   const Ref<Transform> layer = GetTransform(order);
-  if (!layer || index >= formerPlaces.size()) return;
-  const Place place = std::exchange(formerPlaces[index], {});
+  if (!layer || index >= parents.size()) return;
+  const Place place = std::exchange(parents[index], {});
   const Ref<Transform> parent = place.parent;
   if (!parent) return;
-  layer->SetParent(parent, worldPositionStays);
+  layer->SetParent(parent, bWorldStays);
   layer->SetSiblingIndex(place.siblingIndex);
 }
 
@@ -48,20 +59,18 @@ Step BgManager::Load(Ref<AssetLoader> loader, std::string bgId, float fadeTime) 
   const Ref<Object> asset = co_await loader->LoadBg(bgId);
   const Ref<Sprite> picture = asset.As<Sprite>();
   if (picture) {
-    if (const Ref<Image> front = View(Order::Front)) {
+    if (const Ref<Bg::View> front = View(Order::Front)) {
       front->gameObject()->SetActive(true);
-      front->sprite = picture;
-      front->color = Color(1, 1, 1, 0);
-      const Ref<TweenAlpha> fade = TweenAlpha::Begin(front->gameObject(), 0, 1, fadeTime);
-      while (fade && fade->enabled()) co_await NextFrame();
-      front->color = Color::White();
+      front->Init(picture, 0);
+      co_await front->Fade(1, fadeTime);
     }
-    if (const Ref<Image> back = View(Order::Back)) {
+    if (const Ref<Bg::View> back = View(Order::Back)) {
       back->gameObject()->SetActive(false);
-      back->sprite = picture;
-      back->color = Color::White();
+      back->Init(picture, 1);
     }
   }
+  // One background's bundle is held at a time, also when the new one failed to load.
+  if (!prevBgId.empty() && prevBgId != bgId) AssetLoader::UnloadBg(prevBgId);
   prevBgId = bgId;
 }
 

@@ -147,13 +147,13 @@ void Character::PlayDefaultMotion() {
   EmotePlayerBase::PlayMainTimeLine(emotePlayer, "腕切替_default", 3, true);
 }
 
-void Character::SetAutoLipSynch(bool on) {
+void Character::AutoLipSynch(bool on) {
   if (lipSynchControl) lipSynchControl->autoLipSync = on;
 }
 
 void Character::StartLipSync(const std::string& voiceId) {
   coLipSync.Stop();
-  SetAutoLipSynch(true);
+  AutoLipSynch(true);
   coLipSync = StartCoroutine(LipSyncCheck(voiceId));
 }
 
@@ -171,7 +171,7 @@ Step Character::LipSyncCheck(std::string voiceId) {
       lipSynchControl->audioSource = nullptr;
     }
     if (bMessageFinished) {
-      SetAutoLipSynch(false);
+      AutoLipSynch(false);
       co_return;
     }
     co_await NextFrame();
@@ -180,7 +180,7 @@ Step Character::LipSyncCheck(std::string voiceId) {
 
 void Character::StopLipSync() {
   coLipSync.Stop();
-  SetAutoLipSynch(false);
+  AutoLipSynch(false);
   if (lipSynchControl) lipSynchControl->audioSource = nullptr;
 }
 

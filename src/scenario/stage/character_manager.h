@@ -38,7 +38,7 @@ class Character : public UIBase {
   void StartLipSync(const std::string& voiceId);
   void StopLipSync();
   void MessageFinished() { bMessageFinished = true; }
-  void SetAutoLipSynch(bool on);
+  void AutoLipSynch(bool on);
   /// Pops the mark of a feeling over the head, and its glow behind the puppet. Earlier marks
   /// stay until they have played out or the character leaves.
   void SetEmoticon(FeelingType feelingType);

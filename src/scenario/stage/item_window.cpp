@@ -1,34 +1,48 @@
 #include "scenario/stage/item_window.h"
 
 #include "content/images/general_image_manager.h"
-#include "engine/anim/tween.h"
 
 namespace TAVRO::Adv {
 namespace {
 
 constexpr std::string_view kTag = "adv";
 
-float SideOf(WindowStillPos pos) {
-  switch (pos) {
-    case WindowStillPos::Left:
-      return -ItemWindow::SideOffset;
-    case WindowStillPos::Right:
-      return ItemWindow::SideOffset;
-    case WindowStillPos::Center:
-    case WindowStillPos::Invalid:
-      return 0;
-  }
-  return 0;
-}
-
 }  // namespace
 
 COMPONENT(Adv::ItemWindow)
 
-Step ItemWindow::On(std::string image, WindowStillPos at) {
+void ItemWindow::On(std::string image, WindowStillPos at) {
   imageName = image;
   pos = at;
-  transform()->anchoredPosition = Vec2(SideOf(at), transform()->anchoredPosition.y);
+  SetPos(at);
+  opening.Stop();
+  opening = StartCoroutine(_On(std::move(image)));
+}
+
+void ItemWindow::Off() {
+  opening.Stop();
+  opening = StartCoroutine(_Off());
+}
+
+Ref<Transform> ItemWindow::Anchor(WindowStillPos at) const {
+  switch (at) {
+    case WindowStillPos::Center:
+      return transCenter;
+    case WindowStillPos::Left:
+      return transLeft;
+    case WindowStillPos::Right:
+      return transRight;
+    case WindowStillPos::Invalid:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+void ItemWindow::SetPos(WindowStillPos at) {
+  if (const Ref<Transform> anchor = Anchor(at)) transItem->SetParent(anchor, false);
+}
+
+Step ItemWindow::_On(std::string image) {
   struct Result {
     bool done = false;
     Ref<Texture> picture;
@@ -43,17 +57,24 @@ Step ItemWindow::On(std::string image, WindowStillPos at) {
        }},
       OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload, std::string(kTag), false,
       {this, [result](AssetBundles::AssetBundleError) { result->done = true; }});
+  // A window asked to show another picture closes over the old one first.
+  if (animInOut && animInOut->gameObject()->activeSelf()) co_await _Off();
   while (!result->done) co_await NextFrame();
   SetTexture(imageIcon, result->picture);
   imageIcon->SetEnabled(static_cast<bool>(result->picture));
-  const Ref<TweenAlpha> fade = TweenAlpha::Begin(gameObject(), 0, 1, FadeSeconds, 0, true);
-  while (fade && fade->enabled()) co_await NextFrame();
+  SetActive(goMissing, !result->picture);
+  if (animInOut) {
+    animInOut->gameObject()->SetActive(true);
+    co_await animInOut->In();
+  }
   bOn = true;
 }
 
-Step ItemWindow::Off() {
-  const Ref<TweenAlpha> fade = TweenAlpha::Begin(gameObject(), 1, 0, FadeSeconds, 0, true);
-  while (fade && fade->enabled()) co_await NextFrame();
+Step ItemWindow::_Off() {
+  if (animInOut && animInOut->gameObject()->activeSelf()) {
+    co_await animInOut->Out();
+    animInOut->gameObject()->SetActive(false);
+  }
   bOn = false;
 }
 

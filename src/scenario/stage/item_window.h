@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/graphics/raw_image.h"
 
@@ -11,25 +12,37 @@ ENUM(WindowStillSize, Small = 0, Big = 1)
 ENUM(WindowStillDepth, Front = 0, Back = 1)
 ENUM(WindowStillPos, Center = 0, Left = 1, Right = 2, Invalid = 3)
 
-/// A picture in a frame over the story, at the left, the centre or the right.
+/// A picture in a frame over the story, at the left, the centre or the right. The frame moves to
+/// the anchor of its place and opens and closes by its own clips.
 class ItemWindow : public UIBase {
  public:
-  static constexpr float FadeSeconds = 0.25f;
-  static constexpr float SideOffset = 560;
-
-  /// Shows the server picture `image`; without it the frame opens empty.
-  Step On(std::string image, WindowStillPos pos);
-  Step Off();
+  /// Shows the server picture `image`; the step ends at once and the window opens by itself
+  /// (`IsOn`). A picture that cannot be loaded leaves the frame with a mark of the missing picture.
+  void On(std::string image, WindowStillPos pos);
+  void Off();
+  void SetPos(WindowStillPos pos);
   bool IsOn() const { return bOn; }
   const std::string& ImageName() const { return imageName; }
   WindowStillPos Pos() const { return pos; }
 
  private:
+  Step _On(std::string image);
+  Step _Off();
+  Ref<Transform> Anchor(WindowStillPos pos) const;
+
+  Ref<Transform> transItem;
   Ref<RawImage> imageIcon;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
+  /// Shown in place of a picture that could not be loaded.
+  OptionalRef<GameObject> goMissing;
+  OptionalRef<Transform> transCenter;
+  OptionalRef<Transform> transLeft;
+  OptionalRef<Transform> transRight;
   std::string imageName;
   WindowStillPos pos = WindowStillPos::Center;
   bool bOn = false;
-  FIELDS(ItemWindow, imageIcon)
+  Coroutine opening;
+  FIELDS(ItemWindow, transItem, imageIcon, animInOut, goMissing, transCenter, transLeft, transRight)
 };
 
 }  // namespace TAVRO::Adv

@@ -59,15 +59,15 @@ bool TouchMessageBoxUI::IsGoNextMessage_Default() {
   return MultiInputSystem::GetTouchInfo() == MultiInputSystem::MultiTouchInfo::ENDED;
 }
 
-void TouchMessageBoxUI::SetDrawMessage(std::string_view message) {
+void TouchMessageBoxUI::DrawMessage(std::string_view message) {
   drawMessages.push_back(Replace(message, "\\n", "\n"));
 }
 
-void TouchMessageBoxUI::SetDrawMessages(const std::vector<std::string>& messages) {
-  for (const std::string& message : std::vector(messages)) SetDrawMessage(message);
+void TouchMessageBoxUI::DrawMessages(const std::vector<std::string>& messages) {
+  for (const std::string& message : std::vector(messages)) DrawMessage(message);
 }
 
-void TouchMessageBoxUI::SetDrawName(std::string name) {
+void TouchMessageBoxUI::DrawName(std::string name) {
   drawName = std::move(name);
   RefreshNamePlate();
 }

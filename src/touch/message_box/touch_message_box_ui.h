@@ -22,11 +22,11 @@ class TouchMessageBoxUI : public UIBase {
   void Initialize();
 
   // Both add to the queue. A backslash followed by 'n' becomes a line feed.
-  void SetDrawMessage(std::string_view message);
-  void SetDrawMessages(const std::vector<std::string>& messages);
+  void DrawMessage(std::string_view message);
+  void DrawMessages(const std::vector<std::string>& messages);
   const std::vector<std::string>& DrawMessages() const { return drawMessages; }
   // An empty name hides the name plate.
-  void SetDrawName(std::string name);
+  void DrawName(std::string name);
 
   // Types the whole queue and leaves it as it is. It does not wait after the last page.
   // `msgBeginEvent[i]` runs before each page of message i.

@@ -2,6 +2,7 @@
 // that is reported when the chat is left.
 #include "chat_phone/chat/commands/sns_commands.h"
 
+#include "chat_phone/chat/room/header_for_adv.h"
 #include "chat_phone/chat/room/room.h"
 #include "content/localize/localize_manager.h"
 #include "core/input/event_system_instance.h"
@@ -13,7 +14,7 @@
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
-#include "scenario/stage/sns_room_frame.h"
+#include "scenario/stage/adv_coroutine_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 #include "ui_common/loading/loading_manager.h"
@@ -66,8 +67,9 @@ std::string SnsPost::ShownName() const {
 
 namespace {
 
-Ref<SnsRoomFrame> FrameOf(const Ref<Chat::Room::Room>& room) {
-  return room ? room->GetComponentInParent<SnsRoomFrame>(true) : nullptr;
+/// The bar over a room that a story opens; none in the chat app.
+Ref<Chat::Room::HeaderForAdv> FrameOf(const Ref<Chat::Room::Room>& room) {
+  return room ? room->GetComponentInParent<Chat::Room::HeaderForAdv>(true) : nullptr;
 }
 
 /// A multi-language text of the script in the play's language, or the text itself when it is
@@ -112,8 +114,15 @@ class SnsStart : public SnsBase {
     }
     const Ref<Chat::Room::Room> room = RoomObj();
     if (!room) co_return;
-    if (const Ref<SnsRoomFrame> frame = FrameOf(room)) frame->SetTitle(sns->headerName);
-    room->Init(sns);
+    room->Init(sns, setting->IsChat);
+    // The shop opened from the story's bar holds the story until it closes.
+    const Weak<PlaySetting> paused = setting;
+    room->SetOnShop({setting, [paused] {
+                       if (const Ref<PlaySetting> play = paused) play->SetPause(true);
+                     }});
+    room->SetOnReturnAdv({setting, [paused] {
+                            if (const Ref<PlaySetting> play = paused) play->SetPause(false);
+                          }});
     room->TalkVC()->Main = main;
     main->CurrentSnsTalkVC = room->TalkVC();
     // The chat holds while a picture or movie is open over it.
@@ -180,15 +189,16 @@ class SnsEnd : public SnsBase {
   Step LeaveRoomOverStory() {
     const Ref<SnsEnd> self = this;
     const Ref<Chat::Room::Room> room = RoomObj();
-    const Ref<SnsRoomFrame> frame = FrameOf(room);
-    if (frame) {
-      frame->ShowBack();
-      while (frame && !frame->IsBackPressed() && !main->IsCommandAbort()) co_await NextFrame();
+    if (room) {
+      // A skip or a finish request ends the wait as the back button would.
+      const Coroutine back = main->host->StartCoroutine(room->WaitBack());
+      while (back.IsRunning() && !main->IsCommandAbort()) co_await NextFrame();
+      back.Stop();
     }
     const Ref<MenuManager> shownMenu = main->Menu();
     if (shownMenu) shownMenu->SetColliderEnable(true);
     if (room) co_await OnHost(room->Close());
-    if (frame) frame->gameObject()->SetActive(false);
+    if (const auto frame = FrameOf(room)) frame->gameObject()->SetActive(false);
     if (shownMenu) shownMenu->SetAdvMode();
     main->CurrentSnsTalkVC = {};
   }
@@ -198,7 +208,10 @@ class SnsEnd : public SnsBase {
     const Ref<SnsEnd> self = this;
     using Tutorial::TutorialManager;
     EventSystemInstance::SetEnabled(false);
-    TutorialManager::CreateFilter();
+    std::vector<Ref<Transform>> pointed;
+    if (main->PlaySetting->transChatHisotyBoxButton)
+      pointed.push_back(main->PlaySetting->transChatHisotyBoxButton);
+    TutorialManager::CreateFilter(pointed);
     if (const auto message = TutorialManager::CreateMessage()) {
       for (const char* key : {"TUTORIAL_MESSAGE_CHAT_6", "TUTORIAL_MESSAGE_CHAT_7"}) {
         co_await message->Open(Localize::LocalizeManager::Get(key));
@@ -317,68 +330,102 @@ namespace {
 
 /// A picture or a movie, which may cost Nocta cards to open; the scenario save tells whether it
 /// was bought. The log keeps its path, price and check point.
-template <bool kIsMovie>
 class SnsMedia : public SnsPost {
+ public:
+  Step Exec() override {
+    const bool first = IsFirstMessage(charaId);
+    if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
+    co_await Execute(true, false, first);
+  }
+
+  int purchaseCost = 0;
+  std::string checkPoint;
+
+ protected:
+  virtual Step Execute(bool bWait, bool bRestore, bool bFirstMessage) = 0;
+  /// The backlog's line for the entry, unless it is drawn from the log.
+  void AddLog(bool bRestore, const char* key) const {
+    if (bRestore) return;
+    if (const Ref<MenuManager> shownMenu = main->Menu()) {
+      shownMenu->AddLog(MenuManager::LogType::Chat, ShownName(),
+                        Localize::LocalizeManager::Get(key), false);
+    }
+  }
+  Step PauseUnlessRestored(bool bWait, bool bRestore) {
+    if (bRestore || IsSkipping()) co_return;
+    if (bWait) co_await PauseAfter();
+  }
+};
+
+class SnsImage : public SnsMedia {
  public:
   void SetCommand(const Command& cmd) override {
     SnsPost::SetCommand(cmd);
     image = ArgNext(cmd);
     purchaseCost = ArgNextInt(cmd);
     checkPoint = ArgNext(cmd);
-    if (kIsMovie) thumbnailPath = ArgNext(cmd);
-  }
-  Step Exec() override {
-    const bool first = IsFirstMessage(charaId);
-    if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
-    co_await ExecuteMedia(true, false, first);
   }
   Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {
     chatData->executeCommandId = cmdId;
-    if (kIsMovie) {
-      chatData->AddMovie(charaId, name, image, purchaseCost, thumbnailPath, checkPoint);
-    } else {
-      chatData->AddImage(charaId, name, image, purchaseCost, checkPoint);
-    }
+    chatData->AddImage(charaId, name, image, purchaseCost, checkPoint);
     co_return;
   }
-  Step ExecuteMedia(bool bWait, bool bRestore, bool bFirstMessage) {
-    const Ref<SnsMedia> self = this;
+  Step ExecuteImage(bool bWait, bool bRestore, bool bFirstMessage) {
+    const Ref<SnsImage> self = this;
     const Ref<TalkViewController> talk = TalkVC();
     if (!talk) co_return;
-    const std::string shownName = ShownName();
-    if (!bRestore) {
-      if (const Ref<MenuManager> shownMenu = main->Menu()) {
-        shownMenu->AddLog(
-            MenuManager::LogType::Chat, shownName,
-            Localize::LocalizeManager::Get(kIsMovie ? "ADV_LOG_MOVIE" : "ADV_LOG_IMAGE"), false);
-      }
-    }
-    using TAVRO::Data::ScenarioSaveDataManager;
-    const int id = talk->CurrentId() + 1;
-    if (kIsMovie) {
-      co_await OnHost(
-          talk->AddMovie(id, charaId, shownName, image, purchaseCost, thumbnailPath,
-                         ScenarioSaveDataManager::GetMovie(main->scenarioCode, checkPoint),
-                         bRestore, bFirstMessage));
-    } else {
-      co_await OnHost(
-          talk->AddImage(id, charaId, shownName, image, purchaseCost,
-                         ScenarioSaveDataManager::GetPhoto(main->scenarioCode, checkPoint),
-                         bRestore, bFirstMessage));
-    }
-    if (bRestore || IsSkipping()) co_return;
-    if (bWait) co_await PauseAfter();
+    AddLog(bRestore, "ADV_LOG_IMAGE");
+    co_await OnHost(talk->AddImage(
+        talk->CurrentId() + 1, charaId, ShownName(), image, purchaseCost,
+        TAVRO::Data::ScenarioSaveDataManager::GetPhoto(main->scenarioCode, checkPoint), bRestore,
+        bFirstMessage));
+    co_await PauseUnlessRestored(bWait, bRestore);
   }
 
- private:
   std::string image;
-  int purchaseCost = 0;
-  std::string checkPoint;
-  std::string thumbnailPath;
+
+ private:
+  Step Execute(bool bWait, bool bRestore, bool bFirstMessage) override {
+    co_await ExecuteImage(bWait, bRestore, bFirstMessage);
+  }
 };
-using SnsImage = SnsMedia<false>;
-using SnsMovie = SnsMedia<true>;
 ADV_COMMAND("sns_image", SnsImage)
+
+class SnsMovie : public SnsMedia {
+ public:
+  void SetCommand(const Command& cmd) override {
+    SnsPost::SetCommand(cmd);
+    moviePath = ArgNext(cmd);
+    purchaseCost = ArgNextInt(cmd);
+    checkPoint = ArgNext(cmd);
+    thumbnailPath = ArgNext(cmd);
+  }
+  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {
+    chatData->executeCommandId = cmdId;
+    chatData->AddMovie(charaId, name, moviePath, purchaseCost, thumbnailPath, checkPoint);
+    co_return;
+  }
+  Step ExecuteMovie(bool bWait, bool bRestore, bool bFirstMessage) {
+    const Ref<SnsMovie> self = this;
+    const Ref<TalkViewController> talk = TalkVC();
+    if (!talk) co_return;
+    AddLog(bRestore, "ADV_LOG_MOVIE");
+    co_await OnHost(talk->AddMovie(
+        talk->CurrentId() + 1, charaId, ShownName(), moviePath, purchaseCost, thumbnailPath,
+        TAVRO::Data::ScenarioSaveDataManager::GetMovie(main->scenarioCode, checkPoint), bRestore,
+        bFirstMessage));
+    co_await PauseUnlessRestored(bWait, bRestore);
+  }
+
+  /// The movie's file on the content server, and the picture its bubble shows.
+  std::string moviePath;
+  std::string thumbnailPath;
+
+ private:
+  Step Execute(bool bWait, bool bRestore, bool bFirstMessage) override {
+    co_await ExecuteMovie(bWait, bRestore, bFirstMessage);
+  }
+};
 ADV_COMMAND("sns_movie", SnsMovie)
 
 /// Lines of narration in the middle of the timeline.

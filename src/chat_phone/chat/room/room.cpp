@@ -1,9 +1,17 @@
 #include "chat_phone/chat/room/room.h"
 
-#include "chat_phone/chat/room/input_form.h"
+#include "chat_phone/chat/header_view_controller.h"
+#include "chat_phone/chat/room/header_for_adv.h"
 #include "content/images/general_image_manager.h"
+#include "content/sound/se_player.h"
 
 namespace TAVRO::Chat::Room {
+namespace {
+
+/// How long the timeline takes to fade in as the room opens.
+constexpr float kFadeSeconds = 0.25f;
+
+}  // namespace
 
 COMPONENT(Chat::Room::Room)
 
@@ -22,38 +30,90 @@ std::optional<float> Room::ReadDelay(Adv::SnsReadSpeedType speed) {
   }
 }
 
-void Room::Init(Shared<Adv::Data::Sns> room) {
+void Room::Init(Shared<Adv::Data::Sns> room, bool bSceneChat) {
   snsData = std::move(room);
   if (!snsData) return;
   // Without a picture of its own the room keeps the one it had.
   if (imageBg && !snsData->bgImage.empty()) {
     OrbisUtil::GeneralImageManager::Load(snsData->bgImage, imageBg);
   }
-  talkVC->Init(snsData);
+  SetActive(headerForAdv, !bSceneChat);
+  if (!bSceneChat && headerForAdv) headerForAdv->Init(snsData);
+  talkVC->Init(snsData, {this, &Room::CreateViewer});
+  talkVC->WillFullScreen.AddListener({this, [this] { StartCoroutine(HeaderOut()); }});
+  talkVC->DidFullScreen.AddListener({this, [this] { StartCoroutine(HeaderIn()); }});
+}
+
+Ref<Common::FullScreenViewMediaController> Room::CreateViewer() {
+  return Common::FullScreenViewMediaController::Create(transform()->parent());
+}
+
+Step Room::HeaderOut() {
+  if (chatHeader) co_await chatHeader->Out();
+}
+
+Step Room::HeaderIn() {
+  if (chatHeader) co_await chatHeader->In();
+}
+
+void Room::SetOnShop(Action<> action) {
+  if (headerForAdv) headerForAdv->OnShop = std::move(action);
+}
+
+void Room::SetOnReturnAdv(Action<> action) {
+  if (headerForAdv) headerForAdv->OnReturnAdv = std::move(action);
 }
 
 Step Room::Open() {
+  const Ref<Room> self = this;
+  gameObject()->SetActive(true);
+  talkVC->StartCoroutine(talkVC->FadeIn(kFadeSeconds));
   if (bOpen) co_return;
   bOpen = true;
-  gameObject()->SetActive(true);
   // Only the reply form's bar shows until a choice comes.
   co_await talkVC->FormOut(true);
   if (WillOpen) WillOpen(snsData);
   readTimers.clear();
+  // On the panel, which outlives the plays and screens of the chat app.
   if (!coReadedLoop.IsRunning()) coReadedLoop = StartCoroutine(ReadedLoop());
+  co_await In();
   if (DidOpen) DidOpen();
 }
 
+Step Room::In() {
+  if (bIn || !anmInOut) co_return;
+  co_await anmInOut->In();
+  bIn = true;
+}
+
 Step Room::Close() {
+  const Ref<Room> self = this;
   if (!bOpen) co_return;
   bOpen = false;
   coReadedLoop.Stop();
   talkVC->SetReadedAll();
   if (WillClose) WillClose();
+  if (bIn && anmInOut) {
+    co_await anmInOut->Out();
+    bIn = false;
+  }
   gameObject()->SetActive(false);
 }
 
+Step Room::WaitBack() {
+  const Ref<Room> self = this;
+  // Shared: either way out may fire after this step has ended.
+  const auto left = MakeShared<bool>(false);
+  const Action<> back = {this, [left] { *left = true; }};
+  if (headerForAdv) headerForAdv->SetBackForAdv(back);
+  talkVC->SetBackForAdv(back);
+  while (!*left) co_await NextFrame();
+  talkVC->SetBackForAdv(nullptr);
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
+}
+
 Step Room::ReadedLoop() {
+  const Ref<Room> self = this;
   while (bOpen) {
     if (snsData) {
       const int newest = talkVC->CurrentId();

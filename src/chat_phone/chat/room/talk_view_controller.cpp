@@ -2,11 +2,11 @@
 
 #include "chat_phone/chat/room/input_form.h"
 #include "chat_phone/chat/room/talk_history.h"
-#include "chat_phone/chat/room/talk_item_picture.h"
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "engine/ui/layout/fitters.h"
 #include "net/api/scenario.h"
 #include "net/records/chat.h"
 #include "net/server_config.h"
@@ -26,17 +26,6 @@ namespace {
 using Adv::Data::ChatData;
 using Common::MessageUtility;
 using Localize::LocalizeManager;
-
-void SetChildText(const Ref<GameObject>& row, std::string_view path, std::string text) {
-  if (const Ref<Transform> part = row->transform()->Find(path)) {
-    UIBase::SetText(part->gameObject()->GetComponent<Text>(), std::move(text));
-  }
-}
-
-void ShowChild(const Ref<GameObject>& row, std::string_view path, bool shown) {
-  if (const Ref<Transform> part = row->transform()->Find(path))
-    part->gameObject()->SetActive(shown);
-}
 
 /// A line in the player's language as the reader sees it, with the names filled in.
 std::string Readable(std::string line, int charaId) {
@@ -60,6 +49,10 @@ constexpr float kUnderSlack = 57;
 /// The player's name as the script writes it; the timeline shows the name chosen.
 constexpr std::string_view kPlayerNameToken = "オナマエ";
 constexpr float kDefaultItemHeight = 114;
+/// How long the view takes to slide to the newest entry.
+constexpr float kAutoScrollSeconds = 0.25f;
+/// How near the bottom the view must come before the someone-is-writing mark goes.
+constexpr float kBottomSlack = 0.01f;
 
 /// The least pull past the top that loads an earlier chat.
 constexpr float kLoadPrevPull = 20;
@@ -101,26 +94,12 @@ std::string InPlayerLanguage(std::string_view text) {
 
 COMPONENT(Chat::Room::TalkViewController)
 
-void TalkViewController::LoadIcon(const Ref<GameObject>& row, int charaId) const {
-  const Ref<Transform> icon = row->transform()->Find("IconFrame/Icon");
-  if (!icon || !snsData) return;
-  for (const auto& user : snsData->users) {
-    if (user.charaId != charaId || user.profileImage.empty()) continue;
-    GeneralImageManager::Load(user.profileImage, icon->gameObject()->GetComponent<RawImage>());
-    return;
-  }
-}
-
-void TalkViewController::Init(Shared<Adv::Data::Sns> room) {
-  snsData = std::move(room);
-  DestroyAll();
-  for (const Ref<GameObject>& prefab :
-       {leftPrefab, rightPrefab, leftStampPrefab, rightStampPrefab, leftPicturePrefab,
-        rightPicturePrefab, directionPrefab, separatorPrefab})
-    prefab->SetActive(false);
-  WillFullScreen.RemoveAllListeners();
-  DidFullScreen.RemoveAllListeners();
+void TalkViewController::Init(Shared<Adv::Data::Sns> room, MoveRootFactory factory) {
   WireOutside(false);
+  snsData = std::move(room);
+  createMoveRoot = std::move(factory);
+  DestroyAll();
+  WireInput();
   outsideTrigger->onClick = {this, [this](const PointerEventData&) {
                                if (!outsideDragged && inputForm->IsIn())
                                  StartCoroutine(FormOut(false));
@@ -136,14 +115,53 @@ void TalkViewController::Init(Shared<Adv::Data::Sns> room) {
   outsideTrigger->onEndDrag = {
       this, [this](const PointerEventData& data) { scrollRect->OnEndDrag(data); }};
   scrollRect->SetVerticalNormalizedPosition(0);
-  inputForm->Init();
   StartCoroutine(EndSelect(true));
+  inputForm->Init();
+  WillFullScreen.RemoveAllListeners();
+  DidFullScreen.RemoveAllListeners();
+  coWritingOutsideDeactiver.Stop();
+  goWritingOutside->SetActive(false);
+}
+
+void TalkViewController::WireInput() {
+  backForAdv = {};
+  inputTrigger->onClick = {this, [this](const PointerEventData&) {
+                             if (!inputDragged && backForAdv) backForAdv();
+                             inputDragged = false;
+                           }};
+  inputTrigger->onBeginDrag = {this, [this](const PointerEventData& data) {
+                                 inputDragged = true;
+                                 scrollRect->OnBeginDrag(data);
+                               }};
+  inputTrigger->onDrag = {this, [this](const PointerEventData& data) { scrollRect->OnDrag(data); }};
+  inputTrigger->onEndDrag = {this,
+                             [this](const PointerEventData& data) { scrollRect->OnEndDrag(data); }};
+}
+
+void TalkViewController::SetBackForAdv(Action<> action) {
+  backForAdv = std::move(action);
+  inputDragged = false;
 }
 
 void TalkViewController::Awake() {
+  for (const Ref<Component>& prefab :
+       {Ref<Component>(leftPrefab), Ref<Component>(rightPrefab), Ref<Component>(directionPrefab),
+        Ref<Component>(separatorPrefab)})
+    SetActive(prefab, false);
+  goWritingOutside->SetActive(false);
   canvasGroupLoadPrev->alpha = 0;
   formUpY = inputForm->transform()->anchoredPosition.y;
   listRestY = transList->anchoredPosition.y;
+}
+
+Step TalkViewController::FadeIn(float seconds) {
+  const Ref<TalkViewController> self = this;
+  const float from = canvasGroup->alpha;
+  for (float elapsed = 0; elapsed < seconds; elapsed += Time::deltaTime()) {
+    canvasGroup->alpha = std::lerp(from, 1.0f, elapsed / seconds);
+    co_await NextFrame();
+  }
+  canvasGroup->alpha = 1;
 }
 
 void TalkViewController::WireOutside(bool on) { outsideTrigger->gameObject()->SetActive(on); }
@@ -153,8 +171,8 @@ bool TalkViewController::IsScreenUnder() const {
   const float viewHeight = scrollRect->viewRect()->rect().height;
   if (contentHeight <= viewHeight) return false;
   float last = kDefaultItemHeight;
-  if (!items.empty() && items.back().object) {
-    const float height = items.back().object->transform()->rect().height;
+  if (!items.empty() && items.back()) {
+    const float height = items.back()->transform()->rect().height;
     if (height > 0) last = height;
   }
   const float hiddenBelow = (contentHeight - viewHeight) * scrollRect->verticalNormalizedPosition();
@@ -216,27 +234,35 @@ TalkSide TalkViewController::GetSide(int charaId) const {
   return charaId == right ? TalkSide::Right : TalkSide::Left;
 }
 
-Ref<GameObject> TalkViewController::Place(const Ref<GameObject>& prefab, int id, TalkSide side,
-                                          bool bRestore) {
-  // The typing bubble stands under the id of the entry that follows it.
-  const auto typing = std::ranges::find(items, id, &Item::id);
-  if (typing != items.end() && typing->prefab == prefab && typing->object) return typing->object;
-  const Ref<GameObject> row = Instantiate(prefab, content);
-  row->name = fmt::format("Item{}", id);
-  row->SetActive(true);
-  Item item{.id = id, .side = side, .object = row, .prefab = prefab};
-  if (typing != items.end()) {
-    // Another kind of entry takes the typing bubble's place.
-    row->transform()->SetSiblingIndex(typing->object->transform()->GetSiblingIndex());
-    Destroy(typing->object);
-    *typing = std::move(item);
-  } else if (bRestore) {
-    row->transform()->SetAsFirstSibling();
-    items.insert(items.begin(), std::move(item));
+Ref<TalkItemBase> TalkViewController::FindItem(int id) const {
+  const auto found = std::ranges::find_if(
+      items, [id](const Ref<TalkItemBase>& item) { return item && item->Id == id; });
+  return found == items.end() ? nullptr : *found;
+}
+
+void TalkViewController::Place(const Ref<TalkItemBase>& item, bool bRestore) {
+  if (bRestore) {
+    item->transform()->SetAsFirstSibling();
+    items.insert(items.begin(), item);
   } else {
-    items.push_back(std::move(item));
+    items.push_back(item);
   }
-  return row;
+}
+
+Ref<TalkItem> TalkViewController::AddItem(TalkSide side, int id, int charaId, std::string name,
+                                          bool bRestore) {
+  // The typing bubble stands under the id of the entry that follows it, and becomes it.
+  if (const Ref<TalkItemBase> found = FindItem(id)) return found.As<TalkItem>();
+  const Ref<TalkItem> prefab = side == TalkSide::StageDirection ? directionPrefab
+                               : side == TalkSide::Right        ? rightPrefab
+                                                                : leftPrefab;
+  if (!prefab) return nullptr;
+  const Ref<TalkItem> item = Instantiate(prefab, content);
+  item->gameObject()->name = fmt::format("Item{}", id);
+  item->gameObject()->SetActive(true);
+  item->Init(side, id, charaId, snsData, Readable(InPlayerLanguage(name), 0));
+  Place(item, bRestore);
+  return item;
 }
 
 bool TalkViewController::IsAuto() const {
@@ -251,27 +277,25 @@ Step TalkViewController::AddWriting(int id, int charaId, std::string name, float
     SetReaded(charaId);
     co_return;
   }
-  const Ref<GameObject> row = Place(leftPrefab, id, TalkSide::Left, false);
-  ShowChild(row, "Column/Bubble/Text", false);
-  ShowChild(row, "Column/Bubble/Writing", true);
-  SetChildText(row, "Column/Name", Readable(InPlayerLanguage(name), 0));
-  LoadIcon(row, charaId);
+  const Ref<TalkItem> item = AddItem(TalkSide::Left, id, charaId, std::move(name), false);
+  if (!item) co_return;
+  item->SetWriting();
   SetReaded(charaId);
   co_await AutoScroll();
+  if (content->rect().height > scrollRect->viewRect()->rect().height && !IsScreenUnder()) {
+    goWritingOutside->SetActive(true);
+    if (!coWritingOutsideDeactiver.IsRunning())
+      coWritingOutsideDeactiver = StartCoroutine(WritingOutsideDeactiver());
+  }
   if (Main) co_await Main->WaitForSecondsForChatWriting(time);
+  goWritingOutside->SetActive(false);
 }
 
-Step TalkViewController::Finish(Ref<GameObject> row, int charaId, std::string name, TalkSide side,
-                                bool bReaded, bool bRestore) {
-  SetChildText(row, "Column/Name", Readable(InPlayerLanguage(name), 0));
-  if (side == TalkSide::Left) LoadIcon(row, charaId);
-  if (side == TalkSide::Right) {
-    // The player's own lines need no name; a character's on the right does.
-    ShowChild(row, "Column/Name", snsData && snsData->rightCharaId != 0);
-    if (bReaded) SetReadedAll();
-    ShowReadMark(bRestore ? items.front() : items.back());
-  }
-  if (!bRestore) co_await AutoScroll();
+Step TalkViewController::WritingOutsideDeactiver() {
+  const Ref<TalkViewController> self = this;
+  while (scrollRect && scrollRect->verticalNormalizedPosition() > kBottomSlack)
+    co_await NextFrame();
+  goWritingOutside->SetActive(false);
 }
 
 Step TalkViewController::AddMessage(int id, int charaId, std::string name, std::string message,
@@ -279,31 +303,33 @@ Step TalkViewController::AddMessage(int id, int charaId, std::string name, std::
   const Ref<TalkViewController> self = this;
   if (!bRestore && !bFirstMessage) co_await AddWriting(id, charaId, name, TypingSeconds(message));
   if (!bRestore && (!Main || Main->IsCommandAbort())) co_return;
-  const TalkSide side = GetSide(charaId);
-  const Ref<GameObject> row =
-      Place(side == TalkSide::Right ? rightPrefab : leftPrefab, id, side, bRestore);
-  ShowChild(row, "Column/Bubble/Writing", false);
-  ShowChild(row, "Column/Bubble/Text", true);
-  SetChildText(row, "Column/Bubble/Text", Readable(message, charaId));
-  co_await Finish(row, charaId, name, side, bReaded, bRestore);
+  const Ref<TalkItem> item = AddItem(GetSide(charaId), id, charaId, std::move(name), bRestore);
+  if (!item) co_return;
+  co_await item->SetMessage(Readable(message, charaId), bRestore);
+  if (bRestore || bReaded) SetReadedAll();
+  if (!bRestore) co_await AutoScroll();
+}
+
+StepOf<Ref<TalkItem>> TalkViewController::AddMediaItem(int id, int charaId, std::string name,
+                                                       bool bRestore, bool bFirstMessage) {
+  const Ref<TalkViewController> self = this;
+  if (!bRestore && !bFirstMessage) co_await AddWriting(id, charaId, name, kTypingSecondsMedia);
+  if (!bRestore && (!Main || Main->IsCommandAbort())) co_return nullptr;
+  co_return AddItem(GetSide(charaId), id, charaId, std::move(name), bRestore);
 }
 
 Step TalkViewController::AddStamp(int id, int charaId, std::string name, std::string image,
                                   bool bRestore, bool bFirstMessage) {
   const Ref<TalkViewController> self = this;
-  if (!bRestore && !bFirstMessage) co_await AddWriting(id, charaId, name, kTypingSecondsMedia);
-  if (!bRestore && (!Main || Main->IsCommandAbort())) co_return;
-  const TalkSide side = GetSide(charaId);
-  const Ref<GameObject> row =
-      Place(side == TalkSide::Right ? rightStampPrefab : leftStampPrefab, id, side, bRestore);
-  if (const Ref<Transform> stamp = row->transform()->Find("Column/Stamp"))
-    GeneralImageManager::Load(image, stamp->gameObject()->GetComponent<RawImage>());
-  co_await Finish(row, charaId, name, side, false, bRestore);
+  const Ref<TalkItem> item =
+      co_await AddMediaItem(id, charaId, std::move(name), bRestore, bFirstMessage);
+  if (!item) co_return;
+  co_await item->SetStamp(std::move(image), bRestore);
+  if (!bRestore) co_await AutoScroll();
 }
 
-TalkViewController::Item* TalkViewController::FindItem(int id) {
-  const auto found = std::ranges::find(items, id, &Item::id);
-  return found == items.end() ? nullptr : &*found;
+TalkItem::FullScreenAction TalkViewController::FullScreenAction() {
+  return {this, [this](Ref<TalkItem> item) { StartCoroutine(OnFullScreen(std::move(item))); }};
 }
 
 Step TalkViewController::AddImage(int id, int charaId, std::string name, std::string image,
@@ -311,14 +337,12 @@ Step TalkViewController::AddImage(int id, int charaId, std::string name, std::st
                                   Shared<Network::Response::SavedCheckPoint> photo, bool bRestore,
                                   bool bFirstMessage) {
   const Ref<TalkViewController> self = this;
-  if (!bRestore && !bFirstMessage) co_await AddWriting(id, charaId, name, kTypingSecondsMedia);
-  Item media{.id = id,
-             .charaId = charaId,
-             .MediaType = MediaType::Picture,
-             .ImagePath = image,
-             .PurchaseCost = purchaseCost,
-             .PhotoData = std::move(photo)};
-  co_await AddMedia(std::move(media), std::move(name), bRestore, bFirstMessage);
+  const Ref<TalkItem> item =
+      co_await AddMediaItem(id, charaId, std::move(name), bRestore, bFirstMessage);
+  if (!item) co_return;
+  co_await item->SetImage(std::move(image), purchaseCost, FullScreenAction(), std::move(photo),
+                          bRestore);
+  if (!bRestore) co_await AutoScroll();
 }
 
 Step TalkViewController::AddMovie(int id, int charaId, std::string name, std::string image,
@@ -326,146 +350,116 @@ Step TalkViewController::AddMovie(int id, int charaId, std::string name, std::st
                                   Shared<Network::Response::SavedCheckPoint> movie, bool bRestore,
                                   bool bFirstMessage) {
   const Ref<TalkViewController> self = this;
-  if (!bRestore && !bFirstMessage) co_await AddWriting(id, charaId, name, kTypingSecondsMedia);
-  Item media{.id = id,
-             .charaId = charaId,
-             .MediaType = MediaType::Movie,
-             .ImagePath = image,
-             .ThumbnailPath = thumbnailImage,
-             .PurchaseCost = purchaseCost,
-             .MovieData = std::move(movie)};
-  co_await AddMedia(std::move(media), std::move(name), bRestore, bFirstMessage);
+  const Ref<TalkItem> item =
+      co_await AddMediaItem(id, charaId, std::move(name), bRestore, bFirstMessage);
+  if (!item) co_return;
+  co_await item->SetMovie(std::move(image), purchaseCost, std::move(thumbnailImage),
+                          FullScreenAction(), std::move(movie), bRestore);
+  if (!bRestore) co_await AutoScroll();
 }
 
-Step TalkViewController::AddMedia(Item media, std::string name, bool bRestore,
-                                  bool /*bFirstMessage*/) {
+Step TalkViewController::OnFullScreen(Ref<TalkItem> item) {
   const Ref<TalkViewController> self = this;
-  if (!bRestore && (!Main || Main->IsCommandAbort())) co_return;
-  const int id = media.id;
-  const int charaId = media.charaId;
-  const TalkSide side = GetSide(charaId);
-  const Ref<GameObject> row =
-      Place(side == TalkSide::Right ? rightPicturePrefab : leftPicturePrefab, id, side, bRestore);
-  Item* placed = FindItem(id);
-  const auto& saved = media.MediaType == MediaType::Movie ? media.MovieData : media.PhotoData;
-  // Bought before: it costs nothing any more.
-  if (saved && saved->is_get != 0) media.PurchaseCost = 0;
-  placed->MediaType = media.MediaType;
-  placed->ImagePath = media.ImagePath;
-  placed->ThumbnailPath = media.ThumbnailPath;
-  placed->PurchaseCost = media.PurchaseCost;
-  placed->PhotoData = media.PhotoData;
-  placed->MovieData = media.MovieData;
-  placed->charaId = charaId;
-  if (!bRestore) Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::ChatMessage);
-  const Ref<TalkItemPicture> picture = row->GetComponentInChildren<TalkItemPicture>();
-  const bool bought = media.PurchaseCost < 1;
-  if (media.MediaType == MediaType::Movie) {
-    co_await picture->SetMovie(media.ThumbnailPath, bRestore, bought);
-  } else {
-    co_await picture->SetImage(media.ImagePath, bRestore, bought);
-  }
-  picture->SetOnClick({this, [this, id] { StartCoroutine(OnFullScreen(id)); }});
-  picture->SetCost(media.PurchaseCost);
-  co_await Finish(row, charaId, name, side, false, bRestore);
-}
-
-Step TalkViewController::OnFullScreen(int id) {
-  const Ref<TalkViewController> self = this;
-  const Item* found = FindItem(id);
-  if (!found) co_return;
-  const Item item = *found;
   WillFullScreen.Invoke();
   const int owned = Data::ItemDataManager::NoctaCardTotalCount();
-  if (owned < item.PurchaseCost) {
+  if (owned < item->PurchaseCost) {
     const bool cancelled =
-        co_await Shop::ShopShortageController::ShortageProc(item.PurchaseCost - owned);
+        co_await Shop::ShopShortageController::ShortageProc(item->PurchaseCost - owned);
     if (cancelled) {
       DidFullScreen.Invoke();
       co_return;
     }
   }
   bool bought = true;
-  if (item.MediaType == MediaType::Picture && item.PhotoData) {
+  if (item->MediaType == MediaType::Picture && item->PhotoData) {
     auto request = New<Network::Api::ScenarioBuyPhoto>();
-    request->post_data.photo_id = item.PhotoData->id;
-    request->post_data.character_id = item.charaId;
+    request->post_data.photo_id = item->PhotoData->id;
+    request->post_data.character_id = item->charaId;
     bought = co_await Buy(request);
-  } else if (item.MediaType == MediaType::Movie && item.MovieData) {
+  } else if (item->MediaType == MediaType::Movie && item->MovieData) {
     auto request = New<Network::Api::ScenarioBuyMovie>();
-    request->post_data.movie_id = item.MovieData->id;
-    request->post_data.character_id = item.charaId;
+    request->post_data.movie_id = item->MovieData->id;
+    request->post_data.character_id = item->charaId;
     bought = co_await Buy(request);
-  } else if (item.MediaType == MediaType::None) {
+  } else if (item->MediaType == MediaType::None) {
     DidFullScreen.Invoke();
     co_return;
   }
   // A priced picture opens only once the server has sold it.
-  if (item.PurchaseCost > 0 && !bought) {
+  if (item->PurchaseCost > 0 && !bought) {
     DidFullScreen.Invoke();
     co_return;
   }
   // A movie streams from the content server; a picture comes from the picture cache.
-  const std::string path = item.MediaType == MediaType::Movie
-                               ? Network::ServerConfig::AssetUrl() + "movie/" + item.ImagePath
-                               : item.ImagePath;
-  if (const auto viewer = Common::FullScreenViewMediaController::Create()) {
-    co_await viewer->Open(item.MediaType, path, item.ThumbnailPath);
+  const std::string path = item->MediaType == MediaType::Movie
+                               ? Network::ServerConfig::AssetUrl() + "movie/" + item->ImagePath
+                               : item->ImagePath;
+  if (const Ref<Common::FullScreenViewMediaController> viewer = createMoveRoot()) {
+    co_await viewer->Open(item->MediaType, path, item->ThumbnailPath);
   }
-  if (const Item* still = FindItem(id); still && still->object) {
-    if (const auto picture = still->object->GetComponentInChildren<TalkItemPicture>())
-      picture->SetCost(0);
-  }
+  if (item) item->SetPaid();
   DidFullScreen.Invoke();
 }
 
 Step TalkViewController::AddStageDirection(int id, std::string text, bool bRestore) {
-  const Ref<GameObject> row = Place(directionPrefab, id, TalkSide::StageDirection, bRestore);
-  SetChildText(row, "Text", Readable(text, 0));
+  const Ref<TalkViewController> self = this;
+  const Ref<TalkItem> item = AddItem(TalkSide::StageDirection, id, 0, "", bRestore);
+  if (!item) co_return;
+  co_await item->SetStageDirection(Readable(text, 0), bRestore);
   if (!bRestore) co_await AutoScroll();
 }
 
-Step TalkViewController::AddSeparator(int id, bool /*bImmediate*/, bool bRestore) {
-  Place(separatorPrefab, id, TalkSide::StageDirection, bRestore);
-  if (!bRestore) co_await AutoScroll();
-}
-
-int TalkViewController::OpponentCount() const { return snsData ? snsData->GetOpponentCount() : 0; }
-
-void TalkViewController::ShowReadMark(const Item& item) {
-  const int readers = static_cast<int>(item.readBy.size());
-  ShowChild(item.object, "Column/Read", readers > 0);
-  if (readers == 0) return;
-  // A group room counts its readers; between two people "Read" says it all.
-  const std::string label = LocalizeManager::Get("CHAT_READ");
-  SetChildText(item.object, "Column/Read",
-               OpponentCount() > 1 ? fmt::format("{} {}", label, readers) : label);
+Step TalkViewController::AddSeparator(int id, bool bImmediate, bool bRestore) {
+  const Ref<TalkViewController> self = this;
+  if (!separatorPrefab) co_return;
+  const Ref<TalkItemBase> separator = Instantiate(separatorPrefab, content);
+  separator->gameObject()->name = fmt::format("Item{}", id);
+  separator->gameObject()->SetActive(true);
+  separator->Id = id;
+  Place(separator, bRestore);
+  if (!bImmediate) co_await AutoScroll();
 }
 
 void TalkViewController::SetReaded(int charaId) {
-  if (snsData && charaId == snsData->rightCharaId) return;
-  for (Item& item : items) {
-    if (item.side != TalkSide::Right || !item.readBy.insert(charaId).second) continue;
-    ShowReadMark(item);
+  for (const Ref<TalkItemBase>& item : items) {
+    if (item) item->SetReaded(charaId);
   }
 }
 
 void TalkViewController::SetReadedAll() {
   if (!snsData) return;
-  for (const auto& user : snsData->users) SetReaded(user.charaId);
+  std::vector<int> members;
+  for (const auto& user : snsData->users) members.push_back(user.charaId);
+  for (const Ref<TalkItemBase>& item : items) {
+    if (item) item->SetReaded(members);
+  }
 }
 
 void TalkViewController::DestroyAll() {
-  for (const Item& item : items) {
-    if (item.object) Destroy(item.object);
+  for (const Ref<TalkItemBase>& item : items) {
+    if (item) Destroy(item->gameObject());
   }
   items.clear();
 }
 
 Step TalkViewController::AutoScroll() {
-  // The layout settles over the next frame; then the newest entry is at the bottom.
+  const Ref<TalkViewController> self = this;
+  // The new bubble is laid out over two frames.
   co_await NextFrame();
-  if (scrollRect && !scrollRect->isDragging()) scrollRect->SetVerticalNormalizedPosition(0);
+  co_await NextFrame();
+  if (!self) co_return;
+  if (const auto fitter = content->gameObject()->GetComponent<ContentSizeFitter>())
+    fitter->SetLayoutVertical();
+  // A reader who has scrolled up stays where they are.
+  if (!IsScreenUnder()) co_return;
+  const float from = scrollRect->verticalNormalizedPosition();
+  for (float elapsed = 0; elapsed < kAutoScrollSeconds; elapsed += Time::deltaTime()) {
+    const float t = elapsed / kAutoScrollSeconds;
+    scrollRect->SetVerticalNormalizedPosition((1 - t * (2 - t)) * from);
+    co_await NextFrame();
+    if (!self) co_return;
+  }
+  scrollRect->SetVerticalNormalizedPosition(0);
 }
 
 Shared<Network::Response::SavedCheckPoint> TalkViewController::SavedPhoto(
@@ -511,7 +505,8 @@ Step TalkViewController::RestoreLog(Shared<ChatData::Data> data) {
 }
 
 Step TalkViewController::CreateChatLog(Shared<Adv::ScriptData> script,
-                                       Shared<ChatData::Data> chatData, Ref<Adv::Main> main) {
+                                       Shared<ChatData::Data> chatData, std::string scenarioCode,
+                                       bool bApi, Ref<Adv::Main> main) {
   if (!script || !chatData) co_return;
   const Ref<Adv::Main> runner = main ? main : New<Adv::Main>();
   const std::vector<Adv::Command>& rows = script->commands;
@@ -565,6 +560,12 @@ Step TalkViewController::CreateChatLog(Shared<Adv::ScriptData> script,
     }
     ++index;
   }
+  if (!bApi) co_return;
+  // The log is kept by the server, as if the chat had been read.
+  Network::Api::ScenarioEnd::PostData body;
+  body.progress = chatData->executeCommandId;
+  body.scenario_value.push_back(Adv::ScenarioValueFactory::ScenarioEndChatData(*chatData));
+  co_await Adv::Manager::ScenarioEndApi(scenarioCode, body);
 }
 
 Step TalkViewController::Restore() {
@@ -577,7 +578,7 @@ Step TalkViewController::Restore() {
     if (current && current->is_skip != 0 && (!saved || saved->logs.empty())) {
       saved = MakeShared<ChatData::Data>();
       saved->snsData = snsData;
-      co_await CreateChatLog(Main->script, saved, Main);
+      co_await CreateChatLog(Main->script, saved, setting->scenarioCode, false, Main);
     }
     if (saved && !saved->logs.empty()) {
       setting->chatData = saved;
@@ -590,7 +591,11 @@ Step TalkViewController::Restore() {
     co_await RestorePrevChat();
   }
   SetReadedAll();
-  co_await AutoScroll();
+  // The room opens on its newest entry, once the restored ones are laid out.
+  co_await NextFrame();
+  co_await NextFrame();
+  if (!self) co_return;
+  scrollRect->SetVerticalNormalizedPosition(0);
   if (DidRestore) DidRestore();
 }
 
@@ -637,15 +642,10 @@ Step TalkViewController::RestorePrevChat() {
   auto prev = SavedLog(code);
   if ((!prev || prev->logs.empty()) && shown && shown->is_skip != 0 && Main->loader) {
     // Its log is written now and kept by the server, as if it had been read.
-    const auto script = co_await Main->loader->LoadScript(code);
-    if (script) {
+    if (const auto script = co_await Main->loader->LoadScript(code)) {
       prev = MakeShared<ChatData::Data>();
       prev->snsData = snsData;
-      co_await CreateChatLog(script, prev, nullptr);
-      Network::Api::ScenarioEnd::PostData body;
-      body.progress = prev->executeCommandId;
-      body.scenario_value.push_back(Adv::ScenarioValueFactory::ScenarioEndChatData(*prev));
-      co_await Adv::Manager::ScenarioEndApi(code, body);
+      co_await CreateChatLog(script, prev, code, true, nullptr);
     }
   }
   if (!prev || prev->logs.empty()) co_return;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
-#include "core/ui/ui_base.h"
+#include "chat_phone/chat/room/talk_item.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/records/scenario.h"
@@ -25,8 +24,6 @@ class InputForm;
 /// is that text.
 std::string InPlayerLanguage(std::string_view text);
 
-/// Which side of the timeline an entry sits on.
-ENUM(TalkSide, Left = 0, Right = 1, StageDirection = 2)
 /// What a bubble opens full screen.
 using MediaType = Common::MediaType;
 
@@ -39,7 +36,11 @@ class TalkViewController : public UIBase {
   /// How far the list is pulled past its top when the earlier-chat mark is fully shown.
   static constexpr float HistoryUpdateHeight = 128;
 
-  void Init(Shared<Adv::Data::Sns> room);
+  /// Makes the viewer a picture or movie opens in.
+  using MoveRootFactory = Func<Ref<Common::FullScreenViewMediaController>>;
+
+  /// Empties the timeline for `room`.
+  void Init(Shared<Adv::Data::Sns> room, MoveRootFactory factory);
   TalkSide GetSide(int charaId) const;
   /// The number of entries; a new entry takes CurrentId() + 1.
   int CurrentId() const { return static_cast<int>(items.size()); }
@@ -79,8 +80,10 @@ class TalkViewController : public UIBase {
   Step LoadPrev();
   /// Writes the log of a chat that was marked read without being played, from its script: every
   /// line up to its end, each choice answered with its first answer. Draws nothing.
+  /// With `bApi` the log is reported as read to the end of `scenarioCode`.
   static Step CreateChatLog(Shared<Adv::ScriptData> script,
-                            Shared<Adv::Data::ChatData::Data> chatData, Ref<Adv::Main> main);
+                            Shared<Adv::Data::ChatData::Data> chatData, std::string scenarioCode,
+                            bool bApi, Ref<Adv::Main> main);
 
   /// Scrolls to the newest entry, unless the reader has scrolled up.
   Step AutoScroll();
@@ -92,10 +95,15 @@ class TalkViewController : public UIBase {
   /// The reply form, while a choice is pending: it slides up and pushes the list with it, and a
   /// tap beside it slides it away again.
   const Ref<::TAVRO::Chat::Room::InputForm>& InputForm() const { return inputForm; }
+  /// The timeline's own opacity, faded in as the room opens.
+  const Ref<::engine::CanvasGroup>& CanvasGroup() const { return canvasGroup; }
+  Step FadeIn(float seconds);
   Step StartSelect();
   Step EndSelect(bool bImmediate);
   Step FormIn();
   Step FormOut(bool bImmediate);
+  /// A tap on the timeline, not a drag, calls `action`; the list no longer loads earlier chats.
+  void SetBackForAdv(Action<> action);
 
   Action<> DidRestore;
   /// Before a picture or movie opens full screen, and after it closed: the chat holds meanwhile.
@@ -105,23 +113,6 @@ class TalkViewController : public UIBase {
   Ref<Adv::Main> Main;
 
  private:
-  struct Item {
-    int id = 0;
-    TalkSide side = TalkSide::Left;
-    Ref<GameObject> object;
-    /// The template it was made from; another kind of entry under the same id replaces it.
-    Ref<GameObject> prefab;
-    int charaId = 0;
-    /// What a picture or movie bubble opens, and its price; 0 once bought.
-    Common::MediaType MediaType = Common::MediaType::None;
-    std::string ImagePath;
-    std::string ThumbnailPath;
-    int PurchaseCost = 0;
-    Shared<Network::Response::SavedCheckPoint> PhotoData;
-    Shared<Network::Response::SavedCheckPoint> MovieData;
-    std::set<int> readBy;
-  };
-
   /// How far the form covers the timeline when it is up.
   static constexpr float selectScrollMax = 228;
 
@@ -131,10 +122,21 @@ class TalkViewController : public UIBase {
   void Update() override;
   bool CanLoadPrev() const;
   Step RestoreLog(Shared<Adv::Data::ChatData::Data> data);
-  Step AddMedia(Item media, std::string image, bool bRestore, bool bFirstMessage);
+  /// The entry under `id`, made from the template of its side when there is none; none when the
+  /// id belongs to a separator.
+  Ref<TalkItem> AddItem(TalkSide side, int id, int charaId, std::string name, bool bRestore);
+  /// Puts a new entry in place: above all others when it is restored.
+  void Place(const Ref<TalkItemBase>& item, bool bRestore);
+  Ref<TalkItemBase> FindItem(int id) const;
+  /// The bubble of a picture, movie or stamp, after its typing bubble; none when the line was
+  /// cut short.
+  StepOf<Ref<TalkItem>> AddMediaItem(int id, int charaId, std::string name, bool bRestore,
+                                     bool bFirstMessage);
+  TalkItem::FullScreenAction FullScreenAction();
   /// Buys the picture or movie of that entry when it costs, then opens it.
-  Step OnFullScreen(int id);
-  Item* FindItem(int id);
+  Step OnFullScreen(Ref<TalkItem> item);
+  /// Hides the someone-is-writing mark once the reader is back at the newest entry.
+  Step WritingOutsideDeactiver();
   /// What the player bought of this room's chat at that check point; a movie unless `bPicture`.
   static Shared<Network::Response::SavedCheckPoint> SavedPhoto(const std::string& code,
                                                                const std::string& checkPoint,
@@ -142,29 +144,29 @@ class TalkViewController : public UIBase {
   /// Keeps the list above the form while the form slides; runs until stopped.
   Step ListMove();
   void WireOutside(bool on);
-  Ref<GameObject> Place(const Ref<GameObject>& prefab, int id, TalkSide side, bool bRestore);
-  /// The name and icon of a character's entry, and the read mark of the player's.
-  Step Finish(Ref<GameObject> row, int charaId, std::string name, TalkSide side, bool bReaded,
-              bool bRestore);
-  void ShowReadMark(const Item& item);
-  void LoadIcon(const Ref<GameObject>& row, int charaId) const;
-  int OpponentCount() const;
+  void WireInput();
 
   Ref<ScrollRect> scrollRect;
   Ref<Transform> content;
-  Ref<GameObject> leftPrefab;
-  Ref<GameObject> rightPrefab;
-  Ref<GameObject> leftStampPrefab;
-  Ref<GameObject> rightStampPrefab;
-  Ref<GameObject> leftPicturePrefab;
-  Ref<GameObject> rightPicturePrefab;
-  Ref<GameObject> directionPrefab;
-  Ref<GameObject> separatorPrefab;
+  Ref<TalkItem> leftPrefab;
+  Ref<TalkItem> rightPrefab;
+  Ref<TalkItem> directionPrefab;
+  Ref<TalkItemBase> separatorPrefab;
   Ref<::TAVRO::Chat::Room::InputForm> inputForm;
   /// The list that moves with the form, and the area beside the form that slides it away.
   Ref<Transform> transList;
   Ref<EventTrigger> outsideTrigger;
-  Ref<CanvasGroup> canvasGroupLoadPrev;
+  /// Taps and drags on the timeline; drags go on to the scroll view.
+  Ref<EventTrigger> inputTrigger;
+  Ref<::engine::CanvasGroup> canvasGroup;
+  Ref<::engine::CanvasGroup> canvasGroupLoadPrev;
+  /// Someone types while the reader is scrolled up.
+  Ref<GameObject> goWritingOutside;
+  Coroutine coWritingOutsideDeactiver;
+  MoveRootFactory createMoveRoot;
+  /// In a story, a tap on the timeline leaves the chat.
+  Action<> backForAdv;
+  bool inputDragged = false;
   Shared<Adv::Data::Sns> snsData;
   float selectMoveY = 0;
   /// Where the form stands when it is up, and the list when the form is down.
@@ -173,10 +175,10 @@ class TalkViewController : public UIBase {
   bool outsideDragged = false;
   bool wasDragging = false;
   bool loadingPrev = false;
-  std::vector<Item> items;
-  FIELDS(TalkViewController, scrollRect, content, leftPrefab, rightPrefab, leftStampPrefab,
-         rightStampPrefab, leftPicturePrefab, rightPicturePrefab, directionPrefab, separatorPrefab,
-         inputForm, transList, outsideTrigger, canvasGroupLoadPrev)
+  std::vector<Ref<TalkItemBase>> items;
+  FIELDS(TalkViewController, scrollRect, content, leftPrefab, rightPrefab, directionPrefab,
+         separatorPrefab, inputForm, transList, outsideTrigger, inputTrigger, canvasGroup,
+         canvasGroupLoadPrev, goWritingOutside)
 };
 
 }  // namespace TAVRO::Chat::Room

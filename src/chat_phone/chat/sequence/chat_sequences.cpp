@@ -163,6 +163,7 @@ Step SequenceTalk::Execute() {
   advSetting->menuManager = scene->advMenu;
   advSetting->IsChat = true;
   advSetting->IsRestoreScene = talk->bRestoreScene;
+  advSetting->transChatHisotyBoxButton = scene->header->TransHisoryBoxButton();
   scene->CurrentPlaySetting = advSetting;
   scene->advMenu->gameObject()->SetActive(true);
 
@@ -176,10 +177,14 @@ Step SequenceTalk::Execute() {
   // In the first run the chat is read to its end: no way out of it.
   const bool firstRun = IsFirstRun();
   const Action<> back = firstRun ? Action<>() : Action<>{this, &SequenceTalk::StartTalkBack};
-  scene->header->SetTalk(provisional, back);
+  scene->header->SetTalk(provisional, back, true);
   scene->roomObj->WillOpen = {this, [this, back](Shared<Adv::Data::Sns> sns) {
                                 if (sns) scene->header->SetTalk(*sns, back);
                               }};
+  scene->roomObj->WillClose = {this, [this] {
+                                 scene->header->SetTop();
+                                 scene->header->PlayReturnTop();
+                               }};
   if (talk->bFromHistory) {
     advSetting->WillFirstCommand = {
         this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(true)); }};
@@ -203,10 +208,12 @@ Step SequenceTalk::Execute() {
 
   SetTouchEnable(true);
   const Ref<Adv::PlaySetting> setting = advSetting;
+  // The chat played; leaving may have moved the room on to the next one meanwhile.
+  const auto played = topItemVC->CurrentChat();
   co_await Adv::Manager::Play(setting);
-  if (setting->IsChatEnd && topItemVC && topItemVC->CurrentChat()) {
-    topItemVC->CurrentChat()->is_clear = 1;
-    SetClearHistory(topItemVC->CurrentChat()->id);
+  if (setting->IsChatEnd && played) {
+    played->is_clear = 1;
+    SetClearHistory(played->id);
   }
   SetTouchEnable(true);
   if (scene) scene->CurrentPlaySetting = nullptr;
@@ -220,6 +227,7 @@ void SequenceTalk::Exit() {
   scene->header->OnHome = nullptr;
   scene->header->OnPrevApp = nullptr;
   scene->roomObj->WillOpen = nullptr;
+  scene->roomObj->WillClose = nullptr;
   scene->roomObj->TalkVC()->talkHistory = nullptr;
   scene->advMenu->gameObject()->SetActive(false);
 }

@@ -95,7 +95,8 @@ Step SequenceTop::Execute() {
   if (option->prevSeq == ToInt(Sequence::CallList)) {
     phone->callListVC->gameObject()->SetActive(false);
     co_await phone->topVC->RefreshHistory();
-    if (const auto anm = phone->topVC->AnmInOut()) co_await anm->In();
+    if (const auto anm = phone->topVC->AnmInOut()) anm->In();
+    if (const auto anm = phone->header->AnmInOutUpperTab()) co_await anm->Out();
   }
   if (IsEarlyTutorial()) {
     co_await Tutorial();
@@ -149,7 +150,8 @@ Step SequenceCallList::Execute() {
   phone->tabVC->gameObject()->SetActive(false);
   phone->callListVC->gameObject()->SetActive(true);
   UpdateHeader();
-  if (const auto anm = phone->callListVC->AnmInOut()) co_await anm->In();
+  if (const auto anm = phone->callListVC->AnmInOut()) anm->In();
+  if (const auto anm = phone->header->AnmInOutUpperTab()) co_await anm->In();
   SetTouchEnable(true);
 }
 

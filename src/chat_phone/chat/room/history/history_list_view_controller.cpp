@@ -66,7 +66,7 @@ Step HistoryListItem::OpenHowToGetReward(int collectionId, Ref<Transform> parent
 
 void HistoryListViewController::Awake() { listItemPrefab->SetActive(false); }
 
-Step HistoryListViewController::Open(int room) {
+Step HistoryListViewController::Open(int room, OptionalRef<AnimationInOut> anmInOut) {
   const Ref<HistoryListViewController> self = this;
   IsCloseReq = false;
   isOpened = false;
@@ -78,7 +78,7 @@ Step HistoryListViewController::Open(int room) {
   while (!IsCloseReq) co_await NextFrame();
 }
 
-Step HistoryListViewController::Close() {
+Step HistoryListViewController::Close(OptionalRef<AnimationInOut> anmInOut) {
   const Ref<HistoryListViewController> self = this;
   if (anmInOut) co_await anmInOut->Out();
   isOpened = false;

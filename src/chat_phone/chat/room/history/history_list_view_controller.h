@@ -41,9 +41,10 @@ class HistoryListItem : public UIBase {
 /// header's back asks it to close.
 class HistoryListViewController : public UIBase {
  public:
-  /// Ends once a close is asked for.
-  Step Open(int roomId);
-  Step Close();
+  /// Ends once a close is asked for. The room panel holds the list's in and out clips.
+  using AnimationInOut = OrbisUtil::Animation::AnimationInOut;
+  Step Open(int roomId, OptionalRef<AnimationInOut> anmInOut);
+  Step Close(OptionalRef<AnimationInOut> anmInOut);
   void UpdateList();
 
   /// A row to read again was picked.
@@ -60,11 +61,10 @@ class HistoryListViewController : public UIBase {
   void AddItem(int collectionId, bool bGet, bool bClear, bool bLock);
 
   Ref<GameObject> listItemPrefab;
-  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   std::vector<Ref<HistoryListItem>> items;
   int roomId = 0;
   bool isOpened = false;
-  FIELDS(HistoryListViewController, listItemPrefab, anmInOut)
+  FIELDS(HistoryListViewController, listItemPrefab)
 };
 
 }  // namespace TAVRO::Chat::Room::History

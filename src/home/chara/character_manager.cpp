@@ -1,0 +1,262 @@
+// The home character's kinds: loading the puppet, the still and the moving still, and showing or
+// hiding whichever is on the home.
+#include "home/chara/character_manager.h"
+
+#include "content/emote/emote_loader.h"
+#include "content/tables/motion_path_manager.h"
+#include "content/tables/voice_path_manager.h"
+#include "data/dressup/dressup_set_manager.h"
+#include "engine/scene/instantiate.h"
+#include "engine/step/time.h"
+#include "home/ui/home_ui.h"
+#include "net/response_cache.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::SceneHome::Character {
+namespace {
+
+using Network::MovieStillType;
+using OrbisUtil::Emote::EmotePlayer;
+using OrbisUtil::Emote::EmotePlayerBase;
+using Util::Still::StillUtil;
+using Kind = StillUtil::AnimationKind;
+
+constexpr std::string_view kHomeTag = "home";
+
+struct Live {
+  Weak<CharacterManager> instance;
+};
+Weak<CharacterManager>& Current() { return Global<Live>().instance; }
+
+/// The animations a moving still loops through, and the number of its picture: the "After" kinds
+/// show the card's second picture.
+struct StillPlan {
+  std::vector<Kind> animes;
+  int imageNo = 0;
+};
+
+StillPlan PlanOf(MovieStillType type) {
+  switch (type) {
+    case MovieStillType::BeforeNA:
+      return {{Kind::Wait, Kind::A}, 0};
+    case MovieStillType::BeforeNB:
+      return {{Kind::Wait, Kind::B}, 0};
+    case MovieStillType::BeforeNAB:
+      return {{Kind::Wait, Kind::A, Kind::Wait, Kind::B}, 0};
+    case MovieStillType::AfterN:
+      return {{Kind::Wait}, 1};
+    case MovieStillType::AfterNA:
+      return {{Kind::Wait, Kind::A}, 1};
+    case MovieStillType::AfterNB:
+      return {{Kind::Wait, Kind::B}, 1};
+    case MovieStillType::AfterNAB:
+      return {{Kind::Wait, Kind::A, Kind::Wait, Kind::B}, 1};
+    default:
+      return {{Kind::Wait}, 0};
+  }
+}
+
+/// The dialog service outlives the home, so the still's loop keeps its card until it is unloaded.
+Coroutine StartOnModalHost(engine::detail::StepBase step) {
+  return TAVRO::Modal::ModalManager::StartCoroutineByInstance(std::move(step));
+}
+
+}  // namespace
+
+COMPONENT(CharacterManager)
+
+Ref<CharacterManager> CharacterManager::Instance() { return Current().Lock(); }
+
+void CharacterManager::Awake() {
+  UIBase::Awake();
+  if (!Current()) Current() = this;
+  SetButtonListener(button, {this, &CharacterManager::OnTap});
+}
+
+void CharacterManager::OnDestroy() {
+  // The final unload runs where it can finish after the scene is gone.
+  if (preStillCardCode) {
+    StillUtil::UnloadStillData(*std::exchange(preStillCardCode, std::nullopt), stillImageNo);
+  }
+  StopStillLoops();
+  if (Current().Lock() == this) Current() = {};
+  UIBase::OnDestroy();
+}
+
+bool CharacterManager::IsStill() {
+  const auto self = Instance();
+  return self && self->isStill;
+}
+
+bool CharacterManager::IsMovieStill() {
+  const auto self = Instance();
+  return self && self->isMovieStill;
+}
+
+int CharacterManager::CharacterId() {
+  const auto self = Instance();
+  return self ? self->characterId : -1;
+}
+
+void CharacterManager::EnableButton(bool enable) {
+  if (const auto self = Instance()) self->button->gameObject()->SetActive(enable);
+}
+
+void CharacterManager::ButtonSubAction(Action<> action) {
+  if (const auto self = Instance()) self->buttonSubAction = std::move(action);
+}
+
+std::string CharacterManager::CharacterName() {
+  const auto self = Instance();
+  if (!self) return "";
+  const auto master = Network::ResponseCache::GetMasterCharacterFromId(self->characterId);
+  return master ? master->title : "";
+}
+
+Step CharacterManager::LoadCharacter(int charaId, bool bActive) {
+  if (const auto self = Instance()) co_await self->_LoadCharacter(charaId, bActive);
+}
+
+Step CharacterManager::SetStill(int charaId) {
+  if (const auto self = Instance()) co_await self->_SetStill(charaId);
+}
+
+Step CharacterManager::LoadCharaStill(std::string cardCode, MovieStillType stillType, int charaId,
+                                      std::string collectionCode) {
+  if (const auto self = Instance())
+    co_await self->_LoadCharaStill(std::move(cardCode), stillType, charaId,
+                                   std::move(collectionCode));
+}
+
+Step CharacterManager::UnloadStillCharacter() {
+  if (const auto self = Instance()) co_await self->_UnloadStillCharacter();
+}
+
+Step CharacterManager::PlayAppearCharacterProc(float fadeTime) {
+  if (const auto self = Instance()) co_await self->_PlayAppearCharacterProc(fadeTime);
+}
+
+void CharacterManager::ActiveCharacter(bool active) {
+  if (const auto self = Instance()) self->_ActiveCharacter(active);
+}
+
+void CharacterManager::UnloadCharacter() {
+  const auto self = Instance();
+  if (!self || !self->emotePlayer || !self->emotePlayer->initialized()) return;
+  EmotePlayerBase::UnLoadEmoteCharacterData(self->emotePlayer);
+  Emote::Loader::UnloadCharacter(self->characterId);
+}
+
+Ref<EmotePlayer> CharacterManager::MakePuppet() {
+  if (!emotePlayer && emotePlayerTemplate)
+    emotePlayer = Instantiate(emotePlayerTemplate, characterPos)->GetComponent<EmotePlayer>();
+  return emotePlayer;
+}
+
+Step CharacterManager::_LoadCharacter(int charaId, bool bActive) {
+  const Ref<EmotePlayer> player = MakePuppet();
+  if (!player) co_return;
+  isStill = false;
+  isMovieStill = false;
+  if (preStillCardCode) co_await _UnloadStillCharacter();
+  lipLoop.Stop();
+  moveStillObj->gameObject()->SetActive(false);
+  ImageStillObj->gameObject()->SetActive(false);
+  EmotePlayerBase::RefleshTimelines(player);
+  co_await Voice::VoicePathManager::Load();
+  co_await Voice::MotionPathManager::Load();
+  const auto set = Data::DressupSetManager::GetData(charaId);
+  co_await Emote::Loader::LoadCharacterByCollectionData(
+      player, charaId, set ? set->CostumeCode() : "", std::string(kHomeTag));
+  if (player->initialized()) {
+    EmotePlayerBase::SetDrawRenderTexture(player, true);
+    EmotePlayerBase::SetRenderTextureSize(player, kRenderTextureSize, kRenderTextureSize);
+  }
+  co_await CSV::HomeCsvManager::LoadCharacterCsv(charaId);
+  emoteLipsynch = EmotePlayerBase::SetLipSynchInfo(player, nullptr, nullptr);
+  characterId = charaId;
+  ShowName();
+  if (bActive) _ActiveCharacter(true);
+}
+
+Step CharacterManager::_SetStill(int charaId) {
+  isMovieStill = false;
+  if (preStillCardCode) co_await _UnloadStillCharacter();
+  lipLoop.Stop();
+  moveStillObj->gameObject()->SetActive(false);
+  ImageStillObj->gameObject()->SetActive(false);
+  isStill = true;
+  characterId = charaId;
+  co_await Voice::VoicePathManager::Load();
+  co_await CSV::HomeCsvManager::LoadCharacterCsv(charaId);
+  UnloadCharacter();
+  ShowName();
+}
+
+Step CharacterManager::_LoadCharaStill(std::string cardCode, MovieStillType stillType, int charaId,
+                                       std::string collectionCode) {
+  isMovieStill = true;
+  isStill = false;
+  lipLoop.Stop();
+  if (preStillCardCode != cardCode) {
+    co_await _UnloadStillCharacter();
+  } else {
+    std::exchange(animationLoop, {}).Stop();
+  }
+  preStillCardCode = std::nullopt;
+  const StillPlan plan = PlanOf(stillType);
+  co_await StillUtil::LoadStillDataCharaAndBGL(cardCode, moveStillObj, ImageStillObj, plan.imageNo,
+                                               "", true, true, true);
+  co_await CSV::HomeCsvManager::LoadCharacterMovieStillCsv(charaId, collectionCode);
+  characterId = charaId;
+  stillImageNo = plan.imageNo;
+  lipLoop = StartCoroutine(StillLip());
+  preStillCardCode = cardCode;
+  UnloadCharacter();
+  ShowName();
+  animationLoop = StartOnModalHost(MovieStillAnim(moveStillObj->StillChara(), plan.animes));
+}
+
+Step CharacterManager::_UnloadStillCharacter() {
+  std::exchange(animationLoop, {}).Stop();
+  // The number loaded, which is 1 for an "After" still; naming another would keep the pictures.
+  if (preStillCardCode)
+    StillUtil::UnloadStillData(*std::exchange(preStillCardCode, std::nullopt), stillImageNo);
+  co_return;
+}
+
+void CharacterManager::StopStillLoops() {
+  std::exchange(lipLoop, {}).Stop();
+  std::exchange(animationLoop, {}).Stop();
+}
+
+void CharacterManager::_ActiveCharacter(bool active) {
+  if (emotePlayer) {
+    isActiveCharacter = active;
+    EmotePlayerBase::TweenAlpha(emotePlayer, active ? 1 : 0, 0, 0);
+  }
+  SetStillAlpha(active ? 1 : 0);
+}
+
+void CharacterManager::SetStillAlpha(float alpha) {
+  if (moveStillObj && moveStillObj->chara) moveStillObj->chara->tint.a = alpha;
+  if (ImageStillObj && ImageStillObj->chara) ImageStillObj->chara->color.a = alpha;
+}
+
+Step CharacterManager::_PlayAppearCharacterProc(float fadeTime) {
+  if (!preStillCardCode) {
+    if (!emotePlayer) co_return;
+    emotePlayer->gameObject()->SetActive(true);
+    EmotePlayerBase::TweenAlpha(emotePlayer, 1, fadeTime, 0);
+    co_await Seconds(fadeTime);
+    _ActiveCharacter(true);
+    co_return;
+  }
+  for (float alpha = 0; alpha < 1; alpha += Time::deltaTime() / fadeTime) {
+    SetStillAlpha(alpha);
+    co_await NextFrame();
+  }
+  SetStillAlpha(1);
+}
+
+}  // namespace TAVRO::SceneHome::Character

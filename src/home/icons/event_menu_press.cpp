@@ -1,0 +1,182 @@
+// What a tap on an event icon opens.
+#include <algorithm>
+
+#include "core/app/app_scene_manager.h"
+#include "core/scene/scene_manager.h"
+#include "data/events/event_data_manager.h"
+#include "data/gacha/gacha_data_manager.h"
+#include "data/home/popup_data_manager.h"
+#include "data/store_support.h"
+#include "engine/host/application.h"
+#include "engine/scene/scenes.h"
+#include "events/entry.h"
+#include "gacha/entry.h"
+#include "home/icons/app_menu_manager.h"
+#include "home/icons/event_menu_ui.h"
+#include "home/popups/modal_anniversary.h"
+#include "home/popups/view_popup_manager.h"
+#include "home/system/home_system.h"
+#include "net/master/master_tables.h"
+#include "quest/scene_option.h"
+#include "shop/entry.h"
+#include "title/splash/splash_screen_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::SceneHome::UI::MenuIcon {
+namespace {
+
+using Data::EventIconManager;
+using Network::EventIconType;
+using OrbisUtil::Scene::SceneManager;
+using Extend = EventIconManager::ExtendEventIconType;
+using SplashType = SplashScreen::SplashScreenManager::TextureType;
+
+/// The re-run gachas open at the one of the lowest sort number.
+int FirstRevivalGachaId() {
+  auto revivals = Data::GachaDataManager::GetRevivals();
+  std::erase_if(revivals, [](const auto& gacha) { return !gacha->Data; });
+  std::ranges::stable_sort(revivals, {}, [](const auto& gacha) { return gacha->SortNo(); });
+  return revivals.empty() ? 0 : revivals.front()->GachaId();
+}
+
+/// Opens the gacha scene at that gacha; false, with a word, where this version has none.
+bool OpenGacha(int gachaId, const std::string& title) {
+  if (Gacha::SceneGacha::PlayGachaScene(gachaId)) return true;
+  Common::ToastCommonManager::SetToastCommon(
+      fmt::format(fmt::runtime(Localize::LocalizeManager::Get("HOME_APP_NOT_BUILT")), title));
+  return false;
+}
+
+/// The event's hub is on screen already.
+bool IsHubOpenOn(int eventId) {
+  using SceneQuest::UI::Event::EventTopModalSetting;
+  return EventTopModalSetting::IsActiveEventTopModal() &&
+         EventTopModalSetting::NowOpenEventID() == eventId;
+}
+
+Step OpenHub(int eventId, Action<> closeAct, bool isAnniversary) {
+  const auto event = Data::EventDataManager::GetByEventID(eventId);
+  const auto system = Home::HomeSystem::Instance();
+  if (!event || !system) co_return;
+  co_await system->OpenEventTopModalProc(event, closeAct, isAnniversary);
+}
+
+}  // namespace
+
+bool EventMenuUI::IsWebAddress(const std::string& url) {
+  return url.starts_with("https://") || url.starts_with("http://");
+}
+
+void EventMenuUI::RunGoSceneAct() {
+  if (goSceneAct) goSceneAct();
+}
+
+bool EventMenuUI::LoadScene() {
+  if (!iconData || !iconData->Data) return false;
+  const int target = iconData->TargetID();
+  switch (iconData->IconType()) {
+    case ToInt(EventIconType::EventTop): {
+      const auto master = Data::CurrentMaster().GetMasterEvent(eventID);
+      if (IsLauncher()) {
+        LoadSceneProc(SceneId::SceneQuest);
+      } else if (master && master->type == ToInt(Network::EventType::BirthDay)) {
+        LoadSceneProc(SceneId::SceneBirthday);
+      } else {
+        OpenEventWindow();
+      }
+      RunGoSceneAct();
+      return true;
+    }
+    case ToInt(EventIconType::Popup): {
+      const auto popup = Data::PopupDataManager::Get(target);
+      if (!popup) return false;
+      SceneManager::StartCoroutineByInstance(
+          Popup::ViewPopupManager::Execute(popup, nullptr, false));
+      return true;
+    }
+    case ToInt(EventIconType::Mission): {
+      const bool opened = LoadSceneProc(SceneId::SceneMission);
+      RunGoSceneAct();
+      return opened;
+    }
+    case ToInt(EventIconType::Gacha): {
+      const bool opened = OpenGacha(target, AppName());
+      RunGoSceneAct();
+      return opened;
+    }
+    case ToInt(EventIconType::Sale): {
+      const auto sale = Data::SaleDataManager::Get(target);
+      const auto master = sale ? sale->MasterData() : nullptr;
+      if (!master) return false;
+      if (master->ToShop()) {
+        Shop::SceneShop::PlayShopScene(Network::ShopType::Special, false);
+        RunGoSceneAct();
+      } else if (master->ToModal()) {
+        // The offer's dialog outlives the home's icons, which a purchase may rebuild.
+        SceneManager::StartCoroutineByInstance(OpenTimeLimitSale(sale, goSceneAct));
+      }
+      return true;
+    }
+    case ToInt(EventIconType::EventGroup):
+      OpenAnniversaryModal();
+      return true;
+    case ToInt(EventIconType::Url): {
+      // Only a web address goes to the system's opener: a row could name a file or a program.
+      const std::string url = iconData->IconUrl();
+      if (IsWebAddress(url)) Application::OpenUrl(url);
+      return false;
+    }
+    case static_cast<int>(Extend::Wanderling):
+      return LoadSceneProc(SceneId::SceneWanderling);
+    case static_cast<int>(Extend::RevivalGacha):
+      // Opens without the actions of a scene load.
+      OpenGacha(FirstRevivalGachaId(), AppName());
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool EventMenuUI::LoadSceneProc(SceneId load_scene) {
+  if (load_scene == SceneId::SceneQuest) {
+    const auto event = Data::EventDataManager::GetByEventID(eventID);
+    if (!event || IsHubOpenOn(eventID)) return false;
+    SceneQuest::SceneOption::LoadSceneQuestFromLauncher_Hant(eventID);
+  }
+  if (!Scenes::Exists(EnumName(load_scene))) {
+    ToastNotBuilt(AppName());
+    return false;
+  }
+  const SplashType splash =
+      load_scene == SceneId::SceneWanderling ? SplashType::WANDERLING : SplashType::NONE;
+  App::AppSceneManager::LoadAppScene(
+      load_scene, ToInt(splash), nullptr,
+      isRemoveAppLoad ? App::LoadOption::RemoveAppScene : App::LoadOption::None, nullptr);
+  return true;
+}
+
+void EventMenuUI::OpenEventWindow() {
+  SceneManager::StartCoroutineByInstance(OpenHub(eventID, eventTopCloseAct, isAnniversary));
+}
+
+void EventMenuUI::OpenAnniversaryModal() {
+  SceneManager::StartCoroutineByInstance(
+      Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(eventID, true));
+}
+
+Step EventMenuUI::OpenTimeLimitSale(Shared<Data::SaleData> saleData, Action<> _goShop) {
+  bool toShop = false;
+  co_await Sale::TimeLimitSaleController::Execute(
+      saleData->Data, true, {kNoOwner, [&toShop] { toShop = true; }}, true, false, 0);
+  if (toShop) {
+    if (_goShop) _goShop();
+    co_return;
+  }
+  // A sold-out offer leaves the home: its icon goes.
+  const auto master = saleData->MasterData();
+  if (master && master->IsAllPurchased()) {
+    if (const auto menus = Home::AppMenuManager::Instance()) menus->CreateAppMenus();
+  }
+}
+
+}  // namespace TAVRO::SceneHome::UI::MenuIcon

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/base/global.h"
+
+namespace TAVRO::SceneMission {
+
+// Stands in until the mission board is built: it keeps what the board will read when it opens.
+class SceneMission {
+ public:
+  struct Option {
+    /// The mission to show when the board opens; 0 for its first tab.
+    int mission_id = 0;
+  };
+  static Option& option() { return engine::Global<Option>(); }
+};
+
+}  // namespace TAVRO::SceneMission

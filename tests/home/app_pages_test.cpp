@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "data/save/save_data.h"
+#include "engine/text/text_layout.h"
+#include "home/icons/app_menu_manager.h"
+#include "home/icons/menu_icon_base.h"
+#include "tests/home/home_test.h"
+
+namespace {
+
+using TAVRO::Home::AppMenuManager;
+using TAVRO::Network::HomeIcon;
+using TAVRO::Network::LanguageId;
+
+class AppPagesTest : public HomeTest {
+ protected:
+  /// Every page of the app list, pictured in turn.
+  void ShootPages(const std::string& name) {
+    for (int page = 0; page < AppMenuManager::PageCount(); ++page) {
+      AppMenuManager::MovePage(page);
+      driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to turn");
+      Shot(fmt::format("{}_{}", name, page + 1));
+    }
+  }
+
+  /// Names that fit their plates: none is drawn wider than the plate it sits on.
+  static void ExpectNamesFit() {
+    for (const auto& icon : AppMenuManager::Instance()->Icons()) {
+      const auto label = icon->transform()->Find("Text_Size/Text_AppName");
+      ASSERT_TRUE(label);
+      const auto text = label->GetComponent<Text>();
+      const Vec2 box = label->rect().size();
+      const auto laid = engine::LayOutText(ToUtf16(text->text), text->GetSettings(box));
+      EXPECT_EQ(laid.lines.size(), 1u) << text->text << " breaks into lines";
+      EXPECT_LE(laid.size.x, box.x + 0.5f) << text->text << " is wider than its plate";
+      EXPECT_FALSE(laid.splitsWord) << text->text;
+    }
+  }
+};
+
+TEST_F(AppPagesTest, ThePagesShowEveryNameWholeAndTheBadgesBesideThemInEnglishAndJapanese) {
+  ReachHome();
+  WaitForNetwork();
+  ShowAppList();
+  for (const LanguageId language : {LanguageId::English, LanguageId::Japanese}) {
+    TAVRO::Data::SaveData::Instance().userData.SetLanguageId(language);
+    HomeSystem::Instance()->RebuildAppMenus();
+    driver.Frames(3);
+    // A count past the badge's limit reads 99 with a plus.
+    const auto chat = AppMenuManager::Instance()->GetIcon(HomeIcon::Chat);
+    chat->SetBadgeCount(100);
+    AppMenuManager::MovePage(0);
+    driver.WaitFor("AppPage1/Icon_Chat/Badge_Num/Background/Plus");
+    EXPECT_EQ(chat->transform()->Find("Badge_Num/Background/Count")->GetComponent<Text>()->text,
+              "99");
+    ExpectNamesFit();
+    ShootPages(fmt::format("home_app_pages_{}", EnumName(language)));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include <set>
+
+#include "backgrounds/back_ground_manager.h"
+#include "core/scene/scene_manager.h"
+#include "data/save/save_data.h"
+#include "engine/anim/particle_system.h"
+#include "engine/render/screen.h"
+#include "tests/home/home_test.h"
+#include "touch/message_box/touch_message_box_ui.h"
+
+namespace {
+
+using OrbisUtil::Scene::SceneManager;
+using TAVRO::Common::Loading::LoadingManager;
+using TAVRO::Home::HomeUI;
+using TAVRO::SceneTouch::UI::TouchMessageBoxUI;
+using TAVRO::SceneVestaire::UI::BackGroundManager;
+
+constexpr std::string_view kLongLine =
+    "The lanterns by the gate are lit one by one, and I counted every one of them for you.";
+
+class HomeViewTest : public HomeTest {
+ protected:
+  void TearDown() override {
+    Screen::SetWindowSize(1920, 1080);
+    HomeTest::TearDown();
+  }
+
+  static const std::vector<Ref<TouchMessageBoxUI>>& Boxes() {
+    return HomeUI::Instance()->MessageBoxes();
+  }
+
+  static std::vector<Ref<TouchMessageBoxUI>> ShownBoxes() {
+    std::vector<Ref<TouchMessageBoxUI>> shown;
+    for (const auto& box : Boxes()) {
+      if (box->gameObject()->activeInHierarchy()) shown.push_back(box);
+    }
+    return shown;
+  }
+
+  void Draw(std::string_view line) {
+    const auto ui = HomeUI::Instance();
+    ui->ResetMessages();
+    ui->SetMessageBoxText({std::string(line)});
+    ui->DrawMessage(false);
+    driver.Frames(2);
+  }
+
+  static bool Typing() { return HomeUI::Instance()->CurrentTargetMessageBox()->IsMessaging; }
+
+  /// The home's own particle effect below the background, if one shows.
+  static Ref<ParticleSystem> Effect() {
+    const auto manager = Find<BackGroundManager>("BackGroundRoot");
+    if (!manager->BgObj()) return nullptr;
+    for (const auto& particles : manager->BgObj()->GetComponentsInChildren<ParticleSystem>(true)) {
+      if (particles->gameObject()->name == "Fx_Hearts") return particles;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(HomeViewTest, EachLineShowsInOneBoxChosenAfreshAndOnlyATapDuringTypingHurriesIt) {
+  ReachHome();
+  WaitForSilence();
+  std::set<std::string> used;
+  for (int line = 0; line < 15; ++line) {
+    Draw("Again.");
+    const auto shown = ShownBoxes();
+    ASSERT_EQ(shown.size(), 1u) << "line " << line;
+    EXPECT_EQ(shown.front(), HomeUI::Instance()->CurrentTargetMessageBox());
+    used.insert(shown.front()->gameObject()->name);
+  }
+  EXPECT_GT(used.size(), 1u) << "the lines move between the boxes";
+
+  driver.WaitUntil([] { return !HomeUI::Instance()->IsDrawingMessage(); }, "the line to end");
+  driver.Tap("SwipeArea");
+  Draw(kLongLine);
+  EXPECT_TRUE(Typing()) << "a tap between lines is not kept for the next";
+  driver.Tap("SwipeArea");
+  driver.Frames(2);
+  EXPECT_FALSE(Typing()) << "a tap on the room completes the line being typed";
+  Shot("home_message_box");
+}
+
+TEST_F(HomeViewTest, TheLockScreenCoversThePagesAndStandsAsideForALoginBonus) {
+  TapTitle();
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneHomeNew); }, "the home");
+  driver.WaitUntil([] { return !LoadingManager::IsViewSimple(); }, "the loading to end");
+  ASSERT_TRUE(driver.IsVisible("LockScreen/LockTime"));
+  for (const char* covered : {"PageRight", "PageLeftBadged", "DockToggle", "Option"})
+    EXPECT_FALSE(driver.IsTappable(covered)) << covered << " is under the lock screen";
+  Shot("home_lock_screen_cover");
+
+  using Type = HomeUI::CanvasLockScreenType;
+  const auto canvas = Find<Canvas>("LockScreen");
+  struct Case {
+    Type type;
+    const char* layer;
+  };
+  for (const Case& c : {Case{Type::LoginBonus, ""}, Case{Type::Invalid, ""},
+                        Case{Type::Normal, "LockScreen"}, Case{Type::Invalid, "LockScreen"}}) {
+    HomeUI::Instance()->SetCanvasLockScreenType(c.type);
+    EXPECT_EQ(canvas->sortingLayerName, c.layer) << EnumName(c.type);
+  }
+  WaitForHome();
+}
+
+TEST_F(HomeViewTest, TheHomeKeepsItsPartsInReachAtEveryScreenShape) {
+  ReachHome();
+  WaitForSilence();
+  struct Shape {
+    int width;
+    int height;
+    const char* name;
+  };
+  for (const Shape& shape :
+       {Shape{1920, 1080, "16x9"}, Shape{1440, 1080, "4x3"}, Shape{2520, 1080, "21x9"}}) {
+    Screen::SetWindowSize(shape.width, shape.height);
+    Draw("Look around.");
+    driver.Seconds(1);
+    for (const char* part : {"PageRight", "PageLeftBadged", "DockToggle", "Option", "PlayerLevel"})
+      EXPECT_TRUE(driver.IsTappable(part)) << part << " at " << shape.name;
+    EXPECT_TRUE(driver.IsVisible(ByText("Look around."))) << shape.name;
+    Shot(fmt::format("home_shape_{}", shape.name));
+  }
+}
+
+TEST_F(HomeViewTest, TheOpenedDockDimsTheHomeUntilTheDimmingIsTapped) {
+  ReachHome();
+  EXPECT_FALSE(driver.IsVisible("DockBG"));
+  driver.Tap("DockToggle");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible("DockList"));
+  EXPECT_TRUE(driver.IsVisible("DockBG"));
+  EXPECT_FALSE(driver.IsTappable("PageRight")) << "the dimming takes the taps around the dock";
+  Shot("home_dock_open");
+  driver.TapAt(driver.Locate("DockBG"));
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible("DockList"));
+  EXPECT_FALSE(driver.IsVisible("DockBG"));
+  EXPECT_TRUE(driver.IsTappable("PageRight"));
+}
+
+TEST_F(HomeViewTest, TheTouchVisitIconTakesTheLookOfTheCharacterAndRunsTheVisit) {
+  ReachHome();
+  const auto ui = HomeUI::Instance();
+  EXPECT_FALSE(driver.IsVisible("SkinshipIcon")) << "no touch visit is offered at first";
+  int visits = 0;
+  HomeSystem::OnPlaySkinShip() = {kNoOwner, [&visits] { ++visits; }};
+  ui->SetAvtiveUI(HomeUI::UINumber::SUGGESTION, true);
+  ui->SetUiByCharaType(true);
+  driver.Frames(1);
+  EXPECT_FALSE(driver.IsVisible("SkinshipIcon/Standing"));
+  for (const auto& box : Boxes())
+    EXPECT_EQ(box->MessageLabel()->color, Color::White()) << "boxes read over a moving still";
+  driver.Tap("SkinshipIcon/OverStill");
+  EXPECT_EQ(visits, 1);
+  ui->SetUiByCharaType(false);
+  driver.Frames(1);
+  EXPECT_FALSE(driver.IsVisible("SkinshipIcon/OverStill"));
+  driver.Tap("SkinshipIcon/Standing");
+  EXPECT_EQ(visits, 2);
+  HomeSystem::OnPlaySkinShip() = nullptr;
+}
+
+TEST_F(HomeViewTest, TheBackgroundEffectShowsWithItsTextureAndIsAskedForAgainOnReturn) {
+  ReachHome();
+  driver.WaitUntil([] { return Effect() && Effect()->gameObject()->activeInHierarchy(); },
+                   "the hearts of the foyer");
+  const Ref<ParticleSystem> hearts = Effect();
+  ASSERT_TRUE(hearts->material && hearts->material->mainTexture);
+  Shot("home_background_effect");
+
+  hearts->material->mainTexture = nullptr;
+  HomeUI::AgainSetBackGroundEffectTexture();
+  driver.WaitUntil([&] { return static_cast<bool>(hearts->material->mainTexture); },
+                   "the texture again");
+  EXPECT_TRUE(hearts->gameObject()->activeInHierarchy());
+
+  TAVRO::Data::SaveData::Instance().userData.SetIsEffect(false);
+  const auto manager = Find<BackGroundManager>("BackGroundRoot");
+  manager->StartCoroutine(manager->Create(manager->BackGroundId(), true));
+  driver.WaitUntil([&] { return manager->IsBgLoaded(); }, "the background");
+  driver.Frames(1);
+  EXPECT_FALSE(Effect()) << "effects switched off make none";
+  TAVRO::Data::SaveData::Instance().userData.SetIsEffect(true);
+}
+
+}  // namespace
