@@ -5,6 +5,14 @@
 namespace engine {
 namespace {
 
+bool Contains(std::span<const Texture* const> textures, const Texture* texture) {
+  return texture && std::ranges::find(textures, texture) != textures.end();
+}
+
+bool Reads(const BatchState& state, std::span<const Texture* const> textures) {
+  return Contains(textures, state.texture) || Contains(textures, state.maskTexture);
+}
+
 /// Antialiasing and rounding may reach this far, in pixels, past a triangle's box.
 constexpr float kEdgeReach = 1;
 
@@ -48,10 +56,11 @@ bool AddTriangle(const View& view, const Vertex* corners, std::optional<Rect>& a
 
 /// Adds where the triangles of one pass changed, as they were and as they are. A batch that
 /// paints differently, such as a rounded box that moved, changes all of its triangles.
-bool AddChanges(const Pass& now, const Pass& drawn, std::optional<Rect>& area) {
+bool AddChanges(const Pass& now, const Pass& drawn, std::span<const Texture* const> redrawn,
+                std::optional<Rect>& area) {
   for (size_t i = 0; i < now.batches.size(); ++i) {
     const Batch& batch = now.batches[i];
-    const bool repainted = batch.state != drawn.batches[i].state;
+    const bool repainted = batch.state != drawn.batches[i].state || Reads(batch.state, redrawn);
     const int end = batch.firstVertex + batch.vertexCount;
     for (int first = batch.firstVertex; first + 3 <= end; first += 3) {
       const Vertex* was = &drawn.vertices[first];
@@ -80,13 +89,21 @@ bool LooksAlike(const Pass& now, const Pass& drawn, float pixels) {
   return true;
 }
 
-std::optional<Rect> ChangedArea(std::span<const Pass> now, std::span<const Pass> drawn) {
+bool Reads(const Pass& pass, std::span<const Texture* const> textures) {
+  return std::ranges::any_of(pass.batches,
+                             [&](const Batch& batch) { return Reads(batch.state, textures); }) ||
+         std::ranges::any_of(pass.steps,
+                             [&](const PostStep& step) { return Contains(textures, step.source); });
+}
+
+std::optional<Rect> ChangedArea(std::span<const Pass> now, std::span<const Pass> drawn,
+                                std::span<const Texture* const> redrawn) {
   if (now.size() != drawn.size()) return std::nullopt;
   std::optional<Rect> area;
   for (size_t i = 0; i < now.size(); ++i) {
     if (!now[i].steps.empty()) return std::nullopt;
-    if (now[i] == drawn[i]) continue;
-    if (!SameRuns(now[i], drawn[i]) || !AddChanges(now[i], drawn[i], area)) {
+    if (now[i] == drawn[i] && !Reads(now[i], redrawn)) continue;
+    if (!SameRuns(now[i], drawn[i]) || !AddChanges(now[i], drawn[i], redrawn, area)) {
       return std::nullopt;
     }
   }

@@ -37,15 +37,15 @@ class FrameDrawer {
         LooksAlike(frame_.toScreen(), last_.toScreen())) {
       return false;
     }
-    const bool texturesHold =
-        std::exchange(lastIsDrawn_, false) &&
-        frame_.toTextures().size() == last_.toTextures().size() &&
-        CountUnchanged(frame_.toTextures(), last_.toTextures()) == frame_.toTextures().size();
-    const std::span<const Pass> passes = frame_.toScreen();
-    const size_t unchanged = texturesHold ? CountUnchanged(passes, last_.toScreen()) : 0;
-    const bool changed = unchanged < std::max(passes.size(), last_.toScreen().size());
-    if (!texturesHold) DrawTextures(frame_.toTextures());
-    if (changed) DrawScreen(passes, unchanged, texturesHold);
+    const bool lastShown = std::exchange(lastIsDrawn_, false);
+    redrawn_.clear();
+    if (lastShown && frame_.toTextures().size() == last_.toTextures().size() &&
+        TargetsDiffer(frame_.toTextures())) {
+      DrawTextureChanges();
+    } else {
+      DrawTextures(frame_.toTextures());
+    }
+    const bool changed = DrawScreen(lastShown);
     device().FreeUnusedTextures();
     // What was drawn is what later frames are compared with.
     std::swap(frame_, last_);
@@ -66,15 +66,6 @@ class FrameDrawer {
   }
 
  private:
-  size_t CountUnchanged(std::span<const Pass> now, std::span<const Pass> before) {
-    size_t count = 0;
-    while (count < now.size() && count < before.size() && now[count] == before[count] &&
-           device().HoldsTexturesOf(now[count])) {
-      ++count;
-    }
-    return count;
-  }
-
   bool LooksAlike(std::span<const Pass> now, std::span<const Pass> drawn) {
     if (now.size() != drawn.size()) return false;
     for (size_t i = 0; i < now.size(); ++i) {
@@ -89,13 +80,51 @@ class FrameDrawer {
   void DrawTextures(std::span<const Pass> passes) {
     for (const Pass& pass : passes) device().Clear(*pass.target, Color::Clear());
     for (const Pass& pass : passes) device().Draw(pass);
+    for (const Pass& pass : passes) redrawn_.push_back(pass.target);
   }
 
-  void DrawScreen(std::span<const Pass> passes, size_t unchanged, bool texturesHold) {
-    const std::optional<Rect> area = texturesHold && HoldsTexturesOf(passes)
-                                         ? ChangedArea(passes, last_.toScreen())
-                                         : std::nullopt;
+  /// Each texture that a camera of its own draws takes only what changed in it, such as a puppet
+  /// that breathes, and so do the textures drawn from it.
+  void DrawTextureChanges() {
+    const std::span<const Pass> passes = frame_.toTextures();
+    for (size_t i = 0; i < passes.size(); ++i) {
+      const Pass& pass = passes[i];
+      const Pass& drawn = last_.toTextures()[i];
+      const bool held = device().HoldsTexturesOf(pass);
+      if (held && pass == drawn && !Reads(pass, redrawn_)) continue;
+      const std::optional<Rect> area =
+          held ? ChangedArea({&pass, 1}, {&drawn, 1}, redrawn_) : std::nullopt;
+      if (area && area->IsEmpty()) continue;
+      device().Clear(*pass.target, Color::Clear(), area);
+      device().Draw(pass, area);
+      redrawn_.push_back(pass.target);
+    }
+  }
+
+  static bool TargetsDiffer(std::span<const Pass> passes) {
+    for (size_t i = 0; i < passes.size(); ++i) {
+      for (size_t j = 0; j < i; ++j) {
+        if (passes[i].target == passes[j].target) return false;
+      }
+    }
+    return true;
+  }
+
+  /// Returns false when the screen already showed this.
+  bool DrawScreen(bool lastShown) {
+    const std::span<const Pass> passes = frame_.toScreen();
+    const std::span<const Pass> drawn = last_.toScreen();
+    size_t unchanged = 0;
+    while (lastShown && unchanged < std::min(passes.size(), drawn.size()) &&
+           passes[unchanged] == drawn[unchanged] && device().HoldsTexturesOf(passes[unchanged]) &&
+           !Reads(passes[unchanged], redrawn_)) {
+      ++unchanged;
+    }
+    if (unchanged == std::max(passes.size(), drawn.size())) return false;
+    const std::optional<Rect> area =
+        lastShown && HoldsTexturesOf(passes) ? ChangedArea(passes, drawn, redrawn_) : std::nullopt;
     area ? DrawScreenWithin(passes, *area) : DrawScreenFrom(passes, unchanged);
+    return true;
   }
 
   /// When a dialog moves over a still, blurred screen, the blur's last step restores all of that.
@@ -133,6 +162,8 @@ class FrameDrawer {
   FramePasses frame_;
   FramePasses last_;
   bool lastIsDrawn_ = false;
+  /// This frame's targets whose picture changed.
+  std::vector<const Texture*> redrawn_;
 };
 
 }  // namespace
