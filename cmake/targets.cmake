@@ -153,9 +153,9 @@ function(tavro_add_benchmarks)
   if(sources)
     add_executable(benchmarks)
     tavro_add_sources(benchmarks ${sources})
-    # OpenSSL's headers declare a global `UI`, which the game's namespace of that name clashes with.
-    set_source_files_properties(${PROJECT_SOURCE_DIR}/benchmarks/master_data_load.cpp
-                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    # OpenSSL's headers declare a global `UI`, which is also one of the game's namespaces.
+    set_source_files_properties(benchmarks/master_data_load.cpp PROPERTIES
+      SKIP_UNITY_BUILD_INCLUSION ON)
     target_link_libraries(benchmarks PRIVATE test_support_whole tavro_game benchmark::benchmark_main)
     add_dependencies(benchmarks content)
   endif()

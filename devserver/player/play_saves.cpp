@@ -18,5 +18,10 @@ void FillWeekQuestSave(Call& call, Response::WeekQuestSave& record) {
 }
 REGISTER(RecordSource, Supply<FillWeekQuestSave>())
 
+void FillStartSuggestion(Call& call, Response::StartSuggestion& record) {
+  record.id = call.Get<PlaySaves>().startSuggestionId;
+}
+REGISTER(RecordSource, Supply<FillStartSuggestion>())
+
 }  // namespace
 }  // namespace devserver

@@ -30,7 +30,9 @@ struct PlaySaves {
   Response::SuggestionSave suggestion = NoSuggestion();
   /// A `week_quest_id` of 0 means no weekly quest in progress.
   Response::WeekQuestSave weekQuest;
-  FIELDS(PlaySaves, part, suggestion, weekQuest)
+  /// The touch visit offered to the player and not yet begun; 0 for none.
+  int startSuggestionId = 0;
+  FIELDS(PlaySaves, part, suggestion, weekQuest, startSuggestionId)
 };
 
 }  // namespace devserver

@@ -129,9 +129,11 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   // A skip or a finish request may stop a line before its window closes.
   if (!inPlace && main->Message) main->Message->Disable();
 
-  // The story of the prologue's last step ends the first-run tutorial here, without a request.
-  if (Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
-                                            Tutorial::TutorialStep::Adv_1_4)) {
+  // The story of the prologue's last step ends the first-run tutorial here, without a request of
+  // its own: a quest part reports it with its end.
+  const bool endsTutorial = Tutorial::TutorialManager::IsTutorial(
+      Network::TutorialType::Prologue, Tutorial::TutorialStep::Adv_1_4);
+  if (endsTutorial) {
     Tutorial::TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
                                                Tutorial::TutorialStep::End, false);
     Util::Ad::Event::Manager::CompletedTutorial();
@@ -140,7 +142,10 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   Coroutine endPart;
   if (setting->IsFromQuest && main->script && !Quest::QuestSystem::IsQuestStartFailed()) {
     endPart = SceneManager::StartCoroutineByInstance(
-        Quest::QuestSystem::EndPartScenario(IdOf(setting->scenarioCode)));
+        Quest::QuestSystem::EndPartScenario(
+            IdOf(setting->scenarioCode),
+            endsTutorial ? ToInt(Network::TutorialType::Prologue) : 0,
+            endsTutorial ? ToInt(Tutorial::TutorialStep::End) : 0));
   }
   if (!inPlace) ::Sound::Manager::StopBGM(kMusicStopSeconds, true);
   ::Sound::Manager::StopAllSE();

@@ -1,6 +1,8 @@
 // The room's timeline while a chat plays: the mark of someone writing below, and what is left
 // when the app goes in the middle of a chat.
+#include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/scene_chat.h"
+#include "core/input/event_system_instance.h"
 #include "engine/scene/scenes.h"
 #include "tests/chat_phone/chat_test.h"
 #include "ui_common/loading/loading_manager.h"
@@ -32,17 +34,91 @@ TEST_F(ChatTest, AReaderScrolledUpSeesThatSomeoneWritesUntilBackAtTheNewest) {
   driver.WaitUntilGone("WritingOutside");
 }
 
-TEST_F(ChatTest, AnAppUnloadedMidChatLeavesNoPlayNorOverlayBehind) {
+// A long chat draws only what is near the view; the rest keeps its place, and shows again when
+// the reader scrolls to it.
+TEST_F(ChatTest, ALongTimelineDrawsOnlyTheEntriesNearTheView) {
+  constexpr int kEntries = 120;
   OpenChat();
   driver.Tap("Room1");
-  driver.WaitFor("Column/Writing");
-  const int sent = server.Count("scenario/");
-  // As a scene change does: the app's screens go while the chat types.
-  Scenes::Unload("SceneChat");
-  driver.Seconds(5);
-  EXPECT_FALSE(GameObject::Find("AdvCoroutineManager"));
-  EXPECT_FALSE(LoadingManager::IsViewSimple());
-  EXPECT_EQ(server.Count("scenario/"), sent);
+  driver.WaitFor("InputForm/Texts/Rows/Answer1");
+  const Ref<TAVRO::Chat::Room::TalkViewController> talk =
+      Find<TAVRO::Chat::Room::Room>("Room")->TalkVC();
+  for (int entry = 0; entry < kEntries; ++entry) {
+    talk->StartCoroutine(talk->AddMessage(talk->CurrentId() + 1, entry % 2, "Aurend",
+                                          fmt::format("Entry {}", entry), true, true, false));
+  }
+  const Ref<ScrollRect> scroll = Find<ScrollRect>("Timeline");
+  driver.Frames(10);
+  scroll->SetVerticalNormalizedPosition(0);
+  driver.Frames(2);
+  const float height = scroll->content->rect().height;
+  const std::string oldest = fmt::format("Entry {}", kEntries - 1);
+  // The oldest entry, at the top, is far out of sight.
+  const Ref<Transform> top = scroll->content->GetChild(0);
+  EXPECT_FALSE(top->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_TRUE(driver.IsVisible(ByText("Are you still awake?")));
+
+  scroll->SetVerticalNormalizedPosition(1);
+  driver.WaitFor(ByText(oldest));
+  driver.Frames(2);
+  EXPECT_NEAR(scroll->content->rect().height, height, 1);
+  EXPECT_TRUE(top->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(driver.IsVisible(ByText("Are you still awake?")));
+}
+
+// Leaving a room by the back key, or losing the app as a scene change does, at any point of its
+// chat leaves nothing of the chat going: no play, no overlay, no input lock, no more reports.
+class ChatLeaveTest : public ChatTest {
+ protected:
+  /// Leaves the first room at each point of its chat in turn; each time the chat goes on from
+  /// where it was left.
+  void LeaveAtEachPoint(bool bUnload) {
+    struct Point {
+      const char* name;
+      std::function<void()> reach;
+    };
+    const std::vector<Point> points = {
+        {"while Aurend types", [&] { driver.WaitFor("Column/Writing"); }},
+        {"with the answers up", [&] { driver.WaitFor("InputForm/Texts/Rows/Answer1"); }},
+        {"as Aurend answers the answer", [&] {
+           driver.WaitFor("InputForm/Texts/Rows/Answer1");
+           Reply("I'll bring you oil.");
+           driver.WaitUntil([&] { return Timeline().back() == "I'll bring you oil."; },
+                            "the answer");
+           driver.WaitFor("Column/Writing");
+         }}};
+    for (const Point& point : points) {
+      SCOPED_TRACE(point.name);
+      OpenChat();
+      driver.Tap("Room1");
+      point.reach();
+      if (bUnload) {
+        Scenes::Unload("SceneChat");
+      } else {
+        driver.Back();
+        driver.WaitFor("Room1");
+      }
+      WaitForNetwork();
+      const int sent = server.Count("scenario/");
+      driver.Seconds(3);
+      EXPECT_FALSE(GameObject::Find("AdvCoroutineManager"));
+      EXPECT_FALSE(LoadingManager::IsViewSimple());
+      EXPECT_TRUE(EventSystemInstance::Enabled());
+      EXPECT_EQ(server.Count("scenario/"), sent);
+      if (!bUnload) Scenes::Unload("SceneChat");
+      driver.Frames(3);
+      Relaunch();
+      LogIn();
+    }
+  }
+};
+
+TEST_F(ChatLeaveTest, TheBackKeyAtAnyPointOfAChatLeavesNothingOfItBehind) {
+  LeaveAtEachPoint(false);
+}
+
+TEST_F(ChatLeaveTest, AnAppUnloadedAtAnyPointOfAChatLeavesNothingOfItBehind) {
+  LeaveAtEachPoint(true);
 }
 
 }  // namespace

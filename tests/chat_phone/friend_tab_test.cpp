@@ -196,8 +196,12 @@ TEST_F(FriendTabTest, TheInvitationSharesTheServersPictureOnceForTwoQuickTaps) {
   Shot("friends_invite");
   using OrbisUtil::Share::Share;
   const Path before = Share::LastShared();
-  driver.Tap("Share");
-  driver.Tap("Share");
+  // The second tap lands while the picture is still on its way.
+  const Vec2 share = driver.Locate("Share");
+  server.Fail("General_img/", Fault::Stall());
+  driver.TapAt(share);
+  driver.TapAt(share);
+  server.Recover();
   driver.WaitUntil([&] { return Share::LastShared() != before; }, "the share");
   WaitForNetwork();
   EXPECT_EQ(server.Count("user/share"), 1);

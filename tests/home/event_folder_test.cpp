@@ -59,6 +59,7 @@ TEST_F(EventFolderTest, PastEventsGatherInAFolderWhoseListTurnsItsPages) {
     if (!reRun) EXPECT_TRUE(isShown(icon, "Badge_Num/Background/Count"));
   }
   EXPECT_TRUE(driver.IsVisible(ByText("!")));
+  EXPECT_TRUE(HomeSystem::ViewEventList()) << "the home knows it is open";
   Shot("event_list_page_one");
 
   driver.Drag("EventScroll", Vec2(-160, 0), 0.1f);
@@ -71,6 +72,7 @@ TEST_F(EventFolderTest, PastEventsGatherInAFolderWhoseListTurnsItsPages) {
   driver.WaitUntilGone("EventList/Folder/Title");
   driver.Frames(2);
   EXPECT_FALSE(EventListUI::IsOpen());
+  EXPECT_FALSE(HomeSystem::ViewEventList());
   driver.Tap("Icon_Eventlist");
   driver.WaitFor("EventList/Folder/Title");
   driver.Seconds(0.5f);

@@ -8,6 +8,7 @@
 #include "net/api/notice.h"
 #include "net/api/ranking.h"
 #include "tests/home/announcement_test.h"
+#include "umbracast/entry.h"
 
 namespace HomePopupTest {
 
@@ -159,6 +160,9 @@ TEST_F(HomePopupTest, TheVideoAppsAnnouncementPlaysItsMovieAndTheSwitchHidesIt) 
   driver.Seconds(0.5f);
   Shot("home_popup_movie");
   EXPECT_TRUE(driver.IsTappable("Modal_Umbracasv/Card/Footer/Buttons/Watch"));
+  driver.Tap("Modal_Umbracasv/Card/Footer/Buttons/Watch");
+  EXPECT_EQ(TAVRO::SceneUmbracast::SceneUmbracast::InitMovieId(), 1)
+      << "the video app is told the movie to open at";
   driver.Tap("HideToggle");
   driver.Tap("Modal_Umbracasv/Card/Close");
   driver.WaitUntilGone("Modal_Umbracasv");

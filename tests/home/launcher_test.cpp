@@ -5,6 +5,7 @@
 #include "core/app/app_scene_base.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
+#include "home/icons/event_menu_ui.h"
 #include "tests/home/home_test.h"
 #include "tests/home/screen_shape.h"
 #include "ui_common/modal/modal_help.h"
@@ -54,6 +55,8 @@ TEST_F(LauncherTest, AnIconOfTheBarTakesThePlaceOfTheAppAndHomeClosesThemAll) {
   for (const auto& icon : icons) names.push_back(EnumName(icon->AppType()));
   EXPECT_THAT(names, ::testing::ElementsAre("Quest", "Gacha", "Card", "Todo", "Event"))
       << "the sample world's festival is on";
+  EXPECT_TRUE(icons.back()->GetComponent<TAVRO::SceneHome::UI::MenuIcon::EventMenuUI>())
+      << "the fifth is the event's own icon, which opens its event";
   EXPECT_FALSE(driver.IsVisible(ByText("No event now")));
   Shot("launcher_open");
 
@@ -64,6 +67,13 @@ TEST_F(LauncherTest, AnIconOfTheBarTakesThePlaceOfTheAppAndHomeClosesThemAll) {
       << "an app opened from the bar is no way back to a quest map";
   driver.WaitUntil([] { return !Loaded(SceneId::ScenePhone); }, "the phone app to go");
   driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close by itself");
+
+  TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = true;
+  OpenBar();
+  driver.Tap("Launcher/Bar/Slots/Slot3/Icon_Card/Button");
+  driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close");
+  EXPECT_TRUE(Loaded(SceneId::SceneContacts)) << "the app on screen is not opened again";
+  EXPECT_TRUE(TAVRO::SceneBattle::CurrentOption().isBackBtnQuest) << "nothing was opened";
 
   OpenBar();
   driver.Tap("Launcher/Bar/HomeButton");

@@ -1,3 +1,4 @@
+#include "home/events/event_list_ui.h"
 #include "home/events/page_layout_ui.h"
 #include "tests/support/engine_test.h"
 
@@ -35,6 +36,32 @@ TEST_F(PageLayoutTest, RebuildsTheMarksAndLightsOnlyThePageShown) {
   marks->SetPageLayout(0, 0);
   Update();
   EXPECT_TRUE(Lit().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneHome::UI::EventList::EventListUI;
+
+class EventListTest : public EngineTest {};
+
+TEST_F(EventListTest, AListWithoutItsClipsOpensAndClosesAtOnce) {
+  // The list's own layout, less the clips that animate it.
+  auto xml = ReadFile(ProjectDir() / "assets/home/EventList/EventList.xml");
+  ASSERT_TRUE(xml);
+  xml = Replace(Replace(*xml, R"( clips="fade:Folder_In,Folder_Out")", ""),
+                R"(<Animation id="animation"/>)", "");
+  ShowXml(*xml);
+  ASSERT_TRUE(EventListUI::Instance());
+  EventListUI::Open({}, "Past Events");
+  driver.Frames(3);
+  EXPECT_TRUE(EventListUI::IsOpen());
+  EXPECT_TRUE(driver.IsVisible(ByText("Past Events")));
+  EXPECT_EQ(EventListUI::Instance()->PageCount(), 0) << "no events, no pages";
+  EventListUI::Close();
+  driver.Frames(1);
+  EXPECT_FALSE(EventListUI::IsOpen()) << "nothing to wait for";
 }
 
 }  // namespace

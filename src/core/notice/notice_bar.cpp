@@ -149,7 +149,8 @@ std::string NoticeMenu::AgeText(DateTime noticeTime, DateTime now) {
 void NoticeMenu::Initialize(const ToastInfo& info, Action<> pressBtnAction) {
   AppName(AppNameOf(info));
   SetText(textNoticeTime, AgeText(info.noticeTime, TAVRO::App::GameTimer::Now()));
-  Noitce(info.message);
+  // One letter's width is kept free at the end of the lines.
+  Noitce(ShortenToTwoLines(textNotice, info.message, static_cast<float>(textNotice->fontSize)));
   btnNotice->ButtonAction(std::move(pressBtnAction));
   SetNoticeIcon(appIcon, appGlyph, info);
 }

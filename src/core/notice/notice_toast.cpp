@@ -10,6 +10,7 @@
 #include "home/icons/app_table.h"
 #include "home/icons/app_icon_creator.h"
 #include "missions/mission_api_manager.h"
+#include "ui_common/text/message_utility.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
 namespace {
@@ -38,6 +39,18 @@ bool IsLeftSwipe(const PointerEventData& data) {
 
 COMPONENT(NoticeToastButton)
 COMPONENT(NoticeToast)
+
+std::string ShortenToTwoLines(const Ref<Text>& text, const std::string& message, float narrower) {
+  constexpr int kLines = 2;
+  // Measured as if the box could grow, so that the cut falls at the end of the second line.
+  const VerticalWrapMode overflow =
+      std::exchange(text->verticalOverflow, VerticalWrapMode::Overflow);
+  Vec2 box = text->transform()->rect().size();
+  box.x -= narrower;
+  std::string shortened = Common::MessageUtility::GetEllipsis(message, text, box, kLines, true);
+  text->verticalOverflow = overflow;
+  return shortened;
+}
 
 void SetNoticeIcon(const Ref<Image>& image, const Ref<Text>& glyph, const ToastInfo& info) {
   image->gameObject()->SetActive(false);
@@ -129,7 +142,7 @@ Step NoticeToast::PlayOpenToast(ToastInfo info) {
   NoteForApps(info);
   SetNoticeIcon(iconApp, iconGlyph, info);
   buttonNoticeWid->gameObject()->SetActive(true);
-  SetText(textNoitceToast, info.message);
+  SetText(textNoitceToast, ShortenToTwoLines(textNoitceToast, info.message, 0));
   buttonNoticeToast->ToastInteractable = true;
   SePlayer::PlaySE(SeId::menu006);
   toastInfo->SetActive(true);

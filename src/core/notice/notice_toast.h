@@ -84,6 +84,10 @@ class NoticeToast : public UIBase {
          buttonNoticeToast, iconApp, iconGlyph)
 };
 
+/// The message cut with "..." to two lines of the text's box made `narrower` less wide, with the
+/// line-break rules on.
+std::string ShortenToTwoLines(const Ref<Text>& text, const std::string& message, float narrower);
+
 /// Shows an app's icon picture and glyph for a notice, or hides the image when there is none.
 void SetNoticeIcon(const Ref<Image>& image, const Ref<Text>& glyph, const ToastInfo& info);
 

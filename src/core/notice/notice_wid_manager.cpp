@@ -18,6 +18,7 @@
 #include "data/notices/toast_data_manager.h"
 #include "data/save/save_data.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/events/event_system.h"
 #include "events/entry.h"
 #include "gacha/entry.h"
 #include "home/entry.h"
@@ -453,6 +454,10 @@ Step NoticeWidManager::OpenAnniversary(int eventId) {
 
 Step NoticeWidManager::OpenList() {
   SePlayer::PlaySE(SeId::DecideSmall);
+  // The bars tell a sideways slide from a scroll only once the finger has gone this far; the
+  // whole game keeps the threshold from then on.
+  if (const Ref<EventSystem> input = EventSystem::current())
+    input->pixelDragThreshold = static_cast<int>(barDragThreshold);
   if (noticeWidAnimation->isPlaying() || isOpen) co_return;
   for (const Action<>& action : widOpenActions) action();
   isOpen = true;

@@ -3,10 +3,12 @@
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
 #include "home/events/page_layout_ui.h"
 #include "home/events/page_scroll.h"
 #include "home/icons/app_icon_creator.h"
 #include "home/icons/menu_icon_base.h"
+#include "home/system/home_system.h"
 
 namespace TAVRO::SceneHome::UI::EventList {
 namespace {
@@ -18,6 +20,13 @@ struct ListState {
 };
 
 ListState& State() { return Global<ListState>(); }
+
+/// The home brings its list back after an app; a list opened over an app is not the home's to keep.
+void SetViewEventList(bool view) {
+  using OrbisUtil::Scene::SceneManager;
+  if (SceneManager::CurrentSceneId() == SceneId::SceneHomeNew)
+    Home::HomeSystem::SetViewEventList(view);
+}
 
 }  // namespace
 
@@ -67,6 +76,7 @@ Step EventListUI::OpenProc(Data::Rows<Data::EventIconData> eventDatas, std::stri
   SetText(textTitle, std::move(folderName));
   co_await BuildIcons(std::move(eventDatas));
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
+  SetViewEventList(true);
   scroll->ResetScrollPos();
   pageLayout->SetPrevPage(0);
   if (!animation) co_return;
@@ -96,7 +106,7 @@ Step EventListUI::BuildIcons(Data::Rows<Data::EventIconData> eventDatas) {
     if (!icon) continue;
     icon->SetEnableLongPress(false);
     icon->SetEnableNameText(true);
-    icon->SetIsRemoveAppLoad(false);
+    icon->IsRemoveAppLoad(false);
     icons.push_back(icon);
     madeForIcon = false;
   }
@@ -168,6 +178,7 @@ void EventListUI::CloseViewImmediate() {
 void EventListUI::ResetViewStatus() {
   scroll->ResetScrollPos();
   pageLayout->SetPrevPage(0);
+  SetViewEventList(false);
 }
 
 void EventListUI::UpdateView() {

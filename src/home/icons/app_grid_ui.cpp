@@ -206,7 +206,7 @@ void AppGridUI::SetEnableLongPress(bool flag) {
 }
 
 void AppGridUI::SetEnablePressAction(bool enable) {
-  for (const Ref<Icon>& icon : icons) icon->SetEnableOnPressAction(enable);
+  for (const Ref<Icon>& icon : icons) icon->EnableOnPressAction(enable);
 }
 
 void AppGridUI::ResetBadge() {

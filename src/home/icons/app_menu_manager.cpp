@@ -340,7 +340,7 @@ int AppMenuManager::PageOf(const Ref<Icon>& icon) const {
 
 void AppMenuManager::ApplySwitches(const Ref<Icon>& icon) const {
   icon->SetEnableLongPress(isEnableLongPressIcon);
-  icon->SetEnableOnPressAction(isEnableIconPressedAction);
+  icon->EnableOnPressAction(isEnableIconPressedAction);
 }
 
 void AppMenuManager::EnableUnInstallZone(bool enable) {

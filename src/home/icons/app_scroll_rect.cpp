@@ -45,7 +45,8 @@ Step AppScrollRect::Init(std::vector<Ref<AppGridUI>> pages) {
   movementType = MovementType::Unrestricted;
   decelerationRate = kNoDeceleration;
   inertia = false;
-  currentPageIndex = std::clamp(lastPageIndex(), 0, std::max(pageMax - 1, 0));
+  // Without pages no page is current, and no mark lights.
+  currentPageIndex = pageMax == 0 ? -1 : std::clamp(lastPageIndex(), 0, pageMax - 1);
   if (pageLayout) pageLayout->SetPageLayout(pageMax < 2 ? 0 : pageMax, currentPageIndex);
   targetPostion =
       Vec2(-static_cast<float>(currentPageIndex) * gridWidth, content->anchoredPosition.y);

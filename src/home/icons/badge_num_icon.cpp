@@ -24,11 +24,11 @@ void BadgeNumIcon::AddBadgeNum(int num) {
 
 void BadgeNumIcon::UpdateBadgeIcon() {
   // Taken at the first drawing, which may come before the badge wakes under a hidden parent.
-  if (!badgeNumBGInitSize) badgeNumBGInitSize = badgeNumBGImage->transform()->sizeDelta;
+  const Ref<Transform> badgeNumBGTransform = badgeNumBGImage->transform();
+  if (!badgeNumBGInitSize) badgeNumBGInitSize = badgeNumBGTransform->sizeDelta;
   const bool shown = badgeNum > 0;
   const bool overLimit = isDrawNumber && badgeNum > badgeNumRimit;
-  Transform& background = *badgeNumBGImage->transform();
-  background.sizeDelta =
+  badgeNumBGTransform->sizeDelta =
       overLimit ? Vec2(badgeNumBGExtendWidth, badgeNumBGInitSize->y) : *badgeNumBGInitSize;
   badgeNumBGImage->gameObject()->SetActive(shown);
   badgeNumPlusLabel->gameObject()->SetActive(overLimit);

@@ -97,7 +97,7 @@ void MenuIconBase::FindAllComponents() {
   Bind(imageFilter, root, "Filter");
   Bind(imageFilterLight, root, "Filter_Light");
   Bind(drag, root, "Button");
-  if (button) button->SetLongPressIntervalSeconds(LongPressTime);
+  if (button) button->SetLongPressIntervalSeconds(longPressTime);
   if (limitTimeLabel) LimitPill()->SetActive(false);
   if (badgeNumIcon) badgeNumIcon->SetIsDrawNumber(isDrawNumber);
 }

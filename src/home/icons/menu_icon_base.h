@@ -35,7 +35,7 @@ class MenuIconBase : public UIBase {
   using Slot = Data::HomeAppLayoutManager::LayoutData;
 
   /// How long a press must be held before the icon lifts to be dragged.
-  static constexpr float LongPressTime = 0.3f;
+  static constexpr float longPressTime = 0.3f;
   /// How long a held icon takes to lift or settle, and to glide back to its place.
   static constexpr float kMoveSeconds = 0.1f;
 
@@ -52,6 +52,8 @@ class MenuIconBase : public UIBase {
   void SetAppNameText();
   void SetEnableNameText(bool shown);
   const Shared<Slot>& layoutData() const { return layout; }
+  /// The plate behind the name.
+  Ref<Transform> RectAppName() const { return rectAppName; }
   Home::AppCreatePosType Position() const { return position; }
   /// The scene a tap opens, and the splash picture of the opening; Max and -1 for none.
   SceneId LoadSceneId() const { return loadSceneId; }
@@ -68,16 +70,18 @@ class MenuIconBase : public UIBase {
   bool EnableLongPress() const { return enableLongPress; }
   void SetEnableButton(bool enable);
   /// Whether a press runs the app and the press actions at all.
-  void SetEnableOnPressAction(bool enable) { enableOnPressAction = enable; }
+  void EnableOnPressAction(bool enable) { enableOnPressAction = enable; }
   /// A press gives the app's place to the new one rather than covering it.
-  void SetIsRemoveAppLoad(bool remove) { isRemoveAppLoad = remove; }
+  void IsRemoveAppLoad(bool remove) { isRemoveAppLoad = remove; }
   /// The pages the icon lives on: a hold is ignored while they are being dragged.
   void SetAppScroll(const Ref<Home::AppScrollRect>& scroll) { appScroll = scroll; }
   Ref<Home::AppScrollRect> AppScroll() const { return appScroll; }
+  /// Whether a press opens the app's scene; without, a press runs only its actions.
+  void IsPlayLoadScene(bool play) { isPlayLoadScene = play; }
   /// Run after an event's icon has opened its scene or its shop.
-  void SetGoSceneAct(Action<> action) { goSceneAct = std::move(action); }
+  void GoSceneAct(Action<> action) { goSceneAct = std::move(action); }
   /// Whether the icon's badges are refreshed at all.
-  void SetIsUpdatePlayableInfo(bool update) { isUpdatePlayableInfo = update; }
+  void IsUpdatePlayableInfo(bool update) { isUpdatePlayableInfo = update; }
 
   /// Where the icon rests within its parent; drags and edits bring it back there.
   Vec2 InitPos() const { return initPos; }

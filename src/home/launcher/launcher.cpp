@@ -10,6 +10,7 @@
 #include "data/save/home_app_layout_manager.h"
 #include "events/entry.h"
 #include "home/icons/app_icon_creator.h"
+#include "home/icons/event_menu_ui.h"
 #include "home/icons/menu_icon_base.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -74,7 +75,7 @@ void Launcher::OnCloseLauncher(Action<> action) {
 }
 
 Step Launcher::Initialize() {
-  if (const Ref<Launcher> self = Live()) co_await self->Refresh();
+  if (const Ref<Launcher> self = Live()) co_await self->_Initialize();
 }
 
 Step Launcher::Close(bool enable_tap_block) {
@@ -127,10 +128,10 @@ void Launcher::Start() {
     canvas->sortingOrder = 0;
     OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, true);
   }
-  StartCoroutine(Refresh());
+  StartCoroutine(_Initialize());
 }
 
-Step Launcher::Refresh() {
+Step Launcher::_Initialize() {
   if (!isInitialized) {
     for (const HomeIcon app : kFixedIcons) CreateMenuIcon(app, 0);
     isInitialized = true;
@@ -184,7 +185,8 @@ void Launcher::RemoveEventIcon() {
 
 Ref<Launcher::Icon> Launcher::GetEventMenuIcon() const {
   for (const Ref<Icon>& icon : icons) {
-    if (icon && icon->AppType() == HomeIcon::Event) return icon;
+    if (icon && icon->gameObject()->GetComponent<SceneHome::UI::MenuIcon::EventMenuUI>())
+      return icon;
   }
   return nullptr;
 }

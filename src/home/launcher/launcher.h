@@ -62,7 +62,8 @@ class Launcher : public BehaviourSingleton<Launcher> {
   void Start() override;
 
  private:
-  Step Refresh();
+  /// The refresh step: the fixed icons the first time, the event icon anew each time.
+  Step _Initialize();
   void CreateMenuIcon(Network::HomeIcon app_type, int eventId);
   void RemoveEventIcon();
   Ref<Icon> GetEventMenuIcon() const;

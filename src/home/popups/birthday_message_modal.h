@@ -12,8 +12,6 @@ namespace TAVRO::Modal {
 /// asks whether to quit while it shows, as the player is to answer it with its button.
 class BirthdayMessageModal : public UIBase {
  public:
-  static constexpr std::string_view kTemplatePath = "Home/BirthdayMessage";
-
   Step Open();
   /// Destroys the dialog, also when it cannot play its closing clip.
   Step Close();

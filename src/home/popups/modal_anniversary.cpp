@@ -100,6 +100,11 @@ Step ModalAnniversary::Open(int eventId, bool setNotice) {
   const auto master = eventData && eventData->MasterData()
                           ? eventData->MasterData()
                           : Network::ResponseCache::GetMasterEvent(eventId);
+  if (!eventData && !iconData && !master) {
+    // Nothing knows the event, not even the master data: there is nothing to show.
+    Destroy(gameObject());
+    co_return;
+  }
   StartCoroutine(LoadImages(master));
   SetIcons(iconData, eventId);
   SetPeriod(eventId, eventData);
@@ -112,7 +117,7 @@ Step ModalAnniversary::Open(int eventId, bool setNotice) {
   launcherAction = {this, [] { HomeSystem::SetAnniversaryEventId(0); }};
   Launcher::Launcher::RegistOnPressIconEvent(launcherAction, true, true);
 
-  // Without a master row there is no end to have passed.
+  // A master row without an end has none to have passed.
   if (!iconData && master && !master->end.empty() && App::GameTimer::Now() >= master->End()) {
     ModalManager::Open1Button(
         Size::S, "", LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_TEXT"),

@@ -42,6 +42,8 @@ constexpr int kNormalMode = 1;
 constexpr int kSecretMode = 2;
 /// The event target that opens the quest app at a chapter of the main quest.
 constexpr int kQuestChapterTarget = 6;
+/// The event target that opens the quest app at an event's quest.
+constexpr int kEventQuestTarget = 4;
 /// The event target that opens an anniversary's dialog.
 constexpr int kAnniversaryTarget = 7;
 
@@ -49,7 +51,7 @@ constexpr ModalBanner::EventTarget kEventTargets[] = {
     {1, "MODAL_BANNER_BUTTON_GACHA", HomeIcon::Gacha},
     {2, "MODAL_BANNER_BUTTON_QUEST", HomeIcon::Quest},
     {3, "MODAL_BANNER_BUTTON_SHOP", HomeIcon::Shop},
-    {4, "MODAL_BANNER_BUTTON_EVENT", HomeIcon::Event},
+    {4, "MODAL_BANNER_BUTTON_EVENT", HomeIcon::Quest},
     {5, "MODAL_BANNER_BUTTON_MISSION", HomeIcon::Todo},
     {6, "MODAL_BANNER_BUTTON_QUEST", HomeIcon::Quest},
     {7, "MODAL_BANNER_BUTTON_ANNIVERSARY", HomeIcon::Event},
@@ -149,6 +151,8 @@ void ModalBanner::SetEvent(const Data::PopupData& popupData) {
                      [this, target, id = popupData.EventTargetId(), chapter = popupData.ChapterNo(),
                       mode = popupData.ModeType()] {
                        if (target->type == kQuestChapterTarget) PrepareQuestChapter(chapter, mode);
+                       if (target->type == kEventQuestTarget)
+                         SceneQuest::SceneOption::LoadSceneQuestFromLauncher_Hant(id);
                        OpenTarget(*target, id);
                      }},
                     false);

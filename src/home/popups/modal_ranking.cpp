@@ -56,9 +56,7 @@ Step ModalRanking::Open(ReleaseEvent releaseEvent, Ranking ranking) {
     Destroy(gameObject());
     co_return;
   }
-  const auto viewed = New<Network::Api::RankingViewPopup>();
-  viewed->post_data.event_id = releaseEvent->id;
-  viewed->Send(Network::QueueType::Sync);
+  const auto viewed = CallViewPopup(releaseEvent->id);
 
   const auto& tables = Network::ResponseCache::Tables();
   const MasterEvent masterEvent = tables.GetMasterEvent(releaseEvent->id);
@@ -88,6 +86,13 @@ Step ModalRanking::Open(ReleaseEvent releaseEvent, Ranking ranking) {
   LoadingManager::SetSimpleLoading(false);
   co_await Close();
   Destroy(gameObject());
+}
+
+Ref<Network::Api::RankingViewPopup> ModalRanking::CallViewPopup(int eventId) {
+  const auto viewed = New<Network::Api::RankingViewPopup>();
+  viewed->post_data.event_id = eventId;
+  viewed->Send(Network::QueueType::Sync);
+  return viewed;
 }
 
 Step ModalRanking::LoadEventTex(MasterEvent masterEvent) {

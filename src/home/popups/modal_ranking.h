@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "home/popups/ranking_user.h"
+#include "net/api/ranking.h"
 #include "net/master/master_event.h"
 #include "net/records/event.h"
 #include "ui_common/modal/modal_base.h"
@@ -30,6 +31,8 @@ class ModalRanking : public ModalBase {
   void OnDisable() override;
 
  private:
+  /// Tells the server the ranking was shown; the dialog waits for it before it closes.
+  static Ref<Network::Api::RankingViewPopup> CallViewPopup(int eventId);
   Step LoadEventTex(Shared<Network::Response::MasterEvent::List> masterEvent);
   void ShowLanguageRoot();
   void TintRankings(const Shared<Network::Response::MasterEvent::List>& masterEvent);

@@ -11,6 +11,7 @@
 #include "net/api/movie.h"
 #include "net/api/notice.h"
 #include "ui_common/loading/loading_manager.h"
+#include "umbracast/entry.h"
 
 namespace TAVRO::Modal {
 namespace {
@@ -40,9 +41,11 @@ void ModalUmbracast::Init(Shared<Data::PopupData> data, Action<> moveScene, bool
     buttonUmbracast->Init(Localize::LocalizeManager::Get("UMBRACAST_POPUP_BUTTON_TEXT"),
                           {this,
                            [this] {
+                             SceneUmbracast::SceneUmbracast::InitMovieId() =
+                                 popupData->EventTargetId();
                              if (!Popup::OpenHomeApp(Network::HomeIcon::Umbracast)) return;
                              if (onMoveScene) onMoveScene();
-                             CloseAction();
+                             _Close();
                            }},
                           false);
   }
@@ -50,7 +53,7 @@ void ModalUmbracast::Init(Shared<Data::PopupData> data, Action<> moveScene, bool
     buttonOpenBrowser->Init(popupData->UrlButtonText(),
                             {this, [url = popupData->Url()] { Application::OpenUrl(url); }}, false);
   }
-  if (buttonClose) buttonClose->Init({}, {this, &ModalUmbracast::CloseAction});
+  if (buttonClose) buttonClose->Init({}, {this, &ModalUmbracast::_Close});
   SetToggleListener(togglePlayPause, {this, &ModalUmbracast::OnTogglePlay});
 
   SetActive(imageBanner, false);
@@ -82,7 +85,7 @@ Step ModalUmbracast::Run() {
   StartCoroutine(LoadMovie());
   OrbisUtil::MoviePlayer::SetSecure(true);
   co_await Open();
-  backAction = {this, &ModalUmbracast::CloseAction};
+  backAction = {this, &ModalUmbracast::_Close};
   BackButtonManager::SetBackAction(backAction);
 }
 
@@ -179,7 +182,7 @@ void ModalUmbracast::UIOff() {
 
 void ModalUmbracast::ShowRunning(bool shown) { SetActive(goRunningUI, shown); }
 
-void ModalUmbracast::CloseAction() {
+void ModalUmbracast::_Close() {
   if (!bClosing) StartCoroutine(Close());
 }
 

@@ -22,7 +22,7 @@ class ModalUmbracast : public ModalBase {
   /// Fills the dialog; it then starts by itself.
   void Init(Shared<Data::PopupData> data, Action<> onMoveScene, bool bViewHideBar);
   Step Close() override;
-  void CloseAction();
+  void _Close();
 
   /// The picture that the movie shows now; none before it plays.
   Ref<Texture> DisplayTexture() const { return displayUGUI ? displayUGUI->texture : nullptr; }

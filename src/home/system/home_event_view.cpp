@@ -21,6 +21,10 @@ bool HomeSystem::ViewEventList() {
   return system && system->viewEventStatus.isOpenedEventList;
 }
 
+void HomeSystem::SetViewEventList(bool view) {
+  if (const auto system = Instance()) system->viewEventStatus.isOpenedEventList = view;
+}
+
 bool HomeSystem::ViewEventTopView() {
   const auto system = Instance();
   return system && system->viewEventStatus.isOpenedEventTopView;

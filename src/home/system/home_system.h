@@ -62,6 +62,8 @@ class HomeSystem : public BehaviourBase {
     void Reset() { *this = {}; }
   };
   static bool ViewEventList();
+  /// The event list says whether it is open over the home.
+  static void SetViewEventList(bool view);
   static bool ViewEventTopView();
   static int ViewEventID();
   /// Forgets the views and the anniversary to show again.

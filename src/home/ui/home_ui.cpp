@@ -191,7 +191,9 @@ void HomeUI::UpdateBillingCurrency() { billingCurrency->SetHaveNum(billingCurren
 
 void HomeUI::UpdatePlayerInfo() { playerLevelUI->UpdateView(); }
 
-void HomeUI::ClosePlayerLevelUI() { StartCoroutine(playerLevelUI->CloseLevelInfoMenu()); }
+void HomeUI::ClosePlayerLevelUI() { StartCoroutine(_ClosePlayerLevelUI()); }
+
+Step HomeUI::_ClosePlayerLevelUI() { co_await playerLevelUI->CloseLevelInfoMenu(); }
 
 void HomeUI::UpdateViewPresentIcon() {
   const int waiting = static_cast<int>(Data::PresentDataManager::GetsByUnGetPresent().size()) +

@@ -21,6 +21,10 @@ namespace TAVRO::Data {
 class PromotionTalk;
 }
 
+namespace TAVRO::Common {
+class FullScreenViewMediaController;
+}
+
 namespace TAVRO::Common::Header {
 class CurrencyBase;
 }
@@ -198,6 +202,9 @@ class HomeUI : public UIBase {
   Step _PlayHomeAnimation(HomeAnimationNumber num, Action<> callback);
   Step _PlayMovie();
   Step _CreateBackGroundObject(int bgId);
+  Step _ClosePlayerLevelUI();
+  /// The viewer of a movie under the modal canvas; none without either.
+  Ref<Common::FullScreenViewMediaController> CreateMovieViewer();
 
   void OpenMission();
   void CloseMission();
@@ -218,6 +225,10 @@ class HomeUI : public UIBase {
   void OnClick_Option();
   void BindCurrencyButtons();
 
+  /// The scenario menu of an incoming call, the viewer of the movies and the birthday wish.
+  OptionalRef<GameObject> templateAdvMenu;
+  OptionalRef<GameObject> templateMovie;
+  OptionalRef<GameObject> templateBirthdayMessage;
   OptionalRef<Transform> root;  // Of the birthday wish.
   OptionalRef<GameObject> canvasUpperTab;
   Ref<GameObject> canvasUI;
@@ -245,8 +256,6 @@ class HomeUI : public UIBase {
   Ref<Button> buttonOption;
   OptionalRef<Transform> rootPhoneCall;
   OptionalRef<Transform> rootAdvMenu;
-  /// The scenario menu of an incoming call.
-  OptionalRef<GameObject> templateAdvMenu;
   OptionalRef<Transform> transArrowTutorialPos;
   OptionalRef<Transform> transArrowTutorial2Pos;
   OptionalRef<Transform> transMaskTutorial;
@@ -296,18 +305,18 @@ class HomeUI : public UIBase {
   bool messageBoxesReady = false;
   float sinceBadgeCheck = 0;
   bool editingAppList = false;
-  FIELDS(HomeUI, root, canvasUpperTab, canvasUI, canvasChara, canvasBG, canvasPhone,
-         canvasLockScreen, canvasModal, messageBoxes, eventTrigger, charaNone, dateTimeUI,
-         phonePowerUI, phoneWavesUI, lockScreenUI, appMenuManager, skinshipIconUI, backGroundUI,
-         playerLevelUI, billingCurrency, virtualCurrency, apCurrency, virtualSupplyController,
-         apSupplyController, buttonOption, rootPhoneCall, rootAdvMenu, templateAdvMenu,
-         transArrowTutorialPos, transArrowTutorial2Pos, transMaskTutorial, homeAnimation,
-         canvasSwipe, swipeEventDefault, pageSwipeEvents, missionUI, animationMissionPage,
-         canvasPage2, animationPage2, canvasPage3, animationPage3, rootPresentIcon, buttonPresent,
-         rootPresentBadge, textPresentBadge, textPresentBadgePlus, animationEmote, canvasDock,
-         buttonDockBG, animationDock, animationDockAppList, toggleDockOpen, canvasCommon,
-         buttonEdit, buttonEditFix, appUninstallZone, buttonPageLeft, buttonPageLeft2,
-         buttonPageRight, layoutPageMarks, buttonMission, textMissionCount)
+  FIELDS(HomeUI, templateAdvMenu, templateMovie, templateBirthdayMessage, root, canvasUpperTab,
+         canvasUI, canvasChara, canvasBG, canvasPhone, canvasLockScreen, canvasModal, messageBoxes,
+         eventTrigger, charaNone, dateTimeUI, phonePowerUI, phoneWavesUI, lockScreenUI,
+         appMenuManager, skinshipIconUI, backGroundUI, playerLevelUI, billingCurrency,
+         virtualCurrency, apCurrency, virtualSupplyController, apSupplyController, buttonOption,
+         rootPhoneCall, rootAdvMenu, transArrowTutorialPos, transArrowTutorial2Pos,
+         transMaskTutorial, homeAnimation, canvasSwipe, swipeEventDefault, pageSwipeEvents,
+         missionUI, animationMissionPage, canvasPage2, animationPage2, canvasPage3, animationPage3,
+         rootPresentIcon, buttonPresent, rootPresentBadge, textPresentBadge, textPresentBadgePlus,
+         animationEmote, canvasDock, buttonDockBG, animationDock, animationDockAppList,
+         toggleDockOpen, canvasCommon, buttonEdit, buttonEditFix, appUninstallZone, buttonPageLeft,
+         buttonPageLeft2, buttonPageRight, layoutPageMarks, buttonMission, textMissionCount)
 };
 
 }  // namespace TAVRO::Home

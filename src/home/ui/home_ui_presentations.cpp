@@ -105,9 +105,14 @@ Step HomeUI::PlayMovie() {
   if (const auto ui = Instance()) co_await ui->_PlayMovie();
 }
 
+Ref<Common::FullScreenViewMediaController> HomeUI::CreateMovieViewer() {
+  if (!canvasModal || !templateMovie) return nullptr;
+  return Instantiate(templateMovie.get(), canvasModal.get())
+      ->GetComponent<Common::FullScreenViewMediaController>();
+}
+
 Step HomeUI::_PlayMovie() {
-  if (!canvasModal) co_return;
-  const auto viewer = Common::FullScreenViewMediaController::Create(canvasModal);
+  const auto viewer = CreateMovieViewer();
   if (!viewer) co_return;
   const MutedMusic muted;
   const auto language = Data::SaveData::Instance().userData.LanguageId();
@@ -119,7 +124,7 @@ Step HomeUI::_PlayMovie() {
 
 Step HomeUI::PlayMovieWithMovieId(Data::PromotionTalk promotionTalk) {
   using Common::Loading::LoadingManager;
-  if (!canvasModal) co_return;
+  if (!canvasModal || !templateMovie) co_return;
   const int movieId = promotionTalk.MovieId();
   // The reply's movie is the talk's own and does not join the video app's list.
   Data::MovieDataManager::SetIsIgnoreSet(true);
@@ -131,7 +136,7 @@ Step HomeUI::PlayMovieWithMovieId(Data::PromotionTalk promotionTalk) {
   const auto& reply = request->response_data;
   const auto movie =
       reply && reply->movie && !reply->movie->list.empty() ? reply->movie->list.front() : nullptr;
-  const auto viewer = movie ? Common::FullScreenViewMediaController::Create(canvasModal) : nullptr;
+  const auto viewer = movie ? CreateMovieViewer() : nullptr;
   if (!viewer) {
     LoadingManager::SetSimpleLoading(false);
     co_return;
@@ -155,9 +160,8 @@ Step HomeUI::PlayMovieWithMovieId(Data::PromotionTalk promotionTalk) {
 
 Ref<Modal::BirthdayMessageModal> HomeUI::OpenBirthdayMessageModal() {
   using Modal::BirthdayMessageModal;
-  const Ref<GameObject> prefab = Resources::Load<GameObject>(BirthdayMessageModal::kTemplatePath);
-  if (!prefab || !root) return nullptr;
-  const Ref<GameObject> dialog = Instantiate(prefab, root);
+  if (!templateBirthdayMessage || !root) return nullptr;
+  const Ref<GameObject> dialog = Instantiate(templateBirthdayMessage.get(), root.get());
   const Ref<BirthdayMessageModal> wish = dialog->GetComponent<BirthdayMessageModal>();
   if (!wish) Destroy(dialog);
   return wish;

@@ -49,6 +49,11 @@ constexpr float kUnderSlack = 57;
 /// The player's name as the script writes it; the timeline shows the name chosen.
 constexpr std::string_view kPlayerNameToken = "オナマエ";
 constexpr float kDefaultItemHeight = 114;
+/// A timeline of fewer entries draws them all; a longer one only those within so many view
+/// heights of the view.
+constexpr std::ptrdiff_t kCullFrom = 60;
+constexpr float kShowReach = 1;
+constexpr float kKeepReach = 2;
 /// How long the view takes to slide to the newest entry.
 constexpr float kAutoScrollSeconds = 0.25f;
 /// How near the bottom the view must come before the someone-is-writing mark goes.
@@ -474,6 +479,7 @@ Step TalkViewController::RestoreLog(Shared<ChatData::Data> data) {
   // The log's own chat, which for the chat above this one is not the room's.
   const std::string code =
       data->snsData ? data->snsData->scenarioCode : (snsData ? snsData->scenarioCode : "");
+  const float heightBefore = content->rect().height;
   for (auto entry = logs.rbegin(); entry != logs.rend(); ++entry) {
     switch (entry->type) {
       case ChatData::LogType::Message:
@@ -502,6 +508,11 @@ Step TalkViewController::RestoreLog(Shared<ChatData::Data> data) {
         break;
     }
   }
+  // What the reader saw stays in place, with the entries that went in above it.
+  co_await NextFrame();
+  if (!self) co_return;
+  scrollRect->StopMovement();
+  content->anchoredPosition.y += content->rect().height - heightBefore;
 }
 
 Step TalkViewController::CreateChatLog(Shared<Adv::ScriptData> script,
@@ -605,7 +616,46 @@ bool TalkViewController::CanLoadPrev() const {
          talkHistory->TimelineData->GetPreviouslyChat(talkHistory->CurrentViewChat);
 }
 
+void TalkViewController::CullFarItems() {
+  if (std::ssize(items) < kCullFrom) return;
+  // In the content's own space, from its pivot at its top.
+  const Rect view = scrollRect->viewRect()->rect();
+  const float contentY = content->localPosition().y;
+  const auto top = [](const Ref<TalkItemBase>& item) {
+    const Rect rect = item->transform()->rect();
+    return item->transform()->localPosition().y + rect.y + rect.height;
+  };
+  const auto bottom = [](const Ref<TalkItemBase>& item) {
+    return item->transform()->localPosition().y + item->transform()->rect().y;
+  };
+  // The entries within `reach` of the view, which run from the top down.
+  const auto near = [&](float reach) {
+    const float shownTop = view.y + view.height - contentY + reach;
+    const float shownBottom = view.y - contentY - reach;
+    const auto first = std::ranges::partition_point(
+        items, [&](const Ref<TalkItemBase>& item) { return !item || bottom(item) > shownTop; });
+    const auto last = std::partition_point(first, items.end(), [&](const Ref<TalkItemBase>& item) {
+      return !item || top(item) >= shownBottom;
+    });
+    return std::pair(first - items.begin(), last - items.begin());
+  };
+  // Entries come back within a view's height, and go only beyond twice that, so that a reader
+  // scrolling to and fro does not make them come and go at every frame.
+  const auto [shownFrom, shownTo] = near(view.height * kShowReach);
+  const auto [keptFrom, keptTo] = near(view.height * kKeepReach);
+  for (std::ptrdiff_t index = 0; index < std::ssize(items); ++index) {
+    const Ref<TalkItemBase>& item = items[index];
+    if (!item) continue;
+    if (index >= shownFrom && index < shownTo) {
+      item->SetCulled(false);
+    } else if (index < keptFrom || index >= keptTo) {
+      item->SetCulled(true);
+    }
+  }
+}
+
 void TalkViewController::Update() {
+  CullFarItems();
   const bool dragging = scrollRect->isDragging();
   const bool released = wasDragging && !dragging;
   wasDragging = dragging;
@@ -627,6 +677,8 @@ Step TalkViewController::LoadPrev() {
   const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
   const bool wasPaused = setting->IsPause();
   setting->SetPause(true);
+  // From the top, without the glide of the pull, so that the view stays where the chat goes in.
+  scrollRect->StopMovement();
   scrollRect->SetVerticalNormalizedPosition(1);
   co_await RestorePrevChat();
   Common::Loading::LoadingManager::SetSimpleLoading(false);

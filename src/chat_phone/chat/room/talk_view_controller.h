@@ -121,6 +121,8 @@ class TalkViewController : public UIBase {
   /// the chat before the oldest one shown.
   void Update() override;
   bool CanLoadPrev() const;
+  /// Culls the entries more than a view's height away from the view, in a long timeline.
+  void CullFarItems();
   Step RestoreLog(Shared<Adv::Data::ChatData::Data> data);
   /// The entry under `id`, made from the template of its side when there is none; none when the
   /// id belongs to a separator.
