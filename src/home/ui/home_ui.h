@@ -174,7 +174,7 @@ class HomeUI : public UIBase {
   /// To the next page, or the previous one; nothing past either end.
   void ScrollPage(bool isNext);
   /// A sweep to the right brings the page on the left, and the other way round.
-  void OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::Direction direction);
+  void OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::EMoveDirection direction);
   /// The list of every app above the dock, which dims and softens the home behind it.
   void OpenDock();
   void CloseDock();
