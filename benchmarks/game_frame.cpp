@@ -8,11 +8,10 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/step/frame.h"
-#include "touch/message_box/touch_message_box_ui.h"
+#include "engine/ui/text/text.h"
 
 namespace {
 
-using TAVRO::SceneTouch::UI::TouchMessageBoxUI;
 using SceneSetUp = void (*)(GameSession&);
 
 void AtHome(GameSession&) {}
@@ -27,9 +26,9 @@ void InStoryWithTwo(GameSession& game) {
       [&] {
         if (frame++ % kFramesBetweenTaps == 0) game.driver.TapAt({640, 400});
         const Ref<GameObject> box = GameObject::Find("MessageBox");
-        const auto window = box ? box->GetComponent<TouchMessageBoxUI>() : nullptr;
-        const auto label = window ? window->MessageLabel() : nullptr;
-        return label && label->text.find("Welcome to the company.") != std::string::npos;
+        const Ref<Transform> label = box ? box->transform()->Find("messageLabel") : nullptr;
+        return label && label->GetComponent<Text>()->text.find("Welcome to the company.") !=
+                            std::string::npos;
       },
       "the line of two");
 }

@@ -14,8 +14,8 @@ class QuestSystem {
   static int GetNowGetResultNum() { return 0; }
   /// Whether the last quest start was refused; a story of a refused start clears nothing.
   static bool IsQuestStartFailed() { return false; }
-  /// Reports the story part `partId` cleared.
-  static engine::Step EndPartScenario(int partId);
+  /// Reports the story part `partId` cleared, and with it the tutorial step reached, if any.
+  static engine::Step EndPartScenario(int partId, int tutorialType = 0, int tutorialStep = 0);
   /// Starts loading the quest map on the top of the event of `eventCode`, when the player has
   /// that event; until the map is built, nothing loads.
   static engine::Step LoadSceneQuestFromPromo(std::string /*eventCode*/) { co_return; }

@@ -1,6 +1,7 @@
 #include "scenario/manager.h"
 
 #include "content/bundles/manager.h"
+#include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
@@ -129,9 +130,11 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   // A skip or a finish request may stop a line before its window closes.
   if (!inPlace && main->Message) main->Message->Disable();
 
-  // The story of the prologue's last step ends the first-run tutorial here, without a request.
-  if (Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
-                                            Tutorial::TutorialStep::Adv_1_4)) {
+  // The story of the prologue's last step ends the first-run tutorial here, without a request of
+  // its own: a quest part reports it with its end.
+  const bool endsTutorial = Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                                                  Tutorial::TutorialStep::Adv_1_4);
+  if (endsTutorial) {
     Tutorial::TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
                                                Tutorial::TutorialStep::End, false);
     Util::Ad::Event::Manager::CompletedTutorial();
@@ -139,15 +142,19 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   // A story that never loaded, or whose quest failed to start, did not clear its part.
   Coroutine endPart;
   if (setting->IsFromQuest && main->script && !Quest::QuestSystem::IsQuestStartFailed()) {
-    endPart = SceneManager::StartCoroutineByInstance(
-        Quest::QuestSystem::EndPartScenario(IdOf(setting->scenarioCode)));
+    endPart = SceneManager::StartCoroutineByInstance(Quest::QuestSystem::EndPartScenario(
+        IdOf(setting->scenarioCode), endsTutorial ? ToInt(Network::TutorialType::Prologue) : 0,
+        endsTutorial ? ToInt(Tutorial::TutorialStep::End) : 0));
   }
   if (!inPlace) ::Sound::Manager::StopBGM(kMusicStopSeconds, true);
   ::Sound::Manager::StopAllSE();
   ::Sound::Manager::StopVoice();
   co_await loader->FinishLoop();
   co_await main->UnloadResources();
-  if (IsSceneAdv()) AssetBundles::Manager::UnloadAssetByTag(std::string(AssetTag));
+  if (IsSceneAdv()) {
+    AssetBundles::Manager::UnloadAssetByTag(std::string(AssetTag));
+    OrbisUtil::GeneralImageManager::ClearCacheByTag(std::string(AssetTag));
+  }
   loader->Destroy();
   Destroy(host->gameObject());
   setting->IsFinished = true;

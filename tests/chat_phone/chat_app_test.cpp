@@ -283,19 +283,19 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   // Pulled down past its top, the list loads the chat before those.
   driver.Seconds(1);
   ends = server.Count("scenario/end");
-  // Up to the top first, then beyond it.
-  driver.Drag("Room/Talk/Timeline", {0, -800});
-  driver.Seconds(1.5f);
   const Vec2 from = driver.Locate("Room/Talk/Timeline");
   driver.Press(from);
-  driver.MoveTo(from + Vec2{0, -400});
+  driver.MoveTo(from + Vec2{0, -1000});
   Shot("chat_pull_earlier");
   driver.Release();
-  driver.WaitUntil([&] { return Timeline().size() > shown.size(); }, "the earlier chat");
   std::vector<std::string> all = {
       kFirst, kSecond, "Aurend is typing from the bridge.", "I'll bring you oil.", kBranch, kLast};
   all.insert(all.end(), shown.begin(), shown.end());
-  EXPECT_EQ(Timeline(), all);
+  driver.WaitUntil([&] { return Timeline() == all; }, "the earlier chat");
+  // The reader still sees what they pulled down to; the earlier chat waits above it.
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible(ByText(kFirst)));
+  EXPECT_TRUE(driver.IsVisible(ByText(second[1])));
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/end"), ends + 1);
   driver.Seconds(1);

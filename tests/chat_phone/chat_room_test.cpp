@@ -2,6 +2,7 @@
 // when the app goes in the middle of a chat.
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/scene_chat.h"
+#include "core/input/event_system_instance.h"
 #include "engine/scene/scenes.h"
 #include "tests/chat_phone/chat_test.h"
 #include "ui_common/loading/loading_manager.h"
@@ -65,17 +66,59 @@ TEST_F(ChatTest, ALongTimelineDrawsOnlyTheEntriesNearTheView) {
   EXPECT_FALSE(driver.IsVisible(ByText("Are you still awake?")));
 }
 
-TEST_F(ChatTest, AnAppUnloadedMidChatLeavesNoPlayNorOverlayBehind) {
-  OpenChat();
-  driver.Tap("Room1");
-  driver.WaitFor("Column/Writing");
-  const int sent = server.Count("scenario/");
-  // As a scene change does: the app's screens go while the chat types.
-  Scenes::Unload("SceneChat");
-  driver.Seconds(5);
-  EXPECT_FALSE(GameObject::Find("AdvCoroutineManager"));
-  EXPECT_FALSE(LoadingManager::IsViewSimple());
-  EXPECT_EQ(server.Count("scenario/"), sent);
+// Leaving a room by the back key, or losing the app as a scene change does, at any point of its
+// chat leaves nothing of the chat going: no play, no overlay, no input lock, no more reports.
+class ChatLeaveTest : public ChatTest {
+ protected:
+  /// Leaves the first room at each point of its chat in turn; each time the chat goes on from
+  /// where it was left.
+  void LeaveAtEachPoint(bool bUnload) {
+    struct Point {
+      const char* name;
+      std::function<void()> reach;
+    };
+    const std::vector<Point> points = {
+        {"while Aurend types", [&] { driver.WaitFor("Column/Writing"); }},
+        {"with the answers up", [&] { driver.WaitFor("InputForm/Texts/Rows/Answer1"); }},
+        {"as Aurend answers the answer", [&] {
+           driver.WaitFor("InputForm/Texts/Rows/Answer1");
+           Reply("I'll bring you oil.");
+           driver.WaitUntil([&] { return Timeline().back() == "I'll bring you oil."; },
+                            "the answer");
+           driver.WaitFor("Column/Writing");
+         }}};
+    for (const Point& point : points) {
+      SCOPED_TRACE(point.name);
+      OpenChat();
+      driver.Tap("Room1");
+      point.reach();
+      if (bUnload) {
+        Scenes::Unload("SceneChat");
+      } else {
+        driver.Back();
+        driver.WaitFor("Room1");
+      }
+      WaitForNetwork();
+      const int sent = server.Count("scenario/");
+      driver.Seconds(3);
+      EXPECT_FALSE(GameObject::Find("AdvCoroutineManager"));
+      EXPECT_FALSE(LoadingManager::IsViewSimple());
+      EXPECT_TRUE(EventSystemInstance::Enabled());
+      EXPECT_EQ(server.Count("scenario/"), sent);
+      if (!bUnload) Scenes::Unload("SceneChat");
+      driver.Frames(3);
+      Relaunch();
+      LogIn();
+    }
+  }
+};
+
+TEST_F(ChatLeaveTest, TheBackKeyAtAnyPointOfAChatLeavesNothingOfItBehind) {
+  LeaveAtEachPoint(false);
+}
+
+TEST_F(ChatLeaveTest, AnAppUnloadedAtAnyPointOfAChatLeavesNothingOfItBehind) {
+  LeaveAtEachPoint(true);
 }
 
 }  // namespace

@@ -39,6 +39,16 @@ TEST_F(HomeLessonTest, TheFirstLessonPointsAtThePhoneAndEndsWithItsTap) {
   EXPECT_FALSE(driver.IsVisible("Arrow_Tutorial"));
 }
 
+TEST_F(HomeLessonTest, TheDaysLoginBonusWaitsWhileTheHomeTeachesItsLessons) {
+  ReachTitle(SampleAccount::AtStep(ToInt(TutorialStep::Home1)));
+  server.game().AdvanceClock(TimeSpan::FromDays(1));
+  driver.Tap("GameStart");
+  driver.WaitFor(Message("TUTORIAL_MESSAGE_23_07_0"));
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("Modal_LoginBonus"));
+  EXPECT_EQ(server.Count("info/receiveLoginBonusList"), 0);
+}
+
 TEST_F(HomeLessonTest, AnIconThatCannotOpenStillEndsTheLessonAndLeavesTheHomeUsable) {
   TapTitle(SampleAccount::AtStep(ToInt(TutorialStep::Home3)));
   ReadMessages({"TUTORIAL_MESSAGE_23_14_1"});

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
 #include "home/chara/reaction_condition.h"
 #include "home/csv/home_csv_manager.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
@@ -101,6 +103,26 @@ TEST_F(HomeReactionChoice, BirthdayRowsComeFirstUnlessJustSaid) {
   played = "cake";
   EXPECT_EQ(Pick(rows, 1), "b") << "spent by the repetition rule, an ordinary row follows";
   EXPECT_EQ(Pick({}, 0), "") << "nothing fits";
+}
+
+using HomeLocalTables = EngineTest;
+
+// The local table set: each table its list names, read under its key, until one is missing.
+TEST_F(HomeLocalTables, TheListedTablesAreReadUnderTheirKeysUntilOneIsMissing) {
+  const Path folder = dataDir() / "tables" / std::string(HomeCsvManager::resourcesPath);
+  WriteFile(folder / "m_AllCsvPaths.tsv",
+            "key\tfile\ngreetings\tgreetings\nlost\tnowhere\nlater\tgreetings\n");
+  WriteFile(folder / "greetings.tsv", "trigger\tvoice\nlogin\tvo_a\ntap_chara\tvo_b\n");
+  Resources::AddFolder(dataDir() / "tables");
+  Run(HomeCsvManager::LoadCsv());
+  const auto* greetings = HomeCsvManager::GetCsvData("greetings");
+  ASSERT_NE(greetings, nullptr);
+  ASSERT_EQ(greetings->size(), 2u) << "the header is skipped";
+  EXPECT_EQ((*greetings)[1][1], "vo_b");
+  EXPECT_EQ(HomeCsvManager::GetCsvData("lost"), nullptr);
+  EXPECT_EQ(HomeCsvManager::GetCsvData("later"), nullptr) << "reading stops at a missing table";
+  HomeCsvManager::ClearCsvData();
+  EXPECT_EQ(HomeCsvManager::GetCsvData("greetings"), nullptr);
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ TEST_P(HomeResumeTest, ReplayingLeavesTheHomeForWhatWasInterruptedAndComesBackRe
   driver.Tap(Text("HOME_MODAL_BUTTON_REPLAY"));
   driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
                                     LocalizeManager::Get(kind.app))));
+  driver.Seconds(0.4f);
+  Shot(std::string("home_resumed_") + kind.name);
   WaitForHome();
   EXPECT_FALSE(driver.IsVisible("LockScreen/LockTime")) << "a resumed play skips the lock screen";
   EXPECT_EQ(server.Count(kind.retire), 0) << "nothing was abandoned";

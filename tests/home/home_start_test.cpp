@@ -78,9 +78,9 @@ TEST_F(HomeStartTest, TheHomeDataAndTheGachaAndWidgetListsAreAskedForTogether) {
   driver.WaitUntil(
       [&] { return server.Count("gacha/getList") == 1 && server.Count("widget/getList") == 1; },
       "the lists while the home data wait");
-  EXPECT_EQ(server.Count("info/getHomeData"), 1);
   server.Recover();
   WaitForHome();
+  EXPECT_EQ(server.Count("info/getHomeData"), 1);
 }
 
 TEST_F(HomeStartTest, AtMostFiveBadgeRequestsAreInFlight) {

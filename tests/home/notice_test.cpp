@@ -6,6 +6,7 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
 #include "data/notices/toast_data_manager.h"
+#include "data/save/save_data.h"
 #include "engine/ui/events/event_system.h"
 #include "gacha/entry.h"
 #include "missions/entry.h"
@@ -14,6 +15,7 @@
 #include "shop/entry.h"
 #include "tests/home/home_test.h"
 #include "tests/home/screen_shape.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "umbracast/entry.h"
 
 namespace {
@@ -76,16 +78,27 @@ class NoticeTest : public HomeTest {
   static TAVRO::Network::Response::ToastSchedule::List Announcement(int id, int target_type,
                                                                     int target_id,
                                                                     std::string message,
-                                                                    int minutesAgo) {
+                                                                    int minutesAgo,
+                                                                    int grouping_no = 0) {
     using TAVRO::Network::Response::FormatServerDate;
     const DateTime now = TAVRO::App::GameTimer::Now();
     return {.id = id,
             .title = "Lantern Theatre",
             .message = std::move(message),
+            .grouping_no = grouping_no,
             .notice_time = FormatServerDate(now - TimeSpan::FromMinutes(minutesAgo)),
             .limit_time = FormatServerDate(now + TimeSpan::FromDays(7)),
             .target_type = target_type,
             .target_id = target_id};
+  }
+
+  /// The ids of the reports of views after the first `from`.
+  std::vector<int> ViewedIds(size_t from) {
+    std::vector<int> ids;
+    const auto requests = server.received("info/viewToast");
+    for (size_t i = from; i < requests.size(); ++i)
+      ids.push_back(FromJson<InfoViewToast::PostData>(requests[i].json)->toast_id);
+    return ids;
   }
 
   void OpenList() {
@@ -282,6 +295,57 @@ TEST_F(NoticeTest, ANoticeOfAnEventTheClientHasNotFetchedAsksForTheChaptersFirst
   EXPECT_TRUE(boot.isOpenEventTopModal);
   EXPECT_TRUE(driver.IsTappable("NoticeWid/Toast/NoticeButton"))
       << "taps stay on without a quest map to turn them on again";
+}
+
+TEST_F(NoticeTest, AGroupsAnnouncementIsReportedForTheWholeGroupUnlessItsBarIsOpened) {
+  using ::testing::UnorderedElementsAre;
+  ReachHome();
+  WaitForSilence();
+  driver.WaitUntilGone(ByText(kFestival));
+  constexpr const char* kEarlier = "Lantern night begins at eight.";
+  constexpr const char* kLater = "Lantern night begins at nine.";
+  Announce({Announcement(91, 2, 0, kEarlier, 2, 5), Announcement(92, 2, 0, kLater, 1, 5)});
+  driver.Tap(ByText(kLater));
+  WaitForViews(2);
+  EXPECT_THAT(ViewedIds(0), UnorderedElementsAre(91, 92)) << "the toast stands for its group";
+  EXPECT_FALSE(driver.IsVisible(ByText(kEarlier))) << "only the latest of a group pops up";
+
+  Announce({Announcement(93, 2, 0, kEarlier, 2, 6), Announcement(94, 2, 0, kLater, 1, 6)});
+  driver.WaitFor(ByText(kLater));
+  driver.WaitUntilGone(ByText(kLater));
+  OpenList();
+  SlideBar(kLater, 200);
+  WaitForViews(3);
+  EXPECT_THAT(ViewedIds(2), UnorderedElementsAre(94)) << "a bar opened stands for itself";
+}
+
+TEST_F(NoticeTest, TheFirstRunLessonKeepsTheNoticesOffUntilTheTeamIsEdited) {
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  ReachHome();
+  WaitForSilence();
+  TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Prologue, TutorialStep::TeamEdit2,
+                                   false);
+  NoticeWidManager::SetEnable(true);
+  NoticeWidManager::SetEnableNoticeToast(true);
+  EXPECT_FALSE(NoticeWidManager::Enable());
+  EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
+  TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Prologue, TutorialStep::End,
+                                   false);
+  NoticeWidManager::SetEnable(true);
+  NoticeWidManager::SetEnableNoticeToast(true);
+  EXPECT_TRUE(NoticeWidManager::Enable());
+  EXPECT_TRUE(NoticeWidManager::EnableNoticeToast());
+}
+
+TEST_F(NoticeTest, InJapaneseAnAnnouncementsSpacesDoNotBreakItsLines) {
+  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(TAVRO::Network::LanguageId::Japanese);
+  ReachHome();
+  WaitForSilence();
+  Announce({Announcement(87, 2, 0, "Lantern night begins at eight", 1)});
+  driver.WaitUntil([] { return HasBar(ToastType::Cms); }, "the announcement");
+  EXPECT_EQ(NoticeWidManager::Instance()->Bars().front()->NoticeInfo().message,
+            "Lantern\u00A0night\u00A0begins\u00A0at\u00A0eight");
 }
 
 TEST_F(NoticeTest, AnOperatorsNoticeOfAnAnniversaryOpensItsDialogOverTheHome) {

@@ -34,8 +34,16 @@ class BondTest : public StoryTest {
     driver.Frames(20);
     if (GameObject::Find("BondPopup")) Shot("story_bond_popup");
     driver.WaitUntil([] { return !GameObject::Find("BondPopup"); }, "the popup to go");
-    TapStory();
-    WaitForEnd(setting);
+    // The grant's answer may come late; a tap before the last wait would be lost, so the story
+    // is tapped now and then until it ends.
+    int frame = 0;
+    driver.WaitUntil(
+        [&] {
+          if (frame++ % 10 == 0 && !GameObject::Find("BondPopup")) TapStory();
+          return setting->IsFinished;
+        },
+        "the end of the story");
+    WaitForNetwork();
   }
 };
 

@@ -1,5 +1,6 @@
 #include "scenario/stage/font_changer.h"
 
+#include "data/save/save_data.h"
 #include "scenario/stage/title_view.h"
 #include "tests/scenario/story_test.h"
 
@@ -41,6 +42,15 @@ TEST_F(StoryTest, TheStoryScreenSetsItsTypeForAReaderOfEnglish) {
   });
   ASSERT_NE(logo, texts.end());
   EXPECT_EQ((*logo)->font, FontFamily::Serif);
+}
+
+// A reader of Japanese sees the screen as it is designed.
+TEST_F(StoryTest, TheStoryScreenKeepsItsTypeForAReaderOfJapanese) {
+  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(LanguageId::Japanese);
+  Play("main_01_02");
+  EXPECT_FLOAT_EQ(Box()->MessageLabel()->lineSpacing, 1.1f);
+  ReadUntil("ようこそ");
+  Shot("story_in_japanese");
 }
 
 }  // namespace

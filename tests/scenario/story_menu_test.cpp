@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "content/sound/sound_manager.h"
+#include "net/api/quest.h"
 #include "net/api/scenario.h"
 #include "platform/share/share.h"
 #include "scenario/menu/log_view_controller.h"
@@ -191,7 +192,7 @@ TEST_F(StoryTest, TheLastStoryOfThePrologueEndsTheTutorialWithTheOpeningMovie) {
   using TAVRO::Tutorial::TutorialStep;
   constexpr auto kPrologue = TAVRO::Network::TutorialType::Prologue;
   TutorialManager::SetTutorialStep(kPrologue, TutorialStep::Adv_1_4, false);
-  const auto setting = Play("main_01_01");
+  const auto setting = Play("main_01_01", true);
   TapMenu("Skip");
   const auto moviePlays = [] {
     const Ref<GameObject> movie = GameObject::Find("FullScreenViewMedia");
@@ -203,6 +204,10 @@ TEST_F(StoryTest, TheLastStoryOfThePrologueEndsTheTutorialWithTheOpeningMovie) {
   driver.WaitUntil([&] { return !moviePlays(); }, "the opening movie to end");
   WaitForEnd(setting);
   EXPECT_TRUE(TutorialManager::IsTutorial(kPrologue, TutorialStep::End));
+  // The quest part of the story tells the server with its end that the tutorial is over.
+  const auto endPart = server.LastBody<Api::QuestEndPart>();
+  EXPECT_EQ(endPart.tutorial_type, ToInt(kPrologue));
+  EXPECT_EQ(endPart.tutorial_step, ToInt(TutorialStep::End));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/items/item_data_manager.h"
 #include "data/post/present_data_manager.h"
 #include "data/service/user_manager.h"
+#include "home/chara/character_manager.h"
 #include "home/system/home_system.h"
 #include "missions/mission_api_manager.h"
 #include "net/response_cache.h"
@@ -55,6 +56,20 @@ bool HasMissedCall() {
          });
 }
 
+constexpr std::string_view kMovieStillAnimation = "movie_still_animation_";
+
+/// What the moving still plays now; without one it counts as resting in its loop.
+bool IsMovieStillPlaying(const std::string& keyword) {
+  using Kind = CharacterManager::AnimationKind;
+  const auto self = CharacterManager::Instance();
+  const Kind now =
+      self && self->PreStillCardCode() ? self->CurrentMovieStillAnimation() : Kind::Wait;
+  if (keyword == "movie_still_animation_loop") return now == Kind::Wait;
+  if (keyword == "movie_still_animation_a") return now == Kind::A;
+  if (keyword == "movie_still_animation_b") return now == Kind::B;
+  return true;
+}
+
 bool IsAppLaunched(HomeIcon app) { return ReactionCondition::ExeAppType() == app; }
 
 /// The keywords and when they hold; an unknown keyword always holds.
@@ -88,9 +103,7 @@ bool IsKeywordCleared(const std::string& keyword, int charaId, const DateTime& n
     return PlayParameter::PlayParameter::SkinshipResult() ==
            ReActionSystem::InputTableType::VERYGOOD;
   }
-  // The home shows no moving still, so it rests in its loop: "movie_still_animation_loop" holds
-  // and the two animations do not.
-  if (keyword == "movie_still_animation_a" || keyword == "movie_still_animation_b") return false;
+  if (keyword.starts_with(kMovieStillAnimation)) return IsMovieStillPlaying(keyword);
   return true;
 }
 

@@ -211,7 +211,10 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
 }
 
 bool SceneHome::IsSameIcon(const std::vector<int>& prevIcons, const std::vector<int>& icons) {
-  if (prevIcons != icons) return false;
+  // The same events in another order are the same icons.
+  if (prevIcons.size() != icons.size() ||
+      !std::ranges::all_of(prevIcons, [&](int id) { return std::ranges::count(icons, id) != 0; }))
+    return false;
   const auto release =
       Data::ServerSettingManager::GetDateTime(Network::ServerSettingType::WeekQuestRelease);
   if (!release || *release > TAVRO::App::GameTimer::Now()) return true;

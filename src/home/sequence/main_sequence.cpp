@@ -46,6 +46,7 @@ using SceneQuest::UI::Event::EventTopModalSetting;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
 
+/// Kept across runs of the main state: the tracking question is still to follow the lesson.
 struct EndTutorial {
   bool value = false;
 };

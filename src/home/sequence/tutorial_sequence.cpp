@@ -84,9 +84,9 @@ std::vector<std::string> MessagesOf(const HomeLesson& lesson) {
     if (!lesson.secondKey.empty()) keys.emplace_back(lesson.secondKey);
     return keys;
   }
-  for (int count = 0;; ++count) {
-    if (count == lesson.skipped) continue;
-    std::string key = Format(lesson.messages, count);
+  for (int msgCount = 0;; ++msgCount) {
+    if (msgCount == lesson.skipped) continue;
+    std::string key = Format(lesson.messages, msgCount);
     if (!HasText(key)) break;
     keys.push_back(std::move(key));
   }

@@ -10,6 +10,7 @@
 #include "events/entry.h"
 #include "home/chara/character_manager.h"
 #include "home/entry.h"
+#include "home/events/event_list_ui.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
 #include "home/launcher/launcher.h"
@@ -53,6 +54,7 @@ void HomeSystem::OnDestroy() {
 }
 
 void HomeSystem::UpdateAppIconBadge(Network::HomeIcon icon) {
+  if (const auto list = EventListUI::Instance()) list->UpdateView();
   if (const auto system = Instance()) system->appMenu->UpdatePlayableInfo(icon);
 }
 

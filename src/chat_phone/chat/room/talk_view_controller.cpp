@@ -479,6 +479,7 @@ Step TalkViewController::RestoreLog(Shared<ChatData::Data> data) {
   // The log's own chat, which for the chat above this one is not the room's.
   const std::string code =
       data->snsData ? data->snsData->scenarioCode : (snsData ? snsData->scenarioCode : "");
+  const float heightBefore = content->rect().height;
   for (auto entry = logs.rbegin(); entry != logs.rend(); ++entry) {
     switch (entry->type) {
       case ChatData::LogType::Message:
@@ -507,6 +508,11 @@ Step TalkViewController::RestoreLog(Shared<ChatData::Data> data) {
         break;
     }
   }
+  // What the reader saw stays in place, with the entries that went in above it.
+  co_await NextFrame();
+  if (!self) co_return;
+  scrollRect->StopMovement();
+  content->anchoredPosition.y += content->rect().height - heightBefore;
 }
 
 Step TalkViewController::CreateChatLog(Shared<Adv::ScriptData> script,
@@ -671,6 +677,8 @@ Step TalkViewController::LoadPrev() {
   const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
   const bool wasPaused = setting->IsPause();
   setting->SetPause(true);
+  // From the top, without the glide of the pull, so that the view stays where the chat goes in.
+  scrollRect->StopMovement();
   scrollRect->SetVerticalNormalizedPosition(1);
   co_await RestorePrevChat();
   Common::Loading::LoadingManager::SetSimpleLoading(false);
