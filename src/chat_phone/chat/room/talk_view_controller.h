@@ -117,12 +117,13 @@ class TalkViewController : public UIBase {
   static constexpr float selectScrollMax = 228;
 
   void Awake() override;
-  /// Pulling the list down past its top shows the earlier-chat mark; letting go far enough loads
-  /// the chat before the oldest one shown.
   void Update() override;
   bool CanLoadPrev() const;
   /// Culls the entries more than a view's height away from the view, in a long timeline.
   void CullFarItems();
+  /// Pulling the list down past its top shows the earlier-chat mark; letting go far enough loads
+  /// the chat before the oldest one shown.
+  void UpdatePull();
   Step RestoreLog(Shared<Adv::Data::ChatData::Data> data);
   /// The entry under `id`, made from the template of its side when there is none; none when the
   /// id belongs to a separator.
