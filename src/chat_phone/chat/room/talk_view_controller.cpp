@@ -6,6 +6,7 @@
 #include "data/items/item_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "engine/ui/layout/fitters.h"
+#include "engine/ui/layout/linear_layout_group.h"
 #include "net/api/scenario.h"
 #include "net/records/chat.h"
 #include "net/server_config.h"
@@ -127,6 +128,10 @@ void TalkViewController::SetBackForAdv(Action<> action) {
 }
 
 void TalkViewController::Awake() {
+  for (Ref<LayoutElement>* spacer : {&spacerTop, &spacerBottom}) {
+    *spacer = GameObject::Create("Spacer", content)->AddComponent<LayoutElement>();
+    (*spacer)->gameObject()->SetActive(false);
+  }
   for (const Ref<Component>& prefab :
        {Ref<Component>(leftPrefab), Ref<Component>(rightPrefab), Ref<Component>(directionPrefab),
         Ref<Component>(separatorPrefab)})
@@ -423,6 +428,8 @@ void TalkViewController::DestroyAll() {
     if (item) Destroy(item->gameObject());
   }
   items.clear();
+  spacerTop->gameObject()->SetActive(false);
+  spacerBottom->gameObject()->SetActive(false);
 }
 
 Step TalkViewController::AutoScroll() {
@@ -445,32 +452,34 @@ Step TalkViewController::AutoScroll() {
   scrollRect->SetVerticalNormalizedPosition(0);
 }
 void TalkViewController::CullFarItems() {
+  for (const Ref<TalkItemBase>& item : items) {
+    if (item) item->MeasureShown();
+  }
   if (std::ssize(items) < kCullFrom) return;
-  // In the content's own space, from its pivot at its top.
-  const Rect view = scrollRect->viewRect()->rect();
-  const float contentY = content->localPosition().y;
-  const auto top = [](const Ref<TalkItemBase>& item) {
-    const Rect rect = item->transform()->rect();
-    return item->transform()->localPosition().y + rect.y + rect.height;
-  };
-  const auto bottom = [](const Ref<TalkItemBase>& item) {
-    return item->transform()->localPosition().y + item->transform()->rect().y;
-  };
-  // The entries within `reach` of the view, which run from the top down.
+  const auto group = content->gameObject()->GetComponent<VerticalLayoutGroup>();
+  const float spacing = group ? group->spacing : 0;
+  // From the content's top down: where each entry begins, and what the view shows.
+  std::vector<float> tops;
+  tops.reserve(items.size() + 1);
+  float at = group ? group->padding.top : 0;
+  for (const Ref<TalkItemBase>& item : items) {
+    tops.push_back(at);
+    at += (item ? item->ShownHeight() : 0) + spacing;
+  }
+  tops.push_back(at);
+  const float viewTop = content->anchoredPosition.y;
+  const float viewBottom = viewTop + scrollRect->viewRect()->rect().height;
   const auto near = [&](float reach) {
-    const float shownTop = view.y + view.height - contentY + reach;
-    const float shownBottom = view.y - contentY - reach;
-    const auto first = std::ranges::partition_point(
-        items, [&](const Ref<TalkItemBase>& item) { return !item || bottom(item) > shownTop; });
-    const auto last = std::partition_point(first, items.end(), [&](const Ref<TalkItemBase>& item) {
-      return !item || top(item) >= shownBottom;
-    });
-    return std::pair(first - items.begin(), last - items.begin());
+    const auto first = std::ranges::upper_bound(tops, viewTop - reach) - tops.begin() - 1;
+    const auto last = std::ranges::lower_bound(tops, viewBottom + reach) - tops.begin();
+    return std::pair(std::max<std::ptrdiff_t>(first, 0),
+                     std::min<std::ptrdiff_t>(last, std::ssize(items)));
   };
   // Entries come back within a view's height, and go only beyond twice that, so that a reader
   // scrolling to and fro does not make them come and go at every frame.
-  const auto [shownFrom, shownTo] = near(view.height * kShowReach);
-  const auto [keptFrom, keptTo] = near(view.height * kKeepReach);
+  const float view = viewBottom - viewTop;
+  const auto [shownFrom, shownTo] = near(view * kShowReach);
+  const auto [keptFrom, keptTo] = near(view * kKeepReach);
   for (std::ptrdiff_t index = 0; index < std::ssize(items); ++index) {
     const Ref<TalkItemBase>& item = items[index];
     if (!item) continue;
@@ -480,6 +489,27 @@ void TalkViewController::CullFarItems() {
       item->SetCulled(true);
     }
   }
+  // The culled entries lie at both ends: a spacer takes the place of each run.
+  std::ptrdiff_t above = 0;
+  while (above < std::ssize(items) && items[above] && items[above]->IsCulled()) ++above;
+  std::ptrdiff_t below = std::ssize(items);
+  while (below > above && items[below - 1] && items[below - 1]->IsCulled()) --below;
+  SetSpacer(spacerTop, 0, above, spacing);
+  SetSpacer(spacerBottom, below, std::ssize(items), spacing);
+  spacerTop->transform()->SetAsFirstSibling();
+  spacerBottom->transform()->SetAsLastSibling();
+}
+
+void TalkViewController::SetSpacer(const Ref<LayoutElement>& spacer, std::ptrdiff_t from,
+                                   std::ptrdiff_t to, float spacing) {
+  spacer->gameObject()->SetActive(to > from);
+  float height = 0;
+  for (std::ptrdiff_t index = from; index < to; ++index) {
+    if (items[index]) height += items[index]->ShownHeight();
+  }
+  // One slot of spacing goes with the spacer itself.
+  spacer->preferredHeight =
+      height + static_cast<float>(std::max<std::ptrdiff_t>(to - from - 1, 0)) * spacing;
 }
 
 void TalkViewController::Update() {
