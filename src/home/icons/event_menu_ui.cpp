@@ -37,8 +37,9 @@ MENU_ICON_KIND(Revivalgacha, EventMenuUI)
 void EventMenuUI::Awake() {
   MenuIconBase::Awake();
   isAutoUpdatePlayableInfo = true;
-  if (particleL) particleL->SetActive(Data::SaveData::Instance().userData.IsEffect());
 }
+
+bool EventMenuUI::ShowsGlow() const { return Data::SaveData::Instance().userData.IsEffect(); }
 
 void EventMenuUI::OnEnable() {
   MenuIconBase::OnEnable();

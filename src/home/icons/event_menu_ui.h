@@ -62,6 +62,7 @@ class EventMenuUI : public MenuIconBase {
   void Awake() override;
   void OnEnable() override;
   void _UpdatePlayableInfo() override;
+  bool ShowsGlow() const override;
 
  private:
   int Kind() const;

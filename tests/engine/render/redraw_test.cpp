@@ -1,0 +1,69 @@
+// The renderer draws again only the part of the screen that changed, and not at all for a change
+// too small to see; what it shows must be what a whole new picture would.
+#include "engine/render/renderer.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/graphics/image.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+class RedrawTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    ShowXml(R"(<Panel anchor="fill" color="@paper">
+        <Panel name="Card" pos="-200 40" size="300 200" color="@rose"/>
+        <Panel name="Badge" pos="-60 100" size="80 80" color="@ink/0.5" radius="40"/>
+        <Text name="Caption" style="body" pos="300 -200" size="500 80" text="A still caption"/>
+      </Panel>)");
+    Renderer::DrawFrame();
+  }
+
+  static Ref<Transform> Part(std::string_view name) { return GameObject::Find(name)->transform(); }
+
+  /// The screen as the renderer brought it up to date, and as it looks drawn from nothing.
+  static std::pair<Bitmap, Bitmap> UpdatedAndFresh() {
+    Bitmap updated = Renderer::Capture();
+    Renderer::ReleaseDevice();
+    return {std::move(updated), Renderer::Capture()};
+  }
+};
+
+TEST_F(RedrawTest, APartlyChangedScreenLooksAsIfDrawnAnew) {
+  struct Change {
+    std::string what;
+    void (*make)();
+  };
+  const std::vector<Change> changes = {
+      {"a panel moved over another",
+       [] { Part("Card")->anchoredPosition += Vec2(37.5f, -12.25f); }},
+      {"a colour",
+       [] { Part("Badge")->GetComponent<Image>()->color = Color(0.2f, 0.6f, 0.9f, 0.8f); }},
+      {"a rounded panel moved", [] { Part("Badge")->anchoredPosition += Vec2(-20.5f, 33); }},
+      {"a panel moved off the screen", [] { Part("Card")->anchoredPosition = Vec2(-5000, 0); }},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    host.RunFrame();
+    const auto [updated, fresh] = UpdatedAndFresh();
+    EXPECT_TRUE(updated.pixels == fresh.pixels) << change.what;
+  }
+}
+
+TEST_F(RedrawTest, AShiftTooSmallToSeeIsNotDrawnUntilItAddsUp) {
+  const Ref<Transform> card = Part("Card");
+  const auto shift = [&](float pixels) {
+    card->anchoredPosition.x += pixels;  // The test screen is as wide as the canvas.
+    host.RunFrame();
+    return Renderer::DrawFrame();
+  };
+  EXPECT_FALSE(shift(0.1f));
+  EXPECT_FALSE(shift(0.1f));
+  EXPECT_TRUE(shift(0.1f));
+  EXPECT_FALSE(shift(0));
+  // A picture taken is exact all the same.
+  shift(0.1f);
+  const auto [updated, fresh] = UpdatedAndFresh();
+  EXPECT_TRUE(updated.pixels == fresh.pixels);
+}
+
+}  // namespace
