@@ -428,8 +428,9 @@ void TalkViewController::DestroyAll() {
     if (item) Destroy(item->gameObject());
   }
   items.clear();
-  spacerTop->gameObject()->SetActive(false);
-  spacerBottom->gameObject()->SetActive(false);
+  // Before the first Awake of a room that starts hidden there are none yet.
+  SetActive(spacerTop, false);
+  SetActive(spacerBottom, false);
 }
 
 Step TalkViewController::AutoScroll() {
