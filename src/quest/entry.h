@@ -21,11 +21,17 @@ class QuestSystem {
   static engine::Step LoadSceneQuestFromPromo(std::string /*eventCode*/) { co_return; }
 };
 
-// Stands in until resuming a part is built: nothing can be resumed yet.
+/// Says in a toast that the quests are not part of the game yet.
+void SayQuestNotBuilt();
+
+// Stands in until resuming a part is built: nothing can be resumed yet, and the player hears so.
 class QuestPartSaveSystem {
  public:
   /// Starts the saved part; false when it cannot.
-  static engine::StepOf<bool> Boot() { co_return false; }
+  static engine::StepOf<bool> Boot() {
+    SayQuestNotBuilt();
+    co_return false;
+  }
 };
 
 // Stands in until the quest map is built.
@@ -38,8 +44,12 @@ class QuestUI {
 
 namespace TAVRO::SceneQuest {
 
-// Stands in until the quest map is built: the first-run tutorial's story part cannot start yet.
+// Stands in until the quest map is built: the first-run tutorial's story part cannot start yet,
+// and the player hears so.
 /// Starts the tutorial's saved story part; false when it cannot.
-inline engine::StepOf<bool> StartPart_Tutorial23_18() { co_return false; }
+inline engine::StepOf<bool> StartPart_Tutorial23_18() {
+  Quest::SayQuestNotBuilt();
+  co_return false;
+}
 
 }  // namespace TAVRO::SceneQuest

@@ -1,11 +1,13 @@
 #include "scenario/manager.h"
 
 #include "content/bundles/manager.h"
+#include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "engine/reflect/json.h"
+#include "engine/render/screen.h"
 #include "net/response_cache.h"
 #include "platform/analytics/event_manager.h"
 #include "quest/entry.h"
@@ -131,8 +133,8 @@ Step Manager::Play(Ref<PlaySetting> setting) {
 
   // The story of the prologue's last step ends the first-run tutorial here, without a request of
   // its own: a quest part reports it with its end.
-  const bool endsTutorial = Tutorial::TutorialManager::IsTutorial(
-      Network::TutorialType::Prologue, Tutorial::TutorialStep::Adv_1_4);
+  const bool endsTutorial = Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                                                  Tutorial::TutorialStep::Adv_1_4);
   if (endsTutorial) {
     Tutorial::TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
                                                Tutorial::TutorialStep::End, false);
@@ -141,18 +143,20 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   // A story that never loaded, or whose quest failed to start, did not clear its part.
   Coroutine endPart;
   if (setting->IsFromQuest && main->script && !Quest::QuestSystem::IsQuestStartFailed()) {
-    endPart = SceneManager::StartCoroutineByInstance(
-        Quest::QuestSystem::EndPartScenario(
-            IdOf(setting->scenarioCode),
-            endsTutorial ? ToInt(Network::TutorialType::Prologue) : 0,
-            endsTutorial ? ToInt(Tutorial::TutorialStep::End) : 0));
+    endPart = SceneManager::StartCoroutineByInstance(Quest::QuestSystem::EndPartScenario(
+        IdOf(setting->scenarioCode), endsTutorial ? ToInt(Network::TutorialType::Prologue) : 0,
+        endsTutorial ? ToInt(Tutorial::TutorialStep::End) : 0));
   }
   if (!inPlace) ::Sound::Manager::StopBGM(kMusicStopSeconds, true);
   ::Sound::Manager::StopAllSE();
   ::Sound::Manager::StopVoice();
+  Screen::SetNeverSleep(false);
   co_await loader->FinishLoop();
   co_await main->UnloadResources();
-  if (IsSceneAdv()) AssetBundles::Manager::UnloadAssetByTag(std::string(AssetTag));
+  if (IsSceneAdv()) {
+    AssetBundles::Manager::UnloadAssetByTag(std::string(AssetTag));
+    OrbisUtil::GeneralImageManager::ClearCacheByTag(std::string(AssetTag));
+  }
   loader->Destroy();
   Destroy(host->gameObject());
   setting->IsFinished = true;

@@ -1,11 +1,15 @@
 #include "scenario/scene_adv.h"
 
+#include "content/bundles/manager.h"
+#include "content/images/general_image_manager.h"
 #include "content/still/still_util.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "home/entry.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/stage/bg_manager.h"
@@ -15,6 +19,8 @@
 
 namespace TAVRO::Adv {
 namespace {
+
+using SceneHome::UI::NoticeWid::NoticeWidManager;
 
 Ref<PlaySetting>& Setting() {
   static Ref<PlaySetting> setting;
@@ -44,7 +50,15 @@ void SceneAdv::OnDestroy() {
 void SceneAdv::Start() { StartCoroutine(Run()); }
 
 Step SceneAdv::Run() {
+  // The story is all there is: the home's bar and notices stay out of it, and what the scenes
+  // before had loaded leaves memory for the story's own.
+  Home::Launcher::SetEnable(false);
+  NoticeWidManager::SetEnable(false);
+  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
   messageBox->gameObject()->SetActive(false);
+  if (movie) movie->gameObject()->SetActive(false);
+  AssetBundles::Manager::UnloadAssetAll(true);
+  co_await OrbisUtil::GeneralImageManager::ClearCacheAll();
   const Ref<PlaySetting> setting = Setting();
   if (!setting) co_return;
   played = setting;

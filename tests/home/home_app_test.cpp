@@ -45,7 +45,8 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
   driver.Back();
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
   WaitForHome();
-  EXPECT_EQ(Character()->LastReaction(), "returned");
+  // By chance he was away meanwhile and has just come back.
+  EXPECT_THAT(Character()->LastReaction(), ::testing::AnyOf("returned", "returned_and_chara"));
   WaitForNetwork();
   // The card stories are asked for again only once a story has been released since.
   EXPECT_EQ(CountOf(kBadgeCalls), 5);

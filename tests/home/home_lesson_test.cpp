@@ -49,6 +49,19 @@ TEST_F(HomeLessonTest, TheDaysLoginBonusWaitsWhileTheHomeTeachesItsLessons) {
   EXPECT_EQ(server.Count("info/receiveLoginBonusList"), 0);
 }
 
+TEST_F(HomeLessonTest, ThePartOfTheTutorialLeftUnfinishedIsOfferedAgainAndTheHomeGoesOn) {
+  TapTitle(SampleAccount::AtStep(ToInt(TutorialStep::Adv_1_4)));
+  driver.WaitFor(Message("HOME_REPLAY_SAVE_PART_TUTORIAL"));
+  driver.Seconds(0.5f);
+  Shot("home_resume_tutorial_part");
+  driver.Tap(Message("HOME_REPLAY_SAVE_PART_TUTORIAL_BUTTON"));
+  driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
+                                    LocalizeManager::Get("HOME_APP_QUEST"))));
+  driver.WaitUntil([] { return !TAVRO::Common::Loading::LoadingManager::IsViewSimple(); },
+                   "the home");
+  EXPECT_EQ(server.Count("quest/retirePart"), 0) << "a tutorial part is never given up";
+}
+
 TEST_F(HomeLessonTest, AnIconThatCannotOpenStillEndsTheLessonAndLeavesTheHomeUsable) {
   TapTitle(SampleAccount::AtStep(ToInt(TutorialStep::Home3)));
   ReadMessages({"TUTORIAL_MESSAGE_23_14_1"});

@@ -28,6 +28,8 @@ using TAVRO::Util::Still::StillUtil;
 /// Aurend's moving still of card c016, "After" with an action: its second picture.
 constexpr int kMovieStill = 91601;
 constexpr std::string_view kStillBundle = "still/c016_1";
+/// Aurend on the theatre roof, a still picture.
+constexpr int kStill = 100101;
 
 class HomeStillTest : public HomeTest {
  protected:
@@ -146,6 +148,22 @@ TEST_F(HomeStillTest, AChangeOfPoseClosesTheLineAndAnActionKeepsTheLipsStill) {
   ASSERT_TRUE(playing(Kind::A)());
   const auto lips = StillChara()->GetCurrent(ToInt(StillUtil::SpineTrack::Lip));
   EXPECT_TRUE(!lips || lips->name.empty()) << "no lips over an action";
+}
+
+TEST_F(HomeStillTest, AStillIsTheHomesPictureAndHeSpeaksOverIt) {
+  ReachTitle();
+  SetMovieStill(kStill);
+  driver.Tap("GameStart");
+  WaitForHome();
+  EXPECT_TRUE(HomeChara::CharacterManager::IsStill());
+  EXPECT_FALSE(HomeChara::CharacterManager::IsMovieStill());
+  EXPECT_FALSE(Character()->PreStillCardCode());
+  EXPECT_EQ(Character()->LastReaction(), "login") << "his own table's lines";
+  WaitForSilence();
+  driver.Tap("CharaTouch");
+  EXPECT_EQ(Character()->LastReaction(), "tap_chara") << "a still answers a tap";
+  driver.Seconds(1.5f);
+  Shot("home_still");
 }
 
 }  // namespace

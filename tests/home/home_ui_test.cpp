@@ -46,6 +46,14 @@ class HomeViewTest : public HomeTest {
     driver.Frames(2);
   }
 
+  /// A finger across the room from `fromX` to `toX`, at the height of the widget card.
+  void Sweep(float fromX, float toX) {
+    driver.Press({fromX, 420});
+    driver.MoveTo({toX, 420});
+    driver.Release();
+    driver.Seconds(0.5f);
+  }
+
   static bool Typing() { return HomeUI::Instance()->CurrentTargetMessageBox()->IsMessaging; }
 
   /// The home's own particle effect below the background, if one shows.
@@ -79,6 +87,7 @@ TEST_F(HomeViewTest, EachLineShowsInOneBoxChosenAfreshAndOnlyATapDuringTypingHur
   driver.Tap("SwipeArea");
   driver.Frames(2);
   EXPECT_FALSE(Typing()) << "a tap on the room completes the line being typed";
+  driver.Seconds(0.6f);  // The glow of the tap fades.
   Shot("home_message_box");
 }
 
@@ -141,6 +150,55 @@ TEST_F(HomeViewTest, TheOpenedDockDimsTheHomeUntilTheDimmingIsTapped) {
   EXPECT_TRUE(driver.IsTappable("PageRight"));
 }
 
+TEST_F(HomeViewTest, TheWidgetCardOpensUnderItsSwitchHoldsTheSweepsAndClosesWithThePage) {
+  ReachHome();
+  WaitForSilence();
+  EXPECT_FALSE(driver.IsTappable("WidgetPanel")) << "the closed card takes no taps";
+  driver.Tap("WidgetToggle");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible("WidgetTime"));
+  EXPECT_TRUE(driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_WIDGET_TODAY"))));
+  Shot("home_widget_open");
+  Sweep(1400, 1000);
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2)
+      << "no page turns under the card";
+  driver.Tap("WidgetToggle");
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsTappable("WidgetPanel"));
+  Sweep(1400, 1000);
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page3);
+
+  HomeUI::Instance()->SetState(HomeUI::State::Page2);
+  driver.Tap("WidgetToggle");
+  driver.Seconds(0.5f);
+  driver.Tap("PageRight");
+  driver.Seconds(0.5f);
+  HomeUI::Instance()->SetState(HomeUI::State::Page2);
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsTappable("WidgetPanel")) << "leaving the page closed the card";
+}
+
+TEST_F(HomeViewTest, ASweepThatStartsOnTheMissionsPageTurnsItOnlyWhileItShows) {
+  ReachHome();
+  WaitForSilence();
+  driver.Tap("PageLeftBadged");
+  driver.Seconds(0.6f);
+  ASSERT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page1);
+  EXPECT_TRUE(
+      GameObject::Find("MissionPage")->GetComponent<TAVRO::SceneHome::UI::HomeSwipeEvent>());
+  // Both sweeps start on the page itself.
+  Sweep(400, 800);
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page1)
+      << "nothing lies left of the missions";
+  Sweep(800, 400);
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2);
+  driver.Frames(1);
+  EXPECT_FALSE(
+      GameObject::Find("MissionPage") &&
+      GameObject::Find("MissionPage")->GetComponent<TAVRO::SceneHome::UI::HomeSwipeEvent>())
+      << "the page's own sweep area goes with it";
+}
+
 TEST_F(HomeViewTest, TheTouchVisitIconTakesTheLookOfTheCharacterAndRunsTheVisit) {
   ReachHome();
   const auto ui = HomeUI::Instance();
@@ -161,6 +219,26 @@ TEST_F(HomeViewTest, TheTouchVisitIconTakesTheLookOfTheCharacterAndRunsTheVisit)
   driver.Tap("SkinshipIcon/Standing");
   EXPECT_EQ(visits, 2);
   HomeSystem::OnPlaySkinShip() = nullptr;
+}
+
+TEST_F(HomeViewTest, AHomeClipCallsBackOnceItEndsAtOnceWithoutItAndNeverForNoClip) {
+  ReachHome();
+  WaitForSilence();
+  using Number = HomeUI::HomeAnimationNumber;
+  struct Case {
+    Number num;
+    int calls;
+    const char* why;
+  };
+  for (const Case& c : {Case{Number::HOME_START, 1, "played to its end"},
+                        Case{Number::HOME_OUT, 1, "the home has no such clip: nothing waits"},
+                        Case{static_cast<Number>(3), 0, "the number names no clip"}}) {
+    int calls = 0;
+    const Coroutine play =
+        Start(HomeUI::Instance()->PlayHomeAnimation(c.num, {kNoOwner, [&calls] { ++calls; }}));
+    driver.WaitUntil([&] { return !play.IsRunning(); }, c.why);
+    EXPECT_EQ(calls, c.calls) << c.why;
+  }
 }
 
 TEST_F(HomeViewTest, TheBackgroundEffectShowsWithItsTextureAndIsAskedForAgainOnReturn) {

@@ -8,6 +8,7 @@
 #include "home/icons/event_menu_ui.h"
 #include "tests/home/home_test.h"
 #include "tests/home/screen_shape.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -81,6 +82,29 @@ TEST_F(LauncherTest, AnIconOfTheBarTakesThePlaceOfTheAppAndHomeClosesThemAll) {
   WaitForHome();
   driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close");
   EXPECT_FALSE(driver.IsVisible("Launcher/LauncherButton"));
+}
+
+TEST_F(LauncherTest, BeforeTheQuestLessonIsDoneTheBarOffersNoEvent) {
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("Launcher/LauncherButton");
+  TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Quest, TutorialStep::TeamEdit2,
+                                   false);
+  Run(Launcher::Initialize());
+  OpenBar();
+  EXPECT_EQ(Launcher::Instance()->Icons().size(), 4u) << "the four apps stay";
+  EXPECT_TRUE(driver.IsVisible(ByText("No event now")));
+  Shot("launcher_no_event");
+
+  driver.Back();
+  driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close");
+  TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Quest, TutorialStep::End, false);
+  Run(Launcher::Initialize());
+  EXPECT_EQ(Launcher::Instance()->Icons().size(), 5u) << "the event comes back in the fifth slot";
 }
 
 TEST_F(LauncherTest, TheBackKeyClosesTheBarOnceItIsIn) {

@@ -1,5 +1,7 @@
+#include "content/bundles/manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/input/event_system_instance.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "tests/scenario/story_test.h"
 
@@ -29,6 +31,22 @@ TEST_F(StoryTest, ARestartAtAnyPointOfAStoryLeavesNothingOfItBehind) {
     WaitForNetwork();
     EXPECT_EQ(server.Count("scenario/end"), ends);
   }
+}
+
+// The story scene starts clear of the scenes before it: no notice toasts over the story, and
+// nothing left in memory that the story does not load itself.
+TEST_F(StoryTest, TheStorySceneStartsClearOfWhatCameBefore) {
+  using TAVRO::SceneHome::UI::NoticeWid::NoticeWidManager;
+  constexpr std::string_view kOtherBundle = "emote/chara006";
+  const auto load = AssetBundles::Manager::LoadAsset(std::string(kOtherBundle), "");
+  driver.WaitUntil([&] { return !load->KeepWaiting(); }, "a bundle of another scene");
+  ASSERT_TRUE(AssetBundles::Manager::GetLoadedAssetbundle(std::string(kOtherBundle)));
+  NoticeWidManager::SetEnableNoticeToast(true);
+  const auto setting = Play("main_01_01");
+  EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
+  EXPECT_FALSE(AssetBundles::Manager::GetLoadedAssetbundle(std::string(kOtherBundle)));
+  TapMenu("Skip");
+  WaitForEnd(setting);
 }
 
 }  // namespace

@@ -60,4 +60,21 @@ TEST_F(StoryTest, AChatOpensOverTheStoryAndTheStoryGoesOnAfterIt) {
   EXPECT_EQ(std::ranges::count(log->logs, ChatData::LogType::Stamp, &ChatData::LogBase::type), 1);
 }
 
+// Once the chat is over, a tap on its timeline goes back to the story as the back button does;
+// the bar shows the room's name and the paid currency meanwhile.
+TEST_F(StoryTest, ATapOnAnOverChatGoesBackToTheStory) {
+  const auto setting = Play("main_01_03");
+  ReadUntil("Your phone buzzes");
+  TapStory();
+  driver.WaitFor("InputForm/Send");
+  EXPECT_TRUE(driver.IsVisible("SnsRoom(Clone)/Bar/Billing"));
+  EXPECT_TRUE(driver.IsVisible(ByText("Galdor")));
+  driver.Tap("Answer2");
+  driver.Tap("InputForm/Send");
+  driver.WaitFor(ByText("Back to the story"));
+  driver.Tap("SnsRoom(Clone)/Room/Talk/Timeline");
+  driver.WaitUntil([&] { return !driver.IsVisible("SnsRoom(Clone)/Room"); }, "the room to close");
+  WaitForEnd(setting);
+}
+
 }  // namespace

@@ -136,11 +136,13 @@ void HomeUI::Initialize_Durne() {
                                        SetToggleValue(toggleDockOpen, false);
                                    }});
   SetActive(buttonDockBG, false);
-  swipeEventDefault->onSwipe = {this, &HomeUI::OnSwipeEvent};
-  for (const auto& swipe : pageSwipeEvents) swipe->onSwipe = {this, &HomeUI::OnSwipeEvent};
+  swipeEventDefault->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
+  for (const auto& swipe : pageSwipeEvents) swipe->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
   SetButtonListener(buttonPageLeft, {this, [this] { ScrollPage(false); }});
   SetButtonListener(buttonPageLeft2, {this, [this] { ScrollPage(false); }});
   SetButtonListener(buttonPageRight, {this, [this] { ScrollPage(true); }});
+  SetToggleListener(toggleWidget, {this, &HomeUI::OnToggleWidget});
+  canvasGroupWidget->blocksRaycasts = false;
   SetButtonListener(buttonEdit, {this, &HomeUI::ChangeEditAppListMode});
   SetButtonListener(buttonEditFix, {this, &HomeUI::EndEditAppList});
   SetActive(buttonEdit, false);
@@ -267,7 +269,7 @@ void HomeUI::SetCanvasLockScreenType(CanvasLockScreenType type) {
 
 void HomeUI::SetEnableHomeUICanvas(bool enable) {
   for (const Ref<GameObject>& canvas :
-       {canvasSwipe, missionUI, canvasPage2, canvasPage3, canvasDock})
+       {canvasSwipe, missionUI, canvasPage2, canvasPage3, canvasDock, canvasWidget})
     canvas->SetActive(enable);
 }
 

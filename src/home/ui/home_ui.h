@@ -174,7 +174,10 @@ class HomeUI : public UIBase {
   /// To the next page, or the previous one; nothing past either end.
   void ScrollPage(bool isNext);
   /// A sweep to the right brings the page on the left, and the other way round.
-  void OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::Direction direction);
+  void OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::EMoveDirection direction);
+  /// The card of widgets under its switch; the home behind it softens.
+  void OpenWidget();
+  void CloseWidget();
   /// The list of every app above the dock, which dims and softens the home behind it.
   void OpenDock();
   void CloseDock();
@@ -211,6 +214,7 @@ class HomeUI : public UIBase {
   void OpenAppList();
   void CloseAppList();
   void OnToggleDock(bool on);
+  void OnToggleWidget(bool on);
   /// On the missions page its own canvas takes the sweeps; elsewhere the room behind does.
   void SetSwipeObject();
   /// The page arrows and marks of the page shown; the badged left arrow on the home page while
@@ -291,6 +295,10 @@ class HomeUI : public UIBase {
   std::vector<Ref<GameObject>> layoutPageMarks;
   OptionalRef<Button> buttonMission;
   OptionalRef<Text> textMissionCount;
+  Ref<GameObject> canvasWidget;
+  Ref<Animation> animationWidget;
+  Ref<CanvasGroup> canvasGroupWidget;
+  Ref<Toggle> toggleWidget;
 
   /// The mission badge is read again this often, as its sources arrive after the home shows.
   static constexpr float kBadgeCheckSeconds = 0.5f;
@@ -316,7 +324,8 @@ class HomeUI : public UIBase {
          rootPresentIcon, buttonPresent, rootPresentBadge, textPresentBadge, textPresentBadgePlus,
          animationEmote, canvasDock, buttonDockBG, animationDock, animationDockAppList,
          toggleDockOpen, canvasCommon, buttonEdit, buttonEditFix, appUninstallZone, buttonPageLeft,
-         buttonPageLeft2, buttonPageRight, layoutPageMarks, buttonMission, textMissionCount)
+         buttonPageLeft2, buttonPageRight, layoutPageMarks, buttonMission, textMissionCount,
+         canvasWidget, animationWidget, canvasGroupWidget, toggleWidget)
 };
 
 }  // namespace TAVRO::Home

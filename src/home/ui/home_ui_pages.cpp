@@ -25,6 +25,8 @@ void HomeUI::MoveToLayer(const Ref<GameObject>& object, OrbisUtil::Layer layer) 
 
 void HomeUI::SetState(State state) {
   const State from = currentState;
+  // The widgets belong to the home page.
+  if (from == State::Page2 && state != State::Page2) SetToggleValue(toggleWidget, false);
   if (from == State::Page3 && state != State::Page3) CloseAppList();
   if (from == State::Page1 && state != State::Page1) CloseMission();
   currentState = state;
@@ -41,7 +43,7 @@ void HomeUI::SetSwipeObject() {
   addHomeSwipe = nullptr;
   if (currentState == State::Page1) {
     addHomeSwipe = missionUI->AddComponent<SceneHome::UI::HomeSwipeEvent>();
-    addHomeSwipe->onSwipe = {this, &HomeUI::OnSwipeEvent};
+    addHomeSwipe->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
   }
 }
 
@@ -51,8 +53,8 @@ void HomeUI::ScrollPage(bool isNext) {
   SetState(static_cast<State>(page));
 }
 
-void HomeUI::OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::Direction direction) {
-  using Direction = SceneHome::UI::HomeSwipeEvent::Direction;
+void HomeUI::OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::EMoveDirection direction) {
+  using Direction = SceneHome::UI::HomeSwipeEvent::EMoveDirection;
   // The finger drags the pages: a sweep to the right brings the page on the left.
   if (direction == Direction::eRight) ScrollPage(false);
   if (direction == Direction::eLeft) ScrollPage(true);
@@ -118,6 +120,45 @@ void HomeUI::OnToggleDock(bool on) {
   }
 }
 
+void HomeUI::OnToggleWidget(bool on) {
+  if (on) {
+    OpenWidget();
+  } else {
+    CloseWidget();
+  }
+}
+
+void HomeUI::OpenWidget() {
+  canvasGroupWidget->blocksRaycasts = true;
+  PlayIfAny(animationWidget, "Widget_Open");
+  StartCoroutine(Scene::PlayCameraBlurIn());
+  for (const Ref<GameObject>& canvas : {missionUI, canvasPage3, canvasDock})
+    MoveToLayer(canvas, OrbisUtil::Layer::Default);
+  MoveToLayer(canvasUpperTab, OrbisUtil::Layer::Default);
+  ChangeCanvasCamera(canvasCommon, OrbisUtil::Layer::Default);
+  // A sweep must not turn the page from under the card.
+  if (addHomeSwipe) {
+    addHomeSwipe->SetEnabled(false);
+  } else {
+    canvasSwipe->SetActive(false);
+  }
+}
+
+void HomeUI::CloseWidget() {
+  canvasGroupWidget->blocksRaycasts = false;
+  PlayIfAny(animationWidget, "Widget_Close");
+  if (currentState == State::Page2) StartCoroutine(Scene::PlayCameraBlurOut());
+  for (const Ref<GameObject>& canvas : {missionUI, canvasPage3, canvasDock})
+    MoveToLayer(canvas, OrbisUtil::Layer::Modal);
+  MoveToLayer(canvasUpperTab, OrbisUtil::Layer::Modal);
+  ChangeCanvasCamera(canvasCommon, OrbisUtil::Layer::Modal);
+  if (addHomeSwipe) {
+    addHomeSwipe->SetEnabled(true);
+  } else {
+    canvasSwipe->SetActive(true);
+  }
+}
+
 void HomeUI::OpenDock() {
   PlayIfAny(animationDockAppList, "Dock_Open_02");
   SetActive(buttonDockBG, true);
@@ -141,6 +182,7 @@ void HomeUI::ChangeEditAppListMode() {
   SetActive(buttonEditFix, true);
   SetActiveCanvas(CanvasNumber::UPPER_TAB, false);
   SetActiveCanvas(CanvasNumber::PHONE, false);
+  canvasWidget->SetActive(false);
   NoticeWidManager::SetEnable(false);
   if (appMenuManager) appMenuManager->SetEditing(true);
   UpdatePageControls();
@@ -152,6 +194,7 @@ void HomeUI::EndEditAppList() {
   SetActive(buttonEditFix, false);
   SetActiveCanvas(CanvasNumber::UPPER_TAB, true);
   SetActiveCanvas(CanvasNumber::PHONE, true);
+  canvasWidget->SetActive(true);
   NoticeWidManager::SetEnable(true);
   if (appMenuManager) appMenuManager->SetEditing(false);
   UpdatePageControls();
@@ -161,7 +204,8 @@ void HomeUI::EndEditAppList() {
 bool HomeUI::IsPlayingUIAnimation() const {
   return std::ranges::any_of(
       std::initializer_list<Ref<Animation>>{animationMissionPage, animationPage2, animationPage3,
-                                            animationDock, animationEmote, animationDockAppList},
+                                            animationDock, animationEmote, animationDockAppList,
+                                            animationWidget},
       [](const Ref<Animation>& animation) { return animation && animation->isPlaying(); });
 }
 
