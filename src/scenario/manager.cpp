@@ -7,6 +7,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "engine/reflect/json.h"
+#include "engine/render/screen.h"
 #include "net/response_cache.h"
 #include "platform/analytics/event_manager.h"
 #include "quest/entry.h"
@@ -149,6 +150,7 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   if (!inPlace) ::Sound::Manager::StopBGM(kMusicStopSeconds, true);
   ::Sound::Manager::StopAllSE();
   ::Sound::Manager::StopVoice();
+  Screen::SetNeverSleep(false);
   co_await loader->FinishLoop();
   co_await main->UnloadResources();
   if (IsSceneAdv()) {

@@ -149,7 +149,8 @@ TEST_F(EmoteTest, APuppetLooksTheSameDrawnThroughARenderTexture) {
   }
   host.RunFrame();
   ASSERT_TRUE(drawn->renderTexture());
-  EXPECT_EQ(drawn->renderTexture()->size(), Vec2(2048, 2048));
+  // No finer than the 1920x1080 screen.
+  EXPECT_EQ(drawn->renderTexture()->size(), Vec2(1920, 1920));
   EXPECT_EQ(drawn->transform()->rect().size(), Vec2(540, 900));
 
   struct Moment {

@@ -153,6 +153,24 @@ TEST_F(HomeEditTest, DockIconsChangePlacesAmongThemselvesAndAPageIconRestingOnOn
   EXPECT_THAT(SavedPage(), ::testing::Not(::testing::Contains(HomeIcon::Phone)));
 }
 
+TEST_F(HomeEditTest, AnIconLiftsAfterAThirdOfASecondAndLetGoWhereItIsSettlesBack) {
+  ReachEditingHome();
+  const auto chat = AppMenuManager::Instance()->GetIcon(HomeIcon::Chat);
+  const Vec2 rest = chat->InitPos();
+  driver.Press(driver.Locate("AppPage1/Icon_Chat/Button"));
+  driver.Seconds(0.25f);
+  EXPECT_FALSE(chat->IsDragging()) << "not yet held";
+  driver.Seconds(0.1f);
+  EXPECT_TRUE(chat->IsDragging());
+  EXPECT_FLOAT_EQ(chat->transform()->localScale.x, 1.1f) << "it stands out while held";
+  driver.Release();
+  driver.Seconds(0.3f);
+  EXPECT_FALSE(chat->IsDragging());
+  EXPECT_FLOAT_EQ(chat->transform()->localScale.x, 1.0f);
+  EXPECT_EQ(chat->transform()->anchoredPosition, rest) << "back at its place";
+  EXPECT_EQ(SavedPage()[3], HomeIcon::Chat) << "nothing moved";
+}
+
 TEST_F(HomeEditTest, TheDocksArrowOpensTheListOfEveryApp) {
   ReachHome();
   WaitForSilence();

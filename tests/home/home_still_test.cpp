@@ -28,6 +28,8 @@ using TAVRO::Util::Still::StillUtil;
 /// Aurend's moving still of card c016, "After" with an action: its second picture.
 constexpr int kMovieStill = 91601;
 constexpr std::string_view kStillBundle = "still/c016_1";
+/// Aurend on the theatre roof, a still picture.
+constexpr int kStill = 100101;
 
 class HomeStillTest : public HomeTest {
  protected:
@@ -146,6 +148,41 @@ TEST_F(HomeStillTest, AChangeOfPoseClosesTheLineAndAnActionKeepsTheLipsStill) {
   ASSERT_TRUE(playing(Kind::A)());
   const auto lips = StillChara()->GetCurrent(ToInt(StillUtil::SpineTrack::Lip));
   EXPECT_TRUE(!lips || lips->name.empty()) << "no lips over an action";
+}
+
+TEST_F(HomeStillTest, AStillIsTheHomesPictureAndHeSpeaksOverIt) {
+  ReachTitle();
+  SetMovieStill(kStill);
+  driver.Tap("GameStart");
+  WaitForHome();
+  EXPECT_TRUE(HomeChara::CharacterManager::IsStill());
+  EXPECT_FALSE(HomeChara::CharacterManager::IsMovieStill());
+  EXPECT_FALSE(Character()->PreStillCardCode());
+  EXPECT_EQ(Character()->LastReaction(), "login") << "his own table's lines";
+  WaitForSilence();
+  driver.Tap("CharaTouch");
+  EXPECT_EQ(Character()->LastReaction(), "tap_chara") << "a still answers a tap";
+  driver.Seconds(1.5f);
+  Shot("home_still");
+}
+
+// A moving still has its own word on an uninstall, and the app comes back once he has said it.
+TEST_F(HomeStillTest, AMovingStillSpeaksOfAnUninstalledAppAndOfItsReturn) {
+  ReachTitle();
+  SetMovieStill(kMovieStill);
+  driver.Tap("GameStart");
+  WaitForHome();
+  WaitForSilence();
+  ShowAppList();
+  driver.Tap("EditApps");
+  HoldAndDrop("AppPage1/Icon_Chat", "AppUnInstall");
+  EXPECT_EQ(Character()->LastMovieStillReactionType(), "deleted_app");
+  driver.WaitFor(ByText("Deleting it? One of us forgetting is enough."));
+  EXPECT_FALSE(driver.IsVisible(ByText("Chat")));
+  WaitForSilence();
+  driver.Seconds(1.6f);
+  EXPECT_TRUE(driver.IsVisible(ByText("Chat"))) << "back after his word and a moment";
+  EXPECT_EQ(Character()->LastMovieStillReactionType(), "reinstall_app");
 }
 
 }  // namespace

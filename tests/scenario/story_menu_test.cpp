@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "content/sound/sound_manager.h"
+#include "engine/render/screen.h"
 #include "net/api/quest.h"
 #include "net/api/scenario.h"
 #include "platform/share/share.h"
@@ -43,12 +44,16 @@ TEST_F(AutoTest, AutoGoesOnAfterASecondInNormalAndTypesFasterInFast) {
   EXPECT_TRUE(::Sound::Manager::IsPlayVoice("vo009_adv0101"));
   Shot("story_auto_normal");
 
+  EXPECT_TRUE(Screen::neverSleep());
   driver.Tap("Auto");
   EXPECT_EQ(Menu()->CurrentAutoPlayType, AutoPlayType::Fast);
   EXPECT_EQ(Box()->charsPerSecond, 240);
+  EXPECT_TRUE(Screen::neverSleep());
   driver.Tap("Auto");
   EXPECT_EQ(Menu()->CurrentAutoPlayType, AutoPlayType::Off);
   EXPECT_EQ(Box()->charsPerSecond, 60);
+  // With auto off the screen sleeps as the system has it.
+  EXPECT_FALSE(Screen::neverSleep());
   TapMenu("Skip");
   WaitForEnd(setting);
 }
@@ -69,6 +74,8 @@ TEST_F(AutoTest, FastAutoGoesOnAtOnceAndVoicesNoLine) {
   EXPECT_FALSE(::Sound::Manager::isPlayVoice());
   TapMenu("Skip");
   WaitForEnd(setting);
+  // The story that kept the screen awake gives it back at its end.
+  EXPECT_FALSE(Screen::neverSleep());
 }
 
 TEST_F(AutoTest, TheBacklogHoldsTheAutoTimerAndListsTheLinesSoFar) {

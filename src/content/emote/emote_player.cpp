@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/screen.h"
+
 namespace OrbisUtil::Emote {
 namespace {
 
@@ -112,9 +114,15 @@ void BillboardControl::LateUpdate() {
 void EmotePlayer::SetRenderTextureSize(int width, int height) {
   textureWidth_ = std::max(1, width);
   textureHeight_ = std::max(1, height);
-  if (textureCamera_) {
-    textureCamera_->targetTexture = New<engine::RenderTexture>(textureWidth_, textureHeight_);
-  }
+  if (textureCamera_) textureCamera_->targetTexture = NewTexture();
+}
+
+// Finer than the screen shows nothing more, and would only cost memory and drawing.
+Ref<engine::RenderTexture> EmotePlayer::NewTexture() const {
+  const float finest = std::max(engine::Screen::width(), engine::Screen::height());
+  const float scale = std::min(1.0f, finest / std::max(textureWidth_, textureHeight_));
+  return New<engine::RenderTexture>(std::max(1, static_cast<int>(textureWidth_ * scale)),
+                                    std::max(1, static_cast<int>(textureHeight_ * scale)));
 }
 
 Ref<engine::RenderTexture> EmotePlayer::renderTexture() const {
@@ -144,7 +152,7 @@ void EmotePlayer::StartDrawingIntoTexture() {
   holder->transform()->sizeDelta = Vec2(0);
   textureCamera_ = holder->AddComponent<engine::Camera>();
   textureCamera_->cullingMask = 1 << kTextureLayer;
-  textureCamera_->targetTexture = New<engine::RenderTexture>(textureWidth_, textureHeight_);
+  textureCamera_->targetTexture = NewTexture();
   picture_ = holder->AddComponent<engine::RawImage>();
   picture_->raycastTarget = false;
 }

@@ -75,7 +75,8 @@ class EmotePlayer : public TAVRO::Rig::RigView {
   /// While on, the parts are drawn into a texture of their own, which is shown in this object's
   /// rectangle: the puppet fades and moves as one picture.
   void SetDrawRenderTexture(bool on) { drawRenderTexture = on; }
-  /// The pixels of that texture; the puppet keeps its size on the screen.
+  /// The pixels of that texture, but no finer than the screen; the puppet keeps its size on the
+  /// screen.
   void SetRenderTextureSize(int width, int height);
   /// The texture while the puppet draws into one.
   Ref<engine::RenderTexture> renderTexture() const;
@@ -99,6 +100,7 @@ class EmotePlayer : public TAVRO::Rig::RigView {
   void StartDrawingIntoTexture();
   void StopDrawingIntoTexture();
   void FrameTexture();
+  Ref<engine::RenderTexture> NewTexture() const;
 
   std::array<Slot, kMainSlots> main_;
   std::array<Slot, kDiffSlots> diff_;

@@ -8,26 +8,65 @@ namespace {
 
 constexpr std::string_view kPictureExtension = ".png";
 
+/// A picture cut down to the box around its pixels that are not wholly clear.
+struct Trimmed {
+  Bitmap bitmap;
+  Vec2 size;
+  Vec2 offset;
+};
+
+/// Alpha is the last byte of a pixel in every format.
+bool IsClear(const Bitmap& bitmap, int x, int y) {
+  return bitmap.row(y)[(x + 1) * bitmap.bytesPerPixel() - 1] == 0;
+}
+
+Trimmed Trim(Bitmap whole) {
+  const Vec2 size(whole.width, whole.height);
+  if (whole.format == engine::PixelFormat::Opaque) return {std::move(whole), size, Vec2(0)};
+  glm::ivec2 min(whole.width, whole.height), max(-1);
+  for (int y = 0; y < whole.height; ++y) {
+    for (int x = 0; x < whole.width; ++x) {
+      if (IsClear(whole, x, y)) continue;
+      min = glm::min(min, glm::ivec2(x, y));
+      max = glm::max(max, glm::ivec2(x, y));
+    }
+  }
+  if (max.x < 0) return {Bitmap(1, 1, whole.format), size, Vec2(0)};
+  if (min == glm::ivec2(0) && max == glm::ivec2(whole.width, whole.height) - 1) {
+    return {std::move(whole), size, Vec2(0)};
+  }
+  const glm::ivec2 kept = max - min + 1;
+  Bitmap part(kept.x, kept.y, whole.format);
+  const size_t rowBytes = size_t(kept.x) * whole.bytesPerPixel();
+  for (int y = 0; y < kept.y; ++y) {
+    std::copy_n(whole.row(min.y + y) + size_t(min.x) * whole.bytesPerPixel(), rowBytes,
+                part.row(y));
+  }
+  // Rows count from the top, and the offset's y points up.
+  const Vec2 centre = Vec2(min) + Vec2(kept) / 2.0f;
+  return {std::move(part), size, Vec2(centre.x - size.x / 2, size.y / 2 - centre.y)};
+}
+
 AssetMaker DecodeRig(const AssetSource& source) {
   auto record = std::make_shared<RigRecord>();
   engine::FromJsonOverwrite(source.Read(), *record);
-  auto bitmaps = std::make_shared<std::map<std::string, Bitmap>>();
+  auto trimmed = std::make_shared<std::map<std::string, Trimmed>>();
   for (const RigRecord::Part& part : record->parts) {
     const std::string picture = part.picture.empty() ? part.name : part.picture;
-    if (bitmaps->contains(picture)) continue;
+    if (trimmed->contains(picture)) continue;
     std::optional<Bitmap> bitmap =
         Bitmap::Decode(source.archive.Read(picture + std::string(kPictureExtension)));
     if (!bitmap) throw std::runtime_error(picture + " is not a picture");
-    bitmaps->emplace(picture, std::move(*bitmap));
+    trimmed->emplace(picture, Trim(std::move(*bitmap)));
   }
-  return [record, bitmaps] {
-    std::map<std::string, Ref<Sprite>> sprites;
-    for (auto& [name, bitmap] : *bitmaps) {
-      const Ref<Sprite> sprite = New<Sprite>(New<Texture>(std::move(bitmap)));
+  return [record, trimmed] {
+    std::map<std::string, RigPicture> pictures;
+    for (auto& [name, picture] : *trimmed) {
+      const Ref<Sprite> sprite = New<Sprite>(New<Texture>(std::move(picture.bitmap)));
       sprite->name = name;
-      sprites.emplace(name, sprite);
+      pictures.emplace(name, RigPicture{sprite, picture.size, picture.offset});
     }
-    return New<RigData>(std::move(*record), std::move(sprites));
+    return New<RigData>(std::move(*record), std::move(pictures));
   };
 }
 
@@ -35,9 +74,9 @@ AssetMaker DecodeRig(const AssetSource& source) {
 
 // The pictures belong to the rig alone.
 void RigData::DestroyNow() {
-  for (const auto& [name, sprite] : std::exchange(sprites_, {})) {
-    if (sprite) Destroy(sprite->texture);
-    Destroy(sprite);
+  for (const auto& [name, picture] : std::exchange(pictures_, {})) {
+    if (picture.sprite) Destroy(picture.sprite->texture);
+    Destroy(picture.sprite);
   }
   Object::DestroyNow();
 }
@@ -55,9 +94,9 @@ std::vector<std::string> RigData::AnimationNames() const {
   return names;
 }
 
-Ref<Sprite> RigData::SpriteOf(const RigRecord::Part& part) const {
-  const auto found = sprites_.find(part.picture.empty() ? part.name : part.picture);
-  return found == sprites_.end() ? nullptr : found->second;
+const RigPicture* RigData::PictureOf(const RigRecord::Part& part) const {
+  const auto found = pictures_.find(part.picture.empty() ? part.name : part.picture);
+  return found == pictures_.end() ? nullptr : &found->second;
 }
 
 Pose::Pose(const RigRecord& rig) : parts(rig.parts.size()) {

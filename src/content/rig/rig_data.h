@@ -55,26 +55,35 @@ struct RigRecord {
   FIELDS(RigRecord, width, height, parts, animations)
 };
 
+/// A part's picture without its empty margins, which would only cost memory and drawing, and
+/// where the rest lay in the whole.
+struct RigPicture {
+  Ref<Sprite> sprite;
+  Vec2 size{0};    ///< Of the whole picture, in pixels.
+  Vec2 offset{0};  ///< From the whole's centre to the sprite's, y up.
+};
+
 /// A rig with its pictures, ready to show. Decoded on a worker from a bundle.
 class RigData : public engine::Object {
  public:
   using Animation = RigRecord::Animation;
 
-  RigData(RigRecord record, std::map<std::string, Ref<Sprite>> sprites)
-      : record_(std::move(record)), sprites_(std::move(sprites)) {}
+  RigData(RigRecord record, std::map<std::string, RigPicture> pictures)
+      : record_(std::move(record)), pictures_(std::move(pictures)) {}
 
   const RigRecord& record() const { return record_; }
   /// Null for a name the rig lacks.
   const Animation* FindAnimation(std::string_view name) const;
   std::vector<std::string> AnimationNames() const;
-  Ref<Sprite> SpriteOf(const RigRecord::Part& part) const;
+  /// Null when the bundle lacks it.
+  const RigPicture* PictureOf(const RigRecord::Part& part) const;
 
  protected:
   void DestroyNow() override;
 
  private:
   RigRecord record_;
-  std::map<std::string, Ref<Sprite>> sprites_;
+  std::map<std::string, RigPicture> pictures_;
 };
 
 /// Where each part is at one moment, as the animations playing have placed it.

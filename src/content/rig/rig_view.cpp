@@ -7,16 +7,23 @@ COMPONENT(RigView)
 void RigView::SetData(const Ref<RigData>& data) {
   if (stage_) Destroy(stage_->gameObject());
   stage_ = nullptr;
+  parts_.clear();
   images_.clear();
   data_ = data;
   if (!data) return;
   stage_ = GameObject::Create("Stage", transform())->transform();
   for (const RigRecord::Part& part : data->record().parts) {
+    const Ref<Transform> holder = GameObject::Create(part.name, stage_)->transform();
     const Ref<engine::Image> image =
-        GameObject::Create(part.name, stage_)->AddComponent<engine::Image>();
-    image->sprite = data->SpriteOf(part);
+        GameObject::Create("Picture", holder)->AddComponent<engine::Image>();
     image->raycastTarget = false;
-    image->SetNativeSize();
+    if (const RigPicture* picture = data->PictureOf(part)) {
+      holder->sizeDelta = picture->size;
+      image->sprite = picture->sprite;
+      image->transform()->anchoredPosition = picture->offset;
+      image->SetNativeSize();
+    }
+    parts_.push_back(holder);
     images_.push_back(image);
   }
   Show(Pose(data->record()));
@@ -43,13 +50,13 @@ void RigView::Show(const Pose& pose) {
       position += placed[index] - Vec2(rig.parts[index].x, rig.parts[index].y);
     }
     placed[i] = position;
-    const Ref<engine::Image>& image = images_[i];
+    const Ref<Transform>& holder = parts_[i];
     const bool shown = part.group.empty() || pose.shown.at(part.group) == part.name;
-    image->gameObject()->SetActive(shown);
-    image->transform()->anchoredPosition = position;
-    image->transform()->localEulerAngles = Vec3(0, 0, at.rotation);
-    image->transform()->localScale = Vec3(at.scale, at.scale, 1);
-    image->color = Color(tint.r, tint.g, tint.b, tint.a * at.alpha);
+    holder->gameObject()->SetActive(shown);
+    holder->anchoredPosition = position;
+    holder->localEulerAngles = Vec3(0, 0, at.rotation);
+    holder->localScale = Vec3(at.scale, at.scale, 1);
+    images_[i]->color = Color(tint.r, tint.g, tint.b, tint.a * at.alpha);
   }
 }
 

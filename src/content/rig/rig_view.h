@@ -25,6 +25,8 @@ class RigView : public Component {
  private:
   OptionalRef<RigData> data_;
   OptionalRef<Transform> stage_;
+  /// Each part as big as its whole picture, which holds the picture's inked part.
+  std::vector<Ref<Transform>> parts_;
   std::vector<Ref<engine::Image>> images_;
   FIELDS(RigView, tint)
 };

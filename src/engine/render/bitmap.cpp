@@ -86,4 +86,12 @@ void Bitmap::SetPixel(int x, int y, Color color) {
   pixel[3] = format == PixelFormat::Opaque ? 255 : ChannelByte(color.a);
 }
 
+void Unpremultiply(Bitmap& bitmap) {
+  uint8_t* end = bitmap.pixels.data() + bitmap.pixels.size();
+  for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += 4) {
+    if (pixel[3] == 0 || pixel[3] == 255) continue;
+    for (int i = 0; i < 3; ++i) pixel[i] = std::min(pixel[i] * 255 / pixel[3], 255);
+  }
+}
+
 }  // namespace engine

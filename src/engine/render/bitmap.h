@@ -40,4 +40,7 @@ struct Bitmap {
   std::vector<uint8_t> pixels;
 };
 
+/// Divides the colours of RGBA pixels, as read from the device, by their alpha.
+void Unpremultiply(Bitmap& bitmap);
+
 }  // namespace engine

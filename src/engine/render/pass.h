@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -92,5 +93,26 @@ struct Pass {
   std::vector<Vec4> holes;
   std::vector<PostStep> steps;
 };
+
+/// Whether `now` would put the same picture on the target as `drawn` did, but for its triangles'
+/// corners standing up to `pixels` apart.
+bool LooksAlike(const Pass& now, const Pass& drawn, float pixels);
+
+/// A texture that a pass drew again, and where: all of it when there are no areas.
+struct Redrawn {
+  const Texture* target = nullptr;
+  std::optional<std::vector<Rect>> areas;  ///< In the pixels that scissors use.
+};
+
+/// Whether the pass draws with one of these textures.
+bool Reads(const Pass& pass, std::span<const Redrawn> textures);
+
+/// Boxes of pixels, as scissors give them, outside which the passes `now` draw the same picture
+/// on their common target as those `drawn`. Nothing when that cannot be bounded: the passes differ
+/// in more than their vertices and how their batches paint, or an effect spreads pixels. Of the
+/// textures they read, only those `redrawn` may show another picture than before.
+std::optional<std::vector<Rect>> ChangedAreasOf(std::span<const Pass> now,
+                                                std::span<const Pass> drawn,
+                                                std::span<const Redrawn> redrawn = {});
 
 }  // namespace engine

@@ -11,6 +11,11 @@
 namespace engine {
 namespace {
 
+/// In pixels, how far corners may have moved before a frame is drawn again. Slow drifts, such as a
+/// character's breathing, then cost a few draws a second instead of one each frame, and what the
+/// screen shows lags by no more than this.
+constexpr float kUnseenShift = 0.25f;
+
 class FrameDrawer {
  public:
   Device& device() {
@@ -25,19 +30,25 @@ class FrameDrawer {
     return *screen_;
   }
 
-  bool DrawFrame() {
-    std::swap(frame_, last_);
+  /// Unless `exact`, a frame that looks like the last one drawn is not drawn.
+  bool DrawFrame(bool exact) {
     builder_.Build(screen(), frame_);
-    const bool texturesHold =
-        std::exchange(lastIsDrawn_, false) &&
-        frame_.toTextures().size() == last_.toTextures().size() &&
-        CountUnchanged(frame_.toTextures(), last_.toTextures()) == frame_.toTextures().size();
-    const std::span<const Pass> passes = frame_.toScreen();
-    const size_t unchanged = texturesHold ? CountUnchanged(passes, last_.toScreen()) : 0;
-    const bool changed = unchanged < std::max(passes.size(), last_.toScreen().size());
-    if (!texturesHold) DrawTextures(frame_.toTextures());
-    if (changed) DrawScreen(passes, unchanged);
+    if (!exact && lastIsDrawn_ && LooksAlike(frame_.toTextures(), last_.toTextures()) &&
+        LooksAlike(frame_.toScreen(), last_.toScreen())) {
+      return false;
+    }
+    const bool lastShown = std::exchange(lastIsDrawn_, false);
+    redrawn_.clear();
+    if (lastShown && frame_.toTextures().size() == last_.toTextures().size() &&
+        TargetsDiffer(frame_.toTextures())) {
+      DrawTextureChanges();
+    } else {
+      DrawTextures(frame_.toTextures());
+    }
+    const bool changed = DrawScreen(lastShown);
     device().FreeUnusedTextures();
+    // What was drawn is what later frames are compared with.
+    std::swap(frame_, last_);
     lastIsDrawn_ = true;
     return changed;
   }
@@ -55,22 +66,77 @@ class FrameDrawer {
   }
 
  private:
-  size_t CountUnchanged(std::span<const Pass> now, std::span<const Pass> before) {
-    size_t count = 0;
-    while (count < now.size() && count < before.size() && now[count] == before[count] &&
-           device().HoldsTexturesOf(now[count])) {
-      ++count;
+  bool LooksAlike(std::span<const Pass> now, std::span<const Pass> drawn) {
+    if (now.size() != drawn.size()) return false;
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (!engine::LooksAlike(now[i], drawn[i], kUnseenShift) ||
+          !device().HoldsTexturesOf(now[i])) {
+        return false;
+      }
     }
-    return count;
+    return true;
   }
 
   void DrawTextures(std::span<const Pass> passes) {
     for (const Pass& pass : passes) device().Clear(*pass.target, Color::Clear());
     for (const Pass& pass : passes) device().Draw(pass);
+    for (const Pass& pass : passes) redrawn_.push_back({pass.target, std::nullopt});
+  }
+
+  /// Each texture that a camera of its own draws takes only what changed in it, such as a puppet
+  /// that breathes, and so do the textures drawn from it.
+  void DrawTextureChanges() {
+    const std::span<const Pass> passes = frame_.toTextures();
+    for (size_t i = 0; i < passes.size(); ++i) {
+      const Pass& pass = passes[i];
+      const Pass& drawn = last_.toTextures()[i];
+      const bool held = device().HoldsTexturesOf(pass);
+      if (held && pass == drawn && !Reads(pass, redrawn_)) continue;
+      std::optional<std::vector<Rect>> areas =
+          held ? ChangedAreasOf({&pass, 1}, {&drawn, 1}, redrawn_) : std::nullopt;
+      if (areas && areas->empty()) continue;
+      if (areas) {
+        for (const Rect& area : *areas) {
+          device().Clear(*pass.target, Color::Clear(), area);
+          device().Draw(pass, area);
+        }
+      } else {
+        device().Clear(*pass.target, Color::Clear());
+        device().Draw(pass);
+      }
+      redrawn_.push_back({pass.target, std::move(areas)});
+    }
+  }
+
+  static bool TargetsDiffer(std::span<const Pass> passes) {
+    for (size_t i = 0; i < passes.size(); ++i) {
+      for (size_t j = 0; j < i; ++j) {
+        if (passes[i].target == passes[j].target) return false;
+      }
+    }
+    return true;
+  }
+
+  /// Returns false when the screen already showed this.
+  bool DrawScreen(bool lastShown) {
+    const std::span<const Pass> passes = frame_.toScreen();
+    const std::span<const Pass> drawn = last_.toScreen();
+    size_t unchanged = 0;
+    while (lastShown && unchanged < std::min(passes.size(), drawn.size()) &&
+           passes[unchanged] == drawn[unchanged] && device().HoldsTexturesOf(passes[unchanged]) &&
+           !Reads(passes[unchanged], redrawn_)) {
+      ++unchanged;
+    }
+    if (unchanged == std::max(passes.size(), drawn.size())) return false;
+    const std::optional<std::vector<Rect>> areas = lastShown && HoldsTexturesOf(passes)
+                                                       ? ChangedAreasOf(passes, drawn, redrawn_)
+                                                       : std::nullopt;
+    areas ? DrawScreenWithin(passes, *areas) : DrawScreenFrom(passes, unchanged);
+    return true;
   }
 
   /// When a dialog moves over a still, blurred screen, the blur's last step restores all of that.
-  void DrawScreen(std::span<const Pass> passes, size_t unchanged) {
+  void DrawScreenFrom(std::span<const Pass> passes, size_t unchanged) {
     size_t next = unchanged;
     while (next > 0 && !EndsWithReplacement(passes[next - 1])) --next;
     if (next > 0) {
@@ -79,6 +145,20 @@ class FrameDrawer {
       device().Clear(*screen_, Color::Black());
     }
     for (const Pass& pass : passes.subspan(next)) device().Draw(pass);
+  }
+
+  /// For a change confined to a part of the screen, such as a breathing character, which costs a
+  /// software driver far less than the whole.
+  void DrawScreenWithin(std::span<const Pass> passes, std::span<const Rect> areas) {
+    for (const Rect& area : areas) {
+      device().Clear(*screen_, Color::Black(), area);
+      for (const Pass& pass : passes) device().Draw(pass, area);
+    }
+  }
+
+  bool HoldsTexturesOf(std::span<const Pass> passes) {
+    return std::ranges::all_of(passes,
+                               [this](const Pass& pass) { return device().HoldsTexturesOf(pass); });
   }
 
   static bool EndsWithReplacement(const Pass& pass) {
@@ -92,23 +172,17 @@ class FrameDrawer {
   FramePasses frame_;
   FramePasses last_;
   bool lastIsDrawn_ = false;
+  /// This frame's targets whose picture changed.
+  std::vector<Redrawn> redrawn_;
 };
-
-void Unpremultiply(Bitmap& bitmap) {
-  uint8_t* end = bitmap.pixels.data() + bitmap.pixels.size();
-  for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += 4) {
-    if (pixel[3] == 0 || pixel[3] == 255) continue;
-    for (int i = 0; i < 3; ++i) pixel[i] = std::min(pixel[i] * 255 / pixel[3], 255);
-  }
-}
 
 }  // namespace
 
-bool Renderer::DrawFrame() { return Global<FrameDrawer>().DrawFrame(); }
+bool Renderer::DrawFrame() { return Global<FrameDrawer>().DrawFrame(false); }
 
 Bitmap Renderer::Capture() {
   FrameDrawer& drawer = Global<FrameDrawer>();
-  drawer.DrawFrame();
+  drawer.DrawFrame(true);
   Bitmap picture = drawer.device().Read(drawer.screen());
   for (size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
   picture.format = PixelFormat::Opaque;
@@ -124,7 +198,7 @@ void Renderer::SaveScreenshot(const std::filesystem::path& pngFile) {
 void Renderer::DrawCamera(Camera& camera) { Global<FrameDrawer>().DrawCamera(camera); }
 
 Bitmap Renderer::ReadPixels(RenderTexture& texture) {
-  DrawFrame();
+  Global<FrameDrawer>().DrawFrame(true);
   Bitmap picture = Global<FrameDrawer>().device().Read(texture);
   Unpremultiply(picture);
   return picture;

@@ -28,6 +28,9 @@ Ref<Texture> Texture::Decode(std::string_view bytes) {
 }
 
 Bitmap& Texture::Edit() {
+  if (std::exchange(onDeviceOnly_, false)) {
+    bitmap_.pixels.assign(size_t(bitmap_.width) * bitmap_.height * bitmap_.bytesPerPixel(), 0);
+  }
   edited_ = true;
   uploaded_ = false;
   return bitmap_;

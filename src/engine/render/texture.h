@@ -10,8 +10,10 @@ namespace engine {
 
 struct GpuTexture;
 
-/// A picture that can be drawn. Its pixels stay in memory and reach the device only when a frame is
-/// drawn, so textures work without one. UV (0, 0) is the bottom-left corner.
+/// A picture that can be drawn. Its pixels reach the device only when a frame is drawn, so textures
+/// work without one. A colour picture that was never edited then leaves memory: `bitmap()` keeps
+/// its size and format but no pixels, until the device goes, which gives them back. UV (0, 0) is
+/// the bottom-left corner.
 class Texture : public Object {
  public:
   explicit Texture(Bitmap bitmap);
@@ -25,7 +27,8 @@ class Texture : public Object {
   Vec2 size() const { return Vec2(width(), height()); }
   const Bitmap& bitmap() const { return bitmap_; }
 
-  /// Gives write access until the next frame is drawn. The bitmap may be replaced or resized.
+  /// Gives write access until the next frame is drawn. The bitmap may be replaced or resized; when
+  /// its pixels are on the device alone, it starts clear.
   Bitmap& Edit();
 
   /// Whether UVs beyond 0..1 tile the picture instead of stretching its edge.
@@ -41,6 +44,7 @@ class Texture : public Object {
   Bitmap bitmap_;
   bool edited_ = false;
   bool uploaded_ = false;
+  bool onDeviceOnly_ = false;
   std::shared_ptr<GpuTexture> gpu_;
 };
 

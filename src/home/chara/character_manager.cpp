@@ -158,6 +158,7 @@ Step CharacterManager::_LoadCharacter(int charaId, bool bActive) {
   if (!player) co_return;
   isStill = false;
   isMovieStill = false;
+  ShowPuppetLight(true);
   if (preStillCardCode) co_await _UnloadStillCharacter();
   lipLoop.Stop();
   moveStillObj->gameObject()->SetActive(false);
@@ -181,6 +182,7 @@ Step CharacterManager::_LoadCharacter(int charaId, bool bActive) {
 
 Step CharacterManager::_SetStill(int charaId) {
   isMovieStill = false;
+  ShowPuppetLight(false);
   if (preStillCardCode) co_await _UnloadStillCharacter();
   lipLoop.Stop();
   moveStillObj->gameObject()->SetActive(false);
@@ -197,6 +199,7 @@ Step CharacterManager::_LoadCharaStill(std::string cardCode, MovieStillType stil
                                        std::string collectionCode) {
   isMovieStill = true;
   isStill = false;
+  ShowPuppetLight(false);
   lipLoop.Stop();
   if (preStillCardCode != cardCode) {
     co_await _UnloadStillCharacter();
@@ -236,6 +239,10 @@ void CharacterManager::_ActiveCharacter(bool active) {
     EmotePlayerBase::TweenAlpha(emotePlayer, active ? 1 : 0, 0, 0);
   }
   SetStillAlpha(active ? 1 : 0);
+}
+
+void CharacterManager::ShowPuppetLight(bool shown) {
+  if (puppetLight) puppetLight->SetActive(shown);
 }
 
 void CharacterManager::SetStillAlpha(float alpha) {

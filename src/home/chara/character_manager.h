@@ -129,6 +129,8 @@ class CharacterManager : public UIBase {
   /// Stops the moving still's loops and forgets them.
   void StopStillLoops();
   void SetStillAlpha(float alpha);
+  /// Shows the puppet's light for a puppet only.
+  void ShowPuppetLight(bool shown);
   Ref<OrbisUtil::Emote::EmotePlayer> MakePuppet();
 
   void OnTap();
@@ -148,6 +150,8 @@ class CharacterManager : public UIBase {
 
   Ref<Transform> characterPos;
   OptionalRef<GameObject> emotePlayerTemplate;
+  /// The light behind the puppet, which a still or a moving still does without.
+  OptionalRef<GameObject> puppetLight;
   OptionalRef<Util::Still::StillObjL> moveStillObj;
   OptionalRef<Util::Still::ImageStillObjL> ImageStillObj;
   Ref<Button> button;
@@ -171,8 +175,8 @@ class CharacterManager : public UIBase {
   std::string lastReaction;
   /// A line is being typed or held.
   bool messaging = false;
-  FIELDS(CharacterManager, characterPos, emotePlayerTemplate, moveStillObj, ImageStillObj, button,
-         emotePlayer, emoteLipsynch)
+  FIELDS(CharacterManager, characterPos, emotePlayerTemplate, puppetLight, moveStillObj,
+         ImageStillObj, button, emotePlayer, emoteLipsynch)
 };
 
 }  // namespace TAVRO::SceneHome::Character

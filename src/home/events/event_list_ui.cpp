@@ -9,6 +9,7 @@
 #include "home/icons/app_icon_creator.h"
 #include "home/icons/menu_icon_base.h"
 #include "home/system/home_system.h"
+#include "phone_frame/phone_ui_manager.h"
 
 namespace TAVRO::SceneHome::UI::EventList {
 namespace {
@@ -73,6 +74,9 @@ void EventListUI::Open(Data::Rows<Data::EventIconData> eventDatas, std::string f
 }
 
 Step EventListUI::OpenProc(Data::Rows<Data::EventIconData> eventDatas, std::string folderName) {
+  // The phone's frame stays above the list.
+  if (const auto frame = PhoneUIManager::Instance())
+    frame->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
   SetText(textTitle, std::move(folderName));
   co_await BuildIcons(std::move(eventDatas));
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
@@ -156,6 +160,10 @@ void EventListUI::Close() {
 }
 
 Step EventListUI::CloseProc() {
+  if (modalBlur) {
+    modalBlur->bPlayBlurAnim = true;
+    modalBlur->Close();
+  }
   if (animation) {
     const Ref<Animation> clip = animation;
     EventSystemInstance::SetEnabled(false);
@@ -168,11 +176,17 @@ Step EventListUI::CloseProc() {
 }
 
 void EventListUI::OpenViewImmediate() {
-  if (const auto self = Instance()) self->ShowList(true);
+  if (const auto self = Instance()) self->ShowImmediate(true);
 }
 
 void EventListUI::CloseViewImmediate() {
-  if (const auto self = Instance()) self->ShowList(false);
+  if (const auto self = Instance()) self->ShowImmediate(false);
+}
+
+void EventListUI::ShowImmediate(bool shown) {
+  // At once: the blur comes and goes without its fade.
+  if (modalBlur) modalBlur->bPlayBlurAnim = shown;
+  ShowList(shown);
 }
 
 void EventListUI::ResetViewStatus() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/blur/modal_blur.h"
 #include "core/ui/ui_base.h"
 #include "data/home/event_icon_manager.h"
 #include "engine/anim/animation.h"
@@ -57,6 +58,7 @@ class EventListUI : public UIBase {
   void ClearIcons();
   Ref<Transform> AddPage();
   void ShowList(bool shown);
+  void ShowImmediate(bool shown);
 
   Ref<GameObject> eventFolderPagePrefab;
   OptionalRef<Animation> animation;
@@ -65,11 +67,12 @@ class EventListUI : public UIBase {
   Ref<EventList::PageScroll> scroll;
   Ref<Transform> contentRect;
   Ref<PageLayoutUI> pageLayout;
+  OptionalRef<::Common::Modal::ModalBlur> modalBlur;
   std::vector<Ref<Icon>> icons;
   std::vector<Ref<Transform>> pages;
   Coroutine closing;
   FIELDS(EventListUI, eventFolderPagePrefab, animation, button, textTitle, scroll, contentRect,
-         pageLayout)
+         pageLayout, modalBlur)
 };
 
 }  // namespace TAVRO::SceneHome::UI::EventList

@@ -189,7 +189,7 @@ void AppGridUI::ResetPosition() {
   // not shown has not been laid out, and takes no edits: its layout stays.
   const Ref<Transform> root = rootAppIcons ? Ref<Transform>(rootAppIcons) : transform();
   if (!root->gameObject()->activeInHierarchy()) return;
-  if (const auto group = root->GetComponent<LayoutGroup>()) group->SetEnabled(false);
+  if (const auto gridLayout = root->GetComponent<LayoutGroup>()) gridLayout->SetEnabled(false);
 }
 
 void AppGridUI::ResetAppIconSibilingIndexs() {

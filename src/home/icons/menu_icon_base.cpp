@@ -58,10 +58,9 @@ RESET_ON_RESTART(AppIconCreator, [] { Global<AutoUpdate>() = {}; })
 bool& MenuIconBase::IsEnableAutoUpdatePlayable() { return Global<AutoUpdate>().enabled; }
 
 void MenuIconBase::Awake() {
-  isUpdatePlayableInfo = true;
   autoUpdateTimeInterval = InitAutoUpdateTimeInterval;
   FindAllComponents();
-  if (particleL) particleL->SetActive(false);
+  if (particleL) particleL->SetActive(ShowsGlow());
   if (particleBadgeFree)
     particleBadgeFree->SetActive(Data::SaveData::Instance().userData.IsEffect());
   // The first eligible frame refreshes at once.
@@ -251,10 +250,11 @@ void MenuIconBase::ShowIcon() {
   SetButtonInteractable(button, true);
   // The parts that follow the stores come back only where they still hold.
   if (const auto pill = LimitPill()) pill->SetActive(bVisibleTimeLimit);
-  for (const auto& mark : {BadgeEventIcon, iconComingSoon, transComplete, transSoldout, transEnded,
-                           particleL, reproduce}) {
+  for (const auto& mark :
+       {BadgeEventIcon, iconComingSoon, transComplete, transSoldout, transEnded, reproduce}) {
     if (mark) mark->SetActive(false);
   }
+  if (particleL) particleL->SetActive(ShowsGlow());
   if (particleBadgeFree)
     particleBadgeFree->SetActive(Data::SaveData::Instance().userData.IsEffect());
   SetActiveReproduce(true);

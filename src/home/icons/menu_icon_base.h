@@ -160,6 +160,8 @@ class MenuIconBase : public UIBase {
   static void ToastNotBuilt(const std::string& name);
   /// Sets the badge to a count, or to 1 or 0 for a yes or no.
   void SetBadgeMark(bool shown) { SetBadgeCount(shown ? 1 : 0); }
+  /// Whether the icon glows: an event's does, while the player's effects are on.
+  virtual bool ShowsGlow() const { return false; }
   /// Whether the badge counts or only says "!", set by the kind.
   void SetIsDrawNumber(bool draw);
 
@@ -225,7 +227,7 @@ class MenuIconBase : public UIBase {
   bool isLauncher = false;
   bool isInitialized = false;
   bool isSettingComponents = false;
-  bool isUpdatePlayableInfo = false;
+  bool isUpdatePlayableInfo = true;
   bool bInstallAnimation = false;
   /// Whether the remaining time showed when the icon was hidden, to show it again with the icon.
   bool bVisibleTimeLimit = false;

@@ -5,7 +5,12 @@
 #include "core/scene/scene_manager.h"
 #include "data/events/event_data_manager.h"
 #include "events/entry.h"
+#include "home/entry.h"
+#include "home/events/event_list_ui.h"
+#include "home/icons/app_menu_manager.h"
+#include "home/launcher/launcher.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 
 namespace TAVRO::Home {
 namespace {
@@ -52,14 +57,22 @@ Step HomeSystem::OpenEventTopModalProc(Shared<Data::EventData> event, Action<> c
     StopLeavePlayReactionProc();
   }
   Sound::Manager::StopVoice();
+  const Action<> beforeCapture =
+      inHome ? Action<>{this, &HomeSystem::HideHomeForEventTop} : nullptr;
   co_await EventTopModalSetting::CreateEventTopModal(
-      event, nullptr, nullptr, nullptr, nullptr,
+      event, beforeCapture, nullptr, nullptr, nullptr,
       {this,
        [this, inHome, closeAct] {
          if (inHome) OnCloseEventTop();
          if (closeAct) closeAct();
        }},
-      {this, [] { EventTopModalSetting::UpdateBadgeInfo(); }},
+      {this,
+       [inHome] {
+         EventTopModalSetting::UpdateBadgeInfo();
+         if (!inHome) return;
+         if (const auto list = EventListUI::Instance()) list->UpdateView();
+         AppMenuManager::UpdateView({});
+       }},
       {this, &HomeSystem::ExecuteLauncherApp}, false, isFromAnniversary);
   // Until the event screens are built nothing opens, and the home goes on as before.
   if (!EventTopModalSetting::IsOpenEventTopModal()) {
@@ -75,10 +88,25 @@ Step HomeSystem::OpenEventTopModalProc(Shared<Data::EventData> event, Action<> c
   }
 }
 
+void HomeSystem::HideHomeForEventTop() {
+  ShowHomeCanvases(false);
+  if (viewEventStatus.isOpenedEventList) EventListUI::CloseViewImmediate();
+}
+
+void HomeSystem::ShowHomeCanvases(bool shown) {
+  using Canvas = HomeUI::CanvasNumber;
+  for (const Canvas canvas : {Canvas::CHARA, Canvas::BG, Canvas::UPPER_TAB, Canvas::UI})
+    homeUI->SetActiveCanvas(canvas, shown);
+}
+
 void HomeSystem::OnCloseEventTop() {
   viewEventStatus.isOpenedEventTopView = false;
   viewEventStatus.openEventID = 0;
   _ViewEventOptionSetting(false);
+  Launcher::Launcher::SetEnable(false);
+  ShowHomeCanvases(true);
+  if (viewEventStatus.isOpenedEventList) EventListUI::OpenViewImmediate();
+  HomeUI::AgainSetBackGroundEffectTexture();
   StartLeavePlayReactionProc();
 }
 
@@ -92,7 +120,11 @@ Step HomeSystem::_ViewEventSetting() {
   if (eventId == 0) co_return;
   const auto event = Data::EventDataManager::GetByEventID(eventId);
   if (!event) co_return;
-  co_await OpenEventTopModalProc(event, nullptr, false);
+  // The anniversary that led here opens again once the event's view is closed.
+  const int anniversary = AnniversaryEventId();
+  SetAnniversaryEventId(0);
+  const Action<> reopen = {this, [anniversary] { OpenAnniversary(anniversary); }};
+  co_await OpenEventTopModalProc(event, reopen, anniversary != 0);
 }
 
 }  // namespace TAVRO::Home

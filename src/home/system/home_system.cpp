@@ -232,10 +232,13 @@ Step HomeSystem::ShowEventViews() {
   co_await _ViewEventSetting();
   // The anniversary that led to an app comes back with the home, on a host that outlives it.
   if (ViewEventTopView()) co_return;
-  if (const int anniversary = std::exchange(Statics()._anniversaryEventId, 0)) {
-    OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(
-        Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(anniversary, true));
-  }
+  OpenAnniversary(std::exchange(Statics()._anniversaryEventId, 0));
+}
+
+void HomeSystem::OpenAnniversary(int eventId) {
+  if (eventId == 0) return;
+  OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(
+      Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(eventId, true));
 }
 
 Step HomeSystem::ShowCharacter() {

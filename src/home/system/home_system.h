@@ -194,6 +194,11 @@ class HomeSystem : public BehaviourBase {
   /// The notice widget is off while an event view is shown over the home.
   static void _ViewEventOptionSetting(bool is_view);
   void OnCloseEventTop();
+  /// Before the event top view captures the screen, the home under it is hidden.
+  void HideHomeForEventTop();
+  void ShowHomeCanvases(bool shown);
+  /// The anniversary dialog of that event, on a host that outlives the home; none for 0.
+  static void OpenAnniversary(int eventId);
   /// Loads the character of the set, shown, then decides whether he is away this time.
   Step ShowCharacter();
   /// The kept or asked-for event top view, else the anniversary to show again.

@@ -136,8 +136,8 @@ void HomeUI::Initialize_Durne() {
                                        SetToggleValue(toggleDockOpen, false);
                                    }});
   SetActive(buttonDockBG, false);
-  swipeEventDefault->onSwipe = {this, &HomeUI::OnSwipeEvent};
-  for (const auto& swipe : pageSwipeEvents) swipe->onSwipe = {this, &HomeUI::OnSwipeEvent};
+  swipeEventDefault->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
+  for (const auto& swipe : pageSwipeEvents) swipe->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
   SetButtonListener(buttonPageLeft, {this, [this] { ScrollPage(false); }});
   SetButtonListener(buttonPageLeft2, {this, [this] { ScrollPage(false); }});
   SetButtonListener(buttonPageRight, {this, [this] { ScrollPage(true); }});

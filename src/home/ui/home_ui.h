@@ -174,7 +174,7 @@ class HomeUI : public UIBase {
   /// To the next page, or the previous one; nothing past either end.
   void ScrollPage(bool isNext);
   /// A sweep to the right brings the page on the left, and the other way round.
-  void OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::Direction direction);
+  void OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::EMoveDirection direction);
   /// The card of widgets under its switch; the home behind it softens.
   void OpenWidget();
   void CloseWidget();

@@ -43,7 +43,7 @@ void HomeUI::SetSwipeObject() {
   addHomeSwipe = nullptr;
   if (currentState == State::Page1) {
     addHomeSwipe = missionUI->AddComponent<SceneHome::UI::HomeSwipeEvent>();
-    addHomeSwipe->onSwipe = {this, &HomeUI::OnSwipeEvent};
+    addHomeSwipe->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
   }
 }
 
@@ -53,8 +53,8 @@ void HomeUI::ScrollPage(bool isNext) {
   SetState(static_cast<State>(page));
 }
 
-void HomeUI::OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::Direction direction) {
-  using Direction = SceneHome::UI::HomeSwipeEvent::Direction;
+void HomeUI::OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::EMoveDirection direction) {
+  using Direction = SceneHome::UI::HomeSwipeEvent::EMoveDirection;
   // The finger drags the pages: a sweep to the right brings the page on the left.
   if (direction == Direction::eRight) ScrollPage(false);
   if (direction == Direction::eLeft) ScrollPage(true);

@@ -5,6 +5,7 @@
 #include "core/input/tap_effect_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "options/entry.h"
 #include "platform/share/share.h"
 #include "scenario/menu/auto_button.h"
@@ -88,6 +89,7 @@ void MenuManager::Init(Ref<PlaySetting> setting, Ref<AdvCoroutineManager> stepHo
                               }};
   }
   if (logVC) logVC->Clear();
+  Screen::SetNeverSleep(false);
   RefreshAutoLook();
   onAutoPlayChanged.Invoke(CurrentAutoPlayType);
 }
@@ -154,6 +156,8 @@ void MenuManager::OnAuto() {
       CurrentAutoPlayType = AutoPlayType::Off;
       break;
   }
+  // A story that reads itself keeps the screen awake; the system decides again once it is off.
+  Screen::SetNeverSleep(CurrentAutoPlayType != AutoPlayType::Off);
   RefreshAutoLook();
   onAutoPlayChanged.Invoke(CurrentAutoPlayType);
 }

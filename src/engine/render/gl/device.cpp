@@ -15,9 +15,35 @@ void SetPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect,
   set(min.x, target.height() - max.y, max.x - min.x, max.y - min.y);
 }
 
+void SetScissor(const Rect& rect, std::optional<Rect> within, const Texture& target) {
+  SetPixelBox(glScissor, within ? rect.Intersection(*within) : rect, target);
+}
+
 void ClearTo(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Up to this many texels a pixel, the sharpened sampling of the shaders reads the full picture
+/// alone, so mipmaps would change nothing.
+constexpr float kTexelsPerPixelWithoutMipmaps = 1.8f;
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+bool ShowsSmall(const Pass& pass, const Batch& batch, Vec2 textureSize) {
+  constexpr float kMostTexelArea = kTexelsPerPixelWithoutMipmaps * kTexelsPerPixelWithoutMipmaps;
+  const int end = batch.firstVertex + batch.vertexCount;
+  for (int first = batch.firstVertex; first + 3 <= end; first += 3) {
+    const Vertex* corners = &pass.vertices[first];
+    const Vec2 origin = pass.view.ToPixel(corners[0].position);
+    const float pixels = std::abs(Cross(pass.view.ToPixel(corners[1].position) - origin,
+                                        pass.view.ToPixel(corners[2].position) - origin));
+    const float texels = std::abs(Cross((corners[1].uv - corners[0].uv) * textureSize,
+                                        (corners[2].uv - corners[0].uv) * textureSize));
+    // A triangle squeezed to nothing, as at the start of a pop, is no thumbnail.
+    if (pixels >= 1 && texels > pixels * kMostTexelArea) return true;
+  }
+  return false;
 }
 
 void SetBlending(bool on) { on ? glEnable(GL_BLEND) : glDisable(GL_BLEND); }
@@ -65,27 +91,31 @@ void Device::BindTarget(RenderTexture& target) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Device::Clear(RenderTexture& target, Color color) {
+void Device::Clear(RenderTexture& target, Color color, std::optional<Rect> within) {
   BindTarget(target);
+  if (within) {
+    glEnable(GL_SCISSOR_TEST);
+    SetScissor(*within, {}, target);
+  }
   ClearTo(color);
 }
 
-void Device::Draw(const Pass& pass) {
+void Device::Draw(const Pass& pass, std::optional<Rect> within) {
   BindTarget(*pass.target);
   glEnable(GL_SCISSOR_TEST);
   SetPixelBox(glViewport, pass.view.viewport, *pass.target);
-  SetPixelBox(glScissor, pass.view.viewport, *pass.target);
+  SetScissor(pass.view.viewport, within, *pass.target);
   if (pass.background) ClearTo(*pass.background);
 
   glBindVertexArray(meshLayout_);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(pass.vertices) * sizeof(Vertex), pass.vertices.data(),
                GL_STREAM_DRAW);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Batch& batch : pass.batches) DrawBatch(pass, batch);
+  for (const Batch& batch : pass.batches) DrawBatch(pass, batch, within);
   for (const PostStep& step : pass.steps) Run(step);
 }
 
-void Device::DrawBatch(const Pass& pass, const Batch& batch) {
+void Device::DrawBatch(const Pass& pass, const Batch& batch, std::optional<Rect> within) {
   const BatchState& state = batch.state;
   std::unique_ptr<Program>& program = meshPrograms_[state.features];
   if (!program) program = CompileMeshProgram(state.features);
@@ -103,9 +133,15 @@ void Device::DrawBatch(const Pass& pass, const Batch& batch) {
     textures_.Bind(*state.maskTexture);
     glActiveTexture(GL_TEXTURE0);
   }
-  if (state.texture) textures_.Bind(*state.texture);
+  if (state.texture) {
+    textures_.Bind(*state.texture);
+    if (TextureStore::CouldMipmap(*state.texture) &&
+        ShowsSmall(pass, batch, state.texture->size())) {
+      textures_.Mipmap(*state.texture);
+    }
+  }
   SetBlending(!state.opaque);
-  SetPixelBox(glScissor, state.scissor, *pass.target);
+  SetScissor(state.scissor, within, *pass.target);
   glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
 }
 

@@ -21,8 +21,9 @@ class Device {
   bool HoldsTexturesOf(const Pass& pass) const;
   void FreeUnusedTextures() { textures_.FreeUnused(); }
 
-  void Clear(RenderTexture& target, Color color);
-  void Draw(const Pass& pass);
+  /// With `within`, in the pixels that scissors use, only that part of the target changes.
+  void Clear(RenderTexture& target, Color color, std::optional<Rect> within = {});
+  void Draw(const Pass& pass, std::optional<Rect> within = {});
   void Run(const PostStep& step);
   /// With alpha premultiplied.
   Bitmap Read(RenderTexture& texture);
@@ -31,7 +32,7 @@ class Device {
 
  private:
   void BindTarget(RenderTexture& target);
-  void DrawBatch(const Pass& pass, const Batch& batch);
+  void DrawBatch(const Pass& pass, const Batch& batch, std::optional<Rect> within);
   void SetHoles(const Program& program, const Pass& pass, const BatchState& state);
 
   std::optional<OffscreenContext> ownContext_;  // First, so that it goes last.

@@ -14,6 +14,11 @@ void DeleteCopy(GpuTexture& copy) {
 }  // namespace
 
 TextureStore::~TextureStore() {
+  for (const Weak<Texture>& texture : deviceOnly_) {
+    if (texture && texture->onDeviceOnly_ && texture->gpu_->name) {
+      RestorePixels(*texture.Lock());
+    }
+  }
   for (const auto& copy : copies_) DeleteCopy(*copy);
 }
 
@@ -54,30 +59,72 @@ void TextureStore::Upload(Texture& texture) {
   const Bitmap& bitmap = texture.bitmap_;
   GpuTexture& copy = *texture.gpu_;
   const bool coverage = bitmap.format == PixelFormat::Alpha;
+  const glm::ivec2 size(bitmap.width, bitmap.height);
+  // Of a picture whose pixels only the device holds, only the wrapping can have changed.
+  const bool held = texture.onDeviceOnly_ && copy.size == size && copy.format == bitmap.format;
+  if (!held) UploadPixels(bitmap, copy);
+  copy.unchanging = texture.onDeviceOnly_ || (!texture.edited_ && !bitmap.pixels.empty());
+  const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  copy.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (coverage) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  copy.repeat = texture.repeat;
+  texture.uploaded_ = true;
+  if (copy.unchanging && !coverage && !texture.onDeviceOnly_) ReleasePixels(texture);
+}
+
+void TextureStore::UploadPixels(const Bitmap& bitmap, GpuTexture& copy) {
+  const bool coverage = bitmap.format == PixelFormat::Alpha;
   const GLenum layout = coverage ? GL_RED : GL_RGBA;
   const glm::ivec2 size(bitmap.width, bitmap.height);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (copy.size == size && copy.format == bitmap.format) {
+  if (copy.size == size && copy.format == bitmap.format && !copy.mipmapped) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE,
                     Premultiplied(bitmap));
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, layout,
                  GL_UNSIGNED_BYTE, Premultiplied(bitmap));
   }
-
-  // Pictures that never change get mipmaps, so that they stay smooth as thumbnails.
-  const bool mipmapped = !texture.edited_ && !coverage && !bitmap.pixels.empty();
-  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-  const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  if (coverage) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   copy.size = size;
   copy.format = bitmap.format;
-  copy.repeat = texture.repeat;
-  texture.uploaded_ = true;
+  copy.mipmapped = false;
+}
+
+bool TextureStore::CouldMipmap(const Texture& texture) {
+  const GpuTexture& copy = *texture.gpu_;
+  return copy.unchanging && !copy.mipmapped && copy.format != PixelFormat::Alpha;
+}
+
+void TextureStore::Mipmap(Texture& texture) {
+  if (!CouldMipmap(texture)) return;
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  texture.gpu_->mipmapped = true;
+}
+
+// Drawing needs the copy on the device alone, so a picture that never changes is not kept twice.
+void TextureStore::ReleasePixels(Texture& texture) {
+  std::vector<uint8_t>().swap(texture.bitmap_.pixels);
+  texture.onDeviceOnly_ = true;
+  std::erase_if(deviceOnly_, [](const Weak<Texture>& texture) { return !texture; });
+  deviceOnly_.emplace_back(&texture);
+}
+
+void TextureStore::RestorePixels(Texture& texture) {
+  Bitmap& bitmap = texture.bitmap_;
+  bitmap.pixels.resize(size_t(bitmap.width) * bitmap.height * 4);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.gpu_->name,
+                         0);
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  if (bitmap.format == PixelFormat::Rgba) Unpremultiply(bitmap);
+  texture.onDeviceOnly_ = false;
 }
 
 const uint8_t* TextureStore::Premultiplied(const Bitmap& bitmap) {

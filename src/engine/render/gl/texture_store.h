@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object/weak.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ struct GpuTexture {
   glm::ivec2 size{0};
   PixelFormat format = PixelFormat::Rgba;
   bool repeat = false;
+  /// Never edited, so worth mipmaps once it is shown small.
+  bool unchanging = false;
+  bool mipmapped = false;
 };
 
 /// Owns the device's copies, so that a Texture may be freed or outlive the device at any time.
@@ -27,14 +31,24 @@ class TextureStore {
   static bool IsCurrent(const Texture& texture);
   /// Binds it to the active unit, uploading what has changed.
   void Bind(Texture& texture);
+  /// For the bound texture, once it is shown smaller than it is: an unchanging colour picture then
+  /// gets mipmaps, so that it stays smooth as a thumbnail. Making them costs a software driver
+  /// much, so pictures never shown small go without.
+  static bool CouldMipmap(const Texture& texture);
+  void Mipmap(Texture& texture);
   unsigned FramebufferOf(RenderTexture& texture);
   void FreeUnused();
 
  private:
   void Upload(Texture& texture);
+  void UploadPixels(const Bitmap& bitmap, GpuTexture& copy);
   const uint8_t* Premultiplied(const Bitmap& bitmap);
+  void ReleasePixels(Texture& texture);
+  static void RestorePixels(Texture& texture);
 
   std::vector<std::shared_ptr<GpuTexture>> copies_;
+  /// Those whose pixels this device alone holds.
+  std::vector<Weak<Texture>> deviceOnly_;
   std::vector<uint8_t> scratch_;
 };
 

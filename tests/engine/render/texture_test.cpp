@@ -1,0 +1,63 @@
+// Pictures on the device: kept there alone once drawn, given back when the device goes, and
+// smoothed by mipmaps only once they are shown small.
+#include "engine/render/texture.h"
+
+#include "engine/render/renderer.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+/// Black and white pixels in turn, which a picture shown small without mipmaps turns to noise.
+Bitmap Checkers(int side) {
+  Bitmap picture(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x)
+      picture.SetPixel(x, y, (x + y) % 2 ? Color::White() : Color::Black());
+  }
+  return picture;
+}
+
+class TextureTest : public EngineTest {
+ protected:
+  Ref<RawImage> ShowPicture(Bitmap picture, float side) {
+    const Ref<RawImage> image = GameObject::Create("Picture", Stage())->AddComponent<RawImage>();
+    image->texture = New<Texture>(std::move(picture));
+    image->transform()->SetSize(Vec2(side));
+    host.RunFrame();
+    return image;
+  }
+
+  /// The screen's pixels under the picture's middle, as grey levels.
+  static std::vector<float> GreysAtCentre(int count) {
+    const Bitmap screen = Renderer::Capture();
+    std::vector<float> greys;
+    for (int i = 0; i < count; ++i) {
+      greys.push_back(screen.GetPixel(screen.width / 2 - count / 2 + i, screen.height / 2).r);
+    }
+    return greys;
+  }
+};
+
+TEST_F(TextureTest, ADrawnPictureLivesOnTheDeviceAloneUntilTheDeviceGoes) {
+  const Bitmap original = Checkers(64);
+  const Ref<RawImage> image = ShowPicture(original, 64);
+  Renderer::DrawFrame();
+  EXPECT_TRUE(image->texture->bitmap().pixels.empty());
+  EXPECT_EQ(image->texture->size(), Vec2(64));
+
+  Renderer::ReleaseDevice();
+  EXPECT_TRUE(image->texture->bitmap().pixels == original.pixels);
+  EXPECT_EQ(GreysAtCentre(2), (std::vector<float>{1, 0}));
+}
+
+TEST_F(TextureTest, APictureShownSmallIsSmoothedAndOneShownWholeStaysSharp) {
+  const Ref<RawImage> image = ShowPicture(Checkers(512), 512);
+  for (const float grey : GreysAtCentre(8)) EXPECT_TRUE(grey == 0 || grey == 1) << grey;
+
+  image->transform()->SetSize(Vec2(61));
+  host.RunFrame();
+  for (const float grey : GreysAtCentre(8)) EXPECT_NEAR(grey, 0.5f, 0.1f);
+}
+
+}  // namespace
