@@ -50,19 +50,19 @@ TEST_F(ChatTest, ALongTimelineDrawsOnlyTheEntriesNearTheView) {
   const Ref<ScrollRect> scroll = Find<ScrollRect>("Timeline");
   driver.Frames(10);
   scroll->SetVerticalNormalizedPosition(0);
+  driver.WaitFor(ByText("Are you still awake?"));
   driver.Frames(2);
   const float height = scroll->content->rect().height;
   const std::string oldest = fmt::format("Entry {}", kEntries - 1);
-  // The oldest entry, at the top, is far out of sight.
-  const Ref<Transform> top = scroll->content->GetChild(0);
-  EXPECT_FALSE(top->GetChild(0)->gameObject()->activeSelf());
-  EXPECT_TRUE(driver.IsVisible(ByText("Are you still awake?")));
+  // The oldest entry, at the top under the spacer that stands in for it, is far out of sight.
+  const Ref<GameObject> top = scroll->content->GetChild(1)->gameObject();
+  EXPECT_FALSE(top->activeSelf());
 
   scroll->SetVerticalNormalizedPosition(1);
   driver.WaitFor(ByText(oldest));
   driver.Frames(2);
   EXPECT_NEAR(scroll->content->rect().height, height, 1);
-  EXPECT_TRUE(top->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_TRUE(top->activeSelf());
   EXPECT_FALSE(driver.IsVisible(ByText("Are you still awake?")));
 }
 

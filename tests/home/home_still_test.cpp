@@ -166,5 +166,24 @@ TEST_F(HomeStillTest, AStillIsTheHomesPictureAndHeSpeaksOverIt) {
   Shot("home_still");
 }
 
+// A moving still has its own word on an uninstall, and the app comes back once he has said it.
+TEST_F(HomeStillTest, AMovingStillSpeaksOfAnUninstalledAppAndOfItsReturn) {
+  ReachTitle();
+  SetMovieStill(kMovieStill);
+  driver.Tap("GameStart");
+  WaitForHome();
+  WaitForSilence();
+  ShowAppList();
+  driver.Tap("EditApps");
+  HoldAndDrop("AppPage1/Icon_Chat", "AppUnInstall");
+  EXPECT_EQ(Character()->LastMovieStillReactionType(), "deleted_app");
+  driver.WaitFor(ByText("Deleting it? One of us forgetting is enough."));
+  EXPECT_FALSE(driver.IsVisible(ByText("Chat")));
+  WaitForSilence();
+  driver.Seconds(1.6f);
+  EXPECT_TRUE(driver.IsVisible(ByText("Chat"))) << "back after his word and a moment";
+  EXPECT_EQ(Character()->LastMovieStillReactionType(), "reinstall_app");
+}
+
 }  // namespace
 }  // namespace HomeStillTest

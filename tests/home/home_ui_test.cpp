@@ -178,6 +178,27 @@ TEST_F(HomeViewTest, TheWidgetCardOpensUnderItsSwitchHoldsTheSweepsAndClosesWith
   EXPECT_FALSE(driver.IsTappable("WidgetPanel")) << "leaving the page closed the card";
 }
 
+TEST_F(HomeViewTest, ASweepThatStartsOnTheMissionsPageTurnsItOnlyWhileItShows) {
+  ReachHome();
+  WaitForSilence();
+  driver.Tap("PageLeftBadged");
+  driver.Seconds(0.6f);
+  ASSERT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page1);
+  EXPECT_TRUE(
+      GameObject::Find("MissionPage")->GetComponent<TAVRO::SceneHome::UI::HomeSwipeEvent>());
+  // Both sweeps start on the page itself.
+  Sweep(400, 800);
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page1)
+      << "nothing lies left of the missions";
+  Sweep(800, 400);
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2);
+  driver.Frames(1);
+  EXPECT_FALSE(
+      GameObject::Find("MissionPage") &&
+      GameObject::Find("MissionPage")->GetComponent<TAVRO::SceneHome::UI::HomeSwipeEvent>())
+      << "the page's own sweep area goes with it";
+}
+
 TEST_F(HomeViewTest, TheTouchVisitIconTakesTheLookOfTheCharacterAndRunsTheVisit) {
   ReachHome();
   const auto ui = HomeUI::Instance();

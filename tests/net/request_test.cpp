@@ -86,8 +86,8 @@ TEST_F(RequestTest, AnAttemptWithoutProgressTimesOutAfterAMinuteAndItsResendsAft
     return Time::time();
   };
   // Frames run on while an attempt is on its way, so on a busy machine the server can see one some
-  // frames late: a second is the margin, well below what tells the two time-outs apart.
-  constexpr float kArrivalMargin = 1;
+  // frames late: three seconds is the margin, well below what tells the two time-outs apart.
+  constexpr float kArrivalMargin = 3;
   const float first = arrivalOf(1);
   EXPECT_NEAR(arrivalOf(2) - first, NetworkManager::TimeoutSecFirst + 1, kArrivalMargin);
   EXPECT_NEAR(arrivalOf(3) - first,

@@ -1,6 +1,7 @@
 #include "core/ui/render/kawase_blur.h"
 #include "core/ui/render/sepia_urp.h"
 #include "scenario/direction/direction_manager.h"
+#include "scenario/message.h"
 #include "scenario/play_setting.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/adv_coroutine_manager.h"
@@ -276,6 +277,28 @@ TEST_F(ScreenEffectTest, RestoringBuildsTheStageAgainFromItsRecord) {
   Run(runner->Restore());
   EXPECT_FALSE(characters->Get("6")->IsIn());
   EXPECT_TRUE(runner->itemWindows->empty());
+}
+
+// The two speakers of a shared line come on together; the line waits for the second.
+TEST_F(ScreenEffectTest, TheTwoSpeakersOfASharedLineComeOnTogether) {
+  runner->ChapterData = MakeShared<TAVRO::Adv::Data::Chapter>();
+  for (const auto& [id, pos] :
+       {std::pair{"1", CharaDisplayPos::Left}, {"6", CharaDisplayPos::Right}}) {
+    const auto data = runner->ChapterData->character.GetOrCreate(id);
+    data->charaNo = std::stoi(id);
+    data->displayPos = pos;
+  }
+  runner->Message = New<TAVRO::Adv::Message>(runner, nullptr);
+  TAVRO::Adv::Command row{.id = 1, .commandName = "text_2character"};
+  row.args = {"1", "6", "Aurend & Galdor", "Welcome to the company."};
+  runner->host->StartCoroutine(runner->ExecuteCommand(row, true, false));
+  const auto isIn = [&](const std::string& id) {
+    const auto character = characters->Get(id);
+    return character && character->IsIn();
+  };
+  driver.WaitUntil([&] { return isIn("1"); }, "the first speaker");
+  driver.Frames(2);
+  EXPECT_TRUE(isIn("6"));
 }
 
 // A window opens at the anchor of its place; a second one there, or the same picture elsewhere,

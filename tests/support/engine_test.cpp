@@ -4,12 +4,16 @@
 
 #include <cstdlib>
 
+#include "engine/base/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/step/frame.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/canvas.h"
 
 namespace {
+
+// Every test draws the same chances, so that one that depends on a draw fails every time.
+constexpr uint32_t kRandomSeed = 20261228;
 
 Path MakeScratchFolder() {
   std::string name = std::filesystem::temp_directory_path() / "tavro-test-XXXXXX";
@@ -106,4 +110,5 @@ std::vector<std::string> EngineTest::TakeErrors() {
 void EngineTest::Relaunch() {
   ShutDown();
   SetDataDir(dataDir_);
+  engine::Random::Seed(kRandomSeed);
 }

@@ -1,20 +1,26 @@
 #include "engine/render/pass.h"
 
 #include <glm/geometric.hpp>
+#include <glm/mat2x2.hpp>
+
+#include "engine/render/changed_areas.h"
 
 namespace engine {
 namespace {
 
-bool Contains(std::span<const Texture* const> textures, const Texture* texture) {
-  return texture && std::ranges::find(textures, texture) != textures.end();
+const Redrawn* Find(std::span<const Redrawn> textures, const Texture* texture) {
+  const auto found = std::ranges::find(textures, texture, &Redrawn::target);
+  return texture && found != textures.end() ? &*found : nullptr;
 }
 
-bool Reads(const BatchState& state, std::span<const Texture* const> textures) {
-  return Contains(textures, state.texture) || Contains(textures, state.maskTexture);
+bool Reads(const BatchState& state, std::span<const Redrawn> textures) {
+  return Find(textures, state.texture) || Find(textures, state.maskTexture);
 }
 
-/// Antialiasing and rounding may reach this far, in pixels, past a triangle's box.
-constexpr float kEdgeReach = 1;
+/// Without perspective, UVs map to pixels alike all over a triangle.
+bool IsFlat(const View& view) {
+  return view.worldToClip[0][3] == 0 && view.worldToClip[1][3] == 0 && view.worldToClip[2][3] == 0;
+}
 
 bool SameButCorners(const Pass& now, const Pass& drawn) {
   return now.target == drawn.target && now.view == drawn.view &&
@@ -43,30 +49,84 @@ std::optional<Vec2> PixelOf(const View& view, Vec3 world) {
   return view.ToPixel(world);
 }
 
-/// Grows `area` by the pixels that one triangle covers.
-bool AddTriangle(const View& view, const Vertex* corners, std::optional<Rect>& area) {
+/// The pixels that one triangle covers; nothing when a corner is behind the eye.
+std::optional<Rect> BoxOf(const View& view, const Vertex* corners) {
+  std::optional<Rect> box;
   for (int i = 0; i < 3; ++i) {
     const std::optional<Vec2> pixel = PixelOf(view, corners[i].position);
-    if (!pixel) return false;
-    area = area ? Rect::FromCorners(glm::min(area->min(), *pixel), glm::max(area->max(), *pixel))
-                : Rect::FromCorners(*pixel, *pixel);
+    if (!pixel) return std::nullopt;
+    box = box ? Rect::FromCorners(glm::min(box->min(), *pixel), glm::max(box->max(), *pixel))
+              : Rect::FromCorners(*pixel, *pixel);
   }
+  return box;
+}
+
+bool AddTriangle(const View& view, const Vertex* corners, ChangedAreas& areas) {
+  const std::optional<Rect> box = BoxOf(view, corners);
+  if (box) areas.Add(*box);
+  return box.has_value();
+}
+
+/// Adds where the part `texels` of a texture, in UVs, shows in a triangle that did not move.
+bool AddShownPart(const View& view, const Vertex* corners, const Rect& texels,
+                  ChangedAreas& areas) {
+  const glm::mat2 fromCorner(corners[1].uv - corners[0].uv, corners[2].uv - corners[0].uv);
+  constexpr float kFlattest = 1e-12f;
+  if (!IsFlat(view) || std::abs(glm::determinant(fromCorner)) < kFlattest) {
+    return AddTriangle(view, corners, areas);
+  }
+  const std::optional<Rect> whole = BoxOf(view, corners);
+  if (!whole) return false;
+  const Vec2 origin = view.ToPixel(corners[0].position);
+  const glm::mat2 toPixels(view.ToPixel(corners[1].position) - origin,
+                           view.ToPixel(corners[2].position) - origin);
+  const glm::mat2 uvToPixels = toPixels * glm::inverse(fromCorner);
+  Vec2 min(INFINITY), max(-INFINITY);
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    const Vec2 pixel =
+        origin + uvToPixels * (texels.min() + corner * texels.size() - corners[0].uv);
+    min = glm::min(min, pixel);
+    max = glm::max(max, pixel);
+  }
+  const Rect part = Rect::FromCorners(min, max).Intersection(*whole);
+  if (!part.IsEmpty()) areas.Add(part);
   return true;
 }
 
+/// The parts of a texture drawn again, in UVs; nothing for all of it.
+std::optional<std::vector<Rect>> RedrawnTexels(const Redrawn& redrawn) {
+  if (!redrawn.areas) return std::nullopt;
+  const Vec2 size = redrawn.target->size();
+  std::vector<Rect> texels;
+  for (const Rect& area : *redrawn.areas) {
+    texels.push_back(Rect::FromCorners(area.min() / size, area.max() / size));
+  }
+  return texels;
+}
+
 /// Adds where the triangles of one pass changed, as they were and as they are. A batch that
-/// paints differently, such as a rounded box that moved, changes all of its triangles.
-bool AddChanges(const Pass& now, const Pass& drawn, std::span<const Texture* const> redrawn,
-                std::optional<Rect>& area) {
+/// paints differently, such as a rounded box that moved, changes all of its triangles; one that
+/// shows a texture drawn again changes where it shows the part drawn.
+bool AddChanges(const Pass& now, const Pass& drawn, std::span<const Redrawn> redrawn,
+                ChangedAreas& areas) {
   for (size_t i = 0; i < now.batches.size(); ++i) {
     const Batch& batch = now.batches[i];
-    const bool repainted = batch.state != drawn.batches[i].state || Reads(batch.state, redrawn);
+    const Redrawn* source = Find(redrawn, batch.state.texture);
+    const bool repainted =
+        batch.state != drawn.batches[i].state || Find(redrawn, batch.state.maskTexture);
+    const std::optional<std::vector<Rect>> texels = source ? RedrawnTexels(*source) : std::nullopt;
     const int end = batch.firstVertex + batch.vertexCount;
     for (int first = batch.firstVertex; first + 3 <= end; first += 3) {
       const Vertex* was = &drawn.vertices[first];
       const Vertex* is = &now.vertices[first];
-      if (!repainted && SameVertices(was, is, 3)) continue;
-      if (!AddTriangle(now.view, was, area) || !AddTriangle(now.view, is, area)) return false;
+      const bool moved = repainted || !SameVertices(was, is, 3);
+      if (!moved && !source) continue;
+      const bool added = moved || !texels
+                             ? AddTriangle(now.view, was, areas) && AddTriangle(now.view, is, areas)
+                             : std::ranges::all_of(*texels, [&](const Rect& part) {
+                                 return AddShownPart(now.view, is, part, areas);
+                               });
+      if (!added) return false;
     }
   }
   return true;
@@ -89,27 +149,26 @@ bool LooksAlike(const Pass& now, const Pass& drawn, float pixels) {
   return true;
 }
 
-bool Reads(const Pass& pass, std::span<const Texture* const> textures) {
+bool Reads(const Pass& pass, std::span<const Redrawn> textures) {
   return std::ranges::any_of(pass.batches,
                              [&](const Batch& batch) { return Reads(batch.state, textures); }) ||
          std::ranges::any_of(pass.steps,
-                             [&](const PostStep& step) { return Contains(textures, step.source); });
+                             [&](const PostStep& step) { return Find(textures, step.source); });
 }
 
-std::optional<Rect> ChangedArea(std::span<const Pass> now, std::span<const Pass> drawn,
-                                std::span<const Texture* const> redrawn) {
+std::optional<std::vector<Rect>> ChangedAreasOf(std::span<const Pass> now,
+                                                std::span<const Pass> drawn,
+                                                std::span<const Redrawn> redrawn) {
   if (now.size() != drawn.size()) return std::nullopt;
-  std::optional<Rect> area;
+  ChangedAreas areas;
   for (size_t i = 0; i < now.size(); ++i) {
     if (!now[i].steps.empty()) return std::nullopt;
     if (now[i] == drawn[i] && !Reads(now[i], redrawn)) continue;
-    if (!SameRuns(now[i], drawn[i]) || !AddChanges(now[i], drawn[i], redrawn, area)) {
+    if (!SameRuns(now[i], drawn[i]) || !AddChanges(now[i], drawn[i], redrawn, areas)) {
       return std::nullopt;
     }
   }
-  if (!area) return Rect{};
-  return Rect::FromCorners(glm::floor(area->min() - kEdgeReach),
-                           glm::ceil(area->max() + kEdgeReach));
+  return areas.Boxes();
 }
 
 }  // namespace engine

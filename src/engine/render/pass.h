@@ -98,14 +98,21 @@ struct Pass {
 /// corners standing up to `pixels` apart.
 bool LooksAlike(const Pass& now, const Pass& drawn, float pixels);
 
-/// Whether the pass draws with one of these textures.
-bool Reads(const Pass& pass, std::span<const Texture* const> textures);
+/// A texture that a pass drew again, and where: all of it when there are no areas.
+struct Redrawn {
+  const Texture* target = nullptr;
+  std::optional<std::vector<Rect>> areas;  ///< In the pixels that scissors use.
+};
 
-/// The box of pixels, as scissors give them, outside which the passes `now` draw the same picture
+/// Whether the pass draws with one of these textures.
+bool Reads(const Pass& pass, std::span<const Redrawn> textures);
+
+/// Boxes of pixels, as scissors give them, outside which the passes `now` draw the same picture
 /// on their common target as those `drawn`. Nothing when that cannot be bounded: the passes differ
 /// in more than their vertices and how their batches paint, or an effect spreads pixels. Of the
 /// textures they read, only those `redrawn` may show another picture than before.
-std::optional<Rect> ChangedArea(std::span<const Pass> now, std::span<const Pass> drawn,
-                                std::span<const Texture* const> redrawn = {});
+std::optional<std::vector<Rect>> ChangedAreasOf(std::span<const Pass> now,
+                                                std::span<const Pass> drawn,
+                                                std::span<const Redrawn> redrawn = {});
 
 }  // namespace engine

@@ -80,7 +80,7 @@ class FrameDrawer {
   void DrawTextures(std::span<const Pass> passes) {
     for (const Pass& pass : passes) device().Clear(*pass.target, Color::Clear());
     for (const Pass& pass : passes) device().Draw(pass);
-    for (const Pass& pass : passes) redrawn_.push_back(pass.target);
+    for (const Pass& pass : passes) redrawn_.push_back({pass.target, std::nullopt});
   }
 
   /// Each texture that a camera of its own draws takes only what changed in it, such as a puppet
@@ -92,12 +92,19 @@ class FrameDrawer {
       const Pass& drawn = last_.toTextures()[i];
       const bool held = device().HoldsTexturesOf(pass);
       if (held && pass == drawn && !Reads(pass, redrawn_)) continue;
-      const std::optional<Rect> area =
-          held ? ChangedArea({&pass, 1}, {&drawn, 1}, redrawn_) : std::nullopt;
-      if (area && area->IsEmpty()) continue;
-      device().Clear(*pass.target, Color::Clear(), area);
-      device().Draw(pass, area);
-      redrawn_.push_back(pass.target);
+      std::optional<std::vector<Rect>> areas =
+          held ? ChangedAreasOf({&pass, 1}, {&drawn, 1}, redrawn_) : std::nullopt;
+      if (areas && areas->empty()) continue;
+      if (areas) {
+        for (const Rect& area : *areas) {
+          device().Clear(*pass.target, Color::Clear(), area);
+          device().Draw(pass, area);
+        }
+      } else {
+        device().Clear(*pass.target, Color::Clear());
+        device().Draw(pass);
+      }
+      redrawn_.push_back({pass.target, std::move(areas)});
     }
   }
 
@@ -121,9 +128,10 @@ class FrameDrawer {
       ++unchanged;
     }
     if (unchanged == std::max(passes.size(), drawn.size())) return false;
-    const std::optional<Rect> area =
-        lastShown && HoldsTexturesOf(passes) ? ChangedArea(passes, drawn, redrawn_) : std::nullopt;
-    area ? DrawScreenWithin(passes, *area) : DrawScreenFrom(passes, unchanged);
+    const std::optional<std::vector<Rect>> areas = lastShown && HoldsTexturesOf(passes)
+                                                       ? ChangedAreasOf(passes, drawn, redrawn_)
+                                                       : std::nullopt;
+    areas ? DrawScreenWithin(passes, *areas) : DrawScreenFrom(passes, unchanged);
     return true;
   }
 
@@ -141,9 +149,11 @@ class FrameDrawer {
 
   /// For a change confined to a part of the screen, such as a breathing character, which costs a
   /// software driver far less than the whole.
-  void DrawScreenWithin(std::span<const Pass> passes, const Rect& area) {
-    device().Clear(*screen_, Color::Black(), area);
-    for (const Pass& pass : passes) device().Draw(pass, area);
+  void DrawScreenWithin(std::span<const Pass> passes, std::span<const Rect> areas) {
+    for (const Rect& area : areas) {
+      device().Clear(*screen_, Color::Black(), area);
+      for (const Pass& pass : passes) device().Draw(pass, area);
+    }
   }
 
   bool HoldsTexturesOf(std::span<const Pass> passes) {
@@ -163,7 +173,7 @@ class FrameDrawer {
   FramePasses last_;
   bool lastIsDrawn_ = false;
   /// This frame's targets whose picture changed.
-  std::vector<const Texture*> redrawn_;
+  std::vector<Redrawn> redrawn_;
 };
 
 }  // namespace

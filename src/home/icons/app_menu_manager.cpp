@@ -17,6 +17,7 @@
 #include "home/icons/app_icon_dock_ui.h"
 #include "home/icons/app_scroll_rect.h"
 #include "home/icons/app_uninstall_zone.h"
+#include "home/icons/event_menu_ui.h"
 #include "home/system/home_system.h"
 #include "net/master/master_tables.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -80,17 +81,6 @@ AppMenuManager::EventIcons TakeOut(AppMenuManager::EventIcons& icons, Pick pick)
     return true;
   });
   return taken;
-}
-
-/// The icon row that the home adds for the folder of past events or the re-run gacha.
-Shared<EventIconData> SyntheticRow(int id, EventIconManager::ExtendEventIconType type,
-                                   std::string_view titleKey, int sortNo) {
-  auto row = MakeShared<Network::Response::EventIcon::List>();
-  row->id = id;
-  row->type = static_cast<int>(type);
-  row->sort_no = sortNo;
-  row->title = Localize::LocalizeManager::Get(titleKey);
-  return MakeShared<EventIconData>(row);
 }
 
 void SortByEnd(AppMenuManager::EventIcons& icons) {
@@ -171,14 +161,15 @@ AppMenuManager::EventIcons AppMenuManager::GetActiveEventIcons(bool bQuest) {
       for (size_t i = 0; i < closed.size(); ++i)
         closed[i]->Data->sort_no = kRevivalSortBase + 1 + static_cast<int>(i);
       std::ranges::copy(running, std::back_inserter(icons));
-      icons.push_back(SyntheticRow(EventIconManager::WanderlingEventId,
-                                   EventIconManager::ExtendEventIconType::Wanderling,
-                                   "HOME_APP_WANDERLING", kRevivalSortBase));
+      icons.push_back(SceneHome::UI::MenuIcon::EventMenuUI::OwnRow(
+          EventIconManager::WanderlingEventId, EventIconManager::ExtendEventIconType::Wanderling,
+          "HOME_APP_WANDERLING", kRevivalSortBase));
       std::ranges::copy(closed, std::back_inserter(icons));
       if (!gachas.empty()) {
-        icons.push_back(SyntheticRow(EventIconManager::RivivalGachaEventId,
-                                     EventIconManager::ExtendEventIconType::RevivalGacha,
-                                     "HOME_APP_REPRODUCTIONGACHA", kRevivalGachaSortNo));
+        icons.push_back(SceneHome::UI::MenuIcon::EventMenuUI::OwnRow(
+            EventIconManager::RivivalGachaEventId,
+            EventIconManager::ExtendEventIconType::RevivalGacha, "HOME_APP_REPRODUCTIONGACHA",
+            kRevivalGachaSortNo));
       }
     }
   } else if (IsFinishedCompulsoryTutorial()) {

@@ -16,18 +16,20 @@ using Data::EventIconManager;
 using Localize::LocalizeManager;
 using Network::EventStatus;
 
-/// The row that the home makes for the past events' folder or for the re-run gacha.
-Shared<Data::EventIconData> OwnRow(int id, EventIconManager::ExtendEventIconType type,
-                                   std::string_view titleKey) {
+/// An icon that makes its own row sorts last.
+constexpr int kOwnRowSortNo = std::numeric_limits<int>::max();
+
+}  // namespace
+
+Shared<Data::EventIconData> EventMenuUI::OwnRow(int id, EventIconManager::ExtendEventIconType type,
+                                                std::string_view titleKey, int sortNo) {
   auto row = MakeShared<Network::Response::EventIcon::List>();
   row->id = id;
-  row->sort_no = std::numeric_limits<int>::max();
+  row->sort_no = sortNo;
   row->title = LocalizeManager::Get(titleKey);
   row->type = static_cast<int>(type);
   return MakeShared<Data::EventIconData>(row);
 }
-
-}  // namespace
 
 COMPONENT(EventMenuUI)
 MENU_ICON_KIND(Event, EventMenuUI)
@@ -51,10 +53,10 @@ void EventMenuUI::SetEvent(int event_id, bool fromAnniversary) {
   isSettingEvents = true;
   if (event_id == EventIconManager::RivivalGachaEventId) {
     iconData = OwnRow(event_id, EventIconManager::ExtendEventIconType::RevivalGacha,
-                      "HOME_APP_REPRODUCTIONGACHA");
+                      "HOME_APP_REPRODUCTIONGACHA", kOwnRowSortNo);
   } else if (event_id == EventIconManager::WanderlingEventId) {
-    iconData =
-        OwnRow(event_id, EventIconManager::ExtendEventIconType::Wanderling, "HOME_APP_WANDERLING");
+    iconData = OwnRow(event_id, EventIconManager::ExtendEventIconType::Wanderling,
+                      "HOME_APP_WANDERLING", kOwnRowSortNo);
   } else {
     isAnniversary = fromAnniversary;
     iconData = EventIconManager::GetIconData(event_id);

@@ -32,6 +32,10 @@ class EventMenuUI : public MenuIconBase {
   /// Shows the time-limited sale's offer; when the player went on to the shop from it, runs
   /// `_goShop`, and when the sale has sold out, rebuilds the home's icons without it.
   static Step OpenTimeLimitSale(Shared<Data::SaleData> saleData, Action<> _goShop);
+  /// The row that the home makes for the past events' folder (-999) or the re-run gacha (-1000).
+  static Shared<Data::EventIconData> OwnRow(int id,
+                                            Data::EventIconManager::ExtendEventIconType type,
+                                            std::string_view titleKey, int sortNo);
   /// Only http and https addresses go to the system's opener.
   static bool IsWebAddress(const std::string& url);
 

@@ -58,7 +58,6 @@ RESET_ON_RESTART(AppIconCreator, [] { Global<AutoUpdate>() = {}; })
 bool& MenuIconBase::IsEnableAutoUpdatePlayable() { return Global<AutoUpdate>().enabled; }
 
 void MenuIconBase::Awake() {
-  isUpdatePlayableInfo = true;
   autoUpdateTimeInterval = InitAutoUpdateTimeInterval;
   FindAllComponents();
   if (particleL) particleL->SetActive(ShowsGlow());

@@ -227,7 +227,7 @@ class MenuIconBase : public UIBase {
   bool isLauncher = false;
   bool isInitialized = false;
   bool isSettingComponents = false;
-  bool isUpdatePlayableInfo = false;
+  bool isUpdatePlayableInfo = true;
   bool bInstallAnimation = false;
   /// Whether the remaining time showed when the icon was hidden, to show it again with the icon.
   bool bVisibleTimeLimit = false;

@@ -1,8 +1,11 @@
 // The renderer draws again only the part of the screen that changed, and not at all for a change
 // too small to see; what it shows must be what a whole new picture would.
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -14,6 +17,7 @@ class RedrawTest : public EngineTest {
         <Panel name="Card" pos="-200 40" size="300 200" color="@rose"/>
         <Panel name="Badge" pos="-60 100" size="80 80" color="@ink/0.5" radius="40"/>
         <Text name="Caption" style="body" pos="300 -200" size="500 80" text="A still caption"/>
+        <Panel name="Far" pos="800 420" size="60 60" color="@ink"/>
       </Panel>)");
     Renderer::DrawFrame();
   }
@@ -39,6 +43,11 @@ TEST_F(RedrawTest, APartlyChangedScreenLooksAsIfDrawnAnew) {
       {"a colour",
        [] { Part("Badge")->GetComponent<Image>()->color = Color(0.2f, 0.6f, 0.9f, 0.8f); }},
       {"a rounded panel moved", [] { Part("Badge")->anchoredPosition += Vec2(-20.5f, 33); }},
+      {"two changes far apart",
+       [] {
+         Part("Card")->anchoredPosition += Vec2(-9, 4);
+         Part("Far")->GetComponent<Image>()->color = Color(0.3f, 0.8f, 0.4f, 1);
+       }},
       {"a panel moved off the screen", [] { Part("Card")->anchoredPosition = Vec2(-5000, 0); }},
   };
   for (const Change& change : changes) {
@@ -46,6 +55,35 @@ TEST_F(RedrawTest, APartlyChangedScreenLooksAsIfDrawnAnew) {
     host.RunFrame();
     const auto [updated, fresh] = UpdatedAndFresh();
     EXPECT_TRUE(updated.pixels == fresh.pixels) << change.what;
+  }
+}
+
+TEST_F(RedrawTest, AChangeInATextureShowsWhereTheTextureIsShown) {
+  constexpr int kOwnLayer = 30;
+  const Ref<Camera> camera = GameObject::Create("TextureCamera")->AddComponent<Camera>();
+  camera->cullingMask = 1 << kOwnLayer;
+  camera->targetTexture = New<RenderTexture>(512, 256);
+  const Ref<GameObject> world = GameObject::Create("World");
+  world->layer = kOwnLayer;
+  world->AddComponent<Canvas>()->worldCamera = camera;
+  const Ref<Transform> mover = GameObject::Create("Mover", world->transform())->transform();
+  mover->gameObject()->layer = kOwnLayer;
+  mover->gameObject()->AddComponent<Image>()->color = Color(0.9f, 0.3f, 0.2f, 1);
+  mover->SetSize(Vec2(120, 90));
+  mover->anchoredPosition = Vec2(-300, 150);
+  // Shown smaller and off centre, so that a texel does not stand for a pixel of the screen.
+  const Ref<RawImage> shown = GameObject::Create("Shown", Stage())->AddComponent<RawImage>();
+  shown->texture = camera->targetTexture;
+  shown->transform()->SetSize(Vec2(700, 350));
+  shown->transform()->anchoredPosition = Vec2(250, -120);
+  host.RunFrame();
+  Renderer::DrawFrame();
+
+  for (const Vec2 step : {Vec2(80, -40), Vec2(0, -170), Vec2(500, 0)}) {
+    mover->anchoredPosition += step;
+    host.RunFrame();
+    const auto [updated, fresh] = UpdatedAndFresh();
+    EXPECT_TRUE(updated.pixels == fresh.pixels) << step.x << " " << step.y;
   }
 }
 

@@ -1,9 +1,13 @@
 #include "chat_phone/chat/room/talk_item_base.h"
 
-#include "engine/ui/layout/layout_element.h"
-#include "engine/ui/layout/layout_group.h"
-
 namespace TAVRO::Chat::Room {
+
+namespace {
+
+/// Frames in which a new entry lays itself out: a bubble takes three.
+constexpr int kSettleFrames = 4;
+
+}  // namespace
 
 COMPONENT(Chat::Room::TalkItemBase)
 
@@ -12,25 +16,15 @@ void TalkItemBase::SetReaded(const std::vector<int>& /*charaIds*/) {}
 void TalkItemBase::SetReaded(int /*charaId*/) {}
 
 void TalkItemBase::SetCulled(bool culled) {
-  if (culled == bCulled) return;
+  if (culled == bCulled || (culled && shownFrames < kSettleFrames)) return;
   bCulled = culled;
-  const Ref<LayoutElement> element = gameObject()->GetOrAddComponent<LayoutElement>();
-  const Ref<LayoutGroup> group = gameObject()->GetComponent<LayoutGroup>();
-  const std::vector<Ref<Transform>> parts = transform()->children();
-  if (culled) {
-    keptHeight = element->preferredHeight;
-    element->preferredHeight = transform()->rect().height;
-    keptActive.clear();
-    for (const Ref<Transform>& part : parts) {
-      keptActive.push_back(part->gameObject()->activeSelf());
-      part->gameObject()->SetActive(false);
-    }
-  } else {
-    element->preferredHeight = keptHeight;
-    for (size_t index = 0; index < parts.size() && index < keptActive.size(); ++index)
-      parts[index]->gameObject()->SetActive(keptActive[index]);
-  }
-  if (group) group->SetEnabled(!culled);
+  gameObject()->SetActive(!culled);
+}
+
+void TalkItemBase::MeasureShown() {
+  if (bCulled) return;
+  shownHeight = transform()->rect().height;
+  ++shownFrames;
 }
 
 }  // namespace TAVRO::Chat::Room

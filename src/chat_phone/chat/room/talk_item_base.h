@@ -16,15 +16,20 @@ class TalkItemBase : public UIBase {
   virtual void SetReaded(const std::vector<int>& charaIds);
   virtual void SetReaded(int charaId);
 
-  /// A culled entry draws and lays out nothing, yet keeps its height in the timeline: a long chat
-  /// then costs a frame no more than the entries near the view do.
+  /// A culled entry is switched off while far from the view; the timeline keeps its place with
+  /// the height it had when last shown.
   void SetCulled(bool culled);
+  bool IsCulled() const { return bCulled; }
+  float ShownHeight() const { return shownHeight; }
+  /// Takes the height the entry has now, while it is shown.
+  void MeasureShown();
 
  private:
   bool bCulled = false;
-  /// The height the entry asked for before it was culled, and which of its parts showed.
-  float keptHeight = -1;
-  std::vector<bool> keptActive;
+  float shownHeight = 0;
+  /// Frames measured while shown: a new entry is laid out over its first frames, and is culled
+  /// only once its height has settled.
+  int shownFrames = 0;
   FIELDS(TalkItemBase)
 };
 

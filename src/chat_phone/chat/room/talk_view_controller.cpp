@@ -3,10 +3,10 @@
 #include "chat_phone/chat/room/input_form.h"
 #include "chat_phone/chat/room/talk_history.h"
 #include "content/images/general_image_manager.h"
-#include "content/localize/localize_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "engine/ui/layout/fitters.h"
+#include "engine/ui/layout/linear_layout_group.h"
 #include "net/api/scenario.h"
 #include "net/records/chat.h"
 #include "net/server_config.h"
@@ -25,7 +25,6 @@ namespace {
 
 using Adv::Data::ChatData;
 using Common::MessageUtility;
-using Localize::LocalizeManager;
 
 /// A line in the player's language as the reader sees it, with the names filled in.
 std::string Readable(std::string line, int charaId) {
@@ -34,20 +33,10 @@ std::string Readable(std::string line, int charaId) {
   return Replace(Adv::Message::ReplaceName(line), "\\n", "\n");
 }
 
-/// The lines of a text of the script or the log, which holds every language, last line first.
-std::vector<std::string> LinesNewestFirst(std::string_view text) {
-  std::vector<std::string> lines = Adv::Message::SplitMessage(InPlayerLanguage(text));
-  std::erase(lines, "");
-  std::ranges::reverse(lines);
-  return lines;
-}
-
 /// What may hide below the view before it no longer counts as at the bottom, besides the last
 /// entry; and the height taken for an entry that cannot be measured.
 constexpr float kUnderSlack = 57;
 
-/// The player's name as the script writes it; the timeline shows the name chosen.
-constexpr std::string_view kPlayerNameToken = "オナマエ";
 constexpr float kDefaultItemHeight = 114;
 /// A timeline of fewer entries draws them all; a longer one only those within so many view
 /// heights of the view.
@@ -58,9 +47,6 @@ constexpr float kKeepReach = 2;
 constexpr float kAutoScrollSeconds = 0.25f;
 /// How near the bottom the view must come before the someone-is-writing mark goes.
 constexpr float kBottomSlack = 0.01f;
-
-/// The least pull past the top that loads an earlier chat.
-constexpr float kLoadPrevPull = 20;
 
 /// How long a character types: per UTF-16 unit of the text, and at least; and before a stamp.
 constexpr float kTypingSecondsPerUnit = 0.05f;
@@ -81,13 +67,6 @@ StepOf<bool> Buy(Ref<Purchase> request) {
 /// Seconds a character types before a text: longer texts take longer.
 float TypingSeconds(std::string_view message) {
   return static_cast<float>(Utf16Length(message)) * kTypingSecondsPerUnit + kTypingSecondsBase;
-}
-
-/// The log of a chat as the server saved it; null when it holds none.
-Shared<ChatData::Data> SavedLog(const std::string& scenarioCode) {
-  if (scenarioCode.empty()) return nullptr;
-  return Adv::ScenarioValueFactory::GetChatData(
-      Data::ScenarioSaveDataManager::GetByScenarioCode(scenarioCode));
 }
 
 }  // namespace
@@ -149,6 +128,10 @@ void TalkViewController::SetBackForAdv(Action<> action) {
 }
 
 void TalkViewController::Awake() {
+  for (Ref<LayoutElement>* spacer : {&spacerTop, &spacerBottom}) {
+    *spacer = GameObject::Create("Spacer", content)->AddComponent<LayoutElement>();
+    (*spacer)->gameObject()->SetActive(false);
+  }
   for (const Ref<Component>& prefab :
        {Ref<Component>(leftPrefab), Ref<Component>(rightPrefab), Ref<Component>(directionPrefab),
         Ref<Component>(separatorPrefab)})
@@ -445,6 +428,9 @@ void TalkViewController::DestroyAll() {
     if (item) Destroy(item->gameObject());
   }
   items.clear();
+  // Before the first Awake of a room that starts hidden there are none yet.
+  SetActive(spacerTop, false);
+  SetActive(spacerBottom, false);
 }
 
 Step TalkViewController::AutoScroll() {
@@ -466,183 +452,35 @@ Step TalkViewController::AutoScroll() {
   }
   scrollRect->SetVerticalNormalizedPosition(0);
 }
-
-Shared<Network::Response::SavedCheckPoint> TalkViewController::SavedPhoto(
-    const std::string& code, const std::string& checkPoint, bool bPicture) {
-  return bPicture ? Data::ScenarioSaveDataManager::GetPhoto(code, checkPoint)
-                  : Data::ScenarioSaveDataManager::GetMovie(code, checkPoint);
-}
-
-Step TalkViewController::RestoreLog(Shared<ChatData::Data> data) {
-  const Ref<TalkViewController> self = this;
-  const std::vector<ChatData::LogBase> logs = data->logs;
-  // The log's own chat, which for the chat above this one is not the room's.
-  const std::string code =
-      data->snsData ? data->snsData->scenarioCode : (snsData ? snsData->scenarioCode : "");
-  const float heightBefore = content->rect().height;
-  for (auto entry = logs.rbegin(); entry != logs.rend(); ++entry) {
-    switch (entry->type) {
-      case ChatData::LogType::Message:
-        for (const std::string& line : LinesNewestFirst(entry->message))
-          co_await AddMessage(CurrentId() + 1, entry->charaId, entry->name, line, true, true,
-                              false);
-        break;
-      case ChatData::LogType::Image:
-        co_await AddImage(CurrentId() + 1, entry->charaId, entry->name, entry->image,
-                          entry->purchaseCost, SavedPhoto(code, entry->checkPoint, true), true,
-                          false);
-        break;
-      case ChatData::LogType::Movie:
-        co_await AddMovie(CurrentId() + 1, entry->charaId, entry->name, entry->image,
-                          entry->purchaseCost, entry->thumbnailImage,
-                          SavedPhoto(code, entry->checkPoint, false), true, false);
-        break;
-      case ChatData::LogType::Stamp:
-        co_await AddStamp(CurrentId() + 1, entry->charaId, entry->name, entry->image, true, false);
-        break;
-      case ChatData::LogType::StageDirection:
-        for (const std::string& line : LinesNewestFirst(entry->message))
-          co_await AddStageDirection(CurrentId() + 1, line, true);
-        break;
-      default:
-        break;
-    }
-  }
-  // What the reader saw stays in place, with the entries that went in above it.
-  co_await NextFrame();
-  if (!self) co_return;
-  scrollRect->StopMovement();
-  content->anchoredPosition.y += content->rect().height - heightBefore;
-}
-
-Step TalkViewController::CreateChatLog(Shared<Adv::ScriptData> script,
-                                       Shared<ChatData::Data> chatData, std::string scenarioCode,
-                                       bool bApi, Ref<Adv::Main> main) {
-  if (!script || !chatData) co_return;
-  const Ref<Adv::Main> runner = main ? main : New<Adv::Main>();
-  const std::vector<Adv::Command>& rows = script->commands;
-  const auto indexOf = [&](auto matches, size_t from) {
-    size_t index = from;
-    while (index < rows.size() && !matches(rows[index])) ++index;
-    return index;
-  };
-  size_t index = 0;
-  if (const Adv::Command* last = script->GetById(chatData->executeCommandId)) {
-    index = static_cast<size_t>(script->IndexOf(last)) + 1;
-  }
-  while (index < rows.size()) {
-    const Adv::Command& row = rows[index];
-    const std::string& keyword = row.commandName;
-    if (keyword == "sns_end") break;
-    if (keyword.starts_with("start_sel_")) {
-      // The first answer is the one taken: the player's line, then its branch.
-      const size_t answer = indexOf(
-          [](const Adv::Command& each) {
-            return each.commandName == "sel_text" || each.commandName == "sel_stamp";
-          },
-          index);
-      if (answer >= rows.size()) break;
-      const Adv::Command& taken = rows[answer];
-      if (taken.commandName == "sel_text") {
-        chatData->AddMessage(0, std::string(kPlayerNameToken),
-                             MessageUtility::ReplaceSpace(taken.args[1]));
-      } else {
-        chatData->AddStamp(0, std::string(kPlayerNameToken), taken.args[1]);
-      }
-      index = indexOf(
-                  [&](const Adv::Command& each) {
-                    return each.commandName == "sel_label" && each.args[0] == taken.args[0];
-                  },
-                  answer) +
-              1;
-      continue;
-    }
-    if (keyword == "sel_label") {
-      // The end of the branch taken: on past the others.
-      index = indexOf([&](const Adv::Command& each) { return each.id == row.jumpId; }, index) + 1;
-      continue;
-    }
-    if (keyword.starts_with("sns_") && row.id > 0) {
-      if (const Ref<Adv::Commands::Base> command = Adv::CommandList::CreateInstance(keyword)) {
-        command->Init(runner);
-        command->SetCommand(row);
-        co_await command->ExecForChatLog(chatData);
-      }
-    }
-    ++index;
-  }
-  if (!bApi) co_return;
-  // The log is kept by the server, as if the chat had been read.
-  Network::Api::ScenarioEnd::PostData body;
-  body.progress = chatData->executeCommandId;
-  body.scenario_value.push_back(Adv::ScenarioValueFactory::ScenarioEndChatData(*chatData));
-  co_await Adv::Manager::ScenarioEndApi(scenarioCode, body);
-}
-
-Step TalkViewController::Restore() {
-  const Ref<TalkViewController> self = this;
-  if (talkHistory && Main && Main->PlaySetting) {
-    const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
-    auto saved = SavedLog(setting->scenarioCode);
-    // A chat marked read without being played is shown whole, from its script.
-    const auto current = talkHistory->GetCurrentChat();
-    if (current && current->is_skip != 0 && (!saved || saved->logs.empty())) {
-      saved = MakeShared<ChatData::Data>();
-      saved->snsData = snsData;
-      co_await CreateChatLog(Main->script, saved, setting->scenarioCode, false, Main);
-    }
-    if (saved && !saved->logs.empty()) {
-      setting->chatData = saved;
-      co_await RestoreLog(saved);
-      // Go on after the last line the log holds, never back.
-      Adv::ScriptData* script = Main->script.get();
-      if (const Adv::Command* last = script ? script->GetById(saved->executeCommandId) : nullptr)
-        script->Progress = std::max(script->Progress, script->IndexOf(last));
-    }
-    co_await RestorePrevChat();
-  }
-  SetReadedAll();
-  // The room opens on its newest entry, once the restored ones are laid out.
-  co_await NextFrame();
-  co_await NextFrame();
-  if (!self) co_return;
-  scrollRect->SetVerticalNormalizedPosition(0);
-  if (DidRestore) DidRestore();
-}
-
-bool TalkViewController::CanLoadPrev() const {
-  return Main && Main->PlaySetting && talkHistory && talkHistory->CurrentViewChat &&
-         talkHistory->TimelineData &&
-         talkHistory->TimelineData->GetPreviouslyChat(talkHistory->CurrentViewChat);
-}
-
 void TalkViewController::CullFarItems() {
+  for (const Ref<TalkItemBase>& item : items) {
+    if (item) item->MeasureShown();
+  }
   if (std::ssize(items) < kCullFrom) return;
-  // In the content's own space, from its pivot at its top.
-  const Rect view = scrollRect->viewRect()->rect();
-  const float contentY = content->localPosition().y;
-  const auto top = [](const Ref<TalkItemBase>& item) {
-    const Rect rect = item->transform()->rect();
-    return item->transform()->localPosition().y + rect.y + rect.height;
-  };
-  const auto bottom = [](const Ref<TalkItemBase>& item) {
-    return item->transform()->localPosition().y + item->transform()->rect().y;
-  };
-  // The entries within `reach` of the view, which run from the top down.
+  const auto group = content->gameObject()->GetComponent<VerticalLayoutGroup>();
+  const float spacing = group ? group->spacing : 0;
+  // From the content's top down: where each entry begins, and what the view shows.
+  std::vector<float> tops;
+  tops.reserve(items.size() + 1);
+  float at = group ? group->padding.top : 0;
+  for (const Ref<TalkItemBase>& item : items) {
+    tops.push_back(at);
+    at += (item ? item->ShownHeight() : 0) + spacing;
+  }
+  tops.push_back(at);
+  const float viewTop = content->anchoredPosition.y;
+  const float viewBottom = viewTop + scrollRect->viewRect()->rect().height;
   const auto near = [&](float reach) {
-    const float shownTop = view.y + view.height - contentY + reach;
-    const float shownBottom = view.y - contentY - reach;
-    const auto first = std::ranges::partition_point(
-        items, [&](const Ref<TalkItemBase>& item) { return !item || bottom(item) > shownTop; });
-    const auto last = std::partition_point(first, items.end(), [&](const Ref<TalkItemBase>& item) {
-      return !item || top(item) >= shownBottom;
-    });
-    return std::pair(first - items.begin(), last - items.begin());
+    const auto first = std::ranges::upper_bound(tops, viewTop - reach) - tops.begin() - 1;
+    const auto last = std::ranges::lower_bound(tops, viewBottom + reach) - tops.begin();
+    return std::pair(std::max<std::ptrdiff_t>(first, 0),
+                     std::min<std::ptrdiff_t>(last, std::ssize(items)));
   };
   // Entries come back within a view's height, and go only beyond twice that, so that a reader
   // scrolling to and fro does not make them come and go at every frame.
-  const auto [shownFrom, shownTo] = near(view.height * kShowReach);
-  const auto [keptFrom, keptTo] = near(view.height * kKeepReach);
+  const float view = viewBottom - viewTop;
+  const auto [shownFrom, shownTo] = near(view * kShowReach);
+  const auto [keptFrom, keptTo] = near(view * kKeepReach);
   for (std::ptrdiff_t index = 0; index < std::ssize(items); ++index) {
     const Ref<TalkItemBase>& item = items[index];
     if (!item) continue;
@@ -652,58 +490,32 @@ void TalkViewController::CullFarItems() {
       item->SetCulled(true);
     }
   }
+  // The culled entries lie at both ends: a spacer takes the place of each run.
+  std::ptrdiff_t above = 0;
+  while (above < std::ssize(items) && items[above] && items[above]->IsCulled()) ++above;
+  std::ptrdiff_t below = std::ssize(items);
+  while (below > above && items[below - 1] && items[below - 1]->IsCulled()) --below;
+  SetSpacer(spacerTop, 0, above, spacing);
+  SetSpacer(spacerBottom, below, std::ssize(items), spacing);
+  spacerTop->transform()->SetAsFirstSibling();
+  spacerBottom->transform()->SetAsLastSibling();
+}
+
+void TalkViewController::SetSpacer(const Ref<LayoutElement>& spacer, std::ptrdiff_t from,
+                                   std::ptrdiff_t to, float spacing) {
+  spacer->gameObject()->SetActive(to > from);
+  float height = 0;
+  for (std::ptrdiff_t index = from; index < to; ++index) {
+    if (items[index]) height += items[index]->ShownHeight();
+  }
+  // One slot of spacing goes with the spacer itself.
+  spacer->preferredHeight =
+      height + static_cast<float>(std::max<std::ptrdiff_t>(to - from - 1, 0)) * spacing;
 }
 
 void TalkViewController::Update() {
   CullFarItems();
-  const bool dragging = scrollRect->isDragging();
-  const bool released = wasDragging && !dragging;
-  wasDragging = dragging;
-  // Below 0 the list is pulled down beyond its top.
-  const float pulled = -content->anchoredPosition.y;
-  if (released) canvasGroupLoadPrev->alpha = 0;
-  if (loadingPrev || !CanLoadPrev()) return;
-  if (dragging) canvasGroupLoadPrev->alpha = std::clamp(pulled / HistoryUpdateHeight, 0.0f, 1.0f);
-  if (released && pulled >= kLoadPrevPull) StartCoroutine(LoadPrev());
-}
-
-Step TalkViewController::LoadPrev() {
-  const Ref<TalkViewController> self = this;
-  if (!CanLoadPrev()) co_return;
-  loadingPrev = true;
-  talkHistory->CurrentViewChat =
-      talkHistory->TimelineData->GetPreviouslyChat(talkHistory->CurrentViewChat);
-  Common::Loading::LoadingManager::SetSimpleLoading(true);
-  const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
-  const bool wasPaused = setting->IsPause();
-  setting->SetPause(true);
-  // From the top, without the glide of the pull, so that the view stays where the chat goes in.
-  scrollRect->StopMovement();
-  scrollRect->SetVerticalNormalizedPosition(1);
-  co_await RestorePrevChat();
-  Common::Loading::LoadingManager::SetSimpleLoading(false);
-  setting->SetPause(wasPaused);
-  loadingPrev = false;
-}
-
-Step TalkViewController::RestorePrevChat() {
-  const Ref<TalkViewController> self = this;
-  const auto shown = talkHistory->CurrentViewChat;
-  if (!shown) co_return;
-  const std::string code = Network::Response::Chat::GetScenarioCode(shown->id).value_or("");
-  auto prev = SavedLog(code);
-  if ((!prev || prev->logs.empty()) && shown && shown->is_skip != 0 && Main->loader) {
-    // Its log is written now and kept by the server, as if it had been read.
-    if (const auto script = co_await Main->loader->LoadScript(code)) {
-      prev = MakeShared<ChatData::Data>();
-      prev->snsData = snsData;
-      co_await CreateChatLog(script, prev, code, true, nullptr);
-    }
-  }
-  if (!prev || prev->logs.empty()) co_return;
-  // The chat before this one shows above it, a line between them.
-  co_await AddSeparator(CurrentId() + 1, true, true);
-  co_await RestoreLog(prev);
+  UpdatePull();
 }
 
 }  // namespace TAVRO::Chat::Room

@@ -5,6 +5,7 @@
 
 #include "chat_phone/chat/room/talk_item.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/records/scenario.h"
 #include "scenario/data/chat_data.h"
@@ -117,12 +118,17 @@ class TalkViewController : public UIBase {
   static constexpr float selectScrollMax = 228;
 
   void Awake() override;
-  /// Pulling the list down past its top shows the earlier-chat mark; letting go far enough loads
-  /// the chat before the oldest one shown.
   void Update() override;
   bool CanLoadPrev() const;
-  /// Culls the entries more than a view's height away from the view, in a long timeline.
+  /// Culls the entries more than a view's height away from the view, in a long timeline; two
+  /// spacers stand in for the culled ones above and below.
   void CullFarItems();
+  /// The spacer's height for the culled entries from `from` to `to`; off when there are none.
+  void SetSpacer(const Ref<LayoutElement>& spacer, std::ptrdiff_t from, std::ptrdiff_t to,
+                 float spacing);
+  /// Pulling the list down past its top shows the earlier-chat mark; letting go far enough loads
+  /// the chat before the oldest one shown.
+  void UpdatePull();
   Step RestoreLog(Shared<Adv::Data::ChatData::Data> data);
   /// The entry under `id`, made from the template of its side when there is none; none when the
   /// id belongs to a separator.
@@ -165,6 +171,8 @@ class TalkViewController : public UIBase {
   /// Someone types while the reader is scrolled up.
   Ref<GameObject> goWritingOutside;
   Coroutine coWritingOutsideDeactiver;
+  Ref<LayoutElement> spacerTop;
+  Ref<LayoutElement> spacerBottom;
   MoveRootFactory createMoveRoot;
   /// In a story, a tap on the timeline leaves the chat.
   Action<> backForAdv;

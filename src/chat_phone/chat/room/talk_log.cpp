@@ -1,0 +1,245 @@
+// The timeline rebuilt from the chat log: the chat being read and the one before it when the room
+// opens, an earlier one each time the list is pulled down past its top, and the log of a chat that
+// was marked read without being played, written from its script.
+#include "chat_phone/chat/room/talk_history.h"
+#include "chat_phone/chat/room/talk_view_controller.h"
+#include "data/play_saves/scenario_save_data_manager.h"
+#include "net/api/scenario.h"
+#include "net/records/chat.h"
+#include "scenario/commands/base.h"
+#include "scenario/manager.h"
+#include "scenario/message.h"
+#include "scenario/script_runner.h"
+#include "scenario/stage/asset_loader.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/text/message_utility.h"
+
+namespace TAVRO::Chat::Room {
+namespace {
+
+using Adv::Data::ChatData;
+using Common::MessageUtility;
+
+/// The player's name as the script writes it; the timeline shows the name chosen.
+constexpr std::string_view kPlayerNameToken = "オナマエ";
+/// The least pull past the top that loads an earlier chat.
+constexpr float kLoadPrevPull = 20;
+
+/// The lines of a text of the script or the log, which holds every language, last line first.
+std::vector<std::string> LinesNewestFirst(std::string_view text) {
+  std::vector<std::string> lines = Adv::Message::SplitMessage(InPlayerLanguage(text));
+  std::erase(lines, "");
+  std::ranges::reverse(lines);
+  return lines;
+}
+
+/// The log of a chat as the server saved it; null when it holds none.
+Shared<ChatData::Data> SavedLog(const std::string& scenarioCode) {
+  if (scenarioCode.empty()) return nullptr;
+  return Adv::ScenarioValueFactory::GetChatData(
+      Data::ScenarioSaveDataManager::GetByScenarioCode(scenarioCode));
+}
+
+}  // namespace
+
+Shared<Network::Response::SavedCheckPoint> TalkViewController::SavedPhoto(
+    const std::string& code, const std::string& checkPoint, bool bPicture) {
+  return bPicture ? Data::ScenarioSaveDataManager::GetPhoto(code, checkPoint)
+                  : Data::ScenarioSaveDataManager::GetMovie(code, checkPoint);
+}
+
+Step TalkViewController::RestoreLog(Shared<ChatData::Data> data) {
+  const Ref<TalkViewController> self = this;
+  const std::vector<ChatData::LogBase> logs = data->logs;
+  // The log's own chat, which for the chat above this one is not the room's.
+  const std::string code =
+      data->snsData ? data->snsData->scenarioCode : (snsData ? snsData->scenarioCode : "");
+  const float heightBefore = content->rect().height;
+  for (auto entry = logs.rbegin(); entry != logs.rend(); ++entry) {
+    switch (entry->type) {
+      case ChatData::LogType::Message:
+        for (const std::string& line : LinesNewestFirst(entry->message))
+          co_await AddMessage(CurrentId() + 1, entry->charaId, entry->name, line, true, true,
+                              false);
+        break;
+      case ChatData::LogType::Image:
+        co_await AddImage(CurrentId() + 1, entry->charaId, entry->name, entry->image,
+                          entry->purchaseCost, SavedPhoto(code, entry->checkPoint, true), true,
+                          false);
+        break;
+      case ChatData::LogType::Movie:
+        co_await AddMovie(CurrentId() + 1, entry->charaId, entry->name, entry->image,
+                          entry->purchaseCost, entry->thumbnailImage,
+                          SavedPhoto(code, entry->checkPoint, false), true, false);
+        break;
+      case ChatData::LogType::Stamp:
+        co_await AddStamp(CurrentId() + 1, entry->charaId, entry->name, entry->image, true, false);
+        break;
+      case ChatData::LogType::StageDirection:
+        for (const std::string& line : LinesNewestFirst(entry->message))
+          co_await AddStageDirection(CurrentId() + 1, line, true);
+        break;
+      default:
+        break;
+    }
+  }
+  // What the reader saw stays in place, with the entries that went in above it.
+  co_await NextFrame();
+  if (!self) co_return;
+  scrollRect->StopMovement();
+  content->anchoredPosition.y += content->rect().height - heightBefore;
+}
+
+Step TalkViewController::CreateChatLog(Shared<Adv::ScriptData> script,
+                                       Shared<ChatData::Data> chatData, std::string scenarioCode,
+                                       bool bApi, Ref<Adv::Main> main) {
+  if (!script || !chatData) co_return;
+  const Ref<Adv::Main> runner = main ? main : New<Adv::Main>();
+  const std::vector<Adv::Command>& rows = script->commands;
+  const auto indexOf = [&](auto matches, size_t from) {
+    size_t index = from;
+    while (index < rows.size() && !matches(rows[index])) ++index;
+    return index;
+  };
+  size_t index = 0;
+  if (const Adv::Command* last = script->GetById(chatData->executeCommandId)) {
+    index = static_cast<size_t>(script->IndexOf(last)) + 1;
+  }
+  while (index < rows.size()) {
+    const Adv::Command& row = rows[index];
+    const std::string& keyword = row.commandName;
+    if (keyword == "sns_end") break;
+    if (keyword.starts_with("start_sel_")) {
+      // The first answer is the one taken: the player's line, then its branch.
+      const size_t answer = indexOf(
+          [](const Adv::Command& each) {
+            return each.commandName == "sel_text" || each.commandName == "sel_stamp";
+          },
+          index);
+      if (answer >= rows.size()) break;
+      const Adv::Command& taken = rows[answer];
+      if (taken.commandName == "sel_text") {
+        chatData->AddMessage(0, std::string(kPlayerNameToken),
+                             MessageUtility::ReplaceSpace(taken.args[1]));
+      } else {
+        chatData->AddStamp(0, std::string(kPlayerNameToken), taken.args[1]);
+      }
+      index = indexOf(
+                  [&](const Adv::Command& each) {
+                    return each.commandName == "sel_label" && each.args[0] == taken.args[0];
+                  },
+                  answer) +
+              1;
+      continue;
+    }
+    if (keyword == "sel_label") {
+      // The end of the branch taken: on past the others.
+      index = indexOf([&](const Adv::Command& each) { return each.id == row.jumpId; }, index) + 1;
+      continue;
+    }
+    if (keyword.starts_with("sns_") && row.id > 0) {
+      if (const Ref<Adv::Commands::Base> command = Adv::CommandList::CreateInstance(keyword)) {
+        command->Init(runner);
+        command->SetCommand(row);
+        co_await command->ExecForChatLog(chatData);
+      }
+    }
+    ++index;
+  }
+  if (!bApi) co_return;
+  // The log is kept by the server, as if the chat had been read.
+  Network::Api::ScenarioEnd::PostData body;
+  body.progress = chatData->executeCommandId;
+  body.scenario_value.push_back(Adv::ScenarioValueFactory::ScenarioEndChatData(*chatData));
+  co_await Adv::Manager::ScenarioEndApi(scenarioCode, body);
+}
+
+Step TalkViewController::Restore() {
+  const Ref<TalkViewController> self = this;
+  if (talkHistory && Main && Main->PlaySetting) {
+    const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
+    auto saved = SavedLog(setting->scenarioCode);
+    // A chat marked read without being played is shown whole, from its script.
+    const auto current = talkHistory->GetCurrentChat();
+    if (current && current->is_skip != 0 && (!saved || saved->logs.empty())) {
+      saved = MakeShared<ChatData::Data>();
+      saved->snsData = snsData;
+      co_await CreateChatLog(Main->script, saved, setting->scenarioCode, false, Main);
+    }
+    if (saved && !saved->logs.empty()) {
+      setting->chatData = saved;
+      co_await RestoreLog(saved);
+      // Go on after the last line the log holds, never back.
+      Adv::ScriptData* script = Main->script.get();
+      if (const Adv::Command* last = script ? script->GetById(saved->executeCommandId) : nullptr)
+        script->Progress = std::max(script->Progress, script->IndexOf(last));
+    }
+    co_await RestorePrevChat();
+  }
+  SetReadedAll();
+  // The room opens on its newest entry, once the restored ones are laid out.
+  co_await NextFrame();
+  co_await NextFrame();
+  if (!self) co_return;
+  scrollRect->SetVerticalNormalizedPosition(0);
+  if (DidRestore) DidRestore();
+}
+
+bool TalkViewController::CanLoadPrev() const {
+  return Main && Main->PlaySetting && talkHistory && talkHistory->CurrentViewChat &&
+         talkHistory->TimelineData &&
+         talkHistory->TimelineData->GetPreviouslyChat(talkHistory->CurrentViewChat);
+}
+
+void TalkViewController::UpdatePull() {
+  const bool dragging = scrollRect->isDragging();
+  const bool released = wasDragging && !dragging;
+  wasDragging = dragging;
+  // Below 0 the list is pulled down beyond its top.
+  const float pulled = -content->anchoredPosition.y;
+  if (released) canvasGroupLoadPrev->alpha = 0;
+  if (loadingPrev || !CanLoadPrev()) return;
+  if (dragging) canvasGroupLoadPrev->alpha = std::clamp(pulled / HistoryUpdateHeight, 0.0f, 1.0f);
+  if (released && pulled >= kLoadPrevPull) StartCoroutine(LoadPrev());
+}
+
+Step TalkViewController::LoadPrev() {
+  const Ref<TalkViewController> self = this;
+  if (!CanLoadPrev()) co_return;
+  loadingPrev = true;
+  talkHistory->CurrentViewChat =
+      talkHistory->TimelineData->GetPreviouslyChat(talkHistory->CurrentViewChat);
+  Common::Loading::LoadingManager::SetSimpleLoading(true);
+  const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
+  const bool wasPaused = setting->IsPause();
+  setting->SetPause(true);
+  // From the top, without the glide of the pull, so that the view stays where the chat goes in.
+  scrollRect->StopMovement();
+  scrollRect->SetVerticalNormalizedPosition(1);
+  co_await RestorePrevChat();
+  Common::Loading::LoadingManager::SetSimpleLoading(false);
+  setting->SetPause(wasPaused);
+  loadingPrev = false;
+}
+
+Step TalkViewController::RestorePrevChat() {
+  const Ref<TalkViewController> self = this;
+  const auto shown = talkHistory->CurrentViewChat;
+  if (!shown) co_return;
+  const std::string code = Network::Response::Chat::GetScenarioCode(shown->id).value_or("");
+  auto prev = SavedLog(code);
+  if ((!prev || prev->logs.empty()) && shown && shown->is_skip != 0 && Main->loader) {
+    // Its log is written now and kept by the server, as if it had been read.
+    if (const auto script = co_await Main->loader->LoadScript(code)) {
+      prev = MakeShared<ChatData::Data>();
+      prev->snsData = snsData;
+      co_await CreateChatLog(script, prev, code, true, nullptr);
+    }
+  }
+  if (!prev || prev->logs.empty()) co_return;
+  // The chat before this one shows above it, a line between them.
+  co_await AddSeparator(CurrentId() + 1, true, true);
+  co_await RestoreLog(prev);
+}
+
+}  // namespace TAVRO::Chat::Room
