@@ -34,8 +34,8 @@ class CameraBlur : public SingletonBase<CameraBlur> {
 };
 
 /// Puts the camera on its object under CameraBlur while it exists. The camera stops drawing the
-/// Modal layer: the dialog camera of Blur/CameraBlur draws it after the blur, so that the open
-/// dialog stays sharp.
+/// Modal layer: the scene's camera for that layer draws it after the blur, so that the open dialog
+/// stays sharp.
 class CameraBlurTarget : public Component {
  public:
   Ref<engine::Camera> Camera();
