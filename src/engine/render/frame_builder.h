@@ -16,6 +16,11 @@ class FramePasses {
   std::span<const Pass> toTextures() const { return std::span(textures_).first(textureCount_); }
   std::span<const Pass> toScreen() const { return std::span(screen_).subspan(hiddenCount_); }
 
+  /// For a pass to a texture that was left as it was drawn, so that later frames compare with that.
+  void KeepTexturePass(size_t index, const FramePasses& drawn) {
+    textures_.at(index) = drawn.textures_.at(index);
+  }
+
  private:
   friend class FrameBuilder;
 

@@ -17,6 +17,14 @@ bool Reads(const BatchState& state, std::span<const Redrawn> textures) {
   return Find(textures, state.texture) || Find(textures, state.maskTexture);
 }
 
+/// An eight-bit target cannot show a change of less than half a step in any channel, such as the
+/// last of an easing that never quite arrives.
+bool LooksAlike(const Color& a, const Color& b) {
+  constexpr float kUnseenChange = 0.5f / 255;
+  return std::abs(a.r - b.r) < kUnseenChange && std::abs(a.g - b.g) < kUnseenChange &&
+         std::abs(a.b - b.b) < kUnseenChange && std::abs(a.a - b.a) < kUnseenChange;
+}
+
 /// Without perspective, UVs map to pixels alike all over a triangle.
 bool IsFlat(const View& view) {
   return view.worldToClip[0][3] == 0 && view.worldToClip[1][3] == 0 && view.worldToClip[2][3] == 0;
@@ -140,7 +148,7 @@ bool LooksAlike(const Pass& now, const Pass& drawn, float pixels) {
   for (size_t i = 0; i < now.vertices.size(); ++i) {
     const Vertex& a = now.vertices[i];
     const Vertex& b = drawn.vertices[i];
-    if (a.uv != b.uv || a.color != b.color) return false;
+    if (a.uv != b.uv || !LooksAlike(a.color, b.color)) return false;
     if (a.position != b.position &&
         glm::distance(now.view.ToPixel(a.position), now.view.ToPixel(b.position)) > pixels) {
       return false;

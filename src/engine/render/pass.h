@@ -95,7 +95,7 @@ struct Pass {
 };
 
 /// Whether `now` would put the same picture on the target as `drawn` did, but for its triangles'
-/// corners standing up to `pixels` apart.
+/// corners standing up to `pixels` apart and colours too close to tell apart.
 bool LooksAlike(const Pass& now, const Pass& drawn, float pixels);
 
 /// A texture that a pass drew again, and where: all of it when there are no areas.

@@ -84,17 +84,21 @@ class FrameDrawer {
   }
 
   /// Each texture that a camera of its own draws takes only what changed in it, such as a puppet
-  /// that breathes, and so do the textures drawn from it.
+  /// that breathes, and so do the textures drawn from it. One that changed too little to see is
+  /// left as it was, even when the screen changes.
   void DrawTextureChanges() {
     const std::span<const Pass> passes = frame_.toTextures();
+    std::vector<size_t> kept;
     for (size_t i = 0; i < passes.size(); ++i) {
       const Pass& pass = passes[i];
       const Pass& drawn = last_.toTextures()[i];
       const bool held = device().HoldsTexturesOf(pass);
-      if (held && pass == drawn && !Reads(pass, redrawn_)) continue;
+      if (held && engine::LooksAlike(pass, drawn, kUnseenShift) && !Reads(pass, redrawn_)) {
+        kept.push_back(i);
+        continue;
+      }
       std::optional<std::vector<Rect>> areas =
           held ? ChangedAreasOf({&pass, 1}, {&drawn, 1}, redrawn_) : std::nullopt;
-      if (areas && areas->empty()) continue;
       if (areas) {
         for (const Rect& area : *areas) {
           device().Clear(*pass.target, Color::Clear(), area);
@@ -106,6 +110,7 @@ class FrameDrawer {
       }
       redrawn_.push_back({pass.target, std::move(areas)});
     }
+    for (const size_t index : kept) frame_.KeepTexturePass(index, last_);
   }
 
   static bool TargetsDiffer(std::span<const Pass> passes) {

@@ -17,6 +17,7 @@
 #include "data/save/save_data.h"
 #include "data/service/custom_data_manager.h"
 #include "data/service/server_setting_manager.h"
+#include "engine/render/post_effect.h"
 #include "home/csv/home_csv_manager.h"
 #include "home/scene/badge_calls.h"
 #include "home/sequence/sequence_manager.h"
@@ -42,6 +43,8 @@ using OrbisUtil::Scene::SceneManager;
 namespace Api = Network::Api;
 
 constexpr std::string_view kHomeTag = "home";
+constexpr char kBlurIn[] = "Camera_Blur_In";
+constexpr char kBlurOut[] = "Camera_Blur_Out";
 /// The steps the loading bar counts on the way home: the start, the home data, the login bonus
 /// list and the home built.
 constexpr int kHomeLoadSteps = 4;
@@ -262,13 +265,39 @@ void SceneHome::SetCameraBlur(bool bActive) {
   if (camera2dBlur) camera2dBlur->SetEnabled(bActive);
 }
 
+bool SceneHome::EnableBlur() const {
+  return blurVolume && blurVolume->gameObject()->activeInHierarchy() && blurVolume->enabled() &&
+         blurVolume->weight > 0;
+}
+
+OptionalRef<Camera> SceneHome::CameraBG() {
+  const auto home = Instance();
+  return home ? home->cameraBG : nullptr;
+}
+
+OptionalRef<Camera> SceneHome::CameraChara() {
+  const auto home = Instance();
+  return home ? home->cameraChara : nullptr;
+}
+
+OptionalRef<Camera> SceneHome::Camera2d() {
+  const auto home = Instance();
+  return home ? home->camera2d : nullptr;
+}
+
+OptionalRef<Camera> SceneHome::CameraModal() {
+  const auto home = Instance();
+  return home ? home->cameraModal : nullptr;
+}
+
 Step SceneHome::BlurProc(bool blurIn) {
   if (!camera2dBlurAnim) co_return;
-  const char* clip = blurIn ? "Camera_Blur_In" : "Camera_Blur_Out";
+  const char* clip = blurIn ? kBlurIn : kBlurOut;
   SetCameraBlur(true);
   camera2dBlurAnim->Play(clip);
   co_await While([&] { return camera2dBlurAnim && camera2dBlurAnim->IsPlaying(clip); });
-  if (!blurIn) SetCameraBlur(false);
+  // A blur-in that cut this fade short keeps the blur: the pages turn on while it fades.
+  if (!blurIn && camera2dBlurAnim && !camera2dBlurAnim->IsPlaying(kBlurIn)) SetCameraBlur(false);
 }
 
 }  // namespace TAVRO::SceneHome

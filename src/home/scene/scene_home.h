@@ -9,6 +9,9 @@
 #include "title/tutorial/tutorial_step.h"
 
 class CameraBlurEffect;
+namespace engine {
+class Volume;
+}
 
 namespace TAVRO::SceneHome {
 
@@ -56,6 +59,16 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   static Step PlayCameraBlurOut();
   /// The home screen's blur, switched at once.
   void SetCameraBlur(bool bActive);
+  /// The blur that dialogs put over the home is showing.
+  bool EnableBlur() const;
+
+  /// The live home's cameras, back to front; none without a home.
+  static OptionalRef<Camera> CameraBG();
+  static OptionalRef<Camera> CameraChara();
+  /// The phone's screen: what it draws, and everything below it, is blurred by the blur steps.
+  static OptionalRef<Camera> Camera2d();
+  /// What stays sharp over that blur: the icons, the dock, the header and dialogs.
+  static OptionalRef<Camera> CameraModal();
 
   /// The home-tutorial step to resume, from the prologue's step.
   static Tutorial::TutorialStep GetTutorialStateByHome();
@@ -91,11 +104,18 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   Step CallPhoneLoop();
 
   OptionalRef<GameObject> modalAttTemplate;
-  OptionalRef<Sequence::SequenceManager> seqMng;
-  OptionalRef<CameraBlurEffect> camera2dBlur;
+  OptionalRef<Camera> camera2d;
   OptionalRef<Animation> camera2dBlurAnim;
+  OptionalRef<CameraBlurEffect> camera2dBlur;
+  OptionalRef<Camera> cameraChara;
+  OptionalRef<Camera> cameraBG;
+  OptionalRef<Camera> cameraModal;
+  OptionalRef<Sequence::SequenceManager> seqMng;
   Coroutine coCallPhoneLoop;
-  FIELDS(SceneHome, modalAttTemplate, seqMng, camera2dBlur, camera2dBlurAnim)
+  OptionalRef<engine::Volume> blurVolume;
+  OptionalRef<Animation> animationCameraBlur;
+  FIELDS(SceneHome, modalAttTemplate, camera2d, camera2dBlurAnim, camera2dBlur, cameraChara,
+         cameraBG, cameraModal, seqMng, blurVolume, animationCameraBlur)
 };
 
 }  // namespace TAVRO::SceneHome

@@ -47,6 +47,8 @@ void ShowCanvases(bool shown, std::initializer_list<Canvas> canvases) {
 
 void ShowHomeUnderApps(bool shown) {
   ShowCanvases(shown, {Canvas::CHARA, Canvas::UI, Canvas::BG, Canvas::UPPER_TAB});
+  // The apps draw with the home's screen camera, which must not soften them.
+  if (const auto home = SceneHome::Instance(); home && !shown) home->SetCameraBlur(false);
 }
 
 void ShowHomeUnderVisit(bool shown) {

@@ -143,6 +143,7 @@ Step HomeSystem::_UpdateHomeInfo() {
   const auto user = Data::UserManager::GetCurrentUser();
   if (!user || !Data::DressupSetManager::GetData(user->set_character_id)) co_return;
   co_await Launcher::Launcher::Initialize();
+  SetLauncherCameraActions();
   SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
   homeUI->Initialize();
   homeUI->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
@@ -166,6 +167,18 @@ void HomeSystem::HoldPhoneBadgeInTutorial() {
     return;
   if (const auto phone = appMenu->GetIcon(Network::HomeIcon::Phone))
     phone->IsUpdatePlayableInfo(false);
+}
+
+void HomeSystem::SetLauncherCameraActions() {
+  Launcher::Launcher::OnOpenLauncher(
+      {this, [this] { SetCameraModalDepth(CameraModalDepthLauncher); }});
+  Launcher::Launcher::OnCloseLauncher(
+      {this, [this] { SetCameraModalDepth(CameraModalDepthNormal); }});
+}
+
+void HomeSystem::SetCameraModalDepth(int depth) {
+  if (const auto camera = SceneHome::SceneHome::CameraModal())
+    camera->depth = static_cast<float>(depth);
 }
 
 Step HomeSystem::CreateBackGround() {

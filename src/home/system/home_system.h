@@ -211,6 +211,9 @@ class HomeSystem : public BehaviourBase {
   /// The released calls of the start: from the title taken all at once, else presented in turn.
   Step TakeReleasedCalls(Data::Rows<Data::CallCollectionData> events);
   Step LeaveTimeCountProc();
+  /// The quick-launch bar moves the dialog camera as it opens and closes.
+  void SetLauncherCameraActions();
+  static void SetCameraModalDepth(int depth);
   Step LeavePlayCharacterReactionProc();
 
   OptionalRef<SceneHome::UI::PhoneWavesUI> phoneWaves;
@@ -221,6 +224,10 @@ class HomeSystem : public BehaviourBase {
   float notCharaSituationFadeTime = 0.5f;
   float isleavePlayTime = kLeavePlayTime;
   float waitTimeAppInstall = 1.5f;
+  /// The dialog camera draws over the phone's screen; while the quick-launch bar is open it goes
+  /// below it, so that the whole home is blurred behind the bar.
+  int CameraModalDepthNormal = 40;
+  int CameraModalDepthLauncher = 10;
   HomeStartEventOption option;
   ViewEventStatus viewEventStatus;
   float leavePlayTimeCount = 0;
@@ -230,7 +237,8 @@ class HomeSystem : public BehaviourBase {
   Coroutine appUnInstallActionProc;
   Coroutine appReInstallActionProc;
   FIELDS(HomeSystem, homeUI, appMenu, character, phoneWaves, notCharaSituationPercent,
-         notCharaSituationWaitTime, notCharaSituationFadeTime, isleavePlayTime, waitTimeAppInstall)
+         notCharaSituationWaitTime, notCharaSituationFadeTime, isleavePlayTime, waitTimeAppInstall,
+         CameraModalDepthNormal, CameraModalDepthLauncher)
 };
 
 }  // namespace TAVRO::Home
