@@ -149,6 +149,7 @@ Step HomeSystem::_UpdateHomeInfo() {
   homeUI->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
   if (IsInitialize() || IsChangeVestaire()) co_await CreateBackGround();
   if (IsInitialize()) appMenu->CreateAppMenus();
+  HoldPhoneBadgeInTutorial();
   AppMenuManager::ResetBadge();
   UpdateAppIconBadge({});
   co_await homeUI->_CloseCharaNoneUI();
@@ -157,6 +158,15 @@ Step HomeSystem::_UpdateHomeInfo() {
   co_await ShowEventViews();
   // The refresh hid the touch-visit icon with the rest; it comes back when a visit waits.
   UpdateSuggestionIcon();
+}
+
+void HomeSystem::HoldPhoneBadgeInTutorial() {
+  // Only the first lesson, which is about the phone's call, lets its badge follow the calls.
+  if (!SceneHome::SceneHome::IsHomeTutorial(false) ||
+      SceneHome::SceneHome::GetTutorialStateByHome() == Tutorial::TutorialStep::Home1)
+    return;
+  if (const auto phone = appMenu->GetIcon(Network::HomeIcon::Phone))
+    phone->IsUpdatePlayableInfo(false);
 }
 
 void HomeSystem::SetLauncherCameraActions() {

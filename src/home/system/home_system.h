@@ -140,6 +140,8 @@ class HomeSystem : public BehaviourBase {
   Step LoadCharacterProc();
   /// Waits until the background of the player's dress-up set shows.
   Step CreateBackGround();
+  /// Past the first lesson the home tutorial keeps the phone's badge where it is.
+  void HoldPhoneBadgeInTutorial();
   /// Keeps the released phone calls that the start reactions take, and decides whether the
   /// character is away on this entry: when one of them is his own call, on a later entry by
   /// chance, and on the player's birthday. Away, he is hidden and a note shows in his place.
