@@ -23,11 +23,12 @@ HttpRequest Translate(const httplib::Request& request) {
 void Write(HttpReply reply, httplib::Response& response) {
   // Left alone, a good reply becomes 200 or 206, as the request's range asks.
   if (reply.status != kOk) response.status = reply.status;
-  if (!reply.isCut) return response.set_content(reply.body, kBinary);
+  if (!reply.cutAfter) return response.set_content(reply.body, kBinary);
   const size_t size = reply.body.size();
+  const size_t sent = std::min(*reply.cutAfter, size);
   response.set_content_provider(
-      size, kBinary, [body = std::move(reply.body)](size_t, size_t, httplib::DataSink& sink) {
-        sink.write(body.data(), body.size() / 2);
+      size, kBinary, [body = std::move(reply.body), sent](size_t, size_t, httplib::DataSink& sink) {
+        sink.write(body.data(), sent);
         return false;
       });
 }

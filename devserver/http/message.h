@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace devserver {
@@ -21,8 +22,9 @@ enum HttpStatus { kOk = 200, kBadRequest = 400, kNotFound = 404, kInternalError 
 struct HttpReply {
   int status = kOk;
   std::string body;
-  /// Announces the whole body but drops the connection half way, as a bad network would.
-  bool isCut = false;
+  /// Announces the whole body but drops the connection after this many of its bytes, as a bad
+  /// network would; none for a whole reply.
+  std::optional<size_t> cutAfter;
 };
 
 using HttpHandler = std::function<HttpReply(const HttpRequest&)>;

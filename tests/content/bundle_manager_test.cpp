@@ -101,7 +101,16 @@ TEST_F(BundleManagerTest, AFailedDownloadLeavesNothingCurrent) {
     AssetBundleError error;
   };
   const std::vector<Case> cases = {
-      {"cut", [](TestServer& s) { s.Fail("Android/sound/", Fault::Cut()); },
+      {"cut before the first byte",
+       [](TestServer& s) { s.Fail("Android/sound/", Fault::CutAfter(0)); },
+       AssetBundleError::DownloadFailed},
+      {"cut after the first byte",
+       [](TestServer& s) { s.Fail("Android/sound/", Fault::CutAfter(1)); },
+       AssetBundleError::DownloadFailed},
+      {"cut half way", [](TestServer& s) { s.Fail("Android/sound/", Fault::Cut()); },
+       AssetBundleError::DownloadFailed},
+      {"cut before the last byte",
+       [](TestServer& s) { s.Fail("Android/sound/", Fault::CutBeforeEnd(1)); },
        AssetBundleError::DownloadFailed},
       {"error status", [](TestServer& s) { s.Fail("Android/sound/", Fault::Http500()); },
        AssetBundleError::DownloadFailed},

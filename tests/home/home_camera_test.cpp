@@ -118,6 +118,7 @@ TEST_P(HomeCameraTest, TheLauncherSlidesInOverTheBlurredApp) {
   driver.Seconds(0.5f);
   EXPECT_TRUE(Blurred());
   EXPECT_EQ(DrawnBy("CardsTitle"), SceneHome::Camera2d());
+  EXPECT_TRUE(SceneHome::Instance()->EnableBlur()) << "the bar's shade is a dialog";
   EXPECT_LT(sharp->depth, SceneHome::Camera2d()->depth) << "below the blur while the bar is open";
   Shot("home_launcher_over_blur_" + GetParam().Name());
 

@@ -92,7 +92,7 @@ HttpReply TestServer::Handle(const HttpRequest& request) {
     return {devserver::kOk, Crypt::TripleDES::Encrypt(passphrase_, fault->json)};
   }
   HttpReply reply = game_.Handle(request);
-  reply.isCut = fault->kind == Fault::Kind::Cut;
+  if (fault->kind == Fault::Kind::Cut) reply.cutAfter = fault->keep(reply.body.size());
   if (fault->kind == Fault::Kind::Garbled) std::ranges::reverse(reply.body);
   return reply;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <string>
@@ -21,7 +23,17 @@ struct Fault {
   static Fault Bytes(std::string body) { return {Kind::Bytes, std::move(body)}; }
   static Fault Http500() { return {Kind::Http500}; }
   /// The operation runs, but only half of its reply arrives.
-  static Fault Cut() { return {Kind::Cut}; }
+  static Fault Cut() {
+    return {Kind::Cut, {}, [](size_t size) { return size / 2; }};
+  }
+  /// The operation runs, but only the first `bytes` of its reply arrive.
+  static Fault CutAfter(size_t bytes) {
+    return {Kind::Cut, {}, [bytes](size_t size) { return std::min(bytes, size); }};
+  }
+  /// The operation runs, but the last `bytes` of its reply never arrive.
+  static Fault CutBeforeEnd(size_t bytes) {
+    return {Kind::Cut, {}, [bytes](size_t size) { return size - std::min(bytes, size); }};
+  }
   /// The operation runs, but its reply arrives scrambled.
   static Fault Garbled() { return {Kind::Garbled}; }
   /// Nothing happens until TestServer::Recover; then the request is served.
@@ -30,6 +42,8 @@ struct Fault {
   Kind kind;
   /// For Reply the JSON, for Bytes the body.
   std::string json;
+  /// For Cut, how many bytes of a reply of that size arrive.
+  std::function<size_t(size_t)> keep;
 };
 
 /// The real server, in this process on a free loopback port, with its accounts in memory.
