@@ -15,8 +15,8 @@ class EventTopModalUI {
 };
 
 // Stands in until the event screens are built. Opening an event's hub says in a toast that events
-// are not part of the game yet and creates no hub, so none of the callbacks ever runs and the
-// caller's wait ends at once.
+// are not part of the game yet and creates no hub: it closes as soon as it opens, so `closeEvent`
+// runs, none of the other callbacks does, and the caller's wait ends at once.
 class EventTopModalSetting {
  public:
   /// The open hub; none while the hub is not built.
@@ -31,13 +31,14 @@ class EventTopModalSetting {
   static engine::Step CreateEventTopModal(
       Shared<Data::EventData> /*eventData*/, engine::Action<> /*onCaptureBeforeEvent*/,
       engine::Action<> /*onCaptureAfterEvent*/, engine::Action<> /*onPromoButtonEvent*/,
-      engine::Action<> /*toHomeEvent*/, engine::Action<> /*closeEvent*/,
+      engine::Action<> /*toHomeEvent*/, engine::Action<> closeEvent,
       engine::Action<> /*badgeEvent*/, engine::Action<> /*launcherEvent*/, bool /*isFromQuestMap*/,
       bool /*isFromAnniversary*/) {
     using Localize::LocalizeManager;
     Common::ToastCommonManager::SetToastCommon(
         fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
                     LocalizeManager::Get("HOME_APP_EVENT")));
+    if (closeEvent) closeEvent();
     co_return;
   }
 

@@ -10,6 +10,7 @@
 #include "data/save/save_data.h"
 #include "engine/anim/particle_system.h"
 #include "home/icons/app_icon_creator.h"
+#include "home/icons/event_menu_ui.h"
 #include "home/icons/menu_icon_base.h"
 #include "home/launcher/launcher.h"
 #include "home/scene/scene_home.h"
@@ -185,7 +186,28 @@ void ModalAnniversary::SetIcons(const Shared<Data::EventIconData>& iconData, int
                                 bFinished = true;
                                 if (inHome) HomeSystem::SetAnniversaryEventId(eventId);
                               }}});
+    if (eventTop) {
+      if (const auto menu = icon->GetComponent<SceneHome::UI::MenuIcon::EventMenuUI>())
+        menu->SetEventTopCloseAct(ReopenAction(eventId));
+    }
   }
+}
+
+const Action<>& ModalAnniversary::ReopenAction(int eventId) {
+  // The dialog is gone by the time the event's hub closes, so the action may not belong to it.
+  if (!reopenAction) {
+    reopenAction = {
+        kNoOwner, [eventId] {
+          OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(ReopenOnceClosed(eventId));
+        }};
+  }
+  return reopenAction;
+}
+
+Step ModalAnniversary::ReopenOnceClosed(int eventId) {
+  // A hub that closes at once finds the dialog that led to it still on its way out.
+  co_await While([] { return ModalManager::IsOpen<ModalAnniversary>(); });
+  co_await ModalManager::OpenAnniversary<ModalAnniversary>(eventId, false);
 }
 
 void ModalAnniversary::SetPeriod(int eventId, const Shared<Data::EventData>& eventData) {

@@ -38,6 +38,9 @@ class ModalAnniversary : public ModalBase {
   /// The player is leaving for another screen or closing: the home need not bring it back.
   void Finish();
   void RestoreNotices();
+  /// Brings the dialog back when the hub of one of its event-top icons closes; one per dialog.
+  const Action<>& ReopenAction(int eventId);
+  static Step ReopenOnceClosed(int eventId);
 
   OptionalRef<Transform> goFxRoot;
   Ref<Button> buttonClose;
@@ -57,6 +60,7 @@ class ModalAnniversary : public ModalBase {
   bool bNoticesRestored = true;
   Action<> backAction;
   Action<> launcherAction;
+  Action<> reopenAction;
   FIELDS(ModalAnniversary, goFxRoot, buttonClose, transButtonRoot, textPeriod, imageStarAs,
          imageStarBs, imageFlagL, imageFlagR, imageBg, goBgDefault, effectPrefabs)
 };
