@@ -12,24 +12,13 @@
 
 namespace HomeAppTest {
 
-/// An app that does nothing but can be closed with the back key.
-class PhoneApp : public TAVRO::SceneHome::AppSceneBase {
- public:
-  std::string LocalizeLabel() const override { return "HOME_APP_PHONE"; }
-  SceneId SceneID() const override { return SceneId::ScenePhone; }
-  Step Prepare() override { co_return; }
-};
-COMPONENT(PhoneApp)
-
 namespace {
 
 using OrbisUtil::Scene::SceneManager;
 
 class HomeAppTest : public HomeTest {
  protected:
-  void SetUp() override {
-    WriteAppScene("ScenePhone", "Phone", "Calls", "@paper", "HomeAppTest.PhoneApp");
-  }
+  void SetUp() override { WritePhoneApp(); }
 };
 
 TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBack) {

@@ -5,18 +5,9 @@
 #include "home/launcher/launcher.h"
 #include "home/scene/scene_home.h"
 #include "tests/home/home_test.h"
-#include "tests/home/screen_shape.h"
+#include "tests/support/screen_shape.h"
 
 namespace HomeCameraTest {
-
-/// The cards app, as far as the bar needs one: a screen drawn by the home's screen camera.
-class CardsApp : public TAVRO::SceneHome::AppSceneBase {
- public:
-  std::string LocalizeLabel() const override { return "HOME_APP_CARD"; }
-  SceneId SceneID() const override { return SceneId::SceneContacts; }
-  Step Prepare() override { co_return; }
-};
-COMPONENT(CardsApp)
 
 namespace {
 
@@ -104,7 +95,7 @@ TEST_P(HomeCameraTest, TurningStraightOnKeepsTheBlurThatTheNextPageWants) {
 }
 
 TEST_P(HomeCameraTest, TheLauncherSlidesInOverTheBlurredApp) {
-  WriteAppScene("SceneContacts", "Cards", "Cards", "@mist", "HomeCameraTest.CardsApp");
+  WriteCardsApp();
   ShowAppList();
   driver.Tap("AppPage/Icon_Card");
   driver.WaitFor("CardsTitle");

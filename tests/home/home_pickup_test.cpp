@@ -7,7 +7,7 @@
 #include "home/popups/modal_anniversary.h"
 #include "net/response_cache.h"
 #include "tests/home/announcement_test.h"
-#include "tests/home/screen_shape.h"
+#include "tests/support/screen_shape.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace HomePickupTest {

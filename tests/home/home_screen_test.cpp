@@ -11,19 +11,6 @@
 #include "tests/home/home_test.h"
 #include "title/tutorial/tutorial_step.h"
 
-namespace HomeScreenTest {
-
-/// An app that only closes with the back key.
-class PlainApp : public TAVRO::SceneHome::AppSceneBase {
- public:
-  std::string LocalizeLabel() const override { return "HOME_APP_PHONE"; }
-  SceneId SceneID() const override { return SceneId::ScenePhone; }
-  Step Prepare() override { co_return; }
-};
-COMPONENT(PlainApp)
-
-}  // namespace HomeScreenTest
-
 namespace {
 
 using OrbisUtil::Scene::SceneManager;
@@ -109,7 +96,7 @@ TEST_F(HomeScreenTest, TheAppListIsEditedUntilDoneOrLeft) {
 }
 
 TEST_F(HomeScreenTest, AnAppOpenedFromTheListReturnsToTheHomePage) {
-  WriteAppScene("ScenePhone", "Phone", "Calls", "@paper", "HomeScreenTest.PlainApp");
+  WritePhoneApp();
   ShowAppList();
   driver.Tap("Icon_Phone");
   driver.WaitFor("PhoneTitle");

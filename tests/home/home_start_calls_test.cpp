@@ -11,15 +11,6 @@
 
 namespace HomeStartCallsTest {
 
-/// An app to be in while the calls are released.
-class CallsTestApp : public TAVRO::SceneHome::AppSceneBase {
- public:
-  std::string LocalizeLabel() const override { return "HOME_APP_PHONE"; }
-  SceneId SceneID() const override { return SceneId::ScenePhone; }
-  Step Prepare() override { co_return; }
-};
-COMPONENT(CallsTestApp)
-
 namespace {
 
 using OrbisUtil::Scene::SceneManager;
@@ -33,9 +24,7 @@ constexpr int kSuggestion = 101;
 
 class HomeStartCallsTest : public HomeTest {
  protected:
-  void SetUp() override {
-    WriteAppScene("ScenePhone", "Phone", "Calls", "@paper", "HomeStartCallsTest.CallsTestApp");
-  }
+  void SetUp() override { WritePhoneApp(); }
 
   void ReleaseCalls() {
     OnServer([](devserver::Call& call) {

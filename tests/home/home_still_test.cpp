@@ -10,15 +10,6 @@
 
 namespace HomeStillTest {
 
-/// An app to leave the home for and come back from.
-class StillTestApp : public TAVRO::SceneHome::AppSceneBase {
- public:
-  std::string LocalizeLabel() const override { return "HOME_APP_PHONE"; }
-  SceneId SceneID() const override { return SceneId::ScenePhone; }
-  Step Prepare() override { co_return; }
-};
-COMPONENT(StillTestApp)
-
 namespace {
 
 using AssetBundles::Manager;
@@ -33,9 +24,7 @@ constexpr int kStill = 100101;
 
 class HomeStillTest : public HomeTest {
  protected:
-  void SetUp() override {
-    WriteAppScene("ScenePhone", "Phone", "Calls", "@paper", "HomeStillTest.StillTestApp");
-  }
+  void SetUp() override { WritePhoneApp(); }
 
   /// Sets the moving still (0: none) on the look of the home character.
   void SetMovieStill(int collectionId) {

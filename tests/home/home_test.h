@@ -40,8 +40,17 @@ class HomeTest : public GameTest {
     ForgiveSoundSetUp();
   }
 
+  /// The phone's and the cards' scenes: plain pages ("PhoneCanvas", "CardsCanvas") run by apps
+  /// that are only there to be opened and closed.
+  void WritePhoneApp() {
+    WriteAppScene("ScenePhone", "Phone", "Calls", "@paper", "HomeTestApps.PhoneApp");
+  }
+  void WriteCardsApp() {
+    WriteAppScene("SceneContacts", "Cards", "Cards", "@mist", "HomeTestApps.CardsApp");
+  }
+
   /// Makes `scene` a plain page named `name` + "Canvas", with the title `name` + "Title", run by
-  /// the app scene `component`: an app that is only there to be opened and closed.
+  /// the app scene `component`.
   void WriteAppScene(const std::string& scene, const std::string& name, const std::string& title,
                      const std::string& color, const std::string& component) {
     const Path assets = dataDir() / "assets";

@@ -7,21 +7,12 @@
 #include "dance_battle/entry.h"
 #include "home/icons/event_menu_ui.h"
 #include "tests/home/home_test.h"
-#include "tests/home/screen_shape.h"
+#include "tests/support/screen_shape.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace LauncherTest {
-
-/// The cards app, as far as the bar needs one: a screen that opens and closes.
-class CardsApp : public TAVRO::SceneHome::AppSceneBase {
- public:
-  std::string LocalizeLabel() const override { return "HOME_APP_CARD"; }
-  SceneId SceneID() const override { return SceneId::SceneContacts; }
-  Step Prepare() override { co_return; }
-};
-COMPONENT(CardsApp)
 
 namespace {
 
@@ -30,9 +21,7 @@ using TAVRO::Launcher::Launcher;
 
 class LauncherTest : public HomeTest {
  protected:
-  void SetUp() override {
-    WriteAppScene("SceneContacts", "Cards", "Cards", "@mist", "LauncherTest.CardsApp");
-  }
+  void SetUp() override { WriteCardsApp(); }
 
   void OpenBar() {
     driver.Tap("Launcher/LauncherButton");

@@ -14,7 +14,7 @@
 #include "quest/scene_option.h"
 #include "shop/entry.h"
 #include "tests/home/home_test.h"
-#include "tests/home/screen_shape.h"
+#include "tests/support/screen_shape.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "umbracast/entry.h"
 

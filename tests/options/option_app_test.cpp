@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "options/root/option_root.h"
 #include "tests/home/home_test.h"
+#include "tests/support/screen_shape.h"
 #include "ui_common/modal/modal_manager.h"
 #include "ui_common/modal/modal_web_view.h"
 
@@ -194,22 +195,16 @@ TEST_F(OptionAppTest, PerformanceAndLanguageTabsShowTheSettingsInForce) {
   Shot("option_system_language");
 }
 
-struct ScreenCase {
-  TAVRO::Network::LanguageId language;
-  int width;
-  int height;
-};
-
-class OptionScreenTest : public OptionAppTest, public ::testing::WithParamInterface<ScreenCase> {
+class OptionScreenTest : public OptionAppTest, public ::testing::WithParamInterface<ScreenShape> {
  protected:
   void TearDown() override {
-    Screen::SetWindowSize(1920, 1080);
+    ScreenShape::Reset();
     OptionAppTest::TearDown();
   }
 };
 
 TEST_P(OptionScreenTest, EveryTabSpeaksTheLanguageInTheShape) {
-  const ScreenCase& c = GetParam();
+  const ScreenShape& c = GetParam();
   settings().SetLanguageId(c.language);
   Screen::SetWindowSize(c.width, c.height);
   OpenSettings();
@@ -226,8 +221,8 @@ TEST_P(OptionScreenTest, EveryTabSpeaksTheLanguageInTheShape) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, OptionScreenTest,
-    ::testing::Values(ScreenCase{TAVRO::Network::LanguageId::Japanese, 1440, 1080},
-                      ScreenCase{TAVRO::Network::LanguageId::Korean, 2520, 1080},
-                      ScreenCase{TAVRO::Network::LanguageId::ChineseTraditional, 1920, 1080}));
+    ::testing::Values(ScreenShape{TAVRO::Network::LanguageId::Japanese, 1440, 1080},
+                      ScreenShape{TAVRO::Network::LanguageId::Korean, 2520, 1080},
+                      ScreenShape{TAVRO::Network::LanguageId::ChineseTraditional, 1920, 1080}));
 
 }  // namespace

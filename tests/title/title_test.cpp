@@ -16,6 +16,7 @@
 #include "net/response_cache.h"
 #include "platform/identity/kov_plugin.h"
 #include "tests/support/game_test.h"
+#include "tests/support/screen_shape.h"
 #include "tests/support/sharpness.h"
 #include "title/prologue/name_edit.h"
 #include "title/prologue/scene_prologue.h"
@@ -481,22 +482,16 @@ TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
   EXPECT_EQ(TAVRO::Network::NetworkManager::PlayerId(), secondPlayer);
 }
 
-struct ScreenCase {
-  TAVRO::Network::LanguageId language;
-  int width;
-  int height;
-};
-
-class TitleScreenTest : public TitleTest, public ::testing::WithParamInterface<ScreenCase> {
+class TitleScreenTest : public TitleTest, public ::testing::WithParamInterface<ScreenShape> {
  protected:
   void TearDown() override {
-    Screen::SetWindowSize(1920, 1080);
+    ScreenShape::Reset();
     TitleTest::TearDown();
   }
 };
 
 TEST_P(TitleScreenTest, ShowsEveryTextAndButtonInTheLanguageAndShape) {
-  const ScreenCase& c = GetParam();
+  const ScreenShape& c = GetParam();
   TAVRO::Data::SaveData::Instance().userData.SetLanguageId(c.language);
   Screen::SetWindowSize(c.width, c.height);
   ReachTitle(SampleAccount::Veteran());
@@ -528,8 +523,8 @@ TEST_P(TitleScreenTest, ShowsEveryTextAndButtonInTheLanguageAndShape) {
 }
 
 /// Every language at 16:9, 4:3 and 21:9.
-std::vector<ScreenCase> EveryLanguageAndShape() {
-  std::vector<ScreenCase> cases;
+std::vector<ScreenShape> EveryLanguageAndShape() {
+  std::vector<ScreenShape> cases;
   for (const auto language :
        {TAVRO::Network::LanguageId::Japanese, TAVRO::Network::LanguageId::English,
         TAVRO::Network::LanguageId::ChineseTraditional, TAVRO::Network::LanguageId::Korean}) {
