@@ -122,5 +122,29 @@ TEST_F(AppBlurTest, TheBusyServersDialogBlursThePhoneUntilItIsAnswered) {
   EXPECT_LT(blurred, Sharpness(kPhone.detail) * kBlurred);
 }
 
+// The app list asks for the blur too: a dialog that closes over it must leave it on.
+TEST_F(AppBlurTest, ADialogClosingOverTheAppListLeavesTheListBlurred) {
+  const auto blurred = [] {
+    const Ref<CameraBlurEffect> blur = SceneHome::Camera2d()->GetComponent<CameraBlurEffect>();
+    return blur->enabled() && blur->strength > 0.99f;
+  };
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  driver.Seconds(kSettle);
+  ASSERT_TRUE(blurred());
+  driver.Tap("NoticeWid/Toast/NoticeButton");
+  driver.WaitFor("NoticeWid/List/Sheet/Close");
+  driver.Seconds(kSettle);
+  driver.Tap("NoticeWid/List/Sheet/Close");
+  driver.WaitUntilGone("NoticeWid/List/Sheet/Close");
+  driver.Seconds(kSettle);
+  EXPECT_TRUE(blurred()) << "the app list is still open";
+  Shot("app_list_after_dialog");
+
+  driver.Tap("PageLeft");
+  WaitForTheBlurToGo();
+}
+
 }  // namespace
 }  // namespace AppBlurTest
