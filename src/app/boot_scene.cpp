@@ -5,14 +5,11 @@
 #include "engine/scene/scenes.h"
 #include "net/network_manager.h"
 #include "platform/analytics/event_manager.h"
-#include "title/dialogs/modal_language.h"
 
 COMPONENT(BootScene)
 
 Step BootScene::Run() {
   TAVRO::Data::SaveData::Instance().userData.SetDefaultLanguageIfNeed();
-  // The letters take the saved language's forms from the first screen, not only once it is chosen.
-  TAVRO::SceneTitle::ApplyTextLanguage();
   TAVRO::Network::NetworkManager::Reset();
   TAVRO::Localize::LocalizeManager::LoadFromResources();
   co_await TAVRO::Util::Ad::Event::Manager::Init();
