@@ -137,8 +137,7 @@ TEST_P(FailingRequestJourneyTest, EndsInADialogOrARetry) {
   Prepare(device);
   const int requests = CleanRun();
   ASSERT_GT(requests, 10);
-  int n = 1;
-  for (;; ++n) {
+  for (int n = 1;; ++n) {
     SCOPED_TRACE(::testing::Message() << kind.name << " on request " << n);
     ASSERT_LE(n, requests * kMostRequestsPerClean) << "the way home never ends";
     Again(device);
@@ -166,8 +165,7 @@ TEST_P(FailingWriteJourneyTest, LosesNoSave) {
   Prepare(device);
   const int writes = CleanRunWrites();
   ASSERT_GT(writes, 0);
-  int n = 1;
-  for (;; ++n) {
+  for (int n = 1;; ++n) {
     SCOPED_TRACE(::testing::Message() << "write " << n);
     ASSERT_LE(n, writes * kMostRequestsPerClean) << "the way home never ends";
     Again(device);
