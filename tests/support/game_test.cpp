@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
+#include "devserver/player/wallet.h"
 #include "net/api/home.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
@@ -16,7 +17,7 @@ namespace Net = TAVRO::Network;
 
 GameTest::GameTest(Path packedDir) : server(std::move(packedDir)) {
   Connect();
-  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(Net::LanguageId::English);
+  StartInEnglish();
 }
 
 void GameTest::TearDown() {
@@ -55,6 +56,12 @@ void GameTest::Relaunch() {
   Connect();
 }
 
+void GameTest::Reinstall() {
+  EngineTest::Reinstall();
+  Connect();
+  StartInEnglish();
+}
+
 void GameTest::WaitUntilFinished(const Ref<Net::Api::Base>& request) {
   driver.WaitUntil([&] { return request->IsFinished; }, std::string(request->ApiPath()));
 }
@@ -67,10 +74,27 @@ void GameTest::OnServer(const std::function<void(devserver::Call&)>& work) {
   server.game().Edit(Net::NetworkManager::PlayerId(), work);
 }
 
+int GameTest::ServerCount(int itemId) {
+  int count = 0;
+  OnServer([&](devserver::Call& call) { count = devserver::CountOf(call, itemId); });
+  return count;
+}
+
+void GameTest::SetServerCount(int itemId, int count) {
+  OnServer([&](devserver::Call& call) {
+    if (const int owned = devserver::CountOf(call, itemId)) devserver::Spend(call, itemId, owned);
+    devserver::Grant(call, itemId, count, devserver::Origin::Paid);
+  });
+}
+
 void GameTest::Connect() {
   Net::ServerConfig::SetApiUrl(server.apiUrl());
   Net::ServerConfig::SetCdnApiUrl(server.apiUrl());
   Net::ServerConfig::SetAssetUrl(server.contentUrl());
   Net::NetworkManager::Reset();
   TAVRO::Localize::LocalizeManager::LoadFromResources();
+}
+
+void GameTest::StartInEnglish() {
+  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(Net::LanguageId::English);
 }

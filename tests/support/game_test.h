@@ -22,6 +22,8 @@ class GameTest : public EngineTest {
   void StartSession(SampleAccount account = SampleAccount::Veteran());
   /// Ends the client without warning; the server and the data folder stay.
   void Relaunch();
+  /// Ends the client and empties its data folder; the server keeps its accounts.
+  void Reinstall();
 
   /// Sends a request on the foreground queue and runs frames until it has finished.
   template <class Request>
@@ -36,9 +38,14 @@ class GameTest : public EngineTest {
 
   /// Reads or changes the logged-in player's state on the server.
   void OnServer(const std::function<void(devserver::Call&)>& work);
+  /// How many of the item the player holds on the server.
+  int ServerCount(int itemId);
+  /// Leaves the player exactly `count` of the item on the server, all of it bought with money.
+  void SetServerCount(int itemId, int count);
 
   TestServer server;
 
  private:
   void Connect();
+  static void StartInEnglish();
 };
