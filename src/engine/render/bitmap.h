@@ -24,9 +24,6 @@ struct Bitmap {
 
   /// Reads a PNG or JPEG file's bytes. Returns nothing when they are not a picture.
   static std::optional<Bitmap> Decode(std::string_view bytes);
-  /// The size of the picture in a PNG or JPEG file's bytes, read from its header: a bitmap
-  /// without pixels. Returns nothing when they are not a picture.
-  static std::optional<Bitmap> Measure(std::string_view bytes);
   std::string EncodePng() const;
 
   int bytesPerPixel() const { return format == PixelFormat::Alpha ? 1 : 4; }

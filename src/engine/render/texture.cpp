@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 Ref<Texture> LoadTextureFile(const Path& file) {
-  Ref<Texture> texture = Texture::FromFile(file);
+  Ref<Texture> texture = Texture::Decode(ReadFile(file).value_or(""));
   if (!texture) throw FileError(file.string() + " is not a PNG or JPEG picture");
   return texture;
 }
@@ -27,28 +27,7 @@ Ref<Texture> Texture::Decode(std::string_view bytes) {
   return bitmap ? New<Texture>(std::move(*bitmap)) : nullptr;
 }
 
-Ref<Texture> Texture::FromFile(const Path& file) {
-  std::optional<Bitmap> measured = Bitmap::Measure(ReadFile(file).value_or(""));
-  if (!measured) return nullptr;
-  Ref<Texture> texture = New<Texture>(std::move(*measured));
-  texture->file_ = file;
-  return texture;
-}
-
-void Texture::DecodeFile() {
-  if (!file_) return;
-  const Path file = *std::exchange(file_, std::nullopt);
-  std::optional<Bitmap> decoded = Bitmap::Decode(ReadFile(file).value_or(""));
-  if (decoded && decoded->width == width() && decoded->height == height()) {
-    bitmap_ = std::move(*decoded);
-    return;
-  }
-  bitmap_.pixels.assign(size_t(width()) * height() * bitmap_.bytesPerPixel(), 0);
-  ReportError(file.string() + " is no longer the picture that it was, so it stays clear");
-}
-
 Bitmap& Texture::Edit() {
-  DecodeFile();
   if (std::exchange(onDeviceOnly_, false)) {
     bitmap_.pixels.assign(size_t(bitmap_.width) * bitmap_.height * bitmap_.bytesPerPixel(), 0);
   }

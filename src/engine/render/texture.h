@@ -3,7 +3,6 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/base/files.h"
 #include "engine/object/object.h"
 #include "engine/render/bitmap.h"
 
@@ -22,10 +21,6 @@ class Texture : public Object {
   /// Reads a PNG or JPEG file's bytes; empty when they are not a picture. To decode on a worker
   /// thread, call Bitmap::Decode there and make the texture afterwards.
   static Ref<Texture> Decode(std::string_view bytes);
-  /// The picture of a PNG or JPEG file, decoded only once it is first drawn or edited, so that one
-  /// never shown costs no memory. Until then it counts as see-through. Empty when the file is no
-  /// picture.
-  static Ref<Texture> FromFile(const Path& file);
 
   int width() const { return bitmap_.width; }
   int height() const { return bitmap_.height; }
@@ -46,11 +41,7 @@ class Texture : public Object {
  private:
   friend class TextureStore;
 
-  /// Of a texture whose pixels are still in their file.
-  void DecodeFile();
-
   Bitmap bitmap_;
-  std::optional<Path> file_;
   bool edited_ = false;
   bool uploaded_ = false;
   bool onDeviceOnly_ = false;

@@ -1,11 +1,7 @@
 // Pictures on the device: kept there alone once drawn, given back when the device goes, and
-// smoothed by mipmaps only once they are shown small. Built-in pictures wait in their files until
-// they are drawn.
+// smoothed by mipmaps only once they are shown small.
 #include "engine/render/texture.h"
 
-#include <gmock/gmock.h>
-
-#include "engine/assets/resources.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "tests/support/engine_test.h"
@@ -62,35 +58,6 @@ TEST_F(TextureTest, APictureShownSmallIsSmoothedAndOneShownWholeStaysSharp) {
   image->transform()->SetSize(Vec2(61));
   host.RunFrame();
   for (const float grey : GreysAtCentre(8)) EXPECT_NEAR(grey, 0.5f, 0.1f);
-}
-
-TEST_F(TextureTest, ABuiltInPictureIsDecodedOnlyWhenItIsDrawnOrEdited) {
-  constexpr std::string_view kPicture = "Icon/icon_reward_s/icon_reward_s_11";
-  const Bitmap original = *Bitmap::Decode(*ReadFile(*Resources::FindFile(kPicture, ".png")));
-  const Ref<Texture> texture = Resources::Require<Texture>(kPicture);
-  EXPECT_TRUE(texture->bitmap().pixels.empty());
-  EXPECT_EQ(texture->size(), Vec2(original.width, original.height));
-
-  const Ref<RawImage> image = GameObject::Create("Picture", Stage())->AddComponent<RawImage>();
-  image->texture = texture;
-  image->transform()->SetSize(texture->size());
-  host.RunFrame();
-  Renderer::DrawFrame();
-  // Decoded and sent to the device, which alone holds it now.
-  EXPECT_EQ(texture->bitmap().format, original.format);
-  EXPECT_TRUE(texture->bitmap().pixels.empty());
-
-  const Ref<Texture> edited = Texture::FromFile(*Resources::FindFile(kPicture, ".png"));
-  EXPECT_TRUE(edited->Edit().pixels == original.pixels);
-}
-
-TEST_F(TextureTest, APictureWhoseFileChangedBeforeItWasDrawnStaysClearAndSaysSo) {
-  const Path file = dataDir() / "picture.png";
-  WriteFile(file, Checkers(8).EncodePng());
-  const Ref<Texture> texture = Texture::FromFile(file);
-  WriteFile(file, Checkers(16).EncodePng());
-  EXPECT_EQ(texture->Edit().pixels, std::vector<uint8_t>(8 * 8 * 4, 0));
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("picture.png")));
 }
 
 }  // namespace

@@ -56,7 +56,6 @@ void TextureStore::FreeUnused() {
 }
 
 void TextureStore::Upload(Texture& texture) {
-  texture.DecodeFile();
   const Bitmap& bitmap = texture.bitmap_;
   GpuTexture& copy = *texture.gpu_;
   const bool coverage = bitmap.format == PixelFormat::Alpha;
