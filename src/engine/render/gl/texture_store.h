@@ -41,15 +41,15 @@ class TextureStore {
 
  private:
   void Upload(Texture& texture);
-  void UploadPixels(const Bitmap& bitmap, GpuTexture& copy);
-  const uint8_t* Premultiplied(const Bitmap& bitmap);
+  static void UploadPixels(const Bitmap& bitmap, GpuTexture& copy);
+  /// The pixels as the device takes them, in `scratch` when they had to be changed.
+  static const uint8_t* Premultiplied(const Bitmap& bitmap, std::vector<uint8_t>& scratch);
   void ReleasePixels(Texture& texture);
   static void RestorePixels(Texture& texture);
 
   std::vector<std::shared_ptr<GpuTexture>> copies_;
   /// Those whose pixels this device alone holds.
   std::vector<Weak<Texture>> deviceOnly_;
-  std::vector<uint8_t> scratch_;
 };
 
 }  // namespace engine
