@@ -2,32 +2,22 @@
 // player with their re-run status, so that the home gathers their icons in one folder, and listed
 // with the dates of their re-runs.
 #include "devserver/api/operation.h"
-#include "net/records/event.h"
+#include "devserver/operations/released_events.h"
 #include "net/records/revival.h"
 
 namespace devserver {
 namespace {
 
-using ReleasedEvent = Response::ReleaseEvent::List;
-
 /// A row of sample/home/server/revival_events.tsv.
-struct RevivalEvent {
-  int id = 0;
-  std::string title;
-  std::string start;
-  std::string end;
+struct RevivalEvent : ReleasedEventRow {
   int status = 0;  ///< EventStatus RevivalRelease or RevivalClose
   int is_new = 0;  ///< 1 once the player has been shown that its re-run came
-  FIELDS(RevivalEvent, id, title, start, end, status, is_new)
+  FIELDS(RevivalEvent, status, is_new)
 };
 
 void FillRevivalEvents(Call& call, Response::ReleaseEvent& record) {
   for (const RevivalEvent& row : call.Table<RevivalEvent>("revival_events")) {
-    ReleasedEvent& event = RowFor(record.list, &ReleasedEvent::id, row.id);
-    event.title = row.title;
-    event.start = row.start;
-    event.end = row.end;
-    event.status = row.status;
+    Release(record, row).status = row.status;
   }
 }
 REGISTER(RecordSource, Supply<FillRevivalEvents>())
