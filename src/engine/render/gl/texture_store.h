@@ -41,7 +41,9 @@ class TextureStore {
 
  private:
   void Upload(Texture& texture);
-  void UploadPixels(const Bitmap& bitmap, GpuTexture& copy);
+  /// Only `rows` when given, and the copy on the device has the bitmap's size and format.
+  void UploadPixels(const Bitmap& bitmap, std::optional<Texture::RowSpan> rows, GpuTexture& copy);
+  void UploadRows(const Bitmap& bitmap, Texture::RowSpan rows, unsigned layout);
   const uint8_t* Premultiplied(const Bitmap& bitmap);
   void ReleasePixels(Texture& texture);
   static void RestorePixels(Texture& texture);
