@@ -1,9 +1,7 @@
-// What the game costs while the player only looks: the CPU on a still screen and the memory held.
+// What the game costs while the player only looks: the CPU on a still screen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
-#include <string>
 #include <thread>
 
 #include "benchmarks/frame_samples.h"
@@ -15,9 +13,6 @@
 #include "engine/step/frame.h"
 
 namespace {
-
-constexpr double kBytesPerMebibyte = 1 << 20;
-constexpr double kBytesPerKibibyte = 1 << 10;
 
 using Clock = FramePacer::Clock;
 
@@ -74,31 +69,5 @@ void IdleCpuOnSettings(benchmark::State& state) {
   MeasureIdle(state);
 }
 BENCHMARK(IdleCpuOnSettings)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-/// The process's peak resident memory in kibibytes, from the kernel's record.
-double PeakResidentKibibytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789")));
-  }
-  return 0;
-}
-
-/// Forgets the peak of the benchmarks that ran before, so that this one's own is measured.
-void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-/// From the launch through the home and ten seconds in it, the in-process server included.
-void PeakMemoryInHome(benchmark::State& state) {
-  constexpr int kHomeFrames = 600;
-  for (auto _ : state) {
-    ResetPeakResident();
-    GameSession game;
-    game.ReachTitle();
-    game.EnterHome();
-    game.Frames(kHomeFrames);
-  }
-  state.counters["max_rss_mib"] = PeakResidentKibibytes() * kBytesPerKibibyte / kBytesPerMebibyte;
-}
-BENCHMARK(PeakMemoryInHome)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

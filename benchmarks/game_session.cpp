@@ -49,13 +49,14 @@ bool ScenesSettled() {
 }  // namespace
 
 GameSession::GameSession() : scratchDir_(MakeBenchFolder()) {
-  server.game().SetSample(devserver::SampleAccount::Veteran());
+  server_.emplace(scratchDir_ / "server.sqlite", "veteran");
   std::filesystem::create_directory(scratchDir_ / "data");
   Relaunch();
 }
 
 GameSession::~GameSession() {
   ShutDown();
+  server_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(scratchDir_, ignored);
 }
@@ -126,9 +127,9 @@ void GameSession::WaitUntil(const std::function<bool()>& condition, const std::s
 
 void GameSession::Connect() {
   namespace Net = TAVRO::Network;
-  Net::ServerConfig::SetApiUrl(server.apiUrl());
-  Net::ServerConfig::SetCdnApiUrl(server.apiUrl());
-  Net::ServerConfig::SetAssetUrl(server.contentUrl());
+  Net::ServerConfig::SetApiUrl(server_->apiUrl());
+  Net::ServerConfig::SetCdnApiUrl(server_->apiUrl());
+  Net::ServerConfig::SetAssetUrl(server_->apiUrl());
   Net::NetworkManager::Reset();
   TAVRO::Localize::LocalizeManager::LoadFromResources();
   TAVRO::Data::SaveData::Instance().userData.SetLanguageId(Net::LanguageId::English);

@@ -1,14 +1,16 @@
-// The whole game against its local server in this process, driven as a player would, for the
-// benchmarks that measure it.
+// The whole game against its local server, driven as a player would, for the benchmarks that
+// measure it. As with ./run, the server is a process of its own, so that what the game holds is
+// measured alone.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "app/local_server.h"
 #include "core/prelude.h"
 #include "engine/driver/driver.h"
 #include "engine/host/headless_host.h"
-#include "tests/support/test_server.h"
 
 /// A 1280x720 window and a fresh data folder of its own, in English, with a veteran's account on
 /// the server. Every frame it runs is also drawn, as on a screen.
@@ -41,10 +43,10 @@ class GameSession {
 
   HeadlessHost host;
   Driver driver{host};
-  TestServer server;
 
  private:
   void Connect();
 
   Path scratchDir_;
+  std::optional<LocalServer> server_;
 };

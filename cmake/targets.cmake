@@ -162,7 +162,8 @@ function(tavro_add_benchmarks)
     set_source_files_properties(benchmarks/master_data_load.cpp PROPERTIES
       SKIP_UNITY_BUILD_INCLUSION ON)
     target_link_libraries(benchmarks PRIVATE test_support_whole tavro_game benchmark::benchmark_main)
-    add_dependencies(benchmarks content)
+    # The game's benchmarks run the local server as ./run does.
+    add_dependencies(benchmarks content devserver)
   endif()
 endfunction()
 

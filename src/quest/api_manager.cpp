@@ -41,24 +41,22 @@ Step SendWithOverlay(Ref<Request> request) {
   ShowOverlay(false);
 }
 
-template <class Slot, class Ids>
-std::vector<Slot> Slots(const Ids& ids) {
-  std::vector<Slot> slots;
+template <class Ids>
+std::vector<Api::TeamSlot> Slots(const Ids& ids) {
+  std::vector<Api::TeamSlot> slots;
   for (const auto& id : ids) {
     slots.push_back({static_cast<int>(slots.size()) + 1, id ? id->id : 0});
   }
   return slots;
 }
 
-template <class Team>
-std::vector<Team> ConvertTeams(const ApiManager::Teams& teams) {
-  std::vector<Team> converted;
+/// Both the team edit and the battle start send the teams in this form.
+std::vector<Api::QuestSetTeam::Team> ConvertTeams(const ApiManager::Teams& teams) {
+  std::vector<Api::QuestSetTeam::Team> converted;
   for (const auto& row : teams) {
     if (!row) continue;
-    using CharaSlot = typename decltype(Team::chara_card)::value_type;
-    using MemorySlot = typename decltype(Team::memory_card)::value_type;
-    converted.push_back({row->no, row->name, Slots<CharaSlot>(row->chara_id_list),
-                         Slots<MemorySlot>(row->memory_id_list)});
+    converted.push_back(
+        {row->no, row->name, Slots(row->chara_id_list), Slots(row->memory_id_list)});
   }
   return converted;
 }
@@ -206,11 +204,11 @@ Step ApiManager::QuestSetTeam(Teams team) {
 
 std::vector<Api::QuestStartBattle::Team> ApiManager::CalcTeamInfo_QuestStartBattle(
     const Teams& team) {
-  return ConvertTeams<Api::QuestStartBattle::Team>(team);
+  return ConvertTeams(team);
 }
 
 std::vector<Api::QuestSetTeam::Team> ApiManager::CalcTeamInfo_QuestSetTeam(const Teams& team) {
-  return ConvertTeams<Api::QuestSetTeam::Team>(team);
+  return ConvertTeams(team);
 }
 
 }  // namespace TAVRO::SceneQuest

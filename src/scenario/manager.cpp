@@ -211,7 +211,7 @@ Network::Api::ScenarioEnd::ScenarioValue ScenarioValueFactory::ScenarioEndChatDa
 
 Network::Api::ScenarioBreak::ScenarioValue ScenarioValueFactory::ScenarioBreakChatData(
     const Data::ChatData::Data& chatData) {
-  return {std::string(ChatDataKey), engine::ToJson(chatData)};
+  return ScenarioEndChatData(chatData);
 }
 
 Shared<Data::ChatData::Data> ScenarioValueFactory::GetChatData(

@@ -31,10 +31,7 @@ constexpr const char* kQuitQuestion = "Quit the game?";
 class AppSceneTest : public EngineTest {
  protected:
   void SetUp() override {
-    std::vector<std::string> names;
-    for (int index = 0; index < ToInt(SceneId::Max); ++index)
-      names.push_back(EnumName(static_cast<SceneId>(index)));
-    Scenes::SetBuildList(std::move(names));
+    ListGameScenes();
     const Path scenes = dataDir() / "assets/Scenes";
     WriteFile(scenes / "SceneHomeNew.xml", R"(<Scene><TestHome name="Home"/>
       <Panel name="HomeCamera"><Camera depth="2" layers="5"/></Panel></Scene>)");

@@ -21,10 +21,7 @@ using TAVRO::Home::Launcher;
 class BlurTest : public EngineTest {
  protected:
   void SetUp() override {
-    std::vector<std::string> names;
-    for (int index = 0; index < ToInt(SceneId::Max); ++index)
-      names.push_back(EnumName(static_cast<SceneId>(index)));
-    Scenes::SetBuildList(std::move(names));
+    ListGameScenes();
     const Path assets = dataDir() / "assets";
     WriteFile(assets / "Scenes/SceneHomeNew.xml", R"(<Scene>
       <Panel name="ScreenCamera"><Camera depth="0" layers="5"/><CameraBlurTarget/></Panel>

@@ -2,7 +2,6 @@
 
 #include "chat_phone/chat/scene_chat.h"
 #include "data/items/item_data_manager.h"
-#include "devserver/player/wallet.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
 #include "scenario/data/chat_data.h"
@@ -426,20 +425,11 @@ class PaidPictureTest : public ChatTest {
  protected:
   /// The player owns `count` Nocta cards from the next login on.
   void SetNocta(int count) {
-    OnServer([count](devserver::Call& call) {
-      if (const int owned = devserver::CountOf(call, kNoctaItemId)) {
-        devserver::Spend(call, kNoctaItemId, owned);
-      }
-      devserver::Grant(call, kNoctaItemId, count, devserver::Origin::Paid);
-    });
+    SetServerCount(kNoctaItemId, count);
     Relaunch();
     LogIn();
   }
-  int ServerNocta() {
-    int count = 0;
-    OnServer([&](devserver::Call& call) { count = devserver::CountOf(call, kNoctaItemId); });
-    return count;
-  }
+  int ServerNocta() { return ServerCount(kNoctaItemId); }
   bool IsPriced() { return driver.IsVisible("Column/Picture/Cost"); }
 };
 

@@ -17,10 +17,7 @@ using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneHome::App::AppSceneManager;
 
 void ChatTest::SetUp() {
-  std::vector<std::string> names;
-  for (int index = 0; index < ToInt(SceneId::Max); ++index)
-    names.push_back(EnumName(static_cast<SceneId>(index)));
-  Scenes::SetBuildList(std::move(names));
+  ListGameScenes();
   WriteFile(dataDir() / "assets/Scenes/SceneHomeNew.xml",
             R"(<Scene><Panel name="Home" anchor="fill"/></Scene>)");
   LogIn();

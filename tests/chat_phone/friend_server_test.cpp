@@ -28,11 +28,7 @@ class FriendServerTest : public GameTest {
         [&](devserver::Call& call) { code = call.Get<devserver::Profile>().user.friend_code; });
     return code;
   }
-  int MyAp() {
-    int ap = 0;
-    OnServer([&](devserver::Call& call) { ap = devserver::CountOf(call, devserver::kApItemId); });
-    return ap;
-  }
+  int MyAp() { return ServerCount(devserver::kApItemId); }
   template <class Request>
   Ref<Request> SendFor(int friendId) {
     auto request = New<Request>();

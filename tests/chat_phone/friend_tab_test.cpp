@@ -57,11 +57,7 @@ class FriendTabTest : public ChatTest {
     driver.WaitFor(ByText("Requested"));
   }
   std::string ShownId() { return Find<Text>("MyId")->text; }
-  int MyAp() {
-    int ap = 0;
-    OnServer([&](devserver::Call& call) { ap = devserver::CountOf(call, devserver::kApItemId); });
-    return ap;
-  }
+  int MyAp() { return ServerCount(devserver::kApItemId); }
 };
 
 TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {

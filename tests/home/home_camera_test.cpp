@@ -62,9 +62,9 @@ TEST_P(HomeCameraTest, TheRoomTheCharacterTheScreenAndWhatStaysSharpHaveTheirOwn
   EXPECT_LT(screen->depth, sharp->depth);
 
   const std::pair<const char*, Ref<Camera>> drawers[] = {
-      {"Room", background},    {"HomeChara", chara}, {"SwipeArea", chara}, {"HomePage", screen},
-      {"StatusBar", sharp},    {"AppPage", sharp},   {"DockApps", sharp},  {"HomeHeader", sharp},
-      {"PageControls", sharp}, {"CallRoot", sharp},
+      {"Room", background},  {"HomeChara", chara},    {"SwipeArea", chara}, {"HomePage", screen},
+      {"StatusBar", screen}, {"PhoneFrame", screen},  {"AppPage", sharp},   {"DockApps", sharp},
+      {"HomeHeader", sharp}, {"PageControls", sharp}, {"CallRoot", sharp},
   };
   for (const auto& [name, camera] : drawers) EXPECT_EQ(DrawnBy(name), camera) << name;
   EXPECT_FALSE(ScreenBlur()->enabled()) << "the home page is sharp";

@@ -81,6 +81,10 @@ TEST_F(HomeReleasedCallTest, ACallReleasedWhileTheHomeIsShownIsTakenByTheCallLoo
   driver.WaitFor(ByText("Incoming call"));
   driver.Seconds(0.5f);
   Shot("home_incoming_call");
+  const std::string callBilling = "Phone_Call_Root(Clone)/Billing";
+  EXPECT_FALSE(driver.IsVisible(callBilling)) << "nothing to pay while it rings";
+  driver.Tap("Handset/Buttons/Answer");
+  driver.WaitFor(callBilling);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "data/items/item_data_manager.h"
-#include "devserver/player/wallet.h"
 #include "net/api/scenario.h"
 #include "scenario/stage/character_manager.h"
 #include "tests/scenario/story_test.h"
@@ -11,19 +10,7 @@ constexpr int kBoxSeatPrice = 300;
 
 class ChoiceTest : public StoryTest {
  protected:
-  void SetNocta(int count) {
-    OnServer([count](devserver::Call& call) {
-      if (const int owned = devserver::CountOf(call, kNoctaItemId)) {
-        devserver::Spend(call, kNoctaItemId, owned);
-      }
-      devserver::Grant(call, kNoctaItemId, count, devserver::Origin::Paid);
-    });
-  }
-  int ServerNocta() {
-    int count = 0;
-    OnServer([&](devserver::Call& call) { count = devserver::CountOf(call, kNoctaItemId); });
-    return count;
-  }
+  int ServerNocta() { return ServerCount(kNoctaItemId); }
   /// Plays the theatre story up to its choice.
   Ref<PlaySetting> PlayToTheChoice() {
     const auto setting = Play("main_01_02");
@@ -53,7 +40,7 @@ TEST_F(ChoiceTest, LeftAndRightStandTogether) {
 }
 
 TEST_F(ChoiceTest, APriceBeyondTheBalanceShowsTheShortageAndCancelSendsNothing) {
-  SetNocta(250);
+  SetServerCount(kNoctaItemId, 250);
   const auto setting = PlayToTheChoice();
   EXPECT_TRUE(IsShown("Price"));
   EXPECT_TRUE(GameObject::Find("HaveMoney"));
@@ -74,7 +61,7 @@ TEST_F(ChoiceTest, APriceBeyondTheBalanceShowsTheShortageAndCancelSendsNothing) 
 }
 
 TEST_F(ChoiceTest, APaidChoiceChargesOnceAndShowsAsPaidOnReplay) {
-  SetNocta(400);
+  SetServerCount(kNoctaItemId, 400);
   auto setting = PlayToTheChoice();
   driver.Tap("Choice2");
   ReadUntil("The best seat in the house");
@@ -107,7 +94,7 @@ TEST_F(ChoiceTest, APaidChoiceChargesOnceAndShowsAsPaidOnReplay) {
 }
 
 TEST_F(ChoiceTest, ARefusedReportGrantsNeitherTheBranchNorThePaidMark) {
-  SetNocta(400);
+  SetServerCount(kNoctaItemId, 400);
   const auto setting = PlayToTheChoice();
   server.Fail("scenario/select", Fault::Status(TAVRO::Network::AppStatus::Ignore));
   driver.Tap("Choice2");

@@ -9,11 +9,7 @@
 #include "tests/support/builtin_texts.h"
 
 void StoryTest::SetUp() {
-  std::vector<std::string> names;
-  for (int index = 0; index < ToInt(SceneId::Max); ++index) {
-    names.push_back(EnumName(static_cast<SceneId>(index)));
-  }
-  Scenes::SetBuildList(std::move(names));
+  ListGameScenes();
   // What the root scene would leave behind: the event system and its switch.
   const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
   events->AddComponent<EventSystem>();

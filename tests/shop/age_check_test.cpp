@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "content/localize/localize_manager.h"
 #include "net/api/shop.h"
 #include "net/api/user.h"
 #include "net/meta_data_manager.h"
 #include "net/response_cache.h"
 #include "shop/api_manager.h"
 #include "shop/buy/shop_buy_controller.h"
-#include "tests/support/game_test.h"
+#include "tests/shop/shop_test.h"
 
 namespace {
 
@@ -18,12 +17,10 @@ using TAVRO::Shop::ShopBuyController;
 namespace Api = TAVRO::Network::Api;
 
 /// A player in yen mode, with brackets 1 and 2 limited to 5,000 and 10,000 yen a month.
-class AgeCheckTest : public GameTest {
+class AgeCheckTest : public ShopTest {
  protected:
   void SetUp() override {
-    Stage();
-    TAVRO::Localize::LocalizeManager::LoadFromResources();
-    StartSession();
+    StartSessionWithTexts();
     OnServer([](devserver::Call& call) {
       auto& ages = call.master().master_age.list;
       if (!ages.empty()) return;

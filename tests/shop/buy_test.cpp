@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "content/localize/localize_manager.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/collections.h"
 #include "devserver/player/wallet.h"
@@ -13,7 +12,7 @@
 #include "shop/modal/modal_get.h"
 #include "shop/purchase_initializer.h"
 #include "shop/ui/item_bar_get_ui.h"
-#include "tests/support/game_test.h"
+#include "tests/shop/shop_test.h"
 #include "ui_common/header/currency_base.h"
 
 namespace {
@@ -30,12 +29,10 @@ constexpr int kSetGems = 20;
 constexpr int kSetCoins = 5000;
 
 /// A veteran at a shop that sells a pack of paid currency for money.
-class BuyTest : public GameTest {
+class BuyTest : public ShopTest {
  protected:
   void SetUp() override {
-    Stage();
-    TAVRO::Localize::LocalizeManager::LoadFromResources();
-    StartSession();
+    StartSessionWithTexts();
     OnServer([](devserver::Call& call) {
       auto& shops = call.master().master_shop.list;
       if (!shops.empty()) return;
@@ -161,9 +158,7 @@ TEST_F(BuyTest, ASetTheServerMissedIsShownByTheNextRecovery) {
   EXPECT_FALSE(driver.IsVisible("ModalGetSet/Ok"));
 
   Relaunch();
-  Stage();
-  TAVRO::Localize::LocalizeManager::LoadFromResources();
-  StartSession();
+  StartSessionWithTexts();
   OpenStore();
   ASSERT_EQ(PurchaseManager::PendingProducts().size(), 1u);
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
+#include "net/api/shop.h"
 #include "net/api/user.h"
 #include "shop/api_manager.h"
 #include "shop/purchase_initializer.h"
@@ -12,6 +15,7 @@ using TAVRO::Common::Loading::LoadingManager;
 using TAVRO::Network::AppStatus;
 using TAVRO::Shop::ApiManager;
 using TAVRO::Shop::PurchaseInitializer;
+using testing::ElementsAre;
 namespace Api = TAVRO::Network::Api;
 
 class ShopApiTest : public GameTest {
@@ -69,6 +73,27 @@ TEST_F(ShopApiTest, TheTitleSetsUpTheStoreOnceAndTellsTheServerItsCurrency) {
   ASSERT_EQ(config.size(), 1u);
   EXPECT_EQ(config[0].id, 7);
   EXPECT_EQ(config[0].value, PurchaseInitializer::IsJpy() ? 1 : 0);
+}
+
+/// The names after the common head, in the order they are written.
+std::vector<std::string> BodyFields(const std::string& json) {
+  std::vector<std::string> names;
+  const std::regex name(R"re("(\w+)":)re");
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), name); it != std::sregex_iterator();
+       ++it)
+    names.push_back((*it)[1]);
+  const auto head = std::ranges::find(names, "cdn_version");
+  return {head == names.end() ? names.begin() : head + 1, names.end()};
+}
+
+TEST(ShopBodies, BothPurchaseReportsKeepTheFieldOrderTheServerReads) {
+  EXPECT_THAT(
+      BodyFields(engine::ToJson(Api::ShopBuy::PostData{})),
+      ElementsAre("lineup_id", "is_jp", "product_id", "receipt", "signature", "signature_items",
+                  "purchase_items", "transaction_id", "is_resend", "udp_store_name"));
+  EXPECT_THAT(BodyFields(engine::ToJson(Api::ShopSubscriptionBuy::PostData{})),
+              ElementsAre("lineup_id", "is_jp", "product_id", "receipt", "signature",
+                          "purchase_token", "package_name", "original_json", "is_resend"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "core/scene/scene_id.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/step/frame.h"
@@ -67,6 +68,13 @@ void EngineTest::Run(Step step) {
 
 Coroutine EngineTest::Start(detail::StepBase step) {
   return Global<TestSteps>().host.Start(std::move(step));
+}
+
+void EngineTest::ListGameScenes() {
+  std::vector<std::string> names;
+  for (int index = 0; index < ToInt(SceneId::Max); ++index)
+    names.push_back(EnumName(static_cast<SceneId>(index)));
+  Scenes::SetBuildList(std::move(names));
 }
 
 Ref<Transform> EngineTest::Stage() {

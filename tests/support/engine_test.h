@@ -30,6 +30,8 @@ class EngineTest : public ::testing::Test {
   /// Starts a step that goes on while the test runs frames.
   Coroutine Start(detail::StepBase step);
 
+  /// Lets every scene of the game load by its number, as the game's start does.
+  static void ListGameScenes();
   /// A canvas on the UI layer, with a camera that sees every layer and an event system.
   Ref<Transform> Stage();
   /// Copies a layout onto the stage and runs a frame.

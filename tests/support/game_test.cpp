@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
+#include "devserver/player/wallet.h"
 #include "net/api/home.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
@@ -65,6 +66,19 @@ void GameTest::WaitForNetwork() {
 
 void GameTest::OnServer(const std::function<void(devserver::Call&)>& work) {
   server.game().Edit(Net::NetworkManager::PlayerId(), work);
+}
+
+int GameTest::ServerCount(int itemId) {
+  int count = 0;
+  OnServer([&](devserver::Call& call) { count = devserver::CountOf(call, itemId); });
+  return count;
+}
+
+void GameTest::SetServerCount(int itemId, int count) {
+  OnServer([&](devserver::Call& call) {
+    if (const int owned = devserver::CountOf(call, itemId)) devserver::Spend(call, itemId, owned);
+    devserver::Grant(call, itemId, count, devserver::Origin::Paid);
+  });
 }
 
 void GameTest::Connect() {

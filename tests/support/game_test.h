@@ -36,6 +36,10 @@ class GameTest : public EngineTest {
 
   /// Reads or changes the logged-in player's state on the server.
   void OnServer(const std::function<void(devserver::Call&)>& work);
+  /// How many of the item the player holds on the server.
+  int ServerCount(int itemId);
+  /// Leaves the player exactly `count` of the item on the server, all of it bought with money.
+  void SetServerCount(int itemId, int count);
 
   TestServer server;
 

@@ -59,6 +59,8 @@ Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std:
   messagePartner->Hide();
   messageMine->Hide();
   SetActive(selectView, false);
+  // The counter is for the talk's paid answers: a ringing phone has none.
+  SetActive(billing, false);
   SetActive(buttonAnswer, type == PhoneType::Incoming);
   SetRaycastTarget(imageBg, true);
   goIgnoreNormal->SetActive(!bBlockIgnore);
@@ -155,6 +157,7 @@ void PhoneCallViewController::StartMessage(Ref<Adv::Main> main) {
   messageMine->Init(main);
   SetText(textState, LocalizeManager::Get("PHONE_INCALL"));
   SetActive(buttonAnswer, false);
+  SetActive(billing, true);
   if (!bBlockIgnore) SetCloseAction({this, &PhoneCallViewController::HangUp}, false);
   SetRaycastTarget(imageBg, false);
 }

@@ -1,17 +1,19 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
+#include "engine/audio/sound_decoder.h"
+#include "engine/audio/streamed_playback.h"
 #include "engine/bundle/asset_kind.h"
 
 namespace engine {
 namespace {
 
-Ref<AudioClip> LoadAudioClip(const Path& file) {
-  return New<AudioClip>(Samples::Decode(ReadFile(file).value_or("")));
-}
+Ref<AudioClip> LoadAudioClip(const Path& file) { return AudioClip::Load(SoundFileAt(file))(); }
 
 AssetMaker DecodeAudioClip(const AssetSource& source) {
-  return [samples = Samples::Decode(source.Read())] { return New<AudioClip>(samples); };
+  return AudioClip::Load(SoundFileIn(source.archive.shared_from_this(), source.file));
 }
 
 }  // namespace
@@ -21,5 +23,18 @@ constexpr std::string_view kSoundExtensions = ".flac .wav";
 
 RESOURCE_LOADER(AudioClip, kSoundExtensions, LoadAudioClip)
 ASSET_KIND(AudioClip, kSoundExtensions, DecodeAudioClip)
+
+std::function<Ref<AudioClip>()> AudioClip::Load(SoundFile file) {
+  SoundDecoder decoder(file());
+  if (const double seconds = decoder.length(); seconds > kStreamedAbove) {
+    return [file = std::move(file), seconds] { return New<AudioClip>(file, seconds); };
+  }
+  return [samples = Samples::DecodeAll(decoder)] { return New<AudioClip>(samples); };
+}
+
+std::shared_ptr<Playback> AudioClip::Start(double startSeconds) const {
+  if (samples_) return std::make_shared<DecodedPlayback>(samples_, startSeconds);
+  return std::make_shared<StreamedPlayback>(file_, std::clamp(startSeconds, 0.0, seconds_));
+}
 
 }  // namespace engine

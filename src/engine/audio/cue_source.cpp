@@ -39,7 +39,9 @@ CuePlayback CueSource::Play(int number) {
 }
 
 CuePlayback CueSource::Begin(const Cue* cue) {
-  return cue ? CuePlayback(Emit(cue->samples, true, startTime / 1000.0)) : CuePlayback();
+  if (!cue) return {};
+  return CuePlayback(
+      Emit(std::make_shared<DecodedPlayback>(cue->samples, startTime / 1000.0), true));
 }
 
 }  // namespace engine

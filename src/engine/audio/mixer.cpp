@@ -12,57 +12,22 @@
 namespace engine {
 namespace {
 
-constexpr float kFullScale = 32768;
 constexpr int kDeviceBufferFrames = 512;
-constexpr size_t kLevelWindowFrames = Samples::kRate / 60;
 
-void PassMixerTime() { Mixer::Instance().PassTime(Time::unscaledDeltaTime()); }
+void PassMixerTime() {
+  Mixer& mixer = Mixer::Instance();
+  mixer.DecodeAhead();
+  mixer.PassTime(Time::unscaledDeltaTime());
+}
 
 }  // namespace
 
 FRAME_SYSTEM(Phase::Begin, PassMixerTime)
 
 void Sounding::AddTo(float* mix, std::span<const int16_t> samples) const {
-  const float scale = gain / kFullScale;
+  const float scale = gain / Samples::kFullScale;
   const int16_t* source = samples.data();
   for (size_t i = 0, count = samples.size(); i < count; ++i) mix[i] += source[i] * scale;
-}
-
-Playback::Playback(std::shared_ptr<const Samples> samples, double startSeconds)
-    : samples_(std::move(samples)),
-      position_(std::clamp(startSeconds, 0.0, samples_->seconds()) * Samples::kRate) {}
-
-void Playback::Advance(size_t frames, float* mix) {
-  const size_t length = samples_->frames();
-  size_t position = position_;
-  while (frames > 0 && !ended) {
-    const size_t count = std::min(frames, length - position);
-    if (mix) {
-      AddTo(mix, std::span(samples_->data)
-                     .subspan(position * Samples::kChannels, count * Samples::kChannels));
-      mix += count * Samples::kChannels;
-    }
-    frames -= count;
-    position += count;
-    if (position < length) break;
-    if (loop && length > 0) {
-      position = 0;
-    } else {
-      ended = true;
-    }
-  }
-  position_ = position;
-}
-
-float Playback::Level() const {
-  if (paused || ended) return 0;
-  const size_t start = position_;
-  const size_t end = std::min(start + kLevelWindowFrames, samples_->frames());
-  int peak = 0;
-  for (size_t i = start; i < end; ++i) {
-    peak = std::max(peak, std::abs(samples_->data[i * Samples::kChannels]));
-  }
-  return peak / kFullScale;
 }
 
 void SoundStream::Advance(size_t frames, float* mix) {
@@ -135,6 +100,16 @@ void Mixer::PassTime(double seconds) {
   const auto frames = static_cast<size_t>(owedFrames_);
   owedFrames_ -= frames;
   Advance(frames, nullptr);
+}
+
+void Mixer::DecodeAhead() {
+  std::vector<std::shared_ptr<Sounding>> sounding;
+  {
+    const std::lock_guard lock(mutex_);
+    sounding = sounding_;
+  }
+  // Without the lock, so that the device is not kept waiting meanwhile.
+  for (const auto& each : sounding) each->DecodeAhead();
 }
 
 void Mixer::Advance(size_t frames, float* mix) {

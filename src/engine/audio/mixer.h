@@ -17,6 +17,8 @@ class Sounding {
 
   /// Moves on by `frames`, adding them to `mix` unless that is null.
   virtual void Advance(size_t frames, float* mix) = 0;
+  /// On the main thread, once a frame: gets ready what is heard next.
+  virtual void DecodeAhead() {}
 
   std::atomic<float> gain = 1;
   std::atomic<bool> paused = false;
@@ -25,25 +27,6 @@ class Sounding {
 
  protected:
   void AddTo(float* mix, std::span<const int16_t> samples) const;
-};
-
-/// One run through a sound.
-class Playback final : public Sounding {
- public:
-  Playback(std::shared_ptr<const Samples> samples, double startSeconds);
-
-  void Advance(size_t frames, float* mix) override;
-
-  /// The playback clock: where in the sound it is.
-  double seconds() const { return static_cast<double>(position_) / Samples::kRate; }
-  /// The peak of the next few milliseconds, 0 to 1, whatever the gain; 0 while silent.
-  float Level() const;
-
-  std::atomic<bool> loop = false;
-
- private:
-  std::shared_ptr<const Samples> samples_;
-  std::atomic<size_t> position_;
 };
 
 /// Sound that is fed while it plays. It is silent when it runs dry.
@@ -72,6 +55,7 @@ class Mixer {
   void Mix(std::span<float> output);
   /// Does nothing while a device keeps the time.
   void PassTime(double seconds);
+  void DecodeAhead();
 
  private:
   void OpenDevice();

@@ -21,9 +21,7 @@ void SoundEmitter::Stop() {
   sounds_.clear();
 }
 
-std::shared_ptr<Playback> SoundEmitter::Emit(std::shared_ptr<const Samples> samples, bool mayLoop,
-                                             double startSeconds) {
-  auto playback = std::make_shared<Playback>(std::move(samples), startSeconds);
+std::shared_ptr<Playback> SoundEmitter::Emit(std::shared_ptr<Playback> playback, bool mayLoop) {
   playback->ended = !isActiveAndEnabled();
   Steer(sounds_.emplace_back(Emitted{playback, mayLoop}));
   Mixer::Instance().Add(playback);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/mixer.h"
+#include "engine/audio/playback.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -26,8 +26,8 @@ class SoundEmitter : public Component {
   bool loop = false;
 
  protected:
-  std::shared_ptr<Playback> Emit(std::shared_ptr<const Samples> samples, bool mayLoop,
-                                 double startSeconds = 0);
+  /// Hands `playback` to the mixer, steered by this.
+  std::shared_ptr<Playback> Emit(std::shared_ptr<Playback> playback, bool mayLoop);
   void LateUpdate() override;
   void OnDisable() override { Stop(); }
 

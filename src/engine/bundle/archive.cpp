@@ -84,10 +84,40 @@ bool Archive::Contains(const std::string& name) const {
 std::string Archive::Read(const std::string& name) const {
   const std::scoped_lock lock(mutex_);
   std::string bytes;
+  zip_stat_t entry;
+  if (zip_stat(handle_, name.c_str(), ZIP_STAT_SIZE, &entry) == 0) bytes.reserve(entry.size);
   if (!StreamEntry(handle_, name, [&bytes](std::string_view chunk) { bytes += chunk; })) {
     throw std::runtime_error(fmt::format("cannot read \"{}\" from its bundle", name));
   }
   return bytes;
+}
+
+std::unique_ptr<Archive::EntryReader> Archive::OpenEntry(const std::string& name) const {
+  const std::scoped_lock lock(mutex_);
+  zip_stat_t entry;
+  zip_file_t* file = zip_stat(handle_, name.c_str(), ZIP_STAT_SIZE, &entry) == 0
+                         ? zip_fopen(handle_, name.c_str(), 0)
+                         : nullptr;
+  if (!file) throw std::runtime_error(fmt::format("there is no \"{}\" in its bundle", name));
+  return std::make_unique<EntryReader>(shared_from_this(), file, entry.size);
+}
+
+Archive::EntryReader::EntryReader(std::shared_ptr<const Archive> archive, zip_file* file,
+                                  size_t size)
+    : archive_(std::move(archive)), file_(file), size_(size) {}
+
+Archive::EntryReader::~EntryReader() {
+  const std::scoped_lock lock(archive_->mutex_);
+  zip_fclose(file_);
+}
+
+size_t Archive::EntryReader::Read(std::span<char> into) {
+  const std::scoped_lock lock(archive_->mutex_);
+  const zip_int64_t count = zip_fread(file_, into.data(), into.size());
+  if (count < 0)
+    throw std::runtime_error("cannot read a bundle entry: " +
+                             std::string(zip_file_strerror(file_)));
+  return static_cast<size_t>(count);
 }
 
 }  // namespace engine

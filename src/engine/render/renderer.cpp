@@ -37,6 +37,7 @@ class FrameDrawer {
         LooksAlike(frame_.toScreen(), last_.toScreen())) {
       return false;
     }
+    device().WaitForLastFrame();
     const bool lastShown = std::exchange(lastIsDrawn_, false);
     redrawn_.clear();
     if (lastShown && frame_.toTextures().size() == last_.toTextures().size() &&
@@ -47,6 +48,7 @@ class FrameDrawer {
     }
     const bool changed = DrawScreen(lastShown);
     device().FreeUnusedTextures();
+    device().EndFrame();
     // What was drawn is what later frames are compared with.
     std::swap(frame_, last_);
     lastIsDrawn_ = true;

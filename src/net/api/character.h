@@ -4,6 +4,7 @@
 #include "net/records/character.h"
 #include "net/records/chat.h"
 #include "net/records/collection.h"
+#include "net/records/common_rows.h"
 #include "net/records/friend.h"
 #include "net/records/item.h"
 #include "net/records/room_date.h"
@@ -60,12 +61,7 @@ struct CharacterPresentRoomDate : Request<CharacterPresentRoomDate> {
     int item_id = 0;
     FIELDS(PostData, character_id, item_id)
   };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::RoomDate> room_date;
-    Shared<Response::Character> character;
-    Shared<Response::Item> item;
-    RECORDS(room_date, character, item)
-  };
+  using ResponseData = CharacterGetRoomDate::ResponseData;
   OPERATION("character/presentRoomDate")
 };
 
@@ -90,10 +86,7 @@ struct CharacterGetCollection : Request<CharacterGetCollection> {
 
 /// Marks collection items as seen.
 struct CharacterSelectCollection : Request<CharacterSelectCollection> {
-  struct Collection {
-    int id = 0;
-    FIELDS(Collection, id)
-  };
+  using Collection = Response::IdRow;
   struct PostData : PostBase {
     int collection_id = 0;
     std::vector<Collection> collection;
@@ -104,10 +97,7 @@ struct CharacterSelectCollection : Request<CharacterSelectCollection> {
 
 /// Chooses the home character and his look.
 struct CharacterSetCharacter : Request<CharacterSetCharacter> {
-  struct Collection {
-    int id = 0;
-    FIELDS(Collection, id)
-  };
+  using Collection = Response::IdRow;
   struct PostData : PostBase {
     int character_id = 0;
     std::vector<Collection> collection;
@@ -127,10 +117,7 @@ struct CharacterSetCollection : Request<CharacterSetCollection> {
 
 /// Names the chat that is being read.
 struct CharacterSetCurrentChat : Request<CharacterSetCurrentChat> {
-  struct Colllection {
-    int id = 0;
-    FIELDS(Colllection, id)
-  };
+  using Colllection = Response::IdRow;
   struct PostData : PostBase {
     int collection_id = 0;
     std::vector<Colllection> colllection;  // The server spells it so.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/records/card.h"
+#include "net/records/common_rows.h"
 #include "net/records/event.h"
 #include "net/records/item.h"
 #include "net/records/revival.h"
@@ -30,10 +31,7 @@ struct EventGetRevivalDetail : Request<EventGetRevivalDetail> {
 };
 
 struct EventSelectRevival : Request<EventSelectRevival> {
-  struct EventList {
-    int id = 0;
-    FIELDS(EventList, id)
-  };
+  using EventList = Response::IdRow;
   struct PostData : PostBase {
     std::vector<EventList> event_list;
     FIELDS(PostData, event_list)
@@ -42,14 +40,8 @@ struct EventSelectRevival : Request<EventSelectRevival> {
 };
 
 struct EventViewRevival : Request<EventViewRevival> {
-  struct EventList {
-    int id = 0;
-    FIELDS(EventList, id)
-  };
-  struct PostData : PostBase {
-    std::vector<EventList> event_list;
-    FIELDS(PostData, event_list)
-  };
+  using EventList = EventSelectRevival::EventList;
+  using PostData = EventSelectRevival::PostData;
   OPERATION("event/viewRevival")
 };
 

@@ -53,28 +53,14 @@ struct FlickreelStartMovie : Request<FlickreelStartMovie> {
 };
 
 struct FlickreelEndMovie : Request<FlickreelEndMovie> {
-  struct PostData : PostBase {
-    int flickreel_id = 0;
-    int progress = 0;
-    FIELDS(PostData, flickreel_id, progress)
-  };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::FlickreelMovie> flickreel_movie;
-    RECORDS(flickreel_movie)
-  };
+  using PostData = FlickreelStartMovie::PostData;
+  using ResponseData = FlickreelStartMovie::ResponseData;
   OPERATION("flickreel/endMovie")
 };
 
 struct FlickreelBreakMovie : Request<FlickreelBreakMovie> {
-  struct PostData : PostBase {
-    int flickreel_id = 0;
-    int progress = 0;
-    FIELDS(PostData, flickreel_id, progress)
-  };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::FlickreelMovie> flickreel_movie;
-    RECORDS(flickreel_movie)
-  };
+  using PostData = FlickreelStartMovie::PostData;
+  using ResponseData = FlickreelStartMovie::ResponseData;
   OPERATION("flickreel/breakMovie")
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/records/common_rows.h"
 #include "net/records/friend.h"
 #include "net/records/item.h"
 #include "net/records/target_access.h"
@@ -102,19 +103,12 @@ struct UserSearchFriend : ListRequest<UserSearchFriend> {
     std::string friend_code;
     FIELDS(PostData, friend_code)
   };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::Friend> friend_;
-    Shared<Response::TargetAccess> target_access;
-    RECORDS(friend_, target_access)
-  };
+  using ResponseData = UserAwaitingApprovalFriend::ResponseData;
   OPERATION("user/searchFriend")
 };
 
 struct UserSendFriendAp : Request<UserSendFriendAp> {
-  struct Friend {
-    int id = 0;
-    FIELDS(Friend, id)
-  };
+  using Friend = Response::IdRow;
   struct PostData : PostBase {
     std::vector<Friend> friend_;
     FIELDS(PostData, friend_)

@@ -93,11 +93,7 @@ struct GachaResetBox : Request<GachaResetBox> {
     int box_id = 0;
     FIELDS(PostData, box_id)
   };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::Item> item;
-    Shared<Response::BoxGacha> box_gacha;
-    RECORDS(item, box_gacha)
-  };
+  using ResponseData = GachaGetBoxList::ResponseData;
   OPERATION("gacha/resetBox")
 };
 

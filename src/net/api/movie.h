@@ -39,28 +39,15 @@ struct InfoStartMovie : Request<InfoStartMovie> {
 };
 
 struct InfoBreakMovie : Request<InfoBreakMovie> {
-  struct PostData : PostBase {
-    int movie_id = 0;
-    int progress = 0;
-    FIELDS(PostData, movie_id, progress)
-  };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::Movie> movie;
-    RECORDS(movie)
-  };
+  using PostData = InfoStartMovie::PostData;
+  using ResponseData = InfoStartMovie::ResponseData;
   OPERATION("info/breakMovie")
 };
 
+/// Its `progress` is 100 when the movie was played to the end.
 struct InfoEndMovie : Request<InfoEndMovie> {
-  struct PostData : PostBase {
-    int movie_id = 0;
-    int progress = 0;  // 100 when played to the end.
-    FIELDS(PostData, movie_id, progress)
-  };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::Movie> movie;
-    RECORDS(movie)
-  };
+  using PostData = InfoStartMovie::PostData;
+  using ResponseData = InfoStartMovie::ResponseData;
   OPERATION("info/endMovie")
 };
 

@@ -68,14 +68,8 @@ struct QuestEndPart : Request<QuestEndPart> {
 };
 
 struct QuestRetirePart : Request<QuestRetirePart> {
-  struct PostData : PostBase {
-    int part_id = 0;
-    FIELDS(PostData, part_id)
-  };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::PartSave> part_save;
-    RECORDS(part_save)
-  };
+  using PostData = QuestEndPart::PostData;
+  using ResponseData = QuestEndPart::ResponseData;
   OPERATION("quest/retirePart")
 };
 
@@ -91,17 +85,16 @@ struct QuestGetBattleInfo : Request<QuestGetBattleInfo> {
   OPERATION("quest/getBattleInfo")
 };
 
+/// A card's place in a team.
+struct TeamSlot {
+  int no = 0;  // Position in the team, from 1.
+  int card_id = 0;
+  FIELDS(TeamSlot, no, card_id)
+};
+
 struct QuestSetTeam : Request<QuestSetTeam> {
-  struct CharaCard {
-    int no = 0;  // Position in the team, from 1.
-    int card_id = 0;
-    FIELDS(CharaCard, no, card_id)
-  };
-  struct MemoryCard {
-    int no = 0;  // Position in the team, from 1.
-    int card_id = 0;
-    FIELDS(MemoryCard, no, card_id)
-  };
+  using CharaCard = TeamSlot;
+  using MemoryCard = TeamSlot;
   struct Team {
     int team_no = 0;
     std::string title;
@@ -117,28 +110,10 @@ struct QuestSetTeam : Request<QuestSetTeam> {
 };
 
 struct QuestStartBattle : Request<QuestStartBattle> {
-  struct Item {
-    int item_id = 0;
-    int count = 0;
-    FIELDS(Item, item_id, count)
-  };
-  struct CharaCard {
-    int no = 0;  // Position in the team, from 1.
-    int card_id = 0;
-    FIELDS(CharaCard, no, card_id)
-  };
-  struct MemoryCard {
-    int no = 0;  // Position in the team, from 1.
-    int card_id = 0;
-    FIELDS(MemoryCard, no, card_id)
-  };
-  struct Team {
-    int team_no = 0;
-    std::string title;
-    std::vector<CharaCard> chara_card;
-    std::vector<MemoryCard> memory_card;
-    FIELDS(Team, team_no, title, chara_card, memory_card)
-  };
+  using Item = Response::ItemCount;
+  using CharaCard = QuestSetTeam::CharaCard;
+  using MemoryCard = QuestSetTeam::MemoryCard;
+  using Team = QuestSetTeam::Team;
   struct PostData : PostBase {
     int part_id = 0;
     int team_no = 0;
@@ -200,14 +175,8 @@ struct QuestEndBattle : Request<QuestEndBattle> {
 };
 
 struct QuestRetireBattle : Request<QuestRetireBattle> {
-  struct PostData : PostBase {
-    int part_id = 0;
-    FIELDS(PostData, part_id)
-  };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::PartSave> part_save;
-    RECORDS(part_save)
-  };
+  using PostData = QuestEndPart::PostData;
+  using ResponseData = QuestEndPart::ResponseData;
   OPERATION("quest/retireBattle")
 };
 

@@ -35,14 +35,7 @@ struct ScenarioResume : Request<ScenarioResume> {
     int scenario_id = 0;
     FIELDS(PostData, scenario_id)
   };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::Scenario> scenario;
-    Shared<Response::ScenarioSave> scenario_save;
-    Shared<Response::Parameter> parameter;
-    Shared<Response::Item> item;
-    Shared<Response::Character> character;
-    RECORDS(scenario, scenario_save, parameter, item, character)
-  };
+  using ResponseData = ScenarioStart::ResponseData;
   OPERATION("scenario/resume")
 };
 
@@ -69,11 +62,7 @@ struct ScenarioBreak : Request<ScenarioBreak> {
 };
 
 struct ScenarioEnd : Request<ScenarioEnd> {
-  struct ScenarioValue {
-    std::string key;
-    std::string value;
-    FIELDS(ScenarioValue, key, value)
-  };
+  using ScenarioValue = ScenarioBreak::ScenarioValue;
   struct Parameter {
     int parameter_id = 0;
     int value = 0;
@@ -95,11 +84,7 @@ struct ScenarioEnd : Request<ScenarioEnd> {
     FIELDS(PostData, scenario_id, scenario_value, parameter, select, progress, last_message,
            is_skip, is_memory)
   };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::ScenarioSave> scenario_save;
-    Shared<Response::Parameter> parameter;
-    RECORDS(scenario_save, parameter)
-  };
+  using ResponseData = ScenarioBreak::ResponseData;
   OPERATION("scenario/end")
 };
 
@@ -139,12 +124,7 @@ struct ScenarioBuyPhoto : Request<ScenarioBuyPhoto> {
     int character_id = 0;
     FIELDS(PostData, photo_id, character_id)
   };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::Item> item;
-    Shared<Response::Character> character;
-    Shared<Response::ScenarioSave> scenario_save;
-    RECORDS(item, character, scenario_save)
-  };
+  using ResponseData = ScenarioSelect::ResponseData;
   OPERATION("scenario/buyPhoto")
 };
 
@@ -154,12 +134,7 @@ struct ScenarioBuyMovie : Request<ScenarioBuyMovie> {
     int character_id = 0;
     FIELDS(PostData, movie_id, character_id)
   };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::Item> item;
-    Shared<Response::Character> character;
-    Shared<Response::ScenarioSave> scenario_save;
-    RECORDS(item, character, scenario_save)
-  };
+  using ResponseData = ScenarioSelect::ResponseData;
   OPERATION("scenario/buyMovie")
 };
 

@@ -58,21 +58,25 @@ struct ShopCheck : Request<ShopCheck> {
   OPERATION("shop/check")
 };
 
+/// What every report of a store purchase begins with.
+struct StorePurchasePost : Base::PostBase {
+  int lineup_id = 0;
+  int is_jp = 0;  // 1 when the store charges in yen.
+  std::string product_id;
+  std::string receipt;
+  std::string signature;
+  FIELDS(StorePurchasePost, lineup_id, is_jp, product_id, receipt, signature)
+};
+
 /// Confirms a store purchase of a consumable.
 struct ShopBuy : Request<ShopBuy> {
-  struct PostData : PostBase {
-    int lineup_id = 0;
-    int is_jp = 0;  // 1 when the store charges in yen.
-    std::string product_id;
-    std::string receipt;
-    std::string signature;
+  struct PostData : StorePurchasePost {
     std::string signature_items;
     std::string purchase_items;
     std::string transaction_id;
     int is_resend = 0;  // 1 when a pending purchase is reported again.
     std::string udp_store_name;
-    FIELDS(PostData, lineup_id, is_jp, product_id, receipt, signature, signature_items,
-           purchase_items, transaction_id, is_resend, udp_store_name)
+    FIELDS(PostData, signature_items, purchase_items, transaction_id, is_resend, udp_store_name)
   };
   struct ResponseData : ApiResponseBase {
     Shared<Response::Item> item;
@@ -85,18 +89,12 @@ struct ShopBuy : Request<ShopBuy> {
 };
 
 struct ShopSubscriptionBuy : Request<ShopSubscriptionBuy> {
-  struct PostData : PostBase {
-    int lineup_id = 0;
-    int is_jp = 0;  // 1 when the store charges in yen.
-    std::string product_id;
-    std::string receipt;
-    std::string signature;
+  struct PostData : StorePurchasePost {
     std::string purchase_token;
     std::string package_name;
     std::string original_json;
     int is_resend = 0;  // 1 when a pending purchase is reported again.
-    FIELDS(PostData, lineup_id, is_jp, product_id, receipt, signature, purchase_token, package_name,
-           original_json, is_resend)
+    FIELDS(PostData, purchase_token, package_name, original_json, is_resend)
   };
   struct ResponseData : ApiResponseBase {
     Shared<Response::Item> item;

@@ -62,11 +62,7 @@ struct TestGetStatus : Request<TestGetStatus> {
 
 /// The rhythm game's play log, which travels in the common field `debug_text`.
 struct TestPostLog : Request<TestPostLog> {
-  struct PostData : PostBase {
-    std::string device_uuid;
-    std::string term_id;
-    FIELDS(PostData, device_uuid, term_id)
-  };
+  using PostData = SystemPostLog::PostData;
   OPERATION("test/postLog")
 };
 

@@ -22,11 +22,7 @@ struct UserGetTakeoverCodeOther : Request<UserGetTakeoverCodeOther> {
 
 /// Moves the code's account to this device.
 struct UserInputTakeoverCode : Request<UserInputTakeoverCode> {
-  struct UserConfig {
-    int id = 0;  // ConfigTypeId
-    int value = 0;
-    FIELDS(UserConfig, id, value)
-  };
+  using UserConfig = Response::UserConfig::List;
   struct PostData : PostBase {
     int platform_id = 0;  // PlatformId
     std::string takeover_code;

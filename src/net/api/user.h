@@ -49,15 +49,7 @@ struct UserGetConfig : Request<UserGetConfig> {
 };
 
 struct UserGetDebugUser : Request<UserGetDebugUser> {
-  struct PostData : PostBase {
-    std::string auth_code;
-    std::string term_id;
-    int platform_id = 0;  // PlatformId
-    std::string android_id;
-    std::string device_uuid;
-    std::string udp_store_name;
-    FIELDS(PostData, auth_code, term_id, platform_id, android_id, device_uuid, udp_store_name)
-  };
+  using PostData = UserConnectPf::PostData;
   struct ResponseData : ApiResponseBase {
     Shared<Response::DebugUser> debug_user;
     RECORDS(debug_user)
@@ -76,11 +68,7 @@ struct UserGetIconList : Request<UserGetIconList> {
 
 /// Its reply gives the player id and the session id of every later request.
 struct UserLogin : Request<UserLogin> {
-  struct Config {
-    int id = 0;  // ConfigTypeId
-    int value = 0;
-    FIELDS(Config, id, value)
-  };
+  using Config = Response::UserConfig::List;
   struct PostData : PostBase {
     std::string auth_code;
     std::string term_id;
@@ -135,11 +123,7 @@ struct UserSetAge : Request<UserSetAge> {
 };
 
 struct UserSetConfig : Request<UserSetConfig> {
-  struct Config {
-    int id = 0;  // ConfigTypeId
-    int value = 0;
-    FIELDS(Config, id, value)
-  };
+  using Config = Response::UserConfig::List;
   struct PostData : PostBase {
     std::vector<Config> config;
     FIELDS(PostData, config)

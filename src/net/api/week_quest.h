@@ -52,14 +52,8 @@ struct WeekQuestEnd : Request<WeekQuestEnd> {
 };
 
 struct WeekQuestRetire : Request<WeekQuestRetire> {
-  struct PostData : PostBase {
-    int week_quest_id = 0;
-    FIELDS(PostData, week_quest_id)
-  };
-  struct ResponseData : ApiResponseBase {
-    Shared<Response::WeekQuestSave> week_quest_save;
-    RECORDS(week_quest_save)
-  };
+  using PostData = WeekQuestStart::PostData;
+  using ResponseData = WeekQuestStart::ResponseData;
   OPERATION("weekQuest/retire")
 };
 

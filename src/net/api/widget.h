@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/records/common_rows.h"
 #include "net/records/notice.h"
 #include "net/request/request.h"
 
@@ -14,10 +15,7 @@ struct WidgetGetList : Request<WidgetGetList> {
 };
 
 struct WidgetViewBanner : Request<WidgetViewBanner> {
-  struct WidgetBannner {
-    int id = 0;
-    FIELDS(WidgetBannner, id)
-  };
+  using WidgetBannner = Response::IdRow;
   struct PostData : PostBase {
     std::vector<WidgetBannner> widget_bannner;  // The server spells it so.
     FIELDS(PostData, widget_bannner)

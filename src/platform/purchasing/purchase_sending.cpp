@@ -1,6 +1,7 @@
 // Telling the server of a purchase, and confirming it with the store once granted.
 #include "content/localize/localize_manager.h"
 #include "engine/http/url.h"
+#include "net/api/shop.h"
 #include "net/response_cache.h"
 #include "platform/analytics/event_manager.h"
 #include "platform/purchasing/purchase_manager.h"
@@ -13,8 +14,13 @@ namespace {
 using Ad::Event::Manager;
 using Network::AppStatus;
 
-int IsJapanese(const StoreProduct& product) {
-  return ToLower(product.metadata.isoCurrencyCode) == "jpy" ? 1 : 0;
+/// What the reports of a consumable and of a subscription both open with.
+void FillPurchase(Network::Api::StorePurchasePost& body, const StoreProduct& product,
+                  const StoreReceipt& receipt, const PurchaseManager::Lineup& lineup) {
+  body.lineup_id = lineup.id;
+  body.is_jp = ToLower(product.metadata.isoCurrencyCode) == "jpy" ? 1 : 0;
+  body.product_id = product.definition.id;
+  body.signature = receipt.Signature();
 }
 
 /// The price text, and what is left of it without the number: the currency's sign.
@@ -67,14 +73,11 @@ Step PurchaseManager::SendConsumable(StoreProduct purchased, Shared<Lineup> line
   const StoreReceipt receipt(purchased.receipt);
   auto request = New<Network::Api::ShopBuy>();
   auto& body = request->post_data;
-  body.is_jp = IsJapanese(purchased);
-  body.product_id = purchased.definition.id;
+  FillPurchase(body, purchased, receipt, *lineup);
   body.is_resend = bResend ? 1 : 0;
-  body.signature = receipt.Signature();
   body.signature_items = receipt.SignatureItem();
   body.purchase_items = PurchaseItemJson(purchased);
   body.transaction_id = purchased.transactionID;
-  body.lineup_id = lineup->id;
   body.udp_store_name = StoreName();
   body.debug_text = DebugText(*lineup);
   co_await request->Send(false);
@@ -94,14 +97,11 @@ Step PurchaseManager::SendSubscription(StoreProduct purchased, Shared<Lineup> li
   const auto info = GetSubscriptionInfo(purchased);
   auto request = New<Network::Api::ShopSubscriptionBuy>();
   auto& body = request->post_data;
-  body.is_jp = IsJapanese(purchased);
-  body.product_id = purchased.definition.id;
+  FillPurchase(body, purchased, receipt, *lineup);
   body.is_resend = bResend ? 1 : 0;
-  body.signature = receipt.Signature();
   body.purchase_token = receipt.PurchaseToken();
   body.package_name = receipt.PackageName();
   body.original_json = receipt.SignatureItem();
-  body.lineup_id = lineup->id;
   co_await request->Send(false);
 
   SetLoading(false);

@@ -34,31 +34,40 @@ bool IsIfRow(const Command* cmd) {
 /// A row that does its work while it is read.
 class ReadOnly : public Base {};
 
-class If : public ReadOnly {
- public:
-  void SetCommand(const Command& cmd) override {
+/// A test of a parameter against a number. An "if" starts a branch and each "if_or" below it adds
+/// another test that opens it; the last row of the chain takes the way.
+class ConditionRow : public ReadOnly {
+ protected:
+  /// Adds the row's test, first starting a new branch when `startsBranch`. Null when there is no
+  /// script to branch in.
+  ScriptData* AddTest(const Command& cmd, bool startsBranch) {
     const std::string code = ParameterCode(ArgNext(cmd));
     const int cond = ArgNextInt(cmd, 0);
     const int num = ArgNextInt(cmd, 0);
     ScriptData* script = Script();
-    if (!script || !chapterData) return;
-    main->Condition->Init(cmd.jumpId);
+    if (!script || !chapterData) return nullptr;
+    if (startsBranch) main->Condition->Init(cmd.jumpId);
     main->Condition->Add(chapterData->parameter.Get(code), ConditionOf(cond), num);
+    return script;
+  }
+};
+
+class If : public ConditionRow {
+ public:
+  void SetCommand(const Command& cmd) override {
+    ScriptData* script = AddTest(cmd, true);
+    if (!script) return;
     const Command* next = script->NextCommand();
     if (next && !IsIfOr(next)) main->Condition->Execute(*script);
   }
 };
 ADV_COMMAND("if", If)
 
-class IfOr : public ReadOnly {
+class IfOr : public ConditionRow {
  public:
   void SetCommand(const Command& cmd) override {
-    const std::string code = ParameterCode(ArgNext(cmd));
-    const int cond = ArgNextInt(cmd, 0);
-    const int num = ArgNextInt(cmd, 0);
-    ScriptData* script = Script();
-    if (!script || !chapterData) return;
-    main->Condition->Add(chapterData->parameter.Get(code), ConditionOf(cond), num);
+    ScriptData* script = AddTest(cmd, false);
+    if (!script) return;
     const Command* next = script->NextCommand();
     if (IsIfRow(script->PrevCommand()) && next && !IsIfOr(next)) {
       main->Condition->Execute(*script);

@@ -62,6 +62,28 @@ class TextBase : public Base {
   Ref<AudioClip> voice;
 };
 
+/// A line that characters say: their name, the text, the window's frame and the voice.
+class SpokenLine : public TextBase {
+ protected:
+  /// Reads the arguments that follow the speakers.
+  void ReadLine(const Command& cmd) {
+    name = ArgNext(cmd);
+    text = MessageUtility::ReplaceSpace(ArgNext(cmd));
+    frameType = static_cast<FrameType>(std::clamp(ArgNextInt(cmd, 0), 0, 3));
+    voiceId = ArgNext(cmd);
+  }
+  /// `speakerNo` is the character whose way of calling the player the text takes; 0 for none.
+  Step PlaySpoken(int speakerNo) {
+    PreparedText prepared = Prepare(*main, name, text, frameType, speakerNo);
+    name = prepared.name;
+    co_await PlayLines(prepared.lines, name);
+  }
+
+  std::string name;
+  std::string text;
+  FrameType frameType = FrameType::Normal;
+};
+
 class MessageCommand : public TextBase {
  public:
   void SetCommand(const Command& cmd) override {
@@ -104,24 +126,18 @@ class MessageCommand : public TextBase {
 };
 ADV_COMMAND("message", MessageCommand)
 
-class TextCommand : public TextBase {
+class TextCommand : public SpokenLine {
  public:
   void SetCommand(const Command& cmd) override {
     id = ArgNext(cmd);
     faceMotionId = ArgNext(cmd);
-    name = ArgNext(cmd);
-    text = MessageUtility::ReplaceSpace(ArgNext(cmd));
-    frameType = static_cast<FrameType>(std::clamp(ArgNextInt(cmd, 0), 0, 3));
-    voiceId = ArgNext(cmd);
+    ReadLine(cmd);
     if (chapterData) charaData = chapterData->character.Get(id);
   }
   Step Exec() override {
-    PreparedText prepared =
-        Prepare(*main, name, text, frameType, charaData ? charaData->charaNo : 0);
-    name = prepared.name;
     const ScriptData* script = Script();
     bCloseWindow = !script || !script->IsSameChara("text", id);
-    co_await PlayLines(prepared.lines, name);
+    co_await PlaySpoken(charaData ? charaData->charaNo : 0);
   }
 
  private:
@@ -168,32 +184,21 @@ class TextCommand : public TextBase {
 
   std::string id;
   std::string faceMotionId;
-  std::string name;
-  std::string text;
-  FrameType frameType = FrameType::Normal;
   Shared<Data::Character::CharaData> charaData;
   bool bCloseWindow = true;
 };
 ADV_COMMAND("text", TextCommand)
 
-class Text2character : public TextBase {
+class Text2character : public SpokenLine {
  public:
   void SetCommand(const Command& cmd) override {
     charaId1 = ArgNext(cmd);
     charaId2 = ArgNext(cmd);
-    name = ArgNext(cmd);
-    text = MessageUtility::ReplaceSpace(ArgNext(cmd));
-    frameType = static_cast<FrameType>(std::clamp(ArgNextInt(cmd, 0), 0, 3));
-    voiceId = ArgNext(cmd);
+    ReadLine(cmd);
     if (!chapterData) return;
     charaDatas = {chapterData->character.Get(charaId1), chapterData->character.Get(charaId2)};
   }
-  Step Exec() override {
-    const int speakerNo = charaDatas[0] ? charaDatas[0]->charaNo : 0;
-    PreparedText prepared = Prepare(*main, name, text, frameType, speakerNo);
-    name = prepared.name;
-    co_await PlayLines(prepared.lines, name);
-  }
+  Step Exec() override { co_await PlaySpoken(charaDatas[0] ? charaDatas[0]->charaNo : 0); }
 
  private:
   Step ExecAdvText(std::string line, int index, int count) override {
@@ -229,9 +234,6 @@ class Text2character : public TextBase {
 
   std::string charaId1;
   std::string charaId2;
-  std::string name;
-  std::string text;
-  FrameType frameType = FrameType::Normal;
   std::array<Shared<Data::Character::CharaData>, 2> charaDatas;
 };
 ADV_COMMAND("text_2character", Text2character)

@@ -54,6 +54,25 @@ COMPONENT(Adv::Direction::Sepia)
 COMPONENT(Adv::Direction::GrayscaleVolume)
 COMPONENT(Adv::Direction::NoiseVolume)
 
+Step Shake::Finish() {
+  Restore();
+  co_return;
+}
+
+void Shake::OnDestroy() {
+  Restore();
+  Base::OnDestroy();
+}
+
+Step Shake::ShakeForTime() {
+  coShake = StartCoroutine(ShakeLoop());
+  if (parameters.time <= 0) parameters.time = kShakeSeconds;
+  co_await Seconds(parameters.time);
+  coShake.Stop();
+}
+
+void Shake::Restore() { coShake.Stop(); }
+
 Step ShakeBg::Run() {
   UsePostProcessing(camBg);
   if (volume) motionBlurUrp = volume->GetComponent<MotionBlurURP>();
@@ -61,11 +80,8 @@ Step ShakeBg::Run() {
   const Ref<BgManager> bg = setting ? setting->bgManager : nullptr;
   bgManager = bg;
   initialPos = bg ? bg->GetPosition(Order::Front) : Vec3(0);
-  coShake = StartCoroutine(ShakeLoop());
-  if (parameters.time <= 0) parameters.time = kShakeSeconds;
-  co_await Seconds(parameters.time);
+  co_await ShakeForTime();
   EndPostProcessing(camBg);
-  coShake.Stop();
   OnFinish();
 }
 
@@ -138,18 +154,8 @@ Step ShakeBg::HandShake(Ref<Transform> front) {
   }
 }
 
-Step ShakeBg::Finish() {
-  Restore();
-  co_return;
-}
-
-void ShakeBg::OnDestroy() {
-  Restore();
-  Base::OnDestroy();
-}
-
 void ShakeBg::Restore() {
-  coShake.Stop();
+  Shake::Restore();
   if (const Ref<BgManager> bg = bgManager) {
     if (goBeatRoot) {
       TweenScale::Begin(goBeatRoot, goBeatRoot->transform()->localScale, Vec3(1), 0);
@@ -179,10 +185,7 @@ Step ShakeCharacter::Run() {
       charas.emplace_back(chara->gameObject(), PositionOf(chara->transform()));
     }
   }
-  coShake = StartCoroutine(ShakeLoop());
-  if (parameters.time <= 0) parameters.time = kShakeSeconds;
-  co_await Seconds(parameters.time);
-  coShake.Stop();
+  co_await ShakeForTime();
   OnFinish();
 }
 
@@ -204,18 +207,8 @@ Step ShakeCharacter::ShakeLoop() {
   }
 }
 
-Step ShakeCharacter::Finish() {
-  Restore();
-  co_return;
-}
-
-void ShakeCharacter::OnDestroy() {
-  Restore();
-  Base::OnDestroy();
-}
-
 void ShakeCharacter::Restore() {
-  coShake.Stop();
+  Shake::Restore();
   for (const auto& [held, rest] : std::exchange(charas, {})) {
     const Ref<GameObject> chara = held;
     if (!chara) continue;

@@ -18,21 +18,36 @@ class BgManager;
 
 namespace TAVRO::Adv::Direction {
 
-/// Shakes the front background layer for the row's time (1 s unless given), with the back layer
-/// shown behind it; the beat and the hand shake also smear it with the template's motion blur.
-class ShakeBg : public Base {
+/// Moves something to and fro for the row's time (1 s unless given), and puts it back where it
+/// stood once ended or destroyed.
+class Shake : public Base {
+ public:
+  Step Finish() override;
+
+ protected:
+  void OnDestroy() override;
+  /// Runs the sway for the row's time.
+  Step ShakeForTime();
+  /// Stops the sway and puts back what it moved.
+  virtual void Restore();
+  virtual Step ShakeLoop() = 0;
+
+  Coroutine coShake;
+};
+
+/// Shakes the front background layer, with the back layer shown behind it; the beat and the hand
+/// shake also smear it with the template's motion blur.
+class ShakeBg : public Shake {
  public:
   NESTED_ENUM(ShakeType, Vertical = 0, Horizontal = 1, Beat = 2, HandShake = 3)
-  Step Finish() override;
 
  protected:
   Step Run() override;
 
  private:
-  void OnDestroy() override;
-  /// Puts the front layer back where it stood, below its own parent, and the back layer away.
-  void Restore();
-  Step ShakeLoop();
+  /// Also puts the front layer back below its own parent, and the back layer away.
+  void Restore() override;
+  Step ShakeLoop() override;
   Step Sway(Ref<Transform> front);
   Step Beat(Ref<Transform> front);
   Step HandShake(Ref<Transform> front);
@@ -42,30 +57,25 @@ class ShakeBg : public Base {
   Vec3 initialPos{0};
   Ref<GameObject> goBeatRoot;
   Weak<BgManager> bgManager;
-  Coroutine coShake;
   Ref<MotionBlurURP> motionBlurUrp;
   FIELDS(ShakeBg, shakeType, volume)
 };
 
-/// Shakes the shown characters standing at the row's position, or all of them, for the row's time
-/// (1 s unless given).
-class ShakeCharacter : public Base {
+/// Shakes the shown characters standing at the row's position, or all of them.
+class ShakeCharacter : public Shake {
  public:
   NESTED_ENUM(ShakeType, Vertical = 0, Horizontal = 1)
-  Step Finish() override;
 
  protected:
   Step Run() override;
 
  private:
-  void OnDestroy() override;
-  void Restore();
-  Step ShakeLoop();
+  void Restore() override;
+  Step ShakeLoop() override;
 
   ShakeType shakeType = ShakeType::Horizontal;
   /// In the order they were found, each with where it stood.
   std::vector<std::pair<Weak<GameObject>, Vec3>> charas;
-  Coroutine coShake;
   FIELDS(ShakeCharacter, shakeType)
 };
 

@@ -27,10 +27,7 @@ COMPONENT(LoggedRoot)
 class SceneManagerTest : public EngineTest {
  protected:
   SceneManagerTest() {
-    std::vector<std::string> names;
-    for (int index = 0; index < ToInt(SceneId::Max); ++index)
-      names.push_back(EnumName(static_cast<SceneId>(index)));
-    Scenes::SetBuildList(std::move(names));
+    ListGameScenes();
     Define("SceneQuest", R"(<LoggedRoot name="Quest"/>
         <Camera name="Deep" depth="10" cullingMask="32"/>
         <Camera name="Deeper" depth="20" cullingMask="32"/>

@@ -61,6 +61,12 @@ void SnsPost::SetCommand(const Command& cmd) {
   name = MessageUtility::ReplaceSpace(ArgNext(cmd));
 }
 
+Step SnsPost::Exec() {
+  const bool first = IsFirstMessage(charaId);
+  if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
+  co_await Execute(true, false, first);
+}
+
 std::string SnsPost::ShownName() const {
   return Message::ReplaceName(MessageUtility::SplitByLanguage(name, main->TextLanguageId));
 }
@@ -246,11 +252,8 @@ void SnsText::SetCommand(const Command& cmd) {
   bReaded = ArgNextBool(cmd);
 }
 
-Step SnsText::Exec() {
-  // The log takes the line first: leaving the room cuts the drawing short, not the log.
-  const bool first = IsFirstMessage(charaId);
-  if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
-  co_await ExecuteText(true, false, first);
+Step SnsText::Execute(bool bWait, bool bRestore, bool bFirstMessage) {
+  co_await ExecuteText(bWait, bRestore, bFirstMessage);
 }
 
 Step SnsText::ExecForChatLog(Shared<Data::ChatData::Data> chatData) {
@@ -296,10 +299,8 @@ void SnsStamp::SetCommand(const Command& cmd) {
   image = ArgNext(cmd);
 }
 
-Step SnsStamp::Exec() {
-  const bool first = IsFirstMessage(charaId);
-  if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
-  co_await ExecuteStamp(true, false, first);
+Step SnsStamp::Execute(bool bWait, bool bRestore, bool bFirstMessage) {
+  co_await ExecuteStamp(bWait, bRestore, bFirstMessage);
 }
 
 Step SnsStamp::ExecForChatLog(Shared<Data::ChatData::Data> chatData) {
@@ -332,17 +333,10 @@ namespace {
 /// was bought. The log keeps its path, price and check point.
 class SnsMedia : public SnsPost {
  public:
-  Step Exec() override {
-    const bool first = IsFirstMessage(charaId);
-    if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
-    co_await Execute(true, false, first);
-  }
-
   int purchaseCost = 0;
   std::string checkPoint;
 
  protected:
-  virtual Step Execute(bool bWait, bool bRestore, bool bFirstMessage) = 0;
   /// The backlog's line for the entry, unless it is drawn from the log.
   void AddLog(bool bRestore, const char* key) const {
     if (bRestore) return;

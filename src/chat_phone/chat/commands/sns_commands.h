@@ -29,12 +29,16 @@ class SnsBase : public Base {
 class SnsPost : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override;
+  /// The log takes the post first: leaving the room cuts the drawing short, not the log.
+  Step Exec() override;
 
   int charaId = 0;
   std::string name;
   int cmdId = 0;
 
  protected:
+  /// Draws the post; `bRestore` draws it from the log, with no pause or backlog.
+  virtual Step Execute(bool bWait, bool bRestore, bool bFirstMessage) = 0;
   /// The name as shown, in the play's language, the player's name in place.
   std::string ShownName() const;
 };
@@ -42,23 +46,27 @@ class SnsPost : public SnsBase {
 class SnsText : public SnsPost {
  public:
   void SetCommand(const Command& cmd) override;
-  Step Exec() override;
   Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override;
   /// One bubble per page; `bRestore` draws from the log, newest first, with no pause or backlog.
   Step ExecuteText(bool bWait, bool bRestore, bool bFirstMessage);
 
   std::string text;
   bool bReaded = false;
+
+ protected:
+  Step Execute(bool bWait, bool bRestore, bool bFirstMessage) override;
 };
 
 class SnsStamp : public SnsPost {
  public:
   void SetCommand(const Command& cmd) override;
-  Step Exec() override;
   Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override;
   Step ExecuteStamp(bool bWait, bool bRestore, bool bFirstMessage);
 
   std::string image;
+
+ protected:
+  Step Execute(bool bWait, bool bRestore, bool bFirstMessage) override;
 };
 
 }  // namespace TAVRO::Adv::Commands

@@ -22,6 +22,9 @@ struct OpenDialogs {
   /// The bar's state before the first of the open dialogs, which the last one to close restores
   /// whatever order they close in.
   bool bLauncherEnabled = true;
+  /// The effects that were on before the first of them, for something else (the home's pages):
+  /// they stay on when the last dialog closes.
+  std::vector<Weak<CameraBlurEffect>> heldBefore;
 };
 
 OpenDialogs& Dialogs() { return Global<OpenDialogs>(); }
@@ -33,13 +36,18 @@ void SetLayerRecursively(const Ref<Transform>& node, int layer) {
 
 bool SharesLayers(const Camera& a, const Camera& b) { return (a.cullingMask & b.cullingMask) != 0; }
 
+bool IsOnFully(const CameraBlurEffect& effect) {
+  const Ref<Animation> clips = effect.Clips();
+  return effect.enabled() && !(clips && clips->IsPlaying(kBlurOut));
+}
+
 /// Those not fully on already; of two that draw the same layers only the one on top in its scene.
 std::vector<Ref<CameraBlurEffect>> EffectsToStart() {
   std::vector<Ref<CameraBlurEffect>> chosen;
   for (const Ref<CameraBlurEffect>& effect : CameraBlurEffect::Instances()) {
     const Ref<Animation> clips = effect->Clips();
     const Ref<Camera> camera = effect->TargetCamera();
-    if (!clips || !camera || (effect->enabled() && !clips->IsPlaying(kBlurOut))) continue;
+    if (!clips || !camera || IsOnFully(*effect)) continue;
     const auto rival = std::ranges::find_if(chosen, [&](const Ref<CameraBlurEffect>& other) {
       return SharesLayers(*other->TargetCamera(), *camera);
     });
@@ -55,13 +63,26 @@ std::vector<Ref<CameraBlurEffect>> EffectsToStart() {
   return chosen;
 }
 
-Step SwitchOffWhenPlayed(std::vector<Ref<Animation>> played) {
+bool WasHeldBefore(const Ref<CameraBlurEffect>& effect) {
+  return std::ranges::any_of(Dialogs().heldBefore, [&](const Weak<CameraBlurEffect>& held) {
+    return held.object() == effect.get();
+  });
+}
+
+void SwitchOff(const std::vector<Ref<CameraBlurEffect>>& effects) {
+  for (const Ref<CameraBlurEffect>& effect : effects) {
+    if (effect) effect->SetEnabled(false);
+  }
+}
+
+Step SwitchOffWhenPlayed(std::vector<Ref<CameraBlurEffect>> effects) {
   co_await NextFrame();
   co_await While([&] {
-    return std::ranges::any_of(
-        played, [](const Ref<Animation>& clips) { return clips && clips->isPlaying(); });
+    return std::ranges::any_of(effects, [](const Ref<CameraBlurEffect>& effect) {
+      return effect && effect->Clips() && effect->Clips()->isPlaying();
+    });
   });
-  CameraBlurEffect::SetAllEnabled(false);
+  SwitchOff(effects);
 }
 
 Ref<CameraBlur> SceneBlur() { return CameraBlur::Instance(); }
@@ -89,6 +110,12 @@ void ModalBlur::Open() {
   canvases = GetComponentsInChildren<Canvas>(true);
   MoveTo(ToInt(OrbisUtil::Layer::Modal));
   OpenDialogs& dialogs = Dialogs();
+  if (dialogs.counter == 0) {
+    dialogs.heldBefore.clear();
+    for (const Ref<CameraBlurEffect>& effect : CameraBlurEffect::Instances()) {
+      if (IsOnFully(*effect)) dialogs.heldBefore.emplace_back(effect);
+    }
+  }
   ++dialogs.counter;
   isBlur = true;
   for (const Ref<CameraBlurEffect>& effect : EffectsToStart()) {
@@ -121,19 +148,22 @@ void ModalBlur::Close() {
 }
 
 void ModalBlur::EndBlur() {
-  std::vector<Ref<Animation>> played;
-  Ref<CameraBlurEffect> host;
+  std::vector<Ref<CameraBlurEffect>> ending;
   for (const Ref<CameraBlurEffect>& effect : CameraBlurEffect::Instances()) {
+    if (!WasHeldBefore(effect)) ending.push_back(effect);
+  }
+  Dialogs().heldBefore.clear();
+  Ref<CameraBlurEffect> host;
+  for (const Ref<CameraBlurEffect>& effect : ending) {
     const Ref<Animation> clips = effect->Clips();
     if (!clips || !effect->enabled() || !bPlayBlurAnim) continue;
     clips->Play(kBlurOut);
-    played.push_back(clips);
     if (clips->gameObject()->activeInHierarchy()) host = effect;
   }
   if (host) {
-    host->StartCoroutine(SwitchOffWhenPlayed(std::move(played)));
+    host->StartCoroutine(SwitchOffWhenPlayed(std::move(ending)));
   } else {
-    CameraBlurEffect::SetAllEnabled(false);
+    SwitchOff(ending);
   }
   if (const Ref<CameraBlur> blur = SceneBlur()) blur->SetDisable(false, true);
 }

@@ -8,7 +8,8 @@
 namespace Common::Modal {
 
 /// Placed on every dialog. While dialogs are open the screen behind them is blurred and only the
-/// newest one is sharp, on the Modal layer; the blur ends with the last of them.
+/// newest one is sharp, on the Modal layer; the blur ends with the last of them, except where it
+/// was on before the first, for a screen that blurs itself (the home's app list).
 ///
 ///     <Panel name="Modal_Help"><Canvas/><ModalBlur/> ... </Panel>
 ///

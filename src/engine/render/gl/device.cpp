@@ -85,8 +85,21 @@ Device::Device() {
 }
 
 Device::~Device() {
+  glDeleteSync(lastFrame_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &meshLayout_);
+}
+
+void Device::EndFrame() {
+  WaitForLastFrame();
+  lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+}
+
+void Device::WaitForLastFrame() {
+  if (!lastFrame_) return;
+  glClientWaitSync(lastFrame_, 0, GL_TIMEOUT_IGNORED);
+  glDeleteSync(std::exchange(lastFrame_, nullptr));
 }
 
 bool Device::HoldsTexturesOf(const Pass& pass) const {

@@ -11,6 +11,9 @@
 #include "engine/render/gl/texture_store.h"
 #include "engine/render/pass.h"
 
+/// A fence of the driver.
+struct __GLsync;
+
 namespace engine {
 
 /// Draws passes with OpenGL ES 3, in the current context or else in one of its own.
@@ -22,6 +25,11 @@ class Device {
   /// False when a texture that the pass reads or writes is new or has been edited.
   bool HoldsTexturesOf(const Pass& pass) const;
   void FreeUnusedTextures() { textures_.FreeUnused(); }
+  /// A software driver queues what it is given without limit, and holds the commands of every
+  /// queued target meanwhile: at 1280x720 on a busy machine that took up to 400 MiB. So a frame
+  /// waits for the one before, which the driver draws while the game steps.
+  void EndFrame();
+  void WaitForLastFrame();
 
   /// With `within`, in the pixels that scissors use, only that part of the target changes.
   void Clear(RenderTexture& target, Color color, std::optional<Rect> within = {});
@@ -49,6 +57,7 @@ class Device {
   std::vector<Rect> batchBounds_;
   unsigned vertexBuffer_ = 0;
   unsigned meshLayout_ = 0;
+  ::__GLsync* lastFrame_ = nullptr;
 };
 
 }  // namespace engine

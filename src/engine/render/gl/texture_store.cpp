@@ -86,12 +86,16 @@ void TextureStore::UploadPixels(const Bitmap& bitmap, std::optional<Texture::Row
   const bool fits = copy.size == size && copy.format == bitmap.format && !copy.mipmapped;
   if (fits && rows) {
     if (rows->end > rows->begin) UploadRows(bitmap, *rows, layout);
-  } else if (fits) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE,
-                    Premultiplied(bitmap));
+    return;
+  }
+  // Freed at once: kept, it would hold as much as the largest picture for good.
+  std::vector<uint8_t> scratch;
+  const uint8_t* pixels = Premultiplied(bitmap, scratch);
+  if (fits) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE, pixels);
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, layout,
-                 GL_UNSIGNED_BYTE, Premultiplied(bitmap));
+                 GL_UNSIGNED_BYTE, pixels);
   }
   copy.size = size;
   copy.format = bitmap.format;
@@ -101,10 +105,11 @@ void TextureStore::UploadPixels(const Bitmap& bitmap, std::optional<Texture::Row
 void TextureStore::UploadRows(const Bitmap& bitmap, Texture::RowSpan rows, unsigned layout) {
   const int count = rows.end - rows.begin;
   const uint8_t* pixels = bitmap.row(rows.begin);
+  std::vector<uint8_t> scratch;
   if (bitmap.format == PixelFormat::Rgba) {
     Bitmap part(bitmap.width, count, bitmap.format);
     std::copy_n(pixels, part.pixels.size(), part.pixels.data());
-    pixels = Premultiplied(part);
+    pixels = Premultiplied(part, scratch);
   }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, bitmap.width, count, layout, GL_UNSIGNED_BYTE,
                   pixels);
@@ -145,19 +150,19 @@ void TextureStore::RestorePixels(Texture& texture) {
   texture.onDeviceOnly_ = false;
 }
 
-const uint8_t* TextureStore::Premultiplied(const Bitmap& bitmap) {
+const uint8_t* TextureStore::Premultiplied(const Bitmap& bitmap, std::vector<uint8_t>& scratch) {
   if (bitmap.pixels.empty()) {
-    scratch_.assign(size_t(bitmap.width) * bitmap.height * 4, 0);
-    return scratch_.data();
+    scratch.assign(size_t(bitmap.width) * bitmap.height * 4, 0);
+    return scratch.data();
   }
   if (bitmap.format != PixelFormat::Rgba) return bitmap.pixels.data();
-  scratch_ = bitmap.pixels;
-  uint8_t* end = scratch_.data() + scratch_.size();
-  for (uint8_t* pixel = scratch_.data(); pixel != end; pixel += 4) {
+  scratch = bitmap.pixels;
+  uint8_t* end = scratch.data() + scratch.size();
+  for (uint8_t* pixel = scratch.data(); pixel != end; pixel += 4) {
     if (pixel[3] == 255) continue;
     for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * pixel[3] + 127) / 255;
   }
-  return scratch_.data();
+  return scratch.data();
 }
 
 }  // namespace engine

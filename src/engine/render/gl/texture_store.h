@@ -42,16 +42,17 @@ class TextureStore {
  private:
   void Upload(Texture& texture);
   /// Only `rows` when given, and the copy on the device has the bitmap's size and format.
-  void UploadPixels(const Bitmap& bitmap, std::optional<Texture::RowSpan> rows, GpuTexture& copy);
-  void UploadRows(const Bitmap& bitmap, Texture::RowSpan rows, unsigned layout);
-  const uint8_t* Premultiplied(const Bitmap& bitmap);
+  static void UploadPixels(const Bitmap& bitmap, std::optional<Texture::RowSpan> rows,
+                           GpuTexture& copy);
+  static void UploadRows(const Bitmap& bitmap, Texture::RowSpan rows, unsigned layout);
+  /// The pixels as the device takes them, in `scratch` when they had to be changed.
+  static const uint8_t* Premultiplied(const Bitmap& bitmap, std::vector<uint8_t>& scratch);
   void ReleasePixels(Texture& texture);
   static void RestorePixels(Texture& texture);
 
   std::vector<std::shared_ptr<GpuTexture>> copies_;
   /// Those whose pixels this device alone holds.
   std::vector<Weak<Texture>> deviceOnly_;
-  std::vector<uint8_t> scratch_;
 };
 
 }  // namespace engine

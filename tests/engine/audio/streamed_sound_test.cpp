@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/bundle/archive.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using engine::Archive;
+using engine::AudioClip;
+using engine::Playback;
+using engine::Samples;
+
+/// A stereo WAV file in the mixer's own format, whose samples all differ, so that a frame out of
+/// place shows.
+std::string PatternedWav(double seconds) {
+  const auto frames = static_cast<uint32_t>(seconds * Samples::kRate);
+  const uint32_t dataBytes = frames * Samples::kChannels * sizeof(int16_t);
+  std::string wav;
+  const auto put = [&wav](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) wav += static_cast<char>(value >> (8 * i) & 0xff);
+  };
+  wav += "RIFF";
+  put(36 + dataBytes, 4);
+  wav += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(Samples::kChannels, 2);
+  put(Samples::kRate, 4);
+  put(Samples::kRate * Samples::kChannels * sizeof(int16_t), 4);
+  put(Samples::kChannels * sizeof(int16_t), 2);
+  put(16, 2);
+  wav += "data";
+  put(dataBytes, 4);
+  for (uint32_t sample = 0; sample < frames * Samples::kChannels; ++sample) {
+    put(static_cast<uint16_t>(sample * 7919 + 1), 2);
+  }
+  return wav;
+}
+
+/// What a playback adds to silence over `frames`, asked for in uneven pieces as a device does,
+/// with the main thread's decoding ahead between some of them.
+std::vector<float> MixInPieces(Playback& playback, size_t frames) {
+  constexpr size_t kPieces[] = {512, 735, 97, 4096, 1};
+  std::vector<float> mix(frames * Samples::kChannels, 0.0f);
+  for (size_t done = 0, piece = 0; done < frames; ++piece) {
+    if (piece % 3 == 0) playback.DecodeAhead();
+    const size_t count = std::min(kPieces[piece % std::size(kPieces)], frames - done);
+    playback.Advance(count, mix.data() + done * Samples::kChannels);
+    done += count;
+  }
+  return mix;
+}
+
+class StreamedSoundTest : public EngineTest {
+ protected:
+  /// Written to a file, as the game's own sounds are.
+  engine::Path Write(const std::string& name, const std::string& bytes) {
+    const engine::Path file = dataDir() / name;
+    engine::WriteFile(file, bytes);
+    return file;
+  }
+
+  static Ref<AudioClip> Decoded(const std::string& wav) {
+    return New<AudioClip>(Samples::Decode(wav));
+  }
+};
+
+TEST_F(StreamedSoundTest, OnlyLongSoundsPlayFromTheirFiles) {
+  struct Case {
+    double seconds;
+    bool streamed;
+  };
+  for (const Case& test : {Case{1, false}, Case{AudioClip::kStreamedAbove - 0.5, false},
+                           Case{AudioClip::kStreamedAbove + 0.5, true}}) {
+    const std::string wav = PatternedWav(test.seconds);
+    const Ref<AudioClip> clip = AudioClip::Load(engine::SoundFileAt(Write("sound.wav", wav)))();
+    EXPECT_EQ(clip->isStreamed(), test.streamed) << test.seconds;
+    EXPECT_NEAR(clip->length(), test.seconds, 0.001) << test.seconds;
+  }
+}
+
+TEST_F(StreamedSoundTest, ALoopGoesOnWithoutAGapAndItsClockBeginsAgain) {
+  const std::string wav = PatternedWav(AudioClip::kStreamedAbove + 1);
+  const Ref<AudioClip> streamed = AudioClip::Load(engine::SoundFileAt(Write("loop.wav", wav)))();
+  ASSERT_TRUE(streamed->isStreamed());
+  const Ref<AudioClip> decoded = Decoded(wav);
+  const auto heard = streamed->Start(0);
+  const auto expected = decoded->Start(0);
+  heard->loop = expected->loop = true;
+
+  // Two and a half runs, so that the seam is crossed twice.
+  const auto frames = static_cast<size_t>(decoded->length() * 2.5 * Samples::kRate);
+  EXPECT_EQ(MixInPieces(*heard, frames), MixInPieces(*expected, frames));
+  EXPECT_FALSE(heard->ended);
+  EXPECT_DOUBLE_EQ(heard->seconds(), expected->seconds());
+  EXPECT_LT(heard->seconds(), decoded->length());
+  EXPECT_FLOAT_EQ(heard->Level(), expected->Level());
+}
+
+TEST_F(StreamedSoundTest, PlaysOnceFromWhereItStartsAndThenEnds) {
+  const std::string wav = PatternedWav(AudioClip::kStreamedAbove + 1);
+  const Ref<AudioClip> streamed = AudioClip::Load(engine::SoundFileAt(Write("once.wav", wav)))();
+  const Ref<AudioClip> decoded = Decoded(wav);
+  for (const double start : {0.0, 1.5, 100.0}) {
+    const auto heard = streamed->Start(start);
+    const auto expected = decoded->Start(start);
+    const auto frames = static_cast<size_t>((decoded->length() + 1) * Samples::kRate);
+    EXPECT_EQ(MixInPieces(*heard, frames), MixInPieces(*expected, frames)) << start;
+    EXPECT_TRUE(heard->ended) << start;
+    EXPECT_DOUBLE_EQ(heard->seconds(), expected->seconds()) << start;
+  }
+}
+
+TEST_F(StreamedSoundTest, PlaysFromABundleThatWasLetGo) {
+  const std::string wav = PatternedWav(AudioClip::kStreamedAbove + 1);
+  const engine::Path file = Write("music", Archive::Build({{"bgm.wav", wav}}));
+  std::shared_ptr<Archive> archive = Archive::Open(file);
+  const Ref<AudioClip> streamed = AudioClip::Load(engine::SoundFileIn(archive, "bgm.wav"))();
+  archive.reset();
+  std::filesystem::remove(file);
+
+  const auto heard = streamed->Start(0);
+  const auto expected = Decoded(wav)->Start(0);
+  heard->loop = expected->loop = true;
+  const auto frames = static_cast<size_t>(streamed->length() * 1.5 * Samples::kRate);
+  EXPECT_EQ(MixInPieces(*heard, frames), MixInPieces(*expected, frames));
+}
+
+TEST_F(StreamedSoundTest, AFileThatGoesMissingEndsTheLoopAndSaysWhy) {
+  const std::string wav = PatternedWav(AudioClip::kStreamedAbove + 1);
+  const engine::Path file = Write("gone.wav", wav);
+  const Ref<AudioClip> streamed = AudioClip::Load(engine::SoundFileAt(file))();
+  const auto heard = streamed->Start(0);
+  heard->loop = true;
+  MixInPieces(*heard, Samples::kRate);
+  std::filesystem::remove(file);
+
+  // What was open plays to its end; the next run cannot begin.
+  MixInPieces(*heard, static_cast<size_t>(streamed->length() * Samples::kRate));
+  EXPECT_TRUE(heard->ended);
+  EXPECT_NEAR(heard->seconds(), streamed->length(), 0.001);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("gone.wav")));
+}
+
+}  // namespace
