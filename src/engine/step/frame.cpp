@@ -31,6 +31,7 @@ void RunFrame(double realSeconds) {
   Time::Advance(realSeconds);
   FrameDemand::BeginFrame();
   RunSystems(Phase::Begin, Phase::EndOfFrame);
+  FrameDemand::EndFrame();
 }
 
 void ShutDown() {

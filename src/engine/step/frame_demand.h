@@ -17,8 +17,9 @@ class FrameDemand {
   /// Real seconds until the earliest wait of a step for time is over, if a step waits for time.
   static std::optional<double> SecondsUntilTimer();
 
-  /// For the frame loop, as a frame begins.
+  /// For the frame loop, as a frame begins and ends.
   static void BeginFrame();
+  static void EndFrame();
 };
 
 }  // namespace engine
