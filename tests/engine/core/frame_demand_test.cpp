@@ -51,7 +51,8 @@ class FrameDemandTest : public EngineTest {
 TEST_F(FrameDemandTest, StepsAskForFramesOnlyWhileTheyGoOn) {
   EXPECT_FALSE(BusyAfterAFrame());
   const Coroutine watching = waiter->StartCoroutine(waiter->Watching());
-  EXPECT_FALSE(BusyAfterAFrame());
+  EXPECT_TRUE(BusyAfterAFrame()) << "a step that began between frames";
+  EXPECT_FALSE(BusyAfterAFrame()) << "a step that waits on a condition";
   EXPECT_FALSE(FrameDemand::SecondsUntilTimer());
   waiter->seen = true;
   EXPECT_TRUE(BusyAfterAFrame()) << "the step that saw it went on";
