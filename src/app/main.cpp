@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "app/layout_texts.h"
 #include "app/local_server.h"
 #include "core/prelude.h"
 #include "engine/driver/driver.h"
@@ -24,6 +25,8 @@ struct Options {
   std::string dataDir;
   std::string server;
   std::string account = "new";
+  /// For --render-layout: one of LayoutLanguageNames(), or empty for the player's own.
+  std::string language;
 };
 
 /// A problem with the command line or the machine, whose message says what to do.
@@ -65,7 +68,9 @@ void RequireContent() {
 int RenderLayouts(const Options& options) {
   HeadlessHost host;
   const EngineRun engine;
-  const int failures = LayoutRenderer(host, options.outDir).Render(options.renderLayout, std::cerr);
+  const Action<> prepare{kNoOwner, [language = options.language] { InstallLayoutTexts(language); }};
+  const int failures =
+      LayoutRenderer(host, options.outDir, prepare).Render(options.renderLayout, std::cerr);
   if (failures > 0) fmt::print(stderr, "{} layouts could not be drawn.\n", failures);
   return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -122,6 +127,11 @@ int main(int argc, char** argv) {
   auto* out = app.add_option("--out", options.outDir, "Where --render-layout saves its pictures")
                   ->type_name("DIR");
   render->needs(out);
+  app.add_option("--language", options.language,
+                 "The language of --render-layout's texts; the player's own without it")
+      ->type_name("ja|en|zh|ko")
+      ->check(CLI::IsMember(LayoutLanguageNames()))
+      ->needs(render);
   app.add_option("--data-dir", options.dataDir, "Keep saves and caches in DIR")->type_name("DIR");
   app.add_option("--server", options.server, "Play on the game server at URL, not a local one")
       ->type_name("URL");

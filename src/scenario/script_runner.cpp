@@ -258,7 +258,8 @@ Step Main::RunRows(bool /*bMainScript*/) {
 Step Main::StopForFailedQuestStart() {
   BackButtonManager::SetLoadIgnore(true);
   const Ref<Modal::ModalCommon> dialog = Modal::ModalManager::Open1Button(
-      Modal::Size::S, "", "ADV_NETWORK_TEXT00", "ADV_NETWORK_BUTTON00",
+      Modal::Size::S, "", Localize::LocalizeManager::Get("ADV_NETWORK_TEXT00"),
+      Localize::LocalizeManager::Get("ADV_NETWORK_BUTTON00"),
       {kNoOwner, [] { LoadingManager::SetTouchBlock(true); }});
   while (dialog) co_await NextFrame();
   LoadingManager::SetTouchBlock(false);

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
 #include "devserver/player/profile.h"
 #include "engine/host/application.h"
 #include "gacha/entry.h"
 #include "home/popups/modal_umbracast.h"
+#include "home/scene/scene_home.h"
 #include "net/api/notice.h"
 #include "net/api/ranking.h"
 #include "tests/home/announcement_test.h"
@@ -186,6 +188,32 @@ TEST_F(HomePopupTest, AMovieThatWillNotLoadIsAskedForAFewTimesWithPausesThenGive
       << "given up";
   driver.Tap("Modal_Umbracasv/Card/Close");
   driver.WaitUntilGone("Modal_Umbracasv");
+}
+
+TEST_F(HomePopupTest, TheMovieStartsWithoutMusicThatIsSlowToComeAndPausesItWhenItDoes) {
+  ReachTitleWithChapterOneCleared();
+  server.Fail("Android/sound/bgm/", Fault::Stall(), TestServer::kAlways);
+  driver.Tap("GameStart");
+  // Music that is slow to come is on its way as the home starts.
+  driver.WaitUntil([] { return static_cast<bool>(TAVRO::SceneHome::SceneHome::Instance()); },
+                   "the home");
+  // Not the title's music, which would be kept as it plays.
+  Sound::Manager::PlayBGM("bgm002");
+  driver.WaitFor("Modal_Umbracasv");
+  const auto movie = Find<TAVRO::Modal::ModalUmbracast>("Modal_Umbracasv");
+  driver.WaitUntil([&] { return static_cast<bool>(movie->DisplayTexture()); }, "the movie");
+  ASSERT_TRUE(Sound::Manager::IsBgmLoading()) << "the home's music is still on its way";
+
+  server.Recover();
+  driver.WaitUntil([] { return !Sound::Manager::IsBgmLoading(); }, "the music");
+  driver.Seconds(1);
+  const Ref<AudioSource> music = Sound::Manager::CurrentBgmSource();
+  ASSERT_TRUE(music);
+  EXPECT_FALSE(music->isPlaying()) << "it keeps quiet under the movie";
+  driver.Back();
+  driver.WaitUntilGone("Modal_Umbracasv");
+  driver.Frames(2);
+  EXPECT_TRUE(music->isPlaying()) << "and plays once the movie has gone";
 }
 
 TEST_F(HomePopupTest, NoAnnouncementBeforeTheFirstChapterIsCleared) {

@@ -37,6 +37,26 @@ TEST_F(PhoneFrameTest, TheRenderTypeMovesTheWholeFrameAndInvalidOnlyRemembers) {
   EXPECT_EQ(frame->Canvas()->sortingOrder, 5);
 }
 
+// Over the home the frame is drawn with the screen, under the apps; before a dialog layer, over
+// the lock screen.
+TEST_F(PhoneFrameTest, TheRenderTypePicksTheCameraOfItsLayer) {
+  const auto cameraFor = [](const char* name, Layer layer, float depth) {
+    const Ref<Camera> camera = GameObject::Create(name)->AddComponent<Camera>();
+    camera->cullingMask = 1 << ToInt(layer);
+    camera->depth = depth;
+    return camera;
+  };
+  const Ref<Camera> screen = cameraFor("Screen", Layer::UI, 20);
+  const Ref<Camera> dialogs = cameraFor("Dialogs", Layer::Modal, 40);
+  const Ref<PhoneUIManager> frame = ShowFrame();
+  driver.Frames();
+  EXPECT_EQ(frame->Canvas()->drawingCamera(), dialogs);
+  frame->SetCurrentRenderType(RenderType::TypeUI);
+  EXPECT_EQ(frame->Canvas()->drawingCamera(), screen);
+  frame->SetCurrentRenderType(RenderType::TypeModal);
+  EXPECT_EQ(frame->Canvas()->drawingCamera(), dialogs);
+}
+
 TEST_F(PhoneFrameTest, ALaterFrameWaitsHiddenAndTakesOverTheCurrentOnesState) {
   const Ref<PhoneUIManager> first = ShowFrame();
   const Ref<PhoneUIManager> second = ShowFrame();

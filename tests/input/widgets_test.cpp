@@ -149,4 +149,25 @@ TEST_F(WidgetsTest, ADropdownPicksFromItsListAndEscapeOnlyClosesIt) {
   EXPECT_EQ(month->captionText->text, "December");
 }
 
+// The gallery's screen is 1080 high and the list 420; the field is 80.
+TEST_F(WidgetsTest, ADropdownListOpensUpwardWhenShortOfRoomBelowAndKeepsClearOfTheEdges) {
+  constexpr float kScreenHeight = 1080, kMargin = 32;
+  const Ref<Dropdown> month = Find<Dropdown>("Month");
+  for (const auto [top, upward] : {std::pair{-270.0f, false}, {-620.0f, true}}) {
+    SCOPED_TRACE(top);
+    month->transform()->anchoredPosition.y = top;
+    driver.Tap("Month");
+    const Rect field = ScreenRect(*month->transform());
+    const Rect list = ScreenRect(*GameObject::Find("DropdownBackdrop")->transform()->Find("List"));
+    if (upward) {
+      EXPECT_GT(list.y, field.max().y);
+    } else {
+      EXPECT_LT(list.max().y, field.y);
+    }
+    EXPECT_GE(list.y, kMargin);
+    EXPECT_LE(list.max().y, kScreenHeight - kMargin);
+    driver.Back();
+  }
+}
+
 }  // namespace

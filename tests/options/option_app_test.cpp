@@ -210,6 +210,9 @@ TEST_P(OptionScreenTest, EveryTabSpeaksTheLanguageInTheShape) {
   OpenSettings();
   const std::string shape = fmt::format("{}_{}x{}", EnumName(c.language), c.width, c.height);
   Shot("option_top_" + shape);
+  for (const Ref<Text>& label : GameObject::Find("TopView")->GetComponentsInChildren<Text>()) {
+    if (label->name() == "text") EXPECT_EQ(label->layout().lines.size(), 1u) << label->text;
+  }
   OpenSystem();
   Shot("option_SoundTab_" + shape);
   for (const std::string tab : {"LanguageTab", "PerformanceTab", "BattleTab"}) {

@@ -1,4 +1,5 @@
 #include "content/bundles/manager.h"
+#include "content/localize/localize_manager.h"
 #include "tests/scenario/story_test.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
@@ -29,6 +30,9 @@ TEST_F(StoryTest, ADownloadThatKeepsFailingIsGivenUpWhenTheStoryIsLeft) {
   const auto setting = Play("main_01_02");
   driver.WaitUntil(IsDialogOpen, "the download failure dialog");
   Shot("story_download_failed");
+  for (const char* key : {"NETWORK_00001", "NETWORK_00003", "NETWORK_00004"}) {
+    EXPECT_TRUE(driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get(key)))) << key;
+  }
   setting->IsFinishRequest = true;
   driver.Tap("Positive");
   WaitForEnd(setting);

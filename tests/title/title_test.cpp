@@ -8,6 +8,7 @@
 #include "engine/host/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/text/text_locale.h"
 #include "net/api/notice.h"
 #include "net/api/quest.h"
 #include "net/api/takeover.h"
@@ -480,6 +481,13 @@ TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
   driver.WaitFor(ByText(LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT")));
   EXPECT_EQ(server.Count("user/inputTakeoverCode"), 0);
   EXPECT_EQ(TAVRO::Network::NetworkManager::PlayerId(), secondPlayer);
+}
+
+TEST_F(TitleTest, TheSavedLanguageShapesTheLettersFromTheFirstScreen) {
+  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(
+      TAVRO::Network::LanguageId::ChineseTraditional);
+  ReachTitle(SampleAccount::Veteran());
+  EXPECT_EQ(TextLocale::language(), TextLanguage::ChineseTraditional);
 }
 
 class TitleScreenTest : public TitleTest, public ::testing::WithParamInterface<ScreenShape> {

@@ -4,6 +4,7 @@
 
 #include "core/input/back_button_manager.h"
 #include "data/characters/character_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "net/api/meta.h"
 #include "net/response_cache.h"
 #include "tests/support/engine_test.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using TAVRO::Common::Bonds::BondsList;
+using TAVRO::Common::Bonds::BondsListItem;
 namespace Api = TAVRO::Network::Api;
 
 class BondsListTest : public EngineTest {
@@ -48,6 +50,11 @@ TEST_F(BondsListTest, ListsTheCastByNumberAndClosesByTheBackKey) {
   driver.Frames(30);
   EXPECT_THAT(Names(list), testing::ElementsAre("Ren", "Sora", "Kai"));
   EXPECT_TRUE(driver.IsVisible(ByText("1,234/5,000")));
+  for (const auto& row : list->GetComponentsInChildren<BondsListItem>()) {
+    const Rect name = ScreenRect(*row->transform()->Find("textName"));
+    EXPECT_FALSE(name.Overlaps(ScreenRect(*row->transform()->Find("Bonds"))))
+        << "a name runs under its bond";
+  }
   Shot("bonds_list");
 
   Start(list->Open());  // A second opener does nothing.

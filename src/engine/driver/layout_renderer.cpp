@@ -26,6 +26,15 @@ struct FreshEngine {
   FreshEngine& operator=(const FreshEngine&) = delete;
 };
 
+/// A scene's top-level objects become roots, as a loaded scene's are, so that each of their
+/// canvases takes the whole screen. The object that held them goes.
+void PlaceAsScene(const Ref<GameObject>& content) {
+  for (const Ref<Transform>& root : std::vector(content->transform()->children())) {
+    root->SetParent(nullptr, false);
+  }
+  DestroyImmediate(content);
+}
+
 }  // namespace
 
 int LayoutRenderer::Render(const std::string& pathOrAll, std::ostream& log) {
@@ -48,10 +57,18 @@ void LayoutRenderer::RenderOne(const std::string& path, std::ostream& log) {
   // A layout whose code asks for a server or a store it cannot have here is still worth seeing.
   const ErrorListener warnings(
       [&](std::string_view message) { fmt::print(log, "{}: warning: {}\n", path, message); });
+  prepare_();
   const Ref<GameObject> original = Resources::Require<GameObject>(path);
   const Ref<GameObject> copy = Instantiate(original, CreateStage());
   copy->name = original->name;
-  const int frames = path.starts_with(kScenesFolder) ? 1 : kSettleFrames;
+  const bool scene = path.starts_with(kScenesFolder);
+  // A template that its code shows when needed, such as a dialog, is drawn as shown.
+  if (scene) {
+    PlaceAsScene(copy);
+  } else {
+    copy->SetActive(true);
+  }
+  const int frames = scene ? 1 : kSettleFrames;
   for (int frame = 0; frame < frames; ++frame) host_.RunFrame();
   const Path file = outDir_ / (path + ".png");
   Renderer::SaveScreenshot(file);

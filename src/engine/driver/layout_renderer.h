@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/files.h"
+#include "engine/object/action.h"
 
 namespace engine {
 
@@ -19,7 +20,10 @@ class LayoutRenderer {
   /// gets one, because the second would already carry out the loads its start step asks for.
   static constexpr int kSettleFrames = 30;
 
-  LayoutRenderer(Host& host, Path outDir) : host_(host), outDir_(std::move(outDir)) {}
+  /// `prepare` runs on each fresh engine before its layout is made: it is where the game installs
+  /// what every screen of it can count on, such as its texts and their language.
+  LayoutRenderer(Host& host, Path outDir, Action<> prepare = {})
+      : host_(host), outDir_(std::move(outDir)), prepare_(std::move(prepare)) {}
 
   /// "all" stands for every layout that stands alone. Reports each layout that cannot be drawn
   /// on `log`, naming its file and line, and returns how many could not.
@@ -31,6 +35,7 @@ class LayoutRenderer {
 
   Host& host_;
   Path outDir_;
+  Action<> prepare_;
 };
 
 }  // namespace engine

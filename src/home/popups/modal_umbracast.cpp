@@ -79,7 +79,7 @@ Step ModalUmbracast::Run() {
   if (animInOutUI) animInOutUI->Out(nullptr, true);
   moviePlayer = New<OrbisUtil::MoviePlayer>();
   moviePlayer->Init(transform());
-  co_await While([] { return Sound::Manager::IsBgmLoading(); });
+  co_await WaitForBgmLoad();
   Sound::Manager::PauseBGM(MovieTweenDuration);
   bMusicPaused = true;
   StartCoroutine(LoadMovie());
@@ -87,6 +87,19 @@ Step ModalUmbracast::Run() {
   co_await Open();
   backAction = {this, &ModalUmbracast::_Close};
   BackButtonManager::SetBackAction(backAction);
+}
+
+// The music is paused under the movie, and a track on its way would start over it: it is given a
+// moment to arrive, and one that is later than that is paused when it comes.
+Step ModalUmbracast::WaitForBgmLoad() {
+  const float giveUpAt = Time::unscaledTime() + kBgmLoadPatienceSeconds;
+  co_await While([&] { return Sound::Manager::IsBgmLoading() && Time::unscaledTime() < giveUpAt; });
+  if (Sound::Manager::IsBgmLoading()) StartCoroutine(PauseLateBgm());
+}
+
+Step ModalUmbracast::PauseLateBgm() {
+  co_await While([] { return Sound::Manager::IsBgmLoading(); });
+  Sound::Manager::PauseBGM(MovieTweenDuration);
 }
 
 Step ModalUmbracast::LoadMovie() {

@@ -18,6 +18,8 @@ class ModalUmbracast : public ModalBase {
   /// A movie that will not load is asked for this often, each time after a longer pause.
   static constexpr int kMaxLoadAttempts = 4;
   static constexpr double kFirstRetrySeconds = 1;
+  /// Music still loading after this long is not waited for: the movie starts without it.
+  static constexpr float kBgmLoadPatienceSeconds = 3;
 
   /// Fills the dialog; it then starts by itself.
   void Init(Shared<Data::PopupData> data, Action<> onMoveScene, bool bViewHideBar);
@@ -33,6 +35,8 @@ class ModalUmbracast : public ModalBase {
 
  private:
   Step Run();
+  Step WaitForBgmLoad();
+  Step PauseLateBgm();
   Step LoadMovie();
   Step Loop();
   void UIOn();

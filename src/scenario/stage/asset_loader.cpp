@@ -5,6 +5,7 @@
 
 #include "content/bundles/manager.h"
 #include "content/images/general_image_manager.h"
+#include "content/localize/localize_manager.h"
 #include "engine/bundle/text_asset.h"
 #include "engine/http/reachability.h"
 #include "engine/reflect/json.h"
@@ -94,8 +95,10 @@ bool AssetLoader::IsListed(const AssetData& data) {
 }
 
 Step AssetLoader::ShowNetworkDialog(std::string textKey) {
+  using Localize::LocalizeManager;
   const Ref<Modal::ModalCommon> dialog = Modal::ModalManager::Open1Button(
-      Modal::Size::M, "NETWORK_00001", std::move(textKey), "NETWORK_00004", {});
+      Modal::Size::M, LocalizeManager::Get("NETWORK_00001"), LocalizeManager::Get(textKey),
+      LocalizeManager::Get("NETWORK_00004"), {});
   while (dialog) co_await NextFrame();
   co_await NextFrame();
 }

@@ -23,6 +23,7 @@
 #include "platform/notifications/push_notification_manager.h"
 #include "quest/scene_option.h"
 #include "title/dialogs/modal_att.h"
+#include "title/dialogs/modal_language.h"
 #include "title/scene/locale_info.h"
 #include "title/scene/title_game_start.h"
 #include "title/scene/title_routes.h"
@@ -83,6 +84,8 @@ void SceneTitle::Awake() {
   LiveTitle() = this;
   auto& save = Data::SaveData::Instance();
   if (save.userData.SetDefaultLanguageIfNeed()) save.Save();
+  // The letters take the saved language's forms from the first screen, not only once it is chosen.
+  ApplyTextLanguage();
   SetIsSetNameNow(false);
 }
 

@@ -13,6 +13,16 @@ namespace {
 
 constexpr int kDropdownSortingOrder = 30000;
 constexpr char kDropdownBackdropName[] = "DropdownBackdrop";
+/// The least room between the open list and the screen's edge.
+constexpr float kScreenMargin = 32;
+
+/// The bounds of `object` in the space of `space`, which it is drawn within.
+Rect RectWithin(const Ref<Transform>& object, const Ref<Transform>& space) {
+  const std::array<Vec3, 4> corners = object->GetWorldCorners();
+  const Vec2 min(space->InverseTransformPoint(corners[0]));
+  const Vec2 max(space->InverseTransformPoint(corners[2]));
+  return Rect::FromCorners(glm::min(min, max), glm::max(min, max));
+}
 
 /// Takes the key before any Update sees it, so that the screen behind the list stays open.
 void CloseDropdownOnEscape() {
@@ -112,13 +122,24 @@ void Dropdown::FillList(const Ref<Transform>& list) {
   scroll->SetVerticalNormalizedPosition(hidden > 0 ? 1 - Clamp01(centred / hidden) : 1);
 }
 
+// Hangs the list below the field as the template places it, or above when it does not fit below
+// and there is more room above, and keeps it clear of the screen's edges.
 void Dropdown::PlaceList(const Ref<Transform>& list) const {
   const Vec2 size = list->rect().size();
   list->SetParent(popup_->transform());
   list->SetSize(size);
-  const Rect screen = popup_->transform()->rect();
-  const float bottom = list->localPosition().y + list->rect().y * list->localScale.y;
-  list->anchoredPosition.y += std::max(0.0f, screen.y - bottom);
+  const Ref<Transform> screen = popup_->transform();
+  const Rect room = screen->rect();
+  const Rect field = RectWithin(transform(), screen);
+  const Rect placed = RectWithin(list, screen);
+  const float gap = field.y - placed.max().y;
+  const float below = field.y - gap - (room.y + kScreenMargin);
+  const float above = room.max().y - kScreenMargin - (field.max().y + gap);
+  float bottom = placed.y;
+  if (placed.height > below && above > below) bottom = field.max().y + gap;
+  bottom = std::min(bottom, room.max().y - kScreenMargin - placed.height);
+  bottom = std::max(bottom, room.y + kScreenMargin);
+  list->anchoredPosition.y += bottom - placed.y;
 }
 
 }  // namespace engine
