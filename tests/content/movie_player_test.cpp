@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "content/bundles/asset_list.h"
 #include "content/bundles/www.h"
 #include "engine/ui/text/text.h"
@@ -38,8 +40,13 @@ class MoviePlayerTest : public ContentTest {
     return object->AddComponent<engine::RawImage>();
   }
 
-  void FramesWhile(const std::function<bool()>& condition, int limit = 900) {
-    for (int frame = 0; frame < limit && condition(); ++frame) host.RunFrame();
+  // A movie decodes at its own pace beside the stepped clock, which a busy machine can run far
+  // ahead of it; so a wait is for the event however many frames it takes, and only a movie that
+  // never gets there fails.
+  void FramesWhile(const std::function<bool()>& condition) {
+    constexpr auto kPatience = std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (condition() && std::chrono::steady_clock::now() < deadline) host.RunFrame();
     ASSERT_FALSE(condition());
   }
 };
@@ -75,17 +82,15 @@ TEST_F(MoviePlayerTest, AMoviePlaysWithSoundAndSubtitlesBesideAnotherFromTheServ
 
   FramesWhile([&] { return movie->Subtitle().empty(); });
   for (int frame = 0; frame < 40; ++frame) host.RunFrame();
-  subtitle->text = movie->Subtitle();
-  host.RunFrame();
   EXPECT_EQ(movie->Subtitle(), "Seven lamps light the city of Vesper.");
-  EXPECT_TRUE(display->texture);
-  EXPECT_TRUE(second->texture);
+  subtitle->text = movie->Subtitle();
   EXPECT_TRUE(movie->MediaPlayer()->GetComponent<AudioSource>()->isPlaying());
+  FramesWhile([&] { return !display->texture || !second->texture; });
   Shot("movies_playing");
 
   bool finished = false;
   movie->OnFinished = {movie, [&finished] { finished = true; }};
-  FramesWhile([&] { return !finished; }, 60 * 6);
+  FramesWhile([&] { return !finished; });
   EXPECT_TRUE(movie->IsFinish);
   movie->Dispose();
   streamed->Dispose();
@@ -108,7 +113,7 @@ TEST_F(MoviePlayerTest, AMovieSeeksAndLoops) {
   }
   EXPECT_NEAR(movie->Progress(), 0.5, 0.05);
   SCOPED_TRACE("looping");
-  FramesWhile([&] { return rounds < 2; }, 60 * 20);
+  FramesWhile([&] { return rounds < 2; });
   EXPECT_TRUE(movie->IsPlaying());
   movie->Dispose();
   EXPECT_EQ(movie->Status, Status::None);

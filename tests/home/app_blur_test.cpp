@@ -25,7 +25,7 @@ struct App {
   const char* name;
   /// The object of the app's own canvas.
   const char* root;
-  /// Shown first when the app's icon is there.
+  /// Opened from the app list, rather than from the home page.
   bool fromAppList;
   /// What opens it.
   const char* button;
@@ -52,10 +52,12 @@ class AppBlurTest : public HomeTest {
     WaitForTheBlurToGo();
   }
 
+  static Ref<CameraBlurEffect> ScreenBlur() {
+    return SceneHome::Camera2d()->GetComponent<CameraBlurEffect>();
+  }
+
   void WaitForTheBlurToGo() {
-    driver.WaitUntil(
-        [] { return !SceneHome::Camera2d()->GetComponent<CameraBlurEffect>()->enabled(); },
-        "the blur to go");
+    driver.WaitUntil([] { return !ScreenBlur()->enabled(); }, "the blur to go");
     driver.Seconds(kSettle);
   }
 };
@@ -124,10 +126,7 @@ TEST_F(AppBlurTest, TheBusyServersDialogBlursThePhoneUntilItIsAnswered) {
 
 // The app list asks for the blur too: a dialog that closes over it must leave it on.
 TEST_F(AppBlurTest, ADialogClosingOverTheAppListLeavesTheListBlurred) {
-  const auto blurred = [] {
-    const Ref<CameraBlurEffect> blur = SceneHome::Camera2d()->GetComponent<CameraBlurEffect>();
-    return blur->enabled() && blur->strength > 0.99f;
-  };
+  const auto blurred = [] { return ScreenBlur()->enabled() && ScreenBlur()->strength > 0.99f; };
   ReachHome();
   WaitForSilence();
   ShowAppList();

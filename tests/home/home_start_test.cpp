@@ -72,15 +72,20 @@ TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
   EXPECT_THAT(dock, ElementsAre("Quest", "Gacha", "Card")) << "a fresh layout's dock";
 }
 
+// Each of the three is held unanswered, so all three arrive only if none waits for another.
 TEST_F(HomeStartTest, TheHomeDataAndTheGachaAndWidgetListsAreAskedForTogether) {
-  server.Fail("info/getHomeData", Fault::Stall());
+  const char* const together[] = {"info/getHomeData", "gacha/getList", "widget/getList"};
+  for (const char* name : together) server.Fail(name, Fault::Stall());
   TapTitle();
   driver.WaitUntil(
-      [&] { return server.Count("gacha/getList") == 1 && server.Count("widget/getList") == 1; },
-      "the lists while the home data wait");
+      [&] {
+        return std::ranges::all_of(together,
+                                   [&](const char* name) { return server.Count(name) == 1; });
+      },
+      "all three while none is answered");
   server.Recover();
   WaitForHome();
-  EXPECT_EQ(server.Count("info/getHomeData"), 1);
+  for (const char* name : together) EXPECT_EQ(server.Count(name), 1) << name;
 }
 
 TEST_F(HomeStartTest, AtMostFiveBadgeRequestsAreInFlight) {

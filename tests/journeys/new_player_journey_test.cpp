@@ -4,6 +4,9 @@
 // line, takes the first answer offered and follows every pointer.
 #include <gmock/gmock.h>
 
+#include <set>
+#include <span>
+
 #include "core/scene/scene_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/tutorials.h"
@@ -17,11 +20,26 @@ using OrbisUtil::Scene::SceneManager;
 using TAVRO::Network::TutorialType;
 using TAVRO::Tutorial::TutorialManager;
 using TAVRO::Tutorial::TutorialStep;
+using ::testing::ElementsAreArray;
+using ::testing::IsSupersetOf;
 
 // Long enough to read three stories, a call and a chat line by line, short enough to tell a hang.
 constexpr int kFramesToTheGachaLesson = 60 * 60 * 6;
 constexpr Vec2 kScreenMiddle{960, 540};
 constexpr const char* kName = "Mika";
+
+using Steps = std::pair<TutorialStep, TutorialStep>;
+
+// The steps the server holds, each at some time, as a new player goes to the gacha lesson: of the
+// start-up, and of the first-run tutorial. Every one is a point to be killed at.
+const TutorialStep kStartUpSteps[] = {TutorialStep::StartUp_Title, TutorialStep::StartUp_Term,
+                                      TutorialStep::StartUp_Movie, TutorialStep::StartUp_Name,
+                                      TutorialStep::StartUp_FinishApi};
+const TutorialStep kFirstRunSteps[] = {TutorialStep::Start,  TutorialStep::AdvPrologue,
+                                       TutorialStep::Home1,  TutorialStep::PushNotification,
+                                       TutorialStep::Adv1_2, TutorialStep::HomeChat,
+                                       TutorialStep::InChat, TutorialStep::Adv1_3,
+                                       TutorialStep::Home2};
 
 // What the player taps when it is there, first things first. Under a tutorial filter only the
 // pointed-at target can be reached, so the lesson targets are safe to list here.
@@ -62,7 +80,7 @@ class NewPlayerJourneyTest : public JourneyTest {
 
   void EnterNameAndBirthday() {
     // Until the first story begins the server still asks for the name, even if it has one.
-    EXPECT_LT(StepsOnTheServer().second, ToInt(TutorialStep::AdvPrologue))
+    EXPECT_LT(StepsOnTheServer().value_or(Steps{}).second, TutorialStep::AdvPrologue)
         << "the name is asked for again after the first story began";
     constexpr int kLongestSuggestedName = 12;
     driver.Tap("NameField");
@@ -94,33 +112,34 @@ class NewPlayerJourneyTest : public JourneyTest {
 
   /// The steps of the start-up and the first-run tutorials that the server holds for the player;
   /// none before the first login.
-  std::pair<int, int> StepsOnTheServer() {
-    std::pair<int, int> steps{-1, -1};
-    if (TAVRO::Network::NetworkManager::PlayerId() == 0) return steps;
+  std::optional<Steps> StepsOnTheServer() {
+    if (TAVRO::Network::NetworkManager::PlayerId() == 0) return std::nullopt;
+    Steps steps{TutorialStep::Start, TutorialStep::Start};
     OnServer([&](devserver::Call& call) {
       for (const auto& row : call.Get<devserver::Tutorials>().list) {
-        if (row->type == ToInt(TutorialType::Startup)) steps.first = row->step;
-        if (row->type == ToInt(TutorialType::Prologue)) steps.second = row->step;
+        if (row->type == ToInt(TutorialType::Startup)) steps.first = TutorialStep(row->step);
+        if (row->type == ToInt(TutorialType::Prologue)) steps.second = TutorialStep(row->step);
       }
     });
     return steps;
   }
 
-  /// With `killAtEachStep`, the client is ended without warning as soon as the server holds a step
-  /// it did not hold before, and started again. It looks after every move, since a reply may land
-  /// in any frame and two steps a few moves apart must not pass between two looks.
+  /// Notes each pair of steps the server holds, as the player goes. With `killAtEachStep`, the
+  /// client is ended without warning as soon as the server holds a pair it did not hold before,
+  /// and started again. It looks after every move, since a reply may land in any frame and two
+  /// steps a few moves apart must not pass between two looks.
   void PlayToTheGachaLesson(bool killAtEachStep = false) {
-    std::pair<int, int> killedAt{-1, -1};
     for (int frame = 0; frame < kFramesToTheGachaLesson; ++frame) {
       if (AtTheGachaLesson() && GachaIsPointedAt()) return;
-      if (killAtEachStep) {
-        const auto steps = StepsOnTheServer();
-        if (steps.first >= 0 && steps != killedAt) {
-          killedAt = steps;
+      const auto steps = StepsOnTheServer();
+      if (steps && steps->first != TutorialStep::Start &&
+          (stepsHeld_.empty() || *steps != stepsHeld_.back())) {
+        stepsHeld_.push_back(*steps);
+        if (killAtEachStep) {
           Relaunch();
           Launch(SampleAccount::New());
-          taps_.push_back(fmt::format("a restart at steps {},{}", steps.first, steps.second));
-          ++restarts_;
+          taps_.push_back(fmt::format("a restart at steps {},{}", EnumName(steps->first),
+                                      EnumName(steps->second)));
           continue;
         }
       }
@@ -130,7 +149,15 @@ class NewPlayerJourneyTest : public JourneyTest {
     FAIL() << Situation("the gacha lesson");
   }
 
-  int restarts_ = 0;
+  /// The steps of one tutorial that the server has held, in order.
+  std::set<TutorialStep> StepsHeld(TutorialStep Steps::* tutorial) const {
+    std::set<TutorialStep> held;
+    for (const Steps& steps : stepsHeld_) held.insert(steps.*tutorial);
+    return held;
+  }
+
+  /// The start-up's and the first-run tutorial's steps on the server, each time they changed.
+  std::vector<Steps> stepsHeld_;
 };
 
 TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningToTheGachaLesson) {
@@ -141,14 +168,18 @@ TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningToTheGachaLesson) {
   EXPECT_EQ(server.Count("user/setUserName"), 1);
   EXPECT_EQ(server.Count("scenario/start"), 5) << "three stories, the call and the chat";
   EXPECT_EQ(server.Count("quest/endPart"), 3);
+  EXPECT_THAT(StepsHeld(&Steps::first), ElementsAreArray(kStartUpSteps));
+  EXPECT_THAT(StepsHeld(&Steps::second), ElementsAreArray(kFirstRunSteps));
 }
 
 TEST_F(NewPlayerJourneyTest, KilledAtEachTutorialStepResumesWhereTheServerSays) {
-  // Every step the server holds on the way, from the start-up's first to the gacha lesson.
-  constexpr int kStepsOnTheWay = 10;
   Launch(SampleAccount::New());
   PlayToTheGachaLesson(true);
-  EXPECT_GE(restarts_, kStepsOnTheWay);
+  EXPECT_THAT(StepsHeld(&Steps::second), ElementsAreArray(kFirstRunSteps));
+  // The start-up's last report belongs to the first visit, which a game started again after the
+  // name does not repeat: it is held only when the kill came after it.
+  EXPECT_THAT(StepsHeld(&Steps::first),
+              IsSupersetOf(std::span(kStartUpSteps).first(std::size(kStartUpSteps) - 1)));
   EXPECT_EQ(NameOnTheServer(), kName);
 }
 

@@ -120,3 +120,10 @@ void EngineTest::Relaunch() {
   SetDataDir(dataDir_);
   engine::Random::Seed(kRandomSeed);
 }
+
+void EngineTest::Reinstall() {
+  ShutDown();
+  std::filesystem::remove_all(dataDir_);
+  std::filesystem::create_directory(dataDir_);
+  Relaunch();
+}

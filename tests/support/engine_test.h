@@ -56,6 +56,8 @@ class EngineTest : public ::testing::Test {
 
   /// Ends the client without warning and leaves a fresh engine on the same data folder.
   void Relaunch();
+  /// The same on an emptied data folder, as on a device that never ran the game.
+  void Reinstall();
 
   const Path& dataDir() const { return dataDir_; }
 

@@ -17,7 +17,7 @@ namespace Net = TAVRO::Network;
 
 GameTest::GameTest(Path packedDir) : server(std::move(packedDir)) {
   Connect();
-  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(Net::LanguageId::English);
+  StartInEnglish();
 }
 
 void GameTest::TearDown() {
@@ -56,6 +56,12 @@ void GameTest::Relaunch() {
   Connect();
 }
 
+void GameTest::Reinstall() {
+  EngineTest::Reinstall();
+  Connect();
+  StartInEnglish();
+}
+
 void GameTest::WaitUntilFinished(const Ref<Net::Api::Base>& request) {
   driver.WaitUntil([&] { return request->IsFinished; }, std::string(request->ApiPath()));
 }
@@ -87,4 +93,8 @@ void GameTest::Connect() {
   Net::ServerConfig::SetAssetUrl(server.contentUrl());
   Net::NetworkManager::Reset();
   TAVRO::Localize::LocalizeManager::LoadFromResources();
+}
+
+void GameTest::StartInEnglish() {
+  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(Net::LanguageId::English);
 }

@@ -22,6 +22,8 @@ class GameTest : public EngineTest {
   void StartSession(SampleAccount account = SampleAccount::Veteran());
   /// Ends the client without warning; the server and the data folder stay.
   void Relaunch();
+  /// Ends the client and empties its data folder; the server keeps its accounts.
+  void Reinstall();
 
   /// Sends a request on the foreground queue and runs frames until it has finished.
   template <class Request>
@@ -45,4 +47,5 @@ class GameTest : public EngineTest {
 
  private:
   void Connect();
+  static void StartInEnglish();
 };

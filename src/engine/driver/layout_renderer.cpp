@@ -62,10 +62,10 @@ void LayoutRenderer::RenderOne(const std::string& path, std::ostream& log) {
   const Ref<GameObject> copy = Instantiate(original, CreateStage());
   copy->name = original->name;
   const bool scene = path.starts_with(kScenesFolder);
-  // A template that its code shows when needed, such as a dialog, is drawn as shown.
   if (scene) {
     PlaceAsScene(copy);
   } else {
+    // A template that its code shows when needed, such as a dialog, is drawn as shown.
     copy->SetActive(true);
   }
   const int frames = scene ? 1 : kSettleFrames;
