@@ -135,9 +135,12 @@ function(tavro_add_window_tests)
                        SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 600)
 endfunction()
 
-# The engine includes nothing above it.
+# The engine includes nothing above it, and the foundation no feature but by its entry header.
 function(tavro_add_layer_tests)
-  add_test(NAME engine/Layering COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers.sh ${PROJECT_SOURCE_DIR})
+  set(check ${PROJECT_SOURCE_DIR}/tools/check_layers.sh)
+  add_test(NAME engine/Layering COMMAND ${check} ${PROJECT_SOURCE_DIR} engine)
+  add_test(NAME foundation/Layering COMMAND ${check} ${PROJECT_SOURCE_DIR} foundation)
+  add_test(NAME foundation/LayeringCheck COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers_test.sh ${check})
 endfunction()
 
 # The lifetime rules are enforced by the compiler, so their tests are compilations that must fail.

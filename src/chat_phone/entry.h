@@ -7,6 +7,8 @@ namespace TAVRO::SceneChat {
 void OpenChatApp();
 /// Opens the chat app on the room that holds this chat; the room list when no room does.
 void PlayChat(int collectionId);
+/// The chat that the app opens on the next time it opens; 0 for its room list.
+void SetStartCollectionId(int collectionId);
 
 }  // namespace TAVRO::SceneChat
 

@@ -1,22 +1,40 @@
 #pragma once
 
-#include "core/scene/scene_manager.h"
-#include "home/events/event_list_ui.h"
-#include "home/launcher/launcher.h"
-#include "home/scene/scene_home.h"
-#include "home/system/home_system.h"
+#include <string>
+
+#include "engine/step/step.h"
 #include "net/enums/home.h"
-#include "phone_frame/phone_ui_manager.h"
 
 namespace TAVRO::Home {
 
-/// The quick-launch bar.
-using Launcher = ::TAVRO::Launcher::Launcher;
+// The quick-launch bar, which is placed with the home scene and outlives it. Each call does
+// nothing, or answers false, while there is no bar.
 
-/// The phone's frame.
-using PhoneUIManager = ::TAVRO::SceneHome::UI::PhoneUIManager;
+bool IsLauncherExist();
+/// The bar's button is shown.
+bool IsLauncherEnabled();
+void SetLauncherEnable(bool enable);
+bool IsLauncherOpen();
+/// With `enableTapBlock`, taps are held off while the panel slides out.
+engine::Step CloseLauncher(bool enableTapBlock);
+/// Makes the bar's fixed icons the first time, and its event icon anew each time.
+engine::Step InitializeLauncher();
 
-/// The list of a folder's events, over the home or an app.
-using EventListUI = ::TAVRO::SceneHome::UI::EventList::EventListUI;
+/// Closes the list of a folder's events at once, over the home or an app.
+void CloseEventListImmediate();
+
+/// Loads the home. `bLockAnim` shows the lock screen first; `openEventId` is an event whose top
+/// view opens after the start (0 for none).
+void PlayHomeScene(bool bLockAnim, bool bAddive, bool bActive, int openEventId);
+/// Marks the home's icon of that app again; nothing while the home is not up.
+void UpdateAppIconBadge(Network::HomeIcon icon);
+/// Forgets the event whose top view the home was to show.
+void ResetViewEvent();
+/// The anniversary whose greeting the home shows once the apps over it have closed.
+void SetAnniversaryEventId(int eventId);
+/// Shows an anniversary's greeting over the home; ends when it has closed.
+engine::Step OpenAnniversary(int eventId);
+/// The picture of an event's icon on the home.
+std::string EventIconTexPath(int eventId);
 
 }  // namespace TAVRO::Home

@@ -14,4 +14,9 @@ class SceneMission {
   static Option& option() { return engine::Global<Option>(); }
 };
 
+/// A notice announced mission `missionId`: the board asks the server about it when it next opens.
+void NoticeStartMission(int missionId);
+/// A notice told of a cleared mission, so the board's next look asks the server.
+void SetIsNoticeMissionClear(bool notice);
+
 }  // namespace TAVRO::SceneMission

@@ -6,6 +6,7 @@
 #include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/reflect/json.h"
 #include "engine/render/screen.h"
 #include "net/response_cache.h"
@@ -16,7 +17,6 @@
 #include "scenario/script_runner.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Adv {

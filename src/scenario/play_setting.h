@@ -5,9 +5,9 @@
 
 #include "core/prelude.h"
 #include "core/scene/scene_id.h"
+#include "data/scenario/chat_data.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
-#include "scenario/data/chat_data.h"
 
 namespace TAVRO::SceneTouch::UI {
 class TouchMessageBoxUI;

@@ -52,7 +52,7 @@ void SceneAdv::Start() { StartCoroutine(Run()); }
 Step SceneAdv::Run() {
   // The story is all there is: the home's bar and notices stay out of it, and what the scenes
   // before had loaded leaves memory for the story's own.
-  Home::Launcher::SetEnable(false);
+  Home::SetLauncherEnable(false);
   NoticeWidManager::SetEnable(false);
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
   messageBox->gameObject()->SetActive(false);

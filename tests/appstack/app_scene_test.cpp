@@ -5,11 +5,11 @@
 #include "core/input/back_button_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "tests/appstack/test_app.h"
 #include "tests/support/engine_test.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/ui/blur/modal_blur.h"
 #include "engine/base/files.h"
 #include "engine/ui/text/text.h"
-#include "home/entry.h"
+#include "home/launcher/launcher.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using Common::Modal::ModalBlur;
 using OrbisUtil::Layer;
 using OrbisUtil::Scene::SceneManager;
-using TAVRO::Home::Launcher;
+using TAVRO::Launcher::Launcher;
 
 /// A home with a picture behind, a camera for the screens and one above it for dialogs.
 class BlurTest : public EngineTest {

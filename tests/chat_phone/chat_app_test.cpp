@@ -2,11 +2,11 @@
 
 #include "chat_phone/chat/scene_chat.h"
 #include "data/items/item_data_manager.h"
+#include "data/scenario/chat_data.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
-#include "scenario/data/chat_data.h"
 #include "tests/chat_phone/chat_test.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/base/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text_locale.h"
 #include "tests/support/builtin_texts.h"
-#include "title/tutorial/tutorial_manager.h"
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneHome::App::AppSceneManager;

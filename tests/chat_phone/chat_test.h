@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/scene/scene_id.h"
+#include "data/tutorial/tutorial_step.h"
 #include "tests/support/game_test.h"
-#include "title/tutorial/tutorial_step.h"
 
 class ChatTest : public GameTest {
  protected:

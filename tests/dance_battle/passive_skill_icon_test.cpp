@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "content/localize/localize_manager.h"
-#include "dance_battle/skills/passive_skill_controller.h"
 #include "data/cards/card_data_manager.h"
+#include "data/cards/passive_skill_controller.h"
 #include "net/api/meta.h"
 #include "net/response_cache.h"
 #include "tests/support/engine_test.h"

@@ -2,9 +2,9 @@
 #include "data/characters/character_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
-#include "quest/scene_option.h"
+#include "data/quests/scene_option.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "tests/data/store_test.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Data {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "data/events/event_data_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
-#include "quest/scene_option.h"
+#include "data/quests/scene_option.h"
 #include "tests/data/store_test.h"
 
 namespace TAVRO::Data {

@@ -6,13 +6,13 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
 #include "data/rows.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/step/frame.h"
 #include "net/api/meta.h"
 #include "net/records/account.h"
 #include "net/records/quest.h"
 #include "net/response_cache.h"
 #include "tests/support/engine_test.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Data {
 

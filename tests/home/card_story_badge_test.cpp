@@ -1,6 +1,6 @@
 #include "content/bundles/utility.h"
+#include "data/cards/card_story_data.h"
 #include "data/characters/character_manager.h"
-#include "stories/card_story/card_story_data.h"
 #include "tests/data/store_test.h"
 
 namespace TAVRO::Data {

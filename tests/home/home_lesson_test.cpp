@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/scene/scene_manager.h"
+#include "data/tutorial/tutorial_step.h"
 #include "devserver/player/tutorials.h"
 #include "net/api/system.h"
 #include "tests/home/home_test.h"
-#include "title/tutorial/tutorial_step.h"
 
 namespace {
 

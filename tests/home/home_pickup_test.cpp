@@ -21,8 +21,37 @@ using ::testing::ElementsAre;
 
 constexpr float kSettleSeconds = 0.6f;
 
+/// A part's left, bottom, right and top edges, in the units of the unscaled object `frame`.
+struct Box {
+  float left, bottom, right, top;
+};
+
+Box BoxOf(const Ref<Transform>& part, const Ref<Transform>& frame) {
+  const auto corners = part->GetWorldCorners();
+  const float unit = frame->lossyScale().x;
+  return {corners[0].x / unit, corners[0].y / unit, corners[2].x / unit, corners[2].y / unit};
+}
+
 class HomePickupTest : public AnnouncementTest {
  protected:
+  /// The event icons of the open anniversary stand apart, glow and name, and clear the card's
+  /// bottom edge.
+  static void ExpectEventIconsHaveRoom() {
+    const auto card = GameObject::Find("Modal_Anniversary")->transform()->Find("Card");
+    const auto row = GameObject::Find("AnniversaryEvents")->transform();
+    constexpr float kMinBottomMargin = 12;
+    for (int i = 0; i < row->childCount(); ++i) {
+      const auto icon = row->GetChild(i);
+      EXPECT_GE(BoxOf(icon, card).bottom - BoxOf(card, card).bottom, kMinBottomMargin)
+          << "icon " << i;
+      if (i == 0) continue;
+      const auto before = row->GetChild(i - 1);
+      for (const char* part : {"Particle_L", "Text_Size"})
+        EXPECT_LT(BoxOf(before->Find(part), card).right, BoxOf(icon->Find(part), card).left)
+            << part << " of icons " << i - 1 << " and " << i;
+    }
+  }
+
   /// The first banner features cards.
   void ReachFeaturingBanner() {
     ReachTitleWithChapterOneCleared();
@@ -190,6 +219,7 @@ TEST_F(HomePickupTest, AnAnniversaryListsItsEventsAndLeavesForOneItWillReturnTo)
   ASSERT_TRUE(events);
   EXPECT_EQ(events->transform()->childCount(), 2) << "an event no store knows gets no icon";
   Shot("home_anniversary_events");
+  ExpectEventIconsHaveRoom();
   EXPECT_TRUE(driver.IsVisible(ByText("Starlit Festival")));
   driver.Tap("AnniversaryEvents/Button");
   driver.WaitUntil([] { return !GameObject::Find("Modal_Anniversary"); }, "the dialog to close");

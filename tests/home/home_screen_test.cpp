@@ -2,6 +2,7 @@
 
 #include "core/app/app_scene_base.h"
 #include "core/scene/scene_manager.h"
+#include "data/tutorial/tutorial_step.h"
 #include "devserver/operations/promotion_talk.h"
 #include "devserver/player/tutorials.h"
 #include "home/ui/home_ui.h"
@@ -9,7 +10,6 @@
 #include "net/api/movie.h"
 #include "net/api/system.h"
 #include "tests/home/home_test.h"
-#include "title/tutorial/tutorial_step.h"
 
 namespace {
 

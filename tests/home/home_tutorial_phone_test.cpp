@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "data/communication/phone_data_manager.h"
+#include "data/tutorial/tutorial_step.h"
 #include "engine/reflect/json.h"
 #include "net/records/chat.h"
 #include "tests/home/home_test.h"
-#include "title/tutorial/tutorial_step.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "data/home/app_create_pos_type.h"
 #include "data/save/save_data.h"
 #include "data/service/server_setting_manager.h"
-#include "home/icons/app_create_pos_type.h"
 #include "home/scene/scene_home.h"
 #include "tests/data/store_test.h"
 

@@ -5,10 +5,10 @@
 #include "core/app/app_scene_base.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "home/icons/event_menu_ui.h"
 #include "tests/home/home_test.h"
 #include "tests/support/screen_shape.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_manager.h"
 

@@ -6,16 +6,16 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
 #include "data/notices/toast_data_manager.h"
+#include "data/quests/scene_option.h"
 #include "data/save/save_data.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/ui/events/event_system.h"
 #include "gacha/entry.h"
 #include "missions/entry.h"
 #include "missions/mission_api_manager.h"
-#include "quest/scene_option.h"
 #include "shop/entry.h"
 #include "tests/home/home_test.h"
 #include "tests/support/screen_shape.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "umbracast/entry.h"
 
 namespace {

@@ -13,6 +13,8 @@ using Common::Modal::ModalBlur;
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::Common::Loading::LoadingManager;
 
+// Long enough for the home's greeting and its late pictures, so its detail no longer changes.
+constexpr float kHomeSettles = 4.0f;
 // Long enough for the clips of a blur, in and out.
 constexpr float kSettle = 0.6f;
 // Left of the notice list's sheet.
@@ -28,7 +30,7 @@ class BlurJourneyTest : public JourneyTest {
       if (!TapNow("Positive") && !TapNow("GameStart")) driver.Frames(10);
     }
     ASSERT_TRUE(AtHome()) << Situation("the home");
-    driver.Seconds(1);
+    driver.Seconds(kHomeSettles);
   }
 
   static bool AtHome() {
@@ -44,7 +46,7 @@ TEST_F(BlurJourneyTest, TheNoticeListOverTheHomeBlursWhatIsBehindIt) {
   driver.Tap("NoticeWid/Toast/NoticeButton");
   driver.Seconds(kSettle);
   Shot("blur_notice_list");
-  EXPECT_LT(Sharpness(kBesideTheSheet), sharp * kBlurred);
+  EXPECT_LT(Sharpness(kBesideTheSheet), sharp * kBlurred) << "sharp " << sharp;
   driver.Tap("NoticeWid/List/Sheet/Close");
   driver.Seconds(kSettle);
   EXPECT_GT(Sharpness(kBesideTheSheet), sharp * 0.9f)

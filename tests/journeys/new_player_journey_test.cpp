@@ -8,11 +8,11 @@
 #include <span>
 
 #include "core/scene/scene_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/tutorials.h"
 #include "net/network_manager.h"
 #include "tests/journeys/journey_test.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenario/data/sns.h"
+#include "data/scenario/sns.h"
 #include "scenario/script/script_data.h"
 #include "tests/support/engine_test.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "data/scenario/chat_data.h"
 #include "net/api/scenario.h"
-#include "scenario/data/chat_data.h"
 #include "tests/scenario/story_test.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include <filesystem>
 
 #include "content/sound/sound_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/render/screen.h"
 #include "net/api/quest.h"
 #include "net/api/scenario.h"
 #include "platform/share/share.h"
 #include "scenario/menu/log_view_controller.h"
 #include "tests/scenario/story_test.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "data/tutorial/tutorial_manager.h"
 #include "tests/support/engine_test.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 #include "title/tutorial/tutorial_modal.h"
 

@@ -2,9 +2,9 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "tests/support/engine_test.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_modal.h"
 
 namespace {

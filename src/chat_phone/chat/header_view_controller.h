@@ -2,7 +2,7 @@
 
 #include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
-#include "scenario/data/sns.h"
+#include "data/scenario/sns.h"
 #include "ui_common/header/header_common.h"
 
 namespace TAVRO::Chat {

@@ -11,11 +11,11 @@
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/communication/chat_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "net/api/character.h"
 #include "net/response_cache.h"
 #include "scenario/play_setting.h"
 #include "title/tutorial/tutorial_arrow.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 #include "ui_common/how_to_get/modal_how_to_get_reward.h"
 #include "ui_common/loading/loading_manager.h"
@@ -83,9 +83,11 @@ int SceneChat::PlayStartCollectionId = 0;
 void OpenChatApp() { AppSceneManager::LoadAppScene(SceneId::SceneChat); }
 
 void PlayChat(int collectionId) {
-  SceneChat::PlayStartCollectionId = collectionId;
+  SetStartCollectionId(collectionId);
   OpenChatApp();
 }
+
+void SetStartCollectionId(int collectionId) { SceneChat::PlayStartCollectionId = collectionId; }
 
 bool SceneChat::IsChatTutorial() {
   return TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::HomeChat) ||

@@ -8,10 +8,10 @@
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/communication/phone_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "net/response_cache.h"
 #include "scenario/manager.h"
 #include "title/prologue/scene_prologue.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Phone {

@@ -82,7 +82,7 @@ Step ScenePhone::Init(int seq, Shared<Util::Sequence::SequenceOptionBase> option
   LoadingManager::AddProgressCount();
   LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_PHONE_UI"));
   co_await topVC->Prepare();
-  Home::Launcher::SetEnable(true);
+  Home::SetLauncherEnable(true);
   auto manager = New<Sequence::SequenceManager>();
   sequenceManager = manager;
   manager->Start(this, seq, option);
@@ -120,7 +120,7 @@ Step ScenePhone::Resume() {
   co_await AppSceneBase::Resume();
   header->gameObject()->SetActive(true);
   goPhoneRoot->SetActive(true);
-  if (IsPlayingAdv) Home::Launcher::SetEnable(false);
+  if (IsPlayingAdv) Home::SetLauncherEnable(false);
 }
 
 void ScenePhone::OnDestroy() {
@@ -129,7 +129,7 @@ void ScenePhone::OnDestroy() {
 }
 
 Step ScenePhone::Release() {
-  Home::Launcher::SetEnable(false);
+  Home::SetLauncherEnable(false);
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
   co_await AppSceneBase::Release();
 }

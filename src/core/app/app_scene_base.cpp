@@ -2,7 +2,7 @@
 
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 
 namespace TAVRO::SceneHome {
 namespace {

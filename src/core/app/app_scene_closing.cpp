@@ -67,12 +67,12 @@ Step AppSceneManager::WatchProc() {
     bool fromHistory = false;
     if (top->IsReturnHome() || loadedAppScenes.size() == liveCount)
       fromHistory = co_await ReplaceLastApp(topId);
-    co_await Home::Launcher::Initialize();
+    co_await Home::InitializeLauncher();
 
     top = LatestScene();
     if (!top) {
       // The home has no quick-launch bar.
-      Home::Launcher::SetEnable(false);
+      Home::SetLauncherEnable(false);
       SceneManager::SetCurrentScene(SceneId::SceneHomeNew);
       SceneManager::SetCamera();
       SetIsLoading(false);
@@ -90,7 +90,7 @@ Step AppSceneManager::CloseTop(Ref<AppSceneBase> top, SceneId topId) {
   if (top->IsReturnPrevApp()) {
     co_await UnLoadAppSceneProc(top, topId);
   } else {
-    Home::HomeSystem::ResetViewEvent();
+    Home::ResetViewEvent();
     co_await RemoveLoadedAppScenes(false);
     ResetStackScenes();
     SceneQuest::UI::Event::EventTopModalSetting::DestroyModals();
@@ -104,7 +104,7 @@ StepOf<bool> AppSceneManager::ReplaceLastApp(SceneId topId) {
     co_return true;
   }
   if (!SceneManager::IsLoaded(SceneId::SceneHomeNew)) {
-    SceneHome::PlayHomeScene(false, false, true, 0);
+    Home::PlayHomeScene(false, false, true, 0);
     co_await WhileScenesBusy();
   } else if (SceneManager::IsLoaded(topId)) {
     SceneManager::UnloadAsync(topId);

@@ -5,6 +5,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
 #include "home/entry.h"
+#include "phone_frame/entry.h"
 #include "title/entry.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -12,7 +13,6 @@ namespace TAVRO::SceneHome::App {
 namespace {
 
 using Common::Loading::LoadingManager;
-using Home::Launcher;
 using Localize::LocalizeManager;
 using OrbisUtil::Scene::SceneManager;
 using Title::SplashScreenManager;
@@ -77,11 +77,11 @@ Step AppSceneManager::LoadAppSceneProc(SceneId loadScene, int texType, bool useS
   co_await Splash(true, useSplashScreen ? texType : -1);
   openSplashAction();
 
-  if (Launcher::IsOpen()) co_await Launcher::Close(false);
-  const bool launcherEnable = Launcher::Enable();
-  Launcher::SetEnable(false);
-  if (const auto frame = Home::PhoneUIManager::Instance()) frame->SetIsActiveUI(false);
-  Home::EventListUI::CloseViewImmediate();
+  if (Home::IsLauncherOpen()) co_await Home::CloseLauncher(false);
+  const bool launcherEnable = Home::IsLauncherEnabled();
+  Home::SetLauncherEnable(false);
+  PhoneFrame::SetFrameActive(false);
+  Home::CloseEventListImmediate();
   co_await SoundProc(false, true);
   if (NoticeWidManager::IsOpen()) co_await NoticeWidManager::Close(false);
   NoticeWidManager::SetEnable(false);
@@ -108,8 +108,8 @@ Step AppSceneManager::LoadAppSceneProc(SceneId loadScene, int texType, bool useS
   isAppSceneLoading = true;
   co_await WhileScenesLoad();
 
-  Launcher::SetEnable(launcherEnable);
-  if (const auto frame = Home::PhoneUIManager::Instance()) frame->SetIsActiveUI(true);
+  Home::SetLauncherEnable(launcherEnable);
+  PhoneFrame::SetFrameActive(true);
   NoticeWidManager::SetEnableNoticeToastImmediate(enableNoticeToast, false);
   isAppSceneLoading = false;
 
@@ -142,7 +142,7 @@ Step AppSceneManager::PrepareProc(Action<> appLoadedAction, bool withIntro) {
   if (prev) co_await RunAppStep(prev->InterrputBeforePrepare());
   co_await RunAppStep(app->Prepare());
   // Every app offers the quick-launch bar.
-  Launcher::SetEnable(true);
+  Home::SetLauncherEnable(true);
   if (prev) {
     co_await RunAppStep(prev->Interrput());
     AddSceneRestoreState(prev->SceneID(), prev->RestoreState());
@@ -152,7 +152,7 @@ Step AppSceneManager::PrepareProc(Action<> appLoadedAction, bool withIntro) {
   if (IsStopBgm(app->BgmPath())) co_await SoundProc(true, true);
   appLoadedAction();
   co_await RunAppStep(app->AfterPrepare());
-  co_await Launcher::Initialize();
+  co_await Home::InitializeLauncher();
   if (LoadingManager::IsViewSimple()) LoadingManager::SetSimpleLoading(false, false, true, false);
   RestartWatch();
   if (withIntro) {

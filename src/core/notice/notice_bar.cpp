@@ -8,8 +8,8 @@
 #include "content/sound/se_player.h"
 #include "core/notice/notice_toast.h"
 #include "core/time/game_timer.h"
+#include "data/home/app_table.h"
 #include "engine/ui/graphics/screen_space.h"
-#include "home/icons/app_table.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
 namespace {

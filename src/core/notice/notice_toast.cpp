@@ -5,11 +5,11 @@
 #include "content/sound/se_player.h"
 #include "core/scene/scene_manager.h"
 #include "data/communication/chat_data_manager.h"
+#include "data/home/app_table.h"
 #include "engine/assets/resources.h"
 #include "gacha/entry.h"
-#include "home/icons/app_table.h"
-#include "home/icons/app_icon_creator.h"
-#include "missions/mission_api_manager.h"
+#include "home/entry.h"
+#include "missions/entry.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
@@ -57,7 +57,7 @@ void SetNoticeIcon(const Ref<Image>& image, const Ref<Text>& glyph, const ToastI
   if (info.tex_type == ToastInfo::TexType::INVALID) return;
   // An event's notice shows that event's own picture.
   const std::string path = info.tex_type == ToastInfo::TexType::TEX_EVENT
-                               ? Home::AppIconCreator::CreateEventIconTexPath(info.optionId)
+                               ? Home::EventIconTexPath(info.optionId)
                                : Home::AppIconPaths::GetTexPath(info.tex_type, "");
   const auto sprite = Resources::Load<Sprite>(path);
   if (!sprite) return;
@@ -109,14 +109,12 @@ void NoticeToast::Awake() {
 bool NoticeToast::IsToastPlaying() const { return animation->IsPlaying(AnimationName_On); }
 
 void NoticeToast::NoteForApps(const ToastInfo& info) {
-  using SceneMission::MissionApiManager;
   if (info.IsCms() && info.optionId != 0) {
-    if (info.targetType == kMissionTarget)
-      MissionApiManager::NoticeStartMissions().push_back(info.optionId);
+    if (info.targetType == kMissionTarget) SceneMission::NoticeStartMission(info.optionId);
     if (info.targetType == kGachaTarget)
       Gacha::SceneGacha::SceneOption::InitCheckGachaIdListAdd(info.optionId);
   }
-  if (info.toast_type == ToastType::Mission) MissionApiManager::SetIsNoticeMissionClear(true);
+  if (info.toast_type == ToastType::Mission) SceneMission::SetIsNoticeMissionClear(true);
   if (info.toast_type == ToastType::Chat) Data::ChatDataManager::SetIsGetNotice(true);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chat_phone/chat/scene_chat.h"
+#include "chat_phone/entry.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
@@ -15,26 +15,25 @@
 #include "core/time/game_timer.h"
 #include "core/ui/blur/modal_blur.h"
 #include "data/events/event_data_manager.h"
+#include "data/home/app_table.h"
 #include "data/notices/toast_data_manager.h"
+#include "data/quests/scene_option.h"
 #include "data/save/save_data.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
 #include "events/entry.h"
 #include "gacha/entry.h"
 #include "home/entry.h"
-#include "home/icons/app_table.h"
-#include "home/popups/modal_anniversary.h"
 #include "missions/entry.h"
 #include "net/api/character.h"
 #include "net/api/notice.h"
 #include "net/api/quest.h"
-#include "quest/scene_option.h"
+#include "phone_frame/entry.h"
 #include "shop/entry.h"
-#include "title/splash/splash_screen_manager.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "title/entry.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
-#include "ui_common/modal/modal_manager.h"
 #include "umbracast/entry.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
@@ -47,7 +46,6 @@ using Network::ToastType;
 using Network::Api::InfoSetToast;
 using Network::Api::InfoViewToast;
 using OrbisUtil::Scene::SceneManager;
-using SplashScreen::SplashScreenManager;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
@@ -105,7 +103,7 @@ void HandOptionToScene(SceneId scene, int optionId) {
       SceneQuest::SceneOption::LoadSceneQuestFromLauncher_Hant(optionId);
       break;
     case SceneId::SceneChat:
-      ::TAVRO::SceneChat::SceneChat::PlayStartCollectionId = optionId;
+      SceneChat::SetStartCollectionId(optionId);
       break;
     case SceneId::SceneUmbracast:
       SceneUmbracast::SceneUmbracast::InitMovieId() = optionId;
@@ -377,7 +375,7 @@ Step NoticeWidManager::ToastLoop() {
 Step NoticeWidManager::RefreshChatBadge() {
   co_await New<Network::Api::CharacterGetChat>()->Send(Network::QueueType::Less);
   if (SceneManager::CurrentSceneId() == SceneId::SceneHomeNew)
-    Home::HomeSystem::UpdateAppIconBadge(Network::HomeIcon::Chat);
+    Home::UpdateAppIconBadge(Network::HomeIcon::Chat);
 }
 
 void NoticeWidManager::OnClickNoticeAppButton() {
@@ -395,7 +393,7 @@ void NoticeWidManager::OnClickNoticeAppButton() {
 }
 
 void NoticeWidManager::PlayAppScene(Vec3 origin, const ToastInfo& info) {
-  Home::HomeSystem::ResetViewEvent();
+  Home::ResetViewEvent();
   if (info.toast_type == Network::ToastType::Cms && info.targetType == kAnniversaryTarget) {
     SceneManager::Instance()->StartCoroutine(OpenAnniversary(info.optionId));
     return;
@@ -403,7 +401,7 @@ void NoticeWidManager::PlayAppScene(Vec3 origin, const ToastInfo& info) {
   const SceneId scene = info.scene_id;
   if (scene == SceneId::Max) return;
   if (scene == SceneManager::CurrentSceneId() && scene != SceneId::SceneQuest) return;
-  SplashScreenManager::ImagePosWorld(origin);
+  SplashScreen::ImagePosWorld(origin);
   if (info.optionId > 0) {
     if (scene == SceneId::SceneQuest && !Data::EventDataManager::GetByEventID(info.optionId)) {
       Track(viewNoticeList, StartCoroutine(RequestEventProc(info)));
@@ -442,11 +440,11 @@ Step NoticeWidManager::RequestEventProc(ToastInfo info) {
 Step NoticeWidManager::OpenAnniversary(int eventId) {
   if (const Ref<NoticeWidManager> self = Live()) co_await self->CloseList(false);
   if (SceneManager::CurrentSceneId() == SceneId::SceneHomeNew) {
-    co_await Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(eventId, false);
+    co_await Home::OpenAnniversary(eventId);
     co_return;
   }
   // The home shows it once the apps over it have closed.
-  Home::HomeSystem::SetAnniversaryEventId(eventId);
+  Home::SetAnniversaryEventId(eventId);
   if (const auto top = App::AppSceneManager::LatestScene()) top->SetReturnHome();
 }
 
@@ -485,8 +483,7 @@ Step NoticeWidManager::CloseList(bool check_anim) {
   noticeWidPanel->SetActive(false);
   for (const Action<>& action : widCloseActions) action();
   isOpen = false;
-  if (const auto frame = Home::PhoneUIManager::Instance())
-    frame->SetCurrentRenderType(Home::PhoneUIManager::RenderType::TypeUI);
+  PhoneFrame::DrawFrameOverApps();
 }
 
 Step NoticeWidManager::Close(bool check_anim) {

@@ -6,7 +6,7 @@
 #include "data/store_support.h"
 #include "events/entry.h"
 #include "net/master/master_tables.h"
-#include "title/splash/splash_screen_manager.h"
+#include "title/entry.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using Localize::LocalizeManager;
 using Network::HomeIcon;
 using Network::ToastType;
-using Splash = SplashScreen::SplashScreenManager::TextureType;
+using Splash = SplashScreen::TextureType;
 using TexType = ToastInfo::TexType;
 
 /// Where a notice leads and how it looks.

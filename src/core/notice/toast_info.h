@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/scene/scene_id.h"
+#include "data/home/app_icon_paths.h"
 #include "engine/base/date_time.h"
-#include "home/icons/app_icon_paths.h"
 #include "net/enums/home.h"
 #include "net/records/notice.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "data/cards/card_data.h"
+#include "data/events/mission_card_list_modal_data.h"
 #include "data/items/item_data_manager.h"
-#include "missions/card_list/mission_card_list_modal_data.h"
 #include "net/api/present.h"
 #include "net/enums/event.h"
 #include "net/master/master_collection.h"

@@ -4,8 +4,8 @@
 #include "data/notices/watch.h"
 #include "data/notices/watch_conditions.h"
 #include "data/store_support.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "net/api/event.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Notice {
 

@@ -18,7 +18,7 @@ void UmbracastNoticeManager::Update() {
   next.is_new = 1;
   next.release_datetime.clear();
   if (OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneHomeNew)
-    Home::HomeSystem::UpdateAppIconBadge(Network::HomeIcon::Umbracast);
+    Home::UpdateAppIconBadge(Network::HomeIcon::Umbracast);
 }
 
 }  // namespace TAVRO::Notice

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "data/quests/part_code.h"
+#include "data/quests/scene_option.h"
 #include "data/store_support.h"
 #include "net/master/master_quest_data_manager.h"
 #include "platform/analytics/event_manager.h"
-#include "quest/part_code.h"
-#include "quest/scene_option.h"
 
 namespace TAVRO::Data {
 

@@ -1,9 +1,9 @@
 #include "data/save/home_app_layout_manager.h"
 
+#include "data/home/app_icon_paths.h"
 #include "data/home/event_icon_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "data/store_support.h"
-#include "home/icons/app_icon_paths.h"
 
 namespace TAVRO::Data {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "data/home/app_create_pos_type.h"
 #include "data/rows.h"
 #include "engine/reflect/enum.h"
 #include "engine/reflect/fields.h"
-#include "home/icons/app_create_pos_type.h"
 #include "net/enums/home.h"
 
 namespace TAVRO::Network::Response {

@@ -5,8 +5,8 @@
 #include "data/save/home_app_layout_manager.h"
 #include "data/save/in_game_notice_manager.h"
 #include "data/save/user_data.h"
-#include "scenario/data/adv_data.h"
-#include "scenario/data/chat_data.h"
+#include "data/scenario/adv_data.h"
+#include "data/scenario/chat_data.h"
 
 namespace TAVRO::Data {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/play_parameter.h"
+#include "data/cards/card_story_data.h"
 #include "data/characters/character_manager.h"
 #include "data/communication/chat_data_manager.h"
 #include "data/communication/phone_data_manager.h"
@@ -14,7 +15,6 @@
 #include "home/system/home_system.h"
 #include "missions/mission_api_manager.h"
 #include "net/response_cache.h"
-#include "stories/card_story/card_story_data.h"
 
 namespace TAVRO::SceneHome::Character {
 namespace {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/ui/ui_base.h"
+#include "data/home/app_create_pos_type.h"
 #include "data/home/event_icon_manager.h"
 #include "data/save/home_app_layout_manager.h"
-#include "home/icons/app_create_pos_type.h"
 #include "home/icons/app_icon_creator.h"
 #include "net/enums/home.h"
 

@@ -4,10 +4,10 @@
 
 #include "content/localize/localize_manager.h"
 #include "data/events/event_data_manager.h"
+#include "data/home/app_table.h"
 #include "data/home/event_icon_manager.h"
 #include "data/store_support.h"
 #include "engine/ui/graphics/image.h"
-#include "home/icons/app_table.h"
 #include "home/icons/event_menu_ui.h"
 #include "home/icons/kinds/menu_icon_kind.h"
 #include "home/icons/menu_icon_base.h"

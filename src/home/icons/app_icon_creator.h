@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "data/home/app_icon_paths.h"
 #include "data/save/home_app_layout_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/graphics/image.h"
-#include "home/icons/app_icon_paths.h"
 #include "net/enums/home.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {

@@ -10,6 +10,7 @@
 #include "data/service/server_setting_manager.h"
 #include "data/shop/sale_data_manager.h"
 #include "data/store_support.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/ui/layout/layout_controller.h"
 #include "home/chara/character_manager.h"
 #include "home/chara/reaction_condition.h"
@@ -20,7 +21,6 @@
 #include "home/icons/event_menu_ui.h"
 #include "home/system/home_system.h"
 #include "net/master/master_tables.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Home {
 namespace {

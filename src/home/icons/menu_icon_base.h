@@ -5,11 +5,11 @@
 #include "core/scene/scene_id.h"
 #include "core/ui/button_extention.h"
 #include "core/ui/ui_base.h"
+#include "data/home/app_create_pos_type.h"
 #include "data/save/home_app_layout_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "home/icons/app_create_pos_type.h"
 #include "net/enums/home.h"
 
 namespace TAVRO::Home {

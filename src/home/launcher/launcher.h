@@ -5,12 +5,12 @@
 
 #include "core/animation/animation_in_out.h"
 #include "core/behaviour/behaviour_singleton.h"
+#include "data/home/app_icon_paths.h"
 #include "data/home/event_icon_manager.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
-#include "home/icons/app_icon_paths.h"
 #include "net/enums/home.h"
 #include "phone_frame/phone_ui_manager.h"
 

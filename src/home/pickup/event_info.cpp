@@ -2,8 +2,8 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/time/game_timer.h"
-#include "home/icons/app_icon_paths.h"
-#include "home/icons/app_table.h"
+#include "data/home/app_icon_paths.h"
+#include "data/home/app_table.h"
 #include "home/icons/app_icon_creator.h"
 #include "net/response_cache.h"
 

@@ -2,7 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
-#include "home/icons/app_table.h"
+#include "data/home/app_table.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::Popup {

@@ -4,6 +4,7 @@
 
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
+#include "data/cards/card_story_data.h"
 #include "home/icons/menu_icon_base.h"
 #include "home/system/home_system.h"
 #include "net/api/character.h"
@@ -11,7 +12,6 @@
 #include "net/api/flickreel.h"
 #include "net/api/job.h"
 #include "net/api/mission.h"
-#include "stories/card_story/card_story_data.h"
 
 namespace TAVRO::Home {
 namespace {

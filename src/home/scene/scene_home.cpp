@@ -17,6 +17,7 @@
 #include "data/save/save_data.h"
 #include "data/service/custom_data_manager.h"
 #include "data/service/server_setting_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/render/post_effect.h"
 #include "home/csv/home_csv_manager.h"
 #include "home/scene/badge_calls.h"
@@ -29,7 +30,6 @@
 #include "net/api/widget.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/scene/scene_base.h"
+#include "data/tutorial/tutorial_step.h"
 #include "engine/anim/animation.h"
 #include "net/api/present.h"
 #include "net/records/sale.h"
-#include "title/tutorial/tutorial_step.h"
 
 class CameraBlurEffect;
 namespace engine {

@@ -6,6 +6,8 @@
 #include "core/input/back_button_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/dressup/dressup_set_manager.h"
+#include "data/quests/scene_option.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "events/entry.h"
 #include "home/popups/app_opener.h"
 #include "home/scene/scene_home.h"
@@ -20,8 +22,6 @@
 #include "net/response_cache.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "quest/entry.h"
-#include "quest/scene_option.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
 

@@ -1,4 +1,5 @@
 #include "content/localize/localize_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
@@ -6,7 +7,6 @@
 #include "home/ui/home_ui.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 
 namespace TAVRO::SceneHome::Sequence {

@@ -15,6 +15,8 @@
 namespace TAVRO::Home {
 namespace {
 
+using SceneHome::UI::EventList::EventListUI;
+
 using SceneQuest::UI::Event::EventTopModalSetting;
 
 bool InHome() { return OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; }

@@ -6,6 +6,7 @@
 #include "data/dressup/dressup_set_manager.h"
 #include "data/play_saves/suggestion_save_data_manager.h"
 #include "data/service/user_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/step/time.h"
 #include "events/entry.h"
 #include "home/chara/character_manager.h"
@@ -18,11 +19,12 @@
 #include "home/scene/scene_home.h"
 #include "home/ui/home_ui.h"
 #include "net/response_cache.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Home {
 namespace {
+
+using SceneHome::UI::EventList::EventListUI;
 
 struct SystemStatics {
   Weak<HomeSystem> instance;

@@ -1,7 +1,9 @@
 // What some operations do after the common finish.
 #include "dance_battle/entry.h"
+#include "data/quests/scene_option.h"
 #include "data/quests/week_quest_map_data_manager.h"
 #include "data/teams/team_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "data/videos/flickreel_data_manager.h"
 #include "net/api/card.h"
 #include "net/api/flickreel.h"
@@ -10,8 +12,6 @@
 #include "net/api/quest.h"
 #include "net/api/week_quest.h"
 #include "platform/analytics/event_manager.h"
-#include "quest/scene_option.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Network::Api {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "engine/base/strings.h"
-#include "scenario/message.h"
+#include "scenario/entry.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Network::Response {
@@ -19,8 +19,7 @@ std::string MasterChat::List::GetChatMessage(const std::string& msg, bool bLast)
 
   std::string text = Common::MessageUtility::SplitByLanguage(msg.substr(blank + 1));
   text = Common::MessageUtility::ReplaceSpace(text);
-  text = Adv::Message::ReplaceName(Adv::Message::ReplaceCallName(*speaker, text));
-  const std::vector<std::string> pages = Adv::Message::SplitMessage(text);
+  const std::vector<std::string> pages = Adv::ScriptTextPages(*speaker, text);
   if (pages.empty()) return "";
   return Replace(bLast ? pages.back() : pages.front(), "\\n", "\n");
 }

@@ -1,9 +1,9 @@
 #include "net/master/master_quest_data_manager.h"
 
+#include "data/quests/part_code.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/service/user_manager.h"
 #include "engine/base/global.h"
-#include "quest/part_code.h"
 
 namespace TAVRO::Data {
 

@@ -1,6 +1,8 @@
 // Which store each record of a reply goes to.
 #include "content/images/general_image_manager.h"
 #include "data/cards/card_data_manager.h"
+#include "data/cards/card_story_data.h"
+#include "data/cards/card_story_notice.h"
 #include "data/characters/character_manager.h"
 #include "data/communication/chat_data_manager.h"
 #include "data/communication/phone_data_manager.h"
@@ -15,6 +17,7 @@
 #include "data/home/promotion_talk_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/jobs/job_data_manager.h"
+#include "data/notices/free_gacha_notice_manager.h"
 #include "data/notices/toast_data_manager.h"
 #include "data/play_saves/part_save_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
@@ -31,9 +34,9 @@
 #include "data/shop/sale_data_manager.h"
 #include "data/shop/shop_data_manager.h"
 #include "data/teams/team_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "data/videos/flickreel_data_manager.h"
 #include "data/videos/movie_data_manager.h"
-#include "gacha/free_gacha_notice_manager.h"
 #include "net/enums/request.h"
 #include "net/records/account.h"
 #include "net/records/battle.h"
@@ -60,9 +63,6 @@
 #include "net/records/team.h"
 #include "net/records/week_quest.h"
 #include "net/server_config.h"
-#include "stories/card_story/card_story_data.h"
-#include "stories/card_story/card_story_notice.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Network::Response {
 

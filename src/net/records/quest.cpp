@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "data/quests/part_code.h"
 #include "net/enums/quest.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/records/battle.h"
 #include "net/records/part_save.h"
-#include "quest/part_code.h"
 
 namespace TAVRO::Network::Response {
 

@@ -5,7 +5,7 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/canvas_extension.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "ui_common/modal/modal_cache_clear.h"
 #include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_manager.h"

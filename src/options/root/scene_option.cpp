@@ -23,7 +23,7 @@ Step SceneOption::Prepare() {
     root->OnPrevApp = {this, &SceneOption::SetReturnPrevApp};
     root->Prepare();
   }
-  Home::Launcher::SetEnable(true);
+  Home::SetLauncherEnable(true);
   IsReleaseIcon = false;
   co_return;
 }

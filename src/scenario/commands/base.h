@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "core/prelude.h"
+#include "data/scenario/chat_data.h"
 #include "engine/base/registry.h"
 #include "scenario/data/chapter.h"
-#include "scenario/data/chat_data.h"
 #include "scenario/script/script_data.h"
 
 namespace TAVRO::Adv {

@@ -1,10 +1,10 @@
 // The row that plays a movie of the content server over the whole screen.
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/render/screen.h"
 #include "net/server_config.h"
 #include "scenario/commands/base.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/script_runner.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/media/full_screen_view_media_controller.h"
 
 namespace TAVRO::Adv::Commands {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/scenario/parameter.h"
+#include "data/scenario/sns.h"
 #include "engine/base/shared.h"
-#include "scenario/data/parameter.h"
-#include "scenario/data/sns.h"
 
 namespace TAVRO::Adv {
 

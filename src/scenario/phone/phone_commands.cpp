@@ -7,12 +7,12 @@
 #include "core/scene/scene_manager.h"
 #include "data/communication/phone_data_manager.h"
 #include "data/service/user_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "net/response_cache.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/asset_loader.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv::Commands {

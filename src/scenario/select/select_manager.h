@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/prelude.h"
-#include "scenario/data/chat_data.h"
+#include "data/scenario/chat_data.h"
 #include "scenario/play_setting.h"
 #include "scenario/script/script_data.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene/scene_base.h"
-#include "title/tutorial/tutorial_step.h"
+#include "data/tutorial/tutorial_step.h"
 
 namespace TAVRO::ScenePrologue {
 

@@ -1,7 +1,7 @@
 #include "title/scene/title_routes.h"
 
+#include "data/tutorial/tutorial_manager.h"
 #include "home/entry.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::SceneTitle {
 namespace {
@@ -27,6 +27,6 @@ bool TitleRoutes::DownloadsOpeningMovie() {
          TutorialManager::IsTutorialLess(TutorialType::Prologue, TutorialStep::Adv_1_4);
 }
 
-void TitleRoutes::PlayHomeScene() { SceneHome::SceneHome::PlayHomeScene(true, false, false, 0); }
+void TitleRoutes::PlayHomeScene() { Home::PlayHomeScene(true, false, false, 0); }
 
 }  // namespace TAVRO::SceneTitle

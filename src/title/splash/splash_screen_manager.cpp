@@ -85,6 +85,8 @@ void SplashScreenManager::ImagePosWorld(Vec3 position) {
   picture.anchoredPosition = {local.x, local.y};
 }
 
+void ImagePosWorld(Vec3 position) { SplashScreenManager::ImagePosWorld(position); }
+
 void SplashScreenManager::FadeInScreen(int texType, Action<> callback) {
   const Ref<SplashScreenManager> self = Manager();
   if (self) self->StartCoroutine(self->FadeIn(texType, std::move(callback)));

@@ -5,6 +5,7 @@
 #include "core/behaviour/behaviour_singleton.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "title/entry.h"
 
 namespace TAVRO::SplashScreen {
 
@@ -14,9 +15,7 @@ namespace TAVRO::SplashScreen {
 /// dropped with its callback.
 class SplashScreenManager : public BehaviourSingleton<SplashScreenManager> {
  public:
-  NESTED_ENUM(TextureType, NONE = -1, PHONE = 0, CHAT = 1, VESTAIRE = 2, MAIL = 3, SHOP = 4,
-              JOBS = 5, CARD_STORY = 6, MISSION = 7, EVENT = 8, CARD = 9, GACHA = 10, QUEST = 11,
-              WANDERLING = 12, UMBRACAST = 13, WEEKQUEST = 14)
+  using TextureType = SplashScreen::TextureType;
 
   static constexpr int OrderLayerEnableSplashScreen = 10;
   static constexpr int OrderLayerDisableSplashScreen = -1;

@@ -8,7 +8,7 @@
 #include "core/ui/blur/modal_blur.h"
 #include "core/ui/text/text_button.h"
 #include "core/ui/ui_base.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "ui_common/pages/unit_page_ui.h"
 
 namespace TAVRO::Tutorial {

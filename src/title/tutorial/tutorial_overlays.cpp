@@ -1,8 +1,8 @@
 // The tutorial model's overlays: made from built-in templates, one of each.
+#include "data/tutorial/tutorial_manager.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 #include "title/tutorial/tutorial_modal.h"
 

@@ -5,11 +5,11 @@
 #include "content/sound/sound_manager.h"
 #include "core/animation/animation_finish_listener.h"
 #include "core/app/settings.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
 #include "net/network_manager.h"
 #include "title/scene/scene_title.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "title/view/opening_movie_manager.h"
 #include "ui_common/media/full_screen_view_media_controller.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "content/localize/localize_manager.h"
-#include "dance_battle/skills/passive_skill_controller.h"
 #include "data/cards/card_data_manager.h"
+#include "data/cards/passive_skill_controller.h"
 #include "engine/assets/resources.h"
 #include "ui_common/card/card_info_star_ui.h"
 #include "ui_common/card/card_loader.h"

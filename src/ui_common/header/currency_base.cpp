@@ -4,8 +4,8 @@
 
 #include "content/sound/se_player.h"
 #include "data/items/item_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/anim/particle_system.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Common::Header {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "data/quests/scene_option.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/scene/scenes.h"
 #include "gacha/entry.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
-#include "quest/scene_option.h"
 #include "shop/entry.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::SceneContacts {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backgrounds/back_ground_manager.h"
+#include "backgrounds/entry.h"
 #include "cards/entry.h"
 #include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
@@ -156,7 +156,7 @@ void ModalHowToGetReward::DrawBackground(Ref<GameObject> rect, Ref<RawImage> ico
   SetActive(iconReward, false);
   SetActive(rect, true);
   SetActive(icon, false);
-  SceneManager::StartCoroutineByInstance(SceneVestaire::UI::BackGroundManager::LoadIconTextureProc(
+  SceneManager::StartCoroutineByInstance(SceneVestaire::UI::LoadBackGroundIcon(
       icon, collection->collection_code, {icon, [icon] { SetActive(icon, true); }}));
 }
 

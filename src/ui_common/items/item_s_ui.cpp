@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backgrounds/back_ground_manager.h"
+#include "backgrounds/entry.h"
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
@@ -255,9 +255,8 @@ void ItemSUI::InitCollection(int collectionId) {
 // The wall picture outlives the widget's own steps: it runs on the scene manager's host.
 void ItemSUI::LoadWallStill(const std::string& collectionCode) {
   const Ref<GameObject> wall = WallStill;
-  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
-      SceneVestaire::UI::BackGroundManager::LoadIconTextureProc(
-          WallStillImage, collectionCode, {this, [wall] { SetActive(wall, true); }}));
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(SceneVestaire::UI::LoadBackGroundIcon(
+      WallStillImage, collectionCode, {this, [wall] { SetActive(wall, true); }}));
 }
 
 }  // namespace TAVRO::Common::Item

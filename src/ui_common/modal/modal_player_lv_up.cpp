@@ -3,7 +3,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
-#include "quest/scene_option.h"
+#include "data/quests/scene_option.h"
 
 namespace TAVRO::Modal {
 namespace {

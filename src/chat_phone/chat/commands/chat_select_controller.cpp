@@ -7,8 +7,8 @@
 #include "chat_phone/chat/room/room.h"
 #include "content/localize/localize_manager.h"
 #include "core/input/event_system_instance.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "scenario/script_runner.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 #include "ui_common/loading/loading_manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/ui_base.h"
-#include "scenario/data/sns.h"
+#include "data/scenario/sns.h"
 #include "ui_common/header/currency_base.h"
 
 namespace TAVRO::Chat::Room {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "chat_phone/chat/room/talk_item_base.h"
+#include "data/scenario/sns.h"
 #include "net/records/scenario.h"
-#include "scenario/data/sns.h"
 #include "ui_common/media/full_screen_view_media_controller.h"
 
 namespace TAVRO::Chat::Room {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "chat_phone/chat/room/talk_item.h"
+#include "data/scenario/chat_data.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/records/scenario.h"
-#include "scenario/data/chat_data.h"
 #include "scenario/script/script_data.h"
 #include "ui_common/media/full_screen_view_media_controller.h"
 

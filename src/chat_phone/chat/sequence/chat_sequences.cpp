@@ -7,12 +7,12 @@
 #include "chat_phone/chat/top/top_view_controller.h"
 #include "core/input/back_button_manager.h"
 #include "data/communication/chat_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
 #include "net/response_cache.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneChat::Sequence {

@@ -4,9 +4,9 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "data/characters/character_manager.h"
+#include "data/scenario/chat_data.h"
 #include "engine/reflect/json.h"
 #include "net/response_cache.h"
-#include "scenario/data/chat_data.h"
 #include "scenario/message.h"
 #include "ui_common/text/message_utility.h"
 

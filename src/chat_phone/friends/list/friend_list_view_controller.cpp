@@ -4,9 +4,9 @@
 
 #include "chat_phone/friends/friend_api_manager.h"
 #include "chat_phone/friends/friend_list_setting.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "net/api/friend.h"
 #include "net/response_cache.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Phone::FriendList {

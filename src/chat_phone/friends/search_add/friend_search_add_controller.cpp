@@ -3,9 +3,9 @@
 #include "chat_phone/friends/search_add/friend_search_add_api_manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "net/api/friend.h"
 #include "net/records/friend.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Phone::FriendSearchAdd {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "content/localize/localize_manager.h"
 #include "data/communication/phone_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "net/response_cache.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Phone::History {
 namespace {

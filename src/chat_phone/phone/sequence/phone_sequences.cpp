@@ -6,11 +6,11 @@
 #include "core/notice/notice_wid_manager.h"
 #include "data/communication/phone_data_manager.h"
 #include "data/service/target_access_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "home/entry.h"
 #include "net/api/character.h"
 #include "net/response_cache.h"
 #include "scenario/menu/menu_manager.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_message.h"
 #include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
@@ -196,14 +196,14 @@ Step SequenceCallList::PlayAdv(std::string scenarioCode) {
   phone->IsPlayingAdv = true;
   const Ref<Adv::MenuManager> menu = phone->header->MakeAdvMenu();
   phone->callListVC->OnSelect = nullptr;
-  Home::Launcher::SetEnable(false);
+  Home::SetLauncherEnable(false);
   const auto character = ResponseCache::GetMasterCharacterFromId(charaId);
   co_await Phone::PhoneManager::StartCallFromPhone(character ? character->no : 0, scenarioCode,
                                                    phone->phoneVC, menu, nullptr);
   if (!phone) co_return;
   Listen();
   phone->IsPlayingAdv = false;
-  Home::Launcher::SetEnable(true);
+  Home::SetLauncherEnable(true);
   SetTouchEnable(true);
   if (menu) Destroy(menu->gameObject());
   // The server has the call in its history now; the list shows it heard.
@@ -225,7 +225,7 @@ Step SequenceCalling::Execute() {
     NextSeq(Sequence::Top);
     co_return;
   }
-  Home::Launcher::SetEnable(false);
+  Home::SetLauncherEnable(false);
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
   phone->IsPlayingAdv = true;
   const Ref<Adv::MenuManager> menu = phone->header->MakeAdvMenu();
@@ -237,7 +237,7 @@ Step SequenceCalling::Execute() {
                                                           }});
   if (!phone) co_return;
   phone->IsPlayingAdv = false;
-  Home::Launcher::SetEnable(true);
+  Home::SetLauncherEnable(true);
   if (menu) Destroy(menu->gameObject());
   NextSeq(opt->prevSeq);
 }

@@ -1,8 +1,8 @@
 #include "chat_phone/phone/top/top_view_controller.h"
 
 #include "core/scene/scene_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_arrow.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Phone::Top {
 namespace {

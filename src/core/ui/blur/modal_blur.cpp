@@ -10,8 +10,6 @@
 namespace Common::Modal {
 namespace {
 
-using TAVRO::Home::Launcher;
-
 constexpr char kBlurIn[] = "Camera_Blur_In";
 constexpr char kBlurOut[] = "Camera_Blur_Out";
 
@@ -125,9 +123,9 @@ void ModalBlur::Open() {
   }
   std::erase_if(dialogs.list, [](const Weak<ModalBlur>& dialog) { return !dialog; });
   if (!dialogs.list.empty()) dialogs.list.back()->MoveTo(ToInt(OrbisUtil::Layer::UI));
-  if (Launcher::IsExist()) {
-    if (dialogs.counter == 1) dialogs.bLauncherEnabled = Launcher::Enable();
-    if (isDisableLauncher) Launcher::SetEnable(false);
+  if (TAVRO::Home::IsLauncherExist()) {
+    if (dialogs.counter == 1) dialogs.bLauncherEnabled = TAVRO::Home::IsLauncherEnabled();
+    if (isDisableLauncher) TAVRO::Home::SetLauncherEnable(false);
   }
   dialogs.list.emplace_back(this);
   if (const Ref<CameraBlur> blur = SceneBlur()) blur->SetEnable(false, true);
@@ -144,7 +142,8 @@ void ModalBlur::Close() {
     return !dialog || dialog.object() == this;
   });
   if (!dialogs.list.empty()) dialogs.list.back()->MoveTo(ToInt(OrbisUtil::Layer::Modal));
-  if (dialogs.counter == 0 && Launcher::IsExist()) Launcher::SetEnable(dialogs.bLauncherEnabled);
+  if (dialogs.counter == 0 && TAVRO::Home::IsLauncherExist())
+    TAVRO::Home::SetLauncherEnable(dialogs.bLauncherEnabled);
 }
 
 void ModalBlur::EndBlur() {

@@ -1,7 +1,7 @@
 #include "home/icons/kinds/card_stroy_menu_ui.h"
 
+#include "data/cards/card_story_data.h"
 #include "home/icons/kinds/menu_icon_kind.h"
-#include "stories/card_story/card_story_data.h"
 #include "title/splash/splash_screen_manager.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {

@@ -1,8 +1,8 @@
 #include "home/icons/kinds/chat_menu_ui.h"
 
 #include "data/communication/chat_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "home/icons/kinds/menu_icon_kind.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 

@@ -2,10 +2,10 @@
 
 #include "content/localize/localize_manager.h"
 #include "data/gacha/gacha_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/kinds/menu_icon_kind.h"
 #include "title/splash/splash_screen_manager.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 

@@ -1,10 +1,10 @@
 #include "home/icons/kinds/quest_menu_ui.h"
 
 #include "core/scene/scene_manager.h"
+#include "data/quests/scene_option.h"
 #include "engine/scene/scenes.h"
 #include "events/entry.h"
 #include "home/icons/kinds/menu_icon_kind.h"
-#include "quest/scene_option.h"
 #include "title/splash/splash_screen_manager.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {

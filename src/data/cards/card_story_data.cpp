@@ -1,4 +1,4 @@
-#include "stories/card_story/card_story_data.h"
+#include "data/cards/card_story_data.h"
 
 #include <algorithm>
 
@@ -7,10 +7,10 @@
 #include "core/scene/restart.h"
 #include "core/time/game_timer.h"
 #include "data/cards/card_data_manager.h"
+#include "data/cards/card_story_notice.h"
 #include "data/characters/character_manager.h"
 #include "net/api/character.h"
 #include "net/response_cache.h"
-#include "stories/card_story/card_story_notice.h"
 
 namespace TAVRO::SceneCardStory::Data {
 namespace {

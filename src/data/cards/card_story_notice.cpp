@@ -1,4 +1,4 @@
-#include "stories/card_story/card_story_notice.h"
+#include "data/cards/card_story_notice.h"
 
 #include <map>
 

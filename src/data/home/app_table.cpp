@@ -1,4 +1,4 @@
-#include "home/icons/app_table.h"
+#include "data/home/app_table.h"
 
 #include <algorithm>
 

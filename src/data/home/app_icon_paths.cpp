@@ -1,4 +1,4 @@
-#include "home/icons/app_icon_paths.h"
+#include "data/home/app_icon_paths.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "dance_battle/skills/passive_skill_controller.h"
+#include "data/cards/passive_skill_controller.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "quest/part_code.h"
+#include "data/quests/part_code.h"
 
 #include <fmt/format.h>
 

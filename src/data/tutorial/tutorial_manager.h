@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "data/tutorial/tutorial_step.h"
 #include "net/enums/home.h"
 #include "net/records/account.h"
-#include "title/tutorial/tutorial_step.h"
 
 namespace TAVRO::Tutorial {
 

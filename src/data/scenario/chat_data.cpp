@@ -1,4 +1,4 @@
-#include "scenario/data/chat_data.h"
+#include "data/scenario/chat_data.h"
 
 #include "engine/reflect/json.h"
 

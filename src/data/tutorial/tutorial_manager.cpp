@@ -1,4 +1,4 @@
-#include "title/tutorial/tutorial_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 
 #include <fmt/format.h>
 

@@ -1,38 +1,13 @@
-#include "scenario/data/sns.h"
+#include "data/scenario/sns.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "net/response_cache.h"
-#include "scenario/script/script_args.h"
-#include "scenario/script/script_data.h"
 
 namespace TAVRO::Adv::Data {
-namespace {
-
-/// The chat icon of a character, when the script names none.
-std::string DefaultIcon(int charaId) {
-  const auto character = Network::ResponseCache::GetMasterCharacterFromId(charaId);
-  return character ? character->SnsIconPath() : "";
-}
-
-}  // namespace
 
 SnsReadSpeedType Sns::ReadSpeedOf(int value) {
   return value >= 0 && value <= 3 ? static_cast<SnsReadSpeedType>(value) : SnsReadSpeedType::Normal;
-}
-
-void Sns::SetUsersFromScript(const ScriptData& script) {
-  users.clear();
-  for (const Command& row : script.commands) {
-    if (row.commandName == "sns_start") {
-      if (const auto right = ParseInt(row.args[1])) rightCharaId = *right;
-    }
-    if (row.commandName != "sns_add_user") continue;
-    const int charaId = ParseInt(row.args[0]).value_or(0);
-    SetUser(charaId, row.args[1].empty() ? DefaultIcon(charaId) : row.args[1],
-            ReadSpeedOf(ParseInt(row.args[2]).value_or(0)));
-  }
 }
 
 void Sns::SetUser(int charaId, std::string profileImage, SnsReadSpeedType readSpeed) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenario/data/parameter.h"
+#include "data/scenario/parameter.h"
 
 namespace TAVRO::Adv::Data {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "stories/card_story/card_story_data.h"
+#include "data/cards/card_story_data.h"
 
 namespace TAVRO::SceneCardStory::Data {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/scene/scene_id.h"
+#include "data/quests/part_code.h"
 #include "engine/base/array.h"
 #include "engine/base/date_time.h"
 #include "engine/base/shared.h"
 #include "net/records/account.h"
 #include "net/records/part_save.h"
 #include "net/records/sale.h"
-#include "quest/part_code.h"
 
 namespace TAVRO::Data {
 class TeamData;

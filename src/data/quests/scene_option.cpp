@@ -1,4 +1,4 @@
-#include "quest/scene_option.h"
+#include "data/quests/scene_option.h"
 
 #include "core/extensions/date_time_extension.h"
 #include "core/scene/scene_manager.h"

@@ -1,4 +1,4 @@
-#include "scenario/data/parameter.h"
+#include "data/scenario/parameter.h"
 
 #include <algorithm>
 

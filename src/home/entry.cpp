@@ -1,0 +1,40 @@
+#include "home/entry.h"
+
+#include "home/events/event_list_ui.h"
+#include "home/icons/app_icon_creator.h"
+#include "home/launcher/launcher.h"
+#include "home/popups/modal_anniversary.h"
+#include "home/scene/scene_home.h"
+#include "home/system/home_system.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::Home {
+
+using Bar = ::TAVRO::Launcher::Launcher;
+
+bool IsLauncherExist() { return Bar::IsExist(); }
+bool IsLauncherEnabled() { return Bar::Enable(); }
+void SetLauncherEnable(bool enable) { Bar::SetEnable(enable); }
+bool IsLauncherOpen() { return Bar::IsOpen(); }
+Step CloseLauncher(bool enableTapBlock) { return Bar::Close(enableTapBlock); }
+Step InitializeLauncher() { return Bar::Initialize(); }
+
+void CloseEventListImmediate() { SceneHome::UI::EventList::EventListUI::CloseViewImmediate(); }
+
+void PlayHomeScene(bool bLockAnim, bool bAddive, bool bActive, int openEventId) {
+  SceneHome::SceneHome::PlayHomeScene(bLockAnim, bAddive, bActive, openEventId);
+}
+
+void UpdateAppIconBadge(Network::HomeIcon icon) { HomeSystem::UpdateAppIconBadge(icon); }
+void ResetViewEvent() { HomeSystem::ResetViewEvent(); }
+void SetAnniversaryEventId(int eventId) { HomeSystem::SetAnniversaryEventId(eventId); }
+
+Step OpenAnniversary(int eventId) {
+  co_await Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(eventId, false);
+}
+
+std::string EventIconTexPath(int eventId) {
+  return AppIconCreator::CreateEventIconTexPath(eventId);
+}
+
+}  // namespace TAVRO::Home
