@@ -5,6 +5,7 @@
 #include "content/emote/emote_loader.h"
 #include "content/sound/sound_manager.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "tests/content/content_test.h"
 
 namespace TAVRO::Emote {
@@ -194,6 +195,22 @@ TEST_F(EmoteTest, APuppetLooksTheSameDrawnThroughARenderTexture) {
   host.RunFrame();
   EXPECT_FALSE(drawn->renderTexture());
   EXPECT_LT(Compare(direct, drawn).difference, 1.0);
+}
+
+TEST_F(EmoteTest, APuppetMayTakeItsTextureOnlyWhileAGroupFadesIt) {
+  const Ref<EmotePlayer> player = MakePuppet(Vec2(0, 0), 5);
+  EmotePlayerBase::SetDrawRenderTexture(player, true);
+  player->SetTextureOnlyWhileFaded(true);
+  host.RunFrame();
+  EXPECT_FALSE(player->renderTexture()) << "opaque";
+  const Ref<engine::CanvasGroup> group =
+      player->transform()->parent()->gameObject()->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0.35f;
+  host.RunFrame();
+  EXPECT_TRUE(player->renderTexture()) << "faded, so that it fades as one picture";
+  group->alpha = 1;
+  host.RunFrame();
+  EXPECT_FALSE(player->renderTexture());
 }
 
 TEST_F(EmoteTest, ABillboardTurnsThePuppetToItsCamera) {

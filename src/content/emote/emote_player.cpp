@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/render/screen.h"
+#include "engine/step/frame_demand.h"
+#include "engine/ui/graphics/canvas_group.h"
 
 namespace OrbisUtil::Emote {
 namespace {
@@ -131,7 +133,7 @@ Ref<engine::RenderTexture> EmotePlayer::renderTexture() const {
 
 void EmotePlayer::DrawIntoTexture() {
   const Ref<Transform> stage = data() ? transform()->Find(kStageName) : nullptr;
-  if (!drawRenderTexture || !stage) {
+  if (!drawRenderTexture || !stage || (textureOnlyWhileFaded && !IsFaded())) {
     StopDrawingIntoTexture();
     return;
   }
@@ -143,6 +145,17 @@ void EmotePlayer::DrawIntoTexture() {
     stageCanvas_->worldCamera = textureCamera_;
   }
   FrameTexture();
+}
+
+bool EmotePlayer::IsFaded() const {
+  float alpha = 1;
+  for (Ref<Transform> node = transform(); node; node = node->parent()) {
+    const Ref<engine::CanvasGroup> group = node->GetComponent<engine::CanvasGroup>();
+    if (!group || !group->enabled()) continue;
+    alpha *= group->alpha;
+    if (group->ignoreParentGroups) break;
+  }
+  return alpha < 1;
 }
 
 void EmotePlayer::StartDrawingIntoTexture() {
@@ -184,6 +197,8 @@ void EmotePlayer::FrameTexture() {
 void EmotePlayer::Update() {
   DrawIntoTexture();
   if (!data()) return;
+  // It breathes and blinks on its own.
+  engine::FrameDemand::Continue();
   const RigRecord& rig = data()->record();
   Pose pose(rig);
   const float now = Time::time();

@@ -75,12 +75,16 @@ class EmotePlayer : public TAVRO::Rig::RigView {
   /// While on, the parts are drawn into a texture of their own, which is shown in this object's
   /// rectangle: the puppet fades and moves as one picture.
   void SetDrawRenderTexture(bool on) { drawRenderTexture = on; }
+  /// With the texture on, uses it only while a canvas group above fades the puppet. Drawn
+  /// directly, an opaque puppet looks the same and costs a software driver far less.
+  void SetTextureOnlyWhileFaded(bool on) { textureOnlyWhileFaded = on; }
   /// The pixels of that texture, but no finer than the screen; the puppet keeps its size on the
   /// screen.
   void SetRenderTextureSize(int width, int height);
   /// The texture while the puppet draws into one.
   Ref<engine::RenderTexture> renderTexture() const;
   bool drawRenderTexture = false;
+  bool textureOnlyWhileFaded = false;
 
   /// Seconds between blinks, from the shortest to the longest.
   float blinkEvery = 3.2f;
@@ -97,6 +101,8 @@ class EmotePlayer : public TAVRO::Rig::RigView {
   void Blink(TAVRO::Rig::Pose& pose) const;
   void MoveMouth(TAVRO::Rig::Pose& pose) const;
   void DrawIntoTexture();
+  /// Whether the canvas groups at and above it make it less than opaque.
+  bool IsFaded() const;
   void StartDrawingIntoTexture();
   void StopDrawingIntoTexture();
   void FrameTexture();
@@ -109,7 +115,7 @@ class EmotePlayer : public TAVRO::Rig::RigView {
   OptionalRef<engine::Camera> textureCamera_;  // Draws the stage into the texture.
   OptionalRef<engine::RawImage> picture_;      // Shows the texture on the screen.
   OptionalRef<engine::Canvas> stageCanvas_;    // Hands the stage to that camera.
-  FIELDS(EmotePlayer, drawRenderTexture, blinkEvery)
+  FIELDS(EmotePlayer, drawRenderTexture, textureOnlyWhileFaded, blinkEvery)
 };
 
 }  // namespace OrbisUtil::Emote

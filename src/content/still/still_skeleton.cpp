@@ -1,5 +1,7 @@
 #include "content/still/still_skeleton.h"
 
+#include "engine/step/frame_demand.h"
+
 namespace TAVRO::Util::Still {
 
 COMPONENT(StillSkeleton)
@@ -68,6 +70,8 @@ void StillSkeleton::Advance(Track& track, float delta) {
 
 void StillSkeleton::Update() {
   if (!data()) return;
+  // It breathes and blinks on its own.
+  engine::FrameDemand::Continue();
   const TAVRO::Rig::RigRecord& rig = data()->record();
   TAVRO::Rig::Pose pose(rig);
   // The lips lie over the actions, so track 0 goes last.

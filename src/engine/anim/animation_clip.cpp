@@ -52,6 +52,7 @@ AnimationClip ReadClip(Markup& element) {
   AnimationClip clip;
   TakeClipAttribute(element, "length", clip.length);
   TakeClipAttribute(element, "loop", clip.loop);
+  TakeClipAttribute(element, "stepsPerSecond", clip.stepsPerSecond);
   RequireAllTaken(element);
   for (Markup& child : element.children) {
     if (child.tag != "Track" && child.tag != "Event") child.Fail("expected <Track> or <Event>");

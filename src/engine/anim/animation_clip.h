@@ -43,6 +43,9 @@ struct AnimationClip {
   /// In seconds: the last key or event, unless the clip names a longer one.
   float length = 0;
   bool loop = false;
+  /// A slow motion may pose its object only this often, which keeps it smooth yet spares most
+  /// redraws; 0 poses it every frame.
+  float stepsPerSecond = 0;
   std::vector<Track> tracks;
   /// In order of time.
   std::vector<ClipEvent> events;

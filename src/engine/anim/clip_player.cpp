@@ -4,6 +4,7 @@
 
 #include "engine/base/global.h"
 #include "engine/step/frame.h"
+#include "engine/step/frame_demand.h"
 #include "engine/step/time.h"
 
 namespace engine {
@@ -11,6 +12,13 @@ namespace {
 
 // Puts an event on the very first instant of a pass inside the span that is searched.
 constexpr float kJustOutside = 1e-4f;
+
+/// Whether the next frame poses the clip otherwise than this one: a clip at its end, or frozen,
+/// keeps the screen still.
+bool IsAdvancing(const AnimationState& state) {
+  if (state.speed == 0 || state.length() <= 0) return false;
+  return state.loop || (state.speed > 0 ? state.time < state.length() : state.time > 0);
+}
 
 struct EnabledClipPlayers {
   std::vector<Ref<ClipPlayer>> all;
@@ -60,6 +68,7 @@ void ClipPlayer::AdvanceAll() {
 void ClipPlayer::Begin(AnimationState& state) {
   state.enabled = true;
   state.startFrame_ = Time::frameCount();
+  state.steps_.Reset();
   state.hasMoved_ = false;
   Pose(state);
 }
@@ -69,6 +78,9 @@ bool ClipPlayer::Move(AnimationState& state, float seconds) {
     Pose(state);
     return false;
   }
+  if (IsAdvancing(state)) FrameDemand::Continue();
+  seconds = state.steps_.Take(seconds, state.clip->stepsPerSecond);
+  if (seconds == 0 && state.clip->stepsPerSecond > 0) return false;
   const float length = state.length();
   const float step = seconds * state.speed;
   const bool forward = step > 0 || (step == 0 && state.speed >= 0);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/clip_poser.h"
+#include "engine/anim/motion_steps.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ class AnimationState : public Object {
   friend class ClipPlayer;
 
   int64_t startFrame_ = -1;
+  MotionSteps steps_;
   bool hasMoved_ = false;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/anim/particle_system.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/base/random.h"
+#include "engine/step/frame_demand.h"
 #include "engine/step/time.h"
 
 namespace engine {
@@ -69,12 +71,15 @@ void ParticleSystem::Stop(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  for (const Ref<ParticleSystem>& system : Systems(withChildren)) system->particles_.clear();
+  for (const Ref<ParticleSystem>& system : Systems(withChildren)) {
+    system->particles_.clear();
+    system->aliveCount_ = 0;
+  }
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
   return std::ranges::any_of(Systems(withChildren), [](const Ref<ParticleSystem>& system) {
-    return system->emitting_ || !system->particles_.empty();
+    return system->emitting_ || system->aliveCount_ > 0;
   });
 }
 
@@ -85,21 +90,27 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
   emitting_ = paused_ = false;
   particles_.clear();
+  aliveCount_ = 0;
+  steps_.Reset();
 }
 
 void ParticleSystem::Update() {
-  if (!paused_) Simulate(Time::deltaTime());
+  if (paused_ || !IsAlive(false)) return;
+  if (drawnFrame_ + 1 >= Time::frameCount()) FrameDemand::Continue();
+  if (const float seconds = steps_.Take(Time::deltaTime(), stepsPerSecond); seconds > 0) {
+    Simulate(seconds);
+  }
 }
 
 void ParticleSystem::Simulate(float seconds) {
   for (Particle& particle : particles_) {
+    if (!particle.IsAlive()) continue;
     particle.age += seconds;
     particle.velocity =
         (particle.velocity + gravity * seconds) * std::max(0.0f, 1 - drag * seconds);
     particle.position += particle.velocity * seconds;
+    if (!particle.IsAlive()) --aliveCount_;
   }
-  std::erase_if(particles_,
-                [](const Particle& particle) { return particle.age >= particle.lifetime; });
   if (!emitting_) return;
 
   owed_ += rate * seconds;
@@ -113,19 +124,24 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
-  for (; count > 0 && std::ssize(particles_) < maxParticles; --count) {
+  for (; count > 0 && aliveCount_ < maxParticles; --count) {
     const Rect area = transform()->rect();
-    particles_.push_back(
-        {.position = area.min() + area.size() * Vec2(Random::Value(), Random::Value()),
-         .velocity = UnitVector(DrawFrom(direction)) * DrawFrom(speed),
-         .color = Lerp(Color::White(), variation, Random::Value()),
-         .size = DrawFrom(startSize),
-         .spin = DrawFrom(spin),
-         .lifetime = DrawFrom(lifetime)});
+    const Particle born{
+        .position = area.min() + area.size() * Vec2(Random::Value(), Random::Value()),
+        .velocity = UnitVector(DrawFrom(direction)) * DrawFrom(speed),
+        .color = Lerp(Color::White(), variation, Random::Value()),
+        .size = DrawFrom(startSize),
+        .spin = DrawFrom(spin),
+        .lifetime = DrawFrom(lifetime)};
+    if (!born.IsAlive()) continue;
+    const auto free = std::ranges::find_if(particles_, std::not_fn(&Particle::IsAlive));
+    free == particles_.end() ? particles_.push_back(born) : void(*free = born);
+    ++aliveCount_;
   }
 }
 
 void ParticleSystem::FillMesh(Mesh& mesh, const MeshContext&) {
+  drawnFrame_ = Time::frameCount();
   // Its own sprite first; else the texture that an effect put on its material.
   Texture* texture = sprite                              ? sprite->texture.get()
                      : material && material->mainTexture ? material->mainTexture.get()
@@ -133,6 +149,12 @@ void ParticleSystem::FillMesh(Mesh& mesh, const MeshContext&) {
   const Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
   mesh.SetPaint({.texture = texture, .additive = additive});
   for (const Particle& particle : particles_) {
+    // A free place keeps its vertices, unseen, where its last particle ended.
+    if (!particle.IsAlive()) {
+      texture ? AddTurnedQuad(mesh, particle.position, Vec2(0), uv, Color::Clear())
+              : AddSoftDot(mesh, particle.position, 0, Color::Clear());
+      continue;
+    }
     const float life = InverseLerp(0, particle.lifetime, particle.age);
     const float radius = particle.size * sizeOverLife.Evaluate(life) / 2;
     Color shade = color * particle.color;

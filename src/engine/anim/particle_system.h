@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anim/animation_curve.h"
+#include "engine/anim/motion_steps.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/graphics/graphic.h"
@@ -11,6 +12,9 @@ namespace engine {
 
 /// Small sprites that are born anywhere in the object's rectangle, fly and fade. They move with the
 /// object and are drawn in its place in the UI. A pair of numbers is a range to draw from.
+///
+/// Each particle keeps its place in the mesh for its life, and one born later takes a place left
+/// free, so that the mesh keeps its size and a redraw covers only where particles moved.
 class ParticleSystem : public Graphic {
  public:
   ParticleSystem() { raycastTarget = false; }
@@ -39,6 +43,9 @@ class ParticleSystem : public Graphic {
   int burst = 0;
   /// Particles per second.
   float rate = 10;
+  /// Slow drifts may move only this often, which keeps them smooth and spares most redraws; 0
+  /// moves them every frame.
+  float stepsPerSecond = 0;
   int maxParticles = 200;
   Vec2 lifetime{1};
   Vec2 startSize{16};
@@ -70,21 +77,28 @@ class ParticleSystem : public Graphic {
     float spin;
     float lifetime;
     float age = 0;
+
+    bool IsAlive() const { return age < lifetime; }
   };
 
   std::vector<Ref<ParticleSystem>> Systems(bool withChildren) const;
   void Simulate(float seconds);
   void Emit(int count);
 
+  /// The places in the mesh, of which those no longer alive wait to be taken again.
   std::vector<Particle> particles_;
+  int aliveCount_ = 0;
   float passTime_ = 0;
   float owed_ = 0;
+  MotionSteps steps_;
+  /// The frame last drawn, so that particles covered by a screen leave it still.
+  int64_t drawnFrame_ = -1;
   bool emitting_ = false;
   bool paused_ = false;
 
   FIELDS(ParticleSystem, sprite, additive, playOnAwake, loop, prewarm, duration, burst, rate,
-         maxParticles, lifetime, startSize, speed, direction, spin, gravity, drag, variation,
-         alphaOverLife, sizeOverLife)
+         stepsPerSecond, maxParticles, lifetime, startSize, speed, direction, spin, gravity, drag,
+         variation, alphaOverLife, sizeOverLife)
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/step/frame_demand.h"
 #include "engine/step/time.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/graphic.h"
@@ -23,6 +24,7 @@ void Tween::Restart() {
 }
 
 void Tween::Update() {
+  FrameDemand::Continue();
   elapsed_ += ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
   if (elapsed_ < delay) return;
   const float passes = duration > 0 ? (elapsed_ - delay) / duration : 1;

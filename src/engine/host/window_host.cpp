@@ -32,7 +32,7 @@ WindowHost::WindowHost(const std::string& title, glm::ivec2 size) : window_(titl
 WindowHost::~WindowHost() { Renderer::ReleaseDevice(); }
 
 void WindowHost::RunFrame() {
-  SleepUntilDue();
+  WaitUntilDue();
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
   while (paused_ && !Application::isQuitting() && SDL_WaitEvent(&event)) Handle(event);
@@ -40,21 +40,26 @@ void WindowHost::RunFrame() {
 
   MeasureWindow();
   engine::RunFrame(Lap());
-  if (Renderer::DrawFrame() || exposed_) {
+  const bool drew = Renderer::DrawFrame();
+  if (drew || exposed_) {
     Renderer::Present();
     SDL_GL_SwapWindow(window_.handle());
     exposed_ = false;
   }
+  pacer_.FrameEnded(drew, Screen::targetFrameRate());
   if (Screen::neverSleep() == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
     Screen::neverSleep() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   }
 }
 
-void WindowHost::SleepUntilDue() {
-  std::this_thread::sleep_until(due_);
-  const auto period = Clock::duration(std::chrono::seconds(1)) / Screen::targetFrameRate();
-  // After a slow frame, the lost time is not caught up.
-  due_ = std::max(due_ + period, Clock::now());
+void WindowHost::WaitUntilDue() {
+  if (!pacer_.isResting()) return std::this_thread::sleep_until(pacer_.due());
+  using std::chrono::milliseconds;
+  const auto left = std::chrono::ceil<milliseconds>(pacer_.due() - Clock::now());
+  SDL_Event event;
+  if (left.count() > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) {
+    Handle(event);
+  }
 }
 
 void WindowHost::Handle(const SDL_Event& event) {

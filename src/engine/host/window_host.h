@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/host/frame_pacer.h"
 #include "engine/host/gl_window.h"
 #include "engine/host/host.h"
 #include "engine/host/sdl_input.h"
@@ -17,7 +18,7 @@ class WindowHost final : public Host {
   WindowHost(const std::string& title, glm::ivec2 size);
   ~WindowHost() override;
 
-  /// First sleeps until the frame is due.
+  /// First sleeps until the frame is due, or on a still screen until then or input comes.
   void RunFrame() override;
 
   bool HasWindow() const override { return true; }
@@ -32,7 +33,7 @@ class WindowHost final : public Host {
  private:
   using Clock = std::chrono::steady_clock;
 
-  void SleepUntilDue();
+  void WaitUntilDue();
   void Handle(const SDL_Event& event);
   void Handle(const SDL_WindowEvent& event);
   void SetPaused(bool paused);
@@ -43,7 +44,7 @@ class WindowHost final : public Host {
   GlWindow window_;
   SdlInput input_{window_};
   Clock::time_point lastLap_ = Clock::now();
-  Clock::time_point due_ = lastLap_;
+  FramePacer pacer_;
   bool paused_ = false;
   bool exposed_ = true;
 };

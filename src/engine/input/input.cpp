@@ -8,6 +8,7 @@
 
 #include "engine/base/global.h"
 #include "engine/step/frame.h"
+#include "engine/step/frame_demand.h"
 
 namespace engine {
 namespace {
@@ -80,7 +81,11 @@ struct InputState {
 
 InputState& Devices() { return Global<InputState>(); }
 
-void AdvanceInput() { Devices().Advance(); }
+void AdvanceInput() {
+  Devices().Advance();
+  // A finger that rests on the screen may yet become a long press or a drag.
+  if (!Devices().touches.empty() || !Devices().keystrokes.empty()) FrameDemand::Continue();
+}
 
 void ReportTouch(int fingerId, Vec2 position, TouchPhase phase) {
   Devices().pending.touches.push_back({.fingerId = fingerId, .position = position, .phase = phase});

@@ -6,8 +6,9 @@
 namespace engine {
 namespace {
 
-/// Each box is drawn with every pass, so a handful is enough.
-constexpr size_t kMostBoxes = 6;
+/// Each box is drawn with the batches that reach into it, so scattered small changes, such as
+/// drifting particles, stay apart up to this many.
+constexpr size_t kMostBoxes = 16;
 /// Boxes closer than this, in pixels, are drawn as one.
 constexpr float kNear = 16;
 /// Antialiasing and rounding may reach this far, in pixels, past a triangle's box.

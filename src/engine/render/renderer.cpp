@@ -102,10 +102,8 @@ class FrameDrawer {
       std::optional<std::vector<Rect>> areas =
           held ? ChangedAreasOf({&pass, 1}, {&drawn, 1}, redrawn_) : std::nullopt;
       if (areas) {
-        for (const Rect& area : *areas) {
-          device().Clear(*pass.target, Color::Clear(), area);
-          device().Draw(pass, area);
-        }
+        for (const Rect& area : *areas) device().Clear(*pass.target, Color::Clear(), area);
+        device().DrawWithin(pass, *areas);
       } else {
         device().Clear(*pass.target, Color::Clear());
         device().Draw(pass);
@@ -155,12 +153,11 @@ class FrameDrawer {
   }
 
   /// For a change confined to a part of the screen, such as a breathing character, which costs a
-  /// software driver far less than the whole.
+  /// software driver far less than the whole. The areas do not overlap, so each pass may draw
+  /// into all of them in turn.
   void DrawScreenWithin(std::span<const Pass> passes, std::span<const Rect> areas) {
-    for (const Rect& area : areas) {
-      device().Clear(*screen_, Color::Black(), area);
-      for (const Pass& pass : passes) device().Draw(pass, area);
-    }
+    for (const Rect& area : areas) device().Clear(*screen_, Color::Black(), area);
+    for (const Pass& pass : passes) device().DrawWithin(pass, areas);
   }
 
   bool HoldsTexturesOf(std::span<const Pass> passes) {

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 
 namespace engine {
@@ -31,6 +33,20 @@ Bitmap& Texture::Edit() {
   if (std::exchange(onDeviceOnly_, false)) {
     bitmap_.pixels.assign(size_t(bitmap_.width) * bitmap_.height * bitmap_.bytesPerPixel(), 0);
   }
+  edited_ = true;
+  uploaded_ = false;
+  changedRows_.reset();
+  return bitmap_;
+}
+
+Bitmap& Texture::EditRows(int first, int count) {
+  // A whole upload is already due, or the pixels must first come back.
+  if (!uploaded_ && !changedRows_) return Edit();
+  if (onDeviceOnly_) return Edit();
+  const RowSpan rows{std::clamp(first, 0, height()), std::clamp(first + count, 0, height())};
+  changedRows_ = uploaded_ ? rows
+                           : RowSpan{std::min(changedRows_->begin, rows.begin),
+                                     std::max(changedRows_->end, rows.end)};
   edited_ = true;
   uploaded_ = false;
   return bitmap_;

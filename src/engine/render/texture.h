@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/object/object.h"
@@ -30,6 +31,9 @@ class Texture : public Object {
   /// Gives write access until the next frame is drawn. The bitmap may be replaced or resized; when
   /// its pixels are on the device alone, it starts clear.
   Bitmap& Edit();
+  /// The same for changes to `count` rows from `first` alone, which keep the size and format:
+  /// only those rows go to the device again, as a large page that gains a line does.
+  Bitmap& EditRows(int first, int count);
 
   /// Whether UVs beyond 0..1 tile the picture instead of stretching its edge.
   bool repeat = false;
@@ -41,7 +45,14 @@ class Texture : public Object {
  private:
   friend class TextureStore;
 
+  /// The rows changed since the last upload, first and one past the last; all when none are set.
+  struct RowSpan {
+    int begin = 0;
+    int end = 0;
+  };
+
   Bitmap bitmap_;
+  std::optional<RowSpan> changedRows_;
   bool edited_ = false;
   bool uploaded_ = false;
   bool onDeviceOnly_ = false;

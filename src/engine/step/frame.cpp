@@ -6,6 +6,7 @@
 #include "engine/base/global.h"
 #include "engine/scene/scenes.h"
 #include "engine/step/background.h"
+#include "engine/step/frame_demand.h"
 #include "engine/step/routine.h"
 #include "engine/step/time.h"
 
@@ -28,7 +29,9 @@ void RunSystems(Phase first, Phase last) {
 
 void RunFrame(double realSeconds) {
   Time::Advance(realSeconds);
+  FrameDemand::BeginFrame();
   RunSystems(Phase::Begin, Phase::EndOfFrame);
+  FrameDemand::EndFrame();
 }
 
 void ShutDown() {

@@ -3,6 +3,7 @@
 #include "engine/base/global.h"
 #include "engine/base/type_name.h"
 #include "engine/step/frame.h"
+#include "engine/step/frame_demand.h"
 #include "engine/step/time.h"
 #include "engine/step/waits.h"
 
@@ -64,6 +65,16 @@ void Routine::StopEverything() {
     routine->Stop();
 }
 
+std::optional<double> Routine::SecondsUntilTimer() {
+  std::optional<double> soonest;
+  for (const Ref<Routine>& routine : Global<Scheduler>().routines) {
+    const std::optional<double> left =
+        routine->wait_ && !routine->stopped_ ? routine->wait_->SecondsLeft() : std::nullopt;
+    if (left && (!soonest || *left < *soonest)) soonest = left;
+  }
+  return soonest;
+}
+
 void Routine::Begin() {
   Global<Scheduler>().routines.emplace_back(this);
   Advance();
@@ -93,11 +104,16 @@ void Routine::Advance() {
   Routine* const outer = std::exchange(scheduler.current, this);
   running_ = true;
   const bool sound = Guarded([this] {
+    const bool fromTick = wait_ && wait_->IsTick();
     if (wait_ && wait_->IsOver() && !stopped_) {
       wait_ = nullptr;
       next_ = waiting_;
     }
+    const bool resumed = static_cast<bool>(next_);
     while (next_) std::exchange(next_, nullptr).resume();
+    // A step that goes on may change what shows, or start more; one that only looks each frame
+    // whether it has work does not keep the screen from resting.
+    if (resumed && !(fromTick && wait_ && wait_->IsTick())) FrameDemand::Continue();
     if (!wait_ && step_.promise()) step_.promise()->RethrowError();
   });
   running_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/object/weak.h"
@@ -19,6 +20,8 @@ class Routine : public Object {
   /// Gives every waiting routine its look for this frame.
   static void PollAll(bool atEndOfFrame);
   static void StopEverything();
+  /// Real seconds until the first of the waits for time is over; nothing when none waits so.
+  static std::optional<double> SecondsUntilTimer();
 
   /// Runs to the first wait.
   void Begin();

@@ -1,6 +1,8 @@
 // What a step can `co_await`, besides another step.
 #pragma once
 
+#include <optional>
+
 #include "engine/step/routine.h"
 
 namespace engine {
@@ -9,6 +11,10 @@ namespace engine {
 class [[nodiscard("a wait must be awaited")]] Wait {
  public:
   virtual bool IsOver() = 0;
+  /// Real seconds until a wait for time is over; nothing for a wait on anything else.
+  virtual std::optional<double> SecondsLeft() const { return std::nullopt; }
+  /// Whether it waits for a frame alone, as a step that looks each frame for work does.
+  virtual bool IsTick() const { return false; }
 
   bool await_ready() { return IsOver(); }
   void await_suspend(std::coroutine_handle<> frame) {
@@ -24,6 +30,7 @@ class [[nodiscard]] NextFrame final : public Wait {
  public:
   bool await_ready() { return false; }
   bool IsOver() override { return true; }
+  bool IsTick() const override { return true; }
 };
 
 /// After this frame has been drawn.
@@ -34,6 +41,7 @@ class [[nodiscard]] EndOfFrame final : public Wait {
     Routine::Current().Suspend(frame, *this, true);
   }
   bool IsOver() override { return true; }
+  bool IsTick() const override { return true; }
 };
 
 /// Until the step is stopped.
@@ -48,6 +56,8 @@ class [[nodiscard]] Seconds final : public Wait {
   explicit Seconds(double seconds);
   bool await_ready() { return false; }
   bool IsOver() override;
+  /// Nothing while time stands still.
+  std::optional<double> SecondsLeft() const override;
 
  private:
   double end_;
@@ -58,6 +68,7 @@ class [[nodiscard]] RealSeconds final : public Wait {
  public:
   explicit RealSeconds(double seconds);
   bool IsOver() override;
+  std::optional<double> SecondsLeft() const override;
 
  private:
   double end_;

@@ -28,7 +28,7 @@ AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap, float pixelsPerEm) {
   if (bitmap.coverage.empty()) return {};
   const glm::ivec2 size = glm::ivec2(bitmap.width, bitmap.height) + 2 * kGlyphMargin;
   const glm::ivec2 corner = Reserve(size);
-  Bitmap& pixels = page_->Edit();
+  Bitmap& pixels = page_->EditRows(corner.y + kGlyphMargin, bitmap.height);
   for (int row = 0; row < bitmap.height; ++row) {
     std::copy_n(bitmap.coverage.begin() + ptrdiff_t{row} * bitmap.width, bitmap.width,
                 pixels.row(corner.y + kGlyphMargin + row) + corner.x + kGlyphMargin);

@@ -1,6 +1,7 @@
 #include "engine/video/video_player.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/step/frame_demand.h"
 #include "engine/step/time.h"
 
 namespace engine {
@@ -111,6 +112,7 @@ void VideoPlayer::Update() {
   }
   if (decoder_->state() == VideoDecoder::State::Failed) return Fail(decoder_->error());
   if (playing_ && !seeking_) time_ += Time::deltaTime();
+  if (playing_ || seeking_) FrameDemand::Continue();
   if (std::optional<Bitmap> frame = decoder_->TakeFrame(time_, seeking_ || !texture_)) {
     ShowFrame(std::move(*frame));
     if (std::exchange(seeking_, false)) seekCompleted.Invoke();

@@ -171,6 +171,7 @@ Step CharacterManager::_LoadCharacter(int charaId, bool bActive) {
       player, charaId, set ? set->CostumeCode() : "", std::string(kHomeTag));
   if (player->initialized()) {
     EmotePlayerBase::SetDrawRenderTexture(player, true);
+    player->SetTextureOnlyWhileFaded(true);
     EmotePlayerBase::SetRenderTextureSize(player, kRenderTextureSize, kRenderTextureSize);
   }
   co_await CSV::HomeCsvManager::LoadCharacterCsv(charaId);

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/text/text.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -49,6 +50,9 @@ TEST_F(RedrawTest, APartlyChangedScreenLooksAsIfDrawnAnew) {
          Part("Far")->GetComponent<Image>()->color = Color(0.3f, 0.8f, 0.4f, 1);
        }},
       {"a panel moved off the screen", [] { Part("Card")->anchoredPosition = Vec2(-5000, 0); }},
+      // Only the rows of the glyph page that gained them go to the device.
+      {"a caption in letters not shown before",
+       [] { Part("Caption")->GetComponent<Text>()->text = "Quixotic jazz, vexing WYZ"; }},
   };
   for (const Change& change : changes) {
     change.make();

@@ -30,6 +30,22 @@ constexpr float kTexelsPerPixelWithoutMipmaps = 1.8f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// Where the batch's triangles reach, with a pixel to spare for rounding; the whole viewport when
+/// a corner lies behind the eye.
+Rect PixelBoundsOf(const Pass& pass, const Batch& batch) {
+  constexpr float kSpare = 1;
+  Vec2 min(INFINITY), max(-INFINITY);
+  for (const Vertex& vertex :
+       std::span(pass.vertices).subspan(batch.firstVertex, batch.vertexCount)) {
+    if ((pass.view.worldToClip * Vec4(vertex.position, 1)).w <= 0) return pass.view.viewport;
+    const Vec2 pixel = pass.view.ToPixel(vertex.position);
+    min = glm::min(min, pixel);
+    max = glm::max(max, pixel);
+  }
+  if (min.x > max.x) return {};
+  return Rect::FromCorners(min - kSpare, max + kSpare);
+}
+
 bool ShowsSmall(const Pass& pass, const Batch& batch, Vec2 textureSize) {
   constexpr float kMostTexelArea = kTexelsPerPixelWithoutMipmaps * kTexelsPerPixelWithoutMipmaps;
   const int end = batch.firstVertex + batch.vertexCount;
@@ -119,13 +135,36 @@ void Device::Draw(const Pass& pass, std::optional<Rect> within) {
   SetPixelBox(glViewport, pass.view.viewport, *pass.target);
   SetScissor(pass.view.viewport, within, *pass.target);
   if (pass.background) ClearTo(*pass.background);
+  BeginPass(pass);
+  for (const Batch& batch : pass.batches) DrawBatch(pass, batch, within);
+  for (const PostStep& step : pass.steps) Run(step);
+}
 
+void Device::DrawWithin(const Pass& pass, std::span<const Rect> areas) {
+  BindTarget(*pass.target);
+  glEnable(GL_SCISSOR_TEST);
+  SetPixelBox(glViewport, pass.view.viewport, *pass.target);
+  BeginPass(pass);
+  batchBounds_.clear();
+  for (const Batch& batch : pass.batches) {
+    batchBounds_.push_back(PixelBoundsOf(pass, batch).Intersection(batch.state.scissor));
+  }
+  for (const Rect& area : areas) {
+    if (pass.background) {
+      SetScissor(pass.view.viewport, area, *pass.target);
+      ClearTo(*pass.background);
+    }
+    for (size_t i = 0; i < pass.batches.size(); ++i) {
+      if (batchBounds_[i].Overlaps(area)) DrawBatch(pass, pass.batches[i], area);
+    }
+  }
+}
+
+void Device::BeginPass(const Pass& pass) {
   glBindVertexArray(meshLayout_);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(pass.vertices) * sizeof(Vertex), pass.vertices.data(),
                GL_STREAM_DRAW);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Batch& batch : pass.batches) DrawBatch(pass, batch, within);
-  for (const PostStep& step : pass.steps) Run(step);
 }
 
 void Device::DrawBatch(const Pass& pass, const Batch& batch, std::optional<Rect> within) {

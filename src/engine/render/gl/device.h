@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/gl/program.h"
@@ -32,6 +34,9 @@ class Device {
   /// With `within`, in the pixels that scissors use, only that part of the target changes.
   void Clear(RenderTexture& target, Color color, std::optional<Rect> within = {});
   void Draw(const Pass& pass, std::optional<Rect> within = {});
+  /// Draws a pass without post steps into each of `areas`, which do not overlap, with only the
+  /// batches that reach into that area.
+  void DrawWithin(const Pass& pass, std::span<const Rect> areas);
   void Run(const PostStep& step);
   /// With alpha premultiplied.
   Bitmap Read(RenderTexture& texture);
@@ -40,6 +45,7 @@ class Device {
 
  private:
   void BindTarget(RenderTexture& target);
+  void BeginPass(const Pass& pass);
   void DrawBatch(const Pass& pass, const Batch& batch, std::optional<Rect> within);
   void SetHoles(const Program& program, const Pass& pass, const BatchState& state);
 
@@ -47,6 +53,8 @@ class Device {
   TextureStore textures_;
   std::map<unsigned, std::unique_ptr<Program>> meshPrograms_;
   std::map<PostShader, std::unique_ptr<Program>> postPrograms_;
+  /// Of the batches of the pass being drawn within areas, in target pixels.
+  std::vector<Rect> batchBounds_;
   unsigned vertexBuffer_ = 0;
   unsigned meshLayout_ = 0;
   ::__GLsync* lastFrame_ = nullptr;

@@ -30,6 +30,7 @@ void TextureStore::Bind(Texture& texture) {
   if (!texture.gpu_ || !texture.gpu_->name) {
     texture.gpu_ = copies_.emplace_back(std::make_shared<GpuTexture>());
     texture.uploaded_ = false;
+    texture.changedRows_.reset();
     glGenTextures(1, &texture.gpu_->name);
   }
   glBindTexture(GL_TEXTURE_2D, texture.gpu_->name);
@@ -62,7 +63,8 @@ void TextureStore::Upload(Texture& texture) {
   const glm::ivec2 size(bitmap.width, bitmap.height);
   // Of a picture whose pixels only the device holds, only the wrapping can have changed.
   const bool held = texture.onDeviceOnly_ && copy.size == size && copy.format == bitmap.format;
-  if (!held) UploadPixels(bitmap, copy);
+  if (!held) UploadPixels(bitmap, texture.changedRows_, copy);
+  texture.changedRows_.reset();
   copy.unchanging = texture.onDeviceOnly_ || (!texture.edited_ && !bitmap.pixels.empty());
   const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -75,15 +77,21 @@ void TextureStore::Upload(Texture& texture) {
   if (copy.unchanging && !coverage && !texture.onDeviceOnly_) ReleasePixels(texture);
 }
 
-void TextureStore::UploadPixels(const Bitmap& bitmap, GpuTexture& copy) {
+void TextureStore::UploadPixels(const Bitmap& bitmap, std::optional<Texture::RowSpan> rows,
+                                GpuTexture& copy) {
   const bool coverage = bitmap.format == PixelFormat::Alpha;
   const GLenum layout = coverage ? GL_RED : GL_RGBA;
   const glm::ivec2 size(bitmap.width, bitmap.height);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const bool fits = copy.size == size && copy.format == bitmap.format && !copy.mipmapped;
+  if (fits && rows) {
+    if (rows->end > rows->begin) UploadRows(bitmap, *rows, layout);
+    return;
+  }
   // Freed at once: kept, it would hold as much as the largest picture for good.
   std::vector<uint8_t> scratch;
   const uint8_t* pixels = Premultiplied(bitmap, scratch);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (copy.size == size && copy.format == bitmap.format && !copy.mipmapped) {
+  if (fits) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE, pixels);
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, layout,
@@ -92,6 +100,19 @@ void TextureStore::UploadPixels(const Bitmap& bitmap, GpuTexture& copy) {
   copy.size = size;
   copy.format = bitmap.format;
   copy.mipmapped = false;
+}
+
+void TextureStore::UploadRows(const Bitmap& bitmap, Texture::RowSpan rows, unsigned layout) {
+  const int count = rows.end - rows.begin;
+  const uint8_t* pixels = bitmap.row(rows.begin);
+  std::vector<uint8_t> scratch;
+  if (bitmap.format == PixelFormat::Rgba) {
+    Bitmap part(bitmap.width, count, bitmap.format);
+    std::copy_n(pixels, part.pixels.size(), part.pixels.data());
+    pixels = Premultiplied(part, scratch);
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, bitmap.width, count, layout, GL_UNSIGNED_BYTE,
+                  pixels);
 }
 
 bool TextureStore::CouldMipmap(const Texture& texture) {

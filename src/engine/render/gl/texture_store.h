@@ -41,7 +41,10 @@ class TextureStore {
 
  private:
   void Upload(Texture& texture);
-  static void UploadPixels(const Bitmap& bitmap, GpuTexture& copy);
+  /// Only `rows` when given, and the copy on the device has the bitmap's size and format.
+  static void UploadPixels(const Bitmap& bitmap, std::optional<Texture::RowSpan> rows,
+                           GpuTexture& copy);
+  static void UploadRows(const Bitmap& bitmap, Texture::RowSpan rows, unsigned layout);
   /// The pixels as the device takes them, in `scratch` when they had to be changed.
   static const uint8_t* Premultiplied(const Bitmap& bitmap, std::vector<uint8_t>& scratch);
   void ReleasePixels(Texture& texture);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/step/frame_demand.h"
 #include "engine/step/time.h"
 #include "engine/ui/graphics/screen_space.h"
 
@@ -126,6 +127,9 @@ void ScrollRect::LateUpdate() {
   } else if (inertia && seconds > 0) {
     const Vec2 speed = (content->anchoredPosition - lastPosition_) / seconds;
     velocity = Lerp(velocity, speed, seconds * kScrollSpeedResponse);
+  }
+  if (isDragging() || velocity != Vec2(0) || content->anchoredPosition != lastPosition_) {
+    FrameDemand::Continue();
   }
   lastPosition_ = content->anchoredPosition;
 
