@@ -226,8 +226,11 @@ Step MissionApiManager::GetReward(std::vector<int> orderIds) {
 
 Step MissionApiManager::InfoReceiveMissionTimeLimit() {
   SetLoading(true, true);
-  co_await New<Api::InfoReceiveMissionTimeLimit>()->Send(QueueType::Sync);
+  const auto request = New<Api::InfoReceiveMissionTimeLimit>();
+  co_await request->Send(QueueType::Sync);
   SetLoading(false, true);
+  // Only a reward that was given closes the window for today.
+  if (request->Status != Network::Status::Success) co_return;
   const auto cached = ResponseCache::Get<Api::InfoGetMissionList>();
   if (cached && cached->mission) cached->mission->SetTimeLimitLastTime(App::GameTimer::Now());
 }

@@ -122,8 +122,8 @@ TEST_F(MissionFetchTest, AClaimedOrderCountsAsReceivedGivesItsRewardAndCannotBeC
   EXPECT_EQ(Coins(), before + 500);
 }
 
-// A claim that the server did not take leaves the order to be claimed again.
-TEST_F(MissionFetchTest, AFailedClaimLeavesTheOrderToClaim) {
+// A claim that the server did not take leaves its reward to be claimed again.
+TEST_F(MissionFetchTest, AFailedClaimLeavesItsRewardToClaim) {
   LogIn();
   Run(MissionApiManager::ListGet());
   const int before = Coins();
@@ -131,6 +131,13 @@ TEST_F(MissionFetchTest, AFailedClaimLeavesTheOrderToClaim) {
   Run(MissionApiManager::GetReward({kDropByTheTheatre}));
   EXPECT_EQ(StatusOf(kDropByTheTheatre), 1);
   EXPECT_EQ(Coins(), before);
+
+  // Nor does a time-limited reward that was not given count as claimed.
+  const auto list = TAVRO::Network::ResponseCache::Get<Api::InfoGetMissionList>();
+  const std::string unclaimed = list->mission->time_limit_last_time;
+  server.Fail("info/receiveMissionTimeLimit", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  Run(MissionApiManager::InfoReceiveMissionTimeLimit());
+  EXPECT_EQ(list->mission->time_limit_last_time, unclaimed);
 }
 
 }  // namespace
