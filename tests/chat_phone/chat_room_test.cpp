@@ -1,5 +1,6 @@
 // The room's timeline while a chat plays: the mark of someone writing below, and what is left
 // when the app goes in the middle of a chat.
+#include "chat_phone/chat/commands/sns_commands.h"
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/scene_chat.h"
 #include "core/input/event_system_instance.h"
@@ -32,6 +33,34 @@ TEST_F(ChatTest, AReaderScrolledUpSeesThatSomeoneWritesUntilBackAtTheNewest) {
   Shot("chat_writing_outside");
   driver.Drag("Room/Talk/Timeline", {0, 1500});
   driver.WaitUntilGone("WritingOutside");
+}
+
+// The message that opens a chat comes without typing, all its pages one after the other.
+TEST_F(ChatTest, EveryPageOfAChatsOpeningMessageComesWithoutTyping) {
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitFor("InputForm/Texts/Rows/Answer1");
+  const Ref<TAVRO::Chat::Room::TalkViewController> talk =
+      Find<TAVRO::Chat::Room::Room>("Room")->TalkVC();
+  auto line = New<TAVRO::Adv::Commands::SnsText>();
+  line->Init(talk->Main);
+  line->charaId = 1;
+  line->name = "Aurend";
+  line->text =
+      "The first page.\x1F"
+      "And the second one.";
+  Start(line->ExecuteText(true, false, true));
+  bool typed = false;
+  driver.WaitUntil(
+      [&] {
+        typed = typed || driver.IsVisible("Column/Writing");
+        return Timeline().back() == "And the second one.";
+      },
+      "both pages");
+  EXPECT_FALSE(typed);
+  const std::vector<std::string> shown = Timeline();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[shown.size() - 2], "The first page.");
 }
 
 // A long chat draws only what is near the view; the rest keeps its place, and shows again when

@@ -373,10 +373,13 @@ Step TalkViewController::OnFullScreen(Ref<TalkItem> item) {
     DidFullScreen.Invoke();
     co_return;
   }
-  // A priced picture opens only once the server has sold it.
-  if (item->PurchaseCost > 0 && !bought) {
-    DidFullScreen.Invoke();
-    co_return;
+  // A priced picture opens only once the server has sold it, and is never charged again.
+  if (item->PurchaseCost > 0) {
+    if (!bought) {
+      DidFullScreen.Invoke();
+      co_return;
+    }
+    item->SetBought();
   }
   // A movie streams from the content server; a picture comes from the picture cache.
   const std::string path = item->MediaType == MediaType::Movie
