@@ -39,6 +39,10 @@ class Resources {
     return FindLoaderAndFile(typeid(T), path).has_value();
   }
 
+  /// Forgets a loaded resource, so that the next Load reads its file again; its memory goes with
+  /// the last Ref that its users hold.
+  static void Unload(const RefBase& resource);
+
   static RefBase Load(const std::type_info& type, std::string_view path);
   static RefBase Require(const std::type_info& type, std::string_view path);
   static bool HasLoader(const std::type_info& type);
