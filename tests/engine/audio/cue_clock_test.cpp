@@ -93,7 +93,7 @@ TEST_F(CueClockTest, ACueWaitsInPrepForItsSheetAndPlaysFromItsOffset) {
   EXPECT_EQ(tick.GetTime(), 500);
   driver.WaitUntil([&] { return tick.status() != Status::Prep; }, "the sheet");
   EXPECT_EQ(tick.status(), Status::Playing);
-  EXPECT_NEAR(tick.GetLength(), 2000, 5) << "as the resampled file gives it";
+  EXPECT_EQ(tick.GetLength(), 2000) << "the end of a file at another rate is kept";
   driver.Seconds(1);
   EXPECT_NEAR(tick.GetTime(), 1500, 20);
 
@@ -107,7 +107,7 @@ TEST_F(CueClockTest, ACueWaitsInPrepForItsSheetAndPlaysFromItsOffset) {
   EXPECT_EQ(source->Play("Missing").status(), Status::Removed);
   const CuePlayback bySheetName = source->Play("Song");
   host.RunFrame();
-  EXPECT_NEAR(bySheetName.GetLength(), kSongMilliseconds, 5) << "the sheet's name gives cue 0";
+  EXPECT_EQ(bySheetName.GetLength(), kSongMilliseconds) << "the sheet's name gives cue 0";
   bySheetName.Stop();
   EXPECT_EQ(source->Play(7).GetTime(), -1);
 
