@@ -69,6 +69,16 @@ TEST_F(SoundTest, MusicCrossFades) {
   EXPECT_FLOAT_EQ(Track("bgm002")->Volume(), Manager::VolumeBGM());
 }
 
+TEST_F(SoundTest, TheMusicShowsItsSpectrumWithoutADevice) {
+  Manager::PlayBGM("bgm001", BgmFadeType::CutInOut, 0);
+  FramesUntil([] { return Track("bgm001") && Track("bgm001")->IsPlaying(); });
+  std::vector<float> bins(engine::Spectrum::kMaxBins);
+  Manager::CurrentBgmSource()->GetSpectrumData(bins, 0, engine::FFTWindow::BlackmanHarris);
+  for (int frame = 0; frame < 30; ++frame) host.RunFrame();
+  Manager::CurrentBgmSource()->GetSpectrumData(bins, 0, engine::FFTWindow::BlackmanHarris);
+  EXPECT_GT(*std::ranges::max_element(bins), 1e-3f) << "the streamed music is heard headless";
+}
+
 TEST_F(SoundTest, PlayingTheSameTrackDuringItsStopKeepsIt) {
   Manager::PlayBGM("bgm003", BgmFadeType::CutInOut, 0);
   FramesUntil([] { return Track("bgm003") && Track("bgm003")->IsPlaying(); });

@@ -53,8 +53,9 @@ class Resources {
   static std::vector<std::string> List(std::string_view extension);
   /// Makes the files below `folder` resources too, in place of any with the same path.
   static void AddFolder(const Path& folder);
-  /// Ends at once: an asset here is freed as its last reference goes, so none is ever left unused
-  /// to unload. Callers wait for it where the unloading belongs, as a switch of character does.
+  /// Ends at once and unloads nothing: a built-in resource stays loaded until Unload forgets it,
+  /// and a bundle's assets go with their bundle. Callers wait for it where unloading belongs, as
+  /// after a switch of character, so that no feature grows its own.
   static Step UnloadUnusedAssets();
 
  private:

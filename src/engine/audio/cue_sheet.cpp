@@ -29,7 +29,7 @@ void CueSheet::Register(const std::string& name, const Path& resource) {
   if (Find(name)) return;
   const std::string path = Path(resource).replace_extension().string();
   Global<RegisteredSheets>()[name] =
-      New<CueSheet>(Resources::FindFile(path, resource.extension().string()));
+      New<CueSheet>(name, Resources::FindFile(path, resource.extension().string()));
 }
 
 void CueSheet::Unregister(const std::string& name) { Global<RegisteredSheets>().erase(name); }
@@ -40,7 +40,7 @@ Ref<CueSheet> CueSheet::Find(const std::string& name) {
   return found == sheets.end() ? nullptr : found->second;
 }
 
-CueSheet::CueSheet(std::optional<Path> file) {
+CueSheet::CueSheet(std::string name, std::optional<Path> file) : name_(std::move(name)) {
   if (file) loading_.emplace([file] { return ReadCues(*file); });
 }
 
@@ -61,7 +61,8 @@ const Cue* CueSheet::FindCue(int number) {
 const Cue* CueSheet::FindCue(const std::string& name) {
   if (IsLoading()) return nullptr;
   const auto found = std::ranges::find(cues_, name, &Cue::name);
-  return found == cues_.end() ? nullptr : &*found;
+  if (found != cues_.end()) return &*found;
+  return name == name_ ? FindCue(0) : nullptr;
 }
 
 }  // namespace engine

@@ -29,14 +29,17 @@ class CueSheet : public Object {
   /// Empty when no sheet of that name is registered.
   static Ref<CueSheet> Find(const std::string& name);
 
-  explicit CueSheet(std::optional<Path> file);
+  CueSheet(std::string name, std::optional<Path> file);
 
   bool IsLoading();
   /// Null when there is no such cue, and while loading.
   const Cue* FindCue(int number);
+  /// A sheet also answers to its own name, with cue 0 when no cue has that name: a sheet of music
+  /// is played by its name as by its number.
   const Cue* FindCue(const std::string& name);
 
  private:
+  std::string name_;
   std::optional<BackgroundTask<std::vector<Cue>>> loading_;
   std::vector<Cue> cues_;
 };

@@ -38,13 +38,20 @@ void Resampler::Append(AVFrame& frame, std::vector<int16_t>& samples) {
     context_.reset(made);
     Check(swr_init(made));
   }
-  const int room = swr_get_out_samples(context_.get(), frame.nb_samples);
+  Convert(const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples, samples);
+}
+
+void Resampler::Drain(std::vector<int16_t>& samples) {
+  if (context_) Convert(nullptr, 0, samples);
+}
+
+void Resampler::Convert(const uint8_t** input, int frames, std::vector<int16_t>& samples) {
+  const int room = swr_get_out_samples(context_.get(), frames);
+  if (room <= 0) return;
   const size_t start = samples.size();
   samples.resize(start + room * Samples::kChannels);
   auto* target = reinterpret_cast<uint8_t*>(samples.data() + start);
-  const int made =
-      Check(swr_convert(context_.get(), &target, room,
-                        const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples));
+  const int made = Check(swr_convert(context_.get(), &target, room, input, frames));
   samples.resize(start + made * Samples::kChannels);
 }
 

@@ -51,8 +51,12 @@ void Decode(AVCodecContext& decoder, const AVPacket* packet, OnFrame onFrame) {
 class Resampler {
  public:
   void Append(AVFrame& frame, std::vector<int16_t>& samples);
+  /// Appends what a change of rate still holds back once the sound has ended.
+  void Drain(std::vector<int16_t>& samples);
 
  private:
+  void Convert(const uint8_t** input, int frames, std::vector<int16_t>& samples);
+
   Owned<SwrContext> context_;
 };
 

@@ -68,6 +68,9 @@ class SoundStream final : public Sounding {
 /// no device, each frame moves it on by the frame's length.
 class Mixer {
  public:
+  /// Frames a second that the device plays, and so the rate that a spectrum's bins divide.
+  static constexpr int kOutputRate = Samples::kRate;
+
   static Mixer& Instance();
   Mixer();
   ~Mixer();

@@ -78,6 +78,7 @@ bool SoundDecoder::DecodeMore(std::vector<int16_t>& samples) {
   // A file that ends early is played as far as it goes, but one that cannot be read is an error.
   if (read == kUnreadable || io_->error == kUnreadable) ffmpeg::Check(kUnreadable);
   ffmpeg::Decode(*decoder_, nullptr, append);
+  resampler_.Drain(samples);
   drained_ = true;
   return false;
 }

@@ -169,6 +169,7 @@ void VideoDecoder::Open() {
   }
   if (sound) {
     ffmpeg::Decode(*sound, nullptr, append);
+    resampler.Drain(samples->data);
     info_.sound = samples;
   }
   const std::lock_guard lock(mutex_);

@@ -63,7 +63,7 @@ void LocalStore::AddProducts(const std::vector<ProductDefinition>& definitions) 
     if (Find(definition.id)) continue;
     StoreProduct product{.definition = definition};
     product.metadata = {PriceText(definition.yenPrice), "JPY",
-                        static_cast<double>(definition.yenPrice)};
+                        OrbisUtil::Price(definition.yenPrice, 0)};
     for (const auto& subscription : StoreRecords::Loaded().subscriptions) {
       if (subscription.productId == definition.id) product.receipt = subscription.receipt;
     }

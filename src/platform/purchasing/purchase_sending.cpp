@@ -26,7 +26,7 @@ void FillPurchase(Network::Api::StorePurchasePost& body, const StoreProduct& pro
 /// The price text, and what is left of it without the number: the currency's sign.
 std::string PurchaseItemJson(const StoreProduct& product) {
   const std::string& price = product.metadata.localizedPriceString;
-  const std::string unit = Replace(price, fmt::format("{}", product.metadata.localizedPrice), "");
+  const std::string unit = Replace(price, product.metadata.localizedPrice.ToString(), "");
   return fmt::format(R"({{"currencyPrice":{},"currencyUnit":{},"quantity":"1"}})", JsonQuote(price),
                      JsonQuote(EscapeUrl(unit)));
 }

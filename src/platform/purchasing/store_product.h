@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/prelude.h"
+#include "core/util/price.h"
 
 namespace TAVRO::Util::Purchasing {
 
@@ -26,7 +27,7 @@ struct StoreProduct {
   struct Metadata {
     std::string localizedPriceString;
     std::string isoCurrencyCode;
-    double localizedPrice = 0;
+    OrbisUtil::Price localizedPrice;
   };
 
   ProductDefinition definition;

@@ -58,7 +58,7 @@ Ref<Dialog> CreateDialog(Ref<GameObject> modalTemplate, std::string_view fallbac
 /// The store's price in whole yen; 0 for a product it does not list.
 int PriceOf(const std::string& productId) {
   const auto product = Util::Purchasing::PurchaseManager::GetProduct(productId);
-  return product ? static_cast<int>(product->metadata.localizedPrice) : 0;
+  return product ? static_cast<int>(product->metadata.localizedPrice.whole()) : 0;
 }
 
 using Common::Loading::LoadingManager;

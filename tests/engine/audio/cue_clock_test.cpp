@@ -47,12 +47,12 @@ std::string ToneWav(double seconds) {
   return wav;
 }
 
-/// Registers the sheet "Song" from a file below `folder`: cue 0 "Song" of three minutes and cue 1
-/// "Tick" of two seconds. It loads on a worker.
+/// Registers the sheet "Song" from a file below `folder`: cue 0 "Theme" of three minutes, which
+/// also answers to the sheet's name, and cue 1 "Tick" of two seconds. It loads on a worker.
 void RegisterSong(const Path& folder) {
   WriteFile(folder / "CRI/Song.acb",
             engine::Archive::Build(
-                {{"0 Song", ToneWav(kSongMilliseconds / 1000.0)}, {"1 Tick", ToneWav(2)}}));
+                {{"0 Theme", ToneWav(kSongMilliseconds / 1000.0)}, {"1 Tick", ToneWav(2)}}));
   Resources::AddFolder(folder);
   CueSheet::Register("Song", "CRI/Song.acb");
 }
@@ -93,7 +93,7 @@ TEST_F(CueClockTest, ACueWaitsInPrepForItsSheetAndPlaysFromItsOffset) {
   EXPECT_EQ(tick.GetTime(), 500);
   driver.WaitUntil([&] { return tick.status() != Status::Prep; }, "the sheet");
   EXPECT_EQ(tick.status(), Status::Playing);
-  EXPECT_NEAR(tick.GetLength(), 2000, 5) << "as the resampled file gives it";
+  EXPECT_EQ(tick.GetLength(), 2000) << "the end of a file at another rate is kept";
   driver.Seconds(1);
   EXPECT_NEAR(tick.GetTime(), 1500, 20);
 
@@ -105,6 +105,10 @@ TEST_F(CueClockTest, ACueWaitsInPrepForItsSheetAndPlaysFromItsOffset) {
   EXPECT_EQ(byName.status(), Status::Playing);
   EXPECT_EQ(byName.GetLength(), tick.GetLength());
   EXPECT_EQ(source->Play("Missing").status(), Status::Removed);
+  const CuePlayback bySheetName = source->Play("Song");
+  host.RunFrame();
+  EXPECT_EQ(bySheetName.GetLength(), kSongMilliseconds) << "the sheet's name gives cue 0";
+  bySheetName.Stop();
   EXPECT_EQ(source->Play(7).GetTime(), -1);
 
   driver.WaitUntil([&] { return tick.status() == Status::Removed; }, "the end of the cue");

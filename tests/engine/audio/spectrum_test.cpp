@@ -66,7 +66,7 @@ class SpectrumTest : public EngineTest {
   }
 
   static size_t BinOf(double hz, size_t bins) {
-    return static_cast<size_t>(std::lround(hz / Samples::kRate * 2 * bins));
+    return static_cast<size_t>(std::lround(hz / engine::Mixer::kOutputRate * 2 * bins));
   }
 };
 
