@@ -95,6 +95,11 @@ float Animator::GetFloat(const std::string& name) const {
   return found == parameters_.end() ? 0 : found->second;
 }
 
+void Animator::ResetTrigger(const std::string& name) {
+  triggers_.erase(name);
+  SetBool(name, false);
+}
+
 void Animator::SetTrigger(const std::string& name) {
   triggers_.insert(name);
   SetBool(name, true);
@@ -124,13 +129,12 @@ void Animator::SetController(Shared<const AnimatorController> replacement) {
       (*same)->time = from->time;
       (*same)->enabled = from->enabled;
     }
-    if (!layer.current) Reset(layer);
     layer.fadeDuration = old[i].fadeDuration;
     layer.fadeElapsed = old[i].fadeElapsed;
     if (layer.current && layer.current->enabled && isActiveAndEnabled()) Pose(*layer.current);
   }
   for (Layer& layer : layers_) {
-    if (!layer.current->enabled && isActiveAndEnabled()) Begin(*layer.current);
+    if (layer.current && !layer.current->enabled && isActiveAndEnabled()) Begin(*layer.current);
   }
 }
 
@@ -237,21 +241,24 @@ void Animator::AdvanceLayer(int index, float seconds) {
 }
 
 bool Animator::TakeTransition(int index, bool ended) {
-  const Layer& layer = Layers()[index];
-  const std::string& here = layer.current->name;
+  const std::string here = Layers()[index].current->name;
   for (const Transition& transition : runtimeController()->layers[index].transitions) {
-    const bool leavesHere =
-        transition.from.empty() ? transition.to != here : transition.from == here;
-    if (!leavesHere) continue;
+    const bool fromAnywhere = transition.from.empty();
+    if (!fromAnywhere && transition.from != here) continue;
     if (transition.when.empty() ? !ended : GetBool(transition.when) != transition.value) continue;
-    const auto& triggers = runtimeController()->triggers;
-    const bool isTrigger = std::ranges::find(triggers, transition.when) != triggers.end();
-    if (triggers_.erase(transition.when) > 0 || isTrigger) ResetTrigger(transition.when);
+    // A trigger that asks for the state the layer is in has been answered.
+    if (IsTrigger(transition.when)) ResetTrigger(transition.when);
+    if (fromAnywhere && transition.to == here) continue;
     if (const auto target = Locate(transition.to, index))
       Enter(index, target->second, 0, transition.duration);
     return true;
   }
   return false;
+}
+
+bool Animator::IsTrigger(const std::string& name) {
+  const auto& declared = runtimeController()->triggers;
+  return triggers_.contains(name) || std::ranges::find(declared, name) != declared.end();
 }
 
 float Animator::StateSpeed(int layer, const AnimationState* state) const {

@@ -76,7 +76,7 @@ class Animator : public ClipPlayer {
   void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1 : 0); }
   /// A flag that the first transition to take it resets.
   void SetTrigger(const std::string& name);
-  void ResetTrigger(const std::string& name) { SetBool(name, false); }
+  void ResetTrigger(const std::string& name);
 
   /// The one the layout names by `controller`, or one of `clips` and `transitions`.
   Shared<const AnimatorController> runtimeController();
@@ -124,6 +124,8 @@ class Animator : public ClipPlayer {
   void Reset(Layer& layer);
   void AdvanceLayer(int index, float seconds);
   bool TakeTransition(int index, bool ended);
+  /// Set by SetTrigger, or declared so by the controller.
+  bool IsTrigger(const std::string& name);
   /// The animator's speed alone for no state.
   float StateSpeed(int layer, const AnimationState* state) const;
   StateInfo InfoOf(int layer, const Ref<AnimationState>& state);

@@ -163,7 +163,9 @@ bool ClipPlayer::Move(AnimationState& state, float seconds, float weight) {
   const float outside = forward ? -kJustOutside : kJustOutside;
   const bool loops = state.loop && length > 0;
   const float start = loops ? glm::mod(state.time, length) : state.time;
-  const float from = start + (std::exchange(state.hasMoved_, true) ? 0 : outside);
+  // Time that stands passes no event, not even one at the start: that waits for the first move.
+  const bool isFirstMove = step != 0 && !std::exchange(state.hasMoved_, true);
+  const float from = start + (isFirstMove ? outside : 0);
   const float to = start + step;
   state.time += step;
   Pose(state, weight);
@@ -184,7 +186,10 @@ void ClipPlayer::Pose(const AnimationState& state, float weight) {
 }
 
 void ClipPlayer::RaiseEvents(const Shared<const AnimationClip>& clip, float from, float to) {
-  const std::vector<ClipEvent> events = Events(*clip);
+  const std::vector<ClipEvent>& own = Events(*clip);
+  if (std::ranges::none_of(own, [&](const ClipEvent& event) { return Passed(event, from, to); }))
+    return;
+  const std::vector<ClipEvent> events = own;  // A receiver may rewrite them, or end the player.
   for (size_t i = 0; i < events.size() && !IsDestroyed(); ++i) {
     const ClipEvent& event = events[from <= to ? i : events.size() - 1 - i];
     if (Passed(event, from, to)) Deliver(event, *clip);

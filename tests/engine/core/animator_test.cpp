@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 
+#include "engine/ui/widgets/button.h"
 #include "tests/engine/core/probe.h"
 
 namespace {
@@ -134,6 +135,40 @@ TEST_F(AnimatorTest, ATriggerIsTakenByOneTransitionAndABoolHolds) {
   animator->SetBool("Home", true);
   driver.Frames(3);
   EXPECT_EQ(animator->GetCurrentStateInfo().name, "A");
+}
+
+TEST_F(AnimatorTest, AButtonReachesEachStateAlsoWhileTheGameIsPaused) {
+  const Ref<Button> button =
+      ShowXml(R"(<Button name="Go" size="300 100" color="@rose" transition="Animation"/>)")
+          ->GetComponent<Button>();
+  const Ref<Animator> animator = button->GetComponent<Animator>();
+  ASSERT_TRUE(animator);
+  const auto reaches = [&](std::string_view state) {
+    driver.WaitUntil(
+        [&] {
+          return animator->GetCurrentStateInfo().IsName(state) && !animator->IsInTransition();
+        },
+        std::string(state));
+  };
+  reaches("Normal 0");
+  Time::SetTimeScale(0);
+  driver.Press(driver.Locate("Go"));
+  reaches("Pressed 0");
+  EXPECT_EQ(button->transform()->localScale.x, 0.95f);
+  driver.Release();
+  reaches("Normal 0");
+
+  animator->SetBool("Highlighted", true);
+  reaches("Highlighted 0");
+  EXPECT_EQ(button->transform()->localScale.x, 1.04f);
+  EXPECT_FALSE(animator->GetBool("Highlighted"));
+  animator->SetTrigger("Normal");
+  reaches("Normal 0");
+  animator->Play("Highlighted 0");
+  reaches("Highlighted 0");
+  button->interactable = false;
+  reaches("Disabled 0");
+  Time::SetTimeScale(1);
 }
 
 }  // namespace
