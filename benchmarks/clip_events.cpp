@@ -15,7 +15,7 @@ namespace {
 constexpr int kFigures = 100;
 constexpr int kEventsPerClip = 10;
 constexpr float kClipSeconds = 0.5f;
-constexpr int kSettleFrames = 10;
+constexpr int kDanceSettleFrames = 10;
 
 class BenchDancer : public Component {
  public:
@@ -59,7 +59,7 @@ std::vector<Ref<Animation>> ShowFigures() {
 void ThousandClipEventsRewrittenAndSampledPerFrame(benchmark::State& state) {
   const std::vector<Ref<Animation>> players = ShowFigures();
   const Shared<const AnimationClip> clip = players.front()->GetClip("bench-dance");
-  for (int frame = 0; frame < kSettleFrames; ++frame) RunFrame(1.0 / 60);
+  for (int frame = 0; frame < kDanceSettleFrames; ++frame) RunFrame(1.0 / 60);
   int shift = 0;
   std::vector<ClipEvent> events;
   for (auto _ : state) {
