@@ -273,22 +273,19 @@ Step SnsText::ExecuteText(bool bWait, bool bRestore, bool bFirstMessage) {
   std::erase(pages, "");
   // Restored entries go in above the others, so the last page goes in first.
   if (bRestore) std::ranges::reverse(pages);
-  for (const std::string& page : pages) {
+  for (size_t index = 0; index < pages.size(); ++index) {
+    const std::string& page = pages[index];
     if (!bRestore) {
       if (const Ref<MenuManager> shownMenu = main->Menu()) {
         shownMenu->AddLog(MenuManager::LogType::Chat, shownName, page, false);
       }
     }
+    // No page of the chat's opening message is typed first; only its first goes on at once.
     co_await OnHost(talk->AddMessage(talk->CurrentId() + 1, charaId, shownName, page, bReaded,
                                      bRestore, bFirstMessage));
     if (bRestore) continue;
     if (IsSkipping()) co_return;
-    if (!bWait) continue;
-    // Only the first page of the chat's opening line goes on at once.
-    if (bFirstMessage) {
-      bFirstMessage = false;
-      continue;
-    }
+    if (!bWait || (bFirstMessage && index == 0)) continue;
     co_await PauseAfter();
   }
 }
