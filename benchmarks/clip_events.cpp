@@ -12,9 +12,9 @@ namespace {
 
 // 100 figures share one looping clip of ten events; every frame each rewrites its own events, so
 // that 1,000 are rewritten, and the clip is advanced, posed and its events raised.
-constexpr int kFigures = 100;
-constexpr int kEventsPerClip = 10;
-constexpr float kClipSeconds = 0.5f;
+constexpr int kDanceFigures = 100;
+constexpr int kDanceEventsPerClip = 10;
+constexpr float kDanceClipSeconds = 0.5f;
 constexpr int kDanceSettleFrames = 10;
 
 class BenchDancer : public Component {
@@ -25,9 +25,9 @@ class BenchDancer : public Component {
 COMPONENT(BenchDancer)
 CLIP_EVENT(BenchDancer, Beat)
 
-std::string Figures() {
+std::string DanceFiguresLayout() {
   std::string xml = "<Panel anchor=\"fill\">\n";
-  for (int figure = 0; figure < kFigures; ++figure) {
+  for (int figure = 0; figure < kDanceFigures; ++figure) {
     xml +=
         fmt::format(R"(<BenchDancer name="Figure{}" pos="{} 0" size="10 10" clips="bench-dance"/>)",
                     figure, figure * 12);
@@ -35,20 +35,20 @@ std::string Figures() {
   return xml + "</Panel>";
 }
 
-std::vector<Ref<Animation>> ShowFigures() {
+std::vector<Ref<Animation>> ShowDanceFigures() {
   const Path folder = std::filesystem::temp_directory_path() / "tavro-bench-clips";
   std::string clip =
-      fmt::format(R"(<Clips><Clip name="bench-dance" loop="true" length="{}">)", kClipSeconds);
+      fmt::format(R"(<Clips><Clip name="bench-dance" loop="true" length="{}">)", kDanceClipSeconds);
   clip += R"(<Track field="anchoredPosition.y" keys="0: 0; 0.25: 40 easeOutQuad; 0.5: 0"/>)";
-  for (int event = 0; event < kEventsPerClip; ++event) {
+  for (int event = 0; event < kDanceEventsPerClip; ++event) {
     clip += fmt::format(R"(<Event time="{}" call="Beat" int="1"/>)",
-                        kClipSeconds * event / kEventsPerClip);
+                        kDanceClipSeconds * event / kDanceEventsPerClip);
   }
   WriteFile(folder / "bench.clips", clip + "</Clip></Clips>");
-  WriteFile(folder / "Figures.xml", Figures());
+  WriteFile(folder / "DanceFigures.xml", DanceFiguresLayout());
   Resources::AddFolder(folder);
   const Ref<GameObject> root =
-      Instantiate(Resources::Require<GameObject>("Figures"), CreateStage());
+      Instantiate(Resources::Require<GameObject>("DanceFigures"), CreateStage());
   std::filesystem::remove_all(folder);
   std::vector<Ref<Animation>> players = root->GetComponentsInChildren<Animation>();
   for (const Ref<Animation>& player : players) player->Play("bench-dance");
@@ -57,24 +57,25 @@ std::vector<Ref<Animation>> ShowFigures() {
 
 /// The budget is 0.5 ms a frame.
 void ThousandClipEventsRewrittenAndSampledPerFrame(benchmark::State& state) {
-  const std::vector<Ref<Animation>> players = ShowFigures();
+  const std::vector<Ref<Animation>> players = ShowDanceFigures();
   const Shared<const AnimationClip> clip = players.front()->GetClip("bench-dance");
   for (int frame = 0; frame < kDanceSettleFrames; ++frame) RunFrame(1.0 / 60);
   int shift = 0;
   std::vector<ClipEvent> events;
   for (auto _ : state) {
-    shift = (shift + 1) % kEventsPerClip;
+    shift = (shift + 1) % kDanceEventsPerClip;
     for (const Ref<Animation>& player : players) {
       events = player->Events(*clip);
       for (ClipEvent& event : events) {
-        event.time = std::fmod(event.time + kClipSeconds / kEventsPerClip / 2, kClipSeconds);
+        event.time =
+            std::fmod(event.time + kDanceClipSeconds / kDanceEventsPerClip / 2, kDanceClipSeconds);
         event.intValue = shift;
       }
       player->SetEvents(clip, std::move(events));
     }
     RunFrame(1.0 / 60);
   }
-  state.counters["events"] = kFigures * kEventsPerClip;
+  state.counters["events"] = kDanceFigures * kDanceEventsPerClip;
   ShutDown();
 }
 BENCHMARK(ThousandClipEventsRewrittenAndSampledPerFrame)->Unit(benchmark::kMicrosecond);

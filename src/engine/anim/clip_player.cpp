@@ -203,7 +203,8 @@ void ClipPlayer::Deliver(const ClipEvent& event, const AnimationClip& clip) {
   for (const Ref<Component>& component : std::vector(gameObject()->components())) {
     if (!component) continue;  // Destroyed by an earlier receiver.
     for (auto call = first; call != last; ++call) {
-      Guarded([&] { heard |= call->second->invoke(*component, event); });
+      // An operation that fails was still found.
+      if (!Guarded([&] { heard |= call->second->invoke(*component, event); })) heard = true;
       if (!component) break;
     }
     if (auto* receiver = dynamic_cast<ClipEventReceiver*>(component.get())) {
