@@ -51,7 +51,7 @@ void Extensions::PlayReversible(const Ref<Animator>& anim, bool normal, float sp
                                 const std::string& param) {
   anim->SetFloat(param, normal ? speed : -speed);
   const Animator::StateInfo current = anim->GetCurrentStateInfo();
-  anim->Play(current.name, Clamp01(current.normalizedTime));
+  anim->Play(current.name, 0, Clamp01(current.normalizedTime));
 }
 
 Vec3 Extensions::CapsuleDirVec(const Ref<CapsuleCollider>& self) {

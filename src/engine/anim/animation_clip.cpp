@@ -5,28 +5,13 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/anim/clip_markup.h"
 #include "engine/assets/resources.h"
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
-#include "engine/layout/theme.h"
-#include "engine/reflect/fields.h"
 
 namespace engine {
 namespace {
-
-template <class T>
-void TakeClipAttribute(Markup& element, std::string_view name, T& value) {
-  const std::optional<std::string> text = element.Take(name);
-  if (text && !ParseValue(ValueOf(value), Theme::Resolve(*text))) {
-    element.Fail(fmt::format("{} cannot be \"{}\"", name, *text));
-  }
-}
-
-void RequireAllTaken(const Markup& element) {
-  if (element.attributes.empty()) return;
-  element.Fail(
-      fmt::format("<{}> has no attribute {}", element.tag, element.attributes.front().name));
-}
 
 AnimationClip::Track ReadTrack(Markup& element) {
   element.Require("field");
@@ -45,11 +30,13 @@ ClipEvent ReadClipEvent(Markup& element) {
   TakeClipAttribute(element, "time", event.time);
   TakeClipAttribute(element, "call", event.call);
   TakeClipAttribute(element, "int", event.intValue);
+  TakeClipAttribute(element, "string", event.stringValue);
+  TakeClipAttribute(element, "float", event.floatValue);
   return event;
 }
 
-AnimationClip ReadClip(Markup& element) {
-  AnimationClip clip;
+AnimationClip ReadClip(Markup& element, std::string name) {
+  AnimationClip clip{.name = std::move(name)};
   TakeClipAttribute(element, "length", clip.length);
   TakeClipAttribute(element, "loop", clip.loop);
   TakeClipAttribute(element, "stepsPerSecond", clip.stepsPerSecond);
@@ -74,7 +61,7 @@ struct ClipLibrary {
       for (Markup& element : Markup::Load(*Resources::FindFile(path, ".clips")).children) {
         const std::string name = element.Require("name");
         element.Take("name");
-        if (!byName.emplace(name, MakeShared<AnimationClip>(ReadClip(element))).second) {
+        if (!byName.emplace(name, MakeShared<AnimationClip>(ReadClip(element, name))).second) {
           element.Fail(fmt::format("there is another clip named {}", name));
         }
       }
@@ -85,11 +72,20 @@ struct ClipLibrary {
 }  // namespace
 
 Shared<const AnimationClip> AnimationClip::Find(std::string_view name) {
+  Shared<const AnimationClip> clip = TryFind(name);
+  if (!clip) throw std::runtime_error(fmt::format("no *.clips file has a clip {}", name));
+  return clip;
+}
+
+Shared<const AnimationClip> AnimationClip::TryFind(std::string_view name) {
   const auto& clips = Global<ClipLibrary>().byName;
   const auto found = clips.find(name);
-  if (found == clips.end())
-    throw std::runtime_error(fmt::format("no *.clips file has a clip {}", name));
-  return found->second;
+  return found == clips.end() ? nullptr : found->second;
+}
+
+float AnimationClip::LocalTime(float time, bool loops) const {
+  if (length <= 0) return 0;
+  return loops ? glm::mod(time, length) : std::clamp(time, 0.0f, length);
 }
 
 std::optional<ClipList> ClipList::Parse(std::string_view text) {

@@ -11,10 +11,18 @@
 
 namespace engine {
 
+/// `<Event time="0.5" call="UpdateScore"/>`, with `int="2"`, `string="run2"` or `float="0.5"` for
+/// an operation that takes one.
 struct ClipEvent {
+  bool operator==(const ClipEvent&) const = default;
+
+  /// In seconds from the clip's start.
   float time = 0;
+  /// The name of the operation called, on each component of the animated object that has it.
   std::string call;
   int intValue = 0;
+  std::string stringValue;
+  float floatValue = 0;
 };
 
 /// A component that implements this hears the events of the clips played on its object.
@@ -39,6 +47,14 @@ struct AnimationClip {
 
   /// Throws when no *.clips file has it.
   static Shared<const AnimationClip> Find(std::string_view name);
+  /// Empty when no *.clips file has it.
+  static Shared<const AnimationClip> TryFind(std::string_view name);
+
+  /// The time within the clip that a player at `time` shows: wrapped for a clip that loops, else
+  /// held between 0 and the length. Time = length is the last pose.
+  float LocalTime(float time, bool loops) const;
+
+  std::string name;
 
   /// In seconds: the last key or event, unless the clip names a longer one.
   float length = 0;
@@ -47,7 +63,7 @@ struct AnimationClip {
   /// redraws; 0 poses it every frame.
   float stepsPerSecond = 0;
   std::vector<Track> tracks;
-  /// In order of time.
+  /// In order of time. Those of one player may differ: see ClipPlayer::SetEvents.
   std::vector<ClipEvent> events;
 };
 

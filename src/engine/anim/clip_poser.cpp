@@ -32,11 +32,12 @@ Ref<Component> ComponentWithField(GameObject& object, const std::string& type,
 
 }  // namespace
 
-void ClipPoser::Pose(GameObject& root, const Shared<const AnimationClip>& clip, float time) {
+void ClipPoser::Pose(GameObject& root, const Shared<const AnimationClip>& clip, float time,
+                     float weight) {
   auto found = bound_.find(clip.get());
   if (found == bound_.end()) found = bound_.emplace(clip.get(), Bind(root, *clip)).first;
   for (const BoundTrack& bound : found->second) {
-    if (bound.object && (bound.component || !bound.field.type)) Apply(bound, time);
+    if (bound.object && (bound.component || !bound.field.type)) Apply(bound, time, weight);
   }
 }
 
@@ -85,13 +86,16 @@ void ClipPoser::BindField(BoundTrack& bound, GameObject& object) {
   }
 }
 
-void ClipPoser::Apply(const BoundTrack& bound, float time) {
+void ClipPoser::Apply(const BoundTrack& bound, float time, float weight) {
   const AnimationClip::Track& track = *bound.track;
   if (bound.numbers) {
     const Vec4 values = bound.rest + track.curve.EvaluateAll(time);
-    std::copy_n(&values.x, bound.numberCount, bound.numbers);
+    for (int i = 0; i < bound.numberCount; ++i) {
+      bound.numbers[i] = weight >= 1 ? values[i] : glm::mix(bound.numbers[i], values[i], weight);
+    }
     return;
   }
+  if (weight < 0.5f) return;
   const std::string& text = track.curve.KeyAt(time).text;
   if (!bound.field.type) {
     bound.object->SetActive(text == "true" || text == "1");
@@ -101,20 +105,6 @@ void ClipPoser::Apply(const BoundTrack& bound, float time) {
     FailTrack(track, fmt::format("{} cannot be \"{}\"", track.field, text));
   } else if (track.field.ends_with(".enabled")) {
     bound.component->SetEnabled(bound.component->enabled());
-  }
-}
-
-void ClipPoser::RaiseEvents(GameObject& root, const AnimationClip& clip, float from, float to) {
-  for (size_t i = 0; i < clip.events.size(); ++i) {
-    const ClipEvent& event = clip.events[from <= to ? i : clip.events.size() - 1 - i];
-    const bool passed =
-        from <= to ? event.time > from && event.time <= to : event.time < from && event.time >= to;
-    if (!passed) continue;
-    for (const Ref<Component>& component : std::vector(root.components())) {
-      if (auto* receiver = dynamic_cast<ClipEventReceiver*>(component.get())) {
-        Guarded([&] { receiver->OnClipEvent(event); });
-      }
-    }
   }
 }
 

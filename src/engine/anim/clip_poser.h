@@ -11,11 +11,11 @@ namespace engine {
 /// Applies clips to the tree below one object.
 class ClipPoser {
  public:
-  /// Throws MarkupError for a track that does not fit the objects.
-  void Pose(GameObject& root, const Shared<const AnimationClip>& clip, float time);
-
-  /// Raises the events after `from` up to and including `to`, whichever way that runs.
-  static void RaiseEvents(GameObject& root, const AnimationClip& clip, float from, float to);
+  /// Throws MarkupError for a track that does not fit the objects. A `weight` below 1 moves each
+  /// number only that share of the way from what it is to the clip's value, which blends a clip
+  /// over one posed before it; values that change in steps follow the heavier clip.
+  void Pose(GameObject& root, const Shared<const AnimationClip>& clip, float time,
+            float weight = 1);
 
  private:
   struct BoundTrack {
@@ -32,7 +32,7 @@ class ClipPoser {
 
   std::vector<BoundTrack> Bind(GameObject& root, const AnimationClip& clip);
   static void BindField(BoundTrack& bound, GameObject& object);
-  static void Apply(const BoundTrack& bound, float time);
+  static void Apply(const BoundTrack& bound, float time, float weight);
 
   std::map<const AnimationClip*, std::vector<BoundTrack>> bound_;
   /// What relative tracks add to: each number as the first clip to drive it found it.

@@ -4,6 +4,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/anim/tween.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/step/game_frames.h"
 #include "tests/engine/core/probe.h"
 
 namespace {
@@ -67,6 +68,56 @@ TEST_F(AnimationTest, ALoopRepeatsItsEventsUntilAnotherClipPlays) {
   driver.Frames(70);
   EXPECT_FALSE(animation->isPlaying());
   EXPECT_EQ(ProbeLog::Take(), "beat beat beat");
+}
+
+TEST_F(AnimationTest, AClipAddedAtRunTimePlaysBackwardsFromItsEndAndSamplesAnyTime) {
+  const Ref<Animation> animation = Walker();
+  animation->AddClip(AnimationClip::Find("Walk"), "Back");
+  animation->defaultClip = "Back";
+  animation->DefaultState()->speed = -1;
+  EXPECT_TRUE(animation->Play());
+  EXPECT_TRUE(animation->isPlaying());
+  EXPECT_EQ(animation->transform()->anchoredPosition.x, 110);
+  driver.Seconds(0.25f);
+  EXPECT_NEAR(animation->DefaultState()->normalizedTime(), 0.75f, 0.02f);
+  driver.Seconds(1);
+  EXPECT_FALSE(animation->isPlaying());
+  EXPECT_EQ(ProbeLog::Take(), "last middle first");
+
+  const Ref<AnimationState> walk = animation->State("Walk");
+  walk->time = walk->length();
+  walk->enabled = true;
+  animation->Sample();
+  EXPECT_EQ(animation->transform()->anchoredPosition.x, 110);
+  EXPECT_TRUE(GameObject::Find("Mark"));
+  EXPECT_EQ(ProbeLog::Take(), "");
+}
+
+TEST_F(AnimationTest, TimeScaleZeroStopsGameTimeClipsButNotThoseOnRealTime) {
+  const Ref<Animation> scaled = Walker();
+  const Ref<Animation> unscaled =
+      ShowXml(R"(<Ear clips="Walk"><Animation unscaledTime="true"/><Panel name="Mark"/></Ear>)")->GetComponent<Animation>();
+  scaled->Play("Walk");
+  unscaled->Play("Walk");
+  Time::SetTimeScale(0);
+  driver.Seconds(0.5f);
+  EXPECT_EQ(scaled->State("Walk")->time, 0);
+  EXPECT_NEAR(unscaled->State("Walk")->time, 0.5f, 0.02f);
+  EXPECT_EQ(ProbeLog::Take(), "first middle");
+  Time::SetTimeScale(1);
+}
+
+TEST_F(AnimationTest, RulesCountedInFramesCountTheSixtyASecondGameClock) {
+  const int64_t start = GameFrames::Count();
+  for (int frame = 0; frame < 30; ++frame) {
+    Time::Advance(1.0 / 30);
+    EXPECT_EQ(GameFrames::ThisFrame(), 2);
+  }
+  EXPECT_EQ(GameFrames::Count() - start, 60);
+  Time::SetTimeScale(0);
+  Time::Advance(1.0 / 30);
+  EXPECT_EQ(GameFrames::ThisFrame(), 0);
+  Time::SetTimeScale(1);
 }
 
 TEST_F(AnimationTest, AnAnimatorFollowsItsTransitions) {

@@ -7,6 +7,13 @@
 #include "engine/ui/widgets/button.h"
 
 namespace engine {
+namespace {
+
+/// Of theme/stock.controllers: the states "Normal 0", "Highlighted 0", "Pressed 0" and
+/// "Disabled 0", and the triggers of the same names without " 0" that lead to them.
+constexpr std::string_view kStockController = "button";
+
+}  // namespace
 
 COMPONENT(Selectable)
 COMPONENT(Button)
@@ -30,6 +37,10 @@ void Selectable::OnPointerExit(const PointerEventData&) { pointerInside_ = false
 
 void Selectable::OnEnable() {
   if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+  if (transition == Transition::Animation && !GetComponent<Animator>()) {
+    gameObject()->AddComponent<Animator>()->SetController(
+        AnimatorController::Find(kStockController));
+  }
 }
 
 void Selectable::OnDisable() {
@@ -80,11 +91,15 @@ void Selectable::Tint(State state) {
 void Selectable::Animate(State state) {
   const Ref<Animator> animator = GetComponent<Animator>();
   if (!animator || !animator->isActiveAndEnabled()) return;
+  // The widget answers the finger in a dialog of a paused game too, as its tint does.
+  animator->unscaledTime = true;
   const AnimationStates& names = animationStates;
   const std::array states{&names.normal, &names.highlighted, &names.pressed, &names.normal,
                           &names.disabled};
   const std::string& name = *states[static_cast<size_t>(state)];
-  if (!animator->GetCurrentStateInfo().IsName(name)) animator->Play(name);
+  const bool isThere = animator->GetCurrentStateInfo().IsName(name) && !animator->IsInTransition();
+  if (!isThere && !animator->GetNextStateInfo().IsName(name))
+    animator->CrossFadeInFixedTime(name, colors.fadeDuration);
 }
 
 }  // namespace engine
