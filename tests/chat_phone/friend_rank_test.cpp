@@ -18,7 +18,8 @@ TEST_F(FriendRankTest, TheFirstThreeWearAMedalAndTheRestTheirNumber) {
     int rank;
     std::string medal;
     std::string number;
-  } cases[] = {{1, "Gold", ""}, {2, "Silver", ""}, {3, "Bronze", ""}, {4, "", "4"}, {12, "", "12"}};
+  } cases[] = {{1, "Gold", ""}, {2, "Silver", ""}, {3, "Bronze", ""}, {4, "", "4"},
+               {12, "", "12"},  {0, "", "0"},      {-2, "", "-2"}};
   for (const auto& c : cases) {
     rank->SetRank(c.rank);
     for (const std::string medal : {"Gold", "Silver", "Bronze"}) {
@@ -27,6 +28,9 @@ TEST_F(FriendRankTest, TheFirstThreeWearAMedalAndTheRestTheirNumber) {
     }
     EXPECT_EQ(rank->GetComponentInChildren<Text>(true)->text, c.number) << c.rank;
   }
+  // A card being reset shows no place at all.
+  rank->Reset();
+  EXPECT_EQ(rank->GetComponentInChildren<Text>(true)->text, "");
 }
 
 TEST_F(FriendRankTest, TheGiftBadgeHidesAtNoneAndStopsAt99) {

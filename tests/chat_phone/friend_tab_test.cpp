@@ -1,9 +1,16 @@
 // Two players make friends and share AP on the phone's friend tabs, each on their own device.
+#include "chat_phone/friends/friend_list_setting.h"
+#include "chat_phone/friends/friend_receive_ap_controller.h"
+#include "chat_phone/friends/friend_send_ap_controller.h"
+#include "chat_phone/friends/invite/invite_view_controller.h"
+#include "content/images/general_image_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
+#include "data/service/server_setting_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/wallet.h"
 #include "engine/ui/text/input_field.h"
+#include "net/api/friend.h"
 #include "net/api/home.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
@@ -57,6 +64,23 @@ class FriendTabTest : public ChatTest {
     driver.WaitFor(ByText("Requested"));
   }
   std::string ShownId() { return Find<Text>("MyId")->text; }
+  /// The network layer's dialog for a request that the server refused, answered.
+  void AnswerFailure() {
+    driver.WaitFor(ByText("Connection failed"));
+    driver.Tap(ByText("Retry"));
+    driver.WaitUntilGone(ByText("Connection failed"));
+    // Until the dialog's shade has gone too.
+    driver.Seconds(0.5f);
+  }
+  /// The client's cache holds a reply of that request that went through, as after an earlier tap.
+  template <class Request>
+  void CacheSuccess(std::function<void(typename Request::ResponseData&)> fill) {
+    typename Request::ResponseData reply;
+    reply.api_status.api_status = ToInt(Net::AppStatus::Success);
+    fill(reply);
+    server.Fail(std::string(Request::kPath), Fault::Reply(ToJson(reply)));
+    Send<Request>();
+  }
   int MyAp() { return ServerCount(devserver::kApItemId); }
 };
 
@@ -207,6 +231,82 @@ TEST_F(FriendTabTest, TheInvitationSharesTheServersPictureOnceForTwoQuickTaps) {
   const auto bytes = ReadFile(shared);
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->substr(1, 3), "PNG");
+  // The plain copy beside the picture cache's is gone once shared.
+  const std::string image = TAVRO::Data::ServerSettingManager::GetTextValue(
+      TAVRO::Network::ServerSettingType::ShareImage);
+  const Path cached = OrbisUtil::GeneralImageManager::CacheFileOf(image);
+  EXPECT_TRUE(std::filesystem::exists(cached));
+  EXPECT_FALSE(std::filesystem::exists(
+      TAVRO::Phone::FriendInvite::InviteViewController::SharePathOf(cached)));
+}
+
+// A refusal shows the failure dialog and changes nothing on the screen, though the cache still
+// holds the last request of that kind that went through.
+TEST_F(FriendTabTest, ARefusedRequestOrAnswerLeavesItsRowAsItWas) {
+  CacheSuccess<Net::Api::UserAddFriend>(
+      [](auto& reply) { reply.friend_add_result->result = ToInt(Net::FriendAddResult::Success); });
+  CacheSuccess<Net::Api::UserRequestFriend>([](auto& reply) {
+    reply.friend_request_result->result = ToInt(Net::FriendRequestResult::Success);
+  });
+  // A player the server does not know, on both lists: every answer about them is refused.
+  constexpr int kGone = 424242;
+  Net::Api::UserAwaitingApprovalFriend::ResponseData listed;
+  listed.api_status.api_status = ToInt(Net::AppStatus::Success);
+  auto row = MakeShared<Net::Response::Friend::List>();
+  row->id = kGone;
+  row->name = "Wren";
+  listed.friend_->list.Add(row);
+  server.Fail("user/awaitingApprovalFriend", Fault::Reply(ToJson(listed)), TestServer::kAlways);
+  server.Fail("user/searchFriend", Fault::Reply(ToJson(listed)), TestServer::kAlways);
+  OpenTab("SearchTab");
+
+  driver.Tap(fmt::format("Player{}/Request", kGone));
+  AnswerFailure();
+  EXPECT_TRUE(driver.IsTappable(fmt::format("Player{}/Request", kGone)));
+  EXPECT_FALSE(driver.IsVisible(ByText("Requested")));
+
+  driver.Tap("AwaitingTab");
+  const std::string request = fmt::format("Request{}", kGone);
+  for (const char* answer : {"Approve", "Reject"}) {
+    SCOPED_TRACE(answer);
+    driver.Tap(request + "/" + answer);
+    AnswerFailure();
+    driver.Frames(3);
+    EXPECT_TRUE(driver.IsVisible(request));
+    EXPECT_FALSE(driver.IsVisible(ByText("You are now friends.")));
+  }
+  EXPECT_FALSE(driver.IsVisible(ByText("No one is waiting for an answer.")));
+}
+
+// A gift is toasted only once the server has taken it; a refused one shows the failure dialog.
+TEST_F(FriendTabTest, AnApGiftIsToastedOnlyWhenTheServerTookIt) {
+  using TAVRO::Phone::FriendList::FriendListSetting;
+  OpenTab("FriendsTab");
+  const struct {
+    const char* operation;
+    std::function<void()> start;
+    const char* toast;
+  } cases[] = {
+      {"user/sendFriendAp", [] { FriendListSetting::SendApCtrl().SendAp(7, nullptr); }, "AP sent."},
+      {"user/sendFriendAp",
+       [] {
+         FriendListSetting::SendApCtrl().SendGroupAp({7, 8}, nullptr);
+       },
+       "AP sent to your friends."},
+      {"user/getFriendAp", [] { FriendListSetting::ReceiveApCtrl().ReceiveAp(false, nullptr); },
+       "AP received."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.toast);
+    server.Fail(c.operation, Fault::Status(Net::AppStatus::Ignore));
+    c.start();
+    AnswerFailure();
+    driver.Frames(3);
+    EXPECT_FALSE(driver.IsVisible(ByText(c.toast)));
+    c.start();
+    driver.WaitFor(ByText(c.toast));
+    driver.WaitUntilGone(ByText(c.toast));
+  }
 }
 
 }  // namespace

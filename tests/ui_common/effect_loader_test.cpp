@@ -49,6 +49,19 @@ TEST_F(EffectLoaderTest, TheTextureGoesOnTheOwnMaterialAndOnEveryChildWithOne) {
   EXPECT_EQ(server.received("General_img/").at(0).name, "General_img/Effect/particle_heart.png");
 }
 
+TEST_F(EffectLoaderTest, TheTextureReachesOnlyTheCopyItWasLoadedFor) {
+  const Ref<Material> shared = New<Material>();
+  const Ref<GameObject> first = Burst(false);
+  first->GetComponent<ParticleSystem>()->material = shared;
+  const Ref<GameObject> second = Instantiate(first, first->transform()->parent());
+  int called = 0;
+  EffectLoader::LoadTexture(first, "particle_heart", {kNoOwner, [&called] { ++called; }});
+  driver.WaitUntil([&] { return called > 0; }, "the effect texture");
+  EXPECT_TRUE(first->GetComponent<ParticleSystem>()->material->mainTexture);
+  EXPECT_FALSE(shared->mainTexture);
+  EXPECT_FALSE(second->GetComponent<ParticleSystem>()->material->mainTexture);
+}
+
 TEST_F(EffectLoaderTest, NothingIsAskedOrCalledBackWithoutAnOwnMaterialANameOrAPicture) {
   struct Case {
     std::string name;

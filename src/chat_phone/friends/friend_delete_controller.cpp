@@ -32,10 +32,9 @@ Step FriendDeleteController::DeleteProc(int friendId, std::string modalPath, Act
   const auto deleted = MakeShared<bool>(false);
   dialog->Init(friendId, {dialog, [deleted] { *deleted = true; }});
   while (*modal) co_await NextFrame();
-  if (*deleted) {
-    co_await FriendApiManager::UserDeleteFriend(friendId, nullptr);
-  }
-  if (onFinish) onFinish(*deleted);
+  // A refused deletion leaves the friend, and the cache with the last deletion that went through.
+  const bool gone = *deleted && co_await FriendApiManager::UserDeleteFriend(friendId, nullptr);
+  if (onFinish) onFinish(gone);
 }
 
 }  // namespace TAVRO::Friend

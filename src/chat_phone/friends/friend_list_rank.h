@@ -10,6 +10,8 @@ namespace TAVRO::Phone::FriendList {
 class FriendListRank : public UIBase {
  public:
   void SetRank(int rank);
+  /// Neither medal nor number, as on a card not filled yet.
+  void Reset();
 
  private:
   Ref<Text> text;

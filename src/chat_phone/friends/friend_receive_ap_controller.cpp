@@ -16,9 +16,10 @@ void FriendReceiveApController::ReceiveAp(bool autoSend, Action<> onFinish) {
 void FriendReceiveApController::Dispose() { std::exchange(co, nullptr).Stop(); }
 
 Step FriendReceiveApController::ReceiveApProcess(bool autoSend, Action<> onFinish) {
-  co_await FriendApiManager::UserGetFriendAp(autoSend, nullptr);
-  Common::ToastCommonManager::SetToastCommon(
-      Localize::LocalizeManager::Get("FRIEND_LIST_GET_AP_COMPLETE"));
+  if (co_await FriendApiManager::UserGetFriendAp(autoSend, nullptr)) {
+    Common::ToastCommonManager::SetToastCommon(
+        Localize::LocalizeManager::Get("FRIEND_LIST_GET_AP_COMPLETE"));
+  }
   if (onFinish) onFinish();
 }
 

@@ -25,8 +25,9 @@ void FriendSendApController::Dispose() { std::exchange(co, nullptr).Stop(); }
 
 Step FriendSendApController::SendApProc(std::vector<int> userIds, bool bAll, Action<> onFinish) {
   std::erase_if(userIds, [](int id) { return id <= 0; });
-  if (!userIds.empty()) {
-    co_await FriendApiManager::UserSendFriendAp(std::move(userIds), nullptr);
+  // The toast tells of a gift the server took; a refused one is told by nothing.
+  if (!userIds.empty() &&
+      co_await FriendApiManager::UserSendFriendAp(std::move(userIds), nullptr)) {
     Common::ToastCommonManager::SetToastCommon(Localize::LocalizeManager::Get(
         bAll ? "FRIEND_LIST_SEND_AP_COMPLETE" : "FRIEND_LIST_SEND_AP"));
   }

@@ -4,6 +4,8 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
+#include "net/client/network_dialog.h"
+#include "net/request/base.h"
 #include "net/records/server_date.h"
 #include "ui_common/items/icon_loaders.h"
 #include "ui_common/modal/modal_manager.h"
@@ -36,6 +38,14 @@ bool Utility::TryToLocalizeLastLoginTime(const std::string& lastLoginTimeString,
     result = Format(Localize::LocalizeManager::Get("FRIEND_LAST_LOGIN_TIME_DAYS"), days);
   }
   return !result.empty();
+}
+
+StepOf<bool> Utility::CheckOutcome(Ref<Network::Api::Base> request) {
+  if (request->IsSuccess()) co_return true;
+  if (request->Status == Network::Status::ApiError) {
+    co_await Network::ShowDialog(Network::kFailureDialog);
+  }
+  co_return false;
 }
 
 }  // namespace TAVRO::Friend

@@ -3,7 +3,12 @@
 #include <string>
 
 #include "core/prelude.h"
+#include "engine/render/texture.h"
 #include "net/records/target_access.h"
+
+namespace TAVRO::Network::Api {
+class Base;
+}
 
 namespace TAVRO::Friend {
 
@@ -22,6 +27,10 @@ class Utility {
   /// empty text, for a time that is missing or not a server date-time.
   static bool TryToLocalizeLastLoginTime(const std::string& lastLoginTimeString,
                                          std::string& result);
+  /// Whether the server carried out a finished request. The network layer shows its failure
+  /// dialog for a lost connection but not for a refusal: a refusal shows it here, and the step
+  /// ends when the player has answered it.
+  static StepOf<bool> CheckOutcome(Ref<Network::Api::Base> request);
 
  private:
   struct Parent {

@@ -94,6 +94,16 @@ void ParticleSystem::OnDisable() {
   steps_.Reset();
 }
 
+void ParticleSystem::OnDestroy() { Destroy(std::exchange(ownMaterial_, nullptr)); }
+
+Ref<Material> ParticleSystem::OwnMaterial() {
+  if (ownMaterial_ && material == ownMaterial_) return ownMaterial_;
+  Destroy(ownMaterial_);
+  ownMaterial_ = material ? material->Clone() : New<Material>();
+  material = ownMaterial_;
+  return ownMaterial_;
+}
+
 void ParticleSystem::Update() {
   if (paused_ || !IsAlive(false)) return;
   if (drawnFrame_ + 1 >= Time::frameCount()) FrameDemand::Continue();

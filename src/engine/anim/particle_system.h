@@ -31,6 +31,11 @@ class ParticleSystem : public Graphic {
 
   void FillMesh(Mesh& mesh, const MeshContext& context) override;
 
+  /// The material of this object alone: a copy of `material`, or a plain one, made on first use
+  /// and put in its place, so that a texture set on it reaches no other copy of the same template.
+  /// It goes with the object.
+  Ref<Material> OwnMaterial();
+
   /// Without one, particles take the texture of the material, and without that are soft dots.
   OptionalRef<Sprite> sprite;
   bool additive = false;
@@ -66,6 +71,7 @@ class ParticleSystem : public Graphic {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:
@@ -87,6 +93,7 @@ class ParticleSystem : public Graphic {
 
   /// The places in the mesh, of which those no longer alive wait to be taken again.
   std::vector<Particle> particles_;
+  Ref<Material> ownMaterial_;
   int aliveCount_ = 0;
   float passTime_ = 0;
   float owed_ = 0;

@@ -24,16 +24,20 @@ void PassMixerTime() {
 
 FRAME_SYSTEM(Phase::Begin, PassMixerTime)
 
-void Sounding::AddTo(float* mix, std::span<const int16_t> samples) const {
+void Sounding::Hear(float*& mix, std::span<const int16_t> samples) {
+  if (const std::shared_ptr<SampleTap> tap = tap_.load()) tap->Add(heardAt_, samples);
+  heardAt_ += samples.size() / Samples::kChannels;
+  if (!mix) return;
   const float scale = gain / Samples::kFullScale;
   const int16_t* source = samples.data();
   for (size_t i = 0, count = samples.size(); i < count; ++i) mix[i] += source[i] * scale;
+  mix += samples.size();
 }
 
 void SoundStream::Advance(size_t frames, float* mix) {
   const std::lock_guard lock(mutex_);
   const size_t count = std::min(frames * Samples::kChannels, queue_.size());
-  if (mix) AddTo(mix, std::span(queue_).first(count));
+  Hear(mix, std::span(queue_).first(count));
   queue_.erase(queue_.begin(), queue_.begin() + count);
 }
 
@@ -114,9 +118,12 @@ void Mixer::DecodeAhead() {
 
 void Mixer::Advance(size_t frames, float* mix) {
   const std::lock_guard lock(mutex_);
+  const uint64_t at = mixedFrames_;
   for (const auto& sounding : sounding_) {
-    if (!sounding->paused && !sounding->ended) sounding->Advance(frames, mix);
+    if (!sounding->paused && !sounding->ended) sounding->Run(at, frames, mix);
   }
+  // After the sounds, so that a reader of a tap finds all of them up to the clock.
+  mixedFrames_ += frames;
   std::erase_if(sounding_, [](const auto& sounding) { return sounding->ended.load(); });
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/audio/sample_tap.h"
 #include "engine/audio/samples.h"
 
 namespace engine {
@@ -15,10 +16,19 @@ class Sounding {
  public:
   virtual ~Sounding() = default;
 
+  /// Moves on by `frames` from frame `at` of the mixer's clock, adding them to `mix` unless that
+  /// is null.
+  void Run(uint64_t at, size_t frames, float* mix) {
+    heardAt_ = at;
+    Advance(frames, mix);
+  }
   /// Moves on by `frames`, adding them to `mix` unless that is null.
   virtual void Advance(size_t frames, float* mix) = 0;
   /// On the main thread, once a frame: gets ready what is heard next.
   virtual void DecodeAhead() {}
+
+  /// Also keeps what it makes in `tap`, before the gain; null stops that.
+  void TapInto(std::shared_ptr<SampleTap> tap) { tap_.store(std::move(tap)); }
 
   std::atomic<float> gain = 1;
   std::atomic<bool> paused = false;
@@ -26,7 +36,14 @@ class Sounding {
   std::atomic<bool> ended = false;
 
  protected:
-  void AddTo(float* mix, std::span<const int16_t> samples) const;
+  /// The next frames are heard: they are added to `mix`, unless that is null, which then points
+  /// past them.
+  void Hear(float*& mix, std::span<const int16_t> samples);
+
+ private:
+  std::atomic<std::shared_ptr<SampleTap>> tap_;
+  /// Where on the mixer's clock the next frame heard lies.
+  uint64_t heardAt_ = 0;
 };
 
 /// Sound that is fed while it plays. It is silent when it runs dry.
@@ -53,6 +70,8 @@ class Mixer {
   void Add(std::shared_ptr<Sounding> sounding);
   /// Takes the next frames out, as the device does.
   void Mix(std::span<float> output);
+  /// The mixer's clock: frames mixed since it began, with or without a device.
+  uint64_t mixedFrames() const { return mixedFrames_; }
   /// Does nothing while a device keeps the time.
   void PassTime(double seconds);
   void DecodeAhead();
@@ -65,6 +84,7 @@ class Mixer {
   std::vector<std::shared_ptr<Sounding>> sounding_;
   uint32_t device_ = 0;
   double owedFrames_ = 0;
+  std::atomic<uint64_t> mixedFrames_ = 0;
 };
 
 }  // namespace engine

@@ -21,11 +21,8 @@ void DecodedPlayback::Advance(size_t frames, float* mix) {
   size_t position = position_;
   while (frames > 0 && !ended) {
     const size_t count = std::min(frames, length - position);
-    if (mix) {
-      AddTo(mix, std::span(samples_->data)
-                     .subspan(position * Samples::kChannels, count * Samples::kChannels));
-      mix += count * Samples::kChannels;
-    }
+    Hear(mix, std::span(samples_->data)
+                  .subspan(position * Samples::kChannels, count * Samples::kChannels));
     frames -= count;
     position += count;
     if (position < length) break;

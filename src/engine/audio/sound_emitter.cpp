@@ -16,6 +16,21 @@ float SoundEmitter::Level() const {
   return level;
 }
 
+void SoundEmitter::GetOutputData(std::span<float> into, int channel) {
+  if (!tap_) {
+    tap_ = std::make_shared<SampleTap>();
+    for (const Emitted& sound : sounds_) sound.playback->TapInto(tap_);
+  }
+  tap_->Read(Mixer::Instance().mixedFrames(), channel, into);
+}
+
+void SoundEmitter::GetSpectrumData(std::span<float> bins, int channel, FFTWindow window) {
+  Spectrum& spectrum = Spectrum::For(bins.size(), window);
+  analysed_.resize(2 * bins.size());
+  GetOutputData(analysed_, channel);
+  spectrum.Analyse(analysed_, bins);
+}
+
 void SoundEmitter::Stop() {
   for (const Emitted& sound : sounds_) sound.playback->ended = true;
   sounds_.clear();
@@ -23,6 +38,7 @@ void SoundEmitter::Stop() {
 
 std::shared_ptr<Playback> SoundEmitter::Emit(std::shared_ptr<Playback> playback, bool mayLoop) {
   playback->ended = !isActiveAndEnabled();
+  playback->TapInto(tap_);
   Steer(sounds_.emplace_back(Emitted{playback, mayLoop}));
   Mixer::Instance().Add(playback);
   return playback;

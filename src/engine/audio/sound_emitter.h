@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/audio/playback.h"
+#include "engine/audio/sample_tap.h"
+#include "engine/audio/spectrum.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -15,6 +17,12 @@ class SoundEmitter : public Component {
   bool isPlaying() const;
   /// How loud its sounds are now, before volume and mute: the input of lip sync.
   float Level() const;
+  /// The last `into.size()` samples of `channel` (at most SampleTap::kFrames) that its sounds
+  /// made, before volume and mute, oldest first. The first call begins to keep them, and so
+  /// reads silence.
+  void GetOutputData(std::span<float> into, int channel);
+  /// The spectrum (engine/audio/spectrum.h) of the last 2 × `bins.size()` samples of `channel`.
+  void GetSpectrumData(std::span<float> bins, int channel, FFTWindow window);
 
   void Stop();
   void Pause() { SetPaused(true); }
@@ -41,6 +49,9 @@ class SoundEmitter : public Component {
   void SetPaused(bool paused);
 
   std::vector<Emitted> sounds_;
+  /// Made on the first reading.
+  std::shared_ptr<SampleTap> tap_;
+  std::vector<float> analysed_;
   FIELDS(SoundEmitter, volume, mute, loop)
 };
 

@@ -40,10 +40,7 @@ void StreamedPlayback::Advance(size_t frames, float* mix) {
       ended = true;
       break;
     }
-    if (mix) {
-      AddTo(mix, std::span(buffer_).subspan(unheard_, count * Samples::kChannels));
-      mix += count * Samples::kChannels;
-    }
+    Hear(mix, std::span(buffer_).subspan(unheard_, count * Samples::kChannels));
     unheard_ += count * Samples::kChannels;
     heard_ += count;
     position_ += count;

@@ -95,6 +95,30 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
   return ViewportToWorldPoint({(Vec2(point) - pixels.min()) / pixels.size(), point.z});
 }
 
+const std::vector<Weak<Camera>>& Camera::cameraStack() const {
+  std::erase_if(stack_, [](const Weak<Camera>& overlay) { return !overlay; });
+  return stack_;
+}
+
+void Camera::AddToStack(const Ref<Camera>& overlay) {
+  if (!overlay || overlay == this) return;
+  if (std::ranges::none_of(cameraStack(), [&](const Weak<Camera>& entry) {
+        return entry.object() == overlay.get();
+      })) {
+    stack_.emplace_back(overlay);
+  }
+}
+
+void Camera::RemoveFromStack(const Camera& overlay) {
+  std::erase_if(stack_, [&](const Weak<Camera>& entry) { return entry.object() == &overlay; });
+}
+
+Mat4 Camera::depthProjectionMatrix() const {
+  if (!orthographic) return projectionMatrix();
+  const Vec2 half = HalfViewAt(0);
+  return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
+}
+
 Ray Camera::ScreenPointToRay(Vec2 point) const {
   const Vec3 origin = ScreenToWorldPoint({point, nearClipPlane});
   return {origin, glm::normalize(ScreenToWorldPoint({point, nearClipPlane + 1}) - origin)};

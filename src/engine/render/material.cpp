@@ -6,6 +6,24 @@
 namespace engine {
 namespace {
 
+/// False when the value does not suit the property.
+bool SetProperty(Material& material, std::string_view name, const std::string& value) {
+  if (name == "_Color") {
+    const std::optional<Color> color = Color::Parse(value);
+    if (color) material.color = *color;
+    return color.has_value();
+  }
+  if (name == "_MainTex") {
+    material.mainTexture = Resources::Load<Texture>(value);
+    return material.mainTexture != nullptr;
+  }
+  const std::optional<float> number = ParseFloat(value);
+  if (!number) return false;
+  if (name == "_Transparent") material.transparent = *number != 0;
+  material.SetFloat(name, *number);
+  return true;
+}
+
 Ref<Material> LoadMaterialFile(const Path& file) {
   const FileError broken(file.string() + " must hold a shader's name, then names and numbers");
   const std::vector<std::string> words = SplitWords(ReadFile(file).value_or(""));
@@ -14,9 +32,7 @@ Ref<Material> LoadMaterialFile(const Path& file) {
   if (!shader) throw broken;
   Ref<Material> material = New<Material>(*shader);
   for (size_t i = 1; i < words.size(); i += 2) {
-    const std::optional<float> value = ParseFloat(words[i + 1]);
-    if (!value) throw broken;
-    material->SetFloat(words[i], *value);
+    if (!SetProperty(*material, words[i], words[i + 1])) throw broken;
   }
   return material;
 }
@@ -30,6 +46,8 @@ Ref<Material> Material::Clone() const {
   copy->mainTexture = mainTexture;
   copy->maskTexture = maskTexture;
   copy->maskMatrix = maskMatrix;
+  copy->color = color;
+  copy->transparent = transparent;
   copy->floats_ = floats_;
   return copy;
 }

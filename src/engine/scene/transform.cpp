@@ -14,7 +14,7 @@ namespace {
 Vec3 EulerDegrees(Quat rotation) {
   Vec3 radians;
   glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), radians.y, radians.x, radians.z);
-  return glm::mod(glm::degrees(radians) + 360.0f, 360.0f);
+  return WrapDegrees(glm::degrees(radians));
 }
 
 /// Where the divisor is zero there is no answer, and the dividend is kept.
@@ -25,6 +25,25 @@ Vec3 DivideWherePossible(Vec3 dividend, Vec3 divisor) {
 }  // namespace
 
 COMPONENT(Transform)
+
+Vec3 WrapDegrees(Vec3 degrees) {
+  Vec3 wrapped = degrees - 360.0f * glm::floor(degrees / 360.0f);
+  // Just below zero, the sum rounds up to 360 itself.
+  for (int axis = 0; axis < 3; ++axis) {
+    if (wrapped[axis] >= 360) wrapped[axis] = 0;
+  }
+  return wrapped;
+}
+
+Quat LookRotation(Vec3 forward, Vec3 up) {
+  if (glm::dot(forward, forward) == 0) return glm::identity<Quat>();
+  const Vec3 ahead = glm::normalize(forward);
+  constexpr float kParallel = 1e-6f;
+  if (glm::length(glm::cross(up, ahead)) < kParallel) {
+    up = std::abs(ahead.y) < 0.5f ? Vec3(0, 1, 0) : Vec3(0, 0, ahead.y > 0 ? -1 : 1);
+  }
+  return glm::quatLookAtLH(ahead, up);
+}
 
 Ref<Transform> Transform::root() { return parent_ ? parent_->root() : this; }
 
@@ -111,6 +130,12 @@ Quat Transform::localRotation() const {
 }
 
 void Transform::SetLocalRotation(Quat rotation) { localEulerAngles = EulerDegrees(rotation); }
+
+void Transform::SetLocalEulerAngles(Vec3 degrees) { localEulerAngles = WrapDegrees(degrees); }
+
+void Transform::LookAt(Vec3 worldPoint, Vec3 up) {
+  SetRotation(LookRotation(worldPoint - position(), up));
+}
 
 void Transform::SetPosition(Vec3 position) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);

@@ -23,7 +23,8 @@ class Transform final : public Component {
   Vec2 sizeDelta{0};
   float localZ = 0;
   Vec3 localScale{1};
-  /// Degrees, applied about z, then x, then y.
+  /// Degrees, applied about z, then x, then y. They are the source of the rotation, so what is set
+  /// reads back as set, not as a rotation would give it.
   Vec3 localEulerAngles{0};
 
   Ref<Transform> parent() const { return parent_; }
@@ -60,6 +61,8 @@ class Transform final : public Component {
   void SetLocalPosition(Vec3 position);
   Quat localRotation() const;
   void SetLocalRotation(Quat rotation);
+  /// Keeps each angle as given, but in 0..360: a pitch of -10 reads back as 350.
+  void SetLocalEulerAngles(Vec3 degrees);
 
   Vec3 position() const { return localToWorldMatrix()[3]; }
   void SetPosition(Vec3 position);
@@ -67,6 +70,8 @@ class Transform final : public Component {
   void SetRotation(Quat rotation);
   /// The world rotation, each angle in 0..360.
   Vec3 eulerAngles() const;
+  /// Turns +z towards the point and +y as near to `up` as that leaves.
+  void LookAt(Vec3 worldPoint, Vec3 up = Vec3(0, 1, 0));
   Vec3 lossyScale() const;
   Mat4 localToWorldMatrix() const;
   Vec3 TransformPoint(Vec3 local) const { return localToWorldMatrix() * Vec4(local, 1); }
@@ -95,5 +100,11 @@ class Transform final : public Component {
   FIELDS(Transform, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, localZ, localScale,
          localEulerAngles)
 };
+
+/// The rotation that turns +z towards `forward` and +y as near to `up` as that leaves; none for a
+/// zero `forward`, and about the nearest other axis when `up` is parallel to it.
+Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
+/// Each angle wrapped into 0..360.
+Vec3 WrapDegrees(Vec3 degrees);
 
 }  // namespace engine

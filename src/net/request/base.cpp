@@ -21,6 +21,10 @@ Ref<Base::Operation> Base::Send(QueueType queueType) {
   return New<Operation>(this);
 }
 
+bool Base::IsSuccess() const {
+  return IsFinished && Status == Status::Success && Response()->api_status.Is(AppStatus::Success);
+}
+
 void Base::Supersede(Ref<Base> earlier) {
   earlier->Cancel();
   if (std::exchange(earlier->isSuperseded_, true)) return;

@@ -74,6 +74,9 @@ class Base : public Object {
   Ref<Operation> Send(bool async) { return Send(async ? QueueType::Async : QueueType::Sync); }
   Ref<Operation> Send(QueueType queueType);
   void Cancel() { IsNeedCancel = true; }
+  /// Whether the server carried the request out. A reply refused for old master data also
+  /// finishes with `Status::Success`, yet nothing was done.
+  bool IsSuccess() const;
 
   virtual std::string_view ApiPath() const = 0;
   /// A content request is a GET of the content API, without a body.

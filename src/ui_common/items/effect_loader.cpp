@@ -11,9 +11,10 @@ constexpr std::string_view kEffectDirectory = "Effect/";
 
 void PutOnParticles(const Ref<GameObject>& particle, const Ref<ParticleSystem>& own,
                     const Ref<Texture>& texture) {
-  UIBase::SetTexture(own->material, texture);
+  // On the copy's own materials: other copies of the effect's template keep their textures.
+  UIBase::SetTexture(own->OwnMaterial(), texture);
   for (const Ref<ParticleSystem>& system : particle->GetComponentsInChildren<ParticleSystem>(false))
-    if (system != own && system->material) UIBase::SetTexture(system->material, texture);
+    if (system != own && system->material) UIBase::SetTexture(system->OwnMaterial(), texture);
 }
 
 }  // namespace

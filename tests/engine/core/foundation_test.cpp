@@ -9,6 +9,7 @@
 #include "core/extensions/locale_info.h"
 #include "core/extensions/string_extension.h"
 #include "core/save/json_utility.h"
+#include "core/util/double_buffer.h"
 #include "core/util/lru_cache.h"
 #include "core/util/probability_calc.h"
 #include "core/util/tuple.h"
@@ -106,6 +107,20 @@ TEST(LocaleInfo, NamesTheZoneAndTheRegionOfTheLanguage) {
   saved.empty() ? unsetenv("TZ") : setenv("TZ", saved.c_str(), 1);
   EXPECT_FALSE(LocaleInfo::GetCurrentTimeZoneString().empty());
   EXPECT_EQ(LocaleInfo::GetCountryCode(), "US") << "a run without a host is in en_US";
+}
+
+TEST(DoubleBuffer, SwapsWhichSlotIsShownAndWhichWaits) {
+  TAVRO::SceneCardStory::DoubleBuffer<std::string> pages;
+  pages.Buffer = {"list", "detail"};
+  const auto shown = [&pages] { return pages.Current() + "/" + pages.Back(); };
+  EXPECT_EQ(shown(), "list/detail");
+  pages.Swap();
+  EXPECT_EQ(shown(), "detail/list");
+  pages.Back() = "other list";
+  pages.Swap();
+  EXPECT_EQ(shown(), "other list/detail");
+  pages.Index = 2;
+  EXPECT_THROW(pages.Current(), std::out_of_range);
 }
 
 TEST(Tuple, ComparesItemByItemAndHashesTheSameEveryRun) {

@@ -52,7 +52,7 @@ void FriendListFooterController::Awake() {
 void FriendListFooterController::Reset() {
   badge->SetFriendCount(0);
   parts->Reset();
-  rank->SetRank(0);
+  rank->Reset();
 }
 
 Vec2 FriendListFooterController::FooterSize() {

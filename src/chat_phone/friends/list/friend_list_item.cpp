@@ -23,7 +23,7 @@ void FriendListItem::Reset() {
   goMe->SetActive(false);
   buttonSend->gameObject()->SetActive(true);
   buttonDelete->gameObject()->SetActive(true);
-  rank->SetRank(0);
+  rank->Reset();
   parts->Reset();
 }
 

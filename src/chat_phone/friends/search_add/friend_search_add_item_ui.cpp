@@ -65,7 +65,8 @@ Step FriendSearchAddItemUI::ApplicationFriend() {
   if (!friendData || friendData->is_request == 1) co_return;
   const auto row = friendData;
   SePlayer::PlaySE(SeId::DecideSmall);
-  co_await FriendSearchAddApiManager::ApplicationFriend(row->id);
+  // After a refusal the cache still holds the last request that went through.
+  if (!co_await FriendSearchAddApiManager::ApplicationFriend(row->id)) co_return;
   const auto reply = ResponseCache::Get<Api::UserRequestFriend>();
   const int result =
       reply && reply->friend_request_result ? reply->friend_request_result->result : 0;
@@ -102,7 +103,7 @@ Step FriendSearchAddItemUI::AddFriend() {
   if (!friendData) co_return;
   const ListExit leave = ExitFor();
   SePlayer::PlaySE(SeId::DecideSmall);
-  co_await FriendSearchAddApiManager::AddFriend(leave.id);
+  if (!co_await FriendSearchAddApiManager::AddFriend(leave.id)) co_return;
   const auto reply = ResponseCache::Get<Api::UserAddFriend>();
   if (!reply || !reply->friend_add_result) co_return;
   const int result = reply->friend_add_result->result;
@@ -122,8 +123,7 @@ Step FriendSearchAddItemUI::RejectFriend() {
   if (!friendData) co_return;
   const ListExit leave = ExitFor();
   SePlayer::PlaySE(SeId::DecideSmall);
-  co_await FriendSearchAddApiManager::RejectFriend(leave.id);
-  leave();
+  if (co_await FriendSearchAddApiManager::RejectFriend(leave.id)) leave();
 }
 
 }  // namespace TAVRO::Phone::FriendSearchAdd

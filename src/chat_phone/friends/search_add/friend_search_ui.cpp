@@ -56,8 +56,9 @@ void FriendSearchUI::Search() {
 
 Step FriendSearchUI::SearchById() {
   const Ref<FriendSearchUI> self = this;
-  co_await FriendSearchAddApiManager::SearchList(inputField->text(), true);
-  if (self) CreateList(true);
+  // A refused search leaves the list as it was: the cache holds an older search's players.
+  const bool found = co_await FriendSearchAddApiManager::SearchList(inputField->text(), true);
+  if (self && found) CreateList(true);
 }
 
 void FriendSearchUI::DeleteSearch() {
@@ -71,8 +72,8 @@ void FriendSearchUI::DeleteSearch() {
 
 Step FriendSearchUI::ListReload(bool bLoading) {
   const Ref<FriendSearchUI> self = this;
-  co_await FriendSearchAddApiManager::SearchList("", bLoading);
-  if (self) CreateList(false);
+  const bool found = co_await FriendSearchAddApiManager::SearchList("", bLoading);
+  if (self && found) CreateList(false);
 }
 
 void FriendSearchUI::CreateList(bool searched) {

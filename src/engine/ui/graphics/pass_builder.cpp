@@ -56,6 +56,8 @@ void ApplyMaterial(const Material& material, BatchState& state) {
   state.texture = material.mainTexture.get();
   switch (material.shader) {
     case Shader::Default:
+    case Shader::Unlit:  // The two of meshes paint a graphic as the default does.
+    case Shader::Lit:
       break;
     case Shader::Additive:
       state.features |= kAdditive;
