@@ -16,13 +16,14 @@ class Chain {
  public:
   std::vector<PostStep> Run(PostEffect& effect) {
     steps.clear();
-    PostChain chain(*picture, steps);
+    PostChain chain(*picture, steps, retired);
     effect.AddRenderPasses(chain);
     return steps;
   }
 
   Ref<RenderTexture> picture = New<RenderTexture>(400, 200);
   std::vector<PostStep> steps;
+  std::vector<Ref<RenderTexture>> retired;
 };
 
 TEST_F(RenderFeatureTest, AKawaseBlurDrawsOncePerPassWithGrowingOffsets) {

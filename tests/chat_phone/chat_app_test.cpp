@@ -470,6 +470,15 @@ TEST_F(PaidPictureTest, AShortageCancelsThePurchaseAndEnoughCardsBuyItAtTheFirst
   EXPECT_EQ(ServerNocta(), 150 - kPicturePrice);
   EXPECT_EQ(TAVRO::Data::ItemDataManager::NoctaCardTotalCount(), 150 - kPicturePrice);
   Shot("chat_bought_picture");
+
+  // Owned now, it opens at the next tap without a price, though fewer cards are left than it
+  // cost; the server, asked again, charges nothing.
+  driver.Tap("Column/Picture");
+  driver.WaitFor("FullScreenViewMedia/goPauseRoot/Close");
+  EXPECT_FALSE(driver.IsVisible(ByText("You need 50 more Nocta")));
+  driver.Tap("FullScreenViewMedia/goPauseRoot/Close");
+  WaitForNetwork();
+  EXPECT_EQ(ServerNocta(), 150 - kPicturePrice);
 }
 
 }  // namespace

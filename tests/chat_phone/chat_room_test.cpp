@@ -1,9 +1,12 @@
 // The room's timeline while a chat plays: the mark of someone writing below, and what is left
 // when the app goes in the middle of a chat.
+#include "chat_phone/chat/commands/chat_select_controller.h"
+#include "chat_phone/chat/commands/sns_commands.h"
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/scene_chat.h"
 #include "core/input/event_system_instance.h"
 #include "engine/scene/scenes.h"
+#include "scenario/script_runner.h"
 #include "tests/chat_phone/chat_test.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -32,6 +35,97 @@ TEST_F(ChatTest, AReaderScrolledUpSeesThatSomeoneWritesUntilBackAtTheNewest) {
   Shot("chat_writing_outside");
   driver.Drag("Room/Talk/Timeline", {0, 1500});
   driver.WaitUntilGone("WritingOutside");
+}
+
+// The message that opens a chat comes without typing, all its pages one after the other.
+TEST_F(ChatTest, EveryPageOfAChatsOpeningMessageComesWithoutTyping) {
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitFor("InputForm/Texts/Rows/Answer1");
+  const Ref<TAVRO::Chat::Room::TalkViewController> talk =
+      Find<TAVRO::Chat::Room::Room>("Room")->TalkVC();
+  auto line = New<TAVRO::Adv::Commands::SnsText>();
+  line->Init(talk->Main);
+  line->charaId = 1;
+  line->name = "Aurend";
+  line->text =
+      "The first page.\x1F"
+      "And the second one.";
+  Start(line->ExecuteText(true, false, true));
+  bool typed = false;
+  driver.WaitUntil(
+      [&] {
+        typed = typed || driver.IsVisible("Column/Writing");
+        return Timeline().back() == "And the second one.";
+      },
+      "both pages");
+  EXPECT_FALSE(typed);
+  const std::vector<std::string> shown = Timeline();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[shown.size() - 2], "The first page.");
+}
+
+// The form has four places for the first four answers: one that has no line leaves its place
+// empty, and the fifth answer stays out.
+TEST_F(ChatTest, AnAnswerWithoutItsLineStillTakesOneOfTheFourPlaces) {
+  TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50103;
+  OpenChat();
+  driver.WaitFor("InputForm/Texts/Rows/Answer4");
+  const Ref<TAVRO::Adv::Main> main = Find<TAVRO::Chat::Room::Room>("Room")->TalkVC()->Main;
+  TAVRO::Adv::Select::Info info = main->SelectManager->CurrentSelect();
+  ASSERT_EQ(info.Datas.size(), 5u);
+  info.Datas[1].cmd = nullptr;
+  const Coroutine shown = Start(
+      New<TAVRO::Adv::Select::Chat::TextController>(main->SelectManager, main)->Execute(info));
+  // Three rows: the first, the third and the fourth answer.
+  driver.WaitUntilGone("InputForm/Texts/Rows/Answer4");
+  driver.WaitFor("InputForm/Texts/Rows/Answer3");
+  shown.Stop();
+}
+
+// Sliding the form out and in again moves the list down and back up from where it stood.
+TEST_F(ChatTest, TheListFollowsTheFormFromWhereItStands) {
+  TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50103;
+  OpenChat();
+  for (const auto& [answer, branch] : {std::pair{"Our lamp, burning.", "Good. It listens to you."},
+                                       {"The river, very still.", "It only looks still."}}) {
+    driver.WaitFor(ByText(answer));
+    Reply(answer);
+    driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == branch; }, branch);
+  }
+  driver.WaitFor(ByText("Three stars over the mill."));
+  driver.Seconds(0.5f);
+  const Ref<Transform> list = Find<ScrollRect>("Timeline")->transform();
+  list->anchoredPosition.y += 40;
+  const float stood = list->anchoredPosition.y;
+  driver.Tap("Room/Talk/Outside");
+  driver.Seconds(0.5f);
+  EXPECT_LT(list->anchoredPosition.y, stood);
+  driver.Tap("InputForm/Bar");
+  driver.Seconds(0.5f);
+  EXPECT_NEAR(list->anchoredPosition.y, stood, 0.5f);
+}
+
+// A member goes on reading while the room is hidden, as under an app opened over the chat:
+// Aurend, who reads at the normal pace, reads the player's line five seconds after it came.
+TEST_F(ChatTest, AMemberReadsOnWhileTheRoomIsHidden) {
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitFor("InputForm/Texts/Rows/Answer1");
+  // Until Aurend has read all before it.
+  driver.Seconds(6);
+  const Ref<TAVRO::Chat::Room::TalkViewController> talk =
+      Find<TAVRO::Chat::Room::Room>("Room")->TalkVC();
+  Start(talk->AddMessage(talk->CurrentId() + 1, 0, "Robin", "Still here.", false, false, false));
+  driver.WaitFor(ByText("Still here."));
+  const Ref<GameObject> root = GameObject::Find("Room")->transform()->parent()->gameObject();
+  root->SetActive(false);
+  driver.Frames(2);
+  root->SetActive(true);
+  driver.Seconds(4.5f);
+  EXPECT_TRUE(ReadCounts().empty());
+  driver.Seconds(1);
+  EXPECT_EQ(ReadCounts().size(), 1u);
 }
 
 // A long chat draws only what is near the view; the rest keeps its place, and shows again when

@@ -103,4 +103,24 @@ TEST_F(PhoneCallTest, AnAnsweredIncomingCallPlaysItsScenarioAndIsHeardToItsEnd) 
   EXPECT_EQ(row->is_clear, 1);
 }
 
+TEST_F(PhoneCallTest, ASecondCallWhileOneRingsIsRefusedAndLeavesTheFirstItsScreen) {
+  Ring(60102);
+  const Ref<GameObject> screen = GameObject::Find("Phone_Call_Root(Clone)");
+  const auto second = std::make_shared<std::optional<bool>>();
+  Start(Keep(PhoneManager::StartCallByPhoneData(
+                 PhoneType::Incoming, ResponseCache::Tables().GetPhoneByCollectionId(60201),
+                 Stage(), nullptr, true, nullptr),
+             second));
+  driver.Frames(2);
+  ASSERT_TRUE(second->has_value());
+  EXPECT_FALSE(**second);
+  EXPECT_EQ(PhoneManager::VC()->gameObject(), screen);
+  EXPECT_TRUE(StillRinging());
+  // The first call ends as it would alone: one missed call, its screen gone.
+  driver.Back();
+  EXPECT_FALSE(Ended());
+  EXPECT_FALSE(GameObject::Find("Phone_Call_Root(Clone)"));
+  EXPECT_EQ(MissedCalls(), 1);
+}
+
 }  // namespace

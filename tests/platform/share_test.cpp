@@ -6,6 +6,7 @@
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/graphics/canvas.h"
 #include "tests/support/game_test.h"
 
@@ -75,6 +76,26 @@ TEST_F(ShareTest, APictureOfAnObjectIsRenderedThroughTheShareCamera) {
   EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(300, 200));
   EXPECT_GT(picture->GetPixel(150, 100).r, 0.5f) << "the card, not an empty picture";
   EXPECT_FALSE(rig->activeSelf());
+}
+
+TEST_F(ShareTest, APictureSharedThroughACloneOfTheShareCameraLeavesNothingBehind) {
+  LogIn();
+  const Ref<GameObject> card = ShowXml(R"(<Panel name="Card" size="300 200" color="@rose"/>)");
+  const auto renderTextures = [] {
+    return std::ranges::count(Object::LiveObjects(), std::string("engine.RenderTexture"));
+  };
+  Renderer::DrawFrame();  // The screen's own picture is one.
+  const auto before = renderTextures();
+  const Ref<GameObject> camera = Instantiate(Resources::Require<GameObject>("Share/ShareCamera"));
+  Run(Share::ShareTexture(card, camera->GetComponent<Camera>(), "Mine", "cs.png", 0, 0, 200));
+  Destroy(camera);
+  driver.Frames();
+  const auto picture = Bitmap::Decode(ReadFile(dataDir() / "cs.png").value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(300, 200));
+  EXPECT_GT(picture->GetPixel(150, 100).r, 0.5f);
+  EXPECT_EQ(renderTextures(), before);
+  EXPECT_EQ(card->transform()->parent()->childCount(), 1) << "the picture's copy is gone";
 }
 
 }  // namespace

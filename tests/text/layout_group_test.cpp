@@ -1,5 +1,6 @@
 #include "engine/ui/layout/layout_group.h"
 
+#include "engine/ui/layout/fitters.h"
 #include "engine/ui/text/text.h"
 #include "tests/support/engine_test.h"
 
@@ -78,6 +79,36 @@ TEST_F(LayoutGroupTest, AspectFitterFitsOrCoversItsParent) {
     </Panel>)");
   EXPECT_EQ(Find<Transform>("Inside")->rect().size(), Vec2(200, 100));
   EXPECT_EQ(Find<Transform>("Around")->rect().size(), Vec2(400, 200));
+}
+
+TEST_F(LayoutGroupTest, ExplicitPassesSizeAStripBuiltInCodeBeforeTheFrameDoes) {
+  const auto strip = ShowXml(R"(
+    <Panel name="Strip" anchor="top-left" pivot="0 1" size="0 60">
+      <HorizontalLayoutGroup padding="20 0" spacing="10" childControlWidth="true"
+                             childControlHeight="true"/>
+      <ContentSizeFitter horizontalFit="PreferredSize"/>
+    </Panel>)");
+  float words = 0;
+  for (const char* tag : {"#sky", "#night market", "#rain"}) {
+    const auto label = GameObject::Create(tag, strip->transform())->AddComponent<Text>();
+    label->text = tag;
+    words += label->preferredWidth();
+  }
+  // As a tag strip runs them once its items are made: groups measure, fitters size, groups place.
+  const auto group = strip->GetComponent<LayoutGroup>();
+  const auto fitter = strip->GetComponent<ContentSizeFitter>();
+  group->CalculateLayoutInputVertical();
+  group->CalculateLayoutInputHorizontal();
+  fitter->SetLayoutVertical();
+  fitter->SetLayoutHorizontal();
+  group->SetLayoutVertical();
+  group->SetLayoutHorizontal();
+  LayoutRebuilder::MarkLayoutForRebuild(strip->transform());
+  const float width = 20 + words + 2 * 10 + 20;
+  EXPECT_FLOAT_EQ(strip->transform()->rect().width, width);
+  EXPECT_FLOAT_EQ(Box("#rain")[0] + Box("#rain")[2], width - 20);
+  driver.Frames();
+  EXPECT_FLOAT_EQ(strip->transform()->rect().width, width) << "the frame's own pass agrees";
 }
 
 }  // namespace

@@ -125,4 +125,20 @@ TEST(RegexTest, FindsNamedGroupsAndReplaces) {
   EXPECT_THROW(Regex("(open"), std::invalid_argument);
 }
 
+TEST_F(TextTest, WhetherATextFitsOnOneLineIsToldWithTheLabelsOwnSettings) {
+  const auto label = ShowXml(R"(<Text size="420 100" fontSize="30"/>)")->GetComponent<Text>();
+  const auto lines = [&](std::string_view text) {
+    return LayOutText(ToUtf16(text), label->GetSettings(label->transform()->rect().size())).lines;
+  };
+  EXPECT_EQ(lines("Mika：Lovely view").size(), 1u);
+  EXPECT_EQ(lines("Mika：Lovely view, I could watch it all day long").size(), 2u);
+  const auto broken = lines("Mika：\r\nLovely view");
+  ASSERT_EQ(broken.size(), 2u) << "a carriage return before a line feed makes no line";
+  EXPECT_EQ(broken[0].width, lines("Mika：")[0].width) << "and takes no room";
+  label->fontSize = 60;
+  EXPECT_EQ(lines("Mika：Lovely view").size(), 2u) << "at its own size";
+  label->horizontalOverflow = HorizontalWrapMode::Overflow;
+  EXPECT_EQ(lines("Mika：Lovely view, I could watch it all day long").size(), 1u);
+}
+
 }  // namespace

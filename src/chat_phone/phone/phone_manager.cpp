@@ -51,6 +51,11 @@ struct CallState {
 
 Ref<PhoneCallViewController> PhoneManager::VC() { return Instance().phoneVC; }
 
+bool PhoneManager::IsCallShown() {
+  const Ref<PhoneCallViewController>& shown = Instance().phoneVC;
+  return shown && shown->IsStarted();
+}
+
 StepOf<bool> PhoneManager::StartCallFromAdv(PhoneType type, int charaNo, std::string charaName,
                                             Ref<Transform> parent) {
   co_return co_await _StartCall(type, charaNo, std::move(charaName), "", parent, nullptr, nullptr,
@@ -84,6 +89,8 @@ StepOf<bool> PhoneManager::_StartCall(PhoneType type, int charaNo, std::string c
                                       Ref<PhoneCallViewController> overwriteVC,
                                       Ref<Adv::MenuManager> menu, bool bBlockIgnore,
                                       bool bRegisterNotification, Action<> willClose) {
+  // One call at a time: a second would take over the screen whose close ends the first.
+  if (IsCallShown() || (overwriteVC && overwriteVC->IsStarted())) co_return false;
   const bool hasScenario = !execScenarioCode.empty();
   Ref<AssetBundles::Operation> download;
   if (hasScenario) {

@@ -16,10 +16,11 @@ namespace TAVRO::Phone {
 
 class PhoneCallViewController;
 
-/// Each start runs the call to its end and gives whether the player answered. A screen that the
-/// manager loads itself lives as long as the call; one that the caller brings is never destroyed.
-/// UI input is left switched off after a call that closed its screen: the caller switches it on
-/// again when its own step goes on.
+/// Each start runs the call to its end and gives whether the player answered. A call started while
+/// another one's screen shows is refused at once: it gives false and changes nothing. A screen that
+/// the manager loads itself lives as long as the call; one that the caller brings is never
+/// destroyed. UI input is left switched off after a call that closed its screen: the caller
+/// switches it on again when its own step goes on.
 class PhoneManager : public Singleton<PhoneManager> {
  public:
   /// For a story that reaches a call: no scenario of its own, no hang-up, no missed-call notice.
@@ -42,6 +43,8 @@ class PhoneManager : public Singleton<PhoneManager> {
 
   /// The screen of the call on the line; empty between calls unless a caller keeps its own.
   static Ref<PhoneCallViewController> VC();
+  /// A call rings or talks on `VC()`: a new one would be refused.
+  static bool IsCallShown();
 
  private:
   static StepOf<bool> _StartCall(PhoneType type, int charaNo, std::string charaName,

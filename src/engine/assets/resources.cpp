@@ -47,6 +47,12 @@ RefBase Resources::Load(const std::type_info& type, std::string_view path) {
   return resource;
 }
 
+void Resources::Unload(const RefBase& resource) {
+  if (!resource.object()) return;
+  std::erase_if(Global<ResourceIndex>().loaded,
+                [&](const auto& entry) { return entry.second == resource; });
+}
+
 RefBase Resources::Require(const std::type_info& type, std::string_view path) {
   if (RefBase resource = Load(type, path)) return resource;
   throw std::runtime_error(
@@ -85,5 +91,7 @@ std::vector<std::string> Resources::List(std::string_view extension) {
 }
 
 void Resources::AddFolder(const Path& folder) { Global<ResourceIndex>().Add(folder); }
+
+Step Resources::UnloadUnusedAssets() { co_return; }
 
 }  // namespace engine

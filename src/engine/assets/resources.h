@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/base/registry.h"
 #include "engine/object/object.h"
+#include "engine/step/step.h"
 
 namespace engine {
 
@@ -38,6 +39,10 @@ class Resources {
     return FindLoaderAndFile(typeid(T), path).has_value();
   }
 
+  /// Forgets a loaded resource, so that the next Load reads its file again; its memory goes with
+  /// the last Ref that its users hold.
+  static void Unload(const RefBase& resource);
+
   static RefBase Load(const std::type_info& type, std::string_view path);
   static RefBase Require(const std::type_info& type, std::string_view path);
   static bool HasLoader(const std::type_info& type);
@@ -48,6 +53,9 @@ class Resources {
   static std::vector<std::string> List(std::string_view extension);
   /// Makes the files below `folder` resources too, in place of any with the same path.
   static void AddFolder(const Path& folder);
+  /// Ends at once: an asset here is freed as its last reference goes, so none is ever left unused
+  /// to unload. Callers wait for it where the unloading belongs, as a switch of character does.
+  static Step UnloadUnusedAssets();
 
  private:
   static std::optional<std::pair<const ResourceLoader*, Path>> FindLoaderAndFile(

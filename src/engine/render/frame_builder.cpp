@@ -16,19 +16,39 @@ bool IsLastCameraOf(const PostEffect& effect, const Camera& camera) {
   return last == &camera;
 }
 
+/// The overlays that draw after `base`, into its target. One with a texture of its own draws only
+/// there, as a base camera.
+template <class Visit>
+void ForEachOverlay(const Camera& base, Visit visit) {
+  for (const Weak<Camera>& entry : base.cameraStack()) {
+    const Ref<Camera> overlay = entry.Lock();
+    if (overlay && overlay->isActiveAndEnabled() &&
+        overlay->renderType == CameraRenderType::Overlay && !overlay->targetTexture) {
+      visit(*overlay);
+    }
+  }
+}
+
 }  // namespace
 
 void FrameBuilder::Build(RenderTexture& screen, FramePasses& frame) {
+  std::swap(retired_, retiredBefore_);
+  retired_.clear();
   order_.Collect();
   screenCameras_.clear();
   frame.textureCount_ = 0;
   for (const Camera* camera : Camera::InDrawingOrder()) {
+    if (camera->renderType == CameraRenderType::Overlay && !camera->targetTexture) continue;
     if (!camera->targetTexture) {
       screenCameras_.push_back(camera);
+      ForEachOverlay(*camera, [&](const Camera& overlay) { screenCameras_.push_back(&overlay); });
       continue;
     }
-    if (frame.textureCount_ == frame.textures_.size()) frame.textures_.emplace_back();
-    BuildPass(camera, *camera->targetTexture, frame.textures_[frame.textureCount_++]);
+    RenderTexture& target = *camera->targetTexture;
+    BuildPass(camera, target, NextTexturePass(frame));
+    ForEachOverlay(*camera, [&](const Camera& overlay) {
+      BuildPass(&overlay, target, NextTexturePass(frame));
+    });
   }
   screenCameras_.push_back(nullptr);
 
@@ -41,6 +61,11 @@ void FrameBuilder::Build(RenderTexture& screen, FramePasses& frame) {
   }
 }
 
+Pass& FrameBuilder::NextTexturePass(FramePasses& frame) {
+  if (frame.textureCount_ == frame.textures_.size()) frame.textures_.emplace_back();
+  return frame.textures_[frame.textureCount_++];
+}
+
 void FrameBuilder::BuildAlone(const Camera& camera, RenderTexture& target, Pass& pass) {
   order_.Collect();
   BuildPass(&camera, target, pass);
@@ -51,13 +76,16 @@ bool FrameBuilder::BuildPass(const Camera* camera, RenderTexture& target, Pass& 
   pass.target = &target;
   pass.view = View::Of(camera);
   pass.background.reset();
+  if (camera) meshBuilder_.Build(*camera, pass.meshes);
   bool fillsViewport = passBuilder_.Build(order_, camera, pass);
+  // What the canvases hide entirely need not be drawn.
+  if (fillsViewport) pass.meshes.Clear();
   if (camera) {
     if (camera->clearFlags == CameraClearFlags::SolidColor) {
       pass.background = camera->backgroundColor;
       fillsViewport = true;
     }
-    PostChain chain(target, pass.steps);
+    PostChain chain(target, pass.steps, retired_);
     for (PostEffect* effect : PostEffect::Enabled()) {
       if (IsLastCameraOf(*effect, *camera)) effect->AddRenderPasses(chain);
     }

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/mesh_pass_builder.h"
 #include "engine/render/pass.h"
 #include "engine/ui/graphics/draw_order.h"
 #include "engine/ui/graphics/pass_builder.h"
@@ -39,11 +40,16 @@ class FrameBuilder {
  private:
   /// True when the pass hides all that was drawn on its target before.
   bool BuildPass(const Camera* camera, RenderTexture& target, Pass& pass);
+  Pass& NextTexturePass(FramePasses& frame);
 
   DrawOrder order_;
   PassBuilder passBuilder_;
+  MeshPassBuilder meshBuilder_;
   /// The last is null, for the overlay.
   std::vector<const Camera*> screenCameras_;
+  /// Post textures replaced in this frame and in the last, which passes still point at.
+  std::vector<Ref<RenderTexture>> retired_;
+  std::vector<Ref<RenderTexture>> retiredBefore_;
 };
 
 }  // namespace engine

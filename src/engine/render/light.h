@@ -17,6 +17,8 @@ class Light : public Component {
  public:
   /// The most lights that reach one mesh; the first ones enabled win.
   static constexpr int kMostLit = 4;
+  /// How bright a lit material is where no light reaches it, as a share of its colour.
+  static constexpr float kAmbient = 0.3f;
   /// Those that are enabled on active objects, in the order they were enabled.
   static const std::vector<Light*>& Enabled();
 

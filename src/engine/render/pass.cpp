@@ -32,12 +32,13 @@ bool IsFlat(const View& view) {
 
 bool SameButCorners(const Pass& now, const Pass& drawn) {
   return now.target == drawn.target && now.view == drawn.view &&
-         now.background == drawn.background && now.batches == drawn.batches &&
-         now.holes == drawn.holes && now.steps == drawn.steps &&
+         now.background == drawn.background && now.meshes == drawn.meshes &&
+         now.batches == drawn.batches && now.holes == drawn.holes && now.steps == drawn.steps &&
          now.vertices.size() == drawn.vertices.size();
 }
 
-/// The same batches over the same runs of vertices, whatever those now are or paint with.
+/// The same batches over the same runs of vertices, whatever those now are or paint with. Meshes
+/// may differ too: where they are drawn is found apart.
 bool SameRuns(const Pass& now, const Pass& drawn) {
   return now.target == drawn.target && now.view == drawn.view &&
          now.background == drawn.background && now.holes == drawn.holes &&
@@ -140,6 +141,11 @@ bool AddChanges(const Pass& now, const Pass& drawn, std::span<const Redrawn> red
   return true;
 }
 
+bool ReadsAny(const MeshPasses& meshes, std::span<const Redrawn> textures) {
+  return std::ranges::any_of(meshes.draws,
+                             [&](const MeshDraw& draw) { return Find(textures, draw.texture); });
+}
+
 }  // namespace
 
 bool LooksAlike(const Pass& now, const Pass& drawn, float pixels) {
@@ -158,7 +164,8 @@ bool LooksAlike(const Pass& now, const Pass& drawn, float pixels) {
 }
 
 bool Reads(const Pass& pass, std::span<const Redrawn> textures) {
-  return std::ranges::any_of(pass.batches,
+  return ReadsAny(pass.meshes, textures) ||
+         std::ranges::any_of(pass.batches,
                              [&](const Batch& batch) { return Reads(batch.state, textures); }) ||
          std::ranges::any_of(pass.steps,
                              [&](const PostStep& step) { return Find(textures, step.source); });
@@ -174,6 +181,10 @@ std::optional<std::vector<Rect>> ChangedAreasOf(std::span<const Pass> now,
     if (now[i] == drawn[i] && !Reads(now[i], redrawn)) continue;
     if (!SameRuns(now[i], drawn[i]) || !AddChanges(now[i], drawn[i], redrawn, areas)) {
       return std::nullopt;
+    }
+    // A mesh that moves may show anywhere in its camera's view, and hide or show what is behind.
+    if (now[i].meshes != drawn[i].meshes || ReadsAny(now[i].meshes, redrawn)) {
+      areas.Add(now[i].view.viewport);
     }
   }
   return areas.Boxes();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_draw.h"
 #include "engine/render/post_chain.h"
 #include "engine/render/view.h"
 
@@ -69,6 +70,7 @@ struct Batch {
 struct Pass {
   /// Keeps the memory.
   void Clear() {
+    meshes.Clear();
     vertices.clear();
     batches.clear();
     holes.clear();
@@ -77,8 +79,8 @@ struct Pass {
 
   bool operator==(const Pass& other) const {
     return target == other.target && view == other.view && background == other.background &&
-           batches == other.batches && holes == other.holes && steps == other.steps &&
-           vertices.size() == other.vertices.size() &&
+           meshes == other.meshes && batches == other.batches && holes == other.holes &&
+           steps == other.steps && vertices.size() == other.vertices.size() &&
            (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(),
                                             vertices.size() * sizeof(Vertex)) == 0);
   }
@@ -86,6 +88,8 @@ struct Pass {
   RenderTexture* target = nullptr;
   View view;
   std::optional<Color> background;
+  /// Drawn with the depth test before the canvases' triangles.
+  MeshPasses meshes;
   /// In world space.
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;

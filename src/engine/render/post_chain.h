@@ -34,17 +34,22 @@ struct PostStep {
 /// unchanged picture are not run again, so an effect that moves must vary its parameters.
 class PostChain {
  public:
-  PostChain(RenderTexture& picture, std::vector<PostStep>& steps)
-      : picture_(picture), steps_(steps) {}
+  /// `retired` keeps the textures that Fit replaces until the frame has been drawn and compared.
+  PostChain(RenderTexture& picture, std::vector<PostStep>& steps,
+            std::vector<Ref<RenderTexture>>& retired)
+      : picture_(picture), steps_(steps), retired_(retired) {}
 
   RenderTexture* picture() const { return &picture_; }
   void Add(const PostStep& step) { steps_.push_back(step); }
 
-  /// Makes `texture` the size of the picture divided by `downsample`, unless it is already.
+  /// Makes `texture` the size of the picture divided by `downsample`, unless it is already. An
+  /// effect that acts on two pictures of different sizes in one frame replaces the texture that
+  /// the steps for the first still draw with, so that one is kept for the frame.
   RenderTexture* Fit(Ref<RenderTexture>& texture, int downsample = 1) const {
     const int width = std::max(picture_.width() / downsample, 1);
     const int height = std::max(picture_.height() / downsample, 1);
     if (!texture || texture->size() != Vec2(width, height)) {
+      if (texture) retired_.push_back(texture);
       texture = New<RenderTexture>(width, height);
     }
     return texture.get();
@@ -53,6 +58,7 @@ class PostChain {
  private:
   RenderTexture& picture_;
   std::vector<PostStep>& steps_;
+  std::vector<Ref<RenderTexture>>& retired_;
 };
 
 }  // namespace engine

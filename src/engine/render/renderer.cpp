@@ -79,8 +79,9 @@ class FrameDrawer {
     return true;
   }
 
+  /// Each camera clears only its own viewport, so that cameras can share a texture.
   void DrawTextures(std::span<const Pass> passes) {
-    for (const Pass& pass : passes) device().Clear(*pass.target, Color::Clear());
+    for (const Pass& pass : passes) ClearViewport(pass);
     for (const Pass& pass : passes) device().Draw(pass);
     for (const Pass& pass : passes) redrawn_.push_back({pass.target, std::nullopt});
   }
@@ -105,12 +106,16 @@ class FrameDrawer {
         for (const Rect& area : *areas) device().Clear(*pass.target, Color::Clear(), area);
         device().DrawWithin(pass, *areas);
       } else {
-        device().Clear(*pass.target, Color::Clear());
+        ClearViewport(pass);
         device().Draw(pass);
       }
       redrawn_.push_back({pass.target, std::move(areas)});
     }
     for (const size_t index : kept) frame_.KeepTexturePass(index, last_);
+  }
+
+  void ClearViewport(const Pass& pass) {
+    device().Clear(*pass.target, Color::Clear(), pass.view.viewport);
   }
 
   static bool TargetsDiffer(std::span<const Pass> passes) {

@@ -65,6 +65,22 @@ Rect Sprite::uvRect() const {
   return {rect.x / size.x, rect.y / size.y, rect.width / size.x, rect.height / size.y};
 }
 
+Ref<Sprite> SpriteAtlas::LoadSprite(Ref<SpriteAtlas>& atlas, std::string_view path,
+                                    std::string_view name) {
+  if (!atlas) atlas = Resources::Load<SpriteAtlas>(path);
+  return atlas ? atlas->GetSprite(name) : nullptr;
+}
+
+void SpriteAtlas::Unload(Ref<SpriteAtlas>& atlas) {
+  if (!atlas) return;
+  for (const auto& [name, sprite] : atlas->sprites_) {
+    Resources::Unload(sprite->texture);
+    Resources::Unload(sprite);
+  }
+  Resources::Unload(atlas);
+  atlas = nullptr;
+}
+
 void SpriteAtlas::Add(Ref<Sprite> sprite) { sprites_[sprite->name] = sprite; }
 
 Ref<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {

@@ -30,6 +30,14 @@ class Sprite : public Object {
 /// in the folder `<path>/`.
 class SpriteAtlas : public Object {
  public:
+  /// The sprite `name` of the built-in atlas at `path`, which `atlas` holds once it is loaded. A
+  /// missing atlas gives none and is looked for again on the next call; so is a missing sprite.
+  static Ref<Sprite> LoadSprite(Ref<SpriteAtlas>& atlas, std::string_view path,
+                                std::string_view name);
+  /// Has the resources forget the atlas, its sprites and their pictures, and empties `atlas`:
+  /// they go once no one else holds them, and the next load reads the files again.
+  static void Unload(Ref<SpriteAtlas>& atlas);
+
   void Add(Ref<Sprite> sprite);
   /// Empty when no sprite has that name.
   Ref<Sprite> GetSprite(std::string_view name) const;

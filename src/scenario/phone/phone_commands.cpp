@@ -45,6 +45,11 @@ class PhoneStart : public Base {
     const std::string caller = MessageUtility::SplitByLanguage(phone.name, main->TextLanguageId);
     if (menu) menu->gameObject()->SetActive(true);
     const Ref<PlaySetting> setting = main->PlaySetting;
+    if (!setting->phoneObj && Phone::PhoneManager::IsCallShown()) {
+      // Another call holds the screen: this one is not heard, and that one is left alone.
+      if (ScriptData* script = Script()) SkipPhoneEnd(*script);
+      co_return;
+    }
     if (!setting->phoneObj) {
       // The phone app lists this call afresh once it opens.
       if (!OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::ScenePhone)) {

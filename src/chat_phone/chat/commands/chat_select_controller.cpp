@@ -68,10 +68,11 @@ void ReplyController::Init(const Info& info) {
     form->SetTextSelect();
   }
   form->OnSelect = {this, &ReplyController::OnSelect};
-  const size_t limit = bStamp ? kMaxStampItems : kMaxTextItems;
+  // The form has a slot for each of the first options; one without a command leaves its slot
+  // empty rather than make room for an option after them.
+  const size_t slots = std::min(info.Datas.size(), bStamp ? kMaxStampItems : kMaxTextItems);
   std::vector<Data> shown;
-  for (const Data& data : info.Datas) {
-    if (items.size() >= limit) break;
+  for (const Data& data : std::span(info.Datas).first(slots)) {
     if (!data.cmd) continue;
     const Choice answer{.data = data, .bSelected = data.IsSelected(), .bPaid = data.IsPaid()};
     const Ref<ItemViewBase> item = bStamp ? form->AddStampItem(answer) : form->AddTextItem(answer);

@@ -87,30 +87,36 @@ std::string InPlayLanguage(const Main& runner, std::string_view text) {
 
 }  // namespace
 
-/// Opens the room: its members from the script, then what the log already holds.
+/// Opens the room: its members from the script, then what the log already holds. The room is
+/// described in the stage record when the row is read, so that a stage rebuilt from the record
+/// opens it again; run without its row, the command opens the room the record describes.
 class SnsStart : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override {
-    name = InPlayLanguage(*main, ArgNext(cmd));
-    rightCharaId = ArgNextInt(cmd);
-    bgImage = ArgNext(cmd);
+    const std::string name = InPlayLanguage(*main, ArgNext(cmd));
+    const int rightCharaId = ArgNextInt(cmd);
+    std::string bgImage = ArgNext(cmd);
     if (bgImage == "0") bgImage.clear();
-  }
-  Step Exec() override {
-    if (!main->PlaySetting) co_return;
-    const Ref<PlaySetting> setting = main->PlaySetting;
-    if (!setting->snsRoomObj && setting->snsRoomPrefab) OpenRoomOverStory(*setting);
-    auto sns = MakeShared<Data::Sns>();
-    sns->scenarioCode = main->scenarioCode;
+    if (!chapterData) return;
+    Data::Sns& sns = *chapterData->sns;
+    sns.scenarioCode = main->scenarioCode;
     const auto master =
         Network::ResponseCache::Tables().GetSnsRoomByScenarioCode(main->scenarioCode);
-    sns->headerName = master ? master->title : name;
-    sns->rightCharaId = rightCharaId;
-    sns->bgImage = bgImage;
-    sns->bVisible = true;
-    if (main->script) sns->SetUsersFromScript(*main->script);
+    sns.headerName = master ? master->title : name;
+    sns.rightCharaId = rightCharaId;
+    sns.bgImage = bgImage;
+    sns.bVisible = true;
+    if (main->script) sns.SetUsersFromScript(*main->script);
+    if (!main->PlaySetting) return;
+    // The log holds the record's own room, so that later changes to the members show in it.
     main->PlaySetting->chatData = MakeShared<Data::ChatData::Data>();
-    main->PlaySetting->chatData->snsData = sns;
+    main->PlaySetting->chatData->snsData = chapterData->sns;
+  }
+  Step Exec() override {
+    if (!main->PlaySetting || !chapterData) co_return;
+    const Ref<PlaySetting> setting = main->PlaySetting;
+    if (!setting->snsRoomObj && setting->snsRoomPrefab) OpenRoomOverStory(*setting);
+    const Shared<Data::Sns> sns = chapterData->sns;
     const Ref<MenuManager> shownMenu = main->Menu();
     if (shownMenu) shownMenu->SetSnsMode();
     if (Manager::IsSceneAdv()) {
@@ -154,17 +160,15 @@ class SnsStart : public SnsBase {
     made->transform()->SetAsFirstSibling();
     setting.snsRoomObj = made->GetComponentInChildren<Chat::Room::Room>(true);
   }
-
-  std::string name;
-  int rightCharaId = 0;
-  std::string bgImage;
 };
 ADV_COMMAND("sns_start", SnsStart)
 
 /// Ends the chat: everyone has read it, and a line closes it.
 class SnsEnd : public SnsBase {
  public:
-  void SetCommand(const Command&) override {}
+  void SetCommand(const Command&) override {
+    if (chapterData) chapterData->sns->bVisible = false;
+  }
   Step Exec() override {
     if (!main->PlaySetting) co_return;
     if (const auto& log = main->PlaySetting->chatData; log && log->snsData) {
@@ -273,22 +277,19 @@ Step SnsText::ExecuteText(bool bWait, bool bRestore, bool bFirstMessage) {
   std::erase(pages, "");
   // Restored entries go in above the others, so the last page goes in first.
   if (bRestore) std::ranges::reverse(pages);
-  for (const std::string& page : pages) {
+  for (size_t index = 0; index < pages.size(); ++index) {
+    const std::string& page = pages[index];
     if (!bRestore) {
       if (const Ref<MenuManager> shownMenu = main->Menu()) {
         shownMenu->AddLog(MenuManager::LogType::Chat, shownName, page, false);
       }
     }
+    // No page of the chat's opening message is typed first; only its first goes on at once.
     co_await OnHost(talk->AddMessage(talk->CurrentId() + 1, charaId, shownName, page, bReaded,
                                      bRestore, bFirstMessage));
     if (bRestore) continue;
     if (IsSkipping()) co_return;
-    if (!bWait) continue;
-    // Only the first page of the chat's opening line goes on at once.
-    if (bFirstMessage) {
-      bFirstMessage = false;
-      continue;
-    }
+    if (!bWait || (bFirstMessage && index == 0)) continue;
     co_await PauseAfter();
   }
 }

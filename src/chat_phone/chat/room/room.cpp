@@ -4,6 +4,8 @@
 #include "chat_phone/chat/room/header_for_adv.h"
 #include "content/images/general_image_manager.h"
 #include "content/sound/se_player.h"
+#include "scenario/script_runner.h"
+#include "scenario/stage/adv_coroutine_manager.h"
 
 namespace TAVRO::Chat::Room {
 namespace {
@@ -74,8 +76,14 @@ Step Room::Open() {
   co_await talkVC->FormOut(true);
   if (WillOpen) WillOpen(snsData);
   readTimers.clear();
-  // On the panel, which outlives the plays and screens of the chat app.
-  if (!coReadedLoop.IsRunning()) coReadedLoop = StartCoroutine(ReadedLoop());
+  // On the play's persistent host, so that the members go on reading while the panel is hidden
+  // by a switch of the chat app's sequences or an app opened over it. Close stops it.
+  if (!coReadedLoop.IsRunning()) {
+    const Ref<Adv::Main>& play = talkVC->Main;
+    const Ref<Component> host =
+        play && play->host ? Ref<Component>(play->host) : Ref<Component>(this);
+    coReadedLoop = host->StartCoroutine(ReadedLoop());
+  }
   co_await In();
   if (DidOpen) DidOpen();
 }
@@ -114,8 +122,8 @@ Step Room::WaitBack() {
 
 Step Room::ReadedLoop() {
   const Ref<Room> self = this;
-  while (bOpen) {
-    if (snsData) {
+  while (self && bOpen) {
+    if (snsData && talkVC) {
       const int newest = talkVC->CurrentId();
       for (Adv::Data::Sns::User& user : snsData->users) {
         const std::optional<float> delay = ReadDelay(user.readSpeed);

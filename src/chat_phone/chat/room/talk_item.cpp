@@ -182,6 +182,13 @@ void TalkItem::SetPaid() {
   if (itemPicture) itemPicture->SetCost(0);
 }
 
+void TalkItem::SetBought() {
+  PurchaseCost = 0;
+  const Shared<SavedCheckPoint>& row =
+      MediaType == Common::MediaType::Movie ? MovieData : PhotoData;
+  if (row) row->is_get = 1;
+}
+
 void TalkItem::SetReaded(const std::vector<int>& charaIds) {
   for (const int reader : charaIds) SetReaded(reader);
 }

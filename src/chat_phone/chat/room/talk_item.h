@@ -40,8 +40,11 @@ class TalkItem : public TalkItemBase {
                 FullScreenAction onFullScreen, Shared<SavedCheckPoint> movie, bool bImmediate);
   /// Waits for the stamp to arrive or fail, also when restoring.
   Step SetStamp(std::string image, bool bRestore);
-  /// Shows the picture as bought; the price asked on the next tap stays `PurchaseCost`.
+  /// Shows the picture as bought.
   void SetPaid();
+  /// After the server sold the picture or movie: the player owns it, so no later tap asks a price
+  /// or checks a balance again.
+  void SetBought();
 
   void SetReaded(const std::vector<int>& charaIds) override;
   /// The right-hand character of a room the player looks into never reads.

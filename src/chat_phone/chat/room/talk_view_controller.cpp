@@ -138,8 +138,6 @@ void TalkViewController::Awake() {
     SetActive(prefab, false);
   goWritingOutside->SetActive(false);
   canvasGroupLoadPrev->alpha = 0;
-  formUpY = inputForm->transform()->anchoredPosition.y;
-  listRestY = transList->anchoredPosition.y;
 }
 
 Step TalkViewController::FadeIn(float seconds) {
@@ -208,11 +206,15 @@ Step TalkViewController::FormOut(bool bImmediate) {
 }
 
 Step TalkViewController::ListMove() {
-  if (selectMoveY <= 0) co_return;
+  const Ref<TalkViewController> self = this;
+  if (!transList || !inputForm || !inputForm->AnmInOut() || selectMoveY <= 0) co_return;
+  // The list follows the form in proportion, from where both stand as the slide starts.
   const Ref<Transform> form = inputForm->transform();
-  while (true) {
-    const float up = (form->anchoredPosition.y - (formUpY - selectScrollMax)) / selectScrollMax;
-    transList->anchoredPosition.y = listRestY + selectMoveY * std::clamp(up, 0.0f, 1.0f);
+  const float listStart = transList->anchoredPosition.y;
+  const float formStart = form->anchoredPosition.y;
+  while (self) {
+    transList->anchoredPosition.y =
+        listStart + selectMoveY * (form->anchoredPosition.y - formStart) / selectScrollMax;
     co_await NextFrame();
   }
 }
@@ -373,10 +375,13 @@ Step TalkViewController::OnFullScreen(Ref<TalkItem> item) {
     DidFullScreen.Invoke();
     co_return;
   }
-  // A priced picture opens only once the server has sold it.
-  if (item->PurchaseCost > 0 && !bought) {
-    DidFullScreen.Invoke();
-    co_return;
+  // A priced picture opens only once the server has sold it, and is never charged again.
+  if (item->PurchaseCost > 0) {
+    if (!bought) {
+      DidFullScreen.Invoke();
+      co_return;
+    }
+    item->SetBought();
   }
   // A movie streams from the content server; a picture comes from the picture cache.
   const std::string path = item->MediaType == MediaType::Movie

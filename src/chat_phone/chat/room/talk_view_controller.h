@@ -179,9 +179,6 @@ class TalkViewController : public UIBase {
   bool inputDragged = false;
   Shared<Adv::Data::Sns> snsData;
   float selectMoveY = 0;
-  /// Where the form stands when it is up, and the list when the form is down.
-  float formUpY = 0;
-  float listRestY = 0;
   bool outsideDragged = false;
   bool wasDragging = false;
   bool loadingPrev = false;

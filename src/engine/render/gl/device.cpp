@@ -135,6 +135,7 @@ void Device::Draw(const Pass& pass, std::optional<Rect> within) {
   SetPixelBox(glViewport, pass.view.viewport, *pass.target);
   SetScissor(pass.view.viewport, within, *pass.target);
   if (pass.background) ClearTo(*pass.background);
+  DrawMeshes(pass);
   BeginPass(pass);
   for (const Batch& batch : pass.batches) DrawBatch(pass, batch, within);
   for (const PostStep& step : pass.steps) Run(step);
@@ -150,9 +151,12 @@ void Device::DrawWithin(const Pass& pass, std::span<const Rect> areas) {
     batchBounds_.push_back(PixelBoundsOf(pass, batch).Intersection(batch.state.scissor));
   }
   for (const Rect& area : areas) {
-    if (pass.background) {
-      SetScissor(pass.view.viewport, area, *pass.target);
-      ClearTo(*pass.background);
+    SetScissor(pass.view.viewport, area, *pass.target);
+    if (pass.background) ClearTo(*pass.background);
+    if (!pass.meshes.empty()) {
+      DrawMeshes(pass);
+      glBindVertexArray(meshLayout_);
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
     for (size_t i = 0; i < pass.batches.size(); ++i) {
       if (batchBounds_[i].Overlaps(area)) DrawBatch(pass, pass.batches[i], area);
@@ -160,8 +164,15 @@ void Device::DrawWithin(const Pass& pass, std::span<const Rect> areas) {
   }
 }
 
+void Device::DrawMeshes(const Pass& pass) {
+  if (pass.meshes.empty()) return;
+  textures_.AttachDepth(*pass.target);
+  meshes_.Draw(pass.meshes, textures_);
+}
+
 void Device::BeginPass(const Pass& pass) {
   glBindVertexArray(meshLayout_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(pass.vertices) * sizeof(Vertex), pass.vertices.data(),
                GL_STREAM_DRAW);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

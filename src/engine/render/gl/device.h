@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/gl/mesh_device.h"
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/texture_store.h"
@@ -24,7 +25,10 @@ class Device {
 
   /// False when a texture that the pass reads or writes is new or has been edited.
   bool HoldsTexturesOf(const Pass& pass) const;
-  void FreeUnusedTextures() { textures_.FreeUnused(); }
+  void FreeUnusedTextures() {
+    textures_.FreeUnused();
+    meshes_.FreeUnused();
+  }
   /// A software driver queues what it is given without limit, and holds the commands of every
   /// queued target meanwhile: at 1280x720 on a busy machine that took up to 400 MiB. So a frame
   /// waits for the one before, which the driver draws while the game steps.
@@ -46,11 +50,14 @@ class Device {
  private:
   void BindTarget(RenderTexture& target);
   void BeginPass(const Pass& pass);
+  /// Within the scissor that is set.
+  void DrawMeshes(const Pass& pass);
   void DrawBatch(const Pass& pass, const Batch& batch, std::optional<Rect> within);
   void SetHoles(const Program& program, const Pass& pass, const BatchState& state);
 
   std::optional<OffscreenContext> ownContext_;  // First, so that it goes last.
   TextureStore textures_;
+  MeshDevice meshes_;
   std::map<unsigned, std::unique_ptr<Program>> meshPrograms_;
   std::map<PostShader, std::unique_ptr<Program>> postPrograms_;
   /// Of the batches of the pass being drawn within areas, in target pixels.

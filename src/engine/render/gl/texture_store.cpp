@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 void DeleteCopy(GpuTexture& copy) {
+  glDeleteRenderbuffers(1, &copy.depth);
   glDeleteFramebuffers(1, &copy.framebuffer);
   glDeleteTextures(1, &copy.name);
   copy = {};
@@ -46,6 +47,16 @@ unsigned TextureStore::FramebufferOf(RenderTexture& texture) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
   }
   return copy.framebuffer;
+}
+
+void TextureStore::AttachDepth(RenderTexture& texture) {
+  GpuTexture& copy = *texture.gpu_;
+  if (copy.depth && copy.depthSize == copy.size) return;
+  if (!copy.depth) glGenRenderbuffers(1, &copy.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, copy.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, copy.size.x, copy.size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, copy.depth);
+  copy.depthSize = copy.size;
 }
 
 void TextureStore::FreeUnused() {

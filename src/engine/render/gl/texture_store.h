@@ -12,6 +12,9 @@ namespace engine {
 struct GpuTexture {
   unsigned name = 0;
   unsigned framebuffer = 0;
+  /// A target's depth, made once a camera draws meshes into it.
+  unsigned depth = 0;
+  glm::ivec2 depthSize{0};
   glm::ivec2 size{0};
   PixelFormat format = PixelFormat::Rgba;
   bool repeat = false;
@@ -37,6 +40,8 @@ class TextureStore {
   static bool CouldMipmap(const Texture& texture);
   void Mipmap(Texture& texture);
   unsigned FramebufferOf(RenderTexture& texture);
+  /// Gives the bound framebuffer of `texture` a depth buffer of its size.
+  void AttachDepth(RenderTexture& texture);
   void FreeUnused();
 
  private:

@@ -53,7 +53,7 @@ void Image::FillMesh(Mesh& mesh, const MeshContext& context) {
   if (type == ImageType::Filled) {
     AddFilled(mesh, fillMethod == FillMethod::Radial360 ? reach : rect, uv);
   } else if (texture && sprite->border != Vec4(0)) {
-    AddSliced(mesh, rect);
+    AddNineSlice(mesh, *sprite, rect, 1, color, fillCenter);
   } else {
     mesh.AddQuad(reach, uv, color);
   }
@@ -69,14 +69,18 @@ void Image::AddShadow(Mesh& mesh, const Rect& rect) const {
            shadowColor.WithAlpha(shadowColor.a * color.a));
 }
 
-void Image::AddSliced(Mesh& mesh, const Rect& rect) const {
-  const Vec2 low(sprite->border.x, sprite->border.y), high(sprite->border.z, sprite->border.w);
-  const Vec2 squeeze = glm::min(rect.size() / glm::max(low + high, 1.0f), 1.0f);
-  const Rect uv = sprite->uvRect();
-  const Vec2 texel = 1.0f / sprite->texture->size();
+void AddNineSlice(Mesh& mesh, const Sprite& sprite, const Rect& rect, float unitsPerPixel,
+                  Color color, bool fillCenter) {
+  const Vec2 lowPixels(sprite.border.x, sprite.border.y);
+  const Vec2 highPixels(sprite.border.z, sprite.border.w);
+  const Vec2 low = lowPixels * unitsPerPixel, high = highPixels * unitsPerPixel;
+  const Vec2 squeeze = glm::min(rect.size() / glm::max(low + high, unitsPerPixel), 1.0f);
+  const Rect uv = sprite.uvRect();
+  const Vec2 texel = 1.0f / sprite.texture->size();
   const Vec2 at[] = {rect.min(), rect.min() + low * squeeze, rect.max() - high * squeeze,
                      rect.max()};
-  const Vec2 uvAt[] = {uv.min(), uv.min() + low * texel, uv.max() - high * texel, uv.max()};
+  const Vec2 uvAt[] = {uv.min(), uv.min() + lowPixels * texel, uv.max() - highPixels * texel,
+                       uv.max()};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Rect cell = Rect::FromCorners({at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y});

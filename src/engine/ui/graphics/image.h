@@ -6,6 +6,11 @@
 namespace engine {
 
 ENUM(ImageType, Simple = 0, Sliced = 1, Filled = 3)
+
+/// The sprite's nine slices over `rect`, its border kept at `unitsPerPixel` units a pixel but
+/// squeezed where the rectangle is too small for it.
+void AddNineSlice(Mesh& mesh, const Sprite& sprite, const Rect& rect, float unitsPerPixel,
+                  Color color, bool fillCenter);
 ENUM(FillMethod, Horizontal = 0, Vertical = 1, Radial360 = 4)
 ENUM(GradientDirection, Down = 0, Right = 1, Diagonal = 2)
 
@@ -45,7 +50,6 @@ class Image : public Graphic {
          shadow, shadowColor, shadowOffset)
 
  private:
-  void AddSliced(Mesh& mesh, const Rect& rect) const;
   void AddShadow(Mesh& mesh, const Rect& rect) const;
   void AddFilled(Mesh& mesh, const Rect& rect, const Rect& uv) const;
   void ApplyGradient(Mesh& mesh, size_t firstVertex, const Rect& rect) const;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gl/program.h"
+
+namespace engine {
+
+/// What a mesh's shader is put together from.
+enum MeshFeature : unsigned {
+  kMeshLit = 1 << 0,
+  kMeshTextured = 1 << 1,
+  kMeshSkinned = 1 << 2,
+};
+
+/// Attribute locations of a mesh's vertices.
+enum MeshAttribute : unsigned {
+  kMeshPosition = 0,
+  kMeshNormal = 1,
+  kMeshUv = 2,
+  kMeshColor = 3,
+  kMeshBones = 4,
+  kMeshWeights = 5,
+};
+
+/// `features` is a set of MeshFeature bits.
+std::unique_ptr<Program> CompileMeshDrawProgram(unsigned features);
+
+}  // namespace engine
