@@ -72,10 +72,14 @@ struct InputState {
     return found == touches.end() ? nullptr : &*found;
   }
 
-  /// The left mouse button, or else the first finger.
+  /// The left mouse button, else the first finger, else the oldest key pointer: keys alone play
+  /// as one finger does.
   Touch* Primary() {
-    Touch* mouse = Find(PointerId::kMouseLeft);
-    return mouse ? mouse : Find(0);
+    if (Touch* mouse = Find(PointerId::kMouseLeft)) return mouse;
+    if (Touch* finger = Find(0)) return finger;
+    const auto key = std::ranges::find_if(
+        touches, [](const Touch& touch) { return touch.fingerId <= PointerId::kFirstKey; });
+    return key == touches.end() ? nullptr : &*key;
   }
 
   /// Returns false when the report must wait for the next frame, because it would hide a press or

@@ -81,7 +81,7 @@ class Input {
   static constexpr float kWheelPinchRest = 400;  ///< Its distance as it begins.
   static constexpr int kWheelPinchIdleFrames = 15;
 
-  /// The primary pointer: the left mouse button or the first finger.
+  /// The primary pointer: the left mouse button, the first finger, or else a key pointer.
   static bool GetMouseButtonDown();
   static bool GetMouseButton();
   static bool GetMouseButtonUp();

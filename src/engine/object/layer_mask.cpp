@@ -66,6 +66,8 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 std::optional<int> LayerMask::ParseLayer(std::string_view text) {
+  // Layouts once named layers as theme values; "@Modal" still means "Modal".
+  if (text.starts_with('@')) text.remove_prefix(1);
   if (const std::optional<int> number = ParseInt(text)) {
     if (*number >= 0 && *number < kLayerCount) return number;
     return std::nullopt;

@@ -28,7 +28,7 @@ struct LayerMask {
   static std::string LayerToName(int layer);
   /// Throws for an unknown name: a misspelt one would silently match nothing.
   static int GetMask(std::initializer_list<std::string_view> names);
-  /// A name or a number from 0 to 31.
+  /// A name, also written "@name", or a number from 0 to 31.
   static std::optional<int> ParseLayer(std::string_view text);
   static std::optional<LayerMask> Parse(std::string_view text);
 

@@ -136,27 +136,33 @@ void Collider2D::UpdateOverlaps() {
         now.emplace_back(other);
     }
   }
+  if (now.empty() && overlapping_.empty()) return;
   const auto isIn = [](const std::vector<Weak<Collider2D>>& list,
                        const Weak<Collider2D>& collider) {
     return std::ranges::count(list, collider.object(), &WeakBase::object) > 0;
   };
-  const std::vector<Weak<Collider2D>> before = std::exchange(overlapping_, now);
-  for (const Weak<Collider2D>& other : before) {
-    if (other.object() && !isIn(now, other)) Notify(&TriggerListener::OnTriggerExit2D, other);
+  // Listeners may come and go as they hear; each one is asked whether it is still there.
+  std::vector<Ref<Component>> listeners;
+  for (const Ref<Component>& component : gameObject()->components()) {
+    if (dynamic_cast<TriggerListener*>(component.get())) listeners.push_back(component);
   }
-  for (const Weak<Collider2D>& other : now) {
+  const auto notify = [&](void (TriggerListener::*event)(const Ref<Collider2D>&),
+                          const Ref<Collider2D>& other) {
+    for (const Ref<Component>& listener : listeners) {
+      if (listener)
+        Guarded([&] { (dynamic_cast<TriggerListener*>(listener.get())->*event)(other); });
+    }
+  };
+  const std::vector<Weak<Collider2D>> before = std::exchange(overlapping_, std::move(now));
+  for (const Weak<Collider2D>& other : before) {
+    if (other.object() && !isIn(overlapping_, other))
+      notify(&TriggerListener::OnTriggerExit2D, other);
+  }
+  for (const Weak<Collider2D>& other : std::vector(overlapping_)) {
     if (other)
-      Notify(isIn(before, other) ? &TriggerListener::OnTriggerStay2D
+      notify(isIn(before, other) ? &TriggerListener::OnTriggerStay2D
                                  : &TriggerListener::OnTriggerEnter2D,
              other);
-  }
-}
-
-void Collider2D::Notify(void (TriggerListener::*event)(const Ref<Collider2D>&),
-                        const Ref<Collider2D>& other) {
-  for (const Ref<Component>& component : std::vector(gameObject()->components())) {
-    if (auto* listener = dynamic_cast<TriggerListener*>(component.get()))
-      Guarded([&] { (listener->*event)(other); });
   }
 }
 

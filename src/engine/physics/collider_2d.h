@@ -60,7 +60,6 @@ class Collider2D : public Component {
   Rect LocalBox() const;
   void Measure();
   void UpdateOverlaps();
-  void Notify(void (TriggerListener::*event)(const Ref<Collider2D>&), const Ref<Collider2D>& other);
 
   std::vector<Weak<Collider2D>> overlapping_;
   bool isListed_ = false;

@@ -19,6 +19,7 @@ TEST_F(LayersTest, LayersGoByTheNamesOfTheEngineAndOfTheGame) {
   EXPECT_EQ(LayerMask::LayerToName(31), "");
   EXPECT_THROW(LayerMask::GetMask({"Collider", "Colider"}), std::invalid_argument);
   EXPECT_EQ(LayerMask::ParseLayer("31"), 31);
+  EXPECT_EQ(LayerMask::ParseLayer("@Modal"), 21) << "as layouts once wrote it";
   EXPECT_EQ(LayerMask::ParseLayer("32"), std::nullopt);
 }
 

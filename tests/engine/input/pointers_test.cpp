@@ -149,6 +149,7 @@ TEST_F(PointersTest, AHeldKeyPressesItsLaneAsAFingerWouldBesideAHeldFinger) {
   InputFeed::HoldKey(Key::F);
   driver.Frames(3);
   EXPECT_TRUE(Input::GetKey(Key::F));
+  EXPECT_TRUE(Input::GetMouseButton()) << "with no finger down the key is the primary pointer";
   Find<KeyPointer>("Top")->SetEnabled(false);
   driver.Frames(2);
   EXPECT_EQ(ProbeLog::Take(), fmt::format("Top:down:{0} Top:up:{0} Top:click:{0}", keyPointer))
