@@ -3,7 +3,6 @@
 #include "core/fade/fade.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
-#include "engine/input/input.h"
 #include "platform/analytics/event_manager.h"
 
 namespace TAVRO::SceneRoot {
@@ -12,10 +11,8 @@ using OrbisUtil::Scene::SceneManager;
 
 COMPONENT(SceneRoot)
 
-void SceneRoot::Awake() {
-  Input::SetMultiTouchEnabled(false);
-  Util::Ad::Event::Manager::SetLowMemoryCallback();
-}
+// Multi-touch is off until a scene turns it on for itself (Input::SetMultiTouchEnabled).
+void SceneRoot::Awake() { Util::Ad::Event::Manager::SetLowMemoryCallback(); }
 
 Step SceneRoot::Run() {
   RunRestartResets();

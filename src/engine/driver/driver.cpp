@@ -64,27 +64,37 @@ void Driver::HoldAt(Vec2 position, float seconds) {
 }
 
 void Driver::Drag(const Target& target, Vec2 offset, float seconds) {
-  Press(Locate(target));
-  MoveTo(finger_ + offset, seconds);
+  const Vec2 start = Locate(target);
+  Press(start);
+  MoveTo(start + offset, seconds);
   Release();
 }
 
-void Driver::Press(Vec2 position) {
-  InputFeed::Press(0, finger_ = position);
+void Driver::Press(Vec2 position, int pointer) {
+  InputFeed::Press(pointer, pointers_[pointer] = position);
   RunFrame();
 }
 
-void Driver::MoveTo(Vec2 position, float seconds) {
-  const Vec2 start = finger_;
+void Driver::MoveTo(Vec2 position, float seconds, int pointer) {
+  MoveAll({{pointer, position}}, seconds);
+}
+
+void Driver::MoveAll(const std::map<int, Vec2>& positions, float seconds) {
+  std::map<int, Vec2> starts;
+  for (const auto& [pointer, position] : positions) starts[pointer] = pointers_[pointer];
   float passed = Time::unscaledDeltaTime();
   for (bool arrived = false; !arrived; passed += RunFrame()) {
     arrived = passed >= seconds;
-    InputFeed::Move(0, finger_ = arrived ? position : Lerp(start, position, passed / seconds));
+    for (const auto& [pointer, position] : positions) {
+      const Vec2 now = arrived ? position : Lerp(starts[pointer], position, passed / seconds);
+      InputFeed::Move(pointer, pointers_[pointer] = now);
+    }
   }
 }
 
-void Driver::Release() {
-  InputFeed::Release(0, finger_);
+void Driver::Release(int pointer) {
+  InputFeed::Release(pointer, pointers_[pointer]);
+  pointers_.erase(pointer);
   RunFrame();
 }
 
@@ -103,6 +113,18 @@ void Driver::Type(const std::string& text) {
 void Driver::PressKey(Key key, bool shift) {
   InputFeed::PressKey(key, shift);
   RunFrame();
+}
+
+void Driver::HoldKey(Key key, float seconds) {
+  InputFeed::HoldKey(key);
+  Seconds(seconds);
+  InputFeed::ReleaseKey(key);
+  RunFrame();
+}
+
+void Driver::Shake() {
+  InputFeed::Shake();
+  Frames(InputFeed::kShakeFrames + 1);
 }
 
 void Driver::Shot(const std::filesystem::path& path) { Renderer::SaveScreenshot(path); }

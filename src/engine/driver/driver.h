@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -54,17 +55,24 @@ class Driver {
   /// The finger lifts while still moving, so a scroll view glides on.
   void Drag(const Target& target, Vec2 offset, float seconds = kDragSeconds);
 
-  // The pieces of a gesture.
-  void Press(Vec2 position);
-  void MoveTo(Vec2 position, float seconds = kDragSeconds);
-  void Release();
+  // The pieces of a gesture. `pointer` is a finger from 0, or a mouse button (PointerId); several
+  // may be held at once while the scene has multi-touch on.
+  void Press(Vec2 position, int pointer = 0);
+  void MoveTo(Vec2 position, float seconds = kDragSeconds, int pointer = 0);
+  /// Moves several held pointers together, each to its own place.
+  void MoveAll(const std::map<int, Vec2>& positions, float seconds = kDragSeconds);
+  void Release(int pointer = 0);
 
   /// Turns the wheel over the target; positive notches scroll up.
   void Wheel(const Target& target, float notches);
   /// Types into the focused input field.
   void Type(const std::string& text);
   void PressKey(Key key, bool shift = false);
+  /// Holds a key such as a rhythm lane's for so long.
+  void HoldKey(Key key, float seconds);
   void Back() { PressKey(Key::Escape); }
+  /// Shakes the device, and lets the shake play out.
+  void Shake();
 
   /// Saves the screen as a PNG, making its folder if need be.
   void Shot(const std::filesystem::path& path);
@@ -76,7 +84,7 @@ class Driver {
   float RunFrame();
 
   Host& host_;
-  Vec2 finger_{};
+  std::map<int, Vec2> pointers_;  ///< Where each held pointer is.
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// Stands in for shaking the device.
+constexpr SDL_Keycode kShakeKey = SDLK_F9;
+
 /// `point` runs from (0, 0) at the window's top left to (1, 1).
 Vec2 WindowFractionToScreen(Vec2 point) { return Screen::FromWindow(point * Screen::windowSize()); }
 
@@ -60,7 +63,25 @@ Key KeyOf(const SDL_Keysym& key) {
   }
 }
 
+/// Space and the letters, which are held rather than typed.
+Key HeldKeyOf(SDL_Keycode code) {
+  if (code == SDLK_SPACE) return Key::Space;
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(ToInt(Key::A) + (code - SDLK_a));
+  return Key::None;
+}
+
+/// Held keys are for playing; while a text field takes the keyboard they only type.
+void ReportHeldKey(const SDL_KeyboardEvent& event) {
+  const Key key = HeldKeyOf(event.keysym.sym);
+  if (key == Key::None || event.repeat) return;
+  if (event.type == SDL_KEYUP) return InputFeed::ReleaseKey(key);
+  if (!SDL_IsTextInputActive() && !(event.keysym.mod & KMOD_CTRL)) InputFeed::HoldKey(key);
+}
+
 void ReportKey(const SDL_KeyboardEvent& event) {
+  ReportHeldKey(event);
+  if (event.type == SDL_KEYUP) return;
+  if (event.keysym.sym == kShakeKey && !event.repeat) return InputFeed::Shake();
   const Key key = KeyOf(event.keysym);
   const bool repeats = key != Key::Escape && key != Key::Return;
   // While the input method composes, the keys are its own.
@@ -103,6 +124,7 @@ void SdlInput::Handle(const SDL_Event& event) {
     case SDL_FINGERUP:
       return HandleFinger(event);
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
       return ReportKey(event.key);
     case SDL_TEXTINPUT:
       return InputFeed::Type(event.text.text);
@@ -124,10 +146,17 @@ void SdlInput::HandleMouse(const SDL_Event& event) {
       moved ? Vec2(event.motion.x, event.motion.y) : Vec2(event.button.x, event.button.y);
   const Vec2 position = WindowFractionToScreen(point / Vec2(window_.size()));
   InputFeed::Hover(position);
-  if (moved) return InputFeed::Move(0, position);
-  if (event.button.button != SDL_BUTTON_LEFT) return;
-  if (event.type == SDL_MOUSEBUTTONDOWN) return InputFeed::Press(0, position);
-  InputFeed::Release(0, position);
+  if (moved) {
+    // Ignored for a button that is up.
+    InputFeed::Move(PointerId::kMouseLeft, position);
+    return InputFeed::Move(PointerId::kMouseRight, position);
+  }
+  const int pointer = event.button.button == SDL_BUTTON_LEFT    ? PointerId::kMouseLeft
+                      : event.button.button == SDL_BUTTON_RIGHT ? PointerId::kMouseRight
+                                                                : 0;
+  if (pointer == 0) return;
+  if (event.type == SDL_MOUSEBUTTONDOWN) return InputFeed::Press(pointer, position);
+  InputFeed::Release(pointer, position);
 }
 
 void SdlInput::HandleFinger(const SDL_Event& event) {

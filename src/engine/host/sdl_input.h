@@ -12,7 +12,9 @@ namespace engine {
 
 class GlWindow;
 
-/// Turns SDL's mouse, finger, key, text and sensor events into reports to `InputFeed`.
+/// Turns SDL's mouse, finger, key, text and sensor events into reports to `InputFeed`. The mouse's
+/// left and right buttons are pointers -1 and -2, F9 shakes the device, and Space and the letters
+/// are held keys.
 class SdlInput {
  public:
   explicit SdlInput(const GlWindow& window);

@@ -1,15 +1,29 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/object/object.h"
+#include "engine/reflect/enum.h"
 
 namespace engine {
 
+class Scene;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-/// One finger on the screen. The mouse, while its left button is down, is finger 0.
+/// The ids of pointers: fingers count up from 0; the mouse's buttons, while held, and keys that
+/// stand in for fingers are negative, so that a desktop can hold several at once beside touches.
+struct PointerId {
+  static constexpr int kMouseLeft = -1;
+  static constexpr int kMouseRight = -2;
+  /// A key pointer's id is this minus the key's number.
+  static constexpr int kFirstKey = -100;
+};
+
+/// One finger on the screen, or a held mouse button or key pointer (see PointerId).
 struct Touch {
   int fingerId = 0;
   Vec2 position{};  ///< Screen pixels, y up.
@@ -19,24 +33,20 @@ struct Touch {
   bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-/// The keys the game reacts to. The last four are the platform's editing shortcuts.
-enum class Key {
-  None,
-  Escape,
-  Return,
-  Tab,
-  Backspace,
-  Delete,
-  Left,
-  Right,
-  Up,
-  Down,
-  Home,
-  End,
-  SelectAll,
-  Copy,
-  Cut,
-  Paste,
+/// The keys the game reacts to. SelectAll to Paste are the platform's editing shortcuts; Space
+/// and the letters are only held (`Input::GetKey`), as for the rhythm lanes on a desktop.
+ENUM(Key, None, Escape, Return, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, SelectAll,
+     Copy, Cut, Paste, Space, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W,
+     X, Y, Z)
+
+/// Two pointers held at once, or on a desktop the wheel, read as fingers spreading apart or
+/// closing in. Screen pixels.
+struct Pinch {
+  Vec2 center{};
+  float distance = 0;
+  /// Since the last frame; 0 in the frame it begins.
+  float delta = 0;
+  bool began = false;
 };
 
 /// A key press, or committed text when `key` is None.
@@ -50,17 +60,28 @@ struct Keystroke {
 /// A touch is seen for at least two frames, however short it was: Began, then Ended.
 class Input {
  public:
-  /// Oldest first. A lifted finger is listed for one last frame.
+  /// Fingers and held pointers, oldest first. A lifted one is listed for one last frame.
   static std::span<const Touch> touches();
   static int touchCount() { return static_cast<int>(touches().size()); }
   /// Throws when there is no such touch.
   static Touch GetTouch(int index);
 
-  /// While off, a finger that lands beside another is ignored until it lifts. On at first.
+  /// While off, a pointer that lands beside another is ignored until it lifts. Each scene switches
+  /// it for itself: the last choice of a scene still loaded holds, and off without one.
   static bool multiTouchEnabled();
+  /// For the active scene.
   static void SetMultiTouchEnabled(bool enabled);
+  static void SetMultiTouchEnabled(const Ref<Scene>& scene, bool enabled);
 
-  /// The primary pointer: the left mouse button or the first finger.
+  /// The first two pointers held, or the wheel turned over the window. A turn of the wheel is a
+  /// pinch that begins in its first frame, moves by kWheelPinchPixels a notch from the next, and
+  /// ends after kWheelPinchIdleFrames without a turn.
+  static std::optional<Pinch> pinch();
+  static constexpr float kWheelPinchPixels = 40;
+  static constexpr float kWheelPinchRest = 400;  ///< Its distance as it begins.
+  static constexpr int kWheelPinchIdleFrames = 15;
+
+  /// The primary pointer: the left mouse button, the first finger, or else a key pointer.
   static bool GetMouseButtonDown();
   static bool GetMouseButton();
   static bool GetMouseButtonUp();
@@ -73,6 +94,9 @@ class Input {
 
   /// Escape is the back key. Holding it does not repeat.
   static bool GetKeyDown(Key key);
+  /// Whether a held key (Space or a letter) is down, and whether it came up in this frame.
+  static bool GetKey(Key key);
+  static bool GetKeyUp(Key key);
   /// Hides this frame's presses of `key` from later readers, as when Escape only closes a list.
   static void ConsumeKey(Key key);
   /// What was typed in this frame, in order.
@@ -99,10 +123,17 @@ class InputFeed {
   static void Scroll(Vec2 notches);
 
   static void PressKey(Key key, bool shift = false);
+  /// A key that is held rather than typed: Space or a letter.
+  static void HoldKey(Key key);
+  static void ReleaseKey(Key key);
   static void Type(std::string text);
   static void Compose(std::string text);
 
   static void Accelerate(Vec3 acceleration);
+  /// Plays a brisk shake of the device into the accelerometer over the next kShakeFrames
+  /// frames, for a desktop's shake key; the last reading returns afterwards.
+  static void Shake();
+  static constexpr int kShakeFrames = 16;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-constexpr int kLayoutRootLayer = 5;  // "UI".
+constexpr int kLayoutRootLayer = 5;  // The engine's "UI" layer.
 
 struct LayoutsBeingLoaded {
   std::set<Path> files;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
-#include "engine/layout/theme.h"
+#include "engine/object/layer_mask.h"
 
 namespace engine {
 namespace {
@@ -82,8 +82,9 @@ void ApplyPlacement(Markup& element, GameObject& object) {
   TakeInto(element, "name", object.name);
   TakeInto(element, "tag", object.tag);
   if (const std::optional<std::string> layer = element.Take("layer")) {
-    ReadInto(element, "layer", ParseInt(*layer) ? *layer : Theme::Resolve("@" + *layer),
-             object.layer);
+    const std::optional<int> parsed = LayerMask::ParseLayer(*layer);
+    if (!parsed) element.Fail(fmt::format("unknown layer \"{}\"", *layer));
+    object.layer = *parsed;
   }
   if (bool active = true; TakeInto(element, "active", active)) object.SetActive(active);
 

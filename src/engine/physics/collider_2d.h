@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class Collider2D;
 
 /// A component that implements this hears which other colliders overlap those of its object.
@@ -27,9 +28,15 @@ class Collider2D : public Component {
  public:
   NESTED_ENUM(Shape, Box, Ellipse)
 
-  /// The enabled colliders under a world point whose layer is in the mask, nearest (least z) first.
+  /// The enabled colliders under a world point whose layer is in the mask, nearest (least z)
+  /// first. Of two at the same depth the one later in the hierarchy comes first: a child before
+  /// its parent, a later sibling before an earlier one, as a layout draws them.
   static std::vector<Ref<Collider2D>> OverlapPointAll(Vec2 point, int layerMask = -1);
-  /// For the frame loop.
+  /// The same under a screen point as the camera sees it, nearest to the camera first; each
+  /// collider is met where the camera's ray crosses its own plane.
+  static std::vector<Ref<Collider2D>> OverlapPointAll(const Camera& camera, Vec2 screenPoint,
+                                                      int layerMask = -1);
+  /// For the frame loop: after everything has moved, before LateUpdate.
   static void RaiseTriggers();
 
   bool OverlapPoint(Vec2 point) const;
@@ -47,12 +54,19 @@ class Collider2D : public Component {
   void OnEnable() override;
 
  private:
+  struct Hit;
+  static std::vector<Ref<Collider2D>> Nearest(std::vector<Hit> hits);
+
   Rect LocalBox() const;
+  void Measure();
   void UpdateOverlaps();
-  void Notify(void (TriggerListener::*event)(const Ref<Collider2D>&), const Ref<Collider2D>& other);
 
   std::vector<Weak<Collider2D>> overlapping_;
   bool isListed_ = false;
+  // Measured once a frame, before any trigger is raised.
+  bool isHeard_ = false;
+  bool takesPart_ = false;
+  Rect frameBounds_{};
 
   FIELDS(Collider2D, shape, extent, offset, simulated)
 };

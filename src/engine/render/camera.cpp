@@ -42,9 +42,7 @@ Ref<Camera> Camera::ForLayer(int layer) {
 }
 
 void Camera::Awake() {
-  if (layers.empty()) return;
-  cullingMask = 0;
-  for (int layer : std::exchange(layers, {})) cullingMask |= 1 << layer;
+  if (layers.value != 0) cullingMask = std::exchange(layers, {}).value;
 }
 
 void Camera::OnEnable() { Global<EnabledCameras>().cameras.push_back(this); }

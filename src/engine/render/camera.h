@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/object/layer_mask.h"
 #include "engine/object/weak.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -30,7 +31,7 @@ class Camera : public Component {
   /// The deepest of them that is orthographic, draws on the screen and sees `layer`; or none.
   static Ref<Camera> ForLayer(int layer);
 
-  bool Sees(int layer) const { return (static_cast<unsigned>(cullingMask) >> layer & 1u) != 0; }
+  bool Sees(int layer) const { return LayerMask::Contains(cullingMask, layer); }
 
   /// The viewport in pixels of the target texture or the screen.
   Rect pixelRect() const;
@@ -56,8 +57,9 @@ class Camera : public Component {
   Mat4 depthProjectionMatrix() const;
 
   float depth = 0;
-  int cullingMask = -1;     ///< One bit for each layer.
-  std::vector<int> layers;  ///< For layouts: when given, they become the mask as the camera wakes.
+  int cullingMask = -1;  ///< One bit for each layer.
+  /// For layouts, by name: when given, they become the mask as the camera wakes.
+  LayerMask layers;
   bool orthographic = true;
   float orthographicSize = 5;  ///< Half the height of the view, in world units.
   float fieldOfView = 60;      ///< Vertical, in degrees.

@@ -23,8 +23,7 @@ void PostEffect::OnDisable() { std::erase(Global<EnabledPostEffects>().effects, 
 
 bool VolumeComponent::AppliesTo(const Camera& camera) const {
   return camera.renderPostProcessing && IsActive() && weight() > 0 &&
-         std::ranges::none_of(GetComponent<Volume>()->sparedLayers,
-                              [&](int layer) { return camera.Sees(layer); });
+         (GetComponent<Volume>()->sparedLayers.value & camera.cullingMask) == 0;
 }
 
 float VolumeComponent::weight() const {

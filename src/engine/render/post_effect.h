@@ -37,7 +37,7 @@ class Volume : public Component {
   /// Nothing applies at 0; effects that can be faded follow it up to 1.
   float weight = 1;
   /// A camera that sees one of these layers is left alone.
-  std::vector<int> sparedLayers;
+  LayerMask sparedLayers;
   FIELDS(Volume, weight, sparedLayers)
 };
 

@@ -79,6 +79,8 @@ TEST_F(LayoutTest, AMistakeNamesItsFileAndLine) {
       {R"(<Panel clips="nope"/>)", "clip nope"},
       {R"(<Include src="Bad"/>)", "includes itself"},
       {R"(<Panel name=oops/>)", ""},
+      {R"(<Panel layer="Colider"/>)", "unknown layer \"Colider\""},
+      {R"(<Camera layers="UI Moddal"/>)", "layers cannot be \"UI Moddal\""},
   };
   for (const auto& [line, message] : cases) {
     EXPECT_THAT([&] { Define("Bad", "<Panel>\n" + line + "\n</Panel>"); },

@@ -5,6 +5,7 @@
 #include "engine/base/global.h"
 #include "engine/step/frame.h"
 #include "engine/ui/events/event_trigger.h"
+#include "engine/ui/events/physics_2d_raycaster.h"
 #include "engine/ui/events/pointer.h"
 #include "engine/ui/graphics/raycast.h"
 
@@ -28,7 +29,7 @@ void SendUiEvents() {
   }
 
   const bool on = static_cast<bool>(EventSystem::current());
-  Pointer& mouse = state.PointerOf(0);
+  Pointer& mouse = state.PointerOf(PointerId::kMouseLeft);
   const bool hovers = on && Input::mousePresent();
   if (hovers && !mouse.isDown()) mouse.Hover(Input::mousePosition());
   if (hovers && Input::mouseScrollDelta() != Vec2(0)) mouse.Scroll(Input::mouseScrollDelta());
@@ -69,9 +70,32 @@ void EventSystem::SetSelectedGameObject(const Ref<GameObject>& object) {
   SendEvent(object, &SelectHandler::OnSelect);
 }
 
+std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vec2 screenPoint) {
+  const std::vector<RaycastHit> graphics = Raycast(screenPoint);
+  const std::vector<Camera*>& cameras = Camera::InDrawingOrder();
+  // A canvas drawn over all cameras ranks above the last of them.
+  const auto rank = [&](const Ref<Camera>& camera) {
+    return camera ? std::ranges::find(cameras, camera.get()) - cameras.begin()
+                  : std::ssize(cameras);
+  };
+  std::vector<Ref<GameObject>> hits;
+  auto graphic = graphics.begin();
+  for (auto camera = std::ssize(cameras); camera >= 0; --camera) {
+    for (; graphic != graphics.end() && rank(graphic->camera) >= camera; ++graphic) {
+      hits.push_back(graphic->graphic->gameObject());
+    }
+    if (camera == std::ssize(cameras) || cameras[camera]->targetTexture) continue;
+    if (const Ref<Physics2DRaycaster> raycaster =
+            cameras[camera]->GetComponent<Physics2DRaycaster>()) {
+      std::ranges::copy(raycaster->Raycast(screenPoint), std::back_inserter(hits));
+    }
+  }
+  return hits;
+}
+
 Ref<GameObject> EventSystem::ObjectAt(Vec2 screenPoint) {
-  const std::vector<RaycastHit> hits = Raycast(screenPoint);
-  return hits.empty() ? nullptr : hits.front().graphic->gameObject();
+  const std::vector<Ref<GameObject>> hits = RaycastAll(screenPoint);
+  return hits.empty() ? nullptr : hits.front();
 }
 
 // Another one that is enabled beside the first, such as a copy about to remove itself, is idle.

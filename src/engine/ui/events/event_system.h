@@ -19,7 +19,10 @@ class EventSystem : public Component {
   static Ref<GameObject> currentSelectedGameObject();
   static void SetSelectedGameObject(const Ref<GameObject>& object);
 
-  /// The topmost object that takes hits at a screen point.
+  /// What takes hits at a screen point, topmost first: the graphics and, for each camera with a
+  /// Physics2DRaycaster, the 2D colliders, from the camera drawn last to the one drawn first.
+  static std::vector<Ref<GameObject>> RaycastAll(Vec2 screenPoint);
+  /// The topmost of them.
   static Ref<GameObject> ObjectAt(Vec2 screenPoint);
 
   /// How far a pointer moves before its press becomes a drag.

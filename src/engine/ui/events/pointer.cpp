@@ -92,6 +92,8 @@ void Pointer::Drag(int threshold) {
 
 void Pointer::Release(bool mayClick) {
   SendEvent(data_.pointerPress, &PointerUpHandler::OnPointerUp, data_);
+  // The right button presses and drags, as the second finger of a desktop's pinch, but never taps.
+  mayClick = mayClick && data_.pointerId != PointerId::kMouseRight;
   if (mayClick && clickTarget_ == FindHandler<PointerClickHandler>(data_.pointerEnter)) {
     SendEvent(clickTarget_, &PointerClickHandler::OnPointerClick, data_);
   }

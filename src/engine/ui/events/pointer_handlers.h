@@ -86,6 +86,32 @@ Ref<GameObject> FindHandler(const Ref<GameObject>& object) {
   return nullptr;
 }
 
+/// The enabled components at or above `object` that handle the event, nearest first: for code
+/// that hands events on by hand, as a strip passes drags across it to the views around it.
+template <class Handler>
+std::vector<Ref<Component>> HandlersInParents(const Ref<GameObject>& object) {
+  std::vector<Ref<Component>> handlers;
+  for (Ref<Transform> node = object ? object->transform() : nullptr; node; node = node->parent()) {
+    for (const Ref<Component>& component : node->gameObject()->components()) {
+      if (component->isActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
+        handlers.push_back(component);
+    }
+  }
+  return handlers;
+}
+
+/// Calls each of the handlers that still exists and is enabled. An error ends only its own.
+template <class Handler, class... Parameters, class... Arguments>
+void SendEventToEach(const std::vector<Ref<Component>>& handlers,
+                     void (Handler::*method)(Parameters...), const Arguments&... arguments) {
+  for (const Ref<Component>& component : handlers) {
+    auto* handler = component ? dynamic_cast<Handler*>(component.get()) : nullptr;
+    if (handler && component->isActiveAndEnabled()) {
+      Guarded([&] { (handler->*method)(arguments...); });
+    }
+  }
+}
+
 /// Calls the object's enabled handlers, if it still exists. An error ends only its own handler.
 template <class Handler, class... Parameters, class... Arguments>
 void SendEvent(Ref<GameObject> object, void (Handler::*method)(Parameters...),
