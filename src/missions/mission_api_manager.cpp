@@ -206,6 +206,9 @@ Step MissionApiManager::GetReward(std::vector<int> orderIds) {
   co_await request->Send(QueueType::Sync);
   std::erase(state.loadingOrderId, first);
   if (state.loadingOrderId.empty()) SetLoading(false, false);
+  // Once the server has taken the claim its orders count as received, whatever the result says
+  // (the scene shows that); a claim that failed leaves them to be claimed again.
+  if (request->Status != Network::Status::Success) co_return;
   const auto cached = ResponseCache::Get<Api::InfoGetMissionList>();
   if (!cached || !cached->mission) co_return;
   constexpr int kReceived = 2;
@@ -223,8 +226,11 @@ Step MissionApiManager::GetReward(std::vector<int> orderIds) {
 
 Step MissionApiManager::InfoReceiveMissionTimeLimit() {
   SetLoading(true, true);
-  co_await New<Api::InfoReceiveMissionTimeLimit>()->Send(QueueType::Sync);
+  const auto request = New<Api::InfoReceiveMissionTimeLimit>();
+  co_await request->Send(QueueType::Sync);
   SetLoading(false, true);
+  // Only a reward that was given closes the window for today.
+  if (request->Status != Network::Status::Success) co_return;
   const auto cached = ResponseCache::Get<Api::InfoGetMissionList>();
   if (cached && cached->mission) cached->mission->SetTimeLimitLastTime(App::GameTimer::Now());
 }

@@ -393,9 +393,9 @@ Step Main::Restore() {
                     static_cast<WindowStillPos>(window.pos));
   }
   // Ending a chat marks it read to its end: only a room that is open is closed so.
-  if (!stage.sns.bVisible && PlaySetting->snsRoomObj) {
+  if (!stage.sns->bVisible && PlaySetting->snsRoomObj) {
     co_await RunBare("sns_end");
-  } else if (stage.sns.bVisible && !PlaySetting->snsRoomObj) {
+  } else if (stage.sns->bVisible && !PlaySetting->snsRoomObj) {
     co_await RunBare("sns_start");
   }
   if (stage.phone.bVisible && !CurrentPhoneVC) {

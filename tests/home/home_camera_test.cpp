@@ -84,6 +84,17 @@ TEST_P(HomeCameraTest, TheAppListBlursTheRoomAndTheCharacterButNotTheIcons) {
   EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2);
 }
 
+TEST_P(HomeCameraTest, TheDockListBlursTheWidgetsWithTheHome) {
+  driver.Tap("DockToggle");
+  driver.WaitFor("DockList/DockListApps/Icon_Phone");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(Blurred());
+  EXPECT_EQ(DrawnBy("WidgetToggle"), SceneHome::Camera2d()) << "under the blur, behind the list";
+  driver.Tap("DockToggle");
+  WaitForTheBlurToGo();
+  EXPECT_EQ(DrawnBy("WidgetToggle"), SceneHome::CameraModal());
+}
+
 TEST_P(HomeCameraTest, TurningStraightOnKeepsTheBlurThatTheNextPageWants) {
   ShowAppList();
   // Back to the home and at once on to the list again: the fade out is cut short.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/sound/sound_manager.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "devserver/player/profile.h"
 #include "engine/host/application.h"
@@ -17,6 +18,7 @@ namespace HomePopupTest {
 namespace {
 
 using OrbisUtil::Scene::SceneManager;
+using TAVRO::NoticeWidManager;
 using TAVRO::Localize::LocalizeManager;
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -140,8 +142,10 @@ TEST_F(HomePopupTest, AnEndedEventsRankingShowsOnceAndThenTheRestoreNoticeOnce) 
   EXPECT_EQ(server.Count("ranking/viewPopup"), 1);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::RankingViewPopup>().event_id, 901);
   Shot("home_restore_notice");
+  EXPECT_FALSE(NoticeWidManager::Enable()) << "the notice button rests under the dialog";
   driver.Tap(Label("MODAL_RESTORE_BUTTON"));
   WaitForHome();
+  EXPECT_TRUE(NoticeWidManager::Enable()) << "and is given back after it";
 
   Relaunch();
   server.ForgetReceived();

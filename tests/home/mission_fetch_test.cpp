@@ -11,6 +11,7 @@ namespace {
 
 using TAVRO::SceneMission::MissionApiManager;
 using TAVRO::SceneMission::MissionDataController;
+namespace Api = TAVRO::Network::Api;
 
 class MissionFetchTest : public GameTest {
  protected:
@@ -20,6 +21,13 @@ class MissionFetchTest : public GameTest {
   }
   int Lists() { return server.Count("info/getMissionList"); }
   bool Updating(size_t tab) { return data->missionTab().at(tab)->IsNowUpdating; }
+
+  int Coins() {
+    int count = 0;
+    OnServer(
+        [&](devserver::Call& call) { count = devserver::CountOf(call, devserver::kCoinItemId); });
+    return count;
+  }
 
   Shared<MissionDataController> data = MakeShared<MissionDataController>();
   int arrived = 0;
@@ -77,37 +85,33 @@ TEST_F(MissionFetchTest, OnlyATabUpdatedSinceTheLastFetchIsMarkedUntilTheListCom
   EXPECT_EQ(arrived, 2);
 }
 
+constexpr int kDropByTheTheatre = 100101;  // Done by the login; 500 coins.
+
+/// The order's status in the cached mission list; -1 when it is not there.
+int StatusOf(int orderId) {
+  const auto list = TAVRO::Network::ResponseCache::Get<Api::InfoGetMissionList>();
+  for (const auto& mission : list->mission->list) {
+    for (const auto& order : mission->order) {
+      if (order->order_id == orderId) return order->mission_status;
+    }
+  }
+  return -1;
+}
+
 TEST_F(MissionFetchTest, AClaimedOrderCountsAsReceivedGivesItsRewardAndCannotBeClaimedTwice) {
-  constexpr int kDropByTheTheatre = 100101;  // Done by the login; 500 coins.
-  namespace Api = TAVRO::Network::Api;
   LogIn();
   Run(MissionApiManager::ListGet());
-  const auto statusOf = [](int orderId) {
-    const auto list = TAVRO::Network::ResponseCache::Get<Api::InfoGetMissionList>();
-    for (const auto& mission : list->mission->list) {
-      for (const auto& order : mission->order) {
-        if (order->order_id == orderId) return order->mission_status;
-      }
-    }
-    return -1;
-  };
-  const auto coins = [&] {
-    int count = 0;
-    OnServer(
-        [&](devserver::Call& call) { count = devserver::CountOf(call, devserver::kCoinItemId); });
-    return count;
-  };
-  ASSERT_EQ(statusOf(kDropByTheTheatre), 1);
-  const int before = coins();
+  ASSERT_EQ(StatusOf(kDropByTheTheatre), 1);
+  const int before = Coins();
 
   Run(MissionApiManager::GetReward({kDropByTheTheatre}));
-  EXPECT_EQ(statusOf(kDropByTheTheatre), 2) << "the cached list knows at once";
-  EXPECT_EQ(coins(), before + 500);
+  EXPECT_EQ(StatusOf(kDropByTheTheatre), 2) << "the cached list knows at once";
+  EXPECT_EQ(Coins(), before + 500);
   EXPECT_THAT(MissionApiManager::changeOrderId(), ::testing::ElementsAre(kDropByTheTheatre));
   EXPECT_TRUE(MissionApiManager::loadingOrderId().empty());
 
   Run(MissionApiManager::ListGet());
-  EXPECT_EQ(statusOf(kDropByTheTheatre), 2) << "the server keeps it received";
+  EXPECT_EQ(StatusOf(kDropByTheTheatre), 2) << "the server keeps it received";
   EXPECT_TRUE(MissionApiManager::changeOrderId().empty()) << "the stamp has been shown";
 
   auto again = New<Api::InfoReceiveMission>();
@@ -115,7 +119,25 @@ TEST_F(MissionFetchTest, AClaimedOrderCountsAsReceivedGivesItsRewardAndCannotBeC
   again->IsDisplayModalIfFailed = false;
   Send(again);
   EXPECT_NE(again->Status, TAVRO::Network::Status::Success);
-  EXPECT_EQ(coins(), before + 500);
+  EXPECT_EQ(Coins(), before + 500);
+}
+
+// A claim that the server did not take leaves its reward to be claimed again.
+TEST_F(MissionFetchTest, AFailedClaimLeavesItsRewardToClaim) {
+  LogIn();
+  Run(MissionApiManager::ListGet());
+  const int before = Coins();
+  server.Fail("info/receiveMission", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  Run(MissionApiManager::GetReward({kDropByTheTheatre}));
+  EXPECT_EQ(StatusOf(kDropByTheTheatre), 1);
+  EXPECT_EQ(Coins(), before);
+
+  // Nor does a time-limited reward that was not given count as claimed.
+  const auto list = TAVRO::Network::ResponseCache::Get<Api::InfoGetMissionList>();
+  const std::string unclaimed = list->mission->time_limit_last_time;
+  server.Fail("info/receiveMissionTimeLimit", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  Run(MissionApiManager::InfoReceiveMissionTimeLimit());
+  EXPECT_EQ(list->mission->time_limit_last_time, unclaimed);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // A source tree of one small feature, packed into a folder of its own.
 class PackTest : public ::testing::Test {
@@ -47,6 +48,24 @@ TEST_F(PackTest, ANamedButMissingBundleIsAnErrorWithItsFileAndLine) {
   // A failed pack is never taken as current: mending the name packs again.
   Write("sample/demo/bundles/sound/se/menu002/dependencies.list", "sound/se/menu001\n");
   EXPECT_THAT(Pack().errors, ::testing::IsEmpty());
+}
+
+// An effect is named by its id, in code or in a layout; what it plays must be there.
+TEST_F(PackTest, AnEffectWhoseSoundIsMissingIsAnErrorWithItsFileAndLine) {
+  Write("src/demo/toast.cpp",
+        "void Show() {\n  SePlayer::PlaySE(SeId::menu001);\n  SePlayer::PlaySE(SeId::menu006);\n"
+        "  // SeId::menu009 is for later.\n  Sound::Manager::PlaySE(\"menu007\", true);\n}\n");
+  Write("assets/demo/Button.xml", "<Panel>\n  <ModalButton seId=\"Cancel\"/>\n</Panel>\n");
+  const Report report = Pack();
+  EXPECT_THAT(report.errors, Contains(HasSubstr("src/demo/toast.cpp:3")));
+  EXPECT_THAT(report.errors, Contains(HasSubstr("\"sound/se/menu006\"")));
+  EXPECT_THAT(report.errors, Contains(HasSubstr("src/demo/toast.cpp:5")));
+  EXPECT_THAT(report.errors, Contains(HasSubstr("assets/demo/Button.xml:2")));
+  EXPECT_THAT(report.errors, Contains(HasSubstr("\"Se/common005\"")));
+  for (const std::string& error : report.errors) {
+    EXPECT_THAT(error, Not(HasSubstr("menu001"))) << "it is in the sample";
+    EXPECT_THAT(error, Not(HasSubstr("menu009"))) << "a comment plays nothing";
+  }
 }
 
 TEST_F(PackTest, AMalformedSoundIsAnErrorAtItsRow) {

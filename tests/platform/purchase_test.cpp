@@ -57,7 +57,8 @@ class PurchaseTest : public GameTest {
     throw std::logic_error("the sample world has no paid currency");
   }
 
-  void OpenShop() {
+  /// The shop lists the pack, then the pass, unless `passFirst`.
+  void OpenShop(bool passFirst = false, Action<std::vector<StoreProduct>> onInitialized = nullptr) {
     Run(TAVRO::Data::MetaDataManager::Load(false, ""));
     auto lineup = MakeShared<PurchaseManager::Lineup>();
     lineup->id = kLineupId;
@@ -66,7 +67,9 @@ class PurchaseTest : public GameTest {
     auto pass = MakeShared<PurchaseManager::Lineup>(*lineup);
     pass->id = kPassLineupId;
     pass->product_id = kPass;
-    PurchaseManager::Initialize({lineup, pass}, nullptr);
+    std::vector lineups{lineup, pass};
+    if (passFirst) std::ranges::reverse(lineups);
+    PurchaseManager::Initialize(lineups, std::move(onInitialized));
     driver.WaitUntil([] { return PurchaseManager::IsInitialized(); }, "the store");
   }
 
@@ -172,6 +175,24 @@ TEST_F(PurchaseTest, ASubscriptionIsBoughtOnlyAsOneAndComesBackAfterARestart) {
   driver.WaitUntil([&] { return restored.has_value(); }, "the restore");
   EXPECT_TRUE(*restored);
   TakeErrors();
+}
+
+std::vector<std::string> IdsOf(const std::vector<StoreProduct>& products) {
+  std::vector<std::string> ids;
+  for (const StoreProduct& product : products) ids.push_back(product.definition.id);
+  return ids;
+}
+
+// The receipts report the currency of the store's last product, so the store's order is kept,
+// not that of the ids.
+TEST_F(PurchaseTest, TheProductsStayInTheStoresOrder) {
+  Relaunch();
+  StartSession();
+  std::vector<std::string> told;
+  OpenShop(true, {kNoOwner, [&](std::vector<StoreProduct> products) { told = IdsOf(products); }});
+  EXPECT_THAT(told, testing::ElementsAre(kPass, kProduct));
+  EXPECT_THAT(IdsOf(PurchaseManager::Products()), testing::ElementsAre(kPass, kProduct));
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ShopSetReceipt>().currency, "JPY");
 }
 
 TEST_F(PurchaseTest, ADeclinedPaymentEndsThePurchaseWithADialog) {

@@ -60,6 +60,27 @@ TEST_F(CharacterStageTest, AFifthCharacterSendsAwayTheOneEnteredLongestAgo) {
   EXPECT_EQ(manager->GetAll().size(), 4u);
 }
 
+// On the stage a character idles with the stage's own loop, not the puppet library's, and its arms
+// switch from the pattern they show.
+TEST_F(CharacterStageTest, ACharacterIdlesWithTheStagesLoopAndSwitchesItsArms) {
+  using OrbisUtil::Emote::EmotePlayer;
+  Enter("1", CharaDisplayPos::Left);
+  const auto puppet = manager->Get("1")->GetComponentInChildren<EmotePlayer>();
+  ASSERT_TRUE(puppet && puppet->initialized());
+  EXPECT_EQ(puppet->diffTimeline(0), "待機ループ00");
+  manager->PlayMotion("1", "表情_笑顔", "仕草_うなずき", "姿勢_斜め", "B");
+  EXPECT_EQ(puppet->mainTimeline(0), "表情_笑顔");
+  EXPECT_EQ(puppet->mainTimeline(1), "姿勢_斜め");
+  EXPECT_EQ(puppet->mainTimeline(2), "腕切替_AtoB");
+  EXPECT_EQ(puppet->diffTimeline(0), "待機ループ00");
+  EXPECT_EQ(puppet->diffTimeline(1), "仕草_うなずき");
+  manager->PlayMotion("1", "", "", "", "C");
+  EXPECT_EQ(puppet->mainTimeline(2), "腕切替_BtoC");
+  manager->Get("1")->PlayDefaultMotion();
+  EXPECT_EQ(puppet->mainTimeline(2), "腕切替_default");
+  EXPECT_EQ(puppet->diffTimeline(0), "待機ループ00");
+}
+
 // Without a voice the mouth moves by itself while the line is typed, and shuts when it is done.
 TEST_F(CharacterStageTest, AVoicelessLineMovesTheMouthUntilItHasBeenTyped) {
   Enter("1", CharaDisplayPos::Left);

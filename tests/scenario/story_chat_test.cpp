@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "chat_phone/chat/room/room.h"
+#include "chat_phone/chat/room/talk_view_controller.h"
 #include "data/scenario/chat_data.h"
 #include "net/api/scenario.h"
 #include "tests/scenario/story_test.h"
@@ -58,6 +60,30 @@ TEST_F(StoryTest, AChatOpensOverTheStoryAndTheStoryGoesOnAfterIt) {
   EXPECT_EQ(end.scenario_value[0].key, "ChatData");
   const auto log = FromJson<ChatData::Data>(end.scenario_value[0].value);
   EXPECT_EQ(std::ranges::count(log->logs, ChatData::LogType::Stamp, &ChatData::LogBase::type), 1);
+}
+
+// The stage record describes the open room, and the log holds that same room: a stage rebuilt from
+// the record leaves the chat open until the chat itself ends it.
+TEST_F(StoryTest, TheStageRecordKnowsTheRoomIsOpenUntilTheChatEnds) {
+  const auto setting = Play("main_01_03");
+  ReadUntil("Your phone buzzes");
+  TapStory();
+  driver.WaitFor("InputForm/Send");
+  const Ref<TAVRO::Adv::Main> runner = setting->snsRoomObj->TalkVC()->Main;
+  const auto room = runner->ChapterData->sns;
+  EXPECT_TRUE(room->bVisible);
+  EXPECT_EQ(room->headerName, "Galdor");
+  EXPECT_EQ(setting->chatData->snsData, room) << "the log's room is the record's";
+  Run(runner->Restore());
+  EXPECT_FALSE(setting->IsChatEnd) << "a rebuilt stage keeps the chat going";
+  EXPECT_TRUE(driver.IsVisible("SnsRoom(Clone)/Room"));
+
+  driver.Tap("Answer2");
+  driver.Tap("InputForm/Send");
+  driver.WaitFor(ByText("Back to the story"));
+  EXPECT_FALSE(room->bVisible);
+  driver.Tap(ByText("Back to the story"));
+  WaitForEnd(setting);
 }
 
 // Once the chat is over, a tap on its timeline goes back to the story as the back button does;

@@ -5,6 +5,7 @@
 #include "net/api/notice.h"
 #include "side_apps/post/info_menu_controller.h"
 #include "tests/support/game_test.h"
+#include "ui_common/loading/toast_common.h"
 
 namespace {
 
@@ -81,6 +82,19 @@ TEST_F(NoticesTest, ReadingAllSendsOneRequestPerUnreadNoticeInOrder) {
   EXPECT_THAT(sent, testing::ElementsAre(1, 3));
   EXPECT_EQ(badge, 0);
   for (const auto& info : InfoDataManager::InfoDatas()) EXPECT_FALSE(info->IsNew()) << info->ID();
+  EXPECT_TRUE(TAVRO::Common::ToastCommonManager::IsToastNow());
+}
+
+// The rows count as read, as after any report; only the toast waits for the server's word.
+TEST_F(NoticesTest, ReadingAllThatTheServerRefusesSaysNothingOfSuccess) {
+  Notices();
+  server.Fail("info/viewInfo", Fault::Status(TAVRO::Network::AppStatus::Ignore), 1, 1);
+  driver.Tap("ReadAll");
+  WaitForNetwork();
+  driver.Frames(5);
+  EXPECT_EQ(server.Count("info/viewInfo"), 2);
+  EXPECT_EQ(badge, 0);
+  EXPECT_FALSE(TAVRO::Common::ToastCommonManager::IsToastNow());
 }
 
 TEST_F(NoticesTest, BannersOpenOnlyWebAddressesAndShowTheirEnd) {

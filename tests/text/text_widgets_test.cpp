@@ -46,6 +46,32 @@ TEST_F(TextWidgetsTest, PicturesFollowTheirPlaceholders) {
   EXPECT_FALSE(heart->gameObject()->activeSelf());
 }
 
+// A picture stands in the line as the ideographs beside it do: centred on their height, not
+// hanging below the baseline.
+TEST_F(TextWidgetsTest, InlinePicturesSitOnTheLine) {
+  constexpr float kFontSize = 56;
+  ShowXml(R"(<Panel anchor="fill" color="@paper">
+      <EmojiText name="Latin" anchor="top" pos="0 -80" size="1400 120" fontSize="56" color="@ink"
+                 text="Tonight <img id=heart> by the lamp <img id=sparkle> gxy"/>
+      <EmojiText name="Japanese" anchor="top" pos="0 -240" size="1400 120" fontSize="56"
+                 color="@ink" text="今夜<img id=note>ランプの下で<img id=smile>です"/>
+      <EmojiText name="Small" anchor="top" pos="0 -400" size="1400 80" fontSize="28" color="@ink"
+                 text="A small line <img id=hand> with a picture <img id=sweat> in it"/>
+    </Panel>)");
+  driver.Frames(2);
+  Shot("inline_pictures");
+  const auto text = Find<UI::EmojiText>("Japanese");
+  const std::vector<Vertex> vertices = VerticesOf(text);
+  // The ink of the ideograph before the first picture: its second character's six vertices.
+  float low = 1e9f, high = -1e9f;
+  for (const Vertex& vertex : std::span(vertices).subspan(6, 6)) {
+    low = std::min(low, vertex.position.y);
+    high = std::max(high, vertex.position.y);
+  }
+  const float picture = text->ImageDatas()[0].image->transform()->localPosition().y;
+  EXPECT_NEAR(picture, (low + high) / 2, kFontSize * 0.1f);
+}
+
 TEST_F(TextWidgetsTest, OnlyTheShakeRangeTrembles) {
   const auto text = ShowXml(R"(<EmojiText size="400 50"/>)")->GetComponent<Text>();
   text->text = "<b>a</b> <shake>b </shake>c";

@@ -3,18 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "content/sound/se_id.h"
+#include "content/sound/se_sound.h"
 
 namespace TAVRO::Util::Sound {
 
 /// Plays the interface's sound effects. SeId::Invalid is ignored.
 class SePlayer {
  public:
-  struct SeData {
-    std::string soundId;
-    /// Built into the game, so that it sounds in the frame of the tap.
-    bool bResources;
-  };
+  using SeData = SeSound;
 
   static void PlaySE(SeId id, bool bLoop = false);
   /// Only a looping effect can be stopped.

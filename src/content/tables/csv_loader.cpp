@@ -1,25 +1,11 @@
 #include "content/tables/csv_loader.h"
 
 #include "content/bundles/manager.h"
+#include "engine/base/tab_table.h"
 #include "engine/bundle/text_asset.h"
 
 namespace TAVRO::Loader {
 namespace {
-
-constexpr char kSeparator = '\t';
-
-// Lines end with a line feed, a carriage return or both; a last line end adds no row.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const size_t end = text.find_first_of("\r\n");
-    lines.push_back(text.substr(0, end));
-    if (end == text.npos) break;
-    const size_t next = text.substr(end, 2) == "\r\n" ? end + 2 : end + 1;
-    text.remove_prefix(next);
-  }
-  return lines;
-}
 
 CSVLoader::Rows Columns(const CSVLoader::Rows& rows) {
   CSVLoader::Rows columns;
@@ -46,12 +32,9 @@ std::vector<std::string> CSVLoader::GetSplitString(std::string_view text, char s
 }
 
 CSVLoader::Rows CSVLoader::Parse(std::string_view text, Options options) {
-  std::vector<std::string_view> lines = Lines(text);
-  if (options.firstLineSkip && !lines.empty()) lines.erase(lines.begin());
-  Rows rows;
-  for (const std::string_view line : lines) {
-    std::vector<std::string> row =
-        line.empty() ? std::vector<std::string>{""} : GetSplitString(line, kSeparator);
+  Rows rows = ReadTabTable(text);
+  if (options.firstLineSkip && !rows.empty()) rows.erase(rows.begin());
+  for (std::vector<std::string>& row : rows) {
     for (std::string& cell : row) {
       if (options.changeToUpper) {
         cell = ToUpper(cell);
@@ -59,7 +42,6 @@ CSVLoader::Rows CSVLoader::Parse(std::string_view text, Options options) {
         cell = ToLower(cell);
       }
     }
-    rows.push_back(std::move(row));
   }
   return options.priorityRows ? rows : Columns(rows);
 }

@@ -92,4 +92,6 @@ std::vector<std::string> Resources::List(std::string_view extension) {
 
 void Resources::AddFolder(const Path& folder) { Global<ResourceIndex>().Add(folder); }
 
+Step Resources::UnloadUnusedAssets() { co_return; }
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/base/registry.h"
 #include "engine/object/object.h"
+#include "engine/step/step.h"
 
 namespace engine {
 
@@ -52,6 +53,9 @@ class Resources {
   static std::vector<std::string> List(std::string_view extension);
   /// Makes the files below `folder` resources too, in place of any with the same path.
   static void AddFolder(const Path& folder);
+  /// Ends at once: an asset here is freed as its last reference goes, so none is ever left unused
+  /// to unload. Callers wait for it where the unloading belongs, as a switch of character does.
+  static Step UnloadUnusedAssets();
 
  private:
   static std::optional<std::pair<const ResourceLoader*, Path>> FindLoaderAndFile(

@@ -26,7 +26,9 @@ FRAME_SYSTEM(Phase::Begin, PassMixerTime)
 
 void Sounding::Hear(float*& mix, std::span<const int16_t> samples) {
   if (const std::shared_ptr<SampleTap> tap = tap_.load()) tap->Add(heardAt_, samples);
-  heardAt_ += samples.size() / Samples::kChannels;
+  const size_t frames = samples.size() / Samples::kChannels;
+  heardAt_ += frames;
+  framesHeard_ += frames;
   if (!mix) return;
   const float scale = gain / Samples::kFullScale;
   const int16_t* source = samples.data();
@@ -120,7 +122,9 @@ void Mixer::Advance(size_t frames, float* mix) {
   const std::lock_guard lock(mutex_);
   const uint64_t at = mixedFrames_;
   for (const auto& sounding : sounding_) {
-    if (!sounding->paused && !sounding->ended) sounding->Run(at, frames, mix);
+    if (!sounding->paused && !sounding->held && !sounding->ended) {
+      sounding->Run(at, frames, mix);
+    }
   }
   // After the sounds, so that a reader of a tap finds all of them up to the clock.
   mixedFrames_ += frames;

@@ -29,9 +29,13 @@ class Sounding {
 
   /// Also keeps what it makes in `tap`, before the gain; null stops that.
   void TapInto(std::shared_ptr<SampleTap> tap) { tap_.store(std::move(tap)); }
+  /// All that has been heard of it, across the runs of a loop.
+  uint64_t framesHeard() const { return framesHeard_; }
 
   std::atomic<float> gain = 1;
   std::atomic<bool> paused = false;
+  /// Handed to the mixer but not yet let go: silent, and its clock stands.
+  std::atomic<bool> held = false;
   /// Set by whoever ends it; the mixer then lets go.
   std::atomic<bool> ended = false;
 
@@ -44,6 +48,7 @@ class Sounding {
   std::atomic<std::shared_ptr<SampleTap>> tap_;
   /// Where on the mixer's clock the next frame heard lies.
   uint64_t heardAt_ = 0;
+  std::atomic<uint64_t> framesHeard_ = 0;
 };
 
 /// Sound that is fed while it plays. It is silent when it runs dry.

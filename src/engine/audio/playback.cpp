@@ -36,7 +36,7 @@ void DecodedPlayback::Advance(size_t frames, float* mix) {
 }
 
 float DecodedPlayback::Level() const {
-  if (paused || ended) return 0;
+  if (paused || held || ended) return 0;
   const size_t start = position_;
   const size_t end = std::min(start + kLevelFrames, samples_->frames());
   return PeakOf(std::span(samples_->data)

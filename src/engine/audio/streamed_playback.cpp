@@ -110,7 +110,7 @@ bool StreamedPlayback::DecodePiece() {
 }
 
 float StreamedPlayback::Level() const {
-  if (paused || ended) return 0;
+  if (paused || held || ended) return 0;
   const std::lock_guard lock(mutex_);
   const size_t frames = std::min(kLevelFrames, decoded_ - heard_);
   return PeakOf(std::span(buffer_).subspan(unheard_, frames * Samples::kChannels));

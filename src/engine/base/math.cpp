@@ -41,6 +41,12 @@ std::optional<Color> Color::Parse(std::string_view text) {
   return std::nullopt;
 }
 
+bool TryParseHtmlColor(std::string_view text, Color& color) {
+  const std::optional<Color> parsed = Color::Parse(text);
+  if (parsed) color = *parsed;
+  return parsed.has_value();
+}
+
 std::string Color::ToHex() const {
   const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
   return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b), byte(a));

@@ -52,6 +52,10 @@ struct Color {
   Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
 };
 
+/// Reads `text` as Color::Parse does into `color`, and says whether it could; on failure `color`
+/// keeps what it was.
+bool TryParseHtmlColor(std::string_view text, Color& color);
+
 /// (x, y) is the lower left corner.
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;

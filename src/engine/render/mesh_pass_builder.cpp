@@ -64,8 +64,15 @@ void MeshPassBuilder::AddRenderer(const MeshRenderer& renderer, const Camera& ca
     draw.boneCount = static_cast<int>(pose.bones.size());
     meshes.bones.insert(meshes.bones.end(), pose.bones.begin(), pose.bones.end());
   }
-  const auto [low, high] = renderer.WorldBounds();
-  const Vec3 centre = camera.worldToCameraMatrix() * Vec4((low + high) / 2.0f, 1);
+  // Only transparent draws need their distance, and a large mesh's bounds take a while.
+  std::optional<float> distance;
+  const auto distanceOf = [&] {
+    if (!distance) {
+      const auto [low, high] = renderer.WorldBounds();
+      distance = (camera.worldToCameraMatrix() * Vec4((low + high) / 2.0f, 1)).z;
+    }
+    return *distance;
+  };
   const auto add = [&](const MeshData::Primitive& primitive) {
     const bool fits =
         primitive.material >= 0 && size_t(primitive.material) < renderer.materials.size();
@@ -74,7 +81,7 @@ void MeshPassBuilder::AddRenderer(const MeshRenderer& renderer, const Camera& ca
     PaintWith(fits ? renderer.materials[primitive.material].get() : nullptr, draw);
     if (draw.indexCount == 0 || (draw.transparent && draw.color.a <= 0)) return;
     if (draw.transparent) {
-      transparent_.emplace_back(centre.z, draw);
+      transparent_.emplace_back(distanceOf(), draw);
     } else {
       meshes.draws.push_back(draw);
     }

@@ -15,7 +15,8 @@ struct Input {
   Owned<AVFormatContext> format;
   int video = -1;
   int audio = -1;
-  int text = -1;
+  /// The index of each stream's text track, -1 for a stream of no text.
+  std::vector<int> textTrackOf;
 };
 
 // FFmpeg asks this while it waits on the network, so that an abandoned stream stops at once.
@@ -36,8 +37,10 @@ Input OpenInput(const std::string& source, const std::vector<std::string>& heade
   Check(avformat_find_stream_info(opened, nullptr));
   input.video = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   input.audio = av_find_best_stream(opened, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  int tracks = 0;
   for (unsigned i = 0; i < opened->nb_streams; ++i) {
-    if (opened->streams[i]->codecpar->codec_id == AV_CODEC_ID_MOV_TEXT) input.text = int(i);
+    const bool text = opened->streams[i]->codecpar->codec_id == AV_CODEC_ID_MOV_TEXT;
+    input.textTrackOf.push_back(text ? tracks++ : -1);
   }
   if (input.video < 0) Check(AVERROR_STREAM_NOT_FOUND);
   return input;
@@ -140,18 +143,29 @@ void VideoDecoder::Open() {
   auto samples = std::make_shared<Samples>();
   Resampler resampler;
   if (input.audio >= 0) sound = OpenDecoder(*input.format->streams[input.audio]);
+  for (unsigned i = 0; i < input.format->nb_streams; ++i) {
+    if (input.textTrackOf[i] < 0) continue;
+    const AVDictionaryEntry* language =
+        av_dict_get(input.format->streams[i]->metadata, "language", nullptr, 0);
+    // FFmpeg names an unnamed track "und", for undetermined.
+    const bool named = language && std::string_view(language->value) != "und";
+    info_.textTracks.push_back({named ? language->value : "", {}});
+  }
   const auto append = [&](AVFrame& frame) { resampler.Append(frame, samples->data); };
   const Owned<AVPacket> packet(av_packet_alloc());
   for (; av_read_frame(input.format.get(), packet.get()) == 0; av_packet_unref(packet.get())) {
     if (packet->stream_index == input.audio && sound) ffmpeg::Decode(*sound, packet.get(), append);
-    if (packet->stream_index == input.text && packet->size >= kTimedTextLengthBytes) {
-      const AVRational base = input.format->streams[input.text]->time_base;
-      const size_t length = size_t(packet->data[0]) << 8 | packet->data[1];
-      const size_t size = std::min(length, size_t(packet->size - kTimedTextLengthBytes));
-      const double start = InSeconds(packet->pts, base);
-      info_.subtitles.push_back({start, start + InSeconds(packet->duration, base),
-                                 std::string(reinterpret_cast<char*>(packet->data + 2), size)});
-    }
+    const int track = input.textTrackOf[static_cast<size_t>(packet->stream_index)];
+    if (track < 0 || packet->size < kTimedTextLengthBytes) continue;
+    const size_t length = size_t(packet->data[0]) << 8 | packet->data[1];
+    const size_t size = std::min(length, size_t(packet->size - kTimedTextLengthBytes));
+    // A file may fill the gaps between lines with empty ones.
+    if (size == 0) continue;
+    const AVRational base = input.format->streams[packet->stream_index]->time_base;
+    const double start = InSeconds(packet->pts, base);
+    info_.textTracks[static_cast<size_t>(track)].cues.push_back(
+        {start, start + InSeconds(packet->duration, base),
+         std::string(reinterpret_cast<char*>(packet->data + 2), size)});
   }
   if (sound) {
     ffmpeg::Decode(*sound, nullptr, append);

@@ -22,17 +22,28 @@ struct SubtitleCue {
   std::string text;
 };
 
+/// One track of subtitles of a movie.
+struct TextTrack {
+  /// A track in Romansh carries no text: it stands for subtitles off.
+  bool IsOff() const { return language == "rm" || language == "roh"; }
+
+  /// As the file names it, such as "en" or "jpn"; empty when it does not.
+  std::string language;
+  std::vector<SubtitleCue> cues;
+};
+
 /// What a movie holds, known once it has opened.
 struct VideoInfo {
   int width = 0;
   int height = 0;
   double duration = 0;  // Seconds; 0 when the source does not say.
-  std::vector<SubtitleCue> subtitles;
+  /// In the file's order.
+  std::vector<TextTrack> textTracks;
   std::shared_ptr<const Samples> sound;  // Null for a silent movie.
 };
 
 /// Opens a file or an http(s) URL, with request headers such as "Cookie: ...", reads its sound and
-/// subtitles whole, and then keeps a few pictures decoded ahead of the position asked for.
+/// text tracks whole, and then keeps a few pictures decoded ahead of the position asked for.
 class VideoDecoder {
  public:
   enum class State { Opening, Ready, Failed };

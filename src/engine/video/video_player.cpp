@@ -22,6 +22,7 @@ void VideoPlayer::Open(std::string url, std::vector<std::string> headers) {
   sound_ = nullptr;
   prepared_ = failed_ = stalled_ = seeking_ = false;
   time_ = 0;
+  textTrack_ = 0;
   decoder_ = std::make_unique<VideoDecoder>(std::move(url), std::move(headers));
 }
 
@@ -61,12 +62,38 @@ double VideoPlayer::bufferedTime() const {
   return decoder_ && prepared_ ? std::max(time_, decoder_->DecodedUntil()) : 0;
 }
 
+const std::vector<TextTrack>& VideoPlayer::textTracks() const {
+  static const std::vector<TextTrack> kNone;
+  return decoder_ && prepared_ ? decoder_->info().textTracks : kNone;
+}
+
 std::string VideoPlayer::subtitle() const {
-  if (!decoder_ || !prepared_) return "";
-  for (const SubtitleCue& cue : sideloaded_ ? *sideloaded_ : decoder_->info().subtitles) {
+  const std::vector<TextTrack>& tracks = textTracks();
+  if (!prepared_) return "";
+  const bool chosen = textTrack_ >= 0 && textTrack_ < std::ssize(tracks);
+  if (!sideloaded_ && !chosen) return "";
+  for (const SubtitleCue& cue :
+       sideloaded_ ? *sideloaded_ : tracks[static_cast<size_t>(textTrack_)].cues) {
     if (time_ >= cue.start && time_ < cue.end) return cue.text;
   }
   return "";
+}
+
+void VideoPlayer::SetVolume(float volume) {
+  volume_ = Clamp01(volume);
+  SteerSound();
+}
+
+void VideoPlayer::SetMute(bool mute) {
+  mute_ = mute;
+  SteerSound();
+}
+
+void VideoPlayer::SteerSound() {
+  if (const Ref<AudioSource> source = GetComponent<AudioSource>()) {
+    source->volume = volume_;
+    source->mute = mute_;
+  }
 }
 
 // The sound restarts from the position, from a copy of its samples that begins there.
@@ -82,6 +109,7 @@ void VideoPlayer::StartSound() {
   rest->data.assign(samples->data.begin() + static_cast<std::ptrdiff_t>(from), samples->data.end());
   sound_ = New<AudioClip>(std::move(rest));
   source->clip = sound_;
+  SteerSound();
   source->Play();
 }
 

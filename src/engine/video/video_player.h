@@ -33,10 +33,21 @@ class VideoPlayer : public Component {
   double length() const;
   int width() const;
   int height() const;
-  /// Empty between lines.
+  /// Of the chosen text track; empty between lines.
   std::string subtitle() const;
   /// Shown in place of the movie's own subtitles, also after the next Open.
   void SetSubtitles(std::vector<SubtitleCue> cues) { sideloaded_ = std::move(cues); }
+  /// The movie's, in its file's order; none until it is prepared.
+  const std::vector<TextTrack>& textTracks() const;
+  /// The track whose lines subtitle() gives, or -1 for none. Each Open chooses the first; an
+  /// index that names no track chooses none.
+  void SelectTextTrack(int index) { textTrack_ = index; }
+  int selectedTextTrack() const { return textTrack_; }
+  /// Of its sound, 0 to 1; both are kept from movie to movie.
+  void SetVolume(float volume);
+  float volume() const { return volume_; }
+  void SetMute(bool mute);
+  bool mute() const { return mute_; }
   /// How far the movie has been read ahead, in seconds.
   double bufferedTime() const;
   const OptionalRef<Texture>& texture() const { return texture_; }
@@ -62,6 +73,8 @@ class VideoPlayer : public Component {
  private:
   void ShowFrame(Bitmap picture);
   void StartSound();
+  /// Gives the sound its volume, once it has a source.
+  void SteerSound();
   void Fail(const std::string& message);
 
   std::unique_ptr<VideoDecoder> decoder_;
@@ -75,6 +88,9 @@ class VideoPlayer : public Component {
   bool failed_ = false;
   double time_ = 0;
   double lastFrameAt_ = 0;
+  int textTrack_ = 0;
+  float volume_ = 1;
+  bool mute_ = false;
   FIELDS(VideoPlayer, isLooping, targetImage)
 };
 

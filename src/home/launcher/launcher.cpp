@@ -11,6 +11,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "events/entry.h"
 #include "home/icons/app_icon_creator.h"
+#include "home/icons/app_menu_manager.h"
 #include "home/icons/event_menu_ui.h"
 #include "home/icons/menu_icon_base.h"
 #include "phone_frame/phone_ui_manager.h"
@@ -84,10 +85,12 @@ Step Launcher::Close(bool enable_tap_block) {
 
 Data::Rows<EventIconData> Launcher::GetEventIcons(bool bIncludeRevivalGacha, bool bQuestMap,
                                                   bool bLauncher) {
+  // The home's own list: it is gated by the tutorials, has no sold-out sales and carries the
+  // re-run gacha's row.
   Data::Rows<EventIconData> kept;
-  for (const auto& icon : EventIconManager::GetSortedEventIcons()) {
-    if (!icon || !icon->IsInPeriod()) continue;
-    if (KeepsEventIcon(*icon, bIncludeRevivalGacha, bQuestMap, bLauncher)) kept.push_back(icon);
+  for (const auto& icon : Home::AppMenuManager::GetActiveEventIcons(true)) {
+    if (icon && KeepsEventIcon(*icon, bIncludeRevivalGacha, bQuestMap, bLauncher))
+      kept.push_back(icon);
   }
   return kept;
 }

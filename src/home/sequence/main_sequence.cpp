@@ -170,6 +170,7 @@ Step PlayHomeExtensionTutorial() {
 
 /// Tells a player whose purchases were restored to another account, once.
 Step PlayRestore() {
+  if (SceneHome::IsHomeTutorial(false)) co_return;
   const auto user = Data::UserManager::GetCurrentUser();
   auto& save = Data::SaveData::Instance();
   if (!user || user->is_restore != 1 || save.userData.bRestoreView) co_return;
@@ -177,12 +178,16 @@ Step PlayRestore() {
   save.Save();
   const bool input = EventSystemInstance::Enabled();
   EventSystemInstance::SetEnabled(true);
+  // The notice button would open its panel over the dialog.
+  const bool noticeButton = NoticeWidManager::Enable();
+  NoticeWidManager::SetEnable(false);
   const auto dialog =
       Modal::ModalManager::Open1Button(Modal::Size::L, LocalizeManager::Get("MODAL_RESTORE_TITLE"),
                                        LocalizeManager::Get("MODAL_RESTORE_TEXT"),
                                        LocalizeManager::Get("MODAL_RESTORE_BUTTON"), nullptr);
   co_await While([&] { return static_cast<bool>(dialog); });
   EventSystemInstance::SetEnabled(input);
+  NoticeWidManager::SetEnable(noticeButton);
 }
 
 /// The final rankings of the released events that are flagged to pop up, one after another.

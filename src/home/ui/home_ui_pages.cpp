@@ -163,7 +163,8 @@ void HomeUI::OpenDock() {
   PlayIfAny(animationDockAppList, "Dock_Open_02");
   SetActive(buttonDockBG, true);
   StartCoroutine(Scene::PlayCameraBlurIn());
-  MoveToLayer(canvasPage3, OrbisUtil::Layer::Default);
+  for (const Ref<GameObject>& canvas : {canvasPage3, canvasWidget})
+    MoveToLayer(canvas, OrbisUtil::Layer::Default);
   ChangeCanvasCamera(canvasCommon, OrbisUtil::Layer::Default);
 }
 
@@ -172,7 +173,8 @@ void HomeUI::CloseDock() {
   SetActive(buttonDockBG, false);
   // The side pages keep the home softened behind them.
   if (currentState == State::Page2) StartCoroutine(Scene::PlayCameraBlurOut());
-  MoveToLayer(canvasPage3, OrbisUtil::Layer::Modal);
+  for (const Ref<GameObject>& canvas : {canvasPage3, canvasWidget})
+    MoveToLayer(canvas, OrbisUtil::Layer::Modal);
   ChangeCanvasCamera(canvasCommon, OrbisUtil::Layer::Modal);
 }
 

@@ -44,6 +44,22 @@ void PurchaseManager::SetLoading(bool on) const {
   if (m_bDispLoading) Common::Loading::LoadingManager::SetSimpleLoading(on, false, true, false);
 }
 
+const StoreProduct* PurchaseManager::ListedProduct(const std::string& productId) const {
+  const auto found = std::ranges::find(m_dProductList, productId,
+                                       [](const StoreProduct& p) { return p.definition.id; });
+  return found == m_dProductList.end() ? nullptr : &*found;
+}
+
+void PurchaseManager::ListProduct(const StoreProduct& product) {
+  const auto listed = std::ranges::find_if(
+      m_dProductList, [&](const StoreProduct& known) { return SameProduct(known, product); });
+  if (listed == m_dProductList.end()) {
+    m_dProductList.push_back(product);
+  } else {
+    *listed = product;
+  }
+}
+
 Shared<PurchaseManager::Lineup> PurchaseManager::LineupOf(int lineupId) const {
   for (const Shared<Lineup>& lineup : m_asLineup) {
     if (lineup && lineup->id == lineupId) return lineup;
@@ -131,7 +147,7 @@ void PurchaseManager::InitProductList() {
   m_sEnableSubscriptionProduct.reset();
   for (const StoreProduct& product : store.products()) {
     if (!product.availableToPurchase) continue;
-    m_dProductList[product.definition.id] = product;
+    ListProduct(product);
     const auto info = GetSubscriptionInfo(product);
     if (!info) continue;
     const auto activeInfo = m_sEnableSubscriptionProduct
@@ -170,16 +186,11 @@ Step PurchaseManager::SendSubscriptionReceipts() {
   co_await request->Send(false);
 }
 
-std::vector<StoreProduct> PurchaseManager::Products() {
-  std::vector<StoreProduct> products;
-  for (const auto& [id, product] : Instance()->m_dProductList) products.push_back(product);
-  return products;
-}
+std::vector<StoreProduct> PurchaseManager::Products() { return Instance()->m_dProductList; }
 
 std::optional<StoreProduct> PurchaseManager::GetProduct(const std::string& productId) {
-  const auto& products = Instance()->m_dProductList;
-  if (const auto found = products.find(productId); !productId.empty() && found != products.end())
-    return found->second;
+  const StoreProduct* found = Instance()->ListedProduct(productId);
+  if (found && !productId.empty()) return *found;
   Report("[PurchaseManager.GetProduct] Failed get product. productId=" + productId);
   return std::nullopt;
 }
@@ -256,16 +267,16 @@ bool PurchaseManager::Purchasing(int lineup_id, bool isSubscription) {
     Report(fmt::format("{} product_id is empty. product_id={}", prefix, id));
     return false;
   }
-  const auto product = m_dProductList.find(id);
-  if (product == m_dProductList.end()) {
+  const StoreProduct* product = ListedProduct(id);
+  if (!product) {
     Report(fmt::format("{} product_id is invalid. product_id={}", prefix, id));
     return false;
   }
-  if (!isSubscription && product->second.IsSubscription()) {
+  if (!isSubscription && product->IsSubscription()) {
     Report(fmt::format("{} product is subscription. product_id={}", prefix, id));
     return false;  // Refused before it is listed, so that it does not read as purchasing.
   }
-  m_vPurchasingList.push_back(product->second);
+  m_vPurchasingList.push_back(*product);
   store.InitiatePurchase(id);
   m_bPurchasing = true;
   SetLoading(true);
@@ -331,7 +342,7 @@ void PurchaseManager::ConfirmPendingPurchase(const StoreProduct& product) {
     RemoveProduct(m_vsPaymentSubscriptionProduct, product);
     m_vsPaymentSubscriptionProduct.push_back(product);
   }
-  m_dProductList[product.definition.id] = product;
+  ListProduct(product);
 }
 
 bool PurchaseManager::CloseTransaction(PaymentResult onPaymentResult) {

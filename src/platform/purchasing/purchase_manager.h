@@ -84,6 +84,9 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   bool SendPendingProduct(PaymentResult onPaymentResult, bool bResend);
   bool SendPendingSubscriptionProduct(SubscriptionPaymentResult onResult, bool bResend);
   Step RestoreProc(Action<bool> onResult);
+  const StoreProduct* ListedProduct(const std::string& productId) const;
+  /// Replaces the product of the same id where it stands, or appends it.
+  void ListProduct(const StoreProduct& product);
   Shared<Lineup> LineupOf(int lineupId) const;
   Shared<Lineup> LineupOfProduct(const std::string& productId) const;
   void SetLoading(bool on) const;
@@ -96,7 +99,8 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   bool m_bDispLoading = true;
   std::vector<StoreProduct> m_vsPaymentSubscriptionProduct;
   std::optional<StoreProduct> m_sEnableSubscriptionProduct;
-  std::map<std::string, StoreProduct> m_dProductList;
+  /// In the store's order, which decides the currency reported with the receipts; one per id.
+  std::vector<StoreProduct> m_dProductList;
   std::vector<StoreProduct> m_vPurchasingList;
   std::vector<StoreProduct> m_vPendingList;
   std::vector<StoreProduct> m_vPendingSubscriptionList;

@@ -87,7 +87,8 @@ struct Chapter {
   Parameter parameter;
   Character character;
   Bg bg;
-  Sns sns;
+  /// The chat room's description, which the chat's log holds too.
+  Shared<Sns> sns = MakeShared<Sns>();
   Sound sound;
   Phone phone;
   /// The windows open, in the order they were opened.

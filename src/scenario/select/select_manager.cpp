@@ -195,13 +195,15 @@ StepOf<bool> Manager::OnSelect(Data data) {
   }
   const std::string checkPoint = data.cmd->CheckPoint();
   const auto saved = ScenarioSaveDataManager::GetSelect(runner->scenarioCode, checkPoint);
+  // The choice is reported before it is taken, and only an accepted report takes it: the server
+  // charges a priced branch on this report, so a refused one must neither open the branch nor
+  // mark it paid, and the block stays open for another pick.
   if (saved) {
     LoadingManager::SetSimpleLoading(true, false, true, false);
     auto request = New<Network::Api::ScenarioSelect>();
     request->post_data.select_id = saved->id;
     co_await request->Send(false);
     LoadingManager::SetSimpleLoading(false, false, true, false);
-    // A refused report neither grants the branch nor marks it paid.
     if (request->Status != Network::Status::Success ||
         !request->response_data->api_status.Is(Network::AppStatus::Success)) {
       co_return false;

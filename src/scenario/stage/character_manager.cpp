@@ -81,8 +81,7 @@ void Character::PlayMotion(const std::string& face, const std::string& gesture,
     EmotePlayerBase::PlayMainTimeLine(emotePlayer, "腕切替_" + currentArm + "to" + arm, 3, false);
     currentArm = arm;
   }
-  EmotePlayerBase::PlayDiffTimeLine(emotePlayer, std::string(EmotePlayerBase::DefaultWaitMotion), 1,
-                                    false);
+  EmotePlayerBase::PlayDiffTimeLine(emotePlayer, std::string(DefaultWaitMotion), 1, false);
   if (!gesture.empty()) EmotePlayerBase::PlayDiffTimeLine(emotePlayer, gesture, 2, false);
 }
 
@@ -142,9 +141,8 @@ void Character::DestroyEffects() {
 
 void Character::PlayDefaultMotion() {
   if (!emotePlayer || !emotePlayer->initialized()) return;
-  EmotePlayerBase::PlayDiffTimeLine(emotePlayer, std::string(EmotePlayerBase::DefaultWaitMotion), 1,
-                                    true);
-  EmotePlayerBase::PlayMainTimeLine(emotePlayer, "腕切替_default", 3, true);
+  EmotePlayerBase::PlayDiffTimeLine(emotePlayer, std::string(DefaultWaitMotion), 1, true);
+  EmotePlayerBase::PlayMainTimeLine(emotePlayer, std::string(DefaultArmMotion), 3, true);
 }
 
 void Character::AutoLipSynch(bool on) {

@@ -17,6 +17,9 @@ namespace TAVRO::Adv {
 class Character : public UIBase {
  public:
   static constexpr float FadeTime = 0.25f;
+  /// The stage's own idle loop; the puppet library's default idle is another label.
+  static constexpr std::string_view DefaultWaitMotion = "待機ループ00";
+  static constexpr std::string_view DefaultArmMotion = "腕切替_default";
 
   void Init(Shared<Data::Character::CharaData> data);
   bool IsIn() const { return bIn; }

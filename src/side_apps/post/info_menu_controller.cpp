@@ -72,11 +72,12 @@ void InfoMenuController::AddBar(InfoBar::Info info) {
   list.push_back(bar);
 }
 
-Step InfoMenuController::CallReadedInfoApi(int info_id) {
+StepOf<bool> InfoMenuController::CallReadedInfoApi(int info_id) {
   const auto request = New<Network::Api::InfoViewInfo>();
   request->post_data.info_id = info_id;
   co_await request->Send(false);
   Data::InfoDataManager::ViewInfo(info_id);
+  co_return request->Status == Network::Status::Success;
 }
 
 Step InfoMenuController::OpenInfoProc(Ref<InfoBar> bar) {
@@ -97,13 +98,18 @@ Step InfoMenuController::OpenInfoProc(Ref<InfoBar> bar) {
 
 Step InfoMenuController::ReadedAllInfoProc() {
   ShowOverlay(true);
+  bool allTaken = true;
   for (const Ref<InfoBar>& bar : std::vector(list)) {
-    if (bar && !bar->IsRead()) co_await CallReadedInfoApi(bar->GetInfo()->id);
+    if (bar && !bar->IsRead())
+      allTaken = co_await CallReadedInfoApi(bar->GetInfo()->id) && allTaken;
   }
   for (const Ref<InfoBar>& bar : list) {
     if (bar) bar->SetIsRead(true);
   }
-  Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("POST_READED_ALL_INFO"));
+  // The network's dialog has told of a failure; the toast would say that all went well.
+  if (allTaken) {
+    Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("POST_READED_ALL_INFO"));
+  }
   UpdateView();
   ShowOverlay(false);
 }

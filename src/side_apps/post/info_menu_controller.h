@@ -18,8 +18,9 @@ class InfoMenuController : public UIBase {
   int UnreadInfoCount() const;
   void OpenInfo(Ref<InfoBar> bar) { StartCoroutine(OpenInfoProc(bar)); }
   void ReadedAllInfo() { StartCoroutine(ReadedAllInfoProc()); }
-  /// The announcement counts as read whatever the request's outcome.
-  static Step CallReadedInfoApi(int info_id);
+  /// The announcement counts as read whatever the request's outcome; the step's value says
+  /// whether the server took it.
+  static StepOf<bool> CallReadedInfoApi(int info_id);
 
   /// Opens the notice dialog; set by the post box.
   Action<InfoBar::Info> ViewInfo;

@@ -316,6 +316,7 @@ void ModalHowToGetReward::SetItemTargetAccess() {
   if (!targetAccess) return;
   const auto target =
       targetAccess->GetTypeAndId(Network::TaTargetType::Collection, collection->collection_id);
+  // The lookup passes over a target that lists no source, so a found one has a last source.
   if (!target) return;
   std::vector<Shared<Access>> ordered(target->access.begin(), target->access.end());
   std::ranges::stable_partition(ordered, [](const auto& access) { return access->is_able != 0; });

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <fstream>
+
+#include "engine/base/code_points.h"
 #include "engine/base/files.h"
 #include "engine/base/preferences.h"
+#include "engine/base/tab_table.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -70,7 +75,55 @@ TEST(Files, NamesFromOutsideCannotLeaveTheirFolder) {
   EXPECT_TRUE(IsSafeRelativePath("card/a..b.png"));
 }
 
+TEST(TryParseHtmlColor, ReadsHashedDigitsAndNamesAndKeepsTheColourOnFailure) {
+  const std::pair<const char*, Color> readable[] = {
+      {"#F00", Color::FromBytes(255, 0, 0)},      {"#f008", Color::FromBytes(255, 0, 0, 0x88)},
+      {"#FF8000", Color::FromBytes(255, 128, 0)}, {"#FF000080", Color::FromBytes(255, 0, 0, 128)},
+      {"Navy", Color::FromBytes(0, 0, 128)},      {"clear", Color::Clear()},
+  };
+  for (const auto& [text, expected] : readable) {
+    Color color = Color::White();
+    EXPECT_TRUE(TryParseHtmlColor(text, color)) << text;
+    EXPECT_EQ(color, expected) << text;
+  }
+  for (const char* text :
+       {"", "#", "FF0000", "#FF000", "#FF0000F", "#GG0000", " #FFF", "nocolour"}) {
+    Color color = Color::FromBytes(1, 2, 3, 4);
+    EXPECT_FALSE(TryParseHtmlColor(text, color)) << text;
+    EXPECT_EQ(color, Color::FromBytes(1, 2, 3, 4)) << text;
+  }
+}
+
+TEST(TabTable, ReadsLinesOfEveryEndingAndKeepsCellsAsTheyAre) {
+  using Rows = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(ReadTabTable("id\tname\r\n1\t \r2\t\n\nlast"),
+            (Rows{{"id", "name"}, {"1", " "}, {"2", ""}, {""}, {"last"}}));
+  EXPECT_EQ(ReadTabTable("a\n"), Rows{{"a"}}) << "a final line end adds no row";
+  EXPECT_EQ(ReadTabTable(""), Rows{});
+}
+
+TEST(CodePoints, AClassTakesAFullWidthDigitAsOneCharacter) {
+  const CodePointRegex numberMarks("[0-9０-９,.]");
+  EXPECT_EQ(numberMarks.Replace("¥1,200", ""), "¥");
+  EXPECT_EQ(numberMarks.Replace("１，２００円 (税込)", ""), "，円 (税込)");
+  EXPECT_TRUE(numberMarks.Search("約５"));
+  EXPECT_FALSE(numberMarks.Search("円"));
+  EXPECT_THROW(CodePointRegex("[0-"), std::regex_error);
+  EXPECT_EQ(CodePointRegex("^.{3}$").Search("１２３"), true) << "three code points, nine bytes";
+
+  for (const char* digits : {"0123", "０９", "٣"}) EXPECT_TRUE(IsAllDigits(digits)) << digits;
+  for (const char* other : {"", "12a", "1.5", "一"}) EXPECT_FALSE(IsAllDigits(other)) << other;
+  EXPECT_EQ(FromCodePoints(ToCodePoints("a５😀")), "a５😀");
+  EXPECT_EQ(ToCodePoints("\xFF"), U"\uFFFD");
+}
+
 using StorageTest = EngineTest;
+
+TEST_F(StorageTest, UnloadingUnusedAssetsIsAWaitThatEndsAtOnce) {
+  const int64_t frame = Time::frameCount();
+  Run(Resources::UnloadUnusedAssets());
+  EXPECT_EQ(Time::frameCount(), frame);
+}
 
 TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
   const Path file = dataDir() / "folder/file";
@@ -79,6 +132,27 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
   EXPECT_THROW(WriteFile(file, "new"), FileError);
   EXPECT_EQ(ReadFile(file), "old");
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(file.parent_path())), 1);
+}
+
+/// The permission bits of a file or folder.
+int ModeOf(const Path& path) {
+  return static_cast<int>(std::filesystem::status(path).permissions() &
+                          std::filesystem::perms::mask);
+}
+
+TEST_F(StorageTest, WhatIsWrittenAndTheFoldersMadeForItAreForTheUserAlone) {
+  umask(022);  // As a shell usually leaves it.
+  const Path file = dataDir() / "new/deeper/file";
+  WriteFile(file, "secret");
+  EXPECT_EQ(ModeOf(file), 0600);
+  EXPECT_EQ(ModeOf(file.parent_path()), 0700);
+  EXPECT_EQ(ModeOf(file.parent_path().parent_path()), 0700);
+
+  std::filesystem::permissions(dataDir(), std::filesystem::perms::all);
+  MakeFilesPrivate(dataDir());
+  EXPECT_EQ(ModeOf(dataDir()), 0700) << "an older install's folder is closed too";
+  std::ofstream(dataDir() / "log") << "line";
+  EXPECT_EQ(ModeOf(dataDir() / "log"), 0600) << "also what is written another way";
 }
 
 TEST_F(StorageTest, PreferencesSurviveARelaunch) {

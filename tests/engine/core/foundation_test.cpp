@@ -11,6 +11,7 @@
 #include "core/save/json_utility.h"
 #include "core/util/double_buffer.h"
 #include "core/util/lru_cache.h"
+#include "core/util/price.h"
 #include "core/util/probability_calc.h"
 #include "core/util/tuple.h"
 #include "tests/support/engine_test.h"
@@ -121,6 +122,62 @@ TEST(DoubleBuffer, SwapsWhichSlotIsShownAndWhichWaits) {
   EXPECT_EQ(shown(), "other list/detail");
   pages.Index = 2;
   EXPECT_THROW(pages.Current(), std::out_of_range);
+}
+
+TEST(Price, UndoesADiscountExactlyInWholeUnits) {
+  using OrbisUtil::CostBeforeDiscount;
+  const std::tuple<int64_t, int, int64_t> costs[] = {
+      {99, 33, 147},  // floor(147.76...), where 99 / 0.67 in floating point gives 147.76119...
+      {80, 20, 100},
+      {800, 20, 1000},
+      {70, 30, 100},
+      {5, 0, 5},
+      {5, 100, 5},
+      {5, 120, 5},
+      {3'000'000'000, 50, 6'000'000'000},  // 32 bits would overflow at count x price
+  };
+  for (const auto& [cost, percentOff, before] : costs) {
+    EXPECT_EQ(CostBeforeDiscount(cost, percentOff), before) << cost << " at " << percentOff;
+  }
+}
+
+TEST(Price, StorePricesKeepTheirDecimalsAndSigns) {
+  using OrbisUtil::Price;
+  const auto price = [](std::string_view text) { return Price::Parse(text).value(); };
+  struct Case {
+    const char* text;
+    int percentOff;
+    bool whole;
+    const char* shown;
+    const char* before;
+  };
+  for (const Case& test :
+       {Case{"1200", 20, true, "1,200", "1,500"}, Case{"9.99", 0, false, "9.99", "9.99"},
+        Case{"9.99", 50, false, "9.99", "19.98"},
+        Case{"9.99", 20, false, "9.99", "12.49"},  // 12.4875, rounded up
+        Case{"1234567.5", 10, false, "1,234,567.50", "1,371,741.67"},
+        Case{"1200", 100, true, "1,200", "1,200"}}) {
+    const int decimals = test.whole ? 0 : 2;
+    EXPECT_EQ(price(test.text).ToGrouped(decimals), test.shown) << test.text;
+    EXPECT_EQ(
+        PriceBeforeDiscount(price(test.text), test.percentOff, test.whole).ToGrouped(decimals),
+        test.before)
+        << test.text << " at " << test.percentOff;
+  }
+  EXPECT_EQ(price("9.99").Scaled(1, 4).ToString(), "2.4975") << "a weekly price, exact";
+  EXPECT_EQ(price("2000").Scaled(1, 4).ToGrouped(0), "500");
+  EXPECT_EQ(price("1").Scaled(1, 3).ToString(), "0.33333333");
+  EXPECT_EQ(price("-2.5").Rounded(0).ToString(), "-3");
+  EXPECT_EQ(price("-2.5").Floor().ToString(), "-3");
+  EXPECT_EQ(price("2.50"), price("2.5"));
+  for (const char* text : {"", "-", "1.", ".5", "1,200", "¥1200", "1e3", "0.123456789"}) {
+    EXPECT_FALSE(Price::Parse(text)) << text;
+  }
+  EXPECT_THROW(price("1").Scaled(1, 0), std::invalid_argument);
+
+  EXPECT_EQ(OrbisUtil::CurrencyOf("¥1,200"), "¥");
+  EXPECT_EQ(OrbisUtil::CurrencyOf("$9.99"), "$");
+  EXPECT_EQ(OrbisUtil::CurrencyOf("１２００ 円"), " 円") << "a sign after the number, blank kept";
 }
 
 TEST(Tuple, ComparesItemByItemAndHashesTheSameEveryRun) {

@@ -133,8 +133,22 @@ void WriteAudio(AVFormatContext& output, Encoder& audio, const engine::Samples& 
   Drain(output, audio, nullptr);
 }
 
-void WriteSubtitles(AVFormatContext& output, AVStream& stream, const MovieSpec& spec) {
-  for (const MovieSpec::Cue& cue : spec.subtitles) {
+AVStream& AddTextTrack(AVFormatContext& output, const std::string& language) {
+  AVStream* text = avformat_new_stream(&output, nullptr);
+  text->codecpar->codec_type = AVMEDIA_TYPE_SUBTITLE;
+  text->codecpar->codec_id = AV_CODEC_ID_MOV_TEXT;
+  const std::vector<uint8_t> description = TimedTextDescription();
+  text->codecpar->extradata =
+      static_cast<uint8_t*>(av_mallocz(description.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+  std::copy(description.begin(), description.end(), text->codecpar->extradata);
+  text->codecpar->extradata_size = static_cast<int>(description.size());
+  text->time_base = {1, kSubtitleTimeBase};
+  if (!language.empty()) av_dict_set(&text->metadata, "language", language.c_str(), 0);
+  return *text;
+}
+
+void WriteSubtitles(AVFormatContext& output, AVStream& stream, const MovieSpec::TextTrack& track) {
+  for (const MovieSpec::Cue& cue : track.cues) {
     const Owned<AVPacket> packet(av_packet_alloc());
     const uint16_t length = static_cast<uint16_t>(cue.text.size());
     Check(av_new_packet(packet.get(), length + 2));
@@ -180,17 +194,9 @@ std::string EncodeMp4(const MovieSpec& spec) {
       codec.time_base = {1, engine::Samples::kRate};
     });
   }
-  AVStream* text = nullptr;
-  if (!spec.subtitles.empty()) {
-    text = avformat_new_stream(output.get(), nullptr);
-    text->codecpar->codec_type = AVMEDIA_TYPE_SUBTITLE;
-    text->codecpar->codec_id = AV_CODEC_ID_MOV_TEXT;
-    const std::vector<uint8_t> description = TimedTextDescription();
-    text->codecpar->extradata =
-        static_cast<uint8_t*>(av_mallocz(description.size() + AV_INPUT_BUFFER_PADDING_SIZE));
-    std::copy(description.begin(), description.end(), text->codecpar->extradata);
-    text->codecpar->extradata_size = static_cast<int>(description.size());
-    text->time_base = {1, kSubtitleTimeBase};
+  std::vector<AVStream*> texts;
+  for (const MovieSpec::TextTrack& track : spec.textTracks) {
+    texts.push_back(&AddTextTrack(*output, track.language));
   }
 
   Check(avio_open(&output->pb, file.c_str(), AVIO_FLAG_WRITE));
@@ -198,7 +204,8 @@ std::string EncodeMp4(const MovieSpec& spec) {
     Check(avformat_write_header(output.get(), nullptr));
     WriteVideo(*output, video, spec);
     if (audio) WriteAudio(*output, *audio, *samples);
-    if (text) WriteSubtitles(*output, *text, spec);
+    for (size_t i = 0; i < texts.size(); ++i)
+      WriteSubtitles(*output, *texts[i], spec.textTracks[i]);
     Check(av_write_trailer(output.get()));
   } catch (...) {
     avio_closep(&output->pb);

@@ -1,4 +1,6 @@
-// Movie tables: each row is a short MP4 made from a picture, a tune and subtitles.
+// Movie tables: each row is a short MP4 made from a picture, a tune and subtitles. The column
+// "subtitles" gives a track of no language; "subtitles_<code>" one in that language, where the
+// cell "-" makes a track without text.
 
 #include "engine/base/strings.h"
 #include "tools/pack/step.h"
@@ -11,9 +13,12 @@
 namespace pack {
 namespace {
 
-// The columns that say how the movie is made; the rest are the picture's parameters.
+// The columns that say how the movie is made; the rest, but for subtitle tracks, are the picture's
+// parameters.
 const std::set<std::string> kMovieColumns = {"path", "template", "seconds",  "notes",
                                              "bass", "voice",    "subtitles"};
+constexpr std::string_view kTrackColumn = "subtitles_";
+constexpr std::string_view kTrackWithoutText = "-";
 constexpr double kDefaultSeconds = 3;
 
 // "0-1.5 Hello | 1.5-3 Goodbye"
@@ -35,14 +40,32 @@ std::vector<MovieSpec::Cue> ParseCues(const std::string& cell, const Location& w
   return cues;
 }
 
+// The row's tracks in the order of their columns.
+std::vector<MovieSpec::TextTrack> ParseTracks(const Tsv& table, const Tsv::Row& row) {
+  std::vector<MovieSpec::TextTrack> tracks;
+  for (size_t i = 0; i < row.cells.size(); ++i) {
+    const std::string& column = table.columns()[i];
+    const std::string& cell = row.cells[i];
+    if (cell.empty()) continue;
+    if (column == "subtitles") tracks.push_back({"", ParseCues(cell, row.where)});
+    if (!column.starts_with(kTrackColumn)) continue;
+    tracks.push_back({column.substr(kTrackColumn.size()), cell == kTrackWithoutText
+                                                              ? std::vector<MovieSpec::Cue>()
+                                                              : ParseCues(cell, row.where)});
+  }
+  return tracks;
+}
+
 void PlaceMovies(Pack& pack, const SvgTemplates& templates, const SourceFile& file) {
   const std::string folder = file.address.substr(0, file.address.rfind('/') + 1);
   const Tsv table(file);
   for (const Tsv::Row& row : table.rows()) {
     SvgParameters parameters;
     for (size_t i = 0; i < row.cells.size(); ++i) {
-      if (!row.cells[i].empty() && !kMovieColumns.contains(table.columns()[i])) {
-        parameters[table.columns()[i]] = row.cells[i];
+      const std::string& column = table.columns()[i];
+      if (!row.cells[i].empty() && !kMovieColumns.contains(column) &&
+          !column.starts_with(kTrackColumn)) {
+        parameters[column] = row.cells[i];
       }
     }
     const SourceFile& design = templates.Find(table.Required(row, "template"), row.where);
@@ -55,24 +78,26 @@ void PlaceMovies(Pack& pack, const SvgTemplates& templates, const SourceFile& fi
     tune.volume = 0.3;
     const std::optional<double> seconds = engine::ParseDouble(table.Cell(row, "seconds"));
     const Location where = row.where;
-    const auto cues = ParseCues(table.Cell(row, "subtitles"), where);
-    pack.Place(file, folder + table.Required(row, "path") + ".mp4",
-               pack.Cached("tools/pack/steps/movie", svg + engine::Join(row.cells, "\t"),
-                           [=] {
-                             try {
-                               MovieSpec spec;
-                               spec.picture = engine::Bitmap::Decode(RenderSvg(svg)).value();
-                               spec.seconds = seconds.value_or(kDefaultSeconds);
-                               if (!tune.notes.empty()) spec.wav = Synthesise(tune);
-                               spec.subtitles = cues;
-                               return EncodeMp4(spec);
-                             } catch (const SourceError&) {
-                               throw;
-                             } catch (const std::exception& error) {
-                               throw SourceError(where, error.what());
-                             }
-                           }),
-               row.where.line);
+    const auto tracks = ParseTracks(table, row);
+    pack.Place(
+        file, folder + table.Required(row, "path") + ".mp4",
+        pack.Cached("tools/pack/steps/movie",
+                    svg + engine::Join(table.columns(), "\t") + engine::Join(row.cells, "\t"),
+                    [=] {
+                      try {
+                        MovieSpec spec;
+                        spec.picture = engine::Bitmap::Decode(RenderSvg(svg)).value();
+                        spec.seconds = seconds.value_or(kDefaultSeconds);
+                        if (!tune.notes.empty()) spec.wav = Synthesise(tune);
+                        spec.textTracks = tracks;
+                        return EncodeMp4(spec);
+                      } catch (const SourceError&) {
+                        throw;
+                      } catch (const std::exception& error) {
+                        throw SourceError(where, error.what());
+                      }
+                    }),
+        row.where.line);
   }
 }
 

@@ -2,13 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 
+#include "content/sound/se_sound.h"
 #include "tools/pack/step.h"
 
 namespace pack {
 namespace {
+
+using TAVRO::Util::Sound::SeId;
+
+// Its table of effects names the ends of runs of ids, not effects that are played.
+constexpr std::string_view kEffectTable = "src/content/sound/se_sound.h";
 
 // memmem stays fast in a build without optimisation, where this reads every source of the game.
 std::vector<size_t> Occurrences(const std::string& text, std::string_view word) {
@@ -42,8 +50,38 @@ std::string_view LiteralArgument(std::string_view code) {
   return skip("\"") && (skip(")") || skip(",")) ? literal : std::string_view();
 }
 
+// An effect named by its id plays a built-in sound or the bundle of its sound.
+void NeedEffect(Pack& pack, std::string_view name, const Location& where) {
+  const std::optional<SeId> id = engine::ParseEnum<SeId>(name);
+  const auto sound = id ? TAVRO::Util::Sound::SoundOf(*id) : std::nullopt;
+  if (!sound) return;
+  if (sound->bResources) {
+    pack.Need(Kind::Resource, "Se/" + sound->soundId, where);
+  } else {
+    pack.Need(Kind::Bundle, "sound/se/" + sound->soundId, where);
+  }
+}
+
+std::string_view IdentifierAt(std::string_view code) {
+  const auto end = std::ranges::find_if_not(
+      code, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+  return code.substr(0, end - code.begin());
+}
+
+// SeId::Cancel: every effect that the code names may be played.
+void ScanEffects(Pack& pack, const SourceFile& file, const std::string& code) {
+  constexpr std::string_view kEffect = "SeId::";
+  if (file.path == kEffectTable) return;
+  for (const size_t offset : Occurrences(code, kEffect)) {
+    if (IsInLineComment(code, offset)) continue;
+    NeedEffect(pack, IdentifierAt(std::string_view(code).substr(offset + kEffect.size())),
+               file.At(LineAt(code, offset)));
+  }
+}
+
 void ScanCode(Pack& pack, const SourceFile& file) {
   const std::string code = file.Read();
+  ScanEffects(pack, file, code);
   for (const CodeReference* reference : engine::Registered<CodeReference>()) {
     for (const size_t offset : Occurrences(code, reference->call)) {
       const std::string_view literal =
@@ -55,16 +93,27 @@ void ScanCode(Pack& pack, const SourceFile& file) {
   }
 }
 
-void ScanLayout(Pack& pack, const SourceFile& file) {
-  constexpr std::string_view kAttribute = "key=\"";
-  const std::string layout = file.Read();
-  for (const size_t offset : Occurrences(layout, kAttribute)) {
+// The values of an attribute, each with its line; not those of a parameter ("${name}").
+template <class Use>
+void ForEachAttribute(const std::string& layout, std::string_view name, Use use) {
+  const std::string attribute = std::string(name) + "=\"";
+  for (const size_t offset : Occurrences(layout, attribute)) {
     if (offset == 0 || !std::isspace(static_cast<unsigned char>(layout[offset - 1]))) continue;
-    const size_t start = offset + kAttribute.size();
-    const std::string key = layout.substr(start, layout.find('"', start) - start);
-    const bool isParameter = key.find_first_of("${") != key.npos;
-    if (!key.empty() && !isParameter) pack.Need(Kind::Text, key, file.At(LineAt(layout, offset)));
+    const size_t start = offset + attribute.size();
+    const std::string value = layout.substr(start, layout.find('"', start) - start);
+    const bool isParameter = value.find_first_of("${") != value.npos;
+    if (!value.empty() && !isParameter) use(value, LineAt(layout, offset));
   }
+}
+
+void ScanLayout(Pack& pack, const SourceFile& file) {
+  const std::string layout = file.Read();
+  ForEachAttribute(layout, "key", [&](const std::string& key, int line) {
+    pack.Need(Kind::Text, key, file.At(line));
+  });
+  ForEachAttribute(layout, "seId", [&](const std::string& effect, int line) {
+    NeedEffect(pack, effect, file.At(line));
+  });
 }
 
 void CollectReferences(Pack& pack) {
@@ -88,5 +137,6 @@ REGISTER(CodeReference, "Manager::DownloadAsset", Kind::Bundle)
 REGISTER(CodeReference, "LoadCsvFromAssetBundle", Kind::Bundle)
 REGISTER(CodeReference, "Manager::PlayBGM", Kind::Bundle, "sound/bgm/{}")
 REGISTER(CodeReference, "Manager::PlayVoice", Kind::Bundle, "sound/voice/{}")
+REGISTER(CodeReference, "Manager::PlaySE", Kind::Bundle, "sound/se/{}")
 
 }  // namespace pack

@@ -87,30 +87,36 @@ std::string InPlayLanguage(const Main& runner, std::string_view text) {
 
 }  // namespace
 
-/// Opens the room: its members from the script, then what the log already holds.
+/// Opens the room: its members from the script, then what the log already holds. The room is
+/// described in the stage record when the row is read, so that a stage rebuilt from the record
+/// opens it again; run without its row, the command opens the room the record describes.
 class SnsStart : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override {
-    name = InPlayLanguage(*main, ArgNext(cmd));
-    rightCharaId = ArgNextInt(cmd);
-    bgImage = ArgNext(cmd);
+    const std::string name = InPlayLanguage(*main, ArgNext(cmd));
+    const int rightCharaId = ArgNextInt(cmd);
+    std::string bgImage = ArgNext(cmd);
     if (bgImage == "0") bgImage.clear();
-  }
-  Step Exec() override {
-    if (!main->PlaySetting) co_return;
-    const Ref<PlaySetting> setting = main->PlaySetting;
-    if (!setting->snsRoomObj && setting->snsRoomPrefab) OpenRoomOverStory(*setting);
-    auto sns = MakeShared<Data::Sns>();
-    sns->scenarioCode = main->scenarioCode;
+    if (!chapterData) return;
+    Data::Sns& sns = *chapterData->sns;
+    sns.scenarioCode = main->scenarioCode;
     const auto master =
         Network::ResponseCache::Tables().GetSnsRoomByScenarioCode(main->scenarioCode);
-    sns->headerName = master ? master->title : name;
-    sns->rightCharaId = rightCharaId;
-    sns->bgImage = bgImage;
-    sns->bVisible = true;
-    if (main->script) sns->SetUsersFromScript(*main->script);
+    sns.headerName = master ? master->title : name;
+    sns.rightCharaId = rightCharaId;
+    sns.bgImage = bgImage;
+    sns.bVisible = true;
+    if (main->script) sns.SetUsersFromScript(*main->script);
+    if (!main->PlaySetting) return;
+    // The log holds the record's own room, so that later changes to the members show in it.
     main->PlaySetting->chatData = MakeShared<Data::ChatData::Data>();
-    main->PlaySetting->chatData->snsData = sns;
+    main->PlaySetting->chatData->snsData = chapterData->sns;
+  }
+  Step Exec() override {
+    if (!main->PlaySetting || !chapterData) co_return;
+    const Ref<PlaySetting> setting = main->PlaySetting;
+    if (!setting->snsRoomObj && setting->snsRoomPrefab) OpenRoomOverStory(*setting);
+    const Shared<Data::Sns> sns = chapterData->sns;
     const Ref<MenuManager> shownMenu = main->Menu();
     if (shownMenu) shownMenu->SetSnsMode();
     if (Manager::IsSceneAdv()) {
@@ -154,17 +160,15 @@ class SnsStart : public SnsBase {
     made->transform()->SetAsFirstSibling();
     setting.snsRoomObj = made->GetComponentInChildren<Chat::Room::Room>(true);
   }
-
-  std::string name;
-  int rightCharaId = 0;
-  std::string bgImage;
 };
 ADV_COMMAND("sns_start", SnsStart)
 
 /// Ends the chat: everyone has read it, and a line closes it.
 class SnsEnd : public SnsBase {
  public:
-  void SetCommand(const Command&) override {}
+  void SetCommand(const Command&) override {
+    if (chapterData) chapterData->sns->bVisible = false;
+  }
   Step Exec() override {
     if (!main->PlaySetting) co_return;
     if (const auto& log = main->PlaySetting->chatData; log && log->snsData) {
