@@ -110,6 +110,10 @@ function(tavro_add_tests)
       target_link_libraries(${folder}_tests PRIVATE pack_library_whole)
     endif()
     add_dependencies(${folder}_tests content)
+    # These run the programs themselves.
+    if(folder STREQUAL "app")
+      add_dependencies(${folder}_tests tavro devserver)
+    endif()
     # Movies decode, and stories wait on the server's answers, in real time beside the stepped
     # clock, so these tests run alone.
     set(alone FALSE)

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr int kDefaultPort = 8091;
+/// Printed in place of the address, before the reason, so that the game can offer to start afresh.
+constexpr std::string_view kUnusableDatabase = "unusable database: ";
 
 struct Arguments {
   std::string host = devserver::kLoopback;
@@ -23,7 +26,7 @@ struct Arguments {
 void Serve(const Arguments& arguments) {
   using namespace devserver;
   std::signal(SIGPIPE, SIG_IGN);
-  std::filesystem::create_directories(std::filesystem::absolute(arguments.database).parent_path());
+  CreatePrivateFolders(std::filesystem::absolute(arguments.database).parent_path());
   Server server({
       .database = arguments.database,
       .packedDir = PackedDir(),
@@ -54,9 +57,14 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"new", "veteran"}));
   app.add_flag("--end-with-input", arguments.endsWithInput, "End when standard input is closed");
   CLI11_PARSE(app, argc, argv);
+  umask(077);  // The accounts are for this user alone, whatever folder holds them.
   try {
     Serve(arguments);
     return EXIT_SUCCESS;
+  } catch (const devserver::UnusableDatabase& error) {
+    fmt::print("{}{}\n", kUnusableDatabase, error.what());
+    fmt::print(stderr, "devserver: {}: {}\n", arguments.database, error.what());
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "devserver: {}\n", error.what());
     return EXIT_FAILURE;

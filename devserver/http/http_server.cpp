@@ -3,12 +3,45 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace devserver {
 namespace {
 
 constexpr size_t kLargestBody = 4 * 1024 * 1024;
-constexpr size_t kConnectionThreads = 16;  // The client's six queues and its downloads.
+/// Connections served at once; more wait to be read.
+constexpr size_t kMostConnections = 256;
 constexpr char kBinary[] = "application/octet-stream";
+
+/// Each connection on a thread of its own, so that a stranger's half-sent requests hold up nobody
+/// else's until they reach their time limit.
+class ConnectionThreads : public httplib::TaskQueue {
+ public:
+  ~ConnectionThreads() override { shutdown(); }
+
+  void enqueue(std::function<void()> serve) override {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return running_ < kMostConnections; });
+    ++running_;
+    std::thread([this, serve = std::move(serve)] {
+      serve();
+      const std::lock_guard lock(mutex_);
+      --running_;
+      changed_.notify_all();
+    }).detach();
+  }
+
+  void shutdown() override {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return running_ == 0; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  size_t running_ = 0;
+};
 
 HttpRequest Translate(const httplib::Request& request) {
   return {.method = request.method,
@@ -35,14 +68,16 @@ void Write(HttpReply reply, httplib::Response& response) {
 
 }  // namespace
 
-HttpServer::HttpServer(HttpHandler handler, const std::string& host, int port)
+HttpServer::HttpServer(HttpHandler handler, const std::string& host, int port,
+                       std::chrono::milliseconds readLimit)
     : server_(std::make_unique<httplib::Server>()) {
   const auto serve = [handler](const httplib::Request& request, httplib::Response& response) {
     Write(handler(Translate(request)), response);
   };
   server_->Get("/.*", serve).Post("/.*", serve);
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kConnectionThreads); };
+  server_->new_task_queue = [] { return new ConnectionThreads(); };
   server_->set_payload_max_length(kLargestBody).set_tcp_nodelay(true);
+  server_->set_read_timeout(readLimit);
   server_->set_keep_alive_max_count(1);  // An idle connection would hold up the shutdown.
 
   if (port == 0) {

@@ -12,13 +12,23 @@ namespace {
 constexpr size_t kAuthCodeLength = 32;
 constexpr int kPlatformConnected = 1;
 
-/// A device gets its identifiers once, and logs in with the auth code from then on.
+/// A device gets its identifiers once, and logs in with the auth code from then on. A code that
+/// this server never gave, or whose account is gone, is refused: logging in with it would make a
+/// new account in place of the player's, who must be asked first.
 void ConnectPlatform(CallOf<Api::UserConnectPf>& call) {
-  const auto keepOrIssue = [](const std::string& held) {
-    return held.empty() ? RandomCode(kAuthCodeLength) : held;
-  };
-  call.reply.pf_user->auth_code = keepOrIssue(call.body.auth_code);
-  call.reply.pf_user->term_id = keepOrIssue(call.body.term_id);
+  std::string authCode = call.body.auth_code;
+  if (authCode.empty()) {
+    authCode = RandomCode(kAuthCodeLength);
+    call.accounts.AddIssued(Fingerprint(authCode));
+  } else {
+    const std::string device = Fingerprint(authCode);
+    if (!call.accounts.Find(kDeviceKey, device) && !call.accounts.IsIssued(device)) {
+      throw Refusal("the device's account is unknown", AppStatus::UserRecreate);
+    }
+  }
+  call.reply.pf_user->auth_code = authCode;
+  call.reply.pf_user->term_id =
+      call.body.term_id.empty() ? RandomCode(kAuthCodeLength) : call.body.term_id;
   call.reply.pf_user->status = kPlatformConnected;
 }
 REGISTER(Operation, Serve<ConnectPlatform>(Access::Anyone))
@@ -30,6 +40,7 @@ void Login(CallOf<Api::UserLogin>& call) {
   if (!call.player) {
     call.player = &call.accounts.Create();
     call.player->SetKey(kDeviceKey, device);
+    call.accounts.ForgetIssued(device);
     SeedAccount(call);
     call.reply.login->is_created = 1;
   }

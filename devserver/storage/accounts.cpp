@@ -5,6 +5,8 @@
 namespace devserver {
 namespace {
 
+constexpr char kIssuedKind[] = "issued";
+
 // A queue that is being retried can fall this far behind the others. Older counters stay marked.
 constexpr int kRepliesKept = 256;
 
@@ -59,6 +61,19 @@ Account* Accounts::Find(int id) {
 Account* Accounts::Find(std::string_view kind, const std::string& key) {
   return OpenFirst(database_.Run("SELECT account FROM keys WHERE kind = ? AND key = ?",
                                  {std::string(kind), key}));
+}
+
+void Accounts::AddIssued(const std::string& key) {
+  database_.Run("REPLACE INTO keys VALUES (?, ?, ?)", {kIssuedKind, key, kCommonId});
+}
+
+bool Accounts::IsIssued(const std::string& key) {
+  return !database_.Run("SELECT 1 FROM keys WHERE kind = ? AND key = ?", {kIssuedKind, key})
+              .empty();
+}
+
+void Accounts::ForgetIssued(const std::string& key) {
+  database_.Run("DELETE FROM keys WHERE kind = ? AND key = ?", {kIssuedKind, key});
 }
 
 std::vector<int> Accounts::Ids() {

@@ -27,6 +27,11 @@ class Accounts {
   Account* Find(int id);
   Account* Find(std::string_view kind, const std::string& key);
   std::vector<int> Ids();
+  /// Device keys handed out whose account is made at their first login, so that a key this
+  /// server never gave is told apart from one whose account is not made yet.
+  void AddIssued(const std::string& key);
+  bool IsIssued(const std::string& key);
+  void ForgetIssued(const std::string& key);
   /// Holds the documents that belong to no single player.
   Account& Common() { return Open(kCommonId); }
 

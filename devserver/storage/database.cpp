@@ -1,7 +1,11 @@
 #include "devserver/storage/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace devserver {
@@ -16,15 +20,34 @@ int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
                              SQLITE_UTF8);
 }
 
+/// SQLite gives its journals the mode of the database file, so making that private is enough;
+/// one left open by an older version is closed here too.
+void MakePrivate(const std::string& path) {
+  constexpr mode_t kPrivateFile = 0600;
+  if (path == Database::kInMemory) return;
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kPrivateFile);
+  if (descriptor >= 0) close(descriptor);
+  for (const char* suffix : {"", "-wal", "-shm"}) chmod((path + suffix).c_str(), kPrivateFile);
+}
+
 }  // namespace
 
 Database::Database(const std::string& path) : connection_(nullptr, &sqlite3_close) {
+  MakePrivate(path);
   sqlite3* connection = nullptr;
   const int code = sqlite3_open(path.c_str(), &connection);
   connection_.reset(connection);
-  Check(code);
-  sqlite3_busy_timeout(connection, kBusyMilliseconds);
-  Run("PRAGMA journal_mode = WAL");
+  try {
+    Check(code);
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    Run("PRAGMA journal_mode = WAL");
+    // A damaged file can open and fail only at the first page that is read: find out now.
+    if (const auto verdict = Run("PRAGMA quick_check"); verdict != std::vector<std::string>{"ok"}) {
+      throw std::runtime_error(verdict.empty() ? "damaged" : verdict.front());
+    }
+  } catch (const std::exception& error) {
+    throw UnusableDatabase(error.what());
+  }
 }
 
 std::vector<std::string> Database::Run(const char* sql, const std::vector<Value>& values) {

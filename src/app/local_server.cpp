@@ -1,9 +1,12 @@
 #include "app/local_server.h"
 
 #include <fcntl.h>
+#include <fmt/chrono.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include "core/crypt/md5.h"
 #include "core/prelude.h"
@@ -13,6 +16,33 @@
 namespace {
 
 enum PipeEnd { kReadEnd = 0, kWriteEnd = 1 };
+
+/// What the server prints in place of its address when its database cannot be used.
+constexpr std::string_view kUnusableDatabase = "unusable database: ";
+
+struct LocalServerState {
+  std::unique_ptr<LocalServer> server;
+  std::optional<UnusableDatabase> trouble;
+  Path database;
+  std::string account;
+};
+
+LocalServerState& State() { return Global<LocalServerState>(); }
+
+void StartLocalServer() {
+  LocalServerState& state = State();
+  state.trouble.reset();
+  try {
+    state.server = std::make_unique<LocalServer>(state.database, state.account);
+  } catch (const UnusableDatabase& trouble) {
+    state.trouble = trouble;
+    return;
+  }
+  using TAVRO::Network::ServerConfig;
+  ServerConfig::SetApiUrl(state.server->apiUrl());
+  ServerConfig::SetAssetUrl(state.server->apiUrl());
+  ServerConfig::SetCdnApiUrl(state.server->apiUrl());
+}
 
 /// Stops early at the end of the input.
 std::string ReadLine(int descriptor) {
@@ -40,6 +70,11 @@ pid_t Spawn(std::vector<std::string> arguments, int input, int output) {
 
 }  // namespace
 
+UnusableDatabase::UnusableDatabase(Path file, std::string cause)
+    : runtime_error(fmt::format("The local server cannot use {}: {}", file.string(), cause)),
+      file_(std::move(file)),
+      cause_(std::move(cause)) {}
+
 LocalServer::LocalServer(const Path& database, const std::string& account) {
   int input[2];
   int output[2];
@@ -53,10 +88,16 @@ LocalServer::LocalServer(const Path& database, const std::string& account) {
   lifeline_ = input[kWriteEnd];
   close(input[kReadEnd]);
   close(output[kWriteEnd]);
-  apiUrl_ = ReadLine(output[kReadEnd]);
+  std::string line = ReadLine(output[kReadEnd]);
   close(output[kReadEnd]);
-  if (!apiUrl_.empty()) return;
+  if (line.starts_with("http")) {
+    apiUrl_ = std::move(line);
+    return;
+  }
   Stop();
+  if (line.starts_with(kUnusableDatabase)) {
+    throw UnusableDatabase(database, line.substr(kUnusableDatabase.size()));
+  }
   throw std::runtime_error(fmt::format("The local server {} did not start.", program.string()));
 }
 
@@ -67,7 +108,7 @@ void LocalServer::Stop() {
   if (process_ != 0) TEMP_FAILURE_RETRY(waitpid(process_, nullptr, 0));
 }
 
-std::unique_ptr<LocalServer> ConnectToServer(const std::string& serverUrl, std::string account) {
+void ConnectToServer(const std::string& serverUrl, std::string account) {
   if (account.empty()) account = "new";
   if (account != "new" && account != "veteran") {
     throw std::invalid_argument("--account is either new or veteran.");
@@ -79,13 +120,30 @@ std::unique_ptr<LocalServer> ConnectToServer(const std::string& serverUrl, std::
   // One server is never shown the auth code or the cached data that came from another.
   SetDataDir(DataDir() /
              (serverUrl.empty() ? account : account + "-" + Crypt::MD5::Hash(serverUrl)));
-  auto local = serverUrl.empty()
-                   ? std::make_unique<LocalServer>(DataDir() / "server.sqlite", account)
-                   : nullptr;
-  const std::string& url = local ? local->apiUrl() : serverUrl;
+  // The game's own folder, not the one given with --data-dir, which may be shared.
+  MakeFilesPrivate(DataDir());
+  if (serverUrl.empty()) {
+    State() = {.database = DataDir() / "server.sqlite", .account = account};
+    StartLocalServer();
+    return;
+  }
   using TAVRO::Network::ServerConfig;
-  ServerConfig::SetApiUrl(url);
-  ServerConfig::SetAssetUrl(url);
-  ServerConfig::SetCdnApiUrl(url);
-  return local;
+  ServerConfig::SetApiUrl(serverUrl);
+  ServerConfig::SetAssetUrl(serverUrl);
+  ServerConfig::SetCdnApiUrl(serverUrl);
+}
+
+void StopLocalServer() { State().server.reset(); }
+
+const std::optional<UnusableDatabase>& LocalDatabaseTrouble() { return State().trouble; }
+
+void MoveDatabaseAsideAndStart() {
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  const std::string kept = fmt::format(".kept-{:%Y%m%d-%H%M%S}", now);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const Path file = State().database.string() + suffix;
+    std::error_code missing;
+    std::filesystem::rename(file, Path(file).concat(kept), missing);
+  }
+  StartLocalServer();
 }

@@ -3,15 +3,30 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/files.h"
+
+/// The local server's database cannot be opened or is damaged.
+class UnusableDatabase : public std::runtime_error {
+ public:
+  UnusableDatabase(engine::Path file, std::string cause);
+  const engine::Path& file() const { return file_; }
+  const std::string& cause() const { return cause_; }
+
+ private:
+  engine::Path file_;
+  std::string cause_;
+};
 
 /// The `devserver` program as a child process on a free loopback port. It ends when this does, and
 /// also when the game is killed, because it watches a pipe that only the game holds.
 class LocalServer {
  public:
-  /// Returns once the server listens. Throws when it cannot be started.
+  /// Returns once the server listens. Throws UnusableDatabase, or another error when it cannot be
+  /// started.
   LocalServer(const engine::Path& database, const std::string& account);
   LocalServer(const LocalServer&) = delete;
   ~LocalServer();
@@ -27,5 +42,13 @@ class LocalServer {
 };
 
 /// Moves the data folder to that of `account` ("new" when empty) and points the client at
-/// `serverUrl`, or without one at a local server, which is returned and must be kept.
-std::unique_ptr<LocalServer> ConnectToServer(const std::string& serverUrl, std::string account);
+/// `serverUrl`, or without one at a local server, which runs until StopLocalServer. A local
+/// database that cannot be used leaves LocalDatabaseTrouble set and no server.
+void ConnectToServer(const std::string& serverUrl, std::string account);
+void StopLocalServer();
+
+/// Why the local server did not start, when its database was the cause.
+const std::optional<UnusableDatabase>& LocalDatabaseTrouble();
+/// Keeps the database and its journals beside it under dated names, then starts the local server
+/// on a new one. Throws as LocalServer does.
+void MoveDatabaseAsideAndStart();

@@ -22,7 +22,8 @@ struct Options {
   std::string playFile;
   std::string renderLayout;
   std::string outDir;
-  std::string dataDir;
+  /// Empty when not given; an empty name given is refused.
+  std::optional<std::string> dataDir;
   std::string server;
   std::string account = "new";
   /// For --render-layout: one of LayoutLanguageNames(), or empty for the player's own.
@@ -91,7 +92,11 @@ int Play(Host& host, const std::optional<PlayFile>& playFile) {
 }
 
 int Run(const Options& options) {
-  if (!options.dataDir.empty()) SetDataDir(options.dataDir);
+  if (options.dataDir) {
+    // Taking an empty name for the default folder would mix this player's files with another's.
+    if (options.dataDir->empty()) throw UsageError("--data-dir needs a folder, not an empty name.");
+    SetDataDir(*options.dataDir);
+  }
   RequireWritableDataDir();
   RequireContent();
   if (!options.renderLayout.empty()) return RenderLayouts(options);
@@ -101,7 +106,7 @@ int Run(const Options& options) {
 
   std::optional<PlayFile> playFile;
   if (!options.playFile.empty()) playFile = PlayFile::Load(options.playFile);
-  const std::unique_ptr<LocalServer> server = ConnectToServer(options.server, options.account);
+  ConnectToServer(options.server, options.account);
   const std::unique_ptr<Host> host = options.headless
                                          ? std::unique_ptr<Host>(std::make_unique<HeadlessHost>())
                                          : std::make_unique<WindowHost>("Tavro", kWindowSize);

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "chat_phone/chat/scene_chat.h"
+#include "chat_phone/entry.h"
 #include "data/items/item_data_manager.h"
 #include "data/scenario/chat_data.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/api/character.h"
+#include "net/api/notice.h"
 #include "net/api/scenario.h"
 #include "tests/chat_phone/chat_test.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -142,6 +145,33 @@ TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
   ASSERT_NE(stamp, log->logs.end());
   EXPECT_EQ(stamp->charaId, 0);
   EXPECT_EQ(stamp->image, "Stamp/lamp");
+}
+
+// The room list that the home asked for already is waited for, not asked for again; the app asks
+// where its rewards are found, and fills both units of its loading bar.
+TEST_F(ChatTest, OpeningTheAppWaitsForTheRoomListAlreadyAskedFor) {
+  using TAVRO::Common::Loading::LoadingManager;
+  OpenApp(SceneId::SceneHomeNew);
+  server.Fail("character/getChat", Fault::Stall());
+  New<TAVRO::Network::Api::CharacterGetChat>()->Send(false);
+  // The overlay with its bar, as the home puts it up over an opening app.
+  LoadingManager::SetSimpleLoading(true, false, true, true);
+  TAVRO::SceneChat::OpenChatApp();
+  driver.WaitUntil([&] { return server.Count("character/getChat") == 1; }, "the home's request");
+  driver.WaitFor(ByText("Checking your chats…"));
+  Shot("chat_loading_caption");
+  server.Recover();
+  Settle();
+  driver.WaitFor(ByText("Aurend"));
+  WaitForNetwork();
+  // Only the home's: every room of the record already stands at its chat.
+  EXPECT_EQ(server.Count("character/getChat"), 1);
+  EXPECT_EQ(server.Count("character/setCurrentChat"), 0);
+  ASSERT_EQ(server.Count("info/getTargetAccess"), 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoGetTargetAccess>().scene_type,
+            ToInt(TAVRO::Network::SceneType::Chat));
+  EXPECT_EQ(LoadingManager::CurrentProgress(), LoadingManager::MaxProgress());
+  LoadingManager::SetSimpleLoading(false, false, true, false);
 }
 
 TEST_F(ChatTest, TheBondListOpensFromTheRoomListAndClosesByTheSameButton) {

@@ -3,6 +3,7 @@
 #include "chat_phone/friends/friend_receive_ap_controller.h"
 #include "chat_phone/friends/friend_send_ap_controller.h"
 #include "chat_phone/friends/invite/invite_view_controller.h"
+#include "chat_phone/friends/search_add/friend_search_add_item_ui.h"
 #include "content/images/general_image_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
@@ -23,6 +24,7 @@
 namespace {
 
 namespace Net = TAVRO::Network;
+using TAVRO::Phone::FriendSearchAdd::FriendSearchAddItemUI;
 
 class FriendTabTest : public ChatTest {
  protected:
@@ -276,6 +278,43 @@ TEST_F(FriendTabTest, ARefusedRequestOrAnswerLeavesItsRowAsItWas) {
     EXPECT_FALSE(driver.IsVisible(ByText("You are now friends.")));
   }
   EXPECT_FALSE(driver.IsVisible(ByText("No one is waiting for an answer.")));
+}
+
+// A refused search by ID or a refused removal is told by the failure dialog; the search page keeps
+// its list, and the friend stays, to be removed again.
+TEST_F(FriendTabTest, ARefusedSearchOrRemovalLeavesTheListsAsTheyWere) {
+  constexpr int kGone = 424242;
+  Net::Api::UserGetFriendList::ResponseData listed;
+  listed.api_status.api_status = ToInt(Net::AppStatus::Success);
+  auto row = MakeShared<Net::Response::Friend::List>();
+  row->id = kGone;
+  row->name = "Wren";
+  row->sort_no = 2;
+  listed.friend_->list.Add(row);
+  server.Fail("user/getFriendList", Fault::Reply(ToJson(listed)), TestServer::kAlways);
+  OpenTab("FriendsTab");
+  const std::string remove = fmt::format("Friend{}/Delete", kGone);
+  driver.Tap(remove);
+  driver.Tap(ByText("Remove"));
+  AnswerFailure();
+  EXPECT_TRUE(driver.IsVisible(fmt::format("Friend{}", kGone)));
+  driver.Tap(remove);
+  driver.WaitFor(ByText("Remove this player from your friends?"));
+  driver.Tap(ByText("Keep"));
+  driver.WaitUntilGone(ByText("Remove this player from your friends?"));
+
+  driver.Tap("SearchTab");
+  WaitForNetwork();
+  const int shown = static_cast<int>(
+      Find<Transform>("SearchPage")->GetComponentsInChildren<FriendSearchAddItemUI>().size());
+  server.Fail("user/searchFriend", Fault::Status(Net::AppStatus::Ignore));
+  SearchFor("ABCDEFGHIJ");
+  AnswerFailure();
+  EXPECT_FALSE(driver.IsVisible(ByText("No player has that ID.")));
+  EXPECT_EQ(
+      static_cast<int>(
+          Find<Transform>("SearchPage")->GetComponentsInChildren<FriendSearchAddItemUI>().size()),
+      shown);
 }
 
 // A gift is toasted only once the server has taken it; a refused one shows the failure dialog.

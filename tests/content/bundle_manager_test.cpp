@@ -5,6 +5,8 @@
 #include "content/bundles/utility.h"
 #include "engine/audio/audio_clip.h"
 #include "net/server_config.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/analytics/log_file.h"
 #include "tests/content/content_test.h"
 
 namespace AssetBundles {
@@ -149,15 +151,37 @@ TEST_F(BundleManagerTest, ADownloadThatMakesNoProgressForFiveMinutesFails) {
   EXPECT_EQ(Load(bundle), AssetBundleError::None);
 }
 
-TEST_F(BundleManagerTest, ADamagedCacheFileIsFetchedAgain) {
+TEST_F(BundleManagerTest, ACacheFileDamagedOnDiskIsLoggedDroppedAndFetchedAgain) {
+  Run(TAVRO::Util::Ad::Event::Manager::Init());
   const std::string bundle = "sound/se/menu054";
   ASSERT_EQ(Load(bundle), AssetBundleError::None);
-  Manager::UnloadAssetAll(true);
-  WriteFile(CacheFile(bundle), "not a bundle");
-  EXPECT_EQ(Load(bundle), AssetBundleError::LoadFailed);
-  Fetched();
+  const std::string good = ReadFile(CacheFile(bundle)).value();
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  std::string flipped = good;
+  flipped[flipped.size() / 2] ^= 0x01;
+  for (const Case& c : std::vector<Case>{{"overwritten", "not a bundle"},
+                                         {"cut in half", good.substr(0, good.size() / 2)},
+                                         {"a byte flipped", flipped}}) {
+    Manager::UnloadAssetAll(true);
+    WriteFile(CacheFile(bundle), c.bytes);
+    Fetched();
+    EXPECT_EQ(Load(bundle), AssetBundleError::None) << c.name;
+    EXPECT_THAT(Fetched(), ElementsAre(bundle)) << c.name;
+    EXPECT_EQ(ReadFile(CacheFile(bundle)), good) << c.name;
+  }
+  const auto log = ReadFile(TAVRO::Util::LogFile::PathOf("crash.log")).value_or("");
+  EXPECT_THAT(log, ::testing::HasSubstr("damaged cache file dropped"));
+}
+
+TEST_F(BundleManagerTest, ABodyThatIsNotTheListedOneIsNeverMarkedCurrent) {
+  const std::string bundle = "sound/se/menu054";
+  server.Fail("Android/sound/", Fault::Bytes("an error page of the wrong size"));
+  EXPECT_EQ(Load(bundle), AssetBundleError::DownloadFailed);
+  EXPECT_FALSE(IsCurrent(bundle));
   EXPECT_EQ(Load(bundle), AssetBundleError::None);
-  EXPECT_THAT(Fetched(), ElementsAre(bundle));
 }
 
 TEST_F(BundleManagerTest, ANameThatClimbsOutOfTheCacheIsRefused) {

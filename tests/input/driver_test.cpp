@@ -59,6 +59,42 @@ TEST_F(DriverTest, ABadLineIsRefusedBeforeAnythingRuns) {
   }
 }
 
+TEST_F(DriverTest, AnAbsurdWaitOrTapStopsThePlayWithItsLineAndReason) {
+  struct Case {
+    std::string line;
+    std::string reason;
+  };
+  for (const Case& c : std::vector<Case>{{"seconds -1", "outside 0 to 86400"},
+                                         {"seconds 90000", "outside 0 to 86400"},
+                                         {"seconds inf", "expected a number"},
+                                         {"seconds nan", "expected a number"},
+                                         {"hold Ok 1e9", "outside 0 to 86400"}}) {
+    EXPECT_THAT([&] { PlayFile::Parse("back\n" + c.line, "a.play"); },
+                ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("a.play:2: " + c.line), HasSubstr(c.reason))))
+        << c.line;
+  }
+  EXPECT_THAT([&] { Play("back\ntap 100000 5"); },
+              ThrowsMessage<DriverError>(
+                  AllOf(HasSubstr("a.play:2: tap 100000 5"), HasSubstr("off the screen"))));
+}
+
+TEST_F(DriverTest, RandomBytesAreNamedButNeverSentRawToTheTerminal) {
+  const std::string bytes = "\x1b[2J\x07\xff\xfe tap \x9b";
+  try {
+    PlayFile::Parse("back\n" + bytes, "a.play");
+    ADD_FAILURE() << "the line was taken";
+  } catch (const std::runtime_error& error) {
+    const std::string message = error.what();
+    EXPECT_THAT(message, HasSubstr("a.play:2: \\x1B[2J\\x07\\xFF\\xFE tap \\x9B"));
+    EXPECT_THAT(message, HasSubstr("unknown command"));
+    EXPECT_EQ(message.find_first_of("\x1b\x07\xff\x9b"), std::string::npos);
+  }
+  driver.timeLimit = 0.1f;
+  EXPECT_THAT([&] { Play("tap \"\x1b]0;x\x07\""); },
+              ThrowsMessage<DriverError>(testing::Not(HasSubstr("\x1b"))));
+}
+
 TEST_F(DriverTest, TheClockWaitsForRealWorkButNotForEver) {
   const auto work =
       InBackground([] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });

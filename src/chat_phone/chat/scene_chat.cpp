@@ -11,8 +11,10 @@
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/communication/chat_data_manager.h"
+#include "data/service/target_access_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/api/character.h"
+#include "net/network_manager.h"
 #include "net/response_cache.h"
 #include "scenario/play_setting.h"
 #include "title/tutorial/tutorial_arrow.h"
@@ -94,20 +96,36 @@ bool SceneChat::IsChatTutorial() {
          TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::InChat);
 }
 
-Step SceneChat::CharacterGetChat() {
-  if (Data::ChatDataManager::IsNeedApi()) {
-    // The reply's chat record stores itself in the chat store.
-    co_await New<Network::Api::CharacterGetChat>()->Send(false);
+Step SceneChat::FetchChat() {
+  using Network::NetworkManager;
+  if (Data::ChatDataManager::Chat() && !Data::ChatDataManager::IsNeedApi()) co_return;
+  // The home's badge refresh may have asked already: its reply stores the record as well.
+  if (NetworkManager::ExistQueue<Network::Api::CharacterGetChat>()) {
+    co_await While([] { return NetworkManager::ExistQueue<Network::Api::CharacterGetChat>(); });
+    co_return;
   }
-  if (const auto chat = Data::ChatDataManager::Chat()) {
+  // The reply's chat record stores itself in the chat store.
+  co_await New<Network::Api::CharacterGetChat>()->Send(false);
+}
+
+Step SceneChat::CharacterGetChat() {
+  using Common::Loading::LoadingManager;
+  using Localize::LocalizeManager;
+  LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_CHAT_GETCHAT"));
+  co_await FetchChat();
+  Data::TargetAccessManager::Send(Network::SceneType::Chat, 0);
+  LoadingManager::AddProgressCount();
+  if (const auto chat = Data::ChatDataManager::Chat(); chat && !chat->timeline_list.IsNull()) {
     const std::vector<int> changed = ChooseCurrentChats(*chat, PlayStartCollectionId);
     if (!changed.empty()) {
+      LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_CHAT_SETCURRENT"));
       auto request = New<Network::Api::CharacterSetCurrentChat>();
       for (const int id : changed) request->post_data.colllection.push_back({id});
-      co_await request->Send(false);
-      co_await New<Network::Api::CharacterGetChat>()->Send(false);
+      co_await request->Send(Network::QueueType::Less);
+      co_await New<Network::Api::CharacterGetChat>()->Send(Network::QueueType::Less);
     }
   }
+  LoadingManager::AddProgressCount();
   const auto chat = Data::ChatDataManager::Chat();
   if (!chat) co_return;
   // A lesson's room comes first, the others keep their order.

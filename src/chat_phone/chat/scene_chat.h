@@ -33,7 +33,8 @@ class SceneChat : public SceneHome::AppSceneBase {
   static int PlayStartCollectionId;
   static const std::string_view kTutorialScenarioCode;
 
-  /// Fetches the room list when it is missing or may be out of date.
+  /// Makes the stored room list current, picks each room's current chat and tells the server the
+  /// picks that changed, then puts a lesson's room first. Fills two units of the loading bar.
   static Step CharacterGetChat();
   /// The first-run chat tutorial is on: the chat app is opened for it, or its chat is being read.
   static bool IsChatTutorial();
@@ -79,6 +80,9 @@ class SceneChat : public SceneHome::AppSceneBase {
   void OnDestroy() override;
 
  private:
+  /// The room list from the server, unless the stored one is current; a fetch already queued is
+  /// waited for rather than sent again.
+  static Step FetchChat();
   /// Tells what a room the player only looks into is, and points at `row`.
   Step PeekChatTutorial(Ref<Chat::Top::ItemViewController> row);
 

@@ -52,4 +52,9 @@ std::string AssetBundleManifest::GetAssetBundleHashString(const std::string& nam
   return data ? data->hash : "";
 }
 
+int64_t AssetBundleManifest::GetAssetBundleSize(const std::string& name) const {
+  const Data* data = Find(name);
+  return data ? data->fileSize : -1;
+}
+
 }  // namespace AssetBundles

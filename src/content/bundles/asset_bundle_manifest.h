@@ -26,6 +26,8 @@ class AssetBundleManifest {
   /// The invalid hash for a bundle that is not listed, so that it is always fetched.
   engine::Hash128 GetAssetBundleHash(const std::string& name) const;
   std::string GetAssetBundleHashString(const std::string& name) const;
+  /// In bytes; -1 when the bundle is not listed.
+  int64_t GetAssetBundleSize(const std::string& name) const;
   const Data* Find(const std::string& name) const;
 
  private:

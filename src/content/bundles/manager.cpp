@@ -118,11 +118,11 @@ OptionalRef<WWW> Manager::_AddQueue(const std::string& assetbundleName, const st
   Manager& self = *Instance();
   if (self.loadedAssetBundles.contains(assetbundleName)) return nullptr;
   if (DownloadData* queued = self.FindQueued(assetbundleName)) return queued->www;
-  const Hash128 hash = self.assetBundleManifest
-                           ? self.assetBundleManifest->GetAssetBundleHash(assetbundleName)
-                           : Hash128();
+  const auto& manifest = self.assetBundleManifest;
+  const Hash128 hash = manifest ? manifest->GetAssetBundleHash(assetbundleName) : Hash128();
+  const int64_t size = manifest ? manifest->GetAssetBundleSize(assetbundleName) : -1;
   const Ref<WWW> www = WWW::LoadFromCacheOrDownload(ServerUrl() + assetbundleName,
-                                                    CacheFileOf(assetbundleName), hash);
+                                                    CacheFileOf(assetbundleName), hash, size);
   self.downloadQueue.push_back({tag, assetbundleName, www});
   return www;
 }
@@ -153,7 +153,8 @@ Ref<Operation> Manager::DownloadTree(const std::string& name, std::set<std::stri
   Trace(fmt::format("[AssetBundles.Manager.DownloadAsset] download name={}", name));
   if (DownloadData* queued = FindQueued(name)) return New<DownloadOperation>(queued->www);
   const Ref<WWW> www = WWW::Download(ServerUrl() + name, CacheFileOf(name),
-                                     assetBundleManifest->GetAssetBundleHash(name));
+                                     assetBundleManifest->GetAssetBundleHash(name),
+                                     assetBundleManifest->GetAssetBundleSize(name));
   downloadQueue.push_back({"", name, www});
   return New<DownloadOperation>(www);
 }

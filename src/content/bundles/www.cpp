@@ -1,14 +1,52 @@
 #include "content/bundles/www.h"
 
+#include <openssl/evp.h>
+
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include "content/bundles/manager.h"
 #include "net/server_config.h"
+#include "platform/analytics/event_manager.h"
 
 namespace AssetBundles {
 
 using TAVRO::Network::ServerConfig;
+
+namespace {
+
+/// The MD5 of bytes given piece by piece, which is what the manifest's hash is of.
+class Digest {
+ public:
+  Digest() : context_(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {
+    EVP_DigestInit_ex(context_.get(), EVP_md5(), nullptr);
+  }
+  void Add(std::string_view bytes) { EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()); }
+  std::optional<Hash128> Finish() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    EVP_DigestFinal_ex(context_.get(), digest, &length);
+    return Hash128::Parse(fmt::format("{:02x}", fmt::join(digest, digest + length, "")));
+  }
+
+ private:
+  std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context_;
+};
+
+/// None when the file cannot be read.
+std::optional<Hash128> DigestOfFile(const Path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  Digest digest;
+  std::string buffer(WWW::kReceiveBufferSize, '\0');
+  while (stream.read(buffer.data(), std::ssize(buffer)) || stream.gcount() > 0) {
+    digest.Add(std::string_view(buffer.data(), stream.gcount()));
+  }
+  return stream.bad() ? std::nullopt : digest.Finish();
+}
+
+}  // namespace
 
 /// Streams a reply body into a cache file through a buffer, on the network thread, and marks the
 /// file current only once the whole body is stored.
@@ -31,6 +69,7 @@ class WWW::FileDownloadHandler : public engine::DownloadHandler {
   void ReceiveData(std::string_view chunk) override {
     const std::lock_guard lock(mutex);
     if (!fs) return;
+    digest.Add(chunk);
     buffer += chunk;
     if (buffer.size() >= kReceiveBufferSize) Flush();
   }
@@ -47,6 +86,11 @@ class WWW::FileDownloadHandler : public engine::DownloadHandler {
     fs.reset();
     bOpen = false;
     if (isDiskFull || !hash.isValid()) return;
+    // A body that is not the expected one (cut, or an error page) must never be marked current.
+    if (digest.Finish() != hash) {
+      isDamaged = true;
+      return;
+    }
     try {
       WriteFile(SidecarOf(path), hash.ToString());
     } catch (const FileError&) {
@@ -62,6 +106,7 @@ class WWW::FileDownloadHandler : public engine::DownloadHandler {
   }
 
   bool IsDiskFull() const { return isDiskFull; }
+  bool IsDamaged() const { return isDamaged; }
 
  private:
   // Call with the mutex held.
@@ -82,6 +127,8 @@ class WWW::FileDownloadHandler : public engine::DownloadHandler {
   std::string buffer;
   std::atomic<bool> bOpen = false;
   std::atomic<bool> isDiskFull = false;
+  std::atomic<bool> isDamaged = false;
+  Digest digest;
 };
 
 namespace {
@@ -92,8 +139,8 @@ std::string WithVersion(const std::string& url) { return url + "?_v=" + ServerCo
 
 }  // namespace
 
-WWW::WWW(WWWType type, std::string url, Path savePath, Hash128 hash)
-    : type(type), _url(std::move(url)), savePath(std::move(savePath)), hash(hash) {}
+WWW::WWW(WWWType type, std::string url, Path savePath, Hash128 hash, int64_t size)
+    : type(type), _url(std::move(url)), savePath(std::move(savePath)), hash(hash), size(size) {}
 
 Ref<WWW> WWW::DownloadOnly(std::string url) {
   Ref<WWW> request = New<WWW>(WWWType::DownloadOnly, std::move(url), Path(), Hash128());
@@ -102,16 +149,17 @@ Ref<WWW> WWW::DownloadOnly(std::string url) {
   return request;
 }
 
-Ref<WWW> WWW::Download(std::string url, Path savePath, Hash128 hash) {
-  return New<WWW>(WWWType::DownloadAndSaveFileOnly, std::move(url), std::move(savePath), hash);
+Ref<WWW> WWW::Download(std::string url, Path savePath, Hash128 hash, int64_t size) {
+  return New<WWW>(WWWType::DownloadAndSaveFileOnly, std::move(url), std::move(savePath), hash,
+                  size);
 }
 
-Ref<WWW> WWW::LoadFromCacheOrDownload(std::string url, Path savePath, Hash128 hash) {
-  return New<WWW>(WWWType::LoadOrDownload, std::move(url), std::move(savePath), hash);
+Ref<WWW> WWW::LoadFromCacheOrDownload(std::string url, Path savePath, Hash128 hash, int64_t size) {
+  return New<WWW>(WWWType::LoadOrDownload, std::move(url), std::move(savePath), hash, size);
 }
 
-Ref<WWW> WWW::Load(Path savePath, Hash128 hash) {
-  return New<WWW>(WWWType::LoadOnly, std::string(), std::move(savePath), hash);
+Ref<WWW> WWW::Load(Path savePath, Hash128 hash, int64_t size) {
+  return New<WWW>(WWWType::LoadOnly, std::string(), std::move(savePath), hash, size);
 }
 
 Path WWW::SidecarOf(const Path& savePath) { return Path(savePath.string() + ".hash"); }
@@ -167,6 +215,12 @@ bool WWW::UpdateDownload() {
       error = AssetBundleError::FileSaveFailed;
       return false;
     }
+    if (handler && handler->IsDamaged() && www->responseCode() / 100 == 2) {
+      TAVRO::Util::Ad::Event::Manager::CrashlyticsLog(fmt::format(
+          "[AssetBundles.WWW.UpdateDownload] the body is not {} url={}", hash.ToString(), _url));
+      error = AssetBundleError::DownloadFailed;
+      return false;
+    }
     if (!handler) {
       Trace(fmt::format("[AssetBundles.WWW.UpdateDownload] download len={}", www->data().size()));
     }
@@ -191,6 +245,12 @@ bool WWW::UpdateLoadOrDownload() {
   switch (state) {
     case 0:
       if (type != WWWType::LoadOnly && IsNeedDownload()) return StartDownload();
+      if (!IsCacheIntact()) {
+        DropDamagedCache();
+        if (type != WWWType::LoadOnly) return StartDownload();
+        error = AssetBundleError::LoadFailed;
+        return false;
+      }
       if (type == WWWType::DownloadAndSaveFileOnly) {
         TraceCachedFile();
         return false;
@@ -237,6 +297,23 @@ bool WWW::StartDownload() {
 void WWW::StartOpen() {
   assetBundleRequest = engine::Bundle::LoadFromFileAsync(savePath);
   state = 2;
+}
+
+bool WWW::IsCacheIntact() const {
+  std::error_code missing;
+  const auto stored = std::filesystem::file_size(savePath, missing);
+  if (missing) return true;  // Opening it fails as it always has.
+  if (size >= 0 && std::cmp_not_equal(stored, size)) return false;
+  return !hash.isValid() || DigestOfFile(savePath) == hash;
+}
+
+void WWW::DropDamagedCache() const {
+  TAVRO::Util::Ad::Event::Manager::CrashlyticsLog(
+      fmt::format("[AssetBundles.WWW] damaged cache file dropped: {} is not {} of {} bytes",
+                  savePath.string(), hash.ToString(), size));
+  std::error_code ignored;
+  std::filesystem::remove(savePath, ignored);
+  std::filesystem::remove(SidecarOf(savePath), ignored);
 }
 
 void WWW::TraceCachedFile() const {

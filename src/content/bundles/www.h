@@ -18,7 +18,10 @@ namespace AssetBundles {
 ///
 /// A cache file counts as current only while its sidecar (the file's path + ".hash") holds the
 /// expected hash. The sidecar goes before a transfer starts and comes back only after a whole 2xx
-/// body is stored, so a cut, refused or failed transfer never leaves a file marked current.
+/// body whose digest is the expected hash is stored, so a cut, refused or failed transfer never
+/// leaves a file marked current. The hash is the MD5 of the file's bytes: a current file whose
+/// size or digest no longer match when it is opened was damaged on disk, and is dropped and
+/// fetched again.
 class WWW : public Waitable {
  public:
   NESTED_ENUM(WWWType, DownloadOnly = 0, LoadOrDownload = 1, DownloadAndSaveFileOnly = 2,
@@ -34,11 +37,13 @@ class WWW : public Waitable {
   /// Into memory: sent at once.
   static Ref<WWW> DownloadOnly(std::string url);
   /// Into the cache when it is not current; never opened. Nothing is sent before the first poll.
-  static Ref<WWW> Download(std::string url, Path savePath, Hash128 hash);
+  /// `size` is the file's in bytes, -1 when unknown.
+  static Ref<WWW> Download(std::string url, Path savePath, Hash128 hash, int64_t size = -1);
   /// Into the cache when it is not current, then opened.
-  static Ref<WWW> LoadFromCacheOrDownload(std::string url, Path savePath, Hash128 hash);
+  static Ref<WWW> LoadFromCacheOrDownload(std::string url, Path savePath, Hash128 hash,
+                                          int64_t size = -1);
   /// Opens the cache file; never sends.
-  static Ref<WWW> Load(Path savePath, Hash128 hash);
+  static Ref<WWW> Load(Path savePath, Hash128 hash, int64_t size = -1);
 
   bool KeepWaiting() override;
   void Cancel();
@@ -62,7 +67,7 @@ class WWW : public Waitable {
   static Path SidecarOf(const Path& savePath);
 
   /// Use the factories.
-  WWW(WWWType type, std::string url, Path savePath, Hash128 hash);
+  WWW(WWWType type, std::string url, Path savePath, Hash128 hash, int64_t size = -1);
 
  private:
   void Stop(AssetBundleError error);
@@ -71,11 +76,17 @@ class WWW : public Waitable {
   bool StartDownload();
   void StartOpen();
   void TraceCachedFile() const;
+  /// False when the file's size or digest differ from what is expected of it; true when there is
+  /// nothing to compare.
+  bool IsCacheIntact() const;
+  /// Drops a damaged cache file and its sidecar, saying so in the crash log.
+  void DropDamagedCache() const;
 
   WWWType type;
   std::string _url;
   Path savePath;
   Hash128 hash;
+  int64_t size = -1;
   bool isDone_ = false;
   AssetBundleError error = AssetBundleError::None;
   std::unique_ptr<engine::WebRequest> www;

@@ -24,6 +24,7 @@ Step SceneRoot::Run() {
   SceneManager::StopAllCoroutinesByInstance();
   co_await Util::Ad::Event::Manager::Init();
   ::UI::Fade::In(0);
+  for (const StartupCheck* check : Registered<StartupCheck>()) co_await check->run();
   SceneManager::Load(SceneId::SceneTitle);
 }
 

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "core/behaviour/behaviour_base.h"
+#include "core/prelude.h"
 
 namespace TAVRO::SceneRoot {
+
+/// What must be settled with the player before the title, such as a local server that did not
+/// start. The root scene runs every registered check to its end first, in no particular order.
+struct StartupCheck {
+  Step (*run)();
+};
 
 /// The first scene, and the way to restart: it resets the game's state and loads the title.
 class SceneRoot : public BehaviourBase {

@@ -24,8 +24,11 @@ void TargetAccessManager::Send(Network::SceneType sceneType, int cardId) {
   auto request = New<Api::InfoGetTargetAccess>();
   request->post_data.scene_type = ToInt(sceneType);
   request->post_data.card_id = cardId;
+  // A failed request leaves nothing: the next wait asks again rather than take an empty list
+  // of sources for the answer.
   request->OnRequestFinish = {
       kNoOwner, [sceneType](Ref<Api::Base> finished) {
+        if (!finished->IsSuccess()) return;
         Global<AccessCache>()[sceneType] =
             finished->Response().As<Api::InfoGetTargetAccess::ResponseData>()->target_access;
       }};

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,13 +19,22 @@ struct FileSystemState {
   std::mutex mutex;
   Path dataDir;
   std::function<bool(const Path&)> writeFault;
+  std::function<bool(const Path&)> readFault;
 };
 
-bool IsWriteFaultDue(const Path& file) {
+/// Asked outside the lock, since a fault may itself ask where the data folder is.
+bool IsFaultDue(std::function<bool(const Path&)> FileSystemState::*fault, const Path& file) {
   auto& state = Global<FileSystemState>();
-  const std::lock_guard lock(state.mutex);
-  return state.writeFault && state.writeFault(file);
+  std::function<bool(const Path&)> shouldFail;
+  {
+    const std::lock_guard lock(state.mutex);
+    shouldFail = state.*fault;
+  }
+  return shouldFail && shouldFail(file);
 }
+
+bool IsWriteFaultDue(const Path& file) { return IsFaultDue(&FileSystemState::writeFault, file); }
+bool IsReadFaultDue(const Path& file) { return IsFaultDue(&FileSystemState::readFault, file); }
 
 Path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return Path(xdg) / "tavro";
@@ -44,6 +54,25 @@ std::optional<std::string> ReadFile(const Path& file) {
   return bytes;
 }
 
+std::optional<std::string> ReadFile(const Path& file, int& error) {
+  error = IsReadFaultDue(file) ? EACCES : 0;
+  const int descriptor = error != 0 ? -1 : open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (error == 0) error = errno;
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[1 << 14];
+  ssize_t count = 0;
+  while ((count = TEMP_FAILURE_RETRY(read(descriptor, buffer, sizeof buffer))) > 0) {
+    bytes.append(buffer, count);
+  }
+  error = count < 0 ? errno : 0;
+  close(descriptor);
+  if (error != 0) return std::nullopt;
+  return bytes;
+}
+
 void WriteFile(const Path& file, std::string_view bytes) {
   FileWriter writer(file);
   writer.Append(bytes);
@@ -52,8 +81,12 @@ void WriteFile(const Path& file, std::string_view bytes) {
 
 FileWriter::FileWriter(Path file)
     : file_(std::move(file)), temporary_(file_.string() + ".part-XXXXXX") {
-  std::error_code ignored;  // A folder that cannot be made shows in the next call.
-  std::filesystem::create_directories(file_.parent_path(), ignored);
+  try {
+    CreatePrivateFolders(file_.parent_path());
+  } catch (const FileError&) {
+    // A folder that cannot be made shows in the next call, which names the file.
+  }
+  // Made 0600, whatever the umask.
   descriptor_ = mkostemp(temporary_.data(), O_CLOEXEC);
   if (descriptor_ < 0) Fail();
 }
@@ -81,8 +114,10 @@ void FileWriter::Commit() {
 }
 
 void FileWriter::Fail() const {
+  const int code = errno;
   throw FileError(
-      fmt::format("cannot write {}: {}", file_.string(), std::generic_category().message(errno)));
+      fmt::format("cannot write {}: {}", file_.string(), std::generic_category().message(code)),
+      code);
 }
 
 void SetWriteFault(std::function<bool(const Path&)> shouldFail) {
@@ -91,10 +126,44 @@ void SetWriteFault(std::function<bool(const Path&)> shouldFail) {
   state.writeFault = std::move(shouldFail);
 }
 
+void SetReadFault(std::function<bool(const Path&)> shouldFail) {
+  auto& state = Global<FileSystemState>();
+  const std::lock_guard lock(state.mutex);
+  state.readFault = std::move(shouldFail);
+}
+
 bool IsSafeRelativePath(std::string_view name) {
   const Path path(name);
   return !name.empty() && name.find('\0') == name.npos && path.is_relative() &&
          std::none_of(path.begin(), path.end(), [](const Path& part) { return part == ".."; });
+}
+
+void CreatePrivateFolders(const Path& folder) {
+  constexpr mode_t kPrivateFolder = 0700;
+  if (folder.empty()) return;
+  std::error_code ignored;
+  if (std::filesystem::is_directory(folder, ignored)) return;
+  if (folder.has_parent_path() && folder.parent_path() != folder) {
+    CreatePrivateFolders(folder.parent_path());
+  }
+  if (mkdir(folder.c_str(), kPrivateFolder) != 0 && errno != EEXIST) {
+    const int code = errno;
+    throw FileError(fmt::format("cannot make the folder {}: {}", folder.string(),
+                                std::generic_category().message(code)),
+                    code);
+  }
+}
+
+void MakeFilesPrivate(const Path& folder) {
+  constexpr mode_t kOthersShut = 077;
+  umask(kOthersShut);
+  std::error_code ignored;  // A folder that cannot be made or changed shows at its first write.
+  try {
+    CreatePrivateFolders(folder);
+  } catch (const FileError&) {
+  }
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace, ignored);
 }
 
 Path DataDir() {

@@ -13,14 +13,23 @@ namespace engine {
 using Path = std::filesystem::path;
 
 class FileError : public std::runtime_error {
-  using runtime_error::runtime_error;
+ public:
+  /// `code` is the errno of the failure, 0 when there is none.
+  explicit FileError(const std::string& message, int code = 0)
+      : runtime_error(message), code_(code) {}
+  int code() const { return code_; }
+
+ private:
+  int code_;
 };
 
 /// Nothing when the file is missing or unreadable.
 std::optional<std::string> ReadFile(const Path& file);
+/// The same, with the errno of a failure in `error` (0 on success).
+std::optional<std::string> ReadFile(const Path& file, int& error);
 
 /// Makes the folders, then writes, syncs and renames: a crash leaves the old or the new file.
-/// Throws FileError.
+/// The file is for its user alone (0600), as are the folders it makes (0700). Throws FileError.
 void WriteFile(const Path& file, std::string_view bytes);
 
 /// WriteFile in pieces. Nothing appears at `file` before Commit. Every call throws FileError.
@@ -44,10 +53,21 @@ class FileWriter {
 
 /// Makes each write for which `shouldFail` answers true fail as on a full disk, for tests.
 void SetWriteFault(std::function<bool(const Path&)> shouldFail);
+/// Makes each ReadFile with an errno for which `shouldFail` answers true fail as on a file this
+/// user may not read, for tests (which may run as a user whom no permission stops).
+void SetReadFault(std::function<bool(const Path&)> shouldFail);
 
 /// False for a name that is empty, absolute or climbs with "..". Test every name that comes from
 /// outside before it becomes part of a path.
 bool IsSafeRelativePath(std::string_view name);
+
+/// Makes each missing folder of the path for its user alone (0700). Throws FileError.
+void CreatePrivateFolders(const Path& folder);
+
+/// From now on, what this process creates is for its user alone, and `folder`, made when missing,
+/// is closed to everyone else. For the game's own data folder, which holds the sign-in and the
+/// local accounts; never for a folder that others may share.
+void MakeFilesPrivate(const Path& folder);
 
 /// Where saves and caches live: $XDG_DATA_HOME/tavro unless SetDataDir chose another folder.
 Path DataDir();

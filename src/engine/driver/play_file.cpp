@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -9,12 +10,60 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/base/strings.h"
 #include "engine/driver/driver.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
 
 using PlayCommand = std::function<void(Driver&, std::ostream&)>;
+
+/// Longer waits are typing mistakes: a play would seem to hang.
+constexpr float kLongestSeconds = 24 * 60 * 60;
+
+/// The line as it may be shown on a terminal: control characters and bytes that are not UTF-8 are
+/// written as \xNN, so a line of random bytes cannot move the cursor or change the terminal.
+std::string Printable(std::string_view line) {
+  std::string shown;
+  for (size_t at = 0; at < line.size();) {
+    const auto byte = static_cast<unsigned char>(line[at]);
+    const size_t length = byte < 0x80         ? 1
+                          : byte >> 5 == 0x6  ? 2
+                          : byte >> 4 == 0xE  ? 3
+                          : byte >> 3 == 0x1E ? 4
+                                              : 0;
+    const bool continues =
+        length > 0 && at + length <= line.size() &&
+        std::all_of(line.begin() + at + 1, line.begin() + at + length,
+                    [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; });
+    if (length == 1 ? byte >= 0x20 && byte != 0x7F : continues) {
+      shown.append(line.substr(at, length));
+      at += length;
+    } else {
+      shown += fmt::format("\\x{:02X}", byte);
+      ++at;
+    }
+  }
+  return shown;
+}
+
+float CheckedSeconds(float seconds) {
+  if (seconds < 0 || seconds > kLongestSeconds) {
+    throw std::invalid_argument(
+        fmt::format("{} seconds is outside 0 to {} (a day)", seconds, kLongestSeconds));
+  }
+  return seconds;
+}
+
+/// A point off the screen would press nothing and hide the mistake.
+void TapOnScreen(Driver& driver, Vec2 point) {
+  if (point.x < 0 || point.y < 0 || point.x >= Screen::width() || point.y >= Screen::height()) {
+    throw std::invalid_argument(fmt::format("{} {} is off the screen of {} by {} pixels", point.x,
+                                            point.y, Screen::width(), Screen::height()));
+  }
+  driver.TapAt(point);
+}
 
 /// The words of one line. A quoted word may hold blanks, \" and \\; a bare # starts a comment.
 class PlayWords {
@@ -80,24 +129,25 @@ PlayCommand DriverCall(Operation operation, Args... args) {
 PlayCommand ParsePlayCommand(PlayWords& words) {
   const std::string verb = words.TakeText("a command");
   if (verb == "tap") {
-    return words.AtNumber() ? DriverCall(&Driver::TapAt, words.TakePoint())
-                            : DriverCall(&Driver::Tap, words.TakeTarget());
+    if (!words.AtNumber()) return DriverCall(&Driver::Tap, words.TakeTarget());
+    return
+        [point = words.TakePoint()](Driver& driver, std::ostream&) { TapOnScreen(driver, point); };
   }
   if (verb == "hold") {
     const Target target = words.TakeTarget();
     return DriverCall(&Driver::Hold, target,
-                      words.empty() ? Driver::kHoldSeconds : words.TakeNumber());
+                      words.empty() ? Driver::kHoldSeconds : CheckedSeconds(words.TakeNumber()));
   }
   if (verb == "drag") {
     const Target target = words.TakeTarget();
     const Vec2 offset = words.TakePoint();
     return DriverCall(&Driver::Drag, target, offset,
-                      words.empty() ? Driver::kDragSeconds : words.TakeNumber());
+                      words.empty() ? Driver::kDragSeconds : CheckedSeconds(words.TakeNumber()));
   }
   if (verb == "type") return DriverCall(&Driver::Type, words.TakeText("a \"text\""));
   if (verb == "back") return DriverCall(&Driver::Back);
   if (verb == "wait") return DriverCall(&Driver::WaitFor, words.TakeTarget());
-  if (verb == "seconds") return DriverCall(&Driver::Seconds, words.TakeNumber());
+  if (verb == "seconds") return DriverCall(&Driver::Seconds, CheckedSeconds(words.TakeNumber()));
   if (verb == "shot") return DriverCall(&Driver::Shot, words.TakeText("a file name"));
   if (verb == "dump") return [](Driver& driver, std::ostream& out) { out << driver.Dump(); };
   throw std::invalid_argument(
@@ -120,7 +170,7 @@ PlayFile PlayFile::Parse(std::string_view text, const std::string& name) {
   int number = 0;
   for (std::string line; std::getline(stream, line);) {
     if (line.ends_with('\r')) line.pop_back();
-    const std::string place = fmt::format("{}:{}: {}", name, ++number, line);
+    const std::string place = fmt::format("{}:{}: {}", Printable(name), ++number, Printable(line));
     try {
       PlayWords words(line);
       if (words.empty()) continue;
@@ -138,7 +188,10 @@ void PlayFile::Run(Driver& driver, std::ostream& out) const {
     try {
       line.run(driver, out);
     } catch (const std::exception& error) {
-      throw DriverError(fmt::format("{}\n{}", line.place, error.what()));
+      // The message may quote a name from the file.
+      std::string message;
+      for (const std::string& part : SplitLines(error.what())) message += "\n" + Printable(part);
+      throw DriverError(line.place + message);
     }
   }
 }

@@ -3,52 +3,50 @@
 #include "core/crypt/md5.h"
 #include "core/prelude.h"
 #include "engine/base/preferences.h"
-#include "platform/device_file.h"
+#include "platform/identity/identity_file.h"
 #include "platform/identity/random_id.h"
 
 namespace OrbisUtil::Pf {
 
 namespace {
 
-struct Identity : TAVRO::Util::DeviceFile<Identity> {
-  static Identity For(KovPlugin::ServerNo server) {
-    return Open(fmt::format("identity{}", ToInt(server)));
-  }
+IdentityFile OpenIdentity(KovPlugin::ServerNo server) {
+  return IdentityFile(fmt::format("identity{}", ToInt(server)));
+}
 
-  std::string termId;
-  std::string authCode;
-  FIELDS(Identity, termId, authCode)
+struct CurrentIdentity {
+  KovPlugin::ServerNo server = KovPlugin::ServerNo::Release;
+  IdentityFile identity = OpenIdentity(server);
 };
 
-Identity& CurrentIdentity() {
-  struct Loaded {
-    Identity identity = Identity::For(KovPlugin::ServerNo::Release);
-  };
-  return Global<Loaded>().identity;
-}
+IdentityFile& Current() { return Global<CurrentIdentity>().identity; }
 
 }  // namespace
 
-void KovPlugin::SetServerNo(ServerNo no) { CurrentIdentity() = Identity::For(no); }
+void KovPlugin::SetServerNo(ServerNo no) {
+  Global<CurrentIdentity>().server = no;
+  Current() = OpenIdentity(no);
+}
 
-std::string KovPlugin::TermId() { return CurrentIdentity().termId; }
-std::string KovPlugin::AuthCode() { return CurrentIdentity().authCode; }
+std::string KovPlugin::TermId() { return Current().termId; }
+std::string KovPlugin::AuthCode() { return Current().authCode; }
 
 int KovPlugin::SetTermId(const std::string& id) {
-  CurrentIdentity().termId = id;
-  return ToInt(CurrentIdentity().Save());
+  Current().termId = id;
+  return Current().Save();
 }
 
 int KovPlugin::SetAuthCode(const std::string& authCode) {
-  CurrentIdentity().authCode = authCode;
-  return ToInt(CurrentIdentity().Save());
+  Current().authCode = authCode;
+  return Current().Save();
 }
 
-void KovPlugin::Delete() {
-  Identity& identity = CurrentIdentity();
-  identity.Delete();
-  identity = Identity::Open(identity.FileName);
-}
+void KovPlugin::Delete() { Current().Delete(); }
+
+IdentityProblem KovPlugin::Problem() { return Current().problem(); }
+std::filesystem::path KovPlugin::IdentityPath() { return Current().path(); }
+void KovPlugin::Reopen() { Current() = OpenIdentity(Global<CurrentIdentity>().server); }
+void KovPlugin::SetAside() { Current().SetAside(); }
 
 std::string KovPlugin::GetAndroidIdHash() {
   constexpr std::string_view kKey = "device_id";

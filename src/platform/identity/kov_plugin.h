@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+
+#include "platform/identity/identity_file.h"
 
 namespace OrbisUtil::Pf {
 
@@ -19,7 +22,8 @@ class KovPlugin {
   static std::string GetTermId() { return TermId(); }
   static std::string GetAuthCode() { return AuthCode(); }
 
-  /// These give 0 once the value is on disk.
+  /// These give 0 once the value is on disk, else the errno of the failure (ENOSPC: the disk is
+  /// full).
   static int SetTermId(const std::string& id);
   static int SetAuthCode(const std::string& authCode);
   static int SetTermIdRetry(const std::string& termId) { return SetTermId(termId); }
@@ -27,10 +31,21 @@ class KovPlugin {
   /// Forgets the terminal id and the auth code; the device keeps its id.
   static void Delete();
 
+  /// What keeps the stored identity from being used; while there is one, both values are empty
+  /// and nothing may sign in, or a new account would take the place of the player's.
+  static IdentityProblem Problem();
+  static std::filesystem::path IdentityPath();
+  /// Reads the stored identity again, after the player has mended what was wrong.
+  static void Reopen();
+  /// Keeps the stored identity under a dated name beside it and starts with none.
+  static void SetAside();
+
   /// Made on first use and never empty.
   static std::string GetAndroidIdHash();
   static std::string GetUuId() { return GetAndroidIdHash(); }
   static std::string UUID() { return GetAndroidIdHash(); }
+  /// The device id is the game's own and never replaced, so this keeps nothing.
+  static int SetUuId(const std::string& /*uuid*/) { return 0; }
 
   static bool IsOverAndroidQ() { return false; }
   static bool IsOveriOS13() { return false; }

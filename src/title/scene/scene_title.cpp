@@ -65,14 +65,6 @@ Step OpenFatalDialog(std::string textKey, std::string buttonKey) {
   co_await Forever();
 }
 
-Step OpenRestartDialog(std::string textKey, std::string buttonKey) {
-  LoadingManager::SetSimpleLoading(false);
-  Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(textKey),
-                                   LocalizeManager::Get(buttonKey),
-                                   {kNoOwner, [] { SceneManager::Load(SceneId::SceneRoot); }});
-  co_await Forever();
-}
-
 }  // namespace
 
 COMPONENT(SceneTitle)
@@ -139,6 +131,7 @@ Step SceneTitle::WaitForTap() {
   if (titleVC) {
     titleVC->IsEnableButtons = true;
     titleVC->OnStart = {this, [this] { bGameStart = true; }};
+    if (std::exchange(bOffersTransferCode, false)) titleVC->OfferTransferCode();
   }
   co_await Until([this] { return bGameStart; });
 }
@@ -216,6 +209,7 @@ Step SceneTitle::ConnectPf() {
   const std::string androidId = KovPlugin::GetAndroidIdHash();
   if (androidId.empty())
     co_await OpenFatalDialog("TITLE_ANDROIDERROR0_TEXT", "TITLE_ANDROIDERROR0_BUTTON");
+  co_await CheckStoredIdentity();
   const auto request = New<Api::UserConnectPf>();
   auto& body = request->post_data;
   body.auth_code = KovPlugin::AuthCode();
@@ -225,6 +219,11 @@ Step SceneTitle::ConnectPf() {
   body.android_id = androidId;
   request->IsSkipMaintenanceAndAppUpdate = true;
   co_await request->Send(false);
+  if (request->response_data->api_status.Is(AppStatus::UserRecreate)) {
+    co_await ChooseAfterLostAccount("TITLE_ACCOUNT_UNKNOWN_TEXT");
+    co_await ConnectPf();
+    co_return;
+  }
   const auto& pfUser = request->response_data->pf_user;
   if (request->Status == Network::Status::Success && pfUser) {
     if (pfUser->status == kPfUserBanned)
@@ -242,13 +241,14 @@ Step SceneTitle::StoreIdentity(std::string authCode, std::string termId) {
   if (const int code = KovPlugin::SetAuthCodeRetry(authCode); code != 0) {
     Ad::Manager::CrashlyticsLogException(
         std::runtime_error(fmt::format("[SetAuthCodeRetry] save failed. code={}", code)));
-    co_await OpenRestartDialog("TITLE_AUTHCODE_SAVE_FAILED_TEXT",
-                               "TITLE_AUTHCODE_SAVE_FAILED_BUTTON");
+    co_await ExplainStoreFailure(code, "TITLE_AUTHCODE_SAVE_FAILED_TEXT",
+                                 "TITLE_AUTHCODE_SAVE_FAILED_BUTTON");
   }
   if (const int code = KovPlugin::SetTermIdRetry(termId); code != 0) {
     Ad::Manager::CrashlyticsLogException(
         std::runtime_error(fmt::format("[SetTermIdRetry] save failed. code={}", code)));
-    co_await OpenRestartDialog("TITLE_TERMID_SAVE_FAILED_TEXT", "TITLE_TERMID_SAVE_FAILED_BUTTON");
+    co_await ExplainStoreFailure(code, "TITLE_TERMID_SAVE_FAILED_TEXT",
+                                 "TITLE_TERMID_SAVE_FAILED_BUTTON");
   }
 }
 

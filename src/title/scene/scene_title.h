@@ -59,6 +59,14 @@ class SceneTitle : public OrbisUtil::Scene::SceneBase {
   Step StoreIdentity(std::string authCode, std::string termId);
   void ReadStatus(int apiStatus);
 
+  // The sign-in's troubles, each told to the player, in scene_title_sign_in.cpp. Nothing signs in
+  // while the stored identity cannot be used, so no account ever takes the place of theirs.
+  Step CheckStoredIdentity();
+  /// Until the player chooses a new game or a transfer code; the stored identity is then kept
+  /// aside and the device signs in afresh.
+  Step ChooseAfterLostAccount(std::string textKey);
+  Step ExplainStoreFailure(int code, std::string textKey, std::string buttonKey);
+
   Step ReloadIfChangeLanguage();
   void StartProcessForGameStart();
 
@@ -68,6 +76,8 @@ class SceneTitle : public OrbisUtil::Scene::SceneBase {
   bool isLastAppUpdate = false;
   bool isFinishedProcessForGameStart = false;
   bool bGameStart = false;
+  /// The player chose to bring their account back with a transfer code: the title opens the entry.
+  bool bOffersTransferCode = false;
   FIELDS(SceneTitle, titleVC, modalAttPrefab)
 
   friend class TitleGameStart;

@@ -23,6 +23,8 @@ class TitleViewController : public UIBase {
   void Init(Ref<AudioClip> bgmTitle, Ref<SceneTitle> owner);
   /// Every text again, in the current language.
   void ResetText();
+  /// Opens the transfer code entry, for a player whose sign-in on this device was lost.
+  void OfferTransferCode() { StartCoroutine(OpenModalCode()); }
 
   Action<> OnStart;
   bool IsEnableButtons = false;

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "engine/base/code_points.h"
 #include "engine/base/files.h"
@@ -129,6 +132,27 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
   EXPECT_THROW(WriteFile(file, "new"), FileError);
   EXPECT_EQ(ReadFile(file), "old");
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(file.parent_path())), 1);
+}
+
+/// The permission bits of a file or folder.
+int ModeOf(const Path& path) {
+  return static_cast<int>(std::filesystem::status(path).permissions() &
+                          std::filesystem::perms::mask);
+}
+
+TEST_F(StorageTest, WhatIsWrittenAndTheFoldersMadeForItAreForTheUserAlone) {
+  umask(022);  // As a shell usually leaves it.
+  const Path file = dataDir() / "new/deeper/file";
+  WriteFile(file, "secret");
+  EXPECT_EQ(ModeOf(file), 0600);
+  EXPECT_EQ(ModeOf(file.parent_path()), 0700);
+  EXPECT_EQ(ModeOf(file.parent_path().parent_path()), 0700);
+
+  std::filesystem::permissions(dataDir(), std::filesystem::perms::all);
+  MakeFilesPrivate(dataDir());
+  EXPECT_EQ(ModeOf(dataDir()), 0700) << "an older install's folder is closed too";
+  std::ofstream(dataDir() / "log") << "line";
+  EXPECT_EQ(ModeOf(dataDir() / "log"), 0600) << "also what is written another way";
 }
 
 TEST_F(StorageTest, PreferencesSurviveARelaunch) {

@@ -60,8 +60,7 @@ StepOf<bool> Buy(Ref<Purchase> request) {
   LoadingManager::SetSimpleLoading(true);
   co_await request->Send(false);
   LoadingManager::SetSimpleLoading(false);
-  co_return request->Status == Network::Status::Success &&
-      request->response_data->api_status.Is(Network::AppStatus::Success);
+  co_return request->IsSuccess();
 }
 
 /// Seconds a character types before a text: longer texts take longer.

@@ -1,0 +1,174 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/crypt/triple_des.h"
+#include "devserver/http/http_server.h"
+#include "devserver/server.h"
+#include "engine/base/settings.h"
+#include "net/api/user.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+using TAVRO::Network::AppStatus;
+using ::testing::HasSubstr;
+
+/// The local server as the game starts it: on a database file in the data folder.
+class LocalServerTest : public EngineTest {
+ protected:
+  std::unique_ptr<devserver::Server> Open() {
+    return std::make_unique<devserver::Server>(
+        devserver::Server::Options{.database = database().string(),
+                                   .packedDir = PackedDir(),
+                                   .passphrase = Settings::Get("body_passphrase"),
+                                   .log = [](const std::string&) {}});
+  }
+  Path database() const { return dataDir() / "server.sqlite"; }
+
+  /// The reply's envelope status and the auth code it gives.
+  template <class Request>
+  typename Request::ResponseData Post(devserver::Server& server,
+                                      const typename Request::PostData& body) {
+    const std::string passphrase = Settings::Get("body_passphrase");
+    const devserver::HttpReply reply =
+        server.Handle({.method = "POST",
+                       .path = fmt::format("api/{}", Request::kPath),
+                       .body = Crypt::TripleDES::Encrypt(passphrase, ToJson(body))});
+    return *FromJson<typename Request::ResponseData>(
+        Crypt::TripleDES::Decrypt(passphrase, reply.body));
+  }
+
+  /// Connects as a device holding `authCode`, and logs in when the server accepts it.
+  int SignIn(devserver::Server& server, std::string& authCode) {
+    const auto connected = Post<Api::UserConnectPf>(server, {.auth_code = authCode});
+    if (connected.api_status.api_status != ToInt(AppStatus::Success)) {
+      return connected.api_status.api_status;
+    }
+    authCode = connected.pf_user->auth_code;
+    return Post<Api::UserLogin>(server, {.auth_code = authCode}).api_status.api_status;
+  }
+
+  static int ModeOf(const Path& path) {
+    return static_cast<int>(std::filesystem::status(path).permissions() &
+                            std::filesystem::perms::mask);
+  }
+};
+
+TEST_F(LocalServerTest, ADeviceWhoseAccountIsGoneIsToldSoAndNothingIsMade) {
+  std::string device;
+  {
+    const auto server = Open();
+    EXPECT_EQ(SignIn(*server, device), ToInt(AppStatus::Success));
+    std::string fresh;
+    const auto connected = Post<Api::UserConnectPf>(*server, {.auth_code = fresh});
+    fresh = connected.pf_user->auth_code;
+    EXPECT_EQ(SignIn(*server, fresh), ToInt(AppStatus::Success))
+        << "a code given out but not used yet is known";
+  }
+  std::filesystem::resize_file(database(), 0);  // As someone emptied it.
+  for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(database().string() + suffix);
+  const auto server = Open();
+  EXPECT_EQ(SignIn(*server, device), ToInt(AppStatus::UserRecreate));
+  int accounts = 0;
+  server->Edit(0, [&](devserver::Call& call) { accounts = std::ssize(call.accounts.Ids()); });
+  EXPECT_EQ(accounts, 0);
+}
+
+TEST_F(LocalServerTest, ADamagedDatabaseIsNamedWithItsCauseAndLeftAsItWas) {
+  const std::string garbage(8192, '\x5a');
+  WriteFile(database(), garbage);
+  EXPECT_THAT([&] { Open(); },
+              ::testing::ThrowsMessage<devserver::UnusableDatabase>(HasSubstr("not a database")));
+  EXPECT_EQ(ReadFile(database()), garbage);
+}
+
+TEST_F(LocalServerTest, TheDatabaseAndItsJournalAreForTheUserAlone) {
+  umask(022);
+  { const auto server = Open(); }
+  EXPECT_EQ(ModeOf(database()), 0600);
+  std::filesystem::permissions(database(), std::filesystem::perms::all);
+  const auto server = Open();
+  std::string device;
+  SignIn(*server, device);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    EXPECT_EQ(ModeOf(database().string() + suffix), 0600) << suffix;
+  }
+}
+
+/// A connection to the server on this machine.
+class Connection {
+ public:
+  explicit Connection(const std::string& url) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    // "http://127.0.0.1:PORT/"
+    const int port = ParseInt(Trim(Replace(Split(url, ':').back(), "/", ""))).value();
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, devserver::kLoopback, &address.sin_addr);
+    EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  ~Connection() { close(socket_); }
+  Connection(const Connection&) = delete;
+
+  void Send(std::string_view bytes) {
+    EXPECT_EQ(send(socket_, bytes.data(), bytes.size(), 0), std::ssize(bytes));
+  }
+  /// Until the server closes the connection.
+  std::string Reply() {
+    std::string reply;
+    char buffer[512];
+    for (ssize_t count; (count = recv(socket_, buffer, sizeof buffer, 0)) > 0;) {
+      reply.append(buffer, count);
+    }
+    return reply;
+  }
+  /// Whether the server has closed it, waiting at most `milliseconds` for that. What it says
+  /// before it closes is read and dropped.
+  bool IsClosed(int milliseconds) const {
+    pollfd watched{.fd = socket_, .events = POLLIN};
+    while (poll(&watched, 1, milliseconds) > 0) {
+      char buffer[256];
+      if (recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT) <= 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  int socket_;
+};
+
+/// The head of a request whose body never comes.
+constexpr std::string_view kHalfSent =
+    "POST /api/user/login HTTP/1.1\r\nHost: a\r\nContent-Length: 90";
+
+TEST_F(LocalServerTest, HalfSentRequestsHoldUpNobodyAndAreDroppedAtTheirLimit) {
+  const auto answer = [](const devserver::HttpRequest&) {
+    return devserver::HttpReply{devserver::kOk, "pong"};
+  };
+  {
+    const devserver::HttpServer patient(answer, devserver::kLoopback, 0, std::chrono::minutes(1));
+    std::vector<std::unique_ptr<Connection>> stalled;
+    for (int i = 0; i < 40; ++i) {
+      stalled.push_back(std::make_unique<Connection>(patient.url()));
+      stalled.back()->Send(kHalfSent);
+    }
+    Connection login(patient.url());
+    login.Send("GET /ping HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(login.Reply(), HasSubstr("pong"));
+    for (const auto& connection : stalled) {
+      EXPECT_FALSE(connection->IsClosed(0)) << "answered while every stalled one still waits";
+    }
+    stalled.clear();
+  }
+  const devserver::HttpServer strict(answer, devserver::kLoopback, 0,
+                                     std::chrono::milliseconds(100));
+  Connection stalled(strict.url());
+  stalled.Send(kHalfSent);
+  EXPECT_TRUE(stalled.IsClosed(10'000));
+}
+
+}  // namespace
