@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 pkg_check_modules(public_libraries REQUIRED IMPORTED_TARGET fmt glm)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
   sdl2 egl glesv2 freetype2 harfbuzz icu-uc icu-i18n libcurl libcrypto simdjson pugixml stb libzip
-  libavcodec libavformat libavutil libswscale libswresample)
+  libavcodec libavformat libavutil libswscale libswresample tinygltf)
 pkg_check_modules(server_libraries REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3)
 pkg_check_modules(pack_libraries REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 # Its -pthread, which glibc no longer needs, would not match the precompiled header.
