@@ -7,10 +7,13 @@
 #include "engine/assets/resources.h"
 #include "engine/base/strings.h"
 #include "engine/layout/markup.h"
+#include "engine/model/skinned_mesh_renderer.h"
 #include "engine/ui/graphics/canvas_group.h"
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kBlendShapeField = "blendShape.";
 
 [[noreturn]] void FailTrack(const AnimationClip::Track& track, std::string_view message) {
   throw MarkupError(fmt::format("{}: {}", track.place, message));
@@ -59,6 +62,10 @@ std::vector<ClipPoser::BoundTrack> ClipPoser::Bind(GameObject& root, const Anima
 
 void ClipPoser::BindField(BoundTrack& bound, GameObject& object) {
   const AnimationClip::Track& track = *bound.track;
+  if (track.field.starts_with(kBlendShapeField)) {
+    BindBlendShape(bound, object);
+    return;
+  }
   if (track.field == "alpha") object.GetOrAddComponent<CanvasGroup>();
   std::vector<std::string> names =
       Split(track.field == "alpha" ? "CanvasGroup.alpha" : track.field, '.');
@@ -84,6 +91,16 @@ void ClipPoser::BindField(BoundTrack& bound, GameObject& object) {
     if (key.numberCount == 0) FailTrack(track, fmt::format("\"{}\" is not a number", key.text));
     bound.numberCount = std::min(bound.numberCount, key.numberCount);
   }
+}
+
+void ClipPoser::BindBlendShape(BoundTrack& bound, GameObject& object) {
+  const AnimationClip::Track& track = *bound.track;
+  const std::string_view shape = std::string_view(track.field).substr(kBlendShapeField.size());
+  const Ref<SkinnedMeshRenderer> mesh = object.GetComponent<SkinnedMeshRenderer>();
+  bound.numbers = mesh ? mesh->BlendShapeWeightSlot(mesh->GetBlendShapeIndex(shape)) : nullptr;
+  if (!bound.numbers) FailTrack(track, fmt::format("{} has no blend shape {}", object.name, shape));
+  bound.component = mesh;
+  bound.numberCount = 1;
 }
 
 void ClipPoser::Apply(const BoundTrack& bound, float time, float weight) {

@@ -32,6 +32,8 @@ class ClipPoser {
 
   std::vector<BoundTrack> Bind(GameObject& root, const AnimationClip& clip);
   static void BindField(BoundTrack& bound, GameObject& object);
+  /// "blendShape.<name>" drives that shape's weight on the object's skinned mesh, 0..100.
+  static void BindBlendShape(BoundTrack& bound, GameObject& object);
   static void Apply(const BoundTrack& bound, float time, float weight);
 
   std::map<const AnimationClip*, std::vector<BoundTrack>> bound_;

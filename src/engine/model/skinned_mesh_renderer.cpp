@@ -22,9 +22,13 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
 }
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
-  if (index < 0 || index >= blendShapeCount()) return;
-  if (size_t(index) >= weights_.size()) weights_.resize(blendShapeCount(), 0);
-  weights_[index] = weight;
+  if (float* slot = BlendShapeWeightSlot(index)) *slot = weight;
+}
+
+float* SkinnedMeshRenderer::BlendShapeWeightSlot(int index) {
+  if (index < 0 || index >= blendShapeCount()) return nullptr;
+  if (weights_.size() < size_t(blendShapeCount())) weights_.resize(blendShapeCount(), 0);
+  return &weights_[index];
 }
 
 MeshPose SkinnedMeshRenderer::pose() const {

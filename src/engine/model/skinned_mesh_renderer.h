@@ -18,6 +18,9 @@ class SkinnedMeshRenderer : public MeshRenderer {
   /// 0 for an index that names no shape.
   float GetBlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight);
+  /// Where the weight of a shape is kept, for clips to drive; null for an index that names none.
+  /// It stays in place while the mesh does.
+  float* BlendShapeWeightSlot(int index);
 
   /// Bone matrices from the bones as they stand now, and shaped positions when any weight is set.
   MeshPose pose() const override;
