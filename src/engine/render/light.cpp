@@ -1,22 +1,15 @@
 #include "engine/render/light.h"
 
-#include "engine/base/global.h"
+#include "engine/base/enabled_list.h"
 
 namespace engine {
-namespace {
-
-struct EnabledLights {
-  std::vector<Light*> lights;
-};
-
-}  // namespace
 
 COMPONENT(Light)
 COMPONENT(LightProbeGroup)
 
-const std::vector<Light*>& Light::Enabled() { return Global<EnabledLights>().lights; }
+const std::vector<Light*>& Light::Enabled() { return EnabledList<Light>::All(); }
 
-void Light::OnEnable() { Global<EnabledLights>().lights.push_back(this); }
-void Light::OnDisable() { std::erase(Global<EnabledLights>().lights, this); }
+void Light::OnEnable() { EnabledList<Light>::Join(this); }
+void Light::OnDisable() { EnabledList<Light>::Leave(this); }
 
 }  // namespace engine

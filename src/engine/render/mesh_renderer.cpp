@@ -1,25 +1,18 @@
 #include "engine/render/mesh_renderer.h"
 
-#include "engine/base/global.h"
+#include "engine/base/enabled_list.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
-namespace {
-
-struct EnabledMeshRenderers {
-  std::vector<MeshRenderer*> renderers;
-};
-
-}  // namespace
 
 COMPONENT(MeshRenderer)
 
 const std::vector<MeshRenderer*>& MeshRenderer::Enabled() {
-  return Global<EnabledMeshRenderers>().renderers;
+  return EnabledList<MeshRenderer>::All();
 }
 
-void MeshRenderer::OnEnable() { Global<EnabledMeshRenderers>().renderers.push_back(this); }
-void MeshRenderer::OnDisable() { std::erase(Global<EnabledMeshRenderers>().renderers, this); }
+void MeshRenderer::OnEnable() { EnabledList<MeshRenderer>::Join(this); }
+void MeshRenderer::OnDisable() { EnabledList<MeshRenderer>::Leave(this); }
 
 Ref<Material> MeshRenderer::material() const {
   return materials.empty() ? nullptr : materials.front();

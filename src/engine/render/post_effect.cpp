@@ -1,25 +1,16 @@
 #include "engine/render/post_effect.h"
 
-#include "engine/base/global.h"
+#include "engine/base/enabled_list.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
-namespace {
-
-struct EnabledPostEffects {
-  std::vector<PostEffect*> effects;
-};
-
-}  // namespace
 
 COMPONENT(Volume)
 
-const std::vector<PostEffect*>& PostEffect::Enabled() {
-  return Global<EnabledPostEffects>().effects;
-}
+const std::vector<PostEffect*>& PostEffect::Enabled() { return EnabledList<PostEffect>::All(); }
 
-void PostEffect::OnEnable() { Global<EnabledPostEffects>().effects.push_back(this); }
-void PostEffect::OnDisable() { std::erase(Global<EnabledPostEffects>().effects, this); }
+void PostEffect::OnEnable() { EnabledList<PostEffect>::Join(this); }
+void PostEffect::OnDisable() { EnabledList<PostEffect>::Leave(this); }
 
 bool VolumeComponent::AppliesTo(const Camera& camera) const {
   return camera.renderPostProcessing && IsActive() && weight() > 0 &&

@@ -1,6 +1,6 @@
 #include "engine/ui/graphics/canvas.h"
 
-#include "engine/base/global.h"
+#include "engine/base/enabled_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/view.h"
 #include "engine/scene/game_object.h"
@@ -13,10 +13,6 @@ namespace {
 constexpr std::string_view kSortingLayers[] = {"Default",      "LockScreen", "Notice",
                                                "Modal",        "Modal_Home", "ModalFront",
                                                "SplashScreen", "Loading"};
-
-struct EnabledCanvases {
-  std::vector<Canvas*> canvases;
-};
 
 void FillParent(Transform& transform) {
   transform.anchorMin = Vec2(0);
@@ -106,15 +102,15 @@ void Canvas::FitToCamera() {
 }
 
 void Canvas::FitAll() {
-  for (Canvas* canvas : Global<EnabledCanvases>().canvases) canvas->FitToCamera();
+  for (Canvas* canvas : EnabledList<Canvas>::All()) canvas->FitToCamera();
 }
 
 void Canvas::OnEnable() {
-  Global<EnabledCanvases>().canvases.push_back(this);
+  EnabledList<Canvas>::Join(this);
   FitToCamera();
 }
 
-void Canvas::OnDisable() { std::erase(Global<EnabledCanvases>().canvases, this); }
+void Canvas::OnDisable() { EnabledList<Canvas>::Leave(this); }
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
   for (Ref<Transform> at = object.transform(); at; at = at->parent()) {
