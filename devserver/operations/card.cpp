@@ -92,7 +92,8 @@ int ParamAt(Call& call, int base, int max, int level, int rarity) {
 }
 
 int NeedExp(Call& call, int level) {
-  const auto row = call.master().master_card_lv.list.Find([&](auto& lv) { return lv->lv == level; });
+  const auto row =
+      call.master().master_card_lv.list.Find([&](auto& lv) { return lv->lv == level; });
   return row ? row->need_exp : 0;
 }
 
@@ -175,9 +176,7 @@ void GetTree(CallOf<Api::CardGetTree>& call) {
 REGISTER(Operation, Serve<GetTree>())
 
 // The cards that have a second picture in the sample, and the one that also moves.
-bool HasSecondPicture(const std::string& code) {
-  return code <= "c006" || code == "c016";
-}
+bool HasSecondPicture(const std::string& code) { return code <= "c006" || code == "c016"; }
 
 // The veteran's cards differ in growth, rank and novelty, so that every part of the app shows.
 void SeedCardGrowth(Call& call) {

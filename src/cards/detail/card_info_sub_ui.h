@@ -18,8 +18,8 @@ class CardInfoSubUI : public CardInfoUIBase {
   using CardInfoUIBase::Init;
   void Init(Shared<Data::CharaCardData> data, Ref<ContactsUI> contacts, Ref<ContactsModalUI> modal,
             Ref<engine::EventTrigger> eventTrigger);
-  void Init(Shared<Data::MemoryCardData> data, Ref<ContactsUI> contacts,
-            Ref<ContactsModalUI> modal, Ref<engine::EventTrigger> eventTrigger);
+  void Init(Shared<Data::MemoryCardData> data, Ref<ContactsUI> contacts, Ref<ContactsModalUI> modal,
+            Ref<engine::EventTrigger> eventTrigger);
   void Init() override;
   void ViewInfo() override;
   void MovieStillBtnChange() override;

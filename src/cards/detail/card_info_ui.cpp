@@ -97,7 +97,9 @@ void CardInfoUI::Reload() {
 }
 
 // The copy that a page turn would fill next, as the level-cap dialog was opened from it.
-void CardInfoUI::Restore() { (isViewFront ? cardInfo_02 : cardInfo_01)->OpenLevelLimitExceedModal(); }
+void CardInfoUI::Restore() {
+  (isViewFront ? cardInfo_02 : cardInfo_01)->OpenLevelLimitExceedModal();
+}
 
 void CardInfoUI::OnBeginDrag(const engine::PointerEventData& /*data*/) { bChecked = false; }
 

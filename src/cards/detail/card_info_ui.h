@@ -19,8 +19,8 @@ class CardInfoUI : public UIBase {
 
   void Init(Shared<Data::CharaCardData> data, Ref<ContactsUI> contacts, Ref<ContactsModalUI> modal,
             ChangeCardFunc changeCard);
-  void Init(Shared<Data::MemoryCardData> data, Ref<ContactsUI> contacts,
-            Ref<ContactsModalUI> modal, ChangeCardFunc changeCard);
+  void Init(Shared<Data::MemoryCardData> data, Ref<ContactsUI> contacts, Ref<ContactsModalUI> modal,
+            ChangeCardFunc changeCard);
   void BackCard();
   void NextCard();
   void Reload();

@@ -75,7 +75,8 @@ void CardListUI::Awake() {
   UIBase::Awake();
   cardClone->gameObject()->SetActive(false);
   fragmentClone->gameObject()->SetActive(false);
-  for (auto& pool : cardPool) pool = OrbisUtil::ObjectPool<CardListCardIcon>(cardClone->gameObject());
+  for (auto& pool : cardPool)
+    pool = OrbisUtil::ObjectPool<CardListCardIcon>(cardClone->gameObject());
   for (auto& pool : fragmentPool)
     pool = OrbisUtil::ObjectPool<FragmentIcon>(fragmentClone->gameObject());
   const float cardHeight = cardClone->ItemSize().y;
@@ -127,7 +128,8 @@ void CardListUI::Init(Ref<ContactsUI> contacts, Ref<ContactsModalUI> modal, Acti
     tabVC->OnSelect = {this, [this](int index) { ShowTab(index); }};
   }
   StartCoroutine(SelectCardParts());
-  if (Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Contact, Tutorial::TutorialStep::Start)) {
+  if (Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Contact,
+                                            Tutorial::TutorialStep::Start)) {
     StartCoroutine(ContactsTutorial());
   } else {
     OpenComposite();
@@ -222,8 +224,9 @@ void CardListUI::DestroyCells(int tab) {
 }
 
 template <class Cell, class Entry>
-void CardListUI::PlaceItems(int tab, const Data::Rows<Entry>& list, OrbisUtil::ObjectPool<Cell>& pool,
-                            const Ref<Cell>& clone, Func<Action<>, Shared<Entry>> tapOf) {
+void CardListUI::PlaceItems(int tab, const Data::Rows<Entry>& list,
+                            OrbisUtil::ObjectPool<Cell>& pool, const Ref<Cell>& clone,
+                            Func<Action<>, Shared<Entry>> tapOf) {
   const Vec2 size = clone->ItemSize();
   const float x0 = clone->transform()->anchoredPosition.x;
   const auto grid = At(cardRootObj, tab);
@@ -269,11 +272,12 @@ void CardListUI::CreateCardList(int tab) {
     listed = static_cast<int>(list.size());
     PlaceItems<CardListCardIcon, Data::CharaCardData>(
         tab, list, cardPool[0], cardClone, {this, [this](Shared<Data::CharaCardData> card) {
-          return Action<>{this, [this, card] {
-                            SePlayer::PlaySE(SeId::Select);
-                            contactsUI->CardInfoView(card, false, false);
-                          }};
-        }});
+                                              return Action<>{this, [this, card] {
+                                                                SePlayer::PlaySE(SeId::Select);
+                                                                contactsUI->CardInfoView(
+                                                                    card, false, false);
+                                                              }};
+                                            }});
     for (const auto& card : CardDataManager::GetCharaCardList(SortType::rare, true, {}, {}, false))
       newCount += card->row().new_flag == 1 ? 1 : 0;
   } else {
@@ -281,11 +285,12 @@ void CardListUI::CreateCardList(int tab) {
     listed = static_cast<int>(list.size());
     PlaceItems<CardListCardIcon, Data::MemoryCardData>(
         tab, list, cardPool[1], cardClone, {this, [this](Shared<Data::MemoryCardData> card) {
-          return Action<>{this, [this, card] {
-                            SePlayer::PlaySE(SeId::Select);
-                            contactsUI->CardInfoView(card, false, false);
-                          }};
-        }});
+                                              return Action<>{this, [this, card] {
+                                                                SePlayer::PlaySE(SeId::Select);
+                                                                contactsUI->CardInfoView(
+                                                                    card, false, false);
+                                                              }};
+                                            }});
     for (const auto& card : CardDataManager::GetMemoryCardList(SortType::rare, true, {}, {}, false))
       newCount += card->row().new_flag == 1 ? 1 : 0;
   }
@@ -363,7 +368,8 @@ void CardListUI::ViewFragmentListByMemory() { ShowTab(kMemoryFragmentTab); }
 void CardListUI::SetSortFilterText() {
   const auto& data = sortFilterDatas[static_cast<size_t>(viewType_)];
   SetText(sortFilterText, LocalizeManager::Get(Format("CONTACTS_SORT_TYPE{0}", data.sortId + 1)));
-  if (sortIconTransform) sortIconTransform->SetLocalEulerAngles({0, 0, data.isAsc ? kArrowAsc : kArrowDesc});
+  if (sortIconTransform)
+    sortIconTransform->SetLocalEulerAngles({0, 0, data.isAsc ? kArrowAsc : kArrowDesc});
 }
 
 void CardListUI::SortFilterSelect() {
@@ -432,8 +438,8 @@ Step CardListUI::SelectCardParts() {
   const int itemId = SceneContacts::SceneContacts::option.SelectCardPartsItemId;
   if (itemId == 0) co_return;
   const auto fragment = CardDataManager::GetCardFragmentByItemId(itemId);
-  const bool isChara = !fragment->master_fragment() ||
-                       fragment->master_fragment()->card_type == kCharaCardType;
+  const bool isChara =
+      !fragment->master_fragment() || fragment->master_fragment()->card_type == kCharaCardType;
   const int tab = isChara ? kCharaFragmentTab : kMemoryFragmentTab;
   const auto list = FragmentList(tab);
   int index = -1;
@@ -456,9 +462,10 @@ Step CardListUI::ContactsTutorial() {
   const Ref<CardListUI> self = this;
   NoticeWidManager::SetEnableNoticeToast(false);
   co_await NextFrame();
-  co_await Tutorial::TutorialManager::OpenModal(Network::TutorialType::Contact, Tutorial::TutorialStep::Start, nullptr, false,
-                                            false);
-  Tutorial::TutorialManager::SetTutorialStep(Network::TutorialType::Contact, Tutorial::TutorialStep::EndIntroTutorial, true);
+  co_await Tutorial::TutorialManager::OpenModal(
+      Network::TutorialType::Contact, Tutorial::TutorialStep::Start, nullptr, false, false);
+  Tutorial::TutorialManager::SetTutorialStep(Network::TutorialType::Contact,
+                                             Tutorial::TutorialStep::EndIntroTutorial, true);
   NoticeWidManager::SetEnableNoticeToast(true);
   if (self) OpenComposite();
 }

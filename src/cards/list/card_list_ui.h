@@ -39,14 +39,15 @@ class CardListUI : public UIBase {
   };
 
   bool IsInitialized() const { return static_cast<bool>(contactsUI); }
-  void Init(Ref<ContactsUI> contacts, Ref<ContactsModalUI> modal, Action<> goHome,
-            int setViewType);
+  void Init(Ref<ContactsUI> contacts, Ref<ContactsModalUI> modal, Action<> goHome, int setViewType);
   void ReloadList();
   void Reload();
   /// The card before or after this one in the tab's order, wrapping at both ends.
   int ChnageCardId(int cardId, bool isChara, bool isNext);
   int viewType() const { return viewType_; }
-  const SortFilterData& SortFilter(int tab) const { return sortFilterDatas[static_cast<size_t>(tab)]; }
+  const SortFilterData& SortFilter(int tab) const {
+    return sortFilterDatas[static_cast<size_t>(tab)];
+  }
   void ChangeSortFilterType(int sortTypeID, bool isAscFlg, std::vector<int> rareList,
                             std::vector<int> sinsList);
   void SortFilterSelect();

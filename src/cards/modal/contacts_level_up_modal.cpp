@@ -163,8 +163,8 @@ void ContactsLevelUpModal::LevelChangeManey() {
   expUpSc = ExpUpRate();
   debugExp = ExpOf(card->row(), level);
   needMoney = PriceOf(card->row(), level, expUpSc);
-  SetText(needMoneyText, CoinsHeld() >= needMoney ? Format("{0:#,0}", needMoney)
-                                                  : Format(kRedPrice, needMoney));
+  SetText(needMoneyText,
+          CoinsHeld() >= needMoney ? Format("{0:#,0}", needMoney) : Format(kRedPrice, needMoney));
 }
 
 void ContactsLevelUpModal::BtnCheak() {
@@ -224,8 +224,8 @@ void ContactsLevelUpModal::LevelUp() {
   if (held < needMoney) {
     // The back key works again once the refill's dialogs have pushed their own.
     BackButtonManager::SetBackStop(false);
-    modalUI->StartCoroutine(
-        modalUI->VirtualCurrency(needMoney - held, {this, &ContactsLevelUpModal::LevelChangeManey}));
+    modalUI->StartCoroutine(modalUI->VirtualCurrency(
+        needMoney - held, {this, &ContactsLevelUpModal::LevelChangeManey}));
     return;
   }
   modalUI->StartCoroutine(LevelUpProc(held, needMoney));

@@ -106,9 +106,9 @@ class ContactsLevelUpModal : public UIBase {
   Shared<Network::Response::CardLv> cardLv;
   FIELDS(ContactsLevelUpModal, cardL, titleText, cardNameText, charaNameText, levelBeforeText,
          levelAfterText, needMoneyText, needMoneyHeadText, closeBtnText, levelupBtnText, closeBtn,
-         levelupBtn, maxBtn, plusBtn, minusBtn, anim, cardAnim, maxBtnAnim, sinRootObj,
-         sinParamObj, plusBtnDisable, minusBtnDisable, maxBtnDisable, plusBtnDisableBase,
-         minusBtnDisableBase, maxBtnDisableBase, levelupImageObj, btnBlock, blur)
+         levelupBtn, maxBtn, plusBtn, minusBtn, anim, cardAnim, maxBtnAnim, sinRootObj, sinParamObj,
+         plusBtnDisable, minusBtnDisable, maxBtnDisable, plusBtnDisableBase, minusBtnDisableBase,
+         maxBtnDisableBase, levelupImageObj, btnBlock, blur)
 };
 
 /// A card's skill level going up by one, after a fragment made a card the player had.

@@ -13,8 +13,8 @@
 #include "ui_common/card/contacts_api_manager.h"
 #include "ui_common/header/header_common.h"
 #include "ui_common/how_to_get/confirmation_fragment_modal.h"
-#include "ui_common/modal/modal_manager.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneContacts {
 namespace {
@@ -127,8 +127,7 @@ void ContactsModalUI::CompositeFragmentsModal(Shared<Data::CardFragmentData> car
   if (!card || !card->master_fragment()) return;
   const int cardId = card->master_fragment()->card_id;
   Modal::ModalManager::OpenCompositeCardPartsDetail(
-      card, nullptr,
-      {this, [this, cardId, action] { StartCoroutine(Compose(cardId, action)); }});
+      card, nullptr, {this, [this, cardId, action] { StartCoroutine(Compose(cardId, action)); }});
 }
 
 Step ContactsModalUI::Compose(int cardId, Action<> done) {
@@ -141,8 +140,8 @@ Step ContactsModalUI::Compose(int cardId, Action<> done) {
 void ContactsModalUI::ConfirmationFragmentModal(
     Shared<Data::CardFragmentData> card, Array<Shared<Network::Response::AccessRow>> access) {
   if (!card || !card->master_fragment()) return;
-  Modal::ModalManager::OpenHowToGetCardFragment(card->master_fragment()->card_id,
-                                                std::move(access), nullptr, 0, true,
+  Modal::ModalManager::OpenHowToGetCardFragment(card->master_fragment()->card_id, std::move(access),
+                                                nullptr, 0, true,
                                                 {this, &ContactsModalUI::AllClose});
 }
 

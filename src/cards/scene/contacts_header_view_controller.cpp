@@ -2,8 +2,8 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
-#include "dance_battle/entry.h"
 #include "core/scene/scene_manager.h"
+#include "dance_battle/entry.h"
 #include "phone_frame/entry.h"
 #include "ui_common/header/header_common.h"
 #include "ui_common/header/title_base.h"
@@ -41,15 +41,18 @@ void ContactsHeaderViewController::Init(Action<> goHome, Action<> returnAction,
   BehaviourBase::SetActive(phone, !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew));
   if (title) {
     title->SetTitle(LocalizeManager::Get("CONTACTS_SCENE_NAME"));
-    title->SetBackAppMode(BackLabel(), {this, [this, returnActionTree] {
-                                          ReturnApp();
-                                          returnActionTree();
-                                        }},
+    title->SetBackAppMode(BackLabel(),
+                          {this,
+                           [this, returnActionTree] {
+                             ReturnApp();
+                             returnActionTree();
+                           }},
                           true);
     title->SetNozoki(false);
   }
   if (headerCommon) {
-    headerCommon->SetHomeButton({this, [this, closeActionTree] {
+    headerCommon->SetHomeButton({this,
+                                 [this, closeActionTree] {
                                    OnHome();
                                    closeActionTree();
                                  }},
@@ -61,7 +64,8 @@ void ContactsHeaderViewController::Init(Action<> goHome, Action<> returnAction,
 
 void ContactsHeaderViewController::PlayReturnTop() {
   isTop = true;
-  if (title) title->SetBackAppMode(BackLabel(), {this, &ContactsHeaderViewController::RunReturnApp}, true);
+  if (title)
+    title->SetBackAppMode(BackLabel(), {this, &ContactsHeaderViewController::RunReturnApp}, true);
   if (anmInOutUpperTab) anmInOutUpperTab->Out();
 }
 

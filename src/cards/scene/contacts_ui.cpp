@@ -103,7 +103,8 @@ Step ContactsUI::WaitAnim(Ref<GameObject> obj1, Ref<GameObject> obj2) {
     co_await NextFrame();
   if (!self) co_return;
   // The lesson keeps the back key while it is at its start.
-  if (!Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Contact, Tutorial::TutorialStep::Start))
+  if (!Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Contact,
+                                             Tutorial::TutorialStep::Start))
     BackButtonManager::SetBackStop(false);
   headerUI->CanBackBtn(true);
   raycaster->raycasterEnabled = true;
@@ -164,10 +165,9 @@ void ContactsUI::ShowCard(Shared<Data> card, bool noListAnim) {
     StartCoroutine(ContactsApiManager::CardSelect(card->row().card_id));
     card->row().new_flag = 0;
   }
-  cardInfo->Init(card, this, modalUI,
-                 {cardList, [list = cardList](int id, bool chara, bool next) {
-                    return list->ChnageCardId(id, chara, next);
-                  }});
+  cardInfo->Init(card, this, modalUI, {cardList, [list = cardList](int id, bool chara, bool next) {
+                                         return list->ChnageCardId(id, chara, next);
+                                       }});
   contactsUI = PreContactsUI::CardInfo;
   StartCoroutine(ContactsApiManager::CardGetTree(cardInfo->cardId(), false));
   StartCoroutine(LoadWait({this, [this, noListAnim] { InfoTransition(noListAnim); }}));

@@ -18,8 +18,7 @@ class ContactsModalUI;
 /// away until the views and the header have stopped moving.
 class ContactsUI : public UIBase {
  public:
-  NESTED_ENUM(PreContactsUI, None = 0, CardList = 1, CardInfo = 2, EnhanceTree = 3,
-              BackAnother = 4)
+  NESTED_ENUM(PreContactsUI, None = 0, CardList = 1, CardInfo = 2, EnhanceTree = 3, BackAnother = 4)
 
   int card_id() const;
   int tab_id() const;
@@ -29,8 +28,7 @@ class ContactsUI : public UIBase {
   Ref<CardListUI> CardList() const { return cardList; }
   Ref<CardInfoUI> CardInfo() const { return cardInfo; }
 
-  void Init(Ref<ContactsHeaderViewController> header, Ref<ContactsModalUI> modal,
-            Action<> goHome);
+  void Init(Ref<ContactsHeaderViewController> header, Ref<ContactsModalUI> modal, Action<> goHome);
   void CardListView() { CardListView(0); }
   void CardListView(int viewType);
   void CardListViewForBack();

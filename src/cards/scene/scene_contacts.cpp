@@ -210,10 +210,10 @@ Step SceneContacts::Restore(Shared<SceneHome::RestoreSceneStateBase> state) {
   SetBackKey();
   const View screen = record ? static_cast<View>(record->screenId) : View::None;
   if (screen == View::CardInfo) {
-    const auto chara = record->isChara ? CardDataManager::GetCharaCardByCardID(record->card_id)
-                                       : nullptr;
-    const auto memory = record->isChara ? nullptr
-                                        : CardDataManager::GetMemoryCardByCardID(record->card_id);
+    const auto chara =
+        record->isChara ? CardDataManager::GetCharaCardByCardID(record->card_id) : nullptr;
+    const auto memory =
+        record->isChara ? nullptr : CardDataManager::GetMemoryCardByCardID(record->card_id);
     if (chara) {
       contactsUI->CardInfoView(chara, true, false);
     } else if (memory) {

@@ -37,7 +37,8 @@ class ContactsSortFilterModal : public UIBase {
   void CancelClick();
   void AscChange(bool isAscFlg);
   void ClickSortBtn(int id);
-  void ClickFilterBtn(int id, std::vector<int>& list, const std::vector<OptionalRef<Toggle>>& toggles,
+  void ClickFilterBtn(int id, std::vector<int>& list,
+                      const std::vector<OptionalRef<Toggle>>& toggles,
                       const std::vector<OptionalRef<Image>>& images, bool value);
 
   int SortId() const { return sortId; }
