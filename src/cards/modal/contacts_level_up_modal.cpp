@@ -129,6 +129,7 @@ void ContactsLevelUpModal::Set(int id, bool isChara_, Action<> reload,
   OnLevelChanged();
   watcher.Stop();
   watcher = Modal::ModalManager::StartCoroutineByInstance(CheckManey());
+  if (anim) anim->In();
 }
 
 void ContactsLevelUpModal::OnLevelChanged() {
@@ -337,6 +338,7 @@ void ContactsLevelUpSkillModal::Set(int cardId, int oldLevel, int newLevel, bool
     cardLUI->Init(isChara ? CardLUI::Type::Character : CardLUI::Type::Memory, cardId, -1, nullptr,
                   -1, false, true);
   BackButtonManager::SetBackAction({this, &ContactsLevelUpSkillModal::Close});
+  if (anim) anim->In();
 }
 
 void ContactsLevelUpSkillModal::Close() {

@@ -83,6 +83,7 @@ void ContactsBigScaleCardModal::Set(const BigScaleData& data) {
   watetap.Stop();
   watetap = StartCoroutine(WaitTap());
   BackButtonManager::SetBackAction({this, &ContactsBigScaleCardModal::Close});
+  if (anim) anim->In();
 }
 
 bool ContactsBigScaleCardModal::IsOnImageChangeButton() const {
