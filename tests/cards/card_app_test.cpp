@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "cards/entry.h"
+#include "content/localize/localize_manager.h"
+#include "dance_battle/entry.h"
 #include "data/cards/card_data_manager.h"
 #include "tests/cards/cards_test.h"
 
@@ -32,6 +34,18 @@ TEST_F(CardsTest, TheListOpensSortedByRarityAndANewCardIsSeenOnceItsPageOpens) {
   EXPECT_EQ(CardDataManager::GetCharaCardByCardID(cardId)->row().new_flag, 0);
   driver.Seconds(0.5f);
   Shot("cards_detail");
+}
+
+}  // namespace
+
+namespace {
+
+// A lost dance battle that sent the player here from the home leads back to the quest map.
+TEST_F(CardsTest, AfterALostBattleTheBackButtonNamesTheQuestMap) {
+  TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = true;
+  OpenCards();
+  EXPECT_EQ(TextOf("textBackApp"), TAVRO::Localize::LocalizeManager::Get("HOME_APP_QUEST"));
+  TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = false;
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ class CardPagerTest : public CardsTest {
   void OpenFirstCard() {
     OpenCards();
     order.clear();
-    for (const auto& card :
-         CardDataManager::GetCharaCardList(CardDataManager::CardSortType::rare, false, {}, {}, false))
+    for (const auto& card : CardDataManager::GetCharaCardList(CardDataManager::CardSortType::rare,
+                                                              false, {}, {}, false))
       order.push_back(card->row().card_id);
     driver.Tap(ByText(CardDataManager::GetCharaCardByCardID(order[0])->master().card_name));
     WaitForViews();

@@ -13,9 +13,7 @@ using TAVRO::SceneContacts::ContactsSortFilterModal;
 
 class CardSortTest : public CardsTest {
  protected:
-  static Ref<CardListUI> List() {
-    return GameObject::Find("CardList")->GetComponent<CardListUI>();
-  }
+  static Ref<CardListUI> List() { return GameObject::Find("CardList")->GetComponent<CardListUI>(); }
   /// Level, ascending, SSR and UR, as a player picks them.
   void PickLevelAscSsrUr(const std::string& dialog) {
     driver.Tap(dialog + "/Sort1");
