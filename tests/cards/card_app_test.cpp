@@ -26,7 +26,7 @@ TEST_F(CardsTest, TheListOpensSortedByRarityAndANewCardIsSeenOnceItsPageOpens) {
   const auto it = std::ranges::find_if(fresh, [](auto& card) { return card->row().new_flag == 1; });
   ASSERT_NE(it, fresh.end());
   const int cardId = (*it)->row().card_id;
-  driver.Tap(ByText((*it)->master().card_name));
+  TapCard(*(*it));
   WaitForViews();
   WaitForNetwork();
   EXPECT_EQ(server.Count("card/select"), 1);

@@ -22,7 +22,7 @@ class CardPagerTest : public CardsTest {
     for (const auto& card : CardDataManager::GetCharaCardList(CardDataManager::CardSortType::rare,
                                                               false, {}, {}, false))
       order.push_back(card->row().card_id);
-    driver.Tap(ByText(CardDataManager::GetCharaCardByCardID(order[0])->master().card_name));
+    TapCard(*CardDataManager::GetCharaCardByCardID(order[0]));
     WaitForViews();
     WaitForNetwork();
   }
