@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "dance_battle/entry.h"
 #include "data/cards/card_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "tests/cards/cards_test.h"
 
 namespace {
@@ -46,6 +47,30 @@ TEST_F(CardsTest, AfterALostBattleTheBackButtonNamesTheQuestMap) {
   OpenCards();
   EXPECT_EQ(TextOf("textBackApp"), TAVRO::Localize::LocalizeManager::Get("HOME_APP_QUEST"));
   TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The lesson of the app shows first, and the player moves past it by taps.
+TEST_F(CardsTest, TheFirstVisitShowsTheLessonAndPassesItsStepToTheServer) {
+  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Contact,
+                                                    TAVRO::Tutorial::TutorialStep::Start, false);
+  OpenCards();
+  driver.WaitFor(ByText("Every card you collect lives here."));
+  driver.Seconds(0.5f);
+  Shot("cards_lesson");
+  driver.Tap("Modal_Tutorial/Card/Right");
+  driver.WaitFor(ByText("Tap a card to see it in full"));
+  driver.Tap("Modal_Tutorial/Card/Close");
+  driver.WaitUntilGone("Modal_Tutorial");
+  WaitForNetwork();
+  EXPECT_FALSE(TAVRO::Tutorial::TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Contact,
+                                                            TAVRO::Tutorial::TutorialStep::Start));
+  EXPECT_GE(server.Count("system/stepTutorial"), 1);
+  WaitForViews();
+  EXPECT_TRUE(driver.IsTappable("CardList/Sort"));
 }
 
 }  // namespace
