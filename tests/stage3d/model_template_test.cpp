@@ -40,12 +40,15 @@ TEST_F(ModelTemplateTest, TheCharacterTemplateAddsItsPartsToTheModel) {
   EXPECT_EQ(body->bones.front(), FindLastNamed(character->transform(), "Hips"));
 }
 
-TEST_F(ModelTemplateTest, TheStageShowsItsNormalLightUntilTheFever) {
-  const Ref<GameObject> stage =
-      Instantiate(Resources::Require<GameObject>("Battle/Stage/test_stage0001"));
-  EXPECT_TRUE(stage->transform()->Find("NormalLight")->gameObject()->activeSelf());
-  EXPECT_FALSE(stage->transform()->Find("FeverLight")->gameObject()->activeSelf());
-  EXPECT_FALSE(stage->transform()->Find("FeverFilter")->gameObject()->activeSelf());
+TEST_F(ModelTemplateTest, EverySinsStageShowsItsNormalLightUntilTheFever) {
+  for (int sin = 1; sin <= 7; ++sin) {
+    const std::string path = fmt::format("Battle/Stage/test_stage{:04}", sin);
+    const Ref<GameObject> stage = Instantiate(Resources::Require<GameObject>(path));
+    EXPECT_TRUE(stage->transform()->Find("NormalLight")->gameObject()->activeSelf()) << path;
+    EXPECT_FALSE(stage->transform()->Find("FeverLight")->gameObject()->activeSelf()) << path;
+    EXPECT_FALSE(stage->transform()->Find("FeverFilter")->gameObject()->activeSelf()) << path;
+    Destroy(stage);
+  }
 }
 
 TEST_F(ModelTemplateTest, ANodeOrModelThatIsNotThereNamesTheLayout) {
