@@ -25,6 +25,8 @@ TEST_F(BattleFlowTest, ATimedBattleDancesTenTurnsAndReportsItsStars) {
   WaitForBattle();
   EXPECT_FLOAT_EQ(Remaining(), 20);
   ScoreController::player()->ScoreVariation(1250);
+  driver.Seconds(5);
+  Shot("battle_running");
   driver.WaitUntil([] { return !BattleSystem::IsInBattle(); });
   EXPECT_EQ(BattleSystem::Instance()->GetTurn(), 10);
   EXPECT_FLOAT_EQ(Remaining(), 0);
@@ -46,6 +48,7 @@ TEST_F(BattleFlowTest, ALostBattleShowsTheGameOverWithThisBattlesTipAndLeavesFor
   WaitForBattle();
   ScoreController::enemy()->ScoreVariation(1000);
   driver.WaitFor(ByText("Game over"));
+  Shot("battle_game_over");
   EXPECT_TRUE(driver.IsVisible(ByText("Cards whose attribute matches")));
   driver.Tap("GameOverScreen/Panel/Ok");
   WaitForMap();
