@@ -5,6 +5,7 @@
 #include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
 #include "dance_battle/system/battle_system.h"
+#include "dance_battle/system/stage_data.h"
 #include "net/api/quest.h"
 #include "tests/dance_battle/battle_test.h"
 
@@ -165,6 +166,60 @@ TEST_F(BattleFlowTest, ATapIsRefusedBeforeTheGaugeIsFull) {
   driver.Tap("PlayerTeam/PlayerCentre");
   driver.Frames(5);
   EXPECT_FALSE(ActiveSkillController::instance()->isUseSkill);
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneBattle::StageData;
+
+TEST_F(BattleFlowTest, ABossStageChangesItsStageOnceHalfWayAndStandsStillMeanwhile) {
+  DrawAlways(99);
+  Launch(1107);
+  WaitForBattle();
+  EXPECT_FLOAT_EQ(Remaining(), 40);
+  EXPECT_EQ(BattleSystem::stageData().mainSins, 3);
+  driver.timeLimit = 90;
+  int changes = 0;
+  float stoodStill = 0;
+  bool wasChanging = false;
+  driver.WaitUntil([&] {
+    const bool changing = BattleSystem::Instance()->isStageChangeNow;
+    if (changing && !wasChanging) ++changes;
+    if (changing) stoodStill += Time::deltaTime();
+    wasChanging = changing;
+    return !BattleSystem::IsInBattle();
+  });
+  EXPECT_EQ(changes, 1);
+  EXPECT_GE(stoodStill, 1.5f);
+  EXPECT_EQ(BattleSystem::stageData().mainSins, 5);
+  EXPECT_EQ(BattleSystem::Instance()->GetTurn(), 20);
+}
+
+TEST_F(BattleFlowTest, FeverIsTriedOnceAtEightSecondsAndMakesEveryFreeDancerCritical) {
+  DrawAlways(0);
+  Launch(kStage);
+  WaitForBattle();
+  int fevers = 0;
+  bool wasFever = false;
+  bool allCritical = false;
+  driver.WaitUntil([&] {
+    const bool fever = BattleSystem::Flags().isFever;
+    if (fever && !wasFever) {
+      ++fevers;
+      EXPECT_LE(Remaining(), 8);
+    }
+    wasFever = fever;
+    if (fever && BattleSystem::Flags().IsBeginningTurn)
+      allCritical = ScoreController::player()->danceType1 == TAVRO::SceneBattle::DanceType::Critical &&
+                    ScoreController::player()->danceType2 == TAVRO::SceneBattle::DanceType::Critical &&
+                    ScoreController::player()->danceType3 == TAVRO::SceneBattle::DanceType::Critical;
+    return !BattleSystem::IsInBattle();
+  });
+  EXPECT_EQ(fevers, 1);
+  EXPECT_TRUE(allCritical);
+  EXPECT_FALSE(BattleSystem::Flags().isFever) << "the fever ends with the clock";
 }
 
 }  // namespace
