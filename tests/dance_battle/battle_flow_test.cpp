@@ -2,12 +2,12 @@
 
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/skill/active_skill_controller.h"
-#include "ui_common/modal/modal_common.h"
-#include "ui_common/modal/modal_manager.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/stage_data.h"
 #include "net/api/quest.h"
 #include "tests/dance_battle/battle_test.h"
+#include "ui_common/modal/modal_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace {
 
@@ -143,7 +143,8 @@ TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
   driver.Tap("PlayerTeam/PlayerLeft");
   BattleSystem::EnemySkill(CharaPosition::CENTER);
   driver.WaitUntil([&] {
-    for (const auto& shown : GameObject::Find("CutIns")->GetComponentsInChildren<BattleCutInSkillUI>())
+    for (const auto& shown :
+         GameObject::Find("CutIns")->GetComponentsInChildren<BattleCutInSkillUI>())
       if (shown != last && shown->charaNo >= 0) {
         last = shown;
         cutIns.push_back(shown->isPlayer);
@@ -212,9 +213,10 @@ TEST_F(BattleFlowTest, FeverIsTriedOnceAtEightSecondsAndMakesEveryFreeDancerCrit
     }
     wasFever = fever;
     if (fever && BattleSystem::Flags().IsBeginningTurn)
-      allCritical = ScoreController::player()->danceType1 == TAVRO::SceneBattle::DanceType::Critical &&
-                    ScoreController::player()->danceType2 == TAVRO::SceneBattle::DanceType::Critical &&
-                    ScoreController::player()->danceType3 == TAVRO::SceneBattle::DanceType::Critical;
+      allCritical =
+          ScoreController::player()->danceType1 == TAVRO::SceneBattle::DanceType::Critical &&
+          ScoreController::player()->danceType2 == TAVRO::SceneBattle::DanceType::Critical &&
+          ScoreController::player()->danceType3 == TAVRO::SceneBattle::DanceType::Critical;
     return !BattleSystem::IsInBattle();
   });
   EXPECT_EQ(fevers, 1);
