@@ -13,6 +13,7 @@
 #include "dance_battle/system/stage_data.h"
 #include "dance_battle/team/character_data_storage.h"
 #include "dance_battle/tutorial/battle_tutorial_controller.h"
+#include "dance_battle/ui/battle_passive_skill_ui.h"
 
 namespace TAVRO::SceneBattle {
 
@@ -73,6 +74,12 @@ void BattleUI::Initialize() {
                        [](int, int) { return false; });
     ScoreInGauge(side, score->GetScore());
   }
+  if (const auto passive = PassiveSkillController::instance())
+    passive->SetIconCreateAct(
+        nullptr,
+        {this, [this](Shared<BuffSendData> sent, bool isPlayer) {
+           (isPlayer ? passiveSkillPlayer : passiveSkillEnemy)->CreateIcon(std::move(sent));
+         }});
   const Ref<ActiveSkillController> skills = ActiveSkillController::instance();
   skills->SetScoreCutInAnimAction({this, &BattleUI::SkillCutin}, nullptr,
                                   {this, &BattleUI::ReflectScore},
@@ -92,6 +99,8 @@ void BattleUI::Initialize() {
 void BattleUI::SetTimeFunc(Func<float> time, Func<bool> isMove) {
   getTimeFunc = std::move(time);
   isTimerMove = std::move(isMove);
+  for (const auto& row : {passiveSkillPlayer, passiveSkillEnemy})
+    row->SetTimeFunc(getTimeFunc, isTimerMove);
 }
 
 void BattleUI::UpdateTimer(float time) {
@@ -250,6 +259,8 @@ void BattleUI::SetPauseButtonEnabled(bool enabled) {
 }
 
 Step BattleUI::PlayStageIn(bool /*isBattleCut*/) {
+  passiveSkillPlayer->StartCoroutine(passiveSkillPlayer->CreateMemorySet(true));
+  passiveSkillEnemy->StartCoroutine(passiveSkillEnemy->CreateMemorySet(false));
   ShowBanner(LocalizeManager::Get("BATTLE_START"));
   co_await Seconds(kBannerSeconds);
   ShowBanner("");

@@ -10,6 +10,9 @@
 namespace TAVRO::SceneBattle {
 
 class BattleDancerView;
+namespace UI {
+class BattlePassiveSkillUI;
+}
 
 /// The battle's head-up display, as a plain one: three tappable dancers a side with their dance,
 /// spotlight and charge, the two score bars with their totals, the clock, and a retire button.
@@ -96,9 +99,11 @@ class BattleUI : public UIBase {
   Ref<GameObject> enemyCutIn;
   Ref<Transform> playerGaugeRect;
   Ref<Transform> enemyGaugeRect;
+  Ref<UI::BattlePassiveSkillUI> passiveSkillPlayer;
+  Ref<UI::BattlePassiveSkillUI> passiveSkillEnemy;
   FIELDS(BattleUI, playerDancers, enemyDancers, playerScoreLbl, enemyScoreLbl, playerGauge,
          enemyGauge, timerLbl, stageLbl, bannerLbl, wordsLbl, retireButton, cutInRoot, playerCutIn,
-         enemyCutIn, playerGaugeRect, enemyGaugeRect)
+         enemyCutIn, playerGaugeRect, enemyGaugeRect, passiveSkillPlayer, passiveSkillEnemy)
 
   Func<float> getTimeFunc;
   Func<bool> isTimerMove;
