@@ -145,6 +145,8 @@ TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
   driver.Frames(10);
   driver.Tap("PlayerTeam/PlayerLeft");
   BattleSystem::EnemySkill(CharaPosition::CENTER);
+  driver.Frames(20);
+  Shot("battle_chain_words");
   driver.WaitUntil([&] {
     for (const auto& shown :
          GameObject::Find("CutIns")->GetComponentsInChildren<BattleCutInSkillUI>())

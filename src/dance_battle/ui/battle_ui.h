@@ -10,6 +10,7 @@
 namespace TAVRO::SceneBattle {
 
 class BattleDancerView;
+class ActiveSkillWordController;
 namespace UI {
 class BattlePassiveSkillUI;
 }
@@ -82,6 +83,7 @@ class BattleUI : public UIBase {
   void ShowBanner(std::string text);
   void RefreshDancers();
   std::string SkillWords(bool isPlayer, int position, int wordType, int& lineNo);
+  Step WordsOut();
 
   std::vector<Ref<BattleDancerView>> playerDancers;
   std::vector<Ref<BattleDancerView>> enemyDancers;
@@ -92,7 +94,8 @@ class BattleUI : public UIBase {
   Ref<Text> timerLbl;
   Ref<Text> stageLbl;
   Ref<Text> bannerLbl;
-  Ref<Text> wordsLbl;
+  Ref<ActiveSkillWordController> playerWords;
+  Ref<ActiveSkillWordController> enemyWords;
   Ref<Button> retireButton;
   Ref<Transform> cutInRoot;
   Ref<GameObject> playerCutIn;
@@ -102,8 +105,9 @@ class BattleUI : public UIBase {
   Ref<UI::BattlePassiveSkillUI> passiveSkillPlayer;
   Ref<UI::BattlePassiveSkillUI> passiveSkillEnemy;
   FIELDS(BattleUI, playerDancers, enemyDancers, playerScoreLbl, enemyScoreLbl, playerGauge,
-         enemyGauge, timerLbl, stageLbl, bannerLbl, wordsLbl, retireButton, cutInRoot, playerCutIn,
-         enemyCutIn, playerGaugeRect, enemyGaugeRect, passiveSkillPlayer, passiveSkillEnemy)
+         enemyGauge, timerLbl, stageLbl, bannerLbl, playerWords, enemyWords, retireButton,
+         cutInRoot, playerCutIn, enemyCutIn, playerGaugeRect, enemyGaugeRect, passiveSkillPlayer,
+         passiveSkillEnemy)
 
   Func<float> getTimeFunc;
   Func<bool> isTimerMove;
