@@ -70,7 +70,16 @@ Step BattlePrepareModalSetting::Create(int partID) {
 
 void BattlePrepareModalSetting::StartFollowUp() {
   EventSystemInstance::SetEnabled(true);
-  BackButtonManager::SetBackAction({this, [] { CloseBattlePrepareModal(); }});
+  BackButtonManager::SetBackAction({this, &BattlePrepareModalSetting::CloseFromBackKey});
+}
+
+void BattlePrepareModalSetting::CloseFromBackKey() {
+  const Ref<BattlePrepareModalUI> dialog = OpenDialog();
+  if (!dialog) return;
+  const bool onPage2 = dialog->CurrentState() == BattlePrepareModalUI::State::Page2;
+  CloseBattlePrepareModal();
+  if (onPage2)
+    BackButtonManager::SetBackAction({this, &BattlePrepareModalSetting::CloseFromBackKey});
 }
 
 void BattlePrepareModalSetting::CloseBattlePrepareModal() {

@@ -16,7 +16,7 @@ namespace TAVRO::SceneQuest::UI {
 class BattlePrepareModalUI;
 
 /// Which kind of slot of a team a card widget stands for.
-enum class TeamEditCardType { Chara = 0, Memory = 1 };
+enum class TeamEditCardType { NONE = -1, CHARA = 0, MEMORY = 1 };
 
 /// Owns the battle preparation dialog of the quest scene: opens it for a part, closes it, and
 /// answers the small questions that other dialogs of the quest scene ask while it is open. Every
@@ -62,6 +62,9 @@ class BattlePrepareModalSetting : public BehaviourSingleton<BattlePrepareModalSe
 
   /// The open dialog, or none.
   static Ref<BattlePrepareModalUI> Dialog();
+  /// The back key's action while the dialog is open. On page 2 it turns back to page 1 and stays
+  /// on the stack, so that the next press closes the dialog rather than leaving the app.
+  void CloseFromBackKey();
 
   /// The scene's root when unset: the dialog is a canvas of its own.
   OptionalRef<Transform> battlePrepareModalParent;
