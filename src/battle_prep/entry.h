@@ -5,11 +5,17 @@
 #include "core/behaviour/behaviour_singleton.h"
 #include "engine/render/texture.h"
 #include "engine/step/step.h"
+#include "net/enums/home.h"
 #include "net/records/team.h"
 
 namespace TAVRO::Data {
 class TeamData;
 }
+
+namespace TAVRO::Tutorial {
+class Arrow;
+class Message;
+}  // namespace TAVRO::Tutorial
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -76,7 +82,17 @@ class BattlePrepareModalSetting : public BehaviourSingleton<BattlePrepareModalSe
   Step Create(int partID);
   Step CloseModal();
   void OnFinishClose();
-  void StartFollowUp();
+  /// After the opening: a lesson, or the dialog given to the player.
+  void StartFollowUp(int partID);
+  void GiveToPlayer();
+
+  // The lessons over the dialog.
+  Step Tutorial23_16();
+  Step Tutorial23_21();
+  Step Tutorial_BattleType(Network::TutorialType tutorialType);
+  /// Until a touch ends.
+  Step TapWait();
+  Step UpdateLongPressSlider(Ref<Tutorial::Arrow> arrow, Ref<Tutorial::Message> msgBox);
 
   Ref<BattlePrepareModalUI> battlePrepareModalUI;
   bool isOpenSupportItemSelectModal = false;
