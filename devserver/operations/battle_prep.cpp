@@ -188,5 +188,12 @@ void SeedBattleStars(Call& call) {
 }
 REGISTER(Seed, SeedBattleStars)
 
+// Every team starts with a name the player can change.
+void SeedTeamNames(Call& call) {
+  for (const auto& team : call.Get<Teams>().list)
+    if (team->name.empty()) team->name = fmt::format("Team {}", team->no);
+}
+REGISTER(Seed, SeedTeamNames, 1)
+
 }  // namespace
 }  // namespace devserver

@@ -17,6 +17,14 @@ class Arrow;
 class Message;
 }  // namespace TAVRO::Tutorial
 
+namespace TAVRO::SceneQuest {
+
+/// Clears every glow stick chosen for the battle preparation: the choice of the team on screen
+/// and the glow sticks of the recommended and every own team, whose powers are worked out again.
+void InitAllSetCyalumesInfo();
+
+}  // namespace TAVRO::SceneQuest
+
 namespace TAVRO::SceneQuest::UI {
 
 class BattlePrepareModalUI;

@@ -21,9 +21,16 @@ class BattlePrepTest : public GameTest {
     GameTest::TearDown();
   }
 
-  /// Logs in and opens the dialog for `partId`, ready for taps.
-  void Open(int partId, SampleAccount account = SampleAccount::Veteran()) {
+  /// Logs in and opens the dialog for `partId`, ready for taps. `prepare` changes the player on the
+  /// server before the client logs in again.
+  void Open(int partId, SampleAccount account = SampleAccount::Veteran(),
+            const std::function<void()>& prepare = {}) {
     LogIn(account);
+    if (prepare) {
+      prepare();
+      Relaunch();
+      LogIn(account);
+    }
     Stage();
     Start(Setting::CreateBattlePrepareModal(partId));
     driver.WaitUntil([] { return Setting::Dialog() && !Setting::Dialog()->IsPlayingAnimation(); },

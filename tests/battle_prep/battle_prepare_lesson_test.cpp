@@ -1,5 +1,6 @@
 // The lessons that run over the preparation dialog on the way through the first run.
 #include "core/scene/scene_manager.h"
+#include "devserver/player/tutorials.h"
 #include "scenario/scene_adv.h"
 #include "tests/battle_prep/battle_prep_test.h"
 
@@ -44,6 +45,66 @@ TEST_F(PrepareLessonTest, TheFirstPreparationTurnsToTheTeamAndEndsOnTheStartButt
   driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneAdv; },
                    "part 4's story");
   // The test ends in the story, which would hand over to the quest map.
+  TAVRO::Adv::SceneAdv::SetCurrentSetting(nullptr);
+}
+
+constexpr int kQuestTeamEditStep = 18;
+
+class QuestLessonTest : public PrepareLessonTest {
+ protected:
+  void OpenAtQuestLesson() {
+    Open(kSecondBattle, SampleAccount::Veteran(), [&] {
+      OnServer([](devserver::Call& call) {
+        using Row = devserver::Tutorials::Row;
+        auto& rows = call.Get<devserver::Tutorials>().list;
+        devserver::RowFor(rows, &Row::type, ToInt(Net::TutorialType::Quest)).step =
+            kQuestTeamEditStep;
+      });
+    });
+  }
+  void TapMessages(int count) {
+    for (int i = 0; i < count; ++i) {
+      driver.WaitFor("Message_Tutorial/Box");
+      driver.Seconds(0.4f);
+      driver.TapAt(kScreenMiddle);
+      driver.Seconds(0.2f);
+    }
+  }
+};
+
+TEST_F(QuestLessonTest, TheSupportAndMemoryLessonRunsByTapsToTheStart) {
+  OpenAtQuestLesson();
+  TapMessages(2);
+  driver.WaitUntil([] { return OpenDialog()->CurrentState() == Dialog::State::Page2; }, "page 2");
+  driver.Seconds(0.6f);
+  driver.Tap("Chara_1/Stick");
+  driver.WaitFor("SupportItemSelectModal/Cell2");
+  driver.Seconds(0.6f);
+  Shot("lesson_glow_sticks");
+  driver.Tap("SupportItemSelectModal/Cell2/Button");
+  driver.WaitUntilGone("SupportItemSelectModal");
+  EXPECT_NE(TAVRO::Data::TeamDataManager::saveRecommendedTeam()->setCyalumes[0], 0);
+  TapMessages(2);
+  driver.Seconds(0.6f);
+  driver.Hold("Memory_1/Card", 1.2f);
+  driver.WaitFor("Modal_CardInfo/Close");
+  Shot("lesson_memory_card");
+  TapMessages(1);
+  // The details dialog's skill area, then its close button.
+  TapMessages(1);
+  driver.Seconds(0.6f);
+  driver.Tap("Modal_CardInfo/Close");
+  driver.WaitUntilGone("Modal_CardInfo");
+  TapMessages(3);
+  driver.Seconds(0.6f);
+
+  server.ForgetReceived();
+  driver.Tap("Page2/Start");
+  driver.WaitUntil([&] { return server.Count(StartBattle::kPath) == 1; }, "the battle start");
+  const auto body = server.LastBody<StartBattle>();
+  EXPECT_EQ(body.tutorial_type, 2);
+  EXPECT_EQ(body.tutorial_step, 19);
+  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneAdv; }, "the story");
   TAVRO::Adv::SceneAdv::SetCurrentSetting(nullptr);
 }
 

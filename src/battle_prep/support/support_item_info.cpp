@@ -1,5 +1,8 @@
 #include "battle_prep/support/support_item_info.h"
 
+#include "battle_prep/entry.h"
+#include "data/teams/team_data_manager.h"
+
 namespace TAVRO::SceneQuest::SupportItemInfo {
 
 COMPONENT(SceneQuest::SupportItemInfo::SupportItemInfo)
@@ -12,3 +15,18 @@ void SupportItemInfo::InitAllInfo() {
 }
 
 }  // namespace TAVRO::SceneQuest::SupportItemInfo
+
+namespace TAVRO::SceneQuest {
+
+void InitAllSetCyalumesInfo() {
+  SupportItemInfo::SupportItemInfo::InitAllInfo();
+  const auto clear = [](const Shared<Data::TeamData>& team) {
+    if (!team) return;
+    team->setCyalumes.fill(0);
+    team->ParamCalculation();
+  };
+  clear(Data::TeamDataManager::saveRecommendedTeam());
+  for (const auto& team : Data::TeamDataManager::teamList()) clear(team);
+}
+
+}  // namespace TAVRO::SceneQuest

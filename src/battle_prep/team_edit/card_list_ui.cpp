@@ -117,12 +117,13 @@ void CardListUI::CreateList(TeamEditCardType kind, int view, CardSize size) {
     item->pos = {center.x, center.y + cellSize.y / 2, 0};
     item->size = cellSize;
     const Shared<Data::CardData> card = i == 0 ? nullptr : list[i - 1];
-    item->onEnter = {this, [this, size, card, i, center, isChara](Vec3) -> Ref<Component> {
+    item->onEnter = {this, [this, size, card, center, isChara](Vec3) -> Ref<Component> {
                        const SizeParts cellParts = Parts(size);
                        const Ref<EditCardUI> cell = cardPools[size].Get(cellParts.root);
                        if (!cell) return nullptr;
-                       cell->gameObject()->name = i == 0 ? "Remove" : fmt::format("Card_{}", i);
-                       cell->Initialize(false, cellParts.toggleGroup, size, card, isChara, i == 0,
+                       cell->gameObject()->name =
+                           card ? fmt::format("Card{}", card->row().card_id) : "Remove";
+                       cell->Initialize(false, cellParts.toggleGroup, size, card, isChara, !card,
                                         battleType, goTree);
                        cell->transform()->anchoredPosition = {center.x, center.y};
                        cell->gameObject()->SetActive(true);

@@ -13,6 +13,7 @@
 #include "core/notice/notice_wid_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/graphics/canvas.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
 #include "title/tutorial/tutorial_message.h"
@@ -111,6 +112,18 @@ Step ShowGroup(Ref<Message> box, std::string pattern) {
   if (!keys.empty()) co_await box->Close();
 }
 
+// The quest lesson explains a card's details dialog, which opens in front of every screen: its
+// overlays go in front of it.
+void BringToFront(const Ref<Component>& overlay) {
+  constexpr const char* kFrontLayer = "ModalFront";
+  constexpr int kAboveDialogs = 100;
+  if (!overlay) return;
+  if (const auto canvas = overlay->gameObject()->GetComponent<Canvas>()) {
+    canvas->sortingLayerName = kFrontLayer;
+    canvas->sortingOrder += kAboveDialogs;
+  }
+}
+
 void EndLesson(const Ref<BattlePrepareModalUI>& dialog) {
   if (dialog) {
     dialog->SetAllInteractableButton(true);
@@ -198,6 +211,8 @@ Step BattlePrepareModalSetting::Tutorial23_21() {
     EndLesson(dialog);
     co_return;
   }
+  BringToFront(filter);
+  BringToFront(box);
   co_await TapMessage(box, "TUTORIAL_MESSAGE_23_21_0");
   co_await TapMessage(box, "TUTORIAL_MESSAGE_23_21_1");
   co_await box->Close();
