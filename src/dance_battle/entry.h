@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/scene/scene_id.h"
-#include "dance_battle/system/battle_system.h"
 #include "engine/base/array.h"
 #include "engine/base/global.h"
 #include "engine/base/shared.h"
@@ -9,14 +8,14 @@
 
 namespace TAVRO::Battle {
 
-using SceneBattle::BattleSystem;
-
+/// True while a battle's main loop runs.
+bool IsInBattle();
 /// The battle ended by a failed start or result; cleared as a part or battle starts.
-inline bool IsErrorEnd() { return BattleSystem::IsErrorEnd(); }
-inline void SetErrorEnd(bool isErrorEnd) { BattleSystem::SetErrorEnd(isErrorEnd); }
+bool IsErrorEnd();
+void SetErrorEnd(bool isErrorEnd);
 /// Stops the battle after a failed start or report: the clock stops if a battle is running (none
 /// is created for it), and the battle error dialog leads back to the quest map.
-inline void ErrorStop() { BattleSystem::ErrorStop(); }
+void ErrorStop();
 
 }  // namespace TAVRO::Battle
 
