@@ -1,5 +1,6 @@
-// The battle preparation's operations: the start of a battle, the teams, the quick clear and the
-// buying back of plays. The server alone checks AP, cards and play counts.
+// The battle preparation's operations: the start of a battle (its report is the battle's), the
+// teams, the quick clear and the buying back of plays. The server alone checks AP, cards and
+// play counts.
 #include "devserver/api/operation.h"
 #include "devserver/player/cards.h"
 #include "devserver/player/profile.h"
@@ -29,7 +30,7 @@ Shared<MasterMode> ModeOf(Call& call, int partId) {
   return nullptr;
 }
 
-Shared<Stage> StageOf(Call& call, int partId) {
+Shared<Stage> BattleStageOf(Call& call, int partId) {
   const auto stage = call.master().GetBattleStage(partId);
   Require(stage && ModeOf(call, partId), "no such battle");
   return stage;
@@ -66,7 +67,7 @@ Array<Shared<Response::IdRow>> SlotsOf(const std::vector<Api::TeamSlot>& slots) 
 
 void StartBattle(CallOf<Api::QuestStartBattle>& call) {
   const Api::QuestStartBattle::PostData& body = call.body;
-  const auto stage = StageOf(call, body.part_id);
+  const auto stage = BattleStageOf(call, body.part_id);
   Require(body.team_no >= 0 && body.team_no <= Teams::kCount, "no such team");
   Require(body.team_no != 0 || body.team.size() == 1, "the recommended team is missing");
   for (const auto& team : body.team) RequireTeam(call, team);
@@ -121,7 +122,7 @@ void GainRp(Call& call, int rp) {
 void QuickBattle(CallOf<Api::QuestQuickBattle>& call) {
   const int partId = call.body.part_id;
   const int count = call.body.count;
-  const auto stage = StageOf(call, partId);
+  const auto stage = BattleStageOf(call, partId);
   const auto mode = ModeOf(call, partId);
   QuestProgress::Part& part = call.Get<QuestProgress>().Play(partId);
   Require(part.star >= kQuickClearStars, "the part is not cleared well enough");

@@ -109,3 +109,37 @@ TEST_F(QuestLessonTest, TheSupportAndMemoryLessonRunsByTapsToTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kFirstTypedBattle = 1202;
+
+TEST_F(PrepareLessonTest, TheAttributeLessonShowsItsGroupsInOrderAndEndsItself) {
+  Open(kFirstTypedBattle, SampleAccount::Veteran(), [&] {
+    OnServer([](devserver::Call& call) {
+      using Row = devserver::Tutorials::Row;
+      auto& rows = call.Get<devserver::Tutorials>().list;
+      devserver::RowFor(rows, &Row::type, ToInt(Net::TutorialType::BattleSin)).step = 0;
+    });
+  });
+  driver.WaitFor("Message_Tutorial/Box");
+  EXPECT_TRUE(driver.IsVisible(ByText("Every stage has attributes it favours.")));
+  // The back key waits for the lesson.
+  driver.Back();
+  driver.Seconds(0.3f);
+  EXPECT_TRUE(Setting::IsExistBattlePrepareModal());
+  server.ForgetReceived();
+  int taps = 0;
+  for (; taps < 20 && driver.IsVisible("Message_Tutorial/Box"); ++taps) {
+    driver.TapAt(kScreenMiddle);
+    driver.Seconds(0.6f);
+    // The attribute icons of the team stay lit a moment before the last group.
+    if (!driver.IsVisible("Message_Tutorial/Box")) driver.Seconds(2.2f);
+  }
+  EXPECT_EQ(taps, 5);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("system/stepTutorial"), 1);
+  EXPECT_TRUE(driver.IsTappable("Page1/Next"));
+}
+
+}  // namespace

@@ -3,10 +3,12 @@
 #include "battle_prep/entry.h"
 #include "battle_prep/support/cyalume_ui.h"
 #include "battle_prep/support/support_item_info.h"
+#include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/response_cache.h"
+#include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -82,7 +84,8 @@ void SupportItemSelectModalUI::Initialize(Action<> setItemEvent, Action<> closeE
     Ref<Texture> picture;
     BattlePrepareModalSetting::GetCyalumeTex(picture, std::to_string(itemId));
     if (!picture) picture = ItemTexture(itemId);
-    cyalumeUIs[cell++]->Initialize(picture, setToCharaNum, itemId, setItemEvent, nullptr);
+    cyalumeUIs[cell++]->Initialize(picture, setToCharaNum, itemId, setItemEvent,
+                                   {this, &SupportItemSelectModalUI::OnNotHave});
   }
   // Cells past the rows have nothing to offer.
   for (size_t rest = cell; rest < cyalumeUIs.size(); ++rest)
@@ -94,6 +97,12 @@ void SupportItemSelectModalUI::Initialize(Action<> setItemEvent, Action<> closeE
   BackButtonManager::SetBackAction({this, &SupportItemSelectModalUI::Close});
   isBackActionSet = true;
   SetButtonListener(black_BaseButton, {this, &SupportItemSelectModalUI::Close});
+}
+
+// Glow sticks are bought in the shop's trade, which this version does not have yet.
+void SupportItemSelectModalUI::OnNotHave() {
+  Common::ToastCommonManager::SetToastCommon(
+      Localize::LocalizeManager::Get("QUEST_SUPPORTITEM_PURCHASE_NOT_YET"));
 }
 
 void SupportItemSelectModalUI::SetAllSupportItemHaveNumAndSetActiveIcon() {

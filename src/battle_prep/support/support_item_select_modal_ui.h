@@ -27,6 +27,7 @@ class SupportItemSelectModalUI : public UIBase {
   std::vector<Ref<CyalumeUI>> ActiveCells() const;
   Ref<Texture> ItemTexture(int itemId) const;
   void Close();
+  void OnNotHave();
 
   OptionalRef<ButtonExtention> black_BaseButton;
   Ref<Transform> cyalumeGroup;

@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "data/cards/card_data_manager.h"
+#include "ui_common/card/contacts_sort_filter_modal.h"
 
 namespace TAVRO::SceneQuest::UI::TeamEdit {
 
@@ -217,14 +218,26 @@ void CardListUI::ChangeSortFilterType(int sortTypeID, bool isAscFlg, std::vector
   SetActiveAllTeamMark();
 }
 
-// The sort keys step through in turn: the card app's sort dialog is not part of the editor.
 void CardListUI::OnSortFilterButton() {
-  if (TeamEditControlUI::GetIsNowTeamChange()) return;
-  SePlayer::PlaySE(SeId::Select);
-  constexpr int kSortKeys = 6;
-  ChangeSortFilterType((sortFilterData.sortId + 1) % kSortKeys, sortFilterData.isAsc,
-                       sortFilterData.rare, sortFilterData.sins);
-  TeamEditControlUI::SetActiveSelectMark(TeamEditControlUI::GetSettingsDataFromTeam().cardID);
+  if (TeamEditControlUI::GetIsNowTeamChange() || sortFilter) return;
+  const Ref<GameObject> made =
+      sortFilterTemplate ? Instantiate(sortFilterTemplate) : Ref<GameObject>();
+  sortFilter = made ? made->GetComponent<SceneContacts::ContactsSortFilterModal>() : nullptr;
+  if (!sortFilter) return;
+  TeamEditControlUI::SetActiveBlockTap(true);
+  made->SetActive(true);
+  sortFilter->Init({this,
+                    [this] {
+                      TeamEditControlUI::SetActiveBlockTap(false);
+                      TeamEditControlUI::SetActiveSelectMark(
+                          TeamEditControlUI::GetSettingsDataFromTeam().cardID);
+                      if (sortFilter) Destroy(sortFilter->gameObject());
+                      sortFilter = nullptr;
+                    }},
+                   this);
+  sortFilter->Set(sortFilterData.sortId, sortFilterData.isAsc, sortFilterData.rare,
+                  sortFilterData.sins, {this, &CardListUI::ChangeSortFilterType});
+  sortFilter->ChangeBtnView(nowActiveCardType == TeamEditCardType::CHARA);
 }
 
 void CardListUI::OnChangeDisplayButton() {

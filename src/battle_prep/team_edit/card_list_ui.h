@@ -9,6 +9,10 @@
 #include "core/util/object_pool.h"
 #include "engine/ui/layout/grid_layout_group.h"
 
+namespace TAVRO::SceneContacts {
+class ContactsSortFilterModal;
+}
+
 namespace TAVRO::SceneQuest::UI::TeamEdit {
 
 /// The lower half of the editor: the player's cards of the selected slot's kind, the remove cell
@@ -58,6 +62,8 @@ class CardListUI : public UIBase {
   Vec3 GetItemPos(int index, CardSize size) const;
   void SetSortFilterText();
 
+  OptionalRef<GameObject> sortFilterTemplate;
+  Ref<SceneContacts::ContactsSortFilterModal> sortFilter;
   Ref<ScrollRect> scrollRect_S;
   Ref<ScrollRect> scrollRect_M;
   Ref<GridLayoutGroup> gridLayoutGroup_S;
@@ -85,9 +91,10 @@ class CardListUI : public UIBase {
   std::map<CardSize, OrbisUtil::ObjectPool<EditCardUI>> cardPools;
   int battleType = 0;
   Action<> goTree;
-  FIELDS(CardListUI, scrollRect_S, scrollRect_M, gridLayoutGroup_S, gridLayoutGroup_M, cardClone_S,
-         cardClone_M, toggleGroup_S, toggleGroup_M, rootObj, sortFilterButton, changeDisplayButton,
-         sortFilterText, changeDisplayButtonText, noneText, sortIconTransform, iconDisplays)
+  FIELDS(CardListUI, sortFilterTemplate, scrollRect_S, scrollRect_M, gridLayoutGroup_S,
+         gridLayoutGroup_M, cardClone_S, cardClone_M, toggleGroup_S, toggleGroup_M, rootObj,
+         sortFilterButton, changeDisplayButton, sortFilterText, changeDisplayButtonText, noneText,
+         sortIconTransform, iconDisplays)
 };
 
 }  // namespace TAVRO::SceneQuest::UI::TeamEdit

@@ -2,8 +2,8 @@
 
 #include "battle_prep/team_edit/team_edit_card_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
+#include "battle_prep/units/page_pair.h"
 #include "data/teams/team_data_manager.h"
-#include "engine/anim/tween.h"
 
 namespace TAVRO::SceneQuest::UI::TeamEdit {
 
@@ -21,11 +21,6 @@ Ref<TeamEditCardUI> MakeCard(const Ref<GameObject>& prefab, const Ref<Transform>
   card->gameObject()->name = std::move(name);
   card->gameObject()->SetActive(true);
   return card;
-}
-
-float PageWidth(const Ref<Transform>& page) {
-  const Ref<Transform> root = page->root();
-  return root ? root->rect().width : 0;
 }
 
 }  // namespace
@@ -118,16 +113,7 @@ void UnitScrollViewControlUI::OnSwipe(Common::SwipeScrollRect::SwipeDir dir) {
   if (dir == Common::SwipeScrollRect::SwipeDir::Right) TeamEditControlUI::ChangeWindow(-1);
 }
 
-void AllUnitScrollViewController::Awake() {
-  if (!scrollViewOrig) return;
-  buffScrollView.Buffer[0] = scrollViewOrig;
-  const Ref<GameObject> copy =
-      Instantiate(scrollViewOrig->gameObject(), scrollViewOrig->transform()->parent());
-  if (!copy) return;
-  copy->transform()->SetSiblingIndex(scrollViewOrig->transform()->GetSiblingIndex() + 1);
-  copy->SetActive(false);
-  buffScrollView.Buffer[1] = copy->GetComponent<UnitScrollViewControlUI>();
-}
+void AllUnitScrollViewController::Awake() { MakePagePair(scrollViewOrig, buffScrollView); }
 
 void AllUnitScrollViewController::InitializeAllView(bool isFromBattlePrepare,
                                                     TeamEditCardType selectCardType,
@@ -146,13 +132,8 @@ void AllUnitScrollViewController::ChangeWindow(int dir) {
   if (next < minTabNum) next = maxTeamNum;
   if (currentViewTab >= 0 && next != currentViewTab) {
     buffScrollView.Swap();
-    if (const auto incoming = Current()) {
-      dir = dir == 0 ? (next > currentViewTab ? 1 : -1) : std::clamp(dir, -1, 1);
-      Vec2 pos = incoming->transform()->anchoredPosition;
-      pos.x = dir * PageWidth(incoming->transform());
-      incoming->transform()->anchoredPosition = pos;
-      incoming->gameObject()->SetActive(true);
-    }
+    if (dir == 0) dir = next > currentViewTab ? 1 : -1;
+    PlaceIncoming(Current(), std::clamp(dir, -1, 1));
   }
   currentViewTab = next;
   if (const auto page = Current()) {
@@ -168,17 +149,7 @@ void AllUnitScrollViewController::ChangeWindow(int dir) {
 }
 
 Step AllUnitScrollViewController::MoveWindow(int dir) {
-  dir = std::clamp(dir, -1, 1);
-  Ref<TweenPosition> last;
-  for (const auto& view : buffScrollView.Buffer) {
-    if (!view || !view->gameObject()->activeSelf()) continue;
-    const Ref<Transform> page = view->transform();
-    const Vec3 from{page->anchoredPosition, page->localPosition().z};
-    const Vec3 to{from.x - PageWidth(page) * dir, from.y, from.z};
-    last = TweenPosition::Begin(view->gameObject(), from, to, kMoveSeconds);
-  }
-  while (last && last->enabled()) co_await NextFrame();
-  if (const auto back = buffScrollView.Back()) back->gameObject()->SetActive(false);
+  co_await SlidePages(buffScrollView, dir, kMoveSeconds);
   TeamEditControlUI::SetIsNowTeamChange(false);
   TeamEditControlUI::SetActiveBlockTap(false);
 }
