@@ -13,8 +13,11 @@ class BattlePrepTest : public GameTest {
  protected:
   using Setting = TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
   using Dialog = TAVRO::SceneQuest::UI::BattlePrepareModalUI;
+  /// Won by a veteran, with all its stars.
   static constexpr int kFirstBattle = 1104;
-  static constexpr int kSecondBattle = 1106;
+  /// Battles of the second chapter, whose stories come before them.
+  static constexpr int kStoryBattle = 1202;
+  static constexpr int kLaterStoryBattle = 1204;
 
   void TearDown() override {
     Setting::DestroySingleton();

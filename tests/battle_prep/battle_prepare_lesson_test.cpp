@@ -42,10 +42,6 @@ TEST_F(PrepareLessonTest, TheFirstPreparationTurnsToTheTeamAndEndsOnTheStartButt
   EXPECT_EQ(body.part_id, kFirstBattle);
   EXPECT_EQ(body.tutorial_type, 1);
   EXPECT_EQ(body.tutorial_step, 13);
-  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneAdv; },
-                   "part 4's story");
-  // The test ends in the story, which would hand over to the quest map.
-  TAVRO::Adv::SceneAdv::SetCurrentSetting(nullptr);
 }
 
 constexpr int kQuestTeamEditStep = 18;
@@ -53,7 +49,7 @@ constexpr int kQuestTeamEditStep = 18;
 class QuestLessonTest : public PrepareLessonTest {
  protected:
   void OpenAtQuestLesson() {
-    Open(kSecondBattle, SampleAccount::Veteran(), [&] {
+    Open(kLaterStoryBattle, SampleAccount::Veteran(), [&] {
       OnServer([](devserver::Call& call) {
         using Row = devserver::Tutorials::Row;
         auto& rows = call.Get<devserver::Tutorials>().list;
@@ -112,10 +108,9 @@ TEST_F(QuestLessonTest, TheSupportAndMemoryLessonRunsByTapsToTheStart) {
 
 namespace {
 
-constexpr int kFirstTypedBattle = 1202;
 
 TEST_F(PrepareLessonTest, TheAttributeLessonShowsItsGroupsInOrderAndEndsItself) {
-  Open(kFirstTypedBattle, SampleAccount::Veteran(), [&] {
+  Open(kStoryBattle, SampleAccount::Veteran(), [&] {
     OnServer([](devserver::Call& call) {
       using Row = devserver::Tutorials::Row;
       auto& rows = call.Get<devserver::Tutorials>().list;

@@ -15,7 +15,7 @@ using OrbisUtil::Scene::SceneManager;
 class BattleStartTest : public BattlePrepTest {};
 
 TEST_F(BattleStartTest, TheRecommendedTeamStartsWithItsItemsAndPowerThenItsStoryPlays) {
-  Open(kFirstBattle);
+  Open(kStoryBattle);
   Shot("prepare_page1");
   ToPage2();
   driver.Tap("SlotPowerUp");
@@ -32,7 +32,7 @@ TEST_F(BattleStartTest, TheRecommendedTeamStartsWithItsItemsAndPowerThenItsStory
   driver.WaitUntil([&] { return server.Count(StartBattle::kPath) == 1; }, "the battle start");
   EXPECT_EQ(server.Names().front(), Net::Api::QuestStartPart::kPath);
   const auto body = server.LastBody<StartBattle>();
-  EXPECT_EQ(body.part_id, kFirstBattle);
+  EXPECT_EQ(body.part_id, kStoryBattle);
   EXPECT_EQ(body.team_no, 0);
   EXPECT_EQ(body.is_team_modify, 0);
   EXPECT_EQ(body.battle_cut, 0);
