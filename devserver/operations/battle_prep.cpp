@@ -30,8 +30,14 @@ Shared<MasterMode> ModeOf(Call& call, int partId) {
   return nullptr;
 }
 
+// The server reads the master tables' rows itself: it links none of the client's lookups.
+Shared<Stage> FindBattleStage(Call& call, int partId) {
+  return call.master().master_battle_stage.list.Find(
+      [&](const auto& stage) { return stage->id == partId; });
+}
+
 Shared<Stage> BattleStageOf(Call& call, int partId) {
-  const auto stage = call.master().GetBattleStage(partId);
+  const auto stage = FindBattleStage(call, partId);
   Require(stage && ModeOf(call, partId), "no such battle");
   return stage;
 }
@@ -110,12 +116,23 @@ Shared<Response::BattleResult::List> ClearOnce(Call& call, const Stage& stage, b
   return result;
 }
 
+// The RP a player needs in all to reach `level`; 0 past the last level of the table.
+int RpToReach(Call& call, int level) {
+  int total = 0;
+  for (int lv = 1; lv < level; ++lv) {
+    const auto step =
+        call.master().master_player_lv.list.Find([&](const auto& row) { return row->lv == lv; });
+    if (!step) return 0;
+    total += step->need_exp;
+  }
+  return total;
+}
+
 void GainRp(Call& call, int rp) {
   auto& user = call.Get<Profile>().user;
   user.rp += rp;
-  const auto& levels = call.master().master_player_lv;
-  while (levels.GetTotalNeedExpToPrevRank(user.level + 1) > 0 &&
-         user.rp >= levels.GetTotalNeedExpToPrevRank(user.level + 1))
+  for (int next = RpToReach(call, user.level + 1); next > 0 && user.rp >= next;
+       next = RpToReach(call, user.level + 1))
     ++user.level;
 }
 
@@ -182,7 +199,7 @@ void SeedBattleStars(Call& call) {
   constexpr int kAllStars = 3;
   if (!call.sample.isVeteran) return;
   for (const auto& part : call.Get<QuestProgress>().parts) {
-    if (part->is_clear == 0 || !call.master().GetBattleStage(part->id)) continue;
+    if (part->is_clear == 0 || !FindBattleStage(call, part->id)) continue;
     part->is_play = 1;
     part->star = kAllStars;
   }
