@@ -288,3 +288,17 @@ TEST_F(BattleFlowTest, AFrogCannotUseItsSkill) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleFlowTest, AThreeStarWinGivesTheServersMeetingChance) {
+  Launch(kStage);
+  WaitForBattle();
+  ScoreController::player()->ScoreVariation(2400);
+  EXPECT_EQ(BattleSystem::GetMissionCnt(), 3);
+  EXPECT_FLOAT_EQ(BattleSystem::GetToMeetingPercentage(), 80)
+      << "the server's setting, not the default";
+  WaitForMap();
+}
+
+}  // namespace

@@ -22,7 +22,7 @@ void BattleTest::SetUp() {
   ListGameScenes();
   WriteFile(dataDir() / "assets/Scenes/SceneQuest.xml",
             R"(<Scene><Panel name="QuestMap" anchor="fill"/></Scene>)");
-  LogIn();
+  LogIn(Account());
   const auto manifest = AssetBundles::Manager::DownloadManifest();
   driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
   Resources::AddFolder(dataDir() / "assets");

@@ -22,6 +22,8 @@ class BattleTest : public GameTest {
   void WaitForBattle();
   /// The remaining seconds on the battle clock.
   static float Remaining();
+  /// The account the tests log in with.
+  virtual SampleAccount Account() const { return SampleAccount::Veteran(); }
   /// The prologue, which the tests put past the battle unless told.
   TAVRO::Tutorial::TutorialStep prologue = TAVRO::Tutorial::TutorialStep::End;
 };

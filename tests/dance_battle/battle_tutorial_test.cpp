@@ -20,6 +20,10 @@ using TAVRO::Tutorial::TutorialStep;
 
 class BattleTutorialTest : public BattleTest {
  protected:
+  /// A first run that has come to its battle, with the cards of its first draw.
+  SampleAccount Account() const override {
+    return SampleAccount::AtStep(ToInt(TutorialStep::Battle));
+  }
   static std::string Lesson(int number) {
     return LocalizeManager::Get(Format("TUTORIAL_MESSAGE_23_17_{0}", number));
   }

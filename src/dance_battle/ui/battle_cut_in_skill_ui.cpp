@@ -2,6 +2,9 @@
 
 #include "dance_battle/passive/passive_skill_controller.h"
 #include "dance_battle/sound/battle_sound_system.h"
+#include "dance_battle/team/character_data_storage.h"
+#include "data/cards/sins.h"
+#include "data/teams/team_data_manager.h"
 #include "engine/base/format.h"
 
 namespace TAVRO::SceneBattle::UI {
@@ -20,19 +23,55 @@ void BattleCutInSkillUI::Init(const CutInData& cutInData) {
     const auto passive = PassiveSkillController::instance();
     const auto icon = passive ? passive->GetActiveSkillIconNoByChara(charaNo, isPlayer)
                               : PassiveSkillController::IconNo{};
+    if (skillInfoIconImage)
+      if (const auto sprite = Resources::Load<Sprite>(PassiveSkillController::IconPath(icon)))
+        SetSprite(skillInfoIconImage, sprite);
     SetText(skillInfoText,
             PassiveSkillController::GetPassiveSkillEffectName(icon.categoryNo, icon.skillNo));
   }
+  const auto team = CharacterDataStorage::instance(isPlayer);
+  if (isPlayer && team && !team->IsEmpty(charaNo))
+    ShowBoost(team->teamData()->sortedChara().at(charaNo));
   BattleSoundSystem::PlaySE(cutInData.isCounter ? Util::Sound::SeId::battle015
                                                 : Util::Sound::SeId::battle014);
   StartCoroutine(AnimStart());
 }
 
-Step BattleCutInSkillUI::AnimStart() { co_return; }
+void BattleCutInSkillUI::ShowBoost(const Shared<Data::CharaCardData>& card) {
+  using Data::TeamDataManager;
+  if (!TeamDataManager::isNewLogic()) return;
+  const int sin = TeamDataManager::BoostSin(card);
+  if (sin <= 0) return;
+  SetActive(boostFrontObj, true);
+  SetActive(boostBackObj, true);
+  const int rank = Data::Sins::Rank(card->master(), sin);
+  if (boostText)
+    SetText(boostText, Format("{0}", TeamDataManager::MagnificationAppealBySin(sin, rank)));
+  for (auto* marks : {&boostFrontSinObjs, &boostBackSinObjs})
+    for (int index = 1; index < static_cast<int>(marks->size()); ++index)
+      SetActive((*marks)[index], index == sin);
+}
+
+Step BattleCutInSkillUI::AnimStart() {
+  skillChainVisibleAction(true);
+  bPlayStartMovie = false;
+  const Ref<Animation> anim = SideAnim();
+  if (!anim) co_return;
+  const std::string_view clip = isPlayer ? (IsMovie ? InAnimMovie_player : InAnim_player)
+                                         : (IsMovie ? InAnimMovie_enemy : InAnim_enemy);
+  anim->Play(clip);
+  co_await While([&] { return anim && anim->isPlaying(); });
+}
 
 Step BattleCutInSkillUI::OutAnim() {
+  if (const Ref<Animation> anim = SideAnim()) {
+    const std::string_view clip = isPlayer ? (IsMovie ? OutAnimMovie_player : OutAnim_player)
+                                           : (IsMovie ? OutAnimMovie_enemy : OutAnim_enemy);
+    anim->Play(clip);
+    co_await While([&] { return anim && anim->isPlaying(); });
+  }
+  if (IsMovie) skillChainVisibleAction(true);
   Destroy(gameObject());
-  co_return;
 }
 
 }  // namespace TAVRO::SceneBattle::UI
