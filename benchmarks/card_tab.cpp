@@ -60,6 +60,7 @@ void CardTabBuild(benchmark::State& state) {
   GameSession game;
   const Ref<CardListUI> list = OpenCardList(game, static_cast<int>(state.range(0)));
   FrameSamples().Measure(state, [&] { list->ReloadList(); });
+  state.counters["cards"] = static_cast<double>(CardDataManager::chara().size());
 }
 BENCHMARK(CardTabBuild)
     ->Arg(20)
@@ -82,6 +83,8 @@ void CardTabScrollFrame(benchmark::State& state) {
     scroll->SetVerticalNormalizedPosition(1 - reach * (0.5f - 0.5f * std::cos(phase * 6.2831853f)));
     RunFrame(HeadlessHost::kFrameSeconds);
   });
+  state.counters["cells"] = static_cast<double>(scroll->content->childCount());
+  state.counters["cards"] = static_cast<double>(CardDataManager::chara().size());
 }
 BENCHMARK(CardTabScrollFrame)
     ->Arg(20)

@@ -26,9 +26,10 @@ class CardArtTest : public CardsTest {
           (anyStill || card->master().is_movie_still == 0))
         found = card;
     EXPECT_TRUE(found);
-    // The rarest come first; a common card waits at the bottom of the list.
-    if (found->master().rarity <= 2) {
-      Find<engine::ScrollRect>("CharaList")->SetVerticalNormalizedPosition(0);
+    // The rarest come first: a common card waits further down the list.
+    const auto name = ByText(found->master().card_name.substr(0, 12));
+    for (float position = 1; position >= 0 && !driver.IsTappable(name); position -= 0.1f) {
+      Find<engine::ScrollRect>("CharaList")->SetVerticalNormalizedPosition(position);
       driver.Frames(3);
     }
     TapCard(*found);

@@ -4,6 +4,8 @@
 #include "devserver/player/wallet.h"
 #include "net/api/card.h"
 #include "tests/support/game_test.h"
+#include "ui_common/card/contacts_api_manager.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -111,6 +113,26 @@ TEST_F(CardServerTest, SelectSetImageAndTreeAnswerFromThePlayersCards) {
   tree->post_data.card_id = card->card_id;
   ASSERT_TRUE(Send(tree)->IsSuccess());
   EXPECT_EQ(tree->response_data->card_tree->is_open, 0) << "no sample card has a tree yet";
+}
+
+}  // namespace
+
+namespace {
+
+// A request step that is stopped half-way, as when its screen goes, takes its overlay with it.
+TEST_F(CardServerTest, AStoppedRequestStepTakesItsLoadingOverlayWithIt) {
+  Stage();
+  server.Fail("card/getTree", Fault::Stall());
+  const Ref<GameObject> owner = GameObject::Create("Owner");
+  const auto host = owner->AddComponent<BehaviourBase>();
+  host->StartCoroutine(TAVRO::SceneContacts::ContactsApiManager::CardGetTree(1001, true));
+  driver.Frames(3);
+  EXPECT_TRUE(TAVRO::Common::Loading::LoadingManager::IsViewSimple());
+  Destroy(owner);
+  driver.Frames(3);
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple());
+  server.Recover();
+  WaitForNetwork();
 }
 
 }  // namespace

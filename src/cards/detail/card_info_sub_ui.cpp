@@ -143,9 +143,10 @@ Step CardInfoSubUI::LevelUpProc() {
   const int id = card->row().id;
   const auto request = New<Network::Api::CardGetLvInfo>();
   request->post_data.card_id = card->row().card_id;
-  Common::Loading::LoadingManager::SetSimpleLoading(true, false, true, false);
-  co_await request->Send(false);
-  Common::Loading::LoadingManager::SetSimpleLoading(false, false, true, false);
+  {
+    const SimpleLoadingScope overlay;
+    co_await request->Send(false);
+  }
   if (!self || !request->IsSuccess() || !request->response_data->card_lv) co_return;
   modalUI->LevelUpModal(id, isChara, {this, &CardInfoSubUI::Reload},
                         request->response_data->card_lv);

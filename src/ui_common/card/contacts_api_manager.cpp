@@ -20,12 +20,19 @@ void Overlay(bool visible) { LoadingManager::SetSimpleLoading(visible, false, tr
 // Sends with the overlay around it; the overlay goes whatever the outcome.
 template <class Request>
 engine::Step SendWithOverlay(Ref<Request> request) {
-  Overlay(true);
+  const SimpleLoadingScope overlay;
   co_await request->Send(false);
-  Overlay(false);
 }
 
 }  // namespace
+
+SimpleLoadingScope::SimpleLoadingScope(bool visible) : visible_(visible) {
+  if (visible_) Overlay(true);
+}
+
+SimpleLoadingScope::~SimpleLoadingScope() {
+  if (visible_) Overlay(false);
+}
 
 Ref<Network::Api::CardGetTree>& ContactsApiManager::cardGetTreeApi() {
   return Global<ApiState>().cardGetTreeApi;
@@ -38,9 +45,8 @@ void ContactsApiManager::Reset() { Global<ApiState>() = {}; }
 RESET_ON_RESTART(AppScene, [] { ContactsApiManager::Reset(); })
 
 engine::Step ContactsApiManager::CardGet(bool isLoadingView) {
-  if (isLoadingView) Overlay(true);
+  const SimpleLoadingScope overlay(isLoadingView);
   co_await Data::CardDataManager::CallCardGet(Network::QueueType::Sync);
-  if (isLoadingView) Overlay(false);
 }
 
 engine::Step ContactsApiManager::CardGetTree(int cardId, bool isLoadingView) {
@@ -48,9 +54,8 @@ engine::Step ContactsApiManager::CardGetTree(int cardId, bool isLoadingView) {
   cardGetTreeApi() = request;
   request->post_data.card_id = cardId;
   request->IsDisplayModalIfFailed = true;
-  if (isLoadingView) Overlay(true);
+  const SimpleLoadingScope overlay(isLoadingView);
   co_await request->Send(false);
-  if (isLoadingView) Overlay(false);
 }
 
 void ContactsApiManager::CardGetTreeCancel() {

@@ -5,6 +5,19 @@
 
 namespace TAVRO::SceneContacts {
 
+/// Shows the simple loading overlay with its tap blocker while it lives, so that a step that is
+/// stopped half-way, as when its screen goes, takes the overlay with it.
+class SimpleLoadingScope {
+ public:
+  explicit SimpleLoadingScope(bool visible = true);
+  ~SimpleLoadingScope();
+  SimpleLoadingScope(const SimpleLoadingScope&) = delete;
+  SimpleLoadingScope& operator=(const SimpleLoadingScope&) = delete;
+
+ private:
+  bool visible_;
+};
+
 /// The card app's requests as steps. Replies change the card and item stores themselves; a caller
 /// that needs more reads the stores, or the reply cache, once the step has ended. All go on the
 /// foreground queue, one at a time in the order started.
