@@ -197,6 +197,14 @@ void BattlePrepareModalUI::Initialize_RightUI(Action<> onStartButtonEvent) {
       masterMode && masterMode->mode_type == ToInt(Network::Response::MasterQuest::MapType::SECRET);
   isRequireCheckPlayCount =
       masterMode && masterMode->limit_count > 0 && (questCode != "001" || isSecretMap);
+  for (const auto& counter : hardMapChallangeUIList) {
+    SetActive(counter, isRequireCheckPlayCount);
+    if (!isRequireCheckPlayCount || !counter) continue;
+    counter->Initialize(currentPartID, masterMode->limit_count,
+                        {this, [this] { SetQuickClearLayout(); }},
+                        {this, [this] { SetActiveBlockTap(false); }}, false,
+                        {this, [this] { SetActiveBlockTap(true); }});
+  }
   SetKeyText(title_UnitTotalPower, "QUEST_BATTLE_PREPARE_MODAL_TOTALPOWER_TITLE");
   SetKeyText(title_Chara, "QUEST_BATTLE_PREPARE_MODAL_CHARACARD_TITLE");
   SetKeyText(title_memory, "QUEST_BATTLE_PREPARE_MODAL_MEMORYCARD_TITLE");
