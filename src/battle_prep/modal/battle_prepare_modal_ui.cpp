@@ -336,11 +336,7 @@ void BattlePrepareModalUI::GetCyalumeTex(Ref<Texture>& tex, const std::string& i
 }
 
 Shared<Data::TeamData> BattlePrepareModalUI::GetNowTeamData() {
-  const int teamNo = TeamDataManager::battle().useTeamNo;
-  if (teamNo == 0 || teamNo == -1) return TeamDataManager::saveRecommendedTeam();
-  for (const auto& team : TeamDataManager::teamList())
-    if (team && team->team && team->team->no == teamNo) return team;
-  return nullptr;
+  return UnitScrollViewControlUI::GetNowTeamData();
 }
 
 void BattlePrepareModalUI::OnDisable() {
