@@ -25,15 +25,16 @@ class BattlePrepTest : public GameTest {
   }
 
   /// Logs in and opens the dialog for `partId`, ready for taps. `prepare` changes the player on the
-  /// server before the client logs in again.
+  /// server before the client logs in again; `loggedIn` runs once the client has its records.
   void Open(int partId, SampleAccount account = SampleAccount::Veteran(),
-            const std::function<void()>& prepare = {}) {
+            const std::function<void()>& prepare = {}, const std::function<void()>& loggedIn = {}) {
     LogIn(account);
     if (prepare) {
       prepare();
       Relaunch();
       LogIn(account);
     }
+    if (loggedIn) loggedIn();
     Stage();
     Start(Setting::CreateBattlePrepareModal(partId));
     driver.WaitUntil([] { return Setting::Dialog() && !Setting::Dialog()->IsPlayingAnimation(); },

@@ -108,7 +108,6 @@ TEST_F(QuestLessonTest, TheSupportAndMemoryLessonRunsByTapsToTheStart) {
 
 namespace {
 
-
 TEST_F(PrepareLessonTest, TheAttributeLessonShowsItsGroupsInOrderAndEndsItself) {
   Open(kStoryBattle, SampleAccount::Veteran(), [&] {
     OnServer([](devserver::Call& call) {

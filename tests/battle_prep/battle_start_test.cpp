@@ -1,5 +1,6 @@
 // From the preparation dialog into a battle: what the start sends, and how a refusal is survived.
 #include "core/scene/scene_manager.h"
+#include "net/master/battle_stage_data_manager.h"
 #include "quest/api_manager.h"
 #include "scenario/scene_adv.h"
 #include "tests/battle_prep/battle_prep_test.h"
@@ -92,5 +93,24 @@ TEST_P(RefusedStartTest, LeavesTheDialogUsable) {
 
 INSTANTIATE_TEST_SUITE_P(EitherRequest, RefusedStartTest,
                          testing::Values(Net::Api::QuestStartPart::kPath, StartBattle::kPath));
+
+}  // namespace
+
+namespace {
+
+// A stage whose chart the master data lacks cannot be played: the start is refused with a word.
+TEST_F(BattleStartTest, AStageWithoutItsMusicRefusesTheStartWithADialog) {
+  Open(kStoryBattle, SampleAccount::Veteran(), {}, [] {
+    constexpr int kNoSuchChart = 999;
+    TAVRO::Data::BattleStageDataManager::Get(kStoryBattle)->music_score_id = kNoSuchChart;
+  });
+  ToPage2();
+  server.ForgetReceived();
+  driver.Tap("Start");
+  driver.WaitFor(ByText("This stage's music cannot be found, so the battle cannot start."));
+  EXPECT_EQ(server.Count(Net::Api::QuestStartPart::kPath), 0);
+  driver.Tap("Modal_Common_S/Positive");
+  driver.WaitUntil([&] { return driver.IsTappable("Start"); }, "the start button again");
+}
 
 }  // namespace

@@ -114,3 +114,23 @@ TEST_F(TeamEditTest, LeavingWithoutAChangeSendsNoTeams) {
 }
 
 }  // namespace
+
+namespace {
+
+// OK on an empty name keeps the old one and closes the dialog, as a cancel would.
+TEST_F(TeamEditTest, AnEmptyNameClosesTheDialogAndKeepsTheName) {
+  OpenEditor();
+  const std::string before = Team()->team->name;
+  server.ForgetReceived();
+  driver.Tap("Team/Rename");
+  driver.WaitFor("NameEditModal/Field");
+  driver.Tap("NameEditModal/Field");
+  for (int i = 0; i < 12; ++i) driver.PressKey(Key::Backspace);
+  driver.Tap("NameEditModal/Ok");
+  driver.WaitUntilGone("NameEditModal");
+  EXPECT_EQ(Team()->team->name, before);
+  EXPECT_EQ(server.Count(Net::Api::SystemNgWordCheck::kPath), 0);
+  EXPECT_TRUE(driver.IsTappable("Team/Rename"));
+}
+
+}  // namespace

@@ -197,6 +197,14 @@ void BattlePrepareModalUI::Initialize_RightUI(Action<> onStartButtonEvent) {
       masterMode && masterMode->mode_type == ToInt(Network::Response::MasterQuest::MapType::SECRET);
   isRequireCheckPlayCount =
       masterMode && masterMode->limit_count > 0 && (questCode != "001" || isSecretMap);
+  for (const auto& counter : hardMapChallangeUIList) {
+    SetActive(counter, isRequireCheckPlayCount);
+    if (!isRequireCheckPlayCount || !counter) continue;
+    counter->Initialize(currentPartID, masterMode->limit_count,
+                        {this, [this] { SetQuickClearLayout(); }},
+                        {this, [this] { SetActiveBlockTap(false); }}, false,
+                        {this, [this] { SetActiveBlockTap(true); }});
+  }
   SetKeyText(title_UnitTotalPower, "QUEST_BATTLE_PREPARE_MODAL_TOTALPOWER_TITLE");
   SetKeyText(title_Chara, "QUEST_BATTLE_PREPARE_MODAL_CHARACARD_TITLE");
   SetKeyText(title_memory, "QUEST_BATTLE_PREPARE_MODAL_MEMORYCARD_TITLE");
@@ -328,11 +336,7 @@ void BattlePrepareModalUI::GetCyalumeTex(Ref<Texture>& tex, const std::string& i
 }
 
 Shared<Data::TeamData> BattlePrepareModalUI::GetNowTeamData() {
-  const int teamNo = TeamDataManager::battle().useTeamNo;
-  if (teamNo == 0 || teamNo == -1) return TeamDataManager::saveRecommendedTeam();
-  for (const auto& team : TeamDataManager::teamList())
-    if (team && team->team && team->team->no == teamNo) return team;
-  return nullptr;
+  return UnitScrollViewControlUI::GetNowTeamData();
 }
 
 void BattlePrepareModalUI::OnDisable() {

@@ -6,6 +6,7 @@
 
 #include "battle_prep/entry.h"
 #include "battle_prep/modal/coma_fixed_info.h"
+#include "battle_prep/reset/secret_map_challenge_ui.h"
 #include "core/ui/ui_base.h"
 #include "data/events/event_data.h"
 #include "engine/anim/animation.h"
@@ -185,6 +186,7 @@ class BattlePrepareModalUI : public UIBase {
   OptionalRef<ButtonExtention> buttonSkipVip;
   std::vector<Ref<Text>> requireAPTitle;
   std::vector<Ref<Text>> requireAPText;
+  std::vector<Ref<SecretMapChallengeUI>> hardMapChallangeUIList;
   Ref<AllUnitScrollViewController> scrollViewController;
   Ref<ButtonExtention> left_UnitChangeButton;
   Ref<ButtonExtention> right_UnitChangeButton;
@@ -262,17 +264,17 @@ class BattlePrepareModalUI : public UIBase {
          boss_Mark, bossCharaImage, stageName, normalRequireTypeList, requireParamValue,
          rivalSkillObjects, dropItemText, dropItemParent, rewardItemTemplate, buttonStartBattles,
          buttonStartTexts, buttonSkip, buttonSkipVip, requireAPTitle, requireAPText,
-         scrollViewController, left_UnitChangeButton, right_UnitChangeButton, unitNameIcon_Normal,
-         unitNameIcon_Secret, Txt_UnitName, title_UnitTotalPower, unitTotalPower, title_Chara,
-         title_memory, unitSettingsButton, unitSettingsButtonText, predictionMarks,
-         unitPageManagerUI, supplyApController, musicInfoModalTemplate, testRankTextures, animation,
-         buttonBg, rootBossEnemyAures, imageBossIconColor, quickClearResultModalSetting,
-         textScoreForRankS, rootApLayoutNormal, rootApLayoutHard, rootButtonLayoutPage1PrepareOnly,
-         rootButtonLayoutPage1Full, buttonNextPages, buttonNextPageTexts, buttonQuickOnce,
-         buttonQuickThree, textUnitTotalPowerUpped, animationItemBoost, rootPowerUpIcons,
-         supportItemUIList, sliderScoreList, imageExpectationRank, fxClearRank, buttonCDJacket,
-         textMusicTitle, imageDifficultyMusicScore, textDifficultyMusicScore, imageBossIcon,
-         textRequireParamValue)
+         hardMapChallangeUIList, scrollViewController, left_UnitChangeButton,
+         right_UnitChangeButton, unitNameIcon_Normal, unitNameIcon_Secret, Txt_UnitName,
+         title_UnitTotalPower, unitTotalPower, title_Chara, title_memory, unitSettingsButton,
+         unitSettingsButtonText, predictionMarks, unitPageManagerUI, supplyApController,
+         musicInfoModalTemplate, testRankTextures, animation, buttonBg, rootBossEnemyAures,
+         imageBossIconColor, quickClearResultModalSetting, textScoreForRankS, rootApLayoutNormal,
+         rootApLayoutHard, rootButtonLayoutPage1PrepareOnly, rootButtonLayoutPage1Full,
+         buttonNextPages, buttonNextPageTexts, buttonQuickOnce, buttonQuickThree,
+         textUnitTotalPowerUpped, animationItemBoost, rootPowerUpIcons, supportItemUIList,
+         sliderScoreList, imageExpectationRank, fxClearRank, buttonCDJacket, textMusicTitle,
+         imageDifficultyMusicScore, textDifficultyMusicScore, imageBossIcon, textRequireParamValue)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -72,12 +72,13 @@ void BattlePrepareModalUI::ShowNoMusicDialog() {
   using Localize::LocalizeManager;
   Modal::ModalManager::Open1Button(Modal::Size::S, LocalizeManager::Get("BATTLE_ERROR_TITLE"),
                                    LocalizeManager::Get("QUEST_BATTLE_PREPARE_MODAL_NO_MUSIC"),
-                                   LocalizeManager::Get("BATTLE_ERROR_BTN"), nullptr);
+                                   LocalizeManager::Get("BATTLE_ERROR_BTN"), {this, [] {}});
 }
 
 Step BattlePrepareModalUI::BootBattle(bool bBattleCut) {
   // A stage without its chart cannot be played; the master data lacks it.
   if (!masterMusicScore || !masterMusic) {
+    EventSystemInstance::SetEnabled(true);
     EndStart();
     ShowNoMusicDialog();
     co_return;

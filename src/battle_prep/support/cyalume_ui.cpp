@@ -2,6 +2,7 @@
 
 #include "battle_prep/entry.h"
 #include "battle_prep/support/support_item_info.h"
+#include "battle_prep/units/unit_scroll_view_control_ui.h"
 #include "content/sound/se_player.h"
 #include "content/sound/sound_manager.h"
 #include "data/characters/character_manager.h"
@@ -17,19 +18,6 @@ using Util::Sound::SePlayer;
 COMPONENT(SceneQuest::UI::CyalumeUI)
 
 using Info = SupportItemInfo::SupportItemInfo;
-
-namespace {
-
-// The team on screen: the recommended team for 0 or -1, else the player's team of that number.
-Shared<Data::TeamData> TeamOnScreen() {
-  const int teamNo = Data::TeamDataManager::battle().useTeamNo;
-  if (teamNo == 0 || teamNo == -1) return Data::TeamDataManager::saveRecommendedTeam();
-  for (const auto& team : Data::TeamDataManager::teamList())
-    if (team && team->team && team->team->no == teamNo) return team;
-  return nullptr;
-}
-
-}  // namespace
 
 void CyalumeUI::ShowItem(const Ref<Texture>& texture, int id) {
   supportItemID = id;
@@ -93,7 +81,7 @@ void CyalumeUI::PlaySelectVoice() {
 void CyalumeUI::SetSelectItem(const Ref<Texture>& texture, int id) {
   Info::SupportItemIcon().at(setToCharaNum - 1) = texture;
   Info::SupportItemIDList().at(setToCharaNum - 1) = id;
-  if (const Shared<Data::TeamData> team = TeamOnScreen()) {
+  if (const Shared<Data::TeamData> team = UnitScrollViewControlUI::GetNowTeamData()) {
     team->setCyalumes.at(setToCharaNum - 1) = id;
     team->ParamCalculation();
   }

@@ -4,6 +4,7 @@
 #include "battle_prep/team_edit/team_edit_control_ui.h"
 #include "battle_prep/team_edit/team_edit_unit_scroll_view.h"
 #include "battle_prep/units/unit_page_manager_ui.h"
+#include "battle_prep/units/unit_scroll_view_control_ui.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "data/teams/team_data_manager.h"
@@ -48,15 +49,8 @@ void CardInfoAttrUIIcon_TeamEditUI::SetValue(int num) {
   SetActive(arrow_Down, num < base);
 }
 
-Shared<Data::TeamData> TeamUI::TeamOf(int teamNo) {
-  if (teamNo == 0 || teamNo == -1) return TeamDataManager::saveRecommendedTeam();
-  for (const auto& team : TeamDataManager::teamList())
-    if (team && team->team && team->team->no == teamNo) return team;
-  return nullptr;
-}
-
 void TeamUI::ShowTeam(int teamNo) {
-  nowEditTeam = TeamOf(teamNo);
+  nowEditTeam = SceneQuest::UI::UnitScrollViewControlUI::GetTeamData(teamNo);
   const bool recommended = teamNo == 0 || teamNo == -1;
   std::string name = recommended
                          ? LocalizeManager::Get("TEAM_EDIT_TEAM_RECOMMENDED_NAME")

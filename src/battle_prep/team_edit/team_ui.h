@@ -68,7 +68,6 @@ class TeamUI : public UIBase {
   void IsNowTeamChange(bool value) { isNowTeamChange = value; }
 
  private:
-  static Shared<Data::TeamData> TeamOf(int teamNo);
   void ShowTeam(int teamNo);
   void CreateAttributes();
   Step ChangeTeamNameStep();

@@ -1,0 +1,162 @@
+#include "battle_prep/reset/reset_battle_count_modal_ui.h"
+
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "core/input/back_button_manager.h"
+#include "data/items/item_data_manager.h"
+#include "data/service/server_setting_manager.h"
+#include "quest/api_manager.h"
+#include "shop/entry.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+COMPONENT(SceneQuest::UI::ResetBattleCountModalBuyNum)
+COMPONENT(SceneQuest::UI::ResetBattleCountModalUI)
+COMPONENT(SceneQuest::UI::ResetBattleCountModalSetting)
+
+using Data::ItemDataManager;
+using Localize::LocalizeManager;
+using Network::ItemType;
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+
+namespace {
+
+/// One reset paid with an item brings back this many plays; one paid in currency, the limit.
+constexpr int kPlaysPerItem = 3;
+constexpr int kNoDebugCount = -99;
+
+}  // namespace
+
+void ResetBattleCountModalBuyNum::Awake() {
+  SetButtonListener(buttonMinus, {this, &ResetBattleCountModalBuyNum::OnPressMinus});
+  SetButtonListener(buttonPlus, {this, &ResetBattleCountModalBuyNum::OnPressPlus});
+  SetButtonOnLongPressingListener(buttonMinus, {this, &ResetBattleCountModalBuyNum::OnPressMinus});
+  SetButtonOnLongPressingListener(buttonPlus, {this, &ResetBattleCountModalBuyNum::OnPressPlus});
+}
+
+void ResetBattleCountModalBuyNum::Init(int cost, int plays, int haveItem) {
+  costCount = cost;
+  addNum = plays;
+  haveItemCount = haveItem;
+  currentCount = 1;
+  UpdateView();
+}
+
+void ResetBattleCountModalBuyNum::UpdateView() {
+  SetText(textNum, Format("{0:#,0}", addNum * currentCount));
+  SetButtonInteractable(buttonMinus, currentCount > 1);
+  SetButtonInteractable(buttonPlus, haveItemCount < 0 || currentCount < haveItemCount);
+}
+
+void ResetBattleCountModalBuyNum::OnPressMinus() {
+  SePlayer::PlaySE(SeId::Select);
+  if (currentCount > 1) --currentCount;
+  UpdateView();
+  if (OnChangeBuyNum) OnChangeBuyNum();
+}
+
+void ResetBattleCountModalBuyNum::OnPressPlus() {
+  if (haveItemCount < 0 || currentCount < haveItemCount) {
+    SePlayer::PlaySE(SeId::Select);
+    ++currentCount;
+    UpdateView();
+  }
+  if (OnChangeBuyNum) OnChangeBuyNum();
+}
+
+int ResetBattleCountModalUI::Price() const {
+  const auto setting = Data::ServerSettingManager::Get(Network::ServerSettingType::BattleResetHc);
+  return setting ? setting->value : 0;
+}
+
+int ResetBattleCountModalUI::Held() const {
+  return ItemDataManager::TotalCountByItemType(billingMode ? ItemType::BattleRecovery
+                                                           : ItemType::NoctaCard);
+}
+
+void ResetBattleCountModalUI::Initialize(int part, int maxChallengeNum, Action<> onExe,
+                                         Action<> onClose) {
+  partID = part;
+  exeAction = std::move(onExe);
+  closeEvent = std::move(onClose);
+  billingMode = ItemDataManager::TotalCountByItemType(ItemType::BattleRecovery) > 0;
+  SetCostText(billingMode ? 1 : Price());
+  SetText(textSentence,
+          LocalizeManager::Get(billingMode ? "QUEST_RESET_BATTLE_COUNT_MODAL_ITEM_TEXT"
+                                           : "QUEST_RESET_BATTLE_COUNT_MODAL_TEXT"));
+  SetActive(costItem, billingMode);
+  SetActive(costCard, !billingMode);
+  SePlayer::PlaySE(SeId::ShowPopup);
+  SetButtonListener(buttonNegative, {this, &ResetBattleCountModalUI::CloseModal}, true);
+  SetButtonListener(blackBase, {this, &ResetBattleCountModalUI::CloseModal}, true);
+  SetButtonListener(buttonPositive, {this, [this] {
+                                       SetActiveBlockTap(true);
+                                       StartCoroutine(ResetBattleCount());
+                                     }});
+  BackButtonManager::SetBackAction({this, &ResetBattleCountModalUI::CloseModal});
+  if (!buyNum) return;
+  if (billingMode)
+    buyNum->Init(1, kPlaysPerItem, ItemDataManager::TotalCountByItemType(ItemType::BattleRecovery));
+  else
+    buyNum->Init(Price(), maxChallengeNum, -1);
+  buyNum->OnChangeBuyNum = {
+      this, [this] { SetCostText((billingMode ? 1 : Price()) * buyNum->CurrentCount()); }};
+}
+
+void ResetBattleCountModalUI::SetCostText(int value) {
+  const std::string text = Held() >= value
+                               ? Format("{0:#,0}", value)
+                               : Format(LocalizeManager::Get("COMMON_SHOP_PAY_WARNING_NUM"), value);
+  SetText(billingMode ? costItemText : costCardText, text);
+}
+
+Step ResetBattleCountModalUI::ResetBattleCount() {
+  const int count = buyNum ? buyNum->CurrentCount() : 1;
+  // The price of many resets is summed in 64 bits: a count times a price may pass any int.
+  const int64_t cost = billingMode ? int64_t{count} : int64_t{count} * Price();
+  const int64_t difference = cost - Held();
+  if (difference >= 1) {
+    co_await Shop::ShopShortageController::ShortageProc(
+        static_cast<int>(std::min<int64_t>(difference, std::numeric_limits<int>::max())));
+    SetActiveBlockTap(false);
+    co_return;
+  }
+  const auto type =
+      billingMode ? Network::ResetCostType::BattleRecovery : Network::ResetCostType::Hc;
+  co_await ApiManager::QuestResetBattleCount(partID, ToInt(type), "", kNoDebugCount, kNoDebugCount,
+                                             count);
+  if (exeAction) exeAction();
+  CloseModal();
+}
+
+void ResetBattleCountModalUI::CloseModal() {
+  BackButtonManager::DelBackAction({this, &ResetBattleCountModalUI::CloseModal});
+  SePlayer::PlaySE(SeId::ShowPopup);
+  if (closeEvent) closeEvent();
+  Destroy(gameObject());
+}
+
+void ResetBattleCountModalSetting::Initialize(int partID, int maxChallengeNum, Action<> exeAction,
+                                              Action<> closeEvent) {
+  const Ref<ResetBattleCountModalSetting> self = Instance();
+  if (self->resetBattleCountModalUI) return;
+  const Ref<GameObject> prefab = Resources::Load<GameObject>(kTemplatePath);
+  const Ref<GameObject> made = prefab ? Instantiate(prefab) : Ref<GameObject>();
+  self->resetBattleCountModalUI = made ? made->GetComponent<ResetBattleCountModalUI>() : nullptr;
+  if (!self->resetBattleCountModalUI) {
+    if (closeEvent) closeEvent();
+    return;
+  }
+  made->SetActive(true);
+  self->resetBattleCountModalUI->Initialize(partID, maxChallengeNum, std::move(exeAction),
+                                            {self.get(), [closeEvent] {
+                                               if (closeEvent) closeEvent();
+                                             }});
+}
+
+bool ResetBattleCountModalSetting::IsOpen() {
+  return IsExistInstance() && static_cast<bool>(Instance()->resetBattleCountModalUI);
+}
+
+}  // namespace TAVRO::SceneQuest::UI

@@ -1,0 +1,74 @@
+// Buying back the plays of a stage on a map that limits them.
+#include "battle_prep/reset/secret_map_challenge_ui.h"
+#include "devserver/player/quest_progress.h"
+#include "tests/battle_prep/battle_prep_test.h"
+
+namespace {
+
+namespace Net = TAVRO::Network;
+using Reset = Net::Api::QuestResetBattleCount;
+
+constexpr int kLimit = 3;
+constexpr int kEncoreTicketId = 12;
+constexpr int kNoctaId = 1;
+
+class ResetBattleCountTest : public BattlePrepTest {
+ protected:
+  /// The counter of a part whose map limits plays, every play used. The sample's maps that limit
+  /// plays are secret maps, which the preparation shows the counter for.
+  void ShowCounterWithPlaysUsed(int tickets, int nocta) {
+    LogIn();
+    OnServer([](devserver::Call& call) {
+      for (const auto& quest : call.master().master_quest.list)
+        for (const auto& chapter : quest->chapter)
+          for (const auto& mode : chapter->mode)
+            if (mode->Get(kStoryBattle)) mode->limit_count = kLimit;
+      call.Get<devserver::QuestProgress>().Play(kStoryBattle).play_count = kLimit;
+    });
+    SetServerCount(kEncoreTicketId, tickets);
+    SetServerCount(kNoctaId, nocta);
+    Relaunch();
+    LogIn();
+    const auto counter =
+        Show<TAVRO::SceneQuest::UI::SecretMapChallengeUI>("BattlePrepare/ChallengeCounter");
+    counter->gameObject()->SetActive(true);
+    counter->Initialize(kStoryBattle, kLimit, nullptr, nullptr, false, nullptr);
+    driver.Frames(2);
+  }
+};
+
+TEST_F(ResetBattleCountTest, TicketsBuyBackThreePlaysEachUpToTheTicketsHeld) {
+  ShowCounterWithPlaysUsed(2, 0);
+  EXPECT_TRUE(driver.IsVisible(ByText("0/3")));
+  driver.Tap("ChallengeCounter/Plus");
+  driver.WaitFor("ResetBattleCountModal/Confirm");
+  for (int press = 0; press < 3; ++press) {
+    if (driver.IsTappable("Picker/Plus")) driver.Tap("Picker/Plus");
+  }
+  EXPECT_TRUE(driver.IsVisible(ByText("6")));
+  Shot("reset_battle_count_tickets");
+  server.ForgetReceived();
+  driver.Tap("ResetBattleCountModal/Confirm");
+  driver.WaitUntil([&] { return server.Count(Reset::kPath) == 1; }, "the reset");
+  const auto body = server.LastBody<Reset>();
+  EXPECT_EQ(body.reset_cost_type, 3);
+  EXPECT_EQ(body.quantity, 2);
+  driver.WaitUntilGone("ResetBattleCountModal");
+  EXPECT_TRUE(driver.IsVisible(ByText("6/3")));
+  EXPECT_EQ(ServerCount(kEncoreTicketId), 0);
+}
+
+TEST_F(ResetBattleCountTest, TooLittleCurrencyShowsTheShortageAndSendsNothing) {
+  ShowCounterWithPlaysUsed(0, 120);
+  driver.Tap("ChallengeCounter/Plus");
+  driver.WaitFor("ResetBattleCountModal/Confirm");
+  driver.Tap("Picker/Plus");
+  driver.Tap("Picker/Plus");
+  server.ForgetReceived();
+  driver.Tap("ResetBattleCountModal/Confirm");
+  driver.WaitFor(ByText("30"));
+  Shot("reset_battle_count_shortage");
+  EXPECT_EQ(server.Count(Reset::kPath), 0);
+}
+
+}  // namespace
