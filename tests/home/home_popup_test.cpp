@@ -74,7 +74,7 @@ TEST_F(HomePopupTest, EachAnnouncementShowsOnceARunAndItsButtonsLeadWhereTheySay
   EXPECT_THAT(ViewedPopups(), ElementsAre(4, 1)) << "reported as each opens, before any tap";
 
   driver.Tap(Label("MODAL_BANNER_BUTTON_GACHA"));
-  EXPECT_EQ(TAVRO::Gacha::SceneGacha::StartGachaId(), 1);
+  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), 1);
   driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
                                     LocalizeManager::Get("HOME_APP_GACHA"))));
   EXPECT_TRUE(driver.IsVisible("Modal_Banner")) << "a gacha that cannot open keeps the banner";
