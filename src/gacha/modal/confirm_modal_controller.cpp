@@ -129,6 +129,7 @@ bool ConfirmModalController::CreateButton(const Ref<UIBase>& prefab, const Ref<T
   const auto item = cost ? Data::ItemDataManager::Get(cost->item_id) : nullptr;
   if (!item || !item->MasterData() || !prefab) return false;
   const Ref<GameObject> made = Instantiate(prefab->gameObject(), anchor);
+  made->name = prefab->gameObject()->name;
   made->transform()->SetLocalPosition(Vec3(0));
   made->SetActive(true);
   const Ref<Modal::GachaConfirmButton> button = made->GetComponent<Modal::GachaConfirmButton>();

@@ -55,7 +55,14 @@ Step GachaSettingSequence::Execute() {
     top->OnPickup = nullptr;
     top->Init(SceneGacha::option().InitGachaId());
     SceneGacha::option().SetInitGachaId(-1);
-    SceneGacha::Call_NextSequence() = {this, &GachaSettingSequence::NextSequence};
+    // Bound to the manager, which outlives this state: the switch works from any state.
+    using Manager = Util::Sequence::SequenceManagerBase<SceneGacha>;
+    if (Manager* const owner = Ref<Manager>(manager).get()) {
+      SceneGacha::Call_NextSequence() = {
+          owner, [owner](int seq, Shared<Util::Sequence::SequenceOptionBase> next) {
+            owner->Execute(seq, next);
+          }};
+    }
   }
   NextSeq(SceneGacha::IsTutorial() ? Sequence::TutorialMain : Sequence::Main);
   co_return;

@@ -44,9 +44,6 @@ class GachaSettingSequence : public SequenceBase {
  public:
   Step Execute() override;
   void Exit() override {}
-  void NextSequence(int seq, Shared<Util::Sequence::SequenceOptionBase> next) {
-    NextSeq(seq, next);
-  }
 };
 
 /// The player browses the top and draws.

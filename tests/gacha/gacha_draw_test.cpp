@@ -1,0 +1,95 @@
+#include "data/tutorial/tutorial_manager.h"
+#include "gacha/top/gacha_top.h"
+#include "gacha/top/tab_menu_view_controller.h"
+#include "tests/gacha/gacha_test.h"
+
+namespace {
+
+using TAVRO::Network::Api::GachaBuy;
+using TAVRO::Tutorial::TutorialStep;
+
+TEST_F(GachaTest, TheFirstRunDrawsTenFreeCardsThenLeadsHomeToTheQuestLesson) {
+  TapTitle(SampleAccount::AtStep(ToInt(TutorialStep::Home2)));
+  ReadMessages({"TUTORIAL_MESSAGE_23_11_0", "TUTORIAL_MESSAGE_23_11_1"});
+  driver.WaitFor("Arrow_Tutorial");
+  driver.Seconds(0.5f);
+  driver.Tap("Icon_Gacha");
+  ReadMessages({"TUTORIAL_MESSAGE_23_12_0", "TUTORIAL_MESSAGE_23_12_1", "TUTORIAL_MESSAGE_23_12_4",
+                "TUTORIAL_MESSAGE_23_12_5", "TUTORIAL_MESSAGE_23_12_6", "TUTORIAL_MESSAGE_23_12_7",
+                "TUTORIAL_MESSAGE_23_12_8", "TUTORIAL_MESSAGE_23_12_9"});
+  driver.WaitFor(Message("TUTORIAL_MESSAGE_23_12_11"));
+  driver.Seconds(0.5f);
+  Shot("gacha_tutorial_ten");
+  const auto top = GameObject::Find("GachaTop")->GetComponent<TAVRO::Gacha::UI::GachaTop>();
+  ASSERT_EQ(top->MenuView()->TabList().size(), 1u) << "only the tutorial gacha has a tab";
+
+  driver.Tap("Ten");
+  WaitForNetwork();
+  const auto body = server.LastBody<GachaBuy>();
+  EXPECT_EQ(body.mode_id, 1011);
+  EXPECT_EQ(body.tutorial_type, 1);
+  EXPECT_EQ(body.tutorial_step, 10);
+  driver.WaitFor("Board");
+  driver.Seconds(3);
+  Shot("gacha_board");
+  // A tap on the board goes straight on to the cut-ins, one per card, each tapped away.
+  driver.TapAt({960, 540});
+  for (int card = 0; card < 10; ++card) {
+    driver.WaitFor("Cutin_Card_UI/Info");
+    driver.Seconds(1.5f);
+    if (card == 0) Shot("gacha_cutin");
+    driver.TapAt({960, 540});
+  }
+  driver.WaitFor("GachaResult/Ok");
+  driver.Seconds(1);
+  Shot("gacha_tutorial_result");
+  driver.Tap("GachaResult/Ok");
+  ReadMessages({"TUTORIAL_MESSAGE_23_13_0", "TUTORIAL_MESSAGE_23_13_1", "TUTORIAL_MESSAGE_23_13_2",
+                "TUTORIAL_MESSAGE_23_13_3"});
+  driver.Tap("GachaHeader/Home");
+  driver.WaitFor(Message("TUTORIAL_MESSAGE_23_14_1"));
+  EXPECT_TRUE(TAVRO::Tutorial::TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Prologue,
+                                                           TutorialStep::Home3));
+}
+
+TEST_F(GachaTest, ACoinDrawIsConfirmedWithTheCoinButtonAloneAndSpendsItsCost) {
+  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 300); });
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.Seconds(1);
+  Shot("gacha_coin_page");
+  driver.Tap("Single");
+  driver.WaitFor("Modal_Gacha_Confirm");
+  driver.Seconds(0.5f);
+  Shot("gacha_confirm");
+  EXPECT_TRUE(driver.IsVisible("Layout1/Currency"));
+  EXPECT_FALSE(driver.IsVisible("Layout1/NormalTicket"));
+  driver.Tap("Layout1/Currency");
+  WaitForNetwork();
+  EXPECT_EQ(server.LastBody<GachaBuy>().mode_id, kCoinSingle);
+  EXPECT_EQ(server.LastBody<GachaBuy>().tutorial_type, 0);
+  TapThroughReveal();
+  driver.Seconds(1);
+  Shot("gacha_coin_after");
+  EXPECT_EQ(ServerCount(devserver::kCoinItemId), 200);
+  driver.WaitFor(ByText("200"));
+  // The button works again after the draw.
+  driver.Tap("Single");
+  driver.WaitFor("Modal_Gacha_Confirm");
+}
+
+TEST_F(GachaTest, AFailedDrawRevealsNothingAndTheButtonDrawsAgain) {
+  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 300); });
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.Seconds(1);
+  server.Fail("gacha/buy", Fault::Http500(), TestServer::kAlways);
+  driver.Tap("Single");
+  driver.Tap("Layout1/Currency");
+  driver.WaitFor(ByText("Connection failed"));
+  Shot("gacha_buy_failed");
+  server.Recover();
+  driver.Tap(ByText("Retry"));
+  WaitForNetwork();
+  driver.Seconds(1);
+}
+
+}  // namespace
