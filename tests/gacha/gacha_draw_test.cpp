@@ -44,8 +44,12 @@ TEST_F(GachaTest, TheFirstRunDrawsTenFreeCardsThenLeadsHomeToTheQuestLesson) {
   driver.Seconds(1);
   Shot("gacha_tutorial_result");
   driver.Tap("GachaResult/Ok");
-  ReadMessages({"TUTORIAL_MESSAGE_23_13_0", "TUTORIAL_MESSAGE_23_13_1", "TUTORIAL_MESSAGE_23_13_2",
-                "TUTORIAL_MESSAGE_23_13_3"});
+  ReadMessages({"TUTORIAL_MESSAGE_23_13_0", "TUTORIAL_MESSAGE_23_13_1", "TUTORIAL_MESSAGE_23_13_2"});
+  // The last word stays while the arrow points at the way home.
+  driver.WaitFor(Message("TUTORIAL_MESSAGE_23_13_3"));
+  driver.Seconds(0.5f);
+  Shot("gacha_tutorial_home");
+  driver.TapAt({960, 540});
   driver.Tap("GachaHeader/Home");
   driver.WaitFor(Message("TUTORIAL_MESSAGE_23_14_1"));
   EXPECT_TRUE(TAVRO::Tutorial::TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Prologue,
@@ -77,19 +81,47 @@ TEST_F(GachaTest, ACoinDrawIsConfirmedWithTheCoinButtonAloneAndSpendsItsCost) {
   driver.WaitFor("Modal_Gacha_Confirm");
 }
 
-TEST_F(GachaTest, AFailedDrawRevealsNothingAndTheButtonDrawsAgain) {
+TEST_F(GachaTest, ARefusedDrawRevealsNothingAndTheButtonDrawsAgain) {
   OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 300); });
   driver.Tap(std::to_string(kCoinGacha));
   driver.Seconds(1);
-  server.Fail("gacha/buy", Fault::Http500(), TestServer::kAlways);
+  server.Fail("gacha/buy", Fault::Reply(R"({"api_status":{"api_status":-9}})"));
   driver.Tap("Single");
   driver.Tap("Layout1/Currency");
-  driver.WaitFor(ByText("Connection failed"));
-  Shot("gacha_buy_failed");
-  server.Recover();
-  driver.Tap(ByText("Retry"));
   WaitForNetwork();
   driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("Board"));
+  EXPECT_EQ(ServerCount(devserver::kCoinItemId), 300);
+
+  driver.Tap("Single");
+  driver.Tap("Layout1/Currency");
+  driver.WaitFor("Board");
+  EXPECT_EQ(server.Count("gacha/buy"), 2);
+  // During the reveal the back key presses skip; a press of a draw button sends nothing.
+  driver.Back();
+  driver.WaitFor("GachaResult/Ok");
+  EXPECT_EQ(server.Count("gacha/buy"), 2);
+}
+
+TEST_F(GachaTest, ATapOnTheBoardGoesOnToTheCutInsAndTheSkipButtonPastThem) {
+  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 3000); });
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.Seconds(1);
+  driver.Tap("Ten");
+  driver.Tap("Layout1/Currency");
+  driver.WaitFor("Board");
+  driver.Seconds(2);
+  driver.TapAt({960, 540});
+  driver.WaitFor("Cutin_Card_UI/Info");
+  EXPECT_FALSE(driver.IsVisible("Board")) << "the board is cleared at once";
+  driver.Tap("Skip");
+  driver.WaitFor("GachaResult/Ok");
+  EXPECT_FALSE(driver.IsVisible("Cutin_Card_UI"));
+  driver.Seconds(1);
+  Shot("gacha_ten_result");
+  driver.Tap("GachaResult/Ok");
+  driver.WaitUntilGone("GachaResult/Root");
+  EXPECT_EQ(ServerCount(devserver::kCoinItemId), 2000);
 }
 
 }  // namespace

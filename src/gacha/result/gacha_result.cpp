@@ -54,7 +54,7 @@ COMPONENT(GachaResult)
 
 void ResultCardInfo::Awake() {
   UIBase::Awake();
-  SetActive(useSkillObj, false);
+  // The badge starts hidden in the template; a row may wake only after Init has shown it.
   SetText(textUseSkill, LocalizeManager::Get("GACHA_RESULT_TYPE_USESKILL"));
 }
 

@@ -103,6 +103,8 @@ void GachaResultSequence::Exit() {
 Step TutorialSequenceBase::ShowMessage(std::string key) {
   co_await message->Open(LocalizeManager::Get(key));
   co_await message->WaitTap();
+  // The tap that ended this message must not end the next one too.
+  co_await NextFrame();
 }
 
 void TutorialSequenceBase::Exit() {
