@@ -35,7 +35,9 @@ struct Offer {
     int free_type = 0;  ///< GachaFreeType
     std::string close;  ///< The end of free draws for a time.
     int recovery_seconds = 0;
-    FIELDS(Mode, id, free_type, close, recovery_seconds)
+    /// A new account has used this mode's free draws already: it starts with none to announce.
+    int seed_used = 0;
+    FIELDS(Mode, id, free_type, close, recovery_seconds, seed_used)
   };
   int id = 0;
   int sort_no = 0;
@@ -73,7 +75,9 @@ bool IsTen(const MasterMode& mode) {
   return mode.mode_type == ToInt(TAVRO::Network::GachaModeType::TenCount);
 }
 
-int DrawsOfMode(const MasterMode& mode, int count) { return IsTen(mode) ? count / kTenDraws : count; }
+int DrawsOfMode(const MasterMode& mode, int count) {
+  return IsTen(mode) ? count / kTenDraws : count;
+}
 
 bool HasEnded(const Call& call, const std::string& end) {
   return !end.empty() && ReadTime(end) <= call.now;
@@ -146,6 +150,25 @@ void FillGachas(Call& call, Response::Gacha& record) {
 }
 REGISTER(RecordSource, Supply<FillGachas>())
 
+/// The free draws that the sample account has used already.
+void SeedGachaDraws(Call& call) {
+  for (const Offer& offer : call.Table<Offer>("gacha_offers")) {
+    const auto master = call.master().master_gacha.list.Find(
+        [&](const auto& row) { return row->gacha_id == offer.id; });
+    if (!master) continue;
+    for (const auto& terms : offer.mode) {
+      const auto mode = master->GetMode(terms->id);
+      if (!terms->seed_used || !mode) continue;
+      auto& state = call.Get<GachaDraws>().Of(mode->mode_id);
+      if (GachaFreeType{terms->free_type} == GachaFreeType::Continue)
+        state.end = call.now.AddSeconds(terms->recovery_seconds).ToString();
+      if (GachaFreeType{terms->free_type} == GachaFreeType::Count)
+        state.count = mode->max_count * (IsTen(*mode) ? kTenDraws : 1);
+    }
+  }
+}
+REGISTER(Seed, SeedGachaDraws)
+
 void ViewGacha(CallOf<Api::GachaView>& call) {
   auto& seen = call.Get<GachaDraws>().seen;
   RowFor(seen, &GachaDraws::Seen::gacha_id, call.body.gacha_id);
@@ -171,8 +194,8 @@ Shared<MasterGachaRow::Lot> DrawLot(const Array<Shared<MasterGachaRow::Lot>>& lo
 }
 
 int RarityOf(Call& call, int cardId) {
-  if (const auto chara =
-          call.master().master_chara_card.list.Find([&](auto& row) { return row->card_id == cardId; }))
+  if (const auto chara = call.master().master_chara_card.list.Find(
+          [&](auto& row) { return row->card_id == cardId; }))
     return chara->rarity;
   const auto memory =
       call.master().master_memory_card.list.Find([&](auto& row) { return row->card_id == cardId; });
@@ -185,9 +208,10 @@ Shared<Response::CardResult> GiveCard(Call& call, const MasterGachaRow::Lot& lot
   result->card_id = lot.card_id;
   const bool isNew = GrantCard(call, lot.card_id);
   const auto owned = call.Get<Cards>().Find(lot.card_id);
-  result->card_type = call.Get<Cards>().chara.Find([&](auto& row) { return row->card_id == lot.card_id; })
-                          ? kCharaCard
-                          : kMemoryCard;
+  result->card_type =
+      call.Get<Cards>().chara.Find([&](auto& row) { return row->card_id == lot.card_id; })
+          ? kCharaCard
+          : kMemoryCard;
   result->card_lv = owned->level;
   if (isNew) {
     result->result_type = ToInt(TAVRO::Network::GachaResultType::Gain);

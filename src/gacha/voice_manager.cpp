@@ -1,9 +1,9 @@
 #include "gacha/voice_manager.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <map>
-
-#include <fmt/format.h>
 
 #include "content/sound/sound_manager.h"
 

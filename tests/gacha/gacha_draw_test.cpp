@@ -44,7 +44,8 @@ TEST_F(GachaTest, TheFirstRunDrawsTenFreeCardsThenLeadsHomeToTheQuestLesson) {
   driver.Seconds(1);
   Shot("gacha_tutorial_result");
   driver.Tap("GachaResult/Ok");
-  ReadMessages({"TUTORIAL_MESSAGE_23_13_0", "TUTORIAL_MESSAGE_23_13_1", "TUTORIAL_MESSAGE_23_13_2"});
+  ReadMessages(
+      {"TUTORIAL_MESSAGE_23_13_0", "TUTORIAL_MESSAGE_23_13_1", "TUTORIAL_MESSAGE_23_13_2"});
   // The last word stays while the arrow points at the way home.
   driver.WaitFor(Message("TUTORIAL_MESSAGE_23_13_3"));
   driver.Seconds(0.5f);

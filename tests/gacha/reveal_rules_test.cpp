@@ -130,8 +130,8 @@ class RevealRecordTest : public StoreTest {
         {'need_count':10},{'need_count':50},{'need_count':30}]}]}})");
     CardDataManager::SetCard(Parse<Response::CharaCard>(R"({'list':[
       {'card_id':1,'level':1,'skill_level':5},{'card_id':2,'level':1,'skill_level':1}]})"));
-    ItemDataManager::Set(Parse<Response::Item>(
-        "{'list':[{'id':21,'free_count':120},{'id':4,'free_count':30}]}"));
+    ItemDataManager::Set(
+        Parse<Response::Item>("{'list':[{'id':21,'free_count':120},{'id':4,'free_count':30}]}"));
   }
 
   static CardCutin::CardCutinController::Lots Lots(const std::string& json) {
@@ -150,7 +150,7 @@ TEST_F(RevealRecordTest, DuplicatesCountUpStepByStepFromWhatTheStoresHoldNow) {
     {'lot_type':2,'card_result':{'card_id':2,'card_type':1,'result_type':3,'item':[{'id':99,'count':5}]}},
     {'lot_type':1,'item_id':21,'get_count':10},
     {'lot_type':2,'card_result':{'card_id':1,'card_type':1,'result_type':2}}]})"),
-                                                                 false);
+                                                                    false);
   ASSERT_EQ(records.size(), 5u) << "a duplicate turned into an unknown item makes no cut-in";
   std::vector<std::pair<int, int>> skills;
   std::vector<std::pair<int, int>> items;
@@ -171,13 +171,16 @@ TEST_F(RevealRecordTest, TheRevealShowsURAsSSRAndItemsAsItems) {
   engine::Random::Seed(5);
   int promoted = 0;
   for (int run = 0; run < kRuns; ++run) {
-    const DirectionData ur(*Lots("{'lot':[{'lot_type':2,'card_result':{'card_id':1,'card_type':1}}]}")[0]);
+    const DirectionData ur(
+        *Lots("{'lot':[{'lot_type':2,'card_result':{'card_id':1,'card_type':1}}]}")[0]);
     ASSERT_EQ(ur.RarityEffectType(), Effect::SSR);
     if (ur.IsPromotion()) {
       ++promoted;
-      EXPECT_TRUE(ur.PrevRarityEffectType() == Effect::SR || ur.PrevRarityEffectType() == Effect::R);
+      EXPECT_TRUE(ur.PrevRarityEffectType() == Effect::SR ||
+                  ur.PrevRarityEffectType() == Effect::R);
     }
-    const DirectionData sr(*Lots("{'lot':[{'lot_type':2,'card_result':{'card_id':2,'card_type':1}}]}")[0]);
+    const DirectionData sr(
+        *Lots("{'lot':[{'lot_type':2,'card_result':{'card_id':2,'card_type':1}}]}")[0]);
     ASSERT_FALSE(sr.IsPromotion()) << "an SR never pretends";
   }
   EXPECT_GT(promoted, 0);
@@ -185,7 +188,8 @@ TEST_F(RevealRecordTest, TheRevealShowsURAsSSRAndItemsAsItems) {
   EXPECT_EQ(item.RarityEffectType(), Effect::Item);
   EXPECT_EQ(item.SinsType(), 0);
   EXPECT_FALSE(item.IsPromotion());
-  const DirectionData unknown(*Lots("{'lot':[{'lot_type':2,'card_result':{'card_id':77,'card_type':1}}]}")[0]);
+  const DirectionData unknown(
+      *Lots("{'lot':[{'lot_type':2,'card_result':{'card_id':77,'card_type':1}}]}")[0]);
   EXPECT_EQ(unknown.RarityEffectType(), Effect::Item) << "a card the stores lack stays as made";
 }
 

@@ -248,7 +248,8 @@ TEST_F(NoticeTest, ATappedToastTellsItsAppWhatToShowFirst) {
   }
   EXPECT_THAT(MissionApiManager::NoticeStartMissions(), ::testing::Contains(7))
       << "the missions ask again for one announced";
-  EXPECT_THAT(TAVRO::SceneGacha::SceneGacha::option().InitCheckGachaIdList(), ::testing::ElementsAre(5));
+  EXPECT_THAT(TAVRO::SceneGacha::SceneGacha::option().InitCheckGachaIdList(),
+              ::testing::ElementsAre(5));
   EXPECT_FALSE(NoticeWidManager::IsRegisteredNoticeToast(ToastType::Cms, 83)) << "all shown";
 
   NoticeWidManager::AddNotice(ToastType::Umbracast, 3, 0);

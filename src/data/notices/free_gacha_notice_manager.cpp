@@ -23,9 +23,8 @@ const std::vector<FreeGachaNoticeManager::FreeModeData>& FreeGachaNoticeManager:
 
 void FreeGachaNoticeManager::Update() {
   if (freeModes.empty()) return;
-  std::erase_if(freeModes, [](const FreeModeData& entry) {
-    return !entry.mode || entry.IsRecoveried();
-  });
+  std::erase_if(freeModes,
+                [](const FreeModeData& entry) { return !entry.mode || entry.IsRecoveried(); });
   const DateTime now = App::GameTimer::Now();
   for (FreeModeData& entry : freeModes) {
     if (entry.EndTime() <= now) entry.isRecoveried = true;

@@ -10,9 +10,9 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "gacha/cutin/card_cutin_loader.h"
+#include "gacha/reward_codes.h"
 #include "gacha/voice_manager.h"
 #include "ui_common/loading/loading_manager.h"
-#include "gacha/reward_codes.h"
 
 namespace TAVRO::CardCutin {
 namespace {
@@ -91,8 +91,8 @@ Shared<CutinData> CardRecord(const Network::Response::CardResult& result, bool n
 }
 
 template <class Record>
-Shared<CutinData> ItemRecord(Shared<Data::ItemData> item, const Network::Response::GachaResult::Lot& lot,
-                             Remaining& remaining) {
+Shared<CutinData> ItemRecord(Shared<Data::ItemData> item,
+                             const Network::Response::GachaResult::Lot& lot, Remaining& remaining) {
   auto record = MakeShared<Record>(std::move(item));
   if (remaining.itemLots.contains(lot.item_id))
     std::tie(record->PrevCount, record->NextCount) =
@@ -138,8 +138,7 @@ void HideCardParts(const Ref<CardCutinView>& view) {
 
 COMPONENT(CardCutinController)
 
-std::vector<Shared<CutinData>> CardCutinController::BuildRecords(const Lots& lotData,
-                                                                 bool noUser) {
+std::vector<Shared<CutinData>> CardCutinController::BuildRecords(const Lots& lotData, bool noUser) {
   Remaining remaining = Count(lotData);
   std::vector<Shared<CutinData>> records;
   for (const auto& lot : lotData) {
@@ -187,8 +186,7 @@ Step CardCutinController::Proc(Ref<CardCutinView> view, Results cardResultData, 
   co_await Instance()->PlayRecords(view, BuildRecords(AsLots(cardResultData), noUser), isDestroy);
 }
 
-Step CardCutinController::Proc(Ref<CardCutinView> view, Lots lotData, bool isDestroy,
-                               bool noUser) {
+Step CardCutinController::Proc(Ref<CardCutinView> view, Lots lotData, bool isDestroy, bool noUser) {
   co_await Instance()->PlayRecords(view, BuildRecords(lotData, noUser), isDestroy);
 }
 
@@ -249,7 +247,7 @@ void CardCutinController::Stop() {
 
 Step CardCutinController::PlayCardCutin(Ref<CardCutinView> shown, Shared<CardCutinData> data) {
   Init(shown, *data);
-  SePlayer::PlaySE(data->Rarity == kUrRarity   ? SeId::CardCutinUR
+  SePlayer::PlaySE(data->Rarity == kUrRarity    ? SeId::CardCutinUR
                    : data->Rarity == kSsrRarity ? SeId::CardCutinSSR
                                                 : SeId::CardCutinNormal);
   if (data->CharaCardData) {
@@ -312,11 +310,11 @@ void CardCutinController::Init(const Ref<CardCutinView>& shown, const CardCutinD
   auto& record = const_cast<CardCutinData&>(data);
   if (data.IsSkillUP && shown->skillLvupInfo) {
     if (data.CharaCardData) {
-      record.IsSkillUP = shown->skillLvupInfo->Init(data.CharaCardData, data.PrevSkillLV,
-                                                    data.NextSkillLV);
+      record.IsSkillUP =
+          shown->skillLvupInfo->Init(data.CharaCardData, data.PrevSkillLV, data.NextSkillLV);
     } else if (data.MemoryCardData) {
-      record.IsSkillUP = shown->skillLvupInfo->Init(data.MemoryCardData, data.PrevSkillLV,
-                                                    data.NextSkillLV);
+      record.IsSkillUP =
+          shown->skillLvupInfo->Init(data.MemoryCardData, data.PrevSkillLV, data.NextSkillLV);
     }
   }
   if (data.IsItemChange && data.ItemData && shown->itemChangeInfo)
@@ -333,14 +331,15 @@ void CardCutinController::InitItemView(const Ref<CardCutinView>& shown,
   const std::string after = Format(LocalizeManager::Get("GACHA_CARDCUTIN_ITEM_NUM"), nextCount);
   const auto master = item ? item->MasterData() : nullptr;
   const Ref<RawImage> icon = isFragment ? shown->imageCardParts : shown->imageItem;
-  if (master && icon) OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), icon,
-                                       OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
-                                       "", true);
+  if (master && icon)
+    OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), icon,
+                                         OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
+                                         "", true);
   if (isFragment) {
     UIBase::SetText(shown->textCardPartsBeforeNum, before);
     UIBase::SetText(shown->textCardPartsAfterNum, after);
-    const auto fragment = item ? Data::CardDataManager::GetCardFragmentByItemId(item->ItemId())
-                               : nullptr;
+    const auto fragment =
+        item ? Data::CardDataManager::GetCardFragmentByItemId(item->ItemId()) : nullptr;
     UIBase::SetText(shown->textCardName, master ? master->title : "");
     UIBase::SetActive(shown->textCardName, static_cast<bool>(fragment));
     if (fragment) shown->SetAttributeIconColor(fragment->GoodSin());

@@ -37,8 +37,7 @@ class CardCutinController : public BehaviourSingleton<CardCutinController> {
   static void Cleanup() { Stop(); }
 
  private:
-  Step PlayRecords(Ref<CardCutinView> view, std::vector<Shared<CutinData>> records,
-                   bool isDestroy);
+  Step PlayRecords(Ref<CardCutinView> view, std::vector<Shared<CutinData>> records, bool isDestroy);
   Step PlayCardCutin(Ref<CardCutinView> view, Shared<CardCutinData> data);
   Step PlayCardPartsCutin(Ref<CardCutinView> view, Shared<CardPartsCutinData> data);
   Step PlayItemCutin(Ref<CardCutinView> view, Shared<ItemCutinData> data);

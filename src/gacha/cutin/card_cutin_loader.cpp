@@ -1,9 +1,9 @@
 #include "gacha/cutin/card_cutin_loader.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cctype>
-
-#include <fmt/format.h>
 
 namespace TAVRO::CardCutin::Loader {
 namespace {

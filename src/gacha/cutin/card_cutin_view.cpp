@@ -92,8 +92,8 @@ void CardCutinSkillInfo::Awake() {
 bool CardCutinSkillInfo::Init(const Shared<Data::CharaCardData>& card, int prevLevel,
                               int nextLevel) {
   if (!card || !card->master_charaCard() || !card->active()) return false;
-  const auto icon = SceneBattle::PassiveSkillController::GetSkillIconNo(
-      card->master().card_id, kActiveSkillTie, card);
+  const auto icon = SceneBattle::PassiveSkillController::GetSkillIconNo(card->master().card_id,
+                                                                        kActiveSkillTie, card);
   const auto inActive = card->passive_inActive();
   const std::string info =
       inActive && inActive->passiveSkill ? inActive->passiveSkill->long_info : "";
@@ -134,16 +134,15 @@ void CardCutinSkillInfo::Set(int slot, int level, int categoryNo, int skillNo, s
   SetText(Slot(textSkillName, slot), std::move(skillName));
   SetText(Slot(textSkillLvNum, slot), LevelText(level));
   SetText(Slot(textSkillInfo, slot), std::move(info));
-  if (const auto texture = Resources::Load<Texture>(
-          Format("Battle/icon_skill_{0:D2}_{1:D3}", categoryNo, skillNo)))
+  if (const auto texture =
+          Resources::Load<Texture>(Format("Battle/icon_skill_{0:D2}_{1:D3}", categoryNo, skillNo)))
     SetTexture(Slot(imageIconSkill, slot), texture);
 }
 
 void CardCutinItemInfo::Init(const Shared<Data::ItemData>& data, int prevCount, int nextCount) {
   if (!data || !data->MasterData()) return;
   const auto master = data->MasterData();
-  SetText(textInfo,
-          Format(LocalizeManager::Get("GACHA_CARDCUTIN_ITEMCHANGE_INFO"), master->title));
+  SetText(textInfo, Format(LocalizeManager::Get("GACHA_CARDCUTIN_ITEMCHANGE_INFO"), master->title));
   Set(master->ItemHeaderIconPath(), master->title, prevCount, kBefore);
   Set(master->ItemHeaderIconPath(), master->title, nextCount, kAfter);
 }
@@ -153,7 +152,8 @@ void CardCutinItemInfo::Set(const std::string& imagePath, const std::string& ite
   if (const Ref<RawImage> icon = Slot(imageIcon, slot)) GeneralImageManager::Load(imagePath, icon);
   SetText(Slot(textItemName, slot),
           Format(LocalizeManager::Get("GACHA_CARDCUTIN_ITEMCHANGE_NAME"), itemName));
-  SetText(Slot(textNum, slot), Format(LocalizeManager::Get("GACHA_CARDCUTIN_ITEMCHANGE_NUM"), count));
+  SetText(Slot(textNum, slot),
+          Format(LocalizeManager::Get("GACHA_CARDCUTIN_ITEMCHANGE_NUM"), count));
 }
 
 void CardCutinView::SetAttributeIconColor(int sinsType) {

@@ -9,7 +9,6 @@ namespace {
 
 using namespace Gacha::Codes;
 
-
 }  // namespace
 
 CardCutinData::CardCutinData(const Network::Response::CardResult& data, bool noUser) {
@@ -19,8 +18,9 @@ CardCutinData::CardCutinData(const Network::Response::CardResult& data, bool noU
 void CardCutinData::Init(const Network::Response::CardResult& data, bool noUser) {
   using Data::CardDataManager;
   if (data.card_type == kMemoryCard) {
-    MemoryCardData = noUser ? CardDataManager::GetMemoryCardByCardID_NoUser(data.card_id, kViewLevel)
-                            : CardDataManager::GetMemoryCardByCardID(data.card_id);
+    MemoryCardData = noUser
+                         ? CardDataManager::GetMemoryCardByCardID_NoUser(data.card_id, kViewLevel)
+                         : CardDataManager::GetMemoryCardByCardID(data.card_id);
     if (MemoryCardData) TakeCard(*MemoryCardData);
   } else if (data.card_type == kCharaCard) {
     CharaCardData = noUser ? CardDataManager::GetCharaCardByCardID_NoUser(data.card_id, kViewLevel)

@@ -9,7 +9,6 @@ namespace {
 
 using namespace Codes;
 
-
 /// The player's own copy of the card; null for another card type or a card not held.
 const Data::CardData* FindOwned(const Network::Response::CardResult& result) {
   using Data::CardDataManager;

@@ -7,7 +7,8 @@ namespace {
 
 void LightOne(const std::vector<Ref<GameObject>>& lights, int index) {
   if (static_cast<int>(lights.size()) < index) return;
-  for (int i = 0; i < static_cast<int>(lights.size()); ++i) UIBase::SetActive(lights[i], i == index);
+  for (int i = 0; i < static_cast<int>(lights.size()); ++i)
+    UIBase::SetActive(lights[i], i == index);
 }
 
 }  // namespace
@@ -41,8 +42,7 @@ void VillaTexts::PlayTextSelect(char c, DirectionData::RareEffectType effectType
   if (index < 0 || index >= static_cast<int>(dirTexts.size())) return;
   const Ref<DirectionText>& text = dirTexts[index];
   if (!isDuplicate) return Light(text, effectType);
-  const Ref<GameObject> clone =
-      Instantiate(text->gameObject(), text->transform()->parent());
+  const Ref<GameObject> clone = Instantiate(text->gameObject(), text->transform()->parent());
   clone->transform()->SetLocalPosition(text->transform()->localPosition());
   cloneObjs.push_back(clone);
   Light(clone->GetComponent<DirectionText>(), effectType);

@@ -13,7 +13,7 @@ namespace {
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
-constexpr std::array kMoveDurations = {0.6f, 0.6f, 0.3f, 0.3f, 0.3f,
+constexpr std::array kMoveDurations = {0.6f,  0.6f,  0.3f,  0.3f,  0.3f,
                                        0.15f, 0.15f, 0.15f, 0.15f, 0.15f};
 constexpr std::array kMoveDelays = {0.0f, 0.3f, 0.9f, 0.15f, 0.15f, 0.9f, 0.1f, 0.1f, 0.1f, 0.1f};
 constexpr size_t kVirtualBoard = 1;
@@ -75,7 +75,8 @@ void DirectionTop::Init(bool isVirtual) {
 
 Step DirectionTop::ProcPlanchette(std::string gachaText, std::vector<DirectionData> directionData) {
   isFinishedMovePlanchettes = false;
-  coProcPlanchette = StartCoroutine(_ProcPlanchette(std::move(gachaText), std::move(directionData)));
+  coProcPlanchette =
+      StartCoroutine(_ProcPlanchette(std::move(gachaText), std::move(directionData)));
   co_await While([this] { return !isFinishedMovePlanchettes; });
   std::exchange(coProcPlanchette, nullptr).Stop();
 }
@@ -90,9 +91,10 @@ Step DirectionTop::_ProcPlanchette(std::string gachaText,
     const auto shown = i < directionData.size() ? directionData[i].PrevRarityEffectType()
                                                 : DirectionData::RareEffectType::Item;
     if (villaTexts)
-      villaTexts->PlayTextSelect(c, shown, std::ranges::find(repeated, static_cast<int>(i)) != repeated.end());
+      villaTexts->PlayTextSelect(
+          c, shown, std::ranges::find(repeated, static_cast<int>(i)) != repeated.end());
     SePlayer::PlaySE(shown == DirectionData::RareEffectType::SSR ? SeId::GachaSelectWordRare
-                                                                   : SeId::GachaSelectWordNormal);
+                                                                 : SeId::GachaSelectWordNormal);
   }
   isFinishedMovePlanchettes = true;
 }

@@ -25,9 +25,8 @@ constexpr int kTutorialDrawStep = 10;
 
 int IndexAmongDisplayed(int gachaId) {
   const auto displayed = UI::GachaTop::DisplayedGachas();
-  const auto found = std::ranges::find(displayed, gachaId, [](const auto& gacha) {
-    return gacha->GachaId();
-  });
+  const auto found =
+      std::ranges::find(displayed, gachaId, [](const auto& gacha) { return gacha->GachaId(); });
   return found == displayed.end() ? -1 : static_cast<int>(found - displayed.begin());
 }
 
@@ -42,8 +41,9 @@ void KeepHistory(const Network::Api::GachaBuy::ResponseData& reply, int gachaId)
 
 }  // namespace
 
-StepOf<bool> GachaController::ExecuteGacha(
-    int gachaId, Shared<Network::Response::MasterGacha::List::Mode> mode, Action<> onApiFinished) {
+StepOf<bool> GachaController::ExecuteGacha(int gachaId,
+                                           Shared<Network::Response::MasterGacha::List::Mode> mode,
+                                           Action<> onApiFinished) {
   if (SceneGacha::SceneGacha::IsDirectioning() || !mode) co_return false;
   const int gachaIndex = IndexAmongDisplayed(gachaId);
   LoadingManager::SetSimpleLoading(true, false, true, false);
@@ -64,9 +64,8 @@ StepOf<bool> GachaController::ExecuteGacha(
                                                Tutorial::TutorialStep::Home3, true);
   }
   const auto result = request->response_data->gacha_result;
-  result->lot.Sort([](const auto& a, const auto& b) {
-    return (a ? a->lot_no : 0) < (b ? b->lot_no : 0);
-  });
+  result->lot.Sort(
+      [](const auto& a, const auto& b) { return (a ? a->lot_no : 0) < (b ? b->lot_no : 0); });
   KeepHistory(*request->response_data, gachaId);
   if (onApiFinished) onApiFinished();
   Loader::GachaLoader::AddImage(UI::GachaTop::ImageGachas());

@@ -10,7 +10,8 @@ class GachaController {
  public:
   /// False when nothing was drawn: refused during a reveal, or the request failed (its dialog is
   /// the request layer's). `onApiFinished` runs only for a draw made.
-  static StepOf<bool> ExecuteGacha(int gachaId, Shared<Network::Response::MasterGacha::List::Mode> mode,
+  static StepOf<bool> ExecuteGacha(int gachaId,
+                                   Shared<Network::Response::MasterGacha::List::Mode> mode,
                                    Action<> onApiFinished);
   static void NoticeEventTracking(int gachaId);
 };

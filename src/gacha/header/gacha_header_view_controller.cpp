@@ -31,7 +31,8 @@ void Header::GachaTicket::Init(GachaItemType itemType) {
     return;
   }
   std::vector<int> ids;
-  for (const auto& row : Data::NonNullRows(Network::ResponseCache::Tables().master_gacha_item.list)) {
+  for (const auto& row :
+       Data::NonNullRows(Network::ResponseCache::Tables().master_gacha_item.list)) {
     if (Network::Response::Holds(row->type, itemType)) ids.push_back(row->item_id);
   }
   gachaTicketItemIds = std::move(ids);
@@ -58,7 +59,8 @@ void GachaHeaderViewController::Init() {
   titleBase->SetTitle(LocalizeManager::Get("HOME_APP_GACHA"));
   titleBase->SetBackAppMode(
       SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneGacha),
-      {this, [this] {
+      {this,
+       [this] {
          if (const Action<> back = onPrevApp) back();
        }},
       true);

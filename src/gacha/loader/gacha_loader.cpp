@@ -1,8 +1,8 @@
 #include "gacha/loader/gacha_loader.h"
 
-#include <cctype>
-
 #include <fmt/format.h>
+
+#include <cctype>
 
 #include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
@@ -97,20 +97,21 @@ Step GachaLoader::LoadImage(Kind kind, Shared<Data::GachaData> data, bool bHighP
     co_return;
   }
   const Weak<GachaLoader> self = this;
-  GeneralImageManager::Load(
-      path,
-      {this,
-       [self, kind, gachaId](Ref<Texture> texture) {
-         if (const Ref<GachaLoader> loader = self) loader->Images(kind)[gachaId] = {texture, true};
-       }},
-      GeneralImageManager::LoadType::LoadOrDownload, std::string(gachaImageTag), bHighPriority,
-      {this, [self, kind, gachaId](AssetBundles::AssetBundleError) {
-         const Ref<GachaLoader> loader = self;
-         if (!loader) return;
-         if (const auto entry = loader->Images(kind).find(gachaId);
-             entry != loader->Images(kind).end())
-           entry->second.IsLoaded = true;
-       }});
+  GeneralImageManager::Load(path,
+                            {this,
+                             [self, kind, gachaId](Ref<Texture> texture) {
+                               if (const Ref<GachaLoader> loader = self)
+                                 loader->Images(kind)[gachaId] = {texture, true};
+                             }},
+                            GeneralImageManager::LoadType::LoadOrDownload,
+                            std::string(gachaImageTag), bHighPriority,
+                            {this, [self, kind, gachaId](AssetBundles::AssetBundleError) {
+                               const Ref<GachaLoader> loader = self;
+                               if (!loader) return;
+                               if (const auto entry = loader->Images(kind).find(gachaId);
+                                   entry != loader->Images(kind).end())
+                                 entry->second.IsLoaded = true;
+                             }});
 }
 
 Step GachaLoader::LoadImages(Kind kind, Gachas query) {

@@ -49,7 +49,9 @@ class GachaLoader : public BehaviourSingleton<GachaLoader> {
   Step LoadStillImage(Shared<Data::GachaData> data);
   Step LoadStillImages(Gachas query);
   Step LoadAttributeIcons();
-  std::map<int, TextureData>& Images(Kind kind) { return kind == Kind::Top ? topImages : logoImages; }
+  std::map<int, TextureData>& Images(Kind kind) {
+    return kind == Kind::Top ? topImages : logoImages;
+  }
   void StartLists(const Gachas& gachas);
 
   std::map<int, TextureData> topImages;

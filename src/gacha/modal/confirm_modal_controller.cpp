@@ -30,7 +30,8 @@ Shared<Network::Response::ItemCost> FirstCost(const MasterMode& mode) {
 
 /// Whether the player holds any ticket of that class.
 bool OwnsTicketOf(GachaItemType type) {
-  for (const auto& row : Data::NonNullRows(Network::ResponseCache::Tables().master_gacha_item.list)) {
+  for (const auto& row :
+       Data::NonNullRows(Network::ResponseCache::Tables().master_gacha_item.list)) {
     if (Holds(row->type, type) && Data::ItemDataManager::TotalCountByItemId(row->item_id) > 0)
       return true;
   }
@@ -47,13 +48,15 @@ void ConfirmModalController::Init(const Shared<Network::Response::MasterGacha::L
   modal = dialog;
   onFinish = std::move(finish);
   gachaId = masterGacha->gacha_id;
-  for (const auto& object : {dialog->billingObj, dialog->virtualObj}) UIBase::SetActive(object, false);
-  for (const auto& ticket : {dialog->ticketNormal, dialog->ticketSSR, dialog->ticketUR, dialog->ticketURPlus})
+  for (const auto& object : {dialog->billingObj, dialog->virtualObj})
+    UIBase::SetActive(object, false);
+  for (const auto& ticket :
+       {dialog->ticketNormal, dialog->ticketSSR, dialog->ticketUR, dialog->ticketURPlus})
     UIBase::SetActive(ticket, false);
   UIBase::SetActive(dialog->textCaution, false);
   UIBase::SetText(dialog->titleText, masterGacha->gacha_name);
-  UIBase::SetText(dialog->messageText,
-                  Format(LocalizeManager::Get("GACHA_MODAL_CONFIRM_MESSAGE"), masterGacha->gacha_name));
+  UIBase::SetText(dialog->messageText, Format(LocalizeManager::Get("GACHA_MODAL_CONFIRM_MESSAGE"),
+                                              masterGacha->gacha_name));
   for (size_t i = 0; i < dialog->layouts.size(); ++i)
     UIBase::SetActive(dialog->layouts[i], i == modes.size());
 
@@ -74,7 +77,8 @@ void ConfirmModalController::Init(const Shared<Network::Response::MasterGacha::L
         urPlus = mode;
         break;
       default:
-        (item->ItemType() == ToInt(ItemType::NoctaCard) || item->ItemType() == ToInt(ItemType::Virtual)
+        (item->ItemType() == ToInt(ItemType::NoctaCard) ||
+                 item->ItemType() == ToInt(ItemType::Virtual)
              ? currency
              : normal) = mode;
     }
@@ -108,7 +112,8 @@ void ConfirmModalController::Init(const Shared<Network::Response::MasterGacha::L
     UIBase::SetActive(dialog->ticketURPlus, true);
   }
   if (place(dialog->buttonTicketSSRPrefab, ssr)) UIBase::SetActive(dialog->ticketSSR, true);
-  if (place(dialog->buttonTicketNormalPrefab, normal)) UIBase::SetActive(dialog->ticketNormal, true);
+  if (place(dialog->buttonTicketNormalPrefab, normal))
+    UIBase::SetActive(dialog->ticketNormal, true);
   if (place(dialog->buttonTicketNoctaPointPrefab, currency)) {
     const auto cost = FirstCost(*masterGacha->GetMode(currency->id));
     const auto item = Data::ItemDataManager::Get(cost->item_id);
@@ -135,10 +140,11 @@ bool ConfirmModalController::CreateButton(const Ref<UIBase>& prefab, const Ref<T
   const Ref<Modal::GachaConfirmButton> button = made->GetComponent<Modal::GachaConfirmButton>();
   if (!button) return false;
   const Ref<Modal::ModalGachaConfirm> dialog = modal;
-  button->Init(item->MasterData(), cost->need_count,
-               {dialog, [gacha = gachaId, master, finish = onFinish, shown = modal] {
-                  GachaCoroutineManager::StartCoroutineByInstance(Draw(gacha, master, finish, shown));
-                }});
+  button->Init(
+      item->MasterData(), cost->need_count,
+      {dialog, [gacha = gachaId, master, finish = onFinish, shown = modal] {
+         GachaCoroutineManager::StartCoroutineByInstance(Draw(gacha, master, finish, shown));
+       }});
   return true;
 }
 

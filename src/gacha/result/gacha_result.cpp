@@ -5,21 +5,21 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/gacha/gacha_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/scene/instantiate.h"
 #include "gacha/modal/gacha_modal_manager.h"
+#include "gacha/reward_codes.h"
 #include "net/response_cache.h"
 #include "ui_common/card/card_info_modal.h"
 #include "ui_common/card/card_parts_s_ui.h"
-#include "ui_common/card/modal_card_parts.h"
 #include "ui_common/card/card_s_ui.h"
+#include "ui_common/card/modal_card_parts.h"
 #include "ui_common/items/item_s_ui.h"
-#include "core/scene/scene_manager.h"
 #include "ui_common/modal/modal_manager.h"
-#include "gacha/reward_codes.h"
 
 namespace TAVRO::Gacha::UI {
 namespace {
@@ -73,8 +73,8 @@ void ResultCardInfo::InitCard(const Shared<Card>& card, int level,
   icon->SetNewMark(isNew);
   SetActive(cardSTrans, true);
   if (convertedItem) {
-    Make<Common::Item::ItemSUI>(itemSPrefab, itemSTrans)->Init(convertedItem->id,
-                                                                convertedItem->count);
+    Make<Common::Item::ItemSUI>(itemSPrefab, itemSTrans)
+        ->Init(convertedItem->id, convertedItem->count);
     SetActive(itemSTrans, false);
   }
   SetActive(useSkillObj, isUseSkill);
@@ -120,8 +120,9 @@ Step ResultCardInfo::OpenCardInfoModal() {
   const Ref<TAVRO::Modal::CardInfoModal> dialog = TAVRO::Modal::CardInfoModal::Open();
   if (!dialog) co_return;
   if (const auto canvas = dialog->Canvas()) canvas->sortingOrder += 1;
-  const int cardId = charaCardData ? charaCardData->master().card_id
-                                   : memoryCardData ? memoryCardData->master().card_id : 0;
+  const int cardId = charaCardData    ? charaCardData->master().card_id
+                     : memoryCardData ? memoryCardData->master().card_id
+                                      : 0;
   if (charaCardData) {
     dialog->Init(Data::CardDataManager::GetCharaCardByCardID(cardId), nullptr, nullptr, true);
   } else {
@@ -155,9 +156,8 @@ int ResultBonusInfo::RewardsReached(const Network::Response::MasterGacha::List& 
                                     int drawCount) {
   // A copy: the master's own list keeps its order.
   auto rewards = Data::NonNullRows(master.count_reward);
-  std::ranges::stable_sort(rewards, std::greater{}, [](const auto& reward) {
-    return reward->need_count;
-  });
+  std::ranges::stable_sort(rewards, std::greater{},
+                           [](const auto& reward) { return reward->need_count; });
   const auto reached = std::ranges::find_if(
       rewards, [drawCount](const auto& reward) { return reward->need_count <= drawCount; });
   if (reached == rewards.end()) return 0;
@@ -179,7 +179,8 @@ void ResultBonusInfo::Init(const Shared<Network::Response::GachaResult::CountRew
   if (card && card->card_id > 0) {
     const auto icon = Make<Common::Card::CardSUI>(cardSPrefab, transParent);
     if (card->card_type == kMemoryCard) {
-      if (const auto view = Data::CardDataManager::GetMemoryCardByCardID_NoUser(card->card_id, kViewLevel))
+      if (const auto view =
+              Data::CardDataManager::GetMemoryCardByCardID_NoUser(card->card_id, kViewLevel))
         icon->Init(view->memoryCard, card->card_lv, nullptr, nullptr, nullptr, true);
     } else if (const auto view =
                    Data::CardDataManager::GetCharaCardByCardID_NoUser(card->card_id, kViewLevel)) {
@@ -284,8 +285,8 @@ void GachaResultViewController::PlayItemChange() {
 }
 
 bool GachaResultViewController::IsPlayingItemChange() const {
-  return std::ranges::any_of(convertedCardList,
-                             [](const Ref<ResultCardInfo>& row) { return row && row->IsPlaying(); });
+  return std::ranges::any_of(
+      convertedCardList, [](const Ref<ResultCardInfo>& row) { return row && row->IsPlaying(); });
 }
 
 void GachaResult::Awake() {

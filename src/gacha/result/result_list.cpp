@@ -70,7 +70,8 @@ void ResultList::Init(const std::string& villaText, const std::vector<DirectionD
 
 void ResultList::CreateResultText(char c, const DirectionData& data, int no,
                                   Action<> onResultWordSE) {
-  const Ref<ResultText> rune = Instantiate(resultTextPrefab, resultTextPrefab->transform()->parent());
+  const Ref<ResultText> rune =
+      Instantiate(resultTextPrefab, resultTextPrefab->transform()->parent());
   rune->gameObject()->name = fmt::format("Gacha_Result_Text_{:02}", no);
   rune->gameObject()->SetActive(true);
   rune->Init(c, data, std::move(onResultWordSE));
@@ -90,9 +91,8 @@ void ResultList::PlayResultChange() {
 }
 
 bool ResultList::IsPlayingAnimations() const {
-  return std::ranges::any_of(resultTexts, [](const Ref<ResultText>& rune) {
-    return rune && rune->IsPlayingAnimation();
-  });
+  return std::ranges::any_of(
+      resultTexts, [](const Ref<ResultText>& rune) { return rune && rune->IsPlayingAnimation(); });
 }
 
 void ResultList::Clear() {

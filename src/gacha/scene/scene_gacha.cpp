@@ -4,22 +4,22 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/time/game_timer.h"
+#include "dance_battle/entry.h"
 #include "data/events/user_birthday_event_data_manager.h"
 #include "data/gacha/gacha_data_manager.h"
 #include "data/home/event_icon_manager.h"
 #include "data/tutorial/tutorial_manager.h"
-#include "dance_battle/entry.h"
 #include "engine/assets/resources.h"
 #include "gacha/cutin/card_cutin_controller.h"
-#include "gacha/direction/direction_top.h"
-#include "gacha/result/gacha_result.h"
-#include "gacha/result/result_list.h"
-#include "core/time/game_timer.h"
 #include "gacha/cutin/card_cutin_loader.h"
+#include "gacha/direction/direction_top.h"
 #include "gacha/gacha_coroutine_manager.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/loader/gacha_loader.h"
 #include "gacha/modal/gacha_modal_manager.h"
+#include "gacha/result/gacha_result.h"
+#include "gacha/result/result_list.h"
 #include "gacha/sequence/sequence_manager.h"
 #include "gacha/top/gacha_top.h"
 #include "gacha/top/gacha_view_controller.h"
@@ -160,10 +160,10 @@ Step SceneGacha::Resume() {
 
 Step SceneGacha::Release() {
   IsFromMission() = false;
-  using Gacha::GachaCoroutineManager;
-  using Gacha::Loader::GachaLoader;
   using CardCutin::CardCutinController;
   using CardCutin::Loader::CardCutinLoader;
+  using Gacha::GachaCoroutineManager;
+  using Gacha::Loader::GachaLoader;
   Gacha::Modal::Manager::StopAllCoroutinesByInstanceIfExist();
   GachaLoader::StopAllCoroutinesByInstanceIfExist();
   Gacha::VoiceManager::StopAllCoroutinesByInstanceIfExist();

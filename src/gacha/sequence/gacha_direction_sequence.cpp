@@ -56,9 +56,8 @@ Step PlayAndWait(Clip clip) {
 }
 
 bool AnyShownFirst(const std::vector<DirectionData>& data, Effect effect) {
-  return std::ranges::any_of(data, [effect](const auto& entry) {
-    return entry.PrevRarityEffectType() == effect;
-  });
+  return std::ranges::any_of(
+      data, [effect](const auto& entry) { return entry.PrevRarityEffectType() == effect; });
 }
 
 }  // namespace
@@ -199,7 +198,8 @@ Step GachaDirectionSequence::EndProc() {
   const int drawn = given ? given->gachaId : -1;
   const auto valid = Gacha::UI::GachaTop::DisplayedGachas();
   int chosen = -1;
-  if (std::ranges::any_of(valid, [drawn](const auto& gacha) { return gacha->GachaId() == drawn; })) {
+  if (std::ranges::any_of(valid,
+                          [drawn](const auto& gacha) { return gacha->GachaId() == drawn; })) {
     chosen = drawn;
   } else if (const int sameName = GetSameNameGachaId(valid, drawn); sameName >= 1) {
     chosen = sameName;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/gacha/gacha_data_manager.h"
 #include "gacha/direction/direction_data.h"
 #include "gacha/direction/promotion_controller.h"
-#include "data/gacha/gacha_data_manager.h"
 #include "gacha/scene/scene_gacha.h"
 #include "net/records/gacha.h"
 

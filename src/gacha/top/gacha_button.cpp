@@ -122,7 +122,8 @@ void GachaButton::FillCosts(const Setup& setup) {
   for (const auto& mode : setup.modes) {
     if (mode && FirstCost(*mode)) plain.push_back(mode);
   }
-  std::ranges::stable_sort(plain, {}, [](const auto& mode) { return IsPaidCurrency(*mode) ? 0 : 1; });
+  std::ranges::stable_sort(plain, {},
+                           [](const auto& mode) { return IsPaidCurrency(*mode) ? 0 : 1; });
   for (size_t i = 0; i < plain.size(); ++i) {
     if (const auto cost = widget(i))
       cost->Init(FirstCost(*plain[i]), false, setup.isRepeatFree, setup.isCountFree);
@@ -156,9 +157,8 @@ void GachaButton::Update() {
 }
 
 void GachaButton::SetMultipleFilterType(int type) {
-  static constexpr std::string_view kKeys[] = {"GACHA_TOP_LOT_SR_GUARANTEED",
-                                               "GACHA_TOP_LOT_SSR_GUARANTEED",
-                                               "GACHA_TOP_LOT_UR_GUARANTEED"};
+  static constexpr std::string_view kKeys[] = {
+      "GACHA_TOP_LOT_SR_GUARANTEED", "GACHA_TOP_LOT_SSR_GUARANTEED", "GACHA_TOP_LOT_UR_GUARANTEED"};
   const bool shown = type >= 1 && type <= 3;
   SetActive(textLotInfo, shown);
   if (shown) SetText(textLotInfo, LocalizeManager::Get(kKeys[type - 1]));

@@ -12,8 +12,8 @@ namespace TAVRO::Gacha::UI {
 /// One way to pay on a draw button: the amount (or "free") and the item's icon.
 class CostInfo : public UIBase {
  public:
-  void Init(const Shared<Network::Response::MasterGacha::List::Mode::Cost>& cost,
-            bool isFirstFree, bool isRepeatFree, bool isCountFree);
+  void Init(const Shared<Network::Response::MasterGacha::List::Mode::Cost>& cost, bool isFirstFree,
+            bool isRepeatFree, bool isCountFree);
 
  private:
   OptionalRef<Text> numText;

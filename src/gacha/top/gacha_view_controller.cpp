@@ -8,6 +8,8 @@
 #include "content/sound/se_player.h"
 #include "data/events/user_birthday_event_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/render/screen.h"
+#include "engine/ui/events/event_system.h"
 #include "gacha/gacha_coroutine_manager.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/loader/gacha_loader.h"
@@ -17,8 +19,6 @@
 #include "net/enums/shop.h"
 #include "net/records/language_suffix.h"
 #include "net/response_cache.h"
-#include "engine/render/screen.h"
-#include "engine/ui/events/event_system.h"
 
 namespace TAVRO::Gacha {
 namespace {
@@ -175,7 +175,8 @@ void GachaViewController::InitButton(const Ref<UI::GachaButton>& button, const B
 
 bool GachaViewController::CanExecute(const ButtonModes& kind) const {
   if (IsBirthdayGacha()) return BirthdayDrawsLeft();
-  return std::ranges::any_of(kind.modes, [](const auto& mode) { return mode && IsDrawable(*mode); });
+  return std::ranges::any_of(kind.modes,
+                             [](const auto& mode) { return mode && IsDrawable(*mode); });
 }
 
 void GachaViewController::InitCountFreeInfo() {
@@ -205,8 +206,8 @@ void GachaViewController::UpdateView() {
 
 void GachaViewController::UpdateCloseTime() {
   const auto& row = *gachaData->Data;
-  const bool shown = !gachaData->IsOfType(Network::GachaType::Tutorial) && !row.end.empty() &&
-                     !row.IsEnd();
+  const bool shown =
+      !gachaData->IsOfType(Network::GachaType::Tutorial) && !row.end.empty() && !row.IsEnd();
   SetActive(limitTimeObj, shown);
   if (!shown) {
     SetText(limitTimeText, "");

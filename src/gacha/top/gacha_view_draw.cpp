@@ -45,14 +45,15 @@ Shared<MasterMode> MasterOf(const std::vector<Shared<MasterMode>>& masters, int 
 int Owned(const Network::Response::ItemCost& cost, int itemType) {
   using Data::ItemDataManager;
   if (itemType == ToInt(ItemType::NoctaCard)) return ItemDataManager::NoctaCardTotalCount();
-  if (itemType == ToInt(ItemType::Virtual)) return ItemDataManager::TotalCountByItemType(ItemType::Virtual);
+  if (itemType == ToInt(ItemType::Virtual))
+    return ItemDataManager::TotalCountByItemType(ItemType::Virtual);
   return ItemDataManager::TotalCountByItemId(cost.item_id);
 }
 
 void OpenOneButton(std::string_view text, std::string_view button, Action<> onOk, Action<> onBg) {
-  const auto dialog = TAVRO::Modal::ModalManager::Open1Button(
-      TAVRO::Modal::Size::S, "", LocalizeManager::Get(text),
-      LocalizeManager::Get(button), std::move(onOk), true);
+  const auto dialog =
+      TAVRO::Modal::ModalManager::Open1Button(TAVRO::Modal::Size::S, "", LocalizeManager::Get(text),
+                                              LocalizeManager::Get(button), std::move(onOk), true);
   if (dialog && onBg) dialog->SetBgButtonListener(std::move(onBg), true);
 }
 
@@ -154,9 +155,8 @@ void GachaViewController::ExecuteProc(GachaModeType modeType) {
     return Rearm(modeType);
   }
   const auto find = [&kind](auto test) -> Shared<PlayerMode> {
-    const auto found = std::ranges::find_if(kind.modes, [&](const auto& mode) {
-      return mode && test(*mode);
-    });
+    const auto found =
+        std::ranges::find_if(kind.modes, [&](const auto& mode) { return mode && test(*mode); });
     return found == kind.modes.end() ? nullptr : *found;
   };
   if (const auto first = find([](const PlayerMode& mode) { return mode.IsFirstFreeValid(); }))
@@ -239,8 +239,7 @@ void GachaViewController::PaidDraw(GachaModeType modeType) {
 }
 
 int GachaViewController::SoftCurrencyPayCount(int shortage) {
-  const auto setting =
-      Data::ServerSettingManager::Get(Network::ServerSettingType::ScRecoveryHc);
+  const auto setting = Data::ServerSettingManager::Get(Network::ServerSettingType::ScRecoveryHc);
   // A setting below 1 would make the division endless: it counts as 1.
   const int perPayment = setting ? std::max(1, setting->value) : 1;
   return static_cast<int>(std::ceil(static_cast<double>(shortage) / perPayment));
@@ -256,8 +255,8 @@ void GachaViewController::ShortageProc(int shortageCount, int shortageItemType,
   if (shortageItemType < 1) return Rearm(modeType);
   if (shortageItemType == ToInt(ItemType::Virtual)) {
     if (!virtualSupplyController) return Rearm(modeType);
-    StartCoroutine(virtualSupplyController->Supply(refreshed, SoftCurrencyPayCount(shortageCount),
-                                                   false));
+    StartCoroutine(
+        virtualSupplyController->Supply(refreshed, SoftCurrencyPayCount(shortageCount), false));
     return;
   }
   if (shortageItemType == ToInt(ItemType::NoctaCard)) {

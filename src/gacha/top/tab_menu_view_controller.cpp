@@ -197,8 +197,7 @@ void TabMenuViewController::ResetScrollView(float position) {
 void TabMenuViewController::ScrollCheck() {
   if (!scrollRect) return;
   const float position = scrollRect->verticalNormalizedPosition();
-  const bool overflows =
-      scrollRect->content->rect().height > scrollRect->viewRect()->rect().height;
+  const bool overflows = scrollRect->content->rect().height > scrollRect->viewRect()->rect().height;
   SetActive(topArrow, overflows && position < 1);
   SetActive(bottomArrow, overflows && position > 0);
 }

@@ -27,8 +27,8 @@ engine::Step CutInLoader::LoadCutInCardTextures(std::string cardCode, int imageI
   // The entry is made first, so that a second request for the same art waits on nothing.
   cutInCardResourceCaches[key] = {};
   const auto operation = AssetBundles::Manager::LoadAsset<engine::Texture>(
-      AssetBundle::Utility::GetBattleCutinCardAssetBundleName(cardCode),
-      AssetName(cardCode), std::string(kTag));
+      AssetBundle::Utility::GetBattleCutinCardAssetBundleName(cardCode), AssetName(cardCode),
+      std::string(kTag));
   co_await operation;
   if (operation->Error() != AssetBundles::AssetBundleError::None) co_return;
   const auto entry = cutInCardResourceCaches.find(key);

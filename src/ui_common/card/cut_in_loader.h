@@ -9,8 +9,9 @@
 namespace TAVRO::Common::Card {
 
 /// Loads and keeps the cut-in art of cards: the picture "Cutin_<code>_0" of the bundle
-/// "battle/cutin/card/<code>", the one cut-in a card has, kept under the card's code and art number.
-/// The dance battle and the acquisition cut-ins each own one; the pictures stay until it goes.
+/// "battle/cutin/card/<code>", the one cut-in a card has, kept under the card's code and art
+/// number. The dance battle and the acquisition cut-ins each own one; the pictures stay until it
+/// goes.
 class CutInLoader : public engine::Object {
  public:
   struct CutInCardResource {
