@@ -7,6 +7,7 @@
 
 #include "devserver/api/operation.h"
 #include "devserver/player/cards.h"
+#include "devserver/player/gacha_draws.h"
 #include "devserver/player/wallet.h"
 #include "net/enums/gacha.h"
 
@@ -47,28 +48,6 @@ struct Offer {
   Array<Shared<TypeGacha::Background>> background;
   Array<Shared<Mode>> mode;
   FIELDS(Offer, id, sort_no, end, is_revival, text_period_color, background, mode)
-};
-
-/// What the player has drawn.
-struct GachaDraws {
-  static constexpr std::string_view kDocument = "gacha";
-  struct ModeState {
-    int mode_id = 0;
-    int count = 0;  ///< In single draws: a ten-draw counts ten.
-    int first_used = 0;
-    std::string end;  ///< When a repeating free draw is ready again.
-    FIELDS(ModeState, mode_id, count, first_used, end)
-  };
-  struct Seen {
-    int gacha_id = 0;
-    FIELDS(Seen, gacha_id)
-  };
-  Array<Shared<ModeState>> modes;
-  Array<Shared<Response::Gacha::History>> history;
-  Array<Shared<Seen>> seen;
-  FIELDS(GachaDraws, modes, history, seen)
-
-  ModeState& Of(int modeId) { return RowFor(modes, &ModeState::mode_id, modeId); }
 };
 
 bool IsTen(const MasterMode& mode) {
