@@ -1,3 +1,4 @@
+#include "core/time/game_timer.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "gacha/top/gacha_top.h"
 #include "gacha/top/tab_menu_view_controller.h"
@@ -123,6 +124,45 @@ TEST_F(GachaTest, ATapOnTheBoardGoesOnToTheCutInsAndTheSkipButtonPastThem) {
   driver.Tap("GachaResult/Ok");
   driver.WaitUntilGone("GachaResult/Root");
   EXPECT_EQ(ServerCount(devserver::kCoinItemId), 2000);
+}
+
+/// Moves the client's clock on, as the next reply of a server whose clock moved would.
+void AdvanceClientClock(TimeSpan by) {
+  using TAVRO::App::GameTimer;
+  GameTimer::SettingServerBaseTime(
+      TAVRO::Network::Response::FormatServerDate(GameTimer::Now().ToUniversalTime() + by));
+}
+
+TEST_F(GachaTest, AGachaThatEndedWhileShownSaysSoAndItsTabGoes) {
+  OpenGacha();
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  const TimeSpan pastItsEnd = TimeSpan::FromDays(3 * 365 + 10);
+  server.game().AdvanceClock(pastItsEnd);
+  AdvanceClientClock(pastItsEnd);
+  driver.Tap("Single");
+  driver.WaitFor(Message("GACHA_TIMEOVER_MODAL_MESSAGE"));
+  driver.Seconds(0.5f);
+  Shot("gacha_time_over");
+  driver.Tap(Message("GACHA_TIMEOVER_MODAL_OK_BUTTON"));
+  driver.WaitUntilGone(std::to_string(kStarlightGacha));
+  EXPECT_EQ(server.Count("gacha/buy"), 0);
+}
+
+TEST_F(GachaTest, ARecoveringFreeDrawComesBackWithinASecondAndThePageOffersIt) {
+  OpenGacha();
+  driver.Tap(std::to_string(kDailyGacha));
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("Single/Time")) << "the countdown to the next free draw";
+  server.game().AdvanceClock(TimeSpan::FromHours(20));
+  AdvanceClientClock(TimeSpan::FromHours(20));
+  driver.Seconds(1.1f);
+  EXPECT_TRUE(driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("GACHA_TOP_FREE"))));
+  Shot("gacha_free_back");
+  driver.Tap("Single");
+  WaitForNetwork();
+  EXPECT_EQ(server.LastBody<GachaBuy>().mode_id, kDailyFree) << "drawn free, without asking";
+  driver.WaitFor("Board");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ class GachaTest : public HomeTest {
   static constexpr int kTutorialGacha = 101;
   static constexpr int kCoinGacha = 201;
   static constexpr int kStarlightGacha = 301;
+  static constexpr int kDailyGacha = 401;
+  static constexpr int kDailyFree = 4011;
   static constexpr int kCoinSingle = 2011;
 
   static Target Message(const char* key) {
