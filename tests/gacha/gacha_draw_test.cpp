@@ -78,9 +78,13 @@ TEST_F(GachaTest, ACoinDrawIsConfirmedWithTheCoinButtonAloneAndSpendsItsCost) {
   Shot("gacha_coin_after");
   EXPECT_EQ(ServerCount(devserver::kCoinItemId), 200);
   driver.WaitFor(ByText("200"));
-  // The button works again after the draw.
+  // The button works again after the draw, and so does the history's, which opens nothing yet.
   driver.Tap("Single");
   driver.WaitFor("Modal_Gacha_Confirm");
+  driver.Tap("Modal_Gacha_Confirm/Cancel");
+  driver.WaitUntilGone("Modal_Gacha_Confirm");
+  driver.Tap("GachaHeader/History");
+  driver.Tap("GachaHeader/History");
 }
 
 TEST_F(GachaTest, ARefusedDrawRevealsNothingAndTheButtonDrawsAgain) {

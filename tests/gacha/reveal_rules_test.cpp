@@ -6,6 +6,7 @@
 #include "data/items/item_data_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/base/random.h"
+#include "gacha/animation/gacha_animation.h"
 #include "gacha/cutin/card_cutin_controller.h"
 #include "gacha/direction/direction_data.h"
 #include "gacha/direction/direction_top.h"
@@ -116,6 +117,16 @@ TEST(GachaVoiceTest, SomeCharactersHaveLinesOfTheirOwn) {
                {8, Voice::MEMORY_SR, "vo008_menu012"}};
   for (const auto& test : cases)
     EXPECT_EQ(Gacha::VoiceManager::VoiceFileName(test.chara, test.voice), test.file);
+}
+
+TEST(RevealClipsTest, AClipWhoseComponentIsGoneFinishesAtOnce) {
+  int finished = 0;
+  const Action<> count{kNoOwner, [&finished] { ++finished; }};
+  Gacha::Animation::GachaAnimation::Call_GachaStart(count, false);
+  Gacha::Animation::GachaAnimation::Call_GachaResult(count, false);
+  Gacha::Animation::GachaAnimation::Call_GachaBack(count, false);
+  Gacha::Animation::NoiseAnimation::Call_Noise(count, false);
+  EXPECT_EQ(finished, 4) << "no reveal waits for a clip that cannot play";
 }
 
 class RevealRecordTest : public StoreTest {
