@@ -1,5 +1,7 @@
 #include "core/time/game_timer.h"
+#include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "devserver/player/gacha_draws.h"
 #include "gacha/top/gacha_top.h"
 #include "gacha/top/tab_menu_view_controller.h"
 #include "tests/gacha/gacha_test.h"
@@ -167,6 +169,46 @@ TEST_F(GachaTest, ARecoveringFreeDrawComesBackWithinASecondAndThePageOffersIt) {
   WaitForNetwork();
   EXPECT_EQ(server.LastBody<GachaBuy>().mode_id, kDailyFree) << "drawn free, without asking";
   driver.WaitFor("Board");
+}
+
+TEST_F(GachaTest, ShortOfCoinsTheRefillIsOfferedAndTheButtonWorksAgain) {
+  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 50); });
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.Seconds(1);
+  // The refill stands in until the shop is built: it ends as if the player had declined.
+  for (int press = 0; press < 2; ++press) {
+    driver.Tap("Single");
+    driver.Seconds(0.5f);
+    EXPECT_FALSE(driver.IsVisible("Modal_Gacha_Confirm"));
+  }
+  EXPECT_EQ(server.Count("gacha/buy"), 0);
+  // With the coins there, the same button asks to confirm: it was armed again each time.
+  TAVRO::Data::ItemDataManager::Get(devserver::kCoinItemId)->Data->free_count = 300;
+  driver.Tap("Single");
+  driver.WaitFor("Modal_Gacha_Confirm");
+}
+
+TEST_F(GachaTest, FreeDrawsForATimeThatClosedWhileShownSaySoAndThePageRebuilds) {
+  ReachTitle();
+  OnServer(
+      [](devserver::Call& call) { call.Get<devserver::GachaDraws>().Of(kFestivalFree).count = 0; });
+  driver.Tap("GameStart");
+  WaitForHome();
+  driver.Tap("Icon_Gacha");
+  WaitForTop();
+  driver.Tap(std::to_string(kFestivalGacha));
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("Ten/CountFree"));
+  const TimeSpan pastItsClose = TimeSpan::FromDays(3 * 365 + 10);
+  server.game().AdvanceClock(pastItsClose);
+  AdvanceClientClock(pastItsClose);
+  driver.Tap("Ten");
+  driver.WaitFor(Message("GACHA_TIMEOVER_MODAL_MESSAGE_50"));
+  driver.Tap(Message("GACHA_TIMEOVER_MODAL_OK_BUTTON_50"));
+  driver.WaitUntilGone(Message("GACHA_TIMEOVER_MODAL_MESSAGE_50"));
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible("Ten/CountFree")) << "the page no longer offers them";
+  EXPECT_EQ(server.Count("gacha/buy"), 0);
 }
 
 }  // namespace

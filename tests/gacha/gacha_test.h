@@ -19,6 +19,8 @@ class GachaTest : public HomeTest {
   static constexpr int kStarlightGacha = 301;
   static constexpr int kDailyGacha = 401;
   static constexpr int kDailyFree = 4011;
+  static constexpr int kFestivalGacha = 501;
+  static constexpr int kFestivalFree = 5011;
   static constexpr int kCoinSingle = 2011;
 
   static Target Message(const char* key) {
