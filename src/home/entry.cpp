@@ -27,6 +27,7 @@ void PlayHomeScene(bool bLockAnim, bool bAddive, bool bActive, int openEventId) 
 
 void UpdateAppIconBadge(Network::HomeIcon icon) { HomeSystem::UpdateAppIconBadge(icon); }
 void ResetViewEvent() { HomeSystem::ResetViewEvent(); }
+Step CallGetHomeDataApi() { return SceneHome::SceneHome::CallGetHomeDataApi(); }
 void SetAnniversaryEventId(int eventId) { HomeSystem::SetAnniversaryEventId(eventId); }
 
 Step OpenAnniversary(int eventId) {

@@ -34,6 +34,8 @@ void ResetViewEvent();
 void SetAnniversaryEventId(int eventId);
 /// Shows an anniversary's greeting over the home; ends when it has closed.
 engine::Step OpenAnniversary(int eventId);
+/// Asks the server for the home's data again, as the home does on entry.
+engine::Step CallGetHomeDataApi();
 /// The picture of an event's icon on the home.
 std::string EventIconTexPath(int eventId);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/ui/ui_base.h"
 #include "engine/step/step.h"
 #include "net/enums/shop.h"
@@ -45,6 +47,10 @@ class SceneShop {
   static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromAdv*/) {
     if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
   }
+  /// At the items of that type, as a ticket that the player lacks.
+  static void PlayShopScene(Network::ItemType /*itemType*/) {
+    if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
+  }
   /// At the tab that holds that lineup.
   static void PlayShopScene(int /*lineupId*/) {
     if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
@@ -66,6 +72,13 @@ class TimeLimitSaleController {
                               bool /*bSetNotice*/, bool /*bViewHideBar*/, int /*popupId*/) {
     co_return;
   }
+};
+
+// Stands in until the surprise sales are built: no offer is shown, so their flow ends at once.
+class GuerillaSaleController {
+ public:
+  /// Shows the offers of these sales in turn; ends when the last has closed.
+  static engine::Step Execute(std::vector<int> /*saleIds*/) { co_return; }
 };
 
 }  // namespace TAVRO::Sale

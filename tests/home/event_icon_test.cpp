@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/time/game_timer.h"
+#include "devserver/player/gacha_draws.h"
 #include "home/icons/event_menu_ui.h"
 #include "home/icons/event_time_left.h"
 #include "tests/home/home_test.h"
@@ -58,8 +59,16 @@ TEST_F(EventIconTest, TheFestivalTakesTheEventSlotOfThePage) {
   Shot("home_event_icon");
 }
 
+/// The sample's gacha mode of free draws for a time.
+constexpr int kFestivalFree = 5011;
+
 TEST_F(EventIconTest, TheGachaIconAnnouncesFreeDrawsForATime) {
-  ReachHome();
+  ReachTitle();
+  // The sample account has drawn its festival's free draws; these are given back.
+  OnServer(
+      [](devserver::Call& call) { call.Get<devserver::GachaDraws>().Of(kFestivalFree).count = 0; });
+  driver.Tap("GameStart");
+  WaitForHome();
   WaitForSilence();
   driver.WaitFor("Icon_Gacha/Badge_Free");
   EXPECT_TRUE(driver.IsVisible(ByText("Free!")));

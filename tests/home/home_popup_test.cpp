@@ -73,11 +73,6 @@ TEST_F(HomePopupTest, EachAnnouncementShowsOnceARunAndItsButtonsLeadWhereTheySay
   WaitForNetwork();
   EXPECT_THAT(ViewedPopups(), ElementsAre(4, 1)) << "reported as each opens, before any tap";
 
-  driver.Tap(Label("MODAL_BANNER_BUTTON_GACHA"));
-  EXPECT_EQ(TAVRO::Gacha::SceneGacha::StartGachaId(), 1);
-  driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                                    LocalizeManager::Get("HOME_APP_GACHA"))));
-  EXPECT_TRUE(driver.IsVisible("Modal_Banner")) << "a gacha that cannot open keeps the banner";
   driver.Tap("Modal_Banner/Close");
 
   driver.WaitFor(Label("MODAL_BANNER_BUTTON_WEB"));
@@ -118,6 +113,16 @@ TEST_F(HomePopupTest, EachAnnouncementShowsOnceARunAndItsButtonsLeadWhereTheySay
   WaitForHome();
   WaitForNetwork();
   EXPECT_THAT(ViewedPopups(), ElementsAre(4, 1, 3)) << "the hidden one stays away in a new run";
+
+  // The gacha's announcement opens the gacha app at its gacha.
+  Relaunch();
+  TapTitle();
+  CloseMoviePopup();
+  driver.WaitFor(Label("MODAL_BANNER_BUTTON_GACHA"));
+  driver.Seconds(kOpeningSeconds);
+  driver.Tap(Label("MODAL_BANNER_BUTTON_GACHA"));
+  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), 1);
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneGacha); }, "the gacha app");
 }
 
 TEST_F(HomePopupTest, AnEndedEventsRankingShowsOnceAndThenTheRestoreNoticeOnce) {

@@ -226,7 +226,7 @@ TEST_F(NoticeTest, ATappedToastTellsItsAppWhatToShowFirst) {
   };
   const std::vector<Case> cases = {
       {1, 5, "Ten pulls on the lantern gacha.",
-       [] { return Gacha::SceneGacha::option().initGachaId; }},
+       [] { return TAVRO::SceneGacha::SceneGacha::option().InitGachaId(); }},
       {5, 7, "A new mission is waiting.", [] { return SceneMission::option().mission_id; }},
       {3, 9, "The lantern shop has a new lineup.", [] { return SceneShop::option.LineupId; }},
   };
@@ -248,7 +248,8 @@ TEST_F(NoticeTest, ATappedToastTellsItsAppWhatToShowFirst) {
   }
   EXPECT_THAT(MissionApiManager::NoticeStartMissions(), ::testing::Contains(7))
       << "the missions ask again for one announced";
-  EXPECT_THAT(Gacha::SceneGacha::option().checkGachaIds, ::testing::ElementsAre(5));
+  EXPECT_THAT(TAVRO::SceneGacha::SceneGacha::option().InitCheckGachaIdList(),
+              ::testing::ElementsAre(5));
   EXPECT_FALSE(NoticeWidManager::IsRegisteredNoticeToast(ToastType::Cms, 83)) << "all shown";
 
   NoticeWidManager::AddNotice(ToastType::Umbracast, 3, 0);

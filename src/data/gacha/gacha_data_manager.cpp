@@ -14,6 +14,10 @@ using Network::GachaType;
 
 KeyedList<GachaData>& Gachas() { return Global<KeyedList<GachaData>>(); }
 
+struct ListState {
+  bool received = false;
+};
+
 template <class Test>
 Shared<GachaData> FindGacha(bool nonDisplay, Test test) {
   return FindFirst(Gachas(), [&](const GachaData& gacha) {
@@ -44,6 +48,7 @@ Shared<Response::MasterGacha::List> GachaData::MasterData() const {
 
 void GachaDataManager::Set(const Response::Gacha& record) {
   if (record.list.IsNull()) return;
+  Global<ListState>().received = true;
   Gachas().RemoveIf([&](const GachaData& gacha) { return !record.Get(gacha.GachaId()); });
   Refresh();
   for (const auto& group : NonNullRows(record.list))
@@ -55,7 +60,10 @@ void GachaDataManager::Refresh() {
   for (const auto& gacha : Gachas()) gacha->Refresh();
 }
 
-void GachaDataManager::Reset() { Gachas().Clear(); }
+void GachaDataManager::Reset() {
+  Gachas().Clear();
+  Global<ListState>().received = false;
+}
 
 Shared<GachaData> GachaDataManager::Get(int gachaId, bool nonDisplay) {
   return FindGacha(nonDisplay, [&](const GachaData& gacha) { return gacha.GachaId() == gachaId; });
@@ -76,6 +84,10 @@ Rows<GachaData> GachaDataManager::GetRevivals() {
     return gacha.IsDisplay() && gacha.Data->IsRevival();
   });
 }
+
+Rows<GachaData> GachaDataManager::GetAll() { return Gachas().All(); }
+
+bool GachaDataManager::HasList() { return Global<ListState>().received; }
 
 int GachaDataManager::GetFreeGachaCount() {
   const auto release =

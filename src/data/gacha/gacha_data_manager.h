@@ -38,6 +38,10 @@ class GachaDataManager {
   static Shared<GachaData> Get(Network::GachaType type, bool nonDisplay);
   static Shared<GachaData> Get(const std::string& gachaCode, bool nonDisplay);
   static Rows<GachaData> GetRevivals();
+  /// Every gacha of the last list, shown or not.
+  static Rows<GachaData> GetAll();
+  /// Whether a gacha list has been received.
+  static bool HasList();
 
   /// How many gachas have a free draw now: the badge of the gacha icon.
   static int GetFreeGachaCount();

@@ -41,7 +41,7 @@ int FirstRevivalGachaId() {
 
 /// Opens the gacha scene at that gacha; false, with a word, where this version has none.
 bool OpenGacha(int gachaId, const std::string& title) {
-  if (Gacha::SceneGacha::PlayGachaScene(gachaId)) return true;
+  if (SceneGacha::SceneGacha::PlayGachaScene(gachaId)) return true;
   Common::ToastCommonManager::SetToastCommon(
       fmt::format(fmt::runtime(Localize::LocalizeManager::Get("HOME_APP_NOT_BUILT")), title));
   return false;

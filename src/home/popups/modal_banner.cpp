@@ -169,7 +169,7 @@ void ModalBanner::OpenTarget(const EventTarget& target, int targetId) {
     return LeaveForScene();
   }
   if (target.app == HomeIcon::Gacha) {
-    if (!Gacha::SceneGacha::PlayGachaScene(targetId)) return Popup::SayAppNotBuilt(target.app);
+    if (!SceneGacha::SceneGacha::PlayGachaScene(targetId)) return Popup::SayAppNotBuilt(target.app);
   } else if (!Popup::OpenHomeApp(target.app)) {
     return;
   }

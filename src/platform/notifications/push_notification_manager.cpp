@@ -112,7 +112,7 @@ void PushNotificationManager::Regist() {
   RegistFromServerData();
   RegistRecoverAP();
   RegistJobComplete();
-  RegistRecoveryFreeGacha();
+  scheduledCount = RegistRecoveryFreeGacha(GetHomeCharacterNo(), scheduledCount);
   RegistRecoveryLimitedMission();
 }
 
@@ -149,10 +149,14 @@ void PushNotificationManager::RegistJobComplete() {
   }
 }
 
-void PushNotificationManager::RegistRecoveryFreeGacha() {
-  for (const auto& mode : Gacha::FreeGachaNoticeManager::FreeModes()) {
-    ScheduleAtHome(News, mode->End(), "PUSH_RECOVERY_FREE_GACHA", "PUSH_RECOVERY_FREE_GACHA_MSG");
+int PushNotificationManager::RegistRecoveryFreeGacha(int homeCharaNo, int startIndex) {
+  scheduledCount = startIndex;
+  for (const auto& entry : Gacha::FreeGachaNoticeManager::FreeModes()) {
+    SetSchedule(News, entry.EndTime(), homeCharaNo,
+                {.title = LocalizeManager::Get("PUSH_RECOVERY_FREE_GACHA"),
+                 .text = LocalizeManager::Get("PUSH_RECOVERY_FREE_GACHA_MSG")});
   }
+  return scheduledCount;
 }
 
 void PushNotificationManager::RegistRecoveryLimitedMission() {

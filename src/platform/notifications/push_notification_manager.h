@@ -46,7 +46,8 @@ class PushNotificationManager : public BehaviourSingleton<PushNotificationManage
   void RegistFromServerData();
   void RegistRecoverAP();
   void RegistJobComplete();
-  void RegistRecoveryFreeGacha();
+  /// One notice per free draw coming back, numbered on from `startIndex`; the next number.
+  int RegistRecoveryFreeGacha(int homeCharaNo, int startIndex);
   void RegistRecoveryLimitedMission();
   /// False when the time has passed or the player has switched the kind off.
   bool SetSchedule(Kind kind, DateTime fireTime, int charaNo, LocalNotification notification);

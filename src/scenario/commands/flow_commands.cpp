@@ -167,12 +167,10 @@ class GoScene : public Base {
     const Ref<PlaySetting> setting = main->PlaySetting;
     if (sceneKind == kGacha) {
       co_await Common::Loading::LoadingManager::SetScreenCaptureLoading(false);
-      if (Gacha::SceneGacha::PlayGachaScene(ParseInt(code).value_or(0))) {
-        setting->nextScene = SceneId::Invalid;
-        setting->IsFinishRequest = true;
-      } else {
-        Common::Loading::LoadingManager::SetSimpleLoading(false);
-      }
+      // An unknown code still opens the app, on its first tab.
+      SceneGacha::SceneGacha::PlayGachaScene(code);
+      setting->nextScene = SceneId::Invalid;
+      setting->IsFinishRequest = true;
     } else if (sceneKind == kEvent && setting->bRevival) {
       SceneWanderling::SceneWanderling::option().openEventTop = true;
       setting->nextScene = SceneId::SceneWanderling;

@@ -1,0 +1,305 @@
+// The gachas: their list from the master data, the sample world's offers and the player's draws;
+// marking one seen; and the draw itself, which spends the mode's cost, draws lots by weight and
+// grants what they give.
+#include "net/api/gacha.h"
+
+#include <random>
+
+#include "devserver/api/operation.h"
+#include "devserver/player/cards.h"
+#include "devserver/player/gacha_draws.h"
+#include "devserver/player/wallet.h"
+#include "net/enums/gacha.h"
+
+namespace devserver {
+namespace {
+
+using MasterGachaRow = Response::MasterGacha::List;
+using MasterMode = MasterGachaRow::Mode;
+using TypeGacha = Response::Gacha::List::TypeGacha;
+using TAVRO::Network::GachaFreeType;
+
+constexpr int kTenDraws = 10;
+constexpr int kMaxSkillLevel = 10;
+constexpr int kItemLot = 1;
+constexpr int kCardLot = 2;
+constexpr int kCharaCard = 1;
+constexpr int kMemoryCard = 2;
+/// A duplicate at its highest skill level turns into ticket stubs, five for each step of rarity.
+constexpr int kStubItemId = 4;
+constexpr int kStubsPerRarity = 5;
+
+/// A row of sample/gacha/server/gacha_offers.json: how the world offers a master gacha.
+struct Offer {
+  struct Mode {
+    int id = 0;
+    int free_type = 0;  ///< GachaFreeType
+    std::string close;  ///< The end of free draws for a time.
+    int recovery_seconds = 0;
+    /// A new account has used this mode's free draws already: it starts with none to announce.
+    int seed_used = 0;
+    FIELDS(Mode, id, free_type, close, recovery_seconds, seed_used)
+  };
+  int id = 0;
+  int sort_no = 0;
+  std::string end;
+  int is_revival = 0;
+  std::string text_period_color;
+  Array<Shared<TypeGacha::Background>> background;
+  Array<Shared<Mode>> mode;
+  FIELDS(Offer, id, sort_no, end, is_revival, text_period_color, background, mode)
+};
+
+bool IsTen(const MasterMode& mode) {
+  return mode.mode_type == ToInt(TAVRO::Network::GachaModeType::TenCount);
+}
+
+int DrawsOfMode(const MasterMode& mode, int count) {
+  return IsTen(mode) ? count / kTenDraws : count;
+}
+
+bool HasEnded(const Call& call, const std::string& end) {
+  return !end.empty() && ReadTime(end) <= call.now;
+}
+
+const Offer* FindOffer(Call& call, int gachaId) {
+  for (const Offer& offer : call.Table<Offer>("gacha_offers")) {
+    if (offer.id == gachaId) return &offer;
+  }
+  return nullptr;
+}
+
+std::optional<Offer::Mode> OfferMode(const Offer& offer, int modeId) {
+  for (const auto& mode : offer.mode) {
+    if (mode && mode->id == modeId) return *mode;
+  }
+  return std::nullopt;
+}
+
+/// The player's row of one mode, as the client reads it.
+Shared<TypeGacha::Mode> ModeRow(Call& call, const Offer& offer, const MasterMode& master) {
+  auto& state = call.Get<GachaDraws>().Of(master.mode_id);
+  const Offer::Mode terms = OfferMode(offer, master.mode_id).value_or(Offer::Mode{});
+  auto row = MakeShared<TypeGacha::Mode>();
+  row->id = master.mode_id;
+  row->count = state.count;
+  row->free_type = terms.free_type;
+  const bool remaining =
+      master.max_count < 1 || DrawsOfMode(master, state.count) < master.max_count;
+  switch (GachaFreeType{terms.free_type}) {
+    case GachaFreeType::First:
+      row->is_valid = state.first_used == 0;
+      break;
+    case GachaFreeType::Continue:
+      row->is_valid = remaining;
+      if (!state.end.empty() && ReadTime(state.end) > call.now) row->end = state.end;
+      break;
+    case GachaFreeType::Count:
+      row->close = terms.close;
+      row->is_view = 1;
+      row->is_valid = remaining && !HasEnded(call, terms.close);
+      break;
+    default:
+      row->is_valid = remaining;
+  }
+  return row;
+}
+
+void FillGachas(Call& call, Response::Gacha& record) {
+  auto offered = MakeShared<Response::Gacha::List>();
+  auto& draws = call.Get<GachaDraws>();
+  for (const auto& master : call.master().master_gacha.list) {
+    if (!master) continue;
+    const Offer* offer = FindOffer(call, master->gacha_id);
+    if (!offer) continue;
+    TypeGacha& gacha = RowFor(offered->type_gacha, &TypeGacha::id, master->gacha_id);
+    gacha.sort_no = offer->sort_no;
+    gacha.is_display = 1;
+    gacha.is_revival = offer->is_revival;
+    gacha.is_new = !draws.seen.Find([&](const auto& seen) { return seen->gacha_id == gacha.id; });
+    gacha.end = offer->end;
+    gacha.text_period_color = offer->text_period_color;
+    gacha.background = offer->background;
+    for (const auto& mode : master->mode) {
+      if (mode) gacha.mode.Add(ModeRow(call, *offer, *mode));
+    }
+  }
+  if (!offered->type_gacha.empty()) record.list.Add(offered);
+  record.history = draws.history;
+}
+REGISTER(RecordSource, Supply<FillGachas>())
+
+/// The free draws that the sample account has used already.
+void SeedGachaDraws(Call& call) {
+  for (const Offer& offer : call.Table<Offer>("gacha_offers")) {
+    const auto master = call.master().master_gacha.list.Find(
+        [&](const auto& row) { return row->gacha_id == offer.id; });
+    if (!master) continue;
+    for (const auto& terms : offer.mode) {
+      const auto mode = master->GetMode(terms->id);
+      if (!terms->seed_used || !mode) continue;
+      auto& state = call.Get<GachaDraws>().Of(mode->mode_id);
+      if (GachaFreeType{terms->free_type} == GachaFreeType::Continue)
+        state.end = call.now.AddSeconds(terms->recovery_seconds).ToString();
+      if (GachaFreeType{terms->free_type} == GachaFreeType::Count)
+        state.count = mode->max_count * (IsTen(*mode) ? kTenDraws : 1);
+    }
+  }
+}
+REGISTER(Seed, SeedGachaDraws)
+
+void ViewGacha(CallOf<Api::GachaView>& call) {
+  auto& seen = call.Get<GachaDraws>().seen;
+  RowFor(seen, &GachaDraws::Seen::gacha_id, call.body.gacha_id);
+}
+REGISTER(Operation, Serve<ViewGacha>())
+
+std::mt19937& Randomness() {
+  static std::mt19937 source{std::random_device{}()};
+  return source;
+}
+
+Shared<MasterGachaRow::Lot> DrawLot(const Array<Shared<MasterGachaRow::Lot>>& lots) {
+  int total = 0;
+  for (const auto& lot : lots) total += lot ? std::max(lot->weight, 0) : 0;
+  Require(total > 0, "the gacha has no lots");
+  int rest = std::uniform_int_distribution<int>(1, total)(Randomness());
+  for (const auto& lot : lots) {
+    if (!lot || lot->weight <= 0) continue;
+    rest -= lot->weight;
+    if (rest <= 0) return lot;
+  }
+  return lots.back();
+}
+
+int RarityOf(Call& call, int cardId) {
+  if (const auto chara = call.master().master_chara_card.list.Find(
+          [&](auto& row) { return row->card_id == cardId; }))
+    return chara->rarity;
+  const auto memory =
+      call.master().master_memory_card.list.Find([&](auto& row) { return row->card_id == cardId; });
+  return memory ? memory->rarity : 1;
+}
+
+/// Gives the card; a duplicate raises its skill level, or at the highest turns into stubs.
+Shared<Response::CardResult> GiveCard(Call& call, const MasterGachaRow::Lot& lot) {
+  auto result = MakeShared<Response::CardResult>();
+  result->card_id = lot.card_id;
+  const bool isNew = GrantCard(call, lot.card_id);
+  const auto owned = call.Get<Cards>().Find(lot.card_id);
+  result->card_type =
+      call.Get<Cards>().chara.Find([&](auto& row) { return row->card_id == lot.card_id; })
+          ? kCharaCard
+          : kMemoryCard;
+  result->card_lv = owned->level;
+  if (isNew) {
+    result->result_type = ToInt(TAVRO::Network::GachaResultType::Gain);
+  } else if (owned->skill_level < kMaxSkillLevel) {
+    ++owned->skill_level;
+    result->result_type = ToInt(TAVRO::Network::GachaResultType::Overlaid);
+  } else {
+    const int stubs = RarityOf(call, lot.card_id) * kStubsPerRarity;
+    Grant(call, kStubItemId, stubs);
+    result->result_type = ToInt(TAVRO::Network::GachaResultType::Release);
+    result->item.Add(MakeShared<Response::CardResult::Item>(
+        Response::CardResult::Item{.id = kStubItemId, .count = stubs}));
+  }
+  return result;
+}
+
+void Pay(CallOf<Api::GachaBuy>& call, const MasterMode& mode, const Offer::Mode& terms) {
+  auto& state = call.Get<GachaDraws>().Of(mode.mode_id);
+  switch (GachaFreeType{terms.free_type}) {
+    case GachaFreeType::First:
+      Require(state.first_used == 0, "the free draw is used");
+      state.first_used = 1;
+      return;
+    case GachaFreeType::Continue:
+      Require(state.end.empty() || ReadTime(state.end) <= call.now, "the free draw is not back");
+      state.end = call.now.AddSeconds(terms.recovery_seconds).ToString();
+      return;
+    case GachaFreeType::Count:
+      Require(!HasEnded(call, terms.close), "the free draws are over");
+      return;
+    default:
+      for (const auto& cost : mode.cost) {
+        if (cost) Spend(call, cost->item_id, cost->need_count);
+      }
+  }
+}
+
+/// The count rewards that the draw count passed from `before` to `after`, granted.
+void GiveCountRewards(CallOf<Api::GachaBuy>& call, const MasterGachaRow& gacha, int before,
+                      int after) {
+  for (const auto& reward : gacha.count_reward) {
+    if (!reward || reward->need_count <= before || reward->need_count > after) continue;
+    auto got = MakeShared<Response::GachaResult::CountReward>();
+    got->item_id = reward->item_id;
+    got->get_count = reward->get_count;
+    got->collection_id = reward->collection_id;
+    if (reward->item_id > 0) Grant(call, reward->item_id, reward->get_count);
+    call.reply.gacha_result->count_reward.Add(got);
+  }
+}
+
+int TotalDraws(CallOf<Api::GachaBuy>& call, const MasterGachaRow& gacha) {
+  int total = 0;
+  for (const auto& mode : gacha.mode) {
+    if (mode) total += call.Get<GachaDraws>().Of(mode->mode_id).count;
+  }
+  return total;
+}
+
+void BuyGacha(CallOf<Api::GachaBuy>& call) {
+  const auto gacha = call.master().master_gacha.list.Find([&](const auto& row) {
+    return row->mode.Find([&](const auto& mode) { return mode->mode_id == call.body.mode_id; });
+  });
+  Require(static_cast<bool>(gacha), "no such mode");
+  const auto mode = gacha->GetMode(call.body.mode_id);
+  const Offer* offer = FindOffer(call, gacha->gacha_id);
+  Require(offer != nullptr, "the gacha is not offered");
+  Require(!HasEnded(call, offer->end), "the gacha has ended");
+  const Offer::Mode terms = OfferMode(*offer, mode->mode_id).value_or(Offer::Mode{});
+  auto& state = call.Get<GachaDraws>().Of(mode->mode_id);
+  Require(mode->max_count < 1 || DrawsOfMode(*mode, state.count) < mode->max_count,
+          "no draws left");
+  Pay(call, *mode, terms);
+
+  const int before = TotalDraws(call, *gacha);
+  const int prizes = IsTen(*mode) ? kTenDraws : 1;
+  state.count += prizes;
+  call.reply.gacha_result = MakeShared<Response::GachaResult>();
+  auto& history = call.Get<GachaDraws>().history;
+  for (int i = 0; i < prizes; ++i) {
+    const auto lot = DrawLot(gacha->lot);
+    auto won = MakeShared<Response::GachaResult::Lot>();
+    won->lot_no = i + 1;
+    won->lot_id = lot->lot_id;
+    won->lot_type = lot->lot_type;
+    if (lot->lot_type == kCardLot) {
+      won->card_result = GiveCard(call, *lot);
+      won->card_id = lot->card_id;
+      won->card_type = won->card_result->card_type;
+      won->card_lv = won->card_result->card_lv;
+      won->result_type = won->card_result->result_type;
+    } else if (lot->lot_type == kItemLot) {
+      won->item_id = lot->item_id;
+      won->get_count = lot->get_count;
+      Grant(call, lot->item_id, lot->get_count);
+    }
+    call.reply.gacha_result->lot.Add(won);
+    history.Add(MakeShared<Response::Gacha::History>(
+        Response::Gacha::History{.date = call.now.ToString(),
+                                 .sort_no = history.size() + 1,
+                                 .gacha_id = gacha->gacha_id,
+                                 .mode_id = mode->mode_id,
+                                 .lot_id = lot->lot_id,
+                                 .result_type = won->result_type}));
+  }
+  GiveCountRewards(call, *gacha, before, TotalDraws(call, *gacha));
+  call.KeepAsIs(call.reply.gacha_result);
+}
+REGISTER(Operation, Serve<BuyGacha>())
+
+}  // namespace
+}  // namespace devserver

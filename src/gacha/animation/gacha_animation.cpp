@@ -1,0 +1,146 @@
+#include "gacha/animation/gacha_animation.h"
+
+#include "content/sound/se_player.h"
+#include "core/input/event_system_instance.h"
+#include "data/gacha/gacha_data_manager.h"
+#include "engine/anim/clip_event_call.h"
+#include "gacha/animation/gacha_clip_players.h"
+#include "gacha/top/gacha_top.h"
+
+namespace TAVRO::Gacha::Animation {
+namespace {
+
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+
+struct Live {
+  Weak<GachaAnimation> gacha;
+  Weak<NoiseAnimation> noise;
+  Weak<BookAnimation> book;
+};
+Live& live() { return Global<Live>(); }
+
+void FinishNow(const Action<>& onFinished) {
+  if (onFinished) onFinished();
+}
+
+}  // namespace
+
+COMPONENT(GachaAnimation)
+COMPONENT(NoiseAnimation)
+COMPONENT(BookAnimation)
+CLIP_EVENT(GachaAnimation, PlayPlanchetteStandbySE)
+CLIP_EVENT(BookAnimation, PageInfoChange)
+
+void GachaAnimation::Call_GachaStart(Action<> onFinished, bool isImmediate) {
+  Play(gachaStartClipName, std::move(onFinished), isImmediate);
+}
+void GachaAnimation::Call_GachaResult(Action<> onFinished, bool isImmediate) {
+  Play(gachaResultClipName, std::move(onFinished), isImmediate);
+}
+void GachaAnimation::Call_GachaBack(Action<> onFinished, bool isImmediate) {
+  Play(gachaBackClipName, std::move(onFinished), isImmediate);
+}
+
+void GachaAnimation::Play(std::string_view clip, Action<> onFinished, bool isImmediate) {
+  const Ref<GachaAnimation> player = live().gacha;
+  if (!player) return FinishNow(onFinished);
+  PlayClip(*player, clip, std::move(onFinished), isImmediate);
+}
+
+void GachaAnimation::Call_Skip_GachaStart() {
+  if (const Ref<GachaAnimation> player = live().gacha) SnapToEnd(*player, gachaStartClipName);
+}
+
+void GachaAnimation::PlayPlanchetteStandbySE() { SePlayer::PlaySE(SeId::GachaPlanchetteStanby); }
+
+void GachaAnimation::Awake() {
+  AnimationBase::Awake();
+  live().gacha = this;
+}
+
+void GachaAnimation::OnDestroy() {
+  if (Ref<GachaAnimation>(live().gacha).get() == this) live().gacha = nullptr;
+  AnimationBase::OnDestroy();
+}
+
+void NoiseAnimation::Call_Noise(Action<> onFinished, bool isImmediate) {
+  const Ref<NoiseAnimation> player = live().noise;
+  if (!player) return FinishNow(onFinished);
+  PlayClip(*player, noiseClipName, std::move(onFinished), isImmediate);
+}
+
+void NoiseAnimation::Call_Skip_Noise() {
+  if (const Ref<NoiseAnimation> player = live().noise) SnapToEnd(*player, noiseClipName);
+}
+
+void NoiseAnimation::Awake() {
+  AnimationBase::Awake();
+  live().noise = this;
+}
+
+void NoiseAnimation::OnDestroy() {
+  if (Ref<NoiseAnimation>(live().noise).get() == this) live().noise = nullptr;
+  AnimationBase::OnDestroy();
+}
+
+void BookAnimation::Call_PageNext(int gachaId, Action<> onFinished, bool isImmediate) {
+  if (const Ref<BookAnimation> book = live().book) {
+    book->PlayPageNext(gachaId, std::move(onFinished), isImmediate);
+    return;
+  }
+  if (const auto gacha = Data::GachaDataManager::Get(gachaId, false))
+    UI::GachaTop::Call_GahaViewUpdate(gacha, true);
+  FinishNow(onFinished);
+}
+
+void BookAnimation::PlayPageNext(int nextGachaId, Action<> onFinished, bool isImmediate) {
+  gachaId = nextGachaId;
+  if (coNextPage.IsRunning() && cachedAnm) {
+    // A second turn starts the clip over from its first frame.
+    StopRoutine();
+    cachedAnm->Rewind();
+    cachedAnm->Sample();
+  }
+  coNextPage = StartCoroutine(PlayStep(std::move(onFinished), isImmediate));
+  SePlayer::PlaySE(SeId::GachaPageForward);
+  coInputOff.Stop();
+  coInputOff = StartCoroutine(DisableEventSystemInAnimation());
+}
+
+Step BookAnimation::PlayStep(Action<> onFinished, bool isImmediate) {
+  const Action<> onEnd{this, [this, onFinished] {
+                         StopRoutine();
+                         if (onFinished) onFinished();
+                       }};
+  co_await PlayClip(*this, nextPageClipName, onEnd, isImmediate);
+}
+
+void BookAnimation::StopRoutine() { std::exchange(coNextPage, nullptr).Stop(); }
+
+void BookAnimation::PageInfoChange() {
+  if (gachaId == -1) return;
+  if (const auto gacha = Data::GachaDataManager::Get(gachaId, false))
+    UI::GachaTop::Call_GahaViewUpdate(gacha, true);
+}
+
+Step BookAnimation::DisableEventSystemInAnimation() {
+  EventSystemInstance::SetEnabled(false);
+  co_await NextFrame();
+  co_await While([this] { return IsPlaying(); });
+  EventSystemInstance::SetEnabled(true);
+}
+
+void BookAnimation::Awake() {
+  AnimationBase::Awake();
+  live().book = this;
+}
+
+void BookAnimation::OnDestroy() {
+  StopRoutine();
+  if (coInputOff.IsRunning()) EventSystemInstance::SetEnabled(true);
+  if (Ref<BookAnimation>(live().book).get() == this) live().book = nullptr;
+  AnimationBase::OnDestroy();
+}
+
+}  // namespace TAVRO::Gacha::Animation

@@ -1,0 +1,56 @@
+#include "gacha/cutin/card_cutin_loader.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cctype>
+
+namespace TAVRO::CardCutin::Loader {
+namespace {
+
+constexpr std::array<std::string_view, 6> kRarityNames = {"N", "R", "SR", "SSR", "UR", "UR+"};
+
+}  // namespace
+
+COMPONENT(CardCutinLoader)
+
+Step CardCutinLoader::LoadCutInData(std::string cardCode, int imageId) {
+  const Ref<CardCutinLoader> loader = Instance();
+  if (!loader->cutInLoader) loader->cutInLoader = New<Common::Card::CutInLoader>();
+  const Ref<Common::Card::CutInLoader> cutIns = loader->cutInLoader;
+  co_await cutIns->LoadCutInCardTextures(std::move(cardCode), imageId);
+}
+
+const Common::Card::CutInLoader::CutInCardResource* CardCutinLoader::GetCutInCardResource(
+    std::string_view cardCode, int imageId) {
+  if (!IsExistInstance() || !Instance()->cutInLoader) return nullptr;
+  return Instance()->cutInLoader->GetCutInCardResource(cardCode, imageId);
+}
+
+Ref<Sprite> CardCutinLoader::GetRaritySprite(int rarity) {
+  if (rarity < 1 || rarity > static_cast<int>(kRarityNames.size())) return nullptr;
+  return SpriteAtlas::LoadSprite(Instance()->rarityAtlas, "Icon/Atlas/attribute_L_rarity",
+                                 fmt::format("icon_rarity_L_{}", kRarityNames[rarity - 1]));
+}
+
+Ref<Sprite> CardCutinLoader::GetAttributeSprite(int sin) {
+  return SpriteAtlas::LoadSprite(Instance()->attributeLAtlas, "Icon/Atlas/attribute_L_Atlas",
+                                 fmt::format("icon_attribute_L_{:02}", sin));
+}
+
+Ref<Sprite> CardCutinLoader::GetGlyphTextSprite(char c) {
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return SpriteAtlas::LoadSprite(Instance()->glyphTextAtlas, "Gacha/Glyph_Text_Atlas",
+                                 fmt::format("Glyph_Text_{}", upper));
+}
+
+void CardCutinLoader::Cleanup() {
+  if (!IsExistInstance()) return;
+  const Ref<CardCutinLoader> loader = Instance();
+  // The gacha's picture loader unloads the two atlases it shares with this one.
+  loader->attributeLAtlas = nullptr;
+  loader->glyphTextAtlas = nullptr;
+  SpriteAtlas::Unload(loader->rarityAtlas);
+}
+
+}  // namespace TAVRO::CardCutin::Loader

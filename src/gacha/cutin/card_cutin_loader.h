@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "core/behaviour/behaviour_singleton.h"
+#include "engine/render/sprite.h"
+#include "ui_common/card/cut_in_loader.h"
+
+namespace TAVRO::CardCutin::Loader {
+
+/// Preloads the art of the cards a run will show, and hands out the cut-in's sprites.
+class CardCutinLoader : public BehaviourSingleton<CardCutinLoader> {
+ public:
+  static Step LoadCutInData(std::string cardCode, int imageId);
+  static const Common::Card::CutInLoader::CutInCardResource* GetCutInCardResource(
+      std::string_view cardCode, int imageId);
+  /// 1 to 5 for N to UR; 6 for a UR+ card. None outside.
+  static Ref<Sprite> GetRaritySprite(int rarity);
+  static Ref<Sprite> GetAttributeSprite(int sin);
+  static Ref<Sprite> GetGlyphTextSprite(char c);
+  static void Cleanup();
+
+ private:
+  Ref<Common::Card::CutInLoader> cutInLoader;
+  Ref<SpriteAtlas> attributeLAtlas;
+  Ref<SpriteAtlas> rarityAtlas;
+  Ref<SpriteAtlas> glyphTextAtlas;
+};
+
+}  // namespace TAVRO::CardCutin::Loader

@@ -1,0 +1,81 @@
+#include "gacha/modal/modal_gacha_confirm.h"
+
+#include "content/images/general_image_manager.h"
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
+#include "gacha/gacha_coroutine_manager.h"
+
+namespace TAVRO::Gacha::Modal {
+namespace {
+
+using Localize::LocalizeManager;
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+
+}  // namespace
+
+COMPONENT(GachaConfirmLayoutPos)
+COMPONENT(GachaConfirmButton)
+COMPONENT(ModalGachaConfirm)
+
+void GachaConfirmButton::Init(const Shared<Network::Response::MasterItem::List>& masterItem,
+                              int needCount, Action<> onSelect) {
+  SetText(textTicketName, masterItem->title);
+  if (imageIconItem)
+    OrbisUtil::GeneralImageManager::Load(masterItem->ItemIconPath(), imageIconItem);
+  SetText(textNeedCount, Format(LocalizeManager::Get("GACHA_MODAL_CONFIRM_NEEDCOUNT"), needCount));
+  button->seId = SeId::DecideBuy;
+  button->SetButtonListener(std::move(onSelect));
+}
+
+void ModalGachaConfirm::OnEnable() {
+  ModalBase::OnEnable();
+  BackButtonManager::SetBackAction({this, &ModalGachaConfirm::OnClick_Cancel});
+}
+
+void ModalGachaConfirm::OnDisable() {
+  BackButtonManager::DelBackAction({this, &ModalGachaConfirm::OnClick_Cancel});
+  ModalBase::OnDisable();
+}
+
+void ModalGachaConfirm::Start() {
+  if (canvas) OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+  if (!cancelButton) return;
+  cancelButton->Init(LocalizeManager::Get("GACHA_MODAL_CONFIRM_CANCEL"),
+                     {this, &ModalGachaConfirm::OnClick_Cancel}, true);
+  cancelButton->seId = SeId::Cancel;
+}
+
+void ModalGachaConfirm::OnDestroy() {
+  if (canvas) OrbisUtil::Scene::SceneManager::UnRegisterCanvas(canvas);
+  OnCancelFinished = nullptr;
+  ModalBase::OnDestroy();
+}
+
+Step ModalGachaConfirm::_Enter() {
+  if (animInOut) co_await animInOut->In();
+  if (eventTrigger)
+    eventTrigger->onClick = {this, [this](const PointerEventData&) { OnClick_Cancel(); }};
+}
+
+Step ModalGachaConfirm::_Finish() {
+  if (animInOut) co_await animInOut->Out();
+}
+
+void ModalGachaConfirm::Finish() {
+  GachaCoroutineManager::StartCoroutineByInstance(ModalBase::Finish(true, nullptr));
+}
+
+void ModalGachaConfirm::OnClick_Cancel() {
+  // Once: the back key, the button and the background all end here.
+  BackButtonManager::DelBackAction({this, &ModalGachaConfirm::OnClick_Cancel});
+  if (eventTrigger) eventTrigger->onClick = nullptr;
+  const Action<> onCancel = OnCancelFinished;
+  OnCancelFinished = nullptr;
+  GachaCoroutineManager::StartCoroutineByInstance(ModalBase::Finish(true, onCancel));
+  SePlayer::PlaySE(SeId::Cancel);
+}
+
+}  // namespace TAVRO::Gacha::Modal

@@ -1,0 +1,372 @@
+#include "gacha/top/gacha_view_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/images/general_image_manager.h"
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "data/events/user_birthday_event_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "engine/render/screen.h"
+#include "engine/ui/events/event_system.h"
+#include "gacha/gacha_coroutine_manager.h"
+#include "gacha/header/gacha_header_view_controller.h"
+#include "gacha/loader/gacha_loader.h"
+#include "gacha/modal/gacha_modal_manager.h"
+#include "gacha/top/gacha_button.h"
+#include "net/api/gacha.h"
+#include "net/enums/shop.h"
+#include "net/records/language_suffix.h"
+#include "net/response_cache.h"
+
+namespace TAVRO::Gacha {
+namespace {
+
+using Network::Response::Holds;
+
+using Localize::LocalizeManager;
+using Network::GachaFreeType;
+using Network::GachaModeFilterType;
+using Network::GachaModeType;
+using Network::ItemType;
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+
+constexpr int kTenDraws = 10;
+constexpr float kPollSeconds = 1.0f;
+
+bool IsTen(const MasterMode& mode) { return !Holds(mode.mode_type, GachaModeType::Single); }
+
+/// The earlier of two times, as texts: an empty one or one that does not read gives way.
+void KeepEarliest(std::string& earliest, const std::string& candidate) {
+  if (candidate.empty()) return;
+  if (earliest.empty()) {
+    earliest = candidate;
+    return;
+  }
+  const auto kept = DateTime::ParseZoned(earliest);
+  const auto other = DateTime::ParseZoned(candidate);
+  if (kept && other && *other < *kept) earliest = candidate;
+}
+
+}  // namespace
+
+COMPONENT(GachaViewController)
+
+void GachaViewController::Init(Shared<Data::GachaData> data) {
+  if (!data || !data->Data || !data->MasterData()) return;
+  gachaData = data;
+  const auto& row = *data->Data;
+  const auto master = data->MasterData();
+  if (row.IsNew()) {
+    const auto view = New<Network::Api::GachaView>();
+    view->post_data.gacha_id = row.id;
+    view->Send(Network::QueueType::Less);
+  }
+  if (rewardListButton)
+    rewardListButton->Init(LocalizeManager::Get("GACHA_TOP_CARDLIST_BTN"),
+                           {this, &GachaViewController::OnClick_RewardList});
+  SetText(infoText, master->message);
+  SetActive(infoObj, !master->message.empty());
+
+  std::exchange(coChangeBanner, nullptr).Stop();
+  std::exchange(coTopImage, nullptr).Stop();
+  coChangeBanner = GachaCoroutineManager::StartCoroutineByInstance(ChangeBanner(background, false));
+  coTopImage = GachaCoroutineManager::StartCoroutineByInstance(UpdateTopImage());
+  GachaCoroutineManager::StartCoroutineByInstance(UpdateLogoImage());
+  const bool pages = row.background.size() > 1;
+  SetActive(ArrowLeft, pages);
+  SetActive(ArrowRight, pages);
+  if (pages) {
+    SetButtonListener(ArrowLeft, {this, [this] { ChangePage(-1); }});
+    SetButtonListener(ArrowRight, {this, [this] { ChangePage(1); }});
+  }
+  if (eventTrigger) {
+    eventTrigger->onBeginDrag = {this, [this](const PointerEventData&) { bChecked = false; }};
+    eventTrigger->onDrag = {this, &GachaViewController::OnDrag};
+  }
+  InitCountFreeInfo();
+  UpdateCloseTime();
+  InitModes();
+
+  const bool earlyTutorial = Tutorial::TutorialManager::IsTutorialLess(
+      Network::TutorialType::Prologue, Tutorial::TutorialStep::TeamEdit2);
+  InitButton(play01Button, single, -1, {this, &GachaViewController::OnClick_Single}, earlyTutorial);
+  SetHeaderTicket(single.masterModes);
+  InitButton(play10Button, ten, master->multipul_filter_type,
+             {this, &GachaViewController::OnClick_Ten}, earlyTutorial);
+  SetActive(reproduceMarkObj, row.IsRevival());
+  StartCheckFreeRecovery();
+  const bool pickup = row.appeal_card && row.appeal_card->CardCount() > 0;
+  SetActive(buttonPickup, pickup);
+  if (pickup) {
+    buttonPickup->Init(LocalizeManager::Get("GACHA_PICKUP_BUTTON"),
+                       {this, [this] {
+                          if (OnPickup && gachaData)
+                            OnPickup(gachaData->Data->appeal_card, gachaData->Data->IsRevival());
+                        }});
+  }
+}
+
+void GachaViewController::InitModes() {
+  single = {};
+  ten = {};
+  freeRepeatModes.clear();
+  const auto master = gachaData->MasterData();
+  for (const auto& mode : Data::NonNullRows(gachaData->Data->mode)) {
+    const auto masterMode = master->GetMode(mode->id);
+    if (!masterMode) continue;
+    ButtonModes& kind = IsTen(*masterMode) ? ten : single;
+    if (mode->IsRepeatFree()) {
+      if (mode->IsFreeRecoverying()) {
+        freeRepeatModes.push_back(mode);
+      } else {
+        // The row is the store's: a free draw that has come back draws without asking.
+        mode->end.clear();
+        if (mode->IsRemaining()) mode->is_valid = 1;
+      }
+    }
+    KeepEarliest(kind.end, mode->end);
+    if (mode->IsCountFree()) {
+      kind.remaining =
+          masterMode->max_count - (IsTen(*masterMode) ? mode->count / kTenDraws : mode->count);
+      if (kind.remaining < 1) mode->is_valid = 0;
+      if (mode->IsCountFreeRelease(false)) {
+        kind.countOpen = true;
+      } else {
+        mode->is_valid = 0;
+      }
+    }
+    if (!IsDrawable(*mode)) continue;
+    kind.modes.push_back(mode);
+    kind.masterModes.push_back(masterMode);
+    if (mode->IsFirstFreeValid()) {
+      kind.firstFree = true;
+    } else if (mode->IsRepeatFree()) {
+      kind.repeatFree = true;
+    } else if (mode->IsCountFree()) {
+      kind.countFree = true;
+    }
+  }
+}
+
+void GachaViewController::InitButton(const Ref<UI::GachaButton>& button, const ButtonModes& kind,
+                                     int filterType, Action<> onClick, bool earlyTutorial) {
+  if (kind.modes.empty() && kind.end.empty()) {
+    if (!earlyTutorial) button->gameObject()->SetActive(false);
+    button->SetExecuteMark(earlyTutorial);
+    return;
+  }
+  UI::GachaButton::Setup setup;
+  setup.modes = kind.masterModes;
+  setup.isFirstFree = kind.firstFree;
+  setup.isRepeatFree = kind.repeatFree;
+  setup.end = kind.end;
+  setup.isCountFree = kind.countFree;
+  setup.gachaCount = kind.remaining;
+  setup.countOpen = kind.countOpen && kind.remaining < 1;
+  setup.gachaType = gachaData->MasterData()->gacha_type;
+  setup.multipleFilterType = filterType;
+  button->Init(setup, std::move(onClick));
+  button->gameObject()->SetActive(true);
+  button->SetExecuteMark(earlyTutorial || CanExecute(kind));
+}
+
+bool GachaViewController::CanExecute(const ButtonModes& kind) const {
+  if (IsBirthdayGacha()) return BirthdayDrawsLeft();
+  return std::ranges::any_of(kind.modes,
+                             [](const auto& mode) { return mode && IsDrawable(*mode); });
+}
+
+void GachaViewController::InitCountFreeInfo() {
+  int count = 0;
+  std::optional<DateTime> close;
+  const auto master = gachaData->MasterData();
+  for (const auto& mode : Data::NonNullRows(gachaData->Data->mode)) {
+    if (!mode->IsCountFreeRelease(false)) continue;
+    const auto masterMode = master->GetMode(mode->id);
+    if (!masterMode) continue;
+    count = std::max(count, masterMode->max_count * (IsTen(*masterMode) ? kTenDraws : 1));
+    const DateTime modeClose = mode->Close();
+    if (!close || modeClose > *close) close = modeClose;
+  }
+  SetActive(CountFreeInfo, close.has_value());
+  if (!close) return;
+  const DateTime local = close->ToLocalTime();
+  SetText(CountFreeInfoText, Format(LocalizeManager::Get("GACHA_COUNTGACHA_COUNT"), count));
+  SetText(CountFreeInfoPeriodText,
+          Format(LocalizeManager::Get("GACHA_COUNTGACHA_REMAINING_TIME"), local.Year(),
+                 local.Month(), local.Day(), local.Hour(), local.Minute(), local.Second()));
+}
+
+void GachaViewController::UpdateView() {
+  if (gachaData) UpdateCloseTime();
+}
+
+void GachaViewController::UpdateCloseTime() {
+  const auto& row = *gachaData->Data;
+  const bool shown =
+      !gachaData->IsOfType(Network::GachaType::Tutorial) && !row.end.empty() && !row.IsEnd();
+  SetActive(limitTimeObj, shown);
+  if (!shown) {
+    SetText(limitTimeText, "");
+    return;
+  }
+  SetText(limitTimeText, Format(LocalizeManager::Get("GACHA_TOP_CLOSETIME"),
+                                row.End().ToLocalTime().ToString("yyyy-MM-dd HH:mm")));
+  Color colour;
+  if (!row.text_period_color.empty() && TryParseHtmlColor(row.text_period_color, colour))
+    SetColor(limitTimeText, colour);
+}
+
+void GachaViewController::SetHeaderTicket(const std::vector<Shared<MasterMode>>& modes) {
+  if (!Header || modes.empty()) return;
+  bool ssr = false, ur = false, urPlus = false, soft = false, normal = false;
+  for (const auto& mode : modes) {
+    if (!mode) continue;
+    switch (mode->GachaModeFilterType()) {
+      case GachaModeFilterType::SSR:
+        ssr = true;
+        break;
+      case GachaModeFilterType::UR:
+        ur = true;
+        break;
+      case GachaModeFilterType::URPlus:
+        urPlus = true;
+        break;
+      default: {
+        const auto item = mode->cost.empty() || !mode->cost[0]
+                              ? nullptr
+                              : Network::ResponseCache::Tables().GetItem(mode->cost[0]->item_id);
+        if (item && Holds(item->item_type, ItemType::Virtual)) soft = true;
+        if (item && Holds(item->item_type, ItemType::Gacha)) normal = true;
+      }
+    }
+  }
+  Header->SetActiveTicket(GachaModeFilterType::SSR, ssr);
+  Header->SetActiveTicket(GachaModeFilterType::UR, ur);
+  Header->SetActiveTicket(GachaModeFilterType::URPlus, urPlus);
+  Header->SetActiveNormalTicket(normal);
+  Header->SetCurrencyVisible(Common::Header::CurrencyType::Billing, true);
+  Header->SetCurrencyVisible(Common::Header::CurrencyType::Virtual, soft);
+}
+
+void GachaViewController::StartCheckFreeRecovery() {
+  StopCheckFreeRecovery();
+  coCheckFreeRecovery = GachaCoroutineManager::StartCoroutineByInstance(CheckFreeRecovery());
+}
+
+void GachaViewController::StopCheckFreeRecovery() {
+  std::exchange(coCheckFreeRecovery, nullptr).Stop();
+}
+
+Step GachaViewController::CheckFreeRecovery() {
+  if (freeRepeatModes.empty()) co_return;
+  while (true) {
+    co_await Seconds(kPollSeconds);
+    const bool recovered = std::ranges::any_of(
+        freeRepeatModes, [](const auto& mode) { return !mode || !mode->IsFreeRecoverying(); });
+    if (!recovered) continue;
+    // The store's entry is looked up again: the list may have been replaced since.
+    const int gachaId = gachaData->GachaId();
+    coCheckFreeRecovery = nullptr;
+    Init(Data::GachaDataManager::Get(gachaId, false));
+    co_return;
+  }
+}
+
+void GachaViewController::OnClick_RewardList() {
+  GachaCoroutineManager::StartCoroutineByInstance(RewardListProc());
+  SePlayer::PlaySE(SeId::Select);
+}
+
+Step GachaViewController::RewardListProc() {
+  // The card list comes with the gacha's lists; its button is armed again in every case.
+  Modal::Manager::OpenCardList(nullptr);
+  if (rewardListButton)
+    rewardListButton->Init(LocalizeManager::Get("GACHA_TOP_CARDLIST_BTN"),
+                           {this, &GachaViewController::OnClick_RewardList}, true);
+  co_return;
+}
+
+Step GachaViewController::UpdateTopImage() {
+  const int gachaId = gachaData->GachaId();
+  const bool pickup = !gachaData->Data->background.empty();
+  SetActive(topImage, false);
+  SetActive(PicupImage, false);
+  const Ref<RawImage> target = pickup ? Ref<RawImage>(PicupImage) : Ref<RawImage>(topImage);
+  Ref<Texture> texture;
+  while (!(texture = Loader::GachaLoader::GetTopImage(gachaId, true))) co_await NextFrame();
+  SetTexture(target, texture);
+  SetActive(target, true);
+}
+
+Step GachaViewController::UpdateLogoImage() {
+  const int gachaId = gachaData->GachaId();
+  Ref<Texture> texture;
+  while (!(texture = Loader::GachaLoader::GetLogoImage(gachaId))) co_await NextFrame();
+  if (gachaData && gachaData->GachaId() == gachaId) SetTexture(logoImage, texture);
+}
+
+Step GachaViewController::ChangeBanner(int backgroundId, bool isDrag) {
+  bChenging = true;
+  SetActive(CardImageObj, false);
+  if (BannerChangeAnim && isDrag) BannerChangeAnim->In();
+  const auto& pages = gachaData->Data->background;
+  if (backgroundId >= 0 && backgroundId < static_cast<int>(pages.size()) && pages[backgroundId]) {
+    const auto& page = *pages[backgroundId];
+    // Card stills as pages come with the card app's stills; a picture page is shown here.
+    if (page.type == 1) {
+      const Weak<GachaViewController> self = this;
+      OrbisUtil::GeneralImageManager::Load(
+          "GachaBanner/" + page.image + Network::Response::LanguageSuffix(),
+          {this, [self](Ref<Texture> texture) { ShowPicturePage(self, texture); }},
+          OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload, "", false,
+          {this, [self](AssetBundles::AssetBundleError) { ShowPicturePage(self, nullptr); }});
+    }
+  }
+  if (BannerChangeAnim) co_await While([this] { return BannerChangeAnim->IsPlaying(); });
+  bChenging = false;
+}
+
+void GachaViewController::ShowPicturePage(const Weak<GachaViewController>& page,
+                                          const Ref<Texture>& texture) {
+  const Ref<GachaViewController> view = page;
+  if (!view) return;
+  SetTexture(view->CardImageObj, texture);
+  SetActive(view->CardImageObj, static_cast<bool>(texture));
+}
+
+void GachaViewController::ChangePage(int step) {
+  const int count = static_cast<int>(gachaData->Data->background.size());
+  if (bChenging || count < 2) return;
+  background = (background + count + step) % count;
+  coChangeBanner = StartCoroutine(ChangeBanner(background, true));
+}
+
+void GachaViewController::OnDrag(const PointerEventData& data) {
+  if (!gachaData || gachaData->Data->background.size() < 2 || bChecked || bChenging) return;
+  const Vec2 d = data.position - data.pressPosition;
+  const float length = glm::length(d);
+  if (length < EventSystem::current()->pixelDragThreshold) return;
+  const float cosine = std::clamp(glm::dot(d / length, Vec2(0, 1)), -1.0f, 1.0f);
+  const float angle = glm::degrees(std::acos(cosine));
+  if (angle <= 45 || angle >= 135) return;
+  const float judgment = Screen::width() / 16.0f;
+  if (d.x > judgment) {
+    ChangePage(-1);
+  } else if (d.x < -judgment) {
+    ChangePage(1);
+  } else {
+    return;
+  }
+  bChecked = true;
+}
+
+void GachaViewController::OnDestroy() {
+  StopCheckFreeRecovery();
+  UIBase::OnDestroy();
+}
+
+}  // namespace TAVRO::Gacha

@@ -1,0 +1,205 @@
+#include "gacha/top/tab_menu_view_controller.h"
+
+#include "content/sound/se_player.h"
+#include "data/events/event_data_manager.h"
+#include "data/events/user_birthday_event_data_manager.h"
+#include "data/home/event_icon_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/scene/instantiate.h"
+#include "gacha/animation/gacha_animation.h"
+#include "gacha/gacha_coroutine_manager.h"
+#include "gacha/top/gacha_top.h"
+
+namespace TAVRO::Gacha::UI {
+namespace {
+
+using Network::Response::Holds;
+
+using Network::GachaType;
+
+int CountFreeLeft(const Network::Response::Gacha::List::TypeGacha::Mode& mode,
+                  const Shared<Network::Response::MasterGacha::List>& master) {
+  const auto masterMode = master ? master->GetMode(mode.id) : nullptr;
+  if (!masterMode) return 0;
+  const bool ten = Holds(masterMode->mode_type, Network::GachaModeType::TenCount);
+  return masterMode->max_count - (ten ? mode.count / 10 : mode.count);
+}
+
+std::string_view TabPicture(GachaType type) {
+  switch (type) {
+    case GachaType::Tutorial:
+    case GachaType::NormalChara:
+      return "Gacha/Gacha_Tab/Gacha_Tab_01";
+    case GachaType::NomalMemory:
+      return "Gacha/Gacha_Tab/Gacha_Tab_02";
+    case GachaType::NomalFree:
+      return "Gacha/Gacha_Tab/Gacha_Tab_03";
+    case GachaType::Event:
+      return "Gacha/Gacha_Tab/Gacha_Tab_Birthday";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+COMPONENT(GachaTab)
+
+void GachaTab::Init(const Shared<Data::GachaData>& data, int index) {
+  gachaId = data->GachaId();
+  tabIndex = index;
+  if (Data::UserBirthdayEventDataManager::GachaID() == gachaId &&
+      Data::UserBirthdayEventDataManager::EventID() >= 0) {
+    eventId = Data::UserBirthdayEventDataManager::EventID();
+  } else if (const auto icon = Data::EventIconManager::GetIconDataByGachaID(gachaId)) {
+    eventId = icon->EventID();
+  }
+  if (const auto master = data->MasterData()) {
+    LoadTabImage(static_cast<GachaType>(master->gacha_type));
+    SetText(tabName, master->gacha_name);
+    SetToggleListener(toggle, {this, &GachaTab::OnValueChange});
+  }
+  const bool free = data->Data->IsFreeContains();
+  SetActive(badgeObj, free);
+  SetActive(countFreeBadgeObj, false);
+  if (!free) return;
+  for (const auto& mode : Data::NonNullRows(data->Data->mode)) {
+    if (!mode->IsCountFree()) continue;
+    const bool shown = mode->IsCountFreeValid() && CountFreeLeft(*mode, data->MasterData()) > 0 &&
+                       mode->IsCountFreeRelease(false);
+    SetActive(countFreeBadgeObj, shown);
+    SetText(countFreeBadgeObjText, Localize::LocalizeManager::Get("HOME_COUNTGACHA_BADGE"));
+    if (shown) break;
+  }
+}
+
+void GachaTab::LoadTabImage(GachaType gachaType) {
+  const std::string_view path = TabPicture(gachaType);
+  if (path.empty()) return;
+  if (const auto texture = Resources::Load<Sprite>(path)) SetSprite(image, texture);
+}
+
+void GachaTab::OnValueChange(bool value) {
+  if (value == isOnOld) return;
+  if (value) {
+    GachaCoroutineManager::StartCoroutineByInstance(PlayIn());
+    Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+    if (SelectTabEvent) SelectTabEvent(tabIndex);
+  } else if (animInOut) {
+    animInOut->Out();
+  }
+  isOnOld = toggle->isOn();
+  isNotBookAnimation = false;
+}
+
+Step GachaTab::PlayIn() {
+  const bool direct = isNotBookAnimation;
+  const int shownId = gachaId;
+  if (animInOut) co_await animInOut->In();
+  if (direct && shownId != -1) {
+    GachaTop::Call_GahaViewUpdate(Data::GachaDataManager::Get(shownId, false), false);
+  } else {
+    Animation::BookAnimation::Call_PageNext(shownId, nullptr, false);
+  }
+}
+
+void GachaTab::OnDestroy() {
+  SelectTabEvent = nullptr;
+  UIBase::OnDestroy();
+}
+
+}  // namespace TAVRO::Gacha::UI
+
+namespace TAVRO::Gacha {
+
+using UI::GachaTab;
+
+COMPONENT(TabMenuViewController)
+
+void TabMenuViewController::Clear() {
+  for (const Ref<GachaTab>& tab : std::exchange(tabList, {})) {
+    if (tab) Destroy(tab->gameObject());
+  }
+}
+
+void TabMenuViewController::Init(const Data::Rows<Data::GachaData>& gachaData, int gachaId) {
+  Clear();
+  SetActive(toggleTabCloneObj, false);
+  auto listed = Data::FilterRows(gachaData, [](const auto& gacha) { return gacha.MasterData(); });
+  Data::SortBy(listed, [](const auto& gacha) { return gacha.MasterData()->sort_no; });
+  // Re-runs belong in a folder of their own, which this column does not have: they get no tab.
+  for (const auto& gacha : listed) {
+    if (gacha->Data->IsRevival()) continue;
+    const Ref<GachaTab> tab =
+        Instantiate(toggleTabCloneObj, toggleTabCloneObj->transform()->parent());
+    tab->gameObject()->name = std::to_string(gacha->GachaId());
+    tab->Init(gacha, static_cast<int>(tabList.size()));
+    tab->SelectTabEvent = {this, &TabMenuViewController::SelectTab};
+    tab->gameObject()->SetActive(true);
+    tabList.push_back(tab);
+  }
+  initnow = true;
+  const int index = GetTabIndex(gachaId);
+  selectTabIndex = std::max(index, 0);
+  Select(selectTabIndex, false);
+  if (index >= 0) StartCoroutine(SetDefaultScroll(index));
+}
+
+int TabMenuViewController::GetTabIndex(int gachaId) const {
+  if (tabList.empty() || gachaId < 1) return 0;
+  for (const Ref<GachaTab>& tab : tabList) {
+    if (tab->GachaId() == gachaId) return tab->TabIndex();
+  }
+  return -1;
+}
+
+void TabMenuViewController::Select(int index, bool isPageAnimation) {
+  for (int i = 0; i < static_cast<int>(tabList.size()); ++i) {
+    const Ref<GachaTab>& tab = tabList[i];
+    if (!tab || !tab->Toggle()) continue;
+    if (i == index) {
+      tab->isNotBookAnimation = !isPageAnimation;
+      tab->Toggle()->SetIsOn(true);
+    } else {
+      tab->Toggle()->SetIsOn(false);
+    }
+  }
+}
+
+void TabMenuViewController::SelectTab(int tabIndex) {
+  selectTabIndex = tabIndex;
+  toggleGroup->allowSwitchOff = false;
+}
+
+void TabMenuViewController::AllOff() {
+  toggleGroup->allowSwitchOff = true;
+  for (const Ref<GachaTab>& tab : tabList) {
+    if (tab && tab->Toggle()) tab->Toggle()->SetIsOn(false);
+  }
+}
+
+Step TabMenuViewController::SetDefaultScroll(int index) {
+  if (!scrollRect) co_return;
+  co_await While([this] { return scrollRect->content->rect().height <= 0; });
+  const int children = scrollRect->content->childCount();
+  ResetScrollView(children >= 2 ? 1.0f - static_cast<float>(index) / (children - 1) : 0.0f);
+}
+
+void TabMenuViewController::ResetScrollView(float position) {
+  if (!scrollRect) return;
+  initnow = false;
+  scrollRect->SetVerticalNormalizedPosition(position);
+  scrollRect->onValueChanged.RemoveAllListeners();
+  scrollRect->onValueChanged.AddListener({this, [this](Vec2) { ScrollCheck(); }});
+  ScrollCheck();
+}
+
+void TabMenuViewController::ScrollCheck() {
+  if (!scrollRect) return;
+  const float position = scrollRect->verticalNormalizedPosition();
+  const bool overflows = scrollRect->content->rect().height > scrollRect->viewRect()->rect().height;
+  SetActive(topArrow, overflows && position < 1);
+  SetActive(bottomArrow, overflows && position > 0);
+}
+
+}  // namespace TAVRO::Gacha

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/texture.h"
+#include "engine/step/step.h"
+
+namespace TAVRO::Common::Card {
+
+/// Loads and keeps the cut-in art of cards: the picture "Cutin_<code>_0" of the bundle
+/// "battle/cutin/card/<code>", the one cut-in a card has, kept under the card's code and art
+/// number. The dance battle and the acquisition cut-ins each own one; the pictures stay until it
+/// goes.
+class CutInLoader : public engine::Object {
+ public:
+  struct CutInCardResource {
+    /// None while loading, and after a load that failed.
+    engine::Ref<engine::Texture> cutInTex;
+  };
+
+  /// The card's code followed directly by the art number in decimal.
+  static std::string CacheKey(std::string_view cardCode, int imageId);
+  /// The asset name of the art in its bundle.
+  static std::string AssetName(std::string_view cardCode);
+
+  /// Loads the art unless its key is cached already, in which case it ends at once.
+  engine::Step LoadCutInCardTextures(std::string cardCode, int imageId);
+  /// None without an entry under the key.
+  const CutInCardResource* GetCutInCardResource(std::string_view cardCode, int imageId) const;
+
+  std::map<std::string, CutInCardResource, std::less<>> cutInCardResourceCaches;
+};
+
+}  // namespace TAVRO::Common::Card

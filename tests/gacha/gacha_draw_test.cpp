@@ -1,0 +1,214 @@
+#include "core/time/game_timer.h"
+#include "data/items/item_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "devserver/player/gacha_draws.h"
+#include "gacha/top/gacha_top.h"
+#include "gacha/top/tab_menu_view_controller.h"
+#include "tests/gacha/gacha_test.h"
+
+namespace {
+
+using TAVRO::Network::Api::GachaBuy;
+using TAVRO::Tutorial::TutorialStep;
+
+TEST_F(GachaTest, TheFirstRunDrawsTenFreeCardsThenLeadsHomeToTheQuestLesson) {
+  TapTitle(SampleAccount::AtStep(ToInt(TutorialStep::Home2)));
+  ReadMessages({"TUTORIAL_MESSAGE_23_11_0", "TUTORIAL_MESSAGE_23_11_1"});
+  driver.WaitFor("Arrow_Tutorial");
+  driver.Seconds(0.5f);
+  driver.Tap("Icon_Gacha");
+  ReadMessages({"TUTORIAL_MESSAGE_23_12_0", "TUTORIAL_MESSAGE_23_12_1", "TUTORIAL_MESSAGE_23_12_4",
+                "TUTORIAL_MESSAGE_23_12_5", "TUTORIAL_MESSAGE_23_12_6", "TUTORIAL_MESSAGE_23_12_7",
+                "TUTORIAL_MESSAGE_23_12_8", "TUTORIAL_MESSAGE_23_12_9"});
+  driver.WaitFor(Message("TUTORIAL_MESSAGE_23_12_11"));
+  driver.Seconds(0.5f);
+  Shot("gacha_tutorial_ten");
+  const auto top = GameObject::Find("GachaTop")->GetComponent<TAVRO::Gacha::UI::GachaTop>();
+  ASSERT_EQ(top->MenuView()->TabList().size(), 1u) << "only the tutorial gacha has a tab";
+
+  driver.Tap("Ten");
+  WaitForNetwork();
+  const auto body = server.LastBody<GachaBuy>();
+  EXPECT_EQ(body.mode_id, 1011);
+  EXPECT_EQ(body.tutorial_type, 1);
+  EXPECT_EQ(body.tutorial_step, 10);
+  driver.WaitFor("Board");
+  driver.Seconds(3);
+  Shot("gacha_board");
+  // A tap on the board goes straight on to the cut-ins, one per card, each tapped away.
+  driver.TapAt({960, 540});
+  for (int card = 0; card < 10; ++card) {
+    driver.WaitFor("Cutin_Card_UI/Info");
+    driver.Seconds(1.5f);
+    if (card == 0) Shot("gacha_cutin");
+    driver.TapAt({960, 540});
+  }
+  driver.WaitFor("GachaResult/Ok");
+  driver.Seconds(1);
+  Shot("gacha_tutorial_result");
+  driver.Tap("GachaResult/Ok");
+  ReadMessages(
+      {"TUTORIAL_MESSAGE_23_13_0", "TUTORIAL_MESSAGE_23_13_1", "TUTORIAL_MESSAGE_23_13_2"});
+  // The last word stays while the arrow points at the way home.
+  driver.WaitFor(Message("TUTORIAL_MESSAGE_23_13_3"));
+  driver.Seconds(0.5f);
+  Shot("gacha_tutorial_home");
+  driver.TapAt({960, 540});
+  driver.Tap("GachaHeader/Home");
+  driver.WaitFor(Message("TUTORIAL_MESSAGE_23_14_1"));
+  EXPECT_TRUE(TAVRO::Tutorial::TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Prologue,
+                                                           TutorialStep::Home3));
+}
+
+TEST_F(GachaTest, ACoinDrawIsConfirmedWithTheCoinButtonAloneAndSpendsItsCost) {
+  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 300); });
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.Seconds(1);
+  Shot("gacha_coin_page");
+  driver.Tap("Single");
+  driver.WaitFor("Modal_Gacha_Confirm");
+  driver.Seconds(0.5f);
+  Shot("gacha_confirm");
+  EXPECT_TRUE(driver.IsVisible("Layout1/Currency"));
+  EXPECT_FALSE(driver.IsVisible("Layout1/NormalTicket"));
+  driver.Tap("Layout1/Currency");
+  WaitForNetwork();
+  EXPECT_EQ(server.LastBody<GachaBuy>().mode_id, kCoinSingle);
+  EXPECT_EQ(server.LastBody<GachaBuy>().tutorial_type, 0);
+  TapThroughReveal();
+  driver.Seconds(1);
+  Shot("gacha_coin_after");
+  EXPECT_EQ(ServerCount(devserver::kCoinItemId), 200);
+  driver.WaitFor(ByText("200"));
+  // The button works again after the draw, and so does the history's, which opens nothing yet.
+  driver.Tap("Single");
+  driver.WaitFor("Modal_Gacha_Confirm");
+  driver.Tap("Modal_Gacha_Confirm/Cancel");
+  driver.WaitUntilGone("Modal_Gacha_Confirm");
+  driver.Tap("GachaHeader/History");
+  driver.Tap("GachaHeader/History");
+}
+
+TEST_F(GachaTest, ARefusedDrawRevealsNothingAndTheButtonDrawsAgain) {
+  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 300); });
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.Seconds(1);
+  server.Fail("gacha/buy", Fault::Reply(R"({"api_status":{"api_status":-9}})"));
+  driver.Tap("Single");
+  driver.Tap("Layout1/Currency");
+  WaitForNetwork();
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("Board"));
+  EXPECT_EQ(ServerCount(devserver::kCoinItemId), 300);
+
+  driver.Tap("Single");
+  driver.Tap("Layout1/Currency");
+  driver.WaitFor("Board");
+  EXPECT_EQ(server.Count("gacha/buy"), 2);
+  // During the reveal the back key presses skip; a press of a draw button sends nothing.
+  driver.Back();
+  driver.WaitFor("GachaResult/Ok");
+  EXPECT_EQ(server.Count("gacha/buy"), 2);
+}
+
+TEST_F(GachaTest, ATapOnTheBoardGoesOnToTheCutInsAndTheSkipButtonPastThem) {
+  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 3000); });
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.Seconds(1);
+  driver.Tap("Ten");
+  driver.Tap("Layout1/Currency");
+  driver.WaitFor("Board");
+  driver.Seconds(2);
+  driver.TapAt({960, 540});
+  driver.WaitFor("Cutin_Card_UI/Info");
+  EXPECT_FALSE(driver.IsVisible("Board")) << "the board is cleared at once";
+  driver.Tap("Skip");
+  driver.WaitFor("GachaResult/Ok");
+  EXPECT_FALSE(driver.IsVisible("Cutin_Card_UI"));
+  driver.Seconds(1);
+  Shot("gacha_ten_result");
+  driver.Tap("GachaResult/Ok");
+  driver.WaitUntilGone("GachaResult/Root");
+  EXPECT_EQ(ServerCount(devserver::kCoinItemId), 2000);
+}
+
+/// Moves the client's clock on, as the next reply of a server whose clock moved would.
+void AdvanceClientClock(TimeSpan by) {
+  using TAVRO::App::GameTimer;
+  GameTimer::SettingServerBaseTime(
+      TAVRO::Network::Response::FormatServerDate(GameTimer::Now().ToUniversalTime() + by));
+}
+
+TEST_F(GachaTest, AGachaThatEndedWhileShownSaysSoAndItsTabGoes) {
+  OpenGacha();
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  const TimeSpan pastItsEnd = TimeSpan::FromDays(3 * 365 + 10);
+  server.game().AdvanceClock(pastItsEnd);
+  AdvanceClientClock(pastItsEnd);
+  driver.Tap("Single");
+  driver.WaitFor(Message("GACHA_TIMEOVER_MODAL_MESSAGE"));
+  driver.Seconds(0.5f);
+  Shot("gacha_time_over");
+  driver.Tap(Message("GACHA_TIMEOVER_MODAL_OK_BUTTON"));
+  driver.WaitUntilGone(std::to_string(kStarlightGacha));
+  EXPECT_EQ(server.Count("gacha/buy"), 0);
+}
+
+TEST_F(GachaTest, ARecoveringFreeDrawComesBackWithinASecondAndThePageOffersIt) {
+  OpenGacha();
+  driver.Tap(std::to_string(kDailyGacha));
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("Single/Time")) << "the countdown to the next free draw";
+  server.game().AdvanceClock(TimeSpan::FromHours(20));
+  AdvanceClientClock(TimeSpan::FromHours(20));
+  driver.Seconds(1.1f);
+  EXPECT_TRUE(driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("GACHA_TOP_FREE"))));
+  Shot("gacha_free_back");
+  driver.Tap("Single");
+  WaitForNetwork();
+  EXPECT_EQ(server.LastBody<GachaBuy>().mode_id, kDailyFree) << "drawn free, without asking";
+  driver.WaitFor("Board");
+}
+
+TEST_F(GachaTest, ShortOfCoinsTheRefillIsOfferedAndTheButtonWorksAgain) {
+  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 50); });
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.Seconds(1);
+  // The refill stands in until the shop is built: it ends as if the player had declined.
+  for (int press = 0; press < 2; ++press) {
+    driver.Tap("Single");
+    driver.Seconds(0.5f);
+    EXPECT_FALSE(driver.IsVisible("Modal_Gacha_Confirm"));
+  }
+  EXPECT_EQ(server.Count("gacha/buy"), 0);
+  // With the coins there, the same button asks to confirm: it was armed again each time.
+  TAVRO::Data::ItemDataManager::Get(devserver::kCoinItemId)->Data->free_count = 300;
+  driver.Tap("Single");
+  driver.WaitFor("Modal_Gacha_Confirm");
+}
+
+TEST_F(GachaTest, FreeDrawsForATimeThatClosedWhileShownSaySoAndThePageRebuilds) {
+  ReachTitle();
+  OnServer(
+      [](devserver::Call& call) { call.Get<devserver::GachaDraws>().Of(kFestivalFree).count = 0; });
+  driver.Tap("GameStart");
+  WaitForHome();
+  driver.Tap("Icon_Gacha");
+  WaitForTop();
+  driver.Tap(std::to_string(kFestivalGacha));
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("Ten/CountFree"));
+  const TimeSpan pastItsClose = TimeSpan::FromDays(3 * 365 + 10);
+  server.game().AdvanceClock(pastItsClose);
+  AdvanceClientClock(pastItsClose);
+  driver.Tap("Ten");
+  driver.WaitFor(Message("GACHA_TIMEOVER_MODAL_MESSAGE_50"));
+  driver.Tap(Message("GACHA_TIMEOVER_MODAL_OK_BUTTON_50"));
+  driver.WaitUntilGone(Message("GACHA_TIMEOVER_MODAL_MESSAGE_50"));
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible("Ten/CountFree")) << "the page no longer offers them";
+  EXPECT_EQ(server.Count("gacha/buy"), 0);
+}
+
+}  // namespace
