@@ -107,7 +107,9 @@ void Controller::Init(Shared<Data::Character::Data> data) {
     eyeIndexes = indexesOf(kEyeShapes);
     mouthOpenIndex = m_face ? m_face->GetBlendShapeIndex(kMouthOpenShape) : -1;
     anim = GetComponentInChildren<Animator>(true);
-    if (anim && !anim->runtimeController()) {
+    // A model from a modelling tool brings no animator: its root gets the date's own.
+    if (!anim) anim = gameObject()->AddComponent<Animator>();
+    if (!anim->runtimeController()) {
       anim->SetController(AnimatorController::Find(kBodyController));
     }
     if (anim) anim->SetEnabled(false);

@@ -5,7 +5,7 @@
 #include "room_date/commands/base.h"
 #include "room_date/engine/main.h"
 #include "room_date/room/ui_controller_base.h"
-#include "scenario/data/call_name.h"
+#include "net/response_cache.h"
 #include "scenario/script/script_args.h"
 #include "ui_common/text/message_utility.h"
 
@@ -23,10 +23,11 @@ std::string MotionOf(const std::string& set) {
   return parts.size() >= 2 ? parts[1] : set;
 }
 
-/// The name a character's arrival and leaving are told by, in the player's language.
+/// The name a character's arrival and leaving are told by: the character's own. (The name by
+/// which a character calls the player would announce the player as the one who joined.)
 std::string NoticeName(int charaNo) {
-  const std::string name = Adv::Data::CallName::GetByNo(charaNo);
-  return name.empty() ? "" : Common::MessageUtility::SplitByLanguage(name);
+  const auto master = Network::ResponseCache::GetMasterCharacterFromNo(charaNo);
+  return master ? master->title : "";
 }
 
 class CharaOn : public Base {

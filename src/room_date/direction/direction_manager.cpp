@@ -57,6 +57,10 @@ Ref<Transform> DirectionManager::ParentFor(const Ref<Main>& engine, DirectionId 
     return setting->roomImageController->GetDirectionRoot(screenNum, IsUi(id));
   }
   if (IsUi(id) && engine->uiController) return engine->uiController->getCanvas();
+  // The room is drawn as a picture of the screen: its effects lie over that picture.
+  if (engine->uiController && engine->uiController->SceneEffectRoot()) {
+    return engine->uiController->SceneEffectRoot();
+  }
   if (setting && setting->charaManager) return setting->charaManager->transform();
   return nullptr;
 }

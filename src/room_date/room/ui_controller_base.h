@@ -50,6 +50,9 @@ class RoomDateUIControllerBase : public UIBase {
   Ref<RoomDateSerifUI> SerifUI() const { return serifUI; }
   Ref<Select::Text::RoomDateSelectTextView> textSelectView() const { return textSelect; }
   Ref<Transform> getCanvas() const;
+  /// Where the effects that belong over the scene, below the interface, are drawn; none when the
+  /// scene's own stage takes them.
+  Ref<Transform> SceneEffectRoot() const { return sceneEffectRoot; }
   Ref<GameObject> widItemPrefab() const { return itemWindowPrefab; }
   Ref<GameObject> widBgPrefab() const { return itemWindowBgPrefab; }
 
@@ -71,12 +74,13 @@ class RoomDateUIControllerBase : public UIBase {
   OptionalRef<GameObject> itemWindowPrefab;
   OptionalRef<GameObject> itemWindowBgPrefab;
   OptionalRef<Adv::TitleView> titleViewPrefab;
+  OptionalRef<Transform> sceneEffectRoot;
 
  private:
   Ref<Adv::TitleView> titleView;
   Ref<Common::FullScreenViewMediaController> movie;
   FIELDS(RoomDateUIControllerBase, skipBtn, shareBtn, logBtn, soundBtn, serifUI, textSelect, canvas,
-         logVCPrefab, itemWindowPrefab, itemWindowBgPrefab, titleViewPrefab)
+         logVCPrefab, itemWindowPrefab, itemWindowBgPrefab, titleViewPrefab, sceneEffectRoot)
 };
 
 }  // namespace TAVRO::RoomDate

@@ -24,6 +24,7 @@ void RoomDateSelectTextButton::Init(Data shown) {
   SetText(textSelect, Adv::Message::ReplaceName(MessageUtility::ReplaceSpace(
                           MessageUtility::SplitByLanguage(data.cmd->Text()))));
   SetActive(selectedObj, data.IsSelected());
+  if (data.IsPurchase()) SetText(textCost, std::to_string(data.PurchaseCost()));
   ArmToggle();
 }
 

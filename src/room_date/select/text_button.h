@@ -41,9 +41,11 @@ class RoomDateSelectTextButton : public UIBase {
   OptionalRef<Image> baseOnImage;
   OptionalRef<Image> selectedMark;
   OptionalRef<Animator> toggleAnimator;
+  /// The price, on the button of a paid choice.
+  OptionalRef<engine::Text> textCost;
   Color baseColor = Color::White();
   FIELDS(RoomDateSelectTextButton, anim, toggle, textSelect, selectedObj, baseImage, baseOnImage,
-         selectedMark, toggleAnimator)
+         selectedMark, toggleAnimator, textCost)
 };
 
 }  // namespace TAVRO::RoomDate::Select::Text
