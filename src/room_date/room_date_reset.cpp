@@ -1,4 +1,6 @@
 // What the date scenes hand each other lives for the game; a restart starts it afresh.
+#include "room_date/room_date_reset.h"
+
 #include "core/scene/restart.h"
 #include "room_date/map/room_date_map_main.h"
 #include "room_date/memory_box/memory_box_ui.h"
@@ -6,7 +8,6 @@
 #include "room_date/video/room_date_video_main.h"
 
 namespace TAVRO::RoomDate {
-namespace {
 
 void ResetRoomDates() {
   RoomDateMain::ResetStatics();
@@ -14,8 +15,6 @@ void ResetRoomDates() {
   Map::RoomDateMapMain::Statics() = Map::RoomDateMapMain::HandOff();
   MemoryBox::MemoryBoxSettings::Reset();
 }
-
-}  // namespace
 
 RESET_ON_RESTART(RoomDate, ResetRoomDates)
 

@@ -77,7 +77,10 @@ void Main::Init(Ref<RoomDate::PlaySetting> setting) {
 
 void Main::Reset(Ref<RoomDate::PlaySetting> setting) {
   Bind(std::move(setting));
+  // The choices answered before the move belong to the same script: its end report lists them.
+  const std::vector<int> answered = SelectManager ? SelectManager->SelectedId : std::vector<int>();
   SelectManager = New<Select::Manager>(PlaySetting);
+  SelectManager->SelectedId = answered;
   Condition = MakeShared<Adv::Condition>();
   TextLanguageId = TAVRO::Data::SaveData::Instance().userData.LanguageId();
   if (const Ref<MenuManager> menu = Menu()) {
@@ -167,7 +170,8 @@ Step Main::RunRows(int mine) {
     }
     const Command* cmd = script->CurrentCommand();
     if (cmd->id >= 1) {
-      if (ScriptData::IsSelectStartCommand(cmd->commandName) && cmd->commandName != "start_sel_time") {
+      if (ScriptData::IsSelectStartCommand(cmd->commandName) &&
+          cmd->commandName != "start_sel_time") {
         while (self && !startReplied && !IsCommandAbort()) co_await NextFrame();
       }
       const Coroutine row = StartOnHost(ExecuteCommand(*cmd, false, false));
@@ -328,8 +332,8 @@ Step Main::ItemOff(std::string image, int pos) {
   const Ref<Main> self = this;
   std::vector<Ref<Adv::ItemWindow>> closing;
   for (const Ref<Adv::ItemWindow>& window : itemWindows) {
-    if (window && (image.empty() || window->ImageName() == image ||
-                   static_cast<int>(window->Pos()) == pos)) {
+    if (window &&
+        (image.empty() || window->ImageName() == image || static_cast<int>(window->Pos()) == pos)) {
       closing.push_back(window);
     }
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/characters/character_manager.h"
 #include "room_date/engine/date_random.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/ui/date_pictures.h"
@@ -22,7 +21,8 @@ void CollectPoints(const Ref<Transform>& node, std::vector<Ref<Transform>>& into
 
 void ShowIcon(const Ref<RawImage>& icon, int charaId) {
   if (!icon) return;
-  if (const Ref<Texture> picture = DatePictures::CharaIcon(charaId)) UIBase::SetTexture(icon, picture);
+  if (const Ref<Texture> picture = DatePictures::CharaIcon(charaId))
+    UIBase::SetTexture(icon, picture);
 }
 
 }  // namespace
@@ -67,8 +67,10 @@ std::vector<int> RoomDateMapUI::SetPin(const Records::MasterRoom& masterRoom,
                                        Action<> btnAct) {
   const int floor = FloorPosition(masterLocation.floor_no);
   const std::string& code = masterLocation.room_date_location_code;
-  const std::string pointName = fmt::format("{}{}", kPointPrefix, code.size() == 1 ? "0" + code : code);
-  const auto point = std::ranges::find_if(pinPos, [&](auto& p) { return p->gameObject()->name == pointName; });
+  const std::string pointName =
+      fmt::format("{}{}", kPointPrefix, code.size() == 1 ? "0" + code : code);
+  const auto point =
+      std::ranges::find_if(pinPos, [&](auto& p) { return p->gameObject()->name == pointName; });
   if (point == pinPos.end()) return {};
   const Ref<RoomDateMapPointPinUI> pin = Instantiate(pinPrefab, *point);
   pin->gameObject()->name = fmt::format("Pin{}", masterRoom.room_date_id);
@@ -108,8 +110,11 @@ std::vector<int> RoomDateMapPointPinUI::Init(const Records::MasterRoom& masterRo
     SetActive(video, false);
     if (ids.empty()) return {};
     const size_t count = std::min<size_t>(ids.size(), 3);
-    for (size_t look = 0; look < roomLooks.size(); ++look) roomLooks[look]->SetActive(look + 1 == count);
-    const auto& icons = count == 1 ? room01IconChara : count == 2 ? room02IconChara : room03IconChara;
+    for (size_t look = 0; look < roomLooks.size(); ++look)
+      roomLooks[look]->SetActive(look + 1 == count);
+    const auto& icons = count == 1   ? room01IconChara
+                        : count == 2 ? room02IconChara
+                                     : room03IconChara;
     for (size_t i = 0; i < count && i < icons.size(); ++i) ShowIcon(icons[i], ids[i]);
     return {ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(count)};
   }
@@ -126,8 +131,6 @@ std::vector<int> RoomDateMapPointPinUI::Init(const Records::MasterRoom& masterRo
 void RoomDateMapFootUI::Init(int character_id) {
   if (character_id == -1) return;
   if (const Ref<Texture> name = DatePictures::CharaName(character_id)) SetTexture(charaName, name);
-  const auto chara = TAVRO::Data::CharacterManager::GetById(character_id);
-  SetText(nameText, chara && chara->MasterCharacter() ? chara->MasterCharacter()->title : "");
 }
 
 void RoomDateMapFootUI::RandAnim() {

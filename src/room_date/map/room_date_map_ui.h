@@ -23,7 +23,8 @@ class RoomDateMapUI : public UIBase {
 
   void Init(Action<> goHome, Action<> returnAction);
   std::vector<int> SetPin(const Records::MasterRoom& masterRoom,
-                          const Records::MasterLocation& masterLocation, bool isRead, Action<> btnAct);
+                          const Records::MasterLocation& masterLocation, bool isRead,
+                          Action<> btnAct);
   void SetFot(const FootMark& masterFoot, int character_id, bool isRandAnim);
   void StartAnim() { PlayMap("Map_UI_Start"); }
   void InAnim() { PlayMap("Map_UI_In"); }
@@ -85,9 +86,8 @@ class RoomDateMapFootUI : public UIBase {
 
  private:
   OptionalRef<RawImage> charaName;
-  OptionalRef<Text> nameText;
   OptionalRef<Animation> anim;
-  FIELDS(RoomDateMapFootUI, charaName, nameText, anim)
+  FIELDS(RoomDateMapFootUI, charaName, anim)
 };
 
 }  // namespace TAVRO::RoomDate::Map

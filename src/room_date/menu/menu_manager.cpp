@@ -19,7 +19,11 @@ std::string ReducedToLanguage(const std::string& text) {
 
 }  // namespace
 
-COMPONENT(RoomDate::MenuManager)
+void MenuManager::OnDestroy() {
+  settings = nullptr;
+  ui = nullptr;
+  BehaviourBase::OnDestroy();
+}
 
 void MenuManager::Init(Ref<RoomDate::PlaySetting> playSettings) {
   settings = std::move(playSettings);

@@ -34,6 +34,10 @@ class MenuManager : public BehaviourBase {
   Action<> WillDisableUI;
   Action<> DidDisableUI;
 
+ protected:
+  /// The play's setting points back at this menu: the pair is let go with the scene.
+  void OnDestroy() override;
+
  private:
   void Skip() { IsSkip = true; }
   void StartShare() { StartCoroutine(Share()); }

@@ -33,7 +33,8 @@ void RoomDatePresentBarUI::Init(Shared<Records::MasterItem> roomItem, int charaI
   const bool single = roomItem->character.size() == 1;
   if (charaIcon) SetActive(charaIcon->gameObject(), single);
   if (single) {
-    if (const Ref<Texture> icon = DatePictures::CharaIcon(roomItem->character.front()->character_id)) {
+    if (const Ref<Texture> icon =
+            DatePictures::CharaIcon(roomItem->character.front()->character_id)) {
       SetTexture(charaIcon, icon);
     }
   }
@@ -69,7 +70,8 @@ Step RoomDatePresentBarUI::LongPressCheck() {
     const Vec2 moved = start - PointerPosition();
     const float length = std::hypot(moved.x, moved.y);
     // The angle between the move and the upward direction: a mostly vertical move scrolls.
-    const float angle = length > 0 ? std::acos(std::clamp(moved.y / length, -1.f, 1.f)) * kRadToDeg : 0;
+    const float angle =
+        length > 0 ? std::acos(std::clamp(moved.y / length, -1.f, 1.f)) * kRadToDeg : 0;
     if (length >= kMoveSlop && (angle <= swipeAxisVertical || angle >= 180 - swipeAxisVertical)) {
       co_return;
     }
@@ -106,13 +108,14 @@ Step RoomDatePresentBarUI::GrabItem() {
 
 void RoomDatePresentBarUI::GrabItemSet() {
   if (trigger) trigger->SetEnabled(false);
-  for (const auto& part : {baseObj, markPickup, markComp, disabled, markInfo}) SetActive(part, false);
+  for (const auto& part : {baseObj, markPickup, markComp, disabled, markInfo})
+    SetActive(part, false);
   if (charaIcon) SetActive(charaIcon->gameObject(), false);
   if (textNum) SetActive(textNum->gameObject(), false);
   if (handPrefab && itemIcon) {
     const Ref<GameObject> hand = Instantiate(Ref<GameObject>(handPrefab), transform());
     hand->SetActive(true);
-    hand->transform()->SetLocalPosition(Vec3(0, -itemIcon->transform()->rect().height / 2.5f, 0));
+    hand->transform()->SetLocalPosition(Vec3(0, -itemIcon->rect().height / 2.5f, 0));
   }
 }
 

@@ -29,7 +29,7 @@ class RoomDatePresentBarUI : public UIBase {
   static Vec2 PointerPosition();
 
   OptionalRef<GameObject> baseObj;
-  OptionalRef<RawImage> itemIcon;
+  OptionalRef<Transform> itemIcon;
   Ref<Button> btn;
   OptionalRef<Text> textNum;
   OptionalRef<RawImage> charaIcon;

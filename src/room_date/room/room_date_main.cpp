@@ -40,8 +40,9 @@ SceneId RoomDateMain::SceneID() const {
 }
 
 bool RoomDateMain::IsCurrentHub() const {
-  const Ref<Main> moved = Statics().updateSceneData.main;
-  return !(Statics().updateSceneData.isUseMove && moved == engine) && engine;
+  const HandOff& hand = Statics();
+  const bool movingAway = hand.updateSceneData.isUseMove && hand.updateSceneData.main == engine;
+  return engine && !movingAway && hand.activeHub.Lock().get() == this;
 }
 
 bool RoomDateMain::CheckChara(const Records::MasterCharacters& characters) const {
@@ -55,6 +56,7 @@ bool RoomDateMain::CheckChara(const Records::MasterCharacters& characters) const
 Step RoomDateMain::Prepare() {
   const Ref<RoomDateMain> self = this;
   HandOff& hand = Statics();
+  hand.activeHub = this;
   scripts = New<ScriptStore>();
   uiController->HeaderInit({this, &RoomDateMain::ReturnHome}, {this, &RoomDateMain::ReturnApp},
                            SceneID(), std::string(kRoomTitle));
@@ -63,13 +65,13 @@ Step RoomDateMain::Prepare() {
     hand.isMap = false;
     uiController->isMap = true;
     const bool fromMemory = !hand.memoryForceScript.empty();
-    uiController->onLeave = {this, [fromMemory] {
-                               Map::RoomDateMapMain::Statics().isOpenMemory = fromMemory;
-                             }};
+    uiController->onLeave = {
+        this, [fromMemory] { Map::RoomDateMapMain::Statics().isOpenMemory = fromMemory; }};
   }
   const auto dates = Records::Dates();
   for (const auto& row : Records::AllRooms()) {
-    if (row->room_date_location_id != hand.locationId && row->room_date_type != kPresentType) continue;
+    if (row->room_date_location_id != hand.locationId && row->room_date_type != kPresentType)
+      continue;
     if (HasId(dates->accident, row->room_date_id) && CheckChara(row->character)) {
       if (std::string code = Records::ScenarioCode(row->scenario_id); !code.empty()) {
         accidentCodeList.push_back({row->room_date_id, std::move(code)});
@@ -109,6 +111,12 @@ Step RoomDateMain::Resume() {
   Statics().isOpenMemory = false;
   if (uiController && !uiController->gameObject()->activeSelf()) {
     uiController->gameObject()->SetActive(true);
+  }
+  // Back from the room's other scene, where the script had moved: this room dates afresh.
+  if (Statics().activeHub.Lock().get() != this) {
+    Statics().activeHub = this;
+    isFirst = true;
+    StartCoroutine(Peep());
   }
 }
 
@@ -175,7 +183,8 @@ Step RoomDateMain::FadeRoomOut() {
 }
 
 void RoomDateMain::FadeRoomIn() {
-  if (const Ref<RoomDateFadeManager> fade = uiController->Fade()) fade->FadeIn(kFadeSeconds, nullptr);
+  if (const Ref<RoomDateFadeManager> fade = uiController->Fade())
+    fade->FadeIn(kFadeSeconds, nullptr);
 }
 
 void RoomDateMain::ShowMemoryMark(int roomDateId) {
@@ -317,7 +326,8 @@ Step RoomDateMain::PlayInRoomMemory() {
   hand.updateSceneData.isMemory = false;
   uiController->SetMemoryUi(false);
   uiController->SetAccidentMarkByMemory(false);
-  if (const Ref<RoomDateFadeManager> fade = uiController->Fade()) fade->FadeOut(kFadeSeconds, nullptr);
+  if (const Ref<RoomDateFadeManager> fade = uiController->Fade())
+    fade->FadeOut(kFadeSeconds, nullptr);
   StartCoroutine(chara->OffAll(false));
   uiController->BackMemory();
   FadeRoomIn();
@@ -410,8 +420,9 @@ Step RoomDateMain::PresentProc(int itemId, int selectCharaId) {
   const Ref<RoomDateMain> self = this;
   HandOff& hand = Statics();
   const auto item = Records::Item(itemId);
-  const auto entry = item ? item->character.Find([&](auto& c) { return c->character_id == selectCharaId; })
-                          : nullptr;
+  const auto entry =
+      item ? item->character.Find([&](auto& c) { return c->character_id == selectCharaId; })
+           : nullptr;
   if (!entry || entry->room_date.empty()) co_return;
   const int roomDateId = entry->room_date.front()->room_date_id;
   const auto room = Records::Room(roomDateId);

@@ -46,6 +46,8 @@ class RoomDateMain : public SceneHome::AppSceneBase {
     int locationId = kDefaultLocation;
     bool isOpenMemory = false;
     UpdateSceneData updateSceneData;
+    /// The room whose hub runs the visit: a room left behind by a script's move stops its own.
+    Weak<RoomDateMain> activeHub;
   };
   static constexpr int kDefaultChara = 2;
   static constexpr int kDefaultLocation = 26;

@@ -39,7 +39,7 @@ class RoomDateSelectTextButton : public UIBase {
   OptionalRef<GameObject> selectedObj;
   OptionalRef<Image> baseImage;
   OptionalRef<Image> baseOnImage;
-  OptionalRef<Image> selectedMark;
+  OptionalRef<Graphic> selectedMark;
   OptionalRef<Animator> toggleAnimator;
   /// The price, on the button of a paid choice.
   OptionalRef<engine::Text> textCost;
