@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
+#include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/room/room_date_main.h"
 #include "tests/room_date/room_date_test.h"
 
@@ -51,6 +52,146 @@ TEST_F(RoomDateTest, TheRoomPlaysItsAccidentThenDailiesReportingEachScript) {
   EXPECT_EQ(end.select[0].select_id, server.LastBody<Api::ScenarioSelect>().select_id);
   const auto ends = Reported("scenario/end");
   EXPECT_EQ(std::ranges::count(ends, ScenarioId("rd_daily_01")), 1);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kNocta = 1;
+constexpr int kRarePrice = 30;
+
+class PricedDateTest : public RoomDateTest {
+ protected:
+  /// Corvash's room, up to his priced choice.
+  void ToTheChoice() {
+    OpenMap();
+    driver.WaitFor("Pin103");
+    driver.Seconds(1);
+    driver.Tap("Pin103");
+    driver.WaitFor("DateChoice2");
+    driver.Seconds(1);
+  }
+};
+
+TEST_F(PricedDateTest, TooLittleCurrencyShowsTheShortageAndCancelLeavesTheChoiceOpen) {
+  SetServerCount(kNocta, 10);
+  ToTheChoice();
+  Shot("room_priced_choice");
+  driver.Tap("DateChoice1");
+  driver.WaitFor(ByText("Cancel"));
+  driver.Seconds(0.5f);
+  Shot("room_shortage");
+  driver.Tap(ByText("Cancel"));
+  // The choice takes a tap again once the dialog has gone.
+  driver.WaitUntil([&] { return driver.IsTappable("DateChoice1"); }, "the choice again");
+  EXPECT_EQ(server.Count("scenario/select"), 0);
+  EXPECT_EQ(ServerCount(kNocta), 10);
+}
+
+TEST_F(PricedDateTest, EnoughCurrencyPaysOnceAndTheReplayShowsItChosen) {
+  SetServerCount(kNocta, 100);
+  ToTheChoice();
+  driver.Tap("DateChoice1");
+  WaitForLine("Brass, with a lamp stamped on it.");
+  EXPECT_EQ(server.Count("scenario/select"), 1);
+  EXPECT_EQ(ServerCount(kNocta), 100 - kRarePrice);
+  // Skipped, the date reports its end without its choices, and the next daily begins.
+  driver.Tap("SkipButton");
+  driver.WaitUntil([&] { return server.Count("scenario/end") == 1; }, "the skipped end");
+  EXPECT_EQ(server.LastBody<Api::ScenarioEnd>().is_skip, 1);
+  EXPECT_TRUE(server.LastBody<Api::ScenarioEnd>().select.empty());
+  driver.WaitFor("DateChoice2");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("DateChoice1/Bar/Chosen"));
+  driver.Tap("DateChoice1");
+  WaitForLine("Brass, with a lamp stamped on it.");
+  EXPECT_EQ(ServerCount(kNocta), 100 - kRarePrice);
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::RoomDate::MemoryBox::MemoryBoxSettings;
+
+class RoomFeaturesTest : public RoomDateTest {
+ protected:
+  /// Aurend's room, past its accident, at the daily's choice.
+  void InAurendsRoom() {
+    OpenMap();
+    driver.WaitFor("Pin101");
+    driver.Seconds(1);
+    driver.Tap("Pin101");
+    driver.WaitFor("DateChoice3");
+    driver.Seconds(1);
+  }
+};
+
+TEST_F(RoomFeaturesTest, APresentDraggedOutOfThePanelPlaysItsDateAndFillsTheMemoryBox) {
+  InAurendsRoom();
+  const int held = ServerCount(9001);
+  driver.Tap("PresentButton");
+  driver.WaitFor("PresentBar9001");
+  driver.Seconds(1);
+  Shot("room_presents");
+  const Vec2 bar = driver.Locate("PresentBar9001");
+  driver.Press(bar);
+  driver.Seconds(0.3f);
+  Shot("room_present_held");
+  driver.MoveTo(bar + Vec2(-900, 0), 0.4f);
+  Shot("room_present_dragged");
+  driver.Release();
+  driver.WaitUntil([&] { return server.Count("character/presentRoomDate") == 1; }, "the present");
+  const auto body = server.LastBody<Api::CharacterPresentRoomDate>();
+  EXPECT_EQ(body.item_id, 9001);
+  EXPECT_EQ(body.character_id, 1);
+  WaitForLine("Orange peel? You remembered.");
+  EXPECT_EQ(ServerCount(9001), held - 1);
+  driver.Tap("MemoryBoxButton");
+  driver.WaitFor("MemoryBar104");
+  driver.Seconds(1);
+  Shot("room_memory_box");
+  EXPECT_FALSE(driver.IsVisible("MemoryBar104/Lock"));
+  EXPECT_TRUE(driver.IsVisible("MemoryBar106/Lock"));
+}
+
+TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpenings) {
+  InAurendsRoom();
+  driver.Tap("MemoryBoxButton");
+  driver.WaitFor("MemoryBar101");
+  driver.Seconds(1);
+  driver.Tap("Sort");
+  driver.WaitFor("HaveYes");
+  driver.Seconds(0.5f);
+  driver.Tap("HaveYes");
+  driver.Tap("SortDesc");
+  Shot("memory_sort_filter");
+  driver.Tap("Decide");
+  driver.Seconds(1);
+  EXPECT_TRUE(MemoryBoxSettings::Current().haveFilterData[1]);
+  EXPECT_EQ(MemoryBoxSettings::Current().sort, 1);
+  EXPECT_TRUE(driver.IsVisible(ByText("入手降順")));
+  // Only the accident is obtained yet.
+  EXPECT_TRUE(driver.IsVisible("MemoryBar101"));
+  EXPECT_FALSE(driver.IsVisible("MemoryBar103"));
+  // Back with changes undone, then reset and decided: all, all, recommended.
+  driver.Tap("Sort");
+  driver.WaitFor("TypeAccident");
+  driver.Seconds(0.5f);
+  driver.Tap("TypeAccident");
+  driver.Tap("SortBack");
+  driver.Seconds(1);
+  EXPECT_TRUE(MemoryBoxSettings::Current().typeFilterData[0]);
+  driver.Tap("Sort");
+  driver.WaitFor("Reset");
+  driver.Seconds(0.5f);
+  driver.Tap("Reset");
+  driver.Tap("Decide");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible(ByText("オススメ順")));
+  EXPECT_TRUE(driver.IsVisible("MemoryBar103"));
+  EXPECT_EQ(MemoryBoxSettings::Current().sort, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "room_date/room/camera_controller.h"
 #include "room_date/ui/date_pictures.h"
 
@@ -96,11 +97,13 @@ Step RoomDatePresentBarUI::GrabItem() {
   const Ref<RoomDatePresentBarUI> copy = grabObj;
   while (self && copy && (Input::touchCount() > 0 || Input::GetMouseButton())) {
     const Vec2 at = PointerPosition();
-    copy->transform()->SetPosition(Vec3(at.x, at.y, copy->transform()->position().z));
+    const Ref<Transform> parent = copy->transform()->parent();
+    Vec3 world = ScreenToWorldPoint(*parent, at);
+    copy->transform()->SetPosition(world);
     co_await NextFrame();
   }
   if (!self) co_return;
-  if (copy && copy->transform()->GetWorldCorners()[2].x < borderX && act) act(itemId, charaId);
+  if (copy && ScreenRect(*copy->transform()).max().x < borderX && act) act(itemId, charaId);
   if (copy) Destroy(copy->gameObject());
   RoomCameraController::isActive = true;
   if (grabAct) grabAct(false);

@@ -4,6 +4,7 @@
 
 #include "core/time/game_timer.h"
 #include "engine/input/input.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "net/response_cache.h"
 #include "room_date/modal/item_info_modal.h"
 #include "room_date/present/present_bar_ui.h"
@@ -25,7 +26,8 @@ bool RoomDatePresentUI::IsHave(const Records::MasterItem& roomItem) {
   return Records::OwnedCount(roomItem.item_id) > 0;
 }
 
-Shared<RoomDatePresentUI::Lineup> RoomDatePresentUI::PickupLineup(const Records::MasterItem& roomItem) {
+Shared<RoomDatePresentUI::Lineup> RoomDatePresentUI::PickupLineup(
+    const Records::MasterItem& roomItem) {
   if (!pickupCached) {
     const auto shops = Network::ResponseCache::Get<Network::Api::ShopGetList>();
     if (!shops || !shops->shop) return nullptr;
@@ -41,7 +43,8 @@ Shared<RoomDatePresentUI::Lineup> RoomDatePresentUI::PickupLineup(const Records:
     pickupCached = true;
   }
   for (const auto& lineup : pickupItemLineup) {
-    if (lineup->reward_item.Any([&](auto& r) { return r->item_id == roomItem.item_id; })) return lineup;
+    if (lineup->reward_item.Any([&](auto& r) { return r->item_id == roomItem.item_id; }))
+      return lineup;
   }
   return nullptr;
 }
@@ -76,7 +79,8 @@ void RoomDatePresentUI::Init(int charaId, PresentAction presentAct, Func<bool> i
   }
   barPrefab->gameObject()->SetActive(false);
   DeleteBar();
-  const float border = rect->GetWorldCorners()[0].x;
+  // The drop line, in screen pixels: the panel's left edge.
+  const float border = ScreenRect(*rect).x;
   for (const Keyed& keyed : items) {
     const Ref<RoomDatePresentBarUI> bar = Instantiate(barPrefab, barRoot);
     bar->gameObject()->name = fmt::format("PresentBar{}", keyed.item->item_id);
@@ -98,10 +102,7 @@ void RoomDatePresentUI::DeleteBar() {
 }
 
 bool RoomDatePresentUI::IsInside(const Ref<Transform>& area, Vec2 screen) const {
-  if (!area) return false;
-  const auto corners = area->GetWorldCorners();
-  return screen.x >= corners[0].x && screen.x <= corners[2].x && screen.y >= corners[0].y &&
-         screen.y <= corners[2].y;
+  return area && ContainsScreenPoint(*area, screen);
 }
 
 Step RoomDatePresentUI::OutsideTouchWatch() {
@@ -110,7 +111,8 @@ Step RoomDatePresentUI::OutsideTouchWatch() {
   while (self && touching()) co_await NextFrame();
   while (self && gameObject()->activeInHierarchy()) {
     if (touching()) {
-      const Vec2 at = Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
+      const Vec2 at =
+          Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
       const bool held = (isStopTapCheck && isStopTapCheck()) || isStopTap || itemInfoModal;
       if (!held && !IsInside(rect, at) && !IsInside(btnRect, at)) {
         if (endAction) endAction();

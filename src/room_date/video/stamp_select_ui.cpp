@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "room_date/engine/coroutine_manager.h"
 #include "room_date/ui/date_pictures.h"
 #include "room_date/video/video_ui_controller.h"
@@ -60,11 +61,9 @@ Step RoomDateVideoStampSelectUI::OtherTapCheck() {
         isFreeOpen = false;
         co_return;
       }
-      const Vec2 at = Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
-      const auto corners = rect ? rect->GetWorldCorners() : transform()->GetWorldCorners();
-      const bool inside = at.x >= corners[0].x && at.x <= corners[2].x && at.y >= corners[0].y &&
-                          at.y <= corners[2].y;
-      if (!inside) {
+      const Vec2 at =
+          Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
+      if (!ContainsScreenPoint(rect ? *Ref<Transform>(rect) : *transform(), at)) {
         StartCoroutine(Close());
         co_return;
       }
@@ -81,17 +80,20 @@ void RoomDateVideoStampSelectUI::OpenForce() {
   if (anim) anim->Play("Stamp_Wid_In");
 }
 
-void RoomDateVideoStampSelectUI::AddForceStamp(Select::Data data, Action<Select::Data> selectStamp) {
+void RoomDateVideoStampSelectUI::AddForceStamp(Select::Data data,
+                                               Action<Select::Data> selectStamp) {
   const Ref<RoomDateVideoStampSelectBarUI> entry = Instantiate(forceStampPrefab, forceStampRoot);
   entry->gameObject()->name = fmt::format("ChoiceStamp{}", data.cmd->CommandId());
   entry->gameObject()->SetActive(true);
   entry->ForceInit(data, {this, [this, selectStamp](Select::Data picked) {
-                           if (selectStamp) selectStamp(picked);
-                           StartCoroutine(Close());
-                         }});
+                            if (selectStamp) selectStamp(picked);
+                            StartCoroutine(Close());
+                          }});
 }
 
-void RoomDateVideoStampSelectUI::ForceSelectClose() { RoomDateCoroutineManager::Run(CloseForced()); }
+void RoomDateVideoStampSelectUI::ForceSelectClose() {
+  RoomDateCoroutineManager::Run(CloseForced());
+}
 
 Step RoomDateVideoStampSelectUI::CloseForced() {
   const Ref<RoomDateVideoStampSelectUI> self = this;
@@ -118,7 +120,8 @@ void RoomDateVideoStampSelectBarUI::FreeInit(int id, Action<std::string> selectS
 }
 
 void RoomDateVideoStampSelectBarUI::ForceInit(Select::Data data, Action<Select::Data> selectStamp) {
-  if (const Ref<Texture> icon = DatePictures::Stamp(data.cmd->GeneralImageId())) SetTexture(stampIcon, icon);
+  if (const Ref<Texture> icon = DatePictures::Stamp(data.cmd->GeneralImageId()))
+    SetTexture(stampIcon, icon);
   SetActive(selectedObj, data.IsSelected());
   SetButtonListener(btn, {this, [selectStamp, data] {
                             if (selectStamp) selectStamp(data);
