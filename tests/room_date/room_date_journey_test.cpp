@@ -4,6 +4,7 @@
 #include "net/api/scenario.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/room/room_date_main.h"
+#include "room_date/video/room_date_video_main.h"
 #include "tests/room_date/room_date_test.h"
 
 namespace {
@@ -192,6 +193,57 @@ TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpening
   EXPECT_TRUE(driver.IsVisible(ByText("オススメ順")));
   EXPECT_TRUE(driver.IsVisible("MemoryBar103"));
   EXPECT_EQ(MemoryBoxSettings::Current().sort, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::RoomDate::RoomDateVideoMain;
+
+TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
+  OpenMap();
+  driver.WaitFor("Pin105");
+  driver.Seconds(1);
+  driver.Tap("Pin105");
+  driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneRoomDateVideo")); },
+                   "the call");
+  WaitForLine("Is this on?");
+  // One caller fills the call; the second joins with a notice, and the two share it.
+  EXPECT_TRUE(driver.IsVisible("Tile1"));
+  EXPECT_FALSE(driver.IsVisible("Tile2"));
+  driver.WaitFor(ByText("Ebbrinがミーティングに参加しました"));
+  driver.Seconds(1.2f);
+  EXPECT_TRUE(driver.IsVisible("Tile2"));
+  Shot("video_two_callers");
+  driver.WaitFor("ChoiceStamp11");
+  driver.Seconds(0.5f);
+  Shot("video_stamp_choice");
+  driver.Tap("ChoiceStamp11");
+  WaitForLine("Was that for my song?");
+  EXPECT_EQ(server.Count("scenario/select"), 1);
+  driver.WaitUntil([] { return !Scenes::Find("SceneRoomDateVideo"); }, "the call to end");
+  WaitForNetwork();
+  const auto ends = Reported("scenario/end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends.front(), ScenarioId("rd_video_01"));
+  EXPECT_TRUE(Scenes::Find("SceneHomeDate"));
+}
+
+TEST_F(RoomDateTest, WithModelsOffEveryCallerIsAnIconAndNoBoothCameraDraws) {
+  RoomDateVideoMain::Statics().ModelOff = true;
+  OpenMap();
+  driver.WaitFor("Pin105");
+  driver.Seconds(1);
+  driver.Tap("Pin105");
+  WaitForLine("Is this on?");
+  EXPECT_TRUE(driver.IsVisible("Tile1/IconMode"));
+  const Ref<Transform> booths = GameObject::Find("Booths")->transform();
+  for (int booth = 1; booth <= 4; ++booth) {
+    const std::string camera = fmt::format("Booth{0}/BoothCamera{0}", booth);
+    EXPECT_FALSE(booths->Find(camera)->gameObject()->activeInHierarchy()) << camera;
+  }
+  Shot("video_icons");
 }
 
 }  // namespace
