@@ -6,6 +6,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/audio/vowel_analyser.h"
 #include "engine/model/look_at_head.h"
 #include "engine/model/model_search.h"
 #include "engine/model/skinned_mesh_renderer.h"
@@ -49,13 +50,31 @@ constexpr std::array<std::string_view, Controller::kFacialCount> kEyeShapes = {
     "face_blendShape.bl_e_surprise",
     "face_blendShape.bl_e_fear",
     "face_blendShape.bl_e_special"};
-/// The open vowel, which the mouth shows while the voice sounds.
-constexpr std::string_view kMouthOpenShape = "face_blendShape.lip_a";
+/// The five vowels the mouth forms, a i u e o; the first also flaps a mouth without analysis.
+constexpr std::array<std::string_view, 5> kVowelShapes = {
+    "face_blendShape.lip_a", "face_blendShape.lip_i", "face_blendShape.lip_u",
+    "face_blendShape.lip_e", "face_blendShape.lip_o"};
+
+/// The analyser of the voice channel that the date's voices play on, made on first use.
+struct DateVoiceAnalyser {
+  std::unique_ptr<VowelAnalyser> analyser;
+  Weak<SoundEmitter> listening;
+};
+
+VowelAmounts VoiceVowels() {
+  DateVoiceAnalyser& lips = Global<DateVoiceAnalyser>();
+  const Ref<AudioSource> voice = ::Sound::Manager::CurrentVoiceSource();
+  if (!voice) return {};
+  if (!lips.analyser) lips.analyser = std::make_unique<VowelAnalyser>();
+  if (lips.listening.Lock().get() != voice.get()) {
+    lips.analyser->Attach(*voice);
+    lips.listening = voice;
+  }
+  return lips.analyser->GetInfo();
+}
 /// Blend units a second: a whole change of face takes a quarter of a second.
 constexpr float kFacialRate = 400;
 constexpr float kFullShape = 100;
-/// How loud a voice opens the mouth fully.
-constexpr float kFullMouthLevel = 0.25f;
 constexpr std::string_view kMotionPaths[] = {"Models/Motion/Common/", "Models/Motion/Emote/"};
 constexpr std::string_view kBodyController = "Models/Motion/CharaAnim";
 
@@ -105,7 +124,7 @@ void Controller::Init(Shared<Data::Character::Data> data) {
     faceIndexes = indexesOf(kFaceShapes);
     mouthIndexes = indexesOf(kMouthShapes);
     eyeIndexes = indexesOf(kEyeShapes);
-    mouthOpenIndex = m_face ? m_face->GetBlendShapeIndex(kMouthOpenShape) : -1;
+    vowelIndexes = indexesOf(kVowelShapes);
     anim = GetComponentInChildren<Animator>(true);
     // A model from a modelling tool brings no animator: its root gets the date's own.
     if (!anim) anim = gameObject()->AddComponent<Animator>();
@@ -185,7 +204,7 @@ bool Controller::IsVoice() const {
 void Controller::AdoptVoice(const Controller& speaker) { voiceId = speaker.voiceId; }
 
 void Controller::LipSyncStart() {
-  if (isNoModel || mouthOpenIndex < 0 || lipStep.IsRunning()) return;
+  if (isNoModel || vowelIndexes.empty() || vowelIndexes[0] < 0 || lipStep.IsRunning()) return;
   lipStep = RoomDateCoroutineManager::Run(LipSyncStep());
 }
 
@@ -193,9 +212,9 @@ Step Controller::LipSyncStep() {
   const Ref<Controller> self = this;
   isLip = true;
   do {
-    const Ref<AudioSource> voice = ::Sound::Manager::CurrentVoiceSource();
     if (gameObject()->activeInHierarchy()) {
-      SetMouth(voice ? std::clamp(voice->Level() / kFullMouthLevel, 0.f, 1.f) : 0);
+      const VowelAmounts vowels = VoiceVowels();
+      SetVowels({vowels.a, vowels.i, vowels.u, vowels.e, vowels.o});
     }
     co_await NextFrame();
     if (!self) co_return;
@@ -213,7 +232,8 @@ void Controller::LipSyncStop() {
 
 Step Controller::LipSyncNotSyncVoice() {
   const Ref<Controller> self = this;
-  if (isNoModel || isLip || isLipsyncNoLink || mouthOpenIndex < 0) co_return;
+  if (isNoModel || isLip || isLipsyncNoLink || vowelIndexes.empty() || vowelIndexes[0] < 0)
+    co_return;
   isLipsyncNoLink = true;
   // Opens and closes at a talking pace while the voice it follows sounds.
   constexpr float kFlapSeconds = 0.12f;
@@ -228,8 +248,15 @@ Step Controller::LipSyncNotSyncVoice() {
   if (!isLip) SetMouth(0);
 }
 
-void Controller::SetMouth(float open) {
-  if (m_face && mouthOpenIndex >= 0) m_face->SetBlendShapeWeight(mouthOpenIndex, open * kFullShape);
+void Controller::SetMouth(float open) { SetVowels({open, 0, 0, 0, 0}); }
+
+void Controller::SetVowels(std::array<float, 5> amounts) {
+  if (!m_face) return;
+  for (size_t i = 0; i < vowelIndexes.size() && i < amounts.size(); ++i) {
+    if (vowelIndexes[i] >= 0) {
+      m_face->SetBlendShapeWeight(vowelIndexes[i], std::clamp(amounts[i], 0.f, 1.f) * kFullShape);
+    }
+  }
 }
 
 void Controller::FacialChange(int next) {

@@ -60,6 +60,8 @@ class RoomDateCharacterController : public BehaviourBase {
   Step LipSyncStep();
   Step FacialStep(int next);
   void SetMouth(float open);
+  /// The five vowels, a i u e o, each 0 to 1.
+  void SetVowels(std::array<float, 5> amounts);
   Ref<Transform> FxRoot() const;
 
   Shared<Data::Character::Data> charaData;
@@ -69,7 +71,7 @@ class RoomDateCharacterController : public BehaviourBase {
   std::vector<int> faceIndexes;
   std::vector<int> mouthIndexes;
   std::vector<int> eyeIndexes;
-  int mouthOpenIndex = -1;
+  std::vector<int> vowelIndexes;
   std::string voiceId;
   int stateIndex = 0;
   bool isMotion = false;

@@ -20,12 +20,14 @@ constexpr float kExitHide = 0.15f;
 
 std::string ModelName(const std::string& id) {
   const int number = Adv::ParseInt(id).value_or(0);
-  return fmt::format("{}ch{:03}_{}", kModelPath, number, number < kFirstOtherOutfit ? "0003" : "0001");
+  return fmt::format("{}ch{:03}_{}", kModelPath, number,
+                     number < kFirstOtherOutfit ? "0003" : "0001");
 }
 
 std::string FxKey(const std::string& fxName, const std::string& id) { return fxName + "--" + id; }
 
-Ref<GameObject> NamedTemplate(const std::vector<Ref<GameObject>>& templates, const std::string& name) {
+Ref<GameObject> NamedTemplate(const std::vector<Ref<GameObject>>& templates,
+                              const std::string& name) {
   const auto found = std::ranges::find_if(templates, [&](auto& t) { return t && t->name == name; });
   return found != templates.end() ? *found : nullptr;
 }
@@ -74,7 +76,8 @@ Step CharacterManager::Load(std::string id, Record data, Action<> loadedAct) {
   if (!isModel) {
     if (Get(id)) co_return;
     const Ref<GameObject> holder = GameObject::Create("Chara" + id, transform());
-    const Ref<RoomDateCharacterController> chara = holder->AddComponent<RoomDateCharacterController>();
+    const Ref<RoomDateCharacterController> chara =
+        holder->AddComponent<RoomDateCharacterController>();
     chara->isNoModel = true;
     chara->Init(data);
     characterObjs[id] = chara;
@@ -144,9 +147,9 @@ Step CharacterManager::ChangeOn(int id, Action<> loadedAct) {
   record->isIn = true;
   const std::string key = record->id;
   co_await Load(key, record, {this, [this, key, loadedAct] {
-                  if (const auto chara = Get(key)) chara->Out();
-                  if (loadedAct) loadedAct();
-                }});
+                                if (const auto chara = Get(key)) chara->Out();
+                                if (loadedAct) loadedAct();
+                              }});
 }
 
 Step CharacterManager::Off(std::string id) {
@@ -200,7 +203,8 @@ void CharacterManager::Pos(const std::string& id, int displayPos) {
   chara->transform()->SetRotation(place->rotation());
 }
 
-Step CharacterManager::CreateFX(std::string fxName, bool isChara, std::string id, std::string route) {
+Step CharacterManager::CreateFX(std::string fxName, bool isChara, std::string id,
+                                std::string route) {
   const Ref<GameObject> templ = NamedTemplate(fxPrefab, fxName);
   if (!templ) co_return;
   Ref<Transform> parent;
@@ -352,7 +356,10 @@ void CharacterManager::CharaChange(const std::string& id1, const std::string& id
   };
   const auto spotOf = [](const Ref<RoomDateCharacterController>& chara) {
     const Ref<Transform> at = chara->transform();
-    return Spot{at->parent(), at->position(), at->rotation(), chara->LookAtGetTarget(),
+    return Spot{at->parent(),
+                at->position(),
+                at->rotation(),
+                chara->LookAtGetTarget(),
                 chara->gameObject()->activeSelf(),
                 chara->CharaData() ? chara->CharaData()->displayPos : 0};
   };
@@ -361,7 +368,8 @@ void CharacterManager::CharaChange(const std::string& id1, const std::string& id
   if (roomImageController) {
     roomImageController->RoomDataChange(id1, id2);
     for (const auto& chara : {one, two}) {
-      if (chara->CharaData()) roomImageController->BgChange(chara->CharaData()->id, chara->CharaData()->bgId);
+      if (chara->CharaData())
+        roomImageController->BgChange(chara->CharaData()->id, chara->CharaData()->bgId);
     }
   }
   const auto moveTo = [&](const Ref<RoomDateCharacterController>& chara, const std::string& id,
