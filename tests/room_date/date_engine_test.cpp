@@ -4,7 +4,9 @@
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "net/api/scenario.h"
 #include "net/response_cache.h"
+#include "room_date/chara/character_manager.h"
 #include "room_date/commands/base.h"
+#include "room_date/direction/direction_manager.h"
 #include "room_date/engine/coroutine_manager.h"
 #include "room_date/engine/main.h"
 #include "room_date/menu/menu_manager.h"
@@ -135,6 +137,31 @@ TEST_F(DateEngineTest, ABondGrantIsMarkedOnlyWhenTheServerGaveIt) {
   driver.WaitUntil([&] { return !play.IsRunning(); }, "the replay");
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/lpPoint"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::RoomDate::CharacterManager;
+using TAVRO::RoomDate::Direction::DirectionId;
+
+TEST_F(DateEngineTest, AOneShotEffectHoldsTheScriptALastingOneDoesNotAndEndAllClearsThem) {
+  setting->charaManager = host->AddComponent<CharacterManager>();
+  const Coroutine play = Play(
+      "rd_daily_02", Script({"direction 14 | true", "set_parameter Prain | 1", "direction 2 | true",
+                             "set_parameter Pfade | 1", "wait 5", "end_direction 0"}));
+  driver.Frames(3);
+  // Rain goes on by itself; the fade holds the next row until it has played out.
+  EXPECT_EQ(engine->roomDateData->parameterData.Get("rain"), 1);
+  EXPECT_EQ(engine->roomDateData->parameterData.Get("fade"), 0);
+  EXPECT_TRUE(engine->DirectionManager->IsExecute(DirectionId::FadeOut));
+  driver.WaitUntil([&] { return engine->roomDateData->parameterData.Get("fade") == 1; },
+                   "the fade");
+  EXPECT_FALSE(engine->DirectionManager->IsExecute(DirectionId::FadeOut));
+  EXPECT_TRUE(engine->DirectionManager->IsExecute(DirectionId::Rain));
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the script");
+  EXPECT_FALSE(engine->DirectionManager->IsExecute(DirectionId::Rain));
 }
 
 }  // namespace

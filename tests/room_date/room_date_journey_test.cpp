@@ -2,6 +2,8 @@
 #include "engine/scene/scenes.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
+#include "platform/share/share.h"
+#include "room_date/data/room_date_records.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/room/room_date_main.h"
 #include "room_date/video/room_date_video_main.h"
@@ -244,6 +246,65 @@ TEST_F(RoomDateTest, WithModelsOffEveryCallerIsAnIconAndNoBoothCameraDraws) {
     EXPECT_FALSE(booths->Find(camera)->gameObject()->activeInHierarchy()) << camera;
   }
   Shot("video_icons");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomFeaturesTest, ARefusedPresentPlaysNoDateAndTheRoomGoesOn) {
+  InAurendsRoom();
+  server.Fail("character/presentRoomDate", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  driver.Tap("PresentButton");
+  driver.WaitFor("PresentBar9001");
+  driver.Seconds(1);
+  const Vec2 bar = driver.Locate("PresentBar9001");
+  driver.Press(bar);
+  driver.Seconds(0.3f);
+  driver.MoveTo(bar + Vec2(-900, 0), 0.4f);
+  driver.Release();
+  driver.WaitUntil([&] { return server.Count("character/presentRoomDate") == 1; }, "the present");
+  driver.Seconds(2);
+  // Nothing was given: no present date starts, the box has nothing new, and the daily goes on.
+  EXPECT_FALSE(std::ranges::count(Reported("scenario/start"), ScenarioId("rd_present_01")));
+  EXPECT_FALSE(TAVRO::RoomDate::Records::MemoryOf(104));
+  EXPECT_TRUE(TAVRO::RoomDate::RoomDateMain::Statics().presentScript.empty());
+  driver.WaitUntil([&] { return driver.IsTappable("DateChoice1"); }, "the daily's choice");
+}
+
+TEST_F(RoomFeaturesTest, SharingTakesAPictureWithTheServersMessageAndTheDateGoesOn) {
+  InAurendsRoom();
+  driver.Tap("ShareButton");
+  driver.WaitUntil([] { return OrbisUtil::Share::Share::IsFinished(); }, "the share");
+  EXPECT_FALSE(OrbisUtil::Share::Share::LastShared().empty());
+  driver.Tap("DateChoice2");
+  WaitForLine("I count every card.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomFeaturesTest, AMemoryChosenOnTheMapReplaysInItsRoomAndBackReopensTheBox) {
+  InAurendsRoom();
+  driver.Tap("TitleBar/BackApp/buttonBackApp");
+  driver.WaitUntil([] { return OpenRoom().empty(); }, "the map again");
+  Settle();
+  driver.Seconds(1);
+  driver.Tap("MemoryBoxButton");
+  driver.Seconds(1);
+  Shot("map_memory_box");
+  EXPECT_FALSE(driver.IsVisible("MemoryBar101/Lock"));
+  driver.Tap("MemoryBar101");
+  WaitForLine("Oh! How long have you been standing there?");
+  EXPECT_TRUE(driver.IsVisible("MarkMemory"));
+  // The memory plays again from its start, until the player leaves.
+  const int starts = server.Count("scenario/start");
+  WaitForLine("Nobody up this late.");
+  EXPECT_GT(server.Count("scenario/start"), starts);
+  driver.Tap("TitleBar/BackApp/buttonBackApp");
+  driver.WaitUntil([] { return OpenRoom().empty(); }, "the map again");
+  driver.WaitFor("MemoryBar101");
 }
 
 }  // namespace

@@ -67,9 +67,11 @@ Step RoomDateMapMain::Resume() {
   const Ref<RoomDateMapMain> self = this;
   co_await AppSceneBase::Resume();
   if (!self) co_return;
-  Statics().isOpenMemory = false;
   if (!ui->gameObject()->activeSelf()) ui->gameObject()->SetActive(true);
   ui->InAnim();
+  // Back from a replay that began in this map's memory box: the box opens again, as it would on
+  // a map built afresh.
+  if (std::exchange(Statics().isOpenMemory, false)) ui->OpenMemory(true);
 }
 
 Step RoomDateMapMain::Interrput() {
@@ -111,7 +113,8 @@ Step RoomDateMapMain::Init() {
   if (!self) co_return;
   roomData = Records::Dates();
   charaIdList.clear();
-  for (const auto& chara : TAVRO::Data::CharacterManager::All()) charaIdList.push_back(chara->CharaId());
+  for (const auto& chara : TAVRO::Data::CharacterManager::All())
+    charaIdList.push_back(chara->CharaId());
   locationList.clear();
   floorList.clear();
   PlaceAccidents();
@@ -132,8 +135,8 @@ std::vector<int> RoomDateMapMain::SetPin(Shared<Records::MasterRoom> list,
   const auto memory = Records::MemoryOf(list->room_date_id);
   const bool isRead = memory && memory->is_clear == 1;
   return ui->SetPin(*list, location, isRead, {this, [this, nextScene, list] {
-                      StartCoroutine(ChengeScene(nextScene, list));
-                    }});
+                                                StartCoroutine(ChengeScene(nextScene, list));
+                                              }});
 }
 
 void RoomDateMapMain::PlaceAccidents() {
@@ -163,14 +166,16 @@ void RoomDateMapMain::PlaceVideoCalls() {
 void RoomDateMapMain::PlaceDailies() {
   std::vector<Shared<Records::MasterRoom>> candidates;
   for (const auto& row : Records::AllRooms()) {
-    const bool daily = roomData->daily.Any([&](auto& d) { return d->room_date_id == row->room_date_id; });
+    const bool daily =
+        roomData->daily.Any([&](auto& d) { return d->room_date_id == row->room_date_id; });
     if (row->room_date_type != kPresent && daily) candidates.push_back(row);
   }
   std::vector<std::pair<float, Shared<Records::MasterLocation>>> locations;
   for (const auto& location : Network::ResponseCache::Tables().master_room_date_location.list) {
     locations.emplace_back(DateRandom::Range(0.f, kLocationKeyMax), location);
   }
-  std::ranges::stable_sort(locations, {}, &std::pair<float, Shared<Records::MasterLocation>>::first);
+  std::ranges::stable_sort(locations, {},
+                           &std::pair<float, Shared<Records::MasterLocation>>::first);
   const auto passes = [this](const Shared<Records::MasterRoom>& row) {
     return row->character.empty() || FirstThreeFree(*row);
   };
@@ -192,10 +197,12 @@ void RoomDateMapMain::PlaceDailies() {
       (Records::MemoryOf(row->room_date_id) ? seen : fresh).push_back(row);
     }
     Shared<Records::MasterRoom> chosen;
-    if (const auto found = std::ranges::find_if(fresh, passes); found != fresh.end()) chosen = *found;
+    if (const auto found = std::ranges::find_if(fresh, passes); found != fresh.end())
+      chosen = *found;
     if (!chosen) {
       const auto again = ShuffledByKeys(seen);
-      if (const auto found = std::ranges::find_if(again, passes); found != again.end()) chosen = *found;
+      if (const auto found = std::ranges::find_if(again, passes); found != again.end())
+        chosen = *found;
     }
     if (!chosen) continue;
     TakeCharas(SetPin(chosen, *location, RoomSceneOf(*location)));
@@ -224,8 +231,8 @@ void RoomDateMapMain::PlaceFootMarks() {
         if (!Contains(foot->room_date_foot_mark_code, part)) continue;
         const bool charasFree = !foot->character.Any(
             [&](auto& c) { return c->character_id != 0 && !IsFree(c->character_id); });
-        const bool placeFree = !foot->location.Any(
-            [&](auto& l) { return HasPin(l->room_date_location_id); });
+        const bool placeFree =
+            !foot->location.Any([&](auto& l) { return HasPin(l->room_date_location_id); });
         if (charasFree && placeFree) eligible.push_back(foot);
       }
       // Nothing to draw from: this floor has one mark fewer.
