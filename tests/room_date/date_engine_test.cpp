@@ -10,6 +10,7 @@
 #include "room_date/engine/coroutine_manager.h"
 #include "room_date/engine/main.h"
 #include "room_date/menu/menu_manager.h"
+#include "room_date/ui/date_pictures.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -162,6 +163,23 @@ TEST_F(DateEngineTest, AOneShotEffectHoldsTheScriptALastingOneDoesNotAndEndAllCl
   EXPECT_TRUE(engine->DirectionManager->IsExecute(DirectionId::Rain));
   driver.WaitUntil([&] { return !play.IsRunning(); }, "the script");
   EXPECT_FALSE(engine->DirectionManager->IsExecute(DirectionId::Rain));
+}
+
+}  // namespace
+
+namespace {
+
+namespace DatePictures = TAVRO::RoomDate::DatePictures;
+
+TEST_F(DateEngineTest, PicturesByCharacterIdGiveNothingOutsideTheCast) {
+  EXPECT_TRUE(DatePictures::CharaIcon(1));
+  EXPECT_TRUE(DatePictures::CharaName(15));
+  for (const int id : {0, -1, 99}) {
+    EXPECT_FALSE(DatePictures::CharaIcon(id)) << id;
+    EXPECT_FALSE(DatePictures::CharaName(id)) << id;
+  }
+  EXPECT_TRUE(DatePictures::Stamp("sns_stamp_035"));
+  EXPECT_FALSE(DatePictures::Stamp(""));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/vowel_analyser.h"
+#include "engine/model/bone_cloth.h"
 #include "engine/model/look_at_head.h"
 #include "engine/model/model_search.h"
 #include "engine/model/skinned_mesh_renderer.h"
@@ -293,6 +294,10 @@ Ref<Transform> Controller::LookAtGetTarget() const { return lookAt ? lookAt->tar
 
 void Controller::LookAtSetTarget(const Ref<Transform>& target) {
   if (lookAt) lookAt->target = target;
+}
+
+void Controller::ResetBoneCloth() {
+  for (const Ref<BoneCloth>& cloth : GetComponentsInChildren<BoneCloth>(true)) cloth->Reset();
 }
 
 void Controller::In() {

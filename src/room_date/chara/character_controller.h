@@ -46,7 +46,8 @@ class RoomDateCharacterController : public BehaviourBase {
   bool isLookAt() const;
   Ref<Transform> LookAtGetTarget() const;
   void LookAtSetTarget(const Ref<Transform>& target);
-  void ResetBoneCloth() {}
+  /// Puts every spring of the model back at rest, as a character that has just been placed.
+  void ResetBoneCloth();
 
   void In();
   void Out();

@@ -21,8 +21,6 @@ void RoomDateFadeManager::Reset() {
   m_image->gameObject()->SetActive(false);
 }
 
-float RoomDateFadeManager::Alpha() const { return m_image ? m_image->color.a : 0; }
-
 bool RoomDateFadeManager::FadeOut(float time, Action<> onFinish) {
   return StartFade(true, time, std::move(onFinish));
 }

@@ -11,8 +11,6 @@ class RoomDateFadeManager : public UIBase {
   void Reset();
   bool FadeOut(float time, Action<> onFinish);
   bool FadeIn(float time, Action<> onFinish);
-  bool IsFading() const { return fading.IsRunning(); }
-  float Alpha() const;
 
  protected:
   void Awake() override;

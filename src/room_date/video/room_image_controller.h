@@ -41,7 +41,6 @@ class RoomImageController : public UIBase {
   Ref<Transform> GetDirectionRoot(int screenNum, bool isUi) const;
   Step ImageTap(int imageNo);
   int Participants() const { return static_cast<int>(charaIds.size()); }
-  const std::vector<Ref<VideoScreenLayout>>& Tiles() const { return imageList; }
 
   bool isModel = true;
   int bigImageNo = -1;
@@ -71,7 +70,8 @@ class RoomImageController : public UIBase {
   Coroutine layout;
   std::vector<std::string> charaIds;
   std::vector<RoomIImageData> roomIImageDatas;
-  FIELDS(RoomImageController, cameraList, bgList, bgFrontList, imageList, imageCanvas, trigger, directionRoot, directionUiRoot, isModel)
+  FIELDS(RoomImageController, cameraList, bgList, bgFrontList, imageList, imageCanvas, trigger,
+         directionRoot, directionUiRoot, isModel)
 };
 
 }  // namespace TAVRO::RoomDate
