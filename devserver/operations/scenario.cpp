@@ -6,6 +6,7 @@
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
 #include "devserver/player/wallet.h"
+#include "devserver/operations/room_date.h"
 
 namespace devserver {
 namespace {
@@ -179,6 +180,7 @@ void EndScenario(CallOf<Api::ScenarioEnd>& call) {
   played.progress = call.body.progress;
   StoreValues(played, call.body.scenario_value);
   RecordPhoneCall(call, scenarioId, call.body.is_skip == 0);
+  RecordRoomDateEnd(call, scenarioId);
   // Id 0 names a parameter that the server never gave out, and -1 one that was not set.
   for (const auto& parameter : call.body.parameter) {
     if (parameter.parameter_id <= 0 || parameter.value == kNotSet) continue;

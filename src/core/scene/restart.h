@@ -61,6 +61,7 @@ enum class ResetSlot {
   PromotionTalk,
   PhoneData,
   ChatData,
+  RoomDate,
   CustomData,
   MissionApi,
   ViewPopup,

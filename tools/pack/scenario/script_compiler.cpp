@@ -99,14 +99,49 @@ constexpr std::array kKeywords = std::to_array<Keyword>({
     {"phone_end"},
 });
 
+/// The date scripts' own language: the same reader, blocks and check points, other commands.
+constexpr std::array kDateKeywords = std::to_array<Keyword>({
+    {"if"},           {"if_or"},         {"else"},
+    {"endif"},        {"jump"},          {"label"},
+    {"set_parameter"}, {"set_randam_parameter"}, {"set_chara_bond"},
+    {"exec_script"},  {"wait"},          {"wait_tap"},
+    {"prob"},         {"prob_of"},       {"bg"},
+    {"fx"},           {"end_fx"},        {"light"},
+    {"show_title", {"text"}},            {"movie_play"},
+    {"item_on"},      {"item_off"},      {"play_bgm"},
+    {"stop_bgm"},     {"pause_bgm"},     {"unpause_bgm"},
+    {"play_se"},      {"stop_se"},
+    {"text", {"chara", "face", "name", "text", "frame", "voice"}},
+    {"text_2character", {"chara", "chara2", "name", "text", "frame", "voice"}},
+    {"message", {"name", "text", "", "", "", "voice"}},
+    {"end_text"},     {"stamp"},
+    {"sel_text", {"label", "text"}},     {"sel_stamp"},
+    {"sel_time"},     {"sel_label"},     {"sel_condition"},
+    {"start_sel_text"}, {"start_sel_stamp"}, {"start_sel_time"},
+    {"end_sel"},      {"direction"},     {"end_direction"},
+    {"wait_direction"}, {"chara_on"},    {"chara_off"},
+    {"chara_pos"},    {"chara_face"},    {"chara_motion"},
+    {"chara_change"}, {"lip_sync"},      {"lip_sync_no_link"},
+    {"prob_motion"},  {"wait_motion"},   {"wait_voice"},
+});
+
 constexpr std::array<std::string_view, 6> kConditionNames = {"None", "Equal", "Greater",
                                                              "Less", "GEQ",   "LEQ"};
 constexpr int kCheckPointArg = 5;
 constexpr std::string_view kPurchaseCondition = "I1";
 
-const Keyword* FindKeyword(std::string_view name) {
-  const auto found = std::ranges::find(kKeywords, name, &Keyword::name);
-  return found != kKeywords.end() ? &*found : nullptr;
+const Keyword* FindKeyword(ScriptKind kind, std::string_view name) {
+  const auto find = [&](const auto& table) -> const Keyword* {
+    const auto found = std::ranges::find(table, name, &Keyword::name);
+    return found != table.end() ? &*found : nullptr;
+  };
+  return kind == ScriptKind::Date ? find(kDateKeywords) : find(kKeywords);
+}
+
+/// The motion of a motion set: its second part after "/", or the whole.
+std::string MotionOfSet(const std::string& set) {
+  const std::vector<std::string> parts = engine::Split(set, '/');
+  return parts.size() >= 2 ? parts[1] : set;
 }
 
 /// A text in the stored form: the languages joined by '@' in the game's order, '@' doubled. An
@@ -147,7 +182,8 @@ struct Row {
 
 class Compiler {
  public:
-  Compiler(std::string code, std::string file) : code_(std::move(code)), file_(std::move(file)) {}
+  Compiler(std::string code, std::string file, ScriptKind kind)
+      : code_(std::move(code)), file_(std::move(file)), kind_(kind) {}
 
   CompiledScript Run(const std::string& text) {
     int line = 0;
@@ -185,7 +221,7 @@ class Compiler {
     }
     const size_t space = rest.find_first_of(" \t");
     row.command.commandName = rest.substr(0, space);
-    if (!FindKeyword(row.command.commandName)) {
+    if (!FindKeyword(kind_, row.command.commandName)) {
       Fail(line, fmt::format("unknown keyword \"{}\"", row.command.commandName));
     }
     if (space != rest.npos) {
@@ -210,7 +246,7 @@ class Compiler {
       language = language.substr(dot + 1);
     }
     if (!IsLanguage(language)) Fail(line, fmt::format("unknown language \"{}\"", language));
-    const Keyword& keyword = *FindKeyword(current_->command.commandName);
+    const Keyword& keyword = *FindKeyword(kind_, current_->command.commandName);
     const auto arg = std::ranges::find(keyword.args, slot);
     if (slot.empty() || arg == keyword.args.end()) {
       Fail(line, fmt::format("\"{}\" has no argument \"{}\"", keyword.name, slot));
@@ -359,11 +395,34 @@ class Compiler {
     result_.script.AssetList.push_back({AssetData::AssetType::AssetBundle, bundle, commandId});
   }
 
+  /// What a date's rows need: sounds by bundle, and the motions, props and screen effects that
+  /// the game itself holds.
+  void CollectDateAssets(const Row& row) {
+    const Command& cmd = row.command;
+    const std::string& name = cmd.commandName;
+    if (name == "play_bgm") {
+      Need("sound/bgm/" + cmd.args[0], cmd.id, row.line);
+    } else if (name == "play_se") {
+      Need("sound/se/" + cmd.args[0], cmd.id, row.line);
+    } else if (name == "chara_motion" && !cmd.args[1].empty()) {
+      result_.motions.push_back({MotionOfSet(cmd.args[1]), row.line});
+    } else if (name == "prob" || name == "prob_motion") {
+      result_.props.push_back({cmd.args[0], row.line});
+      if (name == "prob_motion" && !cmd.args[1].empty()) result_.motions.push_back({cmd.args[1], row.line});
+    } else if (name == "direction") {
+      result_.directions.push_back({cmd.args[0], row.line});
+    } else if (name == "item_on" && !cmd.args[0].empty()) {
+      result_.pictures.push_back({cmd.args[0], row.line});
+    }
+  }
+
   void CollectAssets() {
     for (Row& row : rows_) {
       Command& cmd = row.command;
       const std::string& name = cmd.commandName;
-      if ((name == "bg" || name == "bg_switch") && !cmd.args[0].empty()) {
+      if (kind_ == ScriptKind::Date) {
+        CollectDateAssets(row);
+      } else if ((name == "bg" || name == "bg_switch") && !cmd.args[0].empty()) {
         Need("adv/bg/" + cmd.args[0], cmd.id, row.line);
       } else if (name == "job_bg" && !cmd.args[1].empty()) {
         Need("adv/bg/" + cmd.args[1], cmd.id, row.line);
@@ -391,6 +450,7 @@ class Compiler {
 
   std::string code_;
   std::string file_;
+  ScriptKind kind_;
   std::optional<Row> current_;
   std::vector<Row> rows_;
   std::set<std::string> parameters_;
@@ -400,8 +460,8 @@ class Compiler {
 }  // namespace
 
 CompiledScript CompileScript(const std::string& code, const std::string& text,
-                             const std::string& file) {
-  return Compiler(code, file).Run(text);
+                             const std::string& file, ScriptKind kind) {
+  return Compiler(code, file, kind).Run(text);
 }
 
 }  // namespace pack::scenario

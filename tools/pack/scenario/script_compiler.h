@@ -33,6 +33,9 @@ struct CheckPoint {
   FIELDS(CheckPoint, scenario_code, kind, code, cost_hc, reward_lp, chara_no)
 };
 
+/// The stories, chats and calls, or the room dates, whose commands are their own.
+enum class ScriptKind { Story, Date };
+
 struct NeededAsset {
   std::string bundle;
   int line = 0;
@@ -47,11 +50,15 @@ struct CompiledScript {
   std::vector<NeededAsset> subScripts;
   /// Server pictures that must exist, by path.
   std::vector<NeededAsset> pictures;
+  /// Of a date: the motion clips, props and screen effects it names, which the game must hold.
+  std::vector<NeededAsset> motions;
+  std::vector<NeededAsset> props;
+  std::vector<NeededAsset> directions;
 };
 
 /// Throws SourceError, at `file` and the offending line, for an unknown keyword, a jump to no
 /// label, an unbalanced if or choice block, or a malformed line.
 CompiledScript CompileScript(const std::string& code, const std::string& text,
-                             const std::string& file);
+                             const std::string& file, ScriptKind kind = ScriptKind::Story);
 
 }  // namespace pack::scenario

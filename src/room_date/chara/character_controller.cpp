@@ -1,0 +1,339 @@
+#include "room_date/chara/character_controller.h"
+
+#include <algorithm>
+
+#include "content/sound/sound_manager.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/audio/vowel_analyser.h"
+#include "engine/model/bone_cloth.h"
+#include "engine/model/look_at_head.h"
+#include "engine/model/model_search.h"
+#include "engine/model/skinned_mesh_renderer.h"
+#include "room_date/engine/coroutine_manager.h"
+
+namespace TAVRO::RoomDate {
+namespace {
+
+using Controller = RoomDateCharacterController;
+
+constexpr std::array<std::string_view, Controller::kFacialCount> kFaceShapes = {
+    "",
+    "face_blendShape.bl_eye_close",
+    "face_blendShape.bl_laugh",
+    "face_blendShape.bl_fun",
+    "face_blendShape.bl_excite",
+    "face_blendShape.bl_sad",
+    "face_blendShape.bl_anger",
+    "face_blendShape.bl_surprise",
+    "face_blendShape.bl_fear",
+    "face_blendShape.bl_embarrass"};
+constexpr std::array<std::string_view, Controller::kFacialCount> kMouthShapes = {
+    "",
+    "",
+    "face_blendShape.bl_m_laugh",
+    "face_blendShape.bl_m_fun",
+    "face_blendShape.bl_m_excite",
+    "face_blendShape.bl_m_sad",
+    "face_blendShape.bl_m_anger",
+    "face_blendShape.bl_m_surprise",
+    "face_blendShape.bl_m_fear",
+    "face_blendShape.bl_m_special"};
+constexpr std::array<std::string_view, Controller::kFacialCount> kEyeShapes = {
+    "",
+    "face_blendShape.bl_eye_close",
+    "face_blendShape.bl_e_laugh",
+    "face_blendShape.bl_e_fun",
+    "face_blendShape.bl_e_excite",
+    "face_blendShape.bl_e_sad",
+    "face_blendShape.bl_e_anger",
+    "face_blendShape.bl_e_surprise",
+    "face_blendShape.bl_e_fear",
+    "face_blendShape.bl_e_special"};
+/// The five vowels the mouth forms, a i u e o; the first also flaps a mouth without analysis.
+constexpr std::array<std::string_view, 5> kVowelShapes = {
+    "face_blendShape.lip_a", "face_blendShape.lip_i", "face_blendShape.lip_u",
+    "face_blendShape.lip_e", "face_blendShape.lip_o"};
+
+/// The analyser of the voice channel that the date's voices play on, made on first use.
+struct DateVoiceAnalyser {
+  std::unique_ptr<VowelAnalyser> analyser;
+  Weak<SoundEmitter> listening;
+};
+
+VowelAmounts VoiceVowels() {
+  DateVoiceAnalyser& lips = Global<DateVoiceAnalyser>();
+  const Ref<AudioSource> voice = ::Sound::Manager::CurrentVoiceSource();
+  if (!voice) return {};
+  if (!lips.analyser) lips.analyser = std::make_unique<VowelAnalyser>();
+  if (lips.listening.Lock().get() != voice.get()) {
+    lips.analyser->Attach(*voice);
+    lips.listening = voice;
+  }
+  return lips.analyser->GetInfo();
+}
+/// Blend units a second: a whole change of face takes a quarter of a second.
+constexpr float kFacialRate = 400;
+constexpr float kFullShape = 100;
+constexpr std::string_view kMotionPaths[] = {"Models/Motion/Common/", "Models/Motion/Emote/"};
+constexpr std::string_view kBodyController = "Models/Motion/CharaAnim";
+
+Shared<const AnimationClip> FindMotion(const std::string& name) {
+  for (const std::string_view path : kMotionPaths) {
+    if (auto clip = AnimationClip::TryFind(std::string(path) + name)) return clip;
+  }
+  return nullptr;
+}
+
+std::string StateName(int index) { return fmt::format("clip{}", index + 1); }
+std::string PlaceholderName(int index) { return fmt::format("controllerClip{}", index + 1); }
+
+/// Moves one group's shapes towards `target` (an index into the group, -1 for none); true when
+/// the group has arrived.
+bool MoveGroup(const Ref<SkinnedMeshRenderer>& face, const std::vector<int>& indexes, int target,
+               float step) {
+  bool done = true;
+  for (size_t i = 0; i < indexes.size(); ++i) {
+    const int shape = indexes[i];
+    if (shape < 0) continue;
+    const bool isTarget = static_cast<int>(i) == target && indexes[target] >= 0;
+    const float goal = isTarget ? kFullShape : 0;
+    const float now = face->GetBlendShapeWeight(shape);
+    const float next = now < goal ? std::min(goal, now + step) : std::max(goal, now - step);
+    face->SetBlendShapeWeight(shape, next);
+    done = done && next == goal;
+  }
+  return done;
+}
+
+}  // namespace
+
+COMPONENT(RoomDate::RoomDateCharacterController)
+
+void Controller::Init(Shared<Data::Character::Data> data) {
+  charaData = std::move(data);
+  if (!isNoModel) {
+    m_face = FindLastSkinnedMesh(transform(), "_head");
+    const auto indexesOf = [this](const auto& names) {
+      std::vector<int> indexes;
+      for (const std::string_view name : names) {
+        indexes.push_back(m_face && !name.empty() ? m_face->GetBlendShapeIndex(name) : -1);
+      }
+      return indexes;
+    };
+    faceIndexes = indexesOf(kFaceShapes);
+    mouthIndexes = indexesOf(kMouthShapes);
+    eyeIndexes = indexesOf(kEyeShapes);
+    vowelIndexes = indexesOf(kVowelShapes);
+    anim = GetComponentInChildren<Animator>(true);
+    // A model from a modelling tool brings no animator: its root gets the date's own.
+    if (!anim) anim = gameObject()->AddComponent<Animator>();
+    if (!anim->runtimeController()) {
+      anim->SetController(AnimatorController::Find(kBodyController));
+    }
+    if (anim) anim->SetEnabled(false);
+    lookAt = GetComponentInChildren<LookAtHead>(true);
+  }
+  m_isInitialized = true;
+}
+
+void Controller::PlayMotion(const std::string& motionName, float fadeTime) {
+  motionStep.Stop();
+  if (isNoModel) return;
+  const Shared<const AnimationClip> clip = FindMotion(motionName);
+  if (!clip || !anim || !anim->runtimeController()) return;
+  motionStarted = true;
+  motionStep = RoomDateCoroutineManager::Run(MotionStep(clip, fadeTime));
+}
+
+Step Controller::MotionStep(Shared<const AnimationClip> clip, float fadeTime) {
+  const Ref<Controller> self = this;
+  anim->SetEnabled(true);
+  anim->speed = 1;
+  AnimatorOverrideController table(anim->runtimeController());
+  table.Set(PlaceholderName(stateIndex), clip);
+  anim->SetController(table.controller());
+  if (fadeTime != 0) {
+    anim->CrossFadeInFixedTime(StateName(stateIndex), fadeTime, 0);
+  } else {
+    anim->Play(StateName(stateIndex), 0, 0);
+  }
+  isMotion = true;
+  stateIndex = 1 - stateIndex;
+  for (float elapsed = 0; elapsed < clip->length; elapsed += Time::deltaTime()) {
+    co_await NextFrame();
+    if (!self) co_return;
+  }
+  isMotion = false;
+  if (charaData) charaData->isFirstMotionEnd = true;
+}
+
+void Controller::PreMotion(const std::string& motionName) {
+  const Shared<const AnimationClip> clip = isNoModel ? nullptr : FindMotion(motionName);
+  if (!clip || !anim || !anim->runtimeController()) return;
+  anim->SetEnabled(true);
+  anim->speed = 0;
+  AnimatorOverrideController table(anim->runtimeController());
+  table.Set(PlaceholderName(stateIndex), clip);
+  anim->SetController(table.controller());
+  anim->Play(StateName(stateIndex), 0, 0);
+  stateIndex = 1 - stateIndex;
+}
+
+Step Controller::PreMotionMove() {
+  const Ref<Controller> self = this;
+  if (isNoModel || !anim) co_return;
+  anim->speed = 0.1f;
+  co_await NextFrame();
+  if (self && anim) anim->speed = 0;
+}
+
+void Controller::MotionPause(bool isPause) {
+  if (anim) anim->speed = isPause ? 0 : 1;
+}
+
+void Controller::PlayVoice(const std::string& voiceName) {
+  voiceId = voiceName;
+  ::Sound::Manager::PlayVoice(voiceName, true);
+}
+
+bool Controller::IsVoice() const {
+  return !voiceId.empty() && ::Sound::Manager::IsPlayVoice(voiceId);
+}
+
+void Controller::AdoptVoice(const Controller& speaker) { voiceId = speaker.voiceId; }
+
+void Controller::LipSyncStart() {
+  if (isNoModel || vowelIndexes.empty() || vowelIndexes[0] < 0 || lipStep.IsRunning()) return;
+  lipStep = RoomDateCoroutineManager::Run(LipSyncStep());
+}
+
+Step Controller::LipSyncStep() {
+  const Ref<Controller> self = this;
+  isLip = true;
+  do {
+    if (gameObject()->activeInHierarchy()) {
+      const VowelAmounts vowels = VoiceVowels();
+      SetVowels({vowels.a, vowels.i, vowels.u, vowels.e, vowels.o});
+    }
+    co_await NextFrame();
+    if (!self) co_return;
+  } while (IsVoice());
+  LipSyncStop();
+}
+
+void Controller::LipSyncStop() {
+  if (!isLip && !isLipsyncNoLink) return;
+  isLip = false;
+  isLipsyncNoLink = false;
+  lipStep.Stop();
+  SetMouth(0);
+}
+
+Step Controller::LipSyncNotSyncVoice() {
+  const Ref<Controller> self = this;
+  if (isNoModel || isLip || isLipsyncNoLink || vowelIndexes.empty() || vowelIndexes[0] < 0)
+    co_return;
+  isLipsyncNoLink = true;
+  // Opens and closes at a talking pace while the voice it follows sounds.
+  constexpr float kFlapSeconds = 0.12f;
+  float phase = 0;
+  while (self && isLipsyncNoLink && !isLip && IsVoice()) {
+    phase += Time::deltaTime();
+    SetMouth(std::fmod(phase, 2 * kFlapSeconds) < kFlapSeconds ? 1.f : 0.3f);
+    co_await NextFrame();
+  }
+  if (!self) co_return;
+  isLipsyncNoLink = false;
+  if (!isLip) SetMouth(0);
+}
+
+void Controller::SetMouth(float open) { SetVowels({open, 0, 0, 0, 0}); }
+
+void Controller::SetVowels(std::array<float, 5> amounts) {
+  if (!m_face) return;
+  for (size_t i = 0; i < vowelIndexes.size() && i < amounts.size(); ++i) {
+    if (vowelIndexes[i] >= 0) {
+      m_face->SetBlendShapeWeight(vowelIndexes[i], std::clamp(amounts[i], 0.f, 1.f) * kFullShape);
+    }
+  }
+}
+
+void Controller::FacialChange(int next) {
+  facialStep.Stop();
+  if (isNoModel || !m_face || next < 0 || next >= kFacialCount) return;
+  facialStep = RoomDateCoroutineManager::Run(FacialStep(next));
+}
+
+Step Controller::FacialStep(int next) {
+  const Ref<Controller> self = this;
+  for (;;) {
+    const float step = kFacialRate * Time::deltaTime();
+    const bool face = MoveGroup(m_face, faceIndexes, next, step);
+    const bool mouth = isLip || MoveGroup(m_face, mouthIndexes, next, step);
+    const bool eyes = MoveGroup(m_face, eyeIndexes, next, step);
+    if (face && mouth && eyes) co_return;
+    co_await NextFrame();
+    if (!self || !m_face) co_return;
+  }
+}
+
+void Controller::FacialReset() {
+  if (!m_face) return;
+  for (const auto* group : {&faceIndexes, &mouthIndexes, &eyeIndexes}) {
+    for (const int shape : *group) {
+      if (shape >= 0) m_face->SetBlendShapeWeight(shape, 0);
+    }
+  }
+}
+
+bool Controller::isLookAt() const { return static_cast<bool>(lookAt); }
+
+Ref<Transform> Controller::LookAtGetTarget() const { return lookAt ? lookAt->target : nullptr; }
+
+void Controller::LookAtSetTarget(const Ref<Transform>& target) {
+  if (lookAt) lookAt->target = target;
+}
+
+void Controller::ResetBoneCloth() {
+  for (const Ref<BoneCloth>& cloth : GetComponentsInChildren<BoneCloth>(true)) cloth->Reset();
+}
+
+void Controller::In() {
+  if (isNoModel || gameObject()->activeSelf()) return;
+  if (charaData) charaData->isIn = true;
+  gameObject()->SetActive(true);
+}
+
+void Controller::Out() {
+  if (isNoModel || !gameObject()->activeSelf()) return;
+  if (charaData) charaData->isIn = false;
+  gameObject()->SetActive(false);
+}
+
+Ref<Transform> Controller::FxRoot() const {
+  const Ref<Transform> hips = FindLastNamed(transform(), "Hips");
+  return hips ? hips : transform();
+}
+
+Step Controller::CreateFxAppearance(Ref<GameObject> templ) {
+  if (isNoModel || !templ) co_return;
+  const Ref<GameObject> effect = Instantiate(templ, FxRoot());
+  const Ref<Animation> player = effect->GetComponent<Animation>();
+  while (player && player->isPlaying()) co_await NextFrame();
+  if (effect) Destroy(effect);
+}
+
+Step Controller::CreateFxExit(Ref<GameObject> templ) {
+  if (isNoModel || !templ) co_return;
+  const Ref<Transform> root = FxRoot();
+  const Ref<GameObject> effect = Instantiate(templ, transform()->parent());
+  effect->transform()->SetPosition(root->position());
+  effect->transform()->SetRotation(root->rotation());
+  const Ref<Animation> player = effect->GetComponent<Animation>();
+  while (player && player->isPlaying()) co_await NextFrame();
+  if (effect) Destroy(effect);
+}
+
+}  // namespace TAVRO::RoomDate

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/behaviour/behaviour_base.h"
+#include "engine/anim/animator.h"
+#include "room_date/script/room_date_data.h"
+
+namespace engine {
+class SkinnedMeshRenderer;
+class LookAtHead;
+}  // namespace engine
+
+namespace TAVRO::RoomDate {
+
+/// One date character: body motions on two animator states whose clips are swapped in turn, a
+/// voice, the mouth, faces blended through named shapes of the face mesh, and head look-at. Without
+/// a model (`isNoModel`) it still speaks, and does nothing else.
+class RoomDateCharacterController : public BehaviourBase {
+ public:
+  static constexpr int kFacialCount = 10;
+
+  void Init(Shared<Data::Character::Data> data);
+  void SetData(Shared<Data::Character::Data> data) { charaData = std::move(data); }
+  bool IsInitialized() const { return m_isInitialized; }
+  const Shared<Data::Character::Data>& CharaData() const { return charaData; }
+
+  void PlayMotion(const std::string& motionName, float fadeTime);
+  void PreMotion(const std::string& motionName);
+  Step PreMotionMove();
+  bool IsPlayMotion() const { return motionStarted && isMotion; }
+  void MotionPause(bool isPause);
+
+  void PlayVoice(const std::string& voiceName);
+  bool IsVoice() const;
+  /// Shares another character's voice: this mouth then follows that voice.
+  void AdoptVoice(const RoomDateCharacterController& speaker);
+  void LipSyncStart();
+  void LipSyncStop();
+  Step LipSyncNotSyncVoice();
+  void FacialChange(int next);
+  void FacialReset();
+
+  bool isLookAt() const;
+  Ref<Transform> LookAtGetTarget() const;
+  void LookAtSetTarget(const Ref<Transform>& target);
+  /// Puts every spring of the model back at rest, as a character that has just been placed.
+  void ResetBoneCloth();
+
+  void In();
+  void Out();
+  Step CreateFxAppearance(Ref<GameObject> templ);
+  Step CreateFxExit(Ref<GameObject> templ);
+
+  bool isNoModel = false;
+
+ private:
+  Step MotionStep(Shared<const AnimationClip> clip, float fadeTime);
+  Step LipSyncStep();
+  Step FacialStep(int next);
+  void SetMouth(float open);
+  /// The five vowels, a i u e o, each 0 to 1.
+  void SetVowels(std::array<float, 5> amounts);
+  Ref<Transform> FxRoot() const;
+
+  Shared<Data::Character::Data> charaData;
+  Ref<Animator> anim;
+  Ref<SkinnedMeshRenderer> m_face;
+  Ref<LookAtHead> lookAt;
+  std::vector<int> faceIndexes;
+  std::vector<int> mouthIndexes;
+  std::vector<int> eyeIndexes;
+  std::vector<int> vowelIndexes;
+  std::string voiceId;
+  int stateIndex = 0;
+  bool isMotion = false;
+  bool motionStarted = false;
+  bool isLip = false;
+  bool isLipsyncNoLink = false;
+  bool m_isInitialized = false;
+  Coroutine motionStep;
+  Coroutine lipStep;
+  Coroutine facialStep;
+  FIELDS(RoomDateCharacterController, isNoModel)
+};
+
+}  // namespace TAVRO::RoomDate

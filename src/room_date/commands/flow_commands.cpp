@@ -1,0 +1,221 @@
+// Branches, jumps, parameters, bond points, sub-scripts and waits.
+#include "data/characters/character_manager.h"
+#include "data/play_saves/scenario_save_data_manager.h"
+#include "engine/input/input.h"
+#include "net/api/scenario.h"
+#include "room_date/commands/base.h"
+#include "room_date/engine/date_random.h"
+#include "room_date/engine/main.h"
+#include "scenario/script/script_args.h"
+#include "scenario/stage/bond_popup.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace TAVRO::RoomDate::Commands {
+namespace {
+
+using Adv::IfCondition;
+using Common::Loading::LoadingManager;
+
+/// Scripts name a parameter with one leading mark that is not part of its code.
+std::string DateParameterCode(const std::string& name) {
+  return name.empty() ? "" : name.substr(1);
+}
+
+IfCondition DateConditionOf(int value) {
+  return value >= 0 && value <= static_cast<int>(IfCondition::LEQ) ? static_cast<IfCondition>(value)
+                                                                   : IfCondition::None;
+}
+
+bool IsDateIfOr(const Command* cmd) { return cmd && cmd->commandName == "if_or"; }
+bool IsDateIfRow(const Command* cmd) {
+  return cmd && (cmd->commandName == "if" || cmd->commandName == "if_or");
+}
+
+/// A test of a parameter against a number. An "if" starts a chain and each "if_or" after it adds
+/// a test; the last row of the chain decides, the tests joined by or.
+class DateConditionRow : public Base {
+ protected:
+  ScriptData* AddTest(const Command& cmd, bool startsChain) {
+    const std::string code = DateParameterCode(ArgNext(cmd));
+    const int cond = ArgNextInt(cmd, 0);
+    const int num = ArgNextInt(cmd, 0);
+    ScriptData* script = Script();
+    if (!script || !roomDateData) return nullptr;
+    if (startsChain) main->Condition->Init(cmd.jumpId);
+    main->Condition->Add(roomDateData->parameterData.Get(code), DateConditionOf(cond), num);
+    return script;
+  }
+};
+
+class If : public DateConditionRow {
+ public:
+  void SetCommand(const Command& cmd) override {
+    ScriptData* script = AddTest(cmd, true);
+    if (!script) return;
+    const Command* next = script->NextCommand();
+    if (next && !IsDateIfOr(next)) main->Condition->Execute(*script);
+  }
+};
+ROOM_DATE_COMMAND("if", If)
+
+class IfOr : public DateConditionRow {
+ public:
+  void SetCommand(const Command& cmd) override {
+    ScriptData* script = AddTest(cmd, false);
+    if (!script) return;
+    const Command* next = script->NextCommand();
+    if (IsDateIfRow(script->PrevCommand()) && next && !IsDateIfOr(next)) {
+      main->Condition->Execute(*script);
+    }
+  }
+};
+ROOM_DATE_COMMAND("if_or", IfOr)
+
+class Else : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    if (ScriptData* script = Script()) script->JumpById(cmd.jumpId);
+  }
+};
+ROOM_DATE_COMMAND("else", Else)
+
+/// A row that only marks a place in the script.
+class DateMarker : public Base {
+ public:
+  void SetCommand(const Command& /*cmd*/) override {}
+};
+class Endif : public DateMarker {};
+ROOM_DATE_COMMAND("endif", Endif)
+class Label : public DateMarker {};
+ROOM_DATE_COMMAND("label", Label)
+
+class Jump : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    const std::string label = ArgNext(cmd);
+    if (ScriptData* script = Script()) script->JumpByLabel(label, "label", 0);
+  }
+};
+ROOM_DATE_COMMAND("jump", Jump)
+
+class SetParameter : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    const std::string name = ArgNext(cmd);
+    const std::string value = ArgNext(cmd);
+    if (!main->PlaySetting || !roomDateData) return;
+    if (const auto number = Adv::ParseInt(value)) {
+      roomDateData->parameterData.Set(DateParameterCode(name), *number, 0);
+    }
+  }
+};
+ROOM_DATE_COMMAND("set_parameter", SetParameter)
+
+class SetRandamParameter : public Base {
+ public:
+  void SetCommand(const Command& cmd) override {
+    const std::string name = ArgNext(cmd);
+    const std::string value = ArgNext(cmd);
+    if (!main->PlaySetting || !roomDateData) return;
+    // A range of one or none, or a negative one, draws 0.
+    if (const auto range = Adv::ParseInt(value)) {
+      const int drawn = *range > 1 ? DateRandom::Range(0, *range) : 0;
+      roomDateData->parameterData.Set(DateParameterCode(name), drawn, 0);
+    }
+  }
+};
+ROOM_DATE_COMMAND("set_randam_parameter", SetRandamParameter)
+
+/// Grants the bond points of one check point, once.
+class SetCharaBond : public Base {
+ public:
+  static constexpr int kCheckPointSlot = 5;
+
+  void SetCommand(const Command& cmd) override {
+    const std::string strCharaId = ArgNext(cmd);
+    const std::string num = ArgNext(cmd);
+    checkPoint = cmd.args[kCheckPointSlot];
+    if (!Adv::ParseInt(num)) return;
+    int charaNo = 0;
+    if (strCharaId.starts_with('C')) {
+      const auto record = roomDateData ? roomDateData->character.Get(strCharaId) : nullptr;
+      if (!record) return;
+      charaNo = record->charaNo;
+    } else if (const auto parsed = Adv::ParseInt(strCharaId)) {
+      charaNo = *parsed;
+    } else {
+      return;
+    }
+    charaData = TAVRO::Data::CharacterManager::GetByNo(charaNo);
+  }
+
+  Step Exec() override {
+    using TAVRO::Data::ScenarioSaveDataManager;
+    if (!charaData || charaData->CharaId() < 1) co_return;
+    const int charaId = charaData->CharaId();
+    const std::string code = main->scenarioCode;
+    const auto lp = ScenarioSaveDataManager::GetLpPoint(code, checkPoint);
+    if (!lp || lp->is_get != 0) co_return;
+    const int lpBefore = charaData->Lp();
+    const int relativeBefore = charaData->RelativeLp();
+    const int levelBefore = charaData->Ll();
+    auto request = New<Network::Api::ScenarioLpPoint>();
+    request->post_data.lp_point_id = lp->id;
+    request->post_data.character_id = charaId;
+    co_await request->Send(false);
+    // A refused grant is neither shown nor marked: the next play may claim it again.
+    if (request->Status != Network::Status::Success ||
+        !request->response_data->api_status.Is(Network::AppStatus::Success)) {
+      co_return;
+    }
+    if (const auto saved = ScenarioSaveDataManager::GetLpPoint(code, checkPoint)) saved->is_get = 1;
+    if (const auto now = TAVRO::Data::CharacterManager::GetById(charaId)) {
+      co_await Adv::BondPopup::Show(charaId, now->Lp() - lpBefore, relativeBefore, levelBefore);
+    }
+  }
+
+ private:
+  std::string checkPoint;
+  Shared<TAVRO::Data::CharaData> charaData;
+};
+ROOM_DATE_COMMAND("set_chara_bond", SetCharaBond)
+
+class ExecScript : public Base {
+ public:
+  void SetCommand(const Command& cmd) override { scenarioCode = ArgNext(cmd); }
+  Step Exec() override { co_await OnHost(main->PlaySubscript(scenarioCode)); }
+
+ private:
+  std::string scenarioCode;
+};
+ROOM_DATE_COMMAND("exec_script", ExecScript)
+
+class Wait : public Base {
+ public:
+  void SetCommand(const Command& cmd) override { sec = ArgNextFloat(cmd, 0); }
+  Step Exec() override { co_await OnHost(main->WaitForSeconds(sec)); }
+
+ private:
+  float sec = 0;
+};
+ROOM_DATE_COMMAND("wait", Wait)
+
+/// Until a finger or the mouse is down, counted from the second frame: a touch held from before
+/// ends it then.
+class WaitTap : public Base {
+ public:
+  void SetCommand(const Command& /*cmd*/) override {}
+  Step Exec() override {
+    const Ref<Main> engine = main;
+    co_await NextFrame();
+    while (engine && !engine->IsCommandAbort()) {
+      const bool paused = engine->PlaySetting && engine->PlaySetting->IsPause();
+      if (!paused && (Input::GetMouseButton() || Input::touchCount() > 0)) co_return;
+      co_await NextFrame();
+    }
+  }
+};
+ROOM_DATE_COMMAND("wait_tap", WaitTap)
+
+}  // namespace
+}  // namespace TAVRO::RoomDate::Commands

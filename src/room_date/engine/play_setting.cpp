@@ -1,0 +1,22 @@
+#include "room_date/engine/play_setting.h"
+
+#include "content/sound/sound_manager.h"
+#include "room_date/chara/character_manager.h"
+#include "room_date/room/ui_controller_base.h"
+
+namespace TAVRO::RoomDate {
+
+void PlaySetting::SetPause(bool pause) {
+  if (isPause == pause) return;
+  isPause = pause;
+  if (const Ref<AudioSource> voice = ::Sound::Manager::CurrentVoiceSource()) {
+    if (pause) {
+      voice->Pause();
+    } else {
+      voice->UnPause();
+    }
+  }
+  if (uiController && charaManager) charaManager->MotionPause(pause);
+}
+
+}  // namespace TAVRO::RoomDate

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/ui_base.h"
+#include "engine/anim/animation.h"
+#include "room_date/data/room_date_records.h"
+
+namespace TAVRO::RoomDate::MemoryBox {
+class RoomDateMemoryBoxUI;
+}
+
+namespace TAVRO::RoomDate::Map {
+
+class RoomDateMapPointPinUI;
+class RoomDateMapFootUI;
+
+/// The map's screen: the floors with their pin points and badges, the buttons, and the pins and
+/// foot marks it makes on request.
+class RoomDateMapUI : public UIBase {
+ public:
+  using FootMark = Network::Response::MasterRoomDateFootMark::List;
+
+  void Init(Action<> goHome, Action<> returnAction);
+  std::vector<int> SetPin(const Records::MasterRoom& masterRoom,
+                          const Records::MasterLocation& masterLocation, bool isRead,
+                          Action<> btnAct);
+  void SetFot(const FootMark& masterFoot, int character_id, bool isRandAnim);
+  void StartAnim() { PlayMap("Map_UI_Start"); }
+  void InAnim() { PlayMap("Map_UI_In"); }
+  void OutAnim() { PlayMap("Map_UI_Out"); }
+  bool IsAnim() const { return mapAnim && mapAnim->isPlaying(); }
+  void OpenMemory(bool isBack);
+
+ private:
+  void PlayMap(std::string_view clip);
+  void OpenMemoryFromButton();
+  int FloorPosition(int floorNo) const;
+
+  OptionalRef<Animation> mapAnim;
+  std::vector<Ref<Transform>> pinPosRoot;
+  std::vector<Ref<Transform>> pinPos;
+  std::vector<Ref<Transform>> footPos;
+  std::vector<Ref<GameObject>> noticeBadge;
+  OptionalRef<Button> backBtn;
+  OptionalRef<Button> homeBtn;
+  OptionalRef<Button> memoryBoxBtn;
+  OptionalRef<MemoryBox::RoomDateMemoryBoxUI> memoryBox;
+  Ref<RoomDateMapPointPinUI> pinPrefab;
+  std::vector<Ref<RoomDateMapFootUI>> footPrefab;
+  std::vector<int> indexList{1, 2};
+  FIELDS(RoomDateMapUI, mapAnim, pinPosRoot, pinPos, footPos, noticeBadge, backBtn, homeBtn,
+         memoryBoxBtn, memoryBox, pinPrefab, footPrefab)
+};
+
+/// One pin: a room with one to three icons, or a call with one; a peep mark and an unread badge.
+class RoomDateMapPointPinUI : public UIBase {
+ public:
+  std::vector<int> Init(const Records::MasterRoom& masterRoom, bool isRead, Action<> btnAct);
+
+ private:
+  Ref<Button> mapBtn;
+  OptionalRef<GameObject> noticeBadge;
+  OptionalRef<GameObject> markNozoki;
+  OptionalRef<GameObject> room;
+  std::vector<Ref<GameObject>> roomLooks;
+  std::vector<Ref<RawImage>> room01IconChara;
+  std::vector<Ref<RawImage>> room02IconChara;
+  std::vector<Ref<RawImage>> room03IconChara;
+  OptionalRef<GameObject> video;
+  OptionalRef<GameObject> video01;
+  OptionalRef<GameObject> video02;
+  OptionalRef<RawImage> video01IconChara;
+  OptionalRef<RawImage> video02IconChara;
+  FIELDS(RoomDateMapPointPinUI, mapBtn, noticeBadge, markNozoki, room, roomLooks, room01IconChara,
+         room02IconChara, room03IconChara, video, video01, video02, video01IconChara,
+         video02IconChara)
+};
+
+/// A character's foot marks walking about a floor, with the name of who walks.
+class RoomDateMapFootUI : public UIBase {
+ public:
+  void Init(int character_id);
+  /// Starts the clips at random points, so that two marks of a floor do not move in step.
+  void RandAnim();
+
+ private:
+  OptionalRef<RawImage> charaName;
+  OptionalRef<Animation> anim;
+  FIELDS(RoomDateMapFootUI, charaName, anim)
+};
+
+}  // namespace TAVRO::RoomDate::Map

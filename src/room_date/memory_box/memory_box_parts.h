@@ -1,0 +1,45 @@
+// A tab and a bar of the memory box.
+#pragma once
+
+#include "core/ui/ui_base.h"
+#include "room_date/data/room_date_records.h"
+
+namespace TAVRO::RoomDate::MemoryBox {
+
+/// A character's tab, or the all-characters one (id 0), with a badge for an unwatched date.
+class RoomDateMemoryBoxToggleUI : public UIBase {
+ public:
+  void Init(int charaId, bool isNotice, Action<int> select);
+  int CharaId() const { return charaId; }
+
+ private:
+  Ref<Toggle> toggle;
+  OptionalRef<Text> label;
+  OptionalRef<GameObject> noticeBadge;
+  int charaId = 0;
+  FIELDS(RoomDateMemoryBoxToggleUI, toggle, label, noticeBadge)
+};
+
+/// One date: its title, its characters, its marks, and a lock until it is obtained.
+class RoomDateMemoryBoxBarUI : public UIBase {
+ public:
+  void Init(const Records::MasterRoom& roomDate, bool isLock, Action<> sceneChange, bool isNotice);
+
+ private:
+  OptionalRef<Text> title;
+  OptionalRef<RawImage> bgIcon;
+  std::vector<Ref<RawImage>> charaIcons;
+  OptionalRef<RawImage> groupIcon;
+  OptionalRef<GameObject> markGroupVideo;
+  OptionalRef<GameObject> markVideo;
+  OptionalRef<GameObject> markAccident;
+  OptionalRef<GameObject> markItem;
+  OptionalRef<GameObject> lockObj;
+  OptionalRef<GameObject> noticeBadge;
+  OptionalRef<GameObject> markNozoki;
+  Ref<Button> btn;
+  FIELDS(RoomDateMemoryBoxBarUI, title, bgIcon, charaIcons, groupIcon, markGroupVideo, markVideo,
+         markAccident, markItem, lockObj, noticeBadge, markNozoki, btn)
+};
+
+}  // namespace TAVRO::RoomDate::MemoryBox

@@ -1,0 +1,102 @@
+#include "room_date/memory_box/sort_filter_modal.h"
+
+#include <algorithm>
+
+namespace TAVRO::RoomDate::MemoryBox {
+
+COMPONENT(RoomDate::MemoryBox::RoomDateMemoryBoxSortFilterModal)
+
+void RoomDateMemoryBoxSortFilterModal::init(std::vector<bool> _typeFilter,
+                                            std::vector<bool> _haveFilter, int _sort,
+                                            Decided decideAct) {
+  typeFilter = std::move(_typeFilter);
+  haveFilter = std::move(_haveFilter);
+  sort = _sort;
+  decideAction = std::move(decideAct);
+  SyncType();
+  SyncHave();
+  SyncSort();
+  SetButtonListener(resetBtn, {this, &RoomDateMemoryBoxSortFilterModal::ResetData});
+  SetButtonListener(decideBtn, {this, &RoomDateMemoryBoxSortFilterModal::Decide});
+  SetButtonListener(backBtn, {this, &RoomDateMemoryBoxSortFilterModal::Close});
+  if (anim) anim->Play("Wid_In");
+}
+
+std::vector<bool> RoomDateMemoryBoxSortFilterModal::FilterChange(std::vector<bool> data, int index,
+                                                                 bool isOn) {
+  if (index < 0 || index >= static_cast<int>(data.size())) return data;
+  data[index] = isOn;
+  if (isOn && index == 0) {
+    std::fill(data.begin() + 1, data.end(), false);
+  } else if (isOn) {
+    data[0] = false;
+  } else if (std::ranges::none_of(data, [](bool on) { return on; })) {
+    data[0] = true;
+  }
+  return data;
+}
+
+void RoomDateMemoryBoxSortFilterModal::SyncFilter(const std::vector<Ref<Toggle>>& toggles,
+                                                  std::vector<bool>& data,
+                                                  void (RoomDateMemoryBoxSortFilterModal::*again)()) {
+  for (size_t i = 0; i < toggles.size(); ++i) {
+    const Ref<Toggle>& toggle = toggles[i];
+    if (i >= data.size()) {
+      toggle->gameObject()->SetActive(false);
+      continue;
+    }
+    toggle->onValueChanged.RemoveAllListeners();
+    if (toggle->isOn() != data[i]) toggle->SetIsOnWithoutNotify(data[i]);
+    const int index = static_cast<int>(i);
+    toggle->onValueChanged.AddListener({this, [this, &data, index, again](bool on) {
+                                          data = FilterChange(data, index, on);
+                                          (this->*again)();
+                                        }});
+  }
+}
+
+void RoomDateMemoryBoxSortFilterModal::SyncSort() {
+  for (size_t i = 0; i < sortTgl.size(); ++i) {
+    const Ref<Toggle>& toggle = sortTgl[i];
+    toggle->onValueChanged.RemoveAllListeners();
+    const bool on = static_cast<int>(i) == sort;
+    if (toggle->isOn() != on) toggle->SetIsOnWithoutNotify(on);
+    const int index = static_cast<int>(i);
+    toggle->onValueChanged.AddListener({this, [this, index](bool isOn) {
+                                          sort = SortChange(sort, index, isOn);
+                                          SyncSort();
+                                        }});
+  }
+}
+
+void RoomDateMemoryBoxSortFilterModal::ResetData() {
+  std::fill(typeFilter.begin(), typeFilter.end(), false);
+  std::fill(haveFilter.begin(), haveFilter.end(), false);
+  if (!typeFilter.empty()) typeFilter[0] = true;
+  if (!haveFilter.empty()) haveFilter[0] = true;
+  sort = 0;
+  SyncType();
+  SyncHave();
+  SyncSort();
+}
+
+void RoomDateMemoryBoxSortFilterModal::Decide() {
+  if (closing) return;
+  if (decideAction) decideAction(typeFilter, haveFilter, sort);
+  StartCoroutine(CloseProc());
+}
+
+void RoomDateMemoryBoxSortFilterModal::Close() {
+  if (!closing) StartCoroutine(CloseProc());
+}
+
+Step RoomDateMemoryBoxSortFilterModal::CloseProc() {
+  const Ref<RoomDateMemoryBoxSortFilterModal> self = this;
+  closing = true;
+  if (anim && anim->Play("Wid_Out")) {
+    while (self && anim && anim->isPlaying()) co_await NextFrame();
+  }
+  if (self) Destroy(gameObject());
+}
+
+}  // namespace TAVRO::RoomDate::MemoryBox

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/ui_base.h"
+#include "engine/anim/animation.h"
+
+namespace TAVRO::RoomDate::MemoryBox {
+
+/// The memory box's sort and filter dialog: kinds of date, obtained or not, and the order. "All"
+/// excludes the rest of its group, a group is never left empty, and changes hold only on decide.
+class RoomDateMemoryBoxSortFilterModal : public UIBase {
+ public:
+  using Decided = Action<std::vector<bool>, std::vector<bool>, int>;
+
+  void init(std::vector<bool> _typeFilter, std::vector<bool> _haveFilter, int _sort, Decided decideAct);
+  static std::vector<bool> FilterChange(std::vector<bool> data, int index, bool isOn);
+  static int SortChange(int data, int index, bool isOn) { return isOn ? index : data; }
+  void ResetData();
+  void Decide();
+  void Close();
+
+ private:
+  void SyncType() { SyncFilter(typeFilterTgl, typeFilter, &RoomDateMemoryBoxSortFilterModal::SyncType); }
+  void SyncHave() { SyncFilter(haveFilterTgl, haveFilter, &RoomDateMemoryBoxSortFilterModal::SyncHave); }
+  void SyncFilter(const std::vector<Ref<Toggle>>& toggles, std::vector<bool>& data,
+                  void (RoomDateMemoryBoxSortFilterModal::*again)());
+  void SyncSort();
+  Step CloseProc();
+
+  OptionalRef<Animation> anim;
+  std::vector<Ref<Toggle>> typeFilterTgl;
+  std::vector<Ref<Toggle>> haveFilterTgl;
+  std::vector<Ref<Toggle>> sortTgl;
+  OptionalRef<Button> resetBtn;
+  OptionalRef<Button> decideBtn;
+  OptionalRef<Button> backBtn;
+  std::vector<bool> typeFilter;
+  std::vector<bool> haveFilter;
+  int sort = 0;
+  Decided decideAction;
+  bool closing = false;
+  FIELDS(RoomDateMemoryBoxSortFilterModal, anim, typeFilterTgl, haveFilterTgl, sortTgl, resetBtn,
+         decideBtn, backBtn)
+};
+
+}  // namespace TAVRO::RoomDate::MemoryBox

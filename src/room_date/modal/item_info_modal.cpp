@@ -1,0 +1,123 @@
+#include "room_date/modal/item_info_modal.h"
+
+#include <algorithm>
+
+#include "core/time/game_timer.h"
+#include "net/api/shop.h"
+#include "net/response_cache.h"
+#include "room_date/present/present_ui.h"
+#include "room_date/ui/date_pictures.h"
+
+namespace TAVRO::RoomDate::Modal {
+namespace {
+
+constexpr Color kSentColor{1, 47 / 255.f, 47 / 255.f, 1};
+
+}  // namespace
+
+COMPONENT(RoomDate::Modal::RoomDateItemInfoModal)
+COMPONENT(RoomDate::Modal::RoomDateItemInfoBar)
+
+Shared<RoomDateItemInfoModal::Lineup> RoomDateItemInfoModal::SearchLineup(
+    const Records::MasterItem& roomItem, bool& isMaster) {
+  isMaster = false;
+  const auto shops = Network::ResponseCache::Get<Network::Api::ShopGetList>();
+  Shared<Lineup> latest;
+  for (const auto& master : Network::ResponseCache::Tables().master_shop.list) {
+    for (const auto& lineup : master->lineup) {
+      if (!lineup->reward_item.Any([&](auto& r) { return r->item_id == roomItem.item_id; })) continue;
+      isMaster = true;
+      const auto owned = shops && shops->shop ? shops->GetShop(master->shop_id) : nullptr;
+      const auto shown = owned ? owned->Get(lineup->lineup_id) : nullptr;
+      if (shown && shown->IsDisplay() && (!latest || shown->Close() > latest->Close())) latest = shown;
+    }
+  }
+  return latest;
+}
+
+void RoomDateItemInfoModal::OutOfPeriod() {
+  SetActive(limitObj, true);
+  SetText(limit01Text, "交換期間外");
+  if (limit02Text) SetActive(limit02Text->gameObject(), false);
+  SetActive(clockLimitObj, false);
+}
+
+void RoomDateItemInfoModal::ShowPeriod(const Records::MasterItem& roomItem) {
+  bool isMaster = false;
+  const Shared<Lineup> lineup = SearchLineup(roomItem, isMaster);
+  if (!lineup) {
+    if (isMaster) {
+      OutOfPeriod();
+    } else {
+      SetActive(limitObj, false);
+    }
+    return;
+  }
+  if (lineup->close.empty()) {
+    SetActive(limitObj, false);
+    return;
+  }
+  // Both the end of the sale and the days left are counted on the server's clock.
+  const DateTime now = App::GameTimer::Now();
+  if (lineup->Close() < now) {
+    OutOfPeriod();
+    return;
+  }
+  SetActive(limitObj, true);
+  SetText(limit01Text, "入手可能期間");
+  if (limit02Text) SetActive(limit02Text->gameObject(), true);
+  SetText(limit02Text, fmt::format("あと{}日", (lineup->Close() - now).Days()));
+  SetActive(clockLimitObj, true);
+}
+
+void RoomDateItemInfoModal::Init(Shared<Records::MasterItem> roomItem, Action<int, int> select) {
+  SetButtonListener(backBtn, {this, &RoomDateItemInfoModal::StartClose});
+  SetButtonListener(blackFilter, {this, &RoomDateItemInfoModal::StartClose});
+  const int count = Records::OwnedCount(roomItem->item_id);
+  const auto item = Network::ResponseCache::GetMasterItem(roomItem->item_id);
+  SetText(textItemName, item ? item->title : "");
+  SetText(textItemInfo, item ? item->detail : "");
+  SetText(textItemHave, fmt::format("( 所持数: {} )", count));
+  ShowPeriod(*roomItem);
+  barPrefab->gameObject()->SetActive(false);
+  for (const auto& entry : roomItem->character) {
+    const Ref<RoomDateItemInfoBar> bar = Instantiate(barPrefab, barRoot);
+    bar->gameObject()->name = fmt::format("GiveTo{}", entry->character_id);
+    bar->gameObject()->SetActive(true);
+    const bool sent = Present::RoomDatePresentUI::IsPresentEnd(*roomItem, entry->character_id);
+    bar->Init(roomItem->item_id, entry->character_id, sent, count > 0, select,
+              {this, &RoomDateItemInfoModal::StartClose});
+    barList.push_back(bar);
+  }
+  if (anim) anim->Play("Wid_In");
+}
+
+void RoomDateItemInfoModal::StartClose() {
+  if (!closing) StartCoroutine(Close());
+}
+
+Step RoomDateItemInfoModal::Close() {
+  const Ref<RoomDateItemInfoModal> self = this;
+  closing = true;
+  if (anim && anim->Play("Wid_Out")) {
+    while (self && anim && anim->isPlaying()) co_await NextFrame();
+  }
+  if (self) Destroy(gameObject());
+}
+
+void RoomDateItemInfoBar::Init(int itemId, int charaId, bool isSend, bool isHave,
+                               Action<int, int> select, Action<> close) {
+  if (const Ref<Texture> icon = DatePictures::CharaIcon(charaId)) SetTexture(charaIcon, icon);
+  SetText(text, isSend ? "贈り済" : "贈る");
+  if (isSend) SetColor(text, kSentColor);
+  SetActive(disabled, !isHave || isSend);
+  SetActive(markComp, isSend);
+  btn->onClick.RemoveAllListeners();
+  if (!isHave || isSend) return;
+  btn->onClick.AddListener({this, [select, close, itemId, charaId] {
+                              if (select) select(itemId, charaId);
+                              if (close) close();
+                            }});
+}
+
+}  // namespace TAVRO::RoomDate::Modal

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/ui/ui_base.h"
+#include "room_date/data/room_date_records.h"
+
+namespace TAVRO::RoomDate::Present {
+
+/// One present item: its count, its marks, and, owned and not used up, a hold that lifts the item
+/// so that it can be dragged out of the panel and given.
+class RoomDatePresentBarUI : public UIBase {
+ public:
+  static constexpr float longPressIntervalSeconds = 0.2f;
+  /// Degrees from vertical within which a moving press belongs to the list.
+  static constexpr float swipeAxisVertical = 45;
+  static constexpr float kMoveSlop = 20;
+
+  void Init(Shared<Records::MasterItem> roomItem, int charaID, bool isPickup, bool isPresentEnd,
+            Action<int, int> presentAct, Action<> openItemModal, float border,
+            Action<bool> grabAction);
+  void GrabItemSet();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OnDown();
+  Step LongPressCheck();
+  Step GrabItem();
+  static Vec2 PointerPosition();
+
+  OptionalRef<GameObject> baseObj;
+  OptionalRef<Transform> itemIcon;
+  Ref<Button> btn;
+  OptionalRef<Text> textNum;
+  OptionalRef<RawImage> charaIcon;
+  OptionalRef<GameObject> disabled;
+  OptionalRef<GameObject> markPickup;
+  OptionalRef<GameObject> markComp;
+  OptionalRef<GameObject> markInfo;
+  OptionalRef<GameObject> handPrefab;
+  OptionalRef<EventTrigger> trigger;
+
+  bool isPressing = false;
+  int itemId = 0;
+  int charaId = 0;
+  Action<int, int> act;
+  Action<> openModal;
+  float borderX = 0;
+  Ref<RoomDatePresentBarUI> grabObj;
+  Action<bool> grabAct;
+  FIELDS(RoomDatePresentBarUI, baseObj, itemIcon, btn, textNum, charaIcon, disabled, markPickup,
+         markComp, markInfo, handPrefab, trigger)
+};
+
+}  // namespace TAVRO::RoomDate::Present

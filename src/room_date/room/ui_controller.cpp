@@ -1,0 +1,197 @@
+#include "room_date/room/ui_controller.h"
+
+#include "core/app/app_scene_manager.h"
+#include "room_date/memory_box/memory_box_ui.h"
+#include "room_date/modal/chara_select_modal.h"
+#include "room_date/present/present_ui.h"
+#include "room_date/room/fade_manager.h"
+#include "room_date/room/room_date_main.h"
+#include "room_date/room/serif_ui.h"
+#include "ui_common/header/title_base.h"
+#include "ui_common/modal/modal_common.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::RoomDate {
+namespace {
+
+constexpr std::string_view kPresentAskText =
+    "2人キリの時にしか上げられないけど\nそのキャラを呼び出す？";
+
+}  // namespace
+
+COMPONENT(RoomDate::RoomDateUIController)
+
+void RoomDateUIController::Start() {
+  RoomDateUIControllerBase::Start();
+  if (memoryBox) SetButtonListener(memoryBoxBtn, {this, [this] { OpenMemoryBox(false); }});
+  SetButtonListener(hideBtn, {this, &RoomDateUIController::Hide});
+  SetButtonListener(uiOnBtn, {this, &RoomDateUIController::Show});
+  SetButtonListener(presentBtn, {this, &RoomDateUIController::OpenPresentCheck});
+  SetButtonListener(charaChangeBtn, {this, &RoomDateUIController::OpenCharaChangeModal});
+  SetButtonListener(charaChangeBtn_present, {this, &RoomDateUIController::OpenCharaChangeModal_Present});
+  SetToggleListener(menuToggle, {this, &RoomDateUIController::OnMenuToggle});
+}
+
+void RoomDateUIController::Hide() {
+  SetActive(dateMenu, false);
+  SetActive(headerUI, false);
+  SetActive(uiOn, true);
+  RoomDateUIControllerBase::Hide();
+}
+
+void RoomDateUIController::Show() {
+  SetActive(dateMenu, true);
+  SetActive(headerUI, true);
+  SetActive(uiOn, false);
+  RoomDateUIControllerBase::Show();
+}
+
+void RoomDateUIController::BeforeShare() {
+  SetActive(dateMenu, false);
+  SetActive(headerUI, false);
+}
+
+void RoomDateUIController::AfterShare() {
+  SetActive(dateMenu, true);
+  SetActive(headerUI, true);
+}
+
+void RoomDateUIController::HeaderInit(Action<> goHome, Action<> returnAction, SceneId sceneId,
+                                      std::string titleName) {
+  goHomeAct = std::move(goHome);
+  returnAct = std::move(returnAction);
+  if (title) {
+    title->SetTitle(std::move(titleName));
+    title->SetBackAppMode(SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(sceneId),
+                          {this, &RoomDateUIController::OnBack}, false);
+    title->SetNozoki(false);
+  }
+  SetButtonListener(homeBtn, goHomeAct, true);
+}
+
+void RoomDateUIController::OnBack() {
+  if (backAct) {
+    const Action<> once = backAct;
+    backAct = nullptr;
+    once();
+    return;
+  }
+  if (onLeave) onLeave();
+  if (returnAct) returnAct();
+}
+
+void RoomDateUIController::PlayMenu(bool on) {
+  if (!menuAnim) return;
+  const std::string_view kind = isAccidentMenu ? "Menu_ADV" : "Menu_ADV2";
+  menuAnim->Play(fmt::format("{}_{}", kind, on ? "In" : "Out"));
+}
+
+void RoomDateUIController::OnMenuToggle(bool on) { PlayMenu(on); }
+
+void RoomDateUIController::SetPeep() {
+  SetActive(markEvent, false);
+  SetActive(dateMenu, true);
+  SetActive(headerUI, true);
+  SetActive(uiOn, false);
+  if (serifUI) serifUI->gameObject()->SetActive(false);
+  isAccidentMenu = false;
+  if (menuToggle && menuToggle->isOn()) menuToggle->SetIsOn(false);
+}
+
+void RoomDateUIController::SetAccident(bool isOn) {
+  SetActive(dateMenu, !isOn);
+  SetActive(headerUI, !isOn);
+  SetActive(markEvent, isOn);
+  const bool wasOn = menuToggle && menuToggle->isOn();
+  isAccidentMenu = isOn;
+  if (!isOn && wasOn && menuAnim) menuAnim->Play("Menu_ADV_Out");
+}
+
+void RoomDateUIController::SetMemoryUi(bool isOn) {
+  SetActive(dateMenu, !isOn);
+  SetActive(markMemory, isOn);
+}
+
+void RoomDateUIController::SetAccidentMarkByMemory(bool isOn) { SetActive(markEvent_Memory, isOn); }
+
+void RoomDateUIController::SetPresentActionUI(bool isOn) {
+  SetActive(dateMenu, !isOn);
+  if (isOn && roomAnim) {
+    roomAnim->Rewind();
+    roomAnim->Play("Room_In");
+  }
+}
+
+void RoomDateUIController::OpenMemoryBox(bool isBack) {
+  if (!memoryBox) return;
+  memoryBox->gameObject()->SetActive(true);
+  memoryBox->Init(nullptr, false, isMap, isBack, camera);
+  memoryBox->SetSameSceneChange(sameSceneChangeAct_memoryBox);
+}
+
+void RoomDateUIController::BackChangeMemory(Action<> act) {
+  backAct = {this, [this, act] {
+               BackMemory();
+               if (act) act();
+             }};
+}
+
+void RoomDateUIController::OpenPresentCheck() {
+  const auto& here = *RoomDateMain::Statics().charaId;
+  if (here.size() < 2) {
+    OpenPresentUI();
+    return;
+  }
+  const Ref<::TAVRO::Modal::ModalCommon> dialog = ::TAVRO::Modal::ModalManager::Open2Button(
+      ::TAVRO::Modal::Size::L, "", std::string(kPresentAskText), "No", nullptr, "YES",
+      {this, &RoomDateUIController::OpenCharaChangeModal});
+  if (dialog) {
+    dialog->transform()->SetParent(getCanvas(), false);
+    dialog->transform()->SetLocalPosition(Vec3(0));
+    dialog->transform()->localScale = Vec3(1);
+  }
+}
+
+void RoomDateUIController::OpenPresentUI() {
+  if (!presentUI) return;
+  presentUI->gameObject()->SetActive(true);
+  SetActive(roomUI, false);
+  isPresentView = true;
+  const Action<> close{this, [this] {
+    presentUI->StartCoroutine(presentUI->Close({this, [this] {
+      SetActive(roomUI, true);
+      backAct = nullptr;
+      isPresentView = false;
+    }}));
+  }};
+  presentUI->endAction = close;
+  backAct = close;
+  const auto& here = *RoomDateMain::Statics().charaId;
+  presentUI->Init(here.empty() ? 0 : here.front(), presentAct,
+                  {this, [this] { return static_cast<bool>(openSelect); }});
+}
+
+Ref<Modal::RoomDateCharaSelectModal> RoomDateUIController::MakeCharaSelect(Action<int> picked) {
+  if (!charaSelectPrefab) return nullptr;
+  openSelect = Instantiate(Ref<Modal::RoomDateCharaSelectModal>(charaSelectPrefab), getCanvas());
+  openSelect->gameObject()->SetActive(true);
+  openSelect->Init(*RoomDateMain::Statics().charaId, std::move(picked));
+  return openSelect;
+}
+
+void RoomDateUIController::OpenCharaChangeModal() { MakeCharaSelect(charaChangeAct); }
+
+void RoomDateUIController::OpenCharaChangeModal_Present() {
+  MakeCharaSelect({this, [this](int id) {
+                     if (charaChangeAct) charaChangeAct(id);
+                     if (presentUI) {
+                       presentUI->Init(id, presentAct, {this, [this] { return static_cast<bool>(openSelect); }});
+                     }
+                   }});
+}
+
+Step RoomDateUIController::MsgOff() {
+  if (serifUI) co_await serifUI->SetActive(false);
+}
+
+}  // namespace TAVRO::RoomDate

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/animation.h"
+#include "room_date/room/ui_controller_base.h"
+
+namespace TAVRO::Common::Header {
+class TitleBase;
+}
+
+namespace TAVRO::RoomDate {
+
+class RoomDateFadeManager;
+namespace MemoryBox {
+class RoomDateMemoryBoxUI;
+}
+namespace Present {
+class RoomDatePresentUI;
+}
+namespace Modal {
+class RoomDateCharaSelectModal;
+}
+
+/// The room's screen: its menus and marks, hiding and showing the interface, the memory box,
+/// presents and the change of characters.
+class RoomDateUIController : public RoomDateUIControllerBase {
+ public:
+  void Hide() override;
+  void Show() override;
+  void BeforeShare() override;
+  void AfterShare() override;
+
+  void HeaderInit(Action<> goHome, Action<> returnAction, SceneId sceneId, std::string titleName);
+  void SetCharaChange(Action<int> action) { charaChangeAct = std::move(action); }
+  void SetPresentAct(Action<int, int> action) { presentAct = std::move(action); }
+  void SetSameSceneActMemoryBox(Action<> action) { sameSceneChangeAct_memoryBox = std::move(action); }
+  void SetPeep();
+  void SetAccident(bool isOn);
+  void SetMemoryUi(bool isOn);
+  void SetAccidentMarkByMemory(bool isOn);
+  void SetPresentActionUI(bool isOn);
+  void OpenMemoryBox(bool isBack);
+  void BackMemory() { OpenMemoryBox(true); }
+  /// The header's back ends the replay: the memory box opens again, then `act` runs.
+  void BackChangeMemory(Action<> act);
+  void OpenPresentCheck();
+  void OpenPresentUI();
+  void OpenCharaChangeModal();
+  void OpenCharaChangeModal_Present();
+  Step MsgOff();
+  Ref<RoomDateFadeManager> Fade() const { return fadeManager; }
+
+  bool isMap = false;
+  /// The present panel or its item dialog is open.
+  bool isPresentView = false;
+  /// Runs as the player leaves the room by the header's back.
+  Action<> onLeave;
+
+ protected:
+  void Start() override;
+
+ private:
+  void OnBack();
+  void OnMenuToggle(bool on);
+  void PlayMenu(bool on);
+  Ref<Modal::RoomDateCharaSelectModal> MakeCharaSelect(Action<int> picked);
+
+  OptionalRef<Common::Header::TitleBase> title;
+  OptionalRef<Button> homeBtn;
+  OptionalRef<GameObject> markEvent;
+  OptionalRef<GameObject> markMemory;
+  OptionalRef<GameObject> markEvent_Memory;
+  OptionalRef<GameObject> dateMenu;
+  OptionalRef<GameObject> headerUI;
+  OptionalRef<GameObject> uiOn;
+  OptionalRef<GameObject> roomUI;
+  OptionalRef<Animation> roomAnim;
+  OptionalRef<Animation> menuAnim;
+  OptionalRef<Toggle> menuToggle;
+  OptionalRef<Button> hideBtn;
+  OptionalRef<Button> uiOnBtn;
+  OptionalRef<Button> memoryBoxBtn;
+  OptionalRef<Button> charaChangeBtn;
+  OptionalRef<Button> charaChangeBtn_present;
+  OptionalRef<Button> presentBtn;
+  OptionalRef<MemoryBox::RoomDateMemoryBoxUI> memoryBox;
+  OptionalRef<Present::RoomDatePresentUI> presentUI;
+  OptionalRef<Modal::RoomDateCharaSelectModal> charaSelectPrefab;
+  OptionalRef<RoomDateFadeManager> fadeManager;
+  OptionalRef<Camera> camera;
+
+  Action<> goHomeAct;
+  Action<> returnAct;
+  Action<int> charaChangeAct;
+  Action<int, int> presentAct;
+  Action<> sameSceneChangeAct_memoryBox;
+  bool isAccidentMenu = false;
+  Ref<Modal::RoomDateCharaSelectModal> openSelect;
+  FIELDS(RoomDateUIController, title, homeBtn, markEvent, markMemory, markEvent_Memory, dateMenu,
+         headerUI, uiOn, roomUI, roomAnim, menuAnim, menuToggle, hideBtn, uiOnBtn, memoryBoxBtn,
+         charaChangeBtn, charaChangeBtn_present, presentBtn, memoryBox, presentUI,
+         charaSelectPrefab, fadeManager, camera)
+};
+
+}  // namespace TAVRO::RoomDate

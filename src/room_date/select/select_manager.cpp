@@ -1,0 +1,177 @@
+#include "room_date/select/select_manager.h"
+
+#include <algorithm>
+
+#include "data/items/item_data_manager.h"
+#include "data/play_saves/scenario_save_data_manager.h"
+#include "net/api/scenario.h"
+#include "room_date/engine/main.h"
+#include "room_date/menu/menu_manager.h"
+#include "room_date/room/ui_controller_base.h"
+#include "room_date/select/stamp_controller.h"
+#include "room_date/select/text_controller.h"
+#include "room_date/select/text_view.h"
+#include "scenario/message.h"
+#include "shop/entry.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace TAVRO::RoomDate::Select {
+namespace {
+
+using Common::Loading::LoadingManager;
+using TAVRO::Data::ScenarioSaveDataManager;
+constexpr int kAdvSelectLog = 1;
+
+bool Succeeded(const auto& request) {
+  return request->Status == Network::Status::Success &&
+         request->response_data->api_status.Is(Network::AppStatus::Success);
+}
+
+}  // namespace
+
+bool Data::IsPurchase() const {
+  return std::ranges::any_of(conditions, &ConditionData::IsPurchase);
+}
+
+int Data::PurchaseCost() const {
+  int cost = 0;
+  for (const ConditionData& condition : conditions) {
+    if (condition.IsPurchase()) cost += condition.num;
+  }
+  return cost;
+}
+
+bool Data::IsSelected() const {
+  const Ref<Manager> owner = manager;
+  return owner && cmd && owner->IsSelect(cmd->CheckPoint());
+}
+
+bool Data::IsPaid() const {
+  const Ref<Manager> owner = manager;
+  return owner && cmd && owner->IsPaid(cmd->CheckPoint());
+}
+
+void Info::Clear() {
+  Type = SelectType::None;
+  LimitSeconds = 0;
+  Datas.clear();
+  CurrentConditions.clear();
+}
+
+void Info::AddSelectData(Shared<ISelect> cmd, Weak<Manager> owner) {
+  Datas.push_back({std::move(cmd), std::move(owner), CurrentConditions});
+  CurrentConditions.clear();
+}
+
+void Info::AddCondition(std::string name, int num, bool bAd) {
+  CurrentConditions.push_back({std::move(name), num, bAd});
+}
+
+void Info::AddSelected(const Data& data) {
+  const int id = data.cmd->CommandId();
+  if (std::ranges::find(selectedCmdIds, id) == selectedCmdIds.end()) selectedCmdIds.push_back(id);
+}
+
+bool Info::IsAllSelected() const {
+  if (!IsNeedAll) return true;
+  return std::ranges::all_of(Datas, [&](const Data& data) {
+    return std::ranges::find(selectedCmdIds, data.cmd->CommandId()) != selectedCmdIds.end();
+  });
+}
+
+Manager::Manager(Ref<RoomDate::PlaySetting> setting) : playSetting(std::move(setting)) {}
+
+void Manager::InitSelect(Info::SelectType type, int choiceNumber, int limitTime, std::string text,
+                         bool bNeedAll, bool bTutorialSkip) {
+  currentSelect.Clear();
+  currentSelect.Type = type;
+  currentSelect.ChoiceNumber = choiceNumber;
+  currentSelect.LimitSeconds = limitTime;
+  currentSelect.Text = std::move(text);
+  currentSelect.IsNeedAll = bNeedAll;
+  currentSelect.IsTutorialSkip = bTutorialSkip;
+}
+
+void Manager::AddCurrentSelect(Shared<ISelect> cmd) { currentSelect.AddSelectData(std::move(cmd), this); }
+
+void Manager::AddSelectCondition(std::string name, int num, bool bAd) {
+  currentSelect.AddCondition(std::move(name), num, bAd);
+}
+
+bool Manager::IsSelect(const std::string& checkPoint) const {
+  const Ref<Main> engine = main;
+  const std::string code = engine ? engine->scenarioCode : playSetting ? playSetting->scenarioCode : "";
+  const auto saved = ScenarioSaveDataManager::GetSelect(code, checkPoint);
+  return saved && saved->is_select != 0;
+}
+
+bool Manager::IsPaid(const std::string& checkPoint) const {
+  const Ref<Main> engine = main;
+  const std::string code = engine ? engine->scenarioCode : playSetting ? playSetting->scenarioCode : "";
+  const auto saved = ScenarioSaveDataManager::GetSelect(code, checkPoint);
+  return saved && saved->is_paid != 0;
+}
+
+Step Manager::ExecuteSelect(Ref<Main> engine) {
+  main = engine;
+  const Ref<MenuManager> menu = playSetting ? playSetting->menuManager : nullptr;
+  if (currentSelect.Type == Info::SelectType::Stamp && engine->uiController) {
+    const Ref<Stamp::StampController> stamps = New<Stamp::StampController>(this, engine);
+    co_await stamps->Execute(currentSelect);
+  } else if (currentSelect.Type == Info::SelectType::Text && menu && menu->TextSelectView()) {
+    const Ref<Text::RoomDateSelectTextController> texts =
+        New<Text::RoomDateSelectTextController>(this, engine, menu->TextSelectView());
+    co_await texts->Execute(currentSelect);
+  }
+}
+
+StepOf<bool> Manager::OnSelect(Data data) {
+  const Ref<Manager> self = this;
+  const Ref<Main> engine = main;
+  if (!engine || !data.cmd) co_return false;
+  // A price not paid yet must be within the player's means; a shortage goes to the shop's flow,
+  // and a cancel leaves the block open with nothing sent.
+  if (data.IsPurchase() && !data.IsPaid()) {
+    const int owned = TAVRO::Data::ItemDataManager::NoctaCardTotalCount();
+    if (owned < data.PurchaseCost()) {
+      const bool cancelled =
+          co_await Shop::ShopShortageController::ShortageProc(data.PurchaseCost() - owned);
+      if (!self || cancelled ||
+          TAVRO::Data::ItemDataManager::NoctaCardTotalCount() < data.PurchaseCost()) {
+        co_return false;
+      }
+    }
+  }
+  const std::string checkPoint = data.cmd->CheckPoint();
+  const auto saved = ScenarioSaveDataManager::GetSelect(engine->scenarioCode, checkPoint);
+  // The server charges a priced choice on this report: only an accepted one opens the branch.
+  if (saved) {
+    auto request = New<Network::Api::ScenarioSelect>();
+    request->post_data.select_id = saved->id;
+    co_await request->Send(false);
+    if (!self || !engine || !Succeeded(request)) co_return false;
+  }
+  currentSelect.AddSelected(data);
+  if (engine->script) engine->script->JumpByLabel(data.cmd->Label(), "sel_label", 0);
+  const Ref<MenuManager> menu = playSetting ? playSetting->menuManager : nullptr;
+  if (menu && currentSelect.Type == Info::SelectType::Text) {
+    menu->AddLog(kAdvSelectLog, "", Adv::Message::ReplaceName(data.cmd->Text()));
+  }
+  if (!saved) co_return true;
+  // The reply replaced the saved rows: mark the current one.
+  if (const auto now = ScenarioSaveDataManager::GetSelect(engine->scenarioCode, checkPoint)) {
+    now->is_paid = 1;
+    now->is_select = 1;
+  }
+  if (std::ranges::find(SelectedId, saved->id) == SelectedId.end()) SelectedId.push_back(saved->id);
+  co_return true;
+}
+
+void Manager::Clear() {
+  const Ref<MenuManager> menu = playSetting ? playSetting->menuManager : nullptr;
+  if (const Ref<Text::RoomDateSelectTextView> view = menu ? menu->TextSelectView() : nullptr) {
+    view->Clear();
+  }
+}
+
+}  // namespace TAVRO::RoomDate::Select

@@ -1,0 +1,45 @@
+#include "room_date/select/stamp_controller.h"
+
+#include "room_date/engine/coroutine_manager.h"
+#include "room_date/engine/main.h"
+#include "room_date/room/ui_controller_base.h"
+
+namespace TAVRO::RoomDate::Select::Stamp {
+namespace {
+
+constexpr float kStampHold = 0.5f;
+
+}  // namespace
+
+StampController::StampController(Ref<Manager> owner, Ref<Main> engine)
+    : manager(std::move(owner)), main(std::move(engine)) {}
+
+Step StampController::Execute(Info block) {
+  const Ref<StampController> self = this;
+  const Ref<RoomDateUIControllerBase> ui = main->uiController;
+  ui->ForceStampSelect();
+  for (size_t i = 0; i < block.Datas.size() && i < maxSelectNum; ++i) {
+    ui->AddSelectStamp(block.Datas[i], {this, &StampController::OnClickItem});
+  }
+  ui->ForceStampSelect();
+  while (self && main && !bFinished && !main->IsCommandAbort()) co_await NextFrame();
+  if (!self || !main || main->IsCommandAbort() || !ui) co_return;
+  ui->ForceSelectEnd(true);
+  ui->StampSelectClose();
+  co_await Seconds(kStampHold);
+  if (ui) ui->ForceSelectAnimEnd_Stamp();
+}
+
+void StampController::OnClickItem(Data data) { RoomDateCoroutineManager::Run(Pick(std::move(data))); }
+
+Step StampController::Pick(Data data) {
+  const Ref<StampController> self = this;
+  if (!manager) co_return;
+  const bool taken = co_await manager->OnSelect(data);
+  if (!self || !taken) co_return;
+  selectedData = data;
+  if (main && main->uiController) main->uiController->StampSelect(data);
+  bFinished = true;
+}
+
+}  // namespace TAVRO::RoomDate::Select::Stamp

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ui/ui_base.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace TAVRO::RoomDate {
+
+class VideoScreenLayout;
+
+/// The booths of a video call shown as tiles: every booth camera draws into one shared picture,
+/// and each tile shows the part its camera covers. Moving a camera's viewport and its tile's
+/// picture rectangle together lays the call out for one to eight participants.
+class RoomImageController : public UIBase {
+ public:
+  /// A call has a tile for each of at most this many.
+  static constexpr int kMaxParticipants = 8;
+  static constexpr int kBooths = 4;
+
+  struct RoomIImageData {
+    int roomId = 0;
+    std::string charaId;
+    int lastVoice = 0;
+  };
+
+  void Init();
+  void SetOtherTap(Action<> action);
+  Step ImageAdd(std::string charaId, std::string bgId);
+  Step ImageRemove(std::string charaId);
+  void RoomDataChange(const std::string& charaId1, const std::string& charaId2);
+  int GetRoomId(const std::string& charaId) const;
+  std::string GetBehindRoomChara(const std::string& charaId) const;
+  std::vector<std::string> GetRoomChangeCharaByVoice(const std::string& charaId) const;
+  void BgChange(const std::string& charaId, const std::string& bgId);
+  Step BgChange(std::string charaId, std::string bgId, float fadeTime);
+  void ImageTalkSet(const std::string& charaId, bool isTalk, int id);
+  void StampSet(const std::string& charaId, const std::string& stampName);
+  Ref<Transform> GetDirectionRoot(int screenNum, bool isUi) const;
+  Step ImageTap(int imageNo);
+  int Participants() const { return static_cast<int>(charaIds.size()); }
+
+  bool isModel = true;
+  int bigImageNo = -1;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  Step CameraSizeSet();
+  Step CameraBig(int cameraNo);
+  void MoveTile(int index, Rect target, float t);
+  void StartLayout(Step step);
+  const RoomIImageData* DataOf(const std::string& charaId) const;
+  Ref<Texture> NamedBg(const std::string& bgId) const;
+  Ref<Texture> IconOf(const std::string& charaId) const;
+
+  std::vector<Ref<Camera>> cameraList;
+  std::vector<Ref<MeshRenderer>> bgList;
+  std::vector<Ref<MeshRenderer>> bgFrontList;
+  std::vector<Ref<VideoScreenLayout>> imageList;
+  Ref<Transform> imageCanvas;
+  OptionalRef<Button> trigger;
+  std::vector<Ref<Transform>> directionRoot;
+  std::vector<Ref<Transform>> directionUiRoot;
+
+  Ref<RenderTexture> shared;
+  Coroutine layout;
+  std::vector<std::string> charaIds;
+  std::vector<RoomIImageData> roomIImageDatas;
+  FIELDS(RoomImageController, cameraList, bgList, bgFrontList, imageList, imageCanvas, trigger,
+         directionRoot, directionUiRoot, isModel)
+};
+
+}  // namespace TAVRO::RoomDate

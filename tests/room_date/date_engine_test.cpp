@@ -1,0 +1,185 @@
+// The date engine on its own: scripts written here, played without a screen, reported to the
+// local server.
+#include "core/prelude.h"
+#include "data/play_saves/scenario_save_data_manager.h"
+#include "net/api/scenario.h"
+#include "net/response_cache.h"
+#include "room_date/chara/character_manager.h"
+#include "room_date/commands/base.h"
+#include "room_date/direction/direction_manager.h"
+#include "room_date/engine/coroutine_manager.h"
+#include "room_date/engine/main.h"
+#include "room_date/menu/menu_manager.h"
+#include "room_date/ui/date_pictures.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using TAVRO::RoomDate::Command;
+using TAVRO::RoomDate::Main;
+using TAVRO::RoomDate::MenuManager;
+using TAVRO::RoomDate::PlaySetting;
+using TAVRO::RoomDate::RoomDateCoroutineManager;
+using TAVRO::RoomDate::ScriptData;
+namespace Api = TAVRO::Network::Api;
+
+class DateEngineTest : public GameTest {
+ protected:
+  DateEngineTest() {
+    LogIn();
+    host = ShowXml(R"(<Panel name="DateHost"/>)");
+    host->AddComponent<RoomDateCoroutineManager>();
+    menu = host->AddComponent<MenuManager>();
+    setting = New<PlaySetting>();
+    setting->menuManager = menu;
+    engine = New<Main>();
+  }
+  void TearDown() override {
+    WaitForNetwork();
+    engine = nullptr;
+    setting = nullptr;
+    Destroy(host);
+    driver.Frames(2);
+    GameTest::TearDown();
+  }
+
+  /// Rows of "keyword arg0 | arg1 | ..."; ids count from 1.
+  static Shared<ScriptData> Script(const std::vector<std::string>& rows) {
+    auto script = MakeShared<ScriptData>();
+    for (const std::string& row : rows) {
+      Command cmd;
+      cmd.id = static_cast<int>(script->commands.size()) + 1;
+      const size_t space = row.find(' ');
+      cmd.commandName = row.substr(0, space);
+      if (space != std::string::npos) {
+        const auto args = Split(row.substr(space + 1), '|');
+        for (size_t i = 0; i < args.size(); ++i) cmd.args[i] = Trim(args[i]);
+      }
+      script->commands.push_back(cmd);
+    }
+    return script;
+  }
+
+  Coroutine Play(const std::string& code, Shared<ScriptData> script) {
+    setting->scenarioCode = code;
+    engine->Init(setting);
+    engine->script = std::move(script);
+    return Start(engine->PlayScript(true, 0));
+  }
+
+  Ref<GameObject> host;
+  Ref<MenuManager> menu;
+  Ref<PlaySetting> setting;
+  Ref<Main> engine;
+};
+
+TEST_F(DateEngineTest, ConditionsAndJumpsChooseTheBranchByParameter) {
+  const auto script = Script({"set_parameter Pmood | 2", "if Pmood | 2 | 1",
+                              "set_parameter Pwent | 1", "else", "set_parameter Pwent | 2", "endif",
+                              "jump end", "set_parameter Pwent | 9", "label end"});
+  // The compiler's jumps: "if" to its "else", "else" to its "endif".
+  script->commands[1].jumpId = 4;
+  script->commands[3].jumpId = 6;
+  const Coroutine play = Play("rd_daily_01", script);
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the script");
+  EXPECT_EQ(engine->roomDateData->parameterData.Get("went"), 1);
+  // Not an integer: the parameter keeps its value.
+  const Coroutine again =
+      Play("rd_daily_01", Script({"set_parameter Pmood | 3", "set_parameter Pmood | x"}));
+  driver.WaitUntil([&] { return !again.IsRunning(); }, "the script");
+  EXPECT_EQ(engine->roomDateData->parameterData.Get("mood"), 3);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/start"), 2);
+  EXPECT_EQ(server.Count("scenario/end"), 2);
+}
+
+TEST_F(DateEngineTest, ASkipEndsAWaitAtOnceAndReportsNoChoices) {
+  const Coroutine play = Play("rd_daily_01", Script({"wait 30", "set_parameter Pafter | 1"}));
+  driver.Seconds(0.5f);
+  menu->IsSkip = true;
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the script to end");
+  EXPECT_EQ(engine->roomDateData->parameterData.Get("after"), 0);
+  WaitForNetwork();
+  const auto end = server.LastBody<Api::ScenarioEnd>();
+  EXPECT_EQ(end.is_skip, 1);
+  EXPECT_TRUE(end.select.empty());
+  EXPECT_TRUE(end.parameter.empty());
+  // The row that was running counts as passed.
+  EXPECT_EQ(end.progress, 1);
+}
+
+TEST_F(DateEngineTest, AScriptWithoutItsScenarioRowStillReachesItsEnd) {
+  // No row: no start report goes, so none is answered; the choice start must not wait for it.
+  const Coroutine play =
+      Play("no_such_date", Script({"start_sel_text", "set_parameter Pdone | 1"}));
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the script");
+  EXPECT_EQ(engine->roomDateData->parameterData.Get("done"), 1);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/start"), 0);
+  EXPECT_EQ(server.Count("scenario/end"), 0);
+}
+
+TEST_F(DateEngineTest, ABondGrantIsMarkedOnlyWhenTheServerGaveIt) {
+  // The grant reads the saved check points, which the start report's answer brings.
+  const auto bond = [&] { return Script({"wait 0.3", "set_chara_bond 1 | 10 | | | | rd01_bond"}); };
+  server.Fail("scenario/lpPoint", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  Coroutine play = Play("rd_daily_01", bond());
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the refused grant");
+  EXPECT_EQ(server.Count("scenario/lpPoint"), 1);
+  const auto saved = TAVRO::Data::ScenarioSaveDataManager::GetLpPoint("rd_daily_01", "rd01_bond");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->is_get, 0);
+  play = Play("rd_daily_01", bond());
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the grant");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/lpPoint"), 2);
+  // Given once: the next play of the check point asks for nothing.
+  play = Play("rd_daily_01", bond());
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the replay");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/lpPoint"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::RoomDate::CharacterManager;
+using TAVRO::RoomDate::Direction::DirectionId;
+
+TEST_F(DateEngineTest, AOneShotEffectHoldsTheScriptALastingOneDoesNotAndEndAllClearsThem) {
+  setting->charaManager = host->AddComponent<CharacterManager>();
+  const Coroutine play = Play(
+      "rd_daily_02", Script({"direction 14 | true", "set_parameter Prain | 1", "direction 2 | true",
+                             "set_parameter Pfade | 1", "wait 5", "end_direction 0"}));
+  driver.Frames(3);
+  // Rain goes on by itself; the fade holds the next row until it has played out.
+  EXPECT_EQ(engine->roomDateData->parameterData.Get("rain"), 1);
+  EXPECT_EQ(engine->roomDateData->parameterData.Get("fade"), 0);
+  EXPECT_TRUE(engine->DirectionManager->IsExecute(DirectionId::FadeOut));
+  driver.WaitUntil([&] { return engine->roomDateData->parameterData.Get("fade") == 1; },
+                   "the fade");
+  EXPECT_FALSE(engine->DirectionManager->IsExecute(DirectionId::FadeOut));
+  EXPECT_TRUE(engine->DirectionManager->IsExecute(DirectionId::Rain));
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the script");
+  EXPECT_FALSE(engine->DirectionManager->IsExecute(DirectionId::Rain));
+}
+
+}  // namespace
+
+namespace {
+
+namespace DatePictures = TAVRO::RoomDate::DatePictures;
+
+TEST_F(DateEngineTest, PicturesByCharacterIdGiveNothingOutsideTheCast) {
+  EXPECT_TRUE(DatePictures::CharaIcon(1));
+  EXPECT_TRUE(DatePictures::CharaName(15));
+  for (const int id : {0, -1, 99}) {
+    EXPECT_FALSE(DatePictures::CharaIcon(id)) << id;
+    EXPECT_FALSE(DatePictures::CharaName(id)) << id;
+  }
+  EXPECT_TRUE(DatePictures::Stamp("sns_stamp_035"));
+  EXPECT_FALSE(DatePictures::Stamp(""));
+}
+
+}  // namespace

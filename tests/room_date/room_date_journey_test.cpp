@@ -1,0 +1,310 @@
+#include "content/sound/sound_manager.h"
+#include "engine/scene/scenes.h"
+#include "net/api/character.h"
+#include "net/api/scenario.h"
+#include "platform/share/share.h"
+#include "room_date/data/room_date_records.h"
+#include "room_date/memory_box/memory_box_ui.h"
+#include "room_date/room/room_date_main.h"
+#include "room_date/video/room_date_video_main.h"
+#include "tests/room_date/room_date_test.h"
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+
+TEST_F(RoomDateTest, TheMapAsksForTheDatesAndPlacesAccidentsCallsAndDailies) {
+  OpenMap();
+  EXPECT_EQ(server.Count("character/getRoomDate"), 1);
+  // The accident takes the living room's pin, so the daily there waits for the room itself.
+  driver.WaitFor("Pin101");
+  EXPECT_FALSE(driver.IsVisible("Pin102"));
+  EXPECT_TRUE(driver.IsVisible("Pin103"));
+  EXPECT_TRUE(driver.IsVisible("Pin105"));
+  driver.Seconds(1);
+  Shot("date_map");
+}
+
+TEST_F(RoomDateTest, TheRoomPlaysItsAccidentThenDailiesReportingEachScript) {
+  OpenMap();
+  driver.WaitFor("Pin101");
+  driver.Seconds(1);
+  driver.Tap("Pin101");
+  driver.WaitUntil([] { return !OpenRoom().empty(); }, "a room");
+  WaitForLine("Oh! How long have you been standing there?");
+  Shot("room_accident");
+  // The accident ends, and the room's daily for Aurend begins: its choice of five shows three.
+  driver.WaitFor("DateChoice3");
+  EXPECT_FALSE(driver.IsVisible("DateChoice4"));
+  EXPECT_EQ(Reported("scenario/start").front(), ScenarioId("rd_accident_01"));
+  EXPECT_EQ(Reported("scenario/end").front(), ScenarioId("rd_accident_01"));
+  driver.Seconds(1);
+  Shot("room_choice");
+  driver.Tap("DateChoice1");
+  WaitForLine("villain");
+  EXPECT_EQ(server.Count("scenario/select"), 1);
+  // The bond is claimed once, then the lights go out and the same date goes on in the dark.
+  driver.WaitUntil([&] { return server.Count("scenario/lpPoint") == 1; }, "the bond grant");
+  WaitForLine("the stars can have the room");
+  EXPECT_EQ(OpenRoom(), "room000_01");
+  driver.WaitUntil([&] { return server.Count("scenario/end") >= 2; }, "the daily's end");
+  const auto end = server.LastBody<Api::ScenarioEnd>();
+  EXPECT_EQ(end.scenario_id, ScenarioId("rd_daily_01"));
+  EXPECT_EQ(end.is_skip, 0);
+  ASSERT_EQ(end.select.size(), 1u);
+  EXPECT_EQ(end.select[0].select_id, server.LastBody<Api::ScenarioSelect>().select_id);
+  const auto ends = Reported("scenario/end");
+  EXPECT_EQ(std::ranges::count(ends, ScenarioId("rd_daily_01")), 1);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kNocta = 1;
+constexpr int kRarePrice = 30;
+
+class PricedDateTest : public RoomDateTest {
+ protected:
+  /// Corvash's room, up to his priced choice.
+  void ToTheChoice() {
+    OpenMap();
+    driver.WaitFor("Pin103");
+    driver.Seconds(1);
+    driver.Tap("Pin103");
+    driver.WaitFor("DateChoice2");
+    driver.Seconds(1);
+  }
+};
+
+TEST_F(PricedDateTest, TooLittleCurrencyShowsTheShortageAndCancelLeavesTheChoiceOpen) {
+  SetServerCount(kNocta, 10);
+  ToTheChoice();
+  Shot("room_priced_choice");
+  driver.Tap("DateChoice1");
+  driver.WaitFor(ByText("Cancel"));
+  driver.Seconds(0.5f);
+  Shot("room_shortage");
+  driver.Tap(ByText("Cancel"));
+  // The choice takes a tap again once the dialog has gone.
+  driver.WaitUntil([&] { return driver.IsTappable("DateChoice1"); }, "the choice again");
+  EXPECT_EQ(server.Count("scenario/select"), 0);
+  EXPECT_EQ(ServerCount(kNocta), 10);
+}
+
+TEST_F(PricedDateTest, EnoughCurrencyPaysOnceAndTheReplayShowsItChosen) {
+  SetServerCount(kNocta, 100);
+  ToTheChoice();
+  driver.Tap("DateChoice1");
+  WaitForLine("Brass, with a lamp stamped on it.");
+  EXPECT_EQ(server.Count("scenario/select"), 1);
+  EXPECT_EQ(ServerCount(kNocta), 100 - kRarePrice);
+  // Skipped, the date reports its end without its choices, and the next daily begins.
+  driver.Tap("SkipButton");
+  driver.WaitUntil([&] { return server.Count("scenario/end") == 1; }, "the skipped end");
+  EXPECT_EQ(server.LastBody<Api::ScenarioEnd>().is_skip, 1);
+  EXPECT_TRUE(server.LastBody<Api::ScenarioEnd>().select.empty());
+  driver.WaitFor("DateChoice2");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("DateChoice1/Bar/Chosen"));
+  driver.Tap("DateChoice1");
+  WaitForLine("Brass, with a lamp stamped on it.");
+  EXPECT_EQ(ServerCount(kNocta), 100 - kRarePrice);
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::RoomDate::MemoryBox::MemoryBoxSettings;
+
+class RoomFeaturesTest : public RoomDateTest {
+ protected:
+  /// Aurend's room, past its accident, at the daily's choice.
+  void InAurendsRoom() {
+    OpenMap();
+    driver.WaitFor("Pin101");
+    driver.Seconds(1);
+    driver.Tap("Pin101");
+    driver.WaitFor("DateChoice3");
+    driver.Seconds(1);
+  }
+};
+
+TEST_F(RoomFeaturesTest, APresentDraggedOutOfThePanelPlaysItsDateAndFillsTheMemoryBox) {
+  InAurendsRoom();
+  const int held = ServerCount(9001);
+  driver.Tap("PresentButton");
+  driver.WaitFor("PresentBar9001");
+  driver.Seconds(1);
+  Shot("room_presents");
+  const Vec2 bar = driver.Locate("PresentBar9001");
+  driver.Press(bar);
+  driver.Seconds(0.3f);
+  Shot("room_present_held");
+  driver.MoveTo(bar + Vec2(-900, 0), 0.4f);
+  Shot("room_present_dragged");
+  driver.Release();
+  driver.WaitUntil([&] { return server.Count("character/presentRoomDate") == 1; }, "the present");
+  const auto body = server.LastBody<Api::CharacterPresentRoomDate>();
+  EXPECT_EQ(body.item_id, 9001);
+  EXPECT_EQ(body.character_id, 1);
+  WaitForLine("Orange peel? You remembered.");
+  EXPECT_EQ(ServerCount(9001), held - 1);
+  driver.Tap("MemoryBoxButton");
+  driver.WaitFor("MemoryBar104");
+  driver.Seconds(1);
+  Shot("room_memory_box");
+  EXPECT_FALSE(driver.IsVisible("MemoryBar104/Lock"));
+  EXPECT_TRUE(driver.IsVisible("MemoryBar106/Lock"));
+}
+
+TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpenings) {
+  InAurendsRoom();
+  driver.Tap("MemoryBoxButton");
+  driver.WaitFor("MemoryBar101");
+  driver.Seconds(1);
+  driver.Tap("Sort");
+  driver.WaitFor("HaveYes");
+  driver.Seconds(0.5f);
+  driver.Tap("HaveYes");
+  driver.Tap("SortDesc");
+  Shot("memory_sort_filter");
+  driver.Tap("Decide");
+  driver.Seconds(1);
+  EXPECT_TRUE(MemoryBoxSettings::Current().haveFilterData[1]);
+  EXPECT_EQ(MemoryBoxSettings::Current().sort, 1);
+  EXPECT_TRUE(driver.IsVisible(ByText("入手降順")));
+  // Only the accident is obtained yet.
+  EXPECT_TRUE(driver.IsVisible("MemoryBar101"));
+  EXPECT_FALSE(driver.IsVisible("MemoryBar103"));
+  // Back with changes undone, then reset and decided: all, all, recommended.
+  driver.Tap("Sort");
+  driver.WaitFor("TypeAccident");
+  driver.Seconds(0.5f);
+  driver.Tap("TypeAccident");
+  driver.Tap("SortBack");
+  driver.Seconds(1);
+  EXPECT_TRUE(MemoryBoxSettings::Current().typeFilterData[0]);
+  driver.Tap("Sort");
+  driver.WaitFor("Reset");
+  driver.Seconds(0.5f);
+  driver.Tap("Reset");
+  driver.Tap("Decide");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible(ByText("オススメ順")));
+  EXPECT_TRUE(driver.IsVisible("MemoryBar103"));
+  EXPECT_EQ(MemoryBoxSettings::Current().sort, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::RoomDate::RoomDateVideoMain;
+
+TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
+  OpenMap();
+  driver.WaitFor("Pin105");
+  driver.Seconds(1);
+  driver.Tap("Pin105");
+  driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneRoomDateVideo")); },
+                   "the call");
+  WaitForLine("Is this on?");
+  // One caller fills the call; the second joins with a notice, and the two share it.
+  EXPECT_TRUE(driver.IsVisible("Tile1"));
+  EXPECT_FALSE(driver.IsVisible("Tile2"));
+  driver.WaitFor(ByText("Ebbrinがミーティングに参加しました"));
+  driver.Seconds(1.2f);
+  EXPECT_TRUE(driver.IsVisible("Tile2"));
+  Shot("video_two_callers");
+  driver.WaitFor("ChoiceStamp11");
+  driver.Seconds(0.5f);
+  Shot("video_stamp_choice");
+  driver.Tap("ChoiceStamp11");
+  WaitForLine("Was that for my song?");
+  EXPECT_EQ(server.Count("scenario/select"), 1);
+  driver.WaitUntil([] { return !Scenes::Find("SceneRoomDateVideo"); }, "the call to end");
+  WaitForNetwork();
+  const auto ends = Reported("scenario/end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends.front(), ScenarioId("rd_video_01"));
+  EXPECT_TRUE(Scenes::Find("SceneHomeDate"));
+}
+
+TEST_F(RoomDateTest, WithModelsOffEveryCallerIsAnIconAndNoBoothCameraDraws) {
+  RoomDateVideoMain::Statics().ModelOff = true;
+  OpenMap();
+  driver.WaitFor("Pin105");
+  driver.Seconds(1);
+  driver.Tap("Pin105");
+  WaitForLine("Is this on?");
+  EXPECT_TRUE(driver.IsVisible("Tile1/IconMode"));
+  const Ref<Transform> booths = GameObject::Find("Booths")->transform();
+  for (int booth = 1; booth <= 4; ++booth) {
+    const std::string camera = fmt::format("Booth{0}/BoothCamera{0}", booth);
+    EXPECT_FALSE(booths->Find(camera)->gameObject()->activeInHierarchy()) << camera;
+  }
+  Shot("video_icons");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomFeaturesTest, ARefusedPresentPlaysNoDateAndTheRoomGoesOn) {
+  InAurendsRoom();
+  server.Fail("character/presentRoomDate", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  driver.Tap("PresentButton");
+  driver.WaitFor("PresentBar9001");
+  driver.Seconds(1);
+  const Vec2 bar = driver.Locate("PresentBar9001");
+  driver.Press(bar);
+  driver.Seconds(0.3f);
+  driver.MoveTo(bar + Vec2(-900, 0), 0.4f);
+  driver.Release();
+  driver.WaitUntil([&] { return server.Count("character/presentRoomDate") == 1; }, "the present");
+  driver.Seconds(2);
+  // Nothing was given: no present date starts, the box has nothing new, and the daily goes on.
+  EXPECT_FALSE(std::ranges::count(Reported("scenario/start"), ScenarioId("rd_present_01")));
+  EXPECT_FALSE(TAVRO::RoomDate::Records::MemoryOf(104));
+  EXPECT_TRUE(TAVRO::RoomDate::RoomDateMain::Statics().presentScript.empty());
+  driver.WaitUntil([&] { return driver.IsTappable("DateChoice1"); }, "the daily's choice");
+}
+
+TEST_F(RoomFeaturesTest, SharingTakesAPictureWithTheServersMessageAndTheDateGoesOn) {
+  InAurendsRoom();
+  driver.Tap("ShareButton");
+  driver.WaitUntil([] { return OrbisUtil::Share::Share::IsFinished(); }, "the share");
+  EXPECT_FALSE(OrbisUtil::Share::Share::LastShared().empty());
+  driver.Tap("DateChoice2");
+  WaitForLine("I count every card.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomFeaturesTest, AMemoryChosenOnTheMapReplaysInItsRoomAndBackReopensTheBox) {
+  InAurendsRoom();
+  driver.Tap("TitleBar/BackApp/buttonBackApp");
+  driver.WaitUntil([] { return OpenRoom().empty(); }, "the map again");
+  Settle();
+  driver.Seconds(1);
+  driver.Tap("MemoryBoxButton");
+  driver.Seconds(1);
+  Shot("map_memory_box");
+  EXPECT_FALSE(driver.IsVisible("MemoryBar101/Lock"));
+  driver.Tap("MemoryBar101");
+  WaitForLine("Oh! How long have you been standing there?");
+  EXPECT_TRUE(driver.IsVisible("MarkMemory"));
+  // The memory plays again from its start, until the player leaves.
+  const int starts = server.Count("scenario/start");
+  WaitForLine("Nobody up this late.");
+  EXPECT_GT(server.Count("scenario/start"), starts);
+  driver.Tap("TitleBar/BackApp/buttonBackApp");
+  driver.WaitUntil([] { return OpenRoom().empty(); }, "the map again");
+  driver.WaitFor("MemoryBar101");
+}
+
+}  // namespace

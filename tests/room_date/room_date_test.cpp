@@ -1,0 +1,103 @@
+#include "tests/room_date/room_date_test.h"
+
+#include "content/bundles/manager.h"
+#include "core/app/app_scene_manager.h"
+#include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "engine/base/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/text/text_locale.h"
+#include "net/api/scenario.h"
+#include "net/response_cache.h"
+#include "room_date/engine/date_random.h"
+#include "room_date/room/serif_ui.h"
+#include "room_date/room_date_reset.h"
+#include "tests/support/builtin_texts.h"
+
+using OrbisUtil::Scene::SceneManager;
+using TAVRO::SceneHome::App::AppSceneManager;
+
+void RoomDateTest::SetUp() {
+  ListGameScenes();
+  WriteFile(dataDir() / "assets/Scenes/SceneHomeNew.xml",
+            R"(<Scene><Panel name="Home" anchor="fill"/></Scene>)");
+  LogIn();
+  TAVRO::RoomDate::DateRandom::Seed(7);
+}
+
+void RoomDateTest::TearDown() {
+  WaitForNetwork();
+  TAVRO::RoomDate::ResetRoomDates();
+  for (const char* scene :
+       {"room000_00", "room000_01", "SceneRoomDateVideo", "SceneHomeDate", "SceneHomeNew"}) {
+    if (Scenes::Find(scene)) Scenes::Unload(scene);
+  }
+  if (const Ref<GameObject> events = GameObject::Find("EventSystem")) Destroy(events);
+  driver.Frames(3);
+  AssetBundles::Manager::UnloadAssetAll(true);
+  TextLocale::SetResolver(nullptr);
+  GameTest::TearDown();
+}
+
+void RoomDateTest::Settle() {
+  driver.Frames();
+  driver.WaitUntil([] { return !SceneManager::IsLoading() && !AppSceneManager::IsLoading(); },
+                   "the apps to settle");
+}
+
+void RoomDateTest::OpenMap() {
+  const auto manifest = AssetBundles::Manager::DownloadManifest();
+  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+  Resources::AddFolder(dataDir() / "assets");
+  ResolveBuiltInTexts();
+  if (!GameObject::Find("EventSystem")) {
+    const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
+    events->AddComponent<EventSystem>();
+    events->AddComponent<EventSystemInstance>();
+  }
+  SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
+  Settle();
+  AppSceneManager::LoadAppScene(SceneId::SceneHomeDate);
+  Settle();
+}
+
+std::string RoomDateTest::OpenRoom() {
+  // While a script moves from one to the other, the newer is the one in view.
+  for (const char* room : {"room000_01", "room000_00"}) {
+    if (Scenes::Find(room)) return room;
+  }
+  return "";
+}
+
+void RoomDateTest::WaitForLine(const std::string& text) {
+  driver.WaitUntil(
+      [&] {
+        const Ref<GameObject> window = GameObject::Find("SerifWindow");
+        const auto serif =
+            window ? window->GetComponent<TAVRO::RoomDate::RoomDateSerifUI>() : nullptr;
+        const Ref<Text> body = serif ? serif->MessageLabel() : nullptr;
+        return body && window->activeInHierarchy() && Contains(body->text, text);
+      },
+      "the line \"" + text + "\"");
+}
+
+std::vector<int> RoomDateTest::Reported(std::string_view operation) {
+  std::vector<int> ids;
+  for (const auto& received : server.received(operation)) {
+    if (operation == "scenario/start") {
+      const auto body = FromJson<TAVRO::Network::Api::ScenarioStart::PostData>(received.json);
+      ids.push_back(body->scenario.empty() ? 0 : body->scenario.front().scenario_id);
+    } else {
+      ids.push_back(
+          FromJson<TAVRO::Network::Api::ScenarioEnd::PostData>(received.json)->scenario_id);
+    }
+  }
+  return ids;
+}
+
+int RoomDateTest::ScenarioId(const std::string& code) {
+  const auto row = TAVRO::Network::ResponseCache::Tables().GetScenarioByScenarioCode(code);
+  return row ? row->scenario_id : 0;
+}
