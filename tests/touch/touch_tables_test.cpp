@@ -3,11 +3,11 @@
 
 #include "data/save/save_data.h"
 #include "engine/base/tab_table.h"
+#include "tests/support/engine_test.h"
 #include "touch/character/touch_character.h"
 #include "touch/reaction/all_csv_load.h"
 #include "touch/reaction/reaction_data_manager.h"
 #include "touch/suggestion/suggestion_data_manager.h"
-#include "tests/support/engine_test.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ TEST_F(TouchTablesTest, InputRowsLandInTheTableOfTheirLevelByNamesInAnyCase) {
   ASSERT_TRUE(normal.contains({CharaPartType::HEAD, InputType::TAP}));
   EXPECT_EQ(normal.at({CharaPartType::HEAD, InputType::TAP}).reActionResult, ReactionResult::GOOD);
   EXPECT_EQ(normal.at({CharaPartType::HEAD, InputType::TAP}).wordID, "hello");
-  EXPECT_TRUE(tables.input[ToInt(InputTableType::BAD)].contains(
-      {CharaPartType::NONE, InputType::SHAKE}))
+  EXPECT_TRUE(
+      tables.input[ToInt(InputTableType::BAD)].contains({CharaPartType::NONE, InputType::SHAKE}))
       << "an empty part is the puppet outside every part";
   EXPECT_TRUE(tables.input[ToInt(InputTableType::GOOD)].empty())
       << "a blank before TAP is no input name";
@@ -110,7 +110,8 @@ TEST_F(TouchTablesTest, StartDatesReadByTheirKind) {
     EXPECT_EQ(date->endMonth, c.endMonth) << c.kind;
     EXPECT_EQ(date->endDay, c.endDay) << c.kind;
   }
-  EXPECT_FALSE(SuggestionDataManager::ReadStartDate("m/d", "April")) << "a date that does not split";
+  EXPECT_FALSE(SuggestionDataManager::ReadStartDate("m/d", "April"))
+      << "a date that does not split";
 }
 
 TEST_F(TouchTablesTest, ASuggestionRowReadsItsFlagsAndStarsAndRefusesBadCells) {
@@ -122,7 +123,8 @@ TEST_F(TouchTablesTest, ASuggestionRowReadsItsFlagsAndStarsAndRefusesBadCells) {
   EXPECT_EQ(read->requirement.transitionSource, -1);
   EXPECT_EQ(read->requirement.charaID, 7) << "an empty character cell is the visit's";
   EXPECT_EQ(read->requirement.priorityNum, 2);
-  const auto noHighTouch = SuggestionDataManager::Read(row("201\tFalse\tjunk\tjunk\tg\t\t\t\t\t\t\t"), 7);
+  const auto noHighTouch =
+      SuggestionDataManager::Read(row("201\tFalse\tjunk\tjunk\tg\t\t\t\t\t\t\t"), 7);
   ASSERT_TRUE(noHighTouch) << "the hands are read only with high touch";
   EXPECT_FALSE(noHighTouch->entry.rightHand);
   EXPECT_FALSE(SuggestionDataManager::Read(row("1\tyes\t\t\tg\t\t\t\t\t\t\t"), 7));
@@ -140,12 +142,9 @@ TEST_F(TouchTablesTest, ItemCodesWithOneCodePerLanguageKeepThePlayersOwn) {
 }
 
 TEST(TouchLevels, TheTotalOfPointsPicksTheTable) {
-  const std::pair<int, InputTableType> cases[] = {{-1, InputTableType::BAD},
-                                                  {0, InputTableType::NORMAL},
-                                                  {19, InputTableType::NORMAL},
-                                                  {20, InputTableType::GOOD},
-                                                  {39, InputTableType::GOOD},
-                                                  {40, InputTableType::VERYGOOD}};
+  const std::pair<int, InputTableType> cases[] = {
+      {-1, InputTableType::BAD},  {0, InputTableType::NORMAL}, {19, InputTableType::NORMAL},
+      {20, InputTableType::GOOD}, {39, InputTableType::GOOD},  {40, InputTableType::VERYGOOD}};
   for (const auto& [total, table] : cases) EXPECT_EQ(TableTypeOf(total), table) << total;
   EXPECT_EQ(RelationPointOf(ReactionResult::BAD), -10);
   EXPECT_EQ(RelationPointOf(ReactionResult::NONE), 0);

@@ -24,6 +24,9 @@ class TouchTest : public HomeTest {
   /// Aurend's drop-by visit, from the home.
   static constexpr int kDropBy = 201;
   static constexpr int kAurend = 1;
+  static constexpr int kNocta = 1;
+  static constexpr int kMoonBun = 20;
+  static constexpr int kStarCandy = 23;
 
   void OfferVisit(int suggestionId) {
     OnServer([suggestionId](devserver::Call& call) {
@@ -109,7 +112,8 @@ class TouchTest : public HomeTest {
 
   int ServerBond(int characterId) {
     int points = 0;
-    OnServer([&](devserver::Call& call) { points = call.Get<devserver::Bonds>().Points(characterId); });
+    OnServer(
+        [&](devserver::Call& call) { points = call.Get<devserver::Bonds>().Points(characterId); });
     return points;
   }
 };

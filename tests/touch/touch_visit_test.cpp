@@ -73,7 +73,7 @@ TEST_F(TouchVisitTest, AVisitGreetsTakesThreeActionsGivesAPresentAndReturnsHome)
   EXPECT_EQ(touches[0].motion, "表情_笑顔") << "the facial label of the reaction reported";
   EXPECT_EQ(ServerSaves().suggestion.suggestion_status, -1) << "the visit is over";
   EXPECT_EQ(ServerBond(kAurend), bondBefore + 80) << "the three reactions' points";
-  
+
   EXPECT_EQ(SuggestionSaveDataManager::StartSuggestionID(), 0);
   EXPECT_EQ(TAVRO::PlayParameter::PlayParameter::SkinshipResult(),
             TAVRO::ReActionSystem::InputTableType::VERYGOOD);
