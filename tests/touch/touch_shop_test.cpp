@@ -60,7 +60,10 @@ TEST_F(TouchShopTest, APurchaseTradesAndTheNewItemJoinsTheStripAndTheBackKeyClos
       if (card->LineupId() == 7005) candy = card;
   }
   ASSERT_TRUE(candy);
-  driver.TapAt(driver.Locate(ByText("50")));
+  // Its price, down among the treats.
+  for (int turn = 0; turn < 10 && !driver.IsVisible(ByText("50")); ++turn)
+    driver.Wheel("Lineups", -2);
+  driver.Tap(ByText("50"));
   driver.WaitUntil([this] { return server.Count("shop/trade") == 1; }, "the trade");
   WaitForNetwork();
   EXPECT_EQ(ServerCount(kStarCandy), 1);

@@ -1,5 +1,4 @@
 // The first run's visit: a swipe lesson, an item lesson, the counter, and the bond gauge.
-#include "data/play_saves/suggestion_save_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "tests/touch/touch_test.h"
 
@@ -18,20 +17,27 @@ class TouchTutorialTest : public TouchTest {
   /// The battle's meeting opens the visit; it is not part of the game yet, so the test opens it as
   /// the meeting will.
   void OpenTutorialVisit() {
-    ListGameScenes();
-    LogIn(SampleAccount::AtStep(ToInt(TutorialStep::Touch)));
+    ReachTitle(SampleAccount::AtStep(ToInt(TutorialStep::Touch)));
     OnServer([](devserver::Call& call) {
       call.Get<devserver::PlaySaves>().startSuggestionId = kTutorialVisit;
     });
-    TAVRO::Data::SuggestionSaveDataManager::SetStartSuggestionID(kTutorialVisit);
-    TAVRO::SceneTouch::SceneTouch::PlayTouchScene(SceneId::Invalid);
+    driver.Tap("GameStart");
+    driver.WaitUntil(
+        [] {
+          return HomeSystem::Instance() && !SceneManager::IsLoading() &&
+                 !TAVRO::Common::Loading::LoadingManager::IsViewSimple();
+        },
+        "the home");
+    driver.WaitUntil([this] { return !driver.IsVisible("LockScreen/LockTime"); }, "the unlock");
+    // The home's way into a visit, which hides the home under it as the battle hides itself.
+    HomeSystem::OnPlaySkinShip()();
     driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneTouch); }, "the visit");
   }
 
   void ReadLesson(std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
       driver.WaitFor(ByText(LocalizeManager::Get(key)));
-      driver.Seconds(0.3f);
+      driver.Seconds(0.5f);
       driver.TapAt({1800, 60});
     }
   }
@@ -72,12 +78,15 @@ TEST_F(TouchTutorialTest, TheLessonsTeachASwipeAnItemAndTheCounterAndTheLastRepo
   TapPart("Face");
   driver.WaitFor(ByText("Is something on my face?"));
   ReadLines();
-  ReadLines();  // the present
+  driver.WaitFor(ByText("Something in return."));
+  ReadLines();
+  driver.WaitFor(ByText(Format(LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM"), "Moon Buns")));
   driver.TapAt({1800, 60});
-  ReadLines();  // the closing
+  driver.WaitFor(ByText("Tonight was a good night."));
+  ReadLines();
   ReadLesson(
       {"TUTORIAL_MESSAGE_23_18_3_0", "TUTORIAL_MESSAGE_23_18_3_1", "TUTORIAL_MESSAGE_23_18_3_2"});
-  WaitForState(SequenceType::END);
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the visit's end");
 
   const auto touches = Touches();
   ASSERT_EQ(touches.size(), 3u);

@@ -52,12 +52,13 @@ Ref<Tutorial::Filter> NewFilter() { return TutorialManager::CreateFilter({}); }
 
 }  // namespace
 
-Step TouchSystem::ShowTutorialTexts(Ref<Tutorial::Message> message,
-                                    std::vector<std::string> keys) {
+Step TouchSystem::ShowTutorialTexts(Ref<Tutorial::Message> message, std::vector<std::string> keys) {
   if (!message) co_return;
   for (const std::string& key : keys) {
     co_await message->Open(Localize::LocalizeManager::Get(key), false);
     co_await message->WaitTap();
+    // The frame of the tap that closed this text would also close the next one.
+    co_await NextFrame();
   }
   co_await message->Close();
 }
@@ -65,10 +66,17 @@ Step TouchSystem::ShowTutorialTexts(Ref<Tutorial::Message> message,
 Step TouchSystem::PlayTutorial() {
   const Ref<TouchSystem> self = Instance();
   switch (self->rimitActionMax - self->rimitActionCount) {
-    case 0: co_await self->TutorialFirst(); break;
-    case 1: co_await self->TutorialSecond(); break;
-    case 2: co_await self->TutorialThird(); break;
-    default: break;
+    case 0:
+      co_await self->TutorialFirst();
+      break;
+    case 1:
+      co_await self->TutorialSecond();
+      break;
+    case 2:
+      co_await self->TutorialThird();
+      break;
+    default:
+      break;
   }
 }
 
@@ -87,9 +95,9 @@ Step TouchSystem::PlayAfterTutorial() {
 Step TouchSystem::TutorialFirst() {
   const Ref<TouchSystem> self = this;
   const Ref<Tutorial::Filter> filter = NewFilter();
-  co_await ShowTutorialTexts(TutorialManager::CreateMessage(),
-                             {"TUTORIAL_MESSAGE_23_18_0_0", "TUTORIAL_MESSAGE_23_18_0_1",
-                              "TUTORIAL_MESSAGE_23_18_0_2"});
+  co_await ShowTutorialTexts(
+      TutorialManager::CreateMessage(),
+      {"TUTORIAL_MESSAGE_23_18_0_0", "TUTORIAL_MESSAGE_23_18_0_1", "TUTORIAL_MESSAGE_23_18_0_2"});
   const Ref<Arrow> arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
   const Ref<Character::TouchCharacter> chara = character;
   const Ref<ColliderControl> colliders = chara ? chara->PlayerCollider() : nullptr;
@@ -112,9 +120,8 @@ Step TouchSystem::TutorialSecond() {
   const Ref<TouchSystem> self = this;
   const Ref<Tutorial::Filter> filter = NewFilter();
   const Ref<Tutorial::Message> message = TutorialManager::CreateMessage();
-  co_await ShowTutorialTexts(message,
-                             {"TUTORIAL_MESSAGE_23_18_1_0", "TUTORIAL_MESSAGE_23_18_1_1",
-                              "TUTORIAL_MESSAGE_23_18_1_2", "TUTORIAL_MESSAGE_23_18_1_3"});
+  co_await ShowTutorialTexts(message, {"TUTORIAL_MESSAGE_23_18_1_0", "TUTORIAL_MESSAGE_23_18_1_1",
+                                       "TUTORIAL_MESSAGE_23_18_1_2", "TUTORIAL_MESSAGE_23_18_1_3"});
   if (message) DestroyImmediate(message->gameObject());
   if (filter) DestroyImmediate(filter->gameObject());
   StartCoroutine(PlayPresentItemSituation());
@@ -247,7 +254,8 @@ Step ResultSequence::TutorialCommand() {
   const Ref<Tutorial::Filter> filter = TutorialManager::CreateFilter({});
   const Ref<Transform> icon = popup->IconBaseRect();
   if (filter && icon) filter->SetUnmask({icon});
-  if (const Ref<Arrow> arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr)) {
+  if (const Ref<Arrow> arrow =
+          TutorialManager::CreateArrow(filter ? filter->transform() : nullptr)) {
     arrow->SetDir(ToInt(Arrow::ArrowDir::BottomRight));
     arrow->SetTarget(icon, 0, 0);
   }
