@@ -33,14 +33,14 @@ TEST_F(TouchTablesTest, InputRowsLandInTheTableOfTheirLevelByNamesInAnyCase) {
       "BAD\t\tSHAKE\tVERYBAD\tshaken\n"
       "GOOD\tFACE\t TAP\tGOOD\tnever\n");
   const auto tables = ReActionDataManager::Build({.input = &input}, 2);
-  const auto& normal = tables.input[ToInt(InputTableType::NORMAL)];
+  const auto& normal = tables.CharacterReactionTables_Input[ToInt(InputTableType::NORMAL)];
   ASSERT_TRUE(normal.contains({CharaPartType::HEAD, InputType::TAP}));
   EXPECT_EQ(normal.at({CharaPartType::HEAD, InputType::TAP}).reActionResult, ReactionResult::GOOD);
   EXPECT_EQ(normal.at({CharaPartType::HEAD, InputType::TAP}).wordID, "hello");
   EXPECT_TRUE(
-      tables.input[ToInt(InputTableType::BAD)].contains({CharaPartType::NONE, InputType::SHAKE}))
+      tables.CharacterReactionTables_Input[ToInt(InputTableType::BAD)].contains({CharaPartType::NONE, InputType::SHAKE}))
       << "an empty part is the puppet outside every part";
-  EXPECT_TRUE(tables.input[ToInt(InputTableType::GOOD)].empty())
+  EXPECT_TRUE(tables.CharacterReactionTables_Input[ToInt(InputTableType::GOOD)].empty())
       << "a blank before TAP is no input name";
   EXPECT_EQ(TakeErrors().size(), 1u) << "and the row is reported";
 }
@@ -48,15 +48,15 @@ TEST_F(TouchTablesTest, InputRowsLandInTheTableOfTheirLevelByNamesInAnyCase) {
 TEST_F(TouchTablesTest, ItemRowsKeepTheFirstOfAKeyAndSkipUnknownPreferences) {
   const Rows item = Read("2\tLOVE\tVERYGOOD\tfirst\n2\tlove\tBAD\tsecond\n3\tADORE\tGOOD\tx\n");
   const auto tables = ReActionDataManager::Build({.item = &item}, 2);
-  ASSERT_EQ(tables.item.size(), 1u);
-  EXPECT_EQ(tables.item.at({2, ItemPreference::LOVE}).wordID, "first");
+  ASSERT_EQ(tables.CharacterReactionTable_Item.size(), 1u);
+  EXPECT_EQ(tables.CharacterReactionTable_Item.at({2, ItemPreference::LOVE}).wordID, "first");
 }
 
 TEST_F(TouchTablesTest, ASpecialItemWithoutALineIsNoReactionWhateverItsResultSays) {
   const Rows special = Read("ring_whip\tVERYGOOD\t\t\t\nRing_Whip\tBAD\tcrack\t20\tthanks\n");
   const auto tables = ReActionDataManager::Build({.specialItem = &special}, 2);
-  EXPECT_EQ(tables.specialItem.at("ring_whip").reActionResult, ReactionResult::NONE);
-  const auto& verbatim = tables.specialItem.at("Ring_Whip");
+  EXPECT_EQ(tables.CharacterReactionTable_SpecialItem.at("ring_whip").reActionResult, ReactionResult::NONE);
+  const auto& verbatim = tables.CharacterReactionTable_SpecialItem.at("Ring_Whip");
   EXPECT_EQ(verbatim.reActionResult, ReactionResult::BAD) << "item codes are taken as they stand";
   EXPECT_EQ(verbatim.returnPresentID, "20");
   EXPECT_EQ(verbatim.wordID_returnPresent, "thanks");

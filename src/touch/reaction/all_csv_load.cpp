@@ -25,8 +25,7 @@ std::string AllCSVLoad::CharaAssetName(const std::string& chara, InCharaCSVType 
   return fmt::format("m_{}_{}", chara, kCharaSuffixes[ToInt(type)]);
 }
 
-std::string AllCSVLoad::SuggestionAssetName(const std::string& chara,
-                                            const std::string& suggestion,
+std::string AllCSVLoad::SuggestionAssetName(const std::string& chara, const std::string& suggestion,
                                             InSuggestionCSVType type) {
   return fmt::format("m_{}_{}_{}_reaction", chara, suggestion, kSuggestionSuffixes[ToInt(type)]);
 }
@@ -41,7 +40,7 @@ std::map<int, std::string> AllCSVLoad::ReadSuggestionNames(const Rows& rows) {
 }
 
 StepOf<std::optional<AllCSVLoad::Rows>> AllCSVLoad::LoadTable(std::string assetName,
-                                                                bool keepHeader) {
+                                                              bool keepHeader) {
   Rows rows = co_await CSVLoader::LoadCsvFromAssetBundle(std::string(kBundle), assetName,
                                                          std::string(kTag), {});
   if (rows.empty()) co_return std::nullopt;

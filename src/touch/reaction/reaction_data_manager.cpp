@@ -35,8 +35,8 @@ std::optional<ItemPreference> PreferenceOf(const std::string& cell) {
 }
 
 void DataError(std::string_view table, const Row& row) {
-  ReportError(fmt::format("touch table {}: a row that does not read: {}", table,
-                          fmt::join(row, " | ")));
+  ReportError(
+      fmt::format("touch table {}: a row that does not read: {}", table, fmt::join(row, " | ")));
 }
 
 void AddPartAndInput(InputTable& table, const Row& row, size_t at, std::string_view name) {
@@ -55,7 +55,7 @@ void BuildInput(ReactionTables& tables, const AllCSVLoad::Rows& rows) {
       DataError("input", row);
       continue;
     }
-    AddPartAndInput(tables.input[ToInt(*type)], row, 1, "input");
+    AddPartAndInput(tables.CharacterReactionTables_Input[ToInt(*type)], row, 1, "input");
   }
 }
 
@@ -70,8 +70,8 @@ void BuildItem(ReactionTables& tables, const AllCSVLoad::Rows& rows) {
       DataError("item", row);
       continue;
     }
-    tables.item.try_emplace({ParseInt(row[0]).value_or(0), *preference},
-                            ReturnInfoFromReActionTable{*result, row[3]});
+    tables.CharacterReactionTable_Item.try_emplace({ParseInt(row[0]).value_or(0), *preference},
+                                                   ReturnInfoFromReActionTable{*result, row[3]});
   }
 }
 
@@ -87,8 +87,8 @@ void BuildSpecialItem(ReactionTables& tables, const AllCSVLoad::Rows& rows) {
       DataError("specialitem", row);
       continue;
     }
-    tables.specialItem.try_emplace(row[0],
-                                   ReturnInfoFromPresentTable{*result, row[2], row[3], row[4]});
+    tables.CharacterReactionTable_SpecialItem.try_emplace(
+        row[0], ReturnInfoFromPresentTable{*result, row[2], row[3], row[4]});
   }
 }
 
@@ -100,8 +100,9 @@ void BuildEventItem(ReactionTables& tables, const AllCSVLoad::Rows& rows) {
       DataError("eventitem", row);
       continue;
     }
-    tables.eventItem.try_emplace({ParseInt(row[0]).value_or(0), *preference},
-                                 ReturnInfoFromPresentTable{*result, row[3], row[4], row[5]});
+    tables.CharacterReactionTable_EventItem.try_emplace(
+        {ParseInt(row[0]).value_or(0), *preference},
+        ReturnInfoFromPresentTable{*result, row[3], row[4], row[5]});
   }
 }
 
@@ -132,7 +133,8 @@ WordsTable ReActionDataManager::BuildWords(const Rows& rows, int languageId) {
   const size_t pair = static_cast<size_t>(languageId - 1);
   std::optional<size_t> text;
   if (!textColumns.empty())
-    text = pair < textColumns.size() ? textColumns[pair] : textColumns[std::min<size_t>(1, textColumns.size() - 1)];
+    text = pair < textColumns.size() ? textColumns[pair]
+                                     : textColumns[std::min<size_t>(1, textColumns.size() - 1)];
   for (size_t r = 1; r < rows.size(); ++r) {
     const Row& row = rows[r];
     WordsAndMotionsRow entry;
@@ -148,12 +150,13 @@ ReactionTables ReActionDataManager::Build(const Sources& sources, int languageId
   ReactionTables tables;
   if (sources.input) BuildInput(tables, *sources.input);
   if (sources.highTouch) {
-    for (const Row& row : *sources.highTouch) AddPartAndInput(tables.highTouch, row, 0, "hightouch");
+    for (const Row& row : *sources.highTouch)
+      AddPartAndInput(tables.CharacterReactionTable_HightTouch, row, 0, "hightouch");
   }
   if (sources.item) BuildItem(tables, *sources.item);
   if (sources.specialItem) BuildSpecialItem(tables, *sources.specialItem);
   if (sources.eventItem) BuildEventItem(tables, *sources.eventItem);
-  if (sources.words) tables.words = BuildWords(*sources.words, languageId);
+  if (sources.words) tables.CharacterWordsAndMotionsTable = BuildWords(*sources.words, languageId);
   return tables;
 }
 

@@ -41,12 +41,12 @@ using WordsTable = std::map<std::string, WordsAndMotionsRow>;
 
 /// All the lookup tables of a visit, built once from the loaded rows.
 struct ReactionTables {
-  std::array<InputTable, kInputTableMax> input;
-  InputTable highTouch;
-  ItemTable item;
-  EventItemTable eventItem;
-  SpecialItemTable specialItem;
-  WordsTable words;
+  std::array<InputTable, InputTableMax> CharacterReactionTables_Input;
+  InputTable CharacterReactionTable_HightTouch;
+  ItemTable CharacterReactionTable_Item;
+  EventItemTable CharacterReactionTable_EventItem;
+  SpecialItemTable CharacterReactionTable_SpecialItem;
+  WordsTable CharacterWordsAndMotionsTable;
 };
 
 /// Builds the visit's reaction tables from the rows that AllCSVLoad loaded. The reaction system

@@ -63,8 +63,7 @@ void ReActionSystem::OpenErrorModal() {
   self->errorShown = true;
   Modal::ModalManager::Open1Button(Modal::Size::M, "",
                                    LocalizeManager::Get("SKINSHIP_ERROR_MODAL_TEXT"),
-                                   LocalizeManager::Get("SKINSHIP_ERROR_MODAL_OK_BUTTON"),
-                                   Restart);
+                                   LocalizeManager::Get("SKINSHIP_ERROR_MODAL_OK_BUTTON"), Restart);
 }
 
 std::optional<ReturnInfoFromPresentTable> ReActionSystem::Lookup(const InputAllInfo& info) {
@@ -76,14 +75,16 @@ std::optional<ReturnInfoFromPresentTable> ReActionSystem::Lookup(const InputAllI
     return found->second;
   };
   // An empty table answers nothing without a word; a missing key is a data error.
-  const auto find = [&](const auto& table, const auto& key) -> std::optional<ReturnInfoFromPresentTable> {
+  const auto find = [&](const auto& table,
+                        const auto& key) -> std::optional<ReturnInfoFromPresentTable> {
     if (table.empty()) return std::nullopt;
     const auto found = table.find(key);
     if (found == table.end()) {
       OpenErrorModal();
       return std::nullopt;
     }
-    if constexpr (std::is_same_v<std::decay_t<decltype(found->second)>, ReturnInfoFromPresentTable>) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(found->second)>,
+                                 ReturnInfoFromPresentTable>) {
       return found->second;
     } else {
       return ReturnInfoFromPresentTable{found->second.reActionResult, found->second.wordID};
@@ -98,13 +99,15 @@ std::optional<ReturnInfoFromPresentTable> ReActionSystem::Lookup(const InputAllI
     }
     return find(table, ItemKey{info.itemType, *liking});
   };
-  if (info.itemSpecialType >= 1) return find(t.specialItem, info.itemCode);
-  if (info.itemType >= ToInt(Network::ReactionItemType::EventFood)) return findItem(t.eventItem);
+  if (info.itemSpecialType >= 1) return find(t.CharacterReactionTable_SpecialItem, info.itemCode);
+  if (info.itemType >= ToInt(Network::ReactionItemType::EventFood))
+    return findItem(t.CharacterReactionTable_EventItem);
   if (info.touchedCharaPartType == CharaPartType::HIGHTOUCH)
-    return find(t.highTouch, PartAndInput{info.touchedCharaPartType, info.inputType});
-  if (info.inputType == InputType::USE_ITEM) return findItem(t.item);
+    return find(t.CharacterReactionTable_HightTouch,
+                PartAndInput{info.touchedCharaPartType, info.inputType});
+  if (info.inputType == InputType::USE_ITEM) return findItem(t.CharacterReactionTable_Item);
   if (currentTable == InputTableType::NONE) return std::nullopt;
-  return find(t.input[ToInt(currentTable)],
+  return find(t.CharacterReactionTables_Input[ToInt(currentTable)],
               PartAndInput{info.touchedCharaPartType, info.inputType});
 }
 
@@ -140,7 +143,7 @@ int ReActionSystem::GetRelationPoint(const InputAllInfo& info) {
 
 ReturnInfoFromWordsAndMotionsTable ReActionSystem::GetWordsAndMotions(const std::string& wordID) {
   ReturnInfoFromWordsAndMotionsTable lines;
-  const WordsTable& words = Instance()->tables->words;
+  const WordsTable& words = Instance()->tables->CharacterWordsAndMotionsTable;
   if (words.empty()) return lines;
   const auto found = words.find(wordID);
   if (found == words.end()) {

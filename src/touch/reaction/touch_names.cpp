@@ -10,12 +10,18 @@ constexpr int kGoodFrom = 20;
 
 int RelationPointOf(ReactionResult result) {
   switch (result) {
-    case ReactionResult::VERYGOOD: return 40;
-    case ReactionResult::GOOD: return 20;
-    case ReactionResult::NORMAL: return 10;
-    case ReactionResult::BAD: return -10;
-    case ReactionResult::VERYBAD: return -20;
-    default: return 0;
+    case ReactionResult::VERYGOOD:
+      return 40;
+    case ReactionResult::GOOD:
+      return 20;
+    case ReactionResult::NORMAL:
+      return 10;
+    case ReactionResult::BAD:
+      return -10;
+    case ReactionResult::VERYBAD:
+      return -20;
+    default:
+      return 0;
   }
 }
 

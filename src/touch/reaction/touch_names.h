@@ -18,7 +18,7 @@ ENUM(ItemPreference, LOVE = 0, LIKE = 1, NORMAL = 2, DISLIKE = 3)
 
 /// The four input tables, by the points gathered in the visit.
 using InputTableType = ReActionSystem::InputTableType;
-constexpr int kInputTableMax = 4;
+constexpr int InputTableMax = 4;
 
 /// Relation points of a result: 40, 20, 10, -10, -20, and 0 for anything else.
 int RelationPointOf(ReactionResult result);

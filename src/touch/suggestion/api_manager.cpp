@@ -11,7 +11,7 @@ using Common::Loading::LoadingManager;
 using Network::Api::Base;
 
 struct TouchState {
-  Ref<Base::Operation> lastOperation;
+  Ref<Base::Operation> lastSuggestionTouchOpe;
   Shared<APIManager::Touch::ResponseData> lastReply;
 };
 TouchState& State() { return Global<TouchState>(); }
@@ -50,26 +50,26 @@ void APIManager::TouchSuggestionInput(int suggestionID, int inputType, int parts
   request->OnRequestFinish = &OnTouchFinished;
   // Reports travel on the one first-in-first-out queue, so the last one sent is also the last to
   // finish: waiting for it alone waits for all of them.
-  State().lastOperation = request->Send(Network::QueueType::SyncQueue);
+  State().lastSuggestionTouchOpe = request->Send(Network::QueueType::SyncQueue);
 }
 
 Step APIManager::WaitLastSuggestionTouch() {
-  const Ref<Base::Operation> operation = State().lastOperation;
+  const Ref<Base::Operation> operation = State().lastSuggestionTouchOpe;
   if (!operation) co_return;
   LoadingManager::SetSimpleLoading(true, false, true, false);
   co_await operation;
   LoadingManager::SetSimpleLoading(false, false, true, false);
-  State().lastOperation = nullptr;
+  State().lastSuggestionTouchOpe = nullptr;
 }
 
-Ref<Base::Operation> APIManager::LastSuggestionTouchOpe() { return State().lastOperation; }
+Ref<Base::Operation> APIManager::LastSuggestionTouchOpe() { return State().lastSuggestionTouchOpe; }
 
 Shared<APIManager::Touch::ResponseData> APIManager::LastTouchReply() { return State().lastReply; }
 
 void APIManager::ClearLastTouchReply() {
   TouchState& state = State();
   state.lastReply = nullptr;
-  state.lastOperation = nullptr;
+  state.lastSuggestionTouchOpe = nullptr;
 }
 
 }  // namespace TAVRO::SceneTouch

@@ -123,8 +123,8 @@ void SuggestionDataManager::Initialize() {
   for (const auto& row : *rows) {
     const auto read = Read(row, SceneTouch::CharaID());
     if (!read || self->suggestionTable.contains(read->code)) {
-      ReportError(fmt::format("touch suggestion table: the reading stops at {}",
-                              fmt::join(row, " | ")));
+      ReportError(
+          fmt::format("touch suggestion table: the reading stops at {}", fmt::join(row, " | ")));
       return;
     }
     self->suggestionStartRequirements.push_back(read->requirement);
