@@ -10,18 +10,7 @@ using TAVRO::SceneTouch::UI::ItemMenu::ItemMenu;
 class TouchItemsTest : public TouchTest {
  protected:
   /// Into the visit's first action, holding `moonBuns` of the treat and no other food.
-  void EnterWithTreats(int moonBuns) {
-    ReachTitle();
-    OfferVisit(kDropBy);
-    SetServerCount(kMoonBun, moonBuns);
-    SetServerCount(kStarCandy, 0);
-    driver.Tap("GameStart");
-    WaitForHome();
-    driver.Tap("SkinshipIcon/Standing");
-    driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneTouch); }, "the visit");
-    ReadLines();
-    WaitForState(SequenceType::MAIN);
-  }
+  void EnterWithTreats(int moonBuns) { EnterFirstAction({{kMoonBun, moonBuns}, {kStarCandy, 0}}); }
 
   /// Lifts the first item of the strip with a sideways drag and lets go at `drop`.
   void CarryFirstItemTo(Vec2 drop) {

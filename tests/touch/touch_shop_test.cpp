@@ -14,16 +14,7 @@ using TAVRO::SceneTouch::UI::ItemMenu::Shop::ShopModalMenu;
 class TouchShopTest : public TouchTest {
  protected:
   void EnterAndOpenShop() {
-    ReachTitle();
-    OfferVisit(kDropBy);
-    SetServerCount(kNocta, 12345);
-    SetServerCount(kStarCandy, 0);
-    driver.Tap("GameStart");
-    WaitForHome();
-    driver.Tap("SkinshipIcon/Standing");
-    driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneTouch); }, "the visit");
-    ReadLines();
-    WaitForState(SequenceType::MAIN);
+    EnterFirstAction({{kNocta, 12345}, {kStarCandy, 0}});
     driver.Tap("ShopButton/Shop");
     driver.WaitFor(ByText(LocalizeManager::Get("SKINSHIP_ITEMSHOP_TITLE")));
   }

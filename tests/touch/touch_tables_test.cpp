@@ -37,8 +37,8 @@ TEST_F(TouchTablesTest, InputRowsLandInTheTableOfTheirLevelByNamesInAnyCase) {
   ASSERT_TRUE(normal.contains({CharaPartType::HEAD, InputType::TAP}));
   EXPECT_EQ(normal.at({CharaPartType::HEAD, InputType::TAP}).reActionResult, ReactionResult::GOOD);
   EXPECT_EQ(normal.at({CharaPartType::HEAD, InputType::TAP}).wordID, "hello");
-  EXPECT_TRUE(
-      tables.CharacterReactionTables_Input[ToInt(InputTableType::BAD)].contains({CharaPartType::NONE, InputType::SHAKE}))
+  EXPECT_TRUE(tables.CharacterReactionTables_Input[ToInt(InputTableType::BAD)].contains(
+      {CharaPartType::NONE, InputType::SHAKE}))
       << "an empty part is the puppet outside every part";
   EXPECT_TRUE(tables.CharacterReactionTables_Input[ToInt(InputTableType::GOOD)].empty())
       << "a blank before TAP is no input name";
@@ -55,7 +55,8 @@ TEST_F(TouchTablesTest, ItemRowsKeepTheFirstOfAKeyAndSkipUnknownPreferences) {
 TEST_F(TouchTablesTest, ASpecialItemWithoutALineIsNoReactionWhateverItsResultSays) {
   const Rows special = Read("ring_whip\tVERYGOOD\t\t\t\nRing_Whip\tBAD\tcrack\t20\tthanks\n");
   const auto tables = ReActionDataManager::Build({.specialItem = &special}, 2);
-  EXPECT_EQ(tables.CharacterReactionTable_SpecialItem.at("ring_whip").reActionResult, ReactionResult::NONE);
+  EXPECT_EQ(tables.CharacterReactionTable_SpecialItem.at("ring_whip").reActionResult,
+            ReactionResult::NONE);
   const auto& verbatim = tables.CharacterReactionTable_SpecialItem.at("Ring_Whip");
   EXPECT_EQ(verbatim.reActionResult, ReactionResult::BAD) << "item codes are taken as they stand";
   EXPECT_EQ(verbatim.returnPresentID, "20");

@@ -34,14 +34,22 @@ class TouchTest : public HomeTest {
     });
   }
 
-  /// Until the visit's greeting waits for its tap.
-  void EnterVisit(int suggestionId = kDropBy) {
+  /// Until the visit's greeting waits for its tap. The player holds `counts` of items (id, count).
+  void EnterVisit(int suggestionId = kDropBy, std::vector<std::pair<int, int>> counts = {}) {
     ReachTitle();
     OfferVisit(suggestionId);
+    for (const auto& [itemId, count] : counts) SetServerCount(itemId, count);
     driver.Tap("GameStart");
     WaitForHome();
     driver.Tap("SkinshipIcon/Standing");
     driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneTouch); }, "the visit");
+  }
+
+  /// Past the greeting, to the first action.
+  void EnterFirstAction(std::vector<std::pair<int, int>> counts) {
+    EnterVisit(kDropBy, std::move(counts));
+    ReadLines();
+    WaitForState(SequenceType::MAIN);
   }
 
   static int State() {

@@ -16,8 +16,9 @@ class TouchTutorialTest : public TouchTest {
  protected:
   /// The battle's meeting opens the visit; it is not part of the game yet, so the test opens it as
   /// the meeting will.
-  void OpenTutorialVisit() {
+  void OpenTutorialVisit(int moonBuns) {
     ReachTitle(SampleAccount::AtStep(ToInt(TutorialStep::Touch)));
+    SetServerCount(kMoonBun, moonBuns);
     OnServer([](devserver::Call& call) {
       call.Get<devserver::PlaySaves>().startSuggestionId = kTutorialVisit;
     });
@@ -41,26 +42,40 @@ class TouchTutorialTest : public TouchTest {
       driver.TapAt({1800, 60});
     }
   }
+
+  /// The greeting and the swipe lesson, up to the item lesson's texts.
+  void PassTheSwipeLesson(int moonBuns) {
+    OpenTutorialVisit(moonBuns);
+    ReadLines();
+    ReadLesson(
+        {"TUTORIAL_MESSAGE_23_18_0_0", "TUTORIAL_MESSAGE_23_18_0_1", "TUTORIAL_MESSAGE_23_18_0_2"});
+    driver.Seconds(0.5f);
+    Shot("touch_tutorial_swipe");
+    TapPart("Top");
+    driver.Shake();
+    driver.Seconds(0.5f);
+    EXPECT_EQ(server.Count("suggestion/touch"), 0) << "only a swipe is taken in the first lesson";
+    RubPart("Top");
+    driver.WaitFor(ByText("...Not bad."));
+    ReadLines();
+    ReadLesson({"TUTORIAL_MESSAGE_23_18_1_0", "TUTORIAL_MESSAGE_23_18_1_1",
+                "TUTORIAL_MESSAGE_23_18_1_2", "TUTORIAL_MESSAGE_23_18_1_3"});
+    driver.Seconds(0.5f);
+  }
 };
 
-TEST_F(TouchTutorialTest, TheLessonsTeachASwipeAnItemAndTheCounterAndTheLastReportMovesTheStep) {
-  OpenTutorialVisit();
-  ReadLines();
-  ReadLesson(
-      {"TUTORIAL_MESSAGE_23_18_0_0", "TUTORIAL_MESSAGE_23_18_0_1", "TUTORIAL_MESSAGE_23_18_0_2"});
-  driver.Seconds(0.5f);
-  Shot("touch_tutorial_swipe");
-  TapPart("Top");
-  driver.Shake();
-  driver.Seconds(0.5f);
-  EXPECT_EQ(server.Count("suggestion/touch"), 0) << "only a swipe is taken in the first lesson";
-  RubPart("Top");
-  driver.WaitFor(ByText("...Not bad."));
-  ReadLines();
+TEST_F(TouchTutorialTest, WithNothingToGiveTheItemLessonLetsTheActionBeFree) {
+  PassTheSwipeLesson(0);
+  WaitForState(SequenceType::MAIN);
+  TapPart("Face");
+  driver.WaitFor(ByText("Is something on my face?"));
+  const auto touches = Touches();
+  ASSERT_EQ(touches.size(), 2u) << "the second action is taken without an item";
+  EXPECT_EQ(touches[1].input_type, 0);
+}
 
-  ReadLesson({"TUTORIAL_MESSAGE_23_18_1_0", "TUTORIAL_MESSAGE_23_18_1_1",
-              "TUTORIAL_MESSAGE_23_18_1_2", "TUTORIAL_MESSAGE_23_18_1_3"});
-  driver.Seconds(0.5f);
+TEST_F(TouchTutorialTest, TheLessonsTeachASwipeAnItemAndTheCounterAndTheLastReportMovesTheStep) {
+  PassTheSwipeLesson(1);
   Shot("touch_tutorial_item");
   const Vec2 slot = driver.Locate("ItemSlot/ItemS");
   driver.Press(slot);
