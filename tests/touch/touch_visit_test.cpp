@@ -1,7 +1,9 @@
 // A whole visit by taps: the greeting, three actions, the present, the closing and the way home.
 #include "content/localize/localize_manager.h"
+#include "net/api/home.h"
 #include "data/play_saves/suggestion_save_data_manager.h"
 #include "tests/touch/touch_test.h"
+#include "touch/input/touch_manager.h"
 #include "touch/ui/touch_ui.h"
 #include "touch/ui/touch_widgets.h"
 
@@ -77,6 +79,62 @@ TEST_F(TouchVisitTest, AVisitGreetsTakesThreeActionsGivesAPresentAndReturnsHome)
   EXPECT_EQ(SuggestionSaveDataManager::StartSuggestionID(), 0);
   EXPECT_EQ(TAVRO::PlayParameter::PlayParameter::SkinshipResult(),
             TAVRO::ReActionSystem::InputTableType::VERYGOOD);
+}
+
+TEST_F(TouchVisitTest, TheBackKeyAsksToQuitAndNoGivesTheTouchesBackAfterHalfASecond) {
+  using TAVRO::SceneTouch::TouchManager;
+  EnterVisit();
+  ReadLines();
+  WaitForState(SequenceType::MAIN);
+  driver.Back();
+  driver.WaitFor(ByText(LocalizeManager::Get("MODAL_QUIT_TEXT")));
+  EXPECT_FALSE(TouchManager::EnableCharaTap()) << "the character takes no touch under the dialog";
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_NO")));
+  driver.Seconds(0.3f);
+  EXPECT_FALSE(TouchManager::EnableCharaTap()) << "not yet";
+  driver.Seconds(0.4f);
+  EXPECT_TRUE(TouchManager::EnableCharaTap() && TouchManager::EnableCharaSwipe() &&
+              TouchManager::EnableCharaShake());
+  TapPart("Face");
+  driver.WaitFor(ByText("Is something on my face?"));
+}
+
+TEST_F(TouchVisitTest, AFailedLastReportShowsNoPresentOrClosingOfAnEarlierVisit) {
+  EnterVisit();
+  ReadLines();
+  for (int action = 0; action < 3; ++action) {
+    WaitForState(SequenceType::MAIN);
+    driver.Tap("IgnoreButton/Ignore");
+    ReadLines();
+  }
+  driver.WaitFor(ByText("Something in return."));
+  ReadLines();
+  driver.WaitFor(ByText(Format(LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM"), "Moon Buns")));
+  driver.TapAt({960, 1000});
+  driver.WaitFor(ByText("...That's enough for today."));
+  ReadLines();
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
+  WaitForHome();
+
+  // The second visit's last report fails; the reply of the first visit's last is still cached.
+  OfferVisit(kDropBy);
+  Send<TAVRO::Network::Api::InfoGetHomeData>();
+  server.Fail("suggestion/touch", Fault::Status(TAVRO::Network::AppStatus::Ignore), 1, 2);
+  driver.WaitFor("SkinshipIcon/Standing");
+  driver.Tap("SkinshipIcon/Standing");
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneTouch); }, "the visit");
+  ReadLines();
+  for (int action = 0; action < 3; ++action) {
+    WaitForState(SequenceType::MAIN);
+    driver.Tap("IgnoreButton/Ignore");
+    ReadLines();
+  }
+  WaitForState(SequenceType::END_REACTION);
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("PresentBox")) << "no present of the first visit";
+  EXPECT_FALSE(driver.IsVisible(ByText("...That's enough for today."))) << "nor its closing line";
+  driver.TapAt({960, 1000});
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
 }
 
 }  // namespace

@@ -16,11 +16,10 @@ struct TouchState {
 };
 TouchState& State() { return Global<TouchState>(); }
 
+// A report that failed leaves no reply: an earlier one's present or closing line is not this one's.
 void OnTouchFinished(Ref<Base> api) {
-  TouchState& state = State();
-  if (!api->IsSuccess()) return;
-  if (const auto reply = api->Response().As<APIManager::Touch::ResponseData>())
-    state.lastReply = reply;
+  State().lastReply =
+      api->IsSuccess() ? api->Response().As<APIManager::Touch::ResponseData>() : nullptr;
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ class APIManager {
   /// The last report sent and not yet awaited; none otherwise.
   static Ref<Network::Api::Base::Operation> LastSuggestionTouchOpe();
 
-  /// The reply of the latest report of this visit that succeeded. The reply cache would also hold
-  /// an earlier visit's, whose present and closing line must never show in this one.
+  /// The reply of the latest report of this visit, none when it failed. The reply cache would
+  /// hold the last success, of this visit or an earlier one, whose present and closing line must
+  /// never show for a report that failed.
   static Shared<Touch::ResponseData> LastTouchReply();
   /// Forgets the reply; the visit's first state calls it.
   static void ClearLastTouchReply();
