@@ -1,5 +1,6 @@
 // A whole visit by taps: the greeting, three actions, the present, the closing and the way home.
 #include "content/localize/localize_manager.h"
+#include "net/response_cache.h"
 #include "net/api/home.h"
 #include "data/play_saves/suggestion_save_data_manager.h"
 #include "tests/touch/touch_test.h"
@@ -79,6 +80,22 @@ TEST_F(TouchVisitTest, AVisitGreetsTakesThreeActionsGivesAPresentAndReturnsHome)
   EXPECT_EQ(SuggestionSaveDataManager::StartSuggestionID(), 0);
   EXPECT_EQ(TAVRO::PlayParameter::PlayParameter::SkinshipResult(),
             TAVRO::ReActionSystem::InputTableType::VERYGOOD);
+}
+
+TEST_F(TouchVisitTest, ACharacterWhoseNumberIsNotHisIdAnswersFromHisOwnTables) {
+  ReachTitle();
+  // The master data the client holds: Aurend's number becomes that of another character.
+  TAVRO::Network::ResponseCache::GetMasterCharacterFromId(kAurend)->no = 9;
+  OfferVisit(kDropBy);
+  driver.Tap("GameStart");
+  WaitForHome();
+  driver.Tap("SkinshipIcon/Standing");
+  driver.WaitFor(ByText("You came."));
+  EXPECT_EQ(TAVRO::SceneTouch::SceneTouch::CharaNO(), 9);
+  ReadLines();
+  WaitForState(SequenceType::MAIN);
+  TapPart("Face");
+  driver.WaitFor(ByText("Is something on my face?"));
 }
 
 TEST_F(TouchVisitTest, TheBackKeyAsksToQuitAndNoGivesTheTouchesBackAfterHalfASecond) {
