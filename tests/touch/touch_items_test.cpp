@@ -1,7 +1,9 @@
 // Items given by dragging them from the strip onto the character.
+#include "net/response_cache.h"
 #include "tests/touch/touch_test.h"
 #include "touch/item/touch_item.h"
 #include "touch/ui/item_menu/item_menu.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace {
 
@@ -55,6 +57,20 @@ TEST_F(TouchItemsTest, TheLastUnitOfTheOnlyItemLeavesTheStripSayingThereIsNothin
   driver.WaitFor(ByText("Thoughtful of you."));
   EXPECT_EQ(SlotCount(), 0);
   EXPECT_TRUE(driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("SKINSHIP_NOT_ITEM"))));
+}
+
+TEST_F(TouchItemsTest, AnItemHeKnowsNothingOfStopsTheVisitWithOneRestartDialog) {
+  EnterWithTreats(2);
+  // His tables name the treat by a code the client's master data no longer gives it.
+  TAVRO::Network::ResponseCache::GetMasterItem(kMoonBun)->item_code = "unknown_bun";
+  CarryFirstItemTo(PartOnScreen("Body"));
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("SKINSHIP_ERROR_MODAL_TEXT")));
+  driver.Seconds(1);
+  const auto& dialogs = TAVRO::Modal::ModalManager::ObjectList();
+  EXPECT_EQ(std::ranges::count_if(
+                dialogs, [](const auto& dialog) { return dialog && dialog->activeInHierarchy(); }),
+            1)
+      << "the three lookups of the one item open one dialog";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A whole visit by taps: the greeting, three actions, the present, the closing and the way home.
 #include "content/localize/localize_manager.h"
-#include "net/response_cache.h"
-#include "net/api/home.h"
 #include "data/play_saves/suggestion_save_data_manager.h"
+#include "net/api/home.h"
+#include "net/response_cache.h"
 #include "tests/touch/touch_test.h"
 #include "touch/input/touch_manager.h"
 #include "touch/ui/touch_ui.h"
