@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "benchmarks/allocation_counter.h"
+#include "benchmarks/booth_stage.h"
 #include "engine/model/gltf_reader.h"
 #include "engine/model/model_loader.h"
 #include "engine/model/skinned_mesh_renderer.h"
@@ -27,25 +27,20 @@ constexpr int kHeavyShapes = 30;
 constexpr float kHeavyHeight = 1.6f;
 constexpr float kBoneLength = kHeavyHeight / kBonesPerChain;
 constexpr int kHeavyCharacters = 2;
-constexpr int kBoothCameras = 4;
 constexpr int kHeavySettleFrames = 10;
-constexpr Rect kBoothQuarters[kBoothCameras] = {
-    {0, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 0, 0.5f, 0.5f}, {0.5f, 0, 0.5f, 0.5f}};
 
 /// Five chains of bones rising from the floor around a tube, which each column of the tube
 /// follows: two neighbouring bones of its chain by its height. Each shape swells a band of rows.
 ModelData HeavyCharacter() {
   ModelData model;
-  const Ref<MeshData> mesh = New<MeshData>();
+  const Ref<MeshData> mesh = booth_stage::Tube(kHeavyCells, kHeavyHeight);
   mesh->name = "heavy_head";
+  const auto at = [&](int row, int column) { return uint32_t(row * (kHeavyCells + 1) + column); };
   for (int row = 0; row <= kHeavyCells; ++row) {
     for (int column = 0; column <= kHeavyCells; ++column) {
-      const float turn = 2 * glm::pi<float>() * column / kHeavyCells;
-      const float height = kHeavyHeight * row / kHeavyCells;
-      mesh->positions.emplace_back(0.4f * std::cos(turn), height, 0.4f * std::sin(turn));
-      mesh->uvs.emplace_back(float(column) / kHeavyCells, float(row) / kHeavyCells);
       const int chain = column * kChains / (kHeavyCells + 1);
-      const float along = std::min(height / kBoneLength, kBonesPerChain - 1.0f);
+      const float along =
+          std::min(mesh->positions[at(row, column)].y / kBoneLength, kBonesPerChain - 1.0f);
       const int low = std::min(static_cast<int>(along), kBonesPerChain - 2);
       const float share = along - low;
       const auto bone = [&](int n) { return static_cast<uint16_t>(chain * kBonesPerChain + n); };
@@ -53,21 +48,13 @@ ModelData HeavyCharacter() {
       mesh->boneWeights.emplace_back(1 - share, share, 0, 0);
     }
   }
-  const auto at = [&](int row, int column) { return uint32_t(row * (kHeavyCells + 1) + column); };
-  for (int row = 0; row < kHeavyCells; ++row) {
-    for (int column = 0; column < kHeavyCells; ++column) {
-      mesh->indices.insert(mesh->indices.end(),
-                           {at(row, column), at(row, column + 1), at(row + 1, column + 1),
-                            at(row, column), at(row + 1, column + 1), at(row + 1, column)});
-    }
-  }
-  mesh->RecalculateNormals();
   for (int s = 0; s < kHeavyShapes; ++s) {
     MeshData::BlendShape& shape = mesh->blendShapes.emplace_back();
     shape.name = fmt::format("face_blendShape.shape{}", s);
     shape.deltaPositions.resize(mesh->positions.size());
     for (int column = 0; column <= kHeavyCells; ++column) {
-      for (int row = s * kHeavyCells / kHeavyShapes; row < (s + 1) * kHeavyCells / kHeavyShapes; ++row)
+      for (int row = s * kHeavyCells / kHeavyShapes; row < (s + 1) * kHeavyCells / kHeavyShapes;
+           ++row)
         shape.deltaPositions[at(row, column)] = mesh->normals[at(row, column)] * 0.05f;
     }
   }
@@ -126,17 +113,7 @@ Booths MakeBooths() {
     booths.meshes.push_back(mesh);
     for (const Ref<Transform>& bone : mesh->bones) booths.bones.push_back(bone);
   }
-  GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetLocalEulerAngles({45, 20, 0});
-  for (int i = 0; i < kBoothCameras; ++i) {
-    const Ref<Camera> camera =
-        GameObject::Create(fmt::format("Booth{}", i))->AddComponent<Camera>();
-    camera->orthographic = false;
-    camera->rect = kBoothQuarters[i];
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->targetTexture = booths.texture.get();
-    camera->transform()->SetPosition({(i % 2 ? 1.5f : -1.5f), 1.2f, i < 2 ? -4.0f : 4.0f});
-    camera->transform()->LookAt({0, 0.8f, 0});
-  }
+  booth_stage::AddSunAndBooths(booths.texture.get());
   return booths;
 }
 
@@ -171,10 +148,7 @@ void TwoHeavyCharactersInFourBoothsOutsideGl(benchmark::State& state) {
     RunFrame(1.0 / 60);
     builder.Build(*screen, passes);
   }
-  const double allocations = static_cast<double>(AllocationCount() - before);
-  state.counters["allocations"] =
-      benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
-  if (allocations > 0) state.SkipWithError("a running frame allocated memory");
+  booth_stage::CountAllocations(state, before);
   booths = {};
   ShutDown();
 }

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "cards/entry.h"
+#include "content/localize/localize_manager.h"
+#include "dance_battle/entry.h"
 #include "data/cards/card_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "tests/cards/cards_test.h"
 
 namespace {
@@ -24,7 +27,7 @@ TEST_F(CardsTest, TheListOpensSortedByRarityAndANewCardIsSeenOnceItsPageOpens) {
   const auto it = std::ranges::find_if(fresh, [](auto& card) { return card->row().new_flag == 1; });
   ASSERT_NE(it, fresh.end());
   const int cardId = (*it)->row().card_id;
-  driver.Tap(ByText((*it)->master().card_name));
+  TapCard(*(*it));
   WaitForViews();
   WaitForNetwork();
   EXPECT_EQ(server.Count("card/select"), 1);
@@ -32,6 +35,42 @@ TEST_F(CardsTest, TheListOpensSortedByRarityAndANewCardIsSeenOnceItsPageOpens) {
   EXPECT_EQ(CardDataManager::GetCharaCardByCardID(cardId)->row().new_flag, 0);
   driver.Seconds(0.5f);
   Shot("cards_detail");
+}
+
+}  // namespace
+
+namespace {
+
+// A lost dance battle that sent the player here from the home leads back to the quest map.
+TEST_F(CardsTest, AfterALostBattleTheBackButtonNamesTheQuestMap) {
+  TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = true;
+  OpenCards();
+  EXPECT_EQ(TextOf("textBackApp"), TAVRO::Localize::LocalizeManager::Get("HOME_APP_QUEST"));
+  TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The lesson of the app shows first, and the player moves past it by taps.
+TEST_F(CardsTest, TheFirstVisitShowsTheLessonAndPassesItsStepToTheServer) {
+  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Contact,
+                                                    TAVRO::Tutorial::TutorialStep::Start, false);
+  OpenCards();
+  driver.WaitFor(ByText("Every card you collect lives here."));
+  driver.Seconds(0.5f);
+  Shot("cards_lesson");
+  driver.Tap("Modal_Tutorial/Card/Right");
+  driver.WaitFor(ByText("Tap a card to see it in full"));
+  driver.Tap("Modal_Tutorial/Card/Close");
+  driver.WaitUntilGone("Modal_Tutorial");
+  WaitForNetwork();
+  EXPECT_FALSE(TAVRO::Tutorial::TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Contact,
+                                                            TAVRO::Tutorial::TutorialStep::Start));
+  EXPECT_GE(server.Count("system/stepTutorial"), 1);
+  WaitForViews();
+  EXPECT_TRUE(driver.IsTappable("CardList/Sort"));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class CardLevelUpTest : public CardsTest {
       if (!card && entry->row().max_level - entry->row().level >= room) card = entry;
     }
     EXPECT_TRUE(card);
-    driver.Tap(ByText(card->master().card_name));
+    TapCard(*card);
     WaitForViews();
     driver.Tap("Page1/LevelUp");
     driver.WaitFor("LevelUpModal/Confirm");

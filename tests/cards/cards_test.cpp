@@ -69,3 +69,8 @@ void CardsTest::OpenCards() {
 }
 
 std::string CardsTest::TextOf(std::string_view name) { return Find<Text>(name)->text; }
+
+void CardsTest::TapCard(const TAVRO::Data::CardData& card) {
+  constexpr size_t kShownAlways = 12;
+  driver.Tap(ByText(card.master().card_name.substr(0, kShownAlways)));
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/scene/scene_id.h"
+#include "data/cards/card_data.h"
 #include "tests/support/game_test.h"
 
 class CardsTest : public GameTest {
@@ -16,4 +17,6 @@ class CardsTest : public GameTest {
   /// Until the app's views and header have stopped moving and take input again.
   void WaitForViews();
   static std::string TextOf(std::string_view name);
+  /// Taps the list's cell of the card, by the start of its name, which a long one shortens.
+  void TapCard(const TAVRO::Data::CardData& card);
 };

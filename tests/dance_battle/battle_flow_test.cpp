@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "dance_battle/score/score_controller.h"
+#include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
+#include "dance_battle/system/stage_data.h"
 #include "net/api/quest.h"
 #include "tests/dance_battle/battle_test.h"
+#include "ui_common/modal/modal_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace {
 
@@ -25,6 +29,8 @@ TEST_F(BattleFlowTest, ATimedBattleDancesTenTurnsAndReportsItsStars) {
   WaitForBattle();
   EXPECT_FLOAT_EQ(Remaining(), 20);
   ScoreController::player()->ScoreVariation(1250);
+  driver.Seconds(5);
+  Shot("battle_running");
   driver.WaitUntil([] { return !BattleSystem::IsInBattle(); });
   EXPECT_EQ(BattleSystem::Instance()->GetTurn(), 10);
   EXPECT_FLOAT_EQ(Remaining(), 0);
@@ -46,6 +52,7 @@ TEST_F(BattleFlowTest, ALostBattleShowsTheGameOverWithThisBattlesTipAndLeavesFor
   WaitForBattle();
   ScoreController::enemy()->ScoreVariation(1000);
   driver.WaitFor(ByText("Game over"));
+  Shot("battle_game_over");
   EXPECT_TRUE(driver.IsVisible(ByText("Cards whose attribute matches")));
   driver.Tap("GameOverScreen/Panel/Ok");
   WaitForMap();
@@ -64,6 +71,157 @@ TEST_F(BattleFlowTest, ACutBattleWinsWithThreeStarsWithoutATurn) {
   EXPECT_TRUE(CurrentOption().IsWin);
   EXPECT_EQ(CurrentOption().MissionCount, 3);
   EXPECT_FALSE(CurrentOption().IsBattleCut) << "the next battle is danced again";
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneBattle::ActiveSkillController;
+using TAVRO::SceneBattle::CharaPosition;
+using TAVRO::SceneBattle::UI::BattleCutInSkillUI;
+
+TEST_F(BattleFlowTest, AFullGaugeEndsTheBattleAtOnceWithThreeStars) {
+  Launch(kStage);
+  WaitForBattle();
+  ScoreController::player()->ScoreVariation(2400);
+  EXPECT_TRUE(BattleSystem::Flags().IsBattleFinish);
+  EXPECT_FALSE(BattleSystem::IsInBattle()) << "the notices need not wait for the rest of the scene";
+  WaitForMap();
+  const auto body = server.LastBody<Api::QuestEndBattle>();
+  EXPECT_EQ(body.result_type, 1);
+  EXPECT_EQ(body.star, 3);
+}
+
+TEST_F(BattleFlowTest, ARetireTellsTheServerOnlyThatAndLeavesForTheMap) {
+  Launch(kStage);
+  WaitForBattle();
+  server.ForgetReceived();
+  driver.Tap("BattleHud/Retire");
+  WaitForMap();
+  EXPECT_EQ(server.Count("quest/retireBattle"), 1);
+  EXPECT_EQ(server.LastBody<Api::QuestRetireBattle>().part_id, kStage);
+  EXPECT_EQ(server.Count("quest/endBattle"), 0);
+  EXPECT_EQ(server.Count("quest/endPart"), 0);
+  EXPECT_FALSE(CurrentOption().IsWin);
+}
+
+TEST_F(BattleFlowTest, AStageWithoutItsRowStopsAtTheErrorDialogAndReturnsToTheMap) {
+  Launch(9999);
+  driver.WaitFor(ByText("Battle stopped"));
+  TakeErrors();
+  driver.Tap(ByText("OK"));
+  WaitForMap();
+  EXPECT_EQ(server.Count("quest/endBattle"), 0);
+  EXPECT_FALSE(BattleSystem::IsInBattle());
+}
+
+TEST_F(BattleFlowTest, AFailedStartStopsTheRunningBattleWithoutAReport) {
+  Launch(kStage);
+  WaitForBattle();
+  TAVRO::Battle::ErrorStop();
+  driver.Tap(ByText("OK"));
+  WaitForMap();
+  EXPECT_EQ(server.Count("quest/endBattle"), 0);
+  driver.WaitUntil([] { return !TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalCommon>(); },
+                   "the dialog to close");
+}
+
+TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
+  Launch(kStage);
+  WaitForBattle();
+  const auto skills = ActiveSkillController::instance();
+  skills->AddSkillTime(true, 0, 100);
+  skills->AddSkillTime(true, 1, 100);
+  skills->AddSkillTime(false, 0, 100);
+  std::vector<bool> cutIns;
+  Ref<BattleCutInSkillUI> last;
+  float clock = -1;
+  bool clockMoved = false;
+  driver.Tap("PlayerTeam/PlayerCentre");
+  driver.Frames(10);
+  driver.Tap("PlayerTeam/PlayerLeft");
+  BattleSystem::EnemySkill(CharaPosition::CENTER);
+  driver.WaitUntil([&] {
+    for (const auto& shown :
+         GameObject::Find("CutIns")->GetComponentsInChildren<BattleCutInSkillUI>())
+      if (shown != last && shown->charaNo >= 0) {
+        last = shown;
+        cutIns.push_back(shown->isPlayer);
+      }
+    if (clock < 0) clock = Remaining();
+    clockMoved = clockMoved || (skills->isUseSkill && Remaining() != clock);
+    return !skills->isUseSkill && !cutIns.empty();
+  });
+  EXPECT_THAT(cutIns, ::testing::ElementsAre(true, true, false));
+  EXPECT_FALSE(clockMoved);
+  EXPECT_EQ(skills->myMaxChainNum, 3);
+  ScoreController::player()->ScoreVariation(2400);
+  WaitForMap();
+  EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().chain_count, 3);
+}
+
+TEST_F(BattleFlowTest, ATapIsRefusedBeforeTheGaugeIsFull) {
+  Launch(kStage);
+  WaitForBattle();
+  driver.Tap("PlayerTeam/PlayerCentre");
+  driver.Frames(5);
+  EXPECT_FALSE(ActiveSkillController::instance()->isUseSkill);
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneBattle::StageData;
+
+TEST_F(BattleFlowTest, ABossStageChangesItsStageOnceHalfWayAndStandsStillMeanwhile) {
+  DrawAlways(99);
+  Launch(1107);
+  WaitForBattle();
+  EXPECT_FLOAT_EQ(Remaining(), 40);
+  EXPECT_EQ(BattleSystem::stageData().mainSins, 3);
+  driver.timeLimit = 90;
+  int changes = 0;
+  float stoodStill = 0;
+  bool wasChanging = false;
+  driver.WaitUntil([&] {
+    const bool changing = BattleSystem::Instance()->isStageChangeNow;
+    if (changing && !wasChanging) ++changes;
+    if (changing) stoodStill += Time::deltaTime();
+    wasChanging = changing;
+    return !BattleSystem::IsInBattle();
+  });
+  EXPECT_EQ(changes, 1);
+  EXPECT_GE(stoodStill, 1.5f);
+  EXPECT_EQ(BattleSystem::stageData().mainSins, 5);
+  EXPECT_EQ(BattleSystem::Instance()->GetTurn(), 20);
+}
+
+TEST_F(BattleFlowTest, FeverIsTriedOnceAtEightSecondsAndMakesEveryFreeDancerCritical) {
+  DrawAlways(0);
+  Launch(kStage);
+  WaitForBattle();
+  int fevers = 0;
+  bool wasFever = false;
+  bool allCritical = false;
+  driver.WaitUntil([&] {
+    const bool fever = BattleSystem::Flags().isFever;
+    if (fever && !wasFever) {
+      ++fevers;
+      EXPECT_LE(Remaining(), 8);
+    }
+    wasFever = fever;
+    if (fever && BattleSystem::Flags().IsBeginningTurn)
+      allCritical =
+          ScoreController::player()->danceType1 == TAVRO::SceneBattle::DanceType::Critical &&
+          ScoreController::player()->danceType2 == TAVRO::SceneBattle::DanceType::Critical &&
+          ScoreController::player()->danceType3 == TAVRO::SceneBattle::DanceType::Critical;
+    return !BattleSystem::IsInBattle();
+  });
+  EXPECT_EQ(fevers, 1);
+  EXPECT_TRUE(allCritical);
+  EXPECT_FALSE(BattleSystem::Flags().isFever) << "the fever ends with the clock";
 }
 
 }  // namespace

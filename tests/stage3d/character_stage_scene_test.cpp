@@ -99,4 +99,17 @@ TEST_F(CharacterStageSceneTest, ASungVowelOpensTheMouthAndSilenceClosesIt) {
   EXPECT_LT(face->GetBlendShapeWeight(open), 1);
 }
 
+TEST_F(CharacterStageSceneTest, AMovingCharacterRedrawsAsIfTheScreenWereDrawnAnew) {
+  Renderer::DrawFrame();
+  driver.Tap(ByText("Next motion"));
+  driver.Tap(ByText("Sing a vowel"));
+  for (int check = 0; check < 3; ++check) {
+    // Bones turn, the hair swings and the mouth's shapes change while the motion plays.
+    driver.Frames(9);
+    const Bitmap updated = Renderer::Capture();
+    Renderer::ReleaseDevice();
+    EXPECT_TRUE(updated.pixels == Renderer::Capture().pixels) << "check " << check;
+  }
+}
+
 }  // namespace

@@ -57,8 +57,8 @@ TEST_F(ModelTemplateTest, EveryDateCharacterLoadsByItsNumberInColoursOfItsOwn) {
     Destroy(character);
   }
   EXPECT_EQ(hairs.size(), 13u) << "each has hair of its own colour";
-  EXPECT_FALSE(hairs.contains(
-      FindLastSkinnedMesh(test->transform(), "_body")->materials[1]->color.ToHex()));
+  EXPECT_FALSE(
+      hairs.contains(FindLastSkinnedMesh(test->transform(), "_body")->materials[1]->color.ToHex()));
 }
 
 TEST_F(ModelTemplateTest, EverySinsStageShowsItsNormalLightUntilTheFever) {

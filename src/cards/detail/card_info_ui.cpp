@@ -33,26 +33,26 @@ std::optional<float> AngleFromUp(Vec2 d) {
 
 COMPONENT(CardInfoUI)
 
-void CardInfoUI::Init(Shared<Data::CharaCardData> data, Ref<ContactsUI> contacts,
-                      Ref<ContactsModalUI> modal, ChangeCardFunc changeCard) {
+template <class Card>
+void CardInfoUI::InitWith(Shared<Card> data, Ref<ContactsUI> contacts, Ref<ContactsModalUI> modal,
+                          ChangeCardFunc changeCard) {
   cardId_ = data->row().card_id;
   cardInfo_01->Init(data, contacts, modal, eventTrigger);
   cardInfo_02->Init(data, contacts, modal, eventTrigger);
   contactsUI = std::move(contacts);
   changeCardFunc = std::move(changeCard);
-  isChara_ = true;
+  isChara_ = std::is_same_v<Card, Data::CharaCardData>;
   Init();
+}
+
+void CardInfoUI::Init(Shared<Data::CharaCardData> data, Ref<ContactsUI> contacts,
+                      Ref<ContactsModalUI> modal, ChangeCardFunc changeCard) {
+  InitWith(std::move(data), std::move(contacts), std::move(modal), std::move(changeCard));
 }
 
 void CardInfoUI::Init(Shared<Data::MemoryCardData> data, Ref<ContactsUI> contacts,
                       Ref<ContactsModalUI> modal, ChangeCardFunc changeCard) {
-  cardId_ = data->row().card_id;
-  cardInfo_01->Init(data, contacts, modal, eventTrigger);
-  cardInfo_02->Init(data, contacts, modal, eventTrigger);
-  contactsUI = std::move(contacts);
-  changeCardFunc = std::move(changeCard);
-  isChara_ = false;
-  Init();
+  InitWith(std::move(data), std::move(contacts), std::move(modal), std::move(changeCard));
 }
 
 void CardInfoUI::Init() {

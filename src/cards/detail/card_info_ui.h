@@ -42,6 +42,9 @@ class CardInfoUI : public UIBase {
   void OnDisable() override;
 
  private:
+  template <class Card>
+  void InitWith(Shared<Card> data, Ref<ContactsUI> contacts, Ref<ContactsModalUI> modal,
+                ChangeCardFunc changeCard);
   void Init();
   void Turn(bool isNext);
   Step WaitTurn();

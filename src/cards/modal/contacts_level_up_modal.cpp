@@ -50,6 +50,13 @@ int ExpUpRate() {
   return 0;
 }
 
+// What is missing to the next level and the whole of every level passed on the way.
+int64_t MissingExp(const Network::Response::OwnedCard& card, int target) {
+  int64_t exp = card.next_need_exp;
+  for (int lv = card.level + 1; lv < target; ++lv) exp += NeedExpOf(lv);
+  return exp;
+}
+
 std::string LevelText(int value) {
   return Format(LocalizeManager::Get("CONTACTS_LEVEL_UP_TEXT"), value);
 }
@@ -60,15 +67,12 @@ COMPONENT(ContactsLevelUpModal)
 COMPONENT(ContactsLevelUpSkillModal)
 
 int ContactsLevelUpModal::ExpOf(const Network::Response::OwnedCard& card, int target) {
-  int64_t exp = card.next_need_exp;
-  for (int lv = card.level + 1; lv < target; ++lv) exp += NeedExpOf(lv);
-  return static_cast<int>(std::min(exp, kMostCoins));
+  return static_cast<int>(std::min(MissingExp(card, target), kMostCoins));
 }
 
 int ContactsLevelUpModal::PriceOf(const Network::Response::OwnedCard& card, int target, int rate) {
-  int64_t exp = card.next_need_exp;
-  for (int lv = card.level + 1; lv < target; ++lv) exp += NeedExpOf(lv);
-  return static_cast<int>(std::clamp<int64_t>(exp * rate / kPercent, 0, kMostCoins));
+  const int64_t price = MissingExp(card, target) * rate / kPercent;
+  return static_cast<int>(std::clamp<int64_t>(price, 0, kMostCoins));
 }
 
 void ContactsLevelUpModal::Init(Action<> endAction, Ref<ContactsModalUI> modal) {
@@ -129,6 +133,7 @@ void ContactsLevelUpModal::Set(int id, bool isChara_, Action<> reload,
   OnLevelChanged();
   watcher.Stop();
   watcher = Modal::ModalManager::StartCoroutineByInstance(CheckManey());
+  if (anim) anim->In();
 }
 
 void ContactsLevelUpModal::OnLevelChanged() {
@@ -337,6 +342,7 @@ void ContactsLevelUpSkillModal::Set(int cardId, int oldLevel, int newLevel, bool
     cardLUI->Init(isChara ? CardLUI::Type::Character : CardLUI::Type::Memory, cardId, -1, nullptr,
                   -1, false, true);
   BackButtonManager::SetBackAction({this, &ContactsLevelUpSkillModal::Close});
+  if (anim) anim->In();
 }
 
 void ContactsLevelUpSkillModal::Close() {

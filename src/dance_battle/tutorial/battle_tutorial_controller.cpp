@@ -88,6 +88,8 @@ void BattleTutorialController::ShowTween(const Ref<Transform>& rect, bool shown)
 Step BattleTutorialController::Say(Ref<Message> message, std::string key, bool isSpecial) {
   co_await message->Open(Localize::LocalizeManager::Get(key), isSpecial);
   co_await message->WaitTap();
+  // The tap that turned this page must not turn the next one in the same frame.
+  co_await NextFrame();
 }
 
 Step BattleTutorialController::TapAnywhere(Ref<Filter> filter) {
@@ -95,6 +97,7 @@ Step BattleTutorialController::TapAnywhere(Ref<Filter> filter) {
   filter->OnClick = {this, [&tapped] { tapped = true; }};
   co_await Until([&] { return tapped; });
   filter->OnClick = nullptr;
+  co_await NextFrame();
 }
 
 Step BattleTutorialController::StartStepProc() {

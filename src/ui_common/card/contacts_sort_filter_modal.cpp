@@ -31,7 +31,7 @@ COMPONENT(ContactsSortFilterModal)
 
 void ContactsSortFilterModal::Init(Action<> endAction, Ref<BehaviourBase> host) {
   closeAction = std::move(endAction);
-  closeHost = host ? host : Ref<BehaviourBase>(this);
+  closeHost = std::move(host);
   SetText(title, LocalizeManager::Get("CONTACTS_SORT_FILTER_TITLE"));
   SetText(filterTitle, LocalizeManager::Get("CONTACTS_FILTER_TITLE"));
   SetText(sortTitle, LocalizeManager::Get("CONTACTS_SORT_TITLE"));
@@ -104,6 +104,7 @@ void ContactsSortFilterModal::Set(int sortTypeID, bool isAscFlg, const std::vect
   SetFilter(sins, sinsList, sinsFilterButton, sinsFilterBtnImage);
   decisionAct = std::move(action);
   BackButtonManager::SetBackAction({this, &ContactsSortFilterModal::Close});
+  if (anim) anim->In();
 }
 
 void ContactsSortFilterModal::ChangeBtnView(bool isCharaView) {

@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "cards/modal/contacts_modal_ui.h"
+#include "content/localize/localize_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "net/api/card.h"
+#include "tests/cards/cards_test.h"
+#include "ui_common/card/card_l_ui.h"
+
+namespace {
+
+using TAVRO::Data::CardDataManager;
+
+class CardArtTest : public CardsTest {
+ protected:
+  /// The page of the list's first card whose second picture the player has, or lacks.
+  Shared<TAVRO::Data::CharaCardData> OpenCardWithPictures(bool second) {
+    OpenCards();
+    Shared<TAVRO::Data::CharaCardData> found;
+    for (const auto& card : CardDataManager::GetCharaCardList(CardDataManager::CardSortType::rare,
+                                                              false, {}, {}, false))
+      if (!found && (card->row().max_image_no > 0) == second) found = card;
+    EXPECT_TRUE(found);
+    TapCard(*found);
+    WaitForViews();
+    WaitForNetwork();
+    server.ForgetReceived();
+    return found;
+  }
+};
+
+TEST_F(CardArtTest, TheFullSizeArtChangesThePictureForTheServerAndATapElsewhereClosesIt) {
+  const auto card = OpenCardWithPictures(true);
+  driver.Tap("Page1/BigButton");
+  driver.WaitFor("Modal_CardBigScale/Share");
+  driver.WaitUntil([] { return !TAVRO::Common::Card::CardLUI::isloading(); }, "the art");
+  driver.Seconds(0.4f);
+  Shot("cards_big_scale");
+  driver.Tap("Modal_CardBigScale/ImageChange");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("card/setImage"), 2) << "the viewer's and the page's, alike";
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::CardSetImage>().image_no, 1);
+  EXPECT_EQ(CardDataManager::GetCharaCardByCardID(card->row().card_id)->row().image_no, 1);
+  EXPECT_TRUE(driver.IsVisible("Modal_CardBigScale/Share")) << "its own tap does not close it";
+  driver.TapAt({200, 900});
+  driver.WaitUntil([] { return !GameObject::Find("Modal_CardBigScale"); }, "the viewer to close");
+  EXPECT_FALSE(GameObject::Find("ModalCanvas"));
+}
+
+TEST_F(CardArtTest, ACardWithOnePictureLeadsFromImageChangeToItsTreeWhichIsNotOpenYet) {
+  OpenCardWithPictures(false);
+  EXPECT_TRUE(driver.IsTappable("Page1/ImageChangeButton"));
+  driver.Tap("Page1/ImageChangeButton");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("card/setImage"), 0);
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT")));
+  WaitForViews();
+  EXPECT_TRUE(driver.IsTappable("Page1/ImageChangeButton")) << "the page takes input again";
+}
+
+}  // namespace
