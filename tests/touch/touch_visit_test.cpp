@@ -84,6 +84,11 @@ TEST_F(TouchVisitTest, AVisitGreetsTakesThreeActionsGivesAPresentAndReturnsHome)
 
 TEST_F(TouchVisitTest, ACharacterWhoseNumberIsNotHisIdAnswersFromHisOwnTables) {
   ReachTitle();
+  driver.WaitUntil(
+      [] {
+        return static_cast<bool>(TAVRO::Network::ResponseCache::GetMasterCharacterFromId(kAurend));
+      },
+      "the master data");
   // The master data the client holds: Aurend's number becomes that of another character.
   TAVRO::Network::ResponseCache::GetMasterCharacterFromId(kAurend)->no = 9;
   OfferVisit(kDropBy);
