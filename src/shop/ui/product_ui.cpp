@@ -7,6 +7,7 @@
 #include "content/sound/se_player.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "core/ui/rect_transform_extension.h"
 #include "data/service/user_manager.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
@@ -24,6 +25,7 @@ using OrbisUtil::GeneralImageManager;
 constexpr int kVipTitleLines = 1;
 constexpr int kTitleLines = 2;
 constexpr int kCountDownDays = 2;
+constexpr int kVipCountDownDays = 1;
 constexpr float kCountWaitSeconds = 1;
 constexpr float kCountSeconds = 1;
 
@@ -121,14 +123,19 @@ void ProductUI::Init(Shared<Lineup> server, Shared<MasterLineup> master, Action<
     SetLockMark(lineupMaster->IsVipProduct(), Data::UserManager::IsVipUser(), onSale);
   }
   if (haveText) {
-    const bool shown = lineup && lineup->reward_item.size() == 1 && lineup->reward_item[0]->count <= 1;
+    const bool shown =
+        lineup && lineup->reward_item.size() == 1 && lineup->reward_item[0]->count <= 1;
     haveText->gameObject()->SetActive(shown);
     if (shown) {
       oldHaveCount = itemData ? Data::ItemDataManager::TotalCountByItemId(itemData->ItemId()) : 0;
       SetHaveItem(oldHaveCount);
     }
   }
-  if (lineup) UpdateCloseTime();
+  if (lineup) {
+    if (lineupMaster && lineupMaster->IsVipProduct() && lineup->IsLimitedBuyCount())
+      UpdateVipRecoveryTime();
+    UpdateCloseTime();
+  }
   SetLimitProduct();
   if (buttonItem) SetButtonListener(buttonItem, {this, &ProductUI::OnClick_Item});
   if (button) SetButtonListener(button, {this, &ProductUI::OnClick_Buy});
@@ -147,9 +154,9 @@ void ProductUI::ResetView() {
 void ProductUI::SetTitle() {
   if (!titleText) return;
   const int lines = lineupMaster->IsVipProduct() ? kVipTitleLines : kTitleLines;
-  SetText(titleText, Common::MessageUtility::GetEllipsis(lineupMaster->lineup_title, titleText,
-                                                         titleText->transform()->rect().size(),
-                                                         lines, false));
+  SetText(titleText,
+          Common::MessageUtility::GetEllipsis(lineupMaster->lineup_title, titleText,
+                                              titleText->transform()->rect().size(), lines, false));
 }
 
 void ProductUI::SetContents() {
@@ -176,10 +183,11 @@ void ProductUI::SetAmount() {
   const auto& first = lineup->reward_item[0];
   const auto master = ResponseCache::GetMasterItem(first->item_id);
   const bool paid = master && master->item_type == ToInt(Network::ItemType::NoctaCard);
-  SetText(itemNumText, paid ? Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM_2",
-                                                          IsPluralCount(first->count)),
-                                     first->count)
-                            : Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM"), first->count));
+  SetText(
+      itemNumText,
+      paid ? Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM_2", IsPluralCount(first->count)),
+                    first->count)
+           : Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM"), first->count));
 }
 
 void ProductUI::SetIcon() {
@@ -198,18 +206,18 @@ void ProductUI::SetIcon() {
 void ProductUI::LoadImage(std::string iconPath, std::string nextIconPath) {
   SetActive(itemIconImage, false);
   SetActive(itemIconImageDefaultObj, true);
-  GeneralImageManager::Load(
-      iconPath,
-      {this, [this, nextIconPath](Ref<Texture> texture) {
-         if (texture) {
-           SetActive(itemIconImage, true);
-           SetActive(itemIconImageDefaultObj, false);
-           SetTexture(itemIconImage, texture);
-         } else if (!nextIconPath.empty()) {
-           LoadImage(nextIconPath, "");
-         }
-       }},
-      GeneralImageManager::LoadType::LoadOrDownload, std::string(kImageTag));
+  GeneralImageManager::Load(iconPath,
+                            {this,
+                             [this, nextIconPath](Ref<Texture> texture) {
+                               if (texture) {
+                                 SetActive(itemIconImage, true);
+                                 SetActive(itemIconImageDefaultObj, false);
+                                 SetTexture(itemIconImage, texture);
+                               } else if (!nextIconPath.empty()) {
+                                 LoadImage(nextIconPath, "");
+                               }
+                             }},
+                            GeneralImageManager::LoadType::LoadOrDownload, std::string(kImageTag));
 }
 
 void ProductUI::SetCost(bool onSale) {
@@ -311,6 +319,7 @@ void ProductUI::UpdateInfo() {
   SetSaleMark(onSale);
   SetBonusMark(lineup->IsBonus());
   SetLockMark(lineupMaster->IsVipProduct(), Data::UserManager::IsVipUser(), onSale);
+  if (lineupMaster->IsVipProduct()) UpdateVipRecoveryTime();
   UpdateCloseTime();
   UpdateHaveItem();
   SetDisplay(IsDisplay());
@@ -332,7 +341,8 @@ Step ProductUI::CountTo(int from, int to) {
   for (float elapsed = 0; elapsed <= kCountSeconds;) {
     elapsed += Time::deltaTime();
     const float t = std::clamp(elapsed / kCountSeconds, 0.0f, 1.0f);
-    const int shown = static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * t);
+    const int shown =
+        static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * t);
     if (std::abs(to - shown) < 1) break;
     SetHaveItem(shown);
     co_await NextFrame();
@@ -379,6 +389,69 @@ void ProductUI::OnClosedTime() {
   SetText(limitTimeText, Format(LocalizeManager::Get("SHOP_PRODUCT_LIMIT_TIME_OVER"), 0, 0, 0));
 }
 
+std::string ProductUI::VipRecoveryTimeText(TimeSpan remaining) {
+  const int days = static_cast<int>(std::floor(remaining.TotalDays()));
+  if (days >= kVipCountDownDays)
+    return LocalizeManager::FormatPlural("SHOP_VIP_PRODUCT_RECOVERY_TIME", days);
+  return Format(LocalizeManager::Get("SHOP_VIP_PRODUCT_RECOVERY_TIME2"),
+                static_cast<int>(std::floor(remaining.TotalHours())), remaining.Minutes(),
+                remaining.Seconds());
+}
+
+void ProductUI::UpdateVipRecoveryTime() {
+  if (vipCountdown.IsRunning()) {
+    std::exchange(vipCountdown, nullptr).Stop();
+    OnFinishVipRecoveryTime();
+  }
+  if (!lineup || !lineup->IsLimitedBuyCount()) return;
+  const auto expiry = Data::UserManager::GetVipExpiresDateTimeString().empty()
+                          ? std::nullopt
+                          : Data::UserManager::TryGetVipExpiresDateTime();
+  if (!expiry || *expiry <= DateTime::MinValue() || *expiry >= DateTime::MaxValue() ||
+      App::GameTimer::Now() >= *expiry) {
+    OnFinishVipRecoveryTime();
+    return;
+  }
+  vipCountdown = StartCoroutine(VipCountdown(*expiry));
+}
+
+Step ProductUI::VipCountdown(DateTime expiry) {
+  int64_t lastShown = -1;
+  while (App::GameTimer::Now() < expiry) {
+    const TimeSpan remaining = expiry - App::GameTimer::Now();
+    const auto whole = static_cast<int64_t>(remaining.TotalSeconds());
+    if (whole != lastShown) {
+      SetText(recoveryTimeText, VipRecoveryTimeText(remaining));
+      SetActive(recoveryTimeText, true);
+      lastShown = whole;
+    }
+    co_await NextFrame();
+  }
+  UpdateInfo();
+  OnFinishVipRecoveryTime();
+}
+
+void ProductUI::OnFinishVipRecoveryTime() {
+  SetText(recoveryTimeText,
+          Format(LocalizeManager::Get("SHOP_VIP_PRODUCT_RECOVERY_TIME2"), 0, 0, 0));
+  SetActive(recoveryTimeText, false);
+}
+
+void ProductUI::StartProductVisibleCheck(Ref<Transform> viewport, Action<int> onNotify) {
+  std::exchange(visibleCheck, nullptr).Stop();
+  if (!viewport) return;
+  visibleCheck = StartCoroutine(VisibleCheck(std::move(viewport), std::move(onNotify)));
+}
+
+Step ProductUI::VisibleCheck(Ref<Transform> viewport, Action<int> onNotify) {
+  const Rect area = RectTransformExtension::GetWorldRect(viewport);
+  while (!gameObject()->activeInHierarchy() ||
+         !RectTransformExtension::IsVisibleCorner(transform(), area)) {
+    co_await NextFrame();
+  }
+  if (onNotify) onNotify(LineupId());
+}
+
 void ProductUI::OnClick_Buy() {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   if (onClick_Buy) onClick_Buy();
@@ -391,6 +464,8 @@ void ProductUI::OnClick_Item() {
 
 void ProductUI::OnDestroy() {
   std::exchange(closeCountdown, nullptr).Stop();
+  std::exchange(vipCountdown, nullptr).Stop();
+  std::exchange(visibleCheck, nullptr).Stop();
   onClick_Buy = nullptr;
   UIBase::OnDestroy();
 }

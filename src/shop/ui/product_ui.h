@@ -89,9 +89,13 @@ class ProductUI : public UIBase {
   static int GetCostByBestValue(int cost, int bestValue);
   /// "{0:#,0}" of the count held, at most kHaveCountLimit.
   void SetHaveItem(int count);
+  /// Reports the card's lineup once, when a corner of it first shows inside `viewport`.
+  void StartProductVisibleCheck(Ref<Transform> viewport, Action<int> onNotify);
   /// The text of the closing countdown for `remaining`: days from two days on, else hours,
   /// minutes and seconds.
   static std::string CloseTimeText(TimeSpan remaining);
+  /// The same for the VIP recovery countdown, whose days start at one.
+  static std::string VipRecoveryTimeText(TimeSpan remaining);
 
  protected:
   void OnDestroy() override;
@@ -113,6 +117,10 @@ class ProductUI : public UIBase {
   Step CloseCountdown(Shared<Lineup> watched);
   Step CountTo(int from, int to);
   void OnClosedTime();
+  void UpdateVipRecoveryTime();
+  Step VipCountdown(DateTime expiry);
+  void OnFinishVipRecoveryTime();
+  Step VisibleCheck(Ref<Transform> viewport, Action<int> onNotify);
   void OnClick_Buy();
   void OnClick_Item();
   bool OnSale() const;
@@ -140,17 +148,20 @@ class ProductUI : public UIBase {
   OptionalRef<GameObject> lockMarkSaleObj;
   OptionalRef<GameObject> soldOutObj;
   OptionalRef<GameObject> soldOutSaleObj;
+  OptionalRef<Text> recoveryTimeText;
 
   Shared<Lineup> lineup;
   Shared<MasterLineup> lineupMaster;
   Shared<Data::ItemData> itemData;
   int oldHaveCount = 0;
   Coroutine closeCountdown;
+  Coroutine vipCountdown;
+  Coroutine visibleCheck;
   Action<> onClick_Buy;
   FIELDS(ProductUI, rootObj, button, itemIconImage, itemIconImageDefaultObj, titleText,
          contentsText, limitNumTimesText, limitTimeText, haveText, itemNumText, normalObj, saleObj,
          costUI, saleCostUI, bonusMarkUI, saleMarkUI, buttonItem, particleSizeS, particleSizeL,
-         lockMarkObj, lockMarkSaleObj, soldOutObj, soldOutSaleObj)
+         lockMarkObj, lockMarkSaleObj, soldOutObj, soldOutSaleObj, recoveryTimeText)
 };
 
 }  // namespace TAVRO::Shop::UI
