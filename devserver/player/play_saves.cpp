@@ -1,6 +1,7 @@
 #include "devserver/player/play_saves.h"
 
 #include "devserver/api/operation.h"
+#include "devserver/player/touch_visits.h"
 
 namespace devserver {
 namespace {
@@ -19,7 +20,9 @@ void FillWeekQuestSave(Call& call, Response::WeekQuestSave& record) {
 REGISTER(RecordSource, Supply<FillWeekQuestSave>())
 
 void FillStartSuggestion(Call& call, Response::StartSuggestion& record) {
-  record.id = call.Get<PlaySaves>().startSuggestionId;
+  auto& saves = call.Get<PlaySaves>();
+  OfferDeveloperVisit(call, saves);
+  record.id = saves.startSuggestionId;
 }
 REGISTER(RecordSource, Supply<FillStartSuggestion>())
 

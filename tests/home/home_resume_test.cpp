@@ -48,7 +48,18 @@ TEST_P(HomeResumeTest, NotReplayingThenDeletingSendsTheRetireAndTheHomeGoesOn) {
   EXPECT_FALSE(driver.IsVisible(Text(kind.found))) << "nothing is offered twice";
 }
 
-TEST_P(HomeResumeTest, ReplayingLeavesTheHomeForWhatWasInterruptedAndComesBackRefreshed) {
+const ResumeCase kWeekQuest{"weekquest",
+                            [](devserver::PlaySaves& saves) { saves.weekQuest.week_quest_id = 3; },
+                            "HOME_FOUND_WEEKQUEST_SAVE_DATA",
+                            "HOME_WARNING_DELETE_WEEKQUEST_SAVE_DATA",
+                            "weekQuest/retire",
+                            "HOME_APP_WEEKQUEST",
+                            3};
+
+/// A replayed touch visit plays its scene; tests/touch follows it.
+class HomeResumeReplayTest : public HomeResumeTest {};
+
+TEST_P(HomeResumeReplayTest, ReplayingLeavesTheHomeForWhatWasInterruptedAndComesBackRefreshed) {
   const ResumeCase& kind = GetParam();
   ReachTitle();
   OnServer([&](devserver::Call& call) { kind.interrupt(call.Get<devserver::PlaySaves>()); });
@@ -75,13 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HomeResumeTest,
                                                       "HOME_FOUND_SKINSHIP_SAVE_DATA",
                                                       "HOME_WARNING_DELETE_SKINSHIP_SAVE_DATA",
                                                       "suggestion/retire", "HOME_TOUCH_VISIT", 0},
-                                           ResumeCase{"weekquest",
-                                                      [](devserver::PlaySaves& saves) {
-                                                        saves.weekQuest.week_quest_id = 3;
-                                                      },
-                                                      "HOME_FOUND_WEEKQUEST_SAVE_DATA",
-                                                      "HOME_WARNING_DELETE_WEEKQUEST_SAVE_DATA",
-                                                      "weekQuest/retire", "HOME_APP_WEEKQUEST", 3}),
+                                           kWeekQuest),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HomeResumeReplayTest, ::testing::Values(kWeekQuest),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

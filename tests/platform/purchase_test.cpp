@@ -32,7 +32,8 @@ class PurchaseTest : public GameTest {
     StartSession();
     OnServer([](devserver::Call& call) {
       auto& shops = call.master().master_shop.list;
-      if (!shops.empty()) return;  // Still there from before a relaunch.
+      // Still there from before a relaunch.
+      if (shops.Any([](auto& shop) { return static_cast<bool>(shop->Get(kLineupId)); })) return;
       auto shop = MakeShared<devserver::Response::MasterShop::List>();
       auto lineup = MakeShared<devserver::Response::MasterShop::List::Lineup>();
       lineup->lineup_id = kLineupId;

@@ -35,7 +35,9 @@ class BuyTest : public ShopTest {
     StartSessionWithTexts();
     OnServer([](devserver::Call& call) {
       auto& shops = call.master().master_shop.list;
-      if (!shops.empty()) return;
+      const bool added =
+          shops.Any([](auto& shop) { return static_cast<bool>(shop->Get(kGemsLineup)); });
+      if (added) return;
       auto shop = MakeShared<devserver::Response::MasterShop::List>();
       auto lineup = MakeShared<devserver::Response::MasterShop::List::Lineup>();
       lineup->lineup_id = kGemsLineup;

@@ -145,6 +145,7 @@ Step RelationInfoUI::Initialize(RelationInfoData info) {
   co_await PlayClip("Bonds_Toast_Slinder_In");
   co_await GaugeUp(info.getRelationValue);
   co_await Seconds(WaitTimeToEndRelationUp);
+  co_await RunExtraSteps();
   co_await PlayClip("Bonds_Toast_Slinder_Out");
   SetActive(animatedPart, false);
   if (isLevelUp && relationLevelUpUIPrefab) {
@@ -154,6 +155,16 @@ Step RelationInfoUI::Initialize(RelationInfoData info) {
     relationLevelUpObj->SetActiveView(isActiveView);
     co_await relationLevelUpObj->Initialize(charaData, prevRelationLevel, relationLevelNum);
     if (relationLevelUpObj) Destroy(relationLevelUpObj->gameObject());
+  }
+}
+
+Step RelationInfoUI::RunExtraSteps() {
+  while (!extraSteps.empty()) {
+    const Func<Step> step = extraSteps.front();
+    extraSteps.erase(extraSteps.begin());
+    isRunningExtraStep = true;
+    co_await step();
+    isRunningExtraStep = false;
   }
 }
 

@@ -57,6 +57,11 @@ class RelationInfoUI : public UIBase {
   /// Hidden around screen captures; every step goes on.
   void SetIsActiveView(bool active);
   void WillCapture() { SetIsActiveView(false); }
+  /// A step that runs while the gauge of the current gain is shown, before it slides out: a
+  /// lesson about the gauge. Steps run in the order given, once each.
+  void AddExtraStep(Func<Step> step) { extraSteps.push_back(std::move(step)); }
+  /// The steps given so far have all run.
+  bool IsEndExtraSteps() const { return extraSteps.empty() && !isRunningExtraStep; }
   void DidCapture() { SetIsActiveView(true); }
   int ShownLevel() const { return relationLevelNum; }
   Ref<Transform> IconBaseRect() const { return iconBaseRect; }
@@ -78,6 +83,7 @@ class RelationInfoUI : public UIBase {
   Step Initialize(RelationInfoData info);
   Step GaugeUp(int gain);
   Step PlayClip(std::string name);
+  Step RunExtraSteps();
   int NeedExp(int level) const;
 
   OptionalRef<RelationLevelUpUI> relationLevelUpUIPrefab;
@@ -92,6 +98,8 @@ class RelationInfoUI : public UIBase {
   OptionalRef<GameObject> animatedPart;
   OptionalRef<Canvas> canvas;
   std::vector<RelationInfoData> infoData;
+  std::vector<Func<Step>> extraSteps;
+  bool isRunningExtraStep = false;
   Shared<Data::CharaData> charaData;
   Ref<RelationLevelUpUI> relationLevelUpObj;
   bool isActiveView = true;

@@ -1,0 +1,153 @@
+// Touch visits: a visit opens a suggestion, reports each action, and on its third action gets the
+// closing line, the bond points and a present.
+#include <algorithm>
+#include <cstdlib>
+
+#include "devserver/api/operation.h"
+#include "devserver/player/cards.h"
+#include "devserver/player/play_saves.h"
+#include "devserver/player/profile.h"
+#include "devserver/player/touch_visits.h"
+#include "devserver/player/wallet.h"
+#include "net/api/suggestion.h"
+
+namespace devserver {
+namespace {
+
+using Response::SuggestionResult;
+
+constexpr int kVisitInProgress = 1;
+constexpr int kVisitActionsPerVisit = 3;
+constexpr int kVisitNewPlayerTreatId = 20;
+constexpr int kVisitReturnedTreatId = 20;
+constexpr int kVisitClosingPresentItemId = 20;
+constexpr int kVisitClosingPresentCount = 3;
+constexpr int kVisitVeryGoodFrom = 40;
+constexpr int kVisitCharaCard = 1;
+constexpr int kVisitGrantedNew = 1;
+constexpr int kVisitLastInput = 4;
+constexpr int kVisitAllowedPoints[] = {40, 20, 10, 0, -10, -20};
+constexpr std::string_view kVisitReturnLine = "thanks";
+
+/// The master row of the suggestion; refuses an unknown one.
+const Response::MasterSuggestion::List& SuggestionOf(Call& call, int suggestionId) {
+  const auto row = call.master().master_suggestion.list.Find(
+      [&](auto& suggestion) { return suggestion->suggestion_id == suggestionId; });
+  Require(static_cast<bool>(row), "no such suggestion");
+  return *row;
+}
+
+std::string ClosingLine(int points) {
+  if (points >= kVisitVeryGoodFrom) return "end_good";
+  if (points >= 0) return "end_normal";
+  return "end_bad";
+}
+
+/// The closing present turns through an item, a card fragment and a card of the character.
+void ChooseClosingPresent(Call& call, int characterId, SuggestionResult::LastPresent& present) {
+  present.word_code = std::string(kVisitReturnLine);
+  const int kind = call.Get<TouchVisits>().finished % 3;
+  if (kind == 1) {
+    const auto fragment = call.master().master_item.list.Find(
+        [](auto& item) { return item->item_type == ToInt(ItemType::CardFragment); });
+    if (fragment) {
+      Grant(call, fragment->item_id, 1);
+      present.rewaid_item_id = fragment->item_id;
+      present.reward_count = 1;
+      return;
+    }
+  }
+  if (kind == 2) {
+    for (const auto& card : call.master().master_chara_card.list) {
+      if (card->chara_id != characterId || !GrantCard(call, card->card_id)) continue;
+      present.card_result = MakeShared<Response::CardResult>();
+      present.card_result->card_id = card->card_id;
+      present.card_result->card_type = kVisitCharaCard;
+      present.card_result->card_lv = 1;
+      present.card_result->result_type = kVisitGrantedNew;
+      return;
+    }
+  }
+  Grant(call, kVisitClosingPresentItemId, kVisitClosingPresentCount);
+  present.rewaid_item_id = kVisitClosingPresentItemId;
+  present.reward_count = kVisitClosingPresentCount;
+}
+
+/// Spends the touch item given; refuses what is no touch item or is not held.
+int UseTouchItem(Call& call, int itemId) {
+  const auto row = call.master().master_reaction_item.list.Find(
+      [&](auto& item) { return item->item_id == itemId; });
+  Require(static_cast<bool>(row), "not a touch item");
+  Spend(call, itemId, 1);
+  return row->type;
+}
+
+void StartSuggestion(CallOf<Api::SuggestionStart>& call) {
+  auto& saves = call.Get<PlaySaves>();
+  const int id = call.body.suggestion_id;
+  SuggestionOf(call, id);
+  const bool resumed = saves.suggestion.id == id && saves.suggestion.suggestion_status == kVisitInProgress;
+  if (resumed) return;
+  Require(saves.startSuggestionId == id, "this visit was not offered");
+  saves.suggestion = {};
+  saves.suggestion.id = id;
+  saves.suggestion.suggestion_status = kVisitInProgress;
+  saves.startSuggestionId = 0;
+}
+
+void TouchSuggestion(CallOf<Api::SuggestionTouch>& call) {
+  auto& saves = call.Get<PlaySaves>();
+  auto& save = saves.suggestion;
+  Require(save.id == call.body.suggestion_id && save.suggestion_status == kVisitInProgress,
+          "no such visit in progress");
+  Require(call.body.input_type >= 0 && call.body.input_type <= kVisitLastInput, "no such input");
+  Require(std::ranges::find(kVisitAllowedPoints, call.body.ll) != std::end(kVisitAllowedPoints),
+          "no reaction is worth that");
+  const auto& suggestion = SuggestionOf(call, save.id);
+  auto result = MakeShared<SuggestionResult>();
+  if (call.body.input_type == ToInt(SuggestionInputType::UseItem)) {
+    const int type = UseTouchItem(call, call.body.item_id);
+    // An event item is answered with a treat given back.
+    if (type >= ToInt(ReactionItemType::EventFood)) {
+      Grant(call, kVisitReturnedTreatId, 1);
+      result->reward_item->reward_item_id = kVisitReturnedTreatId;
+      result->reward_item->reward_count = 1;
+      result->reward_item->word_code = std::string(kVisitReturnLine);
+    }
+  }
+  ++save.reaction_count;
+  save.lp += call.body.ll;
+  save.motion = call.body.motion;
+  if (save.reaction_count >= kVisitActionsPerVisit) {
+    result->finish_result->word_code = ClosingLine(save.lp);
+    call.Get<Bonds>().Points(suggestion.character_id) += std::max(save.lp, 0);
+    ChooseClosingPresent(call, suggestion.character_id, *result->last_present);
+    ++call.Get<TouchVisits>().finished;
+    save = PlaySaves::NoSuggestion();
+  }
+  call.reply.suggestion_result = result;
+  call.KeepAsIs(call.reply.suggestion_result);
+}
+
+/// A new player holds one treat, so that the first visit's item lesson has something to give.
+void SeedTouchTreat(Call& call) {
+  if (!call.sample.isVeteran) Grant(call, kVisitNewPlayerTreatId, 1);
+}
+
+}  // namespace
+
+void OfferDeveloperVisit(Call& call, PlaySaves& saves) {
+  const char* offered = std::getenv("TAVRO_OFFER_VISIT");
+  if (!offered || saves.startSuggestionId != 0 || saves.suggestion.suggestion_status == kVisitInProgress)
+    return;
+  const int id = std::atoi(offered);
+  const bool known = call.master().master_suggestion.list.Any(
+      [&](auto& suggestion) { return suggestion->suggestion_id == id; });
+  if (known) saves.startSuggestionId = id;
+}
+
+REGISTER(Operation, Serve<StartSuggestion>())
+REGISTER(Operation, Serve<TouchSuggestion>())
+REGISTER(Seed, SeedTouchTreat)
+
+}  // namespace devserver

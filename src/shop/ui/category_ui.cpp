@@ -1,0 +1,11 @@
+#include "shop/ui/category_ui.h"
+
+namespace TAVRO::Shop::UI {
+
+COMPONENT(CategoryUI)
+
+void CategoryUI::Init(std::string title) {
+  if (textTitle) SetText(textTitle, std::move(title));
+}
+
+}  // namespace TAVRO::Shop::UI

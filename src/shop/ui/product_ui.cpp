@@ -1,0 +1,473 @@
+#include "shop/ui/product_ui.h"
+
+#include <cmath>
+
+#include "content/images/general_image_manager.h"
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "core/scene/scene_manager.h"
+#include "core/time/game_timer.h"
+#include "core/ui/rect_transform_extension.h"
+#include "data/service/user_manager.h"
+#include "net/api/shop.h"
+#include "net/response_cache.h"
+#include "platform/purchasing/purchase_manager.h"
+#include "ui_common/modal/modal_manager.h"
+#include "ui_common/text/message_utility.h"
+
+namespace TAVRO::Shop::UI {
+namespace {
+
+using Localize::LocalizeManager;
+using Network::ResponseCache;
+using OrbisUtil::GeneralImageManager;
+
+constexpr int kVipTitleLines = 1;
+constexpr int kTitleLines = 2;
+constexpr int kCountDownDays = 2;
+constexpr int kVipCountDownDays = 1;
+constexpr float kCountWaitSeconds = 1;
+constexpr float kCountSeconds = 1;
+
+std::string Grouped(int count) { return Format("{0:#,0}", count); }
+
+/// The paid currency reads in the plural for 0 and for more than 1.
+bool IsPluralCount(int count) { return count == 0 || count > 1; }
+
+std::string ItemIconPath(int itemId) {
+  const auto master = ResponseCache::GetMasterItem(itemId);
+  return master ? master->ItemHeaderIconPath() : "";
+}
+
+}  // namespace
+
+COMPONENT(ProductCostUI)
+COMPONENT(SaleProductCostUI)
+COMPONENT(SaleMarkUI)
+COMPONENT(BonusMarkUI)
+COMPONENT(ProductUI)
+
+void ProductCostUI::Init(int itemId, int cost) {
+  if (iconImage && ResponseCache::GetMasterItem(itemId))
+    GeneralImageManager::Load(ItemIconPath(itemId), Ref<RawImage>(iconImage));
+  if (costText) SetText(costText, Grouped(cost));
+  if (iconObj) iconObj->SetActive(true);
+}
+
+void ProductCostUI::Init(const std::string& currencyUnit, const std::string& price) {
+  if (costText) SetText(costText, currencyUnit + price);
+  if (iconObj) iconObj->SetActive(false);
+}
+
+void SaleProductCostUI::Init(int costItemId, int beforeCostCount, int afterCostCount) {
+  if (beforeCostUI) beforeCostUI->Init(costItemId, beforeCostCount);
+  if (afterCostUI) afterCostUI->Init(costItemId, afterCostCount);
+  SetActive(beforeCostUI, true);
+  SetActive(afterCostUI, true);
+}
+
+void SaleProductCostUI::Init(const std::string& currencyUnit, const std::string& price,
+                             const std::string& originPrice) {
+  if (beforeCostUI) beforeCostUI->Init(currencyUnit, originPrice);
+  if (afterCostUI) afterCostUI->Init(currencyUnit, price);
+  SetActive(beforeCostUI, true);
+  SetActive(afterCostUI, true);
+}
+
+void SaleMarkUI::Init(int value) {
+  if (numText) SetText(numText, Format(LocalizeManager::Get("SHOP_SALE_DISCOUNT_NUM"), value));
+  if (percentText) SetText(percentText, LocalizeManager::Get("SHOP_SALE_DISCOUNT_NUM_FMT"));
+  if (offText) SetText(offText, LocalizeManager::Get("SHOP_SALE_DISCOUNT"));
+}
+
+void BonusMarkUI::Init(int value, bool isNoctaCard) {
+  if (numBonusText) SetText(numBonusText, Format(LocalizeManager::Get("SHOP_BONUS_NUM"), value));
+  if (numBonusFormatText) {
+    SetText(numBonusFormatText,
+            isNoctaCard ? LocalizeManager::Get("SHOP_BONUS_NUM_FMT_2", IsPluralCount(value))
+                        : LocalizeManager::Get("SHOP_BONUS_NUM_FMT"));
+  }
+  if (offText) SetText(offText, LocalizeManager::Get("SHOP_BONUS"));
+}
+
+int ProductUI::GetCostByBestValue(int cost, int bestValue) {
+  if (bestValue <= 0 || bestValue >= 100) return cost;
+  // Whole units: cost × 100 / (100 − discount), rounded down.
+  return static_cast<int>(static_cast<int64_t>(cost) * 100 / (100 - bestValue));
+}
+
+int ProductUI::LineupId() const {
+  if (lineupMaster) return lineupMaster->lineup_id;
+  return lineup ? lineup->id : -1;
+}
+
+bool ProductUI::OnSale() const { return lineup && lineup->IsOff(); }
+
+void ProductUI::Init(Shared<Lineup> server, Shared<MasterLineup> master, Action<> onBuy,
+                     bool /*isExchange*/, bool /*isActiveCharaImage*/) {
+  lineup = std::move(server);
+  lineupMaster = std::move(master);
+  itemData = lineupMaster && !lineupMaster->reward_item.empty()
+                 ? Data::ItemDataManager::Get(lineupMaster->reward_item[0]->item_id)
+                 : nullptr;
+  ResetView();
+  if (lineupMaster) {
+    SetTitle();
+    SetContents();
+    SetAmount();
+    SetIcon();
+    const bool onSale = OnSale();
+    SetCost(onSale);
+    SetSaleMark(onSale);
+    SetBonusMark(lineup && lineup->IsBonus());
+    SetLockMark(lineupMaster->IsVipProduct(), Data::UserManager::IsVipUser(), onSale);
+  }
+  if (haveText) {
+    const bool shown =
+        lineup && lineup->reward_item.size() == 1 && lineup->reward_item[0]->count <= 1;
+    haveText->gameObject()->SetActive(shown);
+    if (shown) {
+      oldHaveCount = itemData ? Data::ItemDataManager::TotalCountByItemId(itemData->ItemId()) : 0;
+      SetHaveItem(oldHaveCount);
+    }
+  }
+  if (lineup) {
+    if (lineupMaster && lineupMaster->IsVipProduct() && lineup->IsLimitedBuyCount())
+      UpdateVipRecoveryTime();
+    UpdateCloseTime();
+  }
+  SetLimitProduct();
+  if (buttonItem) SetButtonListener(buttonItem, {this, &ProductUI::OnClick_Item});
+  if (button) SetButtonListener(button, {this, &ProductUI::OnClick_Buy});
+  onClick_Buy = std::move(onBuy);
+}
+
+void ProductUI::ResetView() {
+  SetCost(false);
+  SetSaleMark(false);
+  SetBonusMark(false);
+  SetLockMark(lineupMaster && lineupMaster->IsVipProduct(), Data::UserManager::IsVipUser(), false);
+  SetDisplay(IsDisplay());
+  SetLimitProduct();
+}
+
+void ProductUI::SetTitle() {
+  if (!titleText) return;
+  const int lines = lineupMaster->IsVipProduct() ? kVipTitleLines : kTitleLines;
+  SetText(titleText,
+          Common::MessageUtility::GetEllipsis(lineupMaster->lineup_title, titleText,
+                                              titleText->transform()->rect().size(), lines, false));
+}
+
+void ProductUI::SetContents() {
+  if (!contentsText || !lineup) return;
+  std::string lines;
+  for (const auto& reward : lineup->reward_item) {
+    const auto master = ResponseCache::GetMasterItem(reward->item_id);
+    if (!master) continue;
+    const bool paid = master->item_type == ToInt(Network::ItemType::NoctaCard);
+    const std::string key = paid ? "SHOP_PRODUCT_REWARD_INFO_2" : "SHOP_PRODUCT_REWARD_INFO";
+    lines += Format(LocalizeManager::Get(key, paid && IsPluralCount(reward->count)), master->title,
+                    reward->count) +
+             "\n";
+  }
+  SetText(contentsText, lines);
+}
+
+void ProductUI::SetAmount() {
+  if (!itemNumText || !lineup || lineup->reward_item.empty()) return;
+  if (lineup->IsSet()) {
+    SetText(itemNumText, Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM"), 1));
+    return;
+  }
+  const auto& first = lineup->reward_item[0];
+  const auto master = ResponseCache::GetMasterItem(first->item_id);
+  const bool paid = master && master->item_type == ToInt(Network::ItemType::NoctaCard);
+  SetText(
+      itemNumText,
+      paid ? Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM_2", IsPluralCount(first->count)),
+                    first->count)
+           : Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM"), first->count));
+}
+
+void ProductUI::SetIcon() {
+  if (!itemIconImage) return;
+  if (lineup && lineup->IsPrulal() && !lineup->IsSet()) {
+    if (lineupMaster->image.empty()) {
+      LoadImage(lineupMaster->GetProductPrulalImagePath(), lineupMaster->GetProductImagePath());
+    } else {
+      LoadImage(lineupMaster->GetProductImagePath(), lineupMaster->GetProductPrulalImagePath());
+    }
+    return;
+  }
+  LoadImage(lineupMaster->GetProductImagePath(), "");
+}
+
+void ProductUI::LoadImage(std::string iconPath, std::string nextIconPath) {
+  SetActive(itemIconImage, false);
+  SetActive(itemIconImageDefaultObj, true);
+  GeneralImageManager::Load(iconPath,
+                            {this,
+                             [this, nextIconPath](Ref<Texture> texture) {
+                               if (texture) {
+                                 SetActive(itemIconImage, true);
+                                 SetActive(itemIconImageDefaultObj, false);
+                                 SetTexture(itemIconImage, texture);
+                               } else if (!nextIconPath.empty()) {
+                                 LoadImage(nextIconPath, "");
+                               }
+                             }},
+                            GeneralImageManager::LoadType::LoadOrDownload, std::string(kImageTag));
+}
+
+void ProductUI::SetCost(bool onSale) {
+  if (!lineupMaster || !lineup) return;
+  if (lineupMaster->cost_type == ToInt(Network::ShopCostType::Product)) {
+    const auto product = Util::Purchasing::PurchaseManager::GetProduct(lineup->product_id);
+    const std::string price = product ? product->metadata.localizedPriceString : "";
+    if (onSale && saleCostUI) saleCostUI->Init("", price, price);
+    if (!onSale && costUI) costUI->Init("", price);
+  } else if (onSale && saleCostUI) {
+    saleCostUI->Init(lineupMaster->cost_item_id,
+                     GetCostByBestValue(lineupMaster->cost_count, lineup->best_value),
+                     lineupMaster->cost_count);
+  } else if (!onSale && costUI) {
+    costUI->Init(lineupMaster->cost_item_id, lineupMaster->cost_count);
+  }
+  SetActive(saleObj, onSale);
+  SetActive(saleCostUI, onSale);
+  SetActive(normalObj, !onSale);
+  SetActive(costUI, !onSale);
+}
+
+void ProductUI::SetSaleMark(bool onSale) {
+  if (onSale && saleMarkUI) saleMarkUI->Init(lineup ? lineup->best_value : 0);
+  SetActive(saleMarkUI, onSale);
+}
+
+void ProductUI::SetBonusMark(bool isBonus) {
+  if (isBonus && bonusMarkUI) {
+    const bool nocta = lineup && !lineup->IsSet() && lineupMaster &&
+                       lineupMaster->GetLineupItemType() == Network::ItemType::NoctaCard;
+    bonusMarkUI->Init(lineup ? lineup->best_value : 0, nocta);
+  }
+  SetActive(bonusMarkUI, isBonus);
+}
+
+void ProductUI::SetLockMark(bool isVip, bool isVipUser, bool onSale) {
+  SetActive(lockMarkObj, false);
+  SetActive(lockMarkSaleObj, false);
+  if (!isVip || isVipUser) return;
+  SetActive(onSale ? lockMarkSaleObj : lockMarkObj, true);
+}
+
+void ProductUI::SetHaveItem(int count) {
+  if (haveText)
+    SetText(haveText, Format(LocalizeManager::Get("SHOP_ITEM_HAVE_NUM"),
+                             Grouped(std::min(count, kHaveCountLimit))));
+}
+
+void ProductUI::SetDisplay(bool shown) { SetActive(rootObj, shown); }
+
+void ProductUI::DestroyCard() { Destroy(gameObject()); }
+
+void ProductUI::SetEnableParticleS(bool shown) { SetActive(particleSizeS, shown); }
+void ProductUI::SetEnableParticleL(bool shown) { SetActive(particleSizeL, shown); }
+
+void ProductUI::SetLimitProduct() {
+  SetActive(limitNumTimesText, false);
+  SetActive(soldOutObj, false);
+  SetActive(soldOutSaleObj, false);
+  SetButtonInteractable(button, true);
+  if (!lineup || !lineupMaster) {
+    SetButtonInteractable(button, false);
+    return;
+  }
+  if (lineupMaster->limit_count <= 0) return;
+  const int left = lineupMaster->limit_count - lineup->buy_count;
+  if (left > 0) {
+    SetText(limitNumTimesText, Format(LocalizeManager::Get("SHOP_PRODUCT_BUY_LIMIT"), left));
+    SetActive(limitNumTimesText, true);
+    return;
+  }
+  SetButtonInteractable(button, false);
+  const bool isVip = lineupMaster->IsVipProduct();
+  if (isVip && !Data::UserManager::IsVipUser()) return;
+  SetActive(lineup->IsOff() ? soldOutSaleObj : soldOutObj, true);
+  if (!isVip && lineup->close.empty()) SetDisplay(false);
+}
+
+void ProductUI::UpdateInfo() {
+  const auto shopList = ResponseCache::Get<Network::Api::ShopGetList>();
+  const auto fresh = lineup && shopList ? shopList->GetLineup(lineup->id, false) : nullptr;
+  if (!fresh) {
+    lineup = nullptr;
+    SetDisplay(false);
+    return;
+  }
+  lineup = fresh;
+  lineupMaster = ResponseCache::Tables().GetLineupMaster(lineup->id);
+  if (!lineupMaster) {
+    SetDisplay(false);
+    return;
+  }
+  itemData = lineupMaster->reward_item.empty()
+                 ? nullptr
+                 : Data::ItemDataManager::Get(lineupMaster->reward_item[0]->item_id);
+  const bool onSale = OnSale();
+  SetCost(onSale);
+  SetSaleMark(onSale);
+  SetBonusMark(lineup->IsBonus());
+  SetLockMark(lineupMaster->IsVipProduct(), Data::UserManager::IsVipUser(), onSale);
+  if (lineupMaster->IsVipProduct()) UpdateVipRecoveryTime();
+  UpdateCloseTime();
+  UpdateHaveItem();
+  SetDisplay(IsDisplay());
+  SetLimitProduct();
+}
+
+void ProductUI::UpdateHaveItem() {
+  if (!haveText || !haveText->gameObject()->activeSelf() || !lineupMaster ||
+      lineupMaster->reward_item.empty())
+    return;
+  const int now = Data::ItemDataManager::TotalCountByItemId(lineupMaster->reward_item[0]->item_id);
+  if (now == oldHaveCount) return;
+  StartCoroutine(CountTo(oldHaveCount, now));
+  oldHaveCount = now;
+}
+
+Step ProductUI::CountTo(int from, int to) {
+  co_await Seconds(kCountWaitSeconds);
+  for (float elapsed = 0; elapsed <= kCountSeconds;) {
+    elapsed += Time::deltaTime();
+    const float t = std::clamp(elapsed / kCountSeconds, 0.0f, 1.0f);
+    const int shown =
+        static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * t);
+    if (std::abs(to - shown) < 1) break;
+    SetHaveItem(shown);
+    co_await NextFrame();
+  }
+  SetHaveItem(to);
+}
+
+std::string ProductUI::CloseTimeText(TimeSpan remaining) {
+  const int days = static_cast<int>(std::floor(remaining.TotalDays()));
+  if (days >= kCountDownDays) return LocalizeManager::FormatPlural("SHOP_PRODUCT_LIMIT_TIME", days);
+  return Format(LocalizeManager::Get("SHOP_PRODUCT_LIMIT_TIME_OVER"),
+                static_cast<int>(std::floor(remaining.TotalHours())), remaining.Minutes(),
+                remaining.Seconds());
+}
+
+// The countdown runs on the card itself, so it ends with the card and needs no stopping by hand
+// beyond its replacement.
+void ProductUI::UpdateCloseTime() {
+  std::exchange(closeCountdown, nullptr).Stop();
+  closeCountdown = StartCoroutine(CloseCountdown(lineup));
+}
+
+Step ProductUI::CloseCountdown(Shared<Lineup> watched) {
+  if (!watched || watched->close.empty()) {
+    SetActive(limitTimeText, false);
+    co_return;
+  }
+  SetActive(limitTimeText, true);
+  const DateTime close = watched->Close();
+  int64_t lastShown = -1;
+  while (App::GameTimer::Now() < close) {
+    const TimeSpan remaining = close - App::GameTimer::Now();
+    const auto whole = static_cast<int64_t>(remaining.TotalSeconds());
+    if (whole != lastShown) {
+      SetText(limitTimeText, CloseTimeText(remaining));
+      lastShown = whole;
+    }
+    co_await NextFrame();
+  }
+  OnClosedTime();
+}
+
+void ProductUI::OnClosedTime() {
+  SetText(limitTimeText, Format(LocalizeManager::Get("SHOP_PRODUCT_LIMIT_TIME_OVER"), 0, 0, 0));
+}
+
+std::string ProductUI::VipRecoveryTimeText(TimeSpan remaining) {
+  const int days = static_cast<int>(std::floor(remaining.TotalDays()));
+  if (days >= kVipCountDownDays)
+    return LocalizeManager::FormatPlural("SHOP_VIP_PRODUCT_RECOVERY_TIME", days);
+  return Format(LocalizeManager::Get("SHOP_VIP_PRODUCT_RECOVERY_TIME2"),
+                static_cast<int>(std::floor(remaining.TotalHours())), remaining.Minutes(),
+                remaining.Seconds());
+}
+
+void ProductUI::UpdateVipRecoveryTime() {
+  if (vipCountdown.IsRunning()) {
+    std::exchange(vipCountdown, nullptr).Stop();
+    OnFinishVipRecoveryTime();
+  }
+  if (!lineup || !lineup->IsLimitedBuyCount()) return;
+  const auto expiry = Data::UserManager::GetVipExpiresDateTimeString().empty()
+                          ? std::nullopt
+                          : Data::UserManager::TryGetVipExpiresDateTime();
+  if (!expiry || *expiry <= DateTime::MinValue() || *expiry >= DateTime::MaxValue() ||
+      App::GameTimer::Now() >= *expiry) {
+    OnFinishVipRecoveryTime();
+    return;
+  }
+  vipCountdown = StartCoroutine(VipCountdown(*expiry));
+}
+
+Step ProductUI::VipCountdown(DateTime expiry) {
+  int64_t lastShown = -1;
+  while (App::GameTimer::Now() < expiry) {
+    const TimeSpan remaining = expiry - App::GameTimer::Now();
+    const auto whole = static_cast<int64_t>(remaining.TotalSeconds());
+    if (whole != lastShown) {
+      SetText(recoveryTimeText, VipRecoveryTimeText(remaining));
+      SetActive(recoveryTimeText, true);
+      lastShown = whole;
+    }
+    co_await NextFrame();
+  }
+  UpdateInfo();
+  OnFinishVipRecoveryTime();
+}
+
+void ProductUI::OnFinishVipRecoveryTime() {
+  SetText(recoveryTimeText,
+          Format(LocalizeManager::Get("SHOP_VIP_PRODUCT_RECOVERY_TIME2"), 0, 0, 0));
+  SetActive(recoveryTimeText, false);
+}
+
+void ProductUI::StartProductVisibleCheck(Ref<Transform> viewport, Action<int> onNotify) {
+  std::exchange(visibleCheck, nullptr).Stop();
+  if (!viewport) return;
+  visibleCheck = StartCoroutine(VisibleCheck(std::move(viewport), std::move(onNotify)));
+}
+
+Step ProductUI::VisibleCheck(Ref<Transform> viewport, Action<int> onNotify) {
+  const Rect area = RectTransformExtension::GetWorldRect(viewport);
+  while (!gameObject()->activeInHierarchy() ||
+         !RectTransformExtension::IsVisibleCorner(transform(), area)) {
+    co_await NextFrame();
+  }
+  if (onNotify) onNotify(LineupId());
+}
+
+void ProductUI::OnClick_Buy() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+  if (onClick_Buy) onClick_Buy();
+}
+
+void ProductUI::OnClick_Item() {
+  if (lineupMaster) TAVRO::Modal::ModalManager::OpenItemDetailByLineup(lineupMaster);
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+}
+
+void ProductUI::OnDestroy() {
+  std::exchange(closeCountdown, nullptr).Stop();
+  std::exchange(vipCountdown, nullptr).Stop();
+  std::exchange(visibleCheck, nullptr).Stop();
+  onClick_Buy = nullptr;
+  UIBase::OnDestroy();
+}
+
+}  // namespace TAVRO::Shop::UI

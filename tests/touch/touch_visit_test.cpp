@@ -1,0 +1,162 @@
+// A whole visit by taps: the greeting, three actions, the present, the closing and the way home.
+#include "content/localize/localize_manager.h"
+#include "data/play_saves/suggestion_save_data_manager.h"
+#include "net/api/home.h"
+#include "net/response_cache.h"
+#include "tests/touch/touch_test.h"
+#include "touch/input/touch_manager.h"
+#include "touch/ui/touch_ui.h"
+#include "touch/ui/touch_widgets.h"
+
+namespace {
+
+using TAVRO::Data::SuggestionSaveDataManager;
+using TAVRO::Localize::LocalizeManager;
+
+class TouchVisitTest : public TouchTest {};
+
+int CounterShows() {
+  return TAVRO::SceneTouch::UI::TouchUI::Instance()->RimitCountUI()->DrawCount();
+}
+
+TEST_F(TouchVisitTest, AVisitGreetsTakesThreeActionsGivesAPresentAndReturnsHome) {
+  EnterVisit();
+  driver.WaitFor(ByText("You came."));
+  const int bondBefore = ServerBond(kAurend);
+  const auto names = server.Names();
+  const auto start = std::ranges::find(names, "suggestion/start");
+  ASSERT_NE(start, names.end());
+  EXPECT_EQ(std::ranges::find(start, names.end(), "info/getHomeData"), names.end())
+      << "the visit opens only once the home's data has left the queue";
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::SuggestionStart>().suggestion_id, kDropBy);
+  driver.Seconds(1);
+  Shot("touch_greeting");
+  ReadLines();
+
+  WaitForState(SequenceType::MAIN);
+  EXPECT_EQ(CounterShows(), 3);
+  TapPart("Face");
+  driver.WaitFor(ByText("Is something on my face?"));
+  ReadLines();
+  WaitForState(SequenceType::MAIN);
+  EXPECT_EQ(CounterShows(), 2);
+  RubPart("Top");
+  driver.WaitFor(ByText("...Not bad."));
+  Shot("touch_reaction");
+  ReadLines();
+  WaitForState(SequenceType::MAIN);
+  driver.Tap("IgnoreButton/Ignore");
+  driver.WaitFor(ByText("...It's quiet."));
+  ReadLines();
+
+  // The last report is awaited, and its present comes in the box.
+  driver.WaitFor(ByText("Something in return."));
+  ReadLines();
+  driver.WaitFor(ByText(Format(LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM"), "Moon Buns")));
+  Shot("touch_present");
+  driver.TapAt({960, 1000});
+  driver.WaitFor(ByText("Tonight was a good night."));
+  ReadLines();
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
+  WaitForHome();
+
+  const auto touches = Touches();
+  ASSERT_EQ(touches.size(), 3u);
+  const struct {
+    int input, part, points;
+  } expected[] = {{0, 2, 20}, {1, 1, 40}, {4, -1, 20}};
+  for (size_t i = 0; i < touches.size(); ++i) {
+    EXPECT_EQ(touches[i].suggestion_id, kDropBy);
+    EXPECT_EQ(touches[i].input_type, expected[i].input) << "touch " << i;
+    EXPECT_EQ(touches[i].parts_type, expected[i].part) << "touch " << i;
+    EXPECT_EQ(touches[i].ll, expected[i].points) << "touch " << i;
+    EXPECT_EQ(touches[i].item_id, 0);
+    EXPECT_EQ(touches[i].tutorial_step, 0) << "no tutorial outside the first run";
+  }
+  EXPECT_EQ(touches[0].motion, "表情_笑顔") << "the facial label of the reaction reported";
+  EXPECT_EQ(ServerSaves().suggestion.suggestion_status, -1) << "the visit is over";
+  EXPECT_EQ(ServerBond(kAurend), bondBefore + 80) << "the three reactions' points";
+
+  EXPECT_EQ(SuggestionSaveDataManager::StartSuggestionID(), 0);
+  EXPECT_EQ(TAVRO::PlayParameter::PlayParameter::SkinshipResult(),
+            TAVRO::ReActionSystem::InputTableType::VERYGOOD);
+}
+
+TEST_F(TouchVisitTest, ACharacterWhoseNumberIsNotHisIdAnswersFromHisOwnTables) {
+  ReachTitle();
+  driver.WaitUntil(
+      [] {
+        return static_cast<bool>(TAVRO::Network::ResponseCache::GetMasterCharacterFromId(kAurend));
+      },
+      "the master data");
+  // The master data the client holds: Aurend's number becomes that of another character.
+  TAVRO::Network::ResponseCache::GetMasterCharacterFromId(kAurend)->no = 9;
+  OfferVisit(kDropBy);
+  driver.Tap("GameStart");
+  WaitForHome();
+  driver.Tap("SkinshipIcon/Standing");
+  driver.WaitFor(ByText("You came."));
+  EXPECT_EQ(TAVRO::SceneTouch::SceneTouch::CharaNO(), 9);
+  ReadLines();
+  WaitForState(SequenceType::MAIN);
+  TapPart("Face");
+  driver.WaitFor(ByText("Is something on my face?"));
+}
+
+TEST_F(TouchVisitTest, TheBackKeyAsksToQuitAndNoGivesTheTouchesBackAfterHalfASecond) {
+  using TAVRO::SceneTouch::TouchManager;
+  EnterVisit();
+  ReadLines();
+  WaitForState(SequenceType::MAIN);
+  driver.Back();
+  driver.WaitFor(ByText(LocalizeManager::Get("MODAL_QUIT_TEXT")));
+  EXPECT_FALSE(TouchManager::EnableCharaTap()) << "the character takes no touch under the dialog";
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_NO")));
+  driver.Seconds(0.3f);
+  EXPECT_FALSE(TouchManager::EnableCharaTap()) << "not yet";
+  driver.Seconds(0.4f);
+  EXPECT_TRUE(TouchManager::EnableCharaTap() && TouchManager::EnableCharaSwipe() &&
+              TouchManager::EnableCharaShake());
+  TapPart("Face");
+  driver.WaitFor(ByText("Is something on my face?"));
+}
+
+TEST_F(TouchVisitTest, AFailedLastReportShowsNoPresentOrClosingOfAnEarlierVisit) {
+  EnterVisit();
+  ReadLines();
+  for (int action = 0; action < 3; ++action) {
+    WaitForState(SequenceType::MAIN);
+    driver.Tap("IgnoreButton/Ignore");
+    ReadLines();
+  }
+  driver.WaitFor(ByText("Something in return."));
+  ReadLines();
+  driver.WaitFor(ByText(Format(LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM"), "Moon Buns")));
+  driver.TapAt({960, 1000});
+  driver.WaitFor(ByText("...That's enough for today."));
+  ReadLines();
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
+  WaitForHome();
+
+  // The second visit's last report fails; the reply of the first visit's last is still cached.
+  OfferVisit(kDropBy);
+  Send<TAVRO::Network::Api::InfoGetHomeData>();
+  server.Fail("suggestion/touch", Fault::Status(TAVRO::Network::AppStatus::Ignore), 1, 2);
+  driver.WaitFor("SkinshipIcon/Standing");
+  driver.Tap("SkinshipIcon/Standing");
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneTouch); }, "the visit");
+  ReadLines();
+  for (int action = 0; action < 3; ++action) {
+    WaitForState(SequenceType::MAIN);
+    driver.Tap("IgnoreButton/Ignore");
+    ReadLines();
+  }
+  WaitForState(SequenceType::END_REACTION);
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("PresentBox")) << "no present of the first visit";
+  EXPECT_FALSE(driver.IsVisible(ByText("...That's enough for today."))) << "nor its closing line";
+  driver.TapAt({960, 1000});
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
+}
+
+}  // namespace
