@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/scene_id.h"
 #include "engine/base/global.h"
 
 namespace TAVRO::Battle {
@@ -35,9 +36,24 @@ struct Option {
   /// The battle's back button leads to the quest map; an app opened from the quick-launch bar
   /// clears it.
   bool isBackBtnQuest = false;
+  // The stage, as the quest map boots the battle of a story-then-battle part.
+  bool isBoss = false;
+  int valueLv1 = 0;
+  int valueLv2 = 0;
+  int valueLv3 = 0;
+  int mode_type = 0;
+  bool IsBattleCut = false;
+  /// The battle opens with the meeting after it, as a resumed part asks.
+  bool resumeMeeting = false;
+  SceneId WinSceneId = SceneId::SceneQuest;
+  SceneId LoseSceneId = SceneId::SceneQuest;
 };
 
 /// What the last battle was given and how it ended.
 inline Option& CurrentOption() { return engine::Global<Option>(); }
+
+/// Loads the battle scene for CurrentOption(); false when it cannot. Stands in until the battle
+/// is built: it says so in a toast and loads nothing.
+bool LoadBattleScene();
 
 }  // namespace TAVRO::SceneBattle

@@ -66,6 +66,7 @@ enum class ResetSlot {
   ViewPopup,
   AppScrollRect,
   WeekQuestMapData,
+  QuestMap,
   ProviderInstaller,
   Modal,
   BackButton,
