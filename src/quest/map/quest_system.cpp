@@ -64,10 +64,26 @@ std::string BootQuestCode() {
 
 }  // namespace
 
-Ref<Camera> QuestSystem::Camera2D() { return IsExistInstance() ? Instance()->camera2D.get() : nullptr; }
-Ref<Camera> QuestSystem::Camera3D() { return IsExistInstance() ? Instance()->camera3D.get() : nullptr; }
+namespace {
+
+/// Only a camera that draws: over the home the scene's own are off.
+Ref<Camera> Drawing(const OptionalRef<Camera>& camera) {
+  return camera && camera->enabled() ? camera.get() : nullptr;
+}
+
+}  // namespace
+
+Ref<Camera> QuestSystem::Camera2D() { return IsExistInstance() ? Drawing(Instance()->camera2D) : nullptr; }
+Ref<Camera> QuestSystem::Camera3D() { return IsExistInstance() ? Drawing(Instance()->camera3D) : nullptr; }
 Ref<Camera> QuestSystem::CameraModal() {
-  return IsExistInstance() ? Instance()->cameraModal.get() : nullptr;
+  return IsExistInstance() ? Drawing(Instance()->cameraModal) : nullptr;
+}
+
+void QuestSystem::Awake() {
+  BehaviourSingleton::Awake();
+  if (IsDestroy || !SceneManager::IsLoaded(SceneId::SceneHomeNew)) return;
+  for (const auto& camera : {camera2D, camera3D, cameraModal})
+    if (camera) camera->SetEnabled(false);
 }
 Ref<ScrollRect> QuestSystem::MapScrollRect() {
   return IsExistInstance() ? Instance()->mapScrollRect.get() : nullptr;

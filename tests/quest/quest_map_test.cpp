@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+
+#include "data/quests/quest_clear_data_manager.h"
+#include "net/api/quest.h"
+#include "quest/map/quest_system.h"
+#include "tests/quest/quest_test.h"
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+using TAVRO::SceneQuest::MapType;
+
+TEST_F(QuestMapTest, TheHomeIconOpensChapterOneOfTheMainStoryWithItsLinesGrownOneByOne) {
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  const size_t chaptersBefore = server.Count("quest/getChapter");
+  driver.Tap("Icon_Quest");
+  driver.WaitUntil(
+      [] {
+        const auto map = ComaDataManager::IsExistInstance() ? ComaDataManager::Instance() : nullptr;
+        const auto line = map ? map->LineOf(1101, 1102) : nullptr;
+        return line && line->gameObject()->activeSelf();
+      },
+      "the first line");
+  EXPECT_GT(server.Count("quest/getChapter"), chaptersBefore);
+  EXPECT_EQ(ComaDataManager::QuestCode(), "001");
+  EXPECT_EQ(ComaDataManager::ChapterNum(), 1);
+  EXPECT_EQ(ComaDataManager::MapTypeInfo(), MapType::NORMAL);
+  // The veteran has cleared the first six parts: their lines grow at 87 a frame, in order.
+  const auto first = ComaDataManager::Instance()->LineOf(1101, 1102);
+  ASSERT_TRUE(first);
+  const float before = first->sizeDelta.x;
+  driver.Frames(1);
+  EXPECT_EQ(first->sizeDelta.x - before, ComaDataManager::ExtendLineHighSpeed);
+  EXPECT_FALSE(ComaDataManager::Instance()->LineOf(1102, 1103)->gameObject()->activeSelf())
+      << "the next line waits for this one";
+  WaitForState(QuestState::MAIN);
+  EXPECT_EQ(::Sound::Manager::CurrentBgmId(), "bgm008_01");
+  const auto mark = ComaDataManager::Instance()->LocationMark();
+  const int lastPlayed = TAVRO::Data::QuestClearDataManager::GetLastPlayPartID("001", 1, 1);
+  EXPECT_EQ(mark->anchoredPosition, Panel(lastPlayed)->transform()->anchoredPosition);
+  driver.Frames(30);
+  Shot("quest_map_chapter_one");
+}
+
+}  // namespace
