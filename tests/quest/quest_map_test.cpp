@@ -44,4 +44,37 @@ TEST_F(QuestMapTest, TheHomeIconOpensChapterOneOfTheMainStoryWithItsLinesGrownOn
   Shot("quest_map_chapter_one");
 }
 
+TEST_F(QuestMapTest, AStoryPartOnTheSecretMapIsReadReportedAndOpensWhatFollowsItLineFirst) {
+  // The first chapter cleared opens its secret map.
+  ReachTitle();
+  SetClear({1107, 1108});
+  Relaunch();
+  OpenMapAlone();
+  driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("QUEST_MAP_CHANGE_NORMAL")));
+  WaitForState(QuestState::MAIN);
+  ASSERT_EQ(ComaDataManager::MapTypeInfo(), MapType::SECRET);
+  EXPECT_EQ(::Sound::Manager::CurrentBgmId(), "bgm008_02");
+  EXPECT_FALSE(Panel(1152)->gameObject()->activeSelf()) << "its story is not read yet";
+  Shot("quest_secret_map");
+
+  TapPanel(1151);
+  ReadStoryBackToMap();
+  EXPECT_EQ(server.LastBody<Api::QuestStartPart>().part_id, 1151);
+  EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, 1151);
+  EXPECT_EQ(server.Count("quest/endPart"), 1);
+  // The line to the part that follows grows at 16 a frame before its panel opens.
+  const auto line = ComaDataManager::Instance()->LineOf(1151, 1152);
+  ASSERT_TRUE(line);
+  driver.WaitUntil([&] { return line->gameObject()->activeSelf(); }, "the new line");
+  const float before = line->sizeDelta.x;
+  driver.Frames(1);
+  EXPECT_EQ(line->sizeDelta.x - before, ComaDataManager::ExtendLineSpeed);
+  EXPECT_FALSE(Panel(1152)->gameObject()->activeSelf());
+  WaitForState(QuestState::MAIN);
+  EXPECT_TRUE(Panel(1152)->gameObject()->activeSelf());
+  EXPECT_EQ(ComaDataManager::MapTypeInfo(), MapType::SECRET) << "the map comes back as it was";
+  driver.Frames(20);
+  Shot("quest_secret_part_opened");
+}
+
 }  // namespace

@@ -35,6 +35,14 @@ class QuestMapTest : public HomeTest {
     WaitForState(QuestState::MAIN);
     driver.Frames(30);
   }
+  /// The map on its own, as a story's end loads it, once the title has logged the player in.
+  void OpenMapAlone(SampleAccount account = SampleAccount::Veteran()) {
+    ReachTitle(account);
+    TAVRO::SceneQuest::Option().isFromHomeOrLauncher = true;
+    SceneManager::Load(SceneId::SceneQuest);
+    WaitForState(QuestState::MAIN);
+    driver.Frames(30);
+  }
   static Ref<TAVRO::SceneQuest::Coma::BaseComa> Panel(int partId) {
     return ComaDataManager::Instance()->ComaOf(partId);
   }
@@ -43,6 +51,15 @@ class QuestMapTest : public HomeTest {
     const auto panel = Panel(partId);
     ASSERT_TRUE(panel) << "no panel for " << partId;
     driver.Tap(panel->gameObject()->name);
+  }
+  /// Taps through the story until the map has come back.
+  void ReadStoryBackToMap() {
+    driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneAdv); }, "the story");
+    for (int taps = 0; taps < 60 && SceneManager::IsLoaded(SceneId::SceneAdv); ++taps) {
+      driver.TapAt({960, 620});
+      driver.Seconds(0.5f);
+    }
+    driver.WaitUntil([] { return static_cast<bool>(Scene()); }, "the map");
   }
   void SetClear(const std::vector<int>& parts) {
     OnServer([&](devserver::Call& call) {
