@@ -1,19 +1,193 @@
 #include "battle_prep/entry.h"
 
-#include "content/localize/localize_manager.h"
+#include "battle_prep/modal/battle_prepare_modal_ui.h"
+#include "content/sound/se_player.h"
+#include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
-#include "ui_common/loading/toast_common.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "quest/entry.h"
 
 namespace TAVRO::SceneQuest::UI {
 
-engine::Step BattlePrepareModalSetting::CreateBattlePrepareModal(int /*partID*/) {
-  using Localize::LocalizeManager;
-  Common::ToastCommonManager::SetToastCommon(
-      fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                  LocalizeManager::Get("QUEST_BATTLE_PREPARE")));
-  // The dialog would turn input on once it is up.
-  EventSystemInstance::SetEnabled(true);
-  co_return;
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+
+using Network::TutorialType;
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
+
+namespace {
+
+Ref<BattlePrepareModalUI> OpenDialog() {
+  return BattlePrepareModalSetting::IsExistInstance()
+             ? BattlePrepareModalSetting::Instance()->Dialog()
+             : nullptr;
 }
+
+}  // namespace
+
+Ref<BattlePrepareModalSetting> BattlePrepareModalSetting::Host() {
+  if (IsExistInstance()) return Instance();
+  // A scene may carry the host; otherwise it comes from its own template and lives on.
+  if (const Ref<GameObject> prefab = Resources::Load<GameObject>(kHostPath)) {
+    const Ref<GameObject> host = Instantiate(prefab);
+    SetDestroyOnLoad(host);
+  }
+  return Instance();
+}
+
+Ref<BattlePrepareModalUI> BattlePrepareModalSetting::Dialog() {
+  if (!IsExistInstance()) return nullptr;
+  const Ref<BattlePrepareModalUI> dialog = Instance()->battlePrepareModalUI;
+  return dialog ? dialog : nullptr;
+}
+
+Step BattlePrepareModalSetting::CreateBattlePrepareModal(int partID) {
+  const Ref<BattlePrepareModalSetting> host = Host();
+  co_await host->StartCoroutine(host->Create(partID));
+}
+
+Step BattlePrepareModalSetting::Create(int partID) {
+  if (!battlePrepareModalTemplate || Dialog()) co_return;
+  EventSystemInstance::SetEnabled(false);
+  const Ref<GameObject> made = Instantiate(newBattlePrepareModalTemplate, battlePrepareModalParent);
+  battlePrepareModalUI = made ? made->GetComponent<BattlePrepareModalUI>() : nullptr;
+  if (!battlePrepareModalUI) {
+    // A dialog that could not be made leaves the map usable.
+    if (made) Destroy(made);
+    EventSystemInstance::SetEnabled(true);
+    co_return;
+  }
+  const Ref<BattlePrepareModalUI> dialog = battlePrepareModalUI;
+  co_await dialog->Initialize(partID, nullptr);
+  if (!dialog) co_return;
+  dialog->StartCoroutine(dialog->LoadAndCacheCyalumeTexture());
+  SePlayer::PlaySE(SeId::ShowPopup);
+  dialog->PlayAnimation(BattlePrepareModalUI::AnimationType::BattlePrepareModal_01_In);
+  while (dialog && dialog->IsPlayingAnimation()) co_await NextFrame();
+  if (dialog) StartFollowUp();
+}
+
+void BattlePrepareModalSetting::StartFollowUp() {
+  EventSystemInstance::SetEnabled(true);
+  BackButtonManager::SetBackAction({this, [] { CloseBattlePrepareModal(); }});
+}
+
+void BattlePrepareModalSetting::CloseBattlePrepareModal() {
+  const Ref<BattlePrepareModalUI> dialog = OpenDialog();
+  if (!dialog || !dialog->PrevMenu()) return;
+  EventSystemInstance::SetEnabled(false);
+  Instance()->StartCoroutine(Instance()->CloseModal());
+}
+
+Step BattlePrepareModalSetting::CloseModal() {
+  const Ref<BattlePrepareModalUI> dialog = battlePrepareModalUI;
+  if (dialog) dialog->PlayAnimation(BattlePrepareModalUI::AnimationType::BattlePrepareModal_01_Out);
+  while (dialog && dialog->IsPlayingAnimation()) co_await NextFrame();
+  OnFinishClose();
+  EventSystemInstance::SetEnabled(true);
+}
+
+void BattlePrepareModalSetting::OnFinishClose() {
+  if (!battlePrepareModalUI) return;
+  Quest::QuestUI::InitAllSetCyalumesInfo();
+  Destroy(battlePrepareModalUI->gameObject());
+  battlePrepareModalUI = nullptr;
+}
+
+bool BattlePrepareModalSetting::IsExistBattlePrepareModal() {
+  return static_cast<bool>(OpenDialog());
+}
+
+void BattlePrepareModalSetting::SetActiveBlockTap(bool active) {
+  if (const auto dialog = OpenDialog()) dialog->SetActiveBlockTap(active);
+}
+
+void BattlePrepareModalSetting::ChangeWindow(int dir) {
+  if (const auto dialog = OpenDialog()) dialog->ChangeWindow(dir);
+}
+
+Shared<Network::Response::Team::List> BattlePrepareModalSetting::GetRecommendedTeamData_origin() {
+  const auto dialog = OpenDialog();
+  return dialog ? dialog->recommendedTeamData_origin : nullptr;
+}
+
+bool BattlePrepareModalSetting::GetIsOpenCardInfoModal() {
+  const auto dialog = OpenDialog();
+  return dialog && dialog->isOpenCardInfoModal;
+}
+
+void BattlePrepareModalSetting::SetIsOpenCardInfoModal(bool isOpen) {
+  if (const auto dialog = OpenDialog()) dialog->isOpenCardInfoModal = isOpen;
+}
+
+bool BattlePrepareModalSetting::GetIsOpenCyalumeSelectModal() {
+  const auto dialog = OpenDialog();
+  return dialog && dialog->isOpenCyalumeSelectModal;
+}
+
+void BattlePrepareModalSetting::SetIsOpenCyalumeSelectModal(bool isOpen) {
+  if (const auto dialog = OpenDialog()) dialog->isOpenCyalumeSelectModal = isOpen;
+}
+
+bool BattlePrepareModalSetting::GetIsNowTeamChange() {
+  const auto dialog = OpenDialog();
+  return dialog && dialog->isNowTeamChange;
+}
+
+void BattlePrepareModalSetting::SetIsNowTeamChange(bool isNow) {
+  if (const auto dialog = OpenDialog()) dialog->isNowTeamChange = isNow;
+}
+
+void BattlePrepareModalSetting::OnUnitSettingsButton(TeamEditCardType selectCardType,
+                                                     int selectCardNum) {
+  if (const auto dialog = OpenDialog()) dialog->OnUnitSettingsButton(selectCardType, selectCardNum);
+}
+
+void BattlePrepareModalSetting::UpdateDropItemHaveNum() {
+  if (const auto dialog = OpenDialog()) dialog->UpdateDropItemHaveNum();
+}
+
+void BattlePrepareModalSetting::SetActiveAdModalButtonUI() {
+  if (const auto dialog = OpenDialog()) dialog->SetActiveAdModalButtonUI();
+}
+
+void BattlePrepareModalSetting::GetCyalumeTex(Ref<Texture>& tex, const std::string& itemCode) {
+  if (const auto dialog = OpenDialog()) dialog->GetCyalumeTex(tex, itemCode);
+}
+
+Shared<Data::TeamData> BattlePrepareModalSetting::GetNowTeamData() {
+  const auto dialog = OpenDialog();
+  return dialog ? dialog->GetNowTeamData() : nullptr;
+}
+
+void BattlePrepareModalSetting::IsOpenSupportItemSelectModal(bool value) {
+  if (IsExistInstance()) Instance()->isOpenSupportItemSelectModal = value;
+}
+void BattlePrepareModalSetting::IsSetSupportItem(bool value) {
+  if (IsExistInstance()) Instance()->isSetSupportItem = value;
+}
+void BattlePrepareModalSetting::IsCreateCardInfoModal(bool value) {
+  if (IsExistInstance()) Instance()->isCreateCardInfoModal = value;
+}
+bool BattlePrepareModalSetting::IsOpenSupportItemSelectModal() {
+  return IsExistInstance() && Instance()->isOpenSupportItemSelectModal;
+}
+bool BattlePrepareModalSetting::IsSetSupportItem() {
+  return IsExistInstance() && Instance()->isSetSupportItem;
+}
+bool BattlePrepareModalSetting::IsCreateCardInfoModal() {
+  return IsExistInstance() && Instance()->isCreateCardInfoModal;
+}
+
+void BattlePrepareModalSetting::SetCloseButtonEvent_CardInfoModal(Action<> event) {
+  if (IsExistInstance()) Instance()->closeButtonEvent_CardInfoModal = std::move(event);
+}
+
+Action<>& BattlePrepareModalSetting::CloseButtonEvent_CardInfoModal() {
+  return Host()->closeButtonEvent_CardInfoModal;
+}
+
+COMPONENT(SceneQuest::UI::BattlePrepareModalSetting)
 
 }  // namespace TAVRO::SceneQuest::UI

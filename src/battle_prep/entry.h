@@ -1,18 +1,88 @@
 #pragma once
 
+#include <string>
+
+#include "core/behaviour/behaviour_singleton.h"
+#include "engine/render/texture.h"
 #include "engine/step/step.h"
+#include "net/records/team.h"
+
+namespace TAVRO::Data {
+class TeamData;
+}
 
 namespace TAVRO::SceneQuest::UI {
 
-// Stands in until the battle preparation is built: opening it says so in a toast, and no dialog
-// is ever open.
-class BattlePrepareModalSetting {
+class BattlePrepareModalUI;
+
+/// Which kind of slot of a team a card widget stands for.
+enum class TeamEditCardType { Chara = 0, Memory = 1 };
+
+/// Owns the battle preparation dialog of the quest scene: opens it for a part, closes it, and
+/// answers the small questions that other dialogs of the quest scene ask while it is open. Every
+/// service does nothing (or answers false or null) while no dialog is open.
+class BattlePrepareModalSetting : public BehaviourSingleton<BattlePrepareModalSetting> {
  public:
-  /// Creates and opens the dialog for the part; ends once it is ready for the player.
-  static engine::Step CreateBattlePrepareModal(int partID);
-  static bool IsExistBattlePrepareModal() { return false; }
-  static void UpdateDropItemHaveNum() {}
-  static void SetActiveAdModalButtonUI() {}
+  /// The host that carries the dialog's templates, made on first use when the scene has none.
+  static constexpr const char* kHostPath = "BattlePrepare/BattlePrepareModalSetting";
+
+  /// Creates and opens the dialog for the part; ends once the dialog is ready for the player (or
+  /// could not be made, with input on again).
+  static Step CreateBattlePrepareModal(int partID);
+  /// On page 1 closes the dialog; on page 2 goes back to page 1.
+  static void CloseBattlePrepareModal();
+  static bool IsExistBattlePrepareModal();
+  static void SetActiveBlockTap(bool active);
+  /// Team page left (-1) or right (1).
+  static void ChangeWindow(int dir);
+  static Shared<Network::Response::Team::List> GetRecommendedTeamData_origin();
+  static bool GetIsOpenCardInfoModal();
+  static void SetIsOpenCardInfoModal(bool isOpen);
+  static bool GetIsOpenCyalumeSelectModal();
+  static void SetIsOpenCyalumeSelectModal(bool isOpen);
+  static bool GetIsNowTeamChange();
+  static void SetIsNowTeamChange(bool isNow);
+  /// Opens the team editor with that slot chosen.
+  static void OnUnitSettingsButton(TeamEditCardType selectCardType, int selectCardNum);
+  static void UpdateDropItemHaveNum();
+  static void SetActiveAdModalButtonUI();
+  /// Leaves `tex` as it is without a dialog; null when no texture of that item is cached.
+  static void GetCyalumeTex(Ref<Texture>& tex, const std::string& itemCode);
+  static Shared<Data::TeamData> GetNowTeamData();
+
+  static void IsOpenSupportItemSelectModal(bool value);
+  static void IsSetSupportItem(bool value);
+  static void IsCreateCardInfoModal(bool value);
+  static bool IsOpenSupportItemSelectModal();
+  static bool IsSetSupportItem();
+  static bool IsCreateCardInfoModal();
+  /// Run when the card info dialog opened from a memory card closes; set by the tutorials.
+  static void SetCloseButtonEvent_CardInfoModal(Action<> event);
+  static Action<>& CloseButtonEvent_CardInfoModal();
+
+  /// The open dialog, or none.
+  static Ref<BattlePrepareModalUI> Dialog();
+
+  /// The scene's root when unset: the dialog is a canvas of its own.
+  OptionalRef<Transform> battlePrepareModalParent;
+  OptionalRef<GameObject> battlePrepareModalTemplate;
+  OptionalRef<GameObject> newBattlePrepareModalTemplate;
+
+ private:
+  static Ref<BattlePrepareModalSetting> Host();
+  Step Create(int partID);
+  Step CloseModal();
+  void OnFinishClose();
+  void StartFollowUp();
+
+  Ref<BattlePrepareModalUI> battlePrepareModalUI;
+  bool isOpenSupportItemSelectModal = false;
+  bool isSetSupportItem = false;
+  bool isCreateCardInfoModal = false;
+  Action<> closeButtonEvent_CardInfoModal;
+
+  FIELDS(BattlePrepareModalSetting, battlePrepareModalParent, battlePrepareModalTemplate,
+         newBattlePrepareModalTemplate)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

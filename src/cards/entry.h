@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/app/app_scene_manager.h"
 #include "engine/scene/scenes.h"
 
@@ -14,6 +16,8 @@ class SceneContacts {
     int SelectCardPartsItemId;
   };
   static inline Option option{.SelectCardPartsItemId = 0};
+  /// The master id of a card whose details open first; 0 or less opens the list.
+  static inline int FirstCardId = 0;
 
   static void PlayContactsScene() {
     if (Scenes::Exists("SceneContacts"))
@@ -33,6 +37,11 @@ class EnhanceTreeOption {
     isChara = _isChara;
     collectionId = _collectionId;
     SceneContacts::PlayContactsScene();
+  }
+  /// Dialogs hidden while a tree opened from them shows; destroyed ones are skipped on return.
+  static std::vector<Ref<GameObject>>& preModal() {
+    static std::vector<Ref<GameObject>> dialogs;
+    return dialogs;
   }
 };
 

@@ -208,6 +208,7 @@ void Animator::Enter(int index, int state, float seconds, float fadeSeconds) {
   target->time = seconds;
   target->speed = StateSpeed(index, target.get());
   if (fadeSeconds <= 0 || target == layer.current) {
+    if (writeDefaults && layer.current != target) Rest(*layer.current, target.get(), 1);
     if (layer.current != target) layer.current->enabled = false;
     layer.current = target;
     Begin(*target);
@@ -223,6 +224,9 @@ void Animator::AdvanceLayer(int index, float seconds) {
   Layer& layer = Layers()[index];
   if (!layer.current) return;
   const Ref<AnimationState> current = layer.current;  // An event may switch the state.
+  const Ref<AnimationState> fading = layer.next;
+  // Each state's whole pose: where one clip is silent, the rest pose stands for it.
+  if (writeDefaults && fading) Rest(*fading, current.get(), 1);
   current->speed = StateSpeed(index, current.get());
   const bool ended = Move(*current, seconds);
   if (const Ref<AnimationState> next = layer.next) {
@@ -230,6 +234,7 @@ void Animator::AdvanceLayer(int index, float seconds) {
     // The cross-fade keeps pace with the animator, and stands while it is frozen.
     layer.fadeElapsed += seconds * std::abs(StateSpeed(index, nullptr));
     Move(*next, seconds, GetTransitionProgress(index));
+    if (writeDefaults && next == fading) Rest(*current, next.get(), GetTransitionProgress(index));
     if (layer.next == next && layer.fadeElapsed >= layer.fadeDuration) {
       current->enabled = false;
       layer.current = next;

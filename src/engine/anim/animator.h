@@ -91,6 +91,10 @@ class Animator : public ClipPlayer {
 
   /// 0 freezes every layer; below 0 they run backwards.
   float speed = 1;
+  /// What a state's clip does not drive, and an earlier state's did, goes back to where it stood
+  /// before this animator first drove it: a cross-fade then blends two whole poses, as a body's
+  /// motions need, and a switch leaves nothing of the state before.
+  bool writeDefaults = false;
   /// A float parameter that multiplies the speed once it has been set.
   std::string speedParameter;
   std::vector<Transition> transitions;
@@ -136,7 +140,7 @@ class Animator : public ClipPlayer {
   /// Set by SetTrigger; the controller's own triggers count as well.
   std::set<std::string> triggers_;
 
-  FIELDS(Animator, speed, speedParameter, transitions, controller)
+  FIELDS(Animator, speed, writeDefaults, speedParameter, transitions, controller)
 };
 
 }  // namespace engine

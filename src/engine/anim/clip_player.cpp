@@ -168,6 +168,10 @@ bool ClipPlayer::Move(AnimationState& state, float seconds, float weight) {
   const float from = start + (isFirstMove ? outside : 0);
   const float to = start + step;
   state.time += step;
+  // A clip that does not loop stops on its very end in the frame it gets there, either way, so
+  // that normalised time 1 (or 0, going back) can be waited for; held there, it counts on.
+  if (!loops && length > 0 && forward && start < length && to >= length) state.time = length;
+  if (!loops && length > 0 && !forward && start > 0 && to <= 0) state.time = 0;
   Pose(state, weight);
 
   const Shared<const AnimationClip> clip = state.clip;  // An event may replace the state.
@@ -183,6 +187,14 @@ void ClipPlayer::Pose(const AnimationState& state, float weight) {
   if (IsDestroyed() || !state.clip) return;
   poser_.Pose(*gameObject(), state.clip,
               state.clip->LocalTime(state.time, state.loop && state.length() > 0), weight);
+}
+
+void ClipPlayer::Rest(const AnimationState& state, const AnimationState* keep, float weight) {
+  const auto poses = [](const AnimationState* each) {
+    return each && each->clip && each->clip->stepsPerSecond == 0;
+  };
+  if (IsDestroyed() || !poses(&state) || (keep && !poses(keep))) return;
+  poser_.Rest(*gameObject(), state.clip, keep ? keep->clip : nullptr, weight);
 }
 
 void ClipPlayer::RaiseEvents(const Shared<const AnimationClip>& clip, float from, float to) {

@@ -105,6 +105,9 @@ class ClipPlayer : public Component {
   bool Move(AnimationState& state, float seconds, float weight = 1);
   /// `weight` below 1 blends the numbers towards the clip from what the object shows.
   void Pose(const AnimationState& state, float weight = 1);
+  /// Moves what the state's clip drives and `keep`'s does not `weight` of the way back to where it
+  /// stood before this player drove it. Nothing for a clip that poses only now and then.
+  void Rest(const AnimationState& state, const AnimationState* keep, float weight);
   /// Calls the operations that the events after `from` up to and including `to` name, on every
   /// component of the object, whichever way time runs. The list is copied first, for an event may
   /// destroy its receiver, the object or the clip.

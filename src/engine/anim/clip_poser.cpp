@@ -37,11 +37,42 @@ Ref<Component> ComponentWithField(GameObject& object, const std::string& type,
 
 void ClipPoser::Pose(GameObject& root, const Shared<const AnimationClip>& clip, float time,
                      float weight) {
-  auto found = bound_.find(clip.get());
-  if (found == bound_.end()) found = bound_.emplace(clip.get(), Bind(root, *clip)).first;
-  for (const BoundTrack& bound : found->second) {
+  for (const BoundTrack& bound : Bound(root, clip)) {
     if (bound.object && (bound.component || !bound.field.type)) Apply(bound, time, weight);
   }
+}
+
+void ClipPoser::Rest(GameObject& root, const Shared<const AnimationClip>& clip,
+                     const Shared<const AnimationClip>& keep, float weight) {
+  static const std::vector<BoundTrack> kNone;
+  const std::vector<BoundTrack>& kept = keep ? Bound(root, keep) : kNone;
+  for (const BoundTrack& bound : Bound(root, clip)) {
+    if (!bound.numbers || !bound.object || !bound.component || Drives(kept, bound.numbers))
+      continue;
+    Vec4 rest{0};
+    for (int i = 0; i < bound.numberCount; ++i) rest[i] = restValues_.at(bound.numbers + i);
+    if (bound.isRotation && weight < 1) {
+      auto& transform = static_cast<Transform&>(*bound.component.Lock());
+      transform.SetLocalRotation(
+          glm::slerp(transform.localRotation(), EulerRotation(Vec3(rest)), weight));
+      continue;
+    }
+    for (int i = 0; i < bound.numberCount; ++i)
+      bound.numbers[i] = glm::mix(bound.numbers[i], rest[i], Clamp01(weight));
+  }
+}
+
+const std::vector<ClipPoser::BoundTrack>& ClipPoser::Bound(
+    GameObject& root, const Shared<const AnimationClip>& clip) {
+  auto found = bound_.find(clip.get());
+  if (found == bound_.end()) found = bound_.emplace(clip.get(), Bind(root, *clip)).first;
+  return found->second;
+}
+
+bool ClipPoser::Drives(const std::vector<BoundTrack>& tracks, const float* number) {
+  return std::ranges::any_of(tracks, [&](const BoundTrack& bound) {
+    return bound.numbers && number >= bound.numbers && number < bound.numbers + bound.numberCount;
+  });
 }
 
 std::vector<ClipPoser::BoundTrack> ClipPoser::Bind(GameObject& root, const AnimationClip& clip) {
@@ -53,8 +84,9 @@ std::vector<ClipPoser::BoundTrack> ClipPoser::Bind(GameObject& root, const Anima
     if (!target) FailTrack(track, fmt::format("{} has nothing at {}", root.name, track.path));
     BoundTrack& bound = tracks.emplace_back(&track, target->gameObject());
     if (track.field != "active") BindField(bound, *target->gameObject());
-    for (int i = 0; track.relative && i < bound.numberCount; ++i) {
-      bound.rest[i] = restValues_.emplace(bound.numbers + i, bound.numbers[i]).first->second;
+    for (int i = 0; i < bound.numberCount; ++i) {
+      const float rest = restValues_.emplace(bound.numbers + i, bound.numbers[i]).first->second;
+      if (track.relative) bound.rest[i] = rest;
     }
   }
   return tracks;
@@ -91,6 +123,8 @@ void ClipPoser::BindField(BoundTrack& bound, GameObject& object) {
     if (key.numberCount == 0) FailTrack(track, fmt::format("\"{}\" is not a number", key.text));
     bound.numberCount = std::min(bound.numberCount, key.numberCount);
   }
+  bound.isRotation = names.size() == 2 && names[0] == "Transform" &&
+                     names[1] == "localEulerAngles" && bound.numberCount == 3;
 }
 
 void ClipPoser::BindBlendShape(BoundTrack& bound, GameObject& object) {
@@ -107,6 +141,12 @@ void ClipPoser::Apply(const BoundTrack& bound, float time, float weight) {
   const AnimationClip::Track& track = *bound.track;
   if (bound.numbers) {
     const Vec4 values = bound.rest + track.curve.EvaluateAll(time);
+    if (bound.isRotation && weight < 1) {
+      auto& transform = static_cast<Transform&>(*bound.component.Lock());
+      transform.SetLocalRotation(
+          glm::slerp(transform.localRotation(), EulerRotation(Vec3(values)), weight));
+      return;
+    }
     for (int i = 0; i < bound.numberCount; ++i) {
       bound.numbers[i] = weight >= 1 ? values[i] : glm::mix(bound.numbers[i], values[i], weight);
     }

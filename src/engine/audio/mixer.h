@@ -40,6 +40,8 @@ class Sounding {
   std::atomic<bool> ended = false;
 
  protected:
+  /// Where on the mixer's clock the frames of this run begin.
+  uint64_t heardAt() const { return heardAt_; }
   /// The next frames are heard: they are added to `mix`, unless that is null, which then points
   /// past them.
   void Hear(float*& mix, std::span<const int16_t> samples);

@@ -17,11 +17,15 @@ float SoundEmitter::Level() const {
 }
 
 void SoundEmitter::GetOutputData(std::span<float> into, int channel) {
+  Tap()->Read(Mixer::Instance().mixedFrames(), channel, into);
+}
+
+std::shared_ptr<SampleTap> SoundEmitter::Tap() {
   if (!tap_) {
     tap_ = std::make_shared<SampleTap>();
     for (const Emitted& sound : sounds_) sound.playback->TapInto(tap_);
   }
-  tap_->Read(Mixer::Instance().mixedFrames(), channel, into);
+  return tap_;
 }
 
 void SoundEmitter::GetSpectrumData(std::span<float> bins, int channel, FFTWindow window) {

@@ -21,6 +21,8 @@ class SoundEmitter : public Component {
   /// made, before volume and mute, oldest first. The first call begins to keep them, and so
   /// reads silence.
   void GetOutputData(std::span<float> into, int channel);
+  /// What its sounds make from now on, for an analysis of its own; made on the first call.
+  std::shared_ptr<SampleTap> Tap();
   /// The spectrum (engine/audio/spectrum.h) of the last 2 × `bins.size()` samples of `channel`.
   void GetSpectrumData(std::span<float> bins, int channel, FFTWindow window);
 

@@ -11,6 +11,7 @@
 #include "engine/base/strings.h"
 #include "engine/layout/placement.h"
 #include "engine/layout/reference_binder.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -58,8 +59,11 @@ class LayoutBuilder {
 
  private:
   void BuildObject(LayoutNode& node, const Ref<GameObject>& object) {
-    if (!node.ids.empty() && object->transform()->parent()) object->name = node.ids.back().name;
+    const bool isNode = node.element.tag == "Node";
+    if (!isNode && !node.ids.empty() && object->transform()->parent())
+      object->name = node.ids.back().name;
     ApplyPlacement(node.element, *object);
+    if (node.element.tag == "Model") PlaceModel(node.element, object);
     if (const std::optional<std::string> clips = node.element.Take("clips")) {
       LayoutNode animation{{"Animation", {{"clips", *clips}}, {}, node.element.place}, node.scope};
       BuildComponent(animation, object);
@@ -67,7 +71,9 @@ class LayoutBuilder {
     BuildComponent(node, object);
     for (LayoutNode& child : node.children) {
       if (child.element.tag == "Slot") continue;
-      if (child.makesObject) {
+      if (child.element.tag == "Node") {
+        BuildObject(child, ModelNode(child.element, object));
+      } else if (child.makesObject) {
         BuildObject(child, GameObject::Create(child.element.tag, object->transform()));
       } else {
         BuildComponent(child, object);
@@ -77,7 +83,7 @@ class LayoutBuilder {
 
   void BuildComponent(LayoutNode& node, const Ref<GameObject>& object) {
     const Markup& element = node.element;
-    const bool isBare = element.tag == "Panel" || element.tag == "Scene";
+    const bool isBare = IsObjectTag(element.tag) || element.tag == "Scene";
     const Ref<Component> component = isBare ? nullptr : ComponentOn(node, element.tag, object);
     Ref<Component> background;
     for (const auto& [name, text] : element.attributes) {
@@ -90,6 +96,40 @@ class LayoutBuilder {
     }
     if (component) SetRecordFields(node, element, component, *component->Reflect());
     for (const LayoutId& id : node.ids) binder_.AddId(id, object, component);
+  }
+
+  /// The model's nodes, copied as Instantiate copies them, become the object's children, in the
+  /// layer the object has; the model's own root is not kept.
+  static void PlaceModel(Markup& element, const Ref<GameObject>& object) {
+    const std::string source = element.Require("src");
+    element.Take("src");
+    Ref<GameObject> model;
+    try {
+      model = Resources::Load<GameObject>(source);
+    } catch (const std::exception& error) {
+      element.Fail(error.what());
+    }
+    if (!model) element.Fail(fmt::format("there is no model {}", source));
+    const Ref<GameObject> copy = CopyAsTemplate(model);
+    for (const Ref<Transform>& child : std::vector(copy->transform()->children())) {
+      child->SetParent(object->transform(), false);
+      SetLayerBelow(*child, object->layer);
+    }
+    DestroyImmediate(copy);
+  }
+
+  static void SetLayerBelow(Transform& transform, int layer) {
+    transform.gameObject()->layer = layer;
+    for (const Ref<Transform>& child : transform.children()) SetLayerBelow(*child, layer);
+  }
+
+  /// <Node path="Armature/Hips"> adds to, or changes, a node of the enclosing model.
+  static Ref<GameObject> ModelNode(Markup& element, const Ref<GameObject>& model) {
+    const std::string path = element.Require("path");
+    element.Take("path");
+    const Ref<Transform> found = model->transform()->Find(path);
+    if (!found) element.Fail(fmt::format("{} has no node {}", model->name, path));
+    return found->gameObject();
   }
 
   /// Naming a component that the object already has, from a style or an include, refines that one.

@@ -118,7 +118,7 @@ class LayoutExpander {
     }
     ResolveThemeValues(element);
     node.makesObject =
-        element.tag == "Panel" || !node.children.empty() ||
+        IsObjectTag(element.tag) || !node.children.empty() ||
         std::ranges::any_of(element.attributes, IsPlacementAttribute, &Markup::Attribute::name);
     node.element = std::move(element);
     return node;
@@ -149,6 +149,8 @@ class LayoutExpander {
 };
 
 }  // namespace
+
+bool IsObjectTag(std::string_view tag) { return tag == "Panel" || tag == "Model" || tag == "Node"; }
 
 LayoutNode ExpandLayout(const Path& file) { return LayoutExpander().ExpandFile(file, {}, 0); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/layout/markup.h"
@@ -29,5 +30,8 @@ struct LayoutNode {
 };
 
 LayoutNode ExpandLayout(const Path& file);
+
+/// <Panel>, <Model> and <Node> always make or name an object, whatever their attributes.
+bool IsObjectTag(std::string_view tag);
 
 }  // namespace engine

@@ -45,6 +45,21 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
   return glm::quatLookAtLH(ahead, up);
 }
 
+Quat FromToRotation(Vec3 from, Vec3 to) {
+  if (glm::dot(from, from) == 0 || glm::dot(to, to) == 0) return glm::identity<Quat>();
+  const Vec3 a = glm::normalize(from);
+  const Vec3 b = glm::normalize(to);
+  const float cosine = glm::dot(a, b);
+  constexpr float kOpposite = -0.999999f;
+  if (cosine < kOpposite) {
+    // Any axis at right angles serves for a half turn.
+    const Vec3 side = std::abs(a.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
+    return glm::angleAxis(glm::pi<float>(), glm::normalize(glm::cross(a, side)));
+  }
+  const Vec3 axis = glm::cross(a, b);
+  return glm::normalize(Quat(1 + cosine, axis.x, axis.y, axis.z));
+}
+
 Ref<Transform> Transform::root() { return parent_ ? parent_->root() : this; }
 
 Ref<Transform> Transform::Find(std::string_view path) const {
@@ -123,11 +138,13 @@ void Transform::SetLocalPosition(Vec3 position) {
   localZ = position.z;
 }
 
-Quat Transform::localRotation() const {
-  if (localEulerAngles == Vec3(0)) return glm::identity<Quat>();
-  const Vec3 radians = glm::radians(localEulerAngles);
+Quat EulerRotation(Vec3 degrees) {
+  if (degrees == Vec3(0)) return glm::identity<Quat>();
+  const Vec3 radians = glm::radians(degrees);
   return glm::quat_cast(glm::eulerAngleYXZ(radians.y, radians.x, radians.z));
 }
+
+Quat Transform::localRotation() const { return EulerRotation(localEulerAngles); }
 
 void Transform::SetLocalRotation(Quat rotation) { localEulerAngles = EulerDegrees(rotation); }
 

@@ -104,6 +104,10 @@ class Transform final : public Component {
 /// The rotation that turns +z towards `forward` and +y as near to `up` as that leaves; none for a
 /// zero `forward`, and about the nearest other axis when `up` is parallel to it.
 Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
+/// Of local Euler angles in degrees, applied as a transform applies them.
+Quat EulerRotation(Vec3 degrees);
+/// The shortest turn from one direction to another; none when either is zero.
+Quat FromToRotation(Vec3 from, Vec3 to);
 /// Each angle wrapped into 0..360.
 Vec3 WrapDegrees(Vec3 degrees);
 

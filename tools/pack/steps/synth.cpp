@@ -1,5 +1,6 @@
 #include "tools/pack/steps/synth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -39,8 +40,49 @@ Note ParseNote(const std::string& text) {
   return note;
 }
 
-double Wave(const std::string& voice, double phase, double t, uint32_t& noise) {
+struct Formants {
+  const char* voice;
+  double first, second, third;  // Hz.
+};
+// Sung vowels for the mouths that follow them: a, i, u, e and o.
+constexpr Formants kVowels[] = {{"vowel-a", 780, 1220, 2600},
+                                {"vowel-i", 290, 2300, 3000},
+                                {"vowel-u", 340, 1400, 2500},
+                                {"vowel-e", 480, 1850, 2600},
+                                {"vowel-o", 470, 880, 2500}};
+constexpr double kFormantWidth = 90;       // Hz, half the width of each resonance.
+constexpr double kHighestHarmonic = 4000;  // Hz.
+
+// How strongly the resonances of a vowel pass `frequency`, 1 at a formant's peak.
+double Resonance(const Formants& vowel, double frequency) {
+  constexpr double kStrengths[] = {1, 0.6, 0.25};  // Higher formants ring less.
+  const double formants[] = {vowel.first, vowel.second, vowel.third};
+  double gain = 0;
+  for (int i = 0; i < 3; ++i) {
+    const double off = (frequency - formants[i]) / kFormantWidth;
+    gain += kStrengths[i] / (1 + off * off);
+  }
+  return gain;
+}
+
+// The harmonics of a voice at `frequency` shaped by the vowel's formants, never beyond 1.
+double Vowel(const Formants& vowel, double frequency, double t) {
+  double sum = 0;
+  double norm = 0;
+  for (int k = 1; k * frequency < kHighestHarmonic; ++k) {
+    const double gain = Resonance(vowel, k * frequency) / k;
+    sum += gain * std::sin(kTwoPi * k * frequency * t);
+    norm += gain;
+  }
+  return norm > 0 ? sum / norm : 0;
+}
+
+double Wave(const std::string& voice, double frequency, double t, uint32_t& noise) {
+  const double phase = frequency * t;
   const double cycle = phase - std::floor(phase);
+  for (const Formants& vowel : kVowels) {
+    if (voice == vowel.voice) return Vowel(vowel, frequency, t);
+  }
   if (voice == "square") return cycle < 0.5 ? 0.6 : -0.6;
   if (voice == "triangle") return 4 * std::abs(cycle - 0.5) - 1;
   if (voice == "saw") return 2 * cycle - 1;
@@ -75,7 +117,7 @@ void Render(const std::string& voice, const std::vector<std::string>& notes, dou
       const double t = static_cast<double>(i) / kRate;
       const double left = static_cast<double>(length - i) / kRate;
       const double envelope = std::min({1.0, t / kAttack, left / kAttack}) * std::exp(-2.5 * t);
-      mix[at + i] += volume * envelope * Wave(voice, note.frequency * t, t, noise);
+      mix[at + i] += volume * envelope * Wave(voice, note.frequency, t, noise);
     }
     at += length;
   }

@@ -7,7 +7,8 @@ namespace pack {
 
 // A tune as the sound tables write it: notes such as "C5", "F#4:2" (two beats) or "-" (a rest).
 struct Tune {
-  std::string voice = "sine";  // sine, square, triangle, saw, noise, bell or voice.
+  // sine, square, triangle, saw, noise, bell, voice, or a sung vowel vowel-a ... vowel-o.
+  std::string voice = "sine";
   std::vector<std::string> notes;
   std::vector<std::string> bass;  // Played beside the notes, on a soft triangle.
   double beat = 0.1;              // Seconds.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace TAVRO::RhythmGame {
+
+/// Charts' difficulties, result ranks and the number texts of the score displays.
+class MusicScoreUtil {
+ public:
+  enum class ResultRank { RankD = 0, RankC, RankB, RankA, RankS, Max };
+  enum class DifficultyType { Normal = 1, Hard = 2, VeryHard = 3 };
+
+  /// The share of the all-perfect score from which each rank counts, from D up.
+  static constexpr std::array<float, 5> ResultRankBorderRates = {0.0f, 0.6f, 0.7f, 0.8f, 0.9f};
+  static constexpr const char* DifficultyNormalColor = "#00ccad";
+  static constexpr const char* DifficultyHardColor = "#ffa800";
+  static constexpr const char* DIfficultyVeryHard = "#ff0084";
+
+  static engine::Color GetColorImageDifficulty(DifficultyType type);
+  /// `number` padded with zeros to `maxDigit` digits; the significant digits (or, with
+  /// `enableFirstZero`, the last zero of 0) in `colorStr`. A longer number is never cut.
+  static std::string CreateNumberText(int number, int maxDigit, const std::string& colorStr,
+                                      bool enableFirstZero);
+};
+
+}  // namespace TAVRO::RhythmGame

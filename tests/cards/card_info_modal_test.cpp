@@ -1,0 +1,61 @@
+#include "ui_common/card/card_info_modal.h"
+
+#include <gmock/gmock.h>
+
+#include "data/cards/card_data_manager.h"
+#include "tests/support/game_test.h"
+#include "ui_common/card/card_l_ui.h"
+#include "ui_common/card/contacts_big_scale_card_modal.h"
+
+namespace {
+
+using TAVRO::Data::CardDataManager;
+using TAVRO::Modal::CardInfoModal;
+
+class CardInfoModalTest : public GameTest {
+ protected:
+  void SetUp() override {
+    LogIn();
+    Stage();
+  }
+  static std::string TextOf(std::string_view name) { return Find<Text>(name)->text; }
+};
+
+TEST_F(CardInfoModalTest, ShowsTheOwnedCardAndItsArtAtFullSizeThenClosesWithIt) {
+  const auto card = CardDataManager::chara().front();
+  const int cardId = card->row().card_id;
+  int closed = 0;
+  const Ref<CardInfoModal> dialog = CardInfoModal::Open();
+  ASSERT_TRUE(dialog);
+  dialog->Init(CardDataManager::GetCharaCardByCardID(cardId), {kNoOwner, [&closed] { ++closed; }},
+               nullptr, true, false);
+  driver.WaitFor("Modal_CardInfo/Close");
+  EXPECT_EQ(TextOf("cardName"), card->master().card_name);
+  EXPECT_EQ(TextOf("levelText"), std::to_string(card->row().level));
+  EXPECT_THAT(TextOf("expText"), testing::HasSubstr(" / "));
+  driver.WaitUntil([] { return !TAVRO::Common::Card::CardLUI::isloading(); }, "the art");
+  driver.Seconds(0.6f);
+  Shot("card_info_modal");
+
+  driver.Tap("Modal_CardInfo/CardTap");
+  driver.WaitFor("Modal_CardBigScale");
+  ASSERT_TRUE(dialog->BigScale());
+  driver.Seconds(0.6f);
+  Shot("card_info_modal_big_scale");
+  driver.TapAt({200, 900});
+  driver.WaitUntil([&] { return !dialog->BigScale(); }, "the full-size art to go");
+
+  driver.Tap("Modal_CardInfo/Close");
+  driver.WaitUntil([&] { return !dialog; }, "the dialog to go");
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(CardInfoModalTest, WithoutACardTheDialogDestroysItself) {
+  const Ref<CardInfoModal> dialog = CardInfoModal::Open();
+  ASSERT_TRUE(dialog);
+  dialog->Init(Shared<TAVRO::Data::CharaCardData>());
+  driver.Frames(2);
+  EXPECT_FALSE(dialog);
+}
+
+}  // namespace
