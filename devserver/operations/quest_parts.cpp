@@ -45,7 +45,9 @@ PartSave& SaveUnderWay(Call& call, int partId) {
 }
 
 /// Every reply that names the part save carries it whole.
-void ReplyWithSave(Call& call, const Shared<PartSave>& record) { *record = call.Get<PlaySaves>().part; }
+void ReplyWithSave(Call& call, const Shared<PartSave>& record) {
+  *record = call.Get<PlaySaves>().part;
+}
 
 void StartPart(CallOf<Api::QuestStartPart>& call) {
   const int partId = call.body.part_id;
@@ -153,7 +155,8 @@ void GetBattleInfo(CallOf<Api::QuestGetBattleInfo>& call) {
   Require(stage != nullptr, "the part has no battle");
   auto& reward = *call.reply.battle_stage->reward;
   for (const auto& row : stage->reward)
-    reward.list.Add(MakeShared<Response::BattleStage::Reward::List>({row->type, row->no, row->item_id}));
+    reward.list.Add(
+        MakeShared<Response::BattleStage::Reward::List>({row->type, row->no, row->item_id}));
   call.KeepAsIs(call.reply.battle_stage);
 }
 REGISTER(Operation, Serve<GetBattleInfo>())

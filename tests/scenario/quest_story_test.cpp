@@ -55,7 +55,7 @@ namespace {
 
 TEST_F(StoryTest, AStoryThatCannotBeLoadedEndsWithoutClearingItsPart) {
   auto setting = New<PlaySetting>();
-  setting->scenarioCode = "main_01_05";
+  setting->scenarioCode = "main_01_99";
   setting->IsFromQuest = true;
   TAVRO::Adv::Manager::PlayWithScene(setting);
   WaitForEnd(setting);

@@ -1,10 +1,10 @@
 #include "data/quests/scene_option.h"
 
 #include "core/extensions/date_time_extension.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "data/events/event_data_manager.h"
-#include "core/notice/notice_wid_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/service/user_manager.h"
 #include "data/teams/team_data_manager.h"
@@ -120,7 +120,8 @@ void SceneOption::CreateNoticeOpenNewChapter(const Shared<Network::Response::Use
       return;
   } else {
     const int before = QuestClearDataManager::GetIsOpenChapterLevelNum(main, oldUser);
-    const int now = QuestClearDataManager::GetIsOpenChapterLevelNum(main, Data::UserManager::GetCurrentUser());
+    const int now =
+        QuestClearDataManager::GetIsOpenChapterLevelNum(main, Data::UserManager::GetCurrentUser());
     if (before >= now || !QuestClearDataManager::GetIsClearMode(main, now - 1, 1)) return;
   }
   NoticeWidManager::AddNotice(Network::ToastType::Chapter, 0, 0);

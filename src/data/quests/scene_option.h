@@ -14,7 +14,7 @@
 namespace TAVRO::Data {
 class EventData;
 class TeamData;
-}
+}  // namespace TAVRO::Data
 
 namespace TAVRO::SceneQuest {
 
@@ -72,8 +72,8 @@ struct SceneOption {
   static bool IsCanLoadMainQuest();
   /// Adds the "new chapter" notice when a part clear (`isFromPartClear`) or a level-up from
   /// `oldUser` opened the next chapter of the main story.
-  static void CreateNoticeOpenNewChapter(const engine::Shared<Network::Response::User::List>& oldUser,
-                                         bool isFromPartClear);
+  static void CreateNoticeOpenNewChapter(
+      const engine::Shared<Network::Response::User::List>& oldUser, bool isFromPartClear);
 
   /// The quest map opens the top page of `eventId` on arrival, as a notice or the quick-launch
   /// bar asks.

@@ -9,7 +9,8 @@ namespace TAVRO::SceneQuest::UI {
 COMPONENT(ChapterSelectButtonUI)
 
 void ChapterSelectButtonUI::Initialize() {
-  SetText(chapterSelectButtonText.get(), Localize::LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_BUTTON"));
+  SetText(chapterSelectButtonText.get(),
+          Localize::LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_BUTTON"));
   SetButtonListener(chapterSelectButton.get(), {this, &ChapterSelectButtonUI::OnButton});
 }
 

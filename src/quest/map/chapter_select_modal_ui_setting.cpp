@@ -1,9 +1,9 @@
 #include "quest/map/chapter_select_modal_ui_setting.h"
 
-#include "data/quests/part_code.h"
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
+#include "data/quests/part_code.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "net/master/master_quest_data_manager.h"
 #include "quest/map/coma_data_manager.h"
@@ -46,8 +46,8 @@ void ChapterButtonUI::SetNowGetResultNum() {
 }
 
 void ChapterButtonUI::SetCanGetStar() {
-  SetText(allCanGetResultNum.get(),
-          Format("{0:#,0}", MasterQuestDataManager::GetCanGetStar(questCode, chapterNum, ToInt(mapType))));
+  SetText(allCanGetResultNum.get(), Format("{0:#,0}", MasterQuestDataManager::GetCanGetStar(
+                                                          questCode, chapterNum, ToInt(mapType))));
 }
 
 void ChapterButtonUI::SetChapterTitle() {
@@ -71,8 +71,8 @@ bool ChapterButtonUI::IsOpen() const {
   if (questCode == Quest::kMainQuestCode && mapType == MapType::SECRET) {
     const bool normalCleared = QuestClearDataManager::GetIsClearMode(questCode, chapterNum, 1);
     return chapterNum == 1 ? normalCleared
-                           : normalCleared &&
-                                 QuestClearDataManager::GetIsClearMode(questCode, chapterNum - 1, 2);
+                           : normalCleared && QuestClearDataManager::GetIsClearMode(
+                                                  questCode, chapterNum - 1, 2);
   }
   return chapterNum == 1 ||
          (QuestClearDataManager::GetIsClearMode(questCode, chapterNum - 1, 1) &&
@@ -125,8 +125,10 @@ void ChapterSelectModalUI::CreateChapterButton(MapType type) {
   if (!quest) return;
   const bool secret = type == MapType::SECRET;
   const int count = secret ? quest->chapterMaxNum_Secret : quest->chapterMaxNum_Normal;
-  const Ref<GameObject> original = secret ? chapterButton_SecretTemplate.get() : chapterButtonTemplate.get();
-  const Ref<Transform> parent = secret ? chapterButtonParent_Secret.get() : chapterButtonParent_Normal.get();
+  const Ref<GameObject> original =
+      secret ? chapterButton_SecretTemplate.get() : chapterButtonTemplate.get();
+  const Ref<Transform> parent =
+      secret ? chapterButtonParent_Secret.get() : chapterButtonParent_Normal.get();
   std::vector<Ref<ChapterButtonUI>>& buttons = chapterButtons[type];
   for (int chapter = 1; chapter <= count && original; ++chapter) {
     const Ref<ChapterButtonUI> button = Instantiate<ChapterButtonUI>(original, parent);
@@ -151,8 +153,10 @@ Step ChapterSelectModalUI::Initialize() {
   SetButtonListener(closeButton.get(), {this, &ChapterSelectModalUI::OnCloseButton});
   SetButtonListener(tab_NormalButton.get(), {this, &ChapterSelectModalUI::OnTabNormalButton});
   SetButtonListener(tab_SecretButton.get(), {this, &ChapterSelectModalUI::OnTabSecretButton});
-  SetText(tab_NormalButtonText.get(), LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_CHANGE_NORMAL"));
-  SetText(tab_SecretButtonText.get(), LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_CHANGE_SECRET"));
+  SetText(tab_NormalButtonText.get(),
+          LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_CHANGE_NORMAL"));
+  SetText(tab_SecretButtonText.get(),
+          LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_CHANGE_SECRET"));
   SetText(closeButtonText.get(), LocalizeManager::Get("QUEST_MODAL_CLOSE"));
   isExeAutoScroll = true;
   if (ComaDataManager::MapTypeInfo() == MapType::SECRET)

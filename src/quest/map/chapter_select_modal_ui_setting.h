@@ -99,10 +99,9 @@ class ChapterSelectModalUI : public UIBase {
   OptionalRef<ModalControl::ModalControl> modalControl;
   FIELDS(ChapterSelectModalUI, canvasGroup, black_BaseButton, modalName, closeButton,
          closeButtonText, chapterButtonGroup_Normal, chapterButtonGroup_Secret,
-         chapterButtonParent_Normal, chapterButtonParent_Secret, normalScrollRect,
-         secretScrollRect, tabButtonGroup, tab_NormalButton, tab_NormalButtonText,
-         tab_SecretButton, tab_SecretButtonText, chapterButtonTemplate,
-         chapterButton_SecretTemplate, modalControl)
+         chapterButtonParent_Normal, chapterButtonParent_Secret, normalScrollRect, secretScrollRect,
+         tabButtonGroup, tab_NormalButton, tab_NormalButtonText, tab_SecretButton,
+         tab_SecretButtonText, chapterButtonTemplate, chapterButton_SecretTemplate, modalControl)
 
   std::map<MapType, std::vector<Ref<ChapterButtonUI>>> chapterButtons;
   float buttonSize = 0;

@@ -10,7 +10,9 @@
 
 namespace TAVRO::SceneQuest::Sequence {
 
-Step QuestChapterSelectSequence::Enter() { co_await QuestSystem::QuestChapterSelectSequenceEnter(); }
+Step QuestChapterSelectSequence::Enter() {
+  co_await QuestSystem::QuestChapterSelectSequenceEnter();
+}
 
 Step QuestChapterSelectSequence::Update() {
   if (QuestSystem::IsPermitLoadMainSequence()) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "data/quests/part_code.h"
 #include "data/events/event_data_manager.h"
 #include "data/play_saves/part_save_data_manager.h"
+#include "data/quests/part_code.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/quests/scene_option.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -103,7 +103,8 @@ void ComaDataManager::ChooseMapToShow() {
   if (!closed) return;
   // The closed event's top page is offered over the main story instead.
   option.eventTopModalBootInfo.isOpenEventTopModal = true;
-  if (!option.eventTopModalBootInfo.fromPromo) option.eventTopModalBootInfo.eventID = event->EventId();
+  if (!option.eventTopModalBootInfo.fromPromo)
+    option.eventTopModalBootInfo.eventID = event->EventId();
   option.isOpenBattlePrepareModal = false;
 }
 
@@ -225,8 +226,8 @@ void ComaDataManager::SaveComaData(MapType mapType, int chapter) {
     if (data.comaObj) {
       // Panels keep the artwork of their templates.
       data.comaObj->Initialize(data.comaType, part->id, mapType, nullptr);
-      data.comaObj->setOutLineColor(MasterQuestDataManager::GetOutLineColor(
-          questCode, data.comaType, part->image_no));
+      data.comaObj->setOutLineColor(
+          MasterQuestDataManager::GetOutLineColor(questCode, data.comaType, part->image_no));
     }
     if (comas.contains(part->id)) continue;
     comas.emplace(part->id, data);
@@ -257,8 +258,8 @@ void ComaDataManager::CreateComaLine(MapType mapType) {
     for (int next : from.nextComaIDList) {
       const ComaData& to = comas[next];
       if (!from.comaObj || !to.comaObj) continue;
-      const Ref<GameObject> line = parent ? BehaviourBase::Instantiate(lineTemplate.get(), parent)
-                                          : nullptr;
+      const Ref<GameObject> line =
+          parent ? BehaviourBase::Instantiate(lineTemplate.get(), parent) : nullptr;
       if (!line) return;
       line->name = "Line" + from.comaObj->gameObject()->name;
       if (const Ref<Image> image = line->GetComponent<Image>(); image && material)
@@ -416,7 +417,8 @@ void ComaDataManager::SetLocationMark() {
     return;
   }
   if (!locationMarkTemplate || !comaParent_Normal || !comaParent_Secret) return;
-  const Ref<GameObject> mark = BehaviourBase::Instantiate(locationMarkTemplate.get(), ParentOf(mapTypeInfo));
+  const Ref<GameObject> mark =
+      BehaviourBase::Instantiate(locationMarkTemplate.get(), ParentOf(mapTypeInfo));
   if (!mark) return;
   mark->transform()->anchorMin = mark->transform()->anchorMax = kTopLeft;
   mark->transform()->SetAsLastSibling();
@@ -462,7 +464,8 @@ void ComaDataManager::SetPosLocationMarkFromFirstLoad() {
 }
 
 void ComaDataManager::SetPosLocationMarkFromChapterChange() {
-  const int last = QuestClearDataManager::GetLastPlayPartID(questCode, chapterNum, ToInt(mapTypeInfo));
+  const int last =
+      QuestClearDataManager::GetLastPlayPartID(questCode, chapterNum, ToInt(mapTypeInfo));
   if (ComaOf(last))
     SetPosLocationMarkAt(last);
   else

@@ -69,7 +69,8 @@ class ComaDataManager : public BehaviourSingleton<ComaDataManager> {
   Ref<BaseComa> ComaOf(int partID) const;
   bool ExistComaDatas() const { return !comaDatas.empty(); }
   bool ExistComaDatas_MapType(MapType mapType) const;
-  bool ContainsPartID(int partID, bool isCheckExistComaDatas, bool isCheckExistComaDatas_MapType) const;
+  bool ContainsPartID(int partID, bool isCheckExistComaDatas,
+                      bool isCheckExistComaDatas_MapType) const;
   bool ContainsPartID(MapType mapType, int partID, bool isCheckExistComaDatas,
                       bool isCheckExistComaDatas_MapType) const;
   /// Shown, not a chapter panel, and open.

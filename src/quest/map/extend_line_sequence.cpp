@@ -38,8 +38,8 @@ Step QuestExtendLineToComaSequence::Enter() {
     if (!option.isClearNowPlayPart && !option.isClearNowPlayChapter &&
         ComaDataManager::MapTypeInfo() == MasterQuest::MapType::NORMAL &&
         Data::MasterQuestDataManager::IsLastPartID(ComaDataManager::QuestCode(),
-                                                  ComaDataManager::ChapterNum(),
-                                                  ToInt(ComaDataManager::MapTypeInfo()), partID)) {
+                                                   ComaDataManager::ChapterNum(),
+                                                   ToInt(ComaDataManager::MapTypeInfo()), partID)) {
       SceneOption::CreateNoticeOpenNewChapter(nullptr, true);
     }
   }

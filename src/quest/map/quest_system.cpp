@@ -1,6 +1,5 @@
 #include "quest/map/quest_system.h"
 
-#include "data/quests/part_code.h"
 #include "content/localize/localize_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
@@ -9,6 +8,7 @@
 #include "data/events/event_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/play_saves/part_save_data_manager.h"
+#include "data/quests/part_code.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/quests/scene_option.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -57,7 +57,8 @@ std::string BootQuestCode() {
   } else if (const auto save = Data::PartSaveDataManager::Get()) {
     if (!save->lastPlayQuestCode.empty()) code = save->lastPlayQuestCode;
   }
-  if (code != Quest::kMainQuestCode && IsClosedOrMissing(Data::EventDataManager::GetByQuestCode(code)))
+  if (code != Quest::kMainQuestCode &&
+      IsClosedOrMissing(Data::EventDataManager::GetByQuestCode(code)))
     code = Quest::kMainQuestCode;
   return code;
 }
@@ -73,8 +74,12 @@ Ref<Camera> Drawing(const OptionalRef<Camera>& camera) {
 
 }  // namespace
 
-Ref<Camera> QuestSystem::Camera2D() { return IsExistInstance() ? Drawing(Instance()->camera2D) : nullptr; }
-Ref<Camera> QuestSystem::Camera3D() { return IsExistInstance() ? Drawing(Instance()->camera3D) : nullptr; }
+Ref<Camera> QuestSystem::Camera2D() {
+  return IsExistInstance() ? Drawing(Instance()->camera2D) : nullptr;
+}
+Ref<Camera> QuestSystem::Camera3D() {
+  return IsExistInstance() ? Drawing(Instance()->camera3D) : nullptr;
+}
 Ref<Camera> QuestSystem::CameraModal() {
   return IsExistInstance() ? Drawing(Instance()->cameraModal) : nullptr;
 }
@@ -149,9 +154,9 @@ Step QuestSystem::CloseAttentionModal(Ref<Modal::ModalCommon> dialog) {
   const int endedEventId = eventData ? eventData->EventId() : -1;
   if (dialog) co_await dialog->Finish();
   SceneOption& option = Option();
-  option.SetBootInfo(std::string(Quest::kMainQuestCode), 1, 1,
-                     MasterQuestDataManager::GetFirstPartID(std::string(Quest::kMainQuestCode), 1, 1),
-                     true);
+  option.SetBootInfo(
+      std::string(Quest::kMainQuestCode), 1, 1,
+      MasterQuestDataManager::GetFirstPartID(std::string(Quest::kMainQuestCode), 1, 1), true);
   option.eventTopModalBootInfo.isOpenEventTopModal = true;
   option.eventTopModalBootInfo.eventID = endedEventId;
   co_await Common::Loading::LoadingManager::SetScreenCaptureLoading(false);
@@ -315,9 +320,8 @@ Step QuestSystem::QuestChapterSelectSequenceEnter() {
   QuestUI::SetActiveLauncher(false);
   co_await ChapterSelectModalUISetting::CreateChapterSelectModal();
   if (SceneManager::CurrentSceneId() == SceneId::SceneQuest && IsExistInstance()) {
-    QuestUI::SetOnBackButton(QuestUI::BackKey(), {Instance(), [] {
-                                                    SetIsPermitLoadMainSequence(true);
-                                                  }});
+    QuestUI::SetOnBackButton(QuestUI::BackKey(),
+                             {Instance(), [] { SetIsPermitLoadMainSequence(true); }});
   }
 }
 
@@ -352,9 +356,8 @@ Step QuestSystem::QuestMapChangeSequenceEnter() {
 }
 
 Step QuestSystem::FinishMapChange() {
-  co_await QuestUI::LoadQuestMapObjTexture(ComaDataManager::QuestCode(),
-                                           ComaDataManager::ChapterNum(),
-                                           ComaDataManager::MapTypeInfo());
+  co_await QuestUI::LoadQuestMapObjTexture(
+      ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(), ComaDataManager::MapTypeInfo());
   ComaDataManager::SetAllBattleResultStarInfo();
   SetScreenScroll();
   QuestUI::SetActiveMapChangeButton();

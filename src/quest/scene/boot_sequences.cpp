@@ -160,7 +160,9 @@ Step QuestCreateMapSequence::Exit() {
   co_return;
 }
 
-Step QuestBattleResultUpdateSequence::Enter() { co_await Coma::ComaDataManager::UpdateBattleResult(); }
+Step QuestBattleResultUpdateSequence::Enter() {
+  co_await Coma::ComaDataManager::UpdateBattleResult();
+}
 
 Step QuestBattleResultUpdateSequence::Update() {
   mainScene->NextSequence(QuestState::EXTEND_LINE);

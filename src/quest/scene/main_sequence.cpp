@@ -119,7 +119,8 @@ Step QuestMainSequence::StartPartLesson(PartLesson lesson) {
   SetMapScroll(false);
   const Ref<Tutorial::Filter> filter = TutorialManager::CreateFilter();
   const Ref<Tutorial::Message> message = TutorialManager::CreateMessage();
-  if (message && lesson.messageAtCenter) message->SetPos(ToInt(Tutorial::Message::Position::Center));
+  if (message && lesson.messageAtCenter)
+    message->SetPos(ToInt(Tutorial::Message::Position::Center));
   for (const std::string& key : lesson.messageKeys) {
     if (!message) break;
     co_await message->Open(Localize::LocalizeManager::Get(key), false);

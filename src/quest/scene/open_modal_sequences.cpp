@@ -49,9 +49,8 @@ Step QuestOpenEventTopSequence::Enter() {
     co_await UI::Event::EventTopModalSetting::CreateEventTopModal(
         event, nullptr, {system, [] { QuestSystem::SetActiveCanvasGroup(false, false, true); }},
         {system, [event] { Option().OnPromoButtonEvent(event); }}, nullptr,
-        {system, [] { QuestSystem::SetActiveCanvasGroup(true, true, true); }},
-        nullptr,
-        nullptr, false, false);
+        {system, [] { QuestSystem::SetActiveCanvasGroup(true, true, true); }}, nullptr, nullptr,
+        false, false);
   }
   option.eventTopModalBootInfo.isOpenEventTopModal = false;
   option.eventTopModalBootInfo.isFromLauncher = false;

@@ -1,11 +1,11 @@
 #include "quest/scene/quest_app.h"
 
-#include "data/quests/part_code.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/events/event_data_manager.h"
 #include "data/play_saves/part_save_data_manager.h"
+#include "data/quests/part_code.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/quests/scene_option.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -101,9 +101,9 @@ void QuestApp::ShowCoveredParts(bool shown) {
 }
 
 Step QuestApp::Interrput() {
-  isEnableLauncherBySceneMove = Home::IsLauncherEnabled() ||
-                                OrbisUtil::Scene::SceneManager::CurrentSceneId() ==
-                                    SceneId::SceneBoxGacha;
+  isEnableLauncherBySceneMove =
+      Home::IsLauncherEnabled() ||
+      OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneBoxGacha;
   ShowCoveredParts(false);
   bgmPath = UI::QuestSoundSystem::GetBGMPath(Coma::ComaDataManager::QuestCode(),
                                              Coma::ComaDataManager::MapTypeInfo());

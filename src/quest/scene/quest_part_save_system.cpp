@@ -1,10 +1,10 @@
 #include "quest/scene/quest_part_save_system.h"
 
-#include "data/quests/part_code.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
 #include "data/play_saves/part_save_data_manager.h"
+#include "data/quests/part_code.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/quests/scene_option.h"
 #include "data/teams/team_data_manager.h"
@@ -51,9 +51,9 @@ Shared<Network::Response::BattleSave> HeldBattleSave() {
 }
 
 void SaveLastPlayMap(const std::string& partCode) {
-  UI::MapInfo::SaveLastPlayMapInfo(
-      Quest::PartCode::QuestCode(partCode), Quest::PartCode::Chapter(partCode),
-      static_cast<MapType>(Quest::PartCode::ModeType(partCode)));
+  UI::MapInfo::SaveLastPlayMapInfo(Quest::PartCode::QuestCode(partCode),
+                                   Quest::PartCode::Chapter(partCode),
+                                   static_cast<MapType>(Quest::PartCode::ModeType(partCode)));
 }
 
 }  // namespace
@@ -90,7 +90,8 @@ bool QuestPartSaveSystem::DeriveBootStatus() {
     if (IsBegunOrGoing(entries[0]->status)) {
       option.partBootStatus = PartBootStatus::SCENARIO_1;
       option.isNowAdvBattle = true;
-    } else if (entries[0]->status == ToInt(ScenarioStatus::END) && IsBattleGoing(save->battle_status)) {
+    } else if (entries[0]->status == ToInt(ScenarioStatus::END) &&
+               IsBattleGoing(save->battle_status)) {
       option.partBootStatus = PartBootStatus::BATTLE;
       option.isNowAdvBattle = true;
     } else {
@@ -145,7 +146,7 @@ bool QuestPartSaveSystem::BootScenario() {
   option.isClearNowPlayPart = row && row->is_clear == 1;
   option.isClearNowPlayChapter =
       row && QuestClearDataManager::GetIsClearMode(Quest::PartCode::QuestCode(resume.partCode),
-                                                  Quest::PartCode::Chapter(resume.partCode), 1);
+                                                   Quest::PartCode::Chapter(resume.partCode), 1);
   if (option.isNowAdvBattle) QuestClearDataManager::CacheNotOpenPartIDs(resume.partID);
   SaveLastPlayMap(resume.partCode);
   const int index = option.partBootStatus == PartBootStatus::SCENARIO_2 ? 1 : 0;
@@ -194,7 +195,8 @@ bool QuestPartSaveSystem::BootBattle() {
   if (!resume.masterBattle) return false;
   SceneOption& option = Option();
   const bool hasStories = !MasterQuestDataManager::GetPartScenario(resume.partID).empty();
-  option.toLoadScene = hasStories ? SceneOption::ToLoadScene::Adv_Battle : SceneOption::ToLoadScene::Battle;
+  option.toLoadScene =
+      hasStories ? SceneOption::ToLoadScene::Adv_Battle : SceneOption::ToLoadScene::Battle;
   option.nowPlayPartID = resume.partID;
   option.oldGetStar = 0;
   option.isClearNowPlayPart = false;
@@ -204,8 +206,9 @@ bool QuestPartSaveSystem::BootBattle() {
     option.oldGetStar = mode->allGetStar;
     if (const auto part = mode->part.Find([&](auto& row) { return row->id == resume.partID; })) {
       option.isClearNowPlayPart = part->is_clear == 1;
-      option.isClearNowPlayChapter = QuestClearDataManager::GetIsClearMode(
-          Quest::PartCode::QuestCode(resume.partCode), Quest::PartCode::Chapter(resume.partCode), 1);
+      option.isClearNowPlayChapter =
+          QuestClearDataManager::GetIsClearMode(Quest::PartCode::QuestCode(resume.partCode),
+                                                Quest::PartCode::Chapter(resume.partCode), 1);
       option.oldStar = part->star;
     }
   }

@@ -2,8 +2,8 @@
 
 #include "core/notice/notice_wid_manager.h"
 #include "data/quests/scene_option.h"
-#include "quest/map/chapter_sequences.h"
 #include "quest/map/chapter_select_modal_ui_setting.h"
+#include "quest/map/chapter_sequences.h"
 #include "quest/map/coma_data_manager.h"
 #include "quest/map/extend_line_sequence.h"
 #include "quest/map/quest_system.h"

@@ -1,11 +1,11 @@
 #include "quest/scene/to_adv_sequences.h"
 
-#include "data/quests/part_code.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
 #include "data/play_saves/part_save_data_manager.h"
+#include "data/quests/part_code.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/quests/scene_option.h"
 #include "data/teams/team_data_manager.h"
@@ -66,7 +66,8 @@ Step QuestToAdvSequence::Enter() {
   const auto part = QuestSystem::GetPartMasterData(partId);
   if (!part || part->scenario.empty()) {
     const std::string text = fmt::format(
-        "{}{}", part ? "Not Found partData.scenario PartID:" : "Not Found partData PartID:", partId);
+        "{}{}",
+        part ? "Not Found partData.scenario PartID:" : "Not Found partData PartID:", partId);
     SceneManager::StartCoroutineByInstance(
         UI::NextOpenRequireModalSetting::CreateNextOpenRequireModal(text, false, 0, 0));
     isFailedToAdv = true;
@@ -74,7 +75,8 @@ Step QuestToAdvSequence::Enter() {
   }
   EventSystemInstance::SetEnabled(false);
   co_await LoadingManager::SetScreenCaptureLoading(false);
-  SceneManager::StartCoroutineByInstance(ApiManager::QuestStartPart(partId, 0, 0, true, false, false));
+  SceneManager::StartCoroutineByInstance(
+      ApiManager::QuestStartPart(partId, 0, 0, true, false, false));
   const PartBootStatus status = option.partBootStatus;
   const bool known = status == PartBootStatus::SCENARIO_1 || status == PartBootStatus::NONE ||
                      status == PartBootStatus::SCENARIO_2;

@@ -63,7 +63,8 @@ void MapChangeButtonUI::OnMapChangeButton() {
       QuestSystem::SetChangeChapterNum(chapter);
       QuestSystem::SetIsExeMapChange(true);
     } else {
-      QuestSystem::SetChangeChapterNum(QuestClearDataManager::GetLatestClearChapterNum_Secret(code));
+      QuestSystem::SetChangeChapterNum(
+          QuestClearDataManager::GetLatestClearChapterNum_Secret(code));
       QuestSystem::SetIsChangeChapterNumAndMapType(true);
       QuestSystem::SetIsPushChapterChangeButton(true);
     }

@@ -12,7 +12,9 @@ void MapInfoUI::SetAllCanGetResultNum(int stars) {
   SetText(allCanGetResultNum.get(), Format("{0:#,0}", stars));
 }
 
-void MapInfoUI::SetKeyItemNum(int count) { SetText(getKeyNum.get(), Format("{0}", std::max(count, 0))); }
+void MapInfoUI::SetKeyItemNum(int count) {
+  SetText(getKeyNum.get(), Format("{0}", std::max(count, 0)));
+}
 
 void MapInfoUI::SetActiveBases(MapType mapType) {
   SetActive(normalBase.get(), mapType == MapType::NORMAL);

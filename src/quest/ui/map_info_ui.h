@@ -12,7 +12,9 @@ class MapInfoUI : public UIBase {
   /// Digits grouped, as 1,234.
   void SetNowGetResultNum(int stars);
   void SetAllCanGetResultNum(int stars);
-  void SetAllCanGetResultNum(std::string text) { SetText(allCanGetResultNum.get(), std::move(text)); }
+  void SetAllCanGetResultNum(std::string text) {
+    SetText(allCanGetResultNum.get(), std::move(text));
+  }
   void SetChapterTitle(std::string title) { SetText(chapterTitle.get(), std::move(title)); }
   void SetKeyItem(bool shown) { SetActive(keyObject.get(), shown); }
   void SetKeyItemNum(int count);

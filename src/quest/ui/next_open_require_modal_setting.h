@@ -38,8 +38,7 @@ class NextOpenRequireModalSetting : public BehaviourSingleton<NextOpenRequireMod
   static bool IsOpen();
 
  private:
-  Step Create(std::string requireText, bool isActiveStarNeed, int nowHaveStarNum,
-              int starNeedNum);
+  Step Create(std::string requireText, bool isActiveStarNeed, int nowHaveStarNum, int starNeedNum);
 
   Ref<Modal::ModalCommon> modalCommon;
   int prevRenderTypeByOpenModal = -1;

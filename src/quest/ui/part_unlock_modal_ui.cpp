@@ -24,8 +24,8 @@ void PartUnlockModalUI::Initialize(Action<> closeEvent, std::string sentence,
                          ? Data::ItemDataManager::TotalCountByItemType(Network::ItemType::Virtual)
                          : Data::ItemDataManager::TotalCountByItemId(needed->item_id);
     if (isVirtual) SetActive(virtualObj.get(), true);
-    const Ref<Common::Item::ItemSUI> icon =
-        Instantiate<Common::Item::ItemSUI>(unlockItemIcon.get(), unlockItemIcon->transform()->parent());
+    const Ref<Common::Item::ItemSUI> icon = Instantiate<Common::Item::ItemSUI>(
+        unlockItemIcon.get(), unlockItemIcon->transform()->parent());
     if (!icon) continue;
     icon->Init(needed->item_id, -1, std::max(held, 0), needed->count, true, false, -1, "");
     icon->gameObject()->SetActive(true);

@@ -16,9 +16,9 @@ class QuestMapControlUI : public UIBase {
  public:
   /// The pictures, in the order an object's name is matched against them.
   static constexpr std::array<std::string_view, 17> kFileNames = {
-      "bg_01",          "cloud_01", "star_01",        "closeview_01_R", "closeview_01_L",
-      "cloud_02",       "star_02",  "closeview_02_R", "closeview_02_L", "cloud_03",
-      "star_03",        "closeview_03_R", "closeview_03_L", "cloud_04", "star_04",
+      "bg_01",          "cloud_01",       "star_01",        "closeview_01_R", "closeview_01_L",
+      "cloud_02",       "star_02",        "closeview_02_R", "closeview_02_L", "cloud_03",
+      "star_03",        "closeview_03_R", "closeview_03_L", "cloud_04",       "star_04",
       "closeview_04_R", "closeview_04_L"};
   static constexpr std::string_view kPicturePath = "Quest/Test/";
 
@@ -26,7 +26,9 @@ class QuestMapControlUI : public UIBase {
   void CacheCloudAndStarAnimations();
   Step LoadQuestMapObjTexture(std::string questCode, int chapterNo);
   void SetCloudAndStarAnimations(const std::string& questCode, int chapterNo);
-  void ResetCloudAndStarAnimations() { SetCloudAndStarAnimations(currentQuestCode, currentChapterNo); }
+  void ResetCloudAndStarAnimations() {
+    SetCloudAndStarAnimations(currentQuestCode, currentChapterNo);
+  }
   /// Moves the stars of group index+1 under anchor `pos` of that group.
   void SetStarPos(int index, int pos);
 

@@ -100,14 +100,13 @@ void QuestUI::SetActiveUI(QuestUINumber num, bool active) {
 
 void QuestUI::SetActiveCanvasPhone() {
   if (const Ref<HeaderUI> header = Header())
-    header->SetActiveCanvasPhone(
-        !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew));
+    header->SetActiveCanvasPhone(!OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew));
 }
 
 void QuestUI::SetActiveMapChangeButton() {
-  SetActiveMapChangeButton(ComaDataManager::QuestCode() == Quest::kMainQuestCode &&
-                           Data::QuestClearDataManager::GetIsClearMode(
-                               std::string(Quest::kMainQuestCode), 1, 1));
+  SetActiveMapChangeButton(
+      ComaDataManager::QuestCode() == Quest::kMainQuestCode &&
+      Data::QuestClearDataManager::GetIsClearMode(std::string(Quest::kMainQuestCode), 1, 1));
 }
 
 void QuestUI::SetActiveMapChangeButton(bool active) {
@@ -147,8 +146,9 @@ Step QuestUI::LoadQuestMapObjTexture(std::string questCode, int chapterNo, MapTy
 void QuestUI::SetNowModeCanGetResultNum() {
   const Ref<QuestUI> ui = Instance();
   if (!ui || !ui->mapInfoUI) return;
-  const auto mode = MasterQuestDataManager::GetMode(
-      ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(), ToInt(ComaDataManager::MapTypeInfo()));
+  const auto mode =
+      MasterQuestDataManager::GetMode(ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(),
+                                      ToInt(ComaDataManager::MapTypeInfo()));
   if (mode)
     ui->mapInfoUI->SetAllCanGetResultNum(mode->canGetStar);
   else
@@ -159,8 +159,9 @@ void QuestUI::SetNowHaveKeyItemNum() {
   const Ref<QuestUI> ui = Instance();
   if (!ui || !ui->mapInfoUI) return;
   const Ref<MapInfoUI> box = ui->mapInfoUI.get();
-  const auto mode = MasterQuestDataManager::GetMode(
-      ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(), ToInt(ComaDataManager::MapTypeInfo()));
+  const auto mode =
+      MasterQuestDataManager::GetMode(ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(),
+                                      ToInt(ComaDataManager::MapTypeInfo()));
   const int keyId = mode ? mode->getUnlockItemID() : -1;
   if (keyId < 1) {
     box->SetKeyItem(false);
@@ -169,10 +170,10 @@ void QuestUI::SetNowHaveKeyItemNum() {
   const auto item = Data::ItemDataManager::Get(keyId);
   const auto master = item ? item->MasterData() : nullptr;
   if (master) {
-    OrbisUtil::GeneralImageManager::Load(
-        master->ItemIconPath(), {box, [box](Ref<Texture> picture) {
-                                 if (picture && box) box->SetKeyItemImage(picture);
-                               }});
+    OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), {box, [box](Ref<Texture> picture) {
+                                                                    if (picture && box)
+                                                                      box->SetKeyItemImage(picture);
+                                                                  }});
   }
   box->SetKeyItemNum(Data::ItemDataManager::TotalCountByItemId(keyId));
   box->SetKeyItem(true);
@@ -184,7 +185,8 @@ void QuestUI::SetMapInfo() {
   const Ref<MapInfoUI> box = ui->mapInfoUI.get();
   const std::string code = ComaDataManager::QuestCode();
   if (code == Quest::kMainQuestCode) {
-    if (const auto chapter = MasterQuestDataManager::GetChapter(code, ComaDataManager::ChapterNum()))
+    if (const auto chapter =
+            MasterQuestDataManager::GetChapter(code, ComaDataManager::ChapterNum()))
       box->SetChapterTitle(chapter->chapter_name);
   } else if (const auto event = Data::EventDataManager::GetByQuestCode(code)) {
     box->SetChapterTitle(event->EventTitle());

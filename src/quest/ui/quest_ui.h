@@ -66,8 +66,7 @@ class QuestUI : public UIBase {
   OptionalRef<GameObject> supportItemPurchaseModalParent;
   OptionalRef<GameObject> teamEditUI;
   FIELDS(QuestUI, mapChangeButtonUI, chapterChangeUI, chapterSelectButtonUI, mapInfoUI,
-         questMapControlUI, headerUI,
-         supportItemPurchaseModalParent, teamEditUI)
+         questMapControlUI, headerUI, supportItemPurchaseModalParent, teamEditUI)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

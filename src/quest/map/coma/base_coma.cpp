@@ -130,12 +130,11 @@ Step BaseComa::CreatePartUnlockModal(std::string requireText) {
   modalCommon = dialog->GetComponent<Modal::ModalCommon>();
   if (!modalCommon) co_return;
   modalCommon->IsAutoFinish = false;
-  modalCommon->Init2Button(
-      LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_TITLE"), requireText,
-      LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_CANCEL"),
-      {this, [this] { StartCoroutine(CloseModal()); }},
-      LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_CONF_BUTTON"),
-      {this, [this] { StartCoroutine(PartUnlock()); }}, true, true, false);
+  modalCommon->Init2Button(LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_TITLE"), requireText,
+                           LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_CANCEL"),
+                           {this, [this] { StartCoroutine(CloseModal()); }},
+                           LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_CONF_BUTTON"),
+                           {this, [this] { StartCoroutine(PartUnlock()); }}, true, true, false);
 }
 
 Step BaseComa::CloseModal() {
@@ -143,7 +142,8 @@ Step BaseComa::CloseModal() {
   if (const Ref<Modal::ModalCommon> frame = std::exchange(modalCommon, nullptr)) {
     if (const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
         phone && prevRenderTypeByOpenModal >= 0)
-      phone->SetCurrentRenderType(static_cast<PhoneUIManager::RenderType>(prevRenderTypeByOpenModal));
+      phone->SetCurrentRenderType(
+          static_cast<PhoneUIManager::RenderType>(prevRenderTypeByOpenModal));
     co_await frame->Finish();
   }
   EventSystemInstance::SetEnabled(true);

@@ -22,9 +22,9 @@ void BattleComa::Initialize(PartType type, int id, MapType map, const Ref<Textur
   BaseComa::Initialize(type, id, map, picture);
   SetText(textStageNum_BossBattle.get(), gameObject()->name);
   if (picture)
-    SetTexture(type == PartType::BATTLE_BOSS ? lockImage_BossBattle.get()
-                                             : lockImage_NormalBattle.get(),
-               picture);
+    SetTexture(
+        type == PartType::BATTLE_BOSS ? lockImage_BossBattle.get() : lockImage_NormalBattle.get(),
+        picture);
   if (allStar) {
     for (const Ref<UI::BattleResultStarUI>& star :
          allStar->GetComponentsInChildren<UI::BattleResultStarUI>(false)) {
@@ -81,7 +81,8 @@ Step BattleComa::BootBattle() {
   EventSystemInstance::SetEnabled(false);
   LoadingManager::SetSimpleLoading(true, false, true, false);
   const Network::Status status = co_await ApiManager::QuestBattleReward(MyID(), false);
-  co_await While([] { return Network::NetworkManager::ExistQueue<Network::Api::QuestGetChapter>(); });
+  co_await While(
+      [] { return Network::NetworkManager::ExistQueue<Network::Api::QuestGetChapter>(); });
   LoadingManager::SetSimpleLoading(false, false, true, false);
   // The stage held after a failure is another part's: the preparation would show its rewards.
   if (status != Network::Status::Success) {

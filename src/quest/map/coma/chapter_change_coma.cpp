@@ -64,8 +64,8 @@ int ChapterChangeComa::NextChapterOrExplain() {
 void ChapterChangeComa::OnButton() {
   EventSystemInstance::SetEnabled(false);
   UI::QuestSoundSystem::PlaySE(SeId::Select);
-  const int target =
-      ComaType() == PartType::CHAPTER_NEXT ? NextChapterOrExplain() : ComaDataManager::ChapterNum() - 1;
+  const int target = ComaType() == PartType::CHAPTER_NEXT ? NextChapterOrExplain()
+                                                          : ComaDataManager::ChapterNum() - 1;
   if (target < 0) return;
   QuestSystem::SetChangeQuestCode(ComaDataManager::QuestCode());
   QuestSystem::SetChangeChapterNum(target);
