@@ -63,9 +63,15 @@ TEST_F(QuestMapTest, AStoryPartOnTheSecretMapIsReadReportedAndOpensWhatFollowsIt
   EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, 1151);
   EXPECT_EQ(server.Count("quest/endPart"), 1);
   // The line to the part that follows grows at 16 a frame before its panel opens.
+  driver.WaitUntil(
+      [] {
+        const auto line = ComaDataManager::IsExistInstance()
+                              ? ComaDataManager::Instance()->LineOf(1151, 1152)
+                              : nullptr;
+        return line && line->gameObject()->activeSelf();
+      },
+      "the new line");
   const auto line = ComaDataManager::Instance()->LineOf(1151, 1152);
-  ASSERT_TRUE(line);
-  driver.WaitUntil([&] { return line->gameObject()->activeSelf(); }, "the new line");
   const float before = line->sizeDelta.x;
   driver.Frames(1);
   EXPECT_EQ(line->sizeDelta.x - before, ComaDataManager::ExtendLineSpeed);
