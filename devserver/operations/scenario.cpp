@@ -1,12 +1,11 @@
-#include "net/api/quest.h"
 #include "net/api/scenario.h"
 
 #include "devserver/api/operation.h"
-#include "devserver/player/phone_history.h"
-#include "devserver/player/profile.h"
-#include "devserver/player/quest_progress.h"
-#include "devserver/player/wallet.h"
 #include "devserver/operations/room_date.h"
+#include "devserver/player/phone_history.h"
+#include "devserver/player/play_saves.h"
+#include "devserver/player/profile.h"
+#include "devserver/player/wallet.h"
 
 namespace devserver {
 namespace {
@@ -153,6 +152,8 @@ void StartScenario(CallOf<Api::ScenarioStart>& call) {
     call.reply.scenario_save->list.Add(SaveOf(call, scenario.scenario_id));
     AddParameters(call, code, *call.reply.parameter);
     RecordPhoneCall(call, scenario.scenario_id, false);
+    call.Get<PlaySaves>().MarkPartStory(scenario.scenario_id,
+                                        Response::PartSave::ScenarioAndTouchStatus::IN_PROGRESS);
   }
   call.reply.scenario = PricesOf(call, call.body.scenario.front().scenario_id);
   call.KeepAsIs(call.reply.scenario_save, call.reply.parameter, call.reply.scenario);
@@ -181,6 +182,7 @@ void EndScenario(CallOf<Api::ScenarioEnd>& call) {
   StoreValues(played, call.body.scenario_value);
   RecordPhoneCall(call, scenarioId, call.body.is_skip == 0);
   RecordRoomDateEnd(call, scenarioId);
+  call.Get<PlaySaves>().MarkPartStory(scenarioId, Response::PartSave::ScenarioAndTouchStatus::END);
   // Id 0 names a parameter that the server never gave out, and -1 one that was not set.
   for (const auto& parameter : call.body.parameter) {
     if (parameter.parameter_id <= 0 || parameter.value == kNotSet) continue;
@@ -247,24 +249,6 @@ REGISTER(Operation, Serve<BuyPhoto>())
 
 void BuyMovie(CallOf<Api::ScenarioBuyMovie>& call) { BuyMedia(call, call.body.movie_id, "movie"); }
 REGISTER(Operation, Serve<BuyMovie>())
-
-/// A story part is cleared when its story has been read.
-void EndPart(CallOf<Api::QuestEndPart>& call) {
-  const int partId = call.body.part_id;
-  const bool exists = call.master().master_quest.list.Any([&](auto& quest) {
-    return quest->chapter.Any([&](auto& chapter) {
-      return chapter->mode.Any(
-          [&](auto& mode) { return mode->part.Any([&](auto& part) { return part->id == partId; }); });
-    });
-  });
-  Require(exists, "no such part");
-  auto& part = call.Get<QuestProgress>().Play(partId);
-  part.is_clear = 1;
-  call.reply.part_save->id = partId;
-  call.reply.part_save->is_clear = 1;
-  call.KeepAsIs(call.reply.part_save);
-}
-REGISTER(Operation, Serve<EndPart>())
 
 }  // namespace
 }  // namespace devserver

@@ -27,4 +27,10 @@ void FillStartSuggestion(Call& call, Response::StartSuggestion& record) {
 REGISTER(RecordSource, Supply<FillStartSuggestion>())
 
 }  // namespace
+
+void PlaySaves::MarkPartStory(int scenarioId, PartSave::ScenarioAndTouchStatus status) {
+  for (const auto& story : part.scenario)
+    if (story->id == scenarioId) story->status = ToInt(status);
+}
+
 }  // namespace devserver

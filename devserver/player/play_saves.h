@@ -33,6 +33,9 @@ struct PlaySaves {
   /// The touch visit offered to the player and not yet begun; 0 for none.
   int startSuggestionId = 0;
   FIELDS(PlaySaves, part, suggestion, weekQuest, startSuggestionId)
+
+  /// Marks the story of the part under way, when it is one of the part's, as begun or ended.
+  void MarkPartStory(int scenarioId, PartSave::ScenarioAndTouchStatus status);
 };
 
 }  // namespace devserver

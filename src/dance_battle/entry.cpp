@@ -1,5 +1,6 @@
 #include "dance_battle/entry.h"
 
+#include "core/scene/scene_manager.h"
 #include "dance_battle/system/battle_system.h"
 
 namespace TAVRO::Battle {
@@ -12,3 +13,12 @@ void SetErrorEnd(bool isErrorEnd) { BattleSystem::SetErrorEnd(isErrorEnd); }
 void ErrorStop() { BattleSystem::ErrorStop(); }
 
 }  // namespace TAVRO::Battle
+
+namespace TAVRO::SceneBattle {
+
+bool LoadBattleScene() {
+  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneBattle, false, true);
+  return true;
+}
+
+}  // namespace TAVRO::SceneBattle

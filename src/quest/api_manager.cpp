@@ -72,6 +72,7 @@ std::string AdDebugText(const std::string& adViewStartTime, int haveShowAdCount,
 
 Status ApiManager::LastQuestStartStatus() { return State().lastQuestStartStatus; }
 bool ApiManager::isNowConnecting() { return State().isNowConnecting; }
+void ApiManager::ResetStartState() { State() = {}; }
 
 Step ApiManager::WaitQuestEndPart(Action<> callback) {
   while (NetworkManager::ExistQueue<Api::QuestEndPart>()) co_await NextFrame();
@@ -89,12 +90,13 @@ Step ApiManager::QuestGetChapter(bool bWaitSend, QueueType queueType) {
   co_await request->Send(queueType);
 }
 
-Step ApiManager::QuestBattleReward(int part_id, bool isDrawLoading) {
+StepOf<Status> ApiManager::QuestBattleReward(int part_id, bool isDrawLoading) {
   const auto request = New<Api::QuestGetBattleInfo>();
   request->post_data.part_id = part_id;
   if (isDrawLoading) ShowOverlay(true);
   co_await request->Send(false);
   if (isDrawLoading) ShowOverlay(false);
+  co_return request->Status;
 }
 
 Step ApiManager::QuestStartPart(int part_id, int tutorial_type, int tutorial_step, bool bAsync,

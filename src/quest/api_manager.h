@@ -20,11 +20,14 @@ class ApiManager {
   static Network::Status LastQuickClearStatus();
   /// A quest/startPart or quest/startBattle is under way.
   static bool isNowConnecting();
+  /// Forgets the last start, as a restart of the game does.
+  static void ResetStartState();
 
   /// Waits for every queued quest/endPart first, so that the chapters read include the end of the
   /// part just played. Without `bWaitSend` it returns before the request is even queued.
   static Step QuestGetChapter(bool bWaitSend, Network::QueueType queueType);
-  static Step QuestBattleReward(int part_id, bool isDrawLoading);
+  /// Gives the request's outcome: the stage it brought is only good on Success.
+  static StepOf<Network::Status> QuestBattleReward(int part_id, bool isDrawLoading);
   /// A battle start shows no network dialog: a failure stops the battle instead. Any failure
   /// drops what waits on the background queue.
   static Step QuestStartPart(int part_id, int tutorial_type, int tutorial_step, bool bAsync,

@@ -7,35 +7,37 @@
 
 namespace TAVRO::Quest {
 
-// Stands in until the quest map is built.
+/// What the rest of the game asks of the quest map, and how it hands a part back to it.
 class QuestSystem {
  public:
-  /// The quest and the star total of the map on screen.
-  static std::string NowQuestCode() { return ""; }
-  static int GetNowGetResultNum() { return 0; }
-  /// Whether the last quest start was refused; a story of a refused start clears nothing.
-  static bool IsQuestStartFailed() { return false; }
-  /// Reports the story part `partId` cleared, and with it the tutorial step reached, if any.
-  static engine::Step EndPartScenario(int partId, int tutorialType = 0, int tutorialStep = 0);
-  /// Starts loading the quest map on the top of the event of `eventCode`, when the player has
-  /// that event; until the map is built, nothing loads.
-  static engine::Step LoadSceneQuestFromPromo(std::string /*eventCode*/) { co_return; }
+  /// The map on screen: "" and 0 while no map is built.
+  static std::string NowQuestCode();
+  static int NowChapterNum();
+  static int NowMapType();
+  /// The stars earned on the map on screen.
+  static int GetNowGetResultNum();
+  /// The last quest start was refused: a story of that start clears nothing.
+  static bool IsQuestStartFailed();
+  /// At the end of a story started from the map: a story part is cleared; after the closing
+  /// story of a won battle, the part. `tutorialType` and `tutorialStep` go with the report.
+  static engine::Step EndPartScenario(int tutorialType = 0, int tutorialStep = 0);
+  /// At the end of a dance battle: a battle-only part is cleared; a story-then-battle part waits
+  /// for its closing story.
+  static engine::Step EndPartBattle();
+  /// Refreshes the home's data, then opens the quest app in place of the current one.
+  static engine::Step LoadSceneQuest();
+  /// Opens the quest map on its own with the top page of the event of `eventCode`, when the
+  /// player has that event.
+  static engine::Step LoadSceneQuestFromPromo(std::string eventCode);
 };
 
-/// Says in a toast that the quests are not part of the game yet.
-void SayQuestNotBuilt();
-
-// Stands in until resuming a part is built: nothing can be resumed yet, and the player hears so.
+/// Resumes a part that an earlier run left unfinished.
 class QuestPartSaveSystem {
  public:
-  /// Starts the saved part; false when it cannot.
-  static engine::StepOf<bool> Boot() {
-    SayQuestNotBuilt();
-    co_return false;
-  }
+  /// Starts the saved part's next step; false when it cannot, and the home goes on.
+  static engine::StepOf<bool> Boot();
 };
 
-// Stands in until the quest map is built.
 class QuestUI {
  public:
   static void InitAllSetCyalumesInfo() { SceneQuest::InitAllSetCyalumesInfo(); }
@@ -45,12 +47,7 @@ class QuestUI {
 
 namespace TAVRO::SceneQuest {
 
-// Stands in until the quest map is built: the first-run tutorial's story part cannot start yet,
-// and the player hears so.
-/// Starts the tutorial's saved story part; false when it cannot.
-inline engine::StepOf<bool> StartPart_Tutorial23_18() {
-  Quest::SayQuestNotBuilt();
-  co_return false;
-}
+/// Starts the first-run tutorial's story part again; false when it has no story.
+engine::StepOf<bool> StartPart_Tutorial23_18();
 
 }  // namespace TAVRO::SceneQuest

@@ -144,7 +144,7 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   Coroutine endPart;
   if (setting->IsFromQuest && main->script && !Quest::QuestSystem::IsQuestStartFailed()) {
     endPart = SceneManager::StartCoroutineByInstance(Quest::QuestSystem::EndPartScenario(
-        IdOf(setting->scenarioCode), endsTutorial ? ToInt(Network::TutorialType::Prologue) : 0,
+        endsTutorial ? ToInt(Network::TutorialType::Prologue) : 0,
         endsTutorial ? ToInt(Tutorial::TutorialStep::End) : 0));
   }
   if (!inPlace) ::Sound::Manager::StopBGM(kMusicStopSeconds, true);

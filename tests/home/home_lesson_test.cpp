@@ -3,7 +3,9 @@
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_step.h"
 #include "devserver/player/tutorials.h"
+#include "net/api/quest.h"
 #include "net/api/system.h"
+#include "net/master/master_quest_data_manager.h"
 #include "tests/home/home_test.h"
 
 namespace {
@@ -49,30 +51,29 @@ TEST_F(HomeLessonTest, TheDaysLoginBonusWaitsWhileTheHomeTeachesItsLessons) {
   EXPECT_EQ(server.Count("info/receiveLoginBonusList"), 0);
 }
 
-TEST_F(HomeLessonTest, ThePartOfTheTutorialLeftUnfinishedIsOfferedAgainAndTheHomeGoesOn) {
+TEST_F(HomeLessonTest, ThePartOfTheTutorialLeftUnfinishedIsOfferedAgainAndPlaysItsStory) {
   TapTitle(SampleAccount::AtStep(ToInt(TutorialStep::Adv_1_4)));
   driver.WaitFor(Message("HOME_REPLAY_SAVE_PART_TUTORIAL"));
   driver.Seconds(0.5f);
   Shot("home_resume_tutorial_part");
   driver.Tap(Message("HOME_REPLAY_SAVE_PART_TUTORIAL_BUTTON"));
-  driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                                    LocalizeManager::Get("HOME_APP_QUEST"))));
-  driver.WaitUntil([] { return !TAVRO::Common::Loading::LoadingManager::IsViewSimple(); },
-                   "the home");
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneAdv); }, "the part's story");
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::QuestStartPart>().part_id,
+            TAVRO::Data::MasterQuestDataManager::GetPartID_Tutorial23_18());
   EXPECT_EQ(server.Count("quest/retirePart"), 0) << "a tutorial part is never given up";
 }
 
-TEST_F(HomeLessonTest, AnIconThatCannotOpenStillEndsTheLessonAndLeavesTheHomeUsable) {
+TEST_F(HomeLessonTest, TheLessonOfTheQuestIconOpensTheMapAndMovesTheTutorialOn) {
   TapTitle(SampleAccount::AtStep(ToInt(TutorialStep::Home3)));
   ReadMessages({"TUTORIAL_MESSAGE_23_14_1"});
   driver.WaitFor("Arrow_Tutorial");
   driver.Seconds(0.5f);
   driver.Tap("Icon_Quest");
   driver.WaitUntilGone("Arrow_Tutorial");
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneQuest); }, "the quest map");
   WaitForNetwork();
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::SystemStepTutorial>().tutorial_step,
             ToInt(TutorialStep::Quest1));
-  EXPECT_TRUE(driver.IsTappable("Icon_Gacha")) << "the home is free again";
 }
 
 }  // namespace

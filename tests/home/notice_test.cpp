@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/input/event_system_instance.h"
 #include "core/notice/notice_bar.h"
 #include "core/notice/notice_wid_manager.h"
+#include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "data/notices/toast_data_manager.h"
 #include "data/quests/scene_option.h"
@@ -290,12 +292,12 @@ TEST_F(NoticeTest, ANoticeOfAnEventTheClientHasNotFetchedAsksForTheChaptersFirst
   const int fetched = server.Count("quest/getChapter");
   driver.Tap(ByText(kEvent));
   driver.WaitUntil([&] { return server.Count("quest/getChapter") == fetched + 1; }, "the chapters");
-  driver.WaitFor(ByText("Event is not in this version yet."));
-  const auto& boot = TAVRO::SceneQuest::Option().eventTopModalBootInfo;
-  EXPECT_EQ(boot.eventID, kUnknownEvent) << "the event's top page opens when the map does";
-  EXPECT_TRUE(boot.isOpenEventTopModal);
-  EXPECT_TRUE(driver.IsTappable("NoticeWid/Toast/NoticeButton"))
-      << "taps stay on without a quest map to turn them on again";
+  // The server does not know the event either: the map opens on the main story, without its top
+  // page, and lets taps through again.
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest); },
+                   "the quest map");
+  driver.WaitUntil([] { return EventSystemInstance::Enabled(); }, "taps");
+  EXPECT_FALSE(TAVRO::SceneQuest::Option().eventTopModalBootInfo.isOpenEventTopModal);
 }
 
 TEST_F(NoticeTest, AGroupsAnnouncementIsReportedForTheWholeGroupUnlessItsBarIsOpened) {
@@ -305,13 +307,17 @@ TEST_F(NoticeTest, AGroupsAnnouncementIsReportedForTheWholeGroupUnlessItsBarIsOp
   driver.WaitUntilGone(ByText(kFestival));
   constexpr const char* kEarlier = "Lantern night begins at eight.";
   constexpr const char* kLater = "Lantern night begins at nine.";
-  Announce({Announcement(91, 2, 0, kEarlier, 2, 5), Announcement(92, 2, 0, kLater, 1, 5)});
+  // Of an app that this version does not have, so that a tap leaves the home where it is.
+  constexpr int kWeeklyQuest = 9;
+  Announce({Announcement(91, kWeeklyQuest, 0, kEarlier, 2, 5),
+            Announcement(92, kWeeklyQuest, 0, kLater, 1, 5)});
   driver.Tap(ByText(kLater));
   WaitForViews(2);
   EXPECT_THAT(ViewedIds(0), UnorderedElementsAre(91, 92)) << "the toast stands for its group";
   EXPECT_FALSE(driver.IsVisible(ByText(kEarlier))) << "only the latest of a group pops up";
 
-  Announce({Announcement(93, 2, 0, kEarlier, 2, 6), Announcement(94, 2, 0, kLater, 1, 6)});
+  Announce({Announcement(93, kWeeklyQuest, 0, kEarlier, 2, 6),
+            Announcement(94, kWeeklyQuest, 0, kLater, 1, 6)});
   driver.WaitFor(ByText(kLater));
   driver.WaitUntilGone(ByText(kLater));
   OpenList();

@@ -1,3 +1,4 @@
+#include "data/quests/scene_option.h"
 #include "net/api/quest.h"
 #include "net/api/scenario.h"
 #include "tests/scenario/story_test.h"
@@ -8,6 +9,9 @@ namespace {
 namespace Api = TAVRO::Network::Api;
 
 TEST_F(StoryTest, QuestStoryReportsItsStartAndEndAndClearsItsPart) {
+  // As the map's story panel hands the part over.
+  TAVRO::SceneQuest::Option().SavePlayScenaroInfo(1101);
+  TAVRO::SceneQuest::Option().toLoadScene = TAVRO::SceneQuest::SceneOption::ToLoadScene::Adv;
   const auto setting = Play("main_01_01", true);
   EXPECT_EQ(server.Count("scenario/start"), 1);
   EXPECT_EQ(Box()->charsPerSecond, 60);
@@ -51,7 +55,7 @@ namespace {
 
 TEST_F(StoryTest, AStoryThatCannotBeLoadedEndsWithoutClearingItsPart) {
   auto setting = New<PlaySetting>();
-  setting->scenarioCode = "main_01_05";
+  setting->scenarioCode = "main_01_99";
   setting->IsFromQuest = true;
   TAVRO::Adv::Manager::PlayWithScene(setting);
   WaitForEnd(setting);

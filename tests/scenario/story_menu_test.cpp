@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "content/sound/sound_manager.h"
+#include "data/quests/scene_option.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/render/screen.h"
 #include "net/api/quest.h"
@@ -199,6 +200,9 @@ TEST_F(StoryTest, TheLastStoryOfThePrologueEndsTheTutorialWithTheOpeningMovie) {
   using TAVRO::Tutorial::TutorialStep;
   constexpr auto kPrologue = TAVRO::Network::TutorialType::Prologue;
   TutorialManager::SetTutorialStep(kPrologue, TutorialStep::Adv_1_4, false);
+  // As the tutorial's story part is handed to the story player.
+  TAVRO::SceneQuest::Option().SavePlayScenaroInfo(1101);
+  TAVRO::SceneQuest::Option().toLoadScene = TAVRO::SceneQuest::SceneOption::ToLoadScene::Adv;
   const auto setting = Play("main_01_01", true);
   TapMenu("Skip");
   const auto moviePlays = [] {

@@ -67,6 +67,7 @@ enum class ResetSlot {
   ViewPopup,
   AppScrollRect,
   WeekQuestMapData,
+  QuestMap,
   ProviderInstaller,
   Modal,
   BackButton,

@@ -1,10 +1,12 @@
 #include "data/quests/scene_option.h"
 
 #include "core/extensions/date_time_extension.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "data/events/event_data_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
+#include "data/service/user_manager.h"
 #include "data/teams/team_data_manager.h"
 #include "net/master/master_quest_data_manager.h"
 #include "quest/entry.h"
@@ -90,8 +92,39 @@ void SceneOption::SetBootInfo() {
 }
 
 void SceneOption::LoadSceneQuestFromLauncher_Hant(int eventId) {
-  Option().eventTopModalBootInfo = {
-      .eventID = eventId, .isOpenEventTopModal = true, .isFromLauncher = true};
+  const auto event = Data::EventDataManager::GetByEventID(eventId);
+  if (!event || !event->Data) return;
+  SceneOption& option = Option();
+  option.eventTopModalBootInfo.isFromHowToGetCard = false;
+  option.eventTopModalBootInfo.isOpenEventTopModal = true;
+  option.eventTopModalBootInfo.isFromLauncher = true;
+  option.eventTopModalBootInfo.eventID = eventId;
+  option.SetBootInfo(MasterQuestDataManager::GetQuestCode(event->Data->quest_id), 1, 1, -1, true);
+}
+
+void SceneOption::OnPromoButtonEvent(const Shared<Data::EventData>& eventData) {
+  toLoadScene = ToLoadScene::Promo;
+  eventTopModalBootInfo.isOpenEventTopModal = true;
+  eventTopModalBootInfo.eventID = eventData && eventData->Data ? eventData->EventId() : -1;
+  SetBootInfo(Quest::QuestSystem::NowQuestCode(), Quest::QuestSystem::NowChapterNum(),
+              Quest::QuestSystem::NowMapType(), -1, true);
+}
+
+void SceneOption::CreateNoticeOpenNewChapter(const Shared<Network::Response::User::List>& oldUser,
+                                             bool isFromPartClear) {
+  const std::string main{Quest::kMainQuestCode};
+  if (isFromPartClear) {
+    const int cleared = QuestClearDataManager::GetIsOpenChapterPartClearNum(main);
+    if (cleared == QuestClearDataManager::GetChapterMaxNum(main) ||
+        !MasterQuestDataManager::IsClearRequirement_OpenChapter(main, cleared + 1))
+      return;
+  } else {
+    const int before = QuestClearDataManager::GetIsOpenChapterLevelNum(main, oldUser);
+    const int now =
+        QuestClearDataManager::GetIsOpenChapterLevelNum(main, Data::UserManager::GetCurrentUser());
+    if (before >= now || !QuestClearDataManager::GetIsClearMode(main, now - 1, 1)) return;
+  }
+  NoticeWidManager::AddNotice(Network::ToastType::Chapter, 0, 0);
 }
 
 void SceneOption::SetWishItemInfo(int itemID, int requireItemNum, int bootPartID,

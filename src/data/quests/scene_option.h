@@ -12,8 +12,9 @@
 #include "net/records/sale.h"
 
 namespace TAVRO::Data {
+class EventData;
 class TeamData;
-}
+}  // namespace TAVRO::Data
 
 namespace TAVRO::SceneQuest {
 
@@ -69,14 +70,16 @@ struct SceneOption {
   static bool IsNextDayFromDate(engine::DateTime dateTime);
   /// False while the map of the main quest is on screen.
   static bool IsCanLoadMainQuest();
-  /// Records a notice for the quest map when the level the player has reached opened a chapter.
-  /// Until the map is built no chapter opens by level, so there is nothing to record.
+  /// Adds the "new chapter" notice when a part clear (`isFromPartClear`) or a level-up from
+  /// `oldUser` opened the next chapter of the main story.
   static void CreateNoticeOpenNewChapter(
-      const engine::Shared<Network::Response::User::List>& /*oldUser*/, bool /*isForce*/) {}
+      const engine::Shared<Network::Response::User::List>& oldUser, bool isFromPartClear);
 
   /// The quest map opens the top page of `eventId` on arrival, as a notice or the quick-launch
   /// bar asks.
   static void LoadSceneQuestFromLauncher_Hant(int eventId);
+  /// Before a promotion talk from the map: the same map and the event's top page come back.
+  void OnPromoButtonEvent(const engine::Shared<Data::EventData>& eventData);
 
   void SetBootInfo(std::string bootQuestCode, int bootChapterNum, int bootModeType, int bootPartID,
                    bool isInitialize);

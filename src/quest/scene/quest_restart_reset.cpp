@@ -1,0 +1,21 @@
+// A restart of the game, as after an account takeover, forgets the part being played, the last
+// quest start and the last map: they belong to the account that was playing.
+#include "core/scene/restart.h"
+#include "data/quests/scene_option.h"
+#include "quest/api_manager.h"
+#include "quest/ui/map_info.h"
+
+namespace TAVRO::SceneQuest {
+namespace {
+
+void ResetQuestMapState() {
+  Option() = SceneOption();
+  ApiManager::ResetStartState();
+  UI::MapInfo::Reset();
+}
+
+}  // namespace
+
+RESET_ON_RESTART(QuestMap, &ResetQuestMapState)
+
+}  // namespace TAVRO::SceneQuest

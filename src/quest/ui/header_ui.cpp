@@ -1,0 +1,73 @@
+#include "quest/ui/header_ui.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "data/quests/scene_option.h"
+#include "quest/ui/quest_sound_system.h"
+#include "ui_common/header/header_common.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+COMPONENT(HeaderUI)
+
+namespace {
+
+using Common::Header::CurrencyType;
+
+std::string PrevAppName() {
+  return SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneQuest);
+}
+
+}  // namespace
+
+void HeaderUI::Initialize() {
+  SetButtonListener(backButton.get(), {this, &HeaderUI::OnBackButton});
+  if (headerCommon) {
+    // Home and back lead where a player expects: the home, and the app the map was opened from.
+    headerCommon->SetHomeButton({this, &HeaderUI::LoadHomeScene}, false);
+    // The map's counters open no supply.
+    for (CurrencyType type : {CurrencyType::Billing, CurrencyType::Virtual, CurrencyType::AP}) {
+      headerCommon->SetCurrencyVisible(type, true);
+      headerCommon->SetCurrencyButtonEnable(type, false);
+    }
+  }
+  if (const std::string name = PrevAppName(); !name.empty()) SetText(backAppName.get(), name);
+  SetButtonListener(backAppButton.get(), {this, &HeaderUI::LoadPrevAppScene});
+}
+
+void HeaderUI::UpdateBackAppName() {
+  if (Option().fromEventTopInfo.isFromEventTop) return;
+  const std::string name = Option().fromEventTopInfo.sceneID == SceneId::SceneHomeNew
+                               ? Localize::LocalizeManager::Get("HOME_APP_EVENT")
+                               : PrevAppName();
+  if (!name.empty()) SetText(backAppName.get(), name);
+}
+
+void HeaderUI::SetActiveBack_Screen(bool active) {
+  if (backButtonImage) backButtonImage->SetEnabled(active);
+  if (imageBackButtonIcon) imageBackButtonIcon->SetEnabled(active);
+}
+
+void HeaderUI::SetOnBackButton(int id, Action<> action) {
+  if (std::ranges::any_of(onBackButtonEvents, [&](auto& entry) { return entry.first == id; }))
+    return;
+  onBackButtonEvents.emplace_back(id, std::move(action));
+}
+
+void HeaderUI::RemoveOnBackButton(int id) {
+  std::erase_if(onBackButtonEvents, [&](auto& entry) { return entry.first == id; });
+}
+
+void HeaderUI::OnBackButton() {
+  QuestSoundSystem::PlaySE(SeId::Cancel);
+  if (onBackButtonEvents.empty()) return;
+  // The action may remove its own entry: the key is taken first.
+  const auto [key, action] = onBackButtonEvents.back();
+  action();
+  RemoveOnBackButton(key);
+}
+
+void HeaderUI::LoadHomeScene() { Option().isBackHome = true; }
+void HeaderUI::LoadPrevAppScene() { Option().isBackPrevScene = true; }
+
+}  // namespace TAVRO::SceneQuest::UI

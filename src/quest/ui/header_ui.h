@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/ui_base.h"
+
+namespace TAVRO::Common::Header {
+class HeaderCommon;
+}
+
+namespace TAVRO::SceneQuest::UI {
+
+/// The quest map's header: back to the previous app, back out of the screen's own dialogs, home,
+/// the chapter's title and the counters. The back button runs the last back action registered
+/// by an open dialog; with none it only sounds.
+class HeaderUI : public UIBase {
+ public:
+  void Initialize();
+  void SetChapterTitle(std::string title) { SetText(chapterTitle.get(), std::move(title)); }
+  void UpdateBackAppName();
+  /// A second registration under the same id keeps the first.
+  void SetOnBackButton(int id, Action<> action);
+  void RemoveOnBackButton(int id);
+  void OnBackButton();
+  /// Back to the home, or to the app the map was opened from.
+  void LoadHomeScene();
+  void LoadPrevAppScene();
+
+  void SetActiveBack_App(bool active) { SetActive(back_App.get(), active); }
+  /// The back button stays; only its drawing goes.
+  void SetActiveBack_Screen(bool active);
+  void SetActiveCanvasPhone(bool active) { SetActive(canvas_Phone.get(), active); }
+  std::string BackAppName() const { return backAppName ? backAppName->text : ""; }
+  bool HasBackAction() const { return !onBackButtonEvents.empty(); }
+
+ private:
+  OptionalRef<GameObject> back_App;
+  OptionalRef<Button> backAppButton;
+  OptionalRef<Text> backAppName;
+  OptionalRef<Button> backButton;
+  OptionalRef<Graphic> backButtonImage;
+  OptionalRef<Graphic> imageBackButtonIcon;
+  OptionalRef<Text> chapterTitle;
+  OptionalRef<GameObject> canvas_Phone;
+  OptionalRef<Common::Header::HeaderCommon> headerCommon;
+  FIELDS(HeaderUI, back_App, backAppButton, backAppName, backButton, backButtonImage,
+         imageBackButtonIcon, chapterTitle, canvas_Phone, headerCommon)
+
+  /// In the order they were registered: the last one answers the back button.
+  std::vector<std::pair<int, Action<>>> onBackButtonEvents;
+};
+
+}  // namespace TAVRO::SceneQuest::UI

@@ -1,0 +1,85 @@
+#include "quest/ui/next_open_require_modal_setting.h"
+
+#include "content/localize/localize_manager.h"
+#include "phone_frame/phone_ui_manager.h"
+#include "quest/ui/quest_sound_system.h"
+#include "ui_common/modal/modal_common.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+COMPONENT(NextOpenRequireModalUI)
+COMPONENT(NextOpenRequireModalSetting)
+
+namespace {
+
+using Localize::LocalizeManager;
+using SceneHome::UI::PhoneUIManager;
+
+}  // namespace
+
+void NextOpenRequireModalUI::Initialize(Action<> closeEvent, std::string sentence,
+                                        bool isActiveStarNeed, int nowHaveStarNum,
+                                        int starNeedNum) {
+  SetText(textSentence.get(), std::move(sentence));
+  SetActive(starNeed.get(), isActiveStarNeed);
+  if (isActiveStarNeed) {
+    SetText(starNeedNumText.get(), Format("{0:#,0}/{1:#,0}", nowHaveStarNum, starNeedNum));
+    if (gauge) {
+      gauge->interactable = false;
+      gauge->maxValue = static_cast<float>(starNeedNum);
+      SetSliderValue(gauge.get(), static_cast<float>(nowHaveStarNum));
+    }
+  }
+  SetButtonListener(blackBase.get(), std::move(closeEvent), true);
+}
+
+Step NextOpenRequireModalSetting::CreateNextOpenRequireModal(std::string requireText,
+                                                             bool isActiveStarNeed,
+                                                             int nowHaveStarNum, int starNeedNum) {
+  co_await Instance()->Create(requireText, isActiveStarNeed, nowHaveStarNum, starNeedNum);
+}
+
+Step NextOpenRequireModalSetting::Create(std::string requireText, bool isActiveStarNeed,
+                                         int nowHaveStarNum, int starNeedNum) {
+  const Ref<GameObject> original = Resources::Load<GameObject>(kTemplatePath);
+  if (!original) co_return;
+  const Ref<GameObject> dialog = Instantiate(original);
+  if (!dialog) co_return;
+  if (const Ref<PhoneUIManager> phone = PhoneUIManager::Instance()) {
+    prevRenderTypeByOpenModal = ToInt(phone->CurrentRenderType());
+    phone->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
+  }
+  QuestSoundSystem::PlaySE(SeId::ShowPopup);
+  const Action<> close{this, [] { Instance()->StartCoroutine(CloseModal()); }};
+  if (const Ref<NextOpenRequireModalUI> body = dialog->GetComponent<NextOpenRequireModalUI>())
+    body->Initialize(close, requireText, isActiveStarNeed, nowHaveStarNum, starNeedNum);
+  modalCommon = dialog->GetComponent<Modal::ModalCommon>();
+  if (!modalCommon) co_return;
+  modalCommon->IsAutoFinish = false;
+  modalCommon->Init1Button(
+      isActiveStarNeed ? LocalizeManager::Get("QUEST_NEXT_OPEN_REQUIRE_MODAL_PART_TITLE") : "", "",
+      LocalizeManager::Get("QUEST_NEXT_OPEN_REQUIRE_MODAL_CONF_BUTTON"), close);
+}
+
+Step NextOpenRequireModalSetting::CloseModal() {
+  if (!IsExistInstance()) co_return;
+  const Ref<NextOpenRequireModalSetting> self = Instance();
+  const Ref<Modal::ModalCommon> frame = std::exchange(self->modalCommon, nullptr);
+  if (!frame) co_return;
+  if (const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
+      phone && self->prevRenderTypeByOpenModal >= 0)
+    phone->SetCurrentRenderType(
+        static_cast<PhoneUIManager::RenderType>(self->prevRenderTypeByOpenModal));
+  co_await frame->Finish();
+}
+
+void NextOpenRequireModalSetting::SetActiveAllModal(bool active) {
+  if (IsExistInstance() && Instance()->modalCommon)
+    Instance()->modalCommon->gameObject()->SetActive(active);
+}
+
+bool NextOpenRequireModalSetting::IsOpen() {
+  return IsExistInstance() && static_cast<bool>(Instance()->modalCommon);
+}
+
+}  // namespace TAVRO::SceneQuest::UI

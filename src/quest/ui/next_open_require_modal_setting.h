@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/behaviour/behaviour_singleton.h"
+#include "core/ui/ui_base.h"
+
+namespace TAVRO::Modal {
+class ModalCommon;
+}
+
+namespace TAVRO::SceneQuest::UI {
+
+/// The body of the dialog that says why something on the map is not open yet; for a part locked
+/// by stars, a gauge of the stars held against those needed.
+class NextOpenRequireModalUI : public UIBase {
+ public:
+  void Initialize(Action<> closeEvent, std::string textSentence, bool isActiveStarNeed,
+                  int nowHaveStarNum, int starNeedNum);
+
+ private:
+  OptionalRef<Button> blackBase;
+  OptionalRef<GameObject> starNeed;
+  OptionalRef<Text> starNeedNumText;
+  OptionalRef<Slider> gauge;
+  OptionalRef<Text> textSentence;
+  FIELDS(NextOpenRequireModalUI, blackBase, starNeed, starNeedNumText, gauge, textSentence)
+};
+
+/// Opens and closes the requirement dialog of the quest map. Its statics do nothing while no
+/// dialog is open.
+class NextOpenRequireModalSetting : public BehaviourSingleton<NextOpenRequireModalSetting> {
+ public:
+  static constexpr std::string_view kTemplatePath = "Quest/Modal_NextOpenRequire";
+
+  static Step CreateNextOpenRequireModal(std::string requireText, bool isActiveStarNeed,
+                                         int nowHaveStarNum, int starNeedNum);
+  static Step CloseModal();
+  static void SetActiveAllModal(bool active);
+  static bool IsOpen();
+
+ private:
+  Step Create(std::string requireText, bool isActiveStarNeed, int nowHaveStarNum, int starNeedNum);
+
+  Ref<Modal::ModalCommon> modalCommon;
+  int prevRenderTypeByOpenModal = -1;
+};
+
+}  // namespace TAVRO::SceneQuest::UI

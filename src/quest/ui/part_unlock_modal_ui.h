@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/ui/ui_base.h"
+#include "net/records/common_rows.h"
+
+namespace TAVRO::Modal {
+class Button;
+}
+namespace TAVRO::Common::Item {
+class ItemSUI;
+}
+
+namespace TAVRO::SceneQuest::UI {
+
+/// The body of the dialog that unlocks a part with items: each item needed with the count held
+/// of the count required. OK stays disabled while any count is short.
+class PartUnlockModalUI : public UIBase {
+ public:
+  using UnlockItems = Array<Shared<Network::Response::ItemCount>>;
+
+  void Initialize(Action<> closeEvent, std::string textSentence, UnlockItems unlockItem);
+  bool IsEnoughItems() const { return isEnough; }
+
+ private:
+  OptionalRef<Modal::Button> OKButton;
+  OptionalRef<GameObject> DisableBace;
+  OptionalRef<GameObject> DisableFilter;
+  OptionalRef<Button> blackBase;
+  OptionalRef<GameObject> virtualObj;
+  OptionalRef<Common::Item::ItemSUI> unlockItemIcon;
+  OptionalRef<Text> textSentence;
+  FIELDS(PartUnlockModalUI, OKButton, DisableBace, DisableFilter, blackBase, virtualObj,
+         unlockItemIcon, textSentence)
+
+  bool isEnough = true;
+};
+
+}  // namespace TAVRO::SceneQuest::UI

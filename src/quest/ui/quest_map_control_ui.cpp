@@ -1,0 +1,116 @@
+#include "quest/ui/quest_map_control_ui.h"
+
+#include "net/master/master_quest_data_manager.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+COMPONENT(QuestMapControlUI)
+
+namespace {
+
+constexpr int kCloudLayer = 1;
+constexpr int kReversed = 2;
+
+/// Below the object, hidden ones included, leaving out the object's own.
+template <class T>
+std::vector<Ref<T>> BelowWithoutSelf(const Ref<GameObject>& object) {
+  std::vector<Ref<T>> found;
+  for (const Ref<T>& component : object->GetComponentsInChildren<T>(true))
+    if (component->gameObject() != object) found.push_back(component);
+  return found;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) { return text.ends_with(tail); }
+bool Contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+void QuestMapControlUI::Initialize() {
+  if (!mapAllObj) return;
+  mapObjs = BelowWithoutSelf<RawImage>(mapAllObj.get());
+  CacheCloudAndStarAnimations();
+}
+
+void QuestMapControlUI::CacheCloudAndStarAnimations() {
+  if (!mapAllObj) return;
+  std::vector<Ref<Animation>> clouds;
+  std::vector<Ref<Animation>> stars;
+  for (const Ref<Animation>& animation : BelowWithoutSelf<Animation>(mapAllObj.get())) {
+    const std::string& name = animation->gameObject()->name;
+    if (Contains(name, "cloud"))
+      clouds.push_back(animation);
+    else if (Contains(name, "star"))
+      stars.push_back(animation);
+  }
+  if (!clouds.empty()) cloudAnimations = std::move(clouds);
+  if (!stars.empty()) starAnimations = std::move(stars);
+}
+
+Step QuestMapControlUI::LoadQuestMapObjTexture(std::string questCode, int chapterNo) {
+  currentQuestCode = questCode;
+  currentChapterNo = chapterNo;
+  for (const Ref<RawImage>& picture : mapObjs) {
+    if (!picture) continue;
+    bool loaded = false;
+    for (std::string_view file : kFileNames) {
+      if (!Contains(picture->gameObject()->name, file)) continue;
+      if (const Ref<Texture> texture =
+              Resources::Load<Texture>(std::string(kPicturePath) + std::string(file))) {
+        SetTexture(picture, texture);
+        loaded = true;
+        break;
+      }
+    }
+    picture->gameObject()->SetActive(loaded);
+  }
+  SetCloudAndStarAnimations(questCode, chapterNo);
+  co_return;
+}
+
+void QuestMapControlUI::PlayAnim(const Ref<Animation>& animation, const std::string& animName,
+                                 bool isReversePlayback) {
+  if (!animation) return;
+  const Ref<AnimationState> state = animation->State(animName);
+  if (!state) return;
+  animation->Play(animName);
+  state->speed = isReversePlayback ? -1 : 1;
+  if (isReversePlayback) state->time = state->length();
+}
+
+void QuestMapControlUI::SetCloudAndStarAnimations(const std::string& questCode, int chapterNo) {
+  const auto chapter = Data::MasterQuestDataManager::GetChapter(questCode, chapterNo);
+  if (!chapter) return;
+  for (const auto& row : chapter->animation_list) {
+    const int speed = std::max(1, row->speed_type);
+    const bool reversed = std::max(1, row->direction_type) == kReversed;
+    const std::string layer = Format("{0:D2}", row->layer_no);
+    const bool isCloud = row->layer_type == kCloudLayer;
+    const auto& animations = isCloud ? cloudAnimations : starAnimations;
+    const std::string clip = isCloud ? Format("Clound_Loop_Horizontal_Speed_{0}", speed)
+                                     : Format("Star_Loop_Speed_{0}", speed);
+    for (const Ref<Animation>& animation : animations) {
+      if (animation && EndsWith(animation->gameObject()->name, layer)) {
+        PlayAnim(animation, clip, reversed);
+        break;
+      }
+    }
+    SetStarPos(row->layer_no - 1, row->position_type);
+  }
+}
+
+void QuestMapControlUI::SetStarPos(int index, int pos) {
+  if (starAnimations.empty() || index < 0 || index > 3) return;
+  const std::vector<Ref<Transform>>* lists[] = {&posStar1, &posStar2, &posStar3, &posStar4};
+  const std::vector<Ref<Transform>>& anchors = *lists[index];
+  if (pos < 0 || pos >= static_cast<int>(anchors.size()) || !anchors[pos]) return;
+  const std::string group = Format("{0:D2}", index + 1);
+  for (const Ref<Animation>& star : starAnimations) {
+    if (!star || !Contains(star->gameObject()->name, group)) continue;
+    star->transform()->SetParent(anchors[pos], false);
+    star->transform()->SetLocalPosition(Vec3(0));
+  }
+}
+
+}  // namespace TAVRO::SceneQuest::UI

@@ -1,0 +1,220 @@
+#include "quest/ui/quest_ui.h"
+
+#include "content/images/general_image_manager.h"
+#include "core/scene/scene_manager.h"
+#include "data/events/event_data_manager.h"
+#include "data/items/item_data_manager.h"
+#include "data/quests/part_code.h"
+#include "data/quests/quest_clear_data_manager.h"
+#include "home/entry.h"
+#include "net/master/master_quest_data_manager.h"
+#include "quest/map/chapter_select_button_ui.h"
+#include "quest/map/coma_data_manager.h"
+#include "quest/map/quest_system.h"
+#include "quest/ui/header_ui.h"
+#include "quest/ui/map_change_button_ui.h"
+#include "quest/ui/map_info_ui.h"
+#include "quest/ui/quest_map_control_ui.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+COMPONENT(QuestUI)
+
+namespace {
+
+using Coma::ComaDataManager;
+using Data::MasterQuestDataManager;
+
+struct Live {
+  Weak<QuestUI> instance;
+};
+
+/// The star total that a map without master data is shown to offer.
+constexpr std::string_view kUnknownStarTotal = "999";
+
+}  // namespace
+
+Ref<QuestUI> QuestUI::Instance() { return Global<Live>().instance; }
+
+void QuestUI::Awake() {
+  UIBase::Awake();
+  Global<Live>().instance = this;
+}
+
+void QuestUI::OnDestroy() {
+  if (Global<Live>().instance.object() == this) Global<Live>().instance = nullptr;
+  UIBase::OnDestroy();
+}
+
+Ref<HeaderUI> QuestUI::Header() {
+  const Ref<QuestUI> ui = Instance();
+  return ui ? ui->headerUI.get() : nullptr;
+}
+
+void QuestUI::Initialize() {
+  const Ref<QuestUI> ui = Instance();
+  if (!ui) return;
+  if (ui->mapChangeButtonUI) ui->mapChangeButtonUI->Initialize();
+  if (ui->chapterSelectButtonUI) ui->chapterSelectButtonUI->Initialize();
+  if (ui->headerUI) ui->headerUI->Initialize();
+  if (ui->questMapControlUI) ui->questMapControlUI->Initialize();
+}
+
+void QuestUI::SetMap() {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->questMapControlUI) ui->questMapControlUI->ResetCloudAndStarAnimations();
+}
+
+void QuestUI::SetActiveUI(QuestUINumber num, bool active) {
+  const Ref<QuestUI> ui = Instance();
+  if (!ui) return;
+  switch (num) {
+    case QuestUINumber::BACK_APP:
+      if (ui->headerUI) ui->headerUI->SetActiveBack_App(active);
+      break;
+    case QuestUINumber::BACK_SCREEN:
+      if (ui->headerUI) ui->headerUI->SetActiveBack_Screen(active);
+      break;
+    case QuestUINumber::MAPCHANGE_BUTTON:
+      if (ui->mapChangeButtonUI) ui->mapChangeButtonUI->SetActiveMapChangeButton(active);
+      break;
+    case QuestUINumber::CHAPTER_SELECT_BUTTON:
+      SetActive(ui->chapterSelectButtonUI.get(), active);
+      break;
+    case QuestUINumber::MAPINFO:
+      SetActive(ui->mapInfoUI.get(), active);
+      break;
+    case QuestUINumber::HEADER_UI:
+      SetActive(ui->headerUI.get(), active);
+      break;
+    case QuestUINumber::SUPPORT_ITEM_PURCHASE_MODAL_PARENT:
+      SetActive(ui->supportItemPurchaseModalParent.get(), active);
+      break;
+    case QuestUINumber::TEAM_EDIT_UI:
+      SetActive(ui->teamEditUI.get(), active);
+      break;
+    default:
+      break;
+  }
+}
+
+void QuestUI::SetActiveCanvasPhone() {
+  if (const Ref<HeaderUI> header = Header())
+    header->SetActiveCanvasPhone(!OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew));
+}
+
+void QuestUI::SetActiveMapChangeButton() {
+  SetActiveMapChangeButton(
+      ComaDataManager::QuestCode() == Quest::kMainQuestCode &&
+      Data::QuestClearDataManager::GetIsClearMode(std::string(Quest::kMainQuestCode), 1, 1));
+}
+
+void QuestUI::SetActiveMapChangeButton(bool active) {
+  SetActiveUI(QuestUINumber::MAPCHANGE_BUTTON, active);
+}
+
+void QuestUI::SetMapChangeButtonText() {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->mapChangeButtonUI) ui->mapChangeButtonUI->ChangeButtonText();
+}
+
+void QuestUI::SetOnBackButton(int id, Action<> action) {
+  if (const Ref<HeaderUI> header = Header()) header->SetOnBackButton(id, std::move(action));
+}
+
+void QuestUI::RemoveOnBackButton(int id) {
+  if (const Ref<HeaderUI> header = Header()) header->RemoveOnBackButton(id);
+}
+
+int QuestUI::BackKey() {
+  // Distinct from the keys of the dialogs, which are those of their objects.
+  return static_cast<int>(std::hash<const void*>{}(Instance().object()) & 0x7fffffff);
+}
+
+void QuestUI::SetActiveLauncher(bool active) { Home::SetLauncherEnable(active); }
+
+void QuestUI::UpdateBackAppName() {
+  if (const Ref<HeaderUI> header = Header()) header->UpdateBackAppName();
+}
+
+Step QuestUI::LoadQuestMapObjTexture(std::string questCode, int chapterNo, MapType /*mapType*/) {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->questMapControlUI)
+    co_await ui->questMapControlUI->LoadQuestMapObjTexture(questCode, chapterNo);
+}
+
+void QuestUI::SetNowModeCanGetResultNum() {
+  const Ref<QuestUI> ui = Instance();
+  if (!ui || !ui->mapInfoUI) return;
+  const auto mode =
+      MasterQuestDataManager::GetMode(ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(),
+                                      ToInt(ComaDataManager::MapTypeInfo()));
+  if (mode)
+    ui->mapInfoUI->SetAllCanGetResultNum(mode->canGetStar);
+  else
+    ui->mapInfoUI->SetAllCanGetResultNum(std::string(kUnknownStarTotal));
+}
+
+void QuestUI::SetNowHaveKeyItemNum() {
+  const Ref<QuestUI> ui = Instance();
+  if (!ui || !ui->mapInfoUI) return;
+  const Ref<MapInfoUI> box = ui->mapInfoUI.get();
+  const auto mode =
+      MasterQuestDataManager::GetMode(ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(),
+                                      ToInt(ComaDataManager::MapTypeInfo()));
+  const int keyId = mode ? mode->getUnlockItemID() : -1;
+  if (keyId < 1) {
+    box->SetKeyItem(false);
+    return;
+  }
+  const auto item = Data::ItemDataManager::Get(keyId);
+  const auto master = item ? item->MasterData() : nullptr;
+  if (master) {
+    OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), {box, [box](Ref<Texture> picture) {
+                                                                    if (picture && box)
+                                                                      box->SetKeyItemImage(picture);
+                                                                  }});
+  }
+  box->SetKeyItemNum(Data::ItemDataManager::TotalCountByItemId(keyId));
+  box->SetKeyItem(true);
+}
+
+void QuestUI::SetMapInfo() {
+  const Ref<QuestUI> ui = Instance();
+  if (!ui || !ui->mapInfoUI) return;
+  const Ref<MapInfoUI> box = ui->mapInfoUI.get();
+  const std::string code = ComaDataManager::QuestCode();
+  if (code == Quest::kMainQuestCode) {
+    if (const auto chapter =
+            MasterQuestDataManager::GetChapter(code, ComaDataManager::ChapterNum()))
+      box->SetChapterTitle(chapter->chapter_name);
+  } else if (const auto event = Data::EventDataManager::GetByQuestCode(code)) {
+    box->SetChapterTitle(event->EventTitle());
+  }
+  box->SetActiveBases(ComaDataManager::MapTypeInfo());
+  box->SetNowGetResultNum(QuestSystem::GetNowGetResultNum());
+}
+
+Step QuestUI::PlayAnim_MapChangeIn() {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->mapChangeButtonUI) co_await ui->mapChangeButtonUI->PlayMapChangeIn();
+}
+
+Step QuestUI::PlayAnim_MapChangeOut() {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->mapChangeButtonUI) co_await ui->mapChangeButtonUI->PlayMapChangeOut();
+}
+
+Step QuestUI::PlayAnim_ChapterChangeIn() {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->chapterChangeUI) co_await ui->chapterChangeUI->PlayChapterChangeIn();
+}
+
+Step QuestUI::PlayAnim_ChapterChangeOut() {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->chapterChangeUI) co_await ui->chapterChangeUI->PlayChapterChangeOut();
+}
+
+Step QuestUI::EventMenuClose() { co_return; }
+
+}  // namespace TAVRO::SceneQuest::UI

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/ui_base.h"
+#include "quest/quest_types.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+class ChapterChangeUI;
+class ChapterSelectButtonUI;
+class HeaderUI;
+class MapChangeButtonUI;
+class MapInfoUI;
+class QuestMapControlUI;
+
+/// What SetActiveUI switches.
+ENUM(QuestUINumber, BACK_APP = 0, BACK_SCREEN = 1, MAPCHANGE_BUTTON = 2, CHAPTER_SELECT_BUTTON = 3,
+     MAPINFO = 4, HANT_POINT_INFO = 5, EVENT_BUTTON_CONTROL = 6, QUEST_MAP_CONTROL = 7,
+     HEADER_UI = 8, SUPPORT_ITEM_PURCHASE_MODAL_PARENT = 9, TEAM_EDIT_UI = 10, ITEM_BOOST = 11)
+
+/// The fixed parts of the quest screen above the map: the header, the map and chapter buttons,
+/// the map's info box, the event panels and the map's decoration. Its statics act on the one on
+/// screen and do nothing without it or without the widget they need.
+class QuestUI : public UIBase {
+ public:
+  static Ref<QuestUI> Instance();
+
+  static void Initialize();
+  static void SetMap();
+  static void SetActiveUI(QuestUINumber num, bool active);
+  static void SetActiveCanvasPhone();
+  /// Shown on the main story once its first chapter's normal map is cleared.
+  static void SetActiveMapChangeButton();
+  static void SetActiveMapChangeButton(bool active);
+  static void SetMapChangeButtonText();
+  /// Back actions of the dialogs on the map, which the header's back button runs.
+  static void SetOnBackButton(int id, Action<> action);
+  static void RemoveOnBackButton(int id);
+  /// The key under which the screen itself registers its back action.
+  static int BackKey();
+  static void SetActiveLauncher(bool active);
+  static void UpdateBackAppName();
+  static Step LoadQuestMapObjTexture(std::string questCode, int chapterNo, MapType mapType);
+  static void SetNowModeCanGetResultNum();
+  static void SetNowHaveKeyItemNum();
+  static void SetMapInfo();
+  static Step PlayAnim_MapChangeIn();
+  static Step PlayAnim_MapChangeOut();
+  static Step PlayAnim_ChapterChangeIn();
+  static Step PlayAnim_ChapterChangeOut();
+  static Step EventMenuClose();
+  static Ref<HeaderUI> Header();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  OptionalRef<MapChangeButtonUI> mapChangeButtonUI;
+  OptionalRef<ChapterChangeUI> chapterChangeUI;
+  OptionalRef<ChapterSelectButtonUI> chapterSelectButtonUI;
+  OptionalRef<MapInfoUI> mapInfoUI;
+  OptionalRef<QuestMapControlUI> questMapControlUI;
+  OptionalRef<HeaderUI> headerUI;
+  OptionalRef<GameObject> supportItemPurchaseModalParent;
+  OptionalRef<GameObject> teamEditUI;
+  FIELDS(QuestUI, mapChangeButtonUI, chapterChangeUI, chapterSelectButtonUI, mapInfoUI,
+         questMapControlUI, headerUI, supportItemPurchaseModalParent, teamEditUI)
+};
+
+}  // namespace TAVRO::SceneQuest::UI

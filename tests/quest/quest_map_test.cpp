@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "data/quests/quest_clear_data_manager.h"
+#include "net/api/quest.h"
+#include "quest/map/quest_system.h"
+#include "tests/quest/quest_test.h"
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+using TAVRO::SceneQuest::MapType;
+
+TEST_F(QuestMapTest, TheHomeIconOpensChapterOneOfTheMainStoryWithItsLinesGrownOneByOne) {
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  const size_t chaptersBefore = server.Count("quest/getChapter");
+  driver.Tap("Icon_Quest");
+  driver.WaitUntil(
+      [] {
+        const auto map = ComaDataManager::IsExistInstance() ? ComaDataManager::Instance() : nullptr;
+        const auto line = map ? map->LineOf(1101, 1102) : nullptr;
+        return line && line->gameObject()->activeSelf();
+      },
+      "the first line");
+  EXPECT_GT(server.Count("quest/getChapter"), chaptersBefore);
+  EXPECT_EQ(ComaDataManager::QuestCode(), "001");
+  EXPECT_EQ(ComaDataManager::ChapterNum(), 1);
+  EXPECT_EQ(ComaDataManager::MapTypeInfo(), MapType::NORMAL);
+  // The veteran has cleared the first six parts: their lines grow at 87 a frame, in order.
+  const auto first = ComaDataManager::Instance()->LineOf(1101, 1102);
+  ASSERT_TRUE(first);
+  const float before = first->sizeDelta.x;
+  driver.Frames(1);
+  EXPECT_EQ(first->sizeDelta.x - before, ComaDataManager::ExtendLineHighSpeed);
+  EXPECT_FALSE(ComaDataManager::Instance()->LineOf(1102, 1103)->gameObject()->activeSelf())
+      << "the next line waits for this one";
+  WaitForState(QuestState::MAIN);
+  EXPECT_EQ(::Sound::Manager::CurrentBgmId(), "bgm008_01");
+  const auto mark = ComaDataManager::Instance()->LocationMark();
+  const int lastPlayed = TAVRO::Data::QuestClearDataManager::GetLastPlayPartID("001", 1, 1);
+  EXPECT_EQ(mark->anchoredPosition, Panel(lastPlayed)->transform()->anchoredPosition);
+  driver.Frames(30);
+  Shot("quest_map_chapter_one");
+}
+
+TEST_F(QuestMapTest, AStoryPartOnTheSecretMapIsReadReportedAndOpensWhatFollowsItLineFirst) {
+  // The first chapter cleared opens its secret map.
+  ReachTitle();
+  SetClear({1107, 1108});
+  Relaunch();
+  OpenMapAlone();
+  driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("QUEST_MAP_CHANGE_NORMAL")));
+  WaitForState(QuestState::MAIN);
+  ASSERT_EQ(ComaDataManager::MapTypeInfo(), MapType::SECRET);
+  EXPECT_EQ(::Sound::Manager::CurrentBgmId(), "bgm008_02");
+  EXPECT_FALSE(Panel(1152)->gameObject()->activeSelf()) << "its story is not read yet";
+  Shot("quest_secret_map");
+
+  TapPanel(1151);
+  ReadStoryBackToMap();
+  EXPECT_EQ(server.LastBody<Api::QuestStartPart>().part_id, 1151);
+  EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, 1151);
+  EXPECT_EQ(server.Count("quest/endPart"), 1);
+  // The line to the part that follows grows at 16 a frame before its panel opens.
+  driver.WaitUntil(
+      [] {
+        const auto line = ComaDataManager::IsExistInstance()
+                              ? ComaDataManager::Instance()->LineOf(1151, 1152)
+                              : nullptr;
+        return line && line->gameObject()->activeSelf();
+      },
+      "the new line");
+  const auto line = ComaDataManager::Instance()->LineOf(1151, 1152);
+  const float before = line->sizeDelta.x;
+  driver.Frames(1);
+  EXPECT_EQ(line->sizeDelta.x - before, ComaDataManager::ExtendLineSpeed);
+  EXPECT_FALSE(Panel(1152)->gameObject()->activeSelf());
+  WaitForState(QuestState::MAIN);
+  EXPECT_TRUE(Panel(1152)->gameObject()->activeSelf());
+  EXPECT_EQ(ComaDataManager::MapTypeInfo(), MapType::SECRET) << "the map comes back as it was";
+  driver.Frames(20);
+  Shot("quest_secret_part_opened");
+}
+
+}  // namespace
