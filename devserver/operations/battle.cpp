@@ -1,5 +1,6 @@
 // The dance battle's start and report.
 #include "devserver/api/operation.h"
+#include "devserver/operations/quest_parts.h"
 #include "devserver/player/quest_progress.h"
 #include "net/api/quest.h"
 
@@ -49,9 +50,12 @@ void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   const bool won = body.result_type == kWon;
   if (won) progress.star = std::max(progress.star, body.star);
   auto& save = *call.reply.part_save;
-  save.id = body.part_id;
-  save.is_clear = progress.is_clear;
-  save.battle_status = ToInt(won ? BattleStatus::END_WIN : BattleStatus::END_LOSE);
+  // A battle started outside a part (a test's, or the developer menu's) has no part save.
+  if (!EndPartBattle(call, body.part_id, won, save)) {
+    save.id = body.part_id;
+    save.is_clear = progress.is_clear;
+    save.battle_status = ToInt(won ? BattleStatus::END_WIN : BattleStatus::END_LOSE);
+  }
   const auto result = MakeShared<Response::BattleResult>();
   result->id = body.part_id;
   const auto row = MakeShared<Response::BattleResult::List>();

@@ -2,6 +2,7 @@
 // teams, the quick clear and the buying back of plays. The server alone checks AP, cards and
 // play counts.
 #include "devserver/api/operation.h"
+#include "devserver/operations/quest_parts.h"
 #include "devserver/player/cards.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
@@ -12,7 +13,7 @@
 namespace devserver {
 namespace {
 
-using MasterMode = Response::MasterQuest::List::Chapter::Mode;
+using QuestMode = Response::MasterQuest::List::Chapter::Mode;
 using Stage = Response::MasterBattleStage::List;
 
 constexpr int kQuickClearStars = 2;
@@ -22,7 +23,7 @@ constexpr int kVipRpPercent = 20;
 constexpr int kPlaysPerRecoveryItem = 3;
 constexpr int kTeamNameLimit = 20;
 
-Shared<MasterMode> ModeOf(Call& call, int partId) {
+Shared<QuestMode> ModeOf(Call& call, int partId) {
   for (const auto& quest : call.master().master_quest.list)
     for (const auto& chapter : quest->chapter)
       for (const auto& mode : chapter->mode)
@@ -42,7 +43,7 @@ Shared<Stage> BattleStageOf(Call& call, int partId) {
   return stage;
 }
 
-int PlaysLeft(const MasterMode& mode, const QuestProgress::Part& part) {
+int PlaysLeft(const QuestMode& mode, const QuestProgress::Part& part) {
   return std::max(0, mode.limit_count - part.play_count) + part.add_play_count;
 }
 
@@ -73,7 +74,8 @@ Array<Shared<Response::IdRow>> SlotsOf(const std::vector<Api::TeamSlot>& slots) 
 
 void StartBattle(CallOf<Api::QuestStartBattle>& call) {
   const Api::QuestStartBattle::PostData& body = call.body;
-  const auto stage = BattleStageOf(call, body.part_id);
+  BattleStageOf(call, body.part_id);
+  BeginPartBattle(call, body);
   Require(body.team_no >= 0 && body.team_no <= Teams::kCount, "no such team");
   Require(body.team_no != 0 || body.team.size() == 1, "the recommended team is missing");
   for (const auto& team : body.team) RequireTeam(call, team);
@@ -81,8 +83,7 @@ void StartBattle(CallOf<Api::QuestStartBattle>& call) {
     Require(item.count == 1, "one of each support item");
     Spend(call, item.item_id, item.count);
   }
-  Require(CountOf(call, kApItemId) >= stage->cost_ap, "not enough AP");
-  Spend(call, kApItemId, stage->cost_ap);
+  // The part's start has taken the AP already.
   Require(body.battle_cut == 0, "this battle cannot be skipped");
 }
 REGISTER(Operation, Serve<StartBattle>())

@@ -1,5 +1,7 @@
 // Playing a quest part: its start, the battle of a battle part, its end, and the items that
 // unlock a part. The part save lets the client resume a part that a run left unfinished.
+#include "devserver/operations/quest_parts.h"
+
 #include "devserver/api/operation.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/quest_progress.h"
@@ -34,7 +36,7 @@ Shared<MasterPart> FindPart(Call& call, int partId) {
   throw Refusal("no such part");
 }
 
-Shared<Response::MasterBattleStage::List> StageOf(Call& call, int partId) {
+Shared<Response::MasterBattleStage::List> PartStageOf(Call& call, int partId) {
   return call.master().master_battle_stage.list.Find([&](auto& row) { return row->id == partId; });
 }
 
@@ -52,7 +54,7 @@ void ReplyWithSave(Call& call, const Shared<PartSave>& record) {
 void StartPart(CallOf<Api::QuestStartPart>& call) {
   const int partId = call.body.part_id;
   const auto master = FindPart(call, partId);
-  const auto stage = StageOf(call, partId);
+  const auto stage = PartStageOf(call, partId);
   // Only the start costs AP; the battle and the stories that follow take none.
   if (stage && stage->cost_ap > 0) Spend(call, kApItemId, stage->cost_ap);
   QuestProgress::Part& progress = call.Get<QuestProgress>().Play(partId);
@@ -72,39 +74,6 @@ void StartPart(CallOf<Api::QuestStartPart>& call) {
   call.KeepAsIs(call.reply.part_save);
 }
 REGISTER(Operation, Serve<StartPart>())
-
-void StartBattle(CallOf<Api::QuestStartBattle>& call) {
-  PartSave& save = SaveUnderWay(call, call.body.part_id);
-  Require(StageOf(call, call.body.part_id) != nullptr, "the part has no battle");
-  Require(save.battle_status == ToInt(BattleStatus::BEGIN), "the battle has begun already");
-  save.battle_status = ToInt(BattleStatus::IN_PROGRESS);
-  Response::BattleSave& battle = call.Get<QuestBattle>().save;
-  battle = {};
-  battle.id = call.body.part_id;
-  battle.code = save.code;
-  battle.team_no = call.body.team_no;
-  battle.battle_cut = call.body.battle_cut;
-  for (const auto& item : call.body.item)
-    battle.used_item.Add(MakeShared<Response::BattleSave::UsedItem>({item.item_id, item.count}));
-}
-REGISTER(Operation, Serve<StartBattle>())
-
-void EndBattle(CallOf<Api::QuestEndBattle>& call) {
-  PartSave& save = SaveUnderWay(call, call.body.part_id);
-  Require(save.battle_status == ToInt(BattleStatus::IN_PROGRESS) ||
-              save.battle_status == ToInt(BattleStatus::BEGIN),
-          "no battle under way");
-  const bool won = call.body.result_type == kBattleWon;
-  save.battle_status = ToInt(won ? BattleStatus::END_WIN : BattleStatus::END_LOSE);
-  if (!save.scenario.empty()) save.scenario[0]->status = ToInt(ScenarioStatus::END);
-  if (won) {
-    QuestProgress::Part& progress = call.Get<QuestProgress>().Play(call.body.part_id);
-    progress.star = std::max(progress.star, call.body.star);
-  }
-  ReplyWithSave(call, call.reply.part_save);
-  call.KeepAsIs(call.reply.part_save);
-}
-REGISTER(Operation, Serve<EndBattle>())
 
 void RetireBattle(CallOf<Api::QuestRetireBattle>& call) {
   PartSave& save = SaveUnderWay(call, call.body.part_id);
@@ -168,4 +137,32 @@ void FillBattleSave(Call& call, Response::BattleSave& record) {
 REGISTER(RecordSource, Supply<FillBattleSave>())
 
 }  // namespace
+
+void BeginPartBattle(Call& call, const Api::QuestStartBattle::PostData& body) {
+  PartSave& save = SaveUnderWay(call, body.part_id);
+  Require(PartStageOf(call, body.part_id) != nullptr, "the part has no battle");
+  Require(save.battle_status == ToInt(BattleStatus::BEGIN), "the battle has begun already");
+  save.battle_status = ToInt(BattleStatus::IN_PROGRESS);
+  Response::BattleSave& battle = call.Get<QuestBattle>().save;
+  battle = {};
+  battle.id = body.part_id;
+  battle.code = save.code;
+  battle.team_no = body.team_no;
+  battle.battle_cut = body.battle_cut;
+  for (const auto& item : body.item)
+    battle.used_item.Add(MakeShared<Response::BattleSave::UsedItem>({item.item_id, item.count}));
+}
+
+bool EndPartBattle(Call& call, int partId, bool won, PartSave& reply) {
+  PartSave& save = call.Get<PlaySaves>().part;
+  if (save.id != partId) return false;
+  Require(save.battle_status == ToInt(BattleStatus::IN_PROGRESS) ||
+              save.battle_status == ToInt(BattleStatus::BEGIN),
+          "no battle under way");
+  save.battle_status = ToInt(won ? BattleStatus::END_WIN : BattleStatus::END_LOSE);
+  if (!save.scenario.empty()) save.scenario[0]->status = ToInt(ScenarioStatus::END);
+  reply = save;
+  return true;
+}
+
 }  // namespace devserver
