@@ -10,7 +10,7 @@
 #include "engine/render/frame_builder.h"
 #include "engine/render/screen.h"
 #include "engine/step/frame.h"
-#include "touch/entry.h"
+#include "touch/scene/scene_touch.h"
 #include "touch/sequence/sequence_manager.h"
 #include "touch/system/touch_system.h"
 #include "ui_common/loading/loading_manager.h"

@@ -9,7 +9,7 @@
 #include "engine/physics/collider_2d.h"
 #include "net/api/suggestion.h"
 #include "tests/home/home_test.h"
-#include "touch/entry.h"
+#include "touch/scene/scene_touch.h"
 #include "touch/sequence/sequence_manager.h"
 #include "touch/system/touch_system.h"
 #include "touch/ui/touch_ui.h"

@@ -32,7 +32,7 @@ Step SkinShipSequence::Execute() {
   system->UI()->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
   system->UI()->ClosePlayerLevelUI();
 
-  SceneTouch::SceneTouch::PlayTouchScene(SceneId::SceneHomeNew);
+  SceneTouch::Entry::PlayTouchScene(SceneId::SceneHomeNew);
   co_await While([] { return SceneManager::IsLoading(); });
   co_await While([] { return SceneManager::IsLoaded(SceneId::SceneTouch); });
 

@@ -147,7 +147,7 @@ bool ConfirmationAccessUI::Jump() {
   auto& quest = SceneQuest::Option();
   switch (static_cast<TaAccessType>(access->access_type)) {
     case TaAccessType::Gacha:
-      SceneGacha::SceneGacha::PlayGachaScene(access->id);
+      SceneGacha::Entry::PlayGachaScene(access->id);
       return true;
     case TaAccessType::Part:
       if (!MayOpenQuest()) return false;
