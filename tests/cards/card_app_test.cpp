@@ -74,3 +74,59 @@ TEST_F(CardsTest, TheFirstVisitShowsTheLessonAndPassesItsStepToTheServer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each tab counts what it lists; one that lists nothing says so.
+TEST_F(CardsTest, EachTabCountsItsEntriesAndAnEmptyOneShowsItsNoneText) {
+  OpenCards();
+  struct Tab {
+    std::string name;
+    int count;
+    std::string none;
+  };
+  const auto fragments = [](int cardType) {
+    return static_cast<int>(CardDataManager::GetCardFragmentList(
+                                CardDataManager::CardSortType::rare, false, {}, {}, cardType, true)
+                                .size());
+  };
+  const Tab tabs[] = {
+      {"MemoryTab", static_cast<int>(CardDataManager::memory().size()), "CONTACTS_MEMORY_NONE"},
+      {"CharaFragmentTab", fragments(1), "CONTACTS_CHARA_FTAGMENT_NONE"},
+      {"MemoryFragmentTab", fragments(2), "CONTACTS_MEMORY_FTAGMENT_NONE"},
+      {"CharaTab", static_cast<int>(CardDataManager::chara().size()), "CONTACTS_CHARA_NONE"},
+  };
+  for (const Tab& tab : tabs) {
+    driver.Tap(tab.name);
+    driver.Frames(3);
+    EXPECT_EQ(TextOf("numText"), Format("{0} cards", tab.count)) << tab.name;
+    EXPECT_EQ(driver.IsVisible("noneText"), tab.count == 0) << tab.name;
+    if (tab.count == 0)
+      EXPECT_EQ(TextOf("noneText"), TAVRO::Localize::LocalizeManager::Get(tab.none));
+    driver.Seconds(0.3f);
+    Shot("cards_tab_" + tab.name);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A fragment short of its card leads to where more can be had, from the app's routes.
+TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
+  OpenCards();
+  driver.Tap("CharaFragmentTab");
+  driver.Frames(3);
+  const auto fragment = CardDataManager::GetCardFragmentList(CardDataManager::CardSortType::rare,
+                                                             false, {}, {}, 1, true)
+                            .front();
+  ASSERT_LT(fragment->fragment->have_num, fragment->master_fragment()->need_num);
+  driver.Tap(ByText(fragment->fragment_name().substr(0, 10)));
+  driver.WaitFor("Modal_HowToGet_Card_Parts");
+  driver.Seconds(0.5f);
+  Shot("cards_fragment_routes");
+  driver.Back();
+  driver.WaitUntilGone("Modal_HowToGet_Card_Parts");
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "net/api/card.h"
 #include "tests/cards/cards_test.h"
 #include "ui_common/card/card_l_ui.h"
+#include "ui_common/card/contacts_movie_still_modal.h"
 
 namespace {
 
@@ -56,6 +57,40 @@ TEST_F(CardArtTest, ACardWithOnePictureLeadsFromImageChangeToItsTreeWhichIsNotOp
   driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT")));
   WaitForViews();
   EXPECT_TRUE(driver.IsTappable("Page1/ImageChangeButton")) << "the page takes input again";
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneContacts::ContactsMovieStillModal;
+
+constexpr int kCardWithStill = 1016;  // Its second picture has a still that waits and acts.
+
+TEST_F(CardArtTest, TheSecondPicturesStillPlaysItsLoopAndCloses) {
+  EXPECT_THAT(ContactsMovieStillModal::ObtainedStillTypes(kCardWithStill, 1),
+              testing::ElementsAre(6));
+  EXPECT_THAT(ContactsMovieStillModal::AnimationsOf(6),
+              testing::ElementsAre(TAVRO::Util::Still::StillUtil::AnimationKind::Wait,
+                                   TAVRO::Util::Still::StillUtil::AnimationKind::A));
+  OpenCards();
+  TapCard(*CardDataManager::GetCharaCardByCardID(kCardWithStill));
+  WaitForViews();
+  driver.Tap("Page1/ImageChangeButton");
+  driver.Tap("Page1/MovieStillButton");
+  driver.WaitFor("Modal_MovieStill/Close");
+  driver.Seconds(1);
+  Shot("cards_movie_still");
+  driver.Tap("Modal_MovieStill/Close");
+  driver.WaitUntilGone("Modal_MovieStill");
+}
+
+// An item the master data lack has no details: the player hears there is no way to get it.
+TEST_F(CardArtTest, AnItemUnknownToTheMasterDataShowsNoDetailsButSaysSo) {
+  OpenCards();
+  GameObject::Find("Modals")->GetComponent<TAVRO::SceneContacts::ContactsModalUI>()->ItemInfo(
+      987654, 1);
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("HOWTOGET_NONE")));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "dance_battle/loader/battle_loader.h"
+#include "dance_battle/passive/passive_skill_controller.h"
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/stage_data.h"
+#include "dance_battle/ui/battle_passive_skill_ui.h"
 #include "net/api/quest.h"
 #include "tests/dance_battle/battle_test.h"
 #include "ui_common/modal/modal_common.h"
@@ -142,6 +145,8 @@ TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
   driver.Frames(10);
   driver.Tap("PlayerTeam/PlayerLeft");
   BattleSystem::EnemySkill(CharaPosition::CENTER);
+  driver.Frames(20);
+  Shot("battle_chain_words");
   driver.WaitUntil([&] {
     for (const auto& shown :
          GameObject::Find("CutIns")->GetComponentsInChildren<BattleCutInSkillUI>())
@@ -222,6 +227,64 @@ TEST_F(BattleFlowTest, FeverIsTriedOnceAtEightSecondsAndMakesEveryFreeDancerCrit
   EXPECT_EQ(fevers, 1);
   EXPECT_TRUE(allCritical);
   EXPECT_FALSE(BattleSystem::Flags().isFever) << "the fever ends with the clock";
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneBattle::PassiveSkillController;
+using TAVRO::SceneBattle::Loader::BattleLoader;
+
+TEST_F(BattleFlowTest, TheMemoryCardsSkillsSlideInOneAfterAnotherAtTheStart) {
+  Launch(kStage);
+  std::vector<float> shownAt;
+  bool shoot = false;
+  driver.WaitUntil([&] {
+    const Ref<GameObject> row = GameObject::Find("PlayerPassives");
+    const int shown =
+        row ? static_cast<int>(
+                  row->GetComponentsInChildren<TAVRO::SceneBattle::UI::BattlePassiveSkillIconUI>()
+                      .size()) -
+                  1
+            : 0;
+    while (static_cast<int>(shownAt.size()) < shown) {
+      shownAt.push_back(Time::time());
+      if (shownAt.size() == 1) shoot = true;
+    }
+    return shoot || (BattleSystem::IsInBattle() && Remaining() < 18);
+  });
+  driver.Seconds(0.4f);
+  Shot("battle_memory_skills");
+  driver.WaitUntil([] { return BattleSystem::IsInBattle() && Remaining() < 18; });
+  ASSERT_FALSE(shownAt.empty());
+  for (size_t bar = 1; bar < shownAt.size(); ++bar) EXPECT_GT(shownAt[bar], shownAt[bar - 1]);
+}
+
+TEST_F(BattleFlowTest, ARivalWhoseSkillTurnsDancersIntoFrogsHasThePictureLoadedFirst) {
+  BattleLoader::Clear();
+  Launch(1106);
+  WaitForBattle();
+  EXPECT_THAT(BattleLoader::Requested(), ::testing::Contains("battle/abnormal/frog"));
+}
+
+TEST_F(BattleFlowTest, AFrogCannotUseItsSkill) {
+  Launch(kStage);
+  WaitForBattle();
+  const auto passive = PassiveSkillController::instance();
+  PassiveSkillController::SkillData frog =
+      passive->NewSkillData(0, false, PassiveSkillController::TieType::chara);
+  frog.skill = MakeShared<TAVRO::Network::Response::MasterPassiveSkill::List>();
+  frog.skill->effect_type = ToInt(TAVRO::Data::CardEnums::PassiveSkillType::frog);
+  frog.skill->target_num = 0;
+  frog.value = 1;
+  frog.isTargetPlayer = true;
+  frog.targetCharaNo = 0;
+  passive->ValidSkills.push_back(frog);
+  ActiveSkillController::instance()->AddSkillTime(true, 0, 100);
+  driver.Tap("PlayerTeam/PlayerCentre");
+  driver.Frames(5);
+  EXPECT_FALSE(ActiveSkillController::instance()->isUseSkill);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "dance_battle/system/stage_data.h"
 #include "dance_battle/team/character_data_storage.h"
 #include "dance_battle/tutorial/battle_tutorial_controller.h"
+#include "dance_battle/ui/active_skill_word_controller.h"
+#include "dance_battle/ui/battle_passive_skill_ui.h"
 
 namespace TAVRO::SceneBattle {
 
@@ -73,6 +75,12 @@ void BattleUI::Initialize() {
                        [](int, int) { return false; });
     ScoreInGauge(side, score->GetScore());
   }
+  if (const auto passive = PassiveSkillController::instance())
+    passive->SetIconCreateAct(
+        nullptr,
+        {this, [this](Shared<BuffSendData> sent, bool isPlayer) {
+           (isPlayer ? passiveSkillPlayer : passiveSkillEnemy)->CreateIcon(std::move(sent));
+         }});
   const Ref<ActiveSkillController> skills = ActiveSkillController::instance();
   skills->SetScoreCutInAnimAction({this, &BattleUI::SkillCutin}, nullptr,
                                   {this, &BattleUI::ReflectScore},
@@ -86,12 +94,16 @@ void BattleUI::Initialize() {
     // The guided battle cannot be left.
     if (tutorial->IsTutorial) SetActive(retireButton->gameObject(), false);
   }
+  playerWords->Initialize();
+  enemyWords->Initialize();
   RefreshDancers();
 }
 
 void BattleUI::SetTimeFunc(Func<float> time, Func<bool> isMove) {
   getTimeFunc = std::move(time);
   isTimerMove = std::move(isMove);
+  for (const auto& row : {passiveSkillPlayer, passiveSkillEnemy})
+    row->SetTimeFunc(getTimeFunc, isTimerMove);
 }
 
 void BattleUI::UpdateTimer(float time) {
@@ -167,10 +179,19 @@ Step BattleUI::FieldSkill(bool isPlayer, int position, Action<> onFinished) {
   const std::string words = SkillWords(isPlayer, position, wordType, lineNo);
   skills->SetSkillVoice(position, wordType, lineNo, isPlayer);
   skills->UseActiveSkill(position, isPlayer);
-  SetText(wordsLbl, words);
+  const auto team = CharacterDataStorage::instance(isPlayer);
+  const int charaId = team && !team->IsEmpty(position)
+                          ? team->teamData()->sortedChara().at(position)->master().chara_id
+                          : 0;
+  // A counter's words go to the other side's counter slots.
+  if (isCounter) {
+    (isPlayer ? enemyWords : playerWords)->PlayCounterSkillWordIn(words, charaId);
+  } else {
+    (isPlayer ? playerWords : enemyWords)->PlayActiveSkillWordIn(words, charaId);
+  }
   skills->EndPreAnim();
   co_await While([&] { return skills->canSkill && !skills->gameEndFlg; });
-  SetText(wordsLbl, "");
+  co_await WordsOut();
   co_await While([&] { return skills->isUseSkill && !skills->gameEndFlg; });
   if (isPlayer) {
     if (const auto tutorial = BattleTutorialController::instance()) {
@@ -180,6 +201,11 @@ Step BattleUI::FieldSkill(bool isPlayer, int position, Action<> onFinished) {
   }
   --skillsPlaying;
   onFinished();
+}
+
+Step BattleUI::WordsOut() {
+  co_await playerWords->SkillWordsOut(nullptr);
+  co_await enemyWords->SkillWordsOut(nullptr);
 }
 
 Ref<UI::BattleCutInSkillUI> BattleUI::SkillCutin(UI::BattleCutInSkillUI::CutInData data) {
@@ -250,6 +276,8 @@ void BattleUI::SetPauseButtonEnabled(bool enabled) {
 }
 
 Step BattleUI::PlayStageIn(bool /*isBattleCut*/) {
+  passiveSkillPlayer->StartCoroutine(passiveSkillPlayer->CreateMemorySet(true));
+  passiveSkillEnemy->StartCoroutine(passiveSkillEnemy->CreateMemorySet(false));
   ShowBanner(LocalizeManager::Get("BATTLE_START"));
   co_await Seconds(kBannerSeconds);
   ShowBanner("");

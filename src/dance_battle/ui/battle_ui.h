@@ -10,6 +10,10 @@
 namespace TAVRO::SceneBattle {
 
 class BattleDancerView;
+class ActiveSkillWordController;
+namespace UI {
+class BattlePassiveSkillUI;
+}
 
 /// The battle's head-up display, as a plain one: three tappable dancers a side with their dance,
 /// spotlight and charge, the two score bars with their totals, the clock, and a retire button.
@@ -79,6 +83,7 @@ class BattleUI : public UIBase {
   void ShowBanner(std::string text);
   void RefreshDancers();
   std::string SkillWords(bool isPlayer, int position, int wordType, int& lineNo);
+  Step WordsOut();
 
   std::vector<Ref<BattleDancerView>> playerDancers;
   std::vector<Ref<BattleDancerView>> enemyDancers;
@@ -89,16 +94,20 @@ class BattleUI : public UIBase {
   Ref<Text> timerLbl;
   Ref<Text> stageLbl;
   Ref<Text> bannerLbl;
-  Ref<Text> wordsLbl;
+  Ref<ActiveSkillWordController> playerWords;
+  Ref<ActiveSkillWordController> enemyWords;
   Ref<Button> retireButton;
   Ref<Transform> cutInRoot;
   Ref<GameObject> playerCutIn;
   Ref<GameObject> enemyCutIn;
   Ref<Transform> playerGaugeRect;
   Ref<Transform> enemyGaugeRect;
+  Ref<UI::BattlePassiveSkillUI> passiveSkillPlayer;
+  Ref<UI::BattlePassiveSkillUI> passiveSkillEnemy;
   FIELDS(BattleUI, playerDancers, enemyDancers, playerScoreLbl, enemyScoreLbl, playerGauge,
-         enemyGauge, timerLbl, stageLbl, bannerLbl, wordsLbl, retireButton, cutInRoot, playerCutIn,
-         enemyCutIn, playerGaugeRect, enemyGaugeRect)
+         enemyGauge, timerLbl, stageLbl, bannerLbl, playerWords, enemyWords, retireButton,
+         cutInRoot, playerCutIn, enemyCutIn, playerGaugeRect, enemyGaugeRect, passiveSkillPlayer,
+         passiveSkillEnemy)
 
   Func<float> getTimeFunc;
   Func<bool> isTimerMove;
