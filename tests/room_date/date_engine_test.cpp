@@ -11,6 +11,7 @@
 #include "room_date/engine/main.h"
 #include "room_date/menu/menu_manager.h"
 #include "room_date/ui/date_pictures.h"
+#include "room_date/video/room_image_controller.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -180,6 +181,43 @@ TEST_F(DateEngineTest, PicturesByCharacterIdGiveNothingOutsideTheCast) {
   }
   EXPECT_TRUE(DatePictures::Stamp("sns_stamp_035"));
   EXPECT_FALSE(DatePictures::Stamp(""));
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::RoomDate::RoomImageController;
+
+TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBesideAnEnlargedTile) {
+  const Ref<GameObject> call = ShowXml(R"(<Panel name="CallStage" anchor="fill">
+      <Include src="RoomDate/VideoTile" id="t1"/><Include src="RoomDate/VideoTile" id="t2"/>
+      <Include src="RoomDate/VideoTile" id="t3"/><Include src="RoomDate/VideoTile" id="t4"/>
+      <Include src="RoomDate/VideoTile" id="t5"/><Include src="RoomDate/VideoTile" id="t6"/>
+      <Include src="RoomDate/VideoTile" id="t7"/><Include src="RoomDate/VideoTile" id="t8"/>
+      <Panel name="C1" id="c1"><Camera orthographic="false"/></Panel>
+      <Panel name="C2" id="c2"><Camera orthographic="false"/></Panel>
+      <Panel name="C3" id="c3"><Camera orthographic="false"/></Panel>
+      <Panel name="C4" id="c4"><Camera orthographic="false"/></Panel>
+      <RoomDate.RoomImageController cameraList="#c1 #c2 #c3 #c4" imageList="#t1 #t2 #t3 #t4 #t5 #t6 #t7 #t8"
+          imageCanvas="#self" videoScreenLayoutMultiPrefab="RoomDate/VideoGroupTile"/>
+      <Panel id="self" anchor="fill"/>
+    </Panel>)");
+  const Ref<RoomImageController> tiles = call->GetComponentInChildren<RoomImageController>();
+  tiles->Init();
+  for (int id = 1; id <= 9; ++id) {
+    const Coroutine joining = Start(tiles->ImageAdd(std::to_string(id), ""));
+    driver.WaitUntil([&] { return !joining.IsRunning(); }, "a caller to join");
+  }
+  // There is no ninth tile: the ninth caller is not shown.
+  EXPECT_EQ(tiles->Participants(), 8);
+  EXPECT_EQ(tiles->GetRoomId("9"), 0);
+  const Coroutine tap = Start(tiles->ImageTap(0));
+  driver.WaitUntil([&] { return !tap.IsRunning(); }, "the tap");
+  driver.Seconds(1.2f);
+  EXPECT_EQ(tiles->bigImageNo, 0);
+  EXPECT_TRUE(driver.IsVisible(ByText("あと5人")));
+  Shot("video_group_tile");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/sound/sound_manager.h"
+#include "core/app/app_scene_manager.h"
 #include "engine/scene/scenes.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
@@ -305,6 +306,32 @@ TEST_F(RoomFeaturesTest, AMemoryChosenOnTheMapReplaysInItsRoomAndBackReopensTheB
   driver.Tap("TitleBar/BackApp/buttonBackApp");
   driver.WaitUntil([] { return OpenRoom().empty(); }, "the map again");
   driver.WaitFor("MemoryBar101");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomDateTest, APresentWithTwoInTheRoomAsksThenCallsTheChosenOneAlone) {
+  OpenMap();
+  auto& room = TAVRO::RoomDate::RoomDateMain::Statics();
+  room.charaId = std::make_shared<const std::vector<int>>(std::vector<int>{1, 2});
+  room.locationId = 2;
+  TAVRO::SceneHome::App::AppSceneManager::LoadAppScene(SceneId::room000_00);
+  Settle();
+  driver.Seconds(1);
+  driver.Tap("PresentButton");
+  driver.WaitFor(ByText("2人キリの時にしか上げられないけど\nそのキャラを呼び出す？"));
+  driver.Seconds(0.5f);
+  Shot("room_present_ask");
+  driver.Tap(ByText("YES"));
+  driver.WaitFor("Chara2");
+  driver.Seconds(0.5f);
+  Shot("room_chara_select");
+  driver.Tap("Chara2");
+  // Corvash alone now: his daily here begins.
+  WaitForLine("I've a jar of buttons nobody has counted.");
+  EXPECT_EQ(*room.charaId, std::vector<int>{2});
 }
 
 }  // namespace

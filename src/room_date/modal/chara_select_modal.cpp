@@ -10,7 +10,8 @@ namespace TAVRO::RoomDate::Modal {
 COMPONENT(RoomDate::Modal::RoomDateCharaSelectModal)
 COMPONENT(RoomDate::Modal::RoomDateCharaSelectBar)
 
-void RoomDateCharaSelectModal::Init(const std::vector<int>& selectCharaIds, Action<int> charaChange) {
+void RoomDateCharaSelectModal::Init(const std::vector<int>& selectCharaIds,
+                                    Action<int> charaChange) {
   charaChangeAct = std::move(charaChange);
   SetButtonListener(backBtn, {this, &RoomDateCharaSelectModal::StartBack});
   SetButtonListener(blackFilter, {this, &RoomDateCharaSelectModal::StartBack});
@@ -28,7 +29,8 @@ void RoomDateCharaSelectModal::Init(const std::vector<int>& selectCharaIds, Acti
 }
 
 void RoomDateCharaSelectModal::ChangeChara(int charaId) {
-  for (const Ref<RoomDateCharaSelectBar>& bar : charaBarList) bar->SelectChange(bar->charaID == charaId);
+  for (const Ref<RoomDateCharaSelectBar>& bar : charaBarList)
+    bar->SelectChange(bar->charaID == charaId);
   // The action is taken now: the dialog is gone by the time it runs.
   const Action<int> act = charaChangeAct;
   StartCoroutine(Back({kNoOwner, [act, charaId] {
@@ -52,9 +54,7 @@ void RoomDateCharaSelectBar::Init(int id, Action<int> selectAct) {
   charaID = id;
   if (const Ref<Texture> icon = DatePictures::CharaIcon(id)) SetTexture(charaIcon, icon);
   if (const Ref<Texture> name = DatePictures::CharaName(id)) SetTexture(charaName, name);
-  const auto chara = TAVRO::Data::CharacterManager::GetById(id);
-  SetText(nameText, chara && chara->MasterCharacter() ? chara->MasterCharacter()->title : "");
-  if (nameText) defaultColor = nameText->color;
+  if (charaName) defaultColor = charaName->color;
   btn->onClick.RemoveAllListeners();
   btn->onClick.AddListener({this, [this, selectAct] {
                               if (selectAct) selectAct(charaID);
@@ -63,7 +63,7 @@ void RoomDateCharaSelectBar::Init(int id, Action<int> selectAct) {
 
 void RoomDateCharaSelectBar::SelectChange(bool isOn) {
   SetActive(selectOnObj, isOn);
-  SetColor(nameText, isOn ? Color(1, 0, 0, 1) : defaultColor);
+  SetColor(charaName, isOn ? Color(1, 0, 0, 1) : defaultColor);
 }
 
 }  // namespace TAVRO::RoomDate::Modal

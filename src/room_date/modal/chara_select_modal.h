@@ -41,11 +41,10 @@ class RoomDateCharaSelectBar : public UIBase {
  private:
   OptionalRef<RawImage> charaIcon;
   OptionalRef<RawImage> charaName;
-  OptionalRef<Text> nameText;
   OptionalRef<GameObject> selectOnObj;
   Ref<Button> btn;
   Color defaultColor = Color::White();
-  FIELDS(RoomDateCharaSelectBar, charaIcon, charaName, nameText, selectOnObj, btn)
+  FIELDS(RoomDateCharaSelectBar, charaIcon, charaName, selectOnObj, btn)
 };
 
 }  // namespace TAVRO::RoomDate::Modal

@@ -25,11 +25,13 @@ Shared<RoomDateItemInfoModal::Lineup> RoomDateItemInfoModal::SearchLineup(
   Shared<Lineup> latest;
   for (const auto& master : Network::ResponseCache::Tables().master_shop.list) {
     for (const auto& lineup : master->lineup) {
-      if (!lineup->reward_item.Any([&](auto& r) { return r->item_id == roomItem.item_id; })) continue;
+      if (!lineup->reward_item.Any([&](auto& r) { return r->item_id == roomItem.item_id; }))
+        continue;
       isMaster = true;
       const auto owned = shops && shops->shop ? shops->GetShop(master->shop_id) : nullptr;
       const auto shown = owned ? owned->Get(lineup->lineup_id) : nullptr;
-      if (shown && shown->IsDisplay() && (!latest || shown->Close() > latest->Close())) latest = shown;
+      if (shown && shown->IsDisplay() && (!latest || shown->Close() > latest->Close()))
+        latest = shown;
     }
   }
   return latest;

@@ -49,7 +49,8 @@ class RoomDateItemInfoModal : public UIBase {
 /// One character the item can go to.
 class RoomDateItemInfoBar : public UIBase {
  public:
-  void Init(int itemId, int charaId, bool isSend, bool isHave, Action<int, int> select, Action<> close);
+  void Init(int itemId, int charaId, bool isSend, bool isHave, Action<int, int> select,
+            Action<> close);
 
  private:
   OptionalRef<RawImage> charaIcon;

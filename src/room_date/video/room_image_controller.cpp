@@ -74,7 +74,9 @@ void RoomImageController::OnDestroy() {
   UIBase::OnDestroy();
 }
 
-void RoomImageController::SetOtherTap(Action<> action) { SetButtonListener(trigger, std::move(action)); }
+void RoomImageController::SetOtherTap(Action<> action) {
+  SetButtonListener(trigger, std::move(action));
+}
 
 const RoomImageController::RoomIImageData* RoomImageController::DataOf(
     const std::string& charaId) const {
@@ -160,7 +162,6 @@ Step RoomImageController::ImageRemove(std::string charaId) {
 
 void RoomImageController::MoveTile(int index, Rect target, float t) {
   const Ref<VideoScreenLayout> tile = imageList[index];
-  const Vec2 canvasSize = imageCanvas->rect().size();
   Rect now = tile->uvRect();
   const bool withCamera = index < static_cast<int>(cameraList.size()) && index < kBooths &&
                           cameraList[index]->gameObject()->activeSelf();
@@ -168,9 +169,13 @@ void RoomImageController::MoveTile(int index, Rect target, float t) {
   const Rect next = Blend(now, target, t);
   if (withCamera) cameraList[index]->rect = next;
   tile->SetUvRect(next);
+  MovePlace(tile->transform(), target, t);
+}
+
+void RoomImageController::MovePlace(const Ref<Transform>& at, Rect target, float t) const {
+  const Vec2 canvasSize = imageCanvas->rect().size();
   const float k = std::clamp(t, 0.f, 1.f);
   // Tiles are centred on the canvas: a tile's place is its rectangle's centre.
-  const Ref<Transform> at = tile->transform();
   const Vec2 goalSize{canvasSize.x * target.width, canvasSize.y * target.height};
   at->sizeDelta += (goalSize - at->sizeDelta) * k;
   const Vec2 goalPos{(target.x + target.width / 2 - 0.5f) * canvasSize.x,
@@ -178,8 +183,32 @@ void RoomImageController::MoveTile(int index, Rect target, float t) {
   at->anchoredPosition += (goalPos - at->anchoredPosition) * k;
 }
 
+Ref<VideoScreenLayoutMulti> RoomImageController::ShowGroupTile() {
+  if (!videoScreenLayoutMulti && videoScreenLayoutMultiPrefab) {
+    videoScreenLayoutMulti = Instantiate(Ref<VideoScreenLayoutMulti>(videoScreenLayoutMultiPrefab),
+                                         imageList.front()->transform()->parent());
+    videoScreenLayoutMulti->gameObject()->name = "GroupTile";
+  }
+  if (!videoScreenLayoutMulti) return nullptr;
+  const Ref<VideoScreenLayout> fourth = imageList[kBooths - 1];
+  videoScreenLayoutMulti->transform()->anchoredPosition = fourth->transform()->anchoredPosition;
+  videoScreenLayoutMulti->transform()->sizeDelta = fourth->transform()->sizeDelta;
+  videoScreenLayoutMulti->gameObject()->SetActive(true);
+  const int grouped = Participants() - (kBooths - 1);
+  videoScreenLayoutMulti->SetIconNum(grouped);
+  std::vector<Ref<Texture>> pictures;
+  for (int i = kBooths - 1; i < Participants(); ++i) pictures.push_back(IconOf(charaIds[i]));
+  videoScreenLayoutMulti->SetIcons(pictures);
+  for (int i = kBooths - 1; i < Participants(); ++i) imageList[i]->gameObject()->SetActive(false);
+  return videoScreenLayoutMulti;
+}
+
 Step RoomImageController::CameraSizeSet() {
   const Ref<RoomImageController> self = this;
+  if (videoScreenLayoutMulti && videoScreenLayoutMulti->gameObject()->activeSelf()) {
+    videoScreenLayoutMulti->gameObject()->SetActive(false);
+    for (int i = kBooths - 1; i < Participants(); ++i) imageList[i]->gameObject()->SetActive(true);
+  }
   for (const Ref<VideoScreenLayout>& tile : imageList) tile->SetScalTex(true);
   int shown = 0;
   for (const Ref<VideoScreenLayout>& tile : imageList) shown += tile->gameObject()->activeSelf();
@@ -227,10 +256,13 @@ Step RoomImageController::CameraBig(int cameraNo) {
   const auto at = std::ranges::find(active, cameraNo);
   if (at == active.end() || active.size() < 2) co_return;
   const bool odd = (at - active.begin()) % 2 == 1;
-  const float slot = 1.f / static_cast<float>(active.size() - 1);
+  // From the fourth caller on, one group tile stands for them in the column.
+  const Ref<VideoScreenLayoutMulti> group = Participants() > kBooths ? ShowGroupTile() : nullptr;
+  const size_t column = active.size() - 1 + (group ? 1 : 0);
+  const float slot = 1.f / static_cast<float>(column);
   for (float t = 0;;) {
     t += Time::deltaTime();
-    int s = static_cast<int>(active.size()) - 2;
+    int s = static_cast<int>(column) - 1;
     for (const int i : active) {
       if (i == cameraNo) {
         MoveTile(i, Rect{odd ? 0.3f : 0, 0, 0.7f, 1}, t);
@@ -240,6 +272,9 @@ Step RoomImageController::CameraBig(int cameraNo) {
         imageList[i]->SetScalTex(true);
       }
     }
+    if (group)
+      MovePlace(group->transform(), Rect{odd ? 0 : 0.7f, slot * static_cast<float>(s), 0.3f, slot},
+                t);
     if (t > kLayoutSeconds) co_return;
     co_await NextFrame();
     if (!self) co_return;
@@ -332,13 +367,14 @@ void RoomImageController::ImageTalkSet(const std::string& charaId, bool isTalk, 
 
 void RoomImageController::StampSet(const std::string& charaId, const std::string& stampName) {
   const int booth = GetRoomId(charaId);
-  if (booth >= 1 && booth <= static_cast<int>(imageList.size())) imageList[booth - 1]->SetStamp(stampName);
+  if (booth >= 1 && booth <= static_cast<int>(imageList.size()))
+    imageList[booth - 1]->SetStamp(stampName);
 }
 
 Ref<Transform> RoomImageController::GetDirectionRoot(int screenNum, bool isUi) const {
   const auto& roots = isUi ? directionUiRoot : directionRoot;
   return screenNum >= 1 && screenNum <= static_cast<int>(roots.size()) ? roots[screenNum - 1]
-                                                                      : nullptr;
+                                                                       : nullptr;
 }
 
 }  // namespace TAVRO::RoomDate

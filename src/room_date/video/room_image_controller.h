@@ -10,6 +10,7 @@
 namespace TAVRO::RoomDate {
 
 class VideoScreenLayout;
+class VideoScreenLayoutMulti;
 
 /// The booths of a video call shown as tiles: every booth camera draws into one shared picture,
 /// and each tile shows the part its camera covers. Moving a camera's viewport and its tile's
@@ -52,6 +53,10 @@ class RoomImageController : public UIBase {
   Step CameraSizeSet();
   Step CameraBig(int cameraNo);
   void MoveTile(int index, Rect target, float t);
+  /// Moves a tile's object towards the place of `target` on the canvas.
+  void MovePlace(const Ref<Transform>& at, Rect target, float t) const;
+  /// The group tile in view, made from its template the first time.
+  Ref<VideoScreenLayoutMulti> ShowGroupTile();
   void StartLayout(Step step);
   const RoomIImageData* DataOf(const std::string& charaId) const;
   Ref<Texture> NamedBg(const std::string& bgId) const;
@@ -63,6 +68,8 @@ class RoomImageController : public UIBase {
   std::vector<Ref<VideoScreenLayout>> imageList;
   Ref<Transform> imageCanvas;
   OptionalRef<Button> trigger;
+  OptionalRef<VideoScreenLayoutMulti> videoScreenLayoutMultiPrefab;
+  Ref<VideoScreenLayoutMulti> videoScreenLayoutMulti;
   std::vector<Ref<Transform>> directionRoot;
   std::vector<Ref<Transform>> directionUiRoot;
 
@@ -71,7 +78,7 @@ class RoomImageController : public UIBase {
   std::vector<std::string> charaIds;
   std::vector<RoomIImageData> roomIImageDatas;
   FIELDS(RoomImageController, cameraList, bgList, bgFrontList, imageList, imageCanvas, trigger,
-         directionRoot, directionUiRoot, isModel)
+         videoScreenLayoutMultiPrefab, directionRoot, directionUiRoot, isModel)
 };
 
 }  // namespace TAVRO::RoomDate

@@ -15,6 +15,24 @@ Step PlayTalkOff(Ref<Animation> icon) {
 }  // namespace
 
 COMPONENT(RoomDate::VideoScreenLayout)
+COMPONENT(RoomDate::VideoScreenLayoutMulti)
+
+void VideoScreenLayoutMulti::SetIconNum(int num) {
+  SetText(charaNumText, fmt::format("あと{}人", num));
+  if (iconList.empty()) iconList.push_back(iconChara);
+  while (static_cast<int>(iconList.size()) < num) {
+    iconList.push_back(Instantiate(iconChara, iconChara->transform()->parent()));
+  }
+  for (size_t i = 0; i < iconList.size(); ++i) {
+    iconList[i]->gameObject()->SetActive(static_cast<int>(i) < num);
+  }
+}
+
+void VideoScreenLayoutMulti::SetIcons(const std::vector<Ref<Texture>>& pictures) {
+  for (size_t i = 0; i < pictures.size() && i < iconList.size(); ++i) {
+    if (pictures[i]) SetTexture(iconList[i], pictures[i]);
+  }
+}
 
 void VideoScreenLayout::SetUvRect(Rect rect) {
   if (image) image->uvRect = rect;

@@ -44,4 +44,20 @@ class VideoScreenLayout : public UIBase {
          image, scalBtn, stamp, scalTex)
 };
 
+/// The group tile that stands for the callers from the fourth on while one tile is enlarged: their
+/// icons and how many they are.
+class VideoScreenLayoutMulti : public UIBase {
+ public:
+  /// Shows `num` icons, making more from the first as needed, and "あと{0}人".
+  void SetIconNum(int num);
+  /// The pictures of the icons, in order.
+  void SetIcons(const std::vector<Ref<Texture>>& pictures);
+
+ private:
+  Ref<RawImage> iconChara;
+  OptionalRef<Text> charaNumText;
+  std::vector<Ref<RawImage>> iconList;
+  FIELDS(VideoScreenLayoutMulti, iconChara, charaNumText)
+};
+
 }  // namespace TAVRO::RoomDate

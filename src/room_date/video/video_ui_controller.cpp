@@ -35,7 +35,8 @@ void RoomDateVideoUIController::Init(bool isMemoryBox, bool isNozoki, Action<> b
   SetButtonListener(stampBtn, {this, &RoomDateVideoUIController::OpenFreeStampSelect});
   isView = false;
   isUserView = false;
-  for (const auto& [player, clip] : {std::pair{footerAnim, "Footer_Out"}, {userWidAnim, "User_Wid_Out"}}) {
+  for (const auto& [player, clip] :
+       {std::pair{footerAnim, "Footer_Out"}, {userWidAnim, "User_Wid_Out"}}) {
     if (!player || !player->Play(clip)) continue;
     if (const Ref<AnimationState> state = player->State(clip)) state->SetNormalizedTime(1);
     player->Sample();
@@ -135,7 +136,8 @@ void RoomDateVideoUIController::ForceSelectFinish() {
   if (userIconAnim) userIconAnim->Play("Talk_Icon_Off");
 }
 
-void RoomDateVideoUIController::AddSelectStamp(Select::Data data, Action<Select::Data> selectStamp) {
+void RoomDateVideoUIController::AddSelectStamp(Select::Data data,
+                                               Action<Select::Data> selectStamp) {
   if (stampSelectUI) stampSelectUI->AddForceStamp(std::move(data), std::move(selectStamp));
 }
 
