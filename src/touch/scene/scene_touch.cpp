@@ -17,6 +17,7 @@
 #include "touch/input/touch_manager.h"
 #include "touch/item/grab_item_manager.h"
 #include "touch/item/item_effect_creator.h"
+#include "touch/item/item_ui_creator.h"
 #include "touch/reaction/all_csv_load.h"
 #include "touch/reaction/reaction_data_manager.h"
 #include "touch/reaction/reaction_system.h"
@@ -135,6 +136,7 @@ void SceneTouch::OnDestroy() {
   ReAction::ReActionSystem::DestroySingleton();
   ReAction::ReActionDataManager::DestroySingleton();
   Item::GrabItemManager::DestroySingleton();
+  Item::ItemUICreator::DestroySingleton();
   ItemEffect::ItemEffectCreator::DestroySingleton();
   TouchManager::DestroySingleton();
   Suggestion::SuggestionDataManager::DestroySingleton();
