@@ -83,10 +83,14 @@ TEST_F(BattleStageTest, TheSimpleDisplayShowsOnlyTheReducedBackgroundAndChangesI
   EXPECT_TRUE(Shown(background->gameObject()));
   EXPECT_EQ(background->texture, Picture(StageLoader::GetStageRedutionBGPath(3)));
   Shot("battle_stage_simple");
+  const Ref<Transform> curtain = GameObject::Find("StageCurtainDrop")->transform();
+  EXPECT_GT(curtain->anchoredPosition.y, 1080) << "the curtain has risen";
   driver.timeLimit = 90;
-  driver.WaitUntil([] { return BattleSystem::stageData().mainSins == 5; }, "the stage change");
+  const Ref<Texture> next = Picture(StageLoader::GetStageRedutionBGPath(5));
+  driver.WaitUntil([&] { return background->texture == next; }, "the stage change");
+  EXPECT_FLOAT_EQ(curtain->anchoredPosition.y, 0) << "the stage changes behind the curtain";
   driver.Seconds(1);
-  EXPECT_EQ(background->texture, Picture(StageLoader::GetStageRedutionBGPath(5)));
+  EXPECT_GT(curtain->anchoredPosition.y, 1080);
   EXPECT_FALSE(ui->CurrentStageModel());
   EXPECT_TRUE(driver.IsVisible(ByText("Stage of Lust")));
 }

@@ -56,8 +56,8 @@ void BattleTimerUI::UpdateTimer(float sec) {
   const int n = static_cast<int>(std::ceil(sec));
   SetText(timerTxt, fmt::format("{:02d}", n));
   if (n < kCountdownFrom) {
-    SetActive(timerTxt->gameObject(), false);
-    if (countdownTxt) SetActive(countdownTxt->gameObject(), true);
+    SetActive(timerTxt, false);
+    SetActive(countdownTxt, true);
     SetActive(glow, true);
     SetText(countdownTxt, fmt::format("{}", n));
     if (n != beforeTime) {

@@ -16,6 +16,7 @@
 #include "dance_battle/tutorial/battle_tutorial_controller.h"
 #include "dance_battle/ui/active_skill_word_controller.h"
 #include "dance_battle/ui/battle_passive_skill_ui.h"
+#include "dance_battle/ui/battle_stage_animation.h"
 #include "dance_battle/ui/battle_stage_ui.h"
 #include "data/save/save_data.h"
 #include "engine/anim/animation.h"
@@ -119,7 +120,9 @@ void BattleUI::SetTimeFunc(Func<float> time, Func<bool> isMove) {
     row->SetTimeFunc(getTimeFunc, isTimerMove);
 }
 
-void BattleUI::UpdateTimer(float time) { battleTimerUI->UpdateTimer(time); }
+void BattleUI::UpdateTimer(float time) {
+  if (battleTimerUI) battleTimerUI->UpdateTimer(time);
+}
 
 void BattleUI::SendPlayerScoreGrade(bool /*isPlayer*/, ScoreGrade /*grade*/) {}
 
@@ -251,7 +254,7 @@ void BattleUI::SkillCutinEnd() {
 }
 
 void BattleUI::EndBattle() {
-  battleTimerUI->OffGlow();
+  if (battleTimerUI) battleTimerUI->OffGlow();
   playerTouchable = false;
 }
 
@@ -285,8 +288,9 @@ void BattleUI::SetStageTitle(int attribute) {
 }
 
 void BattleUI::ShowBanner(std::string text) {
+  const bool shown = !text.empty();
   SetText(bannerLbl, std::move(text));
-  SetActive(bannerLbl->gameObject(), !bannerLbl->text.empty());
+  SetActive(bannerLbl, shown);
 }
 
 void BattleUI::BossStageChangeSkillSkillIn(Action<> onFinished) {
@@ -294,11 +298,18 @@ void BattleUI::BossStageChangeSkillSkillIn(Action<> onFinished) {
   onFinished();
 }
 
+void BattleUI::SetStageAttribute(int sins) {
+  if (!stageAnim) return;
+  stageAnim->OnStageChange = {this, [this, sins] {
+                                SetStageModel(sins);
+                                SetStageCurtain(sins, BattleSystem::stageData().isBoss() ? 1 : 0);
+                                SetStageTitle(sins);
+                              }};
+}
+
 Step BattleUI::PlayStageChange(int nextSins) {
-  SetStageModel(nextSins);
-  SetStageCurtain(nextSins, BattleSystem::stageData().isBoss() ? 1 : 0);
-  SetStageTitle(nextSins);
-  co_await Seconds(kBannerSeconds);
+  SetStageAttribute(nextSins);
+  if (stageAnim) co_await stageAnim->PlayStageChange();
   ShowBanner("");
 }
 
@@ -330,7 +341,8 @@ void BattleUI::SetPauseButtonEnabled(bool enabled) {
   SetButtonInteractable(retireButton, enabled);
 }
 
-Step BattleUI::PlayStageIn(bool /*isBattleCut*/) {
+Step BattleUI::PlayStageIn(bool isBattleCut) {
+  if (stageAnim) co_await stageAnim->PlayStageIn(isBattleCut);
   passiveSkillPlayer->StartCoroutine(passiveSkillPlayer->CreateMemorySet(true));
   passiveSkillEnemy->StartCoroutine(passiveSkillEnemy->CreateMemorySet(false));
   ShowBanner(LocalizeManager::Get("BATTLE_START"));
@@ -346,7 +358,9 @@ void BattleUI::SetWinOrLose(bool won) {
   if (textDirectionUI) textDirectionUI->SetWinOrLose(won);
 }
 
-Step BattleUI::PlayStageOut() { co_await Seconds(kBannerSeconds); }
+Step BattleUI::PlayStageOut() {
+  if (stageAnim) co_await stageAnim->PlayStageOut();
+}
 
 void BattleUI::UpdateScoreForBattleCut() {
   ScoreInGauge(true, ScoreController::player()->GetScore());

@@ -17,6 +17,7 @@ class BattleStageUI;
 class BattleStageTitleUI;
 class BattleTimerUI;
 class BattleTextDirectionUI;
+class BattleStageAnimation;
 }  // namespace UI
 
 /// The battle's head-up display: the stage (the 3D stage or, in the simple display, its reduced
@@ -52,6 +53,8 @@ class BattleUI : public UIBase {
   void SetStageModel(int stageSins);
   void SetStageCurtain(int stageSins, int boss);
   void SetStageTitle(int attribute);
+  /// The stage that the next stage change brings in, at the moment the curtain hides the stage.
+  void SetStageAttribute(int sins);
   Ref<RawImage> StageCurtainTexture() const { return stageCurtainTex; }
   Ref<GameObject> CurrentStageModel() const { return currentStageModel; }
   bool ScoreGaugeMoveEnd() const { return true; }
@@ -103,6 +106,7 @@ class BattleUI : public UIBase {
   Ref<UI::BattleTimerUI> battleTimerUI;
   OptionalRef<UI::BattleStageTitleUI> stageTitleUI;
   OptionalRef<UI::BattleTextDirectionUI> textDirectionUI;
+  OptionalRef<UI::BattleStageAnimation> stageAnim;
   Ref<Transform> battleTimerRect;
   Ref<Transform> stageParentTrans;
   OptionalRef<RawImage> stageCurtainTex;
@@ -122,7 +126,7 @@ class BattleUI : public UIBase {
   Ref<UI::BattlePassiveSkillUI> passiveSkillPlayer;
   Ref<UI::BattlePassiveSkillUI> passiveSkillEnemy;
   FIELDS(BattleUI, playerDancers, enemyDancers, playerScoreLbl, enemyScoreLbl, playerGauge,
-         enemyGauge, battleTimerUI, stageTitleUI, textDirectionUI, battleTimerRect,
+         enemyGauge, battleTimerUI, stageTitleUI, textDirectionUI, stageAnim, battleTimerRect,
          stageParentTrans, stageCurtainTex, imageBgReduction, curtain, feverTime, feverTop,
          bannerLbl, playerWords, enemyWords, retireButton, cutInRoot, playerCutIn, enemyCutIn,
          playerGaugeRect, enemyGaugeRect, passiveSkillPlayer, passiveSkillEnemy)
