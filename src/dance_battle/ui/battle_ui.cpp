@@ -18,6 +18,7 @@
 #include "dance_battle/ui/battle_passive_skill_ui.h"
 #include "dance_battle/ui/battle_stage_animation.h"
 #include "dance_battle/ui/battle_stage_ui.h"
+#include "data/cards/card_enums.h"
 #include "data/save/save_data.h"
 #include "engine/anim/animation.h"
 
@@ -54,6 +55,16 @@ std::string DanceKey(DanceType type) {
     default:
       return "BATTLE_DANCE_NORMAL";
   }
+}
+
+/// A dancer asleep, blacked out or turned into a scarecrow stands waiting where the others would
+/// freeze.
+bool IsStilledByImage(bool isPlayer, int position) {
+  using Type = Data::CardEnums::PassiveSkillType;
+  const auto passive = PassiveSkillController::instance();
+  if (!passive) return false;
+  const auto image = static_cast<Type>(passive->GetImageChangeSkill(isPlayer, position));
+  return image == Type::sleep || image == Type::blackout || image == Type::scarecrow;
 }
 
 /// The entry of DanceTypes that belongs to a sorted position.
@@ -401,10 +412,12 @@ void BattleUI::RefreshDancers() {
       }
       const auto& card = team->teamData()->sortedChara().at(position);
       const DanceType type = (side ? playerTypes : enemyTypes)[EntryOf(position)];
+      const bool waits = type == DanceType::Paralysis && IsStilledByImage(side, position);
       const float charge = skills ? skills->RemainingRatio(position, side) : 0;
       const bool spot = BattleSystem::Flags().spotType == position + 1;
-      views[position]->Show(card->master().card_name, LocalizeManager::Get(DanceKey(type)), spot,
-                            charge, charge >= 1);
+      views[position]->Show(card->master().card_name,
+                            LocalizeManager::Get(waits ? "BATTLE_DANCE_WAIT" : DanceKey(type)),
+                            spot, charge, charge >= 1);
     }
   }
 }
