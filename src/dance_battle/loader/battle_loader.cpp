@@ -14,6 +14,7 @@ struct Cache {
   std::map<int, Ref<Texture>> charas;
   std::map<int, Ref<Texture>> icons;
   std::map<int, Ref<Texture>> abnormal;
+  StageLoader stages;
   std::vector<std::string> requested;
 };
 
@@ -63,9 +64,13 @@ Step BattleLoader::Load(std::vector<int> playerIds, std::vector<int> enemyIds) {
                        Kind::Chara, id);
 }
 
-Step BattleLoader::LoadStage(std::vector<int> /*sins*/, bool /*boss*/) {
-  // The plain display draws no stage of its own: the attributes only name it.
+Step BattleLoader::LoadStage(std::vector<int> sins, bool boss) {
+  for (const int sin : sins) Loaded().stages.LoadStage(sin, boss ? 1 : 0);
   co_return;
+}
+
+const StageResourceCache* BattleLoader::GetStageResource(int stageSins) {
+  return Loaded().stages.Find(stageSins);
 }
 
 Step BattleLoader::LoadCutIn(std::string /*cardCode*/, int /*imageNo*/) { co_return; }

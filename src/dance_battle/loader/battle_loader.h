@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "dance_battle/loader/stage_loader.h"
 #include "engine/render/texture.h"
 
 namespace TAVRO::SceneBattle::Loader {
@@ -26,6 +27,8 @@ class BattleLoader {
 
   static Ref<Texture> GetCharaResource(int battleImageNo);
   static Ref<Texture> GetCharaIconResource(int charaId);
+  /// The stage of that sin, none before it is loaded.
+  static const StageResourceCache* GetStageResource(int stageSins);
   static Ref<Texture> GetAbnormalResource(int effectType);
   /// What was asked for, in order, for the loading's tests.
   static const std::vector<std::string>& Requested();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/localize/localize_manager.h"
+#include "dance_battle/loader/battle_loader.h"
 #include "dance_battle/passive/influence.h"
 #include "dance_battle/passive/passive_skill_controller.h"
 #include "dance_battle/score/score_controller.h"
@@ -15,6 +16,11 @@
 #include "dance_battle/tutorial/battle_tutorial_controller.h"
 #include "dance_battle/ui/active_skill_word_controller.h"
 #include "dance_battle/ui/battle_passive_skill_ui.h"
+#include "dance_battle/ui/battle_stage_animation.h"
+#include "dance_battle/ui/battle_stage_ui.h"
+#include "data/cards/card_enums.h"
+#include "data/save/save_data.h"
+#include "engine/anim/animation.h"
 
 namespace TAVRO::SceneBattle {
 
@@ -26,6 +32,13 @@ using Localize::LocalizeManager;
 
 constexpr float kBannerSeconds = 0.5f;
 constexpr float kFeverBannerSeconds = 1;
+/// The curtain dims to this grey while the fever lasts.
+constexpr Color kFeverCurtain{89 / 255.0f, 89 / 255.0f, 89 / 255.0f, 1};
+
+bool IsSimpleDisplay() {
+  return Data::SaveData::Instance().userData.BattleSetting() ==
+         Data::UserData::BattleSettingType::Simple;
+}
 
 struct DisplaySlot {
   Weak<BattleUI> instance;
@@ -42,6 +55,16 @@ std::string DanceKey(DanceType type) {
     default:
       return "BATTLE_DANCE_NORMAL";
   }
+}
+
+/// A dancer asleep, blacked out or turned into a scarecrow stands waiting where the others would
+/// freeze.
+bool IsStilledByImage(bool isPlayer, int position) {
+  using Type = Data::CardEnums::PassiveSkillType;
+  const auto passive = PassiveSkillController::instance();
+  if (!passive) return false;
+  const auto image = static_cast<Type>(passive->GetImageChangeSkill(isPlayer, position));
+  return image == Type::sleep || image == Type::blackout || image == Type::scarecrow;
 }
 
 /// The entry of DanceTypes that belongs to a sorted position.
@@ -89,13 +112,15 @@ void BattleUI::Initialize() {
   if (const auto tutorial = BattleTutorialController::instance()) {
     tutorial->SetScoreGaugeRect(playerGaugeRect, playerGaugeRect, playerGaugeRect, playerGaugeRect,
                                 playerGaugeRect, enemyGaugeRect);
-    tutorial->SetTimerRect(timerLbl->transform());
+    tutorial->SetTimerRect(battleTimerRect);
     tutorial->SetCharaAnimAction({this, [this] { PlayerStop(); }}, {this, [this] { Resume(); }});
     // The guided battle cannot be left.
     if (tutorial->IsTutorial) SetActive(retireButton->gameObject(), false);
   }
   playerWords->Initialize();
   enemyWords->Initialize();
+  if (curtain) curtainBaseColor = curtain->color;
+  if (textDirectionUI) textDirectionUI->Init();
   RefreshDancers();
 }
 
@@ -107,7 +132,7 @@ void BattleUI::SetTimeFunc(Func<float> time, Func<bool> isMove) {
 }
 
 void BattleUI::UpdateTimer(float time) {
-  SetText(timerLbl, fmt::format("{:.1f}", std::max(0.0f, time)));
+  if (battleTimerUI) battleTimerUI->UpdateTimer(time);
 }
 
 void BattleUI::SendPlayerScoreGrade(bool /*isPlayer*/, ScoreGrade /*grade*/) {}
@@ -239,17 +264,44 @@ void BattleUI::SkillCutinEnd() {
       Destroy(left->gameObject());
 }
 
-void BattleUI::EndBattle() { playerTouchable = false; }
+void BattleUI::EndBattle() {
+  if (battleTimerUI) battleTimerUI->OffGlow();
+  playerTouchable = false;
+}
 
-void BattleUI::SetStageModel(int stageModelId) { SetStageTitle(stageModelId); }
+void BattleUI::SetStageModel(int stageSins) {
+  const auto* resources = Loader::BattleLoader::GetStageResource(stageSins);
+  if (!resources) return;
+  if (IsSimpleDisplay()) {
+    if (!resources->texturestageBg || !imageBgReduction) return;
+    Destroy(currentStageModel);
+    currentStageModel = nullptr;
+    stageUI = nullptr;
+    SetTexture(imageBgReduction, resources->texturestageBg);
+    SetActive(imageBgReduction->gameObject(), true);
+    return;
+  }
+  if (!resources->stagePrefab) return;
+  Destroy(currentStageModel);
+  currentStageModel = Instantiate(resources->stagePrefab, stageParentTrans);
+  stageUI = currentStageModel->GetComponent<UI::BattleStageUI>();
+  currentStageModel->transform()->SetAsFirstSibling();
+}
+
+void BattleUI::SetStageCurtain(int stageSins, int /*boss*/) {
+  const auto* resources = Loader::BattleLoader::GetStageResource(stageSins);
+  if (resources && resources->stageCurtainTex && stageCurtainTex)
+    SetTexture(stageCurtainTex, resources->stageCurtainTex);
+}
 
 void BattleUI::SetStageTitle(int attribute) {
-  SetText(stageLbl, LocalizeManager::Get(fmt::format("BATTLE_SIN_{}", attribute)));
+  if (stageTitleUI) stageTitleUI->Set(attribute);
 }
 
 void BattleUI::ShowBanner(std::string text) {
+  const bool shown = !text.empty();
   SetText(bannerLbl, std::move(text));
-  SetActive(bannerLbl->gameObject(), !bannerLbl->text.empty());
+  SetActive(bannerLbl, shown);
 }
 
 void BattleUI::BossStageChangeSkillSkillIn(Action<> onFinished) {
@@ -257,25 +309,51 @@ void BattleUI::BossStageChangeSkillSkillIn(Action<> onFinished) {
   onFinished();
 }
 
+void BattleUI::SetStageAttribute(int sins) {
+  if (!stageAnim) return;
+  stageAnim->OnStageChange = {this, [this, sins] {
+                                SetStageModel(sins);
+                                SetStageCurtain(sins, BattleSystem::stageData().isBoss() ? 1 : 0);
+                                SetStageTitle(sins);
+                              }};
+}
+
 Step BattleUI::PlayStageChange(int nextSins) {
-  SetStageTitle(nextSins);
-  co_await Seconds(kBannerSeconds);
+  SetStageAttribute(nextSins);
+  if (stageAnim) co_await stageAnim->PlayStageChange();
   ShowBanner("");
 }
 
 Step BattleUI::FeverStart() {
-  ShowBanner(LocalizeManager::Get("BATTLE_FEVER"));
-  co_await Seconds(kFeverBannerSeconds);
+  SetActive(feverTime, true);
+  if (curtain) curtain->color = kFeverCurtain;
+  if (stageUI) stageUI->setFeverFilterEnable(true);
+  const Ref<Animation> clock = feverTime ? feverTime->GetComponent<Animation>() : nullptr;
+  if (clock) {
+    co_await While([&] { return clock && clock->isPlaying(); });
+  } else {
+    co_await Seconds(kFeverBannerSeconds);
+  }
+  SetActive(feverTop, true);
+  if (stageUI) stageUI->setFeverLightEnable(true);
 }
 
-void BattleUI::FeverEnd() { ShowBanner(""); }
+void BattleUI::FeverEnd() {
+  if (curtain) curtain->color = curtainBaseColor;
+  SetActive(feverTime, false);
+  SetActive(feverTop, false);
+  if (!stageUI) return;
+  stageUI->setFeverFilterEnable(false);
+  stageUI->setFeverLightEnable(false);
+}
 
 void BattleUI::SetPauseButtonEnabled(bool enabled) {
   pauseEnabled = enabled;
   SetButtonInteractable(retireButton, enabled);
 }
 
-Step BattleUI::PlayStageIn(bool /*isBattleCut*/) {
+Step BattleUI::PlayStageIn(bool isBattleCut) {
+  if (stageAnim) co_await stageAnim->PlayStageIn(isBattleCut);
   passiveSkillPlayer->StartCoroutine(passiveSkillPlayer->CreateMemorySet(true));
   passiveSkillEnemy->StartCoroutine(passiveSkillEnemy->CreateMemorySet(false));
   ShowBanner(LocalizeManager::Get("BATTLE_START"));
@@ -284,15 +362,16 @@ Step BattleUI::PlayStageIn(bool /*isBattleCut*/) {
 }
 
 Step BattleUI::PlayTimeupAnim() {
-  ShowBanner(LocalizeManager::Get("BATTLE_TIME_UP"));
-  co_await Seconds(kBannerSeconds);
+  if (textDirectionUI) co_await textDirectionUI->PlayTimeupAnim();
 }
 
 void BattleUI::SetWinOrLose(bool won) {
-  ShowBanner(LocalizeManager::Get(won ? "BATTLE_WIN" : "BATTLE_LOSE"));
+  if (textDirectionUI) textDirectionUI->SetWinOrLose(won);
 }
 
-Step BattleUI::PlayStageOut() { co_await Seconds(kBannerSeconds); }
+Step BattleUI::PlayStageOut() {
+  if (stageAnim) co_await stageAnim->PlayStageOut();
+}
 
 void BattleUI::UpdateScoreForBattleCut() {
   ScoreInGauge(true, ScoreController::player()->GetScore());
@@ -333,10 +412,12 @@ void BattleUI::RefreshDancers() {
       }
       const auto& card = team->teamData()->sortedChara().at(position);
       const DanceType type = (side ? playerTypes : enemyTypes)[EntryOf(position)];
+      const bool waits = type == DanceType::Paralysis && IsStilledByImage(side, position);
       const float charge = skills ? skills->RemainingRatio(position, side) : 0;
       const bool spot = BattleSystem::Flags().spotType == position + 1;
-      views[position]->Show(card->master().card_name, LocalizeManager::Get(DanceKey(type)), spot,
-                            charge, charge >= 1);
+      views[position]->Show(card->master().card_name,
+                            LocalizeManager::Get(waits ? "BATTLE_DANCE_WAIT" : DanceKey(type)),
+                            spot, charge, charge >= 1);
     }
   }
 }

@@ -13,11 +13,17 @@ class BattleDancerView;
 class ActiveSkillWordController;
 namespace UI {
 class BattlePassiveSkillUI;
-}
+class BattleStageUI;
+class BattleStageTitleUI;
+class BattleTimerUI;
+class BattleTextDirectionUI;
+class BattleStageAnimation;
+}  // namespace UI
 
-/// The battle's head-up display, as a plain one: three tappable dancers a side with their dance,
-/// spotlight and charge, the two score bars with their totals, the clock, and a retire button.
-/// Turn and skill scores are added at once.
+/// The battle's head-up display: the stage (the 3D stage or, in the simple display, its reduced
+/// background) with its curtain, title and fever looks, the clock and the big words, three tappable
+/// dancers a side with their dance, spotlight and charge, the two score bars with their totals, and
+/// a retire button. Turn and skill scores are added at once.
 class BattleUI : public UIBase {
  public:
   static Ref<BattleUI> instance();
@@ -42,9 +48,15 @@ class BattleUI : public UIBase {
   void PlayerStop() { isPlayerStop = true; }
   void EndBattle();
   void PlayWait() {}
-  void SetStageModel(int stageModelId);
-  void SetStageCurtain(int /*stageSins*/, int /*boss*/) {}
+  /// Shows the stage of that sin: its 3D stage in front of the others under the stage parent, or
+  /// in the simple display its reduced background. A stage not loaded leaves the stage as it was.
+  void SetStageModel(int stageSins);
+  void SetStageCurtain(int stageSins, int boss);
   void SetStageTitle(int attribute);
+  /// The stage that the next stage change brings in, at the moment the curtain hides the stage.
+  void SetStageAttribute(int sins);
+  Ref<RawImage> StageCurtainTexture() const { return stageCurtainTex; }
+  Ref<GameObject> CurrentStageModel() const { return currentStageModel; }
   bool ScoreGaugeMoveEnd() const { return true; }
   int HeartNum() const { return 0; }
   void BossStageChangeSkillSkillIn(Action<> onFinished);
@@ -91,8 +103,17 @@ class BattleUI : public UIBase {
   Ref<Text> enemyScoreLbl;
   Ref<Image> playerGauge;
   Ref<Image> enemyGauge;
-  Ref<Text> timerLbl;
-  Ref<Text> stageLbl;
+  Ref<UI::BattleTimerUI> battleTimerUI;
+  OptionalRef<UI::BattleStageTitleUI> stageTitleUI;
+  OptionalRef<UI::BattleTextDirectionUI> textDirectionUI;
+  OptionalRef<UI::BattleStageAnimation> stageAnim;
+  Ref<Transform> battleTimerRect;
+  Ref<Transform> stageParentTrans;
+  OptionalRef<RawImage> stageCurtainTex;
+  OptionalRef<RawImage> imageBgReduction;
+  OptionalRef<Graphic> curtain;
+  OptionalRef<GameObject> feverTime;
+  OptionalRef<GameObject> feverTop;
   Ref<Text> bannerLbl;
   Ref<ActiveSkillWordController> playerWords;
   Ref<ActiveSkillWordController> enemyWords;
@@ -105,9 +126,10 @@ class BattleUI : public UIBase {
   Ref<UI::BattlePassiveSkillUI> passiveSkillPlayer;
   Ref<UI::BattlePassiveSkillUI> passiveSkillEnemy;
   FIELDS(BattleUI, playerDancers, enemyDancers, playerScoreLbl, enemyScoreLbl, playerGauge,
-         enemyGauge, timerLbl, stageLbl, bannerLbl, playerWords, enemyWords, retireButton,
-         cutInRoot, playerCutIn, enemyCutIn, playerGaugeRect, enemyGaugeRect, passiveSkillPlayer,
-         passiveSkillEnemy)
+         enemyGauge, battleTimerUI, stageTitleUI, textDirectionUI, stageAnim, battleTimerRect,
+         stageParentTrans, stageCurtainTex, imageBgReduction, curtain, feverTime, feverTop,
+         bannerLbl, playerWords, enemyWords, retireButton, cutInRoot, playerCutIn, enemyCutIn,
+         playerGaugeRect, enemyGaugeRect, passiveSkillPlayer, passiveSkillEnemy)
 
   Func<float> getTimeFunc;
   Func<bool> isTimerMove;
@@ -119,6 +141,9 @@ class BattleUI : public UIBase {
   bool isPlayerStop = false;
   bool isEnemyStop = false;
   float maxScore = 1;
+  Ref<GameObject> currentStageModel;
+  Ref<UI::BattleStageUI> stageUI;
+  Color curtainBaseColor{1, 1, 1, 1};
 };
 
 /// One dancer of the plain display: its name, dance, spotlight and skill charge; the player's
