@@ -2,6 +2,8 @@
 
 #include "data/quests/quest_clear_data_manager.h"
 #include "net/api/quest.h"
+#include "net/api/system.h"
+#include "net/master/master_quest_data_manager.h"
 #include "quest/map/quest_system.h"
 #include "tests/quest/quest_test.h"
 
@@ -81,6 +83,45 @@ TEST_F(QuestMapTest, AStoryPartOnTheSecretMapIsReadReportedAndOpensWhatFollowsIt
   EXPECT_EQ(ComaDataManager::MapTypeInfo(), MapType::SECRET) << "the map comes back as it was";
   driver.Frames(20);
   Shot("quest_secret_part_opened");
+}
+
+}  // namespace
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::Tutorial::TutorialStep;
+
+class QuestLessonTest : public QuestMapTest {
+ protected:
+  void ReadMessages(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+      driver.WaitFor(ByText(LocalizeManager::Get(key)));
+      driver.Seconds(0.4f);
+      driver.TapAt({960, 540});
+      driver.WaitUntilGone(ByText(LocalizeManager::Get(key)));
+    }
+  }
+};
+
+TEST_F(QuestLessonTest, TheFirstBattleLessonPointsAtPartFourWhoseTapMovesTheTutorialOn) {
+  OpenMapAlone(SampleAccount::AtStep(ToInt(TutorialStep::Quest1)));
+  ReadMessages({"TUTORIAL_MESSAGE_23_15_0", "TUTORIAL_MESSAGE_23_15_1", "TUTORIAL_MESSAGE_23_15_2",
+                "TUTORIAL_MESSAGE_23_15_3", "TUTORIAL_MESSAGE_23_15_4"});
+  driver.WaitFor("Arrow_Tutorial");
+  driver.Seconds(0.5f);
+  Shot("quest_lesson_first_battle");
+  const int lessonPart = TAVRO::Data::MasterQuestDataManager::GetPartID_Tutorial23_15();
+  EXPECT_FALSE(driver.IsTappable("Chapters")) << "only the lesson's panel takes taps";
+  TapPanel(lessonPart);
+  driver.WaitUntilGone("Arrow_Tutorial");
+  driver.WaitUntil([&] { return server.Count("quest/getBattleInfo") > 0; }, "the stage");
+  WaitForNetwork();
+  const auto step = server.LastBody<Api::SystemStepTutorial>();
+  EXPECT_EQ(step.tutorial_type, ToInt(TAVRO::Network::TutorialType::Prologue));
+  EXPECT_EQ(step.tutorial_step, ToInt(TutorialStep::TeamEdit1));
+  EXPECT_EQ(server.LastBody<Api::QuestGetBattleInfo>().part_id, lessonPart);
 }
 
 }  // namespace
