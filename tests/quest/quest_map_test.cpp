@@ -125,3 +125,81 @@ TEST_F(QuestLessonTest, TheFirstBattleLessonPointsAtPartFourWhoseTapMovesTheTuto
 }
 
 }  // namespace
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+using TAVRO::Localize::LocalizeManager;
+
+constexpr int kStarLockedPart = 1109;  // Needs 10 stars of the first chapter's normal map.
+constexpr int kItemLockedPart = 1110;  // Needs 500 coins.
+constexpr int kCoin = 3;
+
+class QuestLockTest : public QuestMapTest {
+ protected:
+  /// The chapter's boss is beaten, which leads to both locked parts, with `stars` on the map.
+  void OpenWithBossBeaten(int stars, int coins) {
+    ReachTitle();
+    OnServer([&](devserver::Call& call) {
+      auto& progress = call.Get<devserver::QuestProgress>();
+      progress.Play(1107).is_clear = 1;
+      progress.Play(1107).star = stars;
+    });
+    SetServerCount(kCoin, coins);
+    Relaunch();
+    OpenMapAlone();
+  }
+  bool IsLockShown(int partId) {
+    const auto lock = Panel(partId)->transform()->Find("Frame/Lock");
+    return lock && lock->gameObject()->activeInHierarchy();
+  }
+};
+
+TEST_F(QuestLockTest, APartShortOfStarsShowsHowManyTheMapHasOfThoseItNeeds) {
+  OpenWithBossBeaten(9, 0);
+  EXPECT_TRUE(IsLockShown(kStarLockedPart));
+  TapPanel(kStarLockedPart);
+  driver.WaitFor("Modal_NextOpenRequire/Card");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText("9/10")));
+  Shot("quest_star_lock");
+  EXPECT_EQ(server.Count("quest/getBattleInfo"), 0) << "a closed part fetches no stage";
+}
+
+TEST_F(QuestLockTest, AnItemLockedPartStaysShutWhileTheItemsAreShort) {
+  OpenWithBossBeaten(0, 499);
+  TapPanel(kItemLockedPart);
+  driver.WaitFor("Modal_PartUnlock/Card");
+  driver.Seconds(0.5f);
+  Shot("quest_item_lock_short");
+  EXPECT_TRUE(driver.IsVisible("Modal_PartUnlock/Disabled")) << "OK shows that it is off";
+  driver.TapAt(driver.Locate("Modal_PartUnlock/Card/Buttons/Positive"));
+  driver.Seconds(1);
+  EXPECT_EQ(server.Count("quest/openPart"), 0);
+  EXPECT_TRUE(driver.IsVisible("Modal_PartUnlock/Card")) << "the dialog stays";
+}
+
+TEST_F(QuestLockTest, SpendingTheItemsOpensThePart) {
+  OpenWithBossBeaten(0, 500);
+  TapPanel(kItemLockedPart);
+  driver.Tap("Modal_PartUnlock/Card/Buttons/Positive");
+  driver.WaitFor(ByText(LocalizeManager::Get("QUEST_PART_UNLOCK_TORST")));
+  EXPECT_EQ(server.LastBody<Api::QuestOpenPart>().part_id, kItemLockedPart);
+  EXPECT_EQ(ServerCount(kCoin), 0);
+  driver.WaitUntil([&] { return !IsLockShown(kItemLockedPart); }, "the lock to open");
+}
+
+TEST_F(QuestLockTest, AnUnlockTheServerRefusesLeavesTheLockShutAndSaysNothing) {
+  OpenWithBossBeaten(0, 500);
+  // The server holds one coin less than the client believes.
+  SetServerCount(kCoin, 499);
+  TapPanel(kItemLockedPart);
+  driver.Tap("Modal_PartUnlock/Card/Buttons/Positive");
+  driver.WaitUntil([&] { return server.Count("quest/openPart") == 1; }, "the refused unlock");
+  driver.Seconds(1.5f);
+  EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("QUEST_PART_UNLOCK_TORST"))));
+  EXPECT_TRUE(IsLockShown(kItemLockedPart));
+  EXPECT_EQ(ServerCount(kCoin), 499);
+}
+
+}  // namespace
