@@ -53,7 +53,7 @@ struct Option {
 inline Option& CurrentOption() { return engine::Global<Option>(); }
 
 /// Loads the battle scene for CurrentOption(); false when it cannot. Stands in until the battle
-/// is built: it says so in a toast and loads nothing.
+/// is built: without a battle scene it says so in a toast and loads nothing.
 bool LoadBattleScene();
 
 }  // namespace TAVRO::SceneBattle
