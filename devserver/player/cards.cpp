@@ -32,8 +32,9 @@ Response::OwnedCard NewCard(Call& call, const Response::MasterCard& master) {
           .param_pride = master.param_pride,
           .param_envy = master.param_envy,
           .skill_level = 1,
-          .max_image_no = 1,
-          .image_no = 1,
+          // A new card has its first picture only; blooming on its tree adds the second.
+          .max_image_no = 0,
+          .image_no = 0,
           .new_flag = 1,
           .get_no = number,
           .get_datetime = call.now.ToString()};

@@ -1,22 +1,24 @@
 #include "dance_battle/entry.h"
 
-#include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
-#include "engine/scene/scenes.h"
-#include "ui_common/loading/toast_common.h"
+#include "dance_battle/system/battle_system.h"
+
+namespace TAVRO::Battle {
+
+using SceneBattle::BattleSystem;
+
+bool IsInBattle() { return BattleSystem::IsInBattle(); }
+bool IsErrorEnd() { return BattleSystem::IsErrorEnd(); }
+void SetErrorEnd(bool isErrorEnd) { BattleSystem::SetErrorEnd(isErrorEnd); }
+void ErrorStop() { BattleSystem::ErrorStop(); }
+
+}  // namespace TAVRO::Battle
 
 namespace TAVRO::SceneBattle {
 
 bool LoadBattleScene() {
-  if (engine::Scenes::Exists(EnumName(SceneId::SceneBattle))) {
-    OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneBattle, false, false);
-    return true;
-  }
-  using Localize::LocalizeManager;
-  Common::ToastCommonManager::SetToastCommon(
-      fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                  LocalizeManager::Get("QUEST_DANCE_BATTLE")));
-  return false;
+  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneBattle, false, false);
+  return true;
 }
 
 }  // namespace TAVRO::SceneBattle

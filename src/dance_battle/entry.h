@@ -1,59 +1,71 @@
 #pragma once
 
 #include "core/scene/scene_id.h"
+#include "engine/base/array.h"
 #include "engine/base/global.h"
+#include "engine/base/shared.h"
+#include "net/records/sale.h"
 
 namespace TAVRO::Battle {
 
-// Stands in until the dance battle is built.
-class BattleSystem {
- public:
-  static bool IsInBattle() { return false; }
-};
-
-struct BattleErrorState {
-  bool isErrorEnd = false;
-};
-
+/// True while a battle's main loop runs.
+bool IsInBattle();
 /// The battle ended by a failed start or result; cleared as a part or battle starts.
-inline bool IsErrorEnd() { return engine::Global<BattleErrorState>().isErrorEnd; }
-inline void SetErrorEnd(bool isErrorEnd) {
-  engine::Global<BattleErrorState>().isErrorEnd = isErrorEnd;
-}
-/// Stops the battle after a failed start. Stands in until the battle is built: it only marks the
-/// end, since there is no battle scene to leave yet.
-inline void ErrorStop() { SetErrorEnd(true); }
+bool IsErrorEnd();
+void SetErrorEnd(bool isErrorEnd);
+/// Stops the battle after a failed start or report: the clock stops if a battle is running (none
+/// is created for it), and the battle error dialog leads back to the quest map.
+void ErrorStop();
 
 }  // namespace TAVRO::Battle
 
 namespace TAVRO::SceneBattle {
 
-// Stands in until the dance battle is built.
-struct Option {
+/// What the quest map hands to a battle and reads back from it. One record lives for the whole
+/// process and keeps its values from one battle to the next.
+struct SceneOption {
+  using GuerillaSales = engine::Array<engine::Shared<Network::Response::GuerillaSale::List>>;
+
+  /// The scene loaded after a won battle.
+  SceneId WinSceneId = SceneId::SceneQuest;
+  /// The scene loaded after a lost one when the game-over screen chose no other app.
+  SceneId LoseSceneId = SceneId::SceneQuest;
+  /// The quest part, which is also the battle stage's id and the part reported.
   int stageId = 0;
-  bool IsWin = false;
-  int MissionCount = 0;
-  /// The battle's back button leads to the quest map; an app opened from the quick-launch bar
-  /// clears it.
-  bool isBackBtnQuest = false;
-  // The stage, as the quest map boots the battle of a story-then-battle part.
-  bool isBoss = false;
+  /// Star score steps as the quest map saw them; the battle reads its own from the stage.
   int valueLv1 = 0;
   int valueLv2 = 0;
   int valueLv3 = 0;
-  int mode_type = 0;
-  bool IsBattleCut = false;
-  /// The battle opens with the meeting after it, as a resumed part asks.
+  bool isBoss = false;
+  /// The map mode of the part (1 normal, 2 secret); picks the dancers' picture variant.
+  int mode_type = 1;
+  bool IsWin = false;
+  /// Stars won, 0..3.
+  int MissionCount = 0;
+  /// Start straight in the resumed meeting; cleared as the scene starts.
   bool resumeMeeting = false;
-  SceneId WinSceneId = SceneId::SceneQuest;
-  SceneId LoseSceneId = SceneId::SceneQuest;
+  /// The battle's back button leads to the quest map; an app opened from the quick-launch bar
+  /// clears it.
+  bool isBackBtnQuest = false;
+  /// Sales the battle triggered; none and empty read alike.
+  GuerillaSales guerillaSales = GuerillaSales::Empty();
+  /// The battle is skipped and the stage's full score credited. The scene clears it when it goes.
+  bool IsBattleCut = false;
+
+  /// Keeps `list` when it holds an offer, else the shared empty list.
+  void SetGuerillaSales(const GuerillaSales& list) {
+    guerillaSales = list.empty() ? GuerillaSales::Empty() : list;
+  }
+  void ResetGuerillaSales() { guerillaSales = GuerillaSales::Empty(); }
 };
 
-/// What the last battle was given and how it ended.
-inline Option& CurrentOption() { return engine::Global<Option>(); }
+/// The older name of the hand-off record.
+using Option = SceneOption;
 
-/// Loads the battle scene for CurrentOption(); false when it cannot. Stands in until the battle
-/// is built: without a battle scene it says so in a toast and loads nothing.
+/// What the last battle was given and how it ended.
+inline SceneOption& CurrentOption() { return engine::Global<SceneOption>(); }
+
+/// Loads the battle scene on its own for CurrentOption(); false when it cannot.
 bool LoadBattleScene();
 
 }  // namespace TAVRO::SceneBattle

@@ -50,6 +50,29 @@ TEST_F(CardInfoModalTest, ShowsTheOwnedCardAndItsArtAtFullSizeThenClosesWithIt) 
   EXPECT_EQ(closed, 1);
 }
 
+// Character cards space the slash of their experience; memory cards do not.
+TEST_F(CardInfoModalTest, TheExperienceIsGroupedAndSpacedByTheKindOfCard) {
+  const auto chara = CardDataManager::chara().front();
+  const auto memory = CardDataManager::memory().front();
+  for (const auto& card :
+       {Shared<TAVRO::Data::CardData>(chara), Shared<TAVRO::Data::CardData>(memory)}) {
+    card->row().exp = 1200;
+    card->row().next_need_exp = 300;
+  }
+  const Ref<CardInfoModal> first = CardInfoModal::Open();
+  first->Init(chara);
+  driver.WaitFor("Modal_CardInfo/Close");
+  EXPECT_EQ(TextOf("expText"), "1,200 / 1,500");
+  first->Close();
+  driver.WaitUntil([&] { return !first; }, "the first dialog to go");
+  const Ref<CardInfoModal> second = CardInfoModal::Open();
+  second->Init(memory);
+  driver.WaitFor("Modal_CardInfo/Close");
+  EXPECT_EQ(TextOf("expText"), "1,200/1,500");
+  EXPECT_EQ(TextOf("charaName"), "");
+  EXPECT_FALSE(driver.IsVisible("Modal_CardInfo/ImageChangeButton"));
+}
+
 TEST_F(CardInfoModalTest, WithoutACardTheDialogDestroysItself) {
   const Ref<CardInfoModal> dialog = CardInfoModal::Open();
   ASSERT_TRUE(dialog);

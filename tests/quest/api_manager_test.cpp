@@ -49,7 +49,8 @@ TEST_F(QuestApiTest, AFailedBattleStartStopsTheBattleAndDropsTheBackgroundQueue)
   EXPECT_NE(ApiManager::LastQuestStartStatus(), Status::None);
   EXPECT_TRUE(TAVRO::Battle::IsErrorEnd());
   EXPECT_EQ(server.Count("quest/getChapter"), 0);
-  EXPECT_FALSE(TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalCommon>());
+  // The battle's own error dialog is the one that tells of it.
+  EXPECT_TRUE(TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalCommon>());
 }
 
 TEST_F(QuestApiTest, ChaptersAreFetchedOnlyOnceTheEndOfThePartHasLeft) {

@@ -81,4 +81,15 @@ TEST_F(LipSyncTest, AnAnalyserWhoseChannelIsGoneHearsSilence) {
   EXPECT_EQ(lips_[kSpeaker]->GetInfo().a, 0);
 }
 
+TEST_F(LipSyncTest, AnAnalyserThatOutlivesTheMixerReadsSilenceAndEndsSafely) {
+  CRISoundManager::GetVoice(kSpeaker)->Play("vowel_o");
+  Frames(12);
+  EXPECT_GT(lips_[kSpeaker]->GetInfo().o, 0);
+  // The client ends: its channels and the mixer go, the process-wide analysers stay.
+  Relaunch();
+  EXPECT_FALSE(lips_[kSpeaker]->isAttached());
+  for (const float amount : Amounts(lips_[kSpeaker]->GetInfo())) EXPECT_EQ(amount, 0);
+  lips_.clear();
+}
+
 }  // namespace

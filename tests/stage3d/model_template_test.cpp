@@ -40,12 +40,36 @@ TEST_F(ModelTemplateTest, TheCharacterTemplateAddsItsPartsToTheModel) {
   EXPECT_EQ(body->bones.front(), FindLastNamed(character->transform(), "Hips"));
 }
 
-TEST_F(ModelTemplateTest, TheStageShowsItsNormalLightUntilTheFever) {
-  const Ref<GameObject> stage =
-      Instantiate(Resources::Require<GameObject>("Battle/Stage/test_stage0001"));
-  EXPECT_TRUE(stage->transform()->Find("NormalLight")->gameObject()->activeSelf());
-  EXPECT_FALSE(stage->transform()->Find("FeverLight")->gameObject()->activeSelf());
-  EXPECT_FALSE(stage->transform()->Find("FeverFilter")->gameObject()->activeSelf());
+TEST_F(ModelTemplateTest, EveryDateCharacterLoadsByItsNumberInColoursOfItsOwn) {
+  const Ref<GameObject> test = Resources::Require<GameObject>("Models/Chara/ch000_0003");
+  std::set<std::string> hairs;
+  for (const int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15}) {
+    // Numbers below 8 have the "_0003" model, the others "_0001".
+    const std::string path = fmt::format("Models/Chara/ch{:03}_{}", id, id < 8 ? "0003" : "0001");
+    const Ref<GameObject> character = Instantiate(Resources::Require<GameObject>(path));
+    EXPECT_TRUE(FindLastNamed(character->transform(), "Hips")) << path;
+    EXPECT_TRUE(character->GetComponent<Animator>()->writeDefaults) << path;
+    const Ref<SkinnedMeshRenderer> body = FindLastSkinnedMesh(character->transform(), "_body");
+    const Ref<SkinnedMeshRenderer> own = FindLastSkinnedMesh(test->transform(), "_body");
+    ASSERT_EQ(body->materials.size(), own->materials.size()) << path;
+    EXPECT_EQ(body->materials[0]->color.ToHex(), own->materials[0]->color.ToHex()) << "skin";
+    hairs.insert(body->materials[1]->color.ToHex());
+    Destroy(character);
+  }
+  EXPECT_EQ(hairs.size(), 13u) << "each has hair of its own colour";
+  EXPECT_FALSE(
+      hairs.contains(FindLastSkinnedMesh(test->transform(), "_body")->materials[1]->color.ToHex()));
+}
+
+TEST_F(ModelTemplateTest, EverySinsStageShowsItsNormalLightUntilTheFever) {
+  for (int sin = 1; sin <= 7; ++sin) {
+    const std::string path = fmt::format("Battle/Stage/test_stage{:04}", sin);
+    const Ref<GameObject> stage = Instantiate(Resources::Require<GameObject>(path));
+    EXPECT_TRUE(stage->transform()->Find("NormalLight")->gameObject()->activeSelf()) << path;
+    EXPECT_FALSE(stage->transform()->Find("FeverLight")->gameObject()->activeSelf()) << path;
+    EXPECT_FALSE(stage->transform()->Find("FeverFilter")->gameObject()->activeSelf()) << path;
+    Destroy(stage);
+  }
 }
 
 TEST_F(ModelTemplateTest, ANodeOrModelThatIsNotThereNamesTheLayout) {

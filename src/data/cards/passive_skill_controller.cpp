@@ -114,7 +114,7 @@ IconNo Shifted(const PassiveSkillController::SkillData& data, int raised) {
   return {base->categoryNo == 1 ? raised : raised + 1, base->skillNo};
 }
 
-IconNo Reflect(const PassiveSkillController::SkillData& data) {
+IconNo ReflectIcon(const PassiveSkillController::SkillData& data) {
   const auto reflected = static_cast<Type>(data.skill->value);
   if (reflected == Type::refresh) {
     if (data.isPlayer == data.isTargetPlayer) return {};
@@ -195,7 +195,7 @@ IconNo PassiveSkillController::GetSkillIconNo(const SkillData& data) {
     case Type::statusBonusDown:
       return {9, GradeSkillNo(data.skill->trigger_value)};
     case Type::reflect:
-      return Reflect(data);
+      return ReflectIcon(data);
     case Type::skillPowerUp:
       if (data.tieType == TieType::activeSkill) return InActive(data);
       return *BaseIcon(type);

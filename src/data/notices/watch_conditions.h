@@ -8,7 +8,7 @@ namespace TAVRO::Notice {
 /// Watchers hold their notices back while this is so.
 inline bool IsDanceBattleRunning() {
   return OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneBattle &&
-         Battle::BattleSystem::IsInBattle();
+         Battle::IsInBattle();
 }
 
 }  // namespace TAVRO::Notice

@@ -200,7 +200,9 @@ void Animator::Enter(int index, int state, float seconds, float fadeSeconds) {
   Layer& layer = Layers()[index];
   const Ref<AnimationState> target = layer.states[state];
   if (layer.next && layer.next != target) {
-    // A cross-fade that another interrupts leaves its target as the state faded from.
+    // A cross-fade that another interrupts leaves its target as the state faded from; what only
+    // the state it left drove would stand half-way for good, so it goes back to rest.
+    if (writeDefaults) Rest(*layer.current, layer.next.get(), 1);
     layer.current->enabled = false;
     layer.current = layer.next;
   }

@@ -90,7 +90,9 @@ void Unpremultiply(Bitmap& bitmap) {
   uint8_t* end = bitmap.pixels.data() + bitmap.pixels.size();
   for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += 4) {
     if (pixel[3] == 0 || pixel[3] == 255) continue;
-    for (int i = 0; i < 3; ++i) pixel[i] = std::min(pixel[i] * 255 / pixel[3], 255);
+    // Rounded, so that premultiplying again, as an upload does, gives back the very same bytes.
+    const int alpha = pixel[3];
+    for (int i = 0; i < 3; ++i) pixel[i] = std::min((pixel[i] * 255 + alpha / 2) / alpha, 255);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/ui/blur/modal_blur.h"
 #include "core/ui/canvas_extension.h"
 #include "home/entry.h"
+#include "ui_common/card/card_l_ui.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Modal {

@@ -254,7 +254,8 @@ Step CardLUI::LoadStill(std::string cardCode, int imageNo) {
   if (!stillObj) co_return;
   co_await StillUtil::LoadSkeletonDataCharaAndBGS(cardCode, stillObj->StillChara(),
                                                   stillObj->StillBG(), imageNo, "");
-  // The widget may show another card by now.
+  // The widget may be gone, or show another card by now.
+  if (!stillObj) co_return;
   const Shared<Data::CardData> card = Record();
   if (!card || card->master().card_code != cardCode || card->row().image_no != imageNo) co_return;
   card->UseMovieStill(imageNo, false);

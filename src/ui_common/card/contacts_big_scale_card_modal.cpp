@@ -81,8 +81,9 @@ void ContactsBigScaleCardModal::Set(const BigScaleData& data) {
   const auto card = Card();
   SetActive(ImageChangeBtn, card && card->row().max_image_no != 0);
   watetap.Stop();
-  watetap = StartCoroutine(WaitTap());
+  watetap = Modal::ModalManager::StartCoroutineByInstance(WaitTap());
   BackButtonManager::SetBackAction({this, &ContactsBigScaleCardModal::Close});
+  if (anim) anim->In();
 }
 
 bool ContactsBigScaleCardModal::IsOnImageChangeButton() const {
@@ -94,15 +95,19 @@ bool ContactsBigScaleCardModal::IsOnImageChangeButton() const {
 }
 
 Step ContactsBigScaleCardModal::WaitTap() {
+  const Ref<ContactsBigScaleCardModal> self = this;
   co_await NextFrame();
-  while (anim && anim->IsPlaying()) co_await NextFrame();
-  while (true) {
+  while (self && anim && anim->IsPlaying()) co_await NextFrame();
+  while (self) {
     co_await NextFrame();
-    if (!IsTapEnded()) continue;
+    if (!self || !gameObject()->activeInHierarchy()) continue;
+    // The image-change button's own tap: its flag may be set before or after this step sees the
+    // finger lift in that frame, so it is spent on the next resumption either way.
     if (isChangeImage) {
       isChangeImage = false;
       continue;
     }
+    if (!IsTapEnded()) continue;
     if (isShareProc || Common::Loading::LoadingManager::IsViewSimple()) continue;
     if (ImageChangeBtn->gameObject()->activeInHierarchy() && ImageChangeBtn->interactable &&
         IsOnImageChangeButton())

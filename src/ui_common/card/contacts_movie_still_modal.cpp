@@ -16,6 +16,7 @@
 #include "home/entry.h"
 #include "net/response_cache.h"
 #include "platform/share/share.h"
+#include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_share_modal.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
@@ -70,19 +71,7 @@ std::vector<int> ContactsMovieStillModal::ObtainedStillTypes(int cardId, int cha
 int ContactsMovieStillModal::ImageNoOf(int type) { return type >= 5 && type <= 8 ? 1 : 0; }
 
 std::vector<Kind> ContactsMovieStillModal::AnimationsOf(int type) {
-  switch (type) {
-    case 2:
-    case 6:
-      return {Kind::Wait, Kind::A};
-    case 3:
-    case 7:
-      return {Kind::Wait, Kind::B};
-    case 4:
-    case 8:
-      return {Kind::Wait, Kind::A, Kind::Wait, Kind::B};
-    default:
-      return {Kind::Wait};
-  }
+  return Common::Card::CardLUI::LoopOf(type, ImageNoOf(type));
 }
 
 Shared<Data::CardData> ContactsMovieStillModal::Card() {

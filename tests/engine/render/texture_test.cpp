@@ -51,6 +51,23 @@ TEST_F(TextureTest, ADrawnPictureLivesOnTheDeviceAloneUntilTheDeviceGoes) {
   EXPECT_EQ(GreysAtCentre(2), (std::vector<float>{1, 0}));
 }
 
+TEST_F(TextureTest, ASeeThroughPictureGivenBackByTheDeviceDrawsAsBefore) {
+  // Every alpha from 1 to 254 under many colours: what the device holds premultiplied must come
+  // back so that it premultiplies to the very same bytes.
+  Bitmap picture(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      picture.SetPixel(x, y, Color::FromBytes(x * 4, y * 4, 255 - x * 3, (x + y * 64) % 254 + 1));
+    }
+  }
+  ShowPicture(picture, 64);
+  const Bitmap before = Renderer::Capture();
+  for (int loss = 0; loss < 2; ++loss) {
+    Renderer::ReleaseDevice();
+    EXPECT_TRUE(Renderer::Capture().pixels == before.pixels) << "after device loss " << loss + 1;
+  }
+}
+
 TEST_F(TextureTest, APictureShownSmallIsSmoothedAndOneShownWholeStaysSharp) {
   const Ref<RawImage> image = ShowPicture(Checkers(512), 512);
   for (const float grey : GreysAtCentre(8)) EXPECT_TRUE(grey == 0 || grey == 1) << grey;

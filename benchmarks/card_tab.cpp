@@ -1,0 +1,93 @@
+// The CPU the card app's character tab costs to build, and a frame of it while the player
+// scrolls, for 20 cards and for 1,000: only the cells in view exist, so a frame should cost the
+// same either way.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "benchmarks/frame_samples.h"
+#include "benchmarks/game_session.h"
+#include "cards/entry.h"
+#include "cards/list/card_list_ui.h"
+#include "data/cards/card_data_manager.h"
+#include "engine/host/headless_host.h"
+#include "engine/step/frame.h"
+#include "engine/ui/widgets/scroll_rect.h"
+#include "net/response_cache.h"
+
+namespace {
+
+using TAVRO::Data::CardDataManager;
+using TAVRO::SceneContacts::CardListUI;
+
+constexpr int kFirstCardCopyId = 100000;
+constexpr int kCardSweepFrames = 240;
+
+/// Copies of the sample's cards under new ids, in the master data and in the player's store.
+void OwnCardCopies(int count) {
+  auto& masters = TAVRO::Network::ResponseCache::MetaGetData()->master_chara_card.list;
+  const auto originals = masters;
+  TAVRO::Network::Response::CharaCard owned;
+  for (int i = 0; i < count; ++i) {
+    auto master = MakeShared<TAVRO::Network::Response::MasterCharaCard::List>(
+        *originals[static_cast<size_t>(i) % originals.size()]);
+    master->card_id = master->sort_no = kFirstCardCopyId + i;
+    masters.Add(master);
+    auto row = MakeShared<TAVRO::Network::Response::CharaCard::List>();
+    row->id = kFirstCardCopyId + i;
+    row->card_id = master->card_id;
+    row->card_code = master->card_code;
+    row->level = 1 + i % 60;
+    row->max_level = 60;
+    row->rank = 1;
+    owned.list.Add(row);
+  }
+  CardDataManager::SetCard(owned);
+}
+
+Ref<CardListUI> OpenCardList(GameSession& game, int count) {
+  game.ReachTitle();
+  game.EnterHome();
+  OwnCardCopies(count);
+  TAVRO::SceneContacts::SceneContacts::PlayContactsScene();
+  game.WaitUntil([] { return static_cast<bool>(GameObject::Find("CardList")); }, "the card app");
+  game.Frames(60);
+  return GameObject::Find("CardList")->GetComponent<CardListUI>();
+}
+
+/// Building every tab again, as after a sort: the first tab holds the cards.
+void CardTabBuild(benchmark::State& state) {
+  GameSession game;
+  const Ref<CardListUI> list = OpenCardList(game, static_cast<int>(state.range(0)));
+  FrameSamples().Measure(state, [&] { list->ReloadList(); });
+}
+BENCHMARK(CardTabBuild)
+    ->Arg(20)
+    ->Arg(1000)
+    ->Iterations(50)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// A frame while the character tab glides up and down over its first screens.
+void CardTabScrollFrame(benchmark::State& state) {
+  GameSession game;
+  const Ref<CardListUI> list = OpenCardList(game, static_cast<int>(state.range(0)));
+  const Ref<ScrollRect> scroll = list->GetComponentInChildren<ScrollRect>();
+  const float contentHeight = scroll->content->rect().height;
+  const float viewHeight = scroll->viewRect()->rect().height;
+  const float reach = std::min(1.0f, 3 * viewHeight / std::max(contentHeight - viewHeight, 1.0f));
+  int frame = 0;
+  FrameSamples().Measure(state, [&] {
+    const float phase = static_cast<float>(frame++ % kCardSweepFrames) / kCardSweepFrames;
+    scroll->SetVerticalNormalizedPosition(1 - reach * (0.5f - 0.5f * std::cos(phase * 6.2831853f)));
+    RunFrame(HeadlessHost::kFrameSeconds);
+  });
+}
+BENCHMARK(CardTabScrollFrame)
+    ->Arg(20)
+    ->Arg(1000)
+    ->Iterations(kSampledFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "cards/modal/contacts_modal_ui.h"
+
+#include <cmath>
+
+#include "cards/modal/contacts_level_up_modal.h"
+#include "cards/scene/contacts_header_view_controller.h"
+#include "content/localize/localize_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "data/items/item_data_manager.h"
+#include "data/service/server_setting_manager.h"
+#include "shop/entry.h"
+#include "ui_common/card/card_l_ui.h"
+#include "ui_common/card/contacts_api_manager.h"
+#include "ui_common/header/header_common.h"
+#include "ui_common/how_to_get/confirmation_fragment_modal.h"
+#include "ui_common/loading/toast_common.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::SceneContacts {
+namespace {
+
+using Localize::LocalizeManager;
+
+// A record the master data lack comes back empty, not as a row.
+bool IsKnownItem(int itemId) {
+  const auto item = Data::ItemDataManager::Get(itemId);
+  return item && item->MasterData();
+}
+
+}  // namespace
+
+COMPONENT(ContactsModalUI)
+
+int ContactsModalUI::RefillCount(int needNum, int rate) {
+  const float perGem = static_cast<float>(std::max(rate, 1));
+  return static_cast<int>(std::ceil(static_cast<float>(needNum) / perGem));
+}
+
+void ContactsModalUI::Init(Ref<ContactsHeaderViewController> Header) {
+  header = std::move(Header);
+  AllClose();
+  levelup->Init({this, &ContactsModalUI::CloseLevelUp}, this);
+  bigImage->Init({this, &ContactsModalUI::CloseBigImage}, false);
+  sortFilter->Init({this, &ContactsModalUI::CloseSortFilter}, this);
+  if (skillLevelUp) skillLevelUp->Init({this, &ContactsModalUI::CloseSkillLevelUp});
+  for (const auto& button : outsideModal)
+    SetButtonListener(button, {this, &ContactsModalUI::OutsideModalClick});
+  if (headerCommon) {
+    headerCommon->SetCurrencyVisible(Common::Header::CurrencyType::Billing, true);
+    headerCommon->SetCurrencyVisible(Common::Header::CurrencyType::Virtual, true);
+  }
+  canvas->SetActive(false);
+}
+
+void ContactsModalUI::AllClose() {
+  for (const Ref<GameObject>& dialog :
+       {Ref<GameObject>(flowering), skillLevelUp ? skillLevelUp->gameObject() : nullptr,
+        Ref<GameObject>(itemChange), Ref<GameObject>(rankUp), levelup->gameObject(), canvas,
+        Ref<GameObject>(itemInfo), Ref<GameObject>(nodeInfo), Ref<GameObject>(composite),
+        Ref<GameObject>(confirmation), bigImage->gameObject(), sortFilter->gameObject()}) {
+    SetActive(dialog, false);
+  }
+  outsideTapAction = nullptr;
+  RefreshHeaders();
+}
+
+void ContactsModalUI::RefreshHeaders() {
+  if (header) header->HeaderReload();
+  if (headerCommon) headerCommon->UpdateHeaderInfo();
+}
+
+void ContactsModalUI::OutsideModalClick() { outsideTapAction(); }
+
+void ContactsModalUI::HeaderBtnAble(bool isAble) {
+  SetButtonInteractable(VirtualBtn, isAble);
+  SetButtonInteractable(billingBtn, isAble);
+}
+
+void ContactsModalUI::HeaderViewActive(bool active) {
+  if (headerCommon) headerCommon->gameObject()->SetActive(active);
+}
+
+bool ContactsModalUI::isActive() const { return canvas && canvas->activeSelf(); }
+
+Step ContactsModalUI::ModalInterrput() {
+  if (!itemInfo) co_return;
+  itemInfoIsActive = itemInfo->activeSelf();
+  itemInfo->SetActive(false);
+  co_await NextFrame();
+}
+
+Step ContactsModalUI::ModalResume() {
+  if (!itemInfo || !itemInfoIsActive) co_return;
+  co_await NextFrame();
+  itemInfo->SetActive(true);
+}
+
+void ContactsModalUI::ShowCanvasDialog(const Ref<GameObject>& dialog, Action<> outsideTap) {
+  HeaderViewActive(true);
+  canvas->SetActive(true);
+  dialog->SetActive(true);
+  outsideTapAction = std::move(outsideTap);
+  RefreshHeaders();
+}
+
+void ContactsModalUI::SortFilterModal(int sortTypeID, bool isAscFlg,
+                                      const std::vector<int>& rareList,
+                                      const std::vector<int>& sinsList,
+                                      ContactsSortFilterModal::Decision action, int cardType) {
+  sortFilter->gameObject()->SetActive(true);
+  sortFilter->Set(sortTypeID, isAscFlg, rareList, sinsList, std::move(action));
+  sortFilter->ChangeBtnView(cardType);
+  outsideTapAction = {sortFilter, &ContactsSortFilterModal::Close};
+  RefreshHeaders();
+}
+
+void ContactsModalUI::CloseSortFilter() {
+  sortFilter->gameObject()->SetActive(false);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
+}
+
+// Composition and its result belong to the fragment screens, which take the `composite` place;
+// until then the fragment's own dialog offers the composition and the request makes the card.
+void ContactsModalUI::CompositeFragmentsModal(Shared<Data::CardFragmentData> card,
+                                              Action<> action) {
+  if (!card || !card->master_fragment()) return;
+  const int cardId = card->master_fragment()->card_id;
+  Modal::ModalManager::OpenCompositeCardPartsDetail(
+      card, nullptr, {this, [this, cardId, action] { StartCoroutine(Compose(cardId, action)); }});
+}
+
+Step ContactsModalUI::Compose(int cardId, Action<> done) {
+  const Ref<ContactsModalUI> self = this;
+  co_await ContactsApiManager::CardComposeFragment(cardId);
+  if (self) RefreshHeaders();
+  done();
+}
+
+void ContactsModalUI::ConfirmationFragmentModal(
+    Shared<Data::CardFragmentData> card, Array<Shared<Network::Response::AccessRow>> access) {
+  if (!card || !card->master_fragment()) return;
+  Modal::ModalManager::OpenHowToGetCardFragment(card->master_fragment()->card_id, std::move(access),
+                                                nullptr, 0, true,
+                                                {this, &ContactsModalUI::AllClose});
+}
+
+void ContactsModalUI::LevelUpModal(int id, bool isChara, Action<> reloadAction,
+                                   Shared<Network::Response::CardLv> cardLv) {
+  levelup->Set(id, isChara, std::move(reloadAction), std::move(cardLv));
+  ShowCanvasDialog(levelup->gameObject(), {levelup, &ContactsLevelUpModal::Close});
+}
+
+void ContactsModalUI::CloseLevelUp() {
+  levelup->gameObject()->SetActive(false);
+  canvas->SetActive(false);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
+}
+
+// An item the master data lack has no details to show: the player hears that there is no way to
+// get it, and nothing reads the missing row.
+void ContactsModalUI::ItemInfo(int itemId, int /*needNum*/) {
+  if (!IsKnownItem(itemId)) {
+    Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("HOWTOGET_NONE"));
+    return;
+  }
+  Modal::ModalManager::OpenItemDetail(itemId);
+}
+
+void ContactsModalUI::SkillLevelUp(int cardId, bool isChara) {
+  if (!skillLevelUp) return;
+  const Shared<Data::CardData> card =
+      isChara ? Shared<Data::CardData>(Data::CardDataManager::GetCharaCardByCardID(cardId))
+              : Shared<Data::CardData>(Data::CardDataManager::GetMemoryCardByCardID(cardId));
+  const int now = card ? card->row().skill_level : 0;
+  skillLevelUp->Set(cardId, now - 1, now, isChara);
+  ShowCanvasDialog(skillLevelUp->gameObject(), {skillLevelUp, &ContactsLevelUpSkillModal::Close});
+}
+
+void ContactsModalUI::CloseSkillLevelUp() {
+  if (skillLevelUp) skillLevelUp->gameObject()->SetActive(false);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
+}
+
+void ContactsModalUI::BigImage(ContactsBigScaleCardModal::BigScaleData data) {
+  bigImage->Set(data);
+  outsideTapAction = nullptr;
+  StartCoroutine(ShowBigImageWhenLoaded());
+}
+
+Step ContactsModalUI::ShowBigImageWhenLoaded() {
+  while (Common::Card::CardLUI::isloading()) co_await NextFrame();
+  HeaderViewActive(false);
+  canvas->SetActive(true);
+  bigImage->gameObject()->SetActive(true);
+}
+
+void ContactsModalUI::CloseBigImage() {
+  bigImage->gameObject()->SetActive(false);
+  canvas->SetActive(false);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
+}
+
+Step ContactsModalUI::VirtualCurrency(int needNum, Action<> action) {
+  const auto setting = Data::ServerSettingManager::Get(Network::ServerSettingType::ScRecoveryHc);
+  lastRefillCount = RefillCount(needNum, setting ? setting->value : 0);
+  if (!virtualController) {
+    action();
+    co_return;
+  }
+  co_await virtualController->Supply(action, lastRefillCount, false);
+}
+
+}  // namespace TAVRO::SceneContacts

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/ui_base.h"
+#include "data/cards/card_fragment_data.h"
+#include "net/records/card_growth.h"
+#include "net/records/common_rows.h"
+#include "ui_common/card/contacts_big_scale_card_modal.h"
+#include "ui_common/card/contacts_sort_filter_modal.h"
+
+namespace TAVRO::Common::Header {
+class HeaderCommon;
+}
+
+namespace TAVRO::Shop {
+class ShopSupplyVirtualController;
+}
+
+namespace TAVRO::SceneContacts {
+
+class ContactsHeaderViewController;
+class ContactsLevelUpModal;
+class ContactsLevelUpSkillModal;
+
+/// The one owner of the card app's dialogs: they are placed once in its dialog canvas, wired at
+/// set-up, filled and shown by the openers here and hidden again by their close callbacks. A tap
+/// beside the open dialog runs the one close action that is current.
+class ContactsModalUI : public UIBase {
+ public:
+  /// How many gems refill a shortfall of soft currency, at `rate` coins a gem. A rate below 1,
+  /// as when the setting is missing, counts as 1.
+  static int RefillCount(int needNum, int rate);
+
+  void Init(Ref<ContactsHeaderViewController> Header);
+  void AllClose();
+  void OutsideModalClick();
+  void HeaderBtnAble(bool isAble);
+  void HeaderViewActive(bool isActive);
+  Step ModalInterrput();
+  Step ModalResume();
+  bool isActive() const;
+
+  void SortFilterModal(int sortTypeID, bool isAscFlg, const std::vector<int>& rareList,
+                       const std::vector<int>& sinsList, ContactsSortFilterModal::Decision action,
+                       int cardType);
+  /// The fragment's compose choice; `action` runs after a composition.
+  void CompositeFragmentsModal(Shared<Data::CardFragmentData> card, Action<> action);
+  void ConfirmationFragmentModal(Shared<Data::CardFragmentData> card,
+                                 Array<Shared<Network::Response::AccessRow>> access);
+  /// `id` is the owned card's row id.
+  void LevelUpModal(int id, bool isChara, Action<> reloadAction,
+                    Shared<Network::Response::CardLv> cardLv);
+  void ItemInfo(int itemId, int needNum);
+  void SkillLevelUp(int cardId, bool isChara);
+  void BigImage(ContactsBigScaleCardModal::BigScaleData data);
+  /// Opens the refill of soft currency for a shortfall of `needNum`; `action` runs after it.
+  Step VirtualCurrency(int needNum, Action<> action);
+
+  Ref<ContactsLevelUpModal> LevelUp() const { return levelup; }
+  Ref<ContactsSortFilterModal> SortFilter() const { return sortFilter; }
+  Ref<ContactsBigScaleCardModal> BigScale() const { return bigImage; }
+  /// The gems the last refill was opened for.
+  int LastRefillCount() const { return lastRefillCount; }
+
+ private:
+  void RefreshHeaders();
+  void ShowCanvasDialog(const Ref<GameObject>& dialog, Action<> outsideTap);
+  void CloseLevelUp();
+  void CloseBigImage();
+  void CloseSortFilter();
+  void CloseSkillLevelUp();
+  Step ShowBigImageWhenLoaded();
+  Step Compose(int cardId, Action<> done);
+
+  Ref<ContactsLevelUpModal> levelup;
+  Ref<ContactsBigScaleCardModal> bigImage;
+  Ref<ContactsSortFilterModal> sortFilter;
+  OptionalRef<ContactsLevelUpSkillModal> skillLevelUp;
+  // The dialogs of the enhance tree and of fragment composition take these places.
+  OptionalRef<GameObject> nodeInfo;
+  OptionalRef<GameObject> itemInfo;
+  OptionalRef<GameObject> confirmation;
+  OptionalRef<GameObject> composite;
+  OptionalRef<GameObject> itemChange;
+  OptionalRef<GameObject> rankUp;
+  OptionalRef<GameObject> flowering;
+  OptionalRef<GameObject> present;
+  Ref<GameObject> canvas;
+  std::vector<OptionalRef<Button>> outsideModal;
+  OptionalRef<Common::Header::HeaderCommon> headerCommon;
+  OptionalRef<Shop::ShopSupplyVirtualController> virtualController;
+  OptionalRef<Button> billingBtn;
+  OptionalRef<Button> VirtualBtn;
+  Action<> outsideTapAction;
+  Ref<ContactsHeaderViewController> header;
+  bool itemInfoIsActive = false;
+  int lastRefillCount = 0;
+  FIELDS(ContactsModalUI, levelup, bigImage, sortFilter, skillLevelUp, nodeInfo, itemInfo,
+         confirmation, composite, itemChange, rankUp, flowering, present, canvas, outsideModal,
+         headerCommon, virtualController, billingBtn, VirtualBtn)
+};
+
+}  // namespace TAVRO::SceneContacts

@@ -1,0 +1,231 @@
+#include "cards/scene/contacts_ui.h"
+
+#include "cards/detail/card_info_ui.h"
+#include "cards/entry.h"
+#include "cards/list/card_list_ui.h"
+#include "cards/modal/contacts_modal_ui.h"
+#include "cards/scene/contacts_header_view_controller.h"
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "net/network_manager.h"
+#include "net/response_cache.h"
+#include "ui_common/card/card_l_ui.h"
+#include "ui_common/card/card_loader.h"
+#include "ui_common/card/contacts_api_manager.h"
+#include "ui_common/loading/toast_common.h"
+
+namespace TAVRO::SceneContacts {
+namespace {
+
+using Localize::LocalizeManager;
+
+constexpr std::string_view kListTitle = "CONTACTS_SCENE_NAME";
+constexpr std::string_view kInfoTitle = "CONTACTS_CARD_INFO_TITLE";
+constexpr std::string_view kTreeTitle = "CONTACTS_TREE_TITLE";
+constexpr std::string_view kCoveredIn = "Win_Slide01_In";
+constexpr std::string_view kCoveredOut = "Win_Slide01_Out";
+constexpr std::string_view kSideIn = "Win_Slide02_In";
+constexpr std::string_view kSideOut = "Win_Slide02_Out";
+constexpr int kCharaTab = 0;
+constexpr int kMemoryTab = 1;
+
+bool IsPlaying(const Ref<engine::Animation>& animation) {
+  return animation && animation->isPlaying();
+}
+
+void Play(const Ref<engine::Animation>& animation, std::string_view clip) {
+  if (animation) animation->Play(clip);
+}
+
+// Whether the last tree answer, for this card, says that its tree is open.
+bool IsTreeOpen(int cardId) {
+  const auto reply = Network::ResponseCache::Get<Network::Api::CardGetTree>();
+  return reply && reply->card_tree && reply->card_tree->card_id == cardId &&
+         reply->card_tree->is_open == 1;
+}
+
+}  // namespace
+
+COMPONENT(ContactsUI)
+
+int ContactsUI::card_id() const {
+  if (contactsUI == PreContactsUI::EnhanceTree) return EnhanceTreeOption::cardId;
+  if (contactsUI == PreContactsUI::CardInfo) return cardInfo->cardId();
+  return 0;
+}
+
+int ContactsUI::tab_id() const {
+  return contactsUI == PreContactsUI::CardList ? cardList->viewType() : 0;
+}
+
+bool ContactsUI::isChara() const {
+  if (contactsUI == PreContactsUI::EnhanceTree) return EnhanceTreeOption::isChara;
+  if (contactsUI == PreContactsUI::CardInfo) return cardInfo->isChara();
+  return true;
+}
+
+void ContactsUI::Init(Ref<ContactsHeaderViewController> header, Ref<ContactsModalUI> modal,
+                      Action<> home) {
+  headerUI = std::move(header);
+  modalUI = std::move(modal);
+  goHome = std::move(home);
+}
+
+void ContactsUI::OnEnable() {
+  UIBase::OnEnable();
+  cardInfo->backAction = {this, [this] { CardListView(); }};
+}
+
+void ContactsUI::BeginChange() {
+  headerUI->CanBackBtn(false);
+  raycaster->raycasterEnabled = false;
+}
+
+void ContactsUI::SetTitle(const std::string& key) {
+  localizeLabel = key;
+  headerUI->SetTitle(key);
+}
+
+Step ContactsUI::LoadWait(Action<> action) {
+  while (Common::Card::CardLUI::isloading() || Common::Card::CardLoader::isloading())
+    co_await NextFrame();
+  action();
+}
+
+Step ContactsUI::WaitAnim(Ref<GameObject> obj1, Ref<GameObject> obj2) {
+  const Ref<ContactsUI> self = this;
+  BeginChange();
+  co_await NextFrame();
+  while (self && (IsPlaying(enhanceTreeAnim) || IsPlaying(cardInfoAnim) ||
+                  IsPlaying(cardListAnim) || headerUI->isAnim()))
+    co_await NextFrame();
+  if (!self) co_return;
+  // The lesson keeps the back key while it is at its start.
+  if (!Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Contact,
+                                             Tutorial::TutorialStep::Start))
+    BackButtonManager::SetBackStop(false);
+  headerUI->CanBackBtn(true);
+  raycaster->raycasterEnabled = true;
+  SetActive(obj1, false);
+  SetActive(obj2, false);
+}
+
+void ContactsUI::CardListView(int viewType) {
+  BeginChange();
+  cardList->gameObject()->SetActive(true);
+  const PreContactsUI before = contactsUI;
+  if (before == PreContactsUI::None) {
+    cardList->Init(this, modalUI, goHome, viewType);
+    contactsUI = PreContactsUI::CardList;
+    SetTitle(std::string(kListTitle));
+  } else if (before == PreContactsUI::CardInfo || before == PreContactsUI::EnhanceTree) {
+    cardList->Reload();
+    headerUI->PlayReturnTop();
+  }
+  StartCoroutine(LoadWait({this, [this, before] {
+                             if (before == PreContactsUI::EnhanceTree ||
+                                 before == PreContactsUI::CardInfo) {
+                               contactsUI = PreContactsUI::CardList;
+                               SetTitle(std::string(kListTitle));
+                               Play(cardListAnim, kCoveredIn);
+                               Play(cardInfoAnim, kSideOut);
+                               if (before == PreContactsUI::EnhanceTree)
+                                 Play(enhanceTreeAnim, kSideOut);
+                               headerUI->PlayReturnTop();
+                             }
+                             StartCoroutine(WaitAnim(cardInfo->gameObject(), enhanceTree));
+                           }}));
+}
+
+int ContactsUI::FirstTabOfDetail() const {
+  return contactsUI != PreContactsUI::CardInfo || cardInfo->isChara() ? kCharaTab : kMemoryTab;
+}
+
+void ContactsUI::CardListViewForBack() {
+  ContactsApiManager::CardGetTreeCancel();
+  int tab = kCharaTab;
+  if (!cardList->IsInitialized()) {
+    tab = FirstTabOfDetail();
+    cardList->gameObject()->SetActive(true);
+    cardList->Init(this, modalUI, goHome, tab);
+  }
+  CardListView(tab);
+}
+
+template <class Data>
+void ContactsUI::ShowCard(Shared<Data> card, bool noListAnim) {
+  cardInfo->backAction = {this, [this] { CardListView(); }};
+  BeginChange();
+  ChangeIllustButtonFlag = false;
+  cardInfo->gameObject()->SetActive(true);
+  // Seen at once, before the server has heard.
+  if (card->row().new_flag == 1) {
+    StartCoroutine(ContactsApiManager::CardSelect(card->row().card_id));
+    card->row().new_flag = 0;
+  }
+  cardInfo->Init(card, this, modalUI, {cardList, [list = cardList](int id, bool chara, bool next) {
+                                         return list->ChnageCardId(id, chara, next);
+                                       }});
+  contactsUI = PreContactsUI::CardInfo;
+  StartCoroutine(ContactsApiManager::CardGetTree(cardInfo->cardId(), false));
+  StartCoroutine(LoadWait({this, [this, noListAnim] { InfoTransition(noListAnim); }}));
+}
+
+void ContactsUI::InfoTransition(bool noListAnim) {
+  SetTitle(std::string(kInfoTitle));
+  if (!noListAnim) Play(cardListAnim, kCoveredOut);
+  Play(cardInfoAnim, kSideIn);
+  headerUI->GoNext({this, &ContactsUI::CardListViewForBack});
+  StartCoroutine(WaitAnim(cardList->gameObject(), enhanceTree));
+}
+
+void ContactsUI::CardInfoView(Shared<Data::CharaCardData> card, bool noListAnim, bool) {
+  ShowCard(std::move(card), noListAnim);
+}
+
+void ContactsUI::CardInfoView(Shared<Data::MemoryCardData> card, bool noListAnim, bool) {
+  ShowCard(std::move(card), noListAnim);
+}
+
+void ContactsUI::EnhanceTreeView() { StartCoroutine(EnhanceTreeViewProc(true)); }
+
+void ContactsUI::EndTreeSwitch() {
+  isTreeload = false;
+  raycaster->raycasterEnabled = true;
+  headerUI->CanBackBtn(true);
+  BackButtonManager::SetBackStop(false);
+}
+
+// The tree's answer decides whether it opens. The tree screen itself is not in the game yet, so
+// an open tree also leaves the view as it is.
+Step ContactsUI::EnhanceTreeViewProc(bool isLoadingView) {
+  const Ref<ContactsUI> self = this;
+  if (isTreeload) co_return;
+  isTreeload = true;
+  BeginChange();
+  const std::string previousLabel = localizeLabel;
+  localizeLabel = std::string(kTreeTitle);
+  const int cardId = EnhanceTreeOption::cardId;
+  while (Network::NetworkManager::ExistQueue<Network::Api::CardGetTree>()) co_await NextFrame();
+  if (!self) co_return;
+  if (!IsTreeOpen(cardId)) co_await ContactsApiManager::CardGetTree(cardId, isLoadingView);
+  if (!self) co_return;
+  EnhanceTreeOption::isOpen = IsTreeOpen(cardId);
+  if (!EnhanceTreeOption::isOpen)
+    Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("CONTACTS_QUEST_LIMIT"));
+  localizeLabel = previousLabel;
+  EndTreeSwitch();
+}
+
+void ContactsUI::Reload() {
+  if (contactsUI == PreContactsUI::CardInfo) Restore();
+  cardList->ReloadList();
+}
+
+void ContactsUI::Restore() {
+  if (EnhanceTreeOption::IsGoLevelLimitExceedModal) cardInfo->Restore();
+}
+
+}  // namespace TAVRO::SceneContacts

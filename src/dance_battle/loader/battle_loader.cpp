@@ -1,0 +1,107 @@
+#include "dance_battle/loader/battle_loader.h"
+
+#include <fmt/format.h>
+
+#include "dance_battle/character_loader.h"
+#include "data/cards/card_enums.h"
+
+namespace TAVRO::SceneBattle::Loader {
+namespace {
+
+using Type = Data::CardEnums::PassiveSkillType;
+
+struct Cache {
+  std::map<int, Ref<Texture>> charas;
+  std::map<int, Ref<Texture>> icons;
+  std::map<int, Ref<Texture>> abnormal;
+  std::vector<std::string> requested;
+};
+
+Cache& Loaded() { return Global<Cache>(); }
+
+std::string AbnormalName(int effectType) {
+  switch (static_cast<Type>(effectType)) {
+    case Type::frog:
+      return "frog";
+    case Type::zombies:
+      return "zombie";
+    case Type::scarecrow:
+      return "scarecrow";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+const std::vector<std::string>& BattleLoader::Requested() { return Loaded().requested; }
+
+void BattleLoader::Clear() { Loaded() = {}; }
+
+Step BattleLoader::Fetch(std::string bundle, std::string asset, Kind kind, int key) {
+  Cache& cache = Loaded();
+  auto& into = kind == Kind::Chara  ? cache.charas
+               : kind == Kind::Icon ? cache.icons
+                                    : cache.abnormal;
+  if (into.contains(key)) co_return;
+  into[key] = nullptr;
+  cache.requested.push_back(bundle);
+  const Ref<Texture> loaded =
+      co_await Battle::CharacterLoader::LoadTexture(bundle, asset, std::string(kTag));
+  // The cache may have been cleared while the picture loaded.
+  auto& now = kind == Kind::Chara  ? Loaded().charas
+              : kind == Kind::Icon ? Loaded().icons
+                                   : Loaded().abnormal;
+  now[key] = loaded;
+}
+
+Step BattleLoader::Load(std::vector<int> playerIds, std::vector<int> enemyIds) {
+  for (const auto* ids : {&playerIds, &enemyIds})
+    for (const int id : *ids)
+      if (id != 0)
+        co_await Fetch(fmt::format("battle/chara/ch{:07d}", id), fmt::format("ch{:07d}", id),
+                       Kind::Chara, id);
+}
+
+Step BattleLoader::LoadStage(std::vector<int> /*sins*/, bool /*boss*/) {
+  // The plain display draws no stage of its own: the attributes only name it.
+  co_return;
+}
+
+Step BattleLoader::LoadCutIn(std::string /*cardCode*/, int /*imageNo*/) { co_return; }
+
+Step BattleLoader::LoadCutInChara(int /*charaId*/) { co_return; }
+
+Step BattleLoader::LoadCharaIcon(int charaId) {
+  co_await Fetch("LittleCharaIcon", fmt::format("icon_chara_little_ch{:03d}", charaId), Kind::Icon,
+                 charaId);
+}
+
+Step BattleLoader::LoadCardMovie(bool /*isPlayer*/, int /*charaNo*/, int /*charaCardId*/) {
+  co_return;
+}
+
+Step BattleLoader::LoadCharaSkillChange(std::vector<int> /*charaIds*/,
+                                        std::vector<int> imageChanges) {
+  for (const int type : imageChanges) {
+    const std::string name = AbnormalName(type);
+    if (!name.empty()) co_await Fetch("battle/abnormal/" + name, name, Kind::Abnormal, type);
+  }
+}
+
+Ref<Texture> BattleLoader::GetCharaResource(int battleImageNo) {
+  const auto found = Loaded().charas.find(battleImageNo);
+  return found == Loaded().charas.end() ? nullptr : found->second;
+}
+
+Ref<Texture> BattleLoader::GetCharaIconResource(int charaId) {
+  const auto found = Loaded().icons.find(charaId);
+  return found == Loaded().icons.end() ? nullptr : found->second;
+}
+
+Ref<Texture> BattleLoader::GetAbnormalResource(int effectType) {
+  const auto found = Loaded().abnormal.find(effectType);
+  return found == Loaded().abnormal.end() ? nullptr : found->second;
+}
+
+}  // namespace TAVRO::SceneBattle::Loader

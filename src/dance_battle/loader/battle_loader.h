@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/render/texture.h"
+
+namespace TAVRO::SceneBattle::Loader {
+
+/// Loads and keeps for the battle the pictures its display shows: dancers, icons and the pictures
+/// of status changes. A picture that fails to load is simply not there.
+class BattleLoader {
+ public:
+  static constexpr std::string_view kTag = "Battle";
+
+  static Step Load(std::vector<int> playerIds, std::vector<int> enemyIds);
+  static Step LoadStage(std::vector<int> sins, bool boss);
+  static Step LoadCutIn(std::string cardCode, int imageNo);
+  static Step LoadCutInChara(int charaId);
+  static Step LoadCharaIcon(int charaId);
+  static Step LoadCardMovie(bool isPlayer, int charaNo, int charaCardId);
+  /// The pictures of the statuses that change a dancer, loaded before anything else needs them.
+  static Step LoadCharaSkillChange(std::vector<int> charaIds, std::vector<int> imageChanges);
+
+  static Ref<Texture> GetCharaResource(int battleImageNo);
+  static Ref<Texture> GetCharaIconResource(int charaId);
+  static Ref<Texture> GetAbnormalResource(int effectType);
+  /// What was asked for, in order, for the loading's tests.
+  static const std::vector<std::string>& Requested();
+  static void Clear();
+
+ private:
+  enum class Kind { Chara, Icon, Abnormal };
+  static Step Fetch(std::string bundle, std::string asset, Kind kind, int key);
+};
+
+}  // namespace TAVRO::SceneBattle::Loader

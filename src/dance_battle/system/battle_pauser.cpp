@@ -1,0 +1,60 @@
+#include "dance_battle/system/battle_pauser.h"
+
+#include "engine/anim/tween.h"
+
+namespace TAVRO::SceneBattle {
+
+COMPONENT(BattlePauser)
+namespace {
+
+struct PauseFlag {
+  bool isPause = false;
+};
+
+}  // namespace
+
+bool& BattlePauser::IsPause() { return Global<PauseFlag>().isPause; }
+
+void BattlePauser::Update() {
+  if (IsPause() == prevPauseState) return;
+  if (IsPause()) {
+    Pause();
+  } else {
+    Resume();
+  }
+  prevPauseState = IsPause();
+}
+
+bool BattlePauser::IsIgnored(const Ref<GameObject>& object) const {
+  for (Ref<Transform> at = object->transform(); at; at = at->parent())
+    if (std::ranges::find(ignoreList, at->gameObject()) != ignoreList.end()) return true;
+  return false;
+}
+
+void BattlePauser::Pause() {
+  pausingTweeners.clear();
+  for (const Ref<engine::Tween>& tween :
+       gameObject()->GetComponentsInChildren<engine::Tween>(true)) {
+    if (IsIgnored(tween->gameObject())) continue;
+    tween->SetEnabled(false);
+    pausingTweeners.push_back(tween);
+  }
+  Time::SetTimeScale(0);
+}
+
+void BattlePauser::Resume() {
+  for (const Ref<engine::Tween>& tween : pausingTweeners)
+    if (tween) tween->SetEnabled(true);
+  pausingTweeners.clear();
+  Time::SetTimeScale(1);
+}
+
+void BattlePauser::OnDestroy() {
+  // A scene unloaded while paused (an error, a return to the title) must not leave the next
+  // scene frozen.
+  if (IsPause() || prevPauseState) Time::SetTimeScale(1);
+  IsPause() = false;
+  BehaviourBase::OnDestroy();
+}
+
+}  // namespace TAVRO::SceneBattle

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace TAVRO::SceneBattle {
+
+inline constexpr int kPercent = 100;
+/// Generic dancers are numbered from here by attribute: 908 to 914.
+inline constexpr int kGenericCharaBase = 907;
+
+}  // namespace TAVRO::SceneBattle

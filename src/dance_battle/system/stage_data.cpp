@@ -1,0 +1,49 @@
+#include "dance_battle/system/stage_data.h"
+
+#include "data/teams/team_data_manager.h"
+
+namespace TAVRO::SceneBattle {
+
+std::vector<int> StageData::Sins() const {
+  std::vector<int> sins;
+  if (!_stage) return sins;
+  for (const auto& entry : _stage->sins_list->list)
+    if (entry) sins.push_back(entry->sin);
+  return sins;
+}
+
+void StageData::SetData(Shared<Row> battleStage) {
+  _stage = std::move(battleStage);
+  mainIndex = 0;
+  const std::vector<int> sins = Sins();
+  mainSins = sins.empty() ? 0 : sins[0];
+  subSins.clear();
+  if (isBoss() || sins.size() == 2) {
+    if (sins.size() >= 2) subSins = {sins[1]};
+  } else if (sins.size() >= 3) {
+    subSins = {sins[1], sins[2]};
+  }
+  ApplyToTeams();
+}
+
+void StageData::NextStage() {
+  const std::vector<int> sins = Sins();
+  if (isBoss() && !sins.empty()) {
+    mainIndex = (mainIndex + 1) % static_cast<int>(sins.size());
+    mainSins = sins[mainIndex];
+    subSins.clear();
+    if (sins.size() >= 2) subSins = {sins[(mainIndex + 1) % sins.size()]};
+  }
+  ApplyToTeams();
+}
+
+int StageData::scoreFullMax() const {
+  return _stage ? _stage->value_lv1 + _stage->value_lv2 + _stage->value_lv3 : 0;
+}
+
+void StageData::ApplyToTeams() const {
+  Data::TeamDataManager::battle().mainSin = mainSins;
+  Data::TeamDataManager::battle().subSin = subSins;
+}
+
+}  // namespace TAVRO::SceneBattle

@@ -1,0 +1,154 @@
+#include "dance_battle/ui/battle_passive_skill_ui.h"
+
+#include "content/localize/localize_manager.h"
+#include "dance_battle/skill/active_skill_controller.h"
+#include "dance_battle/team/character_data_storage.h"
+#include "ui_common/card/card_loader.h"
+
+namespace TAVRO::SceneBattle::UI {
+
+COMPONENT(BattlePassiveSkillBarAnimation)
+COMPONENT(BattlePassiveSkillIconUI)
+COMPONENT(BattlePassiveSkillUI)
+
+namespace {
+
+using IconNo = PassiveSkillController::IconNo;
+using Localize::LocalizeManager;
+
+constexpr int kLastIconCategory = 19;
+
+/// Raising effects, cancels of lowering ones, extensions of raising ones, status bonus up, the
+/// meeting chance and reflection read as good news; instant changes by their skill number.
+bool IsGood(IconNo icon) {
+  switch (icon.categoryNo) {
+    case 1:
+    case 4:
+    case 5:
+    case 8:
+    case 10:
+    case 13:
+      return true;
+    case 7:
+      return icon.skillNo % 2 == 1;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void BattlePassiveSkillBarAnimation::SetBarAnim() {
+  isPlaying = true;
+  StartCoroutine(Slide());
+}
+
+Step BattlePassiveSkillBarAnimation::Slide() {
+  co_await Fade(0, 1);
+  BuffEffect();
+  co_await Seconds(holdSeconds);
+  co_await Fade(1, 0);
+  isPlaying = false;
+}
+
+Step BattlePassiveSkillBarAnimation::Fade(float from, float to) {
+  for (float passed = 0; passed < fadeSeconds; passed += Time::deltaTime()) {
+    group->alpha = from + (to - from) * passed / fadeSeconds;
+    co_await NextFrame();
+  }
+  group->alpha = to;
+}
+
+void BattlePassiveSkillIconUI::ShowIcon(IconNo icon) {
+  if (iconImage)
+    if (const auto sprite = Resources::Load<Sprite>(PassiveSkillController::IconPath(icon)))
+      SetSprite(iconImage, sprite);
+  SetText(icontext,
+          PassiveSkillController::GetPassiveSkillEffectName(icon.categoryNo, icon.skillNo));
+  const bool good = IsGood(icon);
+  for (const auto& mark : buff) SetActive(mark, good);
+  for (const auto& mark : debuff) SetActive(mark, !good && icon.categoryNo < kLastIconCategory);
+}
+
+void BattlePassiveSkillIconUI::ShowCard(const std::string& code, int imageNo) {
+  Common::Card::CardLoader::LoadCardSTexture(code, imageNo, cardImage, nullptr, cardImageDefault);
+}
+
+void BattlePassiveSkillIconUI::Init(Shared<BuffSendData> sendData,
+                                    Action<Shared<BuffSendData>> buffAction) {
+  action = std::move(buffAction);
+  buffSendData = sendData;
+  anim->Init({this, &BattlePassiveSkillIconUI::BuffAction});
+  ShowIcon({sendData->categoryNo, sendData->skillNo});
+  SetText(typeText, LocalizeManager::Get(sendData->isChara ? "BATTLE_SKILL_TYPE_CHARA"
+                                                           : "BATTLE_SKILL_TYPE_MEMORY"));
+  if (sendData->isSendPlayer || sendData->enemyDefault == -1)
+    ShowCard(sendData->card_code, sendData->image_no);
+  anim->SetBarAnim();
+}
+
+void BattlePassiveSkillIconUI::InitSetMemory(const Shared<Data::MemoryCardData>& memoryCard) {
+  anim->Init(nullptr);
+  anim->SetBarAnim();
+  ShowIcon(PassiveSkillController::GetSkillIconNo(memoryCard->master().card_id,
+                                                  ToInt(PassiveSkillController::TieType::memory),
+                                                  nullptr, memoryCard));
+  SetText(typeText, LocalizeManager::Get("BATTLE_SKILL_TYPE_MEMORY"));
+  ShowCard(memoryCard->master().card_code, memoryCard->row().image_no);
+}
+
+void BattlePassiveSkillIconUI::BuffAction() {
+  if (!buffSendData) return;
+  buffSendData->sendNo = iconNo;
+  action(buffSendData);
+}
+
+void BattlePassiveSkillUI::SetTimeFunc(Func<float> func, Func<bool> isTimerMove) {
+  getTimeFunc = std::move(func);
+  getIsTimerMove = std::move(isTimerMove);
+}
+
+Ref<BattlePassiveSkillIconUI> BattlePassiveSkillUI::MakeBar() {
+  const auto made = Instantiate<BattlePassiveSkillIconUI>(bar, rootObj);
+  if (made) SetActive(made->gameObject(), true);
+  ++barsMade;
+  return made;
+}
+
+void BattlePassiveSkillUI::CreateIcon(Shared<BuffSendData> sendData) {
+  StartCoroutine(CreateIconProc(std::move(sendData)));
+}
+
+Step BattlePassiveSkillUI::CreateIconProc(Shared<BuffSendData> sendData) {
+  const auto skills = ActiveSkillController::instance();
+  co_await While([&] { return skills && skills->isUseSkill; });
+  if (sendData->isResist()) co_await Seconds(resistWaitTime);
+  co_await While([&] { return getIsTimerMove && !getIsTimerMove(); });
+  co_await While([&] { return Remaining() > lastTime - waitTime; });
+  const Ref<BattlePassiveSkillIconUI> made = MakeBar();
+  if (!made) co_return;
+  made->Init(sendData, action);
+  lastTime = Remaining();
+  co_await While([&] { return made && made->isPlaying(); });
+  if (made) Destroy(made->gameObject());
+}
+
+Step BattlePassiveSkillUI::CreateMemorySet(bool isPlayer) {
+  const auto storage = CharacterDataStorage::instance(isPlayer);
+  if (!storage) co_return;
+  std::vector<Ref<BattlePassiveSkillIconUI>> made;
+  for (const auto& memory : storage->teamData()->memory()) {
+    if (!memory || !memory->master_memoryCard()) continue;
+    const Ref<BattlePassiveSkillIconUI> shown = MakeBar();
+    if (!shown) continue;
+    shown->InitSetMemory(memory);
+    co_await Seconds(waitTime);
+    made.push_back(shown);
+  }
+  for (const Ref<BattlePassiveSkillIconUI>& shown : made) {
+    co_await While([&] { return shown && shown->isPlaying(); });
+    if (shown) Destroy(shown->gameObject());
+  }
+}
+
+}  // namespace TAVRO::SceneBattle::UI

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/ui_base.h"
+#include "data/cards/passive_skill_controller.h"
+#include "engine/ui/graphics/canvas_group.h"
+
+namespace TAVRO::SceneBattle::UI {
+
+/// The entrance of one passive skill bar: in, a moment to be read, out. Once in, it sends the
+/// skill's effect on its way.
+class BattlePassiveSkillBarAnimation : public UIBase {
+ public:
+  static constexpr std::string_view kBarIn = "PassiveSkill_Bar_In";
+
+  void Init(Action<> buffAction) { action = std::move(buffAction); }
+  void SetBarAnim();
+  /// The moment the effect leaves the bar.
+  void BuffEffect() { action(); }
+  bool isPlaying = false;
+
+ private:
+  Step Slide();
+  Step Fade(float from, float to);
+
+  Action<> action;
+  Ref<CanvasGroup> group;
+  float fadeSeconds = 0.25f;
+  float holdSeconds = 1.2f;
+  FIELDS(BattlePassiveSkillBarAnimation, group, fadeSeconds, holdSeconds)
+};
+
+/// One bar of a side's passive skill row: the skill's icon and effect name, whether a character
+/// or a memory card fired it, and the card.
+class BattlePassiveSkillIconUI : public UIBase {
+ public:
+  void Init(Shared<BuffSendData> sendData, Action<Shared<BuffSendData>> buffAction);
+  void InitSetMemory(const Shared<Data::MemoryCardData>& memoryCard);
+  bool isPlaying() const { return anim && anim->isPlaying; }
+  void BuffAction();
+
+  int iconNo = 0;
+
+ private:
+  void ShowIcon(PassiveSkillController::IconNo icon);
+  void ShowCard(const std::string& code, int imageNo);
+
+  OptionalRef<Image> iconImage;
+  Ref<RawImage> cardImage;
+  Ref<GameObject> cardImageDefault;
+  Ref<Text> icontext;
+  Ref<Text> typeText;
+  Ref<BattlePassiveSkillBarAnimation> anim;
+  std::vector<Ref<GameObject>> buff;
+  std::vector<Ref<GameObject>> debuff;
+  OptionalRef<GameObject> boostObj;
+  FIELDS(BattlePassiveSkillIconUI, iconImage, cardImage, cardImageDefault, icontext, typeText, anim,
+         buff, debuff, boostObj, iconNo)
+
+  Action<Shared<BuffSendData>> action;
+  Shared<BuffSendData> buffSendData;
+};
+
+/// A side's passive skill row: each firing slides a bar in, the memory cards' at the start one
+/// after another.
+class BattlePassiveSkillUI : public UIBase {
+ public:
+  using BuffSendData = SceneBattle::BuffSendData;
+
+  static constexpr float waitTime = 0.03f;
+  static constexpr float resistWaitTime = 0.5f;
+
+  void SetTimeFunc(Func<float> func, Func<bool> isTimerMove);
+  void Init(Action<Shared<BuffSendData>> effectAction) { action = std::move(effectAction); }
+  void CreateIcon(Shared<BuffSendData> sendData);
+  Step CreateMemorySet(bool isPlayer);
+  /// The bars made so far, for the row's tests.
+  int barsMade = 0;
+
+ private:
+  Step CreateIconProc(Shared<BuffSendData> sendData);
+  Ref<BattlePassiveSkillIconUI> MakeBar();
+  float Remaining() const { return getTimeFunc ? getTimeFunc() : 0; }
+
+  Ref<Transform> rootObj;
+  Ref<GameObject> bar;
+  FIELDS(BattlePassiveSkillUI, rootObj, bar)
+
+  Action<Shared<BuffSendData>> action;
+  Func<float> getTimeFunc;
+  Func<bool> getIsTimerMove;
+  /// Remaining battle seconds when the last bar was made.
+  float lastTime = 70;
+};
+
+}  // namespace TAVRO::SceneBattle::UI

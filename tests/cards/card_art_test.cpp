@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "cards/modal/contacts_modal_ui.h"
+#include "content/localize/localize_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "net/api/card.h"
+#include "tests/cards/cards_test.h"
+#include "ui_common/card/card_l_ui.h"
+#include "ui_common/card/contacts_movie_still_modal.h"
+
+namespace {
+
+using TAVRO::Data::CardDataManager;
+
+class CardArtTest : public CardsTest {
+ protected:
+  /// The page of the list's first card whose second picture the player has, or lacks.
+  Shared<TAVRO::Data::CharaCardData> OpenCardWithPictures(bool second) {
+    OpenCards();
+    Shared<TAVRO::Data::CharaCardData> found;
+    for (const auto& card : CardDataManager::GetCharaCardList(CardDataManager::CardSortType::rare,
+                                                              false, {}, {}, false))
+      if (!found && (card->row().max_image_no > 0) == second) found = card;
+    EXPECT_TRUE(found);
+    TapCard(*found);
+    WaitForViews();
+    WaitForNetwork();
+    server.ForgetReceived();
+    return found;
+  }
+};
+
+TEST_F(CardArtTest, TheFullSizeArtChangesThePictureForTheServerAndATapElsewhereClosesIt) {
+  const auto card = OpenCardWithPictures(true);
+  driver.Tap("Page1/BigButton");
+  driver.WaitFor("Modal_CardBigScale/Share");
+  driver.WaitUntil([] { return !TAVRO::Common::Card::CardLUI::isloading(); }, "the art");
+  driver.Seconds(0.4f);
+  Shot("cards_big_scale");
+  driver.Tap("Modal_CardBigScale/ImageChange");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("card/setImage"), 2) << "the viewer's and the page's, alike";
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::CardSetImage>().image_no, 1);
+  EXPECT_EQ(CardDataManager::GetCharaCardByCardID(card->row().card_id)->row().image_no, 1);
+  EXPECT_TRUE(driver.IsVisible("Modal_CardBigScale/Share")) << "its own tap does not close it";
+  driver.TapAt({200, 900});
+  driver.WaitUntil([] { return !GameObject::Find("Modal_CardBigScale"); }, "the viewer to close");
+  EXPECT_FALSE(GameObject::Find("ModalCanvas"));
+}
+
+TEST_F(CardArtTest, ACardWithOnePictureLeadsFromImageChangeToItsTreeWhichIsNotOpenYet) {
+  OpenCardWithPictures(false);
+  EXPECT_TRUE(driver.IsTappable("Page1/ImageChangeButton"));
+  driver.Tap("Page1/ImageChangeButton");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("card/setImage"), 0);
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT")));
+  WaitForViews();
+  EXPECT_TRUE(driver.IsTappable("Page1/ImageChangeButton")) << "the page takes input again";
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneContacts::ContactsMovieStillModal;
+
+constexpr int kCardWithStill = 1016;  // Its second picture has a still that waits and acts.
+
+TEST_F(CardArtTest, TheSecondPicturesStillPlaysItsLoopAndCloses) {
+  EXPECT_THAT(ContactsMovieStillModal::ObtainedStillTypes(kCardWithStill, 1),
+              testing::ElementsAre(6));
+  EXPECT_THAT(ContactsMovieStillModal::AnimationsOf(6),
+              testing::ElementsAre(TAVRO::Util::Still::StillUtil::AnimationKind::Wait,
+                                   TAVRO::Util::Still::StillUtil::AnimationKind::A));
+  OpenCards();
+  TapCard(*CardDataManager::GetCharaCardByCardID(kCardWithStill));
+  WaitForViews();
+  driver.Tap("Page1/ImageChangeButton");
+  driver.Tap("Page1/MovieStillButton");
+  driver.WaitFor("Modal_MovieStill/Close");
+  driver.Seconds(1);
+  Shot("cards_movie_still");
+  driver.Tap("Modal_MovieStill/Close");
+  driver.WaitUntilGone("Modal_MovieStill");
+}
+
+// An item the master data lack has no details: the player hears there is no way to get it.
+TEST_F(CardArtTest, AnItemUnknownToTheMasterDataShowsNoDetailsButSaysSo) {
+  OpenCards();
+  GameObject::Find("Modals")->GetComponent<TAVRO::SceneContacts::ContactsModalUI>()->ItemInfo(
+      987654, 1);
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("HOWTOGET_NONE")));
+}
+
+}  // namespace

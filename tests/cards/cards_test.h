@@ -1,0 +1,22 @@
+// The card app over a bare home, against the local server and the veteran's cards.
+#pragma once
+
+#include "core/scene/scene_id.h"
+#include "data/cards/card_data.h"
+#include "tests/support/game_test.h"
+
+class CardsTest : public GameTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  /// The home, then the card app over it, settled.
+  void OpenCards();
+  /// Until no scene loads and no app opens or closes.
+  void Settle();
+  /// Until the app's views and header have stopped moving and take input again.
+  void WaitForViews();
+  static std::string TextOf(std::string_view name);
+  /// Taps the list's cell of the card, by the start of its name, which a long one shortens.
+  void TapCard(const TAVRO::Data::CardData& card);
+};

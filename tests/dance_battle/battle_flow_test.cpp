@@ -1,0 +1,290 @@
+#include <gmock/gmock.h>
+
+#include "dance_battle/loader/battle_loader.h"
+#include "dance_battle/passive/passive_skill_controller.h"
+#include "dance_battle/score/score_controller.h"
+#include "dance_battle/skill/active_skill_controller.h"
+#include "dance_battle/system/battle_system.h"
+#include "dance_battle/system/stage_data.h"
+#include "dance_battle/ui/battle_passive_skill_ui.h"
+#include "net/api/quest.h"
+#include "tests/dance_battle/battle_test.h"
+#include "ui_common/modal/modal_common.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace {
+
+using TAVRO::SceneBattle::BattleSystem;
+using TAVRO::SceneBattle::CurrentOption;
+using TAVRO::SceneBattle::ScoreController;
+namespace Api = TAVRO::Network::Api;
+
+constexpr int kStage = 1104;
+
+class BattleFlowTest : public BattleTest {};
+
+/// The stars of a winning score on stage 1104: steps at 400, 1,200 and 2,400.
+int StarsFor(int score) { return score >= 2400 ? 3 : score >= 1200 ? 2 : score >= 400 ? 1 : 0; }
+
+TEST_F(BattleFlowTest, ATimedBattleDancesTenTurnsAndReportsItsStars) {
+  DrawAlways(50);
+  Launch(kStage);
+  WaitForBattle();
+  EXPECT_FLOAT_EQ(Remaining(), 20);
+  ScoreController::player()->ScoreVariation(1250);
+  driver.Seconds(5);
+  Shot("battle_running");
+  driver.WaitUntil([] { return !BattleSystem::IsInBattle(); });
+  EXPECT_EQ(BattleSystem::Instance()->GetTurn(), 10);
+  EXPECT_FLOAT_EQ(Remaining(), 0);
+  WaitForMap();
+  const auto body = server.LastBody<Api::QuestEndBattle>();
+  EXPECT_EQ(body.part_id, kStage);
+  EXPECT_EQ(body.result_type, 1);
+  EXPECT_GE(body.score, 1250);
+  EXPECT_EQ(body.star, StarsFor(body.score));
+  EXPECT_EQ(body.combo, 0);
+  EXPECT_EQ(body.battle_cut, 0);
+  EXPECT_TRUE(CurrentOption().IsWin);
+  EXPECT_EQ(CurrentOption().MissionCount, body.star);
+}
+
+TEST_F(BattleFlowTest, ALostBattleShowsTheGameOverWithThisBattlesTipAndLeavesForTheMap) {
+  DrawAlways(50);
+  Launch(kStage);
+  WaitForBattle();
+  ScoreController::enemy()->ScoreVariation(1000);
+  driver.WaitFor(ByText("Game over"));
+  Shot("battle_game_over");
+  EXPECT_TRUE(driver.IsVisible(ByText("Cards whose attribute matches")));
+  driver.Tap("GameOverScreen/Panel/Ok");
+  WaitForMap();
+  EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().result_type, 2);
+  EXPECT_FALSE(CurrentOption().IsWin);
+  EXPECT_EQ(CurrentOption().MissionCount, 0);
+}
+
+TEST_F(BattleFlowTest, ACutBattleWinsWithThreeStarsWithoutATurn) {
+  Launch(kStage, true);
+  WaitForMap();
+  const auto body = server.LastBody<Api::QuestEndBattle>();
+  EXPECT_EQ(body.result_type, 1);
+  EXPECT_EQ(body.star, 3);
+  EXPECT_EQ(body.battle_cut, 1);
+  EXPECT_TRUE(CurrentOption().IsWin);
+  EXPECT_EQ(CurrentOption().MissionCount, 3);
+  EXPECT_FALSE(CurrentOption().IsBattleCut) << "the next battle is danced again";
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneBattle::ActiveSkillController;
+using TAVRO::SceneBattle::CharaPosition;
+using TAVRO::SceneBattle::UI::BattleCutInSkillUI;
+
+TEST_F(BattleFlowTest, AFullGaugeEndsTheBattleAtOnceWithThreeStars) {
+  Launch(kStage);
+  WaitForBattle();
+  ScoreController::player()->ScoreVariation(2400);
+  EXPECT_TRUE(BattleSystem::Flags().IsBattleFinish);
+  EXPECT_FALSE(BattleSystem::IsInBattle()) << "the notices need not wait for the rest of the scene";
+  WaitForMap();
+  const auto body = server.LastBody<Api::QuestEndBattle>();
+  EXPECT_EQ(body.result_type, 1);
+  EXPECT_EQ(body.star, 3);
+}
+
+TEST_F(BattleFlowTest, ARetireTellsTheServerOnlyThatAndLeavesForTheMap) {
+  Launch(kStage);
+  WaitForBattle();
+  server.ForgetReceived();
+  driver.Tap("BattleHud/Retire");
+  WaitForMap();
+  EXPECT_EQ(server.Count("quest/retireBattle"), 1);
+  EXPECT_EQ(server.LastBody<Api::QuestRetireBattle>().part_id, kStage);
+  EXPECT_EQ(server.Count("quest/endBattle"), 0);
+  EXPECT_EQ(server.Count("quest/endPart"), 0);
+  EXPECT_FALSE(CurrentOption().IsWin);
+}
+
+TEST_F(BattleFlowTest, AStageWithoutItsRowStopsAtTheErrorDialogAndReturnsToTheMap) {
+  Launch(9999);
+  driver.WaitFor(ByText("Battle stopped"));
+  TakeErrors();
+  driver.Tap(ByText("OK"));
+  WaitForMap();
+  EXPECT_EQ(server.Count("quest/endBattle"), 0);
+  EXPECT_FALSE(BattleSystem::IsInBattle());
+}
+
+TEST_F(BattleFlowTest, AFailedStartStopsTheRunningBattleWithoutAReport) {
+  Launch(kStage);
+  WaitForBattle();
+  TAVRO::Battle::ErrorStop();
+  driver.Tap(ByText("OK"));
+  WaitForMap();
+  EXPECT_EQ(server.Count("quest/endBattle"), 0);
+  driver.WaitUntil([] { return !TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalCommon>(); },
+                   "the dialog to close");
+}
+
+TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
+  Launch(kStage);
+  WaitForBattle();
+  const auto skills = ActiveSkillController::instance();
+  skills->AddSkillTime(true, 0, 100);
+  skills->AddSkillTime(true, 1, 100);
+  skills->AddSkillTime(false, 0, 100);
+  std::vector<bool> cutIns;
+  Ref<BattleCutInSkillUI> last;
+  float clock = -1;
+  bool clockMoved = false;
+  driver.Tap("PlayerTeam/PlayerCentre");
+  driver.Frames(10);
+  driver.Tap("PlayerTeam/PlayerLeft");
+  BattleSystem::EnemySkill(CharaPosition::CENTER);
+  driver.Frames(20);
+  Shot("battle_chain_words");
+  driver.WaitUntil([&] {
+    for (const auto& shown :
+         GameObject::Find("CutIns")->GetComponentsInChildren<BattleCutInSkillUI>())
+      if (shown != last && shown->charaNo >= 0) {
+        last = shown;
+        cutIns.push_back(shown->isPlayer);
+      }
+    if (clock < 0) clock = Remaining();
+    clockMoved = clockMoved || (skills->isUseSkill && Remaining() != clock);
+    return !skills->isUseSkill && !cutIns.empty();
+  });
+  EXPECT_THAT(cutIns, ::testing::ElementsAre(true, true, false));
+  EXPECT_FALSE(clockMoved);
+  EXPECT_EQ(skills->myMaxChainNum, 3);
+  ScoreController::player()->ScoreVariation(2400);
+  WaitForMap();
+  EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().chain_count, 3);
+}
+
+TEST_F(BattleFlowTest, ATapIsRefusedBeforeTheGaugeIsFull) {
+  Launch(kStage);
+  WaitForBattle();
+  driver.Tap("PlayerTeam/PlayerCentre");
+  driver.Frames(5);
+  EXPECT_FALSE(ActiveSkillController::instance()->isUseSkill);
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneBattle::StageData;
+
+TEST_F(BattleFlowTest, ABossStageChangesItsStageOnceHalfWayAndStandsStillMeanwhile) {
+  DrawAlways(99);
+  Launch(1107);
+  WaitForBattle();
+  EXPECT_FLOAT_EQ(Remaining(), 40);
+  EXPECT_EQ(BattleSystem::stageData().mainSins, 3);
+  driver.timeLimit = 90;
+  int changes = 0;
+  float stoodStill = 0;
+  bool wasChanging = false;
+  driver.WaitUntil([&] {
+    const bool changing = BattleSystem::Instance()->isStageChangeNow;
+    if (changing && !wasChanging) ++changes;
+    if (changing) stoodStill += Time::deltaTime();
+    wasChanging = changing;
+    return !BattleSystem::IsInBattle();
+  });
+  EXPECT_EQ(changes, 1);
+  EXPECT_GE(stoodStill, 1.5f);
+  EXPECT_EQ(BattleSystem::stageData().mainSins, 5);
+  EXPECT_EQ(BattleSystem::Instance()->GetTurn(), 20);
+}
+
+TEST_F(BattleFlowTest, FeverIsTriedOnceAtEightSecondsAndMakesEveryFreeDancerCritical) {
+  DrawAlways(0);
+  Launch(kStage);
+  WaitForBattle();
+  int fevers = 0;
+  bool wasFever = false;
+  bool allCritical = false;
+  driver.WaitUntil([&] {
+    const bool fever = BattleSystem::Flags().isFever;
+    if (fever && !wasFever) {
+      ++fevers;
+      EXPECT_LE(Remaining(), 8);
+    }
+    wasFever = fever;
+    if (fever && BattleSystem::Flags().IsBeginningTurn)
+      allCritical =
+          ScoreController::player()->danceType1 == TAVRO::SceneBattle::DanceType::Critical &&
+          ScoreController::player()->danceType2 == TAVRO::SceneBattle::DanceType::Critical &&
+          ScoreController::player()->danceType3 == TAVRO::SceneBattle::DanceType::Critical;
+    return !BattleSystem::IsInBattle();
+  });
+  EXPECT_EQ(fevers, 1);
+  EXPECT_TRUE(allCritical);
+  EXPECT_FALSE(BattleSystem::Flags().isFever) << "the fever ends with the clock";
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneBattle::PassiveSkillController;
+using TAVRO::SceneBattle::Loader::BattleLoader;
+
+TEST_F(BattleFlowTest, TheMemoryCardsSkillsSlideInOneAfterAnotherAtTheStart) {
+  Launch(kStage);
+  std::vector<float> shownAt;
+  bool shoot = false;
+  driver.WaitUntil([&] {
+    const Ref<GameObject> row = GameObject::Find("PlayerPassives");
+    const int shown =
+        row ? static_cast<int>(
+                  row->GetComponentsInChildren<TAVRO::SceneBattle::UI::BattlePassiveSkillIconUI>()
+                      .size()) -
+                  1
+            : 0;
+    while (static_cast<int>(shownAt.size()) < shown) {
+      shownAt.push_back(Time::time());
+      if (shownAt.size() == 1) shoot = true;
+    }
+    return shoot || (BattleSystem::IsInBattle() && Remaining() < 18);
+  });
+  driver.Seconds(0.4f);
+  Shot("battle_memory_skills");
+  driver.WaitUntil([] { return BattleSystem::IsInBattle() && Remaining() < 18; });
+  ASSERT_FALSE(shownAt.empty());
+  for (size_t bar = 1; bar < shownAt.size(); ++bar) EXPECT_GT(shownAt[bar], shownAt[bar - 1]);
+}
+
+TEST_F(BattleFlowTest, ARivalWhoseSkillTurnsDancersIntoFrogsHasThePictureLoadedFirst) {
+  BattleLoader::Clear();
+  Launch(1106);
+  WaitForBattle();
+  EXPECT_THAT(BattleLoader::Requested(), ::testing::Contains("battle/abnormal/frog"));
+}
+
+TEST_F(BattleFlowTest, AFrogCannotUseItsSkill) {
+  Launch(kStage);
+  WaitForBattle();
+  const auto passive = PassiveSkillController::instance();
+  PassiveSkillController::SkillData frog =
+      passive->NewSkillData(0, false, PassiveSkillController::TieType::chara);
+  frog.skill = MakeShared<TAVRO::Network::Response::MasterPassiveSkill::List>();
+  frog.skill->effect_type = ToInt(TAVRO::Data::CardEnums::PassiveSkillType::frog);
+  frog.skill->target_num = 0;
+  frog.value = 1;
+  frog.isTargetPlayer = true;
+  frog.targetCharaNo = 0;
+  passive->ValidSkills.push_back(frog);
+  ActiveSkillController::instance()->AddSkillTime(true, 0, 100);
+  driver.Tap("PlayerTeam/PlayerCentre");
+  driver.Frames(5);
+  EXPECT_FALSE(ActiveSkillController::instance()->isUseSkill);
+}
+
+}  // namespace

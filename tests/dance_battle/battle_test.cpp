@@ -1,0 +1,81 @@
+#include "tests/dance_battle/battle_test.h"
+
+#include "content/bundles/manager.h"
+#include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "dance_battle/system/battle_system.h"
+#include "dance_battle/system/battle_timer.h"
+#include "dance_battle/system/battle_types.h"
+#include "data/teams/team_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "engine/base/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/text/text_locale.h"
+#include "tests/support/builtin_texts.h"
+
+using OrbisUtil::Scene::SceneManager;
+using TAVRO::SceneBattle::BattleDice;
+using TAVRO::SceneBattle::BattleSystem;
+
+void BattleTest::SetUp() {
+  ListGameScenes();
+  WriteFile(dataDir() / "assets/Scenes/SceneQuest.xml",
+            R"(<Scene><Panel name="QuestMap" anchor="fill"/></Scene>)");
+  LogIn();
+  const auto manifest = AssetBundles::Manager::DownloadManifest();
+  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+  Resources::AddFolder(dataDir() / "assets");
+  ResolveBuiltInTexts();
+  const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
+  events->AddComponent<EventSystem>();
+  events->AddComponent<EventSystemInstance>();
+}
+
+void BattleTest::TearDown() {
+  for (const char* scene : {"SceneBattle", "SceneQuest"})
+    if (Scenes::Find(scene)) Scenes::Unload(scene);
+  if (const Ref<GameObject> events = GameObject::Find("EventSystem")) Destroy(events);
+  driver.Frames(3);
+  BattleDice::Reset();
+  AssetBundles::Manager::UnloadAssetAll(true);
+  TextLocale::SetResolver(nullptr);
+  GameTest::TearDown();
+}
+
+void BattleTest::DrawAlways(int value) {
+  BattleDice::Current() = {
+      [value](int min, int max) { return std::clamp(value, min, max - 1); },
+      [value](float min, float max) { return std::clamp(static_cast<float>(value), min, max); }};
+}
+
+void BattleTest::Launch(int stageId, bool isBattleCut) {
+  using TAVRO::Network::TutorialType;
+  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Prologue, prologue, false);
+  auto& option = TAVRO::SceneBattle::CurrentOption();
+  // The preparation picks the first team, which holds the first cards drawn.
+  TAVRO::Data::TeamDataManager::battle().useTeamNo = 1;
+  option.stageId = stageId;
+  option.IsBattleCut = isBattleCut;
+  option.IsWin = false;
+  option.MissionCount = 0;
+  BattleSystem::SetErrorEnd(false);
+  SceneManager::LoadAsync(SceneId::SceneBattle, false, true);
+}
+
+void BattleTest::WaitForMap() {
+  driver.timeLimit = 120;
+  driver.WaitUntil([] { return Scenes::Find("SceneQuest") && !SceneManager::IsLoading(); },
+                   "the quest map");
+  WaitForNetwork();
+}
+
+void BattleTest::WaitForBattle() {
+  driver.WaitUntil([] { return BattleSystem::IsInBattle(); }, "the battle to begin");
+}
+
+float BattleTest::Remaining() {
+  return BattleSystem::IsExistInstance() && BattleSystem::Instance()->battleTimer
+             ? BattleSystem::Instance()->battleTimer->GetTime()
+             : -1;
+}

@@ -1,0 +1,27 @@
+// The battle scene over a bare quest map, against the local server and the packed sample world.
+#pragma once
+
+#include <functional>
+
+#include "dance_battle/entry.h"
+#include "data/tutorial/tutorial_step.h"
+#include "tests/support/game_test.h"
+
+class BattleTest : public GameTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  /// Makes every draw give `value`: integer draws the value itself, float draws too.
+  static void DrawAlways(int value);
+  /// Launches the battle of `stageId` as the quest map would.
+  void Launch(int stageId, bool isBattleCut = false);
+  /// Until the battle has left for the map.
+  void WaitForMap();
+  /// Until the battle loop has begun.
+  void WaitForBattle();
+  /// The remaining seconds on the battle clock.
+  static float Remaining();
+  /// The prologue, which the tests put past the battle unless told.
+  TAVRO::Tutorial::TutorialStep prologue = TAVRO::Tutorial::TutorialStep::End;
+};

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "content/localize/localize_manager.h"
+#include "dance_battle/score/score_controller.h"
+#include "dance_battle/skill/active_skill_controller.h"
+#include "dance_battle/system/battle_system.h"
+#include "dance_battle/tutorial/battle_tutorial_controller.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "net/api/system.h"
+#include "tests/dance_battle/battle_test.h"
+
+namespace {
+
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::SceneBattle::ActiveSkillController;
+using TAVRO::SceneBattle::BattleSystem;
+using TAVRO::SceneBattle::BattleTutorialController;
+using TAVRO::SceneBattle::ScoreController;
+using TAVRO::Tutorial::TutorialStep;
+
+class BattleTutorialTest : public BattleTest {
+ protected:
+  static std::string Lesson(int number) {
+    return LocalizeManager::Get(Format("TUTORIAL_MESSAGE_23_17_{0}", number));
+  }
+  /// Taps through the lesson's messages from `first` to `last`, with a tap anywhere where the
+  /// lesson waits for one.
+  void ReadLessons(int first, int last) {
+    for (int number = first; number <= last; ++number) {
+      driver.WaitFor(ByText(Lesson(number)));
+      read.push_back(number);
+      TapAnywhere();
+      // The score lessons wait for a tap of their own after the words.
+      if (number == 3 || number == 4) {
+        TapAnywhere();
+      }
+    }
+  }
+
+  /// After the window has come in, as a player would.
+  void TapAnywhere() {
+    driver.Seconds(1);
+    if (ScoreController::player()->GetScore() > 0) demonstrated = true;
+    driver.TapAt({960, 540});
+  }
+
+  std::vector<int> read;
+  bool demonstrated = false;
+};
+
+TEST_F(BattleTutorialTest, TheGuidedBattleTeachesTheScoresThenTheFirstSkillAndMovesTheTutorialOn) {
+  prologue = TutorialStep::Battle;
+  Launch(1104);
+  ReadLessons(0, 14);
+  EXPECT_TRUE(demonstrated) << "the gauges were filled to show them";
+  WaitForBattle();
+  EXPECT_EQ(ScoreController::player()->GetScore(), 0) << "the demonstration was taken back";
+  EXPECT_FALSE(driver.IsVisible("BattleHud/Retire"));
+  const auto tutorial = BattleTutorialController::instance();
+  EXPECT_FALSE(tutorial->IsCanSkill(0));
+  server.ForgetReceived();
+  driver.timeLimit = 60;
+  driver.WaitFor(ByText(Lesson(15)));
+  TapAnywhere();
+  const int chosen = tutorial->skillCharaNo;
+  ASSERT_GE(chosen, 0);
+  const char* names[] = {"PlayerTeam/PlayerCentre", "PlayerTeam/PlayerLeft",
+                         "PlayerTeam/PlayerRight"};
+  driver.Tap(names[chosen]);
+  driver.WaitUntil([] { return ActiveSkillController::instance()->isUseSkill; }, "the skill");
+  ReadLessons(16, 19);
+  driver.WaitUntil([] {
+    return TAVRO::Tutorial::TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Prologue,
+                                                        TutorialStep::Touch);
+  });
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("system/stepTutorial"), 1);
+  const auto body = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
+  EXPECT_EQ(body.tutorial_type, 1);
+  EXPECT_EQ(body.tutorial_step, 14);
+  ScoreController::player()->ScoreVariation(2400);
+  WaitForMap();
+}
+
+}  // namespace
