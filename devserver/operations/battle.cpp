@@ -1,5 +1,6 @@
 // The dance battle's start and report.
 #include "devserver/api/operation.h"
+#include "devserver/player/play_saves.h"
 #include "devserver/player/quest_progress.h"
 #include "net/api/quest.h"
 
@@ -37,7 +38,16 @@ Shared<Response::MasterBattleStage::List> StageOf(Call& call, int partId) {
   return stage;
 }
 
-void StartBattle(CallOf<Api::QuestStartBattle>& call) { StageOf(call, call.body.part_id); }
+void StartBattle(CallOf<Api::QuestStartBattle>& call) {
+  StageOf(call, call.body.part_id);
+  Response::BattleSave started;
+  started.id = call.body.part_id;
+  started.team_no = call.body.team_no;
+  started.battle_cut = call.body.battle_cut;
+  for (const auto& item : call.body.item)
+    started.used_item.Add(MakeShared<Response::BattleSave::UsedItem>({item.item_id, item.count}));
+  call.Get<PlaySaves>().BeginBattle(started);
+}
 REGISTER(Operation, Serve<StartBattle>())
 
 void EndBattle(CallOf<Api::QuestEndBattle>& call) {
@@ -51,7 +61,11 @@ void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   QuestProgress::Part& progress = call.Get<QuestProgress>().Play(body.part_id);
   const bool won = body.result_type == kWon;
   if (won) progress.star = std::max(progress.star, body.star);
+  // The part under way keeps its stories, which the client's next steps read.
+  PlaySaves& saves = call.Get<PlaySaves>();
+  saves.EndBattle(body.part_id, won);
   auto& save = *call.reply.part_save;
+  if (saves.part.id == body.part_id) save = saves.part;
   save.id = body.part_id;
   save.is_clear = progress.is_clear;
   save.battle_status = ToInt(won ? BattleStatus::END_WIN : BattleStatus::END_LOSE);

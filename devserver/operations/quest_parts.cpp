@@ -14,15 +14,6 @@ using PartSave = Response::PartSave;
 using ScenarioStatus = PartSave::ScenarioAndTouchStatus;
 using BattleStatus = PartSave::BattleStatus;
 
-constexpr int kBattleWon = 1;
-
-/// The team and items of the battle under way, which a resumed battle starts with again.
-struct QuestBattle {
-  static constexpr std::string_view kDocument = "quest_battle";
-  Response::BattleSave save;
-  FIELDS(QuestBattle, save)
-};
-
 Shared<MasterPart> FindPart(Call& call, int partId) {
   for (const auto& quest : call.master().master_quest.list) {
     for (const auto& chapter : quest->chapter) {
@@ -34,7 +25,7 @@ Shared<MasterPart> FindPart(Call& call, int partId) {
   throw Refusal("no such part");
 }
 
-Shared<Response::MasterBattleStage::List> StageOf(Call& call, int partId) {
+Shared<Response::MasterBattleStage::List> StageOfPart(Call& call, int partId) {
   return call.master().master_battle_stage.list.Find([&](auto& row) { return row->id == partId; });
 }
 
@@ -52,7 +43,7 @@ void ReplyWithSave(Call& call, const Shared<PartSave>& record) {
 void StartPart(CallOf<Api::QuestStartPart>& call) {
   const int partId = call.body.part_id;
   const auto master = FindPart(call, partId);
-  const auto stage = StageOf(call, partId);
+  const auto stage = StageOfPart(call, partId);
   // Only the start costs AP; the battle and the stories that follow take none.
   if (stage && stage->cost_ap > 0) Spend(call, kApItemId, stage->cost_ap);
   QuestProgress::Part& progress = call.Get<QuestProgress>().Play(partId);
@@ -67,44 +58,11 @@ void StartPart(CallOf<Api::QuestStartPart>& call) {
   }
   if (stage) save.battle_status = ToInt(BattleStatus::BEGIN);
   call.Get<PlaySaves>().part = save;
-  call.Get<QuestBattle>().save = {};
+  call.Get<PlaySaves>().battle = {};
   ReplyWithSave(call, call.reply.part_save);
   call.KeepAsIs(call.reply.part_save);
 }
 REGISTER(Operation, Serve<StartPart>())
-
-void StartBattle(CallOf<Api::QuestStartBattle>& call) {
-  PartSave& save = SaveUnderWay(call, call.body.part_id);
-  Require(StageOf(call, call.body.part_id) != nullptr, "the part has no battle");
-  Require(save.battle_status == ToInt(BattleStatus::BEGIN), "the battle has begun already");
-  save.battle_status = ToInt(BattleStatus::IN_PROGRESS);
-  Response::BattleSave& battle = call.Get<QuestBattle>().save;
-  battle = {};
-  battle.id = call.body.part_id;
-  battle.code = save.code;
-  battle.team_no = call.body.team_no;
-  battle.battle_cut = call.body.battle_cut;
-  for (const auto& item : call.body.item)
-    battle.used_item.Add(MakeShared<Response::BattleSave::UsedItem>({item.item_id, item.count}));
-}
-REGISTER(Operation, Serve<StartBattle>())
-
-void EndBattle(CallOf<Api::QuestEndBattle>& call) {
-  PartSave& save = SaveUnderWay(call, call.body.part_id);
-  Require(save.battle_status == ToInt(BattleStatus::IN_PROGRESS) ||
-              save.battle_status == ToInt(BattleStatus::BEGIN),
-          "no battle under way");
-  const bool won = call.body.result_type == kBattleWon;
-  save.battle_status = ToInt(won ? BattleStatus::END_WIN : BattleStatus::END_LOSE);
-  if (!save.scenario.empty()) save.scenario[0]->status = ToInt(ScenarioStatus::END);
-  if (won) {
-    QuestProgress::Part& progress = call.Get<QuestProgress>().Play(call.body.part_id);
-    progress.star = std::max(progress.star, call.body.star);
-  }
-  ReplyWithSave(call, call.reply.part_save);
-  call.KeepAsIs(call.reply.part_save);
-}
-REGISTER(Operation, Serve<EndBattle>())
 
 void RetireBattle(CallOf<Api::QuestRetireBattle>& call) {
   PartSave& save = SaveUnderWay(call, call.body.part_id);
@@ -126,7 +84,7 @@ void EndPart(CallOf<Api::QuestEndPart>& call) {
                 saves.part.battle_status != ToInt(BattleStatus::IN_PROGRESS),
             "the battle is not won yet");
     saves.part = PlaySaves::NoPart();
-    call.Get<QuestBattle>().save = {};
+    call.Get<PlaySaves>().battle = {};
   }
   auto& part = call.Get<QuestProgress>().Play(partId);
   part.is_clear = 1;
@@ -151,7 +109,7 @@ REGISTER(Operation, Serve<OpenPart>())
 
 /// What the stage of a battle part can give.
 void GetBattleInfo(CallOf<Api::QuestGetBattleInfo>& call) {
-  const auto stage = StageOf(call, call.body.part_id);
+  const auto stage = StageOfPart(call, call.body.part_id);
   Require(stage != nullptr, "the part has no battle");
   auto& reward = *call.reply.battle_stage->reward;
   for (const auto& row : stage->reward)
@@ -163,7 +121,7 @@ REGISTER(Operation, Serve<GetBattleInfo>())
 
 /// The battle of the part under way, which the home's data carry for a resume.
 void FillBattleSave(Call& call, Response::BattleSave& record) {
-  if (call.Get<PlaySaves>().part.id != 0) record = call.Get<QuestBattle>().save;
+  if (call.Get<PlaySaves>().part.id != 0) record = call.Get<PlaySaves>().battle;
 }
 REGISTER(RecordSource, Supply<FillBattleSave>())
 
