@@ -91,4 +91,22 @@ TEST_F(StoryBattleTest, ALostBattleShowsTheMapWithoutTheClosingStoryOrTheEnd) {
   driver.WaitUntil([&] { return server.Count("quest/getBattleInfo") == 1; }, "the stage");
 }
 
+TEST_F(StoryBattleTest, ABattleLeftByKillingTheGameResumesFromTheHomeAndEndsThePart) {
+  OpenMapAlone();
+  StartTheBattle();
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneBattle); }, "the battle");
+  Relaunch();
+  TapTitle();
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_FOUND_QUEST_SAVE_DATA")));
+  driver.Seconds(0.5f);
+  driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_MODAL_BUTTON_REPLAY")));
+  server.ForgetReceived();
+  // No part was started in this run: the battle and its closing story go on all the same.
+  EndTheBattle(true);
+  ReadStoryBackToMap();
+  WaitForState(QuestState::MAIN);
+  EXPECT_EQ(server.Count("quest/startPart"), 0);
+  EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, kStoryBattle);
+}
+
 }  // namespace
