@@ -38,18 +38,6 @@ Shared<Response::MasterBattleStage::List> StageOf(Call& call, int partId) {
   return stage;
 }
 
-void StartBattle(CallOf<Api::QuestStartBattle>& call) {
-  StageOf(call, call.body.part_id);
-  Response::BattleSave started;
-  started.id = call.body.part_id;
-  started.team_no = call.body.team_no;
-  started.battle_cut = call.body.battle_cut;
-  for (const auto& item : call.body.item)
-    started.used_item.Add(MakeShared<Response::BattleSave::UsedItem>({item.item_id, item.count}));
-  call.Get<PlaySaves>().BeginBattle(started);
-}
-REGISTER(Operation, Serve<StartBattle>())
-
 void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   const auto& body = call.body;
   StageOf(call, body.part_id);

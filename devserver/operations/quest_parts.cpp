@@ -43,9 +43,8 @@ void ReplyWithSave(Call& call, const Shared<PartSave>& record) {
 void StartPart(CallOf<Api::QuestStartPart>& call) {
   const int partId = call.body.part_id;
   const auto master = FindPart(call, partId);
+  // A battle's AP is taken by its start (quest/startBattle), not here.
   const auto stage = StageOfPart(call, partId);
-  // Only the start costs AP; the battle and the stories that follow take none.
-  if (stage && stage->cost_ap > 0) Spend(call, kApItemId, stage->cost_ap);
   QuestProgress::Part& progress = call.Get<QuestProgress>().Play(partId);
   progress.play_count += 1;
   PartSave save = PlaySaves::NoPart();

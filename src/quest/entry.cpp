@@ -6,7 +6,6 @@
 #include "data/play_saves/part_save_data_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/quests/scene_option.h"
-#include "data/teams/team_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/api/home.h"
 #include "net/master/master_quest_data_manager.h"
@@ -112,17 +111,6 @@ Step QuestSystem::LoadSceneQuestFromPromo(std::string eventCode) {
 }
 
 StepOf<bool> QuestPartSaveSystem::Boot() { co_return SceneQuest::QuestPartSaveSystem::Boot(); }
-
-void QuestUI::InitAllSetCyalumesInfo() {
-  using Data::TeamDataManager;
-  const auto clear = [](const Shared<Data::TeamData>& team) {
-    if (!team) return;
-    team->setCyalumes = {};
-    team->ParamCalculation();
-  };
-  clear(TeamDataManager::saveRecommendedTeam());
-  for (const auto& team : TeamDataManager::teamList()) clear(team);
-}
 
 }  // namespace TAVRO::Quest
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle_prep/entry.h"
 #include "engine/step/step.h"
 
 namespace TAVRO::Quest {
@@ -39,8 +40,8 @@ class QuestPartSaveSystem {
 
 class QuestUI {
  public:
-  /// Every team's glow sticks back to none.
-  static void InitAllSetCyalumesInfo();
+  /// Every team's glow sticks, and the preparation's choice of them, back to none.
+  static void InitAllSetCyalumesInfo() { SceneQuest::InitAllSetCyalumesInfo(); }
 };
 
 }  // namespace TAVRO::Quest
