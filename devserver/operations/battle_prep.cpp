@@ -2,8 +2,8 @@
 // teams, the quick clear and the buying back of plays. The server alone checks AP, cards and
 // play counts.
 #include "devserver/api/operation.h"
-#include "devserver/player/play_saves.h"
 #include "devserver/player/cards.h"
+#include "devserver/player/play_saves.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
 #include "devserver/player/teams.h"

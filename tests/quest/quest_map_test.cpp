@@ -142,6 +142,7 @@ class QuestLockTest : public QuestMapTest {
     ReachTitle();
     OnServer([&](devserver::Call& call) {
       auto& progress = call.Get<devserver::QuestProgress>();
+      for (const auto& part : progress.parts) part->star = 0;
       progress.Play(1107).is_clear = 1;
       progress.Play(1107).star = stars;
     });
