@@ -46,6 +46,22 @@ TEST_F(QuestMapTest, TheHomeIconOpensChapterOneOfTheMainStoryWithItsLinesGrownOn
   Shot("quest_map_chapter_one");
 }
 
+TEST_F(QuestMapTest, TheChapterListLocksChaptersNotYetOpenAndClosesBackToTheMap) {
+  OpenMapAlone();
+  driver.Tap("ChapterSelect");
+  WaitForState(QuestState::CHAPTER_SELECT);
+  driver.Seconds(0.5f);
+  Shot("quest_chapter_select");
+  // Chapter 2 waits for chapter 1's normal map: pressing it changes nothing.
+  EXPECT_TRUE(driver.IsVisible("Lesson 2/LockBase"));
+  driver.TapAt(driver.Locate("Lesson 2"));
+  driver.Frames(10);
+  EXPECT_TRUE(IsInState(QuestState::CHAPTER_SELECT));
+  driver.Tap("ChapterSelectModal/Card/Close");
+  WaitForState(QuestState::MAIN);
+  EXPECT_EQ(ComaDataManager::ChapterNum(), 1);
+}
+
 TEST_F(QuestMapTest, AStoryPartOnTheSecretMapIsReadReportedAndOpensWhatFollowsItLineFirst) {
   // The first chapter cleared opens its secret map.
   ReachTitle();
