@@ -1,6 +1,6 @@
 // The dance battle's start and report.
 #include "devserver/api/operation.h"
-#include "devserver/operations/quest_parts.h"
+#include "devserver/player/play_saves.h"
 #include "devserver/player/quest_progress.h"
 #include "net/api/quest.h"
 
@@ -49,13 +49,14 @@ void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   QuestProgress::Part& progress = call.Get<QuestProgress>().Play(body.part_id);
   const bool won = body.result_type == kWon;
   if (won) progress.star = std::max(progress.star, body.star);
+  // The part under way keeps its stories, which the client's next steps read.
+  PlaySaves& saves = call.Get<PlaySaves>();
+  saves.EndBattle(body.part_id, won);
   auto& save = *call.reply.part_save;
-  // A battle started outside a part (a test's, or the developer menu's) has no part save.
-  if (!EndPartBattle(call, body.part_id, won, save)) {
-    save.id = body.part_id;
-    save.is_clear = progress.is_clear;
-    save.battle_status = ToInt(won ? BattleStatus::END_WIN : BattleStatus::END_LOSE);
-  }
+  if (saves.part.id == body.part_id) save = saves.part;
+  save.id = body.part_id;
+  save.is_clear = progress.is_clear;
+  save.battle_status = ToInt(won ? BattleStatus::END_WIN : BattleStatus::END_LOSE);
   const auto result = MakeShared<Response::BattleResult>();
   result->id = body.part_id;
   const auto row = MakeShared<Response::BattleResult::List>();

@@ -4,6 +4,7 @@
 #include "devserver/api/operation.h"
 #include "devserver/operations/quest_parts.h"
 #include "devserver/player/cards.h"
+#include "devserver/player/play_saves.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
 #include "devserver/player/teams.h"
@@ -85,6 +86,13 @@ void StartBattle(CallOf<Api::QuestStartBattle>& call) {
   }
   // The part's start has taken the AP already.
   Require(body.battle_cut == 0, "this battle cannot be skipped");
+  // The part's save names the battle, so that a battle left unfinished can be resumed.
+  Response::BattleSave started;
+  started.id = body.part_id;
+  started.team_no = body.team_no;
+  for (const auto& item : body.item)
+    started.used_item.Add(MakeShared<Response::BattleSave::UsedItem>({item.item_id, item.count}));
+  call.Get<PlaySaves>().BeginBattle(started);
 }
 REGISTER(Operation, Serve<StartBattle>())
 

@@ -1,7 +1,5 @@
 // Playing a quest part: its start, the battle of a battle part, its end, and the items that
 // unlock a part. The part save lets the client resume a part that a run left unfinished.
-#include "devserver/operations/quest_parts.h"
-
 #include "devserver/api/operation.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/quest_progress.h"
@@ -16,15 +14,6 @@ using PartSave = Response::PartSave;
 using ScenarioStatus = PartSave::ScenarioAndTouchStatus;
 using BattleStatus = PartSave::BattleStatus;
 
-constexpr int kBattleWon = 1;
-
-/// The team and items of the battle under way, which a resumed battle starts with again.
-struct QuestBattle {
-  static constexpr std::string_view kDocument = "quest_battle";
-  Response::BattleSave save;
-  FIELDS(QuestBattle, save)
-};
-
 Shared<MasterPart> FindPart(Call& call, int partId) {
   for (const auto& quest : call.master().master_quest.list) {
     for (const auto& chapter : quest->chapter) {
@@ -36,7 +25,7 @@ Shared<MasterPart> FindPart(Call& call, int partId) {
   throw Refusal("no such part");
 }
 
-Shared<Response::MasterBattleStage::List> PartStageOf(Call& call, int partId) {
+Shared<Response::MasterBattleStage::List> StageOfPart(Call& call, int partId) {
   return call.master().master_battle_stage.list.Find([&](auto& row) { return row->id == partId; });
 }
 
@@ -54,9 +43,8 @@ void ReplyWithSave(Call& call, const Shared<PartSave>& record) {
 void StartPart(CallOf<Api::QuestStartPart>& call) {
   const int partId = call.body.part_id;
   const auto master = FindPart(call, partId);
-  const auto stage = PartStageOf(call, partId);
-  // Only the start costs AP; the battle and the stories that follow take none.
-  if (stage && stage->cost_ap > 0) Spend(call, kApItemId, stage->cost_ap);
+  // A battle's AP is taken by its start (quest/startBattle), not here.
+  const auto stage = StageOfPart(call, partId);
   QuestProgress::Part& progress = call.Get<QuestProgress>().Play(partId);
   progress.play_count += 1;
   PartSave save = PlaySaves::NoPart();
@@ -69,7 +57,7 @@ void StartPart(CallOf<Api::QuestStartPart>& call) {
   }
   if (stage) save.battle_status = ToInt(BattleStatus::BEGIN);
   call.Get<PlaySaves>().part = save;
-  call.Get<QuestBattle>().save = {};
+  call.Get<PlaySaves>().battle = {};
   ReplyWithSave(call, call.reply.part_save);
   call.KeepAsIs(call.reply.part_save);
 }
@@ -95,7 +83,7 @@ void EndPart(CallOf<Api::QuestEndPart>& call) {
                 saves.part.battle_status != ToInt(BattleStatus::IN_PROGRESS),
             "the battle is not won yet");
     saves.part = PlaySaves::NoPart();
-    call.Get<QuestBattle>().save = {};
+    call.Get<PlaySaves>().battle = {};
   }
   auto& part = call.Get<QuestProgress>().Play(partId);
   part.is_clear = 1;
@@ -120,7 +108,7 @@ REGISTER(Operation, Serve<OpenPart>())
 
 /// What the stage of a battle part can give.
 void GetBattleInfo(CallOf<Api::QuestGetBattleInfo>& call) {
-  const auto stage = StageOf(call, call.body.part_id);
+  const auto stage = StageOfPart(call, call.body.part_id);
   Require(stage != nullptr, "the part has no battle");
   auto& reward = *call.reply.battle_stage->reward;
   for (const auto& row : stage->reward)
@@ -132,37 +120,9 @@ REGISTER(Operation, Serve<GetBattleInfo>())
 
 /// The battle of the part under way, which the home's data carry for a resume.
 void FillBattleSave(Call& call, Response::BattleSave& record) {
-  if (call.Get<PlaySaves>().part.id != 0) record = call.Get<QuestBattle>().save;
+  if (call.Get<PlaySaves>().part.id != 0) record = call.Get<PlaySaves>().battle;
 }
 REGISTER(RecordSource, Supply<FillBattleSave>())
 
 }  // namespace
-
-void BeginPartBattle(Call& call, const Api::QuestStartBattle::PostData& body) {
-  PartSave& save = SaveUnderWay(call, body.part_id);
-  Require(PartStageOf(call, body.part_id) != nullptr, "the part has no battle");
-  Require(save.battle_status == ToInt(BattleStatus::BEGIN), "the battle has begun already");
-  save.battle_status = ToInt(BattleStatus::IN_PROGRESS);
-  Response::BattleSave& battle = call.Get<QuestBattle>().save;
-  battle = {};
-  battle.id = body.part_id;
-  battle.code = save.code;
-  battle.team_no = body.team_no;
-  battle.battle_cut = body.battle_cut;
-  for (const auto& item : body.item)
-    battle.used_item.Add(MakeShared<Response::BattleSave::UsedItem>({item.item_id, item.count}));
-}
-
-bool EndPartBattle(Call& call, int partId, bool won, PartSave& reply) {
-  PartSave& save = call.Get<PlaySaves>().part;
-  if (save.id != partId) return false;
-  Require(save.battle_status == ToInt(BattleStatus::IN_PROGRESS) ||
-              save.battle_status == ToInt(BattleStatus::BEGIN),
-          "no battle under way");
-  save.battle_status = ToInt(won ? BattleStatus::END_WIN : BattleStatus::END_LOSE);
-  if (!save.scenario.empty()) save.scenario[0]->status = ToInt(ScenarioStatus::END);
-  reply = save;
-  return true;
-}
-
 }  // namespace devserver

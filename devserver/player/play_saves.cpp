@@ -28,6 +28,20 @@ REGISTER(RecordSource, Supply<FillStartSuggestion>())
 
 }  // namespace
 
+void PlaySaves::BeginBattle(const Response::BattleSave& started) {
+  if (part.id != started.id) return;
+  part.battle_status = ToInt(PartSave::BattleStatus::IN_PROGRESS);
+  battle = started;
+}
+
+void PlaySaves::EndBattle(int partId, bool won) {
+  if (part.id != partId) return;
+  part.battle_status =
+      ToInt(won ? PartSave::BattleStatus::END_WIN : PartSave::BattleStatus::END_LOSE);
+  if (!part.scenario.empty())
+    part.scenario[0]->status = ToInt(PartSave::ScenarioAndTouchStatus::END);
+}
+
 void PlaySaves::MarkPartStory(int scenarioId, PartSave::ScenarioAndTouchStatus status) {
   for (const auto& story : part.scenario)
     if (story->id == scenarioId) story->status = ToInt(status);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "devserver/api/call.h"
+#include "net/records/battle.h"
 #include "net/records/part_save.h"
 #include "net/records/suggestion.h"
 #include "net/records/week_quest.h"
@@ -27,15 +28,22 @@ struct PlaySaves {
   }
 
   PartSave part = NoPart();
+  /// The team and items of the part's battle, which a resumed battle starts with again.
+  Response::BattleSave battle;
   Response::SuggestionSave suggestion = NoSuggestion();
   /// A `week_quest_id` of 0 means no weekly quest in progress.
   Response::WeekQuestSave weekQuest;
   /// The touch visit offered to the player and not yet begun; 0 for none.
   int startSuggestionId = 0;
-  FIELDS(PlaySaves, part, suggestion, weekQuest, startSuggestionId)
+  FIELDS(PlaySaves, part, battle, suggestion, weekQuest, startSuggestionId)
 
   /// Marks the story of the part under way, when it is one of the part's, as begun or ended.
   void MarkPartStory(int scenarioId, PartSave::ScenarioAndTouchStatus status);
+  /// The battle of the part under way begins with that team and those items.
+  void BeginBattle(const Response::BattleSave& started);
+  /// Its battle ended: won, it waits for its closing story; lost, it is over. The opening story
+  /// is behind it either way. Nothing for a part that is not under way.
+  void EndBattle(int partId, bool won);
 };
 
 }  // namespace devserver

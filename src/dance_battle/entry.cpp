@@ -17,7 +17,7 @@ void ErrorStop() { BattleSystem::ErrorStop(); }
 namespace TAVRO::SceneBattle {
 
 bool LoadBattleScene() {
-  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneBattle, false, true);
+  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneBattle, false, false);
   return true;
 }
 

@@ -65,11 +65,7 @@ using Option = SceneOption;
 /// What the last battle was given and how it ended.
 inline SceneOption& CurrentOption() { return engine::Global<SceneOption>(); }
 
-/// Loads the battle scene for CurrentOption(); false when it cannot.
-bool LoadBattleScene();
-
-/// Loads the battle scene for CurrentOption(); false when it cannot. Stands in until the battle
-/// is built: it says so in a toast and loads nothing.
+/// Loads the battle scene on its own for CurrentOption(); false when it cannot.
 bool LoadBattleScene();
 
 }  // namespace TAVRO::SceneBattle

@@ -6,7 +6,6 @@
 #include "data/play_saves/part_save_data_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/quests/scene_option.h"
-#include "data/teams/team_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/api/home.h"
 #include "net/master/master_quest_data_manager.h"

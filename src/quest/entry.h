@@ -40,6 +40,7 @@ class QuestPartSaveSystem {
 
 class QuestUI {
  public:
+  /// Every team's glow sticks, and the preparation's choice of them, back to none.
   static void InitAllSetCyalumesInfo() { SceneQuest::InitAllSetCyalumesInfo(); }
 };
 

@@ -2,6 +2,8 @@
 
 #include "data/quests/quest_clear_data_manager.h"
 #include "net/api/quest.h"
+#include "net/api/system.h"
+#include "net/master/master_quest_data_manager.h"
 #include "quest/map/quest_system.h"
 #include "tests/quest/quest_test.h"
 
@@ -44,6 +46,22 @@ TEST_F(QuestMapTest, TheHomeIconOpensChapterOneOfTheMainStoryWithItsLinesGrownOn
   Shot("quest_map_chapter_one");
 }
 
+TEST_F(QuestMapTest, TheChapterListLocksChaptersNotYetOpenAndClosesBackToTheMap) {
+  OpenMapAlone();
+  driver.Tap("ChapterSelect");
+  WaitForState(QuestState::CHAPTER_SELECT);
+  driver.Seconds(0.5f);
+  Shot("quest_chapter_select");
+  // Chapter 2 waits for chapter 1's normal map: pressing it changes nothing.
+  EXPECT_TRUE(driver.IsVisible("Lesson 2/LockBase"));
+  driver.TapAt(driver.Locate("Lesson 2"));
+  driver.Frames(10);
+  EXPECT_TRUE(IsInState(QuestState::CHAPTER_SELECT));
+  driver.Tap("ChapterSelectModal/Card/Close");
+  WaitForState(QuestState::MAIN);
+  EXPECT_EQ(ComaDataManager::ChapterNum(), 1);
+}
+
 TEST_F(QuestMapTest, AStoryPartOnTheSecretMapIsReadReportedAndOpensWhatFollowsItLineFirst) {
   // The first chapter cleared opens its secret map.
   ReachTitle();
@@ -81,6 +99,124 @@ TEST_F(QuestMapTest, AStoryPartOnTheSecretMapIsReadReportedAndOpensWhatFollowsIt
   EXPECT_EQ(ComaDataManager::MapTypeInfo(), MapType::SECRET) << "the map comes back as it was";
   driver.Frames(20);
   Shot("quest_secret_part_opened");
+}
+
+}  // namespace
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::Tutorial::TutorialStep;
+
+class QuestLessonTest : public QuestMapTest {
+ protected:
+  void ReadMessages(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+      driver.WaitFor(ByText(LocalizeManager::Get(key)));
+      driver.Seconds(0.4f);
+      driver.TapAt({960, 540});
+      driver.WaitUntilGone(ByText(LocalizeManager::Get(key)));
+    }
+  }
+};
+
+TEST_F(QuestLessonTest, TheFirstBattleLessonPointsAtPartFourWhoseTapMovesTheTutorialOn) {
+  OpenMapAlone(SampleAccount::AtStep(ToInt(TutorialStep::Quest1)));
+  ReadMessages({"TUTORIAL_MESSAGE_23_15_0", "TUTORIAL_MESSAGE_23_15_1", "TUTORIAL_MESSAGE_23_15_2",
+                "TUTORIAL_MESSAGE_23_15_3", "TUTORIAL_MESSAGE_23_15_4"});
+  driver.WaitFor("Arrow_Tutorial");
+  driver.Seconds(0.5f);
+  Shot("quest_lesson_first_battle");
+  const int lessonPart = TAVRO::Data::MasterQuestDataManager::GetPartID_Tutorial23_15();
+  EXPECT_FALSE(driver.IsTappable("Chapters")) << "only the lesson's panel takes taps";
+  TapPanel(lessonPart);
+  driver.WaitUntilGone("Arrow_Tutorial");
+  driver.WaitUntil([&] { return server.Count("quest/getBattleInfo") > 0; }, "the stage");
+  WaitForNetwork();
+  const auto step = server.LastBody<Api::SystemStepTutorial>();
+  EXPECT_EQ(step.tutorial_type, ToInt(TAVRO::Network::TutorialType::Prologue));
+  EXPECT_EQ(step.tutorial_step, ToInt(TutorialStep::TeamEdit1));
+  EXPECT_EQ(server.LastBody<Api::QuestGetBattleInfo>().part_id, lessonPart);
+}
+
+}  // namespace
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+using TAVRO::Localize::LocalizeManager;
+
+constexpr int kStarLockedPart = 1109;  // Needs 10 stars of the first chapter's normal map.
+constexpr int kItemLockedPart = 1110;  // Needs 500 coins.
+constexpr int kCoin = 3;
+
+class QuestLockTest : public QuestMapTest {
+ protected:
+  /// The chapter's boss is beaten, which leads to both locked parts, with `stars` on the map.
+  void OpenWithBossBeaten(int stars, int coins) {
+    ReachTitle();
+    OnServer([&](devserver::Call& call) {
+      auto& progress = call.Get<devserver::QuestProgress>();
+      for (const auto& part : progress.parts) part->star = 0;
+      progress.Play(1107).is_clear = 1;
+      progress.Play(1107).star = stars;
+    });
+    SetServerCount(kCoin, coins);
+    Relaunch();
+    OpenMapAlone();
+  }
+  bool IsLockShown(int partId) {
+    const auto lock = Panel(partId)->transform()->Find("Frame/Lock");
+    return lock && lock->gameObject()->activeInHierarchy();
+  }
+};
+
+TEST_F(QuestLockTest, APartShortOfStarsShowsHowManyTheMapHasOfThoseItNeeds) {
+  OpenWithBossBeaten(9, 0);
+  EXPECT_TRUE(IsLockShown(kStarLockedPart));
+  TapPanel(kStarLockedPart);
+  driver.WaitFor("Modal_NextOpenRequire/Card");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText("9/10")));
+  Shot("quest_star_lock");
+  EXPECT_EQ(server.Count("quest/getBattleInfo"), 0) << "a closed part fetches no stage";
+}
+
+TEST_F(QuestLockTest, AnItemLockedPartStaysShutWhileTheItemsAreShort) {
+  OpenWithBossBeaten(0, 499);
+  TapPanel(kItemLockedPart);
+  driver.WaitFor("Modal_PartUnlock/Card");
+  driver.Seconds(0.5f);
+  Shot("quest_item_lock_short");
+  EXPECT_TRUE(driver.IsVisible("Modal_PartUnlock/Disabled")) << "OK shows that it is off";
+  driver.TapAt(driver.Locate("Modal_PartUnlock/Card/Buttons/Positive"));
+  driver.Seconds(1);
+  EXPECT_EQ(server.Count("quest/openPart"), 0);
+  EXPECT_TRUE(driver.IsVisible("Modal_PartUnlock/Card")) << "the dialog stays";
+}
+
+TEST_F(QuestLockTest, SpendingTheItemsOpensThePart) {
+  OpenWithBossBeaten(0, 500);
+  TapPanel(kItemLockedPart);
+  driver.Tap("Modal_PartUnlock/Card/Buttons/Positive");
+  driver.WaitFor(ByText(LocalizeManager::Get("QUEST_PART_UNLOCK_TORST")));
+  EXPECT_EQ(server.LastBody<Api::QuestOpenPart>().part_id, kItemLockedPart);
+  EXPECT_EQ(ServerCount(kCoin), 0);
+  driver.WaitUntil([&] { return !IsLockShown(kItemLockedPart); }, "the lock to open");
+}
+
+TEST_F(QuestLockTest, AnUnlockTheServerRefusesLeavesTheLockShutAndSaysNothing) {
+  OpenWithBossBeaten(0, 500);
+  // The server holds one coin less than the client believes.
+  SetServerCount(kCoin, 499);
+  TapPanel(kItemLockedPart);
+  driver.Tap("Modal_PartUnlock/Card/Buttons/Positive");
+  driver.WaitUntil([&] { return server.Count("quest/openPart") == 1; }, "the refused unlock");
+  driver.Seconds(1.5f);
+  EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("QUEST_PART_UNLOCK_TORST"))));
+  EXPECT_TRUE(IsLockShown(kItemLockedPart));
+  EXPECT_EQ(ServerCount(kCoin), 499);
 }
 
 }  // namespace

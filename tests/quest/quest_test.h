@@ -3,6 +3,7 @@
 #include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/quests/scene_option.h"
+#include "net/api/home.h"
 #include "quest/map/coma/base_coma.h"
 #include "quest/map/coma_data_manager.h"
 #include "quest/scene/scene_quest.h"
@@ -38,6 +39,8 @@ class QuestMapTest : public HomeTest {
   /// The map on its own, as a story's end loads it, once the title has logged the player in.
   void OpenMapAlone(SampleAccount account = SampleAccount::Veteran()) {
     ReachTitle(account);
+    // The home's data bring the items and the part save, as the home would have fetched them.
+    Send<TAVRO::Network::Api::InfoGetHomeData>();
     TAVRO::SceneQuest::Option().isFromHomeOrLauncher = true;
     SceneManager::Load(SceneId::SceneQuest);
     WaitForState(QuestState::MAIN);

@@ -125,6 +125,8 @@ Step QuestMainSequence::StartPartLesson(PartLesson lesson) {
     if (!message) break;
     co_await message->Open(Localize::LocalizeManager::Get(key), false);
     co_await message->WaitTap();
+    // The tap that ended this message is still down in this frame: it must not end the next.
+    co_await NextFrame();
   }
   if (message) co_await message->Close();
 

@@ -124,9 +124,6 @@ Step BaseComa::CreatePartUnlockModal(std::string requireText) {
     phone->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
   }
   UI::QuestSoundSystem::PlaySE(SeId::ShowPopup);
-  if (const Ref<UI::PartUnlockModalUI> body = dialog->GetComponent<UI::PartUnlockModalUI>())
-    body->Initialize({this, [this] { StartCoroutine(CloseModal()); }}, requireText,
-                     part->unlock_item);
   modalCommon = dialog->GetComponent<Modal::ModalCommon>();
   if (!modalCommon) co_return;
   modalCommon->IsAutoFinish = false;
@@ -135,6 +132,10 @@ Step BaseComa::CreatePartUnlockModal(std::string requireText) {
                            {this, [this] { StartCoroutine(CloseModal()); }},
                            LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_CONF_BUTTON"),
                            {this, [this] { StartCoroutine(PartUnlock()); }}, true, true, false);
+  // After the frame's buttons: setting them up enables OK, which a shortage must turn off again.
+  if (const Ref<UI::PartUnlockModalUI> body = dialog->GetComponent<UI::PartUnlockModalUI>())
+    body->Initialize({this, [this] { StartCoroutine(CloseModal()); }}, requireText,
+                     part->unlock_item);
 }
 
 Step BaseComa::CloseModal() {
