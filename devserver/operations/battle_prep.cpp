@@ -2,7 +2,6 @@
 // teams, the quick clear and the buying back of plays. The server alone checks AP, cards and
 // play counts.
 #include "devserver/api/operation.h"
-#include "devserver/operations/quest_parts.h"
 #include "devserver/player/cards.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/profile.h"
@@ -75,8 +74,7 @@ Array<Shared<Response::IdRow>> SlotsOf(const std::vector<Api::TeamSlot>& slots) 
 
 void StartBattle(CallOf<Api::QuestStartBattle>& call) {
   const Api::QuestStartBattle::PostData& body = call.body;
-  BattleStageOf(call, body.part_id);
-  BeginPartBattle(call, body);
+  const auto stage = BattleStageOf(call, body.part_id);
   Require(body.team_no >= 0 && body.team_no <= Teams::kCount, "no such team");
   Require(body.team_no != 0 || body.team.size() == 1, "the recommended team is missing");
   for (const auto& team : body.team) RequireTeam(call, team);
@@ -84,7 +82,8 @@ void StartBattle(CallOf<Api::QuestStartBattle>& call) {
     Require(item.count == 1, "one of each support item");
     Spend(call, item.item_id, item.count);
   }
-  // The part's start has taken the AP already.
+  Require(CountOf(call, kApItemId) >= stage->cost_ap, "not enough AP");
+  Spend(call, kApItemId, stage->cost_ap);
   Require(body.battle_cut == 0, "this battle cannot be skipped");
   // The part's save names the battle, so that a battle left unfinished can be resumed.
   Response::BattleSave started;
