@@ -15,7 +15,7 @@ namespace devserver {
 namespace {
 
 using MasterGachaRow = Response::MasterGacha::List;
-using MasterMode = MasterGachaRow::Mode;
+using MasterGachaMode = MasterGachaRow::Mode;
 using TypeGacha = Response::Gacha::List::TypeGacha;
 using TAVRO::Network::GachaFreeType;
 
@@ -50,11 +50,11 @@ struct Offer {
   FIELDS(Offer, id, sort_no, end, is_revival, text_period_color, background, mode)
 };
 
-bool IsTen(const MasterMode& mode) {
+bool IsTen(const MasterGachaMode& mode) {
   return mode.mode_type == ToInt(TAVRO::Network::GachaModeType::TenCount);
 }
 
-int DrawsOfMode(const MasterMode& mode, int count) {
+int DrawsOfMode(const MasterGachaMode& mode, int count) {
   return IsTen(mode) ? count / kTenDraws : count;
 }
 
@@ -77,7 +77,7 @@ std::optional<Offer::Mode> OfferMode(const Offer& offer, int modeId) {
 }
 
 /// The player's row of one mode, as the client reads it.
-Shared<TypeGacha::Mode> ModeRow(Call& call, const Offer& offer, const MasterMode& master) {
+Shared<TypeGacha::Mode> ModeRow(Call& call, const Offer& offer, const MasterGachaMode& master) {
   auto& state = call.Get<GachaDraws>().Of(master.mode_id);
   const Offer::Mode terms = OfferMode(offer, master.mode_id).value_or(Offer::Mode{});
   auto row = MakeShared<TypeGacha::Mode>();
@@ -207,7 +207,7 @@ Shared<Response::CardResult> GiveCard(Call& call, const MasterGachaRow::Lot& lot
   return result;
 }
 
-void Pay(CallOf<Api::GachaBuy>& call, const MasterMode& mode, const Offer::Mode& terms) {
+void Pay(CallOf<Api::GachaBuy>& call, const MasterGachaMode& mode, const Offer::Mode& terms) {
   auto& state = call.Get<GachaDraws>().Of(mode.mode_id);
   switch (GachaFreeType{terms.free_type}) {
     case GachaFreeType::First:

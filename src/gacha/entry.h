@@ -1,15 +1,124 @@
-// How the foundation opens the gacha app and tells it what to show first. The app's own scene
-// class (gacha/scene/scene_gacha.h) is for the features.
+// How the rest of the game opens the gacha app and reads what it is doing: the scene with its
+// static entry points. Its screens are only declared here.
 #pragma once
 
-namespace TAVRO::SceneGacha::Entry {
+#include <string>
+#include <vector>
 
-/// Opens the app on the gacha `gachaId` (-1, or 0 as older callers pass, for its first tab);
-/// false when the app cannot be opened.
-bool PlayGachaScene(int gachaId);
-/// The gacha that the app shows first the next time it opens.
-void SetInitGachaId(int gachaId);
-/// A notice announced this gacha: the app asks the server about it before showing its top.
-void InitCheckGachaIdListAdd(int gachaId);
+#include "core/app/app_scene_base.h"
+#include "core/app/app_scene_manager.h"
+#include "core/sequence/sequence.h"
 
-}  // namespace TAVRO::SceneGacha::Entry
+namespace TAVRO::Gacha {
+class GachaHeaderViewController;
+class GachaResultViewController;
+namespace UI {
+class GachaTop;
+class GachaResult;
+}  // namespace UI
+namespace Direction {
+class DirectionTop;
+}
+namespace Result {
+class ResultList;
+}
+}  // namespace TAVRO::Gacha
+namespace TAVRO::CardCutin {
+class CardCutinView;
+}
+namespace TAVRO::Tutorial {
+class Arrow;
+class Filter;
+class Message;
+}  // namespace TAVRO::Tutorial
+
+namespace TAVRO::SceneGacha {
+
+/// What a caller hands to the gacha app before opening it. It lasts until the app is closed.
+class SceneOption {
+ public:
+  /// The gacha to show first; -1 (and 0, which older callers pass) for the first tab.
+  int InitGachaId() const { return initGachaId; }
+  void SetInitGachaId(int gachaId) { initGachaId = gachaId; }
+  /// Gachas that notices announced; the app asks for the list again when one is unknown.
+  const std::vector<int>& InitCheckGachaIdList() const { return initCheckGachaIdList; }
+  /// Ids of 0 and below are not gachas and are ignored.
+  static void InitCheckGachaIdListAdd(int gachaId);
+  void Reset() { *this = SceneOption(); }
+
+ private:
+  int initGachaId = -1;
+  std::vector<int> initCheckGachaIdList;
+};
+
+/// The gacha app: the top with a tab per gacha and its draw buttons, the reveal of a draw, the
+/// results. Its flow is a state machine (`Sequence::Sequence`); screens switch it only through
+/// `Call_NextSequence`.
+class SceneGacha : public SceneHome::AppSceneBase {
+ public:
+  using LoadOption = SceneHome::App::LoadOption;
+  using NextSequenceFunc = Action<int, Shared<Util::Sequence::SequenceOptionBase>>;
+
+  /// Opens the app at that gacha (-1 or 0 for the first tab). True: the app is part of the game.
+  static bool PlayGachaScene(int gachaId, LoadOption option = LoadOption::None);
+  /// At the displayed gacha with that master code; false, and the first tab, when none has it.
+  static bool PlayGachaScene(const std::string& gachaCode, LoadOption option = LoadOption::None);
+
+  static SceneOption& option();
+  /// Opened from a mission's button: back returns to the missions. Cleared on release.
+  static bool& IsFromMission();
+  /// A reveal runs; no draw is sent meanwhile.
+  static bool& IsDirectioning();
+  /// Switches the running state machine; empty until the first Setting state and after the scene.
+  static NextSequenceFunc& Call_NextSequence();
+  /// The first run is at its tutorial draw.
+  static bool IsTutorial();
+  /// The first run has not gone past the step that the tutorial draw reaches.
+  static bool IsTutorialResult();
+  /// Whether preparation must ask for the gacha list again.
+  static bool IsNeedApi();
+
+  std::string LocalizeLabel() const override { return "HOME_APP_GACHA"; }
+  SceneId SceneID() const override { return SceneId::SceneGacha; }
+  std::string BgmPath() const override { return "bgm006"; }
+  Step Prepare() override;
+  Step AfterPrepare() override;
+  Step Interrput() override;
+  Step Resume() override;
+  Step Release() override;
+
+  /// The header's home and back actions.
+  void OnReturnHome();
+  void OnReturnPrevApp();
+
+  /// Puts the tutorial arrow where it shows over the dialog layer, shifted by the offsets.
+  void SetArrowPositionFrom3dToModal(const Ref<Tutorial::Arrow>& arrow, float offsetX,
+                                     float offsetY);
+  /// Puts the filter's first hole over the dialog layer at its target.
+  void SetMaskFrom3dToModal(const Ref<Tutorial::Filter>& filter);
+
+  const Ref<Gacha::GachaHeaderViewController>& Header() const { return header; }
+  const Ref<Gacha::UI::GachaTop>& TopView() const { return gachaTop; }
+  const Ref<Gacha::Direction::DirectionTop>& DirectionView() const { return directionTop; }
+  const Ref<Gacha::Result::ResultList>& ResultList() const { return resultList; }
+  const Ref<Gacha::UI::GachaResult>& ResultTop() const { return resultTop; }
+  const Ref<CardCutin::CardCutinView>& CardCutinView() const { return cardCutinView; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  Step RequestEventIconIfNeed();
+
+  Ref<Gacha::GachaHeaderViewController> header;
+  Ref<Gacha::UI::GachaTop> gachaTop;
+  Ref<Gacha::Direction::DirectionTop> directionTop;
+  Ref<Gacha::Result::ResultList> resultList;
+  Ref<Gacha::UI::GachaResult> resultTop;
+  Ref<CardCutin::CardCutinView> cardCutinView;
+  OptionalRef<Util::Sequence::SequenceManagerBase<SceneGacha>> sequenceManager;
+  FIELDS(SceneGacha, header, gachaTop, directionTop, resultList, resultTop, cardCutinView,
+         sequenceManager)
+};
+
+}  // namespace TAVRO::SceneGacha

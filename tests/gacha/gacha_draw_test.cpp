@@ -3,6 +3,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/gacha_draws.h"
 #include "gacha/top/gacha_top.h"
+#include "gacha/top/gacha_view_controller.h"
 #include "gacha/top/tab_menu_view_controller.h"
 #include "tests/gacha/gacha_test.h"
 
@@ -209,6 +210,23 @@ TEST_F(GachaTest, FreeDrawsForATimeThatClosedWhileShownSaySoAndThePageRebuilds) 
   driver.Seconds(0.5f);
   EXPECT_FALSE(driver.IsVisible("Ten/CountFree")) << "the page no longer offers them";
   EXPECT_EQ(server.Count("gacha/buy"), 0);
+}
+
+TEST_F(GachaTest, AnAnnouncedGachaTheListLacksIsAskedForAndAnUnknownCodeOpensTheFirstTab) {
+  ReachHome();
+  WaitForNetwork();
+  server.ForgetReceived();
+  using TAVRO::SceneGacha::SceneGacha;
+  TAVRO::SceneGacha::SceneOption::InitCheckGachaIdListAdd(kCoinGacha);
+  EXPECT_FALSE(SceneGacha::IsNeedApi()) << "every announced gacha is known";
+  TAVRO::SceneGacha::SceneOption::InitCheckGachaIdListAdd(999);
+  TAVRO::SceneGacha::SceneOption::InitCheckGachaIdListAdd(0);
+  EXPECT_EQ(SceneGacha::option().InitCheckGachaIdList(), (std::vector<int>{kCoinGacha, 999}));
+  EXPECT_FALSE(SceneGacha::PlayGachaScene(std::string("nosuch")));
+  WaitForTop();
+  EXPECT_EQ(server.Count("gacha/getList"), 1) << "asked again before the top";
+  const auto top = GameObject::Find("GachaTop")->GetComponent<TAVRO::Gacha::UI::GachaTop>();
+  EXPECT_EQ(top->GachaView()->GachaData()->GachaId(), kStarlightGacha) << "the first tab";
 }
 
 }  // namespace

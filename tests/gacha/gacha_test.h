@@ -8,7 +8,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_step.h"
 #include "devserver/player/wallet.h"
-#include "gacha/scene/scene_gacha.h"
+#include "gacha/entry.h"
 #include "net/api/gacha.h"
 #include "tests/home/home_test.h"
 

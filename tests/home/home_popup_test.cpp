@@ -5,7 +5,7 @@
 #include "core/scene/scene_manager.h"
 #include "devserver/player/profile.h"
 #include "engine/host/application.h"
-#include "gacha/scene/scene_gacha.h"
+#include "gacha/entry.h"
 #include "home/popups/modal_umbracast.h"
 #include "home/scene/scene_home.h"
 #include "net/api/notice.h"

@@ -12,7 +12,7 @@
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/ui/events/event_system.h"
-#include "gacha/scene/scene_gacha.h"
+#include "gacha/entry.h"
 #include "missions/entry.h"
 #include "missions/mission_api_manager.h"
 #include "shop/entry.h"

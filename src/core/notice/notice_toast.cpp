@@ -112,7 +112,7 @@ void NoticeToast::NoteForApps(const ToastInfo& info) {
   if (info.IsCms() && info.optionId != 0) {
     if (info.targetType == kMissionTarget) SceneMission::NoticeStartMission(info.optionId);
     if (info.targetType == kGachaTarget)
-      SceneGacha::Entry::InitCheckGachaIdListAdd(info.optionId);
+      SceneGacha::SceneOption::InitCheckGachaIdListAdd(info.optionId);
   }
   if (info.toast_type == ToastType::Mission) SceneMission::SetIsNoticeMissionClear(true);
   if (info.toast_type == ToastType::Chat) Data::ChatDataManager::SetIsGetNotice(true);

@@ -109,7 +109,7 @@ void HandOptionToScene(SceneId scene, int optionId) {
       SceneUmbracast::SceneUmbracast::InitMovieId() = optionId;
       break;
     case SceneId::SceneGacha:
-      SceneGacha::Entry::SetInitGachaId(optionId);
+      SceneGacha::SceneGacha::option().SetInitGachaId(optionId);
       break;
     case SceneId::SceneMission:
       SceneMission::SceneMission::option().mission_id = optionId;

@@ -1,5 +1,3 @@
-#include "gacha/scene/scene_gacha.h"
-
 #include <algorithm>
 
 #include "content/localize/localize_manager.h"
@@ -14,6 +12,7 @@
 #include "gacha/cutin/card_cutin_controller.h"
 #include "gacha/cutin/card_cutin_loader.h"
 #include "gacha/direction/direction_top.h"
+#include "gacha/entry.h"
 #include "gacha/gacha_coroutine_manager.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/loader/gacha_loader.h"

@@ -6,7 +6,7 @@
 #include "data/gacha/gacha_data_manager.h"
 #include "gacha/direction/direction_data.h"
 #include "gacha/direction/promotion_controller.h"
-#include "gacha/scene/scene_gacha.h"
+#include "gacha/entry.h"
 #include "net/records/gacha.h"
 
 namespace TAVRO::SceneGacha::Sequence {

@@ -11,7 +11,7 @@
 #include "engine/host/application.h"
 #include "engine/scene/scenes.h"
 #include "events/entry.h"
-#include "gacha/scene/scene_gacha.h"
+#include "gacha/entry.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/event_menu_ui.h"
 #include "home/popups/modal_anniversary.h"

@@ -11,7 +11,7 @@
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/quests/scene_option.h"
 #include "engine/host/application.h"
-#include "gacha/scene/scene_gacha.h"
+#include "gacha/entry.h"
 #include "home/pickup/modal_pickup.h"
 #include "home/popups/app_opener.h"
 #include "home/popups/modal_anniversary.h"

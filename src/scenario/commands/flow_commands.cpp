@@ -3,7 +3,7 @@
 #include "data/characters/character_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "events/entry.h"
-#include "gacha/scene/scene_gacha.h"
+#include "gacha/entry.h"
 #include "net/api/scenario.h"
 #include "quest/entry.h"
 #include "scenario/commands/base.h"

@@ -147,7 +147,7 @@ bool ConfirmationAccessUI::Jump() {
   auto& quest = SceneQuest::Option();
   switch (static_cast<TaAccessType>(access->access_type)) {
     case TaAccessType::Gacha:
-      SceneGacha::Entry::PlayGachaScene(access->id);
+      SceneGacha::SceneGacha::PlayGachaScene(access->id);
       return true;
     case TaAccessType::Part:
       if (!MayOpenQuest()) return false;
