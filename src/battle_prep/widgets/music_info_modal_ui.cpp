@@ -17,7 +17,7 @@ void MusicInfoModalUI::Initialize(int musicId, Action<> onClose) {
 }
 
 void MusicInfoModalUI::Open() {
-  if (animation) animation->Play("MusicInfo_In");
+  if (animation) animation->Play("Wid_In");
 }
 
 void MusicInfoModalUI::Close() {
