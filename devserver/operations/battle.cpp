@@ -37,9 +37,6 @@ Shared<Response::MasterBattleStage::List> StageOf(Call& call, int partId) {
   return stage;
 }
 
-void StartBattle(CallOf<Api::QuestStartBattle>& call) { StageOf(call, call.body.part_id); }
-REGISTER(Operation, Serve<StartBattle>())
-
 void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   const auto& body = call.body;
   StageOf(call, body.part_id);

@@ -50,6 +50,13 @@ void FillMemoryCards(Call& call, Response::MemoryCard& record) {
 }
 REGISTER(RecordSource, Supply<FillMemoryCards>())
 
+/// A character card of no character is a rival's in the battles, never a player's.
+template <class Card>
+bool IsRivalsOnly(const Card& card) {
+  if constexpr (requires { card.chara_id; }) return card.chara_id == 0;
+  return false;
+}
+
 /// The rarest cards are left for the gacha.
 void SeedCards(Call& call) {
   if (call.sample.prologueStep < kStepAfterFirstDraw) return;
@@ -57,7 +64,9 @@ void SeedCards(Call& call) {
     int granted = 0;
     for (const auto& card : table.list) {
       if (!call.sample.isVeteran && granted == kCardsOfFirstDraw) return;
-      if (card->rarity == ToInt(Rarity::UR) || !GrantCard(call, card->card_id)) continue;
+      if (card->rarity == ToInt(Rarity::UR) || IsRivalsOnly(*card) ||
+          !GrantCard(call, card->card_id))
+        continue;
       call.Get<Cards>().Find(card->card_id)->new_flag = 0;
       ++granted;
     }

@@ -4,7 +4,9 @@
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
+#include "data/quests/part_code.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "net/master/master_quest_data_manager.h"
 #include "quest/entry.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -65,12 +67,51 @@ Step BattlePrepareModalSetting::Create(int partID) {
   SePlayer::PlaySE(SeId::ShowPopup);
   dialog->PlayAnimation(BattlePrepareModalUI::AnimationType::BattlePrepareModal_01_In);
   while (dialog && dialog->IsPlayingAnimation()) co_await NextFrame();
-  if (dialog) StartFollowUp();
+  if (dialog) StartFollowUp(partID);
 }
 
-void BattlePrepareModalSetting::StartFollowUp() {
+void BattlePrepareModalSetting::StartFollowUp(int partID) {
+  // The two first-run lessons give the dialog to the player themselves, without the back key.
+  if (TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::TeamEdit1)) {
+    StartCoroutine(Tutorial23_16());
+    return;
+  }
+  if (TutorialManager::IsTutorial(TutorialType::Quest, TutorialStep::TeamEdit2)) {
+    StartCoroutine(Tutorial23_21());
+    return;
+  }
+  const Ref<BattlePrepareModalUI> dialog = battlePrepareModalUI;
+  if (dialog->BattleType() < 1) {
+    GiveToPlayer();
+    return;
+  }
+  const std::string questCode =
+      Quest::PartCode::QuestCode(Data::MasterQuestDataManager::GetPartCode(partID));
+  const bool sinLesson = questCode == "001" &&
+                         TutorialManager::IsTutorial(TutorialType::BattleSin, TutorialStep::Start);
+  const bool typeLesson = questCode != "001" && TutorialManager::IsTutorial(
+                                                    TutorialType::BattleType, TutorialStep::Start);
+  if (!sinLesson && !typeLesson) {
+    GiveToPlayer();
+    return;
+  }
+  BackButtonManager::SetBackAction({this, &BattlePrepareModalSetting::CloseFromBackKey});
+  StartCoroutine(
+      Tutorial_BattleType(sinLesson ? TutorialType::BattleSin : TutorialType::BattleType));
+}
+
+void BattlePrepareModalSetting::GiveToPlayer() {
   EventSystemInstance::SetEnabled(true);
-  BackButtonManager::SetBackAction({this, [] { CloseBattlePrepareModal(); }});
+  BackButtonManager::SetBackAction({this, &BattlePrepareModalSetting::CloseFromBackKey});
+}
+
+void BattlePrepareModalSetting::CloseFromBackKey() {
+  const Ref<BattlePrepareModalUI> dialog = OpenDialog();
+  if (!dialog) return;
+  const bool onPage2 = dialog->CurrentState() == BattlePrepareModalUI::State::Page2;
+  CloseBattlePrepareModal();
+  if (onPage2)
+    BackButtonManager::SetBackAction({this, &BattlePrepareModalSetting::CloseFromBackKey});
 }
 
 void BattlePrepareModalSetting::CloseBattlePrepareModal() {

@@ -5,18 +5,32 @@
 #include "core/behaviour/behaviour_singleton.h"
 #include "engine/render/texture.h"
 #include "engine/step/step.h"
+#include "net/enums/home.h"
 #include "net/records/team.h"
 
 namespace TAVRO::Data {
 class TeamData;
 }
 
+namespace TAVRO::Tutorial {
+class Arrow;
+class Message;
+}  // namespace TAVRO::Tutorial
+
+namespace TAVRO::SceneQuest {
+
+/// Clears every glow stick chosen for the battle preparation: the choice of the team on screen
+/// and the glow sticks of the recommended and every own team, whose powers are worked out again.
+void InitAllSetCyalumesInfo();
+
+}  // namespace TAVRO::SceneQuest
+
 namespace TAVRO::SceneQuest::UI {
 
 class BattlePrepareModalUI;
 
 /// Which kind of slot of a team a card widget stands for.
-enum class TeamEditCardType { Chara = 0, Memory = 1 };
+enum class TeamEditCardType { NONE = -1, CHARA = 0, MEMORY = 1 };
 
 /// Owns the battle preparation dialog of the quest scene: opens it for a part, closes it, and
 /// answers the small questions that other dialogs of the quest scene ask while it is open. Every
@@ -62,6 +76,9 @@ class BattlePrepareModalSetting : public BehaviourSingleton<BattlePrepareModalSe
 
   /// The open dialog, or none.
   static Ref<BattlePrepareModalUI> Dialog();
+  /// The back key's action while the dialog is open. On page 2 it turns back to page 1 and stays
+  /// on the stack, so that the next press closes the dialog rather than leaving the app.
+  void CloseFromBackKey();
 
   /// The scene's root when unset: the dialog is a canvas of its own.
   OptionalRef<Transform> battlePrepareModalParent;
@@ -73,7 +90,17 @@ class BattlePrepareModalSetting : public BehaviourSingleton<BattlePrepareModalSe
   Step Create(int partID);
   Step CloseModal();
   void OnFinishClose();
-  void StartFollowUp();
+  /// After the opening: a lesson, or the dialog given to the player.
+  void StartFollowUp(int partID);
+  void GiveToPlayer();
+
+  // The lessons over the dialog.
+  Step Tutorial23_16();
+  Step Tutorial23_21();
+  Step Tutorial_BattleType(Network::TutorialType tutorialType);
+  /// Until a touch ends.
+  Step TapWait();
+  Step UpdateLongPressSlider(Ref<Tutorial::Arrow> arrow, Ref<Tutorial::Message> msgBox);
 
   Ref<BattlePrepareModalUI> battlePrepareModalUI;
   bool isOpenSupportItemSelectModal = false;

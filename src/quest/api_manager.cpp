@@ -17,6 +17,7 @@ using Network::Status;
 struct StartState {
   Status lastQuestStartStatus = Status::None;
   bool isNowConnecting = false;
+  Status lastQuickClearStatus = Status::None;
 };
 
 StartState& State() { return Global<StartState>(); }
@@ -166,8 +167,12 @@ Step ApiManager::QuestQuickClear(int part_id, int clearCount, int maxChallengeCo
       "playCountAfterLocalUpdate={}, addPlayCountBeforeLocalUpdate={}",
       clearCount, maxChallengeCount, playCountBeforeLocalUpdate, playCountAfterLocalUpdate,
       addPlayCountBeforeLocalUpdate);
+  State().lastQuickClearStatus = Status::None;
   co_await SendWithOverlay(request);
+  State().lastQuickClearStatus = request->Status;
 }
+
+Status ApiManager::LastQuickClearStatus() { return State().lastQuickClearStatus; }
 
 Step ApiManager::QuestResetBattleCount(int part_id, int reset_cost_type,
                                        std::string adViewStartTime, int haveShowAdCount,

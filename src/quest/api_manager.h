@@ -16,6 +16,8 @@ class ApiManager {
 
   /// The outcome of the latest quest/startPart; None from its start until its reply is handled.
   static Network::Status LastQuestStartStatus();
+  /// The outcome of the latest quest/quickBattle; None while it runs.
+  static Network::Status LastQuickClearStatus();
   /// A quest/startPart or quest/startBattle is under way.
   static bool isNowConnecting();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle_prep/entry.h"
 #include "engine/step/step.h"
 
 namespace TAVRO::Quest {
@@ -37,7 +38,7 @@ class QuestPartSaveSystem {
 // Stands in until the quest map is built.
 class QuestUI {
  public:
-  static void InitAllSetCyalumesInfo() {}
+  static void InitAllSetCyalumesInfo() { SceneQuest::InitAllSetCyalumesInfo(); }
 };
 
 }  // namespace TAVRO::Quest

@@ -1,5 +1,6 @@
 #include "shop/entry.h"
 
+#include "data/service/server_setting_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/text/text_locale.h"
 #include "ui_common/modal/modal_manager.h"
@@ -18,6 +19,13 @@ engine::StepOf<bool> ShopShortageController::ShortageProc(int shortage) {
 
 COMPONENT(ShopSupplyApController)
 COMPONENT(ShopSupplyVirtualController)
+
+int ShopSupplyApController::CalcDefaultPayCount(int shortageCount) {
+  const auto rate = Data::ServerSettingManager::Get(Network::ServerSettingType::ApRecoveryHc);
+  const int apPerUnit = rate ? rate->value : 0;
+  if (apPerUnit <= 0) return 0;
+  return (shortageCount + apPerUnit - 1) / apPerUnit;
+}
 
 engine::Step ShopSupplyApController::Supply(engine::Action<> onFinish, int /*quantity*/) {
   onFinish();

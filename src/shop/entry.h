@@ -19,6 +19,8 @@ class ShopSupplyApController : public UIBase {
  public:
   /// `onFinish` runs however the flow ends.
   engine::Step Supply(engine::Action<> onFinish, int quantity = 1);
+  /// How many units of paid currency cover `shortageCount` AP; 0 without the rate.
+  static int CalcDefaultPayCount(int shortageCount);
 };
 
 // Stands in until the refills are built, like ShopSupplyApController.

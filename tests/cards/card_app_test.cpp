@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "cards/entry.h"
+#include "chat_phone/entry.h"
 #include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
 #include "dance_battle/entry.h"
 #include "data/cards/card_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -127,6 +129,26 @@ TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
   Shot("cards_fragment_routes");
   driver.Back();
   driver.WaitUntilGone("Modal_HowToGet_Card_Parts");
+}
+
+}  // namespace
+
+namespace {
+
+// Another app over this one hides it; closing that app brings the list back as it was.
+TEST_F(CardsTest, AnAppOnTopHidesTheCardsAndClosingItResumesThem) {
+  OpenCards();
+  driver.Tap("MemoryTab");
+  driver.Frames(3);
+  TAVRO::ScenePhone::OpenPhoneApp();
+  Settle();
+  EXPECT_FALSE(driver.IsVisible("CardList/Sort"));
+  server.ForgetReceived();
+  TAVRO::SceneHome::App::AppSceneManager::LatestScene()->SetReturnPrevApp();
+  Settle();
+  WaitForViews();
+  EXPECT_TRUE(driver.IsTappable("CardList/Sort"));
+  EXPECT_EQ(TextOf("numText"), Format("{0} cards", CardDataManager::memory().size()));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "cards/modal/contacts_modal_ui.h"
 #include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "net/api/card.h"
+#include "platform/share/share.h"
 #include "tests/cards/cards_test.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_movie_still_modal.h"
@@ -15,13 +17,20 @@ using TAVRO::Data::CardDataManager;
 class CardArtTest : public CardsTest {
  protected:
   /// The page of the list's first card whose second picture the player has, or lacks.
-  Shared<TAVRO::Data::CharaCardData> OpenCardWithPictures(bool second) {
+  Shared<TAVRO::Data::CharaCardData> OpenCardWithPictures(bool second, bool anyStill = true) {
     OpenCards();
     Shared<TAVRO::Data::CharaCardData> found;
     for (const auto& card : CardDataManager::GetCharaCardList(CardDataManager::CardSortType::rare,
                                                               false, {}, {}, false))
-      if (!found && (card->row().max_image_no > 0) == second) found = card;
+      if (!found && (card->row().max_image_no > 0) == second &&
+          (anyStill || card->master().is_movie_still == 0))
+        found = card;
     EXPECT_TRUE(found);
+    // The rarest come first; a common card waits at the bottom of the list.
+    if (found->master().rarity <= 2) {
+      Find<engine::ScrollRect>("CharaList")->SetVerticalNormalizedPosition(0);
+      driver.Frames(3);
+    }
     TapCard(*found);
     WaitForViews();
     WaitForNetwork();
@@ -91,6 +100,24 @@ TEST_F(CardArtTest, AnItemUnknownToTheMasterDataShowsNoDetailsButSaysSo) {
   GameObject::Find("Modals")->GetComponent<TAVRO::SceneContacts::ContactsModalUI>()->ItemInfo(
       987654, 1);
   driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("HOWTOGET_NONE")));
+}
+
+}  // namespace
+
+namespace {
+
+// A card without a still shares its picture at once, rendered to a file for the share sheet.
+TEST_F(CardArtTest, SharingTheFullSizeArtOfACardWithoutAStillHandsItsPictureToTheShareSheet) {
+  const auto card = OpenCardWithPictures(true, false);
+  driver.Tap("Page1/BigButton");
+  driver.WaitFor("Modal_CardBigScale/Share");
+  driver.Tap("Modal_CardBigScale/Share");
+  driver.WaitUntil([] { return OrbisUtil::Share::Share::IsFinished(); }, "the share");
+  const Path shared = OrbisUtil::Share::Share::LastShared();
+  EXPECT_EQ(shared.extension(), ".png");
+  EXPECT_TRUE(std::filesystem::exists(shared));
+  EXPECT_FALSE(GameObject::Find("Modal_Share")) << "no choice without a still";
+  driver.WaitFor("Modal_CardBigScale/Share");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/bundles/manager.h"
 #include "data/cards/card_data_manager.h"
 #include "tests/support/game_test.h"
 #include "ui_common/card/card_l_ui.h"
@@ -17,6 +18,8 @@ class CardInfoModalTest : public GameTest {
   void SetUp() override {
     LogIn();
     Stage();
+    const auto manifest = AssetBundles::Manager::DownloadManifest();
+    driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
   }
   static std::string TextOf(std::string_view name) { return Find<Text>(name)->text; }
 };

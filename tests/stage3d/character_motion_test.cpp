@@ -100,6 +100,25 @@ TEST_F(CharacterMotionTest, MotionsAlternateStatesAndCrossFadeEveryBoneBySlerp) 
     EXPECT_LT(Apart(Bone(i), start[i]), 0.01f) << kBones[i] << " replaced at once";
 }
 
+TEST_F(CharacterMotionTest, AMotionCutShortLeavesNothingOfItselfOnceTheNextHasFadedIn) {
+  // The bow bends the spine, which the wave leaves alone.
+  PlayMotion(kBow, 0);
+  driver.Seconds(0.5f);
+  PlayMotion(kWave, 0.5f);
+  driver.Seconds(0.2f);
+  // Into the state the fade leaves, whose bow is replaced by a wave before it has faded out.
+  PlayMotion(kWave, 0.5f);
+  driver.Seconds(0.6f);
+  ASSERT_FALSE(body_->IsInTransition());
+  const Quat rest = PoseOf(AnimationClip::Find(kWave), 0)[0];
+  EXPECT_LT(Apart(Bone(0), rest), 0.01f) << "the spine stands straight again";
+
+  PlayMotion(kBow, 0);
+  driver.Seconds(0.5f);
+  PlayMotion(kWave, 0);
+  EXPECT_LT(Apart(Bone(0), rest), 0.01f) << "a switch without a fade straightens it at once";
+}
+
 TEST_F(CharacterMotionTest, AFrozenPoseIsNudgedIntoViewAndThenHeld) {
   body_->speed = 0;
   PlayMotion(kWave, 0);

@@ -1,52 +1,345 @@
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 
-#include "data/teams/team_data.h"
+#include "battle_prep/support/support_item_ui.h"
+#include "battle_prep/units/all_unit_scroll_view_controller.h"
+#include "battle_prep/units/unit_page_manager_ui.h"
+#include "battle_prep/widgets/drop_item_ui.h"
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "core/time/game_timer.h"
+#include "data/events/event_data_manager.h"
+#include "data/quests/part_code.h"
+#include "data/quests/quest_clear_data_manager.h"
+#include "data/quests/scene_option.h"
+#include "data/service/server_setting_manager.h"
+#include "data/service/user_manager.h"
+#include "data/teams/team_data_manager.h"
+#include "engine/base/random.h"
+#include "net/master/battle_stage_data_manager.h"
+#include "net/master/master_quest_data_manager.h"
+#include "net/response_cache.h"
+#include "quest/entry.h"
+#include "rhythm_game/music_score_util.h"
 
 namespace TAVRO::SceneQuest::UI {
 
 COMPONENT(SceneQuest::UI::BattlePrepareModalUI)
 
-Step BattlePrepareModalUI::Initialize(int partId, Action<> onStart) {
-  partID = partId;
-  page = 1;
-  SetActiveBlockTap(false);
-  if (onStart) onStart();
-  co_return;
+using Data::MasterQuestDataManager;
+using Data::QuestClearDataManager;
+using Data::TeamDataManager;
+using MasterPartType = Network::Response::MasterQuest::PartType;
+using RhythmGame::MusicScoreUtil;
+
+namespace {
+
+constexpr int kCharacterBirthDayEventType = 2;
+
+void SetKeyText(const Ref<Text>& text, std::string_view key) {
+  std::string value = Localize::LocalizeManager::Get(key);
+  if (!value.empty()) UIBase::SetText(text, std::move(value));
+}
+
+}  // namespace
+
+void BattlePrepareModalUI::Awake() {
+  SetActive(backGround, false);
+  for (const auto& group : allCanvasGroup)
+    if (group) group->alpha = 0;
+}
+
+Step BattlePrepareModalUI::Initialize(int partID, Action<> onStartButtonEvent) {
+  isNowStartPart = false;
+  currentPartID = partID;
+  if (const auto progress = QuestClearDataManager::GetPartClearInfo(partID);
+      progress && SceneOption::IsNextDayFromDate(Option().partPlayStartTime))
+    progress->ResetPlayCount();
+  masterMode = MasterQuestDataManager::GetMode(partID);
+  battleCutRate = 0;
+  bVipSkip = false;
+  if (masterMode) {
+    const auto vipRelease =
+        Data::ServerSettingManager::GetDateTime(Network::ServerSettingType::Vip2Release);
+    bVipSkip = vipRelease && App::GameTimer::Now() >= *vipRelease &&
+               Data::UserManager::IsVipUser() && masterMode->vip_battle_cut_rate > 0;
+    battleCutRate = bVipSkip ? masterMode->vip_battle_cut_rate : masterMode->battle_cut_rate;
+  }
+  Option().isEditedRecommendTeam = false;
+  eventData = Data::EventDataManager::GetByQuestCode(
+      Quest::PartCode::QuestCode(MasterQuestDataManager::GetPartCode(partID)));
+  masterBattle = Data::BattleStageDataManager::Get(partID);
+  masterMusicScore = masterBattle
+                         ? Network::ResponseCache::GetMasterMusicScore(masterBattle->music_score_id)
+                         : nullptr;
+  masterMusic = masterMusicScore
+                    ? Network::ResponseCache::GetMasterMusic(masterMusicScore->music_id)
+                    : nullptr;
+  SetComaFixedInfo(partID);
+  CreateRecommendedData();
+  CreateEnemyTeamData();
+  Initialize_LeftUI();
+  Initialize_RightUI(std::move(onStartButtonEvent));
+  InitializeAddViews();
+  Quest::QuestUI::InitAllSetCyalumesInfo();
+  co_await SetBattlePrepareInfo();
+  SetActive(backGround, true);
+}
+
+int BattlePrepareModalUI::Difficulty() const {
+  if (!masterMusicScore) return 1;
+  const int type = masterMusicScore->difficulty_type;
+  const bool defined = type >= ToInt(MusicScoreUtil::DifficultyType::Normal) &&
+                       type <= ToInt(MusicScoreUtil::DifficultyType::VeryHard);
+  return defined ? type : 1;
+}
+
+Shared<BattlePrepareModalUI::ProgressPart> BattlePrepareModalUI::QuestPartInfo() const {
+  return QuestClearDataManager::GetNowModeClearInfo(currentPartID);
+}
+
+void BattlePrepareModalUI::SetComaFixedInfo(int partID) {
+  const auto mode = MasterQuestDataManager::GetMode(partID);
+  const auto part = mode ? mode->Get(partID) : nullptr;
+  if (!masterBattle || !part) return;
+  comaFixedInfo.stageID = partID;
+  comaFixedInfo.stageName = part->part_name;
+  comaFixedInfo.comaType = part->part_type;
+  comaFixedInfo.requireTypeList.clear();
+  for (const auto& sin : masterBattle->sins_list->list)
+    comaFixedInfo.requireTypeList.push_back(sin->sin);
+  comaFixedInfo.requireAP = masterBattle->cost_ap;
+  comaFixedInfo.isBoss =
+      masterBattle->is_boss == 1 && part->part_type == ToInt(MasterPartType::BATTLE_BOSS);
+  comaFixedInfo.battleType = mode->battle_type;
+}
+
+void BattlePrepareModalUI::CreateRecommendedData() {
+  Data::BattleContext& battle = TeamDataManager::battle();
+  battle.isBossAverage = comaFixedInfo.isBoss;
+  const auto& sins = comaFixedInfo.requireTypeList;
+  if (!sins.empty()) battle.mainSin = sins.front();
+  battle.subSin =
+      sins.empty() ? std::vector<int>{} : std::vector<int>(sins.begin() + 1, sins.end());
+  battle.battleType = comaFixedInfo.battleType;
+  birthDayCharaID = 0;
+  const auto eventMaster = eventData ? eventData->MasterData() : nullptr;
+  if (eventMaster && eventMaster->type == kCharacterBirthDayEventType) {
+    isCharaBirthDayEvent = true;
+    birthDayCharaID = eventMaster->character_id;
+  }
+  TeamDataManager::GetRecommended(birthDayCharaID);
+  const Shared<Data::TeamData>& saved = TeamDataManager::saveRecommendedTeam();
+  recommendedTeamData_origin = nullptr;
+  if (!saved || !saved->team) return;
+  auto copy = MakeShared<Network::Response::Team::List>();
+  copy->no = 0;
+  for (const auto& slot : saved->team->chara_id_list)
+    copy->chara_id_list.Add(MakeShared<Network::Response::Team::List::CharaIdList>(*slot));
+  for (const auto& slot : saved->team->memory_id_list)
+    copy->memory_id_list.Add(MakeShared<Network::Response::Team::List::MemoryIdList>(*slot));
+  recommendedTeamData_origin = copy;
+}
+
+void BattlePrepareModalUI::CreateEnemyTeamData() {
+  if (!masterBattle || !masterBattle->chara_id_list || masterBattle->chara_id_list->list.empty())
+    return;
+  using Slots = Network::Response::MasterBattleStage::List::CharaIdList;
+  const auto copySlots = [](const Shared<Slots>& from) {
+    auto slots = MakeShared<Slots>();
+    for (int i = 0; from && i < std::min<int>(from->list.size(), Data::TeamData::kSlotCount); ++i)
+      slots->list.Add(MakeShared<Slots::List>(*from->list[i]));
+    return slots;
+  };
+  enemyTeamData = MakeShared<Data::TeamData>();
+  enemyTeamData->Set(copySlots(masterBattle->chara_id_list),
+                     copySlots(masterBattle->memory_id_list));
+  enemyTeamData->isPlayer = false;
+  unitTotalPowerValue_Enemy = 0;
+  for (const int power : enemyTeamData->param()) unitTotalPowerValue_Enemy += power;
+  SetText(requireParamValue, Format("{0:#,0}", unitTotalPowerValue_Enemy));
+}
+
+void BattlePrepareModalUI::Initialize_LeftUI() {
+  missionClearList.clear();
+  rivalSkillIconList.clear();
+  dropItemUIList.clear();
+  if (missionClearInfo) {
+    // Star01 is mission 1.
+    for (const Ref<Transform>& star : missionClearInfo->children())
+      if (const auto key = ParseInt(Replace(star->gameObject()->name, "Star0", "")))
+        missionClearList[*key] = star->gameObject();
+  }
+  SetActive(boss_Mark, false);
+  if (rivalSkillObjects) {
+    for (const auto& icon :
+         rivalSkillObjects->gameObject()->GetComponentsInChildren<RawImage>(true))
+      if (const auto key = ParseInt(Replace(icon->gameObject()->name, "Icon_", "")))
+        rivalSkillIconList[*key] = icon;
+  }
+  SetKeyText(dropItemText, "QUEST_BATTLE_PREPARE_MODAL_REWARD_TITLE");
+  for (const auto& text : buttonStartTexts)
+    SetKeyText(text, "QUEST_BATTLE_PREPARE_MODAL_STARTBUTTON");
+}
+
+void BattlePrepareModalUI::Initialize_RightUI(Action<> onStartButtonEvent) {
+  onStartButton = std::move(onStartButtonEvent);
+  if (scrollViewController) {
+    scrollViewController->CurrentViewTab(Option().useTeamNo);
+    scrollViewController->InitializeAllView({this, &BattlePrepareModalUI::SetUnitCharaSupportIcon});
+  }
+  for (const auto& button : buttonStartBattles)
+    SetButtonListener(button, {this, &BattlePrepareModalUI::OnBattleStartButton});
+  SetButtonListener(buttonSkip, {this, &BattlePrepareModalUI::OnBattleCutButton});
+  SetButtonListener(buttonSkipVip, {this, &BattlePrepareModalUI::OnBattleCutButton});
+  const std::string questCode =
+      Quest::PartCode::QuestCode(MasterQuestDataManager::GetPartCode(currentPartID));
+  const bool isSecretMap =
+      masterMode && masterMode->mode_type == ToInt(Network::Response::MasterQuest::MapType::SECRET);
+  isRequireCheckPlayCount =
+      masterMode && masterMode->limit_count > 0 && (questCode != "001" || isSecretMap);
+  SetKeyText(title_UnitTotalPower, "QUEST_BATTLE_PREPARE_MODAL_TOTALPOWER_TITLE");
+  SetKeyText(title_Chara, "QUEST_BATTLE_PREPARE_MODAL_CHARACARD_TITLE");
+  SetKeyText(title_memory, "QUEST_BATTLE_PREPARE_MODAL_MEMORYCARD_TITLE");
+  SetKeyText(unitSettingsButtonText, "QUEST_BATTLE_PREPARE_MODAL_TEAMING");
+  for (const auto& mark : predictionMarks) SetActive(mark, false);
+  if (unitPageManagerUI) unitPageManagerUI->Initialize(TeamDataManager::maxTeamNum() + 1, 0, true);
+  SetButtonListener(right_UnitChangeButton, {this, [this] { ChangeWindow(1); }});
+  SetButtonListener(left_UnitChangeButton, {this, [this] { ChangeWindow(-1); }});
+  SetButtonListener(unitSettingsButton,
+                    {this, [this] { OnUnitSettingsButton(TeamEditCardType::NONE, -1); }});
+}
+
+void BattlePrepareModalUI::InitializeAddViews() {
+  currentState = State::Page1;
+  SetQuickClearLayout();
+  for (const auto& button : buttonNextPages)
+    SetButtonListener(button, {this, &BattlePrepareModalUI::OpenPage2});
+  for (const auto& text : buttonNextPageTexts)
+    SetKeyText(text, "QUEST_BATTLE_PREPARE_MODAL_NEXT_BUTTON");
+  SetButtonListener(buttonBg, {this, &BattlePrepareModalUI::OnBackGroundButton});
+  const bool isNormalMap =
+      masterMode && masterMode->mode_type == ToInt(Network::Response::MasterQuest::MapType::NORMAL);
+  SetActive(rootApLayoutNormal, isNormalMap);
+  SetActive(rootApLayoutHard, !isNormalMap);
+  const int recommended = enemyTeamData ? enemyTeamData->TotalPowers() : 0;
+  SetText(textRequireParamValue,
+          Format(Localize::LocalizeManager::Get("QUEST_BATTLE_PREPARE_MODAL_RECOMMENDED_POWER"),
+                 Format("{0:#,0}", recommended)));
+  SetExpectedRank();
+  SetMusicInfo();
+  InitSupportItems();
+  SetText(textScoreForRankS,
+          MusicScoreUtil::CreateNumberText(Random::Range(50000, 200000), 9, "#FF21ED", true));
+  CreateRewardIcons();
+  SetQuickClearLayout();
+}
+
+void BattlePrepareModalUI::SetQuickClearLayout() {
+  constexpr int kQuickClearStars = 2;
+  const auto progress = QuestPartInfo();
+  const bool full = progress && progress->star >= kQuickClearStars;
+  SetActive(rootButtonLayoutPage1PrepareOnly, !full);
+  SetActive(rootButtonLayoutPage1Full, full);
+  SetButtonListener(
+      buttonQuickOnce,
+      {this, [this] { StartCoroutine(CheckQuickClearBattleAsync(QuickClearOnceNumber)); }});
+  SetButtonListener(
+      buttonQuickThree,
+      {this, [this] { StartCoroutine(CheckQuickClearBattleAsync(QuickClearThreeNumber)); }});
+}
+
+void BattlePrepareModalUI::InitSupportItems() {
+  for (int slot = 0; slot < static_cast<int>(supportItemUIList.size()); ++slot) {
+    const Ref<SupportItemUI>& item = supportItemUIList[slot];
+    const bool shown = slot < kSupportItemSlots;
+    SetActive(item, shown);
+    if (!shown || !item) continue;
+    item->Initialize(static_cast<SupportItemUI::SupportItemType>(slot),
+                     {this, [this, slot](SupportItemUI::Result result) {
+                        OnSupportItemResult(slot, ToInt(result.result), result.isUsedItem);
+                      }});
+  }
+}
+
+void BattlePrepareModalUI::OnSupportItemResult(int slot, int result, bool isUsedItem) {
+  const Ref<SupportItemUI>& item = supportItemUIList.at(slot);
+  if (result != ToInt(SupportItemUI::ResultType::ChangedUseFlg) ||
+      item->TargetItemType != SupportItemUI::SupportItemType::PowerUp)
+    return;
+  SetActive(animationItemBoost, isUsedItem);
+  if (isUsedItem && animationItemBoost)
+    if (const auto anim = animationItemBoost->GetComponent<Animation>()) anim->Play();
+  UpdateTotalParamAndLoseMark();
+}
+
+Step BattlePrepareModalUI::SetBattlePrepareInfo() {
+  co_await SetStageInfo();
+  SetMyUnitInfo();
+}
+
+// Page 2 is reached by the page-1 buttons and by the tutorials, which must show its start button.
+void BattlePrepareModalUI::OpenPage2() {
+  if (currentState == State::Page2) return;
+  PlayAnimation(AnimationType::BattlePrepareModal_01_02);
+  currentState = State::Page2;
 }
 
 bool BattlePrepareModalUI::PrevMenu() {
-  if (page == 1) return true;
-  page = 1;
+  if (currentState == State::Page1) return true;
+  PlayAnimation(AnimationType::BattlePrepareModal_02_01);
+  currentState = State::Page1;
   return false;
+}
+
+void BattlePrepareModalUI::OnBackGroundButton() {
+  if (currentState == State::Page1) BattlePrepareModalSetting::CloseBattlePrepareModal();
 }
 
 void BattlePrepareModalUI::SetActiveBlockTap(bool active) { SetActive(blockTap, active); }
 
-void BattlePrepareModalUI::ChangeWindow(int /*dir*/) {}
-
-void BattlePrepareModalUI::OnUnitSettingsButton(TeamEditCardType /*selectCardType*/,
-                                                int /*selectCardNum*/) {}
-
-void BattlePrepareModalUI::UpdateDropItemHaveNum() {}
-
-void BattlePrepareModalUI::SetActiveAdModalButtonUI() {}
-
-Step BattlePrepareModalUI::LoadAndCacheCyalumeTexture() { co_return; }
-
-void BattlePrepareModalUI::GetCyalumeTex(Ref<Texture>& tex, const std::string& /*itemCode*/) {
-  tex = nullptr;
-}
-
-Shared<Data::TeamData> BattlePrepareModalUI::GetNowTeamData() { return nullptr; }
-
-int BattlePrepareModalUI::BattleType() const { return 0; }
-
 void BattlePrepareModalUI::PlayAnimation(AnimationType type) {
   if (animation) animation->Play(EnumName(type));
+  const auto page2 = static_cast<size_t>(CanvasGroupIndex::Page2);
+  if (allCanvasGroup.size() <= page2 || !allCanvasGroup[page2]) return;
+  // Page 2 takes taps only while it is the page shown.
+  const Ref<CanvasGroup>& group = allCanvasGroup[page2];
+  if (type == AnimationType::BattlePrepareModal_01_02)
+    group->blocksRaycasts = group->interactable = true;
+  if (type == AnimationType::BattlePrepareModal_01_In ||
+      type == AnimationType::BattlePrepareModal_02_01)
+    group->blocksRaycasts = group->interactable = false;
 }
 
 bool BattlePrepareModalUI::IsPlayingAnimation() const {
   return animation && animation->isPlaying();
 }
+
+void BattlePrepareModalUI::UpdateDropItemHaveNum() {
+  for (const auto& item : dropItemUIList)
+    if (item) item->UpdateParam();
+}
+
+Step BattlePrepareModalUI::LoadAndCacheCyalumeTexture() {
+  if (scrollViewController) co_await scrollViewController->LoadAndCacheCyalumeTexture();
+}
+
+void BattlePrepareModalUI::GetCyalumeTex(Ref<Texture>& tex, const std::string& itemCode) {
+  if (scrollViewController) scrollViewController->GetCyalumeTex(tex, itemCode);
+}
+
+Shared<Data::TeamData> BattlePrepareModalUI::GetNowTeamData() {
+  const int teamNo = TeamDataManager::battle().useTeamNo;
+  if (teamNo == 0 || teamNo == -1) return TeamDataManager::saveRecommendedTeam();
+  for (const auto& team : TeamDataManager::teamList())
+    if (team && team->team && team->team->no == teamNo) return team;
+  return nullptr;
+}
+
+void BattlePrepareModalUI::OnDisable() {
+  BackButtonManager::DelBackAction(
+      {BattlePrepareModalSetting::Instance().get(), &BattlePrepareModalSetting::CloseFromBackKey});
+}
+
+void BattlePrepareModalUI::OnDestroy() { UIBase::OnDestroy(); }
 
 }  // namespace TAVRO::SceneQuest::UI

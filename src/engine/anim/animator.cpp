@@ -200,9 +200,7 @@ void Animator::Enter(int index, int state, float seconds, float fadeSeconds) {
   Layer& layer = Layers()[index];
   const Ref<AnimationState> target = layer.states[state];
   if (layer.next && layer.next != target) {
-    // A cross-fade that another interrupts leaves its target as the state faded from; what only
-    // the state it left drove would stand half-way for good, so it goes back to rest.
-    if (writeDefaults) Rest(*layer.current, layer.next.get(), 1);
+    // A cross-fade that another interrupts leaves its target as the state faded from.
     layer.current->enabled = false;
     layer.current = layer.next;
   }
@@ -210,10 +208,11 @@ void Animator::Enter(int index, int state, float seconds, float fadeSeconds) {
   target->time = seconds;
   target->speed = StateSpeed(index, target.get());
   if (fadeSeconds <= 0 || target == layer.current) {
-    if (writeDefaults && layer.current != target) Rest(*layer.current, target.get(), 1);
     if (layer.current != target) layer.current->enabled = false;
     layer.current = target;
     Begin(*target);
+    // Nothing of an earlier state, or of a clip the state had before, stays in the pose.
+    if (writeDefaults) RestOthers(*target, nullptr, 1);
     return;
   }
   layer.next = target;
@@ -236,7 +235,12 @@ void Animator::AdvanceLayer(int index, float seconds) {
     // The cross-fade keeps pace with the animator, and stands while it is frozen.
     layer.fadeElapsed += seconds * std::abs(StateSpeed(index, nullptr));
     Move(*next, seconds, GetTransitionProgress(index));
-    if (writeDefaults && next == fading) Rest(*current, next.get(), GetTransitionProgress(index));
+    if (writeDefaults && next == fading) {
+      const float progress = GetTransitionProgress(index);
+      Rest(*current, next.get(), progress);
+      // Left by a state cut short or a clip replaced: it goes back to rest as the fade goes on.
+      RestOthers(*current, next.get(), progress);
+    }
     if (layer.next == next && layer.fadeElapsed >= layer.fadeDuration) {
       current->enabled = false;
       layer.current = next;

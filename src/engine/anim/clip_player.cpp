@@ -197,6 +197,12 @@ void ClipPlayer::Rest(const AnimationState& state, const AnimationState* keep, f
   poser_.Rest(*gameObject(), state.clip, keep ? keep->clip : nullptr, weight);
 }
 
+void ClipPlayer::RestOthers(const AnimationState& first, const AnimationState* second,
+                            float weight) {
+  if (IsDestroyed()) return;
+  poser_.RestOthers(*gameObject(), first.clip, second ? second->clip : nullptr, weight);
+}
+
 void ClipPlayer::RaiseEvents(const Shared<const AnimationClip>& clip, float from, float to) {
   const std::vector<ClipEvent>& own = Events(*clip);
   if (std::ranges::none_of(own, [&](const ClipEvent& event) { return Passed(event, from, to); }))

@@ -108,6 +108,8 @@ class ClipPlayer : public Component {
   /// Moves what the state's clip drives and `keep`'s does not `weight` of the way back to where it
   /// stood before this player drove it. Nothing for a clip that poses only now and then.
   void Rest(const AnimationState& state, const AnimationState* keep, float weight);
+  /// The same for what this player drove before and neither state's clip drives now.
+  void RestOthers(const AnimationState& first, const AnimationState* second, float weight);
   /// Calls the operations that the events after `from` up to and including `to` name, on every
   /// component of the object, whichever way time runs. The list is copied first, for an event may
   /// destroy its receiver, the object or the clip.

@@ -47,19 +47,35 @@ void ClipPoser::Rest(GameObject& root, const Shared<const AnimationClip>& clip,
   static const std::vector<BoundTrack> kNone;
   const std::vector<BoundTrack>& kept = keep ? Bound(root, keep) : kNone;
   for (const BoundTrack& bound : Bound(root, clip)) {
-    if (!bound.numbers || !bound.object || !bound.component || Drives(kept, bound.numbers))
-      continue;
-    Vec4 rest{0};
-    for (int i = 0; i < bound.numberCount; ++i) rest[i] = restValues_.at(bound.numbers + i);
-    if (bound.isRotation && weight < 1) {
-      auto& transform = static_cast<Transform&>(*bound.component.Lock());
-      transform.SetLocalRotation(
-          glm::slerp(transform.localRotation(), EulerRotation(Vec3(rest)), weight));
-      continue;
-    }
-    for (int i = 0; i < bound.numberCount; ++i)
-      bound.numbers[i] = glm::mix(bound.numbers[i], rest[i], Clamp01(weight));
+    if (!Drives(kept, bound.numbers)) RestTrack(bound, weight);
   }
+}
+
+void ClipPoser::RestOthers(GameObject& root, const Shared<const AnimationClip>& first,
+                           const Shared<const AnimationClip>& second, float weight) {
+  static const std::vector<BoundTrack> kNone;
+  const std::vector<BoundTrack>& one = first ? Bound(root, first) : kNone;
+  const std::vector<BoundTrack>& other = second ? Bound(root, second) : kNone;
+  for (const auto& [clip, tracks] : bound_) {
+    if (clip == first.get() || clip == second.get()) continue;
+    for (const BoundTrack& bound : tracks) {
+      if (!Drives(one, bound.numbers) && !Drives(other, bound.numbers)) RestTrack(bound, weight);
+    }
+  }
+}
+
+void ClipPoser::RestTrack(const BoundTrack& bound, float weight) {
+  if (!bound.numbers || !bound.object || !bound.component) return;
+  Vec4 rest{0};
+  for (int i = 0; i < bound.numberCount; ++i) rest[i] = restValues_.at(bound.numbers + i);
+  if (bound.isRotation && weight < 1) {
+    auto& transform = static_cast<Transform&>(*bound.component.Lock());
+    transform.SetLocalRotation(
+        glm::slerp(transform.localRotation(), EulerRotation(Vec3(rest)), weight));
+    return;
+  }
+  for (int i = 0; i < bound.numberCount; ++i)
+    bound.numbers[i] = glm::mix(bound.numbers[i], rest[i], Clamp01(weight));
 }
 
 const std::vector<ClipPoser::BoundTrack>& ClipPoser::Bound(

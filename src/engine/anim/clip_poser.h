@@ -21,6 +21,10 @@ class ClipPoser {
   /// the way back to where it stood before this poser first drove it.
   void Rest(GameObject& root, const Shared<const AnimationClip>& clip,
             const Shared<const AnimationClip>& keep, float weight);
+  /// The same for every number this poser has driven that neither clip (either may be empty)
+  /// drives: what a clip replaced at run time left behind.
+  void RestOthers(GameObject& root, const Shared<const AnimationClip>& first,
+                  const Shared<const AnimationClip>& second, float weight);
 
  private:
   struct BoundTrack {
@@ -40,6 +44,7 @@ class ClipPoser {
   const std::vector<BoundTrack>& Bound(GameObject& root, const Shared<const AnimationClip>& clip);
   std::vector<BoundTrack> Bind(GameObject& root, const AnimationClip& clip);
   static bool Drives(const std::vector<BoundTrack>& tracks, const float* number);
+  void RestTrack(const BoundTrack& bound, float weight);
   static void BindField(BoundTrack& bound, GameObject& object);
   /// "blendShape.<name>" drives that shape's weight on the object's skinned mesh, 0..100.
   static void BindBlendShape(BoundTrack& bound, GameObject& object);

@@ -1,0 +1,249 @@
+// Page 2 of the battle preparation dialog: the teams, their power and the side dialogs.
+#include "battle_prep/modal/battle_prepare_modal_ui.h"
+#include "battle_prep/support/support_item_ui.h"
+#include "battle_prep/team_edit/team_edit_control_ui.h"
+#include "battle_prep/units/all_unit_scroll_view_controller.h"
+#include "battle_prep/units/team_memory_ui.h"
+#include "battle_prep/units/unit_page_manager_ui.h"
+#include "battle_prep/widgets/drop_item_ui.h"
+#include "battle_prep/widgets/music_info_modal_ui.h"
+#include "battle_prep/widgets/require_type_icon.h"
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "data/teams/team_data_manager.h"
+#include "quest/entry.h"
+#include "ui_common/text/message_utility.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+using Data::TeamDataManager;
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+
+void BattlePrepareModalUI::ChangeWindow(int dir) {
+  if (isOpenCyalumeSelectModal || isNowTeamChange) return;
+  isNowTeamChange = true;
+  SetActiveBlockTap(true);
+  SePlayer::PlaySE(SeId::Select);
+  if (scrollViewController) scrollViewController->ChangeWindow(dir);
+  if (!unitPageManagerUI) return;
+  Quest::QuestUI::InitAllSetCyalumesInfo();
+  InitUnitCharaSupportIcon();
+  if (dir < 0) unitPageManagerUI->SelectLeftUnit();
+  if (dir > 0) unitPageManagerUI->SelectRightUnit();
+  SetUnitCharaInfo(false);
+}
+
+void BattlePrepareModalUI::SetUnitCharaInfo(bool isFirst) {
+  if (!unitPageManagerUI) return;
+  if (isFirst) unitPageManagerUI->SetUnitPage(Option().useTeamNo);
+  const int teamNo = unitPageManagerUI->NowSelectUnitNo();
+  TeamDataManager::battle().useTeamNo = teamNo;
+  const Shared<Data::TeamData> team = GetNowTeamData();
+  if (team && team->team) {
+    const std::string name =
+        teamNo == 0 ? Localize::LocalizeManager::Get(kRecommendedName) : team->team->name;
+    if (Txt_UnitName)
+      SetText(Txt_UnitName,
+              Common::MessageUtility::GetEllipsis(
+                  name, Txt_UnitName, Txt_UnitName->transform()->rect().size(), 1, false));
+    SetUnitTotalPower(team);
+    if (scrollViewController && scrollViewController->Current())
+      scrollViewController->Current()->SetAllUnitCharaInfo(team);
+  }
+  SetActive(unitNameIcon_Normal, teamNo != 0);
+  SetActive(unitNameIcon_Secret, teamNo == 0);
+  SetSkipButtons();
+}
+
+void BattlePrepareModalUI::SetUnitTotalPower(const Shared<Data::TeamData>& team) {
+  if (!team) return;
+  unitTotalPowerValue = 0;
+  for (const int power : team->param()) unitTotalPowerValue += power;
+  int level = 0;
+  for (const auto& slot : supportItemUIList) {
+    if (!slot || slot->TargetItemType != SupportItemUI::SupportItemType::PowerUp) continue;
+    if (slot->SelectedUseItem)
+      level = slot->TargetItemID == SupportItemUI::ItemIDAtPowerUpLv2   ? 2
+              : slot->TargetItemID == SupportItemUI::ItemIDAtPowerUpLv1 ? 1
+                                                                        : 0;
+    const bool upped = slot->SelectedUseItem;
+    // The number is the team's own: the power-up shows only in its style and marks.
+    const std::string text = Format("{0:#,0}", unitTotalPowerValue);
+    SetText(unitTotalPower, text);
+    SetText(textUnitTotalPowerUpped, text);
+    SetActive(unitTotalPower, !upped);
+    SetActive(textUnitTotalPowerUpped, upped);
+    for (size_t i = 0; i < rootPowerUpIcons.size(); ++i)
+      SetActive(rootPowerUpIcons[i], static_cast<int>(i) < level);
+    return;
+  }
+  SetText(unitTotalPower, Format("{0:#,0}", unitTotalPowerValue));
+  SetActive(unitTotalPower, true);
+  SetActive(textUnitTotalPowerUpped, false);
+}
+
+void BattlePrepareModalUI::UpdateTotalParamAndLoseMark() {
+  SetUnitTotalPower(GetNowTeamData());
+  SetSkipButtons();
+}
+
+void BattlePrepareModalUI::SetSkipButtons() {
+  const bool canSkip = battleCutRate >= 1 && predictionType == PredictionType::Win2;
+  SetActive(buttonSkip, canSkip && !bVipSkip);
+  SetActive(buttonSkipVip, canSkip && bVipSkip);
+}
+
+void BattlePrepareModalUI::SetUnitCharaSupportIcon() {
+  if (scrollViewController && scrollViewController->Current())
+    scrollViewController->Current()->SetUnitCharaSupportIcon();
+  UpdateTotalParamAndLoseMark();
+}
+
+void BattlePrepareModalUI::InitUnitCharaSupportIcon() {
+  if (scrollViewController && scrollViewController->Current())
+    scrollViewController->Current()->InitUnitCharaSupportIcon();
+  UpdateTotalParamAndLoseMark();
+}
+
+void BattlePrepareModalUI::UpdateUnitCharaSupportIcon() {
+  if (scrollViewController && scrollViewController->Current())
+    scrollViewController->Current()->UpdateUnitCharaSupportIcon();
+}
+
+void BattlePrepareModalUI::OnUnitSettingsButton(TeamEditCardType selectCardType,
+                                                int selectCardNum) {
+  if (isOpenCyalumeSelectModal) return;
+  const Ref<TeamEdit::TeamEditControlUI> editor = TeamEdit::TeamEditControlUI::Instance();
+  if (!editor) return;
+  SetActiveBlockTap(true);
+  SePlayer::PlaySE(SeId::Select);
+  StartCoroutine(editor->CreateTeamEditModal(
+      nullptr,
+      {this,
+       [this] {
+         const auto edited = TeamEdit::TeamEditControlUI::GetNowTeamData();
+         const int teamNo = edited && edited->team ? edited->team->no : 0;
+         if (!unitPageManagerUI || teamNo == unitPageManagerUI->NowSelectUnitNo()) {
+           SetUnitCharaInfo(false);
+           UpdateUnitCharaSupportIcon();
+         } else {
+           ActiveChangeUnitData(teamNo);
+         }
+         SetActiveBlockTap(false);
+       }},
+      true, TeamDataManager::battle().useTeamNo, selectCardType, selectCardNum,
+      comaFixedInfo.battleType, nullptr));
+}
+
+void BattlePrepareModalUI::ActiveChangeUnitData(int teamNo) {
+  if (!unitPageManagerUI) return;
+  Quest::QuestUI::InitAllSetCyalumesInfo();
+  InitUnitCharaSupportIcon();
+  unitPageManagerUI->SetUnitPage(teamNo);
+  if (scrollViewController) {
+    scrollViewController->CurrentViewTab(teamNo);
+    if (scrollViewController->Current())
+      scrollViewController->Current()->SetAllUnitCharaInfo(teamNo);
+  }
+  SetUnitCharaInfo(false);
+}
+
+void BattlePrepareModalUI::OnMusicInfoButton() {
+  SetActiveBlockTap(true);
+  if (!musicInfoModalTemplate) return;
+  const Ref<MusicInfoModalUI> info = Instantiate<MusicInfoModalUI>(musicInfoModalTemplate);
+  if (!info) return;
+  info->gameObject()->SetActive(true);
+  info->Initialize(masterMusic ? masterMusic->music_id : 0,
+                   {this, [this] { SetActiveBlockTap(false); }});
+  info->Open();
+}
+
+void BattlePrepareModalUI::SetAllInteractableButton(bool active) {
+  for (const auto& button : buttonStartBattles) SetButtonInteractable(button, active);
+  SetButtonInteractable(buttonSkip, active);
+  SetButtonInteractable(buttonSkipVip, active);
+  SetInteractableAllDropItem(active);
+  SetButtonInteractable(unitSettingsButton, active);
+  if (scrollViewController && scrollViewController->Current())
+    scrollViewController->Current()->SetAllInteractable(active);
+}
+
+void BattlePrepareModalUI::SetAllInteractableButton_NotCylaume(bool active) {
+  SetInteractableAllDropItem(active);
+  SetButtonInteractable(unitSettingsButton, active);
+  if (scrollViewController && scrollViewController->Current())
+    scrollViewController->Current()->SetAllInteractableCharaCard(active);
+}
+
+void BattlePrepareModalUI::SetInteractableAllDropItem(bool active) {
+  for (const auto& item : dropItemUIList)
+    if (item) item->IsEnableViewItemInfo(active);
+}
+
+void BattlePrepareModalUI::SetInteractableMemoryCard(bool active) {
+  if (scrollViewController && scrollViewController->Current())
+    scrollViewController->Current()->SetInteractableMemoryCard(active);
+}
+
+Ref<Transform> BattlePrepareModalUI::StartButton_Rect_Tutorial() const {
+  for (const auto& button : buttonStartBattles)
+    if (button && button->gameObject()->activeInHierarchy()) return button->transform();
+  return nullptr;
+}
+
+std::vector<Ref<Transform>> BattlePrepareModalUI::SupportItemButtonRects_Tutorial() const {
+  if (!scrollViewController || !scrollViewController->Current()) return {};
+  return scrollViewController->Current()->SupportItemButtonRects_Tutorial();
+}
+
+Ref<Transform> BattlePrepareModalUI::TutorialMask_RequireTypes_ForBattleType() const {
+  return comaFixedInfo.isBoss ? tutorial_Mask_RequireTypes_Boss : tutorial_Mask_RequireTypes;
+}
+
+std::vector<Ref<Transform>> BattlePrepareModalUI::GetTutorial_AttributeIcons() const {
+  if (!scrollViewController || !scrollViewController->Current()) return {};
+  return scrollViewController->Current()->GetAttributeIcons();
+}
+
+namespace {
+
+Ref<TeamMemoryUI> FirstMemory(const Ref<AllUnitScrollViewController>& controller) {
+  if (!controller || !controller->Current()) return nullptr;
+  return controller->Current()->FirstMemorySlot();
+}
+
+}  // namespace
+
+Ref<Transform> BattlePrepareModalUI::GetCloseBtn_Rect_CardInfoModal() const {
+  const auto slot = FirstMemory(scrollViewController);
+  return slot ? slot->CloseBtn_Rect_CardInfoModal() : nullptr;
+}
+
+Ref<Transform> BattlePrepareModalUI::GetTutorial_Mask_SkillInfo_Rect_CardInfoModal() const {
+  const auto slot = FirstMemory(scrollViewController);
+  return slot ? slot->Tutorial_Mask_SkillInfo_Rect_CardInfoModal() : nullptr;
+}
+
+bool BattlePrepareModalUI::IsEndInAnim_CardInfoModal() const {
+  const auto slot = FirstMemory(scrollViewController);
+  return slot && slot->IsEndInAnim();
+}
+
+bool BattlePrepareModalUI::IsExistCardInfoModal() const {
+  const auto slot = FirstMemory(scrollViewController);
+  return slot && slot->CardInfoModal();
+}
+
+float BattlePrepareModalUI::GetRequireCardLongPressTime() const {
+  const auto slot = FirstMemory(scrollViewController);
+  return slot ? slot->RequireCardLongPressTime() : 0;
+}
+
+bool BattlePrepareModalUI::IsMemoryCardPressing() const {
+  const auto slot = FirstMemory(scrollViewController);
+  return slot && slot->IsMemoryCardPressing();
+}
+
+}  // namespace TAVRO::SceneQuest::UI

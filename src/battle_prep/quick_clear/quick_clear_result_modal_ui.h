@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/ui_base.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+class QuickClearResultInfoUI;
+
+/// What a quick clear brought: one row per run, opened one after the other while the list
+/// scrolls along. A tap or the back key skips to the end.
+class QuickClearResultModalUI : public UIBase {
+ public:
+  static constexpr float kScrollSeconds = 0.2f;
+  static constexpr float kSkipScrollSeconds = 0.16f;
+  /// Between two rows, as the layout spaces them.
+  static constexpr float kRowSpacing = 16;
+
+  void Initialize(int clearCount, Action<> closeEvent);
+  void SkipAction();
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  Step PlayOpen();
+  Step AutoScroll(int count, float scrollSpeed, bool isSkip);
+  Step ResultSkip();
+  Step TapWait();
+  void ShowEnd();
+  void ShowRow(const Ref<QuickClearResultInfoUI>& row);
+
+  Ref<GameObject> rowTemplate;
+  Ref<ButtonExtention> backGroundButton;
+  Ref<ButtonExtention> okButton;
+  Ref<Transform> resultInfoParent;
+  Ref<Transform> contentRect;
+  std::vector<Ref<QuickClearResultInfoUI>> quickClearResultInfoUIs;
+  int clearCount = 0;
+  float rowSize = 0;
+  float scrollRimitY = 0;
+  Coroutine coResultProc;
+  Coroutine coResultTapWait;
+  Action<> CloseAction;
+  FIELDS(QuickClearResultModalUI, rowTemplate, backGroundButton, okButton, resultInfoParent,
+         contentRect)
+};
+
+}  // namespace TAVRO::SceneQuest::UI

@@ -1,0 +1,92 @@
+#include "battle_prep/support/support_item_select_modal_setting.h"
+
+#include "battle_prep/entry.h"
+#include "battle_prep/modal/battle_prepare_modal_ui.h"
+#include "battle_prep/support/support_item_info.h"
+#include "battle_prep/support/support_item_select_modal_ui.h"
+#include "content/sound/se_player.h"
+#include "core/input/event_system_instance.h"
+#include "data/tutorial/tutorial_manager.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+
+COMPONENT(SceneQuest::UI::SupportItemSelectModalSetting)
+
+namespace {
+
+bool InQuestLessonStep() {
+  return Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Quest,
+                                               Tutorial::TutorialStep::TeamEdit2);
+}
+
+}  // namespace
+
+void SupportItemSelectModalSetting::OpenForSlot(int setToCharaNum, int charaId,
+                                                Action<> closeEvent) {
+  const Ref<BattlePrepareModalUI> dialog = BattlePrepareModalSetting::Dialog();
+  const Ref<SupportItemSelectModalSetting> owner =
+      dialog ? dialog->GetComponent<SupportItemSelectModalSetting>() : nullptr;
+  if (!owner || owner->IsOpen() || BattlePrepareModalSetting::GetIsOpenCyalumeSelectModal()) return;
+  SupportItemInfo::SupportItemInfo::SelectCharaID(charaId);
+  BattlePrepareModalSetting::SetIsOpenCyalumeSelectModal(true);
+  BattlePrepareModalSetting::SetActiveBlockTap(true);
+  owner->StartCoroutine(owner->CreateSupportItemSelectModal(setToCharaNum, std::move(closeEvent)));
+}
+
+Step SupportItemSelectModalSetting::CreateSupportItemSelectModal(int setToCharaNum,
+                                                                 Action<> onClose) {
+  if (!supportItemSelectModalTemplate) {
+    BattlePrepareModalSetting::SetIsOpenCyalumeSelectModal(false);
+    BattlePrepareModalSetting::SetActiveBlockTap(false);
+    co_return;
+  }
+  if (onClose) closeEvent = std::move(onClose);
+  const Ref<GameObject> made =
+      Instantiate(supportItemSelectModalTemplate, supportItemSelectModalParent);
+  supportItemSelectModalUI = made ? made->GetComponent<SupportItemSelectModalUI>() : nullptr;
+  if (!supportItemSelectModalUI) {
+    if (made) Destroy(made);
+    BattlePrepareModalSetting::SetIsOpenCyalumeSelectModal(false);
+    BattlePrepareModalSetting::SetActiveBlockTap(false);
+    co_return;
+  }
+  made->SetActive(true);
+  supportItemSelectModalUI->Initialize(
+      {this, &SupportItemSelectModalSetting::CloseSupportItemSelectModalAndSetItem},
+      {this, &SupportItemSelectModalSetting::CloseSupportItemSelectModal}, setToCharaNum);
+  made->transform()->SetAsLastSibling();
+  SePlayer::PlaySE(SeId::ShowPopup);
+  if (const auto anim = made->GetComponent<Animation>()) {
+    anim->Play();
+    while (anim && anim->isPlaying()) co_await NextFrame();
+  }
+  if (InQuestLessonStep()) BattlePrepareModalSetting::IsOpenSupportItemSelectModal(true);
+}
+
+void SupportItemSelectModalSetting::CloseSupportItemSelectModalAndSetItem() {
+  if (!isClosing) StartCoroutine(Close(true));
+}
+
+void SupportItemSelectModalSetting::CloseSupportItemSelectModal() {
+  if (!isClosing) StartCoroutine(Close(false));
+}
+
+Step SupportItemSelectModalSetting::Close(bool setItem) {
+  isClosing = true;
+  EventSystemInstance::SetEnabled(false);
+  SePlayer::PlaySE(SeId::ShowPopup);
+  if (setItem && supportItemSelectModalUI && closeEvent) closeEvent();
+  BattlePrepareModalSetting::SetActiveBlockTap(false);
+  if (supportItemSelectModalUI) Destroy(supportItemSelectModalUI->gameObject());
+  supportItemSelectModalUI = nullptr;
+  co_await NextFrame();
+  EventSystemInstance::SetEnabled(true);
+  if (InQuestLessonStep()) BattlePrepareModalSetting::IsSetSupportItem(true);
+  BattlePrepareModalSetting::SetIsOpenCyalumeSelectModal(false);
+  isClosing = false;
+}
+
+}  // namespace TAVRO::SceneQuest::UI

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/ui/ui_base.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+class SupportItemSelectModalUI;
+
+/// Opens and closes the glow-stick choice of the battle preparation's team pages.
+class SupportItemSelectModalSetting : public UIBase {
+ public:
+  /// The choice for character position `setToCharaNum` of the character `charaId`, through the
+  /// open preparation dialog's owner; nothing without one.
+  static void OpenForSlot(int setToCharaNum, int charaId, Action<> closeEvent);
+
+  Step CreateSupportItemSelectModal(int setToCharaNum, Action<> closeEvent);
+  /// After a glow stick was set; then the owner's callback runs.
+  void CloseSupportItemSelectModalAndSetItem();
+  void CloseSupportItemSelectModal();
+  bool IsOpen() const { return static_cast<bool>(supportItemSelectModalUI); }
+
+ private:
+  Step Close(bool setItem);
+
+  OptionalRef<GameObject> supportItemSelectModalTemplate;
+  OptionalRef<Transform> supportItemSelectModalParent;
+  Ref<SupportItemSelectModalUI> supportItemSelectModalUI;
+  Action<> closeEvent;
+  bool isClosing = false;
+  FIELDS(SupportItemSelectModalSetting, supportItemSelectModalTemplate,
+         supportItemSelectModalParent)
+};
+
+}  // namespace TAVRO::SceneQuest::UI

@@ -1,0 +1,120 @@
+#include "battle_prep/support/support_item_select_modal_ui.h"
+
+#include "battle_prep/entry.h"
+#include "battle_prep/support/cyalume_ui.h"
+#include "battle_prep/support/support_item_info.h"
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "data/items/item_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "net/response_cache.h"
+#include "ui_common/loading/toast_common.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+COMPONENT(SceneQuest::UI::SupportItemSelectModalUI)
+
+using Info = SupportItemInfo::SupportItemInfo;
+
+namespace {
+
+bool InQuestLesson() {
+  return Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Quest,
+                                               Tutorial::TutorialStep::TeamEdit2);
+}
+
+}  // namespace
+
+std::vector<Ref<CyalumeUI>> SupportItemSelectModalUI::ActiveCells() const {
+  std::vector<Ref<CyalumeUI>> cells;
+  if (!cyalumeGroup) return cells;
+  for (const auto& cell : cyalumeGroup->gameObject()->GetComponentsInChildren<CyalumeUI>(true))
+    if (cell->gameObject() != cyalumeGroup->gameObject()) cells.push_back(cell);
+  return cells;
+}
+
+Ref<Texture> SupportItemSelectModalUI::ItemTexture(int itemId) const {
+  const auto item = Data::ItemDataManager::Get(itemId);
+  const auto master = item ? item->MasterData() : nullptr;
+  if (!master) return nullptr;
+  for (size_t i = 0; i < testItemCodes.size() && i < testItemTextures.size(); ++i)
+    if (testItemCodes[i] == master->item_code) return testItemTextures[i];
+  return nullptr;
+}
+
+void SupportItemSelectModalUI::Initialize(const std::vector<int>& itemIdList, int selectedItemId,
+                                          Action<> onClose, Action<int, bool> onSelectItem) {
+  closeAction = std::move(onClose);
+  BackButtonManager::SetBackAction({this, &SupportItemSelectModalUI::Close});
+  isBackActionSet = true;
+  SetButtonListener(black_BaseButton, {this, &SupportItemSelectModalUI::Close});
+  const std::vector<Ref<CyalumeUI>> cells = ActiveCells();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const bool shown = i < itemIdList.size();
+    cells[i]->gameObject()->SetActive(shown);
+    if (!shown) continue;
+    const int id = itemIdList[i];
+    cells[i]->Initialize(id, ItemTexture(id), id == selectedItemId,
+                         {this,
+                          [this, onSelectItem](int chosen, bool isSelect) {
+                            if (onSelectItem) onSelectItem(chosen, isSelect);
+                            Close();
+                          }},
+                         nullptr);
+  }
+}
+
+void SupportItemSelectModalUI::Initialize(Action<> setItemEvent, Action<> closeEvent,
+                                          int setToCharaNum) {
+  closeAction = std::move(closeEvent);
+  cyalumeUIs.clear();
+  for (const auto& cell : ActiveCells())
+    if (cell->gameObject()->activeSelf()) cyalumeUIs.push_back(cell);
+  const auto& rows = Network::ResponseCache::Tables().master_support_item.list;
+  std::vector<int> itemIds;
+  for (const auto& row : rows)
+    if (row->character_id > 0 && row->character_id == Info::SelectCharaID())
+      itemIds.push_back(row->item_id);
+  for (const auto& row : rows)
+    if (row->character_id < 1) itemIds.push_back(row->item_id);
+  size_t cell = 0;
+  for (const int itemId : itemIds) {
+    if (cell >= cyalumeUIs.size()) break;
+    if (!Data::ItemDataManager::Get(itemId)) continue;
+    Ref<Texture> picture;
+    BattlePrepareModalSetting::GetCyalumeTex(picture, std::to_string(itemId));
+    if (!picture) picture = ItemTexture(itemId);
+    cyalumeUIs[cell++]->Initialize(picture, setToCharaNum, itemId, setItemEvent,
+                                   {this, &SupportItemSelectModalUI::OnNotHave});
+  }
+  // Cells past the rows have nothing to offer.
+  for (size_t rest = cell; rest < cyalumeUIs.size(); ++rest)
+    cyalumeUIs[rest]->gameObject()->SetActive(false);
+  if (InQuestLesson() && cyalumeUIs.size() > 1) Info::SupportItemRect(cyalumeUIs[1]->transform());
+  SetAllSupportItemHaveNumAndSetActiveIcon();
+  // During the lesson only a choice closes the dialog.
+  if (InQuestLesson()) return;
+  BackButtonManager::SetBackAction({this, &SupportItemSelectModalUI::Close});
+  isBackActionSet = true;
+  SetButtonListener(black_BaseButton, {this, &SupportItemSelectModalUI::Close});
+}
+
+// Glow sticks are bought in the shop's trade, which this version does not have yet.
+void SupportItemSelectModalUI::OnNotHave() {
+  Common::ToastCommonManager::SetToastCommon(
+      Localize::LocalizeManager::Get("QUEST_SUPPORTITEM_PURCHASE_NOT_YET"));
+}
+
+void SupportItemSelectModalUI::SetAllSupportItemHaveNumAndSetActiveIcon() {
+  for (const auto& cell : cyalumeUIs) cell->UpdateHaveNumUI();
+}
+
+void SupportItemSelectModalUI::Close() {
+  if (closeAction) closeAction();
+}
+
+void SupportItemSelectModalUI::OnDisable() {
+  if (isBackActionSet) BackButtonManager::DelBackAction({this, &SupportItemSelectModalUI::Close});
+}
+
+}  // namespace TAVRO::SceneQuest::UI

@@ -1,0 +1,46 @@
+#include "battle_prep/team_edit/name_edit_modal_ui.h"
+
+#include "battle_prep/team_edit/team_edit_control_ui.h"
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+
+namespace TAVRO::SceneQuest::UI::TeamEdit {
+
+COMPONENT(SceneQuest::UI::TeamEdit::NameEditModalUI)
+
+using Localize::LocalizeManager;
+
+namespace {
+
+// Characters outside the basic plane, such as emoji, come as surrogate pairs: neither half is
+// taken.
+char16_t RefuseSurrogates(const std::string&, int, char16_t unit) {
+  return unit >= 0xD800 && unit <= 0xDFFF ? char16_t{0} : unit;
+}
+
+}  // namespace
+
+void NameEditModalUI::Initialize(std::string nowTeamName, Action<> canselEvent, Action<> okEvent) {
+  cancelAction = std::move(canselEvent);
+  BackButtonManager::SetBackAction({this, &NameEditModalUI::OnCancel});
+  SetButtonListener(cancelButton, {this, &NameEditModalUI::OnCancel}, true);
+  SetButtonListener(okButton, std::move(okEvent), true);
+  SetText(modalTitleText, LocalizeManager::Get("TEAM_NAME_EDIT_MODAL_TITLE"));
+  SetText(modalSentenceText, LocalizeManager::Get("TEAM_NAME_EDIT_MODAL_TEXT"));
+  SetText(okButtonText, LocalizeManager::Get("TEAM_NAME_EDIT_MODAL_OK_BUTTON"));
+  SetText(cancelButtonText, LocalizeManager::Get("TEAM_NAME_EDIT_MODAL_CANCEL_BUTTON"));
+  if (!inputField) return;
+  inputField->onValidateInput = &RefuseSurrogates;
+  inputField->SetText(nowTeamName);
+}
+
+void NameEditModalUI::OnCancel() {
+  if (cancelAction) cancelAction();
+  TeamEditControlUI::SetPrevPhoneRenderType();
+}
+
+void NameEditModalUI::OnDisable() {
+  BackButtonManager::DelBackAction({this, &NameEditModalUI::OnCancel});
+}
+
+}  // namespace TAVRO::SceneQuest::UI::TeamEdit

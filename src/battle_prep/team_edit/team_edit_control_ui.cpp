@@ -1,0 +1,279 @@
+#include "battle_prep/team_edit/team_edit_control_ui.h"
+
+#include "battle_prep/team_edit/card_list_ui.h"
+#include "battle_prep/team_edit/name_edit_modal_ui.h"
+#include "battle_prep/team_edit/team_edit_modal_ui.h"
+#include "battle_prep/team_edit/team_ui.h"
+#include "content/sound/se_player.h"
+#include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "data/teams/team_data_manager.h"
+#include "quest/api_manager.h"
+
+namespace TAVRO::SceneQuest::UI::TeamEdit {
+
+COMPONENT(SceneQuest::UI::TeamEdit::TeamEditControlUI)
+
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+
+namespace {
+
+// By the scene each controller lives in, so that a scene loaded beside another still finds its
+// own; the last to wake is the fallback.
+std::map<std::string, Weak<TeamEditControlUI>>& instanceList() {
+  return Global<std::map<std::string, Weak<TeamEditControlUI>>>();
+}
+
+Weak<TeamEditControlUI>& lastWoken() { return Global<Weak<TeamEditControlUI>>(); }
+
+std::string SceneNameOf(const Ref<GameObject>& object) {
+  const Ref<Transform> root = object->transform()->root();
+  const Ref<Scene> scene = root ? root->gameObject()->scene() : nullptr;
+  return scene ? scene->name() : "";
+}
+
+// A team as the server would store it: its name and its slots.
+std::string Fingerprint(const Network::Response::Team::List& team) {
+  std::string text = team.name;
+  for (const auto& slot : team.chara_id_list) text += fmt::format(",{}", slot ? slot->id : -1);
+  text += ";";
+  for (const auto& slot : team.memory_id_list) text += fmt::format(",{}", slot ? slot->id : -1);
+  return text;
+}
+
+}  // namespace
+
+Ref<TeamEditControlUI> TeamEditControlUI::Instance() {
+  if (const Ref<Scene> active = Scenes::Active()) {
+    const auto found = instanceList().find(active->name());
+    if (found != instanceList().end())
+      if (const Ref<TeamEditControlUI> own = found->second.Lock()) return own;
+  }
+  return lastWoken().Lock();
+}
+
+void TeamEditControlUI::Awake() {
+  sceneName = SceneNameOf(gameObject());
+  instanceList()[sceneName] = this;
+  lastWoken() = this;
+}
+
+void TeamEditControlUI::OnDestroy() {
+  if (teamEditModalUI) teamEditModalUI->OnDestroyEvent();
+  const auto found = instanceList().find(sceneName);
+  if (found != instanceList().end() && found->second.Lock().get() == this)
+    instanceList().erase(found);
+  UIBase::OnDestroy();
+}
+
+Ref<TeamEditModalUI> TeamEditControlUI::OpenEditor() {
+  const Ref<TeamEditControlUI> self = Instance();
+  return self ? self->teamEditModalUI : nullptr;
+}
+
+Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClose,
+                                            bool isFromBattlePrepare, int editTeamNo,
+                                            TeamEditCardType selectCardType, int selectCardNum,
+                                            int battleType, Action<> goTree) {
+  if (!teamEdit_RootTemplate || teamEditModalUI) co_return;
+  if (onClose) closeEvent = std::move(onClose);
+  const Ref<GameObject> made = Instantiate(teamEdit_RootTemplate, teamEdit_RootParent);
+  teamEditModalUI = made ? made->GetComponent<TeamEditModalUI>() : nullptr;
+  if (!teamEditModalUI) {
+    if (made) Destroy(made);
+    co_return;
+  }
+  made->SetActive(true);
+  SnapshotTeams();
+  teamEditModalUI->Initialize(
+      isFromBattlePrepare, editTeamNo, {this, &TeamEditControlUI::CloseTeamEditModal},
+      std::move(toHomeEvent), selectCardType, selectCardNum, battleType, std::move(goTree));
+  SePlayer::PlaySE(SeId::ShowPopup);
+  co_await teamEditModalUI->PlayIn();
+}
+
+void TeamEditControlUI::CloseTeamEditModal() {
+  if (isClosing || !teamEditModalUI) return;
+  EventSystemInstance::SetEnabled(false);
+  if (closeEvent) closeEvent();
+  StartCoroutine(Close());
+}
+
+Step TeamEditControlUI::Close() {
+  isClosing = true;
+  const Ref<TeamEditModalUI> dialog = teamEditModalUI;
+  if (dialog) co_await dialog->PlayDecisionAnim();
+  SePlayer::PlaySE(SeId::ShowPopup);
+  if (dialog) co_await dialog->PlayOut();
+  SendChangedTeams();
+  DestroyTeamEditModal();
+  EventSystemInstance::SetEnabled(true);
+  isClosing = false;
+}
+
+void TeamEditControlUI::DestroyTeamEditModal() {
+  if (teamEditModalUI) Destroy(teamEditModalUI->gameObject());
+  teamEditModalUI = nullptr;
+}
+
+void TeamEditControlUI::SnapshotTeams() {
+  teamsAtOpening.clear();
+  for (const auto& team : Data::TeamDataManager::teamList())
+    if (team && team->team) teamsAtOpening[team->team->no] = Fingerprint(*team->team);
+}
+
+// The editor changes the store at once; the server learns of the player's own teams as the
+// editor closes, and only of those that changed, so that the next team record keeps them.
+void TeamEditControlUI::SendChangedTeams() {
+  ApiManager::Teams changed;
+  for (const auto& team : Data::TeamDataManager::teamList()) {
+    if (!team || !team->team) continue;
+    const auto before = teamsAtOpening.find(team->team->no);
+    if (before == teamsAtOpening.end() || before->second != Fingerprint(*team->team))
+      changed.push_back(team->team);
+  }
+  teamsAtOpening.clear();
+  if (!changed.empty())
+    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+        ApiManager::QuestSetTeam(std::move(changed)));
+}
+
+// The name dialog.
+
+Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> okButtonEvent) {
+  isEndNgWordCheck = false;
+  if (!nameEdit_RootTemplate || nameEditModalUI) co_return;
+  const Ref<GameObject> made = Instantiate(nameEdit_RootTemplate, nameEdit_RootParent);
+  nameEditModalUI = made ? made->GetComponent<NameEditModalUI>() : nullptr;
+  if (!nameEditModalUI) {
+    if (made) Destroy(made);
+    SetActiveBlockTap(false);
+    co_return;
+  }
+  made->SetActive(true);
+  nameEditModalUI->Initialize(std::move(nowTeamName), {this, [this] { CloseNameEditModal(); }},
+                              {this, [this, okButtonEvent] { CloseNameEditModal(okButtonEvent); }});
+}
+
+void TeamEditControlUI::CloseNameEditModal() {
+  if (!nameEditModalUI) return;
+  EventSystemInstance::SetEnabled(false);
+  isEndNgWordCheck = true;
+  StartCoroutine(FinishNameEditModal(nullptr));
+}
+
+void TeamEditControlUI::CloseNameEditModal(Action<> okButtonEvent) {
+  if (!nameEditModalUI) return;
+  SePlayer::PlaySE(SeId::DecideSmall);
+  StartCoroutine(FinishNameEditModal(std::move(okButtonEvent)));
+}
+
+Step TeamEditControlUI::FinishNameEditModal(Action<> okButtonEvent) {
+  if (okButtonEvent) okButtonEvent();
+  while (!isEndNgWordCheck) co_await NextFrame();
+  SePlayer::PlaySE(SeId::ShowPopup);
+  if (nameEditModalUI) Destroy(nameEditModalUI->gameObject());
+  nameEditModalUI = nullptr;
+  SetActiveBlockTap(false);
+  EventSystemInstance::SetEnabled(true);
+}
+
+std::string TeamEditControlUI::GetEditedName() {
+  const Ref<TeamEditControlUI> self = Instance();
+  return self && self->nameEditModalUI ? self->nameEditModalUI->GetEditedName() : "";
+}
+
+// The phone frame keeps its layer while the editor is open: nothing to give back.
+void TeamEditControlUI::SetPrevPhoneRenderType() {}
+
+void TeamEditControlUI::IsEndNgWordCheck(bool value) {
+  if (const Ref<TeamEditControlUI> self = Instance()) self->isEndNgWordCheck = value;
+}
+
+// Forwarding.
+
+Shared<Data::TeamData> TeamEditControlUI::GetNowTeamData() {
+  const auto editor = OpenEditor();
+  return editor ? editor->NowEditTeam() : nullptr;
+}
+
+SettingsData TeamEditControlUI::GetSettingsDataFromTeam() {
+  const auto editor = OpenEditor();
+  return editor ? editor->GetSettingsDataFromTeam() : SettingsData{};
+}
+
+bool TeamEditControlUI::GetIsFromBattlePrepare() {
+  const auto editor = OpenEditor();
+  return editor && editor->IsFromBattlePrepare();
+}
+
+ChangeDisplayType TeamEditControlUI::GetNowChangeDisplayType() {
+  const auto editor = OpenEditor();
+  return editor ? editor->NowChangeDisplayType() : ChangeDisplayType::CARD_LEVEL;
+}
+
+bool TeamEditControlUI::GetIsNowTeamChange() {
+  const auto editor = OpenEditor();
+  return editor && editor->IsNowTeamChange();
+}
+
+void TeamEditControlUI::SetIsNowTeamChange(bool value) {
+  if (const auto editor = OpenEditor()) editor->SetIsNowTeamChange(value);
+}
+
+void TeamEditControlUI::SetActiveBlockTap(bool active) {
+  if (const auto editor = OpenEditor()) editor->SetActiveBlockTap(active);
+}
+
+void TeamEditControlUI::SetActiveSelectMark(int selectCardID) {
+  if (const auto editor = OpenEditor()) editor->List()->SetActiveSelectMark(selectCardID);
+}
+
+void TeamEditControlUI::ChangeViewCardType(TeamEditCardType type) {
+  if (const auto editor = OpenEditor()) editor->List()->ChangeViewCardType(type);
+}
+
+void TeamEditControlUI::SetActiveAllTeamMark() {
+  if (const auto editor = OpenEditor()) editor->List()->SetActiveAllTeamMark();
+}
+
+void TeamEditControlUI::SetAllToggleOff() {
+  if (const auto editor = OpenEditor()) editor->List()->SetAllToggleOff();
+}
+
+void TeamEditControlUI::SetAllEnabledAnimator_TeamCard() {
+  if (const auto editor = OpenEditor()) editor->Team()->SetAllEnabledAnimator();
+}
+
+void TeamEditControlUI::SetAllEnabledAnimator_ListCard() {
+  if (const auto editor = OpenEditor()) editor->List()->SetAllEnabledAnimator();
+}
+
+void TeamEditControlUI::UpdateTeamData() {
+  if (const auto editor = OpenEditor()) {
+    editor->Team()->SetAllTeamCardInfo();
+    editor->Team()->UpdateAttributesValue();
+  }
+}
+
+void TeamEditControlUI::ChangeWindow(int dir) {
+  if (const auto editor = OpenEditor()) editor->Team()->ChangeWindow(dir);
+}
+
+void TeamEditControlUI::SetViewType(ChangeDisplayType type, bool useTeamDataSin) {
+  if (const auto editor = OpenEditor()) editor->Team()->SetViewType(type, useTeamDataSin);
+}
+
+void TeamEditControlUI::SetIsOpenCardInfoModal(bool isOpen) {
+  if (const auto editor = OpenEditor()) editor->Team()->SetIsOpenCardInfoModal(isOpen);
+}
+
+void TeamEditControlUI::ReloadImage(int cardId) {
+  if (const auto editor = OpenEditor()) {
+    editor->List()->ReloadImage(cardId);
+    editor->Team()->ReloadImage(cardId);
+  }
+}
+
+}  // namespace TAVRO::SceneQuest::UI::TeamEdit

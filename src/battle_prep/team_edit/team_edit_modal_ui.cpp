@@ -1,0 +1,149 @@
+#include "battle_prep/team_edit/team_edit_modal_ui.h"
+
+#include "battle_prep/team_edit/card_list_ui.h"
+#include "battle_prep/team_edit/team_edit_control_ui.h"
+#include "battle_prep/team_edit/team_ui.h"
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "core/input/back_button_manager.h"
+#include "data/teams/team_data.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::SceneQuest::UI::TeamEdit {
+
+COMPONENT(SceneQuest::UI::TeamEdit::HeaderUI)
+COMPONENT(SceneQuest::UI::TeamEdit::TeamEditModalUI)
+
+using Localize::LocalizeManager;
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+
+namespace {
+
+constexpr const char* kInClip = "TeamEdit_In";
+constexpr const char* kDecisionClip = "TeamEdit_Decision";
+constexpr const char* kOutClip = "TeamEdit_Out";
+
+}  // namespace
+
+void HeaderUI::Initialize(Action<> onClose, Action<> onHome) {
+  if (onClose) closeEvent = std::move(onClose);
+  if (onHome) toHomeEvent = std::move(onHome);
+  BackButtonManager::SetBackAction({this, &HeaderUI::OnCloseButton});
+  SetButtonListener(backScreenButton, {this, &HeaderUI::OnCloseButton});
+  SetButtonListener(homeButton, {this, &HeaderUI::OnHomeButtonMethod});
+  SetActive(homeButton, static_cast<bool>(toHomeEvent));
+  SetText(titleText, LocalizeManager::Get("TEAM_EDIT_TEAM_TITLE"));
+}
+
+bool HeaderUI::HasCharaCard() {
+  const auto team = TeamEditControlUI::GetNowTeamData();
+  if (!team) return false;
+  for (const auto& card : team->chara())
+    if (card) return true;
+  return false;
+}
+
+void HeaderUI::Confirm(Action<> onCancel, Action<> onOk) {
+  modalCommon = Modal::ModalManager::Open2Button(
+      Modal::Size::M, LocalizeManager::Get("ATTENTION_MODAL_TITLE"),
+      LocalizeManager::Get("ATTENTION_CHARACARD_SHORTAGE_CONFIRM_TEXT"),
+      LocalizeManager::Get("ATTENTION_MODAL_CANCEL_BUTTON"), std::move(onCancel),
+      LocalizeManager::Get("ATTENTION_MODAL_OK_BUTTON"), std::move(onOk));
+  if (modalCommon) modalCommon->IsAutoFinish = false;
+}
+
+void HeaderUI::OnCloseButton() {
+  SePlayer::PlaySE(SeId::Cancel);
+  TeamEditControlUI::SetActiveBlockTap(true);
+  if (HasCharaCard()) {
+    BackButtonManager::DelBackAction({this, &HeaderUI::OnCloseButton});
+    if (closeEvent) closeEvent();
+    return;
+  }
+  Confirm({this,
+           [this] {
+             BackButtonManager::SetBackAction({this, &HeaderUI::OnCloseButton});
+             StartCoroutine(CloseModalCommon(nullptr));
+           }},
+          {this, [this] {
+             BackButtonManager::DelBackAction({this, &HeaderUI::OnCloseButton});
+             StartCoroutine(CloseModalCommon(closeEvent));
+           }});
+}
+
+void HeaderUI::OnHomeButtonMethod() {
+  SePlayer::PlaySE(SeId::Select);
+  TeamEditControlUI::SetActiveBlockTap(true);
+  if (HasCharaCard()) {
+    if (toHomeEvent) toHomeEvent();
+    return;
+  }
+  Confirm({this, [this] { StartCoroutine(CloseModalCommon(nullptr)); }},
+          {this, [this] { StartCoroutine(CloseModalCommon(toHomeEvent)); }});
+}
+
+Step HeaderUI::CloseModalCommon(Action<> onFinish) {
+  if (!modalCommon) co_return;
+  const Ref<Modal::ModalCommon> dialog = std::exchange(modalCommon, nullptr);
+  co_await dialog->Finish();
+  TeamEditControlUI::SetActiveBlockTap(false);
+  if (onFinish) onFinish();
+}
+
+void TeamEditModalUI::Initialize(bool fromBattlePrepare, int ediTeamNo, Action<> closeEvent,
+                                 Action<> toHomeEvent, TeamEditCardType selectCardType,
+                                 int selectCardNum, int battleType, Action<> goTree) {
+  isFromBattlePrepare = fromBattlePrepare;
+  SetActiveBlockTap(false);
+  if (teamUI)
+    teamUI->Initialize(isFromBattlePrepare, ediTeamNo, selectCardType, selectCardNum, battleType,
+                       goTree);
+  if (cardListUI) cardListUI->Initialize(selectCardType, battleType, goTree);
+  if (headerUI) headerUI->Initialize(std::move(closeEvent), std::move(toHomeEvent));
+  if (cardListUI) cardListUI->SetActiveSelectMark(GetSettingsDataFromTeam().cardID);
+}
+
+Step TeamEditModalUI::Play(std::string clip) {
+  if (!anim || !anim->Play(clip)) co_return;
+  while (anim && anim->isPlaying()) co_await NextFrame();
+}
+
+Step TeamEditModalUI::PlayIn() { co_await Play(kInClip); }
+
+Step TeamEditModalUI::PlayDecisionAnim() {
+  if (teamUI) teamUI->ActiveDecisionEffect();
+  co_await Play(kDecisionClip);
+}
+
+Step TeamEditModalUI::PlayOut() { co_await Play(kOutClip); }
+
+void TeamEditModalUI::OnDestroyEvent() {
+  if (isExeOnDestroy) return;
+  isExeOnDestroy = true;
+}
+
+void TeamEditModalUI::OnDestroy() {
+  OnDestroyEvent();
+  UIBase::OnDestroy();
+}
+
+Shared<Data::TeamData> TeamEditModalUI::NowEditTeam() const {
+  return teamUI ? teamUI->NowEditTeam() : nullptr;
+}
+
+SettingsData TeamEditModalUI::GetSettingsDataFromTeam() const {
+  return teamUI ? teamUI->GetSettingsDataFromTeam() : SettingsData{};
+}
+
+ChangeDisplayType TeamEditModalUI::NowChangeDisplayType() const {
+  return cardListUI ? cardListUI->NowChangeDisplayType() : ChangeDisplayType::CARD_LEVEL;
+}
+
+bool TeamEditModalUI::IsNowTeamChange() const { return teamUI && teamUI->IsNowTeamChange(); }
+
+void TeamEditModalUI::SetIsNowTeamChange(bool value) {
+  if (teamUI) teamUI->IsNowTeamChange(value);
+}
+
+}  // namespace TAVRO::SceneQuest::UI::TeamEdit

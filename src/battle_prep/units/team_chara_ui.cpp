@@ -1,0 +1,90 @@
+#include "battle_prep/units/team_chara_ui.h"
+
+#include "battle_prep/entry.h"
+#include "battle_prep/support/support_item_select_modal_setting.h"
+#include "data/teams/team_data_manager.h"
+#include "ui_common/card/card_s_ui.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+COMPONENT(SceneQuest::UI::TeamCharaUI)
+
+using Common::Card::CardSUI;
+using Data::TeamDataManager;
+
+void TeamCharaUI::Initialize(int num, Action<> onClose) {
+  settingsCharaID = -1;
+  myNum = num;
+  if (supportItemButton) SetActive(supportItemObj, false);
+  if (onClose) closeEvent = std::move(onClose);
+  SetActivePlusMarkIcon(true);
+  SetActiveChangeMarkIcon(false);
+  SetButtonListener(button, {this, &TeamCharaUI::OnTap});
+  SetButtonListener(supportItemButton, {this, &TeamCharaUI::OnSupportItemIconButton});
+}
+
+void TeamCharaUI::OnTap() {
+  if (!charaCardUI) BattlePrepareModalSetting::OnUnitSettingsButton(TeamEditCardType::CHARA, myNum);
+}
+
+// The corner opens the glow-stick choice for this slot's character.
+void TeamCharaUI::OnSupportItemIconButton() {
+  if (!charaCardUI || settingsCharaID < 0) return;
+  SupportItemSelectModalSetting::OpenForSlot(myNum, settingsCharaID, closeEvent);
+}
+
+void TeamCharaUI::SetCharaIconInfo(const Shared<Data::CharaCardData>& card) {
+  charaData = card;
+  if (!card) {
+    if (charaCardUI) Destroy(charaCardUI->gameObject());
+    charaCardUI = nullptr;
+    settingsCharaID = -1;
+    SetActive(supportItemObj, false);
+    return;
+  }
+  if (!charaCardUI && unitCharaCardTemplate && unitCharaCardParent) {
+    charaCardUI = Instantiate<CardSUI>(unitCharaCardTemplate, unitCharaCardParent);
+    if (charaCardUI) charaCardUI->gameObject()->SetActive(true);
+    SetActive(supportItemObj, true);
+  }
+  if (!charaCardUI) return;
+  charaCardUI->Init(card->charaCard, -1);
+  const bool match =
+      TeamDataManager::battle().battleType >= 1 && TeamDataManager::IsMatchSin(card->GoodSin());
+  charaCardUI->ViewSetting(true, true, false, true, true, false, false, false, false, match, false);
+  charaCardUI->SetNewMark(false);
+  // Taps reach the slot's own button through the card.
+  charaCardUI->SaveRaycastTargets();
+}
+
+void TeamCharaUI::SetSupportItemIcon(const Ref<Texture>& texture) {
+  if (!supportItemIcon) return;
+  SetTexture(supportItemIcon, texture);
+  SetActive(supportItemIcon, static_cast<bool>(texture));
+}
+
+void TeamCharaUI::InitAllInfo() {
+  settingsCharaID = -1;
+  SetActive(supportItemObj, false);
+}
+
+void TeamCharaUI::SetInteractableSupportItemButton(bool active) {
+  SetButtonInteractable(supportItemButton, active);
+}
+
+void TeamCharaUI::SetInteractableCharaCard(bool active) { SetButtonInteractable(button, active); }
+
+void TeamCharaUI::SetAllInteractable(bool active) {
+  SetInteractableSupportItemButton(active);
+  SetInteractableCharaCard(active);
+}
+
+Ref<Transform> TeamCharaUI::GetTransAttribute() const {
+  return charaCardUI ? charaCardUI->TransAttribute() : nullptr;
+}
+
+Ref<Transform> TeamCharaUI::SupportItemButtonRect() const {
+  return supportItemButton ? supportItemButton->transform() : nullptr;
+}
+
+}  // namespace TAVRO::SceneQuest::UI

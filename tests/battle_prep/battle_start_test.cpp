@@ -1,0 +1,96 @@
+// From the preparation dialog into a battle: what the start sends, and how a refusal is survived.
+#include "core/scene/scene_manager.h"
+#include "quest/api_manager.h"
+#include "scenario/scene_adv.h"
+#include "tests/battle_prep/battle_prep_test.h"
+
+namespace {
+
+namespace Net = TAVRO::Network;
+using StartBattle = Net::Api::QuestStartBattle;
+using TAVRO::SceneQuest::Option;
+using ToLoadScene = TAVRO::SceneQuest::SceneOption::ToLoadScene;
+using OrbisUtil::Scene::SceneManager;
+
+class BattleStartTest : public BattlePrepTest {};
+
+TEST_F(BattleStartTest, TheRecommendedTeamStartsWithItsItemsAndPowerThenItsStoryPlays) {
+  Open(kStoryBattle);
+  Shot("prepare_page1");
+  ToPage2();
+  driver.Tap("SlotPowerUp");
+  driver.WaitFor("PowerUpLv2");
+  Shot("prepare_power_up_list");
+  driver.Tap("PowerUpLv2");
+  driver.WaitUntilGone("PowerUpList");
+  driver.Tap("SlotCoin");
+  Shot("prepare_page2");
+  const std::string shownPower = Find<Text>("Upped")->text;
+  server.ForgetReceived();
+
+  driver.Tap("Start");
+  driver.WaitUntil([&] { return server.Count(StartBattle::kPath) == 1; }, "the battle start");
+  EXPECT_EQ(server.Names().front(), Net::Api::QuestStartPart::kPath);
+  const auto body = server.LastBody<StartBattle>();
+  EXPECT_EQ(body.part_id, kStoryBattle);
+  EXPECT_EQ(body.team_no, 0);
+  EXPECT_EQ(body.is_team_modify, 0);
+  EXPECT_EQ(body.battle_cut, 0);
+  ASSERT_EQ(body.team.size(), 1u);
+  EXPECT_EQ(body.team[0].chara_card.at(0).no, 1);
+  EXPECT_EQ(body.team[0].memory_card.at(0).no, 1);
+  ASSERT_EQ(body.item.size(), 2u);
+  EXPECT_EQ(body.item[0].item_id, 602);
+  EXPECT_EQ(body.item[1].item_id, 604);
+  EXPECT_EQ(body.item[1].count, 1);
+  EXPECT_EQ(fmt::format("{}", body.total_parameter), Replace(shownPower, ",", ""));
+  driver.WaitUntil([] { return Option().toLoadScene == ToLoadScene::Adv_Battle; }, "the story");
+  EXPECT_TRUE(Option().isNowAdvBattle);
+  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneAdv; },
+                   "the story's scene");
+  // The test ends in the story, which would hand over to the quest map.
+  TAVRO::Adv::SceneAdv::SetCurrentSetting(nullptr);
+}
+
+TEST_F(BattleStartTest, AnOwnTeamSendsItsNumberAndNoTeamRows) {
+  Open(kFirstBattle);
+  ToPage2();
+  driver.Tap("NextTeam");
+  driver.Seconds(0.5f);
+  driver.Tap("Start");
+  driver.WaitUntil([&] { return server.Count(StartBattle::kPath) == 1; }, "the battle start");
+  const auto body = server.LastBody<StartBattle>();
+  EXPECT_EQ(body.team_no, 1);
+  EXPECT_TRUE(body.team.empty());
+  EXPECT_TRUE(body.item.empty());
+}
+
+// A refused start, of the part or of its battle, leaves the dialog usable on page 2.
+class RefusedStartTest : public BattleStartTest,
+                         public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(RefusedStartTest, LeavesTheDialogUsable) {
+  Open(kFirstBattle);
+  ToPage2();
+  server.Fail(std::string(GetParam()), Fault::Status(Net::AppStatus::Ignore));
+  server.ForgetReceived();
+  driver.Tap("Start");
+  driver.WaitFor(ByText("Battle stopped"));
+  Shot("prepare_start_refused");
+  driver.Tap("Modal_Common_M/Positive");
+  driver.WaitUntilGone(ByText("Battle stopped"));
+  EXPECT_EQ(server.Count(StartBattle::kPath), GetParam() == StartBattle::kPath ? 1 : 0);
+  EXPECT_FALSE(Option().isNowAdvBattle);
+  EXPECT_NE(Option().toLoadScene, ToLoadScene::Adv_Battle);
+  EXPECT_TRUE(OpenDialog());
+
+  driver.Tap("Start");
+  driver.WaitUntil(
+      [&] { return server.Count(StartBattle::kPath) >= 1 + (GetParam() == StartBattle::kPath); },
+      "a second start");
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherRequest, RefusedStartTest,
+                         testing::Values(Net::Api::QuestStartPart::kPath, StartBattle::kPath));
+
+}  // namespace

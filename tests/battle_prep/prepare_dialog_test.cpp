@@ -1,0 +1,37 @@
+// The preparation dialog's own ways about: pages, teams and the back key.
+#include "core/input/back_button_manager.h"
+#include "tests/battle_prep/battle_prep_test.h"
+
+namespace {
+
+class PrepareDialogTest : public BattlePrepTest {};
+
+TEST_F(PrepareDialogTest, TheBackKeyTurnsBackToPage1ThenClosesAndOnlyThenLeaves) {
+  Open(kFirstBattle);
+  ToPage2();
+  const size_t actions = TAVRO::BackButtonManager::backActions().size();
+  driver.Back();
+  driver.WaitUntil([] { return OpenDialog()->CurrentState() == Dialog::State::Page1; }, "page 1");
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), actions);
+  driver.Seconds(0.5f);
+  driver.Back();
+  driver.WaitUntil([] { return !Setting::IsExistBattlePrepareModal(); }, "the dialog to close");
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), actions - 1);
+}
+
+TEST_F(PrepareDialogTest, PagingPastTheLastTeamComesBackToTheRecommendedOne) {
+  Open(kFirstBattle);
+  ToPage2();
+  const int teams = TAVRO::Data::TeamDataManager::maxTeamNum();
+  for (int page = 1; page <= teams; ++page) {
+    driver.Tap("NextTeam");
+    driver.Seconds(0.4f);
+    EXPECT_EQ(TAVRO::Data::TeamDataManager::battle().useTeamNo, page);
+  }
+  driver.Tap("NextTeam");
+  driver.Seconds(0.4f);
+  EXPECT_EQ(TAVRO::Data::TeamDataManager::battle().useTeamNo, 0);
+  EXPECT_TRUE(driver.IsVisible(ByText("Recommended")));
+}
+
+}  // namespace

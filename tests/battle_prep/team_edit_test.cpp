@@ -1,0 +1,116 @@
+// The team editor opened from the battle preparation: placing cards by its rules, renaming, and
+// the teams reaching the server as the editor closes.
+#include "battle_prep/team_edit/card_list_ui.h"
+#include "battle_prep/team_edit/team_edit_control_ui.h"
+#include "data/cards/card_data_manager.h"
+#include "devserver/player/teams.h"
+#include "net/api/system.h"
+#include "tests/battle_prep/battle_prep_test.h"
+
+namespace {
+
+namespace Net = TAVRO::Network;
+using TAVRO::Data::CardDataManager;
+using TAVRO::SceneQuest::UI::TeamEdit::CardListUI;
+using TAVRO::SceneQuest::UI::TeamEdit::TeamEditControlUI;
+
+class TeamEditTest : public BattlePrepTest {
+ protected:
+  /// The editor on team 1, its first character slot selected.
+  void OpenEditor() {
+    Open(kFirstBattle);
+    ToPage2();
+    driver.Tap("NextTeam");
+    driver.Seconds(0.5f);
+    driver.Tap("EditTeam");
+    driver.WaitFor("TeamEditModal/Header/Back");
+    driver.Seconds(0.5f);
+  }
+  void WaitUntilClosed() {
+    driver.WaitUntil([] { return !TeamEditControlUI::Instance()->IsOpen(); },
+                     "the editor to close");
+    WaitForNetwork();
+  }
+  static Shared<TAVRO::Data::TeamData> Team() { return TeamEditControlUI::GetNowTeamData(); }
+  static int Slot(int index) { return Team()->team->chara_id_list[index]->id; }
+  static int CharaOf(int cardId) {
+    return CardDataManager::GetCharaCardByCardID(cardId)->master_charaCard()->chara_id;
+  }
+  /// A card shown in the list that is not in the team but is of the character of `cardId`.
+  static int ShownCardOfCharaOf(int cardId) {
+    const Ref<CardListUI> list = GameObject::Find("Cards")->GetComponentInChildren<CardListUI>();
+    for (const auto& cell : list->ActiveCards()) {
+      const int shown = cell->CardID();
+      if (shown > 0 && shown != cardId && CharaOf(shown) == CharaOf(cardId)) return shown;
+    }
+    return 0;
+  }
+};
+
+TEST_F(TeamEditTest, ASecondCardOfACharacterAsksFirstAndASwapWithAnEmptySlotLeavesItEmpty) {
+  OpenEditor();
+  Shot("team_edit");
+  const int first = Slot(0);
+  const int third = Slot(2);
+  driver.Tap("Team/Chara_2");
+  const int sameChara = ShownCardOfCharaOf(first);
+  ASSERT_NE(sameChara, 0) << "no second card of the first slot's character in view";
+  driver.Tap(fmt::format("Card{}", sameChara));
+  driver.WaitFor("Modal_Common_M/Positive");
+  Shot("team_edit_same_character");
+  driver.Tap("Modal_Common_M/Positive");
+  driver.WaitUntilGone("Modal_Common_M");
+  EXPECT_EQ(Slot(0), -1);
+  EXPECT_EQ(Slot(1), sameChara);
+
+  // The empty first slot takes the second slot's card, which is left empty, not holding card 0.
+  driver.Tap("Team/Chara_1");
+  driver.Tap(fmt::format("Card{}", sameChara));
+  EXPECT_EQ(Slot(0), sameChara);
+  EXPECT_EQ(Slot(1), -1);
+  EXPECT_EQ(Slot(2), third);
+}
+
+TEST_F(TeamEditTest, ARefusedNameSendsNothingAndAGoodOneReachesTheServerWhenTheEditorCloses) {
+  OpenEditor();
+  server.ForgetReceived();
+  driver.Tap("Team/Rename");
+  driver.WaitFor("NameEditModal/Field");
+  driver.Tap("NameEditModal/Field");
+  for (int i = 0; i < 12; ++i) driver.PressKey(Key::Backspace);
+  driver.Type("a<b");
+  driver.Tap("NameEditModal/Ok");
+  driver.WaitFor("Modal_Common_S");
+  EXPECT_EQ(server.Count(Net::Api::SystemNgWordCheck::kPath), 0);
+  driver.Tap("Modal_Common_S/Positive");
+  driver.WaitUntilGone("NameEditModal");
+  EXPECT_NE(Team()->team->name, "a<b");
+
+  driver.Tap("Team/Rename");
+  driver.WaitFor("NameEditModal/Field");
+  driver.Tap("NameEditModal/Field");
+  for (int i = 0; i < 12; ++i) driver.PressKey(Key::Backspace);
+  driver.Type("Stagehands");
+  Shot("team_edit_rename");
+  driver.Tap("NameEditModal/Ok");
+  driver.WaitUntilGone("NameEditModal");
+  EXPECT_EQ(server.Count(Net::Api::SystemNgWordCheck::kPath), 1);
+  EXPECT_TRUE(driver.IsVisible(ByText("Stagehands")));
+
+  driver.Tap("TeamEditModal/Header/Back");
+  WaitUntilClosed();
+  ASSERT_EQ(server.Count(Net::Api::QuestSetTeam::kPath), 1);
+  std::string stored;
+  OnServer([&](devserver::Call& call) { stored = call.Get<devserver::Teams>().list[0]->name; });
+  EXPECT_EQ(stored, "Stagehands");
+}
+
+TEST_F(TeamEditTest, LeavingWithoutAChangeSendsNoTeams) {
+  OpenEditor();
+  server.ForgetReceived();
+  driver.Back();
+  WaitUntilClosed();
+  EXPECT_EQ(server.Count(Net::Api::QuestSetTeam::kPath), 0);
+}
+
+}  // namespace
