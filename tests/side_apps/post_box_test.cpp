@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/cards/card_data_manager.h"
+#include "core/time/game_timer.h"
 #include "data/post/present_data_manager.h"
 #include "net/api/present.h"
 #include "side_apps/post/present_bar.h"
@@ -118,6 +119,25 @@ TEST_F(PostBoxTest, AFailedReceiptKeepsTheRowsAndTheBadgeAndShowsNoToast) {
   EXPECT_EQ(Badge(), 5);
   EXPECT_FALSE(TAVRO::Common::ToastCommonManager::IsToastNow());
   EXPECT_NE(TAVRO::Data::PresentDataManager::GetByID(kMemoryCard)->IsGet(), 1);
+}
+
+TEST_F(PostBoxTest, APresentThatExpiredWhileShownAsksNothingAndOkRemovesTheExpiredRows) {
+  OpenPostBox();
+  // The fragments' limit passes while the list is open; the row stays until it is pressed.
+  TAVRO::Data::PresentDataManager::GetByID(kFragments)->Data->limit_time =
+      TAVRO::App::GameTimer::Now().AddMinutes(-1).ToString();
+  driver.Frames(2);
+  EXPECT_EQ(RowText(kFragments, "Limit"), "0 min left");
+  TapReceiveOn(kFragments);
+  driver.WaitFor(ByText(LocalizeManager::Get("POST_MODAL_EXPRIED_PRESENT_TITLE")));
+  driver.Seconds(0.5f);
+  Shot("post_expired");
+  EXPECT_EQ(server.Count("info/getPresent"), 0);
+  driver.Tap(ByText(LocalizeManager::Get("POST_MODAL_EXPRIED_PRESENT_BUTTON")));
+  driver.Frames(3);
+  EXPECT_THAT(ListedIds(), ElementsAre(kMemoryCard, kCharacterCard, kIcon, kMoonBuns));
+  EXPECT_EQ(Badge(), 4);
+  EXPECT_EQ(server.Count("info/getPresent"), 0);
 }
 
 TEST_F(PostBoxTest, ReceiveAllSendsOneRequestInListOrderAndEmptiesTheList) {
