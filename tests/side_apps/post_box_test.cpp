@@ -2,8 +2,8 @@
 // new account is sent.
 #include <gmock/gmock.h>
 
-#include "data/cards/card_data_manager.h"
 #include "core/time/game_timer.h"
+#include "data/cards/card_data_manager.h"
 #include "data/post/present_data_manager.h"
 #include "net/api/present.h"
 #include "side_apps/post/present_bar.h"
@@ -81,6 +81,19 @@ TEST_F(PostBoxTest, TheMailIconOpensThePresentsNewestFirstWithTheirLimits) {
   EXPECT_EQ(RowText(kMoonBuns, "Limit"), "No time limit");
   // The scene itself asks for nothing.
   EXPECT_EQ(server.Count("info/getPresent"), 0);
+
+  const Ref<GameObject> presents = Menu()->gameObject();
+  const Ref<GameObject> notices = presents->transform()->parent()->Find("Notices")->gameObject();
+  driver.Tap("InfoTab");
+  driver.Seconds(0.5f);
+  Shot("post_notices");
+  EXPECT_FALSE(presents->activeSelf());
+  EXPECT_TRUE(notices->activeSelf());
+  EXPECT_FALSE(driver.IsTappable("InfoTab"));
+  driver.Tap("PresentTab");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(presents->activeSelf());
+  EXPECT_FALSE(notices->activeSelf());
 }
 
 TEST_F(PostBoxTest, ReceivingOneGrantsItOnTheServerAndRemovesItsRow) {
