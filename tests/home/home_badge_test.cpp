@@ -22,7 +22,8 @@ TEST_F(HomeBadgeTest, TheChatAndMissionIconsCountWhatTheServerHolds) {
   EXPECT_TRUE(driver.IsVisible("Icon_Chat/Badge_Num/Background"));
   // Each mission tab has an order that the login has done.
   EXPECT_EQ(BadgeOf(HomeIcon::Todo), 2);
-  EXPECT_FALSE(driver.IsVisible("Icon_Mail/Badge_Num/Background")) << "nothing waits in the mail";
+  // The five presents that a new account can still receive wait in the mail.
+  EXPECT_GE(BadgeOf(HomeIcon::Mail), 5);
   Shot("home_badges");
 }
 

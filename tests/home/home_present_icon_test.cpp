@@ -22,6 +22,8 @@ class HomePresentIconTest : public HomeTest {
           MakeShared<Response::Present::List::RewardItem>({.item_id = 1, .count = 1}));
       present.list.Add(row);
     }
+    // The account's own presents go first: a record without rows leaves the store as it is.
+    PresentDataManager::Clear();
     PresentDataManager::Set(present);
     Response::Info info;
     if (unreadNews) info.list.Add(MakeShared<Response::Info::List>({.id = 1, .is_new = 1}));

@@ -4,12 +4,22 @@
 
 namespace TAVRO::Data {
 
+namespace {
+
+Rows<PresentResult>& Stored() { return Global<Rows<PresentResult>>(); }
+
+}  // namespace
+
 void PresentResultManager::Set(const Response::PresentResult& record) {
-  Global<Rows<PresentResult>>() = WrapRows<PresentResult>(record.list);
+  Stored() = WrapRows<PresentResult>(record.list);
 }
 
+void PresentResultManager::Clear() { Stored().clear(); }
+
+const Rows<PresentResult>& PresentResultManager::Results() { return Stored(); }
+
 Rows<PresentResult> PresentResultManager::GetResultCardOnly() {
-  return FilterRows(Global<Rows<PresentResult>>(), &PresentResult::IsCardResult);
+  return FilterRows(Stored(), &PresentResult::IsCardResult);
 }
 
 }  // namespace TAVRO::Data

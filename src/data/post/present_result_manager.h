@@ -15,6 +15,9 @@ struct PresentResult : RowView<Response::PresentResult::List> {
 class PresentResultManager {
  public:
   static void Set(const Response::PresentResult& record);
+  /// Forgets the last receipt, so that a failed one leaves nothing to show.
+  static void Clear();
+  static const Rows<PresentResult>& Results();
   static Rows<PresentResult> GetResultCardOnly();
 };
 

@@ -1,0 +1,177 @@
+// The post box against the local server: opened from the home's Mail icon, with the presents a
+// new account is sent.
+#include <gmock/gmock.h>
+
+#include "core/time/game_timer.h"
+#include "data/cards/card_data_manager.h"
+#include "data/post/present_data_manager.h"
+#include "net/api/present.h"
+#include "side_apps/post/present_bar.h"
+#include "side_apps/post/present_menu_controller.h"
+#include "side_apps/post/toggle_menu.h"
+#include "tests/home/home_test.h"
+#include "ui_common/loading/toast_common.h"
+
+namespace PostBoxTest {
+namespace {
+
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::ScenePost::UI::PresentBar;
+using TAVRO::ScenePost::UI::PresentMenuController;
+using TAVRO::ScenePost::UI::ToggleMenu;
+using testing::ElementsAre;
+namespace Api = TAVRO::Network::Api;
+
+// The sample's presents (sample/side_apps/server/presents.tsv). The two cards were sent in the same
+// second, as were the buns and the icon; the cocoa is past its limit and never listed.
+constexpr int kCharacterCard = 1, kMemoryCard = 2, kFragments = 3, kMoonBuns = 4, kIcon = 5;
+
+class PostBoxTest : public HomeTest {
+ protected:
+  void OpenPostBox() {
+    ReachHome();
+    WaitForSilence();
+    WaitForNetwork();
+    ShowAppList();
+    ShowAppPageOf("Icon_Mail");
+    driver.Tap("Icon_Mail");
+    driver.WaitFor("PresentTab");
+    driver.WaitUntil([] { return static_cast<bool>(Menu()); }, "the presents");
+    WaitForNetwork();
+    driver.Seconds(0.5f);
+  }
+
+  static Ref<PresentMenuController> Menu() {
+    const Ref<GameObject> list = GameObject::Find("Presents");
+    return list ? list->GetComponent<PresentMenuController>() : nullptr;
+  }
+  static std::vector<int> ListedIds() {
+    std::vector<int> ids;
+    for (const auto& bar : Menu()->Bars()) ids.push_back(bar->GetPresent()->ID());
+    return ids;
+  }
+  static int Badge() {
+    return GameObject::Find("PresentTab")->GetComponent<ToggleMenu>()->BadgeNum();
+  }
+  static std::vector<int> SentIds(const TestServer::Received& request) {
+    const auto body = FromJson<Api::InfoGetPresent::PostData>(request.json);
+    std::vector<int> ids;
+    for (const auto& present : body->present) ids.push_back(present.present_id);
+    return ids;
+  }
+  static std::string RowText(int presentId, const std::string& part) {
+    return GameObject::Find(fmt::format("Present{}", presentId))
+        ->transform()
+        ->Find(part)
+        ->GetComponent<Text>()
+        ->text;
+  }
+  void TapReceiveOn(int presentId) { driver.Tap(fmt::format("Present{}/Receive", presentId)); }
+};
+
+TEST_F(PostBoxTest, TheMailIconOpensThePresentsNewestFirstWithTheirLimits) {
+  OpenPostBox();
+  Shot("post_presents");
+  EXPECT_THAT(ListedIds(), ElementsAre(kMemoryCard, kCharacterCard, kFragments, kIcon, kMoonBuns));
+  EXPECT_EQ(Badge(), 5);
+  EXPECT_TRUE(driver.IsVisible(ByText("Tickets, Please")));
+  EXPECT_TRUE(driver.IsVisible(ByText("29 days left")));
+  EXPECT_EQ(RowText(kFragments, "Limit"), "2 days left");
+  EXPECT_EQ(RowText(kMoonBuns, "Name"), "Moon Bun×3");
+  EXPECT_EQ(RowText(kMoonBuns, "Limit"), "No time limit");
+  // The scene itself asks for nothing.
+  EXPECT_EQ(server.Count("info/getPresent"), 0);
+
+  const Ref<GameObject> presents = Menu()->gameObject();
+  const Ref<GameObject> notices = presents->transform()->parent()->Find("Notices")->gameObject();
+  driver.Tap("InfoTab");
+  driver.Seconds(0.5f);
+  Shot("post_notices");
+  EXPECT_FALSE(presents->activeSelf());
+  EXPECT_TRUE(notices->activeSelf());
+  EXPECT_FALSE(driver.IsTappable("InfoTab"));
+  driver.Tap("PresentTab");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(presents->activeSelf());
+  EXPECT_FALSE(notices->activeSelf());
+}
+
+TEST_F(PostBoxTest, ReceivingOneGrantsItOnTheServerAndRemovesItsRow) {
+  OpenPostBox();
+  const int bunsBefore = ServerCount(20);
+  driver.Drag("Presents/Scroll", Vec2(0, 600));
+  driver.Seconds(0.5f);
+  TapReceiveOn(kMoonBuns);
+  WaitForNetwork();
+  driver.Frames(3);
+  ASSERT_EQ(server.Count("info/getPresent"), 1);
+  EXPECT_THAT(SentIds(server.received("info/getPresent")[0]), ElementsAre(kMoonBuns));
+  EXPECT_EQ(ServerCount(20), bunsBefore + 3);
+  EXPECT_THAT(ListedIds(), ElementsAre(kMemoryCard, kCharacterCard, kFragments, kIcon));
+  EXPECT_EQ(Badge(), 4);
+  EXPECT_TRUE(driver.IsVisible(ByText("Received Moon Bun.")));
+  Shot("post_received_one");
+
+  // A card shows its own name, once it is in the store.
+  driver.Drag("Presents/Scroll", Vec2(0, -900));
+  driver.Seconds(3);
+  TapReceiveOn(kCharacterCard);
+  WaitForNetwork();
+  driver.Frames(3);
+  EXPECT_TRUE(TAVRO::Data::CardDataManager::GetCharaCardByCardID(1002));
+  EXPECT_TRUE(driver.IsVisible(ByText("Received Tickets, Please.")));
+}
+
+TEST_F(PostBoxTest, AFailedReceiptKeepsTheRowsAndTheBadgeAndShowsNoToast) {
+  OpenPostBox();
+  server.Fail("info/getPresent", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  TapReceiveOn(kMemoryCard);
+  WaitForNetwork();
+  driver.Frames(3);
+  EXPECT_THAT(ListedIds(), ElementsAre(kMemoryCard, kCharacterCard, kFragments, kIcon, kMoonBuns));
+  EXPECT_EQ(Badge(), 5);
+  EXPECT_FALSE(TAVRO::Common::ToastCommonManager::IsToastNow());
+  EXPECT_NE(TAVRO::Data::PresentDataManager::GetByID(kMemoryCard)->IsGet(), 1);
+}
+
+TEST_F(PostBoxTest, APresentThatExpiredWhileShownAsksNothingAndOkRemovesTheExpiredRows) {
+  OpenPostBox();
+  // The fragments' limit passes while the list is open; the row stays until it is pressed.
+  TAVRO::Data::PresentDataManager::GetByID(kFragments)->Data->limit_time =
+      TAVRO::App::GameTimer::Now().AddMinutes(-1).ToString();
+  driver.Frames(2);
+  EXPECT_EQ(RowText(kFragments, "Limit"), "0 min left");
+  TapReceiveOn(kFragments);
+  driver.WaitFor(ByText(LocalizeManager::Get("POST_MODAL_EXPRIED_PRESENT_TITLE")));
+  driver.Seconds(0.5f);
+  Shot("post_expired");
+  EXPECT_EQ(server.Count("info/getPresent"), 0);
+  driver.Tap(ByText(LocalizeManager::Get("POST_MODAL_EXPRIED_PRESENT_BUTTON")));
+  driver.Frames(3);
+  EXPECT_THAT(ListedIds(), ElementsAre(kMemoryCard, kCharacterCard, kIcon, kMoonBuns));
+  EXPECT_EQ(Badge(), 4);
+  EXPECT_EQ(server.Count("info/getPresent"), 0);
+}
+
+TEST_F(PostBoxTest, ReceiveAllSendsOneRequestInListOrderAndEmptiesTheList) {
+  OpenPostBox();
+  driver.Tap("ReceiveAll");
+  WaitForNetwork();
+  driver.Frames(3);
+  ASSERT_EQ(server.Count("info/getPresent"), 1);
+  EXPECT_THAT(SentIds(server.received("info/getPresent")[0]),
+              ElementsAre(kMemoryCard, kCharacterCard, kFragments, kIcon, kMoonBuns));
+  EXPECT_TRUE(ListedIds().empty());
+  EXPECT_EQ(Badge(), 0);
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("POST_RECEIVE_ALL_ITEM"))));
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("POST_NOT_PRESENT"))));
+  Shot("post_received_all");
+  // Everything was taken: the server refuses a second receipt of any of them.
+  const auto again = New<Api::InfoGetPresent>();
+  again->post_data.present.push_back({.present_id = kMoonBuns});
+  again->IsDisplayModalIfFailed = false;
+  EXPECT_FALSE(Send(again)->IsSuccess());
+}
+
+}  // namespace
+}  // namespace PostBoxTest
