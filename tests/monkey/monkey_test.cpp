@@ -2,6 +2,7 @@
 // says. The game must report no error, never keep input off for long, and not keep growing.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -77,7 +78,8 @@ TEST_F(MonkeyTest, RandomPlayLeavesNoErrorNoLastingLockAndNoGrowth) {
   Monkey monkey(driver, seed);
 
   std::set<SceneId> visited;
-  std::vector<size_t> fewestByStretch;
+  // The stretch and the fewest live objects in it.
+  std::vector<std::pair<size_t, size_t>> fewestByStretch;
   int lockedFor = 0;
   for (int frame = 0; frame < frames;) {
     const int took = monkey.Act();
@@ -89,16 +91,29 @@ TEST_F(MonkeyTest, RandomPlayLeavesNoErrorNoLastingLockAndNoGrowth) {
     lockedFor = EventSystemInstance::Enabled() ? 0 : lockedFor + took;
     ASSERT_LT(lockedFor, kLongestLockFrames) << "input has been off since frame " << frame;
     const size_t stretch = static_cast<size_t>(frame / kStretchFrames);
-    if (fewestByStretch.size() <= stretch) fewestByStretch.push_back(Object::LiveCount());
-    fewestByStretch[stretch] = std::min(fewestByStretch[stretch], Object::LiveCount());
+    // Counts are taken on the home at rest, the screen that play keeps coming back to, since
+    // a story or an app holds far fewer or far more objects than it. Built-in resources are
+    // loaded once and kept, so each feature's first visit adds its templates for good: only what
+    // the game holds beside them can grow.
+    if (OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneHomeNew &&
+        !OrbisUtil::Scene::SceneManager::IsLoading()) {
+      const size_t live = Object::LiveCount() - Resources::HeldObjectCount();
+      if (fewestByStretch.empty() || fewestByStretch.back().first != stretch)
+        fewestByStretch.push_back({stretch, live});
+      fewestByStretch.back().second = std::min(fewestByStretch.back().second, live);
+    }
     visited.insert(OrbisUtil::Scene::SceneManager::CurrentSceneId());
     frame += took;
   }
   // A monkey that never got past the title proves nothing.
   EXPECT_TRUE(visited.contains(SceneId::SceneHomeNew));
   if (fewestByStretch.size() >= 3) {
-    // The first stretch still loads the home; the second is the game at rest.
-    EXPECT_LE(fewestByStretch.back(), fewestByStretch[1] * kAllowedGrowth + kAllowedExtraObjects)
+    // The first stretch still loads the home. The home at rest holds more or fewer objects by
+    // what it shows, so the last stretch is held against the most that any earlier one kept.
+    size_t mostKept = 0;
+    for (size_t i = 1; i + 1 < fewestByStretch.size(); ++i)
+      mostKept = std::max(mostKept, fewestByStretch[i].second);
+    EXPECT_LE(fewestByStretch.back().second, mostKept * kAllowedGrowth + kAllowedExtraObjects)
         << ::testing::PrintToString(fewestByStretch);
   }
 }

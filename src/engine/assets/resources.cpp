@@ -9,6 +9,8 @@
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
 #include "engine/base/type_name.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {
@@ -93,5 +95,26 @@ std::vector<std::string> Resources::List(std::string_view extension) {
 void Resources::AddFolder(const Path& folder) { Global<ResourceIndex>().Add(folder); }
 
 Step Resources::UnloadUnusedAssets() { co_return; }
+
+namespace {
+
+size_t TreeObjectCount(const GameObject& node) {
+  size_t count = 1 + node.components().size();
+  for (const Ref<Transform>& child : node.transform()->children())
+    if (child) count += TreeObjectCount(*child->gameObject());
+  return count;
+}
+
+}  // namespace
+
+size_t Resources::HeldObjectCount() {
+  size_t count = 0;
+  for (const auto& [key, resource] : Global<ResourceIndex>().loaded) {
+    if (!resource) continue;
+    const auto* node = dynamic_cast<const GameObject*>(resource.object());
+    count += node ? TreeObjectCount(*node) : 1;
+  }
+  return count;
+}
 
 }  // namespace engine

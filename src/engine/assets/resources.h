@@ -57,6 +57,9 @@ class Resources {
   /// and a bundle's assets go with their bundle. Callers wait for it where unloading belongs, as
   /// after a switch of character, so that no feature grows its own.
   static Step UnloadUnusedAssets();
+  /// The objects that the loaded resources make up: each resource, and every object and component
+  /// of a loaded template's tree. They stay for the run, however often the game comes back.
+  static size_t HeldObjectCount();
 
  private:
   static std::optional<std::pair<const ResourceLoader*, Path>> FindLoaderAndFile(
