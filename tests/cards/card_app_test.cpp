@@ -141,11 +141,11 @@ TEST_F(CardsTest, AnAppOnTopHidesTheCardsAndClosingItResumesThem) {
   driver.Tap("MemoryTab");
   driver.Frames(3);
   TAVRO::ScenePhone::OpenPhoneApp();
-  Settle();
+  SettleApps();
   EXPECT_FALSE(driver.IsVisible("CardList/Sort"));
   server.ForgetReceived();
   TAVRO::SceneHome::App::AppSceneManager::LatestScene()->SetReturnPrevApp();
-  Settle();
+  SettleApps();
   WaitForViews();
   EXPECT_TRUE(driver.IsTappable("CardList/Sort"));
   EXPECT_EQ(TextOf("numText"), Format("{0} cards", CardDataManager::memory().size()));

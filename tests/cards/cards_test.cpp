@@ -24,20 +24,8 @@ void CardsTest::SetUp() {
 }
 
 void CardsTest::TearDown() {
-  for (const char* scene : {"SceneContacts", "SceneHomeNew"}) {
-    if (Scenes::Find(scene)) Scenes::Unload(scene);
-  }
-  if (const Ref<GameObject> events = GameObject::Find("EventSystem")) Destroy(events);
-  driver.Frames(3);
-  AssetBundles::Manager::UnloadAssetAll(true);
-  TextLocale::SetResolver(nullptr);
+  LeaveApps({"SceneContacts", "SceneHomeNew"});
   GameTest::TearDown();
-}
-
-void CardsTest::Settle() {
-  driver.Frames();
-  driver.WaitUntil([] { return !SceneManager::IsLoading() && !AppSceneManager::IsLoading(); },
-                   "the apps to settle");
 }
 
 void CardsTest::WaitForViews() {
@@ -62,9 +50,9 @@ void CardsTest::OpenCards() {
     events->AddComponent<EventSystemInstance>();
   }
   SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
-  Settle();
+  SettleApps();
   TAVRO::SceneContacts::SceneContacts::PlayContactsScene();
-  Settle();
+  SettleApps();
   WaitForViews();
 }
 

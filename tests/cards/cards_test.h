@@ -12,8 +12,6 @@ class CardsTest : public GameTest {
 
   /// The home, then the card app over it, settled.
   void OpenCards();
-  /// Until no scene loads and no app opens or closes.
-  void Settle();
   /// Until the app's views and header have stopped moving and take input again.
   void WaitForViews();
   static std::string TextOf(std::string_view name);

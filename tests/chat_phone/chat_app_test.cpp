@@ -161,7 +161,7 @@ TEST_F(ChatTest, OpeningTheAppWaitsForTheRoomListAlreadyAskedFor) {
   driver.WaitFor(ByText("Checking your chats…"));
   Shot("chat_loading_caption");
   server.Recover();
-  Settle();
+  SettleApps();
   driver.WaitFor(ByText("Aurend"));
   WaitForNetwork();
   // Only the home's: every room of the record already stands at its chat.

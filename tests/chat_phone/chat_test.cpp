@@ -24,20 +24,8 @@ void ChatTest::SetUp() {
 }
 
 void ChatTest::TearDown() {
-  for (const char* scene : {"SceneChat", "ScenePhone", "SceneHomeNew"}) {
-    if (Scenes::Find(scene)) Scenes::Unload(scene);
-  }
-  if (const Ref<GameObject> events = GameObject::Find("EventSystem")) Destroy(events);
-  driver.Frames(3);
-  AssetBundles::Manager::UnloadAssetAll(true);
-  TextLocale::SetResolver(nullptr);
+  LeaveApps({"SceneChat", "ScenePhone", "SceneHomeNew"});
   GameTest::TearDown();
-}
-
-void ChatTest::Settle() {
-  driver.Frames();
-  driver.WaitUntil([] { return !SceneManager::IsLoading() && !AppSceneManager::IsLoading(); },
-                   "the apps to settle");
 }
 
 void ChatTest::OpenApp(SceneId app, TAVRO::Tutorial::TutorialStep prologue) {
@@ -55,7 +43,7 @@ void ChatTest::OpenApp(SceneId app, TAVRO::Tutorial::TutorialStep prologue) {
   TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Prologue, prologue, false);
   TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::PeekChat, peekChatStep, false);
   SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
-  Settle();
+  SettleApps();
   if (app == SceneId::SceneChat) TAVRO::SceneChat::OpenChatApp();
   if (app == SceneId::ScenePhone) TAVRO::ScenePhone::OpenPhoneApp();
   // A first-run lesson holds the app's opening until the player has followed it.
@@ -63,7 +51,7 @@ void ChatTest::OpenApp(SceneId app, TAVRO::Tutorial::TutorialStep prologue) {
     driver.WaitUntil([] { return !SceneManager::IsLoading(); }, "the app's scene");
     return;
   }
-  Settle();
+  SettleApps();
 }
 
 void ChatTest::Reply(const std::string& answer) {

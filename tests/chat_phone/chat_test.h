@@ -17,8 +17,6 @@ class ChatTest : public GameTest {
   void OpenChat() { OpenApp(SceneId::SceneChat); }
   /// Where OpenApp puts the lesson of rooms the player only looks into: given, by default.
   TAVRO::Tutorial::TutorialStep peekChatStep = TAVRO::Tutorial::TutorialStep::End;
-  /// Until no scene loads and no app opens or closes.
-  void Settle();
   /// Picks that reply in the reply form and sends it.
   void Reply(const std::string& answer);
   /// The texts of the timeline's entries, top to bottom, as written: without the line breaks that

@@ -33,13 +33,8 @@ void BattleTest::SetUp() {
 }
 
 void BattleTest::TearDown() {
-  for (const char* scene : {"SceneBattle", "SceneQuest"})
-    if (Scenes::Find(scene)) Scenes::Unload(scene);
-  if (const Ref<GameObject> events = GameObject::Find("EventSystem")) Destroy(events);
-  driver.Frames(3);
+  LeaveApps({"SceneBattle", "SceneQuest"});
   BattleDice::Reset();
-  AssetBundles::Manager::UnloadAssetAll(true);
-  TextLocale::SetResolver(nullptr);
   GameTest::TearDown();
 }
 

@@ -290,7 +290,7 @@ TEST_F(RoomFeaturesTest, AMemoryChosenOnTheMapReplaysInItsRoomAndBackReopensTheB
   InAurendsRoom();
   driver.Tap("TitleBar/BackApp/buttonBackApp");
   driver.WaitUntil([] { return OpenRoom().empty(); }, "the map again");
-  Settle();
+  SettleApps();
   driver.Seconds(1);
   driver.Tap("MemoryBoxButton");
   driver.Seconds(1);
@@ -318,7 +318,7 @@ TEST_F(RoomDateTest, APresentWithTwoInTheRoomAsksThenCallsTheChosenOneAlone) {
   room.charaId = std::make_shared<const std::vector<int>>(std::vector<int>{1, 2});
   room.locationId = 2;
   TAVRO::SceneHome::App::AppSceneManager::LoadAppScene(SceneId::room000_00);
-  Settle();
+  SettleApps();
   driver.Seconds(1);
   driver.Tap("PresentButton");
   driver.WaitFor(ByText("2人キリの時にしか上げられないけど\nそのキャラを呼び出す？"));

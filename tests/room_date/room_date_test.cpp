@@ -30,21 +30,8 @@ void RoomDateTest::SetUp() {
 void RoomDateTest::TearDown() {
   WaitForNetwork();
   TAVRO::RoomDate::ResetRoomDates();
-  for (const char* scene :
-       {"room000_00", "room000_01", "SceneRoomDateVideo", "SceneHomeDate", "SceneHomeNew"}) {
-    if (Scenes::Find(scene)) Scenes::Unload(scene);
-  }
-  if (const Ref<GameObject> events = GameObject::Find("EventSystem")) Destroy(events);
-  driver.Frames(3);
-  AssetBundles::Manager::UnloadAssetAll(true);
-  TextLocale::SetResolver(nullptr);
+  LeaveApps({"room000_00", "room000_01", "SceneRoomDateVideo", "SceneHomeDate", "SceneHomeNew"});
   GameTest::TearDown();
-}
-
-void RoomDateTest::Settle() {
-  driver.Frames();
-  driver.WaitUntil([] { return !SceneManager::IsLoading() && !AppSceneManager::IsLoading(); },
-                   "the apps to settle");
 }
 
 void RoomDateTest::OpenMap() {
@@ -58,9 +45,9 @@ void RoomDateTest::OpenMap() {
     events->AddComponent<EventSystemInstance>();
   }
   SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
-  Settle();
+  SettleApps();
   AppSceneManager::LoadAppScene(SceneId::SceneHomeDate);
-  Settle();
+  SettleApps();
 }
 
 std::string RoomDateTest::OpenRoom() {

@@ -13,7 +13,6 @@ class RoomDateTest : public GameTest {
 
   /// The home, then the date map over it, settled.
   void OpenMap();
-  void Settle();
   /// The room scene open now, lit or dark; empty when none is.
   static std::string OpenRoom();
   /// Until the text window shows `text` fully typed.

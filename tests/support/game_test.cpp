@@ -1,10 +1,15 @@
 #include "tests/support/game_test.h"
 
 #include "app/game.h"
+#include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "core/scene/scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
 #include "devserver/player/wallet.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text/text_locale.h"
 #include "net/api/home.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
@@ -97,4 +102,24 @@ void GameTest::Connect() {
 
 void GameTest::StartInEnglish() {
   TAVRO::Data::SaveData::Instance().userData.SetLanguageId(Net::LanguageId::English);
+}
+
+void GameTest::LeaveApps(std::initializer_list<const char*> scenes) {
+  for (const char* scene : scenes) {
+    if (Scenes::Find(scene)) Scenes::Unload(scene);
+  }
+  if (const Ref<GameObject> events = GameObject::Find("EventSystem")) Destroy(events);
+  driver.Frames(3);
+  AssetBundles::Manager::UnloadAssetAll(true);
+  TextLocale::SetResolver(nullptr);
+}
+
+void GameTest::SettleApps() {
+  driver.Frames();
+  driver.WaitUntil(
+      [] {
+        return !OrbisUtil::Scene::SceneManager::IsLoading() &&
+               !TAVRO::SceneHome::App::AppSceneManager::IsLoading();
+      },
+      "the apps to settle");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "net/request/request.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/test_server.h"
@@ -35,6 +37,12 @@ class GameTest : public EngineTest {
   void WaitUntilFinished(const Ref<TAVRO::Network::Api::Base>& request);
   /// Until all six queues are empty.
   void WaitForNetwork();
+
+  /// Leaves the apps a test opened: unloads `scenes` and the event system, then the bundles and
+  /// the text resolver. For a TearDown, before GameTest's own.
+  void LeaveApps(std::initializer_list<const char*> scenes);
+  /// Runs frames until no scene and no app is loading.
+  void SettleApps();
 
   /// Reads or changes the logged-in player's state on the server.
   void OnServer(const std::function<void(devserver::Call&)>& work);
