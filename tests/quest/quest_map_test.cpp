@@ -130,6 +130,8 @@ TEST_F(QuestLessonTest, TheFirstBattleLessonPointsAtPartFourWhoseTapMovesTheTuto
   Shot("quest_lesson_first_battle");
   const int lessonPart = TAVRO::Data::MasterQuestDataManager::GetPartID_Tutorial23_15();
   EXPECT_FALSE(driver.IsTappable("Chapters")) << "only the lesson's panel takes taps";
+  EXPECT_FALSE(driver.IsVisible("EventButtonControl/EventButton"))
+      << "the running events show once the lesson is over";
   TapPanel(lessonPart);
   driver.WaitUntilGone("Arrow_Tutorial");
   driver.WaitUntil([&] { return server.Count("quest/getBattleInfo") > 0; }, "the stage");
