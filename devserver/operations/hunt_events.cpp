@@ -35,7 +35,8 @@ constexpr int kSeededPoints = 120;
 
 TAVRO::Network::EventStatus StatusAt(const HuntEvent& event, DateTime now) {
   if (now < ReadTime(event.start)) return TAVRO::Network::EventStatus::Prerelease;
-  return now < ReadTime(event.end) ? TAVRO::Network::EventStatus::Release : TAVRO::Network::EventStatus::Close;
+  return now < ReadTime(event.end) ? TAVRO::Network::EventStatus::Release
+                                   : TAVRO::Network::EventStatus::Close;
 }
 
 void FillHuntEvents(Call& call, Response::ReleaseEvent& record) {
@@ -56,8 +57,9 @@ REGISTER(RecordSource, Supply<FillHuntEvents>())
 
 void SeedHuntPoints(Call& call) {
   for (const auto& link : call.master().master_event_item.list) {
-    const bool isHunt = std::ranges::any_of(call.Table<HuntEvent>("hunt_events"),
-                                            [&](const HuntEvent& row) { return row.id == link->event_id; });
+    const bool isHunt =
+        std::ranges::any_of(call.Table<HuntEvent>("hunt_events"),
+                            [&](const HuntEvent& row) { return row.id == link->event_id; });
     if (isHunt) Grant(call, link->item_id, kSeededPoints);
   }
 }
