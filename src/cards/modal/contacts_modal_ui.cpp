@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "cards/entry.h"
 #include "cards/modal/contacts_level_up_modal.h"
+#include "cards/modal/contacts_node_info_modal.h"
 #include "cards/scene/contacts_header_view_controller.h"
 #include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
@@ -43,6 +45,7 @@ void ContactsModalUI::Init(Ref<ContactsHeaderViewController> Header) {
   bigImage->Init({this, &ContactsModalUI::CloseBigImage}, false);
   sortFilter->Init({this, &ContactsModalUI::CloseSortFilter}, this);
   if (skillLevelUp) skillLevelUp->Init({this, &ContactsModalUI::CloseSkillLevelUp});
+  if (nodeInfo) nodeInfo->Init({this, &ContactsModalUI::CloseNodeInfo}, this);
   for (const auto& button : outsideModal)
     SetButtonListener(button, {this, &ContactsModalUI::OutsideModalClick});
   if (headerCommon) {
@@ -56,7 +59,7 @@ void ContactsModalUI::AllClose() {
   for (const Ref<GameObject>& dialog :
        {Ref<GameObject>(flowering), skillLevelUp ? skillLevelUp->gameObject() : nullptr,
         Ref<GameObject>(itemChange), Ref<GameObject>(rankUp), levelup->gameObject(), canvas,
-        Ref<GameObject>(itemInfo), Ref<GameObject>(nodeInfo), Ref<GameObject>(composite),
+        Ref<GameObject>(itemInfo), nodeInfo ? nodeInfo->gameObject() : nullptr, Ref<GameObject>(composite),
         Ref<GameObject>(confirmation), bigImage->gameObject(), sortFilter->gameObject()}) {
     SetActive(dialog, false);
   }
@@ -166,6 +169,31 @@ void ContactsModalUI::ItemInfo(int itemId, int /*needNum*/) {
     return;
   }
   Modal::ModalManager::OpenItemDetail(itemId);
+}
+
+void ContactsModalUI::UnlockNode(int cardId, bool isChara, bool isBeforeNoOpen,
+                                 Shared<Network::Response::CardTree::Tree> node,
+                                 Action<> reloadAction) {
+  if (!nodeInfo || !node || nodeInfo->IsProc()) return;
+  nodeInfo->Set(cardId, isChara, isBeforeNoOpen, std::move(node), std::move(reloadAction));
+  ShowCanvasDialog(nodeInfo->gameObject(), {nodeInfo, &ContactsNodeInfoModal::Close});
+}
+
+void ContactsModalUI::OpenLevelLimitExceedModal(
+    Shared<Network::Response::CardExceed> cardExceed,
+    Shared<Network::Response::TargetAccess> targetAccess, Action<> done) {
+  if (!nodeInfo || nodeInfo->IsProc()) return;
+  EnhanceTreeOption::IsGoLevelLimitExceedModal = true;
+  nodeInfo->Set(std::move(cardExceed), std::move(targetAccess), std::move(done));
+  ShowCanvasDialog(nodeInfo->gameObject(), {nodeInfo, &ContactsNodeInfoModal::Close});
+}
+
+void ContactsModalUI::CloseNodeInfo() {
+  EnhanceTreeOption::IsGoLevelLimitExceedModal = false;
+  if (nodeInfo) nodeInfo->gameObject()->SetActive(false);
+  canvas->SetActive(false);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
 }
 
 void ContactsModalUI::SkillLevelUp(int cardId, bool isChara) {

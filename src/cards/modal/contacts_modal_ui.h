@@ -6,6 +6,7 @@
 #include "data/cards/card_fragment_data.h"
 #include "net/records/card_growth.h"
 #include "net/records/common_rows.h"
+#include "net/records/target_access.h"
 #include "ui_common/card/contacts_big_scale_card_modal.h"
 #include "ui_common/card/contacts_sort_filter_modal.h"
 
@@ -22,6 +23,7 @@ namespace TAVRO::SceneContacts {
 class ContactsHeaderViewController;
 class ContactsLevelUpModal;
 class ContactsLevelUpSkillModal;
+class ContactsNodeInfoModal;
 
 /// The one owner of the card app's dialogs: they are placed once in its dialog canvas, wired at
 /// set-up, filled and shown by the openers here and hidden again by their close callbacks. A tap
@@ -52,6 +54,14 @@ class ContactsModalUI : public UIBase {
   void LevelUpModal(int id, bool isChara, Action<> reloadAction,
                     Shared<Network::Response::CardLv> cardLv);
   void ItemInfo(int itemId, int needNum);
+  /// The release dialog of a tree's node; refused while a release runs.
+  void UnlockNode(int cardId, bool isChara, bool isBeforeNoOpen,
+                  Shared<Network::Response::CardTree::Tree> node, Action<> reloadAction);
+  /// The level-cap dialog; `done` runs after a raise.
+  void OpenLevelLimitExceedModal(Shared<Network::Response::CardExceed> cardExceed,
+                                 Shared<Network::Response::TargetAccess> targetAccess,
+                                 Action<> done);
+  Ref<ContactsNodeInfoModal> NodeInfo() const { return nodeInfo; }
   void SkillLevelUp(int cardId, bool isChara);
   void BigImage(ContactsBigScaleCardModal::BigScaleData data);
   /// Opens the refill of soft currency for a shortfall of `needNum`; `action` runs after it.
@@ -77,8 +87,10 @@ class ContactsModalUI : public UIBase {
   Ref<ContactsBigScaleCardModal> bigImage;
   Ref<ContactsSortFilterModal> sortFilter;
   OptionalRef<ContactsLevelUpSkillModal> skillLevelUp;
-  // The dialogs of the enhance tree and of fragment composition take these places.
-  OptionalRef<GameObject> nodeInfo;
+  void CloseNodeInfo();
+
+  OptionalRef<ContactsNodeInfoModal> nodeInfo;
+  // The dialogs of fragment composition and the tree's presentations take these places.
   OptionalRef<GameObject> itemInfo;
   OptionalRef<GameObject> confirmation;
   OptionalRef<GameObject> composite;
