@@ -233,6 +233,7 @@ void EnhanceTreeUI::ViewTree() {
     const auto* row = node ? rule.RowOf(node->node_no) : nullptr;
     if (!row) continue;
     const Ref<GameObject> made = Instantiate(nodePrefab, iconRootObj);
+    made->name = "Node" + std::to_string(node->node_no);
     made->SetActive(true);
     const auto widget = made->GetComponent<EnhanceNode>();
     nodeList.push_back(widget);
