@@ -48,7 +48,7 @@ REGISTER(Operation, Serve<ComposeFragment>())
 // Enough fragments of three cards to compose each: one the veteran lacks, one whose skill can
 // still rise, and one at its highest skill level, which turns into items.
 void SeedComposableFragments(Call& call) {
-  constexpr std::array kComposable = {11020, 11017, 11018};
+  constexpr std::array kComposable = {12009, 11017, 11018};
   constexpr int kTopSkillCard = 1018;
   if (!call.sample.isVeteran) return;
   for (const int itemId : kComposable) {
