@@ -170,13 +170,14 @@ REGISTER(Operation, Serve<UpLv>())
 bool HasSecondPicture(const std::string& code) { return code <= "c006" || code == "c016"; }
 
 // The cards whose trees the sample shows: one part of the way along its tree, before its
-// blooming; one at its cap and top rank with one raise of the cap left.
+// blooming; one at its cap, top rank and top skill, with one raise of the cap left.
 void SeedTreeCards(Call& call) {
   constexpr int kTreeCard = 1017;
   constexpr int kCappedCard = 1018;
   constexpr int kTreeCardLevel = 30;
   constexpr int kTreeCardRank = 2;
   constexpr int kTreeCardSkill = 3;
+  constexpr int kMostSkillLevel = 10;
   auto& cards = call.Get<Cards>();
   if (const auto card = cards.Find(kTreeCard)) {
     card->level = kTreeCardLevel;
@@ -198,6 +199,8 @@ void SeedTreeCards(Call& call) {
     card->level = card->max_level;
     card->next_need_exp = 0;
     card->exceed_rest_num = 1;
+    // Composing it again turns it into items.
+    card->skill_level = kMostSkillLevel;
   }
 }
 

@@ -45,20 +45,5 @@ void ComposeFragment(CallOf<Api::CardComposeFragment>& call) {
 }
 REGISTER(Operation, Serve<ComposeFragment>())
 
-// Enough fragments of three cards to compose each: one the veteran lacks, one whose skill can
-// still rise, and one at its highest skill level, which turns into items.
-void SeedComposableFragments(Call& call) {
-  constexpr std::array kComposable = {12009, 11017, 11018};
-  constexpr int kTopSkillCard = 1018;
-  if (!call.sample.isVeteran) return;
-  for (const int itemId : kComposable) {
-    const auto fragment = call.master().master_fragment.list.Find(
-        [&](const auto& row) { return row->item_id == itemId; });
-    if (fragment) Grant(call, itemId, std::max(0, fragment->need_num - CountOf(call, itemId)));
-  }
-  if (const auto card = call.Get<Cards>().Find(kTopSkillCard)) card->skill_level = kMostSkillLevel;
-}
-REGISTER(Seed, SeedComposableFragments)
-
 }  // namespace
 }  // namespace devserver

@@ -24,6 +24,8 @@ class ContactsHeaderViewController;
 class ContactsLevelUpModal;
 class ContactsLevelUpSkillModal;
 class ContactsNodeInfoModal;
+class CompositeFragmentModal;
+class ContactsItemChangeModal;
 
 /// The one owner of the card app's dialogs: they are placed once in its dialog canvas, wired at
 /// set-up, filled and shown by the openers here and hidden again by their close callbacks. A tap
@@ -63,6 +65,8 @@ class ContactsModalUI : public UIBase {
                                  Action<> done);
   Ref<ContactsNodeInfoModal> NodeInfo() const { return nodeInfo; }
   void SkillLevelUp(int cardId, bool isChara);
+  /// After a composition that turned the card into items.
+  void ItemChange(int item_id, int upNum, int cardId, bool isChara);
   void BigImage(ContactsBigScaleCardModal::BigScaleData data);
   /// Opens the refill of soft currency for a shortfall of `needNum`; `action` runs after it.
   Step VirtualCurrency(int needNum, Action<> action);
@@ -79,22 +83,22 @@ class ContactsModalUI : public UIBase {
   void CloseLevelUp();
   void CloseBigImage();
   void CloseSortFilter();
-  void CloseSkillLevelUp();
   Step ShowBigImageWhenLoaded();
-  Step Compose(int cardId, Action<> done);
 
   Ref<ContactsLevelUpModal> levelup;
   Ref<ContactsBigScaleCardModal> bigImage;
   Ref<ContactsSortFilterModal> sortFilter;
   OptionalRef<ContactsLevelUpSkillModal> skillLevelUp;
   void CloseNodeInfo();
+  void CloseComposite();
+  void CloseAfterComposite();
 
   OptionalRef<ContactsNodeInfoModal> nodeInfo;
-  // The dialogs of fragment composition and the tree's presentations take these places.
+  OptionalRef<CompositeFragmentModal> composite;
+  OptionalRef<ContactsItemChangeModal> itemChange;
+  // The tree's item dialog and presentations take these places.
   OptionalRef<GameObject> itemInfo;
   OptionalRef<GameObject> confirmation;
-  OptionalRef<GameObject> composite;
-  OptionalRef<GameObject> itemChange;
   OptionalRef<GameObject> rankUp;
   OptionalRef<GameObject> flowering;
   OptionalRef<GameObject> present;
