@@ -28,14 +28,22 @@ constexpr int kItemNode = 7;
 // A sin's value on a card, by its number (pride 1 ... sloth 7).
 int* SinOf(Response::OwnedCard& card, int sin) {
   switch (sin) {
-    case 1: return &card.param_pride;
-    case 2: return &card.param_greed;
-    case 3: return &card.param_envy;
-    case 4: return &card.param_wrath;
-    case 5: return &card.param_lust;
-    case 6: return &card.param_glutony;
-    case 7: return &card.param_sloth;
-    default: return nullptr;
+    case 1:
+      return &card.param_pride;
+    case 2:
+      return &card.param_greed;
+    case 3:
+      return &card.param_envy;
+    case 4:
+      return &card.param_wrath;
+    case 5:
+      return &card.param_lust;
+    case 6:
+      return &card.param_glutony;
+    case 7:
+      return &card.param_sloth;
+    default:
+      return nullptr;
   }
 }
 
@@ -155,7 +163,8 @@ void FillTree(Call& call, int cardId, Response::CardTree& record) {
     for (const auto& cost : row->cost) node->cost.Add(MakeShared<Response::ItemCost>(cost));
     for (const auto& reward : row->reward) node->reward.Add(MakeShared<Response::ItemGain>(reward));
     node->collection_id = row->collection_id;
-    for (const auto& bonus : row->sin_bonus) node->sin_bonus.Add(MakeShared<TreeNode::SinBonus>(bonus));
+    for (const auto& bonus : row->sin_bonus)
+      node->sin_bonus.Add(MakeShared<TreeNode::SinBonus>(bonus));
     node->unlock_status = StatusOf(call, tree, progress, *card, *row);
     record.tree.Add(std::move(node));
   }
@@ -178,14 +187,19 @@ void ApplyNode(Call& call, Response::OwnedCard& card, const TreeRow& row) {
       for (const auto& bonus : row.sin_bonus)
         if (int* value = SinOf(card, bonus.sin)) *value += bonus.bonus_count;
       break;
-    case Kind::reward: GrantCollection(call, row.collection_id); break;
+    case Kind::reward:
+      GrantCollection(call, row.collection_id);
+      break;
     case Kind::rankup:
       card.rank += 1;
       card.max_level += kRankUpLevels;
       for (const auto& reward : row.reward) Grant(call, reward.item_id, reward.get_count);
       break;
-    case Kind::blooming: card.max_image_no = 1; break;
-    default: break;
+    case Kind::blooming:
+      card.max_image_no = 1;
+      break;
+    default:
+      break;
   }
 }
 
@@ -238,8 +252,8 @@ Shared<Response::CardExceed::Exceed> NextExceed(const Response::OwnedCard& card,
   exceed->money = kExceedPrice;
   exceed->cost.Add(MakeShared<Response::CardExceed::Exceed::Cost>(
       Response::CardExceed::Exceed::Cost{1, kExceedItemId, kExceedItemCount}));
-  exceed->unlock_status = ToInt(card.level >= card.max_level ? UnlockStatus::releaseable
-                                                             : UnlockStatus::unreleseable);
+  exceed->unlock_status =
+      ToInt(card.level >= card.max_level ? UnlockStatus::releaseable : UnlockStatus::unreleseable);
   return exceed;
 }
 

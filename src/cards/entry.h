@@ -4,8 +4,8 @@
 
 #include "core/app/app_scene_base.h"
 #include "data/cards/card_data.h"
-#include "net/records/card_growth.h"
 #include "engine/scene/game_object.h"
+#include "net/records/card_growth.h"
 
 namespace TAVRO::SceneContacts {
 

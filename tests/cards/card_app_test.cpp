@@ -121,8 +121,8 @@ TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
   driver.Frames(3);
   // The first that is short; those that can be composed come first.
   Shared<TAVRO::Data::CardFragmentData> fragment;
-  for (const auto& entry : CardDataManager::GetCardFragmentList(
-           CardDataManager::CardSortType::rare, false, {}, {}, 1, true))
+  for (const auto& entry : CardDataManager::GetCardFragmentList(CardDataManager::CardSortType::rare,
+                                                                false, {}, {}, 1, true))
     if (!fragment && entry->fragment->have_num < entry->master_fragment()->need_num)
       fragment = entry;
   ASSERT_TRUE(fragment);

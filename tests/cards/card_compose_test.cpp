@@ -13,8 +13,8 @@ namespace Api = TAVRO::Network::Api;
 using TAVRO::Data::CardDataManager;
 using TAVRO::SceneContacts::CompositeFragmentModal;
 
-constexpr int kSkillCard = 1017;         // Owned, its skill at 3.
-constexpr int kTopSkillCard = 1018;      // Owned, its skill at the top.
+constexpr int kSkillCard = 1017;     // Owned, its skill at 3.
+constexpr int kTopSkillCard = 1018;  // Owned, its skill at the top.
 constexpr int kUnownedMemoryCard = 2009;
 constexpr int kFragmentsNeeded = 30;
 constexpr int kConversionItem = 601;
@@ -54,8 +54,7 @@ TEST_F(CardComposeTest, ACardHeldAlreadyRaisesItsSkillAndSaysSo) {
   EXPECT_EQ(TextOf("skill_after"), "4");
   EXPECT_FALSE(GameObject::Find("CompositeModal")) << "it closes before its result shows";
   driver.Tap("SkillLevelUpModal/Close");
-  driver.WaitUntilGone("SkillLevelUpModal");
-  EXPECT_FALSE(GameObject::Find("ModalCanvas"));
+  driver.WaitUntil([] { return !GameObject::Find("ModalCanvas"); }, "the dialogs to close");
 }
 
 TEST_F(CardComposeTest, ACardAtItsTopSkillTurnsIntoItemsCountedBeforeAndAfter) {
@@ -90,9 +89,9 @@ TEST_F(CardComposeTest, ARefusedCompositionShowsNoEarlierResultAndFreesTheHeader
   driver.Tap("CompositeModal/Compose");
   driver.WaitFor("SkillLevelUpModal/Close");
   driver.Tap("SkillLevelUpModal/Close");
-  driver.WaitUntilGone("SkillLevelUpModal");
-  driver.Frames(5);
-  driver.Tap(ByText(CardDataManager::GetCardFragmentByItemId(11017)->fragment_name().substr(0, 10)));
+  driver.WaitUntil([] { return !GameObject::Find("ModalCanvas"); }, "the dialogs to close");
+  driver.Tap(
+      ByText(CardDataManager::GetCardFragmentByItemId(11017)->fragment_name().substr(0, 10)));
   driver.WaitFor("CompositeModal/Compose");
   server.Fail("card/composeFragment", Fault::Status(TAVRO::Network::AppStatus::Ignore));
   driver.Tap("CompositeModal/Compose");
@@ -103,7 +102,9 @@ TEST_F(CardComposeTest, ARefusedCompositionShowsNoEarlierResultAndFreesTheHeader
   driver.Frames(30);
   EXPECT_FALSE(GameObject::Find("SkillLevelUpModal"));
   EXPECT_TRUE(driver.IsTappable("CompositeModal/Compose"));
-  EXPECT_TRUE(driver.IsTappable("ModalHeader/Billing/Plus"));
+  const auto plus = GameObject::Find("ModalHeader")->transform()->Find("Counters/Billing/Plus");
+  ASSERT_TRUE(plus);
+  EXPECT_TRUE(plus->gameObject()->GetComponent<engine::Button>()->interactable);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ constexpr std::string_view kHeader = "Id\tname\tx\ty\tpre1\tn1\tpre2\tn2\tpre3\t
 
 TEST(EnhanceTreeLayout, ReadsEveryLineEndAndDropsAbsentOrEmptyPredecessors) {
   const auto rows = EnhanceTreeCsvManager::Parse(
-      "Id\tname\r\n1\tStart\t0\t0\r\n12\tTwelve\t100.5\t40\t-1\t\t7\tSeven\r3\tThree\t5\t6\t1\tA\t2\tB\t"
+      "Id\tname\r\n1\tStart\t0\t0\r\n12\tTwelve\t100.5\t40\t-"
+      "1\t\t7\tSeven\r3\tThree\t5\t6\t1\tA\t2\tB\t"
       "-1\t\ticon\tTrue\n4\tFour\t0\t0\t1\tA\t-1\t\t-1\t\t\ttrue\n");
   ASSERT_TRUE(rows);
   ASSERT_EQ(rows->size(), 4u);
@@ -97,8 +98,8 @@ TEST(EnhanceTreeStatus, ItemsHeldExactlyOpenANodeAndOneShortClosesIt) {
   board.Add(1, NodeKind::start, NodeStatus::released);
   board.Add(2, NodeKind::enhance, NodeStatus::released, {1});
   const auto node = board.Add(3, NodeKind::enhance, NodeStatus::unreleseable, {1, 2});
-  node->cost.Add(MakeShared<TAVRO::Network::Response::ItemCost>(
-      TAVRO::Network::Response::ItemCost{41, 3}));
+  node->cost.Add(
+      MakeShared<TAVRO::Network::Response::ItemCost>(TAVRO::Network::Response::ItemCost{41, 3}));
   board.held[41] = 3;
   board.Settle();
   EXPECT_EQ(StatusOf(node), ToInt(NodeStatus::releaseable));
@@ -117,10 +118,13 @@ TEST(EnhanceTreeStatus, BloomingAndLockNodesHideWhatFollowsUntilReleased) {
     NodeStatus expected;
   };
   const Case cases[] = {
-      {"unreleased blooming", NodeKind::blooming, false, NodeStatus::unreleseable, NodeStatus::notShow},
-      {"released blooming", NodeKind::blooming, false, NodeStatus::released, NodeStatus::releaseable},
+      {"unreleased blooming", NodeKind::blooming, false, NodeStatus::unreleseable,
+       NodeStatus::notShow},
+      {"released blooming", NodeKind::blooming, false, NodeStatus::released,
+       NodeStatus::releaseable},
       {"unreleased lock", NodeKind::enhance, true, NodeStatus::releaseable, NodeStatus::notShow},
-      {"unreleased ordinary", NodeKind::enhance, false, NodeStatus::releaseable, NodeStatus::unreleseable},
+      {"unreleased ordinary", NodeKind::enhance, false, NodeStatus::releaseable,
+       NodeStatus::unreleseable},
       {"hidden", NodeKind::enhance, false, NodeStatus::notShow, NodeStatus::notShow},
   };
   for (const Case& c : cases) {

@@ -8,10 +8,10 @@
 #include "cards/scene/contacts_ui.h"
 #include "cards/tree/enhance_node.h"
 #include "cards/tree/enhance_tree_ui.h"
+#include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/cards/sins.h"
 #include "data/items/item_data_manager.h"
-#include "content/localize/localize_manager.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/api/card.h"
 #include "tests/cards/cards_test.h"
@@ -45,9 +45,7 @@ class CardTreeTest : public CardsTest {
                      "the tree");
     WaitForViews();
   }
-  static Ref<ContactsUI> Views() {
-    return GameObject::Find("Views")->GetComponent<ContactsUI>();
-  }
+  static Ref<ContactsUI> Views() { return GameObject::Find("Views")->GetComponent<ContactsUI>(); }
   static Ref<EnhanceTreeUI> Tree() { return Views()->EnhanceTree(); }
   static Shared<TAVRO::Network::Response::CardTree::Tree> Node(int nodeId) {
     for (const auto& node : Tree()->CardTreeInfo()->tree)
@@ -55,7 +53,8 @@ class CardTreeTest : public CardsTest {
     return nullptr;
   }
   static Ref<TAVRO::SceneContacts::ContactsNodeInfoModal> Dialog() {
-    return GameObject::Find("NodeInfoModal")->GetComponent<TAVRO::SceneContacts::ContactsNodeInfoModal>();
+    return GameObject::Find("NodeInfoModal")
+        ->GetComponent<TAVRO::SceneContacts::ContactsNodeInfoModal>();
   }
   static int Coins() { return ItemDataManager::TotalCountByItemType(2); }
   static int Pride() {
@@ -162,8 +161,8 @@ TEST_F(CardTreeTest, FromAnotherScreenTheAppOpensOnTheTreeOnlyWhenItIsOpen) {
   driver.WaitUntil(
       [] {
         const auto views = GameObject::Find("Views");
-        return views && views->GetComponent<ContactsUI>()->View() ==
-                            ContactsUI::PreContactsUI::EnhanceTree;
+        return views &&
+               views->GetComponent<ContactsUI>()->View() == ContactsUI::PreContactsUI::EnhanceTree;
       },
       "the tree");
   WaitForViews();

@@ -1,7 +1,5 @@
 #include "cards/detail/card_info_sub_ui.h"
 
-#include "net/response_cache.h"
-
 #include "cards/detail/card_info_limit_scroll_rect.h"
 #include "cards/entry.h"
 #include "cards/modal/contacts_modal_ui.h"
@@ -10,6 +8,7 @@
 #include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "data/cards/card_data_manager.h"
+#include "net/response_cache.h"
 #include "ui_common/card/card_info_widgets.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_api_manager.h"
@@ -107,7 +106,8 @@ void CardInfoSubUI::MovieStillBtnChange() {
 }
 
 void CardInfoSubUI::SelectTreeCard() {
-  if (const auto card = Card()) EnhanceTreeOption::cardData.SetDataByCardId(card->row().card_id, isChara);
+  if (const auto card = Card())
+    EnhanceTreeOption::cardData.SetDataByCardId(card->row().card_id, isChara);
 }
 
 void CardInfoSubUI::EnhanceTree() {

@@ -74,9 +74,10 @@ void CompositeFragmentModal::Set(Shared<Data::CardFragmentData> cardData, Action
   const int have = card->fragment ? card->fragment->have_num : 0;
   SetText(fragmentNumText,
           Format(LocalizeManager::Get("CONTACTS_CONFIRMATION_HAVE_NUM"), have, master.need_num));
-  SetSliderValue(slider, master.need_num > 0 ? std::min(1.0f, static_cast<float>(have) /
-                                                                   static_cast<float>(master.need_num))
-                                             : 1.0f);
+  SetSliderValue(
+      slider, master.need_num > 0
+                  ? std::min(1.0f, static_cast<float>(have) / static_cast<float>(master.need_num))
+                  : 1.0f);
   CostView();
   if (cardPartsL) cardPartsL->Init(card, imageDefault, true);
   const bool chara = master.card_type == kCharaCardType;
@@ -84,8 +85,8 @@ void CompositeFragmentModal::Set(Shared<Data::CardFragmentData> cardData, Action
     const auto row = card->master_charaCard();
     SetText(cardNameText, row ? row->card_name : "");
     SetActive(charaNameText, true);
-    SetText(charaNameText, "/" + LocalizeManager::Get("CONTACTS_CHARA" +
-                                                      std::to_string(row ? row->chara_id : 0)));
+    SetText(charaNameText,
+            "/" + LocalizeManager::Get("CONTACTS_CHARA" + std::to_string(row ? row->chara_id : 0)));
   } else {
     const auto row = card->master_memoryCard();
     SetText(cardNameText, row ? row->card_name : "");
@@ -94,7 +95,6 @@ void CompositeFragmentModal::Set(Shared<Data::CardFragmentData> cardData, Action
   if (cardL)
     cardL->Init(chara ? CardType::CharacterNoUser : CardType::MemoryNoUser, master.card_id, -1, {},
                 -1, false, true);
-  if (anim) anim->In();
 }
 
 void CompositeFragmentModal::CostView() {
@@ -121,9 +121,9 @@ void CompositeFragmentModal::Composite() {
   }
   BackButtonManager::SetBackStop(false);
   modalUI->StartCoroutine(modalUI->VirtualCurrency(price - held, {this, [this] {
-                                                       isProc = false;
-                                                       CostView();
-                                                     }}));
+                                                                    isProc = false;
+                                                                    CostView();
+                                                                  }}));
 }
 
 // Only this request's answer leads anywhere: a refusal gives the header back and nothing follows,
@@ -188,8 +188,11 @@ Step CompositeFragmentModal::CloseProc() {
   Common::Loading::LoadingManager::SetTouchBlock(false);
 }
 
+// The in-clip plays on each showing: a dialog filled while hidden would stay as its out-clip left
+// it.
 void CompositeFragmentModal::OnEnable() {
   UIBase::OnEnable();
+  if (anim) anim->In();
   BackButtonManager::SetBackAction({this, &CompositeFragmentModal::CloseByBack});
 }
 
@@ -220,6 +223,10 @@ void ContactsItemChangeModal::Set(int item_id, int upNum, int cardId, bool isCha
   }
   cardLUI->Init(isChara ? CardType::Character : CardType::Memory, cardId, -1, {}, -1, false, true);
   BackButtonManager::SetBackAction({this, &ContactsItemChangeModal::Close});
+}
+
+void ContactsItemChangeModal::OnEnable() {
+  UIBase::OnEnable();
   if (anim) anim->In();
 }
 

@@ -80,6 +80,9 @@ class ContactsItemChangeModal : public UIBase {
   void Set(int item_id, int upNum, int cardId, bool isChara);
   void Close();
 
+ protected:
+  void OnEnable() override;
+
  private:
   Step CloseProc();
 

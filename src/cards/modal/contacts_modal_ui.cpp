@@ -134,8 +134,8 @@ void ContactsModalUI::CompositeFragmentsModal(Shared<Data::CardFragmentData> car
                                               Action<> action) {
   if (!composite || !card || !card->master_fragment()) return;
   composite->Set(std::move(card), std::move(action));
-  ShowCanvasDialog(composite->gameObject(), {composite, [dialog = Ref(composite)] {
-                                               dialog->Close(false);
+  ShowCanvasDialog(composite->gameObject(), {this, [this] {
+                                               if (composite) composite->Close(false);
                                              }});
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ui/ui_base.h"
+#include "data/cards/card_data.h"
 #include "data/cards/card_fragment_data.h"
 #include "net/records/card_growth.h"
 #include "net/records/common_rows.h"

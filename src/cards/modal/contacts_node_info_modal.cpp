@@ -51,10 +51,12 @@ std::string Thousands(int value) { return Format("{0:#,0}", value); }
 
 std::string Money(int money) {
   return SoftCurrency() >= money ? Thousands(money)
-                              : Format(ContactsNodeInfoModal::lackMoneyFormat, money);
+                                 : Format(ContactsNodeInfoModal::lackMoneyFormat, money);
 }
 
-std::string SinName(int sin) { return LocalizeManager::Get("CONTACTS_PARAM" + std::to_string(sin)); }
+std::string SinName(int sin) {
+  return LocalizeManager::Get("CONTACTS_PARAM" + std::to_string(sin));
+}
 
 bool Is(int value, Status status) { return value == ToInt(status); }
 
@@ -185,15 +187,19 @@ void ContactsNodeInfoModal::ViewKind() {
       if (!node->reward.empty() && node->reward[0]) {
         SetActive(titleSText, true);
         SetText(titleSText, "");
-        SetText(getItemNumText, Format(LocalizeManager::Get("CONTACTS_NODE_RANK_RELEASE_GET_ITEM_INFO"),
-                                       node->reward[0]->get_count));
+        SetText(getItemNumText,
+                Format(LocalizeManager::Get("CONTACTS_NODE_RANK_RELEASE_GET_ITEM_INFO"),
+                       node->reward[0]->get_count));
       }
       break;
     case Kind::blooming:
       SetText(titleLText, LocalizeManager::Get("CONTACTS_NODE_BLOOMING_RELEASE"));
       break;
-    case Kind::item: SetText(titleLText, LocalizeManager::Get("CONTACTS_NODE_ITEM_RELEASE")); break;
-    default: break;
+    case Kind::item:
+      SetText(titleLText, LocalizeManager::Get("CONTACTS_NODE_ITEM_RELEASE"));
+      break;
+    default:
+      break;
   }
 }
 
@@ -219,8 +225,8 @@ void ContactsNodeInfoModal::CheckOpen() {
   if (level < node->need_level) {
     info = Format(LocalizeManager::Get("CONTACTS_TREE_CONDITION_LEVEL"), node->need_level);
   } else if (skillLevel < node->need_skill_level) {
-    info = Format(LocalizeManager::Get("CONTACTS_TREE_CONDITION_SKILL_LEVEL"),
-                  node->need_skill_level);
+    info =
+        Format(LocalizeManager::Get("CONTACTS_TREE_CONDITION_SKILL_LEVEL"), node->need_skill_level);
   } else if (isBeforeNoOpen) {
     info = LocalizeManager::Get("CONTACTS_TREE_CONDITION_NODE");
   } else if (allHeld) {
@@ -282,8 +288,8 @@ void ContactsNodeInfoModal::Release() {
     return;
   }
   const int money = node->money;
-  modalUI->StartCoroutine(modalUI->VirtualCurrency(
-      money - held, {this, [this, money] { NeedMoneyView(money); }}));
+  modalUI->StartCoroutine(
+      modalUI->VirtualCurrency(money - held, {this, [this, money] { NeedMoneyView(money); }}));
 }
 
 // The card's values, the money and the items change at once, as the player expects; a refusal
@@ -298,7 +304,8 @@ ContactsNodeInfoModal::Echo ContactsNodeInfoModal::ApplyEcho() {
   }
   const auto remember = [&](const Shared<Data::ItemData>& item) {
     if (item && item->Data)
-      echo.itemCounts.emplace(item->Data->id, std::pair{item->Data->paid_count, item->Data->free_count});
+      echo.itemCounts.emplace(item->Data->id,
+                              std::pair{item->Data->paid_count, item->Data->free_count});
   };
   if (node->node_type == ToInt(Kind::rankup)) {
     if (card) {
@@ -397,7 +404,9 @@ Step ContactsNodeInfoModal::ReleaseProc() {
 }
 
 void ContactsNodeInfoModal::Toast() {
-  const auto show = [](const std::string& text) { Common::ToastCommonManager::SetToastCommon(text); };
+  const auto show = [](const std::string& text) {
+    Common::ToastCommonManager::SetToastCommon(text);
+  };
   switch (static_cast<Kind>(node->node_type)) {
     case Kind::item: {
       std::vector<std::string> lines;
@@ -405,9 +414,9 @@ void ContactsNodeInfoModal::Toast() {
         if (!reward || reward->item_id <= 0) continue;
         const auto master = Network::ResponseCache::GetMasterItem(reward->item_id);
         if (!master) continue;
-        lines.push_back(Format(LocalizeManager::Get("CONTACTS_RECEIVE_ITEM"),
-                               master->title + Format(LocalizeManager::Get("ITEM_GET_TEXT"),
-                                                      reward->get_count)));
+        lines.push_back(Format(
+            LocalizeManager::Get("CONTACTS_RECEIVE_ITEM"),
+            master->title + Format(LocalizeManager::Get("ITEM_GET_TEXT"), reward->get_count)));
       }
       if (lines.size() == 1) show(lines.front());
       if (lines.size() > 1) show(LocalizeManager::Get("CONTACTS_RECEIVE_ALL_ITEM"));
@@ -434,7 +443,8 @@ void ContactsNodeInfoModal::Toast() {
         SePlayer::PlaySE(SeId::menu039);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -480,7 +490,8 @@ void ContactsNodeInfoModal::SetUI() {
   } else {
     SetText(releaseInfoText, LocalizeManager::Get("CONTACTS_RELEASE_COST_INFO"));
   }
-  if (releaseInfoText) SetColor(releaseInfoText, itemsHeld && money ? baseInfoColor : kCautionColor);
+  if (releaseInfoText)
+    SetColor(releaseInfoText, itemsHeld && money ? baseInfoColor : kCautionColor);
   for (size_t row = 0; row < items.size(); ++row) {
     const bool shown = static_cast<int>(row) < exceed.cost.size() && exceed.cost[row];
     SetActive(items[row], shown);
@@ -488,8 +499,8 @@ void ContactsNodeInfoModal::SetUI() {
     const auto& cost = *exceed.cost[row];
     items[row]->DestroyItem();
     items[row]->Init(cost.item_id, cost.need_count,
-                           ItemDataManager::TotalCountByItemId(cost.item_id),
-                           {this, &ContactsNodeInfoModal::ItemTap});
+                     ItemDataManager::TotalCountByItemId(cost.item_id),
+                     {this, &ContactsNodeInfoModal::ItemTap});
   }
   NeedMoneyView(exceed.money);
   SetButtonInteractable(buttonLvLimitExceed,
@@ -504,8 +515,7 @@ void ContactsNodeInfoModal::OnExceed() {
     StartCoroutine(ExceedProc());
     return;
   }
-  modalUI->StartCoroutine(
-      modalUI->VirtualCurrency(currentExceed->money - SoftCurrency(), nullptr));
+  modalUI->StartCoroutine(modalUI->VirtualCurrency(currentExceed->money - SoftCurrency(), nullptr));
   isProc = false;
 }
 

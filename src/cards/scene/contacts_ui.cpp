@@ -120,19 +120,18 @@ void ContactsUI::CardListView(int viewType) {
     cardList->Reload();
     headerUI->PlayReturnTop();
   }
-  StartCoroutine(LoadWait({this, [this, before] {
-                             if (before == PreContactsUI::EnhanceTree ||
-                                 before == PreContactsUI::CardInfo) {
-                               contactsUI = PreContactsUI::CardList;
-                               SetTitle(std::string(kListTitle));
-                               Play(cardListAnim, kCoveredIn);
-                               Play(cardInfoAnim, kSideOut);
-                               if (before == PreContactsUI::EnhanceTree)
-                                 Play(enhanceTreeAnim, kSideOut);
-                               headerUI->PlayReturnTop();
-                             }
-                             StartCoroutine(WaitAnim(cardInfo->gameObject(), enhanceTree->gameObject()));
-                           }}));
+  StartCoroutine(
+      LoadWait({this, [this, before] {
+                  if (before == PreContactsUI::EnhanceTree || before == PreContactsUI::CardInfo) {
+                    contactsUI = PreContactsUI::CardList;
+                    SetTitle(std::string(kListTitle));
+                    Play(cardListAnim, kCoveredIn);
+                    Play(cardInfoAnim, kSideOut);
+                    if (before == PreContactsUI::EnhanceTree) Play(enhanceTreeAnim, kSideOut);
+                    headerUI->PlayReturnTop();
+                  }
+                  StartCoroutine(WaitAnim(cardInfo->gameObject(), enhanceTree->gameObject()));
+                }}));
 }
 
 int ContactsUI::FirstTabOfDetail() const {
@@ -207,18 +206,18 @@ void ContactsUI::CardListViewFromTree() {
   cardList->gameObject()->SetActive(true);
   cardInfo->Reload();
   contactsUI = PreContactsUI::CardList;
-  StartCoroutine(LoadWait({this, [this] {
-                             Play(cardListAnim, kCoveredIn);
-                             Play(enhanceTreeAnim, kSideOut);
-                             headerUI->PlayReturnTop();
-                             SetTitle(std::string(kListTitle));
-                             StartCoroutine(
-                                 WaitAnim(cardInfo->gameObject(), enhanceTree->gameObject()));
-                             // The dialogs the tree was opened from come back; gone ones stay gone.
-                             auto& hidden = EnhanceTreeOption::preModal();
-                             std::erase_if(hidden, [](const Ref<GameObject>& dialog) { return !dialog; });
-                             for (const auto& dialog : hidden) dialog->SetActive(true);
-                           }}));
+  StartCoroutine(
+      LoadWait({this, [this] {
+                  Play(cardListAnim, kCoveredIn);
+                  Play(enhanceTreeAnim, kSideOut);
+                  headerUI->PlayReturnTop();
+                  SetTitle(std::string(kListTitle));
+                  StartCoroutine(WaitAnim(cardInfo->gameObject(), enhanceTree->gameObject()));
+                  // The dialogs the tree was opened from come back; gone ones stay gone.
+                  auto& hidden = EnhanceTreeOption::preModal();
+                  std::erase_if(hidden, [](const Ref<GameObject>& dialog) { return !dialog; });
+                  for (const auto& dialog : hidden) dialog->SetActive(true);
+                }}));
 }
 
 void ContactsUI::EnhanceTreeView() { StartCoroutine(EnhanceTreeViewProc(true, false)); }
@@ -242,8 +241,8 @@ void ContactsUI::InitTree(const Shared<EnhanceTreeOption>& option) {
     enhanceTree->Init(Data::CardDataManager::GetCharaCardByCardID(data.CardId()), option->cardTree,
                       layout ? *layout : none, modalUI);
   } else {
-    enhanceTree->Init(Data::CardDataManager::GetMemoryCardByCardID(data.CardId()),
-                      option->cardTree, layout ? *layout : none, modalUI);
+    enhanceTree->Init(Data::CardDataManager::GetMemoryCardByCardID(data.CardId()), option->cardTree,
+                      layout ? *layout : none, modalUI);
   }
 }
 
@@ -271,7 +270,8 @@ void ContactsUI::TreeTransition(PreContactsUI before) {
       enhanceTree->setBackAction({this, &ContactsUI::CardInfoViewFromTree});
       headerUI->GoNext({this, &ContactsUI::CardInfoViewFromTree});
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -319,9 +319,10 @@ void ContactsUI::CanBackInfoSetting() {
   contactsUI = PreContactsUI::BackAnother;
   SetTitle(std::string(kTreeTitle));
   const auto& data = EnhanceTreeOption::cardData;
-  const CardInfoUI::ChangeCardFunc change{cardList, [list = cardList](int id, bool chara, bool next) {
-                            return list->ChnageCardId(id, chara, next);
-                          }};
+  const CardInfoUI::ChangeCardFunc change{cardList,
+                                          [list = cardList](int id, bool chara, bool next) {
+                                            return list->ChnageCardId(id, chara, next);
+                                          }};
   if (data.isChara) {
     if (const auto card = Data::CardDataManager::GetCharaCardByCardID(data.CardId()))
       cardInfo->Init(card, this, modalUI, change);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/ui/ui_base.h"
 #include "cards/entry.h"
+#include "core/ui/ui_base.h"
 #include "data/cards/card_data.h"
 #include "engine/anim/animation.h"
 #include "engine/ui/graphics/canvas.h"

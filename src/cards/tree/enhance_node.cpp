@@ -39,7 +39,8 @@ std::string EnhanceNode::RewardMassKey(int collectionType) {
 
 std::pair<int, int> EnhanceNode::IconOf(const Network::Response::CardTree::Tree& node) {
   switch (static_cast<Kind>(node.node_type)) {
-    case Kind::start: return {ToInt(Kind::start), kFirstVariant};
+    case Kind::start:
+      return {ToInt(Kind::start), kFirstVariant};
     case Kind::enhance:
       if (node.sin_bonus.empty() || !node.sin_bonus[0]) return {0, 0};
       return {ToInt(Kind::enhance), node.sin_bonus[0]->sin};
@@ -49,8 +50,10 @@ std::pair<int, int> EnhanceNode::IconOf(const Network::Response::CardTree::Tree&
     }
     case Kind::rankup:
     case Kind::blooming:
-    case Kind::item: return {node.node_type, kFirstVariant};
-    default: return {0, 0};
+    case Kind::item:
+      return {node.node_type, kFirstVariant};
+    default:
+      return {0, 0};
   }
 }
 
@@ -73,17 +76,26 @@ void EnhanceNode::ViewIcon() {
   const auto [kind, variant] = IconOf(node);
   SetTexture(iconImage, kind > 0 ? LoadIcon(kind, variant) : nullptr);
   switch (static_cast<Kind>(node.node_type)) {
-    case Kind::start: SetText(nodeNameText, ""); break;
+    case Kind::start:
+      SetText(nodeNameText, "");
+      break;
     case Kind::enhance:
       if (kind > 0) SetText(nodeNameText, "+" + std::to_string(node.sin_bonus[0]->bonus_count));
       break;
-    case Kind::reward: SetText(nodeNameText, LocalizeManager::Get(RewardMassKey(variant))); break;
-    case Kind::rankup: SetText(nodeNameText, LocalizeManager::Get("CONTACTS_TREE_RANKUP_MASS")); break;
+    case Kind::reward:
+      SetText(nodeNameText, LocalizeManager::Get(RewardMassKey(variant)));
+      break;
+    case Kind::rankup:
+      SetText(nodeNameText, LocalizeManager::Get("CONTACTS_TREE_RANKUP_MASS"));
+      break;
     case Kind::blooming:
       SetText(nodeNameText, LocalizeManager::Get("CONTACTS_TREE_BLOOMING_MASS"));
       break;
-    case Kind::item: SetText(nodeNameText, LocalizeManager::Get("CONTACTS_TREE_REWARD_MASS8")); break;
-    default: break;
+    case Kind::item:
+      SetText(nodeNameText, LocalizeManager::Get("CONTACTS_TREE_REWARD_MASS8"));
+      break;
+    default:
+      break;
   }
 }
 
@@ -104,8 +116,8 @@ void EnhanceNode::ViewParts(int status, int kind) {
     SetText(needLvText, Format(LocalizeManager::Get("CONTACTS_TREE_NEED_LEVEL"), node.need_level));
   } else if (node.need_skill_level >= 1 && !released) {
     SetActive(needLvObj, !covered);
-    SetText(needLvText, Format(LocalizeManager::Get("CONTACTS_TREE_NEED_SKILL_LEVEL"),
-                               node.need_skill_level));
+    SetText(needLvText,
+            Format(LocalizeManager::Get("CONTACTS_TREE_NEED_SKILL_LEVEL"), node.need_skill_level));
   } else {
     SetActive(needLvObj, false);
   }
@@ -149,8 +161,7 @@ void EnhanceTreeRoute::SetEndPos(Vec3 endPos) {
   const float length = std::hypot(endPos.x - startPos.x, endPos.y - startPos.y);
   rootObj->SetWidth(length);
   if (onObj) onObj->transform()->SetSize(rootObj->rect().size());
-  const float angle =
-      std::atan2(endPos.y - startPos.y, endPos.x - startPos.x) * kDegreesPerRadian;
+  const float angle = std::atan2(endPos.y - startPos.y, endPos.x - startPos.x) * kDegreesPerRadian;
   rootObj->localEulerAngles = {0, 0, angle};
   rootObj->SetAsFirstSibling();
 }
@@ -158,7 +169,7 @@ void EnhanceTreeRoute::SetEndPos(Vec3 endPos) {
 void EnhanceTreeRoute::RouteType(int status) {
   const char* name = HasStatus(status, Status::releaseable) ? "Root_Tree_Lock_Open"
                      : HasStatus(status, Status::notShow)   ? "Root_Tree_DashedLine"
-                                                     : "Root_Tree_Lock";
+                                                            : "Root_Tree_Lock";
   if (const auto sprite = Resources::Load<Sprite>(std::string("Contacts/") + name))
     SetSprite(image, sprite);
   SetActive(onObj, HasStatus(status, Status::released));

@@ -92,15 +92,17 @@ void EnhanceTreeOption::PlayEnhanceTree(int card_id, bool IsChara, int collectio
   IsGoLevelLimitExceedModal = false;
   const Ref<EnhanceTreeCsvManager> host = EnhanceTreeCsvManager::Instance();
   host->StartCoroutine(ContactsApiManager::CardGetTree(card_id, false));
-  host->StartCoroutine(Prepare(MakeShared<EnhanceTreeOption>(), {host, [] {
-                                 if (isOpen) {
-                                   AppSceneManager::LoadAppScene(SceneId::SceneContacts,
-                                                                 kCardSplash, nullptr,
-                                                                 LoadOption::None, nullptr);
-                                 } else {
-                                   isFirstEnhanceTree = false;
-                                 }
-                               }},
+  host->StartCoroutine(Prepare(MakeShared<EnhanceTreeOption>(),
+                               {host,
+                                [] {
+                                  if (isOpen) {
+                                    AppSceneManager::LoadAppScene(SceneId::SceneContacts,
+                                                                  kCardSplash, nullptr,
+                                                                  LoadOption::None, nullptr);
+                                  } else {
+                                    isFirstEnhanceTree = false;
+                                  }
+                                }},
                                true));
 }
 

@@ -41,16 +41,19 @@ enum class Replay { None, Chat, DressUp };
 Replay ReplayOf(int collectionType) {
   using Type = Network::CollectionType;
   switch (static_cast<Type>(collectionType)) {
-    case Type::Chat: return Replay::Chat;
+    case Type::Chat:
+      return Replay::Chat;
     case Type::Voice:
     case Type::Costume:
     case Type::Image:
     case Type::Bgm:
     case Type::MovieStill:
-    case Type::Still: return Replay::DressUp;
+    case Type::Still:
+      return Replay::DressUp;
     // Calls, icons, frames and movies replay in apps and players of their own, which the card
     // app does not open.
-    default: return Replay::None;
+    default:
+      return Replay::None;
   }
 }
 
@@ -158,8 +161,7 @@ void EnhanceTreeUI::Reload() {
 
 void EnhanceTreeUI::ReloadCard() {
   if (charaCardData) charaCardData = CardDataManager::GetCharaCardByID(charaCardData->row().id);
-  if (memoryCardData)
-    memoryCardData = CardDataManager::GetMemoryCardByID(memoryCardData->row().id);
+  if (memoryCardData) memoryCardData = CardDataManager::GetMemoryCardByID(memoryCardData->row().id);
   ViewCardInfo();
 }
 
@@ -174,8 +176,8 @@ void EnhanceTreeUI::ViewCardInfo() {
   }
   if (charaCardData) {
     SetActive(charaName, true);
-    SetText(charaName, "/" + LocalizeManager::Get("CONTACTS_CHARA" +
-                                                  std::to_string(card->master().chara_id)));
+    SetText(charaName,
+            "/" + LocalizeManager::Get("CONTACTS_CHARA" + std::to_string(card->master().chara_id)));
   } else {
     SetActive(charaName, false);
   }
@@ -371,13 +373,16 @@ void EnhanceTreeUI::IconTap(Node data) {
   const auto collection = Network::ResponseCache::GetMasterCollection(data->collection_id);
   if (!collection) return;
   switch (ReplayOf(collection->collection_type)) {
-    case Replay::Chat: SceneChat::PlayChat(data->collection_id); break;
+    case Replay::Chat:
+      SceneChat::PlayChat(data->collection_id);
+      break;
     case Replay::DressUp:
       SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneVestaire, kVestaireSplash,
                                                     nullptr, SceneHome::App::LoadOption::None,
                                                     nullptr);
       break;
-    case Replay::None: break;
+    case Replay::None:
+      break;
   }
 }
 
@@ -482,8 +487,7 @@ void EnhanceTreeUI::setBackAction(Action<> action) {
 
 void EnhanceTreeUI::OnEnable() {
   UIBase::OnEnable();
-  if (backAction && !IsTopBackAction(backAction))
-    BackButtonManager::SetBackAction(backAction);
+  if (backAction && !IsTopBackAction(backAction)) BackButtonManager::SetBackAction(backAction);
 }
 
 void EnhanceTreeUI::OnDisable() {

@@ -23,7 +23,8 @@ class NodeStatusRule {
     std::function<int(int itemId)> held;
   };
 
-  NodeStatusRule(const Network::Response::CardTree& tree, const EnhanceTreeCsvManager::Rows& layout);
+  NodeStatusRule(const Network::Response::CardTree& tree,
+                 const EnhanceTreeCsvManager::Rows& layout);
 
   /// The layout row of a node number; null without one.
   const Row* RowOf(int nodeNo) const;
