@@ -46,10 +46,12 @@ void CharacterUI::Update() {
 }
 
 void CharacterUI::WhileFull(float ratio) {
-  if (ratio <= 0) {
+  // A gauge lowered by an effect is no longer ready, though it is not empty: taps are refused.
+  if (ratio < 1) {
     CharaUI->SetSkillFull(false);
     GaugeUI->SetSkillFull(false);
     skillFulled = false;
+    return;
   }
   const auto tutorial = BattleTutorialController::instance();
   if (tutorial && tutorial->IsTutorial && isPlayer && CharaUI->IsEnabledSkillAnimation()) {
