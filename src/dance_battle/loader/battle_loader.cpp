@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "content/images/general_image_manager.h"
 #include "dance_battle/character_loader.h"
 #include "data/cards/card_enums.h"
 
@@ -21,6 +22,8 @@ struct Cache {
 };
 
 Cache& Loaded() { return Global<Cache>(); }
+
+constexpr std::string_view kIconPath = "LittleCharaIcon/icon_chara_little_ch{0:D3}";
 
 /// A pose's picture: the asset of the id's bundle named with the pose's suffix.
 struct Pose {
@@ -59,17 +62,15 @@ const std::vector<std::string>& BattleLoader::Requested() { return Loaded().requ
 
 void BattleLoader::Clear() { Loaded() = {}; }
 
-Step BattleLoader::Fetch(std::string bundle, std::string asset, Kind kind, int key) {
+Step BattleLoader::FetchAbnormal(std::string bundle, std::string asset, int key) {
   Cache& cache = Loaded();
-  auto& into = kind == Kind::Icon ? cache.icons : cache.abnormal;
-  if (into.contains(key)) co_return;
-  into[key] = nullptr;
+  if (cache.abnormal.contains(key)) co_return;
+  cache.abnormal[key] = nullptr;
   cache.requested.push_back(bundle);
   const Ref<Texture> loaded =
       co_await Battle::CharacterLoader::LoadTexture(bundle, asset, std::string(kTag));
   // The cache may have been cleared while the picture loaded.
-  auto& now = kind == Kind::Icon ? Loaded().icons : Loaded().abnormal;
-  now[key] = loaded;
+  Loaded().abnormal[key] = loaded;
 }
 
 Step BattleLoader::FetchPoses(int battleImageNo, bool isPlayer) {
@@ -110,8 +111,22 @@ Step BattleLoader::LoadCutIn(std::string /*cardCode*/, int /*imageNo*/) { co_ret
 Step BattleLoader::LoadCutInChara(int /*charaId*/) { co_return; }
 
 Step BattleLoader::LoadCharaIcon(int charaId) {
-  co_await Fetch("LittleCharaIcon", fmt::format("icon_chara_little_ch{:03d}", charaId), Kind::Icon,
-                 charaId);
+  // The small icons are server pictures, which the image service loads or downloads; it reports
+  // every ending, a failed download with no picture.
+  if (Loaded().icons.contains(charaId)) co_return;
+  Loaded().icons[charaId] = nullptr;
+  struct Arrival {
+    bool done = false;
+    Ref<Texture> texture;
+  };
+  const auto arrival = MakeShared<Arrival>();
+  OrbisUtil::GeneralImageManager::Load(Format(kIconPath, charaId),
+                                       {kNoOwner, [arrival](Ref<Texture> texture) {
+                                          arrival->texture = std::move(texture);
+                                          arrival->done = true;
+                                        }});
+  co_await Until([&] { return arrival->done; });
+  Loaded().icons[charaId] = arrival->texture;
 }
 
 Step BattleLoader::LoadCardMovie(bool /*isPlayer*/, int /*charaNo*/, int /*charaCardId*/) {
@@ -122,7 +137,7 @@ Step BattleLoader::LoadCharaSkillChange(std::vector<int> /*charaIds*/,
                                         std::vector<int> imageChanges) {
   for (const int type : imageChanges) {
     const std::string name = AbnormalName(type);
-    if (!name.empty()) co_await Fetch("battle/abnormal/" + name, name, Kind::Abnormal, type);
+    if (!name.empty()) co_await FetchAbnormal("battle/abnormal/" + name, name, type);
   }
 }
 

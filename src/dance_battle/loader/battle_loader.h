@@ -48,8 +48,7 @@ class BattleLoader {
   static void Clear();
 
  private:
-  enum class Kind { Icon, Abnormal };
-  static Step Fetch(std::string bundle, std::string asset, Kind kind, int key);
+  static Step FetchAbnormal(std::string bundle, std::string asset, int key);
   static Step FetchPoses(int battleImageNo, bool isPlayer);
 };
 

@@ -1,5 +1,6 @@
 #include "dance_battle/ui/battle_ui.h"
 
+#include "core/input/back_button_manager.h"
 #include "dance_battle/display/buffs/battle_buff_ui.h"
 #include "dance_battle/display/field/field_controller.h"
 #include "dance_battle/display/hearts/battle_heart_root_ui.h"
@@ -48,7 +49,8 @@ void BattleUI::Awake() {
 
 void BattleUI::Start() {
   UIBase::Start();
-  SetButtonListener(retireButton, {this, [] { BattleSystem::RetireBattle(); }}, true);
+  SetButtonListener(pauseButton, {this, &BattleUI::OnClick_Pause});
+  if (IsBackKeyPause()) BackButtonManager::SetBackAction({this, &BattleUI::OnClick_Pause});
   if (IsSimpleDisplay()) {
     SetEnable(anm3D, false);
     SetEnable(anmStageAnim, false);
@@ -56,6 +58,9 @@ void BattleUI::Start() {
 }
 
 void BattleUI::OnDestroy() {
+  // An error end or a resumed meeting never reaches the end of the battle, which would take the
+  // pause off the back key.
+  BackButtonManager::DelItemBackAction({this, &BattleUI::OnClick_Pause});
   if (Global<DisplaySlot>().instance.Lock() == this) Global<DisplaySlot>().instance = {};
   UIBase::OnDestroy();
 }
@@ -114,8 +119,6 @@ void BattleUI::WireTutorial() {
                                   EnemyStop();
                                 }},
                                {this, &BattleUI::Resume});
-  // The guided battle cannot be left.
-  if (tutorial->IsTutorial) SetActive(retireButton->gameObject(), false);
 }
 
 void BattleUI::SetTimeFunc(Func<float> time, Func<bool> isMove) {
@@ -477,6 +480,7 @@ Step BattleUI::PlayTimeupAnim() {
 }
 
 void BattleUI::SetWinOrLose(bool isWin) {
+  BackButtonManager::DelItemBackAction({this, &BattleUI::OnClick_Pause});
   if (textDirectionUI) textDirectionUI->SetWinOrLose(isWin);
 }
 
@@ -493,7 +497,7 @@ void BattleUI::SetMeetingUI(bool active) {
 
 void BattleUI::SetPauseButtonEnabled(bool enabled) {
   pauseEnabled = enabled;
-  SetButtonInteractable(retireButton, enabled);
+  SetButtonInteractable(pauseButton, enabled);
 }
 
 }  // namespace TAVRO::SceneBattle

@@ -8,6 +8,10 @@
 #include "data/cards/passive_skill_controller.h"
 #include "engine/anim/animation.h"
 
+namespace TAVRO::Modal {
+class ModalCommon;
+}
+
 namespace TAVRO::SceneBattle {
 
 class ActiveSkillWordController;
@@ -27,6 +31,7 @@ class BattleStageTitleUI;
 class BattleTimerUI;
 class BattleTextDirectionUI;
 class BattleStageAnimation;
+class BattlePauseModalUI;
 }  // namespace UI
 
 /// The battle's head-up display, the one door through which the rules change what the player
@@ -119,6 +124,11 @@ class BattleUI : public UIBase {
   Ref<GameObject> CurrentStageModel() const { return currentStageModel; }
 
   // Pause.
+  /// The pause button, the back key and the app going to the background pause the battle until
+  /// the pause dialog resumes or retires it.
+  void OnClick_Pause();
+  void OnApplicationPause(bool pause) override;
+  bool isPause = false;
   bool GetPauseButtonEnabled() const { return pauseEnabled; }
   void SetPauseButtonEnabled(bool enabled);
 
@@ -137,6 +147,14 @@ class BattleUI : public UIBase {
 
  private:
   Ref<FieldController> FieldOf(bool isPlayer) const { return isPlayer ? playerField : enemyField; }
+  /// The back key pauses once the first run is past its second team edit.
+  static bool IsBackKeyPause();
+  Step PauseProc();
+  /// The question before a retire, one step above the pause dialog.
+  Ref<Modal::ModalCommon> OpenRetireConfirmation(const Ref<UI::BattlePauseModalUI>& modal,
+                                                 Action<> onNo, Action<> onYes);
+  /// Starts a dialog's closing on the persistent host; the flag turns true when it has closed.
+  Shared<bool> FinishOnHost(const Ref<Object>& dialog);
   void PlayDances(bool isPlayer, DanceType left, DanceType center, DanceType right);
   bool IsSkillRefused(bool isPlayer, int position) const;
   Step ScoreInProc(bool isPlayer, int value, ScoreGrade grade);
@@ -154,7 +172,8 @@ class BattleUI : public UIBase {
   OptionalRef<GameObject> enemyCharaObj;
   OptionalRef<Transform> safeAreaRootObj;
   Ref<UI::BattleTimerUI> battleTimerUI;
-  Ref<Button> retireButton;
+  Ref<Button> pauseButton;
+  Ref<GameObject> pauseModalPrefab;
   OptionalRef<FieldController> playerField;
   OptionalRef<FieldController> enemyField;
   OptionalRef<UI::BattleGaugeUI> playerGaugeUI;
@@ -194,13 +213,13 @@ class BattleUI : public UIBase {
   Ref<Transform> playerScoreGaugeTweenRect;
   Ref<Transform> enemyScoreGaugeRect;
   FIELDS(BattleUI, canvas2DObj, bgObj, rootObj, playerCharaObj, enemyCharaObj, safeAreaRootObj,
-         battleTimerUI, retireButton, playerField, enemyField, playerGaugeUI, enemyGaugeUI,
-         playerScorePosObj, enemyScorePosObj, scoreNumberPrefab, ScoreSkillUI, playerSkillWordUI,
-         enemySkillWordUI, cutinSkillRoot, cutinSkillPlayerPrefab, cutinSkillEnemyPrefab, heartUI,
-         stageAnim, stageTitleUI, stageParentTrans, stageCurtainTex, imageBgReduction, curtain,
-         anm3D, anmStageAnim, feverTime, feverTop, buffPlayer, buffEnemy, posBuffEffect,
-         passiveSkillPlayer, passiveSkillEnemy, textDirectionUI, cyalumesUI, battleTimerRect,
-         playerScoreGaugeRect, playerScoreGaugeArrowRect, playerScoreGaugeLineRect,
+         battleTimerUI, pauseButton, pauseModalPrefab, playerField, enemyField, playerGaugeUI,
+         enemyGaugeUI, playerScorePosObj, enemyScorePosObj, scoreNumberPrefab, ScoreSkillUI,
+         playerSkillWordUI, enemySkillWordUI, cutinSkillRoot, cutinSkillPlayerPrefab,
+         cutinSkillEnemyPrefab, heartUI, stageAnim, stageTitleUI, stageParentTrans, stageCurtainTex,
+         imageBgReduction, curtain, anm3D, anmStageAnim, feverTime, feverTop, buffPlayer, buffEnemy,
+         posBuffEffect, passiveSkillPlayer, passiveSkillEnemy, textDirectionUI, cyalumesUI,
+         battleTimerRect, playerScoreGaugeRect, playerScoreGaugeArrowRect, playerScoreGaugeLineRect,
          playerScoreGaugeLineTweenRect, playerScoreGaugeTweenRect, enemyScoreGaugeRect)
 
   bool pauseEnabled = true;

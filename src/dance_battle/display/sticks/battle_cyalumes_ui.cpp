@@ -1,6 +1,5 @@
 #include "dance_battle/display/sticks/battle_cyalumes_ui.h"
 
-#include "content/localize/localize_manager.h"
 #include "dance_battle/sound/battle_sound_system.h"
 #include "dance_battle/team/character_data_storage.h"
 
@@ -9,7 +8,6 @@ namespace TAVRO::SceneBattle::UI {
 COMPONENT(BattleCyalumesStickUI)
 COMPONENT(BattleCyalumesUI)
 COMPONENT(BattleTouchOccurredUI)
-COMPONENT(EventBoostInfoUI)
 
 namespace {
 
@@ -95,11 +93,6 @@ void BattleCyalumesUI::SkillOut() {
     if (stick) stick->ReturnColor();
   if (anim) anim->Play("Stick_Move_Skill_Group_Out");
   BattleSoundSystem::StopCyalumesSE();
-}
-
-void EventBoostInfoUI::Awake() {
-  UIBase::Awake();
-  SetText(textKakeru, Localize::LocalizeManager::Get("BATTLE_RESULT_REWARD_BOOST_KAKERU"));
 }
 
 }  // namespace TAVRO::SceneBattle::UI

@@ -68,16 +68,4 @@ class BattleTouchOccurredUI : public UIBase {
   FIELDS(BattleTouchOccurredUI, anim)
 };
 
-/// An event's boost on the rewards: what it is, times its rate.
-class EventBoostInfoUI : public UIBase {
- public:
-  OptionalRef<Text> textInfo;
-  OptionalRef<Text> textBoostNum;
-  OptionalRef<Text> textKakeru;
-  FIELDS(EventBoostInfoUI, textInfo, textBoostNum, textKakeru)
-
- protected:
-  void Awake() override;
-};
-
 }  // namespace TAVRO::SceneBattle::UI
