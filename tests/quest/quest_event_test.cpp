@@ -120,6 +120,14 @@ TEST_F(QuestEventTest, AHuntsButtonCountsDownThenWatchesItsRewardsAndHidesAtThei
   EXPECT_EQ(Folder()->ExistEventIconNum(), before - 1) << "its small icon went at the same time";
 }
 
+TEST_F(QuestEventTest, TheMapShowsTheBoostsThatRunButNoneAtThePlainRate) {
+  OpenMapAlone();
+  EXPECT_TRUE(driver.IsVisible("CampaignControl/ExpBoost"));
+  EXPECT_TRUE(driver.IsVisible("CampaignControl/DropBoost"));
+  EXPECT_FALSE(driver.IsVisible("CampaignControl/CoinBoost")) << "its rate is 100";
+  Shot("quest_map_boosts");
+}
+
 TEST_F(QuestEventTest, TheHuntPanelShowsThePointsTheNextRewardNeedsAndTheRunningBoost) {
   OpenHuntMap(120);
   ASSERT_TRUE(driver.IsVisible("HantPointInfo"));
