@@ -46,8 +46,9 @@ struct Offer {
   int is_revival = 0;
   std::string text_period_color;
   Array<Shared<TypeGacha::Background>> background;
+  Shared<Response::AppealCard> appeal_card;
   Array<Shared<Mode>> mode;
-  FIELDS(Offer, id, sort_no, end, is_revival, text_period_color, background, mode)
+  FIELDS(Offer, id, sort_no, end, is_revival, text_period_color, background, appeal_card, mode)
 };
 
 bool IsTen(const MasterGachaMode& mode) {
@@ -120,6 +121,7 @@ void FillGachas(Call& call, Response::Gacha& record) {
     gacha.end = offer->end;
     gacha.text_period_color = offer->text_period_color;
     gacha.background = offer->background;
+    gacha.appeal_card = offer->appeal_card;
     for (const auto& mode : master->mode) {
       if (mode) gacha.mode.Add(ModeRow(call, *offer, *mode));
     }

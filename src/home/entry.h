@@ -4,6 +4,7 @@
 
 #include "engine/step/step.h"
 #include "net/enums/home.h"
+#include "net/records/appeal_card.h"
 
 namespace TAVRO::Home {
 
@@ -38,5 +39,9 @@ engine::Step OpenAnniversary(int eventId);
 engine::Step CallGetHomeDataApi();
 /// The picture of an event's icon on the home.
 std::string EventIconTexPath(int eventId);
+/// The showcase of a gacha's featured cards under `parent`; `bRevival` shows them as a re-run.
+/// Ends when the player has closed it.
+engine::Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
+                             Ref<engine::Transform> parent);
 
 }  // namespace TAVRO::Home
