@@ -23,6 +23,7 @@ constexpr int kTenDraws = 10;
 constexpr int kMaxSkillLevel = 10;
 constexpr int kItemLot = 1;
 constexpr int kCardLot = 2;
+constexpr int kGainResult = 1;
 constexpr int kCharaCard = 1;
 constexpr int kMemoryCard = 2;
 /// A duplicate at its highest skill level turns into ticket stubs, five for each step of rarity.
@@ -131,8 +132,38 @@ void FillGachas(Call& call, Response::Gacha& record) {
 }
 REGISTER(RecordSource, Supply<FillGachas>())
 
-/// The free draws that the sample account has used already.
+/// A draw the veteran sample account made before it came to this server.
+struct PastDraw {
+  int hours_ago = 0;
+  int mode_id = 0;
+  std::vector<int> lot_id;
+  std::vector<int> result_type;
+  FIELDS(PastDraw, hours_ago, mode_id, lot_id, result_type)
+};
+
+void SeedGachaHistory(Call& call) {
+  auto& history = call.Get<GachaDraws>().history;
+  for (const PastDraw& draw : call.Table<PastDraw>("gacha_history")) {
+    const auto gacha = call.master().master_gacha.list.Find([&](const auto& row) {
+      return row->mode.Find([&](const auto& mode) { return mode->mode_id == draw.mode_id; });
+    });
+    if (!gacha) continue;
+    const std::string date = call.now.AddHours(-draw.hours_ago).ToString();
+    for (size_t i = 0; i < draw.lot_id.size(); ++i) {
+      history.Add(MakeShared<Response::Gacha::History>(Response::Gacha::History{
+          .date = date,
+          .sort_no = history.size() + 1,
+          .gacha_id = gacha->gacha_id,
+          .mode_id = draw.mode_id,
+          .lot_id = draw.lot_id[i],
+          .result_type = i < draw.result_type.size() ? draw.result_type[i] : kGainResult}));
+    }
+  }
+}
+
+/// The free draws that the sample account has used already, and the veteran's past draws.
 void SeedGachaDraws(Call& call) {
+  if (call.sample.isVeteran) SeedGachaHistory(call);
   for (const Offer& offer : call.Table<Offer>("gacha_offers")) {
     const auto master = call.master().master_gacha.list.Find(
         [&](const auto& row) { return row->gacha_id == offer.id; });

@@ -1,9 +1,11 @@
 #include "gacha/top/gacha_top.h"
 
 #include "data/items/item_data_manager.h"
+#include "gacha/history/modal_history.h"
 #include "gacha/top/gacha_tab_folder.h"
 #include "gacha/top/gacha_view_controller.h"
 #include "gacha/top/tab_menu_view_controller.h"
+#include "net/response_cache.h"
 #include "tests/gacha/gacha_test.h"
 
 namespace {
@@ -98,6 +100,70 @@ TEST_F(GachaTest, ThePickupButtonShowsTheGachasFeaturedCards) {
   driver.WaitUntilGone("Modal_Pickup");
   driver.Tap("Single");
   driver.WaitFor("Modal_Gacha_Confirm");
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::Gacha::HistoryViewController;
+using History = TAVRO::Network::Response::Gacha::History;
+
+Shared<History> Row(std::string date, int sortNo) {
+  auto row = MakeShared<History>();
+  row->date = std::move(date);
+  row->sort_no = sortNo;
+  return row;
+}
+
+TEST(GachaHistoryOrder, NewestFirstAndOneDrawsRowsBySortNumber) {
+  Array<Shared<History>> rows;
+  rows.Add(Row("2026-12-01 10:00:00 +00:00", 1));
+  rows.Add(Row("2026-12-02 10:00:00 +00:00", 3));
+  rows.Add(nullptr);
+  rows.Add(Row("2026-12-02 10:00:00 +00:00", 2));
+  rows.Add(Row("2026-12-03 09:00:00 +00:00", 4));
+  std::vector<int> order;
+  for (const auto& row : HistoryViewController::Ordered(rows)) order.push_back(row->sort_no);
+  EXPECT_EQ(order, (std::vector<int>{4, 2, 3, 1}));
+}
+
+TEST_F(GachaTest, TheHistoryListsPastDrawsNewestFirstAndItsCardsOpenTheirDetail) {
+  OpenGacha();
+  driver.Tap("GachaHeader/History");
+  driver.WaitFor("Modal_History");
+  driver.Seconds(1);
+  Shot("gacha_history");
+  using TAVRO::Localize::LocalizeManager;
+  EXPECT_TRUE(driver.IsVisible(
+      ByText(Format(LocalizeManager::Get("GACHA_MODAL_HISTORY_SINGLE"), "Starlight Summons"))))
+      << "the newest draw, a single one, comes first";
+  // A fast scroll over every row: a reused row shows its own entry.
+  const auto rows = GameObject::Find("Modal_History")
+                        ->GetComponentsInChildren<TAVRO::Gacha::UI::HistoryInfo>(true);
+  EXPECT_LT(rows.size(), 20u) << "only the rows in view exist";
+  driver.Drag("Modal_History/Scroll", {0, 3000}, 0.2f);
+  driver.Seconds(1);
+  Shot("gacha_history_scrolled");
+  const auto list = TAVRO::Network::ResponseCache::Get<TAVRO::Network::Api::GachaGetList>();
+  const auto ordered = HistoryViewController::Ordered(list->gacha->history);
+  const auto shown = [&](const Shared<History>& row) {
+    return driver.IsVisible(ByText(
+        row->Date().ToLocalTime().ToString(LocalizeManager::Get("GACHA_MODAL_HISTORY_GETTIME"))));
+  };
+  EXPECT_TRUE(shown(ordered.back())) << "the oldest draw, at the end";
+  EXPECT_FALSE(shown(ordered.front())) << "no reused row keeps the newest draw's time";
+  driver.Drag("Modal_History/Scroll", {0, -3000}, 0.2f);
+  driver.Seconds(1);
+  driver.Tap("Modal_History/Content/HistoryRow/Icon/CardS");
+  driver.WaitFor("Modal_CardInfo");
+  driver.Back();
+  driver.WaitUntilGone("Modal_CardInfo");
+  EXPECT_TRUE(driver.IsVisible("Modal_History"));
+  driver.Tap("Modal_History/Close");
+  driver.WaitUntilGone("Modal_History");
+  driver.Tap("GachaHeader/History");
+  driver.WaitFor("Modal_History");
 }
 
 }  // namespace

@@ -283,7 +283,7 @@ void GachaViewController::OnClick_RewardList() {
 
 Step GachaViewController::RewardListProc() {
   // The card list comes with the gacha's lists; its button is armed again in every case.
-  Modal::Manager::OpenCardList(nullptr);
+
   if (rewardListButton)
     rewardListButton->Init(LocalizeManager::Get("GACHA_TOP_CARDLIST_BTN"),
                            {this, &GachaViewController::OnClick_RewardList}, true);
