@@ -3,7 +3,9 @@
 #include "content/sound/se_player.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
+#include "gacha/card_list/modal_card_list.h"
 #include "gacha/history/modal_history.h"
+#include "gacha/lot/modal_lot.h"
 #include "gacha/modal/modal_gacha_confirm.h"
 
 namespace TAVRO::Gacha::Modal {
@@ -33,6 +35,14 @@ Ref<ModalGachaConfirm> Manager::GetModalConfirm(const Ref<Transform>& parent) {
 
 Ref<ModalHistory> Manager::GetHistoryModal(const Ref<Transform>& parent) {
   return Make<ModalHistory>(ModalHistory::kTemplatePath, parent);
+}
+
+Ref<ModalCardList> Manager::GetCardListModal(const Ref<Transform>& parent) {
+  return Make<ModalCardList>(ModalCardList::kTemplatePath, parent);
+}
+
+Ref<ModalLot> Manager::GetLotModal(const Ref<Transform>& parent) {
+  return Make<ModalLot>(ModalLot::kTemplatePath, parent);
 }
 
 }  // namespace TAVRO::Gacha::Modal

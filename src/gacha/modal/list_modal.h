@@ -4,6 +4,7 @@
 
 #include "core/animation/animation_in_out.h"
 #include "core/ui/text/text_button.h"
+#include "engine/ui/graphics/canvas.h"
 #include "gacha/modal/gacha_modal_manager.h"
 
 namespace TAVRO::Gacha::Modal {
@@ -13,7 +14,7 @@ namespace TAVRO::Gacha::Modal {
 class ListModal : public ModalBase {
  public:
   void OnClick_Close();
-  Ref<Canvas> Canvas() const { return canvas; }
+  Ref<engine::Canvas> Canvas() const { return canvas; }
 
  protected:
   /// The title's text, the close button's label and what runs once the dialog has gone.
