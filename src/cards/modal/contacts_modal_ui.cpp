@@ -6,6 +6,7 @@
 #include "cards/modal/composite_fragment_modal.h"
 #include "cards/modal/contacts_level_up_modal.h"
 #include "cards/modal/contacts_node_info_modal.h"
+#include "cards/modal/tree_presentations.h"
 #include "cards/scene/contacts_header_view_controller.h"
 #include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
@@ -52,6 +53,8 @@ void ContactsModalUI::Init(Ref<ContactsHeaderViewController> Header) {
     composite->Init({this, &ContactsModalUI::CloseComposite}, this,
                     {this, &ContactsModalUI::HeaderBtnAble});
   if (itemChange) itemChange->Init({this, &ContactsModalUI::CloseAfterComposite});
+  if (rankUp) rankUp->Init({this, &ContactsModalUI::ClosePresentation}, this);
+  if (present) present->Init({this, &ContactsModalUI::ClosePresentation});
   for (const auto& button : outsideModal)
     SetButtonListener(button, {this, &ContactsModalUI::OutsideModalClick});
   if (headerCommon) {
@@ -63,8 +66,9 @@ void ContactsModalUI::Init(Ref<ContactsHeaderViewController> Header) {
 
 void ContactsModalUI::AllClose() {
   for (const Ref<GameObject>& dialog :
-       {Ref<GameObject>(flowering), skillLevelUp ? skillLevelUp->gameObject() : nullptr,
-        itemChange ? itemChange->gameObject() : nullptr, Ref<GameObject>(rankUp),
+       {flowering ? flowering->gameObject() : nullptr,
+        skillLevelUp ? skillLevelUp->gameObject() : nullptr,
+        itemChange ? itemChange->gameObject() : nullptr, rankUp ? rankUp->gameObject() : nullptr,
         levelup->gameObject(), canvas, Ref<GameObject>(itemInfo),
         nodeInfo ? nodeInfo->gameObject() : nullptr, composite ? composite->gameObject() : nullptr,
         Ref<GameObject>(confirmation), bigImage->gameObject(), sortFilter->gameObject()}) {
@@ -218,6 +222,48 @@ void ContactsModalUI::CloseNodeInfo() {
   EnhanceTreeOption::IsGoLevelLimitExceedModal = false;
   if (nodeInfo) nodeInfo->gameObject()->SetActive(false);
   canvas->SetActive(false);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
+}
+
+Step ContactsModalUI::RankUp(int cardId, bool isChara, Shared<Network::Response::ItemGain> reward) {
+  const Ref<ContactsModalUI> self = this;
+  if (!rankUp) co_return;
+  rankUp->Set(cardId, isChara, std::move(reward));
+  HeaderViewActive(false);
+  canvas->SetActive(true);
+  rankUp->gameObject()->SetActive(true);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
+  while (self && rankUp && rankUp->gameObject()->activeSelf()) co_await NextFrame();
+}
+
+Step ContactsModalUI::Present(Shared<Network::Response::CardTree::Tree> data, int charaId) {
+  const Ref<ContactsModalUI> self = this;
+  if (!present) co_return;
+  present->Set(std::move(data), charaId);
+  co_await NextFrame();
+  if (!self) co_return;
+  present->gameObject()->SetActive(true);
+  while (self && present && present->gameObject()->activeSelf()) co_await NextFrame();
+}
+
+void ContactsModalUI::Flowering(int cardId, bool isChara, Action<> reloadAct) {
+  if (!flowering) {
+    if (nodeInfo) nodeInfo->Close();
+    return;
+  }
+  HeaderViewActive(false);
+  canvas->SetActive(true);
+  flowering->gameObject()->SetActive(true);
+  flowering->Init(cardId, isChara, {nodeInfo, &ContactsNodeInfoModal::Close},
+                  std::move(reloadAct));
+}
+
+// A presentation goes; the dialog under it, if any, stays.
+void ContactsModalUI::ClosePresentation() {
+  if (rankUp) rankUp->gameObject()->SetActive(false);
+  if (present) present->gameObject()->SetActive(false);
   outsideTapAction = nullptr;
   RefreshHeaders();
 }

@@ -26,6 +26,9 @@ class ContactsLevelUpModal;
 class ContactsLevelUpSkillModal;
 class ContactsNodeInfoModal;
 class CompositeFragmentModal;
+class ContactsRankUpCardModal;
+class ContactsFloweringCardModal;
+class ContactsPresentModal;
 class ContactsItemChangeModal;
 
 /// The one owner of the card app's dialogs: they are placed once in its dialog canvas, wired at
@@ -65,6 +68,12 @@ class ContactsModalUI : public UIBase {
                                  Shared<Network::Response::TargetAccess> targetAccess,
                                  Action<> done);
   Ref<ContactsNodeInfoModal> NodeInfo() const { return nodeInfo; }
+  /// The presentation of a rank-up; ends once it is closed.
+  Step RankUp(int cardId, bool isChara, Shared<Network::Response::ItemGain> reward);
+  /// The presentation of a reward or item node; ends once it is closed.
+  Step Present(Shared<Network::Response::CardTree::Tree> data, int charaId);
+  /// The blooming presentation; its close closes the node dialog.
+  void Flowering(int cardId, bool isChara, Action<> reloadAct);
   void SkillLevelUp(int cardId, bool isChara);
   /// After a composition that turned the card into items.
   void ItemChange(int item_id, int upNum, int cardId, bool isChara);
@@ -93,16 +102,17 @@ class ContactsModalUI : public UIBase {
   void CloseNodeInfo();
   void CloseComposite();
   void CloseAfterComposite();
+  void ClosePresentation();
 
   OptionalRef<ContactsNodeInfoModal> nodeInfo;
   OptionalRef<CompositeFragmentModal> composite;
   OptionalRef<ContactsItemChangeModal> itemChange;
-  // The tree's item dialog and presentations take these places.
+  OptionalRef<ContactsRankUpCardModal> rankUp;
+  OptionalRef<ContactsFloweringCardModal> flowering;
+  OptionalRef<ContactsPresentModal> present;
+  // The tree's item dialog and the fragment routes take these places.
   OptionalRef<GameObject> itemInfo;
   OptionalRef<GameObject> confirmation;
-  OptionalRef<GameObject> rankUp;
-  OptionalRef<GameObject> flowering;
-  OptionalRef<GameObject> present;
   Ref<GameObject> canvas;
   std::vector<OptionalRef<Button>> outsideModal;
   OptionalRef<Common::Header::HeaderCommon> headerCommon;

@@ -394,6 +394,8 @@ Step ContactsNodeInfoModal::ReleaseProc() {
     if (anim) co_await anim->Out();
     if (!self) co_return;
   }
+  co_await Presentation();
+  if (!self) co_return;
   if (released->node_type != ToInt(Kind::enhance)) reloadAction();
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
   Toast();
@@ -448,13 +450,31 @@ void ContactsNodeInfoModal::Toast() {
   }
 }
 
-// A bloomed card shows its new art at once, and the server keeps the choice.
+Step ContactsNodeInfoModal::Presentation() {
+  const auto card = Card();
+  if (node->node_type == ToInt(Kind::reward) || node->node_type == ToInt(Kind::item)) {
+    SePlayer::PlaySE(SeId::menu040);
+    const int charaId = isChara && card ? card->master().chara_id : 0;
+    co_await modalUI->Present(node, charaId);
+  } else if (node->node_type == ToInt(Kind::rankup)) {
+    SePlayer::PlaySE(SeId::menu041);
+    co_await modalUI->RankUp(cardId, isChara, node->reward.empty() ? nullptr : node->reward[0]);
+  }
+}
+
+// A bloomed card shows its new art at once, and the server keeps the choice; the presentation's
+// close closes this dialog.
 Step ContactsNodeInfoModal::FollowUp() {
+  const Ref<ContactsNodeInfoModal> self = this;
   if (node->node_type != ToInt(Kind::blooming)) co_return;
   const auto card = Card();
   if (!card) co_return;
   card->row().image_no = card->row().max_image_no;
   co_await ContactsApiManager::CardSetImage(cardId, card->row().image_no);
+  co_await NextFrame();
+  if (!self) co_return;
+  SePlayer::PlaySE(SeId::menu042);
+  modalUI->Flowering(cardId, isChara, reloadAction);
 }
 
 void ContactsNodeInfoModal::Set(Shared<Network::Response::CardExceed> exceed,

@@ -82,6 +82,7 @@ class ContactsNodeInfoModal : public UIBase {
   Echo ApplyEcho();
   void UndoEcho(const Echo& echo);
   void Toast();
+  Step Presentation();
   Step FollowUp();
 
   OptionalRef<Text> titleLText;
