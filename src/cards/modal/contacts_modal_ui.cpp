@@ -256,8 +256,7 @@ void ContactsModalUI::Flowering(int cardId, bool isChara, Action<> reloadAct) {
   HeaderViewActive(false);
   canvas->SetActive(true);
   flowering->gameObject()->SetActive(true);
-  flowering->Init(cardId, isChara, {nodeInfo, &ContactsNodeInfoModal::Close},
-                  std::move(reloadAct));
+  flowering->Init(cardId, isChara, {nodeInfo, &ContactsNodeInfoModal::Close}, std::move(reloadAct));
 }
 
 // A presentation goes; the dialog under it, if any, stays.

@@ -98,9 +98,10 @@ void ContactsRankUpCardModal::Set(int cardId, bool isChara,
   starObj->localScale = scale;
   Modal::ModalManager::StartCoroutineByInstance(WaitThenStar(isChara));
   if (onImage) SetSprite(onImage, Resources::Load<Sprite>("Contacts/icon_star/Rank_On"));
-  SetText(levelNumText_before,
-          Format(LocalizeManager::Get("CONTACTS_LEVEL_UP_TEXT"), Counted(maxLevel - kCapLevelsPerRank)));
-  SetText(levelNumText_after, Format(LocalizeManager::Get("CONTACTS_LEVEL_UP_TEXT"), Counted(maxLevel)));
+  SetText(levelNumText_before, Format(LocalizeManager::Get("CONTACTS_LEVEL_UP_TEXT"),
+                                      Counted(maxLevel - kCapLevelsPerRank)));
+  SetText(levelNumText_after,
+          Format(LocalizeManager::Get("CONTACTS_LEVEL_UP_TEXT"), Counted(maxLevel)));
   SetActive(itemObj, static_cast<bool>(reward));
   if (!reward) return;
   const auto master = Network::ResponseCache::GetMasterItem(reward->item_id);
@@ -110,8 +111,10 @@ void ContactsRankUpCardModal::Set(int cardId, bool isChara,
   SetText(itemNumText_before, Counted(held - reward->get_count));
   SetText(itemNumText_after, Counted(held));
   if (master) {
-    OrbisUtil::GeneralImageManager::Load(master->ItemHeaderIconPath(), Ref<RawImage>(itemIcon_before));
-    OrbisUtil::GeneralImageManager::Load(master->ItemHeaderIconPath(), Ref<RawImage>(itemIcon_after));
+    OrbisUtil::GeneralImageManager::Load(master->ItemHeaderIconPath(),
+                                         Ref<RawImage>(itemIcon_before));
+    OrbisUtil::GeneralImageManager::Load(master->ItemHeaderIconPath(),
+                                         Ref<RawImage>(itemIcon_after));
   }
 }
 
@@ -251,14 +254,30 @@ void ContactsPresentModal::Set(Shared<Network::Response::CardTree::Tree> data, i
       SetTexture(iconImage, index < rewardTex.size() ? rewardTex[index] : nullptr);
     };
     switch (static_cast<Type>(type)) {
-      case Type::Phone: showIcon(0); break;
-      case Type::Chat: showIcon(1); break;
-      case Type::Voice: showIcon(2); break;
-      case Type::Bgm: showIcon(3); break;
-      case Type::Movie: showIcon(4); break;
-      case Type::MovieStill: showIcon(5); break;
-      case Type::Costume: ShowOnly(costumeObj); break;
-      case Type::Image: ShowOnly(bgObj); break;
+      case Type::Phone:
+        showIcon(0);
+        break;
+      case Type::Chat:
+        showIcon(1);
+        break;
+      case Type::Voice:
+        showIcon(2);
+        break;
+      case Type::Bgm:
+        showIcon(3);
+        break;
+      case Type::Movie:
+        showIcon(4);
+        break;
+      case Type::MovieStill:
+        showIcon(5);
+        break;
+      case Type::Costume:
+        ShowOnly(costumeObj);
+        break;
+      case Type::Image:
+        ShowOnly(bgObj);
+        break;
       case Type::Icon:
         ShowOnly(nullptr);
         SetActive(userIconObj, true);
@@ -267,7 +286,9 @@ void ContactsPresentModal::Set(Shared<Network::Response::CardTree::Tree> data, i
         ShowOnly(nullptr);
         SetActive(stillObj, true);
         break;
-      default: ShowOnly(nullptr); break;
+      default:
+        ShowOnly(nullptr);
+        break;
     }
   } else if (node->reward.empty()) {
     closeAction();
@@ -287,7 +308,8 @@ void ContactsPresentModal::SetItems() {
     if (!reward || reward->item_id <= 0) continue;
     const auto item = Data::ItemDataManager::Get(reward->item_id);
     if (!item || !item->MasterData()) continue;
-    const Ref<GameObject> made = Instantiate(Ref<GameObject>(itemSPrefab), itemRootObj->transform());
+    const Ref<GameObject> made =
+        Instantiate(Ref<GameObject>(itemSPrefab), itemRootObj->transform());
     made->SetActive(true);
     if (const auto icon = made->GetComponent<Common::Item::ItemSUI>())
       icon->Init(reward->item_id, reward->get_count, -1, -1, false, false, -1, "");

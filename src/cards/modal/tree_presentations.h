@@ -72,10 +72,10 @@ class ContactsRankUpCardModal : public UIBase {
   Ref<Common::Card::CardLUI> card;
   int rank = -1;
   int maxRank = -1;
-  FIELDS(ContactsRankUpCardModal, titleText, levelInfoText, levelNumText_before,
-         levelNumText_after, itemInfoText, itemNumText_before, itemNumText_after, btnText, btn,
-         itemIcon_before, itemIcon_after, onImage, starRootObj, starObj, cardRootObj, itemObj, anim,
-         anim_rankup, anim_star, blur, cardPrefab)
+  FIELDS(ContactsRankUpCardModal, titleText, levelInfoText, levelNumText_before, levelNumText_after,
+         itemInfoText, itemNumText_before, itemNumText_after, btnText, btn, itemIcon_before,
+         itemIcon_after, onImage, starRootObj, starObj, cardRootObj, itemObj, anim, anim_rankup,
+         anim_star, blur, cardPrefab)
 };
 
 /// Relays the blooming clip's moment of the art change to the presentation.
