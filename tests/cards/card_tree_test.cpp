@@ -135,6 +135,24 @@ TEST_F(CardTreeTest, ImageChangeBeforeBloomingScrollsTheTreeToTheBloomingNode) {
   EXPECT_GT(Find<engine::ScrollRect>("scroll")->horizontalNormalizedPosition(), 0.2f);
 }
 
+// A cost item opens over the node's dialog with its routes; closing it leaves the node's dialog.
+TEST_F(CardTreeTest, ACostItemShowsWhatIsHeldAndItsRoutesOverTheNodesDialog) {
+  OpenTree(kTreeCard);
+  driver.Tap("Node2/Tap");
+  driver.WaitFor("NodeInfoModal/Release");
+  driver.Seconds(0.6f);
+  driver.Tap("NodeInfoModal/CostItem/Tap");
+  driver.WaitFor("TreeItemInfoModal/Close");
+  EXPECT_EQ(TextOf("nameText"), "Ember of Pride");
+  EXPECT_EQ(TextOf("numText"),
+            Format("Held: {0}", TAVRO::Data::ItemDataManager::TotalCountByItemId(41)));
+  driver.Seconds(0.6f);
+  Shot("cards_tree_item");
+  driver.Tap("TreeItemInfoModal/Close");
+  driver.WaitUntil([] { return !GameObject::Find("TreeItemInfoModal"); }, "the item to close");
+  EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
+}
+
 TEST_F(CardTreeTest, ACardWithoutATreeToastsAndStaysOnItsDetails) {
   const auto card = CardDataManager::GetCharaCardByCardID(1001);
   ASSERT_TRUE(card);

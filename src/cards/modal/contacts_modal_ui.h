@@ -29,6 +29,7 @@ class CompositeFragmentModal;
 class ContactsRankUpCardModal;
 class ContactsFloweringCardModal;
 class ContactsPresentModal;
+class ContactsTreeItemInfoModal;
 class ContactsItemChangeModal;
 
 /// The one owner of the card app's dialogs: they are placed once in its dialog canvas, wired at
@@ -59,7 +60,8 @@ class ContactsModalUI : public UIBase {
   /// `id` is the owned card's row id.
   void LevelUpModal(int id, bool isChara, Action<> reloadAction,
                     Shared<Network::Response::CardLv> cardLv);
-  void ItemInfo(int itemId, int needNum);
+  /// An item with its routes to get more, over the node dialog.
+  void ItemInfo(int itemId, int needNum, Shared<Network::Response::TargetAccess::Target> target);
   /// The release dialog of a tree's node; refused while a release runs.
   void UnlockNode(int cardId, bool isChara, bool isBeforeNoOpen,
                   Shared<Network::Response::CardTree::Tree> node, Action<> reloadAction);
@@ -103,6 +105,7 @@ class ContactsModalUI : public UIBase {
   void CloseComposite();
   void CloseAfterComposite();
   void ClosePresentation();
+  void CloseItemInfo();
 
   OptionalRef<ContactsNodeInfoModal> nodeInfo;
   OptionalRef<CompositeFragmentModal> composite;
@@ -110,8 +113,8 @@ class ContactsModalUI : public UIBase {
   OptionalRef<ContactsRankUpCardModal> rankUp;
   OptionalRef<ContactsFloweringCardModal> flowering;
   OptionalRef<ContactsPresentModal> present;
-  // The tree's item dialog and the fragment routes take these places.
-  OptionalRef<GameObject> itemInfo;
+  OptionalRef<ContactsTreeItemInfoModal> itemInfo;
+  // The fragment routes open through the dialog service, which owns their dialog.
   OptionalRef<GameObject> confirmation;
   Ref<GameObject> canvas;
   std::vector<OptionalRef<Button>> outsideModal;

@@ -11,6 +11,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/cards/sins.h"
 #include "data/items/item_data_manager.h"
+#include "data/service/target_access_manager.h"
 #include "engine/base/format.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
@@ -239,7 +240,27 @@ void ContactsNodeInfoModal::CheckOpen() {
   if (releaseInfoText) SetColor(releaseInfoText, blocked ? kCautionColor : baseInfoColor);
 }
 
-void ContactsNodeInfoModal::ItemTap(int itemId, int needNum) { modalUI->ItemInfo(itemId, needNum); }
+void ContactsNodeInfoModal::ItemTap(int itemId, int needNum) {
+  if (isReleaseMode) {
+    StartCoroutine(ItemProc(itemId, needNum));
+    return;
+  }
+  modalUI->ItemInfo(itemId, needNum,
+                    currentTargetAccess
+                        ? currentTargetAccess->GetTypeAndId(Network::TaTargetType::Item, itemId)
+                        : nullptr);
+}
+
+// The routes of the tree's items, once both route lists are in.
+Step ContactsNodeInfoModal::ItemProc(int itemId, int needNum) {
+  const Ref<ContactsNodeInfoModal> self = this;
+  co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::Address);
+  co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::AddressTree);
+  if (!self) co_return;
+  const auto routes = Data::TargetAccessManager::Get(Network::SceneType::AddressTree);
+  modalUI->ItemInfo(itemId, needNum,
+                    routes ? routes->GetTypeAndId(Network::TaTargetType::Item, itemId) : nullptr);
+}
 
 // Follows the money, the card and the cost items while the dialog shows.
 Step ContactsNodeInfoModal::Watch() {

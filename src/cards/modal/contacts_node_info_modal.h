@@ -73,6 +73,7 @@ class ContactsNodeInfoModal : public UIBase {
   void CheckOpen();
   void SetUI();
   void ItemTap(int itemId, int needNum);
+  Step ItemProc(int itemId, int needNum);
   Shared<Data::CardData> Card() const;
   Step ReleaseProc();
   Step ExceedProc();
