@@ -136,23 +136,25 @@ void BattleUI::SetTurnFunc(Func<int> turn) {
 
 void BattleUI::UpdateTimer(float time) { battleTimerUI->UpdateTimer(time); }
 
-void BattleUI::PlayPlayerDance(DanceType left, DanceType center, DanceType right) {
-  PlayDances(true, left, center, right);
+void BattleUI::PlayPlayerDance(DanceType leftPos, DanceType centerPos, DanceType rightPos) {
+  PlayDances(true, leftPos, centerPos, rightPos);
 }
 
-void BattleUI::PlayEnemyDance(DanceType left, DanceType center, DanceType right) {
-  PlayDances(false, left, center, right);
+void BattleUI::PlayEnemyDance(DanceType leftPos, DanceType centerPos, DanceType rightPos) {
+  PlayDances(false, leftPos, centerPos, rightPos);
 }
 
-void BattleUI::PlayDances(bool isPlayer, DanceType left, DanceType center, DanceType right) {
+void BattleUI::PlayDances(bool isPlayer, DanceType leftPos, DanceType centerPos,
+                          DanceType rightPos) {
   using Type = Data::CardEnums::PassiveSkillType;
   const Ref<FieldController> field = FieldOf(isPlayer);
   if (!field) return;
   field->TurnRefresh();
   const auto passive = PassiveSkillController::instance();
-  const std::array<std::pair<CharaPosition, DanceType>, 3> turn = {{{CharaPosition::LEFT, left},
-                                                                    {CharaPosition::CENTER, center},
-                                                                    {CharaPosition::RIGHT, right}}};
+  const std::array<std::pair<CharaPosition, DanceType>, 3> turn = {
+      {{CharaPosition::LEFT, leftPos},
+       {CharaPosition::CENTER, centerPos},
+       {CharaPosition::RIGHT, rightPos}}};
   for (const auto& [position, type] : turn) {
     const int pos = ToInt(position);
     switch (type) {

@@ -16,19 +16,7 @@ void BattleBuffUI::Init() {
 
 void BattleBuffUI::CreateBuff(Shared<SkillBuffIconData> iconData) {
   if (!isInit) Init();
-  for (const Ref<BattleBuffIconUI>& icon : iconDatas) {
-    if (!icon || !icon->CheckData(*iconData)) continue;
-    if (iconData->overlapNum > 1) icon->Overlap(iconData->overlapNum);
-    if (iconData->isResist) icon->SetResist(iconData);
-    return;
-  }
-  if (iconData->isResist) return;
-  const auto icon = Instantiate<BattleBuffIconUI>(buffObj, rootObj);
-  if (!icon) return;
-  icon->SetTurnFunc(getTurnFunc);
-  SetActive(icon->gameObject(), true);
-  icon->CreateBuff(std::move(iconData));
-  iconDatas.push_back(icon);
+  BattleBuffIconUI::AddToRow(iconDatas, std::move(iconData), buffObj, rootObj, getTurnFunc);
 }
 
 Step BattleBuffUI::CheckProc() {
