@@ -84,13 +84,14 @@ TEST_F(BattleDisplayTest, EachSideDancesItsTurnAndScoresItOnceWhateverItsBeats) 
     const auto name = [](const Ref<CharacterControl>& dancer) {
       return dancer->charaAnim->animator->GetCurrentStateInfo(0).name;
     };
-    EXPECT_THAT(name(player->Chara(pos)), ::testing::AnyOf(::testing::StartsWith("Player_Dance_"),
-                                                           ::testing::Eq("Wait")));
-    EXPECT_THAT(name(enemy->Chara(pos)), ::testing::AnyOf(::testing::StartsWith("Enemy_Dance_"),
-                                                          ::testing::Eq("Wait")));
+    EXPECT_THAT(name(player->Chara(pos)),
+                ::testing::AnyOf(::testing::StartsWith("Player_Dance_"), ::testing::Eq("Wait")));
+    EXPECT_THAT(name(enemy->Chara(pos)),
+                ::testing::AnyOf(::testing::StartsWith("Enemy_Dance_"), ::testing::Eq("Wait")));
     EXPECT_TRUE(player->Chara(pos)->CurrentPicture()) << "every dancer shows a pose";
   }
-  EXPECT_EQ(ui->Gauge(true)->scoreTotalLbl->text, std::to_string(ScoreController::player()->GetScore()));
+  EXPECT_EQ(ui->Gauge(true)->scoreTotalLbl->text,
+            std::to_string(ScoreController::player()->GetScore()));
   Shot("battle_display_turn");
 
   // A second beat of the same turn counts nothing more; the next turn counts again.
@@ -257,6 +258,73 @@ TEST(BattleDisplayNames, DancesByTheStagesSinAndPicturesAndColoursByTheirNumbers
   EXPECT_EQ(BattleCyalumesStickUI::ColourOf(37), "Stick_Light_08_Rainbow");
   EXPECT_EQ(BattleCyalumesStickUI::ColourOf(38), "Stick_Light_01_Blue")
       << "an id past the colour table takes the first colour";
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneBattle::PassiveSkillController;
+using PassiveType = TAVRO::Data::CardEnums::PassiveSkillType;
+
+class BattleDisplayStatusTest : public BattleDisplayTest {
+ protected:
+  /// A frog effect on the player's centre dancer, as a rival's skill would leave it.
+  static PassiveSkillController::SkillData Frog() {
+    const auto passive = PassiveSkillController::instance();
+    PassiveSkillController::SkillData frog =
+        passive->NewSkillData(0, false, PassiveSkillController::TieType::chara);
+    frog.skill = MakeShared<TAVRO::Network::Response::MasterPassiveSkill::List>();
+    frog.skill->effect_type = ToInt(PassiveType::frog);
+    frog.value = 1;
+    frog.isTargetPlayer = true;
+    frog.targetCharaNo = 0;
+    return frog;
+  }
+  static void Lift() {
+    auto& valid = PassiveSkillController::instance()->ValidSkills;
+    std::erase_if(valid, [](const auto& skill) {
+      return skill.skill && skill.skill->effect_type == ToInt(PassiveType::frog);
+    });
+  }
+};
+
+TEST_F(BattleDisplayStatusTest, AFrogShowsUntilItsEffectEndsAndItsIconWaitsForTheSplit) {
+  Enter();
+  const auto passive = PassiveSkillController::instance();
+  const auto frog = Frog();
+  passive->ValidSkills.push_back(frog);
+  const auto dancer = ui->Field(true)->Chara(0);
+  const auto gauge = ui->Field(true)->Record(0)->GaugeUI;
+
+  ui->StateAnim(true, 0, ToInt(PassiveType::frog));
+  ui->StateAnim(true, 1, ToInt(PassiveType::berserker));
+  driver.Frames(3);
+  EXPECT_TRUE(dancer->isFlog);
+  EXPECT_FALSE(Shown(ui->Field(true)->Chara(1)->berserkerEffect))
+      << "a status that is not in force is not shown";
+
+  const auto skills = ActiveSkillController::instance();
+  auto icon = MakeShared<PassiveSkillController::SkillBuffIconData>();
+  const auto number = PassiveSkillController::GetSkillIconNo(frog);
+  icon->SetData(number.categoryNo, number.skillNo, 0, 0, true, 0, ToInt(PassiveType::frog));
+  const auto frogIcons = [&] {
+    return std::ranges::count_if(
+        gauge->Icons(), [&](const auto& shown) { return shown && shown->CheckData(*icon); });
+  };
+  skills->isNotBuffIcon = true;
+  ui->SetBuffIcon(icon);
+  driver.Frames(3);
+  EXPECT_EQ(frogIcons(), 0) << "held back while an activation runs";
+  skills->isNotBuffIcon = false;
+  driver.Frames(2);
+  EXPECT_EQ(frogIcons(), 1);
+  Shot("battle_display_frog");
+
+  Lift();
+  driver.Frames(3);
+  EXPECT_FALSE(dancer->isFlog) << "the frog leaves with its effect";
+  EXPECT_EQ(frogIcons(), 0) << "and so does its icon";
 }
 
 }  // namespace
