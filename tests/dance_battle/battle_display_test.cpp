@@ -14,6 +14,7 @@
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/battle_timer.h"
+#include "dance_battle/team/character_data_storage.h"
 #include "dance_battle/ui/battle_ui.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/scenes.h"
@@ -325,6 +326,48 @@ TEST_F(BattleDisplayStatusTest, AFrogShowsUntilItsEffectEndsAndItsIconWaitsForTh
   driver.Frames(3);
   EXPECT_FALSE(dancer->isFlog) << "the frog leaves with its effect";
   EXPECT_EQ(frogIcons(), 0) << "and so does its icon";
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneBattle::UI::BattleCyalumesUI;
+
+TEST_F(BattleDisplayTest, GlowSticksSwayInTheirOwnColourAndTakeTheActingDancersDuringItsSkill) {
+  Enter();
+  const auto team = TAVRO::SceneBattle::CharacterDataStorage::player()->teamData();
+  // One glow stick, of the second colour family, in the left dancer's slot.
+  team->setCyalumes = {0, 33, 0};
+  const Ref<BattleCyalumesUI> sticks = ui->Cyalumes();
+  sticks->Init();
+  ASSERT_EQ(sticks->haveNum, 1);
+  ASSERT_FALSE(sticks->Sticks().empty());
+  const auto stick = sticks->Sticks().front();
+  EXPECT_EQ(stick->transform()->parent()->parent(), sticks->group2.front()->parent());
+  const auto plays = [&](std::string_view clip, const Ref<engine::Animation>& anim) {
+    return anim->IsPlaying(clip);
+  };
+  // The colour clips hold one key: the light keeps the colour they set.
+  const auto green = [&] {
+    const auto light = stick->transform()->Find("Colour/Light")->GetComponent<engine::Image>();
+    return std::abs(light->color.g - 0.85f) < 0.01f && std::abs(light->color.r - 0.4f) < 0.01f;
+  };
+  driver.Frames(2);
+  EXPECT_TRUE(green());
+  EXPECT_TRUE(plays("Stick_Move_Nomal", stick->moveAnim));
+
+  sticks->SkillIn(0);
+  driver.Frames(2);
+  EXPECT_TRUE(plays("Stick_Move_Nomal", stick->moveAnim)) << "the centre brought no glow stick";
+  sticks->SkillIn(1);
+  driver.Frames(2);
+  EXPECT_TRUE(plays("Stick_Move_Skill", stick->moveAnim));
+  Shot("battle_display_sticks");
+  sticks->SkillOut();
+  driver.Frames(2);
+  EXPECT_TRUE(plays("Stick_Move_Nomal", stick->moveAnim));
+  EXPECT_TRUE(green());
 }
 
 }  // namespace
