@@ -433,10 +433,10 @@ void BattleUI::SetStageAttribute(int sins) {
 }
 
 Step BattleUI::PlayStageIn(bool bBattleCut) {
-  // The memory cards show themselves as the curtain rises, before the clock starts.
-  SetMemoryCardAnim();
   if (!stageAnim) co_return;
   stageAnim->OnBoostAct = {this, &BattleUI::BattleStartBoostAnim};
+  // The memory cards show themselves as the curtain rises, before the clock starts.
+  stageAnim->OnCurtainRise = {this, &BattleUI::SetMemoryCardAnim};
   co_await stageAnim->PlayStageIn(bBattleCut);
 }
 

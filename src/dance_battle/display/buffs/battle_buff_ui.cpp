@@ -49,6 +49,11 @@ void BattleBuffUI::CheckIcons() {
   });
 }
 
+Vec3 BattlePosBuffEffectUI::LocalCentre(const Ref<Transform>& place) const {
+  const Vec2 centre = place->rect().center();
+  return transform()->InverseTransformPoint(place->TransformPoint({centre.x, centre.y, 0}));
+}
+
 void BattlePosBuffEffectUI::Arrived(int iconNo) {
   if (iconNo == 0) return;
   if (const auto passive = PassiveSkillController::instance())
@@ -77,8 +82,8 @@ Step BattlePosBuffEffectUI::Flight(Shared<BuffSendData> sendData, int no) {
       plates.empty() ? transform()
                      : plates.at(std::clamp<size_t>(sendData->sendNo, 0, plates.size() - 1));
   const Ref<Transform> to = target.isTeam ? team : places.at(target.charaPos);
-  const Vec3 begin = transform()->InverseTransformPoint(from->position());
-  const Vec3 end = transform()->InverseTransformPoint(to->position());
+  const Vec3 begin = LocalCentre(from);
+  const Vec3 end = LocalCentre(to);
   SetActive(particle, true);
   // The clock stands still at 0 once the battle is over: the flight then lands at once.
   while (Clock() > start - useTime && Clock() > 0) {
