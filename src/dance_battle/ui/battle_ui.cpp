@@ -276,14 +276,15 @@ void BattleUI::CounterSkillWordIn(bool isPlayer, std::string serif_txt, int char
 }
 
 Step BattleUI::SkillWordOut(bool /*isPlayer*/) {
-  bool playerOut = !playerSkillWordUI;
-  bool enemyOut = !enemySkillWordUI;
+  // The flags outlive this step, which the balloons may outlast.
+  const auto playerOut = MakeShared<bool>(!playerSkillWordUI);
+  const auto enemyOut = MakeShared<bool>(!enemySkillWordUI);
   if (playerSkillWordUI)
     StartCoroutine(
-        playerSkillWordUI->SkillWordsOut({this, [&playerOut](bool) { playerOut = true; }}));
+        playerSkillWordUI->SkillWordsOut({this, [playerOut](bool) { *playerOut = true; }}));
   if (enemySkillWordUI)
-    StartCoroutine(enemySkillWordUI->SkillWordsOut({this, [&enemyOut](bool) { enemyOut = true; }}));
-  co_await Until([&] { return playerOut && enemyOut; });
+    StartCoroutine(enemySkillWordUI->SkillWordsOut({this, [enemyOut](bool) { *enemyOut = true; }}));
+  co_await Until([&] { return *playerOut && *enemyOut; });
 }
 
 Ref<UI::BattleCutInSkillUI> BattleUI::SkillCutin(UI::BattleCutInSkillUI::CutInData cutInData) {
