@@ -371,3 +371,40 @@ TEST_F(BattleDisplayTest, GlowSticksSwayInTheirOwnColourAndTakeTheActingDancersD
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleDisplayTest, AFrozenDanceStartsAgainIfItHadJustBegunAndGoesOnOtherwise) {
+  Enter();
+  StopTheTurns();
+  const auto dancer = ui->Field(true)->Chara(0);
+  const Ref<CharacterAnimation2> moves = dancer->charaAnim;
+  const Ref<engine::Animator> animator = moves->animator;
+  const auto now = [&] { return animator->GetCurrentStateInfo(0); };
+
+  moves->PlayNormalDance(1);
+  moves->Stop();
+  driver.Frames(20);
+  EXPECT_TRUE(moves->isStop());
+  moves->Resume();
+  driver.Frames(2);
+  EXPECT_EQ(now().name, "Player_Dance_Nomal_01");
+  EXPECT_LT(now().normalizedTime, 0.1f) << "stopped as it began, it begins again";
+
+  driver.Frames(30);
+  moves->Stop();
+  const float stoppedAt = now().normalizedTime;
+  driver.Frames(20);
+  EXPECT_FLOAT_EQ(now().normalizedTime, stoppedAt);
+  moves->Resume();
+  driver.Frames(1);
+  EXPECT_GE(now().normalizedTime, stoppedAt) << "stopped halfway, it goes on from there";
+
+  moves->Stop();
+  moves->PlayWin(nullptr);
+  driver.Frames(2);
+  EXPECT_EQ(animator->speed, 1) << "a frozen dancer still celebrates";
+  EXPECT_EQ(now().name, "Win");
+}
+
+}  // namespace
