@@ -10,6 +10,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/render/screen.h"
 #include "engine/ui/events/event_system.h"
+#include "gacha/bonus/bonus_root.h"
 #include "gacha/card_list/modal_card_list.h"
 #include "gacha/gacha_coroutine_manager.h"
 #include "gacha/header/gacha_header_view_controller.h"
@@ -98,6 +99,9 @@ void GachaViewController::Init(Shared<Data::GachaData> data) {
   InitButton(play10Button, ten, master->multipul_filter_type,
              {this, &GachaViewController::OnClick_Ten}, earlyTutorial);
   SetActive(reproduceMarkObj, row.IsRevival());
+  // The strip is for gachas that reward the number of draws.
+  SetActive(bonusRoot, !master->count_reward.empty());
+  if (bonusRoot && !master->count_reward.empty()) bonusRoot->Init(master->count_reward, gachaData);
   StartCheckFreeRecovery();
   const bool pickup = row.appeal_card && row.appeal_card->CardCount() > 0;
   SetActive(buttonPickup, pickup);

@@ -14,7 +14,8 @@ namespace TAVRO::Gacha {
 class GachaHeaderViewController;
 namespace UI {
 class GachaButton;
-}
+class BonusRoot;
+}  // namespace UI
 namespace Modal {
 class ModalGachaConfirm;
 }
@@ -150,10 +151,11 @@ class GachaViewController : public UIBase {
   OptionalRef<Button> ArrowLeft;
   OptionalRef<Button> ArrowRight;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> BannerChangeAnim;
+  OptionalRef<UI::BonusRoot> bonusRoot;
   FIELDS(GachaViewController, play01Button, play10Button, rewardListButton, infoObj, infoText,
          limitTimeObj, limitTimeText, CountFreeInfo, CountFreeInfoText, CountFreeInfoPeriodText,
          buttonPickup, reproduceMarkObj, virtualSupplyController, topImage, PicupImage, logoImage,
-         CardImageObj, eventTrigger, ArrowLeft, ArrowRight, BannerChangeAnim)
+         CardImageObj, eventTrigger, ArrowLeft, ArrowRight, BannerChangeAnim, bonusRoot)
 };
 
 }  // namespace TAVRO::Gacha
