@@ -49,4 +49,15 @@ Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRev
   co_await pickup->Open(std::move(appealCard), ModalPickup::From::Gacha, bRevival);
 }
 
+void SetEventIconTexture(const Ref<engine::Image>& image, int eventId) {
+  AppIconCreator::SetTexture(image, eventId);
+}
+
+std::vector<int> QuestMapEventIds() {
+  std::vector<int> ids;
+  for (const auto& icon : Bar::GetEventIcons(false, true, false))
+    ids.push_back(icon && icon->Data ? icon->EventID() : 0);
+  return ids;
+}
+
 }  // namespace TAVRO::Home

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/step/step.h"
+#include "engine/ui/graphics/image.h"
 #include "net/enums/home.h"
 #include "net/records/appeal_card.h"
 
@@ -43,5 +45,9 @@ std::string EventIconTexPath(int eventId);
 /// Ends when the player has closed it.
 engine::Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
                              Ref<engine::Transform> parent);
+/// Puts the picture of an event's icon on the image.
+void SetEventIconTexture(const engine::Ref<engine::Image>& image, int eventId);
+/// The events whose hub icons the quest map gathers, in the home menu's order.
+std::vector<int> QuestMapEventIds();
 
 }  // namespace TAVRO::Home
