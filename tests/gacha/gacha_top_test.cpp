@@ -167,3 +167,26 @@ TEST_F(GachaTest, TheHistoryListsPastDrawsNewestFirstAndItsCardsOpenTheirDetail)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GachaTest, ABannerPageOfACardShowsItsStillAndTheNextPageItsPicture) {
+  OpenGacha();
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  driver.Tap("Page/Book/ArrowRight");
+  driver.WaitUntil(
+      [this] {
+        return driver.IsVisible("Banner/MovieStill/Chara") ||
+               driver.IsVisible("Banner/ImageStill/Chara");
+      },
+      "the card's still");
+  driver.Seconds(1);
+  Shot("gacha_banner_still");
+  driver.Tap("Page/Book/ArrowRight");
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("Banner/MovieStill/Chara"));
+  EXPECT_TRUE(driver.IsVisible("Banner/bannerPage")) << "a picture page";
+}
+
+}  // namespace
