@@ -76,13 +76,7 @@ TEST_F(GachaTest, ShortOfTicketsTheShopIsOfferedAndTheButtonWorksAgain) {
   WaitForTop();
   driver.WaitFor(std::to_string(kMoonlitEncore));
   driver.Seconds(1);
-  // The shop stands in until it is built: it ends as if the player had bought nothing.
-  for (int press = 0; press < 2; ++press) {
-    driver.Tap("Single");
-    driver.Seconds(0.5f);
-    EXPECT_FALSE(driver.IsVisible("Modal_Gacha_Confirm"));
-  }
-  EXPECT_EQ(server.Count("gacha/buy"), 0);
+  PressShortTwice("Single");
   TAVRO::Data::ItemDataManager::Get(kSummonsTicket)->Data->free_count = 1;
   driver.Tap("Single");
   driver.WaitFor("Modal_Gacha_Confirm");

@@ -13,6 +13,7 @@
 #include "gacha/bonus/modal_bonus.h"
 #include "gacha/gacha_coroutine_manager.h"
 #include "gacha/reward_codes.h"
+#include "gacha/widgets/icon_holder.h"
 #include "net/response_cache.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/card/card_s_ui.h"
@@ -112,15 +113,7 @@ void BonusRoot::Init(const Array<Shared<CountReward>>& countRewards, Shared<Data
 template <class T>
 Ref<T> BonusRoot::IconIn(const Ref<GameObject>& iconTemplate) {
   Ref<T> icon = transParentCard->GetComponentInChildren<T>(true);
-  if (!icon) {
-    const Ref<GameObject> made = Instantiate(iconTemplate, transParentCard);
-    const float side = made->transform()->sizeDelta.y;
-    if (side > 0) {
-      const float scale = transParentCard->rect().height / side;
-      made->transform()->localScale = {scale, scale, 1};
-    }
-    icon = made->GetComponent<T>();
-  }
+  if (!icon) icon = MakeIconIn<T>(iconTemplate, transParentCard);
   icon->transform()->SetAsLastSibling();
   icon->gameObject()->SetActive(true);
   return icon;

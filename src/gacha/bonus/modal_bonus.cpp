@@ -5,6 +5,7 @@
 #include "data/items/item_data_manager.h"
 #include "engine/scene/instantiate.h"
 #include "gacha/reward_codes.h"
+#include "gacha/widgets/icon_holder.h"
 #include "net/response_cache.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/card/card_s_ui.h"
@@ -19,18 +20,6 @@ using namespace Codes;
 using Localize::LocalizeManager;
 
 constexpr int kRelayoutFrames = 2;
-
-template <class T>
-Ref<T> MakeIn(const Ref<GameObject>& iconTemplate, const Ref<Transform>& holder) {
-  const Ref<GameObject> made = Instantiate(iconTemplate, holder);
-  const float side = made->transform()->sizeDelta.y;
-  if (side > 0) {
-    const float scale = holder->rect().height / side;
-    made->transform()->localScale = {scale, scale, 1};
-  }
-  made->SetActive(true);
-  return made->GetComponent<T>();
-}
 
 }  // namespace
 
@@ -105,7 +94,7 @@ void BonusViewController::Init(const Array<Shared<CountReward>>& countRewards, i
 
 void BonusViewController::SetIcon(const Ref<BonusInfo>& entry, const CountReward& reward) {
   if (reward.card_id >= 1) {
-    const auto icon = MakeIn<Common::Card::CardSUI>(cardSPrefab, entry->parentTransCardS);
+    const auto icon = MakeIconIn<Common::Card::CardSUI>(cardSPrefab, entry->parentTransCardS);
     if (reward.card_type == kMemoryCard) {
       if (const auto card = Common::Card::WithMaster(
               Data::CardDataManager::GetMemoryCardByCardID_NoUser(reward.card_id, reward.card_lv)))
@@ -123,7 +112,7 @@ void BonusViewController::SetIcon(const Ref<BonusInfo>& entry, const CountReward
     if (!master) return;
     if (master->item_type == kCardFragment) {
       const auto fragment = Data::CardDataManager::GetCardFragmentByItemId(reward.item_id);
-      MakeIn<Common::Card::CardPartsSUI>(cardPartsSPrefab, entry->parentTransCardPartsS)
+      MakeIconIn<Common::Card::CardPartsSUI>(cardPartsSPrefab, entry->parentTransCardPartsS)
           ->Init(reward.item_id,
                  {this,
                   [fragment] {
@@ -132,12 +121,12 @@ void BonusViewController::SetIcon(const Ref<BonusInfo>& entry, const CountReward
                   }},
                  nullptr, nullptr, reward.get_count);
     } else {
-      MakeIn<Common::Item::ItemSUI>(itemSPrefab, entry->parentTransItemS)
+      MakeIconIn<Common::Item::ItemSUI>(itemSPrefab, entry->parentTransItemS)
           ->Init(reward.item_id, reward.get_count);
     }
   } else if (reward.collection_id >= 1 &&
              Network::ResponseCache::GetMasterCollection(reward.collection_id)) {
-    MakeIn<Common::Item::ItemSUI>(itemSPrefab, entry->parentTransItemS)
+    MakeIconIn<Common::Item::ItemSUI>(itemSPrefab, entry->parentTransItemS)
         ->InitCollection(reward.collection_id);
   }
 }
