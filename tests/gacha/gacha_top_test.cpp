@@ -1,5 +1,6 @@
 #include "gacha/top/gacha_top.h"
 
+#include "dance_battle/entry.h"
 #include "data/items/item_data_manager.h"
 #include "gacha/history/modal_history.h"
 #include "gacha/top/gacha_tab_folder.h"
@@ -181,6 +182,19 @@ TEST_F(GachaTest, ABannerPageOfACardShowsItsStillAndTheNextPageItsPicture) {
   driver.Seconds(1);
   EXPECT_FALSE(driver.IsVisible("Banner/MovieStill/Chara"));
   EXPECT_TRUE(driver.IsVisible("Banner/bannerPage")) << "a picture page";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GachaTest, FromTheBattlesRouteToTheQuestBackLeadsToTheQuestMap) {
+  OpenGacha();
+  TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = true;
+  driver.Tap("GachaHeader/BackApp");
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest); },
+                   "the quest map");
+  EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().isBackBtnQuest) << "the route is used up";
 }
 
 }  // namespace
