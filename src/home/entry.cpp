@@ -39,16 +39,6 @@ std::string EventIconTexPath(int eventId) {
   return AppIconCreator::CreateEventIconTexPath(eventId);
 }
 
-Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
-                     Ref<engine::Transform> parent) {
-  using Modal::Pickup::ModalPickup;
-  const auto pickup =
-      Modal::ModalManager::OpenFeature<ModalPickup>(ModalPickup::kTemplatePath, parent);
-  if (!pickup) co_return;
-  pickup->ChangeSortingLayer();
-  co_await pickup->Open(std::move(appealCard), ModalPickup::From::Gacha, bRevival);
-}
-
 void SetEventIconTexture(const Ref<engine::Image>& image, int eventId) {
   AppIconCreator::SetTexture(image, eventId);
 }
@@ -58,6 +48,16 @@ std::vector<int> QuestMapEventIds() {
   for (const auto& icon : Bar::GetEventIcons(false, true, false))
     ids.push_back(icon && icon->Data ? icon->EventID() : 0);
   return ids;
+}
+
+Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
+                     Ref<engine::Transform> parent) {
+  using Modal::Pickup::ModalPickup;
+  const auto pickup =
+      Modal::ModalManager::OpenFeature<ModalPickup>(ModalPickup::kTemplatePath, parent);
+  if (!pickup) co_return;
+  pickup->ChangeSortingLayer();
+  co_await pickup->Open(std::move(appealCard), ModalPickup::From::Gacha, bRevival);
 }
 
 }  // namespace TAVRO::Home

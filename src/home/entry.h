@@ -41,13 +41,13 @@ engine::Step OpenAnniversary(int eventId);
 engine::Step CallGetHomeDataApi();
 /// The picture of an event's icon on the home.
 std::string EventIconTexPath(int eventId);
-/// The showcase of a gacha's featured cards under `parent`; `bRevival` shows them as a re-run.
-/// Ends when the player has closed it.
-engine::Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
-                             Ref<engine::Transform> parent);
 /// Puts the picture of an event's icon on the image.
 void SetEventIconTexture(const engine::Ref<engine::Image>& image, int eventId);
 /// The events whose hub icons the quest map gathers, in the home menu's order.
 std::vector<int> QuestMapEventIds();
+/// The showcase of a gacha's featured cards under `parent`; `bRevival` shows them as a re-run.
+/// Ends when the player has closed it.
+engine::Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
+                             Ref<engine::Transform> parent);
 
 }  // namespace TAVRO::Home
