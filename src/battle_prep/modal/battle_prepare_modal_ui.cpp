@@ -215,6 +215,8 @@ void BattlePrepareModalUI::Initialize_RightUI(Action<> onStartButtonEvent) {
   SetButtonListener(left_UnitChangeButton, {this, [this] { ChangeWindow(-1); }});
   SetButtonListener(unitSettingsButton,
                     {this, [this] { OnUnitSettingsButton(TeamEditCardType::NONE, -1); }});
+  SetButtonListener(unitSkillInfoModalButton, {this, [this] { OnSkillInfoButton(true); }});
+  SetButtonListener(rivalSkillInfoModalButton, {this, [this] { OnSkillInfoButton(false); }});
 }
 
 void BattlePrepareModalUI::InitializeAddViews() {
