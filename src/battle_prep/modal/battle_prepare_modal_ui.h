@@ -69,6 +69,8 @@ class BattlePrepareModalUI : public UIBase {
   bool IsPlayingAnimation() const;
   State CurrentState() const { return currentState; }
   int CurrentPartID() const { return currentPartID; }
+  /// The key under which page 2 gives the quest header's back button its action.
+  int HeaderBackKey() const;
   /// Turns to page 2, as the page-1 buttons do.
   void OpenPage2();
 
