@@ -57,6 +57,12 @@ void OptionRoot::Prepare() {
   if (modalIntroductionEdit) modalIntroductionEdit->gameObject()->SetActive(false);
 }
 
+bool OptionRoot::IsModalIconChangeOpen() const {
+  const int index = ToInt(ViewKind::UserIcon);
+  return index < std::ssize(viewObjs) && viewObjs[index] &&
+         viewObjs[index]->gameObject()->activeSelf();
+}
+
 void OptionRoot::OpenNameEdit(Action<std::string> onDecide) {
   OpenInput(modalNameEdit, std::move(onDecide));
 }

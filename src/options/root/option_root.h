@@ -33,6 +33,8 @@ class OptionRoot : public UIBase {
   /// Asks for the player's name; `onDecide` gets it once saved. Nothing without the dialog.
   void OpenNameEdit(Action<std::string> onDecide);
   void OpenIntroductionEdit(Action<std::string> onDecide);
+  /// Whether the change of icon and frame is in view.
+  bool IsModalIconChangeOpen() const;
   /// The views on the stack, bottom first.
   const std::vector<Ref<ViewBase>>& Views() const { return views; }
 
