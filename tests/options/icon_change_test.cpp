@@ -161,6 +161,34 @@ TEST_F(IconChangeTest, ANewIconTappedLosesItsMarkAndIsToldASecondLater) {
   EXPECT_EQ(body.collection[0].id, 70005);
 }
 
+TEST_F(IconChangeTest, TheFilterShowsTheChosenCharactersOrTheOthersAndKeepsItsChoiceOnCancel) {
+  OpenChange();
+  const auto choose = [&](std::initializer_list<const char*> bars, const char* button) {
+    driver.Tap("Filter");
+    driver.WaitFor("ModalIconChangeFilter/Card/Ok");
+    driver.Seconds(0.5f);
+    for (const char* bar : bars) driver.Tap(bar);
+    if (std::string_view(button) == "Ok") Shot("option_icon_filter");
+    driver.Tap(fmt::format("ModalIconChangeFilter/Card/{}", button));
+    driver.WaitUntilGone("ModalIconChangeFilter");
+    driver.Seconds(0.5f);
+  };
+  choose({"Filter3"}, "Ok");
+  EXPECT_THAT(ListedIcons(), ElementsAre(70003));
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("OPTION_FILTER_TYPE3"))));
+  // Character 0 and one the player has never met are the others.
+  choose({"Filter8", "Filter3"}, "Ok");
+  EXPECT_THAT(ListedIcons(), testing::UnorderedElementsAre(70000, 70009));
+  choose({"Filter2", "Filter5", "Filter8"}, "Ok");
+  EXPECT_THAT(ListedIcons(), testing::UnorderedElementsAre(70002, 70005));
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("OPTION_FILTER_PLURAL"))));
+  choose({"Filter1"}, "Cancel");
+  EXPECT_THAT(ListedIcons(), testing::UnorderedElementsAre(70002, 70005));
+  choose({"Reset"}, "Ok");
+  EXPECT_GE(ListedIcons().size(), 9u);
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("OPTION_FILTER_TYPE0"))));
+}
+
 TEST_F(IconChangeTest, AnotherAppOpensTheSettingsOnTheFrameTab) {
   ReachHome();
   WaitForSilence();

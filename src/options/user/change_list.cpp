@@ -4,6 +4,8 @@
 
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "data/characters/character_manager.h"
+#include "data/store_support.h"
 #include "net/api/character.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
@@ -101,6 +103,7 @@ void ChangeListBase::AddItems() {
   const Vec2 pitch = cellSize + spacing;
   Array<Shared<::UI::LazyScrollItem>> placed;
   for (const Shared<Row>& row : Rows(*reply->icon)) {
+    if (IsIgnore(row->id)) continue;
     auto item = MakeShared<::UI::LazyScrollItem>();
     const Vec3 at = GetPos(placed.size());
     item->pos = {at.x, at.y + cellSize.y / 2, 0};
@@ -159,6 +162,62 @@ void ChangeListBase::OnTap(const Shared<Row>& row) {
       item->Set(false);
     }
   }
+}
+
+void UserIconChangeList::Init() {
+  currentFilterType = IconFilterType::All;
+  SetSortButtonText();
+}
+
+void UserIconChangeList::OnEnable() {
+  SetSortButtonText();
+  ChangeListBase::OnEnable();
+  if (buttonSortFilter) {
+    buttonSortFilter->SetButtonListener({this, [this] { StartCoroutine(OnFilter()); }}, false);
+  }
+}
+
+Step UserIconChangeList::OnFilter() {
+  const Ref<UserIconChangeList> self = this;
+  const Ref<GameObject> prefab =
+      Resources::Load<GameObject>(Modal::ModalIconChangeFilter::kPrefabPath);
+  if (!prefab) co_return;
+  const auto dialog = Instantiate(prefab)->GetComponent<Modal::ModalIconChangeFilter>();
+  if (!dialog) co_return;
+  dialog->OnFilterChange = {this, [this](IconFilterType type) {
+                              currentFilterType = type;
+                              SetSortButtonText();
+                              RemoveAll();
+                              AddItems();
+                            }};
+  co_await dialog->Open(currentFilterType);
+  while (self && dialog) co_await NextFrame();
+}
+
+void UserIconChangeList::SetSortButtonText() {
+  if (!buttonSortFilter) return;
+  const int index = Modal::ModalIconChangeFilter::GetIconIndex(currentFilterType);
+  std::string text =
+      index >= 0 ? Localize::LocalizeManager::Get(fmt::format("OPTION_FILTER_TYPE{}", index)) : "";
+  if (text.empty()) text = Localize::LocalizeManager::Get("OPTION_FILTER_PLURAL");
+  SetText(buttonSortFilter->Text(), std::move(text));
+}
+
+// The first seven characters have the low bits; a later one has its own bit only while the
+// player has met them; anyone else, and no one, is `Other`.
+bool UserIconChangeList::IsIgnore(int collectionId) const {
+  if (currentFilterType == IconFilterType::All) return false;
+  const auto icon = Data::CurrentMaster().GetMasterIcon(collectionId);
+  if (!icon) return true;
+  const int chara = icon->character_id;
+  constexpr int kFirstCast = 7;
+  int bit = ToInt(IconFilterType::Other);
+  if (chara >= 1 && chara <= kFirstCast) {
+    bit = 1 << (chara - 1);
+  } else if (TAVRO::Data::CharacterManager::GetById(chara)) {
+    bit = 1 << chara;
+  }
+  return (ToInt(currentFilterType) & bit) == 0;
 }
 
 std::vector<Shared<ChangeListBase::Row>> UserIconChangeList::Rows(

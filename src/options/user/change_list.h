@@ -4,7 +4,9 @@
 
 #include "core/scroll/lazy_scroll_controller.h"
 #include "core/util/object_pool.h"
+#include "options/modal/modal_icon_change_filter.h"
 #include "options/user/change_item.h"
+#include "ui_common/modal/modal_button.h"
 
 namespace TAVRO::Option::User {
 
@@ -35,6 +37,8 @@ class ChangeListBase : public UIBase {
   void Update() override;
   /// The rows to list, in order, from the reply's icons.
   virtual std::vector<Shared<Row>> Rows(const Network::Response::Icon& icons) const = 0;
+  /// Whether the row is left out of the list.
+  virtual bool IsIgnore(int /*collectionId*/) const { return false; }
 
   OptionalRef<ChangeItemBase> iconPrefab;
   OptionalRef<ScrollRect> scrollRect;
@@ -59,10 +63,28 @@ class ChangeListBase : public UIBase {
   OrbisUtil::ObjectPool<ChangeItemBase> pool;
 };
 
-/// The player icons owned, newest first.
+/// The player icons owned, newest first, of the characters the filter lets through.
 class UserIconChangeList : public ChangeListBase {
+ public:
+  using IconFilterType = Modal::IconFilterType;
+
+  /// Every opening of the view starts with all icons.
+  void Init();
+  IconFilterType CurrentFilterType() const { return currentFilterType; }
+
  protected:
+  void OnEnable() override;
   std::vector<Shared<Row>> Rows(const Network::Response::Icon& icons) const override;
+  bool IsIgnore(int collectionId) const override;
+
+ private:
+  Step OnFilter();
+  void SetSortButtonText();
+
+  OptionalRef<TAVRO::Modal::Button> buttonSortFilter;
+  FIELDS(UserIconChangeList, buttonSortFilter)
+
+  IconFilterType currentFilterType = IconFilterType::All;
 };
 
 /// The icon frames owned, by their order in the list, last first.

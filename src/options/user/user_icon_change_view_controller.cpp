@@ -61,7 +61,10 @@ void UserIconChangeViewController::Init(OptionRoot& root) {
     buttonSet->Init(LocalizeManager::Get("OPTION_BUTTON_SET"),
                     {this, &UserIconChangeViewController::OnSet}, true);
   }
-  if (widUserIcon) widUserIcon->OnChange = {this, &UserIconChangeViewController::SetIcon};
+  if (widUserIcon) {
+    widUserIcon->OnChange = {this, &UserIconChangeViewController::SetIcon};
+    widUserIcon->Init();
+  }
   if (widFrame) widFrame->OnChange = {this, &UserIconChangeViewController::SetFrame};
   ShowTab(frames);
 }
