@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "net/api/takeover.h"
+#include "net/api/user.h"
+#include "net/enums/request.h"
+#include "net/response_cache.h"
+#include "options/inherit/inherit_view_controller.h"
+#include "tests/home/home_test.h"
+
+namespace {
+
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::Option::Inherit::InheritViewController;
+namespace Api = TAVRO::Network::Api;
+
+constexpr const char* kFirst = "Password1/Field";
+constexpr const char* kSecond = "Password2/Field";
+
+/// The transfer view, reached from the settings' menu.
+class InheritTest : public HomeTest {
+ protected:
+  void OpenTransfer() {
+    ReachHome();
+    WaitForSilence();
+    driver.Tap("HomeHeader/Counters/Option");
+    driver.WaitFor("Inherit");
+    driver.Frames(30);
+    driver.Tap("Inherit");
+    driver.WaitFor("InheritOk");
+    driver.Seconds(1);
+    server.ForgetReceived();
+  }
+  static Ref<InputField> Field(const char* path) {
+    const std::string_view whole(path);
+    const size_t slash = whole.find('/');
+    return GameObject::Find(whole.substr(0, slash))
+        ->transform()
+        ->Find(whole.substr(slash + 1))
+        ->GetComponent<InputField>();
+  }
+  /// Types both entries; leaving each one is what the OK button hears of.
+  void Enter(const std::string& first, const std::string& second) {
+    Field(kFirst)->SetText("");
+    Field(kSecond)->SetText("");
+    driver.Tap(kFirst);
+    driver.Type(first);
+    driver.Tap(kSecond);
+    driver.Type(second);
+    driver.Tap(kFirst);
+    driver.Frames(3);
+  }
+  static Shared<TAVRO::Network::Response::Takeover> Takeover() {
+    return TAVRO::Network::ResponseCache::Get<Api::UserLogin>()->takeover;
+  }
+};
+
+TEST(InheritPasswordTest, SixToTwentyAsciiLettersAndDigitsOnly) {
+  for (const char* good : {"abc123", "ABCdef", "a1b2c3d4e5f6g7h8i9j0"}) {
+    EXPECT_TRUE(InheritViewController::IsValidPassword(good)) << good;
+  }
+  for (const char* bad :
+       {"abcde", "abc_def", "abc def", "p\xC3\xA4sswort", "a1b2c3d4e5f6g7h8i9j0k"}) {
+    EXPECT_FALSE(InheritViewController::IsValidPassword(bad)) << bad;
+  }
+}
+
+TEST_F(InheritTest, MismatchComesFirstThenTheRulesAndNothingIsSent) {
+  OpenTransfer();
+  EXPECT_EQ(Field(kFirst)->contentType, InputField::ContentType::Password);
+  EXPECT_EQ(Field(kSecond)->contentType, InputField::ContentType::Password);
+  EXPECT_FALSE(driver.IsTappable("InheritOk"));
+  driver.Tap(kFirst);
+  driver.Type("abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(Field(kFirst)->text(), "abcdefghijklmnopqrst");
+  driver.Tap(kSecond);
+  driver.Frames(3);
+  EXPECT_FALSE(driver.IsTappable("InheritOk")) << "one entry is still empty";
+
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* text;
+  };
+  for (const Case& c : {Case{"abcde", "abcdf", "OPTION_INHERIT_FAILEDMODAL_TEXT1"},
+                        Case{"abcde", "abcde", "OPTION_INHERIT_FAILEDMODAL_TEXT2"},
+                        Case{"abc_def", "abc_def", "OPTION_INHERIT_FAILEDMODAL_TEXT2"}}) {
+    Enter(c.first, c.second);
+    driver.Tap("InheritOk");
+    driver.WaitFor(ByText(LocalizeManager::Get(c.text)));
+    driver.Seconds(0.5f);
+    driver.Tap(ByText(LocalizeManager::Get("OPTION_INHERIT_FAILEDMODAL_BUTTON")));
+    driver.Seconds(0.5f);
+    EXPECT_EQ(Field(kFirst)->text(), c.first);
+  }
+  EXPECT_EQ(server.Count("user/updateTakeoverPassword"), 0);
+}
+
+TEST_F(InheritTest, APasswordTypedTwiceIsRegisteredAndShownWithTheCode) {
+  OpenTransfer();
+  Shot("option_inherit");
+  Enter("Lune2030", "Lune2030");
+  driver.Tap("InheritOk");
+  driver.WaitFor("ModalInheriting/Card/Close");
+  driver.Seconds(0.5f);
+  Shot("option_inherit_done");
+  EXPECT_EQ(server.LastBody<Api::UserUpdateTakeoverPassword>().password, "Lune2030");
+  const std::string code = Takeover()->GetCodeByType(TAVRO::Network::TakeoverType::TakeoverCode);
+  EXPECT_FALSE(code.empty());
+  EXPECT_TRUE(driver.IsVisible(ByText(code)));
+  EXPECT_TRUE(driver.IsVisible(ByText("Lune2030")));
+  EXPECT_EQ(Takeover()->is_password, 1);
+  driver.Tap("ModalInheriting/Card/Close");
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("InheritOk"));
+  // Registered: the entries start empty, with a mask in their place.
+  driver.Tap("Inherit");
+  driver.WaitFor("InheritOk");
+  driver.Seconds(1);
+  EXPECT_EQ(Field(kFirst)->text(), "");
+  EXPECT_EQ(Field(kFirst)->placeholder->text, "********");
+}
+
+TEST_F(InheritTest, ARefusedRegistrationOpensNoDialogAndChangesNothing) {
+  OpenTransfer();
+  const int before = Takeover()->is_password;
+  server.Fail("user/updateTakeoverPassword", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  Enter("Lune2030", "Lune2030");
+  driver.Tap("InheritOk");
+  WaitForNetwork();
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("ModalInheriting/Card/Close"));
+  EXPECT_EQ(Takeover()->is_password, before);
+  EXPECT_TRUE(driver.IsVisible("InheritOk"));
+}
+
+}  // namespace
