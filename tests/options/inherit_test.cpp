@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "data/save/save_data.h"
 #include "net/api/takeover.h"
 #include "net/api/user.h"
 #include "net/enums/request.h"
 #include "net/response_cache.h"
 #include "options/inherit/inherit_view_controller.h"
 #include "tests/home/home_test.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -132,5 +134,91 @@ TEST_F(InheritTest, ARefusedRegistrationOpensNoDialogAndChangesNothing) {
   EXPECT_EQ(Takeover()->is_password, before);
   EXPECT_TRUE(driver.IsVisible("InheritOk"));
 }
+
+}  // namespace
+
+namespace {
+
+/// The social account this device signs in with, linked from a player who plays in Japanese.
+class LinkTest : public InheritTest {
+ protected:
+  void OpenInJapanese() {
+    TAVRO::Data::SaveData::Instance().userData.SetLanguageId(TAVRO::Network::LanguageId::Japanese);
+    OpenTransfer();
+  }
+  static std::string Linked() {
+    return InheritTest::Takeover()->GetCodeByType(TAVRO::Network::TakeoverType::Twitter);
+  }
+  std::vector<std::string> Sent() {
+    std::vector<std::string> names;
+    for (const auto& received : server.received("user/")) names.push_back(received.name);
+    return names;
+  }
+};
+
+TEST_F(LinkTest, LinkingAsksWhoseTheAccountIsThenLinksAndUnlinkingSendsAnEmptyCode) {
+  OpenInJapanese();
+  EXPECT_FALSE(driver.IsVisible("LinkEn"));
+  EXPECT_FALSE(driver.IsVisible("LinkOther"));
+  driver.Tap("Link");
+  WaitForNetwork();
+  driver.Seconds(0.5f);
+  EXPECT_THAT(Sent(), testing::ElementsAre("user/getTakeoverCodeOther", "user/updateTakeoverCode"));
+  const auto link = server.LastBody<Api::UserUpdateTakeoverCode>();
+  EXPECT_EQ(link.takeover_type, ToInt(TAVRO::Network::TakeoverType::Twitter));
+  EXPECT_FALSE(link.takeover_code.empty());
+  EXPECT_EQ(Linked(), link.takeover_code);
+  EXPECT_TRUE(driver.IsVisible("Link/Linked"));
+  Shot("option_inherit_linked");
+
+  server.ForgetReceived();
+  driver.Tap("Link");
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_INHERIT_CANCELMODAL_OK")));
+  driver.Seconds(0.5f);
+  driver.Tap(ByText(LocalizeManager::Get("OPTION_INHERIT_CANCELMODAL_OK")));
+  WaitForNetwork();
+  driver.Seconds(0.5f);
+  EXPECT_EQ(server.LastBody<Api::UserUpdateTakeoverCode>().takeover_code, "");
+  EXPECT_EQ(Linked(), "");
+  EXPECT_FALSE(driver.IsVisible("Link/Linked"));
+}
+
+struct LinkFault {
+  const char* name;
+  const char* operation;
+  const char* reply;
+  /// How many link requests go out.
+  int links;
+};
+
+class RefusedLinkTest : public LinkTest, public testing::WithParamInterface<LinkFault> {};
+
+TEST_P(RefusedLinkTest, LinksNothing) {
+  OpenInJapanese();
+  const std::string reply = GetParam().reply;
+  server.Fail(GetParam().operation, reply.empty() ? Fault::Status(TAVRO::Network::AppStatus::Ignore)
+                                                  : Fault::Reply(reply));
+  driver.Tap("Link");
+  WaitForNetwork();
+  driver.Seconds(0.5f);
+  // Another player's account: the player is asked, and declines.
+  if (driver.IsVisible(ByText(LocalizeManager::Get("OPTION_INHERIT_CONFIRM_CANCEL")))) {
+    driver.Tap(ByText(LocalizeManager::Get("OPTION_INHERIT_CONFIRM_CANCEL")));
+    driver.Seconds(0.5f);
+  }
+  EXPECT_EQ(server.Count("user/updateTakeoverCode"), GetParam().links);
+  EXPECT_EQ(Linked(), "");
+  EXPECT_FALSE(driver.IsVisible("Link/Linked"));
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RefusedLinkTest,
+    testing::Values(LinkFault{"TheCheckFails", "user/getTakeoverCodeOther", "", 0},
+                    LinkFault{"AnotherPlayersAccount", "user/getTakeoverCodeOther",
+                              R"({"api_status":{"api_status":1},"takeover_status":{"status":2}})",
+                              0},
+                    LinkFault{"TheLinkFails", "user/updateTakeoverCode", "", 1}),
+    [](const testing::TestParamInfo<LinkFault>& info) { return info.param.name; });
 
 }  // namespace

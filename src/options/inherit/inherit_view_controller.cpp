@@ -2,10 +2,12 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/notice/notice_wid_manager.h"
+#include "data/save/save_data.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/host/application.h"
 #include "net/api/takeover.h"
 #include "net/api/user.h"
+#include "net/enums/account.h"
 #include "net/response_cache.h"
 #include "options/root/option_root.h"
 #include "ui_common/loading/loading_manager.h"
@@ -76,6 +78,21 @@ void InheritViewController::Init(OptionRoot& root) {
   const Action<> update{this, &InheritViewController::UpdateOkButton};
   if (pass01) pass01->Init(LocalizeManager::Get("OPTION_INHERIT_PASS1"), registered, update);
   if (pass02) pass02->Init(LocalizeManager::Get("OPTION_INHERIT_PASS2"), registered, update);
+  // English players link through one service, the others through another.
+  const bool english =
+      Data::SaveData::Instance().userData.LanguageId() == Network::LanguageId::English;
+  const Action<TakeoverType, std::string, Action<bool>> link{this,
+                                                             &InheritViewController::OnTakeOver};
+  for (const auto& [sns, type, shown] :
+       {std::tuple{buttonFacebook, TakeoverType::Facebook, english},
+        std::tuple{buttonTwitter, TakeoverType::Twitter, !english},
+        std::tuple{buttonApple, TakeoverType::SignInWithApple, false}}) {
+    if (!sns) continue;
+    sns->gameObject()->SetActive(shown);
+    if (!shown) continue;
+    sns->Init(type, takeOver);
+    sns->OnTakeOver = link;
+  }
   if (buttonOk) {
     buttonOk->Init(LocalizeManager::Get("OPTION_INHERIT_OK"), {this, &InheritViewController::OnOk});
     buttonOk->SetButtonInteractable(false);
@@ -143,6 +160,46 @@ Step InheritViewController::UpdateTakeoverPassword(std::string password) {
                                       if (OnReturn) OnReturn();
                                     }});
   }
+}
+
+void InheritViewController::OnTakeOver(TakeoverType type, std::string id, Action<bool> didInherit) {
+  StartCoroutine(UpdateTakeoverCode(type, std::move(id), std::move(didInherit)));
+}
+
+// A check that did not go through links nothing: the account may be another player's. The link
+// is told whether it was made, and only then is it kept.
+Step InheritViewController::UpdateTakeoverCode(TakeoverType type, std::string id,
+                                               Action<bool> didInherit) {
+  const Ref<InheritViewController> self = this;
+  LoadingManager::SetSimpleLoading(true, false, true, false);
+  const auto check = New<Network::Api::UserGetTakeoverCodeOther>();
+  check->post_data.takeover_code = id;
+  check->post_data.takeover_type = ToInt(type);
+  co_await check->Send(false);
+  if (!self) co_return;
+  if (!check->IsSuccess()) {
+    LoadingManager::SetSimpleLoading(false);
+    co_return;
+  }
+  const auto& status = check->response_data->takeover_status;
+  if (status && status->status == ToInt(Network::TakeoverStatus::OtherCode)) {
+    LoadingManager::SetSimpleLoading(false);
+    const auto confirmed = std::make_shared<bool>(false);
+    const Ref<Component> dialog = TAVRO::Modal::ModalManager::Open2Button(
+        TAVRO::Modal::Size::S, "", LocalizeManager::Get("OPTION_INHERIT_CONFIRM_TEXT"),
+        LocalizeManager::Get("OPTION_INHERIT_CONFIRM_CANCEL"), {},
+        LocalizeManager::Get("OPTION_INHERIT_CONFIRM_OK"),
+        {kNoOwner, [confirmed] { *confirmed = true; }});
+    co_await While([&] { return static_cast<bool>(dialog); });
+    if (!self || !*confirmed) co_return;
+    LoadingManager::SetSimpleLoading(true, false, true, false);
+  }
+  const auto link = New<Network::Api::UserUpdateTakeoverCode>();
+  link->post_data.takeover_code = id;
+  link->post_data.takeover_type = ToInt(type);
+  co_await link->Send(false);
+  LoadingManager::SetSimpleLoading(false);
+  if (self && didInherit) didInherit(link->IsSuccess());
 }
 
 Step InheritViewController::OpenTutorialModal(bool bSetStep, bool isHelp) {

@@ -3,6 +3,7 @@
 #include "core/ui/text/text_button.h"
 #include "engine/ui/text/input_field.h"
 #include "net/records/account.h"
+#include "options/inherit/sns_button.h"
 #include "options/root/view_base.h"
 #include "ui_common/modal/modal_button.h"
 
@@ -53,6 +54,9 @@ class InheritViewController : public ViewBase {
   void UpdateOkButton();
   static void OpenFailedModal(std::string_view key);
   Step UpdateTakeoverPassword(std::string password);
+  void OnTakeOver(Network::TakeoverType type, std::string id, Action<bool> didInherit);
+  /// Links a social account, asking first when it belongs to another player.
+  Step UpdateTakeoverCode(Network::TakeoverType type, std::string id, Action<bool> didInherit);
   Step OpenTutorialModal(bool bSetStep, bool isHelp);
 
   OptionalRef<Text> textSentence;
@@ -60,11 +64,14 @@ class InheritViewController : public ViewBase {
   OptionalRef<InheritCode> inheritCode;
   OptionalRef<PasswordView> pass01;
   OptionalRef<PasswordView> pass02;
+  OptionalRef<SnsButton> buttonFacebook;
+  OptionalRef<SnsButton> buttonTwitter;
+  OptionalRef<SnsButton> buttonApple;
   OptionalRef<TAVRO::Modal::Button> buttonHelp;
   OptionalRef<Text> textCaution;
   OptionalRef<::UI::TextButton> buttonOk;
   FIELDS(InheritViewController, textSentence, textSentence1, inheritCode, pass01, pass02,
-         buttonHelp, textCaution, buttonOk)
+         buttonFacebook, buttonTwitter, buttonApple, buttonHelp, textCaution, buttonOk)
 
   Weak<OptionRoot> rootObj;
   Shared<Network::Response::Takeover> takeOver;
