@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/save/save_data.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "net/api/takeover.h"
 #include "net/api/user.h"
 #include "net/enums/request.h"
@@ -220,5 +221,42 @@ INSTANTIATE_TEST_SUITE_P(
                               0},
                     LinkFault{"TheLinkFails", "user/updateTakeoverCode", "", 1}),
     [](const testing::TestParamInfo<LinkFault>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+using TAVRO::Network::TutorialType;
+using TAVRO::Tutorial::TutorialManager;
+using TAVRO::Tutorial::TutorialStep;
+
+void ReadLesson(Driver& driver) {
+  driver.WaitFor(ByText("Your transfer code and a password"));
+  driver.Seconds(0.5f);
+  driver.Tap("Modal_Tutorial/Card/Right");
+  driver.WaitFor(ByText("Register a password here"));
+  driver.Tap("Modal_Tutorial/Card/Close");
+  driver.WaitUntilGone("Modal_Tutorial");
+}
+
+TEST_F(InheritTest, TheFirstVisitShowsTheLessonAndReportsItTheHelpButtonOnlyShowsIt) {
+  ReachHome();
+  WaitForSilence();
+  TutorialManager::SetTutorialStep(TutorialType::Takeover, TutorialStep::Start, false);
+  driver.Tap("HomeHeader/Counters/Option");
+  driver.WaitFor("Inherit");
+  driver.Frames(30);
+  server.ForgetReceived();
+  driver.Tap("Inherit");
+  ReadLesson(driver);
+  WaitForNetwork();
+  EXPECT_TRUE(TutorialManager::IsTutorial(TutorialType::Takeover, TutorialStep::EndIntroTutorial));
+  EXPECT_EQ(server.Count("system/stepTutorial"), 1);
+  driver.Tap("Card/Help");
+  ReadLesson(driver);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("system/stepTutorial"), 1);
+  EXPECT_TRUE(driver.IsTappable("Password1/Field"));
+}
 
 }  // namespace
