@@ -2,6 +2,7 @@
 #include "devserver/api/operation.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/quest_progress.h"
+#include "devserver/player/touch_visits.h"
 #include "net/api/quest.h"
 
 namespace devserver {
@@ -52,6 +53,7 @@ void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   // The part under way keeps its stories, which the client's next steps read.
   PlaySaves& saves = call.Get<PlaySaves>();
   saves.EndBattle(body.part_id, won);
+  OfferVisitAfterBattle(call, won, body.is_suggestion == 1);
   auto& save = *call.reply.part_save;
   if (saves.part.id == body.part_id) save = saves.part;
   save.id = body.part_id;
