@@ -1,19 +1,30 @@
-// The dance battle's start and report.
+// The dance battle's report: the outcome, the stars of the part, what a won battle earns, the tips
+// of a lost one and the meeting a won battle may lead to.
 #include "devserver/api/operation.h"
+#include "devserver/player/cards.h"
 #include "devserver/player/play_saves.h"
+#include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
+#include "devserver/player/teams.h"
+#include "devserver/player/wallet.h"
 #include "net/api/quest.h"
 
 namespace devserver {
 namespace {
 
 using BattleStatus = Response::PartSave::BattleStatus;
+using BattleStage = Response::MasterBattleStage::List;
 
 constexpr int kWon = 1;
 constexpr int kLost = 2;
 constexpr int kMostStars = 3;
-constexpr std::string_view kLossTip =
-    "Cards whose attribute matches the stage dance with more power.";
+/// What a won battle earns for each AP it cost: RP for the player, experience for each card.
+constexpr int kBattleRpPerAp = 10;
+constexpr int kBattleExpPerAp = 20;
+constexpr int kBattleVipRpPercent = 20;
+constexpr int kNoHuntBoost = 100;
+/// The first run's step of its first visit, which the body of its battle's report names.
+constexpr int kPrologueTouchStep = 14;
 
 /// Every battle reported, the latest last.
 struct BattleRecords {
@@ -31,16 +42,94 @@ struct BattleRecords {
   FIELDS(BattleRecords, rows)
 };
 
-Shared<Response::MasterBattleStage::List> StageOf(Call& call, int partId) {
+/// A tip of the server's own for a lost battle, and where its button leads.
+struct LossTip {
+  std::string message;
+  int target_type = 0;
+  FIELDS(LossTip, message, target_type)
+};
+
+/// The characters a won battle may lead to a visit with: those the touch scene has tables for.
+struct MeetingCharacter {
+  int character_id = 0;
+  FIELDS(MeetingCharacter, character_id)
+};
+
+Shared<BattleStage> StageOf(Call& call, int partId) {
   const auto stage = call.master().master_battle_stage.list.Find(
       [&](auto& row) { return row && row->id == partId; });
   if (!stage) throw Refusal("no battle for that part");
   return stage;
 }
 
+/// The cards of the team the battle was danced with; none for the recommended team, which the
+/// server keeps no record of.
+std::vector<Shared<Response::OwnedCard>> TeamCards(Call& call, int teamNo) {
+  std::vector<Shared<Response::OwnedCard>> owned;
+  const auto team =
+      call.Get<Teams>().list.Find([&](auto& row) { return row && row->no == teamNo; });
+  if (!team) return owned;
+  const Cards& cards = call.Get<Cards>();
+  for (const auto* slots : {&team->chara_id_list, &team->memory_id_list})
+    for (const auto& slot : *slots)
+      if (const auto card = slot ? cards.Find(slot->id) : nullptr) owned.push_back(card);
+  return owned;
+}
+
+Shared<Response::BattleResult::List> WinRewards(Call& call, const BattleStage& stage, int star,
+                                                int teamNo) {
+  const auto row = MakeShared<Response::BattleResult::List>();
+  row->star = star;
+  row->hunt_boost_rate = kNoHuntBoost;
+  const int rp = stage.cost_ap * kBattleRpPerAp;
+  row->reward_rp_vip = call.Get<Profile>().user.is_vip != 0 ? rp * kBattleVipRpPercent / 100 : 0;
+  row->reward_rp = rp + row->reward_rp_vip;
+  row->reward_exp = stage.cost_ap * kBattleExpPerAp;
+  GainRp(call, row->reward_rp);
+  for (const auto& card : TeamCards(call, teamNo)) GainCardExp(call, *card, row->reward_exp);
+  for (const auto& reward : stage.reward) {
+    const bool known = call.master().master_item.list.Any(
+        [&](auto& item) { return item->item_id == reward->item_id; });
+    if (!known) continue;
+    Grant(call, reward->item_id, 1);
+    row->reward.Add(MakeShared<Response::BattleResult::List::Reward>({reward->item_id, 1, 0}));
+  }
+  return row;
+}
+
+void AddLossTips(Call& call, Response::BattleResult& result) {
+  for (const LossTip& tip : call.Table<LossTip>("battle_tips"))
+    result.tips.Add(MakeShared<Response::BattleResult::Tips>({tip.message, tip.target_type, 0}));
+}
+
+/// The visit a won battle leads to: the first rival of the stage whom the touch scene can meet,
+/// or in the first run its guided visit. 0 for none.
+int MeetingFor(Call& call, const BattleStage& stage, bool isTutorial) {
+  const auto& suggestions = call.master().master_suggestion.list;
+  const auto sceneType = isTutorial ? SuggestionSceneType::Tutorial : SuggestionSceneType::Battle;
+  const auto& meetable = call.Table<MeetingCharacter>("battle_meetings");
+  for (const auto& slot : stage.chara_id_list->list) {
+    const auto card = call.master().master_chara_card.list.Find(
+        [&](auto& row) { return slot && row->card_id == slot->card_id; });
+    if (!card || card->chara_id == 0) continue;
+    if (std::ranges::find(meetable, card->chara_id, &MeetingCharacter::character_id) ==
+        meetable.end())
+      continue;
+    const auto suggestion = suggestions.Find([&](auto& row) {
+      return row->character_id == card->chara_id && row->scene_type == ToInt(sceneType);
+    });
+    if (suggestion) return suggestion->suggestion_id;
+  }
+  if (!isTutorial) return 0;
+  // The guided visit comes whoever the rival was.
+  const auto guided =
+      suggestions.Find([&](auto& row) { return row->scene_type == ToInt(sceneType); });
+  return guided ? guided->suggestion_id : 0;
+}
+
 void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   const auto& body = call.body;
-  StageOf(call, body.part_id);
+  const auto stage = StageOf(call, body.part_id);
   Require(body.result_type == kWon || body.result_type == kLost, "no such result");
   Require(body.star >= 0 && body.star <= kMostStars, "no such number of stars");
   Require(body.score >= 0, "a score below 0");
@@ -51,6 +140,7 @@ void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   if (won) progress.star = std::max(progress.star, body.star);
   // The part under way keeps its stories, which the client's next steps read.
   PlaySaves& saves = call.Get<PlaySaves>();
+  const int teamNo = saves.battle.team_no;
   saves.EndBattle(body.part_id, won);
   auto& save = *call.reply.part_save;
   if (saves.part.id == body.part_id) save = saves.part;
@@ -59,11 +149,19 @@ void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   save.battle_status = ToInt(won ? BattleStatus::END_WIN : BattleStatus::END_LOSE);
   const auto result = MakeShared<Response::BattleResult>();
   result->id = body.part_id;
-  const auto row = MakeShared<Response::BattleResult::List>();
-  row->star = won ? body.star : 0;
-  result->list.Add(row);
-  if (!won)
-    result->tips.Add(MakeShared<Response::BattleResult::Tips>({.message = std::string(kLossTip)}));
+  if (won) {
+    result->list.Add(WinRewards(call, *stage, body.star, teamNo));
+  } else {
+    result->list.Add(MakeShared<Response::BattleResult::List>());
+    AddLossTips(call, *result);
+  }
+  // The first run's battle always leads to its guided visit; the common body fields have moved
+  // the tutorial on by now.
+  const bool isTutorial = body.tutorial_type == ToInt(TutorialType::Prologue) &&
+                          body.tutorial_step == kPrologueTouchStep;
+  if (won && body.is_suggestion == 1) {
+    if (const int meeting = MeetingFor(call, *stage, isTutorial)) saves.startSuggestionId = meeting;
+  }
   call.reply.battle_result = result;
   call.KeepAsIs(call.reply.part_save, call.reply.battle_result);
 }

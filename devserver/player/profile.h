@@ -44,6 +44,9 @@ struct Bonds {
   int& Points(int characterId) { return RowFor(list, &Bond::characterId, characterId).lp; }
 };
 
+/// Adds RP to the player, with every rank it reaches.
+void GainRp(Call& call, int rp);
+
 /// False for a text with a forbidden word or, with `refusesAddresses`, a web or mail address.
 bool IsAcceptableText(const std::string& text, bool refusesAddresses);
 

@@ -37,6 +37,7 @@ TEST_F(BattleFlowTest, ATimedBattleDancesTenTurnsAndReportsItsStars) {
   driver.WaitUntil([] { return !BattleSystem::IsInBattle(); });
   EXPECT_EQ(BattleSystem::Instance()->GetTurn(), 10);
   EXPECT_FLOAT_EQ(Remaining(), 0);
+  ConfirmResult();
   WaitForMap();
   const auto body = server.LastBody<Api::QuestEndBattle>();
   EXPECT_EQ(body.part_id, kStage);
@@ -54,10 +55,12 @@ TEST_F(BattleFlowTest, ALostBattleShowsTheGameOverWithThisBattlesTipAndLeavesFor
   Launch(kStage);
   WaitForBattle();
   ScoreController::enemy()->ScoreVariation(1000);
-  driver.WaitFor(ByText("Game over"));
+  ConfirmResult();
+  driver.WaitFor(ByText("Defeated"));
+  driver.Frames(30);
   Shot("battle_game_over");
   EXPECT_TRUE(driver.IsVisible(ByText("Cards whose attribute matches")));
-  driver.Tap("GameOverScreen/Panel/Ok");
+  driver.Tap("GameOverScreen/GiveUp");
   WaitForMap();
   EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().result_type, 2);
   EXPECT_FALSE(CurrentOption().IsWin);
@@ -66,6 +69,7 @@ TEST_F(BattleFlowTest, ALostBattleShowsTheGameOverWithThisBattlesTipAndLeavesFor
 
 TEST_F(BattleFlowTest, ACutBattleWinsWithThreeStarsWithoutATurn) {
   Launch(kStage, true);
+  ConfirmResult();
   WaitForMap();
   const auto body = server.LastBody<Api::QuestEndBattle>();
   EXPECT_EQ(body.result_type, 1);
@@ -90,6 +94,7 @@ TEST_F(BattleFlowTest, AFullGaugeEndsTheBattleAtOnceWithThreeStars) {
   ScoreController::player()->ScoreVariation(2400);
   EXPECT_TRUE(BattleSystem::Flags().IsBattleFinish);
   EXPECT_FALSE(BattleSystem::IsInBattle()) << "the notices need not wait for the rest of the scene";
+  ConfirmResult();
   WaitForMap();
   const auto body = server.LastBody<Api::QuestEndBattle>();
   EXPECT_EQ(body.result_type, 1);
@@ -149,6 +154,7 @@ TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
   EXPECT_FALSE(clockMoved);
   EXPECT_EQ(skills->myMaxChainNum, 3);
   ScoreController::player()->ScoreVariation(2400);
+  ConfirmResult();
   WaitForMap();
   EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().chain_count, 3);
 }
@@ -279,13 +285,13 @@ TEST_F(BattleFlowTest, AFrogCannotUseItsSkill) {
 namespace {
 
 TEST_F(BattleFlowTest, AThreeStarWinGivesTheServersMeetingChance) {
+  meetingChance.reset();
   Launch(kStage);
   WaitForBattle();
   ScoreController::player()->ScoreVariation(2400);
   EXPECT_EQ(BattleSystem::GetMissionCnt(), 3);
   EXPECT_FLOAT_EQ(BattleSystem::GetToMeetingPercentage(), 80)
       << "the server's setting, not the default";
-  WaitForMap();
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ class BattleUI : public UIBase {
   /// The stage that the next stage change brings in, at the moment the curtain hides the stage.
   void SetStageAttribute(int sins);
   Ref<RawImage> StageCurtainTexture() const { return stageCurtainTex; }
+  /// Shows or hides the whole display, its dancers with it.
+  void SetActiveBattleUI(bool active) { SetActive(gameObject(), active); }
   Ref<GameObject> CurrentStageModel() const { return currentStageModel; }
   bool ScoreGaugeMoveEnd() const { return true; }
   int HeartNum() const { return 0; }
