@@ -1,11 +1,12 @@
-// The dance battle's report: the outcome, the stars of the part, what a won battle earns, the tips
-// of a lost one and the meeting a won battle may lead to.
+// The dance battle's report: the outcome, the stars of the part, what a won battle earns and the
+// tips of a lost one.
 #include "devserver/api/operation.h"
 #include "devserver/player/cards.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
 #include "devserver/player/teams.h"
+#include "devserver/player/touch_visits.h"
 #include "devserver/player/wallet.h"
 #include "net/api/quest.h"
 
@@ -23,8 +24,6 @@ constexpr int kBattleRpPerAp = 10;
 constexpr int kBattleExpPerAp = 20;
 constexpr int kBattleVipRpPercent = 20;
 constexpr int kNoHuntBoost = 100;
-/// The first run's step of its first visit, which the body of its battle's report names.
-constexpr int kPrologueTouchStep = 14;
 
 /// Every battle reported, the latest last.
 struct BattleRecords {
@@ -47,12 +46,6 @@ struct LossTip {
   std::string message;
   int target_type = 0;
   FIELDS(LossTip, message, target_type)
-};
-
-/// The characters a won battle may lead to a visit with: those the touch scene has tables for.
-struct MeetingCharacter {
-  int character_id = 0;
-  FIELDS(MeetingCharacter, character_id)
 };
 
 Shared<BattleStage> StageOf(Call& call, int partId) {
@@ -102,31 +95,6 @@ void AddLossTips(Call& call, Response::BattleResult& result) {
     result.tips.Add(MakeShared<Response::BattleResult::Tips>({tip.message, tip.target_type, 0}));
 }
 
-/// The visit a won battle leads to: the first rival of the stage whom the touch scene can meet,
-/// or in the first run its guided visit. 0 for none.
-int MeetingFor(Call& call, const BattleStage& stage, bool isTutorial) {
-  const auto& suggestions = call.master().master_suggestion.list;
-  const auto sceneType = isTutorial ? SuggestionSceneType::Tutorial : SuggestionSceneType::Battle;
-  const auto& meetable = call.Table<MeetingCharacter>("battle_meetings");
-  for (const auto& slot : stage.chara_id_list->list) {
-    const auto card = call.master().master_chara_card.list.Find(
-        [&](auto& row) { return slot && row->card_id == slot->card_id; });
-    if (!card || card->chara_id == 0) continue;
-    if (std::ranges::find(meetable, card->chara_id, &MeetingCharacter::character_id) ==
-        meetable.end())
-      continue;
-    const auto suggestion = suggestions.Find([&](auto& row) {
-      return row->character_id == card->chara_id && row->scene_type == ToInt(sceneType);
-    });
-    if (suggestion) return suggestion->suggestion_id;
-  }
-  if (!isTutorial) return 0;
-  // The guided visit comes whoever the rival was.
-  const auto guided =
-      suggestions.Find([&](auto& row) { return row->scene_type == ToInt(sceneType); });
-  return guided ? guided->suggestion_id : 0;
-}
-
 void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   const auto& body = call.body;
   const auto stage = StageOf(call, body.part_id);
@@ -142,6 +110,7 @@ void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   PlaySaves& saves = call.Get<PlaySaves>();
   const int teamNo = saves.battle.team_no;
   saves.EndBattle(body.part_id, won);
+  OfferVisitAfterBattle(call, won, body.is_suggestion == 1);
   auto& save = *call.reply.part_save;
   if (saves.part.id == body.part_id) save = saves.part;
   save.id = body.part_id;
@@ -154,13 +123,6 @@ void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   } else {
     result->list.Add(MakeShared<Response::BattleResult::List>());
     AddLossTips(call, *result);
-  }
-  // The first run's battle always leads to its guided visit; the common body fields have moved
-  // the tutorial on by now.
-  const bool isTutorial = body.tutorial_type == ToInt(TutorialType::Prologue) &&
-                          body.tutorial_step == kPrologueTouchStep;
-  if (won && body.is_suggestion == 1) {
-    if (const int meeting = MeetingFor(call, *stage, isTutorial)) saves.startSuggestionId = meeting;
   }
   call.reply.battle_result = result;
   call.KeepAsIs(call.reply.part_save, call.reply.battle_result);

@@ -1,5 +1,7 @@
 // Touch visits: a visit opens a suggestion, reports each action, and on its third action gets the
 // closing line, the bond points and a present.
+#include "net/api/suggestion.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -7,9 +9,10 @@
 #include "devserver/player/cards.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/profile.h"
+#include "devserver/player/teams.h"
 #include "devserver/player/touch_visits.h"
+#include "devserver/player/tutorials.h"
 #include "devserver/player/wallet.h"
-#include "net/api/suggestion.h"
 
 namespace devserver {
 namespace {
@@ -28,6 +31,48 @@ constexpr int kVisitGrantedNew = 1;
 constexpr int kVisitLastInput = 4;
 constexpr int kVisitAllowedPoints[] = {40, 20, 10, 0, -10, -20};
 constexpr std::string_view kVisitReturnLine = "thanks";
+constexpr int kVisitTutorialLastStep = 14;  // The Prologue's step of its one visit.
+
+/// A character whose visit tables the content holds (sample/touch/server/visit_characters.tsv):
+/// only they can be met, as a visit of anyone else has nothing to say.
+struct VisitCharacter {
+  int character_id = 0;
+  FIELDS(VisitCharacter, character_id)
+};
+
+bool CanBeMet(Call& call, int characterId) {
+  return std::ranges::any_of(
+      call.Table<VisitCharacter>("visit_characters"),
+      [&](const VisitCharacter& row) { return row.character_id == characterId; });
+}
+
+/// The character of the first card of the team that danced the part's battle; 0 when unknown.
+int LeaderCharacter(Call& call, const PlaySaves& saves) {
+  const auto team = call.Get<Teams>().list.Find(
+      [&](auto& row) { return row && row->no == saves.battle.team_no; });
+  if (!team || team->chara_id_list.empty() || !team->chara_id_list[0]) return 0;
+  const int cardId = team->chara_id_list[0]->id;
+  const auto card =
+      call.master().master_chara_card.list.Find([&](auto& row) { return row->card_id == cardId; });
+  return card ? card->chara_id : 0;
+}
+
+/// The first suggestion of that scene for the leader, else for anyone who can be met; 0 for none.
+int SuggestionFor(Call& call, SuggestionSceneType scene, int leader) {
+  int fallback = 0;
+  for (const auto& row : call.master().master_suggestion.list) {
+    if (row->scene_type != ToInt(scene) || !CanBeMet(call, row->character_id)) continue;
+    if (row->character_id == leader) return row->suggestion_id;
+    if (fallback == 0) fallback = row->suggestion_id;
+  }
+  return fallback;
+}
+
+int PrologueStep(Call& call) {
+  const auto row = call.Get<Tutorials>().list.Find(
+      [](auto& tutorial) { return tutorial && tutorial->type == ToInt(TutorialType::Prologue); });
+  return row ? row->step : 0;
+}
 
 /// The master row of the suggestion; refuses an unknown one.
 const Response::MasterSuggestion::List& SuggestionOf(Call& call, int suggestionId) {
@@ -86,7 +131,8 @@ void StartSuggestion(CallOf<Api::SuggestionStart>& call) {
   auto& saves = call.Get<PlaySaves>();
   const int id = call.body.suggestion_id;
   SuggestionOf(call, id);
-  const bool resumed = saves.suggestion.id == id && saves.suggestion.suggestion_status == kVisitInProgress;
+  const bool resumed =
+      saves.suggestion.id == id && saves.suggestion.suggestion_status == kVisitInProgress;
   if (resumed) return;
   Require(saves.startSuggestionId == id, "this visit was not offered");
   saves.suggestion = {};
@@ -136,9 +182,23 @@ void SeedTouchTreat(Call& call) {
 
 }  // namespace
 
+void OfferVisitAfterBattle(Call& call, bool won, bool meetingDrawn) {
+  auto& saves = call.Get<PlaySaves>();
+  if (!won || saves.startSuggestionId != 0 ||
+      saves.suggestion.suggestion_status == kVisitInProgress)
+    return;
+  // The first tutorial's battle always ends in its lesson visit.
+  const bool lesson = PrologueStep(call) <= kVisitTutorialLastStep;
+  const SuggestionSceneType scene = lesson         ? SuggestionSceneType::Tutorial
+                                    : meetingDrawn ? SuggestionSceneType::Battle
+                                                   : SuggestionSceneType::Home;
+  saves.startSuggestionId = SuggestionFor(call, scene, LeaderCharacter(call, saves));
+}
+
 void OfferDeveloperVisit(Call& call, PlaySaves& saves) {
   const char* offered = std::getenv("TAVRO_OFFER_VISIT");
-  if (!offered || saves.startSuggestionId != 0 || saves.suggestion.suggestion_status == kVisitInProgress)
+  if (!offered || saves.startSuggestionId != 0 ||
+      saves.suggestion.suggestion_status == kVisitInProgress)
     return;
   const int id = std::atoi(offered);
   const bool known = call.master().master_suggestion.list.Any(

@@ -122,4 +122,8 @@ void GainRp(Call& call, int rp) {
     ++user.level;
 }
 
+int BondLevelOf(Call& call, int characterId) {
+  return BondLevel(call, call.Get<Bonds>().Points(characterId));
+}
+
 }  // namespace devserver

@@ -47,6 +47,9 @@ struct Bonds {
 /// Adds RP to the player, with every rank it reaches.
 void GainRp(Call& call, int rp);
 
+/// The bond level the player has reached with a character.
+int BondLevelOf(Call& call, int characterId);
+
 /// False for a text with a forbidden word or, with `refusesAddresses`, a web or mail address.
 bool IsAcceptableText(const std::string& text, bool refusesAddresses);
 

@@ -14,8 +14,13 @@ struct TouchVisits {
   FIELDS(TouchVisits, finished)
 };
 
+/// A won battle offers a visit of the leader of the team that danced (or of another character who
+/// can be met): met at once when the battle drew a meeting, else dropping by the home later. The
+/// first tutorial's battle offers its lesson visit. Nothing while a visit is offered or under way.
+void OfferVisitAfterBattle(Call& call, bool won, bool meetingDrawn);
+
 /// With TAVRO_OFFER_VISIT set to a suggestion id, a player without a visit offered or under way
-/// is offered that one: the way into a visit before a battle offers one.
+/// is offered that one: a way into a visit without playing a battle first.
 void OfferDeveloperVisit(Call& call, PlaySaves& saves);
 
 }  // namespace devserver

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/step/step.h"
+#include "engine/ui/graphics/image.h"
 #include "net/enums/home.h"
+#include "net/records/appeal_card.h"
 
 namespace TAVRO::Home {
 
@@ -38,5 +41,13 @@ engine::Step OpenAnniversary(int eventId);
 engine::Step CallGetHomeDataApi();
 /// The picture of an event's icon on the home.
 std::string EventIconTexPath(int eventId);
+/// Puts the picture of an event's icon on the image.
+void SetEventIconTexture(const engine::Ref<engine::Image>& image, int eventId);
+/// The events whose hub icons the quest map gathers, in the home menu's order.
+std::vector<int> QuestMapEventIds();
+/// The showcase of a gacha's featured cards under `parent`; `bRevival` shows them as a re-run.
+/// Ends when the player has closed it.
+engine::Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
+                             Ref<engine::Transform> parent);
 
 }  // namespace TAVRO::Home

@@ -3,7 +3,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
-#include "dance_battle/display/battle_touch_occurred_ui.h"
+#include "dance_battle/display/sticks/battle_cyalumes_ui.h"
 #include "dance_battle/result/result_exp_gauges.h"
 #include "dance_battle/result/result_system.h"
 #include "data/cards/card_data_manager.h"

@@ -1,6 +1,6 @@
 // The end of a battle that was danced to its end: the report, the part's end and the result.
 #include "core/util/probability_calc.h"
-#include "dance_battle/display/battle_touch_occurred_ui.h"
+#include "dance_battle/display/sticks/battle_cyalumes_ui.h"
 #include "dance_battle/result/result_system.h"
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/sequence/battle_sequences.h"

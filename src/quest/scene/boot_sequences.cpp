@@ -111,6 +111,9 @@ Step QuestCreateMapSequence::Enter() {
     isLoaded = true;
     co_await Coma::ComaDataManager::Initialize();
   }
+  UI::QuestUI::InitializeHantPointInfo();
+  UI::QuestUI::InitSaleControl();
+  UI::QuestUI::InitCampaignControl();
   co_await UI::QuestUI::LoadQuestMapObjTexture(Coma::ComaDataManager::QuestCode(),
                                                Coma::ComaDataManager::ChapterNum(),
                                                Coma::ComaDataManager::MapTypeInfo());

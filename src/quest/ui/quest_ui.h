@@ -7,9 +7,16 @@
 
 namespace TAVRO::SceneQuest::UI {
 
+namespace Event {
+class HantPointInfoUI;
+}
+
 class ChapterChangeUI;
 class ChapterSelectButtonUI;
 class HeaderUI;
+class CampaignControl;
+class EventButtonControlUI;
+class SaleControlUI;
 class MapChangeButtonUI;
 class MapInfoUI;
 class QuestMapControlUI;
@@ -41,6 +48,15 @@ class QuestUI : public UIBase {
   static int BackKey();
   static void SetActiveLauncher(bool active);
   static void UpdateBackAppName();
+  /// The hunt-point panel, for a hunt event's map.
+  static void InitializeHantPointInfo();
+  static void UpdateBadgeInfoOnQuestMap();
+  static void UpdateBadgeInfoOnEventIcon();
+  static void UpdateHantItemNum();
+  /// The sale icons from the last chapter reply; again after a sale dialog closed.
+  static void InitSaleControl();
+  /// The boosts of the map on screen.
+  static void InitCampaignControl();
   static Step LoadQuestMapObjTexture(std::string questCode, int chapterNo, MapType mapType);
   static void SetNowModeCanGetResultNum();
   static void SetNowHaveKeyItemNum();
@@ -61,12 +77,17 @@ class QuestUI : public UIBase {
   OptionalRef<ChapterChangeUI> chapterChangeUI;
   OptionalRef<ChapterSelectButtonUI> chapterSelectButtonUI;
   OptionalRef<MapInfoUI> mapInfoUI;
+  OptionalRef<Event::HantPointInfoUI> hantPointInfoUI;
+  OptionalRef<EventButtonControlUI> eventButton;
+  OptionalRef<SaleControlUI> saleControlUI;
+  OptionalRef<CampaignControl> campaignControl;
   OptionalRef<QuestMapControlUI> questMapControlUI;
   OptionalRef<HeaderUI> headerUI;
   OptionalRef<GameObject> supportItemPurchaseModalParent;
   OptionalRef<GameObject> teamEditUI;
   FIELDS(QuestUI, mapChangeButtonUI, chapterChangeUI, chapterSelectButtonUI, mapInfoUI,
-         questMapControlUI, headerUI, supportItemPurchaseModalParent, teamEditUI)
+         hantPointInfoUI, eventButton, saleControlUI, campaignControl, questMapControlUI, headerUI,
+         supportItemPurchaseModalParent, teamEditUI)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

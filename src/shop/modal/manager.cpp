@@ -1,5 +1,6 @@
 #include "shop/modal/manager.h"
 
+#include "shop/modal/modal_buy.h"
 #include "shop/modal/modal_get.h"
 
 namespace TAVRO::Shop::Modal {
@@ -24,6 +25,14 @@ Ref<ModalGet> Manager::GetModalGet(const Ref<Transform>& parent) {
 
 Ref<ModalGetSet> Manager::GetModalGetSet(const Ref<Transform>& parent) {
   return Create<ModalGetSet>(Instance()->getSetModalPrefab, kGetSetPath, parent);
+}
+
+Ref<ModalBuy> Manager::GetModalBuy(const Ref<Transform>& parent) {
+  return Create<ModalBuy>(Instance()->buyModalPrefab, kBuyPath, parent);
+}
+
+Ref<ModalBuySet> Manager::GetModalBuySet(const Ref<Transform>& parent) {
+  return Create<ModalBuySet>(Instance()->buySetModalPrefab, kBuySetPath, parent);
 }
 
 }  // namespace TAVRO::Shop::Modal

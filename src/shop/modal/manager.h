@@ -4,6 +4,8 @@
 
 namespace TAVRO::Shop::Modal {
 
+class ModalBuy;
+class ModalBuySet;
 class ModalGet;
 class ModalGetSet;
 
@@ -13,10 +15,14 @@ class Manager : public BehaviourSingleton<Manager> {
  public:
   static constexpr std::string_view kGetPath = "Modal/ModalGet";
   static constexpr std::string_view kGetSetPath = "Modal/ModalGetSet";
+  static constexpr std::string_view kBuyPath = "Modal/ModalBuy";
+  static constexpr std::string_view kBuySetPath = "Modal/ModalBuySet";
 
   /// Hidden until their Init; null without a template.
   static Ref<ModalGet> GetModalGet(const Ref<Transform>& parent = nullptr);
   static Ref<ModalGetSet> GetModalGetSet(const Ref<Transform>& parent = nullptr);
+  static Ref<ModalBuy> GetModalBuy(const Ref<Transform>& parent = nullptr);
+  static Ref<ModalBuySet> GetModalBuySet(const Ref<Transform>& parent = nullptr);
 
  private:
   template <class Dialog>
@@ -25,7 +31,9 @@ class Manager : public BehaviourSingleton<Manager> {
 
   OptionalRef<GameObject> getModalPrefab;
   OptionalRef<GameObject> getSetModalPrefab;
-  FIELDS(Manager, getModalPrefab, getSetModalPrefab)
+  OptionalRef<GameObject> buyModalPrefab;
+  OptionalRef<GameObject> buySetModalPrefab;
+  FIELDS(Manager, getModalPrefab, getSetModalPrefab, buyModalPrefab, buySetModalPrefab)
 };
 
 }  // namespace TAVRO::Shop::Modal

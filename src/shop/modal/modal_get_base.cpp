@@ -47,10 +47,8 @@ void ModalGetBase::OnClick_Ok() {
   onOk();
 }
 
-Step ModalGetBase::Finish(bool isDestroy) {
-  const Ref<ModalGetBase> self = this;
+Step ModalGetBase::_Finish() {
   if (animInOut) co_await animInOut->Out();
-  if (self && isDestroy) Destroy(gameObject());
 }
 
 void ModalGetBase::SetCanvasSortingOrder(int order) {

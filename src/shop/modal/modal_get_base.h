@@ -5,29 +5,28 @@
 #include "core/ui/text/text_button.h"
 #include "engine/ui/graphics/canvas.h"
 #include "net/master/master_shop.h"
+#include "shop/modal/modal_base.h"
 #include "ui_common/modal/modal_button.h"
 
 namespace TAVRO::Shop::Modal {
 
 /// What both purchase result dialogs share: created hidden, shown by their Init, answered by OK,
 /// a tap beside them or the back key, and closed by their owner with Finish.
-class ModalGetBase : public UIBase {
+class ModalGetBase : public ModalBase {
  public:
   using MasterLineup = Network::Response::MasterShop::List::Lineup;
 
   virtual void Init(Shared<MasterLineup> lineupMaster, Action<> onOk) = 0;
   void OnClick_Ok();
-  /// Plays the out clip; with `isDestroy` the dialog is destroyed after it.
-  Step Finish(bool isDestroy);
   void SetCanvasSortingOrder(int order);
   Ref<engine::Canvas> Canvas() const { return canvas; }
-  bool IsFinished() const { return isFinished; }
 
  protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  Step _Finish() override;
   /// Binds OK and the tap beside the dialog, keeps `onOk` and shows the dialog.
   void Show(const Ref<::UI::TextButton>& okButton, std::string_view okKey, Action<> ok);
 
@@ -41,7 +40,6 @@ class ModalGetBase : public UIBase {
  private:
   Action<> onOk;
   Action<> backAction;
-  bool isFinished = false;
 };
 
 }  // namespace TAVRO::Shop::Modal

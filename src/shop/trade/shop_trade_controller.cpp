@@ -9,6 +9,7 @@
 #include "net/response_cache.h"
 #include "shop/api_manager.h"
 #include "shop/entry.h"
+#include "shop/modal/modal_buy.h"
 #include "ui_common/header/ap.h"
 #include "ui_common/header/currency_base.h"
 #include "ui_common/loading/toast_common.h"
@@ -34,31 +35,51 @@ void SetHeaderAutoUpdate(bool on, bool isSet) {
 
 COMPONENT(ShopTradeController)
 
-void ShopTradeController::Start(bool isSet, Option given) {
+void ShopTradeController::Start(bool isSet, Ref<Modal::ModalBuyBase> dialog, Option given) {
   const auto self = Instance();
+  DestroyHeld(isSet);
+  if (given.isConfirmModalVisible && dialog) {
+    dialog->gameObject()->SetActive(false);
+    self->Held(isSet) = std::move(dialog);
+  }
   self->option = std::move(given);
+  Restart(isSet);
+}
+
+void ShopTradeController::Restart(bool isSet) {
+  const auto self = Instance();
   std::exchange(self->Running(isSet), nullptr).Stop();
   self->Running(isSet) = SceneManager::StartCoroutineByInstance(TradeProc(isSet));
 }
 
-void ShopTradeController::Trade(Shared<MasterLineup> masterLineup, Action<> onFinish,
-                                bool isShopVisible, bool isConfirmModalVisible,
+void ShopTradeController::Trade(Ref<Modal::ModalBuy> buyModal, Shared<MasterLineup> masterLineup,
+                                Action<> onFinish, bool isShopVisible, bool isConfirmModalVisible,
                                 Action<bool> onPurchaseFinished) {
-  Start(false, {std::move(masterLineup), isShopVisible, isConfirmModalVisible, std::move(onFinish),
-                std::move(onPurchaseFinished)});
+  Start(false, std::move(buyModal),
+        {std::move(masterLineup), isShopVisible, isConfirmModalVisible, std::move(onFinish),
+         std::move(onPurchaseFinished)});
 }
 
-void ShopTradeController::TradeSet(Shared<MasterLineup> masterLineup, Action<> onFinish,
+void ShopTradeController::TradeSet(Ref<Modal::ModalBuySet> buyModal,
+                                   Shared<MasterLineup> masterLineup, Action<> onFinish,
                                    bool isShopVisible, bool isConfirmModalVisible,
                                    Action<bool> onPurchaseFinished) {
-  Start(true, {std::move(masterLineup), isShopVisible, isConfirmModalVisible, std::move(onFinish),
-               std::move(onPurchaseFinished)});
+  Start(true, std::move(buyModal),
+        {std::move(masterLineup), isShopVisible, isConfirmModalVisible, std::move(onFinish),
+         std::move(onPurchaseFinished)});
+}
+
+void ShopTradeController::DestroyHeld(bool isSet) {
+  if (const auto held = std::exchange(Instance()->Held(isSet), nullptr))
+    Destroy(held->gameObject());
 }
 
 void ShopTradeController::Cleanup() {
   if (!IsExistInstance()) return;
-  std::exchange(Instance()->coTradeProc, nullptr).Stop();
-  std::exchange(Instance()->coTradeSetProc, nullptr).Stop();
+  for (const bool isSet : {false, true}) {
+    std::exchange(Instance()->Running(isSet), nullptr).Stop();
+    DestroyHeld(isSet);
+  }
 }
 
 void ShopTradeController::EndFlow(bool isSet) {
@@ -85,8 +106,25 @@ std::string ShopTradeController::TradeToast(const MasterLineup& lineup,
 Step ShopTradeController::TradeProc(bool isSet) {
   const Option option = Instance()->option;
   const auto& lineup = option.masterLineup;
-  // Without the confirmation dialogs, a trade that asks for one is one the player did not confirm.
-  if (!lineup || option.isConfirmModalVisible) {
+  if (!lineup) {
+    DestroyHeld(isSet);
+    EndFlow(isSet);
+    co_return;
+  }
+  const Ref<Modal::ModalBuyBase> dialog = Instance()->Held(isSet);
+  if (dialog) {
+    const auto committed = std::make_shared<bool>(false);
+    dialog->Init(lineup, {kNoOwner, [committed] { *committed = true; }},
+                 {kNoOwner, [dialog] {
+                    if (dialog) SceneManager::StartCoroutineByInstance(dialog->Finish(true));
+                  }});
+    while (dialog && !*committed) co_await NextFrame();
+    // Closed without OK: cancelled.
+    if (!*committed) {
+      EndFlow(isSet);
+      co_return;
+    }
+  } else if (option.isConfirmModalVisible) {
     EndFlow(isSet);
     co_return;
   }
@@ -112,6 +150,7 @@ Step ShopTradeController::TradeProc(bool isSet) {
                                   }});
   if (option.onPurchaseFinished) option.onPurchaseFinished(*succeeded);
   co_await ApiManager::ShopGetList(nullptr, true, true);
+  if (dialog) co_await dialog->Finish(true);
   if (*succeeded) {
     Data::SaleDataManager::NoticeEventLimitedSale(lineup->lineup_id);
     Common::ToastCommonManager::SetToastCommon(TradeToast(*lineup, before));
@@ -126,13 +165,28 @@ Step ShopTradeController::ShortageProc(int shortageCount, bool isSet) {
                       lineup->cost_type == ToInt(Network::ShopCostType::Free);
   const auto cost = bought ? nullptr : Data::ItemDataManager::Get(lineup->cost_item_id);
   const auto master = cost ? cost->MasterData() : nullptr;
-  if (master && cost->ItemType() == ToInt(Network::ItemType::NoctaCard)) {
-    co_await ShopShortageController::ShortageProc(shortageCount);
-  } else if (master) {
+  if (!master) {
+    EndFlow(isSet);
+  } else if (cost->ItemType() == ToInt(Network::ItemType::NoctaCard)) {
+    co_await NoctaCardShortage(shortageCount, isSet);
+  } else {
     Common::ToastCommonManager::SetToastCommon(
         Format(LocalizeManager::Get("SHOP_SHORTAGE_NOTICE"), master->title));
+    // With a dialog the player may answer again, in the same dialog.
+    if (option.isConfirmModalVisible)
+      Restart(isSet);
+    else
+      EndFlow(isSet);
   }
-  EndFlow(isSet);
+}
+
+Step ShopTradeController::NoctaCardShortage(int shortageCount, bool isSet) {
+  const bool confirming = Instance()->option.isConfirmModalVisible;
+  co_await ShopShortageController::ShortageProc(shortageCount);
+  if (confirming)
+    Restart(isSet);
+  else
+    EndFlow(isSet);
 }
 
 }  // namespace TAVRO::Shop

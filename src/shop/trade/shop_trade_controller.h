@@ -7,14 +7,18 @@
 #include "core/behaviour/behaviour_singleton.h"
 #include "net/master/master_shop.h"
 
+namespace TAVRO::Shop::Modal {
+class ModalBuy;
+class ModalBuyBase;
+class ModalBuySet;
+}  // namespace TAVRO::Shop::Modal
+
 namespace TAVRO::Shop {
 
 /// Buys a lineup with items the player owns: the cost check with its shortage routes, "shop/trade",
 /// the refreshed shop list and a toast of what came with the totals before and after. One single
-/// and one set trade run at a time, on the persistent host, so they outlive their screen.
-///
-/// The confirmation dialogs are not part of the game yet: a trade that asks for one ends at once,
-/// as a cancelled one would.
+/// and one set trade run at a time, on the persistent host, so they outlive their screen; each
+/// holds its confirmation dialog, which stays open until the shop list is refreshed.
 class ShopTradeController : public BehaviourSingleton<ShopTradeController> {
  public:
   using MasterLineup = Network::Response::MasterShop::List::Lineup;
@@ -27,10 +31,13 @@ class ShopTradeController : public BehaviourSingleton<ShopTradeController> {
     Action<bool> onPurchaseFinished;
   };
 
-  static void Trade(Shared<MasterLineup> masterLineup, Action<> onFinish, bool isShopVisible,
-                    bool isConfirmModalVisible, Action<bool> onPurchaseFinished);
-  static void TradeSet(Shared<MasterLineup> masterLineup, Action<> onFinish, bool isShopVisible,
-                       bool isConfirmModalVisible, Action<bool> onPurchaseFinished);
+  /// `buyModal` is the confirmation to ask in, hidden until then; none without one.
+  static void Trade(Ref<Modal::ModalBuy> buyModal, Shared<MasterLineup> masterLineup,
+                    Action<> onFinish, bool isShopVisible, bool isConfirmModalVisible,
+                    Action<bool> onPurchaseFinished);
+  static void TradeSet(Ref<Modal::ModalBuySet> buyModal, Shared<MasterLineup> masterLineup,
+                       Action<> onFinish, bool isShopVisible, bool isConfirmModalVisible,
+                       Action<bool> onPurchaseFinished);
   static void Cleanup();
   /// The toast after a trade: the lineup's title, then each reward with its totals before and
   /// after.
@@ -38,14 +45,21 @@ class ShopTradeController : public BehaviourSingleton<ShopTradeController> {
                                 const std::vector<std::pair<int, int>>& before);
 
  private:
-  static void Start(bool isSet, Option given);
+  static void Start(bool isSet, Ref<Modal::ModalBuyBase> dialog, Option given);
+  /// Stops the running step of the kind and starts it anew, asking its held dialog again.
+  static void Restart(bool isSet);
   static Step TradeProc(bool isSet);
   static Step ShortageProc(int shortageCount, bool isSet);
+  static Step NoctaCardShortage(int shortageCount, bool isSet);
   static void EndFlow(bool isSet);
+  static void DestroyHeld(bool isSet);
   Coroutine& Running(bool isSet) { return isSet ? coTradeSetProc : coTradeProc; }
+  Ref<Modal::ModalBuyBase>& Held(bool isSet) { return isSet ? modalBuySet : modalBuy; }
 
   Coroutine coTradeProc;
   Coroutine coTradeSetProc;
+  Ref<Modal::ModalBuyBase> modalBuy;
+  Ref<Modal::ModalBuyBase> modalBuySet;
   Option option;
 };
 

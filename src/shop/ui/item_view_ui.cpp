@@ -28,9 +28,11 @@ void ItemViewUI::Init(const std::vector<Shared<ProductUI::Lineup>>& lineups, Act
   for (const auto& lineup : lineups) {
     const auto master = tables.GetLineupMaster(lineup->id);
     if (!master || !itemBarSObj) continue;
-    const Ref<ProductUI> card = Instantiate(Ref<ProductUI>(itemBarSObj), itemBarSObj->transform()->parent());
+    const Ref<ProductUI> card =
+        Instantiate(Ref<ProductUI>(itemBarSObj), itemBarSObj->transform()->parent());
     if (!card) continue;
-    card->Init(lineup, master, {this, [this, lineup, master] { Buy(lineup, master); }}, true, false);
+    card->Init(lineup, master, {this, [this, lineup, master] { Buy(lineup, master); }}, true,
+               false);
     card->gameObject()->SetActive(true);
     uiList.push_back(card);
   }
@@ -69,9 +71,9 @@ void ItemViewUI::Buy(Shared<ProductUI::Lineup> lineup,
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
   if (lineup->IsCloseTimeOver()) {
     const Action<> refresh{this, [this] { StartCoroutine(UpdateByShopGetList()); }};
-    TAVRO::Modal::ModalManager::Open1Button(TAVRO::Modal::Size::S, "",
-                                     LocalizeManager::Get("SHOP_MODAL_LIMITOVER_MESSAGE"),
-                                     LocalizeManager::Get("SHOP_MODAL_LIMITOVER_BUTTON_OK"), refresh);
+    TAVRO::Modal::ModalManager::Open1Button(
+        TAVRO::Modal::Size::S, "", LocalizeManager::Get("SHOP_MODAL_LIMITOVER_MESSAGE"),
+        LocalizeManager::Get("SHOP_MODAL_LIMITOVER_BUTTON_OK"), refresh);
     return;
   }
   const Action<> finished{this, &ItemViewUI::OnFinishedBuy};
@@ -96,10 +98,12 @@ void ItemViewUI::Buy(Shared<ProductUI::Lineup> lineup,
     return;
   }
   if (lineup->IsSet()) {
-    ShopTradeController::TradeSet(masterLineup, finished, isShortageShopButtonVisible,
-                                  isConfirmModalVisible, nullptr);
+    ShopTradeController::TradeSet(
+        isConfirmModalVisible ? Modal::Manager::GetModalBuySet() : nullptr, masterLineup, finished,
+        isShortageShopButtonVisible, isConfirmModalVisible, nullptr);
   } else {
-    ShopTradeController::Trade(masterLineup, finished, isShortageShopButtonVisible,
+    ShopTradeController::Trade(isConfirmModalVisible ? Modal::Manager::GetModalBuy() : nullptr,
+                               masterLineup, finished, isShortageShopButtonVisible,
                                isConfirmModalVisible, nullptr);
   }
 }

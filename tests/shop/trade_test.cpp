@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "data/items/item_data_manager.h"
+#include "net/meta_data_manager.h"
+#include "net/response_cache.h"
+#include "shop/api_manager.h"
+#include "shop/modal/manager.h"
+#include "shop/modal/modal_buy.h"
+#include "shop/trade/shop_trade_controller.h"
+#include "tests/shop/shop_test.h"
+#include "ui_common/items/item_s_ui.h"
+
+namespace {
+
+using TAVRO::Shop::ShopTradeController;
+using TAVRO::Shop::Modal::Manager;
+
+constexpr int kCocoaLineup = 9201;
+constexpr int kTicketStub = 4;
+constexpr int kNightCocoa = 6;
+constexpr int kStubsAsked = 3;
+
+/// A veteran at a counter that trades three ticket stubs for a cup of night cocoa, confirmed in a
+/// dialog.
+class TradeTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    StartSessionWithTexts();
+    OnServer([](devserver::Call& call) {
+      auto& shops = call.master().master_shop.list;
+      if (shops.Any([](auto& shop) { return static_cast<bool>(shop->Get(kCocoaLineup)); })) return;
+      auto shop = MakeShared<devserver::Response::MasterShop::List>();
+      auto lineup = MakeShared<devserver::Response::MasterShop::List::Lineup>();
+      lineup->lineup_id = kCocoaLineup;
+      lineup->lineup_title = "Cocoa for stubs";
+      lineup->cost_type = ToInt(TAVRO::Network::ShopCostType::Item);
+      lineup->cost_item_id = kTicketStub;
+      lineup->cost_count = kStubsAsked;
+      lineup->reward_item.Add(
+          MakeShared<devserver::Response::ShopRewardItem>({.item_id = kNightCocoa, .count = 1}));
+      shop->lineup.Add(lineup);
+      shops.Add(shop);
+    });
+    Run(TAVRO::Data::MetaDataManager::Load(false, ""));
+  }
+
+  void HoldStubs(int count) {
+    SetServerCount(kTicketStub, count);
+    Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, true));
+  }
+
+  void StartTrade() {
+    ShopTradeController::Trade(
+        Manager::GetModalBuy(),
+        TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kCocoaLineup),
+        {kNoOwner, [this] { ++finished; }}, false, true, nullptr);
+    driver.WaitFor("ModalBuy/Ok");
+  }
+
+  static std::vector<Ref<TAVRO::Shop::Modal::ModalBuy>> Dialogs() {
+    return Manager::Instance()->GetComponentsInChildren<TAVRO::Shop::Modal::ModalBuy>(true);
+  }
+
+  int finished = 0;
+};
+
+TEST_F(TradeTest, ConfirmingTradesOnceClosesTheDialogAndToastsTheTotals) {
+  HoldStubs(5);
+  const int cocoa = ServerCount(kNightCocoa);
+  StartTrade();
+  EXPECT_TRUE(driver.IsVisible(ByText("Trade for Cocoa for stubs")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Trade your Ticket Stub for this?")));
+  driver.Seconds(1);
+  Shot("shop_trade_confirm");
+  driver.Tap("ModalBuy/Ok");
+  driver.Back();  // A second answer counts for nothing.
+  driver.WaitUntil([this] { return finished == 1; }, "the trade's end");
+  EXPECT_EQ(server.Count("shop/trade"), 1);
+  EXPECT_EQ(ServerCount(kTicketStub), 2);
+  EXPECT_EQ(ServerCount(kNightCocoa), cocoa + 1);
+  EXPECT_TRUE(Dialogs().empty());
+  driver.WaitFor(ByText("You got Cocoa for stubs"));
+}
+
+TEST_F(TradeTest, TooFewStubsToastTheShortageAndAskAgainInTheSameDialogThenCancelSendsNothing) {
+  HoldStubs(1);
+  StartTrade();
+  driver.Tap("ModalBuy/Ok");
+  driver.WaitFor(ByText("Not enough Ticket Stub."));
+  driver.WaitFor("ModalBuy/Ok");
+  const auto dialogs = Dialogs();
+  ASSERT_EQ(dialogs.size(), 1u) << "the same dialog asks again";
+  EXPECT_EQ(dialogs[0]->GetComponentsInChildren<TAVRO::Common::Item::ItemSUI>(false).size(), 1u)
+      << "its goods are shown once";
+  EXPECT_EQ(finished, 0);
+  driver.Tap("ModalBuy/Cancel");
+  driver.WaitUntil([this] { return finished == 1; }, "the cancelled trade's end");
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_EQ(server.Count("shop/trade"), 0);
+  EXPECT_EQ(ServerCount(kTicketStub), 1);
+}
+
+}  // namespace
