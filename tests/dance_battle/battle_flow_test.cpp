@@ -6,6 +6,7 @@
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/stage_data.h"
+#include "dance_battle/team/character_data_storage.h"
 #include "dance_battle/ui/battle_passive_skill_ui.h"
 #include "net/api/quest.h"
 #include "tests/dance_battle/battle_test.h"
@@ -158,6 +159,20 @@ TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
   ConfirmResult();
   WaitForMap();
   EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().chain_count, 3);
+}
+
+TEST_F(BattleFlowTest, TheLoaderKeepsEachPlayerCardsCutInArt) {
+  Launch(kStage);
+  WaitForBattle();
+  for (const auto& card :
+       TAVRO::SceneBattle::CharacterDataStorage::player()->teamData()->sortedChara()) {
+    if (!card) continue;
+    EXPECT_TRUE(TAVRO::SceneBattle::Loader::BattleLoader::GetCutInCardResource(
+        card->master().card_code, card->row().image_no))
+        << card->master().card_code;
+  }
+  EXPECT_FALSE(TAVRO::SceneBattle::Loader::BattleLoader::GetCutInCharaResource(999))
+      << "never asked for";
 }
 
 TEST_F(BattleFlowTest, ATapIsRefusedBeforeTheGaugeIsFull) {
