@@ -408,3 +408,23 @@ TEST_F(BattleDisplayTest, AFrozenDanceStartsAgainIfItHadJustBegunAndGoesOnOtherw
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleDisplayTest, ASleepingDancerClosesTheEyesOfItsOwnFace) {
+  Enter();
+  const auto dancer = ui->Field(false)->Chara(0);
+  // Battle picture ids count 10000 a character: 910 is a rival's generic face.
+  for (const auto& [picture, mask] :
+       {std::pair{9100001, 2}, std::pair{100001, 1}, std::pair{30001, 0}}) {
+    dancer->charaId = picture;
+    dancer->Sleep(true);
+    for (int shown = 0; shown < 3; ++shown)
+      EXPECT_EQ(dancer->eyeMask[shown]->activeSelf(), shown == mask) << picture;
+    EXPECT_TRUE(Shown(dancer->sleepEffect));
+    dancer->Sleep(false);
+    EXPECT_FALSE(dancer->isSleep);
+  }
+}
+
+}  // namespace
