@@ -150,7 +150,8 @@ TEST_F(BattleDisplayTest, ATurnThatLosesScoreNeverShowsAGoodGrade) {
        {std::pair{TAVRO::SceneBattle::ScoreGrade::GREAT, "BATTLE_GRADE_BAD"},
         std::pair{TAVRO::SceneBattle::ScoreGrade::MISS, "BATTLE_GRADE_MISS"}}) {
     ui->ScoreIn(false, -40, grade);
-    driver.Frames(3);
+    driver.Frames(12);
+    Shot("battle_display_pop_up");
     ASSERT_FALSE(popUps().empty());
     const auto shown = popUps().back();
     EXPECT_TRUE(Shown(shown->badObj) || Shown(shown->missObj));
