@@ -139,6 +139,9 @@ TEST_F(GachaTest, TheHistoryListsPastDrawsNewestFirstAndItsCardsOpenTheirDetail)
   EXPECT_TRUE(driver.IsVisible(
       ByText(Format(LocalizeManager::Get("GACHA_MODAL_HISTORY_SINGLE"), "Starlight Summons"))))
       << "the newest draw, a single one, comes first";
+  EXPECT_TRUE(driver.IsVisible(
+      ByText(Format(LocalizeManager::Get("GACHA_MODAL_HISTORY_MANY"), "Starlight Summons"))))
+      << "the ten draw before it";
   // A fast scroll over every row: a reused row shows its own entry.
   const auto rows = GameObject::Find("Modal_History")
                         ->GetComponentsInChildren<TAVRO::Gacha::UI::HistoryInfo>(true);
