@@ -66,17 +66,6 @@ Shared<OwnedCard> OwnedOrRefuse(Call& call, int cardId) {
   return card;
 }
 
-const MasterCard* MasterOf(Call& call, int cardId) {
-  const auto& master = call.master();
-  if (const auto row = master.master_chara_card.list.Find(
-          [&](const auto& card) { return card->card_id == cardId; }))
-    return row.get();
-  if (const auto row = master.master_memory_card.list.Find(
-          [&](const auto& card) { return card->card_id == cardId; }))
-    return row.get();
-  return nullptr;
-}
-
 // The client shows the same growth for cards the player lacks: a share of it by the rarity's
 // level cap, the rest by twice that.
 int ParamAt(Call& call, int base, int max, int level, int rarity) {
@@ -118,7 +107,7 @@ REGISTER(Operation, Serve<SetImage>())
 
 void GetLvInfo(CallOf<Api::CardGetLvInfo>& call) {
   const auto card = OwnedOrRefuse(call, call.body.card_id);
-  const MasterCard* master = MasterOf(call, card->card_id);
+  const MasterCard* master = MasterCardOf(call, card->card_id);
   Require(master != nullptr, "no such card");
   for (int level = card->level; level <= card->max_level; ++level) {
     auto row = MakeShared<Response::CardLv::List>();
@@ -149,7 +138,7 @@ int64_t UpLvPrice(Call& call, const OwnedCard& card, int target) {
 
 void UpLv(CallOf<Api::CardUpLv>& call) {
   const auto card = OwnedOrRefuse(call, call.body.card_id);
-  const MasterCard* master = MasterOf(call, card->card_id);
+  const MasterCard* master = MasterCardOf(call, card->card_id);
   Require(master != nullptr, "no such card");
   Require(call.body.lv_count >= 1, "no levels to add");
   const int target = card->level + call.body.lv_count;
@@ -189,13 +178,13 @@ void SeedTreeCards(Call& call) {
     card->exp = 0;
     for (int passed = 1; passed < card->level; ++passed) card->exp += NeedExp(call, passed);
     card->next_need_exp = NeedExp(call, card->level);
-    if (const MasterCard* master = MasterOf(call, kTreeCard))
+    if (const MasterCard* master = MasterCardOf(call, kTreeCard))
       for (const SinFields& sin : kSins)
         *card.*sin.owned =
             ParamAt(call, master->*sin.base, master->*sin.max, card->level, master->rarity);
   }
-  if (const auto card = cards.Find(kCappedCard); card && MasterOf(call, kCappedCard)) {
-    card->rank = MasterOf(call, kCappedCard)->rarity;
+  if (const auto card = cards.Find(kCappedCard); card && MasterCardOf(call, kCappedCard)) {
+    card->rank = MasterCardOf(call, kCappedCard)->rarity;
     card->level = card->max_level;
     card->next_need_exp = 0;
     card->exceed_rest_num = 1;
@@ -210,7 +199,7 @@ void SeedCardGrowth(Call& call) {
   auto& cards = call.Get<Cards>();
   int index = 0;
   const auto grow = [&](OwnedCard& card) {
-    const MasterCard* master = MasterOf(call, card.card_id);
+    const MasterCard* master = MasterCardOf(call, card.card_id);
     if (!master) return;
     const int step = index++;
     const int level = step % 5 == 2 ? card.max_level : 1 + (step * 7) % (card.max_level - 1);
