@@ -86,6 +86,12 @@ Shared<Response::OwnedCard> Cards::Find(int cardId) const {
   return memory.Find(IsCard(cardId));
 }
 
+const Response::MasterCard* MasterCardOf(Call& call, int cardId) {
+  if (const auto row = call.master().master_chara_card.list.Find(IsCard(cardId))) return row.get();
+  if (const auto row = call.master().master_memory_card.list.Find(IsCard(cardId))) return row.get();
+  return nullptr;
+}
+
 bool GrantCard(Call& call, int cardId) {
   auto& cards = call.Get<Cards>();
   if (cards.Find(cardId)) return false;

@@ -18,6 +18,9 @@ struct Cards {
   Shared<Response::OwnedCard> Find(int cardId) const;
 };
 
+/// The master row of a card of either kind; null for an id no master card has.
+const Response::MasterCard* MasterCardOf(Call& call, int cardId);
+
 /// Gives a card of either kind at level 1. False when the player has it already.
 bool GrantCard(Call& call, int cardId);
 
