@@ -95,7 +95,8 @@ Step EventTopModalSetting::Create(Shared<Data::EventData> eventData, Action<> on
   if (onCaptureAfterEvent) onCaptureAfterEvent();
   EventSystemInstance::SetEnabled(true);
   // Rule pages never seen open by themselves, on the owner so that hiding the hub keeps them.
-  if (eventData && eventData->Data && eventData->Data->is_url_view == 0)
+  if (eventData && eventData->Data && eventData->Data->is_url_view == 0 &&
+      !eventData->Data->text.IsNull() && !eventData->Data->text.empty())
     StartCoroutine(hub->CreateEventRule());
 }
 

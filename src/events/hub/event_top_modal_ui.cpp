@@ -419,7 +419,8 @@ Step EventTopModalUI::CreateEventRule() {
     co_return;
   }
   auto& row = *eventData->Data;
-  if (row.text.IsNull()) co_return;
+  // An event without pages has nothing to show, nor to report as seen.
+  if (row.text.IsNull() || row.text.empty()) co_return;
   if (!eventRuleModalPrefab) {
     OnOpenOrCloseModalEvent(false);
     co_return;
