@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/time/game_timer.h"
 #include "events/entry.h"
 #include "events/hub/event_top_modal_ui.h"
 #include "net/api/notice.h"
@@ -34,6 +35,11 @@ class EventHubTest : public QuestMapTest {
     driver.Seconds(0.5f);
     driver.Tap("EventRuleModal/Card/Close");
     driver.WaitUntilGone("EventRuleModal/Card");
+  }
+  static bool driver_IsEndShown() {
+    const auto hub = EventTopModalSetting::CurrentModalInstance();
+    const auto mark = hub ? hub->transform()->Find("Body/Banner/EndMark") : nullptr;
+    return mark && mark->gameObject()->activeSelf();
   }
   static float HubAlpha() {
     const auto hub = EventTopModalSetting::CurrentModalInstance();
@@ -100,6 +106,22 @@ TEST_F(EventHubTest, ToMapOpensTheEventsOwnChapterAndItsHuntPanel) {
   driver.Frames(30);
   EXPECT_TRUE(driver.IsVisible("HantPointInfo"));
   EXPECT_FALSE(EventTopModalSetting::IsOpenEventTopModal()) << "the hub went with the scene";
+}
+
+TEST_F(EventHubTest, TheEventsEndWhileItsHubIsShownAsksForTheChaptersOnceAndShowsTheEnd) {
+  OpenHubFromMap();
+  driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  CloseRulePages();
+  WaitForNetwork();
+  const size_t before = server.Count("quest/getChapter");
+  const auto event = EventTopModalSetting::CurrentModalInstance()->EventData();
+  TAVRO::App::GameTimer::SettingServerBaseTime(event->Data->End().ToString());
+  driver.WaitUntil([] { return driver_IsEndShown(); }, "the end look");
+  WaitForNetwork();
+  driver.Seconds(1);
+  EXPECT_EQ(server.Count("quest/getChapter"), before + 1);
+  EXPECT_FALSE(driver.IsTappable("EventTopModal/Body/Side/Buttons/ToMap")) << "the map has closed";
+  Shot("event_hub_ended");
 }
 
 TEST_F(EventHubTest, TheRulePagesOpenByThemselvesOnlyOnTheFirstVisitAndWalkAllTheirPages) {
