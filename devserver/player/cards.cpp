@@ -127,13 +127,6 @@ int CardNeedExp(Call& call, int level) {
   return row ? row->need_exp : 0;
 }
 
-const Response::MasterCard* MasterCardOf(Call& call, int cardId) {
-  const auto& master = call.master();
-  if (const auto row = master.master_chara_card.list.Find(IsCard(cardId))) return row.get();
-  if (const auto row = master.master_memory_card.list.Find(IsCard(cardId))) return row.get();
-  return nullptr;
-}
-
 void GainCardExp(Call& call, Response::OwnedCard& card, int exp) {
   const int before = card.level;
   // The total counts from the first level; next_need_exp is what the level still lacks.
