@@ -1,6 +1,7 @@
 #include "dance_battle/ui/battle_cut_in_skill_ui.h"
 
 #include "dance_battle/loader/battle_loader.h"
+#include "dance_battle/movie/movie_system.h"
 #include "dance_battle/passive/passive_skill_controller.h"
 #include "dance_battle/sound/battle_sound_system.h"
 #include "dance_battle/system/battle_rules.h"
@@ -35,6 +36,9 @@ void BattleCutInSkillUI::Init(const CutInData& cutInData) {
   if (team && !team->IsEmpty(charaNo)) {
     const auto& card = team->teamData()->sortedChara().at(charaNo);
     ShowArt(*card);
+    // A movie that failed or timed out leaves its card to the picture cut-in.
+    IsMovie = card->master_charaCard()->IsAnim() && MovieSystem::Exist(isPlayer, charaNo) &&
+              !MovieSystem::IsError(isPlayer, charaNo);
     if (isPlayer) ShowBoost(card);
   }
   BattleSoundSystem::PlaySE(cutInData.isCounter ? Util::Sound::SeId::battle015
@@ -85,6 +89,10 @@ Step BattleCutInSkillUI::AnimStart() {
   const std::string_view clip = isPlayer ? (IsMovie ? InAnimMovie_player : InAnim_player)
                                          : (IsMovie ? InAnimMovie_enemy : InAnim_enemy);
   anim->Play(clip);
+  if (IsMovie) {
+    co_await Until([&] { return bPlayStartMovie || !anim || !anim->isPlaying(); });
+    MovieSystem::Play(isPlayer, charaNo, imageMovie);
+  }
   co_await While([&] { return anim && anim->isPlaying(); });
 }
 

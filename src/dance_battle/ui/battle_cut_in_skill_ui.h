@@ -69,13 +69,14 @@ class BattleCutInSkillUI : public UIBase {
   OptionalRef<Image> skillInfoIconImage;
   Ref<Text> skillInfoText;
   OptionalRef<RawImage> charaImage;
+  OptionalRef<RawImage> imageMovie;
   OptionalRef<GameObject> boostBackObj;
   std::vector<Ref<GameObject>> boostBackSinObjs;
   OptionalRef<GameObject> boostFrontObj;
   std::vector<Ref<GameObject>> boostFrontSinObjs;
   OptionalRef<Text> boostText;
   FIELDS(BattleCutInSkillUI, skillNameLbl, skillScoreLbl, counterObj, enemyAnim, PlayerAnim,
-         skillInfoObj, skillInfoIconImage, skillInfoText, charaImage, boostBackObj,
+         skillInfoObj, skillInfoIconImage, skillInfoText, charaImage, imageMovie, boostBackObj,
          boostBackSinObjs, boostFrontObj, boostFrontSinObjs, boostText)
 
   Action<> inAnimAction;
