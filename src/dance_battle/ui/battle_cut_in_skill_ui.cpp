@@ -1,5 +1,6 @@
 #include "dance_battle/ui/battle_cut_in_skill_ui.h"
 
+#include "content/sound/se_player.h"
 #include "dance_battle/loader/battle_loader.h"
 #include "dance_battle/movie/movie_system.h"
 #include "dance_battle/passive/passive_skill_controller.h"
@@ -8,11 +9,21 @@
 #include "dance_battle/team/character_data_storage.h"
 #include "data/cards/sins.h"
 #include "data/teams/team_data_manager.h"
+#include "engine/anim/clip_event_call.h"
 #include "engine/base/format.h"
 
 namespace TAVRO::SceneBattle::UI {
 
 COMPONENT(BattleCutInSkillUI)
+// The events of the cut-in's clips.
+CLIP_EVENT(BattleCutInSkillUI, InAnimAction)
+CLIP_EVENT(BattleCutInSkillUI, SkillChainInvisibleAct)
+CLIP_EVENT(BattleCutInSkillUI, PlaySkillVoice)
+CLIP_EVENT(BattleCutInSkillUI, PlayMovieEvent)
+
+void BattleCutInSkillUI::PlaySkillVoice() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::GachaSelectWordNormal);
+}
 
 void BattleCutInSkillUI::Init(const CutInData& cutInData) {
   SetText(skillNameLbl, Format(std::string(SkillNameFormat), cutInData.skillname, cutInData.level));

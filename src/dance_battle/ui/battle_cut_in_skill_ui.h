@@ -50,6 +50,7 @@ class BattleCutInSkillUI : public UIBase {
   void InAnimAction() { inAnimAction(); }
   void SkillChainInvisibleAct() { skillChainVisibleAction(false); }
   void PlayMovieEvent() { bPlayStartMovie = true; }
+  void PlaySkillVoice();
 
   bool IsMovie = false;
   bool isPlayer = true;
