@@ -52,10 +52,13 @@ TEST_F(BoxGachaTest, TheDrawButtonsFollowThePointsAndTheStockAndADrawShowsWhatCa
   EXPECT_TRUE(driver.IsTappable("Draw1/Press"));
   EXPECT_TRUE(driver.IsTappable("Draw10/Press"));
   EXPECT_TRUE(driver.IsVisible(ByText("900"))) << "nine draws' cost";
+  Shot("box_gacha_top");
   driver.Tap("Draw10/Press");
   driver.WaitFor("ModalResult/Close");
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::GachaBuyBox>().count, 9);
   EXPECT_EQ(StoredPoints(), 50);
+  driver.Seconds(0.5f);
+  Shot("box_gacha_result");
   driver.Tap("ModalResult/Close");
   driver.WaitUntilGone("ModalResult");
   // 50 points pay for nothing: the multi button reads ten and neither can be pressed.
@@ -83,6 +86,8 @@ TEST_F(BoxGachaTest, WithThePrizeDrawnTheSkipAsksAndACancelSendsNothing) {
   ASSERT_TRUE(driver.IsTappable("Skip"));
   driver.Tap("Skip");
   driver.WaitFor("Modal_Common_M/Negative");
+  driver.Seconds(0.5f);
+  Shot("box_gacha_skip");
   driver.Back();
   driver.WaitUntilGone("Modal_Common_M");
   EXPECT_EQ(server.Count("gacha/resetBox"), 0);
