@@ -8,6 +8,7 @@
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/teams/team_data_manager.h"
+#include "home/launcher/launcher.h"
 #include "quest/api_manager.h"
 
 namespace TAVRO::SceneQuest::UI::TeamEdit {
@@ -61,6 +62,7 @@ void TeamEditControlUI::Awake() {
 
 void TeamEditControlUI::OnDestroy() {
   if (teamEditModalUI) teamEditModalUI->OnDestroyEvent();
+  UnregisterFromLauncher();
   const auto found = instanceList().find(sceneName);
   if (found != instanceList().end() && found->second.Lock().get() == this)
     instanceList().erase(found);
@@ -84,6 +86,8 @@ Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClo
     if (made) Destroy(made);
     co_return;
   }
+  // The bar stays usable over the editor (its blur is set not to hide it).
+  Launcher::Launcher::SetEnable(true);
   made->SetActive(true);
   SnapshotTeams();
   teamEditModalUI->Initialize(
@@ -91,11 +95,30 @@ Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClo
       std::move(toHomeEvent), selectCardType, selectCardNum, battleType, std::move(goTree));
   SePlayer::PlaySE(SeId::ShowPopup);
   co_await teamEditModalUI->PlayIn();
+  if (Launcher::Launcher::IsExist()) {
+    launcherAction = {this, &TeamEditControlUI::ExecuteTeamEditAPI};
+    Launcher::Launcher::RegistOnPressIconEvent(launcherAction, false, true);
+  }
+}
+
+// An icon of the bar leaves the editor for another app without closing it: the edits so far
+// reach the server all the same.
+void TeamEditControlUI::ExecuteTeamEditAPI() {
+  SendChangedTeams();
+  SnapshotTeams();
+  UnregisterFromLauncher();
+}
+
+void TeamEditControlUI::UnregisterFromLauncher() {
+  if (!launcherAction) return;
+  Launcher::Launcher::UnRegistOnPressIconEvent(launcherAction);
+  launcherAction = nullptr;
 }
 
 void TeamEditControlUI::CloseTeamEditModal() {
   if (isClosing || !teamEditModalUI) return;
   EventSystemInstance::SetEnabled(false);
+  Launcher::Launcher::SetEnable(false);
   if (closeEvent) closeEvent();
   StartCoroutine(Close());
 }
@@ -113,6 +136,7 @@ Step TeamEditControlUI::Close() {
 }
 
 void TeamEditControlUI::DestroyTeamEditModal() {
+  UnregisterFromLauncher();
   if (teamEditModalUI) Destroy(teamEditModalUI->gameObject());
   teamEditModalUI = nullptr;
 }
@@ -151,6 +175,8 @@ Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> ok
     SetActiveBlockTap(false);
     co_return;
   }
+  prevPhoneRenderType = CurrentPhoneRenderType();
+  SetPhoneRenderType(PhoneRenderType::TypeUI);
   made->SetActive(true);
   nameEditModalUI->Initialize(std::move(nowTeamName), {this, [this] { CloseNameEditModal(); }},
                               {this, [this, okButtonEvent] { CloseNameEditModal(okButtonEvent); }});
@@ -177,6 +203,7 @@ Step TeamEditControlUI::FinishNameEditModal(Action<> okButtonEvent) {
   nameEditModalUI = nullptr;
   SetActiveBlockTap(false);
   EventSystemInstance::SetEnabled(true);
+  Launcher::Launcher::SetEnable(true);
 }
 
 std::string TeamEditControlUI::GetEditedName() {
@@ -184,8 +211,9 @@ std::string TeamEditControlUI::GetEditedName() {
   return self && self->nameEditModalUI ? self->nameEditModalUI->GetEditedName() : "";
 }
 
-// The phone frame keeps its layer while the editor is open: nothing to give back.
-void TeamEditControlUI::SetPrevPhoneRenderType() {}
+void TeamEditControlUI::SetPrevPhoneRenderType() {
+  if (const Ref<TeamEditControlUI> self = Instance()) SetPhoneRenderType(self->prevPhoneRenderType);
+}
 
 void TeamEditControlUI::IsEndNgWordCheck(bool value) {
   if (const Ref<TeamEditControlUI> self = Instance()) self->isEndNgWordCheck = value;

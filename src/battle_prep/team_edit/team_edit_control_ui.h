@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle_prep/team_edit/team_edit_types.h"
+#include "battle_prep/widgets/phone_layer.h"
 #include "core/ui/ui_base.h"
 
 namespace TAVRO::Data {
@@ -67,6 +68,8 @@ class TeamEditControlUI : public UIBase {
   Step FinishNameEditModal(Action<> okButtonEvent);
   void SnapshotTeams();
   void SendChangedTeams();
+  void ExecuteTeamEditAPI();
+  void UnregisterFromLauncher();
 
   OptionalRef<GameObject> teamEdit_RootTemplate;
   OptionalRef<Transform> teamEdit_RootParent;
@@ -75,7 +78,9 @@ class TeamEditControlUI : public UIBase {
   Ref<TeamEditModalUI> teamEditModalUI;
   Ref<NameEditModalUI> nameEditModalUI;
   Action<> closeEvent;
-  int prevPhoneRenderType = -1;
+  PhoneRenderType prevPhoneRenderType = PhoneRenderType::Invalid;
+  /// Registered with the quick-launch bar's icons while the editor is open.
+  Action<> launcherAction;
   bool isEndNgWordCheck = false;
   bool isClosing = false;
   std::string sceneName;

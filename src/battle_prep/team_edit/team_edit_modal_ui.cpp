@@ -27,6 +27,7 @@ constexpr const char* kOutClip = "TeamEdit_Out";
 }  // namespace
 
 void HeaderUI::Initialize(Action<> onClose, Action<> onHome) {
+  SetPhoneRenderType(PhoneRenderType::TypeModal);
   if (onClose) closeEvent = std::move(onClose);
   if (onHome) toHomeEvent = std::move(onHome);
   BackButtonManager::SetBackAction({this, &HeaderUI::OnCloseButton});
