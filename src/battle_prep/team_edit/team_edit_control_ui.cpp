@@ -10,6 +10,7 @@
 #include "data/teams/team_data_manager.h"
 #include "home/launcher/launcher.h"
 #include "quest/api_manager.h"
+#include "quest/map/modal_control.h"
 
 namespace TAVRO::SceneQuest::UI::TeamEdit {
 
@@ -93,8 +94,10 @@ Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClo
   teamEditModalUI->Initialize(
       isFromBattlePrepare, editTeamNo, {this, &TeamEditControlUI::CloseTeamEditModal},
       std::move(toHomeEvent), selectCardType, selectCardNum, battleType, std::move(goTree));
+  modalControl = made->GetComponent<ModalControl::ModalControl>();
+  if (!modalControl) co_return;
   SePlayer::PlaySE(SeId::ShowPopup);
-  co_await teamEditModalUI->PlayIn();
+  co_await modalControl->In();
   if (Launcher::Launcher::IsExist()) {
     launcherAction = {this, &TeamEditControlUI::ExecuteTeamEditAPI};
     Launcher::Launcher::RegistOnPressIconEvent(launcherAction, false, true);
@@ -128,7 +131,7 @@ Step TeamEditControlUI::Close() {
   const Ref<TeamEditModalUI> dialog = teamEditModalUI;
   if (dialog) co_await dialog->PlayDecisionAnim();
   SePlayer::PlaySE(SeId::ShowPopup);
-  if (dialog) co_await dialog->PlayOut();
+  if (dialog && modalControl) co_await modalControl->FinishNotDestroy();
   SendChangedTeams();
   DestroyTeamEditModal();
   EventSystemInstance::SetEnabled(true);
@@ -139,6 +142,7 @@ void TeamEditControlUI::DestroyTeamEditModal() {
   UnregisterFromLauncher();
   if (teamEditModalUI) Destroy(teamEditModalUI->gameObject());
   teamEditModalUI = nullptr;
+  modalControl = nullptr;
 }
 
 void TeamEditControlUI::SnapshotTeams() {

@@ -7,6 +7,10 @@
 #include "battle_prep/widgets/phone_layer.h"
 #include "core/ui/ui_base.h"
 
+namespace TAVRO::SceneQuest::ModalControl {
+class ModalControl;
+}
+
 namespace TAVRO::Data {
 class TeamData;
 }
@@ -76,6 +80,7 @@ class TeamEditControlUI : public UIBase {
   OptionalRef<GameObject> nameEdit_RootTemplate;
   OptionalRef<Transform> nameEdit_RootParent;
   Ref<TeamEditModalUI> teamEditModalUI;
+  OptionalRef<ModalControl::ModalControl> modalControl;
   Ref<NameEditModalUI> nameEditModalUI;
   Action<> closeEvent;
   PhoneRenderType prevPhoneRenderType = PhoneRenderType::Invalid;

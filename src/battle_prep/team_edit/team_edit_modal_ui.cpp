@@ -20,9 +20,7 @@ using Util::Sound::SePlayer;
 
 namespace {
 
-constexpr const char* kInClip = "TeamEdit_In";
 constexpr const char* kDecisionClip = "TeamEdit_Decision";
-constexpr const char* kOutClip = "TeamEdit_Out";
 
 }  // namespace
 
@@ -110,14 +108,10 @@ Step TeamEditModalUI::Play(std::string clip) {
   while (anim && anim->isPlaying()) co_await NextFrame();
 }
 
-Step TeamEditModalUI::PlayIn() { co_await Play(kInClip); }
-
 Step TeamEditModalUI::PlayDecisionAnim() {
   if (teamUI) teamUI->ActiveDecisionEffect();
   co_await Play(kDecisionClip);
 }
-
-Step TeamEditModalUI::PlayOut() { co_await Play(kOutClip); }
 
 void TeamEditModalUI::OnDestroyEvent() {
   if (isExeOnDestroy) return;
