@@ -134,6 +134,13 @@ TEST_F(QuestEventTest, AHuntsButtonCountsDownThenWatchesItsRewardsAndHidesAtThei
   EXPECT_EQ(Folder()->ExistEventIconNum(), before - 1) << "its small icon went at the same time";
 }
 
+TEST_F(QuestEventTest, PointsPastThePagesLastRewardLeaveNothingToGather) {
+  // The page's rewards stand at 100, 150 and 300.
+  OpenHuntMap(400);
+  EXPECT_TRUE(driver.IsVisible(ByText("400 pt")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Next reward in 0 pt")));
+}
+
 TEST_F(QuestEventTest, TheMapShowsTheBoostsThatRunButNoneAtThePlainRate) {
   OpenMapAlone();
   EXPECT_TRUE(driver.IsVisible("CampaignControl/ExpBoost"));
