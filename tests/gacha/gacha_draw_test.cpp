@@ -179,13 +179,7 @@ TEST_F(GachaTest, ShortOfCoinsTheRefillIsOfferedAndTheButtonWorksAgain) {
   OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 50); });
   driver.Tap(std::to_string(kCoinGacha));
   driver.Seconds(1);
-  // The refill stands in until the shop is built: it ends as if the player had declined.
-  for (int press = 0; press < 2; ++press) {
-    driver.Tap("Single");
-    driver.Seconds(0.5f);
-    EXPECT_FALSE(driver.IsVisible("Modal_Gacha_Confirm"));
-  }
-  EXPECT_EQ(server.Count("gacha/buy"), 0);
+  PressShortTwice("Single");
   // With the coins there, the same button asks to confirm: it was armed again each time.
   TAVRO::Data::ItemDataManager::Get(devserver::kCoinItemId)->Data->free_count = 300;
   driver.Tap("Single");
