@@ -14,6 +14,10 @@ class ModalCommonBuy;
 
 namespace TAVRO::Shop {
 
+/// Sets up the store's purchasing service from the title, telling the server whether it sells in
+/// yen; ends when the set-up has.
+engine::Step InitPurchaseFromTitle();
+
 /// Offers the paid-currency pack that best covers what the player lacks, and buys it from the
 /// store when the player says so.
 class ShopShortageController {

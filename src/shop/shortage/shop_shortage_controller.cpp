@@ -92,10 +92,11 @@ Shared<ShopShortageController::MasterLineup> ShopShortageController::GetNeededLi
   return stored->MasterData();
 }
 
+// Its button says OK: the buy button's own text would offer what cannot be had.
 Step ShopShortageController::OpenImpossibleBuyModal(Action<> onCancel) {
   const Ref<TAVRO::Modal::ModalCommon> dialog = TAVRO::Modal::ModalManager::Open1Button(
       TAVRO::Modal::Size::M, "", LocalizeManager::Get("SHOP_CLOSEDBETA_WARNING"),
-      LocalizeManager::Get("SHOP_MODAL_SHORTAGE_OK_BTN"), nullptr, true);
+      LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_OK"), nullptr, true);
   if (dialog && dialog->Canvas()) ++dialog->Canvas()->sortingOrder;
   while (dialog) co_await NextFrame();
   if (onCancel) onCancel();
