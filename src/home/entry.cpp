@@ -38,4 +38,15 @@ std::string EventIconTexPath(int eventId) {
   return AppIconCreator::CreateEventIconTexPath(eventId);
 }
 
+void SetEventIconTexture(const Ref<engine::Image>& image, int eventId) {
+  AppIconCreator::SetTexture(image, eventId);
+}
+
+std::vector<int> QuestMapEventIds() {
+  std::vector<int> ids;
+  for (const auto& icon : Bar::GetEventIcons(false, true, false))
+    ids.push_back(icon && icon->Data ? icon->EventID() : 0);
+  return ids;
+}
+
 }  // namespace TAVRO::Home

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/step/step.h"
+#include "engine/ui/graphics/image.h"
 #include "net/enums/home.h"
 
 namespace TAVRO::Home {
@@ -38,5 +40,9 @@ engine::Step OpenAnniversary(int eventId);
 engine::Step CallGetHomeDataApi();
 /// The picture of an event's icon on the home.
 std::string EventIconTexPath(int eventId);
+/// Puts the picture of an event's icon on the image.
+void SetEventIconTexture(const engine::Ref<engine::Image>& image, int eventId);
+/// The events whose hub icons the quest map gathers, in the home menu's order.
+std::vector<int> QuestMapEventIds();
 
 }  // namespace TAVRO::Home

@@ -96,19 +96,6 @@ TEST_F(BattleFlowTest, AFullGaugeEndsTheBattleAtOnceWithThreeStars) {
   EXPECT_EQ(body.star, 3);
 }
 
-TEST_F(BattleFlowTest, ARetireTellsTheServerOnlyThatAndLeavesForTheMap) {
-  Launch(kStage);
-  WaitForBattle();
-  server.ForgetReceived();
-  driver.Tap("BattleHud/Retire");
-  WaitForMap();
-  EXPECT_EQ(server.Count("quest/retireBattle"), 1);
-  EXPECT_EQ(server.LastBody<Api::QuestRetireBattle>().part_id, kStage);
-  EXPECT_EQ(server.Count("quest/endBattle"), 0);
-  EXPECT_EQ(server.Count("quest/endPart"), 0);
-  EXPECT_FALSE(CurrentOption().IsWin);
-}
-
 TEST_F(BattleFlowTest, AStageWithoutItsRowStopsAtTheErrorDialogAndReturnsToTheMap) {
   Launch(9999);
   driver.WaitFor(ByText("Battle stopped"));

@@ -59,7 +59,15 @@ TEST_F(BattleTutorialTest, TheGuidedBattleTeachesTheScoresThenTheFirstSkillAndMo
   EXPECT_TRUE(demonstrated) << "the gauges were filled to show them";
   WaitForBattle();
   EXPECT_EQ(ScoreController::player()->GetScore(), 0) << "the demonstration was taken back";
-  EXPECT_FALSE(driver.IsVisible("BattleHud/Retire"));
+  // The guided battle cannot be left: the pause's retire is covered and does nothing.
+  driver.Tap("BattleHud/Pause");
+  driver.WaitFor("BattlePauseModal/RetireLock");
+  EXPECT_FALSE(driver.IsTappable("BattlePauseModal/Retire"));
+  driver.Back();
+  driver.WaitUntilGone("BattlePauseModal/Resume");
+  driver.Back();
+  driver.Frames(2);
+  EXPECT_FALSE(driver.IsVisible("BattlePauseModal/Resume")) << "the back key does not pause";
   const auto tutorial = BattleTutorialController::instance();
   EXPECT_FALSE(tutorial->IsCanSkill(0));
   server.ForgetReceived();

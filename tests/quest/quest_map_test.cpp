@@ -130,6 +130,8 @@ TEST_F(QuestLessonTest, TheFirstBattleLessonPointsAtPartFourWhoseTapMovesTheTuto
   Shot("quest_lesson_first_battle");
   const int lessonPart = TAVRO::Data::MasterQuestDataManager::GetPartID_Tutorial23_15();
   EXPECT_FALSE(driver.IsTappable("Chapters")) << "only the lesson's panel takes taps";
+  EXPECT_FALSE(driver.IsVisible("EventButtonControl/EventButton"))
+      << "the running events show once the lesson is over";
   TapPanel(lessonPart);
   driver.WaitUntilGone("Arrow_Tutorial");
   driver.WaitUntil([&] { return server.Count("quest/getBattleInfo") > 0; }, "the stage");
@@ -181,6 +183,28 @@ TEST_F(QuestLockTest, APartShortOfStarsShowsHowManyTheMapHasOfThoseItNeeds) {
   EXPECT_TRUE(driver.IsVisible(ByText("9/10")));
   Shot("quest_star_lock");
   EXPECT_EQ(server.Count("quest/getBattleInfo"), 0) << "a closed part fetches no stage";
+}
+
+TEST_F(QuestLockTest, TheStarTipsListTheServersTipsAndOneLeadsToItsAppClosingBothDialogs) {
+  OpenWithBossBeaten(9, 0);
+  TapPanel(kStarLockedPart);
+  driver.WaitFor("Modal_NextOpenRequire/Card/Help");
+  driver.Seconds(0.5f);
+  driver.Tap("Modal_NextOpenRequire/Card/Help");
+  driver.WaitFor("Modal_NextOpenTips/Card");
+  driver.Seconds(0.5f);
+  Shot("quest_star_tips");
+  const auto list = GameObject::Find("Modal_NextOpenTips")->transform()->Find("Card/Tips");
+  std::vector<bool> hasButton;
+  for (const auto& row : list->children())
+    if (row->name() == "Tip" && row->gameObject()->activeSelf())
+      hasButton.push_back(row->Find("Go")->gameObject()->activeSelf());
+  // Enhance, gacha and shop lead somewhere; the last tip only advises.
+  EXPECT_THAT(hasButton, testing::ElementsAre(true, true, true, false));
+  driver.Tap(ByText(LocalizeManager::Get("QUEST_TIPS_MODAL_GACHA")));
+  driver.WaitUntilGone("Modal_NextOpenTips/Card");
+  driver.WaitUntilGone("Modal_NextOpenRequire/Card");
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneGacha); }, "the gacha");
 }
 
 TEST_F(QuestLockTest, AnItemLockedPartStaysShutWhileTheItemsAreShort) {

@@ -218,6 +218,14 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
   EXPECT_EQ(tiles->bigImageNo, 0);
   EXPECT_TRUE(driver.IsVisible(ByText("あと5人")));
   Shot("video_group_tile");
+  // A lower resolution gives every booth camera and tile one new, smaller picture.
+  const Ref<RenderTexture> before = tiles->SharedPicture();
+  tiles->ChangeResolution(0.5f);
+  const Ref<RenderTexture> after = tiles->SharedPicture();
+  EXPECT_EQ(after->width(), before->width() / 2);
+  for (const char* booth : {"C1", "C2", "C3", "C4"}) {
+    EXPECT_EQ(call->transform()->Find(booth)->GetComponent<Camera>()->targetTexture, after);
+  }
 }
 
 }  // namespace

@@ -64,6 +64,21 @@ TEST(DateMapTest, RoomScenesAreNamedByLocationAndLight) {
   EXPECT_EQ(Main::RoomSceneName("lounge", 1), "room000_01");
 }
 
+TEST(DateMapTest, ADateIsNewUntilItsMemoryIsFinished) {
+  using MemoryBox = TAVRO::RoomDate::Records::RoomDateReply::MemoryBox;
+  Array<Shared<MemoryBox>> box;
+  for (const auto [id, clear] : {std::pair{7, 1}, std::pair{8, 0}}) {
+    auto entry = MakeShared<MemoryBox>();
+    entry->room_date_id = id;
+    entry->is_clear = clear;
+    box.Add(entry);
+  }
+  EXPECT_FALSE(RoomDateMapMain::MemoryNewFind(7, box));
+  EXPECT_TRUE(RoomDateMapMain::MemoryNewFind(8, box));
+  EXPECT_TRUE(RoomDateMapMain::MemoryNewFind(9, box));
+  EXPECT_TRUE(RoomDateMapMain::MemoryNewFind(7, {}));
+}
+
 TEST(RoomCameraTest, TheZoomTurnStopsAtTheBoxAndNeverDividesByZero) {
   // Along the line towards the goal, stopped where it leaves the box.
   const auto clamped = RoomCameraController::LerpXY({0, 0, 5}, {10, 10, 0}, 1, 4, -4, 8, -8);

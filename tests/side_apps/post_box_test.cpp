@@ -112,14 +112,27 @@ TEST_F(PostBoxTest, ReceivingOneGrantsItOnTheServerAndRemovesItsRow) {
   EXPECT_TRUE(driver.IsVisible(ByText("Received Moon Bun.")));
   Shot("post_received_one");
 
-  // A card shows its own name, once it is in the store.
+  // A card is presented first, without the header; tapped through, its toast names it.
   driver.Drag("Presents/Scroll", Vec2(0, -900));
   driver.Seconds(3);
   TapReceiveOn(kCharacterCard);
-  WaitForNetwork();
-  driver.Frames(3);
+  driver.WaitFor("Cutin_Card_UI/Info");
   EXPECT_TRUE(TAVRO::Data::CardDataManager::GetCharaCardByCardID(1002));
+  EXPECT_TRUE(driver.IsVisible("SkipCutIn"));
+  EXPECT_FALSE(driver.IsVisible("TitleBar"));
+  EXPECT_FALSE(driver.IsVisible(ByText("Received Tickets, Please.")));
+  driver.Seconds(1);
+  Shot("post_card_cutin");
+  for (int taps = 0; driver.IsVisible("Cutin_Card_UI/Info"); ++taps) {
+    ASSERT_LT(taps, 5) << "each tap goes on";
+    driver.Seconds(1.5f);
+    driver.TapAt({960, 540});
+    driver.Frames(3);
+  }
+  driver.Frames(3);
   EXPECT_TRUE(driver.IsVisible(ByText("Received Tickets, Please.")));
+  EXPECT_TRUE(driver.IsVisible("TitleBar"));
+  EXPECT_FALSE(driver.IsVisible("SkipCutIn"));
 }
 
 TEST_F(PostBoxTest, AFailedReceiptKeepsTheRowsAndTheBadgeAndShowsNoToast) {
@@ -156,8 +169,16 @@ TEST_F(PostBoxTest, APresentThatExpiredWhileShownAsksNothingAndOkRemovesTheExpir
 TEST_F(PostBoxTest, ReceiveAllSendsOneRequestInListOrderAndEmptiesTheList) {
   OpenPostBox();
   driver.Tap("ReceiveAll");
+  // The two cards' presentation ends at its skip button, with the one toast of the receipt.
+  driver.WaitFor("Cutin_Card_UI/Info");
+  driver.Tap("SkipCutIn");
+  driver.Frames(3);
+  EXPECT_FALSE(GameObject::Find("Cutin_Card_UI"));
+  EXPECT_FALSE(driver.IsVisible("SkipCutIn"));
+  EXPECT_TRUE(driver.IsVisible("TitleBar"));
   WaitForNetwork();
   driver.Frames(3);
+  EXPECT_TRUE(driver.IsTappable("InfoTab"));
   ASSERT_EQ(server.Count("info/getPresent"), 1);
   EXPECT_THAT(SentIds(server.received("info/getPresent")[0]),
               ElementsAre(kMemoryCard, kCharacterCard, kFragments, kIcon, kMoonBuns));

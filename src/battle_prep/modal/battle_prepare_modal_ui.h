@@ -68,6 +68,7 @@ class BattlePrepareModalUI : public UIBase {
   void PlayAnimation(AnimationType type);
   bool IsPlayingAnimation() const;
   State CurrentState() const { return currentState; }
+  int CurrentPartID() const { return currentPartID; }
   /// Turns to page 2, as the page-1 buttons do.
   void OpenPage2();
 

@@ -3,12 +3,12 @@
 #include "battle_prep/entry.h"
 #include "battle_prep/support/cyalume_ui.h"
 #include "battle_prep/support/support_item_info.h"
-#include "content/localize/localize_manager.h"
+#include "battle_prep/support/support_item_purchase_modal_setting.h"
+#include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/response_cache.h"
-#include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -84,14 +84,16 @@ void SupportItemSelectModalUI::Initialize(Action<> setItemEvent, Action<> closeE
     Ref<Texture> picture;
     BattlePrepareModalSetting::GetCyalumeTex(picture, std::to_string(itemId));
     if (!picture) picture = ItemTexture(itemId);
-    cyalumeUIs[cell++]->Initialize(picture, setToCharaNum, itemId, setItemEvent,
-                                   {this, &SupportItemSelectModalUI::OnNotHave});
+    cyalumeUIs[cell++]->Initialize(
+        picture, setToCharaNum, itemId, setItemEvent,
+        {this, &SupportItemSelectModalUI::CreateSupportItemPurchaseModal});
   }
   // Cells past the rows have nothing to offer.
   for (size_t rest = cell; rest < cyalumeUIs.size(); ++rest)
     cyalumeUIs[rest]->gameObject()->SetActive(false);
   if (InQuestLesson() && cyalumeUIs.size() > 1) Info::SupportItemRect(cyalumeUIs[1]->transform());
   SetAllSupportItemHaveNumAndSetActiveIcon();
+  SetButtonListener(shopButton, {this, &SupportItemSelectModalUI::OnShopButton});
   // During the lesson only a choice closes the dialog.
   if (InQuestLesson()) return;
   BackButtonManager::SetBackAction({this, &SupportItemSelectModalUI::Close});
@@ -99,10 +101,16 @@ void SupportItemSelectModalUI::Initialize(Action<> setItemEvent, Action<> closeE
   SetButtonListener(black_BaseButton, {this, &SupportItemSelectModalUI::Close});
 }
 
-// Glow sticks are bought in the shop's trade, which this version does not have yet.
-void SupportItemSelectModalUI::OnNotHave() {
-  Common::ToastCommonManager::SetToastCommon(
-      Localize::LocalizeManager::Get("QUEST_SUPPORTITEM_PURCHASE_NOT_YET"));
+void SupportItemSelectModalUI::OnShopButton() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+  CreateSupportItemPurchaseModal();
+}
+
+void SupportItemSelectModalUI::CreateSupportItemPurchaseModal() {
+  if (!supportItemPurchaseModalSetting) return;
+  supportItemPurchaseModalSetting->StartCoroutine(
+      supportItemPurchaseModalSetting->CreateSupportItemPurchaseModal(
+          {this, &SupportItemSelectModalUI::SetAllSupportItemHaveNumAndSetActiveIcon}));
 }
 
 void SupportItemSelectModalUI::SetAllSupportItemHaveNumAndSetActiveIcon() {

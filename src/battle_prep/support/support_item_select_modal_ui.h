@@ -7,6 +7,7 @@
 namespace TAVRO::SceneQuest::UI {
 
 class CyalumeUI;
+class SupportItemPurchaseModalSetting;
 
 /// The choice of a support item: the power-up list of a support slot, or the glow sticks of one
 /// character position of the team on screen.
@@ -19,6 +20,9 @@ class SupportItemSelectModalUI : public UIBase {
   /// for everyone.
   void Initialize(Action<> setItemEvent, Action<> closeEvent, int setToCharaNum);
   void SetAllSupportItemHaveNumAndSetActiveIcon();
+  void OnShopButton();
+  /// The glow-stick purchase over this dialog.
+  void CreateSupportItemPurchaseModal();
 
  protected:
   void OnDisable() override;
@@ -27,9 +31,10 @@ class SupportItemSelectModalUI : public UIBase {
   std::vector<Ref<CyalumeUI>> ActiveCells() const;
   Ref<Texture> ItemTexture(int itemId) const;
   void Close();
-  void OnNotHave();
 
   OptionalRef<ButtonExtention> black_BaseButton;
+  OptionalRef<ButtonExtention> shopButton;
+  OptionalRef<SupportItemPurchaseModalSetting> supportItemPurchaseModalSetting;
   Ref<Transform> cyalumeGroup;
   /// The pictures of the items, by their codes in the same order.
   std::vector<std::string> testItemCodes;
@@ -37,7 +42,8 @@ class SupportItemSelectModalUI : public UIBase {
   std::vector<Ref<CyalumeUI>> cyalumeUIs;
   Action<> closeAction;
   bool isBackActionSet = false;
-  FIELDS(SupportItemSelectModalUI, black_BaseButton, cyalumeGroup, testItemCodes, testItemTextures)
+  FIELDS(SupportItemSelectModalUI, black_BaseButton, shopButton, supportItemPurchaseModalSetting,
+         cyalumeGroup, testItemCodes, testItemTextures)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -1,22 +1,107 @@
 #include "battle_prep/widgets/drop_item_ui.h"
 
+#include "data/cards/card_data_manager.h"
+#include "data/events/event_data.h"
 #include "data/items/item_data_manager.h"
+#include "data/quests/quest_clear_data_manager.h"
+#include "net/enums/quest.h"
+#include "net/master/master_quest_data_manager.h"
+#include "net/records/server_date.h"
+#include "quest/map/coma_data_manager.h"
+#include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/items/item_s_ui.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneQuest::UI {
 
 COMPONENT(SceneQuest::UI::DropItemUI)
 
+using Common::Card::CardPartsSUI;
 using Common::Item::ItemSUI;
+using Data::QuestClearDataManager;
+using Network::CampaignType;
+using Network::ItemType;
 
 namespace {
+
+constexpr float kPlainRate = 1;
 
 int HeldCount(int itemId) {
   const auto item = Data::ItemDataManager::Get(itemId);
   return item && item->Data ? item->Data->TotalCount() : 0;
 }
 
+/// A campaign of that type runs on the map on screen.
+bool IsCampaignRunning(CampaignType type) {
+  using Coma::ComaDataManager;
+  const auto campaign = QuestClearDataManager::GetCampaignInfo(
+      ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(),
+      ToInt(ComaDataManager::MapTypeInfo()), ToInt(type));
+  return campaign && campaign->IsCampaign();
+}
+
+/// Boosts are shown once the quest's lesson part is cleared.
+bool AreBoostsShown() {
+  const auto lesson = QuestClearDataManager::GetPartClearInfo(
+      Data::MasterQuestDataManager::GetPartID_Tutorial23_20());
+  return lesson && lesson->is_clear != 0;
+}
+
 }  // namespace
+
+void DropItemUI::Initialize(const Shared<Data::ItemData>& item,
+                            const Shared<Data::EventData>& eventData) {
+  if (!item || !item->MasterData() || !dropItemParent) return;
+  itemID = item->ItemId();
+  const int held = HeldCount(itemID);
+  if (item->ItemType() == ToInt(ItemType::CardFragment) && cardParts_S_Template) {
+    cardPartsSUI = Instantiate<CardPartsSUI>(cardParts_S_Template, dropItemParent);
+    if (!cardPartsSUI) return;
+    cardPartsSUI->gameObject()->SetActive(true);
+    cardPartsSUI->Init(itemID,
+                       {this,
+                        [this] {
+                          Modal::ModalManager::OpenCardPartsDetail(
+                              Data::CardDataManager::GetCardFragmentByItemId(itemID));
+                        }},
+                       nullptr, nullptr, -1, held);
+    SetActiveBoost(item, eventData, true);
+    return;
+  }
+  if (!item_S_Template) return;
+  itemSUI = Instantiate<ItemSUI>(item_S_Template, dropItemParent);
+  if (!itemSUI) return;
+  itemSUI->gameObject()->SetActive(true);
+  itemSUI->Init(item, -1, held);
+  SetActiveBoost(item, eventData, false);
+}
+
+void DropItemUI::SetActiveBoost(const Shared<Data::ItemData>& item,
+                                const Shared<Data::EventData>& eventData, bool isCardParts) {
+  if (!AreBoostsShown()) {
+    SetActive(eventBoostItem, false);
+    SetActive(cardBoostItem, false);
+    return;
+  }
+  const bool isVirtual = item->ItemType() == ToInt(ItemType::Virtual);
+  if (!isVirtual && IsCampaignRunning(CampaignType::ItemDrop)) {
+    SetActive(eventBoostItem, true);
+    return;
+  }
+  if (isCardParts) return;
+  if (item->ItemId() == (eventData ? eventData->HantItemId() : 0)) {
+    isDropHantItem = true;
+    if (eventData->EventStatus() == Network::EventStatus::Close) return;
+    const auto hunt = eventData->Hunt();
+    const auto boost = hunt ? hunt->boost : nullptr;
+    SetActive(eventBoostItem, eventData->HantLimitedTimeRate() > kPlainRate && boost &&
+                                  Network::Response::Period{boost->start, boost->end}.Contains(
+                                      Network::Response::ServerNow()));
+    SetActive(cardBoostItem, eventData->HantSpecialRate() > kPlainRate);
+    return;
+  }
+  if (isVirtual && IsCampaignRunning(CampaignType::Money)) SetActive(eventBoostItem, true);
+}
 
 void DropItemUI::Initialize(int itemId, bool isComboFinish, bool isRankS, bool isObtained) {
   itemID = itemId;
@@ -38,12 +123,16 @@ void DropItemUI::SetHaveCount(int count) {
 
 void DropItemUI::UpdateParam() {
   const auto item = Data::ItemDataManager::Get(itemID);
-  if (!item || !itemSUI) return;
-  itemSUI->UpdateParam(item->ItemType(), -1, HeldCount(itemID), -1);
+  if (!item) return;
+  if (itemSUI) itemSUI->UpdateParam(item->ItemType(), -1, HeldCount(itemID), -1);
+  if (cardPartsSUI) cardPartsSUI->ViewSetting(true, true, false, false, -1, HeldCount(itemID));
 }
 
 void DropItemUI::IsEnableViewItemInfo(bool enable) {
-  if (itemSUI) itemSUI->IsEnableViewItemInfo = enable;
+  if (itemSUI)
+    itemSUI->IsEnableViewItemInfo = enable;
+  else if (cardPartsSUI)
+    cardPartsSUI->ButtonEnabled(enable);
 }
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/images/general_image_manager.h"
 #include "dance_battle/character_loader.h"
 #include "data/cards/card_enums.h"
 
@@ -19,6 +20,8 @@ struct Cache {
 };
 
 Cache& Loaded() { return Global<Cache>(); }
+
+constexpr std::string_view kIconPath = "LittleCharaIcon/icon_chara_little_ch{0:D3}";
 
 std::string AbnormalName(int effectType) {
   switch (static_cast<Type>(effectType)) {
@@ -41,18 +44,14 @@ void BattleLoader::Clear() { Loaded() = {}; }
 
 Step BattleLoader::Fetch(std::string bundle, std::string asset, Kind kind, int key) {
   Cache& cache = Loaded();
-  auto& into = kind == Kind::Chara  ? cache.charas
-               : kind == Kind::Icon ? cache.icons
-                                    : cache.abnormal;
+  auto& into = kind == Kind::Chara ? cache.charas : cache.abnormal;
   if (into.contains(key)) co_return;
   into[key] = nullptr;
   cache.requested.push_back(bundle);
   const Ref<Texture> loaded =
       co_await Battle::CharacterLoader::LoadTexture(bundle, asset, std::string(kTag));
   // The cache may have been cleared while the picture loaded.
-  auto& now = kind == Kind::Chara  ? Loaded().charas
-              : kind == Kind::Icon ? Loaded().icons
-                                   : Loaded().abnormal;
+  auto& now = kind == Kind::Chara ? Loaded().charas : Loaded().abnormal;
   now[key] = loaded;
 }
 
@@ -78,8 +77,22 @@ Step BattleLoader::LoadCutIn(std::string /*cardCode*/, int /*imageNo*/) { co_ret
 Step BattleLoader::LoadCutInChara(int /*charaId*/) { co_return; }
 
 Step BattleLoader::LoadCharaIcon(int charaId) {
-  co_await Fetch("LittleCharaIcon", fmt::format("icon_chara_little_ch{:03d}", charaId), Kind::Icon,
-                 charaId);
+  // The small icons are server pictures, which the image service loads or downloads; it reports
+  // every ending, a failed download with no picture.
+  if (Loaded().icons.contains(charaId)) co_return;
+  Loaded().icons[charaId] = nullptr;
+  struct Arrival {
+    bool done = false;
+    Ref<Texture> texture;
+  };
+  const auto arrival = MakeShared<Arrival>();
+  OrbisUtil::GeneralImageManager::Load(Format(kIconPath, charaId),
+                                       {kNoOwner, [arrival](Ref<Texture> texture) {
+                                          arrival->texture = std::move(texture);
+                                          arrival->done = true;
+                                        }});
+  co_await Until([&] { return arrival->done; });
+  Loaded().icons[charaId] = arrival->texture;
 }
 
 Step BattleLoader::LoadCardMovie(bool /*isPlayer*/, int /*charaNo*/, int /*charaCardId*/) {

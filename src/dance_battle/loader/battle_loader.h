@@ -35,7 +35,7 @@ class BattleLoader {
   static void Clear();
 
  private:
-  enum class Kind { Chara, Icon, Abnormal };
+  enum class Kind { Chara, Abnormal };
   static Step Fetch(std::string bundle, std::string asset, Kind kind, int key);
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
 #include "dance_battle/loader/battle_loader.h"
 #include "dance_battle/passive/influence.h"
 #include "dance_battle/passive/passive_skill_controller.h"
@@ -84,7 +85,19 @@ void BattleUI::Awake() {
   for (int position = 0; position < static_cast<int>(playerDancers.size()); ++position)
     SetButtonListener(playerDancers[position]->button,
                       {this, [this, position] { OnTapDancer(position); }});
-  SetButtonListener(retireButton, {this, [] { BattleSystem::RetireBattle(); }}, true);
+  SetButtonListener(pauseButton, {this, &BattleUI::OnClick_Pause});
+}
+
+void BattleUI::Start() {
+  UIBase::Start();
+  if (IsBackKeyPause()) BackButtonManager::SetBackAction({this, &BattleUI::OnClick_Pause});
+}
+
+void BattleUI::OnDestroy() {
+  // An error end or a resumed meeting never reaches the end of the battle, which would take the
+  // pause off the back key.
+  BackButtonManager::DelItemBackAction({this, &BattleUI::OnClick_Pause});
+  UIBase::OnDestroy();
 }
 
 void BattleUI::Initialize() {
@@ -114,8 +127,6 @@ void BattleUI::Initialize() {
                                 playerGaugeRect, enemyGaugeRect);
     tutorial->SetTimerRect(battleTimerRect);
     tutorial->SetCharaAnimAction({this, [this] { PlayerStop(); }}, {this, [this] { Resume(); }});
-    // The guided battle cannot be left.
-    if (tutorial->IsTutorial) SetActive(retireButton->gameObject(), false);
   }
   playerWords->Initialize();
   enemyWords->Initialize();
@@ -349,7 +360,7 @@ void BattleUI::FeverEnd() {
 
 void BattleUI::SetPauseButtonEnabled(bool enabled) {
   pauseEnabled = enabled;
-  SetButtonInteractable(retireButton, enabled);
+  SetButtonInteractable(pauseButton, enabled);
 }
 
 Step BattleUI::PlayStageIn(bool isBattleCut) {
@@ -366,6 +377,7 @@ Step BattleUI::PlayTimeupAnim() {
 }
 
 void BattleUI::SetWinOrLose(bool won) {
+  BackButtonManager::DelItemBackAction({this, &BattleUI::OnClick_Pause});
   if (textDirectionUI) textDirectionUI->SetWinOrLose(won);
 }
 

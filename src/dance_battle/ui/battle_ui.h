@@ -7,6 +7,10 @@
 #include "dance_battle/system/battle_types.h"
 #include "dance_battle/ui/battle_cut_in_skill_ui.h"
 
+namespace TAVRO::Modal {
+class ModalCommon;
+}
+
 namespace TAVRO::SceneBattle {
 
 class BattleDancerView;
@@ -18,12 +22,13 @@ class BattleStageTitleUI;
 class BattleTimerUI;
 class BattleTextDirectionUI;
 class BattleStageAnimation;
+class BattlePauseModalUI;
 }  // namespace UI
 
 /// The battle's head-up display: the stage (the 3D stage or, in the simple display, its reduced
 /// background) with its curtain, title and fever looks, the clock and the big words, three tappable
 /// dancers a side with their dance, spotlight and charge, the two score bars with their totals, and
-/// a retire button. Turn and skill scores are added at once.
+/// the pause button. Turn and skill scores are added at once.
 class BattleUI : public UIBase {
  public:
   static Ref<BattleUI> instance();
@@ -63,6 +68,11 @@ class BattleUI : public UIBase {
   Step PlayStageChange(int nextSins);
   Step FeverStart();
   void FeverEnd();
+  /// The pause button, the back key and the app going to the background pause the battle until
+  /// the pause dialog resumes or retires it.
+  void OnClick_Pause();
+  void OnApplicationPause(bool pause) override;
+  bool isPause = false;
   bool GetPauseButtonEnabled() const { return pauseEnabled; }
   void SetPauseButtonEnabled(bool enabled);
   Step PlayStageIn(bool isBattleCut);
@@ -82,9 +92,19 @@ class BattleUI : public UIBase {
 
  protected:
   void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:
+  /// The back key pauses once the first run is past its second team edit.
+  static bool IsBackKeyPause();
+  Step PauseProc();
+  /// The question before a retire, one step above the pause dialog.
+  Ref<Modal::ModalCommon> OpenRetireConfirmation(const Ref<UI::BattlePauseModalUI>& modal,
+                                                 Action<> onNo, Action<> onYes);
+  /// Starts a dialog's closing on the persistent host; the flag turns true when it has closed.
+  Shared<bool> FinishOnHost(const Ref<Object>& dialog);
   Step FieldSkill(bool isPlayer, int position, Action<> onFinished);
   bool IsSkillRefused(bool isPlayer, int position) const;
   Ref<UI::BattleCutInSkillUI> SkillCutin(UI::BattleCutInSkillUI::CutInData data);
@@ -117,7 +137,8 @@ class BattleUI : public UIBase {
   Ref<Text> bannerLbl;
   Ref<ActiveSkillWordController> playerWords;
   Ref<ActiveSkillWordController> enemyWords;
-  Ref<Button> retireButton;
+  Ref<Button> pauseButton;
+  Ref<GameObject> pauseModalPrefab;
   Ref<Transform> cutInRoot;
   Ref<GameObject> playerCutIn;
   Ref<GameObject> enemyCutIn;
@@ -128,8 +149,8 @@ class BattleUI : public UIBase {
   FIELDS(BattleUI, playerDancers, enemyDancers, playerScoreLbl, enemyScoreLbl, playerGauge,
          enemyGauge, battleTimerUI, stageTitleUI, textDirectionUI, stageAnim, battleTimerRect,
          stageParentTrans, stageCurtainTex, imageBgReduction, curtain, feverTime, feverTop,
-         bannerLbl, playerWords, enemyWords, retireButton, cutInRoot, playerCutIn, enemyCutIn,
-         playerGaugeRect, enemyGaugeRect, passiveSkillPlayer, passiveSkillEnemy)
+         bannerLbl, playerWords, enemyWords, pauseButton, pauseModalPrefab, cutInRoot, playerCutIn,
+         enemyCutIn, playerGaugeRect, enemyGaugeRect, passiveSkillPlayer, passiveSkillEnemy)
 
   Func<float> getTimeFunc;
   Func<bool> isTimerMove;

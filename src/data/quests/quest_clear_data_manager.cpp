@@ -176,6 +176,11 @@ bool QuestClearDataManager::IsClearChapter1_Tutorial23_24() {
   return GetIsClearMode(std::string(Quest::kMainQuestCode), 1, kNormalMap);
 }
 
+bool QuestClearDataManager::IsClearTutorial23_20() {
+  const auto part = GetPartClearInfo(MasterQuestDataManager::GetPartID_Tutorial23_20());
+  return part && part->is_clear == 1;
+}
+
 int QuestClearDataManager::GetIsOpenChapterPartClearNum(const std::string& questCode) {
   return HighestChapter(questCode,
                         [&](int no) { return GetIsClearMode(questCode, no, kNormalMap); });

@@ -44,6 +44,8 @@ class QuestClearDataManager {
   static void LogIsClearMode(const std::string& questCode, int chapterNo, int mode_type,
                              int needLevel);
   static bool IsClearChapter1_Tutorial23_24();
+  /// The quest lesson's last part is cleared: the map's event panels and boosts show from then on.
+  static bool IsClearTutorial23_20();
   /// The highest chapter whose normal map is cleared; at least 1.
   static int GetIsOpenChapterPartClearNum(const std::string& questCode);
   /// The highest chapter that the player's level opens; at least 1.

@@ -53,6 +53,22 @@ void OptionRoot::Prepare() {
   }
   if (modalContact) modalContact->gameObject()->SetActive(false);
   if (modalOther) modalOther->gameObject()->SetActive(false);
+  if (modalNameEdit) modalNameEdit->gameObject()->SetActive(false);
+  if (modalIntroductionEdit) modalIntroductionEdit->gameObject()->SetActive(false);
+}
+
+void OptionRoot::OpenNameEdit(Action<std::string> onDecide) {
+  OpenInput(modalNameEdit, std::move(onDecide));
+}
+
+void OptionRoot::OpenIntroductionEdit(Action<std::string> onDecide) {
+  OpenInput(modalIntroductionEdit, std::move(onDecide));
+}
+
+void OptionRoot::OpenInput(const Ref<Modal::ModalInputBase>& modal, Action<std::string> onDecide) {
+  if (!modal) return;
+  modal->OnChange = std::move(onDecide);
+  StartCoroutine(modal->Open());
 }
 
 void OptionRoot::OpenModal(const Ref<TAVRO::Modal::ModalBase>& modal) {

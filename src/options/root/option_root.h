@@ -4,6 +4,7 @@
 
 #include "engine/ui/graphics/canvas.h"
 #include "options/modal/modal_contact.h"
+#include "options/modal/modal_input.h"
 #include "options/modal/modal_other.h"
 #include "options/root/top_view.h"
 #include "ui_common/header/header_common.h"
@@ -29,6 +30,9 @@ class OptionRoot : public UIBase {
   void OnClickButtonInTop(TopView::ButtonKind kind);
   /// Runs the dialog's opening on the root; nothing without the dialog.
   void OpenModal(const Ref<TAVRO::Modal::ModalBase>& modal);
+  /// Asks for the player's name; `onDecide` gets it once saved. Nothing without the dialog.
+  void OpenNameEdit(Action<std::string> onDecide);
+  void OpenIntroductionEdit(Action<std::string> onDecide);
   /// The views on the stack, bottom first.
   const std::vector<Ref<ViewBase>>& Views() const { return views; }
 
@@ -47,8 +51,12 @@ class OptionRoot : public UIBase {
   OptionalRef<Common::Header::HeaderCommon> headerCommon;
   OptionalRef<Modal::ModalContact> modalContact;
   OptionalRef<Modal::ModalOther> modalOther;
+  OptionalRef<Modal::ModalNameEdit> modalNameEdit;
+  OptionalRef<Modal::ModalIntroductionEdit> modalIntroductionEdit;
   FIELDS(OptionRoot, cacheClearRunningPrefab, canvases, viewObjs, headerTitle, headerCommon,
-         modalContact, modalOther)
+         modalContact, modalOther, modalNameEdit, modalIntroductionEdit)
+
+  void OpenInput(const Ref<Modal::ModalInputBase>& modal, Action<std::string> onDecide);
 
   std::vector<Ref<ViewBase>> views;
 };

@@ -11,6 +11,7 @@ class CommonToggle : public UIBase {
   void SetTextOnOff(std::string on, std::string off);
   /// Shows `bOn` without telling OnToggleChange.
   void SetToggle(bool bOn);
+  bool IsOn() const { return toggle && toggle->isOn(); }
 
   Action<bool> OnToggleChange;
 

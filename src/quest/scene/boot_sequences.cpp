@@ -111,6 +111,7 @@ Step QuestCreateMapSequence::Enter() {
     isLoaded = true;
     co_await Coma::ComaDataManager::Initialize();
   }
+  UI::QuestUI::InitializeHantPointInfo();
   co_await UI::QuestUI::LoadQuestMapObjTexture(Coma::ComaDataManager::QuestCode(),
                                                Coma::ComaDataManager::ChapterNum(),
                                                Coma::ComaDataManager::MapTypeInfo());

@@ -114,6 +114,7 @@ Step QuestApp::Resume() {
   ShowCoveredParts(true);
   Home::SetLauncherEnable(isEnableLauncherBySceneMove);
   UI::QuestUI::UpdateBackAppName();
+  UI::QuestUI::InitializeHantPointInfo();
   co_await AppSceneBase::Resume();
 }
 

@@ -1,7 +1,10 @@
 #include "quest/ui/next_open_require_modal_setting.h"
 
 #include "content/localize/localize_manager.h"
+#include "net/api/quest.h"
+#include "net/response_cache.h"
 #include "phone_frame/phone_ui_manager.h"
+#include "quest/ui/next_open_tips_modal_ui.h"
 #include "quest/ui/quest_sound_system.h"
 #include "ui_common/modal/modal_common.h"
 
@@ -29,7 +32,13 @@ void NextOpenRequireModalUI::Initialize(Action<> closeEvent, std::string sentenc
       gauge->maxValue = static_cast<float>(starNeedNum);
       SetSliderValue(gauge.get(), static_cast<float>(nowHaveStarNum));
     }
+    SetButtonListener(helpButton.get(),
+                      {this, [] {
+                         NextOpenRequireModalSetting::StartCoroutineByInstance(
+                             NextOpenRequireModalSetting::CreateNextOpenTipsModal());
+                       }});
   }
+  SetActive(helpButton.get(), isActiveStarNeed);
   SetButtonListener(blackBase.get(), std::move(closeEvent), true);
 }
 
@@ -73,9 +82,32 @@ Step NextOpenRequireModalSetting::CloseModal() {
   co_await frame->Finish();
 }
 
+Step NextOpenRequireModalSetting::CreateNextOpenTipsModal() {
+  const Ref<GameObject> original = Resources::Load<GameObject>(NextOpenTipsModalUI::kTemplatePath);
+  if (!original) co_return;
+  const Ref<NextOpenTipsModalUI> tips = Instantiate<NextOpenTipsModalUI>(original);
+  if (!tips) co_return;
+  Instance()->nextOpenHelpModalUI = tips;
+  const auto chapter = Network::ResponseCache::Get<Network::Api::QuestGetChapter>();
+  const auto record = chapter ? chapter->tips : nullptr;
+  tips->Init(record ? record->list : Array<Shared<Network::Response::TipRow>>());
+}
+
+Step NextOpenRequireModalSetting::CloseAllModal(Action<> onFinish) {
+  co_await CloseModal();
+  if (IsExistInstance()) {
+    if (const Ref<NextOpenTipsModalUI> tips =
+            std::exchange(Instance()->nextOpenHelpModalUI, nullptr))
+      co_await tips->CloseModal();
+  }
+  if (onFinish) onFinish();
+}
+
 void NextOpenRequireModalSetting::SetActiveAllModal(bool active) {
-  if (IsExistInstance() && Instance()->modalCommon)
-    Instance()->modalCommon->gameObject()->SetActive(active);
+  if (!IsExistInstance()) return;
+  if (Instance()->modalCommon) Instance()->modalCommon->gameObject()->SetActive(active);
+  if (Instance()->nextOpenHelpModalUI)
+    Instance()->nextOpenHelpModalUI->gameObject()->SetActive(active);
 }
 
 bool NextOpenRequireModalSetting::IsOpen() {

@@ -9,6 +9,8 @@ class ModalCommon;
 
 namespace TAVRO::SceneQuest::UI {
 
+class NextOpenTipsModalUI;
+
 /// The body of the dialog that says why something on the map is not open yet; for a part locked
 /// by stars, a gauge of the stars held against those needed.
 class NextOpenRequireModalUI : public UIBase {
@@ -22,7 +24,9 @@ class NextOpenRequireModalUI : public UIBase {
   OptionalRef<Text> starNeedNumText;
   OptionalRef<Slider> gauge;
   OptionalRef<Text> textSentence;
-  FIELDS(NextOpenRequireModalUI, blackBase, starNeed, starNeedNumText, gauge, textSentence)
+  OptionalRef<Button> helpButton;
+  FIELDS(NextOpenRequireModalUI, blackBase, starNeed, starNeedNumText, gauge, textSentence,
+         helpButton)
 };
 
 /// Opens and closes the requirement dialog of the quest map. Its statics do nothing while no
@@ -34,6 +38,10 @@ class NextOpenRequireModalSetting : public BehaviourSingleton<NextOpenRequireMod
   static Step CreateNextOpenRequireModal(std::string requireText, bool isActiveStarNeed,
                                          int nowHaveStarNum, int starNeedNum);
   static Step CloseModal();
+  /// The tips of the last chapter reply, from a star requirement's help button.
+  static Step CreateNextOpenTipsModal();
+  /// Closes the requirement dialog, then the tips, then runs `onFinish`.
+  static Step CloseAllModal(Action<> onFinish);
   static void SetActiveAllModal(bool active);
   static bool IsOpen();
 
@@ -41,6 +49,7 @@ class NextOpenRequireModalSetting : public BehaviourSingleton<NextOpenRequireMod
   Step Create(std::string requireText, bool isActiveStarNeed, int nowHaveStarNum, int starNeedNum);
 
   Ref<Modal::ModalCommon> modalCommon;
+  Ref<NextOpenTipsModalUI> nextOpenHelpModalUI;
   int prevRenderTypeByOpenModal = -1;
 };
 

@@ -11,6 +11,8 @@
 #include "quest/map/chapter_select_button_ui.h"
 #include "quest/map/coma_data_manager.h"
 #include "quest/map/quest_system.h"
+#include "quest/ui/event/event_button_control_ui.h"
+#include "quest/ui/event/hant_point_info_ui.h"
 #include "quest/ui/header_ui.h"
 #include "quest/ui/map_change_button_ui.h"
 #include "quest/ui/map_info_ui.h"
@@ -57,6 +59,7 @@ void QuestUI::Initialize() {
   if (ui->mapChangeButtonUI) ui->mapChangeButtonUI->Initialize();
   if (ui->chapterSelectButtonUI) ui->chapterSelectButtonUI->Initialize();
   if (ui->headerUI) ui->headerUI->Initialize();
+  if (ui->eventButton) ui->eventButton->Initialize();
   if (ui->questMapControlUI) ui->questMapControlUI->Initialize();
 }
 
@@ -83,6 +86,12 @@ void QuestUI::SetActiveUI(QuestUINumber num, bool active) {
       break;
     case QuestUINumber::MAPINFO:
       SetActive(ui->mapInfoUI.get(), active);
+      break;
+    case QuestUINumber::HANT_POINT_INFO:
+      SetActive(ui->hantPointInfoUI.get(), active);
+      break;
+    case QuestUINumber::EVENT_BUTTON_CONTROL:
+      SetActive(ui->eventButton.get(), active);
       break;
     case QuestUINumber::HEADER_UI:
       SetActive(ui->headerUI.get(), active);
@@ -215,6 +224,41 @@ Step QuestUI::PlayAnim_ChapterChangeOut() {
   if (ui && ui->chapterChangeUI) co_await ui->chapterChangeUI->PlayChapterChangeOut();
 }
 
-Step QuestUI::EventMenuClose() { co_return; }
+Step QuestUI::EventMenuClose() {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->eventButton) co_await ui->eventButton->CloseAnim_AnimSkip();
+}
+
+void QuestUI::InitializeHantPointInfo() {
+  const Ref<QuestUI> ui = Instance();
+  if (!ui || !ui->hantPointInfoUI) return;
+  const auto event = Data::EventDataManager::GetByQuestCode(ComaDataManager::QuestCode());
+  const auto hunt = event ? event->Hunt() : nullptr;
+  const bool hasRewards = hunt && !hunt->reward.IsNull() && hunt->reward.size() > 0;
+  if (event && event->IsHunt() && hunt && (event->IsBoxGacha() || hasRewards) &&
+      event->EventStatus() != Network::EventStatus::Close) {
+    SetActiveUI(QuestUINumber::HANT_POINT_INFO, true);
+    ui->hantPointInfoUI->Initialize(event, true, nullptr,
+                                    {kNoOwner, [] { UpdateBadgeInfoOnEventIcon(); }});
+    return;
+  }
+  ui->hantPointInfoUI->SetActiveHantLimitBoostEffectUI(false);
+  SetActiveUI(QuestUINumber::HANT_POINT_INFO, false);
+}
+
+void QuestUI::UpdateBadgeInfoOnQuestMap() {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->hantPointInfoUI) ui->hantPointInfoUI->UpdateBadgeInfo();
+}
+
+void QuestUI::UpdateBadgeInfoOnEventIcon() {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->eventButton) ui->eventButton->UpdateBadgeInfo();
+}
+
+void QuestUI::UpdateHantItemNum() {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->hantPointInfoUI) ui->hantPointInfoUI->UpdateHantItemNum();
+}
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -7,9 +7,14 @@
 
 namespace TAVRO::SceneQuest::UI {
 
+namespace Event {
+class HantPointInfoUI;
+}
+
 class ChapterChangeUI;
 class ChapterSelectButtonUI;
 class HeaderUI;
+class EventButtonControlUI;
 class MapChangeButtonUI;
 class MapInfoUI;
 class QuestMapControlUI;
@@ -41,6 +46,11 @@ class QuestUI : public UIBase {
   static int BackKey();
   static void SetActiveLauncher(bool active);
   static void UpdateBackAppName();
+  /// The hunt-point panel, for a hunt event's map.
+  static void InitializeHantPointInfo();
+  static void UpdateBadgeInfoOnQuestMap();
+  static void UpdateBadgeInfoOnEventIcon();
+  static void UpdateHantItemNum();
   static Step LoadQuestMapObjTexture(std::string questCode, int chapterNo, MapType mapType);
   static void SetNowModeCanGetResultNum();
   static void SetNowHaveKeyItemNum();
@@ -61,12 +71,15 @@ class QuestUI : public UIBase {
   OptionalRef<ChapterChangeUI> chapterChangeUI;
   OptionalRef<ChapterSelectButtonUI> chapterSelectButtonUI;
   OptionalRef<MapInfoUI> mapInfoUI;
+  OptionalRef<Event::HantPointInfoUI> hantPointInfoUI;
+  OptionalRef<EventButtonControlUI> eventButton;
   OptionalRef<QuestMapControlUI> questMapControlUI;
   OptionalRef<HeaderUI> headerUI;
   OptionalRef<GameObject> supportItemPurchaseModalParent;
   OptionalRef<GameObject> teamEditUI;
   FIELDS(QuestUI, mapChangeButtonUI, chapterChangeUI, chapterSelectButtonUI, mapInfoUI,
-         questMapControlUI, headerUI, supportItemPurchaseModalParent, teamEditUI)
+         hantPointInfoUI, eventButton, questMapControlUI, headerUI, supportItemPurchaseModalParent,
+         teamEditUI)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -189,6 +189,15 @@ Step Controller::PreMotionMove() {
   if (self && anim) anim->speed = 0;
 }
 
+void Controller::MotionLast() {
+  if (isNoModel || !anim || !anim->runtimeController()) return;
+  const Animator::StateInfo state = anim->GetCurrentStateInfo(0);
+  const std::string name = state.IsName(StateName(0)) ? StateName(0) : StateName(1);
+  // The state is posed at its length read as a normalised time, which for any motion longer than
+  // a second is its held last frame.
+  anim->Play(name, 0, state.length);
+}
+
 void Controller::MotionPause(bool isPause) {
   if (anim) anim->speed = isPause ? 0 : 1;
 }

@@ -32,6 +32,8 @@ class RoomDateCharacterController : public BehaviourBase {
   Step PreMotionMove();
   bool IsPlayMotion() const { return motionStarted && isMotion; }
   void MotionPause(bool isPause);
+  /// Holds the body at the end of the state it is in.
+  void MotionLast();
 
   void PlayVoice(const std::string& voiceName);
   bool IsVoice() const;
@@ -40,6 +42,8 @@ class RoomDateCharacterController : public BehaviourBase {
   void LipSyncStart();
   void LipSyncStop();
   Step LipSyncNotSyncVoice();
+  /// Ends the flap of `LipSyncNotSyncVoice` at its next frame.
+  void LipSyncNotSyncVoiceStop() { isLipsyncNoLink = false; }
   void FacialChange(int next);
   void FacialReset();
 

@@ -129,11 +129,17 @@ Step RoomDateMapMain::Init() {
   }
 }
 
+bool RoomDateMapMain::MemoryNewFind(
+    int room_date_id, const Array<Shared<Records::RoomDateReply::MemoryBox>>& memory_box) {
+  const auto entry =
+      memory_box.Find([&](auto& memory) { return memory->room_date_id == room_date_id; });
+  return !entry || entry->is_clear != 1;
+}
+
 std::vector<int> RoomDateMapMain::SetPin(Shared<Records::MasterRoom> list,
                                          const Records::MasterLocation& location,
                                          std::string nextScene) {
-  const auto memory = Records::MemoryOf(list->room_date_id);
-  const bool isRead = memory && memory->is_clear == 1;
+  const bool isRead = !MemoryNewFind(list->room_date_id, roomData->memory_box);
   return ui->SetPin(*list, location, isRead, {this, [this, nextScene, list] {
                                                 StartCoroutine(ChengeScene(nextScene, list));
                                               }});

@@ -30,6 +30,9 @@ class RoomDateMapMain : public SceneHome::AppSceneBase {
   /// 1 in the evening look (local hour before 6 or from 18), else 0.
   static int timeType();
   static int TimeTypeAt(int localHour);
+  /// Whether the date is still new to the player: not in the memory box, or there but unfinished.
+  static bool MemoryNewFind(int room_date_id,
+                            const Array<Shared<Records::RoomDateReply::MemoryBox>>& memory_box);
 
   std::string LocalizeLabel() const override { return ""; }
   SceneId SceneID() const override { return SceneId::SceneHomeDate; }

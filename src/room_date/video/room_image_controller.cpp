@@ -48,29 +48,43 @@ Rect Blend(Rect from, Rect to, float t) {
 COMPONENT(RoomDate::RoomImageController)
 
 void RoomImageController::Init() {
-  const Vec2 screen = ::ScreenManager::DefaultScreenSize();
-  const float ratio = ::ScreenManager::BaseResolutionRatio();
-  shared = RenderTexturePool::GetTemporary(static_cast<int>(std::floor(screen.x * ratio)),
-                                           static_cast<int>(std::floor(screen.y * ratio)));
+  TakeSharedPicture(1);
   for (size_t i = 0; i < imageList.size(); ++i) {
     const Ref<VideoScreenLayout>& tile = imageList[i];
     tile->gameObject()->SetActive(false);
-    tile->SetTexture(shared);
     const int index = static_cast<int>(i);
     tile->SetScalBtn({this, [this, index] { StartCoroutine(ImageTap(index)); }});
   }
   for (const Ref<Camera>& camera : cameraList) {
     camera->gameObject()->SetActive(false);
-    camera->targetTexture = shared;
     camera->renderType = CameraRenderType::Base;
   }
 }
 
-void RoomImageController::OnDestroy() {
+void RoomImageController::ChangeResolution(float ratio) {
+  ReleaseSharedPicture();
+  TakeSharedPicture(ratio);
+}
+
+void RoomImageController::TakeSharedPicture(float ratio) {
+  const Vec2 size =
+      ::ScreenManager::DefaultScreenSize() * ::ScreenManager::BaseResolutionRatio() * ratio;
+  shared = RenderTexturePool::GetTemporary(static_cast<int>(std::floor(size.x)),
+                                           static_cast<int>(std::floor(size.y)));
+  for (const Ref<VideoScreenLayout>& tile : imageList) tile->SetTexture(shared);
+  for (const Ref<Camera>& camera : cameraList) camera->targetTexture = shared;
+}
+
+void RoomImageController::ReleaseSharedPicture() {
   for (const Ref<Camera>& camera : cameraList) {
     if (camera) camera->targetTexture = nullptr;
   }
   if (shared) RenderTexturePool::ReleaseTemporary(shared);
+  shared = nullptr;
+}
+
+void RoomImageController::OnDestroy() {
+  ReleaseSharedPicture();
   UIBase::OnDestroy();
 }
 

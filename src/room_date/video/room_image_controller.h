@@ -42,6 +42,9 @@ class RoomImageController : public UIBase {
   Ref<Transform> GetDirectionRoot(int screenNum, bool isUi) const;
   Step ImageTap(int imageNo);
   int Participants() const { return static_cast<int>(charaIds.size()); }
+  /// Gives every booth camera and tile a new shared picture, `ratio` times the screen's.
+  void ChangeResolution(float ratio);
+  const Ref<RenderTexture>& SharedPicture() const { return shared; }
 
   bool isModel = true;
   int bigImageNo = -1;
@@ -50,6 +53,8 @@ class RoomImageController : public UIBase {
   void OnDestroy() override;
 
  private:
+  void TakeSharedPicture(float ratio);
+  void ReleaseSharedPicture();
   Step CameraSizeSet();
   Step CameraBig(int cameraNo);
   void MoveTile(int index, Rect target, float t);

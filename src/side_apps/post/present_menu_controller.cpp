@@ -1,14 +1,19 @@
 #include "side_apps/post/present_menu_controller.h"
 
 #include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/store_support.h"
 #include "engine/base/format.h"
+#include "gacha/cutin/card_cutin_controller.h"
+#include "home/entry.h"
 #include "net/api/present.h"
+#include "phone_frame/phone_ui_manager.h"
 #include "platform/analytics/event_manager.h"
+#include "side_apps/post/header_ui.h"
 #include "side_apps/post/toggle_menu.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
@@ -63,6 +68,7 @@ void PresentMenuController::Awake() {
   SetActive(presentBarTemplate, false);
   SetText(textReceiveAll, LocalizeManager::Get("POST_BUTTON_RECEIVE_ALL_ITEM"));
   SetButtonListener(buttonReceiveAllPresent, {this, &PresentMenuController::ReceiveAllPresent});
+  SetActive(skipButton, false);
 }
 
 void PresentMenuController::OnEnable() {
@@ -195,16 +201,68 @@ Step PresentMenuController::ReceiveAllPresentProc() {
   EnableNoticeToasts(true);
 }
 
-// The card presentation belongs to the draw screens; here each card granted is reported, and the
-// toast tells what came.
 Step PresentMenuController::ReceivedPresentProc() {
-  const auto& results = Data::PresentResultManager::Results();
-  if (results.empty()) co_return;
-  for (const auto& card : Data::PresentResultManager::GetResultCardOnly())
+  const Ref<PresentMenuController> self = this;
+  if (Data::PresentResultManager::Results().empty()) co_return;
+  toastShown = false;
+  std::vector<Shared<Network::Response::CardResult>> cards;
+  for (const auto& card : Data::PresentResultManager::GetResultCardOnly()) {
     Util::Ad::Event::Manager::GetCard(card->Data->card_result->card_id);
+    cards.push_back(card->Data->card_result);
+  }
+  if (!cards.empty()) co_await PlayCutInCardResult(std::move(cards));
+  if (self) ShowReceivedToast();
+}
+
+void PresentMenuController::ShowReceivedToast() {
+  if (toastShown) return;
+  const auto& results = Data::PresentResultManager::Results();
+  if (results.empty()) return;
+  toastShown = true;
   Common::ToastCommonManager::SetToastCommon(results.size() == 1
                                                  ? ReceivedMessage(*results.front())
                                                  : LocalizeManager::Get("POST_RECEIVE_ALL_ITEM"));
+}
+
+void PresentMenuController::ShowSurroundings(bool visible) {
+  if (HeaderUI::instance) HeaderUI::instance->gameObject()->SetActive(visible);
+  Home::SetLauncherEnable(visible);
+  if (const auto phone = SceneHome::UI::PhoneUIManager::Instance()) phone->SetIsActiveUI(visible);
+}
+
+Step PresentMenuController::PlayCutInCardResult(
+    std::vector<Shared<Network::Response::CardResult>> results) {
+  const Ref<PresentMenuController> self = this;
+  const Action<> skip{this, &PresentMenuController::SkipCutIn};
+  BackButtonManager::SetBackAction(skip);
+  SetButtonListener(skipButton, skip);
+  SetActive(skipButton, true);
+  ShowSurroundings(false);
+  CutInObj = GameObject::Create("CutIn", cutInRoot ? Ref<Transform>(cutInRoot) : transform());
+  const Ref<Transform> area = CutInObj->transform();
+  area->anchorMin = Vec2(0);
+  area->anchorMax = Vec2(1);
+  area->sizeDelta = Vec2(0);
+  CutInStep = StartCoroutine(
+      CardCutin::CardCutinController::Proc(std::move(results), CutInObj->transform(), false));
+  while (self && CutInStep.IsRunning()) co_await NextFrame();
+  if (!self) co_return;
+  BackButtonManager::DelBackAction(skip);
+  if (!CutInObj) co_return;  // Skipped: the skip has put everything back.
+  ShowSurroundings(true);
+  SetActive(skipButton, false);
+  Destroy(CutInObj);
+  CutInObj = nullptr;
+}
+
+void PresentMenuController::SkipCutIn() {
+  CutInStep.Stop();
+  CardCutin::CardCutinController::Stop();
+  if (CutInObj) Destroy(CutInObj);
+  CutInObj = nullptr;
+  ShowReceivedToast();
+  ShowSurroundings(true);
+  SetActive(skipButton, false);
 }
 
 std::string PresentMenuController::ReceivedMessage(const Data::PresentResult& result) {

@@ -25,6 +25,8 @@ class PresentMenuController : public UIBase {
   /// Whether the server took the receipt. Only then are the presents marked received here.
   static StepOf<bool> CallReceivePresentApi(std::vector<int> presents);
   static std::string ReceivedMessage(const Data::PresentResult& result);
+  /// Ends the card presentation at once, with its toast; the receipt waiting for it goes on.
+  void SkipCutIn();
 
  protected:
   void Awake() override;
@@ -34,6 +36,10 @@ class PresentMenuController : public UIBase {
   Step ReceivePresentProc(Ref<PresentBar> bar);
   Step ReceiveAllPresentProc();
   Step ReceivedPresentProc();
+  Step PlayCutInCardResult(std::vector<Shared<Network::Response::CardResult>> results);
+  /// The header, launcher and phone indicators, hidden while a card is presented.
+  static void ShowSurroundings(bool visible);
+  void ShowReceivedToast();
   void RemoveBars(const std::vector<Ref<PresentBar>>& bars);
 
   OptionalRef<PresentBar> presentBarTemplate;
@@ -45,8 +51,16 @@ class PresentMenuController : public UIBase {
   OptionalRef<Text> textNone;
   std::vector<Ref<PresentBar>> list;
   OptionalRef<ToggleMenu> presentToggle;
+  OptionalRef<Button> skipButton;
+  /// Where the card presentation is made; it covers the whole screen.
+  OptionalRef<Transform> cutInRoot;
   FIELDS(PresentMenuController, presentBarTemplate, buttonReceiveAllPresent, textReceiveAll,
-         baseDisable, filterDisable, content, textNone, list, presentToggle)
+         baseDisable, filterDisable, content, textNone, list, presentToggle, skipButton, cutInRoot)
+
+  Coroutine CutInStep;
+  Ref<GameObject> CutInObj;
+  /// Set once the toast of the receipt under way has been shown.
+  bool toastShown = false;
 };
 
 }  // namespace TAVRO::ScenePost::UI

@@ -1,0 +1,138 @@
+#include "battle_prep/quick_clear/quick_clear_modal_setting.h"
+
+#include <functional>
+
+#include "battle_prep/entry.h"
+#include "battle_prep/quick_clear/quick_clear_modal_ui.h"
+#include "content/sound/se_player.h"
+#include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "engine/anim/animation.h"
+#include "quest/ui/quest_ui.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+COMPONENT(SceneQuest::UI::QuickClearModalSetting)
+
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+
+namespace {
+
+constexpr const char* kInClip = "QuickClearModal_In";
+constexpr const char* kOutClip = "QuickClearModal_Out";
+
+Step PlayToEnd(Ref<GameObject> object, std::string clip) {
+  const Ref<Animation> anim = object ? object->GetComponent<Animation>() : nullptr;
+  if (!anim) co_return;
+  anim->Play(clip);
+  while (anim && anim->isPlaying()) co_await NextFrame();
+}
+
+Ref<QuickClearModalUI> OpenDialog() {
+  return QuickClearModalSetting::IsExistInstance() ? QuickClearModalSetting::Dialog() : nullptr;
+}
+
+}  // namespace
+
+Ref<QuickClearModalSetting> QuickClearModalSetting::Host() {
+  if (IsExistInstance()) return Instance();
+  // A scene may carry the host; otherwise it comes from its own template and lives on.
+  if (const Ref<GameObject> prefab = Resources::Load<GameObject>(kHostPath))
+    SetDestroyOnLoad(Instantiate(prefab));
+  return Instance();
+}
+
+Ref<QuickClearModalUI> QuickClearModalSetting::Dialog() {
+  if (!IsExistInstance()) return nullptr;
+  const Ref<QuickClearModalUI> dialog = Instance()->quickClearModalUI;
+  return dialog ? dialog : nullptr;
+}
+
+int QuickClearModalSetting::BackId() const {
+  // The quest header keys its dialogs' back actions by their owners' objects.
+  return static_cast<int>(std::hash<const void*>{}(gameObject().object()) & 0x7fffffff);
+}
+
+Step QuickClearModalSetting::CreateQuickClearModal(int partID) {
+  const Ref<QuickClearModalSetting> host = Host();
+  co_await host->StartCoroutine(host->Create(partID));
+}
+
+Step QuickClearModalSetting::Create(int part) {
+  if (!quickClearModalTemplate || Dialog()) co_return;
+  EventSystemInstance::SetEnabled(false);
+  partID = part;
+  const Ref<GameObject> made = Instantiate(quickClearModalTemplate);
+  quickClearModalUI = made ? made->GetComponent<QuickClearModalUI>() : nullptr;
+  if (!quickClearModalUI) {
+    if (made) Destroy(made);
+    EventSystemInstance::SetEnabled(true);
+    co_return;
+  }
+  if (OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest))
+    QuestUI::SetOnBackButton(BackId(), {this, &QuickClearModalSetting::CloseQuickClearModal});
+  made->SetActive(true);
+  quickClearModalUI->Initialize(partID, {this, &QuickClearModalSetting::CloseQuickClearModal},
+                                {this, &QuickClearModalSetting::CloseQuickClearModal_NotAction});
+  SePlayer::PlaySE(SeId::ShowPopup);
+  co_await PlayToEnd(made, kInClip);
+  EventSystemInstance::SetEnabled(true);
+}
+
+bool QuickClearModalSetting::IsExistQuickClearModal() { return static_cast<bool>(OpenDialog()); }
+
+void QuickClearModalSetting::SetActiveQuickClearModalUI(bool active) {
+  if (const auto dialog = OpenDialog()) dialog->gameObject()->SetActive(active);
+}
+
+void QuickClearModalSetting::UpdateDropItemHaveCount() {
+  if (const auto dialog = OpenDialog()) dialog->UpdateDropItemHaveCount();
+}
+
+void QuickClearModalSetting::SetClearButtonInfo() {
+  if (const auto dialog = OpenDialog()) dialog->SetClearButtonInfo();
+}
+
+void QuickClearModalSetting::SetActiveAdModalButtonUI() {
+  if (const auto dialog = OpenDialog()) dialog->SetActiveAdModalButtonUI();
+}
+
+void QuickClearModalSetting::SetInteractableAllDropItem(bool active) {
+  if (const auto dialog = OpenDialog()) dialog->SetInteractableAllDropItem(active);
+}
+
+void QuickClearModalSetting::CloseQuickClearModal() {
+  if (!isClosing && quickClearModalUI) StartCoroutine(Close(false));
+}
+
+void QuickClearModalSetting::CloseQuickClearModal_NotAction() {
+  if (!isClosing && quickClearModalUI) StartCoroutine(Close(true));
+}
+
+Step QuickClearModalSetting::Close(bool toPreparation) {
+  isClosing = true;
+  if (!toPreparation) QuestUI::SetNowHaveKeyItemNum();
+  EventSystemInstance::SetEnabled(false);
+  if (!toPreparation) SePlayer::PlaySE(SeId::Select);
+  SePlayer::PlaySE(SeId::ShowPopup);
+  co_await PlayToEnd(quickClearModalUI ? quickClearModalUI->gameObject() : nullptr, kOutClip);
+  DestroyDialog();
+  isClosing = false;
+  // The preparation's opening gives input back once it is ready.
+  if (toPreparation) {
+    co_await BattlePrepareModalSetting::CreateBattlePrepareModal(partID);
+    co_return;
+  }
+  EventSystemInstance::SetEnabled(true);
+}
+
+void QuickClearModalSetting::DestroyDialog() {
+  if (!quickClearModalUI) return;
+  if (OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest))
+    QuestUI::RemoveOnBackButton(BackId());
+  Destroy(quickClearModalUI->gameObject());
+  quickClearModalUI = nullptr;
+}
+
+}  // namespace TAVRO::SceneQuest::UI

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/ui/text/text_button.h"
+#include "options/root/view_base.h"
+#include "options/system/common_toggle.h"
+
+namespace TAVRO::Option::Notification {
+
+/// Which notifications the player wants: news, AP recovered, a part-time job finished, phone and
+/// chat. Only the news choice leaves the device, as a player setting the server keeps.
+class NotificationViewController : public ViewBase {
+ public:
+  std::string ViewTitleLocalizeLabel() const override { return "OPTION_NOTIFICATION_TITLE"; }
+  void Init(OptionRoot& root) override;
+  void Decide() { StartCoroutine(_Decide()); }
+
+ private:
+  Step _Decide();
+
+  OptionalRef<System::CommonToggle> itemNews;
+  OptionalRef<System::CommonToggle> itemAp;
+  OptionalRef<System::CommonToggle> itemJob;
+  OptionalRef<System::CommonToggle> itemPhone;
+  Ref<::UI::TextButton> buttonOk;
+  FIELDS(NotificationViewController, itemNews, itemAp, itemJob, itemPhone, buttonOk)
+};
+
+}  // namespace TAVRO::Option::Notification

@@ -1,0 +1,105 @@
+#include "options/user/user_profile_view_controller.h"
+
+#include "content/localize/localize_manager.h"
+#include "data/service/user_manager.h"
+#include "data/store_support.h"
+#include "engine/base/format.h"
+#include "options/root/option_root.h"
+#include "options/user/user_introduction.h"
+#include "platform/identity/kov_plugin.h"
+#include "ui_common/items/icon_loaders.h"
+
+namespace TAVRO::Option::User {
+namespace {
+
+using Localize::LocalizeManager;
+
+constexpr std::string_view kSlideIn = "Win_Slide02_In";
+constexpr std::string_view kSlideOut = "Win_Slide02_Out";
+
+/// "BIRTHDAY_3" for March, whose text places the day.
+std::string BirthdayText(int month, int day) {
+  return Format(LocalizeManager::Get(fmt::format("BIRTHDAY_{}", month)), day);
+}
+
+}  // namespace
+
+COMPONENT(Option::User::UserProfileViewController)
+
+void UserProfileViewController::Init(OptionRoot& root) {
+  ViewBase::Init(root);
+  optionRoot = &root;
+  SetSlideClips();
+  if (const auto user = Data::UserManager::GetCurrentUser()) {
+    SetText(textUserName, user->name);
+    SetText(textBirthday, BirthdayText(user->birth_day_month, user->birth_day_date));
+    LoadIcon(user->set_icon_collection_id);
+    LoadFrame(user->set_frame_collection_id);
+    currentIconCollectionId = user->set_icon_collection_id;
+    currentFrameCollectionId = user->set_frame_collection_id;
+  }
+  SetText(textStudentNotebook, LocalizeManager::Get("OPTION_PROFILE_STUDENT_NOTEBOOK"));
+  SetText(textUserNameTitle, LocalizeManager::Get("OPTION_PROFILE_USER_TITLE"));
+  SetText(textUserIdTitle, LocalizeManager::Get("OPTION_PROFILE_USER_ID"));
+  SetText(textBirthdayTitle, LocalizeManager::Get("OPTION_PROFILE_BIRTHDAY_TEXT"));
+  SetText(textUserId, OrbisUtil::Pf::KovPlugin::AuthCode());
+  const auto user = Data::UserManager::GetCurrentUser();
+  SetActive(goVipMark, user && user->is_vip != 0);
+  if (buttonNameEdit) {
+    buttonNameEdit->Init("",
+                         {this,
+                          [this] {
+                            const Ref<OptionRoot> root = optionRoot.Lock();
+                            if (!root) return;
+                            root->OpenNameEdit({this, [this](std::string name) {
+                                                  SetText(textUserName, std::move(name));
+                                                }});
+                          }},
+                         false);
+  }
+  if (userIntroduction) {
+    userIntroduction->gameObject()->SetActive(true);
+    userIntroduction->OnEdit = {this, &UserProfileViewController::OnEditIntroduction};
+  }
+}
+
+Step UserProfileViewController::In(bool bImmediate) {
+  const Ref<UserProfileViewController> self = this;
+  if (const auto user = Data::UserManager::GetCurrentUser()) {
+    if (currentIconCollectionId > 0 && currentIconCollectionId != user->set_icon_collection_id)
+      LoadIcon(user->set_icon_collection_id);
+    if (currentFrameCollectionId > 0 && currentFrameCollectionId != user->set_frame_collection_id)
+      LoadFrame(user->set_frame_collection_id);
+  }
+  co_await ViewBase::In(bImmediate);
+  if (self) SetSlideClips();
+}
+
+void UserProfileViewController::OnEditIntroduction() {
+  const Ref<OptionRoot> root = optionRoot.Lock();
+  if (!root) return;
+  root->OpenIntroductionEdit({this, [this](std::string text) {
+                                if (userIntroduction) userIntroduction->UpdateText(std::move(text));
+                              }});
+}
+
+void UserProfileViewController::LoadIcon(int collectionId) {
+  if (!imageIconL) return;
+  Common::UserIconLoader::Load(Common::UserIconLoader::IconType::Large, collectionId, imageIconL,
+                               goIconLDefault ? Ref<GameObject>(goIconLDefault) : nullptr);
+}
+
+void UserProfileViewController::LoadFrame(int collectionId) {
+  if (imageFrameL) {
+    Common::UserIconFrameLoader::Load(Common::UserIconFrameLoader::IconType::Large, collectionId,
+                                      imageFrameL, nullptr);
+  }
+  const auto frame = Data::CurrentMaster().GetFrame(collectionId);
+  SetActive(goRareEffect, frame && frame->is_effect != 0);
+}
+
+void UserProfileViewController::SetSlideClips() {
+  if (anmInOut) anmInOut->SetAnimationName(std::string(kSlideIn), std::string(kSlideOut));
+}
+
+}  // namespace TAVRO::Option::User

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "core/time/game_timer.h"
+#include "data/events/event_data_manager.h"
+#include "quest/ui/base_icon_ui.h"
+#include "quest/ui/event/event_button_control_ui.h"
+#include "tests/quest/quest_test.h"
+#include "tests/support/builtin_texts.h"
+
+namespace {
+
+using TAVRO::App::GameTimer;
+using TAVRO::Data::EventDataManager;
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::SceneQuest::UI::BaseIconUI;
+using TAVRO::SceneQuest::UI::EventButtonControlUI;
+
+constexpr int kHuntEvent = 111;
+constexpr int kHuntItem = 1110;
+
+/// The map's event panels against the sample's Moonflower Hunt.
+class QuestEventTest : public QuestMapTest {
+ protected:
+  static Ref<EventButtonControlUI> Folder() {
+    const Ref<GameObject> root = GameObject::Find("QuestCanvas");
+    const auto folder = root ? root->transform()->Find("Screen/EventButtonControl") : nullptr;
+    return folder ? folder->GetComponent<EventButtonControlUI>() : nullptr;
+  }
+  static Ref<GameObject> InFolder(const std::string& path) {
+    const auto found = Folder()->transform()->Find(path);
+    return found ? found->gameObject() : nullptr;
+  }
+  /// The hunt's own map, as the event's hub leads to it.
+  void OpenHuntMap(int points) {
+    ReachTitle(SampleAccount::Veteran());
+    SetServerCount(kHuntItem, points);
+    Send<TAVRO::Network::Api::InfoGetHomeData>();
+    TAVRO::SceneQuest::Option().SetBootInfo("111", 1, 1, -1, true);
+    TAVRO::SceneQuest::Option().isFromHomeOrLauncher = true;
+    SceneManager::Load(SceneId::SceneQuest);
+    WaitForState(QuestState::MAIN);
+    driver.Frames(30);
+  }
+  static void SetClock(DateTime now) { GameTimer::SettingServerBaseTime(now.ToString()); }
+  static DateTime HuntEnd() { return EventDataManager::GetByEventID(kHuntEvent)->Data->End(); }
+  static DateTime RewardEnd() {
+    return EventDataManager::GetByEventID(kHuntEvent)->Hunt()->RewardEnd();
+  }
+  static std::string HuntButtonTime() {
+    const auto label =
+        Folder()->transform()->Find("Grid_Open/Button_S_App_Quest_1/EventButton/Left/Time");
+    return label ? label->GetComponent<Text>()->text : "";
+  }
+};
+
+TEST(QuestEventTimeTest, TheTimeLeftCountsWholeDaysFromTwoDaysAndHoursBelow) {
+  LocalizeManager::LoadFromResources();
+  const struct {
+    TimeSpan left;
+    std::string text;
+  } cases[] = {
+      {TimeSpan::FromSeconds(2 * 86400), "2 days left"},
+      {TimeSpan::FromSeconds(47 * 3600 + 5 * 60 + 9), "47:05:09 left"},
+      {TimeSpan::FromSeconds(86400 + 23 * 3600 + 59 * 60 + 59), "47:59:59 left"},
+      {TimeSpan::FromSeconds(59), "0:00:59 left"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BaseIconUI::LeftTimeText(c.left), c.text) << c.text;
+}
+
+TEST_F(QuestEventTest, TheFolderGathersTheRunningEventsAndOpensWithTheClipForTheirCount) {
+  OpenMap();
+  const auto folder = Folder();
+  ASSERT_TRUE(folder && folder->gameObject()->activeInHierarchy());
+  const int count = folder->ExistEventIconNum();
+  ASSERT_GE(count, 1);
+  EXPECT_LE(count, EventButtonControlUI::kMaxEvents);
+  EXPECT_EQ(InFolder("EventButton/Grid_Close")->transform()->childCount(), count);
+  driver.Tap("EventButtonControl/EventButton");
+  const std::string clip = fmt::format("Event_Wid_In_{}", count);
+  EXPECT_TRUE(folder->GetComponent<Animation>()->IsPlaying(clip));
+  driver.WaitUntil([&] { return folder->IsOpen(); }, "the folder to open");
+  driver.Seconds(0.3f);
+  Shot("quest_event_folder_open");
+  EXPECT_TRUE(driver.IsVisible(ByText("Moonflower Hunt")));
+  driver.Back();
+  EXPECT_TRUE(folder->GetComponent<Animation>()->IsPlaying(fmt::format("Event_Wid_Out_{}", count)));
+  driver.WaitUntil([&] { return !folder->IsOpen(); }, "the folder to close");
+  EXPECT_FALSE(InFolder("Grid_Open")->activeSelf());
+  // Closed, the back key is the map's again.
+  driver.Back();
+  driver.Frames(5);
+  EXPECT_FALSE(folder->IsOpen());
+}
+
+TEST_F(QuestEventTest, AnEventButtonOpensTheEventsHubAndTheMapComesBack) {
+  OpenMap();
+  driver.Tap("EventButtonControl/EventButton");
+  driver.WaitUntil([] { return Folder()->IsOpen(); }, "the folder to open");
+  driver.Tap("Button_S_App_Quest_1/EventButton");
+  driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
+                                    LocalizeManager::Get("HOME_APP_EVENT"))));
+  EXPECT_TRUE(driver.IsVisible("Screen")) << "the hub's close shows the map again";
+}
+
+TEST_F(QuestEventTest, AHuntsButtonCountsDownThenWatchesItsRewardsAndHidesAtTheirEnd) {
+  OpenMap();
+  // The buttons count while the folder is open.
+  driver.Tap("EventButtonControl/EventButton");
+  driver.WaitUntil([] { return Folder()->IsOpen(); }, "the folder to open");
+  SetClock(HuntEnd() - TimeSpan::FromSeconds(47 * 3600 + 5 * 60 + 9.5));
+  driver.Frames(2);
+  EXPECT_EQ(HuntButtonTime(), "47:05:09 left");
+  SetClock(HuntEnd());
+  driver.Frames(2);
+  EXPECT_EQ(HuntButtonTime(), LocalizeManager::Get("HOME_APP_EVENT_LEFTTIME_END"));
+  const int before = Folder()->ExistEventIconNum();
+  SetClock(RewardEnd());
+  driver.Frames(3);
+  EXPECT_FALSE(InFolder("Grid_Open/Button_S_App_Quest_1/EventButton")->activeSelf());
+  EXPECT_EQ(Folder()->ExistEventIconNum(), before - 1) << "its small icon went at the same time";
+}
+
+TEST_F(QuestEventTest, TheHuntPanelShowsThePointsTheNextRewardNeedsAndTheRunningBoost) {
+  OpenHuntMap(120);
+  ASSERT_TRUE(driver.IsVisible("HantPointInfo"));
+  // Rewards at 100, 150 and 300: 30 more for the next.
+  EXPECT_TRUE(driver.IsVisible(ByText("120 pt")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Next reward in 30 pt")));
+  EXPECT_TRUE(driver.IsVisible("HantPointInfo/BoostInfo"));
+  EXPECT_TRUE(driver.IsVisible(ByText("1.5")));
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("EVENT_HANT_BOOST_TEXT"))));
+  EXPECT_TRUE(driver.IsVisible("HantPointInfo/Badge")) << "the 100 reward waits";
+  Shot("quest_hunt_panel");
+}
+
+}  // namespace
