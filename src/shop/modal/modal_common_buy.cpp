@@ -5,17 +5,13 @@
 
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
-#include "core/input/back_button_manager.h"
-#include "core/scene/scene_manager.h"
 #include "core/ui/button_extention.h"
-#include "core/ui/canvas_extension.h"
 #include "data/items/item_data_manager.h"
 
 namespace TAVRO::Shop::Modal {
 namespace {
 
 using Localize::LocalizeManager;
-using OrbisUtil::Scene::SceneManager;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
@@ -36,20 +32,12 @@ void BindLongPress(const Ref<::UI::TextButton>& button, Action<> action) {
 COMPONENT(ModalCommonBuy)
 
 void ModalCommonBuy::Awake() {
-  if (canvas) {
-    SceneManager::RegisterCanvas(canvas, false);
-    CanvasExtension::SetCanvasCamera(canvas);
-  }
-  backAction = {this, &ModalCommonBuy::CloseAction};
+  SetUp(canvas, {this, &ModalCommonBuy::CloseAction});
   gameObject()->SetActive(false);
 }
 
-void ModalCommonBuy::OnDisable() { BackButtonManager::DelBackAction(backAction); }
-
 void ModalCommonBuy::OnDestroy() {
-  UIBase::OnDestroy();
-  BackButtonManager::DelItemBackAction(backAction);
-  if (canvas) SceneManager::UnRegisterCanvas(canvas);
+  ModalBase::OnDestroy();
   onOk = nullptr;
   onCancel = nullptr;
 }
@@ -107,7 +95,6 @@ void ModalCommonBuy::Init(int rateGiven, int before, int visibleMax, Action<int>
   gameObject()->SetActive(true);
   onOk = std::move(ok);
   onCancel = std::move(cancel);
-  BackButtonManager::SetBackAction(backAction);
 }
 
 void ModalCommonBuy::SetPayText(int payCnt, int haveCnt) {

@@ -48,7 +48,6 @@ class ModalCommonBuy : public ModalBase {
 
  protected:
   void Awake() override;
-  void OnDisable() override;
   void OnDestroy() override;
   Step _Finish() override;
 
@@ -86,7 +85,6 @@ class ModalCommonBuy : public ModalBase {
   bool isMinasAccelOn = false;
   Action<int> onOk;
   Action<> onCancel;
-  Action<> backAction;
   int payCount = 1;
   int maxPayCount = kMostPayCount;
   int beforeCount = 0;

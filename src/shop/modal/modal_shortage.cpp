@@ -1,9 +1,6 @@
 #include "shop/modal/modal_shortage.h"
 
 #include "content/localize/localize_manager.h"
-#include "core/input/back_button_manager.h"
-#include "core/scene/scene_manager.h"
-#include "core/ui/canvas_extension.h"
 #include "data/items/item_data_manager.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
@@ -13,27 +10,16 @@
 namespace TAVRO::Shop::Modal {
 
 using Localize::LocalizeManager;
-using OrbisUtil::Scene::SceneManager;
 
 COMPONENT(ModalShortage)
 
 void ModalShortage::Awake() {
-  if (canvas) {
-    SceneManager::RegisterCanvas(canvas, false);
-    CanvasExtension::SetCanvasCamera(canvas);
-  }
-  backAction = {this, &ModalShortage::OnClick_Cancel};
+  SetUp(canvas, {this, &ModalShortage::OnClick_Cancel});
   gameObject()->SetActive(false);
 }
 
-void ModalShortage::OnEnable() { BackButtonManager::SetBackAction(backAction); }
-
-void ModalShortage::OnDisable() { BackButtonManager::DelBackAction(backAction); }
-
 void ModalShortage::OnDestroy() {
-  UIBase::OnDestroy();
-  BackButtonManager::DelItemBackAction(backAction);
-  if (canvas) SceneManager::UnRegisterCanvas(canvas);
+  ModalBase::OnDestroy();
   onOk = onCancel = onShop = nullptr;
 }
 

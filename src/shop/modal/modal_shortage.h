@@ -37,8 +37,6 @@ class ModalShortage : public ModalBase {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
   Step _Finish() override;
 
@@ -65,7 +63,6 @@ class ModalShortage : public ModalBase {
   Action<> onOk;
   Action<> onCancel;
   Action<> onShop;
-  Action<> backAction;
 };
 
 }  // namespace TAVRO::Shop::Modal
