@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "benchmarks/card_copies.h"
 #include "benchmarks/frame_samples.h"
 #include "benchmarks/game_session.h"
 #include "cards/entry.h"
@@ -20,30 +21,7 @@ namespace {
 using TAVRO::Data::CardDataManager;
 using TAVRO::SceneContacts::CardListUI;
 
-constexpr int kFirstCardCopyId = 100000;
 constexpr int kCardSweepFrames = 240;
-
-/// Copies of the sample's cards under new ids, in the master data and in the player's store.
-void OwnCardCopies(int count) {
-  auto& masters = TAVRO::Network::ResponseCache::MetaGetData()->master_chara_card.list;
-  const auto originals = masters;
-  TAVRO::Network::Response::CharaCard owned;
-  for (int i = 0; i < count; ++i) {
-    auto master = MakeShared<TAVRO::Network::Response::MasterCharaCard::List>(
-        *originals[static_cast<size_t>(i) % originals.size()]);
-    master->card_id = master->sort_no = kFirstCardCopyId + i;
-    masters.Add(master);
-    auto row = MakeShared<TAVRO::Network::Response::CharaCard::List>();
-    row->id = kFirstCardCopyId + i;
-    row->card_id = master->card_id;
-    row->card_code = master->card_code;
-    row->level = 1 + i % 60;
-    row->max_level = 60;
-    row->rank = 1;
-    owned.list.Add(row);
-  }
-  CardDataManager::SetCard(owned);
-}
 
 Ref<CardListUI> OpenCardList(GameSession& game, int count) {
   game.ReachTitle();

@@ -166,17 +166,43 @@ void UpLv(CallOf<Api::CardUpLv>& call) {
 }
 REGISTER(Operation, Serve<UpLv>())
 
-// The sample's cards have no enhance tree yet: a card without one answers that it is not open.
-void GetTree(CallOf<Api::CardGetTree>& call) {
-  const auto card = OwnedOrRefuse(call, call.body.card_id);
-  const MasterCard* master = MasterOf(call, card->card_id);
-  call.reply.card_tree->card_id = card->card_id;
-  call.reply.card_tree->is_open = master && !master->tree_code.empty() ? 1 : 0;
-}
-REGISTER(Operation, Serve<GetTree>())
-
 // The cards that have a second picture in the sample, and the one that also moves.
 bool HasSecondPicture(const std::string& code) { return code <= "c006" || code == "c016"; }
+
+// The cards whose trees the sample shows: one part of the way along its tree, before its
+// blooming; one at its cap, top rank and top skill, with one raise of the cap left.
+void SeedTreeCards(Call& call) {
+  constexpr int kTreeCard = 1017;
+  constexpr int kCappedCard = 1018;
+  constexpr int kTreeCardLevel = 30;
+  constexpr int kTreeCardRank = 2;
+  constexpr int kTreeCardSkill = 3;
+  constexpr int kMostSkillLevel = 10;
+  auto& cards = call.Get<Cards>();
+  if (const auto card = cards.Find(kTreeCard)) {
+    card->level = kTreeCardLevel;
+    card->rank = kTreeCardRank;
+    card->skill_level = kTreeCardSkill;
+    card->max_image_no = 0;
+    card->image_no = 0;
+    card->unlock_progress = 0;
+    card->exp = 0;
+    for (int passed = 1; passed < card->level; ++passed) card->exp += NeedExp(call, passed);
+    card->next_need_exp = NeedExp(call, card->level);
+    if (const MasterCard* master = MasterOf(call, kTreeCard))
+      for (const SinFields& sin : kSins)
+        *card.*sin.owned =
+            ParamAt(call, master->*sin.base, master->*sin.max, card->level, master->rarity);
+  }
+  if (const auto card = cards.Find(kCappedCard); card && MasterOf(call, kCappedCard)) {
+    card->rank = MasterOf(call, kCappedCard)->rarity;
+    card->level = card->max_level;
+    card->next_need_exp = 0;
+    card->exceed_rest_num = 1;
+    // Composing it again turns it into items.
+    card->skill_level = kMostSkillLevel;
+  }
+}
 
 // The veteran's cards differ in growth, rank and novelty, so that every part of the app shows.
 void SeedCardGrowth(Call& call) {
@@ -203,6 +229,7 @@ void SeedCardGrowth(Call& call) {
   };
   for (const auto& card : cards.chara) grow(*card);
   for (const auto& card : cards.memory) grow(*card);
+  SeedTreeCards(call);
 }
 REGISTER(Seed, SeedCardGrowth)
 

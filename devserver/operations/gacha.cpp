@@ -23,6 +23,7 @@ constexpr int kTenDraws = 10;
 constexpr int kMaxSkillLevel = 10;
 constexpr int kItemLot = 1;
 constexpr int kCardLot = 2;
+constexpr int kGainResult = 1;
 constexpr int kCharaCard = 1;
 constexpr int kMemoryCard = 2;
 /// A duplicate at its highest skill level turns into ticket stubs, five for each step of rarity.
@@ -46,8 +47,9 @@ struct Offer {
   int is_revival = 0;
   std::string text_period_color;
   Array<Shared<TypeGacha::Background>> background;
+  Shared<Response::AppealCard> appeal_card;
   Array<Shared<Mode>> mode;
-  FIELDS(Offer, id, sort_no, end, is_revival, text_period_color, background, mode)
+  FIELDS(Offer, id, sort_no, end, is_revival, text_period_color, background, appeal_card, mode)
 };
 
 bool IsTen(const MasterGachaMode& mode) {
@@ -105,6 +107,49 @@ Shared<TypeGacha::Mode> ModeRow(Call& call, const Offer& offer, const MasterGach
   return row;
 }
 
+/// A card's rank: its rarity, one above it for UR+.
+int RankOf(Call& call, int cardId) {
+  if (const auto chara = call.master().master_chara_card.list.Find(
+          [&](auto& row) { return row->card_id == cardId; }))
+    return chara->rarity + (chara->IsURPlus() ? 1 : 0);
+  const auto memory =
+      call.master().master_memory_card.list.Find([&](auto& row) { return row->card_id == cardId; });
+  return memory ? memory->rarity : 1;
+}
+
+/// The prizes a mode draws from: a rarity ticket's only the cards of its rank and above, all of
+/// them when the gacha has none such.
+Array<Shared<MasterGachaRow::Lot>> LotsOfMode(Call& call, const MasterGachaRow& gacha,
+                                              const MasterGachaMode& mode) {
+  constexpr int kRankOfTicket[] = {0, 4, 5, 6};
+  const int filter = mode.gacha_mode_filter_type;
+  if (filter < 1 || filter > 3) return gacha.lot;
+  Array<Shared<MasterGachaRow::Lot>> pool;
+  for (const auto& lot : gacha.lot) {
+    if (lot && lot->lot_type == kCardLot && RankOf(call, lot->card_id) >= kRankOfTicket[filter])
+      pool.Add(lot);
+  }
+  return pool.empty() ? gacha.lot : pool;
+}
+
+/// Each prize's chance in percent, as the draw weighs it.
+Shared<TypeGacha::ModeLot> RatesOf(Call& call, const MasterGachaRow& gacha,
+                                   const MasterGachaMode& mode) {
+  auto rates = MakeShared<TypeGacha::ModeLot>();
+  rates->mode_id = mode.mode_id;
+  const auto lots = LotsOfMode(call, gacha, mode);
+  int total = 0;
+  for (const auto& lot : lots) total += lot ? std::max(lot->weight, 0) : 0;
+  for (const auto& lot : lots) {
+    if (!lot || total <= 0) continue;
+    auto rate = MakeShared<TypeGacha::ModeLot::Lot>();
+    rate->id = lot->lot_id;
+    rate->rate = static_cast<float>(std::max(lot->weight, 0) * 100.0 / total);
+    rates->lot.Add(rate);
+  }
+  return rates;
+}
+
 void FillGachas(Call& call, Response::Gacha& record) {
   auto offered = MakeShared<Response::Gacha::List>();
   auto& draws = call.Get<GachaDraws>();
@@ -120,8 +165,11 @@ void FillGachas(Call& call, Response::Gacha& record) {
     gacha.end = offer->end;
     gacha.text_period_color = offer->text_period_color;
     gacha.background = offer->background;
+    gacha.appeal_card = offer->appeal_card;
     for (const auto& mode : master->mode) {
-      if (mode) gacha.mode.Add(ModeRow(call, *offer, *mode));
+      if (!mode) continue;
+      gacha.mode.Add(ModeRow(call, *offer, *mode));
+      gacha.mode_lot.Add(RatesOf(call, *master, *mode));
     }
   }
   if (!offered->type_gacha.empty()) record.list.Add(offered);
@@ -129,8 +177,38 @@ void FillGachas(Call& call, Response::Gacha& record) {
 }
 REGISTER(RecordSource, Supply<FillGachas>())
 
-/// The free draws that the sample account has used already.
+/// A draw the veteran sample account made before it came to this server.
+struct PastDraw {
+  int hours_ago = 0;
+  int mode_id = 0;
+  std::vector<int> lot_id;
+  std::vector<int> result_type;
+  FIELDS(PastDraw, hours_ago, mode_id, lot_id, result_type)
+};
+
+void SeedGachaHistory(Call& call) {
+  auto& history = call.Get<GachaDraws>().history;
+  for (const PastDraw& draw : call.Table<PastDraw>("gacha_history")) {
+    const auto gacha = call.master().master_gacha.list.Find([&](const auto& row) {
+      return row->mode.Find([&](const auto& mode) { return mode->mode_id == draw.mode_id; });
+    });
+    if (!gacha) continue;
+    const std::string date = call.now.AddHours(-draw.hours_ago).ToString();
+    for (size_t i = 0; i < draw.lot_id.size(); ++i) {
+      history.Add(MakeShared<Response::Gacha::History>(Response::Gacha::History{
+          .date = date,
+          .sort_no = history.size() + 1,
+          .gacha_id = gacha->gacha_id,
+          .mode_id = draw.mode_id,
+          .lot_id = draw.lot_id[i],
+          .result_type = i < draw.result_type.size() ? draw.result_type[i] : kGainResult}));
+    }
+  }
+}
+
+/// The free draws that the sample account has used already, and the veteran's past draws.
 void SeedGachaDraws(Call& call) {
+  if (call.sample.isVeteran) SeedGachaHistory(call);
   for (const Offer& offer : call.Table<Offer>("gacha_offers")) {
     const auto master = call.master().master_gacha.list.Find(
         [&](const auto& row) { return row->gacha_id == offer.id; });
@@ -270,8 +348,9 @@ void BuyGacha(CallOf<Api::GachaBuy>& call) {
   state.count += prizes;
   call.reply.gacha_result = MakeShared<Response::GachaResult>();
   auto& history = call.Get<GachaDraws>().history;
+  const auto pool = LotsOfMode(call, *gacha, *mode);
   for (int i = 0; i < prizes; ++i) {
-    const auto lot = DrawLot(gacha->lot);
+    const auto lot = DrawLot(pool);
     auto won = MakeShared<Response::GachaResult::Lot>();
     won->lot_no = i + 1;
     won->lot_id = lot->lot_id;

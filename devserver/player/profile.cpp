@@ -98,4 +98,8 @@ bool IsAcceptableText(const std::string& text, bool refusesAddresses) {
          !(refusesAddresses && std::ranges::any_of(kAddressMarks, isInText));
 }
 
+int BondLevelOf(Call& call, int characterId) {
+  return BondLevel(call, call.Get<Bonds>().Points(characterId));
+}
+
 }  // namespace devserver

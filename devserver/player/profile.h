@@ -44,6 +44,9 @@ struct Bonds {
   int& Points(int characterId) { return RowFor(list, &Bond::characterId, characterId).lp; }
 };
 
+/// The bond level the player has reached with a character.
+int BondLevelOf(Call& call, int characterId);
+
 /// False for a text with a forbidden word or, with `refusesAddresses`, a web or mail address.
 bool IsAcceptableText(const std::string& text, bool refusesAddresses);
 

@@ -13,6 +13,24 @@ constexpr int kChapterIdsPerQuest = 1000;
 /// The step of the first-run tutorial by which each of the first six parts has been cleared.
 constexpr int kStepThatClears[] = {2, 5, 9, 15, 19, 19};
 
+/// A row of sample/quest/server/quest_campaigns.tsv: a boost that one map's battles give.
+struct QuestCampaign : Response::CampaignRow {
+  std::string quest_code;
+  int chapter_no = 0;
+  int mode_type = 0;
+  FIELDS(QuestCampaign, quest_code, chapter_no, mode_type)
+};
+
+void AddCampaigns(Call& call, const std::string& questCode, int chapterNo,
+                  QuestRow::Chapter::Mode& mode) {
+  mode.campaign.Clear();
+  for (const QuestCampaign& row : call.Table<QuestCampaign>("quest_campaigns")) {
+    if (row.quest_code == questCode && row.chapter_no == chapterNo &&
+        row.mode_type == mode.mode_type)
+      mode.campaign.Add(MakeShared<Response::CampaignRow>(row));
+  }
+}
+
 /// The last played of the parts that `includes` accepts, or 0.
 int LastPlayed(const QuestProgress& progress, const auto& includes) {
   int last = 0;
@@ -45,6 +63,7 @@ void FillQuest(Call& call, Response::Quest& record) {
       chapter.id = quest.id * kChapterIdsPerQuest + chapter.no;
       for (const auto& mode : masterChapter->mode) {
         chapter.mode.Add(ModeProgress(progress, *mode));
+        AddCampaigns(call, master->quest_code, chapter.no, *chapter.mode.back());
         if (master->quest_code == kMainQuestCode)
           mainParts.insert(chapter.mode.back()->last_part_id);
       }

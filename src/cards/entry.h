@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "core/app/app_scene_base.h"
+#include "data/cards/card_data.h"
 #include "engine/scene/game_object.h"
+#include "net/records/card_growth.h"
 
 namespace TAVRO::SceneContacts {
 
@@ -56,33 +58,75 @@ class SceneContacts : public SceneHome::AppSceneBase {
 
  private:
   void SetBackKey();
+  void OpenFirstView();
+  Step PrepareTree();
 
   std::vector<Ref<GameObject>> roots;
   std::vector<bool> isRootsActive;
 };
 
-/// Where the card app opens a card's enhance tree. The tree screen itself is not in the game yet:
-/// a request for it opens the card's details, and the node asked for is kept here.
+/// The card whose tree is to be shown; one of the two entries is set.
+struct TreeCardData {
+  Shared<Data::CharaCardData> charaCardData;
+  Shared<Data::MemoryCardData> memoryCardData;
+  bool isChara = true;
+  /// The tree of this card has been prepared.
+  bool isLoadEnd = false;
+
+  void SetData(Shared<Data::CharaCardData> card);
+  void SetData(Shared<Data::MemoryCardData> card);
+  /// The owned card of that master id; none when the player lacks it.
+  void SetDataByCardId(int card_id, bool IsChara);
+  /// The master id of the card held; 0 without one.
+  int CardId() const;
+  /// The card's row in the store, read again by its id, as a request may have replaced it.
+  Shared<Data::CardData> Card() const;
+};
+
+/// The state shared by every screen that leads into or out of a card's enhance tree, and the
+/// entry points from other scenes. A preparation object loads the tree's layout and finds the
+/// card's tree record.
 class EnhanceTreeOption {
  public:
-  static inline int cardId = 0;
-  static inline bool isChara = true;
-  static inline int collectionId = 0;
-  /// The app was asked to open at a tree.
-  static inline bool isFirstEnhanceTree = false;
-  /// Backing out of that tree leads to the card's details.
-  static inline bool isCanBackInfo = false;
-  static inline bool isGoNode = false;
-  /// The level-cap dialog is open.
-  static inline bool IsGoLevelLimitExceedModal = false;
-  /// The tree of the card last asked for is open to the player.
-  static inline bool isOpen = false;
+  NESTED_ENUM(NodeType, start = 1, enhance = 2, reward = 3, rankup = 4, blooming = 5, hide = 6,
+              item = 7)
+  NESTED_ENUM(UnlockStatus, releaseable = 1, released = 2, unreleseable = 3, notShow = 4)
 
-  /// Opens the card app at the card's tree, focused on the node that grants the collection.
-  static void PlayEnhanceTree(int _cardId, bool _isChara, int _collectionId);
+  using EnhanceTreeCardData = TreeCardData;
+
+  static inline EnhanceTreeCardData cardData{};
+  static inline bool isFirstEnhanceTree = false;
+  /// Backing out of a tree opened from outside lands on the card's details.
+  static inline bool isCanBackInfo = false;
+  /// The node whose release dialog opened last.
+  static inline int saveNode = 0;
+  /// The next built tree scrolls to the node that grants this collection; 0 for none.
+  static inline int collectionId = 0;
+  /// The next built tree reopens the release dialog of `saveNode`.
+  static inline bool isGoNode = false;
+  static inline bool isLoading = false;
+  /// The last preparation found the tree open.
+  static inline bool isOpen = false;
+  /// The next built tree reopens the level-cap dialog; also set while that dialog is open.
+  static inline bool IsGoLevelLimitExceedModal = false;
+  static inline Action<> StartAction;
+  static inline Action<> ReturnAction;
+  static inline Action<> HomeAction;
+
+  /// From another scene: asks for the card's tree and opens the card app on it when it is open.
+  static void PlayEnhanceTree(int card_id, bool IsChara, int collection_id);
+  /// Back from another scene onto the tree left, with the saved node's dialog opened once.
+  static void BackEnhanceTree();
+  static void SetAction(Action<> startAction, Action<> returnAction, Action<> homeAction);
   /// Dialogs hidden while a tree opened from them shows; destroyed ones are skipped on return.
   static std::vector<Ref<GameObject>>& preModal();
   static void Reset();
+
+  /// Loads the card's layout and waits for its tree record, which it keeps in `option`;
+  /// `action` runs at the end.
+  static Step Prepare(Shared<EnhanceTreeOption> option, Action<> action, bool isLoadingView);
+  /// The tree found by `Prepare`: the card's own, never another card's.
+  Shared<Network::Response::CardTree> cardTree;
 };
 
 }  // namespace TAVRO::SceneContacts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/localize/localize_manager.h"
+#include "core/behaviour/behaviour_singleton.h"
 #include "data/events/event_data.h"
 #include "engine/render/texture.h"
 #include "engine/step/step.h"
@@ -35,42 +36,49 @@ class RewardConfirmModalUI {
   }
 };
 
-// Stands in until the event hub is built: nothing ever opens it, so it is never current.
-class EventTopModalUI {
- public:
-  /// Closes the hub as its header's close button does.
-  static void Close() {}
-};
+class EventTopModalUI;
 
-// Stands in until the event screens are built. Opening an event's hub says in a toast that events
-// are not part of the game yet and creates no hub: it closes as soon as it opens, so `closeEvent`
-// runs, none of the other callbacks does, and the caller's wait ends at once.
-class EventTopModalSetting {
+/// Opens and closes an event's hub, the dialog of one event, on steps of its own that outlive
+/// whatever opened it. At most one hub exists; a destroyed hub reads as none.
+class EventTopModalSetting : public BehaviourSingleton<EventTopModalSetting> {
  public:
-  /// The open hub; none while the hub is not built.
-  static EventTopModalUI* CurrentModalInstance() { return nullptr; }
-  static bool IsOpenEventTopModal() { return false; }
-  static bool IsActiveEventTopModal() { return false; }
-  /// 0 when no hub is open.
-  static int NowOpenEventID() { return 0; }
+  /// The open hub, or none.
+  static Ref<EventTopModalUI> CurrentModalInstance();
+  static bool IsOpenEventTopModal();
+  /// A hub exists and is shown (not hidden under another app).
+  static bool IsActiveEventTopModal();
+  /// 0 without a hub or without an event; -1 for an event without server data.
+  static int NowOpenEventID();
 
-  /// Builds and shows the event's hub; the step ends once it is open. `closeEvent` runs when it
-  /// closes, `launcherEvent` when a quick-launch icon is pressed while it is open.
+  /// Builds and shows the event's hub; the step ends once it is open and takes taps.
+  /// `onCaptureBeforeEvent` runs once the backdrop holds the screen, `onCaptureAfterEvent` after
+  /// the opening clip, `closeEvent` first when it closes, `badgeEvent` when the reward dialog
+  /// changed what the badges count, `launcherEvent` when a quick-launch icon is pressed.
   static engine::Step CreateEventTopModal(
-      Shared<Data::EventData> /*eventData*/, engine::Action<> /*onCaptureBeforeEvent*/,
-      engine::Action<> /*onCaptureAfterEvent*/, engine::Action<> /*onPromoButtonEvent*/,
-      engine::Action<> /*toHomeEvent*/, engine::Action<> closeEvent,
-      engine::Action<> /*badgeEvent*/, engine::Action<> /*launcherEvent*/, bool /*isFromQuestMap*/,
-      bool /*isFromAnniversary*/) {
-    RewardConfirmModalUI::NotBuiltToast();
-    if (closeEvent) closeEvent();
-    co_return;
-  }
+      Shared<Data::EventData> eventData, engine::Action<> onCaptureBeforeEvent,
+      engine::Action<> onCaptureAfterEvent, engine::Action<> onPromoButtonEvent,
+      engine::Action<> toHomeEvent, engine::Action<> closeEvent, engine::Action<> badgeEvent,
+      engine::Action<> launcherEvent, bool isFromQuestMap, bool isFromAnniversary);
 
-  static void SetActiveEventTopModal(bool /*flag*/) {}
-  static void UpdateBadgeInfo() {}
+  static void SetActiveLauncher(bool active);
+  static void SetActiveEventTopModal(bool flag);
+  static void UpdateBadgeInfo();
+  static void PauseUpdateEventRewardEndDateTime();
+  static void ResumeUpdateEventRewardEndDateTime();
   /// Takes down the hub and the reward dialog it opened.
-  static void DestroyModals() {}
+  static void DestroyModals();
+  /// Closes the open hub as its header's close button does.
+  static void CloseCurrent();
+
+ private:
+  engine::Step Create(Shared<Data::EventData> eventData, engine::Action<> onCaptureBeforeEvent,
+                      engine::Action<> onCaptureAfterEvent, engine::Action<> toHomeEvent,
+                      engine::Action<> closeEvent, engine::Action<> badgeEvent,
+                      engine::Action<> launcherEvent, bool isFromQuestMap, bool isFromAnniversary);
+  engine::Step CloseModal(Ref<EventTopModalUI> hub, engine::Action<> closeEvent);
+  void OnFinish(const Ref<EventTopModalUI>& hub);
+
+  engine::Weak<EventTopModalUI> eventTopModalUI;
 };
 
 }  // namespace TAVRO::SceneQuest::UI::Event

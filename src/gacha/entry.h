@@ -8,6 +8,7 @@
 #include "core/app/app_scene_base.h"
 #include "core/app/app_scene_manager.h"
 #include "core/sequence/sequence.h"
+#include "net/records/appeal_card.h"
 
 namespace TAVRO::Gacha {
 class GachaHeaderViewController;
@@ -94,6 +95,9 @@ class SceneGacha : public SceneHome::AppSceneBase {
   /// Puts the tutorial arrow where it shows over the dialog layer, shifted by the offsets.
   void SetArrowPositionFrom3dToModal(const Ref<Tutorial::Arrow>& arrow, float offsetX,
                                      float offsetY);
+  /// The showcase of the gacha's featured cards, over the app.
+  void OpenPickupModal(Shared<Network::Response::AppealCard> appealCard, bool bRevival);
+
   /// Puts the filter's first hole over the dialog layer at its target.
   void SetMaskFrom3dToModal(const Ref<Tutorial::Filter>& filter);
 
@@ -116,9 +120,10 @@ class SceneGacha : public SceneHome::AppSceneBase {
   Ref<Gacha::Result::ResultList> resultList;
   Ref<Gacha::UI::GachaResult> resultTop;
   Ref<CardCutin::CardCutinView> cardCutinView;
+  OptionalRef<Transform> goGachaRoot;
   OptionalRef<Util::Sequence::SequenceManagerBase<SceneGacha>> sequenceManager;
   FIELDS(SceneGacha, header, gachaTop, directionTop, resultList, resultTop, cardCutinView,
-         sequenceManager)
+         goGachaRoot, sequenceManager)
 };
 
 }  // namespace TAVRO::SceneGacha

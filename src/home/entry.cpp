@@ -3,6 +3,7 @@
 #include "home/events/event_list_ui.h"
 #include "home/icons/app_icon_creator.h"
 #include "home/launcher/launcher.h"
+#include "home/pickup/modal_pickup.h"
 #include "home/popups/modal_anniversary.h"
 #include "home/scene/scene_home.h"
 #include "home/system/home_system.h"
@@ -47,6 +48,16 @@ std::vector<int> QuestMapEventIds() {
   for (const auto& icon : Bar::GetEventIcons(false, true, false))
     ids.push_back(icon && icon->Data ? icon->EventID() : 0);
   return ids;
+}
+
+Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
+                     Ref<engine::Transform> parent) {
+  using Modal::Pickup::ModalPickup;
+  const auto pickup =
+      Modal::ModalManager::OpenFeature<ModalPickup>(ModalPickup::kTemplatePath, parent);
+  if (!pickup) co_return;
+  pickup->ChangeSortingLayer();
+  co_await pickup->Open(std::move(appealCard), ModalPickup::From::Gacha, bRevival);
 }
 
 }  // namespace TAVRO::Home

@@ -6,6 +6,7 @@
 #include "engine/step/step.h"
 #include "engine/ui/graphics/image.h"
 #include "net/enums/home.h"
+#include "net/records/appeal_card.h"
 
 namespace TAVRO::Home {
 
@@ -44,5 +45,9 @@ std::string EventIconTexPath(int eventId);
 void SetEventIconTexture(const engine::Ref<engine::Image>& image, int eventId);
 /// The events whose hub icons the quest map gathers, in the home menu's order.
 std::vector<int> QuestMapEventIds();
+/// The showcase of a gacha's featured cards under `parent`; `bRevival` shows them as a re-run.
+/// Ends when the player has closed it.
+engine::Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
+                             Ref<engine::Transform> parent);
 
 }  // namespace TAVRO::Home

@@ -66,6 +66,22 @@ TEST_F(BattleStartTest, AnOwnTeamSendsItsNumberAndNoTeamRows) {
   EXPECT_TRUE(body.item.empty());
 }
 
+TEST_F(BattleStartTest, ASecondStartTapDuringAStartDoesNothing) {
+  Open(kFirstBattle);
+  ToPage2();
+  const auto start = driver.Locate("Start");
+  server.ForgetReceived();
+  server.Fail(std::string(Net::Api::QuestStartPart::kPath), Fault::Stall());
+  driver.TapAt(start);
+  driver.Frames(2);
+  driver.TapAt(start);
+  server.Recover();
+  driver.WaitUntil([&] { return server.Count(StartBattle::kPath) == 1; }, "the battle start");
+  driver.Seconds(0.5f);
+  EXPECT_EQ(server.Count(Net::Api::QuestStartPart::kPath), 1);
+  EXPECT_EQ(server.Count(StartBattle::kPath), 1);
+}
+
 // A refused start, of the part or of its battle, leaves the dialog usable on page 2.
 class RefusedStartTest : public BattleStartTest,
                          public testing::WithParamInterface<std::string_view> {};

@@ -119,10 +119,13 @@ TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
   OpenCards();
   driver.Tap("CharaFragmentTab");
   driver.Frames(3);
-  const auto fragment = CardDataManager::GetCardFragmentList(CardDataManager::CardSortType::rare,
-                                                             false, {}, {}, 1, true)
-                            .front();
-  ASSERT_LT(fragment->fragment->have_num, fragment->master_fragment()->need_num);
+  // The first that is short; those that can be composed come first.
+  Shared<TAVRO::Data::CardFragmentData> fragment;
+  for (const auto& entry : CardDataManager::GetCardFragmentList(CardDataManager::CardSortType::rare,
+                                                                false, {}, {}, 1, true))
+    if (!fragment && entry->fragment->have_num < entry->master_fragment()->need_num)
+      fragment = entry;
+  ASSERT_TRUE(fragment);
   driver.Tap(ByText(fragment->fragment_name().substr(0, 10)));
   driver.WaitFor("Modal_HowToGet_Card_Parts");
   driver.Seconds(0.5f);

@@ -16,13 +16,15 @@ using TAVRO::Data::CardDataManager;
 
 class CardArtTest : public CardsTest {
  protected:
-  /// The page of the list's first card whose second picture the player has, or lacks.
+  /// The page of the list's first card whose second picture the player has, or lacks; one that
+  /// lacks it has no tree either.
   Shared<TAVRO::Data::CharaCardData> OpenCardWithPictures(bool second, bool anyStill = true) {
     OpenCards();
     Shared<TAVRO::Data::CharaCardData> found;
     for (const auto& card : CardDataManager::GetCharaCardList(CardDataManager::CardSortType::rare,
                                                               false, {}, {}, false))
       if (!found && (card->row().max_image_no > 0) == second &&
+          (second || card->master().tree_code.empty()) &&
           (anyStill || card->master().is_movie_still == 0))
         found = card;
     EXPECT_TRUE(found);

@@ -134,9 +134,10 @@ TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
   BattleSystem::EnemySkill(CharaPosition::CENTER);
   driver.Frames(20);
   Shot("battle_chain_words");
+  // The cut-ins' root hides between activations.
+  const Ref<GameObject> cutInRoot = GameObject::Find("CutIns");
   driver.WaitUntil([&] {
-    for (const auto& shown :
-         GameObject::Find("CutIns")->GetComponentsInChildren<BattleCutInSkillUI>())
+    for (const auto& shown : cutInRoot->GetComponentsInChildren<BattleCutInSkillUI>(true))
       if (shown != last && shown->charaNo >= 0) {
         last = shown;
         cutIns.push_back(shown->isPlayer);

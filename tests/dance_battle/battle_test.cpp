@@ -30,6 +30,8 @@ void BattleTest::SetUp() {
   const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
   events->AddComponent<EventSystem>();
   events->AddComponent<EventSystemInstance>();
+  // A battle runs its 20 seconds of clock, and the clock stands still while skills are shown.
+  driver.timeLimit = 90;
 }
 
 void BattleTest::TearDown() {

@@ -82,13 +82,16 @@ TEST_F(GachaTest, ACoinDrawIsConfirmedWithTheCoinButtonAloneAndSpendsItsCost) {
   Shot("gacha_coin_after");
   EXPECT_EQ(ServerCount(devserver::kCoinItemId), 200);
   driver.WaitFor(ByText("200"));
-  // The button works again after the draw, and so does the history's, which opens nothing yet.
+  // The button works again after the draw, and the draw heads the history.
   driver.Tap("Single");
   driver.WaitFor("Modal_Gacha_Confirm");
   driver.Tap("Modal_Gacha_Confirm/Cancel");
   driver.WaitUntilGone("Modal_Gacha_Confirm");
   driver.Tap("GachaHeader/History");
-  driver.Tap("GachaHeader/History");
+  driver.WaitFor("Modal_History");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText(Format(
+      TAVRO::Localize::LocalizeManager::Get("GACHA_MODAL_HISTORY_SINGLE"), "Coin Summons"))));
 }
 
 TEST_F(GachaTest, ARefusedDrawRevealsNothingAndTheButtonDrawsAgain) {

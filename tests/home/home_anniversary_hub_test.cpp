@@ -5,6 +5,7 @@
 #include "data/events/event_data_manager.h"
 #include "data/home/event_icon_manager.h"
 #include "engine/reflect/json.h"
+#include "events/entry.h"
 #include "home/popups/modal_anniversary.h"
 #include "net/records/event.h"
 #include "tests/home/home_test.h"
@@ -56,9 +57,11 @@ TEST_F(HomeAnniversaryHubTest, AnEventTopIconOfTheAnniversaryBringsItBackWhenThe
   const Ref<GameObject> first = Dialog();
 
   driver.Tap(kGroupedEventIcon);
-  // The hub stands in: it says events are not built yet and closes as it opens.
-  driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                                    LocalizeManager::Get("HOME_APP_EVENT"))));
+  using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
+  driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
+  driver.Seconds(1);
+  // Its back button names the dialog it was opened from, and closes the hub.
+  driver.Tap(ByText(LocalizeManager::Get("HOME_APP_ANNIVERSARY")));
   driver.WaitUntil([&first] { return Dialog() && Dialog() != first; }, "the anniversary again");
   EXPECT_FALSE(first) << "the dialog that led to the hub has gone";
   driver.WaitFor(kGroupedEventIcon);

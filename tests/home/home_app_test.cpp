@@ -4,6 +4,7 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/events/event_data_manager.h"
+#include "events/entry.h"
 #include "home/chara/character_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
@@ -64,16 +65,19 @@ TEST_F(HomeAppTest, AnAnniversaryThatLedToAnAppShowsAgainWhenTheHomeIsBack) {
   driver.WaitUntil([] { return !GameObject::Find("Modal_Anniversary"); }, "the dialog to close");
 }
 
-TEST_F(HomeAppTest, AnEventTopThatCannotOpenYetLeavesTheHomeAsItWas) {
+TEST_F(HomeAppTest, AnEventTopClosedOverTheHomeLeavesTheHomeAsItWas) {
   ReachHome();
   WaitForSilence();
   const auto events = TAVRO::Data::EventDataManager::GetNowOpenEvents(false);
   ASSERT_FALSE(events.empty());
   const auto system = TAVRO::Home::HomeSystem::Instance();
   Run(system->OpenEventTopModalProc(events.front(), nullptr, false));
-  using TAVRO::Localize::LocalizeManager;
-  driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                                    LocalizeManager::Get("HOME_APP_EVENT"))));
+  using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
+  driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
+  driver.Seconds(1);
+  driver.Tap("EventTopHeader/Back");
+  driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the hub to close");
+  driver.Seconds(1);
   EXPECT_FALSE(HomeSystem::ViewEventTopView()) << "no view is kept for the return";
   EXPECT_TRUE(TAVRO::NoticeWidManager::Enable()) << "the notices stay on";
   const float counted = system->LeavePlayTimeCount();

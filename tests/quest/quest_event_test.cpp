@@ -2,6 +2,8 @@
 
 #include "core/time/game_timer.h"
 #include "data/events/event_data_manager.h"
+#include "events/entry.h"
+#include "home/entry.h"
 #include "quest/ui/base_icon_ui.h"
 #include "quest/ui/event/event_button_control_ui.h"
 #include "tests/quest/quest_test.h"
@@ -41,7 +43,11 @@ class QuestEventTest : public QuestMapTest {
     WaitForState(QuestState::MAIN);
     driver.Frames(30);
   }
-  static void SetClock(DateTime now) { GameTimer::SettingServerBaseTime(now.ToString()); }
+  /// Once no request is under way, whose reply would set the clock back.
+  void SetClock(DateTime now) {
+    WaitForNetwork();
+    GameTimer::SettingServerBaseTime(now.ToString());
+  }
   static DateTime HuntEnd() { return EventDataManager::GetByEventID(kHuntEvent)->Data->End(); }
   static DateTime RewardEnd() {
     return EventDataManager::GetByEventID(kHuntEvent)->Hunt()->RewardEnd();
@@ -92,14 +98,22 @@ TEST_F(QuestEventTest, TheFolderGathersTheRunningEventsAndOpensWithTheClipForThe
   EXPECT_FALSE(folder->IsOpen());
 }
 
-TEST_F(QuestEventTest, AnEventButtonOpensTheEventsHubAndTheMapComesBack) {
+TEST_F(QuestEventTest, AnEventButtonOpensItsOwnEventsHubOverTheMapWhichComesBackOnClosing) {
+  using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
   OpenMap();
   driver.Tap("EventButtonControl/EventButton");
   driver.WaitUntil([] { return Folder()->IsOpen(); }, "the folder to open");
-  driver.Tap("Button_S_App_Quest_1/EventButton");
-  driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                                    LocalizeManager::Get("HOME_APP_EVENT"))));
-  EXPECT_TRUE(driver.IsVisible("Screen")) << "the hub's close shows the map again";
+  // The second slot holds the second event of the folder.
+  const int second = TAVRO::Home::QuestMapEventIds().at(1);
+  driver.Tap("Button_S_App_Quest_2/EventButton");
+  driver.WaitUntil([] { return EventTopModalSetting::IsActiveEventTopModal(); }, "the hub");
+  EXPECT_EQ(EventTopModalSetting::NowOpenEventID(), second);
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("QuestCanvas/Screen")) << "the map hides under the hub";
+  driver.Back();
+  driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the close");
+  driver.Frames(5);
+  EXPECT_TRUE(driver.IsVisible("QuestCanvas/Screen"));
 }
 
 TEST_F(QuestEventTest, AHuntsButtonCountsDownThenWatchesItsRewardsAndHidesAtTheirEnd) {
@@ -118,6 +132,14 @@ TEST_F(QuestEventTest, AHuntsButtonCountsDownThenWatchesItsRewardsAndHidesAtThei
   driver.Frames(3);
   EXPECT_FALSE(InFolder("Grid_Open/Button_S_App_Quest_1/EventButton")->activeSelf());
   EXPECT_EQ(Folder()->ExistEventIconNum(), before - 1) << "its small icon went at the same time";
+}
+
+TEST_F(QuestEventTest, TheMapShowsTheBoostsThatRunButNoneAtThePlainRate) {
+  OpenMapAlone();
+  EXPECT_TRUE(driver.IsVisible("CampaignControl/ExpBoost"));
+  EXPECT_TRUE(driver.IsVisible("CampaignControl/DropBoost"));
+  EXPECT_FALSE(driver.IsVisible("CampaignControl/CoinBoost")) << "its rate is 100";
+  Shot("quest_map_boosts");
 }
 
 TEST_F(QuestEventTest, TheHuntPanelShowsThePointsTheNextRewardNeedsAndTheRunningBoost) {

@@ -132,6 +132,7 @@ TEST_F(QuestLessonTest, TheFirstBattleLessonPointsAtPartFourWhoseTapMovesTheTuto
   EXPECT_FALSE(driver.IsTappable("Chapters")) << "only the lesson's panel takes taps";
   EXPECT_FALSE(driver.IsVisible("EventButtonControl/EventButton"))
       << "the running events show once the lesson is over";
+  EXPECT_FALSE(driver.IsVisible("CampaignControl/ExpBoost")) << "and so do the boosts";
   TapPanel(lessonPart);
   driver.WaitUntilGone("Arrow_Tutorial");
   driver.WaitUntil([&] { return server.Count("quest/getBattleInfo") > 0; }, "the stage");

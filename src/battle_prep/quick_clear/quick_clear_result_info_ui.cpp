@@ -1,17 +1,25 @@
 #include "battle_prep/quick_clear/quick_clear_result_info_ui.h"
 
 #include "battle_prep/quick_clear/reward_bar_ui.h"
+#include "battle_prep/widgets/boost_rules.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
+#include "net/enums/shop.h"
+#include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/items/item_s_ui.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneQuest::UI {
 
 COMPONENT(SceneQuest::UI::QuickClearResultInfoUI)
 
+using Common::Card::CardPartsSUI;
 using Common::Item::ItemSUI;
 using Localize::LocalizeManager;
+using Network::CampaignType;
+using Network::ItemType;
 
 namespace {
 
@@ -20,7 +28,8 @@ constexpr float kBarGapSeconds = 0.05f;
 
 }  // namespace
 
-void QuickClearResultInfoUI::Initialize(int clearNum, const Shared<Entry>& entry) {
+void QuickClearResultInfoUI::Initialize(int clearNum, const Shared<Entry>& entry, bool isHantBoost,
+                                        int hantItemID) {
   if (!entry) return;
   SetText(clearNumText,
           Format(LocalizeManager::Get("QUEST_QUICK_CLEAR_RESULT_MODAL_CLEAR_NUM"), clearNum));
@@ -32,20 +41,59 @@ void QuickClearResultInfoUI::Initialize(int clearNum, const Shared<Entry>& entry
   if (entry->reward_rp_vip > 0)
     SetText(textNumPlus,
             Format(LocalizeManager::Get("BATTLE_RESULT_PLAYER_VIP_EXP_NUM"), entry->reward_rp_vip));
-  for (const auto& reward : entry->reward) {
-    if (!rewardBarTemplate || !dropItemParent || !Data::ItemDataManager::Get(reward->id)) continue;
-    const Ref<RewardBarUI> bar = Instantiate<RewardBarUI>(rewardBarTemplate, dropItemParent);
-    if (!bar) continue;
-    bar->gameObject()->SetActive(true);
-    // Boosts count only once the first quests are behind the player; none applies before.
-    bar->Init(false, reward->special_drop_count);
-    if (const Ref<ItemSUI> item = Instantiate<ItemSUI>(itemTemplate, bar->ItemParent())) {
-      item->gameObject()->SetActive(true);
-      item->Init(reward->id, reward->count);
-      rewardItems.push_back(item);
-    }
-    resultRewardBarUIs.push_back(bar);
+  isTutorialCleared = BoostRules::AreShown();
+  Campaigns campaigns;
+  if (isTutorialCleared) {
+    campaigns.exp = BoostRules::IsCampaignRunning(CampaignType::Exp);
+    campaigns.drop = BoostRules::IsCampaignRunning(CampaignType::ItemDrop);
+    campaigns.money = BoostRules::IsCampaignRunning(CampaignType::Money);
   }
+  if (getEXPTextAnim) getEXPTextAnim->SetEnabled(campaigns.exp);
+  for (const auto& reward : entry->reward) {
+    if (!reward) continue;
+    AddReward(*reward, IsBoosted(*reward, campaigns, isHantBoost, hantItemID), campaigns.drop);
+  }
+}
+
+bool QuickClearResultInfoUI::IsBoosted(const Entry::Reward& reward, const Campaigns& campaigns,
+                                       bool isHantBoost, int hantItemID) const {
+  // Boosts count only once the first quests are behind the player; none applies before.
+  if (!isTutorialCleared) return false;
+  const auto item = Data::ItemDataManager::Get(reward.id);
+  const bool isVirtual = item && item->ItemType() == ToInt(ItemType::Virtual);
+  const auto virtualItem = Data::ItemDataManager::GetVirtual();
+  return (isHantBoost && reward.id == hantItemID) || (campaigns.drop && !isVirtual) ||
+         (campaigns.money && virtualItem && reward.id == virtualItem->ItemId());
+}
+
+void QuickClearResultInfoUI::AddReward(const Entry::Reward& reward, bool isBoost,
+                                       bool dropCampaign) {
+  const auto item = Data::ItemDataManager::Get(reward.id);
+  if (!rewardBarTemplate || !dropItemParent || !item) return;
+  const Ref<RewardBarUI> bar = Instantiate<RewardBarUI>(rewardBarTemplate, dropItemParent);
+  if (!bar) return;
+  bar->gameObject()->SetActive(true);
+  bar->Init(isBoost, reward.special_drop_count);
+  if (item->ItemType() == ToInt(ItemType::CardFragment) && cardPartsTemplate) {
+    const int itemId = reward.id;
+    if (const Ref<CardPartsSUI> parts =
+            Instantiate<CardPartsSUI>(cardPartsTemplate, bar->CardPartsParent())) {
+      parts->gameObject()->SetActive(true);
+      parts->Init(itemId,
+                  {this,
+                   [itemId] {
+                     Modal::ModalManager::OpenCardPartsDetail(
+                         Data::CardDataManager::GetCardFragmentByItemId(itemId));
+                   }},
+                  nullptr, nullptr, reward.count, -1, -1, false, dropCampaign);
+      rewardCardParts.push_back(parts);
+    }
+  } else if (const Ref<ItemSUI> icon = Instantiate<ItemSUI>(itemTemplate, bar->ItemParent())) {
+    icon->gameObject()->SetActive(true);
+    icon->Init(reward.id, reward.count, -1, -1, false, isBoost);
+    rewardItems.push_back(icon);
+  }
+  resultRewardBarUIs.push_back(bar);
 }
 
 Step QuickClearResultInfoUI::PlayOpen() {
@@ -75,6 +123,8 @@ void QuickClearResultInfoUI::Skip() {
 void QuickClearResultInfoUI::SetAllInteractableRewardItem(bool active) {
   for (const auto& item : rewardItems)
     if (const auto icon = item.As<ItemSUI>()) icon->IsEnableViewItemInfo = active;
+  for (const auto& parts : rewardCardParts)
+    if (parts) parts->ButtonEnabled(active);
 }
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -1,11 +1,15 @@
 #include "battle_prep/quick_clear/quick_clear_result_modal_ui.h"
 
 #include "battle_prep/quick_clear/quick_clear_result_info_ui.h"
+#include "battle_prep/widgets/boost_rules.h"
 #include "core/input/back_button_manager.h"
+#include "data/events/event_data.h"
+#include "data/events/event_data_manager.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "net/api/quest.h"
 #include "net/response_cache.h"
+#include "quest/map/coma_data_manager.h"
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -23,12 +27,19 @@ void QuickClearResultModalUI::Initialize(int count, Action<> closeEvent) {
   const auto reply = Network::ResponseCache::Get<Network::Api::QuestQuickBattle>();
   if (!reply || !reply->battle_result || reply->battle_result->list.empty()) return;
   const auto& entries = reply->battle_result->list;
+  eventData = Data::EventDataManager::GetByQuestCode(Coma::ComaDataManager::QuestCode());
+  const int hantItemID = eventData ? eventData->HantItemId() : 0;
+  isDropHantItem = std::ranges::any_of(entries, [&](const auto& entry) {
+    return std::ranges::any_of(entry->reward,
+                               [&](const auto& reward) { return reward->id == hantItemID; });
+  });
+  const bool isHantBoost = IsHantBoost();
   for (int i = 0; i < clearCount && i < static_cast<int>(entries.size()); ++i) {
     const Ref<QuickClearResultInfoUI> row =
         Instantiate<QuickClearResultInfoUI>(rowTemplate, resultInfoParent);
     if (!row) continue;
     row->gameObject()->SetActive(true);
-    row->Initialize(i + 1, entries[i]);
+    row->Initialize(i + 1, entries[i], isHantBoost, hantItemID);
     rowSize = row->transform()->rect().height;
     row->gameObject()->GetOrAddComponent<CanvasGroup>()->alpha = 0;
     quickClearResultInfoUIs.push_back(row);
@@ -40,6 +51,10 @@ void QuickClearResultModalUI::Initialize(int count, Action<> closeEvent) {
   for (const auto& row : quickClearResultInfoUIs) row->SetAllInteractableRewardItem(false);
   coResultProc = StartCoroutine(PlayOpen());
   coResultTapWait = StartCoroutine(TapWait());
+}
+
+bool QuickClearResultModalUI::IsHantBoost() const {
+  return isDropHantItem && eventData && BoostRules::IsHuntBoosted(*eventData);
 }
 
 // A run that brought nothing still shows its number and experience.

@@ -4,6 +4,10 @@
 
 #include "core/ui/ui_base.h"
 
+namespace TAVRO::Data {
+class EventData;
+}
+
 namespace TAVRO::SceneQuest::UI {
 
 class QuickClearResultInfoUI;
@@ -24,6 +28,8 @@ class QuickClearResultModalUI : public UIBase {
   void OnDisable() override;
 
  private:
+  /// Some clear dropped the event's hunt item while a hunt boost applies.
+  bool IsHantBoost() const;
   Step PlayOpen();
   Step AutoScroll(int count, float scrollSpeed, bool isSkip);
   Step ResultSkip();
@@ -37,6 +43,8 @@ class QuickClearResultModalUI : public UIBase {
   Ref<Transform> resultInfoParent;
   Ref<Transform> contentRect;
   std::vector<Ref<QuickClearResultInfoUI>> quickClearResultInfoUIs;
+  Shared<Data::EventData> eventData;
+  bool isDropHantItem = false;
   int clearCount = 0;
   float rowSize = 0;
   float scrollRimitY = 0;

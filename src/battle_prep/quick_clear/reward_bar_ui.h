@@ -14,14 +14,18 @@ class RewardBarUI : public UIBase {
   void Skip();
   bool IsPlaying() const { return anim && anim->isPlaying(); }
   Ref<Transform> ItemParent() const { return parentTrans; }
+  /// Card fragments go apart from items.
+  Ref<Transform> CardPartsParent() const { return cardPartsTrans ? cardPartsTrans : parentTrans; }
 
  private:
   OptionalRef<Animation> anim;
   Ref<Transform> parentTrans;
+  OptionalRef<Transform> cardPartsTrans;
   OptionalRef<GameObject> eventBoost;
   OptionalRef<GameObject> hantCardBoostUI;
   OptionalRef<Text> hantCardBoostText;
-  FIELDS(RewardBarUI, anim, parentTrans, eventBoost, hantCardBoostUI, hantCardBoostText)
+  FIELDS(RewardBarUI, anim, parentTrans, cardPartsTrans, eventBoost, hantCardBoostUI,
+         hantCardBoostText)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -1,13 +1,10 @@
 #include "battle_prep/widgets/drop_item_ui.h"
 
+#include "battle_prep/widgets/boost_rules.h"
 #include "data/cards/card_data_manager.h"
 #include "data/events/event_data.h"
 #include "data/items/item_data_manager.h"
-#include "data/quests/quest_clear_data_manager.h"
 #include "net/enums/quest.h"
-#include "net/master/master_quest_data_manager.h"
-#include "net/records/server_date.h"
-#include "quest/map/coma_data_manager.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/items/item_s_ui.h"
 #include "ui_common/modal/modal_manager.h"
@@ -18,33 +15,14 @@ COMPONENT(SceneQuest::UI::DropItemUI)
 
 using Common::Card::CardPartsSUI;
 using Common::Item::ItemSUI;
-using Data::QuestClearDataManager;
 using Network::CampaignType;
 using Network::ItemType;
 
 namespace {
 
-constexpr float kPlainRate = 1;
-
 int HeldCount(int itemId) {
   const auto item = Data::ItemDataManager::Get(itemId);
   return item && item->Data ? item->Data->TotalCount() : 0;
-}
-
-/// A campaign of that type runs on the map on screen.
-bool IsCampaignRunning(CampaignType type) {
-  using Coma::ComaDataManager;
-  const auto campaign = QuestClearDataManager::GetCampaignInfo(
-      ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(),
-      ToInt(ComaDataManager::MapTypeInfo()), ToInt(type));
-  return campaign && campaign->IsCampaign();
-}
-
-/// Boosts are shown once the quest's lesson part is cleared.
-bool AreBoostsShown() {
-  const auto lesson = QuestClearDataManager::GetPartClearInfo(
-      Data::MasterQuestDataManager::GetPartID_Tutorial23_20());
-  return lesson && lesson->is_clear != 0;
 }
 
 }  // namespace
@@ -78,13 +56,13 @@ void DropItemUI::Initialize(const Shared<Data::ItemData>& item,
 
 void DropItemUI::SetActiveBoost(const Shared<Data::ItemData>& item,
                                 const Shared<Data::EventData>& eventData, bool isCardParts) {
-  if (!AreBoostsShown()) {
+  if (!BoostRules::AreShown()) {
     SetActive(eventBoostItem, false);
     SetActive(cardBoostItem, false);
     return;
   }
   const bool isVirtual = item->ItemType() == ToInt(ItemType::Virtual);
-  if (!isVirtual && IsCampaignRunning(CampaignType::ItemDrop)) {
+  if (!isVirtual && BoostRules::IsCampaignRunning(CampaignType::ItemDrop)) {
     SetActive(eventBoostItem, true);
     return;
   }
@@ -100,7 +78,8 @@ void DropItemUI::SetActiveBoost(const Shared<Data::ItemData>& item,
     SetActive(cardBoostItem, eventData->HantSpecialRate() > kPlainRate);
     return;
   }
-  if (isVirtual && IsCampaignRunning(CampaignType::Money)) SetActive(eventBoostItem, true);
+  if (isVirtual && BoostRules::IsCampaignRunning(CampaignType::Money))
+    SetActive(eventBoostItem, true);
 }
 
 void DropItemUI::Initialize(int itemId, bool isComboFinish, bool isRankS, bool isObtained) {

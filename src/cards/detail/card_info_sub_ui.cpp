@@ -8,6 +8,7 @@
 #include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "data/cards/card_data_manager.h"
+#include "net/response_cache.h"
 #include "ui_common/card/card_info_widgets.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_api_manager.h"
@@ -105,10 +106,8 @@ void CardInfoSubUI::MovieStillBtnChange() {
 }
 
 void CardInfoSubUI::SelectTreeCard() {
-  if (const auto card = Card()) {
-    EnhanceTreeOption::cardId = card->row().card_id;
-    EnhanceTreeOption::isChara = isChara;
-  }
+  if (const auto card = Card())
+    EnhanceTreeOption::cardData.SetDataByCardId(card->row().card_id, isChara);
 }
 
 void CardInfoSubUI::EnhanceTree() {
@@ -152,10 +151,32 @@ Step CardInfoSubUI::LevelUpProc() {
                         request->response_data->card_lv);
 }
 
-// Raising the cap belongs to the enhance tree's dialogs, which are not in the game yet.
-void CardInfoSubUI::LevelLimitExceeded() {}
+void CardInfoSubUI::LevelLimitExceeded() {
+  const auto card = Card();
+  if (!card || card->row().card_id < 1) return;
+  StartCoroutine(LevelLimitExceededProc(card->row().card_id));
+}
 
-void CardInfoSubUI::OpenLevelLimitExceedModal() {}
+Step CardInfoSubUI::LevelLimitExceededProc(int cardId) {
+  const Ref<CardInfoSubUI> self = this;
+  const auto request = New<Network::Api::CardGetExceed>();
+  request->post_data.card_id = cardId;
+  {
+    const SimpleLoadingScope overlay;
+    co_await request->Send(Network::QueueType::Less);
+  }
+  if (!self || !request->IsSuccess() || !request->response_data->card_exceed) co_return;
+  modalUI->OpenLevelLimitExceedModal(request->response_data->card_exceed,
+                                     request->response_data->target_access,
+                                     {this, &CardInfoSubUI::Reload});
+}
+
+void CardInfoSubUI::OpenLevelLimitExceedModal() {
+  const auto reply = Network::ResponseCache::Get<Network::Api::CardGetExceed>();
+  if (!reply || !reply->card_exceed) return;
+  modalUI->OpenLevelLimitExceedModal(reply->card_exceed, reply->target_access,
+                                     {this, &CardInfoSubUI::Reload});
+}
 
 void CardInfoSubUI::DressUp() {
   SePlayer::PlaySE(SeId::ShowPopup);

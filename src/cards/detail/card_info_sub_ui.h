@@ -39,6 +39,7 @@ class CardInfoSubUI : public CardInfoUIBase {
                  Ref<engine::EventTrigger> eventTrigger);
   void SelectTreeCard();
   Step LevelUpProc();
+  Step LevelLimitExceededProc(int cardId);
 
   OptionalRef<Text> levelUpText;
   OptionalRef<Text> TreeBtnText;

@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "cards/entry.h"
+#include "cards/modal/composite_fragment_modal.h"
 #include "cards/modal/contacts_level_up_modal.h"
+#include "cards/modal/contacts_node_info_modal.h"
 #include "cards/scene/contacts_header_view_controller.h"
 #include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/service/server_setting_manager.h"
+#include "home/entry.h"
 #include "shop/entry.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_api_manager.h"
@@ -42,7 +46,12 @@ void ContactsModalUI::Init(Ref<ContactsHeaderViewController> Header) {
   levelup->Init({this, &ContactsModalUI::CloseLevelUp}, this);
   bigImage->Init({this, &ContactsModalUI::CloseBigImage}, false);
   sortFilter->Init({this, &ContactsModalUI::CloseSortFilter}, this);
-  if (skillLevelUp) skillLevelUp->Init({this, &ContactsModalUI::CloseSkillLevelUp});
+  if (skillLevelUp) skillLevelUp->Init({this, &ContactsModalUI::CloseAfterComposite});
+  if (nodeInfo) nodeInfo->Init({this, &ContactsModalUI::CloseNodeInfo}, this);
+  if (composite)
+    composite->Init({this, &ContactsModalUI::CloseComposite}, this,
+                    {this, &ContactsModalUI::HeaderBtnAble});
+  if (itemChange) itemChange->Init({this, &ContactsModalUI::CloseAfterComposite});
   for (const auto& button : outsideModal)
     SetButtonListener(button, {this, &ContactsModalUI::OutsideModalClick});
   if (headerCommon) {
@@ -55,8 +64,9 @@ void ContactsModalUI::Init(Ref<ContactsHeaderViewController> Header) {
 void ContactsModalUI::AllClose() {
   for (const Ref<GameObject>& dialog :
        {Ref<GameObject>(flowering), skillLevelUp ? skillLevelUp->gameObject() : nullptr,
-        Ref<GameObject>(itemChange), Ref<GameObject>(rankUp), levelup->gameObject(), canvas,
-        Ref<GameObject>(itemInfo), Ref<GameObject>(nodeInfo), Ref<GameObject>(composite),
+        itemChange ? itemChange->gameObject() : nullptr, Ref<GameObject>(rankUp),
+        levelup->gameObject(), canvas, Ref<GameObject>(itemInfo),
+        nodeInfo ? nodeInfo->gameObject() : nullptr, composite ? composite->gameObject() : nullptr,
         Ref<GameObject>(confirmation), bigImage->gameObject(), sortFilter->gameObject()}) {
     SetActive(dialog, false);
   }
@@ -120,21 +130,40 @@ void ContactsModalUI::CloseSortFilter() {
   RefreshHeaders();
 }
 
-// Composition and its result belong to the fragment screens, which take the `composite` place;
-// until then the fragment's own dialog offers the composition and the request makes the card.
 void ContactsModalUI::CompositeFragmentsModal(Shared<Data::CardFragmentData> card,
                                               Action<> action) {
-  if (!card || !card->master_fragment()) return;
-  const int cardId = card->master_fragment()->card_id;
-  Modal::ModalManager::OpenCompositeCardPartsDetail(
-      card, nullptr, {this, [this, cardId, action] { StartCoroutine(Compose(cardId, action)); }});
+  if (!composite || !card || !card->master_fragment()) return;
+  composite->Set(std::move(card), std::move(action));
+  ShowCanvasDialog(composite->gameObject(), {this, [this] {
+                                               if (composite) composite->Close(false);
+                                             }});
 }
 
-Step ContactsModalUI::Compose(int cardId, Action<> done) {
-  const Ref<ContactsModalUI> self = this;
-  co_await ContactsApiManager::CardComposeFragment(cardId);
-  if (self) RefreshHeaders();
-  done();
+void ContactsModalUI::CloseComposite() {
+  if (composite) composite->gameObject()->SetActive(false);
+  canvas->SetActive(false);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
+}
+
+void ContactsModalUI::ItemChange(int item_id, int upNum, int cardId, bool isChara) {
+  if (!itemChange) {
+    if (composite) composite->Close(false);
+    return;
+  }
+  itemChange->Set(item_id, upNum, cardId, isChara);
+  ShowCanvasDialog(itemChange->gameObject(), {itemChange, &ContactsItemChangeModal::Close});
+}
+
+// The result dialogs of a composition close the composition behind them.
+void ContactsModalUI::CloseAfterComposite() {
+  if (skillLevelUp) skillLevelUp->gameObject()->SetActive(false);
+  if (itemChange) itemChange->gameObject()->SetActive(false);
+  if (composite && composite->gameObject()->activeSelf()) composite->Close(true);
+  canvas->SetActive(false);
+  outsideTapAction = nullptr;
+  Home::SetLauncherEnable(true);
+  RefreshHeaders();
 }
 
 void ContactsModalUI::ConfirmationFragmentModal(
@@ -168,20 +197,42 @@ void ContactsModalUI::ItemInfo(int itemId, int /*needNum*/) {
   Modal::ModalManager::OpenItemDetail(itemId);
 }
 
+void ContactsModalUI::UnlockNode(int cardId, bool isChara, bool isBeforeNoOpen,
+                                 Shared<Network::Response::CardTree::Tree> node,
+                                 Action<> reloadAction) {
+  if (!nodeInfo || !node || nodeInfo->IsProc()) return;
+  nodeInfo->Set(cardId, isChara, isBeforeNoOpen, std::move(node), std::move(reloadAction));
+  ShowCanvasDialog(nodeInfo->gameObject(), {nodeInfo, &ContactsNodeInfoModal::Close});
+}
+
+void ContactsModalUI::OpenLevelLimitExceedModal(
+    Shared<Network::Response::CardExceed> cardExceed,
+    Shared<Network::Response::TargetAccess> targetAccess, Action<> done) {
+  if (!nodeInfo || nodeInfo->IsProc()) return;
+  EnhanceTreeOption::IsGoLevelLimitExceedModal = true;
+  nodeInfo->Set(std::move(cardExceed), std::move(targetAccess), std::move(done));
+  ShowCanvasDialog(nodeInfo->gameObject(), {nodeInfo, &ContactsNodeInfoModal::Close});
+}
+
+void ContactsModalUI::CloseNodeInfo() {
+  EnhanceTreeOption::IsGoLevelLimitExceedModal = false;
+  if (nodeInfo) nodeInfo->gameObject()->SetActive(false);
+  canvas->SetActive(false);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
+}
+
 void ContactsModalUI::SkillLevelUp(int cardId, bool isChara) {
-  if (!skillLevelUp) return;
+  if (!skillLevelUp) {
+    if (composite) composite->Close(false);
+    return;
+  }
   const Shared<Data::CardData> card =
       isChara ? Shared<Data::CardData>(Data::CardDataManager::GetCharaCardByCardID(cardId))
               : Shared<Data::CardData>(Data::CardDataManager::GetMemoryCardByCardID(cardId));
   const int now = card ? card->row().skill_level : 0;
   skillLevelUp->Set(cardId, now - 1, now, isChara);
   ShowCanvasDialog(skillLevelUp->gameObject(), {skillLevelUp, &ContactsLevelUpSkillModal::Close});
-}
-
-void ContactsModalUI::CloseSkillLevelUp() {
-  if (skillLevelUp) skillLevelUp->gameObject()->SetActive(false);
-  outsideTapAction = nullptr;
-  RefreshHeaders();
 }
 
 void ContactsModalUI::BigImage(ContactsBigScaleCardModal::BigScaleData data) {

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "core/ui/ui_base.h"
+#include "data/cards/card_data.h"
 #include "data/cards/card_fragment_data.h"
 #include "net/records/card_growth.h"
 #include "net/records/common_rows.h"
+#include "net/records/target_access.h"
 #include "ui_common/card/contacts_big_scale_card_modal.h"
 #include "ui_common/card/contacts_sort_filter_modal.h"
 
@@ -22,6 +24,9 @@ namespace TAVRO::SceneContacts {
 class ContactsHeaderViewController;
 class ContactsLevelUpModal;
 class ContactsLevelUpSkillModal;
+class ContactsNodeInfoModal;
+class CompositeFragmentModal;
+class ContactsItemChangeModal;
 
 /// The one owner of the card app's dialogs: they are placed once in its dialog canvas, wired at
 /// set-up, filled and shown by the openers here and hidden again by their close callbacks. A tap
@@ -52,7 +57,17 @@ class ContactsModalUI : public UIBase {
   void LevelUpModal(int id, bool isChara, Action<> reloadAction,
                     Shared<Network::Response::CardLv> cardLv);
   void ItemInfo(int itemId, int needNum);
+  /// The release dialog of a tree's node; refused while a release runs.
+  void UnlockNode(int cardId, bool isChara, bool isBeforeNoOpen,
+                  Shared<Network::Response::CardTree::Tree> node, Action<> reloadAction);
+  /// The level-cap dialog; `done` runs after a raise.
+  void OpenLevelLimitExceedModal(Shared<Network::Response::CardExceed> cardExceed,
+                                 Shared<Network::Response::TargetAccess> targetAccess,
+                                 Action<> done);
+  Ref<ContactsNodeInfoModal> NodeInfo() const { return nodeInfo; }
   void SkillLevelUp(int cardId, bool isChara);
+  /// After a composition that turned the card into items.
+  void ItemChange(int item_id, int upNum, int cardId, bool isChara);
   void BigImage(ContactsBigScaleCardModal::BigScaleData data);
   /// Opens the refill of soft currency for a shortfall of `needNum`; `action` runs after it.
   Step VirtualCurrency(int needNum, Action<> action);
@@ -69,20 +84,22 @@ class ContactsModalUI : public UIBase {
   void CloseLevelUp();
   void CloseBigImage();
   void CloseSortFilter();
-  void CloseSkillLevelUp();
   Step ShowBigImageWhenLoaded();
-  Step Compose(int cardId, Action<> done);
 
   Ref<ContactsLevelUpModal> levelup;
   Ref<ContactsBigScaleCardModal> bigImage;
   Ref<ContactsSortFilterModal> sortFilter;
   OptionalRef<ContactsLevelUpSkillModal> skillLevelUp;
-  // The dialogs of the enhance tree and of fragment composition take these places.
-  OptionalRef<GameObject> nodeInfo;
+  void CloseNodeInfo();
+  void CloseComposite();
+  void CloseAfterComposite();
+
+  OptionalRef<ContactsNodeInfoModal> nodeInfo;
+  OptionalRef<CompositeFragmentModal> composite;
+  OptionalRef<ContactsItemChangeModal> itemChange;
+  // The tree's item dialog and presentations take these places.
   OptionalRef<GameObject> itemInfo;
   OptionalRef<GameObject> confirmation;
-  OptionalRef<GameObject> composite;
-  OptionalRef<GameObject> itemChange;
   OptionalRef<GameObject> rankUp;
   OptionalRef<GameObject> flowering;
   OptionalRef<GameObject> present;

@@ -5,6 +5,8 @@
 #include "cards/list/card_list_ui.h"
 #include "cards/modal/contacts_modal_ui.h"
 #include "cards/scene/contacts_header_view_controller.h"
+#include "cards/tree/enhance_tree_csv_manager.h"
+#include "cards/tree/enhance_tree_ui.h"
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "data/cards/card_data_manager.h"
@@ -39,19 +41,12 @@ void Play(const Ref<engine::Animation>& animation, std::string_view clip) {
   if (animation) animation->Play(clip);
 }
 
-// Whether the last tree answer, for this card, says that its tree is open.
-bool IsTreeOpen(int cardId) {
-  const auto reply = Network::ResponseCache::Get<Network::Api::CardGetTree>();
-  return reply && reply->card_tree && reply->card_tree->card_id == cardId &&
-         reply->card_tree->is_open == 1;
-}
-
 }  // namespace
 
 COMPONENT(ContactsUI)
 
 int ContactsUI::card_id() const {
-  if (contactsUI == PreContactsUI::EnhanceTree) return EnhanceTreeOption::cardId;
+  if (contactsUI == PreContactsUI::EnhanceTree) return enhanceTree->cardId();
   if (contactsUI == PreContactsUI::CardInfo) return cardInfo->cardId();
   return 0;
 }
@@ -61,7 +56,7 @@ int ContactsUI::tab_id() const {
 }
 
 bool ContactsUI::isChara() const {
-  if (contactsUI == PreContactsUI::EnhanceTree) return EnhanceTreeOption::isChara;
+  if (contactsUI == PreContactsUI::EnhanceTree) return enhanceTree->isChara();
   if (contactsUI == PreContactsUI::CardInfo) return cardInfo->isChara();
   return true;
 }
@@ -76,6 +71,7 @@ void ContactsUI::Init(Ref<ContactsHeaderViewController> header, Ref<ContactsModa
 void ContactsUI::OnEnable() {
   UIBase::OnEnable();
   cardInfo->backAction = {this, [this] { CardListView(); }};
+  enhanceTree->backAction = {this, &ContactsUI::CardInfoViewFromTree};
 }
 
 void ContactsUI::BeginChange() {
@@ -124,19 +120,18 @@ void ContactsUI::CardListView(int viewType) {
     cardList->Reload();
     headerUI->PlayReturnTop();
   }
-  StartCoroutine(LoadWait({this, [this, before] {
-                             if (before == PreContactsUI::EnhanceTree ||
-                                 before == PreContactsUI::CardInfo) {
-                               contactsUI = PreContactsUI::CardList;
-                               SetTitle(std::string(kListTitle));
-                               Play(cardListAnim, kCoveredIn);
-                               Play(cardInfoAnim, kSideOut);
-                               if (before == PreContactsUI::EnhanceTree)
-                                 Play(enhanceTreeAnim, kSideOut);
-                               headerUI->PlayReturnTop();
-                             }
-                             StartCoroutine(WaitAnim(cardInfo->gameObject(), enhanceTree));
-                           }}));
+  StartCoroutine(
+      LoadWait({this, [this, before] {
+                  if (before == PreContactsUI::EnhanceTree || before == PreContactsUI::CardInfo) {
+                    contactsUI = PreContactsUI::CardList;
+                    SetTitle(std::string(kListTitle));
+                    Play(cardListAnim, kCoveredIn);
+                    Play(cardInfoAnim, kSideOut);
+                    if (before == PreContactsUI::EnhanceTree) Play(enhanceTreeAnim, kSideOut);
+                    headerUI->PlayReturnTop();
+                  }
+                  StartCoroutine(WaitAnim(cardInfo->gameObject(), enhanceTree->gameObject()));
+                }}));
 }
 
 int ContactsUI::FirstTabOfDetail() const {
@@ -178,7 +173,7 @@ void ContactsUI::InfoTransition(bool noListAnim) {
   if (!noListAnim) Play(cardListAnim, kCoveredOut);
   Play(cardInfoAnim, kSideIn);
   headerUI->GoNext({this, &ContactsUI::CardListViewForBack});
-  StartCoroutine(WaitAnim(cardList->gameObject(), enhanceTree));
+  StartCoroutine(WaitAnim(cardList->gameObject(), enhanceTree->gameObject()));
 }
 
 void ContactsUI::CardInfoView(Shared<Data::CharaCardData> card, bool noListAnim, bool) {
@@ -189,7 +184,45 @@ void ContactsUI::CardInfoView(Shared<Data::MemoryCardData> card, bool noListAnim
   ShowCard(std::move(card), noListAnim);
 }
 
-void ContactsUI::EnhanceTreeView() { StartCoroutine(EnhanceTreeViewProc(true)); }
+void ContactsUI::CardInfoViewFromTree() {
+  BeginChange();
+  ChangeIllustButtonFlag = false;
+  cardInfo->gameObject()->SetActive(true);
+  BackButtonManager::SetBackStop(true);
+  cardInfo->Reload();
+  contactsUI = PreContactsUI::CardInfo;
+  StartCoroutine(LoadWait({this, [this] {
+                             Play(cardInfoAnim, kCoveredIn);
+                             Play(enhanceTreeAnim, kSideOut);
+                             headerUI->GoBack({this, &ContactsUI::CardListViewForBack});
+                             SetTitle(std::string(kInfoTitle));
+                             StartCoroutine(
+                                 WaitAnim(cardList->gameObject(), enhanceTree->gameObject()));
+                           }}));
+}
+
+void ContactsUI::CardListViewFromTree() {
+  BeginChange();
+  cardList->gameObject()->SetActive(true);
+  cardInfo->Reload();
+  contactsUI = PreContactsUI::CardList;
+  StartCoroutine(
+      LoadWait({this, [this] {
+                  Play(cardListAnim, kCoveredIn);
+                  Play(enhanceTreeAnim, kSideOut);
+                  headerUI->PlayReturnTop();
+                  SetTitle(std::string(kListTitle));
+                  StartCoroutine(WaitAnim(cardInfo->gameObject(), enhanceTree->gameObject()));
+                  // The dialogs the tree was opened from come back; gone ones stay gone.
+                  auto& hidden = EnhanceTreeOption::preModal();
+                  std::erase_if(hidden, [](const Ref<GameObject>& dialog) { return !dialog; });
+                  for (const auto& dialog : hidden) dialog->SetActive(true);
+                }}));
+}
+
+void ContactsUI::EnhanceTreeView() { StartCoroutine(EnhanceTreeViewProc(true, false)); }
+
+void ContactsUI::EnhanceTreeViewByModal() { StartCoroutine(EnhanceTreeViewProc(true, true)); }
 
 void ContactsUI::EndTreeSwitch() {
   isTreeload = false;
@@ -198,29 +231,110 @@ void ContactsUI::EndTreeSwitch() {
   BackButtonManager::SetBackStop(false);
 }
 
-// The tree's answer decides whether it opens. The tree screen itself is not in the game yet, so
-// an open tree also leaves the view as it is.
-Step ContactsUI::EnhanceTreeViewProc(bool isLoadingView) {
+void ContactsUI::InitTree(const Shared<EnhanceTreeOption>& option) {
+  enhanceTree->gameObject()->SetActive(true);
+  enhanceTree->SetHeaderActiveAction({headerUI, &ContactsHeaderViewController::SetActive});
+  const auto& layout = EnhanceTreeCsvManager::enhanceTreePosData();
+  const EnhanceTreeCsvManager::Rows none;
+  const auto& data = EnhanceTreeOption::cardData;
+  if (data.isChara) {
+    enhanceTree->Init(Data::CardDataManager::GetCharaCardByCardID(data.CardId()), option->cardTree,
+                      layout ? *layout : none, modalUI);
+  } else {
+    enhanceTree->Init(Data::CardDataManager::GetMemoryCardByCardID(data.CardId()), option->cardTree,
+                      layout ? *layout : none, modalUI);
+  }
+}
+
+void ContactsUI::TreeTransition(PreContactsUI before) {
+  switch (before) {
+    case PreContactsUI::None:
+      // Opened straight into the tree: the back key leaves the app, as the header's button does.
+      enhanceTree->setBackAction(nullptr);
+      Play(cardListAnim, kCoveredOut);
+      Play(enhanceTreeAnim, kSideIn);
+      break;
+    case PreContactsUI::CardList:
+      enhanceTree->setBackAction({this, &ContactsUI::CardListViewFromTree});
+      Play(cardListAnim, kCoveredOut);
+      Play(enhanceTreeAnim, kSideIn);
+      headerUI->GoNext({this, &ContactsUI::CardListViewFromTree});
+      break;
+    case PreContactsUI::CardInfo:
+      enhanceTree->setBackAction({this, &ContactsUI::CardInfoViewFromTree});
+      Play(cardInfoAnim, kCoveredOut);
+      Play(enhanceTreeAnim, kSideIn);
+      headerUI->GoNext({this, &ContactsUI::CardInfoViewFromTree});
+      break;
+    case PreContactsUI::BackAnother:
+      enhanceTree->setBackAction({this, &ContactsUI::CardInfoViewFromTree});
+      headerUI->GoNext({this, &ContactsUI::CardInfoViewFromTree});
+      break;
+    default:
+      break;
+  }
+}
+
+// The tree shows only once its answer says it is open; otherwise the view stays as it was.
+Step ContactsUI::EnhanceTreeViewProc(bool isLoadingView, bool preModal) {
   const Ref<ContactsUI> self = this;
   if (isTreeload) co_return;
   isTreeload = true;
   BeginChange();
   const std::string previousLabel = localizeLabel;
   localizeLabel = std::string(kTreeTitle);
-  const int cardId = EnhanceTreeOption::cardId;
-  while (Network::NetworkManager::ExistQueue<Network::Api::CardGetTree>()) co_await NextFrame();
+  const auto option = MakeShared<EnhanceTreeOption>();
+  if (contactsUI == PreContactsUI::BackAnother) {
+    enhanceTree->gameObject()->SetActive(true);
+    Play(enhanceTreeAnim, kSideIn);
+  }
+  enhanceTree->Clear();
+  co_await EnhanceTreeOption::Prepare(option, nullptr, isLoadingView);
   if (!self) co_return;
-  if (!IsTreeOpen(cardId)) co_await ContactsApiManager::CardGetTree(cardId, isLoadingView);
+  auto& hidden = EnhanceTreeOption::preModal();
+  if (preModal) {
+    std::erase_if(hidden, [](const Ref<GameObject>& dialog) { return !dialog; });
+    for (const auto& dialog : hidden) dialog->SetActive(false);
+  }
+  if (!EnhanceTreeOption::isOpen) {
+    localizeLabel = previousLabel;
+    EndTreeSwitch();
+    co_return;
+  }
+  InitTree(option);
+  co_await LoadWait(nullptr);
   if (!self) co_return;
-  EnhanceTreeOption::isOpen = IsTreeOpen(cardId);
-  if (!EnhanceTreeOption::isOpen)
-    Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("CONTACTS_QUEST_LIMIT"));
-  localizeLabel = previousLabel;
-  EndTreeSwitch();
+  const PreContactsUI before = contactsUI;
+  TreeTransition(before);
+  contactsUI = PreContactsUI::EnhanceTree;
+  SetTitle(localizeLabel);
+  if (ChangeIllustButtonFlag) enhanceTree->selectKaikaNode();
+  co_await WaitAnim(cardList->gameObject(), cardInfo->gameObject());
+  if (!self) co_return;
+  enhanceTree->CheckTutorial();
+  isTreeload = false;
+}
+
+void ContactsUI::CanBackInfoSetting() {
+  contactsUI = PreContactsUI::BackAnother;
+  SetTitle(std::string(kTreeTitle));
+  const auto& data = EnhanceTreeOption::cardData;
+  const CardInfoUI::ChangeCardFunc change{cardList,
+                                          [list = cardList](int id, bool chara, bool next) {
+                                            return list->ChnageCardId(id, chara, next);
+                                          }};
+  if (data.isChara) {
+    if (const auto card = Data::CardDataManager::GetCharaCardByCardID(data.CardId()))
+      cardInfo->Init(card, this, modalUI, change);
+  } else if (const auto card = Data::CardDataManager::GetMemoryCardByCardID(data.CardId())) {
+    cardInfo->Init(card, this, modalUI, change);
+  }
+  cardList->Init(this, modalUI, goHome, 0);
 }
 
 void ContactsUI::Reload() {
   if (contactsUI == PreContactsUI::CardInfo) Restore();
+  if (contactsUI == PreContactsUI::EnhanceTree) enhanceTree->Reload();
   cardList->ReloadList();
 }
 

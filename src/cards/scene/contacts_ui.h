@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/entry.h"
 #include "core/ui/ui_base.h"
 #include "data/cards/card_data.h"
 #include "engine/anim/animation.h"
@@ -13,6 +14,7 @@ class CardListUI;
 class CardInfoUI;
 class ContactsHeaderViewController;
 class ContactsModalUI;
+class EnhanceTreeUI;
 
 /// Moves the card app between its full-screen views with their slides. Every change takes input
 /// away until the views and the header have stopped moving.
@@ -34,8 +36,15 @@ class ContactsUI : public UIBase {
   void CardListViewForBack();
   void CardInfoView(Shared<Data::CharaCardData> card, bool noListAnim, bool bInitList);
   void CardInfoView(Shared<Data::MemoryCardData> card, bool noListAnim, bool bInitList);
+  void CardInfoViewFromTree();
+  void CardListViewFromTree();
   void EnhanceTreeView();
-  Step EnhanceTreeViewProc(bool isLoadingView);
+  /// The way into a card's tree from the team editor, whose dialogs hide while the tree shows.
+  void EnhanceTreeViewByModal();
+  Step EnhanceTreeViewProc(bool isLoadingView, bool preModal);
+  /// A tree opened from outside the list: backing out of it lands on the card's details.
+  void CanBackInfoSetting();
+  Ref<EnhanceTreeUI> EnhanceTree() const { return enhanceTree; }
   void Reload();
   void Restore();
   void ChangeIllustButtonTap() { ChangeIllustButtonFlag = true; }
@@ -56,14 +65,16 @@ class ContactsUI : public UIBase {
   void ListTransition();
   void InfoTransition(bool noListAnim);
   void EndTreeSwitch();
+  void TreeTransition(PreContactsUI before);
+  void InitTree(const Shared<EnhanceTreeOption>& option);
   int FirstTabOfDetail() const;
 
   Ref<CardListUI> cardList;
   Ref<CardInfoUI> cardInfo;
-  OptionalRef<GameObject> enhanceTree;
+  Ref<EnhanceTreeUI> enhanceTree;
   Ref<engine::Animation> cardListAnim;
   Ref<engine::Animation> cardInfoAnim;
-  OptionalRef<engine::Animation> enhanceTreeAnim;
+  Ref<engine::Animation> enhanceTreeAnim;
   Ref<engine::Canvas> raycaster;
   PreContactsUI contactsUI = PreContactsUI::None;
   Ref<ContactsHeaderViewController> headerUI;

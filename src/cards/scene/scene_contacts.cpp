@@ -59,27 +59,6 @@ void SceneContacts::ResetStatics() {
   option = {};
 }
 
-void EnhanceTreeOption::PlayEnhanceTree(int _cardId, bool _isChara, int _collectionId) {
-  cardId = _cardId;
-  isChara = _isChara;
-  collectionId = _collectionId;
-  // Until the tree screen is in the game, the app opens at the card's details.
-  SceneContacts::FirstCardId = _cardId;
-  SceneContacts::PlayContactsScene();
-}
-
-std::vector<Ref<GameObject>>& EnhanceTreeOption::preModal() {
-  return engine::Global<std::vector<Ref<GameObject>>>();
-}
-
-void EnhanceTreeOption::Reset() {
-  cardId = 0;
-  isChara = true;
-  collectionId = 0;
-  isFirstEnhanceTree = isCanBackInfo = isGoNode = IsGoLevelLimitExceedModal = isOpen = false;
-  preModal().clear();
-}
-
 void SceneContacts::Awake() {
   AppSceneBase::Awake();
   contactsUI = GetComponentInChildren<ContactsUI>(true);
@@ -140,8 +119,22 @@ Step SceneContacts::Prepare() {
   Data::TargetAccessManager::Send(Network::SceneType::Address, 0);
   LoadingManager::AddProgressCount();
   LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_CONTAST_UI"));
-  headerUI->Init({this, &SceneContacts::ReturnHome}, {this, &SceneContacts::ReturnApp}, nullptr,
-                 nullptr);
+  if (EnhanceTreeOption::isFirstEnhanceTree) {
+    co_await PrepareTree();
+    if (!self) co_return;
+  } else {
+    headerUI->Init({this, &SceneContacts::ReturnHome}, {this, &SceneContacts::ReturnApp}, nullptr,
+                   nullptr);
+    OpenFirstView();
+    SetBackKey();
+  }
+  ClearTreeFlags();
+  FirstCardId = 0;
+  LoadingManager::AddProgressCount();
+  co_return;
+}
+
+void SceneContacts::OpenFirstView() {
   const int firstCard = FirstCardId;
   if (firstCard < 1) {
     contactsUI->CardListView();
@@ -152,11 +145,23 @@ Step SceneContacts::Prepare() {
   } else {
     contactsUI->CardListView();
   }
+}
+
+// Opened straight into a tree from another scene, with the opener's actions for the way out.
+Step SceneContacts::PrepareTree() {
+  const Ref<SceneContacts> self = this;
+  headerUI->Init({this, &SceneContacts::ReturnHome}, {this, &SceneContacts::ReturnApp},
+                 EnhanceTreeOption::ReturnAction, EnhanceTreeOption::HomeAction);
   SetBackKey();
-  ClearTreeFlags();
-  FirstCardId = 0;
-  LoadingManager::AddProgressCount();
-  co_return;
+  if (EnhanceTreeOption::StartAction) EnhanceTreeOption::StartAction();
+  EnhanceTreeOption::SetAction(nullptr, nullptr, nullptr);
+  if (EnhanceTreeOption::isCanBackInfo) {
+    contactsUI->CanBackInfoSetting();
+    EnhanceTreeOption::isCanBackInfo = false;
+  }
+  co_await contactsUI->EnhanceTreeViewProc(false, false);
+  if (!self) co_return;
+  EnhanceTreeOption::isFirstEnhanceTree = false;
 }
 
 Step SceneContacts::AfterPrepare() {
@@ -224,9 +229,13 @@ Step SceneContacts::Restore(Shared<SceneHome::RestoreSceneStateBase> state) {
     contactsUI->Restore();
   } else if (screen == View::None || screen == View::CardList) {
     contactsUI->CardListView(record ? record->tab_id : 0);
-  } else {
-    // The tree screen is not in the game yet; its card's details stand for it.
-    contactsUI->CardListView();
+  } else if (screen == View::EnhanceTree || screen == View::BackAnother) {
+    EnhanceTreeOption::cardData.SetDataByCardId(record->card_id, record->isChara);
+    contactsUI->CanBackInfoSetting();
+    EnhanceTreeOption::isCanBackInfo = false;
+    co_await contactsUI->EnhanceTreeViewProc(false, false);
+    if (!self) co_return;
+    EnhanceTreeOption::isFirstEnhanceTree = false;
   }
   co_await AppSceneBase::Restore(state);
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "content/images/general_image_manager.h"
 #include "dance_battle/character_loader.h"
 #include "data/cards/card_enums.h"
@@ -12,7 +14,7 @@ namespace {
 using Type = Data::CardEnums::PassiveSkillType;
 
 struct Cache {
-  std::map<int, Ref<Texture>> charas;
+  std::map<int, CharaResourceCache> charas;
   std::map<int, Ref<Texture>> icons;
   std::map<int, Ref<Texture>> abnormal;
   StageLoader stages;
@@ -22,6 +24,24 @@ struct Cache {
 Cache& Loaded() { return Global<Cache>(); }
 
 constexpr std::string_view kIconPath = "LittleCharaIcon/icon_chara_little_ch{0:D3}";
+
+/// A pose's picture: the asset of the id's bundle named with the pose's suffix.
+struct Pose {
+  std::string_view suffix;
+  Ref<Texture> CharaResourceCache::* slot;
+  bool enemyHasIt;
+};
+
+constexpr std::array kPoses = {
+    Pose{"_dance011_1", &CharaResourceCache::NormalTex, true},
+    Pose{"_dance011_2", &CharaResourceCache::GroovyTex, true},
+    Pose{"_critical1", &CharaResourceCache::NicePoseTex, true},
+    Pose{"_critical2", &CharaResourceCache::GreatPoseTex, false},
+    Pose{"_critical3", &CharaResourceCache::SkillPoseTex, false},
+    Pose{"_wait", &CharaResourceCache::waitPoseTex, true},
+    Pose{"_win", &CharaResourceCache::winPoseTex, true},
+    Pose{"_lose", &CharaResourceCache::losePoseTex, true},
+};
 
 std::string AbnormalName(int effectType) {
   switch (static_cast<Type>(effectType)) {
@@ -42,25 +62,39 @@ const std::vector<std::string>& BattleLoader::Requested() { return Loaded().requ
 
 void BattleLoader::Clear() { Loaded() = {}; }
 
-Step BattleLoader::Fetch(std::string bundle, std::string asset, Kind kind, int key) {
+Step BattleLoader::FetchAbnormal(std::string bundle, std::string asset, int key) {
   Cache& cache = Loaded();
-  auto& into = kind == Kind::Chara ? cache.charas : cache.abnormal;
-  if (into.contains(key)) co_return;
-  into[key] = nullptr;
+  if (cache.abnormal.contains(key)) co_return;
+  cache.abnormal[key] = nullptr;
   cache.requested.push_back(bundle);
   const Ref<Texture> loaded =
       co_await Battle::CharacterLoader::LoadTexture(bundle, asset, std::string(kTag));
   // The cache may have been cleared while the picture loaded.
-  auto& now = kind == Kind::Chara ? Loaded().charas : Loaded().abnormal;
-  now[key] = loaded;
+  Loaded().abnormal[key] = loaded;
+}
+
+Step BattleLoader::FetchPoses(int battleImageNo, bool isPlayer) {
+  if (Loaded().charas.contains(battleImageNo)) co_return;
+  Loaded().charas[battleImageNo] = {};
+  const std::string head = fmt::format("ch{:07d}", battleImageNo);
+  const std::string bundle = "battle/chara/" + head;
+  Loaded().requested.push_back(bundle);
+  for (const Pose& pose : kPoses) {
+    // The empty-slot figure has only its waiting pose; the enemy has no GREAT or skill pose.
+    if (battleImageNo == 0 && pose.slot != &CharaResourceCache::waitPoseTex) continue;
+    if (!isPlayer && !pose.enemyHasIt) continue;
+    const Ref<Texture> loaded = co_await Battle::CharacterLoader::LoadTexture(
+        bundle, head + std::string(pose.suffix), std::string(kTag));
+    // The cache may have been cleared while the picture loaded.
+    const auto entry = Loaded().charas.find(battleImageNo);
+    if (entry == Loaded().charas.end()) co_return;
+    entry->second.*pose.slot = loaded;
+  }
 }
 
 Step BattleLoader::Load(std::vector<int> playerIds, std::vector<int> enemyIds) {
-  for (const auto* ids : {&playerIds, &enemyIds})
-    for (const int id : *ids)
-      if (id != 0)
-        co_await Fetch(fmt::format("battle/chara/ch{:07d}", id), fmt::format("ch{:07d}", id),
-                       Kind::Chara, id);
+  for (const int id : playerIds) co_await FetchPoses(id, true);
+  for (const int id : enemyIds) co_await FetchPoses(id, false);
 }
 
 Step BattleLoader::LoadStage(std::vector<int> sins, bool boss) {
@@ -103,13 +137,13 @@ Step BattleLoader::LoadCharaSkillChange(std::vector<int> /*charaIds*/,
                                         std::vector<int> imageChanges) {
   for (const int type : imageChanges) {
     const std::string name = AbnormalName(type);
-    if (!name.empty()) co_await Fetch("battle/abnormal/" + name, name, Kind::Abnormal, type);
+    if (!name.empty()) co_await FetchAbnormal("battle/abnormal/" + name, name, type);
   }
 }
 
-Ref<Texture> BattleLoader::GetCharaResource(int battleImageNo) {
+const CharaResourceCache* BattleLoader::GetCharaResource(int battleImageNo) {
   const auto found = Loaded().charas.find(battleImageNo);
-  return found == Loaded().charas.end() ? nullptr : found->second;
+  return found == Loaded().charas.end() ? nullptr : &found->second;
 }
 
 Ref<Texture> BattleLoader::GetCharaIconResource(int charaId) {

@@ -10,6 +10,18 @@
 
 namespace TAVRO::SceneBattle::Loader {
 
+/// The pose pictures of one battle picture id; a pose that did not load is empty.
+struct CharaResourceCache {
+  Ref<Texture> NormalTex;
+  Ref<Texture> GroovyTex;
+  Ref<Texture> NicePoseTex;
+  Ref<Texture> GreatPoseTex;
+  Ref<Texture> SkillPoseTex;
+  Ref<Texture> waitPoseTex;
+  Ref<Texture> winPoseTex;
+  Ref<Texture> losePoseTex;
+};
+
 /// Loads and keeps for the battle the pictures its display shows: dancers, icons and the pictures
 /// of status changes. A picture that fails to load is simply not there.
 class BattleLoader {
@@ -25,7 +37,8 @@ class BattleLoader {
   /// The pictures of the statuses that change a dancer, loaded before anything else needs them.
   static Step LoadCharaSkillChange(std::vector<int> charaIds, std::vector<int> imageChanges);
 
-  static Ref<Texture> GetCharaResource(int battleImageNo);
+  /// The poses of a battle picture id; none for an id never asked for.
+  static const CharaResourceCache* GetCharaResource(int battleImageNo);
   static Ref<Texture> GetCharaIconResource(int charaId);
   /// The stage of that sin, none before it is loaded.
   static const StageResourceCache* GetStageResource(int stageSins);
@@ -35,8 +48,8 @@ class BattleLoader {
   static void Clear();
 
  private:
-  enum class Kind { Chara, Abnormal };
-  static Step Fetch(std::string bundle, std::string asset, Kind kind, int key);
+  static Step FetchAbnormal(std::string bundle, std::string asset, int key);
+  static Step FetchPoses(int battleImageNo, bool isPlayer);
 };
 
 }  // namespace TAVRO::SceneBattle::Loader

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <array>
-#include <vector>
+#include <string>
 
 #include "core/ui/ui_base.h"
 #include "dance_battle/system/battle_types.h"
 #include "dance_battle/ui/battle_cut_in_skill_ui.h"
+#include "data/cards/passive_skill_controller.h"
+#include "engine/anim/animation.h"
 
 namespace TAVRO::Modal {
 class ModalCommon;
@@ -13,10 +14,18 @@ class ModalCommon;
 
 namespace TAVRO::SceneBattle {
 
-class BattleDancerView;
 class ActiveSkillWordController;
+class BattleHeartRootUI;
+namespace Character {
+class FieldController;
+}
 namespace UI {
+class BattleBuffUI;
+class BattleCyalumesUI;
+class BattleGaugeUI;
 class BattlePassiveSkillUI;
+class BattlePosBuffEffectUI;
+class BattleScoreSkillUI;
 class BattleStageUI;
 class BattleStageTitleUI;
 class BattleTimerUI;
@@ -25,34 +34,74 @@ class BattleStageAnimation;
 class BattlePauseModalUI;
 }  // namespace UI
 
-/// The battle's head-up display: the stage (the 3D stage or, in the simple display, its reduced
-/// background) with its curtain, title and fever looks, the clock and the big words, three tappable
-/// dancers a side with their dance, spotlight and charge, the two score bars with their totals, and
-/// the pause button. Turn and skill scores are added at once.
+/// The battle's head-up display, the one door through which the rules change what the player
+/// sees: the two fields of dancers, the score pop-ups and gauges, the activation display, the
+/// stage with its curtain, title and fever looks, the clock and big words, glow sticks, balloons,
+/// cut-ins, hearts, buff rows and passive rows. It decides nothing of the battle.
 class BattleUI : public UIBase {
  public:
+  using SkillBuffIconData = PassiveSkillController::SkillBuffIconData;
+  using FieldController = Character::FieldController;
+
   static Ref<BattleUI> instance();
 
+  // Set-up and clock.
   void Initialize();
   void SetTimeFunc(Func<float> time, Func<bool> isMove);
-  void SetTurnFunc(Func<int> turn) { getTurnFunc = std::move(turn); }
+  void SetTurnFunc(Func<int> turn);
   void UpdateTimer(float time);
-  void SendPlayerScoreGrade(bool isPlayer, ScoreGrade grade);
+  Ref<Transform> SafeAreaTransform() const { return safeAreaRootObj; }
+  Ref<RawImage> StageCurtainTexture() const { return stageCurtainTex; }
+
+  // Dancers.
   void PlayPlayerDance(DanceType left, DanceType center, DanceType right);
   void PlayEnemyDance(DanceType left, DanceType center, DanceType right);
-  void UpdateScore(bool isPlayer);
+  void PlayWait();
+  void PlayWin();
+  void PlayLose();
+  void PlayerStop();
+  void EnemyStop();
+  void Resume();
+  bool IsPlayingDances() const;
   void SpotLightOut();
-  void SetPlayerColliderEnable(bool enabled) { playerTouchable = enabled; }
-  /// No field is playing a skill.
-  bool SkillAvailableWithAnim() const { return skillsPlaying == 0; }
+  void SetPlayerColliderEnable(bool enable);
+  void DisableCharacterSkillEffect();
+  void BattleStartBoostAnim();
+  void SetMemoryCardAnim();
+
+  // Skills.
   /// Starts the skill of the player's dancer at `pos`; false when it is refused.
-  bool PlaySkillIn(CharaPosition pos, Action<> onFinished);
-  bool EnemySkillIn(CharaPosition pos, Action<> onFinished);
-  void Resume() { isPlayerStop = isEnemyStop = false; }
-  void EnemyStop() { isEnemyStop = true; }
-  void PlayerStop() { isPlayerStop = true; }
-  void EndBattle();
-  void PlayWait() {}
+  bool PlaySkillIn(CharaPosition pos, Action<> finishedEvt);
+  bool EnemySkillIn(CharaPosition pos, Action<> finishedEvt);
+  bool IsPlayingSkill() const;
+  bool SkillAvailableWithAnim() const;
+  void ActiveSkillWordIn(bool isPlayer, std::string serif_txt, int charaIconId);
+  void CounterSkillWordIn(bool isPlayer, std::string serif_txt, int charaIconId);
+  Step SkillWordOut(bool isPlayer);
+  Ref<UI::BattleCutInSkillUI> SkillCutin(UI::BattleCutInSkillUI::CutInData cutInData);
+  void SkillCutinEnd();
+  void CyalumeSkillIn(int charaPos);
+  void CyalumeSkillEnd();
+  void BossStageChangeSkillSkillIn(Action<> finishEvt);
+
+  // Score.
+  void ScoreIn(bool isPlayer, int value, ScoreGrade grade);
+  void ScoreInGauge(bool isPlayer, int totalScore);
+  void ScoreInGaugeForBattleCut(int totalScore);
+  /// The score of a cut battle, which fills the player's gauge at once.
+  void UpdateScoreForBattleCut();
+  bool ScoreGaugeMoveEnd() const;
+  void UpdateScore(bool isPlayer);
+  void SendPlayerScoreGrade(bool isPlayer, ScoreGrade grade);
+  /// The hearts on display.
+  int HeartNum() const;
+
+  // Statuses and buffs.
+  void StateAnim(bool isPlayer, int charaNo, int type);
+  void SetBuffIcon(Shared<SkillBuffIconData> iconData);
+  void PassiveIconCreate(Shared<BuffSendData> sendData, bool isPlayer);
+
+  // Stage, fever, end and meeting.
   /// Shows the stage of that sin: its 3D stage in front of the others under the stage parent, or
   /// in the simple display its reduced background. A stage not loaded leaves the stage as it was.
   void SetStageModel(int stageSins);
@@ -60,14 +109,21 @@ class BattleUI : public UIBase {
   void SetStageTitle(int attribute);
   /// The stage that the next stage change brings in, at the moment the curtain hides the stage.
   void SetStageAttribute(int sins);
-  Ref<RawImage> StageCurtainTexture() const { return stageCurtainTex; }
-  Ref<GameObject> CurrentStageModel() const { return currentStageModel; }
-  bool ScoreGaugeMoveEnd() const { return true; }
-  int HeartNum() const { return 0; }
-  void BossStageChangeSkillSkillIn(Action<> onFinished);
+  Step PlayStageIn(bool bBattleCut);
+  Step PlayStageOut();
   Step PlayStageChange(int nextSins);
   Step FeverStart();
   void FeverEnd();
+  void EndBattle();
+  Step PlayTimeupAnim();
+  void SetWinOrLose(bool isWin);
+  void SetActiveBattleUI(bool active);
+  void SetActivePlayerCharacters(bool active);
+  void SetActiveEnemyCharacters(bool active);
+  void SetMeetingUI(bool active);
+  Ref<GameObject> CurrentStageModel() const { return currentStageModel; }
+
+  // Pause.
   /// The pause button, the back key and the app going to the background pause the battle until
   /// the pause dialog resumes or retires it.
   void OnClick_Pause();
@@ -75,28 +131,22 @@ class BattleUI : public UIBase {
   bool isPause = false;
   bool GetPauseButtonEnabled() const { return pauseEnabled; }
   void SetPauseButtonEnabled(bool enabled);
-  Step PlayStageIn(bool isBattleCut);
-  void PlayWin() {}
-  void PlayLose() {}
-  Step PlayTimeupAnim();
-  void SetWinOrLose(bool won);
-  Step PlayStageOut();
-  void DisableCharacterSkillEffect() {}
-  void UpdateScoreForBattleCut();
-  /// A player's dancer was tapped.
-  void OnTapDancer(int position);
 
-  /// The words and the last skill's place, for the rules' tests.
-  int skillsPlaying = 0;
-  bool isEndSkillCutInScoreDivisionAnim = false;
+  // For the display's tests.
+  Ref<FieldController> Field(bool isPlayer) const { return isPlayer ? playerField : enemyField; }
+  Ref<UI::BattleGaugeUI> Gauge(bool isPlayer) const;
+  Ref<BattleHeartRootUI> Hearts() const { return heartUI; }
+  Ref<UI::BattleScoreSkillUI> ActivationDisplay() const { return ScoreSkillUI; }
+  Ref<UI::BattleCyalumesUI> Cyalumes() const { return cyalumesUI; }
+  Ref<UI::BattleBuffUI> BuffRow(bool isPlayer) const { return isPlayer ? buffPlayer : buffEnemy; }
 
  protected:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void Update() override;
 
  private:
+  Ref<FieldController> FieldOf(bool isPlayer) const { return isPlayer ? playerField : enemyField; }
   /// The back key pauses once the first run is past its second team edit.
   static bool IsBackKeyPause();
   Step PauseProc();
@@ -105,81 +155,77 @@ class BattleUI : public UIBase {
                                                  Action<> onNo, Action<> onYes);
   /// Starts a dialog's closing on the persistent host; the flag turns true when it has closed.
   Shared<bool> FinishOnHost(const Ref<Object>& dialog);
-  Step FieldSkill(bool isPlayer, int position, Action<> onFinished);
+  void PlayDances(bool isPlayer, DanceType left, DanceType center, DanceType right);
   bool IsSkillRefused(bool isPlayer, int position) const;
-  Ref<UI::BattleCutInSkillUI> SkillCutin(UI::BattleCutInSkillUI::CutInData data);
-  void ScoreIn(bool isPlayer, int addScore, ScoreGrade grade);
-  void ScoreInGauge(bool isPlayer, int totalScore);
-  void ReflectScore(int ratio, int newScore, int skillUseNum);
-  void SkillCutinEnd();
-  void ShowBanner(std::string text);
-  void RefreshDancers();
-  std::string SkillWords(bool isPlayer, int position, int wordType, int& lineNo);
-  Step WordsOut();
+  Step ScoreInProc(bool isPlayer, int value, ScoreGrade grade);
+  Step SetBuffIconProc(Shared<SkillBuffIconData> iconData);
+  Step StateAnimProc(bool isPlayer, int charaNo, int state);
+  /// Sleep, blackout and scarecrow hold a dancer still through a running skill.
+  Step SleepLikeWhileOn(bool isPlayer, int charaNo, int state);
+  void WireScores();
+  void WireTutorial();
 
-  std::vector<Ref<BattleDancerView>> playerDancers;
-  std::vector<Ref<BattleDancerView>> enemyDancers;
-  Ref<Text> playerScoreLbl;
-  Ref<Text> enemyScoreLbl;
-  Ref<Image> playerGauge;
-  Ref<Image> enemyGauge;
+  OptionalRef<GameObject> canvas2DObj;
+  OptionalRef<GameObject> bgObj;
+  OptionalRef<GameObject> rootObj;
+  OptionalRef<GameObject> playerCharaObj;
+  OptionalRef<GameObject> enemyCharaObj;
+  OptionalRef<Transform> safeAreaRootObj;
   Ref<UI::BattleTimerUI> battleTimerUI;
-  OptionalRef<UI::BattleStageTitleUI> stageTitleUI;
-  OptionalRef<UI::BattleTextDirectionUI> textDirectionUI;
+  Ref<Button> pauseButton;
+  Ref<GameObject> pauseModalPrefab;
+  OptionalRef<FieldController> playerField;
+  OptionalRef<FieldController> enemyField;
+  OptionalRef<UI::BattleGaugeUI> playerGaugeUI;
+  OptionalRef<UI::BattleGaugeUI> enemyGaugeUI;
+  Ref<Transform> playerScorePosObj;
+  Ref<Transform> enemyScorePosObj;
+  Ref<GameObject> scoreNumberPrefab;
+  Ref<UI::BattleScoreSkillUI> ScoreSkillUI;
+  OptionalRef<ActiveSkillWordController> playerSkillWordUI;
+  OptionalRef<ActiveSkillWordController> enemySkillWordUI;
+  Ref<Transform> cutinSkillRoot;
+  Ref<GameObject> cutinSkillPlayerPrefab;
+  Ref<GameObject> cutinSkillEnemyPrefab;
+  Ref<BattleHeartRootUI> heartUI;
   OptionalRef<UI::BattleStageAnimation> stageAnim;
-  Ref<Transform> battleTimerRect;
+  OptionalRef<UI::BattleStageTitleUI> stageTitleUI;
   Ref<Transform> stageParentTrans;
   OptionalRef<RawImage> stageCurtainTex;
   OptionalRef<RawImage> imageBgReduction;
   OptionalRef<Graphic> curtain;
+  OptionalRef<Animation> anm3D;
+  OptionalRef<Animation> anmStageAnim;
   OptionalRef<GameObject> feverTime;
   OptionalRef<GameObject> feverTop;
-  Ref<Text> bannerLbl;
-  Ref<ActiveSkillWordController> playerWords;
-  Ref<ActiveSkillWordController> enemyWords;
-  Ref<Button> pauseButton;
-  Ref<GameObject> pauseModalPrefab;
-  Ref<Transform> cutInRoot;
-  Ref<GameObject> playerCutIn;
-  Ref<GameObject> enemyCutIn;
-  Ref<Transform> playerGaugeRect;
-  Ref<Transform> enemyGaugeRect;
+  Ref<UI::BattleBuffUI> buffPlayer;
+  Ref<UI::BattleBuffUI> buffEnemy;
+  Ref<UI::BattlePosBuffEffectUI> posBuffEffect;
   Ref<UI::BattlePassiveSkillUI> passiveSkillPlayer;
   Ref<UI::BattlePassiveSkillUI> passiveSkillEnemy;
-  FIELDS(BattleUI, playerDancers, enemyDancers, playerScoreLbl, enemyScoreLbl, playerGauge,
-         enemyGauge, battleTimerUI, stageTitleUI, textDirectionUI, stageAnim, battleTimerRect,
-         stageParentTrans, stageCurtainTex, imageBgReduction, curtain, feverTime, feverTop,
-         bannerLbl, playerWords, enemyWords, pauseButton, pauseModalPrefab, cutInRoot, playerCutIn,
-         enemyCutIn, playerGaugeRect, enemyGaugeRect, passiveSkillPlayer, passiveSkillEnemy)
+  OptionalRef<UI::BattleTextDirectionUI> textDirectionUI;
+  OptionalRef<UI::BattleCyalumesUI> cyalumesUI;
+  Ref<Transform> battleTimerRect;
+  Ref<Transform> playerScoreGaugeRect;
+  Ref<Transform> playerScoreGaugeArrowRect;
+  Ref<Transform> playerScoreGaugeLineRect;
+  Ref<Transform> playerScoreGaugeLineTweenRect;
+  Ref<Transform> playerScoreGaugeTweenRect;
+  Ref<Transform> enemyScoreGaugeRect;
+  FIELDS(BattleUI, canvas2DObj, bgObj, rootObj, playerCharaObj, enemyCharaObj, safeAreaRootObj,
+         battleTimerUI, pauseButton, pauseModalPrefab, playerField, enemyField, playerGaugeUI,
+         enemyGaugeUI, playerScorePosObj, enemyScorePosObj, scoreNumberPrefab, ScoreSkillUI,
+         playerSkillWordUI, enemySkillWordUI, cutinSkillRoot, cutinSkillPlayerPrefab,
+         cutinSkillEnemyPrefab, heartUI, stageAnim, stageTitleUI, stageParentTrans, stageCurtainTex,
+         imageBgReduction, curtain, anm3D, anmStageAnim, feverTime, feverTop, buffPlayer, buffEnemy,
+         posBuffEffect, passiveSkillPlayer, passiveSkillEnemy, textDirectionUI, cyalumesUI,
+         battleTimerRect, playerScoreGaugeRect, playerScoreGaugeArrowRect, playerScoreGaugeLineRect,
+         playerScoreGaugeLineTweenRect, playerScoreGaugeTweenRect, enemyScoreGaugeRect)
 
-  Func<float> getTimeFunc;
-  Func<bool> isTimerMove;
-  Func<int> getTurnFunc;
-  std::array<DanceType, 3> playerTypes{};
-  std::array<DanceType, 3> enemyTypes{};
-  bool playerTouchable = true;
   bool pauseEnabled = true;
-  bool isPlayerStop = false;
-  bool isEnemyStop = false;
-  float maxScore = 1;
   Ref<GameObject> currentStageModel;
   Ref<UI::BattleStageUI> stageUI;
   Color curtainBaseColor{1, 1, 1, 1};
-};
-
-/// One dancer of the plain display: its name, dance, spotlight and skill charge; the player's
-/// are tapped to use their skill.
-class BattleDancerView : public UIBase {
- public:
-  void Show(std::string name, std::string dance, bool spotlight, float charge, bool ready);
-
-  Ref<Button> button;
-  Ref<Text> nameLbl;
-  Ref<Text> danceLbl;
-  Ref<Image> chargeBar;
-  Ref<GameObject> spotlight;
-  Ref<GameObject> readyMark;
-  FIELDS(BattleDancerView, button, nameLbl, danceLbl, chargeBar, spotlight, readyMark)
 };
 
 }  // namespace TAVRO::SceneBattle

@@ -6,6 +6,7 @@
 #include "core/app/app_scene_manager.h"
 #include "data/items/item_data_manager.h"
 #include "gacha/gacha_coroutine_manager.h"
+#include "gacha/history/modal_history.h"
 #include "gacha/modal/gacha_modal_manager.h"
 #include "net/response_cache.h"
 
@@ -87,8 +88,14 @@ void GachaHeaderViewController::SetHistoryButton() {
 }
 
 void GachaHeaderViewController::OnClick_History() {
-  // The history dialog comes with the gacha's lists; until then the button is armed again.
-  Modal::Manager::OpenHistory({this, &GachaHeaderViewController::SetHistoryButton});
+  const Ref<Modal::ModalHistory> dialog = Modal::Manager::GetHistoryModal();
+  // Without a dialog the one-shot button is armed again, so that it is not dead.
+  if (!dialog) {
+    SetHistoryButton();
+    return;
+  }
+  dialog->Init({this, &GachaHeaderViewController::SetHistoryButton});
+  GachaCoroutineManager::StartCoroutineByInstance(dialog->Enter());
 }
 
 void GachaHeaderViewController::SetApSupplyCallback(Action<> onApSupply) {

@@ -3,6 +3,9 @@
 #include "content/sound/se_player.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
+#include "gacha/card_list/modal_card_list.h"
+#include "gacha/history/modal_history.h"
+#include "gacha/lot/modal_lot.h"
 #include "gacha/modal/modal_gacha_confirm.h"
 
 namespace TAVRO::Gacha::Modal {
@@ -16,21 +19,30 @@ Step ModalBase::Finish(bool isDestroy, Action<> onFinish) {
   if (onFinish) onFinish();
 }
 
-Ref<ModalGachaConfirm> Manager::GetModalConfirm(const Ref<Transform>& parent) {
-  const Ref<GameObject> original = Resources::Load<GameObject>(kConfirmTemplate);
+template <class T>
+Ref<T> Manager::Make(std::string_view path, const Ref<Transform>& parent) {
+  const Ref<GameObject> original = Resources::Load<GameObject>(path);
   if (!original) return nullptr;
   const Ref<GameObject> made = Instantiate(original, parent ? parent : Instance()->transform());
-  const Ref<ModalGachaConfirm> dialog = made->GetComponent<ModalGachaConfirm>();
+  const Ref<T> dialog = made->GetComponent<T>();
   if (!dialog) Destroy(made);
   return dialog;
 }
 
-void Manager::OpenHistory(Action<> onCloseFinished) {
-  if (onCloseFinished) onCloseFinished();
+Ref<ModalGachaConfirm> Manager::GetModalConfirm(const Ref<Transform>& parent) {
+  return Make<ModalGachaConfirm>(kConfirmTemplate, parent);
 }
 
-void Manager::OpenCardList(Action<> onCloseFinished) {
-  if (onCloseFinished) onCloseFinished();
+Ref<ModalHistory> Manager::GetHistoryModal(const Ref<Transform>& parent) {
+  return Make<ModalHistory>(ModalHistory::kTemplatePath, parent);
+}
+
+Ref<ModalCardList> Manager::GetCardListModal(const Ref<Transform>& parent) {
+  return Make<ModalCardList>(ModalCardList::kTemplatePath, parent);
+}
+
+Ref<ModalLot> Manager::GetLotModal(const Ref<Transform>& parent) {
+  return Make<ModalLot>(ModalLot::kTemplatePath, parent);
 }
 
 }  // namespace TAVRO::Gacha::Modal

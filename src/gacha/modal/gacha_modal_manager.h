@@ -23,19 +23,26 @@ class ModalBase : public UIBase {
   virtual Step _Finish() { co_return; }
 };
 
-/// Makes the gacha's dialogs from their templates. The card list, rates, history, bonus and card
-/// detail dialogs come with the gacha's lists; until then there is none to make, and the buttons
-/// that open them are armed again at once.
+class ModalHistory;
+class ModalCardList;
+class ModalLot;
+class ModalBonus;
+
+/// Makes the gacha's dialogs from their templates, each under `parent`, or under the manager
+/// without one; none when the template is missing.
 class Manager : public BehaviourSingleton<Manager> {
  public:
   static constexpr std::string_view kConfirmTemplate = "Gacha/Modal_Gacha_Confirm";
 
-  /// Under `parent`, or under the manager without one; none when the template is missing.
   static Ref<ModalGachaConfirm> GetModalConfirm(const Ref<Transform>& parent = nullptr);
-  /// Runs `onCloseFinished` once the history has closed.
-  static void OpenHistory(Action<> onCloseFinished);
-  /// Runs `onCloseFinished` once the card list has closed.
-  static void OpenCardList(Action<> onCloseFinished);
+  static Ref<ModalHistory> GetHistoryModal(const Ref<Transform>& parent = nullptr);
+  static Ref<ModalCardList> GetCardListModal(const Ref<Transform>& parent = nullptr);
+  static Ref<ModalLot> GetLotModal(const Ref<Transform>& parent = nullptr);
+  static Ref<ModalBonus> GetBonusModal(const Ref<Transform>& parent = nullptr);
+
+ private:
+  template <class T>
+  static Ref<T> Make(std::string_view path, const Ref<Transform>& parent);
 };
 
 }  // namespace TAVRO::Gacha::Modal

@@ -1,6 +1,5 @@
 #include "gacha/modal/modal_gacha_confirm.h"
 
-#include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
@@ -23,9 +22,7 @@ COMPONENT(ModalGachaConfirm)
 void GachaConfirmButton::Init(const Shared<Network::Response::MasterItem::List>& masterItem,
                               int needCount, Action<> onSelect) {
   SetText(textTicketName, masterItem->title);
-  if (imageIconItem)
-    OrbisUtil::GeneralImageManager::Load(masterItem->ItemIconPath(), imageIconItem);
-  SetText(textNeedCount, Format(LocalizeManager::Get("GACHA_MODAL_CONFIRM_NEEDCOUNT"), needCount));
+  if (itemInfo) itemInfo->Init(masterItem->ItemIconPath(), needCount);
   button->seId = SeId::DecideBuy;
   button->SetButtonListener(std::move(onSelect));
 }

@@ -5,6 +5,7 @@
 #include "core/ui/text/text_button.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/modal/gacha_modal_manager.h"
+#include "gacha/widgets/card_type_info.h"
 #include "net/master/master_gacha.h"
 #include "net/master/master_item.h"
 
@@ -28,9 +29,8 @@ class GachaConfirmButton : public UIBase {
  private:
   Ref<::UI::TextButton> button;
   OptionalRef<Text> textTicketName;
-  OptionalRef<RawImage> imageIconItem;
-  OptionalRef<Text> textNeedCount;
-  FIELDS(GachaConfirmButton, button, textTicketName, imageIconItem, textNeedCount)
+  OptionalRef<UI::ItemInfo> itemInfo;
+  FIELDS(GachaConfirmButton, button, textTicketName, itemInfo)
 };
 
 /// The confirmation of a paid draw, with one button per way to pay that the player can afford.

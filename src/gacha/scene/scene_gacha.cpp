@@ -197,6 +197,10 @@ void SceneGacha::OnReturnPrevApp() {
   SetReturnPrevApp();
 }
 
+void SceneGacha::OpenPickupModal(Shared<Network::Response::AppealCard> appealCard, bool bRevival) {
+  StartCoroutine(Home::OpenGachaPickup(std::move(appealCard), bRevival, goGachaRoot));
+}
+
 void SceneGacha::SetArrowPositionFrom3dToModal(const Ref<Tutorial::Arrow>& arrow, float offsetX,
                                                float offsetY) {
   // The reveal and the dialogs share one camera here, so the arrow keeps its place.

@@ -52,7 +52,10 @@ Step GachaSettingSequence::Execute() {
   const Ref<SceneGacha> gacha = scene;
   if (const Ref<Gacha::UI::GachaTop> top = gacha->TopView()) {
     top->GachaView()->Header = gacha->Header();
-    top->OnPickup = nullptr;
+    top->OnPickup = {gacha.get(),
+                     [gacha](Shared<Network::Response::AppealCard> cards, bool revival) {
+                       if (gacha) gacha->OpenPickupModal(std::move(cards), revival);
+                     }};
     top->Init(SceneGacha::option().InitGachaId());
     SceneGacha::option().SetInitGachaId(-1);
     // Bound to the manager, which outlives this state: the switch works from any state.

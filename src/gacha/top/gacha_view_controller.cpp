@@ -10,6 +10,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/render/screen.h"
 #include "engine/ui/events/event_system.h"
+#include "gacha/card_list/modal_card_list.h"
 #include "gacha/gacha_coroutine_manager.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/loader/gacha_loader.h"
@@ -282,12 +283,16 @@ void GachaViewController::OnClick_RewardList() {
 }
 
 Step GachaViewController::RewardListProc() {
-  // The card list comes with the gacha's lists; its button is armed again in every case.
-  Modal::Manager::OpenCardList(nullptr);
-  if (rewardListButton)
+  const Ref<GachaViewController> self = this;
+  if (const Ref<Modal::ModalCardList> dialog = Modal::Manager::GetCardListModal()) {
+    dialog->Init(this, nullptr);
+    co_await dialog->Enter();
+    const Weak<Modal::ModalCardList> open = dialog;
+    co_await While([open] { return static_cast<bool>(Ref<Modal::ModalCardList>(open)); });
+  }
+  if (self && rewardListButton)
     rewardListButton->Init(LocalizeManager::Get("GACHA_TOP_CARDLIST_BTN"),
                            {this, &GachaViewController::OnClick_RewardList}, true);
-  co_return;
 }
 
 Step GachaViewController::UpdateTopImage() {

@@ -4,11 +4,14 @@
 #include "data/events/event_data_manager.h"
 #include "data/events/user_birthday_event_data_manager.h"
 #include "data/home/event_icon_manager.h"
+#include "data/service/server_setting_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
 #include "gacha/animation/gacha_animation.h"
 #include "gacha/gacha_coroutine_manager.h"
+#include "gacha/top/gacha_tab_folder.h"
 #include "gacha/top/gacha_top.h"
+#include "net/records/server_date.h"
 
 namespace TAVRO::Gacha::UI {
 namespace {
@@ -103,6 +106,10 @@ Step GachaTab::PlayIn() {
   }
 }
 
+void GachaTab::ResetAnimations() {
+  if (animInOut) animInOut->ResetAnimations();
+}
+
 void GachaTab::OnDestroy() {
   SelectTabEvent = nullptr;
   UIBase::OnDestroy();
@@ -114,12 +121,48 @@ namespace TAVRO::Gacha {
 
 using UI::GachaTab;
 
+namespace {
+
+Action<bool>& SetLayoutGroupActiveFunc() {
+  static Action<bool> func;
+  return func;
+}
+
+/// Re-runs are listed from the day the server opens them.
+bool RevivalsReleased() {
+  const auto release =
+      Data::ServerSettingManager::GetDateTime(Network::ServerSettingType::RevivalRelease);
+  return release && *release <= Network::Response::ServerNow();
+}
+
+}  // namespace
+
 COMPONENT(TabMenuViewController)
+
+void TabMenuViewController::Call_SetLayoutGroupActive(bool enable) {
+  if (const auto func = SetLayoutGroupActiveFunc()) func(enable);
+}
+
+void TabMenuViewController::Awake() {
+  UIBase::Awake();
+  SetLayoutGroupActiveFunc() = {this, &TabMenuViewController::SetLayoutGroupActive};
+}
+
+void TabMenuViewController::OnDestroy() {
+  SetLayoutGroupActiveFunc() = nullptr;
+  UIBase::OnDestroy();
+}
+
+void TabMenuViewController::SetLayoutGroupActive(bool enable) {
+  if (layoutGroup) layoutGroup->SetEnabled(enable);
+}
 
 void TabMenuViewController::Clear() {
   for (const Ref<GachaTab>& tab : std::exchange(tabList, {})) {
     if (tab) Destroy(tab->gameObject());
   }
+  tabFolder->Cleanup();
+  tabFolder->gameObject()->SetActive(false);
 }
 
 void TabMenuViewController::Init(const Data::Rows<Data::GachaData>& gachaData, int gachaId) {
@@ -127,23 +170,52 @@ void TabMenuViewController::Init(const Data::Rows<Data::GachaData>& gachaData, i
   SetActive(toggleTabCloneObj, false);
   auto listed = Data::FilterRows(gachaData, [](const auto& gacha) { return gacha.MasterData(); });
   Data::SortBy(listed, [](const auto& gacha) { return gacha.MasterData()->sort_no; });
-  // Re-runs belong in a folder of their own, which this column does not have: they get no tab.
+  Data::Rows<Data::GachaData> revivals;
+  const bool released = RevivalsReleased();
   for (const auto& gacha : listed) {
-    if (gacha->Data->IsRevival()) continue;
+    if (gacha->Data->IsRevival()) {
+      if (released) revivals.push_back(gacha);
+      continue;
+    }
     const Ref<GachaTab> tab =
         Instantiate(toggleTabCloneObj, toggleTabCloneObj->transform()->parent());
     tab->gameObject()->name = std::to_string(gacha->GachaId());
+    tab->Toggle()->SetGroup(toggleGroup);
     tab->Init(gacha, static_cast<int>(tabList.size()));
     tab->SelectTabEvent = {this, &TabMenuViewController::SelectTab};
     tab->gameObject()->SetActive(true);
     tabList.push_back(tab);
   }
+  InitFolder(revivals);
   initnow = true;
   const int index = GetTabIndex(gachaId);
-  selectTabIndex = std::max(index, 0);
-  Select(selectTabIndex, false);
-  if (index >= 0) StartCoroutine(SetDefaultScroll(index));
+  int folderIndex = -1;
+  if (index >= 0) {
+    selectTabIndex = index;
+    Select(index, false);
+    StartCoroutine(SetDefaultScroll(index));
+  } else if (tabFolder->TryGetTabIndex(gachaId, folderIndex)) {
+    selectTabIndex = folderIndex;
+    tabFolder->SelectWaitOpen(folderIndex, false);
+  } else {
+    Select(0, false);
+  }
 }
+
+void TabMenuViewController::InitFolder(const Data::Rows<Data::GachaData>& revivals) {
+  if (revivals.empty()) return;
+  tabFolder->Init(revivals, {this, &TabMenuViewController::OpenRevivalTabEvent},
+                  {this, &TabMenuViewController::SelectRevivalTabEvent});
+  tabFolder->transform()->SetAsLastSibling();
+  tabFolder->gameObject()->SetActive(true);
+}
+
+void TabMenuViewController::OpenRevivalTabEvent() {
+  if (!tabFolder->AnyToggleOn()) tabFolder->Select(0, true);
+  AllOff();
+}
+
+void TabMenuViewController::SelectRevivalTabEvent() { AllOff(); }
 
 int TabMenuViewController::GetTabIndex(int gachaId) const {
   if (tabList.empty() || gachaId < 1) return 0;
@@ -169,6 +241,7 @@ void TabMenuViewController::Select(int index, bool isPageAnimation) {
 void TabMenuViewController::SelectTab(int tabIndex) {
   selectTabIndex = tabIndex;
   toggleGroup->allowSwitchOff = false;
+  tabFolder->AllOff();
 }
 
 void TabMenuViewController::AllOff() {

@@ -5,9 +5,12 @@
 #include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
 #include "data/gacha/gacha_data_manager.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/widgets/scroll_rect.h"
 
 namespace TAVRO::Gacha::UI {
+
+class GachaTabFolder;
 
 /// One tab of the column: the gacha's picture, name and free-draw badges.
 class GachaTab : public UIBase {
@@ -17,6 +20,8 @@ class GachaTab : public UIBase {
   int EventId() const { return eventId; }
   int TabIndex() const { return tabIndex; }
   const Ref<Toggle>& Toggle() const { return toggle; }
+  /// Shows the first frame of its in and out clips.
+  void ResetAnimations();
   /// The next selection shows the page at once instead of turning the book's page.
   bool isNotBookAnimation = false;
   Action<int> SelectTabEvent;
@@ -48,9 +53,13 @@ class GachaTab : public UIBase {
 
 namespace TAVRO::Gacha {
 
-/// The column of tabs, one per gacha on offer, in the master's order.
+/// The column of tabs, one per gacha on offer, in the master's order, with the re-run folder
+/// last.
 class TabMenuViewController : public UIBase {
  public:
+  /// Switches the column's layout on or off, so that the folder can have it laid out anew.
+  static void Call_SetLayoutGroupActive(bool enable);
+
   void Init(const Data::Rows<Data::GachaData>& gachaData, int gachaId);
   void Clear();
   /// 0 without tabs or for an id below 1; -1 for a gacha without a tab.
@@ -60,13 +69,29 @@ class TabMenuViewController : public UIBase {
   void AllOff();
   void ResetScrollView(float position);
   void ScrollCheck();
+  void SetLayoutGroupActive(bool enable);
+  /// The folder opened: the first of its tabs is chosen when none is, and the column's go off.
+  void OpenRevivalTabEvent();
+  /// A tab of the folder was chosen.
+  void SelectRevivalTabEvent();
   int SelectTabIndex() const { return selectTabIndex; }
+  /// From `Init` until the first scroll position is set.
+  bool InitNow() const { return initnow; }
+  const Ref<UI::GachaTabFolder>& TabFolder() const { return tabFolder; }
   const std::vector<Ref<UI::GachaTab>>& TabList() const { return tabList; }
 
  private:
   Step SetDefaultScroll(int index);
+  void InitFolder(const Data::Rows<Data::GachaData>& revivals);
 
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
   OptionalRef<ScrollRect> scrollRect;
+  OptionalRef<LayoutGroup> layoutGroup;
+  Ref<UI::GachaTabFolder> tabFolder;
   Ref<ToggleGroup> toggleGroup;
   Ref<UI::GachaTab> toggleTabCloneObj;
   OptionalRef<GameObject> topArrow;
@@ -74,7 +99,8 @@ class TabMenuViewController : public UIBase {
   std::vector<Ref<UI::GachaTab>> tabList;
   int selectTabIndex = -1;
   bool initnow = false;
-  FIELDS(TabMenuViewController, scrollRect, toggleGroup, toggleTabCloneObj, topArrow, bottomArrow)
+  FIELDS(TabMenuViewController, scrollRect, layoutGroup, tabFolder, toggleGroup, toggleTabCloneObj,
+         topArrow, bottomArrow)
 };
 
 }  // namespace TAVRO::Gacha

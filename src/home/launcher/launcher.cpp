@@ -211,7 +211,7 @@ void Launcher::OnCloseButton() {
 void Launcher::OnHomeButton() {
   using SceneQuest::UI::Event::EventTopModalSetting;
   if (const auto top = SceneHome::App::AppSceneManager::LatestScene()) top->SetReturnHome();
-  if (EventTopModalSetting::CurrentModalInstance()) SceneQuest::UI::Event::EventTopModalUI::Close();
+  if (EventTopModalSetting::CurrentModalInstance()) EventTopModalSetting::CloseCurrent();
   StartCoroutine(CloseProc(false));
 }
 

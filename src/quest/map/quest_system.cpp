@@ -356,6 +356,8 @@ Step QuestSystem::QuestMapChangeSequenceEnter() {
 }
 
 Step QuestSystem::FinishMapChange() {
+  QuestUI::InitSaleControl();
+  QuestUI::InitCampaignControl();
   co_await QuestUI::LoadQuestMapObjTexture(
       ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(), ComaDataManager::MapTypeInfo());
   ComaDataManager::SetAllBattleResultStarInfo();

@@ -112,6 +112,8 @@ Step QuestCreateMapSequence::Enter() {
     co_await Coma::ComaDataManager::Initialize();
   }
   UI::QuestUI::InitializeHantPointInfo();
+  UI::QuestUI::InitSaleControl();
+  UI::QuestUI::InitCampaignControl();
   co_await UI::QuestUI::LoadQuestMapObjTexture(Coma::ComaDataManager::QuestCode(),
                                                Coma::ComaDataManager::ChapterNum(),
                                                Coma::ComaDataManager::MapTypeInfo());

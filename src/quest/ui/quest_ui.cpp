@@ -11,12 +11,14 @@
 #include "quest/map/chapter_select_button_ui.h"
 #include "quest/map/coma_data_manager.h"
 #include "quest/map/quest_system.h"
+#include "quest/ui/campaign_control.h"
 #include "quest/ui/event/event_button_control_ui.h"
 #include "quest/ui/event/hant_point_info_ui.h"
 #include "quest/ui/header_ui.h"
 #include "quest/ui/map_change_button_ui.h"
 #include "quest/ui/map_info_ui.h"
 #include "quest/ui/quest_map_control_ui.h"
+#include "quest/ui/sale_control_ui.h"
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -259,6 +261,22 @@ void QuestUI::UpdateBadgeInfoOnEventIcon() {
 void QuestUI::UpdateHantItemNum() {
   const Ref<QuestUI> ui = Instance();
   if (ui && ui->hantPointInfoUI) ui->hantPointInfoUI->UpdateHantItemNum();
+}
+
+}  // namespace TAVRO::SceneQuest::UI
+
+namespace TAVRO::SceneQuest::UI {
+
+void QuestUI::InitSaleControl() {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->saleControlUI) ui->saleControlUI->Initialize();
+}
+
+void QuestUI::InitCampaignControl() {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->campaignControl)
+    ui->campaignControl->Initialize(ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(),
+                                    ComaDataManager::MapTypeInfo(), true);
 }
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -14,7 +14,9 @@ class HantPointInfoUI;
 class ChapterChangeUI;
 class ChapterSelectButtonUI;
 class HeaderUI;
+class CampaignControl;
 class EventButtonControlUI;
+class SaleControlUI;
 class MapChangeButtonUI;
 class MapInfoUI;
 class QuestMapControlUI;
@@ -51,6 +53,10 @@ class QuestUI : public UIBase {
   static void UpdateBadgeInfoOnQuestMap();
   static void UpdateBadgeInfoOnEventIcon();
   static void UpdateHantItemNum();
+  /// The sale icons from the last chapter reply; again after a sale dialog closed.
+  static void InitSaleControl();
+  /// The boosts of the map on screen.
+  static void InitCampaignControl();
   static Step LoadQuestMapObjTexture(std::string questCode, int chapterNo, MapType mapType);
   static void SetNowModeCanGetResultNum();
   static void SetNowHaveKeyItemNum();
@@ -73,13 +79,15 @@ class QuestUI : public UIBase {
   OptionalRef<MapInfoUI> mapInfoUI;
   OptionalRef<Event::HantPointInfoUI> hantPointInfoUI;
   OptionalRef<EventButtonControlUI> eventButton;
+  OptionalRef<SaleControlUI> saleControlUI;
+  OptionalRef<CampaignControl> campaignControl;
   OptionalRef<QuestMapControlUI> questMapControlUI;
   OptionalRef<HeaderUI> headerUI;
   OptionalRef<GameObject> supportItemPurchaseModalParent;
   OptionalRef<GameObject> teamEditUI;
   FIELDS(QuestUI, mapChangeButtonUI, chapterChangeUI, chapterSelectButtonUI, mapInfoUI,
-         hantPointInfoUI, eventButton, questMapControlUI, headerUI, supportItemPurchaseModalParent,
-         teamEditUI)
+         hantPointInfoUI, eventButton, saleControlUI, campaignControl, questMapControlUI, headerUI,
+         supportItemPurchaseModalParent, teamEditUI)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/ui/ui_base.h"
+#include "data/cards/passive_skill_controller.h"
+#include "engine/anim/animation.h"
+
+namespace TAVRO::SceneBattle::UI {
+
+/// One effect in force on a side or a dancer: its icon, its stack count, grey while it waits for
+/// its starting turn, a resist animation when it was resisted, enlarged while a protection is used.
+class BattleBuffIconUI : public UIBase {
+ public:
+  using SkillBuffIconData = PassiveSkillController::SkillBuffIconData;
+
+  static constexpr std::string_view kBuffOn = "Buff_On";
+  static constexpr std::string_view kBuffResist = "Buff_Resist";
+  static constexpr float kProtectionScale = 3;
+
+  void SetTurnFunc(Func<int> func) { getTurnFunc = std::move(func); }
+  void CreateBuff(Shared<SkillBuffIconData> iconData);
+  void SetResist(Shared<SkillBuffIconData> iconData);
+  void Overlap(int overlapNum);
+  void OverlapDown(int overlapNum);
+  bool CheckData(const SkillBuffIconData& iconData) const;
+  const Shared<SkillBuffIconData>& GetIconData() const { return buffIconData; }
+  void Protection(bool isUse);
+  /// The picture's numbers: a few effects share the picture of a neighbour.
+  static PassiveSkillController::IconNo PictureNo(int categoryNo, int skillNo);
+
+  bool isResistAnimEnd = false;
+
+  Ref<RawImage> buffImage;
+  OptionalRef<Animation> buffAnim;
+  Ref<GameObject> overlap;
+  Ref<Text> overlapText;
+  OptionalRef<GameObject> reservationMark;
+  FIELDS(BattleBuffIconUI, buffImage, buffAnim, overlap, overlapText, reservationMark)
+
+ private:
+  int Turn() const { return getTurnFunc ? getTurnFunc() : 0; }
+  void PopCount(int count);
+  Step Reserved();
+  Step ResistProc();
+  bool AnimPlays() const { return buffAnim && buffAnim->isPlaying(); }
+
+  Shared<SkillBuffIconData> buffIconData;
+  Func<int> getTurnFunc;
+  Vec3 baseScale{1, 1, 1};
+};
+
+}  // namespace TAVRO::SceneBattle::UI

@@ -1,0 +1,43 @@
+#include "dance_battle/display/character/character_parts.h"
+
+#include "dance_battle/display/character/character_control.h"
+#include "dance_battle/system/battle_system.h"
+
+namespace TAVRO::SceneBattle::Character {
+
+COMPONENT(CharacterGenerator)
+COMPONENT(CharacterCollider)
+COMPONENT(SpotLight)
+
+Ref<CharacterControl> CharacterGenerator::CreateChara(const Ref<Transform>& parent) {
+  const Ref<CharacterGenerator> generator = Instance();
+  if (!generator->characterPrefab) return nullptr;
+  const auto figure = Instantiate<CharacterControl>(generator->characterPrefab, parent);
+  if (!figure) return nullptr;
+  SetActive(figure->gameObject(), true);
+  if (const auto area = figure->Collider()) area->gameObject()->tag = parent->gameObject()->tag;
+  return figure;
+}
+
+int CharacterCollider::GetTouchCharaPos(std::string_view tag) {
+  if (tag == kCenterTag) return static_cast<int>(CharaPosition::CENTER);
+  if (tag == kRightTag) return static_cast<int>(CharaPosition::RIGHT);
+  if (tag == kLeftTag) return static_cast<int>(CharaPosition::LEFT);
+  return -1;
+}
+
+void CharacterCollider::OnPointerClick(const PointerEventData& /*data*/) {
+  const int position = GetTouchCharaPos(gameObject()->tag);
+  if (position >= 0) BattleSystem::PlaySkill(static_cast<CharaPosition>(position));
+}
+
+void SpotLight::Start() {
+  UIBase::Start();
+  SetEnable(anim, true);
+}
+
+void SpotLight::Play(std::string_view clip) {
+  if (anim) anim->Play(clip);
+}
+
+}  // namespace TAVRO::SceneBattle::Character

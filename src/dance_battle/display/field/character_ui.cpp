@@ -1,0 +1,66 @@
+#include "dance_battle/display/field/character_ui.h"
+
+#include "dance_battle/display/character/character_control.h"
+#include "dance_battle/display/gauge/battle_skill_gauge_ui.h"
+#include "dance_battle/passive/influence.h"
+#include "dance_battle/skill/active_skill_controller.h"
+#include "dance_battle/sound/battle_sound_system.h"
+#include "dance_battle/system/battle_system.h"
+#include "dance_battle/team/character_data_storage.h"
+#include "dance_battle/tutorial/battle_tutorial_controller.h"
+
+namespace TAVRO::SceneBattle::Character {
+
+void CharacterUI::Init(int position, bool side) {
+  charaNo = position;
+  isPlayer = side;
+  skillFulled = false;
+  const auto team = CharacterDataStorage::instance(isPlayer);
+  const bool hasCard = team && !team->IsEmpty(charaNo);
+  if (!hasCard && GaugeUI) BehaviourBase::SetActive(GaugeUI->gameObject(), false);
+  if (CharaUI) CharaUI->isCharaExsit = hasCard;
+}
+
+void CharacterUI::SetTurnFunc(Func<int> func) {
+  if (GaugeUI) GaugeUI->SetTurnFunc(std::move(func));
+}
+
+void CharacterUI::Update() {
+  if (charaNo < 0 || !CharaUI || !GaugeUI) return;
+  const auto skills = ActiveSkillController::instance();
+  const float ratio = skills ? skills->RemainingRatio(charaNo, isPlayer) : 0;
+
+  if (!skillFulled) {
+    GaugeUI->SetGaugeValue(ratio);
+    if (ratio >= 1) {
+      CharaUI->SetSkillFull(true);
+      GaugeUI->SetSkillFull(true);
+      skillFulled = true;
+      if (isPlayer) BattleSoundSystem::PlaySE(Util::Sound::SeId::battle009);
+    }
+  } else {
+    WhileFull(ratio);
+  }
+  GaugeUI->CheckSkillLock(isPlayer, charaNo);
+  GaugeUI->IconCheak();
+}
+
+void CharacterUI::WhileFull(float ratio) {
+  // A gauge lowered by an effect is no longer ready, though it is not empty: taps are refused.
+  if (ratio < 1) {
+    CharaUI->SetSkillFull(false);
+    GaugeUI->SetSkillFull(false);
+    skillFulled = false;
+    return;
+  }
+  const auto tutorial = BattleTutorialController::instance();
+  if (tutorial && tutorial->IsTutorial && isPlayer && CharaUI->IsEnabledSkillAnimation()) {
+    tutorial->SetCharaRect(GaugeUI->GetRect(), charaNo);
+    tutorial->SkillGaugeStep();
+  }
+  if (Influence(SkillInfluence::autoSkill, isPlayer, charaNo) == 0) return;
+  const auto position = static_cast<CharaPosition>(charaNo);
+  isPlayer ? BattleSystem::PlaySkill(position) : BattleSystem::EnemySkill(position);
+}
+
+}  // namespace TAVRO::SceneBattle::Character

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/ui_base.h"
+#include "data/events/event_data.h"
+#include "engine/anim/animation.h"
+#include "engine/ui/graphics/canvas_group.h"
+
+namespace TAVRO::Modal {
+class ModalCommon;
+class UIEffectCapturedImage;
+}  // namespace TAVRO::Modal
+namespace TAVRO::SceneBattle::UI {
+class EventBoostInfoUI;
+}
+namespace TAVRO::SceneHome::UI::MenuIcon {
+class BadgeNumIcon;
+}
+namespace OrbisUtil::Animation {
+class AnimationInOut;
+}
+
+namespace TAVRO::SceneQuest::UI::Event {
+
+class EventTopHeaderUI;
+class HantPointInfoUI;
+
+/// The hub of one event: its banners, term, points, next reward, rank and boosts, and the
+/// buttons to its map and rewards. It watches the event's start and end while it is shown.
+class EventTopModalUI : public UIBase {
+ public:
+  void Initialize(Shared<Data::EventData> eventData, Action<> closeEvent, Action<> toHomeEvent,
+                  Action<> badgeEvent, bool isFromQuestMap, bool isFromAnniversary);
+  void SetActive(bool flag);
+  void UpdateBadgeInfo();
+  void UpdateMyRank(int rank);
+  void SetCanvasGroupAlpha(float alpha);
+  void SetTouchBlockRaycast(bool flag);
+
+  void Capture();
+  void ReleaseCaptureTex();
+  void SetActionDidCaptureTex(Action<> action);
+
+  int EventID() const { return eventData ? eventData->EventId() : 0; }
+  Shared<Data::EventData> EventData() const { return eventData; }
+  void SetLauncherEvent(Action<> action) { onLauncherEvent = std::move(action); }
+  /// As the header's close button.
+  void Close();
+  void PauseUpdateEventRewardEndDateTime();
+  void ResumeUpdateEventRewardEndDateTime();
+  Step In();
+  Step Out();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void LoadBanners();
+  void LoadBanner(const Ref<RawImage>& image, std::string fileName, std::string fallback);
+  void LoadPointIcon();
+  void SetFixedTexts();
+  void SetDateText();
+  void SetAllButtonListener();
+  void SetNextRewardInfo();
+  void SetRankingInfo();
+  void InitBoostInfo();
+  void SetActiveObjByEventStatus();
+  void SetActiveButtonDisabled(bool active);
+  void SetEventEndAction();
+  bool HasPoints() const;
+  void ReapplyDisplay();
+
+  void OnHantRewardCheckButton();
+  void OnRankingRewardCheckButton();
+  void OnToMapButton();
+  void MapNotOpen();
+  Step ToMap();
+  Step ToHome();
+  Step CreateRewardConfirmModal(int tabType);
+
+  Step UpdateReleaseTime();
+  Step CheckEventEndDate();
+  Step CheckEventRewardEndDate();
+  Step CloseAttentionModal();
+  Step UpdateHantLimitBoostTime();
+  void RestartWatches();
+
+  OptionalRef<CanvasGroup> canvasGroup;
+  OptionalRef<Modal::UIEffectCapturedImage> uIEffectCapturedImage;
+  OptionalRef<GameObject> blockTap;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
+  OptionalRef<EventTopHeaderUI> eventTopHeaderUI;
+  OptionalRef<RawImage> eventBanner_BG_Image;
+  OptionalRef<RawImage> eventBanner_Main_Image;
+  OptionalRef<RawImage> eventBanner_Logo_Image;
+  OptionalRef<GameObject> ReproduceMark;
+  OptionalRef<Text> eventDatesText;
+  OptionalRef<GameObject> prereleaseObj;
+  OptionalRef<Text> prereleaseText;
+  OptionalRef<Text> textCountdown;
+  OptionalRef<Text> textCountdownNum;
+  OptionalRef<Text> eventEndText;
+  OptionalRef<GameObject> eventEndMarkObj;
+  std::vector<Ref<SceneBattle::UI::EventBoostInfoUI>> hantLimitBoostUIs;
+  std::vector<Ref<GameObject>> hantCardBoostUIs;
+  std::vector<Ref<Text>> eventLimitDateText;
+  OptionalRef<GameObject> hantObj;
+  OptionalRef<Text> hantItemTitleText;
+  OptionalRef<HantPointInfoUI> hantPointInfoUI;
+  OptionalRef<Text> totalHantPointText;
+  std::vector<Ref<RawImage>> itemHantIcons;
+  OptionalRef<Text> nextRewardTitleText;
+  OptionalRef<Text> rewardNameText;
+  OptionalRef<Text> rewardNumText;
+  OptionalRef<GameObject> goRewardRoot;
+  OptionalRef<GameObject> goCompleteRoot;
+  OptionalRef<Text> textComplete;
+  OptionalRef<Button> hantRewardCheckButton;
+  OptionalRef<Text> hantRewardCheckButtonText;
+  std::vector<Ref<GameObject>> hantRewardCheckButtonDisabledObjs;
+  OptionalRef<SceneHome::UI::MenuIcon::BadgeNumIcon> hantRewardCheckButtonBadge;
+  OptionalRef<GameObject> rankingObj;
+  OptionalRef<Text> nowRankTitleText;
+  OptionalRef<Text> nowRankText;
+  OptionalRef<Button> rankingRewardCheckButton;
+  OptionalRef<Text> rankingRewardCheckButtonText;
+  std::vector<Ref<GameObject>> rankingRewardCheckButtonDisabledObjs;
+  OptionalRef<Button> toMapButton;
+  OptionalRef<Text> toMapButtonText;
+  std::vector<Ref<GameObject>> toMapButtonDisabledObjs;
+  OptionalRef<Image> toMapButtonEventImage;
+  FIELDS(EventTopModalUI, canvasGroup, uIEffectCapturedImage, blockTap, anmInOut, eventTopHeaderUI,
+         eventBanner_BG_Image, eventBanner_Main_Image, eventBanner_Logo_Image, ReproduceMark,
+         eventDatesText, prereleaseObj, prereleaseText, textCountdown, textCountdownNum,
+         eventEndText, eventEndMarkObj, hantLimitBoostUIs, hantCardBoostUIs, eventLimitDateText,
+         hantObj, hantItemTitleText, hantPointInfoUI, totalHantPointText, itemHantIcons,
+         nextRewardTitleText, rewardNameText, rewardNumText, goRewardRoot, goCompleteRoot,
+         textComplete, hantRewardCheckButton, hantRewardCheckButtonText,
+         hantRewardCheckButtonDisabledObjs, hantRewardCheckButtonBadge, rankingObj,
+         nowRankTitleText, nowRankText, rankingRewardCheckButton, rankingRewardCheckButtonText,
+         rankingRewardCheckButtonDisabledObjs, toMapButton, toMapButtonText,
+         toMapButtonDisabledObjs, toMapButtonEventImage)
+
+  Shared<Data::EventData> eventData;
+  Action<> toHomeEvent;
+  Action<> badgeEvent;
+  Action<> onLauncherEvent;
+  std::string tagName;
+  Ref<SceneBattle::UI::EventBoostInfoUI> hantLimitBoostUI;
+  Ref<GameObject> hantCardBoostUI;
+  Ref<Texture> hantIconTex;
+  int prevRenderTypeByEventTop = -1;
+  int prevRenderTypeByOpenModal = -1;
+  Coroutine coUpdateEventEndDateTime;
+  Coroutine coUpdateEventRewardEndDateTime;
+  Coroutine coUpdateLimitHantBoostEndDateTime;
+  Coroutine coUpdateReleaseTime;
+  bool isStartUpdateDateTime = false;
+  bool isStartUpdateLimitHantBoostDateTime = false;
+  DateTime endLimitHantBoostTime;
+  bool bOpenExpire = false;
+  Ref<Modal::ModalCommon> attentionModal;
+};
+
+}  // namespace TAVRO::SceneQuest::UI::Event

@@ -1,0 +1,274 @@
+#include "gacha/card_list/modal_card_list.h"
+
+#include <algorithm>
+
+#include "content/localize/localize_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "gacha/gacha_coroutine_manager.h"
+#include "gacha/lot/modal_lot.h"
+#include "gacha/reward_codes.h"
+#include "gacha/top/gacha_view_controller.h"
+#include "net/records/server_date.h"
+
+namespace TAVRO::Gacha {
+namespace {
+
+using namespace Codes;
+
+template <class Row>
+auto WeightThenId(const Row& a, const Row& b) {
+  if (a.Lot->weight != b.Lot->weight) return a.Lot->weight > b.Lot->weight;
+  return a.Lot->lot_id < b.Lot->lot_id;
+}
+
+}  // namespace
+
+COMPONENT(CardListViewController)
+
+void CardListViewController::SortCharaCards(std::vector<CharaCardRow>& rows) {
+  std::ranges::stable_sort(rows, [](const CharaCardRow& a, const CharaCardRow& b) {
+    const auto& ma = *a.Data->master_charaCard();
+    const auto& mb = *b.Data->master_charaCard();
+    if (ma.rarity != mb.rarity) return ma.rarity > mb.rarity;
+    if (ma.IsURPlus() != mb.IsURPlus()) return ma.IsURPlus();
+    return WeightThenId(a, b);
+  });
+}
+
+void CardListViewController::SortMemoryCards(std::vector<MemoryCardRow>& rows) {
+  std::ranges::stable_sort(rows, [](const MemoryCardRow& a, const MemoryCardRow& b) {
+    const int ra = a.Data->master().rarity, rb = b.Data->master().rarity;
+    if (ra != rb) return ra > rb;
+    return WeightThenId(a, b);
+  });
+}
+
+void CardListViewController::SortItems(std::vector<ItemRow>& rows) {
+  std::ranges::stable_sort(rows, [](const ItemRow& a, const ItemRow& b) {
+    const int ra = SortRarityOfItem(a.Lot->item_id), rb = SortRarityOfItem(b.Lot->item_id);
+    if (ra != rb) return ra > rb;
+    return WeightThenId(a, b);
+  });
+}
+
+void CardListViewController::Awake() {
+  UIBase::Awake();
+  pickupInfoClone->gameObject()->SetActive(false);
+  normalInfoClone->gameObject()->SetActive(false);
+  // Only the entries in view exist, so the list places them itself.
+  verticalLayoutGroup->SetEnabled(false);
+  lazyScrollController = New<::UI::LazyScrollController>(
+      scrollRect, verticalLayoutGroup->padding.top, normalInfoClone->ItemSize().y, true);
+  pickupCardPool = OrbisUtil::ObjectPool<UI::PickupCardInfo>(pickupInfoClone->gameObject());
+  normalCardPool = OrbisUtil::ObjectPool<UI::NormalCardInfo>(normalInfoClone->gameObject());
+}
+
+void CardListViewController::OnDestroy() {
+  Clear();
+  if (lazyScrollController) lazyScrollController->Dispose();
+  UIBase::OnDestroy();
+}
+
+void CardListViewController::Clear() {
+  pickupCardPool.Clear();
+  normalCardPool.Clear();
+  if (lazyScrollController) lazyScrollController->SetItem({});
+  pickupInfoCount = pickupEvtInfoCount = normalInfoCount = 0;
+}
+
+void CardListViewController::ResetScrollPosition() { scrollRect->SetVerticalNormalizedPosition(1); }
+
+void CardListViewController::LayoutSetup(Groups groups, bool bRevival) {
+  Clear();
+  GachaCoroutineManager::StartCoroutineByInstance(_LayoutSetup(std::move(groups), bRevival));
+}
+
+Vec2 CardListViewController::GetItemPos(bool bPickupSetupComplete) {
+  float y = -pickupInfoClone->NonEventItemSize().y * static_cast<float>(pickupInfoCount) -
+            pickupInfoClone->ItemSize().y * static_cast<float>(pickupEvtInfoCount);
+  int n = pickupInfoCount + pickupEvtInfoCount;
+  const float normal = normalInfoClone->ItemSize().y;
+  y -= normal * static_cast<float>(normalInfoCount);
+  n += normalInfoCount;
+  if (bPickupSetupComplete) y -= normal / 2;
+  y -= verticalLayoutGroup->spacing * static_cast<float>(n) + verticalLayoutGroup->padding.top;
+  return {pickupInfoClone->transform()->anchoredPosition.x, y};
+}
+
+template <class Row>
+void CardListViewController::AddPickups(Array<Shared<::UI::LazyScrollItem>>& items,
+                                        const std::vector<Row>& rows, DateTime now, bool bRevival) {
+  for (const Row& row : rows) {
+    const bool withEvent = !bRevival && IsEventNow(row.Data->master().event_id, now);
+    const Vec2 top = GetItemPos(false);
+    auto item = MakeShared<::UI::LazyScrollItem>();
+    item->pos = {top.x, top.y, 0};
+    item->size = withEvent ? pickupInfoClone->ItemSize() : pickupInfoClone->NonEventItemSize();
+    item->onEnter = {this, [this, row, top, now, bRevival](Vec3) -> Ref<Component> {
+                       const Ref<UI::PickupCardInfo> view =
+                           pickupCardPool.Get(pickupInfoClone->transform()->parent());
+                       view->Init(row, now, false, this, bRevival);
+                       view->transform()->anchoredPosition = top;
+                       view->transform()->localScale = {1, 1, 1};
+                       view->gameObject()->SetActive(true);
+                       return view;
+                     }};
+    item->onExit = {this, [this](Ref<Component> view) {
+                      pickupCardPool.Return(view.As<UI::PickupCardInfo>());
+                    }};
+    items.Add(std::move(item));
+    ++(withEvent ? pickupEvtInfoCount : pickupInfoCount);
+  }
+}
+
+Shared<::UI::LazyScrollItem> CardListViewController::NormalItem(Vec2 center,
+                                                                Func<Ref<Component>, Vec2> make) {
+  const Vec2 size = normalInfoClone->ItemSize();
+  auto item = MakeShared<::UI::LazyScrollItem>();
+  item->pos = {center.x, center.y + size.y / 2, 0};
+  item->size = size;
+  item->onEnter = {this, [center, make](Vec3) -> Ref<Component> { return make(center); }};
+  item->onExit = {
+      this, [this](Ref<Component> view) { normalCardPool.Return(view.As<UI::NormalCardInfo>()); }};
+  ++normalInfoCount;
+  return item;
+}
+
+template <class Row>
+void CardListViewController::AddNormals(Array<Shared<::UI::LazyScrollItem>>& items,
+                                        const std::vector<Row>& rows, DateTime now, bool bRevival) {
+  for (const Row& row : rows) {
+    items.Add(NormalItem(GetItemPos(true), {this, [this, row, now, bRevival](Vec2 center) {
+                                              const Ref<UI::NormalCardInfo> view =
+                                                  normalCardPool.Get(
+                                                      normalInfoClone->transform()->parent());
+                                              view->Init(row, now, bRevival);
+                                              view->transform()->anchoredPosition = center;
+                                              view->transform()->localScale = {1, 1, 1};
+                                              return Ref<Component>(view);
+                                            }}));
+  }
+}
+
+void CardListViewController::AddItems(Array<Shared<::UI::LazyScrollItem>>& items,
+                                      const std::vector<ItemRow>& rows) {
+  for (const ItemRow& row : rows) {
+    items.Add(NormalItem(GetItemPos(true), {this, [this, row](Vec2 center) {
+                                              const Ref<UI::NormalCardInfo> view =
+                                                  normalCardPool.Get(
+                                                      normalInfoClone->transform()->parent());
+                                              const auto master = row.Data->MasterData();
+                                              if (master && master->item_type == kCardFragment) {
+                                                view->InitByFragment(row.Data, cardPartsSPrefab);
+                                              } else {
+                                                view->InitByItem(row.Data, itemSPrefab);
+                                              }
+                                              view->transform()->anchoredPosition = center;
+                                              view->transform()->localScale = {1, 1, 1};
+                                              return Ref<Component>(view);
+                                            }}));
+  }
+}
+
+Step CardListViewController::_LayoutSetup(Groups groups, bool bRevival) {
+  const Ref<CardListViewController> self = this;
+  co_await EndOfFrame();
+  if (!self) co_return;
+  const DateTime now = Network::Response::ServerNow();
+  SortCharaCards(groups.pickupChara);
+  SortMemoryCards(groups.pickupMemory);
+  SortCharaCards(groups.normalChara);
+  SortMemoryCards(groups.normalMemory);
+  SortItems(groups.items);
+  Array<Shared<::UI::LazyScrollItem>> items;
+  AddPickups(items, groups.pickupChara, now, bRevival);
+  AddPickups(items, groups.pickupMemory, now, bRevival);
+  AddNormals(items, groups.normalChara, now, bRevival);
+  AddNormals(items, groups.normalMemory, now, bRevival);
+  AddItems(items, groups.items);
+  const bool any = !items.empty();
+  lazyScrollController->SetItem(std::move(items));
+  if (any) {
+    const int n = pickupInfoCount + pickupEvtInfoCount + normalInfoCount;
+    scrollRect->content->SetHeight(
+        verticalLayoutGroup->padding.top +
+        pickupInfoClone->NonEventItemSize().y * static_cast<float>(pickupInfoCount) +
+        pickupInfoClone->ItemSize().y * static_cast<float>(pickupEvtInfoCount) +
+        normalInfoClone->ItemSize().y * static_cast<float>(normalInfoCount) +
+        verticalLayoutGroup->spacing * static_cast<float>(n));
+  }
+  ResetScrollPosition();
+  lazyScrollController->OnScrollValueChanged();
+}
+
+}  // namespace TAVRO::Gacha
+
+namespace TAVRO::Gacha::Modal {
+
+using namespace Codes;
+
+COMPONENT(ModalCardList)
+
+CardListViewController::Groups ModalCardList::GroupsOf(
+    const Network::Response::MasterGacha::List& gacha) {
+  CardListViewController::Groups groups;
+  for (const auto& lot : Data::NonNullRows(gacha.lot)) {
+    if (lot->card_type == kMemoryCard && lot->card_id > 0) {
+      const auto card = Common::Card::WithMaster(
+          Data::CardDataManager::GetMemoryCardByCardID_NoUser(lot->card_id, kViewLevel));
+      if (!card) continue;
+      auto& list = card->master().rarity >= kSsrRarity ? groups.pickupMemory : groups.normalMemory;
+      list.push_back({card, lot});
+    } else if (lot->card_type == kCharaCard && lot->card_id > 0) {
+      const auto card = Common::Card::WithMaster(
+          Data::CardDataManager::GetCharaCardByCardID_NoUser(lot->card_id, kViewLevel));
+      if (!card) continue;
+      auto& list = card->master().rarity >= kSsrRarity ? groups.pickupChara : groups.normalChara;
+      list.push_back({card, lot});
+    } else if (lot->item_id > 0) {
+      const auto item = Data::ItemDataManager::Get(lot->item_id);
+      if (item && item->MasterData()) groups.items.push_back({item, lot});
+    }
+  }
+  return groups;
+}
+
+void ModalCardList::Init(const Ref<GachaViewController>& topView, Action<> onCloseFinished) {
+  SetActive(warningObj, false);
+  InitFrame("GACHA_MODAL_CARDLIST_TITLE", std::move(onCloseFinished));
+  gachaData = topView ? topView->GachaData() : nullptr;
+  const auto master = gachaData ? gachaData->MasterData() : nullptr;
+  if (master) {
+    SetText(titleText, Format(Localize::LocalizeManager::Get("GACHA_MODAL_CARDLIST_TITLE"),
+                              master->gacha_name));
+  }
+  ArmLotButton();
+  viewController->ResetScrollPosition();
+  viewController->LayoutSetup(master ? GroupsOf(*master) : CardListViewController::Groups{},
+                              gachaData && gachaData->Data && gachaData->Data->IsRevival());
+  isInitialized = true;
+}
+
+void ModalCardList::ArmLotButton() {
+  if (lotButton)
+    lotButton->Init(Localize::LocalizeManager::Get("GACHA_MODAL_CARDLIST_LOT_BTN"),
+                    {this, &ModalCardList::OnClick_Lot}, true);
+}
+
+void ModalCardList::OnClick_Lot() { GachaCoroutineManager::StartCoroutineByInstance(LotProc()); }
+
+Step ModalCardList::LotProc() {
+  const Ref<ModalCardList> self = this;
+  const Ref<ModalLot> dialog = Manager::GetLotModal();
+  if (dialog) {
+    dialog->Init(gachaData, nullptr);
+    if (dialog->Canvas() && canvas) dialog->Canvas()->sortingOrder = canvas->sortingOrder + 1;
+    co_await dialog->Enter();
+    const Weak<ModalLot> open = dialog;
+    co_await While([open] { return static_cast<bool>(Ref<ModalLot>(open)); });
+  }
+  // Armed again in every case, also when no rates dialog could be made.
+  if (self) ArmLotButton();
+}
+
+}  // namespace TAVRO::Gacha::Modal

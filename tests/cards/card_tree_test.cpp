@@ -1,0 +1,189 @@
+// The enhance tree in the card app, against the local server: its board, releasing nodes, the
+// level-cap raise and the way in from other screens.
+#include <gmock/gmock.h>
+
+#include "cards/entry.h"
+#include "cards/modal/contacts_modal_ui.h"
+#include "cards/modal/contacts_node_info_modal.h"
+#include "cards/scene/contacts_ui.h"
+#include "cards/tree/enhance_node.h"
+#include "cards/tree/enhance_tree_ui.h"
+#include "content/localize/localize_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "data/cards/sins.h"
+#include "data/items/item_data_manager.h"
+#include "engine/ui/widgets/scroll_rect.h"
+#include "net/api/card.h"
+#include "tests/cards/cards_test.h"
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+using TAVRO::Data::CardDataManager;
+using TAVRO::Data::ItemDataManager;
+using TAVRO::SceneContacts::ContactsUI;
+using TAVRO::SceneContacts::EnhanceTreeOption;
+using TAVRO::SceneContacts::EnhanceTreeUI;
+using TAVRO::SceneContacts::SceneContacts;
+using NodeStatus = EnhanceTreeOption::UnlockStatus;
+
+constexpr int kTreeCard = 1017;  // A tree with every kind of node.
+constexpr int kCappedCard = 1018;
+constexpr int kPrideNode = 1017002;
+constexpr int kPrideBonus = 50;
+constexpr int kPridePrice = 800;
+constexpr int kPrideSin = 1;
+
+class CardTreeTest : public CardsTest {
+ protected:
+  /// The app on the card's details, then its tree.
+  void OpenTree(int cardId) {
+    SceneContacts::FirstCardId = cardId;
+    OpenCards();
+    driver.Tap("Page1/Tree");
+    driver.WaitUntil([] { return Views()->View() == ContactsUI::PreContactsUI::EnhanceTree; },
+                     "the tree");
+    WaitForViews();
+  }
+  static Ref<ContactsUI> Views() { return GameObject::Find("Views")->GetComponent<ContactsUI>(); }
+  static Ref<EnhanceTreeUI> Tree() { return Views()->EnhanceTree(); }
+  static Shared<TAVRO::Network::Response::CardTree::Tree> Node(int nodeId) {
+    for (const auto& node : Tree()->CardTreeInfo()->tree)
+      if (node->node_id == nodeId) return node;
+    return nullptr;
+  }
+  static Ref<TAVRO::SceneContacts::ContactsNodeInfoModal> Dialog() {
+    return GameObject::Find("NodeInfoModal")
+        ->GetComponent<TAVRO::SceneContacts::ContactsNodeInfoModal>();
+  }
+  static int Coins() { return ItemDataManager::TotalCountByItemType(2); }
+  static int Pride() {
+    return TAVRO::Data::Sins::Param(CardDataManager::GetCharaCardByCardID(kTreeCard)->row(),
+                                    kPrideSin);
+  }
+};
+
+TEST_F(CardTreeTest, TheBoardShowsEveryNodeAndReleasingOneRaisesTheCardAtOnce) {
+  OpenTree(kTreeCard);
+  EXPECT_GE(server.Count("card/getTree"), 1);
+  EXPECT_EQ(server.LastBody<Api::CardGetTree>().card_id, kTreeCard);
+  EXPECT_EQ(Tree()->NodeList().size(), 10u);
+  EXPECT_EQ(Node(kPrideNode)->unlock_status, ToInt(NodeStatus::releaseable));
+  // Behind the unreleased blooming node, what follows is hidden.
+  EXPECT_EQ(Node(1017008)->unlock_status, ToInt(NodeStatus::notShow));
+  EXPECT_EQ(Node(1017009)->unlock_status, ToInt(NodeStatus::notShow));
+  driver.Seconds(0.5f);
+  Shot("cards_tree");
+
+  const int pride = Pride();
+  const int coins = Coins();
+  driver.Tap("Node2/Tap");
+  driver.WaitFor("NodeInfoModal/Release");
+  EXPECT_EQ(TextOf("paramBeforeText"), std::to_string(pride));
+  EXPECT_EQ(TextOf("paramAfterText"), std::to_string(pride + kPrideBonus));
+  driver.Seconds(0.6f);
+  Shot("cards_tree_node");
+  server.ForgetReceived();
+  driver.Tap("NodeInfoModal/Release");
+  driver.WaitUntil([] { return !GameObject::Find("NodeInfoModal"); }, "the dialog to close");
+  EXPECT_EQ(server.LastBody<Api::CardOpenNode>().node_id, kPrideNode);
+  EXPECT_EQ(Pride(), pride + kPrideBonus);
+  EXPECT_EQ(Coins(), coins - kPridePrice);
+  EXPECT_EQ(Node(kPrideNode)->unlock_status, ToInt(NodeStatus::released));
+  EXPECT_EQ(Tree()->CardTreeInfo()->pin_position, kPrideNode);
+  // The rank-up behind it opens, the card being past its level.
+  EXPECT_EQ(Node(1017004)->unlock_status, ToInt(NodeStatus::releaseable));
+  WaitForViews();
+}
+
+// A refused release puts back what the dialog changed at once, and the dialog stays usable.
+TEST_F(CardTreeTest, ARefusedReleaseLeavesTheCardTheCoinsAndTheTreeAsTheyWere) {
+  OpenTree(kTreeCard);
+  const int pride = Pride();
+  const int coins = Coins();
+  const int embers = ItemDataManager::TotalCountByItemId(41);
+  driver.Tap("Node2/Tap");
+  driver.WaitFor("NodeInfoModal/Release");
+  server.Fail("card/openNode", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  driver.Tap("NodeInfoModal/Release");
+  WaitForNetwork();
+  driver.WaitUntil([] { return !Dialog()->IsProc(); }, "the release to end");
+  TakeErrors();
+  if (driver.IsVisible(ByText("OK"))) driver.Tap(ByText("OK"));
+  driver.Frames(30);
+  EXPECT_EQ(Pride(), pride);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(ItemDataManager::TotalCountByItemId(41), embers);
+  EXPECT_EQ(Node(kPrideNode)->unlock_status, ToInt(NodeStatus::releaseable));
+  EXPECT_NE(Tree()->CardTreeInfo()->pin_position, kPrideNode);
+  EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
+  driver.Tap("NodeInfoModal/Release");
+  driver.WaitUntil([] { return !GameObject::Find("NodeInfoModal"); }, "the second release");
+  EXPECT_EQ(Pride(), pride + kPrideBonus);
+}
+
+// A card before its blooming leads from the image-change button to the node that gives the art.
+TEST_F(CardTreeTest, ImageChangeBeforeBloomingScrollsTheTreeToTheBloomingNode) {
+  SceneContacts::FirstCardId = kTreeCard;
+  OpenCards();
+  driver.Tap("Page1/ImageChangeButton");
+  driver.WaitUntil([] { return Views()->View() == ContactsUI::PreContactsUI::EnhanceTree; },
+                   "the tree");
+  WaitForViews();
+  driver.Frames(3);
+  EXPECT_TRUE(driver.IsTappable("Node7/Tap"));
+  EXPECT_GT(Find<engine::ScrollRect>("scroll")->horizontalNormalizedPosition(), 0.2f);
+}
+
+TEST_F(CardTreeTest, ACardWithoutATreeToastsAndStaysOnItsDetails) {
+  const auto card = CardDataManager::GetCharaCardByCardID(1001);
+  ASSERT_TRUE(card);
+  SceneContacts::FirstCardId = 1001;
+  OpenCards();
+  driver.Tap("Page1/Tree");
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT")));
+  WaitForViews();
+  EXPECT_EQ(Views()->View(), ContactsUI::PreContactsUI::CardInfo);
+  EXPECT_TRUE(driver.IsTappable("Page1/Tree"));
+}
+
+TEST_F(CardTreeTest, FromAnotherScreenTheAppOpensOnTheTreeOnlyWhenItIsOpen) {
+  SceneContacts::FirstCardId = 0;
+  OpenCards();
+  LeaveApps({"SceneContacts"});
+  EnhanceTreeOption::PlayEnhanceTree(1001, true, 0);
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT")));
+  SettleApps();
+  EXPECT_FALSE(GameObject::Find("Contacts"));
+  EXPECT_FALSE(EnhanceTreeOption::isFirstEnhanceTree);
+  EnhanceTreeOption::PlayEnhanceTree(kTreeCard, true, 20101);
+  SettleApps();
+  driver.WaitUntil(
+      [] {
+        const auto views = GameObject::Find("Views");
+        return views &&
+               views->GetComponent<ContactsUI>()->View() == ContactsUI::PreContactsUI::EnhanceTree;
+      },
+      "the tree");
+  WaitForViews();
+  EXPECT_EQ(EnhanceTreeOption::collectionId, 0);  // Spent on scrolling to its node.
+  EXPECT_EQ(Tree()->cardId(), kTreeCard);
+}
+
+TEST_F(CardTreeTest, ACardAtItsCapAndTopRankRaisesItsCapByTen) {
+  SceneContacts::FirstCardId = kCappedCard;
+  OpenCards();
+  const int cap = CardDataManager::GetCharaCardByCardID(kCappedCard)->row().max_level;
+  driver.Tap("Page1/LevelCap");
+  driver.WaitFor("NodeInfoModal/Raise");
+  EXPECT_EQ(server.LastBody<Api::CardGetExceed>().card_id, kCappedCard);
+  driver.Seconds(0.6f);
+  Shot("cards_level_cap");
+  driver.Tap("NodeInfoModal/Raise");
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_LVLIMITEXCEEDED_TOAST")));
+  EXPECT_GT(server.LastBody<Api::CardUnlockExceed>().exceed_id, 0);
+  EXPECT_EQ(CardDataManager::GetCharaCardByCardID(kCappedCard)->row().max_level, cap + 10);
+  EXPECT_EQ(CardDataManager::GetCharaCardByCardID(kCappedCard)->row().exceed_rest_num, 0);
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+#include <gmock/gmock.h>
+
+#include "dance_battle/display/buffs/battle_buff_icon_ui.h"
+#include "dance_battle/display/character/character_animation.h"
+#include "dance_battle/display/character/character_control.h"
+#include "dance_battle/display/field/field_controller.h"
+#include "dance_battle/display/gauge/battle_skill_gauge_ui.h"
+#include "dance_battle/display/hearts/battle_heart_root_ui.h"
+#include "dance_battle/display/hearts/battle_heart_ui.h"
+#include "dance_battle/display/score/battle_score_skill_ui.h"
+#include "dance_battle/display/score/battle_score_ui.h"
+#include "dance_battle/display/sticks/battle_cyalumes_ui.h"
+#include "dance_battle/score/score_controller.h"
+#include "dance_battle/skill/active_skill_controller.h"
+#include "dance_battle/system/battle_system.h"
+#include "dance_battle/system/battle_timer.h"
+#include "dance_battle/ui/battle_ui.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/screen_space.h"
+#include "tests/dance_battle/battle_test.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace {
+
+using TAVRO::SceneBattle::ActiveSkillController;
+using TAVRO::SceneBattle::BattleHeartRootUI;
+using TAVRO::SceneBattle::BattleHeartUI;
+using TAVRO::SceneBattle::BattleSystem;
+using TAVRO::SceneBattle::BattleUI;
+using TAVRO::SceneBattle::CharaPosition;
+using TAVRO::SceneBattle::ScoreController;
+using TAVRO::SceneBattle::Character::CharacterAnimation2;
+using TAVRO::SceneBattle::Character::CharacterControl;
+using TAVRO::SceneBattle::UI::BattleBuffIconUI;
+using TAVRO::SceneBattle::UI::BattleCyalumesStickUI;
+using TAVRO::SceneBattle::UI::BattleGaugeUI;
+using TAVRO::SceneBattle::UI::BattleScoreChainUIAnimation;
+using TAVRO::SceneBattle::UI::BattleScoreUI;
+using State = CharacterAnimation2::State;
+
+constexpr int kDisplayStage = 1104;
+
+class BattleDisplayTest : public BattleTest {
+ protected:
+  void Enter() {
+    Launch(kDisplayStage);
+    WaitForBattle();
+    TAVRO::Common::Loading::LoadingManager::SetTouchBlock(false);
+    ui = BattleUI::instance();
+  }
+  /// The clock stands still, as it does for a skill, so no turn scores meanwhile.
+  void StopTheTurns() {
+    BattleSystem::Instance()->battleTimer->StopTimer();
+    // The dance under way still reaches its beat and scores its turn.
+    driver.Seconds(2);
+    driver.WaitUntil(
+        [] {
+          return BattleHeartRootUI::heartNum() == 0 && !ScoreController::player()->isWait &&
+                 !ScoreController::enemy()->isWait;
+        },
+        "the last turn to settle");
+  }
+  static bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+  static Vec2 Centre(const Ref<BattleHeartUI>& heart) {
+    return engine::ScreenRect(*heart->getRect()).center();
+  }
+  static std::vector<Ref<BattleHeartUI>> HeartsShown() {
+    std::vector<Ref<BattleHeartUI>> shown;
+    for (const auto& heart : BattleHeartRootUI::Hearts())
+      if (const auto alive = heart.Lock()) shown.push_back(alive);
+    return shown;
+  }
+  Ref<BattleUI> ui;
+};
+
+TEST_F(BattleDisplayTest, EachSideDancesItsTurnAndScoresItOnceWhateverItsBeats) {
+  DrawAlways(50);
+  Enter();
+  const auto player = ui->Field(true);
+  const auto enemy = ui->Field(false);
+  driver.WaitUntil([&] { return ScoreController::player()->GetScore() > 0; }, "a scored turn");
+  for (int pos = 0; pos < 3; ++pos) {
+    const auto name = [](const Ref<CharacterControl>& dancer) {
+      return dancer->charaAnim->animator->GetCurrentStateInfo(0).name;
+    };
+    EXPECT_THAT(name(player->Chara(pos)), ::testing::AnyOf(::testing::StartsWith("Player_Dance_"),
+                                                           ::testing::Eq("Wait")));
+    EXPECT_THAT(name(enemy->Chara(pos)), ::testing::AnyOf(::testing::StartsWith("Enemy_Dance_"),
+                                                          ::testing::Eq("Wait")));
+    EXPECT_TRUE(player->Chara(pos)->CurrentPicture()) << "every dancer shows a pose";
+  }
+  EXPECT_EQ(ui->Gauge(true)->scoreTotalLbl->text, std::to_string(ScoreController::player()->GetScore()));
+  Shot("battle_display_turn");
+
+  // A second beat of the same turn counts nothing more; the next turn counts again.
+  player->TurnRefresh();
+  player->UpdateScore();
+  EXPECT_FALSE(player->isWaitScore);
+  const bool pending = ScoreController::player()->isWait;
+  player->UpdateScore();
+  EXPECT_EQ(ScoreController::player()->isWait, pending);
+  EXPECT_FALSE(player->isWaitScore);
+}
+
+TEST_F(BattleDisplayTest, AScoreGaugeFillsInThreeStretchesAndPlaysItsFullAnimationPastTheLast) {
+  Enter();
+  const auto gauge =
+      BattleUI::Instantiate<BattleGaugeUI>(ui->Gauge(false)->gameObject(), ui->transform());
+  gauge->Initialize(1000, 200, 100);
+  struct Case {
+    int total;
+    float bar;
+    float frames;
+  };
+  for (const Case& row : {Case{0, 0, 30}, Case{500, 41.6665f, 30}, Case{1000, 83.333f, 30},
+                          Case{1100, 87.5f, 45}, Case{1200, 91.667f, 45}, Case{1300, 100, 60}}) {
+    const auto target = gauge->TargetOf(row.total);
+    EXPECT_NEAR(target.value, row.bar, 0.01f) << row.total;
+    EXPECT_EQ(target.speed, row.frames) << row.total;
+  }
+  gauge->UpdateScore(1300);
+  driver.WaitUntil([&] { return !gauge->isMove; });
+  EXPECT_FLOAT_EQ(gauge->gaugeLv1->value(), 100) << "the last point fills the bar by moving";
+  EXPECT_FALSE(gauge->anim->isPlaying());
+  gauge->UpdateScore(900);
+  driver.Frames(2);
+  EXPECT_TRUE(Shown(gauge->gaugeDownEffectObj)) << "a lower total falls with its effect";
+  driver.WaitUntil([&] { return !gauge->isMove; });
+  EXPECT_NEAR(gauge->gaugeLv1->value(), 74.9997f, 0.01f);
+  gauge->UpdateScore(1301);
+  EXPECT_TRUE(gauge->anim->isPlaying()) << "one point past the full score plays the full clip";
+  driver.WaitUntil([&] { return !gauge->anim->isPlaying(); });
+  EXPECT_FLOAT_EQ(gauge->gaugeLv1->value(), 100);
+
+  // A stage row without stretches reads as an empty bar, not as a division by zero.
+  gauge->Initialize(0, 0, 0);
+  EXPECT_EQ(gauge->TargetOf(0).value, 0);
+}
+
+TEST_F(BattleDisplayTest, ATurnThatLosesScoreNeverShowsAGoodGrade) {
+  Enter();
+  ScoreController::enemy()->ScoreVariation(500);
+  const auto popUps = [&] {
+    return GameObject::Find("EnemyScorePos")->GetComponentsInChildren<BattleScoreUI>(true);
+  };
+  for (const auto& [grade, label] :
+       {std::pair{TAVRO::SceneBattle::ScoreGrade::GREAT, "BATTLE_GRADE_BAD"},
+        std::pair{TAVRO::SceneBattle::ScoreGrade::MISS, "BATTLE_GRADE_MISS"}}) {
+    ui->ScoreIn(false, -40, grade);
+    driver.Frames(3);
+    ASSERT_FALSE(popUps().empty());
+    const auto shown = popUps().back();
+    EXPECT_TRUE(Shown(shown->badObj) || Shown(shown->missObj));
+    EXPECT_EQ(Shown(shown->badObj), std::string(label) == "BATTLE_GRADE_BAD");
+    EXPECT_EQ(shown->enemyScoreTxt->text, "-40");
+    driver.WaitUntil([&] { return popUps().empty(); }, "the pop-up to go");
+  }
+}
+
+TEST_F(BattleDisplayTest, HeartsSplitTheirOfferAndOnlyThoseTouchedAddToThePlayer) {
+  DrawAlways(50);
+  Enter();
+  StopTheTurns();
+  const auto hearts = ui->Hearts();
+  EXPECT_FALSE(hearts->SetHeart(0, 3));
+  EXPECT_FALSE(hearts->SetHeart(100, 6));
+  ASSERT_TRUE(hearts->SetHeart(100, 3));
+  EXPECT_FALSE(hearts->SetHeart(100, 2)) << "one pattern at a time";
+  driver.Frames(10);
+  std::vector<Ref<BattleHeartUI>> shown = HeartsShown();
+  ASSERT_EQ(shown.size(), 3U);
+  std::vector<int> shares;
+  for (const auto& heart : shown) shares.push_back(heart->getScore());
+  EXPECT_THAT(shares, ::testing::ElementsAre(33, 33, 34));
+  Shot("battle_display_hearts");
+
+  // A finger slides from the first heart to the second; the third is left to fade.
+  const int before = ScoreController::player()->GetScore();
+  driver.Press(Centre(shown[0]));
+  driver.MoveTo(Centre(shown[1]), 0.2f);
+  driver.Release();
+  driver.Frames(2);
+  EXPECT_EQ(ScoreController::player()->GetScore(), before + 66);
+  EXPECT_TRUE(shown[2]->isTap() == false);
+  driver.WaitUntil([] { return BattleHeartRootUI::heartNum() == 0; }, "the hearts to go");
+  EXPECT_EQ(ScoreController::player()->GetScore(), before + 66) << "a heart left alone is lost";
+}
+
+TEST_F(BattleDisplayTest, AnActivationSplitsItsBonusScoreAndOffersTheChainsShareAsHearts) {
+  DrawAlways(50);
+  Enter();
+  StopTheTurns();
+  const auto activation = ui->ActivationDisplay();
+  const int player = ScoreController::player()->GetScore();
+  ScoreController::enemy()->ScoreVariation(2000);
+  const int enemy = ScoreController::enemy()->GetScore();
+  activation->SetScore(1000, 1000, true, 2, 1.5f);
+  driver.Frames(5);
+  activation->ReflectScore(60, 1000, 1);
+  driver.WaitUntil([&] { return activation->ReflectScoreEnd(); }, "the split");
+  // 1000 times the chain's 1.5 is 1500: the player keeps 60 % of it (900), of which the 300 the
+  // chain added wait as hearts; the enemy loses what the player did not keep.
+  EXPECT_THAT(activation->LastGains(), ::testing::ElementsAre(600, -600));
+  EXPECT_EQ(ScoreController::player()->GetScore(), player + 600);
+  EXPECT_EQ(ScoreController::enemy()->GetScore(), enemy - 600);
+  int offered = 0;
+  for (const auto& heart : HeartsShown()) offered += heart->getScore();
+  EXPECT_EQ(offered, 300);
+  EXPECT_EQ(BattleScoreChainUIAnimation::BonusText(1.25f), "1.25");
+  EXPECT_EQ(BattleScoreChainUIAnimation::BonusText(1.5f), "1.5");
+  EXPECT_EQ(BattleScoreChainUIAnimation::BonusText(2), "2.0");
+}
+
+TEST_F(BattleDisplayTest, AGaugeLoweredBelowFullIsNoLongerReadyAndRefusesTheTap) {
+  Enter();
+  const auto skills = ActiveSkillController::instance();
+  const auto dancer = ui->Field(true)->Chara(0);
+  skills->AddSkillTime(true, 0, 1000);
+  driver.WaitUntil([&] { return Shown(dancer->skillFullObj); }, "the ready glow");
+  skills->AddSkillTime(true, 0, skills->RemainingTime(0, true) - 1);
+  driver.Frames(2);
+  ASSERT_LT(skills->RemainingRatio(0, true), 1);
+  EXPECT_FALSE(Shown(dancer->skillFullObj));
+  EXPECT_FALSE(Shown(ui->Field(true)->Record(0)->GaugeUI->skillFullObj));
+  driver.Tap("PlayerTeam/PlayerCentre");
+  driver.Frames(3);
+  EXPECT_FALSE(skills->isUseSkill);
+}
+
+TEST_F(BattleDisplayTest, ADancerWithoutAnAnimatorFinishesItsStepsAtOnce) {
+  const Ref<GameObject> object = GameObject::CreateIn(Scenes::Persistent(), "Bare");
+  const auto driverOf = object->AddComponent<CharacterAnimation2>();
+  bool finished = false;
+  driverOf->PlaySkillIn({driverOf, [&finished] { finished = true; }});
+  driver.Frames(1);
+  EXPECT_TRUE(finished) << "the skill presentation waiting on it must not hang";
+  Destroy(object);
+}
+
+TEST(BattleDisplayNames, DancesByTheStagesSinAndPicturesAndColoursByTheirNumbers) {
+  for (const auto& [player, critical, sins, state] :
+       {std::tuple{true, false, 0, State::Player_Dance_Nomal_01},
+        std::tuple{false, false, 1, State::Enemy_Dance_Nomal_01},
+        std::tuple{true, true, 4, State::Player_Dance_Critical_04},
+        std::tuple{false, true, 7, State::Enemy_Dance_Critical_07}})
+    EXPECT_EQ(CharacterAnimation2::DanceState(player, critical, sins), state) << sins;
+  EXPECT_EQ(CharacterAnimation2::StateName(State::Player_Dance_Nomal_05), "Player_Dance_Nomal_05");
+
+  using Icon = TAVRO::SceneBattle::PassiveSkillController::IconNo;
+  EXPECT_EQ(BattleBuffIconUI::PictureNo(1, 8), (Icon{1, 7}));
+  EXPECT_EQ(BattleBuffIconUI::PictureNo(2, 10), (Icon{2, 9}));
+  EXPECT_EQ(BattleBuffIconUI::PictureNo(2, 12), (Icon{2, 11}));
+  EXPECT_EQ(BattleBuffIconUI::PictureNo(3, 5), (Icon{3, 5}));
+
+  EXPECT_EQ(BattleCyalumesStickUI::ColourOf(30), "Stick_Light_01_Blue");
+  EXPECT_EQ(BattleCyalumesStickUI::ColourOf(37), "Stick_Light_08_Rainbow");
+  EXPECT_EQ(BattleCyalumesStickUI::ColourOf(38), "Stick_Light_01_Blue")
+      << "an id past the colour table takes the first colour";
+}
+
+}  // namespace

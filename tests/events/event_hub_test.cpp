@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "events/entry.h"
+#include "events/hub/event_top_modal_ui.h"
+#include "tests/quest/quest_test.h"
+#include "ui_common/modal/ui_effect_captured_image.h"
+
+namespace {
+
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
+
+constexpr int kHuntEvent = 111;
+
+/// The hub of the sample's Moonflower Hunt, opened from the quest map's event folder.
+class EventHubTest : public QuestMapTest {
+ protected:
+  void OpenHubFromMap() {
+    OpenMap();
+    driver.Tap("EventButtonControl/EventButton");
+    driver.WaitUntil([] { return driver_IsFolderOpen(); }, "the folder to open");
+    driver.Tap("Button_S_App_Quest_1/EventButton");
+  }
+  static bool driver_IsFolderOpen() {
+    const Ref<GameObject> grid = GameObject::Find("QuestCanvas");
+    const auto open =
+        grid ? grid->transform()->Find("Screen/EventButtonControl/Grid_Open") : nullptr;
+    return open && open->gameObject()->activeSelf();
+  }
+  static float HubAlpha() {
+    const auto hub = EventTopModalSetting::CurrentModalInstance();
+    return hub ? hub->GetComponent<CanvasGroup>()->alpha : -1;
+  }
+};
+
+TEST_F(EventHubTest, TheHubStaysInvisibleUntilItsBackdropIsTakenThenShowsTheEventsTermAndBoost) {
+  OpenMap();
+  driver.Tap("EventButtonControl/EventButton");
+  driver.WaitUntil([] { return driver_IsFolderOpen(); }, "the folder to open");
+  // Frame by frame from the tap: the hub shows only once its backdrop holds the screen.
+  driver.Press(driver.Locate("Button_S_App_Quest_1/EventButton"));
+  driver.Release();
+  bool shownBeforeCapture = false;
+  driver.WaitUntil(
+      [&] {
+        const auto hub = EventTopModalSetting::CurrentModalInstance();
+        if (!hub) return false;
+        const auto backdrop = hub->GetComponentInChildren<TAVRO::Modal::UIEffectCapturedImage>();
+        if (HubAlpha() > 0 && !backdrop->isCaptured()) shownBeforeCapture = true;
+        return HubAlpha() == 1;
+      },
+      "the backdrop");
+  EXPECT_FALSE(shownBeforeCapture);
+  EXPECT_EQ(EventTopModalSetting::NowOpenEventID(), kHuntEvent);
+  const auto hub = EventTopModalSetting::CurrentModalInstance();
+  driver.Frames(1);
+  EXPECT_TRUE(hub->GetComponent<Animation>()->IsPlaying("EventTop_In_Type01"))
+      << "the event's master row asks for the first opening clip";
+  driver.Seconds(1);
+  Shot("event_hub_hunt");
+  const Ref<Text> dates = hub->transform()->Find("Body/Term/Dates")->GetComponent<Text>();
+  Color period;
+  ASSERT_TRUE(TryParseHtmlColor("#F6A9B8", period));
+  EXPECT_EQ(dates->color, period) << "the term takes the event's own colour";
+  EXPECT_THAT(dates->text, testing::HasSubstr("2030"));
+  EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Boost"));
+  EXPECT_TRUE(driver.IsVisible(ByText("1.5")));
+  EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Hunt"));
+  EXPECT_FALSE(driver.IsVisible("QuestCanvas/Screen")) << "the map hides under the hub";
+  // From the map's folder the back button names the map and closes the hub.
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("HOME_APP_QUEST"))));
+  driver.Tap("EventTopHeader/Back");
+  driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the close");
+  driver.Frames(5);
+  EXPECT_TRUE(driver.IsVisible("QuestCanvas/Screen"));
+}
+
+TEST_F(EventHubTest, ToMapOpensTheEventsOwnChapterAndItsHuntPanel) {
+  OpenHubFromMap();
+  driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  driver.Seconds(1);
+  driver.Tap("EventTopModal/Body/Side/Buttons/ToMap");
+  driver.WaitUntil(
+      [] {
+        return ComaDataManager::IsExistInstance() && ComaDataManager::QuestCode() == "111" &&
+               IsInState(QuestState::MAIN);
+      },
+      "the event's map");
+  EXPECT_EQ(ComaDataManager::ChapterNum(), 1);
+  driver.Frames(30);
+  EXPECT_TRUE(driver.IsVisible("HantPointInfo"));
+  EXPECT_FALSE(EventTopModalSetting::IsOpenEventTopModal()) << "the hub went with the scene";
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "gacha/card_list/modal_card_list.h"
+#include "gacha/lot/modal_lot.h"
+#include "gacha/reward_codes.h"
+#include "net/response_cache.h"
+#include "tests/gacha/gacha_test.h"
+
+namespace {
+
+using TAVRO::Gacha::CardListViewController;
+using TAVRO::Gacha::LotViewController;
+using TAVRO::Gacha::Modal::ModalCardList;
+using TAVRO::Gacha::Modal::ModalLot;
+using TAVRO::Gacha::UI::LotInfo;
+
+TEST(GachaRates, AreCutToTwoDecimalsAfterTheFloatIsReadAsTheServerMeantIt) {
+  const std::pair<float, const char*> cases[] = {{0.125f, "0.12"}, {0.999f, "0.99"},
+                                                 {3.0f, "3.00"},   {0.29f, "0.29"},
+                                                 {12.5f, "12.50"}, {0.0f, "0.00"}};
+  for (const auto& [rate, text] : cases) EXPECT_EQ(LotInfo::RateText(rate), text) << rate;
+}
+
+Shared<TAVRO::Network::Response::MasterGacha::List> Master(int gachaId) {
+  return TAVRO::Network::ResponseCache::GetMasterGacha(gachaId);
+}
+
+TEST_F(GachaTest, TheCardListPutsRareCardsFirstUrPlusAheadAndItemsLast) {
+  ReachHome();
+  auto groups = ModalCardList::GroupsOf(*Master(kStarlightGacha));
+  CardListViewController::SortCharaCards(groups.pickupChara);
+  ASSERT_FALSE(groups.pickupChara.empty());
+  int previous = 99;
+  for (const auto& row : groups.pickupChara) {
+    EXPECT_GE(row.Data->master().rarity, TAVRO::Gacha::Codes::kSsrRarity);
+    EXPECT_LE(row.Data->master().rarity, previous);
+    previous = row.Data->master().rarity;
+  }
+  const auto firstSsr = std::ranges::find_if(
+      groups.pickupChara, [](const auto& row) { return row.Data->master().rarity == 4; });
+  ASSERT_NE(firstSsr, groups.pickupChara.end());
+  EXPECT_TRUE(firstSsr->Data->master_charaCard()->IsURPlus()) << "UR+ leads its rarity";
+  for (const auto& row : groups.normalChara) EXPECT_LT(row.Data->master().rarity, 4);
+  CardListViewController::SortItems(groups.items);
+  ASSERT_GE(groups.items.size(), 2u);
+  EXPECT_EQ(groups.items.back().Lot->item_id, 3) << "plain items after the fragments";
+}
+
+TEST_F(GachaTest, TheRatesOpenAboveTheCardListOnceAndShowTheTicketDrawsRarestFirst) {
+  OpenGacha();
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  driver.Tap("Page/Book/Buttons/CardList");
+  driver.WaitFor("Modal_CardList");
+  driver.Seconds(1);
+  Shot("gacha_card_list");
+  driver.Drag("Modal_CardList/Scroll", {0, 4000}, 0.3f);
+  driver.Seconds(1);
+  Shot("gacha_card_list_end");
+
+  const Vec2 lotButton = driver.Locate("Modal_CardList/Lot");
+  driver.TapAt(lotButton);
+  driver.TapAt(lotButton);
+  driver.WaitFor("Modal_Lot");
+  driver.Seconds(1);
+  Shot("gacha_rates");
+  const auto lists =
+      TAVRO::Gacha::Modal::Manager::Instance()->gameObject()->GetComponentsInChildren<ModalLot>(
+          true);
+  EXPECT_EQ(lists.size(), 1u) << "the second press opened nothing";
+  const auto cardList = GameObject::Find("Modal_CardList")->GetComponent<ModalCardList>();
+  EXPECT_GT(lists.front()->Canvas()->sortingOrder, cardList->Canvas()->sortingOrder);
+
+  driver.Tap("Modal_Lot/PageToggle");
+  driver.Seconds(1);
+  Shot("gacha_rates_tickets");
+  using TAVRO::Localize::LocalizeManager;
+  const Vec2 ur = driver.Locate(ByText(LocalizeManager::Get("GACHA_MODAL_LOT_SUBTITLE_UR")));
+  const Vec2 ssr = driver.Locate(ByText(LocalizeManager::Get("GACHA_MODAL_LOT_SUBTITLE_SSR")));
+  EXPECT_GT(ur.y, ssr.y) << "the UR section above the SSR one";
+  driver.Tap("Modal_Lot/Close");
+  driver.WaitUntilGone("Modal_Lot");
+  driver.Tap("Modal_CardList/Lot");
+  driver.WaitFor("Modal_Lot");
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "gacha/top/gacha_top.h"
+
+#include "data/items/item_data_manager.h"
+#include "gacha/history/modal_history.h"
+#include "gacha/top/gacha_tab_folder.h"
+#include "gacha/top/gacha_view_controller.h"
+#include "gacha/top/tab_menu_view_controller.h"
+#include "net/response_cache.h"
+#include "tests/gacha/gacha_test.h"
+
+namespace {
+
+using TAVRO::Gacha::UI::GachaTop;
+
+constexpr int kMoonlitEncore = 701;
+constexpr int kEmberEncore = 702;
+
+Ref<GachaTop> Top() { return GameObject::Find("GachaTop")->GetComponent<GachaTop>(); }
+
+int ShownGacha() { return Top()->GachaView()->GachaData()->GachaId(); }
+
+TEST_F(GachaTest, ReRunsGatherInAFolderLastInTheColumnAndOpenOnTheirOwnTab) {
+  OpenGacha();
+  const auto menu = Top()->MenuView();
+  for (const auto& tab : menu->TabList()) {
+    EXPECT_NE(tab->GachaId(), kMoonlitEncore) << "a re-run has no tab of its own in the column";
+  }
+  driver.WaitFor("Folder/Head");
+  EXPECT_FALSE(driver.IsVisible(std::to_string(kMoonlitEncore)));
+  driver.Drag("Tabs/Scroll", {0, 900});
+  driver.Seconds(0.5f);
+  Shot("gacha_folder_closed");
+  driver.Tap("Folder/Open");
+  // The column stays where it was; the re-runs have unfolded below.
+  driver.Seconds(1);
+  driver.Drag("Tabs/Scroll", {0, 900});
+  driver.WaitFor(std::to_string(kEmberEncore));
+  driver.Seconds(1);
+  // Opening the folder chooses its first re-run, and the column's tabs go off.
+  EXPECT_EQ(ShownGacha(), kMoonlitEncore);
+  for (const auto& tab : menu->TabList()) EXPECT_FALSE(tab->Toggle()->isOn());
+  EXPECT_TRUE(driver.IsVisible("Page/Rerun"));
+  driver.Tap(std::to_string(kEmberEncore));
+  driver.Seconds(1);
+  EXPECT_EQ(ShownGacha(), kEmberEncore);
+  Shot("gacha_folder_open");
+
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.Seconds(1);
+  EXPECT_EQ(ShownGacha(), kCoinGacha);
+  for (const auto& tab : menu->TabFolder()->TabList()) EXPECT_FALSE(tab->Toggle()->isOn());
+  driver.Tap("Folder/Head/Close");
+  driver.WaitUntilGone(std::to_string(kEmberEncore));
+}
+
+TEST_F(GachaTest, OpenedAtAReRunTheFolderOpensOnItsTab) {
+  ReachHome();
+  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kEmberEncore));
+  WaitForTop();
+  driver.WaitFor(std::to_string(kEmberEncore));
+  driver.Seconds(1);
+  EXPECT_EQ(ShownGacha(), kEmberEncore);
+  EXPECT_TRUE(Top()->MenuView()->TabFolder()->IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kSummonsTicket = 10;
+
+TEST_F(GachaTest, ShortOfTicketsTheShopIsOfferedAndTheButtonWorksAgain) {
+  ReachHome();
+  TAVRO::Data::ItemDataManager::Get(kSummonsTicket)->Data->free_count = 0;
+  TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kMoonlitEncore);
+  WaitForTop();
+  driver.WaitFor(std::to_string(kMoonlitEncore));
+  driver.Seconds(1);
+  // The shop stands in until it is built: it ends as if the player had bought nothing.
+  for (int press = 0; press < 2; ++press) {
+    driver.Tap("Single");
+    driver.Seconds(0.5f);
+    EXPECT_FALSE(driver.IsVisible("Modal_Gacha_Confirm"));
+  }
+  EXPECT_EQ(server.Count("gacha/buy"), 0);
+  TAVRO::Data::ItemDataManager::Get(kSummonsTicket)->Data->free_count = 1;
+  driver.Tap("Single");
+  driver.WaitFor("Modal_Gacha_Confirm");
+}
+
+TEST_F(GachaTest, ThePickupButtonShowsTheGachasFeaturedCards) {
+  OpenGacha();
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  driver.Tap("Page/Book/Buttons/Pickup");
+  driver.WaitFor("Modal_Pickup");
+  driver.Seconds(1.5f);
+  Shot("gacha_pickup");
+  driver.Back();
+  driver.WaitUntilGone("Modal_Pickup");
+  driver.Tap("Single");
+  driver.WaitFor("Modal_Gacha_Confirm");
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::Gacha::HistoryViewController;
+using History = TAVRO::Network::Response::Gacha::History;
+
+Shared<History> Row(std::string date, int sortNo) {
+  auto row = MakeShared<History>();
+  row->date = std::move(date);
+  row->sort_no = sortNo;
+  return row;
+}
+
+TEST(GachaHistoryOrder, NewestFirstAndOneDrawsRowsBySortNumber) {
+  Array<Shared<History>> rows;
+  rows.Add(Row("2026-12-01 10:00:00 +00:00", 1));
+  rows.Add(Row("2026-12-02 10:00:00 +00:00", 3));
+  rows.Add(nullptr);
+  rows.Add(Row("2026-12-02 10:00:00 +00:00", 2));
+  rows.Add(Row("2026-12-03 09:00:00 +00:00", 4));
+  std::vector<int> order;
+  for (const auto& row : HistoryViewController::Ordered(rows)) order.push_back(row->sort_no);
+  EXPECT_EQ(order, (std::vector<int>{4, 2, 3, 1}));
+}
+
+TEST_F(GachaTest, TheHistoryListsPastDrawsNewestFirstAndItsCardsOpenTheirDetail) {
+  OpenGacha();
+  driver.Tap("GachaHeader/History");
+  driver.WaitFor("Modal_History");
+  driver.Seconds(1);
+  Shot("gacha_history");
+  using TAVRO::Localize::LocalizeManager;
+  EXPECT_TRUE(driver.IsVisible(
+      ByText(Format(LocalizeManager::Get("GACHA_MODAL_HISTORY_SINGLE"), "Starlight Summons"))))
+      << "the newest draw, a single one, comes first";
+  // A fast scroll over every row: a reused row shows its own entry.
+  const auto rows = GameObject::Find("Modal_History")
+                        ->GetComponentsInChildren<TAVRO::Gacha::UI::HistoryInfo>(true);
+  EXPECT_LT(rows.size(), 20u) << "only the rows in view exist";
+  driver.Drag("Modal_History/Scroll", {0, 3000}, 0.2f);
+  driver.Seconds(1);
+  Shot("gacha_history_scrolled");
+  const auto list = TAVRO::Network::ResponseCache::Get<TAVRO::Network::Api::GachaGetList>();
+  const auto ordered = HistoryViewController::Ordered(list->gacha->history);
+  const auto shown = [&](const Shared<History>& row) {
+    return driver.IsVisible(ByText(
+        row->Date().ToLocalTime().ToString(LocalizeManager::Get("GACHA_MODAL_HISTORY_GETTIME"))));
+  };
+  EXPECT_TRUE(shown(ordered.back())) << "the oldest draw, at the end";
+  EXPECT_FALSE(shown(ordered.front())) << "no reused row keeps the newest draw's time";
+  driver.Drag("Modal_History/Scroll", {0, -3000}, 0.2f);
+  driver.Seconds(1);
+  driver.Tap("Modal_History/Content/HistoryRow/Icon/CardS");
+  driver.WaitFor("Modal_CardInfo");
+  driver.Back();
+  driver.WaitUntilGone("Modal_CardInfo");
+  EXPECT_TRUE(driver.IsVisible("Modal_History"));
+  driver.Tap("Modal_History/Close");
+  driver.WaitUntilGone("Modal_History");
+  driver.Tap("GachaHeader/History");
+  driver.WaitFor("Modal_History");
+}
+
+}  // namespace
