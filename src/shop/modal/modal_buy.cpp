@@ -156,6 +156,11 @@ void ModalBuy::AddRewards(const MasterLineup& lineup) {
       fragment ? Ref<Transform>(cardpartsParentTransform) : Ref<Transform>(itemParentTrasnform));
 }
 
+void ModalBuySet::Awake() {
+  ModalBuyBase::Awake();
+  if (itemBarUI) itemBarUI->gameObject()->SetActive(false);
+}
+
 void ModalBuySet::Init(Shared<MasterLineup> lineupMaster, Action<> ok, Action<> cancel) {
   if (lineupMaster) {
     InitTexts(*lineupMaster, "SHOP_MODAL_BUYSET_TITLE", "SHOP_MODAL_BUYSET_MESSAGE");

@@ -78,6 +78,9 @@ class ModalBuySet : public ModalBuyBase {
  public:
   void Init(Shared<MasterLineup> lineupMaster, Action<> onOk, Action<> onCancel) override;
 
+ protected:
+  void Awake() override;
+
  private:
   void AddRows(const MasterLineup& lineup);
   Ref<Transform> AddRow();
