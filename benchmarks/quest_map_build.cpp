@@ -29,7 +29,7 @@ constexpr int kHighRow = 660;
 /// chapter, as a long event chapter is laid out.
 void LengthenChapterOne() {
   const auto mode = MasterQuestDataManager::GetMode(std::string(TAVRO::Quest::kMainQuestCode), 1,
-                                                    engine::ToInt(MapType::NORMAL));
+                                                    ToInt(MapType::NORMAL));
   const auto first = mode->part.front();
   Array<Shared<std::remove_cvref_t<decltype(*first)>>> parts;
   for (int n = 1; n <= kParts; ++n) {
@@ -40,7 +40,7 @@ void LengthenChapterOne() {
     part->pos_x = 320 + (n - 1) * kPanelSpacing;
     part->pos_y = n % 2 == 1 ? kLowRow : kHighRow;
     part->prev_id_1 = n == 1 ? -1 : part->id - 1;
-    if (n == kParts) part->part_type = engine::ToInt(TAVRO::Network::PartType::ChapterNext);
+    if (n == kParts) part->part_type = ToInt(TAVRO::Network::PartType::ChapterNext);
     parts.Add(part);
   }
   mode->part = parts;
@@ -51,8 +51,11 @@ void OpenQuestMap(GameSession& game) {
   game.EnterHome();
   TAVRO::SceneQuest::Option().isFromHomeOrLauncher = true;
   OrbisUtil::Scene::SceneManager::Load(SceneId::SceneQuest);
-  game.WaitUntil([] { return ComaDataManager::IsExistInstance() && ComaDataManager::Instance()->ComaOf(1101); },
-                 "the quest map");
+  game.WaitUntil(
+      [] {
+        return ComaDataManager::IsExistInstance() && ComaDataManager::Instance()->ComaOf(1101);
+      },
+      "the quest map");
   game.Frames(120);
 }
 
@@ -72,5 +75,38 @@ void BuildSixtyPartChapter(benchmark::State& state) {
   state.counters["panels"] = ComaDataManager::Instance()->ComaOf(1100 + kParts) ? kParts : 0;
 }
 BENCHMARK(BuildSixtyPartChapter)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+/// Frames measured while the lines grow; the sample's progress clears the first ten parts.
+constexpr int kLineFrames = 30;
+
+/// RunFrame while the lines of the cleared parts grow one after another at full speed, outside
+/// the GL driver. The budget is 1 ms.
+void ExtendLinesFrame(benchmark::State& state) {
+  GameSession game;
+  OpenQuestMap(game);
+  LengthenChapterOne();
+  QuestSystem::SetChangeQuestCode(std::string(TAVRO::Quest::kMainQuestCode));
+  QuestSystem::SetChangeChapterNum(1);
+  QuestSystem::SetChangeChapterMapType(MapType::NORMAL);
+  const Coroutine build =
+      ComaDataManager::Instance()->StartCoroutine(ComaDataManager::ChapterChange());
+  while (build.IsRunning()) RunFrame(HeadlessHost::kFrameSeconds);
+  const Coroutine grow = ComaDataManager::Instance()->StartCoroutine(
+      ComaDataManager::LatestExtendLineToNextComa(true));
+  int growing = 0;
+  FrameSamples().Measure(state, [&] {
+    growing += grow.IsRunning() ? 1 : 0;
+    RunFrame(HeadlessHost::kFrameSeconds);
+  });
+  state.counters["growing_frames"] = growing;
+}
+BENCHMARK(ExtendLinesFrame)
+    ->Iterations(kLineFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

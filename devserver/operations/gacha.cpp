@@ -259,16 +259,16 @@ int RarityOf(Call& call, int cardId) {
   return memory ? memory->rarity : 1;
 }
 
-/// Gives the card; a duplicate raises its skill level, or at the highest turns into stubs.
-Shared<Response::CardResult> GiveCard(Call& call, const MasterGachaRow::Lot& lot) {
+}  // namespace
+
+Shared<Response::CardResult> GiveGachaCard(Call& call, int cardId) {
   auto result = MakeShared<Response::CardResult>();
-  result->card_id = lot.card_id;
-  const bool isNew = GrantCard(call, lot.card_id);
-  const auto owned = call.Get<Cards>().Find(lot.card_id);
+  result->card_id = cardId;
+  const bool isNew = GrantCard(call, cardId);
+  const auto owned = call.Get<Cards>().Find(cardId);
   result->card_type =
-      call.Get<Cards>().chara.Find([&](auto& row) { return row->card_id == lot.card_id; })
-          ? kCharaCard
-          : kMemoryCard;
+      call.Get<Cards>().chara.Find([&](auto& row) { return row->card_id == cardId; }) ? kCharaCard
+                                                                                      : kMemoryCard;
   result->card_lv = owned->level;
   if (isNew) {
     result->result_type = ToInt(TAVRO::Network::GachaResultType::Gain);
@@ -276,7 +276,7 @@ Shared<Response::CardResult> GiveCard(Call& call, const MasterGachaRow::Lot& lot
     ++owned->skill_level;
     result->result_type = ToInt(TAVRO::Network::GachaResultType::Overlaid);
   } else {
-    const int stubs = RarityOf(call, lot.card_id) * kStubsPerRarity;
+    const int stubs = RarityOf(call, cardId) * kStubsPerRarity;
     Grant(call, kStubItemId, stubs);
     result->result_type = ToInt(TAVRO::Network::GachaResultType::Release);
     result->item.Add(MakeShared<Response::CardResult::Item>(
@@ -284,6 +284,8 @@ Shared<Response::CardResult> GiveCard(Call& call, const MasterGachaRow::Lot& lot
   }
   return result;
 }
+
+namespace {
 
 void Pay(CallOf<Api::GachaBuy>& call, const MasterGachaMode& mode, const Offer::Mode& terms) {
   auto& state = call.Get<GachaDraws>().Of(mode.mode_id);
@@ -356,7 +358,7 @@ void BuyGacha(CallOf<Api::GachaBuy>& call) {
     won->lot_id = lot->lot_id;
     won->lot_type = lot->lot_type;
     if (lot->lot_type == kCardLot) {
-      won->card_result = GiveCard(call, *lot);
+      won->card_result = GiveGachaCard(call, lot->card_id);
       won->card_id = lot->card_id;
       won->card_type = won->card_result->card_type;
       won->card_lv = won->card_result->card_lv;

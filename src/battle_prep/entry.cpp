@@ -8,6 +8,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "net/master/master_quest_data_manager.h"
 #include "quest/entry.h"
+#include "quest/ui/quest_ui.h"
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -60,6 +61,7 @@ Step BattlePrepareModalSetting::Create(int partID) {
     EventSystemInstance::SetEnabled(true);
     co_return;
   }
+  QuestUI::SetActiveLauncher(true);
   const Ref<BattlePrepareModalUI> dialog = battlePrepareModalUI;
   co_await dialog->Initialize(partID, nullptr);
   if (!dialog) co_return;
@@ -130,10 +132,16 @@ Step BattlePrepareModalSetting::CloseModal() {
 }
 
 void BattlePrepareModalSetting::OnFinishClose() {
-  if (!battlePrepareModalUI) return;
-  Quest::QuestUI::InitAllSetCyalumesInfo();
-  Destroy(battlePrepareModalUI->gameObject());
-  battlePrepareModalUI = nullptr;
+  if (battlePrepareModalUI) {
+    QuestUI::SetActiveUI(QuestUINumber::BACK_APP, true);
+    QuestUI::SetActiveUI(QuestUINumber::BACK_SCREEN, false);
+    Quest::QuestUI::InitAllSetCyalumesInfo();
+    // Under the key page 2 gave it, so that no back action of a closed dialog stays behind.
+    QuestUI::RemoveOnBackButton(battlePrepareModalUI->HeaderBackKey());
+    Destroy(battlePrepareModalUI->gameObject());
+    battlePrepareModalUI = nullptr;
+  }
+  QuestUI::SetActiveLauncher(true);
 }
 
 bool BattlePrepareModalSetting::IsExistBattlePrepareModal() {

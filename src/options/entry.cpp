@@ -1,5 +1,6 @@
 #include "options/entry.h"
 
+#include "options/root/scene_option.h"
 #include "options/sound/sound_modal.h"
 
 namespace TAVRO::Option {
@@ -10,5 +11,9 @@ engine::Step OpenSoundModal() {
   const Ref<Sound::SoundModal> dialog = Instantiate(prefab)->GetComponent<Sound::SoundModal>();
   if (dialog) co_await dialog->Open();
 }
+
+void OpenIconChange() { SceneOption::SceneOption::OpenIconChange(); }
+void OpenFrameChange() { SceneOption::SceneOption::OpenFrameChange(); }
+void MarkIconReleased() { SceneOption::SceneOption::IsReleaseIcon = true; }
 
 }  // namespace TAVRO::Option

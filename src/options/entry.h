@@ -7,4 +7,10 @@ namespace TAVRO::Option {
 /// The sound settings as a dialog over the current screen; ends once it is closed.
 engine::Step OpenSoundModal();
 
+/// Opens the settings on the change of the player's icon, or of the frame, on its own tab.
+void OpenIconChange();
+void OpenFrameChange();
+/// Tells the settings that an icon became the player's while they were elsewhere.
+void MarkIconReleased();
+
 }  // namespace TAVRO::Option

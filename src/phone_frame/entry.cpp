@@ -14,4 +14,14 @@ void DrawFrameOverApps() {
   if (const auto frame = Frame::Instance()) frame->SetCurrentRenderType(Frame::RenderType::TypeUI);
 }
 
+int CurrentRenderType() {
+  const auto frame = Frame::Instance();
+  return frame ? ToInt(frame->CurrentRenderType()) : ToInt(Frame::RenderType::Invalid);
+}
+
+void SetRenderType(int type) {
+  if (const auto frame = Frame::Instance())
+    frame->SetCurrentRenderType(static_cast<Frame::RenderType>(type));
+}
+
 }  // namespace TAVRO::PhoneFrame

@@ -35,3 +35,33 @@ TEST_F(PrepareDialogTest, PagingPastTheLastTeamComesBackToTheRecommendedOne) {
 }
 
 }  // namespace
+
+namespace {
+
+class TeamSkillListTest : public BattlePrepTest {
+ protected:
+  /// Opens the skill list by `button`, closes it and checks that the dialog takes taps again.
+  void OpenAndCloseBy(const std::string& button, const std::string& after) {
+    driver.Tap(button);
+    driver.WaitFor("BattleSkillInfoModal/Close");
+    driver.Seconds(0.5f);
+    Shot("team_skill_list");
+    driver.Tap("BattleSkillInfoModal/Close");
+    driver.WaitUntilGone("BattleSkillInfoModal");
+    driver.Seconds(0.3f);
+    EXPECT_TRUE(driver.IsTappable(after));
+  }
+};
+
+TEST_F(TeamSkillListTest, TheTeamsAndTheRivalsSkillListsOpenAndCloseOverTheDialogAndTheEditor) {
+  Open(kFirstBattle);
+  OpenAndCloseBy("RivalSkills", "Page1/Next");
+  ToPage2();
+  OpenAndCloseBy("Page2/SkillList", "Page2/Start");
+  driver.Tap("EditTeam");
+  driver.WaitFor("TeamEditModal/Header/Back");
+  driver.Seconds(0.5f);
+  OpenAndCloseBy("TeamEditModal/Team/SkillList", "TeamEditModal/Header/Back");
+}
+
+}  // namespace

@@ -101,7 +101,7 @@ TEST_F(CardArtTest, TheSecondPicturesStillPlaysItsLoopAndCloses) {
 TEST_F(CardArtTest, AnItemUnknownToTheMasterDataShowsNoDetailsButSaysSo) {
   OpenCards();
   GameObject::Find("Modals")->GetComponent<TAVRO::SceneContacts::ContactsModalUI>()->ItemInfo(
-      987654, 1);
+      987654, 1, nullptr);
   driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("HOWTOGET_NONE")));
 }
 

@@ -6,6 +6,7 @@
 #include "cards/tree/enhance_tree_csv_manager.h"
 #include "cards/tree/enhance_tree_ui.h"
 #include "cards/tree/node_status_rule.h"
+#include "ui_common/how_to_get/confirmation_access_ui.h"
 
 namespace {
 
@@ -184,6 +185,32 @@ TEST(EnhanceTreeBoard, WidthSpansTheLayoutAndScrollingCentresTheTarget) {
 TEST(EnhanceTreeNode, RewardLabelsSkipTheItemNodesNumber) {
   EXPECT_EQ(EnhanceNode::RewardMassKey(7), "CONTACTS_TREE_REWARD_MASS7");
   EXPECT_EQ(EnhanceNode::RewardMassKey(8), "CONTACTS_TREE_REWARD_MASS9");
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneContacts::ConfirmationAccessUI;
+
+// A ranking gives way to the hunt of the same event; a weekly quest with no release date and a
+// mission the master data lack are never listed.
+TEST(EnhanceTreeRoutes, TheListLeavesOutRoutesThatLeadNowhere) {
+  using Type = TAVRO::Network::TaAccessType;
+  const auto way = [](Type type, int id) {
+    auto row = MakeShared<ConfirmationAccessUI::Access>();
+    row->access_type = ToInt(type);
+    row->id = id;
+    row->is_able = 1;
+    return row;
+  };
+  Array<Shared<ConfirmationAccessUI::Access>> all;
+  for (const auto& row : {way(Type::Ranking, 7), way(Type::Hunt, 7), way(Type::Ranking, 8),
+                          way(Type::Gacha, 1), way(Type::WeekQuest, 3), way(Type::Mission, 99999)})
+    all.Add(row);
+  std::vector<bool> listed;
+  for (const auto& row : all) listed.push_back(ConfirmationAccessUI::IsListed(all, *row));
+  EXPECT_EQ(listed, (std::vector<bool>{false, true, true, true, false, false}));
 }
 
 }  // namespace

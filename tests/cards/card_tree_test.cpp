@@ -135,6 +135,24 @@ TEST_F(CardTreeTest, ImageChangeBeforeBloomingScrollsTheTreeToTheBloomingNode) {
   EXPECT_GT(Find<engine::ScrollRect>("scroll")->horizontalNormalizedPosition(), 0.2f);
 }
 
+// A cost item opens over the node's dialog with its routes; closing it leaves the node's dialog.
+TEST_F(CardTreeTest, ACostItemShowsWhatIsHeldAndItsRoutesOverTheNodesDialog) {
+  OpenTree(kTreeCard);
+  driver.Tap("Node2/Tap");
+  driver.WaitFor("NodeInfoModal/Release");
+  driver.Seconds(0.6f);
+  driver.Tap("NodeInfoModal/CostItem/Tap");
+  driver.WaitFor("TreeItemInfoModal/Close");
+  EXPECT_EQ(TextOf("nameText"), "Ember of Pride");
+  EXPECT_EQ(TextOf("numText"),
+            Format("Held: {0}", TAVRO::Data::ItemDataManager::TotalCountByItemId(41)));
+  driver.Seconds(0.6f);
+  Shot("cards_tree_item");
+  driver.Tap("TreeItemInfoModal/Close");
+  driver.WaitUntil([] { return !GameObject::Find("TreeItemInfoModal"); }, "the item to close");
+  EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
+}
+
 TEST_F(CardTreeTest, ACardWithoutATreeToastsAndStaysOnItsDetails) {
   const auto card = CardDataManager::GetCharaCardByCardID(1001);
   ASSERT_TRUE(card);
@@ -184,6 +202,91 @@ TEST_F(CardTreeTest, ACardAtItsCapAndTopRankRaisesItsCapByTen) {
   EXPECT_GT(server.LastBody<Api::CardUnlockExceed>().exceed_id, 0);
   EXPECT_EQ(CardDataManager::GetCharaCardByCardID(kCappedCard)->row().max_level, cap + 10);
   EXPECT_EQ(CardDataManager::GetCharaCardByCardID(kCappedCard)->row().exceed_rest_num, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class CardTreeJourneyTest : public CardTreeTest {
+ protected:
+  void Release(int nodeNo) {
+    const std::string node = Format("Node{0}/Tap", nodeNo);
+    // The board scrolls sideways to the nodes further on.
+    for (int tries = 0; tries < 4 && !driver.IsTappable(node); ++tries) {
+      driver.Drag("Board/scroll", {-500, 0});
+      driver.Seconds(0.6f);
+    }
+    driver.Tap(node);
+    driver.WaitFor("NodeInfoModal/Release");
+    driver.Seconds(0.6f);
+    driver.Tap("NodeInfoModal/Release");
+  }
+  /// Opens the present with one tap and closes it with another.
+  void OpenAndClosePresent() {
+    driver.WaitFor("PresentModal/Shade");
+    driver.Seconds(0.6f);
+    driver.Tap("PresentModal/Shade");
+    driver.Seconds(0.6f);
+    driver.Tap("PresentModal/Shade");
+    driver.WaitUntil([] { return !GameObject::Find("PresentModal"); }, "the present to close");
+  }
+  void WaitForDialogs() {
+    driver.WaitUntil([] { return !GameObject::Find("ModalCanvas"); }, "the dialogs to close");
+    WaitForNetwork();
+    driver.Frames(5);
+  }
+};
+
+// From the first node to the blooming: each kind's presentation, toast and effect on the card.
+TEST_F(CardTreeJourneyTest, ReleasingTheTreeInTurnRanksUpGivesItsRewardsAndBloomsTheCard) {
+  OpenTree(kTreeCard);
+  const auto card = [] { return CardDataManager::GetCharaCardByCardID(kTreeCard)->row(); };
+  const int cap = card().max_level;
+  Release(2);
+  WaitForDialogs();
+
+  Release(4);
+  driver.WaitFor("RankUpModal/Ok");
+  EXPECT_EQ(TextOf("levelNumText_before"), Format("Lv {0}", cap));
+  EXPECT_EQ(TextOf("levelNumText_after"), Format("Lv {0}", cap + 10));
+  EXPECT_EQ(GameObject::Find("NewStar")->transform()->parent()->gameObject()->name, "Place2");
+  driver.Seconds(1);
+  Shot("cards_rank_up");
+  driver.Tap("RankUpModal/Ok");
+  WaitForDialogs();
+  EXPECT_EQ(card().rank, 3);
+  EXPECT_EQ(card().max_level, cap + 10);
+
+  Release(3);
+  WaitForDialogs();
+  Release(5);
+  OpenAndClosePresent();
+  driver.WaitFor(ByText("\"Rehearsal Notes\" is open"));
+  WaitForDialogs();
+  Release(6);
+  driver.WaitFor("PresentModal/Shade");
+  driver.Seconds(0.6f);
+  driver.Tap("PresentModal/Shade");
+  driver.Seconds(0.6f);
+  Shot("cards_present");
+  driver.Tap("PresentModal/Shade");
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_RECEIVE_ALL_ITEM")));
+  WaitForDialogs();
+
+  server.ForgetReceived();
+  Release(7);
+  driver.WaitFor("FloweringModal/Shade");
+  EXPECT_EQ(server.LastBody<Api::CardSetImage>().image_no, 1);
+  EXPECT_EQ(card().image_no, 1);
+  driver.Seconds(2);
+  Shot("cards_flowering");
+  driver.Tap("FloweringModal/Shade");
+  driver.WaitUntil([] { return !GameObject::Find("FloweringModal"); }, "the blooming to close");
+  WaitForDialogs();
+  EXPECT_EQ(Node(1017007)->unlock_status, ToInt(NodeStatus::released));
+  // What the blooming node kept hidden shows now.
+  EXPECT_NE(Node(1017008)->unlock_status, ToInt(NodeStatus::notShow));
 }
 
 }  // namespace

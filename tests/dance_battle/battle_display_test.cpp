@@ -14,6 +14,7 @@
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/battle_timer.h"
+#include "dance_battle/team/character_data_storage.h"
 #include "dance_battle/ui/battle_ui.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/scenes.h"
@@ -84,13 +85,14 @@ TEST_F(BattleDisplayTest, EachSideDancesItsTurnAndScoresItOnceWhateverItsBeats) 
     const auto name = [](const Ref<CharacterControl>& dancer) {
       return dancer->charaAnim->animator->GetCurrentStateInfo(0).name;
     };
-    EXPECT_THAT(name(player->Chara(pos)), ::testing::AnyOf(::testing::StartsWith("Player_Dance_"),
-                                                           ::testing::Eq("Wait")));
-    EXPECT_THAT(name(enemy->Chara(pos)), ::testing::AnyOf(::testing::StartsWith("Enemy_Dance_"),
-                                                          ::testing::Eq("Wait")));
+    EXPECT_THAT(name(player->Chara(pos)),
+                ::testing::AnyOf(::testing::StartsWith("Player_Dance_"), ::testing::Eq("Wait")));
+    EXPECT_THAT(name(enemy->Chara(pos)),
+                ::testing::AnyOf(::testing::StartsWith("Enemy_Dance_"), ::testing::Eq("Wait")));
     EXPECT_TRUE(player->Chara(pos)->CurrentPicture()) << "every dancer shows a pose";
   }
-  EXPECT_EQ(ui->Gauge(true)->scoreTotalLbl->text, std::to_string(ScoreController::player()->GetScore()));
+  EXPECT_EQ(ui->Gauge(true)->scoreTotalLbl->text,
+            std::to_string(ScoreController::player()->GetScore()));
   Shot("battle_display_turn");
 
   // A second beat of the same turn counts nothing more; the next turn counts again.
@@ -257,6 +259,152 @@ TEST(BattleDisplayNames, DancesByTheStagesSinAndPicturesAndColoursByTheirNumbers
   EXPECT_EQ(BattleCyalumesStickUI::ColourOf(37), "Stick_Light_08_Rainbow");
   EXPECT_EQ(BattleCyalumesStickUI::ColourOf(38), "Stick_Light_01_Blue")
       << "an id past the colour table takes the first colour";
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneBattle::PassiveSkillController;
+using PassiveType = TAVRO::Data::CardEnums::PassiveSkillType;
+
+class BattleDisplayStatusTest : public BattleDisplayTest {
+ protected:
+  /// A frog effect on the player's centre dancer, as a rival's skill would leave it.
+  static PassiveSkillController::SkillData Frog() {
+    const auto passive = PassiveSkillController::instance();
+    PassiveSkillController::SkillData frog =
+        passive->NewSkillData(0, false, PassiveSkillController::TieType::chara);
+    frog.skill = MakeShared<TAVRO::Network::Response::MasterPassiveSkill::List>();
+    frog.skill->effect_type = ToInt(PassiveType::frog);
+    frog.value = 1;
+    frog.isTargetPlayer = true;
+    frog.targetCharaNo = 0;
+    return frog;
+  }
+  static void Lift() {
+    auto& valid = PassiveSkillController::instance()->ValidSkills;
+    std::erase_if(valid, [](const auto& skill) {
+      return skill.skill && skill.skill->effect_type == ToInt(PassiveType::frog);
+    });
+  }
+};
+
+TEST_F(BattleDisplayStatusTest, AFrogShowsUntilItsEffectEndsAndItsIconWaitsForTheSplit) {
+  Enter();
+  const auto passive = PassiveSkillController::instance();
+  const auto frog = Frog();
+  passive->ValidSkills.push_back(frog);
+  const auto dancer = ui->Field(true)->Chara(0);
+  const auto gauge = ui->Field(true)->Record(0)->GaugeUI;
+
+  ui->StateAnim(true, 0, ToInt(PassiveType::frog));
+  ui->StateAnim(true, 1, ToInt(PassiveType::berserker));
+  driver.Frames(3);
+  EXPECT_TRUE(dancer->isFlog);
+  EXPECT_FALSE(Shown(ui->Field(true)->Chara(1)->berserkerEffect))
+      << "a status that is not in force is not shown";
+
+  const auto skills = ActiveSkillController::instance();
+  auto icon = MakeShared<PassiveSkillController::SkillBuffIconData>();
+  const auto number = PassiveSkillController::GetSkillIconNo(frog);
+  icon->SetData(number.categoryNo, number.skillNo, 0, 0, true, 0, ToInt(PassiveType::frog));
+  const auto frogIcons = [&] {
+    return std::ranges::count_if(
+        gauge->Icons(), [&](const auto& shown) { return shown && shown->CheckData(*icon); });
+  };
+  skills->isNotBuffIcon = true;
+  ui->SetBuffIcon(icon);
+  driver.Frames(3);
+  EXPECT_EQ(frogIcons(), 0) << "held back while an activation runs";
+  skills->isNotBuffIcon = false;
+  driver.Frames(2);
+  EXPECT_EQ(frogIcons(), 1);
+  Shot("battle_display_frog");
+
+  Lift();
+  driver.Frames(3);
+  EXPECT_FALSE(dancer->isFlog) << "the frog leaves with its effect";
+  EXPECT_EQ(frogIcons(), 0) << "and so does its icon";
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::SceneBattle::UI::BattleCyalumesUI;
+
+TEST_F(BattleDisplayTest, GlowSticksSwayInTheirOwnColourAndTakeTheActingDancersDuringItsSkill) {
+  Enter();
+  const auto team = TAVRO::SceneBattle::CharacterDataStorage::player()->teamData();
+  // One glow stick, of the second colour family, in the left dancer's slot.
+  team->setCyalumes = {0, 33, 0};
+  const Ref<BattleCyalumesUI> sticks = ui->Cyalumes();
+  sticks->Init();
+  ASSERT_EQ(sticks->haveNum, 1);
+  ASSERT_FALSE(sticks->Sticks().empty());
+  const auto stick = sticks->Sticks().front();
+  EXPECT_EQ(stick->transform()->parent()->parent(), sticks->group2.front()->parent());
+  const auto plays = [&](std::string_view clip, const Ref<engine::Animation>& anim) {
+    return anim->IsPlaying(clip);
+  };
+  // The colour clips hold one key: the light keeps the colour they set.
+  const auto green = [&] {
+    const auto light = stick->transform()->Find("Colour/Light")->GetComponent<engine::Image>();
+    return std::abs(light->color.g - 0.85f) < 0.01f && std::abs(light->color.r - 0.4f) < 0.01f;
+  };
+  driver.Frames(2);
+  EXPECT_TRUE(green());
+  EXPECT_TRUE(plays("Stick_Move_Nomal", stick->moveAnim));
+
+  sticks->SkillIn(0);
+  driver.Frames(2);
+  EXPECT_TRUE(plays("Stick_Move_Nomal", stick->moveAnim)) << "the centre brought no glow stick";
+  sticks->SkillIn(1);
+  driver.Frames(2);
+  EXPECT_TRUE(plays("Stick_Move_Skill", stick->moveAnim));
+  Shot("battle_display_sticks");
+  sticks->SkillOut();
+  driver.Frames(2);
+  EXPECT_TRUE(plays("Stick_Move_Nomal", stick->moveAnim));
+  EXPECT_TRUE(green());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleDisplayTest, AFrozenDanceStartsAgainIfItHadJustBegunAndGoesOnOtherwise) {
+  Enter();
+  StopTheTurns();
+  const auto dancer = ui->Field(true)->Chara(0);
+  const Ref<CharacterAnimation2> moves = dancer->charaAnim;
+  const Ref<engine::Animator> animator = moves->animator;
+  const auto now = [&] { return animator->GetCurrentStateInfo(0); };
+
+  moves->PlayNormalDance(1);
+  moves->Stop();
+  driver.Frames(20);
+  EXPECT_TRUE(moves->isStop());
+  moves->Resume();
+  driver.Frames(2);
+  EXPECT_EQ(now().name, "Player_Dance_Nomal_01");
+  EXPECT_LT(now().normalizedTime, 0.1f) << "stopped as it began, it begins again";
+
+  driver.Frames(30);
+  moves->Stop();
+  const float stoppedAt = now().normalizedTime;
+  driver.Frames(20);
+  EXPECT_FLOAT_EQ(now().normalizedTime, stoppedAt);
+  moves->Resume();
+  driver.Frames(1);
+  EXPECT_GE(now().normalizedTime, stoppedAt) << "stopped halfway, it goes on from there";
+
+  moves->Stop();
+  moves->PlayWin(nullptr);
+  driver.Frames(2);
+  EXPECT_EQ(animator->speed, 1) << "a frozen dancer still celebrates";
+  EXPECT_EQ(now().name, "Win");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "devserver/player/gacha_draws.h"
+#include "gacha/bonus/modal_bonus.h"
 #include "gacha/card_list/modal_card_list.h"
 #include "gacha/lot/modal_lot.h"
 #include "gacha/reward_codes.h"
@@ -80,6 +82,63 @@ TEST_F(GachaTest, TheRatesOpenAboveTheCardListOnceAndShowTheTicketDrawsRarestFir
   driver.WaitUntilGone("Modal_Lot");
   driver.Tap("Modal_CardList/Lot");
   driver.WaitFor("Modal_Lot");
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::Gacha::ByNeedCount;
+using TAVRO::Gacha::CountReward;
+using TAVRO::Gacha::NextReward;
+
+TEST(GachaBonus, TheNextRewardIsTheFirstNotReachedAndAnEqualCountHasReachedIt) {
+  Array<Shared<CountReward>> rewards;
+  for (const int need : {50, 10, 30}) {
+    auto reward = MakeShared<CountReward>();
+    reward->need_count = need;
+    rewards.Add(reward);
+  }
+  const auto sorted = ByNeedCount(rewards);
+  EXPECT_EQ(rewards[0]->need_count, 50) << "the master's list keeps its order";
+  const std::pair<int, int> cases[] = {{0, 10}, {9, 10}, {10, 30}, {30, 50}, {49, 50}, {50, 0}};
+  for (const auto& [draws, next] : cases) {
+    const auto reward = NextReward(sorted, draws);
+    EXPECT_EQ(reward ? reward->need_count : 0, next) << draws << " draws";
+  }
+}
+
+TEST_F(GachaTest, TheBonusStripNamesTheNextRewardAndItsListMarksTheRewardsGot) {
+  ReachTitle();
+  OnServer([](devserver::Call& call) { call.Get<devserver::GachaDraws>().Of(3011).count = 30; });
+  driver.Tap("GameStart");
+  WaitForHome();
+  driver.Tap("Icon_Gacha");
+  WaitForTop();
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  using TAVRO::Localize::LocalizeManager;
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::FormatPlural("GACHA_BONUS_NEXT", 20))));
+  Shot("gacha_bonus_strip");
+  driver.Tap("Page/Book/Bonus");
+  driver.WaitFor("Modal_Bonus");
+  driver.Seconds(1);
+  Shot("gacha_bonus");
+  const auto list = GameObject::Find("Modal_Bonus")
+                        ->GetComponentInChildren<TAVRO::Gacha::UI::BonusViewController>(true);
+  const auto& entries = list->BonusList();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_TRUE(entries[0]->getMarkObj->activeSelf());
+  EXPECT_TRUE(entries[1]->getMarkObj->activeSelf());
+  EXPECT_FALSE(entries[2]->getMarkObj->activeSelf());
+  EXPECT_TRUE(entries[2]->nextTimesObj->activeSelf());
+  EXPECT_TRUE(entries[2]->specialBaseObj->activeSelf()) << "the last reward's frame";
+  EXPECT_TRUE(
+      driver.IsVisible(ByText(LocalizeManager::FormatPlural("GACHA_MODAL_BONUS_NEXT_TIMES", 20))));
+  driver.Back();
+  driver.WaitUntilGone("Modal_Bonus");
+  driver.Tap("Page/Book/Bonus");
+  driver.WaitFor("Modal_Bonus");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gacha/top/gacha_top.h"
 
+#include "dance_battle/entry.h"
 #include "data/items/item_data_manager.h"
 #include "gacha/history/modal_history.h"
 #include "gacha/top/gacha_tab_folder.h"
@@ -76,13 +77,7 @@ TEST_F(GachaTest, ShortOfTicketsTheShopIsOfferedAndTheButtonWorksAgain) {
   WaitForTop();
   driver.WaitFor(std::to_string(kMoonlitEncore));
   driver.Seconds(1);
-  // The shop stands in until it is built: it ends as if the player had bought nothing.
-  for (int press = 0; press < 2; ++press) {
-    driver.Tap("Single");
-    driver.Seconds(0.5f);
-    EXPECT_FALSE(driver.IsVisible("Modal_Gacha_Confirm"));
-  }
-  EXPECT_EQ(server.Count("gacha/buy"), 0);
+  PressShortTwice("Single");
   TAVRO::Data::ItemDataManager::Get(kSummonsTicket)->Data->free_count = 1;
   driver.Tap("Single");
   driver.WaitFor("Modal_Gacha_Confirm");
@@ -164,6 +159,42 @@ TEST_F(GachaTest, TheHistoryListsPastDrawsNewestFirstAndItsCardsOpenTheirDetail)
   driver.WaitUntilGone("Modal_History");
   driver.Tap("GachaHeader/History");
   driver.WaitFor("Modal_History");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GachaTest, ABannerPageOfACardShowsItsStillAndTheNextPageItsPicture) {
+  OpenGacha();
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  driver.Tap("Page/Book/ArrowRight");
+  driver.WaitUntil(
+      [this] {
+        return driver.IsVisible("Banner/MovieStill/Chara") ||
+               driver.IsVisible("Banner/ImageStill/Chara");
+      },
+      "the card's still");
+  driver.Seconds(1);
+  Shot("gacha_banner_still");
+  driver.Tap("Page/Book/ArrowRight");
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("Banner/MovieStill/Chara"));
+  EXPECT_TRUE(driver.IsVisible("Banner/bannerPage")) << "a picture page";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GachaTest, FromTheBattlesRouteToTheQuestBackLeadsToTheQuestMap) {
+  OpenGacha();
+  TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = true;
+  driver.Tap("GachaHeader/BackApp");
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest); },
+                   "the quest map");
+  EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().isBackBtnQuest) << "the route is used up";
 }
 
 }  // namespace

@@ -82,6 +82,23 @@ TEST_F(ProfileTest, TheCardShowsTheNameTheUserIdAndTheBirthday) {
   EXPECT_FALSE(driver.IsVisible("Notebook/Band/Vip"));
 }
 
+TEST_F(ProfileTest, AVipWearingAGlowingFrameHasTheMarkAndTheGlow) {
+  ReachHome();
+  WaitForSilence();
+  const auto user = TAVRO::Data::UserManager::GetCurrentUser();
+  user->is_vip = 1;
+  user->set_frame_collection_id = 110004;
+  driver.Tap("HomeHeader/Counters/Option");
+  driver.WaitFor("UserProfile");
+  driver.Frames(30);
+  driver.Tap("UserProfile");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("Notebook/Band/Vip"));
+  EXPECT_TRUE(driver.IsVisible("Avatar/RareEffect"));
+  EXPECT_TRUE(driver.IsVisible("Avatar/Frame"));
+  Shot("option_profile_vip");
+}
+
 TEST_F(ProfileTest, ANameIsCheckedThenSavedAndShown) {
   OpenProfile();
   server.ForgetReceived();

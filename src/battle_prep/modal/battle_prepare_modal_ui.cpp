@@ -4,6 +4,7 @@
 #include "battle_prep/units/all_unit_scroll_view_controller.h"
 #include "battle_prep/units/unit_page_manager_ui.h"
 #include "battle_prep/widgets/drop_item_ui.h"
+#include "battle_prep/widgets/header_back_key.h"
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/time/game_timer.h"
@@ -19,6 +20,7 @@
 #include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
 #include "quest/entry.h"
+#include "quest/ui/quest_ui.h"
 #include "rhythm_game/music_score_util.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -215,6 +217,8 @@ void BattlePrepareModalUI::Initialize_RightUI(Action<> onStartButtonEvent) {
   SetButtonListener(left_UnitChangeButton, {this, [this] { ChangeWindow(-1); }});
   SetButtonListener(unitSettingsButton,
                     {this, [this] { OnUnitSettingsButton(TeamEditCardType::NONE, -1); }});
+  SetButtonListener(unitSkillInfoModalButton, {this, [this] { OnSkillInfoButton(true); }});
+  SetButtonListener(rivalSkillInfoModalButton, {this, [this] { OnSkillInfoButton(false); }});
 }
 
 void BattlePrepareModalUI::InitializeAddViews() {
@@ -290,12 +294,20 @@ void BattlePrepareModalUI::OpenPage2() {
   if (currentState == State::Page2) return;
   PlayAnimation(AnimationType::BattlePrepareModal_01_02);
   currentState = State::Page2;
+  // The quest header's own back button turns back to page 1.
+  QuestUI::SetActiveUI(QuestUINumber::BACK_APP, false);
+  QuestUI::SetActiveUI(QuestUINumber::BACK_SCREEN, true);
+  QuestUI::SetOnBackButton(HeaderBackKey(), {this, [this] { PrevMenu(); }});
 }
+
+int BattlePrepareModalUI::HeaderBackKey() const { return HeaderBackKeyOf(gameObject()); }
 
 bool BattlePrepareModalUI::PrevMenu() {
   if (currentState == State::Page1) return true;
   PlayAnimation(AnimationType::BattlePrepareModal_02_01);
   currentState = State::Page1;
+  QuestUI::SetActiveUI(QuestUINumber::BACK_APP, true);
+  QuestUI::SetActiveUI(QuestUINumber::BACK_SCREEN, false);
   return false;
 }
 

@@ -69,6 +69,8 @@ class BattlePrepareModalUI : public UIBase {
   bool IsPlayingAnimation() const;
   State CurrentState() const { return currentState; }
   int CurrentPartID() const { return currentPartID; }
+  /// The key under which page 2 gives the quest header's back button its action.
+  int HeaderBackKey() const;
   /// Turns to page 2, as the page-1 buttons do.
   void OpenPage2();
 
@@ -155,6 +157,8 @@ class BattlePrepareModalUI : public UIBase {
   void SetSkipButtons();
   void OnSupportItemResult(int slot, int result, bool isUsedItem);
   void OnMusicInfoButton();
+  /// The skill list of the team on screen, or of the rival's.
+  void OnSkillInfoButton(bool isPlayer);
   void OnBackGroundButton();
 
   // Battle start (battle_prepare_start.cpp).
@@ -204,6 +208,8 @@ class BattlePrepareModalUI : public UIBase {
   Ref<UnitPageManagerUI> unitPageManagerUI;
   Ref<Shop::ShopSupplyApController> supplyApController;
   OptionalRef<GameObject> musicInfoModalTemplate;
+  OptionalRef<ButtonExtention> unitSkillInfoModalButton;
+  OptionalRef<ButtonExtention> rivalSkillInfoModalButton;
   std::vector<Ref<Texture>> testRankTextures;
   Ref<Animation> animation;
   Ref<ButtonExtention> buttonBg;
@@ -269,12 +275,13 @@ class BattlePrepareModalUI : public UIBase {
          right_UnitChangeButton, unitNameIcon_Normal, unitNameIcon_Secret, Txt_UnitName,
          title_UnitTotalPower, unitTotalPower, title_Chara, title_memory, unitSettingsButton,
          unitSettingsButtonText, predictionMarks, unitPageManagerUI, supplyApController,
-         musicInfoModalTemplate, testRankTextures, animation, buttonBg, rootBossEnemyAures,
-         imageBossIconColor, quickClearResultModalSetting, textScoreForRankS, rootApLayoutNormal,
-         rootApLayoutHard, rootButtonLayoutPage1PrepareOnly, rootButtonLayoutPage1Full,
-         buttonNextPages, buttonNextPageTexts, buttonQuickOnce, buttonQuickThree,
-         textUnitTotalPowerUpped, animationItemBoost, rootPowerUpIcons, supportItemUIList,
-         sliderScoreList, imageExpectationRank, fxClearRank, buttonCDJacket, textMusicTitle,
+         musicInfoModalTemplate, unitSkillInfoModalButton, rivalSkillInfoModalButton,
+         testRankTextures, animation, buttonBg, rootBossEnemyAures, imageBossIconColor,
+         quickClearResultModalSetting, textScoreForRankS, rootApLayoutNormal, rootApLayoutHard,
+         rootButtonLayoutPage1PrepareOnly, rootButtonLayoutPage1Full, buttonNextPages,
+         buttonNextPageTexts, buttonQuickOnce, buttonQuickThree, textUnitTotalPowerUpped,
+         animationItemBoost, rootPowerUpIcons, supportItemUIList, sliderScoreList,
+         imageExpectationRank, fxClearRank, buttonCDJacket, textMusicTitle,
          imageDifficultyMusicScore, textDifficultyMusicScore, imageBossIcon, textRequireParamValue)
 };
 

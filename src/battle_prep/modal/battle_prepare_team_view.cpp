@@ -8,6 +8,7 @@
 #include "battle_prep/widgets/drop_item_ui.h"
 #include "battle_prep/widgets/music_info_modal_ui.h"
 #include "battle_prep/widgets/require_type_icon.h"
+#include "battle_prep/widgets/team_skill_list.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "data/teams/team_data_manager.h"
@@ -150,14 +151,24 @@ void BattlePrepareModalUI::ActiveChangeUnitData(int teamNo) {
 }
 
 void BattlePrepareModalUI::OnMusicInfoButton() {
-  SetActiveBlockTap(true);
-  if (!musicInfoModalTemplate) return;
-  const Ref<MusicInfoModalUI> info = Instantiate<MusicInfoModalUI>(musicInfoModalTemplate);
+  const Ref<MusicInfoModalUI> info =
+      musicInfoModalTemplate ? Instantiate<MusicInfoModalUI>(musicInfoModalTemplate) : nullptr;
+  // A dialog that cannot be made leaves the preparation usable.
   if (!info) return;
+  SetActiveBlockTap(true);
   info->gameObject()->SetActive(true);
   info->Initialize(masterMusic ? masterMusic->music_id : 0,
                    {this, [this] { SetActiveBlockTap(false); }});
   info->Open();
+}
+
+void BattlePrepareModalUI::OnSkillInfoButton(bool isPlayer) {
+  if (isOpenCyalumeSelectModal) return;
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+  SetActiveBlockTap(true);
+  const bool opened = OpenTeamSkillList(isPlayer, GetNowTeamData(), enemyTeamData,
+                                        {this, [this] { SetActiveBlockTap(false); }});
+  if (!opened) SetActiveBlockTap(false);
 }
 
 void BattlePrepareModalUI::SetAllInteractableButton(bool active) {
@@ -166,12 +177,14 @@ void BattlePrepareModalUI::SetAllInteractableButton(bool active) {
   SetButtonInteractable(buttonSkipVip, active);
   SetInteractableAllDropItem(active);
   SetButtonInteractable(unitSettingsButton, active);
+  SetButtonInteractable(unitSkillInfoModalButton, active);
   if (scrollViewController && scrollViewController->Current())
     scrollViewController->Current()->SetAllInteractable(active);
 }
 
 void BattlePrepareModalUI::SetAllInteractableButton_NotCylaume(bool active) {
   SetInteractableAllDropItem(active);
+  SetButtonInteractable(unitSkillInfoModalButton, active);
   SetButtonInteractable(unitSettingsButton, active);
   if (scrollViewController && scrollViewController->Current())
     scrollViewController->Current()->SetAllInteractableCharaCard(active);

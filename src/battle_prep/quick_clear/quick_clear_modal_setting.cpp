@@ -1,9 +1,8 @@
 #include "battle_prep/quick_clear/quick_clear_modal_setting.h"
 
-#include <functional>
-
 #include "battle_prep/entry.h"
 #include "battle_prep/quick_clear/quick_clear_modal_ui.h"
+#include "battle_prep/widgets/header_back_key.h"
 #include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
@@ -49,10 +48,7 @@ Ref<QuickClearModalUI> QuickClearModalSetting::Dialog() {
   return dialog ? dialog : nullptr;
 }
 
-int QuickClearModalSetting::BackId() const {
-  // The quest header keys its dialogs' back actions by their owners' objects.
-  return static_cast<int>(std::hash<const void*>{}(gameObject().object()) & 0x7fffffff);
-}
+int QuickClearModalSetting::BackId() const { return HeaderBackKeyOf(gameObject()); }
 
 Step QuickClearModalSetting::CreateQuickClearModal(int partID) {
   const Ref<QuickClearModalSetting> host = Host();

@@ -1,6 +1,7 @@
 #include "battle_prep/quick_clear/quick_clear_result_modal_setting.h"
 
 #include "battle_prep/quick_clear/quick_clear_result_modal_ui.h"
+#include "battle_prep/widgets/header_back_key.h"
 #include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
 #include "data/quests/scene_option.h"
@@ -8,6 +9,7 @@
 #include "engine/anim/animation.h"
 #include "net/api/quest.h"
 #include "net/response_cache.h"
+#include "quest/ui/quest_ui.h"
 #include "ui_common/modal/modal_player_lv_up.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -42,6 +44,8 @@ Step QuickClearResultModalSetting::CreateQuickClearResultModal(int clearCount, A
   quickClearResultModalUI = made ? made->GetComponent<QuickClearResultModalUI>() : nullptr;
   if (!quickClearResultModalUI) co_return;
   made->SetActive(true);
+  QuestUI::SetOnBackButton(HeaderBackKeyOf(gameObject()),
+                           {this, &QuickClearResultModalSetting::CloseQuickClearResultModal});
   quickClearResultModalUI->Initialize(
       clearCount, {this, &QuickClearResultModalSetting::CloseQuickClearResultModal});
   SePlayer::PlaySE(SeId::ShowPopup);
@@ -59,6 +63,7 @@ Step QuickClearResultModalSetting::Close() {
   if (resultCloseEvent) resultCloseEvent();
   SePlayer::PlaySE(SeId::Select);
   SePlayer::PlaySE(SeId::ShowPopup);
+  QuestUI::RemoveOnBackButton(HeaderBackKeyOf(gameObject()));
   if (quickClearResultModalUI) Destroy(quickClearResultModalUI->gameObject());
   quickClearResultModalUI = nullptr;
   EventSystemInstance::SetEnabled(true);

@@ -4,9 +4,11 @@
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "battle_prep/support/support_item_info.h"
 #include "battle_prep/support/support_item_select_modal_ui.h"
+#include "battle_prep/widgets/header_back_key.h"
 #include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "quest/ui/quest_ui.h"
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -54,6 +56,8 @@ Step SupportItemSelectModalSetting::CreateSupportItemSelectModal(int setToCharaN
     co_return;
   }
   made->SetActive(true);
+  QuestUI::SetOnBackButton(HeaderBackKey(),
+                           {this, &SupportItemSelectModalSetting::CloseSupportItemSelectModal});
   supportItemSelectModalUI->Initialize(
       {this, &SupportItemSelectModalSetting::CloseSupportItemSelectModalAndSetItem},
       {this, &SupportItemSelectModalSetting::CloseSupportItemSelectModal}, setToCharaNum);
@@ -65,6 +69,8 @@ Step SupportItemSelectModalSetting::CreateSupportItemSelectModal(int setToCharaN
   }
   if (InQuestLessonStep()) BattlePrepareModalSetting::IsOpenSupportItemSelectModal(true);
 }
+
+int SupportItemSelectModalSetting::HeaderBackKey() const { return HeaderBackKeyOf(gameObject()); }
 
 void SupportItemSelectModalSetting::CloseSupportItemSelectModalAndSetItem() {
   if (!isClosing) StartCoroutine(Close(true));
@@ -80,6 +86,7 @@ Step SupportItemSelectModalSetting::Close(bool setItem) {
   SePlayer::PlaySE(SeId::ShowPopup);
   if (setItem && supportItemSelectModalUI && closeEvent) closeEvent();
   BattlePrepareModalSetting::SetActiveBlockTap(false);
+  QuestUI::RemoveOnBackButton(HeaderBackKey());
   if (supportItemSelectModalUI) Destroy(supportItemSelectModalUI->gameObject());
   supportItemSelectModalUI = nullptr;
   co_await NextFrame();

@@ -21,6 +21,8 @@ class SupportItemSelectModalSetting : public UIBase {
 
  private:
   Step Close(bool setItem);
+  /// The key of this dialog's action on the quest header's back button.
+  int HeaderBackKey() const;
 
   OptionalRef<GameObject> supportItemSelectModalTemplate;
   OptionalRef<Transform> supportItemSelectModalParent;

@@ -5,6 +5,7 @@
 #include "battle_prep/team_edit/team_edit_unit_scroll_view.h"
 #include "battle_prep/units/unit_page_manager_ui.h"
 #include "battle_prep/units/unit_scroll_view_control_ui.h"
+#include "battle_prep/widgets/team_skill_list.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "data/teams/team_data_manager.h"
@@ -82,6 +83,7 @@ void TeamUI::Initialize(bool fromBattlePrepare, int ediTeamNo, TeamEditCardType 
   SetText(title_Chara, LocalizeManager::Get("TEAM_EDIT_CHARACARD_TITLE"));
   SetText(title_Memory, LocalizeManager::Get("TEAM_EDIT_MEMORYCARD_TITLE"));
   SetButtonListener(nameEditButton, {this, &TeamUI::OnNameEditButton});
+  SetButtonListener(skillInfoButton, {this, &TeamUI::OnSkillInfoButton});
   SetButtonListener(right_TeamChangeButton, {this, [this] { ChangeWindow(1); }});
   SetButtonListener(left_TeamChangeButton, {this, [this] { ChangeWindow(-1); }});
 }
@@ -167,6 +169,15 @@ void TeamUI::SetIsOpenCardInfoModal(bool isOpen) {
 }
 
 // Renaming.
+
+void TeamUI::OnSkillInfoButton() {
+  if (isNowTeamChange) return;
+  TeamEditControlUI::SetActiveBlockTap(true);
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+  const bool opened = OpenTeamSkillList(
+      true, nowEditTeam, nullptr, {this, [] { TeamEditControlUI::SetActiveBlockTap(false); }});
+  if (!opened) TeamEditControlUI::SetActiveBlockTap(false);
+}
 
 void TeamUI::OnNameEditButton() {
   if (isNowTeamChange || !nowEditTeam || !nowEditTeam->team) return;

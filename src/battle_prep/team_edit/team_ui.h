@@ -59,6 +59,9 @@ class TeamUI : public UIBase {
   void ActiveDecisionEffect();
   void SetIsOpenCardInfoModal(bool isOpen);
 
+  /// The skills of the team being edited.
+  void OnSkillInfoButton();
+
   // Renaming.
   void OnNameEditButton();
   void ChangeTeamName();
@@ -81,6 +84,7 @@ class TeamUI : public UIBase {
   OptionalRef<Text> title_Chara;
   OptionalRef<Text> title_Memory;
   Ref<ButtonExtention> nameEditButton;
+  OptionalRef<ButtonExtention> skillInfoButton;
   Ref<ButtonExtention> left_TeamChangeButton;
   Ref<ButtonExtention> right_TeamChangeButton;
   Ref<UnitPageManagerUI> unitPageManagerUI;
@@ -91,8 +95,8 @@ class TeamUI : public UIBase {
   bool isNowTeamChange = false;
   bool isOK_NGWordCheck = false;
   FIELDS(TeamUI, attributeTemplate, attributesParent, teamNameText, unitNameIcon_Normal,
-         unitNameIcon_Secret, title_Chara, title_Memory, nameEditButton, left_TeamChangeButton,
-         right_TeamChangeButton, unitPageManagerUI, scrollViewController)
+         unitNameIcon_Secret, title_Chara, title_Memory, nameEditButton, skillInfoButton,
+         left_TeamChangeButton, right_TeamChangeButton, unitPageManagerUI, scrollViewController)
 };
 
 }  // namespace TAVRO::SceneQuest::UI::TeamEdit

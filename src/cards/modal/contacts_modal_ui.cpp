@@ -6,6 +6,8 @@
 #include "cards/modal/composite_fragment_modal.h"
 #include "cards/modal/contacts_level_up_modal.h"
 #include "cards/modal/contacts_node_info_modal.h"
+#include "cards/modal/contacts_tree_item_info_modal.h"
+#include "cards/modal/tree_presentations.h"
 #include "cards/scene/contacts_header_view_controller.h"
 #include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
@@ -52,6 +54,11 @@ void ContactsModalUI::Init(Ref<ContactsHeaderViewController> Header) {
     composite->Init({this, &ContactsModalUI::CloseComposite}, this,
                     {this, &ContactsModalUI::HeaderBtnAble});
   if (itemChange) itemChange->Init({this, &ContactsModalUI::CloseAfterComposite});
+  if (rankUp) rankUp->Init({this, &ContactsModalUI::ClosePresentation}, this);
+  if (present) present->Init({this, &ContactsModalUI::ClosePresentation});
+  if (itemInfo)
+    itemInfo->Init({this, &ContactsModalUI::CloseItemInfo}, {this, &ContactsModalUI::AllClose},
+                   this, {this, &ContactsModalUI::HeaderViewActive});
   for (const auto& button : outsideModal)
     SetButtonListener(button, {this, &ContactsModalUI::OutsideModalClick});
   if (headerCommon) {
@@ -63,9 +70,10 @@ void ContactsModalUI::Init(Ref<ContactsHeaderViewController> Header) {
 
 void ContactsModalUI::AllClose() {
   for (const Ref<GameObject>& dialog :
-       {Ref<GameObject>(flowering), skillLevelUp ? skillLevelUp->gameObject() : nullptr,
-        itemChange ? itemChange->gameObject() : nullptr, Ref<GameObject>(rankUp),
-        levelup->gameObject(), canvas, Ref<GameObject>(itemInfo),
+       {flowering ? flowering->gameObject() : nullptr,
+        skillLevelUp ? skillLevelUp->gameObject() : nullptr,
+        itemChange ? itemChange->gameObject() : nullptr, rankUp ? rankUp->gameObject() : nullptr,
+        levelup->gameObject(), canvas, itemInfo ? itemInfo->gameObject() : nullptr,
         nodeInfo ? nodeInfo->gameObject() : nullptr, composite ? composite->gameObject() : nullptr,
         Ref<GameObject>(confirmation), bigImage->gameObject(), sortFilter->gameObject()}) {
     SetActive(dialog, false);
@@ -94,15 +102,15 @@ bool ContactsModalUI::isActive() const { return canvas && canvas->activeSelf(); 
 
 Step ContactsModalUI::ModalInterrput() {
   if (!itemInfo) co_return;
-  itemInfoIsActive = itemInfo->activeSelf();
-  itemInfo->SetActive(false);
+  itemInfoIsActive = itemInfo->gameObject()->activeSelf();
+  itemInfo->gameObject()->SetActive(false);
   co_await NextFrame();
 }
 
 Step ContactsModalUI::ModalResume() {
   if (!itemInfo || !itemInfoIsActive) co_return;
   co_await NextFrame();
-  itemInfo->SetActive(true);
+  if (itemInfo) itemInfo->gameObject()->SetActive(true);
 }
 
 void ContactsModalUI::ShowCanvasDialog(const Ref<GameObject>& dialog, Action<> outsideTap) {
@@ -189,12 +197,25 @@ void ContactsModalUI::CloseLevelUp() {
 
 // An item the master data lack has no details to show: the player hears that there is no way to
 // get it, and nothing reads the missing row.
-void ContactsModalUI::ItemInfo(int itemId, int /*needNum*/) {
+void ContactsModalUI::ItemInfo(int itemId, int needNum,
+                               Shared<Network::Response::TargetAccess::Target> target) {
   if (!IsKnownItem(itemId)) {
     Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("HOWTOGET_NONE"));
     return;
   }
-  Modal::ModalManager::OpenItemDetail(itemId);
+  if (!itemInfo) {
+    Modal::ModalManager::OpenItemDetail(itemId);
+    return;
+  }
+  itemInfo->Set(itemId, std::move(target), needNum);
+  itemInfo->gameObject()->SetActive(true);
+}
+
+// The item dialog opens over the node dialog, which the outside tap closes again.
+void ContactsModalUI::CloseItemInfo() {
+  if (itemInfo) itemInfo->gameObject()->SetActive(false);
+  outsideTapAction = nodeInfo ? Action<>{nodeInfo, &ContactsNodeInfoModal::Close} : nullptr;
+  RefreshHeaders();
 }
 
 void ContactsModalUI::UnlockNode(int cardId, bool isChara, bool isBeforeNoOpen,
@@ -218,6 +239,47 @@ void ContactsModalUI::CloseNodeInfo() {
   EnhanceTreeOption::IsGoLevelLimitExceedModal = false;
   if (nodeInfo) nodeInfo->gameObject()->SetActive(false);
   canvas->SetActive(false);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
+}
+
+Step ContactsModalUI::RankUp(int cardId, bool isChara, Shared<Network::Response::ItemGain> reward) {
+  const Ref<ContactsModalUI> self = this;
+  if (!rankUp) co_return;
+  rankUp->Set(cardId, isChara, std::move(reward));
+  HeaderViewActive(false);
+  canvas->SetActive(true);
+  rankUp->gameObject()->SetActive(true);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
+  while (self && rankUp && rankUp->gameObject()->activeSelf()) co_await NextFrame();
+}
+
+Step ContactsModalUI::Present(Shared<Network::Response::CardTree::Tree> data, int charaId) {
+  const Ref<ContactsModalUI> self = this;
+  if (!present) co_return;
+  present->Set(std::move(data), charaId);
+  co_await NextFrame();
+  if (!self) co_return;
+  present->gameObject()->SetActive(true);
+  while (self && present && present->gameObject()->activeSelf()) co_await NextFrame();
+}
+
+void ContactsModalUI::Flowering(int cardId, bool isChara, Action<> reloadAct) {
+  if (!flowering) {
+    if (nodeInfo) nodeInfo->Close();
+    return;
+  }
+  HeaderViewActive(false);
+  canvas->SetActive(true);
+  flowering->gameObject()->SetActive(true);
+  flowering->Init(cardId, isChara, {nodeInfo, &ContactsNodeInfoModal::Close}, std::move(reloadAct));
+}
+
+// A presentation goes; the dialog under it, if any, stays.
+void ContactsModalUI::ClosePresentation() {
+  if (rankUp) rankUp->gameObject()->SetActive(false);
+  if (present) present->gameObject()->SetActive(false);
   outsideTapAction = nullptr;
   RefreshHeaders();
 }

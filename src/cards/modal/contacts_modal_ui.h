@@ -26,6 +26,10 @@ class ContactsLevelUpModal;
 class ContactsLevelUpSkillModal;
 class ContactsNodeInfoModal;
 class CompositeFragmentModal;
+class ContactsRankUpCardModal;
+class ContactsFloweringCardModal;
+class ContactsPresentModal;
+class ContactsTreeItemInfoModal;
 class ContactsItemChangeModal;
 
 /// The one owner of the card app's dialogs: they are placed once in its dialog canvas, wired at
@@ -56,7 +60,8 @@ class ContactsModalUI : public UIBase {
   /// `id` is the owned card's row id.
   void LevelUpModal(int id, bool isChara, Action<> reloadAction,
                     Shared<Network::Response::CardLv> cardLv);
-  void ItemInfo(int itemId, int needNum);
+  /// An item with its routes to get more, over the node dialog.
+  void ItemInfo(int itemId, int needNum, Shared<Network::Response::TargetAccess::Target> target);
   /// The release dialog of a tree's node; refused while a release runs.
   void UnlockNode(int cardId, bool isChara, bool isBeforeNoOpen,
                   Shared<Network::Response::CardTree::Tree> node, Action<> reloadAction);
@@ -65,6 +70,12 @@ class ContactsModalUI : public UIBase {
                                  Shared<Network::Response::TargetAccess> targetAccess,
                                  Action<> done);
   Ref<ContactsNodeInfoModal> NodeInfo() const { return nodeInfo; }
+  /// The presentation of a rank-up; ends once it is closed.
+  Step RankUp(int cardId, bool isChara, Shared<Network::Response::ItemGain> reward);
+  /// The presentation of a reward or item node; ends once it is closed.
+  Step Present(Shared<Network::Response::CardTree::Tree> data, int charaId);
+  /// The blooming presentation; its close closes the node dialog.
+  void Flowering(int cardId, bool isChara, Action<> reloadAct);
   void SkillLevelUp(int cardId, bool isChara);
   /// After a composition that turned the card into items.
   void ItemChange(int item_id, int upNum, int cardId, bool isChara);
@@ -93,16 +104,18 @@ class ContactsModalUI : public UIBase {
   void CloseNodeInfo();
   void CloseComposite();
   void CloseAfterComposite();
+  void ClosePresentation();
+  void CloseItemInfo();
 
   OptionalRef<ContactsNodeInfoModal> nodeInfo;
   OptionalRef<CompositeFragmentModal> composite;
   OptionalRef<ContactsItemChangeModal> itemChange;
-  // The tree's item dialog and presentations take these places.
-  OptionalRef<GameObject> itemInfo;
+  OptionalRef<ContactsRankUpCardModal> rankUp;
+  OptionalRef<ContactsFloweringCardModal> flowering;
+  OptionalRef<ContactsPresentModal> present;
+  OptionalRef<ContactsTreeItemInfoModal> itemInfo;
+  // The fragment routes open through the dialog service, which owns their dialog.
   OptionalRef<GameObject> confirmation;
-  OptionalRef<GameObject> rankUp;
-  OptionalRef<GameObject> flowering;
-  OptionalRef<GameObject> present;
   Ref<GameObject> canvas;
   std::vector<OptionalRef<Button>> outsideModal;
   OptionalRef<Common::Header::HeaderCommon> headerCommon;

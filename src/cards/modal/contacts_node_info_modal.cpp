@@ -11,6 +11,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/cards/sins.h"
 #include "data/items/item_data_manager.h"
+#include "data/service/target_access_manager.h"
 #include "engine/base/format.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
@@ -239,7 +240,27 @@ void ContactsNodeInfoModal::CheckOpen() {
   if (releaseInfoText) SetColor(releaseInfoText, blocked ? kCautionColor : baseInfoColor);
 }
 
-void ContactsNodeInfoModal::ItemTap(int itemId, int needNum) { modalUI->ItemInfo(itemId, needNum); }
+void ContactsNodeInfoModal::ItemTap(int itemId, int needNum) {
+  if (isReleaseMode) {
+    StartCoroutine(ItemProc(itemId, needNum));
+    return;
+  }
+  modalUI->ItemInfo(itemId, needNum,
+                    currentTargetAccess
+                        ? currentTargetAccess->GetTypeAndId(Network::TaTargetType::Item, itemId)
+                        : nullptr);
+}
+
+// The routes of the tree's items, once both route lists are in.
+Step ContactsNodeInfoModal::ItemProc(int itemId, int needNum) {
+  const Ref<ContactsNodeInfoModal> self = this;
+  co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::Address);
+  co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::AddressTree);
+  if (!self) co_return;
+  const auto routes = Data::TargetAccessManager::Get(Network::SceneType::AddressTree);
+  modalUI->ItemInfo(itemId, needNum,
+                    routes ? routes->GetTypeAndId(Network::TaTargetType::Item, itemId) : nullptr);
+}
 
 // Follows the money, the card and the cost items while the dialog shows.
 Step ContactsNodeInfoModal::Watch() {
@@ -394,6 +415,8 @@ Step ContactsNodeInfoModal::ReleaseProc() {
     if (anim) co_await anim->Out();
     if (!self) co_return;
   }
+  co_await Presentation();
+  if (!self) co_return;
   if (released->node_type != ToInt(Kind::enhance)) reloadAction();
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
   Toast();
@@ -448,13 +471,31 @@ void ContactsNodeInfoModal::Toast() {
   }
 }
 
-// A bloomed card shows its new art at once, and the server keeps the choice.
+Step ContactsNodeInfoModal::Presentation() {
+  const auto card = Card();
+  if (node->node_type == ToInt(Kind::reward) || node->node_type == ToInt(Kind::item)) {
+    SePlayer::PlaySE(SeId::menu040);
+    const int charaId = isChara && card ? card->master().chara_id : 0;
+    co_await modalUI->Present(node, charaId);
+  } else if (node->node_type == ToInt(Kind::rankup)) {
+    SePlayer::PlaySE(SeId::menu041);
+    co_await modalUI->RankUp(cardId, isChara, node->reward.empty() ? nullptr : node->reward[0]);
+  }
+}
+
+// A bloomed card shows its new art at once, and the server keeps the choice; the presentation's
+// close closes this dialog.
 Step ContactsNodeInfoModal::FollowUp() {
+  const Ref<ContactsNodeInfoModal> self = this;
   if (node->node_type != ToInt(Kind::blooming)) co_return;
   const auto card = Card();
   if (!card) co_return;
   card->row().image_no = card->row().max_image_no;
   co_await ContactsApiManager::CardSetImage(cardId, card->row().image_no);
+  co_await NextFrame();
+  if (!self) co_return;
+  SePlayer::PlaySE(SeId::menu042);
+  modalUI->Flowering(cardId, isChara, reloadAction);
 }
 
 void ContactsNodeInfoModal::Set(Shared<Network::Response::CardExceed> exceed,

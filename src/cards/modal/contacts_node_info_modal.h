@@ -73,6 +73,7 @@ class ContactsNodeInfoModal : public UIBase {
   void CheckOpen();
   void SetUI();
   void ItemTap(int itemId, int needNum);
+  Step ItemProc(int itemId, int needNum);
   Shared<Data::CardData> Card() const;
   Step ReleaseProc();
   Step ExceedProc();
@@ -82,6 +83,7 @@ class ContactsNodeInfoModal : public UIBase {
   Echo ApplyEcho();
   void UndoEcho(const Echo& echo);
   void Toast();
+  Step Presentation();
   Step FollowUp();
 
   OptionalRef<Text> titleLText;

@@ -42,6 +42,7 @@ Step BattleStageAnimation::PlayToEnd(std::string clip, bool fromEnd) {
 void BattleStageAnimation::OnClipEvent(const ClipEvent& event) {
   if (event.call == "StageChangeEvent" && OnStageChange) OnStageChange();
   if (event.call == "BoostAnim" && OnBoostAct) OnBoostAct();
+  if (event.call == "CurtainRiseEvent" && OnCurtainRise) OnCurtainRise();
   if (event.call == "PlayStartSE")
     BattleSoundSystem::PlaySE(BattleSystem::stageData().isBoss() ? SeId::battle004
                                                                  : SeId::battle003);
@@ -53,6 +54,7 @@ void BattleStageAnimation::OnClipEvent(const ClipEvent& event) {
 void BattleStageAnimation::OnDestroy() {
   OnStageChange = nullptr;
   OnBoostAct = nullptr;
+  OnCurtainRise = nullptr;
   BehaviourBase::OnDestroy();
 }
 

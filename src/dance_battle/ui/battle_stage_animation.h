@@ -24,6 +24,8 @@ class BattleStageAnimation : public BehaviourBase, public ClipEventReceiver {
 
   Action<> OnStageChange;
   Action<> OnBoostAct;
+  /// The curtain begins to rise on the battle.
+  Action<> OnCurtainRise;
 
  protected:
   void OnDestroy() override;

@@ -136,23 +136,25 @@ void BattleUI::SetTurnFunc(Func<int> turn) {
 
 void BattleUI::UpdateTimer(float time) { battleTimerUI->UpdateTimer(time); }
 
-void BattleUI::PlayPlayerDance(DanceType left, DanceType center, DanceType right) {
-  PlayDances(true, left, center, right);
+void BattleUI::PlayPlayerDance(DanceType leftPos, DanceType centerPos, DanceType rightPos) {
+  PlayDances(true, leftPos, centerPos, rightPos);
 }
 
-void BattleUI::PlayEnemyDance(DanceType left, DanceType center, DanceType right) {
-  PlayDances(false, left, center, right);
+void BattleUI::PlayEnemyDance(DanceType leftPos, DanceType centerPos, DanceType rightPos) {
+  PlayDances(false, leftPos, centerPos, rightPos);
 }
 
-void BattleUI::PlayDances(bool isPlayer, DanceType left, DanceType center, DanceType right) {
+void BattleUI::PlayDances(bool isPlayer, DanceType leftPos, DanceType centerPos,
+                          DanceType rightPos) {
   using Type = Data::CardEnums::PassiveSkillType;
   const Ref<FieldController> field = FieldOf(isPlayer);
   if (!field) return;
   field->TurnRefresh();
   const auto passive = PassiveSkillController::instance();
-  const std::array<std::pair<CharaPosition, DanceType>, 3> turn = {{{CharaPosition::LEFT, left},
-                                                                    {CharaPosition::CENTER, center},
-                                                                    {CharaPosition::RIGHT, right}}};
+  const std::array<std::pair<CharaPosition, DanceType>, 3> turn = {
+      {{CharaPosition::LEFT, leftPos},
+       {CharaPosition::CENTER, centerPos},
+       {CharaPosition::RIGHT, rightPos}}};
   for (const auto& [position, type] : turn) {
     const int pos = ToInt(position);
     switch (type) {
@@ -274,14 +276,15 @@ void BattleUI::CounterSkillWordIn(bool isPlayer, std::string serif_txt, int char
 }
 
 Step BattleUI::SkillWordOut(bool /*isPlayer*/) {
-  bool playerOut = !playerSkillWordUI;
-  bool enemyOut = !enemySkillWordUI;
+  // The flags outlive this step, which the balloons may outlast.
+  const auto playerOut = MakeShared<bool>(!playerSkillWordUI);
+  const auto enemyOut = MakeShared<bool>(!enemySkillWordUI);
   if (playerSkillWordUI)
     StartCoroutine(
-        playerSkillWordUI->SkillWordsOut({this, [&playerOut](bool) { playerOut = true; }}));
+        playerSkillWordUI->SkillWordsOut({this, [playerOut](bool) { *playerOut = true; }}));
   if (enemySkillWordUI)
-    StartCoroutine(enemySkillWordUI->SkillWordsOut({this, [&enemyOut](bool) { enemyOut = true; }}));
-  co_await Until([&] { return playerOut && enemyOut; });
+    StartCoroutine(enemySkillWordUI->SkillWordsOut({this, [enemyOut](bool) { *enemyOut = true; }}));
+  co_await Until([&] { return *playerOut && *enemyOut; });
 }
 
 Ref<UI::BattleCutInSkillUI> BattleUI::SkillCutin(UI::BattleCutInSkillUI::CutInData cutInData) {
@@ -431,10 +434,10 @@ void BattleUI::SetStageAttribute(int sins) {
 }
 
 Step BattleUI::PlayStageIn(bool bBattleCut) {
-  // The memory cards show themselves as the curtain rises, before the clock starts.
-  SetMemoryCardAnim();
   if (!stageAnim) co_return;
   stageAnim->OnBoostAct = {this, &BattleUI::BattleStartBoostAnim};
+  // The memory cards show themselves as the curtain rises, before the clock starts.
+  stageAnim->OnCurtainRise = {this, &BattleUI::SetMemoryCardAnim};
   co_await stageAnim->PlayStageIn(bBattleCut);
 }
 

@@ -54,8 +54,8 @@ class BattleUI : public UIBase {
   Ref<RawImage> StageCurtainTexture() const { return stageCurtainTex; }
 
   // Dancers.
-  void PlayPlayerDance(DanceType left, DanceType center, DanceType right);
-  void PlayEnemyDance(DanceType left, DanceType center, DanceType right);
+  void PlayPlayerDance(DanceType leftPos, DanceType centerPos, DanceType rightPos);
+  void PlayEnemyDance(DanceType leftPos, DanceType centerPos, DanceType rightPos);
   void PlayWait();
   void PlayWin();
   void PlayLose();
@@ -155,7 +155,7 @@ class BattleUI : public UIBase {
                                                  Action<> onNo, Action<> onYes);
   /// Starts a dialog's closing on the persistent host; the flag turns true when it has closed.
   Shared<bool> FinishOnHost(const Ref<Object>& dialog);
-  void PlayDances(bool isPlayer, DanceType left, DanceType center, DanceType right);
+  void PlayDances(bool isPlayer, DanceType leftPos, DanceType centerPos, DanceType rightPos);
   bool IsSkillRefused(bool isPlayer, int position) const;
   Step ScoreInProc(bool isPlayer, int value, ScoreGrade grade);
   Step SetBuffIconProc(Shared<SkillBuffIconData> iconData);

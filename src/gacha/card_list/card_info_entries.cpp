@@ -10,6 +10,7 @@
 #include "gacha/loader/gacha_loader.h"
 #include "gacha/reward_codes.h"
 #include "gacha/widgets/card_type_info.h"
+#include "gacha/widgets/icon_holder.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/card_loader.h"
 #include "ui_common/card/card_parts_s_ui.h"
@@ -29,19 +30,6 @@ using Type = Common::Card::CardLUI::Type;
 constexpr int kTieChara = 0;
 constexpr int kTieMemory = 1;
 constexpr int kTieActive = 2;
-
-/// An icon made from a template, shrunk to fill its holder.
-template <class T>
-Ref<T> MakeIcon(const Ref<GameObject>& iconTemplate, const Ref<Transform>& holder) {
-  const Ref<GameObject> made = Instantiate(iconTemplate, holder);
-  const float side = made->transform()->sizeDelta.y;
-  if (side > 0) {
-    const float scale = holder->rect().height / side;
-    made->transform()->localScale = {scale, scale, 1};
-  }
-  made->transform()->anchoredPosition = {0, 0};
-  return made->GetComponent<T>();
-}
 
 std::string CharaTitle(int charaId) {
   const auto chara = Data::CharacterManager::GetById(charaId);
@@ -284,7 +272,7 @@ void NormalCardInfo::InitByItem(const Shared<Data::ItemData>& item,
   Reset();
   const auto master = item ? item->MasterData() : nullptr;
   if (!master) return;
-  if (!itemS) itemS = MakeIcon<Common::Item::ItemSUI>(itemTemplate, parentTransform);
+  if (!itemS) itemS = MakeIconIn<Common::Item::ItemSUI>(itemTemplate, parentTransform);
   itemS->Init(item);
   SetActive(itemS, true);
   SetText(textName, master->title);
@@ -300,7 +288,7 @@ void NormalCardInfo::InitByFragment(const Shared<Data::ItemData>& item,
   if (!master) return;
   const int itemId = master->item_id;
   if (!cardPartsS)
-    cardPartsS = MakeIcon<Common::Card::CardPartsSUI>(partsTemplate, parentTransform);
+    cardPartsS = MakeIconIn<Common::Card::CardPartsSUI>(partsTemplate, parentTransform);
   const auto fragment = Data::CardDataManager::GetCardFragmentByItemId(itemId);
   cardPartsS->Init(itemId, {this, [fragment] {
                               if (fragment)

@@ -3,6 +3,7 @@
 #include "content/sound/se_player.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
+#include "gacha/bonus/modal_bonus.h"
 #include "gacha/card_list/modal_card_list.h"
 #include "gacha/history/modal_history.h"
 #include "gacha/lot/modal_lot.h"
@@ -43,6 +44,10 @@ Ref<ModalCardList> Manager::GetCardListModal(const Ref<Transform>& parent) {
 
 Ref<ModalLot> Manager::GetLotModal(const Ref<Transform>& parent) {
   return Make<ModalLot>(ModalLot::kTemplatePath, parent);
+}
+
+Ref<ModalBonus> Manager::GetBonusModal(const Ref<Transform>& parent) {
+  return Make<ModalBonus>(ModalBonus::kTemplatePath, parent);
 }
 
 }  // namespace TAVRO::Gacha::Modal

@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "dance_battle/entry.h"
 #include "data/events/user_birthday_event_data_manager.h"
@@ -27,6 +28,7 @@
 #include "net/api/gacha.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
+#include "quest/entry.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
 #include "ui_common/loading/loading_manager.h"
@@ -189,8 +191,7 @@ void SceneGacha::OnReturnHome() {
 void SceneGacha::OnReturnPrevApp() {
   if (std::exchange(SceneBattle::CurrentOption().isBackBtnQuest, false)) {
     // The battle sent the player here from its game-over screen: back leads to the quest map.
-    SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneQuest, nullptr,
-                                                  LoadOption::RemoveAppScene);
+    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Quest::QuestSystem::LoadSceneQuest());
     return;
   }
   // A mission's button opened the gacha over the mission app, which is the app below.

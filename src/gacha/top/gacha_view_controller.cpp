@@ -8,8 +8,10 @@
 #include "content/sound/se_player.h"
 #include "data/events/user_birthday_event_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/render/screen.h"
 #include "engine/ui/events/event_system.h"
+#include "gacha/bonus/bonus_root.h"
 #include "gacha/card_list/modal_card_list.h"
 #include "gacha/gacha_coroutine_manager.h"
 #include "gacha/header/gacha_header_view_controller.h"
@@ -35,6 +37,32 @@ using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
 constexpr int kTenDraws = 10;
+/// Kinds of banner page.
+constexpr int kPicturePage = 1;
+constexpr int kStillPage = 2;
+/// Still kinds up to this one show the card before it is awakened.
+constexpr int kLastBeforeStill = 4;
+
+/// The loop a card still plays on a banner page, by its kind.
+std::vector<Util::Still::StillUtil::AnimationKind> StillLoop(int movieStillType) {
+  using Kind = Util::Still::StillUtil::AnimationKind;
+  switch (movieStillType) {
+    case 1:
+    case 5:
+      return {Kind::Wait};
+    case 2:
+    case 6:
+      return {Kind::A, Kind::Wait};
+    case 3:
+    case 7:
+      return {Kind::B, Kind::Wait};
+    case 4:
+    case 8:
+      return {Kind::A, Kind::Wait, Kind::B, Kind::Wait};
+    default:
+      return {};
+  }
+}
 constexpr float kPollSeconds = 1.0f;
 
 bool IsTen(const MasterMode& mode) { return !Holds(mode.mode_type, GachaModeType::Single); }
@@ -98,6 +126,9 @@ void GachaViewController::Init(Shared<Data::GachaData> data) {
   InitButton(play10Button, ten, master->multipul_filter_type,
              {this, &GachaViewController::OnClick_Ten}, earlyTutorial);
   SetActive(reproduceMarkObj, row.IsRevival());
+  // The strip is for gachas that reward the number of draws.
+  SetActive(bonusRoot, !master->count_reward.empty());
+  if (bonusRoot && !master->count_reward.empty()) bonusRoot->Init(master->count_reward, gachaData);
   StartCheckFreeRecovery();
   const bool pickup = row.appeal_card && row.appeal_card->CardCount() > 0;
   SetActive(buttonPickup, pickup);
@@ -315,24 +346,61 @@ Step GachaViewController::UpdateLogoImage() {
 }
 
 Step GachaViewController::ChangeBanner(int backgroundId, bool isDrag) {
+  std::exchange(coStillLoop, nullptr).Stop();
   bChenging = true;
   SetActive(CardImageObj, false);
+  SetActive(ImageStillObj, false);
+  SetActive(MovieStillObj, false);
   if (BannerChangeAnim && isDrag) BannerChangeAnim->In();
   const auto& pages = gachaData->Data->background;
   if (backgroundId >= 0 && backgroundId < static_cast<int>(pages.size()) && pages[backgroundId]) {
     const auto& page = *pages[backgroundId];
-    // Card stills as pages come with the card app's stills; a picture page is shown here.
-    if (page.type == 1) {
+    if (page.type == kPicturePage) {
       const Weak<GachaViewController> self = this;
       OrbisUtil::GeneralImageManager::Load(
           "GachaBanner/" + page.image + Network::Response::LanguageSuffix(),
           {this, [self](Ref<Texture> texture) { ShowPicturePage(self, texture); }},
           OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload, "", false,
           {this, [self](AssetBundles::AssetBundleError) { ShowPicturePage(self, nullptr); }});
+    } else if (page.type == kStillPage) {
+      co_await ShowStillPage(page);
     }
   }
   if (BannerChangeAnim) co_await While([this] { return BannerChangeAnim->IsPlaying(); });
   bChenging = false;
+}
+
+void GachaViewController::StopStill() {
+  std::exchange(coStillLoop, nullptr).Stop();
+  if (movieType == 0) return;
+  Util::Still::StillUtil::UnloadStillData(still_code, movieType > kLastBeforeStill ? 1 : 0);
+  still_code.clear();
+  movieType = 0;
+}
+
+Step GachaViewController::ShowStillPage(
+    Network::Response::Gacha::List::TypeGacha::Background page) {
+  using Util::Still::StillUtil;
+  if (movieType != 0) {
+    StopStill();
+    co_await Resources::UnloadUnusedAssets();
+    co_await NextFrame();
+  }
+  const auto& tables = Network::ResponseCache::Tables();
+  const auto chara = tables.GetCharaCard(page.card_id);
+  const auto memory = chara ? nullptr : tables.GetMemoryCard(page.card_id);
+  // A card in neither master ends the change without a still.
+  if (!chara && !memory) co_return;
+  still_code = chara ? chara->card_code : memory->card_code;
+  const int imageNo = page.movie_still_type > kLastBeforeStill ? 1 : 0;
+  co_await StillUtil::LoadStillDataCharaAndBGL(still_code, MovieStillObj, ImageStillObj, imageNo,
+                                               "", false, true, true);
+  movieType = page.movie_still_type;
+  if (!MovieStillObj || !MovieStillObj->gameObject()->activeInHierarchy()) co_return;
+  const auto kinds = StillLoop(page.movie_still_type);
+  if (!kinds.empty())
+    coStillLoop = GachaCoroutineManager::StartCoroutineByInstance(
+        StillUtil::SetLoopAnimation(MovieStillObj->StillChara(), kinds));
 }
 
 void GachaViewController::ShowPicturePage(const Weak<GachaViewController>& page,
@@ -371,6 +439,7 @@ void GachaViewController::OnDrag(const PointerEventData& data) {
 
 void GachaViewController::OnDestroy() {
   StopCheckFreeRecovery();
+  StopStill();
   UIBase::OnDestroy();
 }
 

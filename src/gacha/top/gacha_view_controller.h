@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/still/still_util.h"
 #include "core/animation/animation_in_out.h"
 #include "core/ui/text/text_button.h"
 #include "data/gacha/gacha_data_manager.h"
@@ -14,7 +15,8 @@ namespace TAVRO::Gacha {
 class GachaHeaderViewController;
 namespace UI {
 class GachaButton;
-}
+class BonusRoot;
+}  // namespace UI
 namespace Modal {
 class ModalGachaConfirm;
 }
@@ -103,6 +105,8 @@ class GachaViewController : public UIBase {
   Step CheckFreeRecovery();
   Step RewardListProc();
   Step ChangeBanner(int backgroundId, bool isDrag);
+  Step ShowStillPage(Network::Response::Gacha::List::TypeGacha::Background page);
+  void StopStill();
   Step UpdateTopImage();
   Step UpdateLogoImage();
   void OnDrag(const PointerEventData& data);
@@ -124,6 +128,9 @@ class GachaViewController : public UIBase {
   Coroutine coCheckFreeRecovery;
   Coroutine coChangeBanner;
   Coroutine coTopImage;
+  Coroutine coStillLoop;
+  std::string still_code;
+  int movieType = 0;
   Weak<Modal::ModalGachaConfirm> confirm;
   int background = 0;
   bool bChecked = false;
@@ -146,14 +153,18 @@ class GachaViewController : public UIBase {
   OptionalRef<RawImage> PicupImage;
   OptionalRef<RawImage> logoImage;
   OptionalRef<RawImage> CardImageObj;
+  OptionalRef<Util::Still::StillObjL> MovieStillObj;
+  OptionalRef<Util::Still::ImageStillObjL> ImageStillObj;
   OptionalRef<engine::EventTrigger> eventTrigger;
   OptionalRef<Button> ArrowLeft;
   OptionalRef<Button> ArrowRight;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> BannerChangeAnim;
+  OptionalRef<UI::BonusRoot> bonusRoot;
   FIELDS(GachaViewController, play01Button, play10Button, rewardListButton, infoObj, infoText,
          limitTimeObj, limitTimeText, CountFreeInfo, CountFreeInfoText, CountFreeInfoPeriodText,
          buttonPickup, reproduceMarkObj, virtualSupplyController, topImage, PicupImage, logoImage,
-         CardImageObj, eventTrigger, ArrowLeft, ArrowRight, BannerChangeAnim)
+         CardImageObj, MovieStillObj, ImageStillObj, eventTrigger, ArrowLeft, ArrowRight,
+         BannerChangeAnim, bonusRoot)
 };
 
 }  // namespace TAVRO::Gacha

@@ -55,6 +55,19 @@ void OptionRoot::Prepare() {
   if (modalOther) modalOther->gameObject()->SetActive(false);
   if (modalNameEdit) modalNameEdit->gameObject()->SetActive(false);
   if (modalIntroductionEdit) modalIntroductionEdit->gameObject()->SetActive(false);
+  if (modalInheriting) modalInheriting->gameObject()->SetActive(false);
+}
+
+void OptionRoot::OpenInheriting(std::string password, Action<> onFinished) {
+  if (!modalInheriting) return;
+  modalInheriting->OnClose = std::move(onFinished);
+  StartCoroutine(modalInheriting->Open(std::move(password)));
+}
+
+bool OptionRoot::IsModalIconChangeOpen() const {
+  const int index = ToInt(ViewKind::UserIcon);
+  return index < std::ssize(viewObjs) && viewObjs[index] &&
+         viewObjs[index]->gameObject()->activeSelf();
 }
 
 void OptionRoot::OpenNameEdit(Action<std::string> onDecide) {

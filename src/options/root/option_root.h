@@ -4,6 +4,7 @@
 
 #include "engine/ui/graphics/canvas.h"
 #include "options/modal/modal_contact.h"
+#include "options/modal/modal_inheriting.h"
 #include "options/modal/modal_input.h"
 #include "options/modal/modal_other.h"
 #include "options/root/top_view.h"
@@ -33,6 +34,10 @@ class OptionRoot : public UIBase {
   /// Asks for the player's name; `onDecide` gets it once saved. Nothing without the dialog.
   void OpenNameEdit(Action<std::string> onDecide);
   void OpenIntroductionEdit(Action<std::string> onDecide);
+  /// The dialog that shows the transfer code and the password just registered.
+  void OpenInheriting(std::string password, Action<> onFinished);
+  /// Whether the change of icon and frame is in view.
+  bool IsModalIconChangeOpen() const;
   /// The views on the stack, bottom first.
   const std::vector<Ref<ViewBase>>& Views() const { return views; }
 
@@ -53,8 +58,9 @@ class OptionRoot : public UIBase {
   OptionalRef<Modal::ModalOther> modalOther;
   OptionalRef<Modal::ModalNameEdit> modalNameEdit;
   OptionalRef<Modal::ModalIntroductionEdit> modalIntroductionEdit;
+  OptionalRef<Modal::ModalInheriting> modalInheriting;
   FIELDS(OptionRoot, cacheClearRunningPrefab, canvases, viewObjs, headerTitle, headerCommon,
-         modalContact, modalOther, modalNameEdit, modalIntroductionEdit)
+         modalContact, modalOther, modalNameEdit, modalIntroductionEdit, modalInheriting)
 
   void OpenInput(const Ref<Modal::ModalInputBase>& modal, Action<std::string> onDecide);
 

@@ -10,6 +10,13 @@ class SceneOption : public SceneHome::AppSceneBase {
  public:
   /// An icon became available while the player was away from the app.
   static inline bool IsReleaseIcon = false;
+  /// Open on the change of icon, or of frame, at the next preparation. The frame's stays set
+  /// until the change view is open, which starts on the frame tab while it is.
+  static inline bool IsIconChange = false;
+  static inline bool IsFrameChange = false;
+
+  static void OpenIconChange();
+  static void OpenFrameChange();
 
   std::string LocalizeLabel() const override { return "OPTION_TOP_TITLE"; }
   SceneId SceneID() const override { return SceneId::SceneOption; }
@@ -23,6 +30,9 @@ class SceneOption : public SceneHome::AppSceneBase {
   void Awake() override;
 
  private:
+  /// The profile, then the change view over it, as another app asked.
+  Step OpenChangeView();
+
   OptionalRef<Option::OptionRoot> root;
   FIELDS(SceneOption, root)
 };

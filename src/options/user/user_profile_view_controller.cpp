@@ -4,18 +4,23 @@
 #include "data/service/user_manager.h"
 #include "data/store_support.h"
 #include "engine/base/format.h"
+#include "net/api/user.h"
 #include "options/root/option_root.h"
 #include "options/user/user_introduction.h"
 #include "platform/identity/kov_plugin.h"
 #include "ui_common/items/icon_loaders.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Option::User {
 namespace {
 
 using Localize::LocalizeManager;
 
+// The profile slides aside for the change view, and back when it closes.
 constexpr std::string_view kSlideIn = "Win_Slide02_In";
 constexpr std::string_view kSlideOut = "Win_Slide02_Out";
+constexpr std::string_view kAsideIn = "Win_Slide01_In";
+constexpr std::string_view kAsideOut = "Win_Slide01_Out";
 
 /// "BIRTHDAY_3" for March, whose text places the day.
 std::string BirthdayText(int month, int day) {
@@ -29,7 +34,7 @@ COMPONENT(Option::User::UserProfileViewController)
 void UserProfileViewController::Init(OptionRoot& root) {
   ViewBase::Init(root);
   optionRoot = &root;
-  SetSlideClips();
+  SetSlideClips(false);
   if (const auto user = Data::UserManager::GetCurrentUser()) {
     SetText(textUserName, user->name);
     SetText(textBirthday, BirthdayText(user->birth_day_month, user->birth_day_date));
@@ -57,6 +62,10 @@ void UserProfileViewController::Init(OptionRoot& root) {
                           }},
                          false);
   }
+  if (buttonIcon) {
+    buttonIcon->Init(LocalizeManager::Get("OPTION_PROFILE_ICONCHANGE"),
+                     {this, [this] { OpenIconChange(false, true); }}, false);
+  }
   if (userIntroduction) {
     userIntroduction->gameObject()->SetActive(true);
     userIntroduction->OnEdit = {this, &UserProfileViewController::OnEditIntroduction};
@@ -72,7 +81,31 @@ Step UserProfileViewController::In(bool bImmediate) {
       LoadFrame(user->set_frame_collection_id);
   }
   co_await ViewBase::In(bImmediate);
-  if (self) SetSlideClips();
+  if (self) SetSlideClips(false);
+}
+
+Step UserProfileViewController::Out() {
+  if (bIconChange) SetSlideClips(true);
+  bIconChange = false;
+  co_await ViewBase::Out();
+}
+
+// On the root, so it lasts while the profile slides away, and ends with the app.
+void UserProfileViewController::OpenIconChange(bool bPrepare, bool bNeedApi) {
+  bIconChange = true;
+  if (const Ref<OptionRoot> root = optionRoot.Lock())
+    root->StartCoroutine(IconChangeStep(bPrepare, bNeedApi));
+}
+
+Step UserProfileViewController::IconChangeStep(bool bPrepare, bool bNeedApi) {
+  const Ref<UserProfileViewController> self = this;
+  if (bNeedApi) {
+    if (!bPrepare) Common::Loading::LoadingManager::SetSimpleLoading(true, false, true, false);
+    co_await New<Network::Api::UserGetIconList>()->Send(false);
+    if (!bPrepare) Common::Loading::LoadingManager::SetSimpleLoading(false);
+  }
+  if (!self) co_return;
+  if (const Ref<OptionRoot> root = optionRoot.Lock()) root->PushView(ViewKind::UserIcon, bPrepare);
 }
 
 void UserProfileViewController::OnEditIntroduction() {
@@ -98,8 +131,10 @@ void UserProfileViewController::LoadFrame(int collectionId) {
   SetActive(goRareEffect, frame && frame->is_effect != 0);
 }
 
-void UserProfileViewController::SetSlideClips() {
-  if (anmInOut) anmInOut->SetAnimationName(std::string(kSlideIn), std::string(kSlideOut));
+void UserProfileViewController::SetSlideClips(bool towardsIconChange) {
+  if (!anmInOut) return;
+  anmInOut->SetAnimationName(std::string(towardsIconChange ? kAsideIn : kSlideIn),
+                             std::string(towardsIconChange ? kAsideOut : kSlideOut));
 }
 
 }  // namespace TAVRO::Option::User

@@ -15,12 +15,17 @@ class UserProfileViewController : public ViewBase {
   void Init(OptionRoot& root) override;
   /// Shows the icon and frame again when they changed since Init.
   Step In(bool bImmediate) override;
+  Step Out() override;
   void OnEditIntroduction();
+  /// Leaves for the change of icon and frame, asking first for the icons the player holds;
+  /// `bPrepare` when the app opens on it, without the overlay or a slide.
+  void OpenIconChange(bool bPrepare, bool bNeedApi);
 
  private:
+  Step IconChangeStep(bool bPrepare, bool bNeedApi);
   void LoadIcon(int collectionId);
   void LoadFrame(int collectionId);
-  void SetSlideClips();
+  void SetSlideClips(bool towardsIconChange);
 
   OptionalRef<Text> textStudentNotebook;
   OptionalRef<Text> textUserNameTitle;
@@ -34,15 +39,17 @@ class UserProfileViewController : public ViewBase {
   OptionalRef<GameObject> goIconLDefault;
   OptionalRef<RawImage> imageFrameL;
   OptionalRef<GameObject> goRareEffect;
+  OptionalRef<TAVRO::Modal::Button> buttonIcon;
   OptionalRef<GameObject> goVipMark;
   OptionalRef<UserIntroduction> userIntroduction;
   FIELDS(UserProfileViewController, textStudentNotebook, textUserNameTitle, textUserName,
          buttonNameEdit, textUserIdTitle, textUserId, textBirthdayTitle, textBirthday, imageIconL,
-         goIconLDefault, imageFrameL, goRareEffect, goVipMark, userIntroduction)
+         goIconLDefault, imageFrameL, goRareEffect, buttonIcon, goVipMark, userIntroduction)
 
   Weak<OptionRoot> optionRoot;
   int currentIconCollectionId = 0;
   int currentFrameCollectionId = 0;
+  bool bIconChange = false;
 };
 
 }  // namespace TAVRO::Option::User

@@ -6,10 +6,14 @@
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "core/ui/blur/modal_blur.h"
+#include "phone_frame/entry.h"
 #include "ui_common/tabs/tab_toggle.h"
 
 namespace TAVRO::SceneContacts {
 namespace {
+
+constexpr int kNoFrame = -1;
+constexpr int kFrameOverApps = 1;
 
 using Localize::LocalizeManager;
 using Util::Sound::SeId;
@@ -103,6 +107,9 @@ void ContactsSortFilterModal::Set(int sortTypeID, bool isAscFlg, const std::vect
   SetFilter(rare, rareList, rareFilterButton, rareFilterBtnImage);
   SetFilter(sins, sinsList, sinsFilterButton, sinsFilterBtnImage);
   decisionAct = std::move(action);
+  // The frame is drawn as over an app while the dialog shows, and as before once it closes.
+  prevPhoneRenderType = PhoneFrame::CurrentRenderType();
+  if (prevPhoneRenderType != kNoFrame) PhoneFrame::SetRenderType(kFrameOverApps);
   BackButtonManager::SetBackAction({this, &ContactsSortFilterModal::Close});
   if (anim) anim->In();
 }
@@ -186,6 +193,7 @@ void ContactsSortFilterModal::Close() {
 
 Step ContactsSortFilterModal::CloseProc() {
   const Ref<ContactsSortFilterModal> self = this;
+  if (prevPhoneRenderType != kNoFrame) PhoneFrame::SetRenderType(prevPhoneRenderType);
   if (blur) blur->Close();
   if (anim) co_await anim->Out();
   if (self) closeAction();

@@ -86,6 +86,8 @@ class ContactsSortFilterModal : public UIBase {
   OptionalRef<::Common::Modal::ModalBlur> blur;
   int sortId = 0;
   bool isAsc = false;
+  /// How the phone frame was drawn before the dialog opened; -1 without a frame.
+  int prevPhoneRenderType = -1;
   bool isSe = false;
   std::vector<int> rare;
   std::vector<int> sins;

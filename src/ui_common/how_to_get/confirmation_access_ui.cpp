@@ -2,11 +2,14 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/time/game_timer.h"
 #include "data/quests/scene_option.h"
+#include "data/service/server_setting_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/scene/scenes.h"
 #include "gacha/entry.h"
 #include "net/master/master_quest_data_manager.h"
+#include "net/records/row_search.h"
 #include "net/response_cache.h"
 #include "shop/entry.h"
 #include "ui_common/loading/toast_common.h"
@@ -103,6 +106,24 @@ bool MayOpenQuest() {
 }  // namespace
 
 COMPONENT(ConfirmationAccessUI)
+
+bool ConfirmationAccessUI::IsListed(const Array<Shared<Access>>& all, const Access& source) {
+  using Network::TaAccessType;
+  if (Network::Response::Holds(source.access_type, TaAccessType::Ranking)) {
+    return !all.Find([&](const Shared<Access>& other) {
+      return other && Network::Response::Holds(other->access_type, TaAccessType::Hunt) &&
+             other->id == source.id;
+    });
+  }
+  if (Network::Response::Holds(source.access_type, TaAccessType::Mission))
+    return static_cast<bool>(Network::ResponseCache::Tables().GetMission(source.id));
+  if (Network::Response::Holds(source.access_type, TaAccessType::WeekQuest)) {
+    const auto release =
+        Data::ServerSettingManager::GetDateTime(Network::ServerSettingType::WeekQuestRelease);
+    return release && *release <= App::GameTimer::Now();
+  }
+  return true;
+}
 
 void ConfirmationAccessUI::Draw(const char* sprite, const char* glyph, std::string name,
                                 bool able) {

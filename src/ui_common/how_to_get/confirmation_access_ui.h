@@ -30,6 +30,10 @@ class ConfirmationAccessUI : public UIBase {
   /// The source this row goes to; null for the card rows.
   Shared<Access> Source() const { return access; }
 
+  /// Whether a source of `all` is listed: a ranking gives way to the hunt of its event, a mission
+  /// the master data lack and a weekly quest before its release are left out.
+  static bool IsListed(const Array<Shared<Access>>& all, const Access& source);
+
  private:
   void Draw(const char* sprite, const char* glyph, std::string name, bool able);
   void OnTap(Action<> jump);

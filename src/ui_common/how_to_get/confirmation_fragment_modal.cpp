@@ -63,7 +63,9 @@ void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
   SetText(textName, fragmentData ? fragmentData->fragment_name() : "");
   SetText(textHave, Format(LocalizeManager::Get("HOWTOGET_REWARD_FRAGMENT"), have, need));
   if (cardParts && itemId > 0) cardParts->Init(itemId);
-  std::vector<Shared<ConfirmationAccessUI::Access>> ordered(accessList.begin(), accessList.end());
+  std::vector<Shared<ConfirmationAccessUI::Access>> ordered;
+  for (const auto& access : accessList)
+    if (access && ConfirmationAccessUI::IsListed(accessList, *access)) ordered.push_back(access);
   std::ranges::stable_partition(ordered, [](const auto& access) { return access->is_able != 0; });
   for (const auto& access : ordered) {
     const Ref<GameObject> made = Instantiate(buttonHowToGetPrefab, transButtonRoot);

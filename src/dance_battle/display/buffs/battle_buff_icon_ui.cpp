@@ -22,6 +22,24 @@ bool IconsHeldBack() {
 
 }  // namespace
 
+void BattleBuffIconUI::AddToRow(std::vector<Ref<BattleBuffIconUI>>& row,
+                                Shared<SkillBuffIconData> iconData, const Ref<GameObject>& original,
+                                const Ref<Transform>& parent, const Func<int>& turn) {
+  for (const Ref<BattleBuffIconUI>& icon : row) {
+    if (!icon || !icon->CheckData(*iconData)) continue;
+    if (iconData->overlapNum > 1) icon->Overlap(iconData->overlapNum);
+    if (iconData->isResist) icon->SetResist(iconData);
+    return;
+  }
+  if (iconData->isResist) return;
+  const auto icon = Instantiate<BattleBuffIconUI>(original, parent);
+  if (!icon) return;
+  icon->SetTurnFunc(turn);
+  SetActive(icon->gameObject(), true);
+  icon->CreateBuff(std::move(iconData));
+  row.push_back(icon);
+}
+
 PassiveSkillController::IconNo BattleBuffIconUI::PictureNo(int categoryNo, int skillNo) {
   if (categoryNo == 1 && (skillNo == 7 || skillNo == 8)) return {1, 7};
   if (categoryNo == 2 && (skillNo == 9 || skillNo == 10)) return {2, 9};

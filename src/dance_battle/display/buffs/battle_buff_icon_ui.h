@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/ui/ui_base.h"
 #include "data/cards/passive_skill_controller.h"
 #include "engine/anim/animation.h"
@@ -24,6 +26,11 @@ class BattleBuffIconUI : public UIBase {
   bool CheckData(const SkillBuffIconData& iconData) const;
   const Shared<SkillBuffIconData>& GetIconData() const { return buffIconData; }
   void Protection(bool isUse);
+  /// Shows an effect in a row of icons: the icon of the same effect takes its count or its resist,
+  /// else a new icon joins the end of the row. A resist of an effect not shown shows nothing.
+  static void AddToRow(std::vector<Ref<BattleBuffIconUI>>& row, Shared<SkillBuffIconData> iconData,
+                       const Ref<GameObject>& original, const Ref<Transform>& parent,
+                       const Func<int>& turn);
   /// The picture's numbers: a few effects share the picture of a neighbour.
   static PassiveSkillController::IconNo PictureNo(int categoryNo, int skillNo);
 

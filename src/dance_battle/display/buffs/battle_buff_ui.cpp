@@ -16,19 +16,7 @@ void BattleBuffUI::Init() {
 
 void BattleBuffUI::CreateBuff(Shared<SkillBuffIconData> iconData) {
   if (!isInit) Init();
-  for (const Ref<BattleBuffIconUI>& icon : iconDatas) {
-    if (!icon || !icon->CheckData(*iconData)) continue;
-    if (iconData->overlapNum > 1) icon->Overlap(iconData->overlapNum);
-    if (iconData->isResist) icon->SetResist(iconData);
-    return;
-  }
-  if (iconData->isResist) return;
-  const auto icon = Instantiate<BattleBuffIconUI>(buffObj, rootObj);
-  if (!icon) return;
-  icon->SetTurnFunc(getTurnFunc);
-  SetActive(icon->gameObject(), true);
-  icon->CreateBuff(std::move(iconData));
-  iconDatas.push_back(icon);
+  BattleBuffIconUI::AddToRow(iconDatas, std::move(iconData), buffObj, rootObj, getTurnFunc);
 }
 
 Step BattleBuffUI::CheckProc() {
@@ -61,6 +49,11 @@ void BattleBuffUI::CheckIcons() {
   });
 }
 
+Vec3 BattlePosBuffEffectUI::LocalCentre(const Ref<Transform>& place) const {
+  const Vec2 centre = place->rect().center();
+  return transform()->InverseTransformPoint(place->TransformPoint({centre.x, centre.y, 0}));
+}
+
 void BattlePosBuffEffectUI::Arrived(int iconNo) {
   if (iconNo == 0) return;
   if (const auto passive = PassiveSkillController::instance())
@@ -89,8 +82,8 @@ Step BattlePosBuffEffectUI::Flight(Shared<BuffSendData> sendData, int no) {
       plates.empty() ? transform()
                      : plates.at(std::clamp<size_t>(sendData->sendNo, 0, plates.size() - 1));
   const Ref<Transform> to = target.isTeam ? team : places.at(target.charaPos);
-  const Vec3 begin = transform()->InverseTransformPoint(from->position());
-  const Vec3 end = transform()->InverseTransformPoint(to->position());
+  const Vec3 begin = LocalCentre(from);
+  const Vec3 end = LocalCentre(to);
   SetActive(particle, true);
   // The clock stands still at 0 once the battle is over: the flight then lands at once.
   while (Clock() > start - useTime && Clock() > 0) {

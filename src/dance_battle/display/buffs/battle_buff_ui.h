@@ -58,6 +58,8 @@ class BattlePosBuffEffectUI : public UIBase {
   Step Flight(Shared<BuffSendData> sendData, int no);
   float Clock() const { return getTimeFunc ? getTimeFunc() : 0; }
   static void Arrived(int iconNo);
+  /// The middle of a place's rectangle, where a flight leaves or lands.
+  Vec3 LocalCentre(const Ref<Transform>& place) const;
 
   Func<float> getTimeFunc;
 };

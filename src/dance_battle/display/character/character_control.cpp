@@ -216,14 +216,19 @@ void CharacterControl::SetColliderEnable(bool enable) {
   if (charaCollider) charaCollider->raycastTarget = enable;
 }
 
-void CharacterControl::BattleStartBoostAnim() {
-  if (!Data::TeamDataManager::isNewLogic()) return;
+std::optional<int> CharacterControl::BoostSinAt(bool isPlayer, int position) {
+  if (!Data::TeamDataManager::isNewLogic()) return std::nullopt;
   const auto team = CharacterDataStorage::instance(isPlayer);
-  if (!team || team->IsEmpty(posId)) return;
-  const int boost = Data::TeamDataManager::BoostSin(team->teamData()->sortedChara().at(posId));
-  if (boost > 0) SetActive(boostObj, true);
+  if (!team || team->IsEmpty(position)) return std::nullopt;
+  return Data::TeamDataManager::BoostSin(team->teamData()->sortedChara().at(position));
+}
+
+void CharacterControl::BattleStartBoostAnim() {
+  const auto boost = BoostSinAt(isPlayer, posId);
+  if (!boost) return;
+  if (*boost > 0) SetActive(boostObj, true);
   for (int sin = 1; sin < static_cast<int>(boostSinObjs.size()); ++sin)
-    SetActive(boostSinObjs[sin], sin == boost);
+    SetActive(boostSinObjs[sin], sin == *boost);
 }
 
 void CharacterControl::ChangeNormalTexture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/ui/ui_base.h"
@@ -54,6 +55,9 @@ class CharacterControl : public BehaviourBase {
   Ref<Graphic> Collider() const { return charaCollider; }
   Ref<Transform> Parent() const { return transform()->parent(); }
   void BattleStartBoostAnim();
+  /// The boost sin of the card at a position (0 for none) when the battle ranks attributes;
+  /// nothing otherwise or for an empty slot.
+  static std::optional<int> BoostSinAt(bool isPlayer, int position);
 
   // Statuses set by passive skills.
   void Paralysis();

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "dance_battle/display/buffs/battle_buff_icon_ui.h"
+#include "dance_battle/display/character/character_control.h"
 #include "dance_battle/passive/influence.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/team/character_data_storage.h"
-#include "data/teams/team_data_manager.h"
 #include "engine/assets/resources.h"
 
 namespace TAVRO::SceneBattle::UI {
@@ -86,29 +86,15 @@ void BattleSkillGaugeUI::IconCheak() {
 }
 
 void BattleSkillGaugeUI::CreateBuff(Shared<SkillBuffIconData> iconData) {
-  for (const Ref<BattleBuffIconUI>& icon : iconDatas) {
-    if (!icon || !icon->CheckData(*iconData)) continue;
-    if (iconData->overlapNum > 1) icon->Overlap(iconData->overlapNum);
-    if (iconData->isResist) icon->SetResist(iconData);
-    return;
-  }
-  if (iconData->isResist) return;
-  const auto icon = Instantiate<BattleBuffIconUI>(buffObj, rootObj);
-  if (!icon) return;
-  icon->SetTurnFunc(getTurnFunc);
-  SetActive(icon->gameObject(), true);
-  icon->CreateBuff(std::move(iconData));
-  iconDatas.push_back(icon);
+  BattleBuffIconUI::AddToRow(iconDatas, std::move(iconData), buffObj, rootObj, getTurnFunc);
 }
 
 void BattleSkillGaugeUI::BattleStartBoostAnim(bool isPlayer, int charaNo) {
-  if (!Data::TeamDataManager::isNewLogic()) return;
-  const auto team = CharacterDataStorage::instance(isPlayer);
-  if (!team || team->IsEmpty(charaNo)) return;
-  const int boost = Data::TeamDataManager::BoostSin(team->teamData()->sortedChara().at(charaNo));
-  if (boost > 0) SetActive(boostObj, true);
+  const auto boost = Character::CharacterControl::BoostSinAt(isPlayer, charaNo);
+  if (!boost) return;
+  if (*boost > 0) SetActive(boostObj, true);
   for (int sin = 1; sin < static_cast<int>(boostSinObjs.size()); ++sin)
-    SetActive(boostSinObjs[sin]->gameObject(), sin == boost);
+    SetActive(boostSinObjs[sin]->gameObject(), sin == *boost);
 }
 
 }  // namespace TAVRO::SceneBattle::UI

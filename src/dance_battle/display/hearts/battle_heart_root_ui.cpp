@@ -14,22 +14,22 @@ namespace {
 constexpr int kDenseLayouts = 14;
 
 /// Shared by every battle; a heart destroyed with its scene reads as gone.
-std::vector<Weak<BattleHeartUI>>& HeartList() { return Global<std::vector<Weak<BattleHeartUI>>>(); }
+std::vector<Weak<BattleHeartUI>>& heartList() { return Global<std::vector<Weak<BattleHeartUI>>>(); }
 
 void DropGone() {
-  std::erase_if(HeartList(), [](const Weak<BattleHeartUI>& heart) { return !heart.Lock(); });
+  std::erase_if(heartList(), [](const Weak<BattleHeartUI>& heart) { return !heart.Lock(); });
 }
 
 }  // namespace
 
 int BattleHeartRootUI::heartNum() {
   DropGone();
-  return static_cast<int>(HeartList().size());
+  return static_cast<int>(heartList().size());
 }
 
 const std::vector<Weak<BattleHeartUI>>& BattleHeartRootUI::Hearts() {
   DropGone();
-  return HeartList();
+  return heartList();
 }
 
 void BattleHeartRootUI::Init() {
@@ -104,12 +104,12 @@ Step BattleHeartRootUI::HeartCreate(int score, int pattern) {
     heart->transform()->SetLocalPosition({0, 0, 0});
     heart->Init(viewTime, given, getTimeFunc,
                 {this, [this, pool](Ref<BattleHeartUI> back) {
-                   std::erase_if(HeartList(), [&](const Weak<BattleHeartUI>& shown) {
+                   std::erase_if(heartList(), [&](const Weak<BattleHeartUI>& shown) {
                      return shown.Lock() == back || !shown.Lock();
                    });
                    if (pool < static_cast<int>(poolHeart.size())) poolHeart[pool].Return(back);
                  }});
-    HeartList().push_back(heart);
+    heartList().push_back(heart);
     if (!collecting) {
       collecting = true;
       StartCoroutine(GetBackHeart());

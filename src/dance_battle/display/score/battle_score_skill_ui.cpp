@@ -144,7 +144,7 @@ void BattleScoreSkillUI::SetScore(int gaugeScore, int NewScore, bool IsPlayer, i
     Switch((IsPlayer ? arrowGaugePlayer : arrowGaugeEnemy)->gameObject(), true);
     if (ArrowAnim) {
       SetEnable(ArrowAnim, true);
-      ArrowAnim->Play("Arrow_Gauge_Counter");
+      ArrowAnim->Play(ArrowGaugeCounter);
     }
   } else {
     anim->SkillInAnim();

@@ -59,6 +59,7 @@ class BattleScoreChainUIAnimation : public UIBase {
 class BattleScoreSkillUI : public UIBase {
  public:
   static constexpr std::array<float, 3> gaugeValue = {0.6f, 0.8f, 1.0f};
+  static constexpr std::string_view ArrowGaugeCounter = "Arrow_Gauge_Counter";
   static constexpr int changeRate = 10;
   static constexpr float changeGaugeSpeed = 3.3f;
 

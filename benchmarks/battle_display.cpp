@@ -1,0 +1,74 @@
+// What a frame of the dance battle costs with its display at its busiest: six dancers dancing on
+// the 3D stage, a pattern of hearts, two skill cut-ins and both passive rows.
+#include <benchmark/benchmark.h>
+
+#include "benchmarks/frame_samples.h"
+#include "benchmarks/game_session.h"
+#include "core/scene/scene_manager.h"
+#include "dance_battle/display/hearts/battle_heart_root_ui.h"
+#include "dance_battle/entry.h"
+#include "dance_battle/system/battle_system.h"
+#include "dance_battle/system/battle_timer.h"
+#include "dance_battle/ui/battle_ui.h"
+#include "data/teams/team_data_manager.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/screen.h"
+#include "engine/step/frame.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace {
+
+using TAVRO::SceneBattle::BattleHeartRootUI;
+using TAVRO::SceneBattle::BattleSystem;
+using TAVRO::SceneBattle::BattleUI;
+
+constexpr int kBattleStage = 1104;
+constexpr int kOffer = 700;
+constexpr int kDensePattern = 5;
+constexpr int kTurnFrames = 120;
+
+/// From the home into a battle, launched as the quest map launches it, until its clock runs.
+void EnterBattle(GameSession& game) {
+  game.ReachTitle();
+  game.EnterHome();
+  auto& option = TAVRO::SceneBattle::CurrentOption();
+  TAVRO::Data::TeamDataManager::battle().useTeamNo = 1;
+  option.stageId = kBattleStage;
+  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneBattle, false, true);
+  game.WaitUntil([] { return BattleSystem::IsInBattle(); }, "the battle");
+  TAVRO::Common::Loading::LoadingManager::SetTouchBlock(false);
+}
+
+/// RunFrame and the building of the frame's passes, without the GL driver. The clock stands still
+/// so that the battle lasts; the dancers go on dancing the turn they began.
+void BattleDisplayFrameOutsideGl(benchmark::State& state) {
+  GameSession game;
+  EnterBattle(game);
+  const Ref<BattleUI> ui = BattleUI::instance();
+  BattleSystem::Instance()->battleTimer->StopTimer();
+  for (const bool side : {true, false}) {
+    TAVRO::SceneBattle::UI::BattleCutInSkillUI::CutInData cutIn;
+    cutIn.SetData(3, 1200, side, "Centre Stage", !side, -1, 0);
+    ui->SkillCutin(cutIn);
+  }
+  const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());
+  FrameBuilder builder;
+  FramePasses passes;
+  int frame = 0;
+  FrameSamples().Measure(state, [&] {
+    if (BattleHeartRootUI::heartNum() == 0) ui->Hearts()->SetHeart(kOffer, kDensePattern);
+    // A turn every two seconds, as the clock would give.
+    if (frame++ % kTurnFrames == 0) {
+      ui->PlayPlayerDance({}, {}, {});
+      ui->PlayEnemyDance({}, {}, {});
+    }
+    RunFrame(HeadlessHost::kFrameSeconds);
+    builder.Build(*screen, passes);
+  });
+}
+BENCHMARK(BattleDisplayFrameOutsideGl)
+    ->Iterations(kSampledFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

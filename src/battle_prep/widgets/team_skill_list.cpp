@@ -1,0 +1,24 @@
+#include "battle_prep/widgets/team_skill_list.h"
+
+#include "core/animation/animation_ignore_time_scale.h"
+#include "dance_battle/skill_list/battle_skill_info_modal_ui.h"
+
+namespace TAVRO::SceneQuest::UI {
+
+bool OpenTeamSkillList(bool isPlayer, Shared<Data::TeamData> myTeam,
+                       Shared<Data::TeamData> enemyTeam, Action<> onClose) {
+  const Ref<GameObject> prefab = Resources::Load<GameObject>(kTeamSkillListPath);
+  const Ref<GameObject> made = prefab ? Instantiate(prefab) : Ref<GameObject>();
+  const auto list = made ? made->GetComponent<SceneBattle::UI::BattleSkillInfoModalUI>() : nullptr;
+  if (!list) {
+    if (made) Destroy(made);
+    return false;
+  }
+  made->name = prefab->name;
+  made->SetActive(true);
+  list->Init(isPlayer, std::move(myTeam), std::move(enemyTeam), std::move(onClose));
+  made->AddComponent<OrbisUtil::Animation::AnimationIgnoreTimeScale>();
+  return true;
+}
+
+}  // namespace TAVRO::SceneQuest::UI

@@ -1,0 +1,240 @@
+#include "options/user/change_list.h"
+
+#include <algorithm>
+
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "data/characters/character_manager.h"
+#include "data/store_support.h"
+#include "net/api/character.h"
+#include "net/api/user.h"
+#include "net/response_cache.h"
+
+namespace TAVRO::Option::User {
+namespace {
+
+/// New ones seen are told this long after the last, so a run of taps makes one request.
+constexpr double kSelectDelaySeconds = 1;
+/// The band below the view in which cells are made before they scroll in.
+constexpr float kLazyBottom = 100;
+
+std::vector<Shared<ChangeListBase::Row>> Owned(const Array<Shared<ChangeListBase::Row>>& rows) {
+  std::vector<Shared<ChangeListBase::Row>> owned;
+  for (const auto& row : rows) {
+    if (row && row->is_get != 0) owned.push_back(row);
+  }
+  return owned;
+}
+
+}  // namespace
+
+COMPONENT(Option::User::UserIconChangeList)
+COMPONENT(Option::User::UserFrameChangeList)
+
+void ChangeListBase::Awake() {
+  UIBase::Awake();
+  SetText(textNone, Localize::LocalizeManager::Get("OPTION_ICON_NONE"));
+  if (iconPrefab) {
+    iconPrefab->gameObject()->SetActive(false);
+    pool = OrbisUtil::ObjectPool<ChangeItemBase>(iconPrefab->gameObject());
+  }
+  if (scrollRect)
+    lazyScrollController = New<::UI::LazyScrollController>(scrollRect, 0, kLazyBottom, true);
+}
+
+void ChangeListBase::OnEnable() {
+  UIBase::OnEnable();
+  RemoveAll();
+  StartCoroutine(AddItemsNextFrame());
+}
+
+void ChangeListBase::OnDisable() {
+  SelectCollection(removeNews);
+  UIBase::OnDisable();
+}
+
+void ChangeListBase::OnDestroy() {
+  if (lazyScrollController) lazyScrollController->Dispose();
+  lazyScrollController = nullptr;
+  UIBase::OnDestroy();
+}
+
+void ChangeListBase::Update() {
+  if (!removeNews.empty() && Time::realtimeSinceStartup() - selectTime > kSelectDelaySeconds) {
+    SelectCollection(removeNews);
+  }
+}
+
+Step ChangeListBase::AddItemsNextFrame() {
+  const Ref<ChangeListBase> self = this;
+  co_await NextFrame();
+  if (self) AddItems();
+}
+
+void ChangeListBase::SelectCollection(std::vector<int>& ids) {
+  if (ids.empty()) return;
+  const auto request = New<Network::Api::CharacterSelectCollection>();
+  for (const int id : ids) request->post_data.collection.push_back({.id = id});
+  ids.clear();
+  request->Send(Network::QueueType::Less);
+}
+
+void ChangeListBase::RemoveAll() {
+  if (lazyScrollController) lazyScrollController->SetItem({});
+  for (const Ref<ChangeItemBase>& item : items) pool.Return(item);
+  items.clear();
+  pool.Clear();
+}
+
+Ref<Transform> ChangeListBase::Content() const {
+  return scrollRect && scrollRect->content ? Ref<Transform>(scrollRect->content) : transform();
+}
+
+Vec3 ChangeListBase::GetPos(int index) const {
+  const float x = cellSize.x / 2 + padding.x + (cellSize.x + spacing.x) * (index % kColumns);
+  const float y = -(cellSize.y / 2 + padding.y + (cellSize.y + spacing.y) * (index / kColumns));
+  return {x - Content()->rect().width / 2, y, 0};
+}
+
+void ChangeListBase::AddItems() {
+  SetActive(textNone, true);
+  const auto reply = Network::ResponseCache::Get<Network::Api::UserGetIconList>();
+  if (!iconPrefab || !reply || !reply->icon) return;
+  const Vec2 pitch = cellSize + spacing;
+  Array<Shared<::UI::LazyScrollItem>> placed;
+  for (const Shared<Row>& row : Rows(*reply->icon)) {
+    if (IsIgnore(row->id)) continue;
+    auto item = MakeShared<::UI::LazyScrollItem>();
+    const Vec3 at = GetPos(placed.size());
+    item->pos = {at.x, at.y + cellSize.y / 2, 0};
+    item->size = pitch;
+    item->onEnter = {this, [this, row, at](Vec3) -> Ref<Component> { return AddItem(row, at); }};
+    item->onExit = {this, [this](Ref<Component> view) {
+                      const Ref<ChangeItemBase> cell = view.As<ChangeItemBase>();
+                      std::erase(items, cell);
+                      pool.Return(cell);
+                    }};
+    placed.Add(std::move(item));
+  }
+  if (scrollRect && scrollRect->content) {
+    // Every row can be scrolled into view, the last one included.
+    const int rows = (placed.size() + kColumns - 1) / kColumns;
+    scrollRect->content->SetHeight(pitch.y * static_cast<float>(rows) - spacing.y + padding.y +
+                                   padding.z);
+    scrollRect->SetVerticalNormalizedPosition(1);
+  }
+  if (lazyScrollController) {
+    lazyScrollController->SetItem(std::move(placed));
+    lazyScrollController->OnScrollValueChanged({0, 0});
+  }
+  SetActive(textNone, items.empty());
+}
+
+Ref<ChangeItemBase> ChangeListBase::AddItem(const Shared<Row>& row, Vec3 position) {
+  // One shown while it is worn is seen as well.
+  if (row->is_set != 0 && row->is_new != 0) MarkSeen(*row);
+  const Ref<ChangeItemBase> item = pool.Get(Content());
+  item->gameObject()->name = fmt::format("Item{}", row->id);
+  item->gameObject()->SetActive(true);
+  item->Init(row, CurrentCollectionId);
+  item->transform()->anchoredPosition = {position.x, position.y};
+  item->OnChange = {this, &ChangeListBase::OnTap};
+  items.push_back(item);
+  return item;
+}
+
+void ChangeListBase::MarkSeen(Row& row) {
+  removeNews.push_back(row.id);
+  selectTime = Time::realtimeSinceStartup();
+  row.is_new = 0;
+}
+
+void ChangeListBase::OnTap(const Shared<Row>& row) {
+  if (row->id != CurrentCollectionId) {
+    Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+    if (OnChange) OnChange(row->id);
+  }
+  if (row->is_new != 0) MarkSeen(*row);
+  for (const Ref<ChangeItemBase>& item : items) {
+    if (item->CollectionId() == row->id) {
+      item->SetNew(false);
+    } else {
+      item->Set(false);
+    }
+  }
+}
+
+void UserIconChangeList::Init() {
+  currentFilterType = IconFilterType::All;
+  SetSortButtonText();
+}
+
+void UserIconChangeList::OnEnable() {
+  SetSortButtonText();
+  ChangeListBase::OnEnable();
+  if (buttonSortFilter) {
+    buttonSortFilter->SetButtonListener({this, [this] { StartCoroutine(OnFilter()); }}, false);
+  }
+}
+
+Step UserIconChangeList::OnFilter() {
+  const Ref<UserIconChangeList> self = this;
+  const Ref<GameObject> prefab =
+      Resources::Load<GameObject>(Modal::ModalIconChangeFilter::kPrefabPath);
+  if (!prefab) co_return;
+  const auto dialog = Instantiate(prefab)->GetComponent<Modal::ModalIconChangeFilter>();
+  if (!dialog) co_return;
+  dialog->OnFilterChange = {this, [this](IconFilterType type) {
+                              currentFilterType = type;
+                              SetSortButtonText();
+                              RemoveAll();
+                              AddItems();
+                            }};
+  co_await dialog->Open(currentFilterType);
+  while (self && dialog) co_await NextFrame();
+}
+
+void UserIconChangeList::SetSortButtonText() {
+  if (!buttonSortFilter) return;
+  const int index = Modal::ModalIconChangeFilter::GetIconIndex(currentFilterType);
+  std::string text =
+      index >= 0 ? Localize::LocalizeManager::Get(fmt::format("OPTION_FILTER_TYPE{}", index)) : "";
+  if (text.empty()) text = Localize::LocalizeManager::Get("OPTION_FILTER_PLURAL");
+  SetText(buttonSortFilter->Text(), std::move(text));
+}
+
+// The first seven characters have the low bits; a later one has its own bit only while the
+// player has met them; anyone else, and no one, is `Other`.
+bool UserIconChangeList::IsIgnore(int collectionId) const {
+  if (currentFilterType == IconFilterType::All) return false;
+  const auto icon = Data::CurrentMaster().GetMasterIcon(collectionId);
+  if (!icon) return true;
+  const int chara = icon->character_id;
+  constexpr int kFirstCast = 7;
+  int bit = ToInt(IconFilterType::Other);
+  if (chara >= 1 && chara <= kFirstCast) {
+    bit = 1 << (chara - 1);
+  } else if (TAVRO::Data::CharacterManager::GetById(chara)) {
+    bit = 1 << chara;
+  }
+  return (ToInt(currentFilterType) & bit) == 0;
+}
+
+std::vector<Shared<ChangeListBase::Row>> UserIconChangeList::Rows(
+    const Network::Response::Icon& icons) const {
+  std::vector<Shared<Row>> rows = Owned(icons.list);
+  // Whole seconds: icons obtained in the same second keep the order they came in.
+  std::ranges::stable_sort(rows, std::greater<>(), [](const Shared<Row>& row) {
+    return row->GetDatetime().ToUnixSeconds();
+  });
+  return rows;
+}
+
+std::vector<Shared<ChangeListBase::Row>> UserFrameChangeList::Rows(
+    const Network::Response::Icon& icons) const {
+  std::vector<Shared<Row>> rows = Owned(icons.frame);
+  std::ranges::stable_sort(rows, std::greater<>(), &Row::sort_no);
+  return rows;
+}
+
+}  // namespace TAVRO::Option::User

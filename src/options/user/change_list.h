@@ -1,0 +1,96 @@
+#pragma once
+
+#include <vector>
+
+#include "core/scroll/lazy_scroll_controller.h"
+#include "core/util/object_pool.h"
+#include "options/modal/modal_icon_change_filter.h"
+#include "options/user/change_item.h"
+#include "ui_common/modal/modal_button.h"
+
+namespace TAVRO::Option::User {
+
+/// A grid of five columns of the icons or frames the player owns, from the last "user/getIconList"
+/// reply, with only the cells near the view made. New ones that the player has seen are told to
+/// the server a second later, or when the list goes.
+class ChangeListBase : public UIBase {
+ public:
+  using Row = ChangeItemBase::Row;
+  static constexpr int kColumns = 5;
+
+  /// The one chosen now.
+  int CurrentCollectionId = 0;
+  /// Told when the player picks another one.
+  Action<int> OnChange;
+
+  void AddItems();
+  void RemoveAll();
+  /// Tells the server of the rows seen, and forgets them.
+  static void SelectCollection(std::vector<int>& ids);
+  Vec3 GetPos(int index) const;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+  /// The rows to list, in order, from the reply's icons.
+  virtual std::vector<Shared<Row>> Rows(const Network::Response::Icon& icons) const = 0;
+  /// Whether the row is left out of the list.
+  virtual bool IsIgnore(int /*collectionId*/) const { return false; }
+
+  OptionalRef<ChangeItemBase> iconPrefab;
+  OptionalRef<ScrollRect> scrollRect;
+  OptionalRef<Text> textNone;
+  Vec2 cellSize{220, 220};
+  Vec2 spacing{24, 24};
+  /// Left, top and bottom, inside the content.
+  Vec3 padding{24, 24, 24};
+  FIELDS(ChangeListBase, iconPrefab, scrollRect, textNone, cellSize, spacing, padding)
+
+ private:
+  Step AddItemsNextFrame();
+  Ref<ChangeItemBase> AddItem(const Shared<Row>& row, Vec3 position);
+  void OnTap(const Shared<Row>& row);
+  void MarkSeen(Row& row);
+  Ref<Transform> Content() const;
+
+  std::vector<Ref<ChangeItemBase>> items;
+  std::vector<int> removeNews;
+  double selectTime = 0;
+  Ref<::UI::LazyScrollController> lazyScrollController;
+  OrbisUtil::ObjectPool<ChangeItemBase> pool;
+};
+
+/// The player icons owned, newest first, of the characters the filter lets through.
+class UserIconChangeList : public ChangeListBase {
+ public:
+  using IconFilterType = Modal::IconFilterType;
+
+  /// Every opening of the view starts with all icons.
+  void Init();
+  IconFilterType CurrentFilterType() const { return currentFilterType; }
+
+ protected:
+  void OnEnable() override;
+  std::vector<Shared<Row>> Rows(const Network::Response::Icon& icons) const override;
+  bool IsIgnore(int collectionId) const override;
+
+ private:
+  Step OnFilter();
+  void SetSortButtonText();
+
+  OptionalRef<TAVRO::Modal::Button> buttonSortFilter;
+  FIELDS(UserIconChangeList, buttonSortFilter)
+
+  IconFilterType currentFilterType = IconFilterType::All;
+};
+
+/// The icon frames owned, by their order in the list, last first.
+class UserFrameChangeList : public ChangeListBase {
+ protected:
+  std::vector<Shared<Row>> Rows(const Network::Response::Icon& icons) const override;
+};
+
+}  // namespace TAVRO::Option::User

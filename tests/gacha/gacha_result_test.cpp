@@ -1,0 +1,77 @@
+#include "gacha/result/gacha_result.h"
+
+#include "content/sound/se_player.h"
+#include "engine/assets/resources.h"
+#include "engine/scene/instantiate.h"
+#include "tests/gacha/gacha_test.h"
+
+namespace {
+
+using TAVRO::Gacha::UI::GachaResult;
+using TAVRO::Network::Response::CardResult;
+using Response = TAVRO::Network::Response::GachaResult;
+
+constexpr int kConverted = 3;
+constexpr int kStubItem = 4;
+
+/// A draw of ten whose last three cards were duplicates turned into stubs.
+Shared<Response> TenWithThreeConverted() {
+  auto response = MakeShared<Response>();
+  for (int i = 0; i < 10; ++i) {
+    auto lot = MakeShared<Response::Lot>();
+    lot->lot_no = i + 1;
+    lot->lot_type = 2;
+    lot->card_result = MakeShared<CardResult>();
+    lot->card_result->card_id = 1001 + i;
+    lot->card_result->card_type = 1;
+    lot->card_result->card_lv = 1;
+    lot->card_result->result_type = i < 10 - kConverted ? 1 : 3;
+    if (i >= 10 - kConverted) {
+      auto stubs = MakeShared<CardResult::Item>();
+      stubs->id = kStubItem;
+      stubs->count = 5;
+      lot->card_result->item.Add(stubs);
+    }
+    response->lot.Add(lot);
+  }
+  return response;
+}
+
+/// OK lets touches reach it only once it works.
+bool OkTakesTouches(const Ref<GachaResult>& result) {
+  for (const auto& graphic :
+       result->Button()->gameObject()->GetComponentsInChildren<Graphic>(true)) {
+    if (graphic->raycastTarget) return true;
+  }
+  return false;
+}
+
+bool ShowsItem(const Ref<TAVRO::Gacha::UI::ResultCardInfo>& row) {
+  return row->transform()->Find("Item")->gameObject()->activeSelf();
+}
+
+TEST_F(GachaTest, ConvertedDuplicatesTurnIntoItemsTogetherAfterTheEntryAndOnlyThenOkWorks) {
+  ReachHome();
+  const Ref<GameObject> made = Instantiate(Resources::Load<GameObject>("Gacha/Result"));
+  const Ref<GachaResult> result = made->GetComponent<GachaResult>();
+  result->Init(TenWithThreeConverted(), kStarlightGacha);
+  const auto rows = made->GetComponentInChildren<TAVRO::Gacha::UI::GachaResultViewController>(true)
+                        ->ConvertedCards();
+  ASSERT_EQ(rows.size(), static_cast<size_t>(kConverted));
+  result->StartCoroutine(result->Enter());
+  float elapsed = 0;
+  while (!ShowsItem(rows[0])) {
+    for (const auto& row : rows) EXPECT_FALSE(ShowsItem(row)) << "all change in the same frame";
+    EXPECT_FALSE(OkTakesTouches(result)) << "OK waits for the change";
+    driver.Frames(1);
+    elapsed += 1.0f / 60;
+    ASSERT_LT(elapsed, 3.0f);
+  }
+  EXPECT_GE(elapsed, 0.3f) << "the change comes 0.3 s after the entry has played";
+  for (const auto& row : rows) EXPECT_TRUE(ShowsItem(row));
+  EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::CardDuplicateSand));
+  EXPECT_FALSE(OkTakesTouches(result));
+  driver.WaitUntil([&] { return OkTakesTouches(result); }, "OK to work");
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include "data/service/user_manager.h"
+#include "devserver/player/collections.h"
+#include "net/api/character.h"
+#include "net/api/user.h"
+#include "net/enums/request.h"
+#include "options/entry.h"
+#include "options/user/change_list.h"
+#include "tests/home/home_test.h"
+
+namespace {
+
+using TAVRO::Localize::LocalizeManager;
+using testing::ElementsAre;
+namespace Api = TAVRO::Network::Api;
+
+constexpr int kNoFrame = 80000;
+/// A frame that glows; new players wear none.
+constexpr int kGlowingFrame = 110004;
+
+/// The change of icon and frame, reached from the profile of a player who owns every icon.
+class IconChangeTest : public HomeTest {
+ protected:
+  void OpenSettings(const std::function<void(devserver::Call&)>& before = nullptr) {
+    ReachHome();
+    WaitForSilence();
+    if (before) OnServer(before);
+    driver.Tap("HomeHeader/Counters/Option");
+    driver.WaitFor("UserProfile");
+    driver.Frames(30);
+  }
+  void OpenChange(const std::function<void(devserver::Call&)>& before = nullptr) {
+    OpenSettings(before);
+    driver.Tap("UserProfile");
+    driver.Frames(40);
+    server.ForgetReceived();
+    driver.Tap("IconChange");
+    driver.WaitFor("Icons/Scroll");
+    driver.Seconds(1);
+  }
+  static const TAVRO::Network::Response::User::List& User() {
+    return *TAVRO::Data::UserManager::GetCurrentUser();
+  }
+  /// The icons listed, as they stand in the grid: left to right, then down.
+  static std::vector<int> ListedIcons() {
+    std::vector<std::pair<Vec2, int>> cells;
+    const Ref<Transform> content =
+        GameObject::Find("Icons")->transform()->Find("Scroll/Viewport/Content");
+    for (const Ref<Transform>& cell : content->children()) {
+      const auto item = cell->GetComponent<TAVRO::Option::ChangeItemBase>();
+      if (!item || !cell->gameObject()->activeSelf()) continue;
+      cells.push_back({cell->anchoredPosition, item->CollectionId()});
+    }
+    std::ranges::sort(cells, [](auto& a, auto& b) {
+      return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+    });
+    std::vector<int> ids;
+    for (const auto& cell : cells) ids.push_back(cell.second);
+    return ids;
+  }
+  /// The icon of the first "user/setIcon"; the frame's operation shares its prefix.
+  int SentIcon() {
+    const auto sent = server.received("user/setIcon");
+    return sent.empty() ? 0
+                        : FromJson<Api::UserSetIcon::PostData>(sent.front().json)->collection_id;
+  }
+  std::vector<std::string> Sent() {
+    std::vector<std::string> names;
+    for (const auto& received : server.received("user/setIcon")) names.push_back(received.name);
+    return names;
+  }
+};
+
+TEST_F(IconChangeTest, TheIconsOwnedAreListedNewestFirstAndTheChoiceIsStoredByBothRequests) {
+  // One obtained later than the rest.
+  OpenChange([](devserver::Call& call) {
+    call.Get<devserver::Collections>().Find(70003)->obtained = "2030-01-01 00:00:00 +00:00";
+  });
+  EXPECT_EQ(server.Count("user/getIconList"), 1);
+  Shot("option_icon_change");
+  const std::vector<int> icons = ListedIcons();
+  ASSERT_GE(icons.size(), 6u);
+  EXPECT_EQ(icons.front(), 70003);
+  const int before = User().set_icon_collection_id;
+  const int picked = icons[1] == before ? icons[2] : icons[1];
+  driver.Tap(fmt::format("Item{}", picked));
+  driver.Tap("FrameTab");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("OPTION_FRAME_NONE"))));
+  driver.Tap(fmt::format("Item{}", kGlowingFrame));
+  Shot("option_frame_change");
+  server.ForgetReceived();
+  driver.Tap("Set");
+  WaitForNetwork();
+  driver.Seconds(1);
+  EXPECT_THAT(Sent(), ElementsAre("user/setIcon", "user/setIconFrame"));
+  EXPECT_EQ(SentIcon(), picked);
+  EXPECT_EQ(server.LastBody<Api::UserSetIconFrame>().collection_id, kGlowingFrame);
+  EXPECT_EQ(User().set_icon_collection_id, picked);
+  EXPECT_EQ(User().set_frame_collection_id, kGlowingFrame);
+  EXPECT_TRUE(driver.IsVisible("NameRow"));
+}
+
+TEST_F(IconChangeTest, SetSendsNothingWithoutAChangeAndBothForAFrameAlone) {
+  OpenChange();
+  server.ForgetReceived();
+  driver.Tap("Set");
+  driver.Seconds(1);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(driver.IsVisible("NameRow"));
+
+  const int icon = User().set_icon_collection_id;
+  driver.Tap("IconChange");
+  driver.WaitFor("Icons/Scroll");
+  driver.Seconds(1);
+  driver.Tap("FrameTab");
+  driver.Seconds(1);
+  driver.Tap(fmt::format("Item{}", kGlowingFrame));
+  server.ForgetReceived();
+  driver.Tap("Set");
+  WaitForNetwork();
+  driver.Seconds(1);
+  EXPECT_THAT(Sent(), ElementsAre("user/setIcon", "user/setIconFrame"));
+  EXPECT_EQ(SentIcon(), icon);
+}
+
+TEST_F(IconChangeTest, ARefusedIconLeavesTheIconWornAndTakesTheFrame) {
+  OpenChange();
+  const int before = User().set_icon_collection_id;
+  const std::vector<int> icons = ListedIcons();
+  const int picked = icons[0] == before ? icons[1] : icons[0];
+  driver.Tap(fmt::format("Item{}", picked));
+  driver.Tap("FrameTab");
+  driver.Seconds(1);
+  driver.Tap(fmt::format("Item{}", kGlowingFrame));
+  server.Fail("user/setIcon", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  driver.Tap("Set");
+  WaitForNetwork();
+  driver.Seconds(1);
+  EXPECT_EQ(User().set_icon_collection_id, before);
+  EXPECT_EQ(User().set_frame_collection_id, kGlowingFrame);
+}
+
+TEST_F(IconChangeTest, ANewIconTappedLosesItsMarkAndIsToldASecondLater) {
+  OpenChange([](devserver::Call& call) {
+    call.Get<devserver::Collections>().Find(70005)->isSeen = false;
+  });
+  EXPECT_TRUE(driver.IsVisible("Item70005/New"));
+  server.ForgetReceived();
+  driver.Tap("Item70005");
+  driver.Frames(2);
+  EXPECT_FALSE(driver.IsVisible("Item70005/New"));
+  driver.Seconds(0.5f);
+  EXPECT_EQ(server.Count("character/selectCollection"), 0);
+  driver.Seconds(1);
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("character/selectCollection"), 1);
+  const auto body = server.LastBody<Api::CharacterSelectCollection>();
+  ASSERT_EQ(body.collection.size(), 1u);
+  EXPECT_EQ(body.collection[0].id, 70005);
+}
+
+TEST_F(IconChangeTest, TheFilterShowsTheChosenCharactersOrTheOthersAndKeepsItsChoiceOnCancel) {
+  OpenChange();
+  const auto choose = [&](std::initializer_list<const char*> bars, const char* button) {
+    driver.Tap("Filter");
+    driver.WaitFor("ModalIconChangeFilter/Card/Ok");
+    driver.Seconds(0.5f);
+    for (const char* bar : bars) driver.Tap(bar);
+    if (std::string_view(button) == "Ok") Shot("option_icon_filter");
+    driver.Tap(fmt::format("ModalIconChangeFilter/Card/{}", button));
+    driver.WaitUntilGone("ModalIconChangeFilter");
+    driver.Seconds(0.5f);
+  };
+  choose({"Filter3"}, "Ok");
+  EXPECT_THAT(ListedIcons(), ElementsAre(70003));
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("OPTION_FILTER_TYPE3"))));
+  // Character 0 and one the player has never met are the others.
+  choose({"Filter8", "Filter3"}, "Ok");
+  EXPECT_THAT(ListedIcons(), testing::UnorderedElementsAre(70000, 70009));
+  choose({"Filter2", "Filter5", "Filter8"}, "Ok");
+  EXPECT_THAT(ListedIcons(), testing::UnorderedElementsAre(70002, 70005));
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("OPTION_FILTER_PLURAL"))));
+  choose({"Filter1"}, "Cancel");
+  EXPECT_THAT(ListedIcons(), testing::UnorderedElementsAre(70002, 70005));
+  choose({"Reset"}, "Ok");
+  EXPECT_GE(ListedIcons().size(), 9u);
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("OPTION_FILTER_TYPE0"))));
+}
+
+TEST_F(IconChangeTest, AnotherAppOpensTheSettingsOnTheFrameTab) {
+  ReachHome();
+  WaitForSilence();
+  TAVRO::Option::OpenFrameChange();
+  driver.WaitFor("Frames/Scroll");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible(fmt::format("Item{}", kNoFrame)));
+  EXPECT_FALSE(driver.IsVisible("Icons/Scroll"));
+  EXPECT_EQ(server.Count("user/getIconList"), 1);
+  // Set returns to the profile beneath.
+  driver.Tap("Set");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("NameRow"));
+}
+
+}  // namespace
