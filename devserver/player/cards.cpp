@@ -86,6 +86,12 @@ Shared<Response::OwnedCard> Cards::Find(int cardId) const {
   return memory.Find(IsCard(cardId));
 }
 
+const Response::MasterCard* MasterCardOf(Call& call, int cardId) {
+  if (const auto row = call.master().master_chara_card.list.Find(IsCard(cardId))) return row.get();
+  if (const auto row = call.master().master_memory_card.list.Find(IsCard(cardId))) return row.get();
+  return nullptr;
+}
+
 bool GrantCard(Call& call, int cardId) {
   auto& cards = call.Get<Cards>();
   if (cards.Find(cardId)) return false;
@@ -119,13 +125,6 @@ int CardNeedExp(Call& call, int level) {
   const auto row =
       call.master().master_card_lv.list.Find([&](auto& lv) { return lv->lv == level; });
   return row ? row->need_exp : 0;
-}
-
-const Response::MasterCard* MasterCardOf(Call& call, int cardId) {
-  const auto& master = call.master();
-  if (const auto row = master.master_chara_card.list.Find(IsCard(cardId))) return row.get();
-  if (const auto row = master.master_memory_card.list.Find(IsCard(cardId))) return row.get();
-  return nullptr;
 }
 
 void GainCardExp(Call& call, Response::OwnedCard& card, int exp) {

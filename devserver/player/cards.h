@@ -18,6 +18,9 @@ struct Cards {
   Shared<Response::OwnedCard> Find(int cardId) const;
 };
 
+/// The master row of a card of either kind; null for an id no master card has.
+const Response::MasterCard* MasterCardOf(Call& call, int cardId);
+
 /// Gives a card of either kind at level 1. False when the player has it already.
 bool GrantCard(Call& call, int cardId);
 
@@ -49,8 +52,6 @@ inline constexpr std::array kCardSins = {
 int CardParamAt(Call& call, int base, int max, int level, int rarity);
 /// The experience that leads from `level` to the next; 0 past the table.
 int CardNeedExp(Call& call, int level);
-/// The master row of a character or memory card; none for an unknown id.
-const Response::MasterCard* MasterCardOf(Call& call, int cardId);
 /// Adds experience to a card, through every level it reaches below its cap, with the values of
 /// its new level. What reaches the cap is dropped.
 void GainCardExp(Call& call, Response::OwnedCard& card, int exp);

@@ -60,6 +60,8 @@ TEST_F(BattleTutorialTest, TheGuidedBattleTeachesTheScoresThenTheFirstSkillAndMo
   Launch(1104);
   ReadLessons(0, 14);
   EXPECT_TRUE(demonstrated) << "the gauges were filled to show them";
+  EXPECT_TRUE(driver.IsVisible(ByText("Your team")))
+      << "the lessons light the score bar, not hide it";
   WaitForBattle();
   EXPECT_EQ(ScoreController::player()->GetScore(), 0) << "the demonstration was taken back";
   // The guided battle cannot be left: the pause's retire is covered and does nothing.
