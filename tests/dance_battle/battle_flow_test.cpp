@@ -331,6 +331,20 @@ TEST_F(BattleFlowTest, ARivalWhoseSkillTurnsDancersIntoFrogsHasThePictureLoadedF
   EXPECT_THAT(BattleLoader::Requested(), ::testing::Contains("battle/abnormal/frog"));
 }
 
+TEST_F(BattleFlowTest, AScarecrowIsTheEmptySlotFigureStandingIn) {
+  using Type = TAVRO::Data::CardEnums::PassiveSkillType;
+  constexpr int kScarecrow = static_cast<int>(Type::scarecrow);
+  BattleLoader::Clear();
+  Run(BattleLoader::LoadCharaSkillChange({1, 2}, {kScarecrow}));
+  const auto* figure = BattleLoader::GetCharaResource(0);
+  ASSERT_NE(figure, nullptr);
+  ASSERT_TRUE(figure->waitPoseTex);
+  EXPECT_EQ(BattleLoader::GetAbnormalResource(kScarecrow), figure->waitPoseTex);
+  Run(BattleLoader::LoadCharaSkillChange({3}, {kScarecrow}));
+  EXPECT_THAT(BattleLoader::Requested(), ::testing::ElementsAre("battle/chara/ch0000000"))
+      << "the figure is loaded once";
+}
+
 TEST_F(BattleFlowTest, AFrogCannotUseItsSkill) {
   Launch(kStage);
   WaitForBattle();
