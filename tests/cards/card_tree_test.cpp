@@ -14,6 +14,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/cards/sins.h"
 #include "data/items/item_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets/scroll_rect.h"
@@ -215,6 +216,26 @@ TEST_F(CardTreeTest, FromAnotherScreenTheAppOpensOnTheTreeOnlyWhenItIsOpen) {
   WaitForViews();
   EXPECT_EQ(EnhanceTreeOption::collectionId, 0);  // Spent on scrolling to its node.
   EXPECT_EQ(Tree()->cardId(), kTreeCard);
+}
+
+// The tree's lesson shows on the first visit; the player pages through it and it is not shown
+// again.
+TEST_F(CardTreeTest, TheFirstVisitShowsTheTreesLessonAndPassesItsStepToTheServer) {
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Tree, TutorialStep::Start, false);
+  OpenTree(kTreeCard);
+  driver.WaitFor(ByText("Each card grows along its own tree."));
+  driver.Seconds(0.5f);
+  Shot("cards_tree_lesson");
+  driver.Tap("Modal_Tutorial/Card/Right");
+  driver.WaitFor(ByText("Tap a node to see what it costs"));
+  driver.Tap("Modal_Tutorial/Card/Close");
+  driver.WaitUntilGone("Modal_Tutorial");
+  WaitForNetwork();
+  EXPECT_FALSE(
+      TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Tree, TutorialStep::Start));
+  EXPECT_GE(server.Count("system/stepTutorial"), 1);
 }
 
 TEST_F(CardTreeTest, ACardAtItsCapAndTopRankRaisesItsCapByTen) {
