@@ -14,10 +14,12 @@ constexpr int kFestival = 161;
 constexpr int kFestivalTokens = 1610;
 constexpr int kStarlit = 1612;
 constexpr int kStarlitPrize = 161201;
+constexpr const char* kHelpPage1 = "Spend lantern tokens to draw from the box.";
+constexpr const char* kHelpPage2 = "Draw every prize of a box to skip to the next one.";
 
 class BoxGachaTest : public HomeTest {
  protected:
-  void OpenBoxGacha(int points, int boxGachaId = 0, int drawnPrize = 0) {
+  void OpenBoxGacha(int points, int boxGachaId = 0, int drawnPrize = 0, bool readHelp = true) {
     ReachTitle();
     SetServerCount(kFestivalTokens, points);
     if (drawnPrize) DrawPrizeOf(boxGachaId, drawnPrize);
@@ -27,9 +29,22 @@ class BoxGachaTest : public HomeTest {
     driver.WaitUntil(
         [] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneBoxGacha); },
         "the box gacha's scene");
+    if (!readHelp) return;
+    ReadHelp();
+    WaitUntilOpen();
+  }
+  void WaitUntilOpen() {
     driver.WaitUntil([] { return !TAVRO::SceneHome::App::AppSceneManager::IsLoading(); },
                      "the box gacha to open");
     driver.Seconds(0.5f);
+  }
+  /// The first visit's help pages, turned one by one.
+  void ReadHelp() {
+    for (const char* page : {kHelpPage1, kHelpPage2}) {
+      driver.WaitFor(ByText(page));
+      driver.Tap("Modal_Common_M/Positive");
+      driver.WaitUntilGone(ByText(page));
+    }
   }
   static int StoredPoints() {
     const auto holder = BoxGachaDataManager::Get(kFestival);
@@ -65,6 +80,28 @@ TEST_F(BoxGachaTest, TheDrawButtonsFollowThePointsAndTheStockAndADrawShowsWhatCa
   EXPECT_FALSE(driver.IsTappable("Draw1/Press"));
   EXPECT_FALSE(driver.IsTappable("Draw10/Press"));
   EXPECT_TRUE(driver.IsVisible(ByText("1,000")));
+}
+
+TEST_F(BoxGachaTest, TheFirstVisitShowsTheHelpPagesOnceAndTellsTheServer) {
+  OpenBoxGacha(950, 0, 0, false);
+  driver.WaitFor(ByText(kHelpPage1));
+  driver.Seconds(0.5f);
+  Shot("box_gacha_help");
+  ReadHelp();
+  WaitUntilOpen();
+  EXPECT_FALSE(driver.IsVisible(ByText("Tokens come from the festival's battles.")))
+      << "a hidden page stays hidden";
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("gacha/viewBox"), 1);
+  driver.Tap("BoxGachaHeader/BackApp");
+  driver.WaitUntil([] { return !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneBoxGacha); },
+                   "the box gacha to close");
+  SceneBoxGacha::PlayBoxGachaScene(kFestival, 0);
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneBoxGacha); },
+                   "the box gacha again");
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible(ByText(kHelpPage1)));
+  EXPECT_EQ(server.Count("gacha/viewBox"), 1);
 }
 
 TEST_F(BoxGachaTest, ARefusedDrawKeepsTheBoxAndThePointsAndTheNextPressDraws) {
