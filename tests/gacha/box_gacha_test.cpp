@@ -118,6 +118,26 @@ TEST_F(BoxGachaTest, ARefusedDrawKeepsTheBoxAndThePointsAndTheNextPressDraws) {
   EXPECT_EQ(StoredPoints(), 850);
 }
 
+TEST_F(BoxGachaTest, DrawingAgainFromTheResultEmptiesTheBoxAndMovesOnToTheNext) {
+  OpenBoxGacha(100000, kStarlit);
+  driver.Tap("Draw10/Press");
+  for (int draw = 2; draw <= 5; ++draw) {
+    driver.WaitFor("ModalResult/Again10");
+    driver.Seconds(0.5f);
+    driver.Tap("ModalResult/Again10");
+    driver.WaitUntil([&] { return server.Count("gacha/buyBox") == draw; }, "the next draw");
+  }
+  driver.WaitFor("ModalResult/Complete");
+  driver.Seconds(0.5f);
+  Shot("box_gacha_complete");
+  EXPECT_FALSE(driver.IsVisible("ModalResult/Again")) << "an emptied box offers no draw again";
+  driver.Tap("ModalResult/Close");
+  driver.WaitFor(
+      ByText(Format(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST"), 2)));
+  EXPECT_EQ(BoxGachaDataManager::Get(kFestival)->Data->GetData(kStarlit)->GetCurrentBoxNum(), 2);
+  EXPECT_EQ(StoredPoints(), 100000 - 50 * 50);
+}
+
 TEST_F(BoxGachaTest, WithThePrizeDrawnTheSkipAsksAndACancelSendsNothing) {
   OpenBoxGacha(1000, kStarlit, kStarlitPrize);
   ASSERT_TRUE(driver.IsTappable("Skip"));
