@@ -1,6 +1,7 @@
 // The lantern festival's box gachas on screen, against the local server.
 #include "data/events/box_gacha_data_manager.h"
 #include "devserver/player/gacha_draws.h"
+#include "gacha/box/box_draw_rules.h"
 #include "gacha/entry.h"
 #include "net/api/gacha.h"
 #include "tests/home/home_test.h"
@@ -157,6 +158,19 @@ TEST_F(BoxGachaTest, WithThePrizeDrawnTheSkipAsksAndACancelSendsNothing) {
   ASSERT_TRUE(holder && holder->Data);
   EXPECT_EQ(holder->Data->GetData(kStarlit)->GetCurrentBoxNum(), 2);
   EXPECT_FALSE(driver.IsTappable("Skip")) << "the next box's prize is still in it";
+}
+
+TEST_F(BoxGachaTest, TheOpeningCountdownCountsDaysFromTwoDaysAndTotalHoursBelow) {
+  ReachTitle();
+  using engine::TimeSpan;
+  using TAVRO::SceneBoxGacha::CountdownText;
+  EXPECT_EQ(CountdownText(TimeSpan::FromDays(2)), "2 days");
+  EXPECT_EQ(CountdownText(TimeSpan::FromDays(3.9)), "3 days");
+  EXPECT_EQ(CountdownText(TimeSpan::FromHours(47) + TimeSpan::FromMinutes(5) +
+                          TimeSpan::FromSeconds(9.5)),
+            "47:05:09");
+  EXPECT_EQ(TAVRO::SceneBoxGacha::BoxNumText(100), "99+");
+  EXPECT_EQ(TAVRO::SceneBoxGacha::BoxNumText(99), "99");
 }
 
 }  // namespace
