@@ -9,9 +9,11 @@
 #include "gacha/box/modal_box_result.h"
 #include "gacha/entry.h"
 #include "net/api/gacha.h"
+#include "net/response_cache.h"
 #include "net/records/server_date.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneBoxGacha {
 namespace {
@@ -196,6 +198,24 @@ Step BoxGachaRoot::EventPeriodProc(Shared<BoxList> data) {
   SetEventOpen(false);
   SetActive(goEventEndRoot, true);
   SetSkip(data);
+}
+
+Step BoxGachaRoot::OpenHelpModal() {
+  const auto stored = Stored();
+  if (!stored || stored->TextCount() <= 0) co_return;
+  if (!Network::ResponseCache::Tables().GetMasterEvent(eventId)) co_return;
+  std::vector<std::string> pages;
+  for (const auto& page : stored->text) {
+    if (page && page->IsInPeriod() && page->revival_hide == 0) pages.push_back(page->message);
+  }
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const bool last = i + 1 == pages.size();
+    const auto dialog = TAVRO::Modal::ModalManager::Open1ButtonM(
+        LocalizeManager::Get("BOXGACHA_HELP_TITLE"), pages[i],
+        LocalizeManager::Get(last ? "BOXGACHA_HELP_CLOSE" : "BOXGACHA_HELP_NEXT"), nullptr);
+    const Weak<TAVRO::Modal::ModalCommon> open = dialog;
+    co_await While([open] { return static_cast<bool>(Ref<TAVRO::Modal::ModalCommon>(open)); });
+  }
 }
 
 void BoxGachaRoot::ExecuteGacha(int times) { StartCoroutine(_ExecuteGacha(times)); }

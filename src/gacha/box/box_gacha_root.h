@@ -33,6 +33,8 @@ class BoxGachaRoot : public UIBase {
   void SetSkip(const Shared<BoxList>& data);
   void SetEventPeriod(const Shared<BoxList>& data);
   void ExecuteGacha(int times);
+  /// The event's help pages that are shown now, one dialog a page; ends when the last has closed.
+  Step OpenHelpModal();
   void _OnSkip();
 
   SkipButtonState SkipState() const { return skipButtonState; }

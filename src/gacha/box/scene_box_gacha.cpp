@@ -59,13 +59,13 @@ Step SceneBoxGacha::Prepare() {
 Step SceneBoxGacha::Intro() {
   const auto holder = Data::BoxGachaDataManager::Get(eventId());
   if (holder && holder->Data && holder->Data->is_page_view == 0) {
+    if (boxGachaRoot) co_await boxGachaRoot->OpenHelpModal();
     const auto request = New<Network::Api::GachaViewBox>();
     request->post_data.event_id = eventId();
     request->Send(Network::QueueType::Less);
     holder->Data->is_page_view = 1;
   }
   Home::SetLauncherEnable(true);
-  co_return;
 }
 
 void SceneBoxGacha::OnSkip(Shared<BoxGacha::List> data) {
