@@ -1,7 +1,11 @@
 // Clearing a won battle again without playing it, from the preparation dialog.
+#include "content/localize/localize_manager.h"
+#include "data/items/item_data_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
+#include "data/quests/scene_option.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
+#include "net/response_cache.h"
 #include "tests/battle_prep/battle_prep_test.h"
 
 namespace {
@@ -79,6 +83,32 @@ TEST_F(QuickClearTest, ARefusedClearCountsNothingAndShowsNoResult) {
   EXPECT_FALSE(driver.IsVisible("QuickClearResultModal"));
   EXPECT_EQ(Plays(), before);
   EXPECT_TRUE(driver.IsTappable("QuickOnce"));
+}
+
+// A player who came to the part for an item hears, once the result has opened, that the clear
+// brought the last of it; the wish is then spent.
+TEST_F(QuickClearTest, TheResultTellsOfAWishedItemOnceEnoughIsHeld) {
+  using TAVRO::Data::ItemDataManager;
+  OpenWithAp(30);
+  driver.Tap("QuickOnce");
+  driver.WaitFor("QuickClearResultModal/Ok");
+  const auto reply = TAVRO::Network::ResponseCache::Get<QuickBattle>();
+  ASSERT_TRUE(reply && reply->battle_result && !reply->battle_result->list.empty());
+  ASSERT_FALSE(reply->battle_result->list[0]->reward.empty()) << "the part drops nothing";
+  const int item = reply->battle_result->list[0]->reward[0]->id;
+  driver.Tap("QuickClearResultModal/Ok");
+  driver.WaitUntilGone("QuickClearResultModal");
+  driver.Seconds(0.5f);
+
+  TAVRO::SceneQuest::Option().SetWishItemInfo(item, ItemDataManager::TotalCountByItemId(item) + 1,
+                                              kFirstBattle, false);
+  driver.Tap("QuickOnce");
+  driver.WaitFor("QuickClearResultModal/Ok");
+  const std::string told = fmt::format(fmt::runtime(TAVRO::Localize::LocalizeManager::Get(
+                                           "QUEST_COMMON_TOAST_ITEM_REQUIRE NUM ACHIEVED_TEXT")),
+                                       ItemDataManager::Get(item)->MasterData()->title);
+  driver.WaitFor(ByText(told));
+  EXPECT_FALSE(TAVRO::SceneQuest::Option().isItemWish);
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ TEST_F(TeamEditTest, AnEmptyNameClosesTheDialogAndKeepsTheName) {
   driver.WaitUntilGone("NameEditModal");
   EXPECT_EQ(Team()->team->name, before);
   EXPECT_EQ(server.Count(Net::Api::SystemNgWordCheck::kPath), 0);
-  EXPECT_TRUE(driver.IsTappable("Team/Rename"));
+  // Taps come back once the dialog's closing has played.
+  driver.WaitUntil([this] { return driver.IsTappable("Team/Rename"); }, "the editor to take taps");
 }
 
 }  // namespace

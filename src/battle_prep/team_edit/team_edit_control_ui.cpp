@@ -94,10 +94,10 @@ Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClo
   teamEditModalUI->Initialize(
       isFromBattlePrepare, editTeamNo, {this, &TeamEditControlUI::CloseTeamEditModal},
       std::move(toHomeEvent), selectCardType, selectCardNum, battleType, std::move(goTree));
-  modalControl = made->GetComponent<ModalControl::ModalControl>();
-  if (!modalControl) co_return;
+  teamEdit_modalControl = made->GetComponent<ModalControl::ModalControl>();
+  if (!teamEdit_modalControl) co_return;
   SePlayer::PlaySE(SeId::ShowPopup);
-  co_await modalControl->In();
+  co_await teamEdit_modalControl->In();
   if (Launcher::Launcher::IsExist()) {
     launcherAction = {this, &TeamEditControlUI::ExecuteTeamEditAPI};
     Launcher::Launcher::RegistOnPressIconEvent(launcherAction, false, true);
@@ -131,7 +131,7 @@ Step TeamEditControlUI::Close() {
   const Ref<TeamEditModalUI> dialog = teamEditModalUI;
   if (dialog) co_await dialog->PlayDecisionAnim();
   SePlayer::PlaySE(SeId::ShowPopup);
-  if (dialog && modalControl) co_await modalControl->FinishNotDestroy();
+  if (dialog && teamEdit_modalControl) co_await teamEdit_modalControl->FinishNotDestroy();
   SendChangedTeams();
   DestroyTeamEditModal();
   EventSystemInstance::SetEnabled(true);
@@ -142,7 +142,7 @@ void TeamEditControlUI::DestroyTeamEditModal() {
   UnregisterFromLauncher();
   if (teamEditModalUI) Destroy(teamEditModalUI->gameObject());
   teamEditModalUI = nullptr;
-  modalControl = nullptr;
+  teamEdit_modalControl = nullptr;
 }
 
 void TeamEditControlUI::SnapshotTeams() {
@@ -181,9 +181,11 @@ Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> ok
   }
   prevPhoneRenderType = CurrentPhoneRenderType();
   SetPhoneRenderType(PhoneRenderType::TypeUI);
+  nameEdit_modalControl = made->GetComponent<ModalControl::ModalControl>();
   made->SetActive(true);
   nameEditModalUI->Initialize(std::move(nowTeamName), {this, [this] { CloseNameEditModal(); }},
                               {this, [this, okButtonEvent] { CloseNameEditModal(okButtonEvent); }});
+  if (nameEdit_modalControl) StartCoroutine(nameEdit_modalControl->In());
 }
 
 void TeamEditControlUI::CloseNameEditModal() {
@@ -202,12 +204,20 @@ void TeamEditControlUI::CloseNameEditModal(Action<> okButtonEvent) {
 Step TeamEditControlUI::FinishNameEditModal(Action<> okButtonEvent) {
   if (okButtonEvent) okButtonEvent();
   while (!isEndNgWordCheck) co_await NextFrame();
-  SePlayer::PlaySE(SeId::ShowPopup);
-  if (nameEditModalUI) Destroy(nameEditModalUI->gameObject());
-  nameEditModalUI = nullptr;
+  if (nameEdit_modalControl) {
+    SePlayer::PlaySE(SeId::ShowPopup);
+    co_await nameEdit_modalControl->FinishNotDestroy();
+  }
+  DestroyNameEditModal();
   SetActiveBlockTap(false);
   EventSystemInstance::SetEnabled(true);
   Launcher::Launcher::SetEnable(true);
+}
+
+void TeamEditControlUI::DestroyNameEditModal() {
+  if (nameEditModalUI) Destroy(nameEditModalUI->gameObject());
+  nameEditModalUI = nullptr;
+  nameEdit_modalControl = nullptr;
 }
 
 std::string TeamEditControlUI::GetEditedName() {

@@ -70,6 +70,7 @@ class TeamEditControlUI : public UIBase {
   static Ref<TeamEditModalUI> OpenEditor();
   Step Close();
   Step FinishNameEditModal(Action<> okButtonEvent);
+  void DestroyNameEditModal();
   void SnapshotTeams();
   void SendChangedTeams();
   void ExecuteTeamEditAPI();
@@ -80,8 +81,9 @@ class TeamEditControlUI : public UIBase {
   OptionalRef<GameObject> nameEdit_RootTemplate;
   OptionalRef<Transform> nameEdit_RootParent;
   Ref<TeamEditModalUI> teamEditModalUI;
-  OptionalRef<ModalControl::ModalControl> modalControl;
+  OptionalRef<ModalControl::ModalControl> teamEdit_modalControl;
   Ref<NameEditModalUI> nameEditModalUI;
+  OptionalRef<ModalControl::ModalControl> nameEdit_modalControl;
   Action<> closeEvent;
   PhoneRenderType prevPhoneRenderType = PhoneRenderType::Invalid;
   /// Registered with the quick-launch bar's icons while the editor is open.

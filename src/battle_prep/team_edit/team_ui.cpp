@@ -207,6 +207,7 @@ Step TeamUI::ChangeTeamNameStep() {
   const std::string name = TeamEditControlUI::GetEditedName();
   // An empty name changes nothing, and the dialog closes as after a refusal.
   if (name.empty()) {
+    TeamEditControlUI::SetPrevPhoneRenderType();
     TeamEditControlUI::IsEndNgWordCheck(true);
     co_return;
   }
