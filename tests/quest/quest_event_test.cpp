@@ -188,4 +188,21 @@ TEST_F(QuestEventTest, TheHuntBoostsLightIsOnFromItsStartTimeOnAndOffAtItsEnd) {
   }
 }
 
+TEST_F(QuestEventTest, AnEventEndingWhileItsMapIsShownSaysSoThenShowsTheMainStory) {
+  OpenHuntMap(120);
+  ASSERT_EQ(ComaDataManager::QuestCode(), "111");
+  SetClock(HuntEnd());
+  driver.WaitFor(ByText(LocalizeManager::Get("QUEST_MAP_EVENT_DATE_END_TEXT")));
+  driver.Seconds(0.5f);
+  Shot("quest_event_ended");
+  driver.Tap(
+      ByText(LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_OKBUTTON_TEXT")));
+  driver.WaitUntil(
+      [] { return ComaDataManager::IsExistInstance() && ComaDataManager::QuestCode() == "001"; },
+      "the main story's map");
+  WaitForState(QuestState::MAIN);
+  EXPECT_EQ(ComaDataManager::ChapterNum(), 1);
+  EXPECT_EQ(ComaDataManager::MapTypeInfo(), TAVRO::SceneQuest::MapType::NORMAL);
+}
+
 }  // namespace
