@@ -13,61 +13,32 @@
 namespace TAVRO::RoomDate::Commands {
 namespace {
 
-using Adv::IfCondition;
 using Common::Loading::LoadingManager;
-
-/// Scripts name a parameter with one leading mark that is not part of its code.
-std::string DateParameterCode(const std::string& name) {
-  return name.empty() ? "" : name.substr(1);
-}
-
-IfCondition DateConditionOf(int value) {
-  return value >= 0 && value <= static_cast<int>(IfCondition::LEQ) ? static_cast<IfCondition>(value)
-                                                                   : IfCondition::None;
-}
-
-bool IsDateIfOr(const Command* cmd) { return cmd && cmd->commandName == "if_or"; }
-bool IsDateIfRow(const Command* cmd) {
-  return cmd && (cmd->commandName == "if" || cmd->commandName == "if_or");
-}
 
 /// A test of a parameter against a number. An "if" starts a chain and each "if_or" after it adds
 /// a test; the last row of the chain decides, the tests joined by or.
 class DateConditionRow : public Base {
  protected:
-  ScriptData* AddTest(const Command& cmd, bool startsChain) {
-    const std::string code = DateParameterCode(ArgNext(cmd));
+  void Read(const Command& cmd, bool startsChain) {
+    const std::string code = Adv::Condition::ParameterCode(ArgNext(cmd));
     const int cond = ArgNextInt(cmd, 0);
     const int num = ArgNextInt(cmd, 0);
     ScriptData* script = Script();
-    if (!script || !roomDateData) return nullptr;
-    if (startsChain) main->Condition->Init(cmd.jumpId);
-    main->Condition->Add(roomDateData->parameterData.Get(code), DateConditionOf(cond), num);
-    return script;
+    if (!script || !roomDateData) return;
+    main->Condition->ReadRow(*script, cmd.jumpId, startsChain,
+                             roomDateData->parameterData.Get(code), cond, num);
   }
 };
 
 class If : public DateConditionRow {
  public:
-  void SetCommand(const Command& cmd) override {
-    ScriptData* script = AddTest(cmd, true);
-    if (!script) return;
-    const Command* next = script->NextCommand();
-    if (next && !IsDateIfOr(next)) main->Condition->Execute(*script);
-  }
+  void SetCommand(const Command& cmd) override { Read(cmd, true); }
 };
 ROOM_DATE_COMMAND("if", If)
 
 class IfOr : public DateConditionRow {
  public:
-  void SetCommand(const Command& cmd) override {
-    ScriptData* script = AddTest(cmd, false);
-    if (!script) return;
-    const Command* next = script->NextCommand();
-    if (IsDateIfRow(script->PrevCommand()) && next && !IsDateIfOr(next)) {
-      main->Condition->Execute(*script);
-    }
-  }
+  void SetCommand(const Command& cmd) override { Read(cmd, false); }
 };
 ROOM_DATE_COMMAND("if_or", IfOr)
 
@@ -105,7 +76,7 @@ class SetParameter : public Base {
     const std::string value = ArgNext(cmd);
     if (!main->PlaySetting || !roomDateData) return;
     if (const auto number = Adv::ParseInt(value)) {
-      roomDateData->parameterData.Set(DateParameterCode(name), *number, 0);
+      roomDateData->parameterData.Set(Adv::Condition::ParameterCode(name), *number, 0);
     }
   }
 };
@@ -120,7 +91,7 @@ class SetRandamParameter : public Base {
     // A range of one or none, or a negative one, draws 0.
     if (const auto range = Adv::ParseInt(value)) {
       const int drawn = *range > 1 ? DateRandom::Range(0, *range) : 0;
-      roomDateData->parameterData.Set(DateParameterCode(name), drawn, 0);
+      roomDateData->parameterData.Set(Adv::Condition::ParameterCode(name), drawn, 0);
     }
   }
 };

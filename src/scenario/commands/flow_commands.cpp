@@ -18,19 +18,6 @@ namespace {
 
 using Common::Loading::LoadingManager;
 
-/// Scripts name a parameter with one leading character that is not part of its code.
-std::string ParameterCode(const std::string& name) { return name.empty() ? "" : name.substr(1); }
-
-IfCondition ConditionOf(int value) {
-  return value >= 0 && value <= static_cast<int>(IfCondition::LEQ) ? static_cast<IfCondition>(value)
-                                                                   : IfCondition::None;
-}
-
-bool IsIfOr(const Command* cmd) { return cmd && cmd->commandName == "if_or"; }
-bool IsIfRow(const Command* cmd) {
-  return cmd && (cmd->commandName == "if" || cmd->commandName == "if_or");
-}
-
 /// A row that does its work while it is read.
 class ReadOnly : public Base {};
 
@@ -38,41 +25,26 @@ class ReadOnly : public Base {};
 /// another test that opens it; the last row of the chain takes the way.
 class ConditionRow : public ReadOnly {
  protected:
-  /// Adds the row's test, first starting a new branch when `startsBranch`. Null when there is no
-  /// script to branch in.
-  ScriptData* AddTest(const Command& cmd, bool startsBranch) {
-    const std::string code = ParameterCode(ArgNext(cmd));
+  void Read(const Command& cmd, bool startsBranch) {
+    const std::string code = Condition::ParameterCode(ArgNext(cmd));
     const int cond = ArgNextInt(cmd, 0);
     const int num = ArgNextInt(cmd, 0);
     ScriptData* script = Script();
-    if (!script || !chapterData) return nullptr;
-    if (startsBranch) main->Condition->Init(cmd.jumpId);
-    main->Condition->Add(chapterData->parameter.Get(code), ConditionOf(cond), num);
-    return script;
+    if (!script || !chapterData) return;
+    main->Condition->ReadRow(*script, cmd.jumpId, startsBranch, chapterData->parameter.Get(code),
+                             cond, num);
   }
 };
 
 class If : public ConditionRow {
  public:
-  void SetCommand(const Command& cmd) override {
-    ScriptData* script = AddTest(cmd, true);
-    if (!script) return;
-    const Command* next = script->NextCommand();
-    if (next && !IsIfOr(next)) main->Condition->Execute(*script);
-  }
+  void SetCommand(const Command& cmd) override { Read(cmd, true); }
 };
 ADV_COMMAND("if", If)
 
 class IfOr : public ConditionRow {
  public:
-  void SetCommand(const Command& cmd) override {
-    ScriptData* script = AddTest(cmd, false);
-    if (!script) return;
-    const Command* next = script->NextCommand();
-    if (IsIfRow(script->PrevCommand()) && next && !IsIfOr(next)) {
-      main->Condition->Execute(*script);
-    }
-  }
+  void SetCommand(const Command& cmd) override { Read(cmd, false); }
 };
 ADV_COMMAND("if_or", IfOr)
 
@@ -112,7 +84,7 @@ class SetParameter : public ReadOnly {
  public:
   void SetCommand(const Command& cmd) override {
     if (!main->PlaySetting) return;
-    const std::string code = ParameterCode(ArgNext(cmd));
+    const std::string code = Condition::ParameterCode(ArgNext(cmd));
     if (const auto value = ParseInt(ArgNext(cmd))) chapterData->parameter.Set(code, *value, 0);
   }
 };
