@@ -1,19 +1,15 @@
 // Branches, jumps, parameters, bond points, sub-scripts and waits.
 #include "data/characters/character_manager.h"
-#include "data/play_saves/scenario_save_data_manager.h"
 #include "engine/input/input.h"
-#include "net/api/scenario.h"
 #include "room_date/commands/base.h"
 #include "room_date/engine/date_random.h"
 #include "room_date/engine/main.h"
 #include "scenario/script/script_args.h"
 #include "scenario/stage/bond_popup.h"
-#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::RoomDate::Commands {
 namespace {
 
-using Common::Loading::LoadingManager;
 
 /// A test of a parameter against a number. An "if" starts a chain and each "if_or" after it adds
 /// a test; the last row of the chain decides, the tests joined by or.
@@ -121,28 +117,7 @@ class SetCharaBond : public Base {
   }
 
   Step Exec() override {
-    using TAVRO::Data::ScenarioSaveDataManager;
-    if (!charaData || charaData->CharaId() < 1) co_return;
-    const int charaId = charaData->CharaId();
-    const std::string code = main->scenarioCode;
-    const auto lp = ScenarioSaveDataManager::GetLpPoint(code, checkPoint);
-    if (!lp || lp->is_get != 0) co_return;
-    const int lpBefore = charaData->Lp();
-    const int relativeBefore = charaData->RelativeLp();
-    const int levelBefore = charaData->Ll();
-    auto request = New<Network::Api::ScenarioLpPoint>();
-    request->post_data.lp_point_id = lp->id;
-    request->post_data.character_id = charaId;
-    co_await request->Send(false);
-    // A refused grant is neither shown nor marked: the next play may claim it again.
-    if (request->Status != Network::Status::Success ||
-        !request->response_data->api_status.Is(Network::AppStatus::Success)) {
-      co_return;
-    }
-    if (const auto saved = ScenarioSaveDataManager::GetLpPoint(code, checkPoint)) saved->is_get = 1;
-    if (const auto now = TAVRO::Data::CharacterManager::GetById(charaId)) {
-      co_await Adv::BondPopup::Show(charaId, now->Lp() - lpBefore, relativeBefore, levelBefore);
-    }
+    co_await Adv::BondPopup::Grant(main->scenarioCode, checkPoint, charaData, false);
   }
 
  private:

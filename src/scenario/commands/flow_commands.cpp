@@ -1,10 +1,8 @@
 // Branches, parameters, sub-scripts, waits, scene jumps and bond points.
 #include "core/scene/scene_manager.h"
 #include "data/characters/character_manager.h"
-#include "data/play_saves/scenario_save_data_manager.h"
 #include "events/entry.h"
 #include "gacha/entry.h"
-#include "net/api/scenario.h"
 #include "quest/entry.h"
 #include "scenario/commands/base.h"
 #include "scenario/menu/menu_manager.h"
@@ -16,7 +14,6 @@
 namespace TAVRO::Adv::Commands {
 namespace {
 
-using Common::Loading::LoadingManager;
 
 /// A row that does its work while it is read.
 class ReadOnly : public Base {};
@@ -185,30 +182,7 @@ class SetCharaBond : public Base {
   }
 
   Step Exec() override {
-    using TAVRO::Data::ScenarioSaveDataManager;
-    if (!charaData || charaData->CharaId() < 1) co_return;
-    const int charaId = charaData->CharaId();
-    const auto lp = ScenarioSaveDataManager::GetLpPoint(main->scenarioCode, checkPoint);
-    if (!lp || lp->is_get != 0) co_return;
-    const int lpBefore = charaData->Lp();
-    const int relativeBefore = charaData->RelativeLp();
-    const int levelBefore = charaData->Ll();
-    LoadingManager::SetSimpleLoading(true, false, true, false);
-    auto request = New<Network::Api::ScenarioLpPoint>();
-    request->post_data.lp_point_id = lp->id;
-    request->post_data.character_id = charaId;
-    co_await request->Send(false);
-    LoadingManager::SetSimpleLoading(false, false, true, false);
-    // A refused grant gives nothing and may be tried again.
-    if (request->Status != Network::Status::Success ||
-        !request->response_data->api_status.Is(Network::AppStatus::Success)) {
-      co_return;
-    }
-    const auto now = TAVRO::Data::CharacterManager::GetById(charaId);
-    if (const auto saved = ScenarioSaveDataManager::GetLpPoint(main->scenarioCode, checkPoint)) {
-      saved->is_get = 1;
-    }
-    if (now) co_await BondPopup::Show(charaId, now->Lp() - lpBefore, relativeBefore, levelBefore);
+    co_await BondPopup::Grant(main->scenarioCode, checkPoint, charaData, true);
   }
 
  private:
