@@ -221,6 +221,8 @@ void Controller::LipSyncStart() {
 Step Controller::LipSyncStep() {
   const Ref<Controller> self = this;
   isLip = true;
+  // The face's own mouth shape would fight the vowels.
+  FacialMouthReset();
   do {
     if (gameObject()->activeInHierarchy()) {
       const VowelAmounts vowels = VoiceVowels();
@@ -289,11 +291,17 @@ Step Controller::FacialStep(int next) {
 }
 
 void Controller::FacialReset() {
+  for (const auto* group : {&faceIndexes, &mouthIndexes, &eyeIndexes}) ResetShapes(*group);
+}
+
+void Controller::FacialMouthReset() {
+  if (!isNoModel) ResetShapes(mouthIndexes);
+}
+
+void Controller::ResetShapes(const std::vector<int>& shapes) {
   if (!m_face) return;
-  for (const auto* group : {&faceIndexes, &mouthIndexes, &eyeIndexes}) {
-    for (const int shape : *group) {
-      if (shape >= 0) m_face->SetBlendShapeWeight(shape, 0);
-    }
+  for (const int shape : shapes) {
+    if (shape >= 0) m_face->SetBlendShapeWeight(shape, 0);
   }
 }
 

@@ -46,6 +46,8 @@ class RoomDateCharacterController : public BehaviourBase {
   void LipSyncNotSyncVoiceStop() { isLipsyncNoLink = false; }
   void FacialChange(int next);
   void FacialReset();
+  /// Closes the mouth shapes of the faces at once.
+  void FacialMouthReset();
 
   bool isLookAt() const;
   Ref<Transform> LookAtGetTarget() const;
@@ -64,6 +66,7 @@ class RoomDateCharacterController : public BehaviourBase {
   Step MotionStep(Shared<const AnimationClip> clip, float fadeTime);
   Step LipSyncStep();
   Step FacialStep(int next);
+  void ResetShapes(const std::vector<int>& shapes);
   void SetMouth(float open);
   /// The five vowels, a i u e o, each 0 to 1.
   void SetVowels(std::array<float, 5> amounts);
