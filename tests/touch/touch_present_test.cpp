@@ -27,18 +27,6 @@ struct PresentCase {
 
 class TouchPresentTest : public TouchTest, public testing::WithParamInterface<PresentCase> {
  protected:
-  /// Three moments let pass and the present's line, up to the present's toast.
-  void PlayToThePresent() {
-    ReadLines();
-    for (int action = 0; action < 3; ++action) {
-      WaitForState(SequenceType::MAIN);
-      driver.Tap("IgnoreButton/Ignore");
-      ReadLines();
-    }
-    driver.WaitFor(ByText("Something in return."));
-    ReadLines();
-  }
-
   bool HoldsCard(int cardId) {
     bool held = false;
     OnServer([&](devserver::Call& call) {
