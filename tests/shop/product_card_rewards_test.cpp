@@ -2,6 +2,7 @@
 // whose collection is unknown.
 #include <gmock/gmock.h>
 
+#include "content/bundles/manager.h"
 #include "net/api/shop.h"
 #include "net/meta_data_manager.h"
 #include "net/response_cache.h"
@@ -30,6 +31,23 @@ class ProductCardRewardsTest : public ShopTest {
     const auto card = made->GetComponent<ProductUI>();
     card->Init(std::move(lineup), std::move(master), {kNoOwner, [this] { ++taps; }}, false, false);
     return card;
+  }
+
+  /// A card that sells nothing but the collection `collectionId`.
+  Ref<ProductUI> CollectionCard(int collectionId) {
+    auto master = MakeShared<ProductUI::MasterLineup>();
+    master->lineup_id = 99000 + collectionId % 1000;
+    master->lineup_title = "A keepsake";
+    master->cost_type = ToInt(TAVRO::Network::ShopCostType::Item);
+    master->cost_item_id = 1;
+    master->cost_count = 10;
+    auto reward = MakeShared<ProductUI::MasterLineup::RewardCollection>();
+    reward->collection_id = collectionId;
+    master->reward_collection.Add(reward);
+    auto lineup = MakeShared<ProductUI::Lineup>();
+    lineup->id = master->lineup_id;
+    lineup->is_display = 1;
+    return Card(lineup, master);
   }
 
   int taps = 0;
@@ -61,6 +79,31 @@ TEST_F(ProductCardRewardsTest, ACollectionRewardWithoutItsRowStillSells) {
   EXPECT_TRUE(driver.IsVisible(ByText("A lost keepsake")));
   driver.Tap("ProductCard/Buy");
   EXPECT_EQ(taps, 1);
+}
+
+// Costumes, backgrounds, player icons and frames show their own picture, not only a kind's icon.
+TEST_F(ProductCardRewardsTest, ACollectionRewardShowsItsOwnPicture) {
+  // Backgrounds come from their bundles.
+  const auto manifest = AssetBundles::Manager::DownloadManifest();
+  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+  struct Case {
+    int collectionId;
+    const char* picture;  // the part of the card that holds it
+  };
+  for (const Case& c :
+       {Case{40101, "Root/Icon/Picture"}, Case{50005, "Root/Icon/Still/StillImage"},
+        Case{70009, "Root/Icon/UserIcon/UserIconImage"}, Case{110004, "Root/Icon/Picture"}}) {
+    SCOPED_TRACE(c.collectionId);
+    const Ref<ProductUI> card = CollectionCard(c.collectionId);
+    const Ref<Transform> part = card->transform()->Find(c.picture);
+    ASSERT_TRUE(part);
+    const auto image = part->gameObject()->GetComponent<RawImage>();
+    driver.WaitUntil([&] { return image->texture && part->gameObject()->activeInHierarchy(); },
+                     c.picture);
+    Shot(Format("shop_collection_{0}", c.collectionId));
+    Destroy(card->gameObject());
+    driver.Frames(1);
+  }
 }
 
 }  // namespace

@@ -123,14 +123,7 @@ TEST_F(TouchVisitTest, TheBackKeyAsksToQuitAndNoGivesTheTouchesBackAfterHalfASec
 
 TEST_F(TouchVisitTest, AFailedLastReportShowsNoPresentOrClosingOfAnEarlierVisit) {
   EnterVisit();
-  ReadLines();
-  for (int action = 0; action < 3; ++action) {
-    WaitForState(SequenceType::MAIN);
-    driver.Tap("IgnoreButton/Ignore");
-    ReadLines();
-  }
-  driver.WaitFor(ByText("Something in return."));
-  ReadLines();
+  PlayToThePresent();
   driver.WaitFor(ByText(Format(LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM"), "Moon Buns")));
   driver.TapAt({960, 1000});
   driver.WaitFor(ByText("...That's enough for today."));

@@ -15,6 +15,8 @@
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/utility/shop_utility.h"
 #include "ui_common/card/card_parts_s_ui.h"
+#include "ui_common/items/costume_icon_loader.h"
+#include "ui_common/items/icon_loaders.h"
 #include "ui_common/modal/modal_manager.h"
 #include "ui_common/text/message_utility.h"
 
@@ -209,6 +211,8 @@ void ProductUI::ResetView() {
   SetLockMark(lineupMaster && lineupMaster->IsVipProduct(), Data::UserManager::IsVipUser(), false);
   SetDisplay(IsDisplay());
   SetLimitProduct();
+  SetActive(goIconUserRoot, false);
+  SetActive(WallStill, false);
 }
 
 void ProductUI::SetTitle() {
@@ -334,7 +338,35 @@ bool ProductUI::SetCollectionIcon() {
   if (!row) return false;
   const std::string_view path = CollectionIconPath(row->collection_type);
   if (!path.empty()) LoadImage(std::string(path), "");
+  SetCollectionPicture(*row);
   return true;
+}
+
+void ProductUI::SetCollectionPicture(const Network::Response::MasterCollection::List& row) {
+  using Network::CollectionType;
+  switch (CollectionType{row.collection_type}) {
+    case CollectionType::Costume:
+      Utility::LoadCostumeImage(row.collection_id, itemIconImage, itemIconImageDefaultObj);
+      return;
+    case CollectionType::Image:
+    case CollectionType::Still:
+      Utility::loadStill(row, WallStillImage, WallStill, itemIconImageDefaultObj);
+      return;
+    case CollectionType::Icon:
+      Common::UserIconLoader::Load(Common::UserIconLoader::IconType::Small, row.collection_id,
+                                   {this, [this](Ref<Texture> texture) {
+                                      if (!texture) return;
+                                      SetTexture(imageIconUser, texture);
+                                      SetActive(goIconUserRoot, true);
+                                    }});
+      return;
+    case CollectionType::Frame:
+      Common::UserIconFrameLoader::Load(Common::UserIconFrameLoader::IconType::Item,
+                                        row.collection_id, itemIconImage, itemIconImageDefaultObj);
+      return;
+    default:
+      return;
+  }
 }
 
 void ProductUI::SetCharaImages(bool isActiveCharaImage) {

@@ -120,6 +120,8 @@ class ProductUI : public UIBase {
   void SetAmount();
   /// False when a collection reward's collection is unknown: its icon is left out.
   bool SetCollectionIcon();
+  /// The pictures a collection reward shows besides its icon.
+  void SetCollectionPicture(const Network::Response::MasterCollection::List& row);
   void SetIcon();
   void SetCharaImages(bool isActiveCharaImage);
   void SetBackground();
@@ -175,6 +177,11 @@ class ProductUI : public UIBase {
   OptionalRef<Transform> parentCardParts;
   OptionalRef<CharaIconUI> charaIconUI;
   OptionalRef<RawImage> baseImage;
+  /// The background or still of an image or still reward, and the player icon of an icon reward.
+  OptionalRef<GameObject> WallStill;
+  OptionalRef<RawImage> WallStillImage;
+  OptionalRef<GameObject> goIconUserRoot;
+  OptionalRef<RawImage> imageIconUser;
 
   Shared<Lineup> lineup;
   Shared<MasterLineup> lineupMaster;
@@ -189,7 +196,7 @@ class ProductUI : public UIBase {
          costUI, saleCostUI, bonusMarkUI, saleMarkUI, buttonItem, particleSizeS, particleSizeL,
          lockMarkObj, lockMarkSaleObj, soldOutObj, soldOutSaleObj, recoveryTimeText, noctaPointInfo,
          chargeTextRoot, chargeText, freeTextRoot, freeText, cardPartsSPrefab, parentCardParts,
-         charaIconUI, baseImage)
+         charaIconUI, baseImage, WallStill, WallStillImage, goIconUserRoot, imageIconUser)
 };
 
 }  // namespace TAVRO::Shop::UI
