@@ -1,6 +1,10 @@
 // The preparation dialog as the quest map opens it, with the map's header around it.
 #include "battle_prep/entry.h"
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
+#include "battle_prep/team_edit/team_edit_control_ui.h"
+#include "home/launcher/launcher.h"
+#include "net/api/quest.h"
+#include "phone_frame/phone_ui_manager.h"
 #include "tests/quest/quest_test.h"
 
 namespace {
@@ -10,18 +14,26 @@ using PrepareDialog = TAVRO::SceneQuest::UI::BattlePrepareModalUI;
 
 constexpr int kWonBattle = 1104;
 
-class PrepareFromTheMapTest : public QuestMapTest {};
+using TAVRO::SceneHome::UI::PhoneUIManager;
+using TAVRO::SceneQuest::UI::TeamEdit::TeamEditControlUI;
+
+class PrepareFromTheMapTest : public QuestMapTest {
+ protected:
+  void OpenPreparation() {
+    OpenMap();
+    TapPanel(kWonBattle);
+    driver.WaitUntil(
+        [] {
+          const auto dialog = BattlePrepareModalSetting::Dialog();
+          return dialog && !dialog->IsPlayingAnimation();
+        },
+        "the preparation");
+    driver.Seconds(0.5f);
+  }
+};
 
 TEST_F(PrepareFromTheMapTest, TheMapsHeaderGetsItsBackToTheAppButtonAgainWhenTheDialogCloses) {
-  OpenMap();
-  TapPanel(kWonBattle);
-  driver.WaitUntil(
-      [] {
-        const auto dialog = BattlePrepareModalSetting::Dialog();
-        return dialog && !dialog->IsPlayingAnimation();
-      },
-      "the preparation");
-  driver.Seconds(0.5f);
+  OpenPreparation();
   driver.Tap("Page1/Next");
   driver.Seconds(0.5f);
   // The dialog covers the header; its back button turns to the dialog's page 1 meanwhile.
@@ -38,6 +50,48 @@ TEST_F(PrepareFromTheMapTest, TheMapsHeaderGetsItsBackToTheAppButtonAgainWhenThe
                    "the dialog to close");
   driver.Seconds(0.5f);
   EXPECT_TRUE(driver.IsTappable("QuestHeader/BackApp"));
+}
+
+// The editor keeps the quick-launch bar; an app taken from it leaves the editor open behind, and
+// the teams renamed so far reach the server all the same. The phone frame sits in front of the
+// editor and the name dialog, and goes back once they have gone.
+TEST_F(PrepareFromTheMapTest, LeavingTheEditorByTheBarSendsItsEditsAndTheFrameGoesBack) {
+  OpenPreparation();
+  const auto frameLayer = [] { return PhoneUIManager::Instance()->CurrentRenderType(); };
+  const auto layerBefore = frameLayer();
+  driver.Tap("Page1/Next");
+  driver.Seconds(0.5f);
+  driver.Tap("NextTeam");
+  driver.Seconds(0.5f);
+  driver.Tap("EditTeam");
+  driver.WaitFor("TeamEditModal/Header/Back");
+  driver.Seconds(0.5f);
+  EXPECT_EQ(frameLayer(), PhoneUIManager::RenderType::TypeModal);
+  EXPECT_TRUE(TAVRO::Launcher::Launcher::Enable());
+
+  driver.Tap("Team/Rename");
+  driver.WaitFor("NameEditModal/Field");
+  EXPECT_EQ(frameLayer(), PhoneUIManager::RenderType::TypeUI);
+  driver.Tap("NameEditModal/Field");
+  for (int i = 0; i < 12; ++i) driver.PressKey(Key::Backspace);
+  driver.Type("Roadies");
+  driver.Tap("NameEditModal/Ok");
+  driver.WaitUntilGone("NameEditModal");
+  EXPECT_EQ(frameLayer(), PhoneUIManager::RenderType::TypeModal);
+
+  server.ForgetReceived();
+  driver.Tap("Launcher/LauncherButton");
+  driver.WaitUntil([] { return TAVRO::Launcher::Launcher::IsOpenLauncher(); }, "the bar");
+  driver.Seconds(0.5f);
+  driver.Tap("Launcher/Bar/Slots/Slot3/Icon_Card/Button");
+  driver.WaitFor("Contacts/Header/TitleBar/textTitle");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count(TAVRO::Network::Api::QuestSetTeam::kPath), 1);
+  driver.Seconds(2);
+  EXPECT_FALSE(OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest));
+  const auto editor = TeamEditControlUI::Instance();
+  EXPECT_FALSE(editor && editor->IsOpen());
+  EXPECT_EQ(frameLayer(), layerBefore) << ToInt(layerBefore);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "cards/scene/contacts_ui.h"
 #include "cards/tree/enhance_node.h"
 #include "cards/tree/enhance_tree_ui.h"
+#include "chat_phone/entry.h"
 #include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/cards/sins.h"
 #include "data/items/item_data_manager.h"
@@ -152,6 +154,30 @@ TEST_F(CardTreeTest, ACostItemShowsWhatIsHeldAndItsRoutesOverTheNodesDialog) {
   driver.Tap("TreeItemInfoModal/Close");
   driver.WaitUntil([] { return !GameObject::Find("TreeItemInfoModal"); }, "the item to close");
   EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
+}
+
+// Back from another app with the saved node to reopen: its dialog opens once; a saved node this
+// tree lacks opens nothing.
+TEST_F(CardTreeTest, ComingBackReopensTheSavedNodesDialogOnceAndNothingForAnUnknownNode) {
+  OpenTree(kTreeCard);
+  for (const int saved : {kPrideNode, 999999}) {
+    EnhanceTreeOption::saveNode = saved;
+    EnhanceTreeOption::isGoNode = true;
+    TAVRO::ScenePhone::OpenPhoneApp();
+    SettleApps();
+    TAVRO::SceneHome::App::AppSceneManager::LatestScene()->SetReturnPrevApp();
+    SettleApps();
+    WaitForViews();
+    driver.Frames(10);
+    EXPECT_EQ(static_cast<bool>(GameObject::Find("NodeInfoModal")), saved == kPrideNode) << saved;
+    EXPECT_FALSE(EnhanceTreeOption::isGoNode);
+    if (saved == kPrideNode) {
+      EXPECT_EQ(Dialog()->NodeShown()->node_id, kPrideNode);
+      driver.Seconds(0.6f);
+      driver.Tap("NodeInfoModal/Cancel");
+      driver.WaitUntil([] { return !GameObject::Find("ModalCanvas"); }, "the dialog to close");
+    }
+  }
 }
 
 TEST_F(CardTreeTest, ACardWithoutATreeToastsAndStaysOnItsDetails) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "dance_battle/loader/battle_loader.h"
+#include "dance_battle/movie/movie_system.h"
 #include "dance_battle/passive/passive_skill_controller.h"
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/skill/active_skill_controller.h"
@@ -173,6 +174,17 @@ TEST_F(BattleFlowTest, TheLoaderKeepsEachPlayerCardsCutInArt) {
   }
   EXPECT_FALSE(TAVRO::SceneBattle::Loader::BattleLoader::GetCutInCharaResource(999))
       << "never asked for";
+}
+
+TEST_F(BattleFlowTest, AMoviePlayerIsMadeOncePerPositionAndAMissingOneCountsAsFailed) {
+  using TAVRO::SceneBattle::MovieSystem;
+  Launch(kStage);
+  WaitForBattle();
+  const bool had = MovieSystem::Exist(true, 2);
+  EXPECT_NE(MovieSystem::TryCreateMoviePlayer(true, 2), had);
+  EXPECT_FALSE(MovieSystem::TryCreateMoviePlayer(true, 2)) << "the position has its player";
+  EXPECT_FALSE(MovieSystem::IsError(true, 2)) << "nothing was prepared yet";
+  EXPECT_TRUE(MovieSystem::IsError(false, 1)) << "no player for that position";
 }
 
 TEST_F(BattleFlowTest, ATapIsRefusedBeforeTheGaugeIsFull) {

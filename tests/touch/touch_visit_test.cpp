@@ -159,4 +159,22 @@ TEST_F(TouchVisitTest, AFailedLastReportShowsNoPresentOrClosingOfAnEarlierVisit)
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
 }
 
+TEST_F(TouchVisitTest, TheLoadingSaysEachStepAndAShakeIsReportedWithoutAPart) {
+  ReachTitle();
+  OfferVisit(kDropBy);
+  driver.Tap("GameStart");
+  WaitForHome();
+  driver.Tap("SkinshipIcon/Standing");
+  // The character's own step is seen only when he is still loading once the server has answered.
+  for (const char* key : {"LOADING_TEXT_TOUCH_LOADCSV", "LOADING_TEXT_TOUCH_API"})
+    driver.WaitFor(ByText(LocalizeManager::Get(key)));
+  ReadLines();
+  WaitForState(SequenceType::MAIN);
+  driver.Shake();
+  driver.WaitUntil([this] { return server.Count("suggestion/touch") == 1; }, "the shake's report");
+  const auto touches = Touches();
+  EXPECT_EQ(touches[0].input_type, 2);
+  EXPECT_EQ(touches[0].parts_type, -1);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "net/master/master_quest_data_manager.h"
 #include "quest/api_manager.h"
 #include "quest/entry.h"
+#include "quest/ui/quest_ui.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "scenario/manager.h"
 #include "shop/entry.h"
@@ -216,13 +217,12 @@ Step BattlePrepareModalUI::CheckQuickClearBattleAsync(int clearCount) {
     SetActiveBlockTap(false);
     co_return;
   }
-  StartCoroutine(quickClearResultModalSetting->CreateQuickClearResultModal(clearCount,
-                                                                           {this,
-                                                                            [this] {
-                                                                              SetQuickClearLayout();
-                                                                              SetActiveBlockTap(
-                                                                                  false);
-                                                                            }},
+  const Action<> onClose{this, [this] {
+                           QuestUI::UpdateHantItemNum();
+                           SetQuickClearLayout();
+                           SetActiveBlockTap(false);
+                         }};
+  StartCoroutine(quickClearResultModalSetting->CreateQuickClearResultModal(clearCount, onClose,
                                                                            userBefore, nullptr));
 }
 

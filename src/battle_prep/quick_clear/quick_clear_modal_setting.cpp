@@ -6,7 +6,7 @@
 #include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
-#include "engine/anim/animation.h"
+#include "quest/map/modal_control.h"
 #include "quest/ui/quest_ui.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -17,16 +17,6 @@ using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
 namespace {
-
-constexpr const char* kInClip = "QuickClearModal_In";
-constexpr const char* kOutClip = "QuickClearModal_Out";
-
-Step PlayToEnd(Ref<GameObject> object, std::string clip) {
-  const Ref<Animation> anim = object ? object->GetComponent<Animation>() : nullptr;
-  if (!anim) co_return;
-  anim->Play(clip);
-  while (anim && anim->isPlaying()) co_await NextFrame();
-}
 
 Ref<QuickClearModalUI> OpenDialog() {
   return QuickClearModalSetting::IsExistInstance() ? QuickClearModalSetting::Dialog() : nullptr;
@@ -68,11 +58,12 @@ Step QuickClearModalSetting::Create(int part) {
   }
   if (OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest))
     QuestUI::SetOnBackButton(BackId(), {this, &QuickClearModalSetting::CloseQuickClearModal});
+  modalControl = made->GetComponent<ModalControl::ModalControl>();
   made->SetActive(true);
   quickClearModalUI->Initialize(partID, {this, &QuickClearModalSetting::CloseQuickClearModal},
                                 {this, &QuickClearModalSetting::CloseQuickClearModal_NotAction});
   SePlayer::PlaySE(SeId::ShowPopup);
-  co_await PlayToEnd(made, kInClip);
+  if (modalControl) co_await modalControl->In();
   EventSystemInstance::SetEnabled(true);
 }
 
@@ -112,7 +103,7 @@ Step QuickClearModalSetting::Close(bool toPreparation) {
   EventSystemInstance::SetEnabled(false);
   if (!toPreparation) SePlayer::PlaySE(SeId::Select);
   SePlayer::PlaySE(SeId::ShowPopup);
-  co_await PlayToEnd(quickClearModalUI ? quickClearModalUI->gameObject() : nullptr, kOutClip);
+  if (modalControl) co_await modalControl->FinishNotDestroy();
   DestroyDialog();
   isClosing = false;
   // The preparation's opening gives input back once it is ready.
@@ -129,6 +120,7 @@ void QuickClearModalSetting::DestroyDialog() {
     QuestUI::RemoveOnBackButton(BackId());
   Destroy(quickClearModalUI->gameObject());
   quickClearModalUI = nullptr;
+  modalControl = nullptr;
 }
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -3,6 +3,10 @@
 #include "core/behaviour/behaviour_singleton.h"
 #include "engine/step/step.h"
 
+namespace TAVRO::SceneQuest::ModalControl {
+class ModalControl;
+}
+
 namespace TAVRO::SceneQuest::UI {
 
 class QuickClearModalUI;
@@ -38,6 +42,7 @@ class QuickClearModalSetting : public BehaviourSingleton<QuickClearModalSetting>
 
   Ref<GameObject> quickClearModalTemplate;
   Ref<QuickClearModalUI> quickClearModalUI;
+  OptionalRef<ModalControl::ModalControl> modalControl;
   int partID = 0;
   bool isClosing = false;
   FIELDS(QuickClearModalSetting, quickClearModalTemplate)

@@ -23,6 +23,7 @@
 #include "quest/api_manager.h"
 #include "quest/map/coma_data_manager.h"
 #include "quest/ui/battle_result_star_ui.h"
+#include "quest/ui/quest_ui.h"
 #include "shop/entry.h"
 #include "ui_common/header/ap.h"
 #include "ui_common/header/header_common.h"
@@ -323,6 +324,7 @@ void QuickClearModalUI::ReportHuntBoost() {
 void QuickClearModalUI::OnResultClosed() {
   SetClearButtonInfo();
   UpdateDropItemHaveCount();
+  QuestUI::UpdateHantItemNum();
   if (HasPlayLimit()) challenge->SetActiveDisabledPlusButtonObj();
   SetActiveAdModalButtonUI();
   SetActiveBlockTap(false);

@@ -1,15 +1,19 @@
 #include "battle_prep/quick_clear/quick_clear_result_modal_setting.h"
 
+#include <vector>
+
 #include "battle_prep/quick_clear/quick_clear_result_modal_ui.h"
 #include "battle_prep/widgets/header_back_key.h"
 #include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
-#include "data/quests/scene_option.h"
+#include "core/scene/scene_manager.h"
 #include "data/service/user_manager.h"
-#include "engine/anim/animation.h"
 #include "net/api/quest.h"
 #include "net/response_cache.h"
+#include "quest/map/modal_control.h"
+#include "quest/map/quest_system.h"
 #include "quest/ui/quest_ui.h"
+#include "shop/entry.h"
 #include "ui_common/modal/modal_player_lv_up.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -21,14 +25,16 @@ using Util::Sound::SePlayer;
 
 namespace {
 
-Step WaitWhilePlaying(Ref<GameObject> object) {
-  const Ref<Animation> anim = object ? object->GetComponent<Animation>() : nullptr;
-  while (anim && anim->isPlaying()) co_await NextFrame();
-}
+// The wished item's toast waits this long after the result has opened.
+constexpr float kWishToastDelay = 0.2f;
 
-Shared<Network::Response::GuerillaSale> SalesOfLastClear() {
+std::vector<int> SalesOfLastClear() {
+  std::vector<int> saleIds;
   const auto reply = Network::ResponseCache::Get<Network::Api::QuestQuickBattle>();
-  return reply ? reply->guerilla_sale : nullptr;
+  if (!reply || !reply->guerilla_sale) return saleIds;
+  for (const auto& sale : reply->guerilla_sale->list)
+    if (sale) saleIds.push_back(sale->sale_id);
+  return saleIds;
 }
 
 }  // namespace
@@ -48,9 +54,11 @@ Step QuickClearResultModalSetting::CreateQuickClearResultModal(int clearCount, A
                            {this, &QuickClearResultModalSetting::CloseQuickClearResultModal});
   quickClearResultModalUI->Initialize(
       clearCount, {this, &QuickClearResultModalSetting::CloseQuickClearResultModal});
+  modalControl = made->GetComponent<ModalControl::ModalControl>();
   SePlayer::PlaySE(SeId::ShowPopup);
-  if (const auto anim = made->GetComponent<Animation>()) anim->Play();
-  co_await WaitWhilePlaying(made);
+  if (modalControl) co_await modalControl->In();
+  co_await Seconds(kWishToastDelay);
+  QuestSystem::CreateAchievedWishItemToast();
 }
 
 void QuickClearResultModalSetting::CloseQuickClearResultModal() {
@@ -61,11 +69,15 @@ Step QuickClearResultModalSetting::Close() {
   isClosing = true;
   EventSystemInstance::SetEnabled(false);
   if (resultCloseEvent) resultCloseEvent();
-  SePlayer::PlaySE(SeId::Select);
-  SePlayer::PlaySE(SeId::ShowPopup);
+  if (modalControl) {
+    SePlayer::PlaySE(SeId::Select);
+    SePlayer::PlaySE(SeId::ShowPopup);
+    co_await modalControl->FinishNotDestroy();
+  }
   QuestUI::RemoveOnBackButton(HeaderBackKeyOf(gameObject()));
   if (quickClearResultModalUI) Destroy(quickClearResultModalUI->gameObject());
   quickClearResultModalUI = nullptr;
+  modalControl = nullptr;
   EventSystemInstance::SetEnabled(true);
   isClosing = false;
   userInfo[1] = Data::UserManager::GetCurrentUser();
@@ -73,19 +85,23 @@ Step QuickClearResultModalSetting::Close() {
   const User& after = userInfo[1];
   if (before && after && before->level < after->level) {
     if (const auto levelUp = Modal::ModalPlayerLvUp::CreatePlayerLvUp(before)) {
-      levelUp->Init(before, after, {this, [this] { StartCoroutine(AfterLevelUp()); }});
+      // The scene manager's host outlives this dialog and the map behind it.
+      levelUp->Init(before, after,
+                    {this, [this] {
+                       OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(AfterLevelUp());
+                     }});
       co_return;
     }
   }
-  co_await AfterLevelUp();
+  if (auto sales = SalesOfLastClear(); !sales.empty())
+    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+        Sale::GuerillaSaleController::Execute(std::move(sales)));
 }
 
-// The sales follow the level-up: the map offers them as it does after a battle.
 Step QuickClearResultModalSetting::AfterLevelUp() {
   if (updateHaveNum_QuickClearHeader) updateHaveNum_QuickClearHeader();
-  if (const auto sales = SalesOfLastClear(); sales && !sales->list.empty())
-    Option().SetGuerillaSales(sales->list);
-  co_return;
+  if (auto sales = SalesOfLastClear(); !sales.empty())
+    co_await Sale::GuerillaSaleController::Execute(std::move(sales));
 }
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -5,6 +5,10 @@
 #include "core/behaviour/behaviour_base.h"
 #include "net/records/account.h"
 
+namespace TAVRO::SceneQuest::ModalControl {
+class ModalControl;
+}
+
 namespace TAVRO::SceneQuest::UI {
 
 class QuickClearResultModalUI;
@@ -28,6 +32,7 @@ class QuickClearResultModalSetting : public BehaviourBase {
 
   Ref<GameObject> quickClearResultModalTemplate;
   Ref<QuickClearResultModalUI> quickClearResultModalUI;
+  OptionalRef<ModalControl::ModalControl> modalControl;
   Action<> resultCloseEvent;
   Action<> updateHaveNum_QuickClearHeader;
   std::array<User, 2> userInfo{};

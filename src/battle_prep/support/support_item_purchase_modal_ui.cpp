@@ -10,6 +10,7 @@
 #include "core/input/event_system_instance.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
+#include "quest/map/modal_control.h"
 #include "shop/api_manager.h"
 #include "shop/entry.h"
 
@@ -21,9 +22,6 @@ using Util::Sound::SePlayer;
 COMPONENT(SceneQuest::UI::SupportItemPurchaseModalUI)
 
 namespace {
-
-constexpr std::string_view kInClip = "SupportPurchase_In";
-constexpr std::string_view kOutClip = "SupportPurchase_Out";
 
 using MasterLineup = CyalumeInPurchaseUI::MasterLineup;
 using Lineup = CyalumeInPurchaseUI::Lineup;
@@ -119,7 +117,7 @@ void SupportItemPurchaseModalUI::AddRows(Action<> updateHaveNumEvent) {
 }
 
 void SupportItemPurchaseModalUI::In() {
-  if (const auto anim = GetComponent<Animation>()) anim->Play(kInClip);
+  if (modalControl) StartCoroutine(modalControl->In());
 }
 
 void SupportItemPurchaseModalUI::closeAction() {
@@ -130,10 +128,9 @@ Step SupportItemPurchaseModalUI::Out() {
   isClosing = true;
   SePlayer::PlaySE(SeId::Select);
   SePlayer::PlaySE(SeId::ShowPopup);
-  if (const auto anim = GetComponent<Animation>()) {
+  if (modalControl) {
     EventSystemInstance::SetEnabled(false);
-    anim->Play(kOutClip);
-    while (anim && anim->isPlaying()) co_await NextFrame();
+    co_await modalControl->FinishNotDestroy();
     EventSystemInstance::SetEnabled(true);
   }
   Destroy(gameObject());

@@ -5,6 +5,10 @@
 #include "core/ui/ui_base.h"
 #include "engine/ui/graphics/canvas_group.h"
 
+namespace TAVRO::SceneQuest::ModalControl {
+class ModalControl;
+}
+
 namespace TAVRO::SceneQuest::UI {
 
 class CyalumeInPurchaseUI;
@@ -40,8 +44,9 @@ class SupportItemPurchaseModalUI : public UIBase {
   Ref<GameObject> rowTemplate;
   std::vector<Ref<CyalumeInPurchaseUI>> cyalumeInPurchaseUIs;
   bool isClosing = false;
+  OptionalRef<ModalControl::ModalControl> modalControl;
   FIELDS(SupportItemPurchaseModalUI, canvasGroup, black_BaseButton, closeButton, closeButtonText,
-         modalName, shopButton, shopButtonText, cyalumeGroup, rowTemplate)
+         modalName, shopButton, shopButtonText, cyalumeGroup, rowTemplate, modalControl)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -8,6 +8,7 @@
 #include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "quest/map/modal_control.h"
 #include "quest/ui/quest_ui.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -62,11 +63,9 @@ Step SupportItemSelectModalSetting::CreateSupportItemSelectModal(int setToCharaN
       {this, &SupportItemSelectModalSetting::CloseSupportItemSelectModalAndSetItem},
       {this, &SupportItemSelectModalSetting::CloseSupportItemSelectModal}, setToCharaNum);
   made->transform()->SetAsLastSibling();
+  modalControl = made->GetComponent<ModalControl::ModalControl>();
   SePlayer::PlaySE(SeId::ShowPopup);
-  if (const auto anim = made->GetComponent<Animation>()) {
-    anim->Play();
-    while (anim && anim->isPlaying()) co_await NextFrame();
-  }
+  if (modalControl) co_await modalControl->In();
   if (InQuestLessonStep()) BattlePrepareModalSetting::IsOpenSupportItemSelectModal(true);
 }
 
@@ -90,12 +89,17 @@ void SupportItemSelectModalSetting::DestroyModal() {
   QuestUI::RemoveOnBackButton(HeaderBackKey());
   if (supportItemSelectModalUI) Destroy(supportItemSelectModalUI->gameObject());
   supportItemSelectModalUI = nullptr;
+  modalControl = nullptr;
 }
 
 Step SupportItemSelectModalSetting::Close(bool setItem) {
   isClosing = true;
   EventSystemInstance::SetEnabled(false);
-  SePlayer::PlaySE(SeId::ShowPopup);
+  // Without its control the dialog goes at once.
+  if (modalControl) {
+    SePlayer::PlaySE(SeId::ShowPopup);
+    co_await modalControl->FinishNotDestroy();
+  }
   if (setItem)
     SetItemAndDestroyModal();
   else

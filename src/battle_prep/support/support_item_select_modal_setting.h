@@ -2,6 +2,10 @@
 
 #include "core/ui/ui_base.h"
 
+namespace TAVRO::SceneQuest::ModalControl {
+class ModalControl;
+}
+
 namespace TAVRO::SceneQuest::UI {
 
 class SupportItemSelectModalUI;
@@ -30,6 +34,7 @@ class SupportItemSelectModalSetting : public UIBase {
   OptionalRef<GameObject> supportItemSelectModalTemplate;
   OptionalRef<Transform> supportItemSelectModalParent;
   Ref<SupportItemSelectModalUI> supportItemSelectModalUI;
+  OptionalRef<ModalControl::ModalControl> modalControl;
   Action<> closeEvent;
   bool isClosing = false;
   FIELDS(SupportItemSelectModalSetting, supportItemSelectModalTemplate,

@@ -8,7 +8,9 @@
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/teams/team_data_manager.h"
+#include "home/launcher/launcher.h"
 #include "quest/api_manager.h"
+#include "quest/map/modal_control.h"
 
 namespace TAVRO::SceneQuest::UI::TeamEdit {
 
@@ -61,6 +63,7 @@ void TeamEditControlUI::Awake() {
 
 void TeamEditControlUI::OnDestroy() {
   if (teamEditModalUI) teamEditModalUI->OnDestroyEvent();
+  UnregisterFromLauncher();
   const auto found = instanceList().find(sceneName);
   if (found != instanceList().end() && found->second.Lock().get() == this)
     instanceList().erase(found);
@@ -84,18 +87,41 @@ Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClo
     if (made) Destroy(made);
     co_return;
   }
+  // The bar stays usable over the editor (its blur is set not to hide it).
+  Launcher::Launcher::SetEnable(true);
   made->SetActive(true);
   SnapshotTeams();
   teamEditModalUI->Initialize(
       isFromBattlePrepare, editTeamNo, {this, &TeamEditControlUI::CloseTeamEditModal},
       std::move(toHomeEvent), selectCardType, selectCardNum, battleType, std::move(goTree));
+  modalControl = made->GetComponent<ModalControl::ModalControl>();
+  if (!modalControl) co_return;
   SePlayer::PlaySE(SeId::ShowPopup);
-  co_await teamEditModalUI->PlayIn();
+  co_await modalControl->In();
+  if (Launcher::Launcher::IsExist()) {
+    launcherAction = {this, &TeamEditControlUI::ExecuteTeamEditAPI};
+    Launcher::Launcher::RegistOnPressIconEvent(launcherAction, false, true);
+  }
+}
+
+// An icon of the bar leaves the editor for another app without closing it: the edits so far
+// reach the server all the same.
+void TeamEditControlUI::ExecuteTeamEditAPI() {
+  SendChangedTeams();
+  SnapshotTeams();
+  UnregisterFromLauncher();
+}
+
+void TeamEditControlUI::UnregisterFromLauncher() {
+  if (!launcherAction) return;
+  Launcher::Launcher::UnRegistOnPressIconEvent(launcherAction);
+  launcherAction = nullptr;
 }
 
 void TeamEditControlUI::CloseTeamEditModal() {
   if (isClosing || !teamEditModalUI) return;
   EventSystemInstance::SetEnabled(false);
+  Launcher::Launcher::SetEnable(false);
   if (closeEvent) closeEvent();
   StartCoroutine(Close());
 }
@@ -105,7 +131,7 @@ Step TeamEditControlUI::Close() {
   const Ref<TeamEditModalUI> dialog = teamEditModalUI;
   if (dialog) co_await dialog->PlayDecisionAnim();
   SePlayer::PlaySE(SeId::ShowPopup);
-  if (dialog) co_await dialog->PlayOut();
+  if (dialog && modalControl) co_await modalControl->FinishNotDestroy();
   SendChangedTeams();
   DestroyTeamEditModal();
   EventSystemInstance::SetEnabled(true);
@@ -113,8 +139,10 @@ Step TeamEditControlUI::Close() {
 }
 
 void TeamEditControlUI::DestroyTeamEditModal() {
+  UnregisterFromLauncher();
   if (teamEditModalUI) Destroy(teamEditModalUI->gameObject());
   teamEditModalUI = nullptr;
+  modalControl = nullptr;
 }
 
 void TeamEditControlUI::SnapshotTeams() {
@@ -151,6 +179,8 @@ Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> ok
     SetActiveBlockTap(false);
     co_return;
   }
+  prevPhoneRenderType = CurrentPhoneRenderType();
+  SetPhoneRenderType(PhoneRenderType::TypeUI);
   made->SetActive(true);
   nameEditModalUI->Initialize(std::move(nowTeamName), {this, [this] { CloseNameEditModal(); }},
                               {this, [this, okButtonEvent] { CloseNameEditModal(okButtonEvent); }});
@@ -177,6 +207,7 @@ Step TeamEditControlUI::FinishNameEditModal(Action<> okButtonEvent) {
   nameEditModalUI = nullptr;
   SetActiveBlockTap(false);
   EventSystemInstance::SetEnabled(true);
+  Launcher::Launcher::SetEnable(true);
 }
 
 std::string TeamEditControlUI::GetEditedName() {
@@ -184,8 +215,9 @@ std::string TeamEditControlUI::GetEditedName() {
   return self && self->nameEditModalUI ? self->nameEditModalUI->GetEditedName() : "";
 }
 
-// The phone frame keeps its layer while the editor is open: nothing to give back.
-void TeamEditControlUI::SetPrevPhoneRenderType() {}
+void TeamEditControlUI::SetPrevPhoneRenderType() {
+  if (const Ref<TeamEditControlUI> self = Instance()) SetPhoneRenderType(self->prevPhoneRenderType);
+}
 
 void TeamEditControlUI::IsEndNgWordCheck(bool value) {
   if (const Ref<TeamEditControlUI> self = Instance()) self->isEndNgWordCheck = value;

@@ -4,7 +4,12 @@
 #include <string>
 
 #include "battle_prep/team_edit/team_edit_types.h"
+#include "battle_prep/widgets/phone_layer.h"
 #include "core/ui/ui_base.h"
+
+namespace TAVRO::SceneQuest::ModalControl {
+class ModalControl;
+}
 
 namespace TAVRO::Data {
 class TeamData;
@@ -67,15 +72,20 @@ class TeamEditControlUI : public UIBase {
   Step FinishNameEditModal(Action<> okButtonEvent);
   void SnapshotTeams();
   void SendChangedTeams();
+  void ExecuteTeamEditAPI();
+  void UnregisterFromLauncher();
 
   OptionalRef<GameObject> teamEdit_RootTemplate;
   OptionalRef<Transform> teamEdit_RootParent;
   OptionalRef<GameObject> nameEdit_RootTemplate;
   OptionalRef<Transform> nameEdit_RootParent;
   Ref<TeamEditModalUI> teamEditModalUI;
+  OptionalRef<ModalControl::ModalControl> modalControl;
   Ref<NameEditModalUI> nameEditModalUI;
   Action<> closeEvent;
-  int prevPhoneRenderType = -1;
+  PhoneRenderType prevPhoneRenderType = PhoneRenderType::Invalid;
+  /// Registered with the quick-launch bar's icons while the editor is open.
+  Action<> launcherAction;
   bool isEndNgWordCheck = false;
   bool isClosing = false;
   std::string sceneName;

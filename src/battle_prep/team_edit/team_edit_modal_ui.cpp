@@ -20,13 +20,12 @@ using Util::Sound::SePlayer;
 
 namespace {
 
-constexpr const char* kInClip = "TeamEdit_In";
 constexpr const char* kDecisionClip = "TeamEdit_Decision";
-constexpr const char* kOutClip = "TeamEdit_Out";
 
 }  // namespace
 
 void HeaderUI::Initialize(Action<> onClose, Action<> onHome) {
+  SetPhoneRenderType(PhoneRenderType::TypeModal);
   if (onClose) closeEvent = std::move(onClose);
   if (onHome) toHomeEvent = std::move(onHome);
   BackButtonManager::SetBackAction({this, &HeaderUI::OnCloseButton});
@@ -109,14 +108,10 @@ Step TeamEditModalUI::Play(std::string clip) {
   while (anim && anim->isPlaying()) co_await NextFrame();
 }
 
-Step TeamEditModalUI::PlayIn() { co_await Play(kInClip); }
-
 Step TeamEditModalUI::PlayDecisionAnim() {
   if (teamUI) teamUI->ActiveDecisionEffect();
   co_await Play(kDecisionClip);
 }
-
-Step TeamEditModalUI::PlayOut() { co_await Play(kOutClip); }
 
 void TeamEditModalUI::OnDestroyEvent() {
   if (isExeOnDestroy) return;

@@ -45,10 +45,8 @@ class TeamEditModalUI : public UIBase {
   void Initialize(bool isFromBattlePrepare, int ediTeamNo, Action<> closeEvent,
                   Action<> toHomeEvent, TeamEditCardType selectCardType, int selectCardNum,
                   int battleType, Action<> goTree);
-  Step PlayIn();
   /// Every filled slot shows its decision effect while "TeamEdit_Decision" plays.
   Step PlayDecisionAnim();
-  Step PlayOut();
   /// Runs once, when the dialog or its controller goes.
   void OnDestroyEvent();
 

@@ -65,6 +65,16 @@ void TeamUI::ShowTeam(int teamNo) {
   SetActive(nameEditButton, !recommended);
 }
 
+void TeamUI::Awake() {
+  prevRenderTypeByTeamEdit = CurrentPhoneRenderType();
+  SetPhoneRenderType(PhoneRenderType::TypeModal);
+}
+
+void TeamUI::OnDestroy() {
+  SetPhoneRenderType(prevRenderTypeByTeamEdit);
+  UIBase::OnDestroy();
+}
+
 void TeamUI::Initialize(bool fromBattlePrepare, int ediTeamNo, TeamEditCardType selectCardType,
                         int selectCardNum, int battleType, Action<> goTree) {
   isFromBattlePrepare = fromBattlePrepare;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "battle_prep/team_edit/team_edit_types.h"
+#include "battle_prep/widgets/phone_layer.h"
 #include "core/ui/ui_base.h"
 
 namespace TAVRO::Data {
@@ -70,6 +71,11 @@ class TeamUI : public UIBase {
   bool IsNowTeamChange() const { return isNowTeamChange; }
   void IsNowTeamChange(bool value) { isNowTeamChange = value; }
 
+ protected:
+  /// The frame sits in front of the editor while it lives, and goes back as it goes.
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   void ShowTeam(int teamNo);
   void CreateAttributes();
@@ -78,6 +84,7 @@ class TeamUI : public UIBase {
 
   OptionalRef<GameObject> attributeTemplate;
   OptionalRef<Transform> attributesParent;
+  PhoneRenderType prevRenderTypeByTeamEdit = PhoneRenderType::Invalid;
   Ref<Text> teamNameText;
   Ref<GameObject> unitNameIcon_Normal;
   Ref<GameObject> unitNameIcon_Secret;

@@ -321,10 +321,10 @@ void EnhanceTreeUI::FollowUp(const Ref<Transform>& focus) {
                                        reply ? reply->target_access : nullptr,
                                        {this, &EnhanceTreeUI::ReloadCard});
   } else if (isNodeSelect) {
-    isNodeSelect = isFirstView = false;
-    StartScroll(focus);
     // A saved node that this tree lacks, or whose predecessors it lacks, has no dialog to open.
     const Node node = focus ? FocusNode() : nullptr;
+    isNodeSelect = isFirstView = false;
+    StartScroll(focus);
     const NodeStatusRule rule(*cardTreeInfo, cardTreePosInfo);
     if (node && focus) {
       bool complete = true;

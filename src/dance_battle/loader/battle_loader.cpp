@@ -6,6 +6,7 @@
 
 #include "content/images/general_image_manager.h"
 #include "dance_battle/character_loader.h"
+#include "dance_battle/movie/movie_loader.h"
 #include "data/cards/card_enums.h"
 #include "ui_common/card/cut_in_loader.h"
 
@@ -161,8 +162,8 @@ Step BattleLoader::LoadCharaIcon(int charaId) {
   Loaded().icons[charaId] = arrival->texture;
 }
 
-Step BattleLoader::LoadCardMovie(bool /*isPlayer*/, int /*charaNo*/, int /*charaCardId*/) {
-  co_return;
+Step BattleLoader::LoadCardMovie(bool isPlayer, int charaNo, int charaCardId) {
+  co_await MovieLoader::LoadCardMovie(isPlayer, charaNo, charaCardId);
 }
 
 Step BattleLoader::LoadCharaSkillChange(std::vector<int> /*charaIds*/,
