@@ -205,4 +205,23 @@ TEST_F(QuestEventTest, AnEventEndingWhileItsMapIsShownSaysSoThenShowsTheMainStor
   EXPECT_EQ(ComaDataManager::MapTypeInfo(), TAVRO::SceneQuest::MapType::NORMAL);
 }
 
+TEST_F(QuestEventTest, AHowToGetLinkToAHuntOpensItsHubOverItsOwnMap) {
+  using TAVRO::SceneQuest::SceneOption;
+  using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
+  ReachTitle(SampleAccount::Veteran());
+  Send<TAVRO::Network::Api::InfoGetHomeData>();
+  // An event the store does not know leaves the map's start as it was.
+  SceneOption::LoadEventTopFromHowToGetCard(999999);
+  EXPECT_FALSE(TAVRO::SceneQuest::Option().eventTopModalBootInfo.isOpenEventTopModal);
+  SceneOption::LoadEventTopFromHowToGetCard(kHuntEvent);
+  EXPECT_TRUE(TAVRO::SceneQuest::Option().eventTopModalBootInfo.isFromHowToGetCard);
+  EXPECT_FALSE(TAVRO::SceneQuest::Option().eventTopModalBootInfo.isFromLauncher);
+  TAVRO::SceneQuest::Option().isFromHomeOrLauncher = true;
+  SceneManager::Load(SceneId::SceneQuest);
+  driver.WaitUntil([] { return EventTopModalSetting::IsActiveEventTopModal(); }, "the hub");
+  EXPECT_EQ(EventTopModalSetting::NowOpenEventID(), kHuntEvent);
+  EXPECT_EQ(ComaDataManager::QuestCode(), "111");
+  EXPECT_EQ(ComaDataManager::ChapterNum(), 1);
+}
+
 }  // namespace

@@ -92,12 +92,18 @@ void SceneOption::SetBootInfo() {
 }
 
 void SceneOption::LoadSceneQuestFromLauncher_Hant(int eventId) {
+  BootEventTop(eventId, true, false);
+}
+
+void SceneOption::LoadEventTopFromHowToGetCard(int eventId) { BootEventTop(eventId, false, true); }
+
+void SceneOption::BootEventTop(int eventId, bool isFromLauncher, bool isFromHowToGetCard) {
   const auto event = Data::EventDataManager::GetByEventID(eventId);
   if (!event || !event->Data) return;
   SceneOption& option = Option();
-  option.eventTopModalBootInfo.isFromHowToGetCard = false;
+  option.eventTopModalBootInfo.isFromHowToGetCard = isFromHowToGetCard;
   option.eventTopModalBootInfo.isOpenEventTopModal = true;
-  option.eventTopModalBootInfo.isFromLauncher = true;
+  option.eventTopModalBootInfo.isFromLauncher = isFromLauncher;
   option.eventTopModalBootInfo.eventID = eventId;
   option.SetBootInfo(MasterQuestDataManager::GetQuestCode(event->Data->quest_id), 1, 1, -1, true);
 }

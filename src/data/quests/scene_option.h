@@ -78,6 +78,8 @@ struct SceneOption {
   /// The quest map opens the top page of `eventId` on arrival, as a notice or the quick-launch
   /// bar asks.
   static void LoadSceneQuestFromLauncher_Hant(int eventId);
+  /// The same from a how-to-get link, whose back button returns to where the link was.
+  static void LoadEventTopFromHowToGetCard(int eventId);
   /// Before a promotion talk from the map: the same map and the event's top page come back.
   void OnPromoButtonEvent(const engine::Shared<Data::EventData>& eventData);
 
@@ -169,6 +171,10 @@ struct SceneOption {
   // Daily counts start again when these lie on an earlier day.
   engine::DateTime adViewStartTime;
   engine::DateTime partPlayStartTime;
+
+ private:
+  /// Opens the event's own map, chapter 1, with its top page over it.
+  static void BootEventTop(int eventId, bool isFromLauncher, bool isFromHowToGetCard);
 };
 
 /// The one record of the process.

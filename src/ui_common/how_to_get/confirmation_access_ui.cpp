@@ -192,8 +192,7 @@ bool ConfirmationAccessUI::Jump() {
     case TaAccessType::Hunt:
     case TaAccessType::Ranking:
       if (!MayOpenQuest()) return false;
-      quest.eventTopModalBootInfo = {
-          .eventID = access->id, .isOpenEventTopModal = true, .isFromHowToGetCard = true};
+      SceneQuest::SceneOption::LoadEventTopFromHowToGetCard(access->id);
       OpenApp(SceneId::SceneQuest);
       return true;
     case TaAccessType::Present:
