@@ -2,19 +2,16 @@
 // cards, and a frame of the team editor's card list of 500 cards while the player scrolls it.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 #include "battle_prep/entry.h"
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "battle_prep/team_edit/card_list_ui.h"
 #include "benchmarks/card_copies.h"
 #include "benchmarks/frame_samples.h"
 #include "benchmarks/game_session.h"
+#include "benchmarks/scroll_sweep.h"
 #include "core/scene/scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/teams/team_data_manager.h"
-#include "engine/host/headless_host.h"
-#include "engine/step/frame.h"
 #include "engine/ui/widgets/scroll_rect.h"
 
 namespace {
@@ -24,7 +21,6 @@ using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
 /// A battle the veteran has won.
 constexpr int kBattlePart = 1104;
 constexpr int kOwnTeams = 4;
-constexpr int kListSweepFrames = 240;
 
 /// Four own teams beside the recommended one, each of the first owned cards.
 void MakeOwnTeams() {
@@ -98,16 +94,7 @@ void TeamEditCardListScrollFrame(benchmark::State& state) {
   const auto list = GameObject::Find("TeamEditModal")
                         ->GetComponentInChildren<TAVRO::SceneQuest::UI::TeamEdit::CardListUI>();
   const Ref<ScrollRect> scroll = list->GetComponentInChildren<ScrollRect>();
-  const float contentHeight = scroll->content->rect().height;
-  const float viewHeight = scroll->viewRect()->rect().height;
-  const float reach = std::min(1.0f, 3 * viewHeight / std::max(contentHeight - viewHeight, 1.0f));
-  int frame = 0;
-  FrameSamples().Measure(state, [&] {
-    const float phase = static_cast<float>(frame++ % kListSweepFrames) / kListSweepFrames;
-    scroll->SetVerticalNormalizedPosition(1 - reach * (0.5f - 0.5f * std::cos(phase * 6.2831853f)));
-    RunFrame(HeadlessHost::kFrameSeconds);
-  });
-  state.counters["cells"] = static_cast<double>(scroll->content->childCount());
+  MeasureScrollSweep(state, scroll);
 }
 BENCHMARK(TeamEditCardListScrollFrame)
     ->Arg(500)

@@ -3,16 +3,13 @@
 // same either way.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 #include "benchmarks/card_copies.h"
 #include "benchmarks/frame_samples.h"
 #include "benchmarks/game_session.h"
+#include "benchmarks/scroll_sweep.h"
 #include "cards/entry.h"
 #include "cards/list/card_list_ui.h"
 #include "data/cards/card_data_manager.h"
-#include "engine/host/headless_host.h"
-#include "engine/step/frame.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/response_cache.h"
 
@@ -20,8 +17,6 @@ namespace {
 
 using TAVRO::Data::CardDataManager;
 using TAVRO::SceneContacts::CardListUI;
-
-constexpr int kCardSweepFrames = 240;
 
 Ref<CardListUI> OpenCardList(GameSession& game, int count) {
   game.ReachTitle();
@@ -52,16 +47,7 @@ void CardTabScrollFrame(benchmark::State& state) {
   GameSession game;
   const Ref<CardListUI> list = OpenCardList(game, static_cast<int>(state.range(0)));
   const Ref<ScrollRect> scroll = list->GetComponentInChildren<ScrollRect>();
-  const float contentHeight = scroll->content->rect().height;
-  const float viewHeight = scroll->viewRect()->rect().height;
-  const float reach = std::min(1.0f, 3 * viewHeight / std::max(contentHeight - viewHeight, 1.0f));
-  int frame = 0;
-  FrameSamples().Measure(state, [&] {
-    const float phase = static_cast<float>(frame++ % kCardSweepFrames) / kCardSweepFrames;
-    scroll->SetVerticalNormalizedPosition(1 - reach * (0.5f - 0.5f * std::cos(phase * 6.2831853f)));
-    RunFrame(HeadlessHost::kFrameSeconds);
-  });
-  state.counters["cells"] = static_cast<double>(scroll->content->childCount());
+  MeasureScrollSweep(state, scroll);
   state.counters["cards"] = static_cast<double>(CardDataManager::chara().size());
 }
 BENCHMARK(CardTabScrollFrame)

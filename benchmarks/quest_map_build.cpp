@@ -29,7 +29,7 @@ constexpr int kHighRow = 660;
 /// chapter, as a long event chapter is laid out.
 void LengthenChapterOne() {
   const auto mode = MasterQuestDataManager::GetMode(std::string(TAVRO::Quest::kMainQuestCode), 1,
-                                                    ToInt(MapType::NORMAL));
+                                                    engine::ToInt(MapType::NORMAL));
   const auto first = mode->part.front();
   Array<Shared<std::remove_cvref_t<decltype(*first)>>> parts;
   for (int n = 1; n <= kParts; ++n) {
@@ -40,7 +40,7 @@ void LengthenChapterOne() {
     part->pos_x = 320 + (n - 1) * kPanelSpacing;
     part->pos_y = n % 2 == 1 ? kLowRow : kHighRow;
     part->prev_id_1 = n == 1 ? -1 : part->id - 1;
-    if (n == kParts) part->part_type = ToInt(TAVRO::Network::PartType::ChapterNext);
+    if (n == kParts) part->part_type = engine::ToInt(TAVRO::Network::PartType::ChapterNext);
     parts.Add(part);
   }
   mode->part = parts;

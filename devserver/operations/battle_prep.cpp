@@ -124,26 +124,6 @@ Shared<Response::BattleResult::List> ClearOnce(Call& call, const Stage& stage, b
   return result;
 }
 
-// The RP a player needs in all to reach `level`; 0 past the last level of the table.
-int RpToReach(Call& call, int level) {
-  int total = 0;
-  for (int lv = 1; lv < level; ++lv) {
-    const auto step =
-        call.master().master_player_lv.list.Find([&](const auto& row) { return row->lv == lv; });
-    if (!step) return 0;
-    total += step->need_exp;
-  }
-  return total;
-}
-
-void GainRp(Call& call, int rp) {
-  auto& user = call.Get<Profile>().user;
-  user.rp += rp;
-  for (int next = RpToReach(call, user.level + 1); next > 0 && user.rp >= next;
-       next = RpToReach(call, user.level + 1))
-    ++user.level;
-}
-
 void QuickBattle(CallOf<Api::QuestQuickBattle>& call) {
   const int partId = call.body.part_id;
   const int count = call.body.count;

@@ -1,6 +1,7 @@
 // The player's birthday: on that game day the home celebrates it once, until the player has seen
 // the celebration.
 #include "devserver/api/operation.h"
+#include "devserver/operations/event_rules.h"
 #include "devserver/player/profile.h"
 #include "net/api/notice.h"
 #include "net/records/event.h"
@@ -32,7 +33,11 @@ void FillBirthday(Call& call, Response::EventBirthDay& record) {
 REGISTER(RecordSource, Supply<FillBirthday>())
 
 void ViewBirthdayEvent(CallOf<Api::InfoViewEventUrl>& call) {
-  Require(call.body.event_id == kBirthdayEventId, "no such event to view");
+  // The other events' rule pages are noted with the released events.
+  if (call.body.event_id != kBirthdayEventId) {
+    ViewEventRules(call, call.body.event_id);
+    return;
+  }
   const DateTime day = StartOfGameDay(call.now);
   Require(IsBirthday(call.Get<Profile>().user, day), "not the player's birthday");
   call.Get<BirthdayViews>().year = day.Year();

@@ -1,8 +1,6 @@
 #include "net/api/card.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 #include "devserver/api/operation.h"
 #include "devserver/player/cards.h"
@@ -13,29 +11,11 @@ namespace devserver {
 namespace {
 
 constexpr int kCardsPerPage = 100;
-constexpr int kLevelsPerRarity = 10;
 constexpr int64_t kMostCoins = 2147483647;
 constexpr int kPercent = 100;
 
 using MasterCard = Response::MasterCard;
 using OwnedCard = Response::OwnedCard;
-
-struct SinFields {
-  int OwnedCard::* owned;
-  int MasterCard::* base;
-  int MasterCard::* max;
-};
-
-constexpr std::array kSins = {
-    SinFields{&OwnedCard::param_pride, &MasterCard::param_pride, &MasterCard::max_param_pride},
-    SinFields{&OwnedCard::param_greed, &MasterCard::param_greed, &MasterCard::max_param_greed},
-    SinFields{&OwnedCard::param_envy, &MasterCard::param_envy, &MasterCard::max_param_envy},
-    SinFields{&OwnedCard::param_wrath, &MasterCard::param_wrath, &MasterCard::max_param_wrath},
-    SinFields{&OwnedCard::param_lust, &MasterCard::param_lust, &MasterCard::max_param_lust},
-    SinFields{&OwnedCard::param_glutony, &MasterCard::param_glutony,
-              &MasterCard::max_param_glutony},
-    SinFields{&OwnedCard::param_sloth, &MasterCard::param_sloth, &MasterCard::max_param_sloth},
-};
 
 template <class Row>
 Array<Row> PageOf(const Array<Row>& cards, int page) {
@@ -66,37 +46,6 @@ Shared<OwnedCard> OwnedOrRefuse(Call& call, int cardId) {
   return card;
 }
 
-const MasterCard* MasterOf(Call& call, int cardId) {
-  const auto& master = call.master();
-  if (const auto row = master.master_chara_card.list.Find(
-          [&](const auto& card) { return card->card_id == cardId; }))
-    return row.get();
-  if (const auto row = master.master_memory_card.list.Find(
-          [&](const auto& card) { return card->card_id == cardId; }))
-    return row.get();
-  return nullptr;
-}
-
-// The client shows the same growth for cards the player lacks: a share of it by the rarity's
-// level cap, the rest by twice that.
-int ParamAt(Call& call, int base, int max, int level, int rarity) {
-  if (rarity < 1) return base;
-  const int cap = rarity * kLevelsPerRarity;
-  const float growth = static_cast<float>(max - base);
-  const float percentByCap = static_cast<float>(call.master().master_card_lv.normal_parameter_cap);
-  const float byCap = percentByCap / kPercent * growth;
-  const auto floor = [](float value) { return static_cast<int>(std::floor(value)); };
-  if (level <= cap) return base + (level - 1) * floor(byCap / static_cast<float>(cap - 1));
-  const float pastCap = (kPercent - percentByCap) / kPercent * growth;
-  return base + floor(byCap) + (level - cap) * floor(pastCap / static_cast<float>(cap));
-}
-
-int NeedExp(Call& call, int level) {
-  const auto row =
-      call.master().master_card_lv.list.Find([&](auto& lv) { return lv->lv == level; });
-  return row ? row->need_exp : 0;
-}
-
 int SettingValue(Call& call, ServerSettingType type) {
   using Setting = Response::ServerSetting::List;
   for (const Setting& setting : call.Table<Setting>("server_setting"))
@@ -118,14 +67,15 @@ REGISTER(Operation, Serve<SetImage>())
 
 void GetLvInfo(CallOf<Api::CardGetLvInfo>& call) {
   const auto card = OwnedOrRefuse(call, call.body.card_id);
-  const MasterCard* master = MasterOf(call, card->card_id);
+  const MasterCard* master = MasterCardOf(call, card->card_id);
   Require(master != nullptr, "no such card");
   for (int level = card->level; level <= card->max_level; ++level) {
     auto row = MakeShared<Response::CardLv::List>();
     row->lv = level;
     OwnedCard values;
-    for (const SinFields& sin : kSins)
-      values.*sin.owned = ParamAt(call, master->*sin.base, master->*sin.max, level, master->rarity);
+    for (const CardSinFields& sin : kCardSins)
+      values.*sin.owned =
+          CardParamAt(call, master->*sin.base, master->*sin.max, level, master->rarity);
     row->param_pride = values.param_pride;
     row->param_greed = values.param_greed;
     row->param_envy = values.param_envy;
@@ -142,14 +92,14 @@ REGISTER(Operation, Serve<GetLvInfo>())
 // rate in percent, truncated. Worked in 64 bits and capped, so that no data can overflow it.
 int64_t UpLvPrice(Call& call, const OwnedCard& card, int target) {
   int64_t exp = card.next_need_exp;
-  for (int level = card.level + 1; level < target; ++level) exp += NeedExp(call, level);
+  for (int level = card.level + 1; level < target; ++level) exp += CardNeedExp(call, level);
   const int64_t price = exp * SettingValue(call, ServerSettingType::ExpUpSc) / kPercent;
   return std::clamp<int64_t>(price, 0, kMostCoins);
 }
 
 void UpLv(CallOf<Api::CardUpLv>& call) {
   const auto card = OwnedOrRefuse(call, call.body.card_id);
-  const MasterCard* master = MasterOf(call, card->card_id);
+  const MasterCard* master = MasterCardOf(call, card->card_id);
   Require(master != nullptr, "no such card");
   Require(call.body.lv_count >= 1, "no levels to add");
   const int target = card->level + call.body.lv_count;
@@ -157,12 +107,13 @@ void UpLv(CallOf<Api::CardUpLv>& call) {
   Spend(call, ItemType::Virtual, static_cast<int>(UpLvPrice(call, *card, target)));
   // Experience counts from the first level; the next level's need starts afresh.
   int exp = card->exp + card->next_need_exp;
-  for (int level = card->level + 1; level < target; ++level) exp += NeedExp(call, level);
+  for (int level = card->level + 1; level < target; ++level) exp += CardNeedExp(call, level);
   card->exp = exp;
   card->level = target;
-  card->next_need_exp = target < card->max_level ? NeedExp(call, target) : 0;
-  for (const SinFields& sin : kSins)
-    *card.*sin.owned = ParamAt(call, master->*sin.base, master->*sin.max, target, master->rarity);
+  card->next_need_exp = target < card->max_level ? CardNeedExp(call, target) : 0;
+  for (const CardSinFields& sin : kCardSins)
+    *card.*sin.owned =
+        CardParamAt(call, master->*sin.base, master->*sin.max, target, master->rarity);
 }
 REGISTER(Operation, Serve<UpLv>())
 
@@ -187,15 +138,15 @@ void SeedTreeCards(Call& call) {
     card->image_no = 0;
     card->unlock_progress = 0;
     card->exp = 0;
-    for (int passed = 1; passed < card->level; ++passed) card->exp += NeedExp(call, passed);
-    card->next_need_exp = NeedExp(call, card->level);
-    if (const MasterCard* master = MasterOf(call, kTreeCard))
-      for (const SinFields& sin : kSins)
+    for (int passed = 1; passed < card->level; ++passed) card->exp += CardNeedExp(call, passed);
+    card->next_need_exp = CardNeedExp(call, card->level);
+    if (const MasterCard* master = MasterCardOf(call, kTreeCard))
+      for (const CardSinFields& sin : kCardSins)
         *card.*sin.owned =
-            ParamAt(call, master->*sin.base, master->*sin.max, card->level, master->rarity);
+            CardParamAt(call, master->*sin.base, master->*sin.max, card->level, master->rarity);
   }
-  if (const auto card = cards.Find(kCappedCard); card && MasterOf(call, kCappedCard)) {
-    card->rank = MasterOf(call, kCappedCard)->rarity;
+  if (const auto card = cards.Find(kCappedCard); card && MasterCardOf(call, kCappedCard)) {
+    card->rank = MasterCardOf(call, kCappedCard)->rarity;
     card->level = card->max_level;
     card->next_need_exp = 0;
     card->exceed_rest_num = 1;
@@ -210,22 +161,23 @@ void SeedCardGrowth(Call& call) {
   auto& cards = call.Get<Cards>();
   int index = 0;
   const auto grow = [&](OwnedCard& card) {
-    const MasterCard* master = MasterOf(call, card.card_id);
+    const MasterCard* master = MasterCardOf(call, card.card_id);
     if (!master) return;
     const int step = index++;
     const int level = step % 5 == 2 ? card.max_level : 1 + (step * 7) % (card.max_level - 1);
     card.exp = 0;
-    for (int passed = 1; passed < level; ++passed) card.exp += NeedExp(call, passed);
+    for (int passed = 1; passed < level; ++passed) card.exp += CardNeedExp(call, passed);
     card.level = level;
-    card.next_need_exp = level < card.max_level ? NeedExp(call, level) : 0;
+    card.next_need_exp = level < card.max_level ? CardNeedExp(call, level) : 0;
     card.rank = 1 + step % std::max(1, master->rarity);
     card.unlock_progress = (step * 17) % 101;
     card.exceed_rest_num = 0;
     card.new_flag = step % 4 == 1 ? 1 : 0;
     card.max_image_no = HasSecondPicture(card.card_code) ? 1 : 0;
     card.image_no = 0;
-    for (const SinFields& sin : kSins)
-      card.*sin.owned = ParamAt(call, master->*sin.base, master->*sin.max, level, master->rarity);
+    for (const CardSinFields& sin : kCardSins)
+      card.*sin.owned =
+          CardParamAt(call, master->*sin.base, master->*sin.max, level, master->rarity);
   };
   for (const auto& card : cards.chara) grow(*card);
   for (const auto& card : cards.memory) grow(*card);

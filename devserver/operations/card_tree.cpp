@@ -82,17 +82,6 @@ struct CardTrees {
   Progress& Of(int cardId) { return RowFor(cards, &Progress::card_id, cardId); }
 };
 
-const Response::MasterCard* TreeMasterOf(Call& call, int cardId) {
-  const auto& master = call.master();
-  if (const auto row = master.master_chara_card.list.Find(
-          [&](const auto& card) { return card->card_id == cardId; }))
-    return row.get();
-  if (const auto row = master.master_memory_card.list.Find(
-          [&](const auto& card) { return card->card_id == cardId; }))
-    return row.get();
-  return nullptr;
-}
-
 std::vector<const TreeRow*> RowsOfTree(Call& call, const std::string& code) {
   std::vector<const TreeRow*> rows;
   if (code.empty()) return rows;
@@ -109,7 +98,7 @@ Shared<Response::OwnedCard> TreeCardOrRefuse(Call& call, int cardId) {
 
 /// The rows of a card's tree; none when its master card names no tree.
 std::vector<const TreeRow*> TreeOf(Call& call, int cardId) {
-  const auto* master = TreeMasterOf(call, cardId);
+  const auto* master = MasterCardOf(call, cardId);
   return master ? RowsOfTree(call, master->tree_code) : std::vector<const TreeRow*>();
 }
 
@@ -206,7 +195,7 @@ void ApplyNode(Call& call, Response::OwnedCard& card, const TreeRow& row) {
 // The owned card whose master names that tree; 0 for none.
 int OwnerOfTree(Call& call, const std::string& code) {
   const auto owns = [&](const auto& owned) {
-    const auto* master = TreeMasterOf(call, owned->card_id);
+    const auto* master = MasterCardOf(call, owned->card_id);
     return master && master->tree_code == code;
   };
   if (const auto card = call.Get<Cards>().chara.Find(owns)) return card->card_id;
@@ -258,7 +247,7 @@ Shared<Response::CardExceed::Exceed> NextExceed(const Response::OwnedCard& card,
 }
 
 bool IsAtTopRank(Call& call, const Response::OwnedCard& card) {
-  const auto* master = TreeMasterOf(call, card.card_id);
+  const auto* master = MasterCardOf(call, card.card_id);
   return master && card.rank >= master->rarity;
 }
 

@@ -2,6 +2,7 @@
 // hunt_events.json: each with its reward pages and boost, and with the rewards the player has
 // taken marked. A new account starts with some of the hunt's points.
 #include "devserver/api/operation.h"
+#include "devserver/operations/event_rules.h"
 #include "devserver/player/wallet.h"
 #include "engine/reflect/json.h"
 #include "net/enums/event.h"
@@ -30,6 +31,13 @@ struct TakenHuntRewards {
   }
 };
 
+/// The events whose rule pages the player has seen.
+struct ViewedEventRules {
+  static constexpr std::string_view kDocument = "viewed_event_rules";
+  std::vector<int> event_ids;
+  FIELDS(ViewedEventRules, event_ids)
+};
+
 /// The points a new account has gathered in each hunt.
 constexpr int kSeededPoints = 120;
 
@@ -48,6 +56,7 @@ void FillHuntEvents(Call& call, Response::ReleaseEvent& record) {
     // A copy of its own: the table's rows are shared by every player.
     engine::FromJsonOverwrite(engine::ToJson(row), event);
     event.status = ToInt(StatusAt(row, call.now));
+    event.is_url_view = HasViewedEventRules(call, row.id) ? 1 : 0;
     for (const auto& page : event.hunt->reward)
       for (const auto& reward : page->page_reward)
         reward->is_get = taken.Has(row.id, reward->hunt_event_reward_id) ? 1 : 0;
@@ -66,4 +75,18 @@ void SeedHuntPoints(Call& call) {
 REGISTER(Seed, SeedHuntPoints)
 
 }  // namespace
+
+void ViewEventRules(Call& call, int eventId) {
+  Require(std::ranges::any_of(call.Table<HuntEvent>("hunt_events"),
+                              [&](const HuntEvent& row) { return row.id == eventId; }),
+          "no such event to view");
+  auto& viewed = call.Get<ViewedEventRules>().event_ids;
+  if (!HasViewedEventRules(call, eventId)) viewed.push_back(eventId);
+}
+
+bool HasViewedEventRules(Call& call, int eventId) {
+  return std::ranges::find(call.Get<ViewedEventRules>().event_ids, eventId) !=
+         call.Get<ViewedEventRules>().event_ids.end();
+}
+
 }  // namespace devserver

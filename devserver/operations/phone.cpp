@@ -26,9 +26,9 @@ void FillPhone(Call& call, Response::Phone& record) {
     auto& calls = RowFor(record.list, &PhoneCallList::id, master->character_id);
     const auto heard = history.Find([&](auto& row) { return row->id == master->collection_id; });
     calls.phone.Add(MakeShared<PhoneCallList::Phone>({.id = master->collection_id,
-                                              .sort_no = calls.phone.size() + 1,
-                                              .is_get = 1,
-                                              .is_clear = heard ? heard->is_clear : 0}));
+                                                      .sort_no = calls.phone.size() + 1,
+                                                      .is_get = 1,
+                                                      .is_clear = heard ? heard->is_clear : 0}));
   }
   for (const auto& row : history) record.history_list.Add(MakeShared<PhoneHistoryRow>(*row));
 }

@@ -1,11 +1,14 @@
 #include "devserver/player/cards.h"
 
+#include <cmath>
+
 #include "devserver/api/operation.h"
 
 namespace devserver {
 namespace {
 
 constexpr int kLevelsPerRarity = 10;
+constexpr int kPercent = 100;
 constexpr int kStepAfterFirstDraw = 10;
 constexpr int kCardsOfFirstDraw = 3;
 
@@ -83,6 +86,12 @@ Shared<Response::OwnedCard> Cards::Find(int cardId) const {
   return memory.Find(IsCard(cardId));
 }
 
+const Response::MasterCard* MasterCardOf(Call& call, int cardId) {
+  if (const auto row = call.master().master_chara_card.list.Find(IsCard(cardId))) return row.get();
+  if (const auto row = call.master().master_memory_card.list.Find(IsCard(cardId))) return row.get();
+  return nullptr;
+}
+
 bool GrantCard(Call& call, int cardId) {
   auto& cards = call.Get<Cards>();
   if (cards.Find(cardId)) return false;
@@ -96,6 +105,45 @@ bool GrantCard(Call& call, int cardId) {
   cards.memory.Add(
       MakeShared<Response::MemoryCard::List>(Response::MemoryCard::List{NewCard(call, *master)}));
   return true;
+}
+
+// The client shows the same growth for cards the player lacks: a share of it by the rarity's
+// level cap, the rest by twice that.
+int CardParamAt(Call& call, int base, int max, int level, int rarity) {
+  if (rarity < 1) return base;
+  const int cap = rarity * kLevelsPerRarity;
+  const float growth = static_cast<float>(max - base);
+  const float percentByCap = static_cast<float>(call.master().master_card_lv.normal_parameter_cap);
+  const float byCap = percentByCap / kPercent * growth;
+  const auto floor = [](float value) { return static_cast<int>(std::floor(value)); };
+  if (level <= cap) return base + (level - 1) * floor(byCap / static_cast<float>(cap - 1));
+  const float pastCap = (kPercent - percentByCap) / kPercent * growth;
+  return base + floor(byCap) + (level - cap) * floor(pastCap / static_cast<float>(cap));
+}
+
+int CardNeedExp(Call& call, int level) {
+  const auto row =
+      call.master().master_card_lv.list.Find([&](auto& lv) { return lv->lv == level; });
+  return row ? row->need_exp : 0;
+}
+
+void GainCardExp(Call& call, Response::OwnedCard& card, int exp) {
+  const int before = card.level;
+  // The total counts from the first level; next_need_exp is what the level still lacks.
+  while (exp > 0 && card.level < card.max_level && card.next_need_exp > 0) {
+    const int used = std::min(exp, card.next_need_exp);
+    card.exp += used;
+    card.next_need_exp -= used;
+    exp -= used;
+    if (card.next_need_exp > 0) break;
+    ++card.level;
+    card.next_need_exp = card.level < card.max_level ? CardNeedExp(call, card.level) : 0;
+  }
+  const Response::MasterCard* master = MasterCardOf(call, card.card_id);
+  if (card.level == before || !master) return;
+  for (const CardSinFields& sin : kCardSins)
+    card.*sin.owned =
+        CardParamAt(call, master->*sin.base, master->*sin.max, card.level, master->rarity);
 }
 
 }  // namespace devserver

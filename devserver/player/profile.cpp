@@ -98,6 +98,30 @@ bool IsAcceptableText(const std::string& text, bool refusesAddresses) {
          !(refusesAddresses && std::ranges::any_of(kAddressMarks, isInText));
 }
 
+namespace {
+
+// The RP a player needs in all to reach `level`; 0 past the last level of the table.
+int RpToReach(Call& call, int level) {
+  int total = 0;
+  for (int lv = 1; lv < level; ++lv) {
+    const auto step =
+        call.master().master_player_lv.list.Find([&](const auto& row) { return row->lv == lv; });
+    if (!step) return 0;
+    total += step->need_exp;
+  }
+  return total;
+}
+
+}  // namespace
+
+void GainRp(Call& call, int rp) {
+  auto& user = call.Get<Profile>().user;
+  user.rp += rp;
+  for (int next = RpToReach(call, user.level + 1); next > 0 && user.rp >= next;
+       next = RpToReach(call, user.level + 1))
+    ++user.level;
+}
+
 int BondLevelOf(Call& call, int characterId) {
   return BondLevel(call, call.Get<Bonds>().Points(characterId));
 }

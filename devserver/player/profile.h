@@ -44,6 +44,9 @@ struct Bonds {
   int& Points(int characterId) { return RowFor(list, &Bond::characterId, characterId).lp; }
 };
 
+/// Adds RP to the player, with every rank it reaches.
+void GainRp(Call& call, int rp);
+
 /// The bond level the player has reached with a character.
 int BondLevelOf(Call& call, int characterId);
 

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "core/scene/scene_id.h"
+#include "engine/render/texture.h"
 
 namespace TAVRO::SceneTouch::Entry {
 
 /// Opens the visit; when it ends, the game goes on to `next`.
 void PlayTouchScene(SceneId next);
+/// The stage curtain of the battle that led to the visit, its backdrop.
+void SetBattleCurtainTexture(engine::Ref<engine::Texture> texture);
 
 }  // namespace TAVRO::SceneTouch::Entry

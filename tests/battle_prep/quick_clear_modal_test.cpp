@@ -164,6 +164,33 @@ TEST_F(QuickClearModalTest, NoPlaysLeftOpensTheResetAndClosingItSendsNothing) {
   EXPECT_TRUE(driver.IsTappable("QuickClearModal/Once"));
 }
 
+TEST_F(QuickClearModalTest, AStageThatCostsNoApOffersTheMostClears) {
+  const auto free = [](const auto& stages) {
+    for (const auto& stage : stages)
+      if (stage->id == kFirstBattle) stage->cost_ap = 0;
+  };
+  OpenQuickClear(
+      kFirstBattle, 0,
+      [&] {
+        OnServer([&](devserver::Call& call) { free(call.master().master_battle_stage.list); });
+      },
+      [&] { free(Net::ResponseCache::Tables().master_battle_stage.list); });
+  EXPECT_TRUE(MultipleShows("Clear x5"));
+}
+
+TEST_F(QuickClearModalTest, ARefusedClearCountsNothingAndLeavesTheDialogUsable) {
+  OpenQuickClear(kFirstBattle, 100);
+  const int before = TAVRO::Data::QuestClearDataManager::GetPartClearInfo(kFirstBattle)->play_count;
+  server.Fail(std::string(QuickBattleRequest::kPath), Fault::Status(Net::AppStatus::Ignore));
+  driver.Tap("QuickClearModal/Once");
+  driver.Seconds(1);
+  if (driver.IsVisible("Modal_Common_M/Positive")) driver.Tap("Modal_Common_M/Positive");
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible("QuickClearResultModal"));
+  EXPECT_EQ(TAVRO::Data::QuestClearDataManager::GetPartClearInfo(kFirstBattle)->play_count, before);
+  EXPECT_TRUE(driver.IsTappable("QuickClearModal/Once"));
+}
+
 TEST_F(QuickClearModalTest, TheMainQuestsNormalMapHasNoPlayLimit) {
   OpenQuickClear(kFirstBattle, 100, {}, [] {
     for (const auto& quest : Net::ResponseCache::Tables().master_quest.list)

@@ -155,3 +155,19 @@ TEST_F(CardsTest, AnAppOnTopHidesTheCardsAndClosingItResumesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list's Teams button opens the team editor over the app, for the first team.
+TEST_F(CardsTest, TheTeamsButtonOpensTheTeamEditor) {
+  OpenCards();
+  driver.Tap("CardList/Tools/Teams");
+  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("TeamEditModal")); },
+                   "the team editor");
+  driver.Seconds(1);
+  Shot("cards_team_editor");
+  driver.Back();
+  driver.WaitUntil([] { return !GameObject::Find("TeamEditModal"); }, "the editor to close");
+}
+
+}  // namespace

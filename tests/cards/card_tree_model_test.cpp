@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/entry.h"
+#include "cards/modal/tree_presentations.h"
 #include "cards/tree/enhance_node.h"
 #include "cards/tree/enhance_tree_csv_manager.h"
 #include "cards/tree/enhance_tree_ui.h"
@@ -211,6 +212,19 @@ TEST(EnhanceTreeRoutes, TheListLeavesOutRoutesThatLeadNowhere) {
   std::vector<bool> listed;
   for (const auto& row : all) listed.push_back(ConfirmationAccessUI::IsListed(all, *row));
   EXPECT_EQ(listed, (std::vector<bool>{false, true, true, true, false, false}));
+}
+
+}  // namespace
+
+namespace {
+
+// A rank past the card's rarity would point before the first star place: it takes the first.
+TEST(EnhanceTreeRankUp, TheNewStarsPlaceStaysWithinThePlaces) {
+  using TAVRO::SceneContacts::ContactsRankUpCardModal;
+  EXPECT_EQ(ContactsRankUpCardModal::StarPlace(5, 4, 5), 1);
+  EXPECT_EQ(ContactsRankUpCardModal::StarPlace(5, 5, 5), 0);
+  EXPECT_EQ(ContactsRankUpCardModal::StarPlace(1, 2, 5), 0);
+  EXPECT_EQ(ContactsRankUpCardModal::StarPlace(9, 1, 5), 4);
 }
 
 }  // namespace

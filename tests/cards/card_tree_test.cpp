@@ -12,6 +12,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/cards/sins.h"
 #include "data/items/item_data_manager.h"
+#include "engine/anim/animation.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/api/card.h"
 #include "tests/cards/cards_test.h"
@@ -287,6 +288,28 @@ TEST_F(CardTreeJourneyTest, ReleasingTheTreeInTurnRanksUpGivesItsRewardsAndBloom
   EXPECT_EQ(Node(1017007)->unlock_status, ToInt(NodeStatus::released));
   // What the blooming node kept hidden shows now.
   EXPECT_NE(Node(1017008)->unlock_status, ToInt(NodeStatus::notShow));
+}
+
+}  // namespace
+
+namespace {
+
+// A memory card's rank-up has its own star clip; a rank past the rarity puts the star first.
+TEST_F(CardTreeJourneyTest, AMemoryCardRanksUpWithItsOwnStarClip) {
+  constexpr int kMemoryTreeCard = 2001;
+  OpenTree(kMemoryTreeCard);
+  EXPECT_FALSE(Tree()->isChara());
+  Release(2);
+  WaitForDialogs();
+  Release(3);
+  driver.WaitFor("RankUpModal/Ok");
+  const auto star = GameObject::Find("NewStar");
+  EXPECT_TRUE(star->GetComponent<engine::Animation>()->IsPlaying("RankUp_Star2"));
+  EXPECT_EQ(star->transform()->parent()->gameObject()->name, "Place1");
+  driver.Seconds(1);
+  driver.Tap("RankUpModal/Ok");
+  WaitForDialogs();
+  EXPECT_EQ(CardDataManager::GetMemoryCardByCardID(kMemoryTreeCard)->row().rank, 2);
 }
 
 }  // namespace

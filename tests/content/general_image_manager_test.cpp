@@ -98,8 +98,11 @@ TEST_F(GeneralImageManagerTest, AFailedOrDamagedPictureIsFetchedAgain) {
 }
 
 TEST_F(GeneralImageManagerTest, APathThatClimbsOutLoadsNothing) {
-  EXPECT_FALSE(LoadPicture("../../outside").texture);
-  EXPECT_FALSE(LoadPicture("/etc/passwd").texture);
+  // An event's banner is named after the event's code, which the server gives.
+  for (const std::string path :
+       {"../../outside", "/etc/passwd", "EventBanner/../../outside/Banner_EventTop_English",
+        "EventBanner/..\\..\\outside/Banner_EventTop_English"})
+    EXPECT_FALSE(LoadPicture(path).texture) << path;
   EXPECT_EQ(Requests(), 0);
 }
 

@@ -150,7 +150,8 @@ TEST_F(BattleDisplayTest, ATurnThatLosesScoreNeverShowsAGoodGrade) {
        {std::pair{TAVRO::SceneBattle::ScoreGrade::GREAT, "BATTLE_GRADE_BAD"},
         std::pair{TAVRO::SceneBattle::ScoreGrade::MISS, "BATTLE_GRADE_MISS"}}) {
     ui->ScoreIn(false, -40, grade);
-    driver.Frames(3);
+    driver.Frames(12);
+    Shot("battle_display_pop_up");
     ASSERT_FALSE(popUps().empty());
     const auto shown = popUps().back();
     EXPECT_TRUE(Shown(shown->badObj) || Shown(shown->missObj));
@@ -405,6 +406,26 @@ TEST_F(BattleDisplayTest, AFrozenDanceStartsAgainIfItHadJustBegunAndGoesOnOtherw
   driver.Frames(2);
   EXPECT_EQ(animator->speed, 1) << "a frozen dancer still celebrates";
   EXPECT_EQ(now().name, "Win");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleDisplayTest, ASleepingDancerClosesTheEyesOfItsOwnFace) {
+  Enter();
+  const auto dancer = ui->Field(false)->Chara(0);
+  // Battle picture ids count 10000 a character: 910 is a rival's generic face.
+  for (const auto& [picture, mask] :
+       {std::pair{9100001, 2}, std::pair{100001, 1}, std::pair{30001, 0}}) {
+    dancer->charaId = picture;
+    dancer->Sleep(true);
+    for (int shown = 0; shown < 3; ++shown)
+      EXPECT_EQ(dancer->eyeMask[shown]->activeSelf(), shown == mask) << picture;
+    EXPECT_TRUE(Shown(dancer->sleepEffect));
+    dancer->Sleep(false);
+    EXPECT_FALSE(dancer->isSleep);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/stage_data.h"
+#include "dance_battle/team/character_data_storage.h"
 #include "dance_battle/ui/battle_passive_skill_ui.h"
 #include "net/api/quest.h"
 #include "tests/dance_battle/battle_test.h"
@@ -37,6 +38,7 @@ TEST_F(BattleFlowTest, ATimedBattleDancesTenTurnsAndReportsItsStars) {
   driver.WaitUntil([] { return !BattleSystem::IsInBattle(); });
   EXPECT_EQ(BattleSystem::Instance()->GetTurn(), 10);
   EXPECT_FLOAT_EQ(Remaining(), 0);
+  ConfirmResult();
   WaitForMap();
   const auto body = server.LastBody<Api::QuestEndBattle>();
   EXPECT_EQ(body.part_id, kStage);
@@ -54,10 +56,12 @@ TEST_F(BattleFlowTest, ALostBattleShowsTheGameOverWithThisBattlesTipAndLeavesFor
   Launch(kStage);
   WaitForBattle();
   ScoreController::enemy()->ScoreVariation(1000);
-  driver.WaitFor(ByText("Game over"));
+  ConfirmResult();
+  driver.WaitFor(ByText("Defeated"));
+  driver.Frames(30);
   Shot("battle_game_over");
   EXPECT_TRUE(driver.IsVisible(ByText("Cards whose attribute matches")));
-  driver.Tap("GameOverScreen/Panel/Ok");
+  driver.Tap("GameOverScreen/GiveUp");
   WaitForMap();
   EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().result_type, 2);
   EXPECT_FALSE(CurrentOption().IsWin);
@@ -66,6 +70,7 @@ TEST_F(BattleFlowTest, ALostBattleShowsTheGameOverWithThisBattlesTipAndLeavesFor
 
 TEST_F(BattleFlowTest, ACutBattleWinsWithThreeStarsWithoutATurn) {
   Launch(kStage, true);
+  ConfirmResult();
   WaitForMap();
   const auto body = server.LastBody<Api::QuestEndBattle>();
   EXPECT_EQ(body.result_type, 1);
@@ -90,6 +95,7 @@ TEST_F(BattleFlowTest, AFullGaugeEndsTheBattleAtOnceWithThreeStars) {
   ScoreController::player()->ScoreVariation(2400);
   EXPECT_TRUE(BattleSystem::Flags().IsBattleFinish);
   EXPECT_FALSE(BattleSystem::IsInBattle()) << "the notices need not wait for the rest of the scene";
+  ConfirmResult();
   WaitForMap();
   const auto body = server.LastBody<Api::QuestEndBattle>();
   EXPECT_EQ(body.result_type, 1);
@@ -150,8 +156,23 @@ TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
   EXPECT_FALSE(clockMoved);
   EXPECT_EQ(skills->myMaxChainNum, 3);
   ScoreController::player()->ScoreVariation(2400);
+  ConfirmResult();
   WaitForMap();
   EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().chain_count, 3);
+}
+
+TEST_F(BattleFlowTest, TheLoaderKeepsEachPlayerCardsCutInArt) {
+  Launch(kStage);
+  WaitForBattle();
+  for (const auto& card :
+       TAVRO::SceneBattle::CharacterDataStorage::player()->teamData()->sortedChara()) {
+    if (!card) continue;
+    EXPECT_TRUE(TAVRO::SceneBattle::Loader::BattleLoader::GetCutInCardResource(
+        card->master().card_code, card->row().image_no))
+        << card->master().card_code;
+  }
+  EXPECT_FALSE(TAVRO::SceneBattle::Loader::BattleLoader::GetCutInCharaResource(999))
+      << "never asked for";
 }
 
 TEST_F(BattleFlowTest, ATapIsRefusedBeforeTheGaugeIsFull) {
@@ -280,13 +301,13 @@ TEST_F(BattleFlowTest, AFrogCannotUseItsSkill) {
 namespace {
 
 TEST_F(BattleFlowTest, AThreeStarWinGivesTheServersMeetingChance) {
+  meetingChance.reset();
   Launch(kStage);
   WaitForBattle();
   ScoreController::player()->ScoreVariation(2400);
   EXPECT_EQ(BattleSystem::GetMissionCnt(), 3);
   EXPECT_FLOAT_EQ(BattleSystem::GetToMeetingPercentage(), 80)
       << "the server's setting, not the default";
-  WaitForMap();
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "content/bundles/manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "dance_battle/result/result_system.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/battle_timer.h"
 #include "dance_battle/system/battle_types.h"
+#include "data/service/server_setting_manager.h"
 #include "data/teams/team_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/base/files.h"
@@ -35,7 +37,7 @@ void BattleTest::SetUp() {
 }
 
 void BattleTest::TearDown() {
-  LeaveApps({"SceneBattle", "SceneQuest"});
+  LeaveApps({"SceneTouch", "SceneBattle", "SceneQuest"});
   BattleDice::Reset();
   GameTest::TearDown();
 }
@@ -57,7 +59,31 @@ void BattleTest::Launch(int stageId, bool isBattleCut) {
   option.IsWin = false;
   option.MissionCount = 0;
   BattleSystem::SetErrorEnd(false);
+  using TAVRO::Network::ServerSettingType;
+  if (meetingChance)
+    for (const auto type :
+         {ServerSettingType::SuggestionRateStar1, ServerSettingType::SuggestionRateStar2,
+          ServerSettingType::SuggestionRateStar3})
+      if (const auto row = TAVRO::Data::ServerSettingManager::Get(type))
+        row->value = *meetingChance;
   SceneManager::LoadAsync(SceneId::SceneBattle, false, true);
+}
+
+void BattleTest::ConfirmResult() {
+  driver.timeLimit = 120;
+  driver.WaitFor("ResultScreen/Rewards");
+  driver.TapAt({960, 700});
+  // A rank that rose is told in a dialog over the screen first.
+  constexpr const char* kLevelUpOk = "Modal_PlayerLvUp/Card/Ok";
+  using TAVRO::SceneBattle::Result::ResultSystem;
+  driver.WaitUntil(
+      [this] { return ResultSystem::IsDirectionFinished() || driver.IsTappable(kLevelUpOk); },
+      "the result's OK");
+  if (!ResultSystem::IsDirectionFinished()) {
+    driver.Seconds(1);  // Taps are not taken while it opens.
+    driver.Tap(kLevelUpOk);
+  }
+  driver.Tap("OkGroup/Ok");
 }
 
 void BattleTest::WaitForMap() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "dance_battle/entry.h"
 #include "data/tutorial/tutorial_step.h"
@@ -18,6 +19,8 @@ class BattleTest : public GameTest {
   void Launch(int stageId, bool isBattleCut = false);
   /// Until the battle has left for the map.
   void WaitForMap();
+  /// Skips the result screen's presentation with a touch, then presses its OK.
+  void ConfirmResult();
   /// Until the battle loop has begun.
   void WaitForBattle();
   /// The remaining seconds on the battle clock.
@@ -26,4 +29,6 @@ class BattleTest : public GameTest {
   virtual SampleAccount Account() const { return SampleAccount::Veteran(); }
   /// The prologue, which the tests put past the battle unless told.
   TAVRO::Tutorial::TutorialStep prologue = TAVRO::Tutorial::TutorialStep::End;
+  /// The chance in percent that a won battle leads to a meeting; none keeps the server's.
+  std::optional<int> meetingChance = 0;
 };

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "content/localize/localize_manager.h"
+#include "core/scene/scene_manager.h"
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/tutorial/battle_tutorial_controller.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "net/api/quest.h"
 #include "net/api/system.h"
 #include "tests/dance_battle/battle_test.h"
+#include "touch/scene/scene_touch.h"
 
 namespace {
 
@@ -57,6 +60,8 @@ TEST_F(BattleTutorialTest, TheGuidedBattleTeachesTheScoresThenTheFirstSkillAndMo
   Launch(1104);
   ReadLessons(0, 14);
   EXPECT_TRUE(demonstrated) << "the gauges were filled to show them";
+  EXPECT_TRUE(driver.IsVisible(ByText("Your team")))
+      << "the lessons light the score bar, not hide it";
   WaitForBattle();
   EXPECT_EQ(ScoreController::player()->GetScore(), 0) << "the demonstration was taken back";
   // The guided battle cannot be left: the pause's retire is covered and does nothing.
@@ -91,7 +96,16 @@ TEST_F(BattleTutorialTest, TheGuidedBattleTeachesTheScoresThenTheFirstSkillAndMo
   EXPECT_EQ(body.tutorial_type, 1);
   EXPECT_EQ(body.tutorial_step, 14);
   ScoreController::player()->ScoreVariation(2400);
-  WaitForMap();
+  // The first run's battle always leads to its guided visit.
+  ConfirmResult();
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneTouch); },
+                   "the visit");
+  const auto report = server.LastBody<TAVRO::Network::Api::QuestEndBattle>();
+  EXPECT_EQ(report.is_suggestion, 1);
+  EXPECT_EQ(report.tutorial_type, 1);
+  EXPECT_EQ(report.tutorial_step, 14);
+  EXPECT_TRUE(TAVRO::SceneTouch::SceneTouch::BattleCurtainTexture()) << "the stage's curtain";
+  EXPECT_GE(TAVRO::SceneTouch::SceneTouch::SuggestionID(), 1);
 }
 
 }  // namespace

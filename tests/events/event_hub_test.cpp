@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/time/game_timer.h"
 #include "events/entry.h"
 #include "events/hub/event_top_modal_ui.h"
+#include "net/api/notice.h"
 #include "tests/quest/quest_test.h"
 #include "ui_common/modal/ui_effect_captured_image.h"
 
@@ -26,6 +28,18 @@ class EventHubTest : public QuestMapTest {
     const auto open =
         grid ? grid->transform()->Find("Screen/EventButtonControl/Grid_Open") : nullptr;
     return open && open->gameObject()->activeSelf();
+  }
+  /// The rule pages open by themselves on the first visit.
+  void CloseRulePages() {
+    driver.WaitFor("EventRuleModal/Card/Close");
+    driver.Seconds(0.5f);
+    driver.Tap("EventRuleModal/Card/Close");
+    driver.WaitUntilGone("EventRuleModal/Card");
+  }
+  static bool driver_IsEndShown() {
+    const auto hub = EventTopModalSetting::CurrentModalInstance();
+    const auto mark = hub ? hub->transform()->Find("Body/Banner/EndMark") : nullptr;
+    return mark && mark->gameObject()->activeSelf();
   }
   static float HubAlpha() {
     const auto hub = EventTopModalSetting::CurrentModalInstance();
@@ -56,6 +70,7 @@ TEST_F(EventHubTest, TheHubStaysInvisibleUntilItsBackdropIsTakenThenShowsTheEven
   driver.Frames(1);
   EXPECT_TRUE(hub->GetComponent<Animation>()->IsPlaying("EventTop_In_Type01"))
       << "the event's master row asks for the first opening clip";
+  CloseRulePages();
   driver.Seconds(1);
   Shot("event_hub_hunt");
   const Ref<Text> dates = hub->transform()->Find("Body/Term/Dates")->GetComponent<Text>();
@@ -78,6 +93,7 @@ TEST_F(EventHubTest, TheHubStaysInvisibleUntilItsBackdropIsTakenThenShowsTheEven
 TEST_F(EventHubTest, ToMapOpensTheEventsOwnChapterAndItsHuntPanel) {
   OpenHubFromMap();
   driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  CloseRulePages();
   driver.Seconds(1);
   driver.Tap("EventTopModal/Body/Side/Buttons/ToMap");
   driver.WaitUntil(
@@ -90,6 +106,49 @@ TEST_F(EventHubTest, ToMapOpensTheEventsOwnChapterAndItsHuntPanel) {
   driver.Frames(30);
   EXPECT_TRUE(driver.IsVisible("HantPointInfo"));
   EXPECT_FALSE(EventTopModalSetting::IsOpenEventTopModal()) << "the hub went with the scene";
+}
+
+TEST_F(EventHubTest, TheEventsEndWhileItsHubIsShownAsksForTheChaptersOnceAndShowsTheEnd) {
+  OpenHubFromMap();
+  driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  CloseRulePages();
+  WaitForNetwork();
+  const size_t before = server.Count("quest/getChapter");
+  const auto event = EventTopModalSetting::CurrentModalInstance()->EventData();
+  TAVRO::App::GameTimer::SettingServerBaseTime(event->Data->End().ToString());
+  driver.WaitUntil([] { return driver_IsEndShown(); }, "the end look");
+  WaitForNetwork();
+  driver.Seconds(1);
+  EXPECT_EQ(server.Count("quest/getChapter"), before + 1);
+  EXPECT_FALSE(driver.IsTappable("EventTopModal/Body/Side/Buttons/ToMap")) << "the map has closed";
+  Shot("event_hub_ended");
+}
+
+TEST_F(EventHubTest, TheRulePagesOpenByThemselvesOnlyOnTheFirstVisitAndWalkAllTheirPages) {
+  OpenHubFromMap();
+  driver.WaitFor("EventRuleModal/Card");
+  driver.Seconds(0.5f);
+  EXPECT_EQ(server.Count("info/viewEventUrl"), 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoViewEventUrl>().event_id, kHuntEvent);
+  Shot("event_rule_pages");
+  // Three pages: only the right arrow on the first, only the left on the last.
+  EXPECT_FALSE(driver.IsVisible("EventRuleModal/Card/Left"));
+  driver.Tap("EventRuleModal/Card/Right");
+  driver.Tap("EventRuleModal/Card/Right");
+  EXPECT_FALSE(driver.IsVisible("EventRuleModal/Card/Right"));
+  EXPECT_TRUE(
+      driver.IsVisible(ByText("During a point boost, every bloom counts one and a half times.")));
+  driver.Back();
+  driver.WaitUntilGone("EventRuleModal/Card");
+  EXPECT_TRUE(EventTopModalSetting::IsOpenEventTopModal()) << "the back key closed the pages only";
+
+  // After a restart the server remembers them.
+  Relaunch();
+  OpenHubFromMap();
+  driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  driver.Seconds(1.5f);
+  EXPECT_FALSE(driver.IsVisible("EventRuleModal/Card"));
+  EXPECT_EQ(server.Count("info/viewEventUrl"), 1);
 }
 
 }  // namespace

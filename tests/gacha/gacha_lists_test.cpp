@@ -142,3 +142,21 @@ TEST_F(GachaTest, TheBonusStripNamesTheNextRewardAndItsListMarksTheRewardsGot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GachaTest, ACardsEventShowsWhileItIsYetToComeAndNeverForAReRun) {
+  ReachHome();
+  using TAVRO::Gacha::IsEventNow;
+  constexpr int kLanternFestival = 161;  // in the master data, not yet offered to the player
+  const DateTime start =
+      TAVRO::Network::ResponseCache::Tables().GetMasterEvent(kLanternFestival)->Start();
+  EXPECT_TRUE(IsEventNow(kLanternFestival, start.AddDays(-1))) << "yet to start";
+  EXPECT_FALSE(IsEventNow(kLanternFestival, start.AddDays(1)))
+      << "started, known only to the master";
+  EXPECT_FALSE(IsEventNow(0, start));
+  EXPECT_EQ(TAVRO::Gacha::EventTitle(kLanternFestival), "")
+      << "the name comes from the player's event";
+}
+
+}  // namespace

@@ -87,6 +87,12 @@ TEST_F(GachaTest, ThePickupButtonShowsTheGachasFeaturedCards) {
   OpenGacha();
   driver.Tap(std::to_string(kStarlightGacha));
   driver.Seconds(1);
+  // The rarity tickets have a line of their own on the draw button.
+  for (const char* shown : {"Single/Tickets/OrSSR", "Single/Tickets/CostSSR", "Single/Tickets/OrUR",
+                            "Single/Tickets/CostUR"})
+    EXPECT_TRUE(driver.IsVisible(shown)) << shown;
+  EXPECT_FALSE(driver.IsVisible("Single/Tickets/CostURPlus"));
+  EXPECT_FALSE(driver.IsVisible("Ten/Tickets"));
   driver.Tap("Page/Book/Buttons/Pickup");
   driver.WaitFor("Modal_Pickup");
   driver.Seconds(1.5f);
@@ -133,6 +139,9 @@ TEST_F(GachaTest, TheHistoryListsPastDrawsNewestFirstAndItsCardsOpenTheirDetail)
   EXPECT_TRUE(driver.IsVisible(
       ByText(Format(LocalizeManager::Get("GACHA_MODAL_HISTORY_SINGLE"), "Starlight Summons"))))
       << "the newest draw, a single one, comes first";
+  EXPECT_TRUE(driver.IsVisible(
+      ByText(Format(LocalizeManager::Get("GACHA_MODAL_HISTORY_MANY"), "Starlight Summons"))))
+      << "the ten draw before it";
   // A fast scroll over every row: a reused row shows its own entry.
   const auto rows = GameObject::Find("Modal_History")
                         ->GetComponentsInChildren<TAVRO::Gacha::UI::HistoryInfo>(true);

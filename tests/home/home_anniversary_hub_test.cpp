@@ -60,6 +60,11 @@ TEST_F(HomeAnniversaryHubTest, AnEventTopIconOfTheAnniversaryBringsItBackWhenThe
   using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
   driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
   driver.Seconds(1);
+  // An event's rule pages open over its hub on the first visit.
+  if (driver.IsVisible("EventRuleModal/Card/Close")) {
+    driver.Tap("EventRuleModal/Card/Close");
+    driver.WaitUntilGone("EventRuleModal/Card");
+  }
   // Its back button names the dialog it was opened from, and closes the hub.
   driver.Tap(ByText(LocalizeManager::Get("HOME_APP_ANNIVERSARY")));
   driver.WaitUntil([&first] { return Dialog() && Dialog() != first; }, "the anniversary again");

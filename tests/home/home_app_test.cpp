@@ -75,6 +75,11 @@ TEST_F(HomeAppTest, AnEventTopClosedOverTheHomeLeavesTheHomeAsItWas) {
   using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
   driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
   driver.Seconds(1);
+  // An event's rule pages open over its hub on the first visit.
+  if (driver.IsVisible("EventRuleModal/Card/Close")) {
+    driver.Tap("EventRuleModal/Card/Close");
+    driver.WaitUntilGone("EventRuleModal/Card");
+  }
   driver.Tap("EventTopHeader/Back");
   driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the hub to close");
   driver.Seconds(1);

@@ -153,6 +153,12 @@ TEST_F(QuestEventTest, TheHuntPanelShowsThePointsTheNextRewardNeedsAndTheRunning
   EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("EVENT_HANT_BOOST_TEXT"))));
   EXPECT_TRUE(driver.IsVisible("HantPointInfo/Badge")) << "the 100 reward waits";
   Shot("quest_hunt_panel");
+  // The boost's light goes out at its end.
+  EXPECT_TRUE(driver.IsVisible("HantPointInfo/BoostLight"));
+  SetClock(EventDataManager::GetByEventID(kHuntEvent)->Hunt()->boost->End());
+  driver.Frames(2);
+  EXPECT_FALSE(driver.IsVisible("HantPointInfo/BoostLight"));
+  EXPECT_FALSE(driver.IsVisible("HantPointInfo/BoostEffect"));
 }
 
 }  // namespace

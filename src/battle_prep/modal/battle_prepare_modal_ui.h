@@ -210,6 +210,7 @@ class BattlePrepareModalUI : public UIBase {
   OptionalRef<GameObject> musicInfoModalTemplate;
   OptionalRef<ButtonExtention> unitSkillInfoModalButton;
   OptionalRef<ButtonExtention> rivalSkillInfoModalButton;
+  OptionalRef<GameObject> skillInfoTemplate;
   std::vector<Ref<Texture>> testRankTextures;
   Ref<Animation> animation;
   Ref<ButtonExtention> buttonBg;
@@ -276,12 +277,12 @@ class BattlePrepareModalUI : public UIBase {
          title_UnitTotalPower, unitTotalPower, title_Chara, title_memory, unitSettingsButton,
          unitSettingsButtonText, predictionMarks, unitPageManagerUI, supplyApController,
          musicInfoModalTemplate, unitSkillInfoModalButton, rivalSkillInfoModalButton,
-         testRankTextures, animation, buttonBg, rootBossEnemyAures, imageBossIconColor,
-         quickClearResultModalSetting, textScoreForRankS, rootApLayoutNormal, rootApLayoutHard,
-         rootButtonLayoutPage1PrepareOnly, rootButtonLayoutPage1Full, buttonNextPages,
-         buttonNextPageTexts, buttonQuickOnce, buttonQuickThree, textUnitTotalPowerUpped,
-         animationItemBoost, rootPowerUpIcons, supportItemUIList, sliderScoreList,
-         imageExpectationRank, fxClearRank, buttonCDJacket, textMusicTitle,
+         skillInfoTemplate, testRankTextures, animation, buttonBg, rootBossEnemyAures,
+         imageBossIconColor, quickClearResultModalSetting, textScoreForRankS, rootApLayoutNormal,
+         rootApLayoutHard, rootButtonLayoutPage1PrepareOnly, rootButtonLayoutPage1Full,
+         buttonNextPages, buttonNextPageTexts, buttonQuickOnce, buttonQuickThree,
+         textUnitTotalPowerUpped, animationItemBoost, rootPowerUpIcons, supportItemUIList,
+         sliderScoreList, imageExpectationRank, fxClearRank, buttonCDJacket, textMusicTitle,
          imageDifficultyMusicScore, textDifficultyMusicScore, imageBossIcon, textRequireParamValue)
 };
 

@@ -166,8 +166,9 @@ void BattlePrepareModalUI::OnSkillInfoButton(bool isPlayer) {
   if (isOpenCyalumeSelectModal) return;
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   SetActiveBlockTap(true);
-  const bool opened = OpenTeamSkillList(isPlayer, GetNowTeamData(), enemyTeamData,
-                                        {this, [this] { SetActiveBlockTap(false); }});
+  const bool opened =
+      OpenTeamSkillList(skillInfoTemplate, isPlayer, GetNowTeamData(), enemyTeamData,
+                        {this, [this] { SetActiveBlockTap(false); }});
   if (!opened) SetActiveBlockTap(false);
 }
 

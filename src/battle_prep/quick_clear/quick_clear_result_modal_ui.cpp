@@ -49,6 +49,7 @@ void QuickClearResultModalUI::Initialize(int count, Action<> closeEvent) {
     contentRect->SetHeight(static_cast<float>(quickClearResultInfoUIs.size()) *
                            (rowSize + kRowSpacing));
   for (const auto& row : quickClearResultInfoUIs) row->SetAllInteractableRewardItem(false);
+  SetActiveScrollBar(false, false);
   coResultProc = StartCoroutine(PlayOpen());
   coResultTapWait = StartCoroutine(TapWait());
 }
@@ -80,6 +81,17 @@ void QuickClearResultModalUI::ShowEnd() {
   SetActive(okButton->transform()->parent(), true);
   SetButtonInteractable(backGroundButton, true);
   for (const auto& row : quickClearResultInfoUIs) row->SetAllInteractableRewardItem(true);
+  SetActiveScrollBar(true, true);
+}
+
+void QuickClearResultModalUI::SetActiveScrollBar(bool enabledBarAutoHide, bool barActive) {
+  if (scrollBarAutoHide) scrollBarAutoHide->SetEnabled(enabledBarAutoHide);
+  const auto handle = scrollbar ? scrollbar->targetGraphic : OptionalRef<Graphic>();
+  if (handle) handle->color.a = barActive ? 1.0f : 0.0f;
+}
+
+Step QuickClearResultModalUI::AutoScrollSkip() {
+  co_await AutoScroll(clearCount, kSkipScrollSeconds, true);
 }
 
 Step QuickClearResultModalUI::AutoScroll(int count, float scrollSpeed, bool isSkip) {
@@ -117,7 +129,7 @@ Step QuickClearResultModalUI::ResultSkip() {
     ShowRow(row);
     row->Skip();
   }
-  co_await AutoScroll(clearCount, kSkipScrollSeconds, true);
+  co_await AutoScrollSkip();
   ShowEnd();
 }
 

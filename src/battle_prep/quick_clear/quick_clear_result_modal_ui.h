@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/scroll/scroll_bar_auto_hide.h"
 #include "core/ui/ui_base.h"
+#include "engine/ui/widgets/scrollbar.h"
 
 namespace TAVRO::Data {
 class EventData;
@@ -23,6 +25,8 @@ class QuickClearResultModalUI : public UIBase {
 
   void Initialize(int clearCount, Action<> closeEvent);
   void SkipAction();
+  /// The bar hides itself when idle only with `enabledBarAutoHide`; it shows now or not at all.
+  void SetActiveScrollBar(bool enabledBarAutoHide, bool barActive);
 
  protected:
   void OnDisable() override;
@@ -33,6 +37,7 @@ class QuickClearResultModalUI : public UIBase {
   Step PlayOpen();
   Step AutoScroll(int count, float scrollSpeed, bool isSkip);
   Step ResultSkip();
+  Step AutoScrollSkip();
   Step TapWait();
   void ShowEnd();
   void ShowRow(const Ref<QuickClearResultInfoUI>& row);
@@ -42,6 +47,8 @@ class QuickClearResultModalUI : public UIBase {
   Ref<ButtonExtention> okButton;
   Ref<Transform> resultInfoParent;
   Ref<Transform> contentRect;
+  OptionalRef<::UI::ScrollBarAutoHide> scrollBarAutoHide;
+  OptionalRef<Scrollbar> scrollbar;
   std::vector<Ref<QuickClearResultInfoUI>> quickClearResultInfoUIs;
   Shared<Data::EventData> eventData;
   bool isDropHantItem = false;
@@ -52,7 +59,7 @@ class QuickClearResultModalUI : public UIBase {
   Coroutine coResultTapWait;
   Action<> CloseAction;
   FIELDS(QuickClearResultModalUI, rowTemplate, backGroundButton, okButton, resultInfoParent,
-         contentRect)
+         contentRect, scrollBarAutoHide, scrollbar)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

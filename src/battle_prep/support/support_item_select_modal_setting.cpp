@@ -80,15 +80,26 @@ void SupportItemSelectModalSetting::CloseSupportItemSelectModal() {
   if (!isClosing) StartCoroutine(Close(false));
 }
 
-Step SupportItemSelectModalSetting::Close(bool setItem) {
-  isClosing = true;
-  EventSystemInstance::SetEnabled(false);
-  SePlayer::PlaySE(SeId::ShowPopup);
-  if (setItem && supportItemSelectModalUI && closeEvent) closeEvent();
+void SupportItemSelectModalSetting::SetItemAndDestroyModal() {
+  if (supportItemSelectModalUI && closeEvent) closeEvent();
+  DestroyModal();
+}
+
+void SupportItemSelectModalSetting::DestroyModal() {
   BattlePrepareModalSetting::SetActiveBlockTap(false);
   QuestUI::RemoveOnBackButton(HeaderBackKey());
   if (supportItemSelectModalUI) Destroy(supportItemSelectModalUI->gameObject());
   supportItemSelectModalUI = nullptr;
+}
+
+Step SupportItemSelectModalSetting::Close(bool setItem) {
+  isClosing = true;
+  EventSystemInstance::SetEnabled(false);
+  SePlayer::PlaySE(SeId::ShowPopup);
+  if (setItem)
+    SetItemAndDestroyModal();
+  else
+    DestroyModal();
   co_await NextFrame();
   EventSystemInstance::SetEnabled(true);
   if (InQuestLessonStep()) BattlePrepareModalSetting::IsSetSupportItem(true);

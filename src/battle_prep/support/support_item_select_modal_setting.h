@@ -21,6 +21,9 @@ class SupportItemSelectModalSetting : public UIBase {
 
  private:
   Step Close(bool setItem);
+  /// The owner's callback, then DestroyModal.
+  void SetItemAndDestroyModal();
+  void DestroyModal();
   /// The key of this dialog's action on the quest header's back button.
   int HeaderBackKey() const;
 

@@ -83,7 +83,8 @@ void TeamUI::Initialize(bool fromBattlePrepare, int ediTeamNo, TeamEditCardType 
   SetText(title_Chara, LocalizeManager::Get("TEAM_EDIT_CHARACARD_TITLE"));
   SetText(title_Memory, LocalizeManager::Get("TEAM_EDIT_MEMORYCARD_TITLE"));
   SetButtonListener(nameEditButton, {this, &TeamUI::OnNameEditButton});
-  SetButtonListener(skillInfoButton, {this, &TeamUI::OnSkillInfoButton});
+  SetButtonListener(teamSkillInfoModalButton, {this, &TeamUI::OnSkillInfoButton});
+  SetText(teamSkillInfoModalButtonText, LocalizeManager::Get("TEAM_EDIT_SKILL_INFO_BUTTON"));
   SetButtonListener(right_TeamChangeButton, {this, [this] { ChangeWindow(1); }});
   SetButtonListener(left_TeamChangeButton, {this, [this] { ChangeWindow(-1); }});
 }
@@ -174,8 +175,9 @@ void TeamUI::OnSkillInfoButton() {
   if (isNowTeamChange) return;
   TeamEditControlUI::SetActiveBlockTap(true);
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  const bool opened = OpenTeamSkillList(
-      true, nowEditTeam, nullptr, {this, [] { TeamEditControlUI::SetActiveBlockTap(false); }});
+  const bool opened =
+      OpenTeamSkillList(skillInfoTemplate, true, nowEditTeam, nullptr,
+                        {this, [] { TeamEditControlUI::SetActiveBlockTap(false); }});
   if (!opened) TeamEditControlUI::SetActiveBlockTap(false);
 }
 

@@ -84,7 +84,9 @@ class TeamUI : public UIBase {
   OptionalRef<Text> title_Chara;
   OptionalRef<Text> title_Memory;
   Ref<ButtonExtention> nameEditButton;
-  OptionalRef<ButtonExtention> skillInfoButton;
+  OptionalRef<ButtonExtention> teamSkillInfoModalButton;
+  OptionalRef<Text> teamSkillInfoModalButtonText;
+  OptionalRef<GameObject> skillInfoTemplate;
   Ref<ButtonExtention> left_TeamChangeButton;
   Ref<ButtonExtention> right_TeamChangeButton;
   Ref<UnitPageManagerUI> unitPageManagerUI;
@@ -95,8 +97,9 @@ class TeamUI : public UIBase {
   bool isNowTeamChange = false;
   bool isOK_NGWordCheck = false;
   FIELDS(TeamUI, attributeTemplate, attributesParent, teamNameText, unitNameIcon_Normal,
-         unitNameIcon_Secret, title_Chara, title_Memory, nameEditButton, skillInfoButton,
-         left_TeamChangeButton, right_TeamChangeButton, unitPageManagerUI, scrollViewController)
+         unitNameIcon_Secret, title_Chara, title_Memory, nameEditButton, teamSkillInfoModalButton,
+         teamSkillInfoModalButtonText, skillInfoTemplate, left_TeamChangeButton,
+         right_TeamChangeButton, unitPageManagerUI, scrollViewController)
 };
 
 }  // namespace TAVRO::SceneQuest::UI::TeamEdit

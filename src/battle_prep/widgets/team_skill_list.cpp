@@ -5,16 +5,16 @@
 
 namespace TAVRO::SceneQuest::UI {
 
-bool OpenTeamSkillList(bool isPlayer, Shared<Data::TeamData> myTeam,
-                       Shared<Data::TeamData> enemyTeam, Action<> onClose) {
-  const Ref<GameObject> prefab = Resources::Load<GameObject>(kTeamSkillListPath);
-  const Ref<GameObject> made = prefab ? Instantiate(prefab) : Ref<GameObject>();
+bool OpenTeamSkillList(const OptionalRef<GameObject>& skillInfoTemplate, bool isPlayer,
+                       Shared<Data::TeamData> myTeam, Shared<Data::TeamData> enemyTeam,
+                       Action<> onClose) {
+  const Ref<GameObject> made = skillInfoTemplate ? Instantiate(skillInfoTemplate) : nullptr;
   const auto list = made ? made->GetComponent<SceneBattle::UI::BattleSkillInfoModalUI>() : nullptr;
   if (!list) {
     if (made) Destroy(made);
     return false;
   }
-  made->name = prefab->name;
+  made->name = skillInfoTemplate->name;
   made->SetActive(true);
   list->Init(isPlayer, std::move(myTeam), std::move(enemyTeam), std::move(onClose));
   made->AddComponent<OrbisUtil::Animation::AnimationIgnoreTimeScale>();

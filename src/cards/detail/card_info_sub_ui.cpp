@@ -133,42 +133,15 @@ void CardInfoSubUI::LevelUp() {
   SePlayer::PlaySE(SeId::ShowPopup);
   const auto card = Card();
   if (!card || card->row().level >= card->row().max_level) return;
-  StartCoroutine(LevelUpProc());
-}
-
-Step CardInfoSubUI::LevelUpProc() {
-  const Ref<CardInfoSubUI> self = this;
-  const auto card = Card();
-  const int id = card->row().id;
-  const auto request = New<Network::Api::CardGetLvInfo>();
-  request->post_data.card_id = card->row().card_id;
-  {
-    const SimpleLoadingScope overlay;
-    co_await request->Send(false);
-  }
-  if (!self || !request->IsSuccess() || !request->response_data->card_lv) co_return;
-  modalUI->LevelUpModal(id, isChara, {this, &CardInfoSubUI::Reload},
-                        request->response_data->card_lv);
+  StartCoroutine(modalUI->LevelUpWithInfo(card->row().id, card->row().card_id, isChara,
+                                          {this, &CardInfoSubUI::Reload}));
 }
 
 void CardInfoSubUI::LevelLimitExceeded() {
   const auto card = Card();
   if (!card || card->row().card_id < 1) return;
-  StartCoroutine(LevelLimitExceededProc(card->row().card_id));
-}
-
-Step CardInfoSubUI::LevelLimitExceededProc(int cardId) {
-  const Ref<CardInfoSubUI> self = this;
-  const auto request = New<Network::Api::CardGetExceed>();
-  request->post_data.card_id = cardId;
-  {
-    const SimpleLoadingScope overlay;
-    co_await request->Send(Network::QueueType::Less);
-  }
-  if (!self || !request->IsSuccess() || !request->response_data->card_exceed) co_return;
-  modalUI->OpenLevelLimitExceedModal(request->response_data->card_exceed,
-                                     request->response_data->target_access,
-                                     {this, &CardInfoSubUI::Reload});
+  StartCoroutine(
+      modalUI->LevelLimitExceedWithInfo(card->row().card_id, {this, &CardInfoSubUI::Reload}));
 }
 
 void CardInfoSubUI::OpenLevelLimitExceedModal() {

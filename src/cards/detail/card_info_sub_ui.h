@@ -38,8 +38,6 @@ class CardInfoSubUI : public CardInfoUIBase {
   void SetOwners(Ref<ContactsUI> contacts, Ref<ContactsModalUI> modal,
                  Ref<engine::EventTrigger> eventTrigger);
   void SelectTreeCard();
-  Step LevelUpProc();
-  Step LevelLimitExceededProc(int cardId);
 
   OptionalRef<Text> levelUpText;
   OptionalRef<Text> TreeBtnText;

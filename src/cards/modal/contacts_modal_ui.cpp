@@ -188,6 +188,31 @@ void ContactsModalUI::LevelUpModal(int id, bool isChara, Action<> reloadAction,
   ShowCanvasDialog(levelup->gameObject(), {levelup, &ContactsLevelUpModal::Close});
 }
 
+Step ContactsModalUI::LevelUpWithInfo(int id, int cardId, bool isChara, Action<> reloadAction) {
+  const Ref<ContactsModalUI> self = this;
+  const auto request = New<Network::Api::CardGetLvInfo>();
+  request->post_data.card_id = cardId;
+  {
+    const SimpleLoadingScope overlay;
+    co_await request->Send(false);
+  }
+  if (!self || !request->IsSuccess() || !request->response_data->card_lv) co_return;
+  LevelUpModal(id, isChara, std::move(reloadAction), request->response_data->card_lv);
+}
+
+Step ContactsModalUI::LevelLimitExceedWithInfo(int cardId, Action<> done) {
+  const Ref<ContactsModalUI> self = this;
+  const auto request = New<Network::Api::CardGetExceed>();
+  request->post_data.card_id = cardId;
+  {
+    const SimpleLoadingScope overlay;
+    co_await request->Send(Network::QueueType::Less);
+  }
+  if (!self || !request->IsSuccess() || !request->response_data->card_exceed) co_return;
+  OpenLevelLimitExceedModal(request->response_data->card_exceed,
+                            request->response_data->target_access, std::move(done));
+}
+
 void ContactsModalUI::CloseLevelUp() {
   levelup->gameObject()->SetActive(false);
   canvas->SetActive(false);

@@ -60,6 +60,11 @@ class ContactsModalUI : public UIBase {
   /// `id` is the owned card's row id.
   void LevelUpModal(int id, bool isChara, Action<> reloadAction,
                     Shared<Network::Response::CardLv> cardLv);
+  /// Asks for the card's values at each level, then opens the level-up dialog; nothing opens
+  /// after a refusal. `id` is the owned card's row id.
+  Step LevelUpWithInfo(int id, int cardId, bool isChara, Action<> reloadAction);
+  /// Asks for the card's cap raises, then opens the level-cap dialog; nothing after a refusal.
+  Step LevelLimitExceedWithInfo(int cardId, Action<> done);
   /// An item with its routes to get more, over the node dialog.
   void ItemInfo(int itemId, int needNum, Shared<Network::Response::TargetAccess::Target> target);
   /// The release dialog of a tree's node; refused while a release runs.

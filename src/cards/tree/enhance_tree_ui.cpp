@@ -414,42 +414,15 @@ void EnhanceTreeUI::LevelUp() {
   const auto card = Card();
   if (!card || card->row().level >= card->maxLevel()) return;
   SePlayer::PlaySE(SeId::ShowPopup);
-  StartCoroutine(LevelUpProc());
-}
-
-Step EnhanceTreeUI::LevelUpProc() {
-  const Ref<EnhanceTreeUI> self = this;
-  const auto card = Card();
-  const int id = card->row().id;
-  const auto request = New<Network::Api::CardGetLvInfo>();
-  request->post_data.card_id = card->row().card_id;
-  {
-    const SimpleLoadingScope overlay;
-    co_await request->Send(false);
-  }
-  if (!self || !request->IsSuccess() || !request->response_data->card_lv) co_return;
-  modalUI->LevelUpModal(id, isChara_, {this, &EnhanceTreeUI::LevelChange},
-                        request->response_data->card_lv);
+  StartCoroutine(modalUI->LevelUpWithInfo(card->row().id, card->row().card_id, isChara_,
+                                          {this, &EnhanceTreeUI::LevelChange}));
 }
 
 void EnhanceTreeUI::LevelLimitExceeded() {
   const auto card = Card();
   if (!card || card->row().card_id < 1) return;
-  StartCoroutine(LevelLimitExceededProc());
-}
-
-Step EnhanceTreeUI::LevelLimitExceededProc() {
-  const Ref<EnhanceTreeUI> self = this;
-  const auto request = New<Network::Api::CardGetExceed>();
-  request->post_data.card_id = cardId();
-  {
-    const SimpleLoadingScope overlay;
-    co_await request->Send(Network::QueueType::Less);
-  }
-  if (!self || !request->IsSuccess() || !request->response_data) co_return;
-  modalUI->OpenLevelLimitExceedModal(request->response_data->card_exceed,
-                                     request->response_data->target_access,
-                                     {this, &EnhanceTreeUI::ReloadCard});
+  StartCoroutine(
+      modalUI->LevelLimitExceedWithInfo(card->row().card_id, {this, &EnhanceTreeUI::ReloadCard}));
 }
 
 void EnhanceTreeUI::CheckTutorial() {

@@ -77,8 +77,6 @@ class EnhanceTreeUI : public UIBase {
   void FollowUp(const Ref<Transform>& focus);
   void StartScroll(Ref<Transform> target);
   Shared<Data::CardData> Card() const;
-  Step LevelUpProc();
-  Step LevelLimitExceededProc();
   Step TutorialProc();
 
   OptionalRef<Common::Card::CardLUI> cardL;

@@ -13,19 +13,20 @@ bool InStatus(int value, Status status) { return value == ToInt(status); }
 }  // namespace
 
 NodeStatusRule::NodeStatusRule(const Network::Response::CardTree& tree,
-                               const EnhanceTreeCsvManager::Rows& layout)
-    : tree_(tree), layout_(layout) {}
+                               const EnhanceTreeCsvManager::Rows& layout) {
+  for (const Row& row : layout) rows_.try_emplace(row.Id, &row);
+  for (const Node& node : tree.tree)
+    if (node) nodes_.try_emplace(node->node_no, node);
+}
 
 const NodeStatusRule::Row* NodeStatusRule::RowOf(int nodeNo) const {
-  for (const Row& row : layout_)
-    if (row.Id == nodeNo) return &row;
-  return nullptr;
+  const auto found = rows_.find(nodeNo);
+  return found == rows_.end() ? nullptr : found->second;
 }
 
 NodeStatusRule::Node NodeStatusRule::NodeOf(int nodeNo) const {
-  for (const Node& node : tree_.tree)
-    if (node && node->node_no == nodeNo) return node;
-  return nullptr;
+  const auto found = nodes_.find(nodeNo);
+  return found == nodes_.end() ? nullptr : found->second;
 }
 
 // An unreleased blooming node or lock node keeps what follows hidden, as does a hidden node.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "cards/tree/enhance_tree_csv_manager.h"
@@ -45,8 +46,9 @@ class NodeStatusRule {
  private:
   bool Hides(const Node& before, const Row* beforeRow) const;
 
-  const Network::Response::CardTree& tree_;
-  const EnhanceTreeCsvManager::Rows& layout_;
+  // By node number: the first of each, as a search in order would find it.
+  std::unordered_map<int, const Row*> rows_;
+  std::unordered_map<int, Node> nodes_;
 };
 
 }  // namespace TAVRO::SceneContacts

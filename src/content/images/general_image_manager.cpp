@@ -65,7 +65,11 @@ std::optional<Bitmap> ReadCacheFile(const Path& file, const Path& sidecar) {
   return bitmap;
 }
 
-bool IsSafe(const std::string& filePath) { return engine::IsSafeRelativePath(filePath); }
+/// Names come from the server (an event's code, a page's name): a backslash, which another file
+/// system reads as a separator, is refused with the rest.
+bool IsSafe(const std::string& filePath) {
+  return engine::IsSafeRelativePath(filePath) && filePath.find('\\') == std::string::npos;
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "content/images/general_image_manager.h"
 #include "dance_battle/character_loader.h"
 #include "data/cards/card_enums.h"
+#include "ui_common/card/cut_in_loader.h"
 
 namespace TAVRO::SceneBattle::Loader {
 namespace {
@@ -15,6 +16,10 @@ using Type = Data::CardEnums::PassiveSkillType;
 
 struct Cache {
   std::map<int, CharaResourceCache> charas;
+  /// The cards' cut-in art, kept by the loader the gacha's reveal uses too.
+  Ref<Common::Card::CutInLoader> cutIns;
+  /// The generic cut-ins of the rivals without art of their own, by character number.
+  std::map<int, Ref<Texture>> cutInCharas;
   std::map<int, Ref<Texture>> icons;
   std::map<int, Ref<Texture>> abnormal;
   StageLoader stages;
@@ -24,6 +29,12 @@ struct Cache {
 Cache& Loaded() { return Global<Cache>(); }
 
 constexpr std::string_view kIconPath = "LittleCharaIcon/icon_chara_little_ch{0:D3}";
+
+Common::Card::CutInLoader& CutIns() {
+  Ref<Common::Card::CutInLoader>& loader = Loaded().cutIns;
+  if (!loader) loader = New<Common::Card::CutInLoader>();
+  return *loader;
+}
 
 /// A pose's picture: the asset of the id's bundle named with the pose's suffix.
 struct Pose {
@@ -106,9 +117,30 @@ const StageResourceCache* BattleLoader::GetStageResource(int stageSins) {
   return Loaded().stages.Find(stageSins);
 }
 
-Step BattleLoader::LoadCutIn(std::string /*cardCode*/, int /*imageNo*/) { co_return; }
+Step BattleLoader::LoadCutIn(std::string cardCode, int imageNo) {
+  co_await CutIns().LoadCutInCardTextures(std::move(cardCode), imageNo);
+}
 
-Step BattleLoader::LoadCutInChara(int /*charaId*/) { co_return; }
+Step BattleLoader::LoadCutInChara(int charaId) {
+  if (Loaded().cutInCharas.contains(charaId)) co_return;
+  Loaded().cutInCharas[charaId] = nullptr;
+  const Ref<Texture> loaded = co_await Battle::CharacterLoader::LoadTexture(
+      Format("battle/cutin/chara/{0:D3}", charaId), Format("Cutin_Ch{0:D3}", charaId),
+      std::string(kTag));
+  // The cache may have been cleared while the picture loaded.
+  if (const auto entry = Loaded().cutInCharas.find(charaId); entry != Loaded().cutInCharas.end())
+    entry->second = loaded;
+}
+
+Ref<Texture> BattleLoader::GetCutInCardResource(std::string_view cardCode, int imageId) {
+  const auto* entry = CutIns().GetCutInCardResource(cardCode, imageId);
+  return entry ? entry->cutInTex : nullptr;
+}
+
+Ref<Texture> BattleLoader::GetCutInCharaResource(int charaId) {
+  const auto found = Loaded().cutInCharas.find(charaId);
+  return found == Loaded().cutInCharas.end() ? nullptr : found->second;
+}
 
 Step BattleLoader::LoadCharaIcon(int charaId) {
   // The small icons are server pictures, which the image service loads or downloads; it reports

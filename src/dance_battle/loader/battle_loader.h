@@ -40,6 +40,11 @@ class BattleLoader {
   /// The poses of a battle picture id; none for an id never asked for.
   static const CharaResourceCache* GetCharaResource(int battleImageNo);
   static Ref<Texture> GetCharaIconResource(int charaId);
+  /// A card's cut-in art under its code and art number; none before it has loaded or after a
+  /// load that failed.
+  static Ref<Texture> GetCutInCardResource(std::string_view cardCode, int imageId);
+  /// The generic cut-in of a character number (908 to 914), likewise.
+  static Ref<Texture> GetCutInCharaResource(int charaId);
   /// The stage of that sin, none before it is loaded.
   static const StageResourceCache* GetStageResource(int stageSins);
   static Ref<Texture> GetAbnormalResource(int effectType);

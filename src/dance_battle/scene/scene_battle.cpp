@@ -4,10 +4,12 @@
 #include "content/images/general_image_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
+#include "dance_battle/result/result_system.h"
 #include "dance_battle/sequence/battle_sequences.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/gameover_system.h"
 #include "home/entry.h"
+#include "touch/entry.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneBattle {
@@ -43,6 +45,10 @@ Step SceneBattle::StartScene() {
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
   sequenceProc = StartCoroutine(SequenceProc());
   SceneOption& option = Option();
+  // A resumed meeting skips the battle's set-up: the last battle's flags must not make it a
+  // loss. The error flag is the quest map's to clear.
+  BattleFlags& flags = BattleSystem::Flags();
+  flags.IsBattleFinish = flags.IsBattleRetire = flags.IsBattleTimeup = flags.IsInBattle = false;
   if (option.resumeMeeting) {
     option.WinSceneId = option.LoseSceneId = SceneId::SceneQuest;
     NextSequence(State::BattleResumeMeeting);
@@ -85,8 +91,8 @@ void SceneBattle::SetCamera2DBlur(bool enabled) {
 }
 
 void SceneBattle::ToTouchScene() {
-  // The meeting after a battle is not part of the game yet: the battle goes on to the map.
-  NextSequence(State::BattleToScene);
+  // The visit loads over the battle and unloads itself when it ends.
+  SceneTouch::Entry::PlayTouchScene(SceneId::SceneBattle);
 }
 
 Step SceneBattle::SceneLoadingDisplay() {
@@ -103,6 +109,7 @@ void SceneBattle::OnDestroy() {
   BattleSystem::Flags().IsInBattle = false;
   BattleSystem::DestroySingleton();
   GameoverSystem::DestroySingleton();
+  Result::ResultSystem::DestroySingleton();
   // A cut battle is a resume's alone: the next battle is danced again unless its launch says so.
   Option().IsBattleCut = false;
   SceneBase::OnDestroy();

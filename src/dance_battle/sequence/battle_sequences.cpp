@@ -247,16 +247,6 @@ Step BattleEndSequence::UpdateMain() {
   }
 }
 
-Step BattleResultSequence::UpdateMain() {
-  co_await BattleReport::Send();
-  if (SceneBattle::Option().IsWin) {
-    SceneQuest::Option().EndPart_Battle();
-    mainScene->NextSequence(State::BattleToScene);
-  } else {
-    mainScene->NextSequence(State::BattleGameOver);
-  }
-}
-
 Step BattleGameOverSequence::UpdateMain() {
   GameoverSystem::DoProcess();
   co_await While([] { return GameoverSystem::IsPlayingAnim(); });
@@ -286,17 +276,6 @@ Step BattleToSceneSequence::UpdateMain() {
   ShowLoading();
   co_await WaitForLoads();
   co_await Forever();
-}
-
-Step BattleMeetingSequence::UpdateMain() {
-  mainScene->NextSequence(State::BattleToScene);
-  co_return;
-}
-
-Step BattleResumeMeetingSequence::UpdateMain() {
-  BattleSettingSequence::SettingStageInfo();
-  mainScene->NextSequence(State::BattleToScene);
-  co_return;
 }
 
 }  // namespace TAVRO::SceneBattle::Sequence

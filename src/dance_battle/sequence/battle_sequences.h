@@ -37,11 +37,20 @@ class BattleEndSequence : public IBattleSequence {
   Step UpdateMain() override;
 };
 
-/// Reports the battle and, on a win, ends the part. The plain result shows no screen of its own.
+/// Reports the battle, ends the part of a plain win, shows the result screen and chooses the
+/// meeting, the map or the game over.
 class BattleResultSequence : public IBattleSequence {
  public:
   using IBattleSequence::IBattleSequence;
+  Step UpdateEnter() override;
   Step UpdateMain() override;
+  Step UpdateLeave() override;
+  /// The first run's visit always follows; a lost battle never leads to one; otherwise the
+  /// meeting chance decides.
+  static bool IsToMeeting();
+
+ private:
+  bool isMeeting = false;
 };
 
 /// The game-over screen, and the sales the battle brought.
@@ -64,17 +73,21 @@ class BattleTipsSequence : public IBattleSequence {
   using IBattleSequence::IBattleSequence;
 };
 
-/// The meeting after a battle, which the game does not have yet: it goes on to the next scene.
+/// The visit a won battle led to, over the battle's stage curtain; then the part's end.
 class BattleMeetingSequence : public IBattleSequence {
  public:
   using IBattleSequence::IBattleSequence;
+  Step UpdateEnter() override;
   Step UpdateMain() override;
+  /// Waits for the visit to end, ends the part of a win and leaves for the map.
+  static Step AfterVisit(Ref<SceneBattle> scene);
 };
 
-/// A resumed meeting, which likewise goes on to the next scene.
+/// A part resumed at its meeting: the last stage dresses the visit, which then ends the part.
 class BattleResumeMeetingSequence : public IBattleSequence {
  public:
   using IBattleSequence::IBattleSequence;
+  Step UpdateEnter() override;
   Step UpdateMain() override;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/prelude.h"
 
 namespace TAVRO::Network::Api {
@@ -10,18 +8,18 @@ struct QuestEndBattle;
 
 namespace TAVRO::SceneBattle {
 
-/// The report of the battle to the server and what it answered. The answer belongs to this
-/// battle: after a failed report there is none, never the previous battle's.
+/// The server's answer to this battle's report. After a failed report there is none, never the
+/// previous battle's, so that no stale tips, rewards or meeting are shown.
 class BattleReport {
  public:
   /// Forgets the last battle's answer.
   static void Reset();
-  /// Sends "quest/endBattle" with the outcome and waits for it.
-  static Step Send();
-  /// A tip of this battle's answer; "" without one.
-  static std::string Tips();
+  /// Keeps the answer of a report that went through.
+  static void Keep(Ref<Network::Api::QuestEndBattle> reply);
   /// The answer, when the report went through.
   static Ref<Network::Api::QuestEndBattle> Reply();
+  /// The meeting the answer started; 0 without one.
+  static int StartSuggestionId();
 };
 
 }  // namespace TAVRO::SceneBattle

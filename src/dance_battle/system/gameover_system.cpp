@@ -1,26 +1,22 @@
 #include "dance_battle/system/gameover_system.h"
 
+#include "dance_battle/gameover/battle_gameover_ui.h"
 #include "dance_battle/system/battle_report.h"
+#include "net/api/quest.h"
 
 namespace TAVRO::SceneBattle {
 
 COMPONENT(GameoverSystem)
-COMPONENT(BattleGameoverUI)
-
-void BattleGameoverUI::Awake() {
-  UIBase::Awake();
-  SetButtonListener(okButton, {this, [this] { isEnd = true; }}, true);
-}
-
-void BattleGameoverUI::Init(std::string tips) {
-  isEnd = false;
-  SetText(tipsLbl, std::move(tips));
-  SetActive(gameObject(), true);
-}
 
 void GameoverSystem::DoProcess() {
   const auto ui = Instance()->gameoverUI;
-  if (ui) ui->Init(BattleReport::Tips());
+  if (!ui) return;
+  SetActive(ui->gameObject(), true);
+  // Only this battle's answer brings tips; after a failed report there are none.
+  const auto reply = BattleReport::Reply();
+  const auto& result = reply ? reply->response_data->battle_result : nullptr;
+  ui->Init(result ? result->tips : UI::BattleGameoverUI::Tips{});
+  ui->SlideIn();
 }
 
 bool GameoverSystem::IsFinished() {
@@ -30,7 +26,7 @@ bool GameoverSystem::IsFinished() {
 
 bool GameoverSystem::IsPlayingAnim() {
   const auto ui = Instance()->gameoverUI;
-  return ui && ui->isPlayingAnim;
+  return ui && ui->IsPlayingAnim();
 }
 
 SceneId GameoverSystem::nextSceneId() {

@@ -1,7 +1,9 @@
 #include "dance_battle/ui/battle_cut_in_skill_ui.h"
 
+#include "dance_battle/loader/battle_loader.h"
 #include "dance_battle/passive/passive_skill_controller.h"
 #include "dance_battle/sound/battle_sound_system.h"
+#include "dance_battle/system/battle_rules.h"
 #include "dance_battle/team/character_data_storage.h"
 #include "data/cards/sins.h"
 #include "data/teams/team_data_manager.h"
@@ -30,11 +32,34 @@ void BattleCutInSkillUI::Init(const CutInData& cutInData) {
             PassiveSkillController::GetPassiveSkillEffectName(icon.categoryNo, icon.skillNo));
   }
   const auto team = CharacterDataStorage::instance(isPlayer);
-  if (isPlayer && team && !team->IsEmpty(charaNo))
-    ShowBoost(team->teamData()->sortedChara().at(charaNo));
+  if (team && !team->IsEmpty(charaNo)) {
+    const auto& card = team->teamData()->sortedChara().at(charaNo);
+    ShowArt(*card);
+    if (isPlayer) ShowBoost(card);
+  }
   BattleSoundSystem::PlaySE(cutInData.isCounter ? Util::Sound::SeId::battle015
                                                 : Util::Sound::SeId::battle014);
   StartCoroutine(AnimStart());
+}
+
+void BattleCutInSkillUI::ShowArt(const Data::CharaCardData& card) {
+  using Loader::BattleLoader;
+  const auto& master = card.master();
+  Ref<Texture> art;
+  if (isPlayer) {
+    art = BattleLoader::GetCutInCardResource(master.card_code, card.row().image_no);
+  } else if (!master.skill_card_code.empty()) {
+    art = BattleLoader::GetCutInCardResource(master.skill_card_code, 0);
+  } else if (master.battle_image_no != 0) {
+    art = BattleLoader::GetCutInCardResource(master.card_code, 0);
+  } else {
+    art = BattleLoader::GetCutInCharaResource(kGenericCharaBase + card.GoodSin());
+  }
+  // A picture that did not load leaves the banner without art.
+  if (charaImage) {
+    SetTexture(charaImage, art);
+    SetActive(charaImage, static_cast<bool>(art));
+  }
 }
 
 void BattleCutInSkillUI::ShowBoost(const Shared<Data::CharaCardData>& card) {

@@ -58,6 +58,7 @@ class BattleCutInSkillUI : public UIBase {
  private:
   Ref<Animation> SideAnim() const { return isPlayer ? PlayerAnim : enemyAnim; }
   void ShowBoost(const Shared<Data::CharaCardData>& card);
+  void ShowArt(const Data::CharaCardData& card);
 
   Ref<Text> skillNameLbl;
   OptionalRef<Text> skillScoreLbl;

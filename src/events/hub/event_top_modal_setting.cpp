@@ -94,6 +94,10 @@ Step EventTopModalSetting::Create(Shared<Data::EventData> eventData, Action<> on
   if (control) co_await control->In();
   if (onCaptureAfterEvent) onCaptureAfterEvent();
   EventSystemInstance::SetEnabled(true);
+  // Rule pages never seen open by themselves, on the owner so that hiding the hub keeps them.
+  if (eventData && eventData->Data && eventData->Data->is_url_view == 0 &&
+      !eventData->Data->text.IsNull() && !eventData->Data->text.empty())
+    StartCoroutine(hub->CreateEventRule());
 }
 
 Step EventTopModalSetting::CloseModal(Ref<EventTopModalUI> hub, Action<> closeEvent) {

@@ -11,9 +11,11 @@
 #include "data/events/event_data_manager.h"
 #include "data/quests/scene_option.h"
 #include "events/entry.h"
+#include "events/hub/event_rule_modal_ui.h"
 #include "events/hub/event_top_header_ui.h"
 #include "home/entry.h"
 #include "home/icons/badge_num_icon.h"
+#include "net/api/notice.h"
 #include "net/api/quest.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/records/language_suffix.h"
@@ -180,6 +182,7 @@ void EventTopModalUI::SetFixedTexts() {
       {&hantRewardCheckButtonText, "EVENT_TOP_POINT_REWARD_BUTTON_TEXT"},
       {&rankingRewardCheckButtonText, "EVENT_TOP_RANKING_REWARD_BUTTON_TEXT"},
       {&toMapButtonText, "EVENT_TOP_MAP_BUTTON_TEXT"},
+      {&eventRuleButtonText, "EVENT_TOP_EVENT_RULE_BUTTON_TEXT"},
       {&eventEndText, "EVENT_TOP_EVENT_END_TEXT"},
       {&textComplete, "EVENT_TOP_HANT_COMPLETE"}};
   for (const auto& [text, key] : texts) SetText(text->get(), LocalizeManager::Get(key));
@@ -205,6 +208,7 @@ void EventTopModalUI::SetAllButtonListener() {
   SetButtonListener(hantRewardCheckButton.get(), {this, &EventTopModalUI::OnHantRewardCheckButton});
   SetButtonListener(rankingRewardCheckButton.get(),
                     {this, &EventTopModalUI::OnRankingRewardCheckButton});
+  SetButtonListener(eventRuleButton.get(), {this, &EventTopModalUI::OnEventRuleButton});
   const bool open = eventData && eventData->Data && eventData->Data->is_open == 1;
   SetButtonListener(toMapButton.get(), open ? Action<>{this, &EventTopModalUI::OnToMapButton}
                                             : Action<>{this, &EventTopModalUI::MapNotOpen});
@@ -394,6 +398,65 @@ Step EventTopModalUI::CreateRewardConfirmModal(int tabType) {
 void EventTopModalUI::OnToMapButton() {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   StartCoroutine(ToMap());
+}
+
+void EventTopModalUI::OnEventRuleButton() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+  StartCoroutine(CreateEventRule());
+}
+
+void EventTopModalUI::OnOpenOrCloseModalEvent(bool isOpen) {
+  UIBase::SetActive(blockTap.get(), isOpen);
+  if (isOpen)
+    PauseUpdateEventRewardEndDateTime();
+  else
+    ResumeUpdateEventRewardEndDateTime();
+}
+
+Step EventTopModalUI::CreateEventRule() {
+  if (!eventData || !eventData->Data) {
+    EventSystemInstance::SetEnabled(true);
+    co_return;
+  }
+  auto& row = *eventData->Data;
+  // An event without pages has nothing to show, nor to report as seen.
+  if (row.text.IsNull() || row.text.empty()) co_return;
+  if (!eventRuleModalPrefab) {
+    OnOpenOrCloseModalEvent(false);
+    co_return;
+  }
+  OnOpenOrCloseModalEvent(true);
+  if (row.is_url_view == 0) {
+    const auto viewed = New<Network::Api::InfoViewEventUrl>();
+    viewed->post_data.event_id = eventData->EventId();
+    viewed->Send(false);
+    row.is_url_view = 1;
+    Data::EventDataManager::SetEventRuleView(eventData->EventId(), 1);
+  }
+  const Ref<EventRuleModalUI> dialog = Instantiate<EventRuleModalUI>(eventRuleModalPrefab.get());
+  if (!dialog) {
+    OnOpenOrCloseModalEvent(false);
+    co_return;
+  }
+  const auto master = eventData->MasterData();
+  const std::string code = master ? master->code : "";
+  const std::string language = Network::Response::LanguageSuffix();
+  std::vector<EventRuleModalUI::Data> pages;
+  for (const auto& page : row.text) {
+    if (!page || !page->IsInPeriod() || page->revival_hide != 0) continue;
+    pages.push_back({Format("{0}_{1:00}{2}.png", code, page->page, language), page->message});
+  }
+  const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
+  if (phone) {
+    prevRenderTypeByOpenModal = ToInt(phone->CurrentRenderType());
+    phone->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
+  }
+  co_await dialog->Open(pages, "");
+  if (phone && prevRenderTypeByOpenModal >= 0)
+    phone->SetCurrentRenderType(static_cast<PhoneUIManager::RenderType>(prevRenderTypeByOpenModal));
+  EventTopModalSetting::SetActiveLauncher(true);
+  if (dialog) Destroy(dialog->gameObject());
+  OnOpenOrCloseModalEvent(false);
 }
 
 void EventTopModalUI::MapNotOpen() {

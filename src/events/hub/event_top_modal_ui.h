@@ -49,8 +49,8 @@ class EventTopModalUI : public UIBase {
   void Close();
   void PauseUpdateEventRewardEndDateTime();
   void ResumeUpdateEventRewardEndDateTime();
-  Step In();
-  Step Out();
+  /// The event's rule pages; the first time, the server is told they were seen.
+  Step CreateEventRule();
 
  protected:
   void OnEnable() override;
@@ -76,6 +76,8 @@ class EventTopModalUI : public UIBase {
   void OnHantRewardCheckButton();
   void OnRankingRewardCheckButton();
   void OnToMapButton();
+  void OnEventRuleButton();
+  void OnOpenOrCloseModalEvent(bool isOpen);
   void MapNotOpen();
   Step ToMap();
   Step ToHome();
@@ -132,6 +134,9 @@ class EventTopModalUI : public UIBase {
   OptionalRef<Text> toMapButtonText;
   std::vector<Ref<GameObject>> toMapButtonDisabledObjs;
   OptionalRef<Image> toMapButtonEventImage;
+  OptionalRef<GameObject> eventRuleModalPrefab;
+  OptionalRef<Button> eventRuleButton;
+  OptionalRef<Text> eventRuleButtonText;
   FIELDS(EventTopModalUI, canvasGroup, uIEffectCapturedImage, blockTap, anmInOut, eventTopHeaderUI,
          eventBanner_BG_Image, eventBanner_Main_Image, eventBanner_Logo_Image, ReproduceMark,
          eventDatesText, prereleaseObj, prereleaseText, textCountdown, textCountdownNum,
@@ -142,7 +147,8 @@ class EventTopModalUI : public UIBase {
          hantRewardCheckButtonDisabledObjs, hantRewardCheckButtonBadge, rankingObj,
          nowRankTitleText, nowRankText, rankingRewardCheckButton, rankingRewardCheckButtonText,
          rankingRewardCheckButtonDisabledObjs, toMapButton, toMapButtonText,
-         toMapButtonDisabledObjs, toMapButtonEventImage)
+         toMapButtonDisabledObjs, toMapButtonEventImage, eventRuleModalPrefab, eventRuleButton,
+         eventRuleButtonText)
 
   Shared<Data::EventData> eventData;
   Action<> toHomeEvent;

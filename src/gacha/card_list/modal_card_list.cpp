@@ -250,8 +250,7 @@ void ModalCardList::Init(const Ref<GachaViewController>& topView, Action<> onClo
 }
 
 void ModalCardList::ArmLotButton() {
-  if (lotButton)
-    lotButton->Init(Localize::LocalizeManager::Get("GACHA_MODAL_CARDLIST_LOT_BTN"),
+  SetTextButtonInit(lotButton, Localize::LocalizeManager::Get("GACHA_MODAL_CARDLIST_LOT_BTN"),
                     {this, &ModalCardList::OnClick_Lot}, true);
 }
 

@@ -20,6 +20,11 @@ Step ModalBase::Finish(bool isDestroy, Action<> onFinish) {
   if (onFinish) onFinish();
 }
 
+void ModalBase::SetTextButtonInit(const Ref<::UI::TextButton>& button, const std::string& text,
+                                  Action<> onClick, bool isOneShot) {
+  if (button) button->Init(text, std::move(onClick), isOneShot);
+}
+
 template <class T>
 Ref<T> Manager::Make(std::string_view path, const Ref<Transform>& parent) {
   const Ref<GameObject> original = Resources::Load<GameObject>(path);

@@ -4,6 +4,7 @@
 
 #include "core/animation/animation_in_out.h"
 #include "core/behaviour/behaviour_singleton.h"
+#include "core/ui/text/text_button.h"
 #include "core/ui/ui_base.h"
 
 namespace TAVRO::Gacha::Modal {
@@ -17,6 +18,9 @@ class ModalBase : public UIBase {
   /// Plays the pop-up sound and the closing, then destroys the dialog when asked and runs
   /// `onFinish`.
   Step Finish(bool isDestroy, Action<> onFinish);
+  /// Labels the button and binds its press, when there is a button.
+  static void SetTextButtonInit(const Ref<::UI::TextButton>& button, const std::string& text,
+                                Action<> onClick, bool isOneShot);
 
  protected:
   virtual Step _Enter() { co_return; }

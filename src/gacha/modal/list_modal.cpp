@@ -17,11 +17,9 @@ using Util::Sound::SePlayer;
 void ListModal::InitFrame(std::string_view titleKey, Action<> onClose) {
   SetText(titleText, Localize::LocalizeManager::Get(titleKey));
   onCloseFinished = std::move(onClose);
-  if (closeButton) {
-    closeButton->Init(Localize::LocalizeManager::Get("GACHA_MODAL_CLOSE_BUTTON"),
-                      {this, &ListModal::OnClick_Close}, true);
-    closeButton->seId = SeId::Cancel;
-  }
+  SetTextButtonInit(closeButton, Localize::LocalizeManager::Get("GACHA_MODAL_CLOSE_BUTTON"),
+                    {this, &ListModal::OnClick_Close}, true);
+  if (closeButton) closeButton->seId = SeId::Cancel;
   if (eventTriggerBack) {
     eventTriggerBack->onClick = {this, [this](const PointerEventData&) {
                                    SePlayer::PlaySE(SeId::Cancel);

@@ -71,7 +71,9 @@ void GachaButton::Init(const Setup& setup, Action<> click) {
   SetActive(textLotInfo, false);
   SetActive(countno, false);
   SetActive(offObj, false);
+  SetActive(goLayoutTicket, false);
   SetActive(onObj, true);
+  SetActive(goLayout, true);
   if (countno && setup.countOpen) {
     SetText(countno_Text, LocalizeManager::Get("GACHA_COUNTGACHA_COMPLETE"));
     SetActive(countno, true);
@@ -116,19 +118,57 @@ void GachaButton::FillCosts(const Setup& setup) {
     }
     return;
   }
-  // Plain costs, paid currency first; the ticket kinds have labels of their own in the
-  // confirmation dialog, so here they join the plain ones.
+  if (setup.modes.size() > 1) return FillModeCosts(setup);
+  if (!setup.modes.empty() && setup.modes[0] && FirstCost(*setup.modes[0])) {
+    if (const auto cost = widget(0))
+      cost->Init(FirstCost(*setup.modes[0]), false, setup.isRepeatFree, setup.isCountFree);
+  }
+}
+
+void GachaButton::FillModeCosts(const Setup& setup) {
+  using Network::GachaModeFilterType;
   std::vector<Shared<MasterMode>> plain;
+  Shared<MasterMode> ssr, ur, urPlus;
   for (const auto& mode : setup.modes) {
-    if (mode && FirstCost(*mode)) plain.push_back(mode);
+    if (!mode || !FirstCost(*mode)) continue;
+    switch (mode->GachaModeFilterType()) {
+      case GachaModeFilterType::SSR:
+        ssr = mode;
+        break;
+      case GachaModeFilterType::UR:
+        ur = mode;
+        break;
+      case GachaModeFilterType::URPlus:
+        urPlus = mode;
+        break;
+      default:
+        plain.push_back(mode);
+    }
   }
   std::ranges::stable_sort(plain, {},
                            [](const auto& mode) { return IsPaidCurrency(*mode) ? 0 : 1; });
-  for (size_t i = 0; i < plain.size(); ++i) {
-    if (const auto cost = widget(i))
-      cost->Init(FirstCost(*plain[i]), false, setup.isRepeatFree, setup.isCountFree);
-  }
+  SetActive(goLayout, !plain.empty());
+  for (size_t i = 0; i < plain.size() && i < costInfos.size(); ++i)
+    costInfos[i]->Init(FirstCost(*plain[i]), false, setup.isRepeatFree, setup.isCountFree);
   SetActive(orObj, plain.size() >= 2 && costInfos.size() >= 2);
+  for (const auto& part : {Ref<GameObject>(goOrSSR), Ref<GameObject>(goOrUR)})
+    SetActive(part, false);
+  for (const auto& cost : {costSSR, costUR, costURPlus}) SetActive(cost, false);
+  if (!ssr && !ur && !urPlus) return;
+  SetActive(goLayoutTicket, true);
+  const auto show = [&](const OptionalRef<CostInfo>& widget, const Shared<MasterMode>& mode) {
+    if (!widget) return;
+    widget->Init(FirstCost(*mode), false, setup.isRepeatFree, setup.isCountFree);
+    SetActive(widget, true);
+  };
+  if (ssr) {
+    show(costSSR, ssr);
+    SetActive(goOrSSR, !plain.empty());
+  }
+  if (ur || urPlus) {
+    show(ur ? costUR : costURPlus, ur ? ur : urPlus);
+    SetActive(goOrUR, static_cast<bool>(ssr) || !plain.empty());
+  }
 }
 
 void GachaButton::SetEndTime(DateTime time) {

@@ -59,6 +59,9 @@ class GachaButton : public UIBase {
 
  private:
   void FillCosts(const Setup& setup);
+  /// Several modes: plain costs on one line, paid currency first, and the rarity tickets on
+  /// another.
+  void FillModeCosts(const Setup& setup);
 
   Ref<engine::Button> button;
   std::vector<Ref<CostInfo>> costInfos;
@@ -72,12 +75,20 @@ class GachaButton : public UIBase {
   OptionalRef<GameObject> offObj;
   OptionalRef<GameObject> countno;
   OptionalRef<Text> countno_Text;
+  OptionalRef<GameObject> goLayout;
+  OptionalRef<GameObject> goLayoutTicket;
+  OptionalRef<GameObject> goOrSSR;
+  OptionalRef<CostInfo> costSSR;
+  OptionalRef<GameObject> goOrUR;
+  OptionalRef<CostInfo> costUR;
+  OptionalRef<CostInfo> costURPlus;
   std::string timeFormat;
   std::optional<DateTime> endTime;
   Action<> onClick;
   bool isRepeatFree = false;
   FIELDS(GachaButton, button, costInfos, orObj, textFirstFreeInfo, textLotInfo, timeInfoObj,
-         textTimeInfo, rectTransTutorialUnmask, onObj, offObj, countno, countno_Text)
+         textTimeInfo, rectTransTutorialUnmask, onObj, offObj, countno, countno_Text, goLayout,
+         goLayoutTicket, goOrSSR, costSSR, goOrUR, costUR, costURPlus)
 };
 
 }  // namespace TAVRO::Gacha::UI

@@ -125,7 +125,8 @@ void GachaViewController::Init(Shared<Data::GachaData> data) {
   SetHeaderTicket(single.masterModes);
   InitButton(play10Button, ten, master->multipul_filter_type,
              {this, &GachaViewController::OnClick_Ten}, earlyTutorial);
-  SetActive(reproduceMarkObj, row.IsRevival());
+  SetActive(reproduceMarkObj, false);
+  if (row.IsRevival()) GachaCoroutineManager::StartCoroutineByInstance(UpdateReproduceMark());
   // The strip is for gachas that reward the number of draws.
   SetActive(bonusRoot, !master->count_reward.empty());
   if (bonusRoot && !master->count_reward.empty()) bonusRoot->Init(master->count_reward, gachaData);
@@ -336,6 +337,17 @@ Step GachaViewController::UpdateTopImage() {
   while (!(texture = Loader::GachaLoader::GetTopImage(gachaId, true))) co_await NextFrame();
   SetTexture(target, texture);
   SetActive(target, true);
+}
+
+Step GachaViewController::UpdateReproduceMark() {
+  const Ref<Image> mark = reproduceMarkObj ? reproduceMarkObj->GetComponent<Image>() : nullptr;
+  if (!mark) co_return;
+  // The mark in the player's language, once its picture is there.
+  while (!Loader::GachaLoader::GetReproduceMarkImage()) co_await NextFrame();
+  const Ref<Sprite> wanted =
+      Resources::Load<Sprite>("Gacha/Mark_Reproduce" + Network::Response::LanguageSuffix());
+  if (wanted && Ref<Sprite>(mark->sprite) != wanted) SetSprite(mark, wanted);
+  SetActive(reproduceMarkObj, true);
 }
 
 Step GachaViewController::UpdateLogoImage() {

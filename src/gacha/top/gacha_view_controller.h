@@ -109,6 +109,7 @@ class GachaViewController : public UIBase {
   void StopStill();
   Step UpdateTopImage();
   Step UpdateLogoImage();
+  Step UpdateReproduceMark();
   void OnDrag(const PointerEventData& data);
   bool IsBirthdayGacha() const;
   /// A picture page arrived, or failed with none.

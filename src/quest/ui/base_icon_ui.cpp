@@ -1,6 +1,7 @@
 #include "quest/ui/base_icon_ui.h"
 
 #include "content/localize/localize_manager.h"
+#include "core/time/game_timer.h"
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -35,6 +36,18 @@ void BaseIconUI::RestartCountdown(Step step) {
 void BaseIconUI::StopCountdown() {
   coUpdateEndDateTime.Stop();
   coUpdateEndDateTime = nullptr;
+}
+
+Step BaseIconUI::CountDownAndHide(Ref<Text> label) {
+  while (true) {
+    const TimeSpan left = endTime - App::GameTimer::Now();
+    if (left.TotalSeconds() <= 0) {
+      SetActive(false);
+      co_return;
+    }
+    SetText(label, LeftTimeText(left));
+    co_await NextFrame();
+  }
 }
 
 }  // namespace TAVRO::SceneQuest::UI

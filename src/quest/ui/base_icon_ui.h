@@ -21,6 +21,8 @@ class BaseIconUI : public UIBase {
   /// Stops the running countdown and starts `step` in its place.
   void RestartCountdown(Step step);
   void StopCountdown();
+  /// Writes the time left to `label` each frame, and hides the icon at `endTime`.
+  Step CountDownAndHide(Ref<Text> label);
 
   Coroutine coUpdateEndDateTime;
   bool isStartUpdateDateTime = false;

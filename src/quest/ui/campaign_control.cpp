@@ -30,17 +30,7 @@ void BoostInfoUI::OnEnable() {
   if (isStartUpdateDateTime) RestartCountdown(UpdateCampaignDateTime());
 }
 
-Step BoostInfoUI::UpdateCampaignDateTime() {
-  while (true) {
-    const TimeSpan left = endTime - App::GameTimer::Now();
-    if (left.TotalSeconds() <= 0) {
-      SetActive(false);
-      co_return;
-    }
-    SetText(eventLimitText.get(), LeftTimeText(left));
-    co_await NextFrame();
-  }
-}
+Step BoostInfoUI::UpdateCampaignDateTime() { co_await CountDownAndHide(eventLimitText.get()); }
 
 void CampaignControl::Initialize(std::string questCode, int chapterNo, MapType mode_type,
                                  bool isDisplayLimitTime) {

@@ -3,9 +3,9 @@
 #include "content/sound/se_player.h"
 #include "core/time/game_timer.h"
 #include "data/home/event_icon_manager.h"
+#include "data/store_support.h"
 #include "home/entry.h"
 #include "net/api/quest.h"
-#include "data/store_support.h"
 #include "net/response_cache.h"
 #include "quest/ui/quest_ui.h"
 #include "shop/entry.h"
@@ -73,17 +73,7 @@ void SaleButtonUI::OnEnable() {
   if (isStartUpdateDateTime) RestartCountdown(UpdateSaleDateTime());
 }
 
-Step SaleButtonUI::UpdateSaleDateTime() {
-  while (true) {
-    const TimeSpan left = endTime - App::GameTimer::Now();
-    if (left.TotalSeconds() <= 0) {
-      SetActive(false);
-      co_return;
-    }
-    SetText(eventLimitText.get(), LeftTimeText(left));
-    co_await NextFrame();
-  }
-}
+Step SaleButtonUI::UpdateSaleDateTime() { co_await CountDownAndHide(eventLimitText.get()); }
 
 void SaleButtonUI::OnButton_Sale() {
   Util::Sound::SePlayer::PlaySE(SeId::Select);

@@ -1,0 +1,74 @@
+// The hand-off from a won battle to a touch visit, and back.
+#include "core/scene/scene_manager.h"
+#include "dance_battle/loader/battle_loader.h"
+#include "dance_battle/sequence/battle_sequences.h"
+#include "dance_battle/system/battle_system.h"
+#include "dance_battle/system/stage_data.h"
+#include "dance_battle/ui/battle_ui.h"
+#include "data/quests/scene_option.h"
+#include "touch/entry.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace TAVRO::SceneBattle::Sequence {
+namespace {
+
+using Common::Loading::LoadingManager;
+using OrbisUtil::Scene::SceneManager;
+
+void HandOverCurtain() {
+  const auto ui = BattleUI::instance();
+  const auto curtain = ui ? ui->StageCurtainTexture() : nullptr;
+  if (curtain) SceneTouch::Entry::SetBattleCurtainTexture(curtain->texture);
+}
+
+void HideBattle() {
+  if (const auto ui = BattleUI::instance()) ui->SetActiveBattleUI(false);
+}
+
+Step OpenVisit(Ref<SceneBattle> scene) {
+  HandOverCurtain();
+  LoadingManager::SetSimpleLoading(true, false, true, false);
+  scene->ToTouchScene();
+  co_await While([] { return SceneManager::IsLoading(); });
+  LoadingManager::SetSimpleLoading(false, false, true, false);
+}
+
+}  // namespace
+
+Step BattleMeetingSequence::UpdateEnter() {
+  co_await OpenVisit(mainScene);
+  HideBattle();
+}
+
+Step BattleMeetingSequence::UpdateMain() { co_await AfterVisit(mainScene); }
+
+Step BattleMeetingSequence::AfterVisit(Ref<SceneBattle> scene) {
+  co_await While([] { return SceneManager::IsLoaded(SceneId::SceneTouch); });
+  if (BattleSystem::IsWin()) SceneQuest::Option().EndPart_Battle();
+  scene->NextSequence(SceneBattle::BattleState::BattleToScene);
+}
+
+Step BattleResumeMeetingSequence::UpdateEnter() {
+  HideBattle();
+  BattleSettingSequence::SettingStageInfo();
+  LoadingManager::SetSimpleLoading(true, false, true, false);
+  const StageData& stage = BattleSystem::stageData();
+  const auto& row = stage.stage();
+  if (row && !row->sins_list->list.empty()) {
+    const bool boss = stage.isBoss();
+    const auto& last = row->sins_list->list.back();
+    // A boss stage ends on its last attribute.
+    const int sin = boss && last ? last->sin : stage.mainSins;
+    co_await Loader::BattleLoader::LoadStage({sin}, boss);
+    BattleSystem::SetStageModel(sin);
+    BattleSystem::SetStageCurtain(sin, boss ? 1 : 0);
+    BattleSystem::SetStageTitle(sin);
+  }
+  co_await OpenVisit(mainScene);
+}
+
+Step BattleResumeMeetingSequence::UpdateMain() {
+  co_await BattleMeetingSequence::AfterVisit(mainScene);
+}
+
+}  // namespace TAVRO::SceneBattle::Sequence

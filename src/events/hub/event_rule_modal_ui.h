@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/animation/animation_in_out.h"
+#include "core/ui/blur/modal_blur.h"
+#include "core/ui/ui_base.h"
+#include "engine/ui/events/event_trigger.h"
+
+namespace TAVRO::SceneQuest::UI {
+class UnitPageUI;
+}
+
+namespace TAVRO::SceneQuest::UI::Event {
+
+/// An event's rules as pages of one picture and one text each, turned by the arrows or a swipe.
+class EventRuleModalUI : public UIBase {
+ public:
+  struct Data {
+    /// The picture's file name, without its folder.
+    std::string imagePath;
+    std::string text;
+  };
+
+  /// Shows the pages; ends once the dialog has closed. An empty `overwriteFilePath` keeps the
+  /// rule pictures' folder.
+  Step Open(std::vector<Data> datas, std::string overwriteFilePath);
+  void SetPage(int page);
+  void OnLeft() { SetPage(currentPage - 1); }
+  void OnRight() { SetPage(currentPage + 1); }
+  int CurrentPage() const { return currentPage; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Init(std::vector<Data> pages, const std::string& filePath);
+  void closeAction() { bFinished = true; }
+  void OnDrag(const engine::PointerEventData& data);
+
+  Ref<GameObject> pagePrefab;
+  OptionalRef<::Common::Modal::ModalBlur> modalBlur;
+  OptionalRef<EventTrigger> eventTrigger;
+  OptionalRef<Button> blackBase;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
+  OptionalRef<RawImage> image;
+  OptionalRef<Text> textSentence;
+  OptionalRef<Button> buttonL;
+  OptionalRef<Button> buttonR;
+  OptionalRef<Button> buttonClose;
+  OptionalRef<Text> buttonCloseText;
+  FIELDS(EventRuleModalUI, pagePrefab, modalBlur, eventTrigger, blackBase, anmInOut, image,
+         textSentence, buttonL, buttonR, buttonClose, buttonCloseText)
+
+  std::vector<Data> datas;
+  int currentPage = 0;
+  std::map<std::string, Ref<Texture>> textures;
+  std::vector<Ref<UnitPageUI>> pages;
+  bool bFinished = false;
+  bool bChecked = false;
+};
+
+}  // namespace TAVRO::SceneQuest::UI::Event

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "core/scene/scene_manager.h"
+#include "dance_battle/gameover/battle_gameover_ui.h"
+#include "dance_battle/result/result_exp_gauges.h"
+#include "dance_battle/score/score_controller.h"
+#include "dance_battle/system/battle_rules.h"
+#include "dance_battle/system/battle_system.h"
+#include "dance_battle/system/gameover_system.h"
+#include "data/quests/scene_option.h"
+#include "data/service/user_manager.h"
+#include "engine/scene/scenes.h"
+#include "net/api/quest.h"
+#include "tests/dance_battle/battle_test.h"
+
+namespace {
+
+using TAVRO::SceneBattle::BattleSystem;
+using TAVRO::SceneBattle::CurrentOption;
+using TAVRO::SceneBattle::GameoverSystem;
+using TAVRO::SceneBattle::ScoreController;
+namespace Api = TAVRO::Network::Api;
+
+constexpr int kResultStage = 1104;
+
+class BattleResultTest : public BattleTest {
+ protected:
+  void WinWithThreeStars() {
+    Launch(kResultStage);
+    WaitForBattle();
+    ScoreController::player()->ScoreVariation(2400);
+  }
+  void Lose() {
+    DrawAlways(50);
+    Launch(kResultStage);
+    WaitForBattle();
+    ScoreController::enemy()->ScoreVariation(1000);
+  }
+};
+
+TEST_F(BattleResultTest, AWonBattleShowsWhatTheServerGrantedAndLeavesOnOk) {
+  const auto before = *TAVRO::Data::UserManager::GetCurrentUser();
+  WinWithThreeStars();
+  driver.timeLimit = 120;
+  driver.WaitFor("OkGroup/Ok");
+  driver.Frames(30);
+  Shot("battle_result");
+  const auto body = server.LastBody<Api::QuestEndBattle>();
+  EXPECT_EQ(body.star, 3);
+  EXPECT_EQ(body.is_suggestion, 0);
+  EXPECT_TRUE(driver.IsVisible("Stars/Star3"));
+  EXPECT_TRUE(driver.IsVisible(ByText("RP +50")));
+  EXPECT_TRUE(driver.IsVisible(ByText("EXP +100")));
+  const auto after = TAVRO::Data::UserManager::GetCurrentUser();
+  EXPECT_EQ(after->rp, before.rp + 50) << "the server keeps what it reported";
+  EXPECT_TRUE(TAVRO::SceneQuest::Option().isNowResumeByBattleClear) << "the part was ended";
+  driver.Tap("OkGroup/Ok");
+  WaitForMap();
+  EXPECT_TRUE(CurrentOption().IsWin);
+}
+
+TEST_F(BattleResultTest, TheBackKeySkipsThePresentationAndThenActsAsOk) {
+  WinWithThreeStars();
+  driver.timeLimit = 120;
+  driver.WaitFor("ResultScreen/Rewards");
+  driver.Back();
+  driver.WaitFor("OkGroup/Ok");
+  EXPECT_TRUE(driver.IsVisible("Stars/Star3")) << "the skip shows every star won";
+  driver.Back();
+  WaitForMap();
+}
+
+TEST_F(BattleResultTest, AFailedReportStillLeavesByOkAsTheBattleEnded) {
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    server.Fail("quest/endBattle", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+    TAVRO::SceneQuest::Option().isNowResumeByBattleClear = false;
+    won ? WinWithThreeStars() : Lose();
+    driver.timeLimit = 120;
+    driver.Tap("OkGroup/Ok");
+    if (!won) {
+      driver.WaitFor(ByText("Defeated"));
+      EXPECT_FALSE(driver.IsVisible(ByText("Cards whose attribute matches"))) << "no stale tips";
+      driver.Tap("GameOverScreen/GiveUp");
+    }
+    WaitForMap();
+    EXPECT_FALSE(TAVRO::SceneQuest::Option().isNowResumeByBattleClear)
+        << "the part is not ended without the report";
+    TAVRO::SceneBattle::BattleDice::Reset();
+  }
+}
+
+TEST_F(BattleResultTest, TheGameOverTipsLeadToTheGachaOrBackToThePreparation) {
+  TAVRO::SceneQuest::Option().isOpenBattlePrepareModal = false;
+  Lose();
+  ConfirmResult();
+  driver.WaitFor(ByText("Defeated"));
+  for (const char* label : {"Cards", "Gacha", "Try again"})
+    EXPECT_TRUE(driver.IsVisible(ByText(label))) << label;
+  driver.Tap(ByText("Try again"));
+  WaitForMap();
+  EXPECT_TRUE(TAVRO::SceneQuest::Option().isOpenBattlePrepareModal);
+
+  CurrentOption().isBackBtnQuest = false;
+  Lose();
+  ConfirmResult();
+  driver.WaitFor(ByText("Defeated"));
+  driver.Tap(ByText("Gacha"));
+  EXPECT_EQ(GameoverSystem::nextSceneId(), SceneId::SceneGacha);
+  EXPECT_TRUE(CurrentOption().isBackBtnQuest) << "the gacha's back button returns to the map";
+  EXPECT_FALSE(driver.IsTappable(ByText("Give up"))) << "one choice only";
+  driver.WaitUntil([] { return GameoverSystem::IsFinished(); }, "the screen to slide out");
+}
+
+TEST_F(BattleResultTest, AGaugeWithoutRoomDropsTheRestAndFinishes) {
+  // A card that reached its cap, or the top rank, leaves the gauge no room at all.
+  const auto gauge = Instantiate(Resources::Load<GameObject>("Battle/Result/ExpGauge"))
+                         ->GetComponent<TAVRO::SceneBattle::UI::ResultExpGauge>();
+  ASSERT_TRUE(gauge);
+  const Ref<GameObject> object = gauge->gameObject();
+  gauge->SetGaugeValue(0, 0, 0);
+  bool finished = false;
+  gauge->DoProc(500, nullptr, {kNoOwner, [&finished] { finished = true; }});
+  driver.WaitUntil([&] { return finished; }, "the fill to end");
+  Destroy(object);
+}
+
+}  // namespace
