@@ -1,6 +1,6 @@
 // The CPU a frame of a room date costs while its engine reads rows that never wait: branches,
 // parameters and jumps, as many as the engine reads in a frame. The label a jump seeks lies behind
-// a short script or a long one, which should cost no more per frame.
+// none or 10,000 rows: a jump looks its label up row by row, so the long script costs more.
 #include <benchmark/benchmark.h>
 
 #include <string>
