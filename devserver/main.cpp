@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "devserver/api/call.h"
 #include "devserver/http/http_server.h"
 #include "devserver/server.h"
 #include "engine/base/settings.h"
@@ -31,7 +32,7 @@ void Serve(const Arguments& arguments) {
       .database = arguments.database,
       .packedDir = PackedDir(),
       .passphrase = Settings::Get("body_passphrase"),
-      .sample = arguments.account == "veteran" ? SampleAccount::Veteran() : SampleAccount::New(),
+      .sample = *SampleAccount::Named(arguments.account),
       .log = [](const std::string& line) { fmt::print(stderr, "devserver: {}\n", line); },
   });
   const HttpServer http([&](const HttpRequest& request) { return server.Handle(request); },
@@ -54,7 +55,11 @@ int main(int argc, char** argv) {
   app.add_option("--port", arguments.port, "0 takes any free one")->check(CLI::Range(0, 65535));
   app.add_option("--database", arguments.database, "The SQLite file that holds the accounts");
   app.add_option("--account", arguments.account, "What new players start as")
-      ->check(CLI::IsMember({"new", "veteran"}));
+      ->check(
+          [](const std::string& name) {
+            return devserver::SampleAccount::Named(name) ? "" : "new, veteran or step-0 to step-18";
+          },
+          "new|veteran|step-N");
   app.add_flag("--end-with-input", arguments.endsWithInput, "End when standard input is closed");
   CLI11_PARSE(app, argc, argv);
   umask(077);  // The accounts are for this user alone, whatever folder holds them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -22,6 +24,19 @@ struct SampleAccount {
   static SampleAccount New() { return {}; }
   static SampleAccount AtStep(int prologueStep) { return {false, prologueStep}; }
   static SampleAccount Veteran() { return {true, kPrologueEnd}; }
+  /// As a player names it: "new", "veteran", or "step-N" for a first run paused at step N.
+  static std::optional<SampleAccount> Named(std::string_view name) {
+    if (name == "new") return New();
+    if (name == "veteran") return Veteran();
+    constexpr std::string_view kStep = "step-";
+    if (!name.starts_with(kStep)) return std::nullopt;
+    const std::string_view digits = name.substr(kStep.size());
+    int step = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), step);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    if (step < 0 || step >= kPrologueEnd) return std::nullopt;
+    return AtStep(step);
+  }
 };
 
 /// Ends an operation with an error status. Everything that it changed is undone.

@@ -5,6 +5,7 @@
 
 #include "devserver/api/operation.h"
 #include "devserver/player/collections.h"
+#include "devserver/player/purchases.h"
 #include "devserver/player/wallet.h"
 #include "engine/base/settings.h"
 
@@ -12,33 +13,6 @@ namespace devserver {
 namespace {
 
 using MasterLineup = Response::MasterShop::List::Lineup;
-
-/// What the player has bought with money, by store transaction.
-struct Purchases {
-  static constexpr std::string_view kDocument = "purchases";
-  struct Bought {
-    std::string transactionId;
-    int lineupId = 0;
-    std::string time;
-    FIELDS(Bought, transactionId, lineupId, time)
-  };
-  struct Subscription {
-    std::string productId;
-    std::string purchaseToken;
-    std::string expires;
-    FIELDS(Subscription, productId, purchaseToken, expires)
-  };
-
-  Array<Shared<Bought>> bought;
-  Array<Shared<Subscription>> subscriptions;
-  std::string currency;
-  FIELDS(Purchases, bought, subscriptions, currency)
-
-  int CountOf(int lineupId) const {
-    return static_cast<int>(std::ranges::count_if(
-        bought, [&](const Shared<Bought>& row) { return row->lineupId == lineupId; }));
-  }
-};
 
 /// The receipt's purchase data, as the store signed them.
 struct SignedPurchase {

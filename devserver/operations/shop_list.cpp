@@ -1,5 +1,6 @@
 #include "devserver/api/operation.h"
 #include "devserver/player/profile.h"
+#include "devserver/player/purchases.h"
 #include "net/api/shop.h"
 
 namespace devserver {
@@ -10,13 +11,30 @@ using Lineup = Response::Shop::List::Lineup;
 /// The monthly spending limits of the first age brackets, in yen; the older have none.
 constexpr int kMonthlyLimits[] = {5'000, 10'000};
 
-Shared<Lineup> Listed(const Response::MasterShop::List::Lineup& master, int sortNo) {
+/// A store product's price (sample/shop/server/product_prices.tsv).
+struct ProductPrice {
+  std::string product_id;
+  int yen_price = 0;
+  FIELDS(ProductPrice, product_id, yen_price)
+};
+
+int YenPrice(Call& call, const std::string& productId) {
+  if (productId.empty()) return 0;
+  for (const ProductPrice& row : call.Table<ProductPrice>("product_prices"))
+    if (row.product_id == productId) return row.yen_price;
+  return 0;
+}
+
+Shared<Lineup> Listed(const Response::MasterShop::List::Lineup& master, int sortNo, int buyCount,
+                      int yenPrice) {
   return MakeShared<Lineup>({.id = master.lineup_id,
                              .sort_no = sortNo,
+                             .buy_count = buyCount,
                              .is_ongoing = 1,
                              .is_purchase = 1,
                              .is_display = 1,
                              .product_id = master.product_id,
+                             .yen_price = yenPrice,
                              .best_type = master.best_type,
                              .best_value = master.best_value,
                              .reward_item = master.reward_item.Clone()});
@@ -26,8 +44,11 @@ void FillShop(Call& call, Response::Shop& record) {
   for (const auto& master : call.master().master_shop.list) {
     const auto shop = MakeShared<Response::Shop::List>(
         {.id = master->shop_id, .sort_no = record.list.size() + 1, .shop_type = master->shop_type});
-    for (const auto& lineup : master->lineup)
-      shop->lineup.Add(Listed(*lineup, shop->lineup.size() + 1));
+    for (const auto& lineup : master->lineup) {
+      shop->lineup.Add(Listed(*lineup, shop->lineup.size() + 1,
+                              call.Get<Purchases>().CountOf(lineup->lineup_id),
+                              YenPrice(call, lineup->product_id)));
+    }
     record.list.Add(shop);
   }
   record.age_id = call.Get<Profile>().ageId;

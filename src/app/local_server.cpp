@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include "core/crypt/md5.h"
@@ -108,10 +110,18 @@ void LocalServer::Stop() {
   if (process_ != 0) TEMP_FAILURE_RETRY(waitpid(process_, nullptr, 0));
 }
 
+bool IsAccountName(std::string_view account) {
+  constexpr std::string_view kStep = "step-";
+  if (account == "new" || account == "veteran") return true;
+  if (!account.starts_with(kStep) || account.size() == kStep.size()) return false;
+  return std::ranges::all_of(account.substr(kStep.size()),
+                             [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 void ConnectToServer(const std::string& serverUrl, std::string account) {
   if (account.empty()) account = "new";
-  if (account != "new" && account != "veteran") {
-    throw std::invalid_argument("--account is either new or veteran.");
+  if (!IsAccountName(account)) {
+    throw std::invalid_argument("--account is new, veteran or step-N.");
   }
   if (!serverUrl.empty() && UrlHost(serverUrl).empty()) {
     throw std::invalid_argument("--server needs an http or https address.");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/base/files.h"
 
@@ -40,6 +41,9 @@ class LocalServer {
   int lifeline_ = -1;
   std::string apiUrl_;
 };
+
+/// "new", "veteran", or "step-N": a first run paused at step N, whose range the server checks.
+bool IsAccountName(std::string_view account);
 
 /// Moves the data folder to that of `account` ("new" when empty) and points the client at
 /// `serverUrl`, or without one at a local server, which runs until StopLocalServer. A local

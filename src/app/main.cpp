@@ -140,8 +140,12 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDir, "Keep saves and caches in DIR")->type_name("DIR");
   app.add_option("--server", options.server, "Play on the game server at URL, not a local one")
       ->type_name("URL");
-  app.add_option("--account", options.account, "What a new local player starts as")
-      ->check(CLI::IsMember({"new", "veteran"}))
+  app.add_option("--account", options.account,
+                 "What a new local player starts as: new, veteran, or step-N for a first run "
+                 "paused at step N")
+      ->check(
+          [](const std::string& name) { return IsAccountName(name) ? "" : "new|veteran|step-N"; },
+          "new|veteran|step-N")
       ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 

@@ -9,6 +9,7 @@
 #include "core/app/app_scene_manager.h"
 #include "core/sequence/sequence.h"
 #include "net/records/appeal_card.h"
+#include "net/records/box_gacha.h"
 
 namespace TAVRO::Gacha {
 class GachaHeaderViewController;
@@ -127,3 +128,36 @@ class SceneGacha : public SceneHome::AppSceneBase {
 };
 
 }  // namespace TAVRO::SceneGacha
+
+namespace TAVRO::SceneBoxGacha {
+class BoxGachaRoot;
+
+/// An event's box gachas: draws that take rewards out of a box of fixed stock, paid with the
+/// event's points, and the move on to the next box once the box's pickups are drawn.
+class SceneBoxGacha : public SceneHome::AppSceneBase {
+ public:
+  /// Opens the app on the event's box gacha `boxGachaId` (0, or an unknown id, for the first).
+  static void PlayBoxGachaScene(int eventId, int boxGachaId);
+  /// What the last PlayBoxGachaScene handed over.
+  static int& eventId();
+  static int& boxGachaId();
+
+  std::string LocalizeLabel() const override { return ""; }
+  SceneId SceneID() const override { return SceneId::SceneBoxGacha; }
+  std::string BgmPath() const override;
+  Step Prepare() override;
+  Step Intro() override;
+
+  /// Asks whether to skip the rest of the box, and skips it on consent.
+  void OnSkip(Shared<Network::Response::BoxGacha::List> data);
+  void OnSkipWithCallback(Shared<Network::Response::BoxGacha::List> data, Action<bool> didSkip);
+  Step SkipGacha(Shared<Network::Response::BoxGacha::List> data, Action<bool> didSkip);
+
+  const Ref<BoxGachaRoot>& Root() const { return boxGachaRoot; }
+
+ private:
+  Ref<BoxGachaRoot> boxGachaRoot;
+  FIELDS(SceneBoxGacha, boxGachaRoot)
+};
+
+}  // namespace TAVRO::SceneBoxGacha

@@ -12,6 +12,9 @@ class SceneMission {
     int mission_id = 0;
   };
   static Option& option() { return engine::Global<Option>(); }
+  /// Back to the board from an app that one of its missions opened, replacing the apps above the
+  /// home. Until the board is built that app is simply closed, back to what lies below it.
+  static void BackMission();
 };
 
 /// A notice announced mission `missionId`: the board asks the server about it when it next opens.

@@ -48,7 +48,7 @@ Step ApiManager::ShopTrade(int lineupId, ShopTradeResultCallback callback) {
   request->post_data.lineup_id = lineupId;
   request->post_data.debug_text = TradeDebugText(lineupId);
   co_await SendWithOverlay(request);
-  Manager::PurchaseItem(lineupId);
+  if (request->IsSuccess()) Manager::PurchaseItem(lineupId);
   callback(request);
 }
 
@@ -86,12 +86,16 @@ Step ApiManager::UserSetAge(int type) {
   co_await SendWithOverlay(request);
 }
 
-Step ApiManager::ShopCheck(int yen, Action<> overAct) {
+Step ApiManager::ShopCheck(int yen, Action<> overAct, Action<> failedAct) {
   const auto request = New<Api::ShopCheck>();
   request->post_data.yen = yen;
   co_await SendWithOverlay(request);
   const auto& reply = request->response_data;
-  if (reply && reply->api_status.Is(Network::AppStatus::OverPay)) overAct();
+  if (reply && reply->api_status.Is(Network::AppStatus::OverPay)) {
+    overAct();
+  } else if (!request->IsSuccess() && failedAct) {
+    failedAct();
+  }
 }
 
 }  // namespace TAVRO::Shop

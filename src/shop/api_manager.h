@@ -26,8 +26,9 @@ class ApiManager {
   /// Marks the lineups above 0 as seen. Nothing is sent for no ids.
   static Step ShopSelect(std::vector<int> lineupIds, ShopSelectCallback callback);
   static Step UserSetAge(int type);
-  /// Runs `overAct` when `yen` would pass the monthly limit.
-  static Step ShopCheck(int yen, Action<> overAct);
+  /// Runs `overAct` when `yen` would pass the monthly limit, and `failedAct` when the check
+  /// failed otherwise (its failure dialog has been shown): only a passed check lets a purchase on.
+  static Step ShopCheck(int yen, Action<> overAct, Action<> failedAct = nullptr);
 
   /// What shop/trade reports of the lineup's limit and of what was bought so far.
   static std::string TradeDebugText(int lineupId);

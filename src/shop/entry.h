@@ -5,30 +5,82 @@
 #include "core/ui/ui_base.h"
 #include "engine/step/step.h"
 #include "net/enums/shop.h"
+#include "net/master/master_shop.h"
 #include "net/records/sale.h"
+
+namespace TAVRO::Shop::Modal {
+class ModalCommonBuy;
+}  // namespace TAVRO::Shop::Modal
 
 namespace TAVRO::Shop {
 
-// Stands in until the shop is built: it tells the player how much is missing and cancels.
+/// Sets up the store's purchasing service from the title, telling the server whether it sells in
+/// yen; ends when the set-up has.
+engine::Step InitPurchaseFromTitle();
+
+/// Offers the paid-currency pack that best covers what the player lacks, and buys it from the
+/// store when the player says so.
 class ShopShortageController {
  public:
-  /// Ends when the player has answered; true when the player cancelled.
+  using MasterLineup = Network::Response::MasterShop::List::Lineup;
+  static constexpr std::string_view kShortagePath = "Modal/Modal_Shop_Shortage_Test";
+
+  /// Exactly one of `onOk` (the player bought; the purchase may still have failed: read the
+  /// balance again), `onCancel` and `onShop` runs. The shop answer also opens the shop at
+  /// `toShopItemType` unless it is open; `isShopVisible` offers that answer at all.
+  static engine::Step ShortageProc(int shortageCount, Network::ItemType toShopItemType,
+                                   engine::Action<> onOk, engine::Action<> onCancel,
+                                   engine::Action<> onShop, bool isShopVisible,
+                                   engine::Ref<engine::Transform> parent);
+  /// The flow with the shop answer hidden; true when the player did not buy.
   static engine::StepOf<bool> ShortageProc(int shortage);
+  /// The smallest pack of the paid-currency shops that covers `shortageCount`, else the largest.
+  static Shared<MasterLineup> GetNeededLineup(int shortageCount);
+  /// The dialog that says nothing can be bought now; `onCancel` runs when it has closed.
+  static engine::Step OpenImpossibleBuyModal(engine::Action<> onCancel);
 };
 
-// Stands in until the refills are built: the flow ends at once, as if the player had cancelled.
-class ShopSupplyApController : public UIBase {
+/// A refill of AP or soft currency bought with paid currency: the quantity dialog, the shortage
+/// route when the player holds too little, "shop/supply" and a toast of what came. A screen that
+/// offers a refill carries one; its dialog template defaults to the built-in one.
+class ShopSupplyController : public UIBase {
  public:
-  /// `onFinish` runs however the flow ends.
-  engine::Step Supply(engine::Action<> onFinish, int quantity = 1);
-  /// How many units of paid currency cover `shortageCount` AP; 0 without the rate.
+  static constexpr std::string_view kModalPath = "Modal/ModalCommonBuy";
+
+ protected:
+  /// `defaultPayCount` below 1 starts the dialog at 1; `onFinish` runs however the refill ends.
+  engine::Step SupplyProc(bool isAp, engine::Action<> onFinish, int defaultPayCount,
+                          bool isEventTop);
+
+ private:
+  engine::Step ShortageProc(bool isAp, int shortageCount, int payCount);
+  engine::Step CloseModal();
+  void Finish();
+
+  OptionalRef<GameObject> modalPrefab;
+  FIELDS(ShopSupplyController, modalPrefab)
+
+  engine::Ref<Modal::ModalCommonBuy> commonModalBuy;
+  engine::Action<> onFinish;
+  bool cacheEnableNoticeToast = false;
+};
+
+class ShopSupplyApController : public ShopSupplyController {
+ public:
+  engine::Step Supply(engine::Action<> onFinish, int defaultPayCount = 1) {
+    return SupplyProc(true, std::move(onFinish), defaultPayCount, false);
+  }
+  /// How many units of paid currency cover `shortageCount` AP, rounded up; a rate below 1 counts
+  /// as 1.
   static int CalcDefaultPayCount(int shortageCount);
 };
 
-// Stands in until the refills are built, like ShopSupplyApController.
-class ShopSupplyVirtualController : public UIBase {
+class ShopSupplyVirtualController : public ShopSupplyController {
  public:
-  engine::Step Supply(engine::Action<> onFinish, int quantity = 1, bool isEventHub = false);
+  /// `isEventTop` is handed to the notice toasts when the refill ends.
+  engine::Step Supply(engine::Action<> onFinish, int defaultPayCount = 1, bool isEventTop = false) {
+    return SupplyProc(false, std::move(onFinish), defaultPayCount, isEventTop);
+  }
 };
 
 // Stands in until the shop app is built: it opens nothing, and so is closed at once.
@@ -43,6 +95,8 @@ class SceneShop {
   static inline Option option;
   /// Set by the shop while it is open: marks its notices again after a purchase.
   static inline engine::Action<> OnUpdateImportantVisibleByShopScene;
+  /// Set by the shop while it is open: switches it to the paid-currency tab.
+  static inline engine::Action<> OnBillingByShopScene;
 
   static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromAdv*/) {
     if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();

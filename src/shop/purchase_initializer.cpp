@@ -8,6 +8,7 @@
 #include "net/response_cache.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/api_manager.h"
+#include "shop/entry.h"
 
 namespace TAVRO::Shop {
 namespace {
@@ -83,6 +84,11 @@ Step PurchaseInitializer::_InitPurchase(std::optional<Lineups> lineups, bool isS
       "PurchaseManager.Initialize",
       std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
   if (isTitle) ReportJpyMode();
+}
+
+Step InitPurchaseFromTitle() {
+  PurchaseInitializer::InitPurhcase(std::nullopt, false, true);
+  while (PurchaseInitializer::IsInitializing()) co_await NextFrame();
 }
 
 }  // namespace TAVRO::Shop

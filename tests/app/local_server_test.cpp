@@ -82,4 +82,13 @@ TEST_F(LocalServerStartTest, AnEmptyDataFolderNameIsRefusedNotTakenForTheDefault
   EXPECT_THAT(errors, HasSubstr("--data-dir needs a folder"));
 }
 
+TEST_F(LocalServerStartTest, AnAccountThatIsNoStepIsRefusedBeforeAnythingStarts) {
+  const auto [code, errors] =
+      RunGame({"--account", "step-x", "--headless", "--data-dir", dataDir().string()},
+              dataDir() / "errors");
+  EXPECT_NE(code, EXIT_SUCCESS);
+  EXPECT_THAT(errors, HasSubstr("new|veteran|step-N"));
+  EXPECT_FALSE(std::filesystem::exists(dataDir() / "step-x"));
+}
+
 }  // namespace

@@ -42,9 +42,10 @@ TEST_F(QuickClearTest, TooLittleApOpensTheRefillAndSendsNothing) {
   OpenWithAp(kCostAp * 3 - 3);
   server.ForgetReceived();
   driver.Tap("QuickThree");
-  driver.Seconds(0.5f);
+  driver.WaitFor("ModalCommonBuy/Cancel");
   EXPECT_EQ(server.Count(QuickBattle::kPath), 0);
-  EXPECT_TRUE(driver.IsTappable("QuickOnce"));
+  driver.Tap("ModalCommonBuy/Cancel");
+  driver.WaitUntil([this] { return driver.IsTappable("QuickOnce"); }, "the quick clear again");
 }
 
 TEST_F(QuickClearTest, ThreeClearsShowThreeRunsWithTheSubscribersShareApart) {

@@ -60,13 +60,16 @@ TEST_F(ResetBattleCountTest, TicketsBuyBackThreePlaysEachUpToTheTicketsHeld) {
 
 TEST_F(ResetBattleCountTest, TooLittleCurrencyShowsTheShortageAndSendsNothing) {
   ShowCounterWithPlaysUsed(0, 120);
+  SetUpStore();
   driver.Tap("ChallengeCounter/Plus");
   driver.WaitFor("ResetBattleCountModal/Confirm");
   driver.Tap("Picker/Plus");
   driver.Tap("Picker/Plus");
   server.ForgetReceived();
   driver.Tap("ResetBattleCountModal/Confirm");
-  driver.WaitFor(ByText("30"));
+  // 30 short: the smallest pack covers it.
+  driver.WaitFor(ByText("A handful of Nocta"));
+  driver.WaitFor("ModalShortage/Cancel");
   Shot("reset_battle_count_shortage");
   EXPECT_EQ(server.Count(Reset::kPath), 0);
 }

@@ -8,14 +8,19 @@
 #include "cards/scene/contacts_ui.h"
 #include "cards/tree/enhance_node.h"
 #include "cards/tree/enhance_tree_ui.h"
+#include "chat_phone/entry.h"
 #include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/cards/sins.h"
 #include "data/items/item_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "engine/anim/animation.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/api/card.h"
 #include "tests/cards/cards_test.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -154,6 +159,30 @@ TEST_F(CardTreeTest, ACostItemShowsWhatIsHeldAndItsRoutesOverTheNodesDialog) {
   EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
 }
 
+// Back from another app with the saved node to reopen: its dialog opens once; a saved node this
+// tree lacks opens nothing.
+TEST_F(CardTreeTest, ComingBackReopensTheSavedNodesDialogOnceAndNothingForAnUnknownNode) {
+  OpenTree(kTreeCard);
+  for (const int saved : {kPrideNode, 999999}) {
+    EnhanceTreeOption::saveNode = saved;
+    EnhanceTreeOption::isGoNode = true;
+    TAVRO::ScenePhone::OpenPhoneApp();
+    SettleApps();
+    TAVRO::SceneHome::App::AppSceneManager::LatestScene()->SetReturnPrevApp();
+    SettleApps();
+    WaitForViews();
+    driver.Frames(10);
+    EXPECT_EQ(static_cast<bool>(GameObject::Find("NodeInfoModal")), saved == kPrideNode) << saved;
+    EXPECT_FALSE(EnhanceTreeOption::isGoNode);
+    if (saved == kPrideNode) {
+      EXPECT_EQ(Dialog()->NodeShown()->node_id, kPrideNode);
+      driver.Seconds(0.6f);
+      driver.Tap("NodeInfoModal/Cancel");
+      driver.WaitUntil([] { return !GameObject::Find("ModalCanvas"); }, "the dialog to close");
+    }
+  }
+}
+
 TEST_F(CardTreeTest, ACardWithoutATreeToastsAndStaysOnItsDetails) {
   const auto card = CardDataManager::GetCharaCardByCardID(1001);
   ASSERT_TRUE(card);
@@ -189,6 +218,26 @@ TEST_F(CardTreeTest, FromAnotherScreenTheAppOpensOnTheTreeOnlyWhenItIsOpen) {
   EXPECT_EQ(Tree()->cardId(), kTreeCard);
 }
 
+// The tree's lesson shows on the first visit; the player pages through it and it is not shown
+// again.
+TEST_F(CardTreeTest, TheFirstVisitShowsTheTreesLessonAndPassesItsStepToTheServer) {
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Tree, TutorialStep::Start, false);
+  OpenTree(kTreeCard);
+  driver.WaitFor(ByText("Each card grows along its own tree."));
+  driver.Seconds(0.5f);
+  Shot("cards_tree_lesson");
+  driver.Tap("Modal_Tutorial/Card/Right");
+  driver.WaitFor(ByText("Tap a node to see what it costs"));
+  driver.Tap("Modal_Tutorial/Card/Close");
+  driver.WaitUntilGone("Modal_Tutorial");
+  WaitForNetwork();
+  EXPECT_FALSE(
+      TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Tree, TutorialStep::Start));
+  EXPECT_GE(server.Count("system/stepTutorial"), 1);
+}
+
 TEST_F(CardTreeTest, ACardAtItsCapAndTopRankRaisesItsCapByTen) {
   SceneContacts::FirstCardId = kCappedCard;
   OpenCards();
@@ -203,6 +252,47 @@ TEST_F(CardTreeTest, ACardAtItsCapAndTopRankRaisesItsCapByTen) {
   EXPECT_GT(server.LastBody<Api::CardUnlockExceed>().exceed_id, 0);
   EXPECT_EQ(CardDataManager::GetCharaCardByCardID(kCappedCard)->row().max_level, cap + 10);
   EXPECT_EQ(CardDataManager::GetCharaCardByCardID(kCappedCard)->row().exceed_rest_num, 0);
+}
+
+// A route from the level-cap dialog leads to the quest map, where a battle replaces every app.
+// Leaving the quest map afterwards rebuilds the card app on the same card's details, with the
+// cards fetched again without the loading overlay and the level-cap dialog open again.
+TEST_F(CardTreeTest, AfterARouteAndABattleTheAppComesBackOnTheSameCardsDetails) {
+  using TAVRO::SceneHome::App::AppSceneManager;
+  SceneContacts::FirstCardId = kCappedCard;
+  OpenCards();
+  driver.Tap("Page1/LevelCap");
+  driver.WaitFor("NodeInfoModal/Raise");
+  driver.Seconds(0.6f);
+  driver.Tap("NodeInfoModal/CostItem/Tap");
+  driver.WaitFor("TreeItemInfoModal/Route1/Go");
+  driver.Seconds(0.6f);
+  Shot("cards_level_cap_route");
+  driver.Tap("TreeItemInfoModal/Route1/Go");
+  SettleApps();
+  ASSERT_EQ(AppSceneManager::LatestScene()->SceneID(), SceneId::SceneQuest);
+
+  // The battle's full-screen scene takes the place of both apps; it ends on the quest map.
+  Scenes::Unload("SceneQuest");
+  Scenes::Unload("SceneContacts");
+  SettleApps();
+  AppSceneManager::LoadAppScene(SceneId::SceneQuest, nullptr,
+                                TAVRO::SceneHome::App::LoadOption::RemoveAppScene);
+  SettleApps();
+  ASSERT_EQ(AppSceneManager::LatestScene()->SceneID(), SceneId::SceneQuest);
+  server.ForgetReceived();
+
+  AppSceneManager::LatestScene()->SetReturnPrevApp();
+  SettleApps();
+  WaitForViews();
+  EXPECT_EQ(AppSceneManager::LatestScene()->SceneID(), SceneId::SceneContacts);
+  EXPECT_EQ(Views()->View(), ContactsUI::PreContactsUI::CardInfo);
+  EXPECT_EQ(Views()->card_id(), kCappedCard);
+  EXPECT_EQ(std::ranges::count(server.Names(), std::string(Api::CardGet::kPath)), 1);
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple());
+  driver.WaitFor("NodeInfoModal/Raise");
+  driver.Seconds(0.6f);
+  Shot("cards_restored_level_cap");
 }
 
 }  // namespace

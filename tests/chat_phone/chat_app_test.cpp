@@ -465,6 +465,7 @@ class PaidPictureTest : public ChatTest {
 
 TEST_F(PaidPictureTest, AShortageCancelsThePurchaseAndEnoughCardsBuyItAtTheFirstTap) {
   SetNocta(40);
+  SetUpStore();
   OpenChat();
   driver.Tap("Room1");
   Reply("Stay there, I'm coming.");
@@ -472,10 +473,10 @@ TEST_F(PaidPictureTest, AShortageCancelsThePurchaseAndEnoughCardsBuyItAtTheFirst
   driver.Seconds(2);
   Shot("chat_paid_picture");
 
-  // 60 cards short: the shortage dialog asks for exactly those, and cancelling buys nothing.
+  // 60 short: the shortage dialog offers the pack that covers them, and cancelling buys nothing.
   driver.Tap("Column/Picture");
-  driver.WaitFor(ByText("You need 60 more Nocta"));
-  driver.Tap(ByText("Cancel"));
+  driver.WaitFor(ByText("A handful of Nocta"));
+  driver.Tap("ModalShortage/Cancel");
   driver.Frames(5);
   EXPECT_EQ(server.Count("scenario/buyPhoto"), 0);
   EXPECT_TRUE(IsPriced());

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "dance_battle/loader/battle_loader.h"
+#include "dance_battle/movie/battle_cutin_movie_player.h"
+#include "dance_battle/movie/movie_system.h"
 #include "dance_battle/passive/passive_skill_controller.h"
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/stage_data.h"
 #include "dance_battle/team/character_data_storage.h"
+#include "dance_battle/ui/battle_cut_in_skill_ui.h"
 #include "dance_battle/ui/battle_passive_skill_ui.h"
+#include "dance_battle/ui/battle_ui.h"
+#include "engine/anim/animation.h"
 #include "net/api/quest.h"
 #include "tests/dance_battle/battle_test.h"
 #include "ui_common/modal/modal_common.h"
@@ -131,7 +136,8 @@ TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
   skills->AddSkillTime(true, 1, 100);
   skills->AddSkillTime(false, 0, 100);
   std::vector<bool> cutIns;
-  Ref<BattleCutInSkillUI> last;
+  // A cut-in still leaves while the next one comes in.
+  std::vector<Ref<BattleCutInSkillUI>> seen;
   float clock = -1;
   bool clockMoved = false;
   driver.Tap("PlayerTeam/PlayerCentre");
@@ -144,8 +150,8 @@ TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
   const Ref<GameObject> cutInRoot = GameObject::Find("CutIns");
   driver.WaitUntil([&] {
     for (const auto& shown : cutInRoot->GetComponentsInChildren<BattleCutInSkillUI>(true))
-      if (shown != last && shown->charaNo >= 0) {
-        last = shown;
+      if (shown->charaNo >= 0 && std::ranges::find(seen, shown) == seen.end()) {
+        seen.push_back(shown);
         cutIns.push_back(shown->isPlayer);
       }
     if (clock < 0) clock = Remaining();
@@ -173,6 +179,54 @@ TEST_F(BattleFlowTest, TheLoaderKeepsEachPlayerCardsCutInArt) {
   }
   EXPECT_FALSE(TAVRO::SceneBattle::Loader::BattleLoader::GetCutInCharaResource(999))
       << "never asked for";
+}
+
+TEST_F(BattleFlowTest, AMoviePlayerIsMadeOncePerPositionAndAMissingOneCountsAsFailed) {
+  using TAVRO::SceneBattle::MovieSystem;
+  Launch(kStage);
+  WaitForBattle();
+  const bool had = MovieSystem::Exist(true, 2);
+  EXPECT_NE(MovieSystem::TryCreateMoviePlayer(true, 2), had);
+  EXPECT_FALSE(MovieSystem::TryCreateMoviePlayer(true, 2)) << "the position has its player";
+  EXPECT_FALSE(MovieSystem::IsError(true, 2)) << "nothing was prepared yet";
+  EXPECT_TRUE(MovieSystem::IsError(false, 1)) << "no player for that position";
+}
+
+/// Whether the cut-in's own side is playing `clip`.
+bool PlaysClip(const BattleCutInSkillUI& cutIn, std::string_view clip) {
+  const auto anims = cutIn.gameObject()->GetComponents<engine::Animation>();
+  return std::ranges::any_of(anims, [&](const auto& anim) { return anim->IsPlaying(clip); });
+}
+
+TEST_F(BattleFlowTest, AnAnimatedCardsCutInShowsItsMovieUntilTheMovieFails) {
+  using TAVRO::SceneBattle::CharacterDataStorage;
+  using TAVRO::SceneBattle::MovieSystem;
+  Launch(kStage);
+  WaitForBattle();
+  const auto master =
+      CharacterDataStorage::player()->teamData()->sortedChara().at(0)->master_charaCard();
+  const int wasAnime = master->is_anime;
+  master->is_anime = 1;
+  MovieSystem::TryCreateMoviePlayer(true, 0);
+  struct Case {
+    bool failed;
+    std::string_view clip;
+  };
+  // A failure stays with the player, so the working movie comes first.
+  for (const Case& c : {Case{false, BattleCutInSkillUI::InAnimMovie_player},
+                        Case{true, BattleCutInSkillUI::InAnim_player}}) {
+    SCOPED_TRACE(c.clip);
+    MovieSystem::Find(true, 0)->IsError = c.failed;
+    BattleCutInSkillUI::CutInData data;
+    data.SetData(1, 100, true, "Skill", false, -1, 0);
+    const auto cutIn = BattleSystem::Instance()->battleUI->SkillCutin(data);
+    ASSERT_TRUE(cutIn);
+    EXPECT_EQ(cutIn->IsMovie, !c.failed);
+    EXPECT_TRUE(PlaysClip(*cutIn, c.clip));
+    Destroy(cutIn->gameObject());
+    driver.Frames(1);
+  }
+  master->is_anime = wasAnime;
 }
 
 TEST_F(BattleFlowTest, ATapIsRefusedBeforeTheGaugeIsFull) {
@@ -275,6 +329,20 @@ TEST_F(BattleFlowTest, ARivalWhoseSkillTurnsDancersIntoFrogsHasThePictureLoadedF
   Launch(1106);
   WaitForBattle();
   EXPECT_THAT(BattleLoader::Requested(), ::testing::Contains("battle/abnormal/frog"));
+}
+
+TEST_F(BattleFlowTest, AScarecrowIsTheEmptySlotFigureStandingIn) {
+  using Type = TAVRO::Data::CardEnums::PassiveSkillType;
+  constexpr int kScarecrow = static_cast<int>(Type::scarecrow);
+  BattleLoader::Clear();
+  Run(BattleLoader::LoadCharaSkillChange({1, 2}, {kScarecrow}));
+  const auto* figure = BattleLoader::GetCharaResource(0);
+  ASSERT_NE(figure, nullptr);
+  ASSERT_TRUE(figure->waitPoseTex);
+  EXPECT_EQ(BattleLoader::GetAbnormalResource(kScarecrow), figure->waitPoseTex);
+  Run(BattleLoader::LoadCharaSkillChange({3}, {kScarecrow}));
+  EXPECT_THAT(BattleLoader::Requested(), ::testing::ElementsAre("battle/chara/ch0000000"))
+      << "the figure is loaded once";
 }
 
 TEST_F(BattleFlowTest, AFrogCannotUseItsSkill) {

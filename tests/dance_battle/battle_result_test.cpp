@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "net/api/quest.h"
 #include "tests/dance_battle/battle_test.h"
+#include "touch/scene/scene_touch.h"
 
 namespace {
 
@@ -123,6 +124,23 @@ TEST_F(BattleResultTest, AGaugeWithoutRoomDropsTheRestAndFinishes) {
   gauge->DoProc(500, nullptr, {kNoOwner, [&finished] { finished = true; }});
   driver.WaitUntil([&] { return finished; }, "the fill to end");
   Destroy(object);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, AResumedMeetingDressesTheLastStageAndAsksForTheVisitWithoutABattle) {
+  BattleSystem::Flags().IsBattleRetire = true;  // Left over from the last battle.
+  CurrentOption().resumeMeeting = true;
+  Launch(1107);  // A boss stage: the visit stands before its last attribute's curtain.
+  driver.timeLimit = 60;
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneTouch); },
+                   "the visit");
+  EXPECT_EQ(server.Count("quest/endBattle"), 0);
+  EXPECT_FALSE(BattleSystem::Flags().IsBattleRetire) << "a resume is not a loss";
+  EXPECT_TRUE(BattleSystem::IsWin());
+  EXPECT_TRUE(TAVRO::SceneTouch::SceneTouch::BattleCurtainTexture()) << "the last stage's curtain";
 }
 
 }  // namespace

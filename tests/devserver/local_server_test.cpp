@@ -90,7 +90,9 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsNamedWithItsCauseAndLeftAsItWas) {
 
 TEST_F(LocalServerTest, TheDatabaseAndItsJournalAreForTheUserAlone) {
   umask(022);
-  { const auto server = Open(); }
+  {
+    const auto server = Open();
+  }
   EXPECT_EQ(ModeOf(database()), 0600);
   std::filesystem::permissions(database(), std::filesystem::perms::all);
   const auto server = Open();
@@ -169,6 +171,33 @@ TEST_F(LocalServerTest, HalfSentRequestsHoldUpNobodyAndAreDroppedAtTheirLimit) {
   Connection stalled(strict.url());
   stalled.Send(kHalfSent);
   EXPECT_TRUE(stalled.IsClosed(10'000));
+}
+
+TEST(SampleAccountTest, APlayerNamesANewAVeteranOrAFirstRunPausedAtAStep) {
+  using devserver::SampleAccount;
+  const struct {
+    std::string_view name;
+    std::optional<int> step;
+    bool isVeteran;
+  } cases[] = {
+      {"new", 0, false},
+      {"veteran", SampleAccount::kPrologueEnd, true},
+      {"step-16", 16, false},
+      {"step-0", 0, false},
+      {"step-18", 18, false},
+      {"step-19", std::nullopt, false},
+      {"step--1", std::nullopt, false},
+      {"step-", std::nullopt, false},
+      {"step-16x", std::nullopt, false},
+      {"Veteran", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    const auto account = SampleAccount::Named(c.name);
+    ASSERT_EQ(account.has_value(), c.step.has_value()) << c.name;
+    if (!account) continue;
+    EXPECT_EQ(account->prologueStep, *c.step) << c.name;
+    EXPECT_EQ(account->isVeteran, c.isVeteran) << c.name;
+  }
 }
 
 }  // namespace

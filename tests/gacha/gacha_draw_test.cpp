@@ -5,6 +5,7 @@
 #include "gacha/top/gacha_top.h"
 #include "gacha/top/gacha_view_controller.h"
 #include "gacha/top/tab_menu_view_controller.h"
+#include "net/api/shop.h"
 #include "tests/gacha/gacha_test.h"
 
 namespace {
@@ -176,12 +177,27 @@ TEST_F(GachaTest, ARecoveringFreeDrawComesBackWithinASecondAndThePageOffersIt) {
 }
 
 TEST_F(GachaTest, ShortOfCoinsTheRefillIsOfferedAndTheButtonWorksAgain) {
-  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 50); });
+  OpenGacha([this] {
+    SetServerCount(devserver::kCoinItemId, 50);
+    SetServerCount(1, 10);  // Nocta.
+  });
   driver.Tap(std::to_string(kCoinGacha));
   driver.Seconds(1);
-  PressShortTwice("Single");
-  // With the coins there, the same button asks to confirm: it was armed again each time.
-  TAVRO::Data::ItemDataManager::Get(devserver::kCoinItemId)->Data->free_count = 300;
+  // Declined, the refill arms the button again.
+  driver.Tap("Single");
+  driver.WaitFor("ModalCommonBuy/Cancel");
+  EXPECT_FALSE(driver.IsVisible("Modal_Gacha_Confirm"));
+  driver.Tap("ModalCommonBuy/Cancel");
+  driver.WaitUntilGone("ModalCommonBuy");
+  EXPECT_EQ(server.Count("gacha/buy"), 0);
+  // Taken, it brings the coins, and the same button asks to confirm the draw.
+  driver.Tap("Single");
+  driver.Tap("ModalCommonBuy/Ok");
+  driver.WaitUntilGone("ModalCommonBuy");
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ShopSupply>().type, 2);
+  driver.WaitFor(
+      ByText(Format(TAVRO::Localize::LocalizeManager::Get("COMMON_VIRTUAL_SHOP_GET_TEXT"),
+                    100 * server.LastBody<TAVRO::Network::Api::ShopSupply>().quantity)));
   driver.Tap("Single");
   driver.WaitFor("Modal_Gacha_Confirm");
 }

@@ -206,4 +206,13 @@ TEST_F(GachaTest, FromTheBattlesRouteToTheQuestBackLeadsToTheQuestMap) {
   EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().isBackBtnQuest) << "the route is used up";
 }
 
+TEST_F(GachaTest, OpenedFromAMissionBackLeavesTheGachaAndForgetsTheMission) {
+  OpenGacha();
+  TAVRO::SceneGacha::SceneGacha::IsFromMission() = true;
+  driver.Tap("GachaHeader/BackApp");
+  driver.WaitUntil([] { return !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha); },
+                   "the gacha to close");
+  EXPECT_FALSE(TAVRO::SceneGacha::SceneGacha::IsFromMission());
+}
+
 }  // namespace

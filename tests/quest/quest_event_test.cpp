@@ -6,6 +6,7 @@
 #include "home/entry.h"
 #include "quest/ui/base_icon_ui.h"
 #include "quest/ui/event/event_button_control_ui.h"
+#include "quest/ui/quest_ui.h"
 #include "tests/quest/quest_test.h"
 #include "tests/support/builtin_texts.h"
 
@@ -134,6 +135,13 @@ TEST_F(QuestEventTest, AHuntsButtonCountsDownThenWatchesItsRewardsAndHidesAtThei
   EXPECT_EQ(Folder()->ExistEventIconNum(), before - 1) << "its small icon went at the same time";
 }
 
+TEST_F(QuestEventTest, PointsPastThePagesLastRewardLeaveNothingToGather) {
+  // The page's rewards stand at 100, 150 and 300.
+  OpenHuntMap(400);
+  EXPECT_TRUE(driver.IsVisible(ByText("400 pt")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Next reward in 0 pt")));
+}
+
 TEST_F(QuestEventTest, TheMapShowsTheBoostsThatRunButNoneAtThePlainRate) {
   OpenMapAlone();
   EXPECT_TRUE(driver.IsVisible("CampaignControl/ExpBoost"));
@@ -159,6 +167,42 @@ TEST_F(QuestEventTest, TheHuntPanelShowsThePointsTheNextRewardNeedsAndTheRunning
   driver.Frames(2);
   EXPECT_FALSE(driver.IsVisible("HantPointInfo/BoostLight"));
   EXPECT_FALSE(driver.IsVisible("HantPointInfo/BoostEffect"));
+}
+
+TEST_F(QuestEventTest, TheHuntBoostsLightIsOnFromItsStartTimeOnAndOffAtItsEnd) {
+  OpenHuntMap(120);
+  const auto& boost = EventDataManager::GetByEventID(kHuntEvent)->Hunt()->boost;
+  const struct {
+    DateTime now;
+    bool lit;
+  } cases[] = {
+      {boost->Start() - TimeSpan::FromSeconds(1), false},
+      {boost->Start(), true},
+      {boost->End(), false},
+  };
+  for (const auto& c : cases) {
+    SetClock(c.now);
+    TAVRO::SceneQuest::UI::QuestUI::InitializeHantPointInfo();
+    EXPECT_EQ(driver.IsVisible("HantPointInfo/BoostLight"), c.lit) << c.now.ToString();
+    EXPECT_EQ(driver.IsVisible("HantPointInfo/BoostInfo"), c.lit) << c.now.ToString();
+  }
+}
+
+TEST_F(QuestEventTest, AnEventEndingWhileItsMapIsShownSaysSoThenShowsTheMainStory) {
+  OpenHuntMap(120);
+  ASSERT_EQ(ComaDataManager::QuestCode(), "111");
+  SetClock(HuntEnd());
+  driver.WaitFor(ByText(LocalizeManager::Get("QUEST_MAP_EVENT_DATE_END_TEXT")));
+  driver.Seconds(0.5f);
+  Shot("quest_event_ended");
+  driver.Tap(
+      ByText(LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_OKBUTTON_TEXT")));
+  driver.WaitUntil(
+      [] { return ComaDataManager::IsExistInstance() && ComaDataManager::QuestCode() == "001"; },
+      "the main story's map");
+  WaitForState(QuestState::MAIN);
+  EXPECT_EQ(ComaDataManager::ChapterNum(), 1);
+  EXPECT_EQ(ComaDataManager::MapTypeInfo(), TAVRO::SceneQuest::MapType::NORMAL);
 }
 
 }  // namespace

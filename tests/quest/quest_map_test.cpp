@@ -143,6 +143,35 @@ TEST_F(QuestLessonTest, TheFirstBattleLessonPointsAtPartFourWhoseTapMovesTheTuto
   EXPECT_EQ(server.LastBody<Api::QuestGetBattleInfo>().part_id, lessonPart);
 }
 
+TEST_F(QuestLessonTest,
+       AFirstRunStoppedBeforeTheFifthPartsStoryReadsItFromTheTitleThenShowsTheMap) {
+  TapTitle(SampleAccount::AtStep(ToInt(TutorialStep::Adv_1_4)));
+  // The home offers to go on with the story the first run stopped before.
+  driver.WaitFor(ByText(LocalizeManager::Get("HOME_MODAL_BUTTON_REPLAY")));
+  driver.Seconds(0.5f);
+  Shot("quest_lesson_resume_story");
+  driver.Tap(ByText(LocalizeManager::Get("HOME_MODAL_BUTTON_REPLAY")));
+  // The story holds a movie, which a tap offers to skip.
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneAdv); }, "the story");
+  for (int taps = 0; taps < 80 && SceneManager::IsLoaded(SceneId::SceneAdv); ++taps) {
+    if (driver.IsVisible(ByText("Skip")))
+      driver.Tap(ByText("Skip"));
+    else
+      driver.TapAt({960, 620});
+    driver.Seconds(0.5f);
+  }
+  driver.WaitUntil([] { return static_cast<bool>(Scene()); }, "the map");
+  WaitForState(QuestState::MAIN);
+  const int fifthPart = TAVRO::Data::MasterQuestDataManager::GetPartID_Tutorial23_18();
+  EXPECT_EQ(server.LastBody<Api::QuestStartPart>().part_id, fifthPart);
+  // The part's end moves the first run to its end.
+  const auto end = server.LastBody<Api::QuestEndPart>();
+  EXPECT_EQ(end.part_id, fifthPart);
+  EXPECT_EQ(end.tutorial_type, ToInt(TAVRO::Network::TutorialType::Prologue));
+  EXPECT_EQ(end.tutorial_step, ToInt(TutorialStep::End));
+  Shot("quest_lesson_after_fifth_part");
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "dance_battle/entry.h"
 #include "engine/base/files.h"
+#include "net/api/notice.h"
 #include "net/api/quest.h"
 #include "quest/api_manager.h"
 #include "quest/entry.h"
@@ -34,15 +35,27 @@ class StoryBattleTest : public QuestMapTest {
     const Coroutine running = SceneManager::StartCoroutineByInstance(std::move(step));
     driver.WaitUntil([&] { return !running.IsRunning(); }, "the step");
   }
-  /// As the preparation's start button does: the part, its start, its battle and its story.
-  void StartTheBattle() {
+  /// The part started and its opening story begun, as the preparation's start button leaves it.
+  void BeginTheOpeningStory() {
     Option().SavePlayBattleInfo(kStoryBattle, false);
     Run(ApiManager::QuestStartPart(kStoryBattle, 0, 0, true, false, false));
     Run(ApiManager::QuestStartBattle(kStoryBattle, 1, {}, false, 100, {}, 0, 0, true, false));
     Option().toLoadScene = SceneOption::ToLoadScene::Adv_Battle;
     Option().isNowAdvBattle = true;
     ASSERT_TRUE(TAVRO::Adv::Manager::PlayFromQuest(kOpeningStory, SceneId::SceneQuest));
+  }
+  /// As the preparation's start button does: the part, its start, its battle and its story.
+  void StartTheBattle() {
+    BeginTheOpeningStory();
     ReadStoryBackToMap();
+  }
+  /// Kills the game, starts it again and accepts the part's resume from the home.
+  void RelaunchAndResume() {
+    Relaunch();
+    TapTitle();
+    driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_FOUND_QUEST_SAVE_DATA")));
+    driver.Seconds(0.5f);
+    driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_MODAL_BUTTON_REPLAY")));
   }
   /// As the battle's result does, then back to the map.
   void EndTheBattle(bool won) {
@@ -95,11 +108,7 @@ TEST_F(StoryBattleTest, ABattleLeftByKillingTheGameResumesFromTheHomeAndEndsTheP
   OpenMapAlone();
   StartTheBattle();
   driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneBattle); }, "the battle");
-  Relaunch();
-  TapTitle();
-  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_FOUND_QUEST_SAVE_DATA")));
-  driver.Seconds(0.5f);
-  driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_MODAL_BUTTON_REPLAY")));
+  RelaunchAndResume();
   server.ForgetReceived();
   // No part was started in this run: the battle and its closing story go on all the same.
   EndTheBattle(true);
@@ -107,6 +116,59 @@ TEST_F(StoryBattleTest, ABattleLeftByKillingTheGameResumesFromTheHomeAndEndsTheP
   WaitForState(QuestState::MAIN);
   EXPECT_EQ(server.Count("quest/startPart"), 0);
   EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, kStoryBattle);
+}
+
+TEST_F(StoryBattleTest, AGameKilledDuringTheOpeningStoryResumesThereThenGoesOnToTheBattle) {
+  OpenMapAlone();
+  BeginTheOpeningStory();
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneAdv); }, "the opening story");
+  driver.Seconds(1);
+  server.ForgetReceived();
+  RelaunchAndResume();
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneAdv); }, "the story again");
+  EXPECT_EQ(server.Count("quest/startPart"), 0) << "the part was started before the kill";
+  // The opening story is the one that leads to the battle.
+  ReadStoryBackToMap();
+  EndTheBattle(true);
+  ReadStoryBackToMap();
+  WaitForState(QuestState::MAIN);
+  EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, kStoryBattle);
+}
+
+TEST_F(StoryBattleTest, TheFirstClearOfTheChaptersLastPartOpensItsSecretMapAndTheNextChapter) {
+  constexpr int kChapterOneBoss = 1107;  // A battle without stories, the last before the next.
+  // The sample veteran has cleared the chapter up to this part; the map opens from the home.
+  OpenMap();
+  // As the preparation and the battle's result do for a part without stories.
+  Option().SavePlayBattleInfo(kChapterOneBoss, false);
+  Run(ApiManager::QuestStartPart(kChapterOneBoss, 0, 0, true, false, false));
+  Run(ApiManager::QuestStartBattle(kChapterOneBoss, 1, {}, false, 100, {}, 0, 0, true, false));
+  Option().toLoadScene = SceneOption::ToLoadScene::Battle;
+  auto end = New<Api::QuestEndBattle>();
+  end->post_data.part_id = kChapterOneBoss;
+  end->post_data.result_type = 1;
+  end->post_data.star = 3;
+  Send(end);
+  server.ForgetReceived();
+  Run(TAVRO::Quest::QuestSystem::EndPartBattle());
+  SceneManager::LoadAsync(SceneId::SceneQuest);
+
+  driver.WaitFor(ByText(fmt::format(
+      fmt::runtime(TAVRO::Localize::LocalizeManager::Get("QUEST_SECRET_MAP_OPEN_TOAST_TEXT")), 1)));
+  WaitForState(QuestState::MAIN);
+  EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, kChapterOneBoss);
+  driver.WaitUntil(
+      [&] {
+        return std::ranges::any_of(server.received("info/setToast"), [](const auto& request) {
+          return FromJson<TAVRO::Network::Api::InfoSetToast::PostData>(request.json)->toast_type ==
+                 ToInt(TAVRO::Network::ToastType::Chapter);
+        });
+      },
+      "the new chapter's notice");
+  EXPECT_TRUE(
+      driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("QUEST_MAP_CHANGE_NORMAL"))))
+      << "the button to the secret map";
+  Shot("quest_chapter_one_cleared");
 }
 
 }  // namespace

@@ -80,13 +80,14 @@ class PricedDateTest : public RoomDateTest {
 
 TEST_F(PricedDateTest, TooLittleCurrencyShowsTheShortageAndCancelLeavesTheChoiceOpen) {
   SetServerCount(kNocta, 10);
+  SetUpStore();
   ToTheChoice();
   Shot("room_priced_choice");
   driver.Tap("DateChoice1");
-  driver.WaitFor(ByText("Cancel"));
+  driver.WaitFor("ModalShortage/Cancel");
   driver.Seconds(0.5f);
   Shot("room_shortage");
-  driver.Tap(ByText("Cancel"));
+  driver.Tap("ModalShortage/Cancel");
   // The choice takes a tap again once the dialog has gone.
   driver.WaitUntil([&] { return driver.IsTappable("DateChoice1"); }, "the choice again");
   EXPECT_EQ(server.Count("scenario/select"), 0);

@@ -41,6 +41,7 @@ TEST_F(ChoiceTest, LeftAndRightStandTogether) {
 
 TEST_F(ChoiceTest, APriceBeyondTheBalanceShowsTheShortageAndCancelSendsNothing) {
   SetServerCount(kNoctaItemId, 250);
+  SetUpStore();
   const auto setting = PlayToTheChoice();
   EXPECT_TRUE(IsShown("Price"));
   EXPECT_TRUE(GameObject::Find("HaveMoney"));
@@ -48,10 +49,10 @@ TEST_F(ChoiceTest, APriceBeyondTheBalanceShowsTheShortageAndCancelSendsNothing) 
   Shot("story_priced_choice");
 
   driver.Tap("Choice2");
-  driver.WaitFor(ByText("You need 50 more Nocta"));
+  driver.WaitFor(ByText("A handful of Nocta"));  // 50 short: the smallest pack covers it.
   driver.Seconds(0.5f);
   Shot("story_shortage");
-  driver.Tap(ByText("Cancel"));
+  driver.Tap("ModalShortage/Cancel");
   driver.Frames(5);
   EXPECT_EQ(server.Count("scenario/select"), 0);
   EXPECT_TRUE(GameObject::Find("Choice2"));

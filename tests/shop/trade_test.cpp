@@ -7,6 +7,7 @@
 #include "shop/modal/manager.h"
 #include "shop/modal/modal_buy.h"
 #include "shop/trade/shop_trade_controller.h"
+#include "shop/ui/cost_info_ui.h"
 #include "tests/shop/shop_test.h"
 #include "ui_common/items/item_s_ui.h"
 
@@ -19,6 +20,8 @@ constexpr int kCocoaLineup = 9201;
 constexpr int kTicketStub = 4;
 constexpr int kNightCocoa = 6;
 constexpr int kStubsAsked = 3;
+constexpr int kSupperLineup = 9202;
+constexpr int kMoonBun = 20;
 
 /// A veteran at a counter that trades three ticket stubs for a cup of night cocoa, confirmed in a
 /// dialog.
@@ -39,6 +42,14 @@ class TradeTest : public ShopTest {
       lineup->reward_item.Add(
           MakeShared<devserver::Response::ShopRewardItem>({.item_id = kNightCocoa, .count = 1}));
       shop->lineup.Add(lineup);
+      // A set: cocoa and a bun for the same stubs.
+      auto set = MakeShared<devserver::Response::MasterShop::List::Lineup>(*lineup);
+      set->lineup_id = kSupperLineup;
+      set->lineup_title = "Late supper";
+      set->reward_item = lineup->reward_item.Clone();
+      set->reward_item.Add(
+          MakeShared<devserver::Response::ShopRewardItem>({.item_id = kMoonBun, .count = 2}));
+      shop->lineup.Add(set);
       shops.Add(shop);
     });
     Run(TAVRO::Data::MetaDataManager::Load(false, ""));
@@ -98,6 +109,25 @@ TEST_F(TradeTest, TooFewStubsToastTheShortageAndAskAgainInTheSameDialogThenCance
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_EQ(server.Count("shop/trade"), 0);
   EXPECT_EQ(ServerCount(kTicketStub), 1);
+}
+
+TEST_F(TradeTest, ASetIsConfirmedWithARowForEachOfItsGoodsAndGivesThemAll) {
+  HoldStubs(5);
+  const int buns = ServerCount(kMoonBun);
+  ShopTradeController::TradeSet(
+      Manager::GetModalBuySet(),
+      TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kSupperLineup),
+      {kNoOwner, [this] { ++finished; }}, false, true, nullptr);
+  driver.WaitFor("ModalBuySet/Ok");
+  EXPECT_TRUE(driver.IsVisible(ByText("Trade for the set Late supper")));
+  EXPECT_EQ(Manager::Instance()->GetComponentsInChildren<TAVRO::Shop::UI::ItemBarUI>(false).size(),
+            2u);
+  driver.Seconds(1);
+  Shot("shop_trade_confirm_set");
+  driver.Tap("ModalBuySet/Ok");
+  driver.WaitUntil([this] { return finished == 1; }, "the trade's end");
+  EXPECT_EQ(ServerCount(kMoonBun), buns + 2);
+  EXPECT_EQ(ServerCount(kTicketStub), 2);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "net/meta_data_manager.h"
 #include "net/network_manager.h"
 #include "net/server_config.h"
+#include "shop/entry.h"
 
 namespace Net = TAVRO::Network;
 
@@ -84,6 +85,8 @@ int GameTest::ServerCount(int itemId) {
   OnServer([&](devserver::Call& call) { count = devserver::CountOf(call, itemId); });
   return count;
 }
+
+void GameTest::SetUpStore() { Run(TAVRO::Shop::InitPurchaseFromTitle()); }
 
 void GameTest::SetServerCount(int itemId, int count) {
   OnServer([&](devserver::Call& call) {

@@ -44,6 +44,9 @@ class GameTest : public EngineTest {
   /// Runs frames until no scene and no app is loading.
   void SettleApps();
 
+  /// Sets up the store as the title does, so that paid currency can be bought.
+  void SetUpStore();
+
   /// Reads or changes the logged-in player's state on the server.
   void OnServer(const std::function<void(devserver::Call&)>& work);
   /// How many of the item the player holds on the server.

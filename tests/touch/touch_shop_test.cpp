@@ -15,6 +15,7 @@ class TouchShopTest : public TouchTest {
  protected:
   void EnterAndOpenShop() {
     EnterFirstAction({{kNocta, 12345}, {kStarCandy, 0}});
+    listsBeforeShop = server.Count("shop/getList");
     driver.Tap("ShopButton/Shop");
     driver.WaitFor(ByText(LocalizeManager::Get("SKINSHIP_ITEMSHOP_TITLE")));
   }
@@ -22,6 +23,8 @@ class TouchShopTest : public TouchTest {
   static Ref<ShopModalMenu> Shop() {
     return GameObject::Find("ShopModal")->GetComponent<ShopModalMenu>();
   }
+
+  int listsBeforeShop = 0;
 };
 
 TEST_F(TouchShopTest, TheShopListsTheGroupsWithTheFeaturedTreatTwiceAndTheNoctaHeld) {
@@ -38,7 +41,7 @@ TEST_F(TouchShopTest, TheShopListsTheGroupsWithTheFeaturedTreatTwiceAndTheNoctaH
   EXPECT_TRUE(std::ranges::any_of(food, [](const auto& lineup) { return lineup->id == 7005; }))
       << "an event treat joins the treats";
   EXPECT_TRUE(driver.IsVisible(ByText("12,345")));
-  EXPECT_EQ(server.Count("shop/getList"), 1) << "fetched when the visit began, not again";
+  EXPECT_EQ(server.Count("shop/getList"), listsBeforeShop) << "fetched when the visit began";
   driver.Seconds(0.6f);
   Shot("touch_shop");
 }

@@ -52,6 +52,18 @@ class TouchTest : public HomeTest {
     WaitForState(SequenceType::MAIN);
   }
 
+  /// From the greeting, three moments let pass and the present's line, up to the present's toast.
+  void PlayToThePresent() {
+    ReadLines();
+    for (int action = 0; action < 3; ++action) {
+      WaitForState(SequenceType::MAIN);
+      driver.Tap("IgnoreButton/Ignore");
+      ReadLines();
+    }
+    driver.WaitFor(ByText("Something in return."));
+    ReadLines();
+  }
+
   static int State() {
     const auto root = TAVRO::SceneTouch::SceneTouch::Instance();
     return root && root->SeqMng() ? root->SeqMng()->CurrentSequence : -1;

@@ -1,4 +1,5 @@
 // The first run's visit: a swipe lesson, an item lesson, the counter, and the bond gauge.
+#include "dance_battle/entry.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "tests/touch/touch_test.h"
 
@@ -11,12 +12,18 @@ using TutorialType = TAVRO::Network::TutorialType;
 
 /// The tutorial's visit of Aurend, as the tutorial battle offers it.
 constexpr int kTutorialVisit = 301;
+/// The guided battle's stage.
+constexpr int kTutorialStage = 1104;
 
 class TouchTutorialTest : public TouchTest {
  protected:
-  /// The battle's meeting opens the visit; it is not part of the game yet, so the test opens it as
-  /// the meeting will.
-  void OpenTutorialVisit(int moonBuns) {
+  void TearDown() override {
+    LeaveApps({"SceneTouch", "SceneBattle", "SceneQuest"});
+    TouchTest::TearDown();
+  }
+
+  /// The home of a first run come to its visit, holding `moonBuns`, with the visit offered.
+  void ReachTheTutorialHome(int moonBuns) {
     ReachTitle(SampleAccount::AtStep(ToInt(TutorialStep::Touch)));
     SetServerCount(kMoonBun, moonBuns);
     OnServer([](devserver::Call& call) {
@@ -30,8 +37,24 @@ class TouchTutorialTest : public TouchTest {
         },
         "the home");
     driver.WaitUntil([this] { return !driver.IsVisible("LockScreen/LockTime"); }, "the unlock");
-    // The home's way into a visit, which hides the home under it as the battle hides itself.
+  }
+
+  /// The visit over the home, opened by the home's way in, which hides the home under it as the
+  /// battle hides itself.
+  void OpenTutorialVisit(int moonBuns) {
+    ReachTheTutorialHome(moonBuns);
     HomeSystem::OnPlaySkinShip()();
+    driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneTouch); }, "the visit");
+  }
+
+  /// The visit as the guided battle's meeting opens it when the game comes back to a meeting it
+  /// left: the battle scene under the visit, the home after it.
+  void OpenTutorialVisitFromTheBattle(int moonBuns) {
+    ReachTheTutorialHome(moonBuns);
+    auto& option = TAVRO::SceneBattle::CurrentOption();
+    option.stageId = kTutorialStage;
+    option.resumeMeeting = true;
+    SceneManager::LoadAsync(SceneId::SceneBattle, false, true);
     driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneTouch); }, "the visit");
   }
 
@@ -44,8 +67,11 @@ class TouchTutorialTest : public TouchTest {
   }
 
   /// The greeting and the swipe lesson, up to the item lesson's texts.
-  void PassTheSwipeLesson(int moonBuns) {
-    OpenTutorialVisit(moonBuns);
+  void PassTheSwipeLesson(int moonBuns, bool fromTheBattle = false) {
+    if (fromTheBattle)
+      OpenTutorialVisitFromTheBattle(moonBuns);
+    else
+      OpenTutorialVisit(moonBuns);
     ReadLines();
     ReadLesson(
         {"TUTORIAL_MESSAGE_23_18_0_0", "TUTORIAL_MESSAGE_23_18_0_1", "TUTORIAL_MESSAGE_23_18_0_2"});
@@ -74,8 +100,9 @@ TEST_F(TouchTutorialTest, WithNothingToGiveTheItemLessonLetsTheActionBeFree) {
   EXPECT_EQ(touches[1].input_type, 0);
 }
 
-TEST_F(TouchTutorialTest, TheLessonsTeachASwipeAnItemAndTheCounterAndTheLastReportMovesTheStep) {
-  PassTheSwipeLesson(1);
+TEST_F(TouchTutorialTest, TheBattlesLessonsTeachASwipeAnItemAndTheCounterThenTheMovedStepGoesHome) {
+  PassTheSwipeLesson(1, true);
+  EXPECT_TRUE(SceneManager::IsLoaded(SceneId::SceneBattle)) << "the battle waits under the visit";
   Shot("touch_tutorial_item");
   const Vec2 slot = driver.Locate("ItemSlot/ItemS");
   driver.Press(slot);
@@ -102,6 +129,12 @@ TEST_F(TouchTutorialTest, TheLessonsTeachASwipeAnItemAndTheCounterAndTheLastRepo
   ReadLesson(
       {"TUTORIAL_MESSAGE_23_18_3_0", "TUTORIAL_MESSAGE_23_18_3_1", "TUTORIAL_MESSAGE_23_18_3_2"});
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the visit's end");
+  driver.WaitUntil(
+      [] {
+        return HomeSystem::Instance() && !SceneManager::IsLoading() &&
+               !SceneManager::IsLoaded(SceneId::SceneBattle);
+      },
+      "the battle's way home, where the next lesson waits");
 
   const auto touches = Touches();
   ASSERT_EQ(touches.size(), 3u);

@@ -123,14 +123,7 @@ TEST_F(TouchVisitTest, TheBackKeyAsksToQuitAndNoGivesTheTouchesBackAfterHalfASec
 
 TEST_F(TouchVisitTest, AFailedLastReportShowsNoPresentOrClosingOfAnEarlierVisit) {
   EnterVisit();
-  ReadLines();
-  for (int action = 0; action < 3; ++action) {
-    WaitForState(SequenceType::MAIN);
-    driver.Tap("IgnoreButton/Ignore");
-    ReadLines();
-  }
-  driver.WaitFor(ByText("Something in return."));
-  ReadLines();
+  PlayToThePresent();
   driver.WaitFor(ByText(Format(LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM"), "Moon Buns")));
   driver.TapAt({960, 1000});
   driver.WaitFor(ByText("...That's enough for today."));
@@ -157,6 +150,24 @@ TEST_F(TouchVisitTest, AFailedLastReportShowsNoPresentOrClosingOfAnEarlierVisit)
   EXPECT_FALSE(driver.IsVisible(ByText("...That's enough for today."))) << "nor its closing line";
   driver.TapAt({960, 1000});
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
+}
+
+TEST_F(TouchVisitTest, TheLoadingSaysEachStepAndAShakeIsReportedWithoutAPart) {
+  ReachTitle();
+  OfferVisit(kDropBy);
+  driver.Tap("GameStart");
+  WaitForHome();
+  driver.Tap("SkinshipIcon/Standing");
+  // The character's own step is seen only when he is still loading once the server has answered.
+  for (const char* key : {"LOADING_TEXT_TOUCH_LOADCSV", "LOADING_TEXT_TOUCH_API"})
+    driver.WaitFor(ByText(LocalizeManager::Get(key)));
+  ReadLines();
+  WaitForState(SequenceType::MAIN);
+  driver.Shake();
+  driver.WaitUntil([this] { return server.Count("suggestion/touch") == 1; }, "the shake's report");
+  const auto touches = Touches();
+  EXPECT_EQ(touches[0].input_type, 2);
+  EXPECT_EQ(touches[0].parts_type, -1);
 }
 
 }  // namespace

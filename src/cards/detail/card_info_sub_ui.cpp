@@ -6,13 +6,13 @@
 #include "cards/scene/contacts_ui.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
-#include "core/app/app_scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "net/response_cache.h"
 #include "ui_common/card/card_info_widgets.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_api_manager.h"
 #include "ui_common/loading/loading_manager.h"
+#include "vestaire/entry.h"
 
 namespace TAVRO::SceneContacts {
 namespace {
@@ -21,8 +21,6 @@ using Data::CardDataManager;
 using Localize::LocalizeManager;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
-
-constexpr int kVestaireSplash = 2;
 
 }  // namespace
 
@@ -153,8 +151,8 @@ void CardInfoSubUI::OpenLevelLimitExceedModal() {
 
 void CardInfoSubUI::DressUp() {
   SePlayer::PlaySE(SeId::ShowPopup);
-  SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneVestaire, kVestaireSplash, nullptr,
-                                                SceneHome::App::LoadOption::None, nullptr);
+  const auto card = Card();
+  SceneVestaire::PlayScene(0, card ? card->master().chara_id : 0);
 }
 
 void CardInfoSubUI::SetData(int cardId, bool chara) {

@@ -8,7 +8,6 @@
 #include "chat_phone/entry.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
-#include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/cards/card_data_manager.h"
@@ -18,6 +17,7 @@
 #include "ui_common/card/card_info_widgets.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_api_manager.h"
+#include "vestaire/entry.h"
 
 namespace TAVRO::SceneContacts {
 namespace {
@@ -31,7 +31,6 @@ using Status = EnhanceTreeOption::UnlockStatus;
 using CardType = Common::Card::CardLUI::Type;
 
 constexpr int kSinCount = 7;
-constexpr int kVestaireSplash = 2;
 // The tree lesson's step once its pages have been read.
 constexpr auto kTreeLessonSeen = static_cast<Tutorial::TutorialStep>(1);
 
@@ -321,10 +320,10 @@ void EnhanceTreeUI::FollowUp(const Ref<Transform>& focus) {
                                        reply ? reply->target_access : nullptr,
                                        {this, &EnhanceTreeUI::ReloadCard});
   } else if (isNodeSelect) {
-    isNodeSelect = isFirstView = false;
-    StartScroll(focus);
     // A saved node that this tree lacks, or whose predecessors it lacks, has no dialog to open.
     const Node node = focus ? FocusNode() : nullptr;
+    isNodeSelect = isFirstView = false;
+    StartScroll(focus);
     const NodeStatusRule rule(*cardTreeInfo, cardTreePosInfo);
     if (node && focus) {
       bool complete = true;
@@ -377,9 +376,7 @@ void EnhanceTreeUI::IconTap(Node data) {
       SceneChat::PlayChat(data->collection_id);
       break;
     case Replay::DressUp:
-      SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneVestaire, kVestaireSplash,
-                                                    nullptr, SceneHome::App::LoadOption::None,
-                                                    nullptr);
+      SceneVestaire::PlayScene(data->collection_id, 0);
       break;
     case Replay::None:
       break;

@@ -6,6 +6,7 @@
 
 #include "content/images/general_image_manager.h"
 #include "dance_battle/character_loader.h"
+#include "dance_battle/movie/movie_loader.h"
 #include "data/cards/card_enums.h"
 #include "ui_common/card/cut_in_loader.h"
 
@@ -36,6 +37,9 @@ Common::Card::CutInLoader& CutIns() {
   return *loader;
 }
 
+/// The picture set of an empty team slot, which has only its waiting pose.
+constexpr int kEmptySlotImageNo = 0;
+
 /// A pose's picture: the asset of the id's bundle named with the pose's suffix.
 struct Pose {
   std::string_view suffix;
@@ -60,8 +64,6 @@ std::string AbnormalName(int effectType) {
       return "frog";
     case Type::zombies:
       return "zombie";
-    case Type::scarecrow:
-      return "scarecrow";
     default:
       return {};
   }
@@ -92,7 +94,8 @@ Step BattleLoader::FetchPoses(int battleImageNo, bool isPlayer) {
   Loaded().requested.push_back(bundle);
   for (const Pose& pose : kPoses) {
     // The empty-slot figure has only its waiting pose; the enemy has no GREAT or skill pose.
-    if (battleImageNo == 0 && pose.slot != &CharaResourceCache::waitPoseTex) continue;
+    if (battleImageNo == kEmptySlotImageNo && pose.slot != &CharaResourceCache::waitPoseTex)
+      continue;
     if (!isPlayer && !pose.enemyHasIt) continue;
     const Ref<Texture> loaded = co_await Battle::CharacterLoader::LoadTexture(
         bundle, head + std::string(pose.suffix), std::string(kTag));
@@ -161,16 +164,29 @@ Step BattleLoader::LoadCharaIcon(int charaId) {
   Loaded().icons[charaId] = arrival->texture;
 }
 
-Step BattleLoader::LoadCardMovie(bool /*isPlayer*/, int /*charaNo*/, int /*charaCardId*/) {
-  co_return;
+Step BattleLoader::LoadCardMovie(bool isPlayer, int charaNo, int charaCardId) {
+  co_await MovieLoader::LoadCardMovie(isPlayer, charaNo, charaCardId);
 }
 
 Step BattleLoader::LoadCharaSkillChange(std::vector<int> /*charaIds*/,
                                         std::vector<int> imageChanges) {
   for (const int type : imageChanges) {
+    if (static_cast<Type>(type) == Type::scarecrow) {
+      co_await FetchScarecrow();
+      continue;
+    }
     const std::string name = AbnormalName(type);
     if (!name.empty()) co_await FetchAbnormal("battle/abnormal/" + name, name, type);
   }
+}
+
+Step BattleLoader::FetchScarecrow() {
+  constexpr int kScarecrow = static_cast<int>(Type::scarecrow);
+  if (GetAbnormalResource(kScarecrow)) co_return;
+  // A scarecrow is the empty-slot figure standing in; loaded already when a slot is empty.
+  co_await FetchPoses(kEmptySlotImageNo, true);
+  if (const CharaResourceCache* figure = GetCharaResource(kEmptySlotImageNo))
+    Loaded().abnormal[kScarecrow] = figure->waitPoseTex;
 }
 
 const CharaResourceCache* BattleLoader::GetCharaResource(int battleImageNo) {

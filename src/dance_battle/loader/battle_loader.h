@@ -54,6 +54,7 @@ class BattleLoader {
 
  private:
   static Step FetchAbnormal(std::string bundle, std::string asset, int key);
+  static Step FetchScarecrow();
   static Step FetchPoses(int battleImageNo, bool isPlayer);
 };
 

@@ -4,6 +4,7 @@
 #include "content/images/general_image_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
+#include "dance_battle/movie/movie_system.h"
 #include "dance_battle/result/result_system.h"
 #include "dance_battle/sequence/battle_sequences.h"
 #include "dance_battle/system/battle_system.h"
@@ -110,6 +111,8 @@ void SceneBattle::OnDestroy() {
   BattleSystem::DestroySingleton();
   GameoverSystem::DestroySingleton();
   Result::ResultSystem::DestroySingleton();
+  MovieSystem::Dispose();
+  MovieSystem::DestroySingleton();
   // A cut battle is a resume's alone: the next battle is danced again unless its launch says so.
   Option().IsBattleCut = false;
   SceneBase::OnDestroy();

@@ -1,17 +1,29 @@
 #include "dance_battle/ui/battle_cut_in_skill_ui.h"
 
+#include "content/sound/se_player.h"
 #include "dance_battle/loader/battle_loader.h"
+#include "dance_battle/movie/movie_system.h"
 #include "dance_battle/passive/passive_skill_controller.h"
 #include "dance_battle/sound/battle_sound_system.h"
 #include "dance_battle/system/battle_rules.h"
 #include "dance_battle/team/character_data_storage.h"
 #include "data/cards/sins.h"
 #include "data/teams/team_data_manager.h"
+#include "engine/anim/clip_event_call.h"
 #include "engine/base/format.h"
 
 namespace TAVRO::SceneBattle::UI {
 
 COMPONENT(BattleCutInSkillUI)
+// The events of the cut-in's clips.
+CLIP_EVENT(BattleCutInSkillUI, InAnimAction)
+CLIP_EVENT(BattleCutInSkillUI, SkillChainInvisibleAct)
+CLIP_EVENT(BattleCutInSkillUI, PlaySkillVoice)
+CLIP_EVENT(BattleCutInSkillUI, PlayMovieEvent)
+
+void BattleCutInSkillUI::PlaySkillVoice() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::GachaSelectWordNormal);
+}
 
 void BattleCutInSkillUI::Init(const CutInData& cutInData) {
   SetText(skillNameLbl, Format(std::string(SkillNameFormat), cutInData.skillname, cutInData.level));
@@ -35,6 +47,9 @@ void BattleCutInSkillUI::Init(const CutInData& cutInData) {
   if (team && !team->IsEmpty(charaNo)) {
     const auto& card = team->teamData()->sortedChara().at(charaNo);
     ShowArt(*card);
+    // A movie that failed or timed out leaves its card to the picture cut-in.
+    IsMovie = card->master_charaCard()->IsAnim() && MovieSystem::Exist(isPlayer, charaNo) &&
+              !MovieSystem::IsError(isPlayer, charaNo);
     if (isPlayer) ShowBoost(card);
   }
   BattleSoundSystem::PlaySE(cutInData.isCounter ? Util::Sound::SeId::battle015
@@ -85,6 +100,10 @@ Step BattleCutInSkillUI::AnimStart() {
   const std::string_view clip = isPlayer ? (IsMovie ? InAnimMovie_player : InAnim_player)
                                          : (IsMovie ? InAnimMovie_enemy : InAnim_enemy);
   anim->Play(clip);
+  if (IsMovie) {
+    co_await Until([&] { return bPlayStartMovie || !anim || !anim->isPlaying(); });
+    MovieSystem::Play(isPlayer, charaNo, imageMovie);
+  }
   co_await While([&] { return anim && anim->isPlaying(); });
 }
 

@@ -50,6 +50,7 @@ class BattleCutInSkillUI : public UIBase {
   void InAnimAction() { inAnimAction(); }
   void SkillChainInvisibleAct() { skillChainVisibleAction(false); }
   void PlayMovieEvent() { bPlayStartMovie = true; }
+  void PlaySkillVoice();
 
   bool IsMovie = false;
   bool isPlayer = true;
@@ -69,13 +70,14 @@ class BattleCutInSkillUI : public UIBase {
   OptionalRef<Image> skillInfoIconImage;
   Ref<Text> skillInfoText;
   OptionalRef<RawImage> charaImage;
+  OptionalRef<RawImage> imageMovie;
   OptionalRef<GameObject> boostBackObj;
   std::vector<Ref<GameObject>> boostBackSinObjs;
   OptionalRef<GameObject> boostFrontObj;
   std::vector<Ref<GameObject>> boostFrontSinObjs;
   OptionalRef<Text> boostText;
   FIELDS(BattleCutInSkillUI, skillNameLbl, skillScoreLbl, counterObj, enemyAnim, PlayerAnim,
-         skillInfoObj, skillInfoIconImage, skillInfoText, charaImage, boostBackObj,
+         skillInfoObj, skillInfoIconImage, skillInfoText, charaImage, imageMovie, boostBackObj,
          boostBackSinObjs, boostFrontObj, boostFrontSinObjs, boostText)
 
   Action<> inAnimAction;

@@ -51,6 +51,8 @@ void ShopDataManager::Reset() {
 
 Shared<ShopData> ShopDataManager::Get(int shopId) { return Shops().Find(shopId); }
 
+bool ShopDataManager::IsEmpty() { return Shops().empty(); }
+
 Rows<ShopData> ShopDataManager::GetByShopType(Network::ShopType shopType) {
   return FilterRows(Shops(),
                     [&](const ShopData& shop) { return Holds(shop.ShopType(), shopType); });

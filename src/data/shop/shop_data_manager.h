@@ -47,6 +47,8 @@ class ShopDataManager {
   static void Reset();
 
   static Shared<ShopData> Get(int shopId);
+  /// Whether no shop list has come yet.
+  static bool IsEmpty();
   static Rows<ShopData> GetByShopType(Network::ShopType shopType);
   static Shared<LineupData> GetLineup(int lineupId);
   /// Something new can be bought: the badge of the shop icon.

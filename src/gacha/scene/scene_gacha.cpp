@@ -25,6 +25,7 @@
 #include "gacha/top/gacha_view_controller.h"
 #include "gacha/voice_manager.h"
 #include "home/entry.h"
+#include "missions/entry.h"
 #include "net/api/gacha.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
@@ -194,7 +195,10 @@ void SceneGacha::OnReturnPrevApp() {
     OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Quest::QuestSystem::LoadSceneQuest());
     return;
   }
-  // A mission's button opened the gacha over the mission app, which is the app below.
+  if (IsFromMission()) {
+    SceneMission::SceneMission::BackMission();
+    return;
+  }
   SetReturnPrevApp();
 }
 

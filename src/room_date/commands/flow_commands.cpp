@@ -1,73 +1,40 @@
 // Branches, jumps, parameters, bond points, sub-scripts and waits.
 #include "data/characters/character_manager.h"
-#include "data/play_saves/scenario_save_data_manager.h"
 #include "engine/input/input.h"
-#include "net/api/scenario.h"
 #include "room_date/commands/base.h"
 #include "room_date/engine/date_random.h"
 #include "room_date/engine/main.h"
 #include "scenario/script/script_args.h"
 #include "scenario/stage/bond_popup.h"
-#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::RoomDate::Commands {
 namespace {
 
-using Adv::IfCondition;
-using Common::Loading::LoadingManager;
-
-/// Scripts name a parameter with one leading mark that is not part of its code.
-std::string DateParameterCode(const std::string& name) {
-  return name.empty() ? "" : name.substr(1);
-}
-
-IfCondition DateConditionOf(int value) {
-  return value >= 0 && value <= static_cast<int>(IfCondition::LEQ) ? static_cast<IfCondition>(value)
-                                                                   : IfCondition::None;
-}
-
-bool IsDateIfOr(const Command* cmd) { return cmd && cmd->commandName == "if_or"; }
-bool IsDateIfRow(const Command* cmd) {
-  return cmd && (cmd->commandName == "if" || cmd->commandName == "if_or");
-}
 
 /// A test of a parameter against a number. An "if" starts a chain and each "if_or" after it adds
 /// a test; the last row of the chain decides, the tests joined by or.
 class DateConditionRow : public Base {
  protected:
-  ScriptData* AddTest(const Command& cmd, bool startsChain) {
-    const std::string code = DateParameterCode(ArgNext(cmd));
+  void Read(const Command& cmd, bool startsChain) {
+    const std::string code = Adv::Condition::ParameterCode(ArgNext(cmd));
     const int cond = ArgNextInt(cmd, 0);
     const int num = ArgNextInt(cmd, 0);
     ScriptData* script = Script();
-    if (!script || !roomDateData) return nullptr;
-    if (startsChain) main->Condition->Init(cmd.jumpId);
-    main->Condition->Add(roomDateData->parameterData.Get(code), DateConditionOf(cond), num);
-    return script;
+    if (!script || !roomDateData) return;
+    main->Condition->ReadRow(*script, cmd.jumpId, startsChain,
+                             roomDateData->parameterData.Get(code), cond, num);
   }
 };
 
 class If : public DateConditionRow {
  public:
-  void SetCommand(const Command& cmd) override {
-    ScriptData* script = AddTest(cmd, true);
-    if (!script) return;
-    const Command* next = script->NextCommand();
-    if (next && !IsDateIfOr(next)) main->Condition->Execute(*script);
-  }
+  void SetCommand(const Command& cmd) override { Read(cmd, true); }
 };
 ROOM_DATE_COMMAND("if", If)
 
 class IfOr : public DateConditionRow {
  public:
-  void SetCommand(const Command& cmd) override {
-    ScriptData* script = AddTest(cmd, false);
-    if (!script) return;
-    const Command* next = script->NextCommand();
-    if (IsDateIfRow(script->PrevCommand()) && next && !IsDateIfOr(next)) {
-      main->Condition->Execute(*script);
-    }
-  }
+  void SetCommand(const Command& cmd) override { Read(cmd, false); }
 };
 ROOM_DATE_COMMAND("if_or", IfOr)
 
@@ -105,7 +72,7 @@ class SetParameter : public Base {
     const std::string value = ArgNext(cmd);
     if (!main->PlaySetting || !roomDateData) return;
     if (const auto number = Adv::ParseInt(value)) {
-      roomDateData->parameterData.Set(DateParameterCode(name), *number, 0);
+      roomDateData->parameterData.Set(Adv::Condition::ParameterCode(name), *number, 0);
     }
   }
 };
@@ -120,7 +87,7 @@ class SetRandamParameter : public Base {
     // A range of one or none, or a negative one, draws 0.
     if (const auto range = Adv::ParseInt(value)) {
       const int drawn = *range > 1 ? DateRandom::Range(0, *range) : 0;
-      roomDateData->parameterData.Set(DateParameterCode(name), drawn, 0);
+      roomDateData->parameterData.Set(Adv::Condition::ParameterCode(name), drawn, 0);
     }
   }
 };
@@ -150,28 +117,7 @@ class SetCharaBond : public Base {
   }
 
   Step Exec() override {
-    using TAVRO::Data::ScenarioSaveDataManager;
-    if (!charaData || charaData->CharaId() < 1) co_return;
-    const int charaId = charaData->CharaId();
-    const std::string code = main->scenarioCode;
-    const auto lp = ScenarioSaveDataManager::GetLpPoint(code, checkPoint);
-    if (!lp || lp->is_get != 0) co_return;
-    const int lpBefore = charaData->Lp();
-    const int relativeBefore = charaData->RelativeLp();
-    const int levelBefore = charaData->Ll();
-    auto request = New<Network::Api::ScenarioLpPoint>();
-    request->post_data.lp_point_id = lp->id;
-    request->post_data.character_id = charaId;
-    co_await request->Send(false);
-    // A refused grant is neither shown nor marked: the next play may claim it again.
-    if (request->Status != Network::Status::Success ||
-        !request->response_data->api_status.Is(Network::AppStatus::Success)) {
-      co_return;
-    }
-    if (const auto saved = ScenarioSaveDataManager::GetLpPoint(code, checkPoint)) saved->is_get = 1;
-    if (const auto now = TAVRO::Data::CharacterManager::GetById(charaId)) {
-      co_await Adv::BondPopup::Show(charaId, now->Lp() - lpBefore, relativeBefore, levelBefore);
-    }
+    co_await Adv::BondPopup::Grant(main->scenarioCode, checkPoint, charaData, false);
   }
 
  private:

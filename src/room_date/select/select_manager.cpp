@@ -29,56 +29,6 @@ bool Succeeded(const auto& request) {
 
 }  // namespace
 
-bool Data::IsPurchase() const {
-  return std::ranges::any_of(conditions, &ConditionData::IsPurchase);
-}
-
-int Data::PurchaseCost() const {
-  int cost = 0;
-  for (const ConditionData& condition : conditions) {
-    if (condition.IsPurchase()) cost += condition.num;
-  }
-  return cost;
-}
-
-bool Data::IsSelected() const {
-  const Ref<Manager> owner = manager;
-  return owner && cmd && owner->IsSelect(cmd->CheckPoint());
-}
-
-bool Data::IsPaid() const {
-  const Ref<Manager> owner = manager;
-  return owner && cmd && owner->IsPaid(cmd->CheckPoint());
-}
-
-void Info::Clear() {
-  Type = SelectType::None;
-  LimitSeconds = 0;
-  Datas.clear();
-  CurrentConditions.clear();
-}
-
-void Info::AddSelectData(Shared<ISelect> cmd, Weak<Manager> owner) {
-  Datas.push_back({std::move(cmd), std::move(owner), CurrentConditions});
-  CurrentConditions.clear();
-}
-
-void Info::AddCondition(std::string name, int num, bool bAd) {
-  CurrentConditions.push_back({std::move(name), num, bAd});
-}
-
-void Info::AddSelected(const Data& data) {
-  const int id = data.cmd->CommandId();
-  if (std::ranges::find(selectedCmdIds, id) == selectedCmdIds.end()) selectedCmdIds.push_back(id);
-}
-
-bool Info::IsAllSelected() const {
-  if (!IsNeedAll) return true;
-  return std::ranges::all_of(Datas, [&](const Data& data) {
-    return std::ranges::find(selectedCmdIds, data.cmd->CommandId()) != selectedCmdIds.end();
-  });
-}
-
 Manager::Manager(Ref<RoomDate::PlaySetting> setting) : playSetting(std::move(setting)) {}
 
 void Manager::InitSelect(Info::SelectType type, int choiceNumber, int limitTime, std::string text,
@@ -92,28 +42,23 @@ void Manager::InitSelect(Info::SelectType type, int choiceNumber, int limitTime,
   currentSelect.IsTutorialSkip = bTutorialSkip;
 }
 
-void Manager::AddCurrentSelect(Shared<ISelect> cmd) { currentSelect.AddSelectData(std::move(cmd), this); }
+void Manager::AddCurrentSelect(Shared<ISelect> cmd) {
+  currentSelect.AddSelectData(std::move(cmd), this);
+}
 
 void Manager::AddSelectCondition(std::string name, int num, bool bAd) {
   currentSelect.AddCondition(std::move(name), num, bAd);
 }
 
-bool Manager::IsSelect(const std::string& checkPoint) const {
+std::string Manager::RecordScenarioCode() const {
   const Ref<Main> engine = main;
-  const std::string code = engine ? engine->scenarioCode : playSetting ? playSetting->scenarioCode : "";
-  const auto saved = ScenarioSaveDataManager::GetSelect(code, checkPoint);
-  return saved && saved->is_select != 0;
-}
-
-bool Manager::IsPaid(const std::string& checkPoint) const {
-  const Ref<Main> engine = main;
-  const std::string code = engine ? engine->scenarioCode : playSetting ? playSetting->scenarioCode : "";
-  const auto saved = ScenarioSaveDataManager::GetSelect(code, checkPoint);
-  return saved && saved->is_paid != 0;
+  return engine ? engine->scenarioCode : playSetting ? playSetting->scenarioCode : "";
 }
 
 Step Manager::ExecuteSelect(Ref<Main> engine) {
   main = engine;
+  // A block nothing can show counts as answered until a view says what it offered.
+  currentSelect.shownCmdIds.clear();
   const Ref<MenuManager> menu = playSetting ? playSetting->menuManager : nullptr;
   if (currentSelect.Type == Info::SelectType::Stamp && engine->uiController) {
     const Ref<Stamp::StampController> stamps = New<Stamp::StampController>(this, engine);

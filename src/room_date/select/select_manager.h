@@ -15,47 +15,12 @@ class Main;
 namespace Select {
 
 using ConditionData = Adv::Select::ConditionData;
+using Data = Adv::Select::Data;
+using Info = Adv::Select::Info;
 using ISelect = Adv::Commands::ISelect;
 
-class Manager;
-
-/// One offered choice, with the conditions written before it.
-struct Data {
-  Shared<ISelect> cmd;
-  Weak<Manager> manager;
-  std::vector<ConditionData> conditions;
-
-  bool IsPurchase() const;
-  int PurchaseCost() const;
-  /// What the server saved for this choice's check point: chosen before, and paid.
-  bool IsSelected() const;
-  bool IsPaid() const;
-};
-
-/// The block being collected or shown.
-struct Info {
-  NESTED_ENUM(SelectType, None = 0, Text = 1, Stamp = 2, Time = 3)
-
-  SelectType Type = SelectType::None;
-  int ChoiceNumber = 0;
-  int LimitSeconds = 0;
-  std::string Text;
-  std::vector<Data> Datas;
-  std::vector<ConditionData> CurrentConditions;
-  bool IsTutorialSkip = false;
-  bool IsNeedAll = false;
-  /// The choices taken in this run; a need-all block comes back until all are.
-  std::vector<int> selectedCmdIds;
-
-  void Clear();
-  void AddSelectData(Shared<ISelect> cmd, Weak<Manager> owner);
-  void AddCondition(std::string name, int num, bool bAd);
-  void AddSelected(const Data& data);
-  bool IsAllSelected() const;
-};
-
 /// The choices of one script run: collects a block, shows it, and takes the answer.
-class Manager : public Object {
+class Manager : public Adv::Select::ChoiceRecords {
  public:
   explicit Manager(Ref<RoomDate::PlaySetting> setting);
 
@@ -63,8 +28,6 @@ class Manager : public Object {
                   bool bNeedAll, bool bTutorialSkip);
   void AddCurrentSelect(Shared<ISelect> cmd);
   void AddSelectCondition(std::string name, int num, bool bAd);
-  bool IsSelect(const std::string& checkPoint) const;
-  bool IsPaid(const std::string& checkPoint) const;
   bool IsAllSelected() const { return currentSelect.IsAllSelected(); }
   const Info& CurrentSelect() const { return currentSelect; }
 
@@ -75,10 +38,15 @@ class Manager : public Object {
   StepOf<bool> OnSelect(Data data);
   /// Removes the text buttons left on the screen.
   void Clear();
+  /// These choices are on screen.
+  void SetShown(const std::vector<Data>& shown) { currentSelect.SetShown(shown); }
 
   Shared<ScriptData> currentScript;
   /// The saved records of the choices answered in this run, for the end report.
   std::vector<int> SelectedId;
+
+ protected:
+  std::string RecordScenarioCode() const override;
 
  private:
   Ref<RoomDate::PlaySetting> playSetting;

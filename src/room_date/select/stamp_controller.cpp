@@ -1,5 +1,7 @@
 #include "room_date/select/stamp_controller.h"
 
+#include <algorithm>
+
 #include "room_date/engine/coroutine_manager.h"
 #include "room_date/engine/main.h"
 #include "room_date/room/ui_controller_base.h"
@@ -18,9 +20,12 @@ Step StampController::Execute(Info block) {
   const Ref<StampController> self = this;
   const Ref<RoomDateUIControllerBase> ui = main->uiController;
   ui->ForceStampSelect();
-  for (size_t i = 0; i < block.Datas.size() && i < maxSelectNum; ++i) {
+  const size_t shown = std::min<size_t>(block.Datas.size(), maxSelectNum);
+  for (size_t i = 0; i < shown; ++i) {
     ui->AddSelectStamp(block.Datas[i], {this, &StampController::OnClickItem});
   }
+  manager->SetShown(
+      {block.Datas.begin(), block.Datas.begin() + static_cast<std::ptrdiff_t>(shown)});
   ui->ForceStampSelect();
   while (self && main && !bFinished && !main->IsCommandAbort()) co_await NextFrame();
   if (!self || !main || main->IsCommandAbort() || !ui) co_return;
@@ -30,7 +35,9 @@ Step StampController::Execute(Info block) {
   if (ui) ui->ForceSelectAnimEnd_Stamp();
 }
 
-void StampController::OnClickItem(Data data) { RoomDateCoroutineManager::Run(Pick(std::move(data))); }
+void StampController::OnClickItem(Data data) {
+  RoomDateCoroutineManager::Run(Pick(std::move(data)));
+}
 
 Step StampController::Pick(Data data) {
   const Ref<StampController> self = this;

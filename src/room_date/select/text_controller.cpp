@@ -39,14 +39,14 @@ void RoomDateSelectTextController::Init(const Info& block) {
     const Ref<RoomDateSelectTextButton> templ =
         data.IsPurchase() ? view->goSelectCostObj : view->goSelectObj;
     if (templ->gameObject()->activeSelf()) templ->gameObject()->SetActive(false);
-    const Ref<RoomDateSelectTextButton> made =
-        Instantiate(templ, templ->transform()->parent());
+    const Ref<RoomDateSelectTextButton> made = Instantiate(templ, templ->transform()->parent());
     made->gameObject()->name = fmt::format("DateChoice{}", view->buttons.size() + 1);
     made->Init(data);
     made->OnClick = {this, &RoomDateSelectTextController::OnClickItem};
     made->gameObject()->SetActive(true);
     view->buttons.push_back(made);
   }
+  manager->SetShown({block.Datas.begin(), block.Datas.begin() + std::ssize(view->buttons)});
 }
 
 Step RoomDateSelectTextController::Execute(Info block) {

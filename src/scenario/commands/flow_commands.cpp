@@ -1,10 +1,8 @@
 // Branches, parameters, sub-scripts, waits, scene jumps and bond points.
 #include "core/scene/scene_manager.h"
 #include "data/characters/character_manager.h"
-#include "data/play_saves/scenario_save_data_manager.h"
 #include "events/entry.h"
 #include "gacha/entry.h"
-#include "net/api/scenario.h"
 #include "quest/entry.h"
 #include "scenario/commands/base.h"
 #include "scenario/menu/menu_manager.h"
@@ -16,20 +14,6 @@
 namespace TAVRO::Adv::Commands {
 namespace {
 
-using Common::Loading::LoadingManager;
-
-/// Scripts name a parameter with one leading character that is not part of its code.
-std::string ParameterCode(const std::string& name) { return name.empty() ? "" : name.substr(1); }
-
-IfCondition ConditionOf(int value) {
-  return value >= 0 && value <= static_cast<int>(IfCondition::LEQ) ? static_cast<IfCondition>(value)
-                                                                   : IfCondition::None;
-}
-
-bool IsIfOr(const Command* cmd) { return cmd && cmd->commandName == "if_or"; }
-bool IsIfRow(const Command* cmd) {
-  return cmd && (cmd->commandName == "if" || cmd->commandName == "if_or");
-}
 
 /// A row that does its work while it is read.
 class ReadOnly : public Base {};
@@ -38,41 +22,26 @@ class ReadOnly : public Base {};
 /// another test that opens it; the last row of the chain takes the way.
 class ConditionRow : public ReadOnly {
  protected:
-  /// Adds the row's test, first starting a new branch when `startsBranch`. Null when there is no
-  /// script to branch in.
-  ScriptData* AddTest(const Command& cmd, bool startsBranch) {
-    const std::string code = ParameterCode(ArgNext(cmd));
+  void Read(const Command& cmd, bool startsBranch) {
+    const std::string code = Condition::ParameterCode(ArgNext(cmd));
     const int cond = ArgNextInt(cmd, 0);
     const int num = ArgNextInt(cmd, 0);
     ScriptData* script = Script();
-    if (!script || !chapterData) return nullptr;
-    if (startsBranch) main->Condition->Init(cmd.jumpId);
-    main->Condition->Add(chapterData->parameter.Get(code), ConditionOf(cond), num);
-    return script;
+    if (!script || !chapterData) return;
+    main->Condition->ReadRow(*script, cmd.jumpId, startsBranch, chapterData->parameter.Get(code),
+                             cond, num);
   }
 };
 
 class If : public ConditionRow {
  public:
-  void SetCommand(const Command& cmd) override {
-    ScriptData* script = AddTest(cmd, true);
-    if (!script) return;
-    const Command* next = script->NextCommand();
-    if (next && !IsIfOr(next)) main->Condition->Execute(*script);
-  }
+  void SetCommand(const Command& cmd) override { Read(cmd, true); }
 };
 ADV_COMMAND("if", If)
 
 class IfOr : public ConditionRow {
  public:
-  void SetCommand(const Command& cmd) override {
-    ScriptData* script = AddTest(cmd, false);
-    if (!script) return;
-    const Command* next = script->NextCommand();
-    if (IsIfRow(script->PrevCommand()) && next && !IsIfOr(next)) {
-      main->Condition->Execute(*script);
-    }
-  }
+  void SetCommand(const Command& cmd) override { Read(cmd, false); }
 };
 ADV_COMMAND("if_or", IfOr)
 
@@ -112,7 +81,7 @@ class SetParameter : public ReadOnly {
  public:
   void SetCommand(const Command& cmd) override {
     if (!main->PlaySetting) return;
-    const std::string code = ParameterCode(ArgNext(cmd));
+    const std::string code = Condition::ParameterCode(ArgNext(cmd));
     if (const auto value = ParseInt(ArgNext(cmd))) chapterData->parameter.Set(code, *value, 0);
   }
 };
@@ -213,30 +182,7 @@ class SetCharaBond : public Base {
   }
 
   Step Exec() override {
-    using TAVRO::Data::ScenarioSaveDataManager;
-    if (!charaData || charaData->CharaId() < 1) co_return;
-    const int charaId = charaData->CharaId();
-    const auto lp = ScenarioSaveDataManager::GetLpPoint(main->scenarioCode, checkPoint);
-    if (!lp || lp->is_get != 0) co_return;
-    const int lpBefore = charaData->Lp();
-    const int relativeBefore = charaData->RelativeLp();
-    const int levelBefore = charaData->Ll();
-    LoadingManager::SetSimpleLoading(true, false, true, false);
-    auto request = New<Network::Api::ScenarioLpPoint>();
-    request->post_data.lp_point_id = lp->id;
-    request->post_data.character_id = charaId;
-    co_await request->Send(false);
-    LoadingManager::SetSimpleLoading(false, false, true, false);
-    // A refused grant gives nothing and may be tried again.
-    if (request->Status != Network::Status::Success ||
-        !request->response_data->api_status.Is(Network::AppStatus::Success)) {
-      co_return;
-    }
-    const auto now = TAVRO::Data::CharacterManager::GetById(charaId);
-    if (const auto saved = ScenarioSaveDataManager::GetLpPoint(main->scenarioCode, checkPoint)) {
-      saved->is_get = 1;
-    }
-    if (now) co_await BondPopup::Show(charaId, now->Lp() - lpBefore, relativeBefore, levelBefore);
+    co_await BondPopup::Grant(main->scenarioCode, checkPoint, charaData, true);
   }
 
  private:

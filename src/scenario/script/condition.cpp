@@ -5,6 +5,14 @@
 #include "scenario/script/script_args.h"
 
 namespace TAVRO::Adv {
+namespace {
+
+bool IsIfOr(const Command* cmd) { return cmd && cmd->commandName == "if_or"; }
+bool IsIfRow(const Command* cmd) {
+  return cmd && (cmd->commandName == "if" || cmd->commandName == "if_or");
+}
+
+}  // namespace
 
 bool Condition::Data::Result() const {
   switch (cond) {
@@ -36,6 +44,24 @@ void Condition::Add(int currentNum, IfCondition cond, int num) {
 void Condition::Execute(ScriptData& script) const {
   if (std::ranges::any_of(datas, &Data::Result)) return;
   script.JumpById(jumpId);
+}
+
+void Condition::ReadRow(ScriptData& script, int rowJumpId, bool startsGroup, int currentNum,
+                        int cond, int num) {
+  if (startsGroup) Init(rowJumpId);
+  Add(currentNum, ConditionOf(cond), num);
+  const Command* next = script.NextCommand();
+  if (!next || IsIfOr(next)) return;
+  if (startsGroup || IsIfRow(script.PrevCommand())) Execute(script);
+}
+
+std::string Condition::ParameterCode(std::string_view name) {
+  return name.empty() ? "" : std::string(name.substr(1));
+}
+
+IfCondition Condition::ConditionOf(int value) {
+  return value >= 0 && value <= static_cast<int>(IfCondition::LEQ) ? static_cast<IfCondition>(value)
+                                                                   : IfCondition::None;
 }
 
 int Calc::Execute(int leftArg, std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,15 @@ class Condition {
   void Add(int currentNum, IfCondition cond, int num);
   /// Jumps to `jumpId` unless one test holds.
   void Execute(ScriptData& script) const;
+  /// Reads the test of an "if" row, which starts a group (`startsGroup`), or of an "if_or" row
+  /// below it; the group's last row takes the way.
+  void ReadRow(ScriptData& script, int rowJumpId, bool startsGroup, int currentNum, int cond,
+               int num);
+
+  /// Scripts name a parameter with one leading character that is not part of its code.
+  static std::string ParameterCode(std::string_view name);
+  /// A number out of range reads as `None`.
+  static IfCondition ConditionOf(int value);
 
  private:
   std::vector<Data> datas;

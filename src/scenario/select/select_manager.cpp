@@ -24,75 +24,7 @@ namespace {
 using Common::Loading::LoadingManager;
 using TAVRO::Data::ScenarioSaveDataManager;
 
-constexpr std::string_view kPurchaseCondition = "I1";
-
 }  // namespace
-
-bool ConditionData::IsPurchase() const { return name == kPurchaseCondition; }
-
-bool Data::IsPurchase() const {
-  return std::ranges::any_of(conditions, &ConditionData::IsPurchase);
-}
-
-int Data::PurchaseCost() const {
-  int cost = 0;
-  for (const ConditionData& condition : conditions) {
-    if (condition.IsPurchase()) cost += condition.num;
-  }
-  return cost;
-}
-
-bool Data::IsAd() const {
-  return std::ranges::any_of(conditions, [](const ConditionData& condition) {
-    return condition.IsPurchase() && condition.bAd;
-  });
-}
-
-bool Data::IsSelected() const {
-  const Ref<Manager> owner = manager;
-  return owner && cmd && owner->IsSelect(cmd->CheckPoint());
-}
-
-bool Data::IsPaid() const {
-  const Ref<Manager> owner = manager;
-  return owner && cmd && owner->IsPaid(cmd->CheckPoint());
-}
-
-void Info::Clear() {
-  Type = SelectType::None;
-  LimitSeconds = 0;
-  shownCmdIds.clear();
-  Datas.clear();
-  CurrentConditions.clear();
-}
-
-void Info::AddSelectData(Shared<Commands::ISelect> cmd, Weak<Manager> manager) {
-  Datas.push_back({.cmd = std::move(cmd), .manager = manager, .conditions = CurrentConditions});
-  CurrentConditions.clear();
-}
-
-void Info::AddCondition(std::string name, int num, bool bAd) {
-  CurrentConditions.push_back({std::move(name), num, bAd});
-}
-
-void Info::AddSelected(const Data& data) {
-  const int commandId = data.cmd->CommandId();
-  if (std::ranges::find(selectedCmdIds, commandId) == selectedCmdIds.end()) {
-    selectedCmdIds.push_back(commandId);
-  }
-}
-
-bool Info::IsPurchaseNotSelected() const {
-  return std::ranges::any_of(Datas,
-                             [](const Data& data) { return data.IsPurchase() && !data.IsPaid(); });
-}
-
-bool Info::IsAllSelected() const {
-  if (!IsNeedAll || shownCmdIds.empty()) return true;
-  return std::ranges::all_of(shownCmdIds, [&](int id) {
-    return std::ranges::find(selectedCmdIds, id) != selectedCmdIds.end();
-  });
-}
 
 Manager::Manager(Ref<PlaySetting> setting) : playSetting(std::move(setting)) {
   if (playSetting) menuManager = playSetting->menuManager;
@@ -117,18 +49,9 @@ void Manager::AddCurrentSelect(Shared<Commands::ISelect> cmd) {
   currentSelect.AddSelectData(std::move(cmd), this);
 }
 
-bool Manager::IsSelect(const std::string& checkPoint) const {
+std::string Manager::RecordScenarioCode() const {
   const Ref<Main> runner = main;
-  if (!runner) return false;
-  const auto saved = ScenarioSaveDataManager::GetSelect(runner->scenarioCode, checkPoint);
-  return saved && saved->is_select != 0;
-}
-
-bool Manager::IsPaid(const std::string& checkPoint) const {
-  const Ref<Main> runner = main;
-  if (!runner) return false;
-  const auto saved = ScenarioSaveDataManager::GetSelect(runner->scenarioCode, checkPoint);
-  return saved && saved->is_paid != 0;
+  return runner ? runner->scenarioCode : "";
 }
 
 Step Manager::ExecuteSelect(Ref<Main> runner) {
@@ -148,10 +71,7 @@ Step Manager::ExecuteSelect(Ref<Main> runner) {
   EventSystemInstance::SetEnabled(true);
 }
 
-void Manager::SetShown(const std::vector<Data>& shown) {
-  currentSelect.shownCmdIds.clear();
-  for (const Data& data : shown) currentSelect.shownCmdIds.push_back(data.cmd->CommandId());
-}
+void Manager::SetShown(const std::vector<Data>& shown) { currentSelect.SetShown(shown); }
 
 Step Manager::ShowInChat(Ref<Main> runner) {
   for (const ChatSelectView* view : engine::Registered<ChatSelectView>()) {

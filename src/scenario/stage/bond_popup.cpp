@@ -1,14 +1,46 @@
 #include "scenario/stage/bond_popup.h"
 
 #include "content/sound/se_player.h"
+#include "data/play_saves/scenario_save_data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/text_locale.h"
+#include "net/api/scenario.h"
 #include "net/response_cache.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Adv {
 
 COMPONENT(Adv::BondPopup)
+
+Step BondPopup::Grant(std::string scenarioCode, std::string checkPoint,
+                      Shared<TAVRO::Data::CharaData> chara, bool bShowLoading) {
+  using Common::Loading::LoadingManager;
+  using TAVRO::Data::ScenarioSaveDataManager;
+  if (!chara || chara->CharaId() < 1) co_return;
+  const int charaId = chara->CharaId();
+  const auto lp = ScenarioSaveDataManager::GetLpPoint(scenarioCode, checkPoint);
+  if (!lp || lp->is_get != 0) co_return;
+  const int lpBefore = chara->Lp();
+  const int relativeBefore = chara->RelativeLp();
+  const int levelBefore = chara->Ll();
+  if (bShowLoading) LoadingManager::SetSimpleLoading(true, false, true, false);
+  auto request = New<Network::Api::ScenarioLpPoint>();
+  request->post_data.lp_point_id = lp->id;
+  request->post_data.character_id = charaId;
+  co_await request->Send(false);
+  if (bShowLoading) LoadingManager::SetSimpleLoading(false, false, true, false);
+  if (request->Status != Network::Status::Success ||
+      !request->response_data->api_status.Is(Network::AppStatus::Success)) {
+    co_return;
+  }
+  if (const auto saved = ScenarioSaveDataManager::GetLpPoint(scenarioCode, checkPoint)) {
+    saved->is_get = 1;
+  }
+  if (const auto now = TAVRO::Data::CharacterManager::GetById(charaId)) {
+    co_await Show(charaId, now->Lp() - lpBefore, relativeBefore, levelBefore);
+  }
+}
 
 Step BondPopup::Show(int charaId, int gained, int /*relativeLpBefore*/, int /*levelBefore*/) {
   const Ref<GameObject> made = Instantiate(Resources::Require<GameObject>("Adv/BondPopup"));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "core/ui/ui_base.h"
+#include "data/characters/character_manager.h"
 
 namespace TAVRO::Adv {
 
@@ -9,6 +12,10 @@ class BondPopup : public UIBase {
  public:
   /// Shows the gain over the story and waits until it has faded away.
   static Step Show(int charaId, int gained, int relativeLpBefore, int levelBefore);
+  /// Claims the bond points of the scenario's check point for the character, once, and shows
+  /// the gain. A refused claim is neither shown nor marked, so a later play may claim it again.
+  static Step Grant(std::string scenarioCode, std::string checkPoint,
+                    Shared<TAVRO::Data::CharaData> chara, bool bShowLoading);
 
  private:
   Ref<Text> nameLabel;

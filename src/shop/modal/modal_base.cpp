@@ -1,12 +1,40 @@
 #include "shop/modal/modal_base.h"
 
 #include "content/sound/se_player.h"
+#include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
 #include "core/ui/blur/modal_blur.h"
+#include "core/ui/canvas_extension.h"
 
 namespace TAVRO::Shop::Modal {
 
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
+
+using OrbisUtil::Scene::SceneManager;
+
+void ModalBase::SetUp(const Ref<engine::Canvas>& dialogCanvas, Action<> onBack) {
+  registeredCanvas = dialogCanvas;
+  if (registeredCanvas) {
+    SceneManager::RegisterCanvas(registeredCanvas, false);
+    CanvasExtension::SetCanvasCamera(registeredCanvas);
+  }
+  backAction = std::move(onBack);
+}
+
+void ModalBase::OnEnable() {
+  if (backAction) BackButtonManager::SetBackAction(backAction);
+}
+
+void ModalBase::OnDisable() {
+  if (backAction) BackButtonManager::DelBackAction(backAction);
+}
+
+void ModalBase::OnDestroy() {
+  UIBase::OnDestroy();
+  if (backAction) BackButtonManager::DelItemBackAction(backAction);
+  if (registeredCanvas) SceneManager::UnRegisterCanvas(registeredCanvas);
+}
 
 void ModalBase::Start() { StartCoroutine(FirstActivation()); }
 

@@ -1,9 +1,6 @@
 #include "shop/modal/modal_buy.h"
 
 #include "content/localize/localize_manager.h"
-#include "core/input/back_button_manager.h"
-#include "core/scene/scene_manager.h"
-#include "core/ui/canvas_extension.h"
 #include "data/items/item_data_manager.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
@@ -18,7 +15,6 @@ namespace {
 using Localize::LocalizeManager;
 using Network::ItemType;
 using Network::ResponseCache;
-using OrbisUtil::Scene::SceneManager;
 
 /// The player's copy of the lineup in the cached shop list; none before the list came.
 Shared<Network::Response::Shop::List::Lineup> PlayersLineup(int lineupId) {
@@ -40,24 +36,14 @@ COMPONENT(ModalBuy)
 COMPONENT(ModalBuySet)
 
 void ModalBuyBase::Awake() {
-  if (canvas) {
-    SceneManager::RegisterCanvas(canvas, false);
-    CanvasExtension::SetCanvasCamera(canvas);
-  }
+  SetUp(canvas, {this, &ModalBuyBase::OnClick_Cancel});
   SetActive(itemSUIPrefab, false);
   SetActive(cardPartsSUIPrefab, false);
   SetActive(itemCostumesUIPrefab, false);
-  backAction = {this, &ModalBuyBase::OnClick_Cancel};
 }
 
-void ModalBuyBase::OnEnable() { BackButtonManager::SetBackAction(backAction); }
-
-void ModalBuyBase::OnDisable() { BackButtonManager::DelBackAction(backAction); }
-
 void ModalBuyBase::OnDestroy() {
-  UIBase::OnDestroy();
-  BackButtonManager::DelItemBackAction(backAction);
-  if (canvas) SceneManager::UnRegisterCanvas(canvas);
+  ModalBase::OnDestroy();
   onOk = nullptr;
   onCancel = nullptr;
 }
@@ -168,6 +154,11 @@ void ModalBuy::AddRewards(const MasterLineup& lineup) {
   AddItemWidget(
       players->reward_item[0]->item_id, players->GetRewardCount(), fragment,
       fragment ? Ref<Transform>(cardpartsParentTransform) : Ref<Transform>(itemParentTrasnform));
+}
+
+void ModalBuySet::Awake() {
+  ModalBuyBase::Awake();
+  if (itemBarUI) itemBarUI->gameObject()->SetActive(false);
 }
 
 void ModalBuySet::Init(Shared<MasterLineup> lineupMaster, Action<> ok, Action<> cancel) {

@@ -26,8 +26,6 @@ class ModalBuyBase : public ModalBase {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
   Step _Finish() override;
 
@@ -60,7 +58,6 @@ class ModalBuyBase : public ModalBase {
  private:
   Action<> onOk;
   Action<> onCancel;
-  Action<> backAction;
 };
 
 /// Asks the player to confirm trading items for one lineup, with its goods shown once.
@@ -80,6 +77,9 @@ class ModalBuy : public ModalBuyBase {
 class ModalBuySet : public ModalBuyBase {
  public:
   void Init(Shared<MasterLineup> lineupMaster, Action<> onOk, Action<> onCancel) override;
+
+ protected:
+  void Awake() override;
 
  private:
   void AddRows(const MasterLineup& lineup);

@@ -1,30 +1,13 @@
 #include "shop/modal/modal_get_base.h"
 
 #include "content/localize/localize_manager.h"
-#include "core/input/back_button_manager.h"
-#include "core/scene/scene_manager.h"
-#include "core/ui/canvas_extension.h"
 
 namespace TAVRO::Shop::Modal {
 
-using OrbisUtil::Scene::SceneManager;
-
-void ModalGetBase::Awake() {
-  if (canvas) {
-    SceneManager::RegisterCanvas(canvas, false);
-    CanvasExtension::SetCanvasCamera(canvas);
-  }
-  backAction = {this, &ModalGetBase::OnClick_Ok};
-}
-
-void ModalGetBase::OnEnable() { BackButtonManager::SetBackAction(backAction); }
-
-void ModalGetBase::OnDisable() { BackButtonManager::DelBackAction(backAction); }
+void ModalGetBase::Awake() { SetUp(canvas, {this, &ModalGetBase::OnClick_Ok}); }
 
 void ModalGetBase::OnDestroy() {
-  UIBase::OnDestroy();
-  BackButtonManager::DelItemBackAction(backAction);
-  if (canvas) SceneManager::UnRegisterCanvas(canvas);
+  ModalBase::OnDestroy();
   onOk = nullptr;
 }
 

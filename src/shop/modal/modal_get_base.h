@@ -23,8 +23,6 @@ class ModalGetBase : public ModalBase {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
   Step _Finish() override;
   /// Binds OK and the tap beside the dialog, keeps `onOk` and shows the dialog.
@@ -39,7 +37,6 @@ class ModalGetBase : public ModalBase {
 
  private:
   Action<> onOk;
-  Action<> backAction;
 };
 
 }  // namespace TAVRO::Shop::Modal

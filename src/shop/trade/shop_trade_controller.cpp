@@ -181,12 +181,26 @@ Step ShopTradeController::ShortageProc(int shortageCount, bool isSet) {
 }
 
 Step ShopTradeController::NoctaCardShortage(int shortageCount, bool isSet) {
-  const bool confirming = Instance()->option.isConfirmModalVisible;
-  co_await ShopShortageController::ShortageProc(shortageCount);
-  if (confirming)
-    Restart(isSet);
-  else
+  const Option option = Instance()->option;
+  const auto answer = std::make_shared<int>(0);  // 1 OK or cancel, 2 shop.
+  co_await ShopShortageController::ShortageProc(
+      shortageCount, Network::ItemType::NoctaCard, {kNoOwner, [answer] { *answer = 1; }},
+      {kNoOwner, [answer] { *answer = 1; }}, {kNoOwner, [answer] { *answer = 2; }},
+      option.isShopVisible, nullptr);
+  if (*answer == 1) {
+    if (option.isConfirmModalVisible)
+      Restart(isSet);
+    else
+      EndFlow(isSet);
+  } else if (*answer == 2) {
+    if (SceneShop::OnBillingByShopScene)
+      SceneShop::OnBillingByShopScene();
+    else
+      SceneShop::PlayShopScene(Network::ShopType::NoctaCard, false);
+    if (const auto held = std::exchange(Instance()->Held(isSet), nullptr))
+      SceneManager::StartCoroutineByInstance(held->Finish(true));
     EndFlow(isSet);
+  }
 }
 
 }  // namespace TAVRO::Shop

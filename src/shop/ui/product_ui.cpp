@@ -8,10 +8,15 @@
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "core/ui/rect_transform_extension.h"
+#include "data/characters/character_manager.h"
 #include "data/service/user_manager.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
 #include "platform/purchasing/purchase_manager.h"
+#include "shop/utility/shop_utility.h"
+#include "ui_common/card/card_parts_s_ui.h"
+#include "ui_common/items/costume_icon_loader.h"
+#include "ui_common/items/icon_loaders.h"
 #include "ui_common/modal/modal_manager.h"
 #include "ui_common/text/message_utility.h"
 
@@ -34,6 +39,47 @@ std::string Grouped(int count) { return Format("{0:#,0}", count); }
 /// The paid currency reads in the plural for 0 and for more than 1.
 bool IsPluralCount(int count) { return count == 0 || count > 1; }
 
+/// The icon of a collection reward by its kind; empty for kinds that show none.
+std::string_view CollectionIconPath(int collectionType) {
+  using Network::CollectionType;
+  switch (CollectionType{collectionType}) {
+    case CollectionType::Phone:
+      return "IconItem/icon_item_222001";
+    case CollectionType::Chat:
+      return "IconItem/icon_item_223001";
+    case CollectionType::Voice:
+      return "IconItem/icon_item_221001";
+    case CollectionType::Image:
+      return "IconItem/icon_item_231001";
+    case CollectionType::Bgm:
+      return "IconItem/icon_item_251001";
+    case CollectionType::Icon:
+      return "IconItem/icon_item_224001";
+    case CollectionType::Still:
+      return "IconItem/icon_item_232001";
+    default:
+      return "";
+  }
+}
+
+/// The card's background for its kind of lineup, by the name of its template.
+std::string_view BackgroundPath(int backgroundType, std::string_view name) {
+  using Network::ShopLineupBackgroundType;
+  const bool small = name.find("Item_Bar_S") != std::string_view::npos;
+  const bool large = name.find("Item_Bar_M") != std::string_view::npos ||
+                     name.find("Item_Bar_L") != std::string_view::npos;
+  if (backgroundType == ToInt(ShopLineupBackgroundType::Sale)) {
+    if (small) return "Shop/Texture/Item_Base_01_02";
+    if (large) return "Shop/Texture/Item_Base_02_02";
+  }
+  if (backgroundType == ToInt(ShopLineupBackgroundType::RainbowPsyllium)) {
+    if (small || name.find("CyalumeInShop") != std::string_view::npos)
+      return "Shop/Texture/Item_Base_01_03";
+    if (large) return "Shop/Texture/Item_Base_02_03";
+  }
+  return "";
+}
+
 std::string ItemIconPath(int itemId) {
   const auto master = ResponseCache::GetMasterItem(itemId);
   return master ? master->ItemHeaderIconPath() : "";
@@ -46,6 +92,19 @@ COMPONENT(SaleProductCostUI)
 COMPONENT(SaleMarkUI)
 COMPONENT(BonusMarkUI)
 COMPONENT(ProductUI)
+COMPONENT(CharaIconUI)
+
+void CharaIconUI::Init(const Network::Response::MasterCharacter::List& charaData) {
+  if (!charaImage) return;
+  SetActive(charaImage, false);
+  SetActive(charaImageDefaultObj, true);
+  GeneralImageManager::Load(charaData.LittleIconPath(), {this, [this](Ref<Texture> texture) {
+                                                           if (!texture) return;
+                                                           SetTexture(charaImage, texture);
+                                                           SetActive(charaImage, true);
+                                                           SetActive(charaImageDefaultObj, false);
+                                                         }});
+}
 
 void ProductCostUI::Init(int itemId, int cost) {
   if (iconImage && ResponseCache::GetMasterItem(itemId))
@@ -104,7 +163,7 @@ int ProductUI::LineupId() const {
 bool ProductUI::OnSale() const { return lineup && lineup->IsOff(); }
 
 void ProductUI::Init(Shared<Lineup> server, Shared<MasterLineup> master, Action<> onBuy,
-                     bool /*isExchange*/, bool /*isActiveCharaImage*/) {
+                     bool /*isExchange*/, bool isActiveCharaImage) {
   lineup = std::move(server);
   lineupMaster = std::move(master);
   itemData = lineupMaster && !lineupMaster->reward_item.empty()
@@ -114,8 +173,11 @@ void ProductUI::Init(Shared<Lineup> server, Shared<MasterLineup> master, Action<
   if (lineupMaster) {
     SetTitle();
     SetContents();
+    SetNoctaPointInfo();
     SetAmount();
     SetIcon();
+    SetCharaImages(isActiveCharaImage);
+    SetBackground();
     const bool onSale = OnSale();
     SetCost(onSale);
     SetSaleMark(onSale);
@@ -149,6 +211,8 @@ void ProductUI::ResetView() {
   SetLockMark(lineupMaster && lineupMaster->IsVipProduct(), Data::UserManager::IsVipUser(), false);
   SetDisplay(IsDisplay());
   SetLimitProduct();
+  SetActive(goIconUserRoot, false);
+  SetActive(WallStill, false);
 }
 
 void ProductUI::SetTitle() {
@@ -167,19 +231,61 @@ void ProductUI::SetContents() {
     if (!master) continue;
     const bool paid = master->item_type == ToInt(Network::ItemType::NoctaCard);
     const std::string key = paid ? "SHOP_PRODUCT_REWARD_INFO_2" : "SHOP_PRODUCT_REWARD_INFO";
-    lines += Format(LocalizeManager::Get(key, paid && IsPluralCount(reward->count)), master->title,
-                    reward->count) +
+    lines += Format(LocalizeManager::Get(key, paid && IsPluralCount(reward->count)),
+                    master->title + Utility::PaidTag(*master), reward->count) +
              "\n";
+  }
+  for (const auto& reward : lineupMaster->reward_collection) {
+    if (const auto row =
+            reward ? ResponseCache::GetMasterCollection(reward->collection_id) : nullptr)
+      lines += row->title + "\n";
   }
   SetText(contentsText, lines);
 }
 
+// Paid currency that the law asks to show split: each side's amount, its label only above 0.
+void ProductUI::SetNoctaPointInfo() {
+  if (!noctaPointInfo) return;
+  SetActive(noctaPointInfo, false);
+  if (!lineup || lineup->reward_item.empty()) return;
+  SetText(chargeTextRoot, LocalizeManager::Get("SHOP_PRODUCT_REWARD_INFO_PAID"));
+  SetText(freeTextRoot, LocalizeManager::Get("SHOP_PRODUCT_REWARD_INFO_NO_PAID"));
+  SetActive(chargeTextRoot, false);
+  SetActive(freeTextRoot, false);
+  if (!Utility::IsJpyModeSwitch()) return;
+  for (const auto& reward : lineup->reward_item) {
+    const auto master = ResponseCache::GetMasterItem(reward->item_id);
+    if (!master || master->item_type != ToInt(Network::ItemType::NoctaCard)) continue;
+    const auto paid = Utility::IsPaidCurrency(*master);
+    if (!paid) continue;
+    SetActive(noctaPointInfo, true);
+    SetText(*paid ? chargeText : freeText,
+            Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM_2", IsPluralCount(reward->count)),
+                   reward->count));
+    SetActive(*paid ? chargeTextRoot : freeTextRoot, reward->count > 0);
+  }
+}
+
 void ProductUI::SetAmount() {
-  if (!itemNumText || !lineup || lineup->reward_item.empty()) return;
-  if (lineup->IsSet()) {
-    SetText(itemNumText, Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM"), 1));
+  if (!itemNumText || !lineup) return;
+  const auto one = [] { return Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM"), 1); };
+  if (lineupMaster->IsCollectionReward()) {
+    SetText(itemNumText, one());
     return;
   }
+  if (lineupMaster->isNoctaCard()) {
+    int total = 0;
+    for (const auto& reward : lineup->reward_item)
+      if (ResponseCache::GetMasterItem(reward->item_id)) total += reward->count;
+    SetText(itemNumText,
+            Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM_2", IsPluralCount(total)), total));
+    return;
+  }
+  if (lineup->IsSet()) {
+    SetText(itemNumText, one());
+    return;
+  }
+  if (lineup->reward_item.empty()) return;
   const auto& first = lineup->reward_item[0];
   const auto master = ResponseCache::GetMasterItem(first->item_id);
   const bool paid = master && master->item_type == ToInt(Network::ItemType::NoctaCard);
@@ -192,7 +298,29 @@ void ProductUI::SetAmount() {
 
 void ProductUI::SetIcon() {
   if (!itemIconImage) return;
-  if (lineup && lineup->IsPrulal() && !lineup->IsSet()) {
+  if (lineupMaster->IsCardPartsReward() && !lineupMaster->reward_item.empty()) {
+    if (!cardPartsSPrefab || !parentCardParts) return;
+    const Ref<GameObject> made = Instantiate(cardPartsSPrefab, parentCardParts);
+    if (const auto parts = made->GetComponent<Common::Card::CardPartsSUI>())
+      parts->Init(lineupMaster->reward_item[0]->item_id);
+    made->SetActive(true);
+    SetActive(parentCardParts, true);
+    return;
+  }
+  if (lineupMaster->IsCollectionReward()) {
+    SetCollectionIcon();
+    return;
+  }
+  if (lineup && lineup->IsSet()) {
+    LoadImage(lineupMaster->GetProductImagePath(), "");
+    return;
+  }
+  if (itemData && itemData->ItemType() == ToInt(Network::ItemType::NoctaCard)) {
+    const int count = lineup ? lineup->GetRewardCount(Network::ItemType::NoctaCard) : 0;
+    LoadImage(lineupMaster->GetNoctaCardImagePath(count), lineupMaster->GetProductImagePath());
+    return;
+  }
+  if (lineup && lineup->IsPrulal()) {
     if (lineupMaster->image.empty()) {
       LoadImage(lineupMaster->GetProductPrulalImagePath(), lineupMaster->GetProductImagePath());
     } else {
@@ -201,6 +329,72 @@ void ProductUI::SetIcon() {
     return;
   }
   LoadImage(lineupMaster->GetProductImagePath(), "");
+}
+
+// An unknown collection loses only its icon; the card still sells (it stopped the card before).
+bool ProductUI::SetCollectionIcon() {
+  const auto& first = lineupMaster->reward_collection[0];
+  const auto row = first ? ResponseCache::GetMasterCollection(first->collection_id) : nullptr;
+  if (!row) return false;
+  const std::string_view path = CollectionIconPath(row->collection_type);
+  if (!path.empty()) LoadImage(std::string(path), "");
+  SetCollectionPicture(*row);
+  return true;
+}
+
+void ProductUI::SetCollectionPicture(const Network::Response::MasterCollection::List& row) {
+  using Network::CollectionType;
+  switch (CollectionType{row.collection_type}) {
+    case CollectionType::Costume:
+      Utility::LoadCostumeImage(row.collection_id, itemIconImage, itemIconImageDefaultObj);
+      return;
+    case CollectionType::Image:
+    case CollectionType::Still:
+      Utility::loadStill(row, WallStillImage, WallStill, itemIconImageDefaultObj);
+      return;
+    case CollectionType::Icon:
+      Common::UserIconLoader::Load(Common::UserIconLoader::IconType::Small, row.collection_id,
+                                   {this, [this](Ref<Texture> texture) {
+                                      if (!texture) return;
+                                      SetTexture(imageIconUser, texture);
+                                      SetActive(goIconUserRoot, true);
+                                    }});
+      return;
+    case CollectionType::Frame:
+      Common::UserIconFrameLoader::Load(Common::UserIconFrameLoader::IconType::Item,
+                                        row.collection_id, itemIconImage, itemIconImageDefaultObj);
+      return;
+    default:
+      return;
+  }
+}
+
+void ProductUI::SetCharaImages(bool isActiveCharaImage) {
+  if (!charaIconUI) return;
+  const Ref<Transform> parent = charaIconUI->transform()->parent();
+  bool show = false;
+  if (isActiveCharaImage && !lineupMaster->reward_item.empty()) {
+    const int itemId = lineupMaster->reward_item[0]->item_id;
+    for (const auto& row : ResponseCache::Tables().master_support_item.list) {
+      if (!row || row->item_id != itemId) continue;
+      const auto chara = Data::CharacterManager::GetById(row->character_id);
+      const auto master = chara ? chara->MasterCharacter() : nullptr;
+      if (!master) continue;
+      const Ref<CharaIconUI> icon =
+          show ? Instantiate(charaIconUI->gameObject(), parent)->GetComponent<CharaIconUI>()
+               : Ref<CharaIconUI>(charaIconUI);
+      icon->Init(*master);
+      show = true;
+    }
+  }
+  if (parent) parent->gameObject()->SetActive(show);
+}
+
+void ProductUI::SetBackground() {
+  if (!baseImage) return;
+  const std::string_view path = BackgroundPath(lineupMaster->background_type, gameObject()->name);
+  if (path.empty()) return;
+  if (const auto texture = Resources::Load<Texture>(path)) SetTexture(baseImage, texture);
 }
 
 void ProductUI::LoadImage(std::string iconPath, std::string nextIconPath) {

@@ -6,6 +6,7 @@
 #include "data/items/item_data_manager.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/widgets/button.h"
+#include "net/master/master_character.h"
 #include "net/master/master_shop.h"
 #include "net/records/shop.h"
 
@@ -61,6 +62,17 @@ class BonusMarkUI : public UIBase {
   FIELDS(BonusMarkUI, numBonusText, numBonusFormatText, offText)
 };
 
+/// A little icon of a character whom a lineup's item belongs to.
+class CharaIconUI : public UIBase {
+ public:
+  void Init(const Network::Response::MasterCharacter::List& charaData);
+
+ private:
+  OptionalRef<RawImage> charaImage;
+  OptionalRef<GameObject> charaImageDefaultObj;
+  FIELDS(CharaIconUI, charaImage, charaImageDefaultObj)
+};
+
 /// The product card with which every shop lineup is shown: title, contents, icon, price, marks,
 /// the count held, the closing time and the purchases left. A tap on its buy button goes to the
 /// list that made it, which decides what it does.
@@ -104,8 +116,15 @@ class ProductUI : public UIBase {
   void ResetView();
   void SetTitle();
   void SetContents();
+  void SetNoctaPointInfo();
   void SetAmount();
+  /// False when a collection reward's collection is unknown: its icon is left out.
+  bool SetCollectionIcon();
+  /// The pictures a collection reward shows besides its icon.
+  void SetCollectionPicture(const Network::Response::MasterCollection::List& row);
   void SetIcon();
+  void SetCharaImages(bool isActiveCharaImage);
+  void SetBackground();
   void LoadImage(std::string iconPath, std::string nextIconPath);
   void SetCost(bool onSale);
   void SetSaleMark(bool onSale);
@@ -149,6 +168,20 @@ class ProductUI : public UIBase {
   OptionalRef<GameObject> soldOutObj;
   OptionalRef<GameObject> soldOutSaleObj;
   OptionalRef<Text> recoveryTimeText;
+  OptionalRef<GameObject> noctaPointInfo;
+  OptionalRef<Text> chargeTextRoot;
+  OptionalRef<Text> chargeText;
+  OptionalRef<Text> freeTextRoot;
+  OptionalRef<Text> freeText;
+  OptionalRef<GameObject> cardPartsSPrefab;
+  OptionalRef<Transform> parentCardParts;
+  OptionalRef<CharaIconUI> charaIconUI;
+  OptionalRef<RawImage> baseImage;
+  /// The background or still of an image or still reward, and the player icon of an icon reward.
+  OptionalRef<GameObject> WallStill;
+  OptionalRef<RawImage> WallStillImage;
+  OptionalRef<GameObject> goIconUserRoot;
+  OptionalRef<RawImage> imageIconUser;
 
   Shared<Lineup> lineup;
   Shared<MasterLineup> lineupMaster;
@@ -161,7 +194,9 @@ class ProductUI : public UIBase {
   FIELDS(ProductUI, rootObj, button, itemIconImage, itemIconImageDefaultObj, titleText,
          contentsText, limitNumTimesText, limitTimeText, haveText, itemNumText, normalObj, saleObj,
          costUI, saleCostUI, bonusMarkUI, saleMarkUI, buttonItem, particleSizeS, particleSizeL,
-         lockMarkObj, lockMarkSaleObj, soldOutObj, soldOutSaleObj, recoveryTimeText)
+         lockMarkObj, lockMarkSaleObj, soldOutObj, soldOutSaleObj, recoveryTimeText, noctaPointInfo,
+         chargeTextRoot, chargeText, freeTextRoot, freeText, cardPartsSPrefab, parentCardParts,
+         charaIconUI, baseImage, WallStill, WallStillImage, goIconUserRoot, imageIconUser)
 };
 
 }  // namespace TAVRO::Shop::UI

@@ -13,6 +13,7 @@
 #include "net/meta_data_manager.h"
 #include "net/network_manager.h"
 #include "net/server_config.h"
+#include "shop/entry.h"
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
@@ -109,10 +110,10 @@ Step TitleGameStart::FirstBootApis() {
   AddProgressCount();
 }
 
-// The store set-up and the quest feature's chapter request stand in here until those are built.
+// The quest feature's chapter request stands in here until it is built.
 Step TitleGameStart::InitPurchase() {
   PhaseClock clock;
-  co_await NextFrame();
+  co_await Shop::InitPurchaseFromTitle();
   clock.Log("InitPurchase");
 }
 

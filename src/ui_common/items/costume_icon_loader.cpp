@@ -1,6 +1,8 @@
 #include "ui_common/items/costume_icon_loader.h"
 
+#include "backgrounds/entry.h"
 #include "content/images/general_image_manager.h"
+#include "core/scene/scene_manager.h"
 #include "net/response_cache.h"
 
 namespace TAVRO::SceneVestaire::UI {
@@ -19,15 +21,14 @@ void CostumeIconLoader::Load(const Shared<Network::Response::MasterCollection::L
 
 }  // namespace TAVRO::SceneVestaire::UI
 
-namespace TAVRO::Shop {
+namespace TAVRO::Shop::Utility {
 namespace {
 
 constexpr const char* kMusicIconPath = "IconItem/icon_item_251001";
 
 }  // namespace
 
-void Utility::LoadCostumeImage(int collectionId, Ref<RawImage> image,
-                               Ref<GameObject> imageDefault) {
+void LoadCostumeImage(int collectionId, Ref<RawImage> image, Ref<GameObject> imageDefault) {
   UIBase::SetActive(imageDefault, true);
   const auto collection = Network::ResponseCache::GetMasterCollection(collectionId);
   if (!collection) return;
@@ -46,4 +47,15 @@ void Utility::LoadCostumeImage(int collectionId, Ref<RawImage> image,
   }
 }
 
-}  // namespace TAVRO::Shop
+void loadStill(const Network::Response::MasterCollection::List& collectionMaster,
+               Ref<RawImage> WallStillImage, Ref<GameObject> WallStill,
+               Ref<GameObject> itemIconImageDefaultObj) {
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      SceneVestaire::UI::LoadBackGroundIcon(WallStillImage, collectionMaster.collection_code,
+                                            {kNoOwner, [WallStill, itemIconImageDefaultObj] {
+                                               UIBase::SetActive(WallStill, true);
+                                               UIBase::SetActive(itemIconImageDefaultObj, false);
+                                             }}));
+}
+
+}  // namespace TAVRO::Shop::Utility

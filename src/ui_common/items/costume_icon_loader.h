@@ -18,12 +18,16 @@ class CostumeIconLoader {
 
 }  // namespace TAVRO::SceneVestaire::UI
 
-namespace TAVRO::Shop {
+// A namespace, not a class: the shop's own helpers share it.
+namespace TAVRO::Shop::Utility {
 
-class Utility {
- public:
-  /// The picture of a costume or music reward: `imageDefault` shows until it is there.
-  static void LoadCostumeImage(int collectionId, Ref<RawImage> image, Ref<GameObject> imageDefault);
-};
+/// The picture of a costume or music reward: `imageDefault` shows until it is there.
+void LoadCostumeImage(int collectionId, Ref<RawImage> image, Ref<GameObject> imageDefault);
+/// The background picture of an image or still collection on `WallStillImage`, then `WallStill`
+/// shown and the placeholder hidden. It runs on the scene manager's host, so it ends even when
+/// the caller is gone first.
+void loadStill(const Network::Response::MasterCollection::List& collectionMaster,
+               Ref<RawImage> WallStillImage, Ref<GameObject> WallStill,
+               Ref<GameObject> itemIconImageDefaultObj);
 
-}  // namespace TAVRO::Shop
+}  // namespace TAVRO::Shop::Utility

@@ -47,11 +47,12 @@ class LoadingProgressBarUI : public UIBase {
  protected:
   void Awake() override;
 
+  OptionalRef<Text> textLoading;
+
  private:
   Ref<Canvas> canvas;
   Ref<Image> touchBlocker;
   Ref<Slider> sliderProgresss;
-  OptionalRef<Text> textLoading;
   Ref<Text> textPercent;
   FIELDS(LoadingProgressBarUI, canvas, touchBlocker, sliderProgresss, textLoading, textPercent)
 };

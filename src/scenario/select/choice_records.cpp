@@ -1,0 +1,98 @@
+#include "scenario/select/choice_records.h"
+
+#include <algorithm>
+
+#include "data/play_saves/scenario_save_data_manager.h"
+
+namespace TAVRO::Adv::Select {
+namespace {
+
+using TAVRO::Data::ScenarioSaveDataManager;
+
+constexpr std::string_view kPurchaseCondition = "I1";
+
+}  // namespace
+
+// No record without a running scenario: an empty code matches none.
+bool ChoiceRecords::IsSelect(const std::string& checkPoint) const {
+  const auto saved = ScenarioSaveDataManager::GetSelect(RecordScenarioCode(), checkPoint);
+  return saved && saved->is_select != 0;
+}
+
+bool ChoiceRecords::IsPaid(const std::string& checkPoint) const {
+  const auto saved = ScenarioSaveDataManager::GetSelect(RecordScenarioCode(), checkPoint);
+  return saved && saved->is_paid != 0;
+}
+
+bool ConditionData::IsPurchase() const { return name == kPurchaseCondition; }
+
+bool Data::IsPurchase() const {
+  return std::ranges::any_of(conditions, &ConditionData::IsPurchase);
+}
+
+int Data::PurchaseCost() const {
+  int cost = 0;
+  for (const ConditionData& condition : conditions) {
+    if (condition.IsPurchase()) cost += condition.num;
+  }
+  return cost;
+}
+
+bool Data::IsAd() const {
+  return std::ranges::any_of(conditions, [](const ConditionData& condition) {
+    return condition.IsPurchase() && condition.bAd;
+  });
+}
+
+bool Data::IsSelected() const {
+  const Ref<ChoiceRecords> owner = manager;
+  return owner && cmd && owner->IsSelect(cmd->CheckPoint());
+}
+
+bool Data::IsPaid() const {
+  const Ref<ChoiceRecords> owner = manager;
+  return owner && cmd && owner->IsPaid(cmd->CheckPoint());
+}
+
+void Info::Clear() {
+  Type = SelectType::None;
+  LimitSeconds = 0;
+  shownCmdIds.clear();
+  Datas.clear();
+  CurrentConditions.clear();
+}
+
+void Info::AddSelectData(Shared<Commands::ISelect> cmd, Weak<ChoiceRecords> manager) {
+  Datas.push_back({.cmd = std::move(cmd), .manager = manager, .conditions = CurrentConditions});
+  CurrentConditions.clear();
+}
+
+void Info::AddCondition(std::string name, int num, bool bAd) {
+  CurrentConditions.push_back({std::move(name), num, bAd});
+}
+
+void Info::AddSelected(const Data& data) {
+  const int commandId = data.cmd->CommandId();
+  if (std::ranges::find(selectedCmdIds, commandId) == selectedCmdIds.end()) {
+    selectedCmdIds.push_back(commandId);
+  }
+}
+
+void Info::SetShown(const std::vector<Data>& shown) {
+  shownCmdIds.clear();
+  for (const Data& data : shown) shownCmdIds.push_back(data.cmd->CommandId());
+}
+
+bool Info::IsPurchaseNotSelected() const {
+  return std::ranges::any_of(Datas,
+                             [](const Data& data) { return data.IsPurchase() && !data.IsPaid(); });
+}
+
+bool Info::IsAllSelected() const {
+  if (!IsNeedAll || shownCmdIds.empty()) return true;
+  return std::ranges::all_of(shownCmdIds, [&](int id) {
+    return std::ranges::find(selectedCmdIds, id) != selectedCmdIds.end();
+  });
+}
+
+}  // namespace TAVRO::Adv::Select

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+
+// The choice blocks of a script, as the story, chat and room-date engines collect and show them.
+namespace TAVRO::Adv {
+
+namespace Select {
+
+/// Where the answer of a timed choice lies; only `Invalid` occurs, as timed choices are reserved.
+ENUM(TimeSelectBehaviour, In = 0, Out = 1, Invalid = 2)
+
+}  // namespace Select
+
+namespace Commands {
+
+/// A choice row as the choice views read it.
+class ISelect {
+ public:
+  virtual ~ISelect() = default;
+  virtual int CommandId() const = 0;
+  virtual std::string Label() const = 0;
+  virtual std::string Text() const = 0;
+  virtual std::string GeneralImageId() const = 0;
+  virtual int Time() const { return 0; }
+  virtual Select::TimeSelectBehaviour Behaviour() const {
+    return Select::TimeSelectBehaviour::Invalid;
+  }
+  virtual std::string CheckPoint() const = 0;
+};
+
+}  // namespace Commands
+
+namespace Select {
+
+/// Where a run of a script keeps the server's records of its choices: whether one was taken
+/// before, and whether its price was paid.
+class ChoiceRecords : public Object {
+ public:
+  bool IsSelect(const std::string& checkPoint) const;
+  bool IsPaid(const std::string& checkPoint) const;
+
+ protected:
+  /// The scenario whose records are read; empty while none runs.
+  virtual std::string RecordScenarioCode() const = 0;
+};
+
+/// A condition row before a choice; "I1" makes it a price in the paid currency.
+struct ConditionData {
+  std::string name;
+  int num = 0;
+  bool bAd = false;
+  bool IsPurchase() const;
+};
+
+/// One offered choice. The row object is shared: it outlives its row, which ends when the next
+/// one starts.
+struct Data {
+  Shared<Commands::ISelect> cmd;
+  Weak<ChoiceRecords> manager;
+  std::vector<ConditionData> conditions;
+  /// Answers unlocked by watching an advertisement; this game shows none.
+  bool IsSelectAd = false;
+
+  bool IsPurchase() const;
+  int PurchaseCost() const;
+  bool IsAd() const;
+  /// What the server saved for this answer's check point: chosen before, and paid.
+  bool IsSelected() const;
+  bool IsPaid() const;
+};
+
+/// The block being collected or shown.
+struct Info {
+  NESTED_ENUM(SelectType, None = 0, Text = 1, Stamp = 2, Time = 3)
+
+  SelectType Type = SelectType::None;
+  int ChoiceNumber = 0;
+  /// Always 0: timed choices are reserved.
+  int LimitSeconds = 0;
+  std::string Text;
+  std::vector<Data> Datas;
+  std::vector<ConditionData> CurrentConditions;
+  bool IsTutorialSkip = false;
+  bool IsNeedAll = false;
+  /// The answers a view offered. A block needs only those that were shown: one that nothing
+  /// could show counts as answered, or a block that needs every answer would come back for ever.
+  std::vector<int> shownCmdIds;
+  /// The choices taken in this run, which a need-all block offers until all are taken.
+  std::vector<int> selectedCmdIds;
+
+  void Clear();
+  void AddSelectData(Shared<Commands::ISelect> cmd, Weak<ChoiceRecords> manager);
+  void AddCondition(std::string name, int num, bool bAd);
+  void AddSelected(const Data& data);
+  /// These answers are on screen.
+  void SetShown(const std::vector<Data>& shown);
+  bool IsAllSelected() const;
+  /// Some answer has a price that is not paid yet.
+  bool IsPurchaseNotSelected() const;
+};
+
+}  // namespace Select
+}  // namespace TAVRO::Adv

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "content/bundles/manager.h"
+#include "options/download/download_view_controller.h"
+#include "tests/home/home_test.h"
+
+namespace {
+
+using AssetBundles::Manager;
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::Option::DownloadViewController;
+
+class DownloadTest : public HomeTest {
+ protected:
+  void OpenDownloads() {
+    ReachHome();
+    WaitForSilence();
+    driver.Tap("HomeHeader/Counters/Option");
+    driver.WaitFor(ByText(LocalizeManager::Get("OPTION_DOWNLOAD_TITLE")));
+    driver.Frames(30);
+    driver.Tap(ByText(LocalizeManager::Get("OPTION_DOWNLOAD_TITLE")));
+    driver.WaitUntil([&] { return View()->IsCalcFinished(); }, "the size to be measured");
+    driver.Frames(30);
+  }
+  static Ref<DownloadViewController> View() {
+    return GameObject::Find("DownloadView")->GetComponent<DownloadViewController>();
+  }
+  static bool Shows(const char* name) {
+    const auto found = GameObject::Find(name);
+    return found && found->activeInHierarchy();
+  }
+  static bool CanDownload() {
+    // A disabled button lets touches through.
+    return GameObject::Find("DownloadOk")->GetComponent<Graphic>()->raycastTarget;
+  }
+  void WaitForTheRunToEnd() {
+    driver.WaitUntil([&] { return !View()->Progress() && View()->IsCalcFinished(); },
+                     "the download to end and the size to be measured again");
+    driver.Frames(10);
+  }
+};
+
+TEST_F(DownloadTest, TheMissingContentIsFetchedIntoTheCacheAndThenNothingIsLeft) {
+  OpenDownloads();
+  const std::vector<std::string> missing = View()->DownloadNames();
+  ASSERT_FALSE(missing.empty());
+  for (const std::string& name : missing) {
+    EXPECT_TRUE(Manager::IsNeedDownload(name)) << name;
+    for (std::string_view prefix : DownloadViewController::kExcludedPrefixes) {
+      EXPECT_FALSE(name.starts_with(prefix)) << name;
+    }
+  }
+  EXPECT_TRUE(Shows("DownloadSize"));
+  EXPECT_FALSE(Shows("DownloadNoData"));
+  EXPECT_TRUE(CanDownload());
+  Shot("option_download");
+
+  driver.Tap("DownloadOk");
+  driver.WaitUntil([&] { return Shows("DownloadProgress"); }, "the download bar");
+  Shot("option_downloading");
+  WaitForTheRunToEnd();
+  for (const std::string& name : missing) EXPECT_FALSE(Manager::IsNeedDownload(name)) << name;
+  // Saved, not opened.
+  for (const std::string& name : missing) EXPECT_FALSE(Manager::GetLoadedAssetbundle(name)) << name;
+  EXPECT_TRUE(View()->DownloadNames().empty());
+  EXPECT_FALSE(Shows("DownloadSize"));
+  EXPECT_TRUE(Shows("DownloadNoData"));
+  EXPECT_FALSE(CanDownload());
+  Shot("option_download_done");
+}
+
+TEST_F(DownloadTest, ClosingTheBarStopsTheRunAndTheSizeIsMeasuredAgain) {
+  OpenDownloads();
+  const size_t before = View()->DownloadNames().size();
+  ASSERT_GT(before, 1u);
+  // The first bundle arrives, the others hang until the bar is closed.
+  server.Fail("Android/", Fault::Stall(), TestServer::kAlways, 1);
+  driver.Tap("DownloadOk");
+  driver.WaitUntil([&] { return Shows("DownloadClose"); }, "the download bar");
+  driver.Frames(30);
+  driver.Tap("DownloadClose");
+  server.Recover();
+  WaitForTheRunToEnd();
+  EXPECT_FALSE(Shows("DownloadProgress"));
+  EXPECT_LT(View()->DownloadNames().size(), before);
+  EXPECT_GT(View()->DownloadNames().size(), 0u);
+  EXPECT_TRUE(CanDownload());
+}
+
+TEST_F(DownloadTest, AFailedDownloadAsksToRetryAndTheWholeRunStartsAgain) {
+  OpenDownloads();
+  const std::vector<std::string> missing = View()->DownloadNames();
+  server.Fail("Android/", Fault::Http500(), TestServer::kAlways);
+  driver.Tap("DownloadOk");
+  driver.WaitFor(ByText(LocalizeManager::Get("NETWORK_00003")));
+  driver.Frames(30);
+  Shot("option_download_failed");
+  server.Recover();
+  driver.Tap(ByText(LocalizeManager::Get("NETWORK_00004")));
+  driver.Frames(2);
+  EXPECT_TRUE(Shows("DownloadProgress"));
+  WaitForTheRunToEnd();
+  for (const std::string& name : missing) EXPECT_FALSE(Manager::IsNeedDownload(name)) << name;
+  EXPECT_TRUE(Shows("DownloadNoData"));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The product card against the sample's master data: what it says a lineup gives, and a card
+// whose collection is unknown.
+#include <gmock/gmock.h>
+
+#include "content/bundles/manager.h"
+#include "net/api/shop.h"
+#include "net/meta_data_manager.h"
+#include "net/response_cache.h"
+#include "shop/api_manager.h"
+#include "shop/ui/product_ui.h"
+#include "tests/shop/shop_test.h"
+
+namespace {
+
+using TAVRO::Network::ResponseCache;
+using TAVRO::Shop::UI::ProductUI;
+
+constexpr int kNoctaPouch = 1102;  // 300 Nocta for money.
+
+class ProductCardRewardsTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    StartSessionWithTexts();
+    Run(TAVRO::Data::MetaDataManager::Load(false, ""));
+    Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, true));
+  }
+
+  Ref<ProductUI> Card(Shared<ProductUI::Lineup> lineup, Shared<ProductUI::MasterLineup> master) {
+    const Ref<GameObject> made =
+        UIBase::Instantiate(Resources::Require<GameObject>("Touch/ProductCard"), Stage());
+    const auto card = made->GetComponent<ProductUI>();
+    card->Init(std::move(lineup), std::move(master), {kNoOwner, [this] { ++taps; }}, false, false);
+    return card;
+  }
+
+  /// A card that sells nothing but the collection `collectionId`.
+  Ref<ProductUI> CollectionCard(int collectionId) {
+    auto master = MakeShared<ProductUI::MasterLineup>();
+    master->lineup_id = 99000 + collectionId % 1000;
+    master->lineup_title = "A keepsake";
+    master->cost_type = ToInt(TAVRO::Network::ShopCostType::Item);
+    master->cost_item_id = 1;
+    master->cost_count = 10;
+    auto reward = MakeShared<ProductUI::MasterLineup::RewardCollection>();
+    reward->collection_id = collectionId;
+    master->reward_collection.Add(reward);
+    auto lineup = MakeShared<ProductUI::Lineup>();
+    lineup->id = master->lineup_id;
+    lineup->is_display = 1;
+    return Card(lineup, master);
+  }
+
+  int taps = 0;
+};
+
+TEST_F(ProductCardRewardsTest, APaidCurrencyPackSaysHowManyInThePlural) {
+  const auto list = ResponseCache::Get<TAVRO::Network::Api::ShopGetList>();
+  Card(list->GetLineup(kNoctaPouch, false), ResponseCache::Tables().GetLineupMaster(kNoctaPouch));
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible(ByText(
+      Format(TAVRO::Localize::LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM_2", true), 300))));
+}
+
+// A collection the master data does not know costs the card its icon, not its buy button.
+TEST_F(ProductCardRewardsTest, ACollectionRewardWithoutItsRowStillSells) {
+  auto master = MakeShared<ProductUI::MasterLineup>();
+  master->lineup_id = 99001;
+  master->lineup_title = "A lost keepsake";
+  master->cost_type = ToInt(TAVRO::Network::ShopCostType::Item);
+  master->cost_item_id = 1;
+  master->cost_count = 10;
+  auto keepsake = MakeShared<ProductUI::MasterLineup::RewardCollection>();
+  keepsake->collection_id = 987654;
+  master->reward_collection.Add(keepsake);
+  auto lineup = MakeShared<ProductUI::Lineup>();
+  lineup->id = master->lineup_id;
+  lineup->is_display = 1;
+  Card(lineup, master);
+  EXPECT_TRUE(driver.IsVisible(ByText("A lost keepsake")));
+  driver.Tap("ProductCard/Buy");
+  EXPECT_EQ(taps, 1);
+}
+
+// Costumes, backgrounds, player icons and frames show their own picture, not only a kind's icon.
+TEST_F(ProductCardRewardsTest, ACollectionRewardShowsItsOwnPicture) {
+  // Backgrounds come from their bundles.
+  const auto manifest = AssetBundles::Manager::DownloadManifest();
+  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+  struct Case {
+    int collectionId;
+    const char* picture;  // the part of the card that holds it
+  };
+  for (const Case& c :
+       {Case{40101, "Root/Icon/Picture"}, Case{50005, "Root/Icon/Still/StillImage"},
+        Case{70009, "Root/Icon/UserIcon/UserIconImage"}, Case{110004, "Root/Icon/Picture"}}) {
+    SCOPED_TRACE(c.collectionId);
+    const Ref<ProductUI> card = CollectionCard(c.collectionId);
+    const Ref<Transform> part = card->transform()->Find(c.picture);
+    ASSERT_TRUE(part);
+    const auto image = part->gameObject()->GetComponent<RawImage>();
+    driver.WaitUntil([&] { return image->texture && part->gameObject()->activeInHierarchy(); },
+                     c.picture);
+    Shot(Format("shop_collection_{0}", c.collectionId));
+    Destroy(card->gameObject());
+    driver.Frames(1);
+  }
+}
+
+}  // namespace

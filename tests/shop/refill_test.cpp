@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "core/scene/scene_manager.h"
+#include "data/items/item_data_manager.h"
+#include "devserver/player/wallet.h"
+#include "net/api/shop.h"
+#include "net/meta_data_manager.h"
+#include "platform/purchasing/purchase_manager.h"
+#include "shop/api_manager.h"
+#include "shop/entry.h"
+#include "shop/modal/modal_common_buy.h"
+#include "shop/purchase_initializer.h"
+#include "tests/shop/shop_test.h"
+
+namespace {
+
+using TAVRO::Shop::ShopShortageController;
+using TAVRO::Shop::ShopSupplyApController;
+using TAVRO::Shop::ShopSupplyVirtualController;
+using TAVRO::Shop::Modal::ModalCommonBuy;
+using Supply = TAVRO::Network::Api::ShopSupply;
+
+constexpr int kNocta = 1;
+constexpr int kCoins = 3;
+constexpr int kAp = 5;
+constexpr int kCoinsPerNocta = 100;  // The sample's rate.
+
+/// A veteran with a refill counter of each kind, and the store open.
+class RefillTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    StartSessionWithTexts();
+    Run(TAVRO::Data::MetaDataManager::Load(false, ""));
+    const Ref<GameObject> host = GameObject::Create("Refills");
+    coins = host->AddComponent<ShopSupplyVirtualController>();
+    ap = host->AddComponent<ShopSupplyApController>();
+  }
+
+  void Hold(int itemId, int count) {
+    SetServerCount(itemId, count);
+    Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, true));
+  }
+
+  void OpenStore() {
+    TAVRO::Shop::PurchaseInitializer::InitPurhcase(std::nullopt, false, false);
+    driver.WaitUntil([] { return !TAVRO::Shop::PurchaseInitializer::IsInitializing(); },
+                     "the store");
+  }
+
+  void StartCoins(int payCount) {
+    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+        coins->Supply({kNoOwner, [this] { ++finished; }}, payCount));
+    driver.WaitFor("ModalCommonBuy/Ok");
+  }
+
+  static Ref<ModalCommonBuy> Dialog() {
+    const auto found = GameObject::Find("ModalCommonBuy");
+    return found ? found->GetComponent<ModalCommonBuy>() : nullptr;
+  }
+
+  Ref<ShopSupplyVirtualController> coins;
+  Ref<ShopSupplyApController> ap;
+  int finished = 0;
+};
+
+TEST_F(RefillTest, CoinsBoughtWithNoctaArriveWithAToastAndTheCountersRunAgain) {
+  Hold(kNocta, 50);
+  const int before = ServerCount(kCoins);
+  StartCoins(1);
+  driver.Tap("ModalCommonBuy/Plus");
+  driver.Tap("ModalCommonBuy/Plus");
+  EXPECT_EQ(Dialog()->PayCount(), 3);
+  driver.Seconds(0.5f);
+  Shot("shop_refill_coins");
+  driver.Tap("ModalCommonBuy/Ok");
+  driver.WaitUntil([this] { return finished == 1; }, "the refill's end");
+  const auto sent = server.LastBody<Supply>();
+  EXPECT_EQ(sent.type, 2);
+  EXPECT_EQ(sent.quantity, 3);
+  EXPECT_EQ(ServerCount(kCoins), before + 3 * kCoinsPerNocta);
+  EXPECT_EQ(ServerCount(kNocta), 47);
+  driver.WaitFor(ByText("You got 300 Coins."));
+  EXPECT_TRUE(TAVRO::Common::Header::Virtual::IsAutoUpdate());
+  EXPECT_FALSE(Dialog());
+}
+
+TEST_F(RefillTest, CancelSendsNothingAndTheBackKeyCancelsToo) {
+  Hold(kNocta, 50);
+  StartCoins(0);
+  EXPECT_EQ(Dialog()->PayCount(), 1) << "a default of 0 starts at 1";
+  driver.Back();
+  driver.WaitUntil([this] { return finished == 1; }, "the refill's end");
+  EXPECT_EQ(server.Count(std::string(Supply::kPath)), 0);
+}
+
+// The dialog's bounds: the last unit may pass the cap, the totals shown stop at it.
+TEST_F(RefillTest, TheCountStopsWhereTheCapIsPassedAndAFullCounterTakesNothing) {
+  struct Case {
+    int rate, before, visibleMax, payCount, shownPayCount;
+    const char* after;
+    bool okEnabled;
+  };
+  const Case cases[] = {
+      {10, 9995, 9999, 5, 5, "9,999", true},                       // the after value shows the cap
+      {10, 9999, 9999, 1, 1, "9,999", false},                      // full: only cancel is left
+      {0, 10, 9999, 1, 1, "10", true},                             // no rate: 1 unit, nothing more
+      {100, 0, 99999999, 99999999, 99999999, "99,999,999", true},  // the product passes an int
+  };
+  Hold(kNocta, 50);
+  const auto prefab = Resources::Require<GameObject>(ShopSupplyVirtualController::kModalPath);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    const Ref<GameObject> made = UIBase::Instantiate(prefab);
+    const auto dialog = made->GetComponent<ModalCommonBuy>();
+    dialog->Init(c.rate, c.before, c.visibleMax, nullptr, nullptr, nullptr, c.payCount);
+    EXPECT_EQ(dialog->PayCount(), c.shownPayCount);
+    driver.Seconds(0.5f);
+    EXPECT_TRUE(driver.IsVisible(ByText(c.after)));
+    EXPECT_EQ(driver.IsTappable("ModalCommonBuy/Ok"), c.okEnabled);
+    Destroy(made);
+    driver.Frames(1);
+  }
+}
+
+TEST_F(RefillTest, AShortageOffersTheCoveringPackAndCancellingReturnsToTheSameCount) {
+  OpenStore();
+  Hold(kNocta, 1);
+  StartCoins(3);
+  driver.Tap("ModalCommonBuy/Ok");
+  driver.WaitFor("ModalShortage/Ok");
+  EXPECT_TRUE(driver.IsVisible(ByText("A handful of Nocta"))) << "100 covers the 2 missing";
+  driver.Seconds(0.5f);
+  Shot("shop_shortage");
+  driver.Tap("ModalShortage/Cancel");
+  driver.WaitUntilGone("ModalShortage");
+  driver.WaitFor("ModalCommonBuy/Ok");
+  EXPECT_EQ(Dialog()->PayCount(), 3);
+  EXPECT_EQ(finished, 0);
+  driver.Tap("ModalCommonBuy/Cancel");
+  driver.WaitUntil([this] { return finished == 1; }, "the refill's end");
+  EXPECT_EQ(server.Count(std::string(Supply::kPath)), 0);
+}
+
+TEST_F(RefillTest, ThePackOfferedIsTheSmallestThatCoversElseTheLargest) {
+  OpenStore();
+  Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, true));
+  const std::pair<int, int> cases[] = {{1, 1101}, {100, 1101}, {250, 1102}, {600, 1103}};
+  for (const auto& [shortage, lineup] : cases) {
+    const auto pack = ShopShortageController::GetNeededLineup(shortage);
+    ASSERT_TRUE(pack) << shortage;
+    EXPECT_EQ(pack->lineup_id, lineup) << shortage;
+  }
+}
+
+TEST_F(RefillTest, TheApRefillCountsWhatCoversTheShortage) {
+  EXPECT_EQ(ShopSupplyApController::CalcDefaultPayCount(25), 3) << "10 AP each";
+  EXPECT_EQ(ShopSupplyApController::CalcDefaultPayCount(0), 0);
+  Hold(kNocta, 5);
+  const int before = ServerCount(kAp);
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      ap->Supply({kNoOwner, [this] { ++finished; }}, 2));
+  driver.Tap("ModalCommonBuy/Ok");
+  driver.WaitUntil([this] { return finished == 1; }, "the refill's end");
+  EXPECT_EQ(server.LastBody<Supply>().type, 1);
+  EXPECT_GE(ServerCount(kAp), before + 20);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The closing present turns from visit to visit: an item, then a card fragment, then a card of the
+// character, each shown in the box and named in the toast.
+#include <algorithm>
+
+#include "content/localize/localize_manager.h"
+#include "devserver/player/cards.h"
+#include "devserver/player/touch_visits.h"
+#include "tests/touch/touch_test.h"
+
+namespace {
+
+using TAVRO::Localize::LocalizeManager;
+
+/// Aurend's cards in master order, the first fragment of the master items.
+constexpr std::pair<int, const char*> kAurendsCards[] = {{1001, "Half-Hour Call"},
+                                                         {1008, "Notes After Dark"},
+                                                         {1016, "The Lead Forgets His Line"},
+                                                         {1022, "Curtain Call Rehearsal"},
+                                                         {1029, "The Seventh Lamp"}};
+constexpr int kFirstFragment = 11016;
+constexpr const char* kFirstFragmentName = "Fragment: The Lead Forgets His Line";
+
+struct PresentCase {
+  int visitsFinished;
+  const char* name;  // none: the first card of his the player lacks
+};
+
+class TouchPresentTest : public TouchTest, public testing::WithParamInterface<PresentCase> {
+ protected:
+  bool HoldsCard(int cardId) {
+    bool held = false;
+    OnServer([&](devserver::Call& call) {
+      held = static_cast<bool>(call.Get<devserver::Cards>().Find(cardId));
+    });
+    return held;
+  }
+};
+
+TEST_P(TouchPresentTest, TheBoxNamesWhatTheServerGave) {
+  EnterVisit(kDropBy, {{kFirstFragment, 0}});
+  const auto lacked = std::ranges::find_if(
+      kAurendsCards, [this](const auto& card) { return !HoldsCard(card.first); });
+  ASSERT_NE(lacked, std::end(kAurendsCards));
+  const char* name = GetParam().name ? GetParam().name : lacked->second;
+  // The kind is chosen when the last moment is reported.
+  const int finished = GetParam().visitsFinished;
+  OnServer([finished](devserver::Call& call) {
+    call.Get<devserver::TouchVisits>().finished = finished;
+  });
+  PlayToThePresent();
+  driver.WaitFor(ByText(Format(LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM"), name)));
+  Shot(Format("touch_present_{0}", finished));
+  if (finished == 1) EXPECT_EQ(ServerCount(kFirstFragment), 1);
+  if (finished == 2) EXPECT_TRUE(HoldsCard(lacked->first));
+  driver.TapAt({960, 1000});
+  ReadLines();
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TouchPresentTest,
+                         testing::Values(PresentCase{1, kFirstFragmentName},
+                                         PresentCase{2, nullptr}));
+
+}  // namespace
