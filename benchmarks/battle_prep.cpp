@@ -67,12 +67,7 @@ void CloseDialog(GameSession& game) {
 void BattlePrepareOpen(benchmark::State& state) {
   GameSession game;
   ReachHomeWith(game, static_cast<int>(state.range(0)));
-  FrameSamples().Measure(state, [&] {
-    OpenDialog(game);
-    state.PauseTiming();
-    CloseDialog(game);
-    state.ResumeTiming();
-  });
+  FrameSamples().Measure(state, [&] { OpenDialog(game); }, [&] { CloseDialog(game); });
   state.counters["cards"] = static_cast<double>(TAVRO::Data::CardDataManager::chara().size());
 }
 BENCHMARK(BattlePrepareOpen)

@@ -14,12 +14,20 @@ class FrameSamples {
   /// Runs `frame` once per iteration and gives its CPU time to the benchmark as the iteration's.
   template <class Work>
   void Measure(benchmark::State& state, Work frame) {
+    Measure(state, frame, [] {});
+  }
+
+  /// As above, with `reset` run after each iteration outside its time (pausing the benchmark's
+  /// own timer would not take it out of a time given by hand).
+  template <class Work, class Reset>
+  void Measure(benchmark::State& state, Work frame, Reset reset) {
     for (auto _ : state) {
       const double start = ProcessCpuSeconds();
       frame();
       const double seconds = ProcessCpuSeconds() - start;
       samples_.push_back(seconds);
       state.SetIterationTime(seconds);
+      reset();
     }
     Report(state);
   }
