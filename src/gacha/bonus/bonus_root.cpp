@@ -33,28 +33,6 @@ using Network::ResponseCache;
 /// The shop's tag, so that these pictures go when the shop's do.
 constexpr std::string_view kShopImageTag = "shop";
 
-/// The picture of a collection reward's kind; empty for the kinds shown otherwise.
-std::string_view CollectionPicture(CollectionType type) {
-  switch (type) {
-    case CollectionType::Phone:
-      return "IconItem/icon_item_222001";
-    case CollectionType::Chat:
-      return "IconItem/icon_item_223001";
-    case CollectionType::Voice:
-      return "IconItem/icon_item_221001";
-    case CollectionType::Image:
-      return "IconItem/icon_item_231001";
-    case CollectionType::Bgm:
-      return "IconItem/icon_item_251001";
-    case CollectionType::Icon:
-      return "IconItem/icon_item_224001";
-    case CollectionType::Still:
-      return "IconItem/icon_item_232001";
-    default:
-      return {};
-  }
-}
-
 }  // namespace
 
 int DrawCount(const Data::GachaData* gachaData) {
@@ -153,7 +131,7 @@ void BonusRoot::ShowItem(const CountReward& reward) {
 void BonusRoot::ShowCollection(const Network::Response::MasterCollection::List& collection) {
   const auto type = static_cast<CollectionType>(collection.collection_type);
   const int chara = collection.GetCharaId();
-  if (const std::string_view picture = CollectionPicture(type); !picture.empty())
+  if (const std::string_view picture = Common::CollectionKindPicture(type); !picture.empty())
     LoadImage(std::string(picture), "");
   const auto showChara = [this, type, chara] {
     if (!charaIcon) return;

@@ -39,29 +39,6 @@ std::string Grouped(int count) { return Format("{0:#,0}", count); }
 /// The paid currency reads in the plural for 0 and for more than 1.
 bool IsPluralCount(int count) { return count == 0 || count > 1; }
 
-/// The icon of a collection reward by its kind; empty for kinds that show none.
-std::string_view CollectionIconPath(int collectionType) {
-  using Network::CollectionType;
-  switch (CollectionType{collectionType}) {
-    case CollectionType::Phone:
-      return "IconItem/icon_item_222001";
-    case CollectionType::Chat:
-      return "IconItem/icon_item_223001";
-    case CollectionType::Voice:
-      return "IconItem/icon_item_221001";
-    case CollectionType::Image:
-      return "IconItem/icon_item_231001";
-    case CollectionType::Bgm:
-      return "IconItem/icon_item_251001";
-    case CollectionType::Icon:
-      return "IconItem/icon_item_224001";
-    case CollectionType::Still:
-      return "IconItem/icon_item_232001";
-    default:
-      return "";
-  }
-}
-
 /// The card's background for its kind of lineup, by the name of its template.
 std::string_view BackgroundPath(int backgroundType, std::string_view name) {
   using Network::ShopLineupBackgroundType;
@@ -336,7 +313,8 @@ bool ProductUI::SetCollectionIcon() {
   const auto& first = lineupMaster->reward_collection[0];
   const auto row = first ? ResponseCache::GetMasterCollection(first->collection_id) : nullptr;
   if (!row) return false;
-  const std::string_view path = CollectionIconPath(row->collection_type);
+  const std::string_view path =
+      Common::CollectionKindPicture(Network::CollectionType{row->collection_type});
   if (!path.empty()) LoadImage(std::string(path), "");
   SetCollectionPicture(*row);
   return true;

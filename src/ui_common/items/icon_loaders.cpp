@@ -67,6 +67,28 @@ void CancelCollection(int collectionId) {
 
 }  // namespace
 
+std::string_view CollectionKindPicture(Network::CollectionType type) {
+  using Network::CollectionType;
+  switch (type) {
+    case CollectionType::Phone:
+      return "IconItem/icon_item_222001";
+    case CollectionType::Chat:
+      return "IconItem/icon_item_223001";
+    case CollectionType::Voice:
+      return "IconItem/icon_item_221001";
+    case CollectionType::Image:
+      return "IconItem/icon_item_231001";
+    case CollectionType::Bgm:
+      return "IconItem/icon_item_251001";
+    case CollectionType::Icon:
+      return "IconItem/icon_item_224001";
+    case CollectionType::Still:
+      return "IconItem/icon_item_232001";
+    default:
+      return {};
+  }
+}
+
 std::string UserIconLoader::BundleName(const std::string& iconCode) {
   return AssetBundle::Utility::GetUserIconAssetBundleName(iconCode);
 }

@@ -5,8 +5,13 @@
 
 #include "core/behaviour/behaviour_singleton.h"
 #include "core/ui/ui_base.h"
+#include "net/enums/card.h"
 
 namespace TAVRO::Common {
+
+/// The built-in picture of a collection reward's kind; empty for the kinds that show a picture of
+/// their own.
+std::string_view CollectionKindPicture(Network::CollectionType type);
 
 /// The player icons of icon collections, from their bundles "usericon/<code>".
 class UserIconLoader {
