@@ -18,6 +18,24 @@ struct ProductPrice {
   FIELDS(ProductPrice, product_id, yen_price)
 };
 
+/// When a lineup stops selling, counted from now, and whether it is marked new
+/// (sample/shop/server/shop_terms.tsv).
+struct LineupTerm {
+  int lineup_id = 0;
+  int closes_in_hours = 0;
+  int is_new = 0;
+  FIELDS(LineupTerm, lineup_id, closes_in_hours, is_new)
+};
+
+void ApplyTerms(Call& call, Lineup& listed) {
+  for (const LineupTerm& term : call.Table<LineupTerm>("shop_terms")) {
+    if (term.lineup_id != listed.id) continue;
+    listed.is_new = term.is_new;
+    if (term.closes_in_hours > 0)
+      listed.close = Response::FormatServerDate(call.now + TimeSpan::FromHours(term.closes_in_hours));
+  }
+}
+
 int YenPrice(Call& call, const std::string& productId) {
   if (productId.empty()) return 0;
   for (const ProductPrice& row : call.Table<ProductPrice>("product_prices"))
@@ -45,11 +63,16 @@ void FillShop(Call& call, Response::Shop& record) {
     const auto shop = MakeShared<Response::Shop::List>(
         {.id = master->shop_id, .sort_no = record.list.size() + 1, .shop_type = master->shop_type});
     for (const auto& lineup : master->lineup) {
-      shop->lineup.Add(Listed(*lineup, shop->lineup.size() + 1,
-                              call.Get<Purchases>().CountOf(lineup->lineup_id),
-                              YenPrice(call, lineup->product_id)));
+      const auto listed = Listed(*lineup, shop->lineup.size() + 1,
+                                 call.Get<Purchases>().CountOf(lineup->lineup_id),
+                                 YenPrice(call, lineup->product_id));
+      ApplyTerms(call, *listed);
+      shop->lineup.Add(listed);
     }
     record.list.Add(shop);
+  }
+  for (const auto& banner : call.master().master_banner.list) {
+    record.banner.Add(MakeShared<Response::Shop::Banner>({.banner_id = banner->bannar_id}));
   }
   record.age_id = call.Get<Profile>().ageId;
 }

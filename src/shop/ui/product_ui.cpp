@@ -368,11 +368,16 @@ void ProductUI::SetCharaImages(bool isActiveCharaImage) {
   if (parent) parent->gameObject()->SetActive(show);
 }
 
+// Only a lineup of its own look has a background; the others show the card's plain face.
 void ProductUI::SetBackground() {
   if (!baseImage) return;
+  SetActive(baseImage, false);
   const std::string_view path = BackgroundPath(lineupMaster->background_type, gameObject()->name);
   if (path.empty()) return;
-  if (const auto texture = Resources::Load<Texture>(path)) SetTexture(baseImage, texture);
+  const auto texture = Resources::Load<Texture>(path);
+  if (!texture) return;
+  SetTexture(baseImage, texture);
+  SetActive(baseImage, true);
 }
 
 void ProductUI::LoadImage(std::string iconPath, std::string nextIconPath) {

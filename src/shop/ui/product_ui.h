@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/widgets/button.h"
 #include "net/master/master_character.h"
+#include "net/master/master_collection.h"
 #include "net/master/master_shop.h"
 #include "net/records/shop.h"
 
