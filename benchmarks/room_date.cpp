@@ -33,9 +33,9 @@ constexpr int kCorvashsRoom = 2;
 
 bool InARoom() { return Scenes::Find("room000_00") || Scenes::Find("room000_01"); }
 
-/// From the home, the date map by its icon, until its pins take taps.
+/// From the home, the date map as its icon opens it, until its pins take taps.
 void OpenMap(GameSession& game) {
-  game.driver.Tap("Icon_RoomDate");
+  AppSceneManager::LoadAppScene(SceneId::SceneHomeDate);
   game.WaitUntil([&] { return game.driver.IsTappable("Pin103"); }, "the map's pins");
   game.Frames(60);
 }

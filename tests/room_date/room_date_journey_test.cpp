@@ -371,8 +371,7 @@ TEST_F(RoomFeaturesTest, TheZoomedViewShowsTheRoomAloneHoldsTheDateAndGivesItAll
   driver.Seconds(6);
   EXPECT_EQ(server.Count("scenario/lpPoint"), 0);
   driver.Tap("ZoomBack");
-  driver.Seconds(0.5f);
-  EXPECT_TRUE(driver.IsVisible("SerifWindow"));
+  WaitForLine("villain");
   driver.WaitUntil([&] { return server.Count("scenario/lpPoint") == 1; }, "the bond grant");
 }
 
