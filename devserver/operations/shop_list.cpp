@@ -32,7 +32,8 @@ void ApplyTerms(Call& call, Lineup& listed) {
     if (term.lineup_id != listed.id) continue;
     listed.is_new = term.is_new;
     if (term.closes_in_hours > 0)
-      listed.close = Response::FormatServerDate(call.now + TimeSpan::FromHours(term.closes_in_hours));
+      listed.close =
+          Response::FormatServerDate(call.now + TimeSpan::FromHours(term.closes_in_hours));
   }
 }
 
@@ -63,9 +64,9 @@ void FillShop(Call& call, Response::Shop& record) {
     const auto shop = MakeShared<Response::Shop::List>(
         {.id = master->shop_id, .sort_no = record.list.size() + 1, .shop_type = master->shop_type});
     for (const auto& lineup : master->lineup) {
-      const auto listed = Listed(*lineup, shop->lineup.size() + 1,
-                                 call.Get<Purchases>().CountOf(lineup->lineup_id),
-                                 YenPrice(call, lineup->product_id));
+      const auto listed =
+          Listed(*lineup, shop->lineup.size() + 1, call.Get<Purchases>().CountOf(lineup->lineup_id),
+                 YenPrice(call, lineup->product_id));
       ApplyTerms(call, *listed);
       shop->lineup.Add(listed);
     }
