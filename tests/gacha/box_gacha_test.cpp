@@ -1,4 +1,5 @@
 // The lantern festival's box gachas on screen, against the local server.
+#include "content/sound/se_player.h"
 #include "core/time/game_timer.h"
 #include "data/events/box_gacha_data_manager.h"
 #include "data/save/save_data.h"
@@ -114,7 +115,8 @@ TEST_F(BoxGachaTest, TheDrawButtonsFollowThePointsAndTheStockAndADrawShowsWhatCa
   // 50 points pay for nothing: the multi button reads ten and neither can be pressed.
   EXPECT_FALSE(driver.IsTappable("Draw1/Press"));
   EXPECT_FALSE(driver.IsTappable("Draw10/Press"));
-  EXPECT_TRUE(driver.IsVisible(ByText("1,000")));
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText("1,000"))) << driver.Dump();
 }
 
 TEST_F(BoxGachaTest, TheFirstVisitShowsTheHelpPagesOnceAndTellsTheServer) {
@@ -223,7 +225,7 @@ TEST_F(BoxGachaTest, WithThePrizeDrawnTheSkipAsksAndACancelSendsNothing) {
 
 TEST_F(BoxGachaTest, ThePrizeListShowsEachBoxAndThePickerMarksTheLoopingLastBox) {
   OpenBoxGacha(1000, kStarlit);
-  driver.Tap("List/Button");
+  driver.Tap("Panel/List");
   driver.WaitFor("ModalDetail/Card/Close");
   driver.Seconds(0.5f);
   Shot("box_gacha_prizes");
@@ -242,18 +244,20 @@ TEST_F(BoxGachaTest, ThePrizeListShowsEachBoxAndThePickerMarksTheLoopingLastBox)
   EXPECT_FALSE(driver.IsVisible("BoxSelect/Window/Box2/Now"));
   EXPECT_TRUE(driver.IsVisible("BoxSelect/Window/Box2/Loop"));
   driver.Tap("BoxSelect/Window/Box2/Press");
-  driver.WaitUntil([&] { return !driver.IsVisible("BoxSelect/Window/Box2"); }, "the picker to fold");
+  driver.WaitUntil([&] { return !driver.IsVisible("BoxSelect/Window/Box2"); },
+                   "the picker to fold");
   EXPECT_TRUE(driver.IsVisible("BoxSelect/Face/Loop")) << "the looping last box";
   EXPECT_FALSE(driver.IsVisible("BoxSelect/Face/Number"));
   EXPECT_EQ(dialog->RowCount(), 4);
   driver.Back();
   driver.WaitUntilGone("ModalDetail");
+  driver.Seconds(0.5f);
   EXPECT_TRUE(driver.IsTappable("Draw1/Press")) << "the screen is usable again";
 }
 
 TEST_F(BoxGachaTest, WithThePrizeDrawnTheListsSkipClosesTheListAndAsks) {
   OpenBoxGacha(1000, kStarlit, kStarlitPrize);
-  driver.Tap("List/Button");
+  driver.Tap("Panel/List");
   driver.WaitFor("ModalDetail/Card/SkipRoot/Skip");
   driver.Seconds(0.5f);
   EXPECT_TRUE(driver.IsVisible(ByText("1/50")));
@@ -285,12 +289,67 @@ TEST_F(BoxGachaTest, DrawingTheLastPrizeOpensRareEmptiesTheBoxAndLaysOutOneRewar
                           ->GetComponent<TAVRO::SceneBoxGacha::Modal::Result::ModalResult>();
   ASSERT_EQ(dialog->Items().size(), 1u);
   EXPECT_TRUE(IsShown("Card/Rewards/Layout1_5/Pos0/Reward/Pickup"));
-  for (const char* hidden : {"Pos1", "Pos2", "Pos3", "Pos4"})
-    EXPECT_FALSE(IsShown(std::string("Card/Rewards/Layout1_5/") + hidden)) << hidden;
+  const Ref<Transform> layout =
+      GameObject::Find("ModalResult")->transform()->Find("Card/Rewards/Layout1_5");
+  std::vector<std::string> shownPlaces;
+  for (const Ref<Transform>& place : layout->children()) {
+    if (place->gameObject()->activeSelf()) shownPlaces.push_back(place->name());
+  }
+  EXPECT_EQ(shownPlaces, std::vector<std::string>{"Pos0"}) << "one place for one reward";
   EXPECT_FALSE(IsShown("Card/Again")) << "an emptied box offers no draw again";
   driver.Tap("ModalResult/Card/Close");
   driver.WaitFor(
       ByText(Format(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST"), 2)));
+}
+
+TEST_F(BoxGachaTest, TwoDuplicatesTurnIntoTheirItemsTogetherAndAnEarlyCloseWaitsForThem) {
+  using TAVRO::Network::Response::BoxGachaResult;
+  using TAVRO::Network::Response::CardResult;
+  using TAVRO::SceneBoxGacha::Modal::Result::ModalResult;
+  OpenBoxGacha(1000, kLantern);
+  // The prize cards of the first two boxes, both held already at their highest skill.
+  auto result = MakeShared<BoxGachaResult>();
+  for (const auto& [rewardId, cardId] : {std::pair{161101, 1018}, std::pair{161111, 1019}}) {
+    auto drawn = MakeShared<BoxGachaResult::List>();
+    drawn->reward_id = rewardId;
+    drawn->card_id = cardId;
+    drawn->card_type = 1;
+    drawn->card_lv = 1;
+    drawn->card_result = MakeShared<CardResult>();
+    drawn->card_result->card_id = cardId;
+    drawn->card_result->card_type = 1;
+    drawn->card_result->card_lv = 1;
+    drawn->card_result->result_type = 3;
+    drawn->card_result->item.Add(
+        MakeShared<CardResult::Item>(CardResult::Item{.id = 3, .count = 300}));
+    result->list.Add(drawn);
+  }
+  const auto row = BoxGachaDataManager::Get(kFestival)->Data->GetData(kLantern);
+  const Ref<ModalResult> dialog = ModalResult::Create(Scene()->transform());
+  Scene()->StartCoroutine(dialog->Open(row, result, nullptr, nullptr, 1000,
+                                       TAVRO::SceneBoxGacha::SkipButtonState::Deactive, false,
+                                       nullptr));
+  driver.WaitUntil([] { return IsShown("Card"); }, "the rewards");
+  dialog->OnClose();
+  const auto showsItem = [](const Ref<TAVRO::SceneBoxGacha::Modal::Result::ResultItem>& item) {
+    return item->transform()->Find("Item")->gameObject()->activeSelf();
+  };
+  const auto items = dialog->Items();
+  ASSERT_EQ(items.size(), 2u);
+  for (const auto& item : items) EXPECT_TRUE(item->IsConvert());
+  float elapsed = 0;
+  while (!showsItem(items[0])) {
+    EXPECT_FALSE(showsItem(items[1])) << "both change in the same frame";
+    driver.Frames(1);
+    elapsed += 1.0f / 60;
+    ASSERT_LT(elapsed, 3.0f);
+  }
+  EXPECT_GE(elapsed, 0.28f) << "the change comes 0.3 s after the dialog is shown";
+  EXPECT_TRUE(showsItem(items[1]));
+  EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::CardDuplicateSand));
+  const Weak<ModalResult> open = dialog;
+  EXPECT_TRUE(static_cast<bool>(Ref<ModalResult>(open))) << "the close waits for the change";
+  driver.WaitUntil([open] { return !Ref<ModalResult>(open); }, "the dialog to close");
 }
 
 TEST_F(BoxGachaTest, TheTagPictureFollowsTheLanguageAndTheBoxGachasPlace) {
@@ -322,26 +381,35 @@ TEST_F(BoxGachaTest, TheTagPictureFollowsTheLanguageAndTheBoxGachasPlace) {
 TEST_F(BoxGachaTest, BeforeTheOpeningTheCountdownRunsAndThePanelGoesAtTheOpening) {
   ReachTitle();
   SetServerCount(kFestivalTokens, 1000);
+  // Seen before: no help pages, and so no request that would set the clock again.
+  OnServer([](devserver::Call& call) {
+    call.Get<devserver::BoxGachaDraws>().OfEvent(kFestival).is_page_view = 1;
+  });
   driver.Tap("GameStart");
   WaitForHome();
+  WaitForNetwork();
   const auto row = BoxGachaDataManager::Get(kFestival)->Data->GetData(kLantern);
   const DateTime opening = row->Start();
-  TAVRO::App::GameTimer::SettingServerBaseTime(
-      (opening - engine::TimeSpan::FromDays(2) - engine::TimeSpan::FromSeconds(0.5)).ToString());
+  const auto setClock = [](DateTime now) {
+    TAVRO::App::GameTimer::SettingServerBaseTime(now.ToString());
+  };
   SceneBoxGacha::PlayBoxGachaScene(kFestival, kLantern);
-  ReadHelp();
   WaitUntilOpen();
+  WaitForNetwork();
+  // The replies set the clock: it is moved once the screen is open, and the tabs turned there and
+  // back so that the first box gacha is looked at again.
+  setClock(opening - engine::TimeSpan::FromDays(2) - engine::TimeSpan::FromMinutes(30));
+  driver.Tap("Tab1");
+  driver.Tap("Tab0");
+  driver.Frames(2);
   EXPECT_TRUE(driver.IsVisible("Panel/Prerelease"));
   EXPECT_TRUE(driver.IsVisible(ByText("2 days")));
   EXPECT_FALSE(driver.IsTappable("Draw1/Press")) << "closed until the opening";
   Shot("box_gacha_prerelease");
-  // One and a half days before: the total hours with the minutes and seconds.
-  TAVRO::App::GameTimer::SettingServerBaseTime(
-      (opening - engine::TimeSpan::FromHours(47) - engine::TimeSpan::FromMinutes(5)).ToString());
+  setClock(opening - engine::TimeSpan::FromHours(47) - engine::TimeSpan::FromMinutes(5));
   driver.Frames(2);
-  EXPECT_TRUE(driver.IsVisible(ByText("47:0"))) << "47 hours, 4 or 5 minutes";
-  TAVRO::App::GameTimer::SettingServerBaseTime(
-      (opening + engine::TimeSpan::FromSeconds(0.001)).ToString());
+  EXPECT_TRUE(driver.IsVisible(ByText("47:0"))) << "47 hours and some minutes";
+  setClock(opening + engine::TimeSpan::FromSeconds(0.001));
   driver.Frames(1);
   EXPECT_FALSE(driver.IsVisible("Panel/Prerelease")) << "gone in the first frame after";
   EXPECT_TRUE(driver.IsTappable("Draw1/Press"));

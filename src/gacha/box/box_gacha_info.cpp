@@ -46,9 +46,9 @@ void BoxGachaInfo::Init(const Reward& reward, const MasterReward& master) {
   const std::string name = SetIcon(master);
   if (textRewardName) {
     textRewardName->verticalOverflow = VerticalWrapMode::Overflow;
-    SetText(textRewardName,
-            Common::MessageUtility::GetEllipsis(
-                name, textRewardName, textRewardName->transform()->rect().size(), 1, false));
+    SetText(textRewardName, name);
+    // The row gets its width from the list's layout: the name is cut once that is known.
+    StartCoroutine(CutName(name));
   }
   SetText(textAnnotaion, master.detail);
   const bool all = reward.get_count >= master.max_count;
@@ -59,12 +59,22 @@ void BoxGachaInfo::Init(const Reward& reward, const MasterReward& master) {
   SetActive(goGet, all);
 }
 
+Step BoxGachaInfo::CutName(std::string name) {
+  co_await NextFrame();
+  if (!textRewardName) co_return;
+  SetText(textRewardName,
+          Common::MessageUtility::GetEllipsis(
+              name, textRewardName, textRewardName->transform()->rect().size(), 1, false));
+}
+
 std::string BoxGachaInfo::SetIcon(const MasterReward& master) {
   if (!goItemRoot) return "";
   if (master.item_id >= 1) return SetItemIcon(master);
   if (master.card_id > 0) return SetCardIcon(master);
   if (master.collection_id > 0) {
-    Make<Common::Item::ItemSUI>(itemSPrefab, goItemRoot)->InitCollection(master.collection_id);
+    const auto icon = Make<Common::Item::ItemSUI>(itemSPrefab, goItemRoot);
+    icon->InitCollection(master.collection_id);
+    icon->EnableNameText(false);
     const auto collection = Network::ResponseCache::Tables().GetCollection(master.collection_id);
     return collection ? collection->title : "";
   }
@@ -88,7 +98,10 @@ std::string BoxGachaInfo::SetItemIcon(const MasterReward& master) {
                 }},
                nullptr, nullptr, master.get_count);
   } else {
-    Make<Common::Item::ItemSUI>(itemSPrefab, goItemRoot)->Init(item, master.get_count);
+    const auto icon = Make<Common::Item::ItemSUI>(itemSPrefab, goItemRoot);
+    icon->Init(item, master.get_count);
+    // The row names the prize itself.
+    icon->EnableNameText(false);
   }
   return row->title;
 }

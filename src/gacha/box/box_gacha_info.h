@@ -26,6 +26,7 @@ class BoxGachaInfo : public UIBase {
   std::string SetItemIcon(const MasterReward& master);
   std::string SetCardIcon(const MasterReward& master);
   void OpenCardDetail();
+  Step CutName(std::string name);
 
   Ref<GameObject> itemSPrefab;
   Ref<GameObject> cardSPrefab;
