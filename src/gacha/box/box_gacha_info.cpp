@@ -93,7 +93,7 @@ std::string BoxGachaInfo::SetItemIcon(const MasterReward& master) {
                {this,
                 [itemId] {
                   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-                  Modal::ModalManager::OpenCardPartsDetail(
+                  TAVRO::Modal::ModalManager::OpenCardPartsDetail(
                       CardDataManager::GetCardFragmentByItemId(itemId), nullptr, true);
                 }},
                nullptr, nullptr, master.get_count);
@@ -125,7 +125,7 @@ std::string BoxGachaInfo::SetCardIcon(const MasterReward& master) {
 void BoxGachaInfo::OpenCardDetail() {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   if (!charaCard && !memoryCard) return;
-  const auto dialog = Modal::CardInfoModal::Open();
+  const auto dialog = TAVRO::Modal::CardInfoModal::Open();
   if (!dialog) return;
   // The quick-launch bar stays out of the way while the card is shown.
   Home::SetLauncherEnable(false);
