@@ -45,7 +45,8 @@ void DetailViewController::RemoveAll() {
 
 Vec2 DetailViewController::GetItemPos(int index) const {
   const auto i = static_cast<float>(index);
-  return {0, -(detailBarPrefab->Size().y * i) - (layoutGroup->spacing * i + layoutGroup->padding.top)};
+  return {0,
+          -(detailBarPrefab->Size().y * i) - (layoutGroup->spacing * i + layoutGroup->padding.top)};
 }
 
 void DetailViewController::SetItems(const std::vector<Shared<CardData>>& cards,
@@ -62,7 +63,8 @@ void DetailViewController::SetItems(const std::vector<Shared<CardData>>& cards,
     return card && card->responseCard && card->responseCard->card_id == selectedId;
   };
   std::vector<Shared<CardData>> shown;
-  if (const auto found = std::ranges::find_if(currentCards, isSelected); found != currentCards.end())
+  if (const auto found = std::ranges::find_if(currentCards, isSelected);
+      found != currentCards.end())
     shown.push_back(*found);
   for (const auto& card : currentCards) {
     if (card && !isSelected(card)) shown.push_back(card);
@@ -82,9 +84,9 @@ void DetailViewController::SetItems(const std::vector<Shared<CardData>>& cards,
   }
   lazyScrollController->SetItem(std::move(items));
   const auto n = static_cast<float>(shown.size());
-  scrollRect->content->SetHeight(
-      n == 0 ? layoutGroup->padding.top
-             : size.y * n + layoutGroup->padding.top + layoutGroup->spacing * (n - 1));
+  scrollRect->content->SetHeight(n == 0 ? layoutGroup->padding.top
+                                        : size.y * n + layoutGroup->padding.top +
+                                              layoutGroup->spacing * (n - 1));
   scrollRect->SetVerticalNormalizedPosition(verticalPosition);
   lazyScrollController->OnScrollValueChanged();
   SetActive(textNone, tab != CardOrder::kFavoriteTab && shown.empty());
