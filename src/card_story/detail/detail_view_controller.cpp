@@ -1,8 +1,7 @@
 #include "card_story/detail/detail_view_controller.h"
 
 #include "card_story/order/card_order.h"
-#include "content/localize/localize_manager.h"
-#include "content/sound/se_player.h"
+#include "card_story/top/empty_list_texts.h"
 #include "core/input/event_system_instance.h"
 #include "core/scroll/scroll_rect_extension.h"
 
@@ -18,14 +17,9 @@ COMPONENT(::TAVRO::SceneCardStory::Detail::DetailViewController)
 void DetailViewController::Awake() {
   UIBase::Awake();
   detailBarPrefab->gameObject()->SetActive(false);
-  SetText(textNone, Localize::LocalizeManager::Get("CARDSTORY_NOSTORY"));
-  SetText(textFavoriteNone, Localize::LocalizeManager::Get("CARDSTORY_NOFAVORITE"));
-  SetActive(textNone, false);
-  SetActive(textFavoriteNone, false);
-  SetButtonListener(buttonScrollTop, {this, [this] {
-                                        Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-                                        if (OnTop) OnTop();
-                                      }});
+  Top::EmptyListTexts{textNone, textFavoriteNone}.Init(this, buttonScrollTop, {this, [this] {
+                                                                                 if (OnTop) OnTop();
+                                                                               }});
   // Only the bars in view exist, so the page places them itself.
   layoutGroup->SetEnabled(false);
   lazyScrollController = New<::UI::LazyScrollController>(scrollRect, 0, kBottomMargin, true);
@@ -89,8 +83,7 @@ void DetailViewController::SetItems(const std::vector<Shared<CardData>>& cards,
                                               layoutGroup->spacing * (n - 1));
   scrollRect->SetVerticalNormalizedPosition(verticalPosition);
   lazyScrollController->OnScrollValueChanged();
-  SetActive(textNone, tab != CardOrder::kFavoriteTab && shown.empty());
-  SetActive(textFavoriteNone, tab == CardOrder::kFavoriteTab && shown.empty());
+  Top::EmptyListTexts{textNone, textFavoriteNone}.Show(tab, shown.empty());
 }
 
 Ref<CardDetail> DetailViewController::AddItem(const Shared<CardData>& card, Vec2 position) {
