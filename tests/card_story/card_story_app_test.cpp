@@ -19,11 +19,11 @@ using TAVRO::SceneCardStory::CardOrder;
 using TAVRO::SceneCardStory::Data::CardStoryData;
 
 /// The sample's cards with stories (sample/card_story/master/master_card_story.json).
-constexpr int kCard = 1001;          // three stories: free, then 1 and 3 keys
+constexpr int kCard = 1001;  // three stories: free, then 1 and 3 keys
 constexpr int kFirstStory = 10011;
 constexpr int kSecondStory = 10012;
 constexpr int kThirdStory = 10013;
-constexpr int kBondCard = 1008;      // its first story also needs bond level 3 with Aurend
+constexpr int kBondCard = 1008;  // its first story also needs bond level 3 with Aurend
 constexpr int kAurend = 1;
 
 int Keys() {
@@ -126,8 +126,16 @@ TEST_F(CardStoryAppTest, AKeyStoryAsksFirstAndCancelSendsNothing) {
 TEST_F(CardStoryAppTest, TooFewKeysOfferTheSmallestTradeThatCoversThem) {
   OpenThirdStoryWithKeys(1);
   driver.WaitFor(ByText("Story Keys, two"));
+  driver.Seconds(0.5f);
   Shot("card_story_key_trade");
+  driver.Tap(ByText("Trade"));
+  driver.WaitUntil([this] { return server.Count("shop/trade") == 1; }, "the trade");
+  WaitForNetwork();
+  driver.Seconds(1);
+  // The keys came; the story waits to be chosen again.
+  EXPECT_EQ(ServerCount(kStoryKey), 3);
   EXPECT_EQ(server.Count("scenario/open"), 0);
+  EXPECT_EQ(CardStoryData::GetCardData(kCard)->responseCard->story[2]->is_get, 0);
 }
 
 TEST_F(CardStoryAppTest, ARefusedUnlockLeavesTheStoryLockedAndTheScreenUsable) {
@@ -148,7 +156,8 @@ TEST_F(CardStoryAppTest, ARefusedUnlockLeavesTheStoryLockedAndTheScreenUsable) {
 // The trade with the fewest keys that still covers the shortfall, else the largest one.
 TEST(CardStoryKeyTradeTest, ChoosesTheSmallestLineupReachingTheShortfall) {
   const auto choose = [](std::vector<int> lineups, int shortfall) {
-    return TAVRO::SceneCardStory::SceneCardStory::ChooseLineup(std::move(lineups), shortfall, [](int keys) { return keys; });
+    return TAVRO::SceneCardStory::SceneCardStory::ChooseLineup(std::move(lineups), shortfall,
+                                                               [](int keys) { return keys; });
   };
   EXPECT_EQ(choose({5, 1, 2}, 2), 2);
   EXPECT_EQ(choose({5, 1, 2}, 1), 1);
