@@ -39,6 +39,8 @@ void RhythmGameOption::SetOptionForOpenTest(int musicScore, int tap) {
   record.attributes = {};
   for (const int sin : kPracticeAttributes) record.attributes.Add(sin);
   record.stageType = 0;
+  // A practice play reports nothing to a quest, even when the record still holds a quest's stage.
+  record.isCallEndBattleApi = false;
   auto team = MakeShared<Network::Response::Team::List>();
   for (const int card : kPracticeRunners) {
     auto row = MakeShared<Network::Response::Team::List::CharaIdList>();

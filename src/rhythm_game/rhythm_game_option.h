@@ -50,6 +50,9 @@ class RhythmGameOption {
 
     /// Back to a plain launch; the chart row, the stage and the tap layout stay.
     void Reset();
+    /// Launched by a quest's battle preparation: its chart is the master row's, and its end is
+    /// reported to the quest.
+    bool IsQuestLaunch() const { return isCallEndBattleApi && battleStage && musicScore; }
     /// The music of the chart's master row, or none.
     engine::Shared<Network::Response::MasterMusic::List> Music() const;
   };

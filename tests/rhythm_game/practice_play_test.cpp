@@ -44,6 +44,7 @@ TEST_F(RhythmGameTest, AnAllPerfectPlayOfTheHardChartFeversRanksSAndLogsOnce) {
   EXPECT_LE(perfects, 100 + ComboMarks(*game->LoadedMusicScore()));
   EXPECT_EQ(Judged(*game), perfects);
   const float feverFrom = game->elapsedTime();
+  Shot("rhythm_play_fever");
   driver.WaitUntil([&] { return !game->isFever(); }, "the fever to end");
   EXPECT_NEAR(game->elapsedTime() - feverFrom, Main::FeverTimeLimit, 0.05f);
 

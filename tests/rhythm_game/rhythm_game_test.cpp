@@ -18,9 +18,13 @@ constexpr float kPlaySeconds = 150;
 
 void RhythmGameTest::SetUp() {
   ListGameScenes();
+  // A quest's play goes back to the map; a bare one stands in for it.
+  WriteFile(dataDir() / "assets/Scenes/SceneQuest.xml",
+            R"(<Scene><Panel name="QuestMap" anchor="fill"/></Scene>)");
   LogIn(SampleAccount::New());
   const auto manifest = AssetBundles::Manager::DownloadManifest();
   driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+  Resources::AddFolder(dataDir() / "assets");
   ResolveBuiltInTexts();
   const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
   events->AddComponent<EventSystem>();
@@ -29,7 +33,7 @@ void RhythmGameTest::SetUp() {
 }
 
 void RhythmGameTest::TearDown() {
-  LeaveApps({"SceneRhythmGame"});
+  LeaveApps({"SceneRhythmGame", "SceneQuest"});
   GameTest::TearDown();
 }
 

@@ -8,15 +8,19 @@
 #include "content/sound/sound_manager.h"
 #include "core/fade/fade_manager.h"
 #include "core/fade/mask_fade.h"
+#include "core/scene/scene_manager.h"
 #include "core/ui/button_extention.h"
+#include "dance_battle/entry.h"
 #include "debug/in_game_debug_menu.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/base/preferences.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "net/api/quest.h"
 #include "net/api/system.h"
 #include "platform/identity/kov_plugin.h"
+#include "quest/entry.h"
 #include "rhythm_game/main/play_clock.h"
 #include "rhythm_game/music_score/music_score_manager.h"
 #include "rhythm_game/notes/notes_manager.h"
@@ -40,6 +44,8 @@ constexpr float kAfterFinishSeconds = 1.0f;
 constexpr float kAfterGameOverSeconds = 0.5f;
 constexpr const char* kUiIn = "BattleUI_In";
 constexpr const char* kUiOut = "BattleUI_Out";
+constexpr int kQuestWon = 1;
+constexpr int kQuestLost = 2;
 
 namespace Cue {
 constexpr int kEmptyTap = 0;
@@ -470,7 +476,11 @@ Step Main::GameInitializeAsync() {
   co_await CreateNotesObjectAsync(stage, std::move(attributes));
   offsetTime = std::min(0.0f, notesManager_->GetFirstTimeNotes());
   elapsedTime_ += offsetTime;
-  UpdatePlayerMaxHP(launch.team ? launch.team->hp : 0);
+  // A team without a life of its own would be over at the first beat: it plays with the
+  // practice life.
+  const int life =
+      launch.team && launch.team->hp > 0 ? launch.team->hp : RhythmGameOption::kPracticeLife;
+  UpdatePlayerMaxHP(life);
   if (FadeManager::IsFadeOut()) {
     bool faded = false;
     if (FadeManager::FadeIn(0.5f, {this, [&faded] { faded = true; }}))
@@ -484,12 +494,20 @@ Step Main::CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attribu
   const RhythmGameOption::Option& launch = RhythmGameOption::option();
   const auto& practice = RhythmGameOption::MusicScoreValues();
   Shared<MusicScoreSO> chart;
-  if (const auto entry = practice.find(launch.musicScoreId); entry != practice.end()) {
+  if (launch.IsQuestLaunch()) {
+    // A quest's chart is the one its master row names.
+    const std::string code = launch.musicScore->music_score_code;
+    co_await musicScoreManager->LoadAsync({code}, false);
+    chart = musicScoreManager->GetMusicScore(code);
+  } else if (const auto entry = practice.find(launch.musicScoreId); entry != practice.end()) {
     co_await musicScoreManager->LoadAsync({entry->second.chartName}, true);
     chart = musicScoreManager->GetMusicScoreForOpenTest(entry->second.chartName);
     CountUpPlayMusicScore(launch.musicScoreId);
   }
-  if (!chart) co_return;
+  if (!chart) {
+    ReportError(Format("[Main.CreateNotesObjectAsync] no chart for {0}", launch.musicScoreId));
+    co_return;
+  }
   loadedMusicScore = chart;
   notesManager_->LoadMusicScore(*chart, stage, attributes);
   playBgmID = chart->soundID;
@@ -509,6 +527,10 @@ Step Main::GameEndAsync(GameEndStatus /*status*/) {
   co_await Seconds(kAfterFinishSeconds);
   if (animatorUI) animatorUI->Play(kUiOut);
   scoreGauge->m_score = score_;
+  if (RhythmGameOption::option().IsQuestLaunch()) {
+    co_await EndQuestBattleAsync(false);
+    co_return;
+  }
   UpdateHighScore();
   co_await SendPlayLogAsync(OutputRhythmGameResultLog(true));
   co_await ShowPracticeMenuAsync(false);
@@ -522,6 +544,10 @@ Step Main::GameRetireAsync() {
   while (!covered && MaskFade::IsInstance()) co_await NextFrame();
   CRISoundManager::Resume();
   co_await Seconds(1);
+  if (RhythmGameOption::option().IsQuestLaunch()) {
+    co_await EndQuestBattleAsync(true);
+    co_return;
+  }
   co_await ShowPracticeMenuAsync(true);
 }
 
@@ -534,8 +560,35 @@ Step Main::GameContinueAsync() {
   CRISoundManager::BGM()->StopAll();
   CRISoundManager::SE()->StopAll();
   co_await Seconds(kAfterGameOverSeconds);
+  if (RhythmGameOption::option().IsQuestLaunch()) {
+    co_await EndQuestBattleAsync(false);
+    co_return;
+  }
   co_await SendPlayLogAsync(OutputRhythmGameResultLog(false));
   co_await ShowPracticeMenuAsync(true);
+}
+
+// A quest's play reports its end to the quest and goes back to the map, which clears the part
+// only on a win.
+Step Main::EndQuestBattleAsync(bool isRetired) {
+  const RhythmGameOption::Option& launch = RhythmGameOption::option();
+  const MusicScoreUtil::ResultRank rank =
+      loadedMusicScore ? MusicScoreUtil::CalcCurrentResultRank(*loadedMusicScore, score_)
+                       : MusicScoreUtil::ResultRank::RankD;
+  const bool lost = isRetired || rank == MusicScoreUtil::ResultRank::RankD;
+  const auto request = New<Network::Api::QuestEndBattle>();
+  auto& body = request->post_data;
+  body.part_id = launch.battleStage->id;
+  body.result_type = lost ? kQuestLost : kQuestWon;
+  body.score = score_;
+  body.star = ToInt(rank) + 1;
+  body.is_fullcombo = currentComboCount_ >= expectedComboMax ? 1 : 0;
+  body.combo = arrivalComboCount_;
+  co_await request->Send(false);
+  const bool reported = request->Status == Network::Status::Success;
+  SceneBattle::CurrentOption().IsWin = reported && !lost;
+  if (SceneBattle::CurrentOption().IsWin) co_await Quest::QuestSystem::EndPartBattle();
+  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneQuest, false, false);
 }
 
 Step Main::ShowPracticeMenuAsync(bool onDifficulty) {

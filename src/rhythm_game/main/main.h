@@ -113,6 +113,7 @@ class Main : public Component {
   Step GameContinueAsync();
   Step SendPlayLogAsync(std::string log);
   Step ShowPracticeMenuAsync(bool onDifficulty);
+  Step EndQuestBattleAsync(bool isRetired);
   void CountUpPlayMusicScore(int scoreNumber);
   /// Stores a new best and gives the one from before.
   int UpdateHighScore();

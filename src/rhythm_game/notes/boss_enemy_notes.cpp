@@ -19,16 +19,6 @@ constexpr float kExitStepPerFrame = 10;
 constexpr float kKnockBackFrames = 10;
 constexpr float kFramesPerSecond = 60;
 
-struct BossSpan {
-  float left;
-  float right;
-};
-
-BossSpan SpanOf(const Ref<Transform>& target) {
-  const auto corners = target->GetWorldCorners();
-  return {corners[0].x, corners[2].x};
-}
-
 }  // namespace
 
 const BossEnemyNotes::EnteringEnemyParam& BossEnemyNotes::Entering() const {

@@ -15,19 +15,14 @@ namespace {
 constexpr const char* kRunState = "run";
 constexpr float kMillisecond = 0.001f;
 
-struct ScreenRect {
-  float left;
-  float right;
-};
-
-ScreenRect CalcRect(const Ref<Transform>& target) {
-  const auto corners = target->GetWorldCorners();
-  return {corners[0].x, corners[2].x};
-}
-
 }  // namespace
 
 void NotesObject::Awake() { rectSelf = transform(); }
+
+NotesObject::Span NotesObject::SpanOf(const Ref<Transform>& target) {
+  const auto corners = target->GetWorldCorners();
+  return {corners[0].x, corners[2].x};
+}
 
 float NotesObject::MoveRequiredTime() const {
   return initializedParam->timeRequired / initializedParam->timeMagnification;
@@ -198,8 +193,8 @@ Step NotesObject::BreakPerformanceAsync() {
 
 bool NotesObject::IsOutOfScreen(const Ref<Canvas>& uiCanvas) {
   if (!uiCanvas) return false;
-  const ScreenRect note = CalcRect(rectNotesImage ? Ref<Transform>(rectNotesImage) : transform());
-  const ScreenRect canvas = CalcRect(uiCanvas->transform());
+  const Span note = SpanOf(rectNotesImage ? Ref<Transform>(rectNotesImage) : transform());
+  const Span canvas = SpanOf(uiCanvas->transform());
   return note.right + CorectionValueOutOfScreen < canvas.left;
 }
 

@@ -74,6 +74,13 @@ class NotesObject : public Component {
   float timer() const { return timer_; }
 
  protected:
+  /// A rectangle's left and right edges in world units.
+  struct Span {
+    float left;
+    float right;
+  };
+  static Span SpanOf(const Ref<Transform>& target);
+
   void Awake() override;
   /// Sends a result to the manager's forwarder when there is one.
   void Report(OnBeatNotesResult& result) {
