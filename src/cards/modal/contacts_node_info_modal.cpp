@@ -15,6 +15,7 @@
 #include "engine/base/format.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
+#include "options/entry.h"
 #include "ui_common/card/contacts_api_manager.h"
 #include "ui_common/items/item_s_ui.h"
 #include "ui_common/loading/loading_manager.h"
@@ -456,6 +457,7 @@ void ContactsNodeInfoModal::Toast() {
           NoticeWidManager::AddNotice(Network::ToastType::Chat, node->collection_id, 0);
       } else {
         show(Format(LocalizeManager::Get("CONTACTS_TREE_NODE_OPEN_GET"), title));
+        if (type == ToInt(Type::Icon)) Option::MarkIconReleased();
       }
       break;
     }

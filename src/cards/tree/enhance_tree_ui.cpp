@@ -14,6 +14,7 @@
 #include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/response_cache.h"
+#include "options/entry.h"
 #include "ui_common/card/card_info_widgets.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_api_manager.h"
@@ -35,13 +36,17 @@ constexpr int kSinCount = 7;
 constexpr auto kTreeLessonSeen = static_cast<Tutorial::TutorialStep>(1);
 
 // The kinds of collection that a released reward node plays again.
-enum class Replay { None, Chat, DressUp };
+enum class Replay { None, Chat, DressUp, Icon, Frame };
 
 Replay ReplayOf(int collectionType) {
   using Type = Network::CollectionType;
   switch (static_cast<Type>(collectionType)) {
     case Type::Chat:
       return Replay::Chat;
+    case Type::Icon:
+      return Replay::Icon;
+    case Type::Frame:
+      return Replay::Frame;
     case Type::Voice:
     case Type::Costume:
     case Type::Image:
@@ -49,8 +54,7 @@ Replay ReplayOf(int collectionType) {
     case Type::MovieStill:
     case Type::Still:
       return Replay::DressUp;
-    // Calls, icons, frames and movies replay in apps and players of their own, which the card
-    // app does not open.
+    // Calls and movies replay in players of their own, which the card app does not open.
     default:
       return Replay::None;
   }
@@ -377,6 +381,12 @@ void EnhanceTreeUI::IconTap(Node data) {
       break;
     case Replay::DressUp:
       SceneVestaire::PlayScene(data->collection_id, 0);
+      break;
+    case Replay::Icon:
+      Option::OpenIconChange();
+      break;
+    case Replay::Frame:
+      Option::OpenFrameChange();
       break;
     case Replay::None:
       break;

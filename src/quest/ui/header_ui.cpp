@@ -2,8 +2,11 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "data/items/item_data_manager.h"
 #include "data/quests/scene_option.h"
+#include "home/ui/player_level_ui.h"
 #include "quest/ui/quest_sound_system.h"
+#include "ui_common/header/ap.h"
 #include "ui_common/header/header_common.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -69,5 +72,16 @@ void HeaderUI::OnBackButton() {
 
 void HeaderUI::LoadHomeScene() { Option().isBackHome = true; }
 void HeaderUI::LoadPrevAppScene() { Option().isBackPrevScene = true; }
+
+void HeaderUI::PlayerLevelUpdateView() {
+  if (playerLevelUI) playerLevelUI->UpdateView();
+}
+
+void HeaderUI::UpdateAPInfoByLevelUp() {
+  if (!ap) return;
+  const int held = Data::ItemDataManager::TotalCountByItemType(Network::ItemType::Ap);
+  ap->SetHaveNum(held);
+  ap->SetupApGauge(static_cast<float>(held));
+}
 
 }  // namespace TAVRO::SceneQuest::UI
