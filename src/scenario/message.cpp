@@ -197,8 +197,12 @@ std::string Message::ChangePsychological(std::string text, FrameType& frameType)
 }
 
 std::string Message::ReplaceSizeTag(std::string text) {
-  const auto sizeTag = [](float scale) {
-    return fmt::format("<size={}>", static_cast<int>(static_cast<float>(messageFontSize) * scale));
+  return ReplaceSizeTag(std::move(text), messageFontSize);
+}
+
+std::string Message::ReplaceSizeTag(std::string text, int fontSize) {
+  const auto sizeTag = [fontSize](float scale) {
+    return fmt::format("<size={}>", static_cast<int>(static_cast<float>(fontSize) * scale));
   };
   text = Replace(text, "<big>", sizeTag(kBigScale));
   text = Replace(text, "<small>", sizeTag(kSmallScale));

@@ -42,6 +42,8 @@ class Message : public Object {
   static std::string ReplaceCallName(int charaNo, std::string text);
   static std::string ChangePsychological(std::string text, FrameType& frameType);
   static std::string ReplaceSizeTag(std::string text);
+  /// The same for a window whose type is `fontSize` large.
+  static std::string ReplaceSizeTag(std::string text, int fontSize);
 
   /// The size that the size tags scale: that of the last box a window was made on.
   static inline int messageFontSize = 32;
