@@ -30,6 +30,9 @@ class HeaderUI : public UIBase {
   /// Back to the home, or to the app the map was opened from.
   void LoadHomeScene();
   void LoadPrevAppScene();
+  /// Back to the event's page the map was opened from: over this map again, or on the home.
+  Step LoadSceneQuest_OpenEventTop();
+  Step LoadHomeScene_OpenEventTop();
   /// The player's rank as it stands now.
   void PlayerLevelUpdateView();
   /// A level-up refills the AP: the counter and its gauge show the new amount at once.
