@@ -4,6 +4,7 @@
 
 #include "benchmarks/frame_samples.h"
 #include "benchmarks/game_session.h"
+#include "benchmarks/room_date.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -80,5 +81,11 @@ BENCHMARK(GameFrameOutsideGl<InStoryWithTwo>)->Name("StoryTwoFrameOutsideGl")->A
 BENCHMARK(GameFrameWithGl<InStoryWithTwo>)->Name("StoryTwoFrameWithGl")->Apply(AsFrames);
 BENCHMARK(GameFrameOutsideGl<InChat>)->Name("ChatFrameOutsideGl")->Apply(AsFrames);
 BENCHMARK(GameFrameWithGl<InChat>)->Name("ChatFrameWithGl")->Apply(AsFrames);
+BENCHMARK(GameFrameOutsideGl<InRoomWithTwoTalking>)
+    ->Name("RoomDateTwoTalkingFrameOutsideGl")
+    ->Apply(AsFrames);
+BENCHMARK(GameFrameOutsideGl<InFourBoothCall>)
+    ->Name("RoomDateFourBoothCallFrameOutsideGl")
+    ->Apply(AsFrames);
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
+#include "scenario/script/row_runner.h"
 #include "scenario/select/select_manager.h"
 #include "scenario/stage/adv_coroutine_manager.h"
 #include "scenario/stage/asset_loader.h"
@@ -52,8 +53,6 @@ void CrashlyticsSetCustomKey(std::string_view key, std::string_view value) {
 }
 
 constexpr float kFadeInSeconds = 0.5f;
-/// Rows that never wait (a label and a jump that meet, say) still give the frame back this often.
-constexpr int kRowsPerFrame = 64;
 /// Where the window and the menu wait while the player looks at the scene without them.
 const Vec3 kHiddenPosition{10000, 0, 0};
 /// The closing wipe is drawn over the window and the menu.
@@ -121,17 +120,8 @@ bool Main::IsCommandAbort() const {
 }
 
 void Main::SetExistParameterCode() {
-  const auto collect = [&](const ScriptData& from) {
-    for (const Command& cmd : from.commands) {
-      if (cmd.commandName != "set_parameter" || cmd.args[0].empty()) continue;
-      const std::string code = cmd.args[0].substr(1);
-      if (std::ranges::find(*parameterCodes, code) == parameterCodes->end()) {
-        parameterCodes->push_back(code);
-      }
-    }
-  };
-  if (script) collect(*script);
-  for (const auto& [code, sub] : subScripts) collect(*sub);
+  if (script) script->AddParameterCodes(*parameterCodes);
+  for (const auto& [code, sub] : subScripts) sub->AddParameterCodes(*parameterCodes);
 }
 
 void Main::SetScenarioLanguage() {
@@ -209,8 +199,7 @@ Step Main::PlayScript(bool bMainScript) {
 
 Step Main::RunRows(bool /*bMainScript*/) {
   const Ref<MenuManager> menu = Menu();
-  int rowsThisFrame = 0;
-  int64_t frame = Time::frameCount();
+  RowPacer pacer;
   while (script->CurrentCommand() && !IsCommandAbort()) {
     if (PlaySetting->IsFromQuest && Quest::QuestSystem::IsQuestStartFailed()) {
       co_await StopForFailedQuestStart();
@@ -233,23 +222,10 @@ Step Main::RunRows(bool /*bMainScript*/) {
     }
     const Command* cmd = script->CurrentCommand();
     if (cmd && cmd->id >= 1) {
-      const Coroutine row = host->StartCoroutine(ExecuteCommand(*cmd, false, false));
-      while (bCommandExecuting && row.IsRunning()) {
-        if (IsCommandAbort()) {
-          row.Stop();
-          break;
-        }
-        co_await NextFrame();
-      }
-      bCommandExecuting = false;
+      co_await AwaitRow(Ref<Main>(this), host->StartCoroutine(ExecuteCommand(*cmd, false, false)));
     }
     ++script->Progress;
-    if (Time::frameCount() != frame) {
-      frame = Time::frameCount();
-      rowsThisFrame = 0;
-    } else if (++rowsThisFrame >= kRowsPerFrame) {
-      co_await NextFrame();
-    }
+    if (pacer.RowDone()) co_await NextFrame();
   }
 }
 
@@ -287,37 +263,19 @@ Step Main::PaceDownload() {
 Step Main::ExecuteCommand(Command cmd, bool bOutside, bool bSetExecuted) {
   CrashlyticsSetCustomKey("Scenario Code", scenarioCode);
   CrashlyticsSetCustomKey("Command ID", std::to_string(cmd.id));
-  Command* row = script ? script->GetById(cmd.id) : nullptr;
-  if (row && row->IsExecuted) co_return;
-  const Ref<Commands::Base> command = CommandList::CreateInstance(cmd.commandName);
-  if (!command) co_return;
-  if (!bOutside) bCommandExecuting = true;
-  command->Init(this);
-  command->SetCommand(cmd);
-  co_await command->Exec();
-  if (!bOutside) bCommandExecuting = false;
-  // The row is looked up again: a command may have replaced the script's rows meanwhile.
-  if (bSetExecuted && script) {
-    if (Command* ran = script->GetById(cmd.id)) ran->IsExecuted = true;
-  }
+  co_await ExecuteRow<CommandList>(Ref<Main>(this), std::move(cmd), bOutside, bSetExecuted);
 }
 
 Network::Api::ScenarioEnd::PostData Main::EndReportBody(bool bMainScript) const {
-  Network::Api::ScenarioEnd::PostData body;
+  const Ref<MenuManager> menu = Menu();
+  const bool withParameters = bMainScript && PlaySetting->IsParameter;
+  Network::Api::ScenarioEnd::PostData body =
+      EndReport(script->Progress, menu && menu->IsSkip,
+                withParameters ? &ChapterData->parameter : nullptr, SelectManager->SelectedId);
   if (const auto& chat = PlaySetting->chatData) {
     body.scenario_value.push_back(ScenarioValueFactory::ScenarioEndChatData(*chat));
     body.last_message = chat->GetLastMessage();
   }
-  body.progress = script->Progress;
-  const Ref<MenuManager> menu = Menu();
-  body.is_skip = menu && menu->IsSkip ? 1 : 0;
-  if (body.is_skip) return body;
-  if (bMainScript && PlaySetting->IsParameter) {
-    for (const auto& entry : ChapterData->parameter.Datas()) {
-      body.parameter.push_back({entry.parameterId, entry.num});
-    }
-  }
-  for (const int id : SelectManager->SelectedId) body.select.push_back({id});
   return body;
 }
 

@@ -130,7 +130,16 @@ TEST_F(DateEngineTest, ABondGrantIsMarkedOnlyWhenTheServerGaveIt) {
   const auto saved = TAVRO::Data::ScenarioSaveDataManager::GetLpPoint("rd_daily_01", "rd01_bond");
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->is_get, 0);
+  EXPECT_FALSE(GameObject::Find("BondPopup"));
   play = Play("rd_daily_01", bond());
+  // Given: the gain shows over the date for the character the row names.
+  driver.WaitFor("BondPopup/Card/Points");
+  const Ref<Text> gain =
+      GameObject::Find("BondPopup")->transform()->Find("Card/Points")->GetComponent<Text>();
+  EXPECT_TRUE(Contains(gain->text, "10")) << gain->text;
+  const auto claim = server.LastBody<Api::ScenarioLpPoint>();
+  EXPECT_EQ(claim.character_id, 1);
+  EXPECT_NE(claim.lp_point_id, 0);
   driver.WaitUntil([&] { return !play.IsRunning(); }, "the grant");
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/lpPoint"), 2);

@@ -7,12 +7,21 @@
 #include "room_date/data/room_date_records.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/room/room_date_main.h"
+#include "room_date/ui/date_pictures.h"
 #include "room_date/video/room_date_video_main.h"
 #include "tests/room_date/room_date_test.h"
 
 namespace {
 
 namespace Api = TAVRO::Network::Api;
+namespace DatePictures = TAVRO::RoomDate::DatePictures;
+
+bool BacklogHolds(const std::string& line) {
+  const Ref<GameObject> log = GameObject::Find("Backlog");
+  if (!log) return false;
+  return std::ranges::any_of(log->GetComponentsInChildren<Text>(true),
+                             [&](const Ref<Text>& text) { return Contains(text->text, line); });
+}
 
 TEST_F(RoomDateTest, TheMapAsksForTheDatesAndPlacesAccidentsCallsAndDailies) {
   OpenMap();
@@ -24,7 +33,53 @@ TEST_F(RoomDateTest, TheMapAsksForTheDatesAndPlacesAccidentsCallsAndDailies) {
   EXPECT_TRUE(driver.IsVisible("Pin105"));
   driver.Seconds(1);
   Shot("date_map");
+  // One or two foot marks a floor, none with the name of a character a pin shows (a call shows
+  // only its first caller: the second may walk about).
+  for (const char* floor : {"Foot1", "Foot2"}) {
+    const Ref<Transform> marks = GameObject::Find(floor)->transform();
+    int shown = 0;
+    for (int i = 0; i < marks->childCount(); ++i) {
+      const Ref<Transform> mark = marks->GetChild(i);
+      if (!mark->gameObject()->activeSelf()) continue;
+      ++shown;
+      const Ref<Texture> name = mark->Find("NamePicture")->GetComponent<RawImage>()->texture;
+      for (const int pinned : {1, 2, 3}) {
+        EXPECT_NE(name, DatePictures::CharaName(pinned)) << mark->gameObject()->name;
+      }
+    }
+    EXPECT_TRUE(shown == 1 || shown == 2) << floor << ": " << shown;
+  }
 }
+
+struct RoomHour {
+  int localHour;
+  const char* room;
+};
+
+class RoomLightTest : public RoomDateTest, public testing::WithParamInterface<RoomHour> {};
+
+TEST_P(RoomLightTest, ThePinOpensTheRoomLitByDayAndDarkInTheEvening) {
+  // The server's clock goes on to the next time the player's clock shows that hour.
+  const DateTime now = DateTime::Now();
+  DateTime then(now.Year(), now.Month(), now.Day(), GetParam().localHour, 0, 0,
+                DateTimeKind::Local);
+  if (then < now) then = then.AddDays(1);
+  server.game().AdvanceClock(then - now);
+  OpenMap();
+  driver.WaitFor("Pin103");
+  driver.Seconds(1);
+  driver.Tap("Pin103");
+  driver.WaitUntil([] { return !OpenRoom().empty(); }, "a room");
+  EXPECT_EQ(OpenRoom(), GetParam().room);
+  driver.WaitFor("DateChoice1");
+  EXPECT_TRUE(driver.IsVisible(ByText("お名前の部屋")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hours, RoomLightTest,
+                         testing::Values(RoomHour{14, "room000_00"}, RoomHour{19, "room000_01"}),
+                         [](const testing::TestParamInfo<RoomHour>& info) {
+                           return fmt::format("At{}", info.param.localHour);
+                         });
 
 TEST_F(RoomDateTest, TheRoomPlaysItsAccidentThenDailiesReportingEachScript) {
   OpenMap();
@@ -48,6 +103,12 @@ TEST_F(RoomDateTest, TheRoomPlaysItsAccidentThenDailiesReportingEachScript) {
   driver.WaitUntil([&] { return server.Count("scenario/lpPoint") == 1; }, "the bond grant");
   WaitForLine("the stars can have the room");
   EXPECT_EQ(OpenRoom(), "room000_01");
+  // The backlog came along to the dark room with the lines said before.
+  driver.Tap("LogButton");
+  driver.WaitFor("Backlog/Sheet/Close");
+  EXPECT_TRUE(BacklogHolds("What shall we do with the evening?"));
+  EXPECT_TRUE(BacklogHolds("the stars can have the room"));
+  driver.Tap("Backlog/Sheet/Close");
   driver.WaitUntil([&] { return server.Count("scenario/end") >= 2; }, "the daily's end");
   const auto end = server.LastBody<Api::ScenarioEnd>();
   EXPECT_EQ(end.scenario_id, ScenarioId("rd_daily_01"));
@@ -177,8 +238,15 @@ TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpening
   EXPECT_TRUE(MemoryBoxSettings::Current().haveFilterData[1]);
   EXPECT_EQ(MemoryBoxSettings::Current().sort, 1);
   EXPECT_TRUE(driver.IsVisible(ByText("入手降順")));
-  // Only the accident is obtained yet.
+  // Only the accident is obtained yet; closed and opened again, the box keeps the choice.
   EXPECT_TRUE(driver.IsVisible("MemoryBar101"));
+  EXPECT_FALSE(driver.IsVisible("MemoryBar103"));
+  driver.Tap("MemoryBack");
+  driver.WaitUntil([&] { return !driver.IsVisible("MemoryBar101"); }, "the box to close");
+  driver.Tap("MemoryBoxButton");
+  driver.WaitFor("MemoryBar101");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible(ByText("入手降順")));
   EXPECT_FALSE(driver.IsVisible("MemoryBar103"));
   // Back with changes undone, then reset and decided: all, all, recommended.
   driver.Tap("Sort");
@@ -272,6 +340,39 @@ TEST_F(RoomFeaturesTest, ARefusedPresentPlaysNoDateAndTheRoomGoesOn) {
   EXPECT_FALSE(TAVRO::RoomDate::Records::MemoryOf(104));
   EXPECT_TRUE(TAVRO::RoomDate::RoomDateMain::Statics().presentScript.empty());
   driver.WaitUntil([&] { return driver.IsTappable("DateChoice1"); }, "the daily's choice");
+}
+
+TEST_F(RoomFeaturesTest, TheZoomedViewShowsTheRoomAloneHoldsTheDateAndGivesItAllBack) {
+  InAurendsRoom();
+  const auto interfaceShown = [&] {
+    for (const char* part : {"DateMenu", "Header", "SerifWindow", "DateChoice1"}) {
+      if (!driver.IsVisible(part)) return false;
+    }
+    return !driver.IsVisible("ZoomBack") && !driver.IsVisible("CostumeButton");
+  };
+  EXPECT_TRUE(interfaceShown());
+  driver.Tap("ZoomButton");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible("ZoomBack"));
+  for (const char* part :
+       {"DateMenu", "Header", "SerifWindow", "DateChoice1", "ShowInterface", "MarkEvent"}) {
+    EXPECT_FALSE(driver.IsVisible(part)) << part;
+  }
+  Shot("room_zoom");
+  // The back key leaves the view, not the room.
+  driver.Back();
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(OpenRoom().empty());
+  EXPECT_TRUE(interfaceShown());
+  driver.Tap("DateChoice1");
+  WaitForLine("villain");
+  // Zoomed mid-date, the date holds: the bond grant after the next line waits for the way back.
+  driver.Tap("ZoomButton");
+  driver.Seconds(6);
+  EXPECT_EQ(server.Count("scenario/lpPoint"), 0);
+  driver.Tap("ZoomBack");
+  WaitForLine("villain");
+  driver.WaitUntil([&] { return server.Count("scenario/lpPoint") == 1; }, "the bond grant");
 }
 
 TEST_F(RoomFeaturesTest, SharingTakesAPictureWithTheServersMessageAndTheDateGoesOn) {

@@ -7,6 +7,7 @@
 #include "engine/base/registry.h"
 #include "room_date/script/room_date_data.h"
 #include "room_date/script/script_data.h"
+#include "scenario/script/arg_reader.h"
 
 namespace TAVRO::RoomDate {
 
@@ -18,32 +19,28 @@ namespace Commands {
 
 /// What every date command is made of. The engine makes one per row it reaches, then calls
 /// `Init`, `SetCommand` (which reads the row and may move the script) and awaits `Exec`.
-class Base : public Object {
+class Base : public Object, public Adv::ArgReader {
  public:
   virtual void Init(Ref<Main> engine);
   virtual void SetCommand(const Command& cmd) = 0;
   virtual Step Exec();
 
  protected:
-  // Each reads the next argument slot, converted, and moves on even when it does not convert;
-  // past the last slot they give the default.
-  std::string ArgNext(const Command& cmd, std::string strDefault = "");
-  int ArgNextInt(const Command& cmd, int def = 0);
-  float ArgNextFloat(const Command& cmd, float def = 0);
-  bool ArgNextBool(const Command& cmd, bool bDefault = false);
-
   ScriptData* Script() const;
+  /// The date's parameters and characters; null outside a play.
+  Data::Parameter* Parameters() const {
+    return roomDateData ? &roomDateData->parameterData : nullptr;
+  }
+  Data::Character* ScriptCharacters() const {
+    return roomDateData ? &roomDateData->character : nullptr;
+  }
   /// Runs a step on the room's step host and waits for it.
   Step OnHost(Step step);
 
   Ref<Main> main;
-  int argIndex = 0;
   Shared<RoomDateData> roomDateData;
   Ref<RoomDate::CharacterManager> characterManager;
   Ref<MenuManager> menu;
-
- private:
-  const std::string* NextArg(const Command& cmd);
 };
 
 /// The player's own line in a call: the answer just chosen, typed in the player's name. The
@@ -58,8 +55,8 @@ struct CommandKind {
   Ref<Commands::Base> (*create)();
 };
 
-#define ROOM_DATE_COMMAND(keyword, Class)                         \
-  REGISTER(::TAVRO::RoomDate::CommandKind, keyword,               \
+#define ROOM_DATE_COMMAND(keyword, Class)           \
+  REGISTER(::TAVRO::RoomDate::CommandKind, keyword, \
            []() -> Ref<::TAVRO::RoomDate::Commands::Base> { return New<Class>(); })
 
 class CommandList {

@@ -4,6 +4,7 @@
 #include "room_date/commands/base.h"
 #include "room_date/engine/main.h"
 #include "room_date/select/select_manager.h"
+#include "scenario/commands/choice_rows.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::RoomDate::Commands {
@@ -47,32 +48,10 @@ ROOM_DATE_COMMAND("start_sel_time", StartSelTime)
 class SelTime : public DateUnsupported {};
 ROOM_DATE_COMMAND("sel_time", SelTime)
 
-class SelCondition : public Base {
- public:
-  void SetCommand(const Command& cmd) override {
-    std::string name = ArgNext(cmd);
-    const int num = ArgNextInt(cmd, 0);
-    const bool bAd = ArgNextBool(cmd, false);
-    main->SelectManager->AddSelectCondition(std::move(name), num, bAd);
-  }
-};
+using SelCondition = Adv::ChoiceRows::SelCondition<Base>;
 ROOM_DATE_COMMAND("sel_condition", SelCondition)
 
-/// What a choice row offers, kept past its row: the block shows it later.
-class DateChoice : public Select::ISelect {
- public:
-  int cmdId = 0;
-  std::string label;
-  std::string text;
-  std::string image;
-  std::string checkPoint;
-
-  int CommandId() const override { return cmdId; }
-  std::string Label() const override { return label; }
-  std::string Text() const override { return text; }
-  std::string GeneralImageId() const override { return image; }
-  std::string CheckPoint() const override { return checkPoint; }
-};
+using DateChoice = Adv::Commands::RowChoice;
 
 /// A choice: registered when read; shown with its block when the rows after it end the block.
 class SelChoice : public Base {
@@ -113,8 +92,7 @@ class SelText : public SelChoice {
   void SetCommand(const Command& cmd) override {
     auto choice = MakeShared<DateChoice>();
     choice->label = ArgNext(cmd);
-    choice->text =
-        Common::MessageUtility::ReplaceSpace(Replace(ArgNext(cmd), "\\n", "\n"));
+    choice->text = Common::MessageUtility::ReplaceSpace(Replace(ArgNext(cmd), "\\n", "\n"));
     Register(cmd, std::move(choice));
   }
 };

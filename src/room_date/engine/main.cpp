@@ -17,6 +17,7 @@
 #include "room_date/room/ui_controller_base.h"
 #include "room_date/select/select_manager.h"
 #include "scenario/manager.h"
+#include "scenario/script/row_runner.h"
 #include "scenario/script/script_args.h"
 #include "scenario/stage/item_window.h"
 #include "ui_common/text/message_utility.h"
@@ -31,8 +32,6 @@ using Network::LanguageId;
 constexpr int kHomeLocation = 26;
 constexpr std::array kLanguageKeywords = {"text", "text_2character"};
 constexpr int kTextArg = 3;
-/// Rows that never wait still give the frame back this often.
-constexpr int kRowsPerFrame = 64;
 
 }  // namespace
 
@@ -50,6 +49,7 @@ void Main::Bind(Ref<RoomDate::PlaySetting> setting) {
     uiController->pauseAct = {this, [this](bool pause) {
                                 if (PlaySetting) PlaySetting->SetPause(pause);
                               }};
+    uiController->isPauseFunc = {this, [this] { return PlaySetting && PlaySetting->IsPause(); }};
   }
   Message = New<RoomDate::Message>(this, uiController ? uiController->SerifUI() : nullptr);
   Message->Disable();
@@ -113,17 +113,8 @@ void Main::SetScenarioLanguage() {
 }
 
 void Main::SetExistParameterCode() {
-  const auto collect = [&](const ScriptData& from) {
-    for (const Command& cmd : from.commands) {
-      if (cmd.commandName != "set_parameter" || cmd.args[0].empty()) continue;
-      const std::string code = cmd.args[0].substr(1);
-      if (std::ranges::find(*parameterCodes, code) == parameterCodes->end()) {
-        parameterCodes->push_back(code);
-      }
-    }
-  };
-  if (script) collect(*script);
-  for (const auto& [code, sub] : subScripts) collect(*sub);
+  if (script) script->AddParameterCodes(*parameterCodes);
+  for (const auto& [code, sub] : subScripts) sub->AddParameterCodes(*parameterCodes);
 }
 
 Step Main::PlayScript(bool bMainScript, int progress) {
@@ -155,8 +146,7 @@ Step Main::PlayScript(bool bMainScript, int progress) {
 
 Step Main::RunRows(int mine) {
   const Ref<Main> self = this;
-  int rowsThisFrame = 0;
-  int64_t frame = Time::frameCount();
+  Adv::RowPacer pacer;
   while (self && generation == mine && script->CurrentCommand()) {
     if (IsCommandAbort()) break;
     if (PlaySetting && PlaySetting->IsPause()) {
@@ -174,55 +164,25 @@ Step Main::RunRows(int mine) {
           cmd->commandName != "start_sel_time") {
         while (self && !startReplied && !IsCommandAbort()) co_await NextFrame();
       }
-      const Coroutine row = StartOnHost(ExecuteCommand(*cmd, false, false));
-      while (self && bCommandExecuting && row.IsRunning()) {
-        if (IsCommandAbort()) {
-          row.Stop();
-          break;
-        }
-        co_await NextFrame();
-      }
+      co_await Adv::AwaitRow(self, StartOnHost(ExecuteCommand(*cmd, false, false)));
       if (!self) co_return;
-      bCommandExecuting = false;
     }
     if (generation != mine) co_return;
     ++script->Progress;
-    if (Time::frameCount() != frame) {
-      frame = Time::frameCount();
-      rowsThisFrame = 0;
-    } else if (++rowsThisFrame >= kRowsPerFrame) {
-      co_await NextFrame();
-    }
+    if (pacer.RowDone()) co_await NextFrame();
   }
 }
 
 Step Main::ExecuteCommand(Command cmd, bool bOutside, bool bSetExecuted) {
-  if (Command* row = script ? script->GetById(cmd.id) : nullptr; row && row->IsExecuted) co_return;
-  const Ref<Commands::Base> command = CommandList::CreateInstance(cmd.commandName);
-  if (!command) co_return;
-  if (!bOutside) bCommandExecuting = true;
-  command->Init(this);
-  command->SetCommand(cmd);
-  co_await command->Exec();
-  if (!bOutside) bCommandExecuting = false;
-  if (bSetExecuted && script) {
-    if (Command* ran = script->GetById(cmd.id)) ran->IsExecuted = true;
-  }
+  return Adv::ExecuteRow<CommandList>(Ref<Main>(this), std::move(cmd), bOutside, bSetExecuted);
 }
 
 Network::Api::ScenarioEnd::PostData Main::EndReportBody(bool bMainScript) const {
-  Network::Api::ScenarioEnd::PostData body;
-  body.progress = script->Progress;
   const Ref<MenuManager> menu = Menu();
-  body.is_skip = menu && menu->IsSkip ? 1 : 0;
-  if (body.is_skip) return body;
-  if (bMainScript && PlaySetting && PlaySetting->IsParameter) {
-    for (const auto& entry : roomDateData->parameterData.Datas()) {
-      body.parameter.push_back({entry.parameterId, entry.num});
-    }
-  }
-  for (const int id : SelectManager->SelectedId) body.select.push_back({id});
-  return body;
+  const bool withParameters = bMainScript && PlaySetting && PlaySetting->IsParameter;
+  return Adv::EndReport(script->Progress, menu && menu->IsSkip,
+                        withParameters ? &roomDateData->parameterData : nullptr,
+                        SelectManager->SelectedId);
 }
 
 Step Main::PlaySubscript(std::string code) {

@@ -29,10 +29,10 @@ void MenuManager::Init(Ref<RoomDate::PlaySetting> playSettings) {
   settings = std::move(playSettings);
   IsSkip = false;
   if (!ui) return;
-  UIBase::SetButtonListener(ui->skipBtn, {this, &MenuManager::Skip});
-  UIBase::SetButtonListener(ui->shareBtn, {this, &MenuManager::StartShare});
-  UIBase::SetButtonListener(ui->logBtn, {this, &MenuManager::StartLog});
-  UIBase::SetButtonListener(ui->soundBtn, {this, &MenuManager::StartSound});
+  ui->SetSkip({this, &MenuManager::Skip});
+  ui->SetShare({this, &MenuManager::StartShare});
+  ui->SetLog({this, &MenuManager::StartLog});
+  ui->SetSound({this, &MenuManager::StartSound});
 }
 
 Ref<Select::Text::RoomDateSelectTextView> MenuManager::TextSelectView() const {

@@ -4,13 +4,11 @@
 #include "room_date/engine/coroutine_manager.h"
 #include "room_date/engine/main.h"
 #include "room_date/room/serif_ui.h"
+#include "scenario/message.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::RoomDate {
 namespace {
-
-constexpr float kBigTagScale = 1.2f;
-constexpr float kSmallTagScale = 0.8f;
 
 /// Waits for a step started on the room's host.
 Step AwaitOnHost(Step step) {
@@ -32,13 +30,7 @@ Message::Message(Ref<Main> engine, Ref<RoomDateSerifUI> window)
 }
 
 std::string Message::ReplaceSizeTag(std::string text) {
-  const auto sizeTag = [](float scale) {
-    return fmt::format("<size={}>", static_cast<int>(static_cast<float>(messageFontSize) * scale));
-  };
-  text = Replace(text, "<big>", sizeTag(kBigTagScale));
-  text = Replace(text, "<small>", sizeTag(kSmallTagScale));
-  text = Replace(text, "</big>", "</size>");
-  return Replace(text, "</small>", "</size>");
+  return Adv::Message::ReplaceSizeTag(std::move(text), messageFontSize);
 }
 
 void Message::Disable() {
@@ -57,14 +49,8 @@ Step Message::PlayMessage(std::string name, std::string text, Action<int> onMess
   const Ref<Message> self = this;
   if (!messageBox) co_return;
   text = ReplaceSizeTag(Replace(text, "\\n", "\n"));
-  std::vector<std::string> pages{text};
-  if (const Ref<Text> label = messageBox->MessageLabel()) {
-    label->bestFit = false;
-    pages = Common::MessageUtility::GetNewPageMessage(text, label, messageBox->MessageLabelSize,
-                                                      messageBox->MessageLineCount);
-    label->bestFit = true;
-    label->maxFontSize = label->fontSize;
-  }
+  const std::vector<std::string> pages = Adv::Message::Pages(
+      text, messageBox->MessageLabel(), messageBox->MessageLabelSize, messageBox->MessageLineCount);
   for (size_t p = 0; p < pages.size(); ++p) {
     const Ref<Main> engine = main;
     if (!self || !engine || engine->IsCommandAbort()) co_return;
@@ -75,8 +61,8 @@ Step Message::PlayMessage(std::string name, std::string text, Action<int> onMess
   }
 }
 
-Step Message::ShowPage(std::string name, std::string page, int index,
-                       Action<int> onMessageStart, bool bCloseWindow) {
+Step Message::ShowPage(std::string name, std::string page, int index, Action<int> onMessageStart,
+                       bool bCloseWindow) {
   const Ref<Message> self = this;
   const Ref<RoomDateSerifUI> box = messageBox;
   if (!box) co_return;

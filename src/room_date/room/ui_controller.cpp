@@ -1,6 +1,7 @@
 #include "room_date/room/ui_controller.h"
 
 #include "core/app/app_scene_manager.h"
+#include "core/input/back_button_manager.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/modal/chara_select_modal.h"
 #include "room_date/present/present_ui.h"
@@ -28,8 +29,11 @@ void RoomDateUIController::Start() {
   SetButtonListener(uiOnBtn, {this, &RoomDateUIController::Show});
   SetButtonListener(presentBtn, {this, &RoomDateUIController::OpenPresentCheck});
   SetButtonListener(charaChangeBtn, {this, &RoomDateUIController::OpenCharaChangeModal});
-  SetButtonListener(charaChangeBtn_present, {this, &RoomDateUIController::OpenCharaChangeModal_Present});
+  SetButtonListener(charaChangeBtn_present,
+                    {this, &RoomDateUIController::OpenCharaChangeModal_Present});
   SetToggleListener(menuToggle, {this, &RoomDateUIController::OnMenuToggle});
+  SetButtonListener(zoomBtn, {this, &RoomDateUIController::EnterZoom});
+  SetButtonListener(zoomBackBtn, {this, &RoomDateUIController::LeaveZoom});
 }
 
 void RoomDateUIController::Hide() {
@@ -122,6 +126,52 @@ void RoomDateUIController::SetPresentActionUI(bool isOn) {
   }
 }
 
+void RoomDateUIController::SetZoom() {
+  SetActive(markEvent, false);
+  SetActive(dateMenu, false);
+  SetActive(headerUI, false);
+  SetActive(uiOn, false);
+  if (serifUI) serifUI->gameObject()->SetActive(false);
+  if (menuToggle) menuToggle->gameObject()->SetActive(false);
+  SetActive(videoMenu, true);
+}
+
+// Only a date that nothing else holds is zoomed into: the view then holds it itself, so that no
+// line or choice comes up over the room, and lets it go on leaving.
+void RoomDateUIController::EnterZoom() {
+  if (!zoomHidden.empty() || !pauseAct || (isPauseFunc && isPauseFunc())) return;
+  // Beside what the view hides, the interface menu goes, whose skip or share would end the hold,
+  // and the choices, which wait for the player with the rest of the date.
+  const std::vector<Ref<GameObject>> parts = {markEvent,
+                                              dateMenu,
+                                              headerUI,
+                                              uiOn,
+                                              serifUI ? serifUI->gameObject() : nullptr,
+                                              menuToggle ? menuToggle->gameObject() : nullptr,
+                                              uiMenu,
+                                              textSelect ? textSelect->gameObject() : nullptr};
+  for (const Ref<GameObject>& part : parts) {
+    if (part) zoomHidden.emplace_back(part, part->activeSelf());
+  }
+  pauseAct(true);
+  SetZoom();
+  SetActive(uiMenu, false);
+  SetActive(textSelect, false);
+  // The back key leaves the view before it leaves the room.
+  BackButtonManager::SetBackAction({this, &RoomDateUIController::LeaveZoom});
+}
+
+void RoomDateUIController::LeaveZoom() {
+  if (zoomHidden.empty()) return;
+  SetActive(videoMenu, false);
+  for (const auto& [part, wasShown] : zoomHidden) {
+    if (part) part->SetActive(wasShown);
+  }
+  zoomHidden.clear();
+  BackButtonManager::DelItemBackAction({this, &RoomDateUIController::LeaveZoom});
+  if (pauseAct) pauseAct(false);
+}
+
 void RoomDateUIController::OpenMemoryBox(bool isBack) {
   if (!memoryBox) return;
   memoryBox->gameObject()->SetActive(true);
@@ -158,12 +208,12 @@ void RoomDateUIController::OpenPresentUI() {
   SetActive(roomUI, false);
   isPresentView = true;
   const Action<> close{this, [this] {
-    presentUI->StartCoroutine(presentUI->Close({this, [this] {
-      SetActive(roomUI, true);
-      backAct = nullptr;
-      isPresentView = false;
-    }}));
-  }};
+                         presentUI->StartCoroutine(presentUI->Close({this, [this] {
+                                                                       SetActive(roomUI, true);
+                                                                       backAct = nullptr;
+                                                                       isPresentView = false;
+                                                                     }}));
+                       }};
   presentUI->endAction = close;
   backAct = close;
   const auto& here = *RoomDateMain::Statics().charaId;
@@ -185,7 +235,8 @@ void RoomDateUIController::OpenCharaChangeModal_Present() {
   MakeCharaSelect({this, [this](int id) {
                      if (charaChangeAct) charaChangeAct(id);
                      if (presentUI) {
-                       presentUI->Init(id, presentAct, {this, [this] { return static_cast<bool>(openSelect); }});
+                       presentUI->Init(id, presentAct,
+                                       {this, [this] { return static_cast<bool>(openSelect); }});
                      }
                    }});
 }

@@ -34,12 +34,16 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   void HeaderInit(Action<> goHome, Action<> returnAction, SceneId sceneId, std::string titleName);
   void SetCharaChange(Action<int> action) { charaChangeAct = std::move(action); }
   void SetPresentAct(Action<int, int> action) { presentAct = std::move(action); }
-  void SetSameSceneActMemoryBox(Action<> action) { sameSceneChangeAct_memoryBox = std::move(action); }
+  void SetSameSceneActMemoryBox(Action<> action) {
+    sameSceneChangeAct_memoryBox = std::move(action);
+  }
   void SetPeep();
   void SetAccident(bool isOn);
   void SetMemoryUi(bool isOn);
   void SetAccidentMarkByMemory(bool isOn);
   void SetPresentActionUI(bool isOn);
+  /// Only the zoom menu shows: the marks, menus, header and text window leave the room in view.
+  void SetZoom();
   void OpenMemoryBox(bool isBack);
   void BackMemory() { OpenMemoryBox(true); }
   /// The header's back ends the replay: the memory box opens again, then `act` runs.
@@ -62,6 +66,10 @@ class RoomDateUIController : public RoomDateUIControllerBase {
 
  private:
   void OnBack();
+  /// The zoom button: the date holds while the player looks about the room.
+  void EnterZoom();
+  /// Back from the zoomed view to the interface as it was.
+  void LeaveZoom();
   void OnMenuToggle(bool on);
   void PlayMenu(bool on);
   Ref<Modal::RoomDateCharaSelectModal> MakeCharaSelect(Action<int> picked);
@@ -72,6 +80,8 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   OptionalRef<GameObject> markMemory;
   OptionalRef<GameObject> markEvent_Memory;
   OptionalRef<GameObject> dateMenu;
+  /// The backlog, sound, share and skip buttons.
+  OptionalRef<GameObject> uiMenu;
   OptionalRef<GameObject> headerUI;
   OptionalRef<GameObject> uiOn;
   OptionalRef<GameObject> roomUI;
@@ -84,6 +94,11 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   OptionalRef<Button> charaChangeBtn;
   OptionalRef<Button> charaChangeBtn_present;
   OptionalRef<Button> presentBtn;
+  OptionalRef<GameObject> videoMenu;
+  OptionalRef<Button> zoomBtn;
+  OptionalRef<Button> zoomBackBtn;
+  /// Dressing up is not offered during a date: the room leaves this button unwired and hidden.
+  OptionalRef<Button> costumeChangeBtn;
   OptionalRef<MemoryBox::RoomDateMemoryBoxUI> memoryBox;
   OptionalRef<Present::RoomDatePresentUI> presentUI;
   OptionalRef<Modal::RoomDateCharaSelectModal> charaSelectPrefab;
@@ -97,10 +112,13 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   Action<> sameSceneChangeAct_memoryBox;
   bool isAccidentMenu = false;
   Ref<Modal::RoomDateCharaSelectModal> openSelect;
+  /// What the zoomed view hid, each with whether it was shown; empty outside that view.
+  std::vector<std::pair<Ref<GameObject>, bool>> zoomHidden;
   FIELDS(RoomDateUIController, title, homeBtn, markEvent, markMemory, markEvent_Memory, dateMenu,
-         headerUI, uiOn, roomUI, roomAnim, menuAnim, menuToggle, hideBtn, uiOnBtn, memoryBoxBtn,
-         charaChangeBtn, charaChangeBtn_present, presentBtn, memoryBox, presentUI,
-         charaSelectPrefab, fadeManager, camera)
+         uiMenu, headerUI, uiOn, roomUI, roomAnim, menuAnim, menuToggle, hideBtn, uiOnBtn,
+         memoryBoxBtn, charaChangeBtn, charaChangeBtn_present, presentBtn, videoMenu, zoomBtn,
+         zoomBackBtn, costumeChangeBtn, memoryBox, presentUI, charaSelectPrefab, fadeManager,
+         camera)
 };
 
 }  // namespace TAVRO::RoomDate

@@ -41,6 +41,12 @@ class RoomDateUIControllerBase : public UIBase {
   virtual void StampSelect(Select::Data /*data*/) {}
   virtual void StampSelectClose() {}
 
+  // The menu's buttons take the menu's actions; a screen without the button passes it over.
+  void SetSkip(Action<> act) { SetButtonListener(skipBtn, std::move(act)); }
+  void SetShare(Action<> act) { SetButtonListener(shareBtn, std::move(act)); }
+  void SetLog(Action<> act) { SetButtonListener(logBtn, std::move(act)); }
+  void SetSound(Action<> act) { SetButtonListener(soundBtn, std::move(act)); }
+
   Step OpenLog(std::vector<SaveLog> logs);
   Step OpenSound();
   Step TitleViewOn(std::string title);
@@ -65,6 +71,8 @@ class RoomDateUIControllerBase : public UIBase {
   Action<> WillDisableUI;
   Action<> DidDisableUI;
   Action<bool> pauseAct;
+  /// Whether the date is held now, by whatever holds it.
+  Func<bool> isPauseFunc;
 
  protected:
   OptionalRef<RoomDateSerifUI> serifUI;

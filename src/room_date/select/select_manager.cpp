@@ -31,25 +31,6 @@ bool Succeeded(const auto& request) {
 
 Manager::Manager(Ref<RoomDate::PlaySetting> setting) : playSetting(std::move(setting)) {}
 
-void Manager::InitSelect(Info::SelectType type, int choiceNumber, int limitTime, std::string text,
-                         bool bNeedAll, bool bTutorialSkip) {
-  currentSelect.Clear();
-  currentSelect.Type = type;
-  currentSelect.ChoiceNumber = choiceNumber;
-  currentSelect.LimitSeconds = limitTime;
-  currentSelect.Text = std::move(text);
-  currentSelect.IsNeedAll = bNeedAll;
-  currentSelect.IsTutorialSkip = bTutorialSkip;
-}
-
-void Manager::AddCurrentSelect(Shared<ISelect> cmd) {
-  currentSelect.AddSelectData(std::move(cmd), this);
-}
-
-void Manager::AddSelectCondition(std::string name, int num, bool bAd) {
-  currentSelect.AddCondition(std::move(name), num, bAd);
-}
-
 std::string Manager::RecordScenarioCode() const {
   const Ref<Main> engine = main;
   return engine ? engine->scenarioCode : playSetting ? playSetting->scenarioCode : "";

@@ -20,16 +20,9 @@ using Info = Adv::Select::Info;
 using ISelect = Adv::Commands::ISelect;
 
 /// The choices of one script run: collects a block, shows it, and takes the answer.
-class Manager : public Adv::Select::ChoiceRecords {
+class Manager : public Adv::Select::ChoiceCollector {
  public:
   explicit Manager(Ref<RoomDate::PlaySetting> setting);
-
-  void InitSelect(Info::SelectType type, int choiceNumber, int limitTime, std::string text,
-                  bool bNeedAll, bool bTutorialSkip);
-  void AddCurrentSelect(Shared<ISelect> cmd);
-  void AddSelectCondition(std::string name, int num, bool bAd);
-  bool IsAllSelected() const { return currentSelect.IsAllSelected(); }
-  const Info& CurrentSelect() const { return currentSelect; }
 
   /// Shows the block and waits for its answer; without a view for it, goes on at once.
   Step ExecuteSelect(Ref<Main> engine);
@@ -42,15 +35,12 @@ class Manager : public Adv::Select::ChoiceRecords {
   void SetShown(const std::vector<Data>& shown) { currentSelect.SetShown(shown); }
 
   Shared<ScriptData> currentScript;
-  /// The saved records of the choices answered in this run, for the end report.
-  std::vector<int> SelectedId;
 
  protected:
   std::string RecordScenarioCode() const override;
 
  private:
   Ref<RoomDate::PlaySetting> playSetting;
-  Info currentSelect;
   Weak<Main> main;
 };
 

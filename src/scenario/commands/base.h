@@ -7,6 +7,7 @@
 #include "data/scenario/chat_data.h"
 #include "engine/base/registry.h"
 #include "scenario/data/chapter.h"
+#include "scenario/script/arg_reader.h"
 #include "scenario/script/script_data.h"
 
 namespace TAVRO::Adv {
@@ -19,7 +20,7 @@ namespace Commands {
 
 /// What every script command is made of. The runner makes one per row it reaches, then calls
 /// `Init`, `SetCommand` (which reads the row and may move the script) and awaits `Exec`.
-class Base : public Object {
+class Base : public Object, public ArgReader {
  public:
   void Init(Ref<Main> runner);
   virtual void SetCommand(const Command& cmd) = 0;
@@ -28,24 +29,19 @@ class Base : public Object {
   virtual Step ExecForChatLog(Shared<Data::ChatData::Data> chatData);
 
  protected:
-  // Each reads the next of the row's arguments; after the seventh they give the default.
-  std::string ArgNext(const Command& cmd, std::string defaultValue = "");
-  int ArgNextInt(const Command& cmd, int defaultValue = 0);
-  float ArgNextFloat(const Command& cmd, float defaultValue = 0);
-  bool ArgNextBool(const Command& cmd, bool defaultValue = false);
-
   ScriptData* Script() const;
+  /// The play's parameters and characters; null outside a play.
+  Data::Parameter* Parameters() const { return chapterData ? &chapterData->parameter : nullptr; }
+  Data::Character* ScriptCharacters() const {
+    return chapterData ? &chapterData->character : nullptr;
+  }
   /// Starts a step on the play's step host and waits for it, so that it outlives this command.
   Step OnHost(Step step);
 
   Ref<Main> main;
-  int argIndex = 0;
   Ref<Adv::CharacterManager> characterManager;
   Shared<Data::Chapter> chapterData;
   Ref<MenuManager> menu;
-
- private:
-  const std::string* NextArg(const Command& cmd);
 };
 
 }  // namespace Commands

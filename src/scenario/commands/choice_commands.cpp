@@ -1,5 +1,6 @@
 // The rows of a choice block: a start, conditions, answers, branch labels and the end.
 #include "scenario/commands/base.h"
+#include "scenario/commands/choice_rows.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
 #include "scenario/select/select_manager.h"
@@ -50,31 +51,8 @@ class SelTime : public Base {
 };
 ADV_COMMAND("sel_time", SelTime)
 
-class SelCondition : public Base {
- public:
-  void SetCommand(const Command& cmd) override {
-    std::string name = ArgNext(cmd);
-    const int num = ArgNextInt(cmd, 0);
-    const bool bAd = ArgNextBool(cmd, false);
-    main->SelectManager->AddSelectCondition(std::move(name), num, bAd);
-  }
-};
+using SelCondition = ChoiceRows::SelCondition<Base>;
 ADV_COMMAND("sel_condition", SelCondition)
-
-/// The row of one answer; it is shared with the block, which outlives it.
-struct Answer : ISelect {
-  int cmdId = 0;
-  std::string label;
-  std::string text;
-  std::string image;
-  std::string checkPoint;
-
-  int CommandId() const override { return cmdId; }
-  std::string Label() const override { return label; }
-  std::string Text() const override { return text; }
-  std::string GeneralImageId() const override { return image; }
-  std::string CheckPoint() const override { return checkPoint; }
-};
 
 template <bool kIsStamp>
 class SelAnswer : public Base {
@@ -107,7 +85,7 @@ class SelAnswer : public Base {
            keyword != "if" && keyword != "else" && keyword != "endif";
   }
 
-  Shared<Answer> answer = MakeShared<Answer>();
+  Shared<RowChoice> answer = MakeShared<RowChoice>();
 };
 using SelText = SelAnswer<false>;
 using SelStamp = SelAnswer<true>;

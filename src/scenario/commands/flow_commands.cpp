@@ -1,111 +1,43 @@
 // Branches, parameters, sub-scripts, waits, scene jumps and bond points.
 #include "core/scene/scene_manager.h"
-#include "data/characters/character_manager.h"
 #include "events/entry.h"
 #include "gacha/entry.h"
 #include "quest/entry.h"
 #include "scenario/commands/base.h"
+#include "scenario/commands/flow_rows.h"
 #include "scenario/menu/menu_manager.h"
-#include "scenario/script/script_args.h"
 #include "scenario/script_runner.h"
-#include "scenario/stage/bond_popup.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Adv::Commands {
 namespace {
 
-
-/// A row that does its work while it is read.
-class ReadOnly : public Base {};
-
-/// A test of a parameter against a number. An "if" starts a branch and each "if_or" below it adds
-/// another test that opens it; the last row of the chain takes the way.
-class ConditionRow : public ReadOnly {
- protected:
-  void Read(const Command& cmd, bool startsBranch) {
-    const std::string code = Condition::ParameterCode(ArgNext(cmd));
-    const int cond = ArgNextInt(cmd, 0);
-    const int num = ArgNextInt(cmd, 0);
-    ScriptData* script = Script();
-    if (!script || !chapterData) return;
-    main->Condition->ReadRow(*script, cmd.jumpId, startsBranch, chapterData->parameter.Get(code),
-                             cond, num);
-  }
-};
-
-class If : public ConditionRow {
- public:
-  void SetCommand(const Command& cmd) override { Read(cmd, true); }
-};
+using If = FlowRows::If<Base>;
 ADV_COMMAND("if", If)
-
-class IfOr : public ConditionRow {
- public:
-  void SetCommand(const Command& cmd) override { Read(cmd, false); }
-};
+using IfOr = FlowRows::IfOr<Base>;
 ADV_COMMAND("if_or", IfOr)
-
-class Else : public ReadOnly {
- public:
-  void SetCommand(const Command& cmd) override {
-    if (ScriptData* script = Script()) script->JumpById(cmd.jumpId);
-  }
-};
+using Else = FlowRows::Else<Base>;
 ADV_COMMAND("else", Else)
-
-/// A row that only marks a place in the script.
-class Marker : public ReadOnly {
- public:
-  void SetCommand(const Command& /*cmd*/) override {}
-};
-class Endif : public Marker {};
+using Endif = FlowRows::Marker<Base>;
 ADV_COMMAND("endif", Endif)
-class Label : public Marker {};
+using Label = FlowRows::Marker<Base>;
 ADV_COMMAND("label", Label)
 // Reserved keywords: their rows are stepped over.
-class BattleIf : public Marker {};
+using BattleIf = FlowRows::Marker<Base>;
 ADV_COMMAND("battle_if", BattleIf)
-class SetName : public Marker {};
+using SetName = FlowRows::Marker<Base>;
 ADV_COMMAND("set_name", SetName)
-
-class Jump : public ReadOnly {
- public:
-  void SetCommand(const Command& cmd) override {
-    const std::string label = ArgNext(cmd);
-    if (ScriptData* script = Script()) script->JumpByLabel(label, "label", 0);
-  }
-};
+using Jump = FlowRows::Jump<Base>;
 ADV_COMMAND("jump", Jump)
-
-class SetParameter : public ReadOnly {
- public:
-  void SetCommand(const Command& cmd) override {
-    if (!main->PlaySetting) return;
-    const std::string code = Condition::ParameterCode(ArgNext(cmd));
-    if (const auto value = ParseInt(ArgNext(cmd))) chapterData->parameter.Set(code, *value, 0);
-  }
-};
+using SetParameter = FlowRows::SetParameter<Base>;
 ADV_COMMAND("set_parameter", SetParameter)
-
-class ExecScript : public Base {
- public:
-  void SetCommand(const Command& cmd) override { scenarioCode = ArgNext(cmd); }
-  Step Exec() override { co_await OnHost(main->PlaySubscript(scenarioCode)); }
-
- private:
-  std::string scenarioCode;
-};
+using ExecScript = FlowRows::ExecScript<Base>;
 ADV_COMMAND("exec_script", ExecScript)
-
-class Wait : public Base {
- public:
-  void SetCommand(const Command& cmd) override { sec = ArgNextFloat(cmd, 0); }
-  Step Exec() override { co_await OnHost(main->WaitForSeconds(sec)); }
-
- private:
-  float sec = 0;
-};
+using Wait = FlowRows::Wait<Base>;
 ADV_COMMAND("wait", Wait)
+// The story shows its loading cover while the claim is made.
+using SetCharaBond = FlowRows::SetCharaBond<Base, true>;
+ADV_COMMAND("set_chara_bond", SetCharaBond)
 
 class WaitTap : public Base {
  public:
@@ -159,37 +91,6 @@ class GoScene : public Base {
   std::string code;
 };
 ADV_COMMAND("go_scene", GoScene)
-
-/// Grants the bond points of one save point, once.
-class SetCharaBond : public Base {
- public:
-  void SetCommand(const Command& cmd) override {
-    const std::string strCharaId = ArgNext(cmd);
-    const std::string num = ArgNext(cmd);
-    checkPoint = cmd.args[5];
-    if (!ParseInt(num)) return;
-    int charaNo = 0;
-    if (strCharaId.starts_with('C')) {
-      const auto record = chapterData ? chapterData->character.Get(strCharaId) : nullptr;
-      if (!record) return;
-      charaNo = record->charaNo;
-    } else if (const auto parsed = ParseInt(strCharaId)) {
-      charaNo = *parsed;
-    } else {
-      return;
-    }
-    charaData = TAVRO::Data::CharacterManager::GetByNo(charaNo);
-  }
-
-  Step Exec() override {
-    co_await BondPopup::Grant(main->scenarioCode, checkPoint, charaData, true);
-  }
-
- private:
-  std::string checkPoint;
-  Shared<TAVRO::Data::CharaData> charaData;
-};
-ADV_COMMAND("set_chara_bond", SetCharaBond)
 
 }  // namespace
 }  // namespace TAVRO::Adv::Commands

@@ -95,4 +95,23 @@ bool Info::IsAllSelected() const {
   });
 }
 
+void ChoiceCollector::InitSelect(Info::SelectType type, int choiceNumber, int limitTime,
+                                 std::string text, bool bNeedAll, bool bTutorialSkip) {
+  currentSelect.Clear();
+  currentSelect.Type = type;
+  currentSelect.ChoiceNumber = choiceNumber;
+  currentSelect.LimitSeconds = limitTime;
+  currentSelect.Text = std::move(text);
+  currentSelect.IsNeedAll = bNeedAll;
+  currentSelect.IsTutorialSkip = bTutorialSkip;
+}
+
+void ChoiceCollector::AddSelectCondition(std::string name, int num, bool bAd) {
+  currentSelect.AddCondition(std::move(name), num, bAd);
+}
+
+void ChoiceCollector::AddCurrentSelect(Shared<Commands::ISelect> cmd) {
+  currentSelect.AddSelectData(std::move(cmd), this);
+}
+
 }  // namespace TAVRO::Adv::Select

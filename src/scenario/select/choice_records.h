@@ -32,6 +32,21 @@ class ISelect {
   virtual std::string CheckPoint() const = 0;
 };
 
+/// What a choice row offers, kept past its row: the block shows it when its last choice is read.
+struct RowChoice : ISelect {
+  int cmdId = 0;
+  std::string label;
+  std::string text;
+  std::string image;
+  std::string checkPoint;
+
+  int CommandId() const override { return cmdId; }
+  std::string Label() const override { return label; }
+  std::string Text() const override { return text; }
+  std::string GeneralImageId() const override { return image; }
+  std::string CheckPoint() const override { return checkPoint; }
+};
+
 }  // namespace Commands
 
 namespace Select {
@@ -101,6 +116,24 @@ struct Info {
   bool IsAllSelected() const;
   /// Some answer has a price that is not paid yet.
   bool IsPurchaseNotSelected() const;
+};
+
+/// The records of a run of a script and the block it collects row by row: the block's start, its
+/// conditions and its answers, in the order of their rows.
+class ChoiceCollector : public ChoiceRecords {
+ public:
+  void InitSelect(Info::SelectType type, int choiceNumber, int limitTime, std::string text,
+                  bool bNeedAll, bool bTutorialSkip);
+  void AddSelectCondition(std::string name, int num, bool bAd);
+  void AddCurrentSelect(Shared<Commands::ISelect> cmd);
+  bool IsAllSelected() const { return currentSelect.IsAllSelected(); }
+  const Info& CurrentSelect() const { return currentSelect; }
+
+  /// The saved choice records reported in this run, for the end report.
+  std::vector<int> SelectedId;
+
+ protected:
+  Info currentSelect;
 };
 
 }  // namespace Select

@@ -30,25 +30,6 @@ Manager::Manager(Ref<PlaySetting> setting) : playSetting(std::move(setting)) {
   if (playSetting) menuManager = playSetting->menuManager;
 }
 
-void Manager::InitSelect(Info::SelectType type, int choiceNumber, int limitTime, std::string text,
-                         bool bNeedAll, bool bTutorialSkip) {
-  currentSelect.Clear();
-  currentSelect.Type = type;
-  currentSelect.ChoiceNumber = choiceNumber;
-  currentSelect.LimitSeconds = limitTime;
-  currentSelect.Text = std::move(text);
-  currentSelect.IsNeedAll = bNeedAll;
-  currentSelect.IsTutorialSkip = bTutorialSkip;
-}
-
-void Manager::AddSelectCondition(std::string name, int num, bool bAd) {
-  currentSelect.AddCondition(std::move(name), num, bAd);
-}
-
-void Manager::AddCurrentSelect(Shared<Commands::ISelect> cmd) {
-  currentSelect.AddSelectData(std::move(cmd), this);
-}
-
 std::string Manager::RecordScenarioCode() const {
   const Ref<Main> runner = main;
   return runner ? runner->scenarioCode : "";

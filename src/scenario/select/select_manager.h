@@ -26,16 +26,9 @@ struct ChatSelectView {
 
 /// The choices of one running script: it collects a block, shows it in the view that fits where
 /// the scenario plays, and takes the answer.
-class Manager : public ChoiceRecords {
+class Manager : public ChoiceCollector {
  public:
   explicit Manager(Ref<PlaySetting> setting);
-
-  void InitSelect(Info::SelectType type, int choiceNumber, int limitTime, std::string text,
-                  bool bNeedAll, bool bTutorialSkip);
-  void AddSelectCondition(std::string name, int num, bool bAd);
-  void AddCurrentSelect(Shared<Commands::ISelect> cmd);
-  bool IsAllSelected() const { return currentSelect.IsAllSelected(); }
-  const Info& CurrentSelect() const { return currentSelect; }
 
   /// Shows the block and waits until it is answered; with no view for it, goes on at once.
   Step ExecuteSelect(Ref<Main> main);
@@ -46,8 +39,6 @@ class Manager : public ChoiceRecords {
   StepOf<bool> OnSelect(Data data);
 
   Shared<ScriptData> currentScript;
-  /// The saved choice records reported in this run, for the end report.
-  std::vector<int> SelectedId;
 
  protected:
   std::string RecordScenarioCode() const override;
@@ -59,7 +50,6 @@ class Manager : public ChoiceRecords {
 
   Ref<PlaySetting> playSetting;
   Ref<MenuManager> menuManager;
-  Info currentSelect;
   bool bCurrentAdvSelect = false;
   Weak<Main> main;
 };

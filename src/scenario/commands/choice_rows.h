@@ -1,0 +1,24 @@
+// The rows of a choice block that every script language reads alike, over the language's
+// command base `Row` (see flow_rows.h).
+#pragma once
+
+#include <string>
+
+#include "scenario/script/script_data.h"
+
+namespace TAVRO::Adv::ChoiceRows {
+
+/// A condition on the choice that follows: its name, a number and whether an advertisement
+/// unlocks it.
+template <class Row>
+class SelCondition : public Row {
+ public:
+  void SetCommand(const Command& cmd) override {
+    std::string name = this->ArgNext(cmd);
+    const int num = this->ArgNextInt(cmd, 0);
+    const bool bAd = this->ArgNextBool(cmd, false);
+    this->main->SelectManager->AddSelectCondition(std::move(name), num, bAd);
+  }
+};
+
+}  // namespace TAVRO::Adv::ChoiceRows

@@ -1,0 +1,32 @@
+#include "scenario/script/arg_reader.h"
+
+#include "scenario/script/script_args.h"
+
+namespace TAVRO::Adv {
+
+const std::string* ArgReader::NextArg(const Command& cmd) {
+  if (argIndex >= Command::ArgNum) return nullptr;
+  return &cmd.args[argIndex++];
+}
+
+std::string ArgReader::ArgNext(const Command& cmd, std::string defaultValue) {
+  const std::string* arg = NextArg(cmd);
+  return arg ? *arg : defaultValue;
+}
+
+int ArgReader::ArgNextInt(const Command& cmd, int defaultValue) {
+  const std::string* arg = NextArg(cmd);
+  return arg ? ParseInt(*arg).value_or(defaultValue) : defaultValue;
+}
+
+float ArgReader::ArgNextFloat(const Command& cmd, float defaultValue) {
+  const std::string* arg = NextArg(cmd);
+  return arg ? ParseFloat(*arg).value_or(defaultValue) : defaultValue;
+}
+
+bool ArgReader::ArgNextBool(const Command& cmd, bool defaultValue) {
+  const std::string* arg = NextArg(cmd);
+  return arg ? ParseBool(*arg).value_or(defaultValue) : defaultValue;
+}
+
+}  // namespace TAVRO::Adv
