@@ -487,6 +487,30 @@ TEST_F(CardTreeTest, APresentOpensOnTheCollectionsOwnPicture) {
   host->AllClose();
 }
 
+// A refused rank-up puts back the rank, the cap and the items it gave, and presents nothing.
+TEST_F(CardTreeJourneyTest, ARefusedRankUpLeavesTheCardAsItWasAndShowsNoPresentation) {
+  OpenTree(kTreeCard);
+  Release(2);
+  WaitForDialogs();
+  const auto card = [] { return CardDataManager::GetCharaCardByCardID(kTreeCard)->row(); };
+  const int rank = card().rank;
+  const int cap = card().max_level;
+  const int stars = ItemDataManager::TotalCountByItemId(601);
+  server.Fail("card/openNode", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  Release(4);
+  WaitForNetwork();
+  driver.WaitUntil([] { return !Dialog()->IsProc(); }, "the release to end");
+  TakeErrors();
+  if (driver.IsVisible(ByText("OK"))) driver.Tap(ByText("OK"));
+  driver.Frames(30);
+  EXPECT_FALSE(GameObject::Find("RankUpModal")) << "no presentation of a refused rank-up";
+  EXPECT_EQ(card().rank, rank);
+  EXPECT_EQ(card().max_level, cap);
+  EXPECT_EQ(ItemDataManager::TotalCountByItemId(601), stars);
+  EXPECT_EQ(Node(1017004)->unlock_status, ToInt(NodeStatus::releaseable));
+  EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release")) << "the dialog can be used again";
+}
+
 // A memory card's rank-up has its own star clip; a rank past the rarity puts the star first.
 TEST_F(CardTreeJourneyTest, AMemoryCardRanksUpWithItsOwnStarClip) {
   constexpr int kMemoryTreeCard = 2001;
