@@ -152,6 +152,17 @@ class QuestLessonTest : public QuestMapTest {
       driver.WaitUntilGone(ByText(LocalizeManager::Get(key)));
     }
   }
+  /// Taps the panel the lesson points at: the lesson moves on, and the part's stage is fetched.
+  void TapLessonPanel(int partId, TAVRO::Network::TutorialType type, TutorialStep next) {
+    TapPanel(partId);
+    driver.WaitUntilGone("Arrow_Tutorial");
+    driver.WaitUntil([&] { return server.Count("quest/getBattleInfo") > 0; }, "the stage");
+    WaitForNetwork();
+    const auto step = server.LastBody<Api::SystemStepTutorial>();
+    EXPECT_EQ(step.tutorial_type, ToInt(type));
+    EXPECT_EQ(step.tutorial_step, ToInt(next));
+    EXPECT_EQ(server.LastBody<Api::QuestGetBattleInfo>().part_id, partId);
+  }
 };
 
 TEST_F(QuestLessonTest, TheFirstBattleLessonPointsAtPartFourWhoseTapMovesTheTutorialOn) {
@@ -166,14 +177,7 @@ TEST_F(QuestLessonTest, TheFirstBattleLessonPointsAtPartFourWhoseTapMovesTheTuto
   EXPECT_FALSE(driver.IsVisible("EventButtonControl/EventButton"))
       << "the running events show once the lesson is over";
   EXPECT_FALSE(driver.IsVisible("CampaignControl/ExpBoost")) << "and so do the boosts";
-  TapPanel(lessonPart);
-  driver.WaitUntilGone("Arrow_Tutorial");
-  driver.WaitUntil([&] { return server.Count("quest/getBattleInfo") > 0; }, "the stage");
-  WaitForNetwork();
-  const auto step = server.LastBody<Api::SystemStepTutorial>();
-  EXPECT_EQ(step.tutorial_type, ToInt(TAVRO::Network::TutorialType::Prologue));
-  EXPECT_EQ(step.tutorial_step, ToInt(TutorialStep::TeamEdit1));
-  EXPECT_EQ(server.LastBody<Api::QuestGetBattleInfo>().part_id, lessonPart);
+  TapLessonPanel(lessonPart, TAVRO::Network::TutorialType::Prologue, TutorialStep::TeamEdit1);
 }
 
 TEST_F(QuestLessonTest,
@@ -224,14 +228,7 @@ TEST_F(QuestLessonTest,
   driver.Seconds(0.5f);
   Shot("quest_lesson_after_fifth_part");
   const int sixthPart = TAVRO::Data::MasterQuestDataManager::GetPartID_Tutorial23_20();
-  TapPanel(sixthPart);
-  driver.WaitUntilGone("Arrow_Tutorial");
-  driver.WaitUntil([&] { return server.Count("quest/getBattleInfo") > 0; }, "the stage");
-  WaitForNetwork();
-  const auto step = server.LastBody<Api::SystemStepTutorial>();
-  EXPECT_EQ(step.tutorial_type, ToInt(TAVRO::Network::TutorialType::Quest));
-  EXPECT_EQ(step.tutorial_step, ToInt(TutorialStep::TeamEdit2));
-  EXPECT_EQ(server.LastBody<Api::QuestGetBattleInfo>().part_id, sixthPart);
+  TapLessonPanel(sixthPart, TAVRO::Network::TutorialType::Quest, TutorialStep::TeamEdit2);
 }
 
 /// A player past the first run whose tutorials of the quest and the home stand at these steps.
