@@ -168,3 +168,41 @@ TEST(CardStoryKeyTradeTest, ChoosesTheSmallestLineupReachingTheShortfall) {
 
 }  // namespace
 }  // namespace CardStoryAppTests
+
+namespace CardStorySortTests {
+namespace {
+
+using TAVRO::SceneCardStory::CardOrder;
+
+class CardStorySortTest : public CardStoryTest {
+ protected:
+  void Choose(const char* filter, const char* sort, const char* button) {
+    driver.Tap("Strip/Sort");
+    driver.WaitFor("Modal_CardStorySort/Card/Ok");
+    driver.Seconds(0.5f);
+    driver.Tap(fmt::format("Modal_CardStorySort/Card/Filters/{}", filter));
+    driver.Tap(fmt::format("Modal_CardStorySort/Card/Sorts/{}", sort));
+    driver.Tap(fmt::format("Modal_CardStorySort/Card/{}", button));
+    driver.WaitUntilGone("Modal_CardStorySort/Card/Ok");
+    driver.Seconds(0.5f);
+  }
+};
+
+// Cancel drops the choice; OK applies it, and the list turns into rows of small tiles of the
+// owned cards, newest first.
+TEST_F(CardStorySortTest, CancelDropsTheChoiceAndOkRebuildsTheListInSmallRows) {
+  OpenCardStories();
+  Choose("NoHave", "GetDesc", "Cancel");
+  EXPECT_EQ(CardOrder::CurrentFilterType, CardOrder::FilterType::All);
+  EXPECT_EQ(CardOrder::CurrentSortType, CardOrder::SortType::Recommend);
+  Choose("Have", "GetDesc", "Ok");
+  Shot("card_story_sorted");
+  EXPECT_EQ(CardOrder::CurrentFilterType, CardOrder::FilterType::Have);
+  EXPECT_EQ(CardOrder::CurrentSortType, CardOrder::SortType::GetDesc);
+  EXPECT_TRUE(driver.IsVisible(ByText("Newest first")));
+  EXPECT_TRUE(driver.IsVisible("RowAllSmall/Card1001"));
+  EXPECT_FALSE(driver.IsVisible("RowLeftBig"));
+}
+
+}  // namespace
+}  // namespace CardStorySortTests
