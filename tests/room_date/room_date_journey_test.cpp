@@ -51,6 +51,15 @@ TEST_F(RoomDateTest, TheMapAsksForTheDatesAndPlacesAccidentsCallsAndDailies) {
   }
 }
 
+TEST_F(RoomDateTest, TheMapPlaysItsOpeningAsItsPinsAppear) {
+  OpenMap(false);
+  // The pins are placed when the dates are in; the opening starts with them.
+  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("Pin101")); }, "the pins");
+  const Ref<Animation> opening = GameObject::Find("MapUI")->GetComponent<Animation>();
+  ASSERT_TRUE(opening);
+  EXPECT_TRUE(opening->IsPlaying("Map_UI_Start"));
+}
+
 struct RoomHour {
   int localHour;
   const char* room;

@@ -34,7 +34,7 @@ void RoomDateTest::TearDown() {
   GameTest::TearDown();
 }
 
-void RoomDateTest::OpenMap() {
+void RoomDateTest::OpenMap(bool settle) {
   const auto manifest = AssetBundles::Manager::DownloadManifest();
   driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
   Resources::AddFolder(dataDir() / "assets");
@@ -47,7 +47,7 @@ void RoomDateTest::OpenMap() {
   SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
   SettleApps();
   AppSceneManager::LoadAppScene(SceneId::SceneHomeDate);
-  SettleApps();
+  if (settle) SettleApps();
 }
 
 std::string RoomDateTest::OpenRoom() {
