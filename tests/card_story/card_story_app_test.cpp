@@ -58,6 +58,18 @@ TEST_F(CardStoryAppTest, TheIconOpensRecommendInMixedRowsWithoutAskingAgain) {
   EXPECT_EQ(order.groups[0].groupKind, CardOrder::GroupKind::LeftBig);
   EXPECT_TRUE(driver.IsVisible(ByText("Half-Hour Call")));
   EXPECT_TRUE(driver.IsVisible(ByText("Corvash")));
+  // The characters' tabs wear their faces once the pictures arrive; the memories' keeps its mark.
+  const auto face = [](int tab) {
+    const auto found =
+        App()->transform()->Find(fmt::format("Root/Top/Strip/Band/Viewport/Tabs/Tab{}/Face", tab));
+    return found ? found->gameObject()->GetComponent<RawImage>() : nullptr;
+  };
+  driver.WaitUntil(
+      [&] { return driver.IsVisible("Tabs/Tab1/Face") && driver.IsVisible("Tabs/Tab2/Face"); },
+      "the characters' faces");
+  EXPECT_TRUE(face(1)->texture);
+  EXPECT_TRUE(face(2)->texture);
+  EXPECT_FALSE(face(3)->gameObject()->activeSelf());
 }
 
 TEST_F(CardStoryAppTest, ATileOpensItsDetailFirstAndTheHeadersBackClosesIt) {
