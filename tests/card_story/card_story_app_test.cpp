@@ -58,6 +58,18 @@ TEST_F(CardStoryAppTest, TheIconOpensRecommendInMixedRowsWithoutAskingAgain) {
   EXPECT_EQ(order.groups[0].groupKind, CardOrder::GroupKind::LeftBig);
   EXPECT_TRUE(driver.IsVisible(ByText("Half-Hour Call")));
   EXPECT_TRUE(driver.IsVisible(ByText("Corvash")));
+  // The characters' tabs wear their faces once the pictures arrive; the memories' keeps its mark.
+  const auto face = [](int tab) {
+    const auto found =
+        App()->transform()->Find(fmt::format("Root/Top/Strip/Band/Viewport/Tabs/Tab{}/Face", tab));
+    return found ? found->gameObject()->GetComponent<RawImage>() : nullptr;
+  };
+  driver.WaitUntil(
+      [&] { return driver.IsVisible("Tabs/Tab1/Face") && driver.IsVisible("Tabs/Tab2/Face"); },
+      "the characters' faces");
+  EXPECT_TRUE(face(1)->texture);
+  EXPECT_TRUE(face(2)->texture);
+  EXPECT_FALSE(face(3)->gameObject()->activeSelf());
 }
 
 TEST_F(CardStoryAppTest, ATileOpensItsDetailFirstAndTheHeadersBackClosesIt) {
@@ -168,3 +180,41 @@ TEST(CardStoryKeyTradeTest, ChoosesTheSmallestLineupReachingTheShortfall) {
 
 }  // namespace
 }  // namespace CardStoryAppTests
+
+namespace CardStorySortTests {
+namespace {
+
+using TAVRO::SceneCardStory::CardOrder;
+
+class CardStorySortTest : public CardStoryTest {
+ protected:
+  void Choose(const char* filter, const char* sort, const char* button) {
+    driver.Tap("Strip/Sort");
+    driver.WaitFor("Modal_CardStorySort/Card/Ok");
+    driver.Seconds(0.5f);
+    driver.Tap(fmt::format("Modal_CardStorySort/Card/Filters/{}", filter));
+    driver.Tap(fmt::format("Modal_CardStorySort/Card/Sorts/{}", sort));
+    driver.Tap(fmt::format("Modal_CardStorySort/Card/{}", button));
+    driver.WaitUntilGone("Modal_CardStorySort/Card/Ok");
+    driver.Seconds(0.5f);
+  }
+};
+
+// Cancel drops the choice; OK applies it, and the list turns into rows of small tiles of the
+// owned cards, newest first.
+TEST_F(CardStorySortTest, CancelDropsTheChoiceAndOkRebuildsTheListInSmallRows) {
+  OpenCardStories();
+  Choose("NoHave", "GetDesc", "Cancel");
+  EXPECT_EQ(CardOrder::CurrentFilterType, CardOrder::FilterType::All);
+  EXPECT_EQ(CardOrder::CurrentSortType, CardOrder::SortType::Recommend);
+  Choose("Have", "GetDesc", "Ok");
+  Shot("card_story_sorted");
+  EXPECT_EQ(CardOrder::CurrentFilterType, CardOrder::FilterType::Have);
+  EXPECT_EQ(CardOrder::CurrentSortType, CardOrder::SortType::GetDesc);
+  EXPECT_TRUE(driver.IsVisible(ByText("Newest first")));
+  EXPECT_TRUE(driver.IsVisible("RowAllSmall/Card1001"));
+  EXPECT_FALSE(driver.IsVisible("RowLeftBig"));
+}
+
+}  // namespace
+}  // namespace CardStorySortTests
