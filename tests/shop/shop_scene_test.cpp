@@ -109,8 +109,8 @@ class ShopSceneTest : public HomeTest {
   std::vector<int> SelectedLineups() {
     std::vector<int> ids;
     for (const auto& sent : server.received("shop/select")) {
-      for (const auto& seen : FromJson<Api::ShopSelect::PostData>(sent.json)->lineup)
-        ids.push_back(seen.lineup_id);
+      const auto body = FromJson<Api::ShopSelect::PostData>(sent.json);
+      for (const auto& seen : body->lineup) ids.push_back(seen.lineup_id);
     }
     return ids;
   }
@@ -206,6 +206,9 @@ TEST_F(ShopSceneTest, ATradeOnTheExchangeTabSendsItsLimitsAndShowsTheStubsCounte
   EXPECT_TRUE(driver.IsVisible("ChangeItem")) << "the stubs held show in the header";
   EXPECT_THAT(Exchange()->GroupKeys(), ElementsAre(12, ItemViewController::kCollectionKey, 7, 5));
   Shot("shop_exchange");
+  // The cocoa sits in the third group, below the fold.
+  driver.Drag("Exchange/Scroll", Vec2(0, 500));
+  driver.Seconds(1);
   driver.Tap("Item_Bar_S_3102/Buy");
   driver.Tap("ModalBuy/Ok");
   driver.WaitFor(ByText("You got Night Cocoa!"));
@@ -221,7 +224,8 @@ TEST_F(ShopSceneTest, ATradeOnTheExchangeTabSendsItsLimitsAndShowsTheStubsCounte
   EXPECT_FALSE(driver.IsVisible("ChangeItem"));
 }
 
-TEST_F(ShopSceneTest, ALimitedTradeCountsDownAndIsSoldOutAfterItsThirdBuy) {
+// The tickets never close, so once sold out their card leaves the list.
+TEST_F(ShopSceneTest, ALimitedTradeCountsDownAndLeavesTheListAfterItsThirdBuy) {
   ReachHomeQuietly();
   SetServerCount(4, 40);
   SceneShop::PlayShopScene(kTicketsForStubs);
@@ -237,8 +241,7 @@ TEST_F(ShopSceneTest, ALimitedTradeCountsDownAndIsSoldOutAfterItsThirdBuy) {
     driver.Seconds(2.5f);
     if (bought == 1) EXPECT_TRUE(driver.IsVisible(ByText("2 left to buy")));
   }
-  driver.WaitFor(card + "/SoldOut");
-  Shot("shop_sold_out");
+  driver.WaitUntilGone(card + "/Root");
   EXPECT_EQ(ServerCount(4), 10);
 }
 

@@ -1,5 +1,9 @@
 #include "shop/utility/shop_utility.h"
 
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
 #include "content/localize/localize_manager.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
@@ -40,6 +44,35 @@ std::string PaidTag(const Network::Response::MasterItem::List& master) {
   if (!paid) return "";
   return Localize::LocalizeManager::Get(*paid ? "SHOP_PRODUCT_REWARD_PAID"
                                               : "SHOP_PRODUCT_REWARD_NO_PAID");
+}
+
+bool IsJpyProduct(const std::string& isoCurrencyCode) {
+  std::string lower = isoCurrencyCode;
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return !lower.empty() && lower == "jpy";
+}
+
+std::string FormatStorePrice(const OrbisUtil::Price& price, bool isJpy) {
+  constexpr int kCentDecimals = 2;
+  return price.ToGrouped(isJpy ? 0 : kCentDecimals);
+}
+
+CurrencyUnitAndPrice GetCurrencyUnitAndPrice(const std::string& productId, int percentOffValue) {
+  if (productId.empty()) return {};
+  const auto product = Util::Purchasing::PurchaseManager::GetProduct(productId);
+  if (!product) return {};
+  const auto& metadata = product->metadata;
+  const bool isJpy = IsJpyProduct(metadata.isoCurrencyCode);
+  const OrbisUtil::Price origin =
+      OrbisUtil::PriceBeforeDiscount(metadata.localizedPrice, percentOffValue, isJpy);
+  return {.currencyStr = OrbisUtil::CurrencyOf(metadata.localizedPriceString),
+          .priceStr = FormatStorePrice(metadata.localizedPrice, isJpy),
+          .originPriceStr = FormatStorePrice(origin, isJpy)};
+}
+
+int GetCostByBestValue(int costCount, int bestValue) {
+  constexpr int64_t kLargest = std::numeric_limits<int>::max();
+  return static_cast<int>(std::min(OrbisUtil::CostBeforeDiscount(costCount, bestValue), kLargest));
 }
 
 engine::Step OpenGoogleAcountCheck(Action<bool> onGoSetting) {
