@@ -174,6 +174,7 @@ TEST_F(ShopSceneTest, TheEntryPointsOpenTheTabTheyAskFor) {
     entry();
     WaitForTabs();
     driver.WaitUntil([tab] { return IsOpen(tab); }, tab);
+    Shot(std::string("shop_tab_") + tab);
     LeaveShop();
     SettleApps();
     EXPECT_EQ(SceneShop::option.LineupId, -1) << "nothing is left for the next visit";
