@@ -59,15 +59,45 @@ Shared<Lineup> Listed(const Response::MasterShop::List::Lineup& master, int sort
                              .reward_item = master.reward_item.Clone()});
 }
 
+/// A subscription runs while its period lasts; the player is a VIP member exactly then.
+bool IsSubscribed(Call& call, const std::string& productId) {
+  return static_cast<bool>(call.Get<Purchases>().subscriptions.Find([&](const auto& row) {
+    return row->productId == productId && ReadTime(row->expires) > call.now;
+  }));
+}
+
+void ApplySubscription(Call& call, const Response::MasterShop::List::Lineup& master,
+                       Lineup& listed) {
+  if (master.subscription_type == 0) return;
+  const bool running = IsSubscribed(call, master.product_id);
+  listed.is_ongoing = running ? 1 : 0;
+  listed.is_purchase = running ? 0 : 1;
+}
+
+/// The first subscription ever bought is the free trial's.
+int FreeStatus(Call& call) {
+  return ToInt(call.Get<Purchases>().subscriptions.empty() ? SubscriptionFreeStatus::Before
+                                                           : SubscriptionFreeStatus::After);
+}
+
+void ExpireVip(Call& call) {
+  auto& user = call.Get<Profile>().user;
+  if (user.is_vip != 0 && ReadTime(user.vip_expires_datetime) <= call.now) user.is_vip = 0;
+}
+
 void FillShop(Call& call, Response::Shop& record) {
+  ExpireVip(call);
   for (const auto& master : call.master().master_shop.list) {
     const auto shop = MakeShared<Response::Shop::List>(
         {.id = master->shop_id, .sort_no = record.list.size() + 1, .shop_type = master->shop_type});
+    if (master->shop_type == ToInt(ShopType::Vip))
+      shop->subscription_free_status = FreeStatus(call);
     for (const auto& lineup : master->lineup) {
       const auto listed =
           Listed(*lineup, shop->lineup.size() + 1, call.Get<Purchases>().CountOf(lineup->lineup_id),
                  YenPrice(call, lineup->product_id));
       ApplyTerms(call, *listed);
+      ApplySubscription(call, *lineup, *listed);
       shop->lineup.Add(listed);
     }
     record.list.Add(shop);

@@ -204,3 +204,12 @@ class GuerillaSaleController {
 };
 
 }  // namespace TAVRO::Sale
+
+namespace TAVRO::Shop::Vip {
+
+/// The VIP course in a dialog over the current screen. `onShopAction` runs when the player goes
+/// from it to the shop's VIP tab, `onDestroyedAction` once it has closed, however it closed.
+void OpenVipModal(engine::Action<> onShopAction = nullptr,
+                  engine::Action<> onDestroyedAction = nullptr);
+
+}  // namespace TAVRO::Shop::Vip

@@ -13,6 +13,7 @@
 #include "shop/top/menu_view_controller.h"
 #include "shop/top/shop_list_cache.h"
 #include "shop/utility/shop_utility.h"
+#include "shop/vip/vip_view_controller.h"
 
 namespace TAVRO::Shop {
 namespace {
@@ -33,10 +34,15 @@ void ShopTopUI::Awake() {
 
 void ShopTopUI::Init() {
   isPurchaseInitialized = Util::Purchasing::PurchaseManager::IsInitialized();
-  if (!isPurchaseInitialized) SetActive(noctdCardView, false);
+  if (!isPurchaseInitialized) {
+    SetActive(noctdCardView, false);
+    SetActive(vipView, false);
+  }
+  if (!IsVipShown()) SetActive(vipView, false);
   if (menuView) {
     menuView->OnSpecial = {this, &ShopTopUI::OnValueChanged_Special};
     menuView->OnNoctaCard = {this, &ShopTopUI::OnValueChanged_NoctaCard};
+    menuView->OnVip = {this, &ShopTopUI::OnValueChanged_Vip};
     menuView->OnItem = {this, &ShopTopUI::OnValueChanged_Item};
     menuView->OnExchange = {this, &ShopTopUI::OnValueChanged_Exchange};
     menuView->OnMoveLine = {this, &ShopTopUI::On_MoveTabLine};
@@ -58,6 +64,7 @@ void ShopTopUI::InitViews() {
   if (specialView) specialView->Init(CachedShopsOfType(ShopType::Special));
   if (noctdCardView && isPurchaseInitialized)
     noctdCardView->Init(CachedShopsOfType(ShopType::NoctaCard));
+  if (vipView && isPurchaseInitialized) vipView->Init();
   if (itemView) {
     itemView->Init(CachedShopsOfType(ShopType::Item), false);
     if (menuView) menuView->SetBadge(TabType::Item, itemView->IsPickupNew());
@@ -71,6 +78,8 @@ void ShopTopUI::UpdateView() {
     specialView->UpdateView();
   } else if (active(noctdCardView)) {
     noctdCardView->UpdateView();
+  } else if (active(vipView)) {
+    vipView->UpdateView();
   } else if (active(itemView)) {
     itemView->UpdateView();
   } else if (active(exchangeView)) {
@@ -101,6 +110,12 @@ void ShopTopUI::OnValueChanged_NoctaCard(bool value) {
   if (!isPurchaseInitialized) return;
   if (!SwitchView(noctdCardView, ToInt(TabType::NoctaCard), value)) return;
   noctdCardView->UpdateView();
+}
+
+void ShopTopUI::OnValueChanged_Vip(bool value) {
+  if (!IsVipShown() || !isPurchaseInitialized) return;
+  if (!SwitchView(vipView, ToInt(TabType::Vip), value)) return;
+  vipView->UpdateView();
 }
 
 void ShopTopUI::PositionItemView(const Ref<ItemViewController>& view, bool isExchange) {

@@ -12,6 +12,7 @@ class MenuViewController;
 class SpecialViewController;
 class NoctaCardViewController;
 class ItemViewController;
+class VipViewController;
 namespace UI {
 class TabLineUI;
 }
@@ -37,6 +38,7 @@ class ShopTopUI : public UIBase {
 
   void OnValueChanged_Special(bool value);
   void OnValueChanged_NoctaCard(bool value);
+  void OnValueChanged_Vip(bool value);
   void OnValueChanged_Item(bool value);
   void OnValueChanged_Exchange(bool value);
   void On_MoveTabLine(int index, int inactiveToggles);
@@ -57,11 +59,12 @@ class ShopTopUI : public UIBase {
   OptionalRef<UI::TabLineUI> tabLineUI;
   OptionalRef<SpecialViewController> specialView;
   OptionalRef<NoctaCardViewController> noctdCardView;
+  OptionalRef<VipViewController> vipView;
   OptionalRef<ItemViewController> itemView;
   OptionalRef<ItemViewController> exchangeView;
   OptionalRef<::UI::TextButton> importantButton;
   FIELDS(ShopTopUI, titleText, subTitleText, menuView, tabLineUI, specialView, noctdCardView,
-         itemView, exchangeView, importantButton)
+         vipView, itemView, exchangeView, importantButton)
 
   Action<> onSelectAct;
   bool isPurchaseInitialized = true;
