@@ -183,24 +183,33 @@ using SceneShop = ::TAVRO::SceneShop::SceneShop;
 
 namespace TAVRO::Sale {
 
-// Stands in until the time-limited sales are built: no offer is shown, so it is closed at once and
-// the player never chooses the shop.
+/// A sale that runs until a closing time, offered in the sale dialog: bought on the spot, left for
+/// the shop, or closed. One offer runs at a time; a second waits for the first.
 class TimeLimitSaleController {
  public:
-  /// Shows the offer of a sale and ends when it closes; `onShop` runs when the player goes to the
-  /// shop from it.
-  static engine::Step Execute(Shared<Network::Response::Sale::List> /*listSale*/,
-                              bool /*isCallViewSaleApi*/, engine::Action<> /*onShop*/,
-                              bool /*bSetNotice*/, bool /*bViewHideBar*/, int /*popupId*/) {
-    co_return;
-  }
+  class Offer;
+
+  static bool IsExecuting();
+  /// Ends when the offer is done. `onShop` runs when the player goes to the shop from it;
+  /// `bSetNotice` pauses the quick-launch bar's and notices' state and gives it back after (unless
+  /// the player went to the shop); `bViewHideBar` offers the don't-show-again toggle of the home
+  /// pop-up `popupId`.
+  static engine::Step Execute(Shared<Network::Response::Sale::List> listSale,
+                              bool isCallViewSaleApi, engine::Action<> onShop, bool bSetNotice,
+                              bool bViewHideBar, int popupId);
 };
 
-// Stands in until the surprise sales are built: no offer is shown, so their flow ends at once.
+/// The surprise offers that the server attaches to some replies, one after the other in the sale
+/// dialog: each bought on the spot or declined after a confirmation.
 class GuerillaSaleController {
  public:
-  /// Shows the offers of these sales in turn; ends when the last has closed.
-  static engine::Step Execute(std::vector<int> /*saleIds*/) { co_return; }
+  class Offer;
+
+  static bool IsExecuting();
+  /// Ends when the last offer is done; an empty list ends at once.
+  static engine::Step Execute(Array<Shared<Network::Response::GuerillaSale::List>> list);
+  /// The same by sale ids, as the battle, quest and gacha results keep them.
+  static engine::Step Execute(std::vector<int> saleIds);
 };
 
 }  // namespace TAVRO::Sale

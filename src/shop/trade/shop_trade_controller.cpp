@@ -60,6 +60,55 @@ void ShopTradeController::Trade(Ref<Modal::ModalBuy> buyModal, Shared<MasterLine
          std::move(onPurchaseFinished)});
 }
 
+namespace {
+
+/// The dialog of `prefab`, made without a parent; none when the copy does not carry one.
+template <class Dialog>
+Ref<Dialog> DialogFromTemplate(const Ref<GameObject>& prefab) {
+  const Ref<GameObject> clone = prefab ? BehaviourBase::Instantiate(prefab) : nullptr;
+  const Ref<Dialog> dialog = clone ? clone->GetComponent<Dialog>() : nullptr;
+  if (!dialog) Destroy(clone);
+  return dialog;
+}
+
+}  // namespace
+
+void ShopTradeController::Trade(const Ref<GameObject>& buyModalPrefab,
+                                Shared<MasterLineup> masterLineup, Action<> onFinish,
+                                bool isShopVisible, bool isConfirmModalVisible,
+                                Action<bool> onPurchaseFinished) {
+  if (!isConfirmModalVisible) {
+    Trade(Ref<Modal::ModalBuy>(), std::move(masterLineup), std::move(onFinish), isShopVisible,
+          false, std::move(onPurchaseFinished));
+    return;
+  }
+  const auto dialog = DialogFromTemplate<Modal::ModalBuy>(buyModalPrefab);
+  if (!dialog) {
+    if (onFinish) onFinish();
+    return;
+  }
+  Trade(dialog, std::move(masterLineup), std::move(onFinish), isShopVisible, true,
+        std::move(onPurchaseFinished));
+}
+
+void ShopTradeController::TradeSet(const Ref<GameObject>& buyModalPrefab,
+                                   Shared<MasterLineup> masterLineup, Action<> onFinish,
+                                   bool isShopVisible, bool isConfirmModalVisible,
+                                   Action<bool> onPurchaseFinished) {
+  if (!isConfirmModalVisible) {
+    TradeSet(Ref<Modal::ModalBuySet>(), std::move(masterLineup), std::move(onFinish), isShopVisible,
+             false, std::move(onPurchaseFinished));
+    return;
+  }
+  const auto dialog = DialogFromTemplate<Modal::ModalBuySet>(buyModalPrefab);
+  if (!dialog) {
+    if (onFinish) onFinish();
+    return;
+  }
+  TradeSet(dialog, std::move(masterLineup), std::move(onFinish), isShopVisible, true,
+           std::move(onPurchaseFinished));
+}
+
 void ShopTradeController::TradeSet(Ref<Modal::ModalBuySet> buyModal,
                                    Shared<MasterLineup> masterLineup, Action<> onFinish,
                                    bool isShopVisible, bool isConfirmModalVisible,

@@ -38,6 +38,14 @@ class ShopTradeController : public BehaviourSingleton<ShopTradeController> {
   static void TradeSet(Ref<Modal::ModalBuySet> buyModal, Shared<MasterLineup> masterLineup,
                        Action<> onFinish, bool isShopVisible, bool isConfirmModalVisible,
                        Action<bool> onPurchaseFinished);
+  /// The same from a dialog template, made without a parent; a template without the dialog
+  /// ends at once with `onFinish`.
+  static void Trade(const Ref<GameObject>& buyModalPrefab, Shared<MasterLineup> masterLineup,
+                    Action<> onFinish, bool isShopVisible, bool isConfirmModalVisible,
+                    Action<bool> onPurchaseFinished);
+  static void TradeSet(const Ref<GameObject>& buyModalPrefab, Shared<MasterLineup> masterLineup,
+                       Action<> onFinish, bool isShopVisible, bool isConfirmModalVisible,
+                       Action<bool> onPurchaseFinished);
   static void Cleanup();
   /// The toast after a trade: the lineup's title, then each reward with its totals before and
   /// after.

@@ -1,0 +1,241 @@
+#include "shop/sale/modal_sale.h"
+
+#include "content/images/general_image_manager.h"
+#include "core/input/back_button_manager.h"
+#include "data/items/item_data_manager.h"
+#include "data/save/save_data.h"
+#include "engine/assets/resources.h"
+#include "net/api/notice.h"
+#include "phone_frame/entry.h"
+#include "shop/sale/item_sale_s.h"
+#include "shop/utility/shop_utility.h"
+#include "ui_common/card/card_parts_s_ui.h"
+#include "ui_common/items/item_costumes_ui.h"
+#include "ui_common/items/item_s_ui.h"
+
+namespace TAVRO::Sale::Modal {
+namespace {
+
+using Network::SaleType;
+using OrbisUtil::GeneralImageManager;
+
+constexpr int kPhoneRenderTypeUI = 1;
+/// Up to this many goods fit the first icon row.
+constexpr int kFirstRowMost = 3;
+
+std::string Grouped(int count) { return Format("{0:#,0}", count); }
+
+}  // namespace
+
+COMPONENT(ModalSale)
+
+void ModalSale::Awake() {
+  SetUp(canvas, nullptr);
+  if (const int renderType = PhoneFrame::CurrentRenderType(); renderType >= 0) {
+    prevPhoneRenderType = renderType;
+    PhoneFrame::SetRenderType(kPhoneRenderTypeUI);
+  }
+  for (const Ref<GameObject>& hidden :
+       {Ref<GameObject>(singleLayoutObj), Ref<GameObject>(objLayout01),
+        Ref<GameObject>(objLayout02), Ref<GameObject>(objItemSale01Clone),
+        Ref<GameObject>(objItemSale02Clone)})
+    SetActive(hidden, false);
+  SetActive(saleLayoutSet, false);
+  SetActive(objImageBannerDefault, true);
+  SetActive(imageBannerSale, false);
+}
+
+void ModalSale::OnDisable() {
+  ModalBase::OnDisable();
+  if (closeAction) BackButtonManager::DelBackAction(closeAction);
+}
+
+void ModalSale::OnDestroy() {
+  ModalBase::OnDestroy();
+  if (prevPhoneRenderType >= 0) PhoneFrame::SetRenderType(prevPhoneRenderType);
+  SetTexture(imageBannerSale, nullptr);
+  closeAction = nullptr;
+}
+
+// A home pop-up closed with its toggle on is not shown again.
+Step ModalSale::_Finish() {
+  if (hideFilter && hideFilter->gameObject()->activeSelf() && hideFilter->IsOn() && PopupId != 0) {
+    const auto request = New<Network::Api::InfoClosePopup>();
+    request->post_data.popup_id = PopupId;
+    request->Send(Network::QueueType::Sync);
+  }
+  if (animInOut) {
+    co_await animInOut->Out();
+  } else {
+    co_await NextFrame();
+  }
+}
+
+std::string ModalSale::GuerillaBannerPath(SaleType saleType) {
+  return Format("Sale/{0}_{1}",
+                saleType == SaleType::GuerillaLvup ? "Banner_Sale_000002" : "Banner_Sale_000001",
+                EnumName(Data::SaveData::Instance().userData.LanguageId()));
+}
+
+void ModalSale::LoadSaleBannerTexture(const std::string& saleBannerPath) {
+  SetActive(imageBannerSale, false);
+  SetActive(objImageBannerDefault, true);
+  GeneralImageManager::Load(saleBannerPath,
+                            {this,
+                             [this](Ref<Texture> texture) {
+                               if (!texture) return;
+                               SetTexture(imageBannerSale, texture);
+                               SetActive(imageBannerSale, true);
+                               SetActive(objImageBannerDefault, false);
+                             }},
+                            GeneralImageManager::LoadType::LoadOrDownload, "", true);
+}
+
+void ModalSale::LoadGuerillaBannerTexture(SaleType saleType) {
+  const Ref<Texture> texture = Resources::Load<Texture>(GuerillaBannerPath(saleType));
+  if (!texture) return;
+  SetTexture(imageBannerSale, texture);
+  SetActive(imageBannerSale, true);
+  SetActive(objImageBannerDefault, false);
+}
+
+std::pair<Ref<GameObject>, Ref<GameObject>> ModalSale::IconRow(SaleType saleType,
+                                                               int allItemCount) {
+  if (saleType == SaleType::GuerillaLvup || allItemCount > kFirstRowMost)
+    return {objLayout02, objItemSale02Clone};
+  return {objLayout01, objItemSale01Clone};
+}
+
+// The count goes up even when the copy fails, so that the limit of five holds whatever happens.
+Ref<GameObject> ModalSale::AddIcon(const Ref<GameObject>& prefab, SaleType saleType,
+                                   int allItemCount) {
+  const auto [row, clone] = IconRow(saleType, allItemCount);
+  if (row && !row->activeSelf()) row->SetActive(true);
+  ++iconCount;
+  if (!prefab || !clone) return nullptr;
+  return Instantiate(prefab, clone->transform()->parent());
+}
+
+Ref<UI::ItemSaleS> ModalSale::CreateItemSaleS(SaleType saleType, int allItemCount) {
+  const auto [row, clone] = IconRow(saleType, allItemCount);
+  const Ref<GameObject> icon = AddIcon(clone, saleType, allItemCount);
+  return icon ? icon->GetComponent<UI::ItemSaleS>() : nullptr;
+}
+
+Ref<GameObject> ModalSale::CreateCardPartsS(SaleType saleType, int allItemCount) {
+  const Ref<GameObject> icon = AddIcon(cardPartsSPrefab, saleType, allItemCount);
+  if (icon)
+    if (const auto parts = icon->GetComponentInChildren<Common::Card::CardPartsSUI>(true))
+      parts->SetDetailViewEnabled(true);
+  return icon;
+}
+
+Ref<GameObject> ModalSale::CreateItemCostume(SaleType saleType, int allItemCount) {
+  return AddIcon(itemCostumePrefab, saleType, allItemCount);
+}
+
+Ref<GameObject> ModalSale::CreateItemCollection(SaleType saleType, int allItemCount) {
+  return AddIcon(itemSPrefab, saleType, allItemCount);
+}
+
+void ModalSale::AddCard(int cardId, int cardType) {
+  itemDatas.push_back({.kind = ItemData::Kind::Card, .id = cardId, .cardType = cardType});
+}
+void ModalSale::AddFragment(int itemId, int count) {
+  itemDatas.push_back({.kind = ItemData::Kind::CardFragment, .id = itemId, .count = count});
+}
+void ModalSale::AddItem(int itemId, int count, int lineupId) {
+  itemDatas.push_back(
+      {.kind = ItemData::Kind::Item, .id = itemId, .count = count, .lineupId = lineupId});
+}
+void ModalSale::AddCostume(int collectionId) {
+  itemDatas.push_back({.kind = ItemData::Kind::Costume, .id = collectionId});
+}
+void ModalSale::AddCollection(int collectionId) {
+  itemDatas.push_back({.kind = ItemData::Kind::Collection, .id = collectionId});
+}
+
+// The row follows the number of goods listed, not the number of icons that fit.
+void ModalSale::CreateIcons() {
+  const int all = static_cast<int>(itemDatas.size());
+  for (const ItemData& entry : itemDatas) {
+    if (iconCount >= kMostIcons) break;
+    Ref<GameObject> shown;
+    switch (entry.kind) {
+      case ItemData::Kind::Card:
+        if (const auto icon = CreateItemSaleS(SaleType::Normal, all)) {
+          icon->InitByCard(entry.id, entry.cardType);
+          shown = icon->gameObject();
+        }
+        break;
+      case ItemData::Kind::CardFragment:
+        if ((shown = CreateCardPartsS(SaleType::Normal, all)))
+          if (const auto parts = shown->GetComponentInChildren<Common::Card::CardPartsSUI>(true))
+            parts->Init(entry.id, nullptr, nullptr, nullptr, entry.count, -1, -1, false, false, "",
+                        false, true);
+        break;
+      case ItemData::Kind::Item:
+        if (const auto icon = CreateItemSaleS(SaleType::Normal, all)) {
+          icon->InitByItem(entry.id, entry.count, entry.lineupId);
+          shown = icon->gameObject();
+        }
+        break;
+      case ItemData::Kind::Costume:
+        if ((shown = CreateItemCostume(SaleType::Normal, all)))
+          if (const auto costume =
+                  shown->GetComponentInChildren<Common::Item::ItemCostumesUI>(true))
+            costume->Init(entry.id);
+        break;
+      case ItemData::Kind::Collection:
+        if ((shown = CreateItemCollection(SaleType::Normal, all)))
+          if (const auto item = shown->GetComponentInChildren<Common::Item::ItemSUI>(true))
+            item->InitCollection(entry.id);
+        break;
+    }
+    SetActive(shown, true);
+  }
+}
+
+void ModalSale::SetCostIcons(int itemId) {
+  SetActive(textBeforeCurrency, false);
+  SetActive(textAfterCurrency, false);
+  const auto item = Data::ItemDataManager::Get(itemId);
+  if (!item || !item->MasterData()) return;
+  GeneralImageManager::Load(item->MasterData()->ItemHeaderIconPath(),
+                            {this, [this](Ref<Texture> texture) {
+                               if (!texture) return;
+                               SetTexture(imageBeforeCost, texture);
+                               SetTexture(imageAfterCost, texture);
+                               SetActive(imageBeforeCost, true);
+                               SetActive(imageAfterCost, true);
+                             }});
+}
+
+void ModalSale::SetCost(int itemId, int beforeCostCount, int afterCostCount) {
+  SetCostIcons(itemId);
+  SetText(textBeforeCost, Grouped(beforeCostCount));
+  SetText(textAfterCost, Grouped(afterCostCount));
+  SetActive(beforeCostObj, beforeCostCount > 0);
+}
+
+void ModalSale::SetCostByBestValue(int itemId, int costCount, int bestValue) {
+  SetCostIcons(itemId);
+  SetText(textBeforeCost, Grouped(Shop::Utility::GetCostByBestValue(costCount, bestValue)));
+  SetText(textAfterCost, Grouped(costCount));
+  SetActive(beforeCostObj, bestValue > 0);
+}
+
+void ModalSale::SetProductCost(const std::string& productId, int percentOffValue) {
+  SetActive(imageBeforeCost, false);
+  SetActive(imageAfterCost, false);
+  const auto price = Shop::Utility::GetCurrencyUnitAndPrice(productId, percentOffValue);
+  SetText(textBeforeCurrency, price.currencyStr);
+  SetText(textAfterCurrency, price.currencyStr);
+  SetActive(textBeforeCurrency, true);
+  SetActive(textAfterCurrency, true);
+  SetText(textBeforeCost, price.originPriceStr);
+  SetText(textAfterCost, price.priceStr);
+  SetActive(beforeCostObj, true);
+}
+
+}  // namespace TAVRO::Sale::Modal
