@@ -14,9 +14,9 @@
 namespace SaleTest {
 namespace {
 
+using TAVRO::NoticeWidManager;
 using TAVRO::Sale::GuerillaSaleController;
 using TAVRO::Sale::TimeLimitSaleController;
-using TAVRO::NoticeWidManager;
 namespace Api = TAVRO::Network::Api;
 
 Step OfferAfterADraw(Shared<bool> ended) {
@@ -55,6 +55,7 @@ TEST_F(SaleTest, ThreeSurpriseOffersAreDeclinedOneByOneAndTheNoticesComeBackOnce
   const auto ended = MakeShared<bool>(false);
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OfferAfterADraw(ended));
   driver.WaitFor("Modal_Sale/Card/Buttons/Buy");
+  driver.Seconds(0.5f);
   Shot("sale_guerilla");
   EXPECT_TRUE(GuerillaSaleController::IsExecuting());
   EXPECT_FALSE(NoticeWidManager::EnableNoticeToast()) << "toasts wait while the offers show";
@@ -75,6 +76,63 @@ TEST_F(SaleTest, ThreeSurpriseOffersAreDeclinedOneByOneAndTheNoticesComeBackOnce
   EXPECT_FALSE(GuerillaSaleController::IsExecuting());
   EXPECT_TRUE(NoticeWidManager::EnableNoticeToast());
   EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled());
+}
+
+Step OfferSale(Shared<TAVRO::Network::Response::Sale::List> sale, int popupId, Shared<bool> ended) {
+  co_await TimeLimitSaleController::Execute(std::move(sale), true, nullptr, true, true, popupId);
+  *ended = true;
+}
+
+/// The late-supper sale of the sample, closing after `left`.
+Shared<TAVRO::Network::Response::Sale::List> SupperSale(TimeSpan left) {
+  return MakeShared<TAVRO::Network::Response::Sale::List>(
+      {.sale_id = 601,
+       .close = TAVRO::Network::Response::FormatServerDate(TAVRO::App::GameTimer::Now() + left),
+       .is_popup = 1});
+}
+
+TEST_F(SaleTest, APopUpSaleCountsDownInHoursBelowTwoDaysAndClosingWithTheToggleHidesItsPopUp) {
+  ReachHomeQuietly();
+  constexpr int kPopupId = 1;
+  const auto sale =
+      SupperSale(TimeSpan::FromHours(47) + TimeSpan::FromMinutes(59) + TimeSpan::FromSeconds(59.5));
+  const auto ended = MakeShared<bool>(false);
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OfferSale(sale, kPopupId, ended));
+  driver.WaitFor(ByText("47:59:59 left"));
+  Shot("sale_time_limit");
+  EXPECT_TRUE(driver.IsVisible(ByText("3,000"))) << "the cost before the discount";
+  EXPECT_TRUE(driver.IsVisible(ByText("2,400")));
+  EXPECT_EQ(sale->is_popup, 0);
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("info/viewSale"), 1);
+  EXPECT_EQ(server.LastBody<Api::InfoViewSale>().sale_id, 601);
+  EXPECT_TRUE(driver.IsVisible("Modal_Sale/Card/Buttons/Shop")) << "the sale leads to its lineup";
+
+  driver.Tap("Modal_Sale/Card/HideFilter/HideToggle");
+  driver.Tap("Modal_Sale/Card/Buttons/Close");
+  driver.WaitUntil([ended] { return *ended; }, "the sale's end");
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("info/closePopup"), 1);
+  EXPECT_EQ(server.LastBody<Api::InfoClosePopup>().popup_id, kPopupId);
+  EXPECT_FALSE(TimeLimitSaleController::IsExecuting());
+}
+
+TEST_F(SaleTest, AtItsCloseASaleShowsNoTimeLeftAndRefusesToSell) {
+  ReachHomeQuietly();
+  const auto ended = MakeShared<bool>(false);
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      OfferSale(SupperSale(TimeSpan::FromSeconds(1)), 0, ended));
+  driver.WaitFor(ByText("0:00:00 left"));
+  driver.Seconds(1.5f);  // past the close itself
+  EXPECT_TRUE(driver.IsVisible(ByText("0:00:00 left")));
+  driver.Tap("Modal_Sale/Card/Buttons/Buy");
+  driver.WaitFor(ByText("This sale has ended."));
+  driver.Tap(ByText("OK"));
+  driver.WaitUntil([ended] { return *ended; }, "the sale's end");
+  EXPECT_EQ(server.Count("shop/trade"), 0);
+  EXPECT_EQ(
+      TimeLimitSaleController::Offer::TimeLeftText(TimeSpan::FromDays(3) + TimeSpan::FromHours(2)),
+      "3 days left");
 }
 
 }  // namespace
