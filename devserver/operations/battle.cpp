@@ -19,6 +19,8 @@ using BattleStage = Response::MasterBattleStage::List;
 constexpr int kWon = 1;
 constexpr int kLost = 2;
 constexpr int kMostStars = 3;
+/// The rhythm game reports its rank, D to S, as 1 to 5 stars; the map shows at most three.
+constexpr int kMostRhythmStars = 5;
 /// What a won battle earns for each AP it cost: RP for the player, experience for each card.
 constexpr int kBattleRpPerAp = 10;
 constexpr int kBattleExpPerAp = 20;
@@ -99,13 +101,14 @@ void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   const auto& body = call.body;
   const auto stage = StageOf(call, body.part_id);
   Require(body.result_type == kWon || body.result_type == kLost, "no such result");
-  Require(body.star >= 0 && body.star <= kMostStars, "no such number of stars");
+  Require(body.star >= 0 && body.star <= kMostRhythmStars, "no such number of stars");
+  const int stars = std::min(body.star, kMostStars);
   Require(body.score >= 0, "a score below 0");
   call.Get<BattleRecords>().rows.Add(MakeShared<BattleRecords::Row>(
       {body.part_id, body.result_type, body.star, body.score, body.chain_count, body.battle_cut}));
   QuestProgress::Part& progress = call.Get<QuestProgress>().Play(body.part_id);
   const bool won = body.result_type == kWon;
-  if (won) progress.star = std::max(progress.star, body.star);
+  if (won) progress.star = std::max(progress.star, stars);
   // The part under way keeps its stories, which the client's next steps read.
   PlaySaves& saves = call.Get<PlaySaves>();
   const int teamNo = saves.battle.team_no;
@@ -119,7 +122,7 @@ void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   const auto result = MakeShared<Response::BattleResult>();
   result->id = body.part_id;
   if (won) {
-    result->list.Add(WinRewards(call, *stage, body.star, teamNo));
+    result->list.Add(WinRewards(call, *stage, stars, teamNo));
   } else {
     result->list.Add(MakeShared<Response::BattleResult::List>());
     AddLossTips(call, *result);

@@ -26,12 +26,15 @@ void FillTeam(Call& call, Response::Team& record) {
 }
 REGISTER(RecordSource, Supply<FillTeam>())
 
+/// The life a team plays the rhythm game with.
+constexpr int kTeamLife = 50;
+
 /// Every team exists from the start; the first holds the cards of the first draw.
 void SeedTeams(Call& call) {
   const Cards& cards = call.Get<Cards>();
   auto& teams = call.Get<Teams>().list;
   for (int no = 1; no <= Teams::kCount; ++no) {
-    const auto team = MakeShared<TeamRow>({.no = no});
+    const auto team = MakeShared<TeamRow>({.no = no, .hp = kTeamLife});
     team->chara_id_list = Slots(cards.chara, no == 1);
     team->memory_id_list = Slots(cards.memory, no == 1);
     teams.Add(team);

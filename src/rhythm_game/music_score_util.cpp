@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/base/errors.h"
+#include "rhythm_game/music_score/music_score_so.h"
 
 namespace TAVRO::RhythmGame {
 
@@ -18,7 +19,48 @@ int DecimalDigits(int number) {
 
 std::string Zeros(int count) { return std::string(std::max(count, 1), '0'); }
 
+/// The older codes that an all-perfect run scores: notes, multi-taps, long-tap ends, barrage
+/// starts, the boss's notes, rushes and barrage starts.
+bool IsScoringCode(int code) {
+  using NotesType = MusicScoreSO::NotesType;
+  switch (static_cast<NotesType>(code)) {
+    case NotesType::Normal:
+    case NotesType::MultiTap:
+    case NotesType::BeginLongTap:
+    case NotesType::EndLongTap:
+    case NotesType::BeginBarrage:
+    case NotesType::BossAttackRush:
+    case NotesType::BeginBossAttackBarrage:
+    case NotesType::BossNormal:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
+
+int MusicScoreUtil::CalcAllPerfectScore(const MusicScoreSO& musicScore) {
+  int score = 0;
+  for (const MusicScoreSO::Param& row : musicScore.paramList) {
+    if (IsScoringCode(row.topLaneNotesType)) score += BaseAcquiredScorePerfect;
+    if (IsScoringCode(row.bottomLaneNotesType)) score += BaseAcquiredScorePerfect;
+  }
+  return score;
+}
+
+MusicScoreUtil::ResultRank MusicScoreUtil::CalcCurrentResultRank(const MusicScoreSO& musicScore,
+                                                                 int score) {
+  const int allPerfect = CalcAllPerfectScore(musicScore);
+  // A chart in kind codes alone has no all-perfect score: any positive score is above it.
+  if (allPerfect == 0) return score > 0 ? ResultRank::RankS : ResultRank::RankD;
+  const float rate = static_cast<float>(score) / static_cast<float>(allPerfect);
+  ResultRank rank = ResultRank::RankD;
+  for (size_t i = 0; i < ResultRankBorderRates.size(); ++i) {
+    if (ResultRankBorderRates[i] <= rate) rank = static_cast<ResultRank>(i);
+  }
+  return rank;
+}
 
 engine::Color MusicScoreUtil::GetColorImageDifficulty(DifficultyType type) {
   const char* text = type == DifficultyType::VeryHard ? DIfficultyVeryHard

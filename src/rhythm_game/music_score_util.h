@@ -7,6 +7,8 @@
 
 namespace TAVRO::RhythmGame {
 
+class MusicScoreSO;
+
 /// Charts' difficulties, result ranks and the number texts of the score displays.
 class MusicScoreUtil {
  public:
@@ -15,10 +17,18 @@ class MusicScoreUtil {
 
   /// The share of the all-perfect score from which each rank counts, from D up.
   static constexpr std::array<float, 5> ResultRankBorderRates = {0.0f, 0.6f, 0.7f, 0.8f, 0.9f};
+  /// What a Perfect, a Great and a Nice are worth in the all-perfect score; only Perfect is read.
+  static constexpr int BaseAcquiredScorePerfect = 500;
+  static constexpr int BaseAcquiredScoreGreat = 300;
+  static constexpr int BaseAcquiredScoreNice = 100;
   static constexpr const char* DifficultyNormalColor = "#00ccad";
   static constexpr const char* DifficultyHardColor = "#ffa800";
   static constexpr const char* DIfficultyVeryHard = "#ff0084";
 
+  /// A Perfect for every scoring cell of the older encoding; cells in kind codes add nothing.
+  static int CalcAllPerfectScore(const MusicScoreSO& musicScore);
+  /// The last rank whose border the share of the all-perfect score reaches, in single precision.
+  static ResultRank CalcCurrentResultRank(const MusicScoreSO& musicScore, int score);
   static engine::Color GetColorImageDifficulty(DifficultyType type);
   /// `number` padded with zeros to `maxDigit` digits; the significant digits (or, with
   /// `enableFirstZero`, the last zero of 0) in `colorStr`. A longer number is never cut.

@@ -1,25 +1,41 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
 #include "engine/base/array.h"
 #include "engine/base/global.h"
 #include "engine/base/shared.h"
 #include "net/master/master_battle.h"
 #include "net/master/master_quest.h"
 #include "net/records/team.h"
+#include "rhythm_game/music_score_util.h"
 
 namespace TAVRO::RhythmGame {
 
-/// What the rhythm game is launched with: the chart, the stage and the team.
+/// What the rhythm game is launched with: the chart, the stage and the team. The battle
+/// preparation, the practice menu and the developer menu fill it before the scene loads.
 class RhythmGameOption {
  public:
+  /// The practice charts: difficulty, chart name and stage label.
+  struct PracticeChart {
+    MusicScoreUtil::DifficultyType difficulty;
+    std::string chartName;
+    std::string stageLabel;
+  };
+
   struct Option {
     using Part = Network::Response::MasterQuest::List::Chapter::Mode::Part;
 
+    /// A practice chart's key, a master music score id, or the developer menu's chart index.
     int musicScoreId = 0;
     /// The stage look; the music's battle stage type less one, at least 0.
     int stageType = 0;
     /// The stage's attributes, in the stage's order.
     engine::Array<int> attributes;
+    /// In percent; nothing in the game reads them.
     int scoreRate = 0;
     int damageRate = 0;
     engine::Shared<Part> part;
@@ -29,11 +45,30 @@ class RhythmGameOption {
     /// The runner who counts as the subscriber's: none, left, centre, right or all (0..4).
     int vipCharacterTarget = 0;
     bool isCallEndBattleApi = true;
+    /// The practice tap layout: 0 left and right areas, 1 top and bottom areas.
     int tapSettingForOpenTest = 0;
+
+    /// Back to a plain launch; the chart row, the stage and the tap layout stay.
+    void Reset();
+    /// Launched by a quest's battle preparation: its chart is the master row's, and its end is
+    /// reported to the quest.
+    bool IsQuestLaunch() const { return isCallEndBattleApi && battleStage && musicScore; }
+    /// The music of the chart's master row, or none.
+    engine::Shared<Network::Response::MasterMusic::List> Music() const;
   };
+
+  static constexpr int kPracticeLife = 50;
 
   static Option& option() { return engine::Global<Option>(); }
   static void SetOption(Option param) { option() = std::move(param); }
+  static void ResetOption() { option().Reset(); }
+  /// A practice start of chart `musicScore` with tap layout `tap`; the rest of the record stays.
+  static void SetOptionForOpenTest(int musicScore, int tap);
+
+  /// The practice charts by the practice menu's difficulty choice (0..4).
+  static const std::map<int, PracticeChart>& MusicScoreValues();
+  /// The cue sheet of a chart's sound id, or none.
+  static std::optional<std::string> MusicSheetName(int soundId);
 };
 
 }  // namespace TAVRO::RhythmGame

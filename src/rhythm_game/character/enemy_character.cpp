@@ -1,0 +1,143 @@
+#include "rhythm_game/character/enemy_character.h"
+
+#include <cmath>
+
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clip_event_call.h"
+#include "engine/ui/text/text.h"
+
+namespace TAVRO::RhythmGame::Character {
+
+COMPONENT(EnemyCharacter)
+CLIP_EVENT(EnemyCharacter, CallRushAttackAnimationEvent)
+
+namespace {
+
+constexpr const char* kRushClip = "attack_c";
+constexpr float kFramesPerSecond = 60;
+
+struct StateLook {
+  const char* animatorState;
+  /// The balloon's line, and whether only the big boss says it.
+  const char* message;
+  bool bigBossOnly;
+};
+
+StateLook LookOf(EnemyCharacter::State state) {
+  using State = EnemyCharacter::State;
+  switch (state) {
+    case State::Wait:
+      return {"wait", nullptr, false};
+    case State::WaitIn:
+      return {"wait_in", nullptr, false};
+    case State::Entry:
+      return {"entry", "入場時セリフテスト", true};
+    case State::AttackTopLane:
+      return {"attack_a", nullptr, false};
+    case State::AttackBottomLane:
+      return {"attack_b", nullptr, false};
+    case State::AttackRush:
+      return {"attack_c", "攻撃前セリフテスト", false};
+    case State::Damage:
+      return {"damage", nullptr, false};
+    case State::DamageFinish:
+      return {"damage_finish", nullptr, false};
+    case State::DamageFinishReturn:
+      return {"damage_finish_return", nullptr, false};
+    case State::Lose:
+      return {"lose", "退場時セリフテスト", true};
+  }
+  return {"", nullptr, false};
+}
+
+void SetSpeedOfStates(const OptionalRef<Animation>& animation, float speed) {
+  if (!animation) return;
+  for (const Ref<AnimationState>& state : animation->states()) state->speed = speed;
+}
+
+}  // namespace
+
+void EnemyCharacter::Initialize(bool bigBoss) {
+  SetEnableBarrageMark(false);
+  SetEnableBadMark(false);
+  isBigBoss = bigBoss;
+  if (animatorMain) {
+    // The rush clip is shared: its one event is rewritten on this figure's player only.
+    for (const auto& clip : animatorMain->animationClips()) {
+      if (clip->name != kRushClip) continue;
+      const auto& events = animatorMain->Events(*clip);
+      if (events.empty()) break;
+      ClipEvent rush = events.front();
+      rush.call = "CallRushAttackAnimationEvent";
+      animatorMain->SetEvents(clip, {rush});
+      break;
+    }
+  }
+  if (rootMessage) rootMessage->SetActive(false);
+}
+
+void EnemyCharacter::ChangeState(State state) {
+  currentState_ = state;
+  const StateLook look = LookOf(state);
+  if (look.message && (!look.bigBossOnly || isBigBoss)) PlayMessageAnimation(look.message);
+  if (animatorMain) animatorMain->Play(look.animatorState, 0);
+  currentAnimationName = look.animatorState;
+  checkedEndAnimation = false;
+}
+
+void EnemyCharacter::SetEnableBarrageMark(bool enable) {
+  if (animationBarrageMark) animationBarrageMark->gameObject()->SetActive(enable);
+}
+
+void EnemyCharacter::SetEnableBadMark(bool enable) {
+  if (rootBadMark) rootBadMark->SetActive(enable);
+  if (enable && animationBadMark) animationBadMark->Play();
+}
+
+void EnemyCharacter::PlayMessageAnimation(const std::string& message) {
+  if (textMessage) textMessage->text = message;
+  if (rootMessage) rootMessage->SetActive(true);
+  if (animationMessage) animationMessage->Play();
+}
+
+void EnemyCharacter::CallRushAttackAnimationEvent() { OnCalledRushAttackAnimationEvent.Invoke(); }
+
+void EnemyCharacter::OnChangedPauseGame(bool isPaused) {
+  const float speed = isPaused ? 0 : 1;
+  if (animatorMain) animatorMain->speed = speed;
+  SetSpeedOfStates(animationBarrageMark, speed);
+  SetSpeedOfStates(animationBadMark, speed);
+}
+
+float EnemyCharacter::CurrentAnimationLength() {
+  return animatorMain ? animatorMain->GetCurrentStateInfo(0).length : 0;
+}
+
+float EnemyCharacter::CurrentAnimationNormalizedTime() {
+  return animatorMain ? animatorMain->GetCurrentStateInfo(0).normalizedTime : 1;
+}
+
+int EnemyCharacter::GetCurrentAnimationKeyFrame() {
+  return static_cast<int>(
+      std::round(CurrentAnimationLength() * kFramesPerSecond * CurrentAnimationNormalizedTime()));
+}
+
+bool EnemyCharacter::IsEndedAnimation() {
+  if (currentAnimationName.empty() || !animatorMain) return true;
+  const Animator::StateInfo state = animatorMain->GetCurrentStateInfo(0);
+  return state.IsName(currentAnimationName) && !state.loop && state.normalizedTime >= 1;
+}
+
+void EnemyCharacter::Update() {
+  if (checkedEndAnimation || !IsEndedAnimation()) return;
+  checkedEndAnimation = true;
+  const State ended = currentState_;
+  OnEndedAnimation.Invoke(ended);
+  // A listener may have ordered another state already.
+  if (currentState_ != ended) return;
+  if (ended == State::WaitIn || ended == State::Entry) ChangeState(State::Wait);
+  if (ended == State::DamageFinishReturn) ChangeState(State::WaitIn);
+}
+
+}  // namespace TAVRO::RhythmGame::Character

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace engine {
+class Animator;
+class Animation;
+class Text;
+}  // namespace engine
+
+namespace TAVRO::RhythmGame::Character {
+
+/// The figure of the boss and of a barrage's enemy: an animated character with a message
+/// balloon, a barrage mark and a bad mark.
+class EnemyCharacter : public Component {
+ public:
+  NESTED_ENUM(State, Wait = 0, WaitIn, Entry, AttackTopLane, AttackBottomLane, AttackRush, Damage,
+              DamageFinish, DamageFinishReturn, Lose)
+
+  /// Several listeners may hear the end of each animation.
+  Event<State> OnEndedAnimation;
+  Event<> OnCalledRushAttackAnimationEvent;
+
+  void Initialize(bool bigBoss);
+  void ChangeState(State state);
+  State currentState() const { return currentState_; }
+  void SetEnableBarrageMark(bool enable);
+  void SetEnableBadMark(bool enable);
+  void PlayMessageAnimation(const std::string& message);
+  /// Called by the rush clip's event.
+  void CallRushAttackAnimationEvent();
+  void OnChangedPauseGame(bool isPaused);
+  /// The animator's current state on the first layer; an empty one without an animator.
+  float CurrentAnimationLength();
+  float CurrentAnimationNormalizedTime();
+  int GetCurrentAnimationKeyFrame();
+  bool IsEndedAnimation();
+
+ protected:
+  void Update() override;
+
+ private:
+  OptionalRef<Animator> animatorMain;
+  OptionalRef<Animation> animationBarrageMark;
+  OptionalRef<Animation> animationMessage;
+  OptionalRef<Animation> animationBadMark;
+  OptionalRef<GameObject> rootMessage;
+  OptionalRef<Text> textMessage;
+  OptionalRef<GameObject> rootBadMark;
+  State currentState_ = State::Wait;
+  bool checkedEndAnimation = true;
+  std::string currentAnimationName;
+  bool isBigBoss = false;
+  FIELDS(EnemyCharacter, animatorMain, animationBarrageMark, animationMessage, animationBadMark,
+         rootMessage, textMessage, rootBadMark)
+};
+
+}  // namespace TAVRO::RhythmGame::Character

@@ -1,0 +1,665 @@
+#include "rhythm_game/main/main.h"
+
+#include <fmt/chrono.h>
+
+#include <chrono>
+
+#include "content/sound/cue/cri_sound_manager.h"
+#include "content/sound/sound_manager.h"
+#include "core/fade/fade_manager.h"
+#include "core/fade/mask_fade.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/button_extention.h"
+#include "dance_battle/entry.h"
+#include "debug/in_game_debug_menu.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
+#include "engine/base/preferences.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "net/api/quest.h"
+#include "net/api/system.h"
+#include "platform/identity/kov_plugin.h"
+#include "quest/entry.h"
+#include "rhythm_game/main/play_clock.h"
+#include "rhythm_game/music_score/music_score_manager.h"
+#include "rhythm_game/notes/notes_manager.h"
+#include "rhythm_game/rhythm_game_option.h"
+#include "rhythm_game/ui/play_widgets.h"
+#include "rhythm_game/ui/practice_menu_ui.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace TAVRO::RhythmGame {
+
+COMPONENT(Main)
+
+using ResultType = OnBeatNotesResult::ResultType;
+using ComboResult = OnBeatNotesResult::ComboResult;
+
+namespace {
+
+constexpr float kMillisecondsToSeconds = 0.001f;
+constexpr int kMusicCue = 0;
+constexpr float kAfterFinishSeconds = 1.0f;
+constexpr float kAfterGameOverSeconds = 0.5f;
+constexpr const char* kUiIn = "BattleUI_In";
+constexpr const char* kUiOut = "BattleUI_Out";
+constexpr int kQuestWon = 1;
+constexpr int kQuestLost = 2;
+
+namespace Cue {
+constexpr int kEmptyTap = 0;
+constexpr int kHoldLoop = 3;
+constexpr int kHit = 5;
+constexpr int kHoldEnd = 9;
+constexpr int kPresent = 19;
+}  // namespace Cue
+
+/// The fever a judged note brings outside a fever.
+float FeverGain(TimingType timing) {
+  if (timing == TimingType::Perfect) return 2;
+  if (timing == TimingType::Great) return 1;
+  return 0;
+}
+
+/// The share of the points that the combo adds.
+float ComboBonusRate(int combo) {
+  if (combo > 150) return 0.03f;
+  if (combo > 100) return 0.02f;
+  if (combo >= 51) return 0.01f;
+  return 0;
+}
+
+bool IsPresent(NotesType kind) {
+  return IsAny(kind, {NotesType::Healing, NotesType::ScoreUp, NotesType::HealingNotes,
+                      NotesType::ScoreUpNotes});
+}
+
+/// The practice chart's play-count key, or none.
+const char* PlayCountKey(int scoreNumber) {
+  switch (scoreNumber) {
+    case 0:
+      return Main::PlayCountKeyOnMusicScoreVeryHard;
+    case 1:
+      return Main::PlayCountKeyOnMusicScoreHard1;
+    case 2:
+      return Main::PlayCountKeyOnMusicScoreHard2;
+    case 3:
+      return Main::PlayCountKeyOnMusicScoreNormal1;
+    case 4:
+      return Main::PlayCountKeyOnMusicScoreNormal2;
+    default:
+      return nullptr;
+  }
+}
+
+std::string DifficultyName(int musicScoreId) {
+  const auto& charts = RhythmGameOption::MusicScoreValues();
+  const auto chart = charts.find(musicScoreId);
+  if (chart == charts.end()) return "";
+  switch (chart->second.difficulty) {
+    case MusicScoreUtil::DifficultyType::Normal:
+      return "NORMAL";
+    case MusicScoreUtil::DifficultyType::Hard:
+      return "HARD";
+    case MusicScoreUtil::DifficultyType::VeryHard:
+      return "VERYHARD";
+  }
+  return "";
+}
+
+std::string LocalNow() {
+  const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return fmt::format("{:%Y/%m/%d %H:%M:%S}", local);
+}
+
+}  // namespace
+
+void Main::Awake() {
+  Sound::Manager::StopBGM(0);
+  Screen::SetTargetFrameRate(TargetFrameRate);
+  Screen::SetNeverSleep(true);
+  tempEnableMulitap = Input::multiTouchEnabled();
+  Input::SetMultiTouchEnabled(gameObject()->scene(), true);
+}
+
+void Main::Start() {
+  notesManager_->onBeatAction = {this, &Main::CheckBeatResult};
+  scoreGauge->Init();
+  pauseUI->SetOnPressedPauseButton({this, &Main::OnPause});
+  pauseUI->SetEnable(false);
+  practiceMenu->gameObject()->SetActive(false);
+  countDownUI->gameObject()->SetActive(false);
+  if (animatorUI) animatorUI->Play(kUiOut);
+  SwitchState(State::GameStart);
+}
+
+void Main::OnDestroy() {
+  Screen::SetTargetFrameRate(DefaultFrameRate);
+  Screen::SetNeverSleep(false);
+  Time::SetTimeScale(1);
+  if (CRISoundManager::IsInstance()) {
+    CRISoundManager::BGM()->Source()->startTime = 0;
+    CRISoundManager::Resume();
+  }
+  Input::SetMultiTouchEnabled(gameObject()->scene(), tempEnableMulitap);
+  if (!playBgmName.empty()) CRISoundManager::UnLoadQueSheet(playBgmName);
+  NotesManager::ResetStatics();
+}
+
+void Main::SwitchState(State state) {
+  if (state == currentState_) return;
+  const State leaving = currentState_;
+  if (leaving == State::GameEnd && inGameDebugMenu) inGameDebugMenu->gameObject()->SetActive(false);
+  currentState_ = state;
+  switch (state) {
+    case State::GameStart:
+      StartCoroutine(GameInitializeAsync());
+      break;
+    case State::GameMain:
+      if (elapsedTime_ == 0) PlayBGM();
+      break;
+    case State::GameEnd: {
+      pauseUI->SetEnable(false);
+      const bool fullCombo = currentComboCount_ >= expectedComboMax;
+      const bool fullPerfect = fullCombo && expectedComboMax == comboPerfectCount;
+      StartCoroutine(GameEndAsync(fullPerfect ? GameEndStatus::FullPerfect
+                                  : fullCombo ? GameEndStatus::FullCombo
+                                              : GameEndStatus::Normal));
+      break;
+    }
+    case State::GameRetire:
+      StartCoroutine(GameRetireAsync());
+      break;
+    case State::GameContinue:
+      StartCoroutine(GameContinueAsync());
+      break;
+    default:
+      break;
+  }
+}
+
+void Main::Update() {
+  switch (currentState_) {
+    case State::GameMain:
+      UpdateGameMain();
+      break;
+    case State::GameEnd:
+      // The notes run off while the finish plays; the play clock stands.
+      notesManager_->UpdateTime(Time::deltaTime());
+      break;
+    default:
+      break;
+  }
+  if (inGameDebugMenu) {
+    inGameDebugMenu->SetGameTimers(
+        elapsedTime_, notesManager_->timer(),
+        static_cast<float>(m_bgmPlayInfo.GetTime()) * kMillisecondsToSeconds, offsetTime);
+  }
+}
+
+void Main::UpdateGameMain() {
+  if (!isPause_) {
+    const PlayClockStep step =
+        PlayClockStep::Next(m_bgmPlayInfo.status(), isPlayedBGM, elapsedTime_, Time::deltaTime(),
+                            m_bgmPlayInfo.GetTime());
+    if (step.musicEnded) {
+      SwitchState(State::GameEnd);
+      return;
+    }
+    if (step.startMusic) PlayBGM();
+    if (step.advance > 0 || step.startMusic) UpdateElapsedTime(step.advance);
+  }
+  pauseUI->SetEnable(IsDispPauseButton());
+}
+
+void Main::UpdateElapsedTime(float time) {
+  elapsedTime_ += time;
+  notesManager_->UpdateTime(time);
+  if (isFever_) UpdateFeverGauge(-time / FeverTimeLimit * static_cast<float>(FeverGaugeMax));
+}
+
+void Main::PlayBGM() {
+  const Ref<SoundSource> music = CRISoundManager::BGM();
+  music->StopAll();
+  m_bgmPlayInfo = music->GetPlayback(music->Play(kMusicCue));
+  scoreGauge->Init(m_bgmPlayInfo, bgmLength);
+  isPlayedBGM = true;
+}
+
+bool Main::IsDispPauseButton() const {
+  return currentState_ == State::GameMain && (!isPause_ || resumeCountDown.IsRunning()) &&
+         !notesManager_->IsEnded();
+}
+
+void Main::OnApplicationPause(bool paused) {
+  // Going to the background pauses a running play; an open pause window stays as it is.
+  if (paused && (!isPause_ || resumeCountDown.IsRunning())) OnPause();
+}
+
+void Main::OnPause() {
+  if (currentState_ != State::GameMain) return;
+  if (resumeCountDown.IsRunning()) {
+    resumeCountDown.Stop();
+    countDownUI->gameObject()->SetActive(false);
+    SetPauseFlg(false);
+  }
+  if (isPause_) {
+    pauseUI->Close();
+    return;
+  }
+  CRISoundManager::Suspend();
+  SetPauseFlg(true);
+  pauseUI->Open(bgmLength - m_bgmPlayInfo.GetTime(), {this, &Main::OnPauseClosed});
+}
+
+void Main::OnPauseClosed(bool retired) {
+  if (retired) {
+    SwitchState(State::GameRetire);
+  } else {
+    Resume();
+  }
+}
+
+void Main::SetPauseFlg(bool isPaused) {
+  isPause_ = isPaused;
+  notesManager_->UpdateGamePauseStatus(isPaused);
+  if (animatorView) animatorView->speed = isPaused ? 0 : 1;
+  // The music waits where the play clock stands, so that play goes on in step with it.
+  if (isPaused && currentState_ == State::GameMain && isPlayedBGM &&
+      m_bgmPlayInfo.status() != CuePlayback::Status::Prep &&
+      static_cast<float>(m_bgmPlayInfo.GetTime()) * kMillisecondsToSeconds > elapsedTime_) {
+    const Ref<SoundSource> music = CRISoundManager::BGM();
+    music->StopAll();
+    music->Source()->startTime = static_cast<int>(elapsedTime_ * 1000);
+    m_bgmPlayInfo = music->GetPlayback(music->Play(playBgmName));
+    m_bgmPlayInfo.SetPaused(true);
+    scoreGauge->BGMInfo(m_bgmPlayInfo);
+  }
+}
+
+void Main::Resume() {
+  if (!resumeCountDown.IsRunning()) resumeCountDown = StartCoroutine(ResumeCountDown());
+}
+
+Step Main::ResumeCountDown() {
+  countDownUI->gameObject()->SetActive(true);
+  co_await NextFrame();
+  while (countDownUI->IsPlaying()) co_await NextFrame();
+  countDownUI->gameObject()->SetActive(false);
+  CRISoundManager::Resume();
+  SetPauseFlg(false);
+}
+
+// --- Taps and beat results ---
+
+void Main::SettingTapWindow() {
+  tapWindowSetting = RhythmGameOption::option().tapSettingForOpenTest;
+  const bool leftRight = tapWindowSetting == 0;
+  rootTapWindowReftRight->SetActive(leftRight);
+  rootTapWindowTopBottom->SetActive(!leftRight);
+  BindLane(leftRight ? buttonBeatPointLeft : buttonBeatPointTop, NotesLaneType::Top);
+  BindLane(leftRight ? buttonBeatPointRight : buttonBeatPointBottom, NotesLaneType::Bottom);
+}
+
+void Main::BindLane(const Ref<ButtonExtention>& button, NotesLaneType lane) {
+  button->SetLongPressIntervalSeconds(0);
+  button->onPress.RemoveAllListeners();
+  button->onLongPress.RemoveAllListeners();
+  button->onLongPressing.RemoveAllListeners();
+  button->onPressEnded.RemoveAllListeners();
+  button->onPress.AddListener({this, [this, lane] { UpdateNotesHit(lane, TapStatusType::Tap); }});
+  const Event<>::Listener hold{this,
+                               [this, lane] { UpdateNotesHit(lane, TapStatusType::LongTap); }};
+  button->onLongPress.AddListener(hold);
+  button->onLongPressing.AddListener(hold);
+  button->onPressEnded.AddListener(
+      {this, [this, lane] { UpdateNotesHit(lane, TapStatusType::LongTapEnd); }});
+}
+
+void Main::UpdateNotesHit(NotesLaneType targetLane, TapStatusType tapStatus) {
+  if (currentState_ != State::GameMain || isPause_) return;
+  notesManager_->CheckHitNotes({targetLane, tapStatus});
+}
+
+void Main::CheckBeatResult(OnBeatNotesResult& result) {
+  const Ref<SoundSource> se = CRISoundManager::SE();
+  const NotesType kind = result.notesData ? result.notesData->notesType : NotesType::None;
+  switch (result.resultType) {
+    case ResultType::None:
+      if (result.tapStatus.type == TapStatusType::Tap) se->Play(Cue::kEmptyTap);
+      break;
+    case ResultType::Hit:
+    case ResultType::MultiHit:
+      CountTapTiming(result);
+      se->Play(IsPresent(kind) ? Cue::kPresent : Cue::kHit);
+      break;
+    case ResultType::Pass:
+      CountTapTiming(result);
+      break;
+    case ResultType::LongHitStart:
+      CountTapTiming(result);
+      if (IsGoodTiming(result.timing))
+        m_loopSEList.push_back(se->GetPlayback(se->Play(Cue::kHoldLoop)));
+      break;
+    case ResultType::LongHitEnd:
+      CountTapTiming(result);
+      if (ToInt(result.timing) <= ToInt(TimingType::Nice)) se->Play(Cue::kHoldEnd);
+      if (!m_loopSEList.empty()) {
+        m_loopSEList.front().Stop();
+        m_loopSEList.erase(m_loopSEList.begin());
+      }
+      break;
+    case ResultType::BarrageStart:
+      if (animatorView) animatorView->Play("barrage_in");
+      break;
+    case ResultType::DuringBarrage:
+      if (animatorView) {
+        if (animatorView->GetCurrentStateInfo(0).IsName("barrage_noise")) {
+          animatorView->speed = 1;
+        } else {
+          animatorView->Play("barrage_noise");
+        }
+      }
+      se->Play(Cue::kHit);
+      break;
+    case ResultType::PauseBarrage:
+      if (animatorView) animatorView->speed = 0;
+      break;
+    case ResultType::BarrageEnd:
+      if (animatorView) {
+        animatorView->Play("barrage_out");
+        animatorView->speed = 1;
+      }
+      CountTapTiming(result);
+      break;
+    case ResultType::DetectionInRange:
+      // Without a runner on the field there is no lane to be touched on.
+      break;
+    default:
+      break;
+  }
+  if (playerHP_ <= 0 && currentState_ == State::GameMain) SwitchState(State::GameContinue);
+}
+
+void Main::CountTapTiming(OnBeatNotesResult& result) {
+  const NotesType kind = result.notesData ? result.notesData->notesType : NotesType::None;
+  UpdatePlayerHP(result.CalcFluctuationHP(nullptr));
+
+  const ComboResult status = result.GetComboStatus(nullptr);
+  const int units = MusicScoreSO::GetComboCount(kind);
+  if (status == ComboResult::Upper) currentComboCount_ += units;
+  if (status == ComboResult::Reset) currentComboCount_ = 0;
+  arrivalComboCount_ = std::max(arrivalComboCount_, currentComboCount_);
+  float feverGain = 0;
+  if (status != ComboResult::Keep && !isFever_ && status == ComboResult::Upper &&
+      kind != NotesType::ComboUp && kind != NotesType::ComboUpNotes)
+    feverGain = FeverGain(result.timing);
+
+  const int base = result.CalcAcquiredScore();
+  if (base > 0) {
+    const float bonus = ComboBonusRate(currentComboCount_);
+    AddScore(static_cast<int>(std::floor((1.0f + 0.0f + bonus) * static_cast<float>(base))));
+  }
+  if (result.timing == TimingType::Perfect) comboPerfectCount += units;
+
+  const TimingType counted = kind == NotesType::Obstacle && result.timing == TimingType::Perfect
+                                 ? TimingType::Miss
+                                 : result.timing;
+  ++beatResults_[counted];
+  playLogDataList.push_back({result.notesData, result.timing});
+  UpdateFeverGauge(feverGain);
+}
+
+void Main::UpdatePlayerHP(int value) {
+  if (value == 0) return;
+  playerHP_ = std::clamp(playerHP_ + value, 0, initPlayerHP_);
+  lifeGauge->Set(playerHP_);
+}
+
+void Main::UpdatePlayerMaxHP(int hp) {
+  initPlayerHP_ = hp;
+  playerHP_ = hp;
+  lifeGauge->Init(hp);
+}
+
+void Main::UpdateFeverGauge(float changedValue) {
+  feverGaugeCount_ =
+      std::clamp(feverGaugeCount_ + changedValue, 0.0f, static_cast<float>(FeverGaugeMax));
+  if (isFever_ && feverGaugeCount_ <= 0) {
+    isFever_ = false;
+  } else if (!isFever_ && feverGaugeCount_ >= static_cast<float>(FeverGaugeMax)) {
+    isFever_ = true;
+  }
+}
+
+void Main::AddScore(int add) {
+  score_ += add;
+  scoreGauge->m_scoreTarget = score_;
+}
+
+// --- Start-up ---
+
+void Main::InitializeParams() {
+  elapsedTime_ = 0;
+  currentComboCount_ = 0;
+  comboPerfectCount = 0;
+  score_ = 0;
+  isPause_ = false;
+  beatResults_ = {{TimingType::Perfect, 0},
+                  {TimingType::Great, 0},
+                  {TimingType::Nice, 0},
+                  {TimingType::Bad, 0},
+                  {TimingType::Miss, 0}};
+  playLogDataList.clear();
+  isPlayedBGM = false;
+  feverGaugeCount_ = 0;
+  isFever_ = false;
+}
+
+Step Main::GameInitializeAsync() {
+  SettingTapWindow();
+  const RhythmGameOption::Option& launch = RhythmGameOption::option();
+  const int stage = launch.stageType;
+  std::vector<NotesAttribute> attributes;
+  for (const int value : launch.attributes) {
+    const auto attribute = static_cast<NotesAttribute>(value);
+    if (value != 0 && std::ranges::find(attributes, attribute) == attributes.end())
+      attributes.push_back(attribute);
+  }
+  InitializeParams();
+  scoreGauge->Init();
+  pauseUI->SetEnable(false);
+  if (animatorView) animatorView->Play("zoom_in");
+  co_await CreateNotesObjectAsync(stage, std::move(attributes));
+  offsetTime = std::min(0.0f, notesManager_->GetFirstTimeNotes());
+  elapsedTime_ += offsetTime;
+  // A team without a life of its own would be over at the first beat: it plays with the
+  // practice life.
+  const int life =
+      launch.team && launch.team->hp > 0 ? launch.team->hp : RhythmGameOption::kPracticeLife;
+  UpdatePlayerMaxHP(life);
+  if (FadeManager::IsFadeOut()) {
+    bool faded = false;
+    if (FadeManager::FadeIn(0.5f, {this, [&faded] { faded = true; }}))
+      while (!faded) co_await NextFrame();
+  }
+  if (animatorUI) animatorUI->Play(kUiIn);
+  SwitchState(State::GameMain);
+}
+
+Step Main::CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attributes) {
+  const RhythmGameOption::Option& launch = RhythmGameOption::option();
+  const auto& practice = RhythmGameOption::MusicScoreValues();
+  Shared<MusicScoreSO> chart;
+  if (launch.IsQuestLaunch()) {
+    // A quest's chart is the one its master row names.
+    const std::string code = launch.musicScore->music_score_code;
+    co_await musicScoreManager->LoadAsync({code}, false);
+    chart = musicScoreManager->GetMusicScore(code);
+  } else if (const auto entry = practice.find(launch.musicScoreId); entry != practice.end()) {
+    co_await musicScoreManager->LoadAsync({entry->second.chartName}, true);
+    chart = musicScoreManager->GetMusicScoreForOpenTest(entry->second.chartName);
+    CountUpPlayMusicScore(launch.musicScoreId);
+  }
+  if (!chart) {
+    ReportError(Format("[Main.CreateNotesObjectAsync] no chart for {0}", launch.musicScoreId));
+    co_return;
+  }
+  loadedMusicScore = chart;
+  notesManager_->LoadMusicScore(*chart, stage, attributes);
+  playBgmID = chart->soundID;
+  if (const auto sheet = RhythmGameOption::MusicSheetName(playBgmID)) playBgmName = *sheet;
+  const Ref<SoundSource> music = CRISoundManager::BGM();
+  CRISoundManager::LoadQueSheet(playBgmName, music);
+  while (!music->GetCurrentCueSheet() || music->GetCurrentCueSheet()->IsLoading())
+    co_await NextFrame();
+  bgmLength = music->GetLength(kMusicCue);
+  expectedComboMax = chart->GetMaxCombo();
+}
+
+// --- The ends of a play ---
+
+Step Main::GameEndAsync(GameEndStatus /*status*/) {
+  notesManager_->ExitBossEnemy();
+  co_await Seconds(kAfterFinishSeconds);
+  if (animatorUI) animatorUI->Play(kUiOut);
+  scoreGauge->m_score = score_;
+  if (RhythmGameOption::option().IsQuestLaunch()) {
+    co_await EndQuestBattleAsync(false);
+    co_return;
+  }
+  UpdateHighScore();
+  co_await SendPlayLogAsync(OutputRhythmGameResultLog(true));
+  co_await ShowPracticeMenuAsync(false);
+}
+
+Step Main::GameRetireAsync() {
+  CRISoundManager::SE()->StopAll();
+  CRISoundManager::BGM()->StopAll();
+  bool covered = false;
+  MaskFade::FadeOut({this, [&covered] { covered = true; }});
+  while (!covered && MaskFade::IsInstance()) co_await NextFrame();
+  CRISoundManager::Resume();
+  co_await Seconds(1);
+  if (RhythmGameOption::option().IsQuestLaunch()) {
+    co_await EndQuestBattleAsync(true);
+    co_return;
+  }
+  co_await ShowPracticeMenuAsync(true);
+}
+
+Step Main::GameContinueAsync() {
+  CRISoundManager::Suspend();
+  bool covered = false;
+  MaskFade::FadeOut({this, [&covered] { covered = true; }});
+  while (!covered && MaskFade::IsInstance()) co_await NextFrame();
+  CRISoundManager::Resume();
+  CRISoundManager::BGM()->StopAll();
+  CRISoundManager::SE()->StopAll();
+  co_await Seconds(kAfterGameOverSeconds);
+  if (RhythmGameOption::option().IsQuestLaunch()) {
+    co_await EndQuestBattleAsync(false);
+    co_return;
+  }
+  co_await SendPlayLogAsync(OutputRhythmGameResultLog(false));
+  co_await ShowPracticeMenuAsync(true);
+}
+
+// A quest's play reports its end to the quest and goes back to the map, which clears the part
+// only on a win.
+Step Main::EndQuestBattleAsync(bool isRetired) {
+  const RhythmGameOption::Option& launch = RhythmGameOption::option();
+  const MusicScoreUtil::ResultRank rank =
+      loadedMusicScore ? MusicScoreUtil::CalcCurrentResultRank(*loadedMusicScore, score_)
+                       : MusicScoreUtil::ResultRank::RankD;
+  const bool lost = isRetired || rank == MusicScoreUtil::ResultRank::RankD;
+  const auto request = New<Network::Api::QuestEndBattle>();
+  auto& body = request->post_data;
+  body.part_id = launch.battleStage->id;
+  body.result_type = lost ? kQuestLost : kQuestWon;
+  body.score = score_;
+  body.star = ToInt(rank) + 1;
+  body.is_fullcombo = currentComboCount_ >= expectedComboMax ? 1 : 0;
+  body.combo = arrivalComboCount_;
+  co_await request->Send(false);
+  const bool reported = request->Status == Network::Status::Success;
+  SceneBattle::CurrentOption().IsWin = reported && !lost;
+  if (SceneBattle::CurrentOption().IsWin) co_await Quest::QuestSystem::EndPartBattle();
+  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneQuest, false, false);
+}
+
+Step Main::ShowPracticeMenuAsync(bool onDifficulty) {
+  practiceMenu->gameObject()->SetActive(true);
+  co_await NextFrame();
+  practiceMenu->Open(onDifficulty, onDifficulty ? "" : OutputRhythmGameResultLog(true));
+}
+
+// --- Play log and practice statistics ---
+
+void Main::CountUpPlayMusicScore(int scoreNumber) {
+  const char* key = PlayCountKey(scoreNumber);
+  if (!key) return;
+  Preferences::SetInt(key, Preferences::GetInt(key) + 1);
+}
+
+int Main::HighScore(int musicScoreId) {
+  return Preferences::GetInt(fmt::format("{}{}", HighScoreKeyPrefix, musicScoreId));
+}
+
+int Main::UpdateHighScore() {
+  const int id = RhythmGameOption::option().musicScoreId;
+  const int before = HighScore(id);
+  if (scoreGauge->m_score > before)
+    Preferences::SetInt(fmt::format("{}{}", HighScoreKeyPrefix, id), scoreGauge->m_score);
+  return before;
+}
+
+std::string Main::OutputRhythmGameResultLog(bool cleared) const {
+  const RhythmGameOption::Option& launch = RhythmGameOption::option();
+  std::string tap;
+  if (launch.tapSettingForOpenTest == 0) tap = "LeftRight";
+  if (launch.tapSettingForOpenTest == 1) tap = "TopBottom";
+  std::string counts = "PlayCount:";
+  for (const char* key : {PlayCountKeyOnMusicScoreNormal1, PlayCountKeyOnMusicScoreNormal2,
+                          PlayCountKeyOnMusicScoreHard1, PlayCountKeyOnMusicScoreHard2,
+                          PlayCountKeyOnMusicScoreVeryHard})
+    counts += fmt::format("{}:{} ", key, Preferences::GetInt(key));
+  std::string timings = "NotesTapTimings:";
+  for (const PlayLogEntry& entry : playLogDataList) {
+    if (!entry.notes) continue;
+    timings += fmt::format("{{mesc:{} timing:{}}} ", static_cast<int>(entry.notes->time * 1000),
+                           EnumName(entry.timing));
+  }
+  std::string gameOver = "GameOver:";
+  if (!cleared && !playLogDataList.empty() && playLogDataList.back().notes) {
+    // The last counted note's time; an empty play log has none to give.
+    const int msec = static_cast<int>(playLogDataList.back().notes->time * 1000);
+    gameOver += fmt::format("{:02}:{:02}:{:03}", msec / 60000, msec / 1000 % 60, msec % 1000);
+  }
+  const std::vector<std::string> fields = {fmt::format("PlayTime:{}", LocalNow()),
+                                           "Difficulty:" + DifficultyName(launch.musicScoreId),
+                                           "TapScreen:" + tap,
+                                           counts,
+                                           fmt::format("Score:{}", scoreGauge->m_score),
+                                           timings,
+                                           fmt::format("Health:{}/{}", playerHP_, initPlayerHP_),
+                                           fmt::format("Combo:{}", arrivalComboCount_),
+                                           gameOver};
+  return Join(fields, "\t");
+}
+
+Step Main::SendPlayLogAsync(std::string log) {
+  using Common::Loading::LoadingManager;
+  LoadingManager::SetSimpleLoading(true, false, true, false);
+  const auto request = New<Network::Api::TestPostLog>();
+  request->post_data.debug_text = log;
+  request->post_data.device_uuid = OrbisUtil::Pf::KovPlugin::UUID();
+  request->post_data.term_id = OrbisUtil::Pf::KovPlugin::TermId();
+  co_await request->Send(false);
+  LoadingManager::SetSimpleLoading(false, false, true, false);
+}
+
+}  // namespace TAVRO::RhythmGame

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/audio/cue_source.h"
+#include "rhythm_game/music_score/music_score_so.h"
+#include "rhythm_game/notes/notes_types.h"
+
+namespace engine {
+class Animation;
+class Animator;
+}  // namespace engine
+class ButtonExtention;
+class InGameDebugMenu;
+
+namespace TAVRO::RhythmGame {
+
+class NotesManager;
+class MusicScoreManager;
+class PracticeMenuUI;
+namespace UI {
+class LifeGaugeUI;
+class ScoreGaugeUI;
+class PauseUI;
+class CountDownUI;
+}  // namespace UI
+
+/// The rhythm game's scene controller: one play from the scene's start to the practice menu. The
+/// play clock follows the music; the note manager judges, and every beat result comes back here
+/// to move score, combo, life and fever.
+class Main : public Component {
+ public:
+  NESTED_ENUM(State, None = 0, DebugMenu, GameStart, GameMain, GameEnd, GameRetire, GameContinue)
+  NESTED_ENUM(GameEndStatus, Normal = 0, FullCombo, FullPerfect)
+
+  static constexpr int FeverGaugeMax = 200;
+  static constexpr float FeverTimeLimit = 10.0f;
+  static constexpr int ObstacleNotesCollisionType = 1;
+  static constexpr int TargetFrameRate = 60;
+  static constexpr int DefaultFrameRate = 30;
+  /// Practice play counts and best scores, kept on the device.
+  static constexpr const char* PlayCountKeyOnMusicScoreNormal1 = "NORMAL1";
+  static constexpr const char* PlayCountKeyOnMusicScoreNormal2 = "NORMAL2";
+  static constexpr const char* PlayCountKeyOnMusicScoreHard1 = "HARD1";
+  static constexpr const char* PlayCountKeyOnMusicScoreHard2 = "HARD2";
+  static constexpr const char* PlayCountKeyOnMusicScoreVeryHard = "VERYHARD";
+  static constexpr const char* HighScoreKeyPrefix = "HIGH_SCORE";
+
+  void SwitchState(State state);
+  State currentState() const { return currentState_; }
+  /// The play clock in seconds, negative during the lead-in.
+  float elapsedTime() const { return elapsedTime_; }
+  bool IsDispPauseButton() const;
+  void OnPause();
+  void Exit() { SwitchState(State::GameRetire); }
+  /// A tap request on a lane; dropped outside the main play and while paused.
+  void UpdateNotesHit(NotesLaneType targetLane, TapStatusType tapStatus);
+
+  int score() const { return score_; }
+  int currentComboCount() const { return currentComboCount_; }
+  int arrivalComboCount() const { return arrivalComboCount_; }
+  int playerHP() const { return playerHP_; }
+  int InitPlayerHP() const { return initPlayerHP_; }
+  float feverGaugeCount() const { return feverGaugeCount_; }
+  bool isFever() const { return isFever_; }
+  bool isPause() const { return isPause_; }
+  const std::map<TimingType, int>& beatResults() const { return beatResults_; }
+  const Ref<NotesManager>& notesManager() const { return notesManager_; }
+  const CuePlayback& bgmPlayInfo() const { return m_bgmPlayInfo; }
+  const Shared<MusicScoreSO>& LoadedMusicScore() const { return loadedMusicScore; }
+  const Ref<PracticeMenuUI>& PracticeMenu() const { return practiceMenu; }
+  /// The play log: `cleared` for a finished play, else a game over.
+  std::string OutputRhythmGameResultLog(bool cleared) const;
+  static int HighScore(int musicScoreId);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  struct PlayLogEntry {
+    Shared<const NotesData> notes;
+    TimingType timing;
+  };
+
+  void UpdateGameMain();
+  void UpdateElapsedTime(float time);
+  void PlayBGM();
+  void SetPauseFlg(bool isPaused);
+  void Resume();
+  Step ResumeCountDown();
+  void OnPauseClosed(bool retired);
+
+  void SettingTapWindow();
+  void BindLane(const Ref<ButtonExtention>& button, NotesLaneType lane);
+  void CheckBeatResult(OnBeatNotesResult& result);
+  void CountTapTiming(OnBeatNotesResult& result);
+  void UpdatePlayerHP(int value);
+  void UpdatePlayerMaxHP(int hp);
+  void UpdateFeverGauge(float changedValue);
+  void AddScore(int add);
+
+  Step GameInitializeAsync();
+  Step CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attributes);
+  void InitializeParams();
+  Step GameEndAsync(GameEndStatus status);
+  Step GameRetireAsync();
+  Step GameContinueAsync();
+  Step SendPlayLogAsync(std::string log);
+  Step ShowPracticeMenuAsync(bool onDifficulty);
+  Step EndQuestBattleAsync(bool isRetired);
+  void CountUpPlayMusicScore(int scoreNumber);
+  /// Stores a new best and gives the one from before.
+  int UpdateHighScore();
+
+  Ref<NotesManager> notesManager_;
+  Ref<MusicScoreManager> musicScoreManager;
+  Ref<GameObject> rootTapWindowReftRight;
+  Ref<GameObject> rootTapWindowTopBottom;
+  Ref<ButtonExtention> buttonBeatPointLeft;
+  Ref<ButtonExtention> buttonBeatPointRight;
+  Ref<ButtonExtention> buttonBeatPointTop;
+  Ref<ButtonExtention> buttonBeatPointBottom;
+  OptionalRef<Animator> animatorView;
+  OptionalRef<Animation> animatorUI;
+  Ref<UI::LifeGaugeUI> lifeGauge;
+  Ref<UI::ScoreGaugeUI> scoreGauge;
+  Ref<UI::PauseUI> pauseUI;
+  Ref<UI::CountDownUI> countDownUI;
+  Ref<PracticeMenuUI> practiceMenu;
+  OptionalRef<InGameDebugMenu> inGameDebugMenu;
+
+  State currentState_ = State::None;
+  float elapsedTime_ = 0;
+  float offsetTime = 0;
+  int64_t bgmLength = 0;
+  bool isPlayedBGM = false;
+  std::string playBgmName;
+  int playBgmID = 0;
+  CuePlayback m_bgmPlayInfo;
+  bool isPause_ = false;
+  Coroutine resumeCountDown;
+  bool tempEnableMulitap = false;
+  int tapWindowSetting = 0;
+  std::vector<CuePlayback> m_loopSEList;
+  Shared<MusicScoreSO> loadedMusicScore;
+
+  int score_ = 0;
+  int currentComboCount_ = 0;
+  int arrivalComboCount_ = 0;
+  int comboPerfectCount = 0;
+  int expectedComboMax = 0;
+  int initPlayerHP_ = 0;
+  int playerHP_ = 0;
+  float feverGaugeCount_ = 0;
+  bool isFever_ = false;
+  std::map<TimingType, int> beatResults_;
+  std::vector<PlayLogEntry> playLogDataList;
+  FIELDS(Main, notesManager_, musicScoreManager, rootTapWindowReftRight, rootTapWindowTopBottom,
+         buttonBeatPointLeft, buttonBeatPointRight, buttonBeatPointTop, buttonBeatPointBottom,
+         animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, practiceMenu,
+         inGameDebugMenu)
+};
+
+}  // namespace TAVRO::RhythmGame

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <map>
+
+#include "core/prelude.h"
+#include "rhythm_game/notes/boss_enemy_notes.h"
+#include "rhythm_game/notes/notes_object.h"
+#include "rhythm_game/notes/notes_spawn_root.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace TAVRO::RhythmGame {
+
+namespace UI {
+class HitPointMarkUI;
+}
+
+/// Turns a chart into the notes that run at the runners, keeps the notes' song clock, spawns each
+/// note in time to reach its hit point at its chart time, finds the note a tap is aimed at and
+/// hands every judgement to the game through `onBeatAction`. All notes are made when the chart
+/// loads, hidden, so that none is made during play.
+class NotesManager : public Component {
+ public:
+  /// The loaded chart.
+  struct MusicalScore {
+    std::vector<Shared<const NotesData>> notesDataList;
+    bool isBigBoss = false;
+    /// The stage look, which picks the note pictures.
+    int stage = 0;
+  };
+
+  static constexpr float InitMoveDistancePerSeconds = 810.0f;
+  static constexpr float InitPendulumNotesMoveDistance = 1120.0f;
+  static constexpr float AutoPerformanceBarrageInterval = 0.05f;
+  static constexpr float DefaultTimeRequiredToHitPoint = 1.25f;
+  /// The judgement windows in milliseconds, at speed factor 1.
+  static const std::map<TimingType, float>& BaseTimingRanges();
+
+  /// Seconds a straight top-lane note of speed factor 1 takes to its hit point.
+  static float TimeRequiredToHitPoint();
+  /// Units per second of a note of speed factor 1.
+  static float MoveDistancePerSeconds();
+  /// The windows in use, by timing; every chart load rebuilds them from the base windows.
+  static const std::map<TimingType, float>& TimingRanges();
+  /// Puts the shared note speed and windows back as they are at start.
+  static void ResetStatics();
+
+  Action<OnBeatNotesResult&> onBeatAction;
+
+  void LoadMusicScore(const MusicScoreSO& scoreSO, int stage,
+                      const std::vector<NotesAttribute>& attributes);
+  /// Advances the notes' clock by `time` seconds: spawns, moves and judges notes, carries out at
+  /// most one boss order and reports at most one runner change.
+  void UpdateTime(float time);
+  /// Judges a tap on the nearest note of its lane; without one the result is None.
+  void CheckHitNotes(const TapStatus& status);
+  /// The earliest moment a note must spawn; negative when one must start before the music.
+  float GetFirstTimeNotes() const;
+  /// No runner change left, every note done, and the boss done with its orders and waiting.
+  bool IsEnded() const;
+  bool IsBigBoss() const { return musicalScore.isBigBoss; }
+  void SetAutoPerformanceFlg(bool flg);
+  void SetEnableNotesTimingDebug(bool enable);
+  void UpdateGamePauseStatus(bool isPaused);
+  /// Sends the boss off, unless it is already done.
+  void ExitBossEnemy();
+  /// Sets the straight travel time and the note speed that follows from it.
+  void SetMoveNotesTime(float time);
+  float CalcMoveRequiredTime(const Ref<Transform>& start, const Ref<Transform>& end,
+                             const NotesData& data) const;
+
+  float timer() const { return timer_; }
+  bool autoPerformance() const { return autoPerformance_; }
+  const std::vector<Ref<Notes::NotesObject>>& NotesList() const { return notesList; }
+  const MusicalScore& musicalScoreData() const { return musicalScore; }
+  const OptionalRef<Notes::BossEnemyNotes>& BossEnemy() const { return bossEnemy; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  /// The queues that pair starts with their ends while the notes are made.
+  struct PairQueues;
+
+  OptionalRef<Notes::NotesObject> GetNotesPrefab(const NotesData& data, int stage,
+                                                 bool bigBoss) const;
+  OptionalRef<Notes::NotesSpawnRoot> GetSpawnRoot(const NotesData& data) const;
+  OptionalRef<Transform> GetMoveTargetObject(const NotesData& data) const;
+  OptionalRef<Notes::NotesObject> GetMostRecentNotes(NotesLaneType lane) const;
+  void CreateNotesList();
+  void CreateRow(const Shared<const NotesData>& data, PairQueues& queues);
+  OptionalRef<Transform> SpawnPointOf(const NotesData& data,
+                                      const OptionalRef<Notes::NotesSpawnRoot>& path) const;
+  /// Copies the row's template under its spawn point and sets it up with `param`.
+  OptionalRef<Notes::NotesObject> CreateNote(
+      const NotesData& pictureRow, Shared<Notes::NotesObject::NotesInitializeParam> param);
+  /// Fills the parts of a set-up record that every note shares, from the row that places it.
+  void FillParam(Notes::NotesObject::NotesInitializeParam& param, const NotesData& placingRow,
+                 const Shared<const NotesData>& row) const;
+  void AddBossOrder(Notes::BossEnemyNotes::State state, const Shared<const NotesData>& row,
+                    const Shared<const NotesData>& barrageEnd, float timeRequired);
+  void Forward(OnBeatNotesResult& result);
+  void SpawnWaiting(const Ref<Notes::NotesObject>& note);
+  void RunBossOrder();
+  void RunRunnerChange();
+
+  Array<Ref<Notes::NotesObject>> notesPrefabList;
+  OptionalRef<Canvas> canvas;
+  Ref<UI::HitPointMarkUI> hitPointTop;
+  Ref<UI::HitPointMarkUI> hitPointBottom;
+  Array<Ref<Notes::NotesSpawnRoot>> notesSpawnRoots;
+  OptionalRef<Notes::BossSpawnRoot> bossSpawnRoot;
+
+  MusicalScore musicalScore;
+  std::vector<Ref<Notes::NotesObject>> notesList;
+  OptionalRef<Notes::BossEnemyNotes> bossEnemy;
+  std::vector<Notes::BossEnemyNotes::ChangeStateParam> changeBossEnemyStateParams;
+  std::vector<Shared<const NotesData>> changePlayerCharacterParams;
+  float timer_ = 0;
+  bool autoPerformance_ = false;
+  FIELDS(NotesManager, notesPrefabList, canvas, hitPointTop, hitPointBottom, notesSpawnRoots,
+         bossSpawnRoot)
+};
+
+}  // namespace TAVRO::RhythmGame

@@ -1,0 +1,259 @@
+#include "rhythm_game/notes/notes_object.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/particle_system.h"
+#include "engine/ui/graphics/canvas.h"
+#include "rhythm_game/notes/notes_manager.h"
+#include "rhythm_game/notes/notes_spawn_root.h"
+
+namespace TAVRO::RhythmGame::Notes {
+
+COMPONENT(NotesObject)
+
+namespace {
+
+constexpr const char* kRunState = "run";
+constexpr float kMillisecond = 0.001f;
+
+}  // namespace
+
+void NotesObject::Awake() { rectSelf = transform(); }
+
+NotesObject::Span NotesObject::SpanOf(const Ref<Transform>& target) {
+  const auto corners = target->GetWorldCorners();
+  return {corners[0].x, corners[2].x};
+}
+
+float NotesObject::MoveRequiredTime() const {
+  return initializedParam->timeRequired / initializedParam->timeMagnification;
+}
+
+void NotesObject::Init(Shared<const NotesInitializeParam> param) {
+  notesData = param->notesData;
+  beatPoint = param->targetPoint;
+  initializedParam = param;
+  onBeatAction = param->action;
+  ResetShadowPosition();
+  gameObject()->SetActive(false);
+}
+
+TimingType NotesObject::JudgeByWindows(float scale) const {
+  const float left = MoveRequiredTime() - timer_;
+  const float distance = std::abs(left);
+  TimingType chosen = TimingType::None;
+  float chosenWindow = 0;
+  for (const auto& [timing, milliseconds] : NotesManager::TimingRanges()) {
+    const float window = milliseconds * kMillisecond / initializedParam->timeMagnification * scale;
+    if (timing == TimingType::Miss) {
+      if (left < 0 && distance >= window) return TimingType::Miss;
+      continue;
+    }
+    if (distance <= window && (chosen == TimingType::None || window < chosenWindow)) {
+      chosen = timing;
+      chosenWindow = window;
+    }
+  }
+  return chosen;
+}
+
+TimingType NotesObject::GetCurrentTiming() {
+  if (!isMoving_ || isEnded_) return TimingType::None;
+  return JudgeByWindows(1);
+}
+
+OnBeatNotesResult NotesObject::MakeResult(OnBeatNotesResult::ResultType type, TimingType timing,
+                                          const Shared<const NotesData>& row) {
+  OnBeatNotesResult result;
+  result.resultType = type;
+  result.notes = Ref<NotesObject>(this);
+  result.notesData = row;
+  result.timing = timing;
+  result.tapStatus.targetLane = row ? row->lane : NotesLaneType::Top;
+  return result;
+}
+
+void NotesObject::UpdateTime(float time) {
+  const bool wasMoving = isMoving_;
+  timer_ += time;
+  if (wasMoving) Move();
+  if (isEnded_) return;
+  if (GetCurrentTiming() == TimingType::Miss) {
+    OnBeatNotesResult result =
+        MakeResult(OnBeatNotesResult::ResultType::Pass, TimingType::Miss, notesData);
+    Report(result);
+    isEnded_ = true;
+  }
+  if (isAutoPerformance) AutoPerformance();
+}
+
+void NotesObject::StartMove(float elapsedTimeOffset) {
+  initPos = transform()->position();
+  if (rootMovePositionY) initPosMoveY = rootMovePositionY->localPosition();
+  if (rootBoundLandPoint) initLandPos = rootBoundLandPoint->position();
+  if (animator) animator->Play(kRunState);
+  isMoving_ = true;
+  timer_ = elapsedTimeOffset;
+}
+
+OnBeatNotesResult NotesObject::OnBeat(const TapStatus& status) {
+  const TimingType timing = GetCurrentTiming();
+  OnBeatNotesResult result;
+  result.timing = timing;
+  result.tapStatus = status;
+  if (timing == TimingType::None || status.type != TapStatusType::Tap) return result;
+  result.resultType = OnBeatNotesResult::ResultType::Hit;
+  result.notes = Ref<NotesObject>(this);
+  result.notesData = notesData;
+  if (timing != TimingType::Miss) StartBreak();
+  isEnded_ = true;
+  return result;
+}
+
+void NotesObject::Move() {
+  const float t = timer_ / MoveRequiredTime();
+  switch (notesData->moveType) {
+    case MoveType::Straight:
+      transform()->SetPosition(CalcPositionMoveStraight(false));
+      break;
+    case MoveType::Curve:
+    case MoveType::ReverseCurve: {
+      // The note slides along the lane while its picture carries the rise and fall.
+      const Vec3 point = CalcPositionMoveCurve();
+      transform()->SetPosition(point);
+      if (rootMovePositionY) {
+        rootMovePositionY->SetLocalPosition(
+            {initPosMoveY.x, transform()->localPosition().y, initPosMoveY.z});
+      }
+      transform()->SetPosition({point.x, initPos.y, point.z});
+      break;
+    }
+    case MoveType::Bound: {
+      const Vec3 point = initializedParam->root->GetBoundPoint(initLandPos, MoveRequiredTime(), t);
+      const Vec3 at = transform()->position();
+      transform()->SetPosition({point.x, at.y, at.z});
+      if (rootMovePositionY) {
+        const Vec3 lift = rootMovePositionY->position();
+        rootMovePositionY->SetPosition({lift.x, point.y, lift.z});
+      }
+      break;
+    }
+    case MoveType::Pendulum:
+      break;
+  }
+  ResetPositionZ();
+}
+
+Vec3 NotesObject::CalcPositionMoveStraight(bool XOnly) {
+  const float t = timer_ / MoveRequiredTime();
+  const Vec3 target = beatPoint ? beatPoint->transform()->position() : initPos;
+  const Vec3 point = initPos + (target - initPos) * t;
+  return XOnly ? Vec3(point.x, initPos.y, initPos.z) : point;
+}
+
+Vec3 NotesObject::CalcPositionMoveCurve() {
+  const float required = MoveRequiredTime();
+  const float t = timer_ / required;
+  const Vec3 target = beatPoint ? beatPoint->transform()->position() : initPos;
+  Vec3 point;
+  if (initializedParam && initializedParam->root) {
+    point = initializedParam->root->GetBezieCurvePoint(t);
+  } else {
+    const Vec3 control{(initPos.x + target.x) / 2, target.y, (initPos.z + target.z) / 2};
+    point = NotesSpawnRoot::CalcBezie(initPos, {control}, target, t);
+  }
+  // Past the hit point the note runs on along the lane at its own speed.
+  if (t > 1) point.x += (target.x - initPos.x) / required * (timer_ - required);
+  return point;
+}
+
+void NotesObject::ResetPositionZ() {
+  const Vec3 local = transform()->localPosition();
+  transform()->SetLocalPosition({local.x, local.y, 0});
+}
+
+void NotesObject::ResetShadowPosition() {
+  if (!rootShadow) return;
+  const Ref<Transform> parent = transform()->parent();
+  if (!parent) return;
+  const Vec3 shadow = rootShadow->localPosition();
+  rootShadow->SetLocalPosition({shadow.x, shadow.y - parent->localPosition().y, shadow.z});
+}
+
+Step NotesObject::BreakPerformanceAsync() {
+  isMoving_ = false;
+  // Without an animator there is nothing to wait for.
+  if (animator) {
+    const std::string state = BreakAnimationKey();
+    animator->Play(state);
+    while (!animator->GetCurrentStateInfo(0).IsName(state)) co_await NextFrame();
+    while (animator->GetCurrentStateInfo(0).normalizedTime < 1) co_await NextFrame();
+  }
+  OnEnd();
+}
+
+bool NotesObject::IsOutOfScreen(const Ref<Canvas>& uiCanvas) {
+  if (!uiCanvas) return false;
+  const Span note = SpanOf(rectNotesImage ? Ref<Transform>(rectNotesImage) : transform());
+  const Span canvas = SpanOf(uiCanvas->transform());
+  return note.right + CorectionValueOutOfScreen < canvas.left;
+}
+
+bool NotesObject::CheckOutOfScreen(const Ref<Canvas>& uiCanvas) {
+  if (!IsOutOfScreen(uiCanvas)) return false;
+  if (!isEnded_) {
+    OnBeatNotesResult result =
+        MakeResult(OnBeatNotesResult::ResultType::Pass, TimingType::Miss, notesData);
+    Report(result);
+  }
+  OnEnd();
+  return true;
+}
+
+bool NotesObject::IsInRangedDetection() {
+  const TimingType timing = GetCurrentTiming();
+  return timing != TimingType::Miss && timing != TimingType::None;
+}
+
+void NotesObject::Checked(bool flag) {
+  isEnded_ = true;
+  if (flag) OnEnd();
+}
+
+bool NotesObject::CheckLane(NotesLaneType lane) { return notesData && notesData->lane == lane; }
+
+void NotesObject::SetEnableDebugNotesLine(bool enable) {
+  if (rootDebugHitLine) rootDebugHitLine->SetActive(enable);
+}
+
+void NotesObject::OnChangedPauseGame(bool isPaused) {
+  if (!gameObject()->activeInHierarchy()) return;
+  if (animator) animator->speed = isPaused ? 0 : 1;
+  for (const Ref<ParticleSystem>& particle : particles) {
+    if (!particle || !particle->gameObject()->activeInHierarchy()) continue;
+    if (isPaused) {
+      particle->Pause();
+    } else {
+      particle->Play();
+    }
+  }
+  for (const Ref<Component>& control : pausedControlObjects) {
+    if (control) control->SetEnabled(!isPaused);
+  }
+}
+
+void NotesObject::AutoPerformance() {
+  if (isEnded_ || timer_ < MoveRequiredTime() || !onBeatAction) return;
+  TapStatus tap;
+  tap.type = TapStatusType::Tap;
+  tap.targetLane = notesData->lane;
+  OnBeatNotesResult result = OnBeat(tap);
+  Report(result);
+}
+
+void NotesObject::OnEnd() {
+  gameObject()->SetActive(false);
+  isEnded_ = true;
+  isMoving_ = false;
+}
+
+}  // namespace TAVRO::RhythmGame::Notes

@@ -1,0 +1,192 @@
+#include "rhythm_game/ui/play_widgets.h"
+
+#include <cmath>
+
+#include "content/localize/localize_manager.h"
+#include "content/sound/cue/cri_sound_manager.h"
+#include "core/ui/button_extention.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clip_event_call.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/slider.h"
+#include "rhythm_game/music_score_util.h"
+
+namespace TAVRO::RhythmGame::UI {
+
+COMPONENT(LifeGaugeUI)
+COMPONENT(ScoreGaugeUI)
+COMPONENT(CountDownUI)
+COMPONENT(PauseUI)
+CLIP_EVENT(CountDownUI, PlaySE)
+
+namespace {
+
+constexpr int kCountCue = 11;
+constexpr int kButtonCue = 20;
+constexpr const char* kDamageClip = "Life_Damage";
+constexpr const char* kScoreColour = "#ffffff";
+
+}  // namespace
+
+void LifeGaugeUI::Init(int max) {
+  running_.Stop();
+  m_maxValue = max;
+  for (const Ref<Slider>& bar : {m_damageSlider, m_baseSlider}) {
+    bar->minValue = 0;
+    bar->maxValue = static_cast<float>(max);
+    bar->SetValueWithoutNotify(static_cast<float>(max));
+  }
+  SetText(max);
+}
+
+float LifeGaugeUI::BaseValue() const { return m_baseSlider->value(); }
+
+void LifeGaugeUI::Set(int value) {
+  running_.Stop();
+  running_ = StartCoroutine(UpdateValue(value));
+}
+
+void LifeGaugeUI::Add(int v) {
+  Set(static_cast<int>(std::ceil(
+      std::clamp(BaseValue() + static_cast<float>(v), 0.0f, static_cast<float>(m_maxValue)))));
+}
+
+void LifeGaugeUI::Decrease(int v) { Add(-v); }
+
+void LifeGaugeUI::SetText(int value) {
+  for (const Ref<Text>& label : m_textLabel) label->text = fmt::format("{}/{}", value, m_maxValue);
+}
+
+// A loss flashes, drops the life bar at once and lets the trailing bar follow; a gain lets the
+// life bar rise to the trailing one.
+Step LifeGaugeUI::UpdateValue(int value) {
+  const float prev = m_damageSlider->value();
+  const float next = static_cast<float>(value);
+  const bool loss = next < prev;
+  if (loss) {
+    if (m_animation) {
+      m_animation->Play(kDamageClip);
+      while (m_animation->isPlaying()) co_await NextFrame();
+    }
+    m_baseSlider->SetValueWithoutNotify(next);
+  } else {
+    if (m_animation) {
+      m_animation->Stop();
+      m_animation->Rewind();
+    }
+    m_damageSlider->SetValueWithoutNotify(next);
+  }
+  const Ref<Slider> moving = loss ? m_damageSlider : m_baseSlider;
+  for (float elapsed = 0; elapsed < kMoveSeconds; elapsed += Time::deltaTime()) {
+    const float shown = Lerp(prev, next, elapsed / kMoveSeconds);
+    moving->SetValueWithoutNotify(shown);
+    SetText(static_cast<int>(std::ceil(shown)));
+    co_await NextFrame();
+  }
+  m_damageSlider->SetValueWithoutNotify(next);
+  m_baseSlider->SetValueWithoutNotify(next);
+  SetText(value);
+}
+
+void ScoreGaugeUI::Init() {
+  m_scoreTarget = 0;
+  m_score = 0;
+  bgmPlayback = {};
+  bgmLength = 0;
+  if (sliderMusic) sliderMusic->SetValueWithoutNotify(0);
+  textScore->text = MusicScoreUtil::CreateNumberText(0, ScoreDigits, kScoreColour, true);
+}
+
+void ScoreGaugeUI::Init(const CuePlayback& playback, int64_t length) {
+  bgmPlayback = playback;
+  bgmLength = length;
+}
+
+void ScoreGaugeUI::Update() {
+  if (m_score != m_scoreTarget) {
+    // Counts up over a few frames so that a big gain is seen to arrive.
+    m_score = std::min(m_scoreTarget, m_score + std::max(1, (m_scoreTarget - m_score + 3) / 4));
+    if (m_scoreTarget < m_score) m_score = m_scoreTarget;
+    textScore->text = MusicScoreUtil::CreateNumberText(m_score, ScoreDigits, kScoreColour, true);
+  }
+  if (sliderMusic && bgmLength > 0 && bgmPlayback.status() == CuePlayback::Status::Playing) {
+    sliderMusic->SetValueWithoutNotify(static_cast<float>(bgmPlayback.GetTime()) /
+                                       static_cast<float>(bgmLength));
+  }
+}
+
+void CountDownUI::Awake() { m_animation->unscaledTime = true; }
+
+bool CountDownUI::IsPlaying() { return m_animation->GetCurrentStateInfo(0).normalizedTime < 1; }
+
+void CountDownUI::PlaySE() { CRISoundManager::SE()->Play(kCountCue); }
+
+void PauseUI::Awake() {
+  m_retireButton->onClick.RemoveAllListeners();
+  m_retireButton->onClick.AddListener({this, &PauseUI::OnRetire});
+  m_resumeButton->onClick.RemoveAllListeners();
+  m_resumeButton->onClick.AddListener({this, &PauseUI::OnResume});
+  m_contentLabel->text = Localize::LocalizeManager::Get("OPENTEST_PAUSE_SENTENCE");
+  m_retireButtonLabel->text = Localize::LocalizeManager::Get("OPENTEST_PAUSE_RETIRE");
+  m_resumeButtonLabel->text = Localize::LocalizeManager::Get("OPENTEST_PAUSE_RESUME");
+  m_animation->unscaledTime = true;
+  m_window->SetActive(false);
+}
+
+void PauseUI::OnRetire() {
+  CRISoundManager::SE()->Play(kButtonCue);
+  Exit();
+}
+
+void PauseUI::OnResume() {
+  CRISoundManager::SE()->Play(kButtonCue);
+  Close();
+}
+
+bool PauseUI::IsEnable() const { return m_bootButton && m_bootButton->gameObject()->activeSelf(); }
+bool PauseUI::IsOpen() const { return m_window->activeSelf(); }
+
+void PauseUI::SetOnPressedPauseButton(Action<> pressed) {
+  m_onPressed = std::move(pressed);
+  m_bootButton->onClick.RemoveAllListeners();
+  m_bootButton->onClick.AddListener({this, [this] {
+                                       if (m_onPressed) m_onPressed();
+                                       CRISoundManager::SE()->Play(kButtonCue);
+                                     }});
+}
+
+void PauseUI::SetEnable(bool sw) {
+  if (m_bootButton) m_bootButton->gameObject()->SetActive(sw);
+}
+
+void PauseUI::Open(int64_t remainMsec, Action<bool> onCloseEvent) {
+  m_remainTimeLabel->text = Format("残り{0}秒", remainMsec / 1000);
+  m_isExit = false;
+  m_isClosing = false;
+  m_window->SetActive(true);
+  m_animation->Play(cIN_ANIM);
+  m_onCloseEvent = std::move(onCloseEvent);
+}
+
+void PauseUI::Close() {
+  if (!m_window->activeSelf() || m_isClosing) return;
+  m_isClosing = true;
+  StartCoroutine(Closing());
+}
+
+void PauseUI::Exit() {
+  m_isExit = true;
+  Close();
+}
+
+Step PauseUI::Closing() {
+  m_animation->Play(cOUT_ANIM);
+  while (m_animation->isPlaying()) co_await NextFrame();
+  m_isClosing = false;
+  const Action<bool> onClose = std::exchange(m_onCloseEvent, nullptr);
+  m_window->SetActive(false);
+  if (onClose) onClose(m_isExit);
+}
+
+}  // namespace TAVRO::RhythmGame::UI

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "rhythm_game/notes/long_tap_notes.h"
+#include "rhythm_game/notes/present_notes.h"
+#include "tests/rhythm_game/notes_field.h"
+
+namespace rhythm_test {
+namespace {
+
+using TAVRO::RhythmGame::NotesLaneType;
+using TAVRO::RhythmGame::TapStatusType;
+using TAVRO::RhythmGame::TimingType;
+using ResultType = OnBeatNotesResult::ResultType;
+
+constexpr auto kNote = NotesType::SizeSNotesMoveStraight;
+constexpr float kTravel = 1.25f;
+
+class NotesTimelineTest : public NotesFieldTest {
+ protected:
+  /// One note due at 2 s on the top lane, started the moment it spawns; then the clock goes on
+  /// until the note is `late` seconds past its hit point (negative: early).
+  void PlayOneNoteUntil(float late) {
+    Load({{2000, kNote}});
+    manager->UpdateTime(2.0f - kTravel);
+    ASSERT_TRUE(Note(0)->isMoving());
+    manager->UpdateTime(kTravel + late);
+  }
+  OnBeatNotesResult TapTop() {
+    manager->CheckHitNotes({NotesLaneType::Top, TapStatusType::Tap});
+    auto results = TakeResults();
+    EXPECT_EQ(results.size(), 1u);
+    return results.empty() ? OnBeatNotesResult{} : results.back();
+  }
+};
+
+TEST_F(NotesTimelineTest, JudgementWindowsAtSpeedFactorOne) {
+  const std::pair<float, TimingType> cases[] = {{-0.060f, TimingType::Perfect},
+                                                {0.060f, TimingType::Perfect},
+                                                {-0.130f, TimingType::Great},
+                                                {0.149f, TimingType::Nice},
+                                                {-0.1505f, TimingType::None}};
+  for (const auto& [late, timing] : cases) {
+    PlayOneNoteUntil(late);
+    EXPECT_EQ(Note(0)->GetCurrentTiming(), timing) << late;
+  }
+}
+
+TEST_F(NotesTimelineTest, ATapSixtyMillisecondsEarlyIsAPerfectHit) {
+  PlayOneNoteUntil(-0.060f);
+  const OnBeatNotesResult result = TapTop();
+  EXPECT_EQ(result.resultType, ResultType::Hit);
+  EXPECT_EQ(result.timing, TimingType::Perfect);
+  EXPECT_EQ(result.CalcAcquiredScore(), 500);
+  EXPECT_TRUE(Note(0)->isEnded());
+}
+
+TEST_F(NotesTimelineTest, BetweenTheNiceAndMissWindowsATapJudgesNothingAndTheNoteStays) {
+  PlayOneNoteUntil(0.1505f);
+  EXPECT_TRUE(TakeResults().empty());
+  const OnBeatNotesResult result = TapTop();
+  EXPECT_EQ(result.resultType, ResultType::None);
+  EXPECT_EQ(result.timing, TimingType::None);
+  EXPECT_FALSE(Note(0)->isEnded());
+
+  manager->UpdateTime(0.0005f);  // 151 ms late
+  const auto results = TakeResults();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].resultType, ResultType::Pass);
+  EXPECT_EQ(results[0].timing, TimingType::Miss);
+  EXPECT_EQ(results[0].CalcFluctuationHP(nullptr), -1);
+  EXPECT_EQ(results[0].GetComboStatus(nullptr), OnBeatNotesResult::ComboResult::Reset);
+  EXPECT_TRUE(Note(0)->isEnded());
+  manager->UpdateTime(0.5f);
+  EXPECT_TRUE(TakeResults().empty()) << "a missed note reports once";
+}
+
+TEST_F(NotesTimelineTest, ASurpriseNoteAtTwiceTheSpeedHasHalfTheWindows) {
+  Load({{2000, NotesType::SupriseNotes}});
+  manager->UpdateTime(2.0f - kTravel / 2);
+  ASSERT_TRUE(Note(0)->isMoving()) << "a surprise note without a speed runs at twice the speed";
+  manager->UpdateTime(kTravel / 2 - 0.031f);
+  EXPECT_EQ(Note(0)->GetCurrentTiming(), TimingType::Great);
+  manager->UpdateTime(0.002f);
+  EXPECT_EQ(Note(0)->GetCurrentTiming(), TimingType::Perfect);
+}
+
+TEST_F(NotesTimelineTest, AnEarlyNoteStartsTheClockBeforeTheMusic) {
+  Load({{1000, kNote}});
+  EXPECT_FLOAT_EQ(manager->GetFirstTimeNotes(), -0.25f);
+  EXPECT_FLOAT_EQ(manager->timer(), -0.25f);
+  Load({{3000, kNote}});
+  EXPECT_FLOAT_EQ(manager->timer(), 0);
+}
+
+TEST_F(NotesTimelineTest, AStepPastASpawnStartsTheNoteAlreadyOnItsWay) {
+  Load({{2000, kNote}});
+  manager->UpdateTime(1.0f);  // 0.25 s past its spawn moment
+  ASSERT_TRUE(Note(0)->isMoving());
+  EXPECT_FLOAT_EQ(Note(0)->timer(), 0.25f);
+  manager->UpdateTime(1.0f);
+  EXPECT_EQ(Note(0)->GetCurrentTiming(), TimingType::Perfect) << "it still arrives at 2 s";
+}
+
+TEST_F(NotesTimelineTest, OfTwoNotesEquallyNearTheEarlierMadeTakesTheTap) {
+  Load({{2000, kNote}, {2000, kNote}});
+  manager->UpdateTime(2.0f);
+  EXPECT_EQ(TapTop().notes, Note(0));
+  EXPECT_EQ(TapTop().notes, Note(1));
+}
+
+TEST_F(NotesTimelineTest, ATapWithNoNoteNearStillReachesTheGame) {
+  Load({{5000, kNote}});
+  manager->UpdateTime(0.5f);
+  const OnBeatNotesResult result = TapTop();
+  EXPECT_EQ(result.resultType, ResultType::None);
+  EXPECT_FALSE(result.notes);
+  EXPECT_EQ(result.tapStatus.type, TapStatusType::Tap);
+}
+
+TEST_F(NotesTimelineTest, RunnerChangesDueTogetherArriveInConsecutiveSteps) {
+  Load({{1000, NotesType::ChangePlayerCharacter}, {1000, NotesType::ChangePlayerCharacter}});
+  EXPECT_FALSE(manager->IsEnded());
+  manager->UpdateTime(1.5f);
+  EXPECT_EQ(TakeResults().size(), 1u);
+  manager->UpdateTime(0.016f);
+  const auto second = TakeResults();
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].resultType, ResultType::ChangePlayableCharacter);
+  EXPECT_TRUE(manager->IsEnded());
+}
+
+TEST_F(NotesTimelineTest, AHoldEndPairsWithTheFirstStartOnItsOwnLane) {
+  Load({{1000, NotesType::LongTapNotesStart},
+        {1500, NotesType::None, NotesType::LongTapNotesStart},
+        {2000, NotesType::None, NotesType::LongTapNotesEnd},
+        {2500, NotesType::LongTapNotesEnd}});
+  ASSERT_EQ(manager->NotesList().size(), 2u);
+  EXPECT_FLOAT_EQ(Note(0)->CurrentNotesData()->time, 1.5f) << "the bottom hold, made first";
+  EXPECT_EQ(Note(0)->CurrentNotesData()->lane, NotesLaneType::Bottom);
+  EXPECT_FLOAT_EQ(Note(1)->CurrentNotesData()->time, 1.0f);
+}
+
+TEST_F(NotesTimelineTest, AnObstaclePassingBetweenStepsIsPerfectUnlessFarPast) {
+  for (const auto& [past, timing] :
+       {std::pair{0.015f, TimingType::Perfect}, std::pair{0.0152f, TimingType::Miss}}) {
+    Load({{2000, NotesType::None, NotesType::ObstacleNotes}});
+    manager->UpdateTime(2.0f - kTravel);
+    manager->UpdateTime(kTravel - 0.02f);
+    EXPECT_EQ(Note(0)->GetCurrentTiming(), TimingType::None) << "a tenth of the windows";
+    manager->UpdateTime(0.02f + past);
+    EXPECT_EQ(Note(0)->GetCurrentTiming(), timing) << past;
+  }
+}
+
+}  // namespace
+}  // namespace rhythm_test

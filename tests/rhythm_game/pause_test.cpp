@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/lifecycle.h"
+#include "engine/ui/text/text.h"
+#include "rhythm_game/ui/play_widgets.h"
+#include "rhythm_game/ui/practice_menu_ui.h"
+#include "tests/rhythm_game/rhythm_game_test.h"
+
+namespace {
+
+using TAVRO::RhythmGame::Main;
+using TAVRO::RhythmGame::UI::PauseUI;
+
+constexpr int kNormalMiddleBoss = 4;
+
+Ref<PauseUI> Pause() { return GameObject::Find("Pause")->GetComponent<PauseUI>(); }
+
+class PauseTest : public RhythmGameTest {
+ protected:
+  void SetUp() override {
+    RhythmGameTest::SetUp();
+    LaunchPractice(kNormalMiddleBoss);
+    driver.Seconds(3);
+  }
+  void OpenPause() {
+    driver.Tap("PauseButton");
+    driver.WaitUntil([] { return Pause()->IsOpen(); }, "the pause window");
+  }
+};
+
+TEST_F(PauseTest, TheWindowShowsTheSecondsLeftAndTheCountdownLeadsBackInStep) {
+  const Ref<Main> game = Game();
+  OpenPause();
+  Shot("rhythm_pause");
+  EXPECT_TRUE(game->isPause());
+  const int64_t left = game->bgmPlayInfo().GetLength() - game->bgmPlayInfo().GetTime();
+  EXPECT_EQ(Find<Text>("Remain")->text, Format("残り{0}秒", left / 1000));
+  const float clock = game->elapsedTime();
+  driver.Seconds(1);
+  EXPECT_EQ(game->elapsedTime(), clock) << "the clock stands while paused";
+
+  driver.Tap("Resume");
+  driver.WaitUntil([] { return GameObject::Find("CountDown") != nullptr; }, "the countdown");
+  driver.Tap("PauseButton");
+  driver.WaitUntil([] { return Pause()->IsOpen(); }, "the window again");
+  EXPECT_FALSE(GameObject::Find("CountDown")) << "a pause in the countdown cancels it";
+  EXPECT_TRUE(game->isPause());
+
+  driver.Tap("Resume");
+  driver.WaitUntil([&] { return !game->isPause(); }, "the play to go on");
+  EXPECT_NEAR(game->elapsedTime(), clock, 0.05f) << "it goes on where it stopped";
+  driver.Seconds(1);
+  EXPECT_NEAR(game->elapsedTime(), static_cast<float>(game->bgmPlayInfo().GetTime()) * 0.001f,
+              0.05f)
+      << "in step with the music";
+}
+
+TEST_F(PauseTest, GoingToTheBackgroundPausesOnceAndAnOpenWindowStays) {
+  const Ref<Main> game = Game();
+  engine::Lifecycle::NotifyPause(true);
+  driver.WaitUntil([] { return Pause()->IsOpen(); }, "the pause window");
+  engine::Lifecycle::NotifyPause(false);
+  engine::Lifecycle::NotifyPause(true);
+  driver.Frames(30);
+  EXPECT_TRUE(Pause()->IsOpen()) << "the open window does not close";
+  EXPECT_TRUE(game->isPause());
+}
+
+TEST_F(PauseTest, RetiringPostsNothingAndOpensTheMenuOnTheChoice) {
+  OpenPause();
+  driver.Tap("Retire");
+  driver.WaitUntil([] { return Game()->PracticeMenu()->IsOpen(); }, "the practice menu");
+  EXPECT_EQ(Game()->currentState(), Main::State::GameRetire);
+  EXPECT_TRUE(driver.IsVisible("DifficultySelect"));
+  EXPECT_EQ(server.Count("test/postLog"), 0);
+  Shot("rhythm_practice_menu");
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "tests/rhythm_game/rhythm_game_test.h"
+
+#include "content/bundles/manager.h"
+#include "core/input/event_system_instance.h"
+#include "engine/ui/events/event_system.h"
+#include "net/api/system.h"
+#include "rhythm_game/rhythm_game_option.h"
+#include "tests/support/builtin_texts.h"
+
+using TAVRO::RhythmGame::Main;
+
+namespace {
+
+/// A practice chart plays for about 90 seconds.
+constexpr float kPlaySeconds = 150;
+
+}  // namespace
+
+void RhythmGameTest::SetUp() {
+  ListGameScenes();
+  // A quest's play goes back to the map; a bare one stands in for it.
+  WriteFile(dataDir() / "assets/Scenes/SceneQuest.xml",
+            R"(<Scene><Panel name="QuestMap" anchor="fill"/></Scene>)");
+  LogIn(SampleAccount::New());
+  const auto manifest = AssetBundles::Manager::DownloadManifest();
+  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+  Resources::AddFolder(dataDir() / "assets");
+  ResolveBuiltInTexts();
+  const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
+  events->AddComponent<EventSystem>();
+  events->AddComponent<EventSystemInstance>();
+  driver.timeLimit = kPlaySeconds;
+}
+
+void RhythmGameTest::TearDown() {
+  LeaveApps({"SceneRhythmGame", "SceneQuest"});
+  GameTest::TearDown();
+}
+
+Ref<Main> RhythmGameTest::Game() {
+  return GameObject::Find("SceneRhythmGame")->GetComponent<Main>();
+}
+
+void RhythmGameTest::LaunchPractice(int chart, int tap) {
+  TAVRO::RhythmGame::RhythmGameOption::SetOptionForOpenTest(chart, tap);
+  Scenes::Load("SceneRhythmGame");
+  driver.WaitUntil(
+      [] {
+        const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
+        return scene && scene->GetComponent<Main>()->currentState() == Main::State::GameMain;
+      },
+      "the play to begin");
+}
+
+void RhythmGameTest::WaitForTheEnd() {
+  driver.WaitUntil([] { return Game()->currentState() != Main::State::GameMain; }, "the end");
+}
+
+std::vector<std::string> RhythmGameTest::PostedLogs() {
+  std::vector<std::string> logs;
+  for (const auto& request : server.received(TAVRO::Network::Api::TestPostLog::kPath)) {
+    logs.push_back(FromJson<TAVRO::Network::Api::TestPostLog::PostData>(request.json)->debug_text);
+  }
+  return logs;
+}
