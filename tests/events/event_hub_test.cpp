@@ -200,7 +200,10 @@ TEST_F(EventHubTest, TheFeaturedCardsOpenTheEventsShowcaseOverTheHub) {
   driver.WaitUntilGone("Modal_Pickup");
   EXPECT_TRUE(EventTopModalSetting::IsOpenEventTopModal())
       << "the back key closed the showcase only";
-  EXPECT_TRUE(driver.IsTappable(Link("Gacha")));
+  // The hub takes taps again: its gacha button opens the gacha.
+  driver.Tap(Link("Gacha"));
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha); },
+                   "the gacha");
 }
 
 }  // namespace
