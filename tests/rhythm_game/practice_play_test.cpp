@@ -54,6 +54,8 @@ TEST_F(RhythmGameTest, AnAllPerfectPlayOfTheHardChartFeversRanksSAndLogsOnce) {
   EXPECT_EQ(MusicScoreUtil::CalcCurrentResultRank(*game->LoadedMusicScore(), game->score()),
             MusicScoreUtil::ResultRank::RankS);
   driver.WaitUntil([&] { return game->PracticeMenu()->IsOpen(); }, "the practice menu");
+  EXPECT_TRUE(driver.IsVisible("WindowSelect")) << "a finished play is offered another";
+  EXPECT_FALSE(driver.IsVisible("DifficultySelect"));
 
   const auto logs = PostedLogs();
   ASSERT_EQ(logs.size(), 1u);
