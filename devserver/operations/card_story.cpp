@@ -1,6 +1,7 @@
 // Card stories: each card's short stories, the first opened by the cards and bonds it needs, the
 // others by story keys in order, and the cards the player likes.
 #include "devserver/api/operation.h"
+#include "devserver/player/card_stories.h"
 #include "devserver/player/cards.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/wallet.h"
@@ -19,24 +20,6 @@ using StoryRow = Response::CardStory::List::Story;
 constexpr int kStoryKeyItemId = 11;
 constexpr int kStoryCharacterCard = 1;
 constexpr int kStoryMemoryCard = 2;
-
-/// The stories the player has opened and the cards they like, with each card's likes.
-struct CardStories {
-  static constexpr std::string_view kDocument = "card_stories";
-  struct Like {
-    int cardId = 0;
-    int count = 0;
-    FIELDS(Like, cardId, count)
-  };
-  std::vector<int> opened;
-  std::vector<int> liked;
-  Array<Shared<Like>> likes;
-  FIELDS(CardStories, opened, liked, likes)
-
-  bool IsOpened(int storyId) const { return std::ranges::find(opened, storyId) != opened.end(); }
-  bool IsLiked(int cardId) const { return std::ranges::find(liked, cardId) != liked.end(); }
-  int& Likes(int cardId) { return RowFor(likes, &Like::cardId, cardId).count; }
-};
 
 bool IsReleased(Call& call, const StoryCardStoryRow& story) {
   return story.release_datetime.empty() ||

@@ -82,15 +82,8 @@ Step Message::PlayMessage(std::string name, std::string text, Action<int> onMess
                           bool bPlayTapSe, bool bCloseWindow) {
   if (!messageBox) co_return;
   text = ReplaceSizeTag(Replace(text, "\\n", "\n"));
-  const Ref<Text> label = messageBox->MessageLabel();
-  std::vector<std::string> pages{text};
-  if (label) {
-    label->bestFit = false;
-    pages = Common::MessageUtility::GetNewPageMessage(text, label, messageBox->MessageLabelSize,
-                                                      messageBox->MessageLineCount);
-    label->bestFit = true;
-    label->maxFontSize = label->fontSize;
-  }
+  const std::vector<std::string> pages = Pages(
+      text, messageBox->MessageLabel(), messageBox->MessageLabelSize, messageBox->MessageLineCount);
   for (size_t p = 0; p < pages.size(); ++p) {
     const Ref<Main> runner = main;
     if (!runner || runner->IsCommandAbort()) co_return;
@@ -194,6 +187,17 @@ std::string Message::ChangePsychological(std::string text, FrameType& frameType)
   }
   frameType = FrameType::Psychological;
   return "(<i>" + text.substr(1, text.size() - 2) + "</i>)";
+}
+
+std::vector<std::string> Message::Pages(const std::string& text, const Ref<Text>& label,
+                                        Vec2 labelSize, int lineCount) {
+  if (!label) return {text};
+  label->bestFit = false;
+  std::vector<std::string> pages =
+      Common::MessageUtility::GetNewPageMessage(text, label, labelSize, lineCount);
+  label->bestFit = true;
+  label->maxFontSize = label->fontSize;
+  return pages;
 }
 
 std::string Message::ReplaceSizeTag(std::string text) {

@@ -44,6 +44,10 @@ class Message : public Object {
   static std::string ReplaceSizeTag(std::string text);
   /// The same for a window whose type is `fontSize` large.
   static std::string ReplaceSizeTag(std::string text, int fontSize);
+  /// The pages `text` takes in a window's label of that size and count of lines; the label keeps
+  /// its type size as it is fitted afresh. One page without a label.
+  static std::vector<std::string> Pages(const std::string& text, const Ref<Text>& label,
+                                        Vec2 labelSize, int lineCount);
 
   /// The size that the size tags scale: that of the last box a window was made on.
   static inline int messageFontSize = 32;

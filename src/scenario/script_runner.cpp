@@ -120,17 +120,8 @@ bool Main::IsCommandAbort() const {
 }
 
 void Main::SetExistParameterCode() {
-  const auto collect = [&](const ScriptData& from) {
-    for (const Command& cmd : from.commands) {
-      if (cmd.commandName != "set_parameter" || cmd.args[0].empty()) continue;
-      const std::string code = cmd.args[0].substr(1);
-      if (std::ranges::find(*parameterCodes, code) == parameterCodes->end()) {
-        parameterCodes->push_back(code);
-      }
-    }
-  };
-  if (script) collect(*script);
-  for (const auto& [code, sub] : subScripts) collect(*sub);
+  if (script) script->AddParameterCodes(*parameterCodes);
+  for (const auto& [code, sub] : subScripts) sub->AddParameterCodes(*parameterCodes);
 }
 
 void Main::SetScenarioLanguage() {

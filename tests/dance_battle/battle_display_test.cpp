@@ -10,6 +10,7 @@
 #include "dance_battle/display/score/battle_score_skill_ui.h"
 #include "dance_battle/display/score/battle_score_ui.h"
 #include "dance_battle/display/sticks/battle_cyalumes_ui.h"
+#include "dance_battle/loader/battle_loader.h"
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
@@ -41,11 +42,13 @@ using TAVRO::SceneBattle::UI::BattleScoreUI;
 using State = CharacterAnimation2::State;
 
 constexpr int kDisplayStage = 1104;
+/// A stage whose rival can turn dancers into frogs, so that their pictures are loaded.
+constexpr int kFrogStage = 1106;
 
 class BattleDisplayTest : public BattleTest {
  protected:
-  void Enter() {
-    Launch(kDisplayStage);
+  void Enter(int stage = kDisplayStage) {
+    Launch(stage);
     WaitForBattle();
     TAVRO::Common::Loading::LoadingManager::SetTouchBlock(false);
     ui = BattleUI::instance();
@@ -215,6 +218,27 @@ TEST_F(BattleDisplayTest, AnActivationSplitsItsBonusScoreAndOffersTheChainsShare
   EXPECT_EQ(BattleScoreChainUIAnimation::BonusText(2), "2.0");
 }
 
+TEST_F(BattleDisplayTest, AnArrowGaugeMovesAsItsHandleSwingsAndACounterPushesItBack) {
+  Enter();
+  StopTheTurns();
+  const auto activation = ui->ActivationDisplay();
+  activation->SetScore(1000, 1000, true, 1, 1);
+  driver.Frames(2);
+  EXPECT_FLOAT_EQ(activation->arrowGaugePlayer->value(), 0) << "the handle is still swinging";
+  driver.Seconds(0.3f);
+  EXPECT_FLOAT_EQ(activation->arrowGaugePlayer->value(), 0.6f) << "a lone skill fills 0.6";
+  EXPECT_TRUE(activation->anim->isPlayerDirection);
+
+  // A counter as strong as the opening skill takes the enemy's gauge to 0.5 - (0.6 - 0.5).
+  activation->SetScore(1000, -200, false, 2, 1.2f);
+  driver.Frames(2);
+  EXPECT_FLOAT_EQ(activation->arrowGaugeEnemy->value(), 0);
+  driver.Seconds(0.3f);
+  EXPECT_NEAR(activation->arrowGaugeEnemy->value(), 0.4f, 1e-5);
+  EXPECT_NEAR(activation->arrowGaugePlayer->value(), 0.6f, 1e-5);
+  EXPECT_FALSE(activation->anim->isPlayerDirection) << "the arrow turns to the side that leads";
+}
+
 TEST_F(BattleDisplayTest, AGaugeLoweredBelowFullIsNoLongerReadyAndRefusesTheTap) {
   Enter();
   const auto skills = ActiveSkillController::instance();
@@ -292,7 +316,7 @@ class BattleDisplayStatusTest : public BattleDisplayTest {
 };
 
 TEST_F(BattleDisplayStatusTest, AFrogShowsUntilItsEffectEndsAndItsIconWaitsForTheSplit) {
-  Enter();
+  Enter(kFrogStage);
   const auto passive = PassiveSkillController::instance();
   const auto frog = Frog();
   passive->ValidSkills.push_back(frog);
@@ -303,6 +327,16 @@ TEST_F(BattleDisplayStatusTest, AFrogShowsUntilItsEffectEndsAndItsIconWaitsForTh
   ui->StateAnim(true, 1, ToInt(PassiveType::berserker));
   driver.Frames(3);
   EXPECT_TRUE(dancer->isFlog);
+  const int chara = TAVRO::SceneBattle::CharacterDataStorage::player()
+                        ->teamData()
+                        ->sortedChara()
+                        .at(0)
+                        ->master()
+                        .chara_id;
+  const auto* looks = TAVRO::SceneBattle::Loader::BattleLoader::GetCharaResourceSkill(chara);
+  ASSERT_NE(looks, nullptr);
+  ASSERT_TRUE(looks->flogTex);
+  EXPECT_EQ(dancer->CurrentPicture(), looks->flogTex) << "the frog of the dancer's own character";
   EXPECT_FALSE(Shown(ui->Field(true)->Chara(1)->berserkerEffect))
       << "a status that is not in force is not shown";
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "dance_battle/display/character/character_control.h"
+#include "dance_battle/display/field/field_controller.h"
 #include "dance_battle/loader/battle_loader.h"
 #include "dance_battle/movie/battle_cutin_movie_player.h"
 #include "dance_battle/movie/movie_system.h"
@@ -27,7 +29,10 @@ namespace Api = TAVRO::Network::Api;
 
 constexpr int kStage = 1104;
 
-class BattleFlowTest : public BattleTest {};
+class BattleFlowTest : public BattleTest {
+ public:
+  using BattleTest::Remaining;
+};
 
 /// The stars of a winning score on stage 1104: steps at 400, 1,200 and 2,400.
 int StarsFor(int score) { return score >= 2400 ? 3 : score >= 1200 ? 2 : score >= 400 ? 1 : 0; }
@@ -54,6 +59,62 @@ TEST_F(BattleFlowTest, ATimedBattleDancesTenTurnsAndReportsItsStars) {
   EXPECT_EQ(body.battle_cut, 0);
   EXPECT_TRUE(CurrentOption().IsWin);
   EXPECT_EQ(CurrentOption().MissionCount, body.star);
+}
+
+/// The clock's time into each watched turn at which each side's turn score fell due.
+struct ScoreTimes {
+  std::vector<float> player;
+  std::vector<float> enemy;
+};
+
+/// Watches `count` two-second turns from turn `first` (counted from 0).
+ScoreTimes WatchTurns(Driver& driver, int first, int count) {
+  ScoreTimes times;
+  // A turn's score is due from the moment it waits for the display to add it.
+  int player = ScoreController::player()->GetScoreIncludWait();
+  int enemy = ScoreController::enemy()->GetScoreIncludWait();
+  const auto note = [](int& last, int now, std::vector<float>& at, int turn, float into) {
+    if (now == last) return;
+    last = now;
+    if (turn >= 0 && static_cast<int>(at.size()) == turn) at.push_back(into);
+  };
+  driver.WaitUntil([&] {
+    const float elapsed = 20 - BattleFlowTest::Remaining();
+    const int turn = static_cast<int>(elapsed / 2);
+    const float into = elapsed - static_cast<float>(turn) * 2;
+    note(player, ScoreController::player()->GetScoreIncludWait(), times.player, turn - first, into);
+    note(enemy, ScoreController::enemy()->GetScoreIncludWait(), times.enemy, turn - first, into);
+    return turn >= first + count;
+  });
+  return times;
+}
+
+TEST_F(BattleFlowTest, EachTwoSecondTurnScoresOnTheDancersBeatAndAtTheLatestOnItsSidesDeadline) {
+  DrawAlways(50);
+  Launch(kStage);
+  WaitForBattle();
+  const ScoreTimes beats = WatchTurns(driver, 0, 3);
+  ASSERT_EQ(beats.player.size(), 3);
+  ASSERT_EQ(beats.enemy.size(), 3);
+  for (size_t turn = 0; turn < 3; ++turn) {
+    EXPECT_LE(beats.player[turn], 1.3f) << turn;
+    EXPECT_LE(beats.enemy[turn], 1.7f) << turn;
+  }
+
+  // Dancers that never reach their beat leave the score to the turn's deadlines.
+  for (const bool side : {true, false})
+    for (int position = 0; position < 3; ++position)
+      TAVRO::SceneBattle::BattleUI::instance()
+          ->Field(side)
+          ->Chara(position)
+          ->RegistUpdateScoreEvent(nullptr);
+  const ScoreTimes deadlines = WatchTurns(driver, 4, 2);
+  ASSERT_EQ(deadlines.player.size(), 2);
+  ASSERT_EQ(deadlines.enemy.size(), 2);
+  for (size_t turn = 0; turn < 2; ++turn) {
+    EXPECT_NEAR(deadlines.player[turn], 1.3f, 0.05f) << turn;
+    EXPECT_NEAR(deadlines.enemy[turn], 1.7f, 0.05f) << turn;
+  }
 }
 
 TEST_F(BattleFlowTest, ALostBattleShowsTheGameOverWithThisBattlesTipAndLeavesForTheMap) {
@@ -324,25 +385,58 @@ TEST_F(BattleFlowTest, TheMemoryCardsSkillsSlideInOneAfterAnotherAtTheStart) {
   for (size_t bar = 1; bar < shownAt.size(); ++bar) EXPECT_GT(shownAt[bar], shownAt[bar - 1]);
 }
 
-TEST_F(BattleFlowTest, ARivalWhoseSkillTurnsDancersIntoFrogsHasThePictureLoadedFirst) {
-  BattleLoader::Clear();
-  Launch(1106);
-  WaitForBattle();
-  EXPECT_THAT(BattleLoader::Requested(), ::testing::Contains("battle/abnormal/frog"));
+/// The master characters of a side's cards, in place order.
+std::vector<int> CharactersOf(bool isPlayer) {
+  std::vector<int> ids;
+  for (const auto& card :
+       TAVRO::SceneBattle::CharacterDataStorage::instance(isPlayer)->teamData()->sortedChara())
+    if (card) ids.push_back(card->master().chara_id);
+  return ids;
 }
 
-TEST_F(BattleFlowTest, AScarecrowIsTheEmptySlotFigureStandingIn) {
+TEST_F(BattleFlowTest, ARivalWhoseSkillTurnsDancersIntoFrogsHasEveryCharactersFrogLoadedFirst) {
+  Launch(1106);
+  WaitForBattle();
+  for (const bool side : {true, false}) {
+    for (const int chara : CharactersOf(side)) {
+      SCOPED_TRACE(chara);
+      const auto* looks = BattleLoader::GetCharaResourceSkill(chara);
+      ASSERT_NE(looks, nullptr);
+      EXPECT_TRUE(looks->flogTex) << "each character has a frog of its own";
+      EXPECT_FALSE(looks->zombiesTex) << "no zombie skill is in play";
+    }
+  }
+  EXPECT_NE(BattleLoader::GetCharaResourceSkill(1)->flogTex,
+            BattleLoader::GetCharaResourceSkill(2)->flogTex);
+}
+
+TEST_F(BattleFlowTest, TheLoaderKeepsEachPictureOnceAndOnlyForItsOwnBattle) {
   using Type = TAVRO::Data::CardEnums::PassiveSkillType;
   constexpr int kScarecrow = static_cast<int>(Type::scarecrow);
-  BattleLoader::Clear();
+  Launch(kStage);
+  WaitForBattle();
+  const auto* empty = BattleLoader::GetCharaResource(0);
+  EXPECT_EQ(empty, nullptr) << "no place of either team is empty";
   Run(BattleLoader::LoadCharaSkillChange({1, 2}, {kScarecrow}));
   const auto* figure = BattleLoader::GetCharaResource(0);
   ASSERT_NE(figure, nullptr);
   ASSERT_TRUE(figure->waitPoseTex);
-  EXPECT_EQ(BattleLoader::GetAbnormalResource(kScarecrow), figure->waitPoseTex);
-  Run(BattleLoader::LoadCharaSkillChange({3}, {kScarecrow}));
-  EXPECT_THAT(BattleLoader::Requested(), ::testing::ElementsAre("battle/chara/ch0000000"))
-      << "the figure is loaded once";
+  EXPECT_FALSE(figure->NormalTex) << "the empty-slot figure has only its waiting pose";
+  for (const int chara : {1, 2})
+    EXPECT_EQ(BattleLoader::GetCharaResourceSkill(chara)->scarecrowTex, figure->waitPoseTex)
+        << "every character shares the one scarecrow";
+  const int rival = BattleSystem::GetCharaBattleImage(false, 0);
+  const auto* poses = BattleLoader::GetCharaResource(rival);
+  ASSERT_NE(poses, nullptr);
+  EXPECT_TRUE(poses->NicePoseTex);
+  EXPECT_FALSE(poses->GreatPoseTex) << "a rival has no GREAT or skill pose";
+  EXPECT_FALSE(poses->SkillPoseTex);
+  EXPECT_EQ(BattleLoader::GetCharaResource(1234567), nullptr);
+
+  ScoreController::player()->ScoreVariation(2400);
+  ConfirmResult();
+  WaitForMap();
+  EXPECT_EQ(BattleLoader::GetCharaResource(rival), nullptr) << "the pictures go with the battle";
 }
 
 TEST_F(BattleFlowTest, AFrogCannotUseItsSkill) {

@@ -11,6 +11,9 @@
 #include "data/service/user_manager.h"
 #include "engine/scene/scenes.h"
 #include "net/api/quest.h"
+#include "net/enums/shop.h"
+#include "net/master/master_tables.h"
+#include "net/response_cache.h"
 #include "tests/dance_battle/battle_test.h"
 #include "touch/scene/scene_touch.h"
 
@@ -130,6 +133,31 @@ TEST_F(BattleResultTest, AGaugeWithoutRoomDropsTheRestAndFinishes) {
 
 namespace {
 
+TEST_F(BattleResultTest, AWinThatDrawsAMeetingAnnouncesItHandsTheCurtainOnAndEndsThePartAfter) {
+  meetingChance = 100;
+  TAVRO::SceneQuest::Option().isNowResumeByBattleClear = false;
+  WinWithThreeStars();
+  ConfirmResult();
+  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("MeetingBanner")); },
+                   "the meeting's banner");
+  driver.Seconds(0.3f);
+  Shot("battle_result_meeting");
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneTouch); },
+                   "the visit");
+  EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().is_suggestion, 1);
+  EXPECT_TRUE(TAVRO::SceneTouch::SceneTouch::BattleCurtainTexture()) << "the stage's curtain";
+  EXPECT_GE(TAVRO::SceneTouch::SceneTouch::SuggestionID(), 1);
+  EXPECT_FALSE(TAVRO::SceneQuest::Option().isNowResumeByBattleClear)
+      << "the part ends only after the visit";
+  EXPECT_TRUE(OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneBattle))
+      << "the battle waits under the visit";
+
+  // The visit ends as its own last step does.
+  OrbisUtil::Scene::SceneManager::UnloadAsync(SceneId::SceneTouch);
+  WaitForMap();
+  EXPECT_TRUE(TAVRO::SceneQuest::Option().isNowResumeByBattleClear) << "the part was ended";
+}
+
 TEST_F(BattleResultTest, AResumedMeetingDressesTheLastStageAndAsksForTheVisitWithoutABattle) {
   BattleSystem::Flags().IsBattleRetire = true;  // Left over from the last battle.
   CurrentOption().resumeMeeting = true;
@@ -141,6 +169,61 @@ TEST_F(BattleResultTest, AResumedMeetingDressesTheLastStageAndAsksForTheVisitWit
   EXPECT_FALSE(BattleSystem::Flags().IsBattleRetire) << "a resume is not a loss";
   EXPECT_TRUE(BattleSystem::IsWin());
   EXPECT_TRUE(TAVRO::SceneTouch::SceneTouch::BattleCurtainTexture()) << "the last stage's curtain";
+}
+
+}  // namespace
+
+namespace {
+
+namespace Response = TAVRO::Network::Response;
+using TAVRO::Network::SaleType;
+
+/// A sale of the master data, as the shop would define it.
+void AddMasterSale(int saleId, SaleType type) {
+  auto& sales = const_cast<Array<Shared<Response::MasterSale::List>>&>(
+      TAVRO::Network::ResponseCache::Tables().master_sale.list);
+  const auto row = MakeShared<Response::MasterSale::List>();
+  row->sale_id = saleId;
+  row->sale_type = ToInt(type);
+  sales.Add(row);
+}
+
+std::vector<int> SaleIds(const TAVRO::SceneBattle::SceneOption::GuerillaSales& sales) {
+  std::vector<int> ids;
+  for (const auto& sale : sales) ids.push_back(sale->sale_id);
+  return ids;
+}
+
+TEST_F(BattleResultTest, TheSalesALossSetsOffAreOfferedOverTheResultAndTheApSaleIsLeftToTheMap) {
+  constexpr int kLoseSale = 9701;
+  constexpr int kApSale = 9702;
+  constexpr int kShopSale = 9703;
+  AddMasterSale(kLoseSale, SaleType::GuerillaLose);
+  AddMasterSale(kApSale, SaleType::GuerillaAp);
+  AddMasterSale(kShopSale, SaleType::Normal);
+  Api::QuestEndBattle::ResponseData reply;
+  reply.api_status.api_status = ToInt(TAVRO::Network::AppStatus::Success);
+  reply.battle_result = MakeShared<Response::BattleResult>();
+  reply.battle_result->list.Add(MakeShared<Response::BattleResult::List>());
+  reply.guerilla_sale = MakeShared<Response::GuerillaSale>();
+  // A sale without its master row is nobody's to offer.
+  for (const int id : {kShopSale, kApSale, 9799, kLoseSale})
+    reply.guerilla_sale->list.Add(MakeShared<Response::GuerillaSale::List>({id}));
+  server.Fail(std::string(Api::QuestEndBattle::kPath), Fault::Reply(ToJson(reply)));
+  TAVRO::SceneQuest::Option().ResetGuerillaSales();
+
+  Lose();
+  driver.timeLimit = 120;
+  driver.WaitFor("ResultScreen/Rewards");
+  EXPECT_THAT(SaleIds(CurrentOption().guerillaSales), ::testing::ElementsAre(kLoseSale));
+  EXPECT_THAT(SaleIds(TAVRO::SceneQuest::Option().guerillaSales), ::testing::ElementsAre(kApSale))
+      << "the map offers the AP sale when the player runs short";
+  ConfirmResult();
+  EXPECT_TRUE(CurrentOption().guerillaSales.empty()) << "offered while the result waited";
+  driver.WaitFor(ByText("Defeated"));
+  driver.Tap("GameOverScreen/GiveUp");
+  WaitForMap();
+  EXPECT_THAT(SaleIds(TAVRO::SceneQuest::Option().guerillaSales), ::testing::ElementsAre(kApSale));
 }
 
 }  // namespace

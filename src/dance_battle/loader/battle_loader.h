@@ -4,58 +4,65 @@
 #include <string>
 #include <vector>
 
-#include "core/prelude.h"
+#include "core/behaviour/behaviour_base.h"
+#include "dance_battle/character_loader.h"
+#include "dance_battle/loader/character_skill_change_loader.h"
 #include "dance_battle/loader/stage_loader.h"
 #include "engine/render/texture.h"
 
+namespace TAVRO::Common::Card {
+class CutInLoader;
+}  // namespace TAVRO::Common::Card
+
 namespace TAVRO::SceneBattle::Loader {
 
-/// The pose pictures of one battle picture id; a pose that did not load is empty.
-struct CharaResourceCache {
-  Ref<Texture> NormalTex;
-  Ref<Texture> GroovyTex;
-  Ref<Texture> NicePoseTex;
-  Ref<Texture> GreatPoseTex;
-  Ref<Texture> SkillPoseTex;
-  Ref<Texture> waitPoseTex;
-  Ref<Texture> winPoseTex;
-  Ref<Texture> losePoseTex;
-};
+class CharaIconLoader;
 
-/// Loads and keeps for the battle the pictures its display shows: dancers, icons and the pictures
-/// of status changes. A picture that fails to load is simply not there.
-class BattleLoader {
+/// Loads, before the battle starts, every picture the battle shows, and keeps them for the rest of
+/// the battle scene: one loader a kind, each keeping what it loaded by id. Placed in the battle
+/// scene, so that every battle starts with empty caches; a picture that fails to load is simply not
+/// there. The operations work on the scene's loader and do nothing without one.
+class BattleLoader : public BehaviourBase {
  public:
-  static constexpr std::string_view kTag = "Battle";
-
   static Step Load(std::vector<int> playerIds, std::vector<int> enemyIds);
-  static Step LoadStage(std::vector<int> sins, bool boss);
-  static Step LoadCutIn(std::string cardCode, int imageNo);
+  static Step LoadStage(std::vector<int> stageSins, bool boss);
+  static Step LoadCutIn(std::string cardCode, int imageId);
   static Step LoadCutInChara(int charaId);
   static Step LoadCharaIcon(int charaId);
   static Step LoadCardMovie(bool isPlayer, int charaNo, int charaCardId);
-  /// The pictures of the statuses that change a dancer, loaded before anything else needs them.
-  static Step LoadCharaSkillChange(std::vector<int> charaIds, std::vector<int> imageChanges);
+  /// The frog, zombie and scarecrow pictures of `charaId`'s characters for the picture-changing
+  /// skills `changeImage` in play.
+  static Step LoadCharaSkillChange(std::vector<int> charaId, std::vector<int> changeImage);
 
   /// The poses of a battle picture id; none for an id never asked for.
-  static const CharaResourceCache* GetCharaResource(int battleImageNo);
+  static const CharaResourceCache* GetCharaResource(int charaId);
+  /// The changed looks of a character id; none for a character never prepared.
+  static const CharaSkillChangeResourceCache* GetCharaResourceSkill(int charaId);
+  /// The stage of that sin, none before it is loaded.
+  static const StageResourceCache* GetStageResource(int stageId);
   static Ref<Texture> GetCharaIconResource(int charaId);
   /// A card's cut-in art under its code and art number; none before it has loaded or after a
   /// load that failed.
   static Ref<Texture> GetCutInCardResource(std::string_view cardCode, int imageId);
   /// The generic cut-in of a character number (908 to 914), likewise.
   static Ref<Texture> GetCutInCharaResource(int charaId);
-  /// The stage of that sin, none before it is loaded.
-  static const StageResourceCache* GetStageResource(int stageSins);
-  static Ref<Texture> GetAbnormalResource(int effectType);
-  /// What was asked for, in order, for the loading's tests.
-  static const std::vector<std::string>& Requested();
-  static void Clear();
+
+  /// The scene's loader; none outside a battle.
+  static Ref<BattleLoader> instance();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
-  static Step FetchAbnormal(std::string bundle, std::string asset, int key);
-  static Step FetchScarecrow();
-  static Step FetchPoses(int battleImageNo, bool isPlayer);
+  // Held, so that a load under way keeps its loader alive if the scene goes meanwhile.
+  Ref<Battle::CharacterLoader> characterLoader;
+  Shared<StageLoader> stageLoader;
+  Ref<Common::Card::CutInLoader> cutInLoader;
+  Ref<CharaIconLoader> charaIconLoader;
+  Ref<CharacterSkillChangeLoader> characterSkillChangeLoader;
+  /// The generic cut-ins of the rivals without art of their own, by character number.
+  Shared<std::map<int, Ref<Texture>>> cutInCharas;
 };
 
 }  // namespace TAVRO::SceneBattle::Loader

@@ -3,6 +3,7 @@
 #include "dance_battle/display/sticks/battle_cyalumes_ui.h"
 #include "dance_battle/result/result_system.h"
 #include "dance_battle/score/score_controller.h"
+#include "dance_battle/sequence/battle_guerilla_sales.h"
 #include "dance_battle/sequence/battle_sequences.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/sound/battle_sound_system.h"
@@ -139,6 +140,8 @@ Step BattleResultSequence::UpdateEnter() {
   LoadingManager::SetSimpleLoading(true, false, true, false);
   co_await request->Send(false);
   const bool reported = request->Status == Network::Status::Success;
+  if (reported && request->response_data)
+    BattleGuerillaSales::HandOver(request->response_data->guerilla_sale);
   // The part counts as cleared, locally and on the map, only once the server has the report.
   if (reported) {
     BattleReport::Keep(request);
@@ -158,8 +161,8 @@ Step BattleResultSequence::UpdateMain() {
   using Result::ResultSystem;
   ResultSystem::DoProcess();
   co_await Until([] { return ResultSystem::IsDirectionFinished(); });
-  // The game has no sale offers at the end of a battle yet; none are kept for later.
-  SceneBattle::Option().ResetGuerillaSales();
+  // The sales are offered over the waiting result screen, whose OK may be pressed meanwhile.
+  co_await BattleGuerillaSales::Offer();
   co_await Until([] { return ResultSystem::IsFinished(); });
   mainScene->SetCamera2DBlur(false);
   const bool toMeeting = isMeeting && BattleReport::StartSuggestionId() >= 1;

@@ -8,6 +8,7 @@
 #include "dance_battle/loader/battle_loader.h"
 #include "dance_battle/passive/passive_skill_controller.h"
 #include "dance_battle/score/score_controller.h"
+#include "dance_battle/sequence/battle_guerilla_sales.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/sound/battle_sound_system.h"
 #include "dance_battle/system/battle_report.h"
@@ -250,6 +251,7 @@ Step BattleEndSequence::UpdateMain() {
 Step BattleGameOverSequence::UpdateMain() {
   GameoverSystem::DoProcess();
   co_await While([] { return GameoverSystem::IsPlayingAnim(); });
+  co_await BattleGuerillaSales::Offer();
   co_await Until([] { return GameoverSystem::IsFinished(); });
   mainScene->NextSequence(State::BattleToScene);
 }

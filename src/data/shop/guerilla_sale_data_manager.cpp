@@ -18,6 +18,8 @@ void GuerillaSaleDataManager::Set(const Response::GuerillaSale& sale) {
 
 void GuerillaSaleDataManager::Reset() { GuerillaSales().clear(); }
 
+const Rows<GuerillaSaleData>& GuerillaSaleDataManager::All() { return GuerillaSales(); }
+
 Rows<GuerillaSaleData> GuerillaSaleDataManager::Get(Network::SaleType saleType) {
   return FilterRows(GuerillaSales(),
                     [&](const auto& sale) { return Holds(sale.SaleType(), saleType); });

@@ -14,6 +14,8 @@ class GuerillaSaleDataManager {
   static void Set(const Response::GuerillaSale& sale);
   static void Reset();
   static Rows<GuerillaSaleData> Get(Network::SaleType saleType);
+  /// Every sale of the last record, in its order.
+  static const Rows<GuerillaSaleData>& All();
 };
 
 }  // namespace TAVRO::Data

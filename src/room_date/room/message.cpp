@@ -49,14 +49,8 @@ Step Message::PlayMessage(std::string name, std::string text, Action<int> onMess
   const Ref<Message> self = this;
   if (!messageBox) co_return;
   text = ReplaceSizeTag(Replace(text, "\\n", "\n"));
-  std::vector<std::string> pages{text};
-  if (const Ref<Text> label = messageBox->MessageLabel()) {
-    label->bestFit = false;
-    pages = Common::MessageUtility::GetNewPageMessage(text, label, messageBox->MessageLabelSize,
-                                                      messageBox->MessageLineCount);
-    label->bestFit = true;
-    label->maxFontSize = label->fontSize;
-  }
+  const std::vector<std::string> pages = Adv::Message::Pages(
+      text, messageBox->MessageLabel(), messageBox->MessageLabelSize, messageBox->MessageLineCount);
   for (size_t p = 0; p < pages.size(); ++p) {
     const Ref<Main> engine = main;
     if (!self || !engine || engine->IsCommandAbort()) co_return;

@@ -140,4 +140,12 @@ bool ScriptData::IsApiWaitCommand(const Command* cmd) {
   return cmd && IsOneOf(cmd->commandName, kApiWaitKeywords);
 }
 
+void ScriptData::AddParameterCodes(std::vector<std::string>& codes) const {
+  for (const Command& cmd : commands) {
+    if (cmd.commandName != "set_parameter" || cmd.args[0].empty()) continue;
+    std::string code = cmd.args[0].substr(1);
+    if (std::ranges::find(codes, code) == codes.end()) codes.push_back(std::move(code));
+  }
+}
+
 }  // namespace TAVRO::Adv

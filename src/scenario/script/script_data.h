@@ -68,6 +68,9 @@ class ScriptData {
   void JumpByChoiceNumber(int choiceNumber);
   /// Whether the next speaking row, past the rows that do not speak, is `keyword` with `id` first.
   bool IsSameChara(std::string_view keyword, std::string_view id) const;
+  /// Adds to `codes` the parameters that the "set_parameter" rows name, each once, in the order
+  /// of their first row.
+  void AddParameterCodes(std::vector<std::string>& codes) const;
 
   static bool IsSelectStartCommand(std::string_view keyword);
   /// These rows need the reply of the start report before they run.

@@ -302,6 +302,29 @@ void CharacterControl::Berserker(bool isOn) {
   SetActive(berserkerEffect, isOn);
 }
 
+int CharacterControl::CardCharaId() const {
+  const auto storage = CharacterDataStorage::instance(isPlayer);
+  const auto team = storage ? storage->teamData() : nullptr;
+  if (!team || posId < 0 || posId >= static_cast<int>(team->sortedChara().size())) return -1;
+  const auto& card = team->sortedChara().at(posId);
+  return card ? card->master().chara_id : -1;
+}
+
+Ref<Texture> CharacterControl::ChangedPicture(Type type) const {
+  const auto* looks = BattleLoader::GetCharaResourceSkill(CardCharaId());
+  if (!looks) return nullptr;
+  switch (type) {
+    case Type::frog:
+      return looks->flogTex;
+    case Type::zombies:
+      return looks->zombiesTex;
+    case Type::scarecrow:
+      return looks->scarecrowTex;
+    default:
+      return nullptr;
+  }
+}
+
 void CharacterControl::ChangeImage(bool isOn, bool& flag, Type type) {
   flag = isOn;
   PlayKemuri();
@@ -310,7 +333,7 @@ void CharacterControl::ChangeImage(bool isOn, bool& flag, Type type) {
     return;
   }
   ParalysisStop();
-  Show(BattleLoader::GetAbnormalResource(static_cast<int>(type)));
+  Show(ChangedPicture(type));
 }
 
 void CharacterControl::Scarecrow(bool isOn) {

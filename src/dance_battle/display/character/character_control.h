@@ -147,6 +147,10 @@ class CharacterControl : public BehaviourBase {
   void ParalysisStop();
   void PlayEnd(bool won);
   void ChangeImage(bool isOn, bool& flag, Data::CardEnums::PassiveSkillType type);
+  /// The master character of the card at this place; -1 without one.
+  int CardCharaId() const;
+  /// The card's character as a rival's skill has changed it; none when it did not load.
+  Ref<Texture> ChangedPicture(Data::CardEnums::PassiveSkillType type) const;
   void PlayKemuri();
   Step BossSkill(Ref<GameObject> effect, Action<> finishEvt);
 };

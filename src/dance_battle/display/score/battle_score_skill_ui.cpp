@@ -151,26 +151,23 @@ void BattleScoreSkillUI::SetScore(int gaugeScore, int NewScore, bool IsPlayer, i
     scoreMax = NewScore;
     gaugeMax = NextGaugeValue = chainScale;
   }
-  StartCoroutine(HandleThenCheck(IsPlayer));
-}
-
-Step BattleScoreSkillUI::HandleThenCheck(bool side) {
-  const int before = scoreNow;
-  const Ref<Animation> handle = side ? HandlePlayerAnim : HandleEnemyAnim;
+  // The gauge starts to move when the acting side's handle swings.
+  const Ref<BattleActiveSkillArrowHandleAnimation> handle =
+      IsPlayer ? HandlePlayerAnim : HandleEnemyAnim;
   if (handle) {
-    handle->Play();
-    co_await While([&] { return handle && handle->isPlaying(); });
+    handle->Anim({this, &BattleScoreSkillUI::GaugeChangeCheck});
+  } else {
+    GaugeChangeCheck();
   }
-  GaugeChangeCheck(before);
 }
 
-void BattleScoreSkillUI::GaugeChangeCheck(int before) {
+void BattleScoreSkillUI::GaugeChangeCheck() {
   StartCoroutine(GaugeMove(isGaugeChangePlayer, isGaugeChangePlayer != isPlayer));
   bool turned = false;
-  if (before >= 0 && scoreNew < 0) {
+  if (scoreNow >= 0 && scoreNew < 0) {
     anim->isPlayerDirection = !isPlayer;
     turned = true;
-  } else if (before <= 0 && scoreNew > 0) {
+  } else if (scoreNow <= 0 && scoreNew > 0) {
     anim->isPlayerDirection = isPlayer;
     turned = true;
   }
@@ -228,6 +225,9 @@ Step BattleScoreSkillUI::Count(int from, int to) {
   }
   isScoreChange = false;
   if (to != 0) co_return;
+  // A handle hidden before its clip's event still moves its gauge.
+  for (const auto& handle : {HandlePlayerAnim, HandleEnemyAnim})
+    if (handle) handle->StartAction();
   Switch(handlePlayerObj, false);
   Switch(handleEnemyObj, false);
   Switch(scoreTotalLbl->gameObject(), false);

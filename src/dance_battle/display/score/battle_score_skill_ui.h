@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/ui/ui_base.h"
+#include "dance_battle/ui/battle_active_skill_arrow_handle_animation.h"
 #include "engine/anim/animation.h"
 #include "engine/ui/widgets/slider.h"
 
@@ -103,8 +104,8 @@ class BattleScoreSkillUI : public UIBase {
   Ref<Slider> arrowGaugeEnemy;
   Ref<GameObject> handlePlayerObj;
   Ref<GameObject> handleEnemyObj;
-  OptionalRef<Animation> HandlePlayerAnim;
-  OptionalRef<Animation> HandleEnemyAnim;
+  OptionalRef<BattleActiveSkillArrowHandleAnimation> HandlePlayerAnim;
+  OptionalRef<BattleActiveSkillArrowHandleAnimation> HandleEnemyAnim;
   Ref<GameObject> drowObj;
   OptionalRef<GameObject> effectChangePlayerObj;
   OptionalRef<GameObject> effectChangeEnemyObj;
@@ -118,8 +119,7 @@ class BattleScoreSkillUI : public UIBase {
  private:
   float GaugeTarget(int score) const;
   void PutAbove(bool side);
-  Step HandleThenCheck(bool side);
-  void GaugeChangeCheck(int before);
+  void GaugeChangeCheck();
   Step GaugeMove(bool side, bool counter);
   Step Count(int from, int to);
   void ShowRunning();

@@ -1,0 +1,67 @@
+#include "card_story/header/header_view_controller.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "phone_frame/phone_ui_manager.h"
+#include "ui_common/header/header_common.h"
+#include "ui_common/header/title_base.h"
+
+namespace TAVRO::SceneCardStory {
+namespace {
+
+using Common::Header::CurrencyType;
+using Localize::LocalizeManager;
+using PhoneUIManager = SceneHome::UI::PhoneUIManager;
+
+}  // namespace
+
+COMPONENT(::TAVRO::SceneCardStory::HeaderViewController)
+
+void HeaderViewController::Awake() {
+  UIBase::Awake();
+  headerCommon->SetHomeButton({this, [this] {
+                                 if (OnHome) OnHome();
+                               }},
+                              true);
+}
+
+void HeaderViewController::SetPhone() {
+  if (const Ref<PhoneUIManager> frame = PhoneUIManager::Instance())
+    frame->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
+}
+
+void HeaderViewController::SetTop() {
+  // The app's title is the phone's, as on the phone's other story screens.
+  title->SetTitle(LocalizeManager::Get("HOME_APP_PHONE"));
+  title->SetBackAppMode(
+      SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneCardStory),
+      {this,
+       [this] {
+         if (OnPrevApp) OnPrevApp();
+       }},
+      true);
+  title->SetNozoki(false);
+  SetButtonInteractable(title->ButtonBackApp(), true);
+  SetButtonInteractable(headerCommon->ButtonHome(), true);
+  headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);
+  headerCommon->SetCurrencyButtonEnable(CurrencyType::Billing, true);
+}
+
+void HeaderViewController::SetTopTutorial() {
+  title->SetTitle(LocalizeManager::Get("HOME_APP_PHONE"));
+  title->SetBackAppMode(
+      SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneCardStory), nullptr,
+      true);
+  SetButtonInteractable(title->ButtonBackApp(), false);
+  title->SetNozoki(false);
+  headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);
+  headerCommon->SetCurrencyButtonEnable(CurrencyType::Billing, false);
+  SetButtonInteractable(headerCommon->ButtonHome(), false);
+}
+
+void HeaderViewController::SetDetail(Action<> onBack) {
+  title->SetScreenBackMode(std::move(onBack), true);
+  headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);
+}
+
+}  // namespace TAVRO::SceneCardStory

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui_common/tabs/tab_toggle.h"
+
+namespace TAVRO::SceneCardStory {
+
+/// A tab of the card story strip: a character's face, or the memory cards' mark, over a name.
+/// Named apart from the common tab, which layouts across the game name by its short name.
+class CardStoryTabToggle : public Common::Tab::TabToggle {
+ public:
+  /// `icon` none keeps the tab's own mark.
+  void Init(Ref<Texture> icon, std::string name);
+  const OptionalRef<RawImage>& ImageIconChara() const { return imageIconChara; }
+
+ private:
+  OptionalRef<RawImage> imageIconChara;
+  FIELDS(CardStoryTabToggle, imageIconChara)
+};
+
+}  // namespace TAVRO::SceneCardStory

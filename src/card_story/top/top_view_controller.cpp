@@ -1,0 +1,287 @@
+#include "card_story/top/top_view_controller.h"
+
+#include "battle_prep/units/page_pair.h"
+#include "card_story/order/card_order.h"
+#include "card_story/top/card_story_tab_toggle.h"
+#include "content/images/general_image_manager.h"
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
+#include "data/characters/character_manager.h"
+#include "net/response_cache.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace TAVRO::SceneCardStory::Top {
+namespace {
+
+using Common::Loading::LoadingManager;
+using Data::CardStoryData;
+using Localize::LocalizeManager;
+using SceneQuest::UI::MakePagePair;
+using SceneQuest::UI::PlaceIncoming;
+using SceneQuest::UI::SlidePages;
+
+constexpr int kCharacterCard = 1;
+constexpr int kMemoryCard = 2;
+/// The character whose tab the first-run lesson points at, by roster number.
+constexpr int kLessonCharaNo = 2;
+constexpr float kDetailSlideSeconds = 0.25f;
+
+Step PlayStrip(Ref<OrbisUtil::Animation::AnimationInOut> anim, bool in) {
+  if (in) {
+    co_await anim->In(nullptr, false, 1);
+  } else {
+    co_await anim->Out(nullptr, false, 1);
+  }
+}
+
+}  // namespace
+
+COMPONENT(::TAVRO::SceneCardStory::Top::TopViewController)
+
+void TopViewController::Awake() {
+  UIBase::Awake();
+  MakePagePair(detailViewOrig, buffDetail);
+}
+
+int TopViewController::LastTab() const { return tabVC->TabCount() - 1; }
+
+// Only 13 tabs have places between Recommend and Favorite: the server's later tabs are left out
+// rather than taking Favorite's place.
+int TopViewController::ServerTabCount() const {
+  return std::min(static_cast<int>(CardStoryData::Tabs().size()), kMaxServerTabs);
+}
+
+std::vector<Shared<Data::CardData>> TopViewController::GetCards(int tabIndex) const {
+  if (tabIndex < 0) return {};
+  if (tabIndex == kRecommendTab) return CardStoryData::TabRecommend().cards;
+  if (tabIndex - 1 >= ServerTabCount()) return CardStoryData::GetFavorites();
+  return CardStoryData::Tabs()[static_cast<size_t>(tabIndex - 1)].cards;
+}
+
+Step TopViewController::Prepare(Shared<ResumeData::Data> resumeData) {
+  CurrentSelectTabIndex = -1;
+  const int index = resumeData ? std::clamp(resumeData->selectedTab, 0, LastTab()) : kRecommendTab;
+  tabVC->SetSelect(index, true);
+  tabVC->OnSelect = {this, &TopViewController::OnSelectTab};
+  tabVC->SetTabText(kRecommendTab, LocalizeManager::Get("CARDSTORY_RECOMMEND"));
+  tabVC->SetTabText(LastTab(), LocalizeManager::Get("CARDSTORY_FAVORITE"));
+  SetTabs();
+  OnSelectTab(index);
+  if (resumeData && tabScroll) tabScroll->SetHorizontalNormalizedPosition(resumeData->scrollPos);
+  tabWindow->OnTabOn = {this, &TopViewController::TabOn};
+  tabWindow->OnTabOff = {this, &TopViewController::TabOff};
+  tabWindow->OnTop = {this, &TopViewController::SelectRecommend};
+  tabWindow->OnSwipe = {this, &TopViewController::OnSwipe};
+  for (const Ref<Detail::DetailViewController>& page : buffDetail.Buffer) {
+    if (!page) continue;
+    page->gameObject()->SetActive(false);
+    page->ScrollRect()->OnSwipe = {this, &TopViewController::OnSwipe};
+  }
+  SetText(textSortFilter, CardOrder::GetSortText(CardOrder::CurrentSortType));
+  SetButtonListener(buttonSortFilter, {this, [this] {
+                                         if (OnSort) OnSort();
+                                       }});
+  bTabReduced = true;
+  co_return;
+}
+
+void TopViewController::SetTabs() {
+  const auto& tabs = CardStoryData::Tabs();
+  const int serverTabs = ServerTabCount();
+  for (int i = 0; i < serverTabs && i + 1 < LastTab(); ++i) {
+    const auto toggle = tabVC->Toggles()[static_cast<size_t>(i + 1)];
+    const Ref<CardStoryTabToggle> tab =
+        toggle ? toggle->gameObject()->GetComponent<CardStoryTabToggle>() : nullptr;
+    if (!tab) continue;
+    const auto& row = tabs[static_cast<size_t>(i)].responseTab;
+    tab->gameObject()->SetActive(true);
+    if (row->card_type == kMemoryCard) {
+      tab->Init(nullptr, LocalizeManager::Get("CARDSTORY_MORTIMES"));
+      continue;
+    }
+    const auto chara = row->card_type == kCharacterCard
+                           ? TAVRO::Data::CharacterManager::GetById(row->character_id)
+                           : nullptr;
+    const auto master = chara ? chara->MasterCharacter() : nullptr;
+    tab->Init(nullptr, master ? master->title : "");
+    // The tab wears the character's own face, which comes with the downloaded pictures.
+    if (master) GeneralImageManager::Load(master->SnsIconPath(), tab->ImageIconChara());
+  }
+  for (int position = serverTabs + 1; position < LastTab(); ++position) {
+    if (const auto toggle = tabVC->Toggles()[static_cast<size_t>(position)])
+      toggle->gameObject()->SetActive(false);
+  }
+}
+
+void TopViewController::OnSelectTab(int index) {
+  const Ref<Detail::DetailViewController> page = buffDetail.Current();
+  if (index == CurrentSelectTabIndex) {
+    if (isOpenDetail && !bSetRecommend) {
+      if (page) StartCoroutine(page->ResetScrollPos());
+    } else if (!isOpenDetail) {
+      StartCoroutine(tabWindow->ResetScrollPos());
+    }
+    return;
+  }
+  const auto cards = GetCards(index);
+  if (isOpenDetail && !bSetRecommend) {
+    buffDetail.Swap();
+    const int dir = std::clamp(swipeDir != 0 ? swipeDir : index - CurrentSelectTabIndex, -1, 1);
+    const Ref<Detail::DetailViewController> incoming = buffDetail.Current();
+    PlaceIncoming(incoming, dir);
+    incoming->SetItems(cards, index == detailTabIndex ? selectedCard : nullptr, index, 1.0f);
+    if (dir != 0) StartCoroutine(MoveWindow(dir));
+  } else if (!isOpenDetail) {
+    TabOn();
+    tabWindow->ChangeWindow(CurrentSelectTabIndex, index, cards, swipeDir);
+  }
+  if (OnChangeTab) OnChangeTab();
+  swipeDir = 0;
+  CurrentSelectTabIndex = index;
+}
+
+void TopViewController::OnSwipe(SwipeDir dir) {
+  const int current = std::max(CurrentSelectTabIndex, 0);
+  if (dir == SwipeDir::Left) {
+    swipeDir = 1;
+    tabVC->SetSelect(current >= LastTab() ? 0 : current + 1, false);
+  } else if (dir == SwipeDir::Right) {
+    swipeDir = -1;
+    tabVC->SetSelect(current <= 0 ? LastTab() : current - 1, false);
+  }
+}
+
+Step TopViewController::MoveWindow(int dir) {
+  LoadingManager::SetTouchBlock(true);
+  co_await SlidePages(buffDetail, dir, kDetailSlideSeconds);
+  LoadingManager::SetTouchBlock(false);
+}
+
+void TopViewController::TabOn() {
+  coTabOnOff.Stop();
+  if (bTabReduced || !anmInOutTab) return;
+  bTabReduced = true;
+  coTabOnOff = StartCoroutine(PlayStrip(anmInOutTab, true));
+}
+
+void TopViewController::TabOff() {
+  coTabOnOff.Stop();
+  if (!bTabReduced || !anmInOutTab) return;
+  bTabReduced = false;
+  coTabOnOff = StartCoroutine(PlayStrip(anmInOutTab, false));
+}
+
+Step TopViewController::OpenDetail(Shared<CardData> card, float vertical) {
+  const Ref<TopViewController> self = this;
+  if (isOpenDetail) {
+    if (DidOpenDetail) DidOpenDetail();
+    co_return;
+  }
+  isOpenDetail = true;
+  detailTabIndex = CurrentSelectTabIndex;
+  selectedCard = card;
+  for (const Ref<Detail::DetailViewController>& page : buffDetail.Buffer) {
+    if (!page) continue;
+    page->OnMore = {this, [this, weak = Weak<Detail::DetailViewController>(page)](
+                              Shared<CardData> chosen, int index) {
+                      const Ref<Detail::DetailViewController> shown = weak;
+                      if (OnSelectStory && shown)
+                        OnSelectStory(std::move(chosen), index, shown->VerticalPosition());
+                    }};
+    page->OnTop = {this, [this] {
+                     SelectRecommend();
+                     if (OnTop) OnTop();
+                   }};
+  }
+  const Ref<Detail::DetailViewController> page = buffDetail.Current();
+  page->gameObject()->SetActive(true);
+  page->transform()->anchoredPosition = {0, page->transform()->anchoredPosition.y};
+  page->SetItems(GetCards(detailTabIndex), selectedCard, detailTabIndex, vertical);
+  TabOff();
+  co_await page->Open(false);
+  if (!self) co_return;
+  tabWindow->SetVisible(false);
+  if (DidOpenDetail) DidOpenDetail();
+}
+
+Step TopViewController::CloseDetail() {
+  const Ref<TopViewController> self = this;
+  if (WillCloseDetail) WillCloseDetail();
+  for (const Ref<Detail::DetailViewController>& page : buffDetail.Buffer) {
+    if (page) page->OnMore = nullptr;
+  }
+  tabWindow->ChangeWindow(CurrentSelectTabIndex, CurrentSelectTabIndex,
+                          GetCards(CurrentSelectTabIndex), 0);
+  tabWindow->SetVisible(true);
+  TabOn();
+  const Ref<Detail::DetailViewController> page = buffDetail.Current();
+  co_await page->Close();
+  if (!self) co_return;
+  page->gameObject()->SetActive(false);
+  isOpenDetail = false;
+}
+
+void TopViewController::ChangeSort() {
+  SetText(textSortFilter, CardOrder::GetSortText(CardOrder::CurrentSortType));
+  tabWindow->ChangeWindow(CurrentSelectTabIndex, CurrentSelectTabIndex,
+                          GetCards(CurrentSelectTabIndex), 0);
+  if (const Ref<Detail::DetailViewController> page = buffDetail.Current()) {
+    page->SetItems(GetCards(CurrentSelectTabIndex),
+                   detailTabIndex == CurrentSelectTabIndex ? selectedCard : nullptr,
+                   CurrentSelectTabIndex, 1.0f);
+  }
+}
+
+void TopViewController::SelectRecommend() {
+  if (CurrentSelectTabIndex != kRecommendTab) {
+    bSetRecommend = true;
+    tabVC->SetSelect(kRecommendTab, false);
+    bSetRecommend = false;
+    return;
+  }
+  if (closeAction) BackButtonManager::DelRangeBackAction(closeAction);
+  StartCoroutine(tabWindow->ResetScrollPos());
+}
+
+void TopViewController::UpdateDetailCostNum(const Shared<CardData>& card, int index) {
+  if (const Ref<Detail::DetailViewController> page = buffDetail.Current())
+    page->UpdateCostNum(card, index);
+}
+
+void TopViewController::UpdateDetailCostNumAll() {
+  if (!isOpenDetail) return;
+  if (const Ref<Detail::DetailViewController> page = buffDetail.Current()) page->UpdateCostNumAll();
+}
+
+void TopViewController::SetScrollable(bool scrollable) {
+  if (tabScroll) tabScroll->horizontal = scrollable;
+}
+
+float TopViewController::tabScrollPos() const {
+  return tabScroll ? tabScroll->horizontalNormalizedPosition() : 0;
+}
+
+Ref<Transform> TopViewController::GetTitleUpRt() const {
+  return anmInOutTab ? anmInOutTab->transform() : nullptr;
+}
+
+Ref<Transform> TopViewController::GetCorvashTabRt() const {
+  const auto& tabs = CardStoryData::Tabs();
+  for (int i = 0; i < ServerTabCount(); ++i) {
+    const auto& row = tabs[static_cast<size_t>(i)].responseTab;
+    if (!row || row->card_type != kCharacterCard) continue;
+    const auto chara = TAVRO::Data::CharacterManager::GetById(row->character_id);
+    if (!chara || chara->CharaNo() != kLessonCharaNo) continue;
+    if (i + 1 > LastTab()) return nullptr;
+    const auto toggle = tabVC->Toggles()[static_cast<size_t>(i + 1)];
+    return toggle ? toggle->transform() : nullptr;
+  }
+  return nullptr;
+}
+
+Ref<Transform> TopViewController::GetFirstMoreRt() const {
+  const Ref<Detail::DetailViewController> page = buffDetail.Current();
+  return page ? page->GetFirstMoreRt() : nullptr;
+}
+
+}  // namespace TAVRO::SceneCardStory::Top

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "card_story/detail/detail_view_controller.h"
+#include "card_story/resume_data.h"
+#include "card_story/top/tab_window.h"
+#include "core/animation/animation_in_out.h"
+#include "ui_common/tabs/tab_toggle.h"
+
+namespace TAVRO::SceneCardStory::Top {
+
+/// The top screen: the tab strip (Recommend, the server's tabs, Favorite), the list of the tab's
+/// cards, the sort button, and the detail pages that slide in over the list when a card is chosen.
+class TopViewController : public UIBase {
+ public:
+  using CardData = Data::CardData;
+  using SwipeDir = Common::SwipeScrollRect::SwipeDir;
+
+  static constexpr int kRecommendTab = 0;
+  /// The server's tabs take the positions from 1 to this; the strip has no more.
+  static constexpr int kMaxServerTabs = 13;
+
+  /// Builds the strip and the list of the saved tab, or of Recommend.
+  Step Prepare(Shared<ResumeData::Data> resumeData);
+  Step OpenDetail(Shared<CardData> card, float vertical);
+  Step CloseDetail();
+  void ChangeSort();
+  /// Goes to Recommend, or scrolls its list to the top when already there.
+  void SelectRecommend();
+  void UpdateDetailCostNum(const Shared<CardData>& card, int index);
+  void UpdateDetailCostNumAll();
+  void SetScrollable(bool scrollable);
+  float tabScrollPos() const;
+  bool IsOpenDetail() const { return isOpenDetail; }
+  /// Cards of a tab position; none for a negative one.
+  std::vector<Shared<CardData>> GetCards(int tabIndex) const;
+
+  // What the first-run lesson points at.
+  Ref<Transform> GetTitleUpRt() const;
+  Ref<Transform> GetCorvashTabRt() const;
+  Ref<Transform> GetFirstMoreRt() const;
+
+  Action<Shared<CardData>, int, float> OnSelectStory;
+  Action<> OnSort;
+  Action<> OnTop;
+  Action<> OnChangeTab;
+  Action<> DidOpenDetail;
+  Action<> WillCloseDetail;
+  /// The app's way back, above which a trip to Recommend clears the back key's stack.
+  Action<> closeAction;
+  int CurrentSelectTabIndex = -1;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnSelectTab(int index);
+  void OnSwipe(SwipeDir dir);
+  void SetTabs();
+  void TabOn();
+  void TabOff();
+  Step MoveWindow(int dir);
+  int LastTab() const;
+  int ServerTabCount() const;
+
+  Ref<Common::Tab::TabViewController> tabVC;
+  Ref<TabWindow> tabWindow;
+  Ref<Detail::DetailViewController> detailViewOrig;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOutTab;
+  OptionalRef<Button> buttonSortFilter;
+  OptionalRef<Text> textSortFilter;
+  OptionalRef<ScrollRect> tabScroll;
+  DoubleBuffer<Ref<Detail::DetailViewController>> buffDetail;
+  Shared<CardData> selectedCard;
+  int detailTabIndex = 0;
+  bool isOpenDetail = false;
+  bool bTabReduced = true;
+  Coroutine coTabOnOff;
+  int swipeDir = 0;
+  bool bSetRecommend = false;
+  FIELDS(TopViewController, tabVC, tabWindow, detailViewOrig, anmInOutTab, buttonSortFilter,
+         textSortFilter, tabScroll)
+};
+
+}  // namespace TAVRO::SceneCardStory::Top

@@ -1,0 +1,161 @@
+// The card story app by taps against the local server: the list, a card's detail, unlocking
+// stories by their conditions and by keys, playing them and coming back.
+#include <gmock/gmock.h>
+
+#include "card_story/order/card_order.h"
+#include "data/items/item_data_manager.h"
+#include "devserver/player/card_stories.h"
+#include "devserver/player/profile.h"
+#include "net/api/character.h"
+#include "net/api/scenario.h"
+#include "tests/card_story/card_story_test.h"
+#include "ui_common/loading/toast_common.h"
+
+namespace CardStoryAppTests {
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+using TAVRO::SceneCardStory::CardOrder;
+using TAVRO::SceneCardStory::Data::CardStoryData;
+
+/// The sample's cards with stories (sample/card_story/master/master_card_story.json).
+constexpr int kCard = 1001;          // three stories: free, then 1 and 3 keys
+constexpr int kFirstStory = 10011;
+constexpr int kSecondStory = 10012;
+constexpr int kThirdStory = 10013;
+constexpr int kBondCard = 1008;      // its first story also needs bond level 3 with Aurend
+constexpr int kAurend = 1;
+
+int Keys() {
+  return TAVRO::Data::ItemDataManager::TotalCountByItemType(TAVRO::Network::ItemType::CardStory);
+}
+
+class CardStoryAppTest : public CardStoryTest {
+ protected:
+  void OpenThirdStoryWithKeys(int keys) {
+    OpenCardStories(keys);
+    OnServer([](devserver::Call& call) {
+      auto& opened = call.Get<devserver::CardStories>().opened;
+      opened.push_back(kFirstStory);
+      opened.push_back(kSecondStory);
+    });
+    Send<Api::CharacterGetCardStory>();
+    OpenDetail(kCard);
+    server.ForgetReceived();
+    TapStory(kCard, 3);
+  }
+};
+
+TEST_F(CardStoryAppTest, TheIconOpensRecommendInMixedRowsWithoutAskingAgain) {
+  OpenCardStories();
+  Shot("card_story_top");
+  // The home asked for the stories already, and none has been released since.
+  EXPECT_EQ(server.Count("character/getCardStory"), 1);
+  EXPECT_EQ(App()->TopVC()->CurrentSelectTabIndex, 0);
+  CardOrder order([](int) { return 0; });
+  order.SetOrder(CardStoryData::TabRecommend().cards, 0, "");
+  ASSERT_FALSE(order.groups.empty());
+  EXPECT_EQ(order.groups[0].groupKind, CardOrder::GroupKind::LeftBig);
+  EXPECT_TRUE(driver.IsVisible(ByText("Half-Hour Call")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Corvash")));
+}
+
+TEST_F(CardStoryAppTest, ATileOpensItsDetailFirstAndTheHeadersBackClosesIt) {
+  OpenCardStories();
+  OpenDetail(kBondCard);
+  Shot("card_story_detail");
+  EXPECT_FALSE(driver.IsVisible("Strip/Band"));
+  EXPECT_TRUE(driver.IsVisible(ByText("Red Ink")));
+  driver.Tap("TitleBar/BackScreen/Back");
+  driver.WaitUntil([] { return CurrentSequence() == 0 && !App()->TopVC()->IsOpenDetail(); },
+                   "the list again");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible("Strip/Band"));
+}
+
+TEST_F(CardStoryAppTest, AnOpenableFirstStoryUnlocksPlaysAndComesBackToTheSameDetail) {
+  OpenCardStories();
+  OpenDetail(kCard);
+  server.ForgetReceived();
+  TapStory(kCard, 1);
+  ReadStoryBack();
+  EXPECT_EQ(server.Count("scenario/open"), 1);
+  EXPECT_EQ(server.LastBody<Api::ScenarioOpen>().scenario_id, kFirstStory);
+  driver.WaitUntil([] { return CurrentSequence() == 1 && App()->TopVC()->IsOpenDetail(); },
+                   "the detail again");
+  driver.Seconds(0.5f);
+  Shot("card_story_after_story");
+  const auto card = CardStoryData::GetCardData(kCard);
+  EXPECT_EQ(card->responseCard->story[0]->is_get, 1);
+  EXPECT_TRUE(driver.IsVisible(fmt::format("CardDetail{}/Info/Stories/Story1/More/Read", kCard)));
+}
+
+TEST_F(CardStoryAppTest, UnmetConditionsShowWhatIsMissingAndSendNothing) {
+  OpenCardStories();
+  OnServer([](devserver::Call& call) { call.Get<devserver::Bonds>().Points(kAurend) = 0; });
+  Send<Api::CharacterGetCardStory>();
+  OpenDetail(kBondCard);
+  server.ForgetReceived();
+  TapStory(kBondCard, 1);
+  driver.WaitFor("Modal_CardStoryUnlock/Card/Title");
+  driver.Seconds(0.5f);
+  Shot("card_story_unlock_conditions");
+  EXPECT_TRUE(driver.IsVisible("Modal_CardStoryUnlock/Card/Rows/Bond/NotMet"));
+  EXPECT_TRUE(driver.IsVisible("Modal_CardStoryUnlock/Card/Rows/Card/Met"));
+  EXPECT_EQ(server.Count("scenario/open"), 0);
+  driver.Tap("Modal_CardStoryUnlock/Card/Close");
+  driver.WaitUntilGone("Modal_CardStoryUnlock/Card/Title");
+}
+
+TEST_F(CardStoryAppTest, AKeyStoryAsksFirstAndCancelSendsNothing) {
+  OpenThirdStoryWithKeys(5);
+  driver.WaitFor(ByText("Use 3 story keys to unlock this story?"));
+  Shot("card_story_key_confirm");
+  driver.Tap(ByText("Not now"));
+  driver.WaitUntilGone(ByText("Use 3 story keys to unlock this story?"));
+  driver.Seconds(0.3f);
+  EXPECT_EQ(server.Count("scenario/open"), 0);
+  TapStory(kCard, 3);
+  driver.Tap(ByText("Unlock"));
+  ReadStoryBack();
+  EXPECT_EQ(server.LastBody<Api::ScenarioOpen>().scenario_id, kThirdStory);
+  EXPECT_EQ(ServerCount(kStoryKey), 2);
+  EXPECT_EQ(Keys(), 2);
+}
+
+TEST_F(CardStoryAppTest, TooFewKeysOfferTheSmallestTradeThatCoversThem) {
+  OpenThirdStoryWithKeys(1);
+  driver.WaitFor(ByText("Story Keys, two"));
+  Shot("card_story_key_trade");
+  EXPECT_EQ(server.Count("scenario/open"), 0);
+}
+
+TEST_F(CardStoryAppTest, ARefusedUnlockLeavesTheStoryLockedAndTheScreenUsable) {
+  OpenCardStories();
+  OpenDetail(kCard);
+  server.Fail("scenario/open", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  TapStory(kCard, 1);
+  driver.WaitUntil([this] { return server.Count("scenario/open") > 0; }, "the unlock");
+  driver.WaitUntil([] { return !TAVRO::Common::Loading::LoadingManager::IsViewSimple(); },
+                   "the request to end");
+  driver.Seconds(1);
+  EXPECT_FALSE(OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneAdv));
+  EXPECT_EQ(CardStoryData::GetCardData(kCard)->responseCard->story[0]->is_get, 0);
+  EXPECT_TRUE(EventSystemInstance::Enabled());
+  EXPECT_TRUE(driver.IsTappable(fmt::format("CardDetail{}/Info/Stories/Story1/More", kCard)));
+}
+
+// The trade with the fewest keys that still covers the shortfall, else the largest one.
+TEST(CardStoryKeyTradeTest, ChoosesTheSmallestLineupReachingTheShortfall) {
+  const auto choose = [](std::vector<int> lineups, int shortfall) {
+    return TAVRO::SceneCardStory::SceneCardStory::ChooseLineup(std::move(lineups), shortfall, [](int keys) { return keys; });
+  };
+  EXPECT_EQ(choose({5, 1, 2}, 2), 2);
+  EXPECT_EQ(choose({5, 1, 2}, 1), 1);
+  EXPECT_EQ(choose({5, 1, 2}, 9), 5);
+  EXPECT_EQ(choose({1}, 2), 1);
+  EXPECT_EQ(choose({}, 2), 0);
+}
+
+}  // namespace
+}  // namespace CardStoryAppTests

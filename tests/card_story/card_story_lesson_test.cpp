@@ -1,0 +1,67 @@
+// The first run's card story lesson: from the home's pointer at the app, through a character's
+// tab, a card and its stories, back to the list and on to the next part of the first run.
+#include <gmock/gmock.h>
+
+#include "data/tutorial/tutorial_manager.h"
+#include "net/api/system.h"
+#include "tests/card_story/card_story_test.h"
+
+namespace CardStoryLessonTests {
+namespace {
+
+using OrbisUtil::Scene::SceneManager;
+using TAVRO::Network::TutorialType;
+using TAVRO::Tutorial::TutorialManager;
+using TAVRO::Tutorial::TutorialStep;
+
+constexpr Vec2 kScreenMiddle{960, 540};
+constexpr int kLessonFrames = 60 * 60 * 2;
+
+// What the lesson points at, in turn; under its filter only the one pointed at can be reached.
+constexpr const char* kLessonTargets[] = {
+    "Icon_Cardstory/Button",
+    "Band/Viewport/Tabs/Tab2",
+    "Card1002",
+    "TitleBar/BackScreen/Back",
+};
+
+class CardStoryLessonTest : public CardStoryTest {};
+
+TEST_F(CardStoryLessonTest, TheLessonGoesThroughATabACardAndBackThenStartsTheNextPart) {
+  TapTitle(SampleAccount::AtStep(15));
+  int messageTaps = 0;
+  std::vector<std::string> tapped;
+  for (int frame = 0; frame < kLessonFrames && !SceneManager::IsLoaded(SceneId::SceneAdv);
+       ++frame) {
+    if (driver.IsVisible("Message_Tutorial/Box")) {
+      if (App()) ++messageTaps;
+      driver.TapAt(kScreenMiddle);
+      driver.Seconds(0.3f);
+      continue;
+    }
+    bool moved = false;
+    for (const char* target : kLessonTargets) {
+      if (!driver.IsTappable(target)) continue;
+      if (App() && std::string(target) == "Icon_Cardstory/Button") continue;
+      driver.Tap(target);
+      tapped.emplace_back(target);
+      driver.Seconds(0.5f);
+      moved = true;
+      break;
+    }
+    if (!moved) driver.Frames();
+  }
+  ASSERT_TRUE(SceneManager::IsLoaded(SceneId::SceneAdv)) << "taps: " << testing::PrintToString(tapped);
+  EXPECT_THAT(tapped, testing::ElementsAreArray(kLessonTargets));
+  EXPECT_TRUE(TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::Adv_1_4));
+  const auto step = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
+  EXPECT_EQ(step.tutorial_type, 1);
+  EXPECT_EQ(step.tutorial_step, 16);
+  // Every lesson message of the app was shown and read, from "_0_0" to "_5_0".
+  EXPECT_GE(messageTaps,
+            static_cast<int>(
+                TAVRO::Localize::LocalizeManager::GetKeys("TUTORIAL_MESSAGE_CARDSTORY_.*").size()));
+}
+
+}  // namespace
+}  // namespace CardStoryLessonTests
