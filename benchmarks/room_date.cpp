@@ -40,8 +40,9 @@ void OpenMap(GameSession& game) {
   game.Frames(60);
 }
 
-/// From the tap on a room's pin until the room has faded in, each frame counted at least as a
-/// sixtieth of a second: the time a player at sixty frames a second waits.
+/// From the tap on a room's pin until the room has faded in and its date's first line shows,
+/// each frame counted at least as a sixtieth of a second: the time a player at sixty frames a
+/// second waits.
 void RoomDateEnterFromTheMap(benchmark::State& state) {
   GameSession game;
   game.ReachTitle();
@@ -56,7 +57,7 @@ void RoomDateEnterFromTheMap(benchmark::State& state) {
       game.Frame();
       const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
       waited += std::max(took.count(), HeadlessHost::kFrameSeconds);
-      entered = InARoom() && ::UI::Fade::Color().a == 0 && game.driver.IsVisible("DateMenu");
+      entered = InARoom() && ::UI::Fade::Color().a == 0 && game.driver.IsVisible("SerifWindow");
     }
     state.SetIterationTime(waited);
     game.driver.Tap("TitleBar/BackApp/buttonBackApp");

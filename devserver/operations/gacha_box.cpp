@@ -9,6 +9,8 @@
 #include "devserver/player/gacha_draws.h"
 #include "devserver/player/wallet.h"
 #include "net/api/gacha.h"
+#include "net/enums/event.h"
+#include "net/records/event.h"
 
 namespace devserver {
 namespace {
@@ -121,9 +123,9 @@ Shared<BoxRecord::List> RecordOf(Call& call, const MasterBox& gacha, const BoxGa
     // Boxes before the current one were emptied or skipped; those after are still full.
     const bool current = master->box_id == state.box_id;
     const bool before =
-        !current &&
-        std::ranges::find(boxes, master) <
-            std::ranges::find_if(boxes, [&](const auto& b) { return b->box_id == state.box_id; });
+        !current && std::ranges::find(boxes, master) <
+                        std::ranges::find_if(
+                            boxes, [&](const auto& b) { return b->box_id == state.box_id; });
     for (const auto& reward : master->reward) {
       if (!reward) continue;
       const int drawn = current ? Drawn(state, reward->reward_id) : before ? reward->max_count : 0;
@@ -152,6 +154,28 @@ Shared<BoxRecord> EventRecord(Call& call, const BoxGachaEvent& event) {
   }
   return record;
 }
+
+/// A box-gacha event is released to every player until it ends, with the player's boxes, so the
+/// box store is fresh whenever the event list is. Its hunt row carries the points held, which is
+/// what the event hub shows for such an event.
+void FillBoxGachaEvents(Call& call, Response::ReleaseEvent& record) {
+  using TAVRO::Network::EventStatus;
+  for (const BoxGachaEvent& event : call.Table<BoxGachaEvent>("box_gacha_events")) {
+    const auto master = call.master().master_event.list.Find(
+        [&](const auto& row) { return row->id == event.event_id; });
+    if (!master || (!event.end.empty() && ReadTime(event.end) <= call.now)) continue;
+    auto& row = RowFor(record.list, &Response::ReleaseEvent::List::id, event.event_id);
+    row.title = master->title;
+    row.start = event.start;
+    row.end = event.end;
+    const bool started = event.start.empty() || ReadTime(event.start) <= call.now;
+    row.status = ToInt(started ? EventStatus::Release : EventStatus::Prerelease);
+    row.box_gacha = EventRecord(call, event);
+    row.hunt->point = row.box_gacha->point;
+    row.hunt->reward_end = event.end;
+  }
+}
+REGISTER(RecordSource, Supply<FillBoxGachaEvents>())
 
 /// The box gacha whose current box is `boxId`.
 Shared<MasterBox> GachaOfCurrentBox(Call& call, int boxId) {

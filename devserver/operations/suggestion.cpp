@@ -22,7 +22,6 @@ using Response::SuggestionResult;
 constexpr int kVisitInProgress = 1;
 constexpr int kVisitActionsPerVisit = 3;
 constexpr int kVisitNewPlayerTreatId = 20;
-constexpr int kVisitReturnedTreatId = 20;
 constexpr int kVisitClosingPresentItemId = 20;
 constexpr int kVisitClosingPresentCount = 3;
 constexpr int kVisitVeryGoodFrom = 40;
@@ -38,6 +37,18 @@ constexpr int kVisitTutorialLastStep = 14;  // The Prologue's step of its one vi
 struct VisitCharacter {
   int character_id = 0;
   FIELDS(VisitCharacter, character_id)
+};
+
+/// What a character gives back for an item, where his visit tables answer that item with a
+/// present (sample/touch/server/visit_presents.tsv, beside the event-item and special-item rows
+/// of csv/touch that name one).
+struct VisitPresent {
+  int character_id = 0;
+  int item_id = 0;
+  int present_item_id = 0;
+  int present_count = 0;
+  std::string word_code;
+  FIELDS(VisitPresent, character_id, item_id, present_item_id, present_count, word_code)
 };
 
 bool CanBeMet(Call& call, int characterId) {
@@ -119,12 +130,23 @@ void ChooseClosingPresent(Call& call, int characterId, SuggestionResult::LastPre
 }
 
 /// Spends the touch item given; refuses what is no touch item or is not held.
-int UseTouchItem(Call& call, int itemId) {
-  const auto row = call.master().master_reaction_item.list.Find(
+void UseTouchItem(Call& call, int itemId) {
+  const bool known = call.master().master_reaction_item.list.Any(
       [&](auto& item) { return item->item_id == itemId; });
-  Require(static_cast<bool>(row), "not a touch item");
+  Require(known, "not a touch item");
   Spend(call, itemId, 1);
-  return row->type;
+}
+
+/// The present the character gives back for the item, granted; nothing for most items.
+void GiveBackFor(Call& call, int characterId, int itemId, SuggestionResult::RewardItem& reward) {
+  for (const VisitPresent& row : call.Table<VisitPresent>("visit_presents")) {
+    if (row.character_id != characterId || row.item_id != itemId) continue;
+    Grant(call, row.present_item_id, row.present_count);
+    reward.reward_item_id = row.present_item_id;
+    reward.reward_count = row.present_count;
+    reward.word_code = row.word_code;
+    return;
+  }
 }
 
 void StartSuggestion(CallOf<Api::SuggestionStart>& call) {
@@ -152,14 +174,8 @@ void TouchSuggestion(CallOf<Api::SuggestionTouch>& call) {
   const auto& suggestion = SuggestionOf(call, save.id);
   auto result = MakeShared<SuggestionResult>();
   if (call.body.input_type == ToInt(SuggestionInputType::UseItem)) {
-    const int type = UseTouchItem(call, call.body.item_id);
-    // An event item is answered with a treat given back.
-    if (type >= ToInt(ReactionItemType::EventFood)) {
-      Grant(call, kVisitReturnedTreatId, 1);
-      result->reward_item->reward_item_id = kVisitReturnedTreatId;
-      result->reward_item->reward_count = 1;
-      result->reward_item->word_code = std::string(kVisitReturnLine);
-    }
+    UseTouchItem(call, call.body.item_id);
+    GiveBackFor(call, suggestion.character_id, call.body.item_id, *result->reward_item);
   }
   ++save.reaction_count;
   save.lp += call.body.ll;

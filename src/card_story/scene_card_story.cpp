@@ -71,7 +71,9 @@ void SceneCardStory::OnDestroy() {
   if (sequenceManager) sequenceManager->Stop();
 }
 
-void SceneCardStory::OpenShopForKeys() { Shop::SceneShop::PlayShopScene(Network::ItemType::CardStory); }
+void SceneCardStory::OpenShopForKeys() {
+  Shop::SceneShop::PlayShopScene(Network::ItemType::CardStory);
+}
 
 Ref<Sequence::SequenceManager> SceneCardStory::SequenceManager() const { return sequenceManager; }
 
@@ -126,7 +128,7 @@ Step SceneCardStory::Prepare() {
 Step SceneCardStory::Intro() {
   co_await AppSceneBase::Intro();
   if (::TAVRO::Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
-                                                    ::TAVRO::Tutorial::TutorialStep::CardStory)) {
+                                                     ::TAVRO::Tutorial::TutorialStep::CardStory)) {
     co_await RunTutorial();
   }
 }

@@ -79,7 +79,8 @@ class SceneCardStory : public SceneHome::AppSceneBase {
   void OnDestroy() override;
 
  private:
-  Step _SelectStory(Shared<CardData> card, int index, Shared<ResumeData::SequenceData> sequenceData);
+  Step _SelectStory(Shared<CardData> card, int index,
+                    Shared<ResumeData::SequenceData> sequenceData);
   /// Sends "scenario/open"; false when the server refused it.
   Step Unlock(Shared<CardData> card, int index, Shared<bool> opened);
   void Play(const Shared<CardData>& card, int index, Shared<ResumeData::SequenceData> sequenceData);

@@ -88,8 +88,8 @@ Step SceneCardStory::RunTutorial() {
   co_await MessageBlock("TUTORIAL_MESSAGE_CARDSTORY_5_.*");
   TutorialManager::RemoveAll();
   co_await Common::Loading::LoadingManager::SetScreenCaptureLoading(false);
-  TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
-                                   Tutorial::TutorialStep::Adv_1_4, true);
+  TutorialManager::SetTutorialStep(Network::TutorialType::Prologue, Tutorial::TutorialStep::Adv_1_4,
+                                   true);
   co_await SceneQuest::StartPart_Tutorial23_18();
   NoticeWidManager::SetEnableNoticeToast(noticeToast);
 }

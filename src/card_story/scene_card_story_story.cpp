@@ -153,12 +153,14 @@ Step SceneCardStory::TradeKeys(int shortfall) {
     co_return;
   }
   // The player's side of the lineups comes with the shop list, which may never have been asked.
-  if (TAVRO::Data::ShopDataManager::IsEmpty()) co_await Shop::ApiManager::ShopGetList(nullptr, true, true);
+  if (TAVRO::Data::ShopDataManager::IsEmpty())
+    co_await Shop::ApiManager::ShopGetList(nullptr, true, true);
   if (!self) co_return;
   using Candidate = std::pair<Shared<TAVRO::Data::LineupData>, Shared<MasterLineup>>;
   std::vector<Candidate> candidates;
   for (const auto& master : masterLineups) {
-    const auto lineup = master ? TAVRO::Data::ShopDataManager::GetLineup(master->lineup_id) : nullptr;
+    const auto lineup =
+        master ? TAVRO::Data::ShopDataManager::GetLineup(master->lineup_id) : nullptr;
     if (!lineup) continue;
     lineup->Refresh();
     if (lineup->Data && lineup->MasterData()) candidates.emplace_back(lineup, lineup->MasterData());
@@ -172,7 +174,8 @@ Step SceneCardStory::TradeKeys(int shortfall) {
     co_return;
   }
   auto finished = MakeShared<bool>(false);
-  Shop::ShopTradeController::Trade(Shop::Modal::Manager::GetModalBuy(transform()), chosen.second,
+  // The confirmation opens with the other dialogs, over the app.
+  Shop::ShopTradeController::Trade(Shop::Modal::Manager::GetModalBuy(), chosen.second,
                                    {this, [finished] { *finished = true; }}, true, true, nullptr);
   while (self && !*finished) co_await NextFrame();
 }

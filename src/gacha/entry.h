@@ -8,6 +8,7 @@
 #include "core/app/app_scene_base.h"
 #include "core/app/app_scene_manager.h"
 #include "core/sequence/sequence.h"
+#include "engine/render/texture.h"
 #include "net/records/appeal_card.h"
 #include "net/records/box_gacha.h"
 
@@ -153,11 +154,17 @@ class SceneBoxGacha : public SceneHome::AppSceneBase {
   void OnSkipWithCallback(Shared<Network::Response::BoxGacha::List> data, Action<bool> didSkip);
   Step SkipGacha(Shared<Network::Response::BoxGacha::List> data, Action<bool> didSkip);
 
+  /// The tag picture of the box gacha at `gachaIndex` of the event's `gachaNum`, in the player's
+  /// language: the first picture when the event has one box gacha or the index has none.
+  Ref<Texture> GetTagTexture(int gachaNum, int gachaIndex) const;
+
   const Ref<BoxGachaRoot>& Root() const { return boxGachaRoot; }
 
  private:
+  std::vector<OptionalRef<Texture>> textureTagEnglish;
+  std::vector<OptionalRef<Texture>> textureTagJapanese;
   Ref<BoxGachaRoot> boxGachaRoot;
-  FIELDS(SceneBoxGacha, boxGachaRoot)
+  FIELDS(SceneBoxGacha, textureTagEnglish, textureTagJapanese, boxGachaRoot)
 };
 
 }  // namespace TAVRO::SceneBoxGacha

@@ -19,11 +19,11 @@ using TAVRO::SceneCardStory::CardOrder;
 using TAVRO::SceneCardStory::Data::CardStoryData;
 
 /// The sample's cards with stories (sample/card_story/master/master_card_story.json).
-constexpr int kCard = 1001;          // three stories: free, then 1 and 3 keys
+constexpr int kCard = 1001;  // three stories: free, then 1 and 3 keys
 constexpr int kFirstStory = 10011;
 constexpr int kSecondStory = 10012;
 constexpr int kThirdStory = 10013;
-constexpr int kBondCard = 1008;      // its first story also needs bond level 3 with Aurend
+constexpr int kBondCard = 1008;  // its first story also needs bond level 3 with Aurend
 constexpr int kAurend = 1;
 
 int Keys() {
@@ -58,6 +58,18 @@ TEST_F(CardStoryAppTest, TheIconOpensRecommendInMixedRowsWithoutAskingAgain) {
   EXPECT_EQ(order.groups[0].groupKind, CardOrder::GroupKind::LeftBig);
   EXPECT_TRUE(driver.IsVisible(ByText("Half-Hour Call")));
   EXPECT_TRUE(driver.IsVisible(ByText("Corvash")));
+  // The characters' tabs wear their faces once the pictures arrive; the memories' keeps its mark.
+  const auto face = [](int tab) {
+    const auto found =
+        App()->transform()->Find(fmt::format("Root/Top/Strip/Band/Viewport/Tabs/Tab{}/Face", tab));
+    return found ? found->gameObject()->GetComponent<RawImage>() : nullptr;
+  };
+  driver.WaitUntil(
+      [&] { return driver.IsVisible("Tabs/Tab1/Face") && driver.IsVisible("Tabs/Tab2/Face"); },
+      "the characters' faces");
+  EXPECT_TRUE(face(1)->texture);
+  EXPECT_TRUE(face(2)->texture);
+  EXPECT_FALSE(face(3)->gameObject()->activeSelf());
 }
 
 TEST_F(CardStoryAppTest, ATileOpensItsDetailFirstAndTheHeadersBackClosesIt) {
@@ -126,8 +138,16 @@ TEST_F(CardStoryAppTest, AKeyStoryAsksFirstAndCancelSendsNothing) {
 TEST_F(CardStoryAppTest, TooFewKeysOfferTheSmallestTradeThatCoversThem) {
   OpenThirdStoryWithKeys(1);
   driver.WaitFor(ByText("Story Keys, two"));
+  driver.Seconds(0.5f);
   Shot("card_story_key_trade");
+  driver.Tap(ByText("Trade"));
+  driver.WaitUntil([this] { return server.Count("shop/trade") == 1; }, "the trade");
+  WaitForNetwork();
+  driver.Seconds(1);
+  // The keys came; the story waits to be chosen again.
+  EXPECT_EQ(ServerCount(kStoryKey), 3);
   EXPECT_EQ(server.Count("scenario/open"), 0);
+  EXPECT_EQ(CardStoryData::GetCardData(kCard)->responseCard->story[2]->is_get, 0);
 }
 
 TEST_F(CardStoryAppTest, ARefusedUnlockLeavesTheStoryLockedAndTheScreenUsable) {
@@ -148,7 +168,8 @@ TEST_F(CardStoryAppTest, ARefusedUnlockLeavesTheStoryLockedAndTheScreenUsable) {
 // The trade with the fewest keys that still covers the shortfall, else the largest one.
 TEST(CardStoryKeyTradeTest, ChoosesTheSmallestLineupReachingTheShortfall) {
   const auto choose = [](std::vector<int> lineups, int shortfall) {
-    return TAVRO::SceneCardStory::SceneCardStory::ChooseLineup(std::move(lineups), shortfall, [](int keys) { return keys; });
+    return TAVRO::SceneCardStory::SceneCardStory::ChooseLineup(std::move(lineups), shortfall,
+                                                               [](int keys) { return keys; });
   };
   EXPECT_EQ(choose({5, 1, 2}, 2), 2);
   EXPECT_EQ(choose({5, 1, 2}, 1), 1);
@@ -159,3 +180,41 @@ TEST(CardStoryKeyTradeTest, ChoosesTheSmallestLineupReachingTheShortfall) {
 
 }  // namespace
 }  // namespace CardStoryAppTests
+
+namespace CardStorySortTests {
+namespace {
+
+using TAVRO::SceneCardStory::CardOrder;
+
+class CardStorySortTest : public CardStoryTest {
+ protected:
+  void Choose(const char* filter, const char* sort, const char* button) {
+    driver.Tap("Strip/Sort");
+    driver.WaitFor("Modal_CardStorySort/Card/Ok");
+    driver.Seconds(0.5f);
+    driver.Tap(fmt::format("Modal_CardStorySort/Card/Filters/{}", filter));
+    driver.Tap(fmt::format("Modal_CardStorySort/Card/Sorts/{}", sort));
+    driver.Tap(fmt::format("Modal_CardStorySort/Card/{}", button));
+    driver.WaitUntilGone("Modal_CardStorySort/Card/Ok");
+    driver.Seconds(0.5f);
+  }
+};
+
+// Cancel drops the choice; OK applies it, and the list turns into rows of small tiles of the
+// owned cards, newest first.
+TEST_F(CardStorySortTest, CancelDropsTheChoiceAndOkRebuildsTheListInSmallRows) {
+  OpenCardStories();
+  Choose("NoHave", "GetDesc", "Cancel");
+  EXPECT_EQ(CardOrder::CurrentFilterType, CardOrder::FilterType::All);
+  EXPECT_EQ(CardOrder::CurrentSortType, CardOrder::SortType::Recommend);
+  Choose("Have", "GetDesc", "Ok");
+  Shot("card_story_sorted");
+  EXPECT_EQ(CardOrder::CurrentFilterType, CardOrder::FilterType::Have);
+  EXPECT_EQ(CardOrder::CurrentSortType, CardOrder::SortType::GetDesc);
+  EXPECT_TRUE(driver.IsVisible(ByText("Newest first")));
+  EXPECT_TRUE(driver.IsVisible("RowAllSmall/Card1001"));
+  EXPECT_FALSE(driver.IsVisible("RowLeftBig"));
+}
+
+}  // namespace
+}  // namespace CardStorySortTests

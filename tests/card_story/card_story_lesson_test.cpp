@@ -51,7 +51,8 @@ TEST_F(CardStoryLessonTest, TheLessonGoesThroughATabACardAndBackThenStartsTheNex
     }
     if (!moved) driver.Frames();
   }
-  ASSERT_TRUE(SceneManager::IsLoaded(SceneId::SceneAdv)) << "taps: " << testing::PrintToString(tapped);
+  ASSERT_TRUE(SceneManager::IsLoaded(SceneId::SceneAdv))
+      << "taps: " << testing::PrintToString(tapped);
   EXPECT_THAT(tapped, testing::ElementsAreArray(kLessonTargets));
   EXPECT_TRUE(TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::Adv_1_4));
   const auto step = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();

@@ -9,10 +9,12 @@
 #include "cards/tree/enhance_node.h"
 #include "cards/tree/enhance_tree_ui.h"
 #include "chat_phone/entry.h"
+#include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/cards/sins.h"
+#include "data/communication/phone_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/anim/animation.h"
@@ -73,7 +75,7 @@ TEST_F(CardTreeTest, TheBoardShowsEveryNodeAndReleasingOneRaisesTheCardAtOnce) {
   OpenTree(kTreeCard);
   EXPECT_GE(server.Count("card/getTree"), 1);
   EXPECT_EQ(server.LastBody<Api::CardGetTree>().card_id, kTreeCard);
-  EXPECT_EQ(Tree()->NodeList().size(), 10u);
+  EXPECT_EQ(Tree()->NodeList().size(), 12u);
   EXPECT_EQ(Node(kPrideNode)->unlock_status, ToInt(NodeStatus::releaseable));
   // Behind the unreleased blooming node, what follows is hidden.
   EXPECT_EQ(Node(1017008)->unlock_status, ToInt(NodeStatus::notShow));
@@ -301,13 +303,16 @@ namespace {
 
 class CardTreeJourneyTest : public CardTreeTest {
  protected:
-  void Release(int nodeNo) {
-    const std::string node = Format("Node{0}/Tap", nodeNo);
-    // The board scrolls sideways to the nodes further on.
-    for (int tries = 0; tries < 4 && !driver.IsTappable(node); ++tries) {
-      driver.Drag("Board/scroll", {-500, 0});
+  /// Scrolls the board sideways, on and then back, until the node can be tapped.
+  void Reach(const std::string& node) {
+    for (int tries = 0; tries < 8 && !driver.IsTappable(node); ++tries) {
+      driver.Drag("Board/scroll", {tries < 4 ? -500.0f : 500.0f, 0});
       driver.Seconds(0.6f);
     }
+  }
+  void Release(int nodeNo) {
+    const std::string node = Format("Node{0}/Tap", nodeNo);
+    Reach(node);
     driver.Tap(node);
     driver.WaitFor("NodeInfoModal/Release");
     driver.Seconds(0.6f);
@@ -383,6 +388,128 @@ TEST_F(CardTreeJourneyTest, ReleasingTheTreeInTurnRanksUpGivesItsRewardsAndBloom
 }  // namespace
 
 namespace {
+
+// A reward that unlocks a call rings as soon as its present is opened; tapped again, the released
+// node calls him back. The movie reward plays the card's movie over the app until a tap.
+TEST_F(CardTreeJourneyTest, ACallRewardRingsAtOnceAndItsNodeCallsBackAndAMovieRewardPlaysAgain) {
+  OpenTree(kTreeCard);
+  Release(11);
+  OpenAndClosePresent();
+  driver.WaitFor(ByText("\"Between Fittings\" is open"));
+  driver.WaitFor(ByText("Incoming call"));
+  EXPECT_TRUE(TAVRO::Data::PhoneDataManager::IsOpenCardNode());
+  driver.Seconds(0.5f);
+  Shot("cards_tree_call");
+  driver.Tap("Handset/Buttons/Answer");
+  driver.WaitFor(ByText("Don't hang up, I have three pins in my mouth and one in my thumb."));
+  const auto callOver = [] { return !GameObject::Find("Phone_Call_Root(Clone)"); };
+  driver.WaitUntil(
+      [&] {
+        if (!callOver()) driver.TapAt({960, 540});
+        return callOver();
+      },
+      "the call to end");
+  WaitForDialogs();
+  EXPECT_EQ(Node(1017011)->unlock_status, ToInt(NodeStatus::released));
+
+  // Called back: he answers by himself.
+  Reach("Node11/Tap");
+  driver.Tap("Node11/Tap");
+  driver.WaitFor(ByText("Don't hang up, I have three pins in my mouth and one in my thumb."));
+  EXPECT_FALSE(driver.IsVisible(ByText("Incoming call")));
+  driver.WaitUntil(
+      [&] {
+        if (!callOver()) driver.TapAt({960, 540});
+        return callOver();
+      },
+      "the call back to end");
+  WaitForDialogs();
+
+  Release(12);
+  OpenAndClosePresent();
+  WaitForDialogs();
+  Reach("Node12/Tap");
+  driver.Tap("Node12/Tap");
+  const auto movie = [] { return GameObject::Find("MovieImage"); };
+  driver.WaitUntil(
+      [&] {
+        const auto image = movie();
+        return image && image->GetComponent<RawImage>()->texture;
+      },
+      "the card's movie");
+  driver.Seconds(0.5f);
+  Shot("cards_tree_movie");
+  EXPECT_FALSE(driver.IsVisible("Header/TitleBar")) << "the movie covers the app";
+  driver.TapAt({960, 540});
+  driver.WaitUntil([&] { return !movie(); }, "the movie to end at a tap");
+  EXPECT_TRUE(driver.IsVisible("Header/TitleBar"));
+}
+
+// A reward of a costume, a background, an icon, a still or a frame opens on its own picture.
+TEST_F(CardTreeTest, APresentOpensOnTheCollectionsOwnPicture) {
+  OpenCards();
+  const auto manifest = AssetBundles::Manager::DownloadManifest();
+  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+  const auto host = GameObject::Find("Contacts")->GetComponent<SceneContacts>()->modalUI;
+  // The node's dialog holds the dialog layer open beneath its present.
+  host->transform()->Find("ModalCanvas")->gameObject()->SetActive(true);
+  struct Case {
+    int collectionId;
+    const char* picture;
+    bool movieMark;
+  };
+  for (const Case& c :
+       {Case{40101, "Costume/Picture", false}, Case{50005, "Background/Picture", true},
+        Case{70009, "UserIcon/Picture", false}, Case{100101, "Still/Picture", false},
+        Case{110004, "Frame/Picture", false}}) {
+    SCOPED_TRACE(c.collectionId);
+    auto node = MakeShared<TAVRO::Network::Response::CardTree::Tree>();
+    node->node_type = ToInt(EnhanceTreeOption::NodeType::reward);
+    node->collection_id = c.collectionId;
+    host->StartCoroutine(host->Present(node, 1));
+    driver.WaitFor("PresentModal/Shade");
+    driver.Seconds(0.6f);
+    driver.Tap("PresentModal/Shade");
+    const std::string picture = std::string("ModalCanvas/PresentModal/Contents/") + c.picture;
+    driver.WaitUntil(
+        [&] {
+          const Ref<Transform> image = host->transform()->Find(picture);
+          return image && image->gameObject()->activeInHierarchy() &&
+                 image->gameObject()->GetComponent<RawImage>()->texture;
+        },
+        picture);
+    EXPECT_EQ(driver.IsVisible("PresentModal/Contents/MovieMark"), c.movieMark);
+    driver.Seconds(0.6f);
+    Shot(Format("cards_present_{0}", c.collectionId));
+    driver.Tap("PresentModal/Shade");
+    driver.WaitUntil([] { return !GameObject::Find("PresentModal"); }, "the present to close");
+  }
+  host->AllClose();
+}
+
+// A refused rank-up puts back the rank, the cap and the items it gave, and presents nothing.
+TEST_F(CardTreeJourneyTest, ARefusedRankUpLeavesTheCardAsItWasAndShowsNoPresentation) {
+  OpenTree(kTreeCard);
+  Release(2);
+  WaitForDialogs();
+  const auto card = [] { return CardDataManager::GetCharaCardByCardID(kTreeCard)->row(); };
+  const int rank = card().rank;
+  const int cap = card().max_level;
+  const int stars = ItemDataManager::TotalCountByItemId(601);
+  server.Fail("card/openNode", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  Release(4);
+  WaitForNetwork();
+  driver.WaitUntil([] { return !Dialog()->IsProc(); }, "the release to end");
+  TakeErrors();
+  if (driver.IsVisible(ByText("OK"))) driver.Tap(ByText("OK"));
+  driver.Frames(30);
+  EXPECT_FALSE(GameObject::Find("RankUpModal")) << "no presentation of a refused rank-up";
+  EXPECT_EQ(card().rank, rank);
+  EXPECT_EQ(card().max_level, cap);
+  EXPECT_EQ(ItemDataManager::TotalCountByItemId(601), stars);
+  EXPECT_EQ(Node(1017004)->unlock_status, ToInt(NodeStatus::releaseable));
+  EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release")) << "the dialog can be used again";
+}
 
 // A memory card's rank-up has its own star clip; a rank past the rarity puts the star first.
 TEST_F(CardTreeJourneyTest, AMemoryCardRanksUpWithItsOwnStarClip) {

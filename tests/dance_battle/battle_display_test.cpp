@@ -108,6 +108,23 @@ TEST_F(BattleDisplayTest, EachSideDancesItsTurnAndScoresItOnceWhateverItsBeats) 
   EXPECT_FALSE(player->isWaitScore);
 }
 
+TEST_F(BattleDisplayTest, ALeadingSideDancesInItsLeadingLookAndTheOtherShowsItsBadLook) {
+  DrawAlways(50);
+  Enter();
+  // Half the first star's score ahead is a lead.
+  ScoreController::player()->ScoreVariation(1000);
+  const auto dancer = ui->Field(true)->Chara(0);
+  const auto* poses = TAVRO::SceneBattle::Loader::BattleLoader::GetCharaResource(
+      BattleSystem::GetCharaBattleImage(true, 0));
+  ASSERT_TRUE(poses && poses->GroovyTex);
+  driver.WaitUntil([&] { return dancer->CurrentPicture() == poses->GroovyTex; },
+                   "the leading look");
+  const auto rival = ui->Field(false)->Chara(0);
+  driver.WaitUntil([&] { return Shown(rival->badEffectObj); }, "the rival's bad look");
+  EXPECT_FALSE(Shown(dancer->badEffectObj));
+  Shot("battle_display_lead");
+}
+
 TEST_F(BattleDisplayTest, AScoreGaugeFillsInThreeStretchesAndPlaysItsFullAnimationPastTheLast) {
   Enter();
   const auto gauge =

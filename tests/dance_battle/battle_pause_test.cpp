@@ -2,6 +2,7 @@
 
 #include "dance_battle/pause/battle_pause_modal_ui.h"
 #include "dance_battle/system/battle_system.h"
+#include "dance_battle/team/character_data_storage.h"
 #include "dance_battle/ui/battle_ui.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -65,6 +66,25 @@ TEST_F(BattlePauseTest, RetiringAsksFirstAndThenTellsTheServerOnlyThat) {
   EXPECT_EQ(server.Count("quest/endBattle"), 0);
   EXPECT_EQ(server.Count("quest/endPart"), 0);
   EXPECT_FALSE(CurrentOption().IsWin);
+}
+
+TEST_F(BattlePauseTest, ARefusedRetireStillLeavesForTheMapWithTheGlowSticksPutAway) {
+  Launch(kPausedStage);
+  WaitForBattle();
+  const auto team = TAVRO::SceneBattle::CharacterDataStorage::player()->teamData();
+  team->setCyalumes = {30, 31, 0};
+  server.Fail(std::string(Api::QuestRetireBattle::kPath),
+              Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  Pause();
+  driver.Tap("BattlePauseModal/Retire");
+  driver.WaitFor(ByText("Keep dancing"));
+  driver.Tap("Buttons/Positive");
+  WaitForMap();
+  EXPECT_EQ(server.Count("quest/retireBattle"), 1);
+  EXPECT_EQ(server.Count("quest/endBattle"), 0);
+  EXPECT_FALSE(Paused());
+  EXPECT_THAT(team->setCyalumes, ::testing::Each(::testing::Le(0)))
+      << "the glow sticks are put away";
 }
 
 TEST_F(BattlePauseTest, TheBackKeyPausesResumesAndAnswersNo) {

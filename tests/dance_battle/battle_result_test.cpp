@@ -3,12 +3,14 @@
 #include "core/scene/scene_manager.h"
 #include "dance_battle/gameover/battle_gameover_ui.h"
 #include "dance_battle/result/result_exp_gauges.h"
+#include "dance_battle/result/result_system.h"
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/system/battle_rules.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/gameover_system.h"
 #include "data/quests/scene_option.h"
 #include "data/service/user_manager.h"
+#include "devserver/player/profile.h"
 #include "engine/scene/scenes.h"
 #include "net/api/quest.h"
 #include "net/enums/shop.h"
@@ -61,6 +63,31 @@ TEST_F(BattleResultTest, AWonBattleShowsWhatTheServerGrantedAndLeavesOnOk) {
   driver.Tap("OkGroup/Ok");
   WaitForMap();
   EXPECT_TRUE(CurrentOption().IsWin);
+}
+
+TEST_F(BattleResultTest, ARankThatRisesIsToldInItsDialogBeforeTheResultCanBeLeft) {
+  const int level = TAVRO::Data::UserManager::GetCurrentUser()->level;
+  OnServer([](devserver::Call& call) {
+    // Ten RP short of the next rank; the win brings 50.
+    auto& user = call.Get<devserver::Profile>().user;
+    int next = 0;
+    for (const auto& row : call.master().master_player_lv.list)
+      if (row->lv <= user.level) next += row->need_exp;
+    user.rp = next - 10;
+  });
+  WinWithThreeStars();
+  driver.timeLimit = 120;
+  driver.WaitFor("ResultScreen/Rewards");
+  driver.TapAt({960, 700});
+  driver.WaitUntil([this] { return driver.IsTappable("Modal_PlayerLvUp/Card/Ok"); }, "the rank");
+  EXPECT_FALSE(TAVRO::SceneBattle::Result::ResultSystem::IsDirectionFinished())
+      << "the result waits for the dialog";
+  EXPECT_EQ(TAVRO::Data::UserManager::GetCurrentUser()->level, level + 1);
+  driver.Seconds(1);
+  Shot("battle_result_rank_up");
+  driver.Tap("Modal_PlayerLvUp/Card/Ok");
+  driver.Tap("OkGroup/Ok");
+  WaitForMap();
 }
 
 TEST_F(BattleResultTest, TheBackKeySkipsThePresentationAndThenActsAsOk) {

@@ -37,9 +37,10 @@ TEST_F(BattleServerTest, AReportMarksThePartWonOrLostAndTipsFollowALoss) {
   EXPECT_FALSE(lost->response_data->battle_result->tips.empty());
 }
 
-TEST_F(BattleServerTest, AReportOfMoreThanThreeStarsOrOfNoBattleIsRefused) {
+// Stars go up to five, as the rhythm game reports its rank with them; the map keeps three.
+TEST_F(BattleServerTest, AReportOfMoreThanFiveStarsOrOfNoBattleIsRefused) {
   TakeErrors();
-  EXPECT_NE(Report(1, 4)->Status, Status::Success);
+  EXPECT_NE(Report(1, 6)->Status, Status::Success);
   EXPECT_NE(Report(1, 1, 9999)->Status, Status::Success);
   TakeErrors();
 }

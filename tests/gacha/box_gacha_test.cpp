@@ -1,7 +1,14 @@
 // The lantern festival's box gachas on screen, against the local server.
+#include "content/sound/se_player.h"
+#include "core/time/game_timer.h"
 #include "data/events/box_gacha_data_manager.h"
+#include "data/save/save_data.h"
 #include "devserver/player/gacha_draws.h"
 #include "gacha/box/box_draw_rules.h"
+#include "gacha/box/box_gacha_root.h"
+#include "gacha/box/modal_box_result.h"
+#include "gacha/box/modal_detail.h"
+#include "gacha/box/result_item.h"
 #include "gacha/entry.h"
 #include "net/api/gacha.h"
 #include "tests/home/home_test.h"
@@ -15,6 +22,8 @@ constexpr int kFestival = 161;
 constexpr int kFestivalTokens = 1610;
 constexpr int kStarlit = 1612;
 constexpr int kStarlitPrize = 161201;
+constexpr int kLantern = 1611;
+constexpr int kLanternPrize = 161101;
 constexpr const char* kHelpPage1 = "Spend lantern tokens to draw from the box.";
 constexpr const char* kHelpPage2 = "Draw every prize of a box to skip to the next one.";
 
@@ -24,6 +33,10 @@ class BoxGachaTest : public HomeTest {
     ReachTitle();
     SetServerCount(kFestivalTokens, points);
     if (drawnPrize) DrawPrizeOf(boxGachaId, drawnPrize);
+    EnterFromHome(boxGachaId, readHelp);
+  }
+  /// From the title to the home, then into the box gacha.
+  void EnterFromHome(int boxGachaId, bool readHelp = true) {
     driver.Tap("GameStart");
     WaitForHome();
     SceneBoxGacha::PlayBoxGachaScene(kFestival, boxGachaId);
@@ -39,13 +52,14 @@ class BoxGachaTest : public HomeTest {
                      "the box gacha to open");
     driver.Seconds(0.5f);
   }
-  /// The first visit's help pages, turned one by one.
+  /// The first visit's help pages, turned and closed.
   void ReadHelp() {
-    for (const char* page : {kHelpPage1, kHelpPage2}) {
-      driver.WaitFor(ByText(page));
-      driver.Tap("Modal_Common_M/Positive");
-      driver.WaitUntilGone(ByText(page));
-    }
+    driver.WaitFor(ByText(kHelpPage1));
+    driver.Seconds(0.5f);
+    driver.Tap("EventRuleModal/Card/Right");
+    driver.WaitFor(ByText(kHelpPage2));
+    driver.Tap("EventRuleModal/Card/Close");
+    driver.WaitUntilGone("EventRuleModal/Card");
   }
   static int StoredPoints() {
     const auto holder = BoxGachaDataManager::Get(kFestival);
@@ -59,12 +73,33 @@ class BoxGachaTest : public HomeTest {
           .get_count = 1;
     });
   }
+  /// Draws all of the first box of a box gacha but `left` of the reward `rewardId`.
+  void EmptyFirstBoxBut(int boxGachaId, int rewardId, int left) {
+    OnServer([&](devserver::Call& call) {
+      const auto gacha = call.master().master_box_gacha.GetBoxGacha(boxGachaId);
+      auto& state = call.Get<devserver::BoxGachaDraws>().Of(boxGachaId);
+      state.box_id = gacha->box[0]->box_id;
+      for (const auto& reward : gacha->box[0]->reward) {
+        RowFor(state.drawn, &devserver::BoxGachaDraws::Reward::reward_id, reward->reward_id)
+            .get_count = reward->max_count - (reward->reward_id == rewardId ? left : 0);
+      }
+    });
+  }
+  static Ref<TAVRO::SceneBoxGacha::SceneBoxGacha> Scene() {
+    const Ref<GameObject> root = GameObject::Find("BoxGacha");
+    return root ? root->GetComponent<TAVRO::SceneBoxGacha::SceneBoxGacha>() : nullptr;
+  }
+  static bool IsShown(const std::string& path) {
+    const Ref<GameObject> root = GameObject::Find("ModalResult");
+    const auto found = root ? root->transform()->Find(path) : nullptr;
+    return found && found->gameObject()->activeInHierarchy();
+  }
 };
 
 TEST_F(BoxGachaTest, TheDrawButtonsFollowThePointsAndTheStockAndADrawShowsWhatCameOut) {
   // 950 points at 100 a draw: one draw, or nine at once.
   OpenBoxGacha(950);
-  EXPECT_EQ(server.Count("gacha/getBoxList"), 1);
+  EXPECT_EQ(server.Count("gacha/getBoxList"), 0) << "the event list brought the boxes";
   EXPECT_TRUE(driver.IsTappable("Draw1/Press"));
   EXPECT_TRUE(driver.IsTappable("Draw10/Press"));
   EXPECT_TRUE(driver.IsVisible(ByText("900"))) << "nine draws' cost";
@@ -80,7 +115,8 @@ TEST_F(BoxGachaTest, TheDrawButtonsFollowThePointsAndTheStockAndADrawShowsWhatCa
   // 50 points pay for nothing: the multi button reads ten and neither can be pressed.
   EXPECT_FALSE(driver.IsTappable("Draw1/Press"));
   EXPECT_FALSE(driver.IsTappable("Draw10/Press"));
-  EXPECT_TRUE(driver.IsVisible(ByText("1,000")));
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText("1,000"))) << driver.Dump();
 }
 
 TEST_F(BoxGachaTest, TheFirstVisitShowsTheHelpPagesOnceAndTellsTheServer) {
@@ -103,6 +139,19 @@ TEST_F(BoxGachaTest, TheFirstVisitShowsTheHelpPagesOnceAndTellsTheServer) {
   driver.Seconds(1);
   EXPECT_FALSE(driver.IsVisible(ByText(kHelpPage1)));
   EXPECT_EQ(server.Count("gacha/viewBox"), 1);
+}
+
+TEST_F(BoxGachaTest, WithoutTheBoxesInTheEventListTheScreenAsksForThemOnce) {
+  ReachTitle();
+  driver.Tap("GameStart");
+  WaitForHome();
+  BoxGachaDataManager::Clear();
+  SceneBoxGacha::PlayBoxGachaScene(kFestival, 0);
+  ReadHelp();
+  WaitUntilOpen();
+  EXPECT_EQ(server.Count("gacha/getBoxList"), 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::GachaGetBoxList>().event_id, kFestival);
+  EXPECT_TRUE(driver.IsVisible("Draw1/Press"));
 }
 
 TEST_F(BoxGachaTest, ARefusedDrawKeepsTheBoxAndThePointsAndTheNextPressDraws) {
@@ -148,16 +197,222 @@ TEST_F(BoxGachaTest, WithThePrizeDrawnTheSkipAsksAndACancelSendsNothing) {
   Shot("box_gacha_skip");
   driver.Back();
   driver.WaitUntilGone("Modal_Common_M");
+  // A tap beside the question is no answer either.
+  driver.Tap("Skip");
+  driver.WaitFor("Modal_Common_M/Negative");
+  driver.Seconds(0.5f);
+  driver.TapAt({20, 20});
+  driver.WaitUntilGone("Modal_Common_M");
   EXPECT_EQ(server.Count("gacha/resetBox"), 0);
+  // A refused skip keeps the box; the next press skips.
+  server.Fail("gacha/resetBox", Fault::Reply(R"({"api_status":{"api_status":-9}})"));
+  driver.Tap("Skip");
+  driver.Tap("Modal_Common_M/Positive");
+  WaitForNetwork();
+  driver.Seconds(1);
+  EXPECT_EQ(BoxGachaDataManager::Get(kFestival)->Data->GetData(kStarlit)->GetCurrentBoxNum(), 1);
+  ASSERT_TRUE(driver.IsTappable("Skip"));
   driver.Tap("Skip");
   driver.Tap("Modal_Common_M/Positive");
   WaitForNetwork();
   driver.Seconds(0.5f);
-  EXPECT_EQ(server.Count("gacha/resetBox"), 1);
+  EXPECT_EQ(server.Count("gacha/resetBox"), 2);
   const auto holder = BoxGachaDataManager::Get(kFestival);
   ASSERT_TRUE(holder && holder->Data);
   EXPECT_EQ(holder->Data->GetData(kStarlit)->GetCurrentBoxNum(), 2);
   EXPECT_FALSE(driver.IsTappable("Skip")) << "the next box's prize is still in it";
+}
+
+TEST_F(BoxGachaTest, ThePrizeListShowsEachBoxAndThePickerMarksTheLoopingLastBox) {
+  OpenBoxGacha(1000, kStarlit);
+  driver.Tap("Panel/List");
+  driver.WaitFor("ModalDetail/Card/Close");
+  driver.Seconds(0.5f);
+  Shot("box_gacha_prizes");
+  const auto dialog = GameObject::Find("ModalDetail")
+                          ->GetComponent<TAVRO::SceneBoxGacha::Modal::Detail::ModalDetail>();
+  EXPECT_EQ(dialog->RowCount(), 4) << "the first box's four prizes";
+  EXPECT_TRUE(driver.IsVisible(ByText("0/50")));
+  EXPECT_TRUE(driver.IsVisible("ModalDetail/Card/SkipRoot")) << "the box gacha has prizes";
+  EXPECT_FALSE(driver.IsTappable("ModalDetail/Card/SkipRoot/Skip")) << "none is drawn yet";
+  // The picker: two boxes, the second being the last of a looping box gacha.
+  driver.Tap("BoxSelect/Face");
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_DETAIL_LIST_LAST_TITLE")));
+  driver.Seconds(0.3f);
+  Shot("box_gacha_picker");
+  EXPECT_TRUE(driver.IsVisible("BoxSelect/Window/Box1/Now")) << "the current box is marked";
+  EXPECT_FALSE(driver.IsVisible("BoxSelect/Window/Box2/Now"));
+  EXPECT_TRUE(driver.IsVisible("BoxSelect/Window/Box2/Loop"));
+  driver.Tap("BoxSelect/Window/Box2/Press");
+  driver.WaitUntil([&] { return !driver.IsVisible("BoxSelect/Window/Box2"); },
+                   "the picker to fold");
+  EXPECT_TRUE(driver.IsVisible("BoxSelect/Face/Loop")) << "the looping last box";
+  EXPECT_FALSE(driver.IsVisible("BoxSelect/Face/Number"));
+  EXPECT_EQ(dialog->RowCount(), 4);
+  driver.Back();
+  driver.WaitUntilGone("ModalDetail");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsTappable("Draw1/Press")) << "the screen is usable again";
+}
+
+TEST_F(BoxGachaTest, WithThePrizeDrawnTheListsSkipClosesTheListAndAsks) {
+  OpenBoxGacha(1000, kStarlit, kStarlitPrize);
+  driver.Tap("Panel/List");
+  driver.WaitFor("ModalDetail/Card/SkipRoot/Skip");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText("1/50")));
+  ASSERT_TRUE(driver.IsTappable("ModalDetail/Card/SkipRoot/Skip"));
+  driver.Tap("ModalDetail/Card/SkipRoot/Skip");
+  driver.WaitFor("Modal_Common_M/Positive");
+  driver.WaitUntilGone("ModalDetail");
+  driver.Tap("Modal_Common_M/Positive");
+  WaitForNetwork();
+  driver.Seconds(0.5f);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::GachaResetBox>().box_id, 16121);
+  EXPECT_EQ(BoxGachaDataManager::Get(kFestival)->Data->GetData(kStarlit)->GetCurrentBoxNum(), 2);
+}
+
+TEST_F(BoxGachaTest, DrawingTheLastPrizeOpensRareEmptiesTheBoxAndLaysOutOneReward) {
+  ReachTitle();
+  SetServerCount(kFestivalTokens, 1000);
+  EmptyFirstBoxBut(kLantern, kLanternPrize, 1);
+  EnterFromHome(kLantern);
+  EXPECT_FALSE(driver.IsTappable("Draw10/Press")) << "one reward is left";
+  driver.Tap("Draw1/Press");
+  driver.WaitUntil([] { return IsShown("OpenRare"); }, "the rare opening");
+  EXPECT_FALSE(IsShown("OpenNormal"));
+  driver.WaitFor("ModalResult/Card/Close");
+  driver.WaitUntil([] { return IsShown("Card/Complete"); }, "the complete mark");
+  driver.Seconds(1);
+  Shot("box_gacha_rare_complete");
+  const auto dialog = GameObject::Find("ModalResult")
+                          ->GetComponent<TAVRO::SceneBoxGacha::Modal::Result::ModalResult>();
+  ASSERT_EQ(dialog->Items().size(), 1u);
+  EXPECT_TRUE(IsShown("Card/Rewards/Layout1_5/Pos0/Reward/Pickup"));
+  const Ref<Transform> layout =
+      GameObject::Find("ModalResult")->transform()->Find("Card/Rewards/Layout1_5");
+  std::vector<std::string> shownPlaces;
+  for (const Ref<Transform>& place : layout->children()) {
+    if (place->gameObject()->activeSelf()) shownPlaces.push_back(place->name());
+  }
+  EXPECT_EQ(shownPlaces, std::vector<std::string>{"Pos0"}) << "one place for one reward";
+  EXPECT_FALSE(IsShown("Card/Again")) << "an emptied box offers no draw again";
+  driver.Tap("ModalResult/Card/Close");
+  driver.WaitFor(
+      ByText(Format(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST"), 2)));
+}
+
+TEST_F(BoxGachaTest, TwoDuplicatesTurnIntoTheirItemsTogetherAndAnEarlyCloseWaitsForThem) {
+  using TAVRO::Network::Response::BoxGachaResult;
+  using TAVRO::Network::Response::CardResult;
+  using TAVRO::SceneBoxGacha::Modal::Result::ModalResult;
+  OpenBoxGacha(1000, kLantern);
+  // The prize cards of the first two boxes, both held already at their highest skill.
+  auto result = MakeShared<BoxGachaResult>();
+  for (const auto& [rewardId, cardId] : {std::pair{161101, 1018}, std::pair{161111, 1019}}) {
+    auto drawn = MakeShared<BoxGachaResult::List>();
+    drawn->reward_id = rewardId;
+    drawn->card_id = cardId;
+    drawn->card_type = 1;
+    drawn->card_lv = 1;
+    drawn->card_result = MakeShared<CardResult>();
+    drawn->card_result->card_id = cardId;
+    drawn->card_result->card_type = 1;
+    drawn->card_result->card_lv = 1;
+    drawn->card_result->result_type = 3;
+    drawn->card_result->item.Add(
+        MakeShared<CardResult::Item>(CardResult::Item{.id = 3, .count = 300}));
+    result->list.Add(drawn);
+  }
+  const auto row = BoxGachaDataManager::Get(kFestival)->Data->GetData(kLantern);
+  const Ref<ModalResult> dialog = ModalResult::Create(Scene()->transform());
+  Scene()->StartCoroutine(dialog->Open(row, result, nullptr, nullptr, 1000,
+                                       TAVRO::SceneBoxGacha::SkipButtonState::Deactive, false,
+                                       nullptr));
+  driver.WaitUntil([] { return IsShown("Card"); }, "the rewards");
+  dialog->OnClose();
+  const auto showsItem = [](const Ref<TAVRO::SceneBoxGacha::Modal::Result::ResultItem>& item) {
+    return item->transform()->Find("Item")->gameObject()->activeSelf();
+  };
+  const auto items = dialog->Items();
+  ASSERT_EQ(items.size(), 2u);
+  for (const auto& item : items) EXPECT_TRUE(item->IsConvert());
+  float elapsed = 0;
+  while (!showsItem(items[0])) {
+    EXPECT_FALSE(showsItem(items[1])) << "both change in the same frame";
+    driver.Frames(1);
+    elapsed += 1.0f / 60;
+    ASSERT_LT(elapsed, 3.0f);
+  }
+  EXPECT_GE(elapsed, 0.28f) << "the change comes 0.3 s after the dialog is shown";
+  EXPECT_TRUE(showsItem(items[1]));
+  EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::CardDuplicateSand));
+  const Weak<ModalResult> open = dialog;
+  EXPECT_TRUE(static_cast<bool>(Ref<ModalResult>(open))) << "the close waits for the change";
+  driver.WaitUntil([open] { return !Ref<ModalResult>(open); }, "the dialog to close");
+}
+
+TEST_F(BoxGachaTest, TheTagPictureFollowsTheLanguageAndTheBoxGachasPlace) {
+  OpenBoxGacha(1000);
+  const auto scene = Scene();
+  ASSERT_TRUE(scene);
+  auto& user = TAVRO::Data::SaveData::Instance().userData;
+  const auto tag = [](const char* name) {
+    return Resources::Load<Texture>(std::string("BoxGacha/Tag/") + name);
+  };
+  struct Case {
+    TAVRO::Network::LanguageId language;
+    int gachaNum;
+    int gachaIndex;
+    const char* shown;
+  };
+  using TAVRO::Network::LanguageId;
+  for (const Case& c :
+       {Case{LanguageId::Japanese, 2, 1, "Japanese_2"},
+        Case{LanguageId::Japanese, 1, 0, "Japanese_0"},
+        Case{LanguageId::Japanese, 2, 3, "Japanese_0"}, Case{LanguageId::Korean, 2, 0, "English_1"},
+        Case{LanguageId::English, 1, 0, "English_0"}}) {
+    user.SetLanguageId(c.language);
+    EXPECT_EQ(scene->GetTagTexture(c.gachaNum, c.gachaIndex), tag(c.shown)) << c.shown;
+  }
+  user.SetLanguageId(LanguageId::English);
+}
+
+TEST_F(BoxGachaTest, BeforeTheOpeningTheCountdownRunsAndThePanelGoesAtTheOpening) {
+  ReachTitle();
+  SetServerCount(kFestivalTokens, 1000);
+  // Seen before: no help pages, and so no request that would set the clock again.
+  OnServer([](devserver::Call& call) {
+    call.Get<devserver::BoxGachaDraws>().OfEvent(kFestival).is_page_view = 1;
+  });
+  driver.Tap("GameStart");
+  WaitForHome();
+  WaitForNetwork();
+  const auto row = BoxGachaDataManager::Get(kFestival)->Data->GetData(kLantern);
+  const DateTime opening = row->Start();
+  const auto setClock = [](DateTime now) {
+    TAVRO::App::GameTimer::SettingServerBaseTime(now.ToString());
+  };
+  SceneBoxGacha::PlayBoxGachaScene(kFestival, kLantern);
+  WaitUntilOpen();
+  WaitForNetwork();
+  // The replies set the clock: it is moved once the screen is open, and the tabs turned there and
+  // back so that the first box gacha is looked at again.
+  setClock(opening - engine::TimeSpan::FromDays(2) - engine::TimeSpan::FromMinutes(30));
+  driver.Tap("Tab1");
+  driver.Tap("Tab0");
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible("Panel/Prerelease"));
+  EXPECT_TRUE(driver.IsVisible(ByText("2 days")));
+  EXPECT_FALSE(driver.IsTappable("Draw1/Press")) << "closed until the opening";
+  Shot("box_gacha_prerelease");
+  setClock(opening - engine::TimeSpan::FromHours(47) - engine::TimeSpan::FromMinutes(5));
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible(ByText("47:0"))) << "47 hours and some minutes";
+  setClock(opening + engine::TimeSpan::FromSeconds(0.001));
+  driver.Frames(1);
+  EXPECT_FALSE(driver.IsVisible("Panel/Prerelease")) << "gone in the first frame after";
+  EXPECT_TRUE(driver.IsTappable("Draw1/Press"));
 }
 
 TEST_F(BoxGachaTest, TheOpeningCountdownCountsDaysFromTwoDaysAndTotalHoursBelow) {

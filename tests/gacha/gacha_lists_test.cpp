@@ -148,14 +148,15 @@ namespace {
 TEST_F(GachaTest, ACardsEventShowsWhileItIsYetToComeAndNeverForAReRun) {
   ReachHome();
   using TAVRO::Gacha::IsEventNow;
-  constexpr int kLanternFestival = 161;  // in the master data, not yet offered to the player
+  // In the master data, but not released to the player as an event (its home icon is a link).
+  constexpr int kStarlitFestival = 101;
   const DateTime start =
-      TAVRO::Network::ResponseCache::Tables().GetMasterEvent(kLanternFestival)->Start();
-  EXPECT_TRUE(IsEventNow(kLanternFestival, start.AddDays(-1))) << "yet to start";
-  EXPECT_FALSE(IsEventNow(kLanternFestival, start.AddDays(1)))
+      TAVRO::Network::ResponseCache::Tables().GetMasterEvent(kStarlitFestival)->Start();
+  EXPECT_TRUE(IsEventNow(kStarlitFestival, start.AddDays(-1))) << "yet to start";
+  EXPECT_FALSE(IsEventNow(kStarlitFestival, start.AddDays(1)))
       << "started, known only to the master";
   EXPECT_FALSE(IsEventNow(0, start));
-  EXPECT_EQ(TAVRO::Gacha::EventTitle(kLanternFestival), "")
+  EXPECT_EQ(TAVRO::Gacha::EventTitle(kStarlitFestival), "")
       << "the name comes from the player's event";
 }
 

@@ -2,6 +2,7 @@
 
 #include "dance_battle/entry.h"
 #include "data/items/item_data_manager.h"
+#include "devserver/player/gacha_draws.h"
 #include "gacha/history/modal_history.h"
 #include "gacha/top/gacha_tab_folder.h"
 #include "gacha/top/gacha_view_controller.h"
@@ -168,6 +169,65 @@ TEST_F(GachaTest, TheHistoryListsPastDrawsNewestFirstAndItsCardsOpenTheirDetail)
   driver.WaitUntilGone("Modal_History");
   driver.Tap("GachaHeader/History");
   driver.WaitFor("Modal_History");
+}
+
+TEST_F(GachaTest, AHistoryOfTwoHundredRowsScrollsFastShowingOnlyItsOwnRowsAndGainForUnknownKinds) {
+  constexpr int kRows = 240;
+  OpenGacha([&] {
+    OnServer([&](devserver::Call& call) {
+      auto& history = call.Get<devserver::GachaDraws>().history;
+      const std::vector<Shared<History>> own(history.begin(), history.end());
+      history = {};
+      const DateTime newest = own.front()->Date();
+      for (int i = 0; i < kRows; ++i) {
+        auto row = MakeShared<History>(*own[static_cast<size_t>(i) % own.size()]);
+        row->date = (newest - engine::TimeSpan::FromMinutes(i)).ToString();
+        // Kinds the list does not know read as a new card, as 0 and 4 do.
+        row->result_type = i % 5;
+        history.Add(row);
+      }
+    });
+  });
+  driver.Tap("GachaHeader/History");
+  driver.WaitFor("Modal_History");
+  driver.Seconds(1);
+  using TAVRO::Localize::LocalizeManager;
+  const auto list = TAVRO::Network::ResponseCache::Get<TAVRO::Network::Api::GachaGetList>();
+  const auto ordered = HistoryViewController::Ordered(list->gacha->history);
+  ASSERT_EQ(ordered.size(), static_cast<size_t>(kRows));
+  const auto shown = [&](const Shared<History>& row) {
+    return driver.IsVisible(ByText(
+        row->Date().ToLocalTime().ToString(LocalizeManager::Get("GACHA_MODAL_HISTORY_GETTIME"))));
+  };
+  for (int flick = 0; flick < 12; ++flick) driver.Drag("Modal_History/Scroll", {0, 4000}, 0.1f);
+  driver.Seconds(2);
+  EXPECT_TRUE(shown(ordered.back())) << "the oldest draw, at the end";
+  for (size_t i = 0; i + 20 < ordered.size(); ++i)
+    ASSERT_FALSE(shown(ordered[i])) << "a reused row kept row " << i;
+  const auto rows = GameObject::Find("Modal_History")
+                        ->GetComponentsInChildren<TAVRO::Gacha::UI::HistoryInfo>(true);
+  EXPECT_LT(rows.size(), 20u) << "only the rows in view exist";
+  // Each row in view names the kind of its own entry.
+  const auto textOf = [](const Ref<TAVRO::Gacha::UI::HistoryInfo>& row, const char* path) {
+    return row->transform()->Find(path)->GetComponent<Text>()->text;
+  };
+  int checked = 0;
+  for (const auto& row : rows) {
+    if (!row->gameObject()->activeInHierarchy()) continue;
+    const auto entry = std::ranges::find_if(ordered, [&](const Shared<History>& each) {
+      return each->Date().ToLocalTime().ToString(
+                 LocalizeManager::Get("GACHA_MODAL_HISTORY_GETTIME")) == textOf(row, "Time");
+    });
+    ASSERT_NE(entry, ordered.end());
+    const int kind = (*entry)->result_type;
+    EXPECT_EQ(textOf(row, "Result/result"),
+              LocalizeManager::Get(kind == 3   ? "GACHA_MODAL_HISTORY_GETTYPE_03"
+                                   : kind == 2 ? "GACHA_MODAL_HISTORY_GETTYPE_02"
+                                               : "GACHA_MODAL_HISTORY_GETTYPE_01"))
+        << "kind " << kind;
+    ++checked;
+  }
+  EXPECT_GE(checked, 5);
 }
 
 }  // namespace

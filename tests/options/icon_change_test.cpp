@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "core/scene/scene_manager.h"
+#include "data/items/item_data_manager.h"
 #include "data/service/user_manager.h"
 #include "devserver/player/collections.h"
 #include "net/api/character.h"
 #include "net/api/user.h"
 #include "net/enums/request.h"
+#include "net/response_cache.h"
 #include "options/entry.h"
 #include "options/user/change_list.h"
 #include "tests/home/home_test.h"
+#include "ui_common/how_to_get/modal_how_to_get_reward.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace {
 
@@ -43,10 +48,10 @@ class IconChangeTest : public HomeTest {
     return *TAVRO::Data::UserManager::GetCurrentUser();
   }
   /// The icons listed, as they stand in the grid: left to right, then down.
-  static std::vector<int> ListedIcons() {
+  static std::vector<int> ListedIcons(std::string_view list = "Icons") {
     std::vector<std::pair<Vec2, int>> cells;
     const Ref<Transform> content =
-        GameObject::Find("Icons")->transform()->Find("Scroll/Viewport/Content");
+        GameObject::Find(list)->transform()->Find("Scroll/Viewport/Content");
     for (const Ref<Transform>& cell : content->children()) {
       const auto item = cell->GetComponent<TAVRO::Option::ChangeItemBase>();
       if (!item || !cell->gameObject()->activeSelf()) continue;
@@ -142,9 +147,10 @@ TEST_F(IconChangeTest, ARefusedIconLeavesTheIconWornAndTakesTheFrame) {
   EXPECT_EQ(User().set_frame_collection_id, kGlowingFrame);
 }
 
-TEST_F(IconChangeTest, ANewIconTappedLosesItsMarkAndIsToldASecondLater) {
+TEST_F(IconChangeTest, ANewIconTappedLosesItsMarkAndIsToldASecondLaterOrWhenTheViewCloses) {
   OpenChange([](devserver::Call& call) {
     call.Get<devserver::Collections>().Find(70005)->isSeen = false;
+    call.Get<devserver::Collections>().Find(70006)->isSeen = false;
   });
   EXPECT_TRUE(driver.IsVisible("Item70005/New"));
   server.ForgetReceived();
@@ -159,6 +165,16 @@ TEST_F(IconChangeTest, ANewIconTappedLosesItsMarkAndIsToldASecondLater) {
   const auto body = server.LastBody<Api::CharacterSelectCollection>();
   ASSERT_EQ(body.collection.size(), 1u);
   EXPECT_EQ(body.collection[0].id, 70005);
+
+  // Leaving the view tells the one just seen without waiting.
+  driver.Tap("Item70006");
+  driver.Frames(2);
+  server.ForgetReceived();
+  driver.Tap("Set");
+  driver.Seconds(0.8f);
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("character/selectCollection"), 1);
+  EXPECT_EQ(server.LastBody<Api::CharacterSelectCollection>().collection[0].id, 70006);
 }
 
 TEST_F(IconChangeTest, TheFilterShowsTheChosenCharactersOrTheOthersAndKeepsItsChoiceOnCancel) {
@@ -201,6 +217,129 @@ TEST_F(IconChangeTest, AnotherAppOpensTheSettingsOnTheFrameTab) {
   // Set returns to the profile beneath.
   driver.Tap("Set");
   driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("NameRow"));
+}
+
+}  // namespace
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+using OrbisUtil::Scene::SceneManager;
+using TAVRO::Modal::ModalHowToGetReward;
+using TAVRO::Modal::ModalManager;
+
+/// Not yet the veteran's: one a quest part gives, one a mission gives.
+constexpr int kPartIcon = 70004;
+constexpr int kMissionIcon = 70002;
+
+/// The dialog of every icon, over the change view, for a player who lacks two of them.
+class AllIconsTest : public IconChangeTest {
+ protected:
+  void OpenAllIcons() {
+    OpenChange([](devserver::Call& call) {
+      call.Get<devserver::Collections>().owned.RemoveAll(
+          [](const auto& owned) { return owned->id == kPartIcon || owned->id == kMissionIcon; });
+    });
+    server.ForgetReceived();
+    driver.Tap("AllIcons");
+    driver.WaitFor("ModalIconChange/Card/Ok");
+    driver.Seconds(1);
+  }
+  static bool IsOpen(int collectionId) {
+    for (const Ref<GameObject>& dialog : ModalManager::ObjectList()) {
+      const auto howToGet = dialog ? dialog->GetComponent<ModalHowToGetReward>() : nullptr;
+      if (howToGet && howToGet->CollectionId() == collectionId) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(AllIconsTest, TheIconsStillToBeHadFollowThoseOwnedAndOnlyAStoredChoiceIsWorn) {
+  OpenAllIcons();
+  EXPECT_EQ(server.Count("user/getIconList"), 1);
+  const std::vector<int> listed = ListedIcons("EveryIcon");
+  ASSERT_GE(listed.size(), 3u);
+  // The two missing come last, the one listed last by the server first.
+  EXPECT_THAT(std::vector(listed.end() - 2, listed.end()), ElementsAre(kPartIcon, kMissionIcon));
+  EXPECT_TRUE(driver.IsVisible(fmt::format("Item{}/Unacquired", kPartIcon)));
+  Shot("option_all_icons");
+
+  const int worn = User().set_icon_collection_id;
+  const int picked = listed[0] == worn ? listed[1] : listed[0];
+  driver.Tap(fmt::format("Item{}", picked));
+  server.Fail("user/setIcon", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  driver.Tap("ModalIconChange/Card/Ok");
+  driver.WaitUntilGone("ModalIconChange");
+  WaitForNetwork();
+  EXPECT_EQ(User().set_icon_collection_id, worn) << "a refused icon is not worn";
+
+  driver.Tap("AllIcons");
+  driver.WaitFor("ModalIconChange/Card/Ok");
+  driver.Seconds(1);
+  driver.Tap(fmt::format("Item{}", picked));
+  server.ForgetReceived();
+  driver.Tap("ModalIconChange/Card/Ok");
+  driver.WaitUntilGone("ModalIconChange");
+  WaitForNetwork();
+  EXPECT_EQ(SentIcon(), picked);
+  EXPECT_EQ(User().set_icon_collection_id, picked);
+  // Set has nothing left to send for the icon.
+  server.ForgetReceived();
+  driver.Tap("Set");
+  driver.Seconds(1);
+  EXPECT_TRUE(Sent().empty());
+}
+
+// The player follows a way to get one icon, gets it in the app it leads to and comes back: the
+// settings ask for the icons once, close the ways to what is now owned, and list every icon again
+// without asking a second time.
+TEST_F(AllIconsTest, BackFromAWayToGetAnIconTheIconsAreAskedForOnceAndTheDialogOpensAgain) {
+  OpenAllIcons();
+  driver.Tap(fmt::format("Item{}", kPartIcon));
+  driver.WaitFor("Modal_HowToGet_Reward/Card");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(IsOpen(kPartIcon));
+  // A second way stays open beneath the first, as when one was left open on an earlier visit.
+  const auto reply = TAVRO::Network::ResponseCache::Get<Api::UserGetIconList>();
+  Start(ModalManager::OpenHowToGetReward(kMissionIcon, reply->target_access,
+                                         GameObject::Find("Root")->transform()));
+  driver.Seconds(0.5f);
+  ASSERT_TRUE(IsOpen(kMissionIcon));
+  const Ref<GameObject> beneath = ModalManager::ObjectList().back();
+  beneath->name = "MissionWay";
+  beneath->GetComponent<ModalHowToGetReward>()->SetSortingOrder(-1);
+  driver.Frames(2);
+
+  driver.Tap("Modal_HowToGet_Reward/Card/Row1/Go");
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneQuest); }, "the quest map");
+  OnServer([](devserver::Call& call) { devserver::GrantCollection(call, kPartIcon); });
+  driver.Seconds(1);
+  server.ForgetReceived();
+  driver.Tap("QuestHeader/BackApp");
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneQuest); }, "the settings");
+  driver.WaitFor("ModalIconChange/Card/Ok");
+  driver.Seconds(1);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/getIconList"), 1);
+  EXPECT_FALSE(IsOpen(kPartIcon)) << "the way to an icon now owned is closed";
+  EXPECT_TRUE(IsOpen(kMissionIcon));
+  EXPECT_FALSE(driver.IsVisible(fmt::format("Item{}/Unacquired", kPartIcon)));
+}
+
+TEST_F(AllIconsTest, TheWalletOnTheProfileShowsTheGemsAndCoinsHeld) {
+  OpenSettings();
+  driver.Tap("UserProfile");
+  driver.Frames(40);
+  driver.Tap("NoctaCard");
+  driver.WaitFor("Modal_NoctaPoint/Card");
+  driver.Seconds(0.5f);
+  const auto coins = GameObject::Find("Modal_NoctaPoint")->transform()->Find("Card/Coins/Total");
+  EXPECT_EQ(coins->GetComponent<Text>()->text,
+            Format("{0:#,0}", TAVRO::Data::ItemDataManager::TotalCountByItemType(
+                                  TAVRO::Network::ItemType::Virtual)));
+  driver.Back();
+  driver.WaitUntilGone("Modal_NoctaPoint");
   EXPECT_TRUE(driver.IsVisible("NameRow"));
 }
 

@@ -224,4 +224,29 @@ TEST_F(QuestEventTest, AHowToGetLinkToAHuntOpensItsHubOverItsOwnMap) {
   EXPECT_EQ(ComaDataManager::ChapterNum(), 1);
 }
 
+// The hunt's map opened from its page over the main story leads back to that page there.
+TEST_F(QuestEventTest, AnEventsMapOpenedFromItsPageGoesBackToThePageOverTheMapItCameFrom) {
+  using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
+  OpenMap();
+  driver.Tap("EventButtonControl/EventButton");
+  driver.WaitUntil([] { return Folder()->IsOpen(); }, "the folder to open");
+  driver.Tap("Button_S_App_Quest_1/EventButton");
+  driver.WaitFor("EventRuleModal/Card/Close");
+  driver.Seconds(0.5f);
+  driver.Tap("EventRuleModal/Card/Close");
+  driver.WaitUntilGone("EventRuleModal/Card");
+  const int event = EventTopModalSetting::NowOpenEventID();
+  driver.Seconds(1);
+  driver.Tap("EventTopModal/Body/Side/Buttons/ToMap");
+  driver.WaitUntil(
+      [] { return ComaDataManager::QuestCode() == "111" && IsInState(QuestState::MAIN); },
+      "the event's map");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("HOME_APP_EVENT"))));
+  driver.Tap("QuestHeader/BackApp");
+  driver.WaitUntil([] { return EventTopModalSetting::IsActiveEventTopModal(); }, "the page again");
+  EXPECT_EQ(EventTopModalSetting::NowOpenEventID(), event);
+  EXPECT_EQ(ComaDataManager::QuestCode(), "001") << "over the map it was opened from";
+}
+
 }  // namespace

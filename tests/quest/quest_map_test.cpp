@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/quests/quest_clear_data_manager.h"
+#include "devserver/player/tutorials.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
 #include "net/master/master_quest_data_manager.h"
@@ -62,6 +63,38 @@ TEST_F(QuestMapTest, TheChapterListLocksChaptersNotYetOpenAndClosesBackToTheMap)
   EXPECT_EQ(ComaDataManager::ChapterNum(), 1);
 }
 
+// Each way out of the header leads to the home the map was opened over, or to the home's own
+// start when the map stands alone after a story; none leaves the game without a screen.
+TEST_F(QuestMapTest, TheHeadersWaysOutAndTheBackKeyReturnToTheHome) {
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  const std::vector<std::function<void()>> waysOut = {
+      [&] { driver.Tap("QuestHeader/BackApp"); },
+      [&] { driver.Tap("QuestHeader/HeaderCommon/Home"); },
+      [&] { driver.Back(); },
+  };
+  for (size_t way = 0; way < waysOut.size(); ++way) {
+    SCOPED_TRACE(way);
+    driver.Tap("Icon_Quest");
+    WaitForState(QuestState::MAIN);
+    driver.Seconds(0.5f);
+    waysOut[way]();
+    driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneQuest); }, "the map to go");
+    WaitForHomePage();
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneId::SceneHomeNew));
+    ShowAppList();
+  }
+}
+
+TEST_F(QuestMapTest, TheHomeButtonOfAMapOpenedOnItsOwnStartsTheHome) {
+  OpenMapAlone();
+  driver.Tap("QuestHeader/HeaderCommon/Home");
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneHomeNew); }, "the home");
+  WaitForHome();
+  EXPECT_FALSE(SceneManager::IsLoaded(SceneId::SceneQuest));
+}
+
 TEST_F(QuestMapTest, AStoryPartOnTheSecretMapIsReadReportedAndOpensWhatFollowsItLineFirst) {
   // The first chapter cleared opens its secret map.
   ReachTitle();
@@ -119,6 +152,17 @@ class QuestLessonTest : public QuestMapTest {
       driver.WaitUntilGone(ByText(LocalizeManager::Get(key)));
     }
   }
+  /// Taps the panel the lesson points at: the lesson moves on, and the part's stage is fetched.
+  void TapLessonPanel(int partId, TAVRO::Network::TutorialType type, TutorialStep next) {
+    TapPanel(partId);
+    driver.WaitUntilGone("Arrow_Tutorial");
+    driver.WaitUntil([&] { return server.Count("quest/getBattleInfo") > 0; }, "the stage");
+    WaitForNetwork();
+    const auto step = server.LastBody<Api::SystemStepTutorial>();
+    EXPECT_EQ(step.tutorial_type, ToInt(type));
+    EXPECT_EQ(step.tutorial_step, ToInt(next));
+    EXPECT_EQ(server.LastBody<Api::QuestGetBattleInfo>().part_id, partId);
+  }
 };
 
 TEST_F(QuestLessonTest, TheFirstBattleLessonPointsAtPartFourWhoseTapMovesTheTutorialOn) {
@@ -133,19 +177,15 @@ TEST_F(QuestLessonTest, TheFirstBattleLessonPointsAtPartFourWhoseTapMovesTheTuto
   EXPECT_FALSE(driver.IsVisible("EventButtonControl/EventButton"))
       << "the running events show once the lesson is over";
   EXPECT_FALSE(driver.IsVisible("CampaignControl/ExpBoost")) << "and so do the boosts";
-  TapPanel(lessonPart);
-  driver.WaitUntilGone("Arrow_Tutorial");
-  driver.WaitUntil([&] { return server.Count("quest/getBattleInfo") > 0; }, "the stage");
-  WaitForNetwork();
-  const auto step = server.LastBody<Api::SystemStepTutorial>();
-  EXPECT_EQ(step.tutorial_type, ToInt(TAVRO::Network::TutorialType::Prologue));
-  EXPECT_EQ(step.tutorial_step, ToInt(TutorialStep::TeamEdit1));
-  EXPECT_EQ(server.LastBody<Api::QuestGetBattleInfo>().part_id, lessonPart);
+  TapLessonPanel(lessonPart, TAVRO::Network::TutorialType::Prologue, TutorialStep::TeamEdit1);
 }
 
 TEST_F(QuestLessonTest,
-       AFirstRunStoppedBeforeTheFifthPartsStoryReadsItFromTheTitleThenShowsTheMap) {
+       AFirstRunStoppedBeforeTheFifthPartsStoryReadsItThenTheMapLeadsToPartSixsPreparation) {
   TapTitle(SampleAccount::AtStep(ToInt(TutorialStep::Adv_1_4)));
+  // The fourth part's battle handed the first run to the visit and the card story with its
+  // story-then-battle state still set; the map boots past it once the fifth part is read.
+  TAVRO::SceneQuest::Option().isNowAdvBattle = true;
   // The home offers to go on with the story the first run stopped before.
   driver.WaitFor(ByText(LocalizeManager::Get("HOME_MODAL_BUTTON_REPLAY")));
   driver.Seconds(0.5f);
@@ -160,8 +200,15 @@ TEST_F(QuestLessonTest,
       driver.TapAt({960, 620});
     driver.Seconds(0.5f);
   }
-  driver.WaitUntil([] { return static_cast<bool>(Scene()); }, "the map");
-  WaitForState(QuestState::MAIN);
+  std::vector<QuestState> states;
+  driver.WaitUntil(
+      [&] {
+        const auto scene = Scene();
+        if (scene && (states.empty() || states.back() != scene->CurrentState()))
+          states.push_back(scene->CurrentState());
+        return IsInState(QuestState::MAIN);
+      },
+      "the map");
   const int fifthPart = TAVRO::Data::MasterQuestDataManager::GetPartID_Tutorial23_18();
   EXPECT_EQ(server.LastBody<Api::QuestStartPart>().part_id, fifthPart);
   // The part's end moves the first run to its end.
@@ -169,7 +216,67 @@ TEST_F(QuestLessonTest,
   EXPECT_EQ(end.part_id, fifthPart);
   EXPECT_EQ(end.tutorial_type, ToInt(TAVRO::Network::TutorialType::Prologue));
   EXPECT_EQ(end.tutorial_step, ToInt(TutorialStep::End));
+  // Nothing is left to boot, so the map begins again and shows itself.
+  const auto boot = std::ranges::find(states, QuestState::TO_ADV_BATTLE);
+  ASSERT_NE(boot, states.end());
+  EXPECT_NE(std::find(boot, states.end(), QuestState::BEGIN), states.end());
+  EXPECT_FALSE(TAVRO::SceneQuest::Option().isNowAdvBattle);
+
+  // The quest's own lesson points at the sixth part.
+  ReadMessages({"TUTORIAL_MESSAGE_23_20_0", "TUTORIAL_MESSAGE_23_20_1"});
+  driver.WaitFor("Arrow_Tutorial");
+  driver.Seconds(0.5f);
   Shot("quest_lesson_after_fifth_part");
+  const int sixthPart = TAVRO::Data::MasterQuestDataManager::GetPartID_Tutorial23_20();
+  TapLessonPanel(sixthPart, TAVRO::Network::TutorialType::Quest, TutorialStep::TeamEdit2);
+}
+
+/// A player past the first run whose tutorials of the quest and the home stand at these steps.
+void SetLessonSteps(devserver::Call& call, int questStep, int homeStep) {
+  using Row = devserver::Tutorials::Row;
+  auto& rows = call.Get<devserver::Tutorials>().list;
+  devserver::RowFor(rows, &Row::type, ToInt(TAVRO::Network::TutorialType::Quest)).step = questStep;
+  devserver::RowFor(rows, &Row::type, ToInt(TAVRO::Network::TutorialType::Home)).step = homeStep;
+}
+
+TEST_F(QuestLessonTest, TheHomeSendsAPlayerWhoseQuestLessonIsAheadStraightToTheMapsLesson) {
+  ReachTitle();
+  OnServer([](devserver::Call& call) {
+    SetLessonSteps(call, ToInt(TutorialStep::Start), ToInt(TutorialStep::Start));
+  });
+  Relaunch();
+  TapTitle();
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneQuest); }, "the map");
+  EXPECT_FALSE(SceneManager::IsLoaded(SceneId::SceneHomeNew)) << "the map comes on its own";
+  ReadMessages({"TUTORIAL_MESSAGE_23_20_0", "TUTORIAL_MESSAGE_23_20_1"});
+  driver.WaitFor("Arrow_Tutorial");
+  EXPECT_EQ(ComaDataManager::QuestCode(), "001");
+}
+
+TEST_F(QuestLessonTest, OnceTheQuestLessonIsOverTheMapShowsTheHomeLessonAndMovesItOn) {
+  ReachTitle();
+  OnServer([](devserver::Call& call) {
+    SetLessonSteps(call, ToInt(TutorialStep::End), ToInt(TutorialStep::Start));
+  });
+  Relaunch();
+  OpenMapAlone();
+  driver.WaitFor(
+      ByText("Your apps live on the home screen. Tap one to open it, and press back "
+             "to return here."));
+  driver.Seconds(0.5f);
+  Shot("quest_home_lesson");
+  server.ForgetReceived();
+  for (int page = 0; page < 2; ++page) {
+    driver.Tap("Modal_Tutorial/Card/Right");
+    driver.Seconds(0.5f);
+  }
+  driver.Tap("Modal_Tutorial/Card/Close");
+  driver.WaitUntilGone("Modal_Tutorial");
+  WaitForNetwork();
+  const auto step = server.LastBody<Api::SystemStepTutorial>();
+  EXPECT_EQ(step.tutorial_type, ToInt(TAVRO::Network::TutorialType::Home));
+  EXPECT_EQ(step.tutorial_step, ToInt(TutorialStep::Home1));
+  EXPECT_FALSE(driver.IsVisible("Arrow_Tutorial")) << "the quest's own lessons are over";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/sound/sound_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/fade/fade.h"
 #include "engine/scene/scenes.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
@@ -49,6 +50,22 @@ TEST_F(RoomDateTest, TheMapAsksForTheDatesAndPlacesAccidentsCallsAndDailies) {
     }
     EXPECT_TRUE(shown == 1 || shown == 2) << floor << ": " << shown;
   }
+}
+
+TEST_F(RoomDateTest, TheMapPlaysItsOpeningAsItsPinsAppear) {
+  OpenMap(false);
+  // The pins are placed when the dates are in; the opening starts with them.
+  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("Pin101")); }, "the pins");
+  const Ref<Animation> opening = GameObject::Find("MapUI")->GetComponent<Animation>();
+  ASSERT_TRUE(opening);
+  EXPECT_TRUE(opening->IsPlaying("Map_UI_Start"));
+  // The screen, black while the dates come, clears over half a second as the pins appear.
+  EXPECT_GT(UI::Fade::Color().a, 0.8f);
+  driver.Seconds(0.25f);
+  EXPECT_GT(UI::Fade::Color().a, 0.1f);
+  EXPECT_LT(UI::Fade::Color().a, 0.8f);
+  driver.Seconds(0.3f);
+  EXPECT_EQ(UI::Fade::Color().a, 0);
 }
 
 struct RoomHour {
@@ -373,6 +390,46 @@ TEST_F(RoomFeaturesTest, TheZoomedViewShowsTheRoomAloneHoldsTheDateAndGivesItAll
   driver.Tap("ZoomBack");
   WaitForLine("villain");
   driver.WaitUntil([&] { return server.Count("scenario/lpPoint") == 1; }, "the bond grant");
+}
+
+// The back key does what the header's back does: it closes the panel or ends the replay before
+// it leaves the room, and a replay begun on the map leaves to the map's box again.
+TEST_F(RoomFeaturesTest, TheBackKeyClosesThePresentPanelAndEndsAReplayBeforeLeaving) {
+  InAurendsRoom();
+  driver.Tap("PresentButton");
+  driver.WaitFor("PresentBar9001");
+  driver.Seconds(1);
+  driver.Back();
+  driver.WaitUntil(
+      [&] { return driver.IsVisible("DateMenu") && !driver.IsVisible("PresentBar9001"); },
+      "the panel to close");
+  EXPECT_FALSE(OpenRoom().empty());
+
+  driver.Tap("MemoryBoxButton");
+  driver.WaitFor("MemoryBar101");
+  driver.Seconds(1);
+  driver.Tap("MemoryBar101");
+  WaitForLine("Oh! How long have you been standing there?");
+  EXPECT_TRUE(driver.IsVisible("MarkMemory"));
+  driver.Back();
+  driver.WaitFor("MemoryBar101");
+  EXPECT_FALSE(OpenRoom().empty());
+  EXPECT_FALSE(driver.IsVisible("MarkMemory"));
+
+  driver.Tap("MemoryBack");
+  driver.Seconds(1);
+  driver.Back();
+  driver.WaitUntil([] { return OpenRoom().empty(); }, "the map again");
+  SettleApps();
+  driver.Seconds(1);
+  driver.Tap("MemoryBoxButton");
+  driver.WaitFor("MemoryBar101");
+  driver.Seconds(1);
+  driver.Tap("MemoryBar101");
+  WaitForLine("Oh! How long have you been standing there?");
+  driver.Back();
+  driver.WaitUntil([] { return OpenRoom().empty(); }, "the map again");
+  driver.WaitFor("MemoryBar101");
 }
 
 TEST_F(RoomFeaturesTest, SharingTakesAPictureWithTheServersMessageAndTheDateGoesOn) {

@@ -2,6 +2,7 @@
 
 #include "content/bundles/manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/fade/fade.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -19,10 +20,29 @@
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneHome::App::AppSceneManager;
 
+namespace {
+
+/// The screen fade as the root scene holds it; the tests start without that scene, and a fade
+/// without its image would read clear whatever fades.
+constexpr std::string_view kScreenFade = R"(
+<Panel name="Fade" layer="Fade">
+  <Canvas id="canvas" sortingLayerName="Notice" sortingOrder="1000"/>
+  <UI.Fade/>
+  <Image id="image" anchor="fill" color="@black" raycastTarget="false"/>
+</Panel>)";
+
+void MakeScreenFade() {
+  if (UI::Fade::IsExistInstance()) return;
+  Scenes::MakePersistent(Instantiate(Resources::Require<GameObject>("ScreenFade")));
+}
+
+}  // namespace
+
 void RoomDateTest::SetUp() {
   ListGameScenes();
   WriteFile(dataDir() / "assets/Scenes/SceneHomeNew.xml",
             R"(<Scene><Panel name="Home" anchor="fill"/></Scene>)");
+  WriteFile(dataDir() / "assets/ScreenFade.xml", kScreenFade);
   LogIn();
   TAVRO::RoomDate::DateRandom::Seed(7);
 }
@@ -34,10 +54,11 @@ void RoomDateTest::TearDown() {
   GameTest::TearDown();
 }
 
-void RoomDateTest::OpenMap() {
+void RoomDateTest::OpenMap(bool settle) {
   const auto manifest = AssetBundles::Manager::DownloadManifest();
   driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
   Resources::AddFolder(dataDir() / "assets");
+  MakeScreenFade();
   ResolveBuiltInTexts();
   if (!GameObject::Find("EventSystem")) {
     const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
@@ -47,7 +68,7 @@ void RoomDateTest::OpenMap() {
   SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
   SettleApps();
   AppSceneManager::LoadAppScene(SceneId::SceneHomeDate);
-  SettleApps();
+  if (settle) SettleApps();
 }
 
 std::string RoomDateTest::OpenRoom() {

@@ -11,8 +11,8 @@ class RoomDateTest : public GameTest {
   void SetUp() override;
   void TearDown() override;
 
-  /// The home, then the date map over it, settled.
-  void OpenMap();
+  /// The home, then the date map over it, settled unless told otherwise.
+  void OpenMap(bool settle = true);
   /// The room scene open now, lit or dark; empty when none is.
   static std::string OpenRoom();
   /// Until the text window shows `text` fully typed.

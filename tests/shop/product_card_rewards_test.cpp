@@ -106,4 +106,30 @@ TEST_F(ProductCardRewardsTest, ACollectionRewardShowsItsOwnPicture) {
   }
 }
 
+// A still names its character by his face; a moving background carries the movie mark.
+TEST_F(ProductCardRewardsTest, AStillShowsItsCharactersFaceAndAMovingBackgroundItsMovieMark) {
+  struct Case {
+    int collectionId;
+    bool face, movie;
+  };
+  for (const Case& c : {Case{100101, true, false}, Case{50005, false, true},
+                        Case{50001, false, false}, Case{40101, false, false}}) {
+    SCOPED_TRACE(c.collectionId);
+    const Ref<ProductUI> card = CollectionCard(c.collectionId);
+    driver.Frames(2);
+    const auto shown = [&](const char* path) {
+      const Ref<Transform> part = card->transform()->Find(path);
+      return part && part->gameObject()->activeInHierarchy();
+    };
+    // The face shows once its picture is in.
+    if (c.face)
+      driver.WaitUntil([&] { return shown("Root/Icon/IconChara/StillIcon"); }, "the face");
+    EXPECT_EQ(shown("Root/Icon/IconChara"), c.face) << "no face for a reward of no one's kind";
+    EXPECT_EQ(shown("Root/Icon/MovieMark"), c.movie);
+    if (c.face || c.movie) Shot(Format("shop_collection_marks_{0}", c.collectionId));
+    Destroy(card->gameObject());
+    driver.Frames(1);
+  }
+}
+
 }  // namespace

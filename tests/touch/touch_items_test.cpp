@@ -14,15 +14,6 @@ class TouchItemsTest : public TouchTest {
   /// Into the visit's first action, holding `moonBuns` of the treat and no other food.
   void EnterWithTreats(int moonBuns) { EnterFirstAction({{kMoonBun, moonBuns}, {kStarCandy, 0}}); }
 
-  /// Lifts the first item of the strip with a sideways drag and lets go at `drop`.
-  void CarryFirstItemTo(Vec2 drop) {
-    const Vec2 slot = driver.Locate("ItemSlot/ItemS");
-    driver.Press(slot);
-    driver.MoveTo(slot + Vec2{80, 10}, 0.2f);
-    driver.MoveTo(drop, 0.4f);
-    driver.Release();
-  }
-
   int SlotCount() { return static_cast<int>(ItemMenu::Instance()->GetViewItemList().size()); }
 };
 

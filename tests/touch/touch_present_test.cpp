@@ -61,4 +61,38 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TouchPresentTest,
                          testing::Values(PresentCase{1, kFirstFragmentName},
                                          PresentCase{2, nullptr}));
 
+class TouchGiveBackTest : public TouchTest {
+ protected:
+  static constexpr int kHoneyDrops = 21;
+};
+
+// A festival sweet on the last action: his thanks bring a box of their own, then the visit's
+// present comes in a second box.
+TEST_F(TouchGiveBackTest, ASweetOnTheLastActionIsAnsweredWithABoxBeforeTheVisitsPresent) {
+  EnterFirstAction({{kStarCandy, 1}, {kMoonBun, 0}, {kHoneyDrops, 0}});
+  for (int action = 0; action < 2; ++action) {
+    WaitForState(SequenceType::MAIN);
+    driver.Tap("IgnoreButton/Ignore");
+    ReadLines();
+  }
+  WaitForState(SequenceType::MAIN);
+  CarryFirstItemTo(PartOnScreen("Body"));
+  driver.WaitFor(ByText("Gratefully received."));
+  ReadLines();
+  driver.WaitFor(ByText("A sweet deserves a sweet."));
+  ReadLines();
+  const std::string toast = LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM");
+  driver.WaitFor(ByText(Format(toast, "Honey Drops")));
+  Shot("touch_give_back");
+  EXPECT_EQ(ServerCount(kHoneyDrops), 1) << "given back for the sweet";
+  driver.TapAt({960, 1000});
+  driver.WaitFor(ByText("Something in return."));
+  ReadLines();
+  driver.WaitFor(ByText(Format(toast, "Moon Buns")));
+  EXPECT_EQ(ServerCount(kMoonBun), 3) << "and the visit's own present";
+  driver.TapAt({960, 1000});
+  ReadLines();
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
+}
+
 }  // namespace

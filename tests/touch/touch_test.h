@@ -106,6 +106,15 @@ class TouchTest : public HomeTest {
 
   void TapPart(std::string_view tag) { driver.TapAt(PartOnScreen(tag)); }
 
+  /// Lifts the first item of the strip with a sideways drag and lets go at `drop`.
+  void CarryFirstItemTo(Vec2 drop) {
+    const Vec2 slot = driver.Locate("ItemSlot/ItemS");
+    driver.Press(slot);
+    driver.MoveTo(slot + Vec2{80, 10}, 0.2f);
+    driver.MoveTo(drop, 0.4f);
+    driver.Release();
+  }
+
   /// Out by more than 90 pixels and back within 58.5.
   void RubPart(std::string_view tag) {
     const Vec2 start = PartOnScreen(tag);

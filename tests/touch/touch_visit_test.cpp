@@ -1,5 +1,6 @@
 // A whole visit by taps: the greeting, three actions, the present, the closing and the way home.
 #include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
 #include "data/play_saves/suggestion_save_data_manager.h"
 #include "net/api/home.h"
 #include "net/response_cache.h"
@@ -62,9 +63,7 @@ TEST_F(TouchVisitTest, AVisitGreetsTakesThreeActionsGivesAPresentAndReturnsHome)
 
   const auto touches = Touches();
   ASSERT_EQ(touches.size(), 3u);
-  const struct {
-    int input, part, points;
-  } expected[] = {{0, 2, 20}, {1, 1, 40}, {4, -1, 20}};
+  const struct { int input, part, points; } expected[] = {{0, 2, 20}, {1, 1, 40}, {4, -1, 20}};
   for (size_t i = 0; i < touches.size(); ++i) {
     EXPECT_EQ(touches[i].suggestion_id, kDropBy);
     EXPECT_EQ(touches[i].input_type, expected[i].input) << "touch " << i;
@@ -81,6 +80,66 @@ TEST_F(TouchVisitTest, AVisitGreetsTakesThreeActionsGivesAPresentAndReturnsHome)
   EXPECT_EQ(TAVRO::PlayParameter::PlayParameter::SkinshipResult(),
             TAVRO::ReActionSystem::InputTableType::VERYGOOD);
 }
+
+enum class Act { RubHead, TapFace, Shake };
+
+struct GaugeCase {
+  const char* name;
+  std::vector<Act> acts;
+  std::vector<int> points;  // reported per action
+  TAVRO::ReActionSystem::InputTableType level;
+  TAVRO::Util::Sound::SeId closingSound;
+  const char* closingLine;
+};
+
+class TouchGaugeTest : public TouchTest, public testing::WithParamInterface<GaugeCase> {};
+
+// Each reaction moves the gauge, and the gauge picks the table that answers the next action: the
+// head rubbed first (+40) turns the face's tap from GOOD into VERYGOOD; three shakes go down
+// into the BAD table and end the visit there, the gauge held at 0.
+TEST_P(TouchGaugeTest, TheGaugeChoosesTheNextTableAndTheClosing) {
+  const GaugeCase& c = GetParam();
+  EnterVisit();
+  const int bondBefore = ServerBond(kAurend);
+  ReadLines();
+  for (const Act act : c.acts) {
+    WaitForState(SequenceType::MAIN);
+    if (act == Act::RubHead) RubPart("Top");
+    if (act == Act::TapFace) TapPart("Face");
+    if (act == Act::Shake) driver.Shake();
+    ReadLines();
+  }
+  driver.WaitFor(ByText("Something in return."));
+  ReadLines();
+  driver.WaitFor(ByText(Format(LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM"), "Moon Buns")));
+  driver.TapAt({960, 1000});
+  driver.WaitFor(ByText(c.closingLine));
+  EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(c.closingSound));
+  std::vector<int> points;
+  for (const auto& touch : Touches()) points.push_back(touch.ll);
+  EXPECT_EQ(points, c.points);
+  ReadLines();
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
+  EXPECT_EQ(TAVRO::PlayParameter::PlayParameter::SkinshipResult(), c.level);
+  int total = 0;
+  for (const int p : c.points) total += p;
+  EXPECT_EQ(ServerBond(kAurend), bondBefore + std::max(total, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TouchGaugeTest,
+                         testing::Values(GaugeCase{"Warm",
+                                                   {Act::RubHead, Act::TapFace, Act::Shake},
+                                                   {40, 40, 10},
+                                                   TAVRO::ReActionSystem::InputTableType::VERYGOOD,
+                                                   TAVRO::Util::Sound::SeId::meeting013,
+                                                   "Tonight was a good night."},
+                                         GaugeCase{"Cold",
+                                                   {Act::Shake, Act::Shake, Act::Shake},
+                                                   {-20, -20, -20},
+                                                   TAVRO::ReActionSystem::InputTableType::BAD,
+                                                   TAVRO::Util::Sound::SeId::meeting015,
+                                                   "...That's enough for today."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TouchVisitTest, ACharacterWhoseNumberIsNotHisIdAnswersFromHisOwnTables) {
   ReachTitle();

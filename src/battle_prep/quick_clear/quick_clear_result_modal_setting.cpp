@@ -99,6 +99,7 @@ Step QuickClearResultModalSetting::Close() {
 }
 
 Step QuickClearResultModalSetting::AfterLevelUp() {
+  QuestUI::UpdateAPInfoByLevelUp();
   if (updateHaveNum_QuickClearHeader) updateHaveNum_QuickClearHeader();
   if (auto sales = SalesOfLastClear(); !sales.empty())
     co_await Sale::GuerillaSaleController::Execute(std::move(sales));

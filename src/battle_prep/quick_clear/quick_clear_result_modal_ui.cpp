@@ -10,6 +10,7 @@
 #include "net/api/quest.h"
 #include "net/response_cache.h"
 #include "quest/map/coma_data_manager.h"
+#include "quest/ui/quest_ui.h"
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -52,6 +53,8 @@ void QuickClearResultModalUI::Initialize(int count, Action<> closeEvent) {
   SetActiveScrollBar(false, false);
   coResultProc = StartCoroutine(PlayOpen());
   coResultTapWait = StartCoroutine(TapWait());
+  // The runs may have raised the player's rank, which the map's header shows.
+  QuestUI::PlayerLevelUpdateView();
 }
 
 bool QuickClearResultModalUI::IsHantBoost() const {

@@ -80,8 +80,8 @@ void CardDetail::Init(Shared<CardData> card) {
 
 void CardDetail::SetLikes() {
   if (cardData->responseCard)
-    SetText(textGood,
-            LocalizeManager::FormatPlural("CARDSTORY_DETAIL_LIKE", cardData->responseCard->good_count));
+    SetText(textGood, LocalizeManager::FormatPlural("CARDSTORY_DETAIL_LIKE",
+                                                    cardData->responseCard->good_count));
 }
 
 void CardDetail::SetCharacter() {
@@ -89,10 +89,10 @@ void CardDetail::SetCharacter() {
     const int charaId = cardData->masterCharaCard->chara_id;
     if (const auto master = Network::ResponseCache::GetMasterCharacterFromId(charaId)) {
       GeneralImageManager::Load(master->SnsIconPath(), {this, [this](Ref<Texture> texture) {
-                                  if (!texture) return;
-                                  SetTexture(imageCharaIcon, texture);
-                                  SetActive(defaultIcon, false);
-                                }});
+                                                          if (!texture) return;
+                                                          SetTexture(imageCharaIcon, texture);
+                                                          SetActive(defaultIcon, false);
+                                                        }});
       SetText(textCharaName, master->title);
     }
     const auto chara = TAVRO::Data::CharacterManager::GetById(charaId);

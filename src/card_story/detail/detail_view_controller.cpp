@@ -1,8 +1,7 @@
 #include "card_story/detail/detail_view_controller.h"
 
 #include "card_story/order/card_order.h"
-#include "content/localize/localize_manager.h"
-#include "content/sound/se_player.h"
+#include "card_story/top/empty_list_texts.h"
 #include "core/input/event_system_instance.h"
 #include "core/scroll/scroll_rect_extension.h"
 
@@ -18,14 +17,9 @@ COMPONENT(::TAVRO::SceneCardStory::Detail::DetailViewController)
 void DetailViewController::Awake() {
   UIBase::Awake();
   detailBarPrefab->gameObject()->SetActive(false);
-  SetText(textNone, Localize::LocalizeManager::Get("CARDSTORY_NOSTORY"));
-  SetText(textFavoriteNone, Localize::LocalizeManager::Get("CARDSTORY_NOFAVORITE"));
-  SetActive(textNone, false);
-  SetActive(textFavoriteNone, false);
-  SetButtonListener(buttonScrollTop, {this, [this] {
-                                        Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-                                        if (OnTop) OnTop();
-                                      }});
+  Top::EmptyListTexts{textNone, textFavoriteNone}.Init(this, buttonScrollTop, {this, [this] {
+                                                                                 if (OnTop) OnTop();
+                                                                               }});
   // Only the bars in view exist, so the page places them itself.
   layoutGroup->SetEnabled(false);
   lazyScrollController = New<::UI::LazyScrollController>(scrollRect, 0, kBottomMargin, true);
@@ -45,7 +39,8 @@ void DetailViewController::RemoveAll() {
 
 Vec2 DetailViewController::GetItemPos(int index) const {
   const auto i = static_cast<float>(index);
-  return {0, -(detailBarPrefab->Size().y * i) - (layoutGroup->spacing * i + layoutGroup->padding.top)};
+  return {0,
+          -(detailBarPrefab->Size().y * i) - (layoutGroup->spacing * i + layoutGroup->padding.top)};
 }
 
 void DetailViewController::SetItems(const std::vector<Shared<CardData>>& cards,
@@ -62,7 +57,8 @@ void DetailViewController::SetItems(const std::vector<Shared<CardData>>& cards,
     return card && card->responseCard && card->responseCard->card_id == selectedId;
   };
   std::vector<Shared<CardData>> shown;
-  if (const auto found = std::ranges::find_if(currentCards, isSelected); found != currentCards.end())
+  if (const auto found = std::ranges::find_if(currentCards, isSelected);
+      found != currentCards.end())
     shown.push_back(*found);
   for (const auto& card : currentCards) {
     if (card && !isSelected(card)) shown.push_back(card);
@@ -82,13 +78,12 @@ void DetailViewController::SetItems(const std::vector<Shared<CardData>>& cards,
   }
   lazyScrollController->SetItem(std::move(items));
   const auto n = static_cast<float>(shown.size());
-  scrollRect->content->SetHeight(
-      n == 0 ? layoutGroup->padding.top
-             : size.y * n + layoutGroup->padding.top + layoutGroup->spacing * (n - 1));
+  scrollRect->content->SetHeight(n == 0 ? layoutGroup->padding.top
+                                        : size.y * n + layoutGroup->padding.top +
+                                              layoutGroup->spacing * (n - 1));
   scrollRect->SetVerticalNormalizedPosition(verticalPosition);
   lazyScrollController->OnScrollValueChanged();
-  SetActive(textNone, tab != CardOrder::kFavoriteTab && shown.empty());
-  SetActive(textFavoriteNone, tab == CardOrder::kFavoriteTab && shown.empty());
+  Top::EmptyListTexts{textNone, textFavoriteNone}.Show(tab, shown.empty());
 }
 
 Ref<CardDetail> DetailViewController::AddItem(const Shared<CardData>& card, Vec2 position) {

@@ -30,8 +30,8 @@ void MessageBar::Awake() {
   nameColor = textName->color;
   messageColor = textMessage->color;
   const std::string more = Localize::LocalizeManager::Get("CARDSTORY_DETAIL_MORE");
-  for (const Ref<Text>& label : {Ref<Text>(textUnlock), Ref<Text>(textUnlockUnread),
-                                 Ref<Text>(textLock)}) {
+  for (const Ref<Text>& label :
+       {Ref<Text>(textUnlock), Ref<Text>(textUnlockUnread), Ref<Text>(textLock)}) {
     SetText(label, more);
   }
   SetButtonListener(buttonMore, {this, [this] {
@@ -81,8 +81,7 @@ void MessageBar::UpdateUnlock() {
   const Label label = LabelOf();
   SetActive(goCostClose, story->is_get != 0);
   const auto previous = At(cardData->responseCard->story, index - 1);
-  SetActive(goBlackFilter,
-            story->is_get == 0 && index > 0 && previous && previous->is_get == 0);
+  SetActive(goBlackFilter, story->is_get == 0 && index > 0 && previous && previous->is_get == 0);
   SetActive(textUnlock, label == Label::Unlock);
   SetActive(textUnlockUnread, label == Label::UnlockUnread);
   SetActive(textLock, label == Label::Lock);

@@ -19,7 +19,8 @@ COMPONENT(::TAVRO::SceneCardStory::HeaderViewController)
 
 void HeaderViewController::Awake() {
   UIBase::Awake();
-  headerCommon->SetHomeButton({this, [this] {
+  headerCommon->SetHomeButton({this,
+                               [this] {
                                  if (OnHome) OnHome();
                                }},
                               true);

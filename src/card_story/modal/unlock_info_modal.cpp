@@ -16,8 +16,8 @@ using TAVRO::Data::CardDataManager;
 
 template <class Row>
 Ref<Row> CopyOf(const Ref<Row>& original) {
-  const Ref<Row> row = BehaviourBase::Instantiate<Row>(original->gameObject(),
-                                                       original->transform()->parent());
+  const Ref<Row> row =
+      BehaviourBase::Instantiate<Row>(original->gameObject(), original->transform()->parent());
   row->gameObject()->SetActive(true);
   return row;
 }
@@ -38,19 +38,23 @@ void UnlockInfoCard::Init(Shared<NeedCard> need) {
   const int id = needCard->id;
   const auto& tables = Network::ResponseCache::Tables();
   if (const auto master = tables.GetCharaCard(id)) {
-    if (cardS) cardS->Init(CardDataManager::GetCharaCardByCardID_NoUser(id, 1)->charaCard, -1,
-                           nullptr, nullptr, nullptr, true, nullptr, "", 0, -1);
+    if (cardS)
+      cardS->Init(CardDataManager::GetCharaCardByCardID_NoUser(id, 1)->charaCard, -1, nullptr,
+                  nullptr, nullptr, true, nullptr, "", 0, -1);
     SetText(textCardName, master->card_name);
   } else if (const auto memory = tables.GetMemoryCard(id)) {
-    if (cardS) cardS->Init(CardDataManager::GetMemoryCardByCardID_NoUser(id, 1)->memoryCard, -1,
-                           nullptr, nullptr, nullptr, true, nullptr, "", 0, -1);
+    if (cardS)
+      cardS->Init(CardDataManager::GetMemoryCardByCardID_NoUser(id, 1)->memoryCard, -1, nullptr,
+                  nullptr, nullptr, true, nullptr, "", 0, -1);
     SetText(textCardName, memory->card_name);
   }
   UpdateCard();
   if (buttonHowToGet) {
-    buttonHowToGet->Init(LocalizeManager::Get("CARDSTORY_COND_LOCK"), {this, [this] {
-                           if (OnHowToGet && needCard) OnHowToGet(needCard->id);
-                         }},
+    buttonHowToGet->Init(LocalizeManager::Get("CARDSTORY_COND_LOCK"),
+                         {this,
+                          [this] {
+                            if (OnHowToGet && needCard) OnHowToGet(needCard->id);
+                          }},
                          false);
   }
 }

@@ -13,8 +13,12 @@ using Network::TutorialType;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
 
-bool IsLesson() { return TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::CardStory); }
-bool IsPrologueOver() { return TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End); }
+bool IsLesson() {
+  return TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::CardStory);
+}
+bool IsPrologueOver() {
+  return TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End);
+}
 
 /// The card of the same id in the cache just built; none when it is gone.
 Shared<Data::CardData> Refound(const Shared<Data::CardData>& card) {
@@ -33,7 +37,8 @@ void SequenceManager::Start(const Ref<SceneCardStory>& owner) {
     return;
   }
   const auto& saved = data->sequenceData;
-  if (const auto detail = saved->option.As<OptionDetail>()) detail->cardData = Refound(detail->cardData);
+  if (const auto detail = saved->option.As<OptionDetail>())
+    detail->cardData = Refound(detail->cardData);
   if (const auto hashtag = saved->option.As<OptionHashtag>(); hashtag && hashtag->optionDetail)
     hashtag->optionDetail->cardData = Refound(hashtag->optionDetail->cardData);
   SequenceManagerBase::Start(owner, saved->seq, saved->option);
@@ -79,7 +84,8 @@ Step SequenceDetail::Execute() {
   if (const Ref<HeaderViewController> header = owner->Header()) header->SetDetail(closeAction);
   // The first run holds the back key: the lesson says when to go back.
   if (IsPrologueOver()) BackButtonManager::SetBackAction(closeAction);
-  if (Option->cardData) co_await topVC->OpenDetail(Option->cardData, Option->verticalNormalizedPosition);
+  if (Option->cardData)
+    co_await topVC->OpenDetail(Option->cardData, Option->verticalNormalizedPosition);
   if (!self || !topVC) co_return;
   topVC->OnTop = {this, [this] { bCloseDetail = true; }};
   topVC->OnSelectStory = {this, [this](Shared<Data::CardData> card, int index, float vertical) {

@@ -10,9 +10,12 @@ class CardStoryTabToggle : public Common::Tab::TabToggle {
  public:
   /// `icon` none keeps the tab's own mark.
   void Init(Ref<Texture> icon, std::string name);
-  const OptionalRef<RawImage>& ImageIconChara() const { return imageIconChara; }
+  /// Shows the face at `path` in place of the mark once the picture is there.
+  void LoadFace(const std::string& path);
 
  private:
+  void ShowIcon(const Ref<Texture>& icon);
+
   OptionalRef<RawImage> imageIconChara;
   FIELDS(CardStoryTabToggle, imageIconChara)
 };

@@ -26,7 +26,8 @@ void CardView::Init(Shared<CardData> card) {
   SetActive(goMarkMovieStill, false);
   if (!cardData) return;
   // Named for its card, so that a tile can be told from the others of its row.
-  if (cardData->responseCard) gameObject()->name = fmt::format("Card{}", cardData->responseCard->card_id);
+  if (cardData->responseCard)
+    gameObject()->name = fmt::format("Card{}", cardData->responseCard->card_id);
   SetActive(goMarkMovieStill, cardData->IsMovieStill());
   SetText(textName, cardData->CardName());
   if (const auto& row = cardData->responseCard) {
@@ -39,8 +40,8 @@ void CardView::Init(Shared<CardData> card) {
     SetActive(goMarkNew, row->is_new != 0);
     SetActive(goBadge, cardData->IsOpenable1());
     for (size_t i = 0; i < goProgresses.size(); ++i) {
-      const bool got = static_cast<int>(i) < row->story.size() && row->story[i] &&
-                       row->story[i]->is_get != 0;
+      const bool got =
+          static_cast<int>(i) < row->story.size() && row->story[i] && row->story[i]->is_get != 0;
       SetActive(goProgresses[i], got);
     }
   }

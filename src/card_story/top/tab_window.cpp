@@ -2,8 +2,6 @@
 
 #include "battle_prep/units/page_pair.h"
 #include "card_story/order/card_order.h"
-#include "content/localize/localize_manager.h"
-#include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
 #include "core/scroll/scroll_rect_extension.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -30,14 +28,9 @@ COMPONENT(::TAVRO::SceneCardStory::Top::TabWindow)
 
 void TabWindow::Awake() {
   UIBase::Awake();
-  SetText(textNone, Localize::LocalizeManager::Get("CARDSTORY_NOSTORY"));
-  SetText(textFavoriteNone, Localize::LocalizeManager::Get("CARDSTORY_NOFAVORITE"));
-  SetActive(textNone, false);
-  SetActive(textFavoriteNone, false);
-  SetButtonListener(buttonScrollTop, {this, [this] {
-                                        Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-                                        if (OnTop) OnTop();
-                                      }});
+  EmptyTexts().Init(this, buttonScrollTop, {this, [this] {
+                                              if (OnTop) OnTop();
+                                            }});
   MakePagePair(scrollViewOrig, buffScrollView);
   // During the first-run lesson the pages hold still under the lesson's pointers.
   if (IsLesson()) return;
@@ -65,9 +58,7 @@ void TabWindow::ChangeWindow(int currentTab, int nextTab,
   const Ref<TopScrollViewController> page = buffScrollView.Current();
   page->SetItems(cards, nextTab);
   page->OnSelect = {this, &TabWindow::OnSelect};
-  const bool empty = page->ItemCount() == 0;
-  SetActive(textNone, nextTab != CardOrder::kFavoriteTab && empty);
-  SetActive(textFavoriteNone, nextTab == CardOrder::kFavoriteTab && empty);
+  EmptyTexts().Show(nextTab, page->ItemCount() == 0);
   if (dir != 0) StartCoroutine(MoveWindow(dir));
   CurrentViewTab = nextTab;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "card_story/top/empty_list_texts.h"
 #include "card_story/top/top_scroll_view_controller.h"
 #include "core/util/double_buffer.h"
 
@@ -39,6 +40,7 @@ class TabWindow : public UIBase {
 
  private:
   void OnSelect(Shared<CardData> card);
+  EmptyListTexts EmptyTexts() const { return {textNone, textFavoriteNone}; }
 
   Ref<TopScrollViewController> scrollViewOrig;
   OptionalRef<Button> buttonScrollTop;

@@ -51,9 +51,8 @@ void TopScrollViewController::SetItems(const std::vector<Shared<CardData>>& card
     item->pos = {0, top, 0};
     item->size = size;
     const Vec2 position{0, top};
-    item->onEnter = {this, [this, group, position](Vec3) -> Ref<Component> {
-                       return AddItem(group, position);
-                     }};
+    item->onEnter = {
+        this, [this, group, position](Vec3) -> Ref<Component> { return AddItem(group, position); }};
     const auto kind = static_cast<size_t>(ToInt(group.groupKind));
     item->onExit = {this, [this, kind](Ref<Component> row) {
                       if (kind < pools.size()) pools[kind].Return(row.As<CardGroup>());

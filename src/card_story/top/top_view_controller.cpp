@@ -3,7 +3,6 @@
 #include "battle_prep/units/page_pair.h"
 #include "card_story/order/card_order.h"
 #include "card_story/top/card_story_tab_toggle.h"
-#include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "data/characters/character_manager.h"
@@ -105,7 +104,7 @@ void TopViewController::SetTabs() {
     const auto master = chara ? chara->MasterCharacter() : nullptr;
     tab->Init(nullptr, master ? master->title : "");
     // The tab wears the character's own face, which comes with the downloaded pictures.
-    if (master) GeneralImageManager::Load(master->SnsIconPath(), tab->ImageIconChara());
+    if (master) tab->LoadFace(master->SnsIconPath());
   }
   for (int position = serverTabs + 1; position < LastTab(); ++position) {
     if (const auto toggle = tabVC->Toggles()[static_cast<size_t>(position)])

@@ -9,11 +9,18 @@
 #include "cards/modal/contacts_tree_item_info_modal.h"
 #include "cards/modal/tree_presentations.h"
 #include "cards/scene/contacts_header_view_controller.h"
+#include "chat_phone/phone/phone_manager.h"
 #include "content/localize/localize_manager.h"
+#include "core/behaviour/layer.h"
+#include "core/extensions/extensions.h"
+#include "core/input/event_system_instance.h"
+#include "core/notice/notice_wid_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "home/entry.h"
+#include "net/response_cache.h"
+#include "scenario/menu/menu_manager.h"
 #include "shop/entry.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_api_manager.h"
@@ -288,6 +295,22 @@ Step ContactsModalUI::Present(Shared<Network::Response::CardTree::Tree> data, in
   if (!self) co_return;
   present->gameObject()->SetActive(true);
   while (self && present && present->gameObject()->activeSelf()) co_await NextFrame();
+}
+
+Step ContactsModalUI::PhoneCall(Shared<Network::Response::CardTree::Tree> data, bool isCall) {
+  if (!data || !advMenuPrefab || !phoneRoot || !phoneMenuRoot) co_return;
+  const auto phone = Network::ResponseCache::Tables().master_phone.list.Find(
+      [&](const auto& row) { return row && row->collection_id == data->collection_id; });
+  const Ref<GameObject> menuObject = Instantiate(Ref<GameObject>(advMenuPrefab), phoneMenuRoot);
+  Extensions::SetLayerRecursively(menuObject, ToInt(OrbisUtil::Layer::Modal));
+  menuObject->SetActive(false);
+  NoticeWidManager::SetEnableNoticeToast(false);
+  co_await Phone::PhoneManager::StartCallByPhoneData(
+      isCall ? Phone::PhoneType::Call : Phone::PhoneType::Incoming, phone, phoneRoot,
+      menuObject->GetComponent<Adv::MenuManager>(), true, nullptr);
+  NoticeWidManager::SetEnableNoticeToast(true);
+  if (menuObject) Destroy(menuObject);
+  EventSystemInstance::SetEnabled(true);
 }
 
 void ContactsModalUI::Flowering(int cardId, bool isChara, Action<> reloadAct) {

@@ -79,6 +79,9 @@ class ContactsModalUI : public UIBase {
   Step RankUp(int cardId, bool isChara, Shared<Network::Response::ItemGain> reward);
   /// The presentation of a reward or item node; ends once it is closed.
   Step Present(Shared<Network::Response::CardTree::Tree> data, int charaId);
+  /// The call a tree's reward node unlocked: ringing as it is released (`isCall` false), or
+  /// called back when the player replays it. Ends with the call.
+  Step PhoneCall(Shared<Network::Response::CardTree::Tree> data, bool isCall);
   /// The blooming presentation; its close closes the node dialog.
   void Flowering(int cardId, bool isChara, Action<> reloadAct);
   void SkillLevelUp(int cardId, bool isChara);
@@ -127,13 +130,17 @@ class ContactsModalUI : public UIBase {
   OptionalRef<Shop::ShopSupplyVirtualController> virtualController;
   OptionalRef<Button> billingBtn;
   OptionalRef<Button> VirtualBtn;
+  OptionalRef<Transform> phoneRoot;
+  OptionalRef<Transform> phoneMenuRoot;
+  OptionalRef<GameObject> advMenuPrefab;
   Action<> outsideTapAction;
   Ref<ContactsHeaderViewController> header;
   bool itemInfoIsActive = false;
   int lastRefillCount = 0;
   FIELDS(ContactsModalUI, levelup, bigImage, sortFilter, skillLevelUp, nodeInfo, itemInfo,
          confirmation, composite, itemChange, rankUp, flowering, present, canvas, outsideModal,
-         headerCommon, virtualController, billingBtn, VirtualBtn)
+         headerCommon, virtualController, billingBtn, VirtualBtn, phoneRoot, phoneMenuRoot,
+         advMenuPrefab)
 };
 
 }  // namespace TAVRO::SceneContacts

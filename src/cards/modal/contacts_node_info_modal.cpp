@@ -3,6 +3,7 @@
 #include "cards/entry.h"
 #include "cards/modal/contacts_modal_ui.h"
 #include "cards/tree/enhance_node.h"
+#include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
@@ -10,11 +11,15 @@
 #include "core/ui/blur/modal_blur.h"
 #include "data/cards/card_data_manager.h"
 #include "data/cards/sins.h"
+#include "data/communication/chat_data_manager.h"
+#include "data/communication/phone_data_manager.h"
+#include "data/events/user_birthday_event_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/service/target_access_manager.h"
 #include "engine/base/format.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
+#include "options/entry.h"
 #include "ui_common/card/contacts_api_manager.h"
 #include "ui_common/items/item_s_ui.h"
 #include "ui_common/loading/loading_manager.h"
@@ -38,6 +43,7 @@ constexpr int kRankUpLevels = 10;
 constexpr int kCoveredVariant = 1;
 constexpr int kCapIconKind = 8;
 constexpr float kBackKeyDelay = 0.5f;
+constexpr float kCallDelay = 0.2f;
 constexpr Color kCautionColor{250 / 255.0f, 70 / 255.0f, 121 / 255.0f, 1};
 
 int SoftCurrency() { return ItemDataManager::TotalCountByItemType(Network::ItemType::Virtual); }
@@ -60,6 +66,12 @@ std::string SinName(int sin) {
 }
 
 bool Is(int value, Status status) { return value == ToInt(status); }
+
+bool IsPhoneReward(const Network::Response::CardTree::Tree& node) {
+  if (node.node_type != ToInt(Kind::reward)) return false;
+  const auto collection = Network::ResponseCache::GetMasterCollection(node.collection_id);
+  return collection && collection->collection_type == ToInt(Network::CollectionType::Phone);
+}
 
 }  // namespace
 
@@ -113,6 +125,7 @@ void ContactsNodeInfoModal::Init(Action<> endAction, Ref<ContactsModalUI> modal)
   SetText(releaseBtnText, LocalizeManager::Get("CONTACTS_RELEASE_BTN"));
   SetText(releaseInfoText, LocalizeManager::Get("CONTACTS_RELEASE_COST_INFO"));
   if (releaseInfoText) baseInfoColor = releaseInfoText->color;
+  ShowBirthdayMarks(Data::UserBirthdayEventDataManager::IsOpenUserBirthdayEvent());
   SetButtonListener(closeBtn, {this, &ContactsNodeInfoModal::Close});
   SetButtonListener(releaseBtn, {this, &ContactsNodeInfoModal::Release});
 }
@@ -120,6 +133,11 @@ void ContactsNodeInfoModal::Init(Action<> endAction, Ref<ContactsModalUI> modal)
 Shared<Data::CardData> ContactsNodeInfoModal::Card() const {
   if (isChara) return CardDataManager::GetCharaCardByCardID(cardId);
   return CardDataManager::GetMemoryCardByCardID(cardId);
+}
+
+void ContactsNodeInfoModal::ShowBirthdayMarks(bool shown) {
+  SetActive(happyBirthdayMarkObj, shown);
+  SetActive(happyBirthdayArrowObj, shown);
 }
 
 void ContactsNodeInfoModal::ShowReleaseParts(bool release) {
@@ -130,6 +148,7 @@ void ContactsNodeInfoModal::ShowReleaseParts(bool release) {
   SetActive(titleSText, false);
   SetActive(rewardInfoText, false);
   SetActive(paramNumObj, false);
+  SetActive(infoIcon, false);
   SetActive(maxLvUpObj, !release);
   SetActive(buttonLvLimitExceed, !release);
 }
@@ -153,6 +172,7 @@ void ContactsNodeInfoModal::Set(int id, bool IsChara, bool beforeNoOpen, Node da
   CheckOpen();
   watcher.Stop();
   watcher = Modal::ModalManager::StartCoroutineByInstance(Watch());
+  ShowBirthdayMarks(Data::UserBirthdayEventDataManager::IsOpenUserBirthdayEvent());
 }
 
 void ContactsNodeInfoModal::ViewKind() {
@@ -188,6 +208,7 @@ void ContactsNodeInfoModal::ViewKind() {
       if (!node->reward.empty() && node->reward[0]) {
         SetActive(titleSText, true);
         SetText(titleSText, "");
+        ShowRewardIcon(node->reward[0]->item_id);
         SetText(getItemNumText,
                 Format(LocalizeManager::Get("CONTACTS_NODE_RANK_RELEASE_GET_ITEM_INFO"),
                        node->reward[0]->get_count));
@@ -202,6 +223,14 @@ void ContactsNodeInfoModal::ViewKind() {
     default:
       break;
   }
+}
+
+void ContactsNodeInfoModal::ShowRewardIcon(int itemId) {
+  if (!infoIcon) return;
+  SetActive(infoIcon, true);
+  SetTexture(infoIcon, nullptr);
+  if (const auto master = Network::ResponseCache::GetMasterItem(itemId))
+    OrbisUtil::GeneralImageManager::Load(master->ItemHeaderIconPath(), Ref<RawImage>(infoIcon));
 }
 
 void ContactsNodeInfoModal::NeedMoneyView(int money) { SetText(needMoneyText, Money(money)); }
@@ -452,10 +481,13 @@ void ContactsNodeInfoModal::Toast() {
       using Type = Network::CollectionType;
       if (type == ToInt(Type::Phone) || type == ToInt(Type::Chat)) {
         show(Format(LocalizeManager::Get("CONTACTS_TREE_NODE_OPEN_OPEN"), title));
-        if (type == ToInt(Type::Chat))
+        if (type == ToInt(Type::Chat)) {
           NoticeWidManager::AddNotice(Network::ToastType::Chat, node->collection_id, 0);
+          Data::ChatDataManager::SetIsOpenCardNode(true);
+        }
       } else {
         show(Format(LocalizeManager::Get("CONTACTS_TREE_NODE_OPEN_GET"), title));
+        if (type == ToInt(Type::Icon)) Option::MarkIconReleased();
       }
       break;
     }
@@ -483,10 +515,18 @@ Step ContactsNodeInfoModal::Presentation() {
   }
 }
 
-// A bloomed card shows its new art at once, and the server keeps the choice; the presentation's
-// close closes this dialog.
+// A released call rings at once; a bloomed card shows its new art at once, and the server keeps
+// the choice, and the presentation's close closes this dialog.
 Step ContactsNodeInfoModal::FollowUp() {
   const Ref<ContactsNodeInfoModal> self = this;
+  if (IsPhoneReward(*node)) {
+    Data::PhoneDataManager::SetIsOpenCardNode(true);
+    co_await Seconds(kCallDelay);
+    if (!self) co_return;
+    // The call rings on its own; this dialog closes beneath it.
+    modalUI->StartCoroutine(modalUI->PhoneCall(node, false));
+    co_return;
+  }
   if (node->node_type != ToInt(Kind::blooming)) co_return;
   const auto card = Card();
   if (!card) co_return;
@@ -516,6 +556,7 @@ void ContactsNodeInfoModal::Set(Shared<Network::Response::CardExceed> exceed,
   SetText(maxLvUp_Test, Format(LocalizeManager::Get("CONTACTS_LVLIMITEXCEEDED_MAX_LEVEL"),
                                currentExceed->max_level - currentExceed->need_level));
   SetTexture(nodeImage, EnhanceNode::LoadIcon(kCapIconKind, kCoveredVariant));
+  ShowBirthdayMarks(false);
   watcher.Stop();
   watcher = Modal::ModalManager::StartCoroutineByInstance(Watch());
 }

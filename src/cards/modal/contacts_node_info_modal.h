@@ -68,6 +68,8 @@ class ContactsNodeInfoModal : public UIBase {
   struct Echo;
 
   void ShowReleaseParts(bool release);
+  void ShowBirthdayMarks(bool shown);
+  void ShowRewardIcon(int itemId);
   void ViewKind();
   void NeedMoneyView(int money);
   void CheckOpen();
@@ -101,9 +103,13 @@ class ContactsNodeInfoModal : public UIBase {
   OptionalRef<Button> closeBtn;
   OptionalRef<Button> releaseBtn;
   OptionalRef<RawImage> nodeImage;
+  /// The item a rank-up gives.
+  OptionalRef<RawImage> infoIcon;
   OptionalRef<GameObject> paramNumObj;
   OptionalRef<GameObject> releaseBtnDisable;
   OptionalRef<GameObject> maxLvUpObj;
+  OptionalRef<GameObject> happyBirthdayMarkObj;
+  OptionalRef<GameObject> happyBirthdayArrowObj;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anim;
   std::vector<Ref<ContactsNodeInfoItemUI>> items;
   OptionalRef<::Common::Modal::ModalBlur> blur;
@@ -128,9 +134,9 @@ class ContactsNodeInfoModal : public UIBase {
   Shared<Network::Response::TargetAccess> currentTargetAccess;
   FIELDS(ContactsNodeInfoModal, titleLText, titleSText, rewardInfoText, getItemNumText,
          paramBeforeText, paramAfterText, needMoneyText, needMoneyHeadText, closeBtnText,
-         releaseBtnText, releaseInfoText, maxLvUp_Test, closeBtn, releaseBtn, nodeImage,
-         paramNumObj, releaseBtnDisable, maxLvUpObj, anim, items, blur, buttonLvLimitExceed,
-         buttonLvLimitExceedText)
+         releaseBtnText, releaseInfoText, maxLvUp_Test, closeBtn, releaseBtn, nodeImage, infoIcon,
+         paramNumObj, releaseBtnDisable, maxLvUpObj, happyBirthdayMarkObj, happyBirthdayArrowObj,
+         anim, items, blur, buttonLvLimitExceed, buttonLvLimitExceedText)
 };
 
 }  // namespace TAVRO::SceneContacts

@@ -12,7 +12,11 @@
 #include "engine/anim/clip_event_call.h"
 #include "engine/base/format.h"
 #include "net/response_cache.h"
+#include "shop/utility/shop_utility.h"
 #include "ui_common/card/card_l_ui.h"
+#include "ui_common/card/card_parts_s_ui.h"
+#include "ui_common/items/costume_icon_loader.h"
+#include "ui_common/items/icon_loaders.h"
 #include "ui_common/items/item_s_ui.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -239,57 +243,16 @@ void ContactsPresentModal::ShowOnly(const OptionalRef<GameObject>& shown) {
   SetActive(userIconObj, false);
 }
 
-// A collection shows its kind's picture; the collections with pictures of their own show their
-// group with its placeholder.
-void ContactsPresentModal::Set(Shared<Network::Response::CardTree::Tree> data, int /*charaId*/) {
+// A collection shows its own picture where it has one, else its kind's; the placeholders stay
+// until a picture arrives.
+void ContactsPresentModal::Set(Shared<Network::Response::CardTree::Tree> data, int charaId) {
   node = std::move(data);
   SetButtonListener(backGroundButton, {this, &ContactsPresentModal::OpenPresent});
   SetActive(stillObj, false);
+  SetActive(goUserIconFrameRoot, false);
+  SetActive(goMarkMovie, false);
   if (node->node_type == kCollectionReward) {
-    using Type = Network::CollectionType;
-    const auto collection = Network::ResponseCache::GetMasterCollection(node->collection_id);
-    const int type = collection ? collection->collection_type : 0;
-    const auto showIcon = [this](size_t index) {
-      ShowOnly(iconObj);
-      SetTexture(iconImage, index < rewardTex.size() ? rewardTex[index] : nullptr);
-    };
-    switch (static_cast<Type>(type)) {
-      case Type::Phone:
-        showIcon(0);
-        break;
-      case Type::Chat:
-        showIcon(1);
-        break;
-      case Type::Voice:
-        showIcon(2);
-        break;
-      case Type::Bgm:
-        showIcon(3);
-        break;
-      case Type::Movie:
-        showIcon(4);
-        break;
-      case Type::MovieStill:
-        showIcon(5);
-        break;
-      case Type::Costume:
-        ShowOnly(costumeObj);
-        break;
-      case Type::Image:
-        ShowOnly(bgObj);
-        break;
-      case Type::Icon:
-        ShowOnly(nullptr);
-        SetActive(userIconObj, true);
-        break;
-      case Type::Still:
-        ShowOnly(nullptr);
-        SetActive(stillObj, true);
-        break;
-      default:
-        ShowOnly(nullptr);
-        break;
-    }
+    SetCollection(charaId);
   } else if (node->reward.empty()) {
     closeAction();
     return;
@@ -300,6 +263,81 @@ void ContactsPresentModal::Set(Shared<Network::Response::CardTree::Tree> data, i
   if (anim) anim->Play(kPresentAdd);
 }
 
+void ContactsPresentModal::SetCollection(int charaId) {
+  using Type = Network::CollectionType;
+  const auto collection = Network::ResponseCache::GetMasterCollection(node->collection_id);
+  const int type = collection ? collection->collection_type : 0;
+  const auto showIcon = [this](size_t index) {
+    ShowOnly(iconObj);
+    SetTexture(iconImage, index < rewardTex.size() ? rewardTex[index] : nullptr);
+  };
+  const auto placeholder = [](const OptionalRef<RawImage>& image,
+                              const OptionalRef<GameObject>& standIn) {
+    SetActive(image, false);
+    SetActive(standIn, true);
+  };
+  switch (static_cast<Type>(type)) {
+    case Type::Phone:
+      showIcon(0);
+      break;
+    case Type::Chat:
+      showIcon(1);
+      break;
+    case Type::Voice:
+      showIcon(2);
+      break;
+    case Type::Bgm:
+      showIcon(3);
+      break;
+    case Type::Movie:
+      showIcon(4);
+      break;
+    case Type::MovieStill:
+      showIcon(5);
+      break;
+    case Type::Costume:
+      ShowOnly(costumeObj);
+      placeholder(costumeImage, costumeImageDefault);
+      SceneVestaire::UI::CostumeIconLoader::Load(collection, charaId,
+                                                 {this, [this](Ref<Texture> texture) {
+                                                    if (!texture) return;
+                                                    SetTexture(costumeImage, texture);
+                                                    SetActive(costumeImage, true);
+                                                    SetActive(costumeImageDefault, false);
+                                                  }});
+      break;
+    case Type::Image:
+      ShowOnly(bgObj);
+      placeholder(bgImage, bgImageDefault);
+      if (Network::ResponseCache::GetMasterHomeImage(collection->collection_id) && bgImage)
+        Shop::Utility::loadStill(*collection, bgImage, bgImage->gameObject(), bgImageDefault);
+      SetActive(goMarkMovie, Common::IsMovingBackground(collection->collection_id));
+      break;
+    case Type::Icon:
+      ShowOnly(nullptr);
+      SetActive(userIconObj, true);
+      Common::UserIconLoader::Load(Common::UserIconLoader::IconType::Large,
+                                   collection->collection_id, userIconImage, userIconDefault);
+      break;
+    case Type::Still:
+      ShowOnly(nullptr);
+      SetActive(stillObj, true);
+      placeholder(stillImage, stillDefault);
+      if (stillImage)
+        Shop::Utility::loadStill(*collection, stillImage, stillImage->gameObject(), stillDefault);
+      break;
+    case Type::Frame:
+      ShowOnly(nullptr);
+      SetActive(goUserIconFrameRoot, true);
+      Common::UserIconFrameLoader::Load(Common::UserIconFrameLoader::IconType::Large,
+                                        collection->collection_id, imageFrame, goFrameDefault);
+      break;
+    default:
+      ShowOnly(nullptr);
+      break;
+  }
+}
+
 void ContactsPresentModal::SetItems() {
   if (!itemRootObj || !itemSPrefab) return;
   for (const Ref<Transform>& child : std::vector(itemRootObj->transform()->children()))
@@ -308,11 +346,16 @@ void ContactsPresentModal::SetItems() {
     if (!reward || reward->item_id <= 0) continue;
     const auto item = Data::ItemDataManager::Get(reward->item_id);
     if (!item || !item->MasterData()) continue;
-    const Ref<GameObject> made =
-        Instantiate(Ref<GameObject>(itemSPrefab), itemRootObj->transform());
+    const bool fragment = item->MasterData()->item_type == ToInt(Network::ItemType::CardFragment);
+    if (fragment && !cardPartsSPrefab) continue;
+    const Ref<GameObject> made = Instantiate(
+        Ref<GameObject>(fragment ? cardPartsSPrefab : itemSPrefab), itemRootObj->transform());
     made->SetActive(true);
-    if (const auto icon = made->GetComponent<Common::Item::ItemSUI>())
+    if (const auto parts = made->GetComponent<Common::Card::CardPartsSUI>()) {
+      parts->Init(reward->item_id);
+    } else if (const auto icon = made->GetComponent<Common::Item::ItemSUI>()) {
       icon->Init(reward->item_id, reward->get_count, -1, -1, false, false, -1, "");
+    }
   }
 }
 

@@ -133,23 +133,39 @@ class ContactsPresentModal : public UIBase {
 
  private:
   void ShowOnly(const OptionalRef<GameObject>& shown);
+  void SetCollection(int charaId);
   void SetItems();
 
   OptionalRef<Button> backGroundButton;
+  OptionalRef<RawImage> costumeImage;
+  OptionalRef<GameObject> costumeImageDefault;
+  OptionalRef<RawImage> bgImage;
+  OptionalRef<GameObject> bgImageDefault;
   OptionalRef<RawImage> iconImage;
+  OptionalRef<RawImage> userIconImage;
+  OptionalRef<RawImage> stillImage;
   OptionalRef<GameObject> itemRootObj;
   OptionalRef<GameObject> costumeObj;
   OptionalRef<GameObject> bgObj;
   OptionalRef<GameObject> iconObj;
   OptionalRef<GameObject> userIconObj;
   OptionalRef<GameObject> stillObj;
+  OptionalRef<GameObject> userIconDefault;
+  OptionalRef<GameObject> stillDefault;
   OptionalRef<engine::Animation> anim;
   OptionalRef<GameObject> itemSPrefab;
+  OptionalRef<GameObject> cardPartsSPrefab;
+  OptionalRef<GameObject> goUserIconFrameRoot;
+  OptionalRef<RawImage> imageFrame;
+  OptionalRef<GameObject> goFrameDefault;
+  OptionalRef<GameObject> goMarkMovie;
   std::vector<Ref<Texture>> rewardTex;
   Action<> closeAction;
   Shared<Network::Response::CardTree::Tree> node;
-  FIELDS(ContactsPresentModal, backGroundButton, iconImage, itemRootObj, costumeObj, bgObj, iconObj,
-         userIconObj, stillObj, anim, itemSPrefab, rewardTex)
+  FIELDS(ContactsPresentModal, backGroundButton, costumeImage, costumeImageDefault, bgImage,
+         bgImageDefault, iconImage, userIconImage, stillImage, itemRootObj, costumeObj, bgObj,
+         iconObj, userIconObj, stillObj, userIconDefault, stillDefault, anim, itemSPrefab,
+         cardPartsSPrefab, goUserIconFrameRoot, imageFrame, goFrameDefault, goMarkMovie, rewardTex)
 };
 
 }  // namespace TAVRO::SceneContacts

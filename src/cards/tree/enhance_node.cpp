@@ -1,6 +1,7 @@
 #include "cards/tree/enhance_node.h"
 
 #include <cmath>
+#include <map>
 
 #include "cards/entry.h"
 #include "content/localize/localize_manager.h"
@@ -28,8 +29,12 @@ bool HasStatus(int value, Status status) { return value == ToInt(status); }
 COMPONENT(EnhanceNode)
 COMPONENT(EnhanceTreeRoute)
 
+// A board redraws its icons on every status pass: each path is written once.
 Ref<Texture> EnhanceNode::LoadIcon(int kind, int variant) {
-  return Resources::Load<Texture>(Format(kIconFormat, kind, variant));
+  static std::map<std::pair<int, int>, std::string> paths;
+  auto [at, added] = paths.try_emplace({kind, variant});
+  if (added) at->second = Format(kIconFormat, kind, variant);
+  return Resources::Load<Texture>(at->second);
 }
 
 std::string EnhanceNode::RewardMassKey(int collectionType) {
@@ -61,7 +66,11 @@ void EnhanceNode::Init(Action<Node> tapAction, Node node) {
   action = std::move(tapAction);
   nodeInfo = std::move(node);
   SetActive(rootObj, false);
-  if (anim) animScale = anim->transform()->localScale;
+  // A widget taken again may be caught mid-pulse: its resting scale is the one it was made with.
+  if (anim && !hasRestingScale) {
+    animScale = anim->transform()->localScale;
+    hasRestingScale = true;
+  }
   NodeView();
   SetButtonListener(button, {this, &EnhanceNode::Tap});
 }
@@ -149,13 +158,17 @@ void EnhanceNode::Tap() {
   if (action && nodeInfo && !HasStatus(nodeInfo->unlock_status, Status::notShow)) action(nodeInfo);
 }
 
+// Until its end is known the line has no length, so that a widget taken again shows nothing of
+// the line it drew before.
 void EnhanceTreeRoute::Init(Vec3 start, int preNode, int nextNode) {
   startPos = start;
   preNodeId = preNode;
   nextNodeId = nextNode;
+  rootObj->anchoredPosition = {startPos.x, startPos.y};
+  rootObj->SetWidth(0);
 }
 
-// Drawn beneath the nodes, from the follower towards its predecessor.
+// From the follower towards its predecessor; the tree keeps the lines beneath the nodes.
 void EnhanceTreeRoute::SetEndPos(Vec3 endPos) {
   rootObj->anchoredPosition = {startPos.x, startPos.y};
   const float length = std::hypot(endPos.x - startPos.x, endPos.y - startPos.y);
@@ -163,7 +176,6 @@ void EnhanceTreeRoute::SetEndPos(Vec3 endPos) {
   if (onObj) onObj->transform()->SetSize(rootObj->rect().size());
   const float angle = std::atan2(endPos.y - startPos.y, endPos.x - startPos.x) * kDegreesPerRadian;
   rootObj->localEulerAngles = {0, 0, angle};
-  rootObj->SetAsFirstSibling();
 }
 
 void EnhanceTreeRoute::RouteType(int status) {

@@ -49,6 +49,7 @@ class EnhanceNode : public UIBase {
   Action<Node> action;
   Node nodeInfo;
   Vec3 animScale{1};
+  bool hasRestingScale = false;
   FIELDS(EnhanceNode, iconImage, anim, lockImage, unlockImage, getObj, getObj_move, needLvObj,
          nodeNameObj, rootObj, itemObj, pos, needLvText, nodeNameText, button)
 };

@@ -10,12 +10,17 @@
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "core/notice/notice_wid_manager.h"
+#include "dance_battle/movie/battle_cutin_movie_player.h"
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/input/input.h"
+#include "home/entry.h"
 #include "net/response_cache.h"
+#include "options/entry.h"
 #include "ui_common/card/card_info_widgets.h"
 #include "ui_common/card/card_l_ui.h"
+#include "ui_common/card/card_movie_loader.h"
 #include "ui_common/card/contacts_api_manager.h"
 #include "vestaire/entry.h"
 
@@ -33,28 +38,6 @@ using CardType = Common::Card::CardLUI::Type;
 constexpr int kSinCount = 7;
 // The tree lesson's step once its pages have been read.
 constexpr auto kTreeLessonSeen = static_cast<Tutorial::TutorialStep>(1);
-
-// The kinds of collection that a released reward node plays again.
-enum class Replay { None, Chat, DressUp };
-
-Replay ReplayOf(int collectionType) {
-  using Type = Network::CollectionType;
-  switch (static_cast<Type>(collectionType)) {
-    case Type::Chat:
-      return Replay::Chat;
-    case Type::Voice:
-    case Type::Costume:
-    case Type::Image:
-    case Type::Bgm:
-    case Type::MovieStill:
-    case Type::Still:
-      return Replay::DressUp;
-    // Calls, icons, frames and movies replay in apps and players of their own, which the card
-    // app does not open.
-    default:
-      return Replay::None;
-  }
-}
 
 bool IsTopBackAction(const Action<>& action) {
   if (!BackButtonManager::IsExistInstance()) return false;
@@ -120,9 +103,12 @@ void EnhanceTreeUI::Build(Shared<CardRow> data, Tree treeInfo, const Layout& lay
     memoryCardData = std::move(data);
     charaCardData = nullptr;
   }
+  PrepareMovie();
   cardTreeInfo = std::move(treeInfo);
   cardTreePosInfo = layout;
   isFirstView = true;
+  SetActive(imageMovie, false);
+  SetActive(movieRoot, false);
   SetActive(sinParamObj, false);
   SetText(levelUpText, LocalizeManager::Get("CONTACTS_LEVELUP_BTN"));
   SetButtonListener(levelUpButton, {this, &EnhanceTreeUI::LevelUp});
@@ -145,10 +131,45 @@ void EnhanceTreeUI::TakeReopenFlags() {
 void EnhanceTreeUI::Clear() {
   cardTreeInfo = nullptr;
   cardTreePosInfo.clear();
+  for (const auto& node : nodeList) {
+    if (!node) continue;
+    node->gameObject()->SetActive(false);
+    node->gameObject()->name = "SpareNode";
+    nodePool.push_back(node);
+  }
+  for (const auto& route : routeList) {
+    if (!route) continue;
+    route->gameObject()->SetActive(false);
+    routePool.push_back(route);
+  }
   nodeList.clear();
   routeList.clear();
-  for (const Ref<Transform>& child : std::vector(iconRootObj->children()))
-    if (child != mark) Destroy(child->gameObject());
+}
+
+Ref<EnhanceNode> EnhanceTreeUI::TakeNodeWidget() {
+  while (!nodePool.empty()) {
+    const Ref<EnhanceNode> widget = nodePool.back();
+    nodePool.pop_back();
+    if (!widget) continue;
+    widget->gameObject()->SetActive(true);
+    return widget;
+  }
+  const Ref<GameObject> made = Instantiate(nodePrefab, iconRootObj);
+  made->SetActive(true);
+  return made->GetComponent<EnhanceNode>();
+}
+
+Ref<EnhanceTreeRoute> EnhanceTreeUI::TakeRouteWidget() {
+  while (!routePool.empty()) {
+    const Ref<EnhanceTreeRoute> widget = routePool.back();
+    routePool.pop_back();
+    if (!widget) continue;
+    widget->gameObject()->SetActive(true);
+    return widget;
+  }
+  const Ref<GameObject> made = Instantiate(linePrefab, lineRootObj ? lineRootObj : iconRootObj);
+  made->SetActive(true);
+  return made->GetComponent<EnhanceTreeRoute>();
 }
 
 void EnhanceTreeUI::Reload() {
@@ -156,6 +177,17 @@ void EnhanceTreeUI::Reload() {
   ReloadCard();
   NodeStatusChange();
   if (birthday) birthday->Set();
+  PrepareMovie();
+}
+
+// An animated card's movie is made ready while the tree shows, for a movie reward to replay.
+void EnhanceTreeUI::PrepareMovie() {
+  if (!charaCardData || !charaCardData->master_charaCard()->IsAnim() || !battleCutinMoviePlayer)
+    return;
+  SetActive(battleCutinMoviePlayer, true);
+  StartCoroutine(Common::Card::CardMovieLoader::Load(
+      {battleCutinMoviePlayer, &SceneBattle::BattleCutinMoviePlayer::Prepare},
+      charaCardData->row().card_id, false, this, true));
 }
 
 void EnhanceTreeUI::ReloadCard() {
@@ -233,25 +265,23 @@ void EnhanceTreeUI::ViewTree() {
   for (const Node& node : cardTreeInfo->tree) {
     const auto* row = node ? rule.RowOf(node->node_no) : nullptr;
     if (!row) continue;
-    const Ref<GameObject> made = Instantiate(nodePrefab, iconRootObj);
-    made->name = "Node" + std::to_string(node->node_no);
-    made->SetActive(true);
-    const auto widget = made->GetComponent<EnhanceNode>();
+    const Ref<EnhanceNode> widget = TakeNodeWidget();
+    widget->gameObject()->name = "Node" + std::to_string(node->node_no);
     nodeList.push_back(widget);
     widget->Init({this, &EnhanceTreeUI::IconTap}, node);
     widget->SetPos(BoardPos(*row));
     for (const auto& pre : row->pres) {
-      const Ref<GameObject> line = Instantiate(linePrefab, iconRootObj);
-      line->SetActive(true);
-      const auto route = line->GetComponent<EnhanceTreeRoute>();
+      const Ref<EnhanceTreeRoute> route = TakeRouteWidget();
       route->Init(BoardPos(*row), pre.Id, node->node_no);
       route->RouteType(node->unlock_status);
       routeList.push_back(route);
     }
   }
-  for (const auto& route : routeList)
+  for (const auto& route : routeList) {
     if (const auto* row = rule.RowOf(route->PreNodeId()); row && WidgetOf(route->PreNodeId()))
       route->SetEndPos(BoardPos(*row));
+    if (!lineRootObj) route->transform()->SetAsFirstSibling();
+  }
   NodeStatusChange();
   mark->SetAsLastSibling();
 }
@@ -368,19 +398,63 @@ void EnhanceTreeUI::IconTap(Node data) {
                         {this, &EnhanceTreeUI::UnlockNode});
     return;
   }
-  if (data->node_type != ToInt(Kind::reward)) return;
+  if (data->node_type == ToInt(Kind::reward)) Replay(data);
+}
+
+// A released reward plays again where it lives: the call here, the chat in its app, the player's
+// icon and frame in the settings, the movie on this screen, the rest in the dress-up app.
+void EnhanceTreeUI::Replay(const Node& data) {
+  using Type = Network::CollectionType;
   const auto collection = Network::ResponseCache::GetMasterCollection(data->collection_id);
   if (!collection) return;
-  switch (ReplayOf(collection->collection_type)) {
-    case Replay::Chat:
+  const int chara = charaCardData ? charaCardData->master().chara_id : 0;
+  switch (static_cast<Type>(collection->collection_type)) {
+    case Type::Phone:
+      modalUI->StartCoroutine(modalUI->PhoneCall(data, true));
+      break;
+    case Type::Chat:
       SceneChat::PlayChat(data->collection_id);
       break;
-    case Replay::DressUp:
-      SceneVestaire::PlayScene(data->collection_id, 0);
+    case Type::Icon:
+      Option::OpenIconChange();
       break;
-    case Replay::None:
+    case Type::Movie:
+      StartCoroutine(CutinMoviePlay());
+      break;
+    case Type::Frame:
+      Option::OpenFrameChange();
+      break;
+    case Type::Voice:
+    case Type::Costume:
+    case Type::Image:
+    case Type::Bgm:
+    case Type::MovieStill:
+    case Type::Still:
+      SceneVestaire::PlayScene(data->collection_id, chara);
+      break;
+    default:
       break;
   }
+}
+
+Step EnhanceTreeUI::CutinMoviePlay() {
+  const Ref<EnhanceTreeUI> self = this;
+  if (!battleCutinMoviePlayer || !imageMovie) co_return;
+  if (headerActiveAct) headerActiveAct(false);
+  Home::SetLauncherEnable(false);
+  SetActive(movieRoot, true);
+  SetActive(imageMovie, true);
+  co_await battleCutinMoviePlayer->Play(imageMovie);
+  co_await NextFrame();
+  co_await NextFrame();
+  while (self && !battleCutinMoviePlayer->IsFinished() && !Input::GetMouseButtonUp())
+    co_await NextFrame();
+  if (!self) co_return;
+  battleCutinMoviePlayer->Stop();
+  SetActive(imageMovie, false);
+  SetActive(movieRoot, false);
+  if (headerActiveAct) headerActiveAct(true);
+  Home::SetLauncherEnable(true);
 }
 
 // The release dialog's answer, for this card only: a reply of another card changes nothing.
@@ -458,6 +532,11 @@ void EnhanceTreeUI::setBackAction(Action<> action) {
 void EnhanceTreeUI::OnEnable() {
   UIBase::OnEnable();
   if (backAction && !IsTopBackAction(backAction)) BackButtonManager::SetBackAction(backAction);
+}
+
+void EnhanceTreeUI::OnDestroy() {
+  if (battleCutinMoviePlayer) battleCutinMoviePlayer->Dispose();
+  UIBase::OnDestroy();
 }
 
 void EnhanceTreeUI::OnDisable() {

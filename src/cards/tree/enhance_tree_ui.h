@@ -11,6 +11,10 @@ namespace TAVRO::Common::Card {
 class CardLUI;
 }
 
+namespace TAVRO::SceneBattle {
+class BattleCutinMoviePlayer;
+}
+
 namespace TAVRO::SceneContacts {
 
 class ContactsModalUI;
@@ -48,6 +52,9 @@ class EnhanceTreeUI : public UIBase {
   void CheckTutorial();
   void selectKaikaNode();
   void setBackAction(Action<> action);
+  /// The card's own movie, which a released movie reward plays again over the whole screen until
+  /// it ends or the player lets go of a press.
+  Step CutinMoviePlay();
   void SetHeaderActiveAction(Action<bool> act) { headerActiveAct = std::move(act); }
 
   bool isChara() const { return isChara_; }
@@ -65,6 +72,7 @@ class EnhanceTreeUI : public UIBase {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   template <class CardRow>
@@ -78,6 +86,10 @@ class EnhanceTreeUI : public UIBase {
   void StartScroll(Ref<Transform> target);
   Shared<Data::CardData> Card() const;
   Step TutorialProc();
+  Ref<EnhanceNode> TakeNodeWidget();
+  Ref<EnhanceTreeRoute> TakeRouteWidget();
+  void Replay(const Node& data);
+  void PrepareMovie();
 
   OptionalRef<Common::Card::CardLUI> cardL;
   OptionalRef<Common::Card::CardLUI> cardLS;
@@ -86,6 +98,9 @@ class EnhanceTreeUI : public UIBase {
   OptionalRef<Text> levelText;
   OptionalRef<Text> levelUpText;
   Ref<Transform> iconRootObj;
+  /// The layer beneath the nodes that holds the route lines, so that no line needs moving under
+  /// them one by one; the board itself without one.
+  OptionalRef<Transform> lineRootObj;
   Ref<Transform> scrollRootObj;
   OptionalRef<Transform> cardAreaRootObj;
   OptionalRef<Transform> sinRootObj;
@@ -100,6 +115,10 @@ class EnhanceTreeUI : public UIBase {
   Ref<GameObject> markPrefab;
   OptionalRef<Button> buttonLvLimitExceeded;
   OptionalRef<Text> buttonLvLimitExceededText;
+  OptionalRef<SceneBattle::BattleCutinMoviePlayer> battleCutinMoviePlayer;
+  OptionalRef<RawImage> imageMovie;
+  /// The dark ground the movie plays on.
+  OptionalRef<GameObject> movieRoot;
 
   Ref<ContactsModalUI> modalUI;
   Shared<Data::CharaCardData> charaCardData;
@@ -114,10 +133,15 @@ class EnhanceTreeUI : public UIBase {
   bool isChara_ = true;
   std::vector<Ref<EnhanceNode>> nodeList;
   std::vector<Ref<EnhanceTreeRoute>> routeList;
+  // The widgets of trees shown before, hidden on the board for the next tree to take: making
+  // them is most of what building a tree costs.
+  std::vector<Ref<EnhanceNode>> nodePool;
+  std::vector<Ref<EnhanceTreeRoute>> routePool;
   FIELDS(EnhanceTreeUI, cardL, cardLS, charaName, cardName, levelText, levelUpText, iconRootObj,
-         scrollRootObj, cardAreaRootObj, sinRootObj, levelupDisable, levelupDisableBase,
-         levelUpButton, scroll, birthday, nodePrefab, linePrefab, sinParamObj, markPrefab,
-         buttonLvLimitExceeded, buttonLvLimitExceededText)
+         lineRootObj, scrollRootObj, cardAreaRootObj, sinRootObj, levelupDisable,
+         levelupDisableBase, levelUpButton, scroll, birthday, nodePrefab, linePrefab, sinParamObj,
+         markPrefab, buttonLvLimitExceeded, buttonLvLimitExceededText, battleCutinMoviePlayer,
+         imageMovie, movieRoot)
 };
 
 }  // namespace TAVRO::SceneContacts

@@ -25,7 +25,6 @@ void BattleLoader::Awake() {
   cutInLoader = New<Common::Card::CutInLoader>();
   charaIconLoader = New<CharaIconLoader>();
   characterSkillChangeLoader = New<CharacterSkillChangeLoader>();
-  cutInCharas = MakeShared<std::map<int, Ref<Texture>>>();
   Global<LoaderSlot>().instance = this;
 }
 
@@ -60,12 +59,8 @@ Step BattleLoader::LoadCutIn(std::string cardCode, int imageId) {
 Step BattleLoader::LoadCutInChara(int charaId) {
   const Ref<BattleLoader> loader = instance();
   if (!loader) co_return;
-  const auto cutIns = loader->cutInCharas;
-  if (cutIns->contains(charaId)) co_return;
-  (*cutIns)[charaId] = nullptr;
-  const Ref<Texture> loaded = co_await Battle::CharacterLoader::LoadTexture(
-      Format("battle/cutin/chara/{0:D3}", charaId), Format("Cutin_Ch{0:D3}", charaId), "");
-  (*cutIns)[charaId] = loaded;
+  const Ref<Common::Card::CutInLoader> cutIns = loader->cutInLoader;
+  co_await cutIns->LoadCutInCharaTextures(charaId);
 }
 
 Step BattleLoader::LoadCharaIcon(int charaId) {
@@ -118,9 +113,8 @@ Ref<Texture> BattleLoader::GetCutInCardResource(std::string_view cardCode, int i
 
 Ref<Texture> BattleLoader::GetCutInCharaResource(int charaId) {
   const Ref<BattleLoader> loader = instance();
-  if (!loader) return nullptr;
-  const auto found = loader->cutInCharas->find(charaId);
-  return found == loader->cutInCharas->end() ? nullptr : found->second;
+  const auto* entry = loader ? loader->cutInLoader->GetCutInCharaResource(charaId) : nullptr;
+  return entry ? entry->cutInTex : nullptr;
 }
 
 }  // namespace TAVRO::SceneBattle::Loader

@@ -61,8 +61,7 @@ class BattleLoader : public BehaviourBase {
   Ref<Common::Card::CutInLoader> cutInLoader;
   Ref<CharaIconLoader> charaIconLoader;
   Ref<CharacterSkillChangeLoader> characterSkillChangeLoader;
-  /// The generic cut-ins of the rivals without art of their own, by character number.
-  Shared<std::map<int, Ref<Texture>>> cutInCharas;
+  // The card movies are kept by the movie system's players; their loader keeps nothing itself.
 };
 
 }  // namespace TAVRO::SceneBattle::Loader

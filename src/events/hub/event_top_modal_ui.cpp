@@ -8,11 +8,13 @@
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "dance_battle/ui/event_boost_info_ui.h"
+#include "data/events/box_gacha_data_manager.h"
 #include "data/events/event_data_manager.h"
 #include "data/quests/scene_option.h"
 #include "events/entry.h"
 #include "events/hub/event_rule_modal_ui.h"
 #include "events/hub/event_top_header_ui.h"
+#include "gacha/entry.h"
 #include "home/entry.h"
 #include "home/icons/badge_num_icon.h"
 #include "net/api/notice.h"
@@ -182,6 +184,7 @@ void EventTopModalUI::SetFixedTexts() {
       {&hantRewardCheckButtonText, "EVENT_TOP_POINT_REWARD_BUTTON_TEXT"},
       {&rankingRewardCheckButtonText, "EVENT_TOP_RANKING_REWARD_BUTTON_TEXT"},
       {&toMapButtonText, "EVENT_TOP_MAP_BUTTON_TEXT"},
+      {&buttonBoxGachaText, "EVENT_TOP_BOXGACHA_GO_BUTTON"},
       {&eventRuleButtonText, "EVENT_TOP_EVENT_RULE_BUTTON_TEXT"},
       {&eventEndText, "EVENT_TOP_EVENT_END_TEXT"},
       {&textComplete, "EVENT_TOP_HANT_COMPLETE"}};
@@ -209,6 +212,7 @@ void EventTopModalUI::SetAllButtonListener() {
   SetButtonListener(rankingRewardCheckButton.get(),
                     {this, &EventTopModalUI::OnRankingRewardCheckButton});
   SetButtonListener(eventRuleButton.get(), {this, &EventTopModalUI::OnEventRuleButton});
+  SetButtonListener(buttonBoxGacha.get(), {this, &EventTopModalUI::OnToBoxGacha});
   const bool open = eventData && eventData->Data && eventData->Data->is_open == 1;
   SetButtonListener(toMapButton.get(), open ? Action<>{this, &EventTopModalUI::OnToMapButton}
                                             : Action<>{this, &EventTopModalUI::MapNotOpen});
@@ -297,6 +301,9 @@ void EventTopModalUI::SetActiveObjByEventStatus() {
   const auto hunt = eventData->Hunt();
   const bool hasPages = hunt && !hunt->reward.IsNull() && hunt->reward.size() > 0;
   UIBase::SetActive(hantObj.get(), hasPages && !eventData->IsBoxGacha());
+  // A box-gacha event has no map of its own: its box gachas take the map's place.
+  UIBase::SetActive(goBoxGachaRoot.get(), eventData->IsBoxGacha());
+  if (toMapButton && eventData->IsBoxGacha()) UIBase::SetActive(toMapButton->gameObject(), false);
   const auto ranking = eventData->Data->ranking;
   UIBase::SetActive(rankingObj.get(),
                     ranking && !ranking->reward.IsNull() && ranking->reward.size() > 0);
@@ -398,6 +405,14 @@ Step EventTopModalUI::CreateRewardConfirmModal(int tabType) {
 void EventTopModalUI::OnToMapButton() {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   StartCoroutine(ToMap());
+}
+
+void EventTopModalUI::OnToBoxGacha() {
+  if (!eventData) return;
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+  const auto box = Data::BoxGachaDataManager::Get(eventData->EventId());
+  const int boxGachaId = box && box->Data ? box->Data->box_gacha_id : 0;
+  SceneBoxGacha::SceneBoxGacha::PlayBoxGachaScene(eventData->EventId(), boxGachaId);
 }
 
 void EventTopModalUI::OnEventRuleButton() {

@@ -76,6 +76,8 @@ class EventTopModalUI : public UIBase {
   void OnHantRewardCheckButton();
   void OnRankingRewardCheckButton();
   void OnToMapButton();
+  /// A box-gacha event's way to its box gachas.
+  void OnToBoxGacha();
   void OnEventRuleButton();
   void OnOpenOrCloseModalEvent(bool isOpen);
   void MapNotOpen();
@@ -137,6 +139,9 @@ class EventTopModalUI : public UIBase {
   OptionalRef<GameObject> eventRuleModalPrefab;
   OptionalRef<Button> eventRuleButton;
   OptionalRef<Text> eventRuleButtonText;
+  OptionalRef<GameObject> goBoxGachaRoot;
+  OptionalRef<Button> buttonBoxGacha;
+  OptionalRef<Text> buttonBoxGachaText;
   FIELDS(EventTopModalUI, canvasGroup, uIEffectCapturedImage, blockTap, anmInOut, eventTopHeaderUI,
          eventBanner_BG_Image, eventBanner_Main_Image, eventBanner_Logo_Image, ReproduceMark,
          eventDatesText, prereleaseObj, prereleaseText, textCountdown, textCountdownNum,
@@ -148,7 +153,7 @@ class EventTopModalUI : public UIBase {
          nowRankTitleText, nowRankText, rankingRewardCheckButton, rankingRewardCheckButtonText,
          rankingRewardCheckButtonDisabledObjs, toMapButton, toMapButtonText,
          toMapButtonDisabledObjs, toMapButtonEventImage, eventRuleModalPrefab, eventRuleButton,
-         eventRuleButtonText)
+         eventRuleButtonText, goBoxGachaRoot, buttonBoxGacha, buttonBoxGachaText)
 
   Shared<Data::EventData> eventData;
   Action<> toHomeEvent;

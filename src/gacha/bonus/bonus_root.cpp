@@ -133,36 +133,18 @@ void BonusRoot::ShowCollection(const Network::Response::MasterCollection::List& 
   const int chara = collection.GetCharaId();
   if (const std::string_view picture = Common::CollectionKindPicture(type); !picture.empty())
     LoadImage(std::string(picture), "");
-  const auto showChara = [this, type, chara] {
-    if (!charaIcon) return;
-    charaIcon->gameObject()->SetActive(true);
-    charaIcon->SetChara(type, chara);
-  };
+  Common::ShowCollectionChara(charaIcon, type, chara);
   switch (type) {
-    case CollectionType::Phone:
-    case CollectionType::Voice:
-      showChara();
-      break;
-    case CollectionType::Chat:
-      if (chara < 1 && charaIcon) {
-        charaIcon->gameObject()->SetActive(true);
-        charaIcon->SetGroupChat();
-      } else {
-        showChara();
-      }
-      break;
     case CollectionType::Costume:
       if (imageIconItem) {
         Shop::Utility::LoadCostumeImage(collection.collection_id, imageIconItem, nullptr);
         SetActive(imageIconItem, true);
       }
       break;
-    case CollectionType::Image: {
+    case CollectionType::Image:
       StartCoroutine(loadStill(ResponseCache::GetMasterCollection(collection.collection_id)));
-      const auto home = ResponseCache::GetMasterHomeImage(collection.collection_id);
-      SetActive(goMarkMovie, home && home->IsMultiBg());
+      SetActive(goMarkMovie, Common::IsMovingBackground(collection.collection_id));
       break;
-    }
     case CollectionType::Icon:
       Common::UserIconLoader::Load(Common::UserIconLoader::IconType::Small,
                                    collection.collection_id, {this, [this](Ref<Texture> texture) {
@@ -173,7 +155,6 @@ void BonusRoot::ShowCollection(const Network::Response::MasterCollection::List& 
       break;
     case CollectionType::Still:
       StartCoroutine(loadStill(ResponseCache::GetMasterCollection(collection.collection_id)));
-      showChara();
       break;
     case CollectionType::Frame:
       SetActive(imageIconItem, false);

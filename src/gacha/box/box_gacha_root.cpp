@@ -1,19 +1,27 @@
 #include "gacha/box/box_gacha_root.h"
 
+#include <algorithm>
+
+#include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "data/events/event_data_manager.h"
+#include "data/items/item_data_manager.h"
+#include "data/save/save_data.h"
+#include "engine/scene/instantiate.h"
 #include "engine/ui/widgets/toggle.h"
+#include "events/hub/event_rule_modal_ui.h"
 #include "gacha/box/box_gacha_header.h"
 #include "gacha/box/button_execute.h"
 #include "gacha/box/modal_box_result.h"
+#include "gacha/box/modal_detail.h"
 #include "gacha/entry.h"
 #include "net/api/gacha.h"
-#include "net/response_cache.h"
 #include "net/records/server_date.h"
+#include "net/response_cache.h"
+#include "ui_common/items/effect_loader.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
-#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneBoxGacha {
 namespace {
@@ -25,6 +33,10 @@ using Network::Response::BoxGacha;
 constexpr std::string_view kPeriodFormat = "yyyy/MM/dd HH:mm";
 /// The child of a tab that holds its name.
 constexpr std::string_view kTabLabel = "Label";
+/// Events of no animation type, or of the first two, share the first in-clip.
+constexpr int kFirstInType = 1;
+constexpr int kLeastOwnInType = 2;
+constexpr std::string_view kHelpPicturePrefix = "EventRule/BoxGachaRule_";
 
 void ShowLoading(bool visible) { LoadingManager::SetSimpleLoading(visible, false, true, false); }
 
@@ -33,8 +45,7 @@ void ShowLoading(bool visible) { LoadingManager::SetSimpleLoading(visible, false
 COMPONENT(BoxGachaRoot)
 
 Shared<BoxGacha> BoxGachaRoot::Stored() const {
-  const auto holder = Data::BoxGachaDataManager::Get(eventId);
-  return holder ? holder->Data : nullptr;
+  return boxGachaData ? boxGachaData->Data : nullptr;
 }
 
 int BoxGachaRoot::StoredPoint() const {
@@ -45,19 +56,28 @@ int BoxGachaRoot::StoredPoint() const {
 Step BoxGachaRoot::Prepare(Ref<SceneBoxGacha> owner, int event, int initBoxGachaId) {
   scene = owner;
   eventId = event;
+  boxGachaData = Data::BoxGachaDataManager::Get(eventId);
   eventData = Data::EventDataManager::GetByEventID(eventId);
   const auto stored = Stored();
   validGachas.clear();
   if (stored) validGachas.assign(stored->list.begin(), stored->list.end());
+  if (canvasGroup) canvasGroup->alpha = 0;
   SetText(textBox, LocalizeManager::Get("BOXGACHA_CURRENTBOX"));
   SetText(textPrerelease, LocalizeManager::Get("BOXGACHA_PRERELEASE_TEXT"));
   SetText(textPrereleaseAt, LocalizeManager::Get("BOXGACHA_PRERELEASE_COUNTDOWN_TEXT"));
   SetText(textEventEnd, LocalizeManager::Get("BOXGACHA_EVENT_END"));
+  if (buttonHelp) buttonHelp->Init("", {this, &BoxGachaRoot::OnHelp});
+  const auto master = eventData ? eventData->MasterData() : nullptr;
+  const int inType =
+      master && master->animation_type >= kLeastOwnInType ? master->animation_type : kFirstInType;
+  if (animInOut)
+    animInOut->SetAnimationName(Format("BoxGacha_In_Type{0:00}", inType), "BoxGacha_Out");
+  co_await LoadImages(initBoxGachaId);
   // Without the event's record there is nothing to draw from; back still works.
   SetActive(goEmpty, validGachas.empty());
   if (!validGachas.empty()) {
     size_t initIndex = 0;
-    for (size_t i = 0; i < validGachas.size(); ++i) {
+    for (size_t i = validGachas.size(); i-- > 0;) {
       if (validGachas[i] && validGachas[i]->box_gacha_id == initBoxGachaId) initIndex = i;
     }
     SetTabs(static_cast<int>(initIndex));
@@ -76,16 +96,90 @@ Step BoxGachaRoot::Prepare(Ref<SceneBoxGacha> owner, int event, int initBoxGacha
                  {this, [this] {
                     if (OnHome) OnHome();
                   }});
+    header->SetIcon(huntItemIcon);
     header->SetPoint(StoredPoint());
   }
+  if (buttonList)
+    buttonList->Init(LocalizeManager::Get("BOXGACHA_LIST_BUTTON_TEXT"),
+                     {this, &BoxGachaRoot::OnList});
   if (buttonSkip) {
     buttonSkip->Init(LocalizeManager::Get("BOXGACHA_SKIP_BUTTON_TEXT"),
                      {this, &BoxGachaRoot::_OnSkip});
   }
   for (const auto& button : {buttonExecute1, buttonExecute10}) {
-    if (button) button->OnExecute = {this, &BoxGachaRoot::ExecuteGacha};
+    if (!button) continue;
+    button->SetIcon(huntItemIcon);
+    button->OnExecute = {this, &BoxGachaRoot::ExecuteGacha};
   }
-  co_return;
+}
+
+void BoxGachaRoot::PlayInAnimation() {
+  if (canvasGroup) canvasGroup->alpha = 1;
+  if (animInOut) animInOut->In(nullptr, false, 1);
+}
+
+Step BoxGachaRoot::LoadImages(int initBoxGachaId) {
+  const auto stored = Stored();
+  if (!stored) co_return;
+  if (const auto first = stored->GetData(initBoxGachaId)) co_await LoadImage(first);
+  const auto item = eventData ? Data::ItemDataManager::Get(eventData->HantItemId()) : nullptr;
+  const auto itemMaster = item ? item->MasterData() : nullptr;
+  if (itemMaster) {
+    const auto done = MakeShared<bool>(false);
+    OrbisUtil::GeneralImageManager::Load(itemMaster->ItemIconPath(),
+                                         {this, [this, done](Ref<Texture> texture) {
+                                            huntItemIcon = texture;
+                                            *done = true;
+                                          }});
+    co_await While([done] { return !*done; });
+  }
+  // The other box gachas' pictures come in behind the screen, ready for a tab change.
+  for (const auto& row : stored->list) {
+    if (row && row->box_gacha_id != initBoxGachaId) StartCoroutine(LoadImage(row));
+  }
+}
+
+BoxGachaRoot::BoxGachaImage& BoxGachaRoot::ImagesOf(int boxGachaId) {
+  for (BoxGachaImage& image : images) {
+    if (image.boxGachaId == boxGachaId) return image;
+  }
+  return images.emplace_back(BoxGachaImage{.boxGachaId = boxGachaId});
+}
+
+Step BoxGachaRoot::LoadImage(Shared<BoxList> data) {
+  const auto master = data ? data->Master() : nullptr;
+  if (!master) co_return;
+  const int id = data->box_gacha_id;
+  ImagesOf(id);
+  const std::pair<std::string, Ref<Texture> BoxGachaImage::*> pictures[] = {
+      {master->BgImagePath(), &BoxGachaImage::textureBg},
+      {master->LogoImagePath(), &BoxGachaImage::textureLogo},
+      {master->BannerImagePath(), &BoxGachaImage::textureBanner}};
+  for (const auto& [path, slot] : pictures) {
+    const auto done = MakeShared<bool>(false);
+    // The cache may grow while a picture loads: the entry is looked up again when it lands.
+    OrbisUtil::GeneralImageManager::Load(path, {this, [this, id, slot, done](Ref<Texture> texture) {
+                                                  ImagesOf(id).*slot = texture;
+                                                  *done = true;
+                                                }});
+    co_await While([done] { return !*done; });
+  }
+}
+
+Step BoxGachaRoot::SetImage(int boxGachaId, ImageType type) {
+  const std::pair<Ref<Texture> BoxGachaImage::*, OptionalRef<RawImage>*> slots[] = {
+      {&BoxGachaImage::textureBg, &imageBg},
+      {&BoxGachaImage::textureBanner, &imageBanner},
+      {&BoxGachaImage::textureLogo, &imageLogo}};
+  const auto [slot, target] = slots[static_cast<size_t>(type)];
+  while (currentGacha && currentGacha->box_gacha_id == boxGachaId) {
+    if (const Ref<Texture> texture = ImagesOf(boxGachaId).*slot) {
+      SetTexture(*target, texture);
+      SetActive(*target, true);
+      co_return;
+    }
+    co_await NextFrame();
+  }
 }
 
 void BoxGachaRoot::UpdateView() {
@@ -102,8 +196,8 @@ void BoxGachaRoot::ChangeTab(int boxGachaId) {
   }
   if (!found) return;
   currentGacha = found;
-  const auto master = found->Master();
-  SetText(textName, master ? master->name : "");
+  for (const ImageType type : {ImageType::Bg, ImageType::Banner, ImageType::Logo})
+    StartCoroutine(SetImage(boxGachaId, type));
   SetText(textPeriod,
           found->end.empty()
               ? ""
@@ -114,6 +208,7 @@ void BoxGachaRoot::ChangeTab(int boxGachaId) {
           Format(LocalizeManager::Get("BOXGACHA_REMAINING"), found->GetCurrentRemainingNum()));
   ShowDrawButtons(*found);
   SetSkip(found);
+  SetEffect(found);
   SetEventPeriod(found);
 }
 
@@ -167,6 +262,19 @@ void BoxGachaRoot::SetSkip(const Shared<BoxList>& data) {
   buttonSkip->SetButtonInteractable(skipButtonState == SkipButtonState::Active);
 }
 
+void BoxGachaRoot::SetEffect(const Shared<BoxList>& data) {
+  if (effectObj) Destroy(effectObj);
+  effectObj = nullptr;
+  const auto master = data ? data->Master() : nullptr;
+  if (!Data::SaveData::Instance().userData.IsEffect() || !goEffectRoot || !master) return;
+  const size_t index = static_cast<size_t>(std::max(master->effect_type - 1, 0));
+  if (index >= effectType_Prefab.size() || !effectType_Prefab[index]) return;
+  effectObj = Instantiate(Ref<GameObject>(effectType_Prefab[index]), goEffectRoot);
+  effectObj->SetActive(true);
+  if (!master->texture.empty())
+    Common::Effect::EffectLoader::LoadTexture(effectObj, master->texture);
+}
+
 void BoxGachaRoot::SetEventPeriod(const Shared<BoxList>& data) {
   coEventPeriodProc.Stop();
   SetActive(goPrereleaseRoot, false);
@@ -200,22 +308,47 @@ Step BoxGachaRoot::EventPeriodProc(Shared<BoxList> data) {
   SetSkip(data);
 }
 
+Ref<Texture> BoxGachaRoot::TagTexture() const {
+  const auto owner = Ref<SceneBoxGacha>(scene);
+  if (!owner) return nullptr;
+  const auto at = std::ranges::find(validGachas, currentGacha);
+  return owner->GetTagTexture(static_cast<int>(validGachas.size()),
+                              static_cast<int>(at - validGachas.begin()));
+}
+
+void BoxGachaRoot::OnHelp() { StartCoroutine(OpenHelpModal()); }
+
 Step BoxGachaRoot::OpenHelpModal() {
   const auto stored = Stored();
   if (!stored || stored->TextCount() <= 0) co_return;
-  if (!Network::ResponseCache::Tables().GetMasterEvent(eventId)) co_return;
-  std::vector<std::string> pages;
+  const auto master = Network::ResponseCache::Tables().GetMasterEvent(eventId);
+  if (!master || !eventRuleModalPrefab) co_return;
+  using SceneQuest::UI::Event::EventRuleModalUI;
+  const Ref<EventRuleModalUI> dialog =
+      Instantiate<EventRuleModalUI>(Ref<GameObject>(eventRuleModalPrefab));
+  if (!dialog) co_return;
+  const std::string language = EnumName(Data::SaveData::Instance().userData.LanguageId());
+  std::vector<EventRuleModalUI::Data> pages;
   for (const auto& page : stored->text) {
-    if (page && page->IsInPeriod() && page->revival_hide == 0) pages.push_back(page->message);
+    if (!page || !page->IsInPeriod() || page->revival_hide != 0) continue;
+    pages.push_back(
+        {Format("{0}_{1:00}_{2}.png", master->code, page->page, language), page->message});
   }
-  for (size_t i = 0; i < pages.size(); ++i) {
-    const bool last = i + 1 == pages.size();
-    const auto dialog = TAVRO::Modal::ModalManager::Open1ButtonM(
-        LocalizeManager::Get("BOXGACHA_HELP_TITLE"), pages[i],
-        LocalizeManager::Get(last ? "BOXGACHA_HELP_CLOSE" : "BOXGACHA_HELP_NEXT"), nullptr);
-    const Weak<TAVRO::Modal::ModalCommon> open = dialog;
-    co_await While([open] { return static_cast<bool>(Ref<TAVRO::Modal::ModalCommon>(open)); });
-  }
+  const Weak<EventRuleModalUI> open = dialog;
+  co_await dialog->Open(std::move(pages), std::string(kHelpPicturePrefix));
+  if (const Ref<EventRuleModalUI> left = open) Destroy(left->gameObject());
+}
+
+void BoxGachaRoot::OnList() { StartCoroutine(_OnList()); }
+
+Step BoxGachaRoot::_OnList() {
+  const auto owner = Ref<SceneBoxGacha>(scene);
+  if (!owner || !currentGacha) co_return;
+  const Ref<Texture> tag = TagTexture();
+  const auto dialog = Modal::Detail::ModalDetail::Create(owner->transform());
+  if (!dialog) co_return;
+  co_await dialog->Open(currentGacha, huntItemIcon, tag, skipButtonState,
+                        {this, &BoxGachaRoot::_OnSkip});
 }
 
 void BoxGachaRoot::ExecuteGacha(int times) { StartCoroutine(_ExecuteGacha(times)); }
@@ -227,6 +360,7 @@ void BoxGachaRoot::_OnSkip() {
 Step BoxGachaRoot::_ExecuteGacha(int times) {
   if (!currentGacha) co_return;
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBuy);
+  const Ref<Texture> tag = TagTexture();
   const SkipButtonState before = skipButtonState;
   const int boxGachaId = currentGacha->box_gacha_id;
   ShowLoading(true);
@@ -239,7 +373,11 @@ Step BoxGachaRoot::_ExecuteGacha(int times) {
   if (!request->IsSuccess() || !request->response_data->box_gacha) co_return;
   const auto reply = request->response_data;
   Data::BoxGachaDataManager::Set(eventId, reply->box_gacha);
-  UpdateView();
+  // The store keeps its holder and replaces the record: the rows are looked up again.
+  if (const auto stored = Stored()) {
+    currentGacha = stored->GetData(boxGachaId);
+    validGachas.assign(stored->list.begin(), stored->list.end());
+  }
   SetSkip(currentGacha);
   const auto result = reply->box_gacha_result;
   if (result) {
@@ -254,8 +392,8 @@ Step BoxGachaRoot::_ExecuteGacha(int times) {
                            }};
       const bool skipNew =
           skipButtonState == SkipButtonState::Active && before != SkipButtonState::Active;
-      co_await dialog->Open(reply->box_gacha->GetData(boxGachaId), result, reply->box_gacha->point,
-                            skipButtonState, skipNew,
+      co_await dialog->Open(reply->box_gacha->GetData(boxGachaId), result, tag, huntItemIcon,
+                            reply->box_gacha->point, skipButtonState, skipNew,
                             {this, [this](Shared<BoxList> data, Action<bool> didSkip) {
                                if (const auto owner = Ref<SceneBoxGacha>(scene))
                                  owner->OnSkipWithCallback(std::move(data), std::move(didSkip));

@@ -2,67 +2,41 @@
 
 #include <algorithm>
 
+#include "content/bundles/manager.h"
+#include "content/bundles/utility.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "content/sound/sound_manager.h"
 #include "core/input/back_button_manager.h"
-#include "data/cards/card_data_manager.h"
-#include "data/items/item_data_manager.h"
+#include "core/input/event_system_instance.h"
+#include "engine/anim/animation.h"
 #include "engine/scene/instantiate.h"
+#include "gacha/box/result_item.h"
+#include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneBoxGacha::Modal::Result {
 namespace {
 
-using Data::CardDataManager;
+using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 using Network::Response::BoxGachaResult;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
-constexpr int kCardTypeMemory = 2;
-constexpr int kResultTypeNew = 1;
-constexpr int kResultTypeConverted = 3;
+/// The list's music fades out over this once the opening has played.
+constexpr float kListSoundFade = 1;
+constexpr float kItemChangeDelay = 0.3f;
+constexpr float kCompleteDelay = 0.5f;
+/// Up to this many rewards share the first layout.
+constexpr int kSmallLayout = 5;
+constexpr int kCompleteSoundEvent = 0;
+constexpr int kCompleteTextEvent = 1;
 
-std::string CardName(int cardType, int cardId) {
-  if (cardType == kCardTypeMemory) {
-    const auto row = Data::FindFirst(CardDataManager::masterMemoryCard().list,
-                                     &Network::Response::MasterMemoryCard::List::card_id, cardId);
-    return row ? row->card_name : "";
-  }
-  const auto row = Data::FindFirst(CardDataManager::masterCharaCard().list,
-                                   &Network::Response::MasterCharaCard::List::card_id, cardId);
-  return row ? row->card_name : "";
-}
-
-std::string ItemName(int itemId) {
-  const auto item = Data::ItemDataManager::Get(itemId);
-  const auto master = item ? item->MasterData() : nullptr;
-  return master ? master->title : "";
-}
-
-/// The name and the count a drawn reward shows; a card the player held already shows the item it
-/// turned into.
-std::pair<std::string, int> Shown(const BoxGachaResult::List& row) {
-  if (row.card_id < 1) return {ItemName(row.item_id), row.get_count};
-  const auto& card = row.card_result;
-  if (card && card->result_type == kResultTypeConverted && !card->item.empty() && card->item[0])
-    return {ItemName(card->item[0]->id), card->item[0]->count};
-  return {CardName(row.card_type, row.card_id), 1};
-}
-
-bool IsNew(const BoxGachaResult::List& row) {
-  if (row.card_id >= 1 && row.card_result) return row.card_result->result_type == kResultTypeNew;
-  return row.is_new != 0;
-}
-
-void ShowChild(const Ref<GameObject>& item, std::string_view name, bool shown) {
-  if (const auto child = item->transform()->Find(name)) child->gameObject()->SetActive(shown);
-}
-
-void SetChildText(const Ref<GameObject>& item, std::string_view name, std::string text) {
-  const auto child = item->transform()->Find(name);
-  if (const auto label = child ? child->GetComponent<Text>() : nullptr) label->text = text;
+bool IsPlaying(const Ref<GameObject>& object) {
+  const auto animation = object ? object->GetComponent<engine::Animation>() : nullptr;
+  return animation && animation->isPlaying();
 }
 
 }  // namespace
@@ -75,31 +49,52 @@ Ref<ModalResult> ModalResult::Create(const Ref<Transform>& parent) {
 
 void ModalResult::Awake() {
   ModalBase::Awake();
-  SetActive(resultItemPrefab, false);
+  SetActive(resultItemPrefab ? resultItemPrefab->gameObject() : nullptr, false);
+  SetActive(animRare, false);
+  SetActive(animNormal, false);
   SetText(textTitle, LocalizeManager::Get("BOXGACHA_RESULTMODAL_TITLE"));
   SetText(textComplete, LocalizeManager::Get("BOXGACHA_RESULTMODAL_COMPLETE"));
   SetActive(goSkipRoot, false);
   SetActive(goMarkComplete, false);
 }
 
+void ModalResult::HoldBackKey(bool hold) {
+  backStopped = hold;
+  BackButtonManager::SetBackStop(hold);
+}
+
 void ModalResult::OnDestroy() {
+  // A dialog that goes before it has opened gives the back key back.
+  if (backStopped) HoldBackKey(false);
   BackButtonManager::DelBackAction({this, &ModalResult::OnClose});
+  SePlayer::StopSE(SeId::GachaResultList);
   ModalBase::OnDestroy();
 }
 
-Step ModalResult::Open(Shared<BoxList> boxGacha, Shared<BoxGachaResult> result, int currentPoint,
+Step ModalResult::Open(Shared<BoxList> boxGacha, Shared<BoxGachaResult> result,
+                       Ref<Texture> textureTag, Ref<Texture> huntIcon, int currentPoint,
                        SkipButtonState skipButtonState, bool bSkipNew, SkipProc skipProc) {
   const Weak<ModalResult> self = this;
   if (!boxGacha || !result) {
     Destroy(gameObject());
     co_return;
   }
-  SetText(textHavePoint, Format("{0:#,0}", currentPoint));
-  SetExecuteButtons(*boxGacha, currentPoint, result->is_finish != 0);
-  if (buttonClose) {
-    buttonClose->Init(LocalizeManager::Get("BOXGACHA_RESULTMODAL_CLOSE"),
-                      {this, &ModalResult::OnClose}, true);
+  const bool finished = result->is_finish != 0;
+  if (finished) {
+    const std::string name(kCompleteSe);
+    completeSeLoad = AssetBundles::Manager::LoadAsset<AudioClip>(
+        AssetBundle::Utility::GetSeAssetBundleName(name), name);
   }
+  HoldBackKey(true);
+  SetTexture(imageHuntIcon, huntIcon);
+  SetActive(imageHuntIcon, static_cast<bool>(huntIcon));
+  SetText(textHavePoint, Format("{0:#,0}", currentPoint));
+  SetExecuteButtons(*boxGacha, currentPoint, huntIcon, finished);
+  if (buttonClose)
+    buttonClose->Init(LocalizeManager::Get("BOXGACHA_RESULTMODAL_CLOSE"),
+                      {this, &ModalResult::OnClose});
+  SetTexture(imageTag, textureTag);
+  SetActive(imageTag, static_cast<bool>(textureTag));
   SetItems(*boxGacha, *result);
   const bool skipShown = skipButtonState == SkipButtonState::Active;
   SetActive(goSkipRoot, skipShown);
@@ -112,12 +107,21 @@ Step ModalResult::Open(Shared<BoxList> boxGacha, Shared<BoxGachaResult> result, 
                                             }});
                       }});
   }
-  SePlayer::PlaySE(SeId::GachaResultList);
+  EventSystemInstance::SetEnabled(false);
+  SePlayer::PlaySE(SeId::GachaResultList, true);
+  co_await PlayOpenAnimation(boxGacha, result);
+  if (!Ref<ModalResult>(self)) co_return;
+  SePlayer::FadeSE(SeId::GachaResultList, kListSoundFade, 0);
+  EventSystemInstance::SetEnabled(true);
+  SetActive(goResultRoot, true);
   co_await ModalBase::Open();
   if (!Ref<ModalResult>(self)) co_return;
-  SetActive(goMarkComplete, result->is_finish != 0);
+  if (finished) StartCoroutine(SetComplete());
+  co_await ChangeItems();
+  if (!Ref<ModalResult>(self)) co_return;
   if (bSkipNew)
     Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("BOXGACHA_RESULT_SKIP_TOAST"));
+  HoldBackKey(false);
   BackButtonManager::SetBackAction({this, &ModalResult::OnClose});
   if (buttonBg) buttonBg->SetButtonListener({this, &ModalResult::OnClose});
   co_await While([self] {
@@ -126,6 +130,7 @@ Step ModalResult::Open(Shared<BoxList> boxGacha, Shared<BoxGachaResult> result, 
   });
   if (!Ref<ModalResult>(self)) co_return;
   co_await Close();
+  // Destroying it stops the list's music too.
   if (const Ref<ModalResult> open = self) Destroy(open->gameObject());
 }
 
@@ -134,31 +139,32 @@ void ModalResult::OnClose() {
   BackButtonManager::DelBackAction({this, &ModalResult::OnClose});
 }
 
-void ModalResult::SetExecuteButtons(const BoxList& data, int currentPoint, bool bFinishBox) {
+void ModalResult::SetExecuteButtons(const BoxList& data, int currentPoint, const Ref<Texture>& icon,
+                                    bool bFinishBox) {
   SetActive(goExecuteButtonRoot, false);
   if (bFinishBox) return;
   const DrawCounts counts = CountDraws(data, currentPoint);
-  const int multi =
-      counts.multi > 1 && currentPoint >= counts.multi * counts.cost ? counts.multi : 0;
+  const int multi = counts.hasCost && counts.multi > 1 && currentPoint >= counts.multi * counts.cost
+                        ? counts.multi
+                        : 0;
   if (!data.IsInPeriod()) return;
-  if (!counts.single && multi < 1) return;
+  const bool single = counts.hasCost && counts.single;
+  if (!single && multi < 1) return;
   SetActive(goExecuteButtonRoot, true);
-  if (buttonExecute1) buttonExecute1->gameObject()->SetActive(counts.single);
-  if (counts.single) SetExecuteButton(buttonExecute1, counts.cost, 1);
-  if (buttonExecute10) buttonExecute10->gameObject()->SetActive(multi > 0);
-  if (multi > 0) SetExecuteButton(buttonExecute10, counts.cost, multi);
+  const Action<int> forward{this, [this](int times) {
+                              if (OnExecute) OnExecute(times);
+                            }};
+  SetActive(buttonExecute1 ? buttonExecute1->gameObject() : nullptr, single);
+  if (single && buttonExecute1) {
+    buttonExecute1->Init(counts.cost, 1, icon);
+    buttonExecute1->OnExecute = forward;
+  }
+  SetActive(buttonExecute10 ? buttonExecute10->gameObject() : nullptr, multi > 0);
+  if (multi > 0 && buttonExecute10) {
+    buttonExecute10->Init(counts.cost, multi, icon);
+    buttonExecute10->OnExecute = forward;
+  }
   StartCoroutine(WatchPeriod(MakeShared<BoxList>(data)));
-}
-
-void ModalResult::SetExecuteButton(const Ref<::UI::TextButton>& button, int cost, int times) {
-  if (!button) return;
-  button->Init(Format(LocalizeManager::Get("BOXGACHA_RESULTMODAL_EXECUTE_TIMES"), times,
-                      Format("{0:#,0}", static_cast<int64_t>(cost) * times)),
-               {this,
-                [this, times] {
-                  if (OnExecute) OnExecute(times);
-                }},
-               true);
 }
 
 Step ModalResult::WatchPeriod(Shared<BoxList> data) {
@@ -166,26 +172,107 @@ Step ModalResult::WatchPeriod(Shared<BoxList> data) {
   SetActive(goExecuteButtonRoot, false);
 }
 
+const std::vector<Ref<Transform>>& ModalResult::PositionsFor(int count) const {
+  switch (count) {
+    case 6:
+      return transPos6;
+    case 7:
+      return transPos7;
+    case 8:
+      return transPos8;
+    case 9:
+      return transPos9;
+    case kMaxDrawCount:
+      return transPos10;
+    default:
+      return transPos1_5;
+  }
+}
+
 void ModalResult::SetItems(const BoxList& boxGacha, const BoxGachaResult& result) {
-  for (const auto& item : items) Destroy(item);
+  for (const auto& item : items) {
+    if (item) Destroy(item->gameObject());
+  }
   items.clear();
   const auto master = boxGacha.Master();
-  if (!master || !resultItemPrefab || !goResultRoot) return;
-  const int shown = std::min(result.list.size(), kMaxDrawCount);
-  for (int i = 0; i < shown; ++i) {
+  if (!master || !resultItemPrefab || result.list.empty()) return;
+  const int count = std::min(static_cast<int>(result.list.size()), kMaxDrawCount);
+  const auto& positions = PositionsFor(count);
+  for (const auto* layout :
+       {&transPos1_5, &transPos6, &transPos7, &transPos8, &transPos9, &transPos10}) {
+    for (const Ref<Transform>& position : *layout) SetActive(position, layout == &positions);
+  }
+  for (int i = 0; i < count && i < static_cast<int>(positions.size()); ++i) {
     const auto& row = result.list[i];
     const auto reward = row ? master->GetReward(row->reward_id) : nullptr;
     if (!reward) continue;
-    const auto [name, count] = Shown(*row);
-    if (name.empty()) continue;
-    const Ref<GameObject> item = Instantiate(resultItemPrefab, goResultRoot);
-    SetChildText(item, "Name", name);
-    SetChildText(item, "Count", Format("×{0:#,0}", count));
-    ShowChild(item, "Pickup", reward->IsSpecial());
-    ShowChild(item, "New", IsNew(*row));
-    item->SetActive(true);
-    items.push_back(item);
+    const Ref<ResultItem> item = Instantiate(resultItemPrefab, positions[i]);
+    item->gameObject()->SetActive(true);
+    if (item->Init(row, reward->IsSpecial())) {
+      items.push_back(item);
+    } else {
+      SetActive(positions[i], false);
+      Destroy(item->gameObject());
+    }
   }
+  if (count < kSmallLayout) {
+    for (size_t i = count; i < transPos1_5.size(); ++i) SetActive(transPos1_5[i], false);
+  }
+}
+
+Step ModalResult::PlayOpenAnimation(Shared<BoxList> boxGacha, Shared<BoxGachaResult> result) {
+  const auto master = boxGacha->Master();
+  if (!master) co_return;
+  const bool rare = std::ranges::any_of(result->list, [&](const auto& row) {
+    const auto reward = row ? master->GetReward(row->reward_id) : nullptr;
+    return reward && reward->IsSpecial();
+  });
+  const Ref<GameObject> shown = rare ? animRare : animNormal;
+  if (!shown) co_return;
+  shown->SetActive(true);
+  if (const auto animation = shown->GetComponent<engine::Animation>()) animation->Play();
+  const Weak<ModalResult> self = this;
+  co_await While([self, shown] { return Ref<ModalResult>(self) && IsPlaying(shown); });
+  if (Ref<ModalResult>(self)) SetActive(shown, false);
+}
+
+Step ModalResult::ChangeItems() {
+  std::vector<Ref<ResultItem>> converting;
+  for (const Ref<ResultItem>& item : items) {
+    if (item && item->IsConvert()) converting.push_back(item);
+  }
+  if (converting.empty()) co_return;
+  co_await Seconds(kItemChangeDelay);
+  for (const Ref<ResultItem>& item : converting) item->ItemChange();
+  SePlayer::PlaySE(SeId::CardDuplicateSand);
+  for (const Ref<ResultItem>& item : converting) {
+    const Weak<ResultItem> watched = item;
+    co_await While([watched] {
+      const Ref<ResultItem> alive = watched;
+      return alive && alive->IsPlaying();
+    });
+  }
+}
+
+Step ModalResult::SetComplete() {
+  co_await Seconds(kCompleteDelay);
+  Ref<AudioClip> clip;
+  if (completeSeLoad) {
+    LoadingManager::SetSimpleLoading(true, false, true, false);
+    co_await completeSeLoad;
+    LoadingManager::SetSimpleLoading(false, false, true, false);
+    clip = completeSeLoad->GetAsset<AudioClip>();
+  }
+  if (animComplete)
+    animComplete->OnEvent = {this, [clip](int event) {
+                               if (event == kCompleteSoundEvent) {
+                                 if (clip)
+                                   Sound::Manager::PlaySE(std::string(kCompleteSe), clip, false);
+                               } else if (event == kCompleteTextEvent) {
+                                 SePlayer::PlaySE(SeId::AdvMessage);
+                               }
+                             }};
+  SetActive(goMarkComplete, true);
 }
 
 }  // namespace TAVRO::SceneBoxGacha::Modal::Result

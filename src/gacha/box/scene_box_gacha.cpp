@@ -1,8 +1,11 @@
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/scene/restart.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "data/events/box_gacha_data_manager.h"
+#include "data/save/save_data.h"
 #include "engine/base/global.h"
+#include "gacha/box/box_gacha_header.h"
 #include "gacha/box/box_gacha_root.h"
 #include "gacha/entry.h"
 #include "home/entry.h"
@@ -26,6 +29,12 @@ struct HandOff {
 
 COMPONENT(SceneBoxGacha)
 
+// A restart forgets what the last opening handed over.
+RESET_ON_RESTART(GachaData, [] {
+  engine::Global<HandOff>() = {};
+  UI::BoxGachaHeader::IsReturnTextChange() = false;
+})
+
 int& SceneBoxGacha::eventId() { return engine::Global<HandOff>().eventId; }
 int& SceneBoxGacha::boxGachaId() { return engine::Global<HandOff>().boxGachaId; }
 
@@ -34,6 +43,16 @@ void SceneBoxGacha::PlayBoxGachaScene(int event, int boxGacha) {
   boxGachaId() = boxGacha;
   SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneBoxGacha, nullptr,
                                                 SceneHome::App::LoadOption::None);
+}
+
+Ref<Texture> SceneBoxGacha::GetTagTexture(int gachaNum, int gachaIndex) const {
+  const bool japanese =
+      Data::SaveData::Instance().userData.LanguageId() == Network::LanguageId::Japanese;
+  const auto& tags = japanese ? textureTagJapanese : textureTagEnglish;
+  if (tags.empty()) return nullptr;
+  if (gachaNum == 1) return tags[0];
+  const int index = gachaIndex + 1;
+  return index >= 1 && index < static_cast<int>(tags.size()) ? tags[index] : tags[0];
 }
 
 std::string SceneBoxGacha::BgmPath() const {
@@ -57,6 +76,7 @@ Step SceneBoxGacha::Prepare() {
 }
 
 Step SceneBoxGacha::Intro() {
+  if (boxGachaRoot) boxGachaRoot->PlayInAnimation();
   const auto holder = Data::BoxGachaDataManager::Get(eventId());
   if (holder && holder->Data && holder->Data->is_page_view == 0) {
     if (boxGachaRoot) co_await boxGachaRoot->OpenHelpModal();

@@ -23,14 +23,14 @@ class OptionModal : public TAVRO::Modal::ModalBase {
   /// Gives the dialog's own buttons their actions once it has come in.
   virtual void BindButtons() {}
   bool IsClosing() const { return bClosing; }
+  /// Closes the dialog once, whichever way out is taken first.
+  void OnClose();
 
   OptionalRef<Text> textTitle;
   OptionalRef<TAVRO::Modal::Button> buttonClose;
   FIELDS(OptionModal, textTitle, buttonClose)
 
  private:
-  void OnClose();
-
   Action<> closeAction;
   bool bClosing = false;
 };

@@ -55,6 +55,7 @@ void OptionRoot::Prepare() {
   if (modalOther) modalOther->gameObject()->SetActive(false);
   if (modalNameEdit) modalNameEdit->gameObject()->SetActive(false);
   if (modalIntroductionEdit) modalIntroductionEdit->gameObject()->SetActive(false);
+  if (modalIconChange) modalIconChange->gameObject()->SetActive(false);
   if (modalInheriting) modalInheriting->gameObject()->SetActive(false);
 }
 
@@ -68,6 +69,24 @@ bool OptionRoot::IsModalIconChangeOpen() const {
   const int index = ToInt(ViewKind::UserIcon);
   return index < std::ssize(viewObjs) && viewObjs[index] &&
          viewObjs[index]->gameObject()->activeSelf();
+}
+
+void OptionRoot::OpenIconChange(Action<int> onChange, bool bPrepare) {
+  if (!modalIconChange) return;
+  modalIconChange->OnIconChange = std::move(onChange);
+  StartCoroutine(modalIconChange->Open(bPrepare, true));
+}
+
+Step OptionRoot::Resume(bool bReleaseIcon, bool bNeedApi) {
+  if (bReleaseIcon && IsModalIconChangeOpen() && modalIconChange)
+    co_await modalIconChange->Open(true, bNeedApi);
+}
+
+void OptionRoot::OpenNoctaCard() {
+  if (!modalNoctaPointPrefab) return;
+  const auto dialog =
+      Instantiate(modalNoctaPointPrefab.get())->GetComponent<TAVRO::Modal::ModalBase>();
+  if (dialog) StartCoroutine(dialog->Open());
 }
 
 void OptionRoot::OpenNameEdit(Action<std::string> onDecide) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/graphics/canvas.h"
 #include "options/modal/modal_contact.h"
+#include "options/modal/modal_icon_change.h"
 #include "options/modal/modal_inheriting.h"
 #include "options/modal/modal_input.h"
 #include "options/modal/modal_other.h"
@@ -38,6 +39,13 @@ class OptionRoot : public UIBase {
   void OpenInheriting(std::string password, Action<> onFinished);
   /// Whether the change of icon and frame is in view.
   bool IsModalIconChangeOpen() const;
+  /// The dialog of every icon; `onChange` gets the one the server stored as worn.
+  void OpenIconChange(Action<int> onChange, bool bPrepare);
+  /// Back from another app: the dialog of every icon opens afresh when an icon came meanwhile
+  /// and the change of icon is in view, fetching the icons with `bNeedApi`.
+  Step Resume(bool bReleaseIcon, bool bNeedApi);
+  /// How much of each currency the player holds, bought and free.
+  void OpenNoctaCard();
   /// The views on the stack, bottom first.
   const std::vector<Ref<ViewBase>>& Views() const { return views; }
 
@@ -49,6 +57,7 @@ class OptionRoot : public UIBase {
   void SetBackToApp();
   void SetTitleOf(const Ref<ViewBase>& view);
 
+  OptionalRef<GameObject> modalNoctaPointPrefab;
   OptionalRef<GameObject> cacheClearRunningPrefab;
   std::vector<Ref<Canvas>> canvases;
   std::vector<OptionalRef<ViewBase>> viewObjs;  // Indexed by ViewKind.
@@ -58,9 +67,11 @@ class OptionRoot : public UIBase {
   OptionalRef<Modal::ModalOther> modalOther;
   OptionalRef<Modal::ModalNameEdit> modalNameEdit;
   OptionalRef<Modal::ModalIntroductionEdit> modalIntroductionEdit;
+  OptionalRef<Modal::ModalIconChange> modalIconChange;
   OptionalRef<Modal::ModalInheriting> modalInheriting;
-  FIELDS(OptionRoot, cacheClearRunningPrefab, canvases, viewObjs, headerTitle, headerCommon,
-         modalContact, modalOther, modalNameEdit, modalIntroductionEdit, modalInheriting)
+  FIELDS(OptionRoot, modalNoctaPointPrefab, cacheClearRunningPrefab, canvases, viewObjs,
+         headerTitle, headerCommon, modalContact, modalOther, modalNameEdit, modalIntroductionEdit,
+         modalIconChange, modalInheriting)
 
   void OpenInput(const Ref<Modal::ModalInputBase>& modal, Action<std::string> onDecide);
 

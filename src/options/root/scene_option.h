@@ -17,6 +17,8 @@ class SceneOption : public SceneHome::AppSceneBase {
 
   static void OpenIconChange();
   static void OpenFrameChange();
+  /// Whether the last list of icons has the collection as owned.
+  static bool IsHaveCollection(int collectionId);
 
   std::string LocalizeLabel() const override { return "OPTION_TOP_TITLE"; }
   SceneId SceneID() const override { return SceneId::SceneOption; }
@@ -32,6 +34,9 @@ class SceneOption : public SceneHome::AppSceneBase {
  private:
   /// The profile, then the change view over it, as another app asked.
   Step OpenChangeView();
+  /// Closes each way-to-get dialog whose icon the player now owns, asking the server once.
+  /// Returns whether it asked.
+  StepOf<bool> CloseObtainedHowToGets();
 
   OptionalRef<Option::OptionRoot> root;
   FIELDS(SceneOption, root)

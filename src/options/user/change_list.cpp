@@ -9,6 +9,8 @@
 #include "net/api/character.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
+#include "options/root/scene_option.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Option::User {
 namespace {
@@ -18,17 +20,25 @@ constexpr double kSelectDelaySeconds = 1;
 /// The band below the view in which cells are made before they scroll in.
 constexpr float kLazyBottom = 100;
 
-std::vector<Shared<ChangeListBase::Row>> Owned(const Array<Shared<ChangeListBase::Row>>& rows) {
-  std::vector<Shared<ChangeListBase::Row>> owned;
+using RowList = std::vector<Shared<ChangeListBase::Row>>;
+
+RowList OwnedOrNot(const Array<Shared<ChangeListBase::Row>>& rows, bool owned) {
+  RowList kept;
   for (const auto& row : rows) {
-    if (row && row->is_get != 0) owned.push_back(row);
+    if (row && (row->is_get != 0) == owned) kept.push_back(row);
   }
-  return owned;
+  return kept;
+}
+
+RowList LastListedFirst(RowList rows) {
+  std::ranges::stable_sort(rows, std::greater<>(), &ChangeListBase::Row::sort_no);
+  return rows;
 }
 
 }  // namespace
 
 COMPONENT(Option::User::UserIconChangeList)
+COMPONENT(Option::User::AllIconChangeList)
 COMPONENT(Option::User::UserFrameChangeList)
 
 void ChangeListBase::Awake() {
@@ -96,14 +106,20 @@ Vec3 ChangeListBase::GetPos(int index) const {
   return {x - Content()->rect().width / 2, y, 0};
 }
 
+// Starts from an empty list, so that a second call, as a dialog's opening and its list's enabling
+// may make in one frame, lists each row once.
 void ChangeListBase::AddItems() {
+  RemoveAll();
   SetActive(textNone, true);
   const auto reply = Network::ResponseCache::Get<Network::Api::UserGetIconList>();
   if (!iconPrefab || !reply || !reply->icon) return;
   const Vec2 pitch = cellSize + spacing;
   Array<Shared<::UI::LazyScrollItem>> placed;
   for (const Shared<Row>& row : Rows(*reply->icon)) {
-    if (IsIgnore(row->id)) continue;
+    // One not owned is listed only while there is a way to get it.
+    const bool unobtainable = row->is_get == 0 && row->is_set == 0 && reply->target_access &&
+                              !reply->target_access->Exist(row->id);
+    if (unobtainable || IsIgnore(row->id)) continue;
     auto item = MakeShared<::UI::LazyScrollItem>();
     const Vec3 at = GetPos(placed.size());
     item->pos = {at.x, at.y + cellSize.y / 2, 0};
@@ -150,6 +166,10 @@ void ChangeListBase::MarkSeen(Row& row) {
 }
 
 void ChangeListBase::OnTap(const Shared<Row>& row) {
+  if (row->is_get == 0) {
+    OnTapMissing(row);
+    return;
+  }
   if (row->id != CurrentCollectionId) {
     Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
     if (OnChange) OnChange(row->id);
@@ -162,6 +182,22 @@ void ChangeListBase::OnTap(const Shared<Row>& row) {
       item->Set(false);
     }
   }
+}
+
+// The choice stays where it was. The way to get the icon may lead to another app, which hides
+// this list: the dialog's step runs on the settings app itself, so that it lasts as long as the
+// app and no longer.
+void ChangeListBase::OnTapMissing(const Shared<Row>& row) {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+  for (const Ref<ChangeItemBase>& item : items) {
+    if (item->CollectionId() == row->id) item->Set(false);
+    if (item->CollectionId() == CurrentCollectionId) item->Set(true);
+  }
+  const auto app = GetComponentInParent<SceneOption::SceneOption>(true);
+  if (!app) return;
+  const auto reply = Network::ResponseCache::Get<Network::Api::UserGetIconList>();
+  app->StartCoroutine(TAVRO::Modal::ModalManager::OpenHowToGetReward(
+      row->id, reply ? reply->target_access : nullptr, transModalParent, false, modalSortingOrder));
 }
 
 void UserIconChangeList::Init() {
@@ -220,9 +256,9 @@ bool UserIconChangeList::IsIgnore(int collectionId) const {
   return (ToInt(currentFilterType) & bit) == 0;
 }
 
-std::vector<Shared<ChangeListBase::Row>> UserIconChangeList::Rows(
-    const Network::Response::Icon& icons) const {
-  std::vector<Shared<Row>> rows = Owned(icons.list);
+std::vector<Shared<ChangeListBase::Row>> UserIconChangeList::OwnedNewestFirst(
+    const Network::Response::Icon& icons) {
+  RowList rows = OwnedOrNot(icons.list, true);
   // Whole seconds: icons obtained in the same second keep the order they came in.
   std::ranges::stable_sort(rows, std::greater<>(), [](const Shared<Row>& row) {
     return row->GetDatetime().ToUnixSeconds();
@@ -230,11 +266,21 @@ std::vector<Shared<ChangeListBase::Row>> UserIconChangeList::Rows(
   return rows;
 }
 
+std::vector<Shared<ChangeListBase::Row>> UserIconChangeList::Rows(
+    const Network::Response::Icon& icons) const {
+  return OwnedNewestFirst(icons);
+}
+
+std::vector<Shared<ChangeListBase::Row>> AllIconChangeList::Rows(
+    const Network::Response::Icon& icons) const {
+  RowList rows = OwnedNewestFirst(icons);
+  std::ranges::move(LastListedFirst(OwnedOrNot(icons.list, false)), std::back_inserter(rows));
+  return rows;
+}
+
 std::vector<Shared<ChangeListBase::Row>> UserFrameChangeList::Rows(
     const Network::Response::Icon& icons) const {
-  std::vector<Shared<Row>> rows = Owned(icons.frame);
-  std::ranges::stable_sort(rows, std::greater<>(), &Row::sort_no);
-  return rows;
+  return LastListedFirst(OwnedOrNot(icons.frame, true));
 }
 
 }  // namespace TAVRO::Option::User

@@ -23,10 +23,16 @@ class ChangeListBase : public UIBase {
   /// Told when the player picks another one.
   Action<int> OnChange;
 
+  /// Where the way to get an icon not yet owned opens, and above what.
+  Ref<Transform> transModalParent;
+  int modalSortingOrder = 0;
+
   void AddItems();
   void RemoveAll();
   /// Tells the server of the rows seen, and forgets them.
   static void SelectCollection(std::vector<int>& ids);
+  /// Tells the server now of those seen so far.
+  void SelectSeen() { SelectCollection(removeNews); }
   Vec3 GetPos(int index) const;
 
  protected:
@@ -53,6 +59,7 @@ class ChangeListBase : public UIBase {
   Step AddItemsNextFrame();
   Ref<ChangeItemBase> AddItem(const Shared<Row>& row, Vec3 position);
   void OnTap(const Shared<Row>& row);
+  void OnTapMissing(const Shared<Row>& row);
   void MarkSeen(Row& row);
   Ref<Transform> Content() const;
 
@@ -76,6 +83,8 @@ class UserIconChangeList : public ChangeListBase {
   void OnEnable() override;
   std::vector<Shared<Row>> Rows(const Network::Response::Icon& icons) const override;
   bool IsIgnore(int collectionId) const override;
+  /// Those owned, the newest first.
+  static std::vector<Shared<Row>> OwnedNewestFirst(const Network::Response::Icon& icons);
 
  private:
   Step OnFilter();
@@ -85,6 +94,12 @@ class UserIconChangeList : public ChangeListBase {
   FIELDS(UserIconChangeList, buttonSortFilter)
 
   IconFilterType currentFilterType = IconFilterType::All;
+};
+
+/// Every player icon: those owned, newest first, then those still to be had, last listed first.
+class AllIconChangeList : public UserIconChangeList {
+ protected:
+  std::vector<Shared<Row>> Rows(const Network::Response::Icon& icons) const override;
 };
 
 /// The icon frames owned, by their order in the list, last first.

@@ -61,8 +61,13 @@ void UserIconChangeViewController::Init(OptionRoot& root) {
     buttonSet->Init(LocalizeManager::Get("OPTION_BUTTON_SET"),
                     {this, &UserIconChangeViewController::OnSet}, true);
   }
+  if (buttonAllIcons) {
+    buttonAllIcons->Init(LocalizeManager::Get("OPTION_ICON_ALL"),
+                         {this, &UserIconChangeViewController::OpenAllIcons}, false);
+  }
   if (widUserIcon) {
     widUserIcon->OnChange = {this, &UserIconChangeViewController::SetIcon};
+    widUserIcon->transModalParent = root.transform();
     widUserIcon->Init();
   }
   if (widFrame) widFrame->OnChange = {this, &UserIconChangeViewController::SetFrame};
@@ -76,6 +81,21 @@ void UserIconChangeViewController::ShowTab(bool frames) {
     widUserIcon->gameObject()->SetActive(!frames);
   if (widFrame && widFrame->gameObject()->activeSelf() != frames)
     widFrame->gameObject()->SetActive(frames);
+}
+
+void UserIconChangeViewController::OpenAllIcons() {
+  if (const Ref<OptionRoot> root = optionRoot.Lock())
+    root->OpenIconChange({this, &UserIconChangeViewController::OnIconWorn}, false);
+}
+
+void UserIconChangeViewController::OnIconWorn(int collectionId) {
+  if (const auto user = Data::UserManager::GetCurrentUser())
+    user->set_icon_collection_id = collectionId;
+  SetIcon(collectionId);
+  if (widUserIcon && widUserIcon->gameObject()->activeInHierarchy()) {
+    widUserIcon->RemoveAll();
+    widUserIcon->AddItems();
+  }
 }
 
 void UserIconChangeViewController::SetIcon(int collectionId) {

@@ -24,6 +24,10 @@ class UserIconChangeViewController : public ViewBase {
 
  private:
   Step _OnSet();
+  /// The dialog of every icon, those still to be had as well.
+  void OpenAllIcons();
+  /// The dialog had the server store `collectionId` as worn.
+  void OnIconWorn(int collectionId);
   void ShowTab(bool frames);
 
   OptionalRef<UserIconChangeList> widUserIcon;
@@ -35,8 +39,9 @@ class UserIconChangeViewController : public ViewBase {
   OptionalRef<Common::Tab::TabToggle> toggleUserIcon;
   OptionalRef<Common::Tab::TabToggle> toggleframe;
   OptionalRef<TAVRO::Modal::Button> buttonSet;
+  OptionalRef<TAVRO::Modal::Button> buttonAllIcons;
   FIELDS(UserIconChangeViewController, widUserIcon, widFrame, imageIconL, goIconDefault,
-         imageFrameL, goRareEffect, toggleUserIcon, toggleframe, buttonSet)
+         imageFrameL, goRareEffect, toggleUserIcon, toggleframe, buttonSet, buttonAllIcons)
 
   Weak<OptionRoot> optionRoot;
 };

@@ -66,6 +66,15 @@ void UserProfileViewController::Init(OptionRoot& root) {
     buttonIcon->Init(LocalizeManager::Get("OPTION_PROFILE_ICONCHANGE"),
                      {this, [this] { OpenIconChange(false, true); }}, false);
   }
+  if (buttonNoctaCard) {
+    buttonNoctaCard->Init("",
+                          {this,
+                           [this] {
+                             if (const Ref<OptionRoot> root = optionRoot.Lock())
+                               root->OpenNoctaCard();
+                           }},
+                          false);
+  }
   if (userIntroduction) {
     userIntroduction->gameObject()->SetActive(true);
     userIntroduction->OnEdit = {this, &UserProfileViewController::OnEditIntroduction};

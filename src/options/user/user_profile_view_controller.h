@@ -42,9 +42,11 @@ class UserProfileViewController : public ViewBase {
   OptionalRef<TAVRO::Modal::Button> buttonIcon;
   OptionalRef<GameObject> goVipMark;
   OptionalRef<UserIntroduction> userIntroduction;
+  OptionalRef<TAVRO::Modal::Button> buttonNoctaCard;
   FIELDS(UserProfileViewController, textStudentNotebook, textUserNameTitle, textUserName,
          buttonNameEdit, textUserIdTitle, textUserId, textBirthdayTitle, textBirthday, imageIconL,
-         goIconLDefault, imageFrameL, goRareEffect, buttonIcon, goVipMark, userIntroduction)
+         goIconLDefault, imageFrameL, goRareEffect, buttonIcon, goVipMark, userIntroduction,
+         buttonNoctaCard)
 
   Weak<OptionRoot> optionRoot;
   int currentIconCollectionId = 0;

@@ -79,7 +79,7 @@ void ComaDataManager::ChooseMapToShow() {
       chapterNum = 1;
       mapTypeInfo = MapType::NORMAL;
     }
-  } else if (UI::MapInfo::IsFirstLoadedSceneQuest()) {
+  } else if (UI::MapInfo::ReopensLastPlayMap()) {
     questCode = UI::MapInfo::LastPlayQuestCode();
     chapterNum = UI::MapInfo::LastPlayChapterNum();
     mapTypeInfo = UI::MapInfo::LastPlayMapType();

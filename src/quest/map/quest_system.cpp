@@ -52,7 +52,7 @@ std::string BootQuestCode() {
     code = option.questBootInfo.bootQuestCode;
   } else if (option.isFromHomeOrLauncher) {
     code = Quest::kMainQuestCode;
-  } else if (UI::MapInfo::IsFirstLoadedSceneQuest()) {
+  } else if (UI::MapInfo::ReopensLastPlayMap()) {
     code = UI::MapInfo::LastPlayQuestCode();
   } else if (const auto save = Data::PartSaveDataManager::Get()) {
     if (!save->lastPlayQuestCode.empty()) code = save->lastPlayQuestCode;

@@ -40,7 +40,7 @@ void QuestApp::ChooseMusic() {
   } else if (option.isFromHomeOrLauncher) {
     const int mode = Data::QuestClearDataManager::LastPlayModeType_Main();
     type = mode >= 1 ? ClampedMapType(mode) : MapType::NORMAL;
-  } else if (UI::MapInfo::IsFirstLoadedSceneQuest()) {
+  } else if (UI::MapInfo::ReopensLastPlayMap()) {
     code = UI::MapInfo::LastPlayQuestCode();
     type = UI::MapInfo::LastPlayMapType();
   } else if (const auto save = Data::PartSaveDataManager::Get(); save && save->id != 0) {

@@ -2,9 +2,16 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "data/items/item_data_manager.h"
 #include "data/quests/scene_option.h"
+#include "home/entry.h"
+#include "home/ui/player_level_ui.h"
 #include "quest/ui/quest_sound_system.h"
+#include "ui_common/header/ap.h"
 #include "ui_common/header/header_common.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -13,6 +20,7 @@ COMPONENT(HeaderUI)
 namespace {
 
 using Common::Header::CurrencyType;
+using FromEventTopInfo = SceneOption::FromEventTopInfo;
 
 std::string PrevAppName() {
   return SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneQuest);
@@ -31,8 +39,50 @@ void HeaderUI::Initialize() {
       headerCommon->SetCurrencyButtonEnable(type, false);
     }
   }
-  if (const std::string name = PrevAppName(); !name.empty()) SetText(backAppName.get(), name);
-  SetButtonListener(backAppButton.get(), {this, &HeaderUI::LoadPrevAppScene});
+  FromEventTopInfo& fromEventTop = Option().fromEventTopInfo;
+  if (!fromEventTop.isFromEventTop) {
+    if (const std::string name = PrevAppName(); !name.empty()) SetText(backAppName.get(), name);
+    SetButtonListener(backAppButton.get(), {this, &HeaderUI::LoadPrevAppScene});
+    return;
+  }
+  // A map opened from an event's page leads back to that page, where it was opened.
+  SetText(backAppName.get(), Localize::LocalizeManager::Get("HOME_APP_EVENT"));
+  switch (fromEventTop.sceneID) {
+    case SceneId::SceneQuest:
+      SetButtonListener(backAppButton.get(),
+                        {this, [this] { StartCoroutine(LoadSceneQuest_OpenEventTop()); }});
+      break;
+    case SceneId::SceneHomeNew:
+      SetButtonListener(backAppButton.get(),
+                        {this, [this] { StartCoroutine(LoadHomeScene_OpenEventTop()); }});
+      break;
+    case SceneId::SceneWanderling:
+      SetButtonListener(backAppButton.get(), {this, &HeaderUI::LoadPrevAppScene});
+      break;
+    default:
+      break;
+  }
+  fromEventTop.isInitialize = false;
+}
+
+Step HeaderUI::LoadSceneQuest_OpenEventTop() {
+  EventSystemInstance::SetEnabled(false);
+  SceneOption& option = Option();
+  const FromEventTopInfo from = option.fromEventTopInfo;
+  option.eventTopModalBootInfo.isOpenEventTopModal = true;
+  option.eventTopModalBootInfo.eventID = from.eventID;
+  if (SceneHome::App::AppSceneManager::PrevSceneID(SceneId::SceneQuest) != SceneId::SceneWanderling)
+    option.eventTopModalBootInfo.isFromHowToGetCard = true;
+  option.SetBootInfo(from.questCode, from.chapterNo, from.mode_type, -1, true);
+  co_await Common::Loading::LoadingManager::SetScreenCaptureLoading(false);
+  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneQuest, false, false);
+}
+
+Step HeaderUI::LoadHomeScene_OpenEventTop() {
+  EventSystemInstance::SetEnabled(false);
+  const int eventId = Option().fromEventTopInfo.eventID;
+  co_await Common::Loading::LoadingManager::SetScreenCaptureLoading(false);
+  Home::PlayHomeScene(false, false, false, eventId);
 }
 
 void HeaderUI::UpdateBackAppName() {
@@ -69,5 +119,16 @@ void HeaderUI::OnBackButton() {
 
 void HeaderUI::LoadHomeScene() { Option().isBackHome = true; }
 void HeaderUI::LoadPrevAppScene() { Option().isBackPrevScene = true; }
+
+void HeaderUI::PlayerLevelUpdateView() {
+  if (playerLevelUI) playerLevelUI->UpdateView();
+}
+
+void HeaderUI::UpdateAPInfoByLevelUp() {
+  if (!ap) return;
+  const int held = Data::ItemDataManager::TotalCountByItemType(Network::ItemType::Ap);
+  ap->SetHaveNum(held);
+  ap->SetupApGauge(static_cast<float>(held));
+}
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -5,7 +5,12 @@
 #include "core/ui/ui_base.h"
 
 namespace TAVRO::Common::Header {
+class AP;
 class HeaderCommon;
+}  // namespace TAVRO::Common::Header
+
+namespace TAVRO::SceneHome::UI {
+class PlayerLevelUI;
 }
 
 namespace TAVRO::SceneQuest::UI {
@@ -25,6 +30,13 @@ class HeaderUI : public UIBase {
   /// Back to the home, or to the app the map was opened from.
   void LoadHomeScene();
   void LoadPrevAppScene();
+  /// Back to the event's page the map was opened from: over this map again, or on the home.
+  Step LoadSceneQuest_OpenEventTop();
+  Step LoadHomeScene_OpenEventTop();
+  /// The player's rank as it stands now.
+  void PlayerLevelUpdateView();
+  /// A level-up refills the AP: the counter and its gauge show the new amount at once.
+  void UpdateAPInfoByLevelUp();
 
   void SetActiveBack_App(bool active) { SetActive(back_App.get(), active); }
   /// The back button stays; only its drawing goes.
@@ -42,9 +54,11 @@ class HeaderUI : public UIBase {
   OptionalRef<Graphic> imageBackButtonIcon;
   OptionalRef<Text> chapterTitle;
   OptionalRef<GameObject> canvas_Phone;
+  OptionalRef<SceneHome::UI::PlayerLevelUI> playerLevelUI;
+  OptionalRef<Common::Header::AP> ap;
   OptionalRef<Common::Header::HeaderCommon> headerCommon;
   FIELDS(HeaderUI, back_App, backAppButton, backAppName, backButton, backButtonImage,
-         imageBackButtonIcon, chapterTitle, canvas_Phone, headerCommon)
+         imageBackButtonIcon, chapterTitle, canvas_Phone, playerLevelUI, ap, headerCommon)
 
   /// In the order they were registered: the last one answers the back button.
   std::vector<std::pair<int, Action<>>> onBackButtonEvents;

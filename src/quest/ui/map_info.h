@@ -16,6 +16,12 @@ class MapInfo {
   /// Set once the quest map has been built in this run.
   static bool IsFirstLoadedSceneQuest() { return State().isFirstLoadedSceneQuest; }
   static void SetIsFirstLoadedSceneQuest(bool flag) { State().isFirstLoadedSceneQuest = flag; }
+  /// Whether the next map reopens the last one played. A story-then-battle boot that failed
+  /// counts the map as built without having kept one: then the map is chosen as on a first build,
+  /// rather than a map of no quest.
+  static bool ReopensLastPlayMap() {
+    return IsFirstLoadedSceneQuest() && LastPlayChapterNum() >= 1;
+  }
 
   /// The map now built, unless none is.
   static void SaveLastPlayMapInfo();

@@ -60,7 +60,10 @@ void QuestUI::Initialize() {
   if (!ui) return;
   if (ui->mapChangeButtonUI) ui->mapChangeButtonUI->Initialize();
   if (ui->chapterSelectButtonUI) ui->chapterSelectButtonUI->Initialize();
-  if (ui->headerUI) ui->headerUI->Initialize();
+  if (ui->headerUI) {
+    ui->headerUI->Initialize();
+    ui->headerUI->PlayerLevelUpdateView();
+  }
   if (ui->eventButton) ui->eventButton->Initialize();
   if (ui->questMapControlUI) ui->questMapControlUI->Initialize();
 }
@@ -146,6 +149,14 @@ void QuestUI::SetActiveLauncher(bool active) { Home::SetLauncherEnable(active); 
 
 void QuestUI::UpdateBackAppName() {
   if (const Ref<HeaderUI> header = Header()) header->UpdateBackAppName();
+}
+
+void QuestUI::PlayerLevelUpdateView() {
+  if (const Ref<HeaderUI> header = Header()) header->PlayerLevelUpdateView();
+}
+
+void QuestUI::UpdateAPInfoByLevelUp() {
+  if (const Ref<HeaderUI> header = Header()) header->UpdateAPInfoByLevelUp();
 }
 
 Step QuestUI::LoadQuestMapObjTexture(std::string questCode, int chapterNo, MapType /*mapType*/) {

@@ -48,6 +48,10 @@ class QuestUI : public UIBase {
   static int BackKey();
   static void SetActiveLauncher(bool active);
   static void UpdateBackAppName();
+  /// The header's rank, after the player may have risen.
+  static void PlayerLevelUpdateView();
+  /// The header's AP, which a rise refills.
+  static void UpdateAPInfoByLevelUp();
   /// The hunt-point panel, for a hunt event's map.
   static void InitializeHantPointInfo();
   static void UpdateBadgeInfoOnQuestMap();

@@ -65,8 +65,8 @@ Step RoomDateMain::Prepare() {
     hand.isMap = false;
     uiController->isMap = true;
     const bool fromMemory = !hand.memoryForceScript.empty();
-    uiController->onLeave = {
-        this, [fromMemory] { Map::RoomDateMapMain::Statics().isOpenMemory = fromMemory; }};
+    uiController->SetLeaveAct(
+        {this, [fromMemory] { Map::RoomDateMapMain::Statics().isOpenMemory = fromMemory; }});
   }
   const auto dates = Records::Dates();
   for (const auto& row : Records::AllRooms()) {

@@ -76,12 +76,30 @@ void RoomDateUIController::HeaderInit(Action<> goHome, Action<> returnAction, Sc
 void RoomDateUIController::OnBack() {
   if (backAct) {
     const Action<> once = backAct;
-    backAct = nullptr;
+    SetSubScreenBack(nullptr);
     once();
     return;
   }
   if (onLeave) onLeave();
   if (returnAct) returnAct();
+}
+
+void RoomDateUIController::SetLeaveAct(Action<> act) {
+  onLeave = std::move(act);
+  SyncBackKey();
+}
+
+void RoomDateUIController::SetSubScreenBack(Action<> act) {
+  backAct = std::move(act);
+  SyncBackKey();
+}
+
+// The app's own back only leaves the room. While the header's back does more (closes a sub-screen,
+// or tells the map what to reopen), the back key runs it instead, from above the app's.
+void RoomDateUIController::SyncBackKey() {
+  const Action<> key{this, &RoomDateUIController::OnBack};
+  BackButtonManager::DelItemBackAction(key);
+  if (backAct || onLeave) BackButtonManager::SetBackAction(key);
 }
 
 void RoomDateUIController::PlayMenu(bool on) {
@@ -180,10 +198,10 @@ void RoomDateUIController::OpenMemoryBox(bool isBack) {
 }
 
 void RoomDateUIController::BackChangeMemory(Action<> act) {
-  backAct = {this, [this, act] {
-               BackMemory();
-               if (act) act();
-             }};
+  SetSubScreenBack({this, [this, act] {
+                      BackMemory();
+                      if (act) act();
+                    }});
 }
 
 void RoomDateUIController::OpenPresentCheck() {
@@ -210,12 +228,12 @@ void RoomDateUIController::OpenPresentUI() {
   const Action<> close{this, [this] {
                          presentUI->StartCoroutine(presentUI->Close({this, [this] {
                                                                        SetActive(roomUI, true);
-                                                                       backAct = nullptr;
+                                                                       SetSubScreenBack(nullptr);
                                                                        isPresentView = false;
                                                                      }}));
                        }};
   presentUI->endAction = close;
-  backAct = close;
+  SetSubScreenBack(close);
   const auto& here = *RoomDateMain::Statics().charaId;
   presentUI->Init(here.empty() ? 0 : here.front(), presentAct,
                   {this, [this] { return static_cast<bool>(openSelect); }});

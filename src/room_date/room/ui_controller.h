@@ -58,14 +58,17 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   bool isMap = false;
   /// The present panel or its item dialog is open.
   bool isPresentView = false;
-  /// Runs as the player leaves the room by the header's back.
-  Action<> onLeave;
+  /// `act` runs as the player leaves the room by the header's back or the back key.
+  void SetLeaveAct(Action<> act);
 
  protected:
   void Start() override;
 
  private:
   void OnBack();
+  /// What the header's back and the back key do first, while a sub-screen is open; empty for none.
+  void SetSubScreenBack(Action<> act);
+  void SyncBackKey();
   /// The zoom button: the date holds while the player looks about the room.
   void EnterZoom();
   /// Back from the zoomed view to the interface as it was.
@@ -110,6 +113,7 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   Action<int> charaChangeAct;
   Action<int, int> presentAct;
   Action<> sameSceneChangeAct_memoryBox;
+  Action<> onLeave;
   bool isAccidentMenu = false;
   Ref<Modal::RoomDateCharaSelectModal> openSelect;
   /// What the zoomed view hid, each with whether it was shown; empty outside that view.

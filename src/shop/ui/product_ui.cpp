@@ -15,6 +15,7 @@
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/utility/shop_utility.h"
 #include "ui_common/card/card_parts_s_ui.h"
+#include "ui_common/icons/icon_chara.h"
 #include "ui_common/items/costume_icon_loader.h"
 #include "ui_common/items/icon_loaders.h"
 #include "ui_common/modal/modal_manager.h"
@@ -190,6 +191,8 @@ void ProductUI::ResetView() {
   SetLimitProduct();
   SetActive(goIconUserRoot, false);
   SetActive(WallStill, false);
+  SetActive(charaIcon ? charaIcon->gameObject() : nullptr, false);
+  SetActive(goMarkMovie, false);
 }
 
 void ProductUI::SetTitle() {
@@ -316,6 +319,8 @@ bool ProductUI::SetCollectionIcon() {
   const std::string_view path =
       Common::CollectionKindPicture(Network::CollectionType{row->collection_type});
   if (!path.empty()) LoadImage(std::string(path), "");
+  Common::ShowCollectionChara(charaIcon, Network::CollectionType{row->collection_type},
+                              row->GetCharaId());
   SetCollectionPicture(*row);
   return true;
 }
@@ -327,6 +332,9 @@ void ProductUI::SetCollectionPicture(const Network::Response::MasterCollection::
       Utility::LoadCostumeImage(row.collection_id, itemIconImage, itemIconImageDefaultObj);
       return;
     case CollectionType::Image:
+      Utility::loadStill(row, WallStillImage, WallStill, itemIconImageDefaultObj);
+      SetActive(goMarkMovie, Common::IsMovingBackground(row.collection_id));
+      return;
     case CollectionType::Still:
       Utility::loadStill(row, WallStillImage, WallStill, itemIconImageDefaultObj);
       return;

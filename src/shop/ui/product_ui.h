@@ -10,6 +10,10 @@
 #include "net/master/master_shop.h"
 #include "net/records/shop.h"
 
+namespace TAVRO {
+class IconChara;
+}
+
 namespace TAVRO::Shop::UI {
 
 /// One price: an item's icon and a count, or a store price with its currency.
@@ -182,6 +186,10 @@ class ProductUI : public UIBase {
   OptionalRef<RawImage> WallStillImage;
   OptionalRef<GameObject> goIconUserRoot;
   OptionalRef<RawImage> imageIconUser;
+  /// The character a call, chat, voice or still reward belongs to, and the mark of a moving
+  /// background.
+  OptionalRef<IconChara> charaIcon;
+  OptionalRef<GameObject> goMarkMovie;
 
   Shared<Lineup> lineup;
   Shared<MasterLineup> lineupMaster;
@@ -196,7 +204,8 @@ class ProductUI : public UIBase {
          costUI, saleCostUI, bonusMarkUI, saleMarkUI, buttonItem, particleSizeS, particleSizeL,
          lockMarkObj, lockMarkSaleObj, soldOutObj, soldOutSaleObj, recoveryTimeText, noctaPointInfo,
          chargeTextRoot, chargeText, freeTextRoot, freeText, cardPartsSPrefab, parentCardParts,
-         charaIconUI, baseImage, WallStill, WallStillImage, goIconUserRoot, imageIconUser)
+         charaIconUI, baseImage, WallStill, WallStillImage, goIconUserRoot, imageIconUser,
+         charaIcon, goMarkMovie)
 };
 
 }  // namespace TAVRO::Shop::UI

@@ -36,6 +36,24 @@ engine::Step CutInLoader::LoadCutInCardTextures(std::string cardCode, int imageI
     entry->second.cutInTex = operation->GetAsset<engine::Texture>();
 }
 
+engine::Step CutInLoader::LoadCutInCharaTextures(int charaId) {
+  if (cutInCharaResourceCaches.contains(charaId)) co_return;
+  cutInCharaResourceCaches[charaId] = {};
+  const auto operation = AssetBundles::Manager::LoadAsset<engine::Texture>(
+      AssetBundle::Utility::GetBattleCutinCharaAssetBundleName(fmt::format("{:03d}", charaId)),
+      fmt::format("Cutin_Ch{:03d}", charaId), std::string(kTag));
+  co_await operation;
+  if (operation->Error() != AssetBundles::AssetBundleError::None) co_return;
+  const auto entry = cutInCharaResourceCaches.find(charaId);
+  if (entry != cutInCharaResourceCaches.end())
+    entry->second.cutInTex = operation->GetAsset<engine::Texture>();
+}
+
+const CutInLoader::CutInCardResource* CutInLoader::GetCutInCharaResource(int charaId) const {
+  const auto entry = cutInCharaResourceCaches.find(charaId);
+  return entry == cutInCharaResourceCaches.end() ? nullptr : &entry->second;
+}
+
 const CutInLoader::CutInCardResource* CutInLoader::GetCutInCardResource(std::string_view cardCode,
                                                                         int imageId) const {
   const auto entry = cutInCardResourceCaches.find(CacheKey(cardCode, imageId));

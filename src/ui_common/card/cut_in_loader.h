@@ -26,10 +26,15 @@ class CutInLoader : public engine::Object {
 
   /// Loads the art unless its key is cached already, in which case it ends at once.
   engine::Step LoadCutInCardTextures(std::string cardCode, int imageId);
+  /// Likewise the generic art of a character number, "Cutin_Ch908" of "battle/cutin/chara/908",
+  /// for the rivals without art of their own.
+  engine::Step LoadCutInCharaTextures(int charaId);
   /// None without an entry under the key.
   const CutInCardResource* GetCutInCardResource(std::string_view cardCode, int imageId) const;
+  const CutInCardResource* GetCutInCharaResource(int charaId) const;
 
   std::map<std::string, CutInCardResource, std::less<>> cutInCardResourceCaches;
+  std::map<int, CutInCardResource> cutInCharaResourceCaches;
 };
 
 }  // namespace TAVRO::Common::Card

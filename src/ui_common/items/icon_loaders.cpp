@@ -5,6 +5,7 @@
 #include "content/images/general_image_manager.h"
 #include "core/scene/scene_manager.h"
 #include "net/response_cache.h"
+#include "ui_common/icons/icon_chara.h"
 #include "ui_common/loading/load_tag_generator.h"
 
 namespace TAVRO::Common {
@@ -87,6 +88,34 @@ std::string_view CollectionKindPicture(Network::CollectionType type) {
     default:
       return {};
   }
+}
+
+void ShowCollectionChara(const Ref<IconChara>& icon, Network::CollectionType type, int charaId) {
+  using Network::CollectionType;
+  if (!icon) return;
+  switch (type) {
+    case CollectionType::Chat:
+      icon->gameObject()->SetActive(true);
+      if (charaId < 1) {
+        icon->SetGroupChat();
+      } else {
+        icon->SetChara(type, charaId);
+      }
+      return;
+    case CollectionType::Phone:
+    case CollectionType::Voice:
+    case CollectionType::Still:
+      icon->gameObject()->SetActive(true);
+      icon->SetChara(type, charaId);
+      return;
+    default:
+      return;
+  }
+}
+
+bool IsMovingBackground(int collectionId) {
+  const auto home = Network::ResponseCache::GetMasterHomeImage(collectionId);
+  return home && home->IsMultiBg();
 }
 
 std::string UserIconLoader::BundleName(const std::string& iconCode) {

@@ -7,11 +7,20 @@
 #include "core/ui/ui_base.h"
 #include "net/enums/card.h"
 
+namespace TAVRO {
+class IconChara;
+}
+
 namespace TAVRO::Common {
 
 /// The built-in picture of a collection reward's kind; empty for the kinds that show a picture of
 /// their own.
 std::string_view CollectionKindPicture(Network::CollectionType type);
+/// Shows the little character mark of a call, chat, voice or still reward (the group face for a
+/// chat of no single character); the mark of any other kind stays as it is.
+void ShowCollectionChara(const Ref<IconChara>& icon, Network::CollectionType type, int charaId);
+/// A home-image reward that is a moving background, which carries the movie mark.
+bool IsMovingBackground(int collectionId);
 
 /// The player icons of icon collections, from their bundles "usericon/<code>".
 class UserIconLoader {
