@@ -6,11 +6,16 @@
 
 #include "content/sound/cue/cri_sound_manager.h"
 #include "content/sound/sound_manager.h"
+#include "core/animation/animation_in_out.h"
 #include "core/fade/fade_manager.h"
 #include "core/fade/mask_fade.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/button_extention.h"
 #include "dance_battle/entry.h"
+#include "data/cards/card_data.h"
+#include "data/cards/card_data_manager.h"
+#include "data/service/user_manager.h"
+#include "data/teams/team_data.h"
 #include "debug/in_game_debug_menu.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -21,12 +26,14 @@
 #include "net/api/system.h"
 #include "platform/identity/kov_plugin.h"
 #include "quest/entry.h"
+#include "rhythm_game/effects/effect_ui_manager.h"
 #include "rhythm_game/main/play_clock.h"
 #include "rhythm_game/music_score/music_score_manager.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/ui/play_widgets.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
+#include "rhythm_game/ui/retry_ui.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::RhythmGame {
@@ -46,6 +53,9 @@ constexpr const char* kUiIn = "BattleUI_In";
 constexpr const char* kUiOut = "BattleUI_Out";
 constexpr int kQuestWon = 1;
 constexpr int kQuestLost = 2;
+/// A quest's result shows no best of its own: the screen counts it as beaten by nothing.
+constexpr int kQuestHighScore = 999999;
+constexpr const char* kResultMusic = "bgm010";
 
 namespace Cue {
 constexpr int kEmptyTap = 0;
@@ -132,6 +142,9 @@ void Main::Start() {
   pauseUI->SetEnable(false);
   practiceMenu->gameObject()->SetActive(false);
   countDownUI->gameObject()->SetActive(false);
+  retryUI->gameObject()->SetActive(false);
+  resultSuccess->gameObject()->SetActive(false);
+  resultFailed->gameObject()->SetActive(false);
   if (animatorUI) animatorUI->Play(kUiOut);
   SwitchState(State::GameStart);
 }
@@ -393,6 +406,7 @@ void Main::CountTapTiming(OnBeatNotesResult& result) {
   if (status == ComboResult::Upper) currentComboCount_ += units;
   if (status == ComboResult::Reset) currentComboCount_ = 0;
   arrivalComboCount_ = std::max(arrivalComboCount_, currentComboCount_);
+  if (status != ComboResult::Keep) effectManager->SetComboCounter(currentComboCount_);
   float feverGain = 0;
   if (status != ComboResult::Keep && !isFever_ && status == ComboResult::Upper &&
       kind != NotesType::ComboUp && kind != NotesType::ComboUpNotes)
@@ -470,6 +484,7 @@ Step Main::GameInitializeAsync() {
       attributes.push_back(attribute);
   }
   InitializeParams();
+  effectManager->Initialize();
   scoreGauge->Init();
   pauseUI->SetEnable(false);
   if (animatorView) animatorView->Play("zoom_in");
@@ -522,18 +537,29 @@ Step Main::CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attribu
 
 // --- The ends of a play ---
 
-Step Main::GameEndAsync(GameEndStatus /*status*/) {
+Step Main::GameEndAsync(GameEndStatus status) {
   notesManager_->ExitBossEnemy();
+  bool finished = false;
+  effectManager->PlayFinishGameAnimation(status, {this, [&finished] { finished = true; }});
+  while (!finished) co_await NextFrame();
   co_await Seconds(kAfterFinishSeconds);
+  effectManager->DisableFinishGameTexts();
+  effectManager->SetComboCounter(0);
   if (animatorUI) animatorUI->Play(kUiOut);
   scoreGauge->m_score = score_;
   if (RhythmGameOption::option().IsQuestLaunch()) {
-    co_await EndQuestBattleAsync(false);
+    // The user and team as they were, for the result's experience gauges.
+    const auto user = Data::UserManager::GetCurrentUser();
+    const auto before = user ? MakeShared<Network::Response::User::List>(*user) : nullptr;
+    const auto reply = co_await CallBattleEndApiAsync(false);
+    if (reply) co_await ShowResultAysnc(reply, RhythmGameOption::option().team, before);
+    co_await ReturnToQuestAsync(static_cast<bool>(reply) &&
+                                MusicScoreUtil::CalcCurrentResultRank(*loadedMusicScore, score_) !=
+                                    MusicScoreUtil::ResultRank::RankD);
     co_return;
   }
-  UpdateHighScore();
-  co_await SendPlayLogAsync(OutputRhythmGameResultLog(true));
-  co_await ShowPracticeMenuAsync(false);
+  co_await ShowResultForOpenTestAsync(CreateResultParamForOpenTest());
+  co_await ShowGameEndMenuAsync(E_Display::WindowSelect, true);
 }
 
 Step Main::GameRetireAsync() {
@@ -545,32 +571,91 @@ Step Main::GameRetireAsync() {
   CRISoundManager::Resume();
   co_await Seconds(1);
   if (RhythmGameOption::option().IsQuestLaunch()) {
-    co_await EndQuestBattleAsync(true);
+    co_await CallBattleEndApiAsync(true);
+    co_await ReturnToQuestAsync(false);
     co_return;
   }
-  co_await ShowPracticeMenuAsync(true);
+  co_await ShowGameEndMenuAsync(E_Display::DifficultySelect, false);
 }
 
 Step Main::GameContinueAsync() {
   CRISoundManager::Suspend();
-  bool covered = false;
-  MaskFade::FadeOut({this, [&covered] { covered = true; }});
-  while (!covered && MaskFade::IsInstance()) co_await NextFrame();
+  retryUI->gameObject()->SetActive(true);
+  retryUI->Initialize(nullptr);
+  retryUI->PlayFadeBackGround(true);
+  while (retryUI->IsPlayingFadeAnimation()) co_await NextFrame();
+  retryUI->PlayFadeInGameOver();
+  while (retryUI->IsPlayingGameOverAnimation()) co_await NextFrame();
+  MaskFade::FadeOut();
+  while (MaskFade::IsExec()) co_await NextFrame();
   CRISoundManager::Resume();
   CRISoundManager::BGM()->StopAll();
   CRISoundManager::SE()->StopAll();
   co_await Seconds(kAfterGameOverSeconds);
   if (RhythmGameOption::option().IsQuestLaunch()) {
-    co_await EndQuestBattleAsync(false);
+    co_await CallBattleEndApiAsync(false);
+    co_await ReturnToQuestAsync(false);
     co_return;
   }
   co_await SendPlayLogAsync(OutputRhythmGameResultLog(false));
-  co_await ShowPracticeMenuAsync(true);
+  co_await ShowGameEndMenuAsync(E_Display::DifficultySelect, false);
 }
 
-// A quest's play reports its end to the quest and goes back to the map, which clears the part
-// only on a win.
-Step Main::EndQuestBattleAsync(bool isRetired) {
+std::vector<Shared<Data::CharaCardData>> Main::TeamCharaCards() const {
+  std::vector<Shared<Data::CharaCardData>> cards;
+  const auto& team = RhythmGameOption::option().team;
+  if (!team) return cards;
+  for (const auto& slot : team->chara_id_list) {
+    if (!slot) continue;
+    if (auto card = Data::CardDataManager::GetCharaCardByCardID(slot->id)) cards.push_back(card);
+  }
+  return cards;
+}
+
+UI::ResultUI::InitilaizeResultParam Main::CreateResultParamForOpenTest() {
+  UI::ResultUI::InitilaizeResultParam param;
+  param.score = scoreGauge->m_score;
+  param.highScore = UpdateHighScore();
+  param.comboCount = arrivalComboCount_;
+  param.timingCounts = beatResults_;
+  param.isFullCombo = IsFullCombo();
+  param.charaCards = TeamCharaCards();
+  param.musicScoreSO = loadedMusicScore;
+  return param;
+}
+
+Step Main::ShowResultForOpenTestAsync(UI::ResultUI::InitilaizeResultParam resultParam) {
+  co_await SendPlayLogAsync(OutputRhythmGameResultLog(true));
+  co_await ShowResult(std::move(resultParam));
+}
+
+Step Main::ShowResult(UI::ResultUI::InitilaizeResultParam resultParam) {
+  const Ref<UI::ResultUI> result = resultParam.IsClearedGame() ? resultSuccess : resultFailed;
+  shownResult = result;
+  bool closed = false;
+  resultParam.onEndResults = {this, [&closed] { closed = true; }};
+  result->gameObject()->SetActive(true);
+  result->Initialize(std::move(resultParam));
+  result->Enter();
+  if (blurObject) blurObject->In();
+  const Ref<SoundSource> music = CRISoundManager::BGM();
+  music->StopAll();
+  music->Source()->loop = true;
+  music->Source()->startTime = 0;
+  music->Play(kResultMusic);
+  while (!closed) co_await NextFrame();
+  if (blurObject) blurObject->Out();
+}
+
+Step Main::ShowGameEndMenuAsync(E_Display type, bool withResult) {
+  practiceMenu->gameObject()->SetActive(true);
+  co_await NextFrame();
+  practiceMenu->Open(type == E_Display::DifficultySelect,
+                     withResult ? OutputRhythmGameResultLog(true) : "");
+}
+
+StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> Main::CallBattleEndApiAsync(
+    bool isRetired) {
   const RhythmGameOption::Option& launch = RhythmGameOption::option();
   const MusicScoreUtil::ResultRank rank =
       loadedMusicScore ? MusicScoreUtil::CalcCurrentResultRank(*loadedMusicScore, score_)
@@ -581,20 +666,42 @@ Step Main::EndQuestBattleAsync(bool isRetired) {
   body.part_id = launch.battleStage->id;
   body.result_type = lost ? kQuestLost : kQuestWon;
   body.score = score_;
+  body.battle_cut = 0;
   body.star = ToInt(rank) + 1;
-  body.is_fullcombo = currentComboCount_ >= expectedComboMax ? 1 : 0;
+  body.is_fullcombo = IsFullCombo() ? 1 : 0;
+  if (launch.team) body.total_parameter = Data::TeamData(launch.team).TotalPowers();
   body.combo = arrivalComboCount_;
-  co_await request->Send(false);
-  const bool reported = request->Status == Network::Status::Success;
-  SceneBattle::CurrentOption().IsWin = reported && !lost;
-  if (SceneBattle::CurrentOption().IsWin) co_await Quest::QuestSystem::EndPartBattle();
-  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneQuest, false, false);
+  co_await request->Send(true);
+  if (request->Status != Network::Status::Success) co_return nullptr;
+  co_return request->response_data;
 }
 
-Step Main::ShowPracticeMenuAsync(bool onDifficulty) {
-  practiceMenu->gameObject()->SetActive(true);
-  co_await NextFrame();
-  practiceMenu->Open(onDifficulty, onDifficulty ? "" : OutputRhythmGameResultLog(true));
+Step Main::ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> resultData,
+                           Shared<Network::Response::Team::List> team,
+                           Shared<Network::Response::User::List> user) {
+  const RhythmGameOption::Option& launch = RhythmGameOption::option();
+  UI::ResultUI::InitilaizeResultParam param;
+  param.timingCounts = beatResults_;
+  param.score = scoreGauge->m_score;
+  param.highScore = kQuestHighScore;
+  param.comboCount = arrivalComboCount_;
+  param.isFullCombo = IsFullCombo();
+  param.musicScoreSO = loadedMusicScore;
+  param.endBattleData = std::move(resultData);
+  param.prevTeamData = std::move(team);
+  param.prevUserData = std::move(user);
+  param.vipTargetCharacter = launch.vipCharacterTarget;
+  param.musicScore = launch.musicScore;
+  param.music = launch.Music();
+  param.part = launch.part;
+  param.charaCards = TeamCharaCards();
+  co_await ShowResult(std::move(param));
+}
+
+Step Main::ReturnToQuestAsync(bool won) {
+  SceneBattle::CurrentOption().IsWin = won;
+  if (won) co_await Quest::QuestSystem::EndPartBattle();
+  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneQuest, false, false);
 }
 
 // --- Play log and practice statistics ---

@@ -7,11 +7,15 @@
 #include "engine/audio/cue_source.h"
 #include "rhythm_game/music_score/music_score_so.h"
 #include "rhythm_game/notes/notes_types.h"
+#include "rhythm_game/ui/result/result_ui.h"
 
 namespace engine {
 class Animation;
 class Animator;
 }  // namespace engine
+namespace OrbisUtil::Animation {
+class AnimationInOut;
+}  // namespace OrbisUtil::Animation
 class ButtonExtention;
 class InGameDebugMenu;
 
@@ -20,11 +24,14 @@ namespace TAVRO::RhythmGame {
 class NotesManager;
 class MusicScoreManager;
 class PracticeMenuUI;
+class EffectUIManager;
 namespace UI {
 class LifeGaugeUI;
 class ScoreGaugeUI;
 class PauseUI;
 class CountDownUI;
+class RetryUI;
+class ResultUI;
 }  // namespace UI
 
 /// The rhythm game's scene controller: one play from the scene's start to the practice menu. The
@@ -34,6 +41,8 @@ class Main : public Component {
  public:
   NESTED_ENUM(State, None = 0, DebugMenu, GameStart, GameMain, GameEnd, GameRetire, GameContinue)
   NESTED_ENUM(GameEndStatus, Normal = 0, FullCombo, FullPerfect)
+  /// The pages of the end menu.
+  NESTED_ENUM(E_Display, Tutorial = 0, DifficultySelect, WindowSelect)
 
   static constexpr int FeverGaugeMax = 200;
   static constexpr float FeverTimeLimit = 10.0f;
@@ -71,6 +80,8 @@ class Main : public Component {
   const CuePlayback& bgmPlayInfo() const { return m_bgmPlayInfo; }
   const Shared<MusicScoreSO>& LoadedMusicScore() const { return loadedMusicScore; }
   const Ref<PracticeMenuUI>& PracticeMenu() const { return practiceMenu; }
+  /// The result screen shown, or none.
+  const Ref<UI::ResultUI>& ShownResult() const { return shownResult; }
   /// The play log: `cleared` for a finished play, else a game over.
   std::string OutputRhythmGameResultLog(bool cleared) const;
   static int HighScore(int musicScoreId);
@@ -112,11 +123,23 @@ class Main : public Component {
   Step GameRetireAsync();
   Step GameContinueAsync();
   Step SendPlayLogAsync(std::string log);
-  Step ShowPracticeMenuAsync(bool onDifficulty);
-  Step EndQuestBattleAsync(bool isRetired);
+  UI::ResultUI::InitilaizeResultParam CreateResultParamForOpenTest();
+  Step ShowResultForOpenTestAsync(UI::ResultUI::InitilaizeResultParam resultParam);
+  /// Shows the result chosen by its rank and waits until the player closes it.
+  Step ShowResult(UI::ResultUI::InitilaizeResultParam resultParam);
+  Step ShowGameEndMenuAsync(E_Display type, bool withResult);
+  /// The quest's report of the play; the reply, or none when it failed.
+  StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> CallBattleEndApiAsync(bool isRetired);
+  Step ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> resultData,
+                       Shared<Network::Response::Team::List> team,
+                       Shared<Network::Response::User::List> user);
+  /// A quest's play goes back to the map, the part ended only when it was won.
+  Step ReturnToQuestAsync(bool won);
+  std::vector<Shared<Data::CharaCardData>> TeamCharaCards() const;
   void CountUpPlayMusicScore(int scoreNumber);
   /// Stores a new best and gives the one from before.
   int UpdateHighScore();
+  bool IsFullCombo() const { return currentComboCount_ >= expectedComboMax; }
 
   Ref<NotesManager> notesManager_;
   Ref<MusicScoreManager> musicScoreManager;
@@ -133,6 +156,11 @@ class Main : public Component {
   Ref<UI::PauseUI> pauseUI;
   Ref<UI::CountDownUI> countDownUI;
   Ref<PracticeMenuUI> practiceMenu;
+  Ref<EffectUIManager> effectManager;
+  Ref<UI::RetryUI> retryUI;
+  Ref<UI::ResultUI> resultSuccess;
+  Ref<UI::ResultUI> resultFailed;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> blurObject;
   OptionalRef<InGameDebugMenu> inGameDebugMenu;
 
   State currentState_ = State::None;
@@ -164,7 +192,9 @@ class Main : public Component {
   FIELDS(Main, notesManager_, musicScoreManager, rootTapWindowReftRight, rootTapWindowTopBottom,
          buttonBeatPointLeft, buttonBeatPointRight, buttonBeatPointTop, buttonBeatPointBottom,
          animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, practiceMenu,
-         inGameDebugMenu)
+         effectManager, retryUI, resultSuccess, resultFailed, blurObject, inGameDebugMenu)
+
+  Ref<UI::ResultUI> shownResult;
 };
 
 }  // namespace TAVRO::RhythmGame
