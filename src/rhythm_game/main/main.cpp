@@ -32,6 +32,7 @@
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/ui/play_widgets.h"
+#include "rhythm_game/ui/score_gauge_ui.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/retry_ui.h"
 #include "ui_common/loading/loading_manager.h"
@@ -451,7 +452,7 @@ void Main::UpdateFeverGauge(float changedValue) {
 
 void Main::AddScore(int add) {
   score_ += add;
-  scoreGauge->m_scoreTarget = score_;
+  scoreGauge->SetScore(score_);
 }
 
 // --- Start-up ---
@@ -532,6 +533,7 @@ Step Main::CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attribu
   while (!music->GetCurrentCueSheet() || music->GetCurrentCueSheet()->IsLoading())
     co_await NextFrame();
   bgmLength = music->GetLength(kMusicCue);
+  scoreGauge->SetScore(*chart, bgmLength);
   expectedComboMax = chart->GetMaxCombo();
 }
 
