@@ -156,11 +156,10 @@ void ScoreGaugeUI::Update() {
   if (hasPlayBGM) {
     const bool removed = m_playBGM.status() == CuePlayback::Status::Removed;
     // Before the song's length is known the bar cannot move; once the song is gone it is full.
-    const float progress =
-        removed ? 1.0f
-        : m_bgmLength > 0
-            ? static_cast<float>(m_playBGM.GetTime()) / static_cast<float>(m_bgmLength)
-            : 0.0f;
+    const float progress = removed           ? 1.0f
+                           : m_bgmLength > 0 ? static_cast<float>(m_playBGM.GetTime()) /
+                                                   static_cast<float>(m_bgmLength)
+                                             : 0.0f;
     const float before = m_progressSlider->value();
     for (const Ref<ScoreGaugePointUI>& point : m_gaugePointList) {
       if (point->gameObject()->activeSelf() && before <= point->Rate() && point->Rate() <= progress)
@@ -170,9 +169,8 @@ void ScoreGaugeUI::Update() {
   }
   if (m_scoreTarget != m_score) {
     const int before = m_score;
-    const float next = std::floor(Lerp(static_cast<float>(m_score),
-                                       static_cast<float>(m_scoreTarget), kCountRate) +
-                                  1);
+    const float next = std::floor(
+        Lerp(static_cast<float>(m_score), static_cast<float>(m_scoreTarget), kCountRate) + 1);
     m_score = std::clamp(static_cast<int>(next), 0, m_scoreTarget);
     SetScoreText();
     SetRank(before, m_score);

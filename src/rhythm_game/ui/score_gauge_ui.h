@@ -35,8 +35,7 @@ class ScoreGaugePointUI : public Component {
  private:
   Ref<Slider> sliderPoint;
   Ref<Image> imageColor;
-  FIELDS(ScoreGaugePointUI, InitBeforeChangedColor, InitAfterChangedColor, sliderPoint,
-         imageColor)
+  FIELDS(ScoreGaugePointUI, InitBeforeChangedColor, InitAfterChangedColor, sliderPoint, imageColor)
 
   Color initColor{0, 0, 0, 0};
   Color changedColor{0, 0, 0, 0};
