@@ -3,8 +3,11 @@
 #include <charconv>
 
 #include "engine/render/texture.h"
+#include "rhythm_game/ui/barrage_ui.h"
 #include "rhythm_game/ui/combo_counter_ui.h"
 #include "rhythm_game/ui/dir_text_ui.h"
+#include "rhythm_game/ui/fever_gauge_ui.h"
+#include "rhythm_game/ui/timing_effect_ui.h"
 
 namespace TAVRO::RhythmGame {
 
@@ -36,7 +39,114 @@ void EffectUIManager::OnDestroy() {
   if (instance().get() == this) instance() = nullptr;
 }
 
-void EffectUIManager::Initialize() { DisableFinishGameTexts(); }
+void EffectUIManager::Start() {
+  barrageGauge->gameObject()->SetActive(false);
+  barrageCountText->gameObject()->SetActive(false);
+}
+
+void EffectUIManager::Initialize() {
+  if (!isInitialized) {
+    for (auto& [timing, pool] : dicTimingEffects) {
+      for (const auto& mark : pool) Destroy(mark->gameObject());
+    }
+    for (auto& [type, pool] : dicTextEffects) {
+      for (const auto& number : pool) Destroy(number->gameObject());
+    }
+    dicTimingEffects.clear();
+    dicTextEffects.clear();
+    constexpr TimingType kTimings[] = {TimingType::Perfect, TimingType::Great, TimingType::Nice,
+                                       TimingType::Miss};
+    constexpr TextEffectType kTexts[] = {TextEffectType::Damage, TextEffectType::Score,
+                                         TextEffectType::HP};
+    for (int i = 0; i < InitCraetedEffectCount; ++i) {
+      for (int t = 0; t < timingEffectTemplates.size(); ++t) {
+        const auto mark = Instantiate(timingEffectTemplates[t], rootTimingEffectTop);
+        mark->gameObject()->SetActive(false);
+        dicTimingEffects[kTimings[t]].push_back(mark);
+      }
+      for (int t = 0; t < textEffectTemplates.size(); ++t) {
+        const auto number = Instantiate(textEffectTemplates[t], rootNumberEffectTop);
+        number->gameObject()->SetActive(false);
+        dicTextEffects[kTexts[t]].push_back(number);
+      }
+    }
+    isInitialized = true;
+  }
+  DisableFinishGameTexts();
+}
+
+Ref<Transform> EffectUIManager::LaneAnchor(NotesLaneType lane, bool numbers) const {
+  if (lane == NotesLaneType::Bottom)
+    return numbers ? rootNumberEffectBottom : rootTimingEffectBottom;
+  if (lane == NotesLaneType::Middle)
+    return numbers ? rootNumberEffectMiddle : rootTimingEffectMiddle;
+  return numbers ? rootNumberEffectTop : rootTimingEffectTop;
+}
+
+template <class T>
+Ref<T> EffectUIManager::Take(std::vector<Ref<T>>& pool, const Ref<T>& original,
+                             const Ref<Transform>& anchor) {
+  for (const Ref<T>& item : pool) {
+    if (item->gameObject()->activeSelf() && item->isInitialized()) continue;
+    if (item->transform()->parent() != anchor) {
+      item->transform()->SetParent(anchor, false);
+      item->transform()->anchoredPosition = Vec2(0);
+    } else {
+      item->transform()->SetAsLastSibling();
+    }
+    return item;
+  }
+  const Ref<T> item = Instantiate(original, anchor);
+  pool.push_back(item);
+  return item;
+}
+
+void EffectUIManager::CreateTimingEffect(TimingType timing, NotesLaneType lane, bool isFinish,
+                                         bool isMultiTap) {
+  const int index = ToInt(timing == TimingType::Bad ? TimingType::Miss : timing);
+  // Bad shares Miss's mark; None shows none.
+  if (index < 0 || index >= timingEffectTemplates.size()) return;
+  const TimingType kind = static_cast<TimingType>(index);
+  Take(dicTimingEffects[kind], timingEffectTemplates[index], LaneAnchor(lane, false))
+      ->Init(isFinish, isMultiTap);
+}
+
+void EffectUIManager::CreateTextEffect(TextEffectType type, NotesLaneType lane, int value) {
+  const int index = ToInt(type);
+  if (index < 0 || index >= textEffectTemplates.size()) return;
+  Take(dicTextEffects[type], textEffectTemplates[index], LaneAnchor(lane, true))
+      ->Init(value, index);
+}
+
+void EffectUIManager::InitBarrageUI(int max) {
+  barrageGauge->Init(max);
+  barrageCountText->Init();
+}
+
+void EffectUIManager::SetBarrageCount(int count) {
+  barrageGauge->SetValue(count);
+  barrageCountText->SetCount(count);
+}
+
+void EffectUIManager::PauseBarrageUI() { barrageGauge->Pause(); }
+
+void EffectUIManager::EndBarrageUI() {
+  barrageGauge->gameObject()->SetActive(false);
+  barrageCountText->FadeOut();
+}
+
+void EffectUIManager::SetFeverGauge(float value) { feverGauge->SetValue(value); }
+void EffectUIManager::PlayFeverGaugeAnimation() { feverGauge->PlayFadeIn(); }
+void EffectUIManager::StopFeverGaugeAnimation() { feverGauge->PlayFadeOut(); }
+
+void EffectUIManager::UpdateGamePauseStatus(bool isPaused) {
+  if (!barrageGauge->gameObject()->activeSelf()) return;
+  if (isPaused) {
+    barrageGauge->Pause();
+  } else {
+    barrageGauge->Resume();
+  }
+}
 
 void EffectUIManager::PlayStartGameAnimation(Action<> onEnd) {
   if (!dirTextStart) {

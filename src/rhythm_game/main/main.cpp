@@ -31,10 +31,11 @@
 #include "rhythm_game/music_score/music_score_manager.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/rhythm_game_option.h"
+#include "rhythm_game/stage/stage_back_ground.h"
 #include "rhythm_game/ui/play_widgets.h"
-#include "rhythm_game/ui/score_gauge_ui.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/retry_ui.h"
+#include "rhythm_game/ui/score_gauge_ui.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::RhythmGame {
@@ -43,6 +44,7 @@ COMPONENT(Main)
 
 using ResultType = OnBeatNotesResult::ResultType;
 using ComboResult = OnBeatNotesResult::ComboResult;
+using TextEffect = EffectUIManager::TextEffectType;
 
 namespace {
 
@@ -144,6 +146,7 @@ void Main::Start() {
   practiceMenu->gameObject()->SetActive(false);
   countDownUI->gameObject()->SetActive(false);
   retryUI->gameObject()->SetActive(false);
+  stageFever->gameObject()->SetActive(false);
   resultSuccess->gameObject()->SetActive(false);
   resultFailed->gameObject()->SetActive(false);
   if (animatorUI) animatorUI->Play(kUiOut);
@@ -280,6 +283,8 @@ void Main::OnPauseClosed(bool retired) {
 void Main::SetPauseFlg(bool isPaused) {
   isPause_ = isPaused;
   notesManager_->UpdateGamePauseStatus(isPaused);
+  effectManager->UpdateGamePauseStatus(isPaused);
+  if (stageFever->gameObject()->activeSelf()) stageFever->SetEnableAnimations(!isPaused);
   if (animatorView) animatorView->speed = isPaused ? 0 : 1;
   // The music waits where the play clock stands, so that play goes on in step with it.
   if (isPaused && currentState_ == State::GameMain && isPlayedBGM &&
@@ -368,6 +373,7 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
       break;
     case ResultType::BarrageStart:
       if (animatorView) animatorView->Play("barrage_in");
+      effectManager->InitBarrageUI(result.barrageCount.targetCount);
       break;
     case ResultType::DuringBarrage:
       if (animatorView) {
@@ -378,15 +384,18 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
         }
       }
       se->Play(Cue::kHit);
+      effectManager->SetBarrageCount(result.barrageCount.currentCount);
       break;
     case ResultType::PauseBarrage:
       if (animatorView) animatorView->speed = 0;
+      effectManager->PauseBarrageUI();
       break;
     case ResultType::BarrageEnd:
       if (animatorView) {
         animatorView->Play("barrage_out");
         animatorView->speed = 1;
       }
+      effectManager->EndBarrageUI();
       CountTapTiming(result);
       break;
     case ResultType::DetectionInRange:
@@ -400,7 +409,16 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
 
 void Main::CountTapTiming(OnBeatNotesResult& result) {
   const NotesType kind = result.notesData ? result.notesData->notesType : NotesType::None;
-  UpdatePlayerHP(result.CalcFluctuationHP(nullptr));
+  const bool multiTap = IsAny(kind, {NotesType::MultiTap, NotesType::MultiTapNotes});
+  if (result.notesData && result.IsShowTimingEffect()) {
+    effectManager->CreateTimingEffect(result.timing,
+                                      multiTap ? NotesLaneType::Top : result.GetTargetLane(),
+                                      result.resultType == ResultType::BarrageEnd, multiTap);
+  }
+  const int change = result.CalcFluctuationHP(nullptr);
+  if (change > 0) effectManager->CreateTextEffect(TextEffect::HP, RunnerLane(), change);
+  if (change < 0) effectManager->CreateTextEffect(TextEffect::Damage, RunnerLane(), -change);
+  UpdatePlayerHP(change);
 
   const ComboResult status = result.GetComboStatus(nullptr);
   const int units = MusicScoreSO::GetComboCount(kind);
@@ -416,7 +434,11 @@ void Main::CountTapTiming(OnBeatNotesResult& result) {
   const int base = result.CalcAcquiredScore();
   if (base > 0) {
     const float bonus = ComboBonusRate(currentComboCount_);
-    AddScore(static_cast<int>(std::floor((1.0f + 0.0f + bonus) * static_cast<float>(base))));
+    const int points =
+        static_cast<int>(std::floor((1.0f + 0.0f + bonus) * static_cast<float>(base)));
+    if (IsAny(kind, {NotesType::ScoreUp, NotesType::ScoreUpNotes}))
+      effectManager->CreateTextEffect(TextEffect::Score, RunnerLane(), points);
+    AddScore(points);
   }
   if (result.timing == TimingType::Perfect) comboPerfectCount += units;
 
@@ -426,6 +448,11 @@ void Main::CountTapTiming(OnBeatNotesResult& result) {
   ++beatResults_[counted];
   playLogDataList.push_back({result.notesData, result.timing});
   UpdateFeverGauge(feverGain);
+}
+
+NotesLaneType Main::RunnerLane() const {
+  // With no runner on the field the numbers rise where a runner would stand.
+  return NotesLaneType::Bottom;
 }
 
 void Main::UpdatePlayerHP(int value) {
@@ -443,10 +470,15 @@ void Main::UpdatePlayerMaxHP(int hp) {
 void Main::UpdateFeverGauge(float changedValue) {
   feverGaugeCount_ =
       std::clamp(feverGaugeCount_ + changedValue, 0.0f, static_cast<float>(FeverGaugeMax));
+  effectManager->SetFeverGauge(feverGaugeCount_ / static_cast<float>(FeverGaugeMax));
   if (isFever_ && feverGaugeCount_ <= 0) {
     isFever_ = false;
+    effectManager->StopFeverGaugeAnimation();
+    stageFever->FadeOut();
   } else if (!isFever_ && feverGaugeCount_ >= static_cast<float>(FeverGaugeMax)) {
     isFever_ = true;
+    effectManager->PlayFeverGaugeAnimation();
+    stageFever->FadeIn();
   }
 }
 

@@ -33,6 +33,9 @@ class CountDownUI;
 class RetryUI;
 class ResultUI;
 }  // namespace UI
+namespace Stage {
+class FeverStage;
+}  // namespace Stage
 
 /// The rhythm game's scene controller: one play from the scene's start to the practice menu. The
 /// play clock follows the music; the note manager judges, and every beat result comes back here
@@ -112,6 +115,8 @@ class Main : public Component {
   void CheckBeatResult(OnBeatNotesResult& result);
   void CountTapTiming(OnBeatNotesResult& result);
   void UpdatePlayerHP(int value);
+  /// Where the current runner stands.
+  NotesLaneType RunnerLane() const;
   void UpdatePlayerMaxHP(int hp);
   void UpdateFeverGauge(float changedValue);
   void AddScore(int add);
@@ -157,6 +162,7 @@ class Main : public Component {
   Ref<UI::CountDownUI> countDownUI;
   Ref<PracticeMenuUI> practiceMenu;
   Ref<EffectUIManager> effectManager;
+  Ref<Stage::FeverStage> stageFever;
   Ref<UI::RetryUI> retryUI;
   Ref<UI::ResultUI> resultSuccess;
   Ref<UI::ResultUI> resultFailed;
@@ -192,7 +198,8 @@ class Main : public Component {
   FIELDS(Main, notesManager_, musicScoreManager, rootTapWindowReftRight, rootTapWindowTopBottom,
          buttonBeatPointLeft, buttonBeatPointRight, buttonBeatPointTop, buttonBeatPointBottom,
          animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, practiceMenu,
-         effectManager, retryUI, resultSuccess, resultFailed, blurObject, inGameDebugMenu)
+         effectManager, stageFever, retryUI, resultSuccess, resultFailed, blurObject,
+         inGameDebugMenu)
 
   Ref<UI::ResultUI> shownResult;
 };
