@@ -72,6 +72,7 @@ void EffectUIManager::Initialize() {
     }
     isInitialized = true;
   }
+  currentRunningCharacter = RunningCharacterType::None;
   DisableFinishGameTexts();
 }
 

@@ -55,6 +55,8 @@ class EffectUIManager : public Component {
   void PlayFeverGaugeAnimation();
   void StopFeverGaugeAnimation();
   void UpdateGamePauseStatus(bool isPaused);
+  RunningCharacterType CurrentRunningCharacter() const { return currentRunningCharacter; }
+  void SetCurrentRunningCharacter(RunningCharacterType type) { currentRunningCharacter = type; }
   /// The pooled marks of a judgement, for tests.
   const std::vector<Ref<UI::TimingEffectUI>>& TimingEffects(TimingType timing) {
     return dicTimingEffects[timing];
@@ -105,6 +107,7 @@ class EffectUIManager : public Component {
   std::map<TimingType, std::vector<Ref<UI::TimingEffectUI>>> dicTimingEffects;
   std::map<TextEffectType, std::vector<Ref<UI::TextEffectUI>>> dicTextEffects;
   bool isInitialized = false;
+  RunningCharacterType currentRunningCharacter = RunningCharacterType::None;
 };
 
 }  // namespace TAVRO::RhythmGame

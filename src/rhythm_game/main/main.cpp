@@ -59,6 +59,8 @@ constexpr int kQuestLost = 2;
 /// A quest's result shows no best of its own: the screen counts it as beaten by nothing.
 constexpr int kQuestHighScore = 999999;
 constexpr const char* kResultMusic = "bgm010";
+/// Left, centre and right: a team's later members do not run.
+constexpr int kRunnerSlots = 3;
 
 namespace Cue {
 constexpr int kEmptyTap = 0;
@@ -204,8 +206,12 @@ void Main::Update() {
       UpdateGameMain();
       break;
     case State::GameEnd:
-      // The notes run off while the finish plays; the play clock stands.
+      // The notes and the runners run off while the finish plays; the play clock stands.
+      UpdatePlayer(Time::deltaTime());
       notesManager_->UpdateTime(Time::deltaTime());
+      break;
+    case State::GameContinue:
+      UpdatePlayer(Time::deltaTime());
       break;
     default:
       break;
@@ -234,6 +240,7 @@ void Main::UpdateGameMain() {
 
 void Main::UpdateElapsedTime(float time) {
   elapsedTime_ += time;
+  UpdatePlayer(time);
   notesManager_->UpdateTime(time);
   if (isFever_) UpdateFeverGauge(-time / FeverTimeLimit * static_cast<float>(FeverGaugeMax));
 }
@@ -283,6 +290,7 @@ void Main::OnPauseClosed(bool retired) {
 void Main::SetPauseFlg(bool isPaused) {
   isPause_ = isPaused;
   notesManager_->UpdateGamePauseStatus(isPaused);
+  if (const auto runner = CurrentPlayerCharacter()) runner->OnChangedPauseGame(isPaused);
   effectManager->UpdateGamePauseStatus(isPaused);
   if (stageFever->gameObject()->activeSelf()) stageFever->SetEnableAnimations(!isPaused);
   if (animatorView) animatorView->speed = isPaused ? 0 : 1;
@@ -344,6 +352,9 @@ void Main::UpdateNotesHit(NotesLaneType targetLane, TapStatusType tapStatus) {
 }
 
 void Main::CheckBeatResult(OnBeatNotesResult& result) {
+  const Ref<Character::PlayerCharacter> runner = CurrentPlayerCharacter();
+  if (const auto reaction = CalcAnimationParam(result, true); reaction && runner)
+    runner->ChangeAnimation(*reaction);
   const Ref<SoundSource> se = CRISoundManager::SE();
   const NotesType kind = result.notesData ? result.notesData->notesType : NotesType::None;
   switch (result.resultType) {
@@ -388,6 +399,7 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
       break;
     case ResultType::PauseBarrage:
       if (animatorView) animatorView->speed = 0;
+      if (runner) runner->ChangeAnimation({Character::PlayerState::Run, NotesLaneType::Bottom});
       effectManager->PauseBarrageUI();
       break;
     case ResultType::BarrageEnd:
@@ -399,11 +411,21 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
       CountTapTiming(result);
       break;
     case ResultType::DetectionInRange:
-      // Without a runner on the field there is no lane to be touched on.
+      if (runner && runner->GetCurrentPlayerHeight() == result.GetTargetLane()) {
+        CountTapTiming(result);
+        if (result.notes) result.notes->Checked(false);
+      }
       break;
+    case ResultType::ChangePlayableCharacter: {
+      const int slot = std::min(ToInt(effectManager->CurrentRunningCharacter()) + 1,
+                                ToInt(EffectUIManager::RunningCharacterType::All));
+      ChangeCurrentCharacter(slot, true);
+      break;
+    }
     default:
       break;
   }
+  if (runner && result.CalcFluctuationHP(runner.get()) < 0) runner->SetDamageColor();
   if (playerHP_ <= 0 && currentState_ == State::GameMain) SwitchState(State::GameContinue);
 }
 
@@ -415,12 +437,13 @@ void Main::CountTapTiming(OnBeatNotesResult& result) {
                                       multiTap ? NotesLaneType::Top : result.GetTargetLane(),
                                       result.resultType == ResultType::BarrageEnd, multiTap);
   }
-  const int change = result.CalcFluctuationHP(nullptr);
+  const Ref<Character::PlayerCharacter> runner = CurrentPlayerCharacter();
+  const int change = result.CalcFluctuationHP(runner.get());
   if (change > 0) effectManager->CreateTextEffect(TextEffect::HP, RunnerLane(), change);
   if (change < 0) effectManager->CreateTextEffect(TextEffect::Damage, RunnerLane(), -change);
   UpdatePlayerHP(change);
 
-  const ComboResult status = result.GetComboStatus(nullptr);
+  const ComboResult status = result.GetComboStatus(runner.get());
   const int units = MusicScoreSO::GetComboCount(kind);
   if (status == ComboResult::Upper) currentComboCount_ += units;
   if (status == ComboResult::Reset) currentComboCount_ = 0;
@@ -452,7 +475,8 @@ void Main::CountTapTiming(OnBeatNotesResult& result) {
 
 NotesLaneType Main::RunnerLane() const {
   // With no runner on the field the numbers rise where a runner would stand.
-  return NotesLaneType::Bottom;
+  const auto runner = CurrentPlayerCharacter();
+  return runner ? runner->GetCurrentPlayerHeight() : NotesLaneType::Bottom;
 }
 
 void Main::UpdatePlayerHP(int value) {
@@ -485,6 +509,120 @@ void Main::UpdateFeverGauge(float changedValue) {
 void Main::AddScore(int add) {
   score_ += add;
   scoreGauge->SetScore(score_);
+}
+
+// --- Runners ---
+
+Ref<Character::PlayerCharacter> Main::CurrentPlayerCharacter() const {
+  const auto found = playerCharacters.find(ToInt(effectManager->CurrentRunningCharacter()));
+  return found == playerCharacters.end() ? nullptr : found->second;
+}
+
+void Main::InitilaizePlayer(
+    const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& characters, int /*stage*/,
+    int maxHp) {
+  for (const auto& [slot, runner] : playerCharacters) {
+    if (runner) Destroy(runner->gameObject());
+  }
+  playerCharacters.clear();
+  for (const auto& [slot, entry] : characters) {
+    const auto& [card, isVip] = entry;
+    const int charaId = card->master_charaCard()->chara_id;
+    Ref<Character::PlayerCharacter> original;
+    if (isVip && vipPlayerTemplate) {
+      original = vipPlayerTemplate;
+    } else if (charaId >= 1 && charaId <= playerTemplates.size()) {
+      original = playerTemplates[charaId - 1];
+    }
+    if (!original) {
+      ReportError(Format("プレイヤーキャラの生成に失敗: CharaID:{0} Vip:{1}", charaId, isVip));
+      continue;
+    }
+    const Ref<Character::PlayerCharacter> runner = Instantiate(original, rootCharacter);
+    runner->Initialize({pointTop, pointMiddle, pointBottom, charaId, false, isVip, card});
+    runner->gameObject()->SetActive(false);
+    playerCharacters[slot] = runner;
+  }
+  // The vehicle that carries all three is not among this stage's figures.
+  if (playerCharacters.size() == 1) {
+    // A lone runner cannot be switched to: it runs from the start.
+    const auto& [slot, runner] = *playerCharacters.begin();
+    runner->Entering(false);
+    effectManager->SetCurrentRunningCharacter(
+        static_cast<EffectUIManager::RunningCharacterType>(slot));
+  } else {
+    ChangeCurrentCharacter(ToInt(EffectUIManager::RunningCharacterType::Left), false);
+  }
+  UpdatePlayerMaxHP(maxHp);
+}
+
+void Main::ChangeCurrentCharacter(int type, bool playEnteringFx) {
+  const int inUse = ToInt(effectManager->CurrentRunningCharacter());
+  if (type == inUse || playerCharacters.size() <= 1) return;
+  // A slot without a figure (All with no vehicle) keeps the runner in place, so that scoring
+  // and the game over always have one.
+  if (!playerCharacters.contains(type) && CurrentPlayerCharacter()) return;
+  if (const auto runner = CurrentPlayerCharacter()) runner->Exiting();
+  if (const auto found = playerCharacters.find(type); found != playerCharacters.end())
+    found->second->Entering(playEnteringFx);
+  effectManager->SetCurrentRunningCharacter(
+      static_cast<EffectUIManager::RunningCharacterType>(type));
+}
+
+void Main::UpdatePlayer(float time) {
+  if (const auto runner = CurrentPlayerCharacter()) runner->UpdateTime(time);
+}
+
+std::optional<Character::PlayerCharacter::PlayerAnimationParam> Main::CalcAnimationParam(
+    const OnBeatNotesResult& result, bool isAlive) const {
+  using Character::PlayerState;
+  using Param = Character::PlayerCharacter::PlayerAnimationParam;
+  const auto runner = CurrentPlayerCharacter();
+  const NotesLaneType lane = runner ? runner->GetCurrentPlayerHeight() : NotesLaneType::Bottom;
+  if (!isAlive) return Param{PlayerState::Dead, lane};
+  const NotesType kind = result.notesData ? result.notesData->notesType : NotesType::None;
+  const bool hurts = result.CalcFluctuationHP(runner.get()) < 0;
+  if (hurts && (IsAny(kind, {NotesType::Obstacle, NotesType::ObstacleNotes}) ||
+                result.resultType == ResultType::BarrageEnd))
+    return Param{PlayerState::Damage, lane};
+  const bool holding = runner && runner->GetCurrentPlayerState() == PlayerState::Attack_Long;
+  const NotesLaneType tapLane = result.tapStatus.targetLane;
+  switch (result.resultType) {
+    case ResultType::None:
+    case ResultType::DetectionInRange:
+      if (holding || result.tapStatus.type != TapStatusType::Tap) return std::nullopt;
+      return Param{tapLane == NotesLaneType::Top ? PlayerState::Jump : PlayerState::Attack,
+                   tapLane};
+    case ResultType::Hit:
+      if (result.tapStatus.type == TapStatusType::None) return std::nullopt;
+      // A help character would answer a hit on the other lane; none is on the field here.
+      if (holding && runner->currentAnimationParam().position != result.GetTargetLane())
+        return std::nullopt;
+      return Param{PlayerState::Attack,
+                   IsAny(kind, {NotesType::BossEnemyRushAttack, NotesType::BossAttackRush})
+                       ? NotesLaneType::Middle
+                       : tapLane};
+    case ResultType::MultiHit:
+      return Param{PlayerState::Attack_Double, NotesLaneType::Middle};
+    case ResultType::LongHitStart:
+      return Param{PlayerState::Attack_Long,
+                   holding && runner->currentAnimationParam().position != tapLane
+                       ? NotesLaneType::Middle
+                       : tapLane};
+    case ResultType::LongHitEnd:
+      if (holding && runner->currentAnimationParam().position == NotesLaneType::Middle) {
+        return Param{PlayerState::Attack_Long, result.GetTargetLane() == NotesLaneType::Top
+                                                   ? NotesLaneType::Bottom
+                                                   : NotesLaneType::Top};
+      }
+      return Param{PlayerState::Run, NotesLaneType::Bottom};
+    case ResultType::DuringBarrage:
+      return Param{PlayerState::Attack_Barrage, NotesLaneType::Middle};
+    case ResultType::BarrageEnd:
+      return Param{PlayerState::Attack_Barrage_Finish, NotesLaneType::Middle};
+    default:
+      return std::nullopt;
+  }
 }
 
 // --- Start-up ---
@@ -528,7 +666,16 @@ Step Main::GameInitializeAsync() {
   // practice life.
   const int life =
       launch.team && launch.team->hp > 0 ? launch.team->hp : RhythmGameOption::kPracticeLife;
-  UpdatePlayerMaxHP(life);
+  std::map<int, std::pair<Shared<Data::CharaCardData>, bool>> lineUp;
+  if (launch.team) {
+    for (int i = 0; i < launch.team->chara_id_list.size() && i < kRunnerSlots; ++i) {
+      const auto& slot = launch.team->chara_id_list[i];
+      if (!slot) continue;
+      if (auto card = Data::CardDataManager::GetCharaCardByCardID(slot->id))
+        lineUp[i + 1] = {std::move(card), i + 1 == launch.vipCharacterTarget};
+    }
+  }
+  InitilaizePlayer(lineUp, stage, life);
   if (FadeManager::IsFadeOut()) {
     bool faded = false;
     if (FadeManager::FadeIn(0.5f, {this, [&faded] { faded = true; }}))
@@ -614,6 +761,10 @@ Step Main::GameRetireAsync() {
 
 Step Main::GameContinueAsync() {
   CRISoundManager::Suspend();
+  if (const auto runner = CurrentPlayerCharacter()) {
+    runner->ChangeAnimation({Character::PlayerState::Dead, NotesLaneType::Bottom});
+    while (runner && !runner->IsEndedCurrentStateAnimation()) co_await NextFrame();
+  }
   retryUI->gameObject()->SetActive(true);
   retryUI->Initialize(nullptr);
   retryUI->PlayFadeBackGround(true);

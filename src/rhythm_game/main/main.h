@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/prelude.h"
 #include "engine/audio/cue_source.h"
+#include "rhythm_game/character/player_character.h"
 #include "rhythm_game/music_score/music_score_so.h"
 #include "rhythm_game/notes/notes_types.h"
 #include "rhythm_game/ui/result/result_ui.h"
@@ -36,6 +38,9 @@ class ResultUI;
 namespace Stage {
 class FeverStage;
 }  // namespace Stage
+namespace Character {
+class PlayerCharacter;
+}  // namespace Character
 
 /// The rhythm game's scene controller: one play from the scene's start to the practice menu. The
 /// play clock follows the music; the note manager judges, and every beat result comes back here
@@ -85,6 +90,11 @@ class Main : public Component {
   const Ref<PracticeMenuUI>& PracticeMenu() const { return practiceMenu; }
   /// The result screen shown, or none.
   const Ref<UI::ResultUI>& ShownResult() const { return shownResult; }
+  /// The runner on the field, or none.
+  Ref<Character::PlayerCharacter> CurrentPlayerCharacter() const;
+  const std::map<int, Ref<Character::PlayerCharacter>>& PlayerCharacters() const {
+    return playerCharacters;
+  }
   /// The play log: `cleared` for a finished play, else a game over.
   std::string OutputRhythmGameResultLog(bool cleared) const;
   static int HighScore(int musicScoreId);
@@ -117,6 +127,14 @@ class Main : public Component {
   void UpdatePlayerHP(int value);
   /// Where the current runner stands.
   NotesLaneType RunnerLane() const;
+  /// The runner's answer to a beat result, or none.
+  std::optional<Character::PlayerCharacter::PlayerAnimationParam> CalcAnimationParam(
+      const OnBeatNotesResult& result, bool isAlive) const;
+  void InitilaizePlayer(
+      const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& characters, int stage,
+      int maxHp);
+  void ChangeCurrentCharacter(int type, bool playEnteringFx);
+  void UpdatePlayer(float elapsedTime);
   void UpdatePlayerMaxHP(int hp);
   void UpdateFeverGauge(float changedValue);
   void AddScore(int add);
@@ -163,6 +181,13 @@ class Main : public Component {
   Ref<PracticeMenuUI> practiceMenu;
   Ref<EffectUIManager> effectManager;
   Ref<Stage::FeverStage> stageFever;
+  /// By character number less one.
+  Array<Ref<Character::PlayerCharacter>> playerTemplates;
+  OptionalRef<Character::PlayerCharacter> vipPlayerTemplate;
+  Ref<Transform> rootCharacter;
+  Ref<Transform> pointTop;
+  Ref<Transform> pointMiddle;
+  Ref<Transform> pointBottom;
   Ref<UI::RetryUI> retryUI;
   Ref<UI::ResultUI> resultSuccess;
   Ref<UI::ResultUI> resultFailed;
@@ -198,10 +223,13 @@ class Main : public Component {
   FIELDS(Main, notesManager_, musicScoreManager, rootTapWindowReftRight, rootTapWindowTopBottom,
          buttonBeatPointLeft, buttonBeatPointRight, buttonBeatPointTop, buttonBeatPointBottom,
          animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, practiceMenu,
-         effectManager, stageFever, retryUI, resultSuccess, resultFailed, blurObject,
+         effectManager, stageFever, playerTemplates, vipPlayerTemplate, rootCharacter, pointTop,
+         pointMiddle, pointBottom, retryUI, resultSuccess, resultFailed, blurObject,
          inGameDebugMenu)
 
   Ref<UI::ResultUI> shownResult;
+  /// By runner slot (`EffectUIManager::RunningCharacterType`).
+  std::map<int, Ref<Character::PlayerCharacter>> playerCharacters;
 };
 
 }  // namespace TAVRO::RhythmGame
