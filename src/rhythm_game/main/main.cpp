@@ -59,6 +59,7 @@ constexpr int kQuestLost = 2;
 /// A quest's result shows no best of its own: the screen counts it as beaten by nothing.
 constexpr int kQuestHighScore = 999999;
 constexpr const char* kResultMusic = "bgm010";
+constexpr float kStartFadeSeconds = 0.5f;
 /// Left, centre and right: a team's later members do not run.
 constexpr int kRunnerSlots = 3;
 
@@ -676,13 +677,23 @@ Step Main::GameInitializeAsync() {
     }
   }
   InitilaizePlayer(lineUp, stage, life);
+  co_await GameStartPerformanceAsync();
+  SwitchState(State::GameMain);
+}
+
+Step Main::GameStartPerformanceAsync() {
+  while ((animatorUI && animatorUI->isPlaying()) ||
+         (animatorView && animatorView->GetCurrentStateInfo(0).normalizedTime < 1))
+    co_await NextFrame();
   if (FadeManager::IsFadeOut()) {
     bool faded = false;
-    if (FadeManager::FadeIn(0.5f, {this, [&faded] { faded = true; }}))
+    if (FadeManager::FadeIn(kStartFadeSeconds, {this, [&faded] { faded = true; }}))
       while (!faded) co_await NextFrame();
   }
   if (animatorUI) animatorUI->Play(kUiIn);
-  SwitchState(State::GameMain);
+  bool started = false;
+  effectManager->PlayStartGameAnimation({this, [&started] { started = true; }});
+  while (!started) co_await NextFrame();
 }
 
 Step Main::CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attributes) {

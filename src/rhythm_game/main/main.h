@@ -140,6 +140,7 @@ class Main : public Component {
   void AddScore(int add);
 
   Step GameInitializeAsync();
+  Step GameStartPerformanceAsync();
   Step CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attributes);
   void InitializeParams();
   Step GameEndAsync(GameEndStatus status);
