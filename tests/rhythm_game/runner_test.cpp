@@ -106,6 +106,28 @@ TEST_F(RunnerTest, ATopTapWithoutANoteJumpsAndTheRunnerComesBackDown) {
   EXPECT_EQ(runner->GetCurrentPlayerHeight(), NotesLaneType::Bottom);
 }
 
+TEST_F(RunnerTest, HelpAttacksTakeTurnsOverTheMembersNotRunningAndLeaveAfterTheirStrike) {
+  LaunchWithCards(3);
+  const Ref<Main> game = Game();
+  using Slot = EffectUIManager::RunningCharacterType;
+  const auto& helpers = game->HelpCharacters();
+  ASSERT_EQ(helpers.size(), 3u);
+  const auto center = helpers.at(ToInt(Slot::Center));
+  const auto right = helpers.at(ToInt(Slot::Right));
+  game->PlayHelpCharacterAttack(NotesLaneType::Top);
+  EXPECT_EQ(center->GetCurrentPlayerState(), PlayerState::Attack) << "not the runner's own copy";
+  EXPECT_EQ(center->GetCurrentPlayerHeight(), NotesLaneType::Top);
+  EXPECT_TRUE(center->gameObject()->activeSelf());
+  game->PlayHelpCharacterAttack(NotesLaneType::Bottom);
+  EXPECT_EQ(right->GetCurrentPlayerState(), PlayerState::Attack);
+  game->PlayHelpCharacterAttack(NotesLaneType::Bottom);
+  EXPECT_EQ(right->GetCurrentPlayerState(), PlayerState::Run)
+      << "a helper on the struck lane goes back first";
+  EXPECT_EQ(helpers.at(ToInt(Slot::Left))->GetCurrentPlayerState(), PlayerState::Run);
+  driver.WaitUntil([&] { return center->GetCurrentPlayerState() == PlayerState::Run; },
+                   "the helper to leave");
+}
+
 TEST_F(RunnerTest, AOneCardTeamRunsWithItsOnlyRunnerAndLosesLifeToAHurdle) {
   LaunchWithCards(1);
   const Ref<Main> game = Game();

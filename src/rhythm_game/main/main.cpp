@@ -244,6 +244,7 @@ void Main::UpdateElapsedTime(float time) {
   UpdatePlayer(time);
   notesManager_->UpdateTime(time);
   if (isFever_) UpdateFeverGauge(-time / FeverTimeLimit * static_cast<float>(FeverGaugeMax));
+  ReturnHelpCharacters();
 }
 
 void Main::PlayBGM() {
@@ -529,12 +530,7 @@ void Main::InitilaizePlayer(
   for (const auto& [slot, entry] : characters) {
     const auto& [card, isVip] = entry;
     const int charaId = card->master_charaCard()->chara_id;
-    Ref<Character::PlayerCharacter> original;
-    if (isVip && vipPlayerTemplate) {
-      original = vipPlayerTemplate;
-    } else if (charaId >= 1 && charaId <= playerTemplates.size()) {
-      original = playerTemplates[charaId - 1];
-    }
+    const Ref<Character::PlayerCharacter> original = TemplateFor(charaId, isVip);
     if (!original) {
       ReportError(Format("プレイヤーキャラの生成に失敗: CharaID:{0} Vip:{1}", charaId, isVip));
       continue;
@@ -544,6 +540,11 @@ void Main::InitilaizePlayer(
     runner->gameObject()->SetActive(false);
     playerCharacters[slot] = runner;
   }
+  const auto charaIdOf = [&characters](EffectUIManager::RunningCharacterType slot) {
+    const auto found = characters.find(ToInt(slot));
+    return found == characters.end() ? 0 : found->second.first->master_charaCard()->chara_id;
+  };
+  using Slot = EffectUIManager::RunningCharacterType;
   // The vehicle that carries all three is not among this stage's figures.
   if (playerCharacters.size() == 1) {
     // A lone runner cannot be switched to: it runs from the start.
@@ -554,7 +555,78 @@ void Main::InitilaizePlayer(
   } else {
     ChangeCurrentCharacter(ToInt(EffectUIManager::RunningCharacterType::Left), false);
   }
+  InitializeHelpCharacters(charaIdOf(Slot::Left), charaIdOf(Slot::Center), charaIdOf(Slot::Right),
+                           ToInt(Slot::None));
   UpdatePlayerMaxHP(maxHp);
+}
+
+Ref<Character::PlayerCharacter> Main::TemplateFor(int charaId, bool isVip) const {
+  if (isVip && vipPlayerTemplate) return vipPlayerTemplate;
+  if (charaId >= 1 && charaId <= playerTemplates.size()) return playerTemplates[charaId - 1];
+  return nullptr;
+}
+
+void Main::InitializeHelpCharacters(int leftCharacter, int centerCharacter, int rightCharacter,
+                                    int vipCharaTarget) {
+  for (const auto& [slot, helper] : helpCharacters) {
+    if (helper) Destroy(helper->gameObject());
+  }
+  helpCharacters.clear();
+  using Slot = EffectUIManager::RunningCharacterType;
+  const std::pair<Slot, int> slots[] = {
+      {Slot::Left, leftCharacter}, {Slot::Center, centerCharacter}, {Slot::Right, rightCharacter}};
+  for (const auto& [slot, charaId] : slots) {
+    const bool isVip = ToInt(slot) == vipCharaTarget;
+    const Ref<Character::PlayerCharacter> original = TemplateFor(charaId, isVip);
+    if (!original) continue;
+    const Ref<Character::PlayerCharacter> helper = Instantiate(original, rootHelpCharacter);
+    helper->Initialize({pointTop, pointMiddle, pointBottom, charaId, true, isVip, nullptr});
+    // The vehicle would show its rider again here; this stage has none.
+    helper->OnExitHelpCharacter = {this, [] {}};
+    helper->gameObject()->SetActive(false);
+    helpCharacters[ToInt(slot)] = helper;
+  }
+}
+
+void Main::ExitHelpCharacterImmediate(const Ref<Character::PlayerCharacter>& character) {
+  character->ChangeAnimation({Character::PlayerState::Run, NotesLaneType::Bottom, false});
+}
+
+void Main::PlayHelpCharacterAttack(NotesLaneType lane) {
+  for (const auto& [slot, helper] : helpCharacters) {
+    if (helper->GetCurrentPlayerState() != Character::PlayerState::Run &&
+        helper->GetCurrentPlayerHeight() == lane)
+      ExitHelpCharacterImmediate(helper);
+  }
+  const int inUse = ToInt(effectManager->CurrentRunningCharacter());
+  std::vector<Ref<Character::PlayerCharacter>> candidates;
+  for (const auto& [slot, helper] : helpCharacters) {
+    if (slot != inUse || helpCharacters.size() == 1) candidates.push_back(helper);
+  }
+  if (candidates.empty()) return;
+  const Ref<Character::PlayerCharacter> attacker = targetHelpCharacterIndex < candidates.size()
+                                                       ? candidates[targetHelpCharacterIndex]
+                                                       : candidates.front();
+  const bool allRunning = std::ranges::all_of(candidates, [](const auto& helper) {
+    return helper->GetCurrentPlayerState() == Character::PlayerState::Run;
+  });
+  attacker->transform()->SetAsLastSibling();
+  if (!attacker->gameObject()->activeSelf()) attacker->gameObject()->SetActive(true);
+  attacker->ChangeAnimation({Character::PlayerState::Attack, lane, allRunning,
+                             inUse == ToInt(EffectUIManager::RunningCharacterType::All)});
+  ++targetHelpCharacterIndex;
+  if (targetHelpCharacterIndex >= candidates.size()) targetHelpCharacterIndex = 0;
+}
+
+void Main::ReturnHelpCharacters() {
+  const auto runner = CurrentPlayerCharacter();
+  if (!runner) return;
+  for (const auto& [slot, helper] : helpCharacters) {
+    if (helper->GetCurrentPlayerState() != Character::PlayerState::Run &&
+        helper->GetCurrentPlayerHeight() == runner->GetCurrentPlayerHeight())
+      helper->ChangeAnimation(
+          {Character::PlayerState::Run, helper->GetCurrentPlayerHeight(), true});
+  }
 }
 
 void Main::ChangeCurrentCharacter(int type, bool playEnteringFx) {
@@ -572,10 +644,11 @@ void Main::ChangeCurrentCharacter(int type, bool playEnteringFx) {
 
 void Main::UpdatePlayer(float time) {
   if (const auto runner = CurrentPlayerCharacter()) runner->UpdateTime(time);
+  for (const auto& [slot, helper] : helpCharacters) helper->UpdateTime(time);
 }
 
 std::optional<Character::PlayerCharacter::PlayerAnimationParam> Main::CalcAnimationParam(
-    const OnBeatNotesResult& result, bool isAlive) const {
+    const OnBeatNotesResult& result, bool isAlive) {
   using Character::PlayerState;
   using Param = Character::PlayerCharacter::PlayerAnimationParam;
   const auto runner = CurrentPlayerCharacter();
@@ -596,9 +669,10 @@ std::optional<Character::PlayerCharacter::PlayerAnimationParam> Main::CalcAnimat
                    tapLane};
     case ResultType::Hit:
       if (result.tapStatus.type == TapStatusType::None) return std::nullopt;
-      // A help character would answer a hit on the other lane; none is on the field here.
-      if (holding && runner->currentAnimationParam().position != result.GetTargetLane())
+      if (holding && runner->currentAnimationParam().position != result.GetTargetLane()) {
+        PlayHelpCharacterAttack(result.GetTargetLane());
         return std::nullopt;
+      }
       return Param{PlayerState::Attack,
                    IsAny(kind, {NotesType::BossEnemyRushAttack, NotesType::BossAttackRush})
                        ? NotesLaneType::Middle

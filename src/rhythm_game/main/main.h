@@ -129,12 +129,27 @@ class Main : public Component {
   NotesLaneType RunnerLane() const;
   /// The runner's answer to a beat result, or none.
   std::optional<Character::PlayerCharacter::PlayerAnimationParam> CalcAnimationParam(
-      const OnBeatNotesResult& result, bool isAlive) const;
+      const OnBeatNotesResult& result, bool isAlive);
   void InitilaizePlayer(
       const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& characters, int stage,
       int maxHp);
   void ChangeCurrentCharacter(int type, bool playEnteringFx);
+  void InitializeHelpCharacters(int leftCharacter, int centerCharacter, int rightCharacter,
+                                int vipCharaTarget);
+  void ExitHelpCharacterImmediate(const Ref<Character::PlayerCharacter>& character);
+  /// Sends back every help character that stands, not running, on the runner's lane.
+  void ReturnHelpCharacters();
   void UpdatePlayer(float elapsedTime);
+
+ public:
+  /// While the runner holds a long note, a copy of a team member strikes on the other lane.
+  void PlayHelpCharacterAttack(NotesLaneType lane);
+  const std::map<int, Ref<Character::PlayerCharacter>>& HelpCharacters() const {
+    return helpCharacters;
+  }
+
+ private:
+  Ref<Character::PlayerCharacter> TemplateFor(int charaId, bool isVip) const;
   void UpdatePlayerMaxHP(int hp);
   void UpdateFeverGauge(float changedValue);
   void AddScore(int add);
@@ -186,6 +201,7 @@ class Main : public Component {
   Array<Ref<Character::PlayerCharacter>> playerTemplates;
   OptionalRef<Character::PlayerCharacter> vipPlayerTemplate;
   Ref<Transform> rootCharacter;
+  Ref<Transform> rootHelpCharacter;
   Ref<Transform> pointTop;
   Ref<Transform> pointMiddle;
   Ref<Transform> pointBottom;
@@ -224,13 +240,15 @@ class Main : public Component {
   FIELDS(Main, notesManager_, musicScoreManager, rootTapWindowReftRight, rootTapWindowTopBottom,
          buttonBeatPointLeft, buttonBeatPointRight, buttonBeatPointTop, buttonBeatPointBottom,
          animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, practiceMenu,
-         effectManager, stageFever, playerTemplates, vipPlayerTemplate, rootCharacter, pointTop,
-         pointMiddle, pointBottom, retryUI, resultSuccess, resultFailed, blurObject,
-         inGameDebugMenu)
+         effectManager, stageFever, playerTemplates, vipPlayerTemplate, rootCharacter,
+         rootHelpCharacter, pointTop, pointMiddle, pointBottom, retryUI, resultSuccess,
+         resultFailed, blurObject, inGameDebugMenu)
 
   Ref<UI::ResultUI> shownResult;
   /// By runner slot (`EffectUIManager::RunningCharacterType`).
   std::map<int, Ref<Character::PlayerCharacter>> playerCharacters;
+  std::map<int, Ref<Character::PlayerCharacter>> helpCharacters;
+  unsigned int targetHelpCharacterIndex = 0;
 };
 
 }  // namespace TAVRO::RhythmGame
