@@ -243,6 +243,7 @@ void Main::UpdateElapsedTime(float time) {
   elapsedTime_ += time;
   UpdatePlayer(time);
   notesManager_->UpdateTime(time);
+  for (const auto& skill : skills) skill->UpdateTime(time);
   if (isFever_) UpdateFeverGauge(-time / FeverTimeLimit * static_cast<float>(FeverGaugeMax));
   ReturnHelpCharacters();
 }
@@ -433,6 +434,17 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
 
 void Main::CountTapTiming(OnBeatNotesResult& result) {
   const NotesType kind = result.notesData ? result.notesData->notesType : NotesType::None;
+  // Each assist judges the timing the notes gave; the best answer wins.
+  if (result.timing != TimingType::None) {
+    TimingType best = result.timing;
+    for (const auto& skill : skills) {
+      TimingType assisted = result.timing;
+      if (skill->CheckTimingAssistSkills(assisted) && assisted != TimingType::None &&
+          ToInt(assisted) < ToInt(best))
+        best = assisted;
+    }
+    result.timing = best;
+  }
   const bool multiTap = IsAny(kind, {NotesType::MultiTap, NotesType::MultiTapNotes});
   if (result.notesData && result.IsShowTimingEffect()) {
     effectManager->CreateTimingEffect(result.timing,
@@ -440,7 +452,11 @@ void Main::CountTapTiming(OnBeatNotesResult& result) {
                                       result.resultType == ResultType::BarrageEnd, multiTap);
   }
   const Ref<Character::PlayerCharacter> runner = CurrentPlayerCharacter();
-  const int change = result.CalcFluctuationHP(runner.get());
+  int change = result.CalcFluctuationHP(runner.get());
+  for (const auto& skill : skills) {
+    int cut = change;
+    if (skill->CheckDamageCutSkills(cut) && cut > change) change = cut;
+  }
   if (change > 0) effectManager->CreateTextEffect(TextEffect::HP, RunnerLane(), change);
   if (change < 0) effectManager->CreateTextEffect(TextEffect::Damage, RunnerLane(), -change);
   UpdatePlayerHP(change);
@@ -450,7 +466,10 @@ void Main::CountTapTiming(OnBeatNotesResult& result) {
   if (status == ComboResult::Upper) currentComboCount_ += units;
   if (status == ComboResult::Reset) currentComboCount_ = 0;
   arrivalComboCount_ = std::max(arrivalComboCount_, currentComboCount_);
-  if (status != ComboResult::Keep) effectManager->SetComboCounter(currentComboCount_);
+  if (status != ComboResult::Keep) {
+    effectManager->SetComboCounter(currentComboCount_);
+    for (const auto& skill : skills) skill->UpdateCombo(currentComboCount_);
+  }
   float feverGain = 0;
   if (status != ComboResult::Keep && !isFever_ && status == ComboResult::Upper &&
       kind != NotesType::ComboUp && kind != NotesType::ComboUpNotes)
@@ -458,14 +477,26 @@ void Main::CountTapTiming(OnBeatNotesResult& result) {
 
   const int base = result.CalcAcquiredScore();
   if (base > 0) {
-    const float bonus = ComboBonusRate(currentComboCount_);
+    float bonus = ComboBonusRate(currentComboCount_);
+    float sum = 0;
+    for (const auto& skill : skills) {
+      float up = 0;
+      if (result.notesData &&
+          skill->CheckScoreUpSkills(runner.get(), *result.notesData, result.timing, up))
+        sum += up;
+      float comboUp = 0;
+      if (skill->CheckComboBonusUpSkills(comboUp)) bonus *= 1 + comboUp;
+    }
     const int points =
-        static_cast<int>(std::floor((1.0f + 0.0f + bonus) * static_cast<float>(base)));
+        static_cast<int>(std::floor((1.0f + sum + bonus) * static_cast<float>(base)));
     if (IsAny(kind, {NotesType::ScoreUp, NotesType::ScoreUpNotes}))
       effectManager->CreateTextEffect(TextEffect::Score, RunnerLane(), points);
     AddScore(points);
   }
-  if (result.timing == TimingType::Perfect) comboPerfectCount += units;
+  if (result.timing == TimingType::Perfect) {
+    comboPerfectCount += units;
+    for (const auto& skill : skills) skill->UpdatePerfectCount(comboPerfectCount);
+  }
 
   const TimingType counted = kind == NotesType::Obstacle && result.timing == TimingType::Perfect
                                  ? TimingType::Miss
@@ -485,12 +516,14 @@ void Main::UpdatePlayerHP(int value) {
   if (value == 0) return;
   playerHP_ = std::clamp(playerHP_ + value, 0, initPlayerHP_);
   lifeGauge->Set(playerHP_);
+  for (const auto& skill : skills) skill->UpdateCurrentHP(playerHP_);
 }
 
 void Main::UpdatePlayerMaxHP(int hp) {
   initPlayerHP_ = hp;
   playerHP_ = hp;
   lifeGauge->Init(hp);
+  for (const auto& skill : skills) skill->UpdateMaxHP(hp);
 }
 
 void Main::UpdateFeverGauge(float changedValue) {
@@ -501,16 +534,57 @@ void Main::UpdateFeverGauge(float changedValue) {
     isFever_ = false;
     effectManager->StopFeverGaugeAnimation();
     stageFever->FadeOut();
+    for (const auto& skill : skills) skill->UpdateFever(false);
   } else if (!isFever_ && feverGaugeCount_ >= static_cast<float>(FeverGaugeMax)) {
     isFever_ = true;
     effectManager->PlayFeverGaugeAnimation();
     stageFever->FadeIn();
+    for (const auto& skill : skills) skill->UpdateFever(true);
   }
 }
 
 void Main::AddScore(int add) {
   score_ += add;
   scoreGauge->SetScore(score_);
+}
+
+// --- Card skills ---
+
+int Main::CreateSkills(const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& lineUp) {
+  skills.clear();
+  for (const auto& [slot, entry] : lineUp) {
+    auto skill = std::make_unique<SkillParameter>();
+    skill->Initialize(entry.first->master_charaCard()->chara_id, entry.first);
+    skills.push_back(std::move(skill));
+  }
+  if (const auto& team = RhythmGameOption::option().team) {
+    for (const auto& memory : team->memory_id_list) {
+      if (!memory) continue;
+      if (auto card = Data::CardDataManager::GetMemoryCardByCardID(memory->id)) {
+        auto skill = std::make_unique<SkillParameter>();
+        skill->Initialize(std::move(card));
+        skills.push_back(std::move(skill));
+      }
+    }
+  }
+  int bonus = 0;
+  for (const auto& skill : skills) {
+    skill->OnChangedActiveStatus = {this, &Main::OnChangedSkillActiveFlag};
+    if (skill->CheckGameStartTriggerSkills() &&
+        skill->EffectType() == SkillParameter::SkillEffectType::MaxHealthUp)
+      bonus += skill->MasterSkillData()->value;
+  }
+  return bonus;
+}
+
+// The skills' icons, cut-ins and banners have no place on this screen yet: an activation shows
+// only in what it does to the play.
+void Main::OnChangedSkillActiveFlag(SkillParameter* skill, int /*charaId*/, bool isActive) {
+  if (!isActive || !skill->MasterSkillData()) return;
+  const int value = skill->MasterSkillData()->value;
+  if (skill->EffectType() == SkillParameter::SkillEffectType::MaxHealthUp)
+    UpdatePlayerMaxHP(initPlayerHP_ + value);
+  if (skill->EffectType() == SkillParameter::SkillEffectType::ScorePlus) AddScore(value);
 }
 
 // --- Runners ---
@@ -750,7 +824,8 @@ Step Main::GameInitializeAsync() {
         lineUp[i + 1] = {std::move(card), i + 1 == launch.vipCharacterTarget};
     }
   }
-  InitilaizePlayer(lineUp, stage, life);
+  const int startLife = life + CreateSkills(lineUp);
+  InitilaizePlayer(lineUp, stage, startLife);
   co_await GameStartPerformanceAsync();
   SwitchState(State::GameMain);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "rhythm_game/character/player_character.h"
 #include "rhythm_game/music_score/music_score_so.h"
 #include "rhythm_game/notes/notes_types.h"
+#include "rhythm_game/skill/skill_parameter.h"
 #include "rhythm_game/ui/result/result_ui.h"
 
 namespace engine {
@@ -88,6 +90,7 @@ class Main : public Component {
   const CuePlayback& bgmPlayInfo() const { return m_bgmPlayInfo; }
   const Shared<MusicScoreSO>& LoadedMusicScore() const { return loadedMusicScore; }
   const Ref<PracticeMenuUI>& PracticeMenu() const { return practiceMenu; }
+  const std::vector<std::unique_ptr<SkillParameter>>& Skills() const { return skills; }
   /// The result screen shown, or none.
   const Ref<UI::ResultUI>& ShownResult() const { return shownResult; }
   /// The runner on the field, or none.
@@ -125,6 +128,9 @@ class Main : public Component {
   void CheckBeatResult(OnBeatNotesResult& result);
   void CountTapTiming(OnBeatNotesResult& result);
   void UpdatePlayerHP(int value);
+  void OnChangedSkillActiveFlag(SkillParameter* skill, int charaId, bool isActive);
+  /// The team's skills, made at the start of a play; gives the life they add at its start.
+  int CreateSkills(const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& lineUp);
   /// Where the current runner stands.
   NotesLaneType RunnerLane() const;
   /// The runner's answer to a beat result, or none.
@@ -248,6 +254,7 @@ class Main : public Component {
   /// By runner slot (`EffectUIManager::RunningCharacterType`).
   std::map<int, Ref<Character::PlayerCharacter>> playerCharacters;
   std::map<int, Ref<Character::PlayerCharacter>> helpCharacters;
+  std::vector<std::unique_ptr<SkillParameter>> skills;
   unsigned int targetHelpCharacterIndex = 0;
 };
 
