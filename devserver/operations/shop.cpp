@@ -5,6 +5,7 @@
 
 #include "devserver/api/operation.h"
 #include "devserver/player/collections.h"
+#include "devserver/player/profile.h"
 #include "devserver/player/purchases.h"
 #include "devserver/player/wallet.h"
 #include "engine/base/settings.h"
@@ -100,8 +101,12 @@ void SubscriptionBuy(CallOf<Api::ShopSubscriptionBuy>& call) {
     throw Refusal("granted already", AppStatus::InterruptShop);
   if (active) throw Refusal("another subscription runs", AppStatus::InterruptSubscription);
   GrantGoods(call, lineup);
+  const DateTime expires = call.now.AddDays(kSubscriptionDays);
   purchases.subscriptions.Add(MakeShared<Purchases::Subscription>(
-      {body.product_id, purchase.purchaseToken, call.now.AddDays(kSubscriptionDays).ToString()}));
+      {body.product_id, purchase.purchaseToken, expires.ToString()}));
+  auto& user = call.Get<Profile>().user;
+  user.is_vip = 1;
+  user.vip_expires_datetime = Response::FormatServerDate(expires);
 }
 REGISTER(Operation, Serve<SubscriptionBuy>())
 

@@ -18,6 +18,25 @@ struct ProductPrice {
   FIELDS(ProductPrice, product_id, yen_price)
 };
 
+/// When a lineup stops selling, counted from now, and whether it is marked new
+/// (sample/shop/server/shop_terms.tsv).
+struct LineupTerm {
+  int lineup_id = 0;
+  int closes_in_hours = 0;
+  int is_new = 0;
+  FIELDS(LineupTerm, lineup_id, closes_in_hours, is_new)
+};
+
+void ApplyTerms(Call& call, Lineup& listed) {
+  for (const LineupTerm& term : call.Table<LineupTerm>("shop_terms")) {
+    if (term.lineup_id != listed.id) continue;
+    listed.is_new = term.is_new;
+    if (term.closes_in_hours > 0)
+      listed.close =
+          Response::FormatServerDate(call.now + TimeSpan::FromHours(term.closes_in_hours));
+  }
+}
+
 int YenPrice(Call& call, const std::string& productId) {
   if (productId.empty()) return 0;
   for (const ProductPrice& row : call.Table<ProductPrice>("product_prices"))
@@ -40,16 +59,51 @@ Shared<Lineup> Listed(const Response::MasterShop::List::Lineup& master, int sort
                              .reward_item = master.reward_item.Clone()});
 }
 
+/// A subscription runs while its period lasts; the player is a VIP member exactly then.
+bool IsSubscribed(Call& call, const std::string& productId) {
+  return static_cast<bool>(call.Get<Purchases>().subscriptions.Find([&](const auto& row) {
+    return row->productId == productId && ReadTime(row->expires) > call.now;
+  }));
+}
+
+void ApplySubscription(Call& call, const Response::MasterShop::List::Lineup& master,
+                       Lineup& listed) {
+  if (master.subscription_type == 0) return;
+  const bool running = IsSubscribed(call, master.product_id);
+  listed.is_ongoing = running ? 1 : 0;
+  listed.is_purchase = running ? 0 : 1;
+}
+
+/// The first subscription ever bought is the free trial's.
+int FreeStatus(Call& call) {
+  return ToInt(call.Get<Purchases>().subscriptions.empty() ? SubscriptionFreeStatus::Before
+                                                           : SubscriptionFreeStatus::After);
+}
+
+void ExpireVip(Call& call) {
+  auto& user = call.Get<Profile>().user;
+  if (user.is_vip != 0 && ReadTime(user.vip_expires_datetime) <= call.now) user.is_vip = 0;
+}
+
 void FillShop(Call& call, Response::Shop& record) {
+  ExpireVip(call);
   for (const auto& master : call.master().master_shop.list) {
     const auto shop = MakeShared<Response::Shop::List>(
         {.id = master->shop_id, .sort_no = record.list.size() + 1, .shop_type = master->shop_type});
+    if (master->shop_type == ToInt(ShopType::Vip))
+      shop->subscription_free_status = FreeStatus(call);
     for (const auto& lineup : master->lineup) {
-      shop->lineup.Add(Listed(*lineup, shop->lineup.size() + 1,
-                              call.Get<Purchases>().CountOf(lineup->lineup_id),
-                              YenPrice(call, lineup->product_id)));
+      const auto listed =
+          Listed(*lineup, shop->lineup.size() + 1, call.Get<Purchases>().CountOf(lineup->lineup_id),
+                 YenPrice(call, lineup->product_id));
+      ApplyTerms(call, *listed);
+      ApplySubscription(call, *lineup, *listed);
+      shop->lineup.Add(listed);
     }
     record.list.Add(shop);
+  }
+  for (const auto& banner : call.master().master_banner.list) {
+    record.banner.Add(MakeShared<Response::Shop::Banner>({.banner_id = banner->bannar_id}));
   }
   record.age_id = call.Get<Profile>().ageId;
 }

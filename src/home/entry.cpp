@@ -30,6 +30,7 @@ void UpdateAppIconBadge(Network::HomeIcon icon) { HomeSystem::UpdateAppIconBadge
 void ResetViewEvent() { HomeSystem::ResetViewEvent(); }
 Step CallGetHomeDataApi() { return SceneHome::SceneHome::CallGetHomeDataApi(); }
 void SetAnniversaryEventId(int eventId) { HomeSystem::SetAnniversaryEventId(eventId); }
+int AnniversaryEventId() { return HomeSystem::AnniversaryEventId(); }
 
 Step OpenAnniversary(int eventId) {
   co_await Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(eventId, false);

@@ -35,6 +35,8 @@ void UpdateAppIconBadge(Network::HomeIcon icon);
 void ResetViewEvent();
 /// The anniversary whose greeting the home shows once the apps over it have closed.
 void SetAnniversaryEventId(int eventId);
+/// That anniversary; 0 for none.
+int AnniversaryEventId();
 /// Shows an anniversary's greeting over the home; ends when it has closed.
 engine::Step OpenAnniversary(int eventId);
 /// Asks the server for the home's data again, as the home does on entry.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
+#include "core/app/app_scene_base.h"
+#include "core/sequence/sequence.h"
 #include "core/ui/ui_base.h"
 #include "engine/step/step.h"
 #include "net/enums/shop.h"
@@ -83,34 +86,99 @@ class ShopSupplyVirtualController : public ShopSupplyController {
   }
 };
 
-// Stands in until the shop app is built: it opens nothing, and so is closed at once.
-class SceneShop {
- public:
-  struct Option {
-    /// Runs when the shop closes.
-    engine::Action<> OnFinish;
-    /// The lineup whose tab the shop opens at; 0 (as the static record starts) for its first tab.
-    int LineupId;
-  };
-  static inline Option option;
-  /// Set by the shop while it is open: marks its notices again after a purchase.
-  static inline engine::Action<> OnUpdateImportantVisibleByShopScene;
-  /// Set by the shop while it is open: switches it to the paid-currency tab.
-  static inline engine::Action<> OnBillingByShopScene;
+}  // namespace TAVRO::Shop
 
-  static void PlayShopScene(Network::ShopType /*shopType*/, bool /*bFromAdv*/) {
-    if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
-  }
-  /// At the items of that type, as a ticket that the player lacks.
-  static void PlayShopScene(Network::ItemType /*itemType*/) {
-    if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
-  }
-  /// At the tab that holds that lineup.
-  static void PlayShopScene(int /*lineupId*/) {
-    if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
-  }
+namespace TAVRO::Shop {
+class ShopTopUI;
+class ShopHeaderViewController;
+}  // namespace TAVRO::Shop
+
+namespace TAVRO::SceneShop {
+
+/// What a caller hands to the shop before opening it, and what the open shop collects.
+struct SceneOption {
+  /// The tab to open when neither a lineup nor an item type is asked for.
+  Network::ShopType Type = Network::ShopType::Special;
+  /// The item category to show; the item and exchange tabs set it back to 0 once shown.
+  Network::ItemType ItemType = Network::ItemType::Invalid;
+  /// The lineup to scroll to; the tab that shows it sets it back to -1.
+  int LineupId = -1;
+  /// Opened from a running story: the header offers the way back to it.
+  bool IsFromAdv = false;
+  /// The lineups whose cards came into view during this visit, reported when the shop closes.
+  std::set<int> viewLineups;
+  /// Runs once when the shop closes; a story waits on it.
+  engine::Action<> OnFinish;
 };
 
+/// The shop app: a tab bar over the special, paid-currency, VIP, item and exchange tabs, under the
+/// shop's header. Screens steer the open shop only through the static actions below.
+class SceneShop : public SceneHome::AppSceneBase {
+ public:
+  static inline SceneOption option;
+  /// Opened by a mission's jump: back goes to the mission board. Cleared on release.
+  static inline bool IsFromMission = false;
+  /// Opened from an event's top: the back button names the event app. Cleared on release.
+  static inline bool IsFromEvent = false;
+  // Set while a shop is open.
+  /// Switches it to the paid-currency tab.
+  static inline engine::Action<> OnBillingByShopScene;
+  /// Switches it to the VIP tab.
+  static inline engine::Action<> OnVipByShopScene;
+  /// Shows or hides the legal notices' button after a purchase.
+  static inline engine::Action<> OnUpdateImportantVisibleByShopScene;
+
+  // Each one is ignored while the shop is already the current scene; a finish action left in
+  // `option` then runs at once, as it does when another app is still opening.
+  static void PlayShopScene(Network::ShopType shopType, bool bFromAdv);
+  /// At the items of that type; paid currency opens the paid-currency tab.
+  static void PlayShopScene(Network::ItemType itemType);
+  /// At the tab that holds that lineup, scrolled to its card.
+  static void PlayShopScene(int lineupId);
+
+  std::string LocalizeLabel() const override { return "HOME_APP_SHOP"; }
+  SceneId SceneID() const override { return SceneId::SceneShop; }
+  std::string BgmPath() const override { return "bgm003"; }
+  engine::Step Prepare() override;
+  engine::Step Intro() override;
+  engine::Step Release() override;
+
+  void OnReturnHome() { SetReturnHome(); }
+  /// Back to the mission board after a mission's jump, else to the app below.
+  void OnReturnPrevApp();
+  void OnBilling();
+  void OnVip();
+  void UpdateImportantButtonVisible();
+  /// Refreshes the tab that is open.
+  void UpdateView();
+  bool IsApiFinished() const { return isApiFinished; }
+  const engine::Ref<Shop::ShopTopUI>& TopUI() const { return topUI; }
+  const engine::Ref<Shop::ShopHeaderViewController>& HeaderView() const { return headerView; }
+
+  /// The tab that a visit opens at, from the option; may set its item type.
+  static Network::ShopType ChooseEntryTab();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static void Open(bool refused);
+  engine::Step CallApi();
+
+  engine::OptionalRef<Shop::ShopTopUI> topUI;
+  engine::OptionalRef<Shop::ShopHeaderViewController> headerView;
+  engine::OptionalRef<Util::Sequence::SequenceManagerBase<SceneShop>> sequenceManager;
+  FIELDS(SceneShop, topUI, headerView, sequenceManager)
+
+  bool isApiFinished = false;
+  int prevPhoneRederType = -1;
+};
+
+}  // namespace TAVRO::SceneShop
+
+namespace TAVRO::Shop {
+using SceneShop = ::TAVRO::SceneShop::SceneShop;
 }  // namespace TAVRO::Shop
 
 namespace TAVRO::Sale {
@@ -136,3 +204,12 @@ class GuerillaSaleController {
 };
 
 }  // namespace TAVRO::Sale
+
+namespace TAVRO::Shop::Vip {
+
+/// The VIP course in a dialog over the current screen. `onShopAction` runs when the player goes
+/// from it to the shop's VIP tab, `onDestroyedAction` once it has closed, however it closed.
+void OpenVipModal(engine::Action<> onShopAction = nullptr,
+                  engine::Action<> onDestroyedAction = nullptr);
+
+}  // namespace TAVRO::Shop::Vip

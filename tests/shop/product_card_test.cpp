@@ -3,6 +3,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "shop/ui/product_ui.h"
+#include "shop/utility/shop_utility.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -17,9 +18,9 @@ class ProductCardTest : public EngineTest {
 TEST_F(ProductCardTest, ASaleShowsTheCostBeforeItsDiscount) {
   const struct {
     int cost, discount, before;
-  } cases[] = {{80, 20, 100}, {99, 10, 110}, {50, 0, 50}, {50, 100, 50}};
+  } cases[] = {{80, 20, 100}, {99, 10, 110}, {99, 33, 147}, {50, 0, 50}, {50, 100, 50}};
   for (const auto& c : cases)
-    EXPECT_EQ(ProductUI::GetCostByBestValue(c.cost, c.discount), c.before)
+    EXPECT_EQ(TAVRO::Shop::Utility::GetCostByBestValue(c.cost, c.discount), c.before)
         << c.cost << " " << c.discount;
 }
 

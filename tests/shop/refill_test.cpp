@@ -144,7 +144,9 @@ TEST_F(RefillTest, AShortageOffersTheCoveringPackAndCancellingReturnsToTheSameCo
 TEST_F(RefillTest, ThePackOfferedIsTheSmallestThatCoversElseTheLargest) {
   OpenStore();
   Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, true));
-  const std::pair<int, int> cases[] = {{1, 1101}, {100, 1101}, {250, 1102}, {600, 1103}};
+  // Packs of 100, 300, 500 and 1000.
+  const std::pair<int, int> cases[] = {
+      {1, 1101}, {100, 1101}, {250, 1102}, {600, 1104}, {1500, 1104}};
   for (const auto& [shortage, lineup] : cases) {
     const auto pack = ShopShortageController::GetNeededLineup(shortage);
     ASSERT_TRUE(pack) << shortage;

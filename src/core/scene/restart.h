@@ -52,6 +52,7 @@ enum class ResetSlot {
   FriendStatus,
   TargetAccess,
   ShopTrade,
+  ShopScene,
   HomeSystem,
   TeamData,
   AnniversaryId,

@@ -367,4 +367,25 @@ Step ShopBuyController::CloseTransactions(bool bShowGetModal, Action<bool> onClo
   onClosedTransaction(closed);
 }
 
+void ShopBuyController::BuyWithChecks(const Network::Response::Shop::List::Lineup& lineup,
+                                      Shared<MasterLineup> masterLineup, Action<> onFinish,
+                                      Action<> onAbandoned) {
+  const bool isSet = lineup.IsSet();
+  const Action<bool> afterAgeCheck{
+      kNoOwner, [isSet, masterLineup, onFinish, onAbandoned](bool allowed) {
+        if (!allowed) {
+          if (onAbandoned) onAbandoned();
+          return;
+        }
+        if (isSet) {
+          BuySet(Modal::Manager::GetModalGetSet(), masterLineup, onFinish, nullptr);
+        } else {
+          Buy(Modal::Manager::GetModalGet(), masterLineup, onFinish, nullptr);
+        }
+      }};
+  ShopMonthFirstCheck({kNoOwner, [productId = lineup.product_id,
+                                  afterAgeCheck] { ShopAgeCheck(productId, afterAgeCheck); }},
+                      onAbandoned);
+}
+
 }  // namespace TAVRO::Shop

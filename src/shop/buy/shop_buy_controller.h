@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_base.h"
 #include "net/master/master_shop.h"
+#include "net/records/shop.h"
 #include "platform/purchasing/purchase_manager.h"
 
 namespace TAVRO::Shop::Modal {
@@ -65,6 +66,14 @@ class ShopBuyController {
   /// initialised.
   static Step CloseTransactions(bool bShowGetModal, Action<bool> onClosedTransaction,
                                 bool isSimpleLoading);
+
+  /// The monthly age confirmation, the spending check, then the store purchase of `lineup` with
+  /// its received dialog (the set form for a set): what a tap on a store product does everywhere
+  /// in the shop. `onFinish` runs when the purchase has ended; `onAbandoned` when a check was
+  /// cancelled or refused it, so that what the caller switched off comes back.
+  static void BuyWithChecks(const Network::Response::Shop::List::Lineup& lineup,
+                            Shared<MasterLineup> masterLineup, Action<> onFinish,
+                            Action<> onAbandoned);
 
   /// Freezes or frees the header counters, so that a purchase counts up after its dialog.
   static void SetHeaderAutoUpdate(bool bAutoUpdate);

@@ -2,6 +2,7 @@
 
 #include "shop/modal/modal_buy.h"
 #include "shop/modal/modal_get.h"
+#include "shop/modal/modal_important_subjects.h"
 
 namespace TAVRO::Shop::Modal {
 
@@ -33,6 +34,13 @@ Ref<ModalBuy> Manager::GetModalBuy(const Ref<Transform>& parent) {
 
 Ref<ModalBuySet> Manager::GetModalBuySet(const Ref<Transform>& parent) {
   return Create<ModalBuySet>(Instance()->buySetModalPrefab, kBuySetPath, parent);
+}
+
+Ref<ModalImportantSubjects> Manager::GetModalImportantSubjects(const Ref<Transform>& parent) {
+  const Ref<ModalImportantSubjects> dialog = Create<ModalImportantSubjects>(
+      Instance()->importantSubjectsModalPrefab, kImportantSubjectsPath, parent);
+  if (dialog) dialog->gameObject()->SetActive(true);
+  return dialog;
 }
 
 }  // namespace TAVRO::Shop::Modal

@@ -8,6 +8,7 @@ class ModalBuy;
 class ModalBuySet;
 class ModalGet;
 class ModalGetSet;
+class ModalImportantSubjects;
 
 /// Makes the shop dialogs that several flows open, under the given parent or else under its own
 /// object, which outlives the screen that asked. The templates default to the built-in ones.
@@ -17,12 +18,16 @@ class Manager : public BehaviourSingleton<Manager> {
   static constexpr std::string_view kGetSetPath = "Modal/ModalGetSet";
   static constexpr std::string_view kBuyPath = "Modal/ModalBuy";
   static constexpr std::string_view kBuySetPath = "Modal/ModalBuySet";
+  static constexpr std::string_view kImportantSubjectsPath = "Modal/ModalImportantSubjects";
 
   /// Hidden until their Init; null without a template.
   static Ref<ModalGet> GetModalGet(const Ref<Transform>& parent = nullptr);
   static Ref<ModalGetSet> GetModalGetSet(const Ref<Transform>& parent = nullptr);
   static Ref<ModalBuy> GetModalBuy(const Ref<Transform>& parent = nullptr);
   static Ref<ModalBuySet> GetModalBuySet(const Ref<Transform>& parent = nullptr);
+  /// The legal notices, shown at once.
+  static Ref<ModalImportantSubjects> GetModalImportantSubjects(
+      const Ref<Transform>& parent = nullptr);
 
  private:
   template <class Dialog>
@@ -33,7 +38,9 @@ class Manager : public BehaviourSingleton<Manager> {
   OptionalRef<GameObject> getSetModalPrefab;
   OptionalRef<GameObject> buyModalPrefab;
   OptionalRef<GameObject> buySetModalPrefab;
-  FIELDS(Manager, getModalPrefab, getSetModalPrefab, buyModalPrefab, buySetModalPrefab)
+  OptionalRef<GameObject> importantSubjectsModalPrefab;
+  FIELDS(Manager, getModalPrefab, getSetModalPrefab, buyModalPrefab, buySetModalPrefab,
+         importantSubjectsModalPrefab)
 };
 
 }  // namespace TAVRO::Shop::Modal

@@ -1,40 +1,27 @@
 #include "shop/ui/item_view_ui.h"
 
-#include "content/localize/localize_manager.h"
-#include "core/notice/notice_wid_manager.h"
 #include "net/response_cache.h"
 #include "shop/api_manager.h"
 #include "shop/buy/shop_buy_controller.h"
 #include "shop/modal/manager.h"
 #include "shop/trade/shop_trade_controller.h"
 #include "shop/ui/category_ui.h"
-#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Shop::UI {
-namespace {
-
-using Localize::LocalizeManager;
-
-}  // namespace
-
 COMPONENT(ItemViewUI)
 
 void ItemViewUI::Init(const std::vector<Shared<ProductUI::Lineup>>& lineups, Action<> finish,
                       bool shortageShopButtonVisible, bool confirmModalVisible,
-                      Action<> updateView) {
+                      Ref<Transform> targetViewport, Action<> updateView) {
   if (lineups.empty()) return;
   Clear();
   const auto& tables = Network::ResponseCache::Tables();
   for (const auto& lineup : lineups) {
     const auto master = tables.GetLineupMaster(lineup->id);
-    if (!master || !itemBarSObj) continue;
-    const Ref<ProductUI> card =
-        Instantiate(Ref<ProductUI>(itemBarSObj), itemBarSObj->transform()->parent());
-    if (!card) continue;
-    card->Init(lineup, master, {this, [this, lineup, master] { Buy(lineup, master); }}, true,
-               false);
-    card->gameObject()->SetActive(true);
-    uiList.push_back(card);
+    const Ref<ProductUI> card = AddProductCard(
+        itemBarSObj, lineup, master, {this, [this, lineup, master] { Buy(lineup, master); }}, true,
+        targetViewport);
+    if (card) uiList.push_back(card);
   }
   onFinish = std::move(finish);
   isShortageShopButtonVisible = shortageShopButtonVisible;
@@ -67,34 +54,15 @@ void ItemViewUI::CheckCategoryEmpty() {
 
 void ItemViewUI::Buy(Shared<ProductUI::Lineup> lineup,
                      Shared<ProductUI::MasterLineup> masterLineup) {
-  cacheEnableNoticeToast = NoticeWidManager::EnableNoticeToast();
-  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+  noticeToast.Pause();
   if (lineup->IsCloseTimeOver()) {
-    const Action<> refresh{this, [this] { StartCoroutine(UpdateByShopGetList()); }};
-    TAVRO::Modal::ModalManager::Open1Button(
-        TAVRO::Modal::Size::S, "", LocalizeManager::Get("SHOP_MODAL_LIMITOVER_MESSAGE"),
-        LocalizeManager::Get("SHOP_MODAL_LIMITOVER_BUTTON_OK"), refresh);
+    OpenLimitOverDialog({this, [this] { StartCoroutine(UpdateByShopGetList()); }});
     return;
   }
   const Action<> finished{this, &ItemViewUI::OnFinishedBuy};
   if (lineup->IsProduct()) {
-    const std::string productId = lineup->product_id;
-    ShopBuyController::ShopMonthFirstCheck(
-        {this,
-         [this, productId, lineup, masterLineup, finished] {
-           ShopBuyController::ShopAgeCheck(
-               productId, {this, [lineup, masterLineup, finished](bool allowed) {
-                             if (!allowed) return;
-                             if (lineup->IsSet()) {
-                               ShopBuyController::BuySet(Modal::Manager::GetModalGetSet(),
-                                                         masterLineup, finished, nullptr);
-                             } else {
-                               ShopBuyController::Buy(Modal::Manager::GetModalGet(), masterLineup,
-                                                      finished, nullptr);
-                             }
-                           }});
-         }},
-        nullptr);
+    ShopBuyController::BuyWithChecks(*lineup, masterLineup, finished,
+                                     {this, [this] { noticeToast.Restore(); }});
     return;
   }
   if (lineup->IsSet()) {
@@ -111,13 +79,13 @@ void ItemViewUI::Buy(Shared<ProductUI::Lineup> lineup,
 void ItemViewUI::OnFinishedBuy() {
   if (onFinish) onFinish();
   CheckCategoryEmpty();
-  NoticeWidManager::SetEnableNoticeToastImmediate(cacheEnableNoticeToast, false);
+  noticeToast.Restore();
 }
 
 Step ItemViewUI::UpdateByShopGetList() {
   co_await ApiManager::ShopGetList(nullptr, true, true);
   if (onUpdateView) onUpdateView();
-  NoticeWidManager::SetEnableNoticeToastImmediate(cacheEnableNoticeToast, false);
+  noticeToast.Restore();
 }
 
 }  // namespace TAVRO::Shop::UI

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ui/ui_base.h"
+#include "shop/ui/product_list.h"
 #include "shop/ui/product_ui.h"
 
 namespace TAVRO::Shop::UI {
@@ -13,8 +14,17 @@ class CategoryUI;
 /// items through the trade flow, after the closing-time check.
 class ItemViewUI : public UIBase {
  public:
+  /// The cards of `lineups`; while the shop is the current scene those that come into
+  /// `targetViewport` count as seen.
   void Init(const std::vector<Shared<ProductUI::Lineup>>& lineups, Action<> onFinish,
-            bool isShortageShopButtonVisible, bool isConfirmModalVisible, Action<> onUpdateView);
+            bool isShortageShopButtonVisible, bool isConfirmModalVisible,
+            Ref<Transform> targetViewport, Action<> onUpdateView);
+  /// A list that reports no sightings.
+  void Init(const std::vector<Shared<ProductUI::Lineup>>& lineups, Action<> onFinish,
+            bool isShortageShopButtonVisible, bool isConfirmModalVisible, Action<> onUpdateView) {
+    Init(lineups, std::move(onFinish), isShortageShopButtonVisible, isConfirmModalVisible, nullptr,
+         std::move(onUpdateView));
+  }
   void Clear();
   void UpdateView();
   Ref<Transform> GetUIRectTrasnform(int lineupId) const;
@@ -32,7 +42,7 @@ class ItemViewUI : public UIBase {
   std::vector<Ref<ProductUI>> uiList;
   bool isShortageShopButtonVisible = true;
   bool isConfirmModalVisible = true;
-  bool cacheEnableNoticeToast = false;
+  NoticeToastPause noticeToast;
   Action<> onFinish;
   Action<> onUpdateView;
   FIELDS(ItemViewUI, itemBarSObj)

@@ -27,6 +27,7 @@ namespace {
 using Localize::LocalizeManager;
 using Network::ResponseCache;
 using OrbisUtil::GeneralImageManager;
+using OrbisUtil::Scene::SceneManager;
 
 constexpr int kVipTitleLines = 1;
 constexpr int kTitleLines = 2;
@@ -125,12 +126,6 @@ void BonusMarkUI::Init(int value, bool isNoctaCard) {
                         : LocalizeManager::Get("SHOP_BONUS_NUM_FMT"));
   }
   if (offText) SetText(offText, LocalizeManager::Get("SHOP_BONUS"));
-}
-
-int ProductUI::GetCostByBestValue(int cost, int bestValue) {
-  if (bestValue <= 0 || bestValue >= 100) return cost;
-  // Whole units: cost × 100 / (100 − discount), rounded down.
-  return static_cast<int>(static_cast<int64_t>(cost) * 100 / (100 - bestValue));
 }
 
 int ProductUI::LineupId() const {
@@ -376,11 +371,16 @@ void ProductUI::SetCharaImages(bool isActiveCharaImage) {
   if (parent) parent->gameObject()->SetActive(show);
 }
 
+// Only a lineup of its own look has a background; the others show the card's plain face.
 void ProductUI::SetBackground() {
   if (!baseImage) return;
+  SetActive(baseImage, false);
   const std::string_view path = BackgroundPath(lineupMaster->background_type, gameObject()->name);
   if (path.empty()) return;
-  if (const auto texture = Resources::Load<Texture>(path)) SetTexture(baseImage, texture);
+  const auto texture = Resources::Load<Texture>(path);
+  if (!texture) return;
+  SetTexture(baseImage, texture);
+  SetActive(baseImage, true);
 }
 
 void ProductUI::LoadImage(std::string iconPath, std::string nextIconPath) {
@@ -403,13 +403,13 @@ void ProductUI::LoadImage(std::string iconPath, std::string nextIconPath) {
 void ProductUI::SetCost(bool onSale) {
   if (!lineupMaster || !lineup) return;
   if (lineupMaster->cost_type == ToInt(Network::ShopCostType::Product)) {
-    const auto product = Util::Purchasing::PurchaseManager::GetProduct(lineup->product_id);
-    const std::string price = product ? product->metadata.localizedPriceString : "";
-    if (onSale && saleCostUI) saleCostUI->Init("", price, price);
-    if (!onSale && costUI) costUI->Init("", price);
+    const auto price = Utility::GetCurrencyUnitAndPrice(lineup->product_id, lineup->best_value);
+    if (onSale && saleCostUI)
+      saleCostUI->Init(price.currencyStr, price.priceStr, price.originPriceStr);
+    if (!onSale && costUI) costUI->Init(price.currencyStr, price.priceStr);
   } else if (onSale && saleCostUI) {
     saleCostUI->Init(lineupMaster->cost_item_id,
-                     GetCostByBestValue(lineupMaster->cost_count, lineup->best_value),
+                     Utility::GetCostByBestValue(lineupMaster->cost_count, lineup->best_value),
                      lineupMaster->cost_count);
   } else if (!onSale && costUI) {
     costUI->Init(lineupMaster->cost_item_id, lineupMaster->cost_count);
@@ -538,11 +538,12 @@ std::string ProductUI::CloseTimeText(TimeSpan remaining) {
                 remaining.Seconds());
 }
 
-// The countdown runs on the card itself, so it ends with the card and needs no stopping by hand
-// beyond its replacement.
+// The countdowns and the sighting run on the scene manager's host: a card's own steps would end
+// whenever its tab is hidden, and could not start while the list is built hidden. The card stops
+// them when it goes.
 void ProductUI::UpdateCloseTime() {
   std::exchange(closeCountdown, nullptr).Stop();
-  closeCountdown = StartCoroutine(CloseCountdown(lineup));
+  closeCountdown = SceneManager::StartCoroutineByInstance(CloseCountdown(lineup));
 }
 
 Step ProductUI::CloseCountdown(Shared<Lineup> watched) {
@@ -553,7 +554,8 @@ Step ProductUI::CloseCountdown(Shared<Lineup> watched) {
   SetActive(limitTimeText, true);
   const DateTime close = watched->Close();
   int64_t lastShown = -1;
-  while (App::GameTimer::Now() < close) {
+  const Ref<ProductUI> self = this;
+  while (self && App::GameTimer::Now() < close) {
     const TimeSpan remaining = close - App::GameTimer::Now();
     const auto whole = static_cast<int64_t>(remaining.TotalSeconds());
     if (whole != lastShown) {
@@ -562,7 +564,7 @@ Step ProductUI::CloseCountdown(Shared<Lineup> watched) {
     }
     co_await NextFrame();
   }
-  OnClosedTime();
+  if (self) OnClosedTime();
 }
 
 void ProductUI::OnClosedTime() {
@@ -592,12 +594,14 @@ void ProductUI::UpdateVipRecoveryTime() {
     OnFinishVipRecoveryTime();
     return;
   }
-  vipCountdown = StartCoroutine(VipCountdown(*expiry));
+  vipCountdown = SceneManager::StartCoroutineByInstance(VipCountdown(*expiry));
 }
 
 Step ProductUI::VipCountdown(DateTime expiry) {
   int64_t lastShown = -1;
+  const Ref<ProductUI> self = this;
   while (App::GameTimer::Now() < expiry) {
+    if (!self) co_return;
     const TimeSpan remaining = expiry - App::GameTimer::Now();
     const auto whole = static_cast<int64_t>(remaining.TotalSeconds());
     if (whole != lastShown) {
@@ -607,6 +611,7 @@ Step ProductUI::VipCountdown(DateTime expiry) {
     }
     co_await NextFrame();
   }
+  if (!self) co_return;
   UpdateInfo();
   OnFinishVipRecoveryTime();
 }
@@ -620,14 +625,24 @@ void ProductUI::OnFinishVipRecoveryTime() {
 void ProductUI::StartProductVisibleCheck(Ref<Transform> viewport, Action<int> onNotify) {
   std::exchange(visibleCheck, nullptr).Stop();
   if (!viewport) return;
-  visibleCheck = StartCoroutine(VisibleCheck(std::move(viewport), std::move(onNotify)));
+  visibleCheck = SceneManager::StartCoroutineByInstance(
+      VisibleCheck(std::move(viewport), std::move(onNotify)));
 }
 
+// The viewport is measured once, but only once its list is on show and laid out: a list is built
+// hidden, and a hidden viewport has no place yet.
+// A card destroyed before it was ever shown never hears of it, so the steps on the host test it
+// themselves.
 Step ProductUI::VisibleCheck(Ref<Transform> viewport, Action<int> onNotify) {
+  const Ref<ProductUI> self = this;
+  while (self && !gameObject()->activeInHierarchy()) co_await NextFrame();
+  co_await NextFrame();
+  if (!self || !viewport) co_return;
   const Rect area = RectTransformExtension::GetWorldRect(viewport);
   while (!gameObject()->activeInHierarchy() ||
          !RectTransformExtension::IsVisibleCorner(transform(), area)) {
     co_await NextFrame();
+    if (!self) co_return;
   }
   if (onNotify) onNotify(LineupId());
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/widgets/button.h"
 #include "net/master/master_character.h"
+#include "net/master/master_collection.h"
 #include "net/master/master_shop.h"
 #include "net/records/shop.h"
 
@@ -101,8 +102,6 @@ class ProductUI : public UIBase {
   int LineupId() const;
   bool IsDisplay() const { return lineup && lineup->IsDisplay(); }
   bool IsNew() const { return lineup && lineup->IsNew(); }
-  /// The undiscounted cost of a sale of `bestValue` percent: the cost before the discount.
-  static int GetCostByBestValue(int cost, int bestValue);
   /// "{0:#,0}" of the count held, at most kHaveCountLimit.
   void SetHaveItem(int count);
   /// Reports the card's lineup once, when a corner of it first shows inside `viewport`.

@@ -2,16 +2,41 @@
 
 #include <string>
 
+#include "core/ui/ui_base.h"
+#include "core/util/price.h"
 #include "net/master/master_item.h"
 
 namespace TAVRO::Shop::Utility {
 
 /// Whether the player's store asks amounts of currency to be shown split into paid and free.
 bool IsJpyModeSwitch();
+/// The same switch set exactly to 1, the value the store set-up writes for yen.
+bool IsJpyModeSwitchOne();
 /// Whether the currency item was bought with money (its debit-card or coin row says so); none
 /// without a row.
 std::optional<bool> IsPaidCurrency(const Network::Response::MasterItem::List& master);
 /// "(Paid)" or "(Free)" after a currency's name in that mode; empty otherwise.
 std::string PaidTag(const Network::Response::MasterItem::List& master);
+/// A store price as the shop shows it: the currency's sign, the price, and the price before
+/// `percentOffValue` came off it; all empty when the store does not sell `productId`.
+struct CurrencyUnitAndPrice {
+  std::string currencyStr;
+  std::string priceStr;
+  std::string originPriceStr;
+};
+CurrencyUnitAndPrice GetCurrencyUnitAndPrice(const std::string& productId, int percentOffValue);
+/// What an item cost was before `bestValue` percent came off it. A discount of 100 or more leaves
+/// nothing to divide by: the cost itself.
+int GetCostByBestValue(int costCount, int bestValue);
+/// A store price written as the shop writes it: "#,0" in yen, "#,0.00" otherwise.
+std::string FormatStorePrice(const OrbisUtil::Price& price, bool isJpy);
+/// Whether the store's product is priced in yen.
+bool IsJpyProduct(const std::string& isoCurrencyCode);
+
+/// The tag under which the shop's pictures are asked for; the shop drops its queue on closing.
+inline constexpr std::string_view kGeneralImageTag = "shop";
+/// When the store service is not set up, asks the player to look at the store account and ends
+/// when the dialog has closed. `onGoSetting` hears whether the dialog was shown.
+engine::Step OpenGoogleAcountCheck(Action<bool> onGoSetting);
 
 }  // namespace TAVRO::Shop::Utility

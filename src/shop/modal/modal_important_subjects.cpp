@@ -1,0 +1,97 @@
+#include "shop/modal/modal_important_subjects.h"
+
+#include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "core/animation/animation_in_out.h"
+#include "core/ui/text/text_button.h"
+#include "data/service/server_setting_manager.h"
+#include "ui_common/tabs/tab_toggle.h"
+#include "ui_common/web/web_view.h"
+
+namespace TAVRO::Shop::Modal {
+namespace {
+
+using Localize::LocalizeManager;
+using Network::ServerSettingType;
+
+}  // namespace
+
+COMPONENT(ModalImportantSubjects)
+
+void ModalImportantSubjects::Awake() {
+  SetUp(canvas, {this, &ModalImportantSubjects::OnClick_Ok});
+  SetText(titleText, LocalizeManager::Get("SHOP_MODAL_IMPORTANT_TITLE"));
+  if (okButton) {
+    okButton->seId = Util::Sound::SeId::Cancel;
+    okButton->Init(LocalizeManager::Get("SHOP_MODAL_IMPORTANT_BTN"),
+                   {this, &ModalImportantSubjects::OnClick_Ok}, false);
+  }
+  if (fundToggle) {
+    fundToggle->SetTabText(LocalizeManager::Get("SHOP_MODAL_IMPORTANT_FUND_BTN"));
+    fundToggle->OnToggleChange = {this, &ModalImportantSubjects::OnToggle_Fund};
+    fundToggle->SetIsInteractable(!fundToggle->IsOn());
+  }
+  if (specificToggle) {
+    specificToggle->SetTabText(LocalizeManager::Get("SHOP_MODAL_IMPORTANT_SPECIFIC_BTN"));
+    specificToggle->OnToggleChange = {this, &ModalImportantSubjects::OnToggle_Specific};
+    specificToggle->SetIsInteractable(!specificToggle->IsOn());
+  }
+  SetButtonListener(backgroundButton, {this, &ModalImportantSubjects::OnClick_Ok});
+}
+
+void ModalImportantSubjects::OnDestroy() {
+  ModalBase::OnDestroy();
+  onOk = nullptr;
+}
+
+Step ModalImportantSubjects::Open() {
+  if (animInOut) co_await animInOut->In();
+}
+
+void ModalImportantSubjects::Setup(Action<> action) {
+  onOk = std::move(action);
+  LoadPage(ServerSettingType::PaymentLaw);
+}
+
+std::string ModalImportantSubjects::PageUrl(ServerSettingType type) {
+  std::string url = Data::ServerSettingManager::GetUrl(type);
+  // The address comes from the server's settings: only a web page may open here.
+  if (!url.starts_with("https://") && !url.starts_with("http://")) return "";
+  return url;
+}
+
+void ModalImportantSubjects::LoadPage(ServerSettingType page) {
+  if (!webView) return;
+  const std::string url = PageUrl(page);
+  webView->SetVisibility(!url.empty());
+  if (!url.empty()) webView->LoadURL(url);
+}
+
+void ModalImportantSubjects::OnToggle(bool value, ServerSettingType page,
+                                      const Ref<Common::Tab::TabToggle>& tab) {
+  if (value) Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+  // The tab turned off reports first, so the page of the one turned on is the one left loaded.
+  LoadPage(page);
+  if (tab) tab->SetIsInteractable(!value);
+}
+
+void ModalImportantSubjects::OnToggle_Fund(bool value) {
+  OnToggle(value, ServerSettingType::PaymentLaw, fundToggle);
+}
+
+void ModalImportantSubjects::OnToggle_Specific(bool value) {
+  OnToggle(value, ServerSettingType::TransactionLaw, specificToggle);
+}
+
+void ModalImportantSubjects::OnClick_Ok() {
+  if (isFinished) return;
+  if (const Action<> ok = onOk) ok();
+  isFinished = true;
+}
+
+Step ModalImportantSubjects::_Finish() {
+  if (webView) webView->SetVisibility(false);
+  if (animInOut) co_await animInOut->Out();
+}
+
+}  // namespace TAVRO::Shop::Modal

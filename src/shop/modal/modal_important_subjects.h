@@ -1,0 +1,58 @@
+#pragma once
+
+#include "net/enums/account.h"
+#include "shop/modal/modal_base.h"
+
+namespace OrbisUtil::Animation {
+class AnimationInOut;
+}
+namespace UI {
+class TextButton;
+}
+namespace TAVRO::Common::Tab {
+class TabToggle;
+}
+namespace TAVRO::Modal {
+class WebView;
+}
+
+namespace TAVRO::Shop::Modal {
+
+/// The legal notices of selling for money, two pages under their tabs in a web view: the payment
+/// law's and the specified commercial transactions'. OK, the background and the back key close
+/// it.
+class ModalImportantSubjects : public ModalBase {
+ public:
+  Step Open();
+  void Setup(Action<> onOk);
+  void OnToggle_Fund(bool value);
+  void OnToggle_Specific(bool value);
+  void OnClick_Ok();
+  /// The page's address, when it is one the web view may open: http or https only.
+  static std::string PageUrl(Network::ServerSettingType type);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  Step _Finish() override;
+
+ private:
+  void OnToggle(bool value, Network::ServerSettingType page,
+                const Ref<Common::Tab::TabToggle>& tab);
+  void LoadPage(Network::ServerSettingType page);
+
+  OptionalRef<engine::Canvas> canvas;
+  OptionalRef<::OrbisUtil::Animation::AnimationInOut> animInOut;
+  OptionalRef<Text> titleText;
+  OptionalRef<Common::Tab::TabToggle> fundToggle;
+  OptionalRef<Common::Tab::TabToggle> specificToggle;
+  OptionalRef<::UI::TextButton> okButton;
+  OptionalRef<TAVRO::Modal::WebView> webView;
+  OptionalRef<Button> backgroundButton;
+  FIELDS(ModalImportantSubjects, canvas, animInOut, titleText, fundToggle, specificToggle, okButton,
+         webView, backgroundButton)
+
+  Action<> onOk;
+};
+
+}  // namespace TAVRO::Shop::Modal

@@ -1,0 +1,83 @@
+#include "shop/ui/product_list.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/notice/notice_wid_manager.h"
+#include "core/scene/scene_manager.h"
+#include "shop/entry.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::Shop::UI {
+namespace {
+
+/// The top edge of `rect` in world space.
+float WorldTop(const Ref<Transform>& rect) {
+  const auto corners = rect->GetWorldCorners();
+  float top = corners[0].y;
+  for (const auto& corner : corners) top = std::max(top, corner.y);
+  return top;
+}
+
+float WorldHeight(const Ref<Transform>& rect) {
+  const auto corners = rect->GetWorldCorners();
+  float low = corners[0].y, high = corners[0].y;
+  for (const auto& corner : corners) {
+    low = std::min(low, corner.y);
+    high = std::max(high, corner.y);
+  }
+  return high - low;
+}
+
+}  // namespace
+
+Ref<ProductUI> AddProductCard(const Ref<ProductUI>& cardTemplate, Shared<ProductUI::Lineup> lineup,
+                              Shared<ProductUI::MasterLineup> master, Action<> onBuy,
+                              bool isExchange, const Ref<Transform>& viewport) {
+  if (!cardTemplate || !lineup || !master) return nullptr;
+  const Ref<ProductUI> card =
+      BehaviourBase::Instantiate(cardTemplate, cardTemplate->transform()->parent());
+  if (!card) return nullptr;
+  // The template's name stays in front: the card's look is chosen by it.
+  card->gameObject()->name = cardTemplate->gameObject()->name + "_" + std::to_string(lineup->id);
+  card->Init(lineup, master, std::move(onBuy), isExchange, false);
+  if (::OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneShop && viewport) {
+    card->StartProductVisibleCheck(
+        viewport, {kNoOwner, [](int lineupId) { SceneShop::option.viewLineups.insert(lineupId); }});
+  }
+  card->gameObject()->SetActive(true);
+  return card;
+}
+
+void NoticeToastPause::Pause() {
+  cachedEnableNoticeToast = NoticeWidManager::EnableNoticeToast();
+  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+}
+
+void NoticeToastPause::Restore() const {
+  NoticeWidManager::SetEnableNoticeToastImmediate(cachedEnableNoticeToast, false);
+}
+
+void OpenLimitOverDialog(Action<> refresh) {
+  using Localize::LocalizeManager;
+  const Ref<TAVRO::Modal::ModalCommon> dialog = TAVRO::Modal::ModalManager::Open1Button(
+      TAVRO::Modal::Size::S, "", LocalizeManager::Get("SHOP_MODAL_LIMITOVER_MESSAGE"),
+      LocalizeManager::Get("SHOP_MODAL_LIMITOVER_BUTTON_OK"), refresh);
+  // The background closes it too; it must not leave the toasts off and the list stale.
+  if (dialog) dialog->SetBgButtonListener(refresh);
+}
+
+// The position is worked out from where things are drawn rather than from the layout's own
+// offsets, so that it holds however the content is anchored. With content no taller than the
+// viewport there is nothing to scroll, and the division below would be by zero.
+void ScrollToTopEdge(const Ref<ScrollRect>& scroll, const Ref<Transform>& target) {
+  if (!scroll || !scroll->content) return;
+  const Ref<Transform> view = scroll->viewRect();
+  const float room = WorldHeight(scroll->content) - WorldHeight(view);
+  if (room <= 0 || !target) {
+    scroll->SetVerticalNormalizedPosition(1);
+    return;
+  }
+  const float below = WorldTop(scroll->content) - WorldTop(target);
+  scroll->SetVerticalNormalizedPosition(std::clamp(1 - below / room, 0.0f, 1.0f));
+}
+
+}  // namespace TAVRO::Shop::UI
