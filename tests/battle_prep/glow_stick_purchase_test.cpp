@@ -19,6 +19,9 @@ constexpr int kFirstOwnPack = 7201;
 constexpr int kLastOwnPack = 7203;
 constexpr int kRainbowPack = 7208;
 constexpr int kOwnPackPrice = 60;
+// The shop's goods sell glow sticks too: a rainbow one, and one of Aurend's.
+constexpr int kShopRainbowPack = 2104;
+constexpr int kShopAurendPack = 2105;
 
 class GlowStickPurchaseTest : public BattlePrepTest {
  protected:
@@ -57,19 +60,22 @@ class GlowStickPurchaseTest : public BattlePrepTest {
 TEST_F(GlowStickPurchaseTest, PacksForEveryoneComeFirstThenTheCharactersOwnThenTheRest) {
   OpenPurchase(100);
   Shot("glow_stick_purchase");
-  std::vector<int> expected = {kRainbowPack};
+  const bool aurendsOwn = OwnPack() == kFirstOwnPack;
+  std::vector<int> expected = {kRainbowPack, kShopRainbowPack};
   if (OwnPack()) expected.push_back(OwnPack());
+  if (aurendsOwn) expected.push_back(kShopAurendPack);
   for (int id = kFirstOwnPack; id <= kLastOwnPack; ++id)
     if (id != OwnPack()) expected.push_back(id);
+  if (!aurendsOwn) expected.push_back(kShopAurendPack);
   EXPECT_EQ(ShownLineups(), expected);
 }
 
 TEST_F(GlowStickPurchaseTest, ABuyTradesOnceAndRefreshesTheCountsOfBothDialogs) {
   OpenPurchase(100);
   server.ForgetReceived();
-  driver.Tap(Pack(ShownLineups().at(1)));
+  driver.Tap(Pack(kFirstOwnPack));
   driver.WaitUntil([&] { return server.Count(Trade::kPath) == 1; }, "the trade");
-  EXPECT_EQ(server.LastBody<Trade>().lineup_id, ShownLineups().at(1));
+  EXPECT_EQ(server.LastBody<Trade>().lineup_id, kFirstOwnPack);
   driver.WaitFor(ByText("x3"));
   Shot("glow_stick_bought");
   EXPECT_EQ(ServerCount(kPaidCurrencyId), 100 - kOwnPackPrice);
@@ -93,7 +99,7 @@ TEST_F(GlowStickPurchaseTest, TooLittleNoctaShowsTheShortageAndTradesNothing) {
 TEST_F(GlowStickPurchaseTest, ARefusedTradeShowsNoToastAndUnlocksTheDialog) {
   OpenPurchase(100);
   server.Fail(std::string(Trade::kPath), Fault::Status(Net::AppStatus::Ignore));
-  driver.Tap(Pack(ShownLineups().at(1)));
+  driver.Tap(Pack(kFirstOwnPack));
   driver.WaitUntil([&] { return server.Count(Trade::kPath) >= 1; }, "the trade");
   driver.Seconds(1);
   EXPECT_FALSE(driver.IsVisible(ByText("x3")));

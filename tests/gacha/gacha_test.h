@@ -58,17 +58,6 @@ class GachaTest : public HomeTest {
     driver.Seconds(1);
   }
 
-  /// Two presses of a draw button short of its cost: the stand-in refill or shop ends as declined,
-  /// nothing is sent, and the button works again each time.
-  void PressShortTwice(const char* button) {
-    for (int press = 0; press < 2; ++press) {
-      driver.Tap(button);
-      driver.Seconds(0.5f);
-      EXPECT_FALSE(driver.IsVisible("Modal_Gacha_Confirm"));
-    }
-    EXPECT_EQ(server.Count("gacha/buy"), 0);
-  }
-
   /// Taps the reveal on to its results and closes them with OK.
   void TapThroughReveal() {
     driver.Tap("Skip");

@@ -78,7 +78,13 @@ TEST_F(GachaTest, ShortOfTicketsTheShopIsOfferedAndTheButtonWorksAgain) {
   WaitForTop();
   driver.WaitFor(std::to_string(kMoonlitEncore));
   driver.Seconds(1);
-  PressShortTwice("Single");
+  driver.Tap("Single");
+  driver.WaitFor("Shop/ShopTop");
+  EXPECT_FALSE(driver.IsVisible("Modal_Gacha_Confirm"));
+  EXPECT_EQ(server.Count("gacha/buy"), 0);
+  driver.Seconds(1);
+  driver.Tap("ShopHeader/TitleBar/BackApp/buttonBackApp");
+  driver.WaitUntilGone("Shop/ShopTop");
   TAVRO::Data::ItemDataManager::Get(kSummonsTicket)->Data->free_count = 1;
   driver.Tap("Single");
   driver.WaitFor("Modal_Gacha_Confirm");

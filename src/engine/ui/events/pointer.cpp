@@ -81,10 +81,11 @@ void Pointer::Drag(int threshold) {
     if (isShort && WaitsForDragThreshold(*data_.pointerDrag)) return;
     data_.dragging = true;
     SendEvent(data_.pointerDrag, &DragHandler::OnBeginDrag, data_);
+    // A drag is never a tap, even where the dragged object is the pressed one.
+    clickTarget_ = nullptr;
     if (data_.pointerPress != data_.pointerDrag) {
       SendEvent(data_.pointerPress, &PointerUpHandler::OnPointerUp, data_);
       data_.pointerPress = nullptr;
-      clickTarget_ = nullptr;
     }
   }
   SendEvent(data_.pointerDrag, &DragHandler::OnDrag, data_);
