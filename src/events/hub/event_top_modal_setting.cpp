@@ -146,7 +146,11 @@ void EventTopModalSetting::ResumeUpdateEventRewardEndDateTime() {
 
 void EventTopModalSetting::DestroyModals() {
   if (!IsExistInstance()) return;
-  if (const Ref<EventTopModalUI> hub = CurrentModalInstance()) Destroy(hub->gameObject());
+  if (const Ref<EventTopModalUI> hub = CurrentModalInstance()) {
+    if (const Ref<RewardConfirmModalUI> modal = hub->RewardConfirmModal())
+      Destroy(modal->gameObject());
+    Destroy(hub->gameObject());
+  }
   Instance()->eventTopModalUI = nullptr;
 }
 
