@@ -3,6 +3,7 @@
 // taken marked. A new account starts with some of the hunt's points.
 #include "devserver/api/operation.h"
 #include "devserver/operations/event_rules.h"
+#include "devserver/operations/hunt_rankings.h"
 #include "devserver/player/cards.h"
 #include "devserver/player/collections.h"
 #include "devserver/player/wallet.h"
@@ -67,6 +68,7 @@ void FillHuntEvents(Call& call, Response::ReleaseEvent& record) {
     for (const auto& page : event.hunt->reward)
       for (const auto& reward : page->page_reward)
         reward->is_get = taken.Has(row.id, reward->hunt_event_reward_id) ? 1 : 0;
+    if (HasLiveRanking(call, row.id)) event.ranking->rank = LiveHuntRank(call, row.id);
   }
 }
 REGISTER(RecordSource, Supply<FillHuntEvents>())
@@ -80,12 +82,6 @@ void SeedHuntPoints(Call& call) {
   }
 }
 REGISTER(Seed, SeedHuntPoints)
-
-int HuntItemOf(Call& call, int eventId) {
-  const auto link = call.master().master_event_item.list.Find(
-      [&](const auto& row) { return row->event_id == eventId; });
-  return link ? link->item_id : 0;
-}
 
 /// The hunt that has that reward on that page, and the reward; nulls when none has.
 std::pair<const HuntEvent*, Shared<HuntEvent::Hunt::Reward::PageReward>> FindHuntReward(

@@ -34,6 +34,8 @@ void RankingInfoListItem::Init(const Shared<Row>& ranking, const Ref<Texture>& h
   if (!ranking) return;
   currentIconId = ranking->icon_id;
   currentFrameId = ranking->frame_id;
+  // A row taken from the pool is named for the player it shows now.
+  gameObject()->name = Format("RankingPlayer{0}", ranking->player_id);
   SetActive(goNowRankMark.get(), bMine);
   SetText(textItemNum.get(), Format("{0:#,0}", ranking->point));
   SetRank(ranking->rank);

@@ -60,7 +60,10 @@ void HantRewardInfoUI::Initialize(int id, Shared<PageReward> shown, int points, 
           LocalizeManager::Get("REWARD_CONFIRM_MODAL_RECEIPT_BUTTON_NOT_ACHIEVED"));
   SetText(receiptFinishButtonText.get(),
           LocalizeManager::Get("REWARD_CONFIRM_MODAL_RECEIPT_BUTTON_RECEIPTED"));
-  SetText(rewardNameText.get(), SetReward());
+  const std::string name = SetReward();
+  SetText(rewardNameText.get(), name);
+  // The row gets its width from the list's layout: the name is cut once that is known.
+  if (rewardNameText && !name.empty()) StartCoroutine(CutName(name));
   SetText(
       requireHantPointText.get(),
       FormatList(LocalizeManager::Get("REWARD_CONFIRM_MODAL_REQUIRE_POINT"), {reward->need_point}));
@@ -73,10 +76,12 @@ RewardIconMaker HantRewardInfoUI::IconMaker() const {
           pauseUpdateEventRewardEndDateTimeAction, resumeUpdateEventRewardEndDateTimeAction};
 }
 
-std::string HantRewardInfoUI::Shortened(std::string name, const Ref<Text>& text) {
-  if (!text || name.empty()) return name;
-  return Common::MessageUtility::GetEllipsis(std::move(name), text,
-                                             text->transform()->rect().size(), 1, false);
+Step HantRewardInfoUI::CutName(std::string name) {
+  co_await NextFrame();
+  if (!rewardNameText) co_return;
+  SetText(rewardNameText.get(), Common::MessageUtility::GetEllipsis(
+                                    std::move(name), rewardNameText.get(),
+                                    rewardNameText->transform()->rect().size(), 1, false));
 }
 
 /// The first kind of prize the reward has: an item, a collection or a card. Returns its name.
@@ -85,23 +90,19 @@ std::string HantRewardInfoUI::SetReward() {
   const Ref<Transform> parent = rewardItemParent.get();
   if (!reward->reward_item.IsNull() && !reward->reward_item.empty() && parent) {
     const auto& first = reward->reward_item[0];
-    return first ? Shortened(maker.PlaceItem(parent, first->item_id, first->count),
-                             rewardNameText.get())
-                 : "";
+    return first ? maker.PlaceItem(parent, first->item_id, first->count) : "";
   }
   if (!reward->reward_collection.IsNull() && !reward->reward_collection.empty()) {
     const auto& first = reward->reward_collection[0];
     bool placed = false;
-    return first ? Shortened(maker.PlaceCollection(parent, first->collection_id, placed),
-                             rewardNameText.get())
-                 : "";
+    return first ? maker.PlaceCollection(parent, first->collection_id, placed) : "";
   }
   if (reward->card_type == ToInt(Network::CardType::Memory) ||
       reward->card_type == ToInt(Network::CardType::Character)) {
     const std::string name =
         maker.PlaceCard(cardS_Prefab ? parent : nullptr, reward->card_id, reward->card_type, 0);
     if (cardS_Prefab && parent && !name.empty()) cardID = reward->card_id;
-    return Shortened(name, rewardNameText.get());
+    return name;
   }
   return "";
 }

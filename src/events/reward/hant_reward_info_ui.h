@@ -33,7 +33,7 @@ class HantRewardInfoUI : public UIBase {
  private:
   RewardIconMaker IconMaker() const;
   std::string SetReward();
-  static std::string Shortened(std::string name, const Ref<Text>& text);
+  Step CutName(std::string name);
 
   OptionalRef<GameObject> cardDetailsModalPrefab;
   OptionalRef<GameObject> itemS_Prefab;

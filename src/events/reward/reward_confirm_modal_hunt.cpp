@@ -72,9 +72,12 @@ Step RewardConfirmModalUI::CreateHantRewardContents(int page_no) {
   const Ref<RewardConfirmModalUI> self = this;
   const Ref<Transform> content = hantRewardScrollViewRect->content;
   for (const auto& reward : rewards->page_reward) {
-    const Ref<HantRewardInfoUI> row = Instantiate(Ref<HantRewardInfoUI>(hantRewardInfoPrefab.get()), content);
+    const Ref<HantRewardInfoUI> row =
+        Instantiate(Ref<HantRewardInfoUI>(hantRewardInfoPrefab.get()), content);
     if (!row) continue;
     SetActive(row->gameObject(), true);
+    // Each row is named for its reward, so that it can be found among its like.
+    if (reward) row->gameObject()->name = Format("HantReward{0}", reward->hunt_event_reward_id);
     row->pauseUpdateEventRewardEndDateTimeAction = {
         this, &RewardConfirmModalUI::PauseUpdateEventRewardEndDateTime};
     row->resumeUpdateEventRewardEndDateTimeAction = {

@@ -53,6 +53,8 @@ std::string RewardIconMaker::PlaceItem(const Ref<Transform>& parent, int itemId,
     }
   } else if (const auto icon = Make<Common::Item::ItemSUI>(itemS_Prefab, parent)) {
     icon->Init(item, count, -1, -1, false, false, nullptr, -1, std::string(kLoadTag));
+    // The row names the prize itself.
+    icon->EnableNameText(false);
     icon->OnOpenViewItemInfoAction = pause;
     icon->OnCloseViewItemInfoAction = resume;
   }
@@ -66,6 +68,7 @@ std::string RewardIconMaker::PlaceCollection(const Ref<Transform>& parent, int c
   if (!collection) return "";
   if (const auto icon = Make<Common::Item::ItemSUI>(itemS_Prefab, parent)) {
     icon->InitCollection(collectionId);
+    icon->EnableNameText(false);
     icon->OnOpenViewItemInfoAction = pause;
     icon->OnCloseViewItemInfoAction = resume;
   }
