@@ -4,9 +4,24 @@
 #include "data/events/event_data.h"
 #include "engine/render/texture.h"
 #include "engine/step/step.h"
-#include "events/reward/reward_confirm_modal_ui.h"
 
 namespace TAVRO::SceneQuest::UI::Event {
+
+/// The reward dialog of one event (hunt rewards, ranking rewards, ranking, box gacha), as the
+/// hub, the quest map's hunt panel and the re-run app open it.
+struct RewardConfirmModal {
+  enum class TabType { HantReward = 0, RankingReward = 1, Ranking = 2, BoxGacha = 3, None = 4 };
+
+  /// Makes the dialog on that tab (a box-gacha event turns the hunt tab into its box-gacha tab);
+  /// the step ends once it is open. `closeEvent` runs once it has gone, also when it cannot be
+  /// made, so that the opener's touch block comes off.
+  static engine::Step OpenRewardConfirmModal(Shared<Data::EventData> eventData, TabType tabType,
+                                             engine::Action<> toHomeEvent,
+                                             engine::Action<> badgeEvent,
+                                             engine::Action<> closeEvent,
+                                             Ref<engine::Texture> hantIconTex, bool isFromQuestMap,
+                                             bool isWanderling, bool isRevival);
+};
 
 class EventTopModalUI;
 

@@ -3,6 +3,7 @@
 #include "core/scene/scene_manager.h"
 #include "events/entry.h"
 #include "events/hub/event_top_modal_ui.h"
+#include "events/reward/reward_confirm_modal_ui.h"
 #include "home/entry.h"
 #include "quest/map/modal_control.h"
 

@@ -54,12 +54,12 @@ Ref<RewardConfirmModalUI> RewardConfirmModalUI::Create() {
   return made ? made->GetComponent<RewardConfirmModalUI>() : nullptr;
 }
 
-Step RewardConfirmModalUI::OpenRewardConfirmModal(Shared<Data::EventData> eventData,
-                                                  TabType tabType, Action<> toHomeEvent,
-                                                  Action<> badgeEvent, Action<> closeEvent,
-                                                  Ref<Texture> hantIconTex, bool isFromQuestMap,
-                                                  bool isWanderling, bool isRevival) {
-  const Ref<RewardConfirmModalUI> modal = Create();
+Step RewardConfirmModal::OpenRewardConfirmModal(Shared<Data::EventData> eventData, TabType tabType,
+                                                Action<> toHomeEvent, Action<> badgeEvent,
+                                                Action<> closeEvent, Ref<Texture> hantIconTex,
+                                                bool isFromQuestMap, bool isWanderling,
+                                                bool isRevival) {
+  const Ref<RewardConfirmModalUI> modal = RewardConfirmModalUI::Create();
   if (!modal) {
     if (closeEvent) closeEvent();
     co_return;

@@ -7,6 +7,7 @@
 #include "data/events/event_data.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/widgets/scroll_rect.h"
+#include "events/entry.h"
 
 namespace TAVRO::Modal {
 class UIEffectCapturedImage;
@@ -41,16 +42,10 @@ class BoxGachaUI;
 /// which hunt rewards may still be claimed, and then sends the player home.
 class RewardConfirmModalUI : public UIBase {
  public:
-  enum class TabType { HantReward = 0, RankingReward = 1, Ranking = 2, BoxGacha = 3, None = 4 };
+  using TabType = RewardConfirmModal::TabType;
 
   static constexpr std::string_view kTemplatePath = "Quest/Event/RewardConfirmModal";
 
-  /// Makes the dialog from its template and runs `Initialize` on it; the step ends once it is
-  /// open. Without the template `closeEvent` runs at once, so that the opener's block comes off.
-  static Step OpenRewardConfirmModal(Shared<Data::EventData> eventData, TabType tabType,
-                                     Action<> toHomeEvent, Action<> badgeEvent, Action<> closeEvent,
-                                     Ref<Texture> hantIconTex, bool isFromQuestMap,
-                                     bool isWanderling, bool isRevival);
   /// Made without a parent; none without the template.
   static Ref<RewardConfirmModalUI> Create();
 
