@@ -3,8 +3,12 @@
 // taken marked. A new account starts with some of the hunt's points.
 #include "devserver/api/operation.h"
 #include "devserver/operations/event_rules.h"
+#include "devserver/operations/hunt_rankings.h"
+#include "devserver/player/cards.h"
+#include "devserver/player/collections.h"
 #include "devserver/player/wallet.h"
 #include "engine/reflect/json.h"
+#include "net/api/present.h"
 #include "net/enums/event.h"
 #include "net/records/event.h"
 
@@ -30,6 +34,10 @@ struct TakenHuntRewards {
     });
   }
 };
+
+/// What the claim answers when the rewards can no longer be taken.
+constexpr int kRewardPeriodOver = 2;
+constexpr int kRewardGranted = 1;
 
 /// The events whose rule pages the player has seen.
 struct ViewedEventRules {
@@ -60,6 +68,7 @@ void FillHuntEvents(Call& call, Response::ReleaseEvent& record) {
     for (const auto& page : event.hunt->reward)
       for (const auto& reward : page->page_reward)
         reward->is_get = taken.Has(row.id, reward->hunt_event_reward_id) ? 1 : 0;
+    if (HasLiveRanking(call, row.id)) event.ranking->rank = LiveHuntRank(call, row.id);
   }
 }
 REGISTER(RecordSource, Supply<FillHuntEvents>())
@@ -73,6 +82,56 @@ void SeedHuntPoints(Call& call) {
   }
 }
 REGISTER(Seed, SeedHuntPoints)
+
+/// The hunt that has that reward on that page, and the reward; nulls when none has.
+std::pair<const HuntEvent*, Shared<HuntEvent::Hunt::Reward::PageReward>> FindHuntReward(
+    Call& call, int pageNo, int rewardId) {
+  for (const HuntEvent& event : call.Table<HuntEvent>("hunt_events")) {
+    for (const auto& page : event.hunt->reward) {
+      if (page->page_no != pageNo) continue;
+      const auto reward = page->page_reward.Find(
+          [&](const auto& row) { return row->hunt_event_reward_id == rewardId; });
+      if (reward) return {&event, reward};
+    }
+  }
+  return {nullptr, nullptr};
+}
+
+void GrantHuntReward(Call& call, const HuntEvent::Hunt::Reward::PageReward& reward) {
+  for (const auto& item : reward.reward_item) Grant(call, item->item_id, item->count);
+  for (const auto& collection : reward.reward_collection)
+    GrantCollection(call, collection->collection_id);
+  if (reward.card_id > 0) GrantCard(call, reward.card_id);
+}
+
+/// Every reward named must be reached and not yet taken; once the hunt's claim term is over the
+/// answer says so and nothing is given.
+void ReceiveHuntEventReward(CallOf<Api::InfoReceiveHuntEventReward>& call) {
+  Require(!call.body.hunt_event_reward.empty(), "no reward named");
+  auto& taken = call.Get<TakenHuntRewards>();
+  auto& result = *call.reply.hunt_event_reward_result;
+  call.KeepAsIs(call.reply.hunt_event_reward_result);
+  std::vector<std::pair<const HuntEvent*, Shared<HuntEvent::Hunt::Reward::PageReward>>> found;
+  for (const auto& named : call.body.hunt_event_reward) {
+    const auto pair = FindHuntReward(call, named.page_no, named.reward_id);
+    Require(pair.first != nullptr, "no such hunt reward");
+    Require(call.now >= ReadTime(pair.first->start), "the hunt has not begun");
+    if (ReadTime(pair.first->hunt->reward_end) <= call.now) {
+      result.status = kRewardPeriodOver;
+      return;
+    }
+    found.push_back(pair);
+  }
+  for (const auto& [event, reward] : found) {
+    Require(!taken.Has(event->id, reward->hunt_event_reward_id), "the reward was taken");
+    Require(CountOf(call, HuntItemOf(call, event->id)) >= reward->need_point,
+            "the reward is not reached");
+    taken.taken.push_back({.event_id = event->id, .reward_id = reward->hunt_event_reward_id});
+    GrantHuntReward(call, *reward);
+  }
+  result.status = kRewardGranted;
+}
+REGISTER(Operation, Serve<ReceiveHuntEventReward>())
 
 }  // namespace
 

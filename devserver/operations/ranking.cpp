@@ -3,7 +3,9 @@
 #include "net/api/ranking.h"
 
 #include "devserver/api/operation.h"
+#include "devserver/operations/hunt_rankings.h"
 #include "net/api/home.h"
+#include "net/enums/event.h"
 
 namespace devserver {
 namespace {
@@ -58,8 +60,16 @@ void FillRankingEvents(Call& call, Response::ReleaseEvent& record) {
 }
 REGISTER(RecordSource, Supply<FillRankingEvents>())
 
-/// The players of one band of ranks.
+/// The players of one band of ranks: live while a hunt runs, else as the event ended.
 void GetRankingList(CallOf<Api::RankingGetList>& call) {
+  if (HasLiveRanking(call, call.body.event_id)) {
+    FillLiveRanking(
+        call, call.body.event_id, call.body.ranking_no,
+        call.body.ranking_filter_type == ToInt(TAVRO::Network::RankingFilterType::Friend),
+        *call.reply.ranking);
+    call.KeepAsIs(call.reply.ranking);
+    return;
+  }
   const EventRanking* ranking = FindRanking(call, call.body.event_id);
   Require(ranking != nullptr, "no ranking for that event");
   const auto band = ranking->list.Find([&](auto& row) { return row->no == call.body.ranking_no; });

@@ -1,39 +1,26 @@
 #pragma once
 
-#include "content/localize/localize_manager.h"
 #include "core/behaviour/behaviour_singleton.h"
 #include "data/events/event_data.h"
 #include "engine/render/texture.h"
 #include "engine/step/step.h"
-#include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::SceneQuest::UI::Event {
 
-// Stands in until the event screens are built: opening the reward dialog says in a toast that
-// events are not part of the game yet, and closes at once, so `closeEvent` runs.
-class RewardConfirmModalUI {
- public:
+/// The reward dialog of one event (hunt rewards, ranking rewards, ranking, box gacha), as the
+/// hub, the quest map's hunt panel and the re-run app open it.
+struct RewardConfirmModal {
   enum class TabType { HantReward = 0, RankingReward = 1, Ranking = 2, BoxGacha = 3, None = 4 };
 
-  /// Makes the dialog on the tab and runs it until it closes; the caller chooses the host.
-  static engine::Step OpenRewardConfirmModal(Shared<Data::EventData> /*eventData*/,
-                                             TabType /*tabType*/, engine::Action<> /*toHomeEvent*/,
-                                             engine::Action<> /*badgeEvent*/,
+  /// Makes the dialog on that tab (a box-gacha event turns the hunt tab into its box-gacha tab);
+  /// the step ends once it is open. `closeEvent` runs once it has gone, also when it cannot be
+  /// made, so that the opener's touch block comes off.
+  static engine::Step OpenRewardConfirmModal(Shared<Data::EventData> eventData, TabType tabType,
+                                             engine::Action<> toHomeEvent,
+                                             engine::Action<> badgeEvent,
                                              engine::Action<> closeEvent,
-                                             Ref<engine::Texture> /*hantIconTex*/,
-                                             bool /*isFromQuestMap*/, bool /*isWanderling*/,
-                                             bool /*isRevival*/) {
-    NotBuiltToast();
-    if (closeEvent) closeEvent();
-    co_return;
-  }
-
-  static void NotBuiltToast() {
-    using Localize::LocalizeManager;
-    Common::ToastCommonManager::SetToastCommon(
-        fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                    LocalizeManager::Get("HOME_APP_EVENT")));
-  }
+                                             Ref<engine::Texture> hantIconTex, bool isFromQuestMap,
+                                             bool isWanderling, bool isRevival);
 };
 
 class EventTopModalUI;

@@ -42,4 +42,6 @@ Shared<Api::ApiResponseBase> ResponseCache::Find(std::string_view path) {
   return found == byPath.end() ? nullptr : found->second;
 }
 
+void ResponseCache::Forget(std::string_view path) { Global<CachedReplies>().byPath.erase(path); }
+
 }  // namespace TAVRO::Network

@@ -15,6 +15,11 @@ class ResponseCache {
     return Find(Request::kPath).template As<typename Request::ResponseData>();
   }
   static void Set(const Ref<Api::Base>& api);
+  /// Forgets the last reply of that request, so that a reader finds none until the next success.
+  template <class Request>
+  static void Clear() {
+    Forget(Request::kPath);
+  }
   static void Reset();
 
   /// The master data; empty until they are loaded.
@@ -48,6 +53,7 @@ class ResponseCache {
 
  private:
   static Shared<Api::ApiResponseBase> Find(std::string_view path);
+  static void Forget(std::string_view path);
 };
 
 }  // namespace TAVRO::Network

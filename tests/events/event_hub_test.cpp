@@ -6,60 +6,29 @@
 #include "events/hub/event_top_modal_ui.h"
 #include "gacha/entry.h"
 #include "net/api/notice.h"
-#include "tests/quest/quest_test.h"
+#include "tests/events/event_test.h"
 #include "ui_common/modal/ui_effect_captured_image.h"
 
 namespace {
 
 using TAVRO::Localize::LocalizeManager;
-using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
-
-constexpr int kHuntEvent = 111;
 constexpr int kHuntGacha = 101;
 constexpr std::string_view kLinks = "EventTopModal/Body/Banner/Links/";
 
 /// The hub of the sample's Moonflower Hunt, opened from the quest map's event folder.
-class EventHubTest : public QuestMapTest {
+class EventHubTest : public EventTest {
  protected:
-  void OpenHubFromMap() {
-    OpenMap();
-    driver.Tap("EventButtonControl/EventButton");
-    driver.WaitUntil([] { return driver_IsFolderOpen(); }, "the folder to open");
-    driver.Tap("Button_S_App_Quest_1/EventButton");
-  }
-  static bool driver_IsFolderOpen() {
-    const Ref<GameObject> grid = GameObject::Find("QuestCanvas");
-    const auto open =
-        grid ? grid->transform()->Find("Screen/EventButtonControl/Grid_Open") : nullptr;
-    return open && open->gameObject()->activeSelf();
-  }
-  /// The rule pages open by themselves on the first visit.
-  void CloseRulePages() {
-    driver.WaitFor("EventRuleModal/Card/Close");
-    driver.Seconds(0.5f);
-    driver.Tap("EventRuleModal/Card/Close");
-    driver.WaitUntilGone("EventRuleModal/Card");
-  }
+  static bool driver_IsFolderOpen() { return IsFolderOpen(); }
   static bool driver_IsEndShown() {
     const auto hub = EventTopModalSetting::CurrentModalInstance();
     const auto mark = hub ? hub->transform()->Find("Body/Banner/EndMark") : nullptr;
     return mark && mark->gameObject()->activeSelf();
-  }
-  void OpenHub() {
-    OpenHubFromMap();
-    driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
-    CloseRulePages();
-    driver.Seconds(1);
   }
   static std::string Link(std::string_view name) { return std::string(kLinks) + std::string(name); }
   static bool IsHubTakingTaps() {
     const auto hub = EventTopModalSetting::CurrentModalInstance();
     const auto block = hub ? hub->transform()->Find("BlockTap") : nullptr;
     return block && !block->gameObject()->activeSelf();
-  }
-  static float HubAlpha() {
-    const auto hub = EventTopModalSetting::CurrentModalInstance();
-    return hub ? hub->GetComponent<CanvasGroup>()->alpha : -1;
   }
 };
 

@@ -3,6 +3,7 @@
 #include "core/scene/scene_manager.h"
 #include "events/entry.h"
 #include "events/hub/event_top_modal_ui.h"
+#include "events/reward/reward_confirm_modal_ui.h"
 #include "home/entry.h"
 #include "quest/map/modal_control.h"
 
@@ -146,7 +147,11 @@ void EventTopModalSetting::ResumeUpdateEventRewardEndDateTime() {
 
 void EventTopModalSetting::DestroyModals() {
   if (!IsExistInstance()) return;
-  if (const Ref<EventTopModalUI> hub = CurrentModalInstance()) Destroy(hub->gameObject());
+  if (const Ref<EventTopModalUI> hub = CurrentModalInstance()) {
+    if (const Ref<RewardConfirmModalUI> modal = hub->RewardConfirmModal())
+      Destroy(modal->gameObject());
+    Destroy(hub->gameObject());
+  }
   Instance()->eventTopModalUI = nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "events/entry.h"
 #include "events/hub/event_rule_modal_ui.h"
 #include "events/hub/event_top_header_ui.h"
+#include "events/reward/reward_confirm_modal_ui.h"
 #include "gacha/entry.h"
 #include "home/entry.h"
 #include "home/icons/badge_num_icon.h"
@@ -191,6 +192,7 @@ void EventTopModalUI::SetFixedTexts() {
       {&rankingRewardCheckButtonText, "EVENT_TOP_RANKING_REWARD_BUTTON_TEXT"},
       {&toMapButtonText, "EVENT_TOP_MAP_BUTTON_TEXT"},
       {&buttonBoxGachaText, "EVENT_TOP_BOXGACHA_GO_BUTTON"},
+      {&buttonBoxGachaListText, "EVENT_TOP_BOXGACHA_LIST_BUTTON"},
       {&eventRuleButtonText, "EVENT_TOP_EVENT_RULE_BUTTON_TEXT"},
       {&hantRewardInfoButtonText, "EVENT_TOP_HANT_REWARD_INFO_BUTTON_TEXT"},
       {&eventGachaButtonText, "EVENT_TOP_GACHA_BUTTON_TEXT"},
@@ -222,6 +224,7 @@ void EventTopModalUI::SetAllButtonListener() {
                     {this, &EventTopModalUI::OnRankingRewardCheckButton});
   SetButtonListener(eventRuleButton.get(), {this, &EventTopModalUI::OnEventRuleButton});
   SetButtonListener(buttonBoxGacha.get(), {this, &EventTopModalUI::OnToBoxGacha});
+  SetButtonListener(buttonBoxGachaList.get(), {this, &EventTopModalUI::OnBoxGachaList});
   SetButtonListener(hantRewardInfoButton.get(), {this, &EventTopModalUI::OnHantRewardInfo});
   SetButtonListener(eventGachaButton.get(), {this, &EventTopModalUI::OnEventGachaButton});
   if (buttonPickup) buttonPickup->SetButtonListener({this, &EventTopModalUI::OnPickup});
@@ -365,6 +368,10 @@ void EventTopModalUI::SetEventEndAction() {
 
 void EventTopModalUI::SetActive(bool flag) {
   UIBase::SetActive(gameObject(), flag);
+  if (rewardConfirmModalUI) {
+    UIBase::SetActive(rewardConfirmModalUI->gameObject(), flag);
+    rewardConfirmModalUI->SetModalActive(flag);
+  }
   if (flag) UpdateBadgeInfo();
 }
 
@@ -412,20 +419,33 @@ void EventTopModalUI::OnRankingRewardCheckButton() {
 }
 
 Step EventTopModalUI::CreateRewardConfirmModal(int tabType) {
-  UIBase::SetActive(blockTap.get(), true);
-  PauseUpdateEventRewardEndDateTime();
+  const Ref<RewardConfirmModalUI> modal = RewardConfirmModalUI::Create();
+  if (!modal) co_return;
+  OnOpenOrCloseModalEvent(true);
+  const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
+  if (phone) {
+    prevRenderTypeByOpenModal = ToInt(phone->CurrentRenderType());
+    phone->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
+  }
   const Action<> badge{this, [this] {
                          UpdateBadgeInfo();
                          if (badgeEvent) badgeEvent();
                        }};
-  const Action<> close{this, [this] {
-                         UIBase::SetActive(blockTap.get(), false);
-                         ResumeUpdateEventRewardEndDateTime();
+  const Action<> close{this, [this, phone] {
+                         OnOpenOrCloseModalEvent(false);
+                         if (phone && prevRenderTypeByOpenModal >= 0)
+                           phone->SetCurrentRenderType(
+                               static_cast<PhoneUIManager::RenderType>(prevRenderTypeByOpenModal));
                          LoadingManager::SetTouchBlock(false);
                        }};
-  co_await RewardConfirmModalUI::OpenRewardConfirmModal(
-      eventData, static_cast<RewardConfirmModalUI::TabType>(tabType), toHomeEvent, badge, close,
-      hantIconTex, false, false, false);
+  rewardConfirmModalUI = modal;
+  StartCoroutine(modal->Initialize(eventData, static_cast<RewardConfirmModalUI::TabType>(tabType),
+                                   toHomeEvent, badge, close, hantIconTex, false, false, false));
+  modal->myRankUpdateEvent = {this, &EventTopModalUI::UpdateMyRank};
+}
+
+void EventTopModalUI::OnBoxGachaList() {
+  StartCoroutine(CreateRewardConfirmModal(ToInt(RewardConfirmModalUI::TabType::HantReward)));
 }
 
 void EventTopModalUI::OnToMapButton() {

@@ -28,6 +28,7 @@ namespace TAVRO::SceneQuest::UI::Event {
 
 class EventTopHeaderUI;
 class HantPointInfoUI;
+class RewardConfirmModalUI;
 
 /// The hub of one event: its banners, term, points, next reward, rank and boosts, and the
 /// buttons to its map and rewards. It watches the event's start and end while it is shown.
@@ -54,6 +55,8 @@ class EventTopModalUI : public UIBase {
   void ResumeUpdateEventRewardEndDateTime();
   /// The event's rule pages; the first time, the server is told they were seen.
   Step CreateEventRule();
+  /// The reward dialog this hub opened last, while it exists.
+  Ref<RewardConfirmModalUI> RewardConfirmModal() const { return rewardConfirmModalUI; }
 
  protected:
   void OnEnable() override;
@@ -81,6 +84,8 @@ class EventTopModalUI : public UIBase {
   void OnToMapButton();
   /// A box-gacha event's way to its box gachas.
   void OnToBoxGacha();
+  /// The reward dialog, which turns to the box-gacha tab for a box-gacha event.
+  void OnBoxGachaList();
   void OnEventGachaButton();
   void OnHantRewardInfo();
   void OnPickup();
@@ -149,6 +154,8 @@ class EventTopModalUI : public UIBase {
   OptionalRef<GameObject> goBoxGachaRoot;
   OptionalRef<Button> buttonBoxGacha;
   OptionalRef<Text> buttonBoxGachaText;
+  OptionalRef<Button> buttonBoxGachaList;
+  OptionalRef<Text> buttonBoxGachaListText;
   OptionalRef<Button> eventGachaButton;
   OptionalRef<Text> eventGachaButtonText;
   OptionalRef<GameObject> eventGachaButtonDisabled;
@@ -167,9 +174,10 @@ class EventTopModalUI : public UIBase {
          nowRankTitleText, nowRankText, rankingRewardCheckButton, rankingRewardCheckButtonText,
          rankingRewardCheckButtonDisabledObjs, toMapButton, toMapButtonText,
          toMapButtonDisabledObjs, toMapButtonEventImage, eventRuleModalPrefab, eventRuleButton,
-         eventRuleButtonText, goBoxGachaRoot, buttonBoxGacha, buttonBoxGachaText, eventGachaButton,
-         eventGachaButtonText, eventGachaButtonDisabled, hantRewardInfoButton,
-         hantRewardInfoButtonText, hantRewardInfoButtonDisabled, buttonPickup)
+         eventRuleButtonText, goBoxGachaRoot, buttonBoxGacha, buttonBoxGachaText,
+         buttonBoxGachaList, buttonBoxGachaListText, eventGachaButton, eventGachaButtonText,
+         eventGachaButtonDisabled, hantRewardInfoButton, hantRewardInfoButtonText,
+         hantRewardInfoButtonDisabled, buttonPickup)
 
   Shared<Data::EventData> eventData;
   Action<> toHomeEvent;
@@ -190,6 +198,7 @@ class EventTopModalUI : public UIBase {
   DateTime endLimitHantBoostTime;
   bool bOpenExpire = false;
   Ref<Modal::ModalCommon> attentionModal;
+  Ref<RewardConfirmModalUI> rewardConfirmModalUI;
 };
 
 }  // namespace TAVRO::SceneQuest::UI::Event

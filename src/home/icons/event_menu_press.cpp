@@ -1,6 +1,7 @@
 // What a tap on an event icon opens.
 #include <algorithm>
 
+#include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/events/event_data_manager.h"
@@ -20,6 +21,7 @@
 #include "net/master/master_tables.h"
 #include "shop/entry.h"
 #include "title/splash/splash_screen_manager.h"
+#include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {

@@ -237,9 +237,9 @@ void HantPointInfoUI::OnRewardConfirmModalCreateButton(Action<> toHomeEvent, Act
                          Common::Loading::LoadingManager::SetTouchBlock(false);
                        }};
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
-      RewardConfirmModalUI::OpenRewardConfirmModal(
-          eventData, RewardConfirmModalUI::TabType::HantReward, toHomeEvent, badge, close,
-          hantIconTex, true, false, false));
+      RewardConfirmModal::OpenRewardConfirmModal(eventData, RewardConfirmModal::TabType::HantReward,
+                                                 toHomeEvent, badge, close, hantIconTex, true,
+                                                 false, false));
 }
 
 }  // namespace TAVRO::SceneQuest::UI::Event
