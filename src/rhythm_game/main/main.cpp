@@ -243,7 +243,11 @@ void Main::UpdateElapsedTime(float time) {
   elapsedTime_ += time;
   UpdatePlayer(time);
   notesManager_->UpdateTime(time);
-  for (const auto& skill : skills) skill->UpdateTime(time);
+  for (const auto& skill : skills) {
+    skill->UpdateTime(time);
+    if (skill->CharaID() != -1)
+      effectManager->UpdateSkillGauge(skill->CharaID(), skill->Progress());
+  }
   if (isFever_) UpdateFeverGauge(-time / FeverTimeLimit * static_cast<float>(FeverGaugeMax));
   ReturnHelpCharacters();
 }
@@ -577,9 +581,14 @@ int Main::CreateSkills(const std::map<int, std::pair<Shared<Data::CharaCardData>
   return bonus;
 }
 
-// The skills' icons, cut-ins and banners have no place on this screen yet: an activation shows
-// only in what it does to the play.
-void Main::OnChangedSkillActiveFlag(SkillParameter* skill, int /*charaId*/, bool isActive) {
+// The skills' cut-ins and banners have no place on this screen yet.
+void Main::OnChangedSkillActiveFlag(SkillParameter* skill, int charaId, bool isActive) {
+  if (charaId != -1) {
+    // The cut-in that would turn the icon off again is not on this screen: the icon follows the
+    // skill.
+    effectManager->SetActiveSkillIcon(charaId, isActive);
+    effectManager->SetActiveSkillEffect(charaId, isActive);
+  }
   if (!isActive || !skill->MasterSkillData()) return;
   const int value = skill->MasterSkillData()->value;
   if (skill->EffectType() == SkillParameter::SkillEffectType::MaxHealthUp)
@@ -619,6 +628,15 @@ void Main::InitilaizePlayer(
     return found == characters.end() ? 0 : found->second.first->master_charaCard()->chara_id;
   };
   using Slot = EffectUIManager::RunningCharacterType;
+  Slot vip = Slot::None;
+  for (const auto& [slot, entry] : characters) {
+    if (entry.second) {
+      vip = static_cast<Slot>(slot);
+      break;
+    }
+  }
+  effectManager->SetCharacters(charaIdOf(Slot::Left), charaIdOf(Slot::Center),
+                               charaIdOf(Slot::Right), vip);
   // The vehicle that carries all three is not among this stage's figures.
   if (playerCharacters.size() == 1) {
     // A lone runner cannot be switched to: it runs from the start.
