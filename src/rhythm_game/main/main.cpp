@@ -10,6 +10,7 @@
 #include "core/fade/fade_manager.h"
 #include "core/fade/mask_fade.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/blur/camera_blur.h"
 #include "core/ui/button_extention.h"
 #include "dance_battle/entry.h"
 #include "data/cards/card_data.h"
@@ -294,13 +295,17 @@ void Main::OnPauseClosed(bool retired) {
   }
 }
 
-void Main::SetPauseFlg(bool isPaused) {
-  isPause_ = isPaused;
+void Main::PauseFigures(bool isPaused) {
   notesManager_->UpdateGamePauseStatus(isPaused);
   if (const auto runner = CurrentPlayerCharacter()) runner->OnChangedPauseGame(isPaused);
   effectManager->UpdateGamePauseStatus(isPaused);
   if (stageFever->gameObject()->activeSelf()) stageFever->SetEnableAnimations(!isPaused);
-  if (animatorView) animatorView->speed = isPaused ? 0 : 1;
+  SetViewAnimationSpeed(isPaused ? 0 : 1);
+}
+
+void Main::SetPauseFlg(bool isPaused) {
+  isPause_ = isPaused;
+  PauseFigures(isPaused);
   // The music waits where the play clock stands, so that play goes on in step with it.
   if (isPaused && currentState_ == State::GameMain && isPlayedBGM &&
       m_bgmPlayInfo.status() != CuePlayback::Status::Prep &&
@@ -312,6 +317,48 @@ void Main::SetPauseFlg(bool isPaused) {
     m_bgmPlayInfo.SetPaused(true);
     scoreGauge->BGMInfo(m_bgmPlayInfo);
   }
+}
+
+bool Main::ForcePause() {
+  if (m_bgmPlayInfo.status() == CuePlayback::Status::Prep) return false;
+  m_prevPause = isPause_;
+  m_prevBlur = CameraBlur::IsInstance() && CameraBlur::Instance()->IsEnable();
+  CRISoundManager::Suspend();
+  ForcePause(true);
+  return true;
+}
+
+void Main::ForcePause(bool isPaused) {
+  isPause_ = isPaused;
+  if (isPaused && resumeCountDown.IsRunning()) {
+    resumeCountDown.Stop();
+    countDownUI->gameObject()->SetActive(false);
+    resumeCountDown = {};
+    m_isCountDown = true;
+  }
+  PauseFigures(isPaused);
+}
+
+void Main::ForceResume() {
+  if (!m_prevPause) CRISoundManager::Resume();
+  if (!m_prevBlur && CameraBlur::IsInstance()) CameraBlur::Instance()->SetDisable(false, false);
+  ForcePause(m_prevPause);
+  if (m_isCountDown) {
+    resumeCountDown = StartCoroutine(ResumeCountDown());
+    m_isCountDown = false;
+  }
+}
+
+void Main::PlayMainUIFadeAnimation(bool isFadeIn) {
+  if (animatorUI) animatorUI->Play(isFadeIn ? kUiIn : kUiOut);
+}
+
+void Main::PlayViewAnimation(const std::string& anim) {
+  if (animatorView) animatorView->Play(anim);
+}
+
+void Main::SetViewAnimationSpeed(float speed) {
+  if (animatorView) animatorView->speed = speed;
 }
 
 void Main::Resume() {
