@@ -40,11 +40,18 @@ bool IsScoringCode(int code) {
 
 }  // namespace
 
+const std::map<TimingType, int>& MusicScoreUtil::BaseAcquiredScores() {
+  static const std::map<TimingType, int> kScores = {
+      {TimingType::Perfect, 500}, {TimingType::Great, 300}, {TimingType::Nice, 100}};
+  return kScores;
+}
+
 int MusicScoreUtil::CalcAllPerfectScore(const MusicScoreSO& musicScore) {
+  const int perfect = BaseAcquiredScores().at(TimingType::Perfect);
   int score = 0;
   for (const MusicScoreSO::Param& row : musicScore.paramList) {
-    if (IsScoringCode(row.topLaneNotesType)) score += BaseAcquiredScorePerfect;
-    if (IsScoringCode(row.bottomLaneNotesType)) score += BaseAcquiredScorePerfect;
+    if (IsScoringCode(row.topLaneNotesType)) score += perfect;
+    if (IsScoringCode(row.bottomLaneNotesType)) score += perfect;
   }
   return score;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "engine/base/math.h"
+#include "rhythm_game/notes/notes_types.h"
 
 namespace TAVRO::RhythmGame {
 
@@ -18,9 +20,7 @@ class MusicScoreUtil {
   /// The share of the all-perfect score from which each rank counts, from D up.
   static constexpr std::array<float, 5> ResultRankBorderRates = {0.0f, 0.6f, 0.7f, 0.8f, 0.9f};
   /// What a Perfect, a Great and a Nice are worth in the all-perfect score; only Perfect is read.
-  static constexpr int BaseAcquiredScorePerfect = 500;
-  static constexpr int BaseAcquiredScoreGreat = 300;
-  static constexpr int BaseAcquiredScoreNice = 100;
+  static const std::map<TimingType, int>& BaseAcquiredScores();
   static constexpr const char* DifficultyNormalColor = "#00ccad";
   static constexpr const char* DifficultyHardColor = "#ffa800";
   static constexpr const char* DIfficultyVeryHard = "#ff0084";

@@ -63,9 +63,20 @@ const std::map<int, RhythmGameOption::PracticeChart>& RhythmGameOption::MusicSco
   return kCharts;
 }
 
+const std::map<int, std::string>& RhythmGameOption::MusicSheetNames() {
+  // The chart compiler reads the same table, as it is built in.
+  static const std::map<int, std::string> kSheets = [] {
+    std::map<int, std::string> sheets;
+    for (const auto& [id, sheet] : kMusicSheetNames) sheets.emplace(id, sheet);
+    return sheets;
+  }();
+  return kSheets;
+}
+
 std::optional<std::string> RhythmGameOption::MusicSheetName(int soundId) {
-  const auto sheet = MusicSheetNameOf(soundId);
-  return sheet ? std::optional(std::string(*sheet)) : std::nullopt;
+  const auto& sheets = MusicSheetNames();
+  const auto sheet = sheets.find(soundId);
+  return sheet == sheets.end() ? std::nullopt : std::optional(sheet->second);
 }
 
 }  // namespace TAVRO::RhythmGame

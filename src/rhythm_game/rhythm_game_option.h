@@ -67,6 +67,8 @@ class RhythmGameOption {
 
   /// The practice charts by the practice menu's difficulty choice (0..4).
   static const std::map<int, PracticeChart>& MusicScoreValues();
+  /// Sound id to the cue sheet that holds the song.
+  static const std::map<int, std::string>& MusicSheetNames();
   /// The cue sheet of a chart's sound id, or none.
   static std::optional<std::string> MusicSheetName(int soundId);
 };

@@ -79,3 +79,21 @@ TEST_F(PauseTest, RetiringPostsNothingAndOpensTheMenuOnTheChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PauseTest, AForcedPauseStandsThePlayStillWithoutTheWindowAndItsUndoingGoesOn) {
+  const Ref<Main> game = Game();
+  ASSERT_TRUE(game->ForcePause());
+  EXPECT_TRUE(game->isPause());
+  EXPECT_FALSE(Pause()->IsOpen());
+  const float clock = game->elapsedTime();
+  driver.Seconds(1);
+  EXPECT_EQ(game->elapsedTime(), clock);
+  game->ForceResume();
+  EXPECT_FALSE(game->isPause());
+  driver.Seconds(1);
+  EXPECT_GT(game->elapsedTime(), clock);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "rhythm_game/ui/combo_counter_ui.h"
 #include "rhythm_game/ui/dir_text_ui.h"
 #include "rhythm_game/ui/fever_gauge_ui.h"
+#include "rhythm_game/ui/skill_gauge_ui.h"
 #include "rhythm_game/ui/timing_effect_ui.h"
 
 namespace TAVRO::RhythmGame {
@@ -72,6 +73,7 @@ void EffectUIManager::Initialize() {
     }
     isInitialized = true;
   }
+  for (const auto& gauge : SkillGauges()) gauge->Initialize();
   currentRunningCharacter = RunningCharacterType::None;
   DisableFinishGameTexts();
 }
@@ -117,6 +119,59 @@ void EffectUIManager::CreateTextEffect(TextEffectType type, NotesLaneType lane, 
   if (index < 0 || index >= textEffectTemplates.size()) return;
   Take(dicTextEffects[type], textEffectTemplates[index], LaneAnchor(lane, true))
       ->Init(value, index);
+}
+
+void EffectUIManager::SetCurrentRunningCharacter(RunningCharacterType type) {
+  const RunningCharacterType before = currentRunningCharacter;
+  currentRunningCharacter = type;
+  const auto gauges = SkillGauges();
+  for (const auto& gauge : gauges) gauge->SetEnableRunningMark(false);
+  for (int slot = 0; slot < static_cast<int>(gauges.size()); ++slot) {
+    const bool marked = type == RunningCharacterType::All || ToInt(type) == slot + 1;
+    gauges[static_cast<size_t>(slot)]->SetEnableRunningMark(marked);
+    // The runner-change cut-ins are not on this screen; the gauge shows the change.
+    if (marked && before != RunningCharacterType::None && type != RunningCharacterType::None)
+      gauges[static_cast<size_t>(slot)]->PlayChangeCharacterAnimation();
+  }
+}
+
+Ref<Texture> EffectUIManager::CharaPicture(const Array<Ref<Texture>>& table, int charaId) const {
+  if (charaId < 1 || charaId > table.size()) return nullptr;
+  return table[charaId - 1];
+}
+
+void EffectUIManager::SetCharacters(int charaLeft, int charaCenter, int charaRight,
+                                    RunningCharacterType vipCharaTarget) {
+  vipCharacterTarget = vipCharaTarget;
+  const int ids[] = {charaLeft, charaCenter, charaRight};
+  const auto gauges = SkillGauges();
+  for (size_t slot = 0; slot < gauges.size(); ++slot) {
+    const bool vip = ToInt(vipCharaTarget) == static_cast<int>(slot) + 1;
+    gauges[slot]->SetCharacter(ids[slot], vip);
+    gauges[slot]->SetTextures(vip ? Ref<Texture>(testVipCharaIconTexture)
+                                  : CharaPicture(testCharaIconTextures, ids[slot]),
+                              vip ? Ref<Texture>(testVipCharaIconGaugeTexture)
+                                  : CharaPicture(testCharaIconGaugeTextures, ids[slot]));
+  }
+}
+
+Ref<UI::SkillGaugeUI> EffectUIManager::GaugeOf(int charaId) const {
+  for (const auto& gauge : SkillGauges()) {
+    if (gauge->CharaID() == charaId) return gauge;
+  }
+  return nullptr;
+}
+
+void EffectUIManager::UpdateSkillGauge(int charaId, float value) {
+  if (const auto gauge = GaugeOf(charaId)) gauge->SetSkillGaugeValue(value);
+}
+
+void EffectUIManager::SetActiveSkillIcon(int charaId, bool active) {
+  if (const auto gauge = GaugeOf(charaId)) gauge->PlaySkillActivateAnimation(active);
+}
+
+void EffectUIManager::SetActiveSkillEffect(int charaId, bool active) {
+  if (const auto gauge = GaugeOf(charaId)) gauge->SetSkillActiveEffect(active);
 }
 
 void EffectUIManager::InitBarrageUI(int max) {

@@ -2,6 +2,7 @@
 // characters and cards.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class BarrageGaugeUI;
 class ComboCounterUI;
 class DirTextUI;
 class FeverGaugeUI;
+class SkillGaugeUI;
 class TextEffectUI;
 class TimingEffectUI;
 }  // namespace UI
@@ -56,7 +58,13 @@ class EffectUIManager : public Component {
   void StopFeverGaugeAnimation();
   void UpdateGamePauseStatus(bool isPaused);
   RunningCharacterType CurrentRunningCharacter() const { return currentRunningCharacter; }
-  void SetCurrentRunningCharacter(RunningCharacterType type) { currentRunningCharacter = type; }
+  void SetCurrentRunningCharacter(RunningCharacterType type);
+  /// The three slots' characters (0 for an empty one) and the subscriber's slot.
+  void SetCharacters(int charaLeft, int charaCenter, int charaRight,
+                     RunningCharacterType vipCharaTarget);
+  void UpdateSkillGauge(int charaId, float value);
+  void SetActiveSkillIcon(int charaId, bool active);
+  void SetActiveSkillEffect(int charaId, bool active);
   /// The pooled marks of a judgement, for tests.
   const std::vector<Ref<UI::TimingEffectUI>>& TimingEffects(TimingType timing) {
     return dicTimingEffects[timing];
@@ -72,6 +80,12 @@ class EffectUIManager : public Component {
 
  private:
   static Ref<EffectUIManager>& instance();
+  std::array<Ref<UI::SkillGaugeUI>, 3> SkillGauges() const {
+    return {skillGaugeCharacterLeft, skillGaugeCharacterCenter, skillGaugeCharacterRight};
+  }
+  /// The gauge of that character, searched left to right; none when no gauge has it.
+  Ref<UI::SkillGaugeUI> GaugeOf(int charaId) const;
+  Ref<Texture> CharaPicture(const Array<Ref<Texture>>& table, int charaId) const;
   Ref<Transform> LaneAnchor(NotesLaneType lane, bool numbers) const;
   /// A free one of the pool, under the lane's anchor, or a new one from the template.
   template <class T>
@@ -95,19 +109,30 @@ class EffectUIManager : public Component {
   Ref<UI::BarrageGaugeUI> barrageGauge;
   Ref<UI::BarrageCountTextUI> barrageCountText;
   Ref<UI::FeverGaugeUI> feverGauge;
+  Ref<UI::SkillGaugeUI> skillGaugeCharacterLeft;
+  Ref<UI::SkillGaugeUI> skillGaugeCharacterCenter;
+  Ref<UI::SkillGaugeUI> skillGaugeCharacterRight;
+  /// By character number less one.
+  Array<Ref<Texture>> testCharaIconTextures;
+  Array<Ref<Texture>> testCharaIconGaugeTextures;
+  OptionalRef<Texture> testVipCharaIconTexture;
+  OptionalRef<Texture> testVipCharaIconGaugeTexture;
   /// The folder of the skill cut-in pictures.
   std::string testSkillCutInTextures = "RhythmGame/Cutin";
   std::string testVipCharaSkillCutInTexture;
   FIELDS(EffectUIManager, dirTextStart, dirTextFinish, dirTextComboFinish, dirTextPerfectFinish,
          comboCounter, rootTimingEffectTop, rootTimingEffectMiddle, rootTimingEffectBottom,
          rootNumberEffectTop, rootNumberEffectMiddle, rootNumberEffectBottom, timingEffectTemplates,
-         textEffectTemplates, barrageGauge, barrageCountText, feverGauge, testSkillCutInTextures,
-         testVipCharaSkillCutInTexture)
+         textEffectTemplates, barrageGauge, barrageCountText, feverGauge, skillGaugeCharacterLeft,
+         skillGaugeCharacterCenter, skillGaugeCharacterRight, testCharaIconTextures,
+         testCharaIconGaugeTextures, testVipCharaIconTexture, testVipCharaIconGaugeTexture,
+         testSkillCutInTextures, testVipCharaSkillCutInTexture)
 
   std::map<TimingType, std::vector<Ref<UI::TimingEffectUI>>> dicTimingEffects;
   std::map<TextEffectType, std::vector<Ref<UI::TextEffectUI>>> dicTextEffects;
   bool isInitialized = false;
   RunningCharacterType currentRunningCharacter = RunningCharacterType::None;
+  RunningCharacterType vipCharacterTarget = RunningCharacterType::None;
 };
 
 }  // namespace TAVRO::RhythmGame

@@ -10,6 +10,7 @@
 #include "core/fade/fade_manager.h"
 #include "core/fade/mask_fade.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/blur/camera_blur.h"
 #include "core/ui/button_extention.h"
 #include "dance_battle/entry.h"
 #include "data/cards/card_data.h"
@@ -243,7 +244,11 @@ void Main::UpdateElapsedTime(float time) {
   elapsedTime_ += time;
   UpdatePlayer(time);
   notesManager_->UpdateTime(time);
-  for (const auto& skill : skills) skill->UpdateTime(time);
+  for (const auto& skill : skills) {
+    skill->UpdateTime(time);
+    if (skill->CharaID() != -1)
+      effectManager->UpdateSkillGauge(skill->CharaID(), skill->Progress());
+  }
   if (isFever_) UpdateFeverGauge(-time / FeverTimeLimit * static_cast<float>(FeverGaugeMax));
   ReturnHelpCharacters();
 }
@@ -290,13 +295,17 @@ void Main::OnPauseClosed(bool retired) {
   }
 }
 
-void Main::SetPauseFlg(bool isPaused) {
-  isPause_ = isPaused;
+void Main::PauseFigures(bool isPaused) {
   notesManager_->UpdateGamePauseStatus(isPaused);
   if (const auto runner = CurrentPlayerCharacter()) runner->OnChangedPauseGame(isPaused);
   effectManager->UpdateGamePauseStatus(isPaused);
   if (stageFever->gameObject()->activeSelf()) stageFever->SetEnableAnimations(!isPaused);
-  if (animatorView) animatorView->speed = isPaused ? 0 : 1;
+  SetViewAnimationSpeed(isPaused ? 0 : 1);
+}
+
+void Main::SetPauseFlg(bool isPaused) {
+  isPause_ = isPaused;
+  PauseFigures(isPaused);
   // The music waits where the play clock stands, so that play goes on in step with it.
   if (isPaused && currentState_ == State::GameMain && isPlayedBGM &&
       m_bgmPlayInfo.status() != CuePlayback::Status::Prep &&
@@ -308,6 +317,48 @@ void Main::SetPauseFlg(bool isPaused) {
     m_bgmPlayInfo.SetPaused(true);
     scoreGauge->BGMInfo(m_bgmPlayInfo);
   }
+}
+
+bool Main::ForcePause() {
+  if (m_bgmPlayInfo.status() == CuePlayback::Status::Prep) return false;
+  m_prevPause = isPause_;
+  m_prevBlur = CameraBlur::IsInstance() && CameraBlur::Instance()->IsEnable();
+  CRISoundManager::Suspend();
+  ForcePause(true);
+  return true;
+}
+
+void Main::ForcePause(bool isPaused) {
+  isPause_ = isPaused;
+  if (isPaused && resumeCountDown.IsRunning()) {
+    resumeCountDown.Stop();
+    countDownUI->gameObject()->SetActive(false);
+    resumeCountDown = {};
+    m_isCountDown = true;
+  }
+  PauseFigures(isPaused);
+}
+
+void Main::ForceResume() {
+  if (!m_prevPause) CRISoundManager::Resume();
+  if (!m_prevBlur && CameraBlur::IsInstance()) CameraBlur::Instance()->SetDisable(false, false);
+  ForcePause(m_prevPause);
+  if (m_isCountDown) {
+    resumeCountDown = StartCoroutine(ResumeCountDown());
+    m_isCountDown = false;
+  }
+}
+
+void Main::PlayMainUIFadeAnimation(bool isFadeIn) {
+  if (animatorUI) animatorUI->Play(isFadeIn ? kUiIn : kUiOut);
+}
+
+void Main::PlayViewAnimation(const std::string& anim) {
+  if (animatorView) animatorView->Play(anim);
+}
+
+void Main::SetViewAnimationSpeed(float speed) {
+  if (animatorView) animatorView->speed = speed;
 }
 
 void Main::Resume() {
@@ -577,9 +628,14 @@ int Main::CreateSkills(const std::map<int, std::pair<Shared<Data::CharaCardData>
   return bonus;
 }
 
-// The skills' icons, cut-ins and banners have no place on this screen yet: an activation shows
-// only in what it does to the play.
-void Main::OnChangedSkillActiveFlag(SkillParameter* skill, int /*charaId*/, bool isActive) {
+// The skills' cut-ins and banners have no place on this screen yet.
+void Main::OnChangedSkillActiveFlag(SkillParameter* skill, int charaId, bool isActive) {
+  if (charaId != -1) {
+    // The cut-in that would turn the icon off again is not on this screen: the icon follows the
+    // skill.
+    effectManager->SetActiveSkillIcon(charaId, isActive);
+    effectManager->SetActiveSkillEffect(charaId, isActive);
+  }
   if (!isActive || !skill->MasterSkillData()) return;
   const int value = skill->MasterSkillData()->value;
   if (skill->EffectType() == SkillParameter::SkillEffectType::MaxHealthUp)
@@ -619,6 +675,15 @@ void Main::InitilaizePlayer(
     return found == characters.end() ? 0 : found->second.first->master_charaCard()->chara_id;
   };
   using Slot = EffectUIManager::RunningCharacterType;
+  Slot vip = Slot::None;
+  for (const auto& [slot, entry] : characters) {
+    if (entry.second) {
+      vip = static_cast<Slot>(slot);
+      break;
+    }
+  }
+  effectManager->SetCharacters(charaIdOf(Slot::Left), charaIdOf(Slot::Center),
+                               charaIdOf(Slot::Right), vip);
   // The vehicle that carries all three is not among this stage's figures.
   if (playerCharacters.size() == 1) {
     // A lone runner cannot be switched to: it runs from the start.

@@ -73,6 +73,15 @@ class Main : public Component {
   float elapsedTime() const { return elapsedTime_; }
   bool IsDispPauseButton() const;
   void OnPause();
+  /// Stands the play still without the pause window: false, doing nothing, while the music is
+  /// still preparing.
+  bool ForcePause();
+  void ForcePause(bool isPaused);
+  /// Undoes a forced pause, back to how the play stood before it.
+  void ForceResume();
+  void PlayMainUIFadeAnimation(bool isFadeIn);
+  void PlayViewAnimation(const std::string& anim);
+  void SetViewAnimationSpeed(float speed);
   void Exit() { SwitchState(State::GameRetire); }
   /// A tap request on a lane; dropped outside the main play and while paused.
   void UpdateNotesHit(NotesLaneType targetLane, TapStatusType tapStatus);
@@ -119,6 +128,8 @@ class Main : public Component {
   void UpdateElapsedTime(float time);
   void PlayBGM();
   void SetPauseFlg(bool isPaused);
+  /// What a pause stands still, without the music and the cut-in.
+  void PauseFigures(bool isPaused);
   void Resume();
   Step ResumeCountDown();
   void OnPauseClosed(bool retired);
@@ -226,6 +237,9 @@ class Main : public Component {
   int playBgmID = 0;
   CuePlayback m_bgmPlayInfo;
   bool isPause_ = false;
+  bool m_prevPause = false;
+  bool m_prevBlur = false;
+  bool m_isCountDown = false;
   Coroutine resumeCountDown;
   bool tempEnableMulitap = false;
   int tapWindowSetting = 0;

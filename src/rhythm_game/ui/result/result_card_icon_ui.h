@@ -27,7 +27,13 @@ class ResultCardIconUI : public Component {
     Shared<Data::MemoryCardData> prevMemoryCard;
     Shared<Data::MemoryCardData> afterMemoryCard;
 
-    bool IsCharacter() const { return static_cast<bool>(prevCharaCard); }
+    /// As the server counts cards.
+    NESTED_ENUM(CardType, Character = 1, Memory = 2)
+
+    CardType TargetCardType() const {
+      return prevCharaCard ? CardType::Character : CardType::Memory;
+    }
+    bool IsCharacter() const { return TargetCardType() == CardType::Character; }
     std::string CardCode() const;
     int BeforeLevel() const;
     int AfterLevel() const;

@@ -131,10 +131,13 @@ class ResultUI : public Component {
   Ref<ButtonExtention> buttonSkip;
   Ref<ButtonExtention> buttonNext;
   Ref<ButtonExtention> buttonOk;
+  OptionalRef<Text> textButtonNext;
+  OptionalRef<Text> textButtonOk;
   Ref<ResultUIAnimationController> animationController;
   OptionalRef<GameObject> rootEffectResultRankS;
   OptionalRef<GameObject> rootEffectResultRankAtoC;
   OptionalRef<RawImage> imageCutin;
+  OptionalRef<Transform> rootRankUIBlur;
   Ref<Transform> rootRankUI;
   Array<Ref<GameObject>> rankEmblemTemplates;
   Array<Ref<Slider>> rankSliders;
@@ -148,6 +151,7 @@ class ResultUI : public Component {
   Ref<Text> textTotalCountMiss;
   Ref<Text> textComboCount;
   Ref<GameObject> rootComboFinishMark;
+  OptionalRef<RawImage> imageCDJacket;
   Ref<Text> textStage;
   Ref<Text> textMusicTitle;
   OptionalRef<Image> imageDifficulty;
@@ -159,14 +163,16 @@ class ResultUI : public Component {
   Array<Ref<ResultCardIconUI>> memoryCards;
   OptionalRef<Slider> sliderPlayerExp;
   OptionalRef<Text> textPlayerLv;
+  OptionalRef<Text> textPlayerExp;
   OptionalRef<GameObject> animationPlayerLvUp;
-  FIELDS(ResultUI, buttonSkip, buttonNext, buttonOk, animationController, rootEffectResultRankS,
-         rootEffectResultRankAtoC, imageCutin, rootRankUI, rankEmblemTemplates, rankSliders,
-         animationRankS, textHighScore, textResultScore, rootNewRecord, textTotalCountPerfect,
-         textTotalCountGreat, textTotalCountGood, textTotalCountMiss, textComboCount,
-         rootComboFinishMark, textStage, textMusicTitle, imageDifficulty, textDifficulty,
-         canvasGroupButtons, rewardItemTemplate, rootRewardItem, charaCards, memoryCards,
-         sliderPlayerExp, textPlayerLv, animationPlayerLvUp)
+  FIELDS(ResultUI, buttonSkip, buttonNext, buttonOk, textButtonNext, textButtonOk,
+         animationController, rootEffectResultRankS, rootEffectResultRankAtoC, imageCutin,
+         rootRankUIBlur, rootRankUI, rankEmblemTemplates, rankSliders, animationRankS,
+         textHighScore, textResultScore, rootNewRecord, textTotalCountPerfect, textTotalCountGreat,
+         textTotalCountGood, textTotalCountMiss, textComboCount, rootComboFinishMark, imageCDJacket,
+         textStage, textMusicTitle, imageDifficulty, textDifficulty, canvasGroupButtons,
+         rewardItemTemplate, rootRewardItem, charaCards, memoryCards, sliderPlayerExp, textPlayerLv,
+         textPlayerExp, animationPlayerLvUp)
 
   InitilaizeResultParam resultParam;
   std::vector<Coroutine> runningSteps;
@@ -180,6 +186,8 @@ class ResultUI : public Component {
   bool isEndedPlayerExp = false;
   bool isEndRewardItemPerformance = false;
   int targetCharaID_ = 0;
+  /// Kept for the screen's callers; nothing reads it.
+  bool selectTargetMainChara = false;
 };
 
 }  // namespace TAVRO::RhythmGame::UI
