@@ -20,7 +20,7 @@ namespace TAVRO::SceneLoginBonus {
 namespace {
 
 using Common::Loading::LoadingManager;
-using SceneHome::UI::HomeUI;
+using Home::HomeUI;
 
 void SetHomeCanvas(HomeUI::CanvasNumber canvas, bool active) {
   const Ref<Home::HomeSystem> home = Home::HomeSystem::Instance();

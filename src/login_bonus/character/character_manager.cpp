@@ -36,7 +36,7 @@ std::string CharacterSetting::characterName() const {
   return character ? character->title : "";
 }
 
-Step CharacterManager::Load(Shared<Data::DressupSetManager::DressupSetData> dressupSetData,
+Step CharacterManager::Load(Shared<Data::DressupSetData> dressupSetData,
                             Shared<Network::Response::LoginBonus::List> data, bool isActive) {
   if (!dressupSetData) co_return;
   co_await Load(dressupSetData->CharacterID(), data ? data->costume_id : 0, isActive);

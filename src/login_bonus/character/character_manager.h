@@ -16,7 +16,7 @@ class CharacterManager : public UIBase {
   static constexpr int kRenderTextureSide = 2048;
 
   /// Without dress-up data nothing loads.
-  Step Load(Shared<Data::DressupSetManager::DressupSetData> dressupSetData,
+  Step Load(Shared<Data::DressupSetData> dressupSetData,
             Shared<Network::Response::LoginBonus::List> data, bool isActive);
   /// `costumeID` is a master collection; below 1, or one the master lacks, loads the character's
   /// own dress-up set.

@@ -14,7 +14,7 @@ class CharacterManager;
 
 /// Who speaks in one bonus's presentation, and whether anyone does.
 struct CharacterSetting {
-  Shared<Data::DressupSetManager::DressupSetData> dressupSetData;
+  Shared<Data::DressupSetData> dressupSetData;
   Ref<CharacterManager> characterManager;
   Ref<Message::MessageController> messageController;
   bool IsCharacterValid = false;

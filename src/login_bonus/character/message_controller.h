@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prelude.h"
+#include "core/prelude.h"
 
 namespace TAVRO::SceneTouch::UI {
 class TouchMessageBoxUI;

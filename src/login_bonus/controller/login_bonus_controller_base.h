@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "core/ui/ui_base.h"
 #include "login_bonus/character/character_setting.h"
 #include "login_bonus/manager/login_bonus_icon_generator.h"
 #include "net/api/present.h"

@@ -1,6 +1,7 @@
 #include "login_bonus/manager/login_bonus_effect_generator.h"
 
 #include "data/save/save_data.h"
+#include "engine/anim/particle_system.h"
 #include "ui_common/items/effect_loader.h"
 
 namespace TAVRO::LoginBonus {

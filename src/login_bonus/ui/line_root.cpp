@@ -2,6 +2,7 @@
 
 #include "core/animation/animation_in_out.h"
 #include "core/scene/scene_manager.h"
+#include "engine/ui/graphics/canvas.h"
 #include "login_bonus/manager/login_bonus_coroutine_manager.h"
 
 namespace TAVRO::LoginBonus::UI {
@@ -61,12 +62,12 @@ Step LineRootAnimation::Call_LoginWindowLineOut(Action<> finished, bool isImmedi
     co_await line->LineOut(std::move(finished), isImmediate);
 }
 
-Step LineRootAnimation::PlayToEnd(std::string_view clip, bool isImmediate) {
-  if (!enabled) enabled = true;
+Step LineRootAnimation::PlayToEnd(std::string clip, bool isImmediate) {
+  if (!enabled()) SetEnabled(true);
   isBusy = true;
   // The clip runs on the feature's host, so that the scene's release stops it with the rest.
   LoginBonusCoroutineManager::StartCoroutineByInstance(
-      RunClip(this, std::string(clip), isImmediate));
+      RunClip(this, clip, isImmediate));
   co_await While([this] { return isBusy; });
 }
 
@@ -76,13 +77,13 @@ Step LineRootAnimation::RunClip(Ref<LineRootAnimation> line, std::string clip, b
 }
 
 Step LineRootAnimation::LineIn(Action<> finished, bool isImmediate) {
-  co_await PlayToEnd(loginWindowLineInClipName, isImmediate);
+  co_await PlayToEnd(std::string(loginWindowLineInClipName), isImmediate);
   if (finished) finished();
   if (auto oneShot = std::exchange(Statics().oneShot, nullptr)) oneShot();
 }
 
 Step LineRootAnimation::LineOut(Action<> finished, bool isImmediate) {
-  co_await PlayToEnd(loginWindowLineOutClipName, isImmediate);
+  co_await PlayToEnd(std::string(loginWindowLineOutClipName), isImmediate);
   if (finished) finished();
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/animation/animation_base.h"
+#include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
 
 namespace TAVRO::LoginBonus::UI {
@@ -41,7 +42,7 @@ class LineRootAnimation : public OrbisUtil::Animation::AnimationBase {
  private:
   Step LineIn(Action<> finished, bool isImmediate);
   Step LineOut(Action<> finished, bool isImmediate);
-  Step PlayToEnd(std::string_view clip, bool isImmediate);
+  Step PlayToEnd(std::string clip, bool isImmediate);
   static Step RunClip(Ref<LineRootAnimation> line, std::string clip, bool isImmediate);
 
   bool isBusy = false;

@@ -33,7 +33,7 @@ void LoginBonusIcon::Cleanup() {
 Ref<LoginBonusIconAnimationPlayer::Operation> LoginBonusIconAnimationPlayer::Play(
     const Ref<Player>& player, std::string_view clip, Action<> finished, bool isImmediate) {
   if (!player) return nullptr;
-  if (!player->enabled) player->enabled = true;
+  if (!player->enabled()) player->SetEnabled(true);
   return player->Play(clip, std::move(finished), isImmediate);
 }
 

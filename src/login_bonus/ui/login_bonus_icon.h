@@ -4,10 +4,8 @@
 
 #include "core/animation/animation_base.h"
 #include "core/ui/ui_base.h"
-
-namespace TAVRO {
-class IconChara;
-}
+#include "engine/ui/text/shadow.h"
+#include "ui_common/icons/icon_chara.h"
 
 namespace TAVRO::LoginBonus::UI {
 

@@ -1,6 +1,7 @@
 #include "login_bonus/ui/login_bonus_views.h"
 
 #include "core/scene/scene_manager.h"
+#include "engine/ui/graphics/canvas.h"
 #include "touch/message_box/touch_message_box_ui.h"
 
 namespace TAVRO::LoginBonus::UI {
