@@ -6,6 +6,7 @@
 #include "devserver/api/operation.h"
 #include "devserver/player/cards.h"
 #include "devserver/player/collections.h"
+#include "devserver/player/login_bonuses.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/purchases.h"
 #include "devserver/player/wallet.h"
@@ -17,7 +18,7 @@ namespace {
 
 using BonusRow = Response::LoginBonus::List;
 using RewardRow = BonusRow::Reward;
-using ResultRow = Response::LoginBonusResult::List;
+using BonusResultRow = Response::LoginBonusResult::List;
 
 /// A row of sample/login_bonus/server/login_bonuses.tsv.
 struct LoginBonusDefinition {
@@ -77,29 +78,6 @@ struct LoginBonusLine {
   FIELDS(LoginBonusLine, login_bonus_id, message_no, motion_type, voice_code, message_text)
 };
 
-/// How far the player has come with each bonus, and the campaigns he was invited to.
-struct LoginBonusProgress {
-  static constexpr std::string_view kDocument = "login_bonuses";
-  struct Bonus {
-    int login_bonus_id = 0;
-    /// Game days counted, from the first.
-    int login_count = 0;
-    /// The start of the game day counted last, and of the day whose reward was taken last.
-    std::string counted_day;
-    std::string received_day;
-    FIELDS(Bonus, login_bonus_id, login_count, counted_day, received_day)
-  };
-  std::vector<Bonus> bonuses;
-  std::vector<int> invited;
-  FIELDS(LoginBonusProgress, bonuses, invited)
-
-  Bonus& For(int id) {
-    const auto found = std::ranges::find(bonuses, id, &Bonus::login_bonus_id);
-    if (found != bonuses.end()) return *found;
-    return bonuses.emplace_back(Bonus{.login_bonus_id = id});
-  }
-};
-
 std::vector<LoginBonusDay> BonusDaysOf(Call& call, int bonusId) {
   std::vector<LoginBonusDay> days;
   for (const auto& day : call.Table<LoginBonusDay>("login_bonus_rewards")) {
@@ -120,7 +98,7 @@ bool IsInAudience(Call& call, const LoginBonusDefinition& bonus) {
     return user.birth_day_month == day.Month() && user.birth_day_date == day.Day();
   }
   if (bonus.audience == "invited")
-    return std::ranges::contains(call.Get<LoginBonusProgress>().invited, bonus.login_bonus_id);
+    return std::ranges::count(call.Get<LoginBonusProgress>().invited, bonus.login_bonus_id) > 0;
   return false;
 }
 
@@ -146,8 +124,8 @@ bool IsBonusRunning(Call& call, const LoginBonusDefinition& bonus) {
 }
 
 Shared<RewardRow> RewardRowOf(const LoginBonusDay& day, bool got) {
-  auto reward =
-      MakeShared<RewardRow>({.reward_no = day.reward_no, .is_get = got ? 1 : 0, .is_rich = day.is_rich});
+  auto reward = MakeShared<RewardRow>(
+      {.reward_no = day.reward_no, .is_get = got ? 1 : 0, .is_rich = day.is_rich});
   if (day.card_id != 0) {
     reward->card_result = MakeShared<Response::CardResult>(
         {.card_id = day.card_id, .card_type = day.card_type, .card_lv = 1});
@@ -239,11 +217,11 @@ void GetLoginBonusList(CallOf<Api::InfoGetLoginBonusList>& call) {
 }
 REGISTER(Operation, Serve<GetLoginBonusList>())
 
-Shared<ResultRow> GiveDay(Call& call, const LoginBonusDay& day) {
+Shared<BonusResultRow> GiveDay(Call& call, const LoginBonusDay& day) {
   if (day.card_id != 0) {
     // A card the player has already only counts as overlaid; the sample grants nothing for it.
     const bool gained = GrantCard(call, day.card_id);
-    return MakeShared<ResultRow>(
+    return MakeShared<BonusResultRow>(
         {.card_result = MakeShared<Response::CardResult>(
              {.card_id = day.card_id,
               .card_type = day.card_type,
@@ -252,10 +230,10 @@ Shared<ResultRow> GiveDay(Call& call, const LoginBonusDay& day) {
   }
   if (day.collection_id != 0) {
     GrantCollection(call, day.collection_id);
-    return MakeShared<ResultRow>({.collection_id = day.collection_id});
+    return MakeShared<BonusResultRow>({.collection_id = day.collection_id});
   }
   Grant(call, day.item_id, day.count);
-  return MakeShared<ResultRow>({.item_id = day.item_id, .get_count = day.count});
+  return MakeShared<BonusResultRow>({.item_id = day.item_id, .get_count = day.count});
 }
 
 void ReceiveLoginBonus(CallOf<Api::InfoReceiveLoginBonusList>& call) {

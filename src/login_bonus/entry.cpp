@@ -65,7 +65,8 @@ StepOf<ListReply> RequestInfoGetLoginBonusList(bool enable_loading, Network::Que
   ListReply reply;
   co_await LoginBonus::LoginBonusApiManager::InfoGetLogiBonusList(
       enable_loading,
-      {kNoOwner, [&reply](Ref<Network::Api::InfoGetLoginBonusList> request) {
+      {kNoOwner,
+       [&reply](Ref<Network::Api::InfoGetLoginBonusList> request) {
          reply = request->response_data;
        }},
       queueType);

@@ -70,8 +70,8 @@ Step SceneLoginBonus::Prepare() {
 
 void SceneLoginBonus::LateUpdate() {
   const bool shown = !option().isInActiveHomeUI;
-  for (auto canvas : {HomeUI::CanvasNumber::UI, HomeUI::CanvasNumber::CHARA,
-                      HomeUI::CanvasNumber::BG})
+  for (auto canvas :
+       {HomeUI::CanvasNumber::UI, HomeUI::CanvasNumber::CHARA, HomeUI::CanvasNumber::BG})
     SetHomeCanvas(canvas, shown);
 }
 

@@ -16,7 +16,7 @@ namespace LoginBonus = TAVRO::SceneLoginBonus;
 using Record = TAVRO::Network::Response::LoginBonus;
 
 TEST_F(LoginBonusTest, TheDayAnAccountIsMadeShowsNoBonusAndTheServerRefusesAClaim) {
-  ReachHome(SampleAccount::New());
+  ReachHome();
   EXPECT_EQ(server.Count("info/getLoginBonusList"), 1);
   EXPECT_FALSE(IsSceneUp());
   auto claim = New<TAVRO::Network::Api::InfoReceiveLoginBonusList>();
@@ -57,13 +57,12 @@ std::vector<int> IdsOf(const std::vector<LoginBonusMainSequence::BonusRow>& rows
 
 TEST(LoginBonusOrder, KindsPlayInTheirGroupsSortNoOnlyWithinAGroup) {
   auto record = MakeShared<Record>();
-  for (const auto& row : {Bonus(1, LoginBonusType::Normal, 1), Bonus(2, LoginBonusType::BirthDay, 9),
-                          Bonus(3, LoginBonusType::LimitedContinue, 1),
-                          Bonus(4, LoginBonusType::Beginner, 5), Bonus(5, LoginBonusType::Vip, 1),
-                          Bonus(6, LoginBonusType::DailyLimited, 9),
-                          Bonus(7, LoginBonusType::Normal, 1), Bonus(8, LoginBonusType::BirthDay, 1),
-                          Bonus(9, LoginBonusType::Comeback, 2),
-                          Bonus(10, LoginBonusType::LimitedSum, 0)})
+  for (const auto& row :
+       {Bonus(1, LoginBonusType::Normal, 1), Bonus(2, LoginBonusType::BirthDay, 9),
+        Bonus(3, LoginBonusType::LimitedContinue, 1), Bonus(4, LoginBonusType::Beginner, 5),
+        Bonus(5, LoginBonusType::Vip, 1), Bonus(6, LoginBonusType::DailyLimited, 9),
+        Bonus(7, LoginBonusType::Normal, 1), Bonus(8, LoginBonusType::BirthDay, 1),
+        Bonus(9, LoginBonusType::Comeback, 2), Bonus(10, LoginBonusType::LimitedSum, 0)})
     record->list.Add(row);
   // Beginner and comeback first, by sort_no; then the limited ones; the day's; the normal ones
   // with equal sort_no in list order; the subscribers'; the birthdays in list order.
@@ -78,10 +77,10 @@ TEST(LoginBonusOrder, OnlyRowsWithARewardWaitingTodayOfAShownKindPlay) {
   auto noSuchReward = Bonus(2, LoginBonusType::Normal, 1);
   noSuchReward->get_no = 3;
   auto notStarted = Bonus(3, LoginBonusType::Normal, 1, 0);
-  for (const auto& row : {taken, noSuchReward, notStarted,
-                          Bonus(4, static_cast<LoginBonusType>(0), 1),
-                          Bonus(5, static_cast<LoginBonusType>(9), 1), Shared<Record::List>(),
-                          Bonus(6, LoginBonusType::Normal, 1)})
+  for (const auto& row :
+       {taken, noSuchReward, notStarted, Bonus(4, static_cast<LoginBonusType>(0), 1),
+        Bonus(5, static_cast<LoginBonusType>(9), 1), Shared<Record::List>(),
+        Bonus(6, LoginBonusType::Normal, 1)})
     record->list.Add(row);
   EXPECT_THAT(IdsOf(LoginBonusMainSequence::PlayList(record)), testing::ElementsAre(6));
   EXPECT_TRUE(LoginBonusMainSequence::PlayList(nullptr).empty());

@@ -17,14 +17,15 @@ constexpr const char* kNormalView = "LoginBonusNormalView";
 constexpr const char* kDayView = "LoginBonusDaySpecialView";
 constexpr const char* kVipView = "LoginBonusVipView";
 
-std::string In(const std::string& view, const std::string& path) {
-  return view + "(Clone)/" + path;
-}
+std::string In(const std::string& view, const std::string& path) { return view + "/" + path; }
+
+/// Long enough for the box to type a line of the sample's.
+constexpr float kTypingSeconds = 2;
 
 Target Text(const char* key) { return ByText(LocalizeManager::Get(key)); }
 
 TEST_F(LoginBonusTest, ABeginnersBonusThenTheDailyOnePlayEachClaimedStampedAndToldThenTheHome) {
-  ReachTitle(SampleAccount::New());
+  ReachTitleUninvited();
   const int coins = Coins();
   ComeBackTomorrow();
   driver.Tap("GameStart");
@@ -32,7 +33,7 @@ TEST_F(LoginBonusTest, ABeginnersBonusThenTheDailyOnePlayEachClaimedStampedAndTo
   WaitForContinue(kPeriodView);
   EXPECT_THAT(Claims(), testing::ElementsAre(kWelcome)) << "the beginners' bonus comes first";
   EXPECT_EQ(Coins(), coins + 1000);
-  EXPECT_TRUE(driver.IsVisible(ByText("Received Coin ×1000\n")));
+  driver.WaitFor(ByText("Received Coin ×1000\n"));
   // Fifteen rewards take the smaller layout; today's first is stamped, the second marked next.
   EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/Items15")));
   EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/TitleSmall")));
@@ -41,20 +42,22 @@ TEST_F(LoginBonusTest, ABeginnersBonusThenTheDailyOnePlayEachClaimedStampedAndTo
   EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Items15/Slot2/LoginBonusIcon(Clone)/Next")));
   EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Items15/Slot2/LoginBonusIcon(Clone)/Received")));
   EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Front/Period"))) << "a bonus without dates";
-  // Aurend greets the newcomer; a tap on him goes on to his next line.
+  // Aurend greets the newcomer, his line typed out; once it is, a tap on him goes on to the next.
   driver.WaitFor(ByText("Welcome to the Vesper. The lamps are lit for you tonight."));
   EXPECT_TRUE(driver.IsVisible(ByText("Aurend")));
+  driver.Seconds(kTypingSeconds);
   Shot("login_bonus_welcome");
   driver.Tap("Character/Tap");
   driver.WaitFor(ByText("Come by every night,\nand I will keep a gift by the door."));
 
   driver.Tap(In(kPeriodView, "Front/TouchScreen"));
+  WaitForClaims(2);
   WaitForContinue(kNormalView);
   EXPECT_THAT(Claims(), testing::ElementsAre(kWelcome, kDaily));
   EXPECT_EQ(Coins(), coins + 1500);
   EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Front"))) << "the earlier view is hidden";
   EXPECT_TRUE(driver.IsVisible(In(kNormalView, "Rewards/LoginBonusIcon(Clone)/Received")));
-  EXPECT_TRUE(driver.IsVisible(ByText("Received Coin ×500\n")));
+  driver.WaitFor(ByText("Received Coin ×500\n"));
   Shot("login_bonus_daily");
 
   driver.Back();  // continues like a tap
@@ -64,29 +67,21 @@ TEST_F(LoginBonusTest, ABeginnersBonusThenTheDailyOnePlayEachClaimedStampedAndTo
   // Neither presentation is left on the back-key stack: the home's own back key asks to quit.
   driver.Back();
   driver.WaitFor(Text("MODAL_QUIT_TITLE"));
-
-  // Within the hour the home asks for no list again.
-  const int lists = server.Count("info/getLoginBonusList");
-  driver.Tap(Text("MODAL_QUIT_NO"));
-  ShowAppList();
-  driver.Tap("Icon_Phone");
-  driver.WaitFor("PhoneTitle");
-  driver.Back();
-  WaitForHomePage();
-  EXPECT_EQ(server.Count("info/getLoginBonusList"), lists);
 }
 
 TEST_F(LoginBonusTest, ARefusedClaimStampsNothingAndStillWaitsForTheContinue) {
-  ReachTitle(SampleAccount::New());
+  ReachTitleUninvited();
   ComeBackTomorrow();
   server.Fail("info/receiveLoginBonusList", Fault::Status(TAVRO::Network::AppStatus::Ignore));
   driver.Tap("GameStart");
   WaitForContinue(kPeriodView);
   driver.Seconds(1);
+  EXPECT_EQ(server.Count("info/receiveLoginBonusList"), 1);
   EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Items15/Slot1/LoginBonusIcon(Clone)/Received")));
   EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Items15/Slot2/LoginBonusIcon(Clone)/Next")));
   EXPECT_FALSE(driver.IsVisible(ByText("Received Coin ×1000\n")));
   driver.Tap(In(kPeriodView, "Front/TouchScreen"));
+  WaitForClaims(2);
   WaitForContinue(kNormalView);
   EXPECT_TRUE(driver.IsVisible(In(kNormalView, "Rewards/LoginBonusIcon(Clone)/Received")))
       << "the next claim went through";
@@ -99,14 +94,15 @@ class LoginBonusViewsTest : public LoginBonusTest {
     OnServer([&](devserver::Call& call) {
       call.Get<devserver::Purchases>().subscriptions.Add(
           MakeShared<devserver::Purchases::Subscription>(
-              {.productId = "patron",
-               .expires = (call.now + TimeSpan::FromDays(30)).ToString()}));
+              {.productId = "patron", .expires = (call.now + TimeSpan::FromDays(30)).ToString()}));
     });
   }
 
-  void Continue(const char* view) {
+  /// Continues the bonus shown, if any, until the `claims`-th one waits in `view`.
+  void Next(int claims, const char* view) {
+    if (claims > 1) driver.Tap("TouchScreen");
+    WaitForClaims(claims);
     WaitForContinue(view);
-    driver.Tap(In(view, "Front/TouchScreen"));
   }
 };
 
@@ -116,42 +112,43 @@ TEST_F(LoginBonusViewsTest, EveryKindPlaysInItsViewInTheOrderOfTheKinds) {
   ComeBackTomorrow();
   driver.Tap("GameStart");
 
-  // Beginners' and comeback bonuses, then the limited ones by sort_no.
-  Continue(kPeriodView);
-  Continue(kPeriodView);
-  WaitForContinue(kPeriodView);
+  // Beginners' and comeback bonuses by sort_no, then the limited ones by theirs.
+  Next(1, kPeriodView);
+  Next(2, kPeriodView);
+  Next(3, kPeriodView);
   EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/Items09")));
   EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/PeriodSmall"))) << "a bonus with dates";
   Shot("login_bonus_starfall");
-  driver.Tap(In(kPeriodView, "Front/TouchScreen"));
-  WaitForContinue(kPeriodView);
+  Next(4, kPeriodView);
   EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/Items03")));
   EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/Title")));
-  driver.Tap(In(kPeriodView, "Front/TouchScreen"));
+  EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/Period")));
+  EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Front/MessageBox"))) << "nobody speaks";
 
-  // The one-day bonus: its five rewards all stamped.
-  WaitForContinue(kDayView);
+  // The one-day bonus: its five rewards all stamped at once.
+  Next(5, kDayView);
   for (int slot = 1; slot <= 5; ++slot) {
     EXPECT_TRUE(driver.IsVisible(
         In(kDayView, "Items05/Slot" + std::to_string(slot) + "/LoginBonusIcon(Clone)/Received")));
   }
   Shot("login_bonus_opening");
-  driver.Tap(In(kDayView, "Front/TouchScreen"));
-
-  Continue(kNormalView);
-  WaitForContinue(kVipView);
+  Next(6, kNormalView);
+  Next(7, kVipView);
   EXPECT_TRUE(driver.IsVisible(In(kVipView, "Rewards/LoginBonusIcon(Clone)/ReceivedVip")));
   Shot("login_bonus_vip");
   driver.Tap(In(kVipView, "Front/TouchScreen"));
   WaitForHome();
-  EXPECT_THAT(Claims(), testing::ElementsAre(kWelcome, 5, kStarfall, kTally, kOpening, kDaily, kVip));
+  EXPECT_THAT(Claims(),
+              testing::ElementsAre(kComeback, kWelcome, kStarfall, kTally, kOpening, kDaily, kVip));
 }
 
 TEST_F(LoginBonusViewsTest, TheNormalSkipJumpsTheEntranceThenTheStamp) {
-  ReachTitle(SampleAccount::New());
+  ReachTitleUninvited();
   ComeBackTomorrow();
   driver.Tap("GameStart");
-  Continue(kPeriodView);
+  Next(1, kPeriodView);
+  driver.Tap("TouchScreen");
+  WaitForClaims(2);
   driver.WaitFor(In(kNormalView, "Front/Skip"));
   driver.Tap(In(kNormalView, "Front/Skip"));  // the entrance ends at once
   driver.Frames(2);

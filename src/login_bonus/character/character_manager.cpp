@@ -56,9 +56,8 @@ Step CharacterManager::Load(int charaId, int costumeID, bool isActive) {
   }
   co_await Voice::MotionPathManager::Load();
   if (!self || !emotePlayer) co_return;
-  co_await Emote::Loader::LoadCharacterByCollectionData(emotePlayer, charaId,
-                                                        CostumeCodeOf(charaId, costumeID),
-                                                        std::string(kPuppetTag));
+  co_await Emote::Loader::LoadCharacterByCollectionData(
+      emotePlayer, charaId, CostumeCodeOf(charaId, costumeID), std::string(kPuppetTag));
   if (!self || !emotePlayer) co_return;
   if (!emotePlayer->initialized()) {
     Destroy(emotePlayer->gameObject());
@@ -91,9 +90,9 @@ void CharacterManager::PlayMotion(int charaId, int motionType) {
   const auto paths = Voice::MotionPathManager::GetMotionPathFromServerType(motionType, charaId);
   if (!paths || !emotePlayer) return;
   const std::pair<Type, const std::string&> parts[] = {{Type::FACIAL, paths->fecialPath},
-                                                        {Type::ACTION, paths->actionPath},
-                                                        {Type::POSTURE, paths->posturePath},
-                                                        {Type::CHANGED_ARM, paths->armPattern}};
+                                                       {Type::ACTION, paths->actionPath},
+                                                       {Type::POSTURE, paths->posturePath},
+                                                       {Type::CHANGED_ARM, paths->armPattern}};
   for (const auto& [type, path] : parts) {
     if (!path.empty()) EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, type, path);
   }

@@ -74,9 +74,9 @@ LoginBonusIconGenerator::Colors LoginBonusControllerBase::ColorsOf(
 }
 
 Ref<UI::LoginBonusIcon> LoginBonusControllerBase::MakeIcon(const Shared<Reward>& reward,
-                                                          const Bonus& data,
-                                                          const Ref<Transform>& parent,
-                                                          bool isViewRewardNo) {
+                                                           const Bonus& data,
+                                                           const Ref<Transform>& parent,
+                                                           bool isViewRewardNo) {
   const std::string& frame =
       reward->IsRich() ? data->rich_icon_outline_image : data->icon_outline_image;
   const Ref<UI::LoginBonusIcon> icon =
@@ -98,35 +98,38 @@ void LoginBonusControllerBase::LoadPictures(const Network::Response::LoginBonus:
   if (title && !data.title_image.empty()) {
     const Weak<RawImage> weakTitle = title;
     LoginBonusLoader::LoadTitleImage(data.TitleImage(), {kNoOwner, [weakTitle](Ref<Texture> t) {
-                                                           if (t) UIBase::SetTexture(weakTitle.Lock(), t);
+                                                           if (t)
+                                                             UIBase::SetTexture(weakTitle.Lock(),
+                                                                                t);
                                                          }});
   }
   if (view->imageBg && !data.background_image.empty()) {
-    LoginBonusLoader::LoadBackgroundImage(
-        data.BackgroundImage(), {kNoOwner, [weakView](Ref<Texture> t) {
-                                   const auto shown = weakView.Lock();
-                                   if (shown && t) UIBase::SetTexture(shown->imageBg, t);
-                                 }});
+    LoginBonusLoader::LoadBackgroundImage(data.BackgroundImage(),
+                                          {kNoOwner, [weakView](Ref<Texture> t) {
+                                             const auto shown = weakView.Lock();
+                                             if (shown && t) UIBase::SetTexture(shown->imageBg, t);
+                                           }});
   }
   if (!view->imageCMSPattern) return;
   if (data.background_pattern_image.empty()) {
     if (!keepEmptyPattern) UIBase::SetActive(view->imageCMSPattern, false);
     return;
   }
-  LoginBonusLoader::LoadBackgroundPatternImage(
-      data.BackgroundPatternImage(), {this, [this, weakView](Ref<Texture> t) {
-                                        const auto shown = weakView.Lock();
-                                        if (!shown) return;
-                                        UIBase::SetTexture(shown->imageCMSPattern, t);
-                                        UIBase::SetActive(shown->imageCMSPattern,
-                                                          static_cast<bool>(t));
-                                        OnPatternShown(static_cast<bool>(t));
-                                      }});
+  LoginBonusLoader::LoadBackgroundPatternImage(data.BackgroundPatternImage(),
+                                               {this, [this, weakView](Ref<Texture> t) {
+                                                  const auto shown = weakView.Lock();
+                                                  if (!shown) return;
+                                                  UIBase::SetTexture(shown->imageCMSPattern, t);
+                                                  UIBase::SetActive(shown->imageCMSPattern,
+                                                                    static_cast<bool>(t));
+                                                  OnPatternShown(static_cast<bool>(t));
+                                                }});
 }
 
 void LoginBonusControllerBase::ShowEffect(const Network::Response::LoginBonus::List& data) {
   const bool on = data.IsBgEffectOn() && LoginBonusEffectGenerator::IsEffectOn();
-  if (on) LoginBonusEffectGenerator::Generate(data.effect_type, data.texture, view->transParentEffect);
+  if (on)
+    LoginBonusEffectGenerator::Generate(data.effect_type, data.texture, view->transParentEffect);
   UIBase::SetActive(view->transParentEffect, on);
 }
 
@@ -141,8 +144,7 @@ void LoginBonusControllerBase::PrepareView(const Network::Response::LoginBonus::
 }
 
 void LoginBonusControllerBase::FinishSetup() {
-  UIBase::SetText(view->textTouch,
-                  Localize::LocalizeManager::Get("LOGINBONUS_BUTTON_CONTINUE"));
+  UIBase::SetText(view->textTouch, Localize::LocalizeManager::Get("LOGINBONUS_BUTTON_CONTINUE"));
   UIBase::SetActive(view->touchScreenObj, false);
   UIBase::SetActive(view->buttonSkip, false);
 }
@@ -169,9 +171,8 @@ Step LoginBonusControllerBase::PlayStamp(Ref<UI::LoginBonusIcon> icon, bool vip)
 
 Step LoginBonusControllerBase::Claim(int loginBonusId) {
   co_await LoginBonusApiManager::InfoReceiveLoginBonusList(
-      loginBonusId, {this, [this](Ref<Network::Api::InfoReceiveLoginBonusList> request) {
-                       claim = request;
-                     }});
+      loginBonusId,
+      {this, [this](Ref<Network::Api::InfoReceiveLoginBonusList> request) { claim = request; }});
 }
 
 Step LoginBonusControllerBase::LoadCharacter(Setting setting, Bonus data) {

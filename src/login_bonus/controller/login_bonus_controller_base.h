@@ -30,8 +30,7 @@ class LoginBonusControllerBase : public Object {
 
   /// Presents the bonus and ends once the player has continued; at once for a bonus without
   /// rewards, which is then neither shown nor claimed.
-  Step Execute(Ref<UI::LoginBonusViewBase> view, Bonus data, Setting setting,
-               Action<> onFinished);
+  Step Execute(Ref<UI::LoginBonusViewBase> view, Bonus data, Setting setting, Action<> onFinished);
   /// Stops the sub-steps, destroys the icons and forgets the view.
   virtual void Cleanup();
 

@@ -48,8 +48,8 @@ Step LoginBonusDaySpecialController::StampProcess() {
   for (const auto& [number, icon] : loginBonusIcons) {
     if (!icon) continue;
     Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::LoginBonusStamp);
-    if (const auto stamp = LoginBonusIconAnimationPlayer::PlayLoginBonusGetAlreadyIn(
-            icon->anim, nullptr, false))
+    if (const auto stamp =
+            LoginBonusIconAnimationPlayer::PlayLoginBonusGetAlreadyIn(icon->anim, nullptr, false))
       stamps.push_back(stamp);
   }
   if (stamps.empty()) co_return;

@@ -45,14 +45,16 @@ Step LoginBonusNormalController::Reveal() {
 
 Step LoginBonusNormalController::Stamp(Bonus data) {
   const int getNo = data->get_no;
-  UIBase::SetButtonListener(view->buttonSkip,
-                            {this, [this, getNo] { SkipStampProcess(getNo); }}, true);
+  UIBase::SetButtonListener(view->buttonSkip, {this, [this, getNo] { SkipStampProcess(getNo); }},
+                            true);
   UIBase::SetActive(view->buttonSkip, true);
   coStampProcess = RunOnHost(StampProcess(getNo));
   co_await WaitFor(coStampProcess);
   if (view) UIBase::SetActive(view->buttonSkip, false);
 }
 
-Step LoginBonusNormalController::StampProcess(int getNo) { co_await PlayStamp(IconOf(getNo), false); }
+Step LoginBonusNormalController::StampProcess(int getNo) {
+  co_await PlayStamp(IconOf(getNo), false);
+}
 
 }  // namespace TAVRO::LoginBonus

@@ -51,9 +51,9 @@ void LoginBonusPeriodSpecialController::Setup(const Bonus& data) {
   }
 
   for (const auto& set : shown->itemSets) UIBase::SetActive(set, false);
-  const Ref<UI::LoginBonusItemSet> set =
-      count < std::ssize(shown->itemSets) ? Ref<UI::LoginBonusItemSet>(shown->itemSets[count])
-                                          : nullptr;
+  const Ref<UI::LoginBonusItemSet> set = count < std::ssize(shown->itemSets)
+                                             ? Ref<UI::LoginBonusItemSet>(shown->itemSets[count])
+                                             : nullptr;
   if (set) {
     set->gameObject()->SetActive(true);
     for (int i = 0; i < count && i < std::ssize(set->itemTransforms); ++i) {
@@ -76,8 +76,8 @@ Step LoginBonusPeriodSpecialController::StampProcess(int getNo, int nextNo, int 
   co_await PlayStamp(IconOf(getNo), false);
   const Ref<UI::LoginBonusIcon> next = IconOf(nextNo);
   if (!next) co_return;
-  if (const auto mark =
-          LoginBonusIconAnimationPlayer::PlayLoginBonusIconNext(next->anim, nullptr, false, rewardNum))
+  if (const auto mark = LoginBonusIconAnimationPlayer::PlayLoginBonusIconNext(next->anim, nullptr,
+                                                                              false, rewardNum))
     co_await mark;
 }
 

@@ -30,7 +30,8 @@ std::string GroupedThousands(int number) {
 }
 
 /// The picture arrives later; the icon may be gone by then.
-void LoadIconPicture(const Ref<LoginBonusIcon>& icon, const std::string& path, bool hidePlaceholder) {
+void LoadIconPicture(const Ref<LoginBonusIcon>& icon, const std::string& path,
+                     bool hidePlaceholder) {
   const Weak<LoginBonusIcon> weak = icon;
   GeneralImageManager::Load(path, {kNoOwner, [weak, hidePlaceholder](Ref<Texture> texture) {
                                      const Ref<LoginBonusIcon> shown = weak.Lock();
@@ -113,9 +114,10 @@ void LoginBonusIconGenerator::SetupCard(const Ref<LoginBonusIcon>& icon,
       MakeWidget<Common::Card::CardSUI>(cardSPrefab, icon->cardSTrans);
   if (!widget) return;
   if (memory) {
-    if (const auto owned = CardDataManager::GetMemoryCardByCardID_NoUser(card.card_id, card.card_lv))
-      widget->Init(owned->memoryCard, card.card_lv, nullptr, nullptr, nullptr, true, nullptr, {},
-                   0, -1);
+    if (const auto owned =
+            CardDataManager::GetMemoryCardByCardID_NoUser(card.card_id, card.card_lv))
+      widget->Init(owned->memoryCard, card.card_lv, nullptr, nullptr, nullptr, true, nullptr, {}, 0,
+                   -1);
   } else if (const auto owned =
                  CardDataManager::GetCharaCardByCardID_NoUser(card.card_id, card.card_lv)) {
     widget->Init(owned->charaCard, card.card_lv, nullptr, nullptr, nullptr, true, nullptr, {}, 0,
@@ -141,9 +143,8 @@ void LoginBonusIconGenerator::SetupItem(const Ref<LoginBonusIcon>& icon, const R
     UIBase::SetActive(icon->imageIconItemDefaultObj, true);
     LoadIconPicture(icon, master->ItemIconPath(), true);
   }
-  UIBase::SetText(icon->textNum,
-                  Format(Localize::LocalizeManager::Get("LOGINBONUS_ICON_GETNUM"),
-                         item ? item->count : 0));
+  UIBase::SetText(icon->textNum, Format(Localize::LocalizeManager::Get("LOGINBONUS_ICON_GETNUM"),
+                                        item ? item->count : 0));
   LoginBonusIcon::SetTextColor(icon->textNum, colors.num);
   LoginBonusIcon::SetOutlineColor(icon->outlineNum, colors.numOutline);
 }
@@ -189,8 +190,7 @@ void LoginBonusIconGenerator::SetupCollection(const Ref<LoginBonusIcon>& icon, i
                                            if (!shown || !texture) return;
                                            UIBase::SetTexture(shown->imageIconItem, texture);
                                            UIBase::SetActive(shown->imageIconItem, true);
-                                           UIBase::SetActive(shown->imageIconItemDefaultObj,
-                                                             false);
+                                           UIBase::SetActive(shown->imageIconItemDefaultObj, false);
                                          }});
       break;
     }

@@ -61,8 +61,7 @@ Ref<Controller> LoginBonusManager::MadeOnce(Ref<Controller>& controller) {
 }
 
 Step LoginBonusManager::Run(Ref<UI::LoginBonusViewBase> viewTemplate,
-                            Ref<LoginBonusControllerBase> running, Bonus data,
-                            bool withCharacter) {
+                            Ref<LoginBonusControllerBase> running, Bonus data, bool withCharacter) {
   const Ref<LoginBonusManager> self = this;
   if (!viewTemplate) co_return;
   const Ref<GameObject> copy =
@@ -128,8 +127,8 @@ void LoginBonusManager::PrevViewInActive() {
 
 void LoginBonusManager::Cleanup() {
   const Ref<LoginBonusControllerBase> controllers[] = {
-      normalLoginBonusController, periodSpecialLoginBonusController,
-      daySpecialLoginBonusController, vipLoginBonusController};
+      normalLoginBonusController, periodSpecialLoginBonusController, daySpecialLoginBonusController,
+      vipLoginBonusController};
   for (const auto& controller : controllers)
     if (controller) controller->Cleanup();
   normalLoginBonusController = nullptr;

@@ -31,8 +31,7 @@ std::optional<std::string> CardName(const Network::Response::CardResult& card) {
 
 std::string LoginBonusToast::RewardText(const Network::Response::LoginBonusResult::List& result) {
   const auto& master = Data::CurrentMaster();
-  if (result.card_result && result.card_result->card_id > 0 &&
-      result.card_result->card_type > 0) {
+  if (result.card_result && result.card_result->card_id > 0 && result.card_result->card_type > 0) {
     const auto name = CardName(*result.card_result);
     return name ? Format(LocalizeManager::Get("LOGINBONUS_GET_REWARD_CARD"), *name) : "";
   }

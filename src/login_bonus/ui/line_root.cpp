@@ -66,8 +66,7 @@ Step LineRootAnimation::PlayToEnd(std::string clip, bool isImmediate) {
   if (!enabled()) SetEnabled(true);
   isBusy = true;
   // The clip runs on the feature's host, so that the scene's release stops it with the rest.
-  LoginBonusCoroutineManager::StartCoroutineByInstance(
-      RunClip(this, clip, isImmediate));
+  LoginBonusCoroutineManager::StartCoroutineByInstance(RunClip(this, clip, isImmediate));
   co_await While([this] { return isBusy; });
 }
 

@@ -25,14 +25,14 @@ void LoginBonusHeaderViewController::Awake() {
 void LoginBonusHeaderViewController::Start() {
   if (headerCommon) {
     headerCommon->SetHomeVisible(false);
-    for (const CurrencyType kind : {CurrencyType::Billing, CurrencyType::Virtual, CurrencyType::AP}) {
+    for (const CurrencyType kind :
+         {CurrencyType::Billing, CurrencyType::Virtual, CurrencyType::AP}) {
       headerCommon->SetCurrencyVisible(kind, true);
       headerCommon->SetCurrencyButtonVisible(kind, false);
     }
   }
   SetActive(titleObj, false);
-  SetActive(canvasPhoneObj,
-            !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew));
+  SetActive(canvasPhoneObj, !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew));
 }
 
 Step LoginBonusHeaderViewController::HeaderIn() {

@@ -45,8 +45,7 @@ void LoginBonusIconAnimationPlayer::Skip(const Ref<Player>& player, std::string_
 Ref<LoginBonusIconAnimationPlayer::Operation> LoginBonusIconAnimationPlayer::PlayLoginBonusIconNext(
     const Ref<Player>& player, Action<> finished, bool isImmediate, int rewardCount) {
   return Play(player,
-              rewardCount > kSmallLayoutRewards ? loginIconNext9_15ClipName
-                                                : loginIconNextClipName,
+              rewardCount > kSmallLayoutRewards ? loginIconNext9_15ClipName : loginIconNextClipName,
               std::move(finished), isImmediate);
 }
 

@@ -66,8 +66,8 @@ class LoginBonusIconAnimationPlayer {
                                                bool isImmediate, int rewardCount);
   static Ref<Operation> PlayLoginBonusGetAlreadyIn(const Ref<Player>& player, Action<> finished,
                                                    bool isImmediate);
-  static Ref<Operation> PlayLoginBonusVipGetAlreadyIn(const Ref<Player>& player,
-                                                      Action<> finished, bool isImmediate);
+  static Ref<Operation> PlayLoginBonusVipGetAlreadyIn(const Ref<Player>& player, Action<> finished,
+                                                      bool isImmediate);
   /// Poses the icon at the clip's end as soon as it is shown.
   static void SkipLoginBonusIconNext(const Ref<Player>& player);
   static void SkipLoginBonusGetAlreadyIn(const Ref<Player>& player);

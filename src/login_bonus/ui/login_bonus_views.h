@@ -101,8 +101,8 @@ class LoginBonusPeriodSpecialView : public LoginBonusViewBase {
   std::vector<Ref<RawImage>> Titles() const override { return {imageTitle1_8, imageTitle9_15}; }
 
  private:
-  FIELDS(LoginBonusPeriodSpecialView, imageTitle1_8, imageTitle9_15, textPeriod1_8,
-         textPeriod9_15, itemSets, buttonTouchScreen, messageBox)
+  FIELDS(LoginBonusPeriodSpecialView, imageTitle1_8, imageTitle9_15, textPeriod1_8, textPeriod9_15,
+         itemSets, buttonTouchScreen, messageBox)
 };
 
 /// The subscribers' bonus: a curtain opens on it, with a light until its pattern arrives.
