@@ -34,6 +34,11 @@ struct Purchases {
   std::string currency;
   FIELDS(Purchases, bought, subscriptions, traded, currency)
 
+  /// Whether a subscription runs at `now`.
+  bool IsSubscribed(DateTime now) const {
+    return subscriptions.Find([&](const auto& row) { return ReadTime(row->expires) > now; }) !=
+           nullptr;
+  }
   /// How often the lineup was bought, whichever way.
   int CountOf(int lineupId) const {
     int count = static_cast<int>(std::ranges::count_if(

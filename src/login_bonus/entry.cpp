@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <array>
 
+#include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
-#include "login_bonus/modal_login_bonus.h"
+#include "login_bonus/manager/login_bonus_api_manager.h"
+#include "login_bonus/scene_login_bonus.h"
 #include "net/enums/event.h"
 #include "ui_common/loading/loading_manager.h"
-#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneLoginBonus {
 namespace {
 
 using Common::Loading::LoadingManager;
 using Network::LoginBonusType;
-using BonusRow = Shared<Network::Response::LoginBonus::List>;
 
 /// The list is asked for at most once in this long.
 constexpr double kRequestIntervalMinutes = 60;
@@ -44,40 +44,6 @@ DateTime HourOf(const DateTime& time) {
   return DateTime::FromTicks(ticks - ticks % TimeSpan::kTicksPerHour, DateTimeKind::Utc);
 }
 
-/// The bonuses with a reward waiting today, in the order they are shown.
-std::vector<BonusRow> BonusesToPlay(const Network::Response::LoginBonus& record) {
-  std::vector<BonusRow> rows;
-  for (const auto& row : record.list) {
-    if (row && row->get_no > 0 && row->IsGetToday() && PlayOrderOf(row->login_bonus_type) >= 0)
-      rows.push_back(row);
-  }
-  std::ranges::stable_sort(rows, [](const BonusRow& a, const BonusRow& b) {
-    const int orderA = PlayOrderOf(a->login_bonus_type);
-    const int orderB = PlayOrderOf(b->login_bonus_type);
-    if (orderA != orderB) return orderA < orderB;
-    // The birthday bonuses keep the list's order.
-    return orderA != PlayOrderOf(ToInt(LoginBonusType::BirthDay)) && a->sort_no < b->sort_no;
-  });
-  return rows;
-}
-
-/// The birthday bonus has no dialog: its reward is only claimed.
-Step ClaimQuietly(BonusRow bonus) {
-  auto request = New<Network::Api::InfoReceiveLoginBonusList>();
-  request->post_data.login_bonus_id = bonus->login_bonus_id;
-  co_await request->Send(Network::QueueType::Sync);
-}
-
-Step PlayOne(BonusRow bonus) {
-  if (bonus->login_bonus_type == ToInt(LoginBonusType::BirthDay)) {
-    co_await ClaimQuietly(bonus);
-    co_return;
-  }
-  const auto dialog =
-      Modal::ModalManager::OpenFeature<ModalLoginBonus>(ModalLoginBonus::kTemplatePath);
-  if (dialog) co_await dialog->Open(bonus);
-}
-
 }  // namespace
 
 RESET_ON_RESTART(LoginBonusTime, [] { ResetLastLoginBonusTime(); })
@@ -96,12 +62,16 @@ StepOf<ListReply> RequestInfoGetLoginBonusList(bool enable_loading, Network::Que
   auto& statics = Statics();
   if ((hour - statics.lastCallInfoGetLogiBonusList).TotalMinutes() < kRequestIntervalMinutes)
     co_return nullptr;
-  auto request = New<Network::Api::InfoGetLoginBonusList>();
-  if (enable_loading) LoadingManager::SetSimpleLoading(true, false, true, false);
-  co_await request->Send(queueType);
-  if (enable_loading) LoadingManager::SetSimpleLoading(false, false, true, false);
+  ListReply reply;
+  co_await LoginBonus::LoginBonusApiManager::InfoGetLogiBonusList(
+      enable_loading,
+      {kNoOwner,
+       [&reply](Ref<Network::Api::InfoGetLoginBonusList> request) {
+         reply = request->response_data;
+       }},
+      queueType);
   statics.lastCallInfoGetLogiBonusList = hour;
-  co_return request->response_data;
+  co_return reply;
 }
 
 void ResetLastLoginBonusTime() {
@@ -111,14 +81,16 @@ void ResetLastLoginBonusTime() {
 Step PlayLoginBonus(ListReply response) {
   if (OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneLogin) co_return;
   EventSystemInstance::SetEnabled(false);
+  auto& option = SceneLoginBonus::option();
   if (!response || !response->api_status.Is(Network::AppStatus::Success) ||
       !response->login_bonus || !response->login_bonus->IsExist()) {
+    option.Init();
     co_return;
   }
-  // The dialogs take taps; the caller decides when the home does.
-  EventSystemInstance::SetEnabled(true);
-  for (const BonusRow& bonus : BonusesToPlay(*response->login_bonus)) co_await PlayOne(bonus);
-  EventSystemInstance::SetEnabled(false);
+  option.loginBonusData = response->login_bonus;
+  SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneLogin, nullptr,
+                                                SceneHome::App::LoadOption::None);
+  co_await LoadingManager::SetScreenCaptureLoading(false);
 }
 
 }  // namespace TAVRO::SceneLoginBonus

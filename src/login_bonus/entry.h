@@ -5,8 +5,8 @@
 #include "net/api/present.h"
 #include "net/enums/request.h"
 
-/// The daily login bonus, as the home calls it. In this version each bonus with a reward waiting
-/// today is shown as a dialog over the home, which claims the reward; there is no scene of its own.
+/// The daily login bonus, as the home calls it: the list is asked for at most once an hour, and a
+/// list with a reward waiting today opens the login bonus scene over the home.
 namespace TAVRO::SceneLoginBonus {
 
 using ListReply = Shared<Network::Api::InfoGetLoginBonusList::ResponseData>;
@@ -17,8 +17,9 @@ StepOf<ListReply> RequestInfoGetLoginBonusList(bool enable_loading, Network::Que
 /// The next request is sent whatever the clock reads.
 void ResetLastLoginBonusTime();
 
-/// Shows, one after another, every bonus of the reply whose reward of today is still to be
-/// received, and ends once the last is closed. Input is left off, as the caller turns it on.
+/// Opens the login bonus scene when the reply holds a reward waiting today, and ends once the
+/// scene is on its way; the scene plays each such bonus and goes back home. Without one, nothing
+/// opens. Input is left off either way, as the caller turns it on.
 Step PlayLoginBonus(ListReply response);
 
 /// The place of a bonus of that kind in the day's order: beginner and comeback bonuses first, the

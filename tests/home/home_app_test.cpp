@@ -99,12 +99,9 @@ TEST_F(HomeAppTest, ALoginBonusOfANewDayShowsWhenAnAppReturnsToTheHome) {
   server.game().AdvanceClock(TimeSpan::FromDays(1));
   Send<TAVRO::Network::Api::InfoGetHomeData>();  // Brings the client's clock along.
   driver.Back();
-  driver.WaitFor("Modal_LoginBonus/Receive");
-  driver.Tap("Receive");
-  driver.WaitUntil([&] { return server.Count("info/receiveLoginBonusList") == 1; }, "the claim");
-  driver.Tap("Receive");
+  ContinueLoginBonuses();
   WaitForHome();
-  EXPECT_FALSE(driver.IsVisible("Modal_LoginBonus"));
+  EXPECT_GE(server.Count("info/receiveLoginBonusList"), 1);
 }
 
 TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWord) {

@@ -47,7 +47,7 @@ TEST_F(HomeLessonTest, TheDaysLoginBonusWaitsWhileTheHomeTeachesItsLessons) {
   driver.Tap("GameStart");
   driver.WaitFor(Message("TUTORIAL_MESSAGE_23_07_0"));
   driver.Seconds(1);
-  EXPECT_FALSE(driver.IsVisible("Modal_LoginBonus"));
+  EXPECT_FALSE(SceneManager::IsLoaded(SceneId::SceneLogin));
   EXPECT_EQ(server.Count("info/receiveLoginBonusList"), 0);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/localize/localize_manager.h"
+#include "core/scene/scene_manager.h"
 #include "devserver/player/quest_progress.h"
 #include "engine/base/files.h"
 #include "home/chara/character_manager.h"
@@ -118,6 +119,17 @@ class HomeTest : public GameTest {
                  !ui->IsPlayingUIAnimation();
         },
         "the home page");
+  }
+
+  /// Taps on through the day's login bonuses until their scene has closed.
+  void ContinueLoginBonuses() {
+    const auto up = [] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneLogin); };
+    driver.WaitUntil(up, "the login bonuses");
+    while (up()) {
+      driver.WaitUntil([&] { return !up() || driver.IsTappable("TouchScreen"); }, "a bonus");
+      if (up()) driver.Tap("TouchScreen");
+      driver.Frames(2);
+    }
   }
 
   void WaitForSilence() {

@@ -1,0 +1,138 @@
+#include "login_bonus/character/character_manager.h"
+
+#include "content/emote/emote_loader.h"
+#include "content/sound/se_player.h"
+#include "content/sound/sound_manager.h"
+#include "content/tables/motion_path_manager.h"
+#include "data/store_support.h"
+#include "login_bonus/character/character_setting.h"
+
+namespace TAVRO::LoginBonus::Character {
+namespace {
+
+using OrbisUtil::Emote::EmotePlayerBase;
+using Type = EmotePlayerBase::TimelineType;
+
+/// The puppets of the bonuses are not kept with any other feature's.
+constexpr std::string_view kPuppetTag = "";
+
+/// Without a costume of its own the character wears his current dress-up set.
+std::string CostumeCodeOf(int charaId, int costumeID) {
+  if (costumeID >= 1) {
+    if (const auto costume = Data::CurrentMaster().GetCollection(costumeID))
+      return costume->collection_code;
+  }
+  const auto set = Data::DressupSetManager::GetData(charaId);
+  return set ? set->CostumeCode() : "";
+}
+
+}  // namespace
+
+COMPONENT(CharacterManager)
+
+std::string CharacterSetting::characterName() const {
+  if (!dressupSetData) return "";
+  const auto character = Data::CurrentMaster().GetCharacterFromId(dressupSetData->CharacterID());
+  return character ? character->title : "";
+}
+
+Step CharacterManager::Load(Shared<Data::DressupSetData> dressupSetData,
+                            Shared<Network::Response::LoginBonus::List> data, bool isActive) {
+  if (!dressupSetData) co_return;
+  co_await Load(dressupSetData->CharacterID(), data ? data->costume_id : 0, isActive);
+}
+
+Step CharacterManager::Load(int charaId, int costumeID, bool isActive) {
+  const Ref<CharacterManager> self = this;
+  if (!rectTransPos || !characterPrefab) co_return;
+  if (!emotePlayer) {
+    const Ref<GameObject> made = Instantiate(characterPrefab, rectTransPos);
+    made->SetActive(true);
+    emotePlayer = made->GetComponentInChildren<EmotePlayer>(true);
+    if (!emotePlayer) {
+      Destroy(made);
+      co_return;
+    }
+  }
+  co_await Voice::MotionPathManager::Load();
+  if (!self || !emotePlayer) co_return;
+  co_await Emote::Loader::LoadCharacterByCollectionData(
+      emotePlayer, charaId, CostumeCodeOf(charaId, costumeID), std::string(kPuppetTag));
+  if (!self || !emotePlayer) co_return;
+  if (!emotePlayer->initialized()) {
+    Destroy(emotePlayer->gameObject());
+    emotePlayer = nullptr;
+    co_return;
+  }
+  EmotePlayerBase::SetDrawRenderTexture(emotePlayer, true);
+  emotePlayer->SetTextureOnlyWhileFaded(true);
+  EmotePlayerBase::SetRenderTextureSize(emotePlayer, kRenderTextureSide, kRenderTextureSide);
+  emoteLipSynch = EmotePlayerBase::SetLipSynchInfo(emotePlayer, nullptr, nullptr);
+  if (isActive) ActiveCharacter(true);
+}
+
+void CharacterManager::UnloadCharacter() {
+  if (emotePlayer) {
+    EmotePlayerBase::UnLoadEmoteCharacterData(emotePlayer);
+    Destroy(emotePlayer->gameObject());
+  }
+  emotePlayer = nullptr;
+  emoteLipSynch = nullptr;
+}
+
+void CharacterManager::ActiveCharacter(bool active) {
+  if (!emotePlayer) return;
+  isActiveCharacter = active;
+  EmotePlayerBase::TweenAlpha(emotePlayer, active ? 1 : 0, 0, 0);
+}
+
+void CharacterManager::PlayMotion(int charaId, int motionType) {
+  const auto paths = Voice::MotionPathManager::GetMotionPathFromServerType(motionType, charaId);
+  if (!paths || !emotePlayer) return;
+  const std::pair<Type, const std::string&> parts[] = {{Type::FACIAL, paths->fecialPath},
+                                                       {Type::ACTION, paths->actionPath},
+                                                       {Type::POSTURE, paths->posturePath},
+                                                       {Type::CHANGED_ARM, paths->armPattern}};
+  for (const auto& [type, path] : parts) {
+    if (!path.empty()) EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, type, path);
+  }
+}
+
+void CharacterManager::WaitMotion() {
+  EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::WAIT, "wait_action");
+}
+
+void CharacterManager::SetupLipSync() {
+  coLipSync.Stop();
+  coLipSync = StartCoroutine(LipSync());
+}
+
+Step CharacterManager::LipSync() {
+  if (!emoteLipSynch) co_return;
+  co_await While([] { return Sound::Manager::IsLoadVoice(); });
+  if (const Ref<AudioSource> voice = Sound::Manager::CurrentVoiceSource(); voice && emoteLipSynch)
+    emoteLipSynch->audioSource = voice;
+}
+
+void CharacterManager::ResetButtonListener() {
+  SetButtonListener(buttonChara, {this, &CharacterManager::Click}, true);
+}
+
+void CharacterManager::Click() {
+  // The action may replace the listener; it is taken before it runs.
+  if (Action<> action = std::exchange(onClick, nullptr)) action();
+}
+
+void CharacterManager::OnDestroy() {
+  onClick = nullptr;
+  UIBase::OnDestroy();
+}
+
+void VoiceManager::PlayVoice(const std::string& fileName, bool isOverlap) {
+  if (isPlayVoice()) Sound::Manager::StopVoice();
+  if (!fileName.empty()) Sound::Manager::PlayVoice(fileName, isOverlap);
+}
+
+bool VoiceManager::isPlayVoice() { return Sound::Manager::isPlayVoice(); }
+
+}  // namespace TAVRO::LoginBonus::Character

@@ -1,0 +1,104 @@
+#include "login_bonus/scene_login_bonus.h"
+
+#include "core/input/back_button_manager.h"
+#include "core/input/event_system_instance.h"
+#include "core/notice/notice_wid_manager.h"
+#include "data/dressup/dressup_set_manager.h"
+#include "home/entry.h"
+#include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
+#include "login_bonus/manager/login_bonus_coroutine_manager.h"
+#include "login_bonus/manager/login_bonus_effect_generator.h"
+#include "login_bonus/manager/login_bonus_icon_generator.h"
+#include "login_bonus/manager/login_bonus_loader.h"
+#include "login_bonus/manager/login_bonus_manager.h"
+#include "login_bonus/sequence/sequence_manager.h"
+#include "login_bonus/ui/login_bonus_header_view_controller.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace TAVRO::SceneLoginBonus {
+namespace {
+
+using Common::Loading::LoadingManager;
+using Home::HomeUI;
+
+void SetHomeCanvas(HomeUI::CanvasNumber canvas, bool active) {
+  const Ref<Home::HomeSystem> home = Home::HomeSystem::Instance();
+  if (!home) return;
+  if (const Ref<HomeUI> ui = home->UI()) ui->SetActiveCanvas(canvas, active);
+}
+
+/// The helpers whose steps run beside the presentations: stopped before they go.
+void StopHelperSteps() {
+  LoginBonus::LoginBonusLoader::StopAllCoroutinesByInstanceIfExist();
+  LoginBonus::LoginBonusIconGenerator::StopAllCoroutinesByInstanceIfExist();
+  LoginBonus::LoginBonusEffectGenerator::StopAllCoroutinesByInstanceIfExist();
+  LoginBonus::LoginBonusCoroutineManager::StopAllCoroutinesByInstanceIfExist();
+}
+
+}  // namespace
+
+COMPONENT(::TAVRO::SceneLoginBonus::SceneLoginBonus)
+
+SceneLoginBonus::SceneOption& SceneLoginBonus::option() { return Global<SceneOption>(); }
+
+std::string SceneLoginBonus::BgmPath() const {
+  return Data::DressupSetManager::GetBgmPathByHomeChara();
+}
+
+void SceneLoginBonus::OnEnable() {
+  AppSceneBase::OnEnable();
+  BackButtonManager::SetBackStop(true);
+}
+
+Step SceneLoginBonus::Prepare() {
+  SetHomeCanvas(HomeUI::CanvasNumber::UPPER_TAB, false);
+  if (const auto phone = SceneHome::UI::PhoneUIManager::Instance()) {
+    prevPhoneRenderType = phone->CurrentRenderType();
+    phone->SetCurrentRenderType(RenderType::TypeUI);
+  }
+  Home::SetLauncherEnable(false);
+  NoticeWidManager::SetEnable(false);
+  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+  LoadingManager::SetSimpleLoading(false, false, true, false);
+  SetActive(header, true);
+  auto sequence = New<Sequence::SequenceManager>();
+  sequenceManager = sequence;
+  sequence->Start(this);
+  co_return;
+}
+
+void SceneLoginBonus::LateUpdate() {
+  const bool shown = !option().isInActiveHomeUI;
+  for (auto canvas :
+       {HomeUI::CanvasNumber::UI, HomeUI::CanvasNumber::CHARA, HomeUI::CanvasNumber::BG})
+    SetHomeCanvas(canvas, shown);
+}
+
+Step SceneLoginBonus::Release() {
+  if (manager) manager->Cleanup();
+  option().Init();
+  SetHomeCanvas(HomeUI::CanvasNumber::UPPER_TAB, true);
+  EventSystemInstance::SetEnabled(true);
+  StopHelperSteps();
+  LoginBonus::LoginBonusLoader::Cleanup();
+  LoginBonus::LoginBonusLoader::DestroySingleton();
+  LoginBonus::LoginBonusIconGenerator::DestroySingleton();
+  LoginBonus::LoginBonusEffectGenerator::DestroySingleton();
+  LoginBonus::LoginBonusCoroutineManager::DestroySingleton();
+  co_await AppSceneBase::Release();
+}
+
+Step SceneLoginBonus::WillUnload() { co_await AppSceneBase::WillUnload(); }
+
+void SceneLoginBonus::OnDestroy() {
+  if (sequenceManager) sequenceManager->Stop();
+  if (prevPhoneRenderType != RenderType::Invalid) {
+    if (const auto phone = SceneHome::UI::PhoneUIManager::Instance())
+      phone->SetCurrentRenderType(prevPhoneRenderType);
+  }
+  StopHelperSteps();
+  AppSceneBase::OnDestroy();
+}
+
+}  // namespace TAVRO::SceneLoginBonus

@@ -1,0 +1,162 @@
+// The login bonus scene by taps against the local server: each bonus of the day presented in its
+// view, claimed, stamped and told in toasts, then back to the home.
+#include <gmock/gmock.h>
+
+#include "core/input/back_button_manager.h"
+#include "devserver/player/purchases.h"
+#include "login_bonus/scene_login_bonus.h"
+#include "tests/login_bonus/login_bonus_test.h"
+
+namespace {
+
+using engine::ByText;
+using TAVRO::Localize::LocalizeManager;
+
+constexpr const char* kPeriodView = "LoginBonusPeriodSpecialView";
+constexpr const char* kNormalView = "LoginBonusNormalView";
+constexpr const char* kDayView = "LoginBonusDaySpecialView";
+constexpr const char* kVipView = "LoginBonusVipView";
+
+std::string In(const std::string& view, const std::string& path) { return view + "/" + path; }
+
+/// Long enough for the box to type a line of the sample's.
+constexpr float kTypingSeconds = 2;
+
+Target Text(const char* key) { return ByText(LocalizeManager::Get(key)); }
+
+TEST_F(LoginBonusTest, ABeginnersBonusThenTheDailyOnePlayEachClaimedStampedAndToldThenTheHome) {
+  ReachTitleUninvited();
+  const int coins = Coins();
+  ComeBackTomorrow();
+  driver.Tap("GameStart");
+
+  WaitForContinue(kPeriodView);
+  EXPECT_THAT(Claims(), testing::ElementsAre(kWelcome)) << "the beginners' bonus comes first";
+  EXPECT_EQ(Coins(), coins + 1000);
+  driver.WaitFor(ByText("Received Coin ×1000\n"));
+  // Fifteen rewards take the smaller layout; today's first is stamped, the second marked next.
+  EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/Items15")));
+  EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/TitleSmall")));
+  EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Front/Title")));
+  EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Items15/Slot1/LoginBonusIcon(Clone)/Received")));
+  EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Items15/Slot2/LoginBonusIcon(Clone)/Next")));
+  EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Items15/Slot2/LoginBonusIcon(Clone)/Received")));
+  EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Front/Period"))) << "a bonus without dates";
+  // Aurend greets the newcomer, his line typed out; once it is, a tap on him goes on to the next.
+  driver.WaitFor(ByText("Welcome to the Vesper. The lamps are lit for you tonight."));
+  EXPECT_TRUE(driver.IsVisible(ByText("Aurend")));
+  driver.Seconds(kTypingSeconds);
+  Shot("login_bonus_welcome");
+  driver.Tap("Character/Tap");
+  driver.WaitFor(ByText("Come by every night,\nand I will keep a gift by the door."));
+
+  driver.Tap(In(kPeriodView, "Front/TouchScreen"));
+  WaitForClaims(2);
+  WaitForContinue(kNormalView);
+  EXPECT_THAT(Claims(), testing::ElementsAre(kWelcome, kDaily));
+  EXPECT_EQ(Coins(), coins + 1500);
+  EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Front"))) << "the earlier view is hidden";
+  EXPECT_TRUE(driver.IsVisible(In(kNormalView, "Rewards/LoginBonusIcon(Clone)/Received")));
+  driver.WaitFor(ByText("Received Coin ×500\n"));
+  Shot("login_bonus_daily");
+
+  driver.Back();  // continues like a tap
+  WaitForHome();
+  EXPECT_FALSE(IsSceneUp());
+  EXPECT_EQ(server.Count("info/receiveLoginBonusList"), 2);
+  // Neither presentation is left on the back-key stack: the home's own back key asks to quit.
+  driver.Back();
+  driver.WaitFor(Text("MODAL_QUIT_TITLE"));
+}
+
+TEST_F(LoginBonusTest, ARefusedClaimStampsNothingAndStillWaitsForTheContinue) {
+  ReachTitleUninvited();
+  ComeBackTomorrow();
+  server.Fail("info/receiveLoginBonusList", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  driver.Tap("GameStart");
+  WaitForContinue(kPeriodView);
+  driver.Seconds(1);
+  EXPECT_EQ(server.Count("info/receiveLoginBonusList"), 1);
+  EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Items15/Slot1/LoginBonusIcon(Clone)/Received")));
+  EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Items15/Slot2/LoginBonusIcon(Clone)/Next")));
+  EXPECT_FALSE(driver.IsVisible(ByText("Received Coin ×1000\n")));
+  driver.Tap(In(kPeriodView, "Front/TouchScreen"));
+  WaitForClaims(2);
+  WaitForContinue(kNormalView);
+  EXPECT_TRUE(driver.IsVisible(In(kNormalView, "Rewards/LoginBonusIcon(Clone)/Received")))
+      << "the next claim went through";
+}
+
+/// A veteran is invited to the campaigns and, subscribed, has the patrons' bonus too.
+class LoginBonusViewsTest : public LoginBonusTest {
+ protected:
+  void Subscribe() {
+    OnServer([&](devserver::Call& call) {
+      call.Get<devserver::Purchases>().subscriptions.Add(
+          MakeShared<devserver::Purchases::Subscription>(
+              {.productId = "patron", .expires = (call.now + TimeSpan::FromDays(30)).ToString()}));
+    });
+  }
+
+  /// Continues the bonus shown, if any, until the `claims`-th one waits in `view`.
+  void Next(int claims, const char* view) {
+    if (claims > 1) driver.Tap("TouchScreen");
+    WaitForClaims(claims);
+    WaitForContinue(view);
+  }
+};
+
+TEST_F(LoginBonusViewsTest, EveryKindPlaysInItsViewInTheOrderOfTheKinds) {
+  ReachTitle(SampleAccount::Veteran());
+  Subscribe();
+  ComeBackTomorrow();
+  driver.Tap("GameStart");
+
+  // Beginners' and comeback bonuses by sort_no, then the limited ones by theirs.
+  Next(1, kPeriodView);
+  Next(2, kPeriodView);
+  Next(3, kPeriodView);
+  EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/Items09")));
+  EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/PeriodSmall"))) << "a bonus with dates";
+  Shot("login_bonus_starfall");
+  Next(4, kPeriodView);
+  EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/Items03")));
+  EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/Title")));
+  EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/Period")));
+  EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Front/MessageBox"))) << "nobody speaks";
+
+  // The one-day bonus: its five rewards all stamped at once.
+  Next(5, kDayView);
+  for (int slot = 1; slot <= 5; ++slot) {
+    EXPECT_TRUE(driver.IsVisible(
+        In(kDayView, "Items05/Slot" + std::to_string(slot) + "/LoginBonusIcon(Clone)/Received")));
+  }
+  Shot("login_bonus_opening");
+  Next(6, kNormalView);
+  Next(7, kVipView);
+  EXPECT_TRUE(driver.IsVisible(In(kVipView, "Rewards/LoginBonusIcon(Clone)/ReceivedVip")));
+  Shot("login_bonus_vip");
+  driver.Tap(In(kVipView, "Front/TouchScreen"));
+  WaitForHome();
+  EXPECT_THAT(Claims(),
+              testing::ElementsAre(kComeback, kWelcome, kStarfall, kTally, kOpening, kDaily, kVip));
+}
+
+TEST_F(LoginBonusViewsTest, TheNormalSkipJumpsTheEntranceThenTheStamp) {
+  ReachTitleUninvited();
+  ComeBackTomorrow();
+  driver.Tap("GameStart");
+  Next(1, kPeriodView);
+  driver.Tap("TouchScreen");
+  WaitForClaims(2);
+  driver.WaitFor(In(kNormalView, "Front/Skip"));
+  driver.Tap(In(kNormalView, "Front/Skip"));  // the entrance ends at once
+  driver.Frames(2);
+  driver.Tap(In(kNormalView, "Front/Skip"));  // and so does the stamp
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible(In(kNormalView, "Rewards/LoginBonusIcon(Clone)/Received")));
+  EXPECT_FALSE(driver.IsVisible(In(kNormalView, "Front/Skip"))) << "gone once the stamp is";
+  WaitForContinue(kNormalView);
+}
+
+}  // namespace
