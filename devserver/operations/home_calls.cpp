@@ -33,7 +33,7 @@ void SelectCollection(CallOf<Api::CharacterSelectCollection>& call) {
       continue;
     }
     const auto owned = call.Get<Collections>().Find(id);
-    Require(owned, "the collection was not released");
+    Require(static_cast<bool>(owned), "the collection was not released");
     owned->isSeen = true;
   }
 }

@@ -17,8 +17,9 @@ bool IsNoStill(int id) { return id <= 0; }
 Shared<Master> RequireSuitableItem(Call& call, int characterId, int collectionId) {
   const auto item = call.master().master_collection.list.Find(
       [&](auto& row) { return row->collection_id == collectionId; });
-  Require(item, "no such item");
-  Require(call.Get<Collections>().Find(collectionId), "the player owns no such item");
+  Require(static_cast<bool>(item), "no such item");
+  Require(static_cast<bool>(call.Get<Collections>().Find(collectionId)),
+          "the player owns no such item");
   Require(item->characters.empty() ||
               item->characters.Any([&](auto& row) { return row->chara_id == characterId; }),
           "the item belongs to another character");

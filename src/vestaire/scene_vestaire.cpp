@@ -135,11 +135,11 @@ Step SceneVestaire::Intro() {
 Step SceneVestaire::Interrput() {
   co_await AppSceneBase::Interrput();
   ResetInitSelectStatus();
-  UI::VestaireUI::SetActive(false);
+  UI::VestaireUI::Active(false);
 }
 
 Step SceneVestaire::Resume() {
-  UI::VestaireUI::SetActive(true);
+  UI::VestaireUI::Active(true);
   UI::VestaireUI::UpdateHeaderView();
   UI::DressupMenu::DressupMenuManager::UpdateLineupItems(nullptr);
   CloseAnsweredHowToGet();
@@ -147,10 +147,11 @@ Step SceneVestaire::Resume() {
 }
 
 void SceneVestaire::CloseAnsweredHowToGet() {
-  Ref<Modal::ModalHowToGetReward> howToGet;
-  for (const Ref<GameObject>& dialog : Modal::ModalManager::ObjectList()) {
+  Ref<::TAVRO::Modal::ModalHowToGetReward> howToGet;
+  for (const Ref<GameObject>& dialog : ::TAVRO::Modal::ModalManager::ObjectList()) {
     if (!dialog) continue;
-    if (const auto found = dialog->GetComponent<Modal::ModalHowToGetReward>()) howToGet = found;
+    if (const auto found = dialog->GetComponent<::TAVRO::Modal::ModalHowToGetReward>())
+      howToGet = found;
   }
   if (howToGet && Data::DressupCollectionManager::IsHaveCollection(howToGet->CollectionId()))
     Destroy(howToGet->gameObject());

@@ -72,8 +72,8 @@ void VestaireSystem::Initialize() {
   const Collection initItem = SceneVestaire::InitSelectItem();
   const int charaId = initItem && SceneVestaire::InitSelectCharaID() != 0
                           ? SceneVestaire::InitSelectCharaID()
-                          : FieldOf(Data::UserManager::GetCurrentUser(),
-                                    &Network::Response::User::List::set_character_id);
+                          : Data::FieldOf(Data::UserManager::GetCurrentUser(),
+                                          &Network::Response::User::List::set_character_id);
   if (const auto set = DressupSetManager::GetData(charaId)) {
     self->characterType = set->CharacterID();
     self->costumeType = set->CostumeID();

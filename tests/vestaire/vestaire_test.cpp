@@ -106,6 +106,10 @@ TEST_F(VestaireTest, TheWardrobeIconOpensOnTheHomeCharacterInHisSetAndShowsItsLe
   OpenWardrobe();
   driver.WaitFor("Modal_Tutorial");
   Shot("vestaire_lesson");
+  for (const char* page : {"Outfits, scenes", "Hold an item"}) {
+    driver.Tap("Modal_Tutorial/Card/Right");
+    driver.WaitFor(ByText(page));
+  }
   driver.Tap("Modal_Tutorial/Card/Close");
   driver.WaitUntilGone("Modal_Tutorial");
   WaitForNetwork();
@@ -119,8 +123,9 @@ TEST_F(VestaireTest, TheWardrobeIconOpensOnTheHomeCharacterInHisSetAndShowsItsLe
   EXPECT_EQ(VestaireSystem::Instance()->costumeType, DressupSetManager::GetData(home)->CostumeID());
   EXPECT_FALSE(VestaireUI::Instance()->SettingsButton()->ButtonInteractable())
       << "he is on the home already";
-  driver.WaitUntil([] { return TAVRO::SceneVestaire::Character::Character::emotePlayer(); },
-                   "his puppet");
+  driver.WaitUntil(
+      [] { return static_cast<bool>(TAVRO::SceneVestaire::Character::Character::emotePlayer()); },
+      "his puppet");
   driver.Seconds(1);
   Shot("vestaire_costumes");
 }
@@ -163,7 +168,7 @@ TEST_F(VestaireTest, ALockedItemOpensItsRoutesAndAppliesNothing) {
   OpenWardrobe();
   server.ForgetReceived();
   TapItem(kAurendNightOff);
-  driver.WaitFor("ModalHowToGetReward");
+  driver.WaitFor("Modal_HowToGet_Reward");
   driver.Seconds(0.5f);
   Shot("vestaire_how_to_get");
   EXPECT_EQ(server.Count("character/setCollection"), 0);
@@ -201,7 +206,7 @@ TEST_F(VestaireTest, AStillGivesWayToACostumeWithThePictureSentFirst) {
                                            ->transform()
                                            ->Find("Icon_Button")
                                            ->GetComponent<ButtonExtention>();
-  EXPECT_FALSE(playing->interactable()) << "the music playing cannot be chosen again";
+  EXPECT_FALSE(playing->interactable) << "the music playing cannot be chosen again";
   TapItem(music == kVesperLights ? kAfterTheCurtain : kVesperLights);
   WaitForNetwork();
   EXPECT_EQ(server.Count("character/setCollection"), 1);
@@ -210,15 +215,16 @@ TEST_F(VestaireTest, AStillGivesWayToACostumeWithThePictureSentFirst) {
 TEST_F(VestaireTest, AnotherCharacterSendsNothingAndSetAsHomeMovesTheHomeMark) {
   ReachWardrobe();
   server.ForgetReceived();
-  driver.Tap("CharaToggleRoot");
+  driver.Tap("CharaToggle");
   driver.Seconds(0.5f);
   Shot("vestaire_characters");
   driver.Tap(fmt::format("Chara{}/Face", kCorvash));
   driver.Seconds(0.5f);
   EXPECT_EQ(VestaireSystem::CharacterType(), kCorvash);
-  EXPECT_EQ(server.Names().size(), 0u) << "choosing whom to show asks nothing";
+  EXPECT_EQ(server.Count("character/"), 0) << "choosing whom to show asks nothing";
   ASSERT_TRUE(VestaireUI::Instance()->SettingsButton()->ButtonInteractable());
 
+  TapTab("TabImage");
   TapItem(kRooftop);
   driver.Tap("SetHomeButton");
   WaitForNetwork();

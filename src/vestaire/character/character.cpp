@@ -21,10 +21,10 @@ using SceneHome::CSV::HomeCsvManager;
 using Util::Still::StillUtil;
 using Kind = StillUtil::AnimationKind;
 
-struct Live {
+struct LiveCharacter {
   Weak<Character> instance;
 };
-Weak<Character>& Current() { return Global<Live>().instance; }
+Weak<Character>& Current() { return Global<LiveCharacter>().instance; }
 
 /// The loop of a moving still and the number of its picture: the "After" kinds show the card's
 /// second picture. A type without a row loops its idle on the first.
@@ -142,14 +142,16 @@ Step Character::_SetLipSynch() {
 }
 
 void Character::PlayScaleUp() {
-  if (const auto self = instance()) self->StartCoroutine(self->PlayScaleProc(kScaleUpClip));
+  if (const auto self = instance())
+    self->StartCoroutine(self->PlayScaleProc(std::string(kScaleUpClip)));
 }
 
 void Character::PlayScaleDown() {
-  if (const auto self = instance()) self->StartCoroutine(self->PlayScaleProc(kScaleDownClip));
+  if (const auto self = instance())
+    self->StartCoroutine(self->PlayScaleProc(std::string(kScaleDownClip)));
 }
 
-Step Character::PlayScaleProc(std::string_view clip) {
+Step Character::PlayScaleProc(std::string clip) {
   if (!animCharaScale) co_return;
   animCharaScale->Play(clip);
   const Ref<engine::Animation> anim = animCharaScale;
@@ -278,7 +280,7 @@ Step Character::_LoadMovieStill() {
     if (!self) co_return;
     DestroyPuppet();
     if (moveStillObj && moveStillObj->chara) {
-      StillAnimStep = Modal::ModalManager::StartCoroutineByInstance(
+      StillAnimStep = ::TAVRO::Modal::ModalManager::StartCoroutineByInstance(
           StillUtil::SetLoopAnimation(moveStillObj->chara, plan.animes));
       StillLipStep = StartCoroutine(StillLip());
     }
@@ -292,7 +294,7 @@ Step Character::_LoadMovieStill() {
 }
 
 Step Character::StillLip() {
-  const Ref<StillSkeleton> chara = moveStillObj->chara;
+  const Ref<Util::Still::StillSkeleton> chara = moveStillObj->chara;
   const int lipTrack = StillUtil::GetTrack(Kind::Lip);
   bool lipPlaying = false;
   while (chara && chara->gameObject()->activeInHierarchy()) {

@@ -60,7 +60,7 @@ class Character : public BehaviourBase {
   Step _LoadStill();
   Step _LoadMovieStill();
   Step StillLip();
-  Step PlayScaleProc(std::string_view clip);
+  Step PlayScaleProc(std::string clip);
   Step _SetLipSynch();
   void StartLoad(Step step);
   void DestroyPuppet();

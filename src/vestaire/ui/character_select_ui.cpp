@@ -55,7 +55,7 @@ void IconCharacter::UpdateInfo() {
   SetActive(iconHome, characterId == Data::DressupSetManager::HomeSettingCharaID());
   const auto record = Data::DressupCollectionManager::GetDataFromCharaID(characterId);
   SetActive(iconNew, record && record->NewViewCollectionCount() > 0);
-  if (button) button->transform()->SetLocalScale({1, 1, 1});
+  if (button) button->transform()->localScale = Vec3(1);
 }
 
 void CharacterSelectUI::Awake() {

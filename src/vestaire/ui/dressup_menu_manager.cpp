@@ -25,10 +25,10 @@ using Network::TaTargetType;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
-struct Live {
+struct LiveMenu {
   Weak<DressupMenuManager> manager;
 };
-Weak<DressupMenuManager>& Current() { return Global<Live>().manager; }
+Weak<DressupMenuManager>& CurrentMenu() { return Global<LiveMenu>().manager; }
 
 /// A mission of this kind counts only while the mission list holds it.
 constexpr int kListedMissionType = 1;
@@ -80,11 +80,11 @@ void ToggleMenu::SetIsNew(bool value) {
   SetActive(iconNew, value);
 }
 
-Ref<DressupMenuManager> DressupMenuManager::Instance() { return Current().Lock(); }
+Ref<DressupMenuManager> DressupMenuManager::Instance() { return CurrentMenu().Lock(); }
 
 void DressupMenuManager::Awake() {
   UIBase::Awake();
-  if (!Current()) Current() = this;
+  if (!CurrentMenu()) CurrentMenu() = this;
   const std::pair<OptionalRef<ToggleMenu>&, ToggleMenuType> tabs[] = {
       {toggleCostume, ToggleMenuType::DRESSUP},
       {toggleImage, ToggleMenuType::BACKGROUND},
@@ -96,7 +96,7 @@ void DressupMenuManager::Awake() {
     tab->SetToggleType(type);
     tab->onToggleAction = {this, &DressupMenuManager::OnToggleChanged};
   }
-  for (const Ref<BaseMenuIcon> prefab :
+  for (const Ref<BaseMenuIcon>& prefab :
        {Ref<BaseMenuIcon>(costumeIconPrefab), Ref<BaseMenuIcon>(bgIconPrefab),
         Ref<BaseMenuIcon>(bgmIconPrefab), Ref<BaseMenuIcon>(voiceIconPrefab),
         Ref<BaseMenuIcon>(movieStillIconPrefab), Ref<BaseMenuIcon>(stillIconPrefab)}) {
@@ -105,7 +105,7 @@ void DressupMenuManager::Awake() {
 }
 
 void DressupMenuManager::OnDestroy() {
-  if (Current().Lock() == this) Current() = {};
+  if (CurrentMenu().Lock() == this) CurrentMenu() = {};
   UIBase::OnDestroy();
 }
 
@@ -248,7 +248,7 @@ void DressupMenuManager::CreateGridIcons(const Data::DressupCollectionData::Item
     ++listed;
   }
   if (found < 0 || !frame) return;
-  const Vec2 frameSize = frame->sizeDelta();
+  const Vec2 frameSize = frame->rect().size();
   const int columns = gridCell.x > 0 ? static_cast<int>(frameSize.x / gridCell.x) : 0;
   const int line = columns > 0 ? found / columns : 0;
   Vec3 position = content->localPosition();

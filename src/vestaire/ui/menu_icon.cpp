@@ -21,10 +21,10 @@ using Network::ResponseCache;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
-struct Live {
+struct LiveTextBoxCreater {
   Weak<TextBoxCreater> creater;
 };
-Weak<TextBoxCreater>& Current() { return Global<Live>().creater; }
+Weak<TextBoxCreater>& CurrentCreater() { return Global<LiveTextBoxCreater>().creater; }
 
 /// Pictures load on the scene manager's host, one step an icon; the icon may be gone when one
 /// arrives, so the step holds it weakly.
@@ -32,8 +32,7 @@ void StartOnHost(Step step) {
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(std::move(step));
 }
 
-Step LoadMovieStillPicture(Weak<BaseMenuIcon> icon, Ref<RawImage> image, std::string code,
-                           Action<Ref<Texture>> shown) {
+Step LoadMovieStillPicture(Weak<BaseMenuIcon> icon, std::string code, Action<Ref<Texture>> shown) {
   const std::string asset = "icon_bg_movie_still_" + code;
   const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset<Texture>(
       AssetBundle::Utility::GetCollectionStillAssetBundleName(asset), asset);
@@ -53,16 +52,16 @@ COMPONENT(VoiceMenuIcon)
 COMPONENT(StillMenuIcon)
 COMPONENT(MovieStillIcon)
 
-Ref<TextBoxCreater> TextBoxCreater::Instance() { return Current().Lock(); }
+Ref<TextBoxCreater> TextBoxCreater::Instance() { return CurrentCreater().Lock(); }
 
 void TextBoxCreater::Awake() {
   UIBase::Awake();
-  if (!Current()) Current() = this;
+  if (!CurrentCreater()) CurrentCreater() = this;
   SetActive(textBoxTemplate, false);
 }
 
 void TextBoxCreater::OnDestroy() {
-  if (Current().Lock() == this) Current() = {};
+  if (CurrentCreater().Lock() == this) CurrentCreater() = {};
   UIBase::OnDestroy();
 }
 
@@ -189,10 +188,12 @@ void BaseMenuIcon::OnPressEnded() {
   textBox = nullptr;
   if (pressEnabled) return;
   // The release's own tap comes after this; the press works again from the next frame.
-  StartCoroutine([](Weak<BaseMenuIcon> self) -> Step {
-    co_await NextFrame();
-    if (self) self->pressEnabled = true;
-  }(this));
+  StartCoroutine(EnablePressNextFrame());
+}
+
+Step BaseMenuIcon::EnablePressNextFrame() {
+  co_await NextFrame();
+  pressEnabled = true;
 }
 
 void DressupMenuIcon::SetIsUnLocked(bool unlocked) {
@@ -252,7 +253,7 @@ void MovieStillIcon::LoadTexture() {
   const auto master = GetCollection();
   if (!master) return;
   StartOnHost(LoadMovieStillPicture(
-      this, iconImage, master->collection_code,
+      this, master->collection_code,
       {this, [this](Ref<Texture> texture) { ShowPicture(iconImage, texture); }}));
 }
 

@@ -85,6 +85,7 @@ class BaseMenuIcon : public UIBase {
   void OnPress();
   void OnLongPress();
   void OnPressEnded();
+  Step EnablePressNextFrame();
 
   OptionalRef<ButtonExtention> iconButton;
   OptionalRef<GameObject> iconSelect;

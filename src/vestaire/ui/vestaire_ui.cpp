@@ -7,11 +7,13 @@
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/service/target_access_manager.h"
+#include "net/response_cache.h"
 #include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/header/header_common.h"
 #include "ui_common/header/title_base.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
+#include "vestaire/modal/profile_modal.h"
 #include "vestaire/ui/character_select_ui.h"
 #include "vestaire/ui/dressup_menu_manager.h"
 #include "vestaire/vestaire_system.h"
@@ -25,29 +27,30 @@ using Localize::LocalizeManager;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
-struct Live {
+struct LiveScreen {
   Weak<VestaireUI> screen;
   Weak<VestaireModalManager> modals;
 };
-Live& Current() { return Global<Live>(); }
+LiveScreen& CurrentScreen() { return Global<LiveScreen>(); }
 
 }  // namespace
 
 COMPONENT(VestaireUI)
 COMPONENT(SetUpSettingsUI)
 COMPONENT(VestaireModalManager)
+COMPONENT(ProfileButtonUI)
 
-Ref<VestaireUI> VestaireUI::Instance() { return Current().screen.Lock(); }
+Ref<VestaireUI> VestaireUI::Instance() { return CurrentScreen().screen.Lock(); }
 
 void VestaireUI::Awake() {
   UIBase::Awake();
-  if (!Current().screen) Current().screen = this;
+  if (!CurrentScreen().screen) CurrentScreen().screen = this;
   isTapScreen = false;
   SetText(captionText, LocalizeManager::Get("VESTAIRE_CAPTION"));
 }
 
 void VestaireUI::OnDestroy() {
-  if (Current().screen.Lock() == this) Current().screen = {};
+  if (CurrentScreen().screen.Lock() == this) CurrentScreen().screen = {};
   UIBase::OnDestroy();
 }
 
@@ -59,6 +62,7 @@ void VestaireUI::Initialize(std::string title, Action<> prev_scene_action,
 
 void VestaireUI::Build(std::string title, Action<> prev_scene_action, Action<> back_home_action) {
   if (dressupMenuMng) dressupMenuMng->Initialize();
+  if (profileButtonUI) profileButtonUI->Initialize();
   if (messageBox) {
     messageBox->Initialize();
     messageBox->gameObject()->SetActive(false);
@@ -67,7 +71,7 @@ void VestaireUI::Build(std::string title, Action<> prev_scene_action, Action<> b
     messageBox->buttonMessageAction = {this, [this] { isTapScreen = true; }};
     messageBox->IsTouch = {this, [this] { return std::exchange(isTapScreen, false); }};
   }
-  SetButtonListener(eventTriggerScreen, {this, &VestaireUI::OnTapScreen});
+  WireViewModes();
   if (VestaireSystem::IsMovieStill()) setRotationButtonActive(false);
   prevSceneAction = std::move(prev_scene_action);
   backHomeAction = std::move(back_home_action);
@@ -82,9 +86,7 @@ void VestaireUI::Build(std::string title, Action<> prev_scene_action, Action<> b
   SetActive(effectSetHomeChara, false);
 }
 
-void VestaireUI::OnTapScreen() { isTapScreen = true; }
-
-void VestaireUI::SetActive(bool active) {
+void VestaireUI::Active(bool active) {
   if (const auto self = Instance()) self->gameObject()->SetActive(active);
 }
 
@@ -121,7 +123,7 @@ void VestaireUI::SetCharacterName(std::string charaName) {
 
 void VestaireUI::SetInteractableSettingsButton(bool bInteractable) {
   const auto self = Instance();
-  if (self && self->setUpSettingsUI) self->setUpSettingsUI->SetButtonInteractable(bInteractable);
+  if (self && self->setUpSettingsUI) self->setUpSettingsUI->ButtonInteractable(bInteractable);
 }
 
 void VestaireUI::CreateBackGround(int bgId) {
@@ -132,7 +134,8 @@ void VestaireUI::CreateBackGround(int bgId) {
 void VestaireUI::setRotationButtonActive(bool active) {
   const auto self = Instance();
   if (!self) return;
-  for (const auto& button : self->rotationButtons) SetActive(button, active);
+  SetActive(self->buttonRotation, active);
+  SetActive(self->buttonFulltoRotation, active);
 }
 
 void VestaireUI::SetActiveEffectSetHomeChara(bool active) {
@@ -183,7 +186,7 @@ void SetUpSettingsUI::Awake() {
   SetText(buttonText1, LocalizeManager::Get("VESTAIRE_BUTTON_HOME_SETTING_TITLE"));
 }
 
-void SetUpSettingsUI::SetButtonInteractable(bool flag) {
+void SetUpSettingsUI::ButtonInteractable(bool flag) {
   buttonInteractable = flag;
   UpdateText();
 }
@@ -205,22 +208,38 @@ Step SetUpSettingsUI::PlayButtonProc() {
   if (animator) animator->SetBool("Highlighted", true);
   co_await VestaireSystem::SetHomeCharacterInfo();
   if (self) {
-    SetButtonInteractable(false);
+    ButtonInteractable(false);
     VestaireUI::SetActiveEffectSetHomeChara(true);
   }
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
   LoadingManager::SetSimpleLoading(false);
 }
 
-Ref<VestaireModalManager> VestaireModalManager::Instance() { return Current().modals.Lock(); }
+void ProfileButtonUI::Initialize() {
+  SetButtonListener(button, {this, &ProfileButtonUI::OnClick});
+  SetText(text, LocalizeManager::Get("VESTAIRE_BUTTON_PROFILE"));
+}
+
+void ProfileButtonUI::OnClick() {
+  SePlayer::PlaySE(SeId::DecideSmall);
+  if (const auto modals = VestaireModalManager::Instance()) modals->OpenProfileModal();
+}
+
+void VestaireModalManager::OpenProfileModal() {
+  if (profileModal)
+    profileModal->Set(
+        Network::ResponseCache::GetMasterCharacterFromId(VestaireSystem::CharacterType()));
+}
+
+Ref<VestaireModalManager> VestaireModalManager::Instance() { return CurrentScreen().modals.Lock(); }
 
 void VestaireModalManager::Awake() {
   UIBase::Awake();
-  if (!Current().modals) Current().modals = this;
+  if (!CurrentScreen().modals) CurrentScreen().modals = this;
 }
 
 void VestaireModalManager::OnDestroy() {
-  if (Current().modals.Lock() == this) Current().modals = {};
+  if (CurrentScreen().modals.Lock() == this) CurrentScreen().modals = {};
   UIBase::OnDestroy();
 }
 
@@ -231,9 +250,10 @@ Step VestaireModalManager::OpenHowToGetReward(
   co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::Vestaire);
   if (!self || !collection) co_return;
   // The dialog outlives a jump to another app, so it runs on the scene manager's host.
-  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Modal::ModalManager::OpenHowToGetReward(
-      collection->collection_id, Data::TargetAccessManager::Get(Network::SceneType::Vestaire), root,
-      false, 0, chara_id));
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      ::TAVRO::Modal::ModalManager::OpenHowToGetReward(
+          collection->collection_id, Data::TargetAccessManager::Get(Network::SceneType::Vestaire),
+          root, false, 0, chara_id));
 }
 
 }  // namespace TAVRO::SceneVestaire::UI
