@@ -168,8 +168,9 @@ Step VestaireUI::CloseFullScreenProc() {
 void VestaireUI::OnEnterFullBody() {
   if (FullBodyModeEnter.IsRunning() || FullBodyModeExit.IsRunning()) return;
   SePlayer::PlaySE(SeId::DecideSmall);
-  FullBodyModeEnter = StartCoroutine(RotationProc());
+  // Set first: the step may fail and unwind before it first waits.
   IsRotationMode = true;
+  FullBodyModeEnter = StartCoroutine(RotationProc());
 }
 
 Step VestaireUI::RotationProc() {
@@ -227,16 +228,16 @@ Step VestaireUI::RotationProc() {
 void VestaireUI::OnEndFullBody() {
   if (FullBodyModeEnter.IsRunning() || FullBodyModeExit.IsRunning()) return;
   SePlayer::PlaySE(SeId::Cancel);
+  IsRotationMode = false;
   FullBodyModeExit = StartCoroutine(RotationEndProc());
   if (scrollView && scrollView->content) scrollView->content->SetLocalPosition({0, 0, 0});
   SetZoom(kDefaultScale);
-  IsRotationMode = false;
 }
 
 void VestaireUI::EndRotationAction() {
   SePlayer::PlaySE(SeId::Cancel);
-  FullBodyModeExit = StartCoroutine(RotationEndProc());
   IsRotationMode = false;
+  FullBodyModeExit = StartCoroutine(RotationEndProc());
 }
 
 Step VestaireUI::RotationEndProc() {
