@@ -1,4 +1,6 @@
 // The dress-up screen's full screen, full-body view, profile and footlights, by taps.
+#include "core/notice/notice_wid_manager.h"
+#include "platform/share/share.h"
 #include "tests/vestaire/vestaire_test.h"
 #include "vestaire/modal/profile_modal.h"
 #include "vestaire/ui/bg/spectrum_back_ground.h"
@@ -127,6 +129,24 @@ TEST_F(VestaireViewsTest, TheStageScenesFootlightsFollowTheMusicAndHoldInSilence
   const auto held = heights();
   driver.Seconds(0.5f);
   EXPECT_EQ(heights(), held) << "without music every bar keeps its height";
+}
+
+TEST_F(VestaireViewsTest, SharingThePictureHidesTheButtonsForTheShotAndGivesInputAndToastsBack) {
+  ReachWardrobe();
+  const bool toasts = TAVRO::NoticeWidManager::EnableNoticeToast();
+  driver.Tap("OpenFullScreen");
+  driver.Seconds(0.6f);
+  driver.Tap("ShareFull");
+  driver.WaitUntil(
+      [] {
+        const auto shared = OrbisUtil::Share::Share::LastShared();
+        return !shared.empty() && std::filesystem::exists(shared);
+      },
+      "the picture shared");
+  driver.WaitUntil([] { return OrbisUtil::Share::Share::IsFinished(); }, "the share");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsTappable("CloseFull")) << "the buttons and input are back";
+  EXPECT_EQ(TAVRO::NoticeWidManager::EnableNoticeToast(), toasts);
 }
 
 }  // namespace

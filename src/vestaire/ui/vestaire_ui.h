@@ -157,7 +157,8 @@ class VestaireUI : public UIBase {
   void ShowStatusAndLauncher(bool shown);
   void ToggleHeader();
   void SetZoom(float scale);
-  void ShowShareButtons(bool shown);
+  /// The buttons, header and title bar shown, hidden for a shot; to be shown again after it.
+  std::vector<Ref<GameObject>> HideForShot();
 
   // The touch area.
   void OnClickScreen(const PointerEventData& data);

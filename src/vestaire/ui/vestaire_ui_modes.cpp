@@ -273,13 +273,22 @@ void VestaireUI::ToggleHeader() {
   }
 }
 
-void VestaireUI::ShowShareButtons(bool shown) {
-  for (const auto& button : {buttonCloseFullScreen, buttonShare, buttonEndRotation,
-                             buttonShareRotation, buttonFulltoRotation}) {
-    if (button) button->gameObject()->SetActive(shown);
+std::vector<Ref<GameObject>> VestaireUI::HideForShot() {
+  std::vector<Ref<GameObject>> hidden;
+  const auto hide = [&](const Ref<GameObject>& object) {
+    if (!object || !object->activeSelf()) return;
+    object->SetActive(false);
+    hidden.push_back(object);
+  };
+  for (const Ref<Button>& button :
+       {Ref<Button>(buttonCloseFullScreen), Ref<Button>(buttonShare),
+        Ref<Button>(buttonEndRotation), Ref<Button>(buttonShareRotation),
+        Ref<Button>(buttonFulltoRotation)}) {
+    hide(button ? button->gameObject() : nullptr);
   }
-  SetActive(animHeader, shown);
-  SetActive(layoutTitle, shown);
+  hide(animHeader ? animHeader->gameObject() : nullptr);
+  hide(layoutTitle ? layoutTitle->gameObject() : nullptr);
+  return hidden;
 }
 
 void VestaireUI::OnClickScreen(const PointerEventData& data) {
@@ -423,7 +432,7 @@ Step VestaireUI::SharaScreenProc(screenMode mode) {
     const OptionalRef<GameObject>& logo =
         mode == screenMode::VerticalScreen ? rectLogoVertical : rectLogo;
     SetActive(logo, true);
-    ShowShareButtons(false);
+    const std::vector<Ref<GameObject>> hidden = HideForShot();
     ::UI::TapEffectManager::SetEnable(false);
     co_await NextFrame();
     co_await NextFrame();
@@ -434,7 +443,9 @@ Step VestaireUI::SharaScreenProc(screenMode mode) {
     co_await While([] { return !OrbisUtil::Share::Share::IsFinished(); });
     if (still.isMovieStill) co_await CharacterView::MovieStillChangeImage(false);
     ::UI::TapEffectManager::SetEnable(true);
-    if (self) ShowShareButtons(true);
+    for (const Ref<GameObject>& object : hidden) {
+      if (object) object->SetActive(true);
+    }
   }
   EventSystemInstance::SetEnabled(true);
   NoticeWidManager::SetEnableNoticeToastImmediate(toasts, false);
