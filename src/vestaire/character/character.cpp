@@ -26,34 +26,6 @@ struct LiveCharacter {
 };
 Weak<Character>& Current() { return Global<LiveCharacter>().instance; }
 
-/// The loop of a moving still and the number of its picture: the "After" kinds show the card's
-/// second picture. A type without a row loops its idle on the first.
-struct StillPlan {
-  std::vector<Kind> animes;
-  int imageNo = 0;
-};
-
-StillPlan PlanOf(int movieStillType) {
-  switch (static_cast<MovieStillType>(movieStillType)) {
-    case MovieStillType::BeforeNA:
-      return {{Kind::Wait, Kind::A}, 0};
-    case MovieStillType::BeforeNB:
-      return {{Kind::Wait, Kind::B}, 0};
-    case MovieStillType::BeforeNAB:
-      return {{Kind::Wait, Kind::A, Kind::Wait, Kind::B}, 0};
-    case MovieStillType::AfterN:
-      return {{Kind::Wait}, 1};
-    case MovieStillType::AfterNA:
-      return {{Kind::Wait, Kind::A}, 1};
-    case MovieStillType::AfterNB:
-      return {{Kind::Wait, Kind::B}, 1};
-    case MovieStillType::AfterNAB:
-      return {{Kind::Wait, Kind::A, Kind::Wait, Kind::B}, 1};
-    default:
-      return {{Kind::Wait}, 0};
-  }
-}
-
 int MovieStillTypeOf(int collectionId) {
   const auto& rows = Network::ResponseCache::Tables().master_movie_still.list;
   const auto row = rows.Find([&](auto& entry) { return entry->collection_id == collectionId; });
@@ -271,7 +243,8 @@ Step Character::_LoadMovieStill() {
       co_return;
     }
     const std::string cardCode = collection->GetCardCode();
-    const StillPlan plan = PlanOf(MovieStillTypeOf(movieStillId));
+    const StillUtil::MovieStillPlan plan =
+        StillUtil::PlanOf(static_cast<MovieStillType>(MovieStillTypeOf(movieStillId)));
     {
       const SceneContacts::SimpleLoadingScope overlay;
       co_await StillUtil::LoadStillDataCharaAndBGL(cardCode, moveStillObj, ImageStillObj,
