@@ -3,6 +3,7 @@
 #include "devserver/operations/home_calls.h"
 
 #include "devserver/api/operation.h"
+#include "devserver/player/collections.h"
 #include "net/api/character.h"
 
 namespace devserver {
@@ -17,7 +18,8 @@ void FillCallCollection(Call& call, Api::ApiResponseBase& reply) {
 }
 REGISTER(RecordSource, Supply<FillCallCollection>())
 
-/// One collection by `collection_id`, or several by `collection`; each must have been released.
+/// One collection by `collection_id`, or several by `collection`; each must have been released,
+/// or be an item that the player owns, which is then seen (the dress-up app's new marks).
 void SelectCollection(CallOf<Api::CharacterSelectCollection>& call) {
   std::vector<int> ids;
   if (call.body.collection_id != 0) ids.push_back(call.body.collection_id);
@@ -26,8 +28,13 @@ void SelectCollection(CallOf<Api::CharacterSelectCollection>& call) {
   auto& released = call.Get<ReleasedCalls>().list;
   for (const int id : ids) {
     const int index = released.FindIndex([&](const auto& row) { return row->collection_id == id; });
-    Require(index >= 0, "the collection was not released");
-    released.RemoveAt(index);
+    if (index >= 0) {
+      released.RemoveAt(index);
+      continue;
+    }
+    const auto owned = call.Get<Collections>().Find(id);
+    Require(static_cast<bool>(owned), "the collection was not released");
+    owned->isSeen = true;
   }
 }
 REGISTER(Operation, Serve<SelectCollection>())

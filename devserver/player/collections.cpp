@@ -40,7 +40,9 @@ void FillCollection(Call& call, Response::Collection& record) {
     list(CollectionType::Image, look->set_home_image_id, row.home_image_list);
     list(CollectionType::Bgm, look->set_home_bgm_id, row.home_bgm_list);
     list(CollectionType::Voice, 0, row.voice_list);
+    // Stills share the list of the moving ones.
     list(CollectionType::MovieStill, look->set_movie_still_id, row.movie_still_list);
+    list(CollectionType::Still, look->set_movie_still_id, row.movie_still_list);
   }
 }
 REGISTER(RecordSource, Supply<FillCollection>())

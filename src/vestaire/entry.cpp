@@ -1,13 +1,12 @@
 #include "vestaire/entry.h"
 
-#include "home/popups/app_opener.h"
+#include "net/response_cache.h"
+#include "vestaire/scene_vestaire.h"
 
 namespace TAVRO::SceneVestaire {
 
-// Stands in until the dress-up app is built: the app opens only once its scene exists, and until
-// then the home's toast says it is not in this version.
-void PlayScene(int /*collectionId*/, int /*charaId*/) {
-  Popup::OpenHomeApp(Network::HomeIcon::Vestaire);
+void PlayScene(int collectionId, int charaId) {
+  SceneVestaire::PlayScene(Network::ResponseCache::GetMasterCollection(collectionId), charaId);
 }
 
 }  // namespace TAVRO::SceneVestaire

@@ -143,10 +143,10 @@ TEST_F(HomeStartTest, AnAppThatIsNotBuiltSaysSoAndLeavesTheHomeUsable) {
   driver.WaitUntil([] { return !HomeChara::CharacterManager::IsPlayingReaction(); },
                    "the greeting to end");
   ShowAppList();
-  ShowAppPageOf("Icon_Vestaire");
-  driver.Tap("Icon_Vestaire");
+  ShowAppPageOf("Icon_Jobs");
+  driver.Tap("Icon_Jobs");
   const std::string toast =
-      fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")), "Wardrobe");
+      fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")), "Jobs");
   driver.WaitFor(ByText(toast));
   driver.Seconds(0.4f);
   Shot("home_app_not_built");

@@ -181,4 +181,27 @@ Step StillUtil::SetLoopAnimation(Ref<StillSkeleton> skeleton, std::vector<Animat
   }
 }
 
+StillUtil::MovieStillPlan StillUtil::PlanOf(TAVRO::Network::MovieStillType type) {
+  using TAVRO::Network::MovieStillType;
+  using Kind = AnimationKind;
+  switch (type) {
+    case MovieStillType::BeforeNA:
+      return {{Kind::Wait, Kind::A}, 0};
+    case MovieStillType::BeforeNB:
+      return {{Kind::Wait, Kind::B}, 0};
+    case MovieStillType::BeforeNAB:
+      return {{Kind::Wait, Kind::A, Kind::Wait, Kind::B}, 0};
+    case MovieStillType::AfterN:
+      return {{Kind::Wait}, 1};
+    case MovieStillType::AfterNA:
+      return {{Kind::Wait, Kind::A}, 1};
+    case MovieStillType::AfterNB:
+      return {{Kind::Wait, Kind::B}, 1};
+    case MovieStillType::AfterNAB:
+      return {{Kind::Wait, Kind::A, Kind::Wait, Kind::B}, 1};
+    default:
+      return {{Kind::Wait}, 0};
+  }
+}
+
 }  // namespace TAVRO::Util::Still

@@ -7,6 +7,7 @@
 #include "core/behaviour/behaviour_base.h"
 #include "engine/bundle/bundle.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "net/enums/card.h"
 
 namespace TAVRO::Util::Still {
 
@@ -69,6 +70,14 @@ class StillUtil {
   static std::string AssetNameOf(StillKind kind, std::string_view cardCode, int imageNo);
   static std::string_view AnimationName(AnimationKind kind);
   static int GetTrack(AnimationKind kind) { return kind == AnimationKind::Lip ? 0 : 1; }
+
+  /// The animations a moving still loops through, and the number of its picture: the "After"
+  /// kinds show the card's second picture; any other type loops its idle on the first.
+  struct MovieStillPlan {
+    std::vector<AnimationKind> animes;
+    int imageNo = 0;
+  };
+  static MovieStillPlan PlanOf(TAVRO::Network::MovieStillType type);
 
   static Step LoadStillDataCharaAndBGL(std::string cardCode, Ref<StillObjL> stillObj,
                                        Ref<ImageStillObjL> imageStill, int imageNo, std::string tag,

@@ -83,6 +83,12 @@ void DressupCollectionManager::SetData(const Response::Collection& set) {
 
 void DressupCollectionManager::Reset() { Dressup() = {}; }
 
+std::vector<int> DressupCollectionManager::CharacterIDs() {
+  std::vector<int> ids;
+  for (const auto& entry : Dressup().dressupList) ids.push_back(entry->CharacterID());
+  return ids;
+}
+
 Shared<DressupCollectionData> DressupCollectionManager::GetDataFromCharaID(int charaId) {
   return Dressup().dressupList.Find(charaId);
 }

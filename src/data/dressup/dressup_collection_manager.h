@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "data/rows.h"
 #include "net/enums/card.h"
 #include "net/records/collection.h"
@@ -62,6 +64,8 @@ class DressupCollectionManager {
   static void Reset();
 
   static Shared<DressupCollectionData> GetDataFromCharaID(int charaId);
+  /// The characters that have a record, in the store's order.
+  static std::vector<int> CharacterIDs();
   /// The badge of the dress-up app.
   static int GetNewViewCollections();
   static bool IsHaveCollection(int collectionId);

@@ -19,7 +19,6 @@ using Network::MovieStillType;
 using OrbisUtil::Emote::EmotePlayer;
 using OrbisUtil::Emote::EmotePlayerBase;
 using Util::Still::StillUtil;
-using Kind = StillUtil::AnimationKind;
 
 constexpr std::string_view kHomeTag = "home";
 
@@ -27,34 +26,6 @@ struct Live {
   Weak<CharacterManager> instance;
 };
 Weak<CharacterManager>& Current() { return Global<Live>().instance; }
-
-/// The animations a moving still loops through, and the number of its picture: the "After" kinds
-/// show the card's second picture.
-struct StillPlan {
-  std::vector<Kind> animes;
-  int imageNo = 0;
-};
-
-StillPlan PlanOf(MovieStillType type) {
-  switch (type) {
-    case MovieStillType::BeforeNA:
-      return {{Kind::Wait, Kind::A}, 0};
-    case MovieStillType::BeforeNB:
-      return {{Kind::Wait, Kind::B}, 0};
-    case MovieStillType::BeforeNAB:
-      return {{Kind::Wait, Kind::A, Kind::Wait, Kind::B}, 0};
-    case MovieStillType::AfterN:
-      return {{Kind::Wait}, 1};
-    case MovieStillType::AfterNA:
-      return {{Kind::Wait, Kind::A}, 1};
-    case MovieStillType::AfterNB:
-      return {{Kind::Wait, Kind::B}, 1};
-    case MovieStillType::AfterNAB:
-      return {{Kind::Wait, Kind::A, Kind::Wait, Kind::B}, 1};
-    default:
-      return {{Kind::Wait}, 0};
-  }
-}
 
 /// The dialog service outlives the home, so the still's loop keeps its card until it is unloaded.
 Coroutine StartOnModalHost(engine::detail::StepBase step) {
@@ -208,7 +179,7 @@ Step CharacterManager::_LoadCharaStill(std::string cardCode, MovieStillType stil
     std::exchange(animationLoop, {}).Stop();
   }
   preStillCardCode = std::nullopt;
-  const StillPlan plan = PlanOf(stillType);
+  const StillUtil::MovieStillPlan plan = StillUtil::PlanOf(stillType);
   co_await StillUtil::LoadStillDataCharaAndBGL(cardCode, moveStillObj, ImageStillObj, plan.imageNo,
                                                "", true, true, true);
   co_await CSV::HomeCsvManager::LoadCharacterMovieStillCsv(charaId, collectionCode);

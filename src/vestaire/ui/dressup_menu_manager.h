@@ -1,0 +1,127 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/ui_base.h"
+#include "data/dressup/dressup_collection_manager.h"
+#include "vestaire/ui/menu_icon.h"
+
+namespace TAVRO::SceneVestaire::UI::DressupMenu {
+
+/// The kinds of the menu's tabs.
+enum class ToggleMenuType {
+  NONE = -1,
+  DRESSUP = 0,
+  BACKGROUND = 1,
+  BGM = 2,
+  VOICE = 3,
+  MOVIESTILL = 4
+};
+
+/// One tab of the menu, with its new mark. It is not pressable while it is on.
+class ToggleMenu : public UIBase {
+ public:
+  void Init();
+  ToggleMenuType ToggleType() const { return toggleType; }
+  void SetToggleType(ToggleMenuType type) { toggleType = type; }
+  bool IsOn() const { return toggle && toggle->isOn(); }
+  void SetIsOn(bool on);
+  void SetIsNew(bool value);
+  bool IsNew() const { return isNew; }
+
+  Action<bool, ToggleMenuType> onToggleAction;
+
+ private:
+  void OnChanged(bool on);
+
+  ToggleMenuType toggleType = ToggleMenuType::NONE;
+  OptionalRef<Toggle> toggle;
+  OptionalRef<GameObject> iconNew;
+  bool isNew = false;
+  FIELDS(ToggleMenu, toggle, iconNew)
+};
+
+/// The lower half of the dress-up screen: five tabs over lists of the shown character's items,
+/// the owned ones and the locked ones that can still be had.
+class DressupMenuManager : public UIBase {
+ public:
+  static Ref<DressupMenuManager> Instance();
+
+  void InitToggle();
+  void Initialize() { UpdateView(); }
+  /// Builds the menu again, on the tab of `selectItem` when one is given.
+  static void UpdateLineupItems(Shared<Network::Response::MasterCollection::List> selectItem);
+  static void SelectMenuIcon(const Ref<BaseMenuIcon>& icon, bool button_setting);
+  /// The new marks of the tabs.
+  static void UpdateView();
+  static void UpdateViewCurrentMenu();
+
+  const std::vector<Ref<BaseMenuIcon>>& MenuIcons() const { return menuIcons; }
+  ToggleMenuType SelectedTab() const { return selectToggleMenu; }
+  /// Listed: owned, carried by a present, or locked and on sale now.
+  static bool IsLineupCollection(int collection_id, int is_get);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnToggleChanged(bool isOn, ToggleMenuType type);
+  void SetLineupIcons(ToggleMenuType type);
+  void SetMenuByToggleType(ToggleMenuType type);
+  void ClearMenuIcons();
+  void RefreshNewMarks();
+  Ref<ToggleMenu> TabOf(ToggleMenuType type) const;
+  Shared<Data::DressupCollectionData> Record() const;
+
+  void CreateDressupIcons();
+  void CreateBackGroundIcons();
+  void CreateBgmIcons();
+  void CreateVoiceIcons();
+  Step CreateMovieStillIcons();
+  /// The costume and picture grids; `content` scrolls to the row of the item asked for.
+  template <class Icon>
+  void CreateGridIcons(const Data::DressupCollectionData::Items& items, const Ref<Icon>& prefab,
+                       const Ref<Transform>& content, const Ref<Transform>& frame);
+  template <class Icon>
+  Ref<Icon> AddIcon(const Ref<Icon>& prefab, const Ref<Transform>& content,
+                    Shared<BaseMenuIcon::Item> row);
+  /// A locked still is left out when the place that gives it is shut or not yet open.
+  static bool IsStillObtainable(int collection_id);
+  bool IsPreselected(int collection_id);
+
+  OptionalRef<DressupMenuIcon> costumeIconPrefab;
+  OptionalRef<BackGroundMenuIcon> bgIconPrefab;
+  OptionalRef<BgmMenuIcon> bgmIconPrefab;
+  OptionalRef<VoiceMenuIcon> voiceIconPrefab;
+  OptionalRef<MovieStillIcon> movieStillIconPrefab;
+  OptionalRef<StillMenuIcon> stillIconPrefab;
+  OptionalRef<GameObject> scrollCostume;
+  OptionalRef<Transform> scrollCostumeRect;
+  OptionalRef<Transform> contentCostume;
+  OptionalRef<GameObject> scrollBG;
+  OptionalRef<Transform> scrollBGRect;
+  OptionalRef<Transform> contentBG;
+  OptionalRef<GameObject> scrollSound;
+  OptionalRef<Transform> contentSound;
+  OptionalRef<ToggleMenu> toggleCostume;
+  OptionalRef<ToggleMenu> toggleImage;
+  OptionalRef<ToggleMenu> toggleBGM;
+  OptionalRef<ToggleMenu> toggleVoice;
+  OptionalRef<ToggleMenu> toggleStill;
+  OptionalRef<Text> noText;
+  /// Cell size of the two grids.
+  Vec2 gridCell{200, 200};
+
+  Ref<ToggleMenu> currentToggle;
+  std::vector<Ref<BaseMenuIcon>> menuIcons;
+  ToggleMenuType selectToggleMenu = ToggleMenuType::NONE;
+  Shared<Network::Response::MasterCollection::List> prevViewSelectCollection;
+  Coroutine stillListStep;
+  FIELDS(DressupMenuManager, costumeIconPrefab, bgIconPrefab, bgmIconPrefab, voiceIconPrefab,
+         movieStillIconPrefab, stillIconPrefab, scrollCostume, scrollCostumeRect, contentCostume,
+         scrollBG, scrollBGRect, contentBG, scrollSound, contentSound, toggleCostume, toggleImage,
+         toggleBGM, toggleVoice, toggleStill, noText, gridCell)
+};
+
+}  // namespace TAVRO::SceneVestaire::UI::DressupMenu

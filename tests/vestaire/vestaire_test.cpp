@@ -1,0 +1,156 @@
+// The dress-up app's choices against the local server.
+#include "tests/vestaire/vestaire_test.h"
+
+namespace VestaireTest {
+namespace {
+
+TEST_F(VestaireTest, TheWardrobeIconOpensOnTheHomeCharacterInHisSetAndShowsItsLessonOnce) {
+  ReachHome();
+  WaitForSilence();
+  WaitForNetwork();
+  TutorialManager::SetTutorialStep(TutorialType::Vestaire, TutorialStep::Start, false);
+  server.ForgetReceived();
+  OpenWardrobe();
+  driver.WaitFor("Modal_Tutorial");
+  Shot("vestaire_lesson");
+  for (const char* page : {"Outfits, scenes", "Hold an item"}) {
+    driver.Tap("Modal_Tutorial/Card/Right");
+    driver.WaitFor(ByText(page));
+  }
+  driver.Tap("Modal_Tutorial/Card/Close");
+  driver.WaitUntilGone("Modal_Tutorial");
+  WaitForNetwork();
+  EXPECT_FALSE(TutorialManager::IsTutorial(TutorialType::Vestaire, TutorialStep::Start));
+  EXPECT_GE(server.Count("system/stepTutorial"), 1);
+  EXPECT_EQ(server.Count("info/getTargetAccess"), 1);
+  EXPECT_EQ(server.Count("character/getCollection"), 0) << "the catalogue has not changed";
+
+  const int home = DressupSetManager::HomeSettingCharaID();
+  EXPECT_EQ(VestaireSystem::CharacterType(), home);
+  EXPECT_EQ(VestaireSystem::Instance()->costumeType, DressupSetManager::GetData(home)->CostumeID());
+  EXPECT_FALSE(VestaireUI::Instance()->SettingsButton()->ButtonInteractable())
+      << "he is on the home already";
+  driver.WaitUntil(
+      [] { return static_cast<bool>(TAVRO::SceneVestaire::Character::Character::emotePlayer()); },
+      "his puppet");
+  driver.Seconds(1);
+  Shot("vestaire_costumes");
+}
+
+TEST_F(VestaireTest, ACostumeTapSendsItAndHeSpeaksHoldingOnlyShowsTheName) {
+  ReachWardrobe();
+  ASSERT_EQ(VestaireSystem::CharacterType(), kAurend);
+  EXPECT_THAT(ListedIds(), ElementsAre(kAurendEveryday, kAurendNightOff));
+  server.ForgetReceived();
+
+  const Vec2 nightOff = driver.Locate(fmt::format("Item{}/Icon_Button", kAurendNightOff));
+  driver.Press(nightOff);
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText("Night Off"))) << "the name while held";
+  Shot("vestaire_hold_name");
+  driver.Release();
+  driver.Frames(3);
+  EXPECT_EQ(server.Count("character/setCollection"), 0) << "a hold applies nothing";
+
+  TapItem(kAurendNightOff);
+  WaitForNetwork();
+  const auto body = server.LastBody<Api::CharacterSetCollection>();
+  EXPECT_EQ(body.character_id, kAurend);
+  EXPECT_EQ(body.collection_id, kAurendNightOff);
+  EXPECT_EQ(DressupSetManager::GetData(kAurend)->CostumeID(), kAurendNightOff);
+  EXPECT_EQ(SpokenLine(), "Again. From the top.") << "his costume_setting line";
+  OnServer([](devserver::Call& call) {
+    EXPECT_EQ(call.Get<devserver::Collections>().LookOf(kAurend).set_costume_id, kAurendNightOff);
+  });
+}
+
+TEST_F(VestaireTest, ALockedItemOpensItsRoutesAndAppliesNothing) {
+  ReachTitle();
+  TakeAway(kAurendNightOff);
+  Relaunch();
+  TapTitle();
+  WaitForHome();
+  WaitForSilence();
+  WaitForNetwork();
+  OpenWardrobe();
+  server.ForgetReceived();
+  TapItem(kAurendNightOff);
+  driver.WaitFor("Modal_HowToGet_Reward");
+  driver.Seconds(0.5f);
+  Shot("vestaire_how_to_get");
+  EXPECT_EQ(server.Count("character/setCollection"), 0);
+  EXPECT_EQ(VestaireSystem::SelectRewardInfo()->collection_id, kAurendNightOff);
+}
+
+TEST_F(VestaireTest, AStillGivesWayToACostumeWithThePictureSentFirst) {
+  ReachWardrobe();
+  TapTab("TabStill");
+  driver.WaitUntil([] { return !Menu()->MenuIcons().empty(); }, "the stills");
+  server.ForgetReceived();
+  TapItem(kAurendRoofStill);
+  WaitForNetwork();
+  EXPECT_TRUE(VestaireSystem::IsMovieStill());
+  EXPECT_THAT(SentCollections(), ElementsAre(kAurendRoofStill));
+  driver.Seconds(1);
+  Shot("vestaire_still");
+
+  TapTab("TabCostume");
+  for (const auto& icon : Menu()->MenuIcons())
+    EXPECT_FALSE(icon->IsSelected()) << "no costume is chosen while a still shows";
+  const int worn = VestaireSystem::Instance()->costumeType;
+  const int image = VestaireSystem::Instance()->backGroundType;
+  TapItem(worn);
+  WaitForNetwork();
+  EXPECT_THAT(SentCollections(), ElementsAre(kAurendRoofStill, image, worn))
+      << "the worn costume is sent again after the picture";
+  EXPECT_FALSE(VestaireSystem::IsMovieStill());
+  EXPECT_EQ(DressupSetManager::GetData(kAurend)->MovieStillID(), 0);
+
+  TapTab("TabBgm");
+  const int music = VestaireSystem::Instance()->bgmType;
+  server.ForgetReceived();
+  const Ref<ButtonExtention> playing = GameObject::Find(fmt::format("Item{}", music))
+                                           ->transform()
+                                           ->Find("Icon_Button")
+                                           ->GetComponent<ButtonExtention>();
+  EXPECT_FALSE(playing->interactable) << "the music playing cannot be chosen again";
+  TapItem(music == kVesperLights ? kAfterTheCurtain : kVesperLights);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("character/setCollection"), 1);
+}
+
+TEST_F(VestaireTest, AnotherCharacterSendsNothingAndSetAsHomeMovesTheHomeMark) {
+  ReachWardrobe();
+  server.ForgetReceived();
+  driver.Tap("CharaToggle");
+  driver.Seconds(0.5f);
+  Shot("vestaire_characters");
+  driver.Tap(fmt::format("Chara{}/Face", kCorvash));
+  driver.Seconds(0.5f);
+  EXPECT_EQ(VestaireSystem::CharacterType(), kCorvash);
+  EXPECT_EQ(server.Count("character/"), 0) << "choosing whom to show asks nothing";
+  ASSERT_TRUE(VestaireUI::Instance()->SettingsButton()->ButtonInteractable());
+
+  TapTab("TabImage");
+  TapItem(kRooftop);
+  driver.Tap("SetHomeButton");
+  WaitForNetwork();
+  const auto body = server.LastBody<Api::CharacterSetCharacter>();
+  const auto* system = VestaireSystem::Instance().get();
+  EXPECT_EQ(body.character_id, kCorvash);
+  std::vector<int> sent;
+  for (const auto& row : body.collection) sent.push_back(row.id);
+  EXPECT_THAT(sent,
+              ElementsAre(system->costumeType, system->bgmType, kRooftop, system->movieStillType))
+      << "costume, music, picture, still";
+  EXPECT_EQ(DressupSetManager::HomeSettingCharaID(), kCorvash);
+  EXPECT_FALSE(VestaireUI::Instance()->SettingsButton()->ButtonInteractable());
+  OnServer([](devserver::Call& call) {
+    EXPECT_EQ(call.Get<devserver::Profile>().user.set_character_id, kCorvash);
+  });
+  driver.Seconds(1);
+  Shot("vestaire_set_home");
+}
+
+}  // namespace
+}  // namespace VestaireTest

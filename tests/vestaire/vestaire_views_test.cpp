@@ -1,0 +1,153 @@
+// The dress-up screen's full screen, full-body view, profile and footlights, by taps.
+#include "core/notice/notice_wid_manager.h"
+#include "platform/share/share.h"
+#include "tests/vestaire/vestaire_test.h"
+#include "vestaire/modal/profile_modal.h"
+#include "vestaire/ui/bg/spectrum_back_ground.h"
+
+namespace VestaireTest {
+namespace {
+
+using TAVRO::SceneVestaire::Modal::ProfileModal;
+using TAVRO::SceneVestaire::UI::BG::SpectrumBackGround;
+
+constexpr int kStageLights = 50006;
+
+class VestaireViewsTest : public VestaireTest {
+ protected:
+  static Ref<VestaireUI> Screen() { return VestaireUI::Instance(); }
+
+  void EnterFullBody() {
+    driver.Tap("ToFullBody");
+    driver.WaitUntil([] { return !Screen()->IsEnteringFullBody(); }, "the full-body view");
+    driver.Seconds(0.5f);
+  }
+};
+
+TEST_F(VestaireViewsTest, TheFullScreenTogglesItsHeaderAndTheBackKeyLeavesIt) {
+  ReachWardrobe();
+  driver.Tap("OpenFullScreen");
+  driver.Seconds(0.6f);
+  EXPECT_TRUE(Screen()->IsFullScreen);
+  EXPECT_FALSE(driver.IsVisible("TabCostume")) << "the menus make way";
+  Shot("vestaire_full_screen");
+  driver.Tap("ScreenTouch");
+  driver.Seconds(0.4f);
+  EXPECT_FALSE(Screen()->IsEnableHeaderAndButton);
+  EXPECT_FALSE(driver.IsVisible("CloseFull"));
+  driver.Tap("ScreenTouch");
+  driver.Seconds(0.4f);
+  EXPECT_TRUE(driver.IsVisible("CloseFull"));
+  driver.Back();
+  driver.Seconds(0.6f);
+  EXPECT_FALSE(Screen()->IsFullScreen);
+  EXPECT_TRUE(driver.IsTappable("TabCostume")) << "the normal view and its input are back";
+}
+
+TEST_F(VestaireViewsTest, TheFullBodyViewZoomsWithinItsLimitsAndTheEndButtonResetsIt) {
+  ReachWardrobe();
+  EnterFullBody();
+  ASSERT_TRUE(Screen()->IsRotationMode);
+  Shot("vestaire_full_body");
+  // Spreading two fingers from 300 to 600 px would treble the zoom; it stops at its limit.
+  const Vec2 centre = driver.Locate("ScreenTouch");
+  driver.Press(centre - Vec2(150, 0), 0);
+  driver.Press(centre + Vec2(150, 0), 1);
+  driver.MoveAll({{0, centre - Vec2(300, 0)}, {1, centre + Vec2(300, 0)}});
+  driver.Release(1);
+  driver.Release(0);
+  driver.Frames(2);
+  EXPECT_FLOAT_EQ(Screen()->Zoom(), VestaireUI::kMaxScale);
+  driver.Back();
+  driver.WaitUntil([] { return !Screen()->IsRotationMode; }, "the normal view");
+  driver.Seconds(0.6f);
+  EnterFullBody();
+  EXPECT_FLOAT_EQ(Screen()->Zoom(), VestaireUI::kMaxScale) << "the back key keeps the zoom";
+  driver.Tap("EndBody");
+  driver.Seconds(0.6f);
+  EXPECT_FALSE(Screen()->IsRotationMode);
+  EXPECT_FLOAT_EQ(Screen()->Zoom(), VestaireUI::kDefaultScale);
+}
+
+// The puppet of a costume without a master row cannot be drawn: the view goes back, and the back
+// key and taps work again.
+TEST_F(VestaireViewsTest, AFullBodyViewThatCannotLoadItsPuppetGoesBackToTheNormalView) {
+  ReachWardrobe();
+  VestaireSystem::Instance()->costumeType = -1;
+  TAVRO::SceneVestaire::Character::Character::setCostumeId(-1);
+  driver.Tap("ToFullBody");
+  driver.WaitUntil([] { return !Screen()->IsEnteringFullBody() && !Screen()->IsRotationMode; },
+                   "the normal view");
+  driver.Seconds(0.8f);
+  EXPECT_TRUE(driver.IsTappable("TabCostume"));
+  driver.Tap("OpenFullScreen");
+  driver.Seconds(0.6f);
+  EXPECT_TRUE(Screen()->IsFullScreen) << "input and the view buttons work";
+  driver.Back();
+  driver.Seconds(0.6f);
+  EXPECT_FALSE(Screen()->IsFullScreen) << "the back key is not held";
+}
+
+TEST_F(VestaireViewsTest, TheProfileShowsHisRegisterPageAndTheBackKeyClosesIt) {
+  ReachWardrobe();
+  driver.Tap("ProfileButton");
+  driver.WaitFor(ByText("Polished brass"));
+  driver.WaitUntil([] { return ProfileModal::Instance()->isActiveAndEnabled(); }, "the profile");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible(ByText("January 9"))) << "BIRTHDAY_1 with the day";
+  Shot("vestaire_profile");
+  driver.Tap("IllustButton");
+  EXPECT_TRUE(ProfileModal::Instance()->IsViewBody());
+  driver.Back();
+  driver.WaitUntilGone("ProfileModal");
+  driver.Tap("ProfileButton");
+  driver.WaitFor(ByText("Polished brass"));
+  EXPECT_FALSE(ProfileModal::Instance()->IsViewBody()) << "it opens on the close-up again";
+}
+
+TEST_F(VestaireViewsTest, TheStageScenesFootlightsFollowTheMusicAndHoldInSilence) {
+  ReachWardrobe();
+  TapTab("TabImage");
+  TapItem(kStageLights);
+  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("Footlights")); },
+                   "the footlights");
+  driver.Seconds(2);
+  const Ref<SpectrumBackGround> lights =
+      GameObject::Find("Footlights")->GetComponent<SpectrumBackGround>();
+  ASSERT_EQ(lights->Bars().size(), 26u);
+  EXPECT_EQ(lights->CurrentBandType(), SpectrumBackGround::BandType::TwentySixBand);
+  const auto heights = [&] {
+    std::vector<float> sizes;
+    for (const auto& bar : lights->Bars()) sizes.push_back(bar->sizeDelta.y);
+    return sizes;
+  };
+  const auto playing = heights();
+  EXPECT_TRUE(std::ranges::any_of(playing, [](float h) { return h > 1; })) << "they rise";
+  Shot("vestaire_footlights");
+  Sound::Manager::StopBGM(0, true);
+  driver.Frames(2);
+  const auto held = heights();
+  driver.Seconds(0.5f);
+  EXPECT_EQ(heights(), held) << "without music every bar keeps its height";
+}
+
+TEST_F(VestaireViewsTest, SharingThePictureHidesTheButtonsForTheShotAndGivesInputAndToastsBack) {
+  ReachWardrobe();
+  const bool toasts = TAVRO::NoticeWidManager::EnableNoticeToast();
+  driver.Tap("OpenFullScreen");
+  driver.Seconds(0.6f);
+  driver.Tap("ShareFull");
+  driver.WaitUntil(
+      [] {
+        const auto shared = OrbisUtil::Share::Share::LastShared();
+        return !shared.empty() && std::filesystem::exists(shared);
+      },
+      "the picture shared");
+  driver.WaitUntil([] { return OrbisUtil::Share::Share::IsFinished(); }, "the share");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsTappable("CloseFull")) << "the buttons and input are back";
+  EXPECT_EQ(TAVRO::NoticeWidManager::EnableNoticeToast(), toasts);
+}
+
+}  // namespace
+}  // namespace VestaireTest
