@@ -93,6 +93,8 @@ class SceneShop {
     int LineupId;
   };
   static inline Option option;
+  /// Opened from a mission's go-button: the shop's back returns to the missions.
+  static inline bool IsFromMission = false;
   /// Set by the shop while it is open: marks its notices again after a purchase.
   static inline engine::Action<> OnUpdateImportantVisibleByShopScene;
   /// Set by the shop while it is open: switches it to the paid-currency tab.
