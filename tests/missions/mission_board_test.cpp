@@ -10,14 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// The sample's daily mission (sample/missions/master/master_mission.json).
-constexpr int kDropByTheTheatre = 100101;  // Done by the login; 500 coins.
-constexpr int kDraw = 100102;              // A draw today; 10 AP.
-constexpr int kCheckOnTheCast = 100103;    // Done by the login; a Moon Bun.
-constexpr int kClearThreeParts = 100104;   // A veteran has cleared six; 1,234 coins.
-constexpr int kOneDone = 100105;           // Achieved once one daily order is received.
-constexpr int kTwoDone = 100106;           // Once two are.
-
 class MissionBoardTest : public MissionTest {};
 
 TEST_F(MissionBoardTest, TheIconFetchesTabsThenTheListAndOpensOnTheBeginnerTab) {

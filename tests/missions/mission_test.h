@@ -10,6 +10,14 @@
 #include "tests/home/home_test.h"
 #include "ui_common/loading/loading_manager.h"
 
+// The sample's daily mission (sample/missions/master/master_mission.json).
+inline constexpr int kDropByTheTheatre = 100101;  // Done by the login; 500 coins.
+inline constexpr int kDraw = 100102;              // A draw today; 10 AP.
+inline constexpr int kCheckOnTheCast = 100103;    // Done by the login; a Moon Bun.
+inline constexpr int kClearThreeParts = 100104;   // A veteran has cleared six; 1,234 coins.
+inline constexpr int kOneDone = 100105;           // Achieved once one daily order is received.
+inline constexpr int kTwoDone = 100106;           // Once two are.
+
 /// The mission app against the local server, opened from the home by its icon.
 class MissionTest : public HomeTest {
  protected:
@@ -39,14 +47,21 @@ class MissionTest : public HomeTest {
     driver.Seconds(0.5f);
   }
   void OpenMissions(SampleAccount account = SampleAccount::Veteran()) {
+    ReachAppList(account);
+    TapMissionIcon();
+    WaitForBoard();
+  }
+  /// The home's page with the mission icon.
+  void ReachAppList(SampleAccount account = SampleAccount::Veteran()) {
     ReachHome(account);
     WaitForSilence();
     WaitForNetwork();
     ShowAppList();
     ShowAppPageOf("Icon_Todo");
+  }
+  void TapMissionIcon() {
     server.ForgetReceived();
     driver.Tap("Icon_Todo");
-    WaitForBoard();
   }
   /// Shows a tab by tapping it, and waits for its screen.
   void ShowTab(const std::string& tab, const std::string& screen) {
