@@ -54,6 +54,11 @@ class MissionScreenUIBase : public UIBase {
   StopButtonFunction StopFunction() { return {this, &MissionScreenUIBase::StopBtn}; }
   Action<> GetAfterReloadAction() { return {this, &MissionScreenUIBase::GetAfterReload}; }
   Action<> ReCreateAction() { return {this, &MissionScreenUIBase::ReCreateView}; }
+  /// The mission last shown on a tab, or 0.
+  int SavedMissionId(int tabId) const {
+    const auto saved = saveMissionId.find(tabId);
+    return saved != saveMissionId.end() ? saved->second : 0;
+  }
   /// Destroys every child of `RootObj` but the inactive templates kept there.
   void DestroyItems();
 
