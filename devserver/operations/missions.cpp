@@ -1,20 +1,97 @@
-// The player's missions: the master's orders with where the player stands on each. Dropping by the
-// theatre is done by logging in; the rest wait for play that reports progress.
+// The player's missions: the master's orders with where the player stands on each, counted from
+// the player's documents: logins, quest clears, draws, paid currency, bonds and everyone's total of
+// a cooperation mission.
 #include "devserver/api/operation.h"
+#include "devserver/operations/mission_progress.h"
+#include "devserver/player/gacha_draws.h"
 #include "devserver/player/mission_claims.h"
+#include "devserver/player/profile.h"
+#include "devserver/player/quest_progress.h"
 #include "net/api/mission.h"
 
 namespace devserver {
 namespace {
 
-using Orders = Response::Mission::List::Order;
+using MissionOrders = Response::Mission::List::Order;
 
-/// An order of this type is done by the login that every session begins with.
-constexpr int kLoginOrder = 1;
-constexpr int kInProgress = 0;
-constexpr int kAchieved = 1;
-constexpr int kReceived = 2;
-constexpr int kDailyTab = 3;
+constexpr int kMissionDailyTab = 3;
+constexpr int kMissionCooperation = 7;
+constexpr int kOrderInProgress = 0;
+constexpr int kOrderAchievedNow = 1;
+constexpr int kOrderReceived = 2;
+
+/// A row of the sample's server table of missions: when one closes, and everyone's total of a
+/// cooperation mission with whether a veteran took part.
+struct MissionSchedule {
+  int mission_id = 0;
+  /// Hours from now, 0 for none; negative is past.
+  int close_in_hours = 0;
+  int reward_close_in_hours = 0;
+  int64_t progress_value = 0;
+  int joined = 0;
+  int is_access_able = 1;
+  FIELDS(MissionSchedule, mission_id, close_in_hours, reward_close_in_hours, progress_value, joined,
+         is_access_able)
+};
+
+const MissionSchedule* ScheduleOf(Call& call, int missionId) {
+  for (const auto& row : call.Table<MissionSchedule>("mission_schedule")) {
+    if (row.mission_id == missionId) return &row;
+  }
+  return nullptr;
+}
+
+/// A time so many hours from the start of today's game day, which keeps replies of one day alike.
+std::string MissionHoursAhead(Call& call, int hours) {
+  return hours == 0 ? "" : StartOfGameDay(call.now).AddHours(hours).ToString();
+}
+
+/// The players who took part in a cooperation mission.
+struct MissionCooperation {
+  static constexpr std::string_view kDocument = "mission_cooperation";
+  std::vector<int> joined;
+  FIELDS(MissionCooperation, joined)
+};
+
+void SeedCooperation(Call& call) {
+  if (!call.sample.isVeteran) return;
+  for (const auto& row : call.Table<MissionSchedule>("mission_schedule")) {
+    if (row.joined != 0) call.Get<MissionCooperation>().joined.push_back(row.mission_id);
+  }
+}
+REGISTER(Seed, SeedCooperation)
+
+int64_t MissionClearedParts(Call& call) {
+  int64_t count = 0;
+  for (const auto& part : call.Get<QuestProgress>().parts)
+    if (part && part->is_clear == 1) ++count;
+  return count;
+}
+
+int64_t MissionDraws(Call& call, bool today) {
+  auto& draws = call.Get<GachaDraws>();
+  if (!today) {
+    int64_t count = 0;
+    for (const auto& mode : draws.modes) count += mode ? mode->count : 0;
+    return count;
+  }
+  const DateTime start = StartOfGameDay(call.now);
+  int64_t count = 0;
+  for (const auto& drawn : draws.history)
+    if (drawn && ReadTime(drawn->date) >= start) ++count;
+  return count;
+}
+
+int64_t ReceivedInMission(Call& call, const FoundOrder& found) {
+  const auto& claims = call.Get<MissionClaims>();
+  const bool daily = IsDaily(*found.tab);
+  int64_t count = 0;
+  for (const auto& other : found.mission->order) {
+    if (other->order_type == ToInt(OrderKind::OrdersReceived)) continue;
+    if (claims.IsTaken(other->order_id, daily, call.now)) ++count;
+  }
+  return count;
+}
 
 void FillMissionTab(Call& call, Response::MissionTab& record) {
   for (const auto& tab : call.master().master_mission.tab) {
@@ -23,26 +100,97 @@ void FillMissionTab(Call& call, Response::MissionTab& record) {
 }
 REGISTER(RecordSource, Supply<FillMissionTab>())
 
+Shared<Response::Mission::List> MissionRow(Call& call, const Shared<MasterMissionTab>& tab,
+                                           const Shared<MasterMission>& master) {
+  const MissionSchedule* schedule = ScheduleOf(call, master->mission_id);
+  auto mission = MakeShared<Response::Mission::List>({.mission_id = master->mission_id});
+  if (schedule) {
+    mission->close = MissionHoursAhead(call, schedule->close_in_hours);
+    mission->reward_close = MissionHoursAhead(call, schedule->reward_close_in_hours);
+    mission->status = schedule->close_in_hours < 0 ? 2 : 1;
+  }
+  if (master->mission_type == kMissionCooperation) {
+    mission->progress_value = CooperationTotal(call, master->mission_id);
+    mission->is_join = HasJoined(call, master->mission_id) ? 1 : 0;
+    mission->is_access_able = schedule ? schedule->is_access_able : 1;
+  }
+  for (const auto& order : master->order) {
+    const FoundOrder found{tab, master, order};
+    const int64_t progress = ProgressOf(call, found);
+    mission->order.Add(MakeShared<MissionOrders>(
+        {.close = mission->close,
+         .order_id = order->order_id,
+         .progress_value = static_cast<int>(std::min<int64_t>(progress, INT32_MAX)),
+         .mission_status = StatusOf(call, found),
+         .is_access_able = 1}));
+  }
+  return mission;
+}
+
 void FillMission(Call& call, Response::Mission& record) {
   for (const auto& tab : call.master().master_mission.tab) {
-    for (const auto& master : tab->mission) {
-      auto mission = MakeShared<Response::Mission::List>({.mission_id = master->mission_id});
-      for (const auto& order : master->order) {
-        const bool done = order->order_type == kLoginOrder;
-        const bool taken = call.Get<MissionClaims>().IsTaken(order->order_id,
-                                                             tab->tab_type == kDailyTab, call.now);
-        mission->order.Add(
-            MakeShared<Orders>({.order_id = order->order_id,
-                                .progress_value = done ? static_cast<int>(order->need_value) : 0,
-                                .mission_status = taken  ? kReceived
-                                                  : done ? kAchieved
-                                                         : kInProgress}));
-      }
-      record.list.Add(mission);
-    }
+    for (const auto& master : tab->mission) record.list.Add(MissionRow(call, tab, master));
   }
 }
 REGISTER(RecordSource, Supply<FillMission>())
 
 }  // namespace
+
+FoundOrder FindMasterOrder(Call& call, int orderId) {
+  for (const auto& tab : call.master().master_mission.tab) {
+    for (const auto& mission : tab->mission) {
+      for (const auto& order : mission->order) {
+        if (order->order_id == orderId) return {tab, mission, order};
+      }
+    }
+  }
+  return {};
+}
+
+bool IsDaily(const MasterMissionTab& tab) { return tab.tab_type == kMissionDailyTab; }
+
+int64_t ProgressOf(Call& call, const FoundOrder& found) {
+  switch (static_cast<OrderKind>(found.order->order_type)) {
+    case OrderKind::Login:
+      return found.order->need_value;
+    case OrderKind::PartsCleared:
+      return MissionClearedParts(call);
+    case OrderKind::OrdersReceived:
+      return ReceivedInMission(call, found);
+    case OrderKind::Draws:
+      return MissionDraws(call, IsDaily(*found.tab));
+    case OrderKind::BondLevel:
+      return BondLevelOf(call, found.mission->character_id);
+    case OrderKind::Cooperation:
+      return CooperationTotal(call, found.mission->mission_id);
+    default:
+      return 0;
+  }
+}
+
+int StatusOf(Call& call, const FoundOrder& found) {
+  if (call.Get<MissionClaims>().IsTaken(found.order->order_id, IsDaily(*found.tab), call.now))
+    return kOrderReceived;
+  if (found.mission->mission_type == kMissionCooperation &&
+      !HasJoined(call, found.mission->mission_id))
+    return kOrderInProgress;
+  return ProgressOf(call, found) >= found.order->need_value ? kOrderAchievedNow : kOrderInProgress;
+}
+
+int64_t CooperationTotal(Call& call, int missionId) {
+  const MissionSchedule* schedule = ScheduleOf(call, missionId);
+  return schedule ? schedule->progress_value : 0;
+}
+
+bool HasJoined(Call& call, int missionId) {
+  const auto& joined = call.Get<MissionCooperation>().joined;
+  return std::ranges::find(joined, missionId) != joined.end();
+}
+
+bool IsClaimOver(Call& call, const MasterMission& mission) {
+  const MissionSchedule* schedule = ScheduleOf(call, mission.mission_id);
+  return schedule && schedule->reward_close_in_hours != 0 &&
+         StartOfGameDay(call.now).AddHours(schedule->reward_close_in_hours) <= call.now;
+}
+
 }  // namespace devserver

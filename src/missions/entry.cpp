@@ -1,15 +1,10 @@
 #include "missions/entry.h"
 
 #include "content/localize/localize_manager.h"
-#include "core/app/app_scene_manager.h"
 #include "missions/mission_api_manager.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::SceneMission {
-
-void SceneMission::BackMission() {
-  if (const auto app = SceneHome::App::AppSceneManager::LatestScene()) app->SetReturnPrevApp();
-}
 
 void NoticeStartMission(int missionId) {
   MissionApiManager::NoticeStartMissions().push_back(missionId);

@@ -1,24 +1,105 @@
+// How the rest of the game opens the mission app and comes back to it: the scene with its start
+// option, its claim operation and its statics. The board and its screens are only declared here.
 #pragma once
 
 #include <vector>
 
+#include "core/app/app_scene_base.h"
 #include "data/events/mission_card_list_modal_data.h"
 #include "engine/base/global.h"
 #include "engine/object/action.h"
 
 namespace TAVRO::SceneMission {
 
-// Stands in until the mission board is built: it keeps what the board will read when it opens.
-class SceneMission {
+class MissionUI;
+class MissionHeaderViewController;
+class MissionDataController;
+
+/// The mission shown when another app covered the board.
+class RestoreSceneStateMission : public SceneHome::RestoreSceneStateBase {
+ public:
+  int missionId = 0;
+};
+
+/// Answers whether a claim may start when asked with true; told false when it has ended.
+using StopButtonFunction = Func<bool, bool>;
+
+/// The mission app: the board of tabs with one screen per mission kind, the claims of rewards and
+/// the return after a go-button jumped elsewhere.
+class SceneMission : public SceneHome::AppSceneBase {
  public:
   struct Option {
-    /// The mission to show when the board opens; 0 for its first tab.
+    /// The mission to open the board on; 0 for the default tab. Cleared by every Prepare.
     int mission_id = 0;
+    /// The mission to reopen after a go-button jump; written by the go-buttons.
+    int back_mission_Id = 0;
+    /// Asks for fresh tab data (the tabs are fetched on every opening anyway).
+    bool bForceGetMissionTabList = false;
+    /// Forces the mission list request.
+    bool bForceGetMissionList = false;
   };
   static Option& option() { return engine::Global<Option>(); }
-  /// Back to the board from an app that one of its missions opened, replacing the apps above the
-  /// home. Until the board is built that app is simply closed, back to what lies below it.
+  /// The live scene, or none.
+  static Ref<SceneMission> Instance();
+  /// The scene is prepared and on top; what follows a claim is shown only while it is.
+  static bool IsActive();
+
+  /// Back to the board from an app that a go-button opened: that app is removed and the board is
+  /// prepared afresh on the mission the go-button left from.
   static void BackMission();
+
+  /// Claims the orders in one request and presents the result: toasts, the level-up dialog, one
+  /// card-get dialog per card, and the time-over dialog. `stopBtnFun(true)` may refuse the claim;
+  /// `stopBtnFun(false)` ends it. Every callback and the template may be none.
+  static Step GetMissionReward(std::vector<int> orderIds, StopButtonFunction stopBtnFun,
+                               Action<> reloadAct, Action<> reCreateAct,
+                               Ref<GameObject> rewardGetModalPrefab, bool isViewGetModal,
+                               Action<> afterRewardAct);
+  /// Waits until no claim request runs, one more frame, then runs `action`; at once without one.
+  static Step WaitApi(Action<> action);
+
+  std::string LocalizeLabel() const override { return "MISSION_SCENE_NAME"; }
+  SceneId SceneID() const override { return SceneId::SceneMission; }
+  std::string BgmPath() const override { return "bgm002"; }
+  Shared<SceneHome::RestoreSceneStateBase> RestoreState() override;
+  Step Prepare() override;
+  Step Release() override;
+  Step Interrput() override;
+  Step Resume() override;
+  Step Restore(Shared<SceneHome::RestoreSceneStateBase> state) override;
+
+  /// The "how to get" dialog of a card the player does not own.
+  void OpenHowToGetCardModal(int cardId);
+  void OpenVipModal();
+  /// Leave, once no claim request runs.
+  void ReturnHome();
+  void ReturnApp();
+
+  const Ref<MissionUI>& Board() const { return missionUI; }
+  const Shared<MissionDataController>& MissionData() const { return missionData; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Step WaitForClaims();
+  Step HowToGetCard(int cardId);
+  /// Refreshes the missions counted on spending paid currency whenever some was spent.
+  Step CheckProc();
+  void StartCheckProc();
+  void StopCheckProc();
+  void SetRootsShown(bool shown);
+
+  Ref<MissionUI> missionUI;
+  Ref<MissionHeaderViewController> headerUI;
+  OptionalRef<Transform> transModalRoot;
+  std::vector<Ref<GameObject>> roots;
+  FIELDS(SceneMission, missionUI, headerUI, transModalRoot, roots)
+
+  Shared<MissionDataController> missionData;
+  bool isOpenVipModalFirst = false;
+  Coroutine checkProc;
 };
 
 /// A notice announced mission `missionId`: the board asks the server about it when it next opens.

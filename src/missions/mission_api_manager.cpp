@@ -192,25 +192,55 @@ Step MissionApiManager::ListGet() {
   State().changeOrderId.clear();
 }
 
-Step MissionApiManager::GetReward(std::vector<int> orderIds) {
-  if (orderIds.empty()) co_return;
+namespace {
+
+/// Keeps a claim's first order pending for as long as its step lives, however the step ends.
+class PendingClaim {
+ public:
+  explicit PendingClaim(int orderId) : orderId(orderId) {
+    auto& pending = State().loadingOrderId;
+    pending.push_back(orderId);
+    if (pending.size() == 1) SetLoading(true, false);
+  }
+  PendingClaim(const PendingClaim&) = delete;
+  PendingClaim& operator=(const PendingClaim&) = delete;
+  ~PendingClaim() {
+    auto& pending = State().loadingOrderId;
+    const auto at = std::ranges::find(pending, orderId);
+    if (at == pending.end()) return;
+    pending.erase(at);
+    if (pending.empty()) SetLoading(false, false);
+  }
+
+ private:
+  int orderId;
+};
+
+}  // namespace
+
+StepOf<Ref<Api::InfoReceiveMission>> MissionApiManager::GetReward(std::vector<int> orderIds) {
+  if (orderIds.empty()) co_return nullptr;
   auto& state = State();
-  const int first = orderIds.front();
-  state.loadingOrderId.push_back(first);
   auto request = New<Api::InfoReceiveMission>();
   for (const int id : orderIds) {
     request->post_data.mission.push_back({id});
     state.changeOrderId.push_back(id);
   }
-  if (state.loadingOrderId.size() == 1) SetLoading(true, false);
-  co_await request->Send(QueueType::Sync);
-  std::erase(state.loadingOrderId, first);
-  if (state.loadingOrderId.empty()) SetLoading(false, false);
-  // Once the server has taken the claim its orders count as received, whatever the result says
-  // (the scene shows that); a claim that failed leaves them to be claimed again.
-  if (request->Status != Network::Status::Success) co_return;
+  {
+    const PendingClaim pending(orderIds.front());
+    co_await request->Send(QueueType::Sync);
+  }
+  if (request->Status != Network::Status::Success) {
+    // Nothing was taken: the stamps must not play and the orders stay claimable.
+    for (const int id : orderIds) {
+      if (const auto at = std::ranges::find(state.changeOrderId, id);
+          at != state.changeOrderId.end())
+        state.changeOrderId.erase(at);
+    }
+    co_return request;
+  }
   const auto cached = ResponseCache::Get<Api::InfoGetMissionList>();
-  if (!cached || !cached->mission) co_return;
+  if (!cached || !cached->mission) co_return request;
   constexpr int kReceived = 2;
   for (const int id : orderIds) {
     for (const auto& mission : cached->mission->list) {
@@ -222,17 +252,23 @@ Step MissionApiManager::GetReward(std::vector<int> orderIds) {
       break;
     }
   }
+  co_return request;
 }
 
-Step MissionApiManager::InfoReceiveMissionTimeLimit() {
+StepOf<Ref<Api::InfoReceiveMissionTimeLimit>> MissionApiManager::InfoReceiveMissionTimeLimit() {
+  constexpr int kReceived = 1;
   SetLoading(true, true);
-  const auto request = New<Api::InfoReceiveMissionTimeLimit>();
+  auto request = New<Api::InfoReceiveMissionTimeLimit>();
   co_await request->Send(QueueType::Sync);
   SetLoading(false, true);
-  // Only a reward that was given closes the window for today.
-  if (request->Status != Network::Status::Success) co_return;
+  // Only AP that was given closes the window for today.
+  const auto& result =
+      request->response_data ? request->response_data->mission_time_limit_result : nullptr;
+  if (request->Status != Network::Status::Success || !result || result->is_ok != kReceived)
+    co_return request;
   const auto cached = ResponseCache::Get<Api::InfoGetMissionList>();
   if (cached && cached->mission) cached->mission->SetTimeLimitLastTime(App::GameTimer::Now());
+  co_return request;
 }
 
 void MissionApiManager::InfoViewMission(const Shared<MissionTab::List>& tab) {
@@ -248,6 +284,9 @@ void MissionApiManager::Reset() {
   state.noticeStartMissions.clear();
   state.isNoticeMissionClear = false;
   state.lastTabDate = DateTime::MinValue();
+  // A restart ends every claim and stamp in flight; left here they would block the board.
+  state.changeOrderId.clear();
+  state.loadingOrderId.clear();
 }
 
 }  // namespace TAVRO::SceneMission

@@ -5,6 +5,7 @@
 #include "core/prelude.h"
 #include "engine/base/date_time.h"
 #include "engine/step/step.h"
+#include "net/api/mission.h"
 #include "net/records/mission.h"
 
 namespace TAVRO::SceneMission {
@@ -34,10 +35,14 @@ class MissionApiManager {
                              bool bForceTabList, bool bForceGetList);
   /// Fetches the mission list and waits for it.
   static Step ListGet();
-  /// Claims the orders in one request. They count as received in the cached list whatever the
-  /// answer, which the caller presents.
-  static Step GetReward(std::vector<int> orderIds);
-  static Step InfoReceiveMissionTimeLimit();
+  /// Claims the orders in one request and gives back that request. A claim the server answered
+  /// marks its orders received in the cached list whatever the result says (the caller presents
+  /// it); one that failed marks nothing. Its first order stays pending only while it runs, also
+  /// when the step is stopped half-way.
+  static StepOf<Ref<Network::Api::InfoReceiveMission>> GetReward(std::vector<int> orderIds);
+  /// Claims the time-limited AP and gives back that request; the last claim time is set only
+  /// when the server gave the AP.
+  static StepOf<Ref<Network::Api::InfoReceiveMissionTimeLimit>> InfoReceiveMissionTimeLimit();
   /// Tells the server that a tab with news was seen; nothing for a tab without.
   static void InfoViewMission(const Shared<Network::Response::MissionTab::List>& tab);
 

@@ -113,7 +113,13 @@ void MissionDataController::MissionDataList::Order() {
     if (list.size() > kCooperationShown) list.resize(kCooperationShown);
     return;
   }
-  std::ranges::stable_sort(list, [](const auto& a, const auto& b) { return sort(*a, *b) < 0; });
+  // `sort` is no strict weak order once an order of type 3 meets ranked ones (it is placed by
+  // number alone, they by status first), which a library sort may not be given. An insertion sort
+  // moves an order before its neighbour only when `sort` says so, and so always ends the same way.
+  for (size_t i = 1; i < list.size(); ++i) {
+    for (size_t j = i; j > 0 && sort(*list[j - 1], *list[j]) > 0; --j)
+      std::swap(list[j - 1], list[j]);
+  }
 }
 
 void MissionDataController::MissionDataList::SetData() {

@@ -43,15 +43,23 @@ TEST_F(MissionFetchTest, TheListIsFetchedWhenNeverFetchedForcedOrAnnouncedAndReu
   ASSERT_TRUE(data->mission().has_value());
   EXPECT_GT(MissionApiManager::lastTabDate(), DateTime::MinValue()) << "the fetch covers now";
 
+  // Without the sample's cooperation tabs, whose total changes all the time.
+  server.Fail("info/getMissionTabList",
+              Fault::Reply(R"({"api_status":{"api_status":1},"mission_tab":{"list":[
+                  {"mission_tab_id":1},{"mission_tab_id":2}]}})"));
   Get();
   WaitForNetwork();
   EXPECT_EQ(server.Count("info/getMissionTabList"), 2) << "the tabs are always asked for";
   EXPECT_EQ(Lists(), 1) << "nothing changed: the cached list serves";
   EXPECT_TRUE(data->mission().has_value()) << "built at once from the cached list";
 
+  Get();
+  WaitForNetwork();
+  EXPECT_EQ(Lists(), 2) << "a tab holds a cooperation mission";
+
   Get(true);
   WaitForNetwork();
-  EXPECT_EQ(Lists(), 2);
+  EXPECT_EQ(Lists(), 3);
   EXPECT_EQ(MissionApiManager::lastTabDate(), DateTime::MinValue())
       << "a forced fetch leaves every dated tab to be fetched again";
 
@@ -59,10 +67,10 @@ TEST_F(MissionFetchTest, TheListIsFetchedWhenNeverFetchedForcedOrAnnouncedAndReu
   MissionApiManager::NoticeStartMissions().push_back(7);
   Get();
   WaitForNetwork();
-  EXPECT_EQ(Lists(), 3) << "a mission notice came";
+  EXPECT_EQ(Lists(), 4) << "a mission notice came";
   EXPECT_FALSE(MissionApiManager::IsNoticeMissionClear());
   EXPECT_TRUE(MissionApiManager::NoticeStartMissions().empty());
-  EXPECT_EQ(arrived, 3);
+  EXPECT_EQ(arrived, 4);
 }
 
 TEST_F(MissionFetchTest, OnlyATabUpdatedSinceTheLastFetchIsMarkedUntilTheListComes) {

@@ -227,9 +227,20 @@ TEST_F(NoticeTest, ATappedToastTellsItsAppWhatToShowFirst) {
     std::function<int()> shown;
   };
   const std::vector<Case> cases = {
+      // Each app is read as it opens: the next app opened replaces it, and the board's first
+      // fetch takes up the announced missions.
       {1, 5, "Ten pulls on the lantern gacha.",
-       [] { return TAVRO::SceneGacha::SceneGacha::option().InitGachaId(); }},
-      {5, 7, "A new mission is waiting.", [] { return SceneMission::option().mission_id; }},
+       [] {
+         const auto& option = TAVRO::SceneGacha::SceneGacha::option();
+         EXPECT_THAT(option.InitCheckGachaIdList(), ::testing::ElementsAre(5));
+         return option.InitGachaId();
+       }},
+      {5, 7, "A new mission is waiting.",
+       [] {
+         EXPECT_THAT(MissionApiManager::NoticeStartMissions(), ::testing::Contains(7))
+             << "the missions ask again for one announced";
+         return SceneMission::option().mission_id;
+       }},
       {3, 9, "The lantern shop has a new lineup.", [] { return SceneShop::option.LineupId; }},
   };
   ReachHome();
@@ -248,10 +259,6 @@ TEST_F(NoticeTest, ATappedToastTellsItsAppWhatToShowFirst) {
     driver.WaitUntilGone(ByText(c.message));
     EXPECT_EQ(c.shown(), c.target_id) << c.message;
   }
-  EXPECT_THAT(MissionApiManager::NoticeStartMissions(), ::testing::Contains(7))
-      << "the missions ask again for one announced";
-  EXPECT_THAT(TAVRO::SceneGacha::SceneGacha::option().InitCheckGachaIdList(),
-              ::testing::ElementsAre(5));
   EXPECT_FALSE(NoticeWidManager::IsRegisteredNoticeToast(ToastType::Cms, 83)) << "all shown";
 
   NoticeWidManager::AddNotice(ToastType::Umbracast, 3, 0);

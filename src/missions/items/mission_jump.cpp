@@ -1,0 +1,185 @@
+#include "missions/items/mission_jump.h"
+
+#include "cards/entry.h"
+#include "chat_phone/phone/scene_phone.h"
+#include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "data/events/event_data_manager.h"
+#include "data/quests/scene_option.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "engine/base/format.h"
+#include "gacha/entry.h"
+#include "missions/entry.h"
+#include "net/master/master_quest_data_manager.h"
+#include "quest/entry.h"
+#include "shop/entry.h"
+#include "ui_common/loading/toast_common.h"
+
+namespace TAVRO::SceneMission {
+namespace {
+
+using Localize::LocalizeManager;
+using Network::MissionTargetType;
+using SceneHome::App::AppSceneManager;
+
+/// The splash picture of the card app.
+constexpr int kCardSplash = 9;
+constexpr int kAccessAble = 1;
+constexpr int kLocked = 1;
+
+/// Opens an app of this build; one it does not carry is named in a toast, and input stays on.
+void OpenApp(SceneId scene, int splash = -1) {
+  if (!Scenes::Exists(EnumName(scene))) {
+    const auto& labels = AppSceneManager::AppSceneLabels();
+    const auto label = labels.find(scene);
+    Common::ToastCommonManager::SetToastCommon(
+        Format(LocalizeManager::Get("HOME_APP_NOT_BUILT"),
+               label != labels.end() ? LocalizeManager::Get(label->second) : ""));
+    return;
+  }
+  if (splash < 0) {
+    AppSceneManager::LoadAppScene(scene);
+  } else {
+    AppSceneManager::LoadAppScene(scene, splash, nullptr, SceneHome::App::LoadOption::None,
+                                  nullptr);
+  }
+}
+
+bool IsQuestTutorialEnded() {
+  return Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Quest,
+                                               Tutorial::TutorialStep::End);
+}
+
+/// The quest map at its last chapter and mode.
+void OpenQuest() {
+  SceneQuest::Option().SetBootInfo();
+  OpenApp(SceneId::SceneQuest);
+}
+
+void OpenPart(const MissionJump& jump, const MissionJumpRules& rules) {
+  if (jump.accessId > 0 && IsQuestTutorialEnded() &&
+      (!rules.partNeedsAccess || jump.isAccessAble == kAccessAble)) {
+    SceneQuest::Option().SetBootInfo(jump.accessId);
+    OpenApp(SceneId::SceneQuest);
+    return;
+  }
+  OpenQuest();
+}
+
+void OpenPartOrEvent(const MissionJump& jump, const MissionJumpRules& rules) {
+  using Data::MasterQuestDataManager;
+  const std::string partCode = MasterQuestDataManager::GetPartCode(jump.accessId);
+  const int eventId = MasterQuestDataManager::GetEventID(
+      SceneQuest::SceneOption::GetNumFromPartCode_QuestCode(partCode));
+  const auto event = Data::EventDataManager::GetByEventID(eventId);
+  if (!event) {
+    OpenPart(jump, rules);
+    return;
+  }
+  if (event->EventStatus() == Network::EventStatus::Release &&
+      (!rules.eventNeedsAccess || jump.isAccessAble == kAccessAble)) {
+    SceneQuest::Option().SetBootInfo(jump.accessId);
+  } else {
+    SceneQuest::SceneOption::LoadEventTopFromHowToGetCard(eventId);
+  }
+  OpenApp(SceneId::SceneQuest);
+}
+
+void OpenCard(const MissionJump& jump, const MissionJumpRules& rules) {
+  if (!rules.opensCard || jump.accessId <= 0) {
+    OpenApp(SceneId::SceneContacts, rules.opensCard ? kCardSplash : -1);
+    return;
+  }
+  if (Data::CardDataManager::GetCharaCardByCardID(jump.accessId) ||
+      Data::CardDataManager::GetMemoryCardByCardID(jump.accessId)) {
+    SceneContacts::SceneContacts::FirstCardId = jump.accessId;
+    OpenApp(SceneId::SceneContacts, kCardSplash);
+  } else if (const auto scene = SceneMission::Instance()) {
+    scene->OpenHowToGetCardModal(jump.accessId);
+  }
+}
+
+void OpenFriends(bool search, const MissionJumpRules& rules) {
+  if (!rules.opensFriends) return;
+  (search ? ScenePhone::ScenePhone::PlayStartFriendSearch
+          : ScenePhone::ScenePhone::PlayStartFriendList) = true;
+  OpenApp(SceneId::ScenePhone);
+}
+
+}  // namespace
+
+const MissionJumpRules MissionJumpRules::kListItem{};
+const MissionJumpRules MissionJumpRules::kChargeWindow{
+    .opensCard = false, .opensFriends = false, .eventNeedsAccess = false};
+const MissionJumpRules MissionJumpRules::kCooperation{.writesBackMission = false,
+                                                      .testsLock = false,
+                                                      .partNeedsAccess = false,
+                                                      .eventNeedsAccess = false};
+
+void JumpToMissionTarget(const MissionJump& jump, const MissionJumpRules& rules) {
+  if (rules.writesBackMission) SceneMission::option().back_mission_Id = jump.missionId;
+  if (rules.testsLock && jump.lockStatus == kLocked) {
+    Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("MISSION_NO_OPEN"));
+    return;
+  }
+  switch (static_cast<MissionTargetType>(jump.accessType)) {
+    case MissionTargetType::Gacha:
+      SceneGacha::SceneGacha::IsFromMission() = true;
+      if (jump.accessId > 0) {
+        SceneGacha::SceneGacha::PlayGachaScene(jump.accessId);
+      } else {
+        OpenApp(SceneId::SceneGacha);
+      }
+      break;
+    case MissionTargetType::Part:
+      OpenPart(jump, rules);
+      break;
+    case MissionTargetType::Shop:
+      Shop::SceneShop::IsFromMission = true;
+      if (jump.accessId > 0) {
+        Shop::SceneShop::PlayShopScene(jump.accessId);
+      } else {
+        OpenApp(SceneId::SceneShop);
+      }
+      break;
+    case MissionTargetType::Quest:
+      OpenQuest();
+      break;
+    case MissionTargetType::NormalQuest:
+    case MissionTargetType::HardQuest:
+      SceneQuest::Option().SetBootInfo(
+          jump.accessType == ToInt(MissionTargetType::NormalQuest) ? 1 : 2, -1);
+      OpenApp(SceneId::SceneQuest);
+      break;
+    case MissionTargetType::Home:
+      jump.returnHome();
+      break;
+    case MissionTargetType::Card:
+      OpenCard(jump, rules);
+      break;
+    case MissionTargetType::Job:
+      OpenApp(SceneId::SceneJOBS);
+      break;
+    case MissionTargetType::Costume:
+      OpenApp(SceneId::SceneVestaire);
+      break;
+    case MissionTargetType::CardStory:
+      OpenApp(SceneId::SceneCardStory);
+      break;
+    case MissionTargetType::FriendList:
+    case MissionTargetType::FriendSearch:
+      OpenFriends(jump.accessType == ToInt(MissionTargetType::FriendSearch), rules);
+      break;
+    case MissionTargetType::PartOrEvent:
+      OpenPartOrEvent(jump, rules);
+      break;
+    case MissionTargetType::WeekQuest:
+      OpenApp(SceneId::SceneDailyQuest);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace TAVRO::SceneMission

@@ -1,0 +1,214 @@
+#include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
+#include "core/time/game_timer.h"
+#include "data/items/item_data_manager.h"
+#include "data/service/target_access_manager.h"
+#include "engine/base/format.h"
+#include "home/entry.h"
+#include "missions/board/mission_ui.h"
+#include "missions/entry.h"
+#include "missions/mission_api_manager.h"
+#include "missions/mission_data_controller.h"
+#include "missions/scene/mission_header_view_controller.h"
+#include "net/api/mission.h"
+#include "net/response_cache.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/loading/toast_common.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace TAVRO::SceneMission {
+namespace {
+
+using Common::Loading::LoadingManager;
+using Localize::LocalizeManager;
+using SceneHome::App::AppSceneManager;
+using SceneHome::App::LoadOption;
+
+/// Missions counted on spending paid currency.
+constexpr int kSpendingMission = 2;
+
+struct SceneStatics {
+  Ref<SceneMission> instance;
+  bool isActive = false;
+};
+SceneStatics& Statics() { return Global<SceneStatics>(); }
+
+}  // namespace
+
+COMPONENT(SceneMission)
+
+Ref<SceneMission> SceneMission::Instance() { return Statics().instance; }
+bool SceneMission::IsActive() { return Statics().isActive; }
+
+void SceneMission::Awake() {
+  AppSceneBase::Awake();
+  missionData = MakeShared<MissionDataController>();
+  isOpenVipModalFirst = false;
+  Statics().instance = this;
+}
+
+void SceneMission::OnDestroy() {
+  if (Statics().instance.get() == this) {
+    Statics().instance = nullptr;
+    Statics().isActive = false;
+  }
+  AppSceneBase::OnDestroy();
+}
+
+Shared<SceneHome::RestoreSceneStateBase> SceneMission::RestoreState() {
+  auto state = MakeShared<RestoreSceneStateMission>();
+  state->missionId = missionUI ? missionUI->GetNowMissionId() : 0;
+  return state;
+}
+
+Step SceneMission::Prepare() {
+  const Ref<SceneMission> self = this;
+  LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_MISSION_API"));
+  Statics().isActive = true;
+  headerUI->Init({this, &SceneMission::ReturnHome}, {this, &SceneMission::ReturnApp});
+  Home::SetLauncherEnable(true);
+  co_await NextFrame();
+
+  auto& start = option();
+  const int missionId = start.mission_id;
+  co_await MissionApiManager::GetMissionData(missionData, nullptr, start.bForceGetMissionTabList,
+                                             start.bForceGetMissionList);
+  start.bForceGetMissionTabList = false;
+  start.bForceGetMissionList = false;
+  LoadingManager::AddProgressCount();
+  LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_MISSION_UI"));
+  Data::TargetAccessManager::Send(Network::SceneType::Mission, 0);
+  co_await missionUI->Init(missionData, {this, &SceneMission::ReturnHome}, missionId);
+
+  headerUI->Init({this, &SceneMission::ReturnHome}, {this, &SceneMission::ReturnApp});
+  start.mission_id = 0;
+  StartCheckProc();
+  LoadingManager::AddProgressCount();
+}
+
+Step SceneMission::Restore(Shared<SceneHome::RestoreSceneStateBase> state) {
+  Statics().isActive = true;
+  if (const auto restored = state.As<RestoreSceneStateMission>())
+    option().mission_id = restored->missionId;
+  option().bForceGetMissionTabList = true;
+  co_await Prepare();
+  co_await AppSceneBase::Restore(state);
+}
+
+Step SceneMission::Resume() {
+  const Ref<SceneMission> self = this;
+  Statics().isActive = true;
+  headerUI->Reset();
+  SetRootsShown(true);
+  co_await MissionApiManager::GetMissionData(missionData, {missionUI, &MissionUI::Reload}, true,
+                                             false);
+  missionUI->Resume();
+  if (std::exchange(isOpenVipModalFirst, false)) OpenVipModal();
+  co_await AppSceneBase::Resume();
+  StartCheckProc();
+}
+
+Step SceneMission::Interrput() {
+  Statics().isActive = false;
+  co_await WaitForClaims();
+  SetRootsShown(false);
+  co_await AppSceneBase::Interrput();
+  StopCheckProc();
+}
+
+Step SceneMission::Release() {
+  Statics().isActive = false;
+  co_await WaitForClaims();
+  Home::SetLauncherEnable(false);
+  co_await AppSceneBase::Release();
+  StopCheckProc();
+}
+
+Step SceneMission::WaitForClaims() {
+  if (MissionApiManager::loadingOrderId().empty()) co_return;
+  while (!MissionApiManager::loadingOrderId().empty()) co_await NextFrame();
+  co_await NextFrame();
+}
+
+void SceneMission::SetRootsShown(bool shown) {
+  for (const auto& root : roots) SetActive(root, shown);
+}
+
+// The player has asked to leave: a claim still answering presents nothing more, so that no toast
+// or dialog of it is left over the app below.
+void SceneMission::ReturnHome() {
+  Statics().isActive = false;
+  StartCoroutine(WaitApi({this, [this] { SetReturnHome(); }}));
+}
+
+void SceneMission::ReturnApp() {
+  Statics().isActive = false;
+  StartCoroutine(WaitApi({this, [this] { SetReturnPrevApp(); }}));
+}
+
+Step SceneMission::WaitApi(Action<> action) {
+  if (!MissionApiManager::loadingOrderId().empty()) {
+    while (!MissionApiManager::loadingOrderId().empty()) co_await NextFrame();
+    co_await NextFrame();
+  }
+  action();
+}
+
+void SceneMission::BackMission() {
+  auto& start = option();
+  start.mission_id = start.back_mission_Id;
+  start.bForceGetMissionTabList = true;
+  AppSceneManager::LoadAppScene(SceneId::SceneMission, nullptr, LoadOption::RemoveAppScene);
+}
+
+void SceneMission::StartCheckProc() {
+  StopCheckProc();
+  checkProc = StartCoroutine(CheckProc());
+}
+
+void SceneMission::StopCheckProc() {
+  checkProc.Stop();
+  checkProc = nullptr;
+}
+
+Step SceneMission::CheckProc() {
+  while (!missionData->mission()) co_await NextFrame();
+  const bool counted = std::ranges::any_of(*missionData->mission(), [](const auto& entry) {
+    const auto master = entry->master_mission();
+    return master && master->event_mission_type == kSpendingMission;
+  });
+  if (!counted) co_return;
+  int total = Data::ItemDataManager::NoctaCardTotalCount();
+  for (;;) {
+    if (Data::ItemDataManager::NoctaCardTotalCount() < total) {
+      co_await MissionApiManager::ListGet();
+      if (const auto list = Network::ResponseCache::Get<Network::Api::InfoGetMissionList>())
+        missionData->Set(list->mission, false);
+      missionUI->ReloadEventType(kSpendingMission);
+    }
+    total = Data::ItemDataManager::NoctaCardTotalCount();
+    co_await NextFrame();
+  }
+}
+
+void SceneMission::OpenHowToGetCardModal(int cardId) {
+  Modal::ModalManager::StartCoroutineByInstance(HowToGetCard(cardId));
+}
+
+Step SceneMission::HowToGetCard(int cardId) {
+  co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::Mission);
+  co_await Modal::ModalManager::OpenHowToGetCard(
+      cardId, Data::TargetAccessManager::Get(Network::SceneType::Mission),
+      transModalRoot ? Ref<Transform>(transModalRoot) : nullptr, 0, false, nullptr);
+}
+
+void SceneMission::OpenVipModal() {
+  // The VIP course's dialog comes with the shop; until it does, the player is told it is not here.
+  const auto& labels = AppSceneManager::AppSceneLabels();
+  const auto shop = labels.find(SceneId::SceneShop);
+  Common::ToastCommonManager::SetToastCommon(
+      Format(LocalizeManager::Get("HOME_APP_NOT_BUILT"),
+             shop != labels.end() ? LocalizeManager::Get(shop->second) : ""));
+}
+
+}  // namespace TAVRO::SceneMission

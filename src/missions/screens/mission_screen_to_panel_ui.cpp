@@ -1,0 +1,366 @@
+#include "missions/screens/mission_screen_to_panel_ui.h"
+
+#include "content/images/general_image_manager.h"
+#include "content/localize/localize_manager.h"
+#include "core/time/game_timer.h"
+#include "engine/base/format.h"
+#include "engine/ui/events/event_system.h"
+#include "missions/board/mission_tab_ui.h"
+#include "missions/mission_types.h"
+#include "missions/screens/mission_panel_list_ui.h"
+#include "missions/screens/mission_swipe.h"
+#include "net/response_cache.h"
+#include "platform/analytics/event_manager.h"
+#include "ui_common/modal/modal_manager.h"
+#include "ui_common/pages/unit_page_ui.h"
+#include "ui_common/tabs/setting_value.h"
+
+namespace TAVRO::SceneMission {
+namespace {
+
+using Localize::LocalizeManager;
+using Analytics = Util::Ad::Event::Manager;
+
+constexpr std::string_view kBannerIn = "Mission_PanelBanner_In";
+constexpr std::string_view kBannerOut = "Mission_PanelBanner_Out";
+constexpr int kPaidBought = 1;
+constexpr int kPaidSpent = 2;
+constexpr int kPattern = 1;
+constexpr int kOnePicture = 2;
+constexpr int kEnded = 2;
+constexpr int kWaitTapFrames = 2;
+
+std::string PeriodText(std::string_view key, const DateTime& at) {
+  const DateTime local = at.ToLocalTime();
+  return Format(LocalizeManager::Get(key), local.ToString("yyyy/MM/dd"), local.ToString("H:mm"));
+}
+
+bool HasOpenOrder(MissionDataController::MissionDataList& entry) {
+  const auto* datas = entry.missionDatas();
+  return datas && std::ranges::any_of(*datas, [](const auto& order) {
+           return order->mission() && order->mission()->mission_status != kReceived;
+         });
+}
+
+void LoadInto(const Ref<RawImage>& image, const std::string& path, bool repeat) {
+  GeneralImageManager::Load(path,
+                            {image,
+                             [image, repeat](Ref<Texture> texture) {
+                               if (!texture) return;
+                               if (repeat) texture->repeat = true;
+                               UIBase::SetTexture(image, texture);
+                               UIBase::SetActive(image, true);
+                             }},
+                            GeneralImageManager::LoadType::LoadOrDownload, "", true);
+}
+
+}  // namespace
+
+COMPONENT(MissionScreenToPanelUI)
+
+bool MissionScreenToPanelUI::isLoadedItem() const {
+  if (preTabId == -1) return false;
+  return std::ranges::all_of(missionPanels,
+                             [](const auto& panel) { return !panel || panel->isLoadedItem(); });
+}
+
+void MissionScreenToPanelUI::Init(Shared<MissionDataController> data, int tabId, int missionId,
+                                  Action<> badgeAct, Action<> homeAct) {
+  MissionScreenUIBase::Init(std::move(data), tabId, missionId, std::move(badgeAct),
+                            std::move(homeAct));
+  SetButtonListener(pageRBtn, {this, &MissionScreenToPanelUI::ViewRight});
+  SetButtonListener(pageLBtn, {this, &MissionScreenToPanelUI::ViewLeft});
+  SetText(LockText, LocalizeManager::Get("MISSION_PANEL_LOCK"));
+  SetText(eventEndText, LocalizeManager::Get("MISSION_EVENT_END"));
+  SetActive(panelObj, false);
+  SetActive(pagePrefab, false);
+  if (eventTrigger) {
+    eventTrigger->onBeginDrag = {this, &MissionScreenToPanelUI::OnBeginDrag};
+    eventTrigger->onDrag = {this, &MissionScreenToPanelUI::OnDrag};
+    eventTrigger->onEndDrag = {this, &MissionScreenToPanelUI::OnEndDrag};
+  }
+  if (const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr) {
+    if (master->event_mission_type == kPaidBought)
+      Analytics::Event_OpenDiamondCharge(master->mission_id);
+    if (master->event_mission_type == kPaidSpent)
+      Analytics::Event_OpenDiamondUse(master->mission_id);
+  }
+  StartTimeCheck();
+  if (bannerAnim) bannerAnim->Play(kBannerIn);
+}
+
+void MissionScreenToPanelUI::OnEnable() {
+  MissionScreenUIBase::OnEnable();
+  StartTimeCheck();
+}
+
+void MissionScreenToPanelUI::OnDisable() {
+  timeCheck.Stop();
+  MissionScreenUIBase::OnDisable();
+}
+
+void MissionScreenToPanelUI::StartTimeCheck() {
+  timeCheck.Stop();
+  timeCheck = Modal::ModalManager::StartCoroutineByInstance(TimeCheck());
+}
+
+bool MissionScreenToPanelUI::IsClosed() const {
+  const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
+  return list && !list->close.empty() && list->Close() <= App::GameTimer::Now();
+}
+
+Step MissionScreenToPanelUI::TimeCheck() {
+  const Ref<MissionScreenToPanelUI> self = this;
+  for (;;) {
+    if (!self) co_return;
+    if (IsClosed()) {
+      for (const auto& panel : missionPanels) {
+        if (panel) panel->LockMove();
+      }
+      co_await NextFrame();
+      co_return;
+    }
+    co_await NextFrame();
+  }
+}
+
+Ref<MissionPanelListUI> MissionScreenToPanelUI::CurrentPanel() const {
+  if (page < 1 || page > static_cast<int>(missionPanels.size())) return nullptr;
+  return missionPanels[page - 1];
+}
+
+void MissionScreenToPanelUI::LoadBannerAndLogo(
+    const MissionDataController::MasterMissionRow& mission, bool banners) {
+  if (banners && banner) {
+    SetTexture(banner, nullptr);
+    LoadInto(banner, LanguagePicture("Mission/Banner/{0}_{1}", mission.mission_code), false);
+  }
+  SetActive(logoIcon, false);
+  if (logoIcon)
+    LoadInto(logoIcon, LanguagePicture("Mission/Logo/{0}_{1}", mission.mission_code), false);
+}
+
+void MissionScreenToPanelUI::CreateView() {
+  MissionScreenUIBase::CreateView();
+  if (!missionDataList() || !missionDataList()->missionList) return;
+  if (preTabId == tab_id() && mission_id != 0) {
+    Reload();
+  } else {
+    for (const auto& panel : missionPanels) {
+      if (panel) Destroy(panel->gameObject());
+    }
+    missionPanels.clear();
+    maxPage = 0;
+    page = 0;
+    preTabId = tab_id();
+    const auto tab = missionData->GetTab(tab_id());
+    const int saved = SavedMissionId(tab_id());
+    bool withRewardDetails = false;
+    if (tab) {
+      for (const auto& master : tab->mission) {
+        const auto entry =
+            master ? missionData->GetMissionListByMissionID(master->mission_id) : nullptr;
+        if (!entry || !entry->missionList) continue;
+        withRewardDetails = withRewardDetails || master->card_id > 0 || master->collection_id > 0;
+        const auto panel = Instantiate(panelObj, PanelRootObj);
+        panel->transform()->localScale = Vec3(1);
+        panel->gameObject()->name = fmt::format("Panel{}", master->mission_id);
+        panel->SetAct({this, &MissionScreenToPanelUI::ReCreateView},
+                      {this, &MissionScreenToPanelUI::Reload},
+                      {this, &MissionScreenToPanelUI::NextCheck});
+        panel->Init(missionData, tab_id(), master->mission_id, tabBadgeAct, returnHomeAct);
+        if (IsClosed()) panel->LockMove();
+        SetActive(panel, false);
+        missionPanels.push_back(panel);
+        ++maxPage;
+        const bool chosen = saved != 0 ? master->mission_id == saved : HasOpenOrder(*entry);
+        if (page == 0 && chosen) page = maxPage;
+      }
+    }
+    // The saved mission is gone, or every order of the tab is received: the last page.
+    if (page == 0) page = maxPage;
+    if (const auto panel = CurrentPanel()) {
+      if (const auto entry = missionData->GetMissionListByMissionID(panel->missionId());
+          entry && entry->master_mission())
+        LoadBannerAndLogo(*entry->master_mission(), true);
+      if (bannerAnim) bannerAnim->Play(kBannerIn);
+    }
+    DrawDots();
+    SetText(pageText, Format(LocalizeManager::Get("MISSION_ACHIEVEMENT_RATE"), page, maxPage));
+    SetActive(pageRBtn, maxPage > 1);
+    SetActive(pageLBtn, maxPage > 1);
+    SetActive(rewardDetailsBtn, withRewardDetails);
+    if (const auto panel = CurrentPanel()) {
+      SetActive(panel, true);
+      mission_id = panel->missionId();
+      SetMissionDataList(missionData->GetMissionList(tab_id(), mission_id));
+    }
+  }
+  DrawHeader();
+  DrawBackground();
+  const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
+  SetActive(endMark, list && list->status == kEnded);
+  tabBadgeAct();
+}
+
+void MissionScreenToPanelUI::DrawDots() {
+  const Ref<Transform> row = pagePrefab ? pagePrefab->transform()->parent() : nullptr;
+  if (row) SetActive(row->gameObject(), maxPage > 1);
+  if (!pagePrefab) return;
+  while (static_cast<int>(pages.size()) < maxPage) {
+    const auto dot = Instantiate(Ref<SceneQuest::UI::UnitPageUI>(pagePrefab), row);
+    SetActive(dot, true);
+    pages.push_back(dot);
+  }
+  while (static_cast<int>(pages.size()) > maxPage) {
+    Destroy(pages.back()->gameObject());
+    pages.pop_back();
+  }
+  for (size_t j = 0; j < pages.size(); ++j) pages[j]->SetPageOn(static_cast<int>(j) + 1 == page);
+}
+
+void MissionScreenToPanelUI::DrawHeader() {
+  const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
+  const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr;
+  if (!list || !master || preMissionId == mission_id) return;
+  const bool ended = !list->close.empty() && list->Close() <= App::GameTimer::Now();
+  SetActive(periodText, !list->close.empty() && !ended);
+  if (!list->close.empty()) SetText(periodText, PeriodText("MISSION_PANEL_PERIOD", list->Close()));
+  SetActive(getPeriodText, ended && !list->reward_close.empty());
+  if (!list->reward_close.empty())
+    SetText(getPeriodText, PeriodText("MISSION_GET_PERIOD", list->RewardClose()));
+  SetEffect(master->effect_type, master->texture);
+  preMissionId = list->mission_id;
+}
+
+void MissionScreenToPanelUI::DrawBackground() {
+  const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr;
+  if (!master) return;
+  if (bgImage && master->background_type == kPattern) {
+    SetActive(bgImage, false);
+    SetActive(onePictureBgImage, false);
+    LoadInto(bgImage, "Mission/BG/" + master->mission_code + "_Pattern", true);
+  } else if (onePictureBgImage && master->background_type == kOnePicture) {
+    SetActive(bgImage, false);
+    SetActive(onePictureBgImage, false);
+    LoadInto(onePictureBgImage, "Mission/BG/" + master->mission_code, false);
+  }
+}
+
+void MissionScreenToPanelUI::Reload() {
+  for (const auto& panel : missionPanels) {
+    if (!panel || !panel->gameObject()->activeSelf()) continue;
+    panel->Reload();
+    if (IsClosed()) panel->LockMove();
+  }
+  tabBadgeAct();
+}
+
+void MissionScreenToPanelUI::ReCreateView() {
+  preTabId = -1;
+  preMissionId = -1;
+  // A rebuild during a page change takes the leaving panel with it: the change is over.
+  isPanelAnimEnd = true;
+  StopBtn(false);
+  MissionScreenUIBase::ReCreateView();
+}
+
+void MissionScreenToPanelUI::NextCheck() {
+  const auto panel = CurrentPanel();
+  if (!panel) return;
+  const auto entry = missionData->GetMissionListByMissionID(panel->missionId());
+  if (entry && entry->missionList && HasOpenOrder(*entry)) return;
+  if (page < maxPage) Modal::ModalManager::StartCoroutineByInstance(OpenEndNextPage());
+}
+
+Step MissionScreenToPanelUI::OpenEndNextPage() {
+  const Ref<MissionScreenToPanelUI> self = this;
+  co_await NextFrame();
+  const auto panel = CurrentPanel();
+  while (panel && panel->IsAnim()) co_await NextFrame();
+  if (self) ViewRight();
+}
+
+void MissionScreenToPanelUI::ViewRight() { Turn(true); }
+void MissionScreenToPanelUI::ViewLeft() { Turn(false); }
+
+void MissionScreenToPanelUI::Turn(bool right) {
+  if (maxPage < 2) return;
+  if (const auto leaving = CurrentPanel()) {
+    leaving->PlayAnim(right ? "Mission_PanelChange_C_R" : "Mission_PanelChange_C_L");
+    Modal::ModalManager::StartCoroutineByInstance(PanelOutAnim(leaving));
+  }
+  page = right ? page % maxPage + 1 : (page + maxPage - 2) % maxPage + 1;
+  if (const auto coming = CurrentPanel()) {
+    SetActive(coming, true);
+    coming->PlayAnim(right ? "Mission_PanelChange_L_C" : "Mission_PanelChange_R_C");
+  }
+  Modal::ModalManager::StartCoroutineByInstance(bannerChangeAnim());
+  SetText(pageText, Format(LocalizeManager::Get("MISSION_ACHIEVEMENT_RATE"), page, maxPage));
+  ChangePage();
+}
+
+// Pages are the missions that have player data, so the page's own panel names its mission; the
+// master tab's list may hold missions without data in between.
+void MissionScreenToPanelUI::ChangePage() {
+  if (const auto panel = CurrentPanel()) mission_id = panel->missionId();
+  for (size_t j = 0; j < pages.size(); ++j) pages[j]->SetPageOn(static_cast<int>(j) + 1 == page);
+  CreateView();
+}
+
+Step MissionScreenToPanelUI::PanelOutAnim(Ref<MissionPanelListUI> panel) {
+  isPanelAnimEnd = false;
+  co_await NextFrame();
+  // A panel destroyed on the way ends the wait all the same.
+  while (panel && panel->isPlaying()) co_await NextFrame();
+  SetActive(panel, false);
+  isPanelAnimEnd = true;
+}
+
+Step MissionScreenToPanelUI::bannerChangeAnim() {
+  const Ref<MissionScreenToPanelUI> self = this;
+  StopBtn(true);
+  const auto panel = CurrentPanel();
+  const auto entry = panel ? missionData->GetMissionListByMissionID(panel->missionId()) : nullptr;
+  const auto master = entry ? entry->master_mission() : nullptr;
+  if (bannerAnim) {
+    bannerAnim->Play(kBannerOut);
+    co_await NextFrame();
+    while (self && bannerAnim && bannerAnim->IsPlaying(kBannerOut)) co_await NextFrame();
+  }
+  if (self && banner && master) {
+    LoadBannerAndLogo(*master, true);
+    co_await NextFrame();
+  }
+  if (self && bannerAnim) {
+    bannerAnim->Play(kBannerIn);
+    while (self && bannerAnim && bannerAnim->IsPlaying(kBannerIn)) co_await NextFrame();
+  }
+  while (self && !isPanelAnimEnd) co_await NextFrame();
+  StopBtn(false);
+}
+
+void MissionScreenToPanelUI::OnBeginDrag(const PointerEventData&) { bChecked = false; }
+
+void MissionScreenToPanelUI::OnDrag(const PointerEventData& data) {
+  if (bChecked) return;
+  const Swipe swipe = SwipeOf(data.position - data.pressPosition,
+                              static_cast<float>(engine::EventSystem::DragThreshold()),
+                              Common::SettingValue::swipeJudgmentDistance());
+  if (!swipe.horizontal) return;
+  if (filter) filter->raycastTarget = true;
+  if (swipe.turn == 0) return;
+  swipe.turn < 0 ? ViewLeft() : ViewRight();
+  bChecked = true;
+}
+
+void MissionScreenToPanelUI::OnEndDrag(const PointerEventData&) {
+  Modal::ModalManager::StartCoroutineByInstance(WaitTap());
+}
+
+Step MissionScreenToPanelUI::WaitTap() {
+  for (int i = 0; i < kWaitTapFrames; ++i) co_await NextFrame();
+  if (filter) filter->raycastTarget = false;
+}
+
+}  // namespace TAVRO::SceneMission

@@ -1,0 +1,137 @@
+#include "missions/screens/mission_screen_ui_base.h"
+
+#include "missions/mission_types.h"
+#include "net/api/mission.h"
+#include "net/response_cache.h"
+#include "ui_common/items/effect_loader.h"
+
+namespace TAVRO::SceneMission {
+namespace {
+
+Shared<Network::Response::Mission> LastClaimedMissions() {
+  const auto reply = Network::ResponseCache::Get<Network::Api::InfoReceiveMission>();
+  return reply ? reply->mission : nullptr;
+}
+
+}  // namespace
+
+COMPONENT(MissionScreenUIBase)
+
+bool MissionScreenUIBase::isLoadedItem() const {
+  return std::ranges::all_of(loadedList, [](bool loaded) { return loaded; });
+}
+
+int MissionScreenUIBase::getMissionId() const {
+  if (!missionDataList_) return 0;
+  const auto master = missionDataList_->master_mission();
+  return master ? master->mission_id : 0;
+}
+
+bool MissionScreenUIBase::isDataHave() const {
+  if (!missionDataList_) return false;
+  const auto* datas = missionDataList_->missionDatas();
+  return datas && !datas->empty();
+}
+
+void MissionScreenUIBase::Init(Shared<MissionDataController> data, int tabId, int missionId,
+                               Action<> badgeAct, Action<> homeAct) {
+  missionData = std::move(data);
+  tabId_ = tabId;
+  mission_id = missionId;
+  tabBadgeAct = std::move(badgeAct);
+  returnHomeAct = std::move(homeAct);
+  if (missionId == 0) {
+    if (const auto saved = saveMissionId.find(tabId); saved != saveMissionId.end())
+      mission_id = saved->second;
+  }
+  missionDataList_ = missionData->GetMissionList(tabId, missionId);
+  loadedList.clear();
+  ++loadGeneration;
+  CreateView();
+}
+
+void MissionScreenUIBase::CreateView() {
+  if (missionDataList_) missionDataList_ = missionData->GetMissionList(tabId_, mission_id);
+}
+
+void MissionScreenUIBase::GetAfterReload() {
+  missionData->Set(LastClaimedMissions(), false);
+  missionDataList_ = missionData->GetMissionList(tabId_, mission_id);
+}
+
+void MissionScreenUIBase::ReCreateView() {
+  missionData->Set(LastClaimedMissions(), true);
+  missionDataList_ = missionData->GetMissionList(tabId_, mission_id);
+  if (!missionDataList_ && destroyTabAct) {
+    destroyTabAct();
+    return;
+  }
+  CreateView();
+}
+
+void MissionScreenUIBase::SetAct(Action<bool> blockTapAct, Action<> destroyTab) {
+  blockTap = std::move(blockTapAct);
+  destroyTabAct = std::move(destroyTab);
+}
+
+void MissionScreenUIBase::SaveMissionId() {
+  if (isDataHave()) saveMissionId[tabId_] = getMissionId();
+}
+
+bool MissionScreenUIBase::StopBtn(bool isStop) {
+  blockTap(isStop);
+  return true;
+}
+
+Action<> MissionScreenUIBase::AddLoading() {
+  const size_t index = loadedList.size();
+  loadedList.push_back(false);
+  return {this, [this, index, generation = loadGeneration] {
+            if (generation == loadGeneration && index < loadedList.size()) loadedList[index] = true;
+          }};
+}
+
+void MissionScreenUIBase::AllRewardGet() { StartCoroutine(AllRewardGetProc()); }
+
+Step MissionScreenUIBase::AllRewardGetProc() {
+  StopBtn(true);
+  std::vector<int> achieved;
+  if (const auto* datas = missionDataList_ ? missionDataList_->missionDatas() : nullptr) {
+    for (const auto& data : *datas) {
+      if (data->mission() && data->mission()->mission_status == kAchieved)
+        achieved.push_back(data->mission()->order_id);
+    }
+  }
+  // With nothing to claim, or a claim of the same first order still running, the claim never
+  // starts; the board is freed here all the same.
+  if (!achieved.empty()) {
+    // The redraw merges this claim's own missions: the held data may be an earlier claim's
+    // records, which the claim does not mark, and would offer the same orders again.
+    co_await SceneMission::GetMissionReward(std::move(achieved), StopFunction(),
+                                            GetAfterReloadAction(), nullptr, nullptr, false,
+                                            nullptr);
+  }
+  StopBtn(false);
+}
+
+void MissionScreenUIBase::SetEffect(int effectType, std::string texName) {
+  if (particle) Destroy(particle);
+  particle = nullptr;
+  if (effectPrefab.empty() || !effectRootObj || effectType == 0 ||
+      effectType > static_cast<int>(effectPrefab.size()))
+    return;
+  particle = Instantiate(effectPrefab[effectType - 1], effectRootObj);
+  if (!particle) return;
+  SetActive(particle, true);
+  Common::Effect::EffectLoader::LoadTexture(particle, std::move(texName));
+}
+
+void MissionScreenUIBase::DestroyItems() {
+  if (!RootObj) return;
+  for (int i = RootObj->childCount() - 1; i >= 0; --i) {
+    const Ref<GameObject> child = RootObj->GetChild(i)->gameObject();
+    if (child->activeSelf()) Destroy(child);
+  }
+}
+
+}  // namespace TAVRO::SceneMission
