@@ -15,9 +15,16 @@ struct HttpRequest {
   std::map<std::string, std::string> query;
   std::string body;
   std::string cookie;  ///< The Cookie header, so that tests can tell who was sent one.
+  std::string authorization;  ///< The Authorization header.
 };
 
-enum HttpStatus { kOk = 200, kBadRequest = 400, kNotFound = 404, kInternalError = 500 };
+enum HttpStatus {
+  kOk = 200,
+  kBadRequest = 400,
+  kForbidden = 403,
+  kNotFound = 404,
+  kInternalError = 500
+};
 
 struct HttpReply {
   int status = kOk;

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "content/localize/localize_manager.h"
 #include "core/ui/ui_base.h"
 #include "engine/step/step.h"
 #include "net/enums/shop.h"
 #include "net/master/master_shop.h"
 #include "net/records/sale.h"
+#include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::Shop::Modal {
 class ModalCommonBuy;
@@ -112,6 +114,21 @@ class SceneShop {
 };
 
 }  // namespace TAVRO::Shop
+
+namespace TAVRO::Shop::Vip {
+
+// Stands in until the VIP course's dialog is built: a toast says that the shop is not part of the
+// game yet, and since no dialog opens, the player never leaves it for the shop.
+/// Opens the VIP course's dialog. `onShop` runs when the player leaves it for the shop, which the
+/// dialog then opens on its VIP tab.
+inline void OpenModalVip(engine::Action<> /*onShop*/) {
+  using Localize::LocalizeManager;
+  Common::ToastCommonManager::SetToastCommon(
+      fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
+                  LocalizeManager::Get("HOME_APP_SHOP")));
+}
+
+}  // namespace TAVRO::Shop::Vip
 
 namespace TAVRO::Sale {
 
