@@ -42,7 +42,7 @@ const AppMovie* FindAppMovie(Call& call, int movieId) {
 }
 
 Shared<Response::Movie::List> RowOf(Call& call, const AppMovie& movie) {
-  const auto master = call.master().GetMovie(movie.movie_id);
+  const auto master = call.master().master_movie.GetById(movie.movie_id);
   auto row = MakeShared<Response::Movie::List>(
       {.movie_id = movie.movie_id, .category_id = movie.category_id, .sort_no = movie.sort_no,
        .is_vip = movie.is_vip});
@@ -67,12 +67,12 @@ REGISTER(RecordSource, Supply<FillMovies>())
 
 /// The player's record of the movie in the request, which must be one that plays now and that the
 /// player may watch.
-Response::Movie::List& ViewOf(CallOf<Api::InfoStartMovie>& call) {
-  const int id = call.body.movie_id;
+Response::Movie::List& ViewOf(Call& call, int id) {
   const AppMovie* movie = FindAppMovie(call, id);
   Require(movie != nullptr, "no such movie");
-  const auto master = call.master().GetMovie(id);
-  Require(master && Response::Period{master->start, master->end}.ContainsInclusive(call.now),
+  const auto master = call.master().master_movie.GetById(id);
+  Require(master && ReadTime(master->start) <= call.now &&
+              (master->end.empty() || call.now <= ReadTime(master->end)),
           "the movie is not showing");
   Require(movie->is_vip == 0 || call.Get<Profile>().user.is_vip != 0, "the movie is for VIP members");
   return RowFor(call.Get<MovieViews>().list, &Response::Movie::List::movie_id, id);
@@ -81,7 +81,7 @@ Response::Movie::List& ViewOf(CallOf<Api::InfoStartMovie>& call) {
 int Percent(int progress) { return std::clamp(progress, 0, 100); }
 
 void StartMovie(CallOf<Api::InfoStartMovie>& call) {
-  auto& view = ViewOf(call);
+  auto& view = ViewOf(call, call.body.movie_id);
   // A movie watched to the end stays watched when it is played again.
   if (view.status != ToInt(MovieStatus::Played)) view.status = ToInt(MovieStatus::Playing);
   view.progress = Percent(call.body.progress);
@@ -90,14 +90,14 @@ void StartMovie(CallOf<Api::InfoStartMovie>& call) {
 REGISTER(Operation, Serve<StartMovie>())
 
 void BreakMovie(CallOf<Api::InfoBreakMovie>& call) {
-  auto& view = ViewOf(call);
+  auto& view = ViewOf(call, call.body.movie_id);
   view.progress = Percent(call.body.progress);
   view.update_datetime = call.now.ToString();
 }
 REGISTER(Operation, Serve<BreakMovie>())
 
 void EndMovie(CallOf<Api::InfoEndMovie>& call) {
-  auto& view = ViewOf(call);
+  auto& view = ViewOf(call, call.body.movie_id);
   view.status = ToInt(MovieStatus::Played);
   view.progress = Percent(call.body.progress);
   view.update_datetime = call.now.ToString();

@@ -32,16 +32,16 @@ class UmbracastTest : public HomeTest {
     ReachHome();
     WaitForSilence();
     WaitForNetwork();
-    if (skipLesson) {
-      TAVRO::Tutorial::TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Umbracast,
-                                                        TAVRO::Tutorial::TutorialStep::AdvPrologue,
-                                                        false);
-    }
+    // The sample veteran has read the lesson.
+    TAVRO::Tutorial::TutorialManager::SetTutorialStep(
+        TAVRO::Network::TutorialType::Umbracast,
+        skipLesson ? TAVRO::Tutorial::TutorialStep::AdvPrologue
+                   : TAVRO::Tutorial::TutorialStep::Start,
+        false);
     ShowAppList();
     ShowAppPageOf("Icon_Umbracast");
     driver.Tap("Icon_Umbracast");
-    driver.WaitUntil([] { return static_cast<bool>(List()) && !List()->Cells().empty(); },
-                     "the video list");
+    driver.WaitUntil([] { return static_cast<bool>(List()); }, "the video list");
     WaitForNetwork();
     driver.Seconds(0.5f);
   }
@@ -51,14 +51,21 @@ class UmbracastTest : public HomeTest {
     return list ? list->GetComponent<UmbracastViewController>() : nullptr;
   }
   static Ref<UmbracastPlayer> Player() { return List()->Player(); }
+  /// The list's movies, those out of view too.
   static std::vector<int> ListedIds() {
     std::vector<int> ids;
-    for (const auto& cell : List()->Cells()) ids.push_back(cell->MovieData()->Data->movie_id);
+    for (const auto& movie : UmbracastViewController::GetFilteredMovies(List()->CurrentCategoryId()))
+      ids.push_back(movie->Data->movie_id);
+    return ids;
+  }
+  static std::vector<int> CellIds() {
+    std::vector<int> ids;
+    for (const auto& cell : List()->Cells()) ids.push_back(cell->Movie()->Data->movie_id);
     return ids;
   }
   static Ref<MovieBar> Cell(int movieId) {
     for (const auto& cell : List()->Cells()) {
-      if (cell->MovieData()->Data->movie_id == movieId) return cell;
+      if (cell->Movie()->Data->movie_id == movieId) return cell;
     }
     return nullptr;
   }
@@ -72,15 +79,14 @@ class UmbracastTest : public HomeTest {
     driver.WaitUntil(
         [] {
           const auto player = Player();
-          return player && player->IsIn() && player->MoviePlayer() &&
-                 player->MoviePlayer()->IsPlaying() &&
-                 GameObject::Find("UmbracastPlayer/Display");
+          return player && player->IsIn() && player->Media() &&
+                 player->Media()->IsPlaying() && player->IsShowingPicture();
         },
         "the movie to play");
   }
-  static double Position() { return Player()->MoviePlayer()->CurrentTime(); }
-  static double Duration() { return Player()->MoviePlayer()->MovieTime(); }
-  static void SeekTo(double seconds) { Player()->MoviePlayer()->MediaPlayer()->Seek(seconds); }
+  static double Position() { return Player()->Media()->CurrentTime(); }
+  static double Duration() { return Player()->Media()->MovieTime(); }
+  static void SeekTo(double seconds) { Player()->Media()->MediaPlayer()->Seek(seconds); }
   void CloseByBack() {
     driver.Back();
     driver.WaitUntil([] { return !Player()->gameObject()->activeSelf(); }, "the player to close");

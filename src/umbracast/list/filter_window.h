@@ -4,6 +4,7 @@
 
 #include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "umbracast/list/toggle_filter.h"
 
 class CameraBlurEffect;

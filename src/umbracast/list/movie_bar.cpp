@@ -119,7 +119,7 @@ void MovieBar::SetLimit() {
   SetActive(goPublicLimitRoot, false);
   const auto master = movieData ? movieData->Master() : nullptr;
   if (!master || master->end_notice.empty() || master->end.empty()) return;
-  const DateTime now = GameTimer::Now();
+  const DateTime now = App::GameTimer::Now();
   if (now < master->EndNotice()) return;
   const auto text = LimitText(master->End() - now);
   if (!text) return;

@@ -36,7 +36,7 @@ class MovieBar : public UIBase {
   void ReturnPoolProc();
   void DisposeMoviePlayer();
 
-  const Shared<Data::MovieData>& MovieData() const { return movieData; }
+  const Shared<Data::MovieData>& Movie() const { return movieData; }
   int PreviewRetries() const { return previewRetries; }
   bool IsPreviewPlaying() const { return moviePlayer && moviePlayer->IsPlaying(); }
   bool IsPreviewMuted() const {

@@ -33,7 +33,7 @@ constexpr double kSkipSeconds = 10;
 /// A rewind to the very start would read as the movie never begun.
 constexpr double kEarliestSkipTarget = 0.1;
 
-Data::UserData& Settings() { return SaveData::Instance().userData; }
+Data::UserData& PlayerSettings() { return SaveData::Instance().userData; }
 
 void SetPhoneIndicators(bool active) {
   if (const Ref<PhoneUI> phone = PhoneUI::Instance()) phone->SetIsActiveUI(active);
@@ -53,7 +53,7 @@ void UmbracastPlayer::Awake() {
 void UmbracastPlayer::SetWatermark() {
   const std::string text =
       WatermarkText(OrbisUtil::Pf::KovPlugin::AuthCode(), App::Settings::UmbracastWatermarkKey(),
-                    GameTimer::Now().ToLocalTime());
+                    App::GameTimer::Now().ToLocalTime());
   for (const Ref<Text>& label : textWatermarks) {
     if (!label) continue;
     SetText(label, text);
@@ -126,8 +126,8 @@ Step UmbracastPlayer::Open(Shared<MovieData> data, int startProgress) {
     co_return;
   }
   const auto& media = moviePlayer->MediaPlayer();
-  media->SetVolume(Settings().MovieSoundVolume() / 100.0f);
-  media->SetMute(!Settings().IsMovieSound());
+  media->SetVolume(PlayerSettings().MovieSoundVolume() / 100.0f);
+  media->SetMute(!PlayerSettings().IsMovieSound());
   SetSubtitle();
   moviePlayer->OnFinished = {this, &UmbracastPlayer::OnEnd};
   moviePlayer->OnError = {this, [this, data] { StartCoroutine(Reload(data, -1)); }};
@@ -324,11 +324,11 @@ void UmbracastPlayer::ShowRunning(bool show) {
 void UmbracastPlayer::SetSubtitle() {
   const auto& media = moviePlayer ? moviePlayer->MediaPlayer() : nullptr;
   if (!media) return;
-  const std::string saved = Settings().MovieSubLanguage();
-  const bool japanese = Settings().LanguageId() == Network::LanguageId::Japanese;
+  const std::string saved = PlayerSettings().MovieSubLanguage();
+  const bool japanese = PlayerSettings().LanguageId() == Network::LanguageId::Japanese;
   const SubtitleChoice choice = ChooseSubtitle(media->textTracks(), saved, japanese);
   if (choice.language != saved) {
-    Settings().SetMovieSubLanguage(choice.language);
+    PlayerSettings().SetMovieSubLanguage(choice.language);
     SaveData::Instance().Save();
   }
   media->SelectTextTrack(choice.track);
@@ -338,7 +338,7 @@ void UmbracastPlayer::OpenSubtitleOption() {
   const auto& media = moviePlayer ? moviePlayer->MediaPlayer() : nullptr;
   if (!media || media->textTracks().empty()) return;
   const std::vector<engine::TextTrack> tracks = media->textTracks();
-  const std::string saved = Settings().MovieSubLanguage();
+  const std::string saved = PlayerSettings().MovieSubLanguage();
   std::vector<UmbracastPlayerOption::OptionItem> items;
   bool hasOff = false;
   for (const auto& track : tracks) {
@@ -353,15 +353,15 @@ void UmbracastPlayer::OpenSubtitleOption() {
   StartCoroutine(playerOption->Open(
       LocalizeManager::Get("UMBRACAST_SUBTITLE_TITLE"), std::move(items),
       {this, [this, tracks](int index) {
-         const std::string saved = Settings().MovieSubLanguage();
+         const std::string saved = PlayerSettings().MovieSubLanguage();
          if (index < static_cast<int>(tracks.size())) {
            const std::string& language = tracks[index].language;
            if (language == saved) return;
-           Settings().SetMovieSubLanguage(language);
+           PlayerSettings().SetMovieSubLanguage(language);
            SaveData::Instance().Save();
            if (OnChangeQuality) OnChangeQuality(CurrentProgress());
          } else if (saved != kSubtitleNone) {
-           Settings().SetMovieSubLanguage(std::string(kSubtitleNone));
+           PlayerSettings().SetMovieSubLanguage(std::string(kSubtitleNone));
            SaveData::Instance().Save();
            SetSubtitle();
          }
@@ -369,7 +369,7 @@ void UmbracastPlayer::OpenSubtitleOption() {
 }
 
 void UmbracastPlayer::OpenQualityOption() {
-  const Quality quality = Settings().UmbracastMovieQuality();
+  const Quality quality = PlayerSettings().UmbracastMovieQuality();
   static constexpr Quality kOrder[] = {Quality::High, Quality::Normal, Quality::Low};
   static constexpr const char* kKeys[] = {"UMBRACAST_QUALITY_HIGH", "UMBRACAST_QUALITY_NORMAL",
                                           "UMBRACAST_QUALITY_LOW"};
@@ -379,8 +379,8 @@ void UmbracastPlayer::OpenQualityOption() {
   StartCoroutine(playerOption->Open(LocalizeManager::Get("UMBRACAST_QUALITY_TITLE"),
                                     std::move(items), {this, [this](int index) {
                                       const Quality chosen = kOrder[index];
-                                      if (chosen == Settings().UmbracastMovieQuality()) return;
-                                      Settings().SetUmbracastMovieQuality(chosen);
+                                      if (chosen == PlayerSettings().UmbracastMovieQuality()) return;
+                                      PlayerSettings().SetUmbracastMovieQuality(chosen);
                                       SaveData::Instance().Save();
                                       if (OnChangeQuality) OnChangeQuality(CurrentProgress());
                                     }}));

@@ -5,6 +5,7 @@
 #include "content/movie/movie_player.h"
 #include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "data/videos/movie_data_manager.h"
 #include "umbracast/player/umbracast_player_option.h"
 #include "umbracast/player/umbracast_player_ui.h"
@@ -36,8 +37,10 @@ class UmbracastPlayer : public UIBase {
 
   bool IsIn() const { return bIn; }
   bool IsEndMovie() const { return bEndMovie; }
-  const Ref<OrbisUtil::MoviePlayer>& MoviePlayer() const { return moviePlayer; }
-  const Shared<Data::MovieData>& MovieData() const { return movieData; }
+  /// The picture is up: preparing, and the seek to the starting point, are over.
+  bool IsShowingPicture() const { return displayUGUI->gameObject()->activeSelf(); }
+  const Ref<OrbisUtil::MoviePlayer>& Media() const { return moviePlayer; }
+  const Shared<Data::MovieData>& Movie() const { return movieData; }
   /// The share played, in whole percent.
   int CurrentProgress() const;
 

@@ -14,7 +14,7 @@ using Localize::LocalizeManager;
 
 constexpr float kAutoOffSeconds = 2;
 
-Data::UserData& Settings() { return SaveData::Instance().userData; }
+Data::UserData& ControlSettings() { return SaveData::Instance().userData; }
 
 bool IsPointerHeld() { return Input::touchCount() > 0 || Input::GetMouseButton(); }
 
@@ -96,10 +96,10 @@ Step UmbracastPlayerUI::ShowStep() {
 
   toggleVolume->onValueChanged.RemoveAllListeners();
   AddToggleListener(toggleVolume, {this, &UmbracastPlayerUI::OnSoundToggle});
-  SetToggleValue(toggleVolume, Settings().IsMovieSound());
+  SetToggleValue(toggleVolume, ControlSettings().IsMovieSound());
   sliderVolume->onValueChanged.RemoveAllListeners();
   SetSliderValue(sliderVolume,
-                 Settings().IsMovieSound() ? Settings().MovieSoundVolume() / 100.0f : 0.0f);
+                 ControlSettings().IsMovieSound() ? ControlSettings().MovieSoundVolume() / 100.0f : 0.0f);
   sliderVolume->onValueChanged.AddListener({this, &UmbracastPlayerUI::OnVolumeSlider});
 
   const bool noTracks = !media || media->textTracks().empty();
@@ -184,21 +184,21 @@ void UmbracastPlayerUI::ResetSettings() {
 void UmbracastPlayerUI::OnSoundToggle(bool on) {
   if (!moviePlayer || !moviePlayer->MediaPlayer()) return;
   moviePlayer->MediaPlayer()->SetMute(!on);
-  Settings().SetIsMovieSound(on);
+  ControlSettings().SetIsMovieSound(on);
   sliderVolume->onValueChanged.RemoveAllListeners();
-  SetSliderValue(sliderVolume, on ? Settings().MovieSoundVolume() / 100.0f : 0.0f);
+  SetSliderValue(sliderVolume, on ? ControlSettings().MovieSoundVolume() / 100.0f : 0.0f);
   sliderVolume->onValueChanged.AddListener({this, &UmbracastPlayerUI::OnVolumeSlider});
   Save();
 }
 
 void UmbracastPlayerUI::OnVolumeSlider(float value) {
   const int volume = static_cast<int>(value * 100);
-  if (Settings().IsMovieSound()) {
-    Settings().SetMovieSoundVolume(volume);
+  if (ControlSettings().IsMovieSound()) {
+    ControlSettings().SetMovieSoundVolume(volume);
     Save();
     if (moviePlayer && moviePlayer->MediaPlayer()) moviePlayer->MediaPlayer()->SetVolume(value);
   } else if (value > 0) {
-    Settings().SetMovieSoundVolume(volume);
+    ControlSettings().SetMovieSoundVolume(volume);
     // Unmutes through the sound handler.
     SetToggleValue(toggleVolume, true);
     Save();
