@@ -14,7 +14,7 @@ struct HttpRequest {
   std::string target;  ///< The path and the query as they were sent.
   std::map<std::string, std::string> query;
   std::string body;
-  std::string cookie;  ///< The Cookie header, so that tests can tell who was sent one.
+  std::string cookie;         ///< The Cookie header, so that tests can tell who was sent one.
   std::string authorization;  ///< The Authorization header.
 };
 

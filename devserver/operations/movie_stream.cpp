@@ -81,8 +81,8 @@ struct Policy {
 std::optional<Policy> ReadPolicy(const std::string& json) {
   std::smatch resource, expiry;
   if (!std::regex_search(json, resource, std::regex(R"re("Resource"\s*:\s*"([^"]*)")re")) ||
-      !std::regex_search(json, expiry,
-                         std::regex(R"re("DateLessThan"\s*:\s*\{\s*"AWS:EpochTime"\s*:\s*(\d+))re")))
+      !std::regex_search(
+          json, expiry, std::regex(R"re("DateLessThan"\s*:\s*\{\s*"AWS:EpochTime"\s*:\s*(\d+))re")))
     return std::nullopt;
   const auto seconds = engine::ParseLong(expiry[1].str());
   if (!seconds) return std::nullopt;

@@ -43,11 +43,12 @@ const AppMovie* FindAppMovie(Call& call, int movieId) {
 
 Shared<Response::Movie::List> RowOf(Call& call, const AppMovie& movie) {
   const auto master = call.master().master_movie.GetById(movie.movie_id);
-  auto row = MakeShared<Response::Movie::List>(
-      {.movie_id = movie.movie_id, .category_id = movie.category_id, .sort_no = movie.sort_no,
-       .is_vip = movie.is_vip});
-  if (const auto view =
-          call.Get<MovieViews>().list.Find([&](auto& view) { return view->movie_id == movie.movie_id; })) {
+  auto row = MakeShared<Response::Movie::List>({.movie_id = movie.movie_id,
+                                                .category_id = movie.category_id,
+                                                .sort_no = movie.sort_no,
+                                                .is_vip = movie.is_vip});
+  if (const auto view = call.Get<MovieViews>().list.Find(
+          [&](auto& view) { return view->movie_id == movie.movie_id; })) {
     row->status = view->status;
     row->progress = view->progress;
     row->update_datetime = view->update_datetime;
@@ -74,7 +75,8 @@ Response::Movie::List& ViewOf(Call& call, int id) {
   Require(master && ReadTime(master->start) <= call.now &&
               (master->end.empty() || call.now <= ReadTime(master->end)),
           "the movie is not showing");
-  Require(movie->is_vip == 0 || call.Get<Profile>().user.is_vip != 0, "the movie is for VIP members");
+  Require(movie->is_vip == 0 || call.Get<Profile>().user.is_vip != 0,
+          "the movie is for VIP members");
   return RowFor(call.Get<MovieViews>().list, &Response::Movie::List::movie_id, id);
 }
 

@@ -14,9 +14,9 @@ namespace TAVRO::SceneUmbracast {
 namespace {
 
 using Data::MovieDataManager;
+using Network::TutorialType;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
-using Network::TutorialType;
 using NoticeWid = SceneHome::UI::NoticeWid::NoticeWidManager;
 using PhoneUI = SceneHome::UI::PhoneUIManager;
 

@@ -1,7 +1,8 @@
 // The local server streams the video app's movies only with the cookie it signed for them.
+#include "devserver/operations/movie_stream.h"
+
 #include <gmock/gmock.h>
 
-#include "devserver/operations/movie_stream.h"
 #include "engine/base/settings.h"
 #include "tests/umbracast/umbracast_test.h"
 

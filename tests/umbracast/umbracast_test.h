@@ -54,7 +54,8 @@ class UmbracastTest : public HomeTest {
   /// The list's movies, those out of view too.
   static std::vector<int> ListedIds() {
     std::vector<int> ids;
-    for (const auto& movie : UmbracastViewController::GetFilteredMovies(List()->CurrentCategoryId()))
+    for (const auto& movie :
+         UmbracastViewController::GetFilteredMovies(List()->CurrentCategoryId()))
       ids.push_back(movie->Data->movie_id);
     return ids;
   }
@@ -79,8 +80,8 @@ class UmbracastTest : public HomeTest {
     driver.WaitUntil(
         [] {
           const auto player = Player();
-          return player && player->IsIn() && player->Media() &&
-                 player->Media()->IsPlaying() && player->IsShowingPicture();
+          return player && player->IsIn() && player->Media() && player->Media()->IsPlaying() &&
+                 player->IsShowingPicture();
         },
         "the movie to play");
   }

@@ -24,8 +24,8 @@ TEST_F(VideoListTest, TheHomeIconOpensTwoColumnsOfWhichOnlyTheFirstPlaysAPreview
   driver.Tap("Modal_Tutorial/Card/Close");
   driver.WaitUntilGone("Modal_Tutorial");
   WaitForNetwork();
-  EXPECT_FALSE(TAVRO::Tutorial::TutorialManager::IsTutorial(
-      TAVRO::Network::TutorialType::Umbracast, TAVRO::Tutorial::TutorialStep::Start));
+  EXPECT_FALSE(TAVRO::Tutorial::TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Umbracast,
+                                                            TAVRO::Tutorial::TutorialStep::Start));
 
   EXPECT_EQ(server.Count("info/getMovieList"), 1);
   EXPECT_THAT(ListedIds(), ElementsAre(kLamps, kButtons, kRain, kVelvet, kStew, kCurtain));
@@ -117,7 +117,8 @@ TEST_F(VideoListTest, TheCountdownShowsDaysFromTwoDaysOnThenTheTimeAndNothingFar
       {TimeSpan::FromSeconds(61), "00:01:01 left"},
       {-TimeSpan::FromSeconds(5), "00:00:00 left"},
   };
-  for (const Case& c : cases) EXPECT_EQ(MovieBar::LimitText(c.left), c.text) << c.left.TotalSeconds();
+  for (const Case& c : cases)
+    EXPECT_EQ(MovieBar::LimitText(c.left), c.text) << c.left.TotalSeconds();
 }
 
 }  // namespace

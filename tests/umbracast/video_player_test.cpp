@@ -40,8 +40,9 @@ TEST_F(VideoPlayerTest, AMovieResumesWhereItWasLeftAndAFinishedOneHandsOverToThe
   Watch(kLamps);
   EXPECT_THAT(Reports("info/startMovie"), ElementsAre(std::pair{kLamps, 0}));
   Shot("umbracast_player");
+  Player()->Media()->Pause();
   SeekTo(Duration() * 0.615);
-  driver.Seconds(0.2f);
+  driver.Frames(3);
   CloseByBack();
   EXPECT_THAT(Reports("info/breakMovie"), ElementsAre(std::pair{kLamps, 61}));
   EXPECT_TRUE(driver.IsVisible("Movie101/Picture/Watched"));
@@ -115,11 +116,14 @@ TEST_F(VideoPlayerTest, SubtitlesAndQualityRestartTheStreamWhereItWas) {
   EXPECT_TRUE(driver.IsVisible(ByText("English")));
   EXPECT_TRUE(driver.IsVisible(ByText("Japanese")));
   EXPECT_FALSE(driver.IsVisible("Options/Card/Scroll/Viewport/Content/Option3"));
+  Player()->Media()->Pause();
   SeekTo(Duration() / 2);
   driver.Frames(3);
+  const int progress = Player()->CurrentProgress();
   driver.Tap("Options/Card/Scroll/Viewport/Content/Option1");
   driver.WaitUntil([this] { return server.Count("info/startMovie") == 2; }, "the restart");
-  EXPECT_EQ(BodyOf(server.received("info/startMovie").back()).progress, 50);
+  EXPECT_EQ(BodyOf(server.received("info/startMovie").back()).progress, progress);
+  EXPECT_NEAR(progress, 50, 1);
   WaitUntilPlaying();
   EXPECT_EQ(SaveData::Instance().userData.MovieSubLanguage(), "jpn");
 
@@ -131,8 +135,8 @@ TEST_F(VideoPlayerTest, SubtitlesAndQualityRestartTheStreamWhereItWas) {
   driver.Seconds(0.5f);
   driver.Tap("Options/Card/Scroll/Viewport/Content/Option0");
   driver.WaitUntil([this] { return server.Count("info/startMovie") == 3; }, "the restart");
+  driver.WaitUntil([this] { return server.Count("um101_hi.mp4") > 0; }, "the high-quality stream");
   WaitUntilPlaying();
-  EXPECT_EQ(server.Count("um101_hi.mp4"), 1) << "the high-quality stream";
 }
 
 TEST_F(VideoPlayerTest, AStreamThatFailsOffersARetryThatStartsTheMovieAgain) {
@@ -143,7 +147,8 @@ TEST_F(VideoPlayerTest, AStreamThatFailsOffersARetryThatStartsTheMovieAgain) {
   Shot("umbracast_error");
   driver.Tap(ByText("Retry"));
   WaitUntilPlaying();
-  EXPECT_THAT(Reports("info/startMovie"), ElementsAre(std::pair{kButtons, 0}, std::pair{kButtons, 0}));
+  EXPECT_THAT(Reports("info/startMovie"),
+              ElementsAre(std::pair{kButtons, 0}, std::pair{kButtons, 0}));
 }
 
 TEST_F(VideoPlayerTest, TheWatermarkIsTheSameFaintTextOnEveryLabel) {

@@ -107,8 +107,6 @@ void FilterButton::SetListener(Action<> action) { SetButtonListener(button, std:
 void FilterButton::SetText(std::string caption) { UIBase::SetText(text, std::move(caption)); }
 void FilterButton::SetFilterOn(bool on) { SetActive(goIconFilterOn, on); }
 
-void FilterButton::SetWindowOpen(bool open) {
-  transIconArrow->localScale.x = open ? -1 : 1;
-}
+void FilterButton::SetWindowOpen(bool open) { transIconArrow->localScale.x = open ? -1 : 1; }
 
 }  // namespace TAVRO::SceneUmbracast

@@ -124,8 +124,8 @@ Step UmbracastViewController::ResetScrollPos() {
 }
 
 Rows<MovieData> UmbracastViewController::GetFilteredMovies(int categoryId) {
-  Rows<MovieData> movies = Data::FilterRows(
-      MovieDataManager::AllMovies(), [](const MovieData& movie) {
+  Rows<MovieData> movies =
+      Data::FilterRows(MovieDataManager::AllMovies(), [](const MovieData& movie) {
         return movie.Data && movie.Master() && movie.Master()->IsInPeriod();
       });
   if (categoryId == MovieDataManager::CategoryId_History) {
@@ -133,10 +133,9 @@ Rows<MovieData> UmbracastViewController::GetFilteredMovies(int categoryId) {
       return movie->Data->update_datetime.empty();
     });
     // Newest first; equal times keep the store's order.
-    std::ranges::stable_sort(movies, std::greater{},
-                             [](const Shared<MovieData>& movie) {
-                               return movie->Data->UpdateDatetime();
-                             });
+    std::ranges::stable_sort(movies, std::greater{}, [](const Shared<MovieData>& movie) {
+      return movie->Data->UpdateDatetime();
+    });
     return movies;
   }
   if (categoryId != MovieDataManager::CategoryId_All) {
@@ -225,8 +224,7 @@ std::vector<Ref<MovieBar>> UmbracastViewController::Cells() const {
   return cells;
 }
 
-Ref<MovieBar> UmbracastViewController::AddItem(Shared<MovieData> data, Vec2 position,
-                                               bool bFirst) {
+Ref<MovieBar> UmbracastViewController::AddItem(Shared<MovieData> data, Vec2 position, bool bFirst) {
   const Ref<MovieBar> bar = pool.Get(scrollRect->content);
   bar->gameObject()->name = fmt::format("Movie{}", data->Data->movie_id);
   bar->Init(data, sceneUmbracast, bFirst);
@@ -247,10 +245,9 @@ void UmbracastViewController::OnSelect(Shared<MovieData> data) {
 }
 
 void UmbracastViewController::OpenPublicLimitModal(Action<> onClose) {
-  Modal::ModalManager::Open1Button(Modal::Size::S, "",
-                                   LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_TEXT"),
-                                   LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_BUTTON"),
-                                   std::move(onClose));
+  Modal::ModalManager::Open1Button(
+      Modal::Size::S, "", LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_TEXT"),
+      LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_BUTTON"), std::move(onClose));
 }
 
 void UmbracastViewController::OnSelectCategory(int categoryId) {
@@ -316,7 +313,8 @@ void UmbracastViewController::OnNextMovie(Shared<MovieData> next) {
       Modal::Size::L, "",
       Format(LocalizeManager::Get("UMBRACAST_MODAL_NEEDVIP_TEXT"), master ? master->title : ""),
       LocalizeManager::Get("UMBRACAST_MODAL_NEEDVIP_CANCEL"), nullptr,
-      LocalizeManager::Get("UMBRACAST_MODAL_NEEDVIP_OK"), {sceneUmbracast, &SceneUmbracast::OpenModalVip});
+      LocalizeManager::Get("UMBRACAST_MODAL_NEEDVIP_OK"),
+      {sceneUmbracast, &SceneUmbracast::OpenModalVip});
 }
 
 }  // namespace TAVRO::SceneUmbracast

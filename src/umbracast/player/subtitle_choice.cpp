@@ -15,8 +15,7 @@ SubtitleChoice ChooseSubtitle(const std::vector<engine::TextTrack>& tracks, std:
   if (saved == kSubtitleNone) {
     return {std::move(saved), off == tracks.end() ? -1 : static_cast<int>(off - tracks.begin())};
   }
-  const auto match =
-      std::ranges::find(tracks, saved, &engine::TextTrack::language);
+  const auto match = std::ranges::find(tracks, saved, &engine::TextTrack::language);
   return {std::move(saved), match == tracks.end() ? -1 : static_cast<int>(match - tracks.begin())};
 }
 

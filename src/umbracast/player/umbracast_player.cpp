@@ -64,7 +64,8 @@ void UmbracastPlayer::SetWatermark() {
 }
 
 void UmbracastPlayer::Update() {
-  const bool shown = moviePlayer && moviePlayer->MediaPlayer() && displayUGUI->gameObject()->activeSelf();
+  const bool shown =
+      moviePlayer && moviePlayer->MediaPlayer() && displayUGUI->gameObject()->activeSelf();
   SetText(subtitlesUGUI, shown ? moviePlayer->Subtitle() : "");
 }
 
@@ -185,10 +186,9 @@ Step UmbracastPlayer::ShowPrepareError(MovieStatus status) {
 bool UmbracastPlayer::OpenPublicLimitIfOver() {
   const auto master = movieData ? movieData->Master() : nullptr;
   if (master && master->IsInPeriod()) return false;
-  Modal::ModalManager::Open1Button(Modal::Size::S, "",
-                                   LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_TEXT"),
-                                   LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_BUTTON"),
-                                   {this, &UmbracastPlayer::Close});
+  Modal::ModalManager::Open1Button(
+      Modal::Size::S, "", LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_TEXT"),
+      LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_BUTTON"), {this, &UmbracastPlayer::Close});
   return true;
 }
 
@@ -350,22 +350,22 @@ void UmbracastPlayer::OpenSubtitleOption() {
     items.push_back({LocalizeManager::Get("UMBRACAST_SUBTITLE_OFF"),
                      saved.empty() || saved == kSubtitleNone || saved == "rm" || saved == "roh"});
   }
-  StartCoroutine(playerOption->Open(
-      LocalizeManager::Get("UMBRACAST_SUBTITLE_TITLE"), std::move(items),
-      {this, [this, tracks](int index) {
-         const std::string saved = PlayerSettings().MovieSubLanguage();
-         if (index < static_cast<int>(tracks.size())) {
-           const std::string& language = tracks[index].language;
-           if (language == saved) return;
-           PlayerSettings().SetMovieSubLanguage(language);
-           SaveData::Instance().Save();
-           if (OnChangeQuality) OnChangeQuality(CurrentProgress());
-         } else if (saved != kSubtitleNone) {
-           PlayerSettings().SetMovieSubLanguage(std::string(kSubtitleNone));
-           SaveData::Instance().Save();
-           SetSubtitle();
-         }
-       }}));
+  StartCoroutine(
+      playerOption->Open(LocalizeManager::Get("UMBRACAST_SUBTITLE_TITLE"), std::move(items),
+                         {this, [this, tracks](int index) {
+                            const std::string saved = PlayerSettings().MovieSubLanguage();
+                            if (index < static_cast<int>(tracks.size())) {
+                              const std::string& language = tracks[index].language;
+                              if (language == saved) return;
+                              PlayerSettings().SetMovieSubLanguage(language);
+                              SaveData::Instance().Save();
+                              if (OnChangeQuality) OnChangeQuality(CurrentProgress());
+                            } else if (saved != kSubtitleNone) {
+                              PlayerSettings().SetMovieSubLanguage(std::string(kSubtitleNone));
+                              SaveData::Instance().Save();
+                              SetSubtitle();
+                            }
+                          }}));
 }
 
 void UmbracastPlayer::OpenQualityOption() {
@@ -377,13 +377,15 @@ void UmbracastPlayer::OpenQualityOption() {
   for (size_t i = 0; i < std::size(kOrder); ++i)
     items.push_back({LocalizeManager::Get(kKeys[i]), kOrder[i] == quality});
   StartCoroutine(playerOption->Open(LocalizeManager::Get("UMBRACAST_QUALITY_TITLE"),
-                                    std::move(items), {this, [this](int index) {
-                                      const Quality chosen = kOrder[index];
-                                      if (chosen == PlayerSettings().UmbracastMovieQuality()) return;
-                                      PlayerSettings().SetUmbracastMovieQuality(chosen);
-                                      SaveData::Instance().Save();
-                                      if (OnChangeQuality) OnChangeQuality(CurrentProgress());
-                                    }}));
+                                    std::move(items),
+                                    {this, [this](int index) {
+                                       const Quality chosen = kOrder[index];
+                                       if (chosen == PlayerSettings().UmbracastMovieQuality())
+                                         return;
+                                       PlayerSettings().SetUmbracastMovieQuality(chosen);
+                                       SaveData::Instance().Save();
+                                       if (OnChangeQuality) OnChangeQuality(CurrentProgress());
+                                     }}));
 }
 
 }  // namespace TAVRO::SceneUmbracast

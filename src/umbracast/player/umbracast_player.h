@@ -5,8 +5,8 @@
 #include "content/movie/movie_player.h"
 #include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
-#include "engine/ui/graphics/canvas_group.h"
 #include "data/videos/movie_data_manager.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "umbracast/player/umbracast_player_option.h"
 #include "umbracast/player/umbracast_player_ui.h"
 

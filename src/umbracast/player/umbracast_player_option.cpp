@@ -33,12 +33,12 @@ Step UmbracastPlayerOption::Open(std::string title, std::vector<OptionItem> opti
         Instantiate<ToggleFilter>(toggleTemplate->gameObject(), scrollRect->content);
     toggle->gameObject()->name = fmt::format("Option{}", i);
     SetActive(toggle, true);
-    toggle->Init(options[i].text, static_cast<int>(i), options[i].bOn,
-                 {this, [this](int index) {
-                    if (bClosing) return;
-                    if (onSelect) onSelect(index);
-                    Close();
-                  }});
+    toggle->Init(options[i].text, static_cast<int>(i), options[i].bOn, {this, [this](int index) {
+                                                                          if (bClosing) return;
+                                                                          if (onSelect)
+                                                                            onSelect(index);
+                                                                          Close();
+                                                                        }});
     items.push_back(toggle);
   }
   SetButtonListener(buttonClose, {this, &UmbracastPlayerOption::Close});

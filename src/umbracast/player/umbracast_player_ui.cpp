@@ -98,8 +98,9 @@ Step UmbracastPlayerUI::ShowStep() {
   AddToggleListener(toggleVolume, {this, &UmbracastPlayerUI::OnSoundToggle});
   SetToggleValue(toggleVolume, ControlSettings().IsMovieSound());
   sliderVolume->onValueChanged.RemoveAllListeners();
-  SetSliderValue(sliderVolume,
-                 ControlSettings().IsMovieSound() ? ControlSettings().MovieSoundVolume() / 100.0f : 0.0f);
+  SetSliderValue(sliderVolume, ControlSettings().IsMovieSound()
+                                   ? ControlSettings().MovieSoundVolume() / 100.0f
+                                   : 0.0f);
   sliderVolume->onValueChanged.AddListener({this, &UmbracastPlayerUI::OnVolumeSlider});
 
   const bool noTracks = !media || media->textTracks().empty();
@@ -168,8 +169,8 @@ Step UmbracastPlayerUI::HideStep() {
 }
 
 void UmbracastPlayerUI::ResetSettings() {
-  for (const Ref<Button>& button : {buttonClose, buttonBack, buttonForward, buttonSubtitle,
-                                    buttonPlayStart})
+  for (const Ref<Button>& button :
+       {buttonClose, buttonBack, buttonForward, buttonSubtitle, buttonPlayStart})
     SetButtonListener(button, nullptr);
   togglePlayPause->onValueChanged.RemoveAllListeners();
   toggleVolume->onValueChanged.RemoveAllListeners();
@@ -223,10 +224,10 @@ void UmbracastPlayerUI::VisibleRestart(bool visible) {
 
 Ref<UmbracastPlayerUI::DoubleTap> UmbracastPlayerUI::SetDoubleTapWithoutMenu(
     Ref<EventTrigger> tapArea, bool bBack) {
-  return New<DoubleTap>(std::move(tapArea), Action<>{this, [this, bBack] {
-                                              Raise(bBack ? OnBack10Sec : OnForward10Sec);
-                                            }},
-                        Action<>{this, &UmbracastPlayerUI::On});
+  return New<DoubleTap>(
+      std::move(tapArea),
+      Action<>{this, [this, bBack] { Raise(bBack ? OnBack10Sec : OnForward10Sec); }},
+      Action<>{this, &UmbracastPlayerUI::On});
 }
 
 }  // namespace TAVRO::SceneUmbracast
