@@ -12,6 +12,7 @@
 
 #include <regex>
 
+#include "core/crypt/base64.h"
 #include "devserver/secrets.h"
 #include "devserver/world.h"
 #include "engine/base/settings.h"
@@ -45,26 +46,13 @@ bool SameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-/// Standard Base64 with '_' for the padding, which keeps the cookie free of '='.
+/// Base64 with '_' for the padding, which keeps the cookie free of '=', as the client reads it.
 std::string EncodePolicy(const std::string& json) {
-  std::string text(4 * ((json.size() + 2) / 3), '\0');
-  EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                  reinterpret_cast<const unsigned char*>(json.data()),
-                  static_cast<int>(json.size()));
-  return engine::Replace(text, "=", "_");
+  return engine::Replace(Crypt::Base64Encode(json), "=", "_");
 }
 
-std::string DecodePolicy(std::string text) {
-  text = engine::Replace(text, "_", "=");
-  if (text.empty() || text.size() % 4 != 0) return "";
-  std::string bytes(text.size() / 4 * 3, '\0');
-  const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                     reinterpret_cast<const unsigned char*>(text.data()),
-                                     static_cast<int>(text.size()));
-  if (length < 0) return "";
-  const size_t padding = text.size() - text.find_last_not_of('=') - 1;
-  bytes.resize(static_cast<size_t>(length) - std::min<size_t>(padding, length));
-  return bytes;
+std::string DecodePolicy(const std::string& text) {
+  return Crypt::Base64Decode(engine::Replace(text, "_", "="));
 }
 
 std::string CookieValue(const std::string& header, std::string_view name) {

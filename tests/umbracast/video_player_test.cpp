@@ -2,8 +2,12 @@
 // it is left or ends, the controls, subtitles, quality and a stream that will not open.
 #include <gmock/gmock.h>
 
+#include "core/app/settings.h"
+#include "core/crypt/base64.h"
+#include "core/crypt/triple_des.h"
 #include "data/save/save_data.h"
 #include "engine/base/random.h"
+#include "platform/identity/kov_plugin.h"
 #include "tests/umbracast/umbracast_test.h"
 #include "umbracast/player/subtitle_choice.h"
 
@@ -166,6 +170,9 @@ TEST_F(VideoPlayerTest, TheWatermarkIsTheSameFaintTextOnEveryLabel) {
   const std::string text = labels[0]->text;
   EXPECT_EQ(text.substr(text.size() - 12),
             TAVRO::App::GameTimer::Now().ToLocalTime().ToString("yyyyMMddHHmm"));
+  EXPECT_EQ(Crypt::TripleDES::Decrypt(TAVRO::App::Settings::UmbracastWatermarkKey(),
+                                      Crypt::Base64Decode(text.substr(0, text.size() - 12))),
+            OrbisUtil::Pf::KovPlugin::AuthCode());
 }
 
 TEST(SubtitleChoiceTest, AnEmptyChoiceGetsALanguageByThePlayersOwn) {
