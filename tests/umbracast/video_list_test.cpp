@@ -104,6 +104,37 @@ TEST_F(VideoListTest, AVipMovieIsLockedForOthersAndTheServerRefusesToStartIt) {
   EXPECT_FALSE(Send(start)->IsSuccess());
 }
 
+TEST_F(VideoListTest, AFailingPreviewTriesAgainAFewTimesWithGrowingPausesThenStops) {
+  server.Fail("um101", Fault::Http500(), TestServer::kAlways);
+  OpenVideoApp();
+  const auto asked = [this] { return server.Count("info/getMovieInfo"); };
+  EXPECT_EQ(asked(), 0) << "no second ask without a pause";
+  // Pauses of 2, 4, 8 and 16 s, each followed by a fresh row and another try.
+  const int expected[] = {1, 2, 3, 4};
+  for (const int count : expected) {
+    driver.WaitUntil([&] { return asked() == count; }, "the next try");
+    EXPECT_EQ(Cell(kLamps)->PreviewRetries(), count);
+  }
+  driver.Seconds(40);
+  EXPECT_EQ(asked(), MovieBar::kMaxPreviewRetries) << "given up";
+  EXPECT_FALSE(Cell(kLamps)->IsPreviewPlaying());
+}
+
+TEST_F(VideoListTest, TheCountdownShowsANearEndOnTheCellItself) {
+  OpenVideoApp();
+  const auto master = MovieDataManager::Get(kVelvet)->Master();
+  master->end = TAVRO::App::GameTimer::Now().AddHours(50).ToString();
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible(ByText("2 days left")));
+  master->end = TAVRO::App::GameTimer::Now().AddHours(5).ToString();
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible("Movie104/Picture/Limit"));
+  Shot("umbracast_countdown");
+  master->end_notice = TAVRO::App::GameTimer::Now().AddHours(1).ToString();
+  driver.Frames(2);
+  EXPECT_FALSE(driver.IsVisible("Movie104/Picture/Limit")) << "not before its notice";
+}
+
 TEST_F(VideoListTest, TheCountdownShowsDaysFromTwoDaysOnThenTheTimeAndNothingFarOff) {
   struct Case {
     TimeSpan left;
