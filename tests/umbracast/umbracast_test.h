@@ -41,7 +41,8 @@ class UmbracastTest : public HomeTest {
     ShowAppList();
     ShowAppPageOf("Icon_Umbracast");
     driver.Tap("Icon_Umbracast");
-    driver.WaitUntil([] { return static_cast<bool>(List()); }, "the video list");
+    // Built by the app's Prepare, which also binds the header and the filter.
+    driver.WaitUntil([] { return List() && !List()->Cells().empty(); }, "the video list");
     WaitForNetwork();
     driver.Seconds(0.5f);
   }
