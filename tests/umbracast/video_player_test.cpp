@@ -143,6 +143,26 @@ TEST_F(VideoPlayerTest, SubtitlesAndQualityRestartTheStreamWhereItWas) {
   WaitUntilPlaying();
 }
 
+TEST_F(VideoPlayerTest, AJapanesePlayerStartsWithSubtitlesOff) {
+  SaveData::Instance().userData.SetLanguageId(TAVRO::Network::LanguageId::Japanese);
+  OpenVideoApp();
+  Shot("umbracast_list_ja");
+  EXPECT_TRUE(driver.IsVisible(ByText("オーレンド、灯をととのえる")));
+  Watch(kLamps);
+  // Its last track is the one without text.
+  EXPECT_EQ(SaveData::Instance().userData.MovieSubLanguage(), "roh");
+  SeekTo(1);
+  driver.Seconds(0.3f);
+  EXPECT_EQ(GameObject::Find("Subtitles")->GetComponent<Text>()->text, "");
+  CloseByBack();
+
+  // One without such a track saves "NONE" for every movie after it.
+  SaveData::Instance().userData.SetMovieSubLanguage("");
+  Watch(kButtons);
+  EXPECT_EQ(SaveData::Instance().userData.MovieSubLanguage(), "NONE");
+  EXPECT_EQ(Player()->Media()->MediaPlayer()->selectedTextTrack(), -1);
+}
+
 TEST_F(VideoPlayerTest, AStreamThatFailsOffersARetryThatStartsTheMovieAgain) {
   OpenVideoApp();
   server.Fail("um102", Fault::Http500());
