@@ -2,6 +2,7 @@
 
 #include "core/crypt/triple_des.h"
 #include "devserver/api/operation.h"
+#include "devserver/operations/movie_stream.h"
 #include "devserver/operations/web_pages.h"
 #include "devserver/player/session.h"
 #include "devserver/player/tutorials.h"
@@ -41,8 +42,15 @@ Server::Server(Options options)
 HttpReply Server::Handle(const HttpRequest& request) {
   try {
     if (request.path.starts_with(kApiFolder)) return HandleOperation(request);
+    if (request.path.starts_with(kStreamFolder)) {
+      HttpReply reply = ServeMovieStream(world_, request, Now());
+      if (reply.status != kOk) options_.log(fmt::format("{:?}: refused", request.path));
+      return reply;
+    }
     if (request.path.starts_with(kContentFolder)) {
-      auto file = world_.ContentFile(request.path.substr(kContentFolder.size()));
+      const std::string name = request.path.substr(kContentFolder.size());
+      // Those are streamed only with their cookie.
+      auto file = name.starts_with(kProtectedMovieFolder) ? std::nullopt : world_.ContentFile(name);
       if (file) return {kOk, std::move(*file)};
     }
     if (request.path.starts_with(kWebFolder)) {
@@ -130,8 +138,16 @@ std::string Server::RunForPlayer(const Operation& operation, Call& call, const s
 }
 
 Call Server::StartCall(Accounts& accounts, std::string origin) {
-  const DateTime now = DateTime::FromUnixSeconds(DateTime::UtcNow().ToUnixSeconds());
-  return {world_, accounts, options_.sample, now + clockOffset_, std::move(origin)};
+  return {world_, accounts, options_.sample, NowLocked(), std::move(origin)};
+}
+
+DateTime Server::NowLocked() const {
+  return DateTime::FromUnixSeconds(DateTime::UtcNow().ToUnixSeconds()) + clockOffset_;
+}
+
+DateTime Server::Now() {
+  const std::lock_guard lock(mutex_);
+  return NowLocked();
 }
 
 void Server::UpdateVersion(Call& call) {

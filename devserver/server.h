@@ -42,6 +42,9 @@ class Server {
   std::string Answer(const std::string& path, const std::string& json, const std::string& origin);
   std::string RunForPlayer(const Operation& operation, Call& call, const std::string& json);
   Call StartCall(Accounts& accounts, std::string origin);
+  /// The server's clock, which tests may have moved on; the first form takes the lock.
+  DateTime Now();
+  DateTime NowLocked() const;
   void UpdateVersion(Call& call);
 
   std::mutex mutex_;

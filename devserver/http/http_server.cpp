@@ -50,7 +50,8 @@ HttpRequest Translate(const httplib::Request& request) {
           .target = request.target,
           .query = {request.params.begin(), request.params.end()},
           .body = request.body,
-          .cookie = request.get_header_value("Cookie")};
+          .cookie = request.get_header_value("Cookie"),
+          .authorization = request.get_header_value("Authorization")};
 }
 
 void Write(HttpReply reply, httplib::Response& response) {

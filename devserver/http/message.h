@@ -14,10 +14,17 @@ struct HttpRequest {
   std::string target;  ///< The path and the query as they were sent.
   std::map<std::string, std::string> query;
   std::string body;
-  std::string cookie;  ///< The Cookie header, so that tests can tell who was sent one.
+  std::string cookie;         ///< The Cookie header, so that tests can tell who was sent one.
+  std::string authorization;  ///< The Authorization header.
 };
 
-enum HttpStatus { kOk = 200, kBadRequest = 400, kNotFound = 404, kInternalError = 500 };
+enum HttpStatus {
+  kOk = 200,
+  kBadRequest = 400,
+  kForbidden = 403,
+  kNotFound = 404,
+  kInternalError = 500
+};
 
 struct HttpReply {
   int status = kOk;

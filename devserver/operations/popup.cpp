@@ -1,6 +1,7 @@
 // The announcement popups of the home: the sample world's list, less what the player has hidden.
 // A popup that was shown stays in the list; the client shows each one once a run.
 #include "devserver/api/operation.h"
+#include "devserver/operations/movies.h"
 #include "devserver/server.h"
 #include "net/api/movie.h"
 #include "net/api/notice.h"
@@ -114,7 +115,10 @@ void GetPopupMovieInfo(CallOf<Api::InfoGetMovieInfo>& call) {
     call.KeepAsIs(call.reply.movie);
     return;
   }
-  throw Refusal("no such movie");
+  // The video app asks for one of its own movies, with a fresh cookie.
+  Require(IsAppMovie(call, call.body.movie_id), "no such movie");
+  AddAppMovie(call, *call.reply.movie, call.body.movie_id);
+  call.KeepAsIs(call.reply.movie);
 }
 REGISTER(Operation, Serve<GetPopupMovieInfo>())
 

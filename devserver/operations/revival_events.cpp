@@ -3,35 +3,38 @@
 // with the dates of their re-runs.
 #include "devserver/api/operation.h"
 #include "devserver/operations/released_events.h"
+#include "devserver/operations/revival_state.h"
 #include "net/records/revival.h"
 
 namespace devserver {
 namespace {
 
-/// A row of sample/home/server/revival_events.tsv.
-struct RevivalEvent : ReleasedEventRow {
-  int status = 0;  ///< EventStatus RevivalRelease or RevivalClose
-  int is_new = 0;  ///< 1 once the player has been shown that its re-run came
-  FIELDS(RevivalEvent, status, is_new)
-};
-
+/// A re-run that the player started runs until its own end.
 void FillRevivalEvents(Call& call, Response::ReleaseEvent& record) {
-  for (const RevivalEvent& row : call.Table<RevivalEvent>("revival_events")) {
-    Release(record, row).status = row.status;
+  for (const RevivalEventRow& row : RevivalEventRows(call)) {
+    const RevivalState& state = StateOf(call, row.id);
+    auto& event = Release(record, row);
+    const bool running = call.now < ReadTime(state.close_datetime);
+    event.status = ToInt(running ? EventStatus::RevivalRelease : EventStatus::RevivalClose);
+    event.end = state.close_datetime;
   }
 }
 REGISTER(RecordSource, Supply<FillRevivalEvents>())
 
-/// The re-run list: each past event with the date its re-run opened and closes.
+/// The re-run list: each past event with the date its re-run opened and when the latest closes,
+/// with the player's marks and, while it lasts, the free start.
 void FillRevivalList(Call& call, Response::RevivalEvent& record) {
-  for (const RevivalEvent& row : call.Table<RevivalEvent>("revival_events")) {
+  for (const RevivalEventRow& row : RevivalEventRows(call)) {
+    const RevivalState& state = StateOf(call, row.id);
     auto& entry = RowFor(record.list, &Response::RevivalEvent::List::event_id, row.id);
     entry.is_revival = 1;
     entry.revival_datetime = row.start;
-    entry.close_datetime = row.end;
-    entry.is_new = row.is_new;
-    // The sample player was told of these re-runs when they opened.
-    entry.is_view = 1;
+    entry.close_datetime = state.close_datetime;
+    entry.is_new = state.is_new;
+    entry.is_view = state.is_view;
+    const std::string freeClose = FreeCloseOf(call, row.id);
+    entry.is_free = IsFreeOffered(call, freeClose, state) ? 1 : 0;
+    entry.free_close_datetime = entry.is_free ? freeClose : "";
   }
 }
 REGISTER(RecordSource, Supply<FillRevivalList>())

@@ -171,12 +171,12 @@ TEST_F(HomePopupTest, TheVideoAppsAnnouncementPlaysItsMovieAndTheSwitchHidesIt) 
   driver.Seconds(0.5f);
   Shot("home_popup_movie");
   EXPECT_TRUE(driver.IsTappable("Modal_Umbracasv/Card/Footer/Buttons/Watch"));
+  driver.Tap("HideToggle");
   driver.Tap("Modal_Umbracasv/Card/Footer/Buttons/Watch");
   EXPECT_EQ(TAVRO::SceneUmbracast::SceneUmbracast::InitMovieId(), 1)
       << "the video app is told the movie to open at";
-  driver.Tap("HideToggle");
-  driver.Tap("Modal_Umbracasv/Card/Close");
   driver.WaitUntilGone("Modal_Umbracasv");
+  driver.WaitFor("Umbracast");
   WaitForNetwork();
   ASSERT_EQ(server.Count("info/closePopup"), 1);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoClosePopup>().popup_id, 4);

@@ -1,11 +1,10 @@
 #include "content/movie/movie_player.h"
 
-#include <openssl/evp.h>
-
 #include <filesystem>
 #include <regex>
 
 #include "content/bundles/asset_list.h"
+#include "core/crypt/base64.h"
 #include "core/crypt/md5.h"
 #include "core/scene/scene_manager.h"
 #include "engine/base/settings.h"
@@ -19,18 +18,6 @@ namespace {
 
 using Crashlytics = TAVRO::Util::Ad::Event::Manager;
 using TAVRO::Network::ServerConfig;
-
-std::string Base64Decode(std::string text) {
-  while (text.size() % 4 != 0) text += '=';
-  std::string bytes(text.size() / 4 * 3, '\0');
-  const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                     reinterpret_cast<const unsigned char*>(text.data()),
-                                     static_cast<int>(text.size()));
-  if (length < 0) return "";
-  const size_t padding = text.size() - text.find_last_not_of('=') - 1;
-  bytes.resize(static_cast<size_t>(length) - std::min<size_t>(padding, length));
-  return bytes;
-}
 
 // The content server's own host, the only one that gets the stream's secrets.
 bool IsTrustedHost(const std::string& url) {
@@ -238,7 +225,7 @@ Step MoviePlayer::CheckExpire(std::string cookie, Action<> callback) {
   std::smatch policy;
   const std::regex policyPattern("CloudFront-Policy=([^;]+);");
   if (!std::regex_search(cookie, policy, policyPattern) || policy[1].length() == 0) co_return;
-  const std::string json = Base64Decode(Replace(policy[1].str(), "_", "="));
+  const std::string json = Crypt::Base64Decode(Replace(policy[1].str(), "_", "="));
   std::smatch epoch;
   const std::regex epochPattern(R"re("DateLessThan"\s*:\s*\{\s*"AWS:\s*EpochTime"\s*:\s*(\d+))re");
   if (!std::regex_search(json, epoch, epochPattern)) co_return;

@@ -12,6 +12,7 @@
 #include "missions/scene/mission_header_view_controller.h"
 #include "net/api/mission.h"
 #include "net/response_cache.h"
+#include "shop/entry.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
@@ -203,12 +204,8 @@ Step SceneMission::HowToGetCard(int cardId) {
 }
 
 void SceneMission::OpenVipModal() {
-  // The VIP course's dialog comes with the shop; until it does, the player is told it is not here.
-  const auto& labels = AppSceneManager::AppSceneLabels();
-  const auto shop = labels.find(SceneId::SceneShop);
-  Common::ToastCommonManager::SetToastCommon(
-      Format(LocalizeManager::Get("HOME_APP_NOT_BUILT"),
-             shop != labels.end() ? LocalizeManager::Get(shop->second) : ""));
+  // Moving from the dialog to the shop reopens it when the player comes back to the board.
+  Shop::Vip::OpenVipModal({this, [this] { isOpenVipModalFirst = true; }});
 }
 
 }  // namespace TAVRO::SceneMission

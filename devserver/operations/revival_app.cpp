@@ -1,0 +1,88 @@
+// The re-run app: what a re-run costs and how far the player got, starting one with a ticket, paid
+// currency or the one free start, and the marks of re-runs the player has been shown.
+#include "devserver/api/operation.h"
+#include "devserver/operations/revival_state.h"
+#include "devserver/player/wallet.h"
+#include "net/api/event.h"
+
+namespace devserver {
+namespace {
+
+/// The paid currency's item, by which a re-run's price in it is named.
+constexpr int kPaidCurrencyItemId = 1;
+
+void FillDetail(Call& call, const RevivalCost& cost, Response::RevivalDetail& detail) {
+  const RevivalState& state = StateOf(call, cost.event_id);
+  detail.event_id = cost.event_id;
+  detail.start_datetime = state.start_datetime;
+  detail.close_datetime = state.close_datetime;
+  detail.revival_count = state.revival_count;
+  detail.quest_progress_max = cost.quest_progress_max;
+  detail.reward_progress_max = cost.reward_progress_max;
+  detail.revival_days = cost.revival_days;
+  detail.cost = {};
+  if (cost.ticket_item_id != 0 && cost.ticket_count > 0) {
+    detail.cost.Add(MakeShared<Response::RevivalDetail::Cost>(
+        {.item_id = cost.ticket_item_id, .need_count = cost.ticket_count}));
+  }
+  if (cost.paid_count > 0) {
+    detail.cost.Add(MakeShared<Response::RevivalDetail::Cost>(
+        {.item_id = kPaidCurrencyItemId, .need_count = cost.paid_count}));
+  }
+}
+
+void GetRevivalDetail(CallOf<Api::EventGetRevivalDetail>& call) {
+  const RevivalCost* cost = FindCost(call, call.body.event_id);
+  Require(cost != nullptr, "no such re-run");
+  FillDetail(call, *cost, *call.reply.revival_detail);
+  call.KeepAsIs(call.reply.revival_detail);
+  // Only this event's release, which the app reads as the first row.
+  auto& release = call.reply.release_event;
+  FillRecord(call, typeid(Response::ReleaseEvent), release.get());
+  const int id = call.body.event_id;
+  release->list =
+      release->list.FindAll([id](const auto& event) { return event && event->id == id; });
+  call.KeepAsIs(release);
+}
+REGISTER(Operation, Serve<GetRevivalDetail>())
+
+/// Spends what the player chose, the free start while it is offered, or refuses.
+void Pay(Call& call, const RevivalCost& cost, int itemId, RevivalState& state) {
+  if (itemId == 0) {
+    Require(IsFreeOffered(call, cost.free_close_datetime, state), "no free start is offered");
+    state.free_used = 1;
+  } else if (itemId == cost.ticket_item_id && cost.ticket_count > 0) {
+    Spend(call, itemId, cost.ticket_count);
+  } else if (itemId == kPaidCurrencyItemId && cost.paid_count > 0) {
+    Spend(call, ItemType::NoctaCard, cost.paid_count);
+  } else {
+    throw Refusal("not a way to pay for this re-run");
+  }
+}
+
+void StartRevivalEvent(CallOf<Api::EventStartRevivalEvent>& call) {
+  const RevivalCost* cost = FindCost(call, call.body.event_id);
+  Require(cost != nullptr, "no such re-run");
+  RevivalState& state = StateOf(call, cost->event_id);
+  Require(ReadTime(state.close_datetime) <= call.now, "the re-run is running already");
+  Pay(call, *cost, call.body.item_id, state);
+  state.start_datetime = call.now.ToString();
+  state.close_datetime = call.now.AddDays(cost->revival_days).ToString();
+  ++state.revival_count;
+  FillDetail(call, *cost, *call.reply.revival_detail);
+  call.KeepAsIs(call.reply.revival_detail);
+}
+REGISTER(Operation, Serve<StartRevivalEvent>())
+
+void SelectRevival(CallOf<Api::EventSelectRevival>& call) {
+  for (const auto& event : call.body.event_list) StateOf(call, event.id).is_new = 1;
+}
+REGISTER(Operation, Serve<SelectRevival>())
+
+void ViewRevival(CallOf<Api::EventViewRevival>& call) {
+  for (const auto& event : call.body.event_list) StateOf(call, event.id).is_view = 1;
+}
+REGISTER(Operation, Serve<ViewRevival>())
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,94 @@
+// What each player has of the past events' re-runs: the period of the latest, how often they ran,
+// the free start used, and whether the player was shown and told of each.
+#pragma once
+
+#include "devserver/api/call.h"
+#include "devserver/operations/released_events.h"
+
+namespace devserver {
+
+/// A row of sample/home/server/revival_events.tsv.
+struct RevivalEventRow : ReleasedEventRow {
+  int status = 0;  ///< EventStatus RevivalRelease or RevivalClose
+  int is_new = 0;  ///< 1 once the player has been shown that its re-run came
+  FIELDS(RevivalEventRow, status, is_new)
+};
+
+struct RevivalState {
+  int event_id = 0;
+  std::string start_datetime;
+  std::string close_datetime;
+  int revival_count = 0;
+  int free_used = 0;
+  int is_new = 0;
+  int is_view = 0;
+  FIELDS(RevivalState, event_id, start_datetime, close_datetime, revival_count, free_used, is_new,
+         is_view)
+};
+
+struct RevivalStates {
+  static constexpr std::string_view kDocument = "revival_states";
+  Array<Shared<RevivalState>> list;
+  FIELDS(RevivalStates, list)
+};
+
+inline const std::vector<RevivalEventRow>& RevivalEventRows(Call& call) {
+  return call.Table<RevivalEventRow>("revival_events");
+}
+
+inline const RevivalEventRow* FindRevivalEvent(Call& call, int eventId) {
+  for (const RevivalEventRow& row : RevivalEventRows(call)) {
+    if (row.id == eventId) return &row;
+  }
+  return nullptr;
+}
+
+/// The player's state of a re-run; at first, the sample's period and marks, as the sample player
+/// was told of every re-run when it opened.
+inline RevivalState& StateOf(Call& call, int eventId) {
+  auto& states = call.Get<RevivalStates>().list;
+  if (const auto found = states.Find([&](auto& state) { return state->event_id == eventId; }))
+    return *found;
+  const RevivalEventRow* row = FindRevivalEvent(call, eventId);
+  Require(row != nullptr, "no such re-run");
+  states.Add(MakeShared<RevivalState>({.event_id = eventId,
+                                       .start_datetime = row->start,
+                                       .close_datetime = row->end,
+                                       .is_new = row->is_new,
+                                       .is_view = 1}));
+  return *states.back();
+}
+
+/// A row of sample/wanderling/server/revival_costs.tsv.
+struct RevivalCost {
+  int event_id = 0;
+  int revival_days = 0;
+  int ticket_item_id = 0;
+  int ticket_count = 0;
+  int paid_count = 0;
+  std::string free_close_datetime;
+  int quest_progress_max = 0;
+  int reward_progress_max = 0;
+  FIELDS(RevivalCost, event_id, revival_days, ticket_item_id, ticket_count, paid_count,
+         free_close_datetime, quest_progress_max, reward_progress_max)
+};
+
+inline const RevivalCost* FindCost(Call& call, int eventId) {
+  for (const RevivalCost& cost : call.Table<RevivalCost>("revival_costs")) {
+    if (cost.event_id == eventId) return &cost;
+  }
+  return nullptr;
+}
+
+/// Until when the re-run's first start is free; empty for never.
+inline std::string FreeCloseOf(Call& call, int eventId) {
+  const RevivalCost* cost = FindCost(call, eventId);
+  return cost ? cost->free_close_datetime : "";
+}
+
+/// The one free start is offered until `freeClose`, unless it was used.
+inline bool IsFreeOffered(Call& call, const std::string& freeClose, const RevivalState& state) {
+  return state.free_used == 0 && !freeClose.empty() && call.now < ReadTime(freeClose);
+}
+
+}  // namespace devserver

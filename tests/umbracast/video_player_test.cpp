@@ -1,0 +1,226 @@
+// The video app's player against the local server: where a movie starts and what is reported when
+// it is left or ends, the controls, subtitles, quality and a stream that will not open.
+#include <gmock/gmock.h>
+
+#include "core/app/settings.h"
+#include "core/crypt/base64.h"
+#include "core/crypt/triple_des.h"
+#include "data/save/save_data.h"
+#include "engine/base/random.h"
+#include "platform/identity/kov_plugin.h"
+#include "tests/umbracast/umbracast_test.h"
+#include "umbracast/player/subtitle_choice.h"
+
+namespace UmbracastTest {
+namespace {
+
+using TAVRO::Data::SaveData;
+using testing::ElementsAre;
+
+class VideoPlayerTest : public UmbracastTest {
+ protected:
+  static Api::InfoStartMovie::PostData BodyOf(const TestServer::Received& request) {
+    return *FromJson<Api::InfoStartMovie::PostData>(request.json);
+  }
+  std::vector<std::pair<int, int>> Reports(const std::string& path) {
+    std::vector<std::pair<int, int>> reports;
+    for (const auto& request : server.received(path))
+      reports.emplace_back(BodyOf(request).movie_id, BodyOf(request).progress);
+    return reports;
+  }
+  static bool ControlsShown() { return GameObject::Find("Controls") != nullptr; }
+  /// Two taps on the player's left or right side, as quick as a thumb.
+  void DoubleTap(bool right) {
+    const Vec2 at = right ? Vec2(1700, 540) : Vec2(220, 540);
+    driver.TapAt(at);
+    driver.Frames(2);
+    driver.TapAt(at);
+    driver.Frames(2);
+  }
+};
+
+TEST_F(VideoPlayerTest, AMovieResumesWhereItWasLeftAndAFinishedOneHandsOverToTheNext) {
+  OpenVideoApp();
+  Watch(kLamps);
+  EXPECT_THAT(Reports("info/startMovie"), ElementsAre(std::pair{kLamps, 0}));
+  Shot("umbracast_player");
+  Player()->Media()->Pause();
+  SeekTo(Duration() * 0.615);
+  driver.Frames(3);
+  CloseByBack();
+  EXPECT_THAT(Reports("info/breakMovie"), ElementsAre(std::pair{kLamps, 61}));
+  EXPECT_TRUE(driver.IsVisible("Movie101/Picture/Watched"));
+
+  Watch(kLamps);
+  EXPECT_THAT(Reports("info/startMovie"), ElementsAre(std::pair{kLamps, 0}, std::pair{kLamps, 61}));
+  EXPECT_NEAR(Position(), Duration() * 0.61, 0.5) << "seeked before the picture showed";
+
+  // To the end: reported as finished, and the movie that follows opens.
+  SeekTo(Duration() - 0.3);
+  driver.WaitUntil([this] { return server.Count("info/endMovie") == 1; }, "the end");
+  EXPECT_THAT(Reports("info/endMovie"), ElementsAre(std::pair{kLamps, 100}));
+  driver.WaitUntil([] { return Player()->Movie()->Data->movie_id == kButtons; }, "the next movie");
+  WaitUntilPlaying();
+  EXPECT_EQ(BodyOf(server.received("info/startMovie").back()).movie_id, kButtons);
+  driver.Seconds(0.5f);
+  CloseByBack();
+  // Only the follow-up was left before its end.
+  EXPECT_EQ(server.Count("info/breakMovie"), 2);
+  EXPECT_EQ(BodyOf(server.received("info/breakMovie").back()).movie_id, kButtons);
+  EXPECT_EQ(MovieDataManager::Get(kLamps)->Data->status, 2);
+}
+
+TEST_F(VideoPlayerTest, TheControlsHideAfterTwoSecondsAndDoubleTapsSkipTenSeconds) {
+  OpenVideoApp();
+  Watch(kLamps);
+  driver.TapAt(Vec2(960, 540));
+  driver.WaitUntil([] { return ControlsShown(); }, "the controls");
+  driver.Seconds(0.6f);
+  Shot("umbracast_controls");
+  EXPECT_TRUE(driver.IsVisible(ByText("Aurend Tunes the Lamps")));
+  driver.Seconds(2);
+  EXPECT_FALSE(ControlsShown());
+
+  // Hidden, a double tap skips and shows nothing.
+  SeekTo(1);
+  driver.Frames(3);
+  DoubleTap(true);
+  driver.Frames(3);
+  EXPECT_NEAR(Position(), 11, 0.3);
+  EXPECT_FALSE(ControlsShown());
+  DoubleTap(true);
+  driver.Frames(3);
+  EXPECT_GT(Position(), 10.5) << "less than ten seconds left: no skip";
+  SeekTo(4);
+  driver.Frames(3);
+  DoubleTap(false);
+  driver.Frames(3);
+  EXPECT_NEAR(Position(), 0.1, 0.2) << "back to just after the start";
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(ControlsShown());
+}
+
+TEST_F(VideoPlayerTest, SubtitlesAndQualityRestartTheStreamWhereItWas) {
+  OpenVideoApp();
+  Watch(kLamps);
+  // An English player starts with the first track.
+  EXPECT_EQ(SaveData::Instance().userData.MovieSubLanguage(), "eng");
+  SeekTo(1);
+  driver.Seconds(0.3f);
+  EXPECT_TRUE(driver.IsVisible(ByText("Every lamp on the square, one by one.")));
+
+  driver.TapAt(Vec2(960, 540));
+  driver.WaitUntil([] { return ControlsShown(); }, "the controls");
+  driver.Seconds(0.6f);
+  driver.Tap("Controls/Top/Subtitle");
+  driver.WaitFor("Options/Card/Scroll/Viewport/Content/Option2");
+  driver.Seconds(0.5f);
+  Shot("umbracast_subtitles");
+  // The track without text is the way to switch them off; no extra entry is added.
+  EXPECT_TRUE(driver.IsVisible(ByText("English")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Japanese")));
+  EXPECT_FALSE(driver.IsVisible("Options/Card/Scroll/Viewport/Content/Option3"));
+  Player()->Media()->Pause();
+  SeekTo(Duration() / 2);
+  driver.Frames(3);
+  const int progress = Player()->CurrentProgress();
+  driver.Tap("Options/Card/Scroll/Viewport/Content/Option1");
+  driver.WaitUntil([this] { return server.Count("info/startMovie") == 2; }, "the restart");
+  EXPECT_EQ(BodyOf(server.received("info/startMovie").back()).progress, progress);
+  EXPECT_NEAR(progress, 50, 1);
+  WaitUntilPlaying();
+  EXPECT_EQ(SaveData::Instance().userData.MovieSubLanguage(), "jpn");
+
+  driver.TapAt(Vec2(960, 540));
+  driver.WaitUntil([] { return ControlsShown(); }, "the controls");
+  driver.Seconds(0.6f);
+  driver.Tap("Controls/Top/Quality");
+  driver.WaitFor("Options/Card/Scroll/Viewport/Content/Option0");
+  driver.Seconds(0.5f);
+  driver.Tap("Options/Card/Scroll/Viewport/Content/Option0");
+  driver.WaitUntil([this] { return server.Count("info/startMovie") == 3; }, "the restart");
+  driver.WaitUntil([this] { return server.Count("um101_hi.mp4") > 0; }, "the high-quality stream");
+  WaitUntilPlaying();
+}
+
+TEST_F(VideoPlayerTest, AJapanesePlayerStartsWithSubtitlesOff) {
+  SaveData::Instance().userData.SetLanguageId(TAVRO::Network::LanguageId::Japanese);
+  OpenVideoApp();
+  Shot("umbracast_list_ja");
+  EXPECT_TRUE(driver.IsVisible(ByText("オーレンド、灯をととのえる")));
+  Watch(kLamps);
+  // Its last track is the one without text.
+  EXPECT_EQ(SaveData::Instance().userData.MovieSubLanguage(), "roh");
+  SeekTo(1);
+  driver.Seconds(0.3f);
+  EXPECT_EQ(GameObject::Find("Subtitles")->GetComponent<Text>()->text, "");
+  CloseByBack();
+
+  // One without such a track saves "NONE" for every movie after it.
+  SaveData::Instance().userData.SetMovieSubLanguage("");
+  Watch(kButtons);
+  EXPECT_EQ(SaveData::Instance().userData.MovieSubLanguage(), "NONE");
+  EXPECT_EQ(Player()->Media()->MediaPlayer()->selectedTextTrack(), -1);
+}
+
+TEST_F(VideoPlayerTest, AStreamThatFailsOffersARetryThatStartsTheMovieAgain) {
+  OpenVideoApp();
+  server.Fail("um102", Fault::Http500());
+  driver.Tap("Movie102/Tap");
+  driver.WaitFor(ByText("The video could not be played. Try again?"));
+  Shot("umbracast_error");
+  driver.Tap(ByText("Retry"));
+  WaitUntilPlaying();
+  EXPECT_THAT(Reports("info/startMovie"),
+              ElementsAre(std::pair{kButtons, 0}, std::pair{kButtons, 0}));
+}
+
+TEST_F(VideoPlayerTest, TheWatermarkIsTheSameFaintTextOnEveryLabel) {
+  OpenVideoApp();
+  Watch(kVelvet);
+  std::vector<Ref<Text>> labels;
+  for (const char* name : {"Watermark1", "Watermark2", "Watermark3"})
+    labels.push_back(GameObject::Find(name)->GetComponent<Text>());
+  ASSERT_FALSE(labels[0]->text.empty());
+  for (const auto& label : labels) {
+    EXPECT_EQ(label->text, labels[0]->text);
+    EXPECT_FLOAT_EQ(label->color.a, 3.0f / 255);
+  }
+  // The auth code, enciphered, then the local minute.
+  const std::string text = labels[0]->text;
+  EXPECT_EQ(text.substr(text.size() - 12),
+            TAVRO::App::GameTimer::Now().ToLocalTime().ToString("yyyyMMddHHmm"));
+  EXPECT_EQ(Crypt::TripleDES::Decrypt(TAVRO::App::Settings::UmbracastWatermarkKey(),
+                                      Crypt::Base64Decode(text.substr(0, text.size() - 12))),
+            OrbisUtil::Pf::KovPlugin::AuthCode());
+}
+
+TEST(SubtitleChoiceTest, AnEmptyChoiceGetsALanguageByThePlayersOwn) {
+  using TAVRO::SceneUmbracast::ChooseSubtitle;
+  const engine::TextTrack eng{"eng", {}}, jpn{"jpn", {}}, off{"roh", {}};
+  struct Case {
+    std::vector<engine::TextTrack> tracks;
+    std::string saved;
+    bool japanese;
+    std::string language;
+    int track;
+  };
+  const Case cases[] = {
+      {{eng, jpn, off}, "", true, "roh", 2},  // the last track, which is off
+      {{eng, jpn}, "", true, "NONE", -1},     // no off track: none
+      {{eng, jpn}, "", false, "eng", 0},      // anyone else: the first
+      {{eng, jpn, off}, "NONE", false, "NONE", 2},
+      {{eng, jpn}, "NONE", false, "NONE", -1},
+      {{eng, jpn}, "jpn", true, "jpn", 1},
+      {{eng, jpn}, "kor", false, "kor", -1},  // kept, nothing shown
+      {{}, "", true, "", -1},
+  };
+  for (const Case& c : cases) {
+    const auto choice = ChooseSubtitle(c.tracks, c.saved, c.japanese);
+    EXPECT_EQ(choice.language, c.language) << c.saved << c.japanese;
+    EXPECT_EQ(choice.track, c.track) << c.saved << c.japanese;
+  }
+}
+
+}  // namespace
+}  // namespace UmbracastTest
