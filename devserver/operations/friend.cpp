@@ -2,6 +2,7 @@
 
 #include "devserver/api/operation.h"
 #include "devserver/player/cards.h"
+#include "devserver/player/friends.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/session.h"
 #include "devserver/player/wallet.h"
@@ -16,32 +17,6 @@ using Row = Response::Friend::List;
 constexpr int kApPerGift = 1;
 /// Players offered when the search names no code.
 constexpr int kSuggestions = 10;
-
-/// A player's friends, the requests between players, and the AP gifts between friends.
-struct Friends {
-  static constexpr std::string_view kDocument = "friends";
-  std::vector<int> friends;
-  /// Players who asked this one, oldest first, and how many of them were seen.
-  std::vector<int> requestsIn;
-  int requestsSeen = 0;
-  std::vector<int> requestsOut;
-  /// One entry per gift waiting, by its sender.
-  std::vector<int> giftsFrom;
-  /// The friends sent AP on `day`, and the AP taken that day.
-  std::vector<int> sentTo;
-  int apTaken = 0;
-  std::string day;
-  FIELDS(Friends, friends, requestsIn, requestsSeen, requestsOut, giftsFrom, sentTo, apTaken, day)
-
-  static bool Holds(const std::vector<int>& ids, int id) { return std::ranges::count(ids, id) > 0; }
-  /// Gifts sent and AP taken count per game day.
-  void StartDay(const std::string& today) {
-    if (day == today) return;
-    day = today;
-    sentTo.clear();
-    apTaken = 0;
-  }
-};
 
 std::string Today(Call& call) { return StartOfGameDay(call.now).ToString(); }
 
