@@ -4,6 +4,7 @@
 #include "core/ui/ui_base.h"
 #include "data/videos/flickreel_data_manager.h"
 #include "glintly/glintly_manager.h"
+#include "home/entry.h"
 #include "net/network_manager.h"
 
 namespace TAVRO::Glintly {
@@ -32,11 +33,14 @@ Step GlintlyScene::GetList() {
 Step GlintlyScene::Intro() {
   co_await AppSceneBase::Intro();
   ScreenManager::ChangeRotate(true, false);
+  // The quick-launch bar is laid out for a landscape screen.
+  Home::SetLauncherEnable(false);
   if (const Ref<GlintlyManager> manager = GlintlyManager::Instance()) manager->Init();
 }
 
 Step GlintlyScene::Release() {
   ScreenManager::ChangeRotate(false, false);
+  Home::SetLauncherEnable(true);
   co_await AppSceneBase::Release();
 }
 

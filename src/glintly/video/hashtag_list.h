@@ -49,7 +49,8 @@ class HashtagList : public UIBase {
 
   OptionalRef<Animation> m_animation;
   OptionalRef<GameObject> m_moreInfoObject;
-  std::vector<Ref<Text>> m_tagObject;
+  /// The slots, each with its text.
+  std::vector<Ref<GameObject>> m_tagObject;
   std::vector<Ref<GameObject>> m_enableObjects;
   std::vector<Ref<GameObject>> m_disableObjects;
   Ref<Hashtag> m_itemTemplate;

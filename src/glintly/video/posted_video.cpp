@@ -79,6 +79,24 @@ void PostedVideo::Awake() {
   m_effectCache.Reset(true);
   SetButtonListener(m_suspendButton, {this, &PostedVideo::OnSwitchPlayState});
   SetToggleListener(m_favMark, {this, &PostedVideo::OnSwitchFav});
+  BindControls();
+}
+
+void PostedVideo::BindControls() {
+  const Controls& c = m_controls;
+  SetButtonListener(c.profile, {this, &PostedVideo::OnOpenMovieProfile});
+  SetButtonListener(c.commentList, {this, &PostedVideo::OnOpenComment});
+  SetButtonListener(c.postComment, {this, &PostedVideo::OnOpenPostComment});
+  SetButtonListener(c.effect, {this, &PostedVideo::OnSpawnEffect});
+  SetButtonListener(c.effectSelect, {this, &PostedVideo::OnOpenSelectEffect});
+  SetButtonListener(c.moreTags, {this, &PostedVideo::OnOpenHashTagList});
+  SetButtonListener(c.closeTags, {m_hashtagList, &HashtagList::CloseList});
+  for (size_t i = 0; i < c.tags.size(); ++i) {
+    SetButtonListener(c.tags[i], {this, [this, i] { OnSelectHashTag(static_cast<int>(i)); }});
+  }
+  SetToggleListener(c.menu, {this, &PostedVideo::OnSwitchMenu});
+  SetButtonListener(c.hideUI, {this, &PostedVideo::OnDisableUI});
+  SetButtonListener(c.showUI, {this, &PostedVideo::OnEnableUI});
 }
 
 void PostedVideo::Init(int movieId, bool play) {
@@ -101,6 +119,7 @@ void PostedVideo::Init(int movieId, bool play) {
   SetActive(m_loadImage, true);
   SetActive(m_displayTarget, false);
   m_hashtagList->Init(m_master->tag);
+  SetText(m_controls.title, m_master->title);
   SetText(m_favCountText, std::to_string(m_master->good_count + m_data->is_favorite));
   m_favMark->SetIsOnWithoutNotify(m_data->is_favorite == 1);
   m_commentCache.Reset(true);

@@ -34,6 +34,24 @@ class PostedVideo : public UIBase {
   static constexpr const char* kMenuClose = "Menu_Close";
   static constexpr const char* kCommentLimitKey = "GLINTLY_COMMENT_LIMIT";
 
+  /// The page's own buttons, each bound to one of its handlers.
+  struct Controls {
+    OptionalRef<Button> profile;
+    OptionalRef<Button> commentList;
+    OptionalRef<Button> postComment;
+    OptionalRef<Button> effect;
+    OptionalRef<Button> effectSelect;
+    OptionalRef<Button> moreTags;
+    OptionalRef<Button> closeTags;
+    std::vector<Ref<Button>> tags;
+    OptionalRef<Toggle> menu;
+    OptionalRef<Button> hideUI;
+    OptionalRef<Button> showUI;
+    OptionalRef<Text> title;
+    FIELDS(Controls, profile, commentList, postComment, effect, effectSelect, moreTags, closeTags,
+           tags, menu, hideUI, showUI, title)
+  };
+
   void Init(int movieId, bool play);
   void Play();
   void Suspend();
@@ -78,6 +96,7 @@ class PostedVideo : public UIBase {
   /// Puts an entry made now into the timeline so that it is not shown again in this pass.
   void AddOwnEntry(TimelineData entry);
   void ShowEntry(const TimelineData& entry, bool postAnimation);
+  void BindControls();
   void DisposePlayer();
   void SampleAtEnd(const Ref<Animation>& player, const char* clip);
   void InitEffectList();
@@ -107,10 +126,12 @@ class PostedVideo : public UIBase {
   OptionalRef<Animation> m_playMarkAnim;
   CacheObject m_commentCache;
   CacheObject m_effectCache;
+  Controls m_controls;
   FIELDS(PostedVideo, m_effectIcon, m_reccomend, m_selectEffectImage, m_myIcon, m_lockMarkObject,
          m_uiOnOff, m_timelineScrollRect, m_favMark, m_favCountText, m_hashtagList,
          m_menuOpenAnimation, m_userIcon, m_loadImages, m_displayTarget, m_subtitleTarget,
-         m_loadImage, m_suspendButton, m_playMarkAnim, m_commentCache, m_effectCache)
+         m_loadImage, m_suspendButton, m_playMarkAnim, m_commentCache, m_effectCache,
+         m_controls)
 
   int m_movieId = 0;
   Shared<Network::Response::MasterFlickreel::List> m_master;
