@@ -13,6 +13,8 @@ using Network::Api::FlickreelOffFavorite;
 using Network::Api::FlickreelOnFavorite;
 using Network::Api::FlickreelSendComment;
 
+constexpr auto kCommentQueue = Network::QueueType::AsyncQueue5;
+
 /// What one send took from a pending request: the entries at its front when it left.
 struct SentPart {
   Ref<FlickreelSendComment> pending;
@@ -200,7 +202,8 @@ Step GlintlyManager::_SendComment() {
     copy->post_data.flickreel_id = pending->post_data.flickreel_id;
     copy->post_data.comment = pending->post_data.comment;
     copy->post_data.effect = pending->post_data.effect;
-    co_await copy->Send(true);
+    // On a background queue of their own, so that a slow send holds up no video's start.
+    co_await copy->Send(kCommentQueue);
     if (copy->Status != Network::Status::Success) continue;
     delivered.push_back({pending, copy->post_data.comment.size(), copy->post_data.effect.size()});
   }

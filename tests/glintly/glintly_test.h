@@ -72,7 +72,6 @@ class GlintlyTest : public HomeTest {
     Swipe(Vec2(-360, 0));
     driver.WaitUntil([] { return WindowPage() && WindowPage()->IsWantPlaying(); },
                      "the video window to play");
-    WaitForNetwork();
   }
 
   /// Chooses the words of the post dialog by their ids and posts them.
@@ -80,7 +79,8 @@ class GlintlyTest : public HomeTest {
     driver.Tap("MovieWindow/Page/Overlay/Side/PostComment");
     driver.WaitFor("CommentPost/Sheet/Post");
     driver.Seconds(0.4f);
-    for (const int word : words) driver.Tap(fmt::format("CommentPost/Sheet/Words/Viewport/Content/Word{}", word));
+    for (const int word : words)
+      driver.Tap(fmt::format("CommentPost/Sheet/Words/Viewport/Content/Word{}", word));
     driver.Tap("CommentPost/Sheet/PostArea/Post");
     driver.Seconds(0.4f);
   }

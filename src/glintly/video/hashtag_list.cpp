@@ -57,7 +57,9 @@ void HashtagList::InitList() {
   for (int i = 0; i < slots; ++i) {
     const bool shown = i < count;
     SetActive(m_tagObject[i], shown);
-    if (shown) SetText(m_tagObject[i]->GetComponentInChildren<Text>(), TagLabel(m_tagIds[i]->flickreel_tag_id));
+    if (shown)
+      SetText(m_tagObject[i]->GetComponentInChildren<Text>(),
+              TagLabel(m_tagIds[i]->flickreel_tag_id));
   }
   const bool more = count > slots;
   SetActive(m_moreInfoObject, more);

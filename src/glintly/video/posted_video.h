@@ -130,8 +130,7 @@ class PostedVideo : public UIBase {
   FIELDS(PostedVideo, m_effectIcon, m_reccomend, m_selectEffectImage, m_myIcon, m_lockMarkObject,
          m_uiOnOff, m_timelineScrollRect, m_favMark, m_favCountText, m_hashtagList,
          m_menuOpenAnimation, m_userIcon, m_loadImages, m_displayTarget, m_subtitleTarget,
-         m_loadImage, m_suspendButton, m_playMarkAnim, m_commentCache, m_effectCache,
-         m_controls)
+         m_loadImage, m_suspendButton, m_playMarkAnim, m_commentCache, m_effectCache, m_controls)
 
   int m_movieId = 0;
   Shared<Network::Response::MasterFlickreel::List> m_master;
