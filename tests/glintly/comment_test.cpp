@@ -15,7 +15,7 @@ namespace {
 namespace Api = TAVRO::Network::Api;
 using TAVRO::Data::FlickreelDataManager;
 
-constexpr int kVideo = 1;
+constexpr int kCommentedVideo = 1;
 // sample/glintly/master/master_flickreel_comment.tsv
 constexpr int kLovely = 1, kTonight = 7, kBravo = 2;
 
@@ -54,11 +54,11 @@ TEST_F(CommentTest, TwoWordsShowAtOnceInPinkAndAreSentOnLeaving) {
   Back();
   ASSERT_EQ(server.Count("flickreel/sendComment"), 1);
   const auto body = Bodies<Api::FlickreelSendComment>()[0];
-  EXPECT_EQ(body.flickreel_id, kVideo);
+  EXPECT_EQ(body.flickreel_id, kCommentedVideo);
   EXPECT_THAT(WordsOf(body), testing::ElementsAre(testing::ElementsAre(kLovely, kTonight)));
   EXPECT_EQ(body.comment[0].start_msec, postedAt);
   EXPECT_TRUE(Manager()->PendingComments().empty());
-  EXPECT_EQ(FlickreelDataManager::GetMovie(kVideo)->comment_count, 1);
+  EXPECT_EQ(FlickreelDataManager::GetMovie(kCommentedVideo)->comment_count, 1);
 
   // Built again from the store, the timeline shows the comment as the player's.
   OpenShownVideo();
@@ -101,7 +101,7 @@ TEST_F(CommentTest, PastTheLimitAToastSaysSoAndNothingIsKept) {
   // Nine comments of the player's own are on the server already.
   for (int i = 0; i < 9; ++i) {
     auto request = New<Api::FlickreelSendComment>();
-    request->post_data.flickreel_id = kVideo;
+    request->post_data.flickreel_id = kCommentedVideo;
     request->post_data.comment.push_back({.post_comment = {{kBravo}}, .start_msec = 100 * i});
     Send(request);
   }
@@ -114,10 +114,12 @@ TEST_F(CommentTest, PastTheLimitAToastSaysSoAndNothingIsKept) {
   driver.Tap("Icon_Flickreel");
   driver.WaitUntil([] { return Feed() && Feed()->VisiblePage()->IsWantPlaying(); }, "the feed");
   OpenShownVideo();
-  ASSERT_EQ(FlickreelDataManager::GetMovie(kVideo)->comment_count, 9);
+  ASSERT_EQ(FlickreelDataManager::GetMovie(kCommentedVideo)->comment_count, 9);
 
   PostWords({kLovely});
-  const auto stored = [] { return FlickreelDataManager::GetComment(kVideo)->user_comment.size(); };
+  const auto stored = [] {
+    return FlickreelDataManager::GetComment(kCommentedVideo)->user_comment.size();
+  };
   const auto before = stored();
   PostWords({kLovely, kTonight});
   EXPECT_TRUE(driver.IsVisible(ByText("You can't leave any more comments on this video.")));
