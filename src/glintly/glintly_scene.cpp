@@ -17,7 +17,12 @@ void GlintlyScene::Awake() {
   UIBase::SetButtonListener(exitButton, {this, &GlintlyScene::OnExit});
 }
 
-Step GlintlyScene::Prepare() { co_await GetList(); }
+// An app loaded alone, as the debug boot scene loads it, is prepared while its scene still wakes:
+// the frame lets every component of the scene wake first.
+Step GlintlyScene::Prepare() {
+  co_await NextFrame();
+  co_await GetList();
+}
 
 Step GlintlyScene::GetList() {
   using Network::Api::FlickreelGetList;

@@ -41,7 +41,7 @@ void Search::InitList() {
       m_list.push_back(BehaviourBase::Instantiate(m_rowTemplate, m_scrollRect->content));
     m_list[i]->gameObject()->SetActive(true);
     m_list[i]->gameObject()->name = Format("Tag{0}", tags[i]);
-    m_list[i]->SetParentScrollRect(m_scrollRect);
+    m_list[i]->ParentScrollRect(m_scrollRect);
     m_list[i]->Init(tags[i]);
   }
 }

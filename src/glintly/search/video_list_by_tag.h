@@ -14,7 +14,7 @@ namespace TAVRO::Glintly {
 /// strip of its videos that recycles a few thumbnails. A tap opens the tag's window.
 class VideoListByTag : public UIBase {
  public:
-  void SetParentScrollRect(const Ref<ScrollRect>& parent) { m_scrollRect->SetParent(parent); }
+  void ParentScrollRect(const Ref<ScrollRect>& parent) { m_scrollRect->SetParent(parent); }
   void Init(int tagId);
   void OnUpdateItem(int itemCount, Ref<GameObject> obj);
   void OnSelect();
