@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/reflect/fields.h"
+#include "devserver/api/call.h"
+#include "net/enums/social.h"
 
 namespace devserver {
 
@@ -26,6 +28,14 @@ struct Friends {
   FIELDS(Friends, friends, requestsIn, requestsSeen, requestsOut, giftsFrom, sentTo, apTaken, day)
 
   static bool Holds(const std::vector<int>& ids, int id) { return std::ranges::count(ids, id) > 0; }
+  /// How another player stands to the owner of these lists.
+  TAVRO::Network::FriendStatus StatusOf(int other) const {
+    using TAVRO::Network::FriendStatus;
+    if (Holds(friends, other)) return FriendStatus::Friend;
+    if (Holds(requestsOut, other)) return FriendStatus::SendRequest;
+    if (Holds(requestsIn, other)) return FriendStatus::ReceiveRequest;
+    return FriendStatus::None;
+  }
   /// Gifts sent and AP taken count per game day.
   void StartDay(const std::string& today) {
     if (day == today) return;

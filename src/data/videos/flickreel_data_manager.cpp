@@ -1,5 +1,6 @@
 #include "data/videos/flickreel_data_manager.h"
 
+#include "data/service/user_manager.h"
 #include "data/store_support.h"
 
 namespace TAVRO::Data {
@@ -18,9 +19,16 @@ struct FeedStore {
 
 FeedStore& Feed() { return Global<FeedStore>(); }
 
+/// The player's own posts carry their id, so that a timeline rebuilt from the store still shows
+/// them as the player's.
+int OwnId() {
+  const auto own = UserManager::GetCurrentUser();
+  return own ? own->id : 0;
+}
+
 /// The list is replaced, not extended, because the feed may be playing through the old one.
 template <class Post>
-void AppendOwnPost(int flickreelId, Array<Shared<Post>> CommentRow::* list, Post post) {
+void AppendOwnPost(int flickreelId, Array<Shared<Post>> CommentRow::*list, Post post) {
   if (!Feed().comments.Find(flickreelId))
     Feed().comments.Put(flickreelId, MakeShared<CommentRow>({.flickreel_id = flickreelId}));
   Array<Shared<Post>>& posts = (*Feed().comments.Find(flickreelId)).*list;
@@ -61,7 +69,7 @@ void FlickreelDataManager::AddPostCount(int movieId, int commentCount) {
 
 void FlickreelDataManager::AddUserComment(int flickreelId, int msec,
                                           const std::vector<int>& comment) {
-  CommentRow::UserComment post{.start_msec = msec};
+  CommentRow::UserComment post{.usr_player_id = OwnId(), .start_msec = msec};
   for (int id : comment)
     post.message.Add(MakeShared<CommentRow::UserComment::Message>({.comment_id = id}));
   AppendOwnPost(flickreelId, &CommentRow::user_comment, post);
@@ -69,7 +77,7 @@ void FlickreelDataManager::AddUserComment(int flickreelId, int msec,
 
 void FlickreelDataManager::AddUserEffect(int flickreelId, int msec, int effectId) {
   AppendOwnPost(flickreelId, &CommentRow::user_effect,
-                {.comment_id = effectId, .start_msec = msec});
+                {.usr_player_id = OwnId(), .comment_id = effectId, .start_msec = msec});
 }
 
 }  // namespace TAVRO::Data

@@ -23,7 +23,7 @@ class FlickreelDataManager {
   static Shared<CommentRow> GetComment(int flickreelId);
   static Shared<UserRow> GetUser(int playerId);
 
-  /// Local echoes of the player's own posts, which carry player id 0.
+  /// Local echoes of the player's own posts, under the player's id.
   static void AddPostCount(int movieId, int commentCount);
   static void AddUserComment(int flickreelId, int msec, const std::vector<int>& comment);
   static void AddUserEffect(int flickreelId, int msec, int effectId);

@@ -1,0 +1,293 @@
+#include "debug/boot/debug_boot_scene.h"
+
+#if TAVRO_DEVELOPER_SCENES
+
+#include <chrono>
+
+#include "content/bundles/asset_list.h"
+#include "content/bundles/manager.h"
+#include "content/localize/localize_manager.h"
+#include "content/sound/sound_manager.h"
+#include "content/tables/motion_path_manager.h"
+#include "content/tables/voice_path_manager.h"
+#include "core/extensions/locale_info.h"
+#include "core/fade/fade.h"
+#include "core/fade/fade_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/screen/screen_manager.h"
+#include "core/ui/ui_base.h"
+#include "data/cards/card_data_manager.h"
+#include "data/save/save_data.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "engine/base/preferences.h"
+#include "engine/host/application.h"
+#include "engine/render/screen.h"
+#include "net/api/flickreel.h"
+#include "net/api/home.h"
+#include "net/api/quest.h"
+#include "net/api/system.h"
+#include "net/api/user.h"
+#include "net/meta_data_manager.h"
+#include "net/network_manager.h"
+#include "net/response_cache.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/identity/kov_plugin.h"
+#include "platform/notifications/push_notification_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace {
+
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::Modal::ModalManager;
+using TAVRO::Network::AppStatus;
+using TAVRO::Network::QueueType;
+using TAVRO::Network::TutorialType;
+namespace Api = TAVRO::Network::Api;
+
+constexpr int kPlatformAndroid = 2;
+constexpr int kPfUserBlocked = 2, kPfUserBanned = 3;
+constexpr int kQuestFrameRate = 60, kRoomDateFrameRate = 30;
+/// Every tutorial counts as finished at this step.
+constexpr int kTutorialEnd = 19;
+constexpr const char* kRoomTimeType = "RoomTimeType";
+
+bool& LoginDone() { return Global<bool>(); }
+
+Coroutine StartOnHost(Step step) {
+  return OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(std::move(step));
+}
+
+/// A dialog whose button ends the game, and a wait that never ends.
+Step QuitWith(std::string textKey, std::string buttonKey) {
+  ModalManager::Open1Button(TAVRO::Modal::Size::S, "", LocalizeManager::Get(textKey),
+                            LocalizeManager::Get(buttonKey),
+                            {kNoOwner, [] { Application::Quit(); }});
+  co_await Forever();
+}
+
+/// A dialog whose button restarts the game at the root scene, and a wait that never ends.
+Step RestartWith(std::string textKey, std::string buttonKey) {
+  ModalManager::Open1Button(
+      TAVRO::Modal::Size::S, "", LocalizeManager::Get(textKey), LocalizeManager::Get(buttonKey),
+      {kNoOwner, [] { OrbisUtil::Scene::SceneManager::Load(SceneId::SceneRoot); }});
+  co_await Forever();
+}
+
+Step LoadLocalize() {
+  const auto done = std::make_shared<bool>(false);
+  LocalizeManager::Load({kNoOwner, [done] { *done = true; }});
+  co_await Until([done] { return *done; });
+  if (!LocalizeManager::IsLoaded()) LocalizeManager::LoadFromResources();
+}
+
+Step SendChapterRequest() { co_await New<Api::QuestGetChapter>()->Send(QueueType::LessOnlyAsync); }
+
+/// Writes the elapsed milliseconds of one phase to the network log.
+class PhaseClock {
+ public:
+  void Restart() { begun_ = std::chrono::steady_clock::now(); }
+  void Log(std::string_view phase) const {
+    const auto elapsed = std::chrono::steady_clock::now() - begun_;
+    TAVRO::Network::NetworkManager::AddNetworkLog(
+        phase, std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+  }
+
+ private:
+  std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+COMPONENT(DebugBootScene)
+
+bool DebugBootScene::IsLogined() { return LoginDone(); }
+
+void DebugBootScene::Awake() {
+  using TAVRO::Data::SaveData;
+  if (!LoginDone() && SaveData::Instance().userData.SetDefaultLanguageIfNeed())
+    SaveData::Instance().Save();
+  UIBase::SetButtonListener(questButton, {this, &DebugBootScene::OnRhythmGame});
+  UIBase::SetButtonListener(flickreelButton, {this, &DebugBootScene::OnFlickreel});
+  UIBase::SetButtonListener(roomDateButton, {this, &DebugBootScene::OnSceneRoomDateMap});
+}
+
+void DebugBootScene::Start() {
+  if (!LoginDone()) {
+    TAVRO::Network::NetworkManager::Reset();
+    TAVRO::Network::ResponseCache::Reset();
+  }
+  Sound::Manager::StopBGM();
+  Sound::Manager::StopAllSE();
+  Sound::Manager::StopVoice();
+  FadeManager::FadeIn(kFadeSeconds);
+  UI::Fade::In(0);
+}
+
+void DebugBootScene::FadeTo(std::string scene, Color color, Action<> onFinished) {
+  m_nextScene = std::move(scene);
+  FadeManager::SetColor(color);
+  FadeManager::FadeOut(kFadeSeconds, std::move(onFinished));
+}
+
+void DebugBootScene::OnRhythmGame() {
+  Screen::SetTargetFrameRate(kQuestFrameRate);
+  FadeTo("SceneQuest", Color(0, 0, 0, 1), {this, &DebugBootScene::OnFinished});
+}
+
+void DebugBootScene::OnFlickreel() {
+  FadeTo("SceneGlintly", Color(1, 1, 1, 1), {this, [this] {
+                                               ScreenManager::ChangeRotate(true, false);
+                                               StartCoroutine(LoadScene());
+                                             }});
+}
+
+void DebugBootScene::OnSceneRoomDateMap() {
+  Screen::SetTargetFrameRate(kRoomDateFrameRate);
+  FadeTo("SceneHomeDate", Color(0, 0, 0, 1), {this, &DebugBootScene::OnFinished});
+  engine::Preferences::SetInt(kRoomTimeType, 0);
+}
+
+void DebugBootScene::OnFinished() { StartCoroutine(LoadScene()); }
+
+Step DebugBootScene::LoadScene() {
+  if (!LoginDone()) {
+    TAVRO::Util::PushNofitication::PushNotificationManager::Initialize();
+    co_await GetURL();
+    co_await ConnectPf();
+    co_await Login();
+    co_await GetMeta();
+    co_await LoadAssets();
+    co_await FirstBootApis();
+    LoginDone() = true;
+  }
+  if (!nameInputField->text().empty()) co_await ChangeUserName();
+  if (m_nextScene == "SceneGlintly") co_await GetFlickreel();
+  if (m_nextScene == "SceneQuest") co_await GetHome();
+  co_await Scenes::Load(m_nextScene, LoadSceneMode::Single);
+}
+
+Step DebugBootScene::GetURL() { co_await New<Api::SystemGetUrl>()->Send(false); }
+
+Step DebugBootScene::ConnectPf() {
+  using OrbisUtil::Pf::KovPlugin;
+  const std::string androidId = KovPlugin::GetAndroidIdHash();
+  if (androidId.empty())
+    co_await QuitWith("TITLE_ANDROIDERROR0_TEXT", "TITLE_ANDROIDERROR0_BUTTON");
+  const auto request = New<Api::UserConnectPf>();
+  auto& body = request->post_data;
+  body.auth_code = KovPlugin::AuthCode();
+  body.term_id = KovPlugin::TermId();
+  body.platform_id = kPlatformAndroid;
+  body.device_uuid = KovPlugin::UUID();
+  body.android_id = androidId;
+  request->IsSkipMaintenanceAndAppUpdate = true;
+  co_await request->Send(false);
+  const auto& pfUser = request->response_data->pf_user;
+  if (request->Status != TAVRO::Network::Status::Success || !pfUser) co_return;
+  if (pfUser->status == kPfUserBanned)
+    co_await QuitWith("TITLE_ANDROIDERROR2_TEXT", "TITLE_ANDROIDERROR2_BUTTON");
+  if (pfUser->status == kPfUserBlocked)
+    co_await QuitWith("TITLE_ANDROIDERROR1_TEXT", "TITLE_ANDROIDERROR1_BUTTON");
+  co_await StoreIdentity(pfUser->auth_code, pfUser->term_id);
+}
+
+// The crash report carries the failure code only, never the auth code or the terminal id.
+Step DebugBootScene::StoreIdentity(std::string authCode, std::string termId) {
+  using OrbisUtil::Pf::KovPlugin;
+  using TAVRO::Util::Ad::Event::Manager;
+  if (const int code = KovPlugin::SetAuthCodeRetry(authCode); code != 0) {
+    Manager::CrashlyticsLogException(
+        std::runtime_error(fmt::format("[SetAuthCodeRetry] save failed. code={}", code)));
+    co_await RestartWith("TITLE_AUTHCODE_SAVE_FAILED_TEXT", "TITLE_AUTHCODE_SAVE_FAILED_BUTTON");
+  }
+  if (const int code = KovPlugin::SetTermIdRetry(termId); code != 0) {
+    Manager::CrashlyticsLogException(
+        std::runtime_error(fmt::format("[SetTermIdRetry] save failed. code={}", code)));
+    co_await RestartWith("TITLE_TERMID_SAVE_FAILED_TEXT", "TITLE_TERMID_SAVE_FAILED_BUTTON");
+  }
+}
+
+// A developer's account: once the server answers, every tutorial counts as finished.
+Step DebugBootScene::Login() {
+  using OrbisUtil::Locale::LocaleInfo;
+  using OrbisUtil::Pf::KovPlugin;
+  const auto request = New<Api::UserLogin>();
+  auto& body = request->post_data;
+  body.auth_code = KovPlugin::AuthCode();
+  body.term_id = KovPlugin::TermId();
+  body.device_uuid = KovPlugin::UUID();
+  body.platform_id = kPlatformAndroid;
+  body.country_code = LocaleInfo::GetCountryCode();
+  body.timezone = LocaleInfo::GetCurrentTimeZoneString();
+  body.now = DateTime::Now().ToString(DateTime::kZonedPattern);
+  body.config = {{ToInt(TAVRO::Network::ConfigTypeId::Language),
+                  ToInt(TAVRO::Data::SaveData::Instance().userData.LanguageId())}};
+  request->IsSkipMaintenanceAndAppUpdate = true;
+  co_await request->Send(false);
+  if (!request->response_data) co_return;
+  TAVRO::Network::Response::Tutorial finished;
+  for (const TutorialType type : EnumValues<TutorialType>()) {
+    if (type == TutorialType::None) continue;
+    finished.list.Add(MakeShared<TAVRO::Network::Response::Tutorial::List>(
+        {.type = ToInt(type), .step = kTutorialEnd}));
+  }
+  TAVRO::Tutorial::TutorialManager::Set(finished);
+}
+
+Step DebugBootScene::GetMeta() { co_await TAVRO::Data::MetaDataManager::Load(false, ""); }
+
+Step DebugBootScene::LoadAssets() {
+  co_await DownloadAssetbundleManifest();
+  co_await OrbisUtil::AssetList::Load();
+  // The call names load with the scenario player's own tables.
+  const Coroutine tables[] = {StartOnHost(LoadLocalize()),
+                              StartOnHost(TAVRO::Voice::VoicePathManager::Load()),
+                              StartOnHost(TAVRO::Voice::MotionPathManager::Load())};
+  for (const Coroutine& table : tables) co_await table;
+}
+
+Step DebugBootScene::DownloadAssetbundleManifest() {
+  using AssetBundles::AssetBundleError;
+  while (true) {
+    const auto operation = AssetBundles::Manager::DownloadManifest();
+    co_await operation;
+    const AssetBundleError error = operation->Error();
+    if (error == AssetBundleError::None) co_return;
+    const Ref<Component> dialog = ModalManager::Open1ButtonM(
+        LocalizeManager::Get("NETWORK_00001"),
+        LocalizeManager::Get(error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
+                                                                       : "NETWORK_00003"),
+        LocalizeManager::Get("NETWORK_00004"), {});
+    co_await While([&] { return static_cast<bool>(dialog); });
+  }
+}
+
+Step DebugBootScene::FirstBootApis() {
+  PhaseClock clock;
+  co_await TAVRO::Data::MetaDataManager::Load(false, "");
+  clock.Log("metadata load");
+  const Coroutine cards =
+      StartOnHost(TAVRO::Data::CardDataManager::CallCardGet(QueueType::LessOnlyAsync));
+  const Coroutine chapters = StartOnHost(SendChapterRequest());
+  clock.Restart();
+  co_await cards;
+  clock.Log("co card/get");
+  clock.Restart();
+  co_await chapters;
+  clock.Log("co quest/getChapter");
+}
+
+Step DebugBootScene::ChangeUserName() {
+  const auto request = New<Api::UserSetUserName>();
+  request->post_data.name = nameInputField->text();
+  co_await request->Send(false);
+}
+
+Step DebugBootScene::GetFlickreel() { co_await New<Api::FlickreelGetList>()->Send(false); }
+
+Step DebugBootScene::GetHome() {
+  co_await New<Api::InfoGetHomeData>()->Send(false);
+  co_await TAVRO::Data::CardDataManager::CallCardGet(QueueType::Async);
+}
+
+#endif  // TAVRO_DEVELOPER_SCENES

@@ -1,0 +1,21 @@
+#include "glintly/effects/effect.h"
+
+#include "engine/render/material.h"
+#include "glintly/effects/effect_textures.h"
+
+namespace TAVRO::Glintly {
+
+COMPONENT(::TAVRO::Glintly::Effect)
+
+void Effect::Init(int kind) {
+  const auto code = EffectCode(kind);
+  if (code) m_particle->OwnMaterial()->mainTexture = EffectTexture(m_textures, *code);
+  m_particle->Clear();
+  m_particle->Play();
+}
+
+void Effect::Update() {
+  if (!m_particle->IsAlive()) gameObject()->SetActive(false);
+}
+
+}  // namespace TAVRO::Glintly

@@ -1,0 +1,134 @@
+// Comments on a video: two stock words posted at the current time, queued, and sent when the
+// player leaves the window; the limit per video; the player's own comments when the timeline is
+// built again from the store.
+#include "glintly/comments/comment.h"
+
+#include <gmock/gmock.h>
+
+#include "data/service/user_manager.h"
+#include "data/videos/flickreel_data_manager.h"
+#include "tests/glintly/glintly_test.h"
+#include "ui_common/loading/toast_common.h"
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+using TAVRO::Data::FlickreelDataManager;
+
+constexpr int kCommentedVideo = 1;
+// sample/glintly/master/master_flickreel_comment.tsv
+constexpr int kLovely = 1, kTonight = 7, kBravo = 2;
+
+class CommentTest : public GlintlyTest {
+ protected:
+  static std::vector<std::vector<int>> WordsOf(const Api::FlickreelSendComment::PostData& body) {
+    std::vector<std::vector<int>> words;
+    for (const auto& comment : body.comment) {
+      words.emplace_back();
+      for (const auto& word : comment.post_comment) words.back().push_back(word.comment_id);
+    }
+    return words;
+  }
+  static std::vector<Ref<Glintly::Comment>> ShownRows() {
+    std::vector<Ref<Glintly::Comment>> rows;
+    for (const auto& row : WindowPage()->GetComponentsInChildren<Glintly::Comment>())
+      rows.push_back(row);
+    return rows;
+  }
+  static int OwnId() { return TAVRO::Data::UserManager::GetCurrentUser()->id; }
+};
+
+TEST_F(CommentTest, TwoWordsShowAtOnceInPinkAndAreSentOnLeaving) {
+  OpenApp();
+  OpenShownVideo();
+  driver.WaitUntil([] { return WindowPage()->CurrentMsec() > 1000; }, "a second of the video");
+  PostWords({kLovely, kTonight});
+  const int postedAt = Manager()->PendingComments().at(0)->post_data.comment.at(0).start_msec;
+  Shot("glintly_comment_posted");
+  const auto posted = ShownRows();
+  const auto own = std::ranges::find_if(posted, [](auto& row) { return row->UserId() == OwnId(); });
+  ASSERT_NE(own, posted.end());
+  EXPECT_THAT((*own)->Message(), testing::HasSubstr("Lovely tonight"));
+  EXPECT_EQ(server.Count("flickreel/sendComment"), 0) << "nothing goes before the window changes";
+
+  Back();
+  ASSERT_EQ(server.Count("flickreel/sendComment"), 1);
+  const auto body = Bodies<Api::FlickreelSendComment>()[0];
+  EXPECT_EQ(body.flickreel_id, kCommentedVideo);
+  EXPECT_THAT(WordsOf(body), testing::ElementsAre(testing::ElementsAre(kLovely, kTonight)));
+  EXPECT_EQ(body.comment[0].start_msec, postedAt);
+  EXPECT_TRUE(Manager()->PendingComments().empty());
+  EXPECT_EQ(FlickreelDataManager::GetMovie(kCommentedVideo)->comment_count, 1);
+
+  // Built again from the store, the timeline shows the comment as the player's.
+  OpenShownVideo();
+  driver.WaitUntil([&] { return WindowPage()->CurrentMsec() > postedAt + 200; },
+                   "the comment's time");
+  const auto rows = ShownRows();
+  const auto again = std::ranges::find_if(rows, [](auto& row) { return row->UserId() == OwnId(); });
+  ASSERT_NE(again, rows.end());
+  const std::string name = TAVRO::Data::UserManager::GetCurrentUser()->name;
+  EXPECT_THAT((*again)->Message(), testing::HasSubstr(name));
+  EXPECT_FALSE(driver.IsVisible(ByText("Nameless")));
+}
+
+// What is posted while a send travels waits for the next one instead of being dropped with it.
+TEST_F(CommentTest, ACommentPostedWhileASendTravelsGoesInTheNextSend) {
+  OpenApp();
+  OpenShownVideo();
+  PostWords({kBravo});
+  server.Fail("flickreel/sendComment", Fault::Stall());
+  driver.Tap("Header/Back");
+  driver.Seconds(0.5f);
+  OpenShownVideo();
+  PostWords({kLovely});
+  server.Recover();
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("flickreel/sendComment"), 1);
+  EXPECT_THAT(WordsOf(Bodies<Api::FlickreelSendComment>()[0]),
+              testing::ElementsAre(testing::ElementsAre(kBravo)));
+  ASSERT_EQ(Manager()->PendingComments().size(), 1u);
+
+  Back();
+  ASSERT_EQ(server.Count("flickreel/sendComment"), 2);
+  EXPECT_THAT(WordsOf(Bodies<Api::FlickreelSendComment>()[1]),
+              testing::ElementsAre(testing::ElementsAre(kLovely)));
+  EXPECT_TRUE(Manager()->PendingComments().empty());
+}
+
+TEST_F(CommentTest, PastTheLimitAToastSaysSoAndNothingIsKept) {
+  ReachTitle();
+  // Nine comments of the player's own are on the server already.
+  for (int i = 0; i < 9; ++i) {
+    auto request = New<Api::FlickreelSendComment>();
+    request->post_data.flickreel_id = kCommentedVideo;
+    request->post_data.comment.push_back({.post_comment = {{kBravo}}, .start_msec = 100 * i});
+    Send(request);
+  }
+  driver.Tap("GameStart");
+  WaitForHome();
+  WaitForSilence();
+  WaitForNetwork();
+  ShowAppList();
+  ShowAppPageOf("Icon_Flickreel");
+  driver.Tap("Icon_Flickreel");
+  driver.WaitUntil([] { return Feed() && Feed()->VisiblePage()->IsWantPlaying(); }, "the feed");
+  OpenShownVideo();
+  ASSERT_EQ(FlickreelDataManager::GetMovie(kCommentedVideo)->comment_count, 9);
+
+  PostWords({kLovely});
+  const auto stored = [] {
+    return FlickreelDataManager::GetComment(kCommentedVideo)->user_comment.size();
+  };
+  const auto before = stored();
+  PostWords({kLovely, kTonight});
+  EXPECT_TRUE(driver.IsVisible(ByText("You can't leave any more comments on this video.")));
+  Shot("glintly_comment_limit");
+  EXPECT_EQ(stored(), before);
+  ASSERT_EQ(Manager()->PendingComments().size(), 1u);
+  EXPECT_EQ(Manager()->PendingComments()[0]->post_data.comment.size(), 1u);
+  Back();
+  EXPECT_EQ(server.Count("flickreel/sendComment"), 10);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The developers' start scene against the local server: one login per process, the name it sets,
+// and the scenes it goes to.
+#include <gmock/gmock.h>
+
+#include "core/screen/screen_manager.h"
+#include "debug/boot/debug_boot_scene.h"
+#include "engine/base/preferences.h"
+#include "net/api/user.h"
+#include "tests/glintly/glintly_test.h"
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+
+class DebugBootTest : public GlintlyTest {
+ protected:
+  void OpenDebugBoot() {
+    Scenes::Load(DebugBootScene::kSceneName, LoadSceneMode::Single);
+    driver.WaitFor("DebugBoot/Flickreel");
+    driver.Seconds(0.6f);
+  }
+};
+
+// Opened from the home, as the debug buttons of other screens open it.
+TEST_F(DebugBootTest, LogsInOnceSetsTheNameAndOpensTheShortVideosThenTheDateMap) {
+  ReachHome();
+  WaitForSilence();
+  WaitForNetwork();
+  const int logins = server.Count("user/login");
+  OpenDebugBoot();
+  Shot("debug_boot");
+  driver.Tap("DebugBoot/Name");
+  driver.Type("Kestrel");
+  driver.Tap("DebugBoot/Flickreel");
+  driver.WaitUntil([] { return Feed() && Feed()->VisiblePage()->IsWantPlaying(); },
+                   "the short-video app");
+  EXPECT_TRUE(ScreenManager::IsPoartrait());
+  EXPECT_EQ(server.Count("user/login"), logins + 1);
+  ASSERT_EQ(server.Count("user/setUserName"), 1);
+  EXPECT_EQ(server.LastBody<Api::UserSetUserName>().name, "Kestrel");
+  EXPECT_GE(server.Count("flickreel/getList"), 1);
+  EXPECT_TRUE(DebugBootScene::IsLogined());
+  Shot("debug_boot_flickreel");
+
+  // Coming back skips the chain; an empty name sends nothing.
+  ScreenManager::ChangeRotate(false, false);
+  OpenDebugBoot();
+  const int urls = server.Count("system/getUrl");
+  driver.Tap("DebugBoot/Name");
+  for (int i = 0; i < 8; ++i) driver.PressKey(Key::Backspace);
+  driver.Tap("DebugBoot/RoomDate");
+  driver.Seconds(0.2f);
+  EXPECT_TRUE(engine::Preferences::HasKey("RoomTimeType"));
+  EXPECT_EQ(engine::Preferences::GetInt("RoomTimeType", -1), 0);
+  driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneHomeDate")); }, "the date map");
+  EXPECT_EQ(server.Count("system/getUrl"), urls);
+  EXPECT_EQ(server.Count("user/login"), logins + 1);
+  EXPECT_EQ(server.Count("user/setUserName"), 1);
+  TakeErrors();
+}
+
+}  // namespace
