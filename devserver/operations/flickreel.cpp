@@ -82,7 +82,7 @@ void FillList(Call& call, Response::Flickreel& record) {
 }
 REGISTER(RecordSource, Supply<FillList>())
 
-void FillMovies(Call& call, Response::FlickreelMovie& record) {
+void FillFlickreelMovies(Call& call, Response::FlickreelMovie& record) {
   auto& document = call.Get<FlickreelDocument>();
   for (const auto& video : call.master().master_flickreel.list) {
     const auto state = document.StateOf(video->flickreel_id);
@@ -95,7 +95,7 @@ void FillMovies(Call& call, Response::FlickreelMovie& record) {
                               .comment_count = document.CommentsOn(video->flickreel_id)}));
   }
 }
-REGISTER(RecordSource, Supply<FillMovies>())
+REGISTER(RecordSource, Supply<FillFlickreelMovies>())
 
 void SeedStarterCollections(Call& call) {
   for (const auto& starter : call.Table<StarterCollection>("flickreel_starter"))
@@ -213,28 +213,28 @@ void OffFavorite(CallOf<Api::FlickreelOffFavorite>& call) {
 }
 REGISTER(Operation, Serve<OffFavorite>())
 
-void StartMovie(CallOf<Api::FlickreelStartMovie>& call) {
+void StartFlickreelMovie(CallOf<Api::FlickreelStartMovie>& call) {
   RequireUnlocked(call, call.body.flickreel_id);
   auto& video = call.Get<FlickreelDocument>().Of(call.body.flickreel_id);
   video.status = std::max(video.status, kStarted);
   video.progress = std::clamp(call.body.progress, 0, kFullProgress);
 }
-REGISTER(Operation, Serve<StartMovie>())
+REGISTER(Operation, Serve<StartFlickreelMovie>())
 
-void BreakMovie(CallOf<Api::FlickreelBreakMovie>& call) {
+void BreakFlickreelMovie(CallOf<Api::FlickreelBreakMovie>& call) {
   RequireUnlocked(call, call.body.flickreel_id);
   call.Get<FlickreelDocument>().Of(call.body.flickreel_id).progress =
       std::clamp(call.body.progress, 0, kFullProgress);
 }
-REGISTER(Operation, Serve<BreakMovie>())
+REGISTER(Operation, Serve<BreakFlickreelMovie>())
 
-void EndMovie(CallOf<Api::FlickreelEndMovie>& call) {
+void EndFlickreelMovie(CallOf<Api::FlickreelEndMovie>& call) {
   RequireUnlocked(call, call.body.flickreel_id);
   auto& video = call.Get<FlickreelDocument>().Of(call.body.flickreel_id);
   video.status = kWatched;
   video.progress = kFullProgress;
 }
-REGISTER(Operation, Serve<EndMovie>())
+REGISTER(Operation, Serve<EndFlickreelMovie>())
 
 void GetMovieInfo(CallOf<Api::FlickreelGetMovieInfo>& call) {
   Require(MasterVideo(call, call.body.flickreel_id) != nullptr, "no such video");
