@@ -78,13 +78,15 @@ TEST_F(GachaTest, ShortOfTicketsTheShopIsOfferedAndTheButtonWorksAgain) {
   WaitForTop();
   driver.WaitFor(std::to_string(kMoonlitEncore));
   driver.Seconds(1);
+  // Short of tickets, the shop opens on its items; back from it, the button works again.
   driver.Tap("Single");
-  driver.WaitFor("Shop/ShopTop");
+  driver.WaitFor("Shop/ShopTop/Items");
+  WaitForNetwork();
+  driver.Seconds(2);
   EXPECT_FALSE(driver.IsVisible("Modal_Gacha_Confirm"));
   EXPECT_EQ(server.Count("gacha/buy"), 0);
-  driver.Seconds(1);
-  driver.Tap("ShopHeader/TitleBar/BackApp/buttonBackApp");
-  driver.WaitUntilGone("Shop/ShopTop");
+  driver.Back();
+  driver.WaitUntil([] { return !GameObject::Find("SpecialTab"); }, "the shop to close");
   TAVRO::Data::ItemDataManager::Get(kSummonsTicket)->Data->free_count = 1;
   driver.Tap("Single");
   driver.WaitFor("Modal_Gacha_Confirm");
