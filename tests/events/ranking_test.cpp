@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/service/user_manager.h"
+#include "devserver/player/friends.h"
 #include "events/ranking/ranking_info_list_item.h"
 #include "events/reward/reward_confirm_modal_ui.h"
 #include "net/api/friend.h"
@@ -12,6 +13,7 @@ namespace {
 
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::Api::RankingGetList;
+using TAVRO::Network::Api::UserAddFriend;
 using TAVRO::Network::Api::UserRequestFriend;
 using TAVRO::SceneQuest::UI::Event::Ranking::RankingInfoListItem;
 
@@ -160,6 +162,21 @@ TEST_F(RankingTest, APlayerWhoseFriendListIsFullIsToldSoAndKeepsTheButton) {
   driver.Tap(quill + "/Friend/Request");
   driver.WaitFor(ByText(LocalizeManager::Get("EVENT_RANKING_FRIEND_FULL")));
   EXPECT_TRUE(driver.IsVisible(quill + "/Friend/Request"));
+}
+
+TEST_F(RankingTest, APlayerWhoAskedFirstIsAcceptedFromHisRow) {
+  OpenRanking();
+  const std::string other = OtherRow();
+  const int otherId = std::stoi(other.substr(std::string("RankingPlayer").size()));
+  OnServer([otherId](devserver::Call& call) {
+    call.Get<devserver::Friends>().requestsIn.push_back(otherId);
+  });
+  // Asked again, the ranking tells that he asked; the same button accepts.
+  Choose(LocalizeManager::Get("RANKING_MODAL_MY_RANK_TAB_TEXT"));
+  driver.Tap(other + "/Friend/Request");
+  driver.WaitFor(other + "/Friend/IsFriend");
+  EXPECT_EQ(server.Count("user/requestFriend"), 0);
+  EXPECT_EQ(server.LastBody<UserAddFriend>().friend_id, otherId);
 }
 
 }  // namespace

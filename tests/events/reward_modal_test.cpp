@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "data/events/box_gacha_data_manager.h"
+#include "core/time/game_timer.h"
 #include "data/events/event_data_manager.h"
 #include "events/reward/hant_reward_info_ui.h"
 #include "events/reward/ranking_reward_info_ui.h"
@@ -123,6 +123,23 @@ TEST_F(RewardModalTest, AClaimTheServerAnswersAsTooLateOrRefusesMarksNothingAndK
   driver.WaitUntilGone(
       ByText(LocalizeManager::Get("REWARD_CONFIRM_MODAL_EXCESS_PERIOD_REWARD_TEXT")));
   EXPECT_TRUE(driver.IsVisible("HantReward101/Claim"));
+}
+
+TEST_F(RewardModalTest, WhenTheClaimTermEndsWhileItIsOpenOneDialogSaysSoAndLeadsHome) {
+  OpenHub(1, 120);
+  OpenRewards("HuntRewards");
+  WaitForNetwork();
+  const auto hunt = EventDataManager::GetByEventID(kHuntEvent)->Hunt();
+  TAVRO::App::GameTimer::SettingServerBaseTime(hunt->RewardEnd().ToString());
+  const auto text =
+      ByText(LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_TEXT"));
+  driver.WaitFor(text);
+  driver.Seconds(1);
+  driver.Tap(
+      ByText(LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_OKBUTTON_TEXT")));
+  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
+                   "the home");
+  EXPECT_FALSE(driver.IsVisible(text));
 }
 
 TEST_F(RewardModalTest, TheRankRewardsShowTheirRangesAndMarkThePlayersOwn) {

@@ -6,10 +6,7 @@
 #include "events/entry.h"
 #include "events/reward/hunt_reward_claim.h"
 #include "platform/analytics/event_manager.h"
-#include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
-#include "ui_common/modal/modal_common.h"
-#include "ui_common/modal/modal_manager.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::SceneQuest::UI::Event {
@@ -18,27 +15,9 @@ COMPONENT(HantRewardInfoUI)
 
 namespace {
 
-using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 
-/// What the claim's answer says when the rewards can no longer be claimed.
-constexpr int kRewardPeriodOver = 2;
-
 }  // namespace
-
-ClaimOutcome ClaimOutcomeOf(const Network::Api::InfoReceiveHuntEventReward& request) {
-  if (!request.IsSuccess()) return ClaimOutcome::Failed;
-  const auto& result = request.response_data->hunt_event_reward_result;
-  return result && result->status == kRewardPeriodOver ? ClaimOutcome::PeriodOver
-                                                       : ClaimOutcome::Granted;
-}
-
-void OpenExcessPeriodDialog() {
-  // The dialog plays its close and goes by itself once its button is pressed.
-  Modal::ModalManager::Open1Button(
-      Modal::Size::S, "", LocalizeManager::Get("REWARD_CONFIRM_MODAL_EXCESS_PERIOD_REWARD_TEXT"),
-      LocalizeManager::Get("REWARD_CONFIRM_MODAL_EXCESS_PERIOD_REWARD_OKBUTTON_TEXT"), nullptr);
-}
 
 void HantRewardInfoUI::Initialize(int id, Shared<PageReward> shown, int points, Action<> onReceipt,
                                   int page, Action<> badge, Ref<Texture> hantIconTex,
@@ -146,21 +125,8 @@ void HantRewardInfoUI::OnReceiptButton() { StartCoroutine(HuntRewardReceipt()); 
 
 Step HantRewardInfoUI::HuntRewardReceipt() {
   const Ref<HantRewardInfoUI> self = this;
-  LoadingManager::SetSimpleLoading(true, false, true, false);
-  const auto request = New<Network::Api::InfoReceiveHuntEventReward>();
-  request->post_data.hunt_event_reward.push_back({.page_no = pageNo, .reward_id = rewardID});
-  co_await request->Send(false);
-  LoadingManager::SetSimpleLoading(false);
-  if (!self) co_return;
-  switch (ClaimOutcomeOf(*request)) {
-    case ClaimOutcome::Failed:
-      co_return;
-    case ClaimOutcome::PeriodOver:
-      OpenExcessPeriodDialog();
-      co_return;
-    case ClaimOutcome::Granted:
-      break;
-  }
+  const bool granted = co_await ClaimHuntRewards({{.page_no = pageNo, .reward_id = rewardID}});
+  if (!self || !granted) co_return;
   CardGetEventTracking();
   UpdateIsGet(1);
   Data::EventDataManager::SetHantItemIsGet(eventID, pageNo, rewardID, 1);

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "net/api/present.h"
 
 namespace TAVRO::SceneQuest::UI::Event {
 
-/// What a hunt reward claim came to. A request that did not succeed granted nothing, even when no
-/// dialog said so: the rewards stay unclaimed and their buttons stay.
-enum class ClaimOutcome { Granted, PeriodOver, Failed };
-
-ClaimOutcome ClaimOutcomeOf(const Network::Api::InfoReceiveHuntEventReward& request);
-/// Tells that the rewards can no longer be claimed; it closes by its button.
-void OpenExcessPeriodDialog();
+/// Claims hunt rewards under the loading overlay. True only when the server granted them: a
+/// request that did not succeed granted nothing, even when no dialog said so, and a claim past
+/// the term opens the dialog that says so.
+StepOf<bool> ClaimHuntRewards(
+    std::vector<Network::Api::InfoReceiveHuntEventReward::HuntEventReward> rewards);
 
 }  // namespace TAVRO::SceneQuest::UI::Event

@@ -8,13 +8,11 @@
 #include "events/reward/hant_reward_info_ui.h"
 #include "events/reward/hunt_reward_claim.h"
 #include "events/reward/reward_confirm_modal_ui.h"
-#include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::SceneQuest::UI::Event {
 namespace {
 
-using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 
 constexpr float kScrollTop = 1;
@@ -135,21 +133,8 @@ Step RewardConfirmModalUI::AllHantRewardReceipt() {
     if (row && row->CanGetRewardID() > 0) rows.push_back(row);
   }
   const Ref<RewardConfirmModalUI> self = this;
-  LoadingManager::SetSimpleLoading(true, false, true, false);
-  const auto request = New<Network::Api::InfoReceiveHuntEventReward>();
-  request->post_data.hunt_event_reward = claims;
-  co_await request->Send(false);
-  LoadingManager::SetSimpleLoading(false);
-  if (!self) co_return;
-  switch (ClaimOutcomeOf(*request)) {
-    case ClaimOutcome::Failed:
-      co_return;
-    case ClaimOutcome::PeriodOver:
-      OpenExcessPeriodDialog();
-      co_return;
-    case ClaimOutcome::Granted:
-      break;
-  }
+  const bool granted = co_await ClaimHuntRewards(claims);
+  if (!self || !granted) co_return;
   const int id = eventData->EventId();
   for (const auto& claim : claims)
     Data::EventDataManager::SetHantItemIsGet(id, claim.page_no, claim.reward_id, 1);
