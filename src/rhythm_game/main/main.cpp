@@ -457,10 +457,11 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
       effectManager->PauseBarrageUI();
       break;
     case ResultType::BarrageEnd:
-      if (animatorView) {
-        animatorView->Play("barrage_out");
-        animatorView->speed = 1;
-      }
+      PlayViewAnimation(effectManager->CurrentRunningCharacter() ==
+                                EffectUIManager::RunningCharacterType::All
+                            ? "zoom_out"
+                            : "barrage_out");
+      SetViewAnimationSpeed(1);
       effectManager->EndBarrageUI();
       CountTapTiming(result);
       break;
