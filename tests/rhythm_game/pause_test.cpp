@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/animation.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/ui/text/text.h"
 #include "rhythm_game/ui/play_widgets.h"
@@ -87,11 +88,15 @@ TEST_F(PauseTest, AForcedPauseStandsThePlayStillWithoutTheWindowAndItsUndoingGoe
   ASSERT_TRUE(game->ForcePause());
   EXPECT_TRUE(game->isPause());
   EXPECT_FALSE(Pause()->IsOpen());
+  const Ref<Animation> drift = Find<Animation>("Drift");
+  ASSERT_TRUE(drift) << "the stage's backdrop";
+  EXPECT_EQ(drift->State("Stage_Drift")->speed, 0) << "stands still with the play";
   const float clock = game->elapsedTime();
   driver.Seconds(1);
   EXPECT_EQ(game->elapsedTime(), clock);
   game->ForceResume();
   EXPECT_FALSE(game->isPause());
+  EXPECT_EQ(drift->State("Stage_Drift")->speed, 1);
   driver.Seconds(1);
   EXPECT_GT(game->elapsedTime(), clock);
 }

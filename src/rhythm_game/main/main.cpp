@@ -295,7 +295,18 @@ void Main::OnPauseClosed(bool retired) {
   }
 }
 
+void Main::CreateStageBg(int stage) {
+  if (stageBgTemplates.empty()) return;
+  const int index = stage >= 0 && stage < stageBgTemplates.size() ? stage : 0;
+  backGround = Instantiate(stageBgTemplates[index], rootStageBg);
+  backGround->gameObject()->SetActive(true);
+}
+
 void Main::PauseFigures(bool isPaused) {
+  if (backGround) {
+    backGround->SetEnableAnimations(!isPaused);
+    backGround->SetEnableParticles(!isPaused);
+  }
   notesManager_->UpdateGamePauseStatus(isPaused);
   if (const auto runner = CurrentPlayerCharacter()) runner->OnChangedPauseGame(isPaused);
   effectManager->UpdateGamePauseStatus(isPaused);
@@ -457,10 +468,11 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
       effectManager->PauseBarrageUI();
       break;
     case ResultType::BarrageEnd:
-      if (animatorView) {
-        animatorView->Play("barrage_out");
-        animatorView->speed = 1;
-      }
+      PlayViewAnimation(effectManager->CurrentRunningCharacter() ==
+                                EffectUIManager::RunningCharacterType::All
+                            ? "zoom_out"
+                            : "barrage_out");
+      SetViewAnimationSpeed(1);
       effectManager->EndBarrageUI();
       CountTapTiming(result);
       break;
@@ -873,6 +885,7 @@ Step Main::GameInitializeAsync() {
   scoreGauge->Init();
   pauseUI->SetEnable(false);
   if (animatorView) animatorView->Play("zoom_in");
+  CreateStageBg(stage);
   co_await CreateNotesObjectAsync(stage, std::move(attributes));
   offsetTime = std::min(0.0f, notesManager_->GetFirstTimeNotes());
   elapsedTime_ += offsetTime;

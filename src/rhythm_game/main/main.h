@@ -39,6 +39,7 @@ class ResultUI;
 }  // namespace UI
 namespace Stage {
 class FeverStage;
+class StageBackGround;
 }  // namespace Stage
 namespace Character {
 class PlayerCharacter;
@@ -173,6 +174,7 @@ class Main : public Component {
 
   Step GameInitializeAsync();
   Step GameStartPerformanceAsync();
+  void CreateStageBg(int stage);
   Step CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attributes);
   void InitializeParams();
   Step GameEndAsync(GameEndStatus status);
@@ -214,6 +216,8 @@ class Main : public Component {
   Ref<PracticeMenuUI> practiceMenu;
   Ref<EffectUIManager> effectManager;
   Ref<Stage::FeverStage> stageFever;
+  Array<Ref<Stage::StageBackGround>> stageBgTemplates;
+  Ref<Transform> rootStageBg;
   /// By character number less one.
   Array<Ref<Character::PlayerCharacter>> playerTemplates;
   OptionalRef<Character::PlayerCharacter> vipPlayerTemplate;
@@ -260,11 +264,12 @@ class Main : public Component {
   FIELDS(Main, notesManager_, musicScoreManager, rootTapWindowReftRight, rootTapWindowTopBottom,
          buttonBeatPointLeft, buttonBeatPointRight, buttonBeatPointTop, buttonBeatPointBottom,
          animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, practiceMenu,
-         effectManager, stageFever, playerTemplates, vipPlayerTemplate, rootCharacter,
-         rootHelpCharacter, pointTop, pointMiddle, pointBottom, retryUI, resultSuccess,
-         resultFailed, blurObject, inGameDebugMenu)
+         effectManager, stageFever, stageBgTemplates, rootStageBg, playerTemplates,
+         vipPlayerTemplate, rootCharacter, rootHelpCharacter, pointTop, pointMiddle, pointBottom,
+         retryUI, resultSuccess, resultFailed, blurObject, inGameDebugMenu)
 
   Ref<UI::ResultUI> shownResult;
+  Ref<Stage::StageBackGround> backGround;
   /// By runner slot (`EffectUIManager::RunningCharacterType`).
   std::map<int, Ref<Character::PlayerCharacter>> playerCharacters;
   std::map<int, Ref<Character::PlayerCharacter>> helpCharacters;
