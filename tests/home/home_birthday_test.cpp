@@ -45,6 +45,9 @@ TEST_F(HomeBirthdayTest, TheHomeWishesAHappyBirthdayOnceAndThenGoesOn) {
   driver.Seconds(3);
   Shot("home_birthday_movie");
   driver.WaitUntilGone("FullScreenViewMedia");
+  // Then the birthday app, whose back button returns to the home.
+  driver.WaitFor("Birthday/Header/Back");
+  driver.Tap("Birthday/Header/Back");
   WaitForHome();
   EXPECT_FALSE(Sound::Manager::IsMuteBGM()) << "the music comes back";
 
