@@ -33,10 +33,9 @@ int DrawsOf(Call& call, int gachaId) {
   auto& draws = call.Get<GachaDraws>();
   int count = 0;
   for (const auto& mode : gacha->mode)
-    if (const auto drawn = mode ? draws.modes.Find([&](const auto& row) {
-          return row->mode_id == mode->mode_id;
-        })
-                                : nullptr)
+    if (const auto drawn =
+            mode ? draws.modes.Find([&](const auto& row) { return row->mode_id == mode->mode_id; })
+                 : nullptr)
       count += drawn->count;
   return count;
 }

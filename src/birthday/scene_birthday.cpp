@@ -27,10 +27,9 @@ COMPONENT(::TAVRO::SceneBirthday::SceneBirthday)
 SceneBirthday::SceneOption& SceneBirthday::Option() { return Global<SceneOption>(); }
 
 void SceneBirthday::SceneOption::SetActiveAndInteractableCanvasGroup(bool active) const {
-  for (const Ref<CanvasGroup>& group : {Ref<CanvasGroup>(canvasGroup_2D),
-                                        Ref<CanvasGroup>(canvasGroup_Header),
-                                        Ref<CanvasGroup>(canvasGroup_Phone),
-                                        Ref<CanvasGroup>(canvasGroup_2D_Chara)}) {
+  for (const Ref<CanvasGroup>& group :
+       {Ref<CanvasGroup>(canvasGroup_2D), Ref<CanvasGroup>(canvasGroup_Header),
+        Ref<CanvasGroup>(canvasGroup_Phone), Ref<CanvasGroup>(canvasGroup_2D_Chara)}) {
     if (!group) continue;
     group->interactable = active;
     group->blocksRaycasts = active;

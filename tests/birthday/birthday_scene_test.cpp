@@ -64,6 +64,11 @@ TEST_F(BirthdaySceneTest, TheCharactersTakeTurnsInAscendingIdAndATapMovesOn) {
   driver.Seconds(kTypingSeconds);
   Shot("birthday_app");
 
+  // Aurend's two lines take a page each: a tap turns the page, the next moves on.
+  driver.Tap("Characters/Tap");
+  driver.WaitFor(ByText("I kept the best seat in the house for you. "));
+  driver.Seconds(kTypingSeconds);
+  EXPECT_EQ(Speaker(), ids.front());
   driver.Tap("Characters/Tap");
   driver.WaitUntil([&] { return Speaker() == ids[1]; }, "the next character");
   driver.WaitFor(ByText("Corvash"));
@@ -83,22 +88,29 @@ TEST_F(BirthdaySceneTest, TheBonusDialogPausesTheTurnsAndTheBackKeyClosesItFirst
   driver.WaitFor(Text("BONUS_MODAL_BONUS_TITLE_TEXT_1_1"));
   driver.Seconds(0.5f);
   Shot("birthday_bonus");
-  const Ref<GameObject> content = GameObject::Find("BirthdayBonusModal/Card/Viewport/Content");
+  const Ref<GameObject> content = GameObject::Find("BonusContent");
   ASSERT_TRUE(content);
   std::vector<std::string> rows;
-  for (const auto& child : content->transform()->children()) rows.push_back(child->gameObject()->name);
-  EXPECT_THAT(rows, testing::ElementsAre("BonusTitle(Clone)", "BonusText(Clone)",
-                                         "BonusImage(Clone)", "BonusTitle(Clone)",
-                                         "BonusText(Clone)", "BonusText(Clone)",
-                                         "BonusImage(Clone)"));
-  EXPECT_TRUE(driver.IsVisible(Text("BONUS_MODAL_BONUS_INFO_TEXT_2_2")));
-  // The turn waits while the dialog is open: a tap on the character does nothing.
+  for (const auto& child : content->transform()->children())
+    rows.push_back(child->gameObject()->name);
+  EXPECT_THAT(rows,
+              testing::ElementsAre("BonusTitle(Clone)", "BonusText(Clone)", "BonusImage(Clone)",
+                                   "BonusTitle(Clone)", "BonusText(Clone)", "BonusText(Clone)",
+                                   "BonusImage(Clone)"));
+  const auto secondParagraph =
+      content->transform()->children().at(5)->gameObject()->GetComponent<engine::Text>();
+  ASSERT_TRUE(secondParagraph);
+  EXPECT_EQ(secondParagraph->text, LocalizeManager::Get("BONUS_MODAL_BONUS_INFO_TEXT_2_2"));
+  // The turn waits while the dialog is open, and goes on once it has closed.
   const int speaker = Speaker();
   driver.Back();
   driver.WaitUntilGone(Text("BONUS_MODAL_BONUS_TITLE_TEXT_1_1"));
   EXPECT_TRUE(SceneManager::IsLoaded(SceneId::SceneBirthday)) << "the dialog closed, not the app";
   EXPECT_EQ(Speaker(), speaker);
-  driver.Tap("Characters/Tap");
+  for (int page = 0; page < 2; ++page) {
+    driver.Tap("Characters/Tap");
+    driver.Seconds(kTypingSeconds);
+  }
   driver.WaitUntil([&] { return Speaker() != speaker; }, "the turn to go on");
 }
 

@@ -107,7 +107,8 @@ void CharacterManager::StartPlayCharaActionAndWords() {
   BirthdayUI::SetIsStopDrawMessageCoroutine(false);
   // One turn-taking for the scene's life: started once, then resumed where it waits.
   if (!manager->coPlayCharaActionAndWords.IsRunning())
-    manager->coPlayCharaActionAndWords = manager->StartCoroutine(manager->_PlayCharaActionAndWords());
+    manager->coPlayCharaActionAndWords =
+        manager->StartCoroutine(manager->_PlayCharaActionAndWords());
 }
 
 void CharacterManager::StopPlayCharaActionAndWords() {
@@ -203,7 +204,8 @@ Step CharacterManager::FadeOutChara(Ref<EmotePlayer> player, float fadeTime) {
 
 Step CharacterManager::FadeOutAfter(Ref<EmotePlayer> player) {
   // By now the next character is shown: his idle motion is looked up, on this puppet.
-  const auto paths = Voice::MotionPathManager::GetMotionPathFromCharaID(shownId, std::string(kIdleMotion));
+  const auto paths =
+      Voice::MotionPathManager::GetMotionPathFromCharaID(shownId, std::string(kIdleMotion));
   if (paths && player) {
     EmotePlayerBase::PlayTimeLineByOrderType(player, Type::FACIAL, paths->fecialPath);
     EmotePlayerBase::PlayTimeLineByOrderType(player, Type::ACTION, paths->actionPath);

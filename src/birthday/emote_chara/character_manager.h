@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/emote/emote_player_base.h"
-#include "core/ui/ui_base.h"
 #include "core/behaviour/behaviour_base.h"
+#include "core/ui/ui_base.h"
 
 namespace TAVRO::SceneBirthday::EmoteChara {
 

@@ -37,9 +37,9 @@ const BirthdayBonusModalUI::Sections& BirthdayBonusModalUI::TitleKeys() {
 }
 
 const BirthdayBonusModalUI::Sections& BirthdayBonusModalUI::TextKeys() {
-  static const Sections keys = {{"BONUS_MODAL_BONUS_INFO_TEXT_1_1"},
-                                {"BONUS_MODAL_BONUS_INFO_TEXT_2_1",
-                                 "BONUS_MODAL_BONUS_INFO_TEXT_2_2"}};
+  static const Sections keys = {
+      {"BONUS_MODAL_BONUS_INFO_TEXT_1_1"},
+      {"BONUS_MODAL_BONUS_INFO_TEXT_2_1", "BONUS_MODAL_BONUS_INFO_TEXT_2_2"}};
   return keys;
 }
 
@@ -74,9 +74,9 @@ void BirthdayBonusModalUI::CreateBonusText() {
         SetText(CopyOf(Ref<Text>(bonusText_Origin), content), LocalizeManager::Get(key));
     }
     if (bonusImage_Origin) {
-      OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(LoadBonusInfoImage(
-          CopyOf(Ref<RawImage>(bonusImage_Origin), content), static_cast<int>(section) + 1,
-          language));
+      OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+          LoadBonusInfoImage(CopyOf(Ref<RawImage>(bonusImage_Origin), content),
+                             static_cast<int>(section) + 1, language));
     }
   }
 }
