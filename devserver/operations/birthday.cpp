@@ -28,7 +28,8 @@ bool IsBirthday(const Response::User::List& user, DateTime day) {
 
 /// Single draws of all the gacha's modes.
 int DrawsOf(Call& call, int gachaId) {
-  const auto gacha = call.master().GetGacha(gachaId);
+  const auto gacha = call.master().master_gacha.list.Find(
+      [&](const auto& row) { return row && row->gacha_id == gachaId; });
   if (!gacha) return 0;
   auto& draws = call.Get<GachaDraws>();
   int count = 0;
