@@ -48,7 +48,7 @@ TEST_F(HomeBirthdayTest, TheHomeWishesAHappyBirthdayOnceAndThenGoesOn) {
   // Then the birthday app, whose back button returns to the home.
   driver.WaitFor("Birthday/Header/Back");
   driver.Tap("Birthday/Header/Back");
-  WaitForHome();
+  WaitForHomePage();
   EXPECT_FALSE(Sound::Manager::IsMuteBGM()) << "the music comes back";
 
   Relaunch();
