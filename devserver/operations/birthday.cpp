@@ -2,6 +2,7 @@
 // the celebration.
 #include "devserver/api/operation.h"
 #include "devserver/operations/event_rules.h"
+#include "devserver/player/gacha_draws.h"
 #include "devserver/player/profile.h"
 #include "net/api/notice.h"
 #include "net/records/event.h"
@@ -11,6 +12,8 @@ namespace {
 
 /// The event under which the home shows a player's birthday.
 constexpr int kBirthdayEventId = 801;
+/// The gacha that the birthday app offers.
+constexpr int kBirthdayGachaId = 301;
 
 /// The last year whose birthday the player has seen celebrated.
 struct BirthdayViews {
@@ -23,12 +26,29 @@ bool IsBirthday(const Response::User::List& user, DateTime day) {
   return user.birth_day_month == day.Month() && user.birth_day_date == day.Day();
 }
 
+/// Single draws of all the gacha's modes.
+int DrawsOf(Call& call, int gachaId) {
+  const auto gacha = call.master().master_gacha.list.Find(
+      [&](const auto& row) { return row && row->gacha_id == gachaId; });
+  if (!gacha) return 0;
+  auto& draws = call.Get<GachaDraws>();
+  int count = 0;
+  for (const auto& mode : gacha->mode)
+    if (const auto drawn =
+            mode ? draws.modes.Find([&](const auto& row) { return row->mode_id == mode->mode_id; })
+                 : nullptr)
+      count += drawn->count;
+  return count;
+}
+
 void FillBirthday(Call& call, Response::EventBirthDay& record) {
   const DateTime day = StartOfGameDay(call.now);
   if (!IsBirthday(call.Get<Profile>().user, day)) return;
   record.id = kBirthdayEventId;
   record.is_view = call.Get<BirthdayViews>().year == day.Year() ? 1 : 0;
   record.close = day.AddDays(1).ToString();
+  record.gacha_id = kBirthdayGachaId;
+  record.gacha_count = DrawsOf(call, kBirthdayGachaId);
 }
 REGISTER(RecordSource, Supply<FillBirthday>())
 

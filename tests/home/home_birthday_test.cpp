@@ -45,7 +45,10 @@ TEST_F(HomeBirthdayTest, TheHomeWishesAHappyBirthdayOnceAndThenGoesOn) {
   driver.Seconds(3);
   Shot("home_birthday_movie");
   driver.WaitUntilGone("FullScreenViewMedia");
-  WaitForHome();
+  // Then the birthday app, whose back button returns to the home.
+  driver.WaitFor("Birthday/Header/Back");
+  driver.Tap("Birthday/Header/Back");
+  WaitForHomePage();
   EXPECT_FALSE(Sound::Manager::IsMuteBGM()) << "the music comes back";
 
   Relaunch();

@@ -7,7 +7,7 @@
 
 namespace TAVRO::SceneBirthday::EmoteChara {
 
-COMPONENT(SceneBirthday::EmoteChara::CharaActionDataManager)
+COMPONENT(::TAVRO::SceneBirthday::EmoteChara::CharaActionDataManager)
 
 namespace {
 

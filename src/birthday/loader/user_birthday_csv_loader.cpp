@@ -7,7 +7,7 @@
 
 namespace TAVRO::SceneBirthday::Loader {
 
-COMPONENT(SceneBirthday::Loader::UserBirthdayCSVLoader)
+COMPONENT(::TAVRO::SceneBirthday::Loader::UserBirthdayCSVLoader)
 
 Step UserBirthdayCSVLoader::Load() {
   const Ref<UserBirthdayCSVLoader> self = Instance();
