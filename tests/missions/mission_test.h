@@ -2,6 +2,8 @@
 
 #include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "gacha/entry.h"
 #include "missions/board/mission_ui.h"
 #include "missions/entry.h"
 #include "missions/mission_api_manager.h"
