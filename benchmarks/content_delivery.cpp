@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "benchmarks/frame_samples.h"
 #include "content/bundles/asset_list.h"
 #include "content/bundles/manager.h"
 #include "content/images/general_image_manager.h"
@@ -23,7 +24,6 @@
 namespace AssetBundles {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int64_t kMegabyte = 1 << 20;
 constexpr int64_t kBigDownload = 200 * kMegabyte;
 
@@ -81,21 +81,6 @@ class StreamingServer {
   int port_ = 0;
   std::thread thread_;
 };
-
-// Runs frames until `over`, and gives the longest one, in milliseconds.
-template <class Over>
-double LongestFrame(Over over) {
-  double longest = 0;
-  for (int frame = 0; frame < 60 * 600 && !over(); ++frame) {
-    const auto start = std::chrono::steady_clock::now();
-    engine::RunFrame(kFrameSeconds);
-    const std::chrono::duration<double, std::milli> spent =
-        std::chrono::steady_clock::now() - start;
-    longest = std::max(longest, spent.count());
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
-  return longest;
-}
 
 void BigDownload(benchmark::State& state) {
   const Path data = std::filesystem::temp_directory_path() / "tavro-bench-content";

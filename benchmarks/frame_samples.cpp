@@ -1,12 +1,20 @@
 #include "benchmarks/frame_samples.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <thread>
+
+#include "engine/host/headless_host.h"
+#include "engine/step/frame.h"
 
 namespace {
 
 constexpr double kMillisecondsPerSecond = 1e3;
+constexpr int kMostFrames = 60 * 600;
+// Leaves the workers that the frames wait for a little room, as a display's pace would.
+constexpr auto kPauseBetweenFrames = std::chrono::microseconds(500);
 
 double Percentile(std::vector<double>& sorted, double share) {
   const auto index = static_cast<size_t>(std::ceil(share * static_cast<double>(sorted.size()))) - 1;
@@ -14,6 +22,23 @@ double Percentile(std::vector<double>& sorted, double share) {
 }
 
 }  // namespace
+
+double LongestFrame(const std::function<bool()>& over, const std::function<void()>& frame) {
+  double longest = 0;
+  for (int count = 0; count < kMostFrames && !over(); ++count) {
+    const auto start = std::chrono::steady_clock::now();
+    if (frame) {
+      frame();
+    } else {
+      engine::RunFrame(HeadlessHost::kFrameSeconds);
+    }
+    const std::chrono::duration<double, std::milli> spent =
+        std::chrono::steady_clock::now() - start;
+    longest = std::max(longest, spent.count());
+    std::this_thread::sleep_for(kPauseBetweenFrames);
+  }
+  return longest;
+}
 
 double ProcessCpuSeconds() {
   timespec now{};

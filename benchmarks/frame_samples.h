@@ -3,7 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <vector>
+
+/// Runs frames until `over`, ten minutes of them at most, and gives the longest one's wall time in
+/// milliseconds. `frame` runs one frame: by default the engine's alone, undrawn.
+double LongestFrame(const std::function<bool()>& over, const std::function<void()>& frame = {});
 
 /// The CPU time of the whole process, all threads included, in seconds.
 double ProcessCpuSeconds();

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/app/app_scene_base.h"
+#include "data/events/mission_card_list_modal_data.h"
 #include "engine/base/global.h"
+#include "engine/object/action.h"
 
 namespace TAVRO::SceneMission {
 
@@ -106,3 +108,16 @@ void NoticeStartMission(int missionId);
 void SetIsNoticeMissionClear(bool notice);
 
 }  // namespace TAVRO::SceneMission
+
+namespace TAVRO::Mission {
+
+// Stands in until the mission board's card list is built: opening it says in a toast that the list
+// is not in this version yet and closes at once, so `closeEvent` runs.
+class MissionCardListModal {
+ public:
+  static void Open(const std::vector<MissionCardListModalData>& rankingCards,
+                   const std::vector<MissionCardListModalData>& huntCards,
+                   engine::Action<> closeEvent);
+};
+
+}  // namespace TAVRO::Mission

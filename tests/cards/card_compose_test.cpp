@@ -70,6 +70,15 @@ TEST_F(CardComposeTest, ACardAtItsTopSkillTurnsIntoItemsCountedBeforeAndAfter) {
   driver.WaitUntilGone("ItemChangeModal");
 }
 
+// Closing the app while a composition is under way holds nothing.
+TEST_F(CardComposeTest, LeavingDuringACompositionHoldsNothing) {
+  OpenComposition(11017, kFragmentsNeeded, "CharaFragmentTab");
+  server.Fail("card/composeFragment", Fault::Stall());
+  driver.Tap("CompositeModal/Compose");
+  driver.Frames(3);
+  LeaveAndExpectNothingHeld();
+}
+
 TEST_F(CardComposeTest, ACardNotHeldJoinsItsTab) {
   OpenComposition(12009, 50, "MemoryFragmentTab");
   driver.Tap("CompositeModal/Compose");

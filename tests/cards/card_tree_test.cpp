@@ -17,6 +17,7 @@
 #include "data/communication/phone_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "devserver/player/cards.h"
 #include "engine/anim/animation.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets/scroll_rect.h"
@@ -527,6 +528,68 @@ TEST_F(CardTreeJourneyTest, AMemoryCardRanksUpWithItsOwnStarClip) {
   driver.Tap("RankUpModal/Ok");
   WaitForDialogs();
   EXPECT_EQ(CardDataManager::GetMemoryCardByCardID(kMemoryTreeCard)->row().rank, 2);
+}
+
+struct RewardTab {
+  int node;
+  const char* shown;
+  const char* hidden;
+};
+
+class CardTreeRewardTabTest : public CardTreeJourneyTest,
+                              public testing::WithParamInterface<RewardTab> {};
+
+// A released icon or frame reward opens the settings on the tab of its kind.
+TEST_P(CardTreeRewardTabTest, AReleasedIconOrFrameOpensTheSettingsOnItsTab) {
+  OpenTree(kCappedCard);
+  Release(GetParam().node);
+  OpenAndClosePresent();
+  WaitForDialogs();
+  const std::string node = Format("Node{0}/Tap", GetParam().node);
+  Reach(node);
+  driver.Tap(node);
+  driver.WaitFor(GetParam().shown);
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible(GetParam().hidden));
+  Shot(Format("cards_tree_reward_node{0}", GetParam().node));
+  LeaveApps({"SceneOption"});
+}
+
+INSTANTIATE_TEST_SUITE_P(IconAndFrame, CardTreeRewardTabTest,
+                         testing::Values(RewardTab{3, "Icons/Scroll", "Frames/Scroll"},
+                                         RewardTab{4, "Frames/Scroll", "Icons/Scroll"}));
+
+// The rank-up that reaches the card's rarity lights the top star in the first place.
+TEST_F(CardTreeJourneyTest, ARankUpToTheTopRankLightsTheTopStar) {
+  const int top = CardDataManager::GetCharaCardByCardID(kTreeCard)->master().rarity;
+  OnServer(
+      [&](devserver::Call& call) { call.Get<devserver::Cards>().Find(kTreeCard)->rank = top - 1; });
+  OpenTree(kTreeCard);
+  Release(2);
+  WaitForDialogs();
+  Release(4);
+  driver.WaitFor("RankUpModal/Ok");
+  driver.Seconds(1);
+  const auto star = GameObject::Find("NewStar");
+  EXPECT_EQ(star->GetComponent<Image>()->sprite->name, "Rank_On_Max");
+  EXPECT_EQ(star->transform()->parent()->gameObject()->name, "Place1");
+  driver.Tap("RankUpModal/Ok");
+  WaitForDialogs();
+  EXPECT_EQ(CardDataManager::GetCharaCardByCardID(kTreeCard)->row().rank, top);
+}
+
+// Closing the app while a release is under way, or while its presentation shows, holds nothing.
+TEST_F(CardTreeJourneyTest, LeavingDuringAReleaseOrItsPresentationHoldsNothing) {
+  OpenTree(kTreeCard);
+  server.Fail("card/openNode", Fault::Stall());
+  Release(2);
+  driver.Frames(3);
+  LeaveAndExpectNothingHeld();
+
+  OpenTree(kTreeCard);
+  Release(4);
+  driver.WaitFor("RankUpModal/Ok");
+  LeaveAndExpectNothingHeld();
 }
 
 }  // namespace

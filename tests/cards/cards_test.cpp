@@ -3,8 +3,10 @@
 #include "cards/entry.h"
 #include "content/bundles/manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/blur/modal_blur.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/base/files.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/text/text_locale.h"
 #include "tests/support/builtin_texts.h"
+#include "ui_common/loading/loading_manager.h"
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneHome::App::AppSceneManager;
@@ -61,4 +64,23 @@ std::string CardsTest::TextOf(std::string_view name) { return Find<Text>(name)->
 void CardsTest::TapCard(const TAVRO::Data::CardData& card) {
   constexpr size_t kShownAlways = 12;
   driver.Tap(ByText(card.master().card_name.substr(0, kShownAlways)));
+}
+
+void CardsTest::LeaveAndExpectNothingHeld() {
+  Scenes::Unload("SceneContacts");
+  // What was under way ends with no app left to answer it.
+  server.Recover();
+  WaitForNetwork();
+  driver.Frames(3);
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple()) << "a loading overlay";
+  EXPECT_EQ(Common::Modal::ModalBlur::Counter(), 0) << "a blurred dialog";
+  EXPECT_TRUE(EventSystemInstance::Enabled()) << "input off";
+  const Ref<GameObject> probe = GameObject::Create("BackProbe");
+  bool backTaken = false;
+  TAVRO::BackButtonManager::SetBackAction(
+      {probe->AddComponent<BehaviourBase>(), [&backTaken] { backTaken = true; }});
+  driver.Back();
+  driver.Frames(2);
+  EXPECT_TRUE(backTaken) << "the back key held";
+  Destroy(probe);
 }

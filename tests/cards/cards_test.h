@@ -17,4 +17,8 @@ class CardsTest : public GameTest {
   static std::string TextOf(std::string_view name);
   /// Taps the list's cell of the card, by the start of its name, which a long one shortens.
   void TapCard(const TAVRO::Data::CardData& card);
+  /// Closes the app at once, whatever it is doing, lets a stalled request end, and checks that
+  /// the app left nothing behind: no loading overlay, no blurred dialog, input on and the back
+  /// key free.
+  void LeaveAndExpectNothingHeld();
 };

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "events/entry.h"
 #include "events/hub/event_top_modal_ui.h"
+#include "gacha/entry.h"
 #include "net/api/notice.h"
 #include "tests/quest/quest_test.h"
 #include "ui_common/modal/ui_effect_captured_image.h"
@@ -13,6 +15,8 @@ using TAVRO::Localize::LocalizeManager;
 using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
 
 constexpr int kHuntEvent = 111;
+constexpr int kHuntGacha = 101;
+constexpr std::string_view kLinks = "EventTopModal/Body/Banner/Links/";
 
 /// The hub of the sample's Moonflower Hunt, opened from the quest map's event folder.
 class EventHubTest : public QuestMapTest {
@@ -40,6 +44,18 @@ class EventHubTest : public QuestMapTest {
     const auto hub = EventTopModalSetting::CurrentModalInstance();
     const auto mark = hub ? hub->transform()->Find("Body/Banner/EndMark") : nullptr;
     return mark && mark->gameObject()->activeSelf();
+  }
+  void OpenHub() {
+    OpenHubFromMap();
+    driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+    CloseRulePages();
+    driver.Seconds(1);
+  }
+  static std::string Link(std::string_view name) { return std::string(kLinks) + std::string(name); }
+  static bool IsHubTakingTaps() {
+    const auto hub = EventTopModalSetting::CurrentModalInstance();
+    const auto block = hub ? hub->transform()->Find("BlockTap") : nullptr;
+    return block && !block->gameObject()->activeSelf();
   }
   static float HubAlpha() {
     const auto hub = EventTopModalSetting::CurrentModalInstance();
@@ -149,6 +165,45 @@ TEST_F(EventHubTest, TheRulePagesOpenByThemselvesOnlyOnTheFirstVisitAndWalkAllTh
   driver.Seconds(1.5f);
   EXPECT_FALSE(driver.IsVisible("EventRuleModal/Card"));
   EXPECT_EQ(server.Count("info/viewEventUrl"), 1);
+}
+
+TEST_F(EventHubTest, TheGachaButtonOpensTheEventsOwnGacha) {
+  OpenHub();
+  Shot("event_hub_links");
+  driver.Tap(Link("Gacha"));
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha); },
+                   "the gacha");
+  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), kHuntGacha);
+}
+
+TEST_F(EventHubTest, TheRewardCardListOpensOverTheHubAndGivesItBackItsTaps) {
+  OpenHub();
+  ASSERT_TRUE(driver.IsTappable(Link("Cards"))) << "the hunt rewards a card";
+  driver.Tap(Link("Cards"));
+  // The list stands in with a toast until the mission board brings it.
+  driver.WaitFor(
+      ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
+                         LocalizeManager::Get("EVENT_TOP_HANT_REWARD_INFO_BUTTON_TEXT"))));
+  EXPECT_TRUE(IsHubTakingTaps());
+  EXPECT_TRUE(EventTopModalSetting::IsOpenEventTopModal());
+}
+
+TEST_F(EventHubTest, TheFeaturedCardsOpenTheEventsShowcaseOverTheHub) {
+  OpenHub();
+  driver.Tap(Link("Pickup"));
+  driver.WaitFor("Modal_Pickup");
+  driver.Seconds(1.5f);
+  Shot("event_hub_pickup");
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("HOME_APP_EVENT"))))
+      << "the showcase names the event as where it came from";
+  driver.Back();
+  driver.WaitUntilGone("Modal_Pickup");
+  EXPECT_TRUE(EventTopModalSetting::IsOpenEventTopModal())
+      << "the back key closed the showcase only";
+  // The hub takes taps again: its gacha button opens the gacha.
+  driver.Tap(Link("Gacha"));
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha); },
+                   "the gacha");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class PauseTest : public RhythmGameTest {
 TEST_F(PauseTest, TheWindowShowsTheSecondsLeftAndTheCountdownLeadsBackInStep) {
   const Ref<Main> game = Game();
   OpenPause();
+  driver.Seconds(0.5f);
   Shot("rhythm_pause");
   EXPECT_TRUE(game->isPause());
   const int64_t left = game->bgmPlayInfo().GetLength() - game->bgmPlayInfo().GetTime();
@@ -72,6 +73,7 @@ TEST_F(PauseTest, RetiringPostsNothingAndOpensTheMenuOnTheChoice) {
   driver.WaitUntil([] { return Game()->PracticeMenu()->IsOpen(); }, "the practice menu");
   EXPECT_EQ(Game()->currentState(), Main::State::GameRetire);
   EXPECT_TRUE(driver.IsVisible("DifficultySelect"));
+  EXPECT_FALSE(driver.IsVisible("WindowSelect"));
   EXPECT_EQ(server.Count("test/postLog"), 0);
   Shot("rhythm_practice_menu");
 }

@@ -4,6 +4,7 @@
 #include "rhythm_game/music_score_util.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
+#include "rhythm_game/ui/result/result_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using TAVRO::RhythmGame::Main;
 using TAVRO::RhythmGame::MusicScoreUtil;
 using TAVRO::RhythmGame::TimingType;
+using TAVRO::RhythmGame::UI::ResultUI;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
@@ -30,6 +32,8 @@ int Judged(const Main& game) {
 }
 
 TEST_F(RhythmGameTest, AnAllPerfectPlayOfTheHardChartFeversRanksSAndLogsOnce) {
+  constexpr int kEarlierBest = 1000;
+  Preferences::SetInt("HIGH_SCORE2", kEarlierBest);
   LaunchPractice(kHardMiddleBoss);
   const Ref<Main> game = Game();
   EXPECT_EQ(game->elapsedTime(), 0) << "its first note needs no lead-in";
@@ -53,7 +57,21 @@ TEST_F(RhythmGameTest, AnAllPerfectPlayOfTheHardChartFeversRanksSAndLogsOnce) {
   EXPECT_EQ(game->beatResults().at(TimingType::Miss), 0);
   EXPECT_EQ(MusicScoreUtil::CalcCurrentResultRank(*game->LoadedMusicScore(), game->score()),
             MusicScoreUtil::ResultRank::RankS);
+  driver.WaitUntil([&] { return static_cast<bool>(game->ShownResult()); }, "the result");
+  const Ref<ResultUI> result = game->ShownResult();
+  EXPECT_EQ(result->gameObject()->name, "ResultSuccess");
+  EXPECT_EQ(result->param().highScore, kEarlierBest) << "the best from before the play";
+  EXPECT_EQ(Main::HighScore(kHardMiddleBoss), game->score()) << "stored before it shows";
+  EXPECT_TRUE(result->param().isFullCombo);
+  driver.WaitUntil([&] { return result->state() == ResultUI::State::Wait; }, "the count");
+  EXPECT_TRUE(driver.IsVisible("NewRecord"));
+  EXPECT_TRUE(driver.IsVisible("FullCombo"));
+  Shot("rhythm_result_cleared");
+  EXPECT_FALSE(game->PracticeMenu()->IsOpen()) << "the menu waits for the result";
+  driver.Tap("OK");
   driver.WaitUntil([&] { return game->PracticeMenu()->IsOpen(); }, "the practice menu");
+  EXPECT_TRUE(driver.IsVisible("WindowSelect")) << "a finished play is offered another";
+  EXPECT_FALSE(driver.IsVisible("DifficultySelect"));
 
   const auto logs = PostedLogs();
   ASSERT_EQ(logs.size(), 1u);
@@ -61,7 +79,6 @@ TEST_F(RhythmGameTest, AnAllPerfectPlayOfTheHardChartFeversRanksSAndLogsOnce) {
   EXPECT_THAT(logs[0], HasSubstr("\tPlayCount:NORMAL1:0 NORMAL2:0 HARD1:0 HARD2:1 VERYHARD:0 \t"));
   EXPECT_THAT(logs[0], HasSubstr("{mesc:2000 timing:Perfect} "));
   EXPECT_THAT(logs[0], EndsWith("\tGameOver:"));
-  EXPECT_EQ(Main::HighScore(kHardMiddleBoss), game->score());
   EXPECT_EQ(Preferences::GetInt("HARD2"), 1);
 }
 
@@ -71,7 +88,12 @@ TEST_F(RhythmGameTest, WithoutTapsTheLifeRunsOutAndTheLogEndsAtTheLastNote) {
   WaitForTheEnd();
   EXPECT_EQ(game->currentState(), Main::State::GameContinue);
   EXPECT_EQ(game->playerHP(), 0);
+  driver.WaitUntil([&] { return driver.IsVisible("GameOver"); }, "the game over");
+  driver.Seconds(1);
+  Shot("rhythm_game_over");
   driver.WaitUntil([&] { return game->PracticeMenu()->IsOpen(); }, "the practice menu");
+  EXPECT_TRUE(driver.IsVisible("DifficultySelect"));
+  EXPECT_FALSE(game->ShownResult()) << "a game over shows no result";
 
   const auto logs = PostedLogs();
   ASSERT_EQ(logs.size(), 1u);

@@ -60,6 +60,10 @@ TEST_F(QuestPlayTest, AQuestPlaysTheChartOfItsMasterRowAndReportsItsEndToTheQues
   EXPECT_EQ(body.star, ToInt(MusicScoreUtil::ResultRank::RankS) + 1);
   EXPECT_EQ(server.Count("test/postLog"), 0) << "a quest's play posts no practice log";
   EXPECT_FALSE(game->PracticeMenu()->IsOpen()) << "nor offers the practice start";
+  driver.WaitUntil([&] { return static_cast<bool>(game->ShownResult()); }, "the result");
+  EXPECT_EQ(game->ShownResult()->gameObject()->name, "ResultSuccess");
+  EXPECT_TRUE(game->ShownResult()->param().endBattleData) << "it shows the quest's reply";
+  driver.Tap("OK");
   driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneQuest")); }, "the quest map");
   EXPECT_TRUE(TAVRO::SceneBattle::CurrentOption().IsWin);
 }

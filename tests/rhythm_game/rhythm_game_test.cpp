@@ -21,7 +21,7 @@ void RhythmGameTest::SetUp() {
   // A quest's play goes back to the map; a bare one stands in for it.
   WriteFile(dataDir() / "assets/Scenes/SceneQuest.xml",
             R"(<Scene><Panel name="QuestMap" anchor="fill"/></Scene>)");
-  LogIn(SampleAccount::New());
+  LogIn(Account());
   const auto manifest = AssetBundles::Manager::DownloadManifest();
   driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
   Resources::AddFolder(dataDir() / "assets");

@@ -7,6 +7,8 @@
 class RhythmGameTest : public GameTest {
  protected:
   void SetUp() override;
+  /// The player the play is for: a new one, who owns no cards.
+  virtual SampleAccount Account() const { return SampleAccount::New(); }
   void TearDown() override;
 
   /// Starts practice chart `chart` as the practice menu does, and waits for the play to begin.

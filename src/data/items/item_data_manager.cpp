@@ -79,7 +79,9 @@ Rows<ItemData> ItemDataManager::GetsByItemType(int itemType) {
 int ItemDataManager::TotalCountByItemType(int itemType) {
   if (itemType < 1) return 0;
   int64_t total = 0;
-  for (const auto& item : GetsByItemType(itemType)) total += item->Data->TotalCount();
+  // Walked in place: the headers ask for it every frame.
+  for (const auto& item : Items())
+    if (item->ItemType() == itemType) total += item->Data->TotalCount();
   return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
 }
 

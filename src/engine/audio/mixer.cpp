@@ -109,13 +109,13 @@ void Mixer::PassTime(double seconds) {
 }
 
 void Mixer::DecodeAhead() {
-  std::vector<std::shared_ptr<Sounding>> sounding;
   {
     const std::lock_guard lock(mutex_);
-    sounding = sounding_;
+    decoding_.assign(sounding_.begin(), sounding_.end());
   }
   // Without the lock, so that the device is not kept waiting meanwhile.
-  for (const auto& each : sounding) each->DecodeAhead();
+  for (const auto& each : decoding_) each->DecodeAhead();
+  decoding_.clear();
 }
 
 void Mixer::Advance(size_t frames, float* mix) {

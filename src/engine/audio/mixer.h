@@ -84,6 +84,7 @@ class Mixer {
   uint64_t mixedFrames() const { return mixedFrames_; }
   /// Does nothing while a device keeps the time.
   void PassTime(double seconds);
+  /// Called by the frame alone.
   void DecodeAhead();
 
  private:
@@ -92,6 +93,8 @@ class Mixer {
 
   std::mutex mutex_;
   std::vector<std::shared_ptr<Sounding>> sounding_;
+  // The frame's copy of `sounding_`, kept so that a frame allocates nothing for it.
+  std::vector<std::shared_ptr<Sounding>> decoding_;
   uint32_t device_ = 0;
   double owedFrames_ = 0;
   std::atomic<uint64_t> mixedFrames_ = 0;

@@ -35,6 +35,16 @@ void EventTopHeaderUI::Initialize(Action<> close, Action<> toHome, bool fromQues
     headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);
     headerCommon->SetCurrencyVisible(CurrencyType::Virtual, true);
     headerCommon->SetCurrencyVisible(CurrencyType::AP, false);
+    // The reward-term dialog waits while the player is buying coins, so it cannot close the hub
+    // under the purchase.
+    headerCommon->OnVirtualPlusButton = {
+        this, [] { EventTopModalSetting::PauseUpdateEventRewardEndDateTime(); }};
+    headerCommon->OnVirtualSupplyFinished = {
+        this, [] {
+          EventTopModalSetting::SetActiveLauncher(true);
+          EventTopModalSetting::ResumeUpdateEventRewardEndDateTime();
+        }};
+    headerCommon->isEventHub = true;
   }
   SetText(titleText.get(), LocalizeManager::Get("EVENT_TOP_TITLE"));
   SetBackAction();

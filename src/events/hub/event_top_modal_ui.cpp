@@ -7,6 +7,7 @@
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "core/ui/text/text_button.h"
 #include "dance_battle/ui/event_boost_info_ui.h"
 #include "data/events/box_gacha_data_manager.h"
 #include "data/events/event_data_manager.h"
@@ -17,6 +18,8 @@
 #include "gacha/entry.h"
 #include "home/entry.h"
 #include "home/icons/badge_num_icon.h"
+#include "home/pickup/modal_pickup.h"
+#include "missions/entry.h"
 #include "net/api/notice.h"
 #include "net/api/quest.h"
 #include "net/master/master_quest_data_manager.h"
@@ -118,6 +121,9 @@ void EventTopModalUI::Initialize(Shared<Data::EventData> event, Action<> closeEv
   }
   isStartUpdateDateTime = true;
   UIBase::SetActive(ReproduceMark.get(), IsRerun(*eventData->Data));
+  const auto& appeal = eventData->Data->appeal_card;
+  if (buttonPickup)
+    UIBase::SetActive(buttonPickup->gameObject(), appeal && appeal->CardCount() > 0);
 }
 
 void EventTopModalUI::LoadBanners() {
@@ -186,9 +192,12 @@ void EventTopModalUI::SetFixedTexts() {
       {&toMapButtonText, "EVENT_TOP_MAP_BUTTON_TEXT"},
       {&buttonBoxGachaText, "EVENT_TOP_BOXGACHA_GO_BUTTON"},
       {&eventRuleButtonText, "EVENT_TOP_EVENT_RULE_BUTTON_TEXT"},
+      {&hantRewardInfoButtonText, "EVENT_TOP_HANT_REWARD_INFO_BUTTON_TEXT"},
+      {&eventGachaButtonText, "EVENT_TOP_GACHA_BUTTON_TEXT"},
       {&eventEndText, "EVENT_TOP_EVENT_END_TEXT"},
       {&textComplete, "EVENT_TOP_HANT_COMPLETE"}};
   for (const auto& [text, key] : texts) SetText(text->get(), LocalizeManager::Get(key));
+  if (buttonPickup) buttonPickup->SetText(LocalizeManager::Get("EVENT_TOP_PICKUP"));
 }
 
 void EventTopModalUI::SetDateText() {
@@ -213,6 +222,9 @@ void EventTopModalUI::SetAllButtonListener() {
                     {this, &EventTopModalUI::OnRankingRewardCheckButton});
   SetButtonListener(eventRuleButton.get(), {this, &EventTopModalUI::OnEventRuleButton});
   SetButtonListener(buttonBoxGacha.get(), {this, &EventTopModalUI::OnToBoxGacha});
+  SetButtonListener(hantRewardInfoButton.get(), {this, &EventTopModalUI::OnHantRewardInfo});
+  SetButtonListener(eventGachaButton.get(), {this, &EventTopModalUI::OnEventGachaButton});
+  if (buttonPickup) buttonPickup->SetButtonListener({this, &EventTopModalUI::OnPickup});
   const bool open = eventData && eventData->Data && eventData->Data->is_open == 1;
   SetButtonListener(toMapButton.get(), open ? Action<>{this, &EventTopModalUI::OnToMapButton}
                                             : Action<>{this, &EventTopModalUI::MapNotOpen});
@@ -325,11 +337,25 @@ void EventTopModalUI::SetActiveButtonDisabled(bool active) {
   SetButtonInteractable(hantRewardCheckButton.get(), !active);
   SetButtonInteractable(rankingRewardCheckButton.get(), !active);
   SetButtonInteractable(toMapButton.get(), !active);
+  UIBase::SetActive(eventGachaButtonDisabled.get(), active);
+  SetButtonInteractable(eventGachaButton.get(), !active);
+  const bool hasCards = HasRewardCards();
+  SetButtonInteractable(hantRewardInfoButton.get(), !active);
+  if (hantRewardInfoButton)
+    UIBase::SetActive(hantRewardInfoButton->gameObject(), !active && hasCards);
+  UIBase::SetActive(hantRewardInfoButtonDisabled.get(), active && hasCards);
+}
+
+bool EventTopModalUI::HasRewardCards() const {
+  return eventData && (!eventData->AllRankingRewards_CardDatas().empty() ||
+                       !eventData->AllHantRewards_CardDatas().empty());
 }
 
 void EventTopModalUI::SetEventEndAction() {
   SetAllActive(toMapButtonDisabledObjs, true);
   SetButtonInteractable(toMapButton.get(), false);
+  UIBase::SetActive(eventGachaButtonDisabled.get(), true);
+  SetButtonInteractable(eventGachaButton.get(), false);
   UIBase::SetActive(hantCardBoostUI, false);
   UIBase::SetActive(eventEndMarkObj.get(), true);
   SetColor(toMapButtonEventImage.get(), kEndedGrey);
@@ -413,6 +439,46 @@ void EventTopModalUI::OnToBoxGacha() {
   const auto box = Data::BoxGachaDataManager::Get(eventData->EventId());
   const int boxGachaId = box && box->Data ? box->Data->box_gacha_id : 0;
   SceneBoxGacha::SceneBoxGacha::PlayBoxGachaScene(eventData->EventId(), boxGachaId);
+}
+
+void EventTopModalUI::OnEventGachaButton() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+  if (!eventData || !eventData->Data || !eventData->Data->gacha) return;
+  SceneGacha::SceneGacha::PlayGachaScene(eventData->Data->gacha->gacha_id);
+}
+
+void EventTopModalUI::OnHantRewardInfo() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
+  if (!eventData || !eventData->Data) return;
+  OnOpenOrCloseModalEvent(true);
+  const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
+  if (phone) {
+    prevRenderTypeByOpenModal = ToInt(phone->CurrentRenderType());
+    phone->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
+  }
+  Mission::MissionCardListModal::Open(
+      eventData->AllRankingRewards_CardDatas(), eventData->AllHantRewards_CardDatas(),
+      {this, [this, phone] {
+         if (phone && prevRenderTypeByOpenModal >= 0)
+           phone->SetCurrentRenderType(
+               static_cast<PhoneUIManager::RenderType>(prevRenderTypeByOpenModal));
+         EventTopModalSetting::SetActiveLauncher(true);
+         OnOpenOrCloseModalEvent(false);
+       }});
+}
+
+void EventTopModalUI::OnPickup() {
+  if (!eventData || !eventData->Data) return;
+  const auto appeal = eventData->Data->appeal_card;
+  if (!appeal || appeal->CardCount() <= 0) return;
+  using Modal::Pickup::ModalPickup;
+  const auto pickup = Modal::ModalManager::OpenFeature<ModalPickup>(ModalPickup::kTemplatePath,
+                                                                    transform()->parent());
+  if (!pickup) return;
+  // The hub lies over the other dialogs; the showcase goes over the hub.
+  pickup->ChangeSortingLayer();
+  const bool revival = eventData->Data->status == ToInt(EventStatus::RevivalRelease);
+  StartCoroutine(pickup->Open(appeal, ModalPickup::From::Event, revival));
 }
 
 void EventTopModalUI::OnEventRuleButton() {

@@ -17,6 +17,9 @@ class EventBoostInfoUI;
 namespace TAVRO::SceneHome::UI::MenuIcon {
 class BadgeNumIcon;
 }
+namespace UI {
+class TextButton;
+}
 namespace OrbisUtil::Animation {
 class AnimationInOut;
 }
@@ -78,6 +81,10 @@ class EventTopModalUI : public UIBase {
   void OnToMapButton();
   /// A box-gacha event's way to its box gachas.
   void OnToBoxGacha();
+  void OnEventGachaButton();
+  void OnHantRewardInfo();
+  void OnPickup();
+  bool HasRewardCards() const;
   void OnEventRuleButton();
   void OnOpenOrCloseModalEvent(bool isOpen);
   void MapNotOpen();
@@ -142,6 +149,13 @@ class EventTopModalUI : public UIBase {
   OptionalRef<GameObject> goBoxGachaRoot;
   OptionalRef<Button> buttonBoxGacha;
   OptionalRef<Text> buttonBoxGachaText;
+  OptionalRef<Button> eventGachaButton;
+  OptionalRef<Text> eventGachaButtonText;
+  OptionalRef<GameObject> eventGachaButtonDisabled;
+  OptionalRef<Button> hantRewardInfoButton;
+  OptionalRef<Text> hantRewardInfoButtonText;
+  OptionalRef<GameObject> hantRewardInfoButtonDisabled;
+  OptionalRef<::UI::TextButton> buttonPickup;
   FIELDS(EventTopModalUI, canvasGroup, uIEffectCapturedImage, blockTap, anmInOut, eventTopHeaderUI,
          eventBanner_BG_Image, eventBanner_Main_Image, eventBanner_Logo_Image, ReproduceMark,
          eventDatesText, prereleaseObj, prereleaseText, textCountdown, textCountdownNum,
@@ -153,7 +167,9 @@ class EventTopModalUI : public UIBase {
          nowRankTitleText, nowRankText, rankingRewardCheckButton, rankingRewardCheckButtonText,
          rankingRewardCheckButtonDisabledObjs, toMapButton, toMapButtonText,
          toMapButtonDisabledObjs, toMapButtonEventImage, eventRuleModalPrefab, eventRuleButton,
-         eventRuleButtonText, goBoxGachaRoot, buttonBoxGacha, buttonBoxGachaText)
+         eventRuleButtonText, goBoxGachaRoot, buttonBoxGacha, buttonBoxGachaText, eventGachaButton,
+         eventGachaButtonText, eventGachaButtonDisabled, hantRewardInfoButton,
+         hantRewardInfoButtonText, hantRewardInfoButtonDisabled, buttonPickup)
 
   Shared<Data::EventData> eventData;
   Action<> toHomeEvent;

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "core/notice/notice_wid_manager.h"
 #include "data/save/save_data.h"
 #include "home/icons/app_menu_manager.h"
@@ -68,8 +70,10 @@ void HomeUI::UpdatePageControls() {
   SetActive(buttonPageRight, currentState != State::Page3);
   for (int page = 0; page < static_cast<int>(layoutPageMarks.size()); ++page)
     layoutPageMarks[page]->SetActive(page == ToInt(currentState));
+  // Every frame, so a plain number that allocates nothing.
   if (textMissionCount)
-    SetText(textMissionCount, Format("{0}", SceneMission::MissionApiManager::GetMissionbadgeNum()));
+    SetText(textMissionCount,
+            std::to_string(SceneMission::MissionApiManager::GetMissionbadgeNum()));
 }
 
 void HomeUI::OpenMission() {

@@ -1,20 +1,124 @@
 #pragma once
 
+#include <string>
+
 #include "core/prelude.h"
+#include "rhythm_game/character/player_move_position_param.h"
 #include "rhythm_game/notes/notes_types.h"
+
+namespace engine {
+class Animator;
+class ParticleSystem;
+class RawImage;
+}  // namespace engine
+namespace TAVRO::Data {
+class CharaCardData;
+}  // namespace TAVRO::Data
+namespace TAVRO::RhythmGame::Notes {
+class ColliderObject;
+}  // namespace TAVRO::RhythmGame::Notes
 
 namespace TAVRO::RhythmGame::Character {
 
-/// A runner: one team character on the lanes, who jumps to the top lane to strike there and
-/// drops back to the bottom lane.
+/// A runner: one team character on the lanes, who jumps to the top lane to strike there, drops
+/// back to the bottom lane, takes damage and falls. A help character is one that pops in for a
+/// single strike.
 class PlayerCharacter : public Component {
  public:
+  /// What the game asks a runner to do.
+  struct PlayerAnimationParam {
+    PlayerState state = PlayerState::Run;
+    NotesLaneType position = NotesLaneType::Bottom;
+    bool isEnableAddHelpFx = false;
+    bool isScalingCharacterSize = false;
+  };
+  struct InitializeParamPlayer {
+    Ref<Transform> top;
+    Ref<Transform> middle;
+    Ref<Transform> bottom;
+    /// The character number, from 1.
+    int charaId = 0;
+    bool helpChara = false;
+    bool isVip = false;
+    Shared<Data::CharaCardData> charaCard;
+  };
+
+  void Initialize(InitializeParamPlayer param);
+  void UpdateTime(float time);
+  void ChangeAnimation(PlayerAnimationParam param);
+  void Entering(bool playFx);
+  void Exiting();
   NotesLaneType GetCurrentPlayerHeight() const { return currentPlayerHeight; }
-  void SetCurrentPlayerHeight(NotesLaneType lane) { currentPlayerHeight = lane; }
+  PlayerState GetCurrentPlayerState() const;
+  bool IsEndedCurrentStateAnimation();
+  void OnChangedPauseGame(bool isPaused);
+  void SetDamageColor();
+  void ClearTexColor();
+  /// Called by the runner's clips: shows the picture of the pose `key`.
+  void SetAnimationTex(std::string key);
+  int CharaID() const { return charaId; }
+  bool isHelpCharacter() const { return helpCharacter; }
+  const Shared<Data::CharaCardData>& CharaCard() const { return initParam.charaCard; }
+  const PlayerAnimationParam& currentAnimationParam() const { return current; }
+  bool IsMoving() const { return moveParam.IsMoving(); }
+  bool IsDamageColor() const { return isSetDamageColor; }
+  Action<> OnExitHelpCharacter;
+
+ protected:
+  void Start() override;
 
  private:
+  std::string GetAnimationName(PlayerAnimationParam& param);
+  std::string GetAttackMotionName();
+  int CalcMoveFrame() const;
+  void PlayAnimation(const std::string& name);
+  void SetHeightPosition(NotesLaneType lane);
+  Vec3 LanePosition(NotesLaneType lane) const;
+  void SetMovePositionParam(PlayerState orderState, NotesLaneType target, int frame);
+  void PlayExitHelpCharacter(bool playFx);
+  void UpdateState();
+  bool IsAnimationEnded();
+  void Request(PlayerState state, NotesLaneType lane);
+
+  Array<std::string> AttackMotions{"attack_a", "attack_b", "attack_jump", "attack_down"};
+  Array<std::string> RepeatedHitsMotions{"attack_a", "attack_b", "attack_down"};
+  std::string TexColorDamage = "#FF554E";
+  float HelpCharacterScalingValue = 0.75f;
+  float JumpKeepTimeDefault = 0.3f;
+  Ref<Animator> animatorMain;
+  OptionalRef<GameObject> rootShadow;
+  Ref<Transform> rootMoveY;
+  Ref<GameObject> rootCharacter;
+  OptionalRef<ParticleSystem> particleSmoke;
+  OptionalRef<ParticleSystem> particleEnteringCharacter;
+  OptionalRef<ParticleSystem> particleHelpCharacter;
+  OptionalRef<RawImage> imageTex;
+  /// The folder of this runner's pose pictures, "ch<number>0001_<pose>".
+  std::string testTextures = "RhythmGame/Runners";
+  OptionalRef<Notes::ColliderObject> collider;
+  FIELDS(PlayerCharacter, AttackMotions, RepeatedHitsMotions, TexColorDamage,
+         HelpCharacterScalingValue, JumpKeepTimeDefault, animatorMain, rootShadow, rootMoveY,
+         rootCharacter, particleSmoke, particleEnteringCharacter, particleHelpCharacter, imageTex,
+         testTextures, collider)
+
+  InitializeParamPlayer initParam;
+  PlayerAnimationParam current;
+  PlayerAnimationParam previous;
+  bool hasCurrent = false;
+  bool hasPrevious = false;
   NotesLaneType currentPlayerHeight = NotesLaneType::Bottom;
-  FIELDS(PlayerCharacter)
+  int repeatedHitsCount = 0;
+  std::string currentSetAnimationStateName;
+  bool isSetDamageColor = false;
+  Color colorDamage{1, 1, 1, 1};
+  Color initTexColor{1, 1, 1, 1};
+  int64_t SetDamageColorFrameCount = 0;
+  PlayerMovePositionParam moveParam;
+  float elapsedTime = 0;
+  float movedPositionResultTime = 0;
+  float changedAnimationStateResultTime = 0;
+  int charaId = 0;
+  bool helpCharacter = false;
 };
 
 }  // namespace TAVRO::RhythmGame::Character

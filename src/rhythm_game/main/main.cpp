@@ -6,11 +6,16 @@
 
 #include "content/sound/cue/cri_sound_manager.h"
 #include "content/sound/sound_manager.h"
+#include "core/animation/animation_in_out.h"
 #include "core/fade/fade_manager.h"
 #include "core/fade/mask_fade.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/button_extention.h"
 #include "dance_battle/entry.h"
+#include "data/cards/card_data.h"
+#include "data/cards/card_data_manager.h"
+#include "data/service/user_manager.h"
+#include "data/teams/team_data.h"
 #include "debug/in_game_debug_menu.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -21,12 +26,16 @@
 #include "net/api/system.h"
 #include "platform/identity/kov_plugin.h"
 #include "quest/entry.h"
+#include "rhythm_game/effects/effect_ui_manager.h"
 #include "rhythm_game/main/play_clock.h"
 #include "rhythm_game/music_score/music_score_manager.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/rhythm_game_option.h"
+#include "rhythm_game/stage/stage_back_ground.h"
 #include "rhythm_game/ui/play_widgets.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
+#include "rhythm_game/ui/retry_ui.h"
+#include "rhythm_game/ui/score_gauge_ui.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::RhythmGame {
@@ -35,6 +44,7 @@ COMPONENT(Main)
 
 using ResultType = OnBeatNotesResult::ResultType;
 using ComboResult = OnBeatNotesResult::ComboResult;
+using TextEffect = EffectUIManager::TextEffectType;
 
 namespace {
 
@@ -46,6 +56,12 @@ constexpr const char* kUiIn = "BattleUI_In";
 constexpr const char* kUiOut = "BattleUI_Out";
 constexpr int kQuestWon = 1;
 constexpr int kQuestLost = 2;
+/// A quest's result shows no best of its own: the screen counts it as beaten by nothing.
+constexpr int kQuestHighScore = 999999;
+constexpr const char* kResultMusic = "bgm010";
+constexpr float kStartFadeSeconds = 0.5f;
+/// Left, centre and right: a team's later members do not run.
+constexpr int kRunnerSlots = 3;
 
 namespace Cue {
 constexpr int kEmptyTap = 0;
@@ -132,6 +148,10 @@ void Main::Start() {
   pauseUI->SetEnable(false);
   practiceMenu->gameObject()->SetActive(false);
   countDownUI->gameObject()->SetActive(false);
+  retryUI->gameObject()->SetActive(false);
+  stageFever->gameObject()->SetActive(false);
+  resultSuccess->gameObject()->SetActive(false);
+  resultFailed->gameObject()->SetActive(false);
   if (animatorUI) animatorUI->Play(kUiOut);
   SwitchState(State::GameStart);
 }
@@ -187,8 +207,12 @@ void Main::Update() {
       UpdateGameMain();
       break;
     case State::GameEnd:
-      // The notes run off while the finish plays; the play clock stands.
+      // The notes and the runners run off while the finish plays; the play clock stands.
+      UpdatePlayer(Time::deltaTime());
       notesManager_->UpdateTime(Time::deltaTime());
+      break;
+    case State::GameContinue:
+      UpdatePlayer(Time::deltaTime());
       break;
     default:
       break;
@@ -217,8 +241,11 @@ void Main::UpdateGameMain() {
 
 void Main::UpdateElapsedTime(float time) {
   elapsedTime_ += time;
+  UpdatePlayer(time);
   notesManager_->UpdateTime(time);
+  for (const auto& skill : skills) skill->UpdateTime(time);
   if (isFever_) UpdateFeverGauge(-time / FeverTimeLimit * static_cast<float>(FeverGaugeMax));
+  ReturnHelpCharacters();
 }
 
 void Main::PlayBGM() {
@@ -266,6 +293,9 @@ void Main::OnPauseClosed(bool retired) {
 void Main::SetPauseFlg(bool isPaused) {
   isPause_ = isPaused;
   notesManager_->UpdateGamePauseStatus(isPaused);
+  if (const auto runner = CurrentPlayerCharacter()) runner->OnChangedPauseGame(isPaused);
+  effectManager->UpdateGamePauseStatus(isPaused);
+  if (stageFever->gameObject()->activeSelf()) stageFever->SetEnableAnimations(!isPaused);
   if (animatorView) animatorView->speed = isPaused ? 0 : 1;
   // The music waits where the play clock stands, so that play goes on in step with it.
   if (isPaused && currentState_ == State::GameMain && isPlayedBGM &&
@@ -325,6 +355,9 @@ void Main::UpdateNotesHit(NotesLaneType targetLane, TapStatusType tapStatus) {
 }
 
 void Main::CheckBeatResult(OnBeatNotesResult& result) {
+  const Ref<Character::PlayerCharacter> runner = CurrentPlayerCharacter();
+  if (const auto reaction = CalcAnimationParam(result, true); reaction && runner)
+    runner->ChangeAnimation(*reaction);
   const Ref<SoundSource> se = CRISoundManager::SE();
   const NotesType kind = result.notesData ? result.notesData->notesType : NotesType::None;
   switch (result.resultType) {
@@ -354,6 +387,7 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
       break;
     case ResultType::BarrageStart:
       if (animatorView) animatorView->Play("barrage_in");
+      effectManager->InitBarrageUI(result.barrageCount.targetCount);
       break;
     case ResultType::DuringBarrage:
       if (animatorView) {
@@ -364,35 +398,78 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
         }
       }
       se->Play(Cue::kHit);
+      effectManager->SetBarrageCount(result.barrageCount.currentCount);
       break;
     case ResultType::PauseBarrage:
       if (animatorView) animatorView->speed = 0;
+      if (runner) runner->ChangeAnimation({Character::PlayerState::Run, NotesLaneType::Bottom});
+      effectManager->PauseBarrageUI();
       break;
     case ResultType::BarrageEnd:
       if (animatorView) {
         animatorView->Play("barrage_out");
         animatorView->speed = 1;
       }
+      effectManager->EndBarrageUI();
       CountTapTiming(result);
       break;
     case ResultType::DetectionInRange:
-      // Without a runner on the field there is no lane to be touched on.
+      if (runner && runner->GetCurrentPlayerHeight() == result.GetTargetLane()) {
+        CountTapTiming(result);
+        if (result.notes) result.notes->Checked(false);
+      }
       break;
+    case ResultType::ChangePlayableCharacter: {
+      const int slot = std::min(ToInt(effectManager->CurrentRunningCharacter()) + 1,
+                                ToInt(EffectUIManager::RunningCharacterType::All));
+      ChangeCurrentCharacter(slot, true);
+      break;
+    }
     default:
       break;
   }
+  if (runner && result.CalcFluctuationHP(runner.get()) < 0) runner->SetDamageColor();
   if (playerHP_ <= 0 && currentState_ == State::GameMain) SwitchState(State::GameContinue);
 }
 
 void Main::CountTapTiming(OnBeatNotesResult& result) {
   const NotesType kind = result.notesData ? result.notesData->notesType : NotesType::None;
-  UpdatePlayerHP(result.CalcFluctuationHP(nullptr));
+  // Each assist judges the timing the notes gave; the best answer wins.
+  if (result.timing != TimingType::None) {
+    TimingType best = result.timing;
+    for (const auto& skill : skills) {
+      TimingType assisted = result.timing;
+      if (skill->CheckTimingAssistSkills(assisted) && assisted != TimingType::None &&
+          ToInt(assisted) < ToInt(best))
+        best = assisted;
+    }
+    result.timing = best;
+  }
+  const bool multiTap = IsAny(kind, {NotesType::MultiTap, NotesType::MultiTapNotes});
+  if (result.notesData && result.IsShowTimingEffect()) {
+    effectManager->CreateTimingEffect(result.timing,
+                                      multiTap ? NotesLaneType::Top : result.GetTargetLane(),
+                                      result.resultType == ResultType::BarrageEnd, multiTap);
+  }
+  const Ref<Character::PlayerCharacter> runner = CurrentPlayerCharacter();
+  int change = result.CalcFluctuationHP(runner.get());
+  for (const auto& skill : skills) {
+    int cut = change;
+    if (skill->CheckDamageCutSkills(cut) && cut > change) change = cut;
+  }
+  if (change > 0) effectManager->CreateTextEffect(TextEffect::HP, RunnerLane(), change);
+  if (change < 0) effectManager->CreateTextEffect(TextEffect::Damage, RunnerLane(), -change);
+  UpdatePlayerHP(change);
 
-  const ComboResult status = result.GetComboStatus(nullptr);
+  const ComboResult status = result.GetComboStatus(runner.get());
   const int units = MusicScoreSO::GetComboCount(kind);
   if (status == ComboResult::Upper) currentComboCount_ += units;
   if (status == ComboResult::Reset) currentComboCount_ = 0;
   arrivalComboCount_ = std::max(arrivalComboCount_, currentComboCount_);
+  if (status != ComboResult::Keep) {
+    effectManager->SetComboCounter(currentComboCount_);
+    for (const auto& skill : skills) skill->UpdateCombo(currentComboCount_);
+  }
   float feverGain = 0;
   if (status != ComboResult::Keep && !isFever_ && status == ComboResult::Upper &&
       kind != NotesType::ComboUp && kind != NotesType::ComboUpNotes)
@@ -400,10 +477,26 @@ void Main::CountTapTiming(OnBeatNotesResult& result) {
 
   const int base = result.CalcAcquiredScore();
   if (base > 0) {
-    const float bonus = ComboBonusRate(currentComboCount_);
-    AddScore(static_cast<int>(std::floor((1.0f + 0.0f + bonus) * static_cast<float>(base))));
+    float bonus = ComboBonusRate(currentComboCount_);
+    float sum = 0;
+    for (const auto& skill : skills) {
+      float up = 0;
+      if (result.notesData &&
+          skill->CheckScoreUpSkills(runner.get(), *result.notesData, result.timing, up))
+        sum += up;
+      float comboUp = 0;
+      if (skill->CheckComboBonusUpSkills(comboUp)) bonus *= 1 + comboUp;
+    }
+    const int points =
+        static_cast<int>(std::floor((1.0f + sum + bonus) * static_cast<float>(base)));
+    if (IsAny(kind, {NotesType::ScoreUp, NotesType::ScoreUpNotes}))
+      effectManager->CreateTextEffect(TextEffect::Score, RunnerLane(), points);
+    AddScore(points);
   }
-  if (result.timing == TimingType::Perfect) comboPerfectCount += units;
+  if (result.timing == TimingType::Perfect) {
+    comboPerfectCount += units;
+    for (const auto& skill : skills) skill->UpdatePerfectCount(comboPerfectCount);
+  }
 
   const TimingType counted = kind == NotesType::Obstacle && result.timing == TimingType::Perfect
                                  ? TimingType::Miss
@@ -413,31 +506,272 @@ void Main::CountTapTiming(OnBeatNotesResult& result) {
   UpdateFeverGauge(feverGain);
 }
 
+NotesLaneType Main::RunnerLane() const {
+  // With no runner on the field the numbers rise where a runner would stand.
+  const auto runner = CurrentPlayerCharacter();
+  return runner ? runner->GetCurrentPlayerHeight() : NotesLaneType::Bottom;
+}
+
 void Main::UpdatePlayerHP(int value) {
   if (value == 0) return;
   playerHP_ = std::clamp(playerHP_ + value, 0, initPlayerHP_);
   lifeGauge->Set(playerHP_);
+  for (const auto& skill : skills) skill->UpdateCurrentHP(playerHP_);
 }
 
 void Main::UpdatePlayerMaxHP(int hp) {
   initPlayerHP_ = hp;
   playerHP_ = hp;
   lifeGauge->Init(hp);
+  for (const auto& skill : skills) skill->UpdateMaxHP(hp);
 }
 
 void Main::UpdateFeverGauge(float changedValue) {
   feverGaugeCount_ =
       std::clamp(feverGaugeCount_ + changedValue, 0.0f, static_cast<float>(FeverGaugeMax));
+  effectManager->SetFeverGauge(feverGaugeCount_ / static_cast<float>(FeverGaugeMax));
   if (isFever_ && feverGaugeCount_ <= 0) {
     isFever_ = false;
+    effectManager->StopFeverGaugeAnimation();
+    stageFever->FadeOut();
+    for (const auto& skill : skills) skill->UpdateFever(false);
   } else if (!isFever_ && feverGaugeCount_ >= static_cast<float>(FeverGaugeMax)) {
     isFever_ = true;
+    effectManager->PlayFeverGaugeAnimation();
+    stageFever->FadeIn();
+    for (const auto& skill : skills) skill->UpdateFever(true);
   }
 }
 
 void Main::AddScore(int add) {
   score_ += add;
-  scoreGauge->m_scoreTarget = score_;
+  scoreGauge->SetScore(score_);
+}
+
+// --- Card skills ---
+
+int Main::CreateSkills(const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& lineUp) {
+  skills.clear();
+  for (const auto& [slot, entry] : lineUp) {
+    auto skill = std::make_unique<SkillParameter>();
+    skill->Initialize(entry.first->master_charaCard()->chara_id, entry.first);
+    skills.push_back(std::move(skill));
+  }
+  if (const auto& team = RhythmGameOption::option().team) {
+    for (const auto& memory : team->memory_id_list) {
+      if (!memory) continue;
+      if (auto card = Data::CardDataManager::GetMemoryCardByCardID(memory->id)) {
+        auto skill = std::make_unique<SkillParameter>();
+        skill->Initialize(std::move(card));
+        skills.push_back(std::move(skill));
+      }
+    }
+  }
+  int bonus = 0;
+  for (const auto& skill : skills) {
+    skill->OnChangedActiveStatus = {this, &Main::OnChangedSkillActiveFlag};
+    if (skill->CheckGameStartTriggerSkills() &&
+        skill->EffectType() == SkillParameter::SkillEffectType::MaxHealthUp)
+      bonus += skill->MasterSkillData()->value;
+  }
+  return bonus;
+}
+
+// The skills' icons, cut-ins and banners have no place on this screen yet: an activation shows
+// only in what it does to the play.
+void Main::OnChangedSkillActiveFlag(SkillParameter* skill, int /*charaId*/, bool isActive) {
+  if (!isActive || !skill->MasterSkillData()) return;
+  const int value = skill->MasterSkillData()->value;
+  if (skill->EffectType() == SkillParameter::SkillEffectType::MaxHealthUp)
+    UpdatePlayerMaxHP(initPlayerHP_ + value);
+  if (skill->EffectType() == SkillParameter::SkillEffectType::ScorePlus) AddScore(value);
+}
+
+// --- Runners ---
+
+Ref<Character::PlayerCharacter> Main::CurrentPlayerCharacter() const {
+  const auto found = playerCharacters.find(ToInt(effectManager->CurrentRunningCharacter()));
+  return found == playerCharacters.end() ? nullptr : found->second;
+}
+
+void Main::InitilaizePlayer(
+    const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& characters, int /*stage*/,
+    int maxHp) {
+  for (const auto& [slot, runner] : playerCharacters) {
+    if (runner) Destroy(runner->gameObject());
+  }
+  playerCharacters.clear();
+  for (const auto& [slot, entry] : characters) {
+    const auto& [card, isVip] = entry;
+    const int charaId = card->master_charaCard()->chara_id;
+    const Ref<Character::PlayerCharacter> original = TemplateFor(charaId, isVip);
+    if (!original) {
+      ReportError(Format("プレイヤーキャラの生成に失敗: CharaID:{0} Vip:{1}", charaId, isVip));
+      continue;
+    }
+    const Ref<Character::PlayerCharacter> runner = Instantiate(original, rootCharacter);
+    runner->Initialize({pointTop, pointMiddle, pointBottom, charaId, false, isVip, card});
+    runner->gameObject()->SetActive(false);
+    playerCharacters[slot] = runner;
+  }
+  const auto charaIdOf = [&characters](EffectUIManager::RunningCharacterType slot) {
+    const auto found = characters.find(ToInt(slot));
+    return found == characters.end() ? 0 : found->second.first->master_charaCard()->chara_id;
+  };
+  using Slot = EffectUIManager::RunningCharacterType;
+  // The vehicle that carries all three is not among this stage's figures.
+  if (playerCharacters.size() == 1) {
+    // A lone runner cannot be switched to: it runs from the start.
+    const auto& [slot, runner] = *playerCharacters.begin();
+    runner->Entering(false);
+    effectManager->SetCurrentRunningCharacter(
+        static_cast<EffectUIManager::RunningCharacterType>(slot));
+  } else {
+    ChangeCurrentCharacter(ToInt(EffectUIManager::RunningCharacterType::Left), false);
+  }
+  InitializeHelpCharacters(charaIdOf(Slot::Left), charaIdOf(Slot::Center), charaIdOf(Slot::Right),
+                           ToInt(Slot::None));
+  UpdatePlayerMaxHP(maxHp);
+}
+
+Ref<Character::PlayerCharacter> Main::TemplateFor(int charaId, bool isVip) const {
+  if (isVip && vipPlayerTemplate) return vipPlayerTemplate;
+  if (charaId >= 1 && charaId <= playerTemplates.size()) return playerTemplates[charaId - 1];
+  return nullptr;
+}
+
+void Main::InitializeHelpCharacters(int leftCharacter, int centerCharacter, int rightCharacter,
+                                    int vipCharaTarget) {
+  for (const auto& [slot, helper] : helpCharacters) {
+    if (helper) Destroy(helper->gameObject());
+  }
+  helpCharacters.clear();
+  using Slot = EffectUIManager::RunningCharacterType;
+  const std::pair<Slot, int> slots[] = {
+      {Slot::Left, leftCharacter}, {Slot::Center, centerCharacter}, {Slot::Right, rightCharacter}};
+  for (const auto& [slot, charaId] : slots) {
+    const bool isVip = ToInt(slot) == vipCharaTarget;
+    const Ref<Character::PlayerCharacter> original = TemplateFor(charaId, isVip);
+    if (!original) continue;
+    const Ref<Character::PlayerCharacter> helper = Instantiate(original, rootHelpCharacter);
+    helper->Initialize({pointTop, pointMiddle, pointBottom, charaId, true, isVip, nullptr});
+    // The vehicle would show its rider again here; this stage has none.
+    helper->OnExitHelpCharacter = {this, [] {}};
+    helper->gameObject()->SetActive(false);
+    helpCharacters[ToInt(slot)] = helper;
+  }
+}
+
+void Main::ExitHelpCharacterImmediate(const Ref<Character::PlayerCharacter>& character) {
+  character->ChangeAnimation({Character::PlayerState::Run, NotesLaneType::Bottom, false});
+}
+
+void Main::PlayHelpCharacterAttack(NotesLaneType lane) {
+  for (const auto& [slot, helper] : helpCharacters) {
+    if (helper->GetCurrentPlayerState() != Character::PlayerState::Run &&
+        helper->GetCurrentPlayerHeight() == lane)
+      ExitHelpCharacterImmediate(helper);
+  }
+  const int inUse = ToInt(effectManager->CurrentRunningCharacter());
+  std::vector<Ref<Character::PlayerCharacter>> candidates;
+  for (const auto& [slot, helper] : helpCharacters) {
+    if (slot != inUse || helpCharacters.size() == 1) candidates.push_back(helper);
+  }
+  if (candidates.empty()) return;
+  const Ref<Character::PlayerCharacter> attacker = targetHelpCharacterIndex < candidates.size()
+                                                       ? candidates[targetHelpCharacterIndex]
+                                                       : candidates.front();
+  const bool allRunning = std::ranges::all_of(candidates, [](const auto& helper) {
+    return helper->GetCurrentPlayerState() == Character::PlayerState::Run;
+  });
+  attacker->transform()->SetAsLastSibling();
+  if (!attacker->gameObject()->activeSelf()) attacker->gameObject()->SetActive(true);
+  attacker->ChangeAnimation({Character::PlayerState::Attack, lane, allRunning,
+                             inUse == ToInt(EffectUIManager::RunningCharacterType::All)});
+  ++targetHelpCharacterIndex;
+  if (targetHelpCharacterIndex >= candidates.size()) targetHelpCharacterIndex = 0;
+}
+
+void Main::ReturnHelpCharacters() {
+  const auto runner = CurrentPlayerCharacter();
+  if (!runner) return;
+  for (const auto& [slot, helper] : helpCharacters) {
+    if (helper->GetCurrentPlayerState() != Character::PlayerState::Run &&
+        helper->GetCurrentPlayerHeight() == runner->GetCurrentPlayerHeight())
+      helper->ChangeAnimation(
+          {Character::PlayerState::Run, helper->GetCurrentPlayerHeight(), true});
+  }
+}
+
+void Main::ChangeCurrentCharacter(int type, bool playEnteringFx) {
+  const int inUse = ToInt(effectManager->CurrentRunningCharacter());
+  if (type == inUse || playerCharacters.size() <= 1) return;
+  // A slot without a figure (All with no vehicle) keeps the runner in place, so that scoring
+  // and the game over always have one.
+  if (!playerCharacters.contains(type) && CurrentPlayerCharacter()) return;
+  if (const auto runner = CurrentPlayerCharacter()) runner->Exiting();
+  if (const auto found = playerCharacters.find(type); found != playerCharacters.end())
+    found->second->Entering(playEnteringFx);
+  effectManager->SetCurrentRunningCharacter(
+      static_cast<EffectUIManager::RunningCharacterType>(type));
+}
+
+void Main::UpdatePlayer(float time) {
+  if (const auto runner = CurrentPlayerCharacter()) runner->UpdateTime(time);
+  for (const auto& [slot, helper] : helpCharacters) helper->UpdateTime(time);
+}
+
+std::optional<Character::PlayerCharacter::PlayerAnimationParam> Main::CalcAnimationParam(
+    const OnBeatNotesResult& result, bool isAlive) {
+  using Character::PlayerState;
+  using Param = Character::PlayerCharacter::PlayerAnimationParam;
+  const auto runner = CurrentPlayerCharacter();
+  const NotesLaneType lane = runner ? runner->GetCurrentPlayerHeight() : NotesLaneType::Bottom;
+  if (!isAlive) return Param{PlayerState::Dead, lane};
+  const NotesType kind = result.notesData ? result.notesData->notesType : NotesType::None;
+  const bool hurts = result.CalcFluctuationHP(runner.get()) < 0;
+  if (hurts && (IsAny(kind, {NotesType::Obstacle, NotesType::ObstacleNotes}) ||
+                result.resultType == ResultType::BarrageEnd))
+    return Param{PlayerState::Damage, lane};
+  const bool holding = runner && runner->GetCurrentPlayerState() == PlayerState::Attack_Long;
+  const NotesLaneType tapLane = result.tapStatus.targetLane;
+  switch (result.resultType) {
+    case ResultType::None:
+    case ResultType::DetectionInRange:
+      if (holding || result.tapStatus.type != TapStatusType::Tap) return std::nullopt;
+      return Param{tapLane == NotesLaneType::Top ? PlayerState::Jump : PlayerState::Attack,
+                   tapLane};
+    case ResultType::Hit:
+      if (result.tapStatus.type == TapStatusType::None) return std::nullopt;
+      if (holding && runner->currentAnimationParam().position != result.GetTargetLane()) {
+        PlayHelpCharacterAttack(result.GetTargetLane());
+        return std::nullopt;
+      }
+      return Param{PlayerState::Attack,
+                   IsAny(kind, {NotesType::BossEnemyRushAttack, NotesType::BossAttackRush})
+                       ? NotesLaneType::Middle
+                       : tapLane};
+    case ResultType::MultiHit:
+      return Param{PlayerState::Attack_Double, NotesLaneType::Middle};
+    case ResultType::LongHitStart:
+      return Param{PlayerState::Attack_Long,
+                   holding && runner->currentAnimationParam().position != tapLane
+                       ? NotesLaneType::Middle
+                       : tapLane};
+    case ResultType::LongHitEnd:
+      if (holding && runner->currentAnimationParam().position == NotesLaneType::Middle) {
+        return Param{PlayerState::Attack_Long, result.GetTargetLane() == NotesLaneType::Top
+                                                   ? NotesLaneType::Bottom
+                                                   : NotesLaneType::Top};
+      }
+      return Param{PlayerState::Run, NotesLaneType::Bottom};
+    case ResultType::DuringBarrage:
+      return Param{PlayerState::Attack_Barrage, NotesLaneType::Middle};
+    case ResultType::BarrageEnd:
+      return Param{PlayerState::Attack_Barrage_Finish, NotesLaneType::Middle};
+    default:
+      return std::nullopt;
+  }
 }
 
 // --- Start-up ---
@@ -470,6 +804,7 @@ Step Main::GameInitializeAsync() {
       attributes.push_back(attribute);
   }
   InitializeParams();
+  effectManager->Initialize();
   scoreGauge->Init();
   pauseUI->SetEnable(false);
   if (animatorView) animatorView->Play("zoom_in");
@@ -480,14 +815,34 @@ Step Main::GameInitializeAsync() {
   // practice life.
   const int life =
       launch.team && launch.team->hp > 0 ? launch.team->hp : RhythmGameOption::kPracticeLife;
-  UpdatePlayerMaxHP(life);
+  std::map<int, std::pair<Shared<Data::CharaCardData>, bool>> lineUp;
+  if (launch.team) {
+    for (int i = 0; i < launch.team->chara_id_list.size() && i < kRunnerSlots; ++i) {
+      const auto& slot = launch.team->chara_id_list[i];
+      if (!slot) continue;
+      if (auto card = Data::CardDataManager::GetCharaCardByCardID(slot->id))
+        lineUp[i + 1] = {std::move(card), i + 1 == launch.vipCharacterTarget};
+    }
+  }
+  const int startLife = life + CreateSkills(lineUp);
+  InitilaizePlayer(lineUp, stage, startLife);
+  co_await GameStartPerformanceAsync();
+  SwitchState(State::GameMain);
+}
+
+Step Main::GameStartPerformanceAsync() {
+  while ((animatorUI && animatorUI->isPlaying()) ||
+         (animatorView && animatorView->GetCurrentStateInfo(0).normalizedTime < 1))
+    co_await NextFrame();
   if (FadeManager::IsFadeOut()) {
     bool faded = false;
-    if (FadeManager::FadeIn(0.5f, {this, [&faded] { faded = true; }}))
+    if (FadeManager::FadeIn(kStartFadeSeconds, {this, [&faded] { faded = true; }}))
       while (!faded) co_await NextFrame();
   }
   if (animatorUI) animatorUI->Play(kUiIn);
-  SwitchState(State::GameMain);
+  bool started = false;
+  effectManager->PlayStartGameAnimation({this, [&started] { started = true; }});
+  while (!started) co_await NextFrame();
 }
 
 Step Main::CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attributes) {
@@ -517,23 +872,35 @@ Step Main::CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attribu
   while (!music->GetCurrentCueSheet() || music->GetCurrentCueSheet()->IsLoading())
     co_await NextFrame();
   bgmLength = music->GetLength(kMusicCue);
+  scoreGauge->SetScore(*chart, bgmLength);
   expectedComboMax = chart->GetMaxCombo();
 }
 
 // --- The ends of a play ---
 
-Step Main::GameEndAsync(GameEndStatus /*status*/) {
+Step Main::GameEndAsync(GameEndStatus status) {
   notesManager_->ExitBossEnemy();
+  bool finished = false;
+  effectManager->PlayFinishGameAnimation(status, {this, [&finished] { finished = true; }});
+  while (!finished) co_await NextFrame();
   co_await Seconds(kAfterFinishSeconds);
+  effectManager->DisableFinishGameTexts();
+  effectManager->SetComboCounter(0);
   if (animatorUI) animatorUI->Play(kUiOut);
   scoreGauge->m_score = score_;
   if (RhythmGameOption::option().IsQuestLaunch()) {
-    co_await EndQuestBattleAsync(false);
+    // The user and team as they were, for the result's experience gauges.
+    const auto user = Data::UserManager::GetCurrentUser();
+    const auto before = user ? MakeShared<Network::Response::User::List>(*user) : nullptr;
+    const auto reply = co_await CallBattleEndApiAsync(false);
+    if (reply) co_await ShowResultAysnc(reply, RhythmGameOption::option().team, before);
+    co_await ReturnToQuestAsync(static_cast<bool>(reply) &&
+                                MusicScoreUtil::CalcCurrentResultRank(*loadedMusicScore, score_) !=
+                                    MusicScoreUtil::ResultRank::RankD);
     co_return;
   }
-  UpdateHighScore();
-  co_await SendPlayLogAsync(OutputRhythmGameResultLog(true));
-  co_await ShowPracticeMenuAsync(false);
+  co_await ShowResultForOpenTestAsync(CreateResultParamForOpenTest());
+  co_await ShowGameEndMenuAsync(E_Display::WindowSelect, true);
 }
 
 Step Main::GameRetireAsync() {
@@ -545,32 +912,95 @@ Step Main::GameRetireAsync() {
   CRISoundManager::Resume();
   co_await Seconds(1);
   if (RhythmGameOption::option().IsQuestLaunch()) {
-    co_await EndQuestBattleAsync(true);
+    co_await CallBattleEndApiAsync(true);
+    co_await ReturnToQuestAsync(false);
     co_return;
   }
-  co_await ShowPracticeMenuAsync(true);
+  co_await ShowGameEndMenuAsync(E_Display::DifficultySelect, false);
 }
 
 Step Main::GameContinueAsync() {
   CRISoundManager::Suspend();
-  bool covered = false;
-  MaskFade::FadeOut({this, [&covered] { covered = true; }});
-  while (!covered && MaskFade::IsInstance()) co_await NextFrame();
+  if (const auto runner = CurrentPlayerCharacter()) {
+    runner->ChangeAnimation({Character::PlayerState::Dead, NotesLaneType::Bottom});
+    while (runner && !runner->IsEndedCurrentStateAnimation()) co_await NextFrame();
+  }
+  retryUI->gameObject()->SetActive(true);
+  retryUI->Initialize(nullptr);
+  retryUI->PlayFadeBackGround(true);
+  while (retryUI->IsPlayingFadeAnimation()) co_await NextFrame();
+  retryUI->PlayFadeInGameOver();
+  while (retryUI->IsPlayingGameOverAnimation()) co_await NextFrame();
+  MaskFade::FadeOut();
+  while (MaskFade::IsExec()) co_await NextFrame();
   CRISoundManager::Resume();
   CRISoundManager::BGM()->StopAll();
   CRISoundManager::SE()->StopAll();
   co_await Seconds(kAfterGameOverSeconds);
   if (RhythmGameOption::option().IsQuestLaunch()) {
-    co_await EndQuestBattleAsync(false);
+    co_await CallBattleEndApiAsync(false);
+    co_await ReturnToQuestAsync(false);
     co_return;
   }
   co_await SendPlayLogAsync(OutputRhythmGameResultLog(false));
-  co_await ShowPracticeMenuAsync(true);
+  co_await ShowGameEndMenuAsync(E_Display::DifficultySelect, false);
 }
 
-// A quest's play reports its end to the quest and goes back to the map, which clears the part
-// only on a win.
-Step Main::EndQuestBattleAsync(bool isRetired) {
+std::vector<Shared<Data::CharaCardData>> Main::TeamCharaCards() const {
+  std::vector<Shared<Data::CharaCardData>> cards;
+  const auto& team = RhythmGameOption::option().team;
+  if (!team) return cards;
+  for (const auto& slot : team->chara_id_list) {
+    if (!slot) continue;
+    if (auto card = Data::CardDataManager::GetCharaCardByCardID(slot->id)) cards.push_back(card);
+  }
+  return cards;
+}
+
+UI::ResultUI::InitilaizeResultParam Main::CreateResultParamForOpenTest() {
+  UI::ResultUI::InitilaizeResultParam param;
+  param.score = scoreGauge->m_score;
+  param.highScore = UpdateHighScore();
+  param.comboCount = arrivalComboCount_;
+  param.timingCounts = beatResults_;
+  param.isFullCombo = IsFullCombo();
+  param.charaCards = TeamCharaCards();
+  param.musicScoreSO = loadedMusicScore;
+  return param;
+}
+
+Step Main::ShowResultForOpenTestAsync(UI::ResultUI::InitilaizeResultParam resultParam) {
+  co_await SendPlayLogAsync(OutputRhythmGameResultLog(true));
+  co_await ShowResult(std::move(resultParam));
+}
+
+Step Main::ShowResult(UI::ResultUI::InitilaizeResultParam resultParam) {
+  const Ref<UI::ResultUI> result = resultParam.IsClearedGame() ? resultSuccess : resultFailed;
+  shownResult = result;
+  bool closed = false;
+  resultParam.onEndResults = {this, [&closed] { closed = true; }};
+  result->gameObject()->SetActive(true);
+  result->Initialize(std::move(resultParam));
+  result->Enter();
+  if (blurObject) blurObject->In();
+  const Ref<SoundSource> music = CRISoundManager::BGM();
+  music->StopAll();
+  music->Source()->loop = true;
+  music->Source()->startTime = 0;
+  music->Play(kResultMusic);
+  while (!closed) co_await NextFrame();
+  if (blurObject) blurObject->Out();
+}
+
+Step Main::ShowGameEndMenuAsync(E_Display type, bool withResult) {
+  practiceMenu->gameObject()->SetActive(true);
+  co_await NextFrame();
+  practiceMenu->Open(type == E_Display::DifficultySelect,
+                     withResult ? OutputRhythmGameResultLog(true) : "");
+}
+
+StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> Main::CallBattleEndApiAsync(
+    bool isRetired) {
   const RhythmGameOption::Option& launch = RhythmGameOption::option();
   const MusicScoreUtil::ResultRank rank =
       loadedMusicScore ? MusicScoreUtil::CalcCurrentResultRank(*loadedMusicScore, score_)
@@ -581,20 +1011,42 @@ Step Main::EndQuestBattleAsync(bool isRetired) {
   body.part_id = launch.battleStage->id;
   body.result_type = lost ? kQuestLost : kQuestWon;
   body.score = score_;
+  body.battle_cut = 0;
   body.star = ToInt(rank) + 1;
-  body.is_fullcombo = currentComboCount_ >= expectedComboMax ? 1 : 0;
+  body.is_fullcombo = IsFullCombo() ? 1 : 0;
+  if (launch.team) body.total_parameter = Data::TeamData(launch.team).TotalPowers();
   body.combo = arrivalComboCount_;
-  co_await request->Send(false);
-  const bool reported = request->Status == Network::Status::Success;
-  SceneBattle::CurrentOption().IsWin = reported && !lost;
-  if (SceneBattle::CurrentOption().IsWin) co_await Quest::QuestSystem::EndPartBattle();
-  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneQuest, false, false);
+  co_await request->Send(true);
+  if (request->Status != Network::Status::Success) co_return nullptr;
+  co_return request->response_data;
 }
 
-Step Main::ShowPracticeMenuAsync(bool onDifficulty) {
-  practiceMenu->gameObject()->SetActive(true);
-  co_await NextFrame();
-  practiceMenu->Open(onDifficulty, onDifficulty ? "" : OutputRhythmGameResultLog(true));
+Step Main::ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> resultData,
+                           Shared<Network::Response::Team::List> team,
+                           Shared<Network::Response::User::List> user) {
+  const RhythmGameOption::Option& launch = RhythmGameOption::option();
+  UI::ResultUI::InitilaizeResultParam param;
+  param.timingCounts = beatResults_;
+  param.score = scoreGauge->m_score;
+  param.highScore = kQuestHighScore;
+  param.comboCount = arrivalComboCount_;
+  param.isFullCombo = IsFullCombo();
+  param.musicScoreSO = loadedMusicScore;
+  param.endBattleData = std::move(resultData);
+  param.prevTeamData = std::move(team);
+  param.prevUserData = std::move(user);
+  param.vipTargetCharacter = launch.vipCharacterTarget;
+  param.musicScore = launch.musicScore;
+  param.music = launch.Music();
+  param.part = launch.part;
+  param.charaCards = TeamCharaCards();
+  co_await ShowResult(std::move(param));
+}
+
+Step Main::ReturnToQuestAsync(bool won) {
+  SceneBattle::CurrentOption().IsWin = won;
+  if (won) co_await Quest::QuestSystem::EndPartBattle();
+  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneQuest, false, false);
 }
 
 // --- Play log and practice statistics ---

@@ -1,17 +1,25 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/prelude.h"
 #include "engine/audio/cue_source.h"
+#include "rhythm_game/character/player_character.h"
 #include "rhythm_game/music_score/music_score_so.h"
 #include "rhythm_game/notes/notes_types.h"
+#include "rhythm_game/skill/skill_parameter.h"
+#include "rhythm_game/ui/result/result_ui.h"
 
 namespace engine {
 class Animation;
 class Animator;
 }  // namespace engine
+namespace OrbisUtil::Animation {
+class AnimationInOut;
+}  // namespace OrbisUtil::Animation
 class ButtonExtention;
 class InGameDebugMenu;
 
@@ -20,12 +28,21 @@ namespace TAVRO::RhythmGame {
 class NotesManager;
 class MusicScoreManager;
 class PracticeMenuUI;
+class EffectUIManager;
 namespace UI {
 class LifeGaugeUI;
 class ScoreGaugeUI;
 class PauseUI;
 class CountDownUI;
+class RetryUI;
+class ResultUI;
 }  // namespace UI
+namespace Stage {
+class FeverStage;
+}  // namespace Stage
+namespace Character {
+class PlayerCharacter;
+}  // namespace Character
 
 /// The rhythm game's scene controller: one play from the scene's start to the practice menu. The
 /// play clock follows the music; the note manager judges, and every beat result comes back here
@@ -34,6 +51,8 @@ class Main : public Component {
  public:
   NESTED_ENUM(State, None = 0, DebugMenu, GameStart, GameMain, GameEnd, GameRetire, GameContinue)
   NESTED_ENUM(GameEndStatus, Normal = 0, FullCombo, FullPerfect)
+  /// The pages of the end menu.
+  NESTED_ENUM(E_Display, Tutorial = 0, DifficultySelect, WindowSelect)
 
   static constexpr int FeverGaugeMax = 200;
   static constexpr float FeverTimeLimit = 10.0f;
@@ -71,6 +90,14 @@ class Main : public Component {
   const CuePlayback& bgmPlayInfo() const { return m_bgmPlayInfo; }
   const Shared<MusicScoreSO>& LoadedMusicScore() const { return loadedMusicScore; }
   const Ref<PracticeMenuUI>& PracticeMenu() const { return practiceMenu; }
+  const std::vector<std::unique_ptr<SkillParameter>>& Skills() const { return skills; }
+  /// The result screen shown, or none.
+  const Ref<UI::ResultUI>& ShownResult() const { return shownResult; }
+  /// The runner on the field, or none.
+  Ref<Character::PlayerCharacter> CurrentPlayerCharacter() const;
+  const std::map<int, Ref<Character::PlayerCharacter>>& PlayerCharacters() const {
+    return playerCharacters;
+  }
   /// The play log: `cleared` for a finished play, else a game over.
   std::string OutputRhythmGameResultLog(bool cleared) const;
   static int HighScore(int musicScoreId);
@@ -101,22 +128,63 @@ class Main : public Component {
   void CheckBeatResult(OnBeatNotesResult& result);
   void CountTapTiming(OnBeatNotesResult& result);
   void UpdatePlayerHP(int value);
+  void OnChangedSkillActiveFlag(SkillParameter* skill, int charaId, bool isActive);
+  /// The team's skills, made at the start of a play; gives the life they add at its start.
+  int CreateSkills(const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& lineUp);
+  /// Where the current runner stands.
+  NotesLaneType RunnerLane() const;
+  /// The runner's answer to a beat result, or none.
+  std::optional<Character::PlayerCharacter::PlayerAnimationParam> CalcAnimationParam(
+      const OnBeatNotesResult& result, bool isAlive);
+  void InitilaizePlayer(
+      const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& characters, int stage,
+      int maxHp);
+  void ChangeCurrentCharacter(int type, bool playEnteringFx);
+  void InitializeHelpCharacters(int leftCharacter, int centerCharacter, int rightCharacter,
+                                int vipCharaTarget);
+  void ExitHelpCharacterImmediate(const Ref<Character::PlayerCharacter>& character);
+  /// Sends back every help character that stands, not running, on the runner's lane.
+  void ReturnHelpCharacters();
+  void UpdatePlayer(float elapsedTime);
+
+ public:
+  /// While the runner holds a long note, a copy of a team member strikes on the other lane.
+  void PlayHelpCharacterAttack(NotesLaneType lane);
+  const std::map<int, Ref<Character::PlayerCharacter>>& HelpCharacters() const {
+    return helpCharacters;
+  }
+
+ private:
+  Ref<Character::PlayerCharacter> TemplateFor(int charaId, bool isVip) const;
   void UpdatePlayerMaxHP(int hp);
   void UpdateFeverGauge(float changedValue);
   void AddScore(int add);
 
   Step GameInitializeAsync();
+  Step GameStartPerformanceAsync();
   Step CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attributes);
   void InitializeParams();
   Step GameEndAsync(GameEndStatus status);
   Step GameRetireAsync();
   Step GameContinueAsync();
   Step SendPlayLogAsync(std::string log);
-  Step ShowPracticeMenuAsync(bool onDifficulty);
-  Step EndQuestBattleAsync(bool isRetired);
+  UI::ResultUI::InitilaizeResultParam CreateResultParamForOpenTest();
+  Step ShowResultForOpenTestAsync(UI::ResultUI::InitilaizeResultParam resultParam);
+  /// Shows the result chosen by its rank and waits until the player closes it.
+  Step ShowResult(UI::ResultUI::InitilaizeResultParam resultParam);
+  Step ShowGameEndMenuAsync(E_Display type, bool withResult);
+  /// The quest's report of the play; the reply, or none when it failed.
+  StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> CallBattleEndApiAsync(bool isRetired);
+  Step ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> resultData,
+                       Shared<Network::Response::Team::List> team,
+                       Shared<Network::Response::User::List> user);
+  /// A quest's play goes back to the map, the part ended only when it was won.
+  Step ReturnToQuestAsync(bool won);
+  std::vector<Shared<Data::CharaCardData>> TeamCharaCards() const;
   void CountUpPlayMusicScore(int scoreNumber);
   /// Stores a new best and gives the one from before.
   int UpdateHighScore();
+  bool IsFullCombo() const { return currentComboCount_ >= expectedComboMax; }
 
   Ref<NotesManager> notesManager_;
   Ref<MusicScoreManager> musicScoreManager;
@@ -133,6 +201,20 @@ class Main : public Component {
   Ref<UI::PauseUI> pauseUI;
   Ref<UI::CountDownUI> countDownUI;
   Ref<PracticeMenuUI> practiceMenu;
+  Ref<EffectUIManager> effectManager;
+  Ref<Stage::FeverStage> stageFever;
+  /// By character number less one.
+  Array<Ref<Character::PlayerCharacter>> playerTemplates;
+  OptionalRef<Character::PlayerCharacter> vipPlayerTemplate;
+  Ref<Transform> rootCharacter;
+  Ref<Transform> rootHelpCharacter;
+  Ref<Transform> pointTop;
+  Ref<Transform> pointMiddle;
+  Ref<Transform> pointBottom;
+  Ref<UI::RetryUI> retryUI;
+  Ref<UI::ResultUI> resultSuccess;
+  Ref<UI::ResultUI> resultFailed;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> blurObject;
   OptionalRef<InGameDebugMenu> inGameDebugMenu;
 
   State currentState_ = State::None;
@@ -164,7 +246,16 @@ class Main : public Component {
   FIELDS(Main, notesManager_, musicScoreManager, rootTapWindowReftRight, rootTapWindowTopBottom,
          buttonBeatPointLeft, buttonBeatPointRight, buttonBeatPointTop, buttonBeatPointBottom,
          animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, practiceMenu,
-         inGameDebugMenu)
+         effectManager, stageFever, playerTemplates, vipPlayerTemplate, rootCharacter,
+         rootHelpCharacter, pointTop, pointMiddle, pointBottom, retryUI, resultSuccess,
+         resultFailed, blurObject, inGameDebugMenu)
+
+  Ref<UI::ResultUI> shownResult;
+  /// By runner slot (`EffectUIManager::RunningCharacterType`).
+  std::map<int, Ref<Character::PlayerCharacter>> playerCharacters;
+  std::map<int, Ref<Character::PlayerCharacter>> helpCharacters;
+  std::vector<std::unique_ptr<SkillParameter>> skills;
+  unsigned int targetHelpCharacterIndex = 0;
 };
 
 }  // namespace TAVRO::RhythmGame

@@ -16,23 +16,27 @@ namespace {
 
 /// Hurdles judge against a tenth of the windows: they count when the runner is right there.
 constexpr float kObstacleWindowScale = 0.1f;
+constexpr const char* kRunnerTag = "Player";
 
 }  // namespace
 
 void ObstacleNotes::Init(Shared<const NotesInitializeParam> param) {
   NotesObject::Init(std::move(param));
   if (!collider) return;
-  collider->Initialize({this, [this](ColliderObject::TriggerType type, const Ref<Collider2D>&) {
-                          if (type != ColliderObject::TriggerType::Enter &&
-                              type != ColliderObject::TriggerType::Stay)
-                            return;
-                          if (isEnded()) return;
-                          OnBeatNotesResult result = MakeResult(ResultType::DetectionInRange,
-                                                                TimingType::Perfect, notesData);
-                          // The touch carries the default tap status, not the row's lane.
-                          result.tapStatus = {};
-                          Report(result);
-                        }});
+  collider->Initialize(
+      {this, [this](ColliderObject::TriggerType type, const Ref<Collider2D>& other) {
+         if (type != ColliderObject::TriggerType::Enter &&
+             type != ColliderObject::TriggerType::Stay)
+           return;
+         // Only a runner touches a hurdle; two hurdles side by side do not.
+         if (!other || other->gameObject()->tag != kRunnerTag) return;
+         if (isEnded()) return;
+         OnBeatNotesResult result =
+             MakeResult(ResultType::DetectionInRange, TimingType::Perfect, notesData);
+         // The touch carries the default tap status, not the row's lane.
+         result.tapStatus = {};
+         Report(result);
+       }});
   collider->SetEnableDebugRender(false);
 }
 

@@ -10,12 +10,10 @@
 #include "engine/anim/clip_event_call.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
-#include "rhythm_game/music_score_util.h"
 
 namespace TAVRO::RhythmGame::UI {
 
 COMPONENT(LifeGaugeUI)
-COMPONENT(ScoreGaugeUI)
 COMPONENT(CountDownUI)
 COMPONENT(PauseUI)
 CLIP_EVENT(CountDownUI, PlaySE)
@@ -25,7 +23,6 @@ namespace {
 constexpr int kCountCue = 11;
 constexpr int kButtonCue = 20;
 constexpr const char* kDamageClip = "Life_Damage";
-constexpr const char* kScoreColour = "#ffffff";
 
 }  // namespace
 
@@ -87,33 +84,6 @@ Step LifeGaugeUI::UpdateValue(int value) {
   m_damageSlider->SetValueWithoutNotify(next);
   m_baseSlider->SetValueWithoutNotify(next);
   SetText(value);
-}
-
-void ScoreGaugeUI::Init() {
-  m_scoreTarget = 0;
-  m_score = 0;
-  bgmPlayback = {};
-  bgmLength = 0;
-  if (sliderMusic) sliderMusic->SetValueWithoutNotify(0);
-  textScore->text = MusicScoreUtil::CreateNumberText(0, ScoreDigits, kScoreColour, true);
-}
-
-void ScoreGaugeUI::Init(const CuePlayback& playback, int64_t length) {
-  bgmPlayback = playback;
-  bgmLength = length;
-}
-
-void ScoreGaugeUI::Update() {
-  if (m_score != m_scoreTarget) {
-    // Counts up over a few frames so that a big gain is seen to arrive.
-    m_score = std::min(m_scoreTarget, m_score + std::max(1, (m_scoreTarget - m_score + 3) / 4));
-    if (m_scoreTarget < m_score) m_score = m_scoreTarget;
-    textScore->text = MusicScoreUtil::CreateNumberText(m_score, ScoreDigits, kScoreColour, true);
-  }
-  if (sliderMusic && bgmLength > 0 && bgmPlayback.status() == CuePlayback::Status::Playing) {
-    sliderMusic->SetValueWithoutNotify(static_cast<float>(bgmPlayback.GetTime()) /
-                                       static_cast<float>(bgmLength));
-  }
 }
 
 void CountDownUI::Awake() { m_animation->unscaledTime = true; }

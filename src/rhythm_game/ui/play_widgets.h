@@ -1,9 +1,8 @@
-// The widgets of the play screen that the game drives: the life and score gauges, the resume
-// countdown and the pause window.
+// The widgets of the play screen that the game drives: the life gauge, the resume countdown and
+// the pause window.
 #pragma once
 
 #include "core/prelude.h"
-#include "engine/audio/cue_source.h"
 
 namespace engine {
 class Animation;
@@ -38,32 +37,6 @@ class LifeGaugeUI : public Component {
   int m_maxValue = 0;
   Coroutine running_;
   FIELDS(LifeGaugeUI, m_animation, m_damageSlider, m_baseSlider, m_textLabel)
-};
-
-/// The score, counted up to its target, and how far the music has played.
-class ScoreGaugeUI : public Component {
- public:
-  static constexpr int ScoreDigits = 7;
-
-  void Init();
-  /// The music to follow and its length in milliseconds.
-  void Init(const CuePlayback& playback, int64_t length);
-  void BGMInfo(const CuePlayback& playback) { bgmPlayback = playback; }
-
-  /// The score the gauge counts up to.
-  int m_scoreTarget = 0;
-  /// The score shown.
-  int m_score = 0;
-
- protected:
-  void Update() override;
-
- private:
-  Ref<Text> textScore;
-  OptionalRef<Slider> sliderMusic;
-  CuePlayback bgmPlayback;
-  int64_t bgmLength = 0;
-  FIELDS(ScoreGaugeUI, textScore, sliderMusic)
 };
 
 /// The countdown before a paused play goes on. It runs on unscaled time.

@@ -43,6 +43,7 @@ void PracticeMenuUI::Open(bool onDifficulty, std::string resultData) {
       Preferences::GetInt(kLastTapTypeKey, RhythmGameOption::option().tapSettingForOpenTest));
   gameObject()->SetActive(true);
   ShowPage(onDifficulty);
+  isOpen = true;
 }
 
 void PracticeMenuUI::ShowPage(bool onDifficulty) {

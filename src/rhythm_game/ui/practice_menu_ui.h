@@ -15,7 +15,8 @@ class PracticeMenuUI : public Component {
  public:
   /// The first page: which chart and which tap layout; else the page after a finished play.
   void Open(bool onDifficulty, std::string resultData);
-  bool IsOpen() const { return gameObject()->activeSelf(); }
+  /// Open on one of its pages, its choices set.
+  bool IsOpen() const { return isOpen && gameObject()->activeSelf(); }
   /// The practice chart and tap layout chosen.
   int CurrentDifficulty() const { return m_CurrentDifficulty; }
   int CurrentTapType() const { return m_CurrentTapType; }
@@ -47,6 +48,7 @@ class PracticeMenuUI : public Component {
   int m_CurrentTapType = 0;
   std::string m_ResultData;
   bool isLeaving = false;
+  bool isOpen = false;
   FIELDS(PracticeMenuUI, rootDifficultySelect, rootWindowSelect, buttonDifficulties,
          markDifficulties, buttonTapTypes, markTapTypes, buttonStart, buttonLeave, buttonAgain,
          buttonWindowLeave)

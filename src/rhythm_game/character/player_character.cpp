@@ -1,0 +1,309 @@
+#include "rhythm_game/character/player_character.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/clip_event_call.h"
+#include "engine/anim/particle_system.h"
+#include "engine/base/random.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "rhythm_game/notes/collider_object.h"
+
+namespace TAVRO::RhythmGame::Character {
+
+COMPONENT(PlayerCharacter)
+CLIP_EVENT(PlayerCharacter, SetAnimationTex)
+
+namespace {
+
+constexpr const char* kRunState = "Player_Chara";
+constexpr int kJumpFrames = 7;
+constexpr int kAttackFrames = 5;
+/// After this many frames of an attack in the air the runner starts to fall.
+constexpr float kAirAttackFrames = 15;
+constexpr float kRunnerFramesPerSecond = 60;
+constexpr int kDamageTintFrames = 15;
+constexpr float kHelpStaySeconds = 1.0f;
+constexpr int kVipCharacterNumber = 12;
+
+void SetTagRecursively(const Ref<Transform>& root, const std::string& tag) {
+  root->gameObject()->tag = tag;
+  for (const Ref<Transform>& child : root->children()) SetTagRecursively(child, tag);
+}
+
+void Burst(const OptionalRef<ParticleSystem>& particles) {
+  if (!particles) return;
+  if (!particles->gameObject()->activeSelf()) particles->gameObject()->SetActive(true);
+  particles->Play();
+}
+
+}  // namespace
+
+void PlayerCharacter::Start() { SetTagRecursively(transform(), "Player"); }
+
+void PlayerCharacter::Initialize(InitializeParamPlayer param) {
+  initParam = std::move(param);
+  charaId = initParam.charaId;
+  helpCharacter = initParam.helpChara;
+  if (helpCharacter) {
+    if (rootShadow) rootShadow->SetActive(false);
+    rootCharacter->SetActive(false);
+    if (collider) collider->SetEnableCollider(false);
+  }
+  if (collider) collider->SetEnableDebugRender(false);
+  colorDamage = Color::White();
+  TryParseHtmlColor(TexColorDamage, colorDamage);
+  if (imageTex) initTexColor = imageTex->color;
+  animatorMain->Play(kRunState, 0, 0);
+  SetHeightPosition(NotesLaneType::Bottom);
+  current = {};
+  hasCurrent = true;
+  hasPrevious = false;
+}
+
+Vec3 PlayerCharacter::LanePosition(NotesLaneType lane) const {
+  switch (lane) {
+    case NotesLaneType::Top:
+      return initParam.top->localPosition();
+    case NotesLaneType::Middle:
+      return initParam.middle->localPosition();
+    case NotesLaneType::Bottom:
+      return initParam.bottom->localPosition();
+  }
+  return Vec3(0);
+}
+
+void PlayerCharacter::SetHeightPosition(NotesLaneType lane) {
+  Vec3 position = rootMoveY->localPosition();
+  position.y = LanePosition(lane).y;
+  rootMoveY->SetLocalPosition(position);
+  currentPlayerHeight = lane;
+}
+
+PlayerState PlayerCharacter::GetCurrentPlayerState() const {
+  return hasCurrent ? current.state : PlayerState::Unknown;
+}
+
+void PlayerCharacter::PlayAnimation(const std::string& name) {
+  if (name.empty()) return;
+  animatorMain->Play(name, 0, 0);
+  currentSetAnimationStateName = name;
+}
+
+bool PlayerCharacter::IsEndedCurrentStateAnimation() {
+  if (currentSetAnimationStateName.empty()) return false;
+  const Animator::StateInfo info = animatorMain->GetCurrentStateInfo(0);
+  return info.IsName(currentSetAnimationStateName) && !info.loop && info.normalizedTime >= 1;
+}
+
+bool PlayerCharacter::IsAnimationEnded() { return IsEndedCurrentStateAnimation(); }
+
+std::string PlayerCharacter::GetAttackMotionName() {
+  const std::string playing = animatorMain->GetCurrentStateInfo(0).name;
+  std::vector<std::string> choices;
+  for (const std::string& motion : AttackMotions) {
+    if (motion != playing) choices.push_back(motion);
+  }
+  if (choices.empty()) return AttackMotions.empty() ? "" : AttackMotions[0];
+  return choices[static_cast<size_t>(Random::Range(0, static_cast<int>(choices.size())))];
+}
+
+std::string PlayerCharacter::GetAnimationName(PlayerAnimationParam& param) {
+  switch (param.state) {
+    case PlayerState::Run:
+      return kRunState;
+    case PlayerState::Jump:
+      if (hasPrevious && previous.position == NotesLaneType::Top) {
+        param.state = PlayerState::Attack;
+        return GetAttackMotionName();
+      }
+      return "jump";
+    case PlayerState::Attack:
+      if (param.position == currentPlayerHeight || param.position == NotesLaneType::Middle)
+        return GetAttackMotionName();
+      return param.position == NotesLaneType::Top ? "attack_jump" : "attack_down";
+    case PlayerState::Attack_Double:
+      return "attack_double";
+    case PlayerState::Attack_Long:
+      return hasPrevious && previous.state == PlayerState::Attack_Long ? "" : "attack_long";
+    case PlayerState::Attack_Barrage: {
+      if (RepeatedHitsMotions.empty()) return "";
+      const std::string name = RepeatedHitsMotions[repeatedHitsCount];
+      repeatedHitsCount = (repeatedHitsCount + 1) % RepeatedHitsMotions.size();
+      return name;
+    }
+    case PlayerState::Attack_Barrage_Finish:
+      return "attack_down";
+    case PlayerState::Damage:
+      SetDamageColor();
+      return "damage";
+    case PlayerState::Dead:
+      SetDamageColor();
+      return "lose";
+    default:
+      return "";
+  }
+}
+
+int PlayerCharacter::CalcMoveFrame() const {
+  switch (current.state) {
+    case PlayerState::Jump:
+      return kJumpFrames;
+    case PlayerState::Attack:
+    case PlayerState::Attack_Double:
+    case PlayerState::Attack_Long:
+    case PlayerState::Attack_Barrage:
+    case PlayerState::Attack_Barrage_Finish:
+      return kAttackFrames;
+    default:
+      return 0;
+  }
+}
+
+void PlayerCharacter::ChangeAnimation(PlayerAnimationParam param) {
+  previous = current;
+  hasPrevious = hasCurrent;
+  current = param;
+  hasCurrent = true;
+  PlayAnimation(GetAnimationName(current));
+  if (helpCharacter) {
+    if (current.state == PlayerState::Run) {
+      PlayExitHelpCharacter(current.isEnableAddHelpFx);
+    } else {
+      const bool wasShown = rootCharacter->activeSelf();
+      rootCharacter->SetActive(true);
+      SetHeightPosition(current.position);
+      if (!wasShown && current.isEnableAddHelpFx) Burst(particleHelpCharacter);
+      rootMoveY->localScale = Vec3(current.isScalingCharacterSize ? HelpCharacterScalingValue : 1);
+    }
+    changedAnimationStateResultTime = elapsedTime;
+    return;
+  }
+  const bool moving = moveParam.IsMoving();
+  if (current.state == PlayerState::Damage &&
+      !(currentPlayerHeight == NotesLaneType::Bottom &&
+        (!moving || moveParam.Lane() == NotesLaneType::Bottom))) {
+    SetMovePositionParam(PlayerState::Damage, NotesLaneType::Bottom, 0);
+  } else if (!(current.position == currentPlayerHeight &&
+               (!moving || (moveParam.OrderState() == current.state &&
+                            moveParam.Lane() == current.position)))) {
+    SetMovePositionParam(current.state, current.position, CalcMoveFrame());
+  }
+  changedAnimationStateResultTime = elapsedTime;
+}
+
+void PlayerCharacter::SetMovePositionParam(PlayerState orderState, NotesLaneType target,
+                                           int frame) {
+  if (frame != 0) currentPlayerHeight = target;
+  const bool landsAfterAnOrder = hasPrevious && target == NotesLaneType::Bottom;
+  moveParam.Init(orderState, target, frame, rootMoveY->localPosition(), LanePosition(target),
+                 {this, [this, target, landsAfterAnOrder] {
+                    if (landsAfterAnOrder) Burst(particleSmoke);
+                    currentPlayerHeight = target;
+                    movedPositionResultTime = elapsedTime;
+                  }});
+}
+
+void PlayerCharacter::Request(PlayerState state, NotesLaneType lane) {
+  PlayerAnimationParam param;
+  param.state = state;
+  param.position = lane;
+  ChangeAnimation(param);
+}
+
+void PlayerCharacter::UpdateTime(float time) {
+  elapsedTime += time;
+  if (!gameObject()->activeSelf()) return;
+  if (hasCurrent && moveParam.IsMoving()) {
+    moveParam.Update(time);
+    Vec3 position = rootMoveY->localPosition();
+    position.y = moveParam.CurrentPosition().y;
+    rootMoveY->SetLocalPosition(position);
+  }
+  if (helpCharacter) {
+    if (rootCharacter->activeSelf() && IsAnimationEnded() &&
+        elapsedTime >= changedAnimationStateResultTime + kHelpStaySeconds)
+      PlayExitHelpCharacter(true);
+  } else if (hasCurrent) {
+    UpdateState();
+  }
+  if (isSetDamageColor && Time::frameCount() >= SetDamageColorFrameCount + kDamageTintFrames)
+    ClearTexColor();
+}
+
+void PlayerCharacter::UpdateState() {
+  const bool moving = moveParam.IsMoving();
+  const bool atBottom = currentPlayerHeight == NotesLaneType::Bottom;
+  switch (current.state) {
+    case PlayerState::Jump:
+      if (!moving && elapsedTime >= movedPositionResultTime + JumpKeepTimeDefault && !atBottom) {
+        moveParam.Init(PlayerState::Jump, NotesLaneType::Bottom, 0, rootMoveY->localPosition(),
+                       LanePosition(NotesLaneType::Bottom),
+                       {this, [this] {
+                          Burst(particleSmoke);
+                          currentPlayerHeight = NotesLaneType::Bottom;
+                          movedPositionResultTime = elapsedTime;
+                          if (current.state == PlayerState::Jump)
+                            Request(PlayerState::Run, NotesLaneType::Bottom);
+                        }});
+      }
+      break;
+    case PlayerState::Attack:
+    case PlayerState::Attack_Double:
+    case PlayerState::Attack_Barrage_Finish:
+      if (atBottom) {
+        if (IsAnimationEnded()) Request(PlayerState::Run, NotesLaneType::Bottom);
+      } else if (!moving) {
+        const Animator::StateInfo info = animatorMain->GetCurrentStateInfo(0);
+        if (info.IsName(currentSetAnimationStateName) &&
+            info.length * kRunnerFramesPerSecond * info.normalizedTime >= kAirAttackFrames)
+          SetMovePositionParam(current.state, NotesLaneType::Bottom, 0);
+      }
+      break;
+    case PlayerState::Attack_Long:
+      if (IsAnimationEnded() && !moving) PlayAnimation("attack_long_loop");
+      break;
+    case PlayerState::Damage:
+      if (IsAnimationEnded() && !moving && atBottom)
+        Request(PlayerState::Run, NotesLaneType::Bottom);
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayerCharacter::PlayExitHelpCharacter(bool playFx) {
+  rootCharacter->SetActive(false);
+  if (playFx) Burst(particleHelpCharacter);
+  current.state = PlayerState::Run;
+  if (OnExitHelpCharacter) OnExitHelpCharacter();
+}
+
+void PlayerCharacter::Entering(bool playFx) {
+  gameObject()->SetActive(true);
+  if (playFx) Burst(particleEnteringCharacter);
+  Request(PlayerState::Run, NotesLaneType::Bottom);
+}
+
+void PlayerCharacter::Exiting() { gameObject()->SetActive(false); }
+
+void PlayerCharacter::OnChangedPauseGame(bool isPaused) { animatorMain->speed = isPaused ? 0 : 1; }
+
+void PlayerCharacter::SetDamageColor() {
+  if (imageTex) imageTex->color = colorDamage;
+  isSetDamageColor = true;
+  SetDamageColorFrameCount = Time::frameCount();
+}
+
+void PlayerCharacter::ClearTexColor() {
+  if (imageTex) imageTex->color = initTexColor;
+  isSetDamageColor = false;
+}
+
+void PlayerCharacter::SetAnimationTex(std::string key) {
+  if (!imageTex) return;
+  const int number = initParam.isVip ? kVipCharacterNumber : charaId;
+  const std::string path = fmt::format("{}/ch{:03}0001_{}", testTextures, number, key);
+  if (Resources::Exists<Texture>(path)) imageTex->texture = Resources::Load<Texture>(path);
+}
+
+}  // namespace TAVRO::RhythmGame::Character

@@ -1,0 +1,206 @@
+#include "rhythm_game/effects/effect_ui_manager.h"
+
+#include <charconv>
+
+#include "engine/render/texture.h"
+#include "rhythm_game/ui/barrage_ui.h"
+#include "rhythm_game/ui/combo_counter_ui.h"
+#include "rhythm_game/ui/dir_text_ui.h"
+#include "rhythm_game/ui/fever_gauge_ui.h"
+#include "rhythm_game/ui/timing_effect_ui.h"
+
+namespace TAVRO::RhythmGame {
+
+COMPONENT(EffectUIManager)
+
+namespace {
+
+constexpr int kLevelShort = 1;
+constexpr int kLevelLong = 2;
+
+int CodeNumber(const std::string& code) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), number);
+  return error == std::errc() && end == code.data() + code.size() ? number : 0;
+}
+
+}  // namespace
+
+Ref<EffectUIManager>& EffectUIManager::instance() {
+  static Ref<EffectUIManager> current;
+  return current;
+}
+
+void EffectUIManager::Awake() {
+  if (!instance()) instance() = this;
+}
+
+void EffectUIManager::OnDestroy() {
+  if (instance().get() == this) instance() = nullptr;
+}
+
+void EffectUIManager::Start() {
+  barrageGauge->gameObject()->SetActive(false);
+  barrageCountText->gameObject()->SetActive(false);
+}
+
+void EffectUIManager::Initialize() {
+  if (!isInitialized) {
+    for (auto& [timing, pool] : dicTimingEffects) {
+      for (const auto& mark : pool) Destroy(mark->gameObject());
+    }
+    for (auto& [type, pool] : dicTextEffects) {
+      for (const auto& number : pool) Destroy(number->gameObject());
+    }
+    dicTimingEffects.clear();
+    dicTextEffects.clear();
+    constexpr TimingType kTimings[] = {TimingType::Perfect, TimingType::Great, TimingType::Nice,
+                                       TimingType::Miss};
+    constexpr TextEffectType kTexts[] = {TextEffectType::Damage, TextEffectType::Score,
+                                         TextEffectType::HP};
+    for (int i = 0; i < InitCraetedEffectCount; ++i) {
+      for (int t = 0; t < timingEffectTemplates.size(); ++t) {
+        const auto mark = Instantiate(timingEffectTemplates[t], rootTimingEffectTop);
+        mark->gameObject()->SetActive(false);
+        dicTimingEffects[kTimings[t]].push_back(mark);
+      }
+      for (int t = 0; t < textEffectTemplates.size(); ++t) {
+        const auto number = Instantiate(textEffectTemplates[t], rootNumberEffectTop);
+        number->gameObject()->SetActive(false);
+        dicTextEffects[kTexts[t]].push_back(number);
+      }
+    }
+    isInitialized = true;
+  }
+  currentRunningCharacter = RunningCharacterType::None;
+  DisableFinishGameTexts();
+}
+
+Ref<Transform> EffectUIManager::LaneAnchor(NotesLaneType lane, bool numbers) const {
+  if (lane == NotesLaneType::Bottom)
+    return numbers ? rootNumberEffectBottom : rootTimingEffectBottom;
+  if (lane == NotesLaneType::Middle)
+    return numbers ? rootNumberEffectMiddle : rootTimingEffectMiddle;
+  return numbers ? rootNumberEffectTop : rootTimingEffectTop;
+}
+
+template <class T>
+Ref<T> EffectUIManager::Take(std::vector<Ref<T>>& pool, const Ref<T>& original,
+                             const Ref<Transform>& anchor) {
+  for (const Ref<T>& item : pool) {
+    if (item->gameObject()->activeSelf() && item->isInitialized()) continue;
+    if (item->transform()->parent() != anchor) {
+      item->transform()->SetParent(anchor, false);
+      item->transform()->anchoredPosition = Vec2(0);
+    } else {
+      item->transform()->SetAsLastSibling();
+    }
+    return item;
+  }
+  const Ref<T> item = Instantiate(original, anchor);
+  pool.push_back(item);
+  return item;
+}
+
+void EffectUIManager::CreateTimingEffect(TimingType timing, NotesLaneType lane, bool isFinish,
+                                         bool isMultiTap) {
+  const int index = ToInt(timing == TimingType::Bad ? TimingType::Miss : timing);
+  // Bad shares Miss's mark; None shows none.
+  if (index < 0 || index >= timingEffectTemplates.size()) return;
+  const TimingType kind = static_cast<TimingType>(index);
+  Take(dicTimingEffects[kind], timingEffectTemplates[index], LaneAnchor(lane, false))
+      ->Init(isFinish, isMultiTap);
+}
+
+void EffectUIManager::CreateTextEffect(TextEffectType type, NotesLaneType lane, int value) {
+  const int index = ToInt(type);
+  if (index < 0 || index >= textEffectTemplates.size()) return;
+  Take(dicTextEffects[type], textEffectTemplates[index], LaneAnchor(lane, true))
+      ->Init(value, index);
+}
+
+void EffectUIManager::InitBarrageUI(int max) {
+  barrageGauge->Init(max);
+  barrageCountText->Init();
+}
+
+void EffectUIManager::SetBarrageCount(int count) {
+  barrageGauge->SetValue(count);
+  barrageCountText->SetCount(count);
+}
+
+void EffectUIManager::PauseBarrageUI() { barrageGauge->Pause(); }
+
+void EffectUIManager::EndBarrageUI() {
+  barrageGauge->gameObject()->SetActive(false);
+  barrageCountText->FadeOut();
+}
+
+void EffectUIManager::SetFeverGauge(float value) { feverGauge->SetValue(value); }
+void EffectUIManager::PlayFeverGaugeAnimation() { feverGauge->PlayFadeIn(); }
+void EffectUIManager::StopFeverGaugeAnimation() { feverGauge->PlayFadeOut(); }
+
+void EffectUIManager::UpdateGamePauseStatus(bool isPaused) {
+  if (!barrageGauge->gameObject()->activeSelf()) return;
+  if (isPaused) {
+    barrageGauge->Pause();
+  } else {
+    barrageGauge->Resume();
+  }
+}
+
+void EffectUIManager::PlayStartGameAnimation(Action<> onEnd) {
+  if (!dirTextStart) {
+    if (onEnd) onEnd();
+    return;
+  }
+  dirTextStart->gameObject()->SetActive(true);
+  dirTextStart->PlayAnimation(std::move(onEnd));
+}
+
+void EffectUIManager::PlayFinishGameAnimation(Main::GameEndStatus status, Action<> onEnd) {
+  Ref<UI::DirTextUI> banner;
+  switch (status) {
+    case Main::GameEndStatus::Normal:
+      banner = dirTextFinish;
+      break;
+    case Main::GameEndStatus::FullCombo:
+      banner = dirTextComboFinish;
+      break;
+    case Main::GameEndStatus::FullPerfect:
+      banner = dirTextPerfectFinish;
+      break;
+  }
+  if (!banner) return;
+  banner->gameObject()->SetActive(true);
+  banner->PlayAnimation(std::move(onEnd));
+}
+
+void EffectUIManager::DisableFinishGameTexts() {
+  for (const Ref<UI::DirTextUI>& banner : {dirTextFinish, dirTextComboFinish, dirTextPerfectFinish})
+    banner->gameObject()->SetActive(false);
+}
+
+void EffectUIManager::SetComboCounter(int count) {
+  if (count > 1) {
+    comboCounter->SetCount(count, count < BorderComboLv2 ? kLevelShort : kLevelLong);
+  } else {
+    comboCounter->FadeOut();
+  }
+}
+
+Ref<Texture> EffectUIManager::GetTestSkillCutInTexture(const std::string& code, bool isVip) const {
+  if (isVip) {
+    return testVipCharaSkillCutInTexture.empty()
+               ? nullptr
+               : Resources::Load<Texture>(testVipCharaSkillCutInTexture);
+  }
+  const int number = CodeNumber(code);
+  for (const int art : {0, 1}) {
+    const std::string path = fmt::format("{}/Cutin_{}_{}", testSkillCutInTextures, number, art);
+    if (Resources::Exists<Texture>(path)) return Resources::Load<Texture>(path);
+  }
+  return nullptr;
+}
+
+}  // namespace TAVRO::RhythmGame

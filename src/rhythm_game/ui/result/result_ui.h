@@ -1,0 +1,185 @@
+// The result screen of one play: rank, score counted into the rank gauge, judgement counts,
+// combo, stage and difficulty, a card's picture and voice; and a reward phase of items and
+// experience gauges.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/prelude.h"
+#include "net/api/quest.h"
+#include "net/master/master_battle.h"
+#include "net/master/master_quest.h"
+#include "net/records/account.h"
+#include "net/records/team.h"
+#include "rhythm_game/music_score_util.h"
+#include "rhythm_game/notes/notes_types.h"
+
+namespace engine {
+class CanvasGroup;
+class RawImage;
+class Slider;
+class Text;
+class Image;
+}  // namespace engine
+class ButtonExtention;
+namespace TAVRO::Data {
+class CharaCardData;
+}  // namespace TAVRO::Data
+
+namespace TAVRO::RhythmGame {
+class MusicScoreSO;
+}  // namespace TAVRO::RhythmGame
+
+namespace TAVRO::RhythmGame::UI {
+
+class ResultUIAnimationController;
+class ResultCardIconUI;
+class ResultRewardItemUI;
+
+class ResultUI : public Component {
+ public:
+  NESTED_ENUM(State, Wait = 0, Score, Reward)
+
+  /// What a play hands to the screen.
+  struct InitilaizeResultParam {
+    int score = 0;
+    /// The best before this play; 0 when there was none.
+    int highScore = 0;
+    int comboCount = 0;
+    bool isFullCombo = false;
+    std::map<TimingType, int> timingCounts;
+    Shared<MusicScoreSO> musicScoreSO;
+    Shared<Network::Api::QuestEndBattle::ResponseData> endBattleData;
+    Shared<Network::Response::Team::List> prevTeamData;
+    Shared<Network::Response::User::List> prevUserData;
+    /// The slot of the subscriber's runner (`RunningCharacterType`).
+    int vipTargetCharacter = 0;
+    Shared<Network::Response::MasterQuest::List::Chapter::Mode::Part> part;
+    Shared<Network::Response::MasterMusicScore::List> musicScore;
+    Shared<Network::Response::MasterMusic::List> music;
+    Action<> onEndResults;
+    std::vector<Shared<Data::CharaCardData>> charaCards;
+
+    MusicScoreUtil::ResultRank GetRank() const;
+    bool IsClearedGame() const { return GetRank() > MusicScoreUtil::ResultRank::RankD; }
+    /// The player experience of the quest's reply; 0 without one.
+    int AcquiredRP() const;
+    /// From the practice chart list; empty and Normal for another chart.
+    std::string StageName() const;
+    MusicScoreUtil::DifficultyType Difficulty() const;
+    std::string MusicName() const;
+  };
+
+  static constexpr const char* DifficultyNormalColor = "#00ccad";
+  static constexpr const char* DifficultyHardColor = "#ffa800";
+  static constexpr const char* DIfficultyVeryHard = "#ff0084";
+  static constexpr const char* ScoreTextColorForSuccessed = "#fe21ed";
+  static constexpr const char* ScoreTextColorForFailed = "#4d76ff";
+  static constexpr const char* HighScoreTextColor = "#ffffff";
+  static constexpr const char* TimingCountTextColor = "#5b569a";
+  static constexpr int ScoreCountDigitMax = 9;
+  static constexpr int TimingCountDigitMax = 5;
+  static constexpr int kEndCue = 18;
+
+  void Initialize(InitilaizeResultParam param);
+  void Enter() { SwicthState(State::Score); }
+  void SwicthState(State state);
+  State state() const { return state_; }
+  const InitilaizeResultParam& param() const { return resultParam; }
+  const std::vector<State>& endedStates() const { return endedStates_; }
+  int targetCharaID() const { return targetCharaID_; }
+  int playerLv() const { return playerLv_; }
+
+  static std::string CreateNumberText(int number, int maxDigit, const std::string& colorStr,
+                                      bool enableFirstZero) {
+    return MusicScoreUtil::CreateNumberText(number, maxDigit, colorStr, enableFirstZero);
+  }
+  /// Card characters 1 and 3 speak with each other's voice and picture.
+  static int TargetCharaId(int charaId);
+
+  void InitializeRankGauge();
+  void SetScoreImmediate();
+  void SetTimingCountsImmediate();
+  void SetTimingCount(TimingType type, float rate);
+  void SetPlayerExpImmediate();
+  void SetPlayerExp(int lv, float exp);
+  void CreateRewardItemUI(int itemId, bool rankS, bool fullCombo);
+
+  Step ScoreGaugeAsync();
+  Step TimingCountAsync();
+  Step ShowRewardItemsAsync();
+  Step PlayerExpAsync();
+  Step RewardAndExpPerformanceAynsc();
+  Step PlayResultVoiceAsync();
+
+ protected:
+  void Update() override;
+
+ private:
+  void OnEnd();
+  void OnPerformanceRequest(int eventType);
+  void OnSkip();
+  void EndPerformance();
+  void SetButtonsUsable(bool usable);
+  void SetScoreText(int shown);
+  void SetRankSliders(float value);
+  bool IsPlayingRewardItems() const;
+  bool IsEnded(State state) const;
+  void Run(Step step);
+
+  Ref<ButtonExtention> buttonSkip;
+  Ref<ButtonExtention> buttonNext;
+  Ref<ButtonExtention> buttonOk;
+  Ref<ResultUIAnimationController> animationController;
+  OptionalRef<GameObject> rootEffectResultRankS;
+  OptionalRef<GameObject> rootEffectResultRankAtoC;
+  OptionalRef<RawImage> imageCutin;
+  Ref<Transform> rootRankUI;
+  Array<Ref<GameObject>> rankEmblemTemplates;
+  Array<Ref<Slider>> rankSliders;
+  OptionalRef<GameObject> animationRankS;
+  Ref<Text> textHighScore;
+  Ref<Text> textResultScore;
+  Ref<GameObject> rootNewRecord;
+  Ref<Text> textTotalCountPerfect;
+  Ref<Text> textTotalCountGreat;
+  Ref<Text> textTotalCountGood;
+  Ref<Text> textTotalCountMiss;
+  Ref<Text> textComboCount;
+  Ref<GameObject> rootComboFinishMark;
+  Ref<Text> textStage;
+  Ref<Text> textMusicTitle;
+  OptionalRef<Image> imageDifficulty;
+  Ref<Text> textDifficulty;
+  Ref<CanvasGroup> canvasGroupButtons;
+  OptionalRef<ResultRewardItemUI> rewardItemTemplate;
+  OptionalRef<Transform> rootRewardItem;
+  Array<Ref<ResultCardIconUI>> charaCards;
+  Array<Ref<ResultCardIconUI>> memoryCards;
+  OptionalRef<Slider> sliderPlayerExp;
+  OptionalRef<Text> textPlayerLv;
+  OptionalRef<GameObject> animationPlayerLvUp;
+  FIELDS(ResultUI, buttonSkip, buttonNext, buttonOk, animationController, rootEffectResultRankS,
+         rootEffectResultRankAtoC, imageCutin, rootRankUI, rankEmblemTemplates, rankSliders,
+         animationRankS, textHighScore, textResultScore, rootNewRecord, textTotalCountPerfect,
+         textTotalCountGreat, textTotalCountGood, textTotalCountMiss, textComboCount,
+         rootComboFinishMark, textStage, textMusicTitle, imageDifficulty, textDifficulty,
+         canvasGroupButtons, rewardItemTemplate, rootRewardItem, charaCards, memoryCards,
+         sliderPlayerExp, textPlayerLv, animationPlayerLvUp)
+
+  InitilaizeResultParam resultParam;
+  std::vector<Coroutine> runningSteps;
+  State state_ = State::Wait;
+  std::vector<Ref<ResultRewardItemUI>> rewardItems;
+  std::vector<State> endedStates_;
+  Ref<GameObject> rankEmblem;
+  int playerLv_ = 0;
+  bool isEndedScoreGauge = false;
+  bool isEndedTimingCount = false;
+  bool isEndedPlayerExp = false;
+  bool isEndRewardItemPerformance = false;
+  int targetCharaID_ = 0;
+};
+
+}  // namespace TAVRO::RhythmGame::UI

@@ -1,0 +1,72 @@
+#include "rhythm_game/ui/timing_effect_ui.h"
+
+#include "engine/anim/animation.h"
+#include "engine/ui/text/text.h"
+
+namespace TAVRO::RhythmGame::UI {
+
+COMPONENT(TimingEffectUI)
+COMPONENT(TextEffectUI)
+
+namespace {
+
+// As EffectUIManager::TextEffectType.
+constexpr int kDamage = 0;
+constexpr int kScore = 1;
+constexpr int kHP = 2;
+
+}  // namespace
+
+void TimingEffectUI::Init(bool isFinish, bool isMultiTap) {
+  gameObject()->SetActive(true);
+  if (animationHitNormal && animationHitFinish) {
+    animationHitFinish->gameObject()->SetActive(isFinish);
+    animationHitNormal->gameObject()->SetActive(!isFinish);
+    (isFinish ? animationHitFinish : animationHitNormal)->Play();
+  }
+  if (animationMultiHit) {
+    animationMultiHit->gameObject()->SetActive(isMultiTap);
+    if (isMultiTap) animationMultiHit->Play();
+  }
+  animationMain->Stop();
+  animationMain->Play();
+  isInitialized_ = true;
+}
+
+void TimingEffectUI::Update() {
+  if (isInitialized_ && !animationMain->isPlaying()) {
+    gameObject()->SetActive(false);
+    isInitialized_ = false;
+  }
+}
+
+void TextEffectUI::Init(int value, int type) {
+  switch (type) {
+    case kDamage:
+      Init(fmt::format("-{}", value));
+      break;
+    case kScore:
+    case kHP:
+      Init(fmt::format("+{}", value));
+      break;
+    default:
+      Init(std::string());
+      break;
+  }
+}
+
+void TextEffectUI::Init(const std::string& str) {
+  if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+  for (const Ref<Text>& text : textNumber) {
+    if (text->text != str) text->text = str;
+  }
+  animationMain->Stop();
+  animationMain->Play();
+  isInitialized_ = true;
+}
+
+void TextEffectUI::Update() {
+  if (isInitialized_ && !animationMain->isPlaying()) isInitialized_ = false;
+}
+
+}  // namespace TAVRO::RhythmGame::UI

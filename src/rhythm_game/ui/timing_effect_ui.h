@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace engine {
+class Animation;
+class Text;
+}  // namespace engine
+
+namespace TAVRO::RhythmGame::UI {
+
+/// The mark of one judgement over its lane. Pooled: it is free again once its animation ends.
+class TimingEffectUI : public Component {
+ public:
+  void Init(bool isFinish, bool isMultiTap);
+  bool isInitialized() const { return isInitialized_; }
+
+ protected:
+  void Update() override;
+
+ private:
+  Ref<Animation> animationMain;
+  OptionalRef<Animation> animationHitNormal;
+  OptionalRef<Animation> animationHitFinish;
+  OptionalRef<Animation> animationMultiHit;
+  FIELDS(TimingEffectUI, animationMain, animationHitNormal, animationHitFinish, animationMultiHit)
+
+  bool isInitialized_ = false;
+};
+
+/// A number that floats up from a lane: damage, healing or points. Pooled like the marks.
+class TextEffectUI : public Component {
+ public:
+  /// `type` is an `EffectUIManager::TextEffectType`: damage shows "-n", score and life "+n".
+  void Init(int value, int type);
+  void Init(const std::string& str);
+  bool isInitialized() const { return isInitialized_; }
+
+ protected:
+  void Update() override;
+
+ private:
+  Ref<Animation> animationMain;
+  Array<Ref<Text>> textNumber;
+  FIELDS(TextEffectUI, animationMain, textNumber)
+
+  bool isInitialized_ = false;
+};
+
+}  // namespace TAVRO::RhythmGame::UI

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/random.h"
+#include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/text/text.h"
+#include "rhythm_game/music_score/music_score_so.h"
+#include "rhythm_game/music_score_util.h"
+#include "rhythm_game/ui/result/result_ui.h"
+#include "rhythm_game/ui/score_gauge_ui.h"
+#include "tests/rhythm_game/rhythm_game_test.h"
+
+namespace {
+
+using TAVRO::RhythmGame::MusicScoreSO;
+using TAVRO::RhythmGame::MusicScoreUtil;
+using TAVRO::RhythmGame::TimingType;
+using TAVRO::RhythmGame::UI::ResultUI;
+using TAVRO::RhythmGame::UI::ScoreGaugeUI;
+
+constexpr const char* kFailed = ResultUI::ScoreTextColorForFailed;
+constexpr const char* kCounts = ResultUI::TimingCountTextColor;
+
+/// Ten notes worth 500 each: 5000 for all Perfect.
+Shared<MusicScoreSO> TenNotes() {
+  auto chart = MakeShared<MusicScoreSO>();
+  for (int i = 0; i < 10; ++i) {
+    MusicScoreSO::Param row;
+    row.msec = 1000 * (i + 1);
+    row.topLaneNotesType = 127;
+    chart->paramList.Add(row);
+  }
+  return chart;
+}
+
+class ResultScreenTest : public RhythmGameTest {
+ protected:
+  /// A result screen of its own, on a canvas of the scene's.
+  Ref<ResultUI> MakeScreen() {
+    LaunchPractice(4);
+    const Ref<GameObject> screen = Instantiate(
+        Resources::Require<GameObject>("RhythmGame/ResultScreen"), Find<Transform>("RhythmCanvas"));
+    screen->SetActive(true);
+    return screen->GetComponent<ResultUI>();
+  }
+
+  /// A part of the screen, by its path below the screen.
+  template <class T>
+  static Ref<T> Part(const Ref<ResultUI>& screen, std::string_view path) {
+    return screen->transform()->Find(path)->GetComponent<T>();
+  }
+
+  static ResultUI::InitilaizeResultParam Param(int score, int highScore) {
+    ResultUI::InitilaizeResultParam param;
+    param.score = score;
+    param.highScore = highScore;
+    param.musicScoreSO = TenNotes();
+    param.timingCounts = {{TimingType::Perfect, 10}, {TimingType::Great, 0}};
+    return param;
+  }
+};
+
+TEST(ResultNumbersTest, TheScreensNumbersArePaddedWithTheirLastDigitsColoured) {
+  EXPECT_EQ(ResultUI::CreateNumberText(0, 9, "#c", true), "00000000<color=#c>0</color>");
+  EXPECT_EQ(ResultUI::CreateNumberText(0, 5, "#c", false), "00000");
+  EXPECT_EQ(ResultUI::CreateNumberText(1234, 5, "#c", true), "0<color=#c>1234</color>");
+  EXPECT_EQ(ResultUI::CreateNumberText(123456, 5, "#c", true), "<color=#c>123456</color>");
+  // Characters 1 and 3 speak for each other; the rest for themselves.
+  EXPECT_EQ(ResultUI::TargetCharaId(1), 3);
+  EXPECT_EQ(ResultUI::TargetCharaId(3), 1);
+  EXPECT_EQ(ResultUI::TargetCharaId(2), 2);
+}
+
+TEST_F(ResultScreenTest, TheCountEndsOnTheScoreAndTheButtonsWaitForIt) {
+  const Ref<ResultUI> screen = MakeScreen();
+  bool closed = false;
+  auto param = Param(4500, 0);  // exactly the S border's band top of 5000 x 0.9
+  param.onEndResults = {kNoOwner, [&closed] { closed = true; }};
+  screen->Initialize(std::move(param));
+  EXPECT_EQ(screen->targetCharaID(), 0) << "a team without cards has no voice";
+  EXPECT_TRUE(driver.IsVisible("NewRecord")) << "no best before";
+  screen->Enter();
+  EXPECT_FALSE(Part<CanvasGroup>(screen, "Card/Buttons")->blocksRaycasts);
+  driver.WaitUntil([&] { return screen->state() == ResultUI::State::Wait; }, "the count");
+  EXPECT_EQ(Part<Text>(screen, "Card/ScoreBlock/Score")->text,
+            ResultUI::CreateNumberText(4500, 9, ResultUI::ScoreTextColorForSuccessed, true));
+  EXPECT_TRUE(driver.IsVisible("RankSMark")) << "the count reached the top band's end";
+  driver.Seconds(1);
+  EXPECT_EQ(Part<Text>(screen, "Card/Counts/Perfect/Count")->text,
+            ResultUI::CreateNumberText(10, 5, kCounts, true));
+  driver.Tap("OK");
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(ResultScreenTest, SkippingTheCountShowsTheEndAtOnceAndDropsTheClipsLaterEvents) {
+  const Ref<ResultUI> screen = MakeScreen();
+  screen->Initialize(Param(1234, 3000));
+  EXPECT_FALSE(driver.IsVisible("NewRecord"));
+  screen->Enter();
+  driver.Frames(2);  // before the clip asks for the count
+  driver.Tap("Skip");
+  EXPECT_EQ(screen->state(), ResultUI::State::Wait);
+  ASSERT_EQ(screen->endedStates().size(), 1u);
+  EXPECT_EQ(screen->endedStates()[0], ResultUI::State::Score);
+  const std::string final = ResultUI::CreateNumberText(1234, 9, kFailed, true);
+  EXPECT_EQ(Part<Text>(screen, "Card/ScoreBlock/Score")->text, final);
+  driver.Seconds(2);
+  EXPECT_EQ(Part<Text>(screen, "Card/ScoreBlock/Score")->text, final)
+      << "no count started after the skip";
+  EXPECT_EQ(Part<Text>(screen, "Card/Counts/Great/Count")->text,
+            ResultUI::CreateNumberText(0, 5, kCounts, true));
+  EXPECT_TRUE(Part<CanvasGroup>(screen, "Card/Buttons")->blocksRaycasts);
+  driver.Tap("Skip");  // again, in Wait: the same and nothing more
+  EXPECT_EQ(screen->endedStates().size(), 1u);
+}
+
+TEST_F(ResultScreenTest, TheScoreGaugeCountsTowardsItsTargetAndRanksByThePerfectScore) {
+  LaunchPractice(4);
+  const Ref<GameObject> object = Instantiate(
+      Resources::Require<GameObject>("RhythmGame/ScoreGauge"), Find<Transform>("RhythmCanvas"));
+  object->name = "TestGauge";
+  const Ref<ScoreGaugeUI> gauge = object->GetComponent<ScoreGaugeUI>();
+  gauge->Init();
+  gauge->SetScore(*TenNotes(), 11000);
+  EXPECT_EQ(gauge->Thresholds(), (std::array<int, 5>{3000, 3500, 4000, 4500, 5000}));
+  EXPECT_EQ(gauge->GetRank(2999), ScoreGaugeUI::Rank::D);
+  EXPECT_EQ(gauge->GetRank(3000), ScoreGaugeUI::Rank::C);
+  EXPECT_EQ(gauge->GetRank(5000), ScoreGaugeUI::Rank::S);
+  gauge->SetScore(1000);
+  driver.Frames(1);
+  EXPECT_EQ(gauge->GetScore(), 201) << "a fifth of the way, and one";
+  EXPECT_EQ(object->transform()->Find("Value")->GetComponent<Text>()->text,
+            "0000000<color=#FF22ED>201</color>");
+  EXPECT_EQ(object->transform()->Find("Shadow")->GetComponent<Text>()->text, "0000000201");
+  gauge->SetScore(100);
+  driver.Frames(1);
+  EXPECT_EQ(gauge->GetScore(), 100) << "a lower target is shown at once";
+  // The ten notes' chart has no runner changes: the first mark alone shows.
+  EXPECT_TRUE(object->transform()->Find("Music/Mark0")->gameObject()->activeSelf());
+  EXPECT_FALSE(object->transform()->Find("Music/Mark1")->gameObject()->activeSelf());
+}
+
+}  // namespace
