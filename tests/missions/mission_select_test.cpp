@@ -81,11 +81,15 @@ TEST_F(MissionSelectTest, BackFromTheGachaAGoButtonOpenedReopensTheBoardOnItsMis
                    "the gacha");
   EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::IsFromMission());
   driver.WaitFor("GachaHeader/BackApp");
-  driver.Seconds(1);
+  driver.WaitUntil([] { return !TAVRO::SceneHome::App::AppSceneManager::IsLoading(); },
+                   "the gacha to open");
+  WaitForNetwork();
+  driver.Seconds(2);
   server.ForgetReceived();
   driver.Tap("GachaHeader/BackApp");
+  driver.WaitUntil([] { return !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha); },
+                   "the gacha to go");
   WaitForBoard();
-  EXPECT_FALSE(OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha));
   EXPECT_EQ(Board()->GetNowMissionId(), 1001);
   EXPECT_GE(server.Count("info/getMissionTabList"), 1);
   EXPECT_EQ(SceneMission::option().mission_id, 0);
