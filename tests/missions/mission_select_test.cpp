@@ -1,7 +1,6 @@
 // The chain and character screens, and go-buttons that leave the board and come back.
 #include <gmock/gmock.h>
 
-#include "devserver/player/gacha_draws.h"
 #include "missions/items/mission_select_item_ui.h"
 #include "missions/screens/mission_selector_screen_ui.h"
 #include "tests/missions/mission_test.h"
@@ -63,16 +62,7 @@ TEST_F(MissionSelectTest, TheCharacterTabShowsOneSlotPerCharacterInIdOrder) {
 // From a daily order to the gacha: the gacha's back brings the board back on that mission, with
 // the tabs asked for again; a later plain opening shows the default tab.
 TEST_F(MissionSelectTest, BackFromTheGachaAGoButtonOpenedReopensTheBoardOnItsMission) {
-  ReachTitle();
-  OnServer([](devserver::Call& call) { call.Get<devserver::GachaDraws>().history = {}; });
-  driver.Tap("GameStart");
-  WaitForHome();
-  WaitForSilence();
-  WaitForNetwork();
-  ShowAppList();
-  ShowAppPageOf("Icon_Todo");
-  TapMissionIcon();
-  WaitForBoard();
+  OpenMissionsWithoutDrawsToday();
   ShowTab("DailyTab", "DailyScreen/List");
   driver.Drag("DailyScreen/List", Vec2(0, 500));
   driver.Seconds(1);
