@@ -2,7 +2,6 @@
 // screen and claims by taps.
 #include <gmock/gmock.h>
 
-#include "devserver/player/gacha_draws.h"
 #include "missions/board/mission_tab_ui.h"
 #include "tests/missions/mission_test.h"
 
@@ -59,16 +58,7 @@ TEST_F(MissionBoardTest, ClaimingAnAchievedDailyOrderToastsItsRewardAndMarksItRe
 }
 
 TEST_F(MissionBoardTest, ClaimAllSendsTheAchievedOrdersInListOrderOnly) {
-  ReachTitle();
-  OnServer([](devserver::Call& call) { call.Get<devserver::GachaDraws>().history = {}; });
-  driver.Tap("GameStart");
-  WaitForHome();
-  WaitForSilence();
-  WaitForNetwork();
-  ShowAppList();
-  ShowAppPageOf("Icon_Todo");
-  driver.Tap("Icon_Todo");
-  WaitForBoard();
+  OpenMissionsWithoutDrawsToday();
   ShowTab("DailyTab", "DailyScreen/List");
   ASSERT_EQ(StatusOf(kDraw), 0) << "nothing drawn today";
   driver.Tap(fmt::format("Order{}/Claim", kDropByTheTheatre));

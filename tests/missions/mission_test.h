@@ -2,6 +2,9 @@
 
 #include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "devserver/player/gacha_draws.h"
+#include "gacha/entry.h"
 #include "missions/board/mission_ui.h"
 #include "missions/entry.h"
 #include "missions/mission_api_manager.h"
@@ -58,6 +61,19 @@ class MissionTest : public HomeTest {
     WaitForNetwork();
     ShowAppList();
     ShowAppPageOf("Icon_Todo");
+  }
+  /// A veteran who has drawn nothing today, so that the daily draw is still to do.
+  void OpenMissionsWithoutDrawsToday() {
+    ReachTitle();
+    OnServer([](devserver::Call& call) { call.Get<devserver::GachaDraws>().history = {}; });
+    driver.Tap("GameStart");
+    WaitForHome();
+    WaitForSilence();
+    WaitForNetwork();
+    ShowAppList();
+    ShowAppPageOf("Icon_Todo");
+    TapMissionIcon();
+    WaitForBoard();
   }
   void TapMissionIcon() {
     server.ForgetReceived();

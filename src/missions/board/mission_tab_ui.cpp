@@ -29,7 +29,8 @@ COMPONENT(MissionTabUI)
 
 void MissionTabUI::Join(const Ref<ToggleGroup>& toggleGroup, Action<bool> onChange) {
   if (!toggle || !toggle->Toggle()) return;
-  SetToggleListener(toggle->Toggle(), std::move(onChange));
+  // Through the tab toggle, which plays its clips and owns the toggle's listener.
+  toggle->OnToggleChange = std::move(onChange);
   toggle->Toggle()->SetGroup(toggleGroup);
 }
 

@@ -9,6 +9,7 @@
 #include "missions/items/mission_jump.h"
 #include "missions/items/mission_reward_item_ui.h"
 #include "missions/mission_api_manager.h"
+#include "missions/mission_texts.h"
 #include "missions/mission_types.h"
 #include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
@@ -24,12 +25,6 @@ constexpr int kClaimTarget = 0;
 
 bool HasCard(const MissionDataController::MasterOrder& order) {
   return order.card_id >= 1 && (order.card_type == 1 || order.card_type == 2);
-}
-
-/// A date and time written as the two halves of a period text, in local time.
-std::string PeriodText(std::string_view key, const DateTime& at) {
-  const DateTime local = at.ToLocalTime();
-  return Format(LocalizeManager::Get(key), local.ToString("yyyy/MM/dd"), local.ToString("H:mm"));
 }
 
 }  // namespace

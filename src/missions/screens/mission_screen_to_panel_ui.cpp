@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/ui/events/event_system.h"
 #include "missions/board/mission_tab_ui.h"
+#include "missions/mission_texts.h"
 #include "missions/mission_types.h"
 #include "missions/screens/mission_panel_list_ui.h"
 #include "missions/screens/mission_swipe.h"
@@ -29,11 +30,6 @@ constexpr int kPattern = 1;
 constexpr int kOnePicture = 2;
 constexpr int kEnded = 2;
 constexpr int kWaitTapFrames = 2;
-
-std::string PeriodText(std::string_view key, const DateTime& at) {
-  const DateTime local = at.ToLocalTime();
-  return Format(LocalizeManager::Get(key), local.ToString("yyyy/MM/dd"), local.ToString("H:mm"));
-}
 
 bool HasOpenOrder(MissionDataController::MissionDataList& entry) {
   const auto* datas = entry.missionDatas();

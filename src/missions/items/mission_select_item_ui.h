@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/ui/ui_base.h"
+#include "net/master/master_mission.h"
+
+namespace TAVRO::Common::Tab {
+class TabToggle;
+}
+
+namespace TAVRO::SceneMission {
+
+/// A mission to pick on the chain and character screens: its title, icon and badge.
+class MissionSelectItemUI : public UIBase {
+ public:
+  using MasterMissionRow = Network::Response::MasterMission::Tab::Mission;
+
+  /// `onSelect` is given the mission id when the selector turns on.
+  void Init(Shared<MasterMissionRow> mission, Action<int> onSelect, std::string iconPath);
+  void TabBadge(int num);
+  void NotSelect(bool isNotSelect);
+  bool isOn() const;
+  void SetIsOn(bool value);
+  int mission_Id() const { return mission ? mission->mission_id : 0; }
+
+ private:
+  void OnChanged(bool on);
+
+  OptionalRef<Text> titleText;
+  OptionalRef<Text> badgeText;
+  OptionalRef<GameObject> badgeObj;
+  OptionalRef<GameObject> badgePlusObj;
+  OptionalRef<RawImage> imageIcon;
+  OptionalRef<Image> toggleImage;
+  OptionalRef<Common::Tab::TabToggle> toggle;
+  FIELDS(MissionSelectItemUI, titleText, badgeText, badgeObj, badgePlusObj, imageIcon, toggleImage,
+         toggle)
+
+  Shared<MasterMissionRow> mission;
+  Action<int> onSelect;
+};
+
+}  // namespace TAVRO::SceneMission
