@@ -145,6 +145,8 @@ TEST_F(VestaireTest, AnotherCharacterSendsNothingAndSetAsHomeMovesTheHomeMark) {
       << "costume, music, picture, still";
   EXPECT_EQ(DressupSetManager::HomeSettingCharaID(), kCorvash);
   EXPECT_FALSE(VestaireUI::Instance()->SettingsButton()->ButtonInteractable());
+  driver.WaitUntil([&] { return !SpokenLine().empty(); }, "his line");
+  EXPECT_EQ(SpokenLine(), "Finders keepers. I found you.") << "his own collection_setting line";
   OnServer([](devserver::Call& call) {
     EXPECT_EQ(call.Get<devserver::Profile>().user.set_character_id, kCorvash);
   });
