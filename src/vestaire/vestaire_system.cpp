@@ -245,9 +245,14 @@ Step VestaireSystem::SetHomeCharacterProc() {
   PlayReaction(ReactionType::CollectionSetting);
 }
 
-void VestaireSystem::PlayReaction(ReactionType type) const {
+void VestaireSystem::PlayReaction(ReactionType type) { StartCoroutine(PlayReactionProc(type)); }
+
+// The reaction table is the one loaded last, which the home below may have loaded for its own
+// character: the shown character's is made sure of first.
+Step VestaireSystem::PlayReactionProc(ReactionType type) {
+  co_await HomeCsvManager::LoadCharacterCsv(characterType);
   const auto* rows = HomeCsvManager::GetConditionsByType(type);
-  if (!rows || rows->empty()) return;
+  if (!rows || rows->empty()) co_return;
   const int pick = engine::Random::Range(0, static_cast<int>(rows->size()));
   PlayCharacterAction((*rows)[static_cast<size_t>(pick)].voiceID);
 }

@@ -50,7 +50,8 @@ class VestaireSystem : public BehaviourSingleton<VestaireSystem> {
   void PlayBgm() const;
   /// Drops the still of the shown character from the stores and the view.
   void ClearStill();
-  void PlayReaction(ReactionType type) const;
+  void PlayReaction(ReactionType type);
+  Step PlayReactionProc(ReactionType type);
   void Send(int collectionId);
   Step SetHomeCharacterProc();
 

@@ -1,6 +1,8 @@
 // The dress-up app's choices against the local server.
 #include "tests/vestaire/vestaire_test.h"
 
+#include "backgrounds/back_ground_manager.h"
+
 namespace VestaireTest {
 namespace {
 
@@ -145,11 +147,38 @@ TEST_F(VestaireTest, AnotherCharacterSendsNothingAndSetAsHomeMovesTheHomeMark) {
       << "costume, music, picture, still";
   EXPECT_EQ(DressupSetManager::HomeSettingCharaID(), kCorvash);
   EXPECT_FALSE(VestaireUI::Instance()->SettingsButton()->ButtonInteractable());
+  driver.WaitUntil([&] { return !SpokenLine().empty(); }, "his line");
+  EXPECT_EQ(SpokenLine(), "Finders keepers. I found you.") << "his own collection_setting line";
   OnServer([](devserver::Call& call) {
     EXPECT_EQ(call.Get<devserver::Profile>().user.set_character_id, kCorvash);
   });
   driver.Seconds(1);
   Shot("vestaire_set_home");
+}
+
+TEST_F(VestaireTest, BackAtHomeTheNewHomeCharacterStandsInHisLook) {
+  ReachWardrobe();
+  driver.Tap("CharaToggle");
+  driver.Seconds(0.5f);
+  driver.Tap(fmt::format("Chara{}/Face", kCorvash));
+  driver.Seconds(0.5f);
+  TapTab("TabImage");
+  TapItem(kRooftop);
+  driver.Tap("SetHomeButton");
+  WaitForNetwork();
+  driver.Tap("Header/HeaderCommon/Home");
+  WaitForHomePage();
+  driver.WaitUntil([] { return HomeChara::CharacterManager::CharacterId() == kCorvash; },
+                   "Corvash on the home");
+  const Ref<TAVRO::SceneVestaire::UI::BackGroundManager> background =
+      GameObject::Find("HomeCanvas")
+          ->transform()
+          ->Find("BG/BackGroundRoot")
+          ->GetComponent<TAVRO::SceneVestaire::UI::BackGroundManager>();
+  driver.WaitUntil([&] { return background->IsBgLoaded(); }, "the home's background");
+  EXPECT_EQ(background->BackGroundId(), kRooftop) << "the background is built again";
+  driver.Seconds(0.5f);
+  Shot("vestaire_back_home");
 }
 
 }  // namespace
