@@ -9,6 +9,7 @@
 #include "ui_common/modal/modal_manager.h"
 #include "ui_common/text/message_utility.h"
 #include "umbracast/entry.h"
+#include "umbracast/public_limit_modal.h"
 
 namespace TAVRO::SceneUmbracast {
 namespace {
@@ -71,13 +72,9 @@ void MovieBar::Init(Shared<MovieData> data, Ref<SceneUmbracast> scene, bool bFir
     SetButtonListener(button, {this, [this, scene] {
                                  const auto row = movieData->Master();
                                  if (row && !row->IsInPeriod()) {
-                                   Modal::ModalManager::Open1Button(
-                                       Modal::Size::S, "",
-                                       LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_TEXT"),
-                                       LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_BUTTON"),
-                                       {this, [this] {
-                                          if (OnPeriodOver) OnPeriodOver();
-                                        }});
+                                   OpenPublicLimitModal({this, [this] {
+                                                           if (OnPeriodOver) OnPeriodOver();
+                                                         }});
                                  } else if (scene) {
                                    scene->OpenModalVip();
                                  }

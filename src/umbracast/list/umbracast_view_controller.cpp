@@ -15,6 +15,7 @@
 #include "ui_common/modal/modal_manager.h"
 #include "umbracast/entry.h"
 #include "umbracast/player/umbracast_player.h"
+#include "umbracast/public_limit_modal.h"
 
 namespace TAVRO::SceneUmbracast {
 namespace {
@@ -242,12 +243,6 @@ void UmbracastViewController::OnSelect(Shared<MovieData> data) {
   selectedVerticalPosition = scrollRect->verticalNormalizedPosition();
   const bool watched = data->Data->Status() == Network::MovieStatus::Played;
   StartCoroutine(OnSelectMovie(data, watched ? 0 : data->Data->progress));
-}
-
-void UmbracastViewController::OpenPublicLimitModal(Action<> onClose) {
-  Modal::ModalManager::Open1Button(
-      Modal::Size::S, "", LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_TEXT"),
-      LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_BUTTON"), std::move(onClose));
 }
 
 void UmbracastViewController::OnSelectCategory(int categoryId) {

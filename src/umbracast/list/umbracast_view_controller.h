@@ -51,7 +51,6 @@ class UmbracastViewController : public UIBase {
  private:
   Ref<MovieBar> AddItem(Shared<Data::MovieData> data, Vec2 position, bool bFirst);
   void OnSelect(Shared<Data::MovieData> data);
-  void OpenPublicLimitModal(Action<> onClose);
   void WirePlayer(const Shared<Data::MovieData>& data, int startProgress);
   void OnNextMovie(Shared<Data::MovieData> next);
   void LeaveSecureMode();

@@ -16,6 +16,7 @@
 #include "ui_common/modal/modal_manager.h"
 #include "umbracast/player/subtitle_choice.h"
 #include "umbracast/player/watermark.h"
+#include "umbracast/public_limit_modal.h"
 
 namespace TAVRO::SceneUmbracast {
 namespace {
@@ -186,9 +187,7 @@ Step UmbracastPlayer::ShowPrepareError(MovieStatus status) {
 bool UmbracastPlayer::OpenPublicLimitIfOver() {
   const auto master = movieData ? movieData->Master() : nullptr;
   if (master && master->IsInPeriod()) return false;
-  Modal::ModalManager::Open1Button(
-      Modal::Size::S, "", LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_TEXT"),
-      LocalizeManager::Get("UMBRACAST_MODAL_PUBLICLIMIT_BUTTON"), {this, &UmbracastPlayer::Close});
+  OpenPublicLimitModal({this, &UmbracastPlayer::Close});
   return true;
 }
 
