@@ -105,14 +105,7 @@ TEST_F(CommentTest, PastTheLimitAToastSaysSoAndNothingIsKept) {
     request->post_data.comment.push_back({.post_comment = {{kBravo}}, .start_msec = 100 * i});
     Send(request);
   }
-  driver.Tap("GameStart");
-  WaitForHome();
-  WaitForSilence();
-  WaitForNetwork();
-  ShowAppList();
-  ShowAppPageOf("Icon_Flickreel");
-  driver.Tap("Icon_Flickreel");
-  driver.WaitUntil([] { return Feed() && Feed()->VisiblePage()->IsWantPlaying(); }, "the feed");
+  EnterApp();
   OpenShownVideo();
   ASSERT_EQ(FlickreelDataManager::GetMovie(kCommentedVideo)->comment_count, 9);
 

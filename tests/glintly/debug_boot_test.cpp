@@ -59,4 +59,18 @@ TEST_F(DebugBootTest, LogsInOnceSetsTheNameAndOpensTheShortVideosThenTheDateMap)
   TakeErrors();
 }
 
+TEST_F(DebugBootTest, TheShortVideoTestSceneLeavesForTheDebugBootInLandscape) {
+  ReachHome();
+  WaitForSilence();
+  ScreenManager::ChangeRotate(true, false);
+  Scenes::Load("FlickreelScene", LoadSceneMode::Single);
+  driver.WaitFor("FlickreelScene/Exit");
+  driver.Seconds(0.6f);
+  Shot("debug_flickreel_scene");
+  driver.Tap("FlickreelScene/Exit");
+  driver.WaitFor("DebugBoot/Flickreel");
+  EXPECT_FALSE(ScreenManager::IsPoartrait());
+  EXPECT_FALSE(Scenes::Find("FlickreelScene"));
+}
+
 }  // namespace

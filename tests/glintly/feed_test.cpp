@@ -55,4 +55,19 @@ TEST_F(FeedTest, ALockedVideoPlaysTwoSecondsAndCannotBeOpened) {
   EXPECT_EQ(Manager()->CurrentWindow(), Glintly::EWindowKind::eNone);
 }
 
+TEST_F(FeedTest, TheBackKeyWalksBackThroughTheWindowsAsTheHeadersButtonDoes) {
+  OpenApp();
+  OpenShownVideo();
+  driver.Tap("MovieWindow/Page/Overlay/Side/Poster");
+  driver.Seconds(0.5f);
+  ASSERT_EQ(Manager()->CurrentWindow(), Glintly::EWindowKind::eProfile);
+  driver.Back();
+  driver.Seconds(0.5f);
+  EXPECT_EQ(Manager()->CurrentWindow(), Glintly::EWindowKind::eMovie);
+  driver.Tap("Header/Back");
+  driver.Seconds(0.5f);
+  EXPECT_EQ(Manager()->CurrentWindow(), Glintly::EWindowKind::eNone);
+  EXPECT_TRUE(Manager()) << "one more key press would leave the app, not before";
+}
+
 }  // namespace

@@ -28,6 +28,11 @@ class GlintlyTest : public HomeTest {
     if (withLocks) {
       for (const int video : kLockedVideos) LockVideo(video);
     }
+    EnterApp();
+  }
+
+  /// From the title to the app's feed, playing.
+  void EnterApp() {
     driver.Tap("GameStart");
     WaitForHome();
     WaitForSilence();

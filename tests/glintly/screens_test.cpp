@@ -82,14 +82,7 @@ TEST_F(ScreensTest, TheChosenEffectIsKeptAndFired) {
     call.Get<devserver::Collections>().owned.RemoveAll(
         [](auto& item) { return item->id == 150101; });
   });
-  driver.Tap("GameStart");
-  WaitForHome();
-  WaitForSilence();
-  WaitForNetwork();
-  ShowAppList();
-  ShowAppPageOf("Icon_Flickreel");
-  driver.Tap("Icon_Flickreel");
-  driver.WaitUntil([] { return Feed() && Feed()->VisiblePage()->IsWantPlaying(); }, "the feed");
+  EnterApp();
   OpenShownVideo();
   EXPECT_EQ(WindowPage()->SelectEffectId(), 1);
   EXPECT_FALSE(engine::Preferences::HasKey("GLINTLY_EFFECT"));

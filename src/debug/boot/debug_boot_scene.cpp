@@ -51,7 +51,11 @@ constexpr int kQuestFrameRate = 60, kRoomDateFrameRate = 30;
 constexpr int kTutorialEnd = 19;
 constexpr const char* kRoomTimeType = "RoomTimeType";
 
-bool& LoginDone() { return Global<bool>(); }
+/// Set once the chain has completed; never cleared in this process.
+struct BootState {
+  bool m_isLogined = false;
+};
+bool& LoginDone() { return Global<BootState>().m_isLogined; }
 
 Coroutine StartOnHost(Step step) {
   return OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(std::move(step));
