@@ -245,6 +245,12 @@ TEST_F(BattleResultTest, TheSalesALossSetsOffAreOfferedOverTheResultAndTheApSale
   EXPECT_THAT(SaleIds(CurrentOption().guerillaSales), ::testing::ElementsAre(kLoseSale));
   EXPECT_THAT(SaleIds(TAVRO::SceneQuest::Option().guerillaSales), ::testing::ElementsAre(kApSale))
       << "the map offers the AP sale when the player runs short";
+  // The loss's sale is offered over the result; once declined, the result goes on.
+  driver.WaitFor("Modal_Sale/Card/Buttons/Close");
+  driver.Seconds(0.5f);
+  driver.Tap("Modal_Sale/Card/Buttons/Close");
+  driver.WaitFor(ByText("Once closed, this offer will not come back. Close it?"));
+  driver.Tap(ByText("Close"));
   ConfirmResult();
   EXPECT_TRUE(CurrentOption().guerillaSales.empty()) << "offered while the result waited";
   driver.WaitFor(ByText("Defeated"));

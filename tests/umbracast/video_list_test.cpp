@@ -93,9 +93,8 @@ TEST_F(VideoListTest, AVipMovieIsLockedForOthersAndTheServerRefusesToStartIt) {
   EXPECT_TRUE(driver.IsVisible("Movie103/Picture/LockVip"));
   EXPECT_TRUE(driver.IsVisible("Movie103/FrameVip"));
   driver.Tap("Movie103/Tap");
-  driver.Frames(3);
-  // The VIP course's dialog is the shop's; until it is there, its stand-in says so.
-  EXPECT_TRUE(driver.IsVisible(ByText("Shop is not in this version yet.")));
+  // The shop's VIP course dialog opens instead of the movie.
+  driver.WaitFor("Modal_VIP/Card/Shop");
   EXPECT_EQ(server.Count("info/startMovie"), 0);
 
   auto start = New<Api::InfoStartMovie>();
