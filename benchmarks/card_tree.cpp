@@ -106,14 +106,19 @@ void CardTreeScrollFrame(benchmark::State& state) {
   game.Frames(10);
   const Ref<ScrollRect> scroll = screen.tree->GetComponentInChildren<ScrollRect>();
   int frame = 0;
+  int allocatingFrames = 0;
   const int64_t before = AllocationCount();
   FrameSamples().Measure(state, [&] {
+    const int64_t frameStart = AllocationCount();
     const float phase = static_cast<float>(frame++ % kBoardSweepFrames) / kBoardSweepFrames;
     scroll->SetHorizontalNormalizedPosition(0.5f - 0.5f * std::cos(phase * 6.2831853f));
     RunFrame(HeadlessHost::kFrameSeconds);
+    if (AllocationCount() != frameStart) ++allocatingFrames;
   });
   state.counters["allocations per frame"] =
       static_cast<double>(AllocationCount() - before) / std::max(frame, 1);
+  // Those of the frames that allocated at all: the music's loop and a notice may, the board not.
+  state.counters["allocating frames"] = allocatingFrames;
 }
 BENCHMARK(CardTreeScrollFrame)
     ->Iterations(kSampledFrames)
