@@ -186,10 +186,12 @@ TEST_F(VideoPlayerTest, TheWatermarkIsTheSameFaintTextOnEveryLabel) {
     EXPECT_EQ(label->text, labels[0]->text);
     EXPECT_FLOAT_EQ(label->color.a, 3.0f / 255);
   }
-  // The auth code, enciphered, then the local minute.
+  // The auth code, enciphered, then the local minute it was written in: this one or the last.
   const std::string text = labels[0]->text;
-  EXPECT_EQ(text.substr(text.size() - 12),
-            TAVRO::App::GameTimer::Now().ToLocalTime().ToString("yyyyMMddHHmm"));
+  const auto now = TAVRO::App::GameTimer::Now().ToLocalTime();
+  EXPECT_THAT(
+      text.substr(text.size() - 12),
+      ::testing::AnyOf(now.ToString("yyyyMMddHHmm"), now.AddMinutes(-1).ToString("yyyyMMddHHmm")));
   EXPECT_EQ(Crypt::TripleDES::Decrypt(TAVRO::App::Settings::UmbracastWatermarkKey(),
                                       Crypt::Base64Decode(text.substr(0, text.size() - 12))),
             OrbisUtil::Pf::KovPlugin::AuthCode());
