@@ -79,11 +79,19 @@ class SceneWeekQuest {
   static bool& IsNeedApi() { return engine::Global<Flags>().isNeedApi; }
   /// The weekly quest that the app resumes when it opens; 0 for none.
   static int& ResumeWeekQuestId() { return engine::Global<Flags>().resumeWeekQuestId; }
+  /// The weekly quest whose order the app opens at once (a how-to-get route); 0 for none.
+  static int& InitialWeekQuestId() { return engine::Global<Flags>().initialWeekQuestId; }
+  /// The item a how-to-get route is after, and how many of it; 0 for none.
+  static int& NeedItemId() { return engine::Global<Flags>().needItemId; }
+  static int& NeedItemNum() { return engine::Global<Flags>().needItemNum; }
 
  private:
   struct Flags {
     bool isNeedApi = false;
     int resumeWeekQuestId = 0;
+    int initialWeekQuestId = 0;
+    int needItemId = 0;
+    int needItemNum = 0;
   };
 };
 
