@@ -105,6 +105,8 @@ class SceneWanderling {
   struct Option {
     /// Opens on the top of the event that a story led to.
     bool openEventTop = false;
+    /// The re-run event to show on opening (a how-to-get route); 0 for none.
+    int selectEventId = 0;
   };
   static Option& option() { return engine::Global<Option>(); }
 };
