@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/app/app_scene_base.h"
-#include "data/events/mission_card_list_modal_data.h"
 #include "engine/base/global.h"
 #include "engine/object/action.h"
 
@@ -109,15 +108,5 @@ void SetIsNoticeMissionClear(bool notice);
 
 }  // namespace TAVRO::SceneMission
 
-namespace TAVRO::Mission {
-
-// Stands in until the mission board's card list is built: opening it says in a toast that the list
-// is not in this version yet and closes at once, so `closeEvent` runs.
-class MissionCardListModal {
- public:
-  static void Open(const std::vector<MissionCardListModalData>& rankingCards,
-                   const std::vector<MissionCardListModalData>& huntCards,
-                   engine::Action<> closeEvent);
-};
-
-}  // namespace TAVRO::Mission
+// The reward card list, which the event top opens on its ranking and hunt rewards.
+#include "missions/reward/mission_card_list_modal.h"

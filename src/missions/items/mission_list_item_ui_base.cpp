@@ -11,6 +11,7 @@
 #include "missions/mission_api_manager.h"
 #include "missions/mission_texts.h"
 #include "missions/mission_types.h"
+#include "missions/reward/mission_card_list_modal.h"
 #include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -297,6 +298,11 @@ void MissionListItemUIBase::ViewReward() {
   }
 }
 
-void MissionListItemUIBase::ViewCardInfo() {}
+void MissionListItemUIBase::ViewCardInfo() {
+  const auto master = mission ? mission->master_mission() : nullptr;
+  if (!master || master->card_id <= 0) return;
+  if (const auto dialog = Mission::MissionCardListModal::Create(cardDetailsModalPrefab))
+    dialog->Init(std::vector{master}, "", std::nullopt);
+}
 
 }  // namespace TAVRO::SceneMission

@@ -64,6 +64,7 @@ void MissionScreenToPanelUI::Init(Shared<MissionDataController> data, int tabId,
                                   Action<> badgeAct, Action<> homeAct) {
   MissionScreenUIBase::Init(std::move(data), tabId, missionId, std::move(badgeAct),
                             std::move(homeAct));
+  SetButtonListener(rewardDetailsBtn, {this, &MissionScreenUIBase::ViewRewardInfo});
   SetButtonListener(pageRBtn, {this, &MissionScreenToPanelUI::ViewRight});
   SetButtonListener(pageLBtn, {this, &MissionScreenToPanelUI::ViewLeft});
   SetText(LockText, LocalizeManager::Get("MISSION_PANEL_LOCK"));
