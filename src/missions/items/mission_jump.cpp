@@ -182,4 +182,18 @@ void JumpToMissionTarget(const MissionJump& jump, const MissionJumpRules& rules)
   }
 }
 
+void JumpToOrderTarget(MissionDataController::MissionData& data, engine::Action<> returnHome,
+                       const MissionJumpRules& rules) {
+  const auto master = data.master_mission();
+  if (!master || master->access.empty() || !master->access[0]) return;
+  const auto& order = data.mission();
+  JumpToMissionTarget({.accessType = master->access[0]->access_type,
+                       .accessId = master->access[0]->id,
+                       .missionId = data.mission_id,
+                       .lockStatus = order ? order->lock_status : 0,
+                       .isAccessAble = order ? order->is_access_able : 0,
+                       .returnHome = std::move(returnHome)},
+                      rules);
+}
+
 }  // namespace TAVRO::SceneMission

@@ -268,16 +268,7 @@ Step MissionListItemUIBase::GetProc() {
 }
 
 void MissionListItemUIBase::Jump() {
-  const auto master = mission->master_mission();
-  if (!master || master->access.empty() || !master->access[0]) return;
-  const auto& order = mission->mission();
-  JumpToMissionTarget({.accessType = master->access[0]->access_type,
-                       .accessId = master->access[0]->id,
-                       .missionId = mission->mission_id,
-                       .lockStatus = order ? order->lock_status : 0,
-                       .isAccessAble = order ? order->is_access_able : 0,
-                       .returnHome = returnHomeAct},
-                      MissionJumpRules::kListItem);
+  JumpToOrderTarget(*mission, returnHomeAct, MissionJumpRules::kListItem);
 }
 
 void MissionListItemUIBase::ViewReward() {
