@@ -13,9 +13,9 @@ using TAVRO::Mission::MissionCardListModal;
 using TAVRO::Mission::MissionCardListModalData;
 using Row = TAVRO::Mission::MissionCardListModalData;
 
-constexpr int kSoundCheck = 1003;      // The beginner mission's character card.
-constexpr int kTicketsPlease = 1002;   // Another character card.
-constexpr int kTheStageDoor = 2001;    // A memory card.
+constexpr int kSoundCheck = 1003;     // The beginner mission's character card.
+constexpr int kTicketsPlease = 1002;  // Another character card.
+constexpr int kTheStageDoor = 2001;   // A memory card.
 
 class MissionCardListTest : public MissionTest {
  protected:
@@ -37,7 +37,7 @@ class MissionCardListTest : public MissionTest {
     std::vector<std::string> names;
     for (const auto& item : Dialog()->Items()) {
       const auto name = item->transform()->Find("Info/Name");
-      if (name) names.push_back(name->GetComponent<Text>()->text());
+      if (name) names.push_back(name->GetComponent<Text>()->text);
     }
     return names;
   }
@@ -70,8 +70,7 @@ TEST_F(MissionCardListTest, TheEventTabsShowOnlyWhatTheyHoldAndSwitchTheRows) {
   OpenMissions();
   int closed = 0;
   MissionCardListModal::Open({CharaRow(kSoundCheck), CharaRow(kTicketsPlease)},
-                             {MemoryRow(kTheStageDoor)},
-                             {kNoOwner, [&closed] { ++closed; }});
+                             {MemoryRow(kTheStageDoor)}, {kNoOwner, [&closed] { ++closed; }});
   driver.WaitFor("MissionCardListModal/Card/Tabs/RankingTab");
   driver.Seconds(1);
   Shot("missions_card_list_tabs");

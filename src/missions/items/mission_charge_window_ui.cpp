@@ -21,11 +21,8 @@ namespace {
 using Common::Card::CardLUI;
 using Localize::LocalizeManager;
 
-constexpr int kSpending = 2;
 constexpr int kCharge = 1;
 constexpr int kAble = 1;
-/// A first target of this kind is reached by claiming.
-constexpr int kClaimTarget = 0;
 
 template <class T>
 Ref<T> SlotOf(const std::vector<Ref<T>>& slots, size_t slot) {
@@ -80,8 +77,8 @@ void MissionChargeWindowUI::Buttons(int eventType) {
   const auto first = !order.access.empty() ? order.access[0] : nullptr;
   const bool goes =
       first && ((first->access_type != kClaimTarget && first->is_able == kAble) || status > 0);
-  SetActive(btn, eventType == kSpending || goes);
-  SetActive(clearBtnBase, eventType == kSpending || status > kInProgress || !charge);
+  SetActive(btn, eventType == kPaidSpent || goes);
+  SetActive(clearBtnBase, eventType == kPaidSpent || status > kInProgress || !charge);
   SetActive(clearBtn_disable, status != kAchieved);
   SetActive(clearBtn_disableBase, status != kAchieved);
   SetButtonInteractable(btn, status == kAchieved || (charge && status == kInProgress));
@@ -119,7 +116,7 @@ void MissionChargeWindowUI::RewardView(const Action<>& loadEnd) {
       used = 1;
     }
     reports = ShowItems(order, used, loadEnd);
-    used = std::min(used + order.reward_item.size(), itemSUIs.size());
+    used = std::min(used + static_cast<size_t>(order.reward_item.size()), itemSUIs.size());
   }
   ShowCollections(order, used);
   if (!reports) loadEnd();
@@ -193,10 +190,10 @@ bool MissionChargeWindowUI::ShowItems(const MissionDataController::MasterOrder& 
 void MissionChargeWindowUI::ShowCollections(const MissionDataController::MasterOrder& order,
                                             size_t first) {
   if (order.reward_collection.empty()) return;
-  size_t entry = 0;
+  const int entries = static_cast<int>(order.reward_collection.size());
+  int entry = 0;
   for (size_t slot = first; slot < itemObj.size(); ++slot) {
-    const auto reward =
-        entry < order.reward_collection.size() ? order.reward_collection[entry++] : nullptr;
+    const auto reward = entry < entries ? order.reward_collection[entry++] : nullptr;
     if (!reward) {
       SetActive(itemObj[slot], false);
       continue;
@@ -241,8 +238,7 @@ Step MissionChargeWindowUI::GetProc() {
   SetActive(tapBlockObj, true);
   co_await SceneMission::GetMissionReward(
       {mission->mission()->order_id}, nullptr, reloadAct, reCreateAct,
-      rewardGetModalPrefab ? Ref<GameObject>(rewardGetModalPrefab) : nullptr, true,
-      afterRewardAct);
+      rewardGetModalPrefab ? Ref<GameObject>(rewardGetModalPrefab) : nullptr, true, afterRewardAct);
   if (self) SetActive(tapBlockObj, false);
 }
 

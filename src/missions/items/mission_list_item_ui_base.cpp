@@ -20,10 +20,6 @@ namespace {
 
 using Localize::LocalizeManager;
 
-constexpr int kSpending = 2;
-/// A first target of this kind is reached by claiming: its button shows only once achieved.
-constexpr int kClaimTarget = 0;
-
 bool HasCard(const MissionDataController::MasterOrder& order) {
   return order.card_id >= 1 && (order.card_type == 1 || order.card_type == 2);
 }
@@ -198,7 +194,7 @@ void MissionListItemUIBase::Buttons() {
                                                                      : "MISSION_GET_REWARD_BTN");
   SetText(getBtnText, claim);
   SetText(clearbtnText, claim);
-  SetActive(clearBtnBase, status != kInProgress || eventType == kSpending);
+  SetActive(clearBtnBase, status != kInProgress || eventType == kPaidSpent);
   SetActive(btn_disable, status == kReceived);
   SetActive(btn_disableBase, status == kReceived);
   SetActive(getBtn_disable, status == kInProgress);
@@ -210,7 +206,7 @@ void MissionListItemUIBase::Buttons() {
   const bool go = GoRuleHolds();
   SetActive(btn, go);
   SetButtonInteractable(
-      btn, go && status != kReceived && (eventType != kSpending || status == kAchieved));
+      btn, go && status != kReceived && (eventType != kPaidSpent || status == kAchieved));
   SetActive(getBtn, status != kReceived);
   SetButtonInteractable(getBtn, status != kReceived);
   SetActive(rewardItemBtn, status != kReceived);

@@ -86,9 +86,9 @@ class MissionCardListModal : public UIBase {
   OptionalRef<Toggle> toggle_RankinReward;
   OptionalRef<Toggle> toggle_HuntReward;
   OptionalRef<ScrollRect> scrollRect;
-  FIELDS(MissionCardListModal, animInOut, titleText, toggle_RankinRewardText,
-         toggle_HuntRewardText, closeButton, pickupView, normalView, eventTriggerBack, rootObj,
-         tabObj, titleObj, tabToggleGroup, toggle_RankinReward, toggle_HuntReward, scrollRect)
+  FIELDS(MissionCardListModal, animInOut, titleText, toggle_RankinRewardText, toggle_HuntRewardText,
+         closeButton, pickupView, normalView, eventTriggerBack, rootObj, tabObj, titleObj,
+         tabToggleGroup, toggle_RankinReward, toggle_HuntReward, scrollRect)
 
   std::vector<Ref<GameObject>> items;
   bool closing = false;

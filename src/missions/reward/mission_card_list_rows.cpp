@@ -149,8 +149,8 @@ void MissionCardListPickUpInfoUI::SetCharaName(int charaId, bool isMemoryCard) {
 }
 
 void MissionCardListPickUpInfoUI::SetRarity(int rarity, bool bURPlus) {
-  SetText(rarityText, LocalizeManager::Get(bURPlus ? std::string(kUrPlusKey)
-                                                   : Format(kRarityKey, rarity)));
+  SetText(rarityText,
+          LocalizeManager::Get(bURPlus ? std::string(kUrPlusKey) : Format(kRarityKey, rarity)));
 }
 
 void MissionCardListNormalInfoUI::InitByCollectionId(int collectionId) {

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kPattern = 1;
 constexpr int kOnePicture = 2;
-constexpr int kPaidBought = 1;
-constexpr int kPaidSpent = 2;
 
 Step CloseCheck(Ref<MissionScreenUIBase> screen, Action<> lock) {
   while (screen) {
@@ -71,12 +69,14 @@ void DrawMissionBackground(const MissionDataController::MasterMissionRow& master
 
 void LogMissionOpened(const MissionDataController::MasterMissionRow& master) {
   using Analytics = Util::Ad::Event::Manager;
-  if (master.event_mission_type == kPaidBought) Analytics::Event_OpenDiamondCharge(master.mission_id);
+  if (master.event_mission_type == kPaidBought)
+    Analytics::Event_OpenDiamondCharge(master.mission_id);
   if (master.event_mission_type == kPaidSpent) Analytics::Event_OpenDiamondUse(master.mission_id);
 }
 
 Coroutine StartCloseCheck(Ref<MissionScreenUIBase> screen, Action<> lock) {
-  return Modal::ModalManager::StartCoroutineByInstance(CloseCheck(std::move(screen), std::move(lock)));
+  return Modal::ModalManager::StartCoroutineByInstance(
+      CloseCheck(std::move(screen), std::move(lock)));
 }
 
 }  // namespace TAVRO::SceneMission

@@ -7,11 +7,7 @@
 #include "missions/screens/mission_screen_header.h"
 
 namespace TAVRO::SceneMission {
-namespace {
-
-constexpr int kEnded = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 COMPONENT(MissionScreenToChargeListUI)
 
@@ -22,8 +18,8 @@ int RewardCount(const MissionDataController::MasterOrder& order) {
          (order.reward_rp > 0 ? 1 : 0) + static_cast<int>(order.reward_collection.size());
 }
 
-void MissionScreenToChargeListUI::Init(Shared<MissionDataController> data, int tabId,
-                                       int missionId, Action<> badgeAct, Action<> homeAct) {
+void MissionScreenToChargeListUI::Init(Shared<MissionDataController> data, int tabId, int missionId,
+                                       Action<> badgeAct, Action<> homeAct) {
   MissionScreenUIBase::Init(std::move(data), tabId, missionId, std::move(badgeAct),
                             std::move(homeAct));
   SetText(eventEndText, Localize::LocalizeManager::Get("MISSION_EVENT_END"));
@@ -44,15 +40,15 @@ void MissionScreenToChargeListUI::OnDisable() {
 
 void MissionScreenToChargeListUI::StartTimeCheck() {
   timeCheck.Stop();
-  timeCheck = StartCloseCheck(this, {this, [this] {
-                                if (!RootObj) return;
-                                for (int i = 0; i < RootObj->childCount(); ++i) {
-                                  const auto item = RootObj->GetChild(i)
-                                                        ->gameObject()
-                                                        ->GetComponent<MissionListItemUIBase>();
-                                  if (item) item->LockMove();
-                                }
-                              }});
+  timeCheck = StartCloseCheck(
+      this, {this, [this] {
+               if (!RootObj) return;
+               for (int i = 0; i < RootObj->childCount(); ++i) {
+                 const auto item =
+                     RootObj->GetChild(i)->gameObject()->GetComponent<MissionListItemUIBase>();
+                 if (item) item->LockMove();
+               }
+             }});
 }
 
 void MissionScreenToChargeListUI::DrawHeader() {
@@ -91,7 +87,7 @@ void MissionScreenToChargeListUI::CreateView() {
     if (closed) item->LockMove();
     SetActive(item, true);
   }
-  SetActive(endMark, missionDataList()->missionList->status == kEnded);
+  SetActive(endMark, missionDataList()->missionList->status == kMissionEnded);
   if (master) SetEffect(master->effect_type, master->texture);
   tabBadgeAct();
 }

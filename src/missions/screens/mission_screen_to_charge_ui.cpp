@@ -13,7 +13,6 @@ namespace {
 
 using Localize::LocalizeManager;
 
-constexpr int kEnded = 2;
 constexpr std::string_view kOutToLeft = "Mission_Charge_C_L";
 constexpr std::string_view kInFromRight = "Mission_Charge_R_C";
 constexpr std::string_view kOutToRight = "Mission_Charge_C_R";
@@ -55,10 +54,10 @@ void MissionScreenToChargeUI::OnDisable() {
 void MissionScreenToChargeUI::StartTimeCheck() {
   timeCheck.Stop();
   timeCheck = StartCloseCheck(this, {this, [this] {
-                                for (const auto& window : missionChargeWindows) {
-                                  if (window) window->LockMove();
-                                }
-                              }});
+                                       for (const auto& window : missionChargeWindows) {
+                                         if (window) window->LockMove();
+                                       }
+                                     }});
 }
 
 void MissionScreenToChargeUI::DrawHeader() {
@@ -84,8 +83,9 @@ void MissionScreenToChargeUI::DrawHeader() {
 void MissionScreenToChargeUI::InitWindow(const Ref<MissionChargeWindowUI>& window,
                                          Shared<MissionData> data) {
   const auto master = missionDataList()->master_mission();
-  window->Init(std::move(data), GetAfterReloadAction(), {this, &MissionScreenToChargeUI::AfterReward},
-               returnHomeAct, AddLoading(), StopFunction(), master ? master->event_mission_type : 0);
+  window->Init(std::move(data), GetAfterReloadAction(),
+               {this, &MissionScreenToChargeUI::AfterReward}, returnHomeAct, AddLoading(),
+               StopFunction(), master ? master->event_mission_type : 0);
   window->SetAct(ReCreateAction());
   if (IsMissionClosed(missionDataList().get())) window->LockMove();
 }
@@ -116,7 +116,7 @@ void MissionScreenToChargeUI::CreateView() {
   if (!missionChargeWindows.empty()) SetActive(missionChargeWindows[windowNo], true);
   SetActive(pageLBtn, missionChargeWindows.size() > 1);
   SetActive(pageRBtn, missionChargeWindows.size() > 1);
-  SetActive(endMark, missionDataList()->missionList->status == kEnded);
+  SetActive(endMark, missionDataList()->missionList->status == kMissionEnded);
   if (const auto master = missionDataList()->master_mission())
     SetEffect(master->effect_type, master->texture);
   tabBadgeAct();

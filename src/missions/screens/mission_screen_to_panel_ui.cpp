@@ -18,7 +18,6 @@ using Localize::LocalizeManager;
 
 constexpr std::string_view kBannerIn = "Mission_PanelBanner_In";
 constexpr std::string_view kBannerOut = "Mission_PanelBanner_Out";
-constexpr int kEnded = 2;
 
 bool HasOpenOrder(MissionDataController::MissionDataList& entry) {
   const auto* datas = entry.missionDatas();
@@ -72,15 +71,13 @@ void MissionScreenToPanelUI::OnDisable() {
 void MissionScreenToPanelUI::StartTimeCheck() {
   timeCheck.Stop();
   timeCheck = StartCloseCheck(this, {this, [this] {
-                                for (const auto& panel : missionPanels) {
-                                  if (panel) panel->LockMove();
-                                }
-                              }});
+                                       for (const auto& panel : missionPanels) {
+                                         if (panel) panel->LockMove();
+                                       }
+                                     }});
 }
 
-bool MissionScreenToPanelUI::IsClosed() const {
-  return IsMissionClosed(missionDataList().get());
-}
+bool MissionScreenToPanelUI::IsClosed() const { return IsMissionClosed(missionDataList().get()); }
 
 Ref<MissionPanelListUI> MissionScreenToPanelUI::CurrentPanel() const {
   if (page < 1 || page > static_cast<int>(missionPanels.size())) return nullptr;
@@ -91,11 +88,13 @@ void MissionScreenToPanelUI::LoadBannerAndLogo(
     const MissionDataController::MasterMissionRow& mission, bool banners) {
   if (banners && banner) {
     SetTexture(banner, nullptr);
-    LoadMissionPicture(banner, LanguagePicture("Mission/Banner/{0}_{1}", mission.mission_code), false);
+    LoadMissionPicture(banner, LanguagePicture("Mission/Banner/{0}_{1}", mission.mission_code),
+                       false);
   }
   SetActive(logoIcon, false);
   if (logoIcon)
-    LoadMissionPicture(logoIcon, LanguagePicture("Mission/Logo/{0}_{1}", mission.mission_code), false);
+    LoadMissionPicture(logoIcon, LanguagePicture("Mission/Logo/{0}_{1}", mission.mission_code),
+                       false);
 }
 
 void MissionScreenToPanelUI::CreateView() {
@@ -157,7 +156,7 @@ void MissionScreenToPanelUI::CreateView() {
   DrawHeader();
   DrawBackground();
   const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
-  SetActive(endMark, list && list->status == kEnded);
+  SetActive(endMark, list && list->status == kMissionEnded);
   tabBadgeAct();
 }
 
