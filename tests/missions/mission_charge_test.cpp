@@ -76,6 +76,10 @@ TEST_F(MissionChargeTest, AClaimOnAWindowSlidesOnToTheNext) {
   driver.Seconds(1);
   server.ForgetReceived();
   driver.Tap(WindowOf(kBuy500) + "/Progress/Button");
+  // The experience raises the veteran's rank: that dialog comes before the toasts.
+  driver.WaitFor("Modal_PlayerLvUp/Card/Ok");
+  EXPECT_FALSE(driver.IsVisible(ByText("Received Ticket Stub×5.")));
+  driver.Tap("Modal_PlayerLvUp/Card/Ok");
   driver.WaitFor(ByText("Received Ticket Stub×5."));
   WaitForNetwork();
   driver.Seconds(1.5f);
@@ -93,6 +97,7 @@ TEST_F(MissionChargeTest, AClaimOnAWindowSlidesOnToTheNext) {
 
 TEST_F(MissionChargeTest, TheSpendingListPicksARowForItsNumberOfRewards) {
   OpenMissions();
+  ScrollTabsDown();
   ShowTab("Tab6", "ChargeListScreen/List");
   driver.Seconds(1);
   Shot("missions_charge_list");

@@ -79,6 +79,7 @@ class MissionTimeLimitBoardTest : public MissionTest {
 TEST_F(MissionTimeLimitBoardTest, TheFreeApIsCollectedOncePerWindow) {
   ClockTo(12);
   OpenMissions();
+  ScrollTabsDown();
   ShowTab("LimitedTab", "LimitedScreen/Card/Claim");
   driver.Seconds(0.5f);
   Shot("missions_time_limit");
@@ -104,6 +105,7 @@ TEST_F(MissionTimeLimitBoardTest, TheFreeApIsCollectedOncePerWindow) {
 TEST_F(MissionTimeLimitBoardTest, OutsideTheHoursTheServerSaysSo) {
   ClockTo(15);
   OpenMissions();
+  ScrollTabsDown();
   ShowTab("LimitedTab", "LimitedScreen/Card/Claim");
   EXPECT_TRUE(driver.IsVisible(ByText("Outside the hours")));
   driver.Tap("LimitedScreen/Card/Claim");

@@ -176,6 +176,7 @@ Step MissionUI::MissionTabCreate() {
     co_await missionLimitedTimeTab->Init(toggleGroup, {this, &MissionUI::ViewLimited});
     if (!self) co_return;
     missionLimitedTimeTab->NotSelect(false);
+    missionLimitedTimeTab->transform()->SetAsLastSibling();
     SetActive(missionLimitedTimeTab, true);
     created.push_back(missionLimitedTimeTab);
   } else {

@@ -225,15 +225,12 @@ Step MissionCardListModal::WaitView() {
 void MissionCardListModal::Close() {
   if (closing) return;
   closing = true;
-  Modal::ModalManager::StartCoroutineByInstance(CloseProc());
+  Modal::ModalManager::StartCoroutineByInstance(CloseProc(this, closeEvent));
 }
 
-Step MissionCardListModal::CloseProc() {
-  const Ref<MissionCardListModal> self = this;
-  // The dialog is gone when the event runs: keep it apart first.
-  Action<> onClosed = closeEvent;
-  if (animInOut) co_await animInOut->Out();
-  if (self) Destroy(gameObject());
+Step MissionCardListModal::CloseProc(Ref<MissionCardListModal> dialog, Action<> onClosed) {
+  if (dialog && dialog->animInOut) co_await dialog->animInOut->Out();
+  if (dialog) Destroy(dialog->gameObject());
   if (onClosed) onClosed();
 }
 

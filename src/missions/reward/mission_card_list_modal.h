@@ -68,7 +68,8 @@ class MissionCardListModal : public UIBase {
   /// Title, close button and backdrop.
   void InitFrame();
   Step WaitView();
-  Step CloseProc();
+  /// Outlives the dialog it destroys, to run `closeEvent` after it.
+  static Step CloseProc(Ref<MissionCardListModal> dialog, Action<> onClosed);
   void OnTab(TabType tab, bool on, const std::vector<MissionCardListModalData>& list);
 
   OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
