@@ -1,6 +1,7 @@
 #include "missions/entry.h"
 
 #include "missions/mission_api_manager.h"
+#include "missions/reward/mission_card_list_modal.h"
 
 namespace TAVRO::SceneMission {
 
@@ -11,3 +12,13 @@ void NoticeStartMission(int missionId) {
 void SetIsNoticeMissionClear(bool notice) { MissionApiManager::SetIsNoticeMissionClear(notice); }
 
 }  // namespace TAVRO::SceneMission
+
+namespace TAVRO::Mission {
+
+void MissionCardListModal::Open(const std::vector<MissionCardListModalData>& rankingCards,
+                                const std::vector<MissionCardListModalData>& huntCards,
+                                engine::Action<> closeEvent) {
+  SceneMission::MissionCardListModal::Open(rankingCards, huntCards, std::move(closeEvent));
+}
+
+}  // namespace TAVRO::Mission

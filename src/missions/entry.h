@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app/app_scene_base.h"
+#include "data/events/mission_card_list_modal_data.h"
 #include "engine/base/global.h"
 #include "engine/object/action.h"
 
@@ -108,5 +109,15 @@ void SetIsNoticeMissionClear(bool notice);
 
 }  // namespace TAVRO::SceneMission
 
-// The reward card list, which the event top opens on its ranking and hunt rewards.
-#include "missions/reward/mission_card_list_modal.h"
+namespace TAVRO::Mission {
+
+/// How the event top opens the board's reward card list on its ranking and hunt rewards.
+class MissionCardListModal {
+ public:
+  /// `closeEvent` runs once the list has closed, or at once when it cannot open.
+  static void Open(const std::vector<MissionCardListModalData>& rankingCards,
+                   const std::vector<MissionCardListModalData>& huntCards,
+                   engine::Action<> closeEvent);
+};
+
+}  // namespace TAVRO::Mission

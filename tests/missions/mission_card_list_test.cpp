@@ -9,8 +9,7 @@
 
 namespace {
 
-using TAVRO::Mission::MissionCardListModal;
-using TAVRO::Mission::MissionCardListModalData;
+using TAVRO::SceneMission::MissionCardListModal;
 using Row = TAVRO::Mission::MissionCardListModalData;
 
 constexpr int kSoundCheck = 1003;     // The beginner mission's character card.

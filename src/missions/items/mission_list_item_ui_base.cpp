@@ -288,7 +288,7 @@ void MissionListItemUIBase::ViewReward() {
 void MissionListItemUIBase::ViewCardInfo() {
   const auto master = mission ? mission->master_mission() : nullptr;
   if (!master || master->card_id <= 0) return;
-  if (const auto dialog = Mission::MissionCardListModal::Create(cardDetailsModalPrefab))
+  if (const auto dialog = MissionCardListModal::Create(cardDetailsModalPrefab))
     dialog->Init(std::vector{master}, "", std::nullopt);
 }
 

@@ -100,7 +100,7 @@ void MissionRewardItemUI::SetCollection(int collectionID) {
 
 void MissionRewardItemUI::ViewCardInfo(int cardId, int cardType, int level) {
   if (cardId < 1 || (cardType != kCharacterCard && cardType != kMemoryCard)) return;
-  if (const auto dialog = Mission::MissionCardListModal::Create(cardDetailsModalPrefab))
+  if (const auto dialog = MissionCardListModal::Create(cardDetailsModalPrefab))
     dialog->Init(cardId, cardType, level, std::nullopt, std::nullopt);
 }
 

@@ -8,17 +8,16 @@
 #include "missions/reward/mission_card_list_rows.h"
 #include "ui_common/modal/modal_manager.h"
 
-namespace TAVRO::Mission {
+namespace TAVRO::SceneMission {
 namespace {
 
 using Localize::LocalizeManager;
-using SceneMission::kCharacterCard;
-using SceneMission::kMemoryCard;
 
 /// The row of a card the player need not own, at `level`; none for another kind or an unknown
 /// card.
-std::optional<MissionCardListModalData> CardRow(int cardId, int cardType, int level) {
-  MissionCardListModalData row;
+std::optional<MissionCardListModal::MissionCardListModalData> CardRow(int cardId, int cardType,
+                                                                      int level) {
+  MissionCardListModal::MissionCardListModalData row;
   row.card_type = cardType;
   if (cardType == kMemoryCard) {
     row.memory = Data::CardDataManager::GetMemoryCardByCardID_NoUser(cardId, level);
@@ -234,4 +233,4 @@ Step MissionCardListModal::CloseProc(Ref<MissionCardListModal> dialog, Action<> 
   if (onClosed) onClosed();
 }
 
-}  // namespace TAVRO::Mission
+}  // namespace TAVRO::SceneMission

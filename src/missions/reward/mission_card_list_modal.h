@@ -10,7 +10,7 @@
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/master/master_mission.h"
 
-namespace TAVRO::Mission {
+namespace TAVRO::SceneMission {
 
 class MissionCardListPickUpInfoUI;
 class MissionCardListNormalInfoUI;
@@ -95,4 +95,4 @@ class MissionCardListModal : public UIBase {
   bool closing = false;
 };
 
-}  // namespace TAVRO::Mission
+}  // namespace TAVRO::SceneMission

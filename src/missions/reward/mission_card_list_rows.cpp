@@ -12,7 +12,7 @@
 #include "ui_common/card/card_reward_ui.h"
 #include "ui_common/items/item_s_ui.h"
 
-namespace TAVRO::Mission {
+namespace TAVRO::SceneMission {
 namespace {
 
 using Localize::LocalizeManager;
@@ -159,4 +159,4 @@ void MissionCardListNormalInfoUI::InitByCollectionId(int collectionId) {
   SetText(textName, master ? master->title : "");
 }
 
-}  // namespace TAVRO::Mission
+}  // namespace TAVRO::SceneMission

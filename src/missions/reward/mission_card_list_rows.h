@@ -17,7 +17,7 @@ namespace TAVRO::SceneContacts {
 class CardInfoSkillUI;
 }
 
-namespace TAVRO::Mission {
+namespace TAVRO::SceneMission {
 
 /// A reward card in detail: both stages of its art, character, name, rarity, skills, its seven
 /// values, what it brings, and the mission or event that gives it.
@@ -77,4 +77,4 @@ class MissionCardListNormalInfoUI : public UIBase {
   FIELDS(MissionCardListNormalInfoUI, itemS, textName)
 };
 
-}  // namespace TAVRO::Mission
+}  // namespace TAVRO::SceneMission

@@ -123,16 +123,15 @@ void MissionScreenUIBase::ViewRewardInfo() {
     const auto held = master ? missionData->GetMissionListByMissionID(master->mission_id) : nullptr;
     if (held && held->master_mission()) missions.push_back(master);
   }
-  if (const auto dialog = Mission::MissionCardListModal::Create(rewardModalPrefab))
-    dialog->Init(missions);
+  if (const auto dialog = MissionCardListModal::Create(rewardModalPrefab)) dialog->Init(missions);
 }
 
 void MissionScreenUIBase::ViewPanelRewardInfo() {
   const auto master = missionDataList_ ? missionDataList_->master_mission() : nullptr;
   if (!master) return;
-  if (const auto dialog = Mission::MissionCardListModal::Create(rewardModalPrefab)) {
-    dialog->Init(std::vector<Shared<Mission::MissionCardListModal::MasterOrderRow>>(
-                     master->order.begin(), master->order.end()),
+  if (const auto dialog = MissionCardListModal::Create(rewardModalPrefab)) {
+    dialog->Init(std::vector<Shared<MissionCardListModal::MasterOrderRow>>(master->order.begin(),
+                                                                           master->order.end()),
                  master->mission_code, master->mission_title);
   }
 }

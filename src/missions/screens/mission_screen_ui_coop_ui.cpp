@@ -19,7 +19,7 @@ namespace TAVRO::SceneMission {
 namespace {
 
 using Localize::LocalizeManager;
-using Row = Mission::MissionCardListModalData;
+using Row = MissionCardListModal::MissionCardListModalData;
 
 constexpr std::string_view kCoopBannerIn = "Mission_PanelBanner_In";
 constexpr std::string_view kCoopPeriodFormat = "yyyy/MM/dd HH:mm";
@@ -135,8 +135,7 @@ void MissionScreenUICoopUI::SetDetail() {
 }
 
 void MissionScreenUICoopUI::OpenDetail() {
-  if (const auto dialog = Mission::MissionCardListModal::Create(rewardModalPrefab))
-    dialog->Init(entries);
+  if (const auto dialog = MissionCardListModal::Create(rewardModalPrefab)) dialog->Init(entries);
 }
 
 void MissionScreenUICoopUI::OnChallenge() {

@@ -26,7 +26,9 @@ class MissionScreenUICoopUI : public MissionScreenUIBase {
   void OnGet(int orderId);
   void SetEventClose();
 
-  const std::vector<Mission::MissionCardListModalData>& DetailEntries() const { return entries; }
+  const std::vector<MissionCardListModal::MissionCardListModalData>& DetailEntries() const {
+    return entries;
+  }
 
  protected:
   void Awake() override;
@@ -55,7 +57,7 @@ class MissionScreenUICoopUI : public MissionScreenUIBase {
          coopList)
 
   Coroutine coTimeLoop;
-  std::vector<Mission::MissionCardListModalData> entries;
+  std::vector<MissionCardListModal::MissionCardListModalData> entries;
 };
 
 }  // namespace TAVRO::SceneMission
