@@ -1,9 +1,10 @@
 // The player's missions: the master's orders with where the player stands on each, counted from
-// the player's documents: logins, quest clears, draws, paid currency, bonds and everyone's total of
-// a cooperation mission.
+// the player's documents: logins, quest clears, draws, paid currency, bonds, jobs done and
+// everyone's total of a cooperation mission.
 #include "devserver/api/operation.h"
 #include "devserver/operations/mission_progress.h"
 #include "devserver/player/gacha_draws.h"
+#include "devserver/player/jobs.h"
 #include "devserver/player/mission_claims.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
@@ -176,6 +177,8 @@ int64_t ProgressOf(Call& call, const FoundOrder& found) {
       return BondLevelOf(call, found.mission->character_id);
     case OrderKind::Cooperation:
       return CooperationTotal(call, found.mission->mission_id);
+    case OrderKind::JobsDone:
+      return call.Get<Jobs>().TotalCount();
     default:
       return 0;
   }

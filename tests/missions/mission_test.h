@@ -28,7 +28,7 @@ class MissionTest : public HomeTest {
   using MissionApiManager = TAVRO::SceneMission::MissionApiManager;
 
   void TearDown() override {
-    LeaveApps({"SceneMission"});
+    LeaveApps({"SceneMission", "SceneQuest"});
     HomeTest::TearDown();
   }
 

@@ -10,6 +10,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/base/format.h"
 #include "gacha/entry.h"
+#include "jobs/entry.h"
 #include "missions/entry.h"
 #include "net/master/master_quest_data_manager.h"
 #include "quest/entry.h"
@@ -159,6 +160,7 @@ void JumpToMissionTarget(const MissionJump& jump, const MissionJumpRules& rules)
       OpenCard(jump, rules);
       break;
     case MissionTargetType::Job:
+      SceneJOBS::SceneJOBS::IsFromMission() = true;
       OpenApp(SceneId::SceneJOBS);
       break;
     case MissionTargetType::Costume:
