@@ -5,6 +5,7 @@
 
 #include "missions/items/mission_coop_list.h"
 #include "missions/screens/mission_screen_ui_coop_ui.h"
+#include "quest/map/coma_data_manager.h"
 #include "tests/missions/mission_test.h"
 
 namespace {
@@ -78,6 +79,22 @@ TEST_F(MissionCoopTest, AMissionNotJoinedCountsNothingAndCannotBeEntered) {
   EXPECT_FALSE(driver.IsVisible("Tier1/Present")) << "no claim without joining";
   driver.Tap("CoopScreen/Tiers/Challenge");
   driver.WaitFor(ByText("That cannot be entered right now."));
+}
+
+// "Full house" is played in the released hunt event: the challenge boots the quest map at its
+// part, and leaves the mission to reopen as it was.
+TEST_F(MissionCoopTest, TheChallengeOfAJoinedMissionBootsItsReleasedEventsPart) {
+  using OrbisUtil::Scene::SceneManager;
+  OpenMissions();
+  OpenCoop();
+  SceneMission::option().back_mission_Id = 0;
+  driver.Tap("CoopScreen/Tiers/Challenge");
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneQuest); }, "the quest map");
+  using TAVRO::SceneQuest::Coma::ComaDataManager;
+  driver.WaitUntil([] { return ComaDataManager::IsExistInstance(); }, "the map's data");
+  SettleApps();
+  EXPECT_EQ(ComaDataManager::QuestCode(), "111") << "the event's map";
+  EXPECT_EQ(SceneMission::option().back_mission_Id, 0);
 }
 
 }  // namespace

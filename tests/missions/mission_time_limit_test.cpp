@@ -86,6 +86,7 @@ TEST_F(MissionTimeLimitBoardTest, TheFreeApIsCollectedOncePerWindow) {
   EXPECT_TRUE(driver.IsVisible(ByText("12:00 – 13:00")));
   EXPECT_TRUE(driver.IsVisible(ByText("22:00 – 2:00")));
   EXPECT_TRUE(driver.IsVisible(ByText("Collect")));
+  EXPECT_TRUE(driver.IsVisible("LimitedTab/Badge"));
 
   server.ForgetReceived();
   driver.Tap("LimitedScreen/Card/Claim");
@@ -94,12 +95,30 @@ TEST_F(MissionTimeLimitBoardTest, TheFreeApIsCollectedOncePerWindow) {
   driver.Frames(2);
   EXPECT_EQ(server.Count("info/receiveMissionTimeLimit"), 1);
   EXPECT_TRUE(driver.IsVisible(ByText("Collected")));
+  EXPECT_FALSE(driver.IsVisible("LimitedTab/Badge"));
   EXPECT_TRUE(SceneMission::option().bForceGetMissionList) << "the next opening fetches afresh";
 
   driver.Seconds(3);
   driver.Tap("LimitedScreen/Card/Claim");
   driver.WaitFor(ByText("Already collected. The next hours begin at 18:00."));
   WaitForNetwork();
+
+  driver.Seconds(3);
+  driver.Tap("Header/HeaderCommon/Home");
+  driver.WaitUntil([] { return !SceneMission::Instance(); }, "the board to close");
+  WaitForHomePage();
+  WaitForNetwork();
+  ShowAppList();
+  ShowAppPageOf("Icon_Todo");
+  TapMissionIcon();
+  WaitForBoard();
+  EXPECT_GE(server.Count("info/getMissionTabList"), 1);
+  EXPECT_GE(server.Count("info/getMissionList"), 1);
+  EXPECT_FALSE(SceneMission::option().bForceGetMissionList);
+  ScrollTabsDown();
+  ShowTab("LimitedTab", "LimitedScreen/Card/Claim");
+  EXPECT_TRUE(driver.IsVisible(ByText("Collected"))) << "the server's word on this window";
+  EXPECT_FALSE(driver.IsVisible("LimitedTab/Badge"));
 }
 
 TEST_F(MissionTimeLimitBoardTest, OutsideTheHoursTheServerSaysSo) {

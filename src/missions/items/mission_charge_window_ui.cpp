@@ -126,7 +126,7 @@ bool MissionChargeWindowUI::ShowCard(const MissionDataController::MasterOrder& o
   if (order.card_id == 0) return false;
   if (order.card_type == kCharacterCard) {
     const auto card = Data::CardDataManager::GetCharaCardByCardID_NoUser(order.card_id, 1);
-    if (!card || !card->charaCard) return false;
+    if (!card || !card->charaCard) return true;
     SetActive(rewardItemRoot, false);
     SetActive(rewardCardRoot, true);
     SetActive(nonAwakenText, true);
@@ -140,7 +140,7 @@ bool MissionChargeWindowUI::ShowCard(const MissionDataController::MasterOrder& o
     return true;
   }
   if (order.card_type == kMemoryCard) {
-    if (!Data::CardDataManager::GetMemoryCardByCardID_NoUser(order.card_id, 1)) return false;
+    if (!Data::CardDataManager::GetMemoryCardByCardID_NoUser(order.card_id, 1)) return true;
     SetActive(rewardItemRoot, false);
     SetActive(rewardCardRoot, true);
     if (memoryCard) {

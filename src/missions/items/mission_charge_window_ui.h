@@ -47,6 +47,8 @@ class MissionChargeWindowUI : public UIBase {
   void Buttons(int eventType);
   void Progress();
   void RewardView(const Action<>& loadEnd);
+  /// True when the order's reward is a card; one whose view cannot be built leaves the reward
+  /// area as the template has it.
   bool ShowCard(const MissionDataController::MasterOrder& order);
   /// Fills the slots from `first` with the order's items; true when an icon reports `loadEnd`.
   bool ShowItems(const MissionDataController::MasterOrder& order, size_t first,

@@ -7,7 +7,6 @@
 #include "missions/screens/mission_screen_header.h"
 
 namespace TAVRO::SceneMission {
-namespace {}  // namespace
 
 COMPONENT(MissionScreenToChargeListUI)
 
