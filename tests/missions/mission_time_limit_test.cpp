@@ -98,7 +98,15 @@ TEST_F(MissionTimeLimitBoardTest, TheFreeApIsCollectedOncePerWindow) {
   EXPECT_FALSE(driver.IsVisible("LimitedTab/Badge"));
   EXPECT_TRUE(SceneMission::option().bForceGetMissionList) << "the next opening fetches afresh";
 
+  // A claim the server refuses shows nothing, not the stored reply of the one before.
   driver.Seconds(3);
+  server.Fail("info/receiveMissionTimeLimit", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  driver.Tap("LimitedScreen/Card/Claim");
+  WaitForNetwork();
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible(ByText("Received AP×30.")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Collected")));
+
   driver.Tap("LimitedScreen/Card/Claim");
   driver.WaitFor(ByText("Already collected. The next hours begin at 18:00."));
   WaitForNetwork();
