@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "content/localize/localize_manager.h"
+#include "data/quests/scene_option.h"
 #include "jobs/entry.h"
 #include "missions/items/mission_select_item_ui.h"
 #include "missions/screens/mission_selector_screen_ui.h"
@@ -15,7 +16,8 @@ constexpr int kRegular = 3001;    // Chains of quest clears.
 constexpr int kCollector = 3002;  // Chains of draws and cards.
 constexpr int kCardYouLack = 300204;
 constexpr int kThirtyParts = 300103;  // In progress; its target is part 1-4.
-constexpr int kOddJobs = 3003;        // One order for each app it leads to.
+constexpr int kPartOneFour = 1104;
+constexpr int kOddJobs = 3003;  // One order for each app it leads to.
 constexpr int kAJob = 300305;
 constexpr int kAurend = 4001;
 constexpr int kCorvash = 4002;
@@ -99,6 +101,7 @@ TEST_F(MissionSelectTest, APartsGoButtonOpensTheQuestMapWhoseBackReopensTheBoard
   driver.Drag("ChainScreen/List", Vec2(0, 500));
   driver.Seconds(1);
   driver.Tap(fmt::format("Order{}/Go", kThirtyParts));
+  EXPECT_EQ(TAVRO::SceneQuest::Option().questBootInfo.bootPartID, kPartOneFour);
   driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneQuest); }, "the quest map");
   SettleApps();
   EXPECT_EQ(SceneMission::option().back_mission_Id, kRegular);
