@@ -220,17 +220,9 @@ void MissionChargeWindowUI::LockMove() {
 }
 
 void MissionChargeWindowUI::OnClick() {
-  const int status = Status();
-  if (status == kReceived) return;
-  if (status == kAchieved) {
-    Common::ToastCommonManager::StartCoroutineByInstance(GetProc());
-    return;
-  }
-  const auto master = mission->master_mission();
-  if (!master || master->access.empty()) return;
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBig);
-  Modal::ModalManager::StartCoroutineByInstance(
-      SceneMission::WaitApi({this, &MissionChargeWindowUI::Jump}));
+  OnOrderButton(*mission,
+                {this, [this] { Common::ToastCommonManager::StartCoroutineByInstance(GetProc()); }},
+                {this, &MissionChargeWindowUI::Jump});
 }
 
 Step MissionChargeWindowUI::GetProc() {

@@ -41,6 +41,10 @@ struct MissionJump {
 };
 
 void JumpToMissionTarget(const MissionJump& jump, const MissionJumpRules& rules);
+/// An order's button: `claim` for an achieved order; for one in progress with a target, `jump`
+/// once no claim request runs; nothing for a received one.
+void OnOrderButton(MissionDataController::MissionData& data, engine::Action<> claim,
+                   engine::Action<> jump);
 /// The jump of an order's go-button: its first target; nothing without one.
 void JumpToOrderTarget(MissionDataController::MissionData& data, engine::Action<> returnHome,
                        const MissionJumpRules& rules);

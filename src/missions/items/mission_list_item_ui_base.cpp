@@ -236,17 +236,9 @@ void MissionListItemUIBase::LockMove() {
 }
 
 void MissionListItemUIBase::OnClick() {
-  const int status = Status();
-  if (status == kReceived) return;
-  if (status == kAchieved) {
-    Common::ToastCommonManager::StartCoroutineByInstance(GetProc());
-    return;
-  }
-  const auto master = mission->master_mission();
-  if (!master || master->access.empty()) return;
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBig);
-  Modal::ModalManager::StartCoroutineByInstance(
-      SceneMission::WaitApi({this, &MissionListItemUIBase::Jump}));
+  OnOrderButton(*mission,
+                {this, [this] { Common::ToastCommonManager::StartCoroutineByInstance(GetProc()); }},
+                {this, &MissionListItemUIBase::Jump});
 }
 
 void MissionListItemUIBase::OnClick_OnlyGet() {

@@ -174,13 +174,8 @@ Step MissionScreenToChargeUI::WindowOutAnim(Ref<MissionChargeWindowUI> window) {
 void MissionScreenToChargeUI::OnBeginDrag(const PointerEventData&) { bChecked = false; }
 
 void MissionScreenToChargeUI::OnDrag(const PointerEventData& data) {
-  if (bChecked) return;
-  const Swipe swipe = SwipeOf(data);
-  if (!swipe.horizontal) return;
-  if (filter) filter->raycastTarget = true;
-  if (swipe.turn == 0) return;
-  swipe.turn < 0 ? ViewLeft() : ViewRight();
-  bChecked = true;
+  OnSwipeDrag(data, bChecked, filter, {this, &MissionScreenToChargeUI::ViewLeft},
+              {this, &MissionScreenToChargeUI::ViewRight});
 }
 
 void MissionScreenToChargeUI::OnEndDrag(const PointerEventData&) {

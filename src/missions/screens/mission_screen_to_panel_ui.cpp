@@ -286,13 +286,8 @@ Step MissionScreenToPanelUI::bannerChangeAnim() {
 void MissionScreenToPanelUI::OnBeginDrag(const PointerEventData&) { bChecked = false; }
 
 void MissionScreenToPanelUI::OnDrag(const PointerEventData& data) {
-  if (bChecked) return;
-  const Swipe swipe = SwipeOf(data);
-  if (!swipe.horizontal) return;
-  if (filter) filter->raycastTarget = true;
-  if (swipe.turn == 0) return;
-  swipe.turn < 0 ? ViewLeft() : ViewRight();
-  bChecked = true;
+  OnSwipeDrag(data, bChecked, filter, {this, &MissionScreenToPanelUI::ViewLeft},
+              {this, &MissionScreenToPanelUI::ViewRight});
 }
 
 void MissionScreenToPanelUI::OnEndDrag(const PointerEventData&) {

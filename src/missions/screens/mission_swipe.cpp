@@ -34,6 +34,17 @@ Swipe SwipeOf(const PointerEventData& data) {
                  Common::SettingValue::swipeJudgmentDistance());
 }
 
+void OnSwipeDrag(const PointerEventData& data, bool& checked, const Ref<Image>& filter,
+                 const Action<>& previous, const Action<>& next) {
+  if (checked) return;
+  const Swipe swipe = SwipeOf(data);
+  if (!swipe.horizontal) return;
+  if (filter) filter->raycastTarget = true;
+  if (swipe.turn == 0) return;
+  swipe.turn < 0 ? previous() : next();
+  checked = true;
+}
+
 Step ReleaseSwipeFilter(Ref<Image> filter) {
   for (int i = 0; i < kWaitTapFrames; ++i) co_await NextFrame();
   if (filter) filter->raycastTarget = false;
