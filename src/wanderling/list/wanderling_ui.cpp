@@ -196,6 +196,7 @@ Vec3 WanderlingUI::GetItemPos(int index) const {
 Ref<Component> WanderlingUI::AddItem(MasterEventRow event, RevivalRow revival, int /*index*/,
                                      Vec3 pos) {
   const Ref<WanderlingTabToggleUI> tab = pool.Get(togglePrefab->transform()->parent());
+  tab->gameObject()->name = fmt::format("Tab{}", event->id);
   tab->Init(event, revival, {this, &WanderlingUI::SetEvent});
   tab->transform()->SetLocalPosition(pos);
   return tab;
