@@ -46,7 +46,8 @@ void GetRevivalDetail(CallOf<Api::EventGetRevivalDetail>& call) {
       release->list.FindAll([id](const auto& event) { return event && event->id == id; });
   // One that never ran again is released to no one yet, but its panel shows its rules.
   if (release->list.empty()) {
-    if (const RevivalEventRow* row = FindRevivalEvent(call, id)) ReleaseRevival(call, *release, *row);
+    if (const RevivalEventRow* row = FindRevivalEvent(call, id))
+      ReleaseRevival(call, *release, *row);
   }
   call.KeepAsIs(release);
 }

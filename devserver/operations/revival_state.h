@@ -121,7 +121,8 @@ inline Response::ReleaseEvent::List& ReleaseRevival(Call& call, Response::Releas
     event.text.Add(MakeShared<Response::ReleaseEvent::List::Text>(
         {.page = page.page, .message = page.message, .revival_hide = page.revival_hide}));
   }
-  if (const RevivalCost* cost = FindCost(call, row.id)) event.scenario->scenario_id = cost->scenario_id;
+  if (const RevivalCost* cost = FindCost(call, row.id))
+    event.scenario->scenario_id = cost->scenario_id;
   return event;
 }
 

@@ -35,7 +35,8 @@ void SceneWanderling::SetHeader() {
 
 void SceneWanderling::InitList() {
   const Ref<WanderlingConfirmModal> modal = wanderlingConfirmModal;
-  wanderlingUI->Init({modal, &WanderlingConfirmModal::Init}, {modal, &WanderlingConfirmModal::SetYear});
+  wanderlingUI->Init({modal, &WanderlingConfirmModal::Init},
+                     {modal, &WanderlingConfirmModal::SetYear});
 }
 
 Step SceneWanderling::Prepare() {

@@ -67,9 +67,9 @@ void WanderlingConfirmModal::Init(RevivalDetailRow detail, ReleaseRow release, R
 
 void WanderlingConfirmModal::SetPayingLayout() {
   SetActive(normalBtnGroup, true);
-  for (const auto& object : {leftButton->gameObject(), rightButton->gameObject(),
-                             leftItemHeader->gameObject(), rightItemHeader->gameObject(),
-                             freeButton->gameObject()})
+  for (const auto& object :
+       {leftButton->gameObject(), rightButton->gameObject(), leftItemHeader->gameObject(),
+        rightItemHeader->gameObject(), freeButton->gameObject()})
     SetActive(object, false);
   SetText(leftButtonNeedHeadText, LocalizeManager::Get("WANDERLING_MODAL_NEED_HEAD"));
   SetText(rightButtonNeedHeadText, LocalizeManager::Get("WANDERLING_MODAL_NEED_HEAD"));
@@ -83,7 +83,8 @@ void WanderlingConfirmModal::SetPayingLayout() {
                            StartCoroutine(OpenEvent(eventId, itemId));
                          }};
     const auto master = item->MasterData();
-    if (item->ItemType() == ToInt(ItemType::Event) && item->Data->TotalCount() >= cost->need_count) {
+    if (item->ItemType() == ToInt(ItemType::Event) &&
+        item->Data->TotalCount() >= cost->need_count) {
       SetText(leftButtonText, master ? master->title : "");
       SetText(leftButtonNeedNumText, std::to_string(cost->need_count));
       SetActive(leftButton, true);

@@ -6,8 +6,8 @@
 #include "core/time/game_timer.h"
 #include "core/ui/text/text_button.h"
 #include "data/events/event_data_manager.h"
-#include "engine/anim/animator.h"
 #include "data/items/item_data_manager.h"
+#include "engine/anim/animator.h"
 #include "events/hub/event_rule_modal_ui.h"
 #include "events/reward/reward_confirm_modal_ui.h"
 #include "home/entry.h"
@@ -117,9 +117,9 @@ void WanderlingTabWidUI::SetEvent(MasterEventRow event, RevivalRow revival) {
     SetButtonListener(eventGoButton, goEvent);
   }
 
-  SetText(holdingPeriodText, Format(LocalizeManager::Get("WANDERLING_HOLDING_PERIOD"),
-                                    LocalDate(event->Start(), kDayPattern),
-                                    LocalDate(event->End(), kDayPattern)));
+  SetText(holdingPeriodText,
+          Format(LocalizeManager::Get("WANDERLING_HOLDING_PERIOD"),
+                 LocalDate(event->Start(), kDayPattern), LocalDate(event->End(), kDayPattern)));
 
   if (revival->is_free == 1) {
     freeCloseCount.Stop();
@@ -162,7 +162,8 @@ void WanderlingTabWidUI::SetEventDetail() {
                                  ? reply->release_event->list.front()
                                  : nullptr;
   const RevivalRow revival = revaivalEvent;
-  const Action<> open{this, [this, detail, release, revival] { OpenEvent(detail, release, revival); }};
+  const Action<> open{this,
+                      [this, detail, release, revival] { OpenEvent(detail, release, revival); }};
   SetButtonListener(eventOpenButton, open);
   SetButtonListener(eventOpenButton_endEvent, open);
 
@@ -176,9 +177,9 @@ void WanderlingTabWidUI::SetEventDetail() {
   }
   SetText(playNumText, LocalizeManager::FormatPlural("WANDERLING_PLAY_NUM", detail->revival_count));
   // Widened: a count times 100 may pass the int range.
-  const int64_t rate = detail->quest_progress_max == 0
-                           ? 0
-                           : int64_t{detail->quest_progress_count} * 100 / detail->quest_progress_max;
+  const int64_t rate = detail->quest_progress_max == 0 ? 0
+                                                       : int64_t{detail->quest_progress_count} *
+                                                             100 / detail->quest_progress_max;
   SetText(breakthroughRateText, Format(LocalizeManager::Get("WANDERLING_BREAKTHROUGH_RATE"), rate));
   SetText(getRateText,
           Format(LocalizeManager::Get("WANDERLING_GET_REWARD"), detail->reward_progress_page,
@@ -294,7 +295,8 @@ void WanderlingTabWidUI::OpenEvent(RevivalDetailRow revivalData, ReleaseRow rele
   for (const auto& cost : revivalData->cost) {
     const auto item = cost ? Data::ItemDataManager::Get(cost->item_id) : nullptr;
     if (!item) continue;
-    if (item->ItemType() == ToInt(ItemType::Event) && item->Data->TotalCount() >= cost->need_count) {
+    if (item->ItemType() == ToInt(ItemType::Event) &&
+        item->Data->TotalCount() >= cost->need_count) {
       openAct(revivalData, releaseData, revivalEventData, done);
       return;
     }
@@ -384,9 +386,9 @@ Step WanderlingTabWidUI::CreateEventRule(MasterEventRow event, ReleaseRow releas
   std::vector<EventRuleModalUI::Data> pages;
   for (const auto& page : releaseEvent->text) {
     if (!page || !page->IsInPeriod() || page->revival_hide != 0) continue;
-    pages.push_back({Format("{0}_{1:00}{2}.png", event->code, page->page,
-                            Network::Response::LanguageSuffix()),
-                     page->message});
+    pages.push_back(
+        {Format("{0}_{1:00}{2}.png", event->code, page->page, Network::Response::LanguageSuffix()),
+         page->message});
   }
   const PhoneOverDialog phone;
   co_await dialog->Open(pages, "");
@@ -395,7 +397,8 @@ Step WanderlingTabWidUI::CreateEventRule(MasterEventRow event, ReleaseRow releas
   if (dialog) Destroy(dialog->gameObject());
 }
 
-Step WanderlingTabWidUI::CreateRewardConfirmModal(MasterEventRow event, ReleaseRow /*releaseEvent*/) {
+Step WanderlingTabWidUI::CreateRewardConfirmModal(MasterEventRow event,
+                                                  ReleaseRow /*releaseEvent*/) {
   const Ref<WanderlingTabWidUI> self = this;
   if (!rewardConfirmModalPrefab) co_return;
   Ref<Texture> icon;
@@ -405,12 +408,14 @@ Step WanderlingTabWidUI::CreateRewardConfirmModal(MasterEventRow event, ReleaseR
     const auto master = Network::ResponseCache::GetMasterItem(eventItem->item_id);
     bool arrived = !master;
     if (master) {
-      OrbisUtil::GeneralImageManager::Load(
-          master->ItemIconPath(), {this, [&icon, &arrived](Ref<Texture> texture) {
-                                     icon = texture;
-                                     arrived = true;
-                                   }},
-          OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload, {}, true);
+      OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(),
+                                           {this,
+                                            [&icon, &arrived](Ref<Texture> texture) {
+                                              icon = texture;
+                                              arrived = true;
+                                            }},
+                                           OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
+                                           {}, true);
     }
     co_await While([&] { return self && !arrived; });
     if (!self) co_return;
@@ -449,8 +454,9 @@ Step WanderlingTabWidUI::GoEvent(int eventID) {
 }
 
 std::vector<Ref<Selectable>> WanderlingTabWidUI::TapButtons() const {
-  return {ruleButton, rewardButton, eventGoButton, eventGoButton_endEvent, eventOpenButton,
-          eventOpenButton_endEvent};
+  return {ruleButton,      rewardButton,
+          eventGoButton,   eventGoButton_endEvent,
+          eventOpenButton, eventOpenButton_endEvent};
 }
 
 void WanderlingTabWidUI::TapStop() {

@@ -107,13 +107,13 @@ class WanderlingTabWidUI : public UIBase {
          ruleButtonText, rewardButton, rewardButtonText, eventOpenButton, eventOpenButtonText,
          eventOpenButtonText_Free, eventOpenButtonText_CostItem, eventOpenButtonText_CostItem1Num,
          eventOpenButtonText_CostItem2Num, eventOpenButtonText_CostItemOrObj,
-         eventOpenButtonText_ticketIcon, eventGoButton, eventGoButtonText,
-         eventOpenButton_endEvent, eventOpenButtonText_endEvent,
-         eventOpenButtonText_endEvent_CostItem, eventOpenButtonText_endEvent_CostItem1Num,
-         eventOpenButtonText_endEvent_CostItem2Num, eventOpenButtonText_endEvent_CostItemOrObj,
-         eventGoButton_endEvent, eventGoButtonText_endEvent, eventFreeRimit, eventFreeRimitText,
-         goBoxGachaLayout, textBoxNum, goMarkLoop, textExecutionNum, textBoxGachaComplite,
-         buttonBoxGacha, goMarkBoxGacha, eventRuleModalPrefab, rewardConfirmModalPrefab)
+         eventOpenButtonText_ticketIcon, eventGoButton, eventGoButtonText, eventOpenButton_endEvent,
+         eventOpenButtonText_endEvent, eventOpenButtonText_endEvent_CostItem,
+         eventOpenButtonText_endEvent_CostItem1Num, eventOpenButtonText_endEvent_CostItem2Num,
+         eventOpenButtonText_endEvent_CostItemOrObj, eventGoButton_endEvent,
+         eventGoButtonText_endEvent, eventFreeRimit, eventFreeRimitText, goBoxGachaLayout,
+         textBoxNum, goMarkLoop, textExecutionNum, textBoxGachaComplite, buttonBoxGacha,
+         goMarkBoxGacha, eventRuleModalPrefab, rewardConfirmModalPrefab)
 
   OpenAction openAct;
   Action<int> openEvent;

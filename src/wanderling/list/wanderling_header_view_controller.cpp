@@ -19,7 +19,8 @@ COMPONENT(::TAVRO::SceneWanderling::WanderlingHeaderViewController)
 void WanderlingHeaderViewController::Awake() {
   UIBase::Awake();
   if (headerCommon) {
-    headerCommon->SetHomeButton({this, [this] {
+    headerCommon->SetHomeButton({this,
+                                 [this] {
                                    if (const Action<> home = OnHome) home();
                                  }},
                                 false);

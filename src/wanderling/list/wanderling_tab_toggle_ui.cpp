@@ -45,14 +45,14 @@ void WanderlingTabToggleUI::LoadIcon() {
   SetActive(iconTex, false);
   SetActive(iconTexDefault, true);
   const int id = eventData->id;
-  OrbisUtil::GeneralImageManager::Load(
-      Home::AppIconCreator::CreateEventIconTexPath(id), {this, [this, id](Ref<Texture> texture) {
-        // A pooled tab may show another event by now.
-        if (eventId() != id) return;
-        if (texture) SetTexture(iconTex, texture);
-        SetActive(iconTex, true);
-        SetActive(iconTexDefault, false);
-      }});
+  OrbisUtil::GeneralImageManager::Load(Home::AppIconCreator::CreateEventIconTexPath(id),
+                                       {this, [this, id](Ref<Texture> texture) {
+                                          // A pooled tab may show another event by now.
+                                          if (eventId() != id) return;
+                                          if (texture) SetTexture(iconTex, texture);
+                                          SetActive(iconTex, true);
+                                          SetActive(iconTexDefault, false);
+                                        }});
 }
 
 void WanderlingTabToggleUI::OnToggle(bool isOn) {

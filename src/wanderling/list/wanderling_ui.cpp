@@ -55,7 +55,8 @@ COMPONENT(::TAVRO::SceneWanderling::WanderlingUI)
 
 void WanderlingUI::Awake() {
   UIBase::Awake();
-  lazyScrollController = New<::UI::LazyScrollController>(scrollRect, kPaddingTop, kPaddingBottom, true);
+  lazyScrollController =
+      New<::UI::LazyScrollController>(scrollRect, kPaddingTop, kPaddingBottom, true);
   pool = OrbisUtil::ObjectPool<WanderlingTabToggleUI>(togglePrefab);
 }
 
@@ -161,7 +162,8 @@ void WanderlingUI::SetList(int year) {
     item->onEnter = {this, [this, event, row, index](Vec3 at) -> Ref<Component> {
                        return AddItem(event, row, index, at);
                      }};
-    item->onExit = {this, [this](Ref<Component> tab) { pool.Return(tab.As<WanderlingTabToggleUI>()); }};
+    item->onExit = {this,
+                    [this](Ref<Component> tab) { pool.Return(tab.As<WanderlingTabToggleUI>()); }};
     items.Add(item);
   }
   lazyScrollController->SetItem(items);
