@@ -1,23 +1,110 @@
 // The re-run app's list against the local server: opened from the home's folder of past events,
-// its tabs by year, the panels turned by tabs, arrows and swipes.
+// its tabs by year, the new marks, and the panels turned by tabs, arrows and swipes.
 #include <gmock/gmock.h>
 
+#include "data/items/item_data_manager.h"
+#include "net/response_cache.h"
 #include "tests/wanderling/wanderling_test.h"
 
 namespace WanderlingTest {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 
-class WanderlingListTest : public WanderlingTest {};
+class WanderlingListTest : public WanderlingTest {
+ protected:
+  static std::string ShownName() {
+    return Panel()->transform()->Find("Name")->GetComponent<Text>()->text;
+  }
+  void Swipe(Vec2 offset) { driver.Drag("Views", offset, 0.2f); }
+};
 
-TEST_F(WanderlingListTest, TheFolderOpensTheAppOnItsTabsAndTheFirstEventsDetail) {
+TEST_F(WanderlingListTest, TheAppListsTheOpenReRunsByYearAndTellsTheServerWhichAreNew) {
   OpenApp();
-  EXPECT_GE(server.Count("event/getRevivalList"), 1);
+  // Running and past re-runs by their end, then those never run again, the latest first.
+  EXPECT_THAT(TabIds(), ElementsAre(kRoseTea, kRooftop, kLibrary, kMasquerade, kLanterns, kWaltz,
+                                    kPicnic, kBazaar));
+  EXPECT_THAT(Screen()->Years(), ElementsAre(0, 2026, 2025));
+  // The first tab is shown; the rows not yet told of go in one request, in list order.
+  WaitForDetail(kRoseTea);
+  EXPECT_EQ(server.LastBody<Api::EventGetRevivalDetail>().event_id, kRoseTea);
+  EXPECT_EQ(server.Count("event/selectRevival"), 1);
+  EXPECT_THAT(server.LastBody<Api::EventSelectRevival>().event_list,
+              ElementsAre(Field(&Api::EventSelectRevival::EventList::id, kMasquerade),
+                          Field(&Api::EventSelectRevival::EventList::id, kBazaar),
+                          Field(&Api::EventSelectRevival::EventList::id, kPicnic)));
+  EXPECT_EQ(ShownName(), "Rose Garden Tea");
+  EXPECT_TRUE(driver.IsVisible(ByText("Page 1: 0/30")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Free for ")));
   Shot("wanderling_list");
-  EXPECT_TRUE(driver.IsVisible(ByText("Journeys")));
-  WaitForDetail(TabIds().front());
-  EXPECT_EQ(server.LastBody<Api::EventGetRevivalDetail>().event_id, TabIds().front());
+}
+
+TEST_F(WanderlingListTest, AYearShowsItsOwnEventsBesideEveryReRunAndTheBackKeyClosesTheFilter) {
+  OpenApp();
+  driver.Tap("FilterButton");
+  driver.WaitFor("Filter/Card/Scroll/Viewport/Content/Year2025");
+  Shot("wanderling_filter");
+  driver.Tap("Filter/Card/Scroll/Viewport/Content/Year2025");
+  driver.WaitUntilGone("Filter/Card");
+  WaitForNetwork();
+  // A re-run that ran is listed under every year; 208 began in 2026.
+  EXPECT_THAT(TabIds(),
+              ElementsAre(kRoseTea, kRooftop, kLibrary, kMasquerade, kLanterns, kWaltz, kBazaar));
+  EXPECT_EQ(SceneWanderling::year(), 2025);
+  EXPECT_TRUE(driver.IsVisible(ByText("2025")));
+
+  driver.Tap("FilterButton");
+  driver.WaitFor("Filter/Card");
+  driver.Back();
+  driver.WaitUntilGone("Filter/Card");
+  EXPECT_TRUE(driver.IsVisible("Screen")) << "the back key closed the filter, not the app";
+}
+
+TEST_F(WanderlingListTest, ArrowsAndSwipesTurnThePagesAndWrapAtBothEnds) {
+  OpenApp();
+  WaitForDetail(kRoseTea);
+  driver.Tap("Screen/Left");
+  WaitForDetail(kBazaar);
+  EXPECT_EQ(Screen()->selectEventId(), kBazaar) << "left of the first is the last";
+  driver.Tap("Screen/Right");
+  WaitForDetail(kRoseTea);
+
+  Swipe({-400, 0});
+  WaitForDetail(kRooftop);
+  Swipe({400, 0});
+  WaitForDetail(kRoseTea);
+  // Too steep, or too short, is no page turn.
+  Swipe({-200, 300});
+  Swipe({-80, 0});
+  driver.Seconds(0.5f);
+  EXPECT_EQ(Screen()->selectEventId(), kRoseTea);
+  EXPECT_TRUE(driver.IsTappable(PanelPath() + "/Buttons/Rule")) << "taps are back after a drag";
+}
+
+TEST_F(WanderlingListTest, QuickPageTurnsEndOnTheLastChosenEventsDetail) {
+  OpenApp();
+  WaitForDetail(kRoseTea);
+  // Three turns before any detail is in: the late replies are not shown.
+  driver.Tap("Screen/Right");
+  driver.Tap("Screen/Right");
+  driver.Tap("Screen/Right");
+  WaitForNetwork();
+  driver.Seconds(0.5f);
+  EXPECT_EQ(Screen()->selectEventId(), kMasquerade);
+  EXPECT_EQ(Panel()->SelectEventId(), kMasquerade);
+  EXPECT_EQ(ShownName(), "Moonlit Masquerade");
+  EXPECT_TRUE(driver.IsVisible(ByText("Page 1: 0/40")));
+}
+
+TEST_F(WanderlingListTest, TheTicketCounterStopsAtEightNines) {
+  OpenApp();
+  auto items = MakeShared<TAVRO::Network::Response::Item>();
+  items->list.Add(MakeShared<TAVRO::Network::Response::Item::List>(
+      {.id = kTicket, .paid_count = 0, .free_count = 123456789}));
+  TAVRO::Data::ItemDataManager::Set(*items);
+  driver.Seconds(2);
+  EXPECT_TRUE(driver.IsVisible(ByText("99,999,999")));
 }
 
 }  // namespace
