@@ -4,9 +4,9 @@
 #include "data/events/event_data_manager.h"
 #include "events/entry.h"
 #include "home/entry.h"
-#include "home/system/home_system.h"
 #include "wanderling/confirm/wanderling_confirm_modal.h"
 #include "wanderling/entry.h"
+#include "wanderling/event_top_opener.h"
 #include "wanderling/list/wanderling_header_view_controller.h"
 #include "wanderling/list/wanderling_ui.h"
 #include "wanderling/wanderling_api_manager.h"
@@ -102,9 +102,8 @@ Step SceneWanderling::Resume() {
 
 Step SceneWanderling::GoEvent(int eventID) {
   const auto event = Data::EventDataManager::GetByEventID(eventID);
-  const auto system = Home::HomeSystem::Instance();
-  if (!event || !system) co_return;
-  co_await system->OpenEventTopModalProc(event, {wanderlingUI, &WanderlingUI::Reload}, false);
+  if (!event) co_return;
+  co_await OpenEventTop(event, {wanderlingUI, &WanderlingUI::Reload});
 }
 
 void SceneWanderling::ReturnHome() {

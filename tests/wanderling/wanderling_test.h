@@ -77,6 +77,14 @@ class WanderlingTest : public HomeTest {
     }
     return ids;
   }
+  /// Whether the event's tab shows that mark ("Reproduce", "Free"), in view or scrolled away.
+  static bool TabMarkShown(int eventId, const char* mark) {
+    for (const auto& tab : Screen()->Tabs()) {
+      if (tab->eventId() == eventId)
+        return tab->transform()->Find(mark)->gameObject()->activeSelf();
+    }
+    return false;
+  }
   void TapTab(int eventId) {
     driver.Tap(fmt::format("Tab{}", eventId));
     WaitForDetail(eventId);

@@ -11,7 +11,6 @@
 #include "events/hub/event_rule_modal_ui.h"
 #include "events/reward/reward_confirm_modal_ui.h"
 #include "home/entry.h"
-#include "home/system/home_system.h"
 #include "net/api/event.h"
 #include "net/api/notice.h"
 #include "net/records/language_suffix.h"
@@ -20,6 +19,7 @@
 #include "shop/entry.h"
 #include "ui_common/loading/loading_manager.h"
 #include "wanderling/detail/wanderling_cat_anim_ui.h"
+#include "wanderling/event_top_opener.h"
 #include "wanderling/wanderling_api_manager.h"
 
 namespace TAVRO::SceneWanderling {
@@ -440,10 +440,8 @@ Step WanderlingTabWidUI::CreateRewardConfirmModal(MasterEventRow event,
 Step WanderlingTabWidUI::GoEvent(int eventID) {
   const Ref<WanderlingTabWidUI> self = this;
   const auto event = Data::EventDataManager::GetByEventID(eventID);
-  const auto system = Home::HomeSystem::Instance();
-  if (!event || !system) co_return;
-  co_await system->OpenEventTopModalProc(event, {this, &WanderlingTabWidUI::SetEventLoadData},
-                                         false);
+  if (!event) co_return;
+  co_await OpenEventTop(event, {this, &WanderlingTabWidUI::SetEventLoadData});
   co_await NextFrame();
   if (!self) co_return;
   const Ref<Button> shown = eventBtnLayout1->activeSelf()   ? eventGoButton
