@@ -40,6 +40,29 @@ TEST_F(WanderlingListTest, TheAppListsTheOpenReRunsByYearAndTellsTheServerWhichA
   Shot("wanderling_list");
 }
 
+TEST_F(WanderlingListTest, TheLessonShowsOnTheFirstVisitAndAgainFromTheHelpButton) {
+  using TAVRO::Network::TutorialType;
+  OpenApp(/*skipLesson=*/false);
+  driver.WaitFor("Modal_Tutorial");
+  Shot("wanderling_lesson");
+  driver.Tap("Modal_Tutorial/Card/Right");
+  driver.WaitFor(ByText("Start a re-run with an Encore Ticket"));
+  driver.Tap("Modal_Tutorial/Card/Close");
+  driver.WaitUntilGone("Modal_Tutorial");
+  WaitForNetwork();
+  EXPECT_FALSE(TAVRO::Tutorial::TutorialManager::IsTutorial(TutorialType::Revival,
+                                                            TAVRO::Tutorial::TutorialStep::Start));
+  const int reported = server.Count("system/stepTutorial");
+  EXPECT_GE(reported, 1);
+
+  driver.Tap("Screen/Help");
+  driver.WaitFor("Modal_Tutorial");
+  driver.Tap("Modal_Tutorial/Card/Close");
+  driver.WaitUntilGone("Modal_Tutorial");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("system/stepTutorial"), reported) << "the help pages change no step";
+}
+
 TEST_F(WanderlingListTest, AYearShowsItsOwnEventsBesideEveryReRunAndTheBackKeyClosesTheFilter) {
   OpenApp();
   driver.Tap("FilterButton");
@@ -95,6 +118,23 @@ TEST_F(WanderlingListTest, QuickPageTurnsEndOnTheLastChosenEventsDetail) {
   EXPECT_EQ(Panel()->SelectEventId(), kMasquerade);
   EXPECT_EQ(ShownName(), "Moonlit Masquerade");
   EXPECT_TRUE(driver.IsVisible(ByText("Page 1: 0/40")));
+}
+
+TEST_F(WanderlingListTest, AFreeOffersCountdownStaysWithItsEventWhenThePanelShowsAnother) {
+  OpenApp();
+  WaitForDetail(kRoseTea);
+  const std::string freeLimit = PanelPath() + "/FreeLimit";
+  EXPECT_TRUE(driver.IsVisible(freeLimit));
+  // Two turns on, the same panel shows an event without a free start.
+  driver.Tap("Screen/Right");
+  WaitForDetail(kRooftop);
+  driver.Tap("Screen/Right");
+  WaitForDetail(kLibrary);
+  ASSERT_EQ(PanelPath() + "/FreeLimit", freeLimit);
+  EXPECT_FALSE(driver.IsVisible(freeLimit));
+  EXPECT_FALSE(driver.IsVisible(ByText("Free for ")));
+  TapTab(kRoseTea);
+  EXPECT_TRUE(driver.IsVisible(PanelPath() + "/FreeLimit"));
 }
 
 TEST_F(WanderlingListTest, TheTicketCounterStopsAtEightNines) {

@@ -128,6 +128,10 @@ void WanderlingTabWidUI::SetEvent(MasterEventRow event, RevivalRow revival) {
     SetActive(eventOpenButtonText_Free, true);
     SetActive(eventOpenButtonText_ticketIcon, false);
   } else {
+    // The countdown of a free event shown before would go on telling its offer on this one.
+    freeCloseCount.Stop();
+    freeCloseCount = {};
+    SetActive(eventFreeRimit, false);
     catAnimation->SetMark(!isRevial() || ended);
     SetActive(eventOpenButtonText_Free, false);
     SetActive(eventOpenButtonText_ticketIcon, true);
