@@ -3,6 +3,7 @@
 #pragma once
 
 #include "devserver/api/call.h"
+#include "devserver/operations/box_gacha_events.h"
 #include "devserver/operations/released_events.h"
 #include "net/enums/event.h"
 
@@ -107,7 +108,8 @@ inline bool IsFreeOffered(Call& call, const std::string& freeClose, const Reviva
   return state.free_used == 0 && !freeClose.empty() && call.now < ReadTime(freeClose);
 }
 
-/// The event's release record as a re-run: its period, its rule pages and its opening story.
+/// The event's release record as a re-run: its period, its rule pages, its opening story and its
+/// boxes.
 inline Response::ReleaseEvent::List& ReleaseRevival(Call& call, Response::ReleaseEvent& record,
                                                     const RevivalEventRow& row) {
   const RevivalState& state = StateOf(call, row.id);
@@ -123,6 +125,8 @@ inline Response::ReleaseEvent::List& ReleaseRevival(Call& call, Response::Releas
   }
   if (const RevivalCost* cost = FindCost(call, row.id))
     event.scenario->scenario_id = cost->scenario_id;
+  // A box-gacha event tells how far the player got through its boxes.
+  if (const auto boxes = EventBoxGacha(call, row.id)) event.box_gacha = boxes;
   return event;
 }
 
