@@ -59,6 +59,8 @@ TEST_F(WanderlingStartTest, TheFreeStartPlaysTheOpeningStoryAndComesBackToTheEve
   EXPECT_EQ(start.item_id, 0);
   EXPECT_EQ(EventTopModalSetting::NowOpenEventID(), kRoseTea);
   EXPECT_TRUE(driver.IsVisible("Screen")) << "the story returned to the app";
+  EXPECT_EQ(Panel()->SelectEventId(), kRoseTea);
+  EXPECT_TRUE(driver.IsVisible(PanelPath() + "/Buttons/Layout1/Go")) << "now running";
   // The list came back on the started event, now running and no longer free.
   const auto row = TAVRO::SceneWanderling::FindCachedRevival(kRoseTea);
   EXPECT_EQ(row->is_free, 0);
@@ -74,6 +76,11 @@ TEST_F(WanderlingStartTest, BothAffordableWaysToPayAreOfferedEachWithItsOwnItem)
   TapTab(kMasquerade);
   EXPECT_TRUE(driver.IsVisible(PanelPath() + "/Buttons/Layout1/Go")) << "running";
   ShowFromTheEnd(kBazaar);
+  // A box-gacha event counts its boxes in place of its rewards.
+  EXPECT_TRUE(driver.IsVisible(ByText("0 of 4 boxes emptied")));
+  EXPECT_TRUE(driver.IsVisible(PanelPath() + "/Buttons/BoxGachaButton"));
+  EXPECT_FALSE(driver.IsVisible(PanelPath() + "/Buttons/Reward"));
+  Shot("wanderling_box_gacha");
   TapOpen();
   driver.WaitFor(InDialog("Pay/Ticket/Button"));
   EXPECT_TRUE(driver.IsVisible(InDialog("Pay/Paid/Button")));
@@ -129,15 +136,15 @@ TEST_F(WanderlingStartTest, ATicketCostThePlayerCannotPayOpensTheShortageFlowWit
 TEST_F(WanderlingStartTest, AFreeOfferThatEndsWhileTheDialogIsOpenTurnsIntoTheWaysToPay) {
   OpenApp();
   const auto row = TAVRO::SceneWanderling::FindCachedRevival(kRoseTea);
-  row->free_close_datetime = (TAVRO::App::GameTimer::Now() + TimeSpan::FromSeconds(2)).ToString();
+  row->free_close_datetime = (TAVRO::App::GameTimer::Now() + TimeSpan::FromSeconds(8)).ToString();
   // The panel counts down to the new end.
   TapTab(kRooftop);
   TapTab(kRoseTea);
   EXPECT_TRUE(driver.IsVisible(ByText("Free for 0:00:0")));
   TapOpen();
   driver.WaitFor(InDialog("FreeArea/Free"));
-  driver.Seconds(2.5f);
-  EXPECT_EQ(row->is_free, 0);
+  driver.WaitUntil([&] { return row->is_free == 0; }, "the end of the offer");
+  driver.Frames(2);
   EXPECT_FALSE(TabMarkShown(kRoseTea, "Free")) << "the tab's free mark went by itself";
   EXPECT_FALSE(driver.IsVisible(InDialog("FreeArea/Free")));
   EXPECT_TRUE(driver.IsVisible(InDialog("Pay/Ticket/Button")));
