@@ -126,6 +126,8 @@ TEST_F(WanderlingStartTest, ATicketCostThePlayerCannotPayOpensTheShortageFlowWit
       kTicket, TAVRO::Data::ItemDataManager::TotalCountByItemId(kTicket) - 1);
   TapOpen();
   driver.WaitFor("ModalShortage/Shop");
+  // No paid-currency price was listed, so nothing is short of it: the smallest pack is offered.
+  EXPECT_TRUE(driver.IsVisible(ByText("A handful of Nocta")));
   EXPECT_FALSE(driver.IsVisible(kDialog));
   Shot("wanderling_shortage");
   driver.Tap("ModalShortage/Cancel");

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "content/localize/localize_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/render/screen.h"
 #include "net/api/event.h"
 #include "tests/home/home_test.h"
 #include "wanderling/detail/wanderling_tab_wid_ui.h"
@@ -50,8 +52,12 @@ class WanderlingTest : public HomeTest {
     driver.Tap("Icon_Eventlist");
     driver.WaitFor("EventList/Folder/Title");
     driver.Seconds(0.5f);
-    // The icon's picture sits above its name.
-    driver.TapAt(driver.Locate(ByText("Journeys")) + Vec2(0, 120));
+    // The icon's picture sits above its name, 120 units up in the 1920x1080 layout.
+    const float scale = std::min(static_cast<float>(Screen::width()) / 1920.0f,
+                                 static_cast<float>(Screen::height()) / 1080.0f);
+    driver.TapAt(
+        driver.Locate(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_APP_WANDERLING"))) +
+        Vec2(0, 120 * scale));
     WaitForList();
   }
 

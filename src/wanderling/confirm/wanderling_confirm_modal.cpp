@@ -107,6 +107,10 @@ void WanderlingConfirmModal::SetPayingLayout() {
       SetButtonListener(rightButton, start);
     }
   }
+  // Each way to pay shares a slot of the row with its counter; an empty slot leaves the row, so
+  // that the ways offered stay centred.
+  for (const Ref<Button>& button : {leftButton, rightButton})
+    SetActive(button->transform()->parent()->gameObject(), button->gameObject()->activeSelf());
 }
 
 Step WanderlingConfirmModal::FirstFreeCount() {
