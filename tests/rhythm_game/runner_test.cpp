@@ -64,21 +64,12 @@ TEST(PlayerMoveTest, AFallSpeedsUpEachFrameAndStopsOnTheLaneOnce) {
 
 class RunnerTest : public RhythmGameTest {
  protected:
-  /// One who owns cards to run with.
-  SampleAccount Account() const override { return SampleAccount::Veteran(); }
-
-  /// A play of the first practice chart with `cards` of the player's own cards.
+  /// A play of the first practice chart with the first `cards` of the practice team.
   void LaunchWithCards(int cards) {
     RhythmGameOption::SetOptionForOpenTest(kFirstPracticeChart, 0);
-    auto team = MakeShared<TAVRO::Network::Response::Team::List>();
-    team->hp = kLongLife;
-    const auto& owned = TAVRO::Data::CardDataManager::chara();
-    for (size_t i = 0; i < static_cast<size_t>(cards) && i < owned.size(); ++i) {
-      auto row = MakeShared<TAVRO::Network::Response::Team::List::CharaIdList>();
-      row->id = owned[i]->charaCard->card_id;
-      team->chara_id_list.Add(row);
-    }
-    RhythmGameOption::option().team = team;
+    auto& team = *RhythmGameOption::option().team;
+    team.hp = kLongLife;
+    while (team.chara_id_list.size() > cards) team.chara_id_list.RemoveAt(cards);
     Scenes::Load("SceneRhythmGame");
     driver.WaitUntil(
         [] {

@@ -34,6 +34,8 @@
 #include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/stage/stage_back_ground.h"
 #include "rhythm_game/ui/play_widgets.h"
+#include "rhythm_game/ui/cut_in/interaction_cut_in_ui.h"
+#include "rhythm_game/ui/modal_battle_revival.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/retry_ui.h"
 #include "rhythm_game/ui/score_gauge_ui.h"
@@ -153,6 +155,9 @@ void Main::Start() {
   stageFever->gameObject()->SetActive(false);
   resultSuccess->gameObject()->SetActive(false);
   resultFailed->gameObject()->SetActive(false);
+  interactionCutIn->gameObject()->SetActive(false);
+  // No flow of the play offers a revival.
+  modalBattleRevival->gameObject()->SetActive(false);
   if (animatorUI) animatorUI->Play(kUiOut);
   SwitchState(State::GameStart);
 }
@@ -328,6 +333,7 @@ void Main::SetPauseFlg(bool isPaused) {
     m_bgmPlayInfo.SetPaused(true);
     scoreGauge->BGMInfo(m_bgmPlayInfo);
   }
+  interactionCutIn->SetPauseAnimation(isPaused);
 }
 
 bool Main::ForcePause() {
@@ -640,14 +646,17 @@ int Main::CreateSkills(const std::map<int, std::pair<Shared<Data::CharaCardData>
   return bonus;
 }
 
-// The skills' cut-ins and banners have no place on this screen yet.
 void Main::OnChangedSkillActiveFlag(SkillParameter* skill, int charaId, bool isActive) {
-  if (charaId != -1) {
-    // The cut-in that would turn the icon off again is not on this screen: the icon follows the
-    // skill.
-    effectManager->SetActiveSkillIcon(charaId, isActive);
-    effectManager->SetActiveSkillEffect(charaId, isActive);
+  if (isActive) {
+    if (charaId == -1) {
+      effectManager->AddMemorySkillParameter(skill->memoryCard());
+    } else {
+      // The cut-in turns the icon off again once it has played.
+      effectManager->SetActiveSkillIcon(charaId, true);
+      effectManager->AddSkillCutInParameter(charaId, skill->charaCard());
+    }
   }
+  if (charaId != -1) effectManager->SetActiveSkillEffect(charaId, isActive);
   if (!isActive || !skill->MasterSkillData()) return;
   const int value = skill->MasterSkillData()->value;
   if (skill->EffectType() == SkillParameter::SkillEffectType::MaxHealthUp)
@@ -678,7 +687,7 @@ void Main::InitilaizePlayer(
       continue;
     }
     const Ref<Character::PlayerCharacter> runner = Instantiate(original, rootCharacter);
-    runner->Initialize({pointTop, pointMiddle, pointBottom, charaId, false, isVip, card});
+    runner->Initialize({{pointTop, pointMiddle, pointBottom}, charaId, false, isVip, card});
     runner->gameObject()->SetActive(false);
     playerCharacters[slot] = runner;
   }
@@ -731,7 +740,7 @@ void Main::InitializeHelpCharacters(int leftCharacter, int centerCharacter, int 
     const Ref<Character::PlayerCharacter> original = TemplateFor(charaId, isVip);
     if (!original) continue;
     const Ref<Character::PlayerCharacter> helper = Instantiate(original, rootHelpCharacter);
-    helper->Initialize({pointTop, pointMiddle, pointBottom, charaId, true, isVip, nullptr});
+    helper->Initialize({{pointTop, pointMiddle, pointBottom}, charaId, true, isVip, nullptr});
     // The vehicle would show its rider again here; this stage has none.
     helper->OnExitHelpCharacter = {this, [] {}};
     helper->gameObject()->SetActive(false);
@@ -904,8 +913,26 @@ Step Main::GameInitializeAsync() {
   }
   const int startLife = life + CreateSkills(lineUp);
   InitilaizePlayer(lineUp, stage, startLife);
+  PrepareInteractionCutIn(lineUp);
   co_await GameStartPerformanceAsync();
   SwitchState(State::GameMain);
+}
+
+void Main::PrepareInteractionCutIn(
+    const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& lineUp) {
+  using Slot = EffectUIManager::RunningCharacterType;
+  const auto charaIdOf = [&lineUp](Slot slot) {
+    const auto found = lineUp.find(ToInt(slot));
+    return found == lineUp.end() ? 0 : found->second.first->master_charaCard()->chara_id;
+  };
+  const int vip = RhythmGameOption::option().vipCharacterTarget;
+  interactionCutIn->Initialize(charaIdOf(Slot::Left), charaIdOf(Slot::Center),
+                               charaIdOf(Slot::Right), vip);
+  for (const auto& [slot, entry] : lineUp) {
+    interactionCutIn->SetCutInTexture(
+        slot, effectManager->GetTestCharaCutInTexture(entry.first->master_charaCard()->chara_id,
+                                                      entry.second));
+  }
 }
 
 Step Main::GameStartPerformanceAsync() {
@@ -917,6 +944,11 @@ Step Main::GameStartPerformanceAsync() {
     if (FadeManager::FadeIn(kStartFadeSeconds, {this, [&faded] { faded = true; }}))
       while (!faded) co_await NextFrame();
   }
+  interactionCutIn->gameObject()->SetActive(true);
+  bool spoken = false;
+  interactionCutIn->PlayCutInAnimation({this, [&spoken] { spoken = true; }});
+  while (!spoken) co_await NextFrame();
+  interactionCutIn->gameObject()->SetActive(false);
   if (animatorUI) animatorUI->Play(kUiIn);
   bool started = false;
   effectManager->PlayStartGameAnimation({this, [&started] { started = true; }});

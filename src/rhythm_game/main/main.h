@@ -36,6 +36,8 @@ class PauseUI;
 class CountDownUI;
 class RetryUI;
 class ResultUI;
+class InteractionCutInUI;
+class ModalBattleRevival;
 }  // namespace UI
 namespace Stage {
 class FeverStage;
@@ -103,6 +105,8 @@ class Main : public Component {
   const std::vector<std::unique_ptr<SkillParameter>>& Skills() const { return skills; }
   /// The result screen shown, or none.
   const Ref<UI::ResultUI>& ShownResult() const { return shownResult; }
+  const Ref<EffectUIManager>& EffectManager() const { return effectManager; }
+  const Ref<UI::InteractionCutInUI>& InteractionCutIn() const { return interactionCutIn; }
   /// The runner on the field, or none.
   Ref<Character::PlayerCharacter> CurrentPlayerCharacter() const;
   const std::map<int, Ref<Character::PlayerCharacter>>& PlayerCharacters() const {
@@ -174,6 +178,9 @@ class Main : public Component {
 
   Step GameInitializeAsync();
   Step GameStartPerformanceAsync();
+  /// The opening's boxes: the line-up's characters and their pictures.
+  void PrepareInteractionCutIn(
+      const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& lineUp);
   void CreateStageBg(int stage);
   Step CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attributes);
   void InitializeParams();
@@ -231,6 +238,8 @@ class Main : public Component {
   Ref<UI::ResultUI> resultFailed;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> blurObject;
   OptionalRef<InGameDebugMenu> inGameDebugMenu;
+  Ref<UI::InteractionCutInUI> interactionCutIn;
+  Ref<UI::ModalBattleRevival> modalBattleRevival;
 
   State currentState_ = State::None;
   float elapsedTime_ = 0;
@@ -266,7 +275,8 @@ class Main : public Component {
          animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, practiceMenu,
          effectManager, stageFever, stageBgTemplates, rootStageBg, playerTemplates,
          vipPlayerTemplate, rootCharacter, rootHelpCharacter, pointTop, pointMiddle, pointBottom,
-         retryUI, resultSuccess, resultFailed, blurObject, inGameDebugMenu)
+         retryUI, resultSuccess, resultFailed, blurObject, inGameDebugMenu,
+         interactionCutIn, modalBattleRevival)
 
   Ref<UI::ResultUI> shownResult;
   Ref<Stage::StageBackGround> backGround;
