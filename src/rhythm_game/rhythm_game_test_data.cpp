@@ -18,10 +18,10 @@ using SinValues = std::array<int, 7>;
 
 /// The fields of a master card that hold a sin's base, cap and highest-cap parameter and rank.
 struct SinFields {
-  int MasterCard::* param;
-  int MasterCard::* maxParam;
-  int MasterCard::* allMaxParam;
-  int MasterCard::* type;
+  int MasterCard::*param;
+  int MasterCard::*maxParam;
+  int MasterCard::*allMaxParam;
+  int MasterCard::*type;
 };
 
 constexpr SinFields kTestSinFields[] = {
@@ -35,8 +35,8 @@ constexpr SinFields kTestSinFields[] = {
      &MasterCard::type_wrath},
     {&MasterCard::param_lust, &MasterCard::max_param_lust, &MasterCard::all_max_param_lust,
      &MasterCard::type_lust},
-    {&MasterCard::param_glutony, &MasterCard::max_param_glutony,
-     &MasterCard::all_max_param_glutony, &MasterCard::type_glutony},
+    {&MasterCard::param_glutony, &MasterCard::max_param_glutony, &MasterCard::all_max_param_glutony,
+     &MasterCard::type_glutony},
     {&MasterCard::param_sloth, &MasterCard::max_param_sloth, &MasterCard::all_max_param_sloth,
      &MasterCard::type_sloth},
 };

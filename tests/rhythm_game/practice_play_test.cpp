@@ -5,9 +5,9 @@
 #include "engine/base/preferences.h"
 #include "net/response_cache.h"
 #include "rhythm_game/effects/effect_ui_manager.h"
-#include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/music_score_util.h"
 #include "rhythm_game/notes/notes_manager.h"
+#include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/result/result_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
@@ -16,9 +16,9 @@ namespace {
 
 using TAVRO::RhythmGame::EffectUIManager;
 using TAVRO::RhythmGame::Main;
+using TAVRO::RhythmGame::MusicScoreUtil;
 using TAVRO::RhythmGame::RhythmGameOption;
 using TAVRO::RhythmGame::SkillParameter;
-using TAVRO::RhythmGame::MusicScoreUtil;
 using TAVRO::RhythmGame::TimingType;
 using TAVRO::RhythmGame::UI::ResultUI;
 using ::testing::EndsWith;
@@ -115,7 +115,8 @@ TEST_F(RhythmGameTest, APracticePlayRunsThePracticeTeamWithItsTimedSkills) {
   const Ref<Main> game = Game();
   game->notesManager()->SetAutoPerformanceFlg(true);
   using Slot = EffectUIManager::RunningCharacterType;
-  ASSERT_EQ(game->PlayerCharacters().size(), 3u) << "a new player runs with the practice team";
+  ASSERT_EQ(game->PlayerCharacters().size(), 4u)
+      << "a new player runs with the practice team, and the stage's vehicle";
   EXPECT_EQ(game->CurrentPlayerCharacter(), game->PlayerCharacters().at(ToInt(Slot::Left)));
   EXPECT_EQ(game->CurrentPlayerCharacter()->CharaID(), 1);
   ASSERT_EQ(game->Skills().size(), 3u);

@@ -48,8 +48,7 @@ Step EffectUIManager::PlaySkillCutInLoop() {
     const Ref<UI::SkillCutInUI> cutIn = Instantiate(skillCutInTemplate, rootSkillCutIn);
     cutIn->gameObject()->SetActive(true);
     cutIn->Initialize(master, entry.isVip);
-    cutIn->SetCutInTexture(
-        GetTestSkillCutInTexture(master ? master->card_code : "", entry.isVip));
+    cutIn->SetCutInTexture(GetTestSkillCutInTexture(master ? master->card_code : "", entry.isVip));
     const CutInFlag ended = NewCutInFlag();
     cutIn->PlayCutInAnimation({this, [ended] { *ended = true; }});
     const Ref<UI::SkillCutInTextUI> text = Instantiate(skillCutInTextTemplate, rootSkillCutInText);
@@ -79,7 +78,8 @@ Step EffectUIManager::PlayMemorySkillLoop() {
       const Ref<UI::MemorySkillUI> banner = Instantiate(memorySkillTemplate, rootMemorySkill);
       banner->gameObject()->SetActive(true);
       banner->Initialize(master);
-      banner->SetCardIconTexture(GetTestMemoryCardSkillCutInTexture(master ? master->card_code : ""));
+      banner->SetCardIconTexture(
+          GetTestMemoryCardSkillCutInTexture(master ? master->card_code : ""));
       memorySkillObjects.push_back(banner);
       const CutInFlag ended = NewCutInFlag();
       banner->FadeIn({this, [ended] { *ended = true; }});

@@ -27,15 +27,16 @@
 #include "net/api/system.h"
 #include "platform/identity/kov_plugin.h"
 #include "quest/entry.h"
+#include "rhythm_game/character/player_vehicle.h"
 #include "rhythm_game/effects/effect_ui_manager.h"
 #include "rhythm_game/main/play_clock.h"
 #include "rhythm_game/music_score/music_score_manager.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/stage/stage_back_ground.h"
-#include "rhythm_game/ui/play_widgets.h"
 #include "rhythm_game/ui/cut_in/interaction_cut_in_ui.h"
 #include "rhythm_game/ui/modal_battle_revival.h"
+#include "rhythm_game/ui/play_widgets.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/retry_ui.h"
 #include "rhythm_game/ui/score_gauge_ui.h"
@@ -48,6 +49,7 @@ COMPONENT(Main)
 using ResultType = OnBeatNotesResult::ResultType;
 using ComboResult = OnBeatNotesResult::ComboResult;
 using TextEffect = EffectUIManager::TextEffectType;
+using Slot = EffectUIManager::RunningCharacterType;
 
 namespace {
 
@@ -671,53 +673,91 @@ Ref<Character::PlayerCharacter> Main::CurrentPlayerCharacter() const {
   return found == playerCharacters.end() ? nullptr : found->second;
 }
 
-void Main::InitilaizePlayer(
-    const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& characters, int /*stage*/,
-    int maxHp) {
+void Main::InitilaizePlayer(const LineUp& characters, int stage, int maxHp) {
+  std::map<int, RunnerEntry> runners;
+  for (const auto& [slot, entry] : characters)
+    runners[slot] = {entry.first->master_charaCard()->chara_id, entry.second, entry.first};
+  CreateRunners(runners, stage);
+  InitializeHelpCharacters(RunnerCharaId(runners, ToInt(Slot::Left)),
+                           RunnerCharaId(runners, ToInt(Slot::Center)),
+                           RunnerCharaId(runners, ToInt(Slot::Right)), ToInt(Slot::None));
+  UpdatePlayerMaxHP(maxHp);
+}
+
+void Main::InitializePlayer(int charaIdLeft, int charaIdCenter, int charaIdRight, int stage,
+                            int vipCharaTarget) {
+  std::map<int, RunnerEntry> runners;
+  const std::pair<Slot, int> slots[] = {
+      {Slot::Left, charaIdLeft}, {Slot::Center, charaIdCenter}, {Slot::Right, charaIdRight}};
+  for (const auto& [slot, charaId] : slots) {
+    if (charaId > 0) runners[ToInt(slot)] = {charaId, ToInt(slot) == vipCharaTarget, nullptr};
+  }
+  CreateRunners(runners, stage);
+}
+
+int Main::RunnerCharaId(const std::map<int, RunnerEntry>& runners, int slot) {
+  const auto found = runners.find(slot);
+  return found == runners.end() ? 0 : found->second.charaId;
+}
+
+void Main::CreateRunners(const std::map<int, RunnerEntry>& runners, int stage) {
   for (const auto& [slot, runner] : playerCharacters) {
     if (runner) Destroy(runner->gameObject());
   }
   playerCharacters.clear();
-  for (const auto& [slot, entry] : characters) {
-    const auto& [card, isVip] = entry;
-    const int charaId = card->master_charaCard()->chara_id;
-    const Ref<Character::PlayerCharacter> original = TemplateFor(charaId, isVip);
+  for (const auto& [slot, entry] : runners) {
+    const Ref<Character::PlayerCharacter> original = TemplateFor(entry.charaId, entry.isVip);
     if (!original) {
-      ReportError(Format("プレイヤーキャラの生成に失敗: CharaID:{0} Vip:{1}", charaId, isVip));
+      ReportError(
+          Format("プレイヤーキャラの生成に失敗: CharaID:{0} Vip:{1}", entry.charaId, entry.isVip));
       continue;
     }
     const Ref<Character::PlayerCharacter> runner = Instantiate(original, rootCharacter);
-    runner->Initialize({{pointTop, pointMiddle, pointBottom}, charaId, false, isVip, card});
+    runner->Initialize(
+        {{pointTop, pointMiddle, pointBottom}, entry.charaId, false, entry.isVip, entry.card});
     runner->gameObject()->SetActive(false);
     playerCharacters[slot] = runner;
   }
-  const auto charaIdOf = [&characters](EffectUIManager::RunningCharacterType slot) {
-    const auto found = characters.find(ToInt(slot));
-    return found == characters.end() ? 0 : found->second.first->master_charaCard()->chara_id;
-  };
-  using Slot = EffectUIManager::RunningCharacterType;
+  if (stage >= 0 && stage < vehicleTemplates.size() && vehicleTemplates[stage]) {
+    const Ref<Character::PlayerVehicle> vehicle =
+        Instantiate(vehicleTemplates[stage], rootCharacter);
+    Character::PlayerVehicle::InitializeParamVehicle param;
+    static_cast<Character::PlayerCharacter::InitializeParamBase&>(param) = {pointTop, pointMiddle,
+                                                                            pointBottom};
+    for (const auto& [slot, entry] : runners) param.charaDatas[slot] = {entry.card, entry.isVip};
+    vehicle->Initialize(std::move(param));
+    vehicle->gameObject()->SetActive(false);
+    playerCharacters[ToInt(Slot::All)] = vehicle;
+  }
   Slot vip = Slot::None;
-  for (const auto& [slot, entry] : characters) {
-    if (entry.second) {
+  for (const auto& [slot, entry] : runners) {
+    if (entry.isVip) {
       vip = static_cast<Slot>(slot);
       break;
     }
   }
-  effectManager->SetCharacters(charaIdOf(Slot::Left), charaIdOf(Slot::Center),
-                               charaIdOf(Slot::Right), vip);
-  // The vehicle that carries all three is not among this stage's figures.
+  effectManager->SetCharacters(RunnerCharaId(runners, ToInt(Slot::Left)),
+                               RunnerCharaId(runners, ToInt(Slot::Center)),
+                               RunnerCharaId(runners, ToInt(Slot::Right)), vip);
   if (playerCharacters.size() == 1) {
     // A lone runner cannot be switched to: it runs from the start.
     const auto& [slot, runner] = *playerCharacters.begin();
     runner->Entering(false);
-    effectManager->SetCurrentRunningCharacter(
-        static_cast<EffectUIManager::RunningCharacterType>(slot));
+    effectManager->SetCurrentRunningCharacter(static_cast<Slot>(slot));
   } else {
-    ChangeCurrentCharacter(ToInt(EffectUIManager::RunningCharacterType::Left), false);
+    ChangeCurrentCharacter(ToInt(Slot::Left), false);
   }
-  InitializeHelpCharacters(charaIdOf(Slot::Left), charaIdOf(Slot::Center), charaIdOf(Slot::Right),
-                           ToInt(Slot::None));
-  UpdatePlayerMaxHP(maxHp);
+}
+
+Ref<Character::PlayerVehicle> Main::Vehicle() const {
+  const auto found = playerCharacters.find(ToInt(Slot::All));
+  if (found == playerCharacters.end() || !found->second) return nullptr;
+  return found->second.As<Character::PlayerVehicle>();
+}
+
+void Main::GetOffVehicle() {
+  ChangeCurrentCharacter(ToInt(Slot::Left), true);
+  PlayViewAnimation("zoom_in");
 }
 
 Ref<Character::PlayerCharacter> Main::TemplateFor(int charaId, bool isVip) const {
@@ -732,7 +772,6 @@ void Main::InitializeHelpCharacters(int leftCharacter, int centerCharacter, int 
     if (helper) Destroy(helper->gameObject());
   }
   helpCharacters.clear();
-  using Slot = EffectUIManager::RunningCharacterType;
   const std::pair<Slot, int> slots[] = {
       {Slot::Left, leftCharacter}, {Slot::Center, centerCharacter}, {Slot::Right, rightCharacter}};
   for (const auto& [slot, charaId] : slots) {
@@ -741,8 +780,13 @@ void Main::InitializeHelpCharacters(int leftCharacter, int centerCharacter, int 
     if (!original) continue;
     const Ref<Character::PlayerCharacter> helper = Instantiate(original, rootHelpCharacter);
     helper->Initialize({{pointTop, pointMiddle, pointBottom}, charaId, true, isVip, nullptr});
-    // The vehicle would show its rider again here; this stage has none.
-    helper->OnExitHelpCharacter = {this, [] {}};
+    // Back from its strike, the member shows again in the vehicle.
+    helper->OnExitHelpCharacter = {this, [this, slot] {
+                                     const auto vehicle = Vehicle();
+                                     if (effectManager->CurrentRunningCharacter() == Slot::All &&
+                                         vehicle && CurrentPlayerCharacter() == vehicle)
+                                       vehicle->SetEnableCharacter(ToInt(slot), true);
+                                   }};
     helper->gameObject()->SetActive(false);
     helpCharacters[ToInt(slot)] = helper;
   }
@@ -767,6 +811,13 @@ void Main::PlayHelpCharacterAttack(NotesLaneType lane) {
   const Ref<Character::PlayerCharacter> attacker = targetHelpCharacterIndex < candidates.size()
                                                        ? candidates[targetHelpCharacterIndex]
                                                        : candidates.front();
+  if (inUse == ToInt(Slot::All)) {
+    if (const auto vehicle = Vehicle()) {
+      for (const auto& [slot, helper] : helpCharacters) {
+        if (helper == attacker) vehicle->SetEnableCharacter(slot, false);
+      }
+    }
+  }
   const bool allRunning = std::ranges::all_of(candidates, [](const auto& helper) {
     return helper->GetCurrentPlayerState() == Character::PlayerState::Run;
   });

@@ -45,6 +45,7 @@ class StageBackGround;
 }  // namespace Stage
 namespace Character {
 class PlayerCharacter;
+class PlayerVehicle;
 }  // namespace Character
 
 /// The rhythm game's scene controller: one play from the scene's start to the practice menu. The
@@ -152,9 +153,23 @@ class Main : public Component {
   /// The runner's answer to a beat result, or none.
   std::optional<Character::PlayerCharacter::PlayerAnimationParam> CalcAnimationParam(
       const OnBeatNotesResult& result, bool isAlive);
-  void InitilaizePlayer(
-      const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& characters, int stage,
-      int maxHp);
+  /// By runner slot: the card and whether it is the subscriber's character.
+  using LineUp = std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>;
+  /// One runner of a line-up; a line-up by character ids has no cards.
+  struct RunnerEntry {
+    int charaId = 0;
+    bool isVip = false;
+    Shared<Data::CharaCardData> card;
+  };
+  void InitilaizePlayer(const LineUp& characters, int stage, int maxHp);
+  /// The runners and the vehicle by character ids, without help characters and life.
+  void InitializePlayer(int charaIdLeft, int charaIdCenter, int charaIdRight, int stage,
+                        int vipCharaTarget);
+  void CreateRunners(const std::map<int, RunnerEntry>& runners, int stage);
+  /// The character of a runner slot; 0 for an empty one.
+  static int RunnerCharaId(const std::map<int, RunnerEntry>& runners, int slot);
+  /// The vehicle of this stage, or none.
+  Ref<Character::PlayerVehicle> Vehicle() const;
   void ChangeCurrentCharacter(int type, bool playEnteringFx);
   void InitializeHelpCharacters(int leftCharacter, int centerCharacter, int rightCharacter,
                                 int vipCharaTarget);
@@ -166,6 +181,9 @@ class Main : public Component {
  public:
   /// While the runner holds a long note, a copy of a team member strikes on the other lane.
   void PlayHelpCharacterAttack(NotesLaneType lane);
+  /// Back from the vehicle to the left runner. Nothing in the play calls these two.
+  void GetOffVehicle();
+  void RideVehicle() {}
   const std::map<int, Ref<Character::PlayerCharacter>>& HelpCharacters() const {
     return helpCharacters;
   }
@@ -228,6 +246,8 @@ class Main : public Component {
   /// By character number less one.
   Array<Ref<Character::PlayerCharacter>> playerTemplates;
   OptionalRef<Character::PlayerCharacter> vipPlayerTemplate;
+  /// By stage type; a stage without one has no vehicle.
+  Array<OptionalRef<Character::PlayerVehicle>> vehicleTemplates;
   Ref<Transform> rootCharacter;
   Ref<Transform> rootHelpCharacter;
   Ref<Transform> pointTop;
@@ -274,9 +294,9 @@ class Main : public Component {
          buttonBeatPointLeft, buttonBeatPointRight, buttonBeatPointTop, buttonBeatPointBottom,
          animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, practiceMenu,
          effectManager, stageFever, stageBgTemplates, rootStageBg, playerTemplates,
-         vipPlayerTemplate, rootCharacter, rootHelpCharacter, pointTop, pointMiddle, pointBottom,
-         retryUI, resultSuccess, resultFailed, blurObject, inGameDebugMenu,
-         interactionCutIn, modalBattleRevival)
+         vipPlayerTemplate, vehicleTemplates, rootCharacter, rootHelpCharacter, pointTop,
+         pointMiddle, pointBottom, retryUI, resultSuccess, resultFailed, blurObject,
+         inGameDebugMenu, interactionCutIn, modalBattleRevival)
 
   Ref<UI::ResultUI> shownResult;
   Ref<Stage::StageBackGround> backGround;

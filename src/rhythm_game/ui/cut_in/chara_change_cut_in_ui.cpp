@@ -2,8 +2,8 @@
 
 #include "engine/anim/animation.h"
 #include "engine/render/texture.h"
-#include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "rhythm_game/ui/cut_in/cut_in_clip.h"
 
 namespace TAVRO::RhythmGame::UI {
