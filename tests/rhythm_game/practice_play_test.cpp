@@ -80,6 +80,15 @@ TEST_F(RhythmGameTest, AnAllPerfectPlayOfTheHardChartFeversRanksSAndLogsOnce) {
   driver.WaitUntil([&] { return game->PracticeMenu()->IsOpen(); }, "the practice menu");
   EXPECT_TRUE(driver.IsVisible("WindowSelect")) << "a finished play is offered another";
   EXPECT_FALSE(driver.IsVisible("DifficultySelect"));
+  // The questionnaire is the server's page; an answer leads to its thanks.
+  driver.Tap("Questionnaire");
+  driver.WaitFor(ByText("Just right"));
+  EXPECT_THAT(driver.Dump(), HasSubstr("\"Practice questionnaire\""));
+  Shot("rhythm_questionnaire");
+  driver.Tap(ByText("Just right"));
+  driver.WaitUntil(
+      [&] { return driver.Dump().find("Your answer has been received") != std::string::npos; },
+      "the thanks");
 
   const auto logs = PostedLogs();
   ASSERT_EQ(logs.size(), 1u);

@@ -15,6 +15,7 @@
 #include "dance_battle/entry.h"
 #include "data/cards/card_data.h"
 #include "data/cards/card_data_manager.h"
+#include "data/save/save_data.h"
 #include "data/service/user_manager.h"
 #include "data/teams/team_data.h"
 #include "debug/in_game_debug_menu.h"
@@ -25,6 +26,7 @@
 #include "engine/render/screen.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
+#include "net/server_config.h"
 #include "platform/identity/kov_plugin.h"
 #include "quest/entry.h"
 #include "rhythm_game/character/player_vehicle.h"
@@ -41,6 +43,8 @@
 #include "rhythm_game/ui/retry_ui.h"
 #include "rhythm_game/ui/score_gauge_ui.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
+#include "ui_common/modal/modal_web_view.h"
 
 namespace TAVRO::RhythmGame {
 
@@ -64,6 +68,7 @@ constexpr int kQuestLost = 2;
 /// A quest's result shows no best of its own: the screen counts it as beaten by nothing.
 constexpr int kQuestHighScore = 999999;
 constexpr const char* kResultMusic = "bgm010";
+constexpr const char* kQuestionnairePage = "web/qn/index.html";
 constexpr float kStartFadeSeconds = 0.5f;
 /// Left, centre and right: a team's later members do not run.
 constexpr int kRunnerSlots = 3;
@@ -127,6 +132,13 @@ std::string DifficultyName(int musicScoreId) {
       return "VERYHARD";
   }
   return "";
+}
+
+/// "http://host:port" of an address: the server's pages lie beside its operations.
+std::string ServerOrigin(const std::string& address) {
+  const size_t host = address.find("://");
+  if (host == std::string::npos) return "";
+  return address.substr(0, address.find('/', host + 3));
 }
 
 std::string LocalNow() {
@@ -1155,9 +1167,21 @@ Step Main::ShowResult(UI::ResultUI::InitilaizeResultParam resultParam) {
 
 Step Main::ShowGameEndMenuAsync(E_Display type, bool withResult) {
   practiceMenu->gameObject()->SetActive(true);
+  practiceMenu->SetQuestionnaireAction(
+      {this, [this] { StartCoroutine(ShowWebviewAsync(practiceMenu->ResultData())); }});
   co_await NextFrame();
   practiceMenu->Open(type == E_Display::DifficultySelect,
                      withResult ? OutputRhythmGameResultLog(true) : "");
+}
+
+// The page is the server's, in the player's language, shown by the game's own web dialog: no
+// copy of it lives in the app's data folder, and the dialog reads no local files.
+Step Main::ShowWebviewAsync(std::string /*sendLogStr*/) {
+  const std::string address =
+      fmt::format("{}/{}?language_id={}", ServerOrigin(Network::ServerConfig::ApiUrl()),
+                  kQuestionnairePage, ToInt(Data::SaveData::Instance().userData.LanguageId()));
+  const Ref<Modal::ModalWebView> dialog = Modal::ModalManager::OpenWebView(address, false);
+  while (dialog) co_await NextFrame();
 }
 
 StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> Main::CallBattleEndApiAsync(

@@ -216,6 +216,9 @@ class Main : public Component {
   Step ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> resultData,
                        Shared<Network::Response::Team::List> team,
                        Shared<Network::Response::User::List> user);
+  /// The questionnaire page over the end menu, until the player closes it. The play's log went
+  /// to the server with the play.
+  Step ShowWebviewAsync(std::string sendLogStr);
   /// A quest's play goes back to the map, the part ended only when it was won.
   Step ReturnToQuestAsync(bool won);
   std::vector<Shared<Data::CharaCardData>> TeamCharaCards() const;
