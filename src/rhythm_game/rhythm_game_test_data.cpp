@@ -245,9 +245,15 @@ Table TestLevels() {
   return table;
 }
 
-/// An owned card row of level 1 with the master row's parameters.
+SinValues SinsOf(const MasterCard& card) {
+  SinValues values{};
+  for (size_t i = 0; i < values.size(); ++i) values[i] = card.*kTestSinFields[i].param;
+  return values;
+}
+
+/// An owned card row of level 1 of the master row, with the given parameters.
 template <class Row, class Master>
-Shared<Row> TestOwnedCard(const Master& master) {
+Shared<Row> TestOwnedCard(const Master& master, const SinValues& sins) {
   auto row = MakeShared<Row>();
   row->id = master.card_id;
   row->card_id = master.card_id;
@@ -256,13 +262,13 @@ Shared<Row> TestOwnedCard(const Master& master) {
   row->max_level = kTestCardMaxLevel;
   row->skill_level = 1;
   row->exp = 0;
-  row->param_pride = master.param_pride;
-  row->param_greed = master.param_greed;
-  row->param_envy = master.param_envy;
-  row->param_wrath = master.param_wrath;
-  row->param_lust = master.param_lust;
-  row->param_glutony = master.param_glutony;
-  row->param_sloth = master.param_sloth;
+  row->param_pride = sins[0];
+  row->param_greed = sins[1];
+  row->param_envy = sins[2];
+  row->param_wrath = sins[3];
+  row->param_lust = sins[4];
+  row->param_glutony = sins[5];
+  row->param_sloth = sins[6];
   return row;
 }
 
@@ -348,12 +354,15 @@ void RhythmGameOption::CreateTestCardDatas() {
   const Response::MasterTables& tables = TestMasterTables();
   Response::CharaCard charaCards;
   for (const auto& master : tables.master_chara_card.list) {
-    if (master) charaCards.list.Add(TestOwnedCard<Response::CharaCard::List>(*master));
+    if (master)
+      charaCards.list.Add(TestOwnedCard<Response::CharaCard::List>(*master, SinsOf(*master)));
   }
   charaCards.Cache();
+  // Owned memory cards all hold the base parameters, the strengthened ones too.
   Response::MemoryCard memoryCards;
   for (const auto& master : tables.master_memory_card.list) {
-    if (master) memoryCards.list.Add(TestOwnedCard<Response::MemoryCard::List>(*master));
+    if (master)
+      memoryCards.list.Add(TestOwnedCard<Response::MemoryCard::List>(*master, kTestMemorySins));
   }
   memoryCards.Cache();
 }

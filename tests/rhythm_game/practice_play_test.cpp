@@ -170,6 +170,10 @@ TEST(RhythmGameTestDataTest, TheDebugDataHoldStrengthenedCardsMemorySkillsAndABo
   EXPECT_EQ(skill.effect_type, ToInt(SkillParameter::SkillEffectType::ScorePlus));
   EXPECT_EQ(skill.value, 9999);
   EXPECT_EQ(memory->memoryCard->param_greed, 7000);
+  const auto strongMemory = CardDataManager::GetMemoryCardByCardID(106);
+  ASSERT_TRUE(strongMemory);
+  EXPECT_EQ(strongMemory->master_memoryCard()->param_greed, 70000);
+  EXPECT_EQ(strongMemory->memoryCard->param_greed, 7000) << "owned cards hold the base values";
 
   const auto boss = tables.GetBattleStage(4);
   ASSERT_TRUE(boss);

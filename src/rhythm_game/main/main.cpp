@@ -18,7 +18,9 @@
 #include "data/save/save_data.h"
 #include "data/service/user_manager.h"
 #include "data/teams/team_data.h"
+#include "data/teams/team_data_manager.h"
 #include "debug/in_game_debug_menu.h"
+#include "debug/rhythm_debug_menu_ui.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/base/preferences.h"
@@ -69,6 +71,11 @@ constexpr int kQuestLost = 2;
 constexpr int kQuestHighScore = 999999;
 constexpr const char* kResultMusic = "bgm010";
 constexpr const char* kQuestionnairePage = "web/qn/index.html";
+constexpr const char* kDebugMenuLayout = "Debug/RhythmDebugMenu";
+constexpr int kDebugMemoryCards[] = {101, 102, 103};
+/// Pride twice on the later stages, pride and lust on the first.
+constexpr std::array<int, 2> kDebugStageSins = {1, 1};
+constexpr std::array<int, 2> kDebugFirstStageSins = {1, 5};
 constexpr float kStartFadeSeconds = 0.5f;
 /// Left, centre and right: a team's later members do not run.
 constexpr int kRunnerSlots = 3;
@@ -173,7 +180,9 @@ void Main::Start() {
   // No flow of the play offers a revival.
   modalBattleRevival->gameObject()->SetActive(false);
   if (animatorUI) animatorUI->Play(kUiOut);
-  SwitchState(State::GameStart);
+  // Only the developers' start asks for the option panel; no step of a play reaches it.
+  SwitchState(TAVRO_DEVELOPER_SCENES && DebugMenuUI::TakeDebugStartRequest() ? State::DebugMenu
+                                                                             : State::GameStart);
 }
 
 void Main::OnDestroy() {
@@ -193,8 +202,12 @@ void Main::SwitchState(State state) {
   if (state == currentState_) return;
   const State leaving = currentState_;
   if (leaving == State::GameEnd && inGameDebugMenu) inGameDebugMenu->gameObject()->SetActive(false);
+  if (leaving == State::DebugMenu) LeaveDebugMenu();
   currentState_ = state;
   switch (state) {
+    case State::DebugMenu:
+      EnterDebugMenu();
+      break;
     case State::GameStart:
       StartCoroutine(GameInitializeAsync());
       break;
@@ -921,6 +934,60 @@ std::optional<Character::PlayerCharacter::PlayerAnimationParam> Main::CalcAnimat
     default:
       return std::nullopt;
   }
+}
+
+// --- The developers' start ---
+
+void Main::EnterDebugMenu() {
+  RhythmGameOption::CreateTestMasterDatas();
+  RhythmGameOption::CreateTestCardDatas();
+  const Ref<GameObject> panel =
+      Instantiate(Resources::Require<GameObject>(kDebugMenuLayout),
+                  rootDebugMenu ? Ref<Transform>(rootDebugMenu) : transform());
+  debugMenu = panel->GetComponent<DebugMenuUI>();
+  std::vector<std::string> charts;
+  for (const auto& [id, chart] : RhythmGameOption::MusicScoreValues())
+    charts.push_back(fmt::format("{} {}", chart.stageLabel, chart.chartName));
+  debugMenu->Initialize({this, [this] { SwitchState(State::GameStart); }},
+                        {this, [this](float seconds) { notesManager_->SetMoveNotesTime(seconds); }},
+                        {}, std::move(charts),
+                        {this, [this](int index) { loadMusicScoreIndex = index; }},
+                        {this, [this](int tap) { debugTapWindow = tap; }}, {}, {},
+                        {this, [this](bool on) { notesManager_->SetAutoPerformanceFlg(on); }});
+  panel->SetActive(true);
+  FadeManager::FadeIn(kStartFadeSeconds);
+}
+
+void Main::LeaveDebugMenu() {
+  debugMenu->gameObject()->SetActive(false);
+  RhythmGameOption::Option record;
+  record.musicScoreId = loadMusicScoreIndex;
+  record.stageType = Preferences::GetInt(DebugMenuUI::SavedOptionSelectStageKey, 0);
+  auto team = MakeShared<Network::Response::Team::List>();
+  team->no = 1;
+  for (const Slot slot : {Slot::Left, Slot::Center, Slot::Right}) {
+    auto row = MakeShared<Network::Response::Team::List::CharaIdList>();
+    row->id = debugMenu->GetSelectCharacter(ToInt(slot));
+    team->chara_id_list.Add(row);
+  }
+  for (const int memory : kDebugMemoryCards) {
+    auto row = MakeShared<Network::Response::Team::List::MemoryIdList>();
+    row->id = memory;
+    team->memory_id_list.Add(row);
+  }
+  team->hp = Preferences::GetInt(DebugMenuUI::SavedOptionPlayerHpKey, DebugMenuUI::DefaultPlayerHp);
+  Network::Response::Team teams;
+  teams.max_no = 1;
+  teams.list.Add(team);
+  Data::TeamDataManager::SetTeam(teams);
+  Data::TeamDataManager::battle().useTeamNo = 1;
+  record.team = team;
+  record.attributes = {};
+  for (const int sin : record.stageType != 0 ? kDebugStageSins : kDebugFirstStageSins)
+    record.attributes.Add(sin);
+  record.isCallEndBattleApi = false;
+  record.tapSettingForOpenTest = debugTapWindow;
+  RhythmGameOption::SetOption(std::move(record));
 }
 
 // --- Start-up ---

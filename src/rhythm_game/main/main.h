@@ -21,6 +21,7 @@ namespace OrbisUtil::Animation {
 class AnimationInOut;
 }  // namespace OrbisUtil::Animation
 class ButtonExtention;
+class DebugMenuUI;
 class InGameDebugMenu;
 
 namespace TAVRO::RhythmGame {
@@ -108,6 +109,8 @@ class Main : public Component {
   const Ref<UI::ResultUI>& ShownResult() const { return shownResult; }
   const Ref<EffectUIManager>& EffectManager() const { return effectManager; }
   const Ref<UI::InteractionCutInUI>& InteractionCutIn() const { return interactionCutIn; }
+  /// The developers' option panel, while it is open.
+  const Ref<DebugMenuUI>& DebugMenu() const { return debugMenu; }
   /// The runner on the field, or none.
   Ref<Character::PlayerCharacter> CurrentPlayerCharacter() const;
   const std::map<int, Ref<Character::PlayerCharacter>>& PlayerCharacters() const {
@@ -194,6 +197,10 @@ class Main : public Component {
   void UpdateFeverGauge(float changedValue);
   void AddScore(int add);
 
+  /// The developers' option panel, over the play until its start.
+  void EnterDebugMenu();
+  /// The launch record of the panel's choices.
+  void LeaveDebugMenu();
   Step GameInitializeAsync();
   Step GameStartPerformanceAsync();
   /// The opening's boxes: the line-up's characters and their pictures.
@@ -263,6 +270,8 @@ class Main : public Component {
   OptionalRef<InGameDebugMenu> inGameDebugMenu;
   Ref<UI::InteractionCutInUI> interactionCutIn;
   Ref<UI::ModalBattleRevival> modalBattleRevival;
+  /// Where the developers' option panel opens.
+  OptionalRef<Transform> rootDebugMenu;
 
   State currentState_ = State::None;
   float elapsedTime_ = 0;
@@ -299,9 +308,12 @@ class Main : public Component {
          effectManager, stageFever, stageBgTemplates, rootStageBg, playerTemplates,
          vipPlayerTemplate, vehicleTemplates, rootCharacter, rootHelpCharacter, pointTop,
          pointMiddle, pointBottom, retryUI, resultSuccess, resultFailed, blurObject,
-         inGameDebugMenu, interactionCutIn, modalBattleRevival)
+         inGameDebugMenu, interactionCutIn, modalBattleRevival, rootDebugMenu)
 
   Ref<UI::ResultUI> shownResult;
+  Ref<DebugMenuUI> debugMenu;
+  int loadMusicScoreIndex = 0;
+  int debugTapWindow = 0;
   Ref<Stage::StageBackGround> backGround;
   /// By runner slot (`EffectUIManager::RunningCharacterType`).
   std::map<int, Ref<Character::PlayerCharacter>> playerCharacters;
