@@ -87,6 +87,14 @@ void DebugMenuUI::SetOptions(const Ref<Dropdown>& dropdown, std::vector<std::str
   if (onSelected) dropdown->onValueChanged.AddListener(std::move(onSelected));
 }
 
+// A scene without a fade of its own goes back at once.
+Step DebugMenuUI::ReturnAsync() {
+  bool faded = false;
+  if (FadeManager::FadeOut(kDebugFadeSeconds, {this, [&faded] { faded = true; }}))
+    while (!faded) co_await NextFrame();
+  Scenes::Load(kDebugBootScene);
+}
+
 void DebugMenuUI::Initialize(Action<> onClickedStartButton, Action<float> onChangedSpeed,
                              Action<float> onChangedAlpha, std::vector<std::string> musicScores,
                              Action<int> onSelectedMusicScore, Action<int> onSelectedTapWindow,
@@ -96,11 +104,7 @@ void DebugMenuUI::Initialize(Action<> onClickedStartButton, Action<float> onChan
                                     SaveOptionValues();
                                     if (onClickedStartButton) onClickedStartButton();
                                   }});
-  SetButtonListener(
-      buttonReturn,
-      {this, [this] {
-         FadeManager::FadeOut(kDebugFadeSeconds, {this, [] { Scenes::Load(kDebugBootScene); }});
-       }});
+  SetButtonListener(buttonReturn, {this, [this] { StartCoroutine(ReturnAsync()); }});
 
   optionNotesSpeed->Initialize(MoveNotesTimeMin, MoveNotesTimeMax, "ノーツの移動速度(秒)", false,
                                true, onChangedSpeed);

@@ -101,6 +101,8 @@ class DebugMenuUI : public UIBase {
   static void SetOptions(const Ref<Dropdown>& dropdown, std::vector<std::string> options,
                          Action<int> onSelected);
   void ReadStoredValues();
+  /// Back to the developers' start scene.
+  Step ReturnAsync();
 
   Ref<Button> buttonStart;
   Ref<Button> buttonReturn;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/teams/team_data_manager.h"
+#include "debug/boot/debug_boot_scene.h"
 #include "debug/rhythm_debug_menu_ui.h"
 #include "engine/base/preferences.h"
 #include "engine/scene/scenes.h"
@@ -18,9 +19,20 @@ using ::testing::HasSubstr;
 
 class DebugPanelTest : public RhythmGameTest {
  protected:
+  /// As the developers reach it: their start scene's rhythm button.
+  Ref<DebugMenuUI> TapIntoPanel() {
+    Scenes::Load(DebugBootScene::kSceneName, LoadSceneMode::Single);
+    driver.WaitFor("DebugBoot/RhythmGame");
+    driver.Seconds(0.6f);
+    driver.Tap("DebugBoot/RhythmGame");
+    return WaitForPanel();
+  }
   Ref<DebugMenuUI> OpenPanel() {
     DebugMenuUI::RequestDebugStart();
     Scenes::Load("SceneRhythmGame");
+    return WaitForPanel();
+  }
+  Ref<DebugMenuUI> WaitForPanel() {
     driver.WaitUntil(
         [] {
           const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
@@ -31,8 +43,8 @@ class DebugPanelTest : public RhythmGameTest {
   }
 };
 
-TEST_F(DebugPanelTest, ANewDeviceOpensOnTheDefaultsAndStartPlaysTheChosenTeam) {
-  const Ref<DebugMenuUI> panel = OpenPanel();
+TEST_F(DebugPanelTest, ANewDeviceOpensOnTheDefaultsAndStartPlaysTheChosenChartAndTeam) {
+  const Ref<DebugMenuUI> panel = TapIntoPanel();
   EXPECT_EQ(Game()->currentState(), Main::State::DebugMenu);
   driver.Frames(2);
   Shot("rhythm_debug_panel");
@@ -51,8 +63,13 @@ TEST_F(DebugPanelTest, ANewDeviceOpensOnTheDefaultsAndStartPlaysTheChosenTeam) {
   EXPECT_EQ(panel->GetSelectCharacter(0), 0);
   EXPECT_EQ(panel->GetSelectCharacter(4), 0);
 
+  driver.Tap("MusicScore");
+  driver.Tap(ByText("1-3 20220518_HARD中ボス"));
   driver.Tap("Start");
   driver.WaitUntil([] { return Game()->currentState() == Main::State::GameMain; }, "the play");
+  ASSERT_TRUE(Game()->LoadedMusicScore());
+  EXPECT_EQ(Game()->LoadedMusicScore()->name, "20220518_HARD中ボス");
+  EXPECT_EQ(Preferences::GetInt(DebugMenuUI::SavedOptionMusicScoreKey), 2);
   const auto& launch = RhythmGameOption::option();
   EXPECT_FALSE(launch.isCallEndBattleApi);
   EXPECT_EQ(launch.team->hp, 50);
@@ -78,14 +95,18 @@ TEST_F(DebugPanelTest, KeptValuesComeBackClampedAndTheLifeAndStageReachThePlay) 
   EXPECT_EQ(RhythmGameOption::option().attributes[1], 1) << "pride twice past the first stage";
 }
 
-TEST_F(DebugPanelTest, TheSameCharacterTwiceBlocksTheStart) {
+TEST_F(DebugPanelTest, TheSameCharacterTwiceBlocksTheStartAndReturnGoesBack) {
   const Ref<DebugMenuUI> panel = OpenPanel();
-  GameObject::Find("CharacterCenter")->GetComponentInChildren<Dropdown>()->SetValue(0);
+  driver.Tap("CharacterCenter");
+  driver.Tap("List/Item0");
   EXPECT_TRUE(driver.IsVisible("Duplicate"));
   EXPECT_FALSE(driver.IsTappable("Start"));
-  GameObject::Find("CharacterCenter")->GetComponentInChildren<Dropdown>()->SetValue(4);
+  driver.Tap("CharacterCenter");
+  driver.Tap("List/Item4");
   EXPECT_FALSE(driver.IsVisible("Duplicate"));
   EXPECT_EQ(panel->GetSelectCharacter(2), 5);
+  driver.Tap("Return");
+  driver.WaitFor("DebugBoot/RhythmGame");
 }
 
 }  // namespace
