@@ -76,6 +76,7 @@ class SceneCardStory : public SceneHome::AppSceneBase {
   const Ref<HeaderViewController>& Header() const { return header; }
   const Ref<Top::TabWindow>& TabWindow() const { return tabWindow; }
   const Ref<Hashtag::HashtagViewController>& HashtagVC() const { return hashtagVC; }
+  const Ref<StillManager>& StillManagerOf() const { return stillManager; }
   Ref<Sequence::SequenceManager> SequenceManager() const;
 
  protected:
