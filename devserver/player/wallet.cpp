@@ -121,4 +121,8 @@ void Spend(Call& call, ItemType type, int count) {
   SpendFrom(holdings, count);
 }
 
+void NoteApShortage(Call& call, int apCost) {
+  if (CountOf(call, kApItemId) < apCost) call.saleOccasions.insert(SaleType::GuerillaAp);
+}
+
 }  // namespace devserver
