@@ -7,6 +7,7 @@
 #include "shop/ui/nocta_point_info_ui.h"
 #include "tests/shop/shop_test.h"
 
+namespace PaidCurrencySplitTestCases {
 namespace {
 
 using TAVRO::Network::ConfigTypeId;
@@ -93,3 +94,4 @@ TEST_F(PaidCurrencySplitTest, EachSideShowsOnlyWhatThePackHolds) {
 }
 
 }  // namespace
+}  // namespace PaidCurrencySplitTestCases

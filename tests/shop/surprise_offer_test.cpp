@@ -10,6 +10,7 @@
 #include "net/api/quest.h"
 #include "tests/support/game_test.h"
 
+namespace SurpriseOfferTestCases {
 namespace {
 
 namespace Api = TAVRO::Network::Api;
@@ -76,3 +77,4 @@ TEST_F(SurpriseOfferTest, EachComesOnceOnItsOwnOccasion) {
 }
 
 }  // namespace
+}  // namespace SurpriseOfferTestCases
