@@ -12,6 +12,7 @@
 #include "shop/entry.h"
 #include "shop/special/special_view_controller.h"
 
+namespace ShopSpecialTab {
 namespace {
 
 using TAVRO::Network::ResponseCache;
@@ -102,3 +103,4 @@ BENCHMARK(ShopSpecialTabScrollFrame)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace ShopSpecialTab
