@@ -131,4 +131,8 @@ void Spend(Call& call, ItemType type, int count) {
   if (type == ItemType::NoctaCard) call.Get<PaidCurrencyLedger>().spent += count;
 }
 
+void NoteApShortage(Call& call, int apCost) {
+  if (CountOf(call, kApItemId) < apCost) call.saleOccasions.insert(SaleType::GuerillaAp);
+}
+
 }  // namespace devserver

@@ -27,5 +27,8 @@ void Grant(Call& call, int itemId, int count, Origin origin = Origin::Free);
 void Spend(Call& call, int itemId, int count);
 /// The same over every item of a type, as for the currencies.
 void Spend(Call& call, ItemType type, int count);
+/// With less AP left than `apCost`, the price of playing again, the call is an occasion for a
+/// surprise AP sale.
+void NoteApShortage(Call& call, int apCost);
 
 }  // namespace devserver
