@@ -147,7 +147,7 @@ void ReceiveJob(CallOf<Api::InfoReceiveJob>& call) {
   result->reward_lp = kBondPerJob * workers;
   if (row.count == 0) result->scenario_id = FirstTimeStoryOf(call, row.job_id);
   row.count += 1;
-  row.character = {};
+  // The crew stays on the row as the job's last one, which the next start suggests.
   row.end = "";
   row.is_end = kIdle;
   OpenWhatIsDue(call);
