@@ -141,7 +141,8 @@ Step SceneJOBS::InterrputBeforePrepare() {
 
 Step SceneJOBS::CallGetJobListApi(bool bAsync) {
   if (Network::NetworkManager::ExistQueue<Network::Api::InfoGetJobList>()) {
-    co_await While([] { return Network::NetworkManager::ExistQueue<Network::Api::InfoGetJobList>(); });
+    co_await While(
+        [] { return Network::NetworkManager::ExistQueue<Network::Api::InfoGetJobList>(); });
     co_return;
   }
   if (ResponseCache::Get<Network::Api::InfoGetJobList>()) co_return;
@@ -193,9 +194,9 @@ void SceneJOBS::AfterResult(Action<> end_action) {
     return;
   }
   StartCoroutine(UnLockJobs(opened, {kNoOwner, [end_action] {
-                              JobDataManager::ReleaseNewOpenJobs();
-                              end_action();
-                            }}));
+                                       JobDataManager::ReleaseNewOpenJobs();
+                                       end_action();
+                                     }}));
 }
 
 Step SceneJOBS::UnLockJobs(std::vector<int> unlock_jobs, Action<> end_action) {

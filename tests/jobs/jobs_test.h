@@ -66,12 +66,17 @@ class JobsTest : public HomeTest {
 
   /// The jobs take a hundredth of their time, or none.
   void ScaleJobTime(int percent) {
-    OnServer([percent](devserver::Call& call) { call.Get<devserver::Jobs>().timePercent = percent; });
+    OnServer(
+        [percent](devserver::Call& call) { call.Get<devserver::Jobs>().timePercent = percent; });
   }
 
-  static Ref<ShopMarkUI> Mark(int jobId) { return MapViewManager::Instance()->GetShopByJobID(jobId); }
+  static Ref<ShopMarkUI> Mark(int jobId) {
+    return MapViewManager::Instance()->GetShopByJobID(jobId);
+  }
   static Ref<ShopInfoUI> Bubble(int jobId) { return Mark(jobId)->ShopInfo(); }
-  static std::string BubbleName(int jobId) { return fmt::format("Shop{}/ShopInfo/Hukidasi", jobId); }
+  static std::string BubbleName(int jobId) {
+    return fmt::format("Shop{}/ShopInfo/Hukidasi", jobId);
+  }
 
   /// The map shows the job, and its bubble is tapped.
   void TapBubble(int jobId) {
@@ -102,7 +107,8 @@ class JobsTest : public HomeTest {
 
   std::vector<int> Places() {
     std::vector<int> ids;
-    for (const auto& place : ShopDetailsModal::Instance()->JoinCharacters()) ids.push_back(place->CharaID());
+    for (const auto& place : ShopDetailsModal::Instance()->JoinCharacters())
+      ids.push_back(place->CharaID());
     return ids;
   }
 
@@ -121,7 +127,8 @@ class JobsTest : public HomeTest {
 
   std::vector<int> SentCharacters() {
     std::vector<int> ids;
-    for (const auto& chara : server.LastBody<Api::InfoSetJob>().character) ids.push_back(chara.character_id);
+    for (const auto& chara : server.LastBody<Api::InfoSetJob>().character)
+      ids.push_back(chara.character_id);
     return ids;
   }
 

@@ -91,8 +91,8 @@ Step DirManager::DirStartProc(Action<> end_action) {
 void DirManager::OpenDirFinish(Action<> end_action, bool is_blur_out,
                                bool is_play_event_occurrence) {
   dirFinishProc.Stop();
-  dirFinishProc = StartCoroutine(
-      DirFinishProc(std::move(end_action), is_blur_out, is_play_event_occurrence));
+  dirFinishProc =
+      StartCoroutine(DirFinishProc(std::move(end_action), is_blur_out, is_play_event_occurrence));
 }
 
 Step DirManager::DirFinishProc(Action<> end_action, bool is_blur_out,

@@ -15,12 +15,13 @@ void JobsTimerTextGenerator::GenerateText(TimeSpan remaining, const Ref<Text>& t
     const int days = static_cast<int>(std::trunc(remaining.TotalDays()));
     UIBase::SetText(text_time, Format("{0:#,0}", days));
     UIBase::SetActive(text_unit, true);
-    UIBase::SetText(text_unit, Format(LocalizeManager::Get("JOBS_JOBSINFO_RIMIT_TIME2", days != 1), ""));
+    UIBase::SetText(text_unit,
+                    Format(LocalizeManager::Get("JOBS_JOBSINFO_RIMIT_TIME2", days != 1), ""));
     return;
   }
   const int hours = static_cast<int>(std::trunc(remaining.TotalHours()));
   UIBase::SetText(text_time, Format(LocalizeManager::Get("JOBS_JOBSINFO_RIMIT_TIME"), hours,
-                            remaining.Minutes(), remaining.Seconds()));
+                                    remaining.Minutes(), remaining.Seconds()));
   UIBase::SetActive(text_unit, false);
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "content/localize/localize_manager.h"
 #include "data/jobs/job_data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "jobs/live_instance.h"
 #include "jobs/map/shop_mark_ui.h"
-#include "content/localize/localize_manager.h"
 #include "net/response_cache.h"
 #include "ui_common/loading/toast_common.h"
 
@@ -120,9 +120,11 @@ Step MapViewManager::UnlockShopProc(Ref<ShopMarkUI> mark, float duration) {
   const float start = scroll->normalizedPosition().x;
   const float target = CalcScrollPosition(mark->Rect());
   scroll->SetNormalizedPosition({start, scroll->normalizedPosition().y});
-  const Ref<TweenValue> tween = TweenValue::Begin(gameObject(), start, target, std::max(0.0f, duration));
+  const Ref<TweenValue> tween =
+      TweenValue::Begin(gameObject(), start, target, std::max(0.0f, duration));
   tween->onUpdate = {this, [this](float value) {
-                       if (scroll) scroll->SetNormalizedPosition({value, scroll->normalizedPosition().y});
+                       if (scroll)
+                         scroll->SetNormalizedPosition({value, scroll->normalizedPosition().y});
                      }};
   co_await While([tween] { return tween && tween->enabled(); });
   if (!self || !mark) co_return;

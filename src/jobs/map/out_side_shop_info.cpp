@@ -59,8 +59,8 @@ void OutSideShopInfo::SetWorking(int chara_id, bool is_working) {
 }
 
 void OutSideShopInfo::Remove(int chara_id) {
-  const auto found =
-      std::ranges::find_if(charas, [&](const auto& icon) { return icon && icon->CharaID() == chara_id; });
+  const auto found = std::ranges::find_if(
+      charas, [&](const auto& icon) { return icon && icon->CharaID() == chara_id; });
   if (found != charas.end()) {
     Destroy((*found)->gameObject());
     charas.erase(found);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/ui/ui_base.h"
-#include "engine/anim/animation.h"
 #include "data/jobs/job_data.h"
+#include "engine/anim/animation.h"
 #include "engine/ui/graphics/sprite_renderer.h"
 
 namespace TAVRO::SceneJOBS::UI::ShopMark {

@@ -139,10 +139,10 @@ Step ShopMarkUI::EndJobsProc() {
   }
   const bool launcherWasShown = Home::IsLauncherEnabled();
   Home::SetLauncherEnable(false);
-  dir->OpenDirFinish({this, [this, result, launcherWasShown] {
-                        AfterFinishPresentation(result, launcherWasShown);
-                      }},
-                     false, result->ScenarioID() != 0);
+  dir->OpenDirFinish(
+      {this,
+       [this, result, launcherWasShown] { AfterFinishPresentation(result, launcherWasShown); }},
+      false, result->ScenarioID() != 0);
 }
 
 // A story that cannot be played (no master row for it) would leave the app with input off and
@@ -167,8 +167,7 @@ void ShopMarkUI::ShowResult(bool launcherWasShown) {
     RestoreToastsAndLauncher(launcherWasShown);
     return;
   }
-  scene->PlayResult(
-      {kNoOwner, [launcherWasShown] { RestoreToastsAndLauncher(launcherWasShown); }});
+  scene->PlayResult({kNoOwner, [launcherWasShown] { RestoreToastsAndLauncher(launcherWasShown); }});
 }
 
 void ShopMarkUI::SetActiveOutSideInfo(bool isOutSide) {

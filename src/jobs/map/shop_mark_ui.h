@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ui/ui_base.h"
-#include "engine/anim/animation.h"
 #include "data/jobs/job_data.h"
+#include "engine/anim/animation.h"
 
 namespace TAVRO::SceneJOBS::UI::ShopMark {
 

@@ -132,9 +132,8 @@ void MemberListUI::CreateMemberIcons() {
     icon->gameObject()->SetActive(true);
     icon->gameObject()->name = fmt::format("Slot{}", slot->ColumnNo());
     icon->Initialize(slot->ColumnNo(), false);
-    icon->buttonActionChara = {this, [this, weak = Weak<MemberIcon>(icon)] {
-                                 OnPressMemberIcon(weak.Lock());
-                               }};
+    icon->buttonActionChara = {
+        this, [this, weak = Weak<MemberIcon>(icon)] { OnPressMemberIcon(weak.Lock()); }};
     icon->SetButtonInteractable(enableIconButton);
     membarIcons.push_back(icon);
   }

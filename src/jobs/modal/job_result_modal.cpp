@@ -136,7 +136,7 @@ Step JobResultModal::OpenProc(Shared<Data::JobResultData> result) {
     const auto before = JobDataManager::GetBeforeCharaData(gain->character_id);
     if (!before) continue;
     Relation::RelationInfoUI::Create(gain->character_id, gain->reward_lp,
-                                   static_cast<float>(before->RelativeLp()), before->Ll());
+                                     static_cast<float>(before->RelativeLp()), before->Ll());
   }
   co_await FadeInRewardItemsProc();
   if (!self) co_return;

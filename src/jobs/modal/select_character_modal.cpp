@@ -210,12 +210,11 @@ Step SelectCharacterModal::CloseProc() {
 }
 
 Color SelectCharacterModal::CharacterColor(int no) const {
-  const Color* colours[] = {&colorTextCharaNameAurend,  &colorTextCharaNameCorvash,
-                            &colorTextCharaNameDelmire, &colorTextCharaNameEbbrin,
-                            &colorTextCharaNameFenwyth, &colorTextCharaNameGaldor,
-                            &colorTextCharaNameHesket,  &colorTextCharaNameIvrane,
-                            &colorTextCharaNameJorvel,  &colorTextCharaNameKestle,
-                            &colorTextCharaNameLunmar,  &colorTextCharaNameMorwick};
+  const Color* colours[] = {
+      &colorTextCharaNameAurend, &colorTextCharaNameCorvash, &colorTextCharaNameDelmire,
+      &colorTextCharaNameEbbrin, &colorTextCharaNameFenwyth, &colorTextCharaNameGaldor,
+      &colorTextCharaNameHesket, &colorTextCharaNameIvrane,  &colorTextCharaNameJorvel,
+      &colorTextCharaNameKestle, &colorTextCharaNameLunmar,  &colorTextCharaNameMorwick};
   if (no < 1 || no > static_cast<int>(std::size(colours))) return Color::White();
   return *colours[no - 1];
 }

@@ -86,9 +86,7 @@ void JoinCharacterIcon::LoadIcon() {
         : ResourcesManager::LoadChangeIcon(iconChange, nullptr);
 }
 
-Ref<ShopDetailsModal> ShopDetailsModal::Instance() {
-  return LiveInstance<ShopDetailsModal>::Get();
-}
+Ref<ShopDetailsModal> ShopDetailsModal::Instance() { return LiveInstance<ShopDetailsModal>::Get(); }
 
 void ShopDetailsModal::Awake() {
   UIBase::Awake();
@@ -198,9 +196,8 @@ void ShopDetailsModal::Set(Shared<Data::JobData> job) {
     const int chara = i < static_cast<int>(suggested.size()) ? suggested[i] : 0;
     place->gameObject()->name = fmt::format("Place{}", i + 1);
     place->Initialize(i >= free, IsBusy(chara) ? 0 : chara, job->IsBonusByCharaID(chara));
-    place->buttonAction = {this, [this, weak = Weak<JoinCharacterIcon>(place)] {
-                             OnClickCharaIcon(weak.Lock());
-                           }};
+    place->buttonAction = {
+        this, [this, weak = Weak<JoinCharacterIcon>(place)] { OnClickCharaIcon(weak.Lock()); }};
     place->gameObject()->SetActive(true);
     joinCharacters.push_back(place);
   }
@@ -211,8 +208,9 @@ void ShopDetailsModal::Set(Shared<Data::JobData> job) {
   const bool hours = seconds > SecondsByOneHour - 1;
   SetText(textWorkTimes,
           std::to_string(hours ? seconds / SecondsByOneHour : seconds / SecondsByOneMinute));
-  SetText(textWorkTimeNontation, LocalizeManager::Get(hours ? "JOBS_MODAL_JOBSSETTING_JOBTIME_Hour"
-                                                            : "JOBS_MODAL_JOBSSETTING_JOBTIME_MIN"));
+  SetText(textWorkTimeNontation,
+          LocalizeManager::Get(hours ? "JOBS_MODAL_JOBSSETTING_JOBTIME_Hour"
+                                     : "JOBS_MODAL_JOBSSETTING_JOBTIME_MIN"));
   SetText(textShopInfo, master->detail);
   dailySalary = job->RewardCoin();
   SetText(textRewards, Format(LocalizeManager::Get("JOBS_MODAL_JOBSSETTING_DAILY_SALARY"),
@@ -230,8 +228,8 @@ std::vector<int> ShopDetailsModal::GetJoinCharasID() const {
 
 void ShopDetailsModal::UpdateJobsStatus() {
   const int members = static_cast<int>(GetJoinCharasID().size());
-  SetText(textNums, Format(LocalizeManager::Get("JOBS_MODAL_JOBSSETTING_TOLL"),
-                           Format("{0:#,0}", members)));
+  SetText(textNums,
+          Format(LocalizeManager::Get("JOBS_MODAL_JOBSSETTING_TOLL"), Format("{0:#,0}", members)));
   SetText(textTotalRewards, Format("{0:#,0}", members * dailySalary));
   const bool ready = members >= 1;
   SetButtonInteractable(buttonStart, ready);

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/ui/ui_base.h"
-#include "engine/anim/animator.h"
-#include "engine/anim/animation.h"
 #include "data/jobs/job_data.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
 
 namespace TAVRO::SceneJOBS::UI::Modal::ShopDetail {
 

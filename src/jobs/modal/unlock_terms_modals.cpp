@@ -196,7 +196,9 @@ void UnlockTermsByScenarioModal::Awake() {
   SetButtonListener(buttonScenario, {this, &UnlockTermsByScenarioModal::OnPressScenarioButton});
 }
 
-void UnlockTermsByScenarioModal::Initialize() { LiveInstance<UnlockTermsByScenarioModal>::Claim(this); }
+void UnlockTermsByScenarioModal::Initialize() {
+  LiveInstance<UnlockTermsByScenarioModal>::Claim(this);
+}
 
 void UnlockTermsByScenarioModal::OnDestroy() {
   LiveInstance<UnlockTermsByScenarioModal>::Release(this);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/ui/ui_base.h"
-#include "engine/anim/animation.h"
 #include "data/jobs/job_data.h"
+#include "engine/anim/animation.h"
 #include "net/master/master_quest.h"
 
 namespace TAVRO::SceneJOBS::UI::Modal::UnlockTerms {
@@ -30,8 +30,8 @@ class TermsShopUI : public UIBase {
   OptionalRef<Text> textWorkCount;
   OptionalRef<GameObject> iconWorkFinish;
   OptionalRef<Text> textWorkFinish;
-  FIELDS(TermsShopUI, iconShop, textShopName, buttonShop, textWorking, iconWorkCount,
-         textWorkCount, iconWorkFinish, textWorkFinish)
+  FIELDS(TermsShopUI, iconShop, textShopName, buttonShop, textWorking, iconWorkCount, textWorkCount,
+         iconWorkFinish, textWorkFinish)
 
   Shared<NeedJob> needJobInfo;
 };
