@@ -1,9 +1,8 @@
 // The chain and character screens, and go-buttons that leave the board and come back.
 #include <gmock/gmock.h>
 
-#include "content/localize/localize_manager.h"
 #include "data/quests/scene_option.h"
-#include "jobs/entry.h"
+#include "jobs/scene_jobs.h"
 #include "missions/items/mission_select_item_ui.h"
 #include "missions/screens/mission_selector_screen_ui.h"
 #include "tests/missions/mission_test.h"
@@ -117,8 +116,8 @@ TEST_F(MissionSelectTest, APartsGoButtonOpensTheQuestMapWhoseBackReopensTheBoard
   EXPECT_GE(server.Count("info/getMissionTabList"), 1);
 }
 
-// The jobs app is not in this version: its go-button says so and the board stays usable.
-TEST_F(MissionSelectTest, AGoButtonToAnAppNotInThisVersionSaysSo) {
+// A job mission's go-button opens the jobs app, told that the missions sent it.
+TEST_F(MissionSelectTest, AJobsGoButtonOpensTheJobsApp) {
   OpenMissions();
   ShowTab("ChainTab", "ChainScreen/List");
   driver.Tap(fmt::format("Select{}", kOddJobs));
@@ -126,11 +125,9 @@ TEST_F(MissionSelectTest, AGoButtonToAnAppNotInThisVersionSaysSo) {
   driver.Drag("ChainScreen/List", Vec2(0, 500));
   driver.Seconds(1);
   driver.Tap(fmt::format("Order{}/Go", kAJob));
-  driver.WaitFor(ByText(fmt::format(
-      fmt::runtime(TAVRO::Localize::LocalizeManager::Get("HOME_APP_NOT_BUILT")), "Jobs")));
+  driver.WaitUntil([] { return static_cast<bool>(TAVRO::SceneJOBS::SceneJOBS::Instance()); },
+                   "the jobs app");
   EXPECT_TRUE(TAVRO::SceneJOBS::SceneJOBS::IsFromMission());
-  EXPECT_TRUE(EventSystemInstance::Enabled());
-  EXPECT_TRUE(driver.IsTappable("DailyTab"));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/base/format.h"
 #include "gacha/entry.h"
-#include "jobs/entry.h"
+#include "jobs/scene_jobs.h"
 #include "missions/entry.h"
 #include "missions/mission_types.h"
 #include "net/master/master_quest_data_manager.h"
