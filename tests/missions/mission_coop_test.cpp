@@ -52,9 +52,11 @@ TEST_F(MissionCoopTest, AJoinedMissionShowsFiveTiersAndClaimsAReachedOne) {
   server.ForgetReceived();
   driver.Tap("Tier4/Present/Claim");
   driver.WaitFor(ByText("Received Nocta×50."));
-  // The card comes in a dialog of its own once the toast has had its time.
+  // The card comes in a dialog of its own, 1.5 s after its one toast began.
+  driver.Seconds(1.3f);
   EXPECT_FALSE(driver.IsVisible("MissionCardGetModal"));
-  driver.WaitFor("MissionCardGetModal/Back");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible("MissionCardGetModal/Back"));
   Shot("missions_coop_card");
   driver.Tap("MissionCardGetModal/Back");
   driver.WaitUntilGone("MissionCardGetModal");
