@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/ui/ui_base.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
+#include "net/master/master_week_quest.h"
 #include "net/records/week_quest.h"
 
 namespace TAVRO::SceneWeekQuest::QuestSelect {
