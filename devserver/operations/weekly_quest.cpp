@@ -182,8 +182,7 @@ Shared<Response::WeekQuestResult> WqResult(Call& call, const WeekQuestDefinition
     result->boost_close = close.ToString();
   }
   for (const auto& prize : call.Table<WeekQuestPrize>("week_quest_rewards")) {
-    if (prize.week_quest_id != quest.week_quest_id || prize.success_count != successCount)
-      continue;
+    if (prize.week_quest_id != quest.week_quest_id || prize.success_count != successCount) continue;
     const int64_t count =
         std::min<int64_t>(int64_t{prize.count} * result->boost_rate / kNoBoost, INT32_MAX);
     Grant(call, prize.item_id, static_cast<int>(count));

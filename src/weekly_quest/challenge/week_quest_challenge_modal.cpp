@@ -38,7 +38,8 @@ void WeekQuestChallengeModal::Awake() {
 
 Step WeekQuestChallengeModal::Open() {
   const Ref<WeekQuestChallengeModal> self = this;
-  const auto setting = Data::ServerSettingManager::Get(Network::ServerSettingType::WeekApRecoveryHc);
+  const auto setting =
+      Data::ServerSettingManager::Get(Network::ServerSettingType::WeekApRecoveryHc);
   needNoctaPointByAp = setting ? setting->value : 1;
   const auto map = WeekQuestMapDataManager::Data();
   const int held = ItemDataManager::NoctaCardTotalCount();
@@ -47,6 +48,7 @@ Step WeekQuestChallengeModal::Open() {
   currentRecoverAp = 1;
   OnChangeRecoverAp();
   weekAp->Init(map ? map->week_ap : 0);
+  weekAp->SetButtonVisible(false);
   co_await ModalBase::Open();
   if (buttonArrowL) buttonArrowL->SetButtonListener({this, &WeekQuestChallengeModal::OnArrowL});
   if (buttonArrowR) buttonArrowR->SetButtonListener({this, &WeekQuestChallengeModal::OnArrowR});

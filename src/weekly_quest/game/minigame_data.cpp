@@ -48,7 +48,9 @@ void Shuffle(std::vector<int>& values) {
 
 }  // namespace
 
-void MinigameData::SetKeySource(KeySource source) { engine::Global<Keys>().source = std::move(source); }
+void MinigameData::SetKeySource(KeySource source) {
+  engine::Global<Keys>().source = std::move(source);
+}
 
 MinigameData::MinigameData(DifficultyType difficultyType, Shared<WeekQuestRow> weekquest)
     : WeekQuest(std::move(weekquest)) {

@@ -87,8 +87,8 @@ void MinigameMain::CrossFade(std::string_view state) {
 }
 
 void MinigameMain::InitGame() {
-  ::Sound::Manager::PlayBGM("weekly_quest_bgm002", ::Sound::BgmFadeType::CrossFade,
-                            kBgmFadeSeconds, true);
+  ::Sound::Manager::PlayBGM("weekly_quest_bgm002", ::Sound::BgmFadeType::CrossFade, kBgmFadeSeconds,
+                            true);
   bPlaySeMinigameIn = false;
   const DifficultyData& difficulty = data->GetDifficultyData();
   for (int i = 0; i < static_cast<int>(spellTexts.size()); ++i) {
@@ -104,7 +104,8 @@ void MinigameMain::InitGame() {
     circleSpells[i]->Init(spells);
   }
   const int layout = LayoutFor(difficulty.maxCircleSpellNum);
-  for (int i = 0; i < static_cast<int>(circleRoots.size()); ++i) SetActive(circleRoots[i], i == layout);
+  for (int i = 0; i < static_cast<int>(circleRoots.size()); ++i)
+    SetActive(circleRoots[i], i == layout);
   if (layout < static_cast<int>(circleRoots.size())) {
     const auto& slots = circleRoots[layout]->Slots();
     const int placed = std::min<int>({difficulty.maxCircleSpellNum, static_cast<int>(slots.size()),
@@ -129,7 +130,8 @@ void MinigameMain::InitChallenge() {
   const int orderLength = static_cast<int>(data->SpellOrders.size());
   for (int i = 0; i < std::min<int>(orderLength, spellTexts.size()); ++i)
     spellTexts[i]->SetSpell(data->SpellOrders[i]);
-  if (transSpellCursor && !spellTexts.empty()) transSpellCursor->SetParent(spellTexts[0]->transform(), false);
+  if (transSpellCursor && !spellTexts.empty())
+    transSpellCursor->SetParent(spellTexts[0]->transform(), false);
   const int circles = std::min<int>(data->CircleSpells.size(), circleSpells.size());
   for (int i = 0; i < circles; ++i) circleSpells[i]->SetSpell(data->CircleSpells[i]);
   SetTimer();
@@ -186,7 +188,8 @@ MinigameMain::TouchState MinigameMain::CheckTouchSpell() {
     return TouchState::None;
   }
   if (Ref<CircleSpellObj>(prevTouchSpell) == hit) return TouchState::None;
-  const auto traced = data->SpellOrders.begin() + std::min<int>(data->CurrentSpellOrder, data->SpellOrders.size());
+  const auto traced =
+      data->SpellOrders.begin() + std::min<int>(data->CurrentSpellOrder, data->SpellOrders.size());
   if (std::find(data->SpellOrders.begin(), traced, hit->SpellNo) != traced) return TouchState::None;
   prevTouchSpell = hit;
   const bool next = data->CurrentSpellOrder < static_cast<int>(data->SpellOrders.size()) &&
@@ -197,7 +200,8 @@ MinigameMain::TouchState MinigameMain::CheckTouchSpell() {
 Step MinigameMain::WaitSpellAnimation() {
   co_await While([this] {
     const auto animating = [](const auto& widget) { return widget && widget->IsAnimation(); };
-    return std::ranges::any_of(spellTexts, animating) || std::ranges::any_of(circleSpells, animating);
+    return std::ranges::any_of(spellTexts, animating) ||
+           std::ranges::any_of(circleSpells, animating);
   });
 }
 
@@ -271,8 +275,9 @@ Step MinigameMain::PlayEnd() {
     co_return;
   }
   SePlayer::PlaySE(SeId::WeekQuest_GameSuccess);
-  CrossFade(done >= 3 ? "Minigame_ResultSuccess_1"
-                      : done == 2 ? "Minigame_ResultSuccess_2" : "Minigame_ResultSuccess_3");
+  CrossFade(done >= 3   ? "Minigame_ResultSuccess_1"
+            : done == 2 ? "Minigame_ResultSuccess_2"
+                        : "Minigame_ResultSuccess_3");
   if (result && data->WeekQuest) result->Init(data->WeekQuest->order_id, done >= 3);
 }
 
@@ -298,7 +303,9 @@ void MinigameMain::SetSpellCount() {
 void MinigameMain::SetPauseButtonEnable(bool flag) {
   if (buttonPause) buttonPause->SetButtonInteractable(flag);
 }
-void MinigameMain::SetBackButton() { BackButtonManager::SetBackAction({this, &MinigameMain::OnBack}); }
+void MinigameMain::SetBackButton() {
+  BackButtonManager::SetBackAction({this, &MinigameMain::OnBack});
+}
 void MinigameMain::RemoveBackButton() {
   BackButtonManager::DelBackAction({this, &MinigameMain::OnBack});
 }
@@ -316,10 +323,13 @@ Ref<Transform> MinigameMain::SlotOf(const Ref<CircleSpellObj>& circle) const {
   return circle ? circle->transform()->parent() : nullptr;
 }
 
-float MinigameMain::LineScale(Vec2 from, Vec2 to) { return glm::length(to - from) / kLineUnit * 100; }
+float MinigameMain::LineScale(Vec2 from, Vec2 to) {
+  return glm::length(to - from) / kLineUnit * 100;
+}
 
 int MinigameMain::LiveLineEffects() const {
-  return static_cast<int>(std::ranges::count_if(lineEffects, [](const Ref<GameObject>& e) { return static_cast<bool>(e); }));
+  return static_cast<int>(std::ranges::count_if(
+      lineEffects, [](const Ref<GameObject>& e) { return static_cast<bool>(e); }));
 }
 
 void MinigameMain::PlaySuccessEffect() {
@@ -336,7 +346,8 @@ void MinigameMain::PlaySuccessEffect() {
   const Ref<Transform> from = SlotOf(previous);
   const Ref<Transform> to = SlotOf(current);
   if (!from || !to) return;
-  const Ref<GameObject> line = Instantiate(goFxIncantationKira, goFxIncantationKira->transform()->parent());
+  const Ref<GameObject> line =
+      Instantiate(goFxIncantationKira, goFxIncantationKira->transform()->parent());
   Vec3 middle = (from->position() + to->position()) * 0.5f;
   middle.z = 0;
   line->transform()->SetPosition(middle);
@@ -365,7 +376,8 @@ Step MinigameMain::TouchEffectLoop() {
     const bool began = !touches.empty() && touches.front().phase == TouchPhase::Began;
     const Ref<Camera> camera = canvas ? canvas->drawingCamera() : nullptr;
     if (began && camera && transTouchEffect) {
-      const Ref<GameObject> effect = Instantiate(transTouchEffect, transTouchEffect->transform()->parent());
+      const Ref<GameObject> effect =
+          Instantiate(transTouchEffect, transTouchEffect->transform()->parent());
       effect->transform()->SetPosition(ToWorld(touches.front().position));
       effect->transform()->SetLocalEulerAngles(Vec3(0));
       effect->SetActive(true);

@@ -32,7 +32,8 @@ void MinigameResult::Init(int orderId, bool bSpecial) {
   shownOrderId = orderId;
   const Ref<MinigameResult> self = this;
   GeneralImageManager::Load(bSpecial ? order->IconPathL_Sp() : order->IconPathL_Normal(),
-                            {this, [self, orderId](Ref<Texture> texture) {
+                            {this,
+                             [self, orderId](Ref<Texture> texture) {
                                if (!texture || self->shownOrderId != orderId) return;
                                SetTexture(self->imageItemIcon, texture);
                                SetActive(self->imageItemIcon, true);

@@ -33,7 +33,8 @@ void SpellCount::SetCount(const MinigameData& data) {
 void TimerObj::Set(float remainingTime) {
   // A half goes to the even neighbour, as the clock's own rounding does.
   const int shown = static_cast<int>(std::nearbyint(remainingTime));
-  SetText(textTime, Format(LocalizeManager::Get("WEEKQUEST_GAME_REMAINING"), Format("{0:00}", shown)));
+  SetText(textTime,
+          Format(LocalizeManager::Get("WEEKQUEST_GAME_REMAINING"), Format("{0:00}", shown)));
   const float elapsed = (kChallengeSeconds - remainingTime) / kChallengeSeconds;
   if (imageGauge) imageGauge->fillAmount = elapsed;
   if (transHand) {

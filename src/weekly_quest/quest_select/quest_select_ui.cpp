@@ -89,7 +89,8 @@ void QuestSelectUI::Init(Shared<WeekQuestMap> weekMap, int initWeekQuestId,
   if (!map) return;
 
   std::exchange(allQuestCountdown, nullptr).Stop();
-  const DateTime nextUpdate = DateTimeExtension::ToLocalTime(WeekQuestMapDataManager::NextUpdateTime());
+  const DateTime nextUpdate =
+      DateTimeExtension::ToLocalTime(WeekQuestMapDataManager::NextUpdateTime());
   SetText(textTimeExplanation,
           Format(LocalizeManager::Get("WEEKQUEST_TIME_EXPLANATION"), nextUpdate.ToString("H:mm")));
   currentSelectIndex = 0;
@@ -100,7 +101,8 @@ void QuestSelectUI::Init(Shared<WeekQuestMap> weekMap, int initWeekQuestId,
     SetButtonListener(buttonDayRight, {this, &QuestSelectUI::ChangeDayRight});
     if (!map->week.IsNull()) {
       // The map is the store's: the day dialog and the pins look weeks up again by number.
-      map->week.Sort([](const Shared<Week>& a, const Shared<Week>& b) { return a->week_no < b->week_no; });
+      map->week.Sort(
+          [](const Shared<Week>& a, const Shared<Week>& b) { return a->week_no < b->week_no; });
       const int today = ServerWeekday(now);
       currentSelectIndex = std::max(
           0, map->week.FindIndex([&](const Shared<Week>& week) { return week->week_no == today; }));
@@ -281,8 +283,10 @@ void QuestSelectUI::OnAttribute() {
 std::string QuestSelectUI::RemainingText(TimeSpan remaining, std::string_view daysKey,
                                          std::string_view timesKey) {
   if (remaining.TotalDays() >= kDaysShownFrom)
-    return Format(LocalizeManager::Get(daysKey), static_cast<int>(std::floor(remaining.TotalDays())));
-  return Format(LocalizeManager::Get(timesKey), static_cast<int>(std::floor(remaining.TotalHours())),
+    return Format(LocalizeManager::Get(daysKey),
+                  static_cast<int>(std::floor(remaining.TotalDays())));
+  return Format(LocalizeManager::Get(timesKey),
+                static_cast<int>(std::floor(remaining.TotalHours())),
                 Format("{0:00}", remaining.Minutes()), Format("{0:00}", remaining.Seconds()));
 }
 

@@ -45,8 +45,8 @@ void ResultRoot::Awake() {
 void ResultRoot::Init(Shared<WeekQuestResult> result, Shared<WeekQuestMap> endMap, int locationId,
                       int weekQuestId, std::string strToast, bool bAllQuest) {
   BackButtonManager::SetBackAction({this, &ResultRoot::OnBack});
-  ::Sound::Manager::PlayBGM("weekly_quest_bgm003", ::Sound::BgmFadeType::CrossFade,
-                            kBgmFadeSeconds, true);
+  ::Sound::Manager::PlayBGM("weekly_quest_bgm003", ::Sound::BgmFadeType::CrossFade, kBgmFadeSeconds,
+                            true);
   RemoveAll();
   SetRewards(result);
   const auto quest = endMap ? endMap->GetWeekQuest(locationId, weekQuestId) : nullptr;
@@ -82,7 +82,8 @@ void ResultRoot::SetRewards(const Shared<WeekQuestResult>& result) {
   if (!result || result->reward.IsNull() || !rewardPrefab) return;
   const bool boosted = result->boost_rate > kNoBoost;
   for (const auto& reward : result->reward) {
-    const auto item = Instantiate<ResultRewardItem>(rewardPrefab, rewardPrefab->transform()->parent());
+    const auto item =
+        Instantiate<ResultRewardItem>(rewardPrefab, rewardPrefab->transform()->parent());
     if (!item) continue;
     SetActive(item, true);
     item->Init(reward, boosted);

@@ -32,8 +32,8 @@ namespace TAVRO::SceneWeekQuest {
 namespace {
 
 using App::GameTimer;
-using Common::Loading::LoadingManager;
 using Common::ToastCommonManager;
+using Common::Loading::LoadingManager;
 using Data::WeekQuestMapDataManager;
 using Localize::LocalizeManager;
 using Network::QueueType;
@@ -66,7 +66,8 @@ bool IsPartCleared(int partId) {
 /// The server would now open this difficulty of the week, by the order dialog's rules.
 bool IsNewlyUnlockable(const WeekQuestMap::Week& week, int difficultyType) {
   const auto cleared = [&](int type) {
-    const auto level = week.difficulty.Find([&](const auto& row) { return row->difficulty_type == type; });
+    const auto level =
+        week.difficulty.Find([&](const auto& row) { return row->difficulty_type == type; });
     return level && level->is_clear != 0;
   };
   using Order = QuestSelect::OrderModal::ModalQuestOrder;
@@ -95,7 +96,8 @@ void SceneWeekQuest::OnDestroy() {
 }
 
 std::string SceneWeekQuest::BgmPath() const {
-  if (const Ref<Game::MinigameMain> game = minigame; game && game->gameObject()->activeInHierarchy())
+  if (const Ref<Game::MinigameMain> game = minigame;
+      game && game->gameObject()->activeInHierarchy())
     return std::string(kGameBgm);
   if (resultRoot && resultRoot->gameObject()->activeSelf()) return std::string(kResultBgm);
   return std::string(kMapBgm);
@@ -351,8 +353,9 @@ std::string SceneWeekQuest::GoalToast() {
   const auto item = itemId >= 1 && needed >= 1 ? Data::ItemDataManager::Get(itemId) : nullptr;
   if (!item || Data::ItemDataManager::TotalCountByItemId(itemId) < needed) return "";
   const auto master = Network::ResponseCache::Tables().GetItem(itemId);
-  const std::string key = IsLevelLimitExceed() ? "QUEST_LEVELLIMIT_EXCEED_TOAST"
-                                               : "QUEST_COMMON_TOAST_ITEM_REQUIRE NUM ACHIEVED_TEXT";
+  const std::string key = IsLevelLimitExceed()
+                              ? "QUEST_LEVELLIMIT_EXCEED_TOAST"
+                              : "QUEST_COMMON_TOAST_ITEM_REQUIRE NUM ACHIEVED_TEXT";
   NeedItemId() = 0;
   NeedItemNum() = 0;
   return Format(LocalizeManager::Get(key), master ? master->title : "");
@@ -372,11 +375,11 @@ void SceneWeekQuest::StartResult(int locationId, int weekQuestId, bool bAllQuest
   resultRoot->Init(end ? end->week_quest_result : nullptr, endMap, locationId, weekQuestId,
                    GoalToast(), bAllQuest);
   resultRoot->OnShortage = {this, &SceneWeekQuest::OnShortage};
-  resultRoot->OnAgain = {this, [this, endMap, locationId, weekQuestId] {
-                           const auto quest = endMap ? endMap->GetWeekQuest(locationId, weekQuestId)
-                                                     : nullptr;
-                           StartGame(quest ? endMap->GetLocation(weekQuestId) : nullptr, weekQuestId);
-                         }};
+  resultRoot->OnAgain = {
+      this, [this, endMap, locationId, weekQuestId] {
+        const auto quest = endMap ? endMap->GetWeekQuest(locationId, weekQuestId) : nullptr;
+        StartGame(quest ? endMap->GetLocation(weekQuestId) : nullptr, weekQuestId);
+      }};
   resultRoot->OnMap = {this, [this, weekQuestId] { ReturnFromResult(weekQuestId); }};
   resultRoot->OnMapUpdate = {this, [this] { StartCoroutine(OpenUpdateModal()); }};
 }
@@ -405,7 +408,8 @@ void SceneWeekQuest::OnShortage() {
 }
 
 void SceneWeekQuest::CloseModals() {
-  for (const auto& shortage : gameObject()->GetComponentsInChildren<Shop::Modal::ModalShortage>(true))
+  for (const auto& shortage :
+       gameObject()->GetComponentsInChildren<Shop::Modal::ModalShortage>(true))
     Destroy(shortage->gameObject());
   if (const Ref<WeekQuestChallengeModal> modal = challengeModal) modal->CloseImmediate();
   challengeModal = nullptr;

@@ -141,30 +141,32 @@ Step SequencePause::Execute() {
   while (*bContinue) {
     auto bGiveup = std::make_shared<bool>(false);
     BackButtonManager::SetBackStop(false);
-    Ref<Modal::ModalCommon> dialog = OpenDialog(
-        game, "WEEKQUEST_GAME_PAUSEMODAL_TEXT", "WEEKQUEST_GAME_PAUSEMODAL_RESUME",
-        {game, [game, bContinue] {
-           game->Data().IsPause = false;
-           BackButtonManager::SetBackStop(true);
-           *bContinue = false;
-         }},
-        "WEEKQUEST_GAME_PAUSEMODAL_END", {game, [bGiveup] {
-                                            *bGiveup = true;
-                                            BackButtonManager::SetBackStop(true);
-                                          }});
+    Ref<Modal::ModalCommon> dialog =
+        OpenDialog(game, "WEEKQUEST_GAME_PAUSEMODAL_TEXT", "WEEKQUEST_GAME_PAUSEMODAL_RESUME",
+                   {game,
+                    [game, bContinue] {
+                      game->Data().IsPause = false;
+                      BackButtonManager::SetBackStop(true);
+                      *bContinue = false;
+                    }},
+                   "WEEKQUEST_GAME_PAUSEMODAL_END", {game, [bGiveup] {
+                                                       *bGiveup = true;
+                                                       BackButtonManager::SetBackStop(true);
+                                                     }});
     if (!dialog) break;
     co_await While([&dialog] { return static_cast<bool>(dialog); });
     if (!*bGiveup) continue;
     BackButtonManager::SetBackStop(false);
-    dialog = OpenDialog(game, "WEEKQUEST_GAME_RETIRE_CONFIRM_TEXT",
-                        "WEEKQUEST_GAME_RETIRE_CONFIRM_OK",
-                        {game, [game, bContinue] {
-                           BackButtonManager::SetBackStop(true);
-                           game->Data().IsGiveup = true;
-                           *bContinue = false;
-                         }},
-                        "WEEKQUEST_GAME_RETIRE_CONFIRM_CANCEL",
-                        {game, [] { BackButtonManager::SetBackStop(true); }});
+    dialog =
+        OpenDialog(game, "WEEKQUEST_GAME_RETIRE_CONFIRM_TEXT", "WEEKQUEST_GAME_RETIRE_CONFIRM_OK",
+                   {game,
+                    [game, bContinue] {
+                      BackButtonManager::SetBackStop(true);
+                      game->Data().IsGiveup = true;
+                      *bContinue = false;
+                    }},
+                   "WEEKQUEST_GAME_RETIRE_CONFIRM_CANCEL",
+                   {game, [] { BackButtonManager::SetBackStop(true); }});
     if (!dialog) break;
     co_await While([&dialog] { return static_cast<bool>(dialog); });
   }
@@ -228,9 +230,7 @@ Step SequenceGameover::Execute() {
   auto reported = MakeShared<std::optional<bool>>();
   game->StartCoroutine(Report(game, reported));
   co_await Seconds(kLeastShownSeconds);
-  co_await Until([] {
-    return Input::GetMouseButtonDown() || Input::GetKeyDown(Key::Escape);
-  });
+  co_await Until([] { return Input::GetMouseButtonDown() || Input::GetKeyDown(Key::Escape); });
   ShowLoading(true);
   co_await Until([reported] { return reported->has_value(); });
   ShowLoading(false);

@@ -194,10 +194,11 @@ Step ModalAttribute::AllQuestTimer() {
                 Format(LocalizeManager::Get("WEEKQUEST_ATTRIBUTEMODAL_ALLQUEST_DAYS"),
                        static_cast<int>(std::floor(remaining.TotalDays()))));
       } else {
-        SetText(textAllQuestTime,
-                Format(LocalizeManager::Get("WEEKQUEST_ATTRIBUTEMODAL_ALLQUEST_TIMES"),
-                       static_cast<int>(std::floor(remaining.TotalHours())),
-                       Format("{0:00}", remaining.Minutes()), Format("{0:00}", remaining.Seconds())));
+        SetText(
+            textAllQuestTime,
+            Format(LocalizeManager::Get("WEEKQUEST_ATTRIBUTEMODAL_ALLQUEST_TIMES"),
+                   static_cast<int>(std::floor(remaining.TotalHours())),
+                   Format("{0:00}", remaining.Minutes()), Format("{0:00}", remaining.Seconds())));
       }
     }
     co_await NextFrame();

@@ -25,9 +25,8 @@ constexpr int kHard = 3;
 
 /// The week's row of that difficulty is cleared; a missing row is not.
 bool IsLevelCleared(const ModalQuestOrder::Week& week, int difficultyType) {
-  const auto level = week.difficulty.Find([&](const auto& row) {
-    return row->difficulty_type == difficultyType;
-  });
+  const auto level =
+      week.difficulty.Find([&](const auto& row) { return row->difficulty_type == difficultyType; });
   return level && level->is_clear != 0;
 }
 
@@ -60,8 +59,8 @@ Step ModalQuestOrder::Open(Shared<Week> shownWeek, Shared<Location> place, int i
   int selected = 0;
   if (itemId > 0) {
     selected = std::max(0, quests.FindIndex([&](const Shared<WeekQuest>& quest) {
-      return quest->reward.FindIndex([&](const auto& reward) { return reward->item_id == itemId; }) >=
-             0;
+      return quest->reward.FindIndex(
+                 [&](const auto& reward) { return reward->item_id == itemId; }) >= 0;
     }));
   }
   CreateTabs(selected);
@@ -128,7 +127,8 @@ void ModalQuestOrder::SetLock() {
   const bool japanese =
       Data::SaveData::Instance().userData.LanguageId() == Network::LanguageId::Japanese;
   if (imageConditionBase)
-    SetSprite(imageConditionBase, japanese ? spriteConditionBg_Japanese : spriteConditionBg_English);
+    SetSprite(imageConditionBase,
+              japanese ? spriteConditionBg_Japanese : spriteConditionBg_English);
 }
 
 void ModalQuestOrder::OnChangeOrder(const Shared<WeekQuest>& quest) {

@@ -64,13 +64,13 @@ void OrderObj::LoadPicture(const std::string& path, const Ref<RawImage>& image) 
   if (!image) return;
   const int askedFor = weekQuest->week_quest_id;
   const Ref<OrderObj> self = this;
-  GeneralImageManager::Load(path, {this, [self, image, askedFor](Ref<Texture> texture) {
-                                     if (!texture || !self->weekQuest ||
-                                         self->weekQuest->week_quest_id != askedFor)
-                                       return;
-                                     SetTexture(image, texture);
-                                     SetActive(image, true);
-                                   }});
+  GeneralImageManager::Load(
+      path, {this, [self, image, askedFor](Ref<Texture> texture) {
+               if (!texture || !self->weekQuest || self->weekQuest->week_quest_id != askedFor)
+                 return;
+               SetTexture(image, texture);
+               SetActive(image, true);
+             }});
 }
 
 }  // namespace TAVRO::SceneWeekQuest::QuestSelect::OrderModal

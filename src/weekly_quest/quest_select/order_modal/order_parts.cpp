@@ -77,12 +77,11 @@ void CharaNameTab::SetCharacter(int characterId) {
   SetTabText(character ? character->title : "");
   if (!character || !imageChara) return;
   const Ref<CharaNameTab> self = this;
-  GeneralImageManager::Load(character->LittleIconPath(),
-                                     {this, [self](Ref<Texture> texture) {
-                                        if (!texture) return;
-                                        SetTexture(self->imageChara, texture);
-                                        SetActive(self->imageChara, true);
-                                      }});
+  GeneralImageManager::Load(character->LittleIconPath(), {this, [self](Ref<Texture> texture) {
+                                                            if (!texture) return;
+                                                            SetTexture(self->imageChara, texture);
+                                                            SetActive(self->imageChara, true);
+                                                          }});
 }
 
 }  // namespace TAVRO::SceneWeekQuest::QuestSelect::OrderModal
