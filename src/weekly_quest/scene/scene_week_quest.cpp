@@ -327,7 +327,8 @@ Step SceneWeekQuest::_StartGame(Shared<Location> location, int weekQuestId) {
                        header->UpdateWeekAp();
                      }};
   game->OnFailure = {this, [this, weekQuestId] { ReturnToMap(weekQuestId); }};
-  resultRoot->StartCoroutine(resultRoot->PreloadResources(weekQuest->character_id));
+  // The result is hidden meanwhile, so its preload runs on the scene.
+  StartCoroutine(resultRoot->PreloadResources(weekQuest->character_id));
 }
 
 void SceneWeekQuest::ReturnToMap(int weekQuestId) {
