@@ -40,7 +40,8 @@ class WeeklyQuestTest : public HomeTest {
     driver.WaitUntil(
         [] {
           const auto scene = Scene();
-          return scene && scene->Map() && scene->Map()->CurrentWeek() &&
+          return scene && scene->Map() && scene->Map()->CurrentWeek() && !scene->Minigame() &&
+                 scene->Map()->gameObject()->activeInHierarchy() &&
                  scene->Map()->IsEnableUnlockAnim &&
                  !TAVRO::Common::Loading::LoadingManager::IsViewSimple() &&
                  !TAVRO::SceneHome::App::AppSceneManager::IsLoading() &&
@@ -57,11 +58,26 @@ class WeeklyQuestTest : public HomeTest {
     ShowAppList();
     ShowAppPageOf("Icon_Weekquest");
   }
-  void OpenWeeklyQuests(SampleAccount account = SampleAccount::Veteran()) {
-    ReachAppList(account);
+  /// `onServer` changes the player's state once he is logged in, before the app opens.
+  void OpenWeeklyQuests(const std::function<void(devserver::Call&)>& onServer = {}) {
+    ReachAppList();
+    if (onServer) OnServer(onServer);
     server.ForgetReceived();
     driver.Tap("Icon_Weekquest");
     WaitForMap();
+  }
+  /// Back to the home, and in again by the icon; `atHome` runs before the tap.
+  void VisitAgain(const std::function<void()>& atHome = {}) {
+    driver.Tap("TitleBar/BackApp");
+    driver.WaitUntil([] { return !Scene() && EventSystemInstance::Enabled(); }, "the home");
+    driver.Seconds(1);
+    if (!driver.IsTappable("Icon_Weekquest")) {
+      if (!driver.IsTappable("AppScroll")) ShowAppList();
+      ShowAppPageOf("Icon_Weekquest");
+    }
+    if (atHome) atHome();
+    server.ForgetReceived();
+    driver.Tap("Icon_Weekquest");
   }
   /// Taps the pin of that place code and waits for its order dialog.
   void OpenOrder(const std::string& code) {
@@ -70,14 +86,13 @@ class WeeklyQuestTest : public HomeTest {
                      "the order dialog");
     driver.Seconds(0.5f);
   }
-  /// Every difficulty of today's weekday cleared on the server, so that all three places open.
-  void ClearEveryDifficultyToday() {
-    OnServer([](devserver::Call& call) {
-      const int today = devserver::WeekQuestDayOf(call.now);
-      auto& quests = call.Get<devserver::WeekQuests>();
-      for (const int type : {1, 2}) quests.LevelOf(today, type).is_clear = 1;
-      for (const int type : {2, 3}) quests.LevelOf(today, type).is_view = 1;
-    });
+  /// Easy and Normal of today's weekday cleared on the server, so that all three places open;
+  /// `seen` says whether their unlocks were presented already.
+  static void ClearEasyAndNormalToday(devserver::Call& call, bool seen) {
+    const int today = devserver::WeekQuestDayOf(call.now);
+    auto& quests = call.Get<devserver::WeekQuests>();
+    for (const int type : {1, 2}) quests.LevelOf(today, type).is_clear = 1;
+    for (const int type : {2, 3}) quests.LevelOf(today, type).is_view = seen ? 1 : 0;
   }
   static int WeekAp() {
     const auto map = TAVRO::Data::WeekQuestMapDataManager::Data();
