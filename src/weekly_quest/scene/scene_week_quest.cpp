@@ -9,7 +9,6 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
 #include "data/items/item_data_manager.h"
-#include "data/quests/quest_clear_data_manager.h"
 #include "data/quests/week_quest_map_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "home/entry.h"
@@ -58,21 +57,13 @@ Shared<Network::Response::WeekQuestResult> LastEndResult() {
   return end ? end->week_quest_result : nullptr;
 }
 
-bool IsPartCleared(int partId) {
-  const auto part = Data::QuestClearDataManager::GetPartClearInfo(partId);
-  return part && part->is_clear != 0;
-}
-
 /// The server would now open this difficulty of the week, by the order dialog's rules.
 bool IsNewlyUnlockable(const WeekQuestMap::Week& week, int difficultyType) {
-  const auto cleared = [&](int type) {
-    const auto level =
-        week.difficulty.Find([&](const auto& row) { return row->difficulty_type == type; });
-    return level && level->is_clear != 0;
-  };
   using Order = QuestSelect::OrderModal::ModalQuestOrder;
-  if (difficultyType == kHard) return cleared(kNormal) && IsPartCleared(Order::Hard10_14PartId);
-  if (difficultyType == kNormal) return cleared(kEasy) && IsPartCleared(Order::Hard5_15PartId);
+  if (difficultyType == kHard)
+    return Order::IsLevelCleared(week, kNormal) && Order::IsPartCleared(Order::Hard10_14PartId);
+  if (difficultyType == kNormal)
+    return Order::IsLevelCleared(week, kEasy) && Order::IsPartCleared(Order::Hard5_15PartId);
   return false;
 }
 

@@ -23,21 +23,20 @@ constexpr int kEasy = 1;
 constexpr int kNormal = 2;
 constexpr int kHard = 3;
 
-/// The week's row of that difficulty is cleared; a missing row is not.
-bool IsLevelCleared(const ModalQuestOrder::Week& week, int difficultyType) {
+}  // namespace
+
+COMPONENT(::TAVRO::SceneWeekQuest::QuestSelect::OrderModal::ModalQuestOrder)
+
+bool ModalQuestOrder::IsLevelCleared(const Week& week, int difficultyType) {
   const auto level =
       week.difficulty.Find([&](const auto& row) { return row->difficulty_type == difficultyType; });
   return level && level->is_clear != 0;
 }
 
-bool IsPartCleared(int partId) {
+bool ModalQuestOrder::IsPartCleared(int partId) {
   const auto part = Data::QuestClearDataManager::GetPartClearInfo(partId);
   return part && part->is_clear != 0;
 }
-
-}  // namespace
-
-COMPONENT(::TAVRO::SceneWeekQuest::QuestSelect::OrderModal::ModalQuestOrder)
 
 Step ModalQuestOrder::Open(Shared<Week> shownWeek, Shared<Location> place, int itemId,
                            Ref<Header::HeaderViewController> appHeader) {

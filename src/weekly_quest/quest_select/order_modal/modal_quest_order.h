@@ -27,6 +27,11 @@ class ModalQuestOrder : public Modal::ModalBase {
   static constexpr int Hard5_15PartId = 20105015;
   static constexpr int Hard10_14PartId = 20110014;
 
+  /// The week's row of that difficulty is cleared; a missing row is not.
+  static bool IsLevelCleared(const Week& week, int difficultyType);
+  /// The player has cleared that main quest part.
+  static bool IsPartCleared(int partId);
+
   Action<Shared<WeekQuest>> OnStart;
   Action<> OnShortage;
 
