@@ -56,6 +56,15 @@ TEST_F(WeeklyMapTest, TheFirstVisitShowsTheLessonAndFetchesTodaysMapAndASecondSe
   Shot("weekly_map");
   ASSERT_EQ(server.Count("weekQuest/getList"), 1);
   EXPECT_EQ(server.LastBody<WeekQuestGetList>().is_daily_update, 1);
+  // The game's sounds come down before the first game, beside the map's own tune.
+  int effects = 0;
+  int tunes = 0;
+  for (const auto& request : server.received("Android/sound/")) {
+    effects += request.name.find("weekly_quest0") != std::string::npos;
+    tunes += request.name.find("weekly_quest_bgm00") != std::string::npos;
+  }
+  EXPECT_EQ(effects, 11);
+  EXPECT_EQ(tunes, 3);
   ASSERT_EQ(server.Count("system/stepTutorial"), 1);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::SystemStepTutorial>().tutorial_step,
             static_cast<int>(TutorialStep::AdvPrologue));
