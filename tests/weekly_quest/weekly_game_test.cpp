@@ -110,7 +110,8 @@ TEST_F(WeeklyGameTest, StartingSpendsAPointAtOnceAndEachDifficultyLaysOutItsCirc
     driver.Tap(ByText("Give up"));
     WaitForMap();
     EXPECT_EQ(server.Count("weekQuest/retire"), 1);
-    EXPECT_EQ(server.Count("weekQuest/getList"), 1);
+    ASSERT_EQ(server.Count("weekQuest/getList"), 1);
+    EXPECT_EQ(server.LastBody<WeekQuestGetList>().is_daily_update, 1);
     EXPECT_FALSE(Game());
   }
 }
@@ -336,6 +337,29 @@ TEST_F(WeeklyGameTest, TheHomesReplayOfASavedGamePlaysItWithoutSpendingOrStartin
   ASSERT_EQ(server.Count("weekQuest/getList"), 2) << "a resumed game's end fetches the map";
   EXPECT_EQ(server.LastBody<WeekQuestGetList>().is_daily_update, 1);
   EXPECT_EQ(ServerSavedQuest(), 0);
+}
+
+TEST_F(WeeklyGameTest, KeepingOnFromTheRetireQuestionPausesAgainAndTheBackKeyThereRetires) {
+  OpenWeeklyQuests();
+  StartAt("meadow");
+  const auto text = [](const char* key) { return ByText(LocalizeManager::Get(key)); };
+  driver.Back();
+  driver.WaitFor(text("WEEKQUEST_GAME_PAUSEMODAL_TEXT"));
+  driver.Tap(text("WEEKQUEST_GAME_PAUSEMODAL_END"));
+  driver.WaitFor(text("WEEKQUEST_GAME_RETIRE_CONFIRM_TEXT"));
+  driver.Seconds(0.5f);
+  Shot("weekly_game_retire");
+  driver.Tap(text("WEEKQUEST_GAME_RETIRE_CONFIRM_CANCEL"));
+  driver.WaitFor(text("WEEKQUEST_GAME_PAUSEMODAL_TEXT"));
+  EXPECT_TRUE(Game()->Data().IsPause) << "still paused";
+  driver.Tap(text("WEEKQUEST_GAME_PAUSEMODAL_END"));
+  driver.WaitFor(text("WEEKQUEST_GAME_RETIRE_CONFIRM_TEXT"));
+  driver.Seconds(0.5f);
+  server.ForgetReceived();
+  driver.Back();
+  WaitForMap();
+  EXPECT_EQ(server.Count("weekQuest/retire"), 1) << "the back key there retires";
+  EXPECT_EQ(server.Count("weekQuest/end"), 0);
 }
 
 }  // namespace
