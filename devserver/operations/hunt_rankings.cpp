@@ -1,6 +1,7 @@
 #include "devserver/operations/hunt_rankings.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "devserver/player/friends.h"
 #include "devserver/player/profile.h"
@@ -97,6 +98,12 @@ std::vector<Entry> Standings(Call& call, int eventId) {
     if (points > 0) entries.push_back({id, points, 0});
   }
   std::ranges::stable_sort(entries, std::greater{}, &Entry::points);
+  // With TAVRO_RANKING_SIZE set, players without accounts fill the rankings up to that many
+  // places, below everyone else, so that a long list can be measured.
+  const char* size = std::getenv("TAVRO_RANKING_SIZE");
+  const int places = size ? std::atoi(size) : 0;
+  for (int filler = 1; static_cast<int>(entries.size()) < places; ++filler)
+    entries.push_back({-filler, 1, 0});
   return entries;
 }
 
@@ -115,6 +122,12 @@ int FriendStatusOf(const Friends& mine, int id) {
 
 Shared<RankedRow> RowOf(Call& call, const Entry& entry, int rank) {
   Account* account = call.accounts.Find(entry.id);
+  if (!account)
+    return MakeShared<RankedRow>({.rank = rank,
+                                  .player_id = entry.id,
+                                  .name = Format("Player {0}", rank),
+                                  .lv = 1,
+                                  .point = entry.points});
   const auto& user = account->Get<Profile>().user;
   return MakeShared<RankedRow>({.rank = rank,
                                 .player_id = entry.id,

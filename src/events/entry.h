@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/step/step.h"
 #include "wanderling/entry.h"
+#include "weekly_quest/entry.h"
 
 namespace TAVRO::SceneQuest::UI::Event {
 
@@ -71,29 +72,3 @@ class EventTopModalSetting : public BehaviourSingleton<EventTopModalSetting> {
 
 }  // namespace TAVRO::SceneQuest::UI::Event
 
-namespace TAVRO::SceneWeekQuest {
-
-// Stands in until the weekly quests are built: it keeps what the app will read when it opens.
-class SceneWeekQuest {
- public:
-  /// A new weekly quest was announced, so the app asks the server again when it opens.
-  static bool& IsNeedApi() { return engine::Global<Flags>().isNeedApi; }
-  /// The weekly quest that the app resumes when it opens; 0 for none.
-  static int& ResumeWeekQuestId() { return engine::Global<Flags>().resumeWeekQuestId; }
-  /// The weekly quest whose order the app opens at once (a how-to-get route); 0 for none.
-  static int& InitialWeekQuestId() { return engine::Global<Flags>().initialWeekQuestId; }
-  /// The item a how-to-get route is after, and how many of it; 0 for none.
-  static int& NeedItemId() { return engine::Global<Flags>().needItemId; }
-  static int& NeedItemNum() { return engine::Global<Flags>().needItemNum; }
-
- private:
-  struct Flags {
-    bool isNeedApi = false;
-    int resumeWeekQuestId = 0;
-    int initialWeekQuestId = 0;
-    int needItemId = 0;
-    int needItemNum = 0;
-  };
-};
-
-}  // namespace TAVRO::SceneWeekQuest

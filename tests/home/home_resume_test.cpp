@@ -15,9 +15,8 @@ struct ResumeCase {
   const char* found;
   const char* warning;
   const char* retire;
-  /// What the replay leads to, which this version lacks, and the weekly quest it resumes.
+  /// The app the replay leads to.
   const char* app;
-  int resumedWeekQuest;
 };
 
 class HomeResumeTest : public HomeTest, public ::testing::WithParamInterface<ResumeCase> {
@@ -53,28 +52,29 @@ const ResumeCase kWeekQuest{"weekquest",
                             "HOME_FOUND_WEEKQUEST_SAVE_DATA",
                             "HOME_WARNING_DELETE_WEEKQUEST_SAVE_DATA",
                             "weekQuest/retire",
-                            "HOME_APP_WEEKQUEST",
-                            3};
+                            "HOME_APP_WEEKQUEST"};
 
 /// A replayed touch visit plays its scene; tests/touch follows it.
 class HomeResumeReplayTest : public HomeResumeTest {};
 
-TEST_P(HomeResumeReplayTest, ReplayingLeavesTheHomeForWhatWasInterruptedAndComesBackRefreshed) {
+TEST_P(HomeResumeReplayTest, ReplayingLeavesTheHomeForTheAppOfWhatWasInterrupted) {
   const ResumeCase& kind = GetParam();
   ReachTitle();
   OnServer([&](devserver::Call& call) { kind.interrupt(call.Get<devserver::PlaySaves>()); });
   driver.Tap("GameStart");
   driver.WaitFor(Text(kind.found));
   driver.Tap(Text("HOME_MODAL_BUTTON_REPLAY"));
-  driver.WaitFor(ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                                    LocalizeManager::Get(kind.app))));
+  // The app takes the play over (tests/weekly_quest follows the resumed game).
+  driver.WaitUntil(
+      [&] {
+        const auto app = TAVRO::SceneHome::App::AppSceneManager::LatestScene();
+        return app && app->LocalizeLabel() == kind.app;
+      },
+      "the app of the interrupted play");
   driver.Seconds(0.4f);
   Shot(std::string("home_resumed_") + kind.name);
-  WaitForHome();
   EXPECT_FALSE(driver.IsVisible("LockScreen/LockTime")) << "a resumed play skips the lock screen";
   EXPECT_EQ(server.Count(kind.retire), 0) << "nothing was abandoned";
-  EXPECT_EQ(server.Count("info/getHomeData"), 2) << "the home is refreshed on the way back";
-  EXPECT_EQ(TAVRO::SceneWeekQuest::SceneWeekQuest::ResumeWeekQuestId(), kind.resumedWeekQuest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HomeResumeTest,
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HomeResumeTest,
                                                       },
                                                       "HOME_FOUND_SKINSHIP_SAVE_DATA",
                                                       "HOME_WARNING_DELETE_SKINSHIP_SAVE_DATA",
-                                                      "suggestion/retire", "HOME_TOUCH_VISIT", 0},
+                                                      "suggestion/retire", "HOME_TOUCH_VISIT"},
                                            kWeekQuest),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -315,17 +315,17 @@ TEST_F(NoticeTest, AGroupsAnnouncementIsReportedForTheWholeGroupUnlessItsBarIsOp
   driver.WaitUntilGone(ByText(kFestival));
   constexpr const char* kEarlier = "Lantern night begins at eight.";
   constexpr const char* kLater = "Lantern night begins at nine.";
-  // Of an app that this version does not have, so that a tap leaves the home where it is.
-  constexpr int kWeeklyQuest = 9;
-  Announce({Announcement(91, kWeeklyQuest, 0, kEarlier, 2, 5),
-            Announcement(92, kWeeklyQuest, 0, kLater, 1, 5)});
+  // Of the home itself, so that a tap leaves the home where it is.
+  constexpr int kNoApp = 7;
+  Announce({Announcement(91, kNoApp, 0, kEarlier, 2, 5),
+            Announcement(92, kNoApp, 0, kLater, 1, 5)});
   driver.Tap(ByText(kLater));
   WaitForViews(2);
   EXPECT_THAT(ViewedIds(0), UnorderedElementsAre(91, 92)) << "the toast stands for its group";
   EXPECT_FALSE(driver.IsVisible(ByText(kEarlier))) << "only the latest of a group pops up";
 
-  Announce({Announcement(93, kWeeklyQuest, 0, kEarlier, 2, 6),
-            Announcement(94, kWeeklyQuest, 0, kLater, 1, 6)});
+  Announce({Announcement(93, kNoApp, 0, kEarlier, 2, 6),
+            Announcement(94, kNoApp, 0, kLater, 1, 6)});
   driver.WaitFor(ByText(kLater));
   driver.WaitUntilGone(ByText(kLater));
   OpenList();

@@ -59,6 +59,8 @@ class TutorialManager {
                         bool isHelp, bool isUseHelp);
   /// The arrows, the message box and the filter; not the picture dialog.
   static void RemoveAll();
+  /// Destroys the open picture dialog, whose opening step then ends.
+  static void CloseModal();
 };
 
 }  // namespace TAVRO::Tutorial

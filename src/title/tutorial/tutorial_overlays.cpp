@@ -87,6 +87,11 @@ Step TutorialManager::OpenModal(Network::TutorialType type, TutorialStep step,
   co_await OpenModal(std::move(pages), std::move(parent), isHelp, isUseHelp);
 }
 
+void TutorialManager::CloseModal() {
+  if (State().goTutorialModal) Destroy(State().goTutorialModal);
+  State().goTutorialModal = nullptr;
+}
+
 void TutorialManager::RemoveAll() {
   DestroyOverlay(State().arrowObj);
   DestroyOverlay(State().messageObj);

@@ -1,0 +1,171 @@
+// The weekly quest app by taps against the local server: its first visit and the map.
+#include <gmock/gmock.h>
+
+#include "core/extensions/date_time_extension.h"
+#include "core/time/game_timer.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "devserver/player/tutorials.h"
+#include "net/api/system.h"
+#include "tests/weekly_quest/weekly_quest_test.h"
+
+namespace {
+
+using ::DateTimeExtension;
+using TAVRO::App::GameTimer;
+using TAVRO::Data::WeekQuestMapDataManager;
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::Network::TutorialType;
+using TAVRO::Network::Api::WeekQuestGetList;
+using TAVRO::Network::Api::WeekQuestViewUnlock;
+using TAVRO::Tutorial::TutorialManager;
+using TAVRO::Tutorial::TutorialStep;
+
+class WeeklyMapTest : public WeeklyQuestTest {
+ protected:
+  /// Moves the server's clock on to the next Sunday noon in its zone, when every weekday's quests
+  /// are open.
+  void OnToSundayNoon() {
+    DateTime now;
+    OnServer([&](devserver::Call& call) { now = call.now; });
+    const DateTime local = DateTimeExtension::ToJst(now);
+    DateTime noon = local.Date().AddDays((7 - local.DayOfWeek()) % 7).AddHours(12);
+    if (noon <= local) noon = noon.AddDays(7);
+    server.game().AdvanceClock(noon - local);
+  }
+  static std::string DayLabel(int weekNo) {
+    return LocalizeManager::Get(Format("WEEKQUEST_DAY{0}", weekNo));
+  }
+};
+
+TEST_F(WeeklyMapTest, TheFirstVisitShowsTheLessonAndFetchesTodaysMapAndASecondSendsNothing) {
+  ReachAppList();
+  // A player who has yet to see the lesson, on both sides.
+  OnServer([](devserver::Call& call) {
+    call.Get<devserver::Tutorials>().Set(TutorialType::WeekQuest, 0);
+  });
+  TutorialManager::SetTutorialStep(TutorialType::WeekQuest, TutorialStep::Start, false);
+  server.ForgetReceived();
+  driver.Tap("Icon_Weekquest");
+  driver.WaitFor("Modal_Tutorial/Card/Right");
+  driver.Seconds(0.5f);
+  Shot("weekly_lesson");
+  driver.Tap("Modal_Tutorial/Card/Right");
+  driver.Seconds(0.5f);
+  driver.Tap("Modal_Tutorial/Card/Close");
+  WaitForMap();
+  Shot("weekly_map");
+  ASSERT_EQ(server.Count("weekQuest/getList"), 1);
+  EXPECT_EQ(server.LastBody<WeekQuestGetList>().is_daily_update, 1);
+  // The game's sounds come down before the first game, beside the map's own tune.
+  int effects = 0;
+  int tunes = 0;
+  for (const auto& request : server.received("Android/sound/")) {
+    effects += request.name.find("weekly_quest0") != std::string::npos;
+    tunes += request.name.find("weekly_quest_bgm00") != std::string::npos;
+  }
+  EXPECT_EQ(effects, 11);
+  EXPECT_EQ(tunes, 3);
+  ASSERT_EQ(server.Count("system/stepTutorial"), 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::SystemStepTutorial>().tutorial_step,
+            static_cast<int>(TutorialStep::AdvPrologue));
+  const auto week = Scene()->Map()->CurrentWeek();
+  ASSERT_TRUE(week);
+  EXPECT_EQ(week->location.size(), 3) << "Easy, Normal and Hard places";
+  EXPECT_TRUE(driver.IsVisible("Pin_meadow/Plate"));
+  EXPECT_TRUE(driver.IsVisible("Pin_meadow/Pin")) << "Easy is always open";
+  EXPECT_TRUE(driver.IsVisible("Pin_tower/Lock")) << "Hard waits for Normal";
+  EXPECT_TRUE(driver.IsVisible(ByText("5/5")));
+
+  VisitAgain();
+  WaitForMap();
+  EXPECT_EQ(server.Count("weekQuest/getList"), 0) << "the stored map is still current";
+  EXPECT_FALSE(driver.IsVisible("Modal_Tutorial")) << "the lesson shows once";
+}
+
+TEST_F(WeeklyMapTest, AHardPlaceNewlyOpenedPlaysItsPinTellsTheServerAndToastsOnce) {
+  OpenWeeklyQuests([](devserver::Call& call) {
+    ClearEasyAndNormalToday(call, true);
+    call.Get<devserver::WeekQuests>().LevelOf(devserver::WeekQuestDayOf(call.now), 3).is_view = 0;
+  });
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("WEEKQUEST_UNLOCK_TOAST_HARD"))));
+  EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("WEEKQUEST_UNLOCK_TOAST_NORMAL"))));
+  ASSERT_EQ(server.Count("weekQuest/viewUnlock"), 1);
+  const auto seen = server.LastBody<WeekQuestViewUnlock>();
+  EXPECT_EQ(seen.difficulty_type, 3);
+  EXPECT_EQ(seen.week_no, Scene()->Map()->CurrentWeek()->week_no);
+  EXPECT_TRUE(driver.IsVisible("Pin_tower/Pin")) << "the pin shows open after its animation";
+  OnServer([](devserver::Call& call) {
+    EXPECT_EQ(
+        call.Get<devserver::WeekQuests>().LevelOf(devserver::WeekQuestDayOf(call.now), 3).is_view,
+        1);
+  });
+
+  VisitAgain();
+  WaitForMap();
+  EXPECT_EQ(server.Count("weekQuest/viewUnlock"), 0) << "an unlock is presented once";
+}
+
+TEST_F(WeeklyMapTest, InTheAllDayWindowTodayShowsFirstAndTheArrowsWrapThroughEveryWeekday) {
+  ReachAppList();
+  OnToSundayNoon();
+  server.ForgetReceived();
+  driver.Tap("Icon_Weekquest");
+  WaitForMap();
+  const auto map = WeekQuestMapDataManager::Data();
+  ASSERT_EQ(map->week.size(), 7);
+  ASSERT_TRUE(map->IsOpenAllQuest(GameTimer::Now()));
+  EXPECT_EQ(DateTimeExtension::ToJst(GameTimer::Now()).DayOfWeek(), 0);
+  EXPECT_EQ(Scene()->Map()->CurrentWeek()->week_no, 0) << "today in the server's zone";
+  EXPECT_TRUE(driver.IsVisible(ByText(DayLabel(0))));
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("WEEKQUEST_ALLQUEST_TEXT"))));
+  Shot("weekly_map_all_days");
+
+  driver.Tap("DayPanel/DayLeft");
+  driver.Seconds(0.3f);
+  EXPECT_TRUE(driver.IsVisible(ByText(DayLabel(6)))) << "left of the first is the last";
+  driver.Tap("DayPanel/DayRight");
+  driver.Seconds(0.3f);
+  driver.Tap("DayPanel/DayRight");
+  driver.Seconds(0.3f);
+  EXPECT_TRUE(driver.IsVisible(ByText(DayLabel(1))));
+  for (int day = 2; day <= 6; ++day) {
+    driver.Tap("DayPanel/DayRight");
+    driver.Seconds(0.3f);
+  }
+  driver.Tap("DayPanel/DayRight");
+  driver.Seconds(0.3f);
+  EXPECT_TRUE(driver.IsVisible(ByText(DayLabel(0)))) << "right of the last is the first";
+
+  // What the panel does not expect from a server: an attribute below the first picture, and no
+  // weekday at all while the window is open.
+  for (const auto& week : map->week) week->sin = 0;
+  driver.Tap("DayPanel/DayRight");
+  driver.Seconds(0.3f);
+  EXPECT_FALSE(driver.IsVisible("DayPanel/Attribute")) << "no picture for an unknown attribute";
+  map->week = decltype(map->week)::Empty();
+  driver.Tap("DayPanel/DayLeft");
+  driver.Tap("DayPanel/DayRight");
+  driver.Tap("DayPanel/Days");
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(Scene()->Map()->OpenAttribute()) << "no day to show";
+}
+
+TEST_F(WeeklyMapTest, CrossingTheDailyUpdateOnTheMapReloadsIt) {
+  OpenWeeklyQuests();
+  const DateTime update = WeekQuestMapDataManager::NextUpdateTime();
+  server.game().AdvanceClock(update - GameTimer::Now() + TimeSpan::FromMinutes(1));
+  server.ForgetReceived();
+  GameTimer::SettingServerBaseTime(update.AddMinutes(1).ToString());
+  driver.WaitFor(ByText(LocalizeManager::Get("WEEKQUEST_RELOADMODAL_TEXT")));
+  driver.Seconds(0.5f);
+  Shot("weekly_reload");
+  EXPECT_EQ(server.Count("weekQuest/getList"), 0) << "the player is told first";
+  driver.Tap(ByText(LocalizeManager::Get("WEEKQUEST_RELOADMODAL_OK")));
+  WaitForMap();
+  ASSERT_EQ(server.Count("weekQuest/getList"), 1);
+  EXPECT_EQ(server.LastBody<WeekQuestGetList>().is_daily_update, 1);
+  EXPECT_GT(WeekQuestMapDataManager::NextUpdateTime(), update) << "the next day's map";
+  EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("WEEKQUEST_RELOADMODAL_TEXT"))));
+}
+
+}  // namespace
