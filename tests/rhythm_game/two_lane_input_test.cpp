@@ -1,4 +1,5 @@
-// Both lanes held together: with two keys on a desktop, and with two fingers.
+// Holding the lanes: both together, with two keys on a desktop and with two fingers, and a hold
+// note held to its end.
 #include <gmock/gmock.h>
 
 #include "core/ui/button_extention.h"
@@ -48,6 +49,27 @@ TEST_F(TwoLaneInputTest, TwoKeysAndTwoFingersHoldBothLanesAtOnce) {
   driver.Release(1);
   EXPECT_GE(heldFrames[0], kTwoLaneHeldFrames);
   EXPECT_GE(heldFrames[1], kTwoLaneHeldFrames);
+}
+
+TEST_F(TwoLaneInputTest, AHeldNoteSoundsToItsEnd) {
+  // The practice chart's first hold runs on the top lane from 14 to 15 seconds.
+  LaunchPractice(4);
+  const Ref<TAVRO::RhythmGame::Main> game = Game();
+  driver.WaitUntil([&] { return game->elapsedTime() >= 13.98f; }, "the hold's start");
+  InputFeed::HoldKey(Key::F);
+  driver.WaitUntil([&] { return game->elapsedTime() >= 14.5f; }, "the hold's middle");
+  ASSERT_EQ(game->HoldSounds().size(), 1u);
+  EXPECT_EQ(game->HoldSounds().front().status(), CuePlayback::Status::Playing);
+  driver.WaitUntil([&] { return game->elapsedTime() >= 14.9f; }, "the hold's last moments");
+  ASSERT_EQ(game->HoldSounds().size(), 1u);
+  const CuePlayback sound = game->HoldSounds().front();
+  EXPECT_EQ(sound.status(), CuePlayback::Status::Playing)
+      << "it sounds as long as it is held, though its cue is shorter";
+  // Held to its end, the note ends there and its sound with it.
+  driver.WaitUntil([&] { return game->elapsedTime() >= 15.0f; }, "the hold's end");
+  EXPECT_TRUE(game->HoldSounds().empty());
+  InputFeed::ReleaseKey(Key::F);
+  EXPECT_NE(sound.status(), CuePlayback::Status::Playing);
 }
 
 }  // namespace
