@@ -67,6 +67,25 @@ TEST_F(CutInTest, TheOpeningHoldsEachMembersLineThenTheStartBannerPlays) {
   driver.WaitUntil([] { return Game()->currentState() == Main::State::GameMain; }, "the play");
 }
 
+TEST_F(CutInTest, ASkipWhileALineHoldsGoesOnAtOnceAndHoldsForNoLaterLine) {
+  RhythmGameOption::SetOptionForOpenTest(kCutInChart, 0);
+  Scenes::Load("SceneRhythmGame");
+  driver.WaitUntil(
+      [] {
+        const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
+        return scene && scene->GetComponent<Main>()->InteractionCutIn()->IsHeld();
+      },
+      "the first line");
+  const auto opening = Game()->InteractionCutIn();
+  opening->SkipAnimation();
+  EXPECT_FALSE(opening->IsHeld());
+  EXPECT_TRUE(opening->IsSkipped());
+  const float rest =
+      SecondsUntil([&] { return !opening->gameObject()->activeSelf() || opening->IsHeld(); });
+  EXPECT_FALSE(opening->IsHeld()) << "the later lines' holds are passed over";
+  EXPECT_LT(rest, 1.0f) << "it runs on from the boxes' exit";
+}
+
 TEST_F(CutInTest, AnOpeningWithoutACentreMemberEndsAtItsBox) {
   RhythmGameOption::SetOptionForOpenTest(kCutInChart, 0);
   RhythmGameOption::option().team->chara_id_list.RemoveAt(1);
