@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "rhythm_game/effects/effect_ui_manager.h"
 #include "rhythm_game/rhythm_game_option.h"
+#include "rhythm_game/ui/cut_in/chara_change_cut_in_ui.h"
 #include "rhythm_game/ui/cut_in/interaction_cut_in_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
 
@@ -14,6 +15,7 @@ using TAVRO::Data::CardDataManager;
 using TAVRO::RhythmGame::EffectUIManager;
 using TAVRO::RhythmGame::Main;
 using TAVRO::RhythmGame::RhythmGameOption;
+using TAVRO::RhythmGame::UI::CharaChangeCutInUI;
 using Slot = EffectUIManager::RunningCharacterType;
 
 constexpr float kCutInFrame = 1.0f / 60;
@@ -63,6 +65,25 @@ TEST_F(CutInTest, TheOpeningHoldsEachMembersLineThenTheStartBannerPlays) {
   driver.WaitUntil([&] { return !opening->gameObject()->activeSelf(); }, "the opening's end");
   EXPECT_EQ(Game()->currentState(), Main::State::GameStart) << "the start banner comes next";
   driver.WaitUntil([] { return Game()->currentState() == Main::State::GameMain; }, "the play");
+}
+
+TEST_F(CutInTest, ASkipWhileALineHoldsGoesOnAtOnceAndHoldsForNoLaterLine) {
+  RhythmGameOption::SetOptionForOpenTest(kCutInChart, 0);
+  Scenes::Load("SceneRhythmGame");
+  driver.WaitUntil(
+      [] {
+        const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
+        return scene && scene->GetComponent<Main>()->InteractionCutIn()->IsHeld();
+      },
+      "the first line");
+  const auto opening = Game()->InteractionCutIn();
+  opening->SkipAnimation();
+  EXPECT_FALSE(opening->IsHeld());
+  EXPECT_TRUE(opening->IsSkipped());
+  const float rest =
+      SecondsUntil([&] { return !opening->gameObject()->activeSelf() || opening->IsHeld(); });
+  EXPECT_FALSE(opening->IsHeld()) << "the later lines' holds are passed over";
+  EXPECT_LT(rest, 1.0f) << "it runs on from the boxes' exit";
 }
 
 TEST_F(CutInTest, AnOpeningWithoutACentreMemberEndsAtItsBox) {
@@ -123,6 +144,12 @@ TEST_F(CutInTest, AChangeToAllShowsTheThreeStaggeredAndTheFirstRunnerQueuesNone)
   const float rest = SecondsUntil([&] { return effects->CharaChangeQueue().empty(); });
   EXPECT_GT(rest + 0.7f, 1.6f);
   EXPECT_LT(rest + 0.7f, 2.2f);
+  driver.Frames(2);
+  // The template itself lies inactive in the scene; every copy made for the change is gone.
+  size_t cutIns = 0;
+  for (const Ref<GameObject>& root : Game()->gameObject()->scene()->GetRootGameObjects())
+    cutIns += root->GetComponentsInChildren<CharaChangeCutInUI>(true).size();
+  EXPECT_EQ(cutIns, 1u);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "rhythm_game/notes/long_tap_notes.h"
 #include "rhythm_game/notes/present_notes.h"
 #include "tests/rhythm_game/notes_field.h"
@@ -150,6 +153,28 @@ TEST_F(NotesTimelineTest, AnObstaclePassingBetweenStepsIsPerfectUnlessFarPast) {
     manager->UpdateTime(0.02f + past);
     EXPECT_EQ(Note(0)->GetCurrentTiming(), timing) << past;
   }
+}
+
+TEST_F(NotesTimelineTest, AutoPlayJudgesAlikeAtTwentyAndSixtyFramesASecond) {
+  using Judged = std::vector<std::tuple<NotesLaneType, ResultType, TimingType>>;
+  const auto play = [this](int framesPerSecond) {
+    Load({{1500, kNote},
+          {1520, NotesType::None, kNote},
+          {2000, NotesType::LongTapNotesStart},
+          {2100, NotesType::None, NotesType::ObstacleNotes},
+          {2600, NotesType::LongTapNotesEnd},
+          {3000, kNote, kNote}});
+    manager->SetAutoPerformanceFlg(true);
+    const float step = 1.0f / static_cast<float>(framesPerSecond);
+    for (int frame = 0; frame < 5 * framesPerSecond; ++frame) manager->UpdateTime(step);
+    Judged judged;
+    for (const OnBeatNotesResult& result : TakeResults())
+      judged.emplace_back(result.tapStatus.targetLane, result.resultType, result.timing);
+    return judged;
+  };
+  const Judged atSixty = play(60);
+  EXPECT_GE(atSixty.size(), 6u);
+  EXPECT_EQ(play(20), atSixty);
 }
 
 }  // namespace

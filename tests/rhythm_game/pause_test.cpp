@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/anim/animation.h"
+#include "engine/audio/cue_sheet.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/ui/text/text.h"
+#include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/ui/play_widgets.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
@@ -10,6 +14,7 @@
 namespace {
 
 using TAVRO::RhythmGame::Main;
+using TAVRO::RhythmGame::RhythmGameOption;
 using TAVRO::RhythmGame::UI::PauseUI;
 
 constexpr int kNormalMiddleBoss = 4;
@@ -77,6 +82,22 @@ TEST_F(PauseTest, RetiringPostsNothingAndOpensTheMenuOnTheChoice) {
   EXPECT_FALSE(driver.IsVisible("WindowSelect"));
   EXPECT_EQ(server.Count("test/postLog"), 0);
   Shot("rhythm_practice_menu");
+}
+
+// Left while its window holds the play still, for the quest map (a bare scene here).
+TEST_F(PauseTest, LeavingAPausedPlayLeavesNothingOfItBehind) {
+  const auto sheet = RhythmGameOption::MusicSheetName(Game()->LoadedMusicScore()->soundID);
+  ASSERT_TRUE(sheet);
+  ASSERT_TRUE(CueSheet::Find(*sheet)) << "the song's sheet is loaded for the play";
+  EXPECT_EQ(Screen::targetFrameRate(), Main::TargetFrameRate);
+  EXPECT_TRUE(Input::multiTouchEnabled());
+  OpenPause();
+  Scenes::Load("SceneQuest");
+  driver.WaitUntil([] { return !Scenes::Find("SceneRhythmGame"); }, "the play to be gone");
+  EXPECT_EQ(Screen::targetFrameRate(), Main::DefaultFrameRate);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_FALSE(Input::multiTouchEnabled());
+  EXPECT_FALSE(CueSheet::Find(*sheet));
 }
 
 }  // namespace

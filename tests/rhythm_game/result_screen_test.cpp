@@ -137,6 +137,21 @@ TEST_F(ResultScreenTest, TheScoreGaugeCountsTowardsItsTargetAndRanksByThePerfect
   // The ten notes' chart has no runner changes: the first mark alone shows.
   EXPECT_TRUE(object->transform()->Find("Music/Mark0")->gameObject()->activeSelf());
   EXPECT_FALSE(object->transform()->Find("Music/Mark1")->gameObject()->activeSelf());
+
+  // A chart in kind codes alone has no all-perfect score: its bands are empty, and it ranks D
+  // until it scores, S from then on.
+  MusicScoreSO kindCodes;
+  MusicScoreSO::Param row;
+  row.msec = 1000;
+  row.topLaneNotes = MusicScoreSO::NotesType::SizeSNotesMoveStraight;
+  kindCodes.paramList.Add(row);
+  gauge->SetScore(kindCodes, 11000);
+  EXPECT_EQ(gauge->Thresholds(), (std::array<int, 5>{}));
+  EXPECT_EQ(gauge->GetRank(0), ScoreGaugeUI::Rank::D);
+  EXPECT_EQ(gauge->GetRank(1), ScoreGaugeUI::Rank::S);
+  gauge->SetScore(500);
+  driver.Frames(120);
+  EXPECT_EQ(gauge->GetScore(), 500);
 }
 
 }  // namespace

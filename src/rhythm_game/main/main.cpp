@@ -268,8 +268,19 @@ void Main::UpdateGameMain() {
     }
     if (step.startMusic) PlayBGM();
     if (step.advance > 0 || step.startMusic) UpdateElapsedTime(step.advance);
+    KeepHoldSoundsGoing();
   }
   pauseUI->SetEnable(IsDispPauseButton());
+}
+
+// The effects channel plays each cue once, the hold's too: one that has run out while its note is
+// still held starts again, so that it sounds until the note is let go.
+void Main::KeepHoldSoundsGoing() {
+  const Ref<SoundSource> se = CRISoundManager::SE();
+  for (CuePlayback& sound : m_loopSEList) {
+    if (sound.status() == CuePlayback::Status::Removed)
+      sound = se->GetPlayback(se->Play(Cue::kHoldLoop));
+  }
 }
 
 void Main::UpdateElapsedTime(float time) {

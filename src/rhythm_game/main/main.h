@@ -109,6 +109,8 @@ class Main : public Component {
   const Ref<UI::ResultUI>& ShownResult() const { return shownResult; }
   const Ref<EffectUIManager>& EffectManager() const { return effectManager; }
   const Ref<UI::InteractionCutInUI>& InteractionCutIn() const { return interactionCutIn; }
+  /// The sounds of the hold notes being held, oldest first.
+  const std::vector<CuePlayback>& HoldSounds() const { return m_loopSEList; }
   /// The developers' option panel, while it is open.
   const Ref<DebugMenuUI>& DebugMenu() const { return debugMenu; }
   /// The runner on the field, or none.
@@ -134,6 +136,7 @@ class Main : public Component {
   };
 
   void UpdateGameMain();
+  void KeepHoldSoundsGoing();
   void UpdateElapsedTime(float time);
   void PlayBGM();
   void SetPauseFlg(bool isPaused);

@@ -112,6 +112,8 @@ void ScoreGaugeUI::SetScore(const MusicScoreSO& master, int64_t bgmLength) {
 }
 
 ScoreGaugeUI::Rank ScoreGaugeUI::GetRank(int value) const {
+  // Without an all-perfect score every border is 0: nothing scored ranks D, as the result does.
+  if (m_perfectScore <= 0 && value <= 0) return Rank::D;
   for (size_t i = 0; i < m_rankThreshold.size(); ++i) {
     if (value < m_rankThreshold[i]) return static_cast<Rank>(i);
   }
