@@ -123,7 +123,8 @@ TEST_F(SaleTest, AtItsCloseASaleShowsNoTimeLeftAndRefusesToSell) {
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
       OfferSale(SupperSale(TimeSpan::FromSeconds(1)), 0, ended));
   driver.WaitFor(ByText("0:00:00 left"));
-  driver.Seconds(1.5f);  // past the close itself
+  // Past the close itself, even once a reply has set the clock back to its whole second.
+  driver.Seconds(2.5f);
   EXPECT_TRUE(driver.IsVisible(ByText("0:00:00 left")));
   driver.Tap("Modal_Sale/Card/Buttons/Buy");
   driver.WaitFor(ByText("This sale has ended."));

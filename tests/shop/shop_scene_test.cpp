@@ -141,7 +141,7 @@ TEST_F(ShopSceneTest,
   // Twelve banners keep the order of their sort numbers, past the tenth, with a dot each.
   EXPECT_THAT(BannerOrder(),
               ElementsAre("debut", "stubs", "supper", "nightoff", "cocoa", "nocta100", "nocta300",
-                          "nocta500", "hoard", "ticket", "storykey", "glowstick"));
+                          "nocta500", "hoard", "ticket", "storykey", "vip"));
   EXPECT_EQ(
       Find<TAVRO::Shop::PageViewController>("ShopTop/Special/Scroll/Viewport/Content/Banners/Dots")
           ->PageIcons()
@@ -164,6 +164,18 @@ TEST_F(ShopSceneTest,
   std::vector<int> once = seen;
   std::ranges::sort(once);
   EXPECT_EQ(std::ranges::unique(once).begin(), once.end()) << "each lineup is sent once";
+}
+
+// The banner before the first is the last: the VIP pass, whose banner leads to the VIP tab.
+TEST_F(ShopSceneTest, TheSubscriptionBannerOpensTheVipTab) {
+  OpenShopFromIcon();
+  const std::string banners = "Special/Scroll/Viewport/Content/Banners/Scroll";
+  driver.Drag(banners, Vec2(500, 0));
+  driver.Seconds(1);
+  driver.Tap(banners + "/Viewport/Content/11");
+  driver.WaitUntil([] { return IsOpen("Vip"); }, "the VIP tab");
+  EXPECT_FALSE(IsOpen("Special"));
+  EXPECT_EQ(server.Count("shop/subscriptionBuy"), 0) << "the banner only shows the pass";
 }
 
 TEST_F(ShopSceneTest, TheEntryPointsOpenTheTabTheyAskFor) {
