@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/bundles/manager.h"
+#include "core/time/game_timer.h"
 #include "net/api/shop.h"
 #include "net/meta_data_manager.h"
 #include "net/response_cache.h"
@@ -25,9 +26,10 @@ class ProductCardRewardsTest : public ShopTest {
     Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, true));
   }
 
-  Ref<ProductUI> Card(Shared<ProductUI::Lineup> lineup, Shared<ProductUI::MasterLineup> master) {
+  Ref<ProductUI> Card(Shared<ProductUI::Lineup> lineup, Shared<ProductUI::MasterLineup> master,
+                      std::string_view cardTemplate = "Touch/ProductCard") {
     const Ref<GameObject> made =
-        UIBase::Instantiate(Resources::Require<GameObject>("Touch/ProductCard"), Stage());
+        UIBase::Instantiate(Resources::Require<GameObject>(cardTemplate), Stage());
     const auto card = made->GetComponent<ProductUI>();
     card->Init(std::move(lineup), std::move(master), {kNoOwner, [this] { ++taps; }}, false, false);
     return card;
@@ -127,6 +129,48 @@ TEST_F(ProductCardRewardsTest, AStillShowsItsCharactersFaceAndAMovingBackgroundI
     EXPECT_EQ(shown("Root/Icon/IconChara"), c.face) << "no face for a reward of no one's kind";
     EXPECT_EQ(shown("Root/Icon/MovieMark"), c.movie);
     if (c.face || c.movie) Shot(Format("shop_collection_marks_{0}", c.collectionId));
+    Destroy(card->gameObject());
+    driver.Frames(1);
+  }
+}
+
+// A limited lineup counts down what is left to buy; bought out it leaves the list, unless it closes
+// at a set time: then it stays, says it is sold out and cannot be bought.
+TEST_F(ProductCardRewardsTest, ALimitedLineupCountsDownThenLeavesOrSaysSoldOut) {
+  constexpr int kLimit = 3;
+  const struct {
+    int bought;
+    bool closes, shown, soldOut, buyable;
+  } cases[] = {
+      {1, false, true, false, true},
+      {kLimit, false, false, false, false},
+      {kLimit, true, true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bought + (c.closes ? 10 : 0));
+    auto master = MakeShared<ProductUI::MasterLineup>();
+    master->lineup_id = 99100;
+    master->lineup_title = "Three a visit";
+    master->cost_type = ToInt(TAVRO::Network::ShopCostType::Item);
+    master->cost_item_id = 1;
+    master->cost_count = 10;
+    master->limit_count = kLimit;
+    auto lineup = MakeShared<ProductUI::Lineup>();
+    lineup->id = master->lineup_id;
+    lineup->is_display = 1;
+    lineup->buy_count = c.bought;
+    if (c.closes) {
+      lineup->close = TAVRO::Network::Response::FormatServerDate(TAVRO::App::GameTimer::Now() +
+                                                                 TimeSpan::FromHours(30));
+    }
+    const Ref<ProductUI> card = Card(lineup, master, "Shop/Item_Bar_L");
+    driver.Frames(2);
+    EXPECT_EQ(driver.IsVisible("Item_Bar_L/Root"), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(driver.IsVisible("Item_Bar_L/Root/SoldOut"), c.soldOut);
+      EXPECT_EQ(driver.IsTappable("Item_Bar_L/Root/Buy"), c.buyable);
+    }
+    if (c.buyable) EXPECT_TRUE(driver.IsVisible(ByText("2 left to buy")));
     Destroy(card->gameObject());
     driver.Frames(1);
   }
