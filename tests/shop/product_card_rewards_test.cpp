@@ -35,21 +35,31 @@ class ProductCardRewardsTest : public ShopTest {
     return card;
   }
 
-  /// A card that sells nothing but the collection `collectionId`.
-  Ref<ProductUI> CollectionCard(int collectionId) {
+  struct Offer {
+    Shared<ProductUI::Lineup> lineup;
+    Shared<ProductUI::MasterLineup> master;
+  };
+  /// A shown lineup that sells nothing yet, for 10 of item 1.
+  static Offer PricedOffer(int lineupId, std::string title) {
     auto master = MakeShared<ProductUI::MasterLineup>();
-    master->lineup_id = 99000 + collectionId % 1000;
-    master->lineup_title = "A keepsake";
+    master->lineup_id = lineupId;
+    master->lineup_title = std::move(title);
     master->cost_type = ToInt(TAVRO::Network::ShopCostType::Item);
     master->cost_item_id = 1;
     master->cost_count = 10;
+    auto lineup = MakeShared<ProductUI::Lineup>();
+    lineup->id = lineupId;
+    lineup->is_display = 1;
+    return {lineup, master};
+  }
+
+  /// A card that sells nothing but the collection `collectionId`, named `title`.
+  Ref<ProductUI> CollectionCard(int collectionId, std::string title = "A keepsake") {
+    const Offer offer = PricedOffer(99000 + collectionId % 1000, std::move(title));
     auto reward = MakeShared<ProductUI::MasterLineup::RewardCollection>();
     reward->collection_id = collectionId;
-    master->reward_collection.Add(reward);
-    auto lineup = MakeShared<ProductUI::Lineup>();
-    lineup->id = master->lineup_id;
-    lineup->is_display = 1;
-    return Card(lineup, master);
+    offer.master->reward_collection.Add(reward);
+    return Card(offer.lineup, offer.master);
   }
 
   int taps = 0;
@@ -65,19 +75,7 @@ TEST_F(ProductCardRewardsTest, APaidCurrencyPackSaysHowManyInThePlural) {
 
 // A collection the master data does not know costs the card its icon, not its buy button.
 TEST_F(ProductCardRewardsTest, ACollectionRewardWithoutItsRowStillSells) {
-  auto master = MakeShared<ProductUI::MasterLineup>();
-  master->lineup_id = 99001;
-  master->lineup_title = "A lost keepsake";
-  master->cost_type = ToInt(TAVRO::Network::ShopCostType::Item);
-  master->cost_item_id = 1;
-  master->cost_count = 10;
-  auto keepsake = MakeShared<ProductUI::MasterLineup::RewardCollection>();
-  keepsake->collection_id = 987654;
-  master->reward_collection.Add(keepsake);
-  auto lineup = MakeShared<ProductUI::Lineup>();
-  lineup->id = master->lineup_id;
-  lineup->is_display = 1;
-  Card(lineup, master);
+  CollectionCard(987654, "A lost keepsake");
   EXPECT_TRUE(driver.IsVisible(ByText("A lost keepsake")));
   driver.Tap("ProductCard/Buy");
   EXPECT_EQ(taps, 1);
@@ -148,22 +146,15 @@ TEST_F(ProductCardRewardsTest, ALimitedLineupCountsDownThenLeavesOrSaysSoldOut) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bought + (c.closes ? 10 : 0));
-    auto master = MakeShared<ProductUI::MasterLineup>();
-    master->lineup_id = 99100;
-    master->lineup_title = "Three a visit";
-    master->cost_type = ToInt(TAVRO::Network::ShopCostType::Item);
-    master->cost_item_id = 1;
-    master->cost_count = 10;
-    master->limit_count = kLimit;
-    auto lineup = MakeShared<ProductUI::Lineup>();
-    lineup->id = master->lineup_id;
-    lineup->is_display = 1;
+    const Offer offer = PricedOffer(99100, "Three a visit");
+    offer.master->limit_count = kLimit;
+    const auto& lineup = offer.lineup;
     lineup->buy_count = c.bought;
     if (c.closes) {
       lineup->close = TAVRO::Network::Response::FormatServerDate(TAVRO::App::GameTimer::Now() +
                                                                  TimeSpan::FromHours(30));
     }
-    const Ref<ProductUI> card = Card(lineup, master, "Shop/Item_Bar_L");
+    const Ref<ProductUI> card = Card(offer.lineup, offer.master, "Shop/Item_Bar_L");
     driver.Frames(2);
     EXPECT_EQ(driver.IsVisible("Item_Bar_L/Root"), c.shown);
     if (c.shown) {
