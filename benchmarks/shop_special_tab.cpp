@@ -20,7 +20,8 @@ using TAVRO::Network::Response::MasterShop;
 using TAVRO::Network::Response::Shop;
 using TAVRO::Shop::SpecialViewController;
 
-constexpr int kCopiedLineup = 4106;  // A trade of the sample's Special shop.
+// A trade of the sample's Special shop that never closes, so that no card runs a countdown.
+constexpr int kCopiedLineup = 4102;
 constexpr int kBenchShopId = 90400;
 constexpr int kFirstCopyId = 904000;
 

@@ -8,9 +8,6 @@ namespace {
 
 using Lineup = Response::Shop::List::Lineup;
 
-/// The monthly spending limits of the first age brackets, in yen; the older have none.
-constexpr int kMonthlyLimits[] = {5'000, 10'000};
-
 /// A store product's price (sample/shop/server/product_prices.tsv).
 struct ProductPrice {
   std::string product_id;
@@ -106,6 +103,7 @@ void FillShop(Call& call, Response::Shop& record) {
     record.banner.Add(MakeShared<Response::Shop::Banner>({.banner_id = banner->bannar_id}));
   }
   record.age_id = call.Get<Profile>().ageId;
+  record.age_update = call.Get<Profile>().ageUpdate;
 }
 REGISTER(RecordSource, Supply<FillShop>())
 
@@ -126,12 +124,15 @@ void Select(CallOf<Api::ShopSelect>& call) {
 }
 REGISTER(Operation, Serve<Select>())
 
-// This server records no payments, so only the bracket's limit itself can be passed.
+// This server records no payments, so only the bracket's limit itself can be passed. A bracket
+// limited to 0 yen, or one the master data does not know, has no limit.
 void Check(CallOf<Api::ShopCheck>& call) {
   const int ageId = call.Get<Profile>().ageId;
-  if (ageId < 1 || ageId > static_cast<int>(std::size(kMonthlyLimits))) return;
-  const int limit = kMonthlyLimits[ageId - 1];
-  if (call.body.yen > limit) call.reply.api_status.api_status = ToInt(AppStatus::OverPay);
+  const auto bracket =
+      call.master().master_age.list.Find([ageId](const auto& row) { return row->age_id == ageId; });
+  if (!bracket || bracket->limited_pay <= 0) return;
+  if (call.body.yen > bracket->limited_pay)
+    call.reply.api_status.api_status = ToInt(AppStatus::OverPay);
 }
 REGISTER(Operation, Serve<Check>())
 

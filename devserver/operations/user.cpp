@@ -91,7 +91,11 @@ void SetConfig(CallOf<Api::UserSetConfig>& call) {
 }
 REGISTER(Operation, Serve<SetConfig>())
 
-void SetAge(CallOf<Api::UserSetAge>& call) { call.Get<Profile>().ageId = call.body.age_id; }
+void SetAge(CallOf<Api::UserSetAge>& call) {
+  auto& profile = call.Get<Profile>();
+  profile.ageId = call.body.age_id;
+  profile.ageUpdate = call.now.ToString();
+}
 REGISTER(Operation, Serve<SetAge>())
 
 /// This server pushes nothing, so it has no use for the token itself.

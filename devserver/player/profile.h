@@ -15,9 +15,11 @@ struct Profile {
   Response::User::List user;
   Array<Shared<Setting>> config;
   int ageId = 0;
+  /// When the player last told his age: the shop asks again in a later month.
+  std::string ageUpdate;
   int shareCount = 0;
   bool hasDeviceToken = false;
-  FIELDS(Profile, user, config, ageId, shareCount, hasDeviceToken)
+  FIELDS(Profile, user, config, ageId, ageUpdate, shareCount, hasDeviceToken)
 
   int Config(ConfigTypeId id) const {
     const auto row = config.Find([&](auto& row) { return row->id == ToInt(id); });

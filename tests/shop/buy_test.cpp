@@ -106,7 +106,7 @@ TEST_F(BuyTest, ABoughtPackIsShownCountingUpAndTheCountersWaitForOk) {
   EXPECT_FALSE(TAVRO::Common::Header::Billing::IsAutoUpdate()) << "frozen under the dialog";
   EXPECT_EQ(Gems(), before + kGems);
   EXPECT_THAT(heard, testing::ElementsAre(true));
-  driver.WaitFor(ByText(fmt::format("Gems ×{}", before + kGems)));
+  driver.WaitFor(ByText(fmt::format("Nocta ×{}", before + kGems)));
   driver.Seconds(0.5f);
   Shot("shop_get");
   EXPECT_EQ(finished, 0);
@@ -138,7 +138,7 @@ TEST_F(BuyTest, ABoughtSetListsEachOfItsGoodsAndGrantsThemAll) {
       GameObject::Find("ModalGetSet")->GetComponentsInChildren<TAVRO::Shop::UI::ItemBarGetUI>();
   ASSERT_EQ(rows.size(), 3u) << "two items and the costume, the template hidden";
   EXPECT_TRUE(driver.IsVisible(ByText("×5,000"))) << "the coins' count";
-  EXPECT_TRUE(driver.IsVisible(ByText(fmt::format("{} Gems", kSetGems))));
+  EXPECT_TRUE(driver.IsVisible(ByText(fmt::format("{} Nocta", kSetGems))));
   EXPECT_TRUE(driver.IsVisible(
       ByText(TAVRO::Network::ResponseCache::Tables().GetCollection(collection)->title)));
   driver.Seconds(0.5f);

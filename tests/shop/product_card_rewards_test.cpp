@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/bundles/manager.h"
+#include "core/time/game_timer.h"
 #include "net/api/shop.h"
 #include "net/meta_data_manager.h"
 #include "net/response_cache.h"
@@ -25,29 +26,40 @@ class ProductCardRewardsTest : public ShopTest {
     Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, true));
   }
 
-  Ref<ProductUI> Card(Shared<ProductUI::Lineup> lineup, Shared<ProductUI::MasterLineup> master) {
+  Ref<ProductUI> Card(Shared<ProductUI::Lineup> lineup, Shared<ProductUI::MasterLineup> master,
+                      std::string_view cardTemplate = "Touch/ProductCard") {
     const Ref<GameObject> made =
-        UIBase::Instantiate(Resources::Require<GameObject>("Touch/ProductCard"), Stage());
+        UIBase::Instantiate(Resources::Require<GameObject>(cardTemplate), Stage());
     const auto card = made->GetComponent<ProductUI>();
     card->Init(std::move(lineup), std::move(master), {kNoOwner, [this] { ++taps; }}, false, false);
     return card;
   }
 
-  /// A card that sells nothing but the collection `collectionId`.
-  Ref<ProductUI> CollectionCard(int collectionId) {
+  struct Offer {
+    Shared<ProductUI::Lineup> lineup;
+    Shared<ProductUI::MasterLineup> master;
+  };
+  /// A shown lineup that sells nothing yet, for 10 of item 1.
+  static Offer PricedOffer(int lineupId, std::string title) {
     auto master = MakeShared<ProductUI::MasterLineup>();
-    master->lineup_id = 99000 + collectionId % 1000;
-    master->lineup_title = "A keepsake";
+    master->lineup_id = lineupId;
+    master->lineup_title = std::move(title);
     master->cost_type = ToInt(TAVRO::Network::ShopCostType::Item);
     master->cost_item_id = 1;
     master->cost_count = 10;
+    auto lineup = MakeShared<ProductUI::Lineup>();
+    lineup->id = lineupId;
+    lineup->is_display = 1;
+    return {lineup, master};
+  }
+
+  /// A card that sells nothing but the collection `collectionId`, named `title`.
+  Ref<ProductUI> CollectionCard(int collectionId, std::string title = "A keepsake") {
+    const Offer offer = PricedOffer(99000 + collectionId % 1000, std::move(title));
     auto reward = MakeShared<ProductUI::MasterLineup::RewardCollection>();
     reward->collection_id = collectionId;
-    master->reward_collection.Add(reward);
-    auto lineup = MakeShared<ProductUI::Lineup>();
-    lineup->id = master->lineup_id;
-    lineup->is_display = 1;
-    return Card(lineup, master);
+    offer.master->reward_collection.Add(reward);
+    return Card(offer.lineup, offer.master);
   }
 
   int taps = 0;
@@ -63,19 +75,7 @@ TEST_F(ProductCardRewardsTest, APaidCurrencyPackSaysHowManyInThePlural) {
 
 // A collection the master data does not know costs the card its icon, not its buy button.
 TEST_F(ProductCardRewardsTest, ACollectionRewardWithoutItsRowStillSells) {
-  auto master = MakeShared<ProductUI::MasterLineup>();
-  master->lineup_id = 99001;
-  master->lineup_title = "A lost keepsake";
-  master->cost_type = ToInt(TAVRO::Network::ShopCostType::Item);
-  master->cost_item_id = 1;
-  master->cost_count = 10;
-  auto keepsake = MakeShared<ProductUI::MasterLineup::RewardCollection>();
-  keepsake->collection_id = 987654;
-  master->reward_collection.Add(keepsake);
-  auto lineup = MakeShared<ProductUI::Lineup>();
-  lineup->id = master->lineup_id;
-  lineup->is_display = 1;
-  Card(lineup, master);
+  CollectionCard(987654, "A lost keepsake");
   EXPECT_TRUE(driver.IsVisible(ByText("A lost keepsake")));
   driver.Tap("ProductCard/Buy");
   EXPECT_EQ(taps, 1);
@@ -127,6 +127,41 @@ TEST_F(ProductCardRewardsTest, AStillShowsItsCharactersFaceAndAMovingBackgroundI
     EXPECT_EQ(shown("Root/Icon/IconChara"), c.face) << "no face for a reward of no one's kind";
     EXPECT_EQ(shown("Root/Icon/MovieMark"), c.movie);
     if (c.face || c.movie) Shot(Format("shop_collection_marks_{0}", c.collectionId));
+    Destroy(card->gameObject());
+    driver.Frames(1);
+  }
+}
+
+// A limited lineup counts down what is left to buy; bought out it leaves the list, unless it closes
+// at a set time: then it stays, says it is sold out and cannot be bought.
+TEST_F(ProductCardRewardsTest, ALimitedLineupCountsDownThenLeavesOrSaysSoldOut) {
+  constexpr int kLimit = 3;
+  const struct {
+    int bought;
+    bool closes, shown, soldOut, buyable;
+  } cases[] = {
+      {1, false, true, false, true},
+      {kLimit, false, false, false, false},
+      {kLimit, true, true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bought + (c.closes ? 10 : 0));
+    const Offer offer = PricedOffer(99100, "Three a visit");
+    offer.master->limit_count = kLimit;
+    const auto& lineup = offer.lineup;
+    lineup->buy_count = c.bought;
+    if (c.closes) {
+      lineup->close = TAVRO::Network::Response::FormatServerDate(TAVRO::App::GameTimer::Now() +
+                                                                 TimeSpan::FromHours(30));
+    }
+    const Ref<ProductUI> card = Card(offer.lineup, offer.master, "Shop/Item_Bar_L");
+    driver.Frames(2);
+    EXPECT_EQ(driver.IsVisible("Item_Bar_L/Root"), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(driver.IsVisible("Item_Bar_L/Root/SoldOut"), c.soldOut);
+      EXPECT_EQ(driver.IsTappable("Item_Bar_L/Root/Buy"), c.buyable);
+    }
+    if (c.buyable) EXPECT_TRUE(driver.IsVisible(ByText("2 left to buy")));
     Destroy(card->gameObject());
     driver.Frames(1);
   }

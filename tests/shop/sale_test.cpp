@@ -87,6 +87,7 @@ Step OfferSale(Shared<TAVRO::Network::Response::Sale::List> sale, int popupId, S
 Shared<TAVRO::Network::Response::Sale::List> SupperSale(TimeSpan left) {
   return MakeShared<TAVRO::Network::Response::Sale::List>(
       {.sale_id = 601,
+       .background_image = "Sale_Supper",
        .close = TAVRO::Network::Response::FormatServerDate(TAVRO::App::GameTimer::Now() + left),
        .is_popup = 1});
 }
@@ -99,7 +100,6 @@ TEST_F(SaleTest, APopUpSaleCountsDownInHoursBelowTwoDaysAndClosingWithTheToggleH
   const auto ended = MakeShared<bool>(false);
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OfferSale(sale, kPopupId, ended));
   driver.WaitFor(ByText("47:59:59 left"));
-  Shot("sale_time_limit");
   EXPECT_TRUE(driver.IsVisible(ByText("3,000"))) << "the cost before the discount";
   EXPECT_TRUE(driver.IsVisible(ByText("2,400")));
   EXPECT_EQ(sale->is_popup, 0);
@@ -107,6 +107,8 @@ TEST_F(SaleTest, APopUpSaleCountsDownInHoursBelowTwoDaysAndClosingWithTheToggleH
   ASSERT_EQ(server.Count("info/viewSale"), 1);
   EXPECT_EQ(server.LastBody<Api::InfoViewSale>().sale_id, 601);
   EXPECT_TRUE(driver.IsVisible("Modal_Sale/Card/Buttons/Shop")) << "the sale leads to its lineup";
+  driver.Seconds(1);
+  Shot("sale_time_limit");
 
   driver.Tap("Modal_Sale/Card/HideFilter/HideToggle");
   driver.Tap("Modal_Sale/Card/Buttons/Close");

@@ -2,10 +2,15 @@
 // it reports on leaving, and how the rest of the game opens it.
 #include <gmock/gmock.h>
 
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
+#include "core/time/game_timer.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/tutorials.h"
 #include "net/api/shop.h"
+#include "net/api/user.h"
+#include "net/response_cache.h"
+#include "platform/purchasing/purchase_manager.h"
 #include "shop/entry.h"
 #include "shop/item/item_view_controller.h"
 #include "shop/modal/modal_important_subjects.h"
@@ -18,6 +23,7 @@
 namespace ShopSceneTest {
 namespace {
 
+using TAVRO::NoticeWidManager;
 using TAVRO::Network::ItemType;
 using TAVRO::Network::ShopType;
 using TAVRO::Shop::BannerViewController;
@@ -32,6 +38,9 @@ namespace Api = TAVRO::Network::Api;
 // Sample lineups (sample/shop/master/master_shop.shop.json and master_shop.paid.json).
 constexpr int kDebutBundle = 4101, kTicketsForStubs = 4102, kStubCocoa = 3102;
 constexpr int kNightOff = 4105;
+constexpr int kNoctaPaid = 1;
+constexpr int kHandfulOfNocta = 1101;  // 100 Nocta for 160 yen.
+constexpr int kHandfulYen = 160;
 
 devserver::Tutorials::Row& ShopLessonRow(devserver::Call& call) {
   return devserver::RowFor(call.Get<devserver::Tutorials>().list, &devserver::Tutorials::Row::type,
@@ -132,7 +141,7 @@ TEST_F(ShopSceneTest,
   // Twelve banners keep the order of their sort numbers, past the tenth, with a dot each.
   EXPECT_THAT(BannerOrder(),
               ElementsAre("debut", "stubs", "supper", "nightoff", "cocoa", "nocta100", "nocta300",
-                          "nocta500", "hoard", "ticket", "storykey", "glowstick"));
+                          "nocta500", "hoard", "ticket", "storykey", "vip"));
   EXPECT_EQ(
       Find<TAVRO::Shop::PageViewController>("ShopTop/Special/Scroll/Viewport/Content/Banners/Dots")
           ->PageIcons()
@@ -155,6 +164,18 @@ TEST_F(ShopSceneTest,
   std::vector<int> once = seen;
   std::ranges::sort(once);
   EXPECT_EQ(std::ranges::unique(once).begin(), once.end()) << "each lineup is sent once";
+}
+
+// The banner before the first is the last: the VIP pass, whose banner leads to the VIP tab.
+TEST_F(ShopSceneTest, TheSubscriptionBannerOpensTheVipTab) {
+  OpenShopFromIcon();
+  const std::string banners = "Special/Scroll/Viewport/Content/Banners/Scroll";
+  driver.Drag(banners, Vec2(500, 0));
+  driver.Seconds(1);
+  driver.Tap(banners + "/Viewport/Content/11");
+  driver.WaitUntil([] { return IsOpen("Vip"); }, "the VIP tab");
+  EXPECT_FALSE(IsOpen("Special"));
+  EXPECT_EQ(server.Count("shop/subscriptionBuy"), 0) << "the banner only shows the pass";
 }
 
 TEST_F(ShopSceneTest, TheEntryPointsOpenTheTabTheyAskFor) {
@@ -306,6 +327,120 @@ TEST_F(ShopSceneTest, TheFirstVisitShowsTheShopLessonOnceAndTellsTheServer) {
   driver.Tap("Icon_Shop");
   WaitForTabs();
   EXPECT_FALSE(GameObject::Find("Modal_Tutorial"));
+}
+
+// The home's Nocta button opens the paid tab; the month's first purchase asks the age first and
+// the bracket's limit is checked against the pack's price before the store is asked.
+TEST_F(ShopSceneTest, TheHomesNoctaButtonBuysAPackAfterTheMonthsAgeCheck) {
+  ReachHomeQuietly();
+  SetServerCount(kNoctaPaid, 1);
+  driver.Tap("Billing/Plus");
+  WaitForTabs();
+  driver.WaitUntil([] { return IsOpen("NoctaCard"); }, "the paid tab");
+  Shot("shop_paid_tab");
+  const std::string card = "Item_Bar_M_" + std::to_string(kHandfulOfNocta);
+  server.ForgetReceived();
+  driver.Tap(card + "/Buy");
+  driver.WaitFor("ModalAgeConfirmation/Choice2");
+  EXPECT_FALSE(NoticeWidManager::EnableNoticeToast()) << "held off while buying";
+  driver.Tap("ModalAgeConfirmation/Choice2");
+  driver.WaitFor("ModalAgeError/Close");
+  EXPECT_EQ(server.LastBody<Api::UserSetAge>().age_id, 2);
+  driver.Tap("ModalAgeError/Close");
+  driver.WaitFor("ModalGet/Ok");
+  EXPECT_EQ(server.LastBody<Api::ShopCheck>().yen, kHandfulYen);
+  EXPECT_EQ(server.Count("shop/buy"), 1);
+  EXPECT_EQ(ServerCount(kNoctaPaid), 101);
+  driver.WaitFor(ByText("Nocta ×101"));
+  EXPECT_TRUE(driver.IsVisible(ByText("Nocta ×1")));
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("shop/getList"), 1) << "the store set up again with the new list";
+  Shot("shop_paid_get");
+  driver.Tap("ModalGet/Ok");
+  driver.WaitUntilGone("ModalGet");
+  EXPECT_TRUE(NoticeWidManager::EnableNoticeToast());
+
+  // The age is told once a month: the next pack goes straight to the store.
+  driver.Tap(card + "/Buy");
+  driver.WaitFor("ModalGet/Ok");
+  EXPECT_EQ(server.Count("user/setAge"), 1);
+  driver.Tap("ModalGet/Ok");
+  driver.WaitUntilGone("ModalGet");
+  WaitForNetwork();
+  LeaveShop();
+  EXPECT_THAT(SelectedLineups(), UnorderedElementsAreArray({1101, 1102, 1103, 1104}));
+}
+
+// However a purchase from the paid tab ends, the notice toasts come back: an age check cancelled,
+// or the dialog of a pack that closed meanwhile dismissed by its background, which also fetches
+// the list again.
+TEST_F(ShopSceneTest, TheNoticesComeBackWhenTheAgeCheckIsCancelledOrAClosedPackDismissed) {
+  ReachHomeQuietly();
+  SceneShop::PlayShopScene(ItemType::NoctaCard);
+  WaitForTabs();
+  driver.WaitUntil([] { return IsOpen("NoctaCard"); }, "the paid tab");
+  const std::string card = "Item_Bar_M_" + std::to_string(kHandfulOfNocta);
+  ASSERT_TRUE(NoticeWidManager::EnableNoticeToast());
+
+  driver.Tap(card + "/Buy");
+  driver.WaitFor("ModalAgeConfirmation/Close");
+  driver.Back();
+  driver.WaitUntilGone("ModalAgeConfirmation");
+  EXPECT_TRUE(NoticeWidManager::EnableNoticeToast()) << "after the cancelled age check";
+  EXPECT_EQ(server.Count("shop/buy"), 0);
+
+  const auto list = TAVRO::Network::ResponseCache::Get<Api::ShopGetList>();
+  list->GetLineup(kHandfulOfNocta, false)->close = TAVRO::Network::Response::FormatServerDate(
+      TAVRO::App::GameTimer::Now() - TimeSpan::FromSeconds(1));
+  const int lists = server.Count("shop/getList");
+  driver.Tap(card + "/Buy");
+  driver.WaitFor(ByText("This offer has ended."));
+  driver.Seconds(0.5f);
+  Shot("shop_pack_closed");
+  EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
+  driver.TapAt({100, 540});
+  driver.WaitUntilGone("Modal_Common_S");
+  WaitForNetwork();
+  EXPECT_TRUE(NoticeWidManager::EnableNoticeToast()) << "after the background tap";
+  EXPECT_EQ(server.Count("shop/getList"), lists + 1);
+  EXPECT_EQ(server.Count("shop/buy"), 0);
+}
+
+// The game dies before the server has heard of a pack the store sold: on the next visit the
+// shop reports the purchase again, shows what it brought and refreshes its tabs; the pack is
+// granted once.
+TEST_F(ShopSceneTest, APurchaseCutOffIsRecoveredOnTheNextVisitAndGrantedOnce) {
+  ReachHomeQuietly();
+  SetServerCount(kNoctaPaid, 1);
+  SceneShop::PlayShopScene(ItemType::NoctaCard);
+  WaitForTabs();
+  driver.WaitUntil([] { return IsOpen("NoctaCard"); }, "the paid tab");
+  constexpr int kEveryTry = 100;
+  server.Fail("shop/buy", Fault::Http500(), kEveryTry);
+  driver.Tap("Item_Bar_M_" + std::to_string(kHandfulOfNocta) + "/Buy");
+  driver.WaitFor("ModalAgeConfirmation/Choice3");
+  driver.Tap("ModalAgeConfirmation/Choice3");
+  driver.WaitFor("ModalAgeError/Close");
+  driver.Tap("ModalAgeError/Close");
+  driver.WaitUntil([this] { return server.Count("shop/buy") >= 1; }, "the purchase report");
+
+  Relaunch();
+  server.Recover();
+  ReachHomeQuietly();
+  EXPECT_EQ(ServerCount(kNoctaPaid), 1);
+  ASSERT_EQ(TAVRO::Util::Purchasing::PurchaseManager::PendingProducts().size(), 1u);
+  server.ForgetReceived();
+  SceneShop::PlayShopScene(ItemType::NoctaCard);
+  driver.WaitFor("ModalGet/Ok");
+  ASSERT_EQ(server.Count("shop/buy"), 1);
+  EXPECT_EQ(server.LastBody<Api::ShopBuy>().is_resend, 1);
+  driver.WaitFor(ByText("Nocta ×101"));
+  driver.Tap("ModalGet/Ok");
+  WaitForTabs();
+  driver.WaitUntil([] { return IsOpen("NoctaCard"); }, "the paid tab");
+  EXPECT_GE(server.Count("shop/getList"), 1);
+  EXPECT_TRUE(TAVRO::Util::Purchasing::PurchaseManager::PendingProducts().empty());
+  EXPECT_EQ(ServerCount(kNoctaPaid), 101) << "no second grant";
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(TradeTest, ConfirmingTradesOnceClosesTheDialogAndToastsTheTotals) {
   HoldStubs(5);
   const int cocoa = ServerCount(kNightCocoa);
   StartTrade();
-  EXPECT_TRUE(driver.IsVisible(ByText("Trade for Cocoa for stubs")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Trade: Cocoa for stubs")));
   EXPECT_TRUE(driver.IsVisible(ByText("Trade your Ticket Stub for this?")));
   driver.Seconds(1);
   Shot("shop_trade_confirm");

@@ -57,12 +57,6 @@ void OpenOneButton(std::string_view text, std::string_view button, Action<> onOk
   if (dialog && onBg) dialog->SetBgButtonListener(std::move(onBg), true);
 }
 
-/// The paid-currency shortage flow; its OK, cancel and shop all end with `onEnd`.
-Step PaidShortage(int shortage, Action<> onEnd) {
-  co_await Shop::ShopShortageController::ShortageProc(shortage);
-  if (onEnd) onEnd();
-}
-
 void RebuildTop() {
   if (const auto next = SceneGacha::SceneGacha::Call_NextSequence())
     next(ToInt(SceneGacha::Sequence::Sequence::Setting), nullptr);
@@ -260,7 +254,10 @@ void GachaViewController::ShortageProc(int shortageCount, int shortageItemType,
     return;
   }
   if (shortageItemType == ToInt(ItemType::NoctaCard)) {
-    StartCoroutine(PaidShortage(shortageCount, rearm));
+    // A pack bought refreshes the page as a refill does; cancel and the way to the shop only
+    // give the button back.
+    StartCoroutine(Shop::ShopShortageController::ShortageProc(
+        shortageCount, ItemType::NoctaCard, refreshed, rearm, rearm, true, nullptr));
     return;
   }
   Shop::SceneShop::PlayShopScene(static_cast<ItemType>(shortageItemType));

@@ -117,7 +117,10 @@ void LocalStore::AnswerDeferred(bool approve) {
 void LocalStore::FetchAdditionalProducts(std::vector<ProductDefinition> definitions,
                                          std::function<void()> onSuccess) {
   AddProducts(definitions);
-  Later(std::move(onSuccess));
+  Later([this, onSuccess = std::move(onSuccess)] {
+    onSuccess();
+    DeliverOpenPurchases();
+  });
 }
 
 std::string LocalStore::MakeReceipt(const StoreProduct& product,

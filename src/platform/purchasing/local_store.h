@@ -24,7 +24,8 @@ class LocalStore {
 
   /// Answers OnInitialized, then delivers every purchase still open.
   void Initialize(std::vector<ProductDefinition> definitions, StoreListener* listener);
-  /// Adds products to the catalogue.
+  /// Adds products to the catalogue, answers `onSuccess`, then delivers every purchase still
+  /// open again: the game forgets what it held pending when it sets the store up anew.
   void FetchAdditionalProducts(std::vector<ProductDefinition> definitions,
                                std::function<void()> onSuccess);
   void InitiatePurchase(const std::string& productId);

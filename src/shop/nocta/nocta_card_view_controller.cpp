@@ -9,11 +9,14 @@ namespace TAVRO::Shop {
 
 COMPONENT(NoctaCardViewController)
 
+// The packs fit on one screen: the list stands still and its bar stays hidden, neither the
+// scroll view nor the fading brings it back.
 void NoctaCardViewController::Awake() {
   if (scrollRect) {
     scrollRect->SetEnabled(false);
     scrollRect->autoHideScrollbars = false;
   }
+  if (scrollbarAutoHide) scrollbarAutoHide->SetEnabled(false);
   SetActive(scrollbar, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/scroll/scroll_bar_auto_hide.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "shop/ui/product_list.h"
@@ -35,10 +36,12 @@ class NoctaCardViewController : public UIBase {
   Step ResetSizeFitter();
 
   OptionalRef<ScrollRect> scrollRect;
+  OptionalRef<::UI::ScrollBarAutoHide> scrollbarAutoHide;
   OptionalRef<GameObject> scrollbar;
   OptionalRef<Transform> rectViewport;
   OptionalRef<UI::ProductUI> itemBarMObj;
-  FIELDS(NoctaCardViewController, scrollRect, scrollbar, rectViewport, itemBarMObj)
+  FIELDS(NoctaCardViewController, scrollRect, scrollbarAutoHide, scrollbar, rectViewport,
+         itemBarMObj)
 
   std::vector<Ref<UI::ProductUI>> uiList;
   UI::NoticeToastPause noticeToast;

@@ -64,6 +64,30 @@ std::string ItemIconPath(int itemId) {
   return master ? master->ItemHeaderIconPath() : "";
 }
 
+/// Whether any corner of `card` lies in `area`. Every card of a long list asks in every frame until
+/// it is seen, so its parent's place in the world is worked out once a frame for all of them, not
+/// from the root up for each card.
+bool IsCardInArea(const Ref<Transform>& card, const Rect& area) {
+  struct ParentPlace {
+    int64_t frame = -1;
+    const Transform* parent = nullptr;
+    Mat4 matrix{1};
+    Rect rect;
+  };
+  static ParentPlace place;
+  const Ref<Transform> parent = card->parent();
+  if (!parent) return RectTransformExtension::IsVisibleCorner(card, area);
+  if (place.frame != Time::frameCount() || place.parent != parent.get())
+    place = {Time::frameCount(), parent.get(), parent->localToWorldMatrix(), parent->rect()};
+  const Rect own = card->RectIn(place.rect);
+  const Mat4 matrix = place.matrix * card->LocalMatrixIn(place.rect);
+  const Vec2 max = own.max();
+  for (const Vec2 corner : {own.min(), Vec2(own.x, max.y), max, Vec2(max.x, own.y)}) {
+    if (area.Contains(Vec2(matrix * Vec4(corner, 0, 1)))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 COMPONENT(ProductCostUI)
@@ -639,8 +663,7 @@ Step ProductUI::VisibleCheck(Ref<Transform> viewport, Action<int> onNotify) {
   co_await NextFrame();
   if (!self || !viewport) co_return;
   const Rect area = RectTransformExtension::GetWorldRect(viewport);
-  while (!gameObject()->activeInHierarchy() ||
-         !RectTransformExtension::IsVisibleCorner(transform(), area)) {
+  while (!gameObject()->activeInHierarchy() || !IsCardInArea(transform(), area)) {
     co_await NextFrame();
     if (!self) co_return;
   }
