@@ -151,6 +151,10 @@ void DebugBootScene::OnSceneRoomDateMap() {
   engine::Preferences::SetInt(kRoomTimeType, 0);
 }
 
+void DebugBootScene::OnDeveloperScene(std::string scene) {
+  FadeTo(std::move(scene), Color(0, 0, 0, 1), {this, &DebugBootScene::OnFinished});
+}
+
 void DebugBootScene::OnFinished() { StartCoroutine(LoadScene()); }
 
 Step DebugBootScene::LoadScene() {

@@ -20,6 +20,8 @@ class DebugBootScene : public BehaviourBase {
   void OnRhythmGame();
   void OnFlickreel();
   void OnSceneRoomDateMap();
+  /// One of the developers' scenes, by its name, after the login.
+  void OnDeveloperScene(std::string scene);
 
  protected:
   void Awake() override;
