@@ -9,8 +9,13 @@ class DeveloperScenesTest : public HomeTest {
  protected:
   /// Starts the game once, then loads `scene` and runs frames until `shown` is on screen.
   void Open(const std::string& scene, const std::string& shown) {
-    if (!started) ReachTitle();
-    started = true;
+    if (!started) {
+      // The game's own start ends before a scene takes over the session.
+      ReachHome();
+      WaitForSilence();
+      WaitForNetwork();
+      started = true;
+    }
     Scenes::Load(scene, LoadSceneMode::Single);
     driver.WaitFor(shown);
   }

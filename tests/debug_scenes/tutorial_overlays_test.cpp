@@ -73,7 +73,10 @@ TEST_F(TutorialOverlaysTest, OnlyTheButtonsMoveItOnAndEachOverlayTakesItsTurn) {
     SCOPED_TRACE(pages);
     driver.WaitUntil([] { return static_cast<bool>(Live<Tutorial::Modal>()); }, "a picture dialog");
     const Ref<Tutorial::Modal> dialog = Live<Tutorial::Modal>();
-    if (pages == 4) Shot("debug_tutorial_pages");
+    if (pages == 4) {
+      driver.Seconds(1);
+      Shot("debug_tutorial_pages");
+    }
     for (int page = 1; page < pages; ++page) {
       driver.Seconds(0.5f);
       EXPECT_TRUE(driver.IsVisible(

@@ -11,6 +11,7 @@ class Camera;
 }
 namespace TAVRO::RoomDate {
 class RoomDateCharacterController;
+class RoomDateSerifUI;
 class RoomDateUIController;
 }  // namespace TAVRO::RoomDate
 
@@ -55,7 +56,8 @@ class VideoTest : public Component {
   Step PlayCharacter(VideoPlayList step);
   Ref<TAVRO::RoomDate::RoomDateCharacterController> Chara(int charaId) const;
   Ref<Camera> CameraOf(int cameraNo) const;
-  void ShowCaption(const std::string& msg);
+  void ShowCaption(int charaId, std::string msg);
+  static Step OpenCaption(Ref<TAVRO::RoomDate::RoomDateSerifUI> serif, std::string msg);
 
   std::vector<Ref<GameObject>> charaModels;
   OptionalRef<TAVRO::RoomDate::RoomDateUIController> uiController;
