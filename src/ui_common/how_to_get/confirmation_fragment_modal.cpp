@@ -5,12 +5,25 @@
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/ui/canvas_extension.h"
+#include "net/records/row_search.h"
 #include "ui_common/card/card_parts_s_ui.h"
 
 namespace TAVRO::SceneContacts {
 namespace {
 
 using Localize::LocalizeManager;
+using Network::TaAccessType;
+using Network::Response::Holds;
+
+/// A ranking gives way to the hunt of its event, and the weekly quests wait for their release.
+bool IsShown(const ConfirmationFragmentModal::Sources& all,
+             const ConfirmationAccessUI::Access& access) {
+  if (Holds(access.access_type, TaAccessType::Ranking))
+    return !ConfirmationFragmentModal::IsHunt(all, access.id);
+  if (Holds(access.access_type, TaAccessType::WeekQuest))
+    return ConfirmationAccessUI::IsWeekQuestReleased();
+  return true;
+}
 
 }  // namespace
 
@@ -50,8 +63,23 @@ void ConfirmationFragmentModal::Init(Action<> _endAction, int canvasOrder, bool 
   StartCoroutine(Run());
 }
 
+bool ConfirmationFragmentModal::IsHunt(const Sources& accesses, int id) {
+  return static_cast<bool>(accesses.Find([&](const auto& access) {
+    return access && Holds(access->access_type, TaAccessType::Hunt) && access->id == id;
+  }));
+}
+
+void ConfirmationFragmentModal::UpdateView(
+    const Shared<Network::Response::TargetAccess>& targetAccess) {
+  if (!card || !card->fragment || !targetAccess) return;
+  const auto target =
+      targetAccess->GetTypeAndId(Network::TaTargetType::Item, card->fragment->item_id);
+  Set(card, target ? target->access : Sources{});
+}
+
 void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
                                     Sources accessList) {
+  card = fragmentData;
   for (const auto& row : rows) {
     if (row) Destroy(row->gameObject());
   }
@@ -67,7 +95,7 @@ void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
   if (cardParts && itemId > 0) cardParts->Init(itemId);
   std::vector<Shared<ConfirmationAccessUI::Access>> ordered;
   for (const auto& access : accessList)
-    if (access && ConfirmationAccessUI::IsListed(accessList, *access)) ordered.push_back(access);
+    if (access && IsShown(accessList, *access)) ordered.push_back(access);
   std::ranges::stable_partition(ordered, [](const auto& access) { return access->is_able != 0; });
   for (const auto& access : ordered) {
     const Ref<GameObject> made = Instantiate(buttonHowToGetPrefab, transButtonRoot);

@@ -25,7 +25,12 @@ class ConfirmationFragmentModal : public UIBase {
   /// else it only hides.
   void Init(Action<> endAction = nullptr, int canvasOrder = 0, bool isAutoDelete = false);
   void Set(Shared<Data::CardFragmentData> fragmentData, Sources accessList);
+  /// Lists the routes of the shown fragment anew from a newer record of them.
+  void UpdateView(const Shared<Network::Response::TargetAccess>& targetAccess);
   void Close() { bFinished = true; }
+
+  /// Whether `accesses` hold the hunt of event `id`.
+  static bool IsHunt(const Sources& accesses, int id);
 
   /// Runs when the player picks a place that leaves this screen.
   Action<> OnMoveScene;
@@ -56,6 +61,7 @@ class ConfirmationFragmentModal : public UIBase {
          textTitle, textMessage, textName, textHave, textNone, cardParts, buttonClose, buttonBg)
 
   std::vector<Ref<ConfirmationAccessUI>> rows;
+  Shared<Data::CardFragmentData> card;
   Action<> endAction;
   bool isAutoDelete = false;
   bool bFinished = false;
