@@ -415,6 +415,27 @@ TEST_F(HowToGetRoutesTest, ANewerRecordOfTheRoutesRebuildsTheRows) {
   Shot("how_to_get_fragments_none");
 }
 
+// Closing holds taps off until the dialog has gone, and lets them go even when every dialog is
+// thrown away before its closing has ended.
+TEST_F(HowToGetRoutesTest, ClosingHoldsTapsOffUntilTheDialogHasGoneEvenWhenItGoesFirst) {
+  for (const bool thrownAway : {false, true}) {
+    SCOPED_TRACE(thrownAway);
+    OpenWith({TaAccessType::Present, 0});
+    ASSERT_TRUE(driver.IsTappable("Row1/Go"));
+    driver.Back();
+    driver.Frames(1);
+    EXPECT_FALSE(driver.IsTappable("Row1/Go")) << "taps are held off while it closes";
+    if (thrownAway) ModalManager::RemoveAllModalObjects();
+    driver.WaitUntil([this] { return !dialog; }, "the dialog to go");
+    driver.Seconds(0.5f);
+    OpenWith({TaAccessType::Present, 0});
+    EXPECT_TRUE(driver.IsTappable("Row1/Go")) << "taps work again";
+    ModalManager::RemoveAllModalObjects();
+    driver.Frames(1);
+  }
+  EXPECT_EQ(moves, 0);
+}
+
 TEST_F(HowToGetRoutesTest, AnOpenQuestRouteWaitsForTheQuestLessonsAndALoginBonusGoesNowhere) {
   ReturnToTheQuestLessons();
   OpenWith({TaAccessType::Part, kFirstRehearsal});

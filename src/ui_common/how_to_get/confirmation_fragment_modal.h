@@ -27,7 +27,8 @@ class ConfirmationFragmentModal : public UIBase {
   void Set(Shared<Data::CardFragmentData> fragmentData, Sources accessList);
   /// Lists the routes of the shown fragment anew from a newer record of them.
   void UpdateView(const Shared<Network::Response::TargetAccess>& targetAccess);
-  void Close() { bFinished = true; }
+  /// Closes with the cancel sound, taps held off until the dialog has gone.
+  void Close();
 
   /// Whether `accesses` hold the hunt of event `id`.
   static bool IsHunt(const Sources& accesses, int id);
@@ -42,7 +43,10 @@ class ConfirmationFragmentModal : public UIBase {
   void OnDisable() override;
 
  private:
+  /// The opening, played again when the app below hid the dialog before it had ended.
   Step Run();
+  /// Runs on the scene manager's host, so that it ends even when the dialog goes first.
+  static Step CloseStep(Ref<ConfirmationFragmentModal> self);
 
   Ref<GameObject> buttonHowToGetPrefab;
   Ref<Transform> transButtonRoot;
