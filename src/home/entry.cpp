@@ -40,8 +40,9 @@ std::string EventIconTexPath(int eventId) {
   return AppIconCreator::CreateEventIconTexPath(eventId);
 }
 
-void SetEventIconTexture(const Ref<engine::Image>& image, int eventId) {
-  AppIconCreator::SetTexture(image, eventId);
+void SetEventIconTexture(const Ref<engine::Image>& image, int eventId,
+                         engine::Action<bool> onLoaded) {
+  AppIconCreator::SetTexture(image, eventId, std::move(onLoaded));
 }
 
 std::vector<int> QuestMapEventIds() {

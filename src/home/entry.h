@@ -43,8 +43,9 @@ engine::Step OpenAnniversary(int eventId);
 engine::Step CallGetHomeDataApi();
 /// The picture of an event's icon on the home.
 std::string EventIconTexPath(int eventId);
-/// Puts the picture of an event's icon on the image.
-void SetEventIconTexture(const engine::Ref<engine::Image>& image, int eventId);
+/// Puts the picture of an event's icon on the image; `onLoaded` is told whether one came.
+void SetEventIconTexture(const engine::Ref<engine::Image>& image, int eventId,
+                         engine::Action<bool> onLoaded = nullptr);
 /// The events whose hub icons the quest map gathers, in the home menu's order.
 std::vector<int> QuestMapEventIds();
 /// The showcase of a gacha's featured cards under `parent`; `bRevival` shows them as a re-run.

@@ -4,10 +4,13 @@
 #include "chat_phone/entry.h"
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
 #include "data/cards/card_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "gacha/entry.h"
 #include "tests/cards/cards_test.h"
+#include "ui_common/how_to_get/confirmation_access_ui.h"
 
 namespace {
 
@@ -114,24 +117,50 @@ TEST_F(CardsTest, EachTabCountsItsEntriesAndAnEmptyOneShowsItsNoneText) {
 
 namespace {
 
-// A fragment short of its card leads to where more can be had, from the app's routes.
+// A fragment short of its card leads to where more can be had, open routes first, from the app's
+// routes; the back key closes them, and the gacha's row leaves the app for that gacha.
 TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
+  constexpr int kShortFragment = 11020;  // 10 of 50 held.
+  constexpr int kFirstNightSummons = 101;
   OpenCards();
   driver.Tap("CharaFragmentTab");
   driver.Frames(3);
-  // The first that is short; those that can be composed come first.
-  Shared<TAVRO::Data::CardFragmentData> fragment;
-  for (const auto& entry : CardDataManager::GetCardFragmentList(CardDataManager::CardSortType::rare,
-                                                                false, {}, {}, 1, true))
-    if (!fragment && entry->fragment->have_num < entry->master_fragment()->need_num)
-      fragment = entry;
+  const auto fragment = CardDataManager::GetCardFragmentByItemId(kShortFragment);
   ASSERT_TRUE(fragment);
-  driver.Tap(ByText(fragment->fragment_name().substr(0, 10)));
-  driver.WaitFor("Modal_HowToGet_Card_Parts");
-  driver.Seconds(0.5f);
+  const auto open = [&] {
+    driver.Tap(ByText(fragment->fragment_name().substr(0, 10)));
+    driver.WaitFor("Modal_HowToGet_Card_Parts/Row1/Go");
+    driver.Seconds(0.5f);
+  };
+  open();
+  std::vector<std::string> names;
+  std::vector<bool> closed;
+  for (const Ref<TAVRO::SceneContacts::ConfirmationAccessUI>& row :
+       GameObject::Find("Modal_HowToGet_Card_Parts")
+           ->GetComponentsInChildren<TAVRO::SceneContacts::ConfirmationAccessUI>()) {
+    names.push_back(row->transform()->Find("Name")->GetComponent<Text>()->text);
+    closed.push_back(row->transform()->Find("Closed")->gameObject()->activeSelf());
+  }
+  EXPECT_THAT(
+      names, testing::ElementsAre(testing::StartsWith("1-4 First Rehearsal"), "Tonight's rounds",
+                                  "First Night Summons", testing::StartsWith("1-7 Opening Night")));
+  EXPECT_THAT(closed, testing::ElementsAre(false, false, false, true));
   Shot("cards_fragment_routes");
   driver.Back();
   driver.WaitUntilGone("Modal_HowToGet_Card_Parts");
+
+  open();
+  driver.Tap("Modal_HowToGet_Card_Parts/Row3/Go");
+  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), kFirstNightSummons);
+  driver.WaitUntil(
+      [] {
+        return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha) &&
+               !TAVRO::SceneHome::App::AppSceneManager::IsLoading();
+      },
+      "the gacha app");
+  EXPECT_FALSE(GameObject::Find("Modal_HowToGet_Card_Parts")) << "the card app's dialogs close";
+  driver.Seconds(1);
+  Shot("cards_fragment_route_gacha");
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include "core/app/app_scene_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/quests/scene_option.h"
+#include "data/service/server_setting_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "events/entry.h"
+#include "gacha/entry.h"
 #include "missions/entry.h"
 #include "net/api/event.h"
 #include "net/api/mission.h"
 #include "net/response_cache.h"
+#include "shop/entry.h"
 #include "tests/home/home_test.h"
 #include "ui_common/how_to_get/confirmation_fragment_modal.h"
 #include "ui_common/modal/modal_manager.h"
@@ -37,6 +40,8 @@ constexpr int kStarlit = 101;
 constexpr int kMasquerade = 201;  // A past event the re-run app offers.
 constexpr int kDropByTheTheatre = 100101;
 constexpr int kWeekQuest = 9301;
+constexpr int kFirstNightSummons = 101;
+constexpr int kDebutBundle = 4101;
 
 /// An app that only shows that it was opened; the back key closes it.
 class RouteTargetApp : public TAVRO::SceneHome::AppSceneBase {
@@ -64,8 +69,8 @@ struct Route {
 class HowToGetRoutesTest : public HomeTest {
  protected:
   void SetUp() override {
-    for (const char* scene :
-         {"SceneQuest", "SceneMission", "SceneDailyQuest", "SceneWanderling", "ScenePost"})
+    for (const char* scene : {"SceneQuest", "SceneMission", "SceneDailyQuest", "SceneWanderling",
+                              "ScenePost", "SceneGacha", "SceneShop"})
       WriteAppScene(scene, scene, scene, "@mist", "RouteTargetApp");
     ReachHome();
     WaitForSilence();
@@ -76,7 +81,8 @@ class HowToGetRoutesTest : public HomeTest {
     TAVRO::SceneMission::SceneMission::option().mission_id = 0;
   }
   void TearDown() override {
-    LeaveApps({"SceneQuest", "SceneMission", "SceneDailyQuest", "SceneWanderling", "ScenePost"});
+    LeaveApps({"SceneQuest", "SceneMission", "SceneDailyQuest", "SceneWanderling", "ScenePost",
+               "SceneGacha", "SceneShop"});
     HomeTest::TearDown();
   }
 
@@ -221,6 +227,14 @@ const OpenCase kOpenCases[] = {
        EXPECT_EQ(SceneWeekQuest::InitialWeekQuestId(), kWeekQuest);
      }},
     {"Present", {TaAccessType::Present, 0}, SceneId::ScenePost, [] {}},
+    {"Gacha",
+     {TaAccessType::Gacha, kFirstNightSummons},
+     SceneId::SceneGacha,
+     [] { EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), kFirstNightSummons); }},
+    {"ShopLineup",
+     {TaAccessType::ShopLineup, kDebutBundle},
+     SceneId::SceneShop,
+     [] { EXPECT_EQ(TAVRO::SceneShop::SceneShop::option.LineupId, kDebutBundle); }},
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, OpenRouteTest, testing::ValuesIn(kOpenCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -324,6 +338,104 @@ const ClosedCase kClosedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Kinds, ClosedRouteTest, testing::ValuesIn(kClosedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Open routes come first, each side in the server's order; a ranking gives way to the hunt of its
+// event, and the weekly quest waits for its release.
+TEST_F(HowToGetRoutesTest, TheDialogListsOpenRoutesFirstAndOnlyWhatLeadsSomewhere) {
+  using TAVRO::App::GameTimer;
+  const auto release = [](std::optional<DateTime> at) {
+    auto row = MakeShared<Response::ServerSetting::List>();
+    row->id = ToInt(TAVRO::Network::ServerSettingType::WeekQuestRelease);
+    if (at) row->SetDatetimeValue(*at);
+    Response::ServerSetting settings;
+    settings.list.Add(row);
+    TAVRO::Data::ServerSettingManager::Set(settings);
+  };
+  const Array<Shared<Response::AccessRow>> routes = {
+      Access(TaAccessType::Ranking, kMasquerade, 1),
+      Access(TaAccessType::Gacha, kFirstNightSummons, 0),
+      Access(TaAccessType::Hunt, kMasquerade, 1),
+      Access(TaAccessType::WeekQuest, kWeekQuest, 1),
+      Access(TaAccessType::Ranking, kStarlit, 0),
+      Access(TaAccessType::Present, 0, 1)};
+  const struct {
+    const char* name;
+    std::optional<DateTime> releasedAt;
+    std::vector<TaAccessType> kinds;
+  } cases[] = {
+      {"never released",
+       std::nullopt,
+       {TaAccessType::Hunt, TaAccessType::Present, TaAccessType::Gacha, TaAccessType::Ranking}},
+      {"released tomorrow",
+       GameTimer::Now().AddDays(1),
+       {TaAccessType::Hunt, TaAccessType::Present, TaAccessType::Gacha, TaAccessType::Ranking}},
+      {"released yesterday",
+       GameTimer::Now().AddDays(-1),
+       {TaAccessType::Hunt, TaAccessType::WeekQuest, TaAccessType::Present, TaAccessType::Gacha,
+        TaAccessType::Ranking}},
+  };
+  for (const auto& [name, releasedAt, kinds] : cases) {
+    SCOPED_TRACE(name);
+    release(releasedAt);
+    dialog = ModalManager::OpenHowToGetCardFragment(kCard, routes, nullptr, 0, true, nullptr);
+    driver.Frames(30);
+    std::vector<TaAccessType> shown;
+    for (const auto& row : dialog->Rows())
+      shown.push_back(static_cast<TaAccessType>(row->Source()->access_type));
+    EXPECT_EQ(shown, kinds);
+    EXPECT_TRUE(IsGreyed(dialog->Rows().back()));
+    EXPECT_FALSE(driver.IsVisible(ByText("There is no way to get this right now.")));
+    ModalManager::RemoveAllModalObjects();
+    driver.Frames(1);
+  }
+  release(std::nullopt);
+}
+
+// A newer record of the routes lists the fragment's own ones; with none left the dialog says so.
+TEST_F(HowToGetRoutesTest, ANewerRecordOfTheRoutesRebuildsTheRows) {
+  OpenWith({TaAccessType::Present, 0});
+  ASSERT_EQ(dialog->Rows().size(), 1u);
+  const auto record = MakeShared<Response::TargetAccess>();
+  const auto target = MakeShared<Response::TargetAccess::Target>();
+  target->target_type = ToInt(TAVRO::Network::TaTargetType::Item);
+  target->id = kFragment;
+  target->access = {Access(TaAccessType::Gacha, kFirstNightSummons, 1),
+                    Access(TaAccessType::ShopLineup, kDebutBundle, 1)};
+  record->target.Add(target);
+  dialog->UpdateView(record);
+  driver.Frames(2);
+  EXPECT_EQ(dialog->Rows().size(), 2u);
+  EXPECT_EQ(Name(dialog->Rows()[0]), "First Night Summons");
+  EXPECT_EQ(Name(dialog->Rows()[1]), "Specials");
+
+  target->id = kFragment + 1;  // Another item's routes only.
+  dialog->UpdateView(record);
+  driver.Frames(2);
+  EXPECT_TRUE(dialog->Rows().empty());
+  EXPECT_TRUE(driver.IsVisible(ByText("There is no way to get this right now.")));
+  Shot("how_to_get_fragments_none");
+}
+
+// Closing holds taps off until the dialog has gone, and lets them go even when every dialog is
+// thrown away before its closing has ended.
+TEST_F(HowToGetRoutesTest, ClosingHoldsTapsOffUntilTheDialogHasGoneEvenWhenItGoesFirst) {
+  for (const bool thrownAway : {false, true}) {
+    SCOPED_TRACE(thrownAway);
+    OpenWith({TaAccessType::Present, 0});
+    ASSERT_TRUE(driver.IsTappable("Row1/Go"));
+    driver.Back();
+    driver.Frames(1);
+    EXPECT_FALSE(driver.IsTappable("Row1/Go")) << "taps are held off while it closes";
+    if (thrownAway) ModalManager::RemoveAllModalObjects();
+    driver.WaitUntil([this] { return !dialog; }, "the dialog to go");
+    driver.Seconds(0.5f);
+    OpenWith({TaAccessType::Present, 0});
+    EXPECT_TRUE(driver.IsTappable("Row1/Go")) << "taps work again";
+    ModalManager::RemoveAllModalObjects();
+    driver.Frames(1);
+  }
+  EXPECT_EQ(moves, 0);
+}
+
 TEST_F(HowToGetRoutesTest, AnOpenQuestRouteWaitsForTheQuestLessonsAndALoginBonusGoesNowhere) {
   ReturnToTheQuestLessons();
   OpenWith({TaAccessType::Part, kFirstRehearsal});
@@ -358,6 +470,30 @@ TEST_F(HowToGetRoutesTest, AMissionThatClosedWhileHiddenIsGreyedWhenShownAgain) 
   driver.Tap("Row1/Go");
   driver.WaitFor(ByText(kNotOpen));
   EXPECT_EQ(moves, 0);
+}
+
+// Among an item's routes a panel mission shows while one of its tasks is still to be received,
+// as the last mission list tells; other missions show while the master data know them.
+TEST_F(HowToGetRoutesTest, AnItemListsAPanelMissionOnlyWhileATaskIsLeftToReceive) {
+  constexpr int kPanelMission = 2001, kDailyMission = 1001, kUnknownMission = 99999;
+  constexpr int kReceived = 2;
+  const auto listed = [](int missionId) {
+    const Array<Shared<Response::AccessRow>> all = {Access(TaAccessType::Mission, missionId, 1)};
+    return ConfirmationAccessUI::IsListed(all, *all[0]);
+  };
+  TAVRO::Network::ResponseCache::Clear<Api::InfoGetMissionList>();
+  EXPECT_FALSE(listed(kPanelMission)) << "no mission list received";
+  EXPECT_TRUE(listed(kDailyMission));
+  EXPECT_FALSE(listed(kUnknownMission));
+
+  const auto missions = Send(New<Api::InfoGetMissionList>())->response_data->mission;
+  const auto panel =
+      missions->list.Find([](const auto& row) { return row->mission_id == kPanelMission; });
+  ASSERT_TRUE(panel && !panel->order.empty());
+  for (const auto& order : panel->order) order->mission_status = kReceived;
+  EXPECT_FALSE(listed(kPanelMission)) << "every task received";
+  panel->order[0]->mission_status = 0;
+  EXPECT_TRUE(listed(kPanelMission));
 }
 
 TEST_F(HowToGetRoutesTest, RowsNameTheChapterTheSideAndTheWeeklyQuestsPlace) {

@@ -135,6 +135,7 @@ TEST_F(HowToGetTest, ARewardOfACardNotOwnedLeadsToTheCardAndToItsFragments) {
   const auto parts = Find<ConfirmationFragmentModal>("Modal_HowToGet_Card_Parts");
   EXPECT_THAT(Names(parts->Rows()),
               testing::ElementsAre(testing::StartsWith("1-4 First Rehearsal"), "Tonight's rounds",
+                                   "First Night Summons",
                                    testing::StartsWith("1-7 Opening Night")));
   Shot("how_to_get_fragments");
   ModalManager::RemoveAllModalObjects();

@@ -158,6 +158,10 @@ void DebugBootScene::OnRhythmGameDebug() {
   FadeTo("SceneRhythmGame", Color(0, 0, 0, 1), {this, &DebugBootScene::OnFinished});
 }
 
+void DebugBootScene::OnDeveloperScene(std::string scene) {
+  FadeTo(std::move(scene), Color(0, 0, 0, 1), {this, &DebugBootScene::OnFinished});
+}
+
 void DebugBootScene::OnFinished() { StartCoroutine(LoadScene()); }
 
 Step DebugBootScene::LoadScene() {

@@ -22,6 +22,8 @@ class DebugBootScene : public BehaviourBase {
   void OnSceneRoomDateMap();
   /// The rhythm game's option panel, to try charts.
   void OnRhythmGameDebug();
+  /// One of the developers' scenes, by its name, after the login.
+  void OnDeveloperScene(std::string scene);
 
  protected:
   void Awake() override;

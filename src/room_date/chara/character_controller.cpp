@@ -213,8 +213,17 @@ bool Controller::IsVoice() const {
 
 void Controller::AdoptVoice(const Controller& speaker) { voiceId = speaker.voiceId; }
 
+bool& Controller::isLipForceOff() {
+  struct LipSwitch {
+    bool forcedOff = false;
+  };
+  return Global<LipSwitch>().forcedOff;
+}
+
 void Controller::LipSyncStart() {
-  if (isNoModel || vowelIndexes.empty() || vowelIndexes[0] < 0 || lipStep.IsRunning()) return;
+  if (isLipForceOff() || isNoModel || vowelIndexes.empty() || vowelIndexes[0] < 0 ||
+      lipStep.IsRunning())
+    return;
   lipStep = RoomDateCoroutineManager::Run(LipSyncStep());
 }
 

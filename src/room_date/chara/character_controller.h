@@ -39,6 +39,8 @@ class RoomDateCharacterController : public BehaviourBase {
   bool IsVoice() const;
   /// Shares another character's voice: this mouth then follows that voice.
   void AdoptVoice(const RoomDateCharacterController& speaker);
+  /// Keeps every date character's mouth from following its voice (a developers' switch).
+  static bool& isLipForceOff();
   void LipSyncStart();
   void LipSyncStop();
   Step LipSyncNotSyncVoice();

@@ -11,13 +11,16 @@
 #include "engine/scene/scenes.h"
 #include "events/entry.h"
 #include "gacha/entry.h"
+#include "home/entry.h"
 #include "missions/entry.h"
 #include "net/api/event.h"
 #include "net/api/mission.h"
+#include "net/enums/event.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/records/row_search.h"
 #include "net/response_cache.h"
 #include "shop/entry.h"
+#include "ui_common/how_to_get/confirmation_fragment_modal.h"
 #include "ui_common/loading/toast_common.h"
 #include "ui_common/text/message_utility.h"
 
@@ -49,7 +52,7 @@ SourceLook LookOf(TaAccessType type) {
       return {"AppIcon/icon_app_Todo", "task_alt"};
     case TaAccessType::Hunt:
     case TaAccessType::Ranking:
-      return {"AppIcon/icon_app_WN", "celebration"};
+      return {nullptr, nullptr};  // The event's own icon.
     case TaAccessType::Present:
       return {"AppIcon/icon_app_Mail", "mail"};
     case TaAccessType::WeekQuest:
@@ -209,21 +212,30 @@ bool IsStillOpen(const ConfirmationAccessUI::Access& access) {
 COMPONENT(ConfirmationAccessUI)
 
 bool ConfirmationAccessUI::IsListed(const Array<Shared<Access>>& all, const Access& source) {
-  using Network::TaAccessType;
-  if (Network::Response::Holds(source.access_type, TaAccessType::Ranking)) {
-    return !all.Find([&](const Shared<Access>& other) {
-      return other && Network::Response::Holds(other->access_type, TaAccessType::Hunt) &&
-             other->id == source.id;
-    });
-  }
-  if (Network::Response::Holds(source.access_type, TaAccessType::Mission))
-    return static_cast<bool>(Network::ResponseCache::Tables().GetMission(source.id));
-  if (Network::Response::Holds(source.access_type, TaAccessType::WeekQuest)) {
-    const auto release =
-        Data::ServerSettingManager::GetDateTime(Network::ServerSettingType::WeekQuestRelease);
-    return release && *release <= App::GameTimer::Now();
-  }
+  using Network::Response::Holds;
+  if (Holds(source.access_type, TaAccessType::Ranking))
+    return !ConfirmationFragmentModal::IsHunt(all, source.id);
+  if (Holds(source.access_type, TaAccessType::Mission)) return IsMissionOpen(source.id);
+  if (Holds(source.access_type, TaAccessType::WeekQuest)) return IsWeekQuestReleased();
   return true;
+}
+
+// A panel mission leads somewhere while one of its tasks is still to be received.
+bool ConfirmationAccessUI::IsMissionOpen(int missionId) {
+  constexpr int kReceived = 2;
+  const auto master = Network::ResponseCache::Tables().GetMission(missionId);
+  if (!master) return false;
+  if (!Network::Response::Holds(master->mission_type, Network::MissionType::Panel)) return true;
+  const auto mission = GetMission(missionId);
+  return mission && mission->order.Find([](const auto& order) {
+    return order && order->mission_status != kReceived;
+  });
+}
+
+bool ConfirmationAccessUI::IsWeekQuestReleased() {
+  const auto release =
+      Data::ServerSettingManager::GetDateTime(Network::ServerSettingType::WeekQuestRelease);
+  return release && *release <= App::GameTimer::Now();
 }
 
 Shared<Network::Response::Mission::List> ConfirmationAccessUI::GetMission(int mission_id) {
@@ -285,13 +297,12 @@ void ConfirmationAccessUI::Init(Shared<Access> source, Action<> _goAction, int _
   std::string name = SourceName(*access, isReverseMode);
   if (isReverseMode) look.sprite = "AppIcon/icon_app_Quest_reverse";
   Draw(look.sprite, look.glyph, std::move(name), isAble);
-  // An event shows its own app icon where it has one.
+  // An event shows its own app icon, and no icon until that has come.
   if (type == TaAccessType::Hunt || type == TaAccessType::Ranking) {
-    const auto event = Network::ResponseCache::GetMasterEvent(access->id);
-    if (const auto icon =
-            event ? Resources::Load<Sprite>("AppIcon/Event/icon_app_Event_" + event->code)
-                  : nullptr)
-      SetSprite(imageIcon, icon);
+    SetActive(imageIcon, false);
+    if (imageIcon)
+      Home::SetEventIconTexture(imageIcon, access->id,
+                                {this, [this](bool loaded) { SetActive(imageIcon, loaded); }});
   }
   // A closed hunt whose event runs again in the re-run app can be played there.
   if (type == TaAccessType::Hunt && !isAble && ReleasedRevival(CachedRevivals(), access->id))
@@ -392,13 +403,16 @@ void ConfirmationAccessUI::InitForHowToGetRewardForHaveCard(Collection collectio
                                                             Action<Collection> onClick) {
   const auto& tables = Network::ResponseCache::Tables();
   const int cardId = collection->GetCardId();
-  const auto chara = tables.GetCharaCard(cardId);
-  const auto memory = tables.GetMemoryCard(cardId);
-  Draw("AppIcon/icon_app_Contacts", "style",
-       chara    ? chara->card_name
-       : memory ? memory->card_name
-                : "",
-       true);
+  std::string name = textName ? textName->text : "";
+  if (collection->CardType() == Network::CardType::Memory) {
+    if (const auto memory = tables.GetMemoryCard(cardId)) name = memory->card_name;
+  } else if (const auto chara = collection->CardType() == Network::CardType::Character
+                                    ? tables.GetCharaCard(cardId)
+                                    : nullptr) {
+    name = chara->card_name;
+  }
+  // A card the master lacks leaves the label as it was.
+  Draw("AppIcon/icon_app_Contacts", "style", std::move(name), true);
   OnTap({this, [onClick, collection] { onClick(collection); }});
 }
 

@@ -31,9 +31,12 @@ class ConfirmationAccessUI : public UIBase {
   /// The source this row goes to; null for the card rows.
   Shared<Access> Source() const { return access; }
 
-  /// Whether a source of `all` is listed: a ranking gives way to the hunt of its event, a mission
-  /// the master data lack and a weekly quest before its release are left out.
+  /// Whether a source of `all` is listed among an item's routes: a ranking gives way to the hunt
+  /// of its event; a mission the master data lack, a panel mission with nothing left to receive
+  /// and a weekly quest before its release are left out.
   static bool IsListed(const Array<Shared<Access>>& all, const Access& source);
+  /// Whether the weekly quests are out: the server names their release, and it has come.
+  static bool IsWeekQuestReleased();
 
   /// The player's mission of the last mission list received, or null.
   static Shared<Network::Response::Mission::List> GetMission(int mission_id);
@@ -46,6 +49,7 @@ class ConfirmationAccessUI : public UIBase {
   void OnEnable() override;
 
  private:
+  static bool IsMissionOpen(int missionId);
   void Draw(const char* sprite, const char* glyph, std::string name, bool able);
   void SetName(std::string name);
   void OnTap(Action<> jump);

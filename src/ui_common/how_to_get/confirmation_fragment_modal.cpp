@@ -3,14 +3,30 @@
 #include <algorithm>
 
 #include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
 #include "core/ui/canvas_extension.h"
+#include "net/records/row_search.h"
 #include "ui_common/card/card_parts_s_ui.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneContacts {
 namespace {
 
 using Localize::LocalizeManager;
+using Network::TaAccessType;
+using Network::Response::Holds;
+
+/// A ranking gives way to the hunt of its event, and the weekly quests wait for their release.
+bool IsShown(const ConfirmationFragmentModal::Sources& all,
+             const ConfirmationAccessUI::Access& access) {
+  if (Holds(access.access_type, TaAccessType::Ranking))
+    return !ConfirmationFragmentModal::IsHunt(all, access.id);
+  if (Holds(access.access_type, TaAccessType::WeekQuest))
+    return ConfirmationAccessUI::IsWeekQuestReleased();
+  return true;
+}
 
 }  // namespace
 
@@ -20,12 +36,14 @@ void ConfirmationFragmentModal::Awake() {
   CanvasExtension::SetCanvasCamera(canvas);
   SetText(textTitle, LocalizeManager::Get("CONTACTS_CONFIRMATION_TITLE"));
   SetText(textMessage, LocalizeManager::Get("HOWTOGET_CARDPARTS_TEXT"));
+  // Closing sounds by itself, whichever way it comes.
   if (buttonClose) {
+    buttonClose->seId = Util::Sound::SeId::Invalid;
     buttonClose->Init(LocalizeManager::Get("CONTACTS_CLOSE_BTN"),
                       {this, &ConfirmationFragmentModal::Close});
   }
   if (buttonBg) {
-    buttonBg->seId = Util::Sound::SeId::Cancel;
+    buttonBg->seId = Util::Sound::SeId::Invalid;
     buttonBg->SetButtonListener({this, &ConfirmationFragmentModal::Close});
   }
   buttonHowToGetPrefab->SetActive(false);
@@ -34,7 +52,7 @@ void ConfirmationFragmentModal::Awake() {
 void ConfirmationFragmentModal::OnEnable() {
   BackButtonManager::SetBackAction({this, &ConfirmationFragmentModal::Close});
   // Hidden and shown again by the app below it, the dialog picks up where it was.
-  if (bRunning) StartCoroutine(Run());
+  if (bRunning && !bShown) StartCoroutine(Run());
 }
 
 void ConfirmationFragmentModal::OnDisable() {
@@ -46,12 +64,28 @@ void ConfirmationFragmentModal::Init(Action<> _endAction, int canvasOrder, bool 
   isAutoDelete = _isAutoDelete;
   if (canvas && canvasOrder > 0) canvas->sortingOrder = canvasOrder;
   bFinished = false;
+  bShown = false;
   bRunning = true;
   StartCoroutine(Run());
 }
 
+bool ConfirmationFragmentModal::IsHunt(const Sources& accesses, int id) {
+  return static_cast<bool>(accesses.Find([&](const auto& access) {
+    return access && Holds(access->access_type, TaAccessType::Hunt) && access->id == id;
+  }));
+}
+
+void ConfirmationFragmentModal::UpdateView(
+    const Shared<Network::Response::TargetAccess>& targetAccess) {
+  if (!card || !card->fragment || !targetAccess) return;
+  const auto target =
+      targetAccess->GetTypeAndId(Network::TaTargetType::Item, card->fragment->item_id);
+  Set(card, target ? target->access : Sources{});
+}
+
 void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
                                     Sources accessList) {
+  card = fragmentData;
   for (const auto& row : rows) {
     if (row) Destroy(row->gameObject());
   }
@@ -67,7 +101,7 @@ void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
   if (cardParts && itemId > 0) cardParts->Init(itemId);
   std::vector<Shared<ConfirmationAccessUI::Access>> ordered;
   for (const auto& access : accessList)
-    if (access && ConfirmationAccessUI::IsListed(accessList, *access)) ordered.push_back(access);
+    if (access && IsShown(accessList, *access)) ordered.push_back(access);
   std::ranges::stable_partition(ordered, [](const auto& access) { return access->is_able != 0; });
   for (const auto& access : ordered) {
     const Ref<GameObject> made = Instantiate(buttonHowToGetPrefab, transButtonRoot);
@@ -82,18 +116,30 @@ void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
 }
 
 Step ConfirmationFragmentModal::Run() {
-  if (anmInOut && !bShown) co_await anmInOut->In();
+  if (anmInOut) co_await anmInOut->In();
   bShown = true;
-  while (!bFinished) co_await NextFrame();
+}
+
+void ConfirmationFragmentModal::Close() {
+  if (bFinished) return;
+  bFinished = true;
   bRunning = false;
-  if (blur) blur->Close();
-  if (anmInOut) co_await anmInOut->Out();
-  endAction();
-  if (isAutoDelete) {
-    Destroy(gameObject());
-  } else {
-    gameObject()->SetActive(false);
+  Common::Loading::LoadingManager::SetTouchBlock(true);
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(CloseStep(this));
+}
+
+Step ConfirmationFragmentModal::CloseStep(Ref<ConfirmationFragmentModal> self) {
+  const Action<> end = self->endAction;
+  if (self->blur) self->blur->Close();
+  if (self->anmInOut) co_await self->anmInOut->Out();
+  end();
+  if (self && self->isAutoDelete) {
+    Destroy(self->gameObject());
+  } else if (self) {
+    self->gameObject()->SetActive(false);
   }
+  Common::Loading::LoadingManager::SetTouchBlock(false);
 }
 
 }  // namespace TAVRO::SceneContacts

@@ -25,7 +25,13 @@ class ConfirmationFragmentModal : public UIBase {
   /// else it only hides.
   void Init(Action<> endAction = nullptr, int canvasOrder = 0, bool isAutoDelete = false);
   void Set(Shared<Data::CardFragmentData> fragmentData, Sources accessList);
-  void Close() { bFinished = true; }
+  /// Lists the routes of the shown fragment anew from a newer record of them.
+  void UpdateView(const Shared<Network::Response::TargetAccess>& targetAccess);
+  /// Closes with the cancel sound, taps held off until the dialog has gone.
+  void Close();
+
+  /// Whether `accesses` hold the hunt of event `id`.
+  static bool IsHunt(const Sources& accesses, int id);
 
   /// Runs when the player picks a place that leaves this screen.
   Action<> OnMoveScene;
@@ -37,7 +43,10 @@ class ConfirmationFragmentModal : public UIBase {
   void OnDisable() override;
 
  private:
+  /// The opening, played again when the app below hid the dialog before it had ended.
   Step Run();
+  /// Runs on the scene manager's host, so that it ends even when the dialog goes first.
+  static Step CloseStep(Ref<ConfirmationFragmentModal> self);
 
   Ref<GameObject> buttonHowToGetPrefab;
   Ref<Transform> transButtonRoot;
@@ -56,6 +65,7 @@ class ConfirmationFragmentModal : public UIBase {
          textTitle, textMessage, textName, textHave, textNone, cardParts, buttonClose, buttonBg)
 
   std::vector<Ref<ConfirmationAccessUI>> rows;
+  Shared<Data::CardFragmentData> card;
   Action<> endAction;
   bool isAutoDelete = false;
   bool bFinished = false;

@@ -15,8 +15,8 @@ namespace {
 
 // The columns that say how the movie is made; the rest, but for subtitle tracks, are the picture's
 // parameters.
-const std::set<std::string> kMovieColumns = {"path", "template", "seconds",  "notes",
-                                             "bass", "voice",    "subtitles"};
+const std::set<std::string> kMovieColumns = {"path",  "template", "seconds",  "notes",
+                                             "bass",  "voice",    "subtitles", "fps", "resolution"};
 constexpr std::string_view kTrackColumn = "subtitles_";
 constexpr std::string_view kTrackWithoutText = "-";
 constexpr double kDefaultSeconds = 3;
@@ -77,6 +77,13 @@ void PlaceMovies(Pack& pack, const SvgTemplates& templates, const SourceFile& fi
     tune.beat = 0.25;
     tune.volume = 0.3;
     const std::optional<double> seconds = engine::ParseDouble(table.Cell(row, "seconds"));
+    // Optional: frames a second, and the frame's size as "width height".
+    const std::optional<int> fps = engine::ParseInt(table.Cell(row, "fps"));
+    const std::vector<std::string> resolution = engine::SplitWords(table.Cell(row, "resolution"));
+    const std::optional<int> frameWidth =
+        resolution.size() == 2 ? engine::ParseInt(resolution[0]) : std::nullopt;
+    const std::optional<int> frameHeight =
+        resolution.size() == 2 ? engine::ParseInt(resolution[1]) : std::nullopt;
     const Location where = row.where;
     const auto tracks = ParseTracks(table, row);
     pack.Place(
@@ -88,6 +95,11 @@ void PlaceMovies(Pack& pack, const SvgTemplates& templates, const SourceFile& fi
                         MovieSpec spec;
                         spec.picture = engine::Bitmap::Decode(RenderSvg(svg)).value();
                         spec.seconds = seconds.value_or(kDefaultSeconds);
+                        if (fps) spec.fps = *fps;
+                        if (frameWidth && frameHeight) {
+                          spec.width = *frameWidth;
+                          spec.height = *frameHeight;
+                        }
                         if (!tune.notes.empty()) spec.wav = Synthesise(tune);
                         spec.textTracks = tracks;
                         return EncodeMp4(spec);
