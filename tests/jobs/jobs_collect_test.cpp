@@ -1,9 +1,8 @@
 // Collecting finished jobs by taps: the finish presentation, the result dialog, the jobs it opens,
 // the story a job may tell, and a start the server refuses.
-#include "tests/jobs/jobs_test.h"
-
 #include "core/scene/scene_manager.h"
 #include "data/characters/character_manager.h"
+#include "tests/jobs/jobs_test.h"
 
 namespace JobsTest {
 namespace {
@@ -20,7 +19,8 @@ class JobsCollectTest : public JobsTest {
   }
 
   void WaitUntilDone(int jobId) {
-    driver.WaitUntil([jobId] { return Bubble(jobId)->Status() == Status::EndWork; }, "the job's end");
+    driver.WaitUntil([jobId] { return Bubble(jobId)->Status() == Status::EndWork; },
+                     "the job's end");
   }
 
   /// Until the result's close button shows.

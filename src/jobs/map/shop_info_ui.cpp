@@ -53,7 +53,7 @@ void ShopInfoUI::AddHukidasiRenderer() {
     rendererHukidasiOutside = iconHukidasiOutSide->AddComponent<SpriteRenderer>();
   rendererHukidasiOutside->drawMode = SpriteDrawMode::Sliced;
   rendererHukidasiOutside->sprite = iconHukidasi->sprite;
-  rendererHukidasiOutside->size = rectHukidasiOutSide->sizeDelta;
+  rendererHukidasiOutside->size = rectHukidasiOutSide->rect().size();
   rendererHukidasiOutside->color = Color(0, 0, 0, 0);
 }
 
