@@ -66,5 +66,20 @@ TEST_F(JobsTest, TwoMembersSentFromTheDetailsStartTheJobAndItsBubbleCountsDown) 
   Shot("jobs_working");
 }
 
+// Callers give input back in a fade's action, so one that cannot run (its clip still playing)
+// runs the action at once.
+TEST_F(JobsTest, AFadeThatCannotRunStillRunsItsAction) {
+  ReachJobs();
+  const Ref<SceneJOBS> scene = SceneJOBS::Instance();
+  std::vector<std::string> ran;
+  scene->PlayFadeInBlurCamera3D({kNoOwner, [&ran] { ran.push_back("first in"); }});
+  scene->PlayFadeInBlurCamera3D({kNoOwner, [&ran] { ran.push_back("second in"); }});
+  EXPECT_THAT(ran, ElementsAre("second in")) << "skipped while the first plays";
+  driver.WaitUntil([&ran] { return ran.size() == 2; }, "the first fade");
+  EXPECT_THAT(ran, ElementsAre("second in", "first in"));
+  scene->PlayFadeOutBlurCamera3D({kNoOwner, [&ran] { ran.push_back("out"); }});
+  driver.WaitUntil([&ran] { return ran.size() == 3; }, "the fade out");
+}
+
 }  // namespace
 }  // namespace JobsTest

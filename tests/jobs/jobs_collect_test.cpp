@@ -1,13 +1,17 @@
 // Collecting finished jobs by taps: the finish presentation, the result dialog, the jobs it opens,
 // the story a job may tell, and a start the server refuses.
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/characters/character_manager.h"
+#include "devserver/player/wallet.h"
+#include "jobs/member/member_list_ui.h"
 #include "tests/jobs/jobs_test.h"
 
 namespace JobsTest {
 namespace {
 
 using OrbisUtil::Scene::SceneManager;
+using TAVRO::SceneJOBS::UI::MemberList::MemberListUI;
 
 class JobsCollectTest : public JobsTest {
  protected:
@@ -36,6 +40,32 @@ class JobsCollectTest : public JobsTest {
                      "the result to close");
   }
 
+  /// The work slots' icons that show a finished job, by the character in them.
+  static std::vector<int> FinishedSlots() {
+    std::vector<int> ids;
+    for (const auto& icon : MemberListUI::Instance()->MembarIcons()) {
+      if (icon->IsFinished()) ids.push_back(icon->CharaID());
+    }
+    return ids;
+  }
+
+  /// The game again from the title, and the jobs app.
+  void RelaunchToJobs() {
+    Relaunch();
+    TapTitle();
+    WaitForHome();
+    SettleHome();
+    OpenJobs();
+  }
+
+  void EndOnServer(int jobId) {
+    OnServer([jobId](devserver::Call& call) {
+      for (const auto& row : call.Get<devserver::Jobs>().list) {
+        if (row->job_id == jobId) row->end = call.now.AddSeconds(-1).ToString();
+      }
+    });
+  }
+
   void SetDoneOnServer(int jobId, int count) {
     OnServer([jobId, count](devserver::Call& call) {
       for (const auto& row : call.Get<devserver::Jobs>().list) {
@@ -57,6 +87,7 @@ TEST_F(JobsCollectTest, AFinishedJobIsCollectedWithItsPayCountedUpAndTheJobsItOp
   driver.Frames(2);
   EXPECT_TRUE(driver.IsVisible(ByText("Done!")));
   EXPECT_TRUE(Bubble(kLamps)->IsFinishWork());
+  EXPECT_THAT(FinishedSlots(), testing::UnorderedElementsAre(kAurend, kCorvash));
   Shot("jobs_finished");
 
   Collect(kLamps);
@@ -73,7 +104,44 @@ TEST_F(JobsCollectTest, AFinishedJobIsCollectedWithItsPayCountedUpAndTheJobsItOp
                    "the rehearsal to unlock");
   EXPECT_FALSE(JobDataManager::CurrentResult()) << "the result is dropped once shown";
   EXPECT_EQ(Bubble(kLamps)->Status(), Status::Wait) << "collected";
+  EXPECT_THAT(FinishedSlots(), testing::IsEmpty());
   Shot("jobs_unlocked");
+}
+
+// The job, its end and its pay live on the server: a restart at any point finds them there.
+TEST_F(JobsCollectTest, ARestartMidJobMidCollectOrWithTheResultOpenLosesNothing) {
+  ReachJobs();
+  SendOut(kBoxOffice, {kCorvash});
+  RelaunchToJobs();
+  EXPECT_EQ(Bubble(kBoxOffice)->Status(), Status::Working) << "still at work after the restart";
+  EXPECT_THAT(Bubble(kBoxOffice)->CharaIDs(), ElementsAre(kCorvash));
+
+  // The reply to the collect is lost on the way: the pay was made all the same.
+  EndOnServer(kBoxOffice);
+  RelaunchToJobs();
+  WaitUntilDone(kBoxOffice);
+  const int coinsBefore = ServerCount(devserver::kCoinItemId);
+  server.Fail("info/receiveJob", Fault::Cut());
+  TapBubble(kBoxOffice);
+  WaitForNetwork();
+  RelaunchToJobs();
+  EXPECT_GT(ServerCount(devserver::kCoinItemId), coinsBefore);
+  EXPECT_EQ(Bubble(kBoxOffice)->Status(), Status::Wait) << "collected once, on the server";
+
+  // Again, with the crew it suggests, and the game is left while the result shows.
+  OpenDetails(kBoxOffice);
+  EXPECT_THAT(Places(), ElementsAre(kCorvash, 0)) << "the last crew";
+  Start();
+  EndOnServer(kBoxOffice);
+  RelaunchToJobs();
+  WaitUntilDone(kBoxOffice);
+  const int coinsBeforeResult = ServerCount(devserver::kCoinItemId);
+  Collect(kBoxOffice);
+  RelaunchToJobs();
+  EXPECT_GT(ServerCount(devserver::kCoinItemId), coinsBeforeResult);
+  EXPECT_EQ(Bubble(kBoxOffice)->Status(), Status::Wait);
+  EXPECT_EQ(JobDataManager::GetJob(kBoxOffice)->JobCount(), 2);
+  EXPECT_FALSE(JobResultModal::Instance()->gameObject()->activeInHierarchy());
 }
 
 TEST_F(JobsCollectTest, AJobWithAStoryAnnouncesItPlaysItAndComesBackToItsResult) {
@@ -113,6 +181,32 @@ TEST_F(JobsCollectTest, AStoryThatCannotBePlayedGivesWayToTheResultWithInputOn) 
   EXPECT_TRUE(driver.IsVisible(ByText("400")));
   CloseResult();
   EXPECT_TRUE(EventSystemInstance::Enabled());
+}
+
+// A screen left without its presentations (a layout of another version) collects all the same:
+// the result waits for the next opening, and the toasts come back at once.
+TEST_F(JobsCollectTest, ACollectWithoutItsPresentationKeepsTheResultForTheNextOpening) {
+  ReachHomeForJobs();
+  ScaleJobTime(0);
+  OpenJobs();
+  SendOut(kBoxOffice, {kCorvash});
+  WaitUntilDone(kBoxOffice);
+  Destroy(TAVRO::SceneJOBS::UI::Dir::DirManager::Instance()->gameObject());
+  driver.Frames(1);
+  TapBubble(kBoxOffice);
+  driver.WaitUntil([this] { return server.Count("info/receiveJob") == 1; }, "the collect");
+  WaitForNetwork();
+  driver.Frames(5);
+  EXPECT_TRUE(TAVRO::NoticeWidManager::EnableNoticeToast());
+  EXPECT_TRUE(EventSystemInstance::Enabled());
+  EXPECT_TRUE(JobDataManager::CurrentResult()) << "kept for the next opening";
+  EXPECT_FALSE(JobResultModal::Instance()->gameObject()->activeInHierarchy());
+
+  driver.Back();
+  WaitForHomePage();
+  OpenJobs();
+  WaitForResultClose();
+  EXPECT_TRUE(driver.IsVisible(ByText("Pay day")));
 }
 
 TEST_F(JobsCollectTest, AStartTheServerRefusesPlaysNothingAndLeavesTheJobAsItWas) {

@@ -35,7 +35,7 @@ using Status = ShopInfoUI::ShopStatus;
 
 // The sample's jobs (sample/jobs/master/master_job.json) and cast.
 constexpr int kLamps = 1, kBoxOffice = 2, kSupperStall = 6, kTramDepot = 8, kRehearsal = 10;
-constexpr int kAurend = 1, kCorvash = 2, kHesket = 7;
+constexpr int kAurend = 1, kCorvash = 2, kDelmire = 3, kHesket = 7;
 constexpr int kLampsPay = 300;
 
 class JobsTest : public HomeTest {
@@ -43,6 +43,11 @@ class JobsTest : public HomeTest {
   /// Home, with the jobs' lesson already read unless `withLesson`.
   void ReachHomeForJobs(bool withLesson = false) {
     ReachHome();
+    SettleHome(withLesson);
+  }
+
+  /// Once the home has come: its greeting over, its requests answered.
+  void SettleHome(bool withLesson = false) {
     WaitForSilence();
     WaitForNetwork();
     if (!withLesson)

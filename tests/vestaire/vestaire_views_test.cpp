@@ -1,17 +1,25 @@
 // The dress-up screen's full screen, full-body view, profile and footlights, by taps.
 #include "core/notice/notice_wid_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "net/api/card.h"
+#include "net/response_cache.h"
 #include "platform/share/share.h"
 #include "tests/vestaire/vestaire_test.h"
+#include "vestaire/modal/item_modals.h"
 #include "vestaire/modal/profile_modal.h"
 #include "vestaire/ui/bg/spectrum_back_ground.h"
 
 namespace VestaireTest {
 namespace {
 
+using TAVRO::SceneVestaire::Modal::HowToGetItemModal;
 using TAVRO::SceneVestaire::Modal::ProfileModal;
 using TAVRO::SceneVestaire::UI::BG::SpectrumBackGround;
 
 constexpr int kStageLights = 50006;
+// A line granted on the enhance tree of a card the veteran holds, and a card nobody holds.
+constexpr int kLineOfCard = 31601;
+constexpr int kCardNotHeld = 999999;
 
 class VestaireViewsTest : public VestaireTest {
  protected:
@@ -103,6 +111,59 @@ TEST_F(VestaireViewsTest, TheProfileShowsHisRegisterPageAndTheBackKeyClosesIt) {
   driver.Tap("ProfileButton");
   driver.WaitFor(ByText("Polished brass"));
   EXPECT_FALSE(ProfileModal::Instance()->IsViewBody()) << "it opens on the close-up again";
+}
+
+TEST_F(VestaireViewsTest, TheProfilesPortraitOpensLargeAndATapAnywhereClosesIt) {
+  ReachWardrobe();
+  driver.Tap("ProfileButton");
+  driver.WaitUntil([] { return ProfileModal::Instance()->isActiveAndEnabled(); }, "the profile");
+  driver.Seconds(1);
+  driver.Tap("ProfileModal/Page/PortraitFrame");
+  driver.WaitFor("BigScaleIllustrationModal/Illustration");
+  driver.Seconds(0.5f);
+  Shot("vestaire_big_portrait");
+  driver.TapAt({200, 540});
+  const Ref<GameObject> bigScale = TAVRO::SceneVestaire::UI::VestaireModalManager::Instance()
+                                       ->transform()
+                                       ->Find("BigScaleIllustrationModal")
+                                       ->gameObject();
+  driver.WaitUntil([bigScale] { return !bigScale->activeSelf(); }, "the large portrait to close");
+  EXPECT_TRUE(ProfileModal::Instance()->isActiveAndEnabled()) << "the profile stays under it";
+  driver.Back();
+  driver.WaitUntilGone("ProfileModal");
+}
+
+// Nothing in the screen opens this dialog yet; it is driven as an opener would.
+TEST_F(VestaireViewsTest, TheItemRoutesTreeButtonLeadsToTheCardsTreeOnlyWhenTheCardIsHeld) {
+  ReachWardrobe();
+  const Ref<HowToGetItemModal> dialog = TAVRO::SceneVestaire::UI::VestaireModalManager::Instance()
+                                            ->transform()
+                                            ->Find("HowToGetItemModal")
+                                            ->GetComponent<HowToGetItemModal>();
+  int closed = 0;
+  dialog->Initialize({kNoOwner, [&closed] { ++closed; }},
+                     TAVRO::SceneVestaire::UI::VestaireModalManager::Instance());
+  const auto granted = TAVRO::Network::ResponseCache::GetMasterCollection(kLineOfCard);
+  ASSERT_TRUE(TAVRO::Data::CardDataManager::GetCharaCardByCardID(granted->card_id));
+  auto notHeld = MakeShared<TAVRO::Network::Response::MasterCollection::List>(*granted);
+  notHeld->card_id = kCardNotHeld;
+
+  dialog->Set(notHeld);
+  const Coroutine opening = Start(dialog->In());
+  driver.WaitUntil([&] { return !opening.IsRunning(); }, "the dialog");
+  Shot("vestaire_item_how_to_get");
+  driver.Tap("HowToGetItemModal/Sheet/Tree");
+  driver.Frames(10);
+  EXPECT_TRUE(driver.IsVisible("HowToGetItemModal/Sheet/Tree")) << "without the card it stays";
+  EXPECT_EQ(closed, 0);
+
+  dialog->Set(granted);
+  server.ForgetReceived();
+  driver.Tap("HowToGetItemModal/Sheet/Tree");
+  driver.WaitUntil([&closed] { return closed == 1; }, "the dialog to close");
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("card/getTree"), 1) << "the card's tree is asked for";
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::CardGetTree>().card_id, granted->card_id);
 }
 
 TEST_F(VestaireViewsTest, TheStageScenesFootlightsFollowTheMusicAndHoldInSilence) {

@@ -130,15 +130,18 @@ void ShopInfoUI::Set(Shared<Data::JobData> job, Ref<Component> host) {
 Step ShopInfoUI::TimeCountProc() {
   const Ref<ShopInfoUI> self = this;
   while (self) {
-    UpdateRimitTime();
-    if (rendererHukidasiOutside) {
-      const bool visible = rendererHukidasiOutside->isVisible();
-      if (visible == isOutSideInfo) {
-        isOutSideInfo = !visible;
-        inOutScreenInfoAction(isOutSideInfo);
-      }
-    }
+    CountFrame();
     co_await NextFrame();
+  }
+}
+
+void ShopInfoUI::CountFrame() {
+  UpdateRimitTime();
+  if (!rendererHukidasiOutside) return;
+  const bool visible = rendererHukidasiOutside->isVisible();
+  if (visible == isOutSideInfo) {
+    isOutSideInfo = !visible;
+    inOutScreenInfoAction(isOutSideInfo);
   }
 }
 

@@ -56,6 +56,7 @@ void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
     if (row) Destroy(row->gameObject());
   }
   rows.clear();
+  fragment = fragmentData;
   const auto master = fragmentData ? fragmentData->master_fragment() : nullptr;
   const int itemId = fragmentData && fragmentData->fragment ? fragmentData->fragment->item_id : 0;
   const int have = fragmentData && fragmentData->fragment ? fragmentData->fragment->have_num : 0;

@@ -26,6 +26,8 @@ class ConfirmationFragmentModal : public UIBase {
   void Init(Action<> endAction = nullptr, int canvasOrder = 0, bool isAutoDelete = false);
   void Set(Shared<Data::CardFragmentData> fragmentData, Sources accessList);
   void Close() { bFinished = true; }
+  /// The fragment shown, as last set.
+  Shared<Data::CardFragmentData> Fragment() const { return fragment; }
 
   /// Runs when the player picks a place that leaves this screen.
   Action<> OnMoveScene;
@@ -56,6 +58,7 @@ class ConfirmationFragmentModal : public UIBase {
          textTitle, textMessage, textName, textHave, textNone, cardParts, buttonClose, buttonBg)
 
   std::vector<Ref<ConfirmationAccessUI>> rows;
+  Shared<Data::CardFragmentData> fragment;
   Action<> endAction;
   bool isAutoDelete = false;
   bool bFinished = false;
