@@ -93,7 +93,8 @@ void HowToGetItemModal::Set(Collection collection) {
   itemParam = std::move(collection);
   if (!itemParam) return;
   SetText(itemNameText, itemParam->title);
-  Shop::Utility::LoadCostumeImage(itemParam->collection_id, itemIconImage, nullptr);
+  SetActive(itemIconImage, false);
+  Shop::Utility::LoadCostumeImage(itemParam->collection_id, itemIconImage, itemIconDefault);
 }
 
 void HowToGetItemModal::OnClickCardTree() {

@@ -61,8 +61,11 @@ class HowToGetItemModal : public VestaireSheetModal {
   OptionalRef<Text> howToText;
   OptionalRef<Text> itemNameText;
   OptionalRef<RawImage> itemIconImage;
+  /// Shown while the item has no picture of its own.
+  OptionalRef<GameObject> itemIconDefault;
   OptionalRef<Button> getTreeButton;
-  FIELDS(HowToGetItemModal, titleText, howToText, itemNameText, itemIconImage, getTreeButton)
+  FIELDS(HowToGetItemModal, titleText, howToText, itemNameText, itemIconImage, itemIconDefault,
+         getTreeButton)
 
   Collection itemParam;
 };
