@@ -234,6 +234,7 @@ TEST_F(JobsCollectTest, AStartTheServerRefusesPlaysNothingAndLeavesTheJobAsItWas
       },
       "the details to close");
   EXPECT_EQ(Bubble(kLamps)->Status(), Status::Wait);
+  EXPECT_TRUE(TAVRO::NoticeWidManager::EnableNoticeToast());
   driver.Tap(BubbleName(kLamps));
   driver.WaitUntil([] { return ShopDetailsModal::Instance()->gameObject()->activeInHierarchy(); },
                    "the details again: input is back");

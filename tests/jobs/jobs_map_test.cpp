@@ -41,6 +41,37 @@ TEST_F(JobsTest, AWorkingShopScrolledOutOfViewShowsItsFacesAtThatEdgeAndAFaceTak
   EXPECT_FALSE(driver.IsVisible("EdgeLeft/Faces/Edge1"));
 }
 
+TEST_F(JobsTest, TheStreetOpensOnAFinishedJobElseOnAWorkingOne) {
+  ReachJobs();
+  OpenDetails(kStarCharting);
+  ChooseFor("Place1", kCorvash);
+  Start();
+  ScaleJobTime(0);
+  OpenDetails(kLamps);
+  ChooseFor("Place1", kAurend);
+  Start();
+  const auto reopen = [this] {
+    driver.Back();
+    WaitForHomePage();
+    OpenJobs();
+  };
+  const auto inView = [](int jobId) { return Bubble(jobId)->Probe()->isVisible(); };
+
+  reopen();
+  EXPECT_TRUE(inView(kLamps)) << "the finished one";
+  EXPECT_FALSE(inView(kStarCharting));
+
+  TapBubble(kLamps);
+  driver.WaitUntil([] { return JobResultModal::Instance()->IsCloseButtonShown(); }, "the result");
+  driver.Back();
+  driver.WaitUntil(
+      [] { return EventSystemInstance::Enabled() && !JobDataManager::CurrentResult(); },
+      "the result to close");
+  reopen();
+  EXPECT_TRUE(inView(kStarCharting)) << "nothing finished: the working one";
+  EXPECT_FALSE(inView(kLamps));
+}
+
 TEST_F(JobsTest, AVipSlotOffersTheSubscriptionAndOpensItAgainOnceAfterTheShop) {
   ReachJobs();
   driver.Tap("Slot5");

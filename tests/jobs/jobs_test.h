@@ -34,7 +34,8 @@ using testing::ElementsAre;
 using Status = ShopInfoUI::ShopStatus;
 
 // The sample's jobs (sample/jobs/master/master_job.json) and cast.
-constexpr int kLamps = 1, kBoxOffice = 2, kSupperStall = 6, kTramDepot = 8, kRehearsal = 10;
+constexpr int kLamps = 1, kBoxOffice = 2, kSupperStall = 6, kTramDepot = 8, kStarCharting = 9,
+              kRehearsal = 10;
 constexpr int kAurend = 1, kCorvash = 2, kDelmire = 3, kHesket = 7;
 constexpr int kLampsPay = 300;
 
