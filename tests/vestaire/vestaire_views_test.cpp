@@ -1,4 +1,6 @@
 // The dress-up screen's full screen, full-body view, profile and footlights, by taps.
+#include "content/localize/localize_manager.h"
+#include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "net/api/card.h"
@@ -20,6 +22,8 @@ constexpr int kStageLights = 50006;
 // A line granted on the enhance tree of a card the veteran holds, and a card nobody holds.
 constexpr int kLineOfCard = 31601;
 constexpr int kCardNotHeld = 999999;
+// Aurend's moving still (sample/home/master/master_collection.stills.tsv).
+constexpr int kLeadForgetsHisLine = 91601;
 
 class VestaireViewsTest : public VestaireTest {
  protected:
@@ -208,6 +212,36 @@ TEST_F(VestaireViewsTest, SharingThePictureHidesTheButtonsForTheShotAndGivesInpu
   driver.Seconds(0.5f);
   EXPECT_TRUE(driver.IsTappable("CloseFull")) << "the buttons and input are back";
   EXPECT_EQ(TAVRO::NoticeWidManager::EnableNoticeToast(), toasts);
+}
+
+// A moving still offers its picture or its movie; a movie that cannot be had is told, and the
+// screen takes input and toasts again.
+TEST_F(VestaireViewsTest, AMovieStillsShareOffersItsMovieAndAFailedOneGivesInputAndToastsBack) {
+  ReachWardrobe();
+  TapTab("TabStill");
+  driver.WaitUntil([] { return !Menu()->MenuIcons().empty(); }, "the stills");
+  TapItem(kLeadForgetsHisLine);
+  WaitForNetwork();
+  driver.Seconds(1);
+  const bool toasts = TAVRO::NoticeWidManager::EnableNoticeToast();
+  driver.Tap("OpenFullScreen");
+  driver.Seconds(0.6f);
+  driver.Tap("ShareFull");
+  driver.WaitFor(ByText("What would you like to share?"));
+  EXPECT_TRUE(driver.IsVisible(ByText("Picture")));
+  driver.Seconds(0.3f);
+  Shot("vestaire_share_choice");
+
+  server.Fail("movie/", Fault::Http500(), TestServer::kAlways);
+  driver.Tap(ByText("Movie"));
+  driver.WaitFor(ByText("Connection error"));
+  driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("NETWORK_00004")));
+  driver.WaitUntil([] { return EventSystemInstance::Enabled(); }, "input back");
+  server.Recover();
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsTappable("CloseFull"));
+  EXPECT_EQ(TAVRO::NoticeWidManager::EnableNoticeToast(), toasts);
+  TakeErrors();
 }
 
 }  // namespace
