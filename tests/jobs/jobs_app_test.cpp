@@ -1,8 +1,12 @@
 // The jobs app by taps: the street, the details, sending characters out, and what can go wrong.
+#include "content/sound/se_player.h"
 #include "tests/jobs/jobs_test.h"
 
 namespace JobsTest {
 namespace {
+
+using TAVRO::Util::Sound::SeId;
+using TAVRO::Util::Sound::SePlayer;
 
 TEST_F(JobsTest, TheJobsIconOpensTheStreetWithItsLessonOnceAndNoSecondJobList) {
   ReachHomeForJobs(true);
@@ -49,7 +53,11 @@ TEST_F(JobsTest, TwoMembersSentFromTheDetailsStartTheJobAndItsBubbleCountsDown) 
   Shot("jobs_details");
 
   server.ForgetReceived();
-  Start();
+  driver.Tap("ShopDetailsModal/Sheet/Start");
+  driver.WaitUntil([] { return SePlayer::IsPlaying(SeId::menu046); }, "the start presentation");
+  EXPECT_TRUE(TAVRO::SceneJOBS::UI::Dir::DirManager::Instance()->IsRunning());
+  EXPECT_FALSE(EventSystemInstance::Enabled()) << "no input until the blur has faded out";
+  WaitForStartToEnd();
   EXPECT_EQ(server.Count("info/setJob"), 1);
   EXPECT_EQ(server.LastBody<Api::InfoSetJob>().job_id, kLamps);
   EXPECT_THAT(SentCharacters(), ElementsAre(kAurend, kCorvash));

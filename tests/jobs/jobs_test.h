@@ -121,6 +121,10 @@ class JobsTest : public HomeTest {
   /// Start in the details; until the presentation has ended and input is back.
   void Start() {
     driver.Tap("ShopDetailsModal/Sheet/Start");
+    WaitForStartToEnd();
+  }
+
+  void WaitForStartToEnd() {
     driver.WaitUntil(
         [] {
           const auto dir = TAVRO::SceneJOBS::UI::Dir::DirManager::Instance();
