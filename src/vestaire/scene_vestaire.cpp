@@ -4,6 +4,7 @@
 #include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
+#include "data/cards/card_data_manager.h"
 #include "data/dressup/dressup_collection_manager.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "data/service/target_access_manager.h"
@@ -13,6 +14,8 @@
 #include "net/api/character.h"
 #include "net/network_manager.h"
 #include "phone_frame/phone_ui_manager.h"
+#include "ui_common/how_to_get/confirmation_fragment_modal.h"
+#include "ui_common/how_to_get/modal_how_to_get_card.h"
 #include "ui_common/how_to_get/modal_how_to_get_reward.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
@@ -34,8 +37,8 @@ using Tutorial::TutorialStep;
 
 /// The hand-off of PlayScene and Restore, read once when the screen is built.
 struct HandOff {
-  Shared<Network::Response::MasterCollection::List> item;
-  int charaId = 0;
+  Shared<Network::Response::MasterCollection::List> initSelectItem;
+  int initSelectCharaID = 0;
 };
 HandOff& Hand() { return Global<HandOff>(); }
 
@@ -45,22 +48,76 @@ bool NamesItsCharacter(const Network::Response::MasterCollection::List& item) {
          !item.characters.empty();
 }
 
+/// The how-to-get dialogs open over the app, the last one of each kind.
+struct OpenHowToGet {
+  Ref<::TAVRO::Modal::ModalHowToGetReward> reward;
+  Ref<GameObject> card;
+  std::weak_ptr<::TAVRO::Modal::HowToGetCardController> controller;
+  int cardId = 0;
+  Ref<SceneContacts::ConfirmationFragmentModal> fragment;
+};
+
+OpenHowToGet FindHowToGet() {
+  OpenHowToGet open;
+  for (const Ref<GameObject>& dialog : ::TAVRO::Modal::ModalManager::ObjectList()) {
+    if (!dialog) continue;
+    if (const auto reward = dialog->GetComponent<::TAVRO::Modal::ModalHowToGetReward>())
+      open.reward = reward;
+    // A card dialog counts only while a controller runs it.
+    const auto card = dialog->GetComponent<::TAVRO::Modal::ModalHowToGetCard>();
+    if (const auto controller = card ? card->Controller.lock() : nullptr) {
+      open.card = dialog;
+      open.controller = controller;
+      open.cardId = controller->CardId;
+    }
+    if (const auto fragment = dialog->GetComponent<SceneContacts::ConfirmationFragmentModal>())
+      open.fragment = fragment;
+  }
+  return open;
+}
+
+Ref<GameObject> DialogOf(const Ref<SceneContacts::ConfirmationFragmentModal>& fragment) {
+  return fragment ? fragment->gameObject() : nullptr;
+}
+
+void DestroyDialogs(std::initializer_list<Ref<GameObject>> dialogs) {
+  for (const auto& dialog : dialogs) {
+    if (dialog) Destroy(dialog);
+  }
+}
+
+bool IsCardOwned(int cardId) {
+  return Data::CardDataManager::GetCharaCardByCardID(cardId) ||
+         Data::CardDataManager::GetMemoryCardByCardID(cardId);
+}
+
+/// The fragment dialog again, with the count held now and the places the server names now.
+void RefreshFragmentDialog(const Ref<SceneContacts::ConfirmationFragmentModal>& dialog,
+                           const Shared<Network::Response::TargetAccess>& access) {
+  const auto shown = dialog->Fragment();
+  const int itemId = shown && shown->fragment ? shown->fragment->item_id : 0;
+  const auto held = Data::CardDataManager::GetCardFragmentByItemId(itemId);
+  const auto target = access ? access->GetTypeAndId(Network::TaTargetType::Item, itemId) : nullptr;
+  dialog->Set(held ? held : shown,
+              target ? target->access : SceneContacts::ConfirmationFragmentModal::Sources{});
+}
+
 }  // namespace
 
 COMPONENT(SceneVestaire)
 
 void SceneVestaire::PlayScene(Collection collection, int chara_id) {
-  Hand().item = collection;
-  Hand().charaId = chara_id;
+  Hand().initSelectItem = collection;
+  Hand().initSelectCharaID = chara_id;
   if (collection && NamesItsCharacter(*collection))
-    Hand().charaId = collection->characters.front()->chara_id;
+    Hand().initSelectCharaID = collection->characters.front()->chara_id;
   SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneVestaire, -1, nullptr,
                                                 SceneHome::App::LoadOption::None, nullptr);
 }
 
 void SceneVestaire::ResetInitSelectStatus() { Hand() = {}; }
-SceneVestaire::Collection SceneVestaire::InitSelectItem() { return Hand().item; }
-int SceneVestaire::InitSelectCharaID() { return Hand().charaId; }
+SceneVestaire::Collection SceneVestaire::InitSelectItem() { return Hand().initSelectItem; }
+int SceneVestaire::InitSelectCharaID() { return Hand().initSelectCharaID; }
 
 void SceneVestaire::Awake() {
   AppSceneBase::Awake();
@@ -142,19 +199,30 @@ Step SceneVestaire::Resume() {
   UI::VestaireUI::Active(true);
   UI::VestaireUI::UpdateHeaderView();
   UI::DressupMenu::DressupMenuManager::UpdateLineupItems(nullptr);
-  CloseAnsweredHowToGet();
-  co_return;
+  co_await RefreshHowToGet();
 }
 
-void SceneVestaire::CloseAnsweredHowToGet() {
-  Ref<::TAVRO::Modal::ModalHowToGetReward> howToGet;
-  for (const Ref<GameObject>& dialog : ::TAVRO::Modal::ModalManager::ObjectList()) {
-    if (!dialog) continue;
-    if (const auto found = dialog->GetComponent<::TAVRO::Modal::ModalHowToGetReward>())
-      howToGet = found;
+// The dialogs left open when the player went to get an item: those he has got it through go, the
+// others show the routes the server names now.
+Step SceneVestaire::RefreshHowToGet() {
+  const OpenHowToGet open = FindHowToGet();
+  if (open.reward &&
+      Data::DressupCollectionManager::IsHaveCollection(open.reward->CollectionId())) {
+    DestroyDialogs({open.reward->gameObject(), open.card, DialogOf(open.fragment)});
+    co_return;
   }
-  if (howToGet && Data::DressupCollectionManager::IsHaveCollection(howToGet->CollectionId()))
-    Destroy(howToGet->gameObject());
+  if (!open.card && !open.fragment) co_return;
+  if (open.cardId != 0 && IsCardOwned(open.cardId)) {
+    DestroyDialogs({open.card, DialogOf(open.fragment)});
+    co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::Vestaire);
+    if (open.reward)
+      open.reward->UpdateView(Data::TargetAccessManager::Get(Network::SceneType::Vestaire));
+    co_return;
+  }
+  co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::Vestaire);
+  const auto access = Data::TargetAccessManager::Get(Network::SceneType::Vestaire);
+  if (const auto controller = open.controller.lock()) controller->UpdateView(access);
+  if (open.fragment) RefreshFragmentDialog(open.fragment, access);
 }
 
 Step SceneVestaire::Restore(Shared<SceneHome::RestoreSceneStateBase> option) {

@@ -51,8 +51,9 @@ class SceneVestaire : public SceneHome::AppSceneBase {
 
  private:
   static Step CallApis();
-  /// A how-to-get dialog whose item the player has got meanwhile is closed.
-  static void CloseAnsweredHowToGet();
+  /// Closes the how-to-get dialogs whose item or card the player has got meanwhile and shows the
+  /// others with the routes named now.
+  static Step RefreshHowToGet();
 
   bool isEndPrepare = false;
   OptionalRef<Sequence::SequenceManager> seqMng;

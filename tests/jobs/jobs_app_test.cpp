@@ -1,8 +1,12 @@
 // The jobs app by taps: the street, the details, sending characters out, and what can go wrong.
+#include "content/sound/se_player.h"
 #include "tests/jobs/jobs_test.h"
 
 namespace JobsTest {
 namespace {
+
+using TAVRO::Util::Sound::SeId;
+using TAVRO::Util::Sound::SePlayer;
 
 TEST_F(JobsTest, TheJobsIconOpensTheStreetWithItsLessonOnceAndNoSecondJobList) {
   ReachHomeForJobs(true);
@@ -49,7 +53,11 @@ TEST_F(JobsTest, TwoMembersSentFromTheDetailsStartTheJobAndItsBubbleCountsDown) 
   Shot("jobs_details");
 
   server.ForgetReceived();
-  Start();
+  driver.Tap("ShopDetailsModal/Sheet/Start");
+  driver.WaitUntil([] { return SePlayer::IsPlaying(SeId::menu046); }, "the start presentation");
+  EXPECT_TRUE(TAVRO::SceneJOBS::UI::Dir::DirManager::Instance()->IsRunning());
+  EXPECT_FALSE(EventSystemInstance::Enabled()) << "no input until the blur has faded out";
+  WaitForStartToEnd();
   EXPECT_EQ(server.Count("info/setJob"), 1);
   EXPECT_EQ(server.LastBody<Api::InfoSetJob>().job_id, kLamps);
   EXPECT_THAT(SentCharacters(), ElementsAre(kAurend, kCorvash));
@@ -64,6 +72,21 @@ TEST_F(JobsTest, TwoMembersSentFromTheDetailsStartTheJobAndItsBubbleCountsDown) 
   };
   EXPECT_TRUE(counting()) << "a minute's job counts down on the server clock";
   Shot("jobs_working");
+}
+
+// Callers give input back in a fade's action, so one that cannot run (its clip still playing)
+// runs the action at once.
+TEST_F(JobsTest, AFadeThatCannotRunStillRunsItsAction) {
+  ReachJobs();
+  const Ref<SceneJOBS> scene = SceneJOBS::Instance();
+  std::vector<std::string> ran;
+  scene->PlayFadeInBlurCamera3D({kNoOwner, [&ran] { ran.push_back("first in"); }});
+  scene->PlayFadeInBlurCamera3D({kNoOwner, [&ran] { ran.push_back("second in"); }});
+  EXPECT_THAT(ran, ElementsAre("second in")) << "skipped while the first plays";
+  driver.WaitUntil([&ran] { return ran.size() == 2; }, "the first fade");
+  EXPECT_THAT(ran, ElementsAre("second in", "first in"));
+  scene->PlayFadeOutBlurCamera3D({kNoOwner, [&ran] { ran.push_back("out"); }});
+  driver.WaitUntil([&ran] { return ran.size() == 3; }, "the fade out");
 }
 
 }  // namespace

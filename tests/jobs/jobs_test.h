@@ -34,8 +34,9 @@ using testing::ElementsAre;
 using Status = ShopInfoUI::ShopStatus;
 
 // The sample's jobs (sample/jobs/master/master_job.json) and cast.
-constexpr int kLamps = 1, kBoxOffice = 2, kSupperStall = 6, kTramDepot = 8, kRehearsal = 10;
-constexpr int kAurend = 1, kCorvash = 2, kHesket = 7;
+constexpr int kLamps = 1, kBoxOffice = 2, kSupperStall = 6, kTramDepot = 8, kStarCharting = 9,
+              kRehearsal = 10;
+constexpr int kAurend = 1, kCorvash = 2, kDelmire = 3, kHesket = 7;
 constexpr int kLampsPay = 300;
 
 class JobsTest : public HomeTest {
@@ -43,6 +44,11 @@ class JobsTest : public HomeTest {
   /// Home, with the jobs' lesson already read unless `withLesson`.
   void ReachHomeForJobs(bool withLesson = false) {
     ReachHome();
+    SettleHome(withLesson);
+  }
+
+  /// Once the home has come: its greeting over, its requests answered.
+  void SettleHome(bool withLesson = false) {
     WaitForSilence();
     WaitForNetwork();
     if (!withLesson)
@@ -115,6 +121,10 @@ class JobsTest : public HomeTest {
   /// Start in the details; until the presentation has ended and input is back.
   void Start() {
     driver.Tap("ShopDetailsModal/Sheet/Start");
+    WaitForStartToEnd();
+  }
+
+  void WaitForStartToEnd() {
     driver.WaitUntil(
         [] {
           const auto dir = TAVRO::SceneJOBS::UI::Dir::DirManager::Instance();

@@ -2,6 +2,7 @@
 #include "tests/vestaire/vestaire_test.h"
 
 #include "backgrounds/back_ground_manager.h"
+#include "shop/entry.h"
 
 namespace VestaireTest {
 namespace {
@@ -67,14 +68,7 @@ TEST_F(VestaireTest, ACostumeTapSendsItAndHeSpeaksHoldingOnlyShowsTheName) {
 }
 
 TEST_F(VestaireTest, ALockedItemOpensItsRoutesAndAppliesNothing) {
-  ReachTitle();
-  TakeAway(kAurendNightOff);
-  Relaunch();
-  TapTitle();
-  WaitForHome();
-  WaitForSilence();
-  WaitForNetwork();
-  OpenWardrobe();
+  ReachWardrobeWithout(kAurendNightOff);
   server.ForgetReceived();
   TapItem(kAurendNightOff);
   driver.WaitFor("Modal_HowToGet_Reward");
@@ -82,6 +76,40 @@ TEST_F(VestaireTest, ALockedItemOpensItsRoutesAndAppliesNothing) {
   Shot("vestaire_how_to_get");
   EXPECT_EQ(server.Count("character/setCollection"), 0);
   EXPECT_EQ(VestaireSystem::SelectRewardInfo()->collection_id, kAurendNightOff);
+}
+
+// The player leaves the routes open, gets the item in the shop and comes back.
+TEST_F(VestaireTest, AnItemGotElsewhereMeanwhileClosesItsRoutesAndIsUnlockedOnReturn) {
+  ReachWardrobeWithout(kAurendNightOff);
+  TapItem(kAurendNightOff);
+  driver.WaitFor("Modal_HowToGet_Reward");
+  EXPECT_FALSE(Icon(kAurendNightOff)->IsUnLocked());
+
+  TAVRO::Shop::SceneShop::PlayShopScene(kNightOffLineup);
+  const std::string card = fmt::format("Item_Bar_L_{}", kNightOffLineup);
+  driver.WaitFor("Shop/ShopTop/Special/Scroll");
+  driver.Seconds(0.5f);
+  for (int drag = 0; drag < 6 && !driver.IsVisible(card + "/Buy"); ++drag) {
+    driver.Drag("Shop/ShopTop/Special/Scroll", Vec2(0, 400));
+    driver.Seconds(0.5f);
+  }
+  driver.Tap(card + "/Buy");
+  driver.Tap("ModalBuy/Ok");
+  driver.WaitUntil([this] { return server.Count("shop/trade") == 1; }, "the trade");
+  WaitForNetwork();
+  driver.Seconds(2.5f);
+  ASSERT_TRUE(DressupCollectionManager::IsHaveCollection(kAurendNightOff));
+
+  driver.Back();
+  driver.WaitUntil(
+      [] {
+        return VestaireUI::Instance() && VestaireUI::Instance()->gameObject()->activeInHierarchy();
+      },
+      "the wardrobe again");
+  driver.WaitUntilGone("Modal_HowToGet_Reward");
+  EXPECT_TRUE(Icon(kAurendNightOff)->IsUnLocked());
+  driver.Seconds(0.5f);
+  Shot("vestaire_got_elsewhere");
 }
 
 TEST_F(VestaireTest, AStillGivesWayToACostumeWithThePictureSentFirst) {

@@ -37,6 +37,8 @@ constexpr int kAurendEveryday = 40101, kAurendNightOff = 40102;
 constexpr int kFoyer = 50001, kRooftop = 50002;
 constexpr int kVesperLights = 60001, kAfterTheCurtain = 60002;
 constexpr int kAurendRoofStill = 100101;
+// The shop's lineup that sells Aurend's Night Off (sample/shop/master/master_shop.shop.json).
+constexpr int kNightOffLineup = 4105;
 
 class VestaireTest : public HomeTest {
  protected:
@@ -58,7 +60,26 @@ class VestaireTest : public HomeTest {
     OpenWardrobe();
   }
 
+  /// The wardrobe of a player who has not got `collectionId`.
+  void ReachWardrobeWithout(int collectionId) {
+    ReachTitle();
+    TakeAway(collectionId);
+    Relaunch();
+    TapTitle();
+    WaitForHome();
+    WaitForSilence();
+    WaitForNetwork();
+    OpenWardrobe();
+  }
+
   static Ref<DressupMenuManager> Menu() { return DressupMenuManager::Instance(); }
+
+  static Ref<TAVRO::SceneVestaire::UI::DressupMenu::BaseMenuIcon> Icon(int id) {
+    for (const auto& icon : Menu()->MenuIcons()) {
+      if (icon && icon->Id() == id) return icon;
+    }
+    return nullptr;
+  }
 
   static std::vector<int> ListedIds() {
     std::vector<int> ids;

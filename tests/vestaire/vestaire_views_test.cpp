@@ -1,17 +1,29 @@
 // The dress-up screen's full screen, full-body view, profile and footlights, by taps.
+#include "content/localize/localize_manager.h"
+#include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "net/api/card.h"
+#include "net/response_cache.h"
 #include "platform/share/share.h"
 #include "tests/vestaire/vestaire_test.h"
+#include "vestaire/modal/item_modals.h"
 #include "vestaire/modal/profile_modal.h"
 #include "vestaire/ui/bg/spectrum_back_ground.h"
 
 namespace VestaireTest {
 namespace {
 
+using TAVRO::SceneVestaire::Modal::HowToGetItemModal;
 using TAVRO::SceneVestaire::Modal::ProfileModal;
 using TAVRO::SceneVestaire::UI::BG::SpectrumBackGround;
 
 constexpr int kStageLights = 50006;
+// A line granted on the enhance tree of a card the veteran holds, and a card nobody holds.
+constexpr int kLineOfCard = 31601;
+constexpr int kCardNotHeld = 999999;
+// Aurend's moving still (sample/home/master/master_collection.stills.tsv).
+constexpr int kLeadForgetsHisLine = 91601;
 
 class VestaireViewsTest : public VestaireTest {
  protected:
@@ -105,6 +117,59 @@ TEST_F(VestaireViewsTest, TheProfileShowsHisRegisterPageAndTheBackKeyClosesIt) {
   EXPECT_FALSE(ProfileModal::Instance()->IsViewBody()) << "it opens on the close-up again";
 }
 
+TEST_F(VestaireViewsTest, TheProfilesPortraitOpensLargeAndATapAnywhereClosesIt) {
+  ReachWardrobe();
+  driver.Tap("ProfileButton");
+  driver.WaitUntil([] { return ProfileModal::Instance()->isActiveAndEnabled(); }, "the profile");
+  driver.Seconds(1);
+  driver.Tap("ProfileModal/Page/PortraitFrame");
+  driver.WaitFor("BigScaleIllustrationModal/Illustration");
+  driver.Seconds(0.5f);
+  Shot("vestaire_big_portrait");
+  driver.TapAt({200, 540});
+  const Ref<GameObject> bigScale = TAVRO::SceneVestaire::UI::VestaireModalManager::Instance()
+                                       ->transform()
+                                       ->Find("BigScaleIllustrationModal")
+                                       ->gameObject();
+  driver.WaitUntil([bigScale] { return !bigScale->activeSelf(); }, "the large portrait to close");
+  EXPECT_TRUE(ProfileModal::Instance()->isActiveAndEnabled()) << "the profile stays under it";
+  driver.Back();
+  driver.WaitUntilGone("ProfileModal");
+}
+
+// Nothing in the screen opens this dialog yet; it is driven as an opener would.
+TEST_F(VestaireViewsTest, TheItemRoutesTreeButtonLeadsToTheCardsTreeOnlyWhenTheCardIsHeld) {
+  ReachWardrobe();
+  const Ref<HowToGetItemModal> dialog = TAVRO::SceneVestaire::UI::VestaireModalManager::Instance()
+                                            ->transform()
+                                            ->Find("HowToGetItemModal")
+                                            ->GetComponent<HowToGetItemModal>();
+  int closed = 0;
+  dialog->Initialize({kNoOwner, [&closed] { ++closed; }},
+                     TAVRO::SceneVestaire::UI::VestaireModalManager::Instance());
+  const auto granted = TAVRO::Network::ResponseCache::GetMasterCollection(kLineOfCard);
+  ASSERT_TRUE(TAVRO::Data::CardDataManager::GetCharaCardByCardID(granted->card_id));
+  auto notHeld = MakeShared<TAVRO::Network::Response::MasterCollection::List>(*granted);
+  notHeld->card_id = kCardNotHeld;
+
+  dialog->Set(notHeld);
+  const Coroutine opening = Start(dialog->In());
+  driver.WaitUntil([&] { return !opening.IsRunning(); }, "the dialog");
+  Shot("vestaire_item_how_to_get");
+  driver.Tap("HowToGetItemModal/Sheet/Tree");
+  driver.Frames(10);
+  EXPECT_TRUE(driver.IsVisible("HowToGetItemModal/Sheet/Tree")) << "without the card it stays";
+  EXPECT_EQ(closed, 0);
+
+  dialog->Set(granted);
+  server.ForgetReceived();
+  driver.Tap("HowToGetItemModal/Sheet/Tree");
+  driver.WaitUntil([&closed] { return closed == 1; }, "the dialog to close");
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("card/getTree"), 1) << "the card's tree is asked for";
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::CardGetTree>().card_id, granted->card_id);
+}
+
 TEST_F(VestaireViewsTest, TheStageScenesFootlightsFollowTheMusicAndHoldInSilence) {
   ReachWardrobe();
   TapTab("TabImage");
@@ -147,6 +212,36 @@ TEST_F(VestaireViewsTest, SharingThePictureHidesTheButtonsForTheShotAndGivesInpu
   driver.Seconds(0.5f);
   EXPECT_TRUE(driver.IsTappable("CloseFull")) << "the buttons and input are back";
   EXPECT_EQ(TAVRO::NoticeWidManager::EnableNoticeToast(), toasts);
+}
+
+// A moving still offers its picture or its movie; a movie that cannot be had is told, and the
+// screen takes input and toasts again.
+TEST_F(VestaireViewsTest, AMovieStillsShareOffersItsMovieAndAFailedOneGivesInputAndToastsBack) {
+  ReachWardrobe();
+  TapTab("TabStill");
+  driver.WaitUntil([] { return !Menu()->MenuIcons().empty(); }, "the stills");
+  TapItem(kLeadForgetsHisLine);
+  WaitForNetwork();
+  driver.Seconds(1);
+  const bool toasts = TAVRO::NoticeWidManager::EnableNoticeToast();
+  driver.Tap("OpenFullScreen");
+  driver.Seconds(0.6f);
+  driver.Tap("ShareFull");
+  driver.WaitFor(ByText("What would you like to share?"));
+  EXPECT_TRUE(driver.IsVisible(ByText("Picture")));
+  driver.Seconds(0.3f);
+  Shot("vestaire_share_choice");
+
+  server.Fail("movie/", Fault::Http500(), TestServer::kAlways);
+  driver.Tap(ByText("Movie"));
+  driver.WaitFor(ByText("Connection error"));
+  driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("NETWORK_00004")));
+  driver.WaitUntil([] { return EventSystemInstance::Enabled(); }, "input back");
+  server.Recover();
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsTappable("CloseFull"));
+  EXPECT_EQ(TAVRO::NoticeWidManager::EnableNoticeToast(), toasts);
+  TakeErrors();
 }
 
 }  // namespace

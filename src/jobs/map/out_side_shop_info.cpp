@@ -40,10 +40,11 @@ bool OutSideShopInfo::Add(int chara_id) {
     return true;
   }
   icon->Initialize(slot->ColumnNo(), true);
-  icon->buttonActionChara = {icon, [icon] {
+  icon->buttonActionChara = {icon, [face = Weak<MemberIcon>(icon)] {
                                const auto map = MapViewManager::Instance();
-                               if (!map) return;
-                               if (const auto mark = map->GetShopByJobID(icon->JobID()))
+                               const Ref<MemberIcon> self = face.Lock();
+                               if (!map || !self) return;
+                               if (const auto mark = map->GetShopByJobID(self->JobID()))
                                  map->MoveScrollByShop(mark, true);
                              }};
   return true;

@@ -53,7 +53,7 @@ void ShopInfoUI::AddHukidasiRenderer() {
     rendererHukidasiOutside = iconHukidasiOutSide->AddComponent<SpriteRenderer>();
   rendererHukidasiOutside->drawMode = SpriteDrawMode::Sliced;
   rendererHukidasiOutside->sprite = iconHukidasi->sprite;
-  rendererHukidasiOutside->size = rectHukidasiOutSide->sizeDelta;
+  rendererHukidasiOutside->size = rectHukidasiOutSide->rect().size();
   rendererHukidasiOutside->color = Color(0, 0, 0, 0);
 }
 
@@ -130,15 +130,18 @@ void ShopInfoUI::Set(Shared<Data::JobData> job, Ref<Component> host) {
 Step ShopInfoUI::TimeCountProc() {
   const Ref<ShopInfoUI> self = this;
   while (self) {
-    UpdateRimitTime();
-    if (rendererHukidasiOutside) {
-      const bool visible = rendererHukidasiOutside->isVisible();
-      if (visible == isOutSideInfo) {
-        isOutSideInfo = !visible;
-        inOutScreenInfoAction(isOutSideInfo);
-      }
-    }
+    CountFrame();
     co_await NextFrame();
+  }
+}
+
+void ShopInfoUI::CountFrame() {
+  UpdateRimitTime();
+  if (!rendererHukidasiOutside) return;
+  const bool visible = rendererHukidasiOutside->isVisible();
+  if (visible == isOutSideInfo) {
+    isOutSideInfo = !visible;
+    inOutScreenInfoAction(isOutSideInfo);
   }
 }
 

@@ -23,6 +23,9 @@ class ShopInfoUI : public UIBase {
   void Reset();
   void UpdateView();
   void UpdateRimitTime();
+  /// A frame of the countdown: its text, its end, and whether the bubble left or entered the
+  /// screen.
+  void CountFrame();
   void StopTimeCountProc();
   Step PlayAnimAttention();
   void AddHukidasiRenderer();

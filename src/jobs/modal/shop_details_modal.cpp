@@ -17,6 +17,7 @@
 #include "jobs/modal/select_character_modal.h"
 #include "jobs/scene_jobs.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneJOBS::UI::Modal::ShopDetail {
 namespace {
@@ -298,6 +299,11 @@ Step ShopDetailsModal::StartJobsProc() {
     if (const auto mark = map->GetShopByJobID(jobId)) mark->UpdateInfo(false);
   }
   if (!started) {
+    // The request layer says nothing of a refusal: the player is told here.
+    TAVRO::Modal::ModalManager::Open1ButtonM(
+        LocalizeManager::Get("JOBS_MODAL_JOBSSETTING_FAILED_TITLE"),
+        LocalizeManager::Get("JOBS_MODAL_JOBSSETTING_FAILED"),
+        LocalizeManager::Get("JOBS_MODAL_JOBSSETTING_FAILED_BUTTON"), {}, true);
     NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
     Close(true, true);
     co_return;

@@ -32,6 +32,8 @@ class ConfirmationFragmentModal : public UIBase {
 
   /// Whether `accesses` hold the hunt of event `id`.
   static bool IsHunt(const Sources& accesses, int id);
+  /// The fragment shown, as last set.
+  Shared<Data::CardFragmentData> Fragment() const { return card; }
 
   /// Runs when the player picks a place that leaves this screen.
   Action<> OnMoveScene;

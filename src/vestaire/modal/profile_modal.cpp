@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
+#include "vestaire/ui/vestaire_ui.h"
 
 namespace TAVRO::SceneVestaire::Modal {
 namespace {
@@ -33,6 +34,7 @@ void ProfileModal::Awake() {
   if (!Current()) Current() = this;
   SetButtonListener(closeButton, {this, &ProfileModal::closeAction});
   SetButtonListener(illustViewButton, {this, &ProfileModal::OnPressChangeIllustButton});
+  SetButtonListener(portraitButton, {this, &ProfileModal::OnPressPortrait});
   const std::pair<OptionalRef<Text>&, const char*> titles[] = {
       {textStudentNoteBookTitle, "VESTAIRE_MODAL_PROFILE_TITLE"},
       {textStudentNumberTitle, "VESTAIRE_MODAL_PROFILE_STUDENT_NUMBER_TITLE"},
@@ -127,6 +129,14 @@ void ProfileModal::OnPressChangeIllustButton() {
   SePlayer::PlaySE(SeId::DecideSmall);
   isViewBody = !isViewBody;
   UpdateViewCharaIllust();
+}
+
+void ProfileModal::OnPressPortrait() {
+  const Ref<Texture> portrait = isViewBody ? viewBodyIllust : viewScaleUpIllust;
+  const auto modals = UI::VestaireModalManager::Instance();
+  if (!portrait || !modals) return;
+  SePlayer::PlaySE(SeId::DecideSmall);
+  modals->OpenBigScaleIllustration(portrait);
 }
 
 void ProfileModal::closeAction() {

@@ -35,6 +35,8 @@ class ProfileModal : public UIBase {
   void closeAction();
   Step CloseProc();
   void OnPressChangeIllustButton();
+  /// The portrait shown, enlarged over the screen.
+  void OnPressPortrait();
   void UpdateViewCharaIllust();
   void LoadCharaIllust(int chara_id);
   void LoadViewIllustIcons();
@@ -62,6 +64,7 @@ class ProfileModal : public UIBase {
   OptionalRef<Button> illustViewButton;
   OptionalRef<RawImage> iconViewIllust;
   OptionalRef<RawImage> charaIllust;
+  OptionalRef<Button> portraitButton;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
 
   OptionalRef<Texture> viewScaleUpIllust;
@@ -73,7 +76,7 @@ class ProfileModal : public UIBase {
          textCVTitle, cvText, textCharaNameTitle, charaNameText, textCatchPhraseTitle,
          catchPhraseText, textProfileTitle, introductionText, textBirthDayTitle, birthDayText,
          textRaceTitle, raceText, textLikeTitle, lakeText, textHateTitle, hateText, closeButton,
-         illustViewButton, iconViewIllust, charaIllust, animInOut)
+         illustViewButton, iconViewIllust, charaIllust, portraitButton, animInOut)
 };
 
 }  // namespace TAVRO::SceneVestaire::Modal

@@ -13,6 +13,7 @@
 #include "ui_common/header/title_base.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
+#include "vestaire/modal/item_modals.h"
 #include "vestaire/modal/profile_modal.h"
 #include "vestaire/ui/character_select_ui.h"
 #include "vestaire/ui/dressup_menu_manager.h"
@@ -63,6 +64,7 @@ void VestaireUI::Initialize(std::string title, Action<> prev_scene_action,
 void VestaireUI::Build(std::string title, Action<> prev_scene_action, Action<> back_home_action) {
   if (dressupMenuMng) dressupMenuMng->Initialize();
   if (profileButtonUI) profileButtonUI->Initialize();
+  if (modalMng) modalMng->Initialize();
   if (messageBox) {
     messageBox->Initialize();
     messageBox->gameObject()->SetActive(false);
@@ -223,6 +225,18 @@ void ProfileButtonUI::Initialize() {
 void ProfileButtonUI::OnClick() {
   SePlayer::PlaySE(SeId::DecideSmall);
   if (const auto modals = VestaireModalManager::Instance()) modals->OpenProfileModal();
+}
+
+void VestaireModalManager::Initialize() {
+  // The item how-to-get of the common dialogs serves locked items; this one is kept ready.
+  if (howToGetItemModal) howToGetItemModal->Initialize(nullptr, this);
+  if (bigScaleIllustrationModal) bigScaleIllustrationModal->Initialize(nullptr, this);
+}
+
+void VestaireModalManager::OpenBigScaleIllustration(Ref<Texture> illustration) {
+  if (!bigScaleIllustrationModal || !illustration) return;
+  bigScaleIllustrationModal->SetIllustration(illustration);
+  StartCoroutine(bigScaleIllustrationModal->In());
 }
 
 void VestaireModalManager::OpenProfileModal() {

@@ -20,7 +20,9 @@ class TouchMessageBoxUI;
 }
 namespace TAVRO::SceneVestaire::Modal {
 class ProfileModal;
-}
+class HowToGetItemModal;
+class BigScaleIllustrationModal;
+}  // namespace TAVRO::SceneVestaire::Modal
 namespace TAVRO::SceneVestaire::UI {
 class BackGroundManager;
 namespace CharacterSelect {
@@ -70,9 +72,12 @@ class ProfileButtonUI : public UIBase {
 class VestaireModalManager : public UIBase {
  public:
   static Ref<VestaireModalManager> Instance();
-  void Initialize() {}
+  /// Readies the screen's own dialogs, which close on this manager.
+  void Initialize();
   /// Fills the profile with the shown character's row; nothing without the dialog.
   void OpenProfileModal();
+  /// The picture shown large over the screen; nothing without one.
+  void OpenBigScaleIllustration(Ref<Texture> illustration);
   /// Remembers the item for the scene's return, then opens its routes once they are known.
   Step OpenHowToGetReward(Shared<Network::Response::MasterCollection::List> collection,
                           int chara_id);
@@ -83,8 +88,10 @@ class VestaireModalManager : public UIBase {
 
  private:
   OptionalRef<Modal::ProfileModal> profileModal;
+  OptionalRef<Modal::HowToGetItemModal> howToGetItemModal;
+  OptionalRef<Modal::BigScaleIllustrationModal> bigScaleIllustrationModal;
   OptionalRef<Transform> root;
-  FIELDS(VestaireModalManager, profileModal, root)
+  FIELDS(VestaireModalManager, profileModal, howToGetItemModal, bigScaleIllustrationModal, root)
 };
 
 /// The dress-up screen: the character select, the item menu, the character over his background,

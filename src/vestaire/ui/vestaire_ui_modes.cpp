@@ -420,7 +420,8 @@ Step VestaireUI::SharaScreenProc(screenMode mode) {
     if (!self) co_return;
   }
   if (choice->movie) {
-    EventSystemInstance::SetEnabled(false);
+    // Input stays on: the share's loading overlay holds the screen while the movie comes, and a
+    // failed download asks in a dialog that must take the player's answer.
     co_await OrbisUtil::Share::MovieShare::CardMovieShare(still.cardCode, still.imageNo,
                                                           /*MovieStill*/ 1, "");
   }

@@ -114,6 +114,10 @@ void SpectrumBackGround::CreateObject() {
 
 void SpectrumBackGround::Update() {
   UIBase::Update();
+  UpdateBars(Time::deltaTime());
+}
+
+void SpectrumBackGround::UpdateBars(float deltaTime) {
   const Ref<AudioSource> music = Sound::Manager::CurrentBgmSource();
   if (objs.empty() || !music) return;
   music->GetSpectrumData(spectrum, 0, window);
@@ -124,7 +128,7 @@ void SpectrumBackGround::Update() {
     const int hi = FrequencyToSpectrumIndex(centre * bandwidth);
     float peak = 0;
     for (int i = lo; i <= hi; ++i) peak = std::max(peak, spectrum[static_cast<size_t>(i)]);
-    const float level = Ease(peak, beforeLevels[k], sensibility, Time::deltaTime());
+    const float level = Ease(peak, beforeLevels[k], sensibility, deltaTime);
     beforeLevels[k] = level;
     if (const Ref<Transform>& bar = objs[static_cast<size_t>(k)])
       bar->sizeDelta.y = level * sizeHeightRatio;

@@ -33,6 +33,9 @@ class SpectrumBackGround : public UIBase {
   /// The centre frequency of a bar; 0 without one.
   float CalcFreqBands(int obj_index) const;
   void ReleaseDatas();
+  /// A frame of the bars after `deltaTime` seconds: the music's spectrum read and each bar eased
+  /// towards the peak of its band. Without music they hold.
+  void UpdateBars(float deltaTime);
   const std::vector<Ref<Transform>>& Bars() const { return objs; }
   BandType CurrentBandType() const { return bandType; }
 
