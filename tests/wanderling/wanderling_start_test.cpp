@@ -19,7 +19,7 @@ class WanderlingStartTest : public WanderlingTest {
   /// Taps the shown panel's start button, in whichever layout it has.
   void TapOpen() {
     const std::string running = PanelPath() + "/Buttons/Layout1/Open";
-    driver.Tap(driver.IsTappable(running) ? running : PanelPath() + "/Buttons/Layout2/Open");
+    driver.Tap(driver.IsVisible(running) ? running : PanelPath() + "/Buttons/Layout2/Open");
     driver.Seconds(0.6f);
   }
   static std::string InDialog(const char* path) { return fmt::format("{}/{}", kDialog, path); }
@@ -81,6 +81,12 @@ TEST_F(WanderlingStartTest, BothAffordableWaysToPayAreOfferedEachWithItsOwnItem)
   EXPECT_TRUE(driver.IsVisible(PanelPath() + "/Buttons/BoxGachaButton"));
   EXPECT_FALSE(driver.IsVisible(PanelPath() + "/Buttons/Reward"));
   Shot("wanderling_box_gacha");
+  driver.Tap(PanelPath() + "/Buttons/BoxGachaButton");
+  driver.WaitFor("RewardConfirmModal/Card/Close");
+  driver.Seconds(1);
+  Shot("wanderling_box_gacha_list");
+  driver.Tap("RewardConfirmModal/Card/Close");
+  driver.WaitUntilGone("RewardConfirmModal/Card");
   TapOpen();
   driver.WaitFor(InDialog("Pay/Ticket/Button"));
   EXPECT_TRUE(driver.IsVisible(InDialog("Pay/Paid/Button")));
