@@ -2,6 +2,7 @@
 // opening story and the event top it leads to, a refused start and the shortage flow.
 #include <gmock/gmock.h>
 
+#include "core/app/app_scene_manager.h"
 #include "data/items/item_data_manager.h"
 #include "events/entry.h"
 #include "tests/wanderling/wanderling_test.h"
@@ -13,6 +14,12 @@ namespace {
 using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
 
 constexpr const char* kDialog = "ConfirmModal/Card";
+
+/// Whether that app is the one on top.
+bool IsTopApp(SceneId id) {
+  const auto app = TAVRO::SceneHome::App::AppSceneManager::LatestScene();
+  return app && app->SceneID() == id;
+}
 
 class WanderlingStartTest : public WanderlingTest {
  protected:
@@ -139,6 +146,29 @@ TEST_F(WanderlingStartTest, ATicketCostThePlayerCannotPayOpensTheShortageFlowWit
   driver.Tap("ModalShortage/Cancel");
   driver.WaitUntilGone("ModalShortage");
   EXPECT_EQ(server.Count("event/startRevivalEvent"), 0);
+}
+
+TEST_F(WanderlingStartTest, TheShopOpenedFromTheShortageLeadsBackToTheAppWhichAsksForTheDetail) {
+  OpenApp();
+  TapTab(kRooftop);
+  TAVRO::Data::ItemDataManager::SubItem(
+      kTicket, TAVRO::Data::ItemDataManager::TotalCountByItemId(kTicket) - 1);
+  TapOpen();
+  driver.Tap("ModalShortage/Shop");
+  driver.WaitUntil([] { return !IsTopApp(SceneId::SceneWanderling); }, "the shop");
+  WaitForNetwork();
+  driver.Seconds(1);
+  const size_t details = server.Count("event/getRevivalDetail");
+  // Its header's way back names this app.
+  driver.Tap("ShopHeader/TitleBar/BackApp/buttonBackApp");
+  driver.WaitUntil([] { return IsTopApp(SceneId::SceneWanderling) && Screen(); }, "the app again");
+  WaitForNetwork();
+  driver.Seconds(0.5f);
+  EXPECT_GT(server.Count("event/getRevivalDetail"), details);
+  // The app waited under the shop, on the same event.
+  EXPECT_EQ(Panel()->SelectEventId(), kRooftop);
+  EXPECT_EQ(server.LastBody<Api::EventGetRevivalDetail>().event_id, kRooftop);
+  Shot("wanderling_after_shop");
 }
 
 TEST_F(WanderlingStartTest, AFreeOfferThatEndsWhileTheDialogIsOpenTurnsIntoTheWaysToPay) {
