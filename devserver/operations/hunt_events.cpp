@@ -136,8 +136,9 @@ REGISTER(Operation, Serve<ReceiveHuntEventReward>())
 }  // namespace
 
 void ViewEventRules(Call& call, int eventId) {
-  Require(std::ranges::any_of(call.Table<HuntEvent>("hunt_events"),
-                              [&](const HuntEvent& row) { return row.id == eventId; }),
+  // Any event of the master data has rule pages: a hunt, and also a past one run again.
+  Require(static_cast<bool>(call.master().master_event.list.Find(
+              [&](const auto& event) { return event && event->id == eventId; })),
           "no such event to view");
   auto& viewed = call.Get<ViewedEventRules>().event_ids;
   if (!HasViewedEventRules(call, eventId)) viewed.push_back(eventId);

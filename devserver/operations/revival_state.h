@@ -4,6 +4,7 @@
 
 #include "devserver/api/call.h"
 #include "devserver/operations/box_gacha_events.h"
+#include "devserver/operations/event_rules.h"
 #include "devserver/operations/released_events.h"
 #include "net/enums/event.h"
 
@@ -108,8 +109,8 @@ inline bool IsFreeOffered(Call& call, const std::string& freeClose, const Reviva
   return state.free_used == 0 && !freeClose.empty() && call.now < ReadTime(freeClose);
 }
 
-/// The event's release record as a re-run: its period, its rule pages, its opening story and its
-/// boxes.
+/// The event's release record as a re-run: its period, its rule pages and whether the player read
+/// them, its opening story and its boxes.
 inline Response::ReleaseEvent::List& ReleaseRevival(Call& call, Response::ReleaseEvent& record,
                                                     const RevivalEventRow& row) {
   const RevivalState& state = StateOf(call, row.id);
@@ -117,6 +118,7 @@ inline Response::ReleaseEvent::List& ReleaseRevival(Call& call, Response::Releas
   const bool running = call.now < ReadTime(state.close_datetime);
   event.status = ToInt(running ? EventStatus::RevivalRelease : EventStatus::RevivalClose);
   event.end = state.close_datetime;
+  event.is_url_view = HasViewedEventRules(call, row.id) ? 1 : 0;
   event.text = {};
   for (const RevivalPage& page : call.Table<RevivalPage>("revival_pages")) {
     if (page.event_id != row.id) continue;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/items/item_data_manager.h"
+#include "net/api/notice.h"
 #include "net/response_cache.h"
 #include "tests/wanderling/wanderling_test.h"
 
@@ -135,6 +136,35 @@ TEST_F(WanderlingListTest, AFreeOffersCountdownStaysWithItsEventWhenThePanelShow
   EXPECT_FALSE(driver.IsVisible(ByText("Free for ")));
   TapTab(kRoseTea);
   EXPECT_TRUE(driver.IsVisible(PanelPath() + "/FreeLimit"));
+}
+
+TEST_F(WanderlingListTest, TheRulesLeaveOutWhatARerunDoesNotHoldAndAreMarkedReadOnce) {
+  OpenApp();
+  WaitForDetail(kRoseTea);
+  const auto readRules = [this] {
+    driver.Tap(PanelPath() + "/Buttons/Rule");
+    driver.WaitFor("EventRuleModal/Card");
+    driver.Seconds(0.5f);
+  };
+  readRules();
+  EXPECT_EQ(server.Count("info/viewEventUrl"), 1);
+  EXPECT_EQ(server.LastBody<Api::InfoViewEventUrl>().event_id, kRoseTea);
+  EXPECT_TRUE(driver.IsVisible(ByText("Tea is served in the rose garden.")));
+  driver.Tap("EventRuleModal/Card/Right");
+  EXPECT_TRUE(driver.IsVisible(ByText("Petals fill the reward pages")));
+  EXPECT_FALSE(driver.IsVisible("EventRuleModal/Card/Right"))
+      << "no page of the first run's ranking";
+  driver.Tap("EventRuleModal/Card/Close");
+  driver.WaitUntilGone("EventRuleModal/Card");
+
+  // The detail comes again, and the server remembers the rules were read.
+  TapTab(kRooftop);
+  TapTab(kRoseTea);
+  readRules();
+  driver.Back();
+  driver.WaitUntilGone("EventRuleModal/Card");
+  EXPECT_EQ(server.Count("info/viewEventUrl"), 1);
+  EXPECT_TRUE(driver.IsVisible("Screen")) << "the back key closed the pages only";
 }
 
 TEST_F(WanderlingListTest, TheTicketCounterStopsAtEightNines) {

@@ -2,6 +2,7 @@
 // opening story and the event top it leads to, a refused start and the shortage flow.
 #include <gmock/gmock.h>
 
+#include "core/app/app_scene_manager.h"
 #include "data/items/item_data_manager.h"
 #include "events/entry.h"
 #include "tests/wanderling/wanderling_test.h"
@@ -14,12 +15,18 @@ using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
 
 constexpr const char* kDialog = "ConfirmModal/Card";
 
+/// Whether that app is the one on top.
+bool IsTopApp(SceneId id) {
+  const auto app = TAVRO::SceneHome::App::AppSceneManager::LatestScene();
+  return app && app->SceneID() == id;
+}
+
 class WanderlingStartTest : public WanderlingTest {
  protected:
   /// Taps the shown panel's start button, in whichever layout it has.
   void TapOpen() {
     const std::string running = PanelPath() + "/Buttons/Layout1/Open";
-    driver.Tap(driver.IsTappable(running) ? running : PanelPath() + "/Buttons/Layout2/Open");
+    driver.Tap(driver.IsVisible(running) ? running : PanelPath() + "/Buttons/Layout2/Open");
     driver.Seconds(0.6f);
   }
   static std::string InDialog(const char* path) { return fmt::format("{}/{}", kDialog, path); }
@@ -81,6 +88,12 @@ TEST_F(WanderlingStartTest, BothAffordableWaysToPayAreOfferedEachWithItsOwnItem)
   EXPECT_TRUE(driver.IsVisible(PanelPath() + "/Buttons/BoxGachaButton"));
   EXPECT_FALSE(driver.IsVisible(PanelPath() + "/Buttons/Reward"));
   Shot("wanderling_box_gacha");
+  driver.Tap(PanelPath() + "/Buttons/BoxGachaButton");
+  driver.WaitFor("RewardConfirmModal/Card/Close");
+  driver.Seconds(1);
+  Shot("wanderling_box_gacha_list");
+  driver.Tap("RewardConfirmModal/Card/Close");
+  driver.WaitUntilGone("RewardConfirmModal/Card");
   TapOpen();
   driver.WaitFor(InDialog("Pay/Ticket/Button"));
   EXPECT_TRUE(driver.IsVisible(InDialog("Pay/Paid/Button")));
@@ -98,6 +111,23 @@ TEST_F(WanderlingStartTest, BothAffordableWaysToPayAreOfferedEachWithItsOwnItem)
   EXPECT_FALSE(driver.IsVisible(PanelPath() + "/Buttons/Layout1/Open"));
   EXPECT_EQ(TAVRO::SceneWanderling::FindCachedRevival(kBazaar)->is_revival, 1);
   EXPECT_TRUE(TabMarkShown(kBazaar, "Reproduce"));
+}
+
+TEST_F(WanderlingStartTest, AReRunStartedAgainAfterItsEndShowsTheRunningButtons) {
+  OpenApp();
+  TapTab(kLibrary);
+  ASSERT_TRUE(driver.IsVisible(PanelPath() + "/Buttons/Layout2/Open")) << "its re-run is over";
+  TapOpen();
+  driver.Tap(InDialog("Pay/Paid/Button"));
+  driver.WaitUntilGone(kDialog);
+  WaitForNetwork();
+  driver.Seconds(0.5f);
+  EXPECT_EQ(server.LastBody<Api::EventStartRevivalEvent>().item_id, 1) << "paid currency";
+  // No button is left that would start a running re-run again.
+  EXPECT_FALSE(driver.IsVisible(PanelPath() + "/Buttons/Layout2"));
+  EXPECT_TRUE(driver.IsTappable(PanelPath() + "/Buttons/Layout1/Go"));
+  EXPECT_FALSE(driver.IsVisible(PanelPath() + "/Buttons/Layout1/Open"));
+  EXPECT_TRUE(driver.IsVisible(ByText("On now")));
 }
 
 TEST_F(WanderlingStartTest, ARefusedStartLeavesThePanelAndTheListAsTheyWereAndPlaysNoStory) {
@@ -133,6 +163,29 @@ TEST_F(WanderlingStartTest, ATicketCostThePlayerCannotPayOpensTheShortageFlowWit
   driver.Tap("ModalShortage/Cancel");
   driver.WaitUntilGone("ModalShortage");
   EXPECT_EQ(server.Count("event/startRevivalEvent"), 0);
+}
+
+TEST_F(WanderlingStartTest, TheShopOpenedFromTheShortageLeadsBackToTheAppWhichAsksForTheDetail) {
+  OpenApp();
+  TapTab(kRooftop);
+  TAVRO::Data::ItemDataManager::SubItem(
+      kTicket, TAVRO::Data::ItemDataManager::TotalCountByItemId(kTicket) - 1);
+  TapOpen();
+  driver.Tap("ModalShortage/Shop");
+  driver.WaitUntil([] { return !IsTopApp(SceneId::SceneWanderling); }, "the shop");
+  WaitForNetwork();
+  driver.Seconds(1);
+  const size_t details = server.Count("event/getRevivalDetail");
+  // Its header's way back names this app.
+  driver.Tap("ShopHeader/TitleBar/BackApp/buttonBackApp");
+  driver.WaitUntil([] { return IsTopApp(SceneId::SceneWanderling) && Screen(); }, "the app again");
+  WaitForNetwork();
+  driver.Seconds(0.5f);
+  EXPECT_GT(server.Count("event/getRevivalDetail"), details);
+  // The app waited under the shop, on the same event.
+  EXPECT_EQ(Panel()->SelectEventId(), kRooftop);
+  EXPECT_EQ(server.LastBody<Api::EventGetRevivalDetail>().event_id, kRooftop);
+  Shot("wanderling_after_shop");
 }
 
 TEST_F(WanderlingStartTest, AFreeOfferThatEndsWhileTheDialogIsOpenTurnsIntoTheWaysToPay) {
