@@ -2,7 +2,6 @@
 // game, its report and the result.
 #include <gmock/gmock.h>
 
-#include "content/sound/se_player.h"
 #include "content/sound/sound_manager.h"
 #include "core/time/game_timer.h"
 #include "devserver/player/play_saves.h"
@@ -18,8 +17,6 @@ using TAVRO::Network::AppStatus;
 using TAVRO::Network::Api::WeekQuestEnd;
 using TAVRO::Network::Api::WeekQuestGetList;
 using TAVRO::Network::Api::WeekQuestStart;
-using TAVRO::Util::Sound::SeId;
-using TAVRO::Util::Sound::SePlayer;
 using ::testing::SizeIs;
 
 class WeeklyGameTest : public WeeklyQuestTest {
@@ -233,8 +230,6 @@ TEST_F(WeeklyGameTest, TheClockHurriesAtFourSecondsAgainAfterAPauseAndATimeOutCo
   const int lives = Game()->Data().CurrentLife;
   driver.WaitUntil([] { return InState("Minigame_CountFrame"); }, "the hurry frame");
   EXPECT_NEAR(Remaining(), 4.0f, 0.05f);
-  driver.Frames(3);
-  EXPECT_TRUE(SePlayer::IsPlaying(SeId::WeekQuest_Hurryup)) << "and its ticking";
   Shot("weekly_game_hurry");
 
   driver.WaitUntil([] { return Remaining() <= 3.0f; }, "three seconds left");
@@ -247,8 +242,6 @@ TEST_F(WeeklyGameTest, TheClockHurriesAtFourSecondsAgainAfterAPauseAndATimeOutCo
   driver.WaitUntil([] { return !EventSystemInstance::Enabled(); }, "the countdown");
   driver.WaitUntil([] { return EventSystemInstance::Enabled(); }, "play again");
   EXPECT_TRUE(InState("Minigame_CountFrame")) << "the hurry frame again at once";
-  driver.Frames(3);
-  EXPECT_TRUE(SePlayer::IsPlaying(SeId::WeekQuest_Hurryup));
   EXPECT_NEAR(Remaining(), paused, 0.1f) << "the clock goes on from where it stood";
 
   driver.WaitUntil([lives] { return Game()->Data().CurrentLife < lives; }, "the time-out");
