@@ -9,6 +9,7 @@
 #include "devserver/storage/accounts.h"
 #include "devserver/world.h"
 #include "net/enums/request.h"
+#include "net/enums/shop.h"
 
 namespace devserver {
 
@@ -61,6 +62,9 @@ struct Call {
   /// Null unless the body holds a valid session.
   Account* player = nullptr;
   std::set<const void*> keptRecords;
+  /// The kinds of surprise sale this call gave occasion for (a battle lost, a level reached, AP
+  /// run short, a gacha drawn); a reply that carries surprise offers makes those.
+  std::set<SaleType> saleOccasions;
 
   /// One of the player's documents.
   template <class Document>
@@ -97,7 +101,7 @@ inline DateTime ReadTime(const std::string& text) {
 
 /// The first row whose `key` is `id`, which is added when there is none.
 template <class Row, class Owner>
-Row& RowFor(Array<Shared<Row>>& rows, int Owner::* key, int id) {
+Row& RowFor(Array<Shared<Row>>& rows, int Owner::*key, int id) {
   if (const auto row = rows.Find([&](auto& row) { return (*row).*key == id; })) return *row;
   rows.Add(MakeShared<Row>());
   (*rows.back()).*key = id;

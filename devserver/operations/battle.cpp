@@ -126,7 +126,9 @@ void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   } else {
     result->list.Add(MakeShared<Response::BattleResult::List>());
     AddLossTips(call, *result);
+    call.saleOccasions.insert(SaleType::GuerillaLose);
   }
+  NoteApShortage(call, stage->cost_ap);
   call.reply.battle_result = result;
   call.KeepAsIs(call.reply.part_save, call.reply.battle_result);
 }

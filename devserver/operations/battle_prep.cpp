@@ -148,6 +148,7 @@ void QuickBattle(CallOf<Api::QuestQuickBattle>& call) {
     else
       ++part.play_count;
   }
+  NoteApShortage(call, stage->cost_ap);
   call.reply.battle_result->id = partId;
   call.KeepAsIs(call.reply.battle_result);
 }

@@ -378,6 +378,7 @@ void BuyGacha(CallOf<Api::GachaBuy>& call) {
                                  .result_type = won->result_type}));
   }
   GiveCountRewards(call, *gacha, before, TotalDraws(call, *gacha));
+  call.saleOccasions.insert(SaleType::GuerillaGacha);
   call.KeepAsIs(call.reply.gacha_result);
 }
 REGISTER(Operation, Serve<BuyGacha>())

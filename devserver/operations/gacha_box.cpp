@@ -5,6 +5,7 @@
 #include <random>
 
 #include "devserver/api/operation.h"
+#include "devserver/operations/box_gacha_events.h"
 #include "devserver/player/collections.h"
 #include "devserver/player/gacha_draws.h"
 #include "devserver/player/wallet.h"
@@ -287,4 +288,10 @@ void ResetBox(CallOf<Api::GachaResetBox>& call) {
 REGISTER(Operation, Serve<ResetBox>())
 
 }  // namespace
+
+Shared<BoxRecord> EventBoxGacha(Call& call, int eventId) {
+  const BoxGachaEvent* event = FindBoxEvent(call, eventId);
+  return event ? EventRecord(call, *event) : nullptr;
+}
+
 }  // namespace devserver

@@ -21,6 +21,20 @@ constexpr int kIdle = Jobs::kIdle, kWorking = Jobs::kWorking, kFinished = Jobs::
 /// The bond each character gains from a job.
 constexpr int kBondPerJob = 20;
 
+/// A story that a job tells the first time it is done (server table "job_stories").
+struct JobStory {
+  int job_id = 0;
+  int scenario_id = 0;
+  FIELDS(JobStory, job_id, scenario_id)
+};
+
+int FirstTimeStoryOf(Call& call, int jobId) {
+  for (const JobStory& story : call.Table<JobStory>("job_stories")) {
+    if (story.job_id == jobId) return story.scenario_id;
+  }
+  return 0;
+}
+
 Shared<Master> MasterOf(Call& call, int jobId) {
   return call.master().master_job.list.Find([&](auto& row) { return row->job_id == jobId; });
 }
@@ -131,8 +145,9 @@ void ReceiveJob(CallOf<Api::InfoReceiveJob>& call) {
     }
   }
   result->reward_lp = kBondPerJob * workers;
+  if (row.count == 0) result->scenario_id = FirstTimeStoryOf(call, row.job_id);
   row.count += 1;
-  row.character = {};
+  // The crew stays on the row as the job's last one, which the next start suggests.
   row.end = "";
   row.is_end = kIdle;
   OpenWhatIsDue(call);

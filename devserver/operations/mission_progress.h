@@ -19,6 +19,7 @@ enum class OrderKind {
   PaidSpent = 6,       ///< Paid currency spent.
   BondLevel = 7,       ///< The bond level reached with the mission's character.
   Cooperation = 8,     ///< Everyone's total of a cooperation mission.
+  JobsDone = 9,        ///< Part-time jobs finished.
 };
 
 /// An order together with the mission and tab it belongs to.

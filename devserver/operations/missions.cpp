@@ -1,12 +1,14 @@
 // The player's missions: the master's orders with where the player stands on each, counted from
-// the player's documents: logins, quest clears, draws, paid currency, bonds and everyone's total of
-// a cooperation mission.
+// the player's documents: logins, quest clears, draws, paid currency, bonds, jobs done and
+// everyone's total of a cooperation mission.
 #include "devserver/api/operation.h"
 #include "devserver/operations/mission_progress.h"
 #include "devserver/player/gacha_draws.h"
+#include "devserver/player/jobs.h"
 #include "devserver/player/mission_claims.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
+#include "devserver/player/wallet.h"
 #include "net/api/mission.h"
 
 namespace devserver {
@@ -53,13 +55,21 @@ struct MissionCooperation {
   FIELDS(MissionCooperation, joined)
 };
 
-void SeedCooperation(Call& call) {
+/// The veteran bought and spent paid currency during the events: some totals reached, some not,
+/// and the first purchase total already received.
+constexpr int64_t kVeteranPaidBought = 600;
+constexpr int64_t kVeteranPaidSpent = 320;
+constexpr int kVeteranReceivedChargeOrder = 500101;
+
+void SeedVeteranMissions(Call& call) {
   if (!call.sample.isVeteran) return;
+  call.Get<PaidCurrencyLedger>() = {.bought = kVeteranPaidBought, .spent = kVeteranPaidSpent};
+  call.Get<MissionClaims>().Take(kVeteranReceivedChargeOrder, call.now);
   for (const auto& row : call.Table<MissionSchedule>("mission_schedule")) {
     if (row.joined != 0) call.Get<MissionCooperation>().joined.push_back(row.mission_id);
   }
 }
-REGISTER(Seed, SeedCooperation)
+REGISTER(Seed, SeedVeteranMissions)
 
 int64_t MissionClearedParts(Call& call) {
   int64_t count = 0;
@@ -159,10 +169,16 @@ int64_t ProgressOf(Call& call, const FoundOrder& found) {
       return ReceivedInMission(call, found);
     case OrderKind::Draws:
       return MissionDraws(call, IsDaily(*found.tab));
+    case OrderKind::PaidBought:
+      return call.Get<PaidCurrencyLedger>().bought;
+    case OrderKind::PaidSpent:
+      return call.Get<PaidCurrencyLedger>().spent;
     case OrderKind::BondLevel:
       return BondLevelOf(call, found.mission->character_id);
     case OrderKind::Cooperation:
       return CooperationTotal(call, found.mission->mission_id);
+    case OrderKind::JobsDone:
+      return call.Get<Jobs>().TotalCount();
     default:
       return 0;
   }

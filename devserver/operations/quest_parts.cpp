@@ -66,6 +66,7 @@ REGISTER(Operation, Serve<StartPart>())
 void RetireBattle(CallOf<Api::QuestRetireBattle>& call) {
   PartSave& save = SaveUnderWay(call, call.body.part_id);
   save.battle_status = ToInt(BattleStatus::END_LOSE);
+  call.saleOccasions.insert(SaleType::GuerillaLose);
   ReplyWithSave(call, call.reply.part_save);
   call.KeepAsIs(call.reply.part_save);
 }

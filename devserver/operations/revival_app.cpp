@@ -19,6 +19,8 @@ void FillDetail(Call& call, const RevivalCost& cost, Response::RevivalDetail& de
   detail.revival_count = state.revival_count;
   detail.quest_progress_max = cost.quest_progress_max;
   detail.reward_progress_max = cost.reward_progress_max;
+  // The sample keeps no reward progress of its own: every re-run is on its first page.
+  detail.reward_progress_page = 1;
   detail.revival_days = cost.revival_days;
   detail.cost = {};
   if (cost.ticket_item_id != 0 && cost.ticket_count > 0) {
@@ -42,6 +44,11 @@ void GetRevivalDetail(CallOf<Api::EventGetRevivalDetail>& call) {
   const int id = call.body.event_id;
   release->list =
       release->list.FindAll([id](const auto& event) { return event && event->id == id; });
+  // One that never ran again is released to no one yet, but its panel shows its rules.
+  if (release->list.empty()) {
+    if (const RevivalEventRow* row = FindRevivalEvent(call, id))
+      ReleaseRevival(call, *release, *row);
+  }
   call.KeepAsIs(release);
 }
 REGISTER(Operation, Serve<GetRevivalDetail>())

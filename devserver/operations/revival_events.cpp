@@ -9,14 +9,11 @@
 namespace devserver {
 namespace {
 
-/// A re-run that the player started runs until its own end.
+/// A re-run that the player started runs until its own end. One that never ran again is released
+/// only once it has.
 void FillRevivalEvents(Call& call, Response::ReleaseEvent& record) {
   for (const RevivalEventRow& row : RevivalEventRows(call)) {
-    const RevivalState& state = StateOf(call, row.id);
-    auto& event = Release(record, row);
-    const bool running = call.now < ReadTime(state.close_datetime);
-    event.status = ToInt(running ? EventStatus::RevivalRelease : EventStatus::RevivalClose);
-    event.end = state.close_datetime;
+    if (HasRevivalPeriod(row, StateOf(call, row.id))) ReleaseRevival(call, record, row);
   }
 }
 REGISTER(RecordSource, Supply<FillRevivalEvents>())
@@ -27,7 +24,7 @@ void FillRevivalList(Call& call, Response::RevivalEvent& record) {
   for (const RevivalEventRow& row : RevivalEventRows(call)) {
     const RevivalState& state = StateOf(call, row.id);
     auto& entry = RowFor(record.list, &Response::RevivalEvent::List::event_id, row.id);
-    entry.is_revival = 1;
+    entry.is_revival = HasRevivalPeriod(row, state) ? 1 : 0;
     entry.revival_datetime = row.start;
     entry.close_datetime = state.close_datetime;
     entry.is_new = state.is_new;

@@ -3,13 +3,15 @@
 #pragma once
 
 #include "devserver/api/call.h"
+#include "devserver/operations/box_gacha_events.h"
 #include "devserver/operations/released_events.h"
+#include "net/enums/event.h"
 
 namespace devserver {
 
 /// A row of sample/home/server/revival_events.tsv.
 struct RevivalEventRow : ReleasedEventRow {
-  int status = 0;  ///< EventStatus RevivalRelease or RevivalClose
+  int status = 0;  ///< EventStatus RevivalRelease or RevivalClose; 0 for one never run again
   int is_new = 0;  ///< 1 once the player has been shown that its re-run came
   FIELDS(RevivalEventRow, status, is_new)
 };
@@ -69,9 +71,24 @@ struct RevivalCost {
   std::string free_close_datetime;
   int quest_progress_max = 0;
   int reward_progress_max = 0;
+  int scenario_id = 0;  ///< the story a start plays first; 0 for none
   FIELDS(RevivalCost, event_id, revival_days, ticket_item_id, ticket_count, paid_count,
-         free_close_datetime, quest_progress_max, reward_progress_max)
+         free_close_datetime, quest_progress_max, reward_progress_max, scenario_id)
 };
+
+/// A row of sample/wanderling/server/revival_pages.tsv: one page of a re-run's rules.
+struct RevivalPage {
+  int event_id = 0;
+  int page = 0;
+  std::string message;
+  int revival_hide = 0;
+  FIELDS(RevivalPage, event_id, page, message, revival_hide)
+};
+
+/// The event has had a re-run period, running or over.
+inline bool HasRevivalPeriod(const RevivalEventRow& row, const RevivalState& state) {
+  return row.status != 0 || state.revival_count > 0;
+}
 
 inline const RevivalCost* FindCost(Call& call, int eventId) {
   for (const RevivalCost& cost : call.Table<RevivalCost>("revival_costs")) {
@@ -89,6 +106,28 @@ inline std::string FreeCloseOf(Call& call, int eventId) {
 /// The one free start is offered until `freeClose`, unless it was used.
 inline bool IsFreeOffered(Call& call, const std::string& freeClose, const RevivalState& state) {
   return state.free_used == 0 && !freeClose.empty() && call.now < ReadTime(freeClose);
+}
+
+/// The event's release record as a re-run: its period, its rule pages, its opening story and its
+/// boxes.
+inline Response::ReleaseEvent::List& ReleaseRevival(Call& call, Response::ReleaseEvent& record,
+                                                    const RevivalEventRow& row) {
+  const RevivalState& state = StateOf(call, row.id);
+  auto& event = Release(record, row);
+  const bool running = call.now < ReadTime(state.close_datetime);
+  event.status = ToInt(running ? EventStatus::RevivalRelease : EventStatus::RevivalClose);
+  event.end = state.close_datetime;
+  event.text = {};
+  for (const RevivalPage& page : call.Table<RevivalPage>("revival_pages")) {
+    if (page.event_id != row.id) continue;
+    event.text.Add(MakeShared<Response::ReleaseEvent::List::Text>(
+        {.page = page.page, .message = page.message, .revival_hide = page.revival_hide}));
+  }
+  if (const RevivalCost* cost = FindCost(call, row.id))
+    event.scenario->scenario_id = cost->scenario_id;
+  // A box-gacha event tells how far the player got through its boxes.
+  if (const auto boxes = EventBoxGacha(call, row.id)) event.box_gacha = boxes;
+  return event;
 }
 
 }  // namespace devserver

@@ -1,6 +1,6 @@
 // The sales: the time-limited ones in the home's and the quest map's replies, and the surprise
-// offers attached to the replies that carry them. Both only with TAVRO_OFFER_SALES set, so that
-// an ordinary session meets no offer it did not ask for.
+// offers attached, each on its own occasion, to the replies that carry them. Both only with
+// TAVRO_OFFER_SALES set, so that an ordinary session meets no offer it did not ask for.
 #include <cstdlib>
 
 #include "devserver/api/operation.h"
@@ -40,6 +40,23 @@ bool IsGuerilla(const MasterSaleRow& row) {
          type == SaleType::GuerillaAp || type == SaleType::GuerillaGacha;
 }
 
+/// Whether the call gave occasion for a surprise offer of that kind. The occasions are noted by
+/// the operations themselves: a battle lost or retired, a level reached, AP left below the part's
+/// cost, a gacha drawn.
+bool HasOccasion(const Call& call, SaleType type) {
+  switch (type) {
+    case SaleType::GuerillaLose:
+    case SaleType::GuerillaLvup:
+    case SaleType::GuerillaAp:
+    case SaleType::GuerillaGacha:
+      return call.saleOccasions.contains(type);
+    case SaleType::Normal:
+    case SaleType::Custom:
+      return false;  // Offered by their time, never as a surprise.
+  }
+  return false;
+}
+
 void FillSales(Call& call, Response::Sale& record) {
   if (!IsOffering()) return;
   const auto& seen = call.Get<SalesSeen>();
@@ -54,13 +71,16 @@ void FillSales(Call& call, Response::Sale& record) {
 }
 REGISTER(RecordSource, Supply<FillSales>())
 
-// Every kind is attached to every reply that has room for it; each screen takes its own kinds
-// (the gacha the draw's, the battle's end the loss's and level-up's, the map the AP's).
+// Each offer comes once, in the reply of the first call that gave occasion for its kind; each
+// screen then takes its own kinds (the gacha the draw's, the battle's end the loss's and
+// level-up's, the map the AP's).
 void FillGuerillaSales(Call& call, Response::GuerillaSale& record) {
   if (!IsOffering()) return;
   auto& seen = call.Get<SalesSeen>();
   for (const auto& master : call.master().master_sale.list) {
-    if (!master || !IsGuerilla(*master) || Contains(seen.offered, master->sale_id)) continue;
+    if (!master || !HasOccasion(call, SaleType{master->sale_type}) ||
+        Contains(seen.offered, master->sale_id))
+      continue;
     record.list.Add(MakeShared<Response::GuerillaSale::List>({master->sale_id}));
     seen.offered.push_back(master->sale_id);
   }

@@ -116,10 +116,12 @@ int RpToReach(Call& call, int level) {
 
 void GainRp(Call& call, int rp) {
   auto& user = call.Get<Profile>().user;
+  const int before = user.level;
   user.rp += rp;
   for (int next = RpToReach(call, user.level + 1); next > 0 && user.rp >= next;
        next = RpToReach(call, user.level + 1))
     ++user.level;
+  if (user.level > before) call.saleOccasions.insert(SaleType::GuerillaLvup);
 }
 
 int BondLevelOf(Call& call, int characterId) {

@@ -58,6 +58,12 @@ void SpendFrom(const std::vector<Holding*>& holdings, int count) {
   Require(count == 0, "not enough items");
 }
 
+bool IsPaidCurrency(Call& call, int itemId) {
+  const auto item =
+      call.master().master_item.list.Find([&](const auto& row) { return row->item_id == itemId; });
+  return item && item->item_type == ToInt(ItemType::NoctaCard);
+}
+
 void FillItems(Call& call, Response::Item& record) { record.list = SettledWallet(call).items; }
 REGISTER(RecordSource, Supply<FillItems>())
 
@@ -106,10 +112,13 @@ void Grant(Call& call, int itemId, int count, Origin origin) {
   Holding& holding = SettledWallet(call).Of(itemId);
   int& held = origin == Origin::Paid ? holding.paid_count : holding.free_count;
   held = Saturated(int64_t{held} + count);
+  if (origin == Origin::Paid && IsPaidCurrency(call, itemId))
+    call.Get<PaidCurrencyLedger>().bought += count;
 }
 
 void Spend(Call& call, int itemId, int count) {
   SpendFrom({&SettledWallet(call).Of(itemId)}, count);
+  if (IsPaidCurrency(call, itemId)) call.Get<PaidCurrencyLedger>().spent += count;
 }
 
 void Spend(Call& call, ItemType type, int count) {
@@ -119,6 +128,11 @@ void Spend(Call& call, ItemType type, int count) {
     if (item->item_type == ToInt(type)) holdings.push_back(&wallet.Of(item->item_id));
   }
   SpendFrom(holdings, count);
+  if (type == ItemType::NoctaCard) call.Get<PaidCurrencyLedger>().spent += count;
+}
+
+void NoteApShortage(Call& call, int apCost) {
+  if (CountOf(call, kApItemId) < apCost) call.saleOccasions.insert(SaleType::GuerillaAp);
 }
 
 }  // namespace devserver

@@ -1,11 +1,13 @@
 #include "card_story/scene_card_story.h"
 
+#include "card_story/hashtag/hashtag_view_controller.h"
 #include "card_story/header/header_view_controller.h"
 #include "card_story/header/key.h"
 #include "card_story/modal/sort_modal.h"
 #include "card_story/modal/unlock_info_modal.h"
 #include "card_story/order/card_order.h"
 #include "card_story/sequence/sequence_manager.h"
+#include "card_story/still/still_manager.h"
 #include "card_story/top/top_view_controller.h"
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
@@ -48,7 +50,9 @@ RESET_ON_RESTART(CardStoryData, &ForgetResumeData)
 COMPONENT(::TAVRO::SceneCardStory::SceneCardStory)
 
 void SceneCardStory::Awake() {
+  stillManager = New<StillManager>();
   AppSceneBase::Awake();
+  SetActive(hashtagVC, false);
   SetActive(sortModal, false);
   SetActive(goCanvasModal, false);
   SetActive(unlockInfoModal, false);
@@ -69,6 +73,10 @@ void SceneCardStory::OnDisable() {
 void SceneCardStory::OnDestroy() {
   AppSceneBase::OnDestroy();
   if (sequenceManager) sequenceManager->Stop();
+  if (stillManager) {
+    stillManager->Dispose();
+    Destroy(stillManager);
+  }
 }
 
 void SceneCardStory::OpenShopForKeys() {
@@ -110,9 +118,10 @@ Step SceneCardStory::Prepare() {
   CardStoryData::Init(reply && reply->card_story ? *reply->card_story
                                                  : Network::Response::CardStory{});
 
-  co_await topVC->Prepare(ResumeData::data);
+  co_await topVC->Prepare(ResumeData::data, cameraShare, stillManager);
   topVC->OnSort = {this, &SceneCardStory::OnSort};
   topVC->closeAction = {static_cast<AppSceneBase*>(this), &AppSceneBase::SetReturnPrevApp};
+  if (hashtagVC) hashtagVC->Prepare(cameraShare, stillManager);
   if (header) {
     header->SetPhone();
     header->OnHome = {static_cast<AppSceneBase*>(this), &AppSceneBase::SetReturnHome};
@@ -187,6 +196,7 @@ Step SceneCardStory::Restore(Shared<SceneHome::RestoreSceneStateBase> option) {
 
 Step SceneCardStory::Release() {
   Home::SetLauncherEnable(false);
+  stillManager->Dispose();
   co_await Resources::UnloadUnusedAssets();
   co_await AppSceneBase::Release();
 }
@@ -195,7 +205,7 @@ void SceneCardStory::OnSort() { StartCoroutine(OpenSortFilterModal()); }
 
 Step SceneCardStory::OpenSortFilterModal() {
   if (!sortModal) co_return;
-  sortModal->OnChange = OnSortChange;
+  sortModal->OnChange = {this, [this] { OnSortChange.Invoke(); }};
   co_await sortModal->Open();
 }
 

@@ -27,6 +27,10 @@ class UnlockInfoModal;
 namespace Sequence {
 class SequenceManager;
 }
+namespace Hashtag {
+class HashtagViewController;
+}
+class StillManager;
 
 /// The card story app: every card that has short stories, by tab, with each card's stories to
 /// unlock by cards and bonds or by story keys, and to play. After a story the app comes back on the
@@ -65,12 +69,14 @@ class SceneCardStory : public SceneHome::AppSceneBase {
   template <class Lineup, class Count>
   static Lineup ChooseLineup(std::vector<Lineup> lineups, int shortfall, Count keysOf);
 
-  /// Raised by the sort dialog after the sort or filter changed.
-  Action<> OnSortChange;
+  /// Raised by the sort dialog after the sort or filter changed; every list shown rebuilds.
+  Event<> OnSortChange;
 
   const Ref<Top::TopViewController>& TopVC() const { return topVC; }
   const Ref<HeaderViewController>& Header() const { return header; }
   const Ref<Top::TabWindow>& TabWindow() const { return tabWindow; }
+  const Ref<Hashtag::HashtagViewController>& HashtagVC() const { return hashtagVC; }
+  const Ref<StillManager>& StillManagerOf() const { return stillManager; }
   Ref<Sequence::SequenceManager> SequenceManager() const;
 
  protected:
@@ -101,6 +107,7 @@ class SceneCardStory : public SceneHome::AppSceneBase {
 
   Ref<Top::TopViewController> topVC;
   Ref<Top::TabWindow> tabWindow;
+  OptionalRef<Hashtag::HashtagViewController> hashtagVC;
   OptionalRef<HeaderViewController> header;
   OptionalRef<Modal::SortModal> sortModal;
   OptionalRef<Modal::UnlockInfoModal> unlockInfoModal;
@@ -112,8 +119,9 @@ class SceneCardStory : public SceneHome::AppSceneBase {
   Ref<GameObject> goCardStoryRoot;
   OptionalRef<Sequence::SequenceManager> sequenceManager;
   Shared<SceneState> state = MakeShared<SceneState>();
-  FIELDS(SceneCardStory, topVC, tabWindow, header, sortModal, unlockInfoModal, cameraShare,
-         goCanvasModal, key, keyModal, modalHeader, goCardStoryRoot, sequenceManager)
+  Ref<StillManager> stillManager;
+  FIELDS(SceneCardStory, topVC, tabWindow, hashtagVC, header, sortModal, unlockInfoModal,
+         cameraShare, goCanvasModal, key, keyModal, modalHeader, goCardStoryRoot, sequenceManager)
 };
 
 template <class Lineup, class Count>

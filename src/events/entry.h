@@ -4,6 +4,7 @@
 #include "data/events/event_data.h"
 #include "engine/render/texture.h"
 #include "engine/step/step.h"
+#include "wanderling/entry.h"
 #include "weekly_quest/entry.h"
 
 namespace TAVRO::SceneQuest::UI::Event {
@@ -70,20 +71,3 @@ class EventTopModalSetting : public BehaviourSingleton<EventTopModalSetting> {
 };
 
 }  // namespace TAVRO::SceneQuest::UI::Event
-
-
-namespace TAVRO::SceneWanderling {
-
-// Stands in until the event re-run app is built: it keeps what the app will read when it opens.
-class SceneWanderling {
- public:
-  struct Option {
-    /// Opens on the top of the event that a story led to.
-    bool openEventTop = false;
-    /// The re-run event to show on opening (a how-to-get route); 0 for none.
-    int selectEventId = 0;
-  };
-  static Option& option() { return engine::Global<Option>(); }
-};
-
-}  // namespace TAVRO::SceneWanderling

@@ -1,8 +1,7 @@
 #include "missions/entry.h"
 
-#include "content/localize/localize_manager.h"
 #include "missions/mission_api_manager.h"
-#include "ui_common/loading/toast_common.h"
+#include "missions/reward/mission_card_list_modal.h"
 
 namespace TAVRO::SceneMission {
 
@@ -16,14 +15,10 @@ void SetIsNoticeMissionClear(bool notice) { MissionApiManager::SetIsNoticeMissio
 
 namespace TAVRO::Mission {
 
-void MissionCardListModal::Open(const std::vector<MissionCardListModalData>& /*rankingCards*/,
-                                const std::vector<MissionCardListModalData>& /*huntCards*/,
+void MissionCardListModal::Open(const std::vector<MissionCardListModalData>& rankingCards,
+                                const std::vector<MissionCardListModalData>& huntCards,
                                 engine::Action<> closeEvent) {
-  using Localize::LocalizeManager;
-  Common::ToastCommonManager::SetToastCommon(
-      fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                  LocalizeManager::Get("EVENT_TOP_HANT_REWARD_INFO_BUTTON_TEXT")));
-  if (closeEvent) closeEvent();
+  SceneMission::MissionCardListModal::Open(rankingCards, huntCards, std::move(closeEvent));
 }
 
 }  // namespace TAVRO::Mission

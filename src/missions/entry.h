@@ -111,10 +111,10 @@ void SetIsNoticeMissionClear(bool notice);
 
 namespace TAVRO::Mission {
 
-// Stands in until the mission board's card list is built: opening it says in a toast that the list
-// is not in this version yet and closes at once, so `closeEvent` runs.
+/// How the event top opens the board's reward card list on its ranking and hunt rewards.
 class MissionCardListModal {
  public:
+  /// `closeEvent` runs once the list has closed, or at once when it cannot open.
   static void Open(const std::vector<MissionCardListModalData>& rankingCards,
                    const std::vector<MissionCardListModalData>& huntCards,
                    engine::Action<> closeEvent);

@@ -65,6 +65,9 @@ class MissionDataController {
   void Reset();
 
   const std::optional<std::vector<Shared<MissionDataList>>>& mission() const { return missions; }
+  /// The mission list reply's record, and the tab list reply's.
+  const Shared<Network::Response::Mission>& BaseMission() const { return baseMission; }
+  const Shared<Network::Response::MissionTab>& BaseTab() const { return baseTab; }
   const std::vector<Shared<Network::Response::MissionTab::List>>& missionTab() const {
     return tabs;
   }

@@ -33,6 +33,7 @@ engine::Shared<Network::Response::MasterMusic::List> RhythmGameOption::Option::M
 }
 
 void RhythmGameOption::SetOptionForOpenTest(int musicScore, int tap) {
+  CreateTestCardDataForOpenTest();
   Option& record = option();
   record.musicScoreId = musicScore;
   record.tapSettingForOpenTest = tap;

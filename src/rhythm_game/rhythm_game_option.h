@@ -63,7 +63,17 @@ class RhythmGameOption {
   static void SetOption(Option param) { option() = std::move(param); }
   static void ResetOption() { option().Reset(); }
   /// A practice start of chart `musicScore` with tap layout `tap`; the rest of the record stays.
+  /// The practice team's cards are put in place first.
   static void SetOptionForOpenTest(int musicScore, int tap);
+
+  /// Built-in stages, charts, music, cards, skills, a quest and levels, in place of the cached
+  /// master tables of those names (made when none are cached), so that the game runs without a
+  /// server. They stay until the next master-data load replaces them.
+  static void CreateTestMasterDatas();
+  /// Owned character cards 1 to 6 and memory cards 101 to 106, from the test master rows.
+  static void CreateTestCardDatas();
+  /// The practice team: master cards 1 to 3 of characters 1 to 3 with their skills, owned.
+  static void CreateTestCardDataForOpenTest();
 
   /// The practice charts by the practice menu's difficulty choice (0..4).
   static const std::map<int, PracticeChart>& MusicScoreValues();

@@ -149,11 +149,13 @@ TEST_F(EventHubTest, TheRewardCardListOpensOverTheHubAndGivesItBackItsTaps) {
   OpenHub();
   ASSERT_TRUE(driver.IsTappable(Link("Cards"))) << "the hunt rewards a card";
   driver.Tap(Link("Cards"));
-  // The list stands in with a toast until the mission board brings it.
-  driver.WaitFor(
-      ByText(fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                         LocalizeManager::Get("EVENT_TOP_HANT_REWARD_INFO_BUTTON_TEXT"))));
-  EXPECT_TRUE(IsHubTakingTaps());
+  driver.WaitFor("MissionCardListModal/Card/Close");
+  driver.Seconds(1);
+  Shot("event_hub_card_list");
+  EXPECT_TRUE(driver.IsVisible("MissionCardListModal/Card/Tabs/HuntTab"));
+  EXPECT_FALSE(IsHubTakingTaps()) << "the list lies over the hub";
+  driver.Tap("MissionCardListModal/Card/Close");
+  driver.WaitUntil([] { return IsHubTakingTaps(); }, "the hub taking taps again");
   EXPECT_TRUE(EventTopModalSetting::IsOpenEventTopModal());
 }
 

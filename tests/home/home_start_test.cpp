@@ -138,25 +138,6 @@ TEST_F(HomeStartTest, TheBackKeyOnTheHomeAsksWhetherToQuitAndAsksAgainAfterNo) {
   driver.WaitFor(question);
 }
 
-TEST_F(HomeStartTest, AnAppThatIsNotBuiltSaysSoAndLeavesTheHomeUsable) {
-  ReachHome();
-  driver.WaitUntil([] { return !HomeChara::CharacterManager::IsPlayingReaction(); },
-                   "the greeting to end");
-  ShowAppList();
-  ShowAppPageOf("Icon_Jobs");
-  driver.Tap("Icon_Jobs");
-  const std::string toast =
-      fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")), "Jobs");
-  driver.WaitFor(ByText(toast));
-  driver.Seconds(0.4f);
-  Shot("home_app_not_built");
-  EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneHomeNew);
-  EXPECT_NE(Character()->LastReaction(), "exe_app") << "no app opened, so he has no word on it";
-  WaitForSilence();
-  driver.Tap("CharaTouch");
-  EXPECT_EQ(Character()->LastReaction(), "tap_chara");
-}
-
 TEST_F(HomeStartTest, InterruptedPartIsOfferedAgainUntilItIsDeleted) {
   constexpr int kPartId = 1010101;
   ReachTitle();

@@ -13,6 +13,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/ui/events/event_system.h"
 #include "gacha/entry.h"
+#include "jobs/scene_jobs.h"
 #include "missions/entry.h"
 #include "missions/mission_api_manager.h"
 #include "shop/entry.h"
@@ -144,8 +145,8 @@ TEST_F(NoticeTest, TwoAnnouncedJobsMakeOneRegisteredToastAndOneBar) {
   EXPECT_EQ(server.LastBody<InfoViewToast>().view_type, 1) << "slid open";
   EXPECT_EQ(server.LastBody<InfoViewToast>().toast_type, ToInt(ToastType::Job));
   EXPECT_EQ(BarCount(), 1);
-  EXPECT_TRUE(driver.IsVisible(ByText("Jobs is not in this version yet.")))
-      << "the job app is not built, and says so";
+  driver.WaitUntil([] { return static_cast<bool>(TAVRO::SceneJOBS::SceneJOBS::Instance()); },
+                   "the jobs app, which the job's bar opens");
 }
 
 TEST_F(NoticeTest, ADeletedBarIsReportedAndTheServerForgetsIt) {

@@ -30,6 +30,18 @@ TEST_F(MissionBoardTest, TheIconFetchesTabsThenTheListAndOpensOnTheBeginnerTab) 
   EXPECT_EQ(SceneMission::option().mission_id, 0);
 }
 
+// A notice may name a mission this player does not have: the board opens as it would plainly.
+TEST_F(MissionBoardTest, AMissionThePlayerLacksOpensTheDefaultTab) {
+  ReachAppList();
+  SceneMission::option().mission_id = 987654;
+  TapMissionIcon();
+  WaitForBoard();
+  const auto& strip = Board()->Tabs();
+  ASSERT_FALSE(strip.empty());
+  EXPECT_EQ(Board()->ShownTabId(), strip.front()->tabData()->id);
+  EXPECT_EQ(SceneMission::option().mission_id, 0);
+}
+
 TEST_F(MissionBoardTest, ClaimingAnAchievedDailyOrderToastsItsRewardAndMarksItReceived) {
   OpenMissions();
   ShowTab("DailyTab", "DailyScreen/List");

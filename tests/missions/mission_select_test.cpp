@@ -1,6 +1,8 @@
 // The chain and character screens, and go-buttons that leave the board and come back.
 #include <gmock/gmock.h>
 
+#include "data/quests/scene_option.h"
+#include "jobs/scene_jobs.h"
 #include "missions/items/mission_select_item_ui.h"
 #include "missions/screens/mission_selector_screen_ui.h"
 #include "tests/missions/mission_test.h"
@@ -12,6 +14,10 @@ using TAVRO::SceneMission::MissionSelectorScreenUI;
 constexpr int kRegular = 3001;    // Chains of quest clears.
 constexpr int kCollector = 3002;  // Chains of draws and cards.
 constexpr int kCardYouLack = 300204;
+constexpr int kThirtyParts = 300103;  // In progress; its target is part 1-4.
+constexpr int kPartOneFour = 1104;
+constexpr int kOddJobs = 3003;  // One order for each app it leads to.
+constexpr int kAJob = 300305;
 constexpr int kAurend = 4001;
 constexpr int kCorvash = 4002;
 
@@ -83,6 +89,45 @@ TEST_F(MissionSelectTest, BackFromTheGachaAGoButtonOpenedReopensTheBoardOnItsMis
   EXPECT_EQ(Board()->GetNowMissionId(), 1001);
   EXPECT_GE(server.Count("info/getMissionTabList"), 1);
   EXPECT_EQ(SceneMission::option().mission_id, 0);
+}
+
+// A part's go-button boots the quest map at that part; the map's back leads to the board on the
+// mission it left from, with the tabs asked for again.
+TEST_F(MissionSelectTest, APartsGoButtonOpensTheQuestMapWhoseBackReopensTheBoard) {
+  using OrbisUtil::Scene::SceneManager;
+  OpenMissions();
+  ShowTab("ChainTab", "ChainScreen/List");
+  driver.Drag("ChainScreen/List", Vec2(0, 500));
+  driver.Seconds(1);
+  driver.Tap(fmt::format("Order{}/Go", kThirtyParts));
+  EXPECT_EQ(TAVRO::SceneQuest::Option().questBootInfo.bootPartID, kPartOneFour);
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneQuest); }, "the quest map");
+  SettleApps();
+  EXPECT_EQ(SceneMission::option().back_mission_Id, kRegular);
+  driver.WaitUntil([&] { return driver.IsTappable("QuestHeader/BackApp"); }, "the map's header");
+  WaitForNetwork();
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible(ByText("Missions"))) << "its back names the board";
+  server.ForgetReceived();
+  driver.Tap("QuestHeader/BackApp");
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneQuest); }, "the map to go");
+  WaitForBoard();
+  EXPECT_EQ(Board()->GetNowMissionId(), kRegular);
+  EXPECT_GE(server.Count("info/getMissionTabList"), 1);
+}
+
+// A job mission's go-button opens the jobs app, told that the missions sent it.
+TEST_F(MissionSelectTest, AJobsGoButtonOpensTheJobsApp) {
+  OpenMissions();
+  ShowTab("ChainTab", "ChainScreen/List");
+  driver.Tap(fmt::format("Select{}", kOddJobs));
+  driver.Seconds(0.5f);
+  driver.Drag("ChainScreen/List", Vec2(0, 500));
+  driver.Seconds(1);
+  driver.Tap(fmt::format("Order{}/Go", kAJob));
+  driver.WaitUntil([] { return static_cast<bool>(TAVRO::SceneJOBS::SceneJOBS::Instance()); },
+                   "the jobs app");
+  EXPECT_TRUE(TAVRO::SceneJOBS::SceneJOBS::IsFromMission());
 }
 
 }  // namespace

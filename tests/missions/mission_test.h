@@ -28,7 +28,7 @@ class MissionTest : public HomeTest {
   using MissionApiManager = TAVRO::SceneMission::MissionApiManager;
 
   void TearDown() override {
-    LeaveApps({"SceneMission"});
+    LeaveApps({"SceneMission", "SceneQuest"});
     HomeTest::TearDown();
   }
 
@@ -78,6 +78,11 @@ class MissionTest : public HomeTest {
   void TapMissionIcon() {
     server.ForgetReceived();
     driver.Tap("Icon_Todo");
+  }
+  /// The tabs below the fold of the strip: the event tabs and the time-limited one.
+  void ScrollTabsDown() {
+    driver.Drag("TabScroll", Vec2(0, 500));
+    driver.Seconds(1);
   }
   /// Shows a tab by tapping it, and waits for its screen.
   void ShowTab(const std::string& tab, const std::string& screen) {

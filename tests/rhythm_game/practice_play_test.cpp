@@ -1,16 +1,24 @@
 #include <gmock/gmock.h>
 
+#include "data/cards/card_data.h"
+#include "data/cards/card_data_manager.h"
 #include "engine/base/preferences.h"
+#include "net/response_cache.h"
+#include "rhythm_game/effects/effect_ui_manager.h"
 #include "rhythm_game/music_score_util.h"
 #include "rhythm_game/notes/notes_manager.h"
+#include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/result/result_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
 
 namespace {
 
+using TAVRO::RhythmGame::EffectUIManager;
 using TAVRO::RhythmGame::Main;
 using TAVRO::RhythmGame::MusicScoreUtil;
+using TAVRO::RhythmGame::RhythmGameOption;
+using TAVRO::RhythmGame::SkillParameter;
 using TAVRO::RhythmGame::TimingType;
 using TAVRO::RhythmGame::UI::ResultUI;
 using ::testing::EndsWith;
@@ -72,6 +80,15 @@ TEST_F(RhythmGameTest, AnAllPerfectPlayOfTheHardChartFeversRanksSAndLogsOnce) {
   driver.WaitUntil([&] { return game->PracticeMenu()->IsOpen(); }, "the practice menu");
   EXPECT_TRUE(driver.IsVisible("WindowSelect")) << "a finished play is offered another";
   EXPECT_FALSE(driver.IsVisible("DifficultySelect"));
+  // The questionnaire is the server's page; an answer leads to its thanks.
+  driver.Tap("Questionnaire");
+  driver.WaitFor(ByText("Just right"));
+  EXPECT_THAT(driver.Dump(), HasSubstr("\"Practice questionnaire\""));
+  Shot("rhythm_questionnaire");
+  driver.Tap(ByText("Just right"));
+  driver.WaitUntil(
+      [&] { return driver.Dump().find("Your answer has been received") != std::string::npos; },
+      "the thanks");
 
   const auto logs = PostedLogs();
   ASSERT_EQ(logs.size(), 1u);
@@ -100,6 +117,80 @@ TEST_F(RhythmGameTest, WithoutTapsTheLifeRunsOutAndTheLogEndsAtTheLastNote) {
   EXPECT_THAT(logs[0], HasSubstr("\tHealth:0/50\t"));
   EXPECT_THAT(logs[0], ::testing::ContainsRegex("\tGameOver:00:[0-9][0-9]:[0-9][0-9][0-9]$"));
   EXPECT_EQ(Main::HighScore(kHardMiddleBoss), 0) << "a game over keeps the best score";
+}
+
+TEST_F(RhythmGameTest, APracticePlayRunsThePracticeTeamWithItsTimedSkills) {
+  LaunchPractice(kHardMiddleBoss);
+  const Ref<Main> game = Game();
+  game->notesManager()->SetAutoPerformanceFlg(true);
+  using Slot = EffectUIManager::RunningCharacterType;
+  ASSERT_EQ(game->PlayerCharacters().size(), 4u)
+      << "a new player runs with the practice team, and the stage's vehicle";
+  EXPECT_EQ(game->CurrentPlayerCharacter(), game->PlayerCharacters().at(ToInt(Slot::Left)));
+  EXPECT_EQ(game->CurrentPlayerCharacter()->CharaID(), 1);
+  ASSERT_EQ(game->Skills().size(), 3u);
+  // Characters 1, 2 and 3 wait 30, 35 and 25 seconds; the right-hand one fires first.
+  const SkillParameter& right = *game->Skills()[2];
+  EXPECT_EQ(right.CharaID(), 3);
+  EXPECT_EQ(right.TriggerType(), SkillParameter::SkillTriggerType::ElapsedTime);
+  driver.WaitUntil([&] { return right.IsActive(); }, "the first skill");
+  EXPECT_NEAR(game->elapsedTime(), 25, 0.05f);
+  const auto& cutIns = game->EffectManager()->SkillCutInQueue();
+  ASSERT_EQ(cutIns.size(), 1u) << "its cut-in is queued";
+  EXPECT_EQ(cutIns.front().charaId, 3);
+  EXPECT_FALSE(game->Skills()[0]->IsActive());
+  EXPECT_EQ(game->Skills()[0]->MasterSkillData()->trigger_value, 30);
+  EXPECT_EQ(game->Skills()[1]->MasterSkillData()->trigger_value, 35);
+}
+
+TEST(RhythmGameTestDataTest, TheDebugDataHoldStrengthenedCardsMemorySkillsAndABossPart) {
+  using TAVRO::Data::CardDataManager;
+  RhythmGameOption::CreateTestMasterDatas();
+  RhythmGameOption::CreateTestCardDatas();
+  const auto& tables = TAVRO::Network::ResponseCache::Tables();
+  const auto base = CardDataManager::GetCharaCardByCardID(1);
+  const auto strong = CardDataManager::GetCharaCardByCardID(4);
+  ASSERT_TRUE(base && strong);
+  EXPECT_EQ(strong->master_charaCard()->chara_id, 1);
+  EXPECT_EQ(strong->master_charaCard()->card_code, "134011");
+  EXPECT_EQ(strong->charaCard->param_pride, 10 * base->charaCard->param_pride);
+  EXPECT_EQ(strong->master_charaCard()->max_param_envy, 10 * strong->charaCard->param_envy);
+  // Each base card holds 1000 to 7000 once.
+  const auto& card = *base->charaCard;
+  std::vector<int> values = {card.param_pride, card.param_greed, card.param_envy,
+                             card.param_wrath, card.param_lust,  card.param_glutony,
+                             card.param_sloth};
+  std::ranges::sort(values);
+  EXPECT_EQ(values, (std::vector<int>{1000, 2000, 3000, 4000, 5000, 6000, 7000}));
+
+  const auto memory = CardDataManager::GetMemoryCardByCardID(103);
+  ASSERT_TRUE(memory && memory->passive() && memory->passive()->passiveSkill);
+  const auto& skill = *memory->passive()->passiveSkill;
+  EXPECT_EQ(skill.trigger_type, ToInt(SkillParameter::SkillTriggerType::AchievedPerfects));
+  EXPECT_EQ(skill.effect_type, ToInt(SkillParameter::SkillEffectType::ScorePlus));
+  EXPECT_EQ(skill.value, 9999);
+  EXPECT_EQ(memory->memoryCard->param_greed, 7000);
+  const auto strongMemory = CardDataManager::GetMemoryCardByCardID(106);
+  ASSERT_TRUE(strongMemory);
+  EXPECT_EQ(strongMemory->master_memoryCard()->param_greed, 70000);
+  EXPECT_EQ(strongMemory->memoryCard->param_greed, 7000) << "owned cards hold the base values";
+
+  const auto boss = tables.GetBattleStage(4);
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(boss->is_boss, 1);
+  EXPECT_EQ(boss->music_score_id, 3);
+  ASSERT_TRUE(tables.GetMusicScore(3));
+  EXPECT_EQ(tables.GetMusicScore(3)->difficulty_type, 3);
+  const auto quest = tables.GetQuest(1);
+  ASSERT_TRUE(quest);
+  const auto part = quest->Get(1)->Get(1)->Get(4);
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->prev_id_1, 2);
+  EXPECT_EQ(part->part_type, 2);
+  EXPECT_EQ(part->part_name, "1-4");
+  EXPECT_TRUE(tables.GetMasterPlayerLvFromLv(30));
+  TAVRO::Network::ResponseCache::Reset();
+  CardDataManager::AllReset();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/cards/card_data_manager.h"
 #include "rhythm_game/character/player_character.h"
 #include "rhythm_game/character/player_move_position_param.h"
+#include "rhythm_game/character/player_vehicle.h"
 #include "rhythm_game/effects/effect_ui_manager.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/rhythm_game_option.h"
@@ -21,6 +22,7 @@ using TAVRO::RhythmGame::Character::PlayerState;
 
 constexpr float kOneFrame = 1.0f / 60;
 constexpr int kFirstPracticeChart = 4;
+constexpr int kStageWithoutVehicle = 1;
 /// Enough to outlast every note missed before the chart's first hurdle.
 constexpr int kLongLife = 1000;
 
@@ -64,21 +66,14 @@ TEST(PlayerMoveTest, AFallSpeedsUpEachFrameAndStopsOnTheLaneOnce) {
 
 class RunnerTest : public RhythmGameTest {
  protected:
-  /// One who owns cards to run with.
-  SampleAccount Account() const override { return SampleAccount::Veteran(); }
-
-  /// A play of the first practice chart with `cards` of the player's own cards.
-  void LaunchWithCards(int cards) {
+  /// A play of the first practice chart with the first `cards` of the practice team, on a stage
+  /// look with a vehicle (0) or without one (1).
+  void LaunchWithCards(int cards, int stage = 0) {
     RhythmGameOption::SetOptionForOpenTest(kFirstPracticeChart, 0);
-    auto team = MakeShared<TAVRO::Network::Response::Team::List>();
-    team->hp = kLongLife;
-    const auto& owned = TAVRO::Data::CardDataManager::chara();
-    for (size_t i = 0; i < static_cast<size_t>(cards) && i < owned.size(); ++i) {
-      auto row = MakeShared<TAVRO::Network::Response::Team::List::CharaIdList>();
-      row->id = owned[i]->charaCard->card_id;
-      team->chara_id_list.Add(row);
-    }
-    RhythmGameOption::option().team = team;
+    RhythmGameOption::option().stageType = stage;
+    auto& team = *RhythmGameOption::option().team;
+    team.hp = kLongLife;
+    while (team.chara_id_list.size() > cards) team.chara_id_list.RemoveAt(cards);
     Scenes::Load("SceneRhythmGame");
     driver.WaitUntil(
         [] {
@@ -92,7 +87,7 @@ class RunnerTest : public RhythmGameTest {
 TEST_F(RunnerTest, ATopTapWithoutANoteJumpsAndTheRunnerComesBackDown) {
   LaunchWithCards(3);
   const Ref<Main> game = Game();
-  ASSERT_EQ(game->PlayerCharacters().size(), 3u);
+  ASSERT_EQ(game->PlayerCharacters().size(), 4u) << "three runners and the vehicle";
   const auto runner = game->CurrentPlayerCharacter();
   ASSERT_TRUE(runner);
   EXPECT_EQ(runner,
@@ -129,7 +124,7 @@ TEST_F(RunnerTest, HelpAttacksTakeTurnsOverTheMembersNotRunningAndLeaveAfterThei
 }
 
 TEST_F(RunnerTest, AOneCardTeamRunsWithItsOnlyRunnerAndLosesLifeToAHurdle) {
-  LaunchWithCards(1);
+  LaunchWithCards(1, kStageWithoutVehicle);
   const Ref<Main> game = Game();
   ASSERT_EQ(game->PlayerCharacters().size(), 1u);
   const auto runner = game->CurrentPlayerCharacter();
@@ -141,6 +136,65 @@ TEST_F(RunnerTest, AOneCardTeamRunsWithItsOnlyRunnerAndLosesLifeToAHurdle) {
   EXPECT_TRUE(runner->IsDamageColor());
   Shot("rhythm_runner_hurdle");
   EXPECT_EQ(game->CurrentPlayerCharacter(), runner) << "a change of runner keeps the only one";
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::RhythmGame::Character::PlayerVehicle;
+using Slot = EffectUIManager::RunningCharacterType;
+
+TEST_F(RunnerTest, TheLastRunnerChangeBringsTheVehicleWhichRisesToStrikeAndComesDown) {
+  LaunchWithCards(3);
+  const Ref<Main> game = Game();
+  game->notesManager()->SetAutoPerformanceFlg(true);
+  ASSERT_EQ(game->PlayerCharacters().size(), 4u) << "three runners and the stage's vehicle";
+  driver.WaitUntil([&] { return game->EffectManager()->CurrentRunningCharacter() == Slot::All; },
+                   "all three");
+  const auto vehicle = game->CurrentPlayerCharacter().As<PlayerVehicle>();
+  ASSERT_TRUE(vehicle);
+  EXPECT_TRUE(vehicle->gameObject()->activeSelf());
+  EXPECT_FALSE(vehicle->CharaCard()) << "no card of its own for the skills";
+  game->notesManager()->SetAutoPerformanceFlg(false);
+  driver.WaitUntil([&] { return vehicle->GetCurrentPlayerState() == PlayerState::Run; }, "a run");
+  Shot("rhythm_vehicle");
+
+  // A strike on the lane it stands on changes nothing at all.
+  vehicle->ChangeAnimation({PlayerState::Attack, NotesLaneType::Bottom});
+  EXPECT_EQ(vehicle->GetCurrentPlayerState(), PlayerState::Run);
+  // One on the top lane is a rise, then a descent, a landing and the run again.
+  vehicle->ChangeAnimation({PlayerState::Attack, NotesLaneType::Top});
+  EXPECT_EQ(vehicle->GetCurrentPlayerState(), PlayerState::Jump);
+  EXPECT_EQ(vehicle->GetCurrentPlayerHeight(), NotesLaneType::Top);
+  std::vector<PlayerState> seen;
+  driver.WaitUntil(
+      [&] {
+        const PlayerState state = vehicle->GetCurrentPlayerState();
+        if (seen.empty() || seen.back() != state) seen.push_back(state);
+        return state == PlayerState::Run;
+      },
+      "the landing");
+  EXPECT_EQ(seen, (std::vector<PlayerState>{PlayerState::Jump, PlayerState::Descent,
+                                            PlayerState::JumpDown, PlayerState::Run}));
+  EXPECT_EQ(vehicle->GetCurrentPlayerHeight(), NotesLaneType::Bottom);
+}
+
+TEST_F(RunnerTest, AMembersHelpStrikeFromTheVehicleHidesItsRiderUntilItIsBack) {
+  LaunchWithCards(3);
+  const Ref<Main> game = Game();
+  game->notesManager()->SetAutoPerformanceFlg(true);
+  driver.WaitUntil([&] { return game->EffectManager()->CurrentRunningCharacter() == Slot::All; },
+                   "all three");
+  const Ref<GameObject> rider = GameObject::Find("RiderLeft");
+  ASSERT_TRUE(rider && rider->activeSelf());
+  game->PlayHelpCharacterAttack(NotesLaneType::Top);
+  const auto helper = game->HelpCharacters().at(ToInt(Slot::Left));
+  EXPECT_EQ(helper->GetCurrentPlayerState(), PlayerState::Attack);
+  EXPECT_FALSE(rider->activeSelf()) << "the member strikes in person";
+  driver.WaitUntil([&] { return helper->GetCurrentPlayerState() == PlayerState::Run; },
+                   "the helper to leave");
+  EXPECT_TRUE(rider->activeSelf());
 }
 
 }  // namespace

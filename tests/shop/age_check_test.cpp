@@ -6,6 +6,7 @@
 #include "net/response_cache.h"
 #include "shop/api_manager.h"
 #include "shop/buy/shop_buy_controller.h"
+#include "shop/modal/manager.h"
 #include "tests/shop/shop_test.h"
 
 namespace {
@@ -87,6 +88,9 @@ TEST_F(AgeCheckTest, ClosingTheAgeDialogCancelsThePurchase) {
   ShopBuyController::ShopMonthFirstCheck({kNoOwner, [&ended] { ++ended; }},
                                          {kNoOwner, [&cancelled] { ++cancelled; }});
   driver.WaitFor("ModalAgeConfirmation/Close");
+  EXPECT_TRUE(GameObject::Find("ModalAgeConfirmation")->transform()->parent() ==
+              TAVRO::Shop::Modal::Manager::Instance()->transform())
+      << "without a template of its own the check takes the shop dialog manager's";
   driver.Back();
   driver.WaitUntilGone("ModalAgeConfirmation");
   EXPECT_EQ(cancelled, 1);

@@ -4,7 +4,9 @@
 #include "data/items/item_data_manager.h"
 #include "devserver/player/wallet.h"
 #include "net/api/shop.h"
+#include "net/api/user.h"
 #include "net/meta_data_manager.h"
+#include "net/response_cache.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/api_manager.h"
 #include "shop/entry.h"
@@ -125,10 +127,14 @@ TEST_F(RefillTest, TheCountStopsWhereTheCapIsPassedAndAFullCounterTakesNothing) 
 TEST_F(RefillTest, AShortageOffersTheCoveringPackAndCancellingReturnsToTheSameCount) {
   OpenStore();
   Hold(kNocta, 1);
+  TAVRO::Network::ResponseCache::Get<TAVRO::Network::Api::UserLogin>()->user_config->Set(
+      TAVRO::Network::ConfigTypeId::JpyModeSwitch, 1);
   StartCoins(3);
   driver.Tap("ModalCommonBuy/Ok");
   driver.WaitFor("ModalShortage/Ok");
   EXPECT_TRUE(driver.IsVisible(ByText("A handful of Nocta"))) << "100 covers the 2 missing";
+  EXPECT_TRUE(driver.IsVisible("ModalShortage/Points/PaidLabel")) << "a yen store splits it";
+  EXPECT_FALSE(driver.IsVisible("ModalShortage/Points/FreeLabel"));
   driver.Seconds(0.5f);
   Shot("shop_shortage");
   driver.Tap("ModalShortage/Cancel");

@@ -120,10 +120,13 @@ TEST_F(SaleTest, APopUpSaleCountsDownInHoursBelowTwoDaysAndClosingWithTheToggleH
 TEST_F(SaleTest, AtItsCloseASaleShowsNoTimeLeftAndRefusesToSell) {
   ReachHomeQuietly();
   const auto ended = MakeShared<bool>(false);
-  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
-      OfferSale(SupperSale(TimeSpan::FromSeconds(1)), 0, ended));
+  const auto sale = SupperSale(TimeSpan::FromSeconds(1));
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OfferSale(sale, 0, ended));
   driver.WaitFor(ByText("0:00:00 left"));
-  driver.Seconds(1.5f);  // past the close itself
+  // Each reply sets the game's clock to the server's, so the close is awaited by that clock.
+  WaitForNetwork();
+  driver.WaitUntil([sale] { return TAVRO::App::GameTimer::Now() > sale->Close(); }, "the close");
+  driver.Seconds(0.5f);
   EXPECT_TRUE(driver.IsVisible(ByText("0:00:00 left")));
   driver.Tap("Modal_Sale/Card/Buttons/Buy");
   driver.WaitFor(ByText("This sale has ended."));

@@ -8,10 +8,12 @@
 #include "net/api/shop.h"
 #include "shop/entry.h"
 #include "shop/item/item_view_controller.h"
+#include "shop/modal/modal_important_subjects.h"
 #include "shop/special/special_view_controller.h"
 #include "shop/top/banner_view_controller.h"
 #include "shop/ui/page_view_controller.h"
 #include "tests/home/home_test.h"
+#include "ui_common/web/web_view.h"
 
 namespace ShopSceneTest {
 namespace {
@@ -244,6 +246,37 @@ TEST_F(ShopSceneTest, ALimitedTradeCountsDownAndLeavesTheListAfterItsThirdBuy) {
   }
   driver.WaitUntilGone(card + "/Root");
   EXPECT_EQ(ServerCount(4), 10);
+}
+
+// The legal notices of a yen store: the back key waits until the dialog has opened, then closes
+// it and leaves the shop open. Each tab loads its own page from the server's settings.
+TEST_F(ShopSceneTest, TheLegalNoticesHoldTheBackKeyUntilOpenAndLoadEachTabsPage) {
+  OpenShopFromIcon();
+  ASSERT_TRUE(driver.IsVisible("Important")) << "the store prices in yen";
+  driver.Tap("Important");
+  using TAVRO::Shop::Modal::ModalImportantSubjects;
+  Ref<ModalImportantSubjects> dialog;
+  driver.WaitUntil(
+      [&dialog] {
+        const auto made = GameObject::Find("ModalImportantSubjects");
+        dialog = made ? made->GetComponent<ModalImportantSubjects>() : nullptr;
+        return static_cast<bool>(dialog);
+      },
+      "the dialog");
+  driver.Back();
+  driver.Frames(2);
+  ASSERT_FALSE(dialog->IsFinished()) << "the back key waits for the opening";
+  driver.Seconds(1);
+  const auto web =
+      GameObject::Find("ModalImportantSubjects")->GetComponentInChildren<TAVRO::Modal::WebView>();
+  EXPECT_THAT(web->Url(), testing::HasSubstr("payment"));
+  driver.Tap("SpecificTab");
+  driver.Frames(2);
+  EXPECT_THAT(web->Url(), testing::HasSubstr("transactions"));
+  Shot("shop_legal_notices");
+  driver.Back();
+  driver.WaitUntilGone("ModalImportantSubjects");
+  EXPECT_TRUE(driver.IsVisible("SpecialTab")) << "the shop stays";
 }
 
 TEST_F(ShopSceneTest, TheFirstVisitShowsTheShopLessonOnceAndTellsTheServer) {

@@ -60,6 +60,14 @@ TEST_F(VipTest, TheBenefitsListTenOnceBothReleaseDatesHavePassed) {
   OpenVipTab();
   driver.Tap("Benefits/Details");
   driver.WaitFor("ModalVipImportants/Card/Close");
+  driver.WaitUntil(
+      [] {
+        const auto pictures = GameObject::Find("ModalVipImportants")
+                                  ->GetComponentsInChildren<TAVRO::Shop::Vip::VipSpecialGiftUI>();
+        return !pictures.empty() && pictures.front()->Image()->gameObject()->activeSelf() &&
+               !pictures.front()->ImageDefault()->activeSelf();
+      },
+      "the first benefit's picture from the server");
   driver.Seconds(0.5f);
   Shot("shop_vip_benefits");
   const auto rows = GameObject::Find("ModalVipImportants")

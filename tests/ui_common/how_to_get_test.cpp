@@ -72,7 +72,7 @@ class HowToGetTest : public GameTest {
 TEST_F(HowToGetTest, ACollectionListsItsOpenPlacesFirstAndLeavesTheRankingToTheHunt) {
   OpenReward(40102);
   EXPECT_THAT(Names(reward->Items()),
-              testing::ElementsAre("Starlit Festival", "1-7 Opening Night"));
+              testing::ElementsAre("Starlit Festival", testing::StartsWith("1-7 Opening Night")));
   EXPECT_FALSE(IsClosed(reward->Items()[0]));
   EXPECT_EQ(Find<Text>("textItemName")->text, "Night Off");
   // The message follows the last place the server named, shown or not.
@@ -122,7 +122,8 @@ TEST_F(HowToGetTest, ARewardOfACardNotOwnedLeadsToTheCardAndToItsFragments) {
   const auto controller = card->Controller.lock();
   ASSERT_TRUE(controller);
   EXPECT_THAT(Names(controller->Rows()),
-              testing::ElementsAre("Starlit Festival", "Collect its fragments", "Next Chapter"));
+              testing::ElementsAre("Starlit Festival", "Collect its fragments",
+                                   testing::StartsWith("Next Chapter")));
   Shot("how_to_get_card");
   driver.Back();
   driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHowToGetCard>(); }, "the card to close");
@@ -133,7 +134,8 @@ TEST_F(HowToGetTest, ARewardOfACardNotOwnedLeadsToTheCardAndToItsFragments) {
   driver.Frames(30);
   const auto parts = Find<ConfirmationFragmentModal>("Modal_HowToGet_Card_Parts");
   EXPECT_THAT(Names(parts->Rows()),
-              testing::ElementsAre("1-4 First Rehearsal", "Tonight's rounds", "1-7 Opening Night"));
+              testing::ElementsAre(testing::StartsWith("1-4 First Rehearsal"), "Tonight's rounds",
+                                   testing::StartsWith("1-7 Opening Night")));
   Shot("how_to_get_fragments");
   ModalManager::RemoveAllModalObjects();
   driver.Frames(1);

@@ -1,6 +1,7 @@
 #include "card_story/detail/detail_view_controller.h"
 
 #include "card_story/order/card_order.h"
+#include "card_story/still/still_manager.h"
 #include "card_story/top/empty_list_texts.h"
 #include "core/input/event_system_instance.h"
 #include "core/scroll/scroll_rect_extension.h"
@@ -26,6 +27,10 @@ void DetailViewController::Awake() {
   pool = OrbisUtil::ObjectPool<CardDetail>(detailBarPrefab->gameObject());
 }
 
+void DetailViewController::Update() {
+  if (IsStillUpdatable && StillManager) StillManager->UpdateStill(scrollRect, &pool);
+}
+
 void DetailViewController::OnDestroy() {
   pool.Dispose();
   if (lazyScrollController) lazyScrollController->Dispose();
@@ -47,6 +52,8 @@ void DetailViewController::SetItems(const std::vector<Shared<CardData>>& cards,
                                     Shared<CardData> selectedCard, int tab,
                                     float verticalPosition) {
   RemoveAll();
+  IsStillUpdatable = true;
+  if (StillManager) StillManager->Reset();
   currentCards = CardOrder::Sort(CardOrder::Filter(cards, "", CardOrder::CurrentFilterType),
                                  CardOrder::CurrentSortType);
   // The chosen card leads, the others follow in the list's order. Cards are matched by id, as a
@@ -88,10 +95,17 @@ void DetailViewController::SetItems(const std::vector<Shared<CardData>>& cards,
 
 Ref<CardDetail> DetailViewController::AddItem(const Shared<CardData>& card, Vec2 position) {
   const Ref<CardDetail> bar = pool.Get(scrollRect->content);
+  bar->CameraShare = CameraShare;
   bar->Init(card);
+  bar->OnBondsList = {this, [this](Ref<CardDetail> pressed) {
+                        if (OnBondsList) OnBondsList(std::move(pressed));
+                      }};
   bar->OnMore = {this, [this](Shared<CardData> chosen, int index) {
                    if (OnMore) OnMore(std::move(chosen), index);
                  }};
+  bar->OnHashtag = {this, [this](std::string tag) {
+                      if (OnHashtag) OnHashtag(std::move(tag));
+                    }};
   bar->transform()->anchoredPosition = position;
   return bar;
 }

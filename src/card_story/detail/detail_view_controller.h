@@ -9,10 +9,14 @@
 #include "engine/ui/layout/linear_layout_group.h"
 #include "ui_common/tabs/swipe_scroll_rect.h"
 
+namespace TAVRO::SceneCardStory {
+class StillManager;
+}
+
 namespace TAVRO::SceneCardStory::Detail {
 
 /// One detail page: the cards of a tab as a list of bars, the chosen card first, made as they
-/// scroll into view.
+/// scroll into view. While it drives stills, the bar that settles in the middle plays its own.
 class DetailViewController : public UIBase {
  public:
   using CardData = Data::CardData;
@@ -28,13 +32,22 @@ class DetailViewController : public UIBase {
   Ref<Transform> GetFirstMoreRt() const;
   void RemoveAll();
   float VerticalPosition() const { return scrollRect->verticalNormalizedPosition(); }
+  void SetVerticalPosition(float position) { scrollRect->SetVerticalNormalizedPosition(position); }
   const Ref<Common::SwipeScrollRect>& ScrollRect() const { return scrollRect; }
+  const OrbisUtil::ObjectPool<CardDetail>& Pool() const { return pool; }
 
+  Action<Ref<CardDetail>> OnBondsList;
   Action<Shared<CardData>, int> OnMore;
+  /// The tag with its leading "#".
+  Action<std::string> OnHashtag;
   Action<> OnTop;
+  OptionalRef<engine::Camera> CameraShare;
+  OptionalRef<::TAVRO::SceneCardStory::StillManager> StillManager;
+  bool IsStillUpdatable = false;
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:

@@ -9,17 +9,6 @@
 namespace TAVRO::SceneCardStory::Sequence {
 namespace {
 
-using Network::TutorialType;
-using Tutorial::TutorialManager;
-using Tutorial::TutorialStep;
-
-bool IsLesson() {
-  return TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::CardStory);
-}
-bool IsPrologueOver() {
-  return TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End);
-}
-
 /// The card of the same id in the cache just built; none when it is gone.
 Shared<Data::CardData> Refound(const Shared<Data::CardData>& card) {
   return card && card->responseCard ? Data::CardStoryData::GetCardData(card->responseCard->card_id)
@@ -28,9 +17,25 @@ Shared<Data::CardData> Refound(const Shared<Data::CardData>& card) {
 
 }  // namespace
 
+bool IsLesson() {
+  return Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                               Tutorial::TutorialStep::CardStory);
+}
+
+bool IsPrologueOver() {
+  return Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+                                               Tutorial::TutorialStep::End);
+}
+
+void BindSortToTop(const Ref<SceneCardStory>& owner) {
+  owner->OnSortChange.RemoveAllListeners();
+  owner->OnSortChange.AddListener({owner->TopVC(), &Top::TopViewController::ChangeSort});
+}
+
 void SequenceManager::Start(const Ref<SceneCardStory>& owner) {
   Register<SequenceTop>(Sequence::Top);
   Register<SequenceDetail>(Sequence::Detail);
+  Register<SequenceHashtag>(Sequence::Hashtag);
   const auto data = ResumeData::data;
   if (!data || !data->sequenceData) {
     SequenceManagerBase::Start(owner, Sequence::Top, nullptr);
@@ -47,7 +52,7 @@ void SequenceManager::Start(const Ref<SceneCardStory>& owner) {
 Step SequenceTop::Execute() {
   const Ref<SceneCardStory> owner = scene;
   const Ref<Top::TopViewController> topVC = owner->TopVC();
-  owner->OnSortChange = {topVC, &Top::TopViewController::ChangeSort};
+  BindSortToTop(owner);
   owner->TabWindow()->OnSelectCard = {this, [this](Shared<Data::CardData> card) {
                                         auto next = MakeShared<OptionDetail>();
                                         next->cardData = std::move(card);
@@ -79,7 +84,7 @@ Step SequenceDetail::Execute() {
   Option = option.As<OptionDetail>();
   if (!Option) Option = MakeShared<OptionDetail>();
   const Ref<Top::TopViewController> topVC = owner->TopVC();
-  owner->OnSortChange = {topVC, &Top::TopViewController::ChangeSort};
+  BindSortToTop(owner);
   closeAction = {this, [this] { bCloseDetail = true; }};
   if (const Ref<HeaderViewController> header = owner->Header()) header->SetDetail(closeAction);
   // The first run holds the back key: the lesson says when to go back.
@@ -94,6 +99,13 @@ Step SequenceDetail::Execute() {
                                 ResumeData::SequenceData{Sequence::Detail, Option});
                             scene->SelectStory(std::move(card), index, where);
                           }};
+  topVC->OnHashtag = {this, [this](std::string tag, float vertical) {
+                        Option->verticalNormalizedPosition = vertical;
+                        auto next = MakeShared<OptionHashtag>();
+                        next->tag = std::move(tag);
+                        next->optionDetail = Option;
+                        NextSeq(Sequence::Hashtag, next);
+                      }};
   SetTouchEnable(true);
   ::UI::Fade::In(0.5f);
   while (self && !bCloseDetail) co_await NextFrame();
@@ -110,6 +122,7 @@ void SequenceDetail::Exit() {
   if (scene && scene->TopVC()) {
     scene->TopVC()->OnTop = nullptr;
     scene->TopVC()->OnSelectStory = nullptr;
+    scene->TopVC()->OnHashtag = nullptr;
   }
 }
 

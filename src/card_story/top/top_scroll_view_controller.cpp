@@ -39,9 +39,13 @@ Vec2 TopScrollViewController::GetSize(CardOrder::GroupKind kind) const {
 }
 
 void TopScrollViewController::SetItems(const std::vector<Shared<CardData>>& cards, int tab) {
-  RemoveAll();
   CardOrder order;
   order.SetOrder(cards, tab, "");
+  SetOrder(order);
+}
+
+void TopScrollViewController::SetOrder(const CardOrder& order) {
+  RemoveAll();
   Array<Shared<::UI::LazyScrollItem>> lazyItems;
   // Rows stack down from the layout's top inset, each right under the one before.
   float top = -layoutGroup->padding.top;

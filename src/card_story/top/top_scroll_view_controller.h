@@ -21,6 +21,8 @@ class TopScrollViewController : public UIBase {
   static constexpr float TabOffContentY = 112.0f;
 
   void SetItems(const std::vector<Shared<CardData>>& cards, int tab);
+  /// Shows rows already ordered, from the top of the list.
+  void SetOrder(const CardOrder& order);
   void RemoveAll();
   /// Rows made since the last fill.
   int ItemCount() const { return static_cast<int>(items.size()); }

@@ -2,12 +2,14 @@
 
 #include "battle_prep/units/page_pair.h"
 #include "card_story/order/card_order.h"
+#include "card_story/still/still_manager.h"
 #include "card_story/top/card_story_tab_toggle.h"
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "data/characters/character_manager.h"
 #include "net/response_cache.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/relation/bonds_list.h"
 
 namespace TAVRO::SceneCardStory::Top {
 namespace {
@@ -57,7 +59,10 @@ std::vector<Shared<Data::CardData>> TopViewController::GetCards(int tabIndex) co
   return CardStoryData::Tabs()[static_cast<size_t>(tabIndex - 1)].cards;
 }
 
-Step TopViewController::Prepare(Shared<ResumeData::Data> resumeData) {
+Step TopViewController::Prepare(Shared<ResumeData::Data> resumeData, Ref<engine::Camera> camera,
+                                Ref<::TAVRO::SceneCardStory::StillManager> manager) {
+  cameraShare = camera;
+  stillManager = manager;
   CurrentSelectTabIndex = -1;
   const int index = resumeData ? std::clamp(resumeData->selectedTab, 0, LastTab()) : kRecommendTab;
   tabVC->SetSelect(index, true);
@@ -76,6 +81,7 @@ Step TopViewController::Prepare(Shared<ResumeData::Data> resumeData) {
     page->gameObject()->SetActive(false);
     page->ScrollRect()->OnSwipe = {this, &TopViewController::OnSwipe};
   }
+  SetActive(bondsList, false);
   SetText(textSortFilter, CardOrder::GetSortText(CardOrder::CurrentSortType));
   SetButtonListener(buttonSortFilter, {this, [this] {
                                          if (OnSort) OnSort();
@@ -124,6 +130,7 @@ void TopViewController::OnSelectTab(int index) {
   }
   const auto cards = GetCards(index);
   if (isOpenDetail && !bSetRecommend) {
+    if (page) page->IsStillUpdatable = false;
     buffDetail.Swap();
     const int dir = std::clamp(swipeDir != 0 ? swipeDir : index - CurrentSelectTabIndex, -1, 1);
     const Ref<Detail::DetailViewController> incoming = buffDetail.Current();
@@ -187,6 +194,17 @@ Step TopViewController::OpenDetail(Shared<CardData> card, float vertical) {
                       if (OnSelectStory && shown)
                         OnSelectStory(std::move(chosen), index, shown->VerticalPosition());
                     }};
+    page->OnHashtag = {this,
+                       [this, weak = Weak<Detail::DetailViewController>(page)](std::string tag) {
+                         const Ref<Detail::DetailViewController> shown = weak;
+                         if (OnHashtag && shown)
+                           OnHashtag(std::move(tag), shown->VerticalPosition());
+                       }};
+    page->OnBondsList = {this, [this](Ref<Detail::CardDetail> detail) {
+                           StartCoroutine(OpenBondsList(std::move(detail)));
+                         }};
+    page->CameraShare = cameraShare;
+    page->StillManager = stillManager;
     page->OnTop = {this, [this] {
                      SelectRecommend();
                      if (OnTop) OnTop();
@@ -196,6 +214,8 @@ Step TopViewController::OpenDetail(Shared<CardData> card, float vertical) {
   page->gameObject()->SetActive(true);
   page->transform()->anchoredPosition = {0, page->transform()->anchoredPosition.y};
   page->SetItems(GetCards(detailTabIndex), selectedCard, detailTabIndex, vertical);
+  if (const Ref<Detail::DetailViewController> back = buffDetail.Back())
+    back->IsStillUpdatable = false;
   TabOff();
   co_await page->Open(false);
   if (!self) co_return;
@@ -207,7 +227,11 @@ Step TopViewController::CloseDetail() {
   const Ref<TopViewController> self = this;
   if (WillCloseDetail) WillCloseDetail();
   for (const Ref<Detail::DetailViewController>& page : buffDetail.Buffer) {
-    if (page) page->OnMore = nullptr;
+    if (!page) continue;
+    page->IsStillUpdatable = false;
+    page->OnMore = nullptr;
+    page->OnHashtag = nullptr;
+    page->OnBondsList = nullptr;
   }
   tabWindow->ChangeWindow(CurrentSelectTabIndex, CurrentSelectTabIndex,
                           GetCards(CurrentSelectTabIndex), 0);
@@ -250,6 +274,20 @@ void TopViewController::UpdateDetailCostNum(const Shared<CardData>& card, int in
 void TopViewController::UpdateDetailCostNumAll() {
   if (!isOpenDetail) return;
   if (const Ref<Detail::DetailViewController> page = buffDetail.Current()) page->UpdateCostNumAll();
+}
+
+void TopViewController::SetStillUpdatable(bool updatable) {
+  if (const Ref<Detail::DetailViewController> page = buffDetail.Current())
+    page->IsStillUpdatable = updatable;
+}
+
+Step TopViewController::OpenBondsList(Ref<Detail::CardDetail> detail) {
+  const Ref<TopViewController> self = this;
+  if (!bondsList) co_return;
+  if (detail) detail->SetBondsListOpenColor();
+  bondsList->Init();
+  co_await bondsList->Open();
+  if (self && detail) detail->ResetBondsListColor();
 }
 
 void TopViewController::SetScrollable(bool scrollable) {

@@ -8,6 +8,10 @@
 #include "core/animation/animation_in_out.h"
 #include "ui_common/tabs/tab_toggle.h"
 
+namespace TAVRO::Common::Bonds {
+class BondsList;
+}
+
 namespace TAVRO::SceneCardStory::Top {
 
 /// The top screen: the tab strip (Recommend, the server's tabs, Favorite), the list of the tab's
@@ -22,7 +26,8 @@ class TopViewController : public UIBase {
   static constexpr int kMaxServerTabs = 13;
 
   /// Builds the strip and the list of the saved tab, or of Recommend.
-  Step Prepare(Shared<ResumeData::Data> resumeData);
+  Step Prepare(Shared<ResumeData::Data> resumeData, Ref<engine::Camera> camera,
+               Ref<::TAVRO::SceneCardStory::StillManager> manager);
   Step OpenDetail(Shared<CardData> card, float vertical);
   Step CloseDetail();
   void ChangeSort();
@@ -31,6 +36,9 @@ class TopViewController : public UIBase {
   void UpdateDetailCostNum(const Shared<CardData>& card, int index);
   void UpdateDetailCostNumAll();
   void SetScrollable(bool scrollable);
+  /// Whether the detail page shown plays the still of the bar in its middle.
+  void SetStillUpdatable(bool updatable);
+  Step OpenBondsList(Ref<Detail::CardDetail> detail);
   float tabScrollPos() const;
   bool IsOpenDetail() const { return isOpenDetail; }
   /// Cards of a tab position; none for a negative one.
@@ -43,6 +51,8 @@ class TopViewController : public UIBase {
 
   Action<Shared<CardData>, int, float> OnSelectStory;
   Action<> OnSort;
+  /// A hashtag of the detail, and how far down its page was scrolled.
+  Action<std::string, float> OnHashtag;
   Action<> OnTop;
   Action<> OnChangeTab;
   Action<> DidOpenDetail;
@@ -50,6 +60,8 @@ class TopViewController : public UIBase {
   /// The app's way back, above which a trip to Recommend clears the back key's stack.
   Action<> closeAction;
   int CurrentSelectTabIndex = -1;
+  /// Fades the whole view out while the hashtag search covers it.
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> AnmInOut;
 
  protected:
   void Awake() override;
@@ -71,6 +83,9 @@ class TopViewController : public UIBase {
   OptionalRef<Button> buttonSortFilter;
   OptionalRef<Text> textSortFilter;
   OptionalRef<ScrollRect> tabScroll;
+  OptionalRef<Common::Bonds::BondsList> bondsList;
+  OptionalRef<engine::Camera> cameraShare;
+  OptionalRef<::TAVRO::SceneCardStory::StillManager> stillManager;
   DoubleBuffer<Ref<Detail::DetailViewController>> buffDetail;
   Shared<CardData> selectedCard;
   int detailTabIndex = 0;
@@ -80,7 +95,7 @@ class TopViewController : public UIBase {
   int swipeDir = 0;
   bool bSetRecommend = false;
   FIELDS(TopViewController, tabVC, tabWindow, detailViewOrig, anmInOutTab, buttonSortFilter,
-         textSortFilter, tabScroll)
+         textSortFilter, tabScroll, bondsList, AnmInOut)
 };
 
 }  // namespace TAVRO::SceneCardStory::Top

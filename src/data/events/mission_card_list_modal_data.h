@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/cards/card_data.h"
@@ -11,8 +12,9 @@ struct MissionCardListModalData {
   engine::Shared<Data::CharaCardData> chara;
   engine::Shared<Data::MemoryCardData> memory;
   int card_type = 0;
-  /// The mission or event that gives the card, and the heading above it.
-  std::string missionName;
+  /// The mission or event that gives the card, and the heading above it; a row without a mission
+  /// name (none, not empty) shows no mission block.
+  std::optional<std::string> missionName = std::string();
   std::string missionHead;
   /// 1 or more makes this the row of a collection reward.
   int collectionId = 0;

@@ -19,6 +19,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "debug/rhythm_debug_menu_ui.h"
 #include "engine/base/preferences.h"
 #include "engine/host/application.h"
 #include "engine/render/screen.h"
@@ -113,6 +114,7 @@ void DebugBootScene::Awake() {
   UIBase::SetButtonListener(questButton, {this, &DebugBootScene::OnRhythmGame});
   UIBase::SetButtonListener(flickreelButton, {this, &DebugBootScene::OnFlickreel});
   UIBase::SetButtonListener(roomDateButton, {this, &DebugBootScene::OnSceneRoomDateMap});
+  UIBase::SetButtonListener(rhythmGameButton, {this, &DebugBootScene::OnRhythmGameDebug});
 }
 
 void DebugBootScene::Start() {
@@ -149,6 +151,11 @@ void DebugBootScene::OnSceneRoomDateMap() {
   Screen::SetTargetFrameRate(kRoomDateFrameRate);
   FadeTo("SceneHomeDate", Color(0, 0, 0, 1), {this, &DebugBootScene::OnFinished});
   engine::Preferences::SetInt(kRoomTimeType, 0);
+}
+
+void DebugBootScene::OnRhythmGameDebug() {
+  DebugMenuUI::RequestDebugStart();
+  FadeTo("SceneRhythmGame", Color(0, 0, 0, 1), {this, &DebugBootScene::OnFinished});
 }
 
 void DebugBootScene::OnFinished() { StartCoroutine(LoadScene()); }

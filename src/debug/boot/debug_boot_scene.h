@@ -20,6 +20,8 @@ class DebugBootScene : public BehaviourBase {
   void OnRhythmGame();
   void OnFlickreel();
   void OnSceneRoomDateMap();
+  /// The rhythm game's option panel, to try charts.
+  void OnRhythmGameDebug();
 
  protected:
   void Awake() override;
@@ -46,8 +48,9 @@ class DebugBootScene : public BehaviourBase {
   OptionalRef<Button> questButton;
   OptionalRef<Button> flickreelButton;
   OptionalRef<Button> roomDateButton;
+  OptionalRef<Button> rhythmGameButton;
   FIELDS(DebugBootScene, cacheClearToggle, nameInputField, questButton, flickreelButton,
-         roomDateButton)
+         roomDateButton, rhythmGameButton)
 
   std::string m_nextScene;
 };

@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/animation/animation_in_out.h"
+#include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
@@ -571,6 +572,18 @@ void EventTopModalUI::MapNotOpen() {
   Common::ToastCommonManager::SetToastCommon(text);
 }
 
+void EventTopModalUI::LeaveReRunAppForMap() const {
+  using SceneWanderling::SceneWanderling;
+  const auto app = SceneHome::App::AppSceneManager::LatestScene();
+  if (!app || app->SceneID() != SceneId::SceneWanderling) return;
+  // Coming back from the map, the re-run app opens this event's top again.
+  auto back = MakeShared<SceneWanderling::Option>();
+  back->selectEventId = eventData && eventData->Data ? eventData->EventId() : -1;
+  back->openEventTop = true;
+  back->selectYear = SceneWanderling::year();
+  SceneWanderling::eventTopGoQuestOption() = back;
+}
+
 Step EventTopModalUI::ToMap() {
   if (!eventData || !eventData->Data || !eventData->IsHunt() || !eventData->Hunt()) co_return;
   EventSystemInstance::SetEnabled(false);
@@ -587,6 +600,7 @@ Step EventTopModalUI::ToMap() {
       break;
     case SceneId::SceneHomeNew:
       option.SaveIsFromEventTopInfo(id, SceneId::SceneHomeNew, "000", -1, -1, false);
+      LeaveReRunAppForMap();
       break;
     default:
       break;

@@ -94,6 +94,8 @@ class EventTopModalUI : public UIBase {
   void OnOpenOrCloseModalEvent(bool isOpen);
   void MapNotOpen();
   Step ToMap();
+  /// Leaving the re-run app for the quest map leaves it the way back to this top.
+  void LeaveReRunAppForMap() const;
   Step ToHome();
   Step CreateRewardConfirmModal(int tabType);
 

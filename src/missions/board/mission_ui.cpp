@@ -13,8 +13,10 @@
 #include "missions/mission_api_manager.h"
 #include "missions/mission_types.h"
 #include "missions/screens/mission_screen_ui_base.h"
+#include "missions/screens/mission_screen_ui_limited_ui.h"
 #include "net/api/mission.h"
 #include "net/master/master_quest_data_manager.h"
+#include "net/network_manager.h"
 #include "net/response_cache.h"
 #include "ui_common/card/card_loader.h"
 #include "ui_common/loading/loading_manager.h"
@@ -125,6 +127,7 @@ Step MissionUI::MissionTabCreate() {
         if (master->tab_type == kEvent && skipEvents) break;
         widget = Instantiate(eventTabPrefab, toggleGroup->transform());
         widget->transform()->localScale = Vec3(1);
+        widget->gameObject()->name = fmt::format("Tab{}", entry->mission_tab_id);
         SetActive(widget, true);
         if (master->tab_type == kBeginner) widget->transform()->SetAsFirstSibling();
         break;
@@ -167,14 +170,52 @@ Step MissionUI::MissionTabCreate() {
     }
     created.push_back(widget);
   }
-  // The time-limited tab joins the strip with its window.
-  SetActive(missionLimitedTimeTab, false);
+  // The time-limited tab comes last, while the day has windows of free AP.
+  const auto& baseTab = missionData->BaseTab();
+  if (missionLimitedTimeTab && baseTab && !baseTab->time_limit.empty()) {
+    co_await missionLimitedTimeTab->Init(toggleGroup, {this, &MissionUI::ViewLimited});
+    if (!self) co_return;
+    missionLimitedTimeTab->NotSelect(false);
+    missionLimitedTimeTab->transform()->SetAsLastSibling();
+    SetActive(missionLimitedTimeTab, true);
+    created.push_back(missionLimitedTimeTab);
+  } else {
+    SetActive(missionLimitedTimeTab, false);
+  }
   tabUIs = std::move(created);
   TabBadge();
 }
 
 void MissionUI::HideScreens() {
+  SetActive(timeMission, false);
   for (const auto& screen : missionListUIs) SetActive(screen, false);
+}
+
+void MissionUI::ViewLimited() {
+  coScreenLoad.Stop();
+  coScreenLoad = StartCoroutine(ViewLimitedProc());
+}
+
+Step MissionUI::ViewLimitedProc() {
+  if (!missionLimitedTimeTab || !missionLimitedTimeTab->tabData()) co_return;
+  const int tabId = missionLimitedTimeTab->tabData()->id;
+  shownTabId = tabId;
+  if (Network::NetworkManager::ExistQueue<Network::Api::InfoGetMissionList>()) {
+    while (Network::NetworkManager::ExistQueue<Network::Api::InfoGetMissionList>()) {
+      if (shownTabId != tabId) co_return;
+      SetOverlay(true, true);
+      co_await NextFrame();
+    }
+    if (MissionApiManager::loadingOrderId().empty()) SetOverlay(false, true);
+  }
+  HideScreens();
+  SetActive(timeMission, true);
+  for (const auto& widget : tabUIs) widget->NotSelect(widget->IsLimitedTime());
+  if (timeMission) {
+    const auto& baseTab = missionData->BaseTab();
+    timeMission->InIt(missionData->BaseMission(), {this, &MissionUI::TabBadge},
+                      baseTab ? &baseTab->time_limit : nullptr);
+  }
 }
 
 void MissionUI::StartScreenLoad(Step step) {
@@ -377,6 +418,11 @@ Step MissionUI::TabBadgeProc() {
   if (!self) co_return;
   for (const auto& widget : tabUIs) {
     if (!widget || !widget->tabData()) continue;
+    if (widget->IsLimitedTime()) {
+      const auto& base = missionData->BaseMission();
+      widget->TabBadge(base && base->time_limit_able == 1 ? 1 : 0);
+      continue;
+    }
     int count = 0;
     for (const auto& data : missionData->GetOrder(*widget->tabData(), 0, true)) {
       const auto order = data->mission();

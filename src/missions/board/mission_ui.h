@@ -12,6 +12,7 @@ namespace TAVRO::SceneMission {
 
 class MissionTabUI;
 class MissionScreenUIBase;
+class MissionScreenUILimitedUI;
 
 /// The mission board: the strip of tabs and, beside it, the screen of the selected tab's mission
 /// kind. It opens on a requested mission or on the default tab, keeps the badges, arrows and tap
@@ -24,6 +25,8 @@ class MissionUI : public UIBase {
   /// Select action of a mission tab: its default mission; `viewAction` once its screen shows.
   void MissionListView(int tabId, Action<> viewAction);
   void MissionListViewByMissionID(int tabId, int missionID);
+  /// Select action of the time-limited tab: its window instead of a screen.
+  void ViewLimited();
   /// Rebuilds every screen and removes the tabs left without missions.
   void Reload();
   void DestroyTab(int tabId);
@@ -53,6 +56,7 @@ class MissionUI : public UIBase {
   Step WaitForTabData(int tabId, Shared<bool> stillShown);
   Step TexPreLoad(int tabID, Ref<MissionScreenUIBase> screen, Action<> action);
   Step TabBadgeProc();
+  Step ViewLimitedProc();
   void ShowScreen(int tabId, Ref<MissionScreenUIBase> screen, Action<> viewAction);
   void HideScreens();
   void StartScreenLoad(Step step);
@@ -65,6 +69,7 @@ class MissionUI : public UIBase {
   OptionalRef<MissionTabUI> missionLimitedTimeTab;
   Ref<ToggleGroup> toggleGroup;
   std::vector<OptionalRef<MissionScreenUIBase>> missionListUIs;
+  OptionalRef<MissionScreenUILimitedUI> timeMission;
   OptionalRef<ScrollRect> scroll;
   OptionalRef<engine::Canvas> canvasSelf;
   OptionalRef<Transform> toggleRect;
@@ -72,8 +77,8 @@ class MissionUI : public UIBase {
   OptionalRef<GameObject> arrowBottom;
   Ref<MissionTabUI> eventTabPrefab;
   FIELDS(MissionUI, safeArea, missionDailyTab, missionContinuousTab, missionCharaTab,
-         missionLimitedTimeTab, toggleGroup, missionListUIs, scroll, canvasSelf, toggleRect,
-         arrowTop, arrowBottom, eventTabPrefab)
+         missionLimitedTimeTab, toggleGroup, missionListUIs, timeMission, scroll, canvasSelf,
+         toggleRect, arrowTop, arrowBottom, eventTabPrefab)
 
   Shared<MissionDataController> missionData;
   std::vector<Ref<MissionTabUI>> tabUIs;

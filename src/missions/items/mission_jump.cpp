@@ -3,6 +3,7 @@
 #include "cards/entry.h"
 #include "chat_phone/phone/scene_phone.h"
 #include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/events/event_data_manager.h"
@@ -10,11 +11,14 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/base/format.h"
 #include "gacha/entry.h"
+#include "jobs/scene_jobs.h"
 #include "missions/entry.h"
+#include "missions/mission_types.h"
 #include "net/master/master_quest_data_manager.h"
 #include "quest/entry.h"
 #include "shop/entry.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneMission {
 namespace {
@@ -159,6 +163,7 @@ void JumpToMissionTarget(const MissionJump& jump, const MissionJumpRules& rules)
       OpenCard(jump, rules);
       break;
     case MissionTargetType::Job:
+      SceneJOBS::SceneJOBS::IsFromMission() = true;
       OpenApp(SceneId::SceneJOBS);
       break;
     case MissionTargetType::Costume:
@@ -180,6 +185,35 @@ void JumpToMissionTarget(const MissionJump& jump, const MissionJumpRules& rules)
     default:
       break;
   }
+}
+
+void OnOrderButton(MissionDataController::MissionData& data, engine::Action<> claim,
+                   engine::Action<> jump) {
+  const auto& order = data.mission();
+  const int status = order ? order->mission_status : kInProgress;
+  if (status == kReceived) return;
+  if (status == kAchieved) {
+    claim();
+    return;
+  }
+  const auto master = data.master_mission();
+  if (!master || master->access.empty()) return;
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBig);
+  Modal::ModalManager::StartCoroutineByInstance(SceneMission::WaitApi(std::move(jump)));
+}
+
+void JumpToOrderTarget(MissionDataController::MissionData& data, engine::Action<> returnHome,
+                       const MissionJumpRules& rules) {
+  const auto master = data.master_mission();
+  if (!master || master->access.empty() || !master->access[0]) return;
+  const auto& order = data.mission();
+  JumpToMissionTarget({.accessType = master->access[0]->access_type,
+                       .accessId = master->access[0]->id,
+                       .missionId = data.mission_id,
+                       .lockStatus = order ? order->lock_status : 0,
+                       .isAccessAble = order ? order->is_access_able : 0,
+                       .returnHome = std::move(returnHome)},
+                      rules);
 }
 
 }  // namespace TAVRO::SceneMission

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/action.h"
+#include "missions/mission_data_controller.h"
 
 namespace TAVRO::SceneMission {
 
@@ -40,5 +41,12 @@ struct MissionJump {
 };
 
 void JumpToMissionTarget(const MissionJump& jump, const MissionJumpRules& rules);
+/// An order's button: `claim` for an achieved order; for one in progress with a target, `jump`
+/// once no claim request runs; nothing for a received one.
+void OnOrderButton(MissionDataController::MissionData& data, engine::Action<> claim,
+                   engine::Action<> jump);
+/// The jump of an order's go-button: its first target; nothing without one.
+void JumpToOrderTarget(MissionDataController::MissionData& data, engine::Action<> returnHome,
+                       const MissionJumpRules& rules);
 
 }  // namespace TAVRO::SceneMission

@@ -11,6 +11,7 @@
 #include "missions/mission_api_manager.h"
 #include "missions/mission_texts.h"
 #include "missions/mission_types.h"
+#include "missions/reward/mission_card_list_modal.h"
 #include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -18,10 +19,6 @@ namespace TAVRO::SceneMission {
 namespace {
 
 using Localize::LocalizeManager;
-
-constexpr int kSpending = 2;
-/// A first target of this kind is reached by claiming: its button shows only once achieved.
-constexpr int kClaimTarget = 0;
 
 bool HasCard(const MissionDataController::MasterOrder& order) {
   return order.card_id >= 1 && (order.card_type == 1 || order.card_type == 2);
@@ -197,7 +194,7 @@ void MissionListItemUIBase::Buttons() {
                                                                      : "MISSION_GET_REWARD_BTN");
   SetText(getBtnText, claim);
   SetText(clearbtnText, claim);
-  SetActive(clearBtnBase, status != kInProgress || eventType == kSpending);
+  SetActive(clearBtnBase, status != kInProgress || eventType == kPaidSpent);
   SetActive(btn_disable, status == kReceived);
   SetActive(btn_disableBase, status == kReceived);
   SetActive(getBtn_disable, status == kInProgress);
@@ -209,7 +206,7 @@ void MissionListItemUIBase::Buttons() {
   const bool go = GoRuleHolds();
   SetActive(btn, go);
   SetButtonInteractable(
-      btn, go && status != kReceived && (eventType != kSpending || status == kAchieved));
+      btn, go && status != kReceived && (eventType != kPaidSpent || status == kAchieved));
   SetActive(getBtn, status != kReceived);
   SetButtonInteractable(getBtn, status != kReceived);
   SetActive(rewardItemBtn, status != kReceived);
@@ -239,17 +236,9 @@ void MissionListItemUIBase::LockMove() {
 }
 
 void MissionListItemUIBase::OnClick() {
-  const int status = Status();
-  if (status == kReceived) return;
-  if (status == kAchieved) {
-    Common::ToastCommonManager::StartCoroutineByInstance(GetProc());
-    return;
-  }
-  const auto master = mission->master_mission();
-  if (!master || master->access.empty()) return;
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBig);
-  Modal::ModalManager::StartCoroutineByInstance(
-      SceneMission::WaitApi({this, &MissionListItemUIBase::Jump}));
+  OnOrderButton(*mission,
+                {this, [this] { Common::ToastCommonManager::StartCoroutineByInstance(GetProc()); }},
+                {this, &MissionListItemUIBase::Jump});
 }
 
 void MissionListItemUIBase::OnClick_OnlyGet() {
@@ -267,16 +256,7 @@ Step MissionListItemUIBase::GetProc() {
 }
 
 void MissionListItemUIBase::Jump() {
-  const auto master = mission->master_mission();
-  if (!master || master->access.empty() || !master->access[0]) return;
-  const auto& order = mission->mission();
-  JumpToMissionTarget({.accessType = master->access[0]->access_type,
-                       .accessId = master->access[0]->id,
-                       .missionId = mission->mission_id,
-                       .lockStatus = order ? order->lock_status : 0,
-                       .isAccessAble = order ? order->is_access_able : 0,
-                       .returnHome = returnHomeAct},
-                      MissionJumpRules::kListItem);
+  JumpToOrderTarget(*mission, returnHomeAct, MissionJumpRules::kListItem);
 }
 
 void MissionListItemUIBase::ViewReward() {
@@ -297,6 +277,11 @@ void MissionListItemUIBase::ViewReward() {
   }
 }
 
-void MissionListItemUIBase::ViewCardInfo() {}
+void MissionListItemUIBase::ViewCardInfo() {
+  const auto master = mission ? mission->master_mission() : nullptr;
+  if (!master || master->card_id <= 0) return;
+  if (const auto dialog = MissionCardListModal::Create(cardDetailsModalPrefab))
+    dialog->Init(std::vector{master}, "", std::nullopt);
+}
 
 }  // namespace TAVRO::SceneMission

@@ -5,6 +5,7 @@
 #include "data/items/item_data_manager.h"
 #include "engine/base/format.h"
 #include "missions/mission_types.h"
+#include "missions/reward/mission_card_list_modal.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/card/card_s_ui.h"
 #include "ui_common/items/exp_s_ui.h"
@@ -12,7 +13,6 @@
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneMission {
-namespace {}  // namespace
 
 COMPONENT(MissionRewardItemUI)
 
@@ -100,7 +100,8 @@ void MissionRewardItemUI::SetCollection(int collectionID) {
 
 void MissionRewardItemUI::ViewCardInfo(int cardId, int cardType, int level) {
   if (cardId < 1 || (cardType != kCharacterCard && cardType != kMemoryCard)) return;
-  (void)level;
+  if (const auto dialog = MissionCardListModal::Create(cardDetailsModalPrefab))
+    dialog->Init(cardId, cardType, level, std::nullopt, std::nullopt);
 }
 
 void MissionRewardItemUI::ViewCardPartInfo(int itemId) {

@@ -1,53 +1,29 @@
 #include "missions/screens/mission_screen_to_panel_ui.h"
 
-#include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
-#include "core/time/game_timer.h"
 #include "engine/base/format.h"
-#include "engine/ui/events/event_system.h"
 #include "missions/board/mission_tab_ui.h"
-#include "missions/mission_texts.h"
 #include "missions/mission_types.h"
 #include "missions/screens/mission_panel_list_ui.h"
+#include "missions/screens/mission_screen_header.h"
 #include "missions/screens/mission_swipe.h"
 #include "net/response_cache.h"
-#include "platform/analytics/event_manager.h"
 #include "ui_common/modal/modal_manager.h"
 #include "ui_common/pages/unit_page_ui.h"
-#include "ui_common/tabs/setting_value.h"
 
 namespace TAVRO::SceneMission {
 namespace {
 
 using Localize::LocalizeManager;
-using Analytics = Util::Ad::Event::Manager;
 
 constexpr std::string_view kBannerIn = "Mission_PanelBanner_In";
 constexpr std::string_view kBannerOut = "Mission_PanelBanner_Out";
-constexpr int kPaidBought = 1;
-constexpr int kPaidSpent = 2;
-constexpr int kPattern = 1;
-constexpr int kOnePicture = 2;
-constexpr int kEnded = 2;
-constexpr int kWaitTapFrames = 2;
 
 bool HasOpenOrder(MissionDataController::MissionDataList& entry) {
   const auto* datas = entry.missionDatas();
   return datas && std::ranges::any_of(*datas, [](const auto& order) {
            return order->mission() && order->mission()->mission_status != kReceived;
          });
-}
-
-void LoadInto(const Ref<RawImage>& image, const std::string& path, bool repeat) {
-  GeneralImageManager::Load(path,
-                            {image,
-                             [image, repeat](Ref<Texture> texture) {
-                               if (!texture) return;
-                               if (repeat) texture->repeat = true;
-                               UIBase::SetTexture(image, texture);
-                               UIBase::SetActive(image, true);
-                             }},
-                            GeneralImageManager::LoadType::LoadOrDownload, "", true);
 }
 
 }  // namespace
@@ -64,6 +40,7 @@ void MissionScreenToPanelUI::Init(Shared<MissionDataController> data, int tabId,
                                   Action<> badgeAct, Action<> homeAct) {
   MissionScreenUIBase::Init(std::move(data), tabId, missionId, std::move(badgeAct),
                             std::move(homeAct));
+  SetButtonListener(rewardDetailsBtn, {this, &MissionScreenUIBase::ViewRewardInfo});
   SetButtonListener(pageRBtn, {this, &MissionScreenToPanelUI::ViewRight});
   SetButtonListener(pageLBtn, {this, &MissionScreenToPanelUI::ViewLeft});
   SetText(LockText, LocalizeManager::Get("MISSION_PANEL_LOCK"));
@@ -75,12 +52,8 @@ void MissionScreenToPanelUI::Init(Shared<MissionDataController> data, int tabId,
     eventTrigger->onDrag = {this, &MissionScreenToPanelUI::OnDrag};
     eventTrigger->onEndDrag = {this, &MissionScreenToPanelUI::OnEndDrag};
   }
-  if (const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr) {
-    if (master->event_mission_type == kPaidBought)
-      Analytics::Event_OpenDiamondCharge(master->mission_id);
-    if (master->event_mission_type == kPaidSpent)
-      Analytics::Event_OpenDiamondUse(master->mission_id);
-  }
+  if (const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr)
+    LogMissionOpened(*master);
   StartTimeCheck();
   if (bannerAnim) bannerAnim->Play(kBannerIn);
 }
@@ -97,28 +70,14 @@ void MissionScreenToPanelUI::OnDisable() {
 
 void MissionScreenToPanelUI::StartTimeCheck() {
   timeCheck.Stop();
-  timeCheck = Modal::ModalManager::StartCoroutineByInstance(TimeCheck());
+  timeCheck = StartCloseCheck(this, {this, [this] {
+                                       for (const auto& panel : missionPanels) {
+                                         if (panel) panel->LockMove();
+                                       }
+                                     }});
 }
 
-bool MissionScreenToPanelUI::IsClosed() const {
-  const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
-  return list && !list->close.empty() && list->Close() <= App::GameTimer::Now();
-}
-
-Step MissionScreenToPanelUI::TimeCheck() {
-  const Ref<MissionScreenToPanelUI> self = this;
-  for (;;) {
-    if (!self) co_return;
-    if (IsClosed()) {
-      for (const auto& panel : missionPanels) {
-        if (panel) panel->LockMove();
-      }
-      co_await NextFrame();
-      co_return;
-    }
-    co_await NextFrame();
-  }
-}
+bool MissionScreenToPanelUI::IsClosed() const { return IsMissionClosed(missionDataList().get()); }
 
 Ref<MissionPanelListUI> MissionScreenToPanelUI::CurrentPanel() const {
   if (page < 1 || page > static_cast<int>(missionPanels.size())) return nullptr;
@@ -129,11 +88,13 @@ void MissionScreenToPanelUI::LoadBannerAndLogo(
     const MissionDataController::MasterMissionRow& mission, bool banners) {
   if (banners && banner) {
     SetTexture(banner, nullptr);
-    LoadInto(banner, LanguagePicture("Mission/Banner/{0}_{1}", mission.mission_code), false);
+    LoadMissionPicture(banner, LanguagePicture("Mission/Banner/{0}_{1}", mission.mission_code),
+                       false);
   }
   SetActive(logoIcon, false);
   if (logoIcon)
-    LoadInto(logoIcon, LanguagePicture("Mission/Logo/{0}_{1}", mission.mission_code), false);
+    LoadMissionPicture(logoIcon, LanguagePicture("Mission/Logo/{0}_{1}", mission.mission_code),
+                       false);
 }
 
 void MissionScreenToPanelUI::CreateView() {
@@ -195,7 +156,7 @@ void MissionScreenToPanelUI::CreateView() {
   DrawHeader();
   DrawBackground();
   const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
-  SetActive(endMark, list && list->status == kEnded);
+  SetActive(endMark, list && list->status == kMissionEnded);
   tabBadgeAct();
 }
 
@@ -219,28 +180,14 @@ void MissionScreenToPanelUI::DrawHeader() {
   const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
   const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr;
   if (!list || !master || preMissionId == mission_id) return;
-  const bool ended = !list->close.empty() && list->Close() <= App::GameTimer::Now();
-  SetActive(periodText, !list->close.empty() && !ended);
-  if (!list->close.empty()) SetText(periodText, PeriodText("MISSION_PANEL_PERIOD", list->Close()));
-  SetActive(getPeriodText, ended && !list->reward_close.empty());
-  if (!list->reward_close.empty())
-    SetText(getPeriodText, PeriodText("MISSION_GET_PERIOD", list->RewardClose()));
+  DrawMissionPeriods(*list, periodText, getPeriodText);
   SetEffect(master->effect_type, master->texture);
   preMissionId = list->mission_id;
 }
 
 void MissionScreenToPanelUI::DrawBackground() {
   const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr;
-  if (!master) return;
-  if (bgImage && master->background_type == kPattern) {
-    SetActive(bgImage, false);
-    SetActive(onePictureBgImage, false);
-    LoadInto(bgImage, "Mission/BG/" + master->mission_code + "_Pattern", true);
-  } else if (onePictureBgImage && master->background_type == kOnePicture) {
-    SetActive(bgImage, false);
-    SetActive(onePictureBgImage, false);
-    LoadInto(onePictureBgImage, "Mission/BG/" + master->mission_code, false);
-  }
+  if (master) DrawMissionBackground(*master, bgImage, onePictureBgImage);
 }
 
 void MissionScreenToPanelUI::Reload() {
@@ -339,24 +286,12 @@ Step MissionScreenToPanelUI::bannerChangeAnim() {
 void MissionScreenToPanelUI::OnBeginDrag(const PointerEventData&) { bChecked = false; }
 
 void MissionScreenToPanelUI::OnDrag(const PointerEventData& data) {
-  if (bChecked) return;
-  const Swipe swipe = SwipeOf(data.position - data.pressPosition,
-                              static_cast<float>(engine::EventSystem::DragThreshold()),
-                              Common::SettingValue::swipeJudgmentDistance());
-  if (!swipe.horizontal) return;
-  if (filter) filter->raycastTarget = true;
-  if (swipe.turn == 0) return;
-  swipe.turn < 0 ? ViewLeft() : ViewRight();
-  bChecked = true;
+  OnSwipeDrag(data, bChecked, filter, {this, &MissionScreenToPanelUI::ViewLeft},
+              {this, &MissionScreenToPanelUI::ViewRight});
 }
 
 void MissionScreenToPanelUI::OnEndDrag(const PointerEventData&) {
-  Modal::ModalManager::StartCoroutineByInstance(WaitTap());
-}
-
-Step MissionScreenToPanelUI::WaitTap() {
-  for (int i = 0; i < kWaitTapFrames; ++i) co_await NextFrame();
-  if (filter) filter->raycastTarget = false;
+  Modal::ModalManager::StartCoroutineByInstance(ReleaseSwipeFilter(filter));
 }
 
 }  // namespace TAVRO::SceneMission

@@ -43,8 +43,6 @@ class MissionScreenToPanelUI : public MissionScreenUIBase {
   Step PanelOutAnim(Ref<MissionPanelListUI> panel);
   Step bannerChangeAnim();
   Step OpenEndNextPage();
-  Step WaitTap();
-  Step TimeCheck();
   void StartTimeCheck();
   void OnBeginDrag(const PointerEventData& data);
   void OnDrag(const PointerEventData& data);

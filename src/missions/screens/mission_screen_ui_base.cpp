@@ -1,6 +1,7 @@
 #include "missions/screens/mission_screen_ui_base.h"
 
 #include "missions/mission_types.h"
+#include "missions/reward/mission_card_list_modal.h"
 #include "net/api/mission.h"
 #include "net/response_cache.h"
 #include "ui_common/items/effect_loader.h"
@@ -112,6 +113,27 @@ Step MissionScreenUIBase::AllRewardGetProc() {
                                             nullptr);
   }
   StopBtn(false);
+}
+
+void MissionScreenUIBase::ViewRewardInfo() {
+  const auto tab = missionData->GetTab(tabId_);
+  if (!tab) return;
+  std::vector<Shared<MissionDataController::MasterMissionRow>> missions;
+  for (const auto& master : tab->mission) {
+    const auto held = master ? missionData->GetMissionListByMissionID(master->mission_id) : nullptr;
+    if (held && held->master_mission()) missions.push_back(master);
+  }
+  if (const auto dialog = MissionCardListModal::Create(rewardModalPrefab)) dialog->Init(missions);
+}
+
+void MissionScreenUIBase::ViewPanelRewardInfo() {
+  const auto master = missionDataList_ ? missionDataList_->master_mission() : nullptr;
+  if (!master) return;
+  if (const auto dialog = MissionCardListModal::Create(rewardModalPrefab)) {
+    dialog->Init(std::vector<Shared<MissionCardListModal::MasterOrderRow>>(master->order.begin(),
+                                                                           master->order.end()),
+                 master->mission_code, master->mission_title);
+  }
 }
 
 void MissionScreenUIBase::SetEffect(int effectType, std::string texName) {

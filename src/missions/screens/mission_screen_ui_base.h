@@ -35,6 +35,10 @@ class MissionScreenUIBase : public UIBase {
   /// Blocks (true) or frees the board; always agrees to the claim.
   bool StopBtn(bool isStop);
   void AllRewardGet();
+  /// The reward list of every mission of the tab that the player has.
+  void ViewRewardInfo();
+  /// The reward list of the shown mission's orders.
+  void ViewPanelRewardInfo();
   /// Kind 0, or one without a template, removes the effect and shows none.
   void SetEffect(int effectType, std::string texName);
 

@@ -62,14 +62,12 @@ Step DownloadViewController::CalcSize() {
   downloadAssetbundleNames.clear();
   LoadingManager::SetSimpleLoading(true, false, true, false);
   auto data = std::make_shared<ThreadData>();
-  for (auto& entry :
-       Manager::AllDatas().value_or(std::vector<AssetBundles::AssetBundleManifest::Data>())) {
-    if (!IsExcluded(entry.assetbundleName)) data->allDatas.push_back(std::move(entry));
-  }
   // The worker fills a list of its own, which the view takes once it is done: the view may be
-  // gone by then, and the worker must not write into it.
+  // gone by then, and the worker must not write into it. It copies the manifest's entries too,
+  // as tens of thousands of them take longer than a frame; a loaded manifest never changes.
   auto names = std::make_shared<std::vector<std::string>>();
-  co_await InBackground([data, names] { CalcThread(*data, *names); });
+  co_await InBackground(
+      [data, names, manifest = Manager::Manifest()] { CalcThread(manifest.get(), *data, *names); });
   if (!self) co_return;
   downloadAssetbundleNames = std::move(*names);
   ShowSize(data->allSize);
@@ -78,9 +76,15 @@ Step DownloadViewController::CalcSize() {
   bCalcFinished = true;
 }
 
-void DownloadViewController::CalcThread(ThreadData& data, std::vector<std::string>& names) {
+void DownloadViewController::CalcThread(const AssetBundles::AssetBundleManifest* manifest,
+                                        ThreadData& data, std::vector<std::string>& names) {
   data.allSize = 0;
   data.bFinished = false;
+  if (manifest) {
+    for (const auto& entry : manifest->GetAllAssetDatas()) {
+      if (!IsExcluded(entry.assetbundleName)) data.allDatas.push_back(entry);
+    }
+  }
   for (const auto& entry : data.allDatas) {
     if (!Manager::IsNeedDownloadThreadSafe(entry.assetbundleName)) continue;
     data.allSize += entry.fileSize;

@@ -8,6 +8,7 @@
 #include "data/quests/scene_option.h"
 #include "home/entry.h"
 #include "home/ui/player_level_ui.h"
+#include "missions/entry.h"
 #include "quest/ui/quest_sound_system.h"
 #include "ui_common/header/ap.h"
 #include "ui_common/header/header_common.h"
@@ -42,7 +43,13 @@ void HeaderUI::Initialize() {
   FromEventTopInfo& fromEventTop = Option().fromEventTopInfo;
   if (!fromEventTop.isFromEventTop) {
     if (const std::string name = PrevAppName(); !name.empty()) SetText(backAppName.get(), name);
-    SetButtonListener(backAppButton.get(), {this, &HeaderUI::LoadPrevAppScene});
+    // A mission's go-button opened the map: back reopens the board on that mission, fetched
+    // afresh, since the parts played here may have moved its orders on.
+    const bool fromMissions =
+        SceneHome::App::AppSceneManager::PrevSceneID(SceneId::SceneQuest) == SceneId::SceneMission;
+    SetButtonListener(backAppButton.get(), fromMissions
+                                               ? Action<>{this, &HeaderUI::LoadSceneMission}
+                                               : Action<>{this, &HeaderUI::LoadPrevAppScene});
     return;
   }
   // A map opened from an event's page leads back to that page, where it was opened.
@@ -119,6 +126,7 @@ void HeaderUI::OnBackButton() {
 
 void HeaderUI::LoadHomeScene() { Option().isBackHome = true; }
 void HeaderUI::LoadPrevAppScene() { Option().isBackPrevScene = true; }
+void HeaderUI::LoadSceneMission() { SceneMission::SceneMission::BackMission(); }
 
 void HeaderUI::PlayerLevelUpdateView() {
   if (playerLevelUI) playerLevelUI->UpdateView();

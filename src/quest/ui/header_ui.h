@@ -30,6 +30,8 @@ class HeaderUI : public UIBase {
   /// Back to the home, or to the app the map was opened from.
   void LoadHomeScene();
   void LoadPrevAppScene();
+  /// Back to the mission board on the mission whose go-button opened the map.
+  void LoadSceneMission();
   /// Back to the event's page the map was opened from: over this map again, or on the home.
   Step LoadSceneQuest_OpenEventTop();
   Step LoadHomeScene_OpenEventTop();

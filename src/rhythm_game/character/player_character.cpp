@@ -49,6 +49,11 @@ void PlayerCharacter::Initialize(InitializeParamPlayer param) {
     rootCharacter->SetActive(false);
     if (collider) collider->SetEnableCollider(false);
   }
+  InitializeBase(initParam);
+}
+
+void PlayerCharacter::InitializeBase(const InitializeParamBase& lanes) {
+  static_cast<InitializeParamBase&>(initParam) = lanes;
   if (collider) collider->SetEnableDebugRender(false);
   colorDamage = Color::White();
   TryParseHtmlColor(TexColorDamage, colorDamage);
@@ -213,12 +218,7 @@ void PlayerCharacter::Request(PlayerState state, NotesLaneType lane) {
 void PlayerCharacter::UpdateTime(float time) {
   elapsedTime += time;
   if (!gameObject()->activeSelf()) return;
-  if (hasCurrent && moveParam.IsMoving()) {
-    moveParam.Update(time);
-    Vec3 position = rootMoveY->localPosition();
-    position.y = moveParam.CurrentPosition().y;
-    rootMoveY->SetLocalPosition(position);
-  }
+  AdvanceMove(time);
   if (helpCharacter) {
     if (rootCharacter->activeSelf() && IsAnimationEnded() &&
         elapsedTime >= changedAnimationStateResultTime + kHelpStaySeconds)
@@ -226,6 +226,18 @@ void PlayerCharacter::UpdateTime(float time) {
   } else if (hasCurrent) {
     UpdateState();
   }
+  ClearTexColorWhenDue();
+}
+
+void PlayerCharacter::AdvanceMove(float time) {
+  if (!hasCurrent || !moveParam.IsMoving()) return;
+  moveParam.Update(time);
+  Vec3 position = rootMoveY->localPosition();
+  position.y = moveParam.CurrentPosition().y;
+  rootMoveY->SetLocalPosition(position);
+}
+
+void PlayerCharacter::ClearTexColorWhenDue() {
   if (isSetDamageColor && Time::frameCount() >= SetDamageColorFrameCount + kDamageTintFrames)
     ClearTexColor();
 }

@@ -32,10 +32,13 @@ class PlayerCharacter : public Component {
     bool isEnableAddHelpFx = false;
     bool isScalingCharacterSize = false;
   };
-  struct InitializeParamPlayer {
+  /// The three lane points.
+  struct InitializeParamBase {
     Ref<Transform> top;
     Ref<Transform> middle;
     Ref<Transform> bottom;
+  };
+  struct InitializeParamPlayer : InitializeParamBase {
     /// The character number, from 1.
     int charaId = 0;
     bool helpChara = false;
@@ -44,21 +47,22 @@ class PlayerCharacter : public Component {
   };
 
   void Initialize(InitializeParamPlayer param);
-  void UpdateTime(float time);
-  void ChangeAnimation(PlayerAnimationParam param);
+  virtual void UpdateTime(float time);
+  virtual void ChangeAnimation(PlayerAnimationParam param);
   void Entering(bool playFx);
   void Exiting();
   NotesLaneType GetCurrentPlayerHeight() const { return currentPlayerHeight; }
   PlayerState GetCurrentPlayerState() const;
   bool IsEndedCurrentStateAnimation();
   void OnChangedPauseGame(bool isPaused);
-  void SetDamageColor();
-  void ClearTexColor();
+  virtual void SetDamageColor();
+  virtual void ClearTexColor();
   /// Called by the runner's clips: shows the picture of the pose `key`.
-  void SetAnimationTex(std::string key);
+  virtual void SetAnimationTex(std::string key);
   int CharaID() const { return charaId; }
   bool isHelpCharacter() const { return helpCharacter; }
-  const Shared<Data::CharaCardData>& CharaCard() const { return initParam.charaCard; }
+  /// The runner's own card; none for the vehicle.
+  virtual Shared<Data::CharaCardData> CharaCard() const { return initParam.charaCard; }
   const PlayerAnimationParam& currentAnimationParam() const { return current; }
   bool IsMoving() const { return moveParam.IsMoving(); }
   bool IsDamageColor() const { return isSetDamageColor; }
@@ -66,11 +70,14 @@ class PlayerCharacter : public Component {
 
  protected:
   void Start() override;
-
- private:
-  std::string GetAnimationName(PlayerAnimationParam& param);
+  /// The lane points, the picture's colour and the first pose, at the bottom lane.
+  void InitializeBase(const InitializeParamBase& lanes);
+  virtual std::string GetAnimationName(PlayerAnimationParam& param);
+  virtual int CalcMoveFrame() const;
+  /// Advances a running lane move and puts the figure at its height.
+  void AdvanceMove(float time);
+  void ClearTexColorWhenDue();
   std::string GetAttackMotionName();
-  int CalcMoveFrame() const;
   void PlayAnimation(const std::string& name);
   void SetHeightPosition(NotesLaneType lane);
   Vec3 LanePosition(NotesLaneType lane) const;

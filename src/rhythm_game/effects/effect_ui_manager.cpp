@@ -19,13 +19,13 @@ namespace {
 constexpr int kLevelShort = 1;
 constexpr int kLevelLong = 2;
 
-int CodeNumber(const std::string& code) {
+}  // namespace
+
+int EffectUIManager::CodeNumber(const std::string& code) {
   int number = 0;
   const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), number);
   return error == std::errc() && end == code.data() + code.size() ? number : 0;
 }
-
-}  // namespace
 
 Ref<EffectUIManager>& EffectUIManager::instance() {
   static Ref<EffectUIManager> current;
@@ -71,6 +71,9 @@ void EffectUIManager::Initialize() {
         dicTextEffects[kTexts[t]].push_back(number);
       }
     }
+    StartCoroutine(PlaySkillCutInLoop());
+    StartCoroutine(PlayMemorySkillLoop());
+    StartCoroutine(PlayCharaChangeLoop());
     isInitialized = true;
   }
   for (const auto& gauge : SkillGauges()) gauge->Initialize();
@@ -126,12 +129,12 @@ void EffectUIManager::SetCurrentRunningCharacter(RunningCharacterType type) {
   currentRunningCharacter = type;
   const auto gauges = SkillGauges();
   for (const auto& gauge : gauges) gauge->SetEnableRunningMark(false);
+  const bool change = before != RunningCharacterType::None && type != RunningCharacterType::None;
+  if (change) playCharaChangeAnimationParams.push_back({before, type});
   for (int slot = 0; slot < static_cast<int>(gauges.size()); ++slot) {
     const bool marked = type == RunningCharacterType::All || ToInt(type) == slot + 1;
     gauges[static_cast<size_t>(slot)]->SetEnableRunningMark(marked);
-    // The runner-change cut-ins are not on this screen; the gauge shows the change.
-    if (marked && before != RunningCharacterType::None && type != RunningCharacterType::None)
-      gauges[static_cast<size_t>(slot)]->PlayChangeCharacterAnimation();
+    if (marked && change) gauges[static_cast<size_t>(slot)]->PlayChangeCharacterAnimation();
   }
 }
 

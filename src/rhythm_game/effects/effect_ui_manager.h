@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "data/cards/card_data.h"
 #include "rhythm_game/main/main.h"
 
 namespace engine {
@@ -19,7 +20,11 @@ namespace TAVRO::RhythmGame {
 namespace UI {
 class BarrageCountTextUI;
 class BarrageGaugeUI;
+class CharaChangeCutInUI;
 class ComboCounterUI;
+class MemorySkillUI;
+class SkillCutInTextUI;
+class SkillCutInUI;
 class DirTextUI;
 class FeverGaugeUI;
 class SkillGaugeUI;
@@ -31,6 +36,18 @@ class EffectUIManager : public Component {
  public:
   NESTED_ENUM(RunningCharacterType, None = 0, Left, Center, Right, All)
   NESTED_ENUM(TextEffectType, Damage = 0, Score, HP)
+
+  /// A change of runner: the slot that ran and the slot that runs now.
+  struct ChangeCharacterAnimationParam {
+    RunningCharacterType before = RunningCharacterType::None;
+    RunningCharacterType after = RunningCharacterType::None;
+  };
+  /// A character card's skill waiting for its cut-in.
+  struct SkillCutInParameter {
+    int charaId = 0;
+    Shared<Data::CharaCardData> charaCard;
+    bool isVip = false;
+  };
 
   /// The combo from which the counter shows its second level.
   static constexpr int BorderComboLv2 = 30;
@@ -65,6 +82,22 @@ class EffectUIManager : public Component {
   void UpdateSkillGauge(int charaId, float value);
   void SetActiveSkillIcon(int charaId, bool active);
   void SetActiveSkillEffect(int charaId, bool active);
+  /// Queues the cut-in of a character card's skill.
+  void AddSkillCutInParameter(int charaId, Shared<Data::CharaCardData> charaCard);
+  /// Queues the banner of a memory card's skill.
+  void AddMemorySkillParameter(Shared<Data::MemoryCardData> memory);
+  /// The queues, the head entry being the one on screen.
+  const std::vector<SkillCutInParameter>& SkillCutInQueue() const { return playSkillCutInDataList; }
+  const std::vector<Shared<Data::MemoryCardData>>& MemorySkillQueue() const {
+    return playMemorySkillAnimationDataList;
+  }
+  const std::vector<ChangeCharacterAnimationParam>& CharaChangeQueue() const {
+    return playCharaChangeAnimationParams;
+  }
+  /// The memory banners on screen, oldest first.
+  const std::vector<Ref<UI::MemorySkillUI>>& MemorySkillObjects() const {
+    return memorySkillObjects;
+  }
   /// The pooled marks of a judgement, for tests.
   const std::vector<Ref<UI::TimingEffectUI>>& TimingEffects(TimingType timing) {
     return dicTimingEffects[timing];
@@ -72,6 +105,11 @@ class EffectUIManager : public Component {
 
   /// "Cutin_<n>_0", else "Cutin_<n>_1", for the card code read as a number (0 when it is not one).
   Ref<Texture> GetTestSkillCutInTexture(const std::string& code, bool isVip) const;
+  /// By character number; the subscriber's own picture for `isVip`.
+  Ref<Texture> GetTestCharaCutInTexture(int charaId, bool isVip) const;
+  Ref<Texture> GetPlayerRideMotionTexture(int charaId, bool isVip) const;
+  /// "Card_S_<n>_0" for the card code read as a number.
+  Ref<Texture> GetTestMemoryCardSkillCutInTexture(const std::string& code) const;
 
  protected:
   void Awake() override;
@@ -80,6 +118,8 @@ class EffectUIManager : public Component {
 
  private:
   static Ref<EffectUIManager>& instance();
+  /// A card code read as a number; 0 when it is not one.
+  static int CodeNumber(const std::string& code);
   std::array<Ref<UI::SkillGaugeUI>, 3> SkillGauges() const {
     return {skillGaugeCharacterLeft, skillGaugeCharacterCenter, skillGaugeCharacterRight};
   }
@@ -87,6 +127,15 @@ class EffectUIManager : public Component {
   Ref<UI::SkillGaugeUI> GaugeOf(int charaId) const;
   Ref<Texture> CharaPicture(const Array<Ref<Texture>>& table, int charaId) const;
   Ref<Transform> LaneAnchor(NotesLaneType lane, bool numbers) const;
+  /// The three endless procedures that play the queued cut-ins, each at its own pace.
+  Step PlaySkillCutInLoop();
+  Step PlayMemorySkillLoop();
+  Step PlayCharaChangeLoop();
+  Step PlaySingleCharaChange(ChangeCharacterAnimationParam change);
+  Step PlayAllCharaChange();
+  /// A cut-in of a runner slot, initialised with that slot's character and picture.
+  Ref<UI::CharaChangeCutInUI> CreateCharaChangeCutIn(const Ref<Transform>& root,
+                                                     RunningCharacterType slot, bool isEntering);
   /// A free one of the pool, under the lane's anchor, or a new one from the template.
   template <class T>
   Ref<T> Take(std::vector<Ref<T>>& pool, const Ref<T>& original, const Ref<Transform>& anchor);
@@ -120,19 +169,43 @@ class EffectUIManager : public Component {
   /// The folder of the skill cut-in pictures.
   std::string testSkillCutInTextures = "RhythmGame/Cutin";
   std::string testVipCharaSkillCutInTexture;
+  Array<Ref<Texture>> testCharaCutInTextures;
+  Array<Ref<Texture>> testCharaRideMotionTextures;
+  OptionalRef<Texture> testVipCharaCutInTexture;
+  OptionalRef<Texture> testVipCharaRideMotionTexture;
+  /// The folder of the memory card pictures.
+  std::string testMemoryCardSkillCutInTextures = "RhythmGame/Cards";
+  Ref<Transform> rootSkillCutIn;
+  Ref<Transform> rootSkillCutInText;
+  Ref<Transform> rootMemorySkill;
+  Ref<Transform> rootCharaChange1;
+  Ref<Transform> rootCharaChange2;
+  Ref<Transform> rootCharaChange3;
+  Ref<UI::SkillCutInUI> skillCutInTemplate;
+  Ref<UI::SkillCutInTextUI> skillCutInTextTemplate;
+  Ref<UI::MemorySkillUI> memorySkillTemplate;
+  Ref<UI::CharaChangeCutInUI> charaChangeCutInTemplate;
   FIELDS(EffectUIManager, dirTextStart, dirTextFinish, dirTextComboFinish, dirTextPerfectFinish,
          comboCounter, rootTimingEffectTop, rootTimingEffectMiddle, rootTimingEffectBottom,
          rootNumberEffectTop, rootNumberEffectMiddle, rootNumberEffectBottom, timingEffectTemplates,
          textEffectTemplates, barrageGauge, barrageCountText, feverGauge, skillGaugeCharacterLeft,
          skillGaugeCharacterCenter, skillGaugeCharacterRight, testCharaIconTextures,
          testCharaIconGaugeTextures, testVipCharaIconTexture, testVipCharaIconGaugeTexture,
-         testSkillCutInTextures, testVipCharaSkillCutInTexture)
+         testSkillCutInTextures, testVipCharaSkillCutInTexture, testCharaCutInTextures,
+         testCharaRideMotionTextures, testVipCharaCutInTexture, testVipCharaRideMotionTexture,
+         testMemoryCardSkillCutInTextures, rootSkillCutIn, rootSkillCutInText, rootMemorySkill,
+         rootCharaChange1, rootCharaChange2, rootCharaChange3, skillCutInTemplate,
+         skillCutInTextTemplate, memorySkillTemplate, charaChangeCutInTemplate)
 
   std::map<TimingType, std::vector<Ref<UI::TimingEffectUI>>> dicTimingEffects;
   std::map<TextEffectType, std::vector<Ref<UI::TextEffectUI>>> dicTextEffects;
   bool isInitialized = false;
   RunningCharacterType currentRunningCharacter = RunningCharacterType::None;
   RunningCharacterType vipCharacterTarget = RunningCharacterType::None;
+  std::vector<SkillCutInParameter> playSkillCutInDataList;
+  std::vector<Shared<Data::MemoryCardData>> playMemorySkillAnimationDataList;
+  std::vector<Ref<UI::MemorySkillUI>> memorySkillObjects;
+  std::vector<ChangeCharacterAnimationParam> playCharaChangeAnimationParams;
 };
 
 }  // namespace TAVRO::RhythmGame

@@ -15,9 +15,12 @@
 #include "dance_battle/entry.h"
 #include "data/cards/card_data.h"
 #include "data/cards/card_data_manager.h"
+#include "data/save/save_data.h"
 #include "data/service/user_manager.h"
 #include "data/teams/team_data.h"
+#include "data/teams/team_data_manager.h"
 #include "debug/in_game_debug_menu.h"
+#include "debug/rhythm_debug_menu_ui.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/base/preferences.h"
@@ -25,19 +28,25 @@
 #include "engine/render/screen.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
+#include "net/server_config.h"
 #include "platform/identity/kov_plugin.h"
 #include "quest/entry.h"
+#include "rhythm_game/character/player_vehicle.h"
 #include "rhythm_game/effects/effect_ui_manager.h"
 #include "rhythm_game/main/play_clock.h"
 #include "rhythm_game/music_score/music_score_manager.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/stage/stage_back_ground.h"
+#include "rhythm_game/ui/cut_in/interaction_cut_in_ui.h"
+#include "rhythm_game/ui/modal_battle_revival.h"
 #include "rhythm_game/ui/play_widgets.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/retry_ui.h"
 #include "rhythm_game/ui/score_gauge_ui.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
+#include "ui_common/modal/modal_web_view.h"
 
 namespace TAVRO::RhythmGame {
 
@@ -46,6 +55,7 @@ COMPONENT(Main)
 using ResultType = OnBeatNotesResult::ResultType;
 using ComboResult = OnBeatNotesResult::ComboResult;
 using TextEffect = EffectUIManager::TextEffectType;
+using Slot = EffectUIManager::RunningCharacterType;
 
 namespace {
 
@@ -60,6 +70,12 @@ constexpr int kQuestLost = 2;
 /// A quest's result shows no best of its own: the screen counts it as beaten by nothing.
 constexpr int kQuestHighScore = 999999;
 constexpr const char* kResultMusic = "bgm010";
+constexpr const char* kQuestionnairePage = "web/qn/index.html";
+constexpr const char* kDebugMenuLayout = "Debug/RhythmDebugMenu";
+constexpr int kDebugMemoryCards[] = {101, 102, 103};
+/// Pride twice on the later stages, pride and lust on the first.
+constexpr std::array<int, 2> kDebugStageSins = {1, 1};
+constexpr std::array<int, 2> kDebugFirstStageSins = {1, 5};
 constexpr float kStartFadeSeconds = 0.5f;
 /// Left, centre and right: a team's later members do not run.
 constexpr int kRunnerSlots = 3;
@@ -125,6 +141,13 @@ std::string DifficultyName(int musicScoreId) {
   return "";
 }
 
+/// "http://host:port" of an address: the server's pages lie beside its operations.
+std::string ServerOrigin(const std::string& address) {
+  const size_t host = address.find("://");
+  if (host == std::string::npos) return "";
+  return address.substr(0, address.find('/', host + 3));
+}
+
 std::string LocalNow() {
   const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
@@ -153,8 +176,13 @@ void Main::Start() {
   stageFever->gameObject()->SetActive(false);
   resultSuccess->gameObject()->SetActive(false);
   resultFailed->gameObject()->SetActive(false);
+  interactionCutIn->gameObject()->SetActive(false);
+  // No flow of the play offers a revival.
+  modalBattleRevival->gameObject()->SetActive(false);
   if (animatorUI) animatorUI->Play(kUiOut);
-  SwitchState(State::GameStart);
+  // Only the developers' start asks for the option panel; no step of a play reaches it.
+  SwitchState(TAVRO_DEVELOPER_SCENES && DebugMenuUI::TakeDebugStartRequest() ? State::DebugMenu
+                                                                             : State::GameStart);
 }
 
 void Main::OnDestroy() {
@@ -174,8 +202,12 @@ void Main::SwitchState(State state) {
   if (state == currentState_) return;
   const State leaving = currentState_;
   if (leaving == State::GameEnd && inGameDebugMenu) inGameDebugMenu->gameObject()->SetActive(false);
+  if (leaving == State::DebugMenu) LeaveDebugMenu();
   currentState_ = state;
   switch (state) {
+    case State::DebugMenu:
+      EnterDebugMenu();
+      break;
     case State::GameStart:
       StartCoroutine(GameInitializeAsync());
       break;
@@ -328,6 +360,7 @@ void Main::SetPauseFlg(bool isPaused) {
     m_bgmPlayInfo.SetPaused(true);
     scoreGauge->BGMInfo(m_bgmPlayInfo);
   }
+  interactionCutIn->SetPauseAnimation(isPaused);
 }
 
 bool Main::ForcePause() {
@@ -640,14 +673,17 @@ int Main::CreateSkills(const std::map<int, std::pair<Shared<Data::CharaCardData>
   return bonus;
 }
 
-// The skills' cut-ins and banners have no place on this screen yet.
 void Main::OnChangedSkillActiveFlag(SkillParameter* skill, int charaId, bool isActive) {
-  if (charaId != -1) {
-    // The cut-in that would turn the icon off again is not on this screen: the icon follows the
-    // skill.
-    effectManager->SetActiveSkillIcon(charaId, isActive);
-    effectManager->SetActiveSkillEffect(charaId, isActive);
+  if (isActive) {
+    if (charaId == -1) {
+      effectManager->AddMemorySkillParameter(skill->memoryCard());
+    } else {
+      // The cut-in turns the icon off again once it has played.
+      effectManager->SetActiveSkillIcon(charaId, true);
+      effectManager->AddSkillCutInParameter(charaId, skill->charaCard());
+    }
   }
+  if (charaId != -1) effectManager->SetActiveSkillEffect(charaId, isActive);
   if (!isActive || !skill->MasterSkillData()) return;
   const int value = skill->MasterSkillData()->value;
   if (skill->EffectType() == SkillParameter::SkillEffectType::MaxHealthUp)
@@ -662,53 +698,91 @@ Ref<Character::PlayerCharacter> Main::CurrentPlayerCharacter() const {
   return found == playerCharacters.end() ? nullptr : found->second;
 }
 
-void Main::InitilaizePlayer(
-    const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& characters, int /*stage*/,
-    int maxHp) {
+void Main::InitilaizePlayer(const LineUp& characters, int stage, int maxHp) {
+  std::map<int, RunnerEntry> runners;
+  for (const auto& [slot, entry] : characters)
+    runners[slot] = {entry.first->master_charaCard()->chara_id, entry.second, entry.first};
+  CreateRunners(runners, stage);
+  InitializeHelpCharacters(RunnerCharaId(runners, ToInt(Slot::Left)),
+                           RunnerCharaId(runners, ToInt(Slot::Center)),
+                           RunnerCharaId(runners, ToInt(Slot::Right)), ToInt(Slot::None));
+  UpdatePlayerMaxHP(maxHp);
+}
+
+void Main::InitializePlayer(int charaIdLeft, int charaIdCenter, int charaIdRight, int stage,
+                            int vipCharaTarget) {
+  std::map<int, RunnerEntry> runners;
+  const std::pair<Slot, int> slots[] = {
+      {Slot::Left, charaIdLeft}, {Slot::Center, charaIdCenter}, {Slot::Right, charaIdRight}};
+  for (const auto& [slot, charaId] : slots) {
+    if (charaId > 0) runners[ToInt(slot)] = {charaId, ToInt(slot) == vipCharaTarget, nullptr};
+  }
+  CreateRunners(runners, stage);
+}
+
+int Main::RunnerCharaId(const std::map<int, RunnerEntry>& runners, int slot) {
+  const auto found = runners.find(slot);
+  return found == runners.end() ? 0 : found->second.charaId;
+}
+
+void Main::CreateRunners(const std::map<int, RunnerEntry>& runners, int stage) {
   for (const auto& [slot, runner] : playerCharacters) {
     if (runner) Destroy(runner->gameObject());
   }
   playerCharacters.clear();
-  for (const auto& [slot, entry] : characters) {
-    const auto& [card, isVip] = entry;
-    const int charaId = card->master_charaCard()->chara_id;
-    const Ref<Character::PlayerCharacter> original = TemplateFor(charaId, isVip);
+  for (const auto& [slot, entry] : runners) {
+    const Ref<Character::PlayerCharacter> original = TemplateFor(entry.charaId, entry.isVip);
     if (!original) {
-      ReportError(Format("プレイヤーキャラの生成に失敗: CharaID:{0} Vip:{1}", charaId, isVip));
+      ReportError(
+          Format("プレイヤーキャラの生成に失敗: CharaID:{0} Vip:{1}", entry.charaId, entry.isVip));
       continue;
     }
     const Ref<Character::PlayerCharacter> runner = Instantiate(original, rootCharacter);
-    runner->Initialize({pointTop, pointMiddle, pointBottom, charaId, false, isVip, card});
+    runner->Initialize(
+        {{pointTop, pointMiddle, pointBottom}, entry.charaId, false, entry.isVip, entry.card});
     runner->gameObject()->SetActive(false);
     playerCharacters[slot] = runner;
   }
-  const auto charaIdOf = [&characters](EffectUIManager::RunningCharacterType slot) {
-    const auto found = characters.find(ToInt(slot));
-    return found == characters.end() ? 0 : found->second.first->master_charaCard()->chara_id;
-  };
-  using Slot = EffectUIManager::RunningCharacterType;
+  if (stage >= 0 && stage < vehicleTemplates.size() && vehicleTemplates[stage]) {
+    const Ref<Character::PlayerVehicle> vehicle =
+        Instantiate(vehicleTemplates[stage], rootCharacter);
+    Character::PlayerVehicle::InitializeParamVehicle param;
+    static_cast<Character::PlayerCharacter::InitializeParamBase&>(param) = {pointTop, pointMiddle,
+                                                                            pointBottom};
+    for (const auto& [slot, entry] : runners) param.charaDatas[slot] = {entry.card, entry.isVip};
+    vehicle->Initialize(std::move(param));
+    vehicle->gameObject()->SetActive(false);
+    playerCharacters[ToInt(Slot::All)] = vehicle;
+  }
   Slot vip = Slot::None;
-  for (const auto& [slot, entry] : characters) {
-    if (entry.second) {
+  for (const auto& [slot, entry] : runners) {
+    if (entry.isVip) {
       vip = static_cast<Slot>(slot);
       break;
     }
   }
-  effectManager->SetCharacters(charaIdOf(Slot::Left), charaIdOf(Slot::Center),
-                               charaIdOf(Slot::Right), vip);
-  // The vehicle that carries all three is not among this stage's figures.
+  effectManager->SetCharacters(RunnerCharaId(runners, ToInt(Slot::Left)),
+                               RunnerCharaId(runners, ToInt(Slot::Center)),
+                               RunnerCharaId(runners, ToInt(Slot::Right)), vip);
   if (playerCharacters.size() == 1) {
     // A lone runner cannot be switched to: it runs from the start.
     const auto& [slot, runner] = *playerCharacters.begin();
     runner->Entering(false);
-    effectManager->SetCurrentRunningCharacter(
-        static_cast<EffectUIManager::RunningCharacterType>(slot));
+    effectManager->SetCurrentRunningCharacter(static_cast<Slot>(slot));
   } else {
-    ChangeCurrentCharacter(ToInt(EffectUIManager::RunningCharacterType::Left), false);
+    ChangeCurrentCharacter(ToInt(Slot::Left), false);
   }
-  InitializeHelpCharacters(charaIdOf(Slot::Left), charaIdOf(Slot::Center), charaIdOf(Slot::Right),
-                           ToInt(Slot::None));
-  UpdatePlayerMaxHP(maxHp);
+}
+
+Ref<Character::PlayerVehicle> Main::Vehicle() const {
+  const auto found = playerCharacters.find(ToInt(Slot::All));
+  if (found == playerCharacters.end() || !found->second) return nullptr;
+  return found->second.As<Character::PlayerVehicle>();
+}
+
+void Main::GetOffVehicle() {
+  ChangeCurrentCharacter(ToInt(Slot::Left), true);
+  PlayViewAnimation("zoom_in");
 }
 
 Ref<Character::PlayerCharacter> Main::TemplateFor(int charaId, bool isVip) const {
@@ -723,7 +797,6 @@ void Main::InitializeHelpCharacters(int leftCharacter, int centerCharacter, int 
     if (helper) Destroy(helper->gameObject());
   }
   helpCharacters.clear();
-  using Slot = EffectUIManager::RunningCharacterType;
   const std::pair<Slot, int> slots[] = {
       {Slot::Left, leftCharacter}, {Slot::Center, centerCharacter}, {Slot::Right, rightCharacter}};
   for (const auto& [slot, charaId] : slots) {
@@ -731,9 +804,14 @@ void Main::InitializeHelpCharacters(int leftCharacter, int centerCharacter, int 
     const Ref<Character::PlayerCharacter> original = TemplateFor(charaId, isVip);
     if (!original) continue;
     const Ref<Character::PlayerCharacter> helper = Instantiate(original, rootHelpCharacter);
-    helper->Initialize({pointTop, pointMiddle, pointBottom, charaId, true, isVip, nullptr});
-    // The vehicle would show its rider again here; this stage has none.
-    helper->OnExitHelpCharacter = {this, [] {}};
+    helper->Initialize({{pointTop, pointMiddle, pointBottom}, charaId, true, isVip, nullptr});
+    // Back from its strike, the member shows again in the vehicle.
+    helper->OnExitHelpCharacter = {this, [this, slot] {
+                                     const auto vehicle = Vehicle();
+                                     if (effectManager->CurrentRunningCharacter() == Slot::All &&
+                                         vehicle && CurrentPlayerCharacter() == vehicle)
+                                       vehicle->SetEnableCharacter(ToInt(slot), true);
+                                   }};
     helper->gameObject()->SetActive(false);
     helpCharacters[ToInt(slot)] = helper;
   }
@@ -758,6 +836,13 @@ void Main::PlayHelpCharacterAttack(NotesLaneType lane) {
   const Ref<Character::PlayerCharacter> attacker = targetHelpCharacterIndex < candidates.size()
                                                        ? candidates[targetHelpCharacterIndex]
                                                        : candidates.front();
+  if (inUse == ToInt(Slot::All)) {
+    if (const auto vehicle = Vehicle()) {
+      for (const auto& [slot, helper] : helpCharacters) {
+        if (helper == attacker) vehicle->SetEnableCharacter(slot, false);
+      }
+    }
+  }
   const bool allRunning = std::ranges::all_of(candidates, [](const auto& helper) {
     return helper->GetCurrentPlayerState() == Character::PlayerState::Run;
   });
@@ -851,6 +936,60 @@ std::optional<Character::PlayerCharacter::PlayerAnimationParam> Main::CalcAnimat
   }
 }
 
+// --- The developers' start ---
+
+void Main::EnterDebugMenu() {
+  RhythmGameOption::CreateTestMasterDatas();
+  RhythmGameOption::CreateTestCardDatas();
+  const Ref<GameObject> panel =
+      Instantiate(Resources::Require<GameObject>(kDebugMenuLayout),
+                  rootDebugMenu ? Ref<Transform>(rootDebugMenu) : transform());
+  debugMenu = panel->GetComponent<DebugMenuUI>();
+  std::vector<std::string> charts;
+  for (const auto& [id, chart] : RhythmGameOption::MusicScoreValues())
+    charts.push_back(fmt::format("{} {}", chart.stageLabel, chart.chartName));
+  debugMenu->Initialize({this, [this] { SwitchState(State::GameStart); }},
+                        {this, [this](float seconds) { notesManager_->SetMoveNotesTime(seconds); }},
+                        {}, std::move(charts),
+                        {this, [this](int index) { loadMusicScoreIndex = index; }},
+                        {this, [this](int tap) { debugTapWindow = tap; }}, {}, {},
+                        {this, [this](bool on) { notesManager_->SetAutoPerformanceFlg(on); }});
+  panel->SetActive(true);
+  FadeManager::FadeIn(kStartFadeSeconds);
+}
+
+void Main::LeaveDebugMenu() {
+  debugMenu->gameObject()->SetActive(false);
+  RhythmGameOption::Option record;
+  record.musicScoreId = loadMusicScoreIndex;
+  record.stageType = Preferences::GetInt(DebugMenuUI::SavedOptionSelectStageKey, 0);
+  auto team = MakeShared<Network::Response::Team::List>();
+  team->no = 1;
+  for (const Slot slot : {Slot::Left, Slot::Center, Slot::Right}) {
+    auto row = MakeShared<Network::Response::Team::List::CharaIdList>();
+    row->id = debugMenu->GetSelectCharacter(ToInt(slot));
+    team->chara_id_list.Add(row);
+  }
+  for (const int memory : kDebugMemoryCards) {
+    auto row = MakeShared<Network::Response::Team::List::MemoryIdList>();
+    row->id = memory;
+    team->memory_id_list.Add(row);
+  }
+  team->hp = Preferences::GetInt(DebugMenuUI::SavedOptionPlayerHpKey, DebugMenuUI::DefaultPlayerHp);
+  Network::Response::Team teams;
+  teams.max_no = 1;
+  teams.list.Add(team);
+  Data::TeamDataManager::SetTeam(teams);
+  Data::TeamDataManager::battle().useTeamNo = 1;
+  record.team = team;
+  record.attributes = {};
+  for (const int sin : record.stageType != 0 ? kDebugStageSins : kDebugFirstStageSins)
+    record.attributes.Add(sin);
+  record.isCallEndBattleApi = false;
+  record.tapSettingForOpenTest = debugTapWindow;
+  RhythmGameOption::SetOption(std::move(record));
+}
+
 // --- Start-up ---
 
 void Main::InitializeParams() {
@@ -904,8 +1043,26 @@ Step Main::GameInitializeAsync() {
   }
   const int startLife = life + CreateSkills(lineUp);
   InitilaizePlayer(lineUp, stage, startLife);
+  PrepareInteractionCutIn(lineUp);
   co_await GameStartPerformanceAsync();
   SwitchState(State::GameMain);
+}
+
+void Main::PrepareInteractionCutIn(
+    const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& lineUp) {
+  using Slot = EffectUIManager::RunningCharacterType;
+  const auto charaIdOf = [&lineUp](Slot slot) {
+    const auto found = lineUp.find(ToInt(slot));
+    return found == lineUp.end() ? 0 : found->second.first->master_charaCard()->chara_id;
+  };
+  const int vip = RhythmGameOption::option().vipCharacterTarget;
+  interactionCutIn->Initialize(charaIdOf(Slot::Left), charaIdOf(Slot::Center),
+                               charaIdOf(Slot::Right), vip);
+  for (const auto& [slot, entry] : lineUp) {
+    interactionCutIn->SetCutInTexture(
+        slot, effectManager->GetTestCharaCutInTexture(entry.first->master_charaCard()->chara_id,
+                                                      entry.second));
+  }
 }
 
 Step Main::GameStartPerformanceAsync() {
@@ -917,6 +1074,11 @@ Step Main::GameStartPerformanceAsync() {
     if (FadeManager::FadeIn(kStartFadeSeconds, {this, [&faded] { faded = true; }}))
       while (!faded) co_await NextFrame();
   }
+  interactionCutIn->gameObject()->SetActive(true);
+  bool spoken = false;
+  interactionCutIn->PlayCutInAnimation({this, [&spoken] { spoken = true; }});
+  while (!spoken) co_await NextFrame();
+  interactionCutIn->gameObject()->SetActive(false);
   if (animatorUI) animatorUI->Play(kUiIn);
   bool started = false;
   effectManager->PlayStartGameAnimation({this, [&started] { started = true; }});
@@ -1072,9 +1234,21 @@ Step Main::ShowResult(UI::ResultUI::InitilaizeResultParam resultParam) {
 
 Step Main::ShowGameEndMenuAsync(E_Display type, bool withResult) {
   practiceMenu->gameObject()->SetActive(true);
+  practiceMenu->SetQuestionnaireAction(
+      {this, [this] { StartCoroutine(ShowWebviewAsync(practiceMenu->ResultData())); }});
   co_await NextFrame();
   practiceMenu->Open(type == E_Display::DifficultySelect,
                      withResult ? OutputRhythmGameResultLog(true) : "");
+}
+
+// The page is the server's, in the player's language, shown by the game's own web dialog: no
+// copy of it lives in the app's data folder, and the dialog reads no local files.
+Step Main::ShowWebviewAsync(std::string /*sendLogStr*/) {
+  const std::string address =
+      fmt::format("{}/{}?language_id={}", ServerOrigin(Network::ServerConfig::ApiUrl()),
+                  kQuestionnairePage, ToInt(Data::SaveData::Instance().userData.LanguageId()));
+  const Ref<Modal::ModalWebView> dialog = Modal::ModalManager::OpenWebView(address, false);
+  while (dialog) co_await NextFrame();
 }
 
 StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> Main::CallBattleEndApiAsync(

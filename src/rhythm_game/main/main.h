@@ -21,6 +21,7 @@ namespace OrbisUtil::Animation {
 class AnimationInOut;
 }  // namespace OrbisUtil::Animation
 class ButtonExtention;
+class DebugMenuUI;
 class InGameDebugMenu;
 
 namespace TAVRO::RhythmGame {
@@ -36,6 +37,8 @@ class PauseUI;
 class CountDownUI;
 class RetryUI;
 class ResultUI;
+class InteractionCutInUI;
+class ModalBattleRevival;
 }  // namespace UI
 namespace Stage {
 class FeverStage;
@@ -43,6 +46,7 @@ class StageBackGround;
 }  // namespace Stage
 namespace Character {
 class PlayerCharacter;
+class PlayerVehicle;
 }  // namespace Character
 
 /// The rhythm game's scene controller: one play from the scene's start to the practice menu. The
@@ -103,6 +107,10 @@ class Main : public Component {
   const std::vector<std::unique_ptr<SkillParameter>>& Skills() const { return skills; }
   /// The result screen shown, or none.
   const Ref<UI::ResultUI>& ShownResult() const { return shownResult; }
+  const Ref<EffectUIManager>& EffectManager() const { return effectManager; }
+  const Ref<UI::InteractionCutInUI>& InteractionCutIn() const { return interactionCutIn; }
+  /// The developers' option panel, while it is open.
+  const Ref<DebugMenuUI>& DebugMenu() const { return debugMenu; }
   /// The runner on the field, or none.
   Ref<Character::PlayerCharacter> CurrentPlayerCharacter() const;
   const std::map<int, Ref<Character::PlayerCharacter>>& PlayerCharacters() const {
@@ -148,9 +156,23 @@ class Main : public Component {
   /// The runner's answer to a beat result, or none.
   std::optional<Character::PlayerCharacter::PlayerAnimationParam> CalcAnimationParam(
       const OnBeatNotesResult& result, bool isAlive);
-  void InitilaizePlayer(
-      const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& characters, int stage,
-      int maxHp);
+  /// By runner slot: the card and whether it is the subscriber's character.
+  using LineUp = std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>;
+  /// One runner of a line-up; a line-up by character ids has no cards.
+  struct RunnerEntry {
+    int charaId = 0;
+    bool isVip = false;
+    Shared<Data::CharaCardData> card;
+  };
+  void InitilaizePlayer(const LineUp& characters, int stage, int maxHp);
+  /// The runners and the vehicle by character ids, without help characters and life.
+  void InitializePlayer(int charaIdLeft, int charaIdCenter, int charaIdRight, int stage,
+                        int vipCharaTarget);
+  void CreateRunners(const std::map<int, RunnerEntry>& runners, int stage);
+  /// The character of a runner slot; 0 for an empty one.
+  static int RunnerCharaId(const std::map<int, RunnerEntry>& runners, int slot);
+  /// The vehicle of this stage, or none.
+  Ref<Character::PlayerVehicle> Vehicle() const;
   void ChangeCurrentCharacter(int type, bool playEnteringFx);
   void InitializeHelpCharacters(int leftCharacter, int centerCharacter, int rightCharacter,
                                 int vipCharaTarget);
@@ -162,6 +184,9 @@ class Main : public Component {
  public:
   /// While the runner holds a long note, a copy of a team member strikes on the other lane.
   void PlayHelpCharacterAttack(NotesLaneType lane);
+  /// Back from the vehicle to the left runner. Nothing in the play calls these two.
+  void GetOffVehicle();
+  void RideVehicle() {}
   const std::map<int, Ref<Character::PlayerCharacter>>& HelpCharacters() const {
     return helpCharacters;
   }
@@ -172,8 +197,15 @@ class Main : public Component {
   void UpdateFeverGauge(float changedValue);
   void AddScore(int add);
 
+  /// The developers' option panel, over the play until its start.
+  void EnterDebugMenu();
+  /// The launch record of the panel's choices.
+  void LeaveDebugMenu();
   Step GameInitializeAsync();
   Step GameStartPerformanceAsync();
+  /// The opening's boxes: the line-up's characters and their pictures.
+  void PrepareInteractionCutIn(
+      const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& lineUp);
   void CreateStageBg(int stage);
   Step CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attributes);
   void InitializeParams();
@@ -191,6 +223,9 @@ class Main : public Component {
   Step ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> resultData,
                        Shared<Network::Response::Team::List> team,
                        Shared<Network::Response::User::List> user);
+  /// The questionnaire page over the end menu, until the player closes it. The play's log went
+  /// to the server with the play.
+  Step ShowWebviewAsync(std::string sendLogStr);
   /// A quest's play goes back to the map, the part ended only when it was won.
   Step ReturnToQuestAsync(bool won);
   std::vector<Shared<Data::CharaCardData>> TeamCharaCards() const;
@@ -221,6 +256,8 @@ class Main : public Component {
   /// By character number less one.
   Array<Ref<Character::PlayerCharacter>> playerTemplates;
   OptionalRef<Character::PlayerCharacter> vipPlayerTemplate;
+  /// By stage type; a stage without one has no vehicle.
+  Array<OptionalRef<Character::PlayerVehicle>> vehicleTemplates;
   Ref<Transform> rootCharacter;
   Ref<Transform> rootHelpCharacter;
   Ref<Transform> pointTop;
@@ -231,6 +268,10 @@ class Main : public Component {
   Ref<UI::ResultUI> resultFailed;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> blurObject;
   OptionalRef<InGameDebugMenu> inGameDebugMenu;
+  Ref<UI::InteractionCutInUI> interactionCutIn;
+  Ref<UI::ModalBattleRevival> modalBattleRevival;
+  /// Where the developers' option panel opens.
+  OptionalRef<Transform> rootDebugMenu;
 
   State currentState_ = State::None;
   float elapsedTime_ = 0;
@@ -265,10 +306,14 @@ class Main : public Component {
          buttonBeatPointLeft, buttonBeatPointRight, buttonBeatPointTop, buttonBeatPointBottom,
          animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, practiceMenu,
          effectManager, stageFever, stageBgTemplates, rootStageBg, playerTemplates,
-         vipPlayerTemplate, rootCharacter, rootHelpCharacter, pointTop, pointMiddle, pointBottom,
-         retryUI, resultSuccess, resultFailed, blurObject, inGameDebugMenu)
+         vipPlayerTemplate, vehicleTemplates, rootCharacter, rootHelpCharacter, pointTop,
+         pointMiddle, pointBottom, retryUI, resultSuccess, resultFailed, blurObject,
+         inGameDebugMenu, interactionCutIn, modalBattleRevival, rootDebugMenu)
 
   Ref<UI::ResultUI> shownResult;
+  Ref<DebugMenuUI> debugMenu;
+  int loadMusicScoreIndex = 0;
+  int debugTapWindow = 0;
   Ref<Stage::StageBackGround> backGround;
   /// By runner slot (`EffectUIManager::RunningCharacterType`).
   std::map<int, Ref<Character::PlayerCharacter>> playerCharacters;

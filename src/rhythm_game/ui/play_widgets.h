@@ -10,6 +10,9 @@ class Animator;
 class Slider;
 class Text;
 }  // namespace engine
+namespace OrbisUtil::Animation {
+class AnimationInOut;
+}  // namespace OrbisUtil::Animation
 class ButtonExtention;
 
 namespace TAVRO::RhythmGame::UI {
@@ -79,6 +82,8 @@ class PauseUI : public Component {
 
   Ref<GameObject> m_window;
   Ref<Animation> m_animation;
+  /// The play behind the window dims and softens while it is open.
+  Ref<OrbisUtil::Animation::AnimationInOut> m_blur;
   Ref<Text> m_titleLabel;
   Ref<Text> m_contentLabel;
   Ref<Text> m_remainTimeLabel;
@@ -91,7 +96,7 @@ class PauseUI : public Component {
   Action<> m_onPressed;
   bool m_isExit = false;
   bool m_isClosing = false;
-  FIELDS(PauseUI, m_window, m_animation, m_titleLabel, m_contentLabel, m_remainTimeLabel,
+  FIELDS(PauseUI, m_window, m_animation, m_blur, m_titleLabel, m_contentLabel, m_remainTimeLabel,
          m_bootButton, m_retireButton, m_resumeButton, m_retireButtonLabel, m_resumeButtonLabel)
 };
 

@@ -32,6 +32,11 @@ void PracticeMenuUI::Awake() {
   buttonAgain->onClick.AddListener({this, &PracticeMenuUI::OnStart});
   buttonLeave->onClick.AddListener({this, &PracticeMenuUI::OnLeave});
   buttonWindowLeave->onClick.AddListener({this, &PracticeMenuUI::OnLeave});
+  buttonQuestionnaire->onClick.AddListener({this, [this] {
+                                              if (isLeaving || !onQuestionnaire) return;
+                                              CRISoundManager::SE()->Play(kButtonCue);
+                                              onQuestionnaire();
+                                            }});
 }
 
 void PracticeMenuUI::Open(bool onDifficulty, std::string resultData) {

@@ -21,6 +21,8 @@ class PracticeMenuUI : public Component {
   int CurrentDifficulty() const { return m_CurrentDifficulty; }
   int CurrentTapType() const { return m_CurrentTapType; }
   const std::string& ResultData() const { return m_ResultData; }
+  /// What the questionnaire button of the page after a finished play opens.
+  void SetQuestionnaireAction(Action<> action) { onQuestionnaire = std::move(action); }
 
  protected:
   void Awake() override;
@@ -44,6 +46,8 @@ class PracticeMenuUI : public Component {
   Ref<ButtonExtention> buttonLeave;
   Ref<ButtonExtention> buttonAgain;
   Ref<ButtonExtention> buttonWindowLeave;
+  Ref<ButtonExtention> buttonQuestionnaire;
+  Action<> onQuestionnaire;
   int m_CurrentDifficulty = 4;
   int m_CurrentTapType = 0;
   std::string m_ResultData;
@@ -51,7 +55,7 @@ class PracticeMenuUI : public Component {
   bool isOpen = false;
   FIELDS(PracticeMenuUI, rootDifficultySelect, rootWindowSelect, buttonDifficulties,
          markDifficulties, buttonTapTypes, markTapTypes, buttonStart, buttonLeave, buttonAgain,
-         buttonWindowLeave)
+         buttonWindowLeave, buttonQuestionnaire)
 };
 
 }  // namespace TAVRO::RhythmGame

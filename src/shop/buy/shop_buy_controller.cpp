@@ -43,17 +43,21 @@ Shared<Network::Response::Shop> ShopRecord() {
   return list ? list->shop : nullptr;
 }
 
+/// A dialog of the caller's template, else the shop dialog manager's.
 template <class Dialog>
-Ref<Dialog> CreateDialog(Ref<GameObject> modalTemplate, std::string_view fallbackPath) {
-  const Ref<GameObject> prefab =
-      modalTemplate ? modalTemplate : Resources::Load<GameObject>(fallbackPath);
-  if (!prefab) return nullptr;
-  const Ref<GameObject> made = Instantiate(prefab);
-  made->name = prefab->name;  // Found by its own name, like the dialogs of ModalManager.
+Ref<Dialog> CreateDialog(const Ref<GameObject>& modalTemplate, Ref<Dialog> (*fromManager)()) {
+  if (!modalTemplate) return fromManager();
+  const Ref<GameObject> made = Instantiate(modalTemplate);
+  made->name = modalTemplate->name;  // Found by its own name, like the manager's dialogs.
   const Ref<Dialog> dialog = made->GetComponent<Dialog>();
   if (!dialog) Destroy(made);
   return dialog;
 }
+
+Ref<ModalAgeConfirmation> ManagersAgeConfirmation() {
+  return Modal::Manager::GetModalAgeConfirmation();
+}
+Ref<ModalAgeError> ManagersAgeError() { return Modal::Manager::GetModalAgeError(); }
 
 /// The store's price in whole yen; 0 for a product it does not list.
 int PriceOf(const std::string& productId) {
@@ -171,8 +175,7 @@ Step ShopBuyController::ShopMonthFirstCheckProc(Action<> endAct, Action<> cancel
     co_return;
   }
   if (shop) shop->pay_sum = 0;
-  const Ref<ModalAgeConfirmation> dialog =
-      CreateDialog<ModalAgeConfirmation>(modalTemplate, kAgeConfirmationPath);
+  const Ref<ModalAgeConfirmation> dialog = CreateDialog(modalTemplate, &ManagersAgeConfirmation);
   if (!dialog) co_return;
   const auto state = MakeShared<CheckState>();
   dialog->Init({kNoOwner,
@@ -207,7 +210,7 @@ Step ShopBuyController::ShopAgeCheckProc(std::string product_id, Action<bool> en
   }
   const int yen = PriceOf(product_id);
   const auto showRefusal = [modalTemplate] {
-    if (const auto dialog = CreateDialog<ModalAgeError>(modalTemplate, kAgeErrorPath))
+    if (const auto dialog = CreateDialog(modalTemplate, &ManagersAgeError))
       dialog->Init(nullptr, false);
   };
   if (row->limited_pay != 0 && row->limited_pay < yen + shop->pay_sum) {

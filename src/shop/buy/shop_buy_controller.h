@@ -25,21 +25,19 @@ class ShopBuyController {
   using MasterLineup = Network::Response::MasterShop::List::Lineup;
   using BuyReply = Util::Purchasing::PurchaseManager::BuyReply;
 
-  static constexpr std::string_view kAgeConfirmationPath = "Modal/ModalAgeConfirmation";
-  static constexpr std::string_view kAgeErrorPath = "Modal/ModalAgeError";
   static constexpr std::string_view kGetPath = "Modal/ModalGet";
   static constexpr std::string_view kGetSetPath = "Modal/ModalGetSet";
 
   /// `endAct` runs when the purchase may go on, `cancelAct` when the player closed the age
   /// dialog without choosing.
   static void ShopMonthFirstCheck(Action<> endAct, Action<> cancelAct);
-  /// `modalTemplate` is a ModalAgeConfirmation; none takes the shop's own.
+  /// `modalTemplate` is a ModalAgeConfirmation; none takes the shop dialog manager's.
   static Step ShopMonthFirstCheckProc(Action<> endAct, Action<> cancelAct,
                                       Ref<GameObject> modalTemplate);
   /// `endAct` hears true when the purchase of `product_id` may go on.
   static void ShopAgeCheck(std::string product_id, Action<bool> endAct,
                            Ref<GameObject> modalTemplate = nullptr);
-  /// `modalTemplate` is a ModalAgeError; none takes the shop's own.
+  /// `modalTemplate` is a ModalAgeError; none takes the shop dialog manager's.
   static Step ShopAgeCheckProc(std::string product_id, Action<bool> endAct,
                                Ref<GameObject> modalTemplate);
 

@@ -1,5 +1,6 @@
 #include "shop/modal/manager.h"
 
+#include "shop/modal/modal_age_dialog.h"
 #include "shop/modal/modal_buy.h"
 #include "shop/modal/modal_get.h"
 #include "shop/modal/modal_important_subjects.h"
@@ -20,6 +21,14 @@ Ref<Dialog> Manager::Create(Ref<GameObject> prefab, std::string_view fallbackPat
   return dialog;
 }
 
+template <class Dialog>
+Ref<Dialog> Manager::CreateShown(Ref<GameObject> prefab, std::string_view fallbackPath,
+                                 const Ref<Transform>& parent) {
+  const Ref<Dialog> dialog = Create<Dialog>(std::move(prefab), fallbackPath, parent);
+  if (dialog) dialog->gameObject()->SetActive(true);
+  return dialog;
+}
+
 Ref<ModalGet> Manager::GetModalGet(const Ref<Transform>& parent) {
   return Create<ModalGet>(Instance()->getModalPrefab, kGetPath, parent);
 }
@@ -37,10 +46,17 @@ Ref<ModalBuySet> Manager::GetModalBuySet(const Ref<Transform>& parent) {
 }
 
 Ref<ModalImportantSubjects> Manager::GetModalImportantSubjects(const Ref<Transform>& parent) {
-  const Ref<ModalImportantSubjects> dialog = Create<ModalImportantSubjects>(
-      Instance()->importantSubjectsModalPrefab, kImportantSubjectsPath, parent);
-  if (dialog) dialog->gameObject()->SetActive(true);
-  return dialog;
+  return CreateShown<ModalImportantSubjects>(Instance()->importantSubjectsModalPrefab,
+                                             kImportantSubjectsPath, parent);
+}
+
+Ref<ModalAgeConfirmation> Manager::GetModalAgeConfirmation(const Ref<Transform>& parent) {
+  return CreateShown<ModalAgeConfirmation>(Instance()->ageConfirmationModalPrefab,
+                                           kAgeConfirmationPath, parent);
+}
+
+Ref<ModalAgeError> Manager::GetModalAgeError(const Ref<Transform>& parent) {
+  return CreateShown<ModalAgeError>(Instance()->ageErrorModalPrefab, kAgeErrorPath, parent);
 }
 
 }  // namespace TAVRO::Shop::Modal

@@ -3,6 +3,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/animation/animation_in_out.h"
+#include "core/input/back_button_manager.h"
 #include "core/ui/text/text_button.h"
 #include "data/service/server_setting_manager.h"
 #include "ui_common/tabs/tab_toggle.h"
@@ -19,7 +20,8 @@ using Network::ServerSettingType;
 COMPONENT(ModalImportantSubjects)
 
 void ModalImportantSubjects::Awake() {
-  SetUp(canvas, {this, &ModalImportantSubjects::OnClick_Ok});
+  SetUp(canvas, nullptr);
+  backAction = {this, &ModalImportantSubjects::OnClick_Ok};
   SetText(titleText, LocalizeManager::Get("SHOP_MODAL_IMPORTANT_TITLE"));
   if (okButton) {
     okButton->seId = Util::Sound::SeId::Cancel;
@@ -39,13 +41,33 @@ void ModalImportantSubjects::Awake() {
   SetButtonListener(backgroundButton, {this, &ModalImportantSubjects::OnClick_Ok});
 }
 
+// The back key waits while the dialog opens, so that it cannot close a page not yet shown.
+void ModalImportantSubjects::OnEnable() {
+  ModalBase::OnEnable();
+  BackButtonManager::SetBackStop(true);
+}
+
+void ModalImportantSubjects::OnDisable() {
+  ModalBase::OnDisable();
+  // Hidden before it had opened, it gives the back key back to the screen below.
+  if (isBackArmed) {
+    BackButtonManager::DelBackAction(backAction);
+  } else {
+    BackButtonManager::SetBackStop(false);
+  }
+  isBackArmed = false;
+}
+
 void ModalImportantSubjects::OnDestroy() {
   ModalBase::OnDestroy();
+  BackButtonManager::DelItemBackAction(backAction);
   onOk = nullptr;
 }
 
 Step ModalImportantSubjects::Open() {
   if (animInOut) co_await animInOut->In();
+  BackButtonManager::SetBackAction(backAction);  // Lifts the stop.
+  isBackArmed = true;
 }
 
 void ModalImportantSubjects::Setup(Action<> action) {

@@ -33,6 +33,8 @@ class ModalImportantSubjects : public ModalBase {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   Step _Finish() override;
 
@@ -53,6 +55,9 @@ class ModalImportantSubjects : public ModalBase {
          webView, backgroundButton)
 
   Action<> onOk;
+  /// OK as the back key's action, from the end of the opening on.
+  Action<> backAction;
+  bool isBackArmed = false;
 };
 
 }  // namespace TAVRO::Shop::Modal

@@ -5,6 +5,7 @@
 #include "net/api/shop.h"
 #include "net/response_cache.h"
 #include "shop/ui/cost_info_ui.h"
+#include "shop/ui/nocta_point_info_ui.h"
 #include "ui_common/items/item_s_ui.h"
 
 namespace TAVRO::Shop::Modal {
@@ -29,9 +30,10 @@ Step ModalShortage::_Finish() {
 
 void ModalShortage::Init(Shared<MasterLineup> lineupMaster, Action<> ok, Action<> cancel,
                          Action<> shop, bool isShopVisible) {
+  Shared<UI::NoctaPointInfoUI::Lineup> lineup;
   if (lineupMaster) {
     const auto list = Network::ResponseCache::Get<Network::Api::ShopGetList>();
-    const auto lineup = list ? list->GetLineup(lineupMaster->lineup_id, false) : nullptr;
+    lineup = list ? list->GetLineup(lineupMaster->lineup_id, false) : nullptr;
     if (lineup && !lineup->reward_item.empty() && lineup->reward_item[0]) {
       const int itemId = lineup->reward_item[0]->item_id;
       const auto item = Data::ItemDataManager::Get(itemId);
@@ -49,6 +51,7 @@ void ModalShortage::Init(Shared<MasterLineup> lineupMaster, Action<> ok, Action<
     }
   }
   SetActive(shopBtn, isShopVisible);
+  if (noctaPointInfo) noctaPointInfo->Set(lineup);
   if (okBtn)
     okBtn->Init(LocalizeManager::Get("SHOP_MODAL_SHORTAGE_OK_BTN"),
                 {this, &ModalShortage::OnClick_Ok}, true);

@@ -13,6 +13,7 @@ class ItemSUI;
 
 namespace TAVRO::Shop::UI {
 class CostInfoUI;
+class NoctaPointInfoUI;
 }  // namespace TAVRO::Shop::UI
 
 namespace TAVRO::Shop::Modal {
@@ -56,9 +57,10 @@ class ModalShortage : public ModalBase {
   OptionalRef<GameObject> modalGetSetPrefab;
   OptionalRef<GameObject> modalAgeConfirmationPrefab;
   OptionalRef<GameObject> modalAgeErrorPrefab;
+  OptionalRef<UI::NoctaPointInfoUI> noctaPointInfo;
   FIELDS(ModalShortage, canvas, animInOut, titleText, messageText, shopBtn, cancelBtn, okBtn,
          costInfoUI, itemUI, modalGetPrefab, modalGetSetPrefab, modalAgeConfirmationPrefab,
-         modalAgeErrorPrefab)
+         modalAgeErrorPrefab, noctaPointInfo)
 
   Action<> onOk;
   Action<> onCancel;

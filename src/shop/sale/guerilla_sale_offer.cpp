@@ -3,19 +3,14 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
-#include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/items/item_data_manager.h"
 #include "home/entry.h"
 #include "net/api/shop.h"
 #include "platform/analytics/event_manager.h"
-#include "shop/buy/shop_buy_controller.h"
 #include "shop/sale/item_sale_s.h"
-#include "shop/sale/modal_sale.h"
-#include "shop/sale/sale_offer_parts.h"
 #include "shop/sale/sale_utility.h"
-#include "shop/trade/shop_trade_controller.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/items/item_costumes_ui.h"
 #include "ui_common/modal/modal_manager.h"
@@ -61,19 +56,8 @@ Step GuerillaSaleController::Execute(std::vector<int> saleIds) {
   co_await Execute(std::move(list));
 }
 
-// An offer lasts until it is bought or declined: after a purchase that failed or was cancelled,
-// its dialog stays with the buttons armed again, and the next offer waits for it. So each offer
-// has a dialog of its own and never draws its goods over another's.
 Step GuerillaOffer::Execute(Shared<SaleData> guerillaData) {
-  isExecuting = true;
-  isFailed = false;
-  isSucceeded = false;
-  EventSystemInstance::SetEnabled(true);
-  if (!modalSale) modalSale = TAVRO::Modal::ModalManager::OpenSale<Modal::ModalSale>();
-  if (!modalSale) {
-    isExecuting = false;
-    co_return;
-  }
+  if (!BeginOffer()) co_return;
   Setup(modalSale, guerillaData);
   co_await While([this] { return isExecuting; });
 }
@@ -184,16 +168,6 @@ Step GuerillaOffer::CancelProcess() {
   co_await Finish();
 }
 
-Step GuerillaOffer::Finish() {
-  co_await ModalOut();
-  isExecuting = false;
-}
-
-Step GuerillaOffer::ModalOut() {
-  if (const Ref<Modal::ModalSale> dialog = std::exchange(modalSale, nullptr))
-    co_await dialog->Finish(true);
-}
-
 Step GuerillaOffer::BuyProcess(Shared<SaleData> guerillaData) {
   isFailed = false;
   const auto master = guerillaData ? guerillaData->MasterData() : nullptr;
@@ -214,52 +188,23 @@ Step GuerillaOffer::BuyProcess(Shared<SaleData> guerillaData) {
     SePlayer::PlaySE(SeId::Select);
     co_return;
   }
-  const auto finished = MakeShared<bool>(false);
-  const Action<> onFinish = {this, [this, finished] {
-                               *finished = true;
-                               OnFinish();
-                             }};
-  const Action<bool> onPurchase = {
-      this, [this, lineupId](bool ok) { ok ? OnPurchase_Success(lineupId) : OnPurchase_Failed(); }};
   if (lineup->IsProduct()) {
     if (!co_await PassStoreChecks(lineup, modalSale)) {
       OnPurchase_Failed();
       co_return;
     }
     SePlayer::PlaySE(SeId::DecideBuy);
-    if (lineup->IsSet()) {
-      Shop::ShopBuyController::BuySet(modalSale->modalGetSetPrefab, lineupMaster, onFinish, nullptr,
-                                      onPurchase);
-    } else {
-      Shop::ShopBuyController::Buy(modalSale->modalGetPrefab, lineupMaster, onFinish, nullptr,
-                                   onPurchase);
-    }
-  } else if (lineup->IsSet()) {
-    Shop::ShopTradeController::TradeSet(modalSale->modalBuySetPrefab, lineupMaster, onFinish, true,
-                                        true, onPurchase);
-  } else {
-    Shop::ShopTradeController::Trade(modalSale->modalBuyPrefab, lineupMaster, onFinish, true, true,
-                                     onPurchase);
   }
-  co_await Until([finished] { return *finished; });
+  co_await Purchase(lineup, lineupMaster, {this, [this, lineupId](bool ok) {
+                                             ok ? OnPurchase_Success(lineupId)
+                                                : OnPurchase_Failed();
+                                           }});
 }
 
 void GuerillaOffer::OnPurchase_Success(int lineupId) {
-  isSucceeded = true;
   if (const auto lineup = CachedShopLineup(lineupId))
     Util::Ad::Event::Manager::Event_GuerrillaSale(lineup->event_id);
-  SceneManager::StartCoroutineByInstance(ModalOut());
-}
-
-void GuerillaOffer::OnPurchase_Failed() {
-  isFailed = true;
-  ResetButtonEvents();
-}
-
-void GuerillaOffer::OnFinish() {
-  ResetButtonEvents();
-  if (isSucceeded || !modalSale) isExecuting = false;
-  isFailed = false;
+  MarkSucceeded();
 }
 
 void GuerillaOffer::ResetButtonEvents() {

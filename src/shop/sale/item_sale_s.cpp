@@ -86,6 +86,7 @@ void ItemSaleS::InitByCard(int cardId, int cardType) {
                              }});
 }
 
+// The card detail dialog is the game's one built-in template, so the icon holds none of its own.
 Step ItemSaleS::OpenCardDetailModal(int cardId, int cardType) {
   const Ref<TAVRO::Modal::CardInfoModal> dialog = TAVRO::Modal::CardInfoModal::Open();
   if (!dialog) co_return;

@@ -23,7 +23,8 @@ class ModalSale : public Shop::Modal::ModalBase {
  public:
   static constexpr int kMostIcons = 5;
 
-  /// One of the goods still to be drawn as an icon.
+  /// One of the goods still to be drawn as an icon. One record for every kind rather than a type
+  /// per kind: the kind alone says which fields count, so an entry can never hold another kind's.
   struct ItemData {
     NESTED_ENUM(Kind, Card = 0, CardFragment = 1, Item = 2, Costume = 3, Collection = 4)
     Kind kind = Kind::Item;

@@ -5,6 +5,7 @@
 #include "net/response_cache.h"
 #include "shop/buy/shop_buy_controller.h"
 #include "shop/sale/modal_sale.h"
+#include "shop/trade/shop_trade_controller.h"
 
 namespace TAVRO::Sale {
 
@@ -45,6 +46,29 @@ StepOf<bool> PassStoreChecks(Shared<Network::Response::Shop::List::Lineup> lineu
       lineup->product_id, {kNoOwner, [passed](bool ok) { *passed = ok; }},
       modal ? modal->modalAgeErrorPrefab : nullptr);
   co_return *passed;
+}
+
+void StartPurchase(const Ref<Modal::ModalSale>& modal,
+                   const Shared<Network::Response::Shop::List::Lineup>& lineup,
+                   const Shared<Network::Response::MasterShop::List::Lineup>& lineupMaster,
+                   Action<> onFinish, Action<bool> onPurchase) {
+  using Shop::ShopBuyController;
+  using Shop::ShopTradeController;
+  if (lineup->IsProduct()) {
+    if (lineup->IsSet()) {
+      ShopBuyController::BuySet(modal->modalGetSetPrefab, lineupMaster, std::move(onFinish),
+                                nullptr, std::move(onPurchase));
+    } else {
+      ShopBuyController::Buy(modal->modalGetPrefab, lineupMaster, std::move(onFinish), nullptr,
+                             std::move(onPurchase));
+    }
+  } else if (lineup->IsSet()) {
+    ShopTradeController::TradeSet(modal->modalBuySetPrefab, lineupMaster, std::move(onFinish), true,
+                                  true, std::move(onPurchase));
+  } else {
+    ShopTradeController::Trade(modal->modalBuyPrefab, lineupMaster, std::move(onFinish), true, true,
+                               std::move(onPurchase));
+  }
 }
 
 }  // namespace TAVRO::Sale

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "net/master/master_shop.h"
 #include "net/records/shop.h"
 
 namespace TAVRO::Sale {
@@ -17,5 +18,11 @@ void SetOfferPrice(const Ref<Modal::ModalSale>& modal, int lineupId);
 /// templates; true when the purchase may go on.
 StepOf<bool> PassStoreChecks(Shared<Network::Response::Shop::List::Lineup> lineup,
                              Ref<Modal::ModalSale> modal);
+/// Buys the lineup in the store, or trades for it after its confirmation, with the dialog's
+/// templates. `onPurchase` hears whether it was bought; `onFinish` runs once the flow has ended.
+void StartPurchase(const Ref<Modal::ModalSale>& modal,
+                   const Shared<Network::Response::Shop::List::Lineup>& lineup,
+                   const Shared<Network::Response::MasterShop::List::Lineup>& lineupMaster,
+                   Action<> onFinish, Action<bool> onPurchase);
 
 }  // namespace TAVRO::Sale

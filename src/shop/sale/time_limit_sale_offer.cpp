@@ -3,19 +3,14 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
-#include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "data/items/item_data_manager.h"
 #include "home/entry.h"
 #include "net/api/notice.h"
-#include "shop/buy/shop_buy_controller.h"
 #include "shop/sale/item_sale_s.h"
-#include "shop/sale/modal_sale.h"
-#include "shop/sale/sale_offer_parts.h"
 #include "shop/sale/sale_utility.h"
-#include "shop/trade/shop_trade_controller.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Sale {
@@ -73,16 +68,8 @@ Step TimeLimitSaleController::Execute(Shared<Network::Response::Sale::List> list
 Step TimeLimitOffer::Execute(Shared<SaleData> sale, bool isCallViewSaleApi, Action<> shopAction,
                              bool bViewHideBar, int popupId) {
   saleData = sale;
-  isExecuting = true;
-  isFailed = false;
-  isSucceeded = false;
   onShop = std::move(shopAction);
-  EventSystemInstance::SetEnabled(true);
-  if (!modalSale) modalSale = TAVRO::Modal::ModalManager::OpenSale<Modal::ModalSale>();
-  if (!modalSale) {
-    isExecuting = false;
-    co_return;
-  }
+  if (!BeginOffer()) co_return;
   if (isCallViewSaleApi && sale && sale->Data) {
     const auto request = New<Network::Api::InfoViewSale>();
     request->post_data.sale_id = sale->SaleId();
@@ -234,16 +221,6 @@ void TimeLimitOffer::closeAction() { SceneManager::StartCoroutineByInstance(Clos
 
 Step TimeLimitOffer::CloseProcess() { co_await Finish(); }
 
-Step TimeLimitOffer::Finish() {
-  co_await ModalOut();
-  isExecuting = false;
-}
-
-Step TimeLimitOffer::ModalOut() {
-  if (const Ref<Modal::ModalSale> dialog = std::exchange(modalSale, nullptr))
-    co_await dialog->Finish(true);
-}
-
 Step TimeLimitOffer::BuyProcess(Shared<SaleData> sale) {
   isFailed = false;
   const auto& row = sale ? sale->Data : nullptr;
@@ -274,41 +251,17 @@ Step TimeLimitOffer::BuyProcess(Shared<SaleData> sale) {
     SePlayer::PlaySE(SeId::Select);
     co_return;
   }
-  const auto finished = MakeShared<bool>(false);
-  const Action<> onFinish = {this, [this, finished] {
-                               *finished = true;
-                               OnFinish();
-                             }};
-  if (lineup->IsProduct()) {
-    if (!co_await PassStoreChecks(lineup, modalSale)) {
-      OnPurchase_Failed();
-      co_return;
-    }
-    const Action<bool> onPurchase = {this, [this, lineupId](bool ok) {
-                                       if (!ok) return OnPurchase_Failed();
-                                       SePlayer::PlaySE(SeId::DecideBuy);
-                                       OnPurchase_Success(lineupId);
-                                     }};
-    if (lineup->IsSet()) {
-      Shop::ShopBuyController::BuySet(modalSale->modalGetSetPrefab, lineupMaster, onFinish, nullptr,
-                                      onPurchase);
-    } else {
-      Shop::ShopBuyController::Buy(modalSale->modalGetPrefab, lineupMaster, onFinish, nullptr,
-                                   onPurchase);
-    }
-  } else {
-    const Action<bool> onPurchase = {this, [this, lineupId](bool ok) {
-                                       ok ? OnPurchase_Success(lineupId) : OnPurchase_Failed();
-                                     }};
-    if (lineup->IsSet()) {
-      Shop::ShopTradeController::TradeSet(modalSale->modalBuySetPrefab, lineupMaster, onFinish,
-                                          true, true, onPurchase);
-    } else {
-      Shop::ShopTradeController::Trade(modalSale->modalBuyPrefab, lineupMaster, onFinish, true,
-                                       true, onPurchase);
-    }
+  const bool isProduct = lineup->IsProduct();
+  if (isProduct && !co_await PassStoreChecks(lineup, modalSale)) {
+    OnPurchase_Failed();
+    co_return;
   }
-  co_await Until([finished] { return *finished; });
+  // A store purchase sounds its success here; a trade plays its own sounds.
+  co_await Purchase(lineup, lineupMaster, {this, [this, lineupId, isProduct](bool ok) {
+                                             if (!ok) return OnPurchase_Failed();
+                                             if (isProduct) SePlayer::PlaySE(SeId::DecideBuy);
+                                             OnPurchase_Success(lineupId);
+                                           }});
 }
 
 Step TimeLimitOffer::ShopProcess(Shared<SaleData> sale) {
@@ -323,23 +276,7 @@ Step TimeLimitOffer::ShopProcess(Shared<SaleData> sale) {
   co_return;
 }
 
-void TimeLimitOffer::OnPurchase_Success(int /*lineupId*/) {
-  isSucceeded = true;
-  SceneManager::StartCoroutineByInstance(ModalOut());
-}
-
-void TimeLimitOffer::OnPurchase_Failed() {
-  isFailed = true;
-  ResetButtonEvents();
-}
-
-// Only a purchase ends the offer; after a failure or a cancelled confirmation the dialog stays
-// with its buttons armed again, and the offer with it.
-void TimeLimitOffer::OnFinish() {
-  ResetButtonEvents();
-  if (isSucceeded || !modalSale) isExecuting = false;
-  isFailed = false;
-}
+void TimeLimitOffer::OnPurchase_Success(int /*lineupId*/) { MarkSucceeded(); }
 
 void TimeLimitOffer::ResetButtonEvents() {
   if (!modalSale) return;

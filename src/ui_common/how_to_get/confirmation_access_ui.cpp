@@ -3,16 +3,23 @@
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/time/game_timer.h"
+#include "data/gacha/gacha_data_manager.h"
 #include "data/quests/scene_option.h"
 #include "data/service/server_setting_manager.h"
+#include "data/shop/shop_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/scene/scenes.h"
+#include "events/entry.h"
 #include "gacha/entry.h"
+#include "missions/entry.h"
+#include "net/api/event.h"
+#include "net/api/mission.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/records/row_search.h"
 #include "net/response_cache.h"
 #include "shop/entry.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/text/message_utility.h"
 
 namespace TAVRO::SceneContacts {
 namespace {
@@ -24,6 +31,10 @@ struct SourceLook {
   const char* sprite;
   const char* glyph;
 };
+
+/// The splash pictures of the apps that a route opens.
+constexpr int kSplashMission = 7, kSplashQuest = 11, kSplashWanderling = 12, kSplashWeekQuest = 14;
+constexpr int kEasy = 1, kNormal = 2, kHard = 3;
 
 SourceLook LookOf(TaAccessType type) {
   switch (type) {
@@ -49,14 +60,49 @@ SourceLook LookOf(TaAccessType type) {
 }
 
 std::string ShopNameOfLineup(int lineupId) {
+  // The last shop in table order that offers the lineup names it.
+  std::string name;
   for (const auto& shop : Network::ResponseCache::Tables().master_shop.list) {
     if (shop->lineup.Find([&](const auto& lineup) { return lineup->lineup_id == lineupId; }))
-      return shop->shop_title;
+      name = shop->shop_title;
   }
-  return "";
+  return name;
 }
 
-std::string SourceName(const ConfirmationAccessUI::Access& access) {
+/// "HOME_APP_WEEKQUEST", or the difficulty and place of the weekly quest; its blanks never
+/// break the line.
+std::string WeekQuestName(int weekQuestId) {
+  const auto& tables = Network::ResponseCache::Tables();
+  const auto quest = tables.master_week_quest.list.Find(
+      [&](const auto& row) { return row->week_quest_id == weekQuestId; });
+  const auto location = quest ? tables.master_location.list.Find([&](const auto& row) {
+    return row->location_id == quest->location_id;
+  })
+                              : nullptr;
+  const char* key = nullptr;
+  if (quest) {
+    switch (quest->difficulty_type) {
+      case kEasy:
+        key = "CONTACTS_WEEKQUEST_EASY";
+        break;
+      case kNormal:
+        key = "CONTACTS_WEEKQUEST_NORMAL";
+        break;
+      case kHard:
+        key = "CONTACTS_WEEKQUEST_HARD";
+        break;
+      default:
+        break;
+    }
+  }
+  if (!key || !location) return LocalizeManager::Get("HOME_APP_WEEKQUEST");
+  std::string name = Format(LocalizeManager::Get(key), location->title);
+  std::string kept;
+  for (const char c : name) kept += c == ' ' ? std::string("\u00A0") : std::string(1, c);
+  return kept;
+}
+
+std::string SourceName(const ConfirmationAccessUI::Access& access, bool& isReverseMode) {
   const auto& tables = Network::ResponseCache::Tables();
   switch (static_cast<TaAccessType>(access.access_type)) {
     case TaAccessType::Gacha: {
@@ -65,7 +111,7 @@ std::string SourceName(const ConfirmationAccessUI::Access& access) {
     }
     case TaAccessType::Part:
     case TaAccessType::PartClear:
-      return Data::MasterQuestDataManager::GetPartName(access.id);
+      return ConfirmationAccessUI::GetPartName(access.id, isReverseMode);
     case TaAccessType::ShopLineup:
       return ShopNameOfLineup(access.id);
     case TaAccessType::Mission: {
@@ -80,7 +126,7 @@ std::string SourceName(const ConfirmationAccessUI::Access& access) {
     case TaAccessType::Present:
       return LocalizeManager::Get("CONTACTS_PRESENT");
     case TaAccessType::WeekQuest:
-      return LocalizeManager::Get("HOME_APP_WEEKQUEST");
+      return WeekQuestName(access.id);
     default:
       return "";
   }
@@ -91,9 +137,20 @@ bool IsQuestTutorialEnded() {
                                                Tutorial::TutorialStep::End);
 }
 
-// An app that this build does not carry opens nothing; the row still counts as followed.
-void OpenApp(SceneId app) {
-  if (Scenes::Exists(EnumName(app))) SceneHome::App::AppSceneManager::LoadAppScene(app);
+/// Opens an app behind its splash picture. An app this build does not carry is named in a toast
+/// instead, and the row does not count as followed, so the dialogs stay.
+bool OpenApp(SceneId app, int splash = -1) {
+  using SceneHome::App::AppSceneManager;
+  if (!Scenes::Exists(EnumName(app))) {
+    const auto& labels = AppSceneManager::AppSceneLabels();
+    const auto label = labels.find(app);
+    Common::ToastCommonManager::SetToastCommon(
+        Format(LocalizeManager::Get("HOME_APP_NOT_BUILT"),
+               label != labels.end() ? LocalizeManager::Get(label->second) : ""));
+    return false;
+  }
+  AppSceneManager::LoadAppScene(app, splash, nullptr, SceneHome::App::LoadOption::None, nullptr);
+  return true;
 }
 
 // The quest map is only for those who have learnt it; the others are told so.
@@ -101,6 +158,50 @@ bool MayOpenQuest() {
   if (IsQuestTutorialEnded()) return true;
   Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("CONTACTS_QUEST_LIMIT"));
   return false;
+}
+
+void ToastNotOpen() {
+  Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("CONTACTS_GET_QUEST_NO_OPEN"));
+}
+
+/// The re-runs of the last list received; null when none came.
+Shared<Network::Response::RevivalEvent> CachedRevivals() {
+  const auto reply = Network::ResponseCache::Get<Network::Api::EventGetRevivalList>();
+  return reply ? reply->revival_event : nullptr;
+}
+
+/// The event's re-run in `revivals` once it has begun, or null.
+Shared<Network::Response::RevivalEvent::List> ReleasedRevival(
+    const Shared<Network::Response::RevivalEvent>& revivals, int eventId) {
+  if (!revivals) return nullptr;
+  const auto found =
+      revivals->list.Find([&](const auto& row) { return row && row->event_id == eventId; });
+  if (!found || found->revival_datetime.empty() || found->RevivalDatetime() > App::GameTimer::Now())
+    return nullptr;
+  return found;
+}
+
+/// Whether the gacha, the shop offer or the mission of an open source is still open.
+bool IsStillOpen(const ConfirmationAccessUI::Access& access) {
+  switch (static_cast<TaAccessType>(access.access_type)) {
+    case TaAccessType::Gacha: {
+      const auto gacha = Data::GachaDataManager::Get(access.id, true);
+      if (!gacha || !gacha->Data) return true;
+      return !gacha->Data->IsEnd() && gacha->IsDisplay();
+    }
+    case TaAccessType::ShopLineup: {
+      const auto lineup = Data::ShopDataManager::GetLineup(access.id);
+      if (!lineup || !lineup->Data) return true;
+      return !lineup->Data->IsCloseTimeOver() && lineup->Data->IsDisplay();
+    }
+    case TaAccessType::Mission: {
+      const auto mission = ConfirmationAccessUI::GetMission(access.id);
+      if (!mission || mission->reward_close.empty()) return true;
+      return mission->RewardClose() > App::GameTimer::Now();
+    }
+    default:
+      return true;
+  }
 }
 
 }  // namespace
@@ -125,28 +226,65 @@ bool ConfirmationAccessUI::IsListed(const Array<Shared<Access>>& all, const Acce
   return true;
 }
 
+Shared<Network::Response::Mission::List> ConfirmationAccessUI::GetMission(int mission_id) {
+  const auto reply = Network::ResponseCache::Get<Network::Api::InfoGetMissionList>();
+  if (!reply || !reply->mission) return nullptr;
+  const auto found = reply->mission->list.Find(
+      [&](const auto& row) { return row && row->mission_id == mission_id; });
+  return found;
+}
+
+std::string ConfirmationAccessUI::GetPartName(int id, bool& isReverseMode) {
+  constexpr int kFrontMode = 1, kReverseMode = 2;
+  for (const auto& quest : Network::ResponseCache::Tables().master_quest.list) {
+    for (const auto& chapter : quest->chapter) {
+      for (const auto& mode : chapter->mode) {
+        const auto part = mode->part.Find([&](const auto& row) { return row && row->id == id; });
+        if (!part) continue;
+        isReverseMode = mode->mode_type == kReverseMode;
+        return Format(
+            LocalizeManager::Get(mode->mode_type == kFrontMode ? "CONTACTS_ACCESS_FRONT_QUEST"
+                                                               : "CONTACTS_ACCESS_BACK_QUEST"),
+            chapter->chapter_name, part->part_name);
+      }
+    }
+  }
+  return "";
+}
+
 void ConfirmationAccessUI::Draw(const char* sprite, const char* glyph, std::string name,
                                 bool able) {
   SetSprite(imageIcon, sprite ? Resources::Load<Sprite>(sprite) : nullptr);
   SetActive(imageIcon, sprite != nullptr);
   if (textIcon) textIcon->icon = glyph ? glyph : "";
   SetActive(textIcon, glyph != nullptr);
-  SetText(textName, std::move(name));
+  SetName(std::move(name));
   SetActive(disable, !able);
   buttonGo->Init(LocalizeManager::Get("HOWTOGET_GO"), nullptr);
+}
+
+void ConfirmationAccessUI::SetName(std::string name) {
+  if (!textName) return;
+  SetText(textName, Common::MessageUtility::GetEllipsis(
+                        std::move(name), textName, textName->transform()->rect().size(), 1, false));
 }
 
 void ConfirmationAccessUI::OnTap(Action<> jump) { buttonGo->SetButtonListener(jump, false); }
 
 void ConfirmationAccessUI::Init(Shared<Access> source, Action<> _goAction, int _itemId,
-                                int _needNum, bool /*isCardFragment*/) {
+                                int _needNum, bool _isCardFragment) {
   access = std::move(source);
   goAction = std::move(_goAction);
   itemId = _itemId;
   needNum = _needNum;
+  isCardFragment = _isCardFragment;
+  isAble = access->is_able != 0;
   const auto type = static_cast<TaAccessType>(access->access_type);
-  const SourceLook look = LookOf(type);
-  Draw(look.sprite, look.glyph, SourceName(*access), access->is_able != 0);
+  SourceLook look = LookOf(type);
+  bool isReverseMode = false;
+  std::string name = SourceName(*access, isReverseMode);
+  if (isReverseMode) look.sprite = "AppIcon/icon_app_Quest_reverse";
+  Draw(look.sprite, look.glyph, std::move(name), isAble);
   // An event shows its own app icon where it has one.
   if (type == TaAccessType::Hunt || type == TaAccessType::Ranking) {
     const auto event = Network::ResponseCache::GetMasterEvent(access->id);
@@ -155,8 +293,11 @@ void ConfirmationAccessUI::Init(Shared<Access> source, Action<> _goAction, int _
                   : nullptr)
       SetSprite(imageIcon, icon);
   }
+  // A closed hunt whose event runs again in the re-run app can be played there.
+  if (type == TaAccessType::Hunt && !isAble && ReleasedRevival(CachedRevivals(), access->id))
+    SetActive(disable, false);
   OnTap({this, [this] {
-           if (access->is_able == 0) {
+           if (!isAble) {
              JumpClosed();
            } else if (Jump()) {
              goAction();
@@ -164,51 +305,87 @@ void ConfirmationAccessUI::Init(Shared<Access> source, Action<> _goAction, int _
          }});
 }
 
+void ConfirmationAccessUI::OnEnable() {
+  if (!access || !isAble) return;
+  isAble = IsStillOpen(*access);
+  SetActive(disable, !isAble);
+}
+
 bool ConfirmationAccessUI::Jump() {
-  auto& quest = SceneQuest::Option();
+  const int id = access->id;
   switch (static_cast<TaAccessType>(access->access_type)) {
     case TaAccessType::Gacha:
-      SceneGacha::SceneGacha::PlayGachaScene(access->id);
+      SceneGacha::SceneGacha::PlayGachaScene(id);
       return true;
-    case TaAccessType::Part:
+    case TaAccessType::Part: {
       if (!MayOpenQuest()) return false;
+      auto& quest = SceneQuest::Option();
       if (itemId > 0 && needNum > 0) {
-        quest.SetWishItemInfo(itemId, needNum, access->id, false);
+        quest.SetWishItemInfo(itemId, needNum, id, true);
+      } else if (itemId > 0 || isCardFragment) {
+        quest.SetWishItemInfo_AlreadyHave(id, true);
       } else {
-        quest.SetBootInfo(access->id);
+        quest.SetBootInfo(id);
       }
-      OpenApp(SceneId::SceneQuest);
-      return true;
+      return OpenApp(SceneId::SceneQuest, kSplashQuest);
+    }
     case TaAccessType::PartClear:
-      if (!MayOpenQuest()) return false;
-      OpenApp(SceneId::SceneQuest);
-      return true;
+      return MayOpenQuest() && OpenApp(SceneId::SceneQuest, kSplashQuest);
     case TaAccessType::ShopLineup:
-      Shop::SceneShop::PlayShopScene(access->id);
+      Shop::SceneShop::PlayShopScene(id);
       return true;
     case TaAccessType::Mission:
-      OpenApp(SceneId::SceneMission);
-      return true;
+      SceneMission::SceneMission::option().mission_id = id;
+      return OpenApp(SceneId::SceneMission, kSplashMission);
     case TaAccessType::Hunt:
     case TaAccessType::Ranking:
       if (!MayOpenQuest()) return false;
-      SceneQuest::SceneOption::LoadEventTopFromHowToGetCard(access->id);
-      OpenApp(SceneId::SceneQuest);
-      return true;
+      SceneQuest::SceneOption::LoadEventTopFromHowToGetCard(id);
+      return OpenApp(SceneId::SceneQuest, kSplashQuest);
     case TaAccessType::Present:
-      // The post box takes over; the dialog stays as it was.
+      // The post box opens over the dialogs, which stay as they were.
       OpenApp(SceneId::ScenePost);
       return false;
-    case TaAccessType::WeekQuest:
-      OpenApp(SceneId::SceneDailyQuest);
-      return true;
+    case TaAccessType::WeekQuest: {
+      using SceneWeekQuest::SceneWeekQuest;
+      if (itemId > 0) {
+        SceneWeekQuest::NeedItemId() = itemId;
+        SceneWeekQuest::NeedItemNum() = std::max(needNum, 0);
+      }
+      SceneWeekQuest::InitialWeekQuestId() = id;
+      return OpenApp(SceneId::SceneDailyQuest, kSplashWeekQuest);
+    }
     default:
       return false;
   }
 }
 
 void ConfirmationAccessUI::JumpClosed() {
-  Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("CONTACTS_GET_QUEST_NO_OPEN"));
+  using Data::MasterQuestDataManager;
+  const auto revivals = CachedRevivals();
+  int eventId = 0;
+  if (Network::Response::Holds(access->access_type, TaAccessType::Hunt)) {
+    // Without a list of re-runs a closed hunt is just not open.
+    if (!revivals || revivals->list.empty()) {
+      ToastNotOpen();
+      return;
+    }
+    eventId = access->id;
+  } else if (Network::Response::Holds(access->access_type, TaAccessType::Part)) {
+    eventId =
+        MasterQuestDataManager::GetEventID(SceneQuest::SceneOption::GetNumFromPartCode_QuestCode(
+            MasterQuestDataManager::GetPartCode(access->id)));
+  }
+  if (eventId <= 0 || !ReleasedRevival(revivals, eventId)) {
+    ToastNotOpen();
+  } else if (MayOpenQuest()) {
+    JumpToRevival(eventId);
+  }
+}
+
+void ConfirmationAccessUI::JumpToRevival(int eventId) {
+  SceneWanderling::SceneWanderling::option().selectEventId = eventId;
+  if (OpenApp(SceneId::SceneWanderling, kSplashWanderling)) goAction();
 }
 
 void ConfirmationAccessUI::InitForHowToGetRewardForHaveCard(Collection collection,

@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_base.h"
 #include "net/master/master_collection.h"
+#include "net/records/mission.h"
 #include "net/records/target_access.h"
 #include "ui_common/modal/modal_button.h"
 
@@ -34,12 +35,26 @@ class ConfirmationAccessUI : public UIBase {
   /// the master data lack and a weekly quest before its release are left out.
   static bool IsListed(const Array<Shared<Access>>& all, const Access& source);
 
+  /// The player's mission of the last mission list received, or null.
+  static Shared<Network::Response::Mission::List> GetMission(int mission_id);
+  /// "chapter, part" of a quest part, and whether the part lies in a reverse mode; empty for an
+  /// unknown part.
+  static std::string GetPartName(int id, bool& isReverseMode);
+
+ protected:
+  /// A gacha, a shop offer or a mission may have closed while the row was hidden.
+  void OnEnable() override;
+
  private:
   void Draw(const char* sprite, const char* glyph, std::string name, bool able);
+  void SetName(std::string name);
   void OnTap(Action<> jump);
-  /// Jumps to an open source; false when the source leads nowhere.
+  /// Jumps to an open source; false when the source leads nowhere, or nowhere that counts as
+  /// followed.
   bool Jump();
+  /// A closed source: the re-run of its event where one runs, else a toast.
   void JumpClosed();
+  void JumpToRevival(int eventId);
 
   OptionalRef<Image> imageIcon;
   OptionalRef<Text> textIcon;
@@ -50,6 +65,9 @@ class ConfirmationAccessUI : public UIBase {
   Action<> goAction;
   int itemId = -1;
   int needNum = -1;
+  bool isCardFragment = false;
+  /// Whether the source is open: the server's word, closed for good once it has ended.
+  bool isAble = true;
   FIELDS(ConfirmationAccessUI, imageIcon, textIcon, textName, buttonGo, disable)
 };
 

@@ -18,10 +18,10 @@ COMPONENT(ConfirmationFragmentModal)
 
 void ConfirmationFragmentModal::Awake() {
   CanvasExtension::SetCanvasCamera(canvas);
-  SetText(textTitle, LocalizeManager::Get("HOWTOGET_FRAGMENT_TITLE"));
-  SetText(textMessage, LocalizeManager::Get("HOWTOGET_FRAGMENT_MESSAGE"));
+  SetText(textTitle, LocalizeManager::Get("CONTACTS_CONFIRMATION_TITLE"));
+  SetText(textMessage, LocalizeManager::Get("HOWTOGET_CARDPARTS_TEXT"));
   if (buttonClose) {
-    buttonClose->Init(LocalizeManager::Get("HOWTOGET_CARD_CLOSE"),
+    buttonClose->Init(LocalizeManager::Get("CONTACTS_CLOSE_BTN"),
                       {this, &ConfirmationFragmentModal::Close});
   }
   if (buttonBg) {
@@ -58,10 +58,12 @@ void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
   rows.clear();
   const auto master = fragmentData ? fragmentData->master_fragment() : nullptr;
   const int itemId = fragmentData && fragmentData->fragment ? fragmentData->fragment->item_id : 0;
+  // The rows want no particular item: a quest route opens on its part's own drops.
+  constexpr int kNoItem = -1, kNoCount = -1;
   const int have = fragmentData && fragmentData->fragment ? fragmentData->fragment->have_num : 0;
   const int need = master ? master->need_num : 0;
   SetText(textName, fragmentData ? fragmentData->fragment_name() : "");
-  SetText(textHave, Format(LocalizeManager::Get("HOWTOGET_REWARD_FRAGMENT"), have, need));
+  SetText(textHave, Format(LocalizeManager::Get("CONTACTS_FRAGMENT_HAVE"), have, need));
   if (cardParts && itemId > 0) cardParts->Init(itemId);
   std::vector<Shared<ConfirmationAccessUI::Access>> ordered;
   for (const auto& access : accessList)
@@ -72,7 +74,7 @@ void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
     made->name = Format("Row{0}", rows.size() + 1);
     made->SetActive(true);
     const auto row = made->GetComponent<ConfirmationAccessUI>();
-    row->Init(access, {this, [this] { OnMoveScene(); }}, itemId, std::max(need - have, 0), true);
+    row->Init(access, {this, [this] { OnMoveScene(); }}, kNoItem, kNoCount, true);
     rows.push_back(row);
   }
   SetText(textNone, LocalizeManager::Get("HOWTOGET_NONE"));

@@ -1,0 +1,106 @@
+// The CPU the shop's Special tab costs to build, and a frame of it while the player scrolls, for
+// 10 product cards and for 100. Every card exists, so building grows with them; a scrolling frame
+// should cost the same either way.
+#include <benchmark/benchmark.h>
+
+#include "benchmarks/frame_samples.h"
+#include "benchmarks/game_session.h"
+#include "benchmarks/scroll_sweep.h"
+#include "data/shop/shop_data_manager.h"
+#include "net/api/shop.h"
+#include "net/response_cache.h"
+#include "shop/entry.h"
+#include "shop/special/special_view_controller.h"
+
+namespace ShopSpecialTab {
+namespace {
+
+using TAVRO::Network::ResponseCache;
+using TAVRO::Network::Response::MasterShop;
+using TAVRO::Network::Response::Shop;
+using TAVRO::Shop::SpecialViewController;
+
+constexpr int kCopiedLineup = 4106;  // A trade of the sample's Special shop.
+constexpr int kBenchShopId = 90400;
+constexpr int kFirstCopyId = 904000;
+
+/// A Special shop of `count` copies of one trade, in the master data, the cached shop list and
+/// the shop store; its row, as the tab is given its shops.
+SpecialViewController::ShopRows SpecialShopOf(int count) {
+  const auto original = ResponseCache::Tables().GetLineupMaster(kCopiedLineup);
+  const auto list = ResponseCache::Get<TAVRO::Network::Api::ShopGetList>();
+  const auto row = list->GetLineup(kCopiedLineup, false);
+  auto masterShop = MakeShared<MasterShop::List>();
+  masterShop->shop_id = kBenchShopId;
+  masterShop->shop_type = ToInt(TAVRO::Network::ShopType::Special);
+  auto shop = MakeShared<Shop::List>();
+  shop->id = kBenchShopId;
+  shop->shop_type = masterShop->shop_type;
+  for (int i = 0; i < count; ++i) {
+    auto master = MakeShared<MasterShop::List::Lineup>(*original);
+    master->lineup_id = kFirstCopyId + i;
+    masterShop->lineup.Add(master);
+    auto copy = MakeShared<Shop::List::Lineup>(*row);
+    copy->id = master->lineup_id;
+    copy->sort_no = i;
+    shop->lineup.Add(copy);
+  }
+  ResponseCache::MetaGetData()->master_shop.list.Add(masterShop);
+  list->shop->list.Add(shop);
+  TAVRO::Data::ShopDataManager::Set(*shop);
+  return {shop};
+}
+
+/// The shop open on its Special tab, which then holds only the `count` cards of SpecialShopOf.
+Ref<SpecialViewController> OpenSpecialTab(GameSession& game, int count) {
+  game.ReachTitle();
+  game.EnterHome();
+  TAVRO::SceneShop::SceneShop::PlayShopScene(TAVRO::Network::ShopType::Special, false);
+  game.WaitUntil(
+      [] {
+        const auto special = GameObject::Find("Special");
+        return special && special->activeInHierarchy() &&
+               !special->GetComponent<SpecialViewController>()->Cards().empty();
+      },
+      "the Special tab");
+  game.Frames(60);
+  const auto special = GameObject::Find("Special")->GetComponent<SpecialViewController>();
+  special->Init(SpecialShopOf(count));
+  game.Frames(60);
+  return special;
+}
+
+/// Building the tab again, as the shop does on each visit.
+void ShopSpecialTabBuild(benchmark::State& state) {
+  GameSession game;
+  const int count = static_cast<int>(state.range(0));
+  const Ref<SpecialViewController> special = OpenSpecialTab(game, count);
+  const auto shop = ResponseCache::Get<TAVRO::Network::Api::ShopGetList>()->shop->Get(kBenchShopId);
+  // Each build is followed by a frame outside its time, in which the old cards go.
+  FrameSamples().Measure(
+      state, [&] { special->Init({shop}); }, [&] { game.Frame(); });
+  state.counters["cards"] = static_cast<double>(special->Cards().size());
+}
+BENCHMARK(ShopSpecialTabBuild)
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// A frame while the Special tab glides up and down over its first screens.
+void ShopSpecialTabScrollFrame(benchmark::State& state) {
+  GameSession game;
+  const Ref<SpecialViewController> special = OpenSpecialTab(game, static_cast<int>(state.range(0)));
+  MeasureScrollSweep(state, special->transform()->Find("Scroll")->GetComponent<ScrollRect>());
+  state.counters["cards"] = static_cast<double>(special->Cards().size());
+}
+BENCHMARK(ShopSpecialTabScrollFrame)
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(kSampledFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ShopSpecialTab

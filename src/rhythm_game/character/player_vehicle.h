@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "rhythm_game/character/player_character.h"
+
+namespace engine {
+class Texture;
+}  // namespace engine
+
+namespace TAVRO::RhythmGame::Character {
+
+/// The vehicle that carries the three team characters when they run together (runner slot All).
+/// It flies up to strike the top lane and comes down to the bottom lane; its riders show their
+/// own pictures.
+class PlayerVehicle : public PlayerCharacter {
+ public:
+  struct InitializeParamVehicle : InitializeParamBase {
+    /// By runner slot (left 1, centre 2, right 3): the rider's card and whether it is the
+    /// subscriber's character.
+    std::map<int, std::pair<Shared<Data::CharaCardData>, bool>> charaDatas;
+  };
+
+  void Initialize(InitializeParamVehicle param);
+  void UpdateTime(float time) override;
+  void ChangeAnimation(PlayerAnimationParam param) override;
+  void SetDamageColor() override;
+  void ClearTexColor() override;
+  /// The vehicle's pictures do not change with its poses.
+  void SetAnimationTex(std::string /*key*/) override {}
+  Shared<Data::CharaCardData> CharaCard() const override { return nullptr; }
+  /// Shows the rider of a slot, when it has a picture, or hides it.
+  void SetEnableCharacter(int type, bool enable);
+  /// The subscriber's ride picture, else entry `index` (the first when out of range).
+  Ref<Texture> GetRideTexture(int index, bool isVip) const;
+
+ protected:
+  std::string GetAnimationName(PlayerAnimationParam& param) override;
+  int CalcMoveFrame() const override;
+
+ private:
+  std::array<OptionalRef<RawImage>, 3> Riders() const {
+    return {imageCharacterLeft, imageCharacterCenter, imageCharacterRight};
+  }
+  void UpdateVehicleState();
+
+  OptionalRef<RawImage> imageCharacterLeft;
+  OptionalRef<RawImage> imageCharacterRight;
+  OptionalRef<RawImage> imageCharacterCenter;
+  OptionalRef<ParticleSystem> particleAdd;
+  Array<Ref<Texture>> testCharacterRideTextures;
+  OptionalRef<Texture> testVipCharacterRideTexture;
+  FIELDS(PlayerVehicle, imageCharacterLeft, imageCharacterRight, imageCharacterCenter, particleAdd,
+         testCharacterRideTextures, testVipCharacterRideTexture)
+
+  /// Left, centre and right.
+  std::array<Color, 3> initColorChara{Color::White(), Color::White(), Color::White()};
+};
+
+}  // namespace TAVRO::RhythmGame::Character

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "data/teams/team_data_manager.h"
+#include "debug/boot/debug_boot_scene.h"
+#include "debug/rhythm_debug_menu_ui.h"
+#include "engine/base/preferences.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/widgets/dropdown.h"
+#include "rhythm_game/rhythm_game_option.h"
+#include "tests/rhythm_game/rhythm_game_test.h"
+
+#if TAVRO_DEVELOPER_SCENES
+
+namespace {
+
+using TAVRO::RhythmGame::Main;
+using TAVRO::RhythmGame::RhythmGameOption;
+using ::testing::HasSubstr;
+
+class DebugPanelTest : public RhythmGameTest {
+ protected:
+  /// As the developers reach it: their start scene's rhythm button.
+  Ref<DebugMenuUI> TapIntoPanel() {
+    Scenes::Load(DebugBootScene::kSceneName, LoadSceneMode::Single);
+    driver.WaitFor("DebugBoot/RhythmGame");
+    driver.Seconds(0.6f);
+    driver.Tap("DebugBoot/RhythmGame");
+    return WaitForPanel();
+  }
+  Ref<DebugMenuUI> OpenPanel() {
+    DebugMenuUI::RequestDebugStart();
+    Scenes::Load("SceneRhythmGame");
+    return WaitForPanel();
+  }
+  Ref<DebugMenuUI> WaitForPanel() {
+    driver.WaitUntil(
+        [] {
+          const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
+          return scene && scene->GetComponent<Main>()->DebugMenu();
+        },
+        "the debug panel");
+    return Game()->DebugMenu();
+  }
+};
+
+TEST_F(DebugPanelTest, ANewDeviceOpensOnTheDefaultsAndStartPlaysTheChosenChartAndTeam) {
+  const Ref<DebugMenuUI> panel = TapIntoPanel();
+  EXPECT_EQ(Game()->currentState(), Main::State::DebugMenu);
+  driver.Frames(2);
+  Shot("rhythm_debug_panel");
+  const std::string shown = driver.Dump();
+  for (const char* value :
+       {"ノーツの移動速度(秒):1.25", "背景の黒フィルター濃度:0", "プレイヤーの最大体力:50",
+        "ジャンプの空中待機時間:0.3", "急襲ノーツの速度の倍率:2", "フィーバーゲージの最大値:200",
+        "ボスノーツの連打失敗後の移動速度(秒):0.3", "ノーツ判定タイミングの表示：無効",
+        "無敵モード:無効"})
+    EXPECT_THAT(shown, HasSubstr(value));
+  // Characters are named by the master data, by id.
+  EXPECT_EQ(panel->CharacterSelectOptionValues()[0].first, "ch001:Aurend");
+  EXPECT_EQ(panel->CharacterSelectOptionValues()[2].first, "ch003:Delmire");
+  EXPECT_EQ(panel->GetSelectCharacter(1), 1);
+  EXPECT_EQ(panel->GetSelectCharacter(3), 3);
+  EXPECT_EQ(panel->GetSelectCharacter(0), 0);
+  EXPECT_EQ(panel->GetSelectCharacter(4), 0);
+
+  driver.Tap("MusicScore");
+  driver.Tap(ByText("1-3 20220518_HARD中ボス"));
+  driver.Tap("Start");
+  driver.WaitUntil([] { return Game()->currentState() == Main::State::GameMain; }, "the play");
+  ASSERT_TRUE(Game()->LoadedMusicScore());
+  EXPECT_EQ(Game()->LoadedMusicScore()->name, "20220518_HARD中ボス");
+  EXPECT_EQ(Preferences::GetInt(DebugMenuUI::SavedOptionMusicScoreKey), 2);
+  const auto& launch = RhythmGameOption::option();
+  EXPECT_FALSE(launch.isCallEndBattleApi);
+  EXPECT_EQ(launch.team->hp, 50);
+  ASSERT_EQ(launch.team->chara_id_list.size(), 3);
+  EXPECT_EQ(launch.team->memory_id_list[2]->id, 103);
+  EXPECT_EQ(TAVRO::Data::TeamDataManager::battle().useTeamNo, 1);
+  EXPECT_EQ(Game()->PlayerCharacters().size(), 4u) << "the three chosen runners and the vehicle";
+  EXPECT_EQ(Game()->Skills().size(), 6u) << "three character and three memory card skills";
+  EXPECT_EQ(Game()->InitPlayerHP(), 50);
+  EXPECT_EQ(Preferences::GetInt(DebugMenuUI::SavedOptionPlayerHpKey), 50) << "kept for next time";
+}
+
+TEST_F(DebugPanelTest, KeptValuesComeBackClampedAndTheLifeAndStageReachThePlay) {
+  Preferences::SetFloat(DebugMenuUI::SavedOptionNotesSpeedKey, 5);
+  Preferences::SetInt(DebugMenuUI::SavedOptionPlayerHpKey, 80);
+  Preferences::SetInt(DebugMenuUI::SavedOptionSelectStageKey, 1);
+  OpenPanel();
+  EXPECT_THAT(driver.Dump(), HasSubstr("ノーツの移動速度(秒):3"));
+  driver.Tap("Start");
+  driver.WaitUntil([] { return Game()->currentState() == Main::State::GameMain; }, "the play");
+  EXPECT_EQ(Game()->InitPlayerHP(), 80);
+  EXPECT_EQ(RhythmGameOption::option().stageType, 1);
+  EXPECT_EQ(RhythmGameOption::option().attributes[1], 1) << "pride twice past the first stage";
+}
+
+TEST_F(DebugPanelTest, TheSameCharacterTwiceBlocksTheStartAndReturnGoesBack) {
+  const Ref<DebugMenuUI> panel = OpenPanel();
+  driver.Tap("CharacterCenter");
+  driver.Tap("List/Item0");
+  EXPECT_TRUE(driver.IsVisible("Duplicate"));
+  EXPECT_FALSE(driver.IsTappable("Start"));
+  driver.Tap("CharacterCenter");
+  driver.Tap("List/Item4");
+  EXPECT_FALSE(driver.IsVisible("Duplicate"));
+  EXPECT_EQ(panel->GetSelectCharacter(2), 5);
+  driver.Tap("Return");
+  driver.WaitFor("DebugBoot/RhythmGame");
+}
+
+}  // namespace
+
+#endif  // TAVRO_DEVELOPER_SCENES
