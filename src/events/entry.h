@@ -71,4 +71,3 @@ class EventTopModalSetting : public BehaviourSingleton<EventTopModalSetting> {
 };
 
 }  // namespace TAVRO::SceneQuest::UI::Event
-

@@ -1,12 +1,15 @@
 // The weekly quest app by taps against the local server: its first visit and the map.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/extensions/date_time_extension.h"
 #include "core/time/game_timer.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/tutorials.h"
 #include "net/api/system.h"
 #include "tests/weekly_quest/weekly_quest_test.h"
+#include "weekly_quest/quest_select/attribute_modal/modal_attribute.h"
 
 namespace {
 
@@ -166,6 +169,34 @@ TEST_F(WeeklyMapTest, CrossingTheDailyUpdateOnTheMapReloadsIt) {
   EXPECT_EQ(server.LastBody<WeekQuestGetList>().is_daily_update, 1);
   EXPECT_GT(WeekQuestMapDataManager::NextUpdateTime(), update) << "the next day's map";
   EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("WEEKQUEST_RELOADMODAL_TEXT"))));
+}
+
+TEST_F(WeeklyMapTest, TheDayDialogListsEachDaysRewardsOnceAndOnlyMovesToAnOpenDay) {
+  OpenWeeklyQuests();
+  const int today = Scene()->Map()->CurrentWeek()->week_no;
+  driver.Tap("DayPanel/Days");
+  driver.WaitUntil([] { return Scene()->Map()->OpenAttribute() && EventSystemInstance::Enabled(); },
+                   "the day dialog");
+  driver.Seconds(0.5f);
+  const auto dialog = Scene()->Map()->OpenAttribute();
+  EXPECT_EQ(dialog->CurrentWeekNo(), today);
+  EXPECT_TRUE(dialog->Tabs()[today]->IsOn());
+  EXPECT_FALSE(dialog->IsClosedDayShown());
+  std::set<int> listed;
+  for (const auto& item : dialog->Items()) listed.insert(item->ItemId());
+  EXPECT_EQ(listed.size(), dialog->Items().size()) << "an item rewarded twice is listed once";
+  EXPECT_FALSE(listed.empty());
+  Shot("weekly_days");
+
+  const int other = (today + 1) % 7;
+  driver.Tap(Format("AttributeModal/Days/Day{0}", other));
+  driver.Seconds(0.5f);
+  EXPECT_EQ(dialog->CurrentWeekNo(), other);
+  EXPECT_TRUE(dialog->IsClosedDayShown()) << "only today is open outside the all-day window";
+  driver.Tap("AttributeModal/Move");
+  driver.WaitFor(ByText(LocalizeManager::Get("WEEKQUEST_ATTRIBUTEMODAL_TOAST_MOVE")));
+  EXPECT_TRUE(Scene()->Map()->OpenAttribute()) << "a closed day keeps the dialog";
+  EXPECT_EQ(Scene()->Map()->CurrentWeek()->week_no, today);
 }
 
 }  // namespace

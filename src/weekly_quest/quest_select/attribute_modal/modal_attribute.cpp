@@ -103,9 +103,10 @@ void ModalAttribute::SetTabs(int initWeekNo) {
 void ModalAttribute::SetTab(const Ref<AttributeTab>& tab, int weekNo) {
   if (!tab) return;
   tab->Init(IsOpenDay(weekNo));
-  const Ref<AttributeTab> tabRef = tab;
-  tab->OnToggleChange = {this, [this, tabRef, weekNo](bool isOn) {
-                           tabRef->SetIsInteractable(!isOn);
+  // The tab is looked up again rather than held: a tab holding itself would never be freed.
+  tab->OnToggleChange = {this, [this, weekNo](bool isOn) {
+                           if (weekNo < static_cast<int>(tabs.size()) && tabs[weekNo])
+                             tabs[weekNo]->SetIsInteractable(!isOn);
                            if (isOn) OnChangeDay(weekNo);
                          }};
 }
