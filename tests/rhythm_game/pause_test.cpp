@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/input/event_system_instance.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/cue_sheet.h"
 #include "engine/input/input.h"
@@ -98,6 +99,7 @@ TEST_F(PauseTest, LeavingAPausedPlayLeavesNothingOfItBehind) {
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_FALSE(Input::multiTouchEnabled());
   EXPECT_FALSE(CueSheet::Find(*sheet));
+  EXPECT_TRUE(EventSystemInstance::Enabled()) << "no input lock is left";
 }
 
 }  // namespace

@@ -143,6 +143,21 @@ TEST_F(RhythmGameTest, APracticePlayRunsThePracticeTeamWithItsTimedSkills) {
   EXPECT_EQ(game->Skills()[1]->MasterSkillData()->trigger_value, 35);
 }
 
+TEST_F(RhythmGameTest, AChartIdOutsideThePracticeListReportsAndOpensTheMenu) {
+  RhythmGameOption::SetOptionForOpenTest(7, 0);
+  Scenes::Load("SceneRhythmGame");
+  driver.WaitUntil(
+      [] {
+        const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
+        return scene && scene->GetComponent<Main>()->PracticeMenu()->IsOpen();
+      },
+      "the practice menu");
+  EXPECT_EQ(Game()->currentState(), Main::State::GameStart) << "no play begins";
+  EXPECT_FALSE(Game()->LoadedMusicScore());
+  EXPECT_TRUE(driver.IsVisible("DifficultySelect"));
+  EXPECT_THAT(TakeErrors(), ::testing::Contains(HasSubstr("no chart for 7")));
+}
+
 TEST(RhythmGameTestDataTest, TheDebugDataHoldStrengthenedCardsMemorySkillsAndABossPart) {
   using TAVRO::Data::CardDataManager;
   RhythmGameOption::CreateTestMasterDatas();

@@ -1037,6 +1037,10 @@ Step Main::GameInitializeAsync() {
   if (animatorView) animatorView->Play("zoom_in");
   CreateStageBg(stage);
   co_await CreateNotesObjectAsync(stage, std::move(attributes));
+  if (!loadedMusicScore) {
+    co_await LeaveWithoutChartAsync();
+    co_return;
+  }
   offsetTime = std::min(0.0f, notesManager_->GetFirstTimeNotes());
   elapsedTime_ += offsetTime;
   // A team without a life of its own would be over at the first beat: it plays with the
@@ -1304,6 +1308,15 @@ Step Main::ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> re
   param.part = launch.part;
   param.charaCards = TeamCharaCards();
   co_await ShowResult(std::move(param));
+}
+
+// Without its chart there is nothing to play: back to where the play was chosen.
+Step Main::LeaveWithoutChartAsync() {
+  if (RhythmGameOption::option().IsQuestLaunch()) {
+    co_await ReturnToQuestAsync(false);
+  } else {
+    co_await ShowGameEndMenuAsync(E_Display::DifficultySelect, false);
+  }
 }
 
 Step Main::ReturnToQuestAsync(bool won) {

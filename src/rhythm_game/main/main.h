@@ -221,6 +221,7 @@ class Main : public Component {
   /// Shows the result chosen by its rank and waits until the player closes it.
   Step ShowResult(UI::ResultUI::InitilaizeResultParam resultParam);
   Step ShowGameEndMenuAsync(E_Display type, bool withResult);
+  Step LeaveWithoutChartAsync();
   /// The quest's report of the play; the reply, or none when it failed.
   StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> CallBattleEndApiAsync(bool isRetired);
   Step ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> resultData,

@@ -46,7 +46,8 @@ Step MusicScoreManager::LoadAsync(std::vector<std::string> names, bool forOpenTe
     co_await operation;
     const Ref<TextAsset> text = operation->GetAsset<TextAsset>();
     if (!text) {
-      ReportError(Format("[MusicScoreManager.LoadAsync] no chart \"{0}\"", name));
+      ReportError(Format("[MusicScoreManager.LoadAsync] no chart \"{0}\" ({1})", name,
+                         EnumName(operation->Error())));
       continue;
     }
     auto chart = MakeShared<MusicScoreSO>();
