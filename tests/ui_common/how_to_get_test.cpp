@@ -64,6 +64,16 @@ class HowToGetTest : public GameTest {
         ->text;
   }
 
+  /// Every text of the dialog within its box.
+  template <class Dialog>
+  static void ExpectTextsFit(const Ref<Dialog>& dialog) {
+    for (const Ref<Text>& text : dialog->template GetComponentsInChildren<Text>()) {
+      const Vec2 box = text->transform()->rect().size();
+      EXPECT_LE(text->layout().size.x, box.x + 1) << text->text;
+      EXPECT_LE(text->layout().size.y, box.y + 1) << text->text;
+    }
+  }
+
   Shared<TAVRO::Network::Response::TargetAccess> targetAccess;
   Ref<ModalHowToGetReward> reward;
   int moves = 0;
@@ -133,10 +143,9 @@ TEST_F(HowToGetTest, ARewardOfACardNotOwnedLeadsToTheCardAndToItsFragments) {
   driver.WaitUntil([] { return ModalManager::IsOpen<ConfirmationFragmentModal>(); }, "fragments");
   driver.Frames(30);
   const auto parts = Find<ConfirmationFragmentModal>("Modal_HowToGet_Card_Parts");
-  EXPECT_THAT(Names(parts->Rows()),
-              testing::ElementsAre(testing::StartsWith("1-4 First Rehearsal"), "Tonight's rounds",
-                                   "First Night Summons",
-                                   testing::StartsWith("1-7 Opening Night")));
+  EXPECT_THAT(Names(parts->Rows()), testing::ElementsAre(testing::StartsWith("1-4 First Rehearsal"),
+                                                         "Tonight's rounds", "First Night Summons",
+                                                         testing::StartsWith("1-7 Opening Night")));
   Shot("how_to_get_fragments");
   ModalManager::RemoveAllModalObjects();
   driver.Frames(1);
@@ -187,11 +196,18 @@ TEST_F(HowToGetTest, TheDialogFitsItsTextsInEveryLanguage) {
     TextLocale::SetLanguage(textLanguage);
     OpenReward(32001);
     Shot(Format("how_to_get_reward_{0}", EnumName(language)));
-    for (const Ref<Text>& text : reward->GetComponentsInChildren<Text>()) {
-      const Vec2 box = text->transform()->rect().size();
-      EXPECT_LE(text->layout().size.x, box.x + 1) << text->text;
-      EXPECT_LE(text->layout().size.y, box.y + 1) << text->text;
-    }
+    ExpectTextsFit(reward);
+    ModalManager::RemoveAllModalObjects();
+    driver.Frames(1);
+
+    const auto routes = targetAccess->GetTypeAndId(TAVRO::Network::TaTargetType::Item, 11020);
+    ASSERT_TRUE(routes);
+    const auto fragments =
+        ModalManager::OpenHowToGetCardFragment(1020, routes->access, nullptr, 0, true, nullptr);
+    ASSERT_TRUE(fragments);
+    driver.Frames(30);
+    Shot(Format("how_to_get_fragments_{0}", EnumName(language)));
+    ExpectTextsFit(fragments);
     ModalManager::RemoveAllModalObjects();
     driver.Frames(1);
   }
