@@ -3,6 +3,8 @@
 // player's level, the jobs done in all, and (for a VIP slot) a subscription.
 #include "devserver/player/jobs.h"
 
+#include <cstdlib>
+
 #include "devserver/api/operation.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/wallet.h"
@@ -60,8 +62,19 @@ void OpenWhatIsDue(Call& call) {
   }
 }
 
+/// A new account's time scale: TAVRO_JOB_TIME_PERCENT when it holds a whole number of 0 or more,
+/// else the master's own time.
+int SeededTimePercent() {
+  const char* percent = std::getenv("TAVRO_JOB_TIME_PERCENT");
+  if (!percent || !*percent) return 100;
+  char* end = nullptr;
+  const long value = std::strtol(percent, &end, 10);
+  return *end == '\0' && value >= 0 && value <= 100000 ? static_cast<int>(value) : 100;
+}
+
 void SeedJobs(Call& call) {
   auto& jobs = call.Get<Jobs>();
+  jobs.timePercent = SeededTimePercent();
   for (const auto& master : call.master().master_job.list) {
     Row& row = RowFor(jobs.list, &Row::job_id, master->job_id);
     row.is_open = master->need_job.empty() ? 1 : 0;

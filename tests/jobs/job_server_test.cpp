@@ -92,5 +92,26 @@ TEST_F(JobServerTest, CollectingPaysEachWorkerFreesThemAndOpensWhatItsCountAllow
   EXPECT_EQ(SetJob(kBoxOffice, {kAurend})->Status, Status::Success) << "Aurend is free again";
 }
 
+/// An account made while the server is told to scale the jobs' time.
+class ScaledJobServerTest : public GameTest {
+ protected:
+  void SetUp() override {
+    setenv("TAVRO_JOB_TIME_PERCENT", "5", 1);
+    GameTest::SetUp();
+    StartSession();
+  }
+  void TearDown() override {
+    unsetenv("TAVRO_JOB_TIME_PERCENT");
+    GameTest::TearDown();
+  }
+};
+
+TEST_F(ScaledJobServerTest, ANewAccountTakesTheTimeScaleItIsStartedWith) {
+  int percent = 0;
+  OnServer(
+      [&percent](devserver::Call& call) { percent = call.Get<devserver::Jobs>().timePercent; });
+  EXPECT_EQ(percent, 5);
+}
+
 }  // namespace
 }  // namespace JobServerTest

@@ -13,6 +13,9 @@ namespace {
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneJOBS::UI::MemberList::MemberListUI;
 
+/// A story the master data does not hold.
+constexpr int kUnknownStory = 999999;
+
 class JobsCollectTest : public JobsTest {
  protected:
   /// Sends `charas` to `jobId` through the details.
@@ -64,6 +67,16 @@ class JobsCollectTest : public JobsTest {
         if (row->job_id == jobId) row->end = call.now.AddSeconds(-1).ToString();
       }
     });
+  }
+
+  /// The rehearsal open, as if the lamps had been polished twice.
+  void OpenRehearsal() {
+    OnServer([](devserver::Call& call) {
+      for (const auto& row : call.Get<devserver::Jobs>().list) {
+        if (row->job_id == kRehearsal) row->is_open = 1;
+      }
+    });
+    JobDataManager::GetJob(kRehearsal)->Data->is_open = 1;
   }
 
   void SetDoneOnServer(int jobId, int count) {
@@ -165,6 +178,38 @@ TEST_F(JobsCollectTest, AJobWithAStoryAnnouncesItPlaysItAndComesBackToItsResult)
   EXPECT_TRUE(driver.IsVisible(ByText("Pay day")));
 }
 
+// The grand rehearsal pays 900 to each of three, with two items besides.
+TEST_F(JobsCollectTest, ThePayCountsUpInSevenTenthsOfASecondOnceTheItemsHaveComeIn) {
+  ReachHomeForJobs();
+  ScaleJobTime(0);
+  OpenRehearsal();
+  OpenJobs();
+  SendOut(kRehearsal, {kAurend, kCorvash, kDelmire});
+  WaitUntilDone(kRehearsal);
+  TapBubble(kRehearsal);
+  driver.WaitUntil([] { return JobResultModal::Instance()->gameObject()->activeInHierarchy(); },
+                   "the result");
+  const Ref<Text> coins =
+      JobResultModal::Instance()->transform()->Find("Sheet/Coin/Coins")->GetComponent<Text>();
+  const std::string before = coins->text;
+  int started = -1, ended = -1;
+  bool grouped = false;
+  for (int frame = 0; frame < 600 && ended < 0; ++frame) {
+    driver.Frames(1);
+    if (started < 0 && coins->text != before) {
+      started = frame;
+      EXPECT_EQ(JobResultModal::Instance()->RewardItems().size(), 2u) << "in before the pay";
+    }
+    if (coins->text == "2,700") ended = frame;
+    grouped = grouped || (ended < 0 && coins->text.find(',') != std::string::npos);
+  }
+  ASSERT_GE(started, 0);
+  ASSERT_GE(ended, 0) << coins->text;
+  EXPECT_NEAR(static_cast<float>(ended - started) / 60, 0.7f, 3.0f / 60);
+  EXPECT_TRUE(grouped) << "the amounts on the way are grouped as well";
+  WaitForResultClose();
+}
+
 // The reply names a story that the master data does not hold: the result shows at once.
 TEST_F(JobsCollectTest, AStoryThatCannotBePlayedGivesWayToTheResultWithInputOn) {
   ReachHomeForJobs();
@@ -172,13 +217,16 @@ TEST_F(JobsCollectTest, AStoryThatCannotBePlayedGivesWayToTheResultWithInputOn) 
   OpenJobs();
   SendOut(kBoxOffice, {kCorvash});
   WaitUntilDone(kBoxOffice);
-  server.Fail("info/receiveJob",
-              Fault::Reply(R"({"status":1,"job_result":{"list":[{"item_id":3,"get_count":400}],)"
-                           R"("character":[],"reward_lp":0,"scenario_id":999999}})"));
+  Api::InfoReceiveJob::ResponseData reply;
+  reply.api_status.api_status = ToInt(TAVRO::Network::AppStatus::Success);
+  reply.job_result->list.Add(
+      MakeShared<TAVRO::Network::Response::JobResult::List>({devserver::kCoinItemId, 4321}));
+  reply.job_result->scenario_id = kUnknownStory;
+  server.Fail("info/receiveJob", Fault::Reply(ToJson(reply)));
   Collect(kBoxOffice);
   EXPECT_FALSE(SceneManager::IsLoaded(SceneId::SceneAdv));
   EXPECT_TRUE(EventSystemInstance::Enabled());
-  EXPECT_TRUE(driver.IsVisible(ByText("400")));
+  EXPECT_TRUE(driver.IsVisible(ByText("4,321"))) << "the answer made here, not the server's";
   CloseResult();
   EXPECT_TRUE(EventSystemInstance::Enabled());
 }

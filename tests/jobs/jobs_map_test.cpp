@@ -34,6 +34,9 @@ TEST_F(JobsTest, AWorkingShopScrolledOutOfViewShowsItsFacesAtThatEdgeAndAFaceTak
   Shot("jobs_edge_face");
 
   driver.Tap("EdgeLeft/Faces/Edge1");
+  const Ref<Animation> attention = Bubble(kLamps)->GetComponent<Animation>();
+  driver.WaitUntil([attention] { return attention->IsPlaying("Hukidasi_Attention"); },
+                   "the bubble calling for attention");
   driver.WaitUntil(
       [] { return OutSideShopInfoManager::Instance()->PointOf(kAurend) == Point::Invalid; },
       "the map back at his shop");
