@@ -102,7 +102,7 @@ TEST_F(HelpDialogTest, TheGemsTopicShowsWhatWasBoughtAndWhatWasGiven) {
   const Ref<ModalHelp> help = ModalManager::OpenHelp();
   help->IsAutoDelete = true;
   driver.Frames(30);
-  driver.Tap(ByText("Your Gems and Coins"));
+  driver.Tap(ByText("Your Nocta and Coins"));
   driver.WaitUntil([] { return ModalManager::IsOpen<TAVRO::Option::Modal::ModalNoctaPoint>(); },
                    "the totals");
   driver.Frames(30);
@@ -116,7 +116,7 @@ TEST_F(HelpDialogTest, TheGemsTopicShowsWhatWasBoughtAndWhatWasGiven) {
   EXPECT_EQ(text("Coins", "Charge"), "12,345");
   EXPECT_EQ(text("Coins", "Free"), Format("{0:#,0}", given));
   EXPECT_EQ(text("Coins", "Total"), Format("{0:#,0}", given + 12345));
-  EXPECT_THAT(text("Gems", "Total"), testing::EndsWith(" gems"));
+  EXPECT_THAT(text("Gems", "Total"), testing::EndsWith(" Nocta"));
   Shot("nocta_points");
 
   driver.Back();
