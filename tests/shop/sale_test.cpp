@@ -122,11 +122,13 @@ TEST_F(SaleTest, APopUpSaleCountsDownInHoursBelowTwoDaysAndClosingWithTheToggleH
 TEST_F(SaleTest, AtItsCloseASaleShowsNoTimeLeftAndRefusesToSell) {
   ReachHomeQuietly();
   const auto ended = MakeShared<bool>(false);
-  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
-      OfferSale(SupperSale(TimeSpan::FromSeconds(1)), 0, ended));
+  const auto sale = SupperSale(TimeSpan::FromSeconds(1));
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OfferSale(sale, 0, ended));
   driver.WaitFor(ByText("0:00:00 left"));
-  // Past the close itself, even once a reply has set the clock back to its whole second.
-  driver.Seconds(2.5f);
+  // Each answer sets the game's clock to the server's, which may put the close off again.
+  WaitForNetwork();
+  driver.WaitUntil([sale] { return sale->IsCloseTimeOver(); }, "the sale's close");
+  driver.Frames(2);
   EXPECT_TRUE(driver.IsVisible(ByText("0:00:00 left")));
   driver.Tap("Modal_Sale/Card/Buttons/Buy");
   driver.WaitFor(ByText("This sale has ended."));
