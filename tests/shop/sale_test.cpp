@@ -125,10 +125,10 @@ TEST_F(SaleTest, AtItsCloseASaleShowsNoTimeLeftAndRefusesToSell) {
   const auto sale = SupperSale(TimeSpan::FromSeconds(1));
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OfferSale(sale, 0, ended));
   driver.WaitFor(ByText("0:00:00 left"));
-  // Each reply sets the game's clock to the server's, so the close is awaited by that clock.
+  // Each answer sets the game's clock to the server's, which may put the close off again.
   WaitForNetwork();
-  driver.WaitUntil([sale] { return TAVRO::App::GameTimer::Now() > sale->Close(); }, "the close");
-  driver.Seconds(0.5f);
+  driver.WaitUntil([sale] { return sale->IsCloseTimeOver(); }, "the sale's close");
+  driver.Frames(2);
   EXPECT_TRUE(driver.IsVisible(ByText("0:00:00 left")));
   driver.Tap("Modal_Sale/Card/Buttons/Buy");
   driver.WaitFor(ByText("This sale has ended."));

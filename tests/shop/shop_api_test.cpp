@@ -5,6 +5,9 @@
 #include "data/service/server_setting_manager.h"
 #include "net/api/shop.h"
 #include "net/api/user.h"
+#include "net/meta_data_manager.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/analytics/log_file.h"
 #include "shop/api_manager.h"
 #include "shop/modal/modal_important_subjects.h"
 #include "shop/purchase_initializer.h"
@@ -38,6 +41,29 @@ TEST_F(ShopApiTest, OnlyLineupsAboveZeroAreMarkedSeenAndNoneSendsNothing) {
 
 TEST_F(ShopApiTest, ATradeOfAnUnknownLineupReportsNullCounts) {
   EXPECT_EQ(ApiManager::TradeDebugText(999999), "lineupId=999999, limitCount=null, buyCount=null");
+}
+
+// Spending is reported for a trade the server made, not for one it refused.
+TEST_F(ShopApiTest, OnlyATradeTheServerMadeIsReportedAsSpending) {
+  constexpr int kTicketsForStubs = 4102;  // 10 stubs in the sample.
+  constexpr int kStubs = 4;
+  Run(TAVRO::Util::Ad::Event::Manager::Init());
+  Run(TAVRO::Data::MetaDataManager::Load(false, ""));
+  SetServerCount(kStubs, 40);
+  const auto spends = [] {
+    const std::string log = ReadFile(TAVRO::Util::LogFile::PathOf("analytics.log")).value_or("");
+    int count = 0;
+    for (size_t at = log.find("Tickets for Stubs"); at != std::string::npos;
+         at = log.find("Tickets for Stubs", at + 1))
+      ++count;
+    return count;
+  };
+  const int before = spends();
+  server.Fail("shop/trade", Fault::Status(AppStatus::Ignore));
+  Run(ApiManager::ShopTrade(kTicketsForStubs, {kNoOwner, [](auto) {}}));
+  EXPECT_EQ(spends(), before);
+  Run(ApiManager::ShopTrade(kTicketsForStubs, {kNoOwner, [](auto) {}}));
+  EXPECT_EQ(spends(), before + 1);
 }
 
 TEST_F(ShopApiTest, TheShopListLeavesTheOverlayAloneWhenAskedEvenIfItFails) {

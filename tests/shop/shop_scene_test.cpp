@@ -38,6 +38,7 @@ namespace Api = TAVRO::Network::Api;
 // Sample lineups (sample/shop/master/master_shop.shop.json and master_shop.paid.json).
 constexpr int kDebutBundle = 4101, kTicketsForStubs = 4102, kStubCocoa = 3102;
 constexpr int kNightOff = 4105;
+constexpr int kEncorePass = 2106;  // The item shop's last lineup.
 constexpr int kNoctaPaid = 1;
 constexpr int kHandfulOfNocta = 1101;  // 100 Nocta for 160 yen.
 constexpr int kHandfulYen = 160;
@@ -183,20 +184,23 @@ TEST_F(ShopSceneTest, TheEntryPointsOpenTheTabTheyAskFor) {
     const char* what;
     std::function<void()> entry;
     const char* tab;
+    const char* card;  // the card it scrolls to, if any
   } cases[] = {
-      {"paid currency", [] { SceneShop::PlayShopScene(ItemType::NoctaCard); }, "NoctaCard"},
-      {"an item type", [] { SceneShop::PlayShopScene(ItemType::Cheering); }, "Items"},
-      {"an exchange lineup", [] { SceneShop::PlayShopScene(kStubCocoa); }, "Exchange"},
-      {"an unknown lineup", [] { SceneShop::PlayShopScene(999999); }, "Special"},
+      {"paid currency", [] { SceneShop::PlayShopScene(ItemType::NoctaCard); }, "NoctaCard", ""},
+      {"an item type", [] { SceneShop::PlayShopScene(ItemType::Cheering); }, "Items", ""},
+      {"an item lineup", [] { SceneShop::PlayShopScene(kEncorePass); }, "Items", "Item_Bar_S_2106"},
+      {"an exchange lineup", [] { SceneShop::PlayShopScene(kStubCocoa); }, "Exchange", ""},
+      {"an unknown lineup", [] { SceneShop::PlayShopScene(999999); }, "Special", ""},
       {"the paid tab by shop type", [] { SceneShop::PlayShopScene(ShopType::NoctaCard, false); },
-       "NoctaCard"},
+       "NoctaCard", ""},
   };
   ReachHomeQuietly();
-  for (const auto& [what, entry, tab] : cases) {
+  for (const auto& [what, entry, tab, card] : cases) {
     SCOPED_TRACE(what);
     entry();
     WaitForTabs();
     driver.WaitUntil([tab] { return IsOpen(tab); }, tab);
+    if (*card) driver.WaitFor(std::string(card) + "/Root");
     Shot(std::string("shop_tab_") + tab);
     LeaveShop();
     SettleApps();

@@ -70,6 +70,17 @@ void ShopTopUI::InitViews() {
     if (menuView) menuView->SetBadge(TabType::Item, itemView->IsPickupNew());
   }
   if (exchangeView) exchangeView->Init(CachedShopsOfType(ShopType::Exchange), true);
+  // The entry tab was chosen before there were cards to scroll to: it goes to the lineup or the
+  // kind of item the visit asked for now.
+  isViewsBuilt = true;
+  const auto shown = [](const auto& view) { return view && view->gameObject()->activeSelf(); };
+  if (shown(specialView)) {
+    PositionSpecialView();
+  } else if (shown(itemView)) {
+    PositionItemView(itemView, false);
+  } else if (shown(exchangeView)) {
+    PositionItemView(exchangeView, true);
+  }
 }
 
 void ShopTopUI::UpdateView() {
@@ -98,6 +109,10 @@ void ShopTopUI::OnValueChanged_Special(bool value) {
   if (!SwitchView(specialView, ToInt(TabType::Special), value)) return;
   specialView->UpdateView();
   specialView->ResetBannerScrollPosition();
+  if (isViewsBuilt) PositionSpecialView();
+}
+
+void ShopTopUI::PositionSpecialView() {
   auto& option = SceneShop::SceneShop::option;
   if (option.LineupId == -1) {
     specialView->ResetScrollPosition();
@@ -120,6 +135,7 @@ void ShopTopUI::OnValueChanged_Vip(bool value) {
 
 void ShopTopUI::PositionItemView(const Ref<ItemViewController>& view, bool isExchange) {
   view->UpdateView();
+  if (!isViewsBuilt) return;
   auto& option = SceneShop::SceneShop::option;
   // The exchange tab takes any lineup other than -1; the item tab only real ids.
   const bool byLineup = isExchange ? option.LineupId != -1 : option.LineupId >= 1;

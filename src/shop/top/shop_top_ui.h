@@ -50,6 +50,9 @@ class ShopTopUI : public UIBase {
  private:
   /// Shows or hides the view of a tab; false when it already was so.
   bool SwitchView(const Ref<UIBase>& view, int tab, bool value);
+  /// Scrolls a shown tab to the lineup or the kind of item the visit asked for, or to its top,
+  /// once its cards are there.
+  void PositionSpecialView();
   void PositionItemView(const Ref<ItemViewController>& view, bool isExchange);
   Step OpenImportantModal();
 
@@ -68,6 +71,7 @@ class ShopTopUI : public UIBase {
 
   Action<> onSelectAct;
   bool isPurchaseInitialized = true;
+  bool isViewsBuilt = false;
 };
 
 }  // namespace TAVRO::Shop
