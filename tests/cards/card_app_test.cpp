@@ -120,8 +120,8 @@ namespace {
 // A fragment short of its card leads to where more can be had, open routes first, from the app's
 // routes; the back key closes them, and the gacha's row leaves the app for that gacha.
 TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
-  constexpr int kShortFragment = 11020;  // 10 of 50 held.
-  constexpr int kFirstNightSummons = 101;
+  constexpr int kShortFragment = 11020;   // 10 of 50 held.
+  constexpr int kStarlightSummons = 301;  // Features the fragment's card.
   OpenCards();
   driver.Tap("CharaFragmentTab");
   driver.Frames(3);
@@ -141,9 +141,9 @@ TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
     names.push_back(row->transform()->Find("Name")->GetComponent<Text>()->text);
     closed.push_back(row->transform()->Find("Closed")->gameObject()->activeSelf());
   }
-  EXPECT_THAT(
-      names, testing::ElementsAre(testing::StartsWith("1-4 First Rehearsal"), "Tonight's rounds",
-                                  "First Night Summons", testing::StartsWith("1-7 Opening Night")));
+  EXPECT_THAT(names,
+              testing::ElementsAre(testing::StartsWith("1-4 First Rehearsal"), "Tonight's rounds",
+                                   "Starlight Summons", testing::StartsWith("1-7 Opening Night")));
   EXPECT_THAT(closed, testing::ElementsAre(false, false, false, true));
   Shot("cards_fragment_routes");
   driver.Back();
@@ -151,7 +151,7 @@ TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
 
   open();
   driver.Tap("Modal_HowToGet_Card_Parts/Row3/Go");
-  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), kFirstNightSummons);
+  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), kStarlightSummons);
   driver.WaitUntil(
       [] {
         return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha) &&
@@ -159,6 +159,9 @@ TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
       },
       "the gacha app");
   EXPECT_FALSE(GameObject::Find("Modal_HowToGet_Card_Parts")) << "the card app's dialogs close";
+  driver.WaitUntil(
+      [] { return static_cast<bool>(TAVRO::SceneGacha::SceneGacha::Call_NextSequence()); },
+      "the gacha's top");
   driver.Seconds(1);
   Shot("cards_fragment_route_gacha");
 }
