@@ -9,6 +9,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "gacha/entry.h"
+#include "net/api/gacha.h"
 #include "tests/cards/cards_test.h"
 #include "ui_common/how_to_get/confirmation_access_ui.h"
 
@@ -120,8 +121,9 @@ namespace {
 // A fragment short of its card leads to where more can be had, open routes first, from the app's
 // routes; the back key closes them, and the gacha's row leaves the app for that gacha.
 TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
-  constexpr int kShortFragment = 11020;   // 10 of 50 held.
-  constexpr int kStarlightSummons = 301;  // Features the fragment's card.
+  constexpr int kShortFragment = 11020;       // 10 of 50 held.
+  constexpr int kStarlightSummons = 301;      // Features the fragment's card.
+  Send<TAVRO::Network::Api::GachaGetList>();  // As the home does on its way in.
   OpenCards();
   driver.Tap("CharaFragmentTab");
   driver.Frames(3);
