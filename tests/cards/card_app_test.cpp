@@ -9,6 +9,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "gacha/entry.h"
+#include "net/api/gacha.h"
 #include "tests/cards/cards_test.h"
 #include "ui_common/how_to_get/confirmation_access_ui.h"
 
@@ -120,8 +121,9 @@ namespace {
 // A fragment short of its card leads to where more can be had, open routes first, from the app's
 // routes; the back key closes them, and the gacha's row leaves the app for that gacha.
 TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
-  constexpr int kShortFragment = 11020;  // 10 of 50 held.
-  constexpr int kFirstNightSummons = 101;
+  constexpr int kShortFragment = 11020;       // 10 of 50 held.
+  constexpr int kStarlightSummons = 301;      // Features the fragment's card.
+  Send<TAVRO::Network::Api::GachaGetList>();  // As the home does on its way in.
   OpenCards();
   driver.Tap("CharaFragmentTab");
   driver.Frames(3);
@@ -141,9 +143,9 @@ TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
     names.push_back(row->transform()->Find("Name")->GetComponent<Text>()->text);
     closed.push_back(row->transform()->Find("Closed")->gameObject()->activeSelf());
   }
-  EXPECT_THAT(
-      names, testing::ElementsAre(testing::StartsWith("1-4 First Rehearsal"), "Tonight's rounds",
-                                  "First Night Summons", testing::StartsWith("1-7 Opening Night")));
+  EXPECT_THAT(names,
+              testing::ElementsAre(testing::StartsWith("1-4 First Rehearsal"), "Tonight's rounds",
+                                   "Starlight Summons", testing::StartsWith("1-7 Opening Night")));
   EXPECT_THAT(closed, testing::ElementsAre(false, false, false, true));
   Shot("cards_fragment_routes");
   driver.Back();
@@ -151,7 +153,7 @@ TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
 
   open();
   driver.Tap("Modal_HowToGet_Card_Parts/Row3/Go");
-  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), kFirstNightSummons);
+  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), kStarlightSummons);
   driver.WaitUntil(
       [] {
         return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha) &&
@@ -159,6 +161,9 @@ TEST_F(CardsTest, AFragmentShortOfItsCardOpensItsWaysToGetMore) {
       },
       "the gacha app");
   EXPECT_FALSE(GameObject::Find("Modal_HowToGet_Card_Parts")) << "the card app's dialogs close";
+  driver.WaitUntil(
+      [] { return static_cast<bool>(TAVRO::SceneGacha::SceneGacha::Call_NextSequence()); },
+      "the gacha's top");
   driver.Seconds(1);
   Shot("cards_fragment_route_gacha");
 }

@@ -143,9 +143,9 @@ TEST_F(HowToGetTest, ARewardOfACardNotOwnedLeadsToTheCardAndToItsFragments) {
   driver.WaitUntil([] { return ModalManager::IsOpen<ConfirmationFragmentModal>(); }, "fragments");
   driver.Frames(30);
   const auto parts = Find<ConfirmationFragmentModal>("Modal_HowToGet_Card_Parts");
-  EXPECT_THAT(Names(parts->Rows()), testing::ElementsAre(testing::StartsWith("1-4 First Rehearsal"),
-                                                         "Tonight's rounds", "First Night Summons",
-                                                         testing::StartsWith("1-7 Opening Night")));
+  EXPECT_THAT(Names(parts->Rows()),
+              testing::ElementsAre(testing::StartsWith("1-4 First Rehearsal"), "Tonight's rounds",
+                                   "Starlight Summons", testing::StartsWith("1-7 Opening Night")));
   Shot("how_to_get_fragments");
   ModalManager::RemoveAllModalObjects();
   driver.Frames(1);
