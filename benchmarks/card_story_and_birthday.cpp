@@ -72,25 +72,27 @@ BENCHMARK(CardStoryListOf500Cards)->Unit(benchmark::kMillisecond);
 
 int LiveRenderTextures() {
   const auto live = Object::LiveObjects();
-  return static_cast<int>(std::ranges::count(live, std::string("engine::RenderTexture")));
+  return static_cast<int>(std::ranges::count(live, std::string("engine.RenderTexture")));
 }
 
-int PuppetTextures() {
+/// The puppets' textures: asked for at 2048 x 2048, made no finer than the screen. `side` gets
+/// the largest side made.
+int PuppetTextures(int& side) {
   const auto manager = BirthdayCharacters::Instance();
   if (!manager) return 0;
   int count = 0;
   for (const int id : manager->LoadedCharaIDs()) {
     const auto puppet = manager->PuppetOf(id);
     const auto texture = puppet ? puppet->renderTexture() : nullptr;
-    if (texture && texture->width() == BirthdayCharacters::kRenderTextureSide &&
-        texture->height() == BirthdayCharacters::kRenderTextureSide)
-      ++count;
+    if (!texture) continue;
+    ++count;
+    side = std::max({side, texture->width(), texture->height()});
   }
   return count;
 }
 
-/// Opens the birthday app and leaves it again, ten times: the 2048 x 2048 textures of its puppets
-/// are counted while it is open, and all render textures after each leaving, which must not grow.
+/// Opens the birthday app and leaves it again, ten times: the textures of its puppets are counted
+/// while it is open, and all render textures after each leaving, which must not grow.
 void BirthdayPuppetTexturesOverTenOpenings(benchmark::State& state) {
   GameSession game;
   game.ReachTitle();
@@ -100,6 +102,7 @@ void BirthdayPuppetTexturesOverTenOpenings(benchmark::State& state) {
   int last = 0;
   int puppets = 0;
   int open = 0;
+  int side = 0;
   for (auto _ : state) {
     for (int opening = 0; opening < kOpenings; ++opening) {
       AppSceneManager::LoadAppScene(SceneId::SceneBirthday);
@@ -112,7 +115,7 @@ void BirthdayPuppetTexturesOverTenOpenings(benchmark::State& state) {
       // A puppet draws into its texture while it fades; the most seen at once is kept.
       for (int frame = 0; frame < kBirthdayFrames; ++frame) {
         game.Frame();
-        puppets = std::max(puppets, PuppetTextures());
+        puppets = std::max(puppets, PuppetTextures(side));
         open = std::max(open, LiveRenderTextures());
       }
       AppSceneManager::LatestScene()->SetReturnHome();
@@ -126,6 +129,7 @@ void BirthdayPuppetTexturesOverTenOpenings(benchmark::State& state) {
   }
   state.counters["puppet_textures"] = puppets;
   state.counters["render_textures_open"] = open;
+  state.counters["puppet_texture_side"] = side;
   state.counters["render_textures_after_first"] = first;
   state.counters["render_textures_after_tenth"] = last;
 }

@@ -102,6 +102,31 @@ TEST_F(CardStoryAppTest, AnOpenableFirstStoryUnlocksPlaysAndComesBackToTheSameDe
   EXPECT_TRUE(driver.IsVisible(fmt::format("CardDetail{}/Info/Stories/Story1/More/Read", kCard)));
 }
 
+// A story played from a character's tab, with the detail scrolled: the end brings back that tab,
+// that card's detail and that scroll.
+TEST_F(CardStoryAppTest, AStoryComesBackToTheSameTabDetailAndScroll) {
+  OpenCardStories();
+  driver.Tap("Tabs/Tab1");
+  driver.WaitUntil([] { return App()->TopVC()->CurrentSelectTabIndex == 1; }, "Aurend's tab");
+  driver.Seconds(0.5f);
+  OpenDetail(kCard);
+  const Vec2 from = driver.Locate(fmt::format("CardDetail{}/Info/Stories/Story3", kCard));
+  driver.Press(from);
+  driver.MoveTo(from + Vec2(0, 160), 0.3f);
+  driver.Seconds(0.2f);
+  driver.Release();
+  driver.Seconds(1);
+  const float scrolled = App()->TopVC()->CurrentDetail()->VerticalPosition();
+  ASSERT_LT(scrolled, 0.99f);
+  TapStory(kCard, 1);
+  ReadStoryBack();
+  driver.WaitUntil([] { return CurrentSequence() == 1 && App()->TopVC()->IsOpenDetail(); },
+                   "the detail again");
+  EXPECT_EQ(App()->TopVC()->CurrentSelectTabIndex, 1);
+  EXPECT_NEAR(App()->TopVC()->CurrentDetail()->VerticalPosition(), scrolled, 0.01f);
+  EXPECT_TRUE(driver.IsVisible(fmt::format("CardDetail{}/Info/Stories/Story1/More/Read", kCard)));
+}
+
 TEST_F(CardStoryAppTest, UnmetConditionsShowWhatIsMissingAndSendNothing) {
   OpenCardStories();
   OnServer([](devserver::Call& call) { call.Get<devserver::Bonds>().Points(kAurend) = 0; });
@@ -136,7 +161,17 @@ TEST_F(CardStoryAppTest, AKeyStoryAsksFirstAndCancelSendsNothing) {
 }
 
 TEST_F(CardStoryAppTest, TooFewKeysOfferTheSmallestTradeThatCoversThem) {
+  const auto third = [](const char* part) {
+    const auto bar = GameObject::Find(fmt::format("CardDetail{}", kCard));
+    return bar->transform()->Find(fmt::format("Info/Stories/Story3/{}", part))->gameObject();
+  };
+  const auto costColor = [&] { return third("Cost/Count")->GetComponent<Text>()->color; };
+  constexpr Color kRed{1, 0, 0, 1};
   OpenThirdStoryWithKeys(1);
+  // Short of keys: the cost in red and the lock, though the story before is open.
+  EXPECT_TRUE(third("More/Locked")->activeSelf());
+  EXPECT_FALSE(third("Cover")->activeSelf());
+  EXPECT_EQ(costColor(), kRed);
   driver.WaitFor(ByText("Story Keys, two"));
   driver.Seconds(0.5f);
   Shot("card_story_key_trade");
@@ -148,6 +183,9 @@ TEST_F(CardStoryAppTest, TooFewKeysOfferTheSmallestTradeThatCoversThem) {
   EXPECT_EQ(ServerCount(kStoryKey), 3);
   EXPECT_EQ(server.Count("scenario/open"), 0);
   EXPECT_EQ(CardStoryData::GetCardData(kCard)->responseCard->story[2]->is_get, 0);
+  EXPECT_TRUE(third("More/Unread")->activeSelf());
+  EXPECT_FALSE(third("More/Locked")->activeSelf());
+  EXPECT_NE(costColor(), kRed);
 }
 
 TEST_F(CardStoryAppTest, ARefusedUnlockLeavesTheStoryLockedAndTheScreenUsable) {

@@ -1,16 +1,22 @@
-// A card bar of the detail by taps: the animated still of the bar that settles in the middle, the
-// share button and the bond list.
+// A card bar of the detail by taps: the order of the bars, the animated still of the bar that
+// settles in the middle, the favourite, the share button and the bond list.
 #include <gmock/gmock.h>
 
 #include "card_story/still/still_manager.h"
+#include "content/bundles/manager.h"
+#include "content/localize/localize_manager.h"
 #include "data/save/save_data.h"
+#include "net/api/card.h"
 #include "platform/share/share.h"
 #include "tests/card_story/card_story_test.h"
 
 namespace CardStoryDetailBarTests {
 namespace {
 
+namespace Api = TAVRO::Network::Api;
 using OrbisUtil::Share::Share;
+using TAVRO::SceneCardStory::CardOrder;
+using TAVRO::SceneCardStory::Data::CardStoryData;
 
 /// The sample's cards (sample/card_story/master/master_card_story.json).
 constexpr int kStillCard = 1016;  // the one whose card has an animated still, "c016"
@@ -31,7 +37,72 @@ class CardStoryDetailBarTest : public CardStoryTest {
     const auto& manager = App()->StillManagerOf();
     return manager ? manager->LoadedCardCode() : "";
   }
+  /// The cards of the bars on the detail page in front, from the top down.
+  static std::vector<int> BarOrder() {
+    std::vector<std::pair<float, int>> bars;
+    for (const auto& bar : App()->TopVC()->CurrentDetail()->Pool().All()) {
+      if (bar && bar->gameObject()->activeSelf() && bar->Card())
+        bars.emplace_back(-bar->transform()->anchoredPosition.y,
+                          bar->Card()->responseCard->card_id);
+    }
+    std::ranges::sort(bars);
+    std::vector<int> ids;
+    for (const auto& [depth, id] : bars) ids.push_back(id);
+    return ids;
+  }
+  static std::string Likes(int cardId) {
+    return TAVRO::Localize::LocalizeManager::FormatPlural(
+        "CARDSTORY_DETAIL_LIKE", CardStoryData::GetCardData(cardId)->responseCard->good_count);
+  }
 };
+
+// The chosen card leads even where the list's order puts it last; the others follow that order.
+TEST_F(CardStoryDetailBarTest, TheChosenCardLeadsAndTheOthersFollowTheListsOrder) {
+  OpenCardStories();
+  OpenDetail(kStillCard);
+  std::vector<int> expected{kStillCard};
+  for (const auto& card :
+       CardOrder::Sort(CardStoryData::TabRecommend().cards, CardOrder::CurrentSortType)) {
+    if (card->responseCard->card_id != kStillCard) expected.push_back(card->responseCard->card_id);
+  }
+  const auto shown = BarOrder();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_THAT(shown, testing::ElementsAreArray(expected.begin(),
+                                               expected.begin() + static_cast<long>(shown.size())));
+}
+
+TEST_F(CardStoryDetailBarTest, TheFavouriteCountsALikeListsTheCardOnFavoriteAndTakesItBack) {
+  OpenCardStories();
+  OpenDetail(kPlainCard);
+  const int likes = CardStoryData::GetCardData(kPlainCard)->responseCard->good_count;
+  server.ForgetReceived();
+  driver.Tap(fmt::format("CardDetail{}/Info/Favorite", kPlainCard));
+  driver.WaitUntil([this] { return server.Count("card/onStoryFavorite") == 1; }, "the like");
+  EXPECT_EQ(server.LastBody<Api::CardOnStoryFavorite>().card_id, kPlainCard);
+  EXPECT_EQ(CardStoryData::GetCardData(kPlainCard)->responseCard->good_count, likes + 1);
+  EXPECT_TRUE(driver.IsVisible(ByText(Likes(kPlainCard))));
+  Shot("card_story_favourite");
+
+  driver.Tap("TitleBar/BackScreen/Back");
+  driver.WaitUntil([] { return CurrentSequence() == 0 && EventSystemInstance::Enabled(); },
+                   "the list");
+  driver.Tap("Tabs/Tab14");
+  driver.WaitUntil([] { return App()->TopVC()->CurrentSelectTabIndex == CardOrder::kFavoriteTab; },
+                   "the favourites");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(fmt::format("RowAllSmall/Card{}", kPlainCard)));
+  EXPECT_FALSE(driver.IsVisible(fmt::format("Card{}", kStillCard)));
+
+  driver.Tap(fmt::format("RowAllSmall/Card{}", kPlainCard));
+  driver.WaitUntil([] { return CurrentSequence() == 1 && EventSystemInstance::Enabled(); },
+                   "the favourite's detail");
+  driver.Seconds(0.3f);
+  driver.Tap(fmt::format("CardDetail{}/Info/Favorite", kPlainCard));
+  driver.WaitUntil([this] { return server.Count("card/offStoryFavorite") == 1; }, "the unlike");
+  EXPECT_EQ(server.LastBody<Api::CardOffStoryFavorite>().card_id, kPlainCard);
+  EXPECT_EQ(CardStoryData::GetCardData(kPlainCard)->responseCard->good_count, likes);
+  EXPECT_TRUE(driver.IsVisible(ByText(Likes(kPlainCard))));
+}
 
 TEST_F(CardStoryDetailBarTest, TheBarThatSettlesInTheMiddlePlaysItsStillAndLeavingItUnloadsIt) {
   OpenCardStories();
@@ -53,6 +124,20 @@ TEST_F(CardStoryDetailBarTest, TheBarThatSettlesInTheMiddlePlaysItsStillAndLeavi
   driver.Seconds(1);
   EXPECT_FALSE(IsStillShown(kStillCard));
   EXPECT_EQ(LoadedStill(), "");
+}
+
+// The app goes while the still's bundle is still on its way: the load stops with it, and nothing
+// is left loaded once the bundle would have come.
+TEST_F(CardStoryDetailBarTest, LeavingTheAppWhileAStillLoadsLeavesNoStillBundleBehind) {
+  OpenCardStories();
+  server.Fail("Android/still/c016_0", Fault::Stall());
+  OpenDetail(kStillCard);
+  driver.WaitUntil([] { return LoadedStill() == "c016"; }, "the still's load");
+  driver.Tap("Header/HeaderCommon/Home");
+  WaitForHome();
+  server.Recover();
+  driver.Seconds(2);
+  EXPECT_FALSE(AssetBundles::Manager::GetLoadedAssetbundle("still/c016_0"));
 }
 
 TEST_F(CardStoryDetailBarTest, WithStillsSwitchedOffNoStillLoads) {
