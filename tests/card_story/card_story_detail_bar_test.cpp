@@ -21,6 +21,7 @@ using TAVRO::SceneCardStory::Data::CardStoryData;
 /// The sample's cards (sample/card_story/master/master_card_story.json).
 constexpr int kStillCard = 1016;  // the one whose card has an animated still, "c016"
 constexpr int kPlainCard = 1001;
+constexpr int kMemoryCard = 2001;
 
 class CardStoryDetailBarTest : public CardStoryTest {
  protected:
@@ -102,6 +103,32 @@ TEST_F(CardStoryDetailBarTest, TheFavouriteCountsALikeListsTheCardOnFavoriteAndT
   EXPECT_EQ(server.LastBody<Api::CardOffStoryFavorite>().card_id, kPlainCard);
   EXPECT_EQ(CardStoryData::GetCardData(kPlainCard)->responseCard->good_count, likes);
   EXPECT_TRUE(driver.IsVisible(ByText(Likes(kPlainCard))));
+  // Back on Favorite, with no favourite left.
+  driver.Tap("TitleBar/BackScreen/Back");
+  driver.WaitUntil([] { return CurrentSequence() == 0 && EventSystemInstance::Enabled(); },
+                   "the empty favourites");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText("Tap a heart to keep a card here.")));
+  EXPECT_FALSE(driver.IsVisible(ByText("No card stories here yet.")));
+}
+
+// A memory card belongs to the troupe: its mark for a face, the memories' name, and no bond.
+TEST_F(CardStoryDetailBarTest, AMemoryCardShowsTheTroupesMarkAndNoBond) {
+  OpenCardStories();
+  OpenDetail(kMemoryCard);
+  const auto part = [](int cardId, const char* path) {
+    const auto bar = GameObject::Find(fmt::format("CardDetail{}", cardId));
+    return bar->transform()->Find(fmt::format("Info/Character/{}", path))->gameObject();
+  };
+  EXPECT_TRUE(part(kMemoryCard, "Face/Memory")->activeSelf());
+  EXPECT_FALSE(part(kMemoryCard, "Bonds")->activeSelf());
+  EXPECT_EQ(part(kMemoryCard, "CharaName")->GetComponent<Text>()->text,
+            TAVRO::Localize::LocalizeManager::Get("CARDSTORY_MORTIMES"));
+  // A character's card below it, from the same pool, has its bond and no mark.
+  const auto next = BarOrder();
+  ASSERT_GE(next.size(), 2u);
+  EXPECT_FALSE(part(next[1], "Face/Memory")->activeSelf());
+  EXPECT_TRUE(part(next[1], "Bonds")->activeSelf());
 }
 
 TEST_F(CardStoryDetailBarTest, TheBarThatSettlesInTheMiddlePlaysItsStillAndLeavingItUnloadsIt) {

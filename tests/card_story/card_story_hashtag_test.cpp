@@ -57,6 +57,8 @@ TEST_F(CardStoryHashtagTest, AHashtagFindsTheCardsSharingItAndBackReturnsToTheSa
   OpenCardStories();
   OpenSearch(kCard, kBackstage);
   Shot("card_story_hashtag");
+  // The detail underneath stops driving stills while the search covers it, and goes on after.
+  EXPECT_FALSE(App()->TopVC()->CurrentDetail()->IsStillUpdatable);
   EXPECT_EQ(Search()->LastTag(), kBackstage);
   EXPECT_EQ(CountText(), fmt::format("{} cards found", kBackstageCards));
   EXPECT_TRUE(driver.IsVisible("Results/Card1008"));
@@ -67,6 +69,7 @@ TEST_F(CardStoryHashtagTest, AHashtagFindsTheCardsSharingItAndBackReturnsToTheSa
   driver.Seconds(0.5f);
   EXPECT_FALSE(Search()->gameObject()->activeSelf());
   EXPECT_TRUE(driver.IsVisible(fmt::format("CardDetail{}/Info/CardName", kCard)));
+  EXPECT_TRUE(App()->TopVC()->CurrentDetail()->IsStillUpdatable);
 }
 
 TEST_F(CardStoryHashtagTest, AStoryPlayedFromAFoundCardComesBackToTheSearchAndItsDetail) {

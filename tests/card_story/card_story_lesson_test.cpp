@@ -25,7 +25,17 @@ constexpr const char* kLessonTargets[] = {
     "TitleBar/BackScreen/Back",
 };
 
-class CardStoryLessonTest : public CardStoryTest {};
+class CardStoryLessonTest : public CardStoryTest {
+ protected:
+  static bool Interactable(const char* path) {
+    return App()
+        ->transform()
+        ->Find(path)
+        ->gameObject()
+        ->GetComponentInChildren<Button>(true)
+        ->interactable;
+  }
+};
 
 TEST_F(CardStoryLessonTest, TheLessonGoesThroughATabACardAndBackThenStartsTheNextPart) {
   TapTitle(SampleAccount::AtStep(15));
@@ -43,6 +53,17 @@ TEST_F(CardStoryLessonTest, TheLessonGoesThroughATabACardAndBackThenStartsTheNex
     for (const char* target : kLessonTargets) {
       if (!driver.IsTappable(target)) continue;
       if (App() && std::string(target) == "Icon_Cardstory/Button") continue;
+      if (std::string(target) == "TitleBar/BackScreen/Back") {
+        // The lesson holds the back key: only the back it points at leaves the detail.
+        driver.Back();
+        driver.Seconds(0.3f);
+        EXPECT_EQ(CurrentSequence(), 1);
+      }
+      if (std::string(target) == "Band/Viewport/Tabs/Tab2") {
+        // Nothing in the header leads out of the lesson.
+        EXPECT_FALSE(Interactable("Root/Header/HeaderCommon/Home"));
+        EXPECT_FALSE(Interactable("Root/Header/TitleBar/BackApp"));
+      }
       driver.Tap(target);
       tapped.emplace_back(target);
       driver.Seconds(0.5f);
