@@ -110,9 +110,7 @@ TEST_F(CardStoryAppTest, AStoryComesBackToTheSameTabDetailAndScroll) {
   driver.WaitUntil([] { return App()->TopVC()->CurrentSelectTabIndex == 1; }, "Aurend's tab");
   driver.Seconds(0.5f);
   OpenDetail(kCard);
-  const Vec2 from = driver.Locate(fmt::format("CardDetail{}/Info/Stories/Story3", kCard));
-  driver.Press(from);
-  driver.MoveTo(from + Vec2(0, 160), 0.3f);
+  DragUp(fmt::format("CardDetail{}/Info/Stories/Story3", kCard), 160, 0.3f);
   driver.Seconds(0.2f);
   driver.Release();
   driver.Seconds(1);
@@ -158,6 +156,10 @@ TEST_F(CardStoryAppTest, AKeyStoryAsksFirstAndCancelSendsNothing) {
   EXPECT_EQ(server.LastBody<Api::ScenarioOpen>().scenario_id, kThirdStory);
   EXPECT_EQ(ServerCount(kStoryKey), 2);
   EXPECT_EQ(Keys(), 2);
+  driver.Frames(2);
+  const auto counter = App()->transform()->Find("Root/Header/StoryKeys/Count");
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->gameObject()->GetComponent<Text>()->text, "2");
 }
 
 TEST_F(CardStoryAppTest, TooFewKeysOfferTheSmallestTradeThatCoversThem) {

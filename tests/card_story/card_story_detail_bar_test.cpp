@@ -140,9 +140,7 @@ TEST_F(CardStoryDetailBarTest, TheBarThatSettlesInTheMiddlePlaysItsStillAndLeavi
   Shot("card_story_still");
   // On to the next bar, a card without a still: nothing changes until it has settled for half a
   // second; then the still fades out, its bundle goes, and none plays.
-  const Vec2 from = driver.Locate(fmt::format("CardDetail{}", kStillCard));
-  driver.Press(from);
-  driver.MoveTo(from + Vec2(0, 400), 0.2f);
+  DragUp(fmt::format("CardDetail{}", kStillCard), 400, 0.2f);
   driver.Frames(2);
   driver.Release();
   driver.Seconds(0.1f);
