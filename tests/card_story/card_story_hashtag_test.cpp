@@ -2,6 +2,8 @@
 // detail in front of them, a story played from there and the way back to the same search.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "card_story/hashtag/hashtag_view_controller.h"
 #include "card_story/order/card_order.h"
 #include "tests/card_story/card_story_test.h"
@@ -41,6 +43,15 @@ class CardStoryHashtagTest : public CardStoryTest {
     driver.WaitUntil([] { return Search()->IsViewDetail() && EventSystemInstance::Enabled(); },
                      "the found card");
     driver.Seconds(0.5f);
+  }
+  /// The kinds of the rows that the top list under the search holds.
+  static std::set<std::string> TopRows() {
+    std::set<std::string> kinds;
+    const auto content = App()->transform()->Find("Root/Top/Window/Page/List/Viewport/Content");
+    for (const auto& row : content->children()) {
+      if (row->gameObject()->activeSelf()) kinds.insert(row->gameObject()->name);
+    }
+    return kinds;
   }
   /// The list of found cards moves between the back and front layers of the search.
   std::string CountText() const {
@@ -136,6 +147,8 @@ TEST_F(CardStoryHashtagTest, ASortChangeRebuildsTheFoundCardsInSmallRows) {
   EXPECT_TRUE(driver.IsVisible("Results/RowAllSmall/Card1001"));
   EXPECT_FALSE(driver.IsVisible("Results/RowLeftBig"));
   EXPECT_TRUE(driver.IsVisible(ByText("Newest first")));
+  // The top list underneath follows the same sort.
+  EXPECT_THAT(TopRows(), testing::ElementsAre("RowAllSmall"));
 }
 
 }  // namespace
