@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "card_story/order/card_order.h"
+#include "core/scene/restart.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/card_stories.h"
 #include "devserver/player/profile.h"
+#include "home/entry.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
+#include "net/response_cache.h"
 #include "tests/card_story/card_story_test.h"
 #include "ui_common/loading/toast_common.h"
 
@@ -203,6 +206,65 @@ TEST_F(CardStoryAppTest, ARefusedUnlockLeavesTheStoryLockedAndTheScreenUsable) {
   EXPECT_EQ(CardStoryData::GetCardData(kCard)->responseCard->story[0]->is_get, 0);
   EXPECT_TRUE(EventSystemInstance::Enabled());
   EXPECT_TRUE(driver.IsTappable(fmt::format("CardDetail{}/Info/Stories/Story1/More", kCard)));
+}
+
+// A story that cannot start (its scenario is not in the master data): the screen is given back
+// as it was, with nothing kept to come back to.
+TEST_F(CardStoryAppTest, AStoryThatCannotStartGivesTheScreenBack) {
+  OpenCardStories();
+  OnServer([](devserver::Call& call) {
+    call.Get<devserver::CardStories>().opened.push_back(kFirstStory);
+  });
+  Send<Api::CharacterGetCardStory>();
+  OpenDetail(kCard);
+  constexpr int kNoSuchScenario = 999999;
+  CardStoryData::GetCardData(kCard)->responseCard->story[0]->scenario_id = kNoSuchScenario;
+  TapStory(kCard, 1);
+  driver.Seconds(2);
+  using TAVRO::Common::Loading::LoadingManager;
+  EXPECT_FALSE(OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneAdv));
+  EXPECT_FALSE(LoadingManager::IsScreenCapVisible());
+  EXPECT_FALSE(LoadingManager::IsViewSimple());
+  EXPECT_TRUE(EventSystemInstance::Enabled());
+  EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled());
+  EXPECT_FALSE(TAVRO::SceneCardStory::ResumeData::data);
+  EXPECT_TRUE(driver.IsTappable(fmt::format("CardDetail{}/Info/Stories/Story1/More", kCard)));
+}
+
+// A restart (as a takeover makes) forgets where the app was: the next account starts on top.
+TEST_F(CardStoryAppTest, ARestartForgetsWhereTheAppWas) {
+  OpenCardStories();
+  OpenDetail(kCard);
+  TapStory(kCard, 1);
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneAdv); },
+                   "the story");
+  ASSERT_TRUE(TAVRO::SceneCardStory::ResumeData::data);
+  TAVRO::SceneRoot::RunRestartResets();
+  EXPECT_FALSE(TAVRO::SceneCardStory::ResumeData::data);
+}
+
+// The strip has places for 13 of the server's tabs: later ones are left out, and the last place
+// stays Favorite's.
+TEST_F(CardStoryAppTest, TabsPastThirteenNeverTakeFavoritesPlace) {
+  OpenCardStories();
+  auto stories = *TAVRO::Network::ResponseCache::Get<Api::CharacterGetCardStory>()->card_story;
+  const auto first = stories.tab.ToVector();
+  ASSERT_FALSE(first.empty());
+  constexpr int kServerTabs = 15;
+  std::vector<Shared<TAVRO::Network::Response::CardStory::Tab>> tabs;
+  for (int i = 0; i < kServerTabs; ++i)
+    tabs.push_back(first[static_cast<size_t>(i) % first.size()]);
+  stories.tab = Array<Shared<TAVRO::Network::Response::CardStory::Tab>>(tabs);
+  CardStoryData::Init(stories);
+  CardStoryData::GetCardData(kCard)->responseCard->is_like = 1;
+  const auto ids = [](const std::vector<Shared<TAVRO::SceneCardStory::Data::CardData>>& cards) {
+    std::vector<int> found;
+    for (const auto& card : cards) found.push_back(card->responseCard->card_id);
+    return found;
+  };
+  const auto top = App()->TopVC();
+  EXPECT_THAT(ids(top->GetCards(CardOrder::kFavoriteTab)), testing::ElementsAre(kCard));
+  EXPECT_EQ(ids(top->GetCards(CardOrder::kFavoriteTab - 1)), ids(CardStoryData::Tabs()[12].cards));
 }
 
 // The trade with the fewest keys that still covers the shortfall, else the largest one.
