@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "card_story/order/card_order.h"
+#include "card_story/top/top_scroll_view_controller.h"
 #include "core/scene/restart.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/card_stories.h"
@@ -85,6 +86,39 @@ TEST_F(CardStoryAppTest, ATileOpensItsDetailFirstAndTheHeadersBackClosesIt) {
   driver.WaitUntil([] { return CurrentSequence() == 0 && !App()->TopVC()->IsOpenDetail(); },
                    "the list again");
   driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible("Strip/Band"));
+}
+
+// The strip makes way once the list has gone down past its height and comes back once the list
+// is above it again; while a finger still holds the list nothing changes. The sample's lists fit
+// the screen, so the page is given a long one of the same cards under other ids.
+TEST_F(CardStoryAppTest, TheTabStripMakesWayForTheListScrolledDownAndComesBack) {
+  OpenCardStories();
+  constexpr int kCopies = 30;
+  constexpr int kFirstCopyId = 100000;
+  std::vector<Shared<TAVRO::SceneCardStory::Data::CardData>> cards;
+  for (int i = 0; i < kCopies; ++i) {
+    const auto& sample = CardStoryData::All()[static_cast<size_t>(i) % CardStoryData::All().size()];
+    auto card = MakeShared<TAVRO::SceneCardStory::Data::CardData>(*sample);
+    card->responseCard = MakeShared<TAVRO::Network::Response::CardStory::List>(*card->responseCard);
+    card->responseCard->card_id = kFirstCopyId + i;
+    cards.push_back(std::move(card));
+  }
+  GameObject::Find("Page")
+      ->GetComponent<TAVRO::SceneCardStory::Top::TopScrollViewController>()
+      ->SetItems(cards, 0);
+  driver.Seconds(0.3f);
+  ASSERT_TRUE(driver.IsVisible("Strip/Band"));
+  DragUp("RowLeftBig", 400, 0.3f);
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible("Strip/Band")) << "the finger is still down";
+  driver.Release();
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("Strip/Band"));
+  DragUp("Window/Page", -300, 0.3f);
+  driver.Seconds(0.2f);
+  driver.Release();
+  driver.Seconds(1);
   EXPECT_TRUE(driver.IsVisible("Strip/Band"));
 }
 
