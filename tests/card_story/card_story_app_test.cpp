@@ -267,12 +267,9 @@ TEST_F(CardStoryAppTest, AStoryThatCannotStartGivesTheScreenBack) {
 
 // A restart (as a takeover makes) forgets where the app was: the next account starts on top.
 TEST_F(CardStoryAppTest, ARestartForgetsWhereTheAppWas) {
-  OpenCardStories();
-  OpenDetail(kCard);
-  TapStory(kCard, 1);
-  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneAdv); },
-                   "the story");
-  ASSERT_TRUE(TAVRO::SceneCardStory::ResumeData::data);
+  auto where = MakeShared<TAVRO::SceneCardStory::ResumeData::Data>();
+  where->selectedTab = 2;
+  TAVRO::SceneCardStory::ResumeData::data = where;
   TAVRO::SceneRoot::RunRestartResets();
   EXPECT_FALSE(TAVRO::SceneCardStory::ResumeData::data);
 }
