@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "card_story/order/card_order.h"
+#include "card_story/top/top_scroll_view_controller.h"
+#include "core/scene/restart.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/card_stories.h"
 #include "devserver/player/profile.h"
+#include "home/entry.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
+#include "net/response_cache.h"
 #include "tests/card_story/card_story_test.h"
 #include "ui_common/loading/toast_common.h"
 
@@ -85,6 +89,39 @@ TEST_F(CardStoryAppTest, ATileOpensItsDetailFirstAndTheHeadersBackClosesIt) {
   EXPECT_TRUE(driver.IsVisible("Strip/Band"));
 }
 
+// The strip makes way once the list has gone down past its height and comes back once the list
+// is above it again; while a finger still holds the list nothing changes. The sample's lists fit
+// the screen, so the page is given a long one of the same cards under other ids.
+TEST_F(CardStoryAppTest, TheTabStripMakesWayForTheListScrolledDownAndComesBack) {
+  OpenCardStories();
+  constexpr int kCopies = 30;
+  constexpr int kFirstCopyId = 100000;
+  std::vector<Shared<TAVRO::SceneCardStory::Data::CardData>> cards;
+  for (int i = 0; i < kCopies; ++i) {
+    const auto& sample = CardStoryData::All()[static_cast<size_t>(i) % CardStoryData::All().size()];
+    auto card = MakeShared<TAVRO::SceneCardStory::Data::CardData>(*sample);
+    card->responseCard = MakeShared<TAVRO::Network::Response::CardStory::List>(*card->responseCard);
+    card->responseCard->card_id = kFirstCopyId + i;
+    cards.push_back(std::move(card));
+  }
+  GameObject::Find("Page")
+      ->GetComponent<TAVRO::SceneCardStory::Top::TopScrollViewController>()
+      ->SetItems(cards, 0);
+  driver.Seconds(0.3f);
+  ASSERT_TRUE(driver.IsVisible("Strip/Band"));
+  DragUp("RowLeftBig", 400, 0.3f);
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible("Strip/Band")) << "the finger is still down";
+  driver.Release();
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("Strip/Band"));
+  DragUp("Window/Page", -300, 0.3f);
+  driver.Seconds(0.2f);
+  driver.Release();
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("Strip/Band"));
+}
+
 TEST_F(CardStoryAppTest, AnOpenableFirstStoryUnlocksPlaysAndComesBackToTheSameDetail) {
   OpenCardStories();
   OpenDetail(kCard);
@@ -99,6 +136,29 @@ TEST_F(CardStoryAppTest, AnOpenableFirstStoryUnlocksPlaysAndComesBackToTheSameDe
   Shot("card_story_after_story");
   const auto card = CardStoryData::GetCardData(kCard);
   EXPECT_EQ(card->responseCard->story[0]->is_get, 1);
+  EXPECT_TRUE(driver.IsVisible(fmt::format("CardDetail{}/Info/Stories/Story1/More/Read", kCard)));
+}
+
+// A story played from a character's tab, with the detail scrolled: the end brings back that tab,
+// that card's detail and that scroll.
+TEST_F(CardStoryAppTest, AStoryComesBackToTheSameTabDetailAndScroll) {
+  OpenCardStories();
+  driver.Tap("Tabs/Tab1");
+  driver.WaitUntil([] { return App()->TopVC()->CurrentSelectTabIndex == 1; }, "Aurend's tab");
+  driver.Seconds(0.5f);
+  OpenDetail(kCard);
+  DragUp(fmt::format("CardDetail{}/Info/Stories/Story3", kCard), 160, 0.3f);
+  driver.Seconds(0.2f);
+  driver.Release();
+  driver.Seconds(1);
+  const float scrolled = App()->TopVC()->CurrentDetail()->VerticalPosition();
+  ASSERT_LT(scrolled, 0.99f);
+  TapStory(kCard, 1);
+  ReadStoryBack();
+  driver.WaitUntil([] { return CurrentSequence() == 1 && App()->TopVC()->IsOpenDetail(); },
+                   "the detail again");
+  EXPECT_EQ(App()->TopVC()->CurrentSelectTabIndex, 1);
+  EXPECT_NEAR(App()->TopVC()->CurrentDetail()->VerticalPosition(), scrolled, 0.01f);
   EXPECT_TRUE(driver.IsVisible(fmt::format("CardDetail{}/Info/Stories/Story1/More/Read", kCard)));
 }
 
@@ -133,10 +193,24 @@ TEST_F(CardStoryAppTest, AKeyStoryAsksFirstAndCancelSendsNothing) {
   EXPECT_EQ(server.LastBody<Api::ScenarioOpen>().scenario_id, kThirdStory);
   EXPECT_EQ(ServerCount(kStoryKey), 2);
   EXPECT_EQ(Keys(), 2);
+  driver.Frames(2);
+  const auto counter = App()->transform()->Find("Root/Header/StoryKeys/Count");
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->gameObject()->GetComponent<Text>()->text, "2");
 }
 
 TEST_F(CardStoryAppTest, TooFewKeysOfferTheSmallestTradeThatCoversThem) {
+  const auto third = [](const char* part) {
+    const auto bar = GameObject::Find(fmt::format("CardDetail{}", kCard));
+    return bar->transform()->Find(fmt::format("Info/Stories/Story3/{}", part))->gameObject();
+  };
+  const auto costColor = [&] { return third("Cost/Count")->GetComponent<Text>()->color; };
+  constexpr Color kRed{1, 0, 0, 1};
   OpenThirdStoryWithKeys(1);
+  // Short of keys: the cost in red and the lock, though the story before is open.
+  EXPECT_TRUE(third("More/Locked")->activeSelf());
+  EXPECT_FALSE(third("Cover")->activeSelf());
+  EXPECT_EQ(costColor(), kRed);
   driver.WaitFor(ByText("Story Keys, two"));
   driver.Seconds(0.5f);
   Shot("card_story_key_trade");
@@ -148,6 +222,9 @@ TEST_F(CardStoryAppTest, TooFewKeysOfferTheSmallestTradeThatCoversThem) {
   EXPECT_EQ(ServerCount(kStoryKey), 3);
   EXPECT_EQ(server.Count("scenario/open"), 0);
   EXPECT_EQ(CardStoryData::GetCardData(kCard)->responseCard->story[2]->is_get, 0);
+  EXPECT_TRUE(third("More/Unread")->activeSelf());
+  EXPECT_FALSE(third("More/Locked")->activeSelf());
+  EXPECT_NE(costColor(), kRed);
 }
 
 TEST_F(CardStoryAppTest, ARefusedUnlockLeavesTheStoryLockedAndTheScreenUsable) {
@@ -163,6 +240,62 @@ TEST_F(CardStoryAppTest, ARefusedUnlockLeavesTheStoryLockedAndTheScreenUsable) {
   EXPECT_EQ(CardStoryData::GetCardData(kCard)->responseCard->story[0]->is_get, 0);
   EXPECT_TRUE(EventSystemInstance::Enabled());
   EXPECT_TRUE(driver.IsTappable(fmt::format("CardDetail{}/Info/Stories/Story1/More", kCard)));
+}
+
+// A story that cannot start (its scenario is not in the master data): the screen is given back
+// as it was, with nothing kept to come back to.
+TEST_F(CardStoryAppTest, AStoryThatCannotStartGivesTheScreenBack) {
+  OpenCardStories();
+  OnServer([](devserver::Call& call) {
+    call.Get<devserver::CardStories>().opened.push_back(kFirstStory);
+  });
+  Send<Api::CharacterGetCardStory>();
+  OpenDetail(kCard);
+  constexpr int kNoSuchScenario = 999999;
+  CardStoryData::GetCardData(kCard)->responseCard->story[0]->scenario_id = kNoSuchScenario;
+  TapStory(kCard, 1);
+  driver.Seconds(2);
+  using TAVRO::Common::Loading::LoadingManager;
+  EXPECT_FALSE(OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneAdv));
+  EXPECT_FALSE(LoadingManager::IsScreenCapVisible());
+  EXPECT_FALSE(LoadingManager::IsViewSimple());
+  EXPECT_TRUE(EventSystemInstance::Enabled());
+  EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled());
+  EXPECT_FALSE(TAVRO::SceneCardStory::ResumeData::data);
+  EXPECT_TRUE(driver.IsTappable(fmt::format("CardDetail{}/Info/Stories/Story1/More", kCard)));
+}
+
+// A restart (as a takeover makes) forgets where the app was: the next account starts on top.
+TEST_F(CardStoryAppTest, ARestartForgetsWhereTheAppWas) {
+  auto where = MakeShared<TAVRO::SceneCardStory::ResumeData::Data>();
+  where->selectedTab = 2;
+  TAVRO::SceneCardStory::ResumeData::data = where;
+  TAVRO::SceneRoot::RunRestartResets();
+  EXPECT_FALSE(TAVRO::SceneCardStory::ResumeData::data);
+}
+
+// The strip has places for 13 of the server's tabs: later ones are left out, and the last place
+// stays Favorite's.
+TEST_F(CardStoryAppTest, TabsPastThirteenNeverTakeFavoritesPlace) {
+  OpenCardStories();
+  auto stories = *TAVRO::Network::ResponseCache::Get<Api::CharacterGetCardStory>()->card_story;
+  const auto first = stories.tab.ToVector();
+  ASSERT_FALSE(first.empty());
+  constexpr int kServerTabs = 15;
+  std::vector<Shared<TAVRO::Network::Response::CardStory::Tab>> tabs;
+  for (int i = 0; i < kServerTabs; ++i)
+    tabs.push_back(first[static_cast<size_t>(i) % first.size()]);
+  stories.tab = Array<Shared<TAVRO::Network::Response::CardStory::Tab>>(tabs);
+  CardStoryData::Init(stories);
+  CardStoryData::GetCardData(kCard)->responseCard->is_like = 1;
+  const auto ids = [](const std::vector<Shared<TAVRO::SceneCardStory::Data::CardData>>& cards) {
+    std::vector<int> found;
+    for (const auto& card : cards) found.push_back(card->responseCard->card_id);
+    return found;
+  };
+  const auto top = App()->TopVC();
+  EXPECT_THAT(ids(top->GetCards(CardOrder::kFavoriteTab)), testing::ElementsAre(kCard));
+  EXPECT_EQ(ids(top->GetCards(CardOrder::kFavoriteTab - 1)), ids(CardStoryData::Tabs()[12].cards));
 }
 
 // The trade with the fewest keys that still covers the shortfall, else the largest one.

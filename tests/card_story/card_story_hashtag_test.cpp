@@ -2,6 +2,8 @@
 // detail in front of them, a story played from there and the way back to the same search.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "card_story/hashtag/hashtag_view_controller.h"
 #include "card_story/order/card_order.h"
 #include "tests/card_story/card_story_test.h"
@@ -42,6 +44,15 @@ class CardStoryHashtagTest : public CardStoryTest {
                      "the found card");
     driver.Seconds(0.5f);
   }
+  /// The kinds of the rows that the top list under the search holds.
+  static std::set<std::string> TopRows() {
+    std::set<std::string> kinds;
+    const auto content = App()->transform()->Find("Root/Top/Window/Page/List/Viewport/Content");
+    for (const auto& row : content->children()) {
+      if (row->gameObject()->activeSelf()) kinds.insert(row->gameObject()->name);
+    }
+    return kinds;
+  }
   /// The list of found cards moves between the back and front layers of the search.
   std::string CountText() const {
     for (const char* layer : {"Back", "Front"}) {
@@ -57,6 +68,8 @@ TEST_F(CardStoryHashtagTest, AHashtagFindsTheCardsSharingItAndBackReturnsToTheSa
   OpenCardStories();
   OpenSearch(kCard, kBackstage);
   Shot("card_story_hashtag");
+  // The detail underneath stops driving stills while the search covers it, and goes on after.
+  EXPECT_FALSE(App()->TopVC()->CurrentDetail()->IsStillUpdatable);
   EXPECT_EQ(Search()->LastTag(), kBackstage);
   EXPECT_EQ(CountText(), fmt::format("{} cards found", kBackstageCards));
   EXPECT_TRUE(driver.IsVisible("Results/Card1008"));
@@ -67,6 +80,7 @@ TEST_F(CardStoryHashtagTest, AHashtagFindsTheCardsSharingItAndBackReturnsToTheSa
   driver.Seconds(0.5f);
   EXPECT_FALSE(Search()->gameObject()->activeSelf());
   EXPECT_TRUE(driver.IsVisible(fmt::format("CardDetail{}/Info/CardName", kCard)));
+  EXPECT_TRUE(App()->TopVC()->CurrentDetail()->IsStillUpdatable);
 }
 
 TEST_F(CardStoryHashtagTest, AStoryPlayedFromAFoundCardComesBackToTheSearchAndItsDetail) {
@@ -133,6 +147,8 @@ TEST_F(CardStoryHashtagTest, ASortChangeRebuildsTheFoundCardsInSmallRows) {
   EXPECT_TRUE(driver.IsVisible("Results/RowAllSmall/Card1001"));
   EXPECT_FALSE(driver.IsVisible("Results/RowLeftBig"));
   EXPECT_TRUE(driver.IsVisible(ByText("Newest first")));
+  // The top list underneath follows the same sort.
+  EXPECT_THAT(TopRows(), testing::ElementsAre("RowAllSmall"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/tutorial/tutorial_manager.h"
+#include "net/api/character.h"
 #include "net/api/system.h"
 #include "tests/card_story/card_story_test.h"
 
@@ -25,32 +26,63 @@ constexpr const char* kLessonTargets[] = {
     "TitleBar/BackScreen/Back",
 };
 
-class CardStoryLessonTest : public CardStoryTest {};
+class CardStoryLessonTest : public CardStoryTest {
+ protected:
+  static bool Interactable(const char* path) {
+    return App()
+        ->transform()
+        ->Find(path)
+        ->gameObject()
+        ->GetComponentInChildren<Button>(true)
+        ->interactable;
+  }
 
-TEST_F(CardStoryLessonTest, TheLessonGoesThroughATabACardAndBackThenStartsTheNextPart) {
-  TapTitle(SampleAccount::AtStep(15));
+  /// Follows the lesson from the title until the first run's next story begins: reads every
+  /// message and taps whatever of `kLessonTargets` it points at, noting those taps.
+  void FollowTheLesson() {
+    TapTitle(SampleAccount::AtStep(15));
+    for (int frame = 0; frame < kLessonFrames && !SceneManager::IsLoaded(SceneId::SceneAdv);
+         ++frame) {
+      if (driver.IsVisible("Message_Tutorial/Box")) {
+        if (App()) ++messageTaps;
+        driver.TapAt(kScreenMiddle);
+        driver.Seconds(0.3f);
+        continue;
+      }
+      if (!TapPointedAt()) driver.Frames();
+    }
+  }
+
   int messageTaps = 0;
   std::vector<std::string> tapped;
-  for (int frame = 0; frame < kLessonFrames && !SceneManager::IsLoaded(SceneId::SceneAdv);
-       ++frame) {
-    if (driver.IsVisible("Message_Tutorial/Box")) {
-      if (App()) ++messageTaps;
-      driver.TapAt(kScreenMiddle);
-      driver.Seconds(0.3f);
-      continue;
-    }
-    bool moved = false;
+
+ private:
+  bool TapPointedAt() {
     for (const char* target : kLessonTargets) {
       if (!driver.IsTappable(target)) continue;
       if (App() && std::string(target) == "Icon_Cardstory/Button") continue;
+      if (std::string(target) == "TitleBar/BackScreen/Back") {
+        // The lesson holds the back key: only the back it points at leaves the detail.
+        driver.Back();
+        driver.Seconds(0.3f);
+        EXPECT_EQ(CurrentSequence(), 1);
+      }
+      if (std::string(target) == "Band/Viewport/Tabs/Tab2") {
+        // Nothing in the header leads out of the lesson.
+        EXPECT_FALSE(Interactable("Root/Header/HeaderCommon/Home"));
+        EXPECT_FALSE(Interactable("Root/Header/TitleBar/BackApp"));
+      }
       driver.Tap(target);
       tapped.emplace_back(target);
       driver.Seconds(0.5f);
-      moved = true;
-      break;
+      return true;
     }
-    if (!moved) driver.Frames();
+    return false;
   }
+};
+
+TEST_F(CardStoryLessonTest, TheLessonGoesThroughATabACardAndBackThenStartsTheNextPart) {
+  FollowTheLesson();
   ASSERT_TRUE(SceneManager::IsLoaded(SceneId::SceneAdv))
       << "taps: " << testing::PrintToString(tapped);
   EXPECT_THAT(tapped, testing::ElementsAreArray(kLessonTargets));
@@ -62,6 +94,21 @@ TEST_F(CardStoryLessonTest, TheLessonGoesThroughATabACardAndBackThenStartsTheNex
   EXPECT_GE(messageTaps,
             static_cast<int>(
                 TAVRO::Localize::LocalizeManager::GetKeys("TUTORIAL_MESSAGE_CARDSTORY_.*").size()));
+}
+
+// With no character tab to point at and no card, the lesson says its words and goes on: the
+// first run never waits for a tap its filter covers.
+TEST_F(CardStoryLessonTest, WithNoTabOrCardToPointAtTheLessonStillEndsAndStartsTheNextPart) {
+  TAVRO::Network::Api::CharacterGetCardStory::ResponseData empty;
+  empty.api_status.api_status = ToInt(TAVRO::Network::AppStatus::Success);
+  empty.card_story = MakeShared<TAVRO::Network::Response::CardStory>();
+  server.Fail("character/getCardStory", Fault::Reply(ToJson(empty)), TestServer::kAlways);
+  FollowTheLesson();
+  ASSERT_TRUE(SceneManager::IsLoaded(SceneId::SceneAdv))
+      << "taps: " << testing::PrintToString(tapped);
+  EXPECT_THAT(tapped, testing::ElementsAre("Icon_Cardstory/Button"));
+  const auto step = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
+  EXPECT_EQ(step.tutorial_step, 16);
 }
 
 }  // namespace

@@ -56,6 +56,12 @@ class CardStoryTest : public HomeTest {
         "the detail");
     driver.Seconds(0.3f);
   }
+  /// Puts a finger on `path` and moves it up the screen by `distance` over `seconds`, still down.
+  void DragUp(const std::string& path, float distance, float seconds) {
+    const Vec2 from = driver.Locate(path);
+    driver.Press(from);
+    driver.MoveTo(from + Vec2(0, distance), seconds);
+  }
   void TapStory(int cardId, int story) {
     driver.Tap(fmt::format("CardDetail{}/Info/Stories/Story{}/More", cardId, story));
   }

@@ -28,7 +28,6 @@ constexpr float kStillFadeSeconds = 0.25f;
 /// The hashtag row is laid out again this many frames after its buttons were made.
 constexpr int kHashtagLayoutFrames = 2;
 constexpr int kStillImageNo = 0;
-constexpr int kMovieStillShare = 1;
 constexpr std::string_view kShareFileName = "cs.png";
 
 /// Hides the hashtag row for a frame once its new buttons exist, so that its layout takes them.
@@ -200,6 +199,14 @@ void CardDetail::SetBondsListOpenColor() { SetColor(imageBondsList, kBondsListOp
 
 void CardDetail::ResetBondsListColor() { SetColor(imageBondsList, colorBondsListOrigin); }
 
+Step CardDetail::OpenBondsList(Ref<Common::Bonds::BondsList> list, Ref<CardDetail> detail) {
+  if (!list) co_return;
+  if (detail) detail->SetBondsListOpenColor();
+  list->Init();
+  co_await list->Open();
+  if (detail) detail->ResetBondsListColor();
+}
+
 bool CardDetail::IsStillActive() const { return stillObj && stillObj->gameObject()->activeSelf(); }
 
 void CardDetail::StopStillTween() {
@@ -260,8 +267,8 @@ Step CardDetail::_OnShare() {
   }
   switch (shareStatus) {
     case ShareStatus::MovieStill:
-      co_await OrbisUtil::Share::MovieShare::CardMovieShare(code, kStillImageNo, kMovieStillShare,
-                                                            "");
+      co_await OrbisUtil::Share::MovieShare::CardMovieShare(
+          code, kStillImageNo, OrbisUtil::Share::MovieShare::MovieStill, "");
       EventSystemInstance::SetEnabled(true);
       break;
     case ShareStatus::Image:

@@ -9,8 +9,9 @@
 #include "engine/anim/tween.h"
 
 namespace TAVRO::Common::Bonds {
+class BondsList;
 class BondsViewController;
-}
+}  // namespace TAVRO::Common::Bonds
 namespace TAVRO::Util::Still {
 class StillObjS;
 }
@@ -45,6 +46,8 @@ class CardDetail : public UIBase {
   Step FadeOutStill();
   void SetBondsListOpenColor();
   void ResetBondsListColor();
+  /// Shows the bond list for as long as it is open, with the bar's button tinted meanwhile.
+  static Step OpenBondsList(Ref<Common::Bonds::BondsList> list, Ref<CardDetail> detail);
 
   Action<Shared<CardData>, int> OnMore;
   Action<std::string> OnHashtag;

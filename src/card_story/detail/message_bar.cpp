@@ -6,13 +6,15 @@
 namespace TAVRO::SceneCardStory::Detail {
 namespace {
 
-const Color kShortRed{1, 0, 0, 1};
 const Color kLockedName{152 / 255.0f, 143 / 255.0f, 143 / 255.0f, 1};
 const Color kLockedMessage{164 / 255.0f, 164 / 255.0f, 164 / 255.0f, 1};
 
 int StoryKeys() {
   return TAVRO::Data::ItemDataManager::TotalCountByItemType(Network::ItemType::CardStory);
 }
+
+/// Red for a cost the keys do not cover, in the cost text's own alpha.
+Color ShortRed(Color base) { return {1, 0, 0, base.a}; }
 
 template <class Row>
 Shared<Row> At(const Array<Shared<Row>>& rows, int index) {
@@ -48,7 +50,7 @@ void MessageBar::Init(Shared<CardData> card, int storyIndex) {
     SetText(textMessage, master->title);
     SetText(textName, master->messenger);
     SetText(textCostNum, Format("{0:#,0}", master->cost_item_count));
-    if (textCostNum) SetColor(textCostNum, IsShortOfKeys() ? kShortRed : costColor);
+    if (textCostNum) SetColor(textCostNum, IsShortOfKeys() ? ShortRed(costColor) : costColor);
   }
   UpdateUnlock();
   // The first story opens by its conditions, never by keys.
@@ -93,7 +95,7 @@ void MessageBar::UpdateUnlock() {
 void MessageBar::UpdateCostNum() {
   if (!cardData || !cardData->responseCard || !cardData->masterCardStory) return;
   if (!At(cardData->responseCard->story, index)) return;
-  if (textCostNum) SetColor(textCostNum, IsShortOfKeys() ? kShortRed : costColor);
+  if (textCostNum) SetColor(textCostNum, IsShortOfKeys() ? ShortRed(costColor) : costColor);
   UpdateUnlock();
 }
 

@@ -147,12 +147,7 @@ void HashtagViewController::ChangeSort() {
 }
 
 Step HashtagViewController::_OpenBondsList(Ref<Detail::CardDetail> detail) {
-  const Ref<HashtagViewController> self = this;
-  if (!bondsList) co_return;
-  if (detail) detail->SetBondsListOpenColor();
-  bondsList->Init();
-  co_await bondsList->Open();
-  if (self && detail) detail->ResetBondsListColor();
+  co_await Detail::CardDetail::OpenBondsList(bondsList, std::move(detail));
 }
 
 void HashtagViewController::OnDisable() {

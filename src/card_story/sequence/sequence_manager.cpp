@@ -89,6 +89,10 @@ Step SequenceDetail::Execute() {
   if (const Ref<HeaderViewController> header = owner->Header()) header->SetDetail(closeAction);
   // The first run holds the back key: the lesson says when to go back.
   if (IsPrologueOver()) BackButtonManager::SetBackAction(closeAction);
+  if (!topVC) {
+    NextSeq(Sequence::Top);
+    co_return;
+  }
   if (Option->cardData)
     co_await topVC->OpenDetail(Option->cardData, Option->verticalNormalizedPosition);
   if (!self || !topVC) co_return;

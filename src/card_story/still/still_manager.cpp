@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "card_story/detail/card_detail.h"
+#include "content/bundles/manager.h"
+#include "content/bundles/utility.h"
 #include "content/still/still_util.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
@@ -13,6 +15,13 @@ namespace TAVRO::SceneCardStory {
 namespace {
 
 constexpr int kStillImageNo = 0;
+
+/// A still bundle still on its way when its load was stopped: the request runs on and opens it,
+/// so it is unloaded as soon as it is open.
+Step UnloadOnArrival(std::string code) {
+  co_await Util::Still::StillUtil::LoadStillAssetBundle(code, kStillImageNo, "");
+  Util::Still::StillUtil::UnloadStillData(code, kStillImageNo);
+}
 
 }  // namespace
 
@@ -79,11 +88,17 @@ Step StillManager::_LoadStill(Ref<Detail::CardDetail> item) {
 }
 
 void StillManager::Dispose() {
-  // A load left running would load a bundle nobody unloads and touch a bar already destroyed.
+  // A load left running would touch a bar already destroyed, and the bundle it waits for would
+  // stay open with nobody to unload it.
+  const bool loading = coLoad.IsRunning();
   coLoad.Stop();
   coLoad = {};
   if (prevStillCardCode.empty()) return;
+  const bool arrived = static_cast<bool>(AssetBundles::Manager::GetLoadedAssetbundle(
+      AssetBundle::Utility::GetStillAssetBundleName(prevStillCardCode, kStillImageNo)));
   Util::Still::StillUtil::UnloadStillData(prevStillCardCode, kStillImageNo);
+  if (loading && !arrived)
+    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(UnloadOnArrival(prevStillCardCode));
   prevStillCardCode.clear();
 }
 

@@ -282,12 +282,7 @@ void TopViewController::SetStillUpdatable(bool updatable) {
 }
 
 Step TopViewController::OpenBondsList(Ref<Detail::CardDetail> detail) {
-  const Ref<TopViewController> self = this;
-  if (!bondsList) co_return;
-  if (detail) detail->SetBondsListOpenColor();
-  bondsList->Init();
-  co_await bondsList->Open();
-  if (self && detail) detail->ResetBondsListColor();
+  co_await Detail::CardDetail::OpenBondsList(bondsList, std::move(detail));
 }
 
 void TopViewController::SetScrollable(bool scrollable) {

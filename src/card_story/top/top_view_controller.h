@@ -41,6 +41,8 @@ class TopViewController : public UIBase {
   Step OpenBondsList(Ref<Detail::CardDetail> detail);
   float tabScrollPos() const;
   bool IsOpenDetail() const { return isOpenDetail; }
+  /// The detail page in front: the one shown while a detail is open.
+  Ref<Detail::DetailViewController> CurrentDetail() const { return buffDetail.Current(); }
   /// Cards of a tab position; none for a negative one.
   std::vector<Shared<CardData>> GetCards(int tabIndex) const;
 

@@ -48,7 +48,9 @@ class ShareLogo : public Component {
 /// Shares a card's movie by card code.
 class MovieShare {
  public:
-  /// By `type`: 0 the card's movie, 1 the still's.
+  /// The movie a card share sends: the card's own or its animated still's.
+  enum cardShareType { MovieStillCardLSize = 0, MovieStill = 1 };
+  /// By `type`, a `cardShareType`.
   static constexpr std::array<std::string_view, 2> filePathFormats = {
       "movie/{0}/MovieStillCard_{0}_{1}.mp4", "movie/{0}/MovieStill_{0}_{1}.mp4"};
 
