@@ -12,6 +12,7 @@
 #include "ui_common/how_to_get/confirmation_fragment_modal.h"
 #include "ui_common/how_to_get/modal_how_to_get_card.h"
 #include "ui_common/how_to_get/modal_how_to_get_reward.h"
+#include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace {
@@ -180,6 +181,9 @@ TEST_F(HowToGetTest, AnOwnedCardOffersOnlyItsTreeAndAnUnknownRewardOpensNothing)
       ModalManager::OpenHowToGetReward(40202, targetAccess, nullptr, false, 5));
   driver.WaitUntil([] { return ModalManager::IsOpen<ModalHowToGetReward>(); }, "the dialog");
   EXPECT_EQ(Find<ModalHowToGetReward>("Modal_HowToGet_Reward")->SortingOrder(), 6);
+  // The back key waits while the loading overlay shows, as the icon may still be loading.
+  driver.WaitUntil([] { return !TAVRO::Common::Loading::LoadingManager::IsViewSimple(); },
+                   "the icon");
   driver.Back();
   driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHowToGetReward>(); }, "the close");
 }
