@@ -10,6 +10,7 @@
 #include <exception>
 #include <string_view>
 
+#include "engine/base/errors.h"
 #include "engine/base/registry.h"
 
 namespace fuzz {
@@ -22,6 +23,8 @@ struct NamedTarget {
 };
 
 inline void Run(Target read, std::string_view input) {
+  // A refused row or record is reported as an error; printing each one would only slow the runs.
+  static const engine::ErrorListener quiet([](std::string_view) {});
   try {
     read(input);
   } catch (const std::exception&) {

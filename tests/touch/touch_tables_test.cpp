@@ -45,6 +45,18 @@ TEST_F(TouchTablesTest, InputRowsLandInTheTableOfTheirLevelByNamesInAnyCase) {
   EXPECT_EQ(TakeErrors().size(), 1u) << "and the row is reported";
 }
 
+TEST_F(TouchTablesTest, AnInputTableNamedByANumberMustBeOneOfTheFour) {
+  const Rows input = Read(
+      "2\thead\ttap\tgood\tby_number\n"
+      "4\thead\ttap\tgood\tpast_the_last\n"
+      "-1\thead\ttap\tgood\tnone\n");
+  const auto tables = ReActionDataManager::Build({.input = &input}, 2);
+  const auto& good = tables.CharacterReactionTables_Input[ToInt(InputTableType::GOOD)];
+  ASSERT_TRUE(good.contains({CharaPartType::HEAD, InputType::TAP}));
+  EXPECT_EQ(good.at({CharaPartType::HEAD, InputType::TAP}).wordID, "by_number");
+  EXPECT_EQ(TakeErrors().size(), 2u) << "the rows past the four tables and of none are refused";
+}
+
 TEST_F(TouchTablesTest, ItemRowsKeepTheFirstOfAKeyAndSkipUnknownPreferences) {
   const Rows item = Read("2\tLOVE\tVERYGOOD\tfirst\n2\tlove\tBAD\tsecond\n3\tADORE\tGOOD\tx\n");
   const auto tables = ReActionDataManager::Build({.item = &item}, 2);

@@ -51,7 +51,8 @@ void AddPartAndInput(InputTable& table, const Row& row, size_t at, std::string_v
 void BuildInput(ReactionTables& tables, const AllCSVLoad::Rows& rows) {
   for (const Row& row : rows) {
     const auto type = row.empty() ? std::nullopt : ParseEnum<InputTableType>(ToUpper(row[0]));
-    if (!type || *type == InputTableType::NONE) {
+    // A number names a table as well as its name does; one past the four tables is refused.
+    if (!type || ToInt(*type) < 0 || ToInt(*type) >= InputTableMax) {
       DataError("input", row);
       continue;
     }
