@@ -87,6 +87,23 @@ TEST_F(RewardModalTest, AClaimIsMarkedOnceTheServerGrantsItAndLowersTheHubsBadge
   EXPECT_TRUE(driver.IsTappable("EventTopModal/Body/Side/Buttons/HuntRewards"));
 }
 
+TEST_F(RewardModalTest, TheListOpensWithTheRowBeforeTheNextGoalAtItsTop) {
+  // 200 points reach the first two rewards of six; the third is the next goal.
+  OpenHub(1, 200);
+  OpenRewards("HuntRewards");
+  const auto top = [](std::string_view path) {
+    const auto found =
+        Modal()->transform()->Find(std::string("Card/Body/Hunt/Rewards/") + std::string(path));
+    EXPECT_TRUE(found) << path;
+    return found ? found->GetWorldCorners()[1].y : 0.0f;
+  };
+  const float view = top("Viewport");
+  EXPECT_NEAR(top("Viewport/Content/HantReward102"), view, 2.0f);
+  EXPECT_GT(top("Viewport/Content/HantReward101"), view)
+      << "the reached first row is scrolled past";
+  Shot("reward_hunt_next_goal");
+}
+
 TEST_F(RewardModalTest, ClaimingAllSendsEveryReachedRewardInPageThenRewardOrder) {
   OpenHub(1, 900);
   OpenRewards("HuntRewards");
@@ -94,8 +111,12 @@ TEST_F(RewardModalTest, ClaimingAllSendsEveryReachedRewardInPageThenRewardOrder)
   driver.WaitFor("HantReward103/Received");
   EXPECT_EQ(Claimed(server.LastBody<InfoReceiveHuntEventReward>()),
             (std::vector<std::pair<int, int>>{{1, 101}, {1, 102}, {1, 103}, {2, 201}, {2, 202}}));
-  for (const char* row : {"HantReward101", "HantReward102", "HantReward103"})
-    EXPECT_TRUE(driver.IsVisible(std::string(row) + "/Received")) << row;
+  // The list has scrolled on to the next goal; the rows above it are marked all the same.
+  for (const char* row : {"HantReward101", "HantReward102", "HantReward103"}) {
+    const auto mark = Modal()->transform()->Find(
+        std::string("Card/Body/Hunt/Rewards/Viewport/Content/") + row + "/Received");
+    EXPECT_TRUE(mark && mark->gameObject()->activeInHierarchy()) << row;
+  }
   EXPECT_EQ(IsGet(2, 202), 1) << "the page not shown is marked too";
   driver.WaitFor(ByText(LocalizeManager::Get("REWARD_CONFIRM_MODAL_RECEIPT_ALL_TEXT")));
   EXPECT_FALSE(driver.IsTappable(In("HuntBottom/ClaimAll")));

@@ -662,6 +662,7 @@ Step EventTopModalUI::UpdateReleaseTime() {
   const auto request = New<Network::Api::QuestGetChapter>();
   co_await request->Send(false);
   LoadingManager::SetSimpleLoading(false);
+  TakeRecordAnew();
   ReapplyDisplay();
   if (!eventData || !eventData->Data) co_return;
   coUpdateEventEndDateTime.Stop();
@@ -690,13 +691,19 @@ Step EventTopModalUI::CheckEventEndDate() {
   const auto request = New<Network::Api::QuestGetChapter>();
   co_await request->Send(true);
   LoadingManager::SetSimpleLoading(false);
-  // The reply replaced the event's row: take the event anew by its id.
-  const int id = eventData->Data ? eventData->EventId() : -1;
-  if (const auto fresh = Data::EventDataManager::GetByEventID(id)) {
-    eventData = fresh;
-    SetRankingInfo();
-  }
+  if (TakeRecordAnew()) SetRankingInfo();
   SetEventEndAction();
+}
+
+bool EventTopModalUI::TakeRecordAnew() {
+  // The reply replaced the event's row in the store: take the event anew by its id, so that what
+  // the hub shows and the rows it hands on read the server's latest word (its `is_open` above all).
+  if (!eventData) return false;
+  const int id = eventData->Data ? eventData->EventId() : -1;
+  const auto fresh = Data::EventDataManager::GetByEventID(id);
+  if (!fresh) return false;
+  eventData = fresh;
+  return true;
 }
 
 Step EventTopModalUI::CheckEventRewardEndDate() {

@@ -78,6 +78,8 @@ class EventTopModalUI : public UIBase {
   void SetEventEndAction();
   bool HasPoints() const;
   void ReapplyDisplay();
+  /// After a refresh: the store's newer copy of the event, when it still has one; true then.
+  bool TakeRecordAnew();
 
   void OnHantRewardCheckButton();
   void OnRankingRewardCheckButton();
