@@ -10,6 +10,7 @@
 #include "gacha/entry.h"
 #include "home/icons/app_menu_manager.h"
 #include "net/api/notice.h"
+#include "platform/analytics/log_file.h"
 #include "tests/events/event_test.h"
 #include "ui_common/modal/ui_effect_captured_image.h"
 
@@ -151,6 +152,9 @@ TEST_F(HomeEventHubTest, FromTheHomesIconTheHubWaitsForItsBackdropThenHidesTheHo
   const auto hub = EventTopModalSetting::CurrentModalInstance();
   EXPECT_TRUE(hub->GetComponent<Animation>()->IsPlaying("EventTop_In_Type01"));
   EXPECT_FALSE(IsHomeShown()) << "the home hides its canvases under the hub";
+  EXPECT_THAT(ReadFile(TAVRO::Util::LogFile::PathOf("analytics.log")).value_or(""),
+              testing::HasSubstr("Participation_Event_Hunt"))
+      << "the look at the hunt is counted";
   CloseRulePages();
   driver.Seconds(1);
   Shot("event_hub_from_home");

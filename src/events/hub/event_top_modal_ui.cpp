@@ -27,6 +27,7 @@
 #include "net/master/master_quest_data_manager.h"
 #include "net/records/language_suffix.h"
 #include "phone_frame/phone_ui_manager.h"
+#include "platform/analytics/event_manager.h"
 #include "quest/map/coma_data_manager.h"
 #include "quest/ui/base_icon_ui.h"
 #include "quest/ui/event/hant_point_info_ui.h"
@@ -126,6 +127,17 @@ void EventTopModalUI::Initialize(Shared<Data::EventData> event, Action<> closeEv
   const auto& appeal = eventData->Data->appeal_card;
   if (buttonPickup)
     UIBase::SetActive(buttonPickup->gameObject(), appeal && appeal->CardCount() > 0);
+  OpenPageEventTracking();
+}
+
+void EventTopModalUI::OpenPageEventTracking() const {
+  using Tracking = Util::Ad::Event::Manager;
+  const auto hunt = eventData->Hunt();
+  if (eventData->IsHunt() && hunt && !hunt->reward.IsNull() && !hunt->reward.empty())
+    Tracking::Event_OpenHunt(eventData->EventId());
+  const auto master = eventData->MasterData();
+  if (master && master->type == ToInt(Network::EventType::CharacterBirthDay))
+    Tracking::Event_OpenCharacterBirthday(eventData->EventId());
 }
 
 void EventTopModalUI::LoadBanners() {

@@ -80,6 +80,8 @@ class EventTopModalUI : public UIBase {
   void ReapplyDisplay();
   /// After a refresh: the store's newer copy of the event, when it still has one; true then.
   bool TakeRecordAnew();
+  /// Tells the analytics that the player looked at a hunt or a character's birthday.
+  void OpenPageEventTracking() const;
 
   void OnHantRewardCheckButton();
   void OnRankingRewardCheckButton();
