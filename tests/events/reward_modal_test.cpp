@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/time/game_timer.h"
+#include "data/events/box_gacha_data_manager.h"
 #include "data/events/event_data_manager.h"
+#include "data/store_support.h"
 #include "events/reward/hant_reward_info_ui.h"
 #include "events/reward/ranking_reward_info_ui.h"
 #include "events/reward/reward_confirm_modal_ui.h"
@@ -18,6 +20,7 @@ using TAVRO::SceneQuest::UI::Event::RewardConfirmModalUI;
 
 constexpr int kCoins = 3;
 constexpr int kFestivalButton = 2;
+constexpr int kFestival = 161;
 constexpr std::string_view kCard = "RewardConfirmModal/Card/";
 
 /// The reward dialog of the sample's events, opened from their hubs.
@@ -212,7 +215,27 @@ TEST(RankingRewardPrizes, ComeInSortOrderWhateverTheirKind) {
 
 TEST_F(RewardModalTest, TheFestivalsPrizesOpenOnItsBoxTabWhoseButtonOpensTheBoxGacha) {
   OpenHub(kFestivalButton);
-  driver.Tap("EventTopModal/Body/Side/Buttons/BoxGacha/Prizes");
+  Shot("event_hub_box_gacha");
+  // The hub shows the festival's held and gathered tokens and the draws they pay for.
+  const auto box = TAVRO::Data::BoxGachaDataManager::Get(kFestival);
+  ASSERT_TRUE(box && box->Data);
+  const auto shown = [](std::string_view name) {
+    return EventTopModalSetting::CurrentModalInstance()
+        ->transform()
+        ->Find("Body/Side/BoxGacha/" + std::string(name))
+        ->GetComponent<Text>()
+        ->text;
+  };
+  EXPECT_EQ(shown("Points/Held"),
+            FormatList(LocalizeManager::Get("EVENT_TOP_GETPOINT_TEXT"), {box->Data->point}));
+  EXPECT_EQ(shown("Info"), FormatList(LocalizeManager::Get("EVENT_TOP_BOXGACHA_INFO"),
+                                      {TAVRO::Data::CurrentMaster()
+                                           .GetBoxGacha(box->Data->box_gacha_id)
+                                           ->cost[0]
+                                           ->need_count}));
+  const int draws = box->GetExecutableCount();
+  EXPECT_EQ(driver.IsVisible("BoxGacha/Go/EventBadge"), draws > 0) << draws;
+  driver.Tap("EventTopModal/Body/Side/BoxGacha/Prizes");
   driver.WaitUntil(
       [] {
         return Modal() && Modal()->NowActiveTabType() == RewardConfirmModalUI::TabType::BoxGacha;
