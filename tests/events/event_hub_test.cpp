@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "data/events/event_data_manager.h"
+#include "data/save/save_data.h"
 #include "events/entry.h"
 #include "events/hub/event_top_modal_ui.h"
 #include "gacha/entry.h"
+#include "home/icons/app_menu_manager.h"
 #include "net/api/notice.h"
+#include "platform/analytics/log_file.h"
 #include "tests/events/event_test.h"
 #include "ui_common/modal/ui_effect_captured_image.h"
 
@@ -25,6 +30,11 @@ class EventHubTest : public EventTest {
     return mark && mark->gameObject()->activeSelf();
   }
   static std::string Link(std::string_view name) { return std::string(kLinks) + std::string(name); }
+  static bool driver_IsVisible(std::string_view path) {
+    const auto hub = EventTopModalSetting::CurrentModalInstance();
+    const auto part = hub ? hub->transform()->Find(path.substr(path.find('/') + 1)) : nullptr;
+    return part && part->gameObject()->activeInHierarchy();
+  }
   static bool IsHubTakingTaps() {
     const auto hub = EventTopModalSetting::CurrentModalInstance();
     const auto block = hub ? hub->transform()->Find("BlockTap") : nullptr;
@@ -73,6 +83,131 @@ TEST_F(EventHubTest, TheHubStaysInvisibleUntilItsBackdropIsTakenThenShowsTheEven
   driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the close");
   driver.Frames(5);
   EXPECT_TRUE(driver.IsVisible("QuestCanvas/Screen"));
+}
+
+/// The hub of the sample's hunt, opened from its icon among the home's apps.
+class HomeEventHubTest : public EventHubTest {
+ protected:
+  /// The player has put the hunt's icon in the first event slot of his app list.
+  void ShowHuntIcon() {
+    ReachHome();
+    for (const auto& slot : TAVRO::Data::SaveData::Instance().layoutMng.LayoutAppList()) {
+      if (slot->appType != TAVRO::Network::HomeIcon::Event) continue;
+      slot->eventId = kHuntEvent;
+      break;
+    }
+    TAVRO::Home::AppMenuManager::Instance()->CreateAppMenus();
+    WaitForSilence();
+    ShowAppList();
+    for (int page = 0; page < TAVRO::Home::AppMenuManager::PageCount(); ++page) {
+      if (driver.IsTappable(ByText("Moonflower Hunt"))) return;
+      driver.Drag("AppScroll", Vec2(-360, 0));
+      driver.WaitUntil([] { return TAVRO::Home::AppMenuManager::IsPageMoveFinished(); },
+                       "the page to turn");
+    }
+    driver.WaitFor(ByText("Moonflower Hunt"));
+  }
+  /// The button of the hunt's icon, by the page that holds it; no other event shares the page.
+  static std::string HuntIcon() {
+    for (const auto& text : GameObject::Find("AppScroll")->GetComponentsInChildren<Text>()) {
+      if (text->text.find("Moonflower Hunt") == std::string::npos) continue;
+      const auto page = text->transform()->parent()->parent()->parent();
+      int events = 0;
+      for (int i = 0; i < page->childCount(); ++i)
+        events += page->GetChild(i)->gameObject()->name == "Icon_Event";
+      EXPECT_EQ(events, 1) << "the hunt shares its page";
+      return page->gameObject()->name + "/Icon_Event/Button";
+    }
+    throw std::runtime_error("no icon of the hunt");
+  }
+  /// The home's app pages, on one of the canvases that it hides under a hub.
+  static bool IsHomeShown() {
+    const Ref<GameObject> pages = GameObject::Find("AppScroll");
+    return pages && pages->activeInHierarchy();
+  }
+};
+
+TEST_F(HomeEventHubTest, FromTheHomesIconTheHubWaitsForItsBackdropThenHidesTheHomeAndLeadsBack) {
+  ShowHuntIcon();
+  driver.Tap(HuntIcon());
+  // Frame by frame from the tap: nothing shows and no tap is taken before the backdrop is taken,
+  // and the home stays under it until then.
+  bool early = false;
+  bool homeHiddenEarly = false;
+  driver.WaitUntil(
+      [&] {
+        const auto hub = EventTopModalSetting::CurrentModalInstance();
+        if (!hub) return false;
+        const auto backdrop = hub->GetComponentInChildren<TAVRO::Modal::UIEffectCapturedImage>();
+        if (!backdrop->isCaptured()) {
+          early |= HubAlpha() > 0 || EventSystemInstance::Enabled();
+          homeHiddenEarly |= !IsHomeShown();
+        }
+        return HubAlpha() == 1;
+      },
+      "the backdrop");
+  EXPECT_FALSE(early) << "the hub showed or took taps before its backdrop";
+  EXPECT_FALSE(homeHiddenEarly) << "the home hid before the backdrop held it";
+  driver.Frames(1);
+  const auto hub = EventTopModalSetting::CurrentModalInstance();
+  EXPECT_TRUE(hub->GetComponent<Animation>()->IsPlaying("EventTop_In_Type01"));
+  EXPECT_FALSE(IsHomeShown()) << "the home hides its canvases under the hub";
+  EXPECT_THAT(ReadFile(TAVRO::Util::LogFile::PathOf("analytics.log")).value_or(""),
+              testing::HasSubstr("Participation_Event_Hunt"))
+      << "the look at the hunt is counted";
+  CloseRulePages();
+  driver.Seconds(1);
+  Shot("event_hub_from_home");
+  Color period;
+  ASSERT_TRUE(TryParseHtmlColor("#F6A9B8", period));
+  EXPECT_EQ(hub->transform()->Find("Body/Term/Dates")->GetComponent<Text>()->color, period);
+  // In the home the back button names the home and only closes the hub.
+  EXPECT_EQ(hub->transform()->Find("EventTopHeader/Back/Label")->GetComponent<Text>()->text,
+            LocalizeManager::Get("COMMON_HOME"));
+  driver.Tap("EventTopHeader/Back");
+  driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the close");
+  driver.Frames(5);
+  EXPECT_TRUE(IsHomeShown()) << "the home is back";
+  EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneHomeNew);
+}
+
+TEST_F(HomeEventHubTest, ABoostAtAPlainRateShowsNoBoostPanel) {
+  ShowHuntIcon();
+  // The same hunt with its boost at the plain rate: a rate of 100 is no boost at all.
+  TAVRO::Data::EventDataManager::GetByEventID(kHuntEvent)->Hunt()->boost->boost_rate = 100;
+  driver.Tap(HuntIcon());
+  driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  CloseRulePages();
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("EventTopModal/Body/Side/Boost"));
+  EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Hunt"));
+}
+
+TEST_F(HomeEventHubTest, TheStartPassingWhileTheHubIsShownAsksForTheChaptersOnceAndOpensIt) {
+  // An hour before the hunt begins, on the server and so on the phone.
+  const DateTime start = *DateTime::ParseZoned("2026-12-01 04:00:00 +00:00");
+  const TimeSpan back = TimeSpan::FromHours(1) + (DateTime::UtcNow() - start);
+  server.game().AdvanceClock(-back);
+  ShowHuntIcon();
+  driver.Tap(HuntIcon());
+  driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  CloseRulePages();
+  driver.Seconds(1);
+  Shot("event_hub_prerelease");
+  EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Prerelease"));
+  EXPECT_FALSE(driver.IsTappable("EventTopModal/Body/Side/Buttons/HuntRewards"));
+  WaitForNetwork();
+  const int before = server.Count("quest/getChapter");
+
+  server.game().AdvanceClock(back);
+  TAVRO::App::GameTimer::SettingServerBaseTime(start.ToString());
+  driver.WaitUntil([] { return !driver_IsVisible("EventTopModal/Body/Prerelease"); }, "the start");
+  WaitForNetwork();
+  driver.Seconds(1);
+  EXPECT_EQ(server.Count("quest/getChapter"), before + 1);
+  EXPECT_TRUE(driver.IsTappable("EventTopModal/Body/Side/Buttons/HuntRewards"));
+  EXPECT_TRUE(driver.IsTappable("EventTopModal/Body/Side/Buttons/ToMap"));
+  EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Boost"));
 }
 
 TEST_F(EventHubTest, ToMapOpensTheEventsOwnChapterAndItsHuntPanel) {

@@ -4,6 +4,7 @@
 
 #include "data/service/user_manager.h"
 #include "devserver/player/friends.h"
+#include "devserver/player/profile.h"
 #include "events/ranking/ranking_info_list_item.h"
 #include "events/reward/reward_confirm_modal_ui.h"
 #include "net/api/friend.h"
@@ -144,7 +145,7 @@ TEST_F(RankingTest, AFriendRequestFromARowStaysSentWhenTheRowScrollsAwayAndBack)
   EXPECT_EQ(server.Count("ranking/getList"), 1);
 }
 
-TEST_F(RankingTest, APlayerWhoseFriendListIsFullIsToldSoAndKeepsTheButton) {
+TEST_F(RankingTest, AFullFriendListOnEitherSideIsToldApartAndKeepsTheButton) {
   OpenRanking();
   // Range 1 holds Quill, whose list has no room.
   driver.Tap(std::string(kChoice) + "RankingBottom/Pages/Left");
@@ -162,6 +163,15 @@ TEST_F(RankingTest, APlayerWhoseFriendListIsFullIsToldSoAndKeepsTheButton) {
   driver.Tap(quill + "/Friend/Request");
   driver.WaitFor(ByText(LocalizeManager::Get("EVENT_RANKING_FRIEND_FULL")));
   EXPECT_TRUE(driver.IsVisible(quill + "/Friend/Request"));
+
+  // With no room in his own list the player is told that instead, and nothing is sent.
+  OnServer([](devserver::Call& call) { call.Get<devserver::Profile>().user.max_friend = 0; });
+  const std::string other = OtherRow();
+  ASSERT_NE(other, quill);
+  driver.Tap(other + "/Friend/Request");
+  driver.WaitFor(ByText(LocalizeManager::Get("EVENT_RANKING_FRIEND_MYFULL")));
+  EXPECT_TRUE(driver.IsVisible(other + "/Friend/Request"));
+  EXPECT_FALSE(driver.IsVisible(other + "/Friend/Asked"));
 }
 
 TEST_F(RankingTest, APlayerWhoAskedFirstIsAcceptedFromHisRow) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/time/game_timer.h"
+#include "data/events/box_gacha_data_manager.h"
 #include "data/events/event_data_manager.h"
+#include "data/store_support.h"
 #include "events/reward/hant_reward_info_ui.h"
 #include "events/reward/ranking_reward_info_ui.h"
 #include "events/reward/reward_confirm_modal_ui.h"
@@ -18,6 +20,7 @@ using TAVRO::SceneQuest::UI::Event::RewardConfirmModalUI;
 
 constexpr int kCoins = 3;
 constexpr int kFestivalButton = 2;
+constexpr int kFestival = 161;
 constexpr std::string_view kCard = "RewardConfirmModal/Card/";
 
 /// The reward dialog of the sample's events, opened from their hubs.
@@ -87,6 +90,23 @@ TEST_F(RewardModalTest, AClaimIsMarkedOnceTheServerGrantsItAndLowersTheHubsBadge
   EXPECT_TRUE(driver.IsTappable("EventTopModal/Body/Side/Buttons/HuntRewards"));
 }
 
+TEST_F(RewardModalTest, TheListOpensWithTheRowBeforeTheNextGoalAtItsTop) {
+  // 200 points reach the first two rewards of six; the third is the next goal.
+  OpenHub(1, 200);
+  OpenRewards("HuntRewards");
+  const auto top = [](std::string_view path) {
+    const auto found =
+        Modal()->transform()->Find(std::string("Card/Body/Hunt/Rewards/") + std::string(path));
+    EXPECT_TRUE(found) << path;
+    return found ? found->GetWorldCorners()[1].y : 0.0f;
+  };
+  const float view = top("Viewport");
+  EXPECT_NEAR(top("Viewport/Content/HantReward102"), view, 2.0f);
+  EXPECT_GT(top("Viewport/Content/HantReward101"), view)
+      << "the reached first row is scrolled past";
+  Shot("reward_hunt_next_goal");
+}
+
 TEST_F(RewardModalTest, ClaimingAllSendsEveryReachedRewardInPageThenRewardOrder) {
   OpenHub(1, 900);
   OpenRewards("HuntRewards");
@@ -94,8 +114,12 @@ TEST_F(RewardModalTest, ClaimingAllSendsEveryReachedRewardInPageThenRewardOrder)
   driver.WaitFor("HantReward103/Received");
   EXPECT_EQ(Claimed(server.LastBody<InfoReceiveHuntEventReward>()),
             (std::vector<std::pair<int, int>>{{1, 101}, {1, 102}, {1, 103}, {2, 201}, {2, 202}}));
-  for (const char* row : {"HantReward101", "HantReward102", "HantReward103"})
-    EXPECT_TRUE(driver.IsVisible(std::string(row) + "/Received")) << row;
+  // The list has scrolled on to the next goal; the rows above it are marked all the same.
+  for (const char* row : {"HantReward101", "HantReward102", "HantReward103"}) {
+    const auto mark = Modal()->transform()->Find(
+        std::string("Card/Body/Hunt/Rewards/Viewport/Content/") + row + "/Received");
+    EXPECT_TRUE(mark && mark->gameObject()->activeInHierarchy()) << row;
+  }
   EXPECT_EQ(IsGet(2, 202), 1) << "the page not shown is marked too";
   driver.WaitFor(ByText(LocalizeManager::Get("REWARD_CONFIRM_MODAL_RECEIPT_ALL_TEXT")));
   EXPECT_FALSE(driver.IsTappable(In("HuntBottom/ClaimAll")));
@@ -191,7 +215,27 @@ TEST(RankingRewardPrizes, ComeInSortOrderWhateverTheirKind) {
 
 TEST_F(RewardModalTest, TheFestivalsPrizesOpenOnItsBoxTabWhoseButtonOpensTheBoxGacha) {
   OpenHub(kFestivalButton);
-  driver.Tap("EventTopModal/Body/Side/Buttons/BoxGacha/Prizes");
+  Shot("event_hub_box_gacha");
+  // The hub shows the festival's held and gathered tokens and the draws they pay for.
+  const auto box = TAVRO::Data::BoxGachaDataManager::Get(kFestival);
+  ASSERT_TRUE(box && box->Data);
+  const auto shown = [](std::string_view name) {
+    return EventTopModalSetting::CurrentModalInstance()
+        ->transform()
+        ->Find("Body/Side/BoxGacha/" + std::string(name))
+        ->GetComponent<Text>()
+        ->text;
+  };
+  EXPECT_EQ(shown("Points/Held"),
+            FormatList(LocalizeManager::Get("EVENT_TOP_GETPOINT_TEXT"), {box->Data->point}));
+  EXPECT_EQ(shown("Info"), FormatList(LocalizeManager::Get("EVENT_TOP_BOXGACHA_INFO"),
+                                      {TAVRO::Data::CurrentMaster()
+                                           .GetBoxGacha(box->Data->box_gacha_id)
+                                           ->cost[0]
+                                           ->need_count}));
+  const int draws = box->GetExecutableCount();
+  EXPECT_EQ(driver.IsVisible("BoxGacha/Go/EventBadge"), draws > 0) << draws;
+  driver.Tap("EventTopModal/Body/Side/BoxGacha/Prizes");
   driver.WaitUntil(
       [] {
         return Modal() && Modal()->NowActiveTabType() == RewardConfirmModalUI::TabType::BoxGacha;

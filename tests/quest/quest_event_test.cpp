@@ -136,9 +136,9 @@ TEST_F(QuestEventTest, AHuntsButtonCountsDownThenWatchesItsRewardsAndHidesAtThei
 }
 
 TEST_F(QuestEventTest, PointsPastThePagesLastRewardLeaveNothingToGather) {
-  // The page's rewards stand at 100, 150 and 300.
-  OpenHuntMap(400);
-  EXPECT_TRUE(driver.IsVisible(ByText("400 pt")));
+  // The page's rewards stand at 100, 150, 300, 1,200, 1,800 and 2,500.
+  OpenHuntMap(3000);
+  EXPECT_TRUE(driver.IsVisible(ByText("3,000 pt")));
   EXPECT_TRUE(driver.IsVisible(ByText("Next reward in 0 pt")));
 }
 
@@ -153,7 +153,7 @@ TEST_F(QuestEventTest, TheMapShowsTheBoostsThatRunButNoneAtThePlainRate) {
 TEST_F(QuestEventTest, TheHuntPanelShowsThePointsTheNextRewardNeedsAndTheRunningBoost) {
   OpenHuntMap(120);
   ASSERT_TRUE(driver.IsVisible("HantPointInfo"));
-  // Rewards at 100, 150 and 300: 30 more for the next.
+  // Rewards from 100, 150 on: 30 more for the next.
   EXPECT_TRUE(driver.IsVisible(ByText("120 pt")));
   EXPECT_TRUE(driver.IsVisible(ByText("Next reward in 30 pt")));
   EXPECT_TRUE(driver.IsVisible("HantPointInfo/BoostInfo"));

@@ -13,6 +13,7 @@
 #include "data/events/box_gacha_data_manager.h"
 #include "data/events/event_data_manager.h"
 #include "data/quests/scene_option.h"
+#include "data/store_support.h"
 #include "events/entry.h"
 #include "events/hub/event_rule_modal_ui.h"
 #include "events/hub/event_top_header_ui.h"
@@ -27,6 +28,7 @@
 #include "net/master/master_quest_data_manager.h"
 #include "net/records/language_suffix.h"
 #include "phone_frame/phone_ui_manager.h"
+#include "platform/analytics/event_manager.h"
 #include "quest/map/coma_data_manager.h"
 #include "quest/ui/base_icon_ui.h"
 #include "quest/ui/event/hant_point_info_ui.h"
@@ -108,6 +110,7 @@ void EventTopModalUI::Initialize(Shared<Data::EventData> event, Action<> closeEv
   SetAllButtonListener();
   SetNextRewardInfo();
   SetRankingInfo();
+  SetNowBoxGachaPoint();
   if (hantPointInfoUI) hantPointInfoUI->Initialize(eventData, false, nullptr, nullptr);
   if (eventTopHeaderUI)
     eventTopHeaderUI->Initialize(std::move(closeEvent), toHomeEvent, isFromQuestMap,
@@ -126,6 +129,17 @@ void EventTopModalUI::Initialize(Shared<Data::EventData> event, Action<> closeEv
   const auto& appeal = eventData->Data->appeal_card;
   if (buttonPickup)
     UIBase::SetActive(buttonPickup->gameObject(), appeal && appeal->CardCount() > 0);
+  OpenPageEventTracking();
+}
+
+void EventTopModalUI::OpenPageEventTracking() const {
+  using Tracking = Util::Ad::Event::Manager;
+  const auto hunt = eventData->Hunt();
+  if (eventData->IsHunt() && hunt && !hunt->reward.IsNull() && !hunt->reward.empty())
+    Tracking::Event_OpenHunt(eventData->EventId());
+  const auto master = eventData->MasterData();
+  if (master && master->type == ToInt(Network::EventType::CharacterBirthDay))
+    Tracking::Event_OpenCharacterBirthday(eventData->EventId());
 }
 
 void EventTopModalUI::LoadBanners() {
@@ -194,6 +208,9 @@ void EventTopModalUI::SetFixedTexts() {
       {&toMapButtonText, "EVENT_TOP_MAP_BUTTON_TEXT"},
       {&buttonBoxGachaText, "EVENT_TOP_BOXGACHA_GO_BUTTON"},
       {&buttonBoxGachaListText, "EVENT_TOP_BOXGACHA_LIST_BUTTON"},
+      {&textBoxGachaTitle, "EVENT_TOP_BOXGACHA_TITLE"},
+      {&textTotalTitle, "EVENT_TOP_BOXGACHA_TOTAL_TITLE"},
+      {&textHaveTitle, "EVENT_TOP_BOXGACHA_HAVE_TITLE"},
       {&eventRuleButtonText, "EVENT_TOP_EVENT_RULE_BUTTON_TEXT"},
       {&hantRewardInfoButtonText, "EVENT_TOP_HANT_REWARD_INFO_BUTTON_TEXT"},
       {&eventGachaButtonText, "EVENT_TOP_GACHA_BUTTON_TEXT"},
@@ -373,7 +390,32 @@ void EventTopModalUI::SetActive(bool flag) {
     UIBase::SetActive(rewardConfirmModalUI->gameObject(), flag);
     rewardConfirmModalUI->SetModalActive(flag);
   }
-  if (flag) UpdateBadgeInfo();
+  if (!flag) return;
+  SetNowBoxGachaPoint();
+  UpdateBadgeInfo();
+}
+
+void EventTopModalUI::SetNowBoxGachaPoint() {
+  if (!eventData) return;
+  const bool before = eventData->EventStatus() == EventStatus::Prerelease;
+  const auto box = Data::BoxGachaDataManager::Get(eventData->EventId());
+  const auto state = box ? box->Data : nullptr;
+  const auto hunt = eventData->Hunt();
+  const auto points = [&](bool known, int value) {
+    return known ? Localized("EVENT_TOP_GETPOINT_TEXT", value)
+                 : Localized("EVENT_TOP_GETPOINT_TEXT", std::string(kNoFigure));
+  };
+  SetText(textHavePoint.get(), points(state && !before, state ? state->point : 0));
+  SetText(textTotalPoint.get(), points(hunt && !before, hunt ? hunt->point : 0));
+  const int draws = box ? box->GetExecutableCount() : 0;
+  if (boxGachaBadgeNum) {
+    boxGachaBadgeNum->SetBadgeNum(draws);
+    UIBase::SetActive(boxGachaBadgeNum.get(), draws > 0);
+  }
+  const auto master = state ? Data::CurrentMaster().GetBoxGacha(state->box_gacha_id) : nullptr;
+  if (master && !master->cost.IsNull() && !master->cost.empty() && master->cost[0])
+    SetText(textBoxGachaInfo.get(),
+            Localized("EVENT_TOP_BOXGACHA_INFO", master->cost[0]->need_count));
 }
 
 void EventTopModalUI::SetCanvasGroupAlpha(float alpha) {
@@ -662,6 +704,7 @@ Step EventTopModalUI::UpdateReleaseTime() {
   const auto request = New<Network::Api::QuestGetChapter>();
   co_await request->Send(false);
   LoadingManager::SetSimpleLoading(false);
+  TakeRecordAnew();
   ReapplyDisplay();
   if (!eventData || !eventData->Data) co_return;
   coUpdateEventEndDateTime.Stop();
@@ -690,13 +733,19 @@ Step EventTopModalUI::CheckEventEndDate() {
   const auto request = New<Network::Api::QuestGetChapter>();
   co_await request->Send(true);
   LoadingManager::SetSimpleLoading(false);
-  // The reply replaced the event's row: take the event anew by its id.
-  const int id = eventData->Data ? eventData->EventId() : -1;
-  if (const auto fresh = Data::EventDataManager::GetByEventID(id)) {
-    eventData = fresh;
-    SetRankingInfo();
-  }
+  if (TakeRecordAnew()) SetRankingInfo();
   SetEventEndAction();
+}
+
+bool EventTopModalUI::TakeRecordAnew() {
+  // The reply replaced the event's row in the store: take the event anew by its id, so that what
+  // the hub shows and the rows it hands on read the server's latest word (its `is_open` above all).
+  if (!eventData) return false;
+  const int id = eventData->Data ? eventData->EventId() : -1;
+  const auto fresh = Data::EventDataManager::GetByEventID(id);
+  if (!fresh) return false;
+  eventData = fresh;
+  return true;
 }
 
 Step EventTopModalUI::CheckEventRewardEndDate() {

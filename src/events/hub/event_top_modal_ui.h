@@ -78,6 +78,12 @@ class EventTopModalUI : public UIBase {
   void SetEventEndAction();
   bool HasPoints() const;
   void ReapplyDisplay();
+  /// After a refresh: the store's newer copy of the event, when it still has one; true then.
+  bool TakeRecordAnew();
+  /// Tells the analytics that the player looked at a hunt or a character's birthday.
+  void OpenPageEventTracking() const;
+  /// The box gacha's held and total points, the draws they pay for, and the price of one.
+  void SetNowBoxGachaPoint();
 
   void OnHantRewardCheckButton();
   void OnRankingRewardCheckButton();
@@ -158,6 +164,13 @@ class EventTopModalUI : public UIBase {
   OptionalRef<Text> buttonBoxGachaText;
   OptionalRef<Button> buttonBoxGachaList;
   OptionalRef<Text> buttonBoxGachaListText;
+  OptionalRef<Text> textBoxGachaTitle;
+  OptionalRef<Text> textTotalTitle;
+  OptionalRef<Text> textHaveTitle;
+  OptionalRef<Text> textHavePoint;
+  OptionalRef<Text> textTotalPoint;
+  OptionalRef<Text> textBoxGachaInfo;
+  OptionalRef<SceneHome::UI::MenuIcon::BadgeNumIcon> boxGachaBadgeNum;
   OptionalRef<Button> eventGachaButton;
   OptionalRef<Text> eventGachaButtonText;
   OptionalRef<GameObject> eventGachaButtonDisabled;
@@ -177,9 +190,10 @@ class EventTopModalUI : public UIBase {
          rankingRewardCheckButtonDisabledObjs, toMapButton, toMapButtonText,
          toMapButtonDisabledObjs, toMapButtonEventImage, eventRuleModalPrefab, eventRuleButton,
          eventRuleButtonText, goBoxGachaRoot, buttonBoxGacha, buttonBoxGachaText,
-         buttonBoxGachaList, buttonBoxGachaListText, eventGachaButton, eventGachaButtonText,
-         eventGachaButtonDisabled, hantRewardInfoButton, hantRewardInfoButtonText,
-         hantRewardInfoButtonDisabled, buttonPickup)
+         buttonBoxGachaList, buttonBoxGachaListText, textBoxGachaTitle, textTotalTitle,
+         textHaveTitle, textHavePoint, textTotalPoint, textBoxGachaInfo, boxGachaBadgeNum,
+         eventGachaButton, eventGachaButtonText, eventGachaButtonDisabled, hantRewardInfoButton,
+         hantRewardInfoButtonText, hantRewardInfoButtonDisabled, buttonPickup)
 
   Shared<Data::EventData> eventData;
   Action<> toHomeEvent;
