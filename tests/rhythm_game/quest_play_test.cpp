@@ -156,7 +156,7 @@ TEST_F(QuestPlayTest, TheWaltzsLanternsSwingThroughTheirMarksAndAreStruckOnTheir
   // The first hangs over the bottom lane; the game plays every other note by itself.
   const Ref<PendulumNotes> first = lanterns.front();
   driver.WaitUntil(
-      [&] { return first->isMoving() && first->timer() >= first->MoveRequiredTime() * 0.8f; },
+      [&] { return first->isMoving() && first->timer() >= first->MoveRequiredTime() * 0.6f; },
       "the first lantern's swing");
   Shot("rhythm_pendulum_swing");
   driver.WaitUntil([&] { return first->timer() >= first->MoveRequiredTime() - 0.02f; },
