@@ -4,11 +4,12 @@ namespace rhythm_test {
 
 namespace {
 
-// The hit points stand 1010 units left of the paths' starts: 808 units a second.
+// The hit points stand 1010 units left of the paths' starts: 808 units a second. The swinging
+// note is the game's own, hanging from a pivot at its chain's length above the top hit point.
 constexpr const char* kField = R"(
 <Panel name="Field" anchor="fill">
-  <NotesManager notesPrefabList="#plain #surprise #hurdle #hold" hitPointTop="#hitTop" hitPointBottom="#hitBottom"
-                notesSpawnRoots="#pathTop #pathBottom"/>
+  <NotesManager notesPrefabList="#plain #surprise #hurdle #hold #pendulum" hitPointTop="#hitTop" hitPointBottom="#hitBottom"
+                notesSpawnRoots="#pathTop #pathBottom #pathPendulum"/>
   <Panel id="hitTop" name="HitTop" pos="-600 150" size="120 120">
     <HitPointMarkUI rootHitPoint="#hitTopPoint"/>
     <Panel id="hitTopPoint" name="Point" size="10 10"/>
@@ -27,7 +28,13 @@ constexpr const char* kField = R"(
     <Panel id="bottomStart" name="Start" pos="410 -150" size="10 10"/>
     <Panel id="bottomEnd" name="End" pos="-900 -150" size="10 10"/>
   </Panel>
+  <Panel id="pathPendulum" name="PathPendulum">
+    <NotesSpawnRoot type="PendulumToTopLane" start="#pendulumStart" end="#pendulumEnd"/>
+    <Panel id="pendulumStart" name="Start" pos="-600 570" size="10 10"/>
+    <Panel id="pendulumEnd" name="End" pos="-600 150" size="10 10"/>
+  </Panel>
   <Panel name="Templates" active="false">
+    <Include src="RhythmGame/Pendulum" id="pendulum"/>
     <Panel id="plain" name="Notes100100" size="80 80"><NotesObject/></Panel>
     <Panel id="surprise" name="Notes700100" size="80 80"><NotesObject/></Panel>
     <Panel id="hurdle" name="Hurdle100101" size="80 80"><ObstacleNotes/></Panel>

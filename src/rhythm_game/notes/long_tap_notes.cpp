@@ -1,6 +1,8 @@
 #include "rhythm_game/notes/long_tap_notes.h"
 
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "rhythm_game/notes/notes_manager.h"
 
 namespace TAVRO::RhythmGame::Notes {
@@ -23,6 +25,17 @@ void SetLocalX(const Ref<Transform>& target, float x) {
 }
 
 void SetWidth(const Ref<Transform>& target, float width) { target->SetWidth(width); }
+
+/// The clip of the swing. Clip names are shared by the whole game, so the controller's "run"
+/// state, rather than a clip's own name, says which clip that is.
+Shared<const AnimationClip> RunClip(Animator& animator) {
+  const Shared<const AnimatorController> controller = animator.runtimeController();
+  if (!controller) return nullptr;
+  for (const AnimatorController::Layer& layer : controller->layers) {
+    if (const AnimatorController::State* state = layer.Find(kRun)) return state->clip;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -228,14 +241,10 @@ void MultiTapNotes::AutoPerformance() {
 
 void PendulumNotes::Init(Shared<const NotesInitializeParam> param) {
   NotesObject::Init(std::move(param));
-  if (animator) {
-    for (const auto& clip : animator->animationClips()) {
-      if (clip->name != kRun) continue;
-      // The clip lasts twice the travel, so that its middle comes on the hit moment.
-      runAnimationSpeed = clip->length / (2 * MoveRequiredTime());
-      animationLength = clip->length;
-      break;
-    }
+  if (const Shared<const AnimationClip> clip = animator ? RunClip(*animator) : nullptr) {
+    // The clip lasts twice the travel, so that its middle comes on the hit moment.
+    runAnimationSpeed = clip->length / (2 * MoveRequiredTime());
+    animationLength = clip->length;
   }
   if (rootDebugHitLine) InitLineLocal = rootDebugHitLine->transform()->localPosition();
   UpdateLinePosition();
