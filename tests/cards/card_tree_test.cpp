@@ -42,6 +42,11 @@ constexpr int kPrideNode = 1017002;
 constexpr int kPrideBonus = 50;
 constexpr int kPridePrice = 800;
 constexpr int kPrideSin = 1;
+constexpr int kPrideCostItem = 41;
+constexpr int kPrideCostCount = 2;
+constexpr int kLongChainCard = 1002;
+constexpr int kGappedTreeCard = 1004;  // Numbered 1, 3, 6, 9; the blooming node is 6.
+constexpr int kLoopedTreeCard = 1006;  // Nodes 2 and 3 lead to each other.
 
 class CardTreeTest : public CardsTest {
  protected:
@@ -86,6 +91,7 @@ TEST_F(CardTreeTest, TheBoardShowsEveryNodeAndReleasingOneRaisesTheCardAtOnce) {
 
   const int pride = Pride();
   const int coins = Coins();
+  const int embers = ItemDataManager::TotalCountByItemId(kPrideCostItem);
   driver.Tap("Node2/Tap");
   driver.WaitFor("NodeInfoModal/Release");
   EXPECT_EQ(TextOf("paramBeforeText"), std::to_string(pride));
@@ -98,6 +104,10 @@ TEST_F(CardTreeTest, TheBoardShowsEveryNodeAndReleasingOneRaisesTheCardAtOnce) {
   EXPECT_EQ(server.LastBody<Api::CardOpenNode>().node_id, kPrideNode);
   EXPECT_EQ(Pride(), pride + kPrideBonus);
   EXPECT_EQ(Coins(), coins - kPridePrice);
+  EXPECT_EQ(ItemDataManager::TotalCountByItemId(kPrideCostItem), embers - kPrideCostCount);
+  driver.WaitFor(
+      ByText(Format(TAVRO::Localize::LocalizeManager::Get("CONTACTS_TREE_NODE_OPEN_UP"),
+                    TAVRO::Localize::LocalizeManager::Get("CONTACTS_PARAM1"), kPrideBonus)));
   EXPECT_EQ(Node(kPrideNode)->unlock_status, ToInt(NodeStatus::released));
   EXPECT_EQ(Tree()->CardTreeInfo()->pin_position, kPrideNode);
   // The rank-up behind it opens, the card being past its level.
@@ -110,7 +120,7 @@ TEST_F(CardTreeTest, ARefusedReleaseLeavesTheCardTheCoinsAndTheTreeAsTheyWere) {
   OpenTree(kTreeCard);
   const int pride = Pride();
   const int coins = Coins();
-  const int embers = ItemDataManager::TotalCountByItemId(41);
+  const int embers = ItemDataManager::TotalCountByItemId(kPrideCostItem);
   driver.Tap("Node2/Tap");
   driver.WaitFor("NodeInfoModal/Release");
   server.Fail("card/openNode", Fault::Status(TAVRO::Network::AppStatus::Ignore));
@@ -122,7 +132,7 @@ TEST_F(CardTreeTest, ARefusedReleaseLeavesTheCardTheCoinsAndTheTreeAsTheyWere) {
   driver.Frames(30);
   EXPECT_EQ(Pride(), pride);
   EXPECT_EQ(Coins(), coins);
-  EXPECT_EQ(ItemDataManager::TotalCountByItemId(41), embers);
+  EXPECT_EQ(ItemDataManager::TotalCountByItemId(kPrideCostItem), embers);
   EXPECT_EQ(Node(kPrideNode)->unlock_status, ToInt(NodeStatus::releaseable));
   EXPECT_NE(Tree()->CardTreeInfo()->pin_position, kPrideNode);
   EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
@@ -142,6 +152,80 @@ TEST_F(CardTreeTest, ImageChangeBeforeBloomingScrollsTheTreeToTheBloomingNode) {
   driver.Frames(3);
   EXPECT_TRUE(driver.IsTappable("Node7/Tap"));
   EXPECT_GT(Find<engine::ScrollRect>("scroll")->horizontalNormalizedPosition(), 0.2f);
+}
+
+// Far along a long chain, the board opens scrolled to where the pin stands.
+TEST_F(CardTreeTest, TheBoardOpensScrolledToThePin) {
+  constexpr int kPinnedNo = 11;
+  constexpr int kChainLevel = 20;
+  constexpr int kCoinItem = 3;
+  constexpr int kPlentyOfCoins = 100000;
+  OnServer([](devserver::Call& call) {
+    call.Get<devserver::Cards>().Find(kLongChainCard)->level = kChainLevel;
+  });
+  SetServerCount(kCoinItem, kPlentyOfCoins);
+  for (int no = 2; no <= kPinnedNo; ++no) {
+    auto request = New<Api::CardOpenNode>();
+    request->post_data.node_id = kLongChainCard * 1000 + no;
+    ASSERT_TRUE(Send(request)->IsSuccess()) << no;
+  }
+  OpenTree(kLongChainCard);
+  driver.Frames(3);
+  EXPECT_EQ(Tree()->CardTreeInfo()->pin_position, kLongChainCard * 1000 + kPinnedNo);
+  EXPECT_GT(Find<engine::ScrollRect>("scroll")->horizontalNormalizedPosition(), 0.5f);
+  driver.Seconds(0.5f);
+  Shot("cards_tree_pinned");
+  // The node after the pin, next to release, is in view.
+  EXPECT_TRUE(driver.IsTappable(Format("Node{0}/Tap", kPinnedNo + 1)));
+  EXPECT_FALSE(driver.IsTappable("Node1/Tap")) << "the chain's start is off the board's view";
+}
+
+// Layouts numbered with gaps, or whose links lead round in a loop, still draw; the nodes in the
+// loop stay closed while the rest of the tree can be released.
+TEST_F(CardTreeTest, GappedAndLoopedLayoutsDrawAndTheirOpenNodesRelease) {
+  OpenTree(kGappedTreeCard);
+  EXPECT_EQ(Tree()->NodeList().size(), 4u);
+  EXPECT_EQ(Node(1004003)->unlock_status, ToInt(NodeStatus::releaseable));
+  EXPECT_EQ(Node(1004009)->unlock_status, ToInt(NodeStatus::notShow));
+  driver.Seconds(0.5f);
+  Shot("cards_tree_gapped");
+  LeaveAndExpectNothingHeld();
+
+  OpenTree(kLoopedTreeCard);
+  EXPECT_EQ(Tree()->NodeList().size(), 4u);
+  EXPECT_EQ(Node(1006002)->unlock_status, ToInt(NodeStatus::unreleseable));
+  EXPECT_EQ(Node(1006003)->unlock_status, ToInt(NodeStatus::unreleseable));
+  driver.Seconds(0.5f);
+  Shot("cards_tree_looped");
+  driver.Tap("Node4/Tap");
+  driver.WaitFor("NodeInfoModal/Release");
+  driver.Seconds(0.6f);
+  driver.Tap("NodeInfoModal/Release");
+  driver.WaitUntil([] { return !GameObject::Find("NodeInfoModal"); }, "the dialog to close");
+  WaitForNetwork();
+  EXPECT_EQ(Node(1006004)->unlock_status, ToInt(NodeStatus::released));
+  EXPECT_EQ(Node(1006002)->unlock_status, ToInt(NodeStatus::unreleseable));
+}
+
+// On a tree numbered with gaps, the image-change button leads to the blooming node by its
+// number, far along the board.
+TEST_F(CardTreeTest, ImageChangeOnAGappedTreeScrollsToItsBloomingNode) {
+  // Before its blooming the card has one picture.
+  OnServer([](devserver::Call& call) {
+    call.Get<devserver::Cards>().Find(kGappedTreeCard)->max_image_no = 0;
+  });
+  auto page = New<Api::CardGet>();
+  page->post_data.page_no = 1;
+  Send(page);
+  SceneContacts::FirstCardId = kGappedTreeCard;
+  OpenCards();
+  driver.Tap("Page1/ImageChangeButton");
+  driver.WaitUntil([] { return Views()->View() == ContactsUI::PreContactsUI::EnhanceTree; },
+                   "the tree");
+  WaitForViews();
+  driver.Frames(3);
+  EXPECT_TRUE(driver.IsTappable("Node6/Tap"));
+  EXPECT_FALSE(driver.IsTappable("Node1/Tap"));
 }
 
 // A cost item opens over the node's dialog with its routes; closing it leaves the node's dialog.
