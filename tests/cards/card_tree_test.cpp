@@ -141,19 +141,6 @@ TEST_F(CardTreeTest, ARefusedReleaseLeavesTheCardTheCoinsAndTheTreeAsTheyWere) {
   EXPECT_EQ(Pride(), pride + kPrideBonus);
 }
 
-// A card before its blooming leads from the image-change button to the node that gives the art.
-TEST_F(CardTreeTest, ImageChangeBeforeBloomingScrollsTheTreeToTheBloomingNode) {
-  SceneContacts::FirstCardId = kTreeCard;
-  OpenCards();
-  driver.Tap("Page1/ImageChangeButton");
-  driver.WaitUntil([] { return Views()->View() == ContactsUI::PreContactsUI::EnhanceTree; },
-                   "the tree");
-  WaitForViews();
-  driver.Frames(3);
-  EXPECT_TRUE(driver.IsTappable("Node7/Tap"));
-  EXPECT_GT(Find<engine::ScrollRect>("scroll")->horizontalNormalizedPosition(), 0.2f);
-}
-
 // Far along a long chain, the board opens scrolled to where the pin stands.
 TEST_F(CardTreeTest, TheBoardOpensScrolledToThePin) {
   constexpr int kPinnedNo = 11;
@@ -205,27 +192,6 @@ TEST_F(CardTreeTest, GappedAndLoopedLayoutsDrawAndTheirOpenNodesRelease) {
   WaitForNetwork();
   EXPECT_EQ(Node(1006004)->unlock_status, ToInt(NodeStatus::released));
   EXPECT_EQ(Node(1006002)->unlock_status, ToInt(NodeStatus::unreleseable));
-}
-
-// On a tree numbered with gaps, the image-change button leads to the blooming node by its
-// number, far along the board.
-TEST_F(CardTreeTest, ImageChangeOnAGappedTreeScrollsToItsBloomingNode) {
-  // Before its blooming the card has one picture.
-  OnServer([](devserver::Call& call) {
-    call.Get<devserver::Cards>().Find(kGappedTreeCard)->max_image_no = 0;
-  });
-  auto page = New<Api::CardGet>();
-  page->post_data.page_no = 1;
-  Send(page);
-  SceneContacts::FirstCardId = kGappedTreeCard;
-  OpenCards();
-  driver.Tap("Page1/ImageChangeButton");
-  driver.WaitUntil([] { return Views()->View() == ContactsUI::PreContactsUI::EnhanceTree; },
-                   "the tree");
-  WaitForViews();
-  driver.Frames(3);
-  EXPECT_TRUE(driver.IsTappable("Node6/Tap"));
-  EXPECT_FALSE(driver.IsTappable("Node1/Tap"));
 }
 
 // A cost item opens over the node's dialog with its routes; closing it leaves the node's dialog.
@@ -381,6 +347,44 @@ TEST_F(CardTreeTest, AfterARouteAndABattleTheAppComesBackOnTheSameCardsDetails) 
   driver.Seconds(0.6f);
   Shot("cards_restored_level_cap");
 }
+
+}  // namespace
+
+namespace {
+
+struct BloomingNode {
+  int cardId;
+  int nodeNo;
+};
+
+class CardTreeImageChangeTest : public CardTreeTest,
+                                public testing::WithParamInterface<BloomingNode> {};
+
+// A card before its blooming leads from the image-change button to the node that gives the art,
+// found by its number also where the numbers have gaps.
+TEST_P(CardTreeImageChangeTest, BeforeBloomingTheButtonScrollsTheTreeToTheBloomingNode) {
+  const int cardId = GetParam().cardId;
+  // Before its blooming the card has one picture.
+  OnServer(
+      [&](devserver::Call& call) { call.Get<devserver::Cards>().Find(cardId)->max_image_no = 0; });
+  auto page = New<Api::CardGet>();
+  page->post_data.page_no = 1;
+  Send(page);
+  SceneContacts::FirstCardId = cardId;
+  OpenCards();
+  driver.Tap("Page1/ImageChangeButton");
+  driver.WaitUntil([] { return Views()->View() == ContactsUI::PreContactsUI::EnhanceTree; },
+                   "the tree");
+  WaitForViews();
+  driver.Frames(3);
+  EXPECT_TRUE(driver.IsTappable(Format("Node{0}/Tap", GetParam().nodeNo)));
+  EXPECT_FALSE(driver.IsTappable("Node1/Tap")) << "the start is out of view";
+  EXPECT_GT(Find<engine::ScrollRect>("scroll")->horizontalNormalizedPosition(), 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(InTurnAndWithGaps, CardTreeImageChangeTest,
+                         testing::Values(BloomingNode{kTreeCard, 7},
+                                         BloomingNode{kGappedTreeCard, 6}));
 
 }  // namespace
 
