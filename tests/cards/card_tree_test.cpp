@@ -70,6 +70,12 @@ class CardTreeTest : public CardsTest {
     return GameObject::Find("NodeInfoModal")
         ->GetComponent<TAVRO::SceneContacts::ContactsNodeInfoModal>();
   }
+  /// What releasing the pride node says.
+  static std::string PrideToast() {
+    using TAVRO::Localize::LocalizeManager;
+    return Format(LocalizeManager::Get("CONTACTS_TREE_NODE_OPEN_UP"),
+                  LocalizeManager::Get("CONTACTS_PARAM1"), kPrideBonus);
+  }
   static int Coins() { return ItemDataManager::TotalCountByItemType(2); }
   static int Pride() {
     return TAVRO::Data::Sins::Param(CardDataManager::GetCharaCardByCardID(kTreeCard)->row(),
@@ -105,9 +111,7 @@ TEST_F(CardTreeTest, TheBoardShowsEveryNodeAndReleasingOneRaisesTheCardAtOnce) {
   EXPECT_EQ(Pride(), pride + kPrideBonus);
   EXPECT_EQ(Coins(), coins - kPridePrice);
   EXPECT_EQ(ItemDataManager::TotalCountByItemId(kPrideCostItem), embers - kPrideCostCount);
-  driver.WaitFor(
-      ByText(Format(TAVRO::Localize::LocalizeManager::Get("CONTACTS_TREE_NODE_OPEN_UP"),
-                    TAVRO::Localize::LocalizeManager::Get("CONTACTS_PARAM1"), kPrideBonus)));
+  driver.WaitFor(ByText(PrideToast()));
   EXPECT_EQ(Node(kPrideNode)->unlock_status, ToInt(NodeStatus::released));
   EXPECT_EQ(Tree()->CardTreeInfo()->pin_position, kPrideNode);
   // The rank-up behind it opens, the card being past its level.
@@ -133,6 +137,7 @@ TEST_F(CardTreeTest, ARefusedReleaseLeavesTheCardTheCoinsAndTheTreeAsTheyWere) {
   EXPECT_EQ(Pride(), pride);
   EXPECT_EQ(Coins(), coins);
   EXPECT_EQ(ItemDataManager::TotalCountByItemId(kPrideCostItem), embers);
+  EXPECT_FALSE(driver.IsVisible(ByText(PrideToast()))) << "no toast of a refused release";
   EXPECT_EQ(Node(kPrideNode)->unlock_status, ToInt(NodeStatus::releaseable));
   EXPECT_NE(Tree()->CardTreeInfo()->pin_position, kPrideNode);
   EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
@@ -210,6 +215,34 @@ TEST_F(CardTreeTest, ACostItemShowsWhatIsHeldAndItsRoutesOverTheNodesDialog) {
   driver.Tap("TreeItemInfoModal/Close");
   driver.WaitUntil([] { return !GameObject::Find("TreeItemInfoModal"); }, "the item to close");
   EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
+}
+
+// A cost item's quest route leaves for the quest map; the map's way back brings the tree with
+// that node's dialog open, once.
+TEST_F(CardTreeTest, ACostItemsQuestRouteComesBackToTheNodesDialogOnce) {
+  using TAVRO::SceneHome::App::AppSceneManager;
+  OpenTree(kTreeCard);
+  driver.Tap("Node2/Tap");
+  driver.WaitFor("NodeInfoModal/Release");
+  driver.Seconds(0.6f);
+  driver.Tap("NodeInfoModal/CostItem/Tap");
+  driver.WaitFor("TreeItemInfoModal/Route1/Go");
+  driver.Seconds(0.6f);
+  driver.Tap("TreeItemInfoModal/Route1/Go");
+  SettleApps();
+  ASSERT_EQ(AppSceneManager::LatestScene()->SceneID(), SceneId::SceneQuest);
+  AppSceneManager::LatestScene()->SetReturnPrevApp();
+  SettleApps();
+  WaitForViews();
+  driver.WaitFor("NodeInfoModal/Release");
+  EXPECT_EQ(Views()->View(), ContactsUI::PreContactsUI::EnhanceTree);
+  EXPECT_EQ(Dialog()->NodeShown()->node_id, kPrideNode);
+  driver.Seconds(0.6f);
+  driver.Tap("NodeInfoModal/Cancel");
+  driver.WaitUntil([] { return !GameObject::Find("ModalCanvas"); }, "the dialog to close");
+  driver.Frames(10);
+  EXPECT_FALSE(GameObject::Find("NodeInfoModal")) << "it opens once";
+  EXPECT_TRUE(driver.IsTappable("Node2/Tap"));
 }
 
 // Back from another app with the saved node to reopen: its dialog opens once; a saved node this
@@ -298,6 +331,9 @@ TEST_F(CardTreeTest, ACardAtItsCapAndTopRankRaisesItsCapByTen) {
   driver.Tap("Page1/LevelCap");
   driver.WaitFor("NodeInfoModal/Raise");
   EXPECT_EQ(server.LastBody<Api::CardGetExceed>().card_id, kCappedCard);
+  EXPECT_EQ(
+      TextOf("maxLvUp_Test"),
+      Format(TAVRO::Localize::LocalizeManager::Get("CONTACTS_LVLIMITEXCEEDED_MAX_LEVEL"), 10));
   driver.Seconds(0.6f);
   Shot("cards_level_cap");
   driver.Tap("NodeInfoModal/Raise");
