@@ -1,9 +1,11 @@
 // Composing a card from its fragments in the card app, against the local server.
 #include <gmock/gmock.h>
 
+#include "cards/list/card_list_cells.h"
 #include "cards/modal/composite_fragment_modal.h"
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
+#include "devserver/player/cards.h"
 #include "net/api/card.h"
 #include "tests/cards/cards_test.h"
 
@@ -43,19 +45,91 @@ class CardComposeTest : public CardsTest {
   }
 };
 
-TEST_F(CardComposeTest, ACardHeldAlreadyRaisesItsSkillAndSaysSo) {
+struct SkillRise {
+  int before;
+  const char* shownBefore;
+  const char* shownAfter;
+};
+
+class CardComposeSkillTest : public CardComposeTest,
+                             public testing::WithParamInterface<SkillRise> {};
+
+// A card held already rises one skill level; the rise to the top says so instead of a number.
+TEST_P(CardComposeSkillTest, ACardHeldAlreadyRaisesItsSkillAndSaysSo) {
+  const int before = GetParam().before;
+  OnServer([&](devserver::Call& call) {
+    call.Get<devserver::Cards>().Find(kSkillCard)->skill_level = before;
+  });
   OpenComposition(11017, kFragmentsNeeded, "CharaFragmentTab");
   driver.Seconds(0.5f);
-  Shot("cards_compose");
+  Shot(Format("cards_compose_skill{0}", before));
   driver.Tap("CompositeModal/Compose");
   driver.WaitFor("SkillLevelUpModal/Close");
   EXPECT_EQ(server.LastBody<Api::CardComposeFragment>().card_id, kSkillCard);
-  EXPECT_EQ(TextOf("skill_before"), "3");
-  EXPECT_EQ(TextOf("skill_after"), "4");
+  EXPECT_EQ(TextOf("skill_before"), GetParam().shownBefore);
+  EXPECT_EQ(TextOf("skill_after"), GetParam().shownAfter);
+  EXPECT_EQ(CardDataManager::GetCharaCardByCardID(kSkillCard)->row().skill_level, before + 1);
   EXPECT_FALSE(GameObject::Find("CompositeModal")) << "it closes before its result shows";
+  driver.Seconds(0.5f);
+  Shot(Format("cards_skill_up{0}", before));
   driver.Tap("SkillLevelUpModal/Close");
   driver.WaitUntil([] { return !GameObject::Find("ModalCanvas"); }, "the dialogs to close");
 }
+
+INSTANTIATE_TEST_SUITE_P(ToTheTopAndShortOfIt, CardComposeSkillTest,
+                         testing::Values(SkillRise{3, "3", "4"}, SkillRise{9, "9", "MAX"}));
+
+struct ComposableFragment {
+  int itemId;
+  int need;
+};
+
+class CardComposeBadgeTest : public CardComposeTest,
+                             public testing::WithParamInterface<ComposableFragment> {
+ protected:
+  /// The tab's fragment cells as they are laid out: row by row, each from the left.
+  static std::vector<Ref<TAVRO::SceneContacts::FragmentIcon>> CellsInOrder() {
+    std::vector<Ref<TAVRO::SceneContacts::FragmentIcon>> cells;
+    for (const auto& cell : GameObject::Find("Contacts")
+                                ->GetComponentsInChildren<TAVRO::SceneContacts::FragmentIcon>())
+      if (cell->gameObject()->activeInHierarchy() && cell->CardID() / 1000 == 1)
+        cells.push_back(cell);
+    std::ranges::sort(cells, [](const auto& a, const auto& b) {
+      const Vec3 at = a->transform()->position();
+      const Vec3 bt = b->transform()->position();
+      return at.y != bt.y ? at.y > bt.y : at.x < bt.x;
+    });
+    return cells;
+  }
+};
+
+// Whatever its place in the sort, the one fragment that makes a card comes first with its mark,
+// and the tab counts it.
+TEST_P(CardComposeBadgeTest, TheComposableFragmentLeadsTheTabWithItsMark) {
+  constexpr int kShort = 5;
+  for (const int itemId : {11016, 11017, 11018, 11019, 11020, 11021})
+    SetServerCount(itemId, itemId == GetParam().itemId ? GetParam().need : kShort);
+  Send(MakePage());
+  OpenCards();
+  driver.Tap("CharaFragmentTab");
+  driver.Frames(3);
+  EXPECT_TRUE(driver.IsVisible("CharaFragmentTab/Badge"));
+  EXPECT_EQ(TextOf("charaFragmentBadgeText"), "1");
+  const auto cells = CellsInOrder();
+  ASSERT_GE(cells.size(), 2u);
+  const int card =
+      CardDataManager::GetCardFragmentByItemId(GetParam().itemId)->master_fragment()->card_id;
+  EXPECT_EQ(cells.front()->CardID(), card);
+  for (const auto& cell : cells)
+    EXPECT_EQ(cell->transform()->Find("Ready")->gameObject()->activeSelf(), cell->CardID() == card)
+        << cell->CardID();
+  driver.Seconds(0.5f);
+  Shot(Format("cards_fragments_{0}", GetParam().itemId));
+}
+
+INSTANTIATE_TEST_SUITE_P(LateInTheSort, CardComposeBadgeTest,
+                         testing::Values(ComposableFragment{11019, 30},
+                                         ComposableFragment{11021, 50}));
 
 TEST_F(CardComposeTest, ACardAtItsTopSkillTurnsIntoItemsCountedBeforeAndAfter) {
   OpenComposition(11018, kFragmentsNeeded, "CharaFragmentTab");

@@ -42,6 +42,11 @@ constexpr int kPrideNode = 1017002;
 constexpr int kPrideBonus = 50;
 constexpr int kPridePrice = 800;
 constexpr int kPrideSin = 1;
+constexpr int kPrideCostItem = 41;
+constexpr int kPrideCostCount = 2;
+constexpr int kLongChainCard = 1002;
+constexpr int kGappedTreeCard = 1004;  // Numbered 1, 3, 6, 9; the blooming node is 6.
+constexpr int kLoopedTreeCard = 1006;  // Nodes 2 and 3 lead to each other.
 
 class CardTreeTest : public CardsTest {
  protected:
@@ -65,6 +70,12 @@ class CardTreeTest : public CardsTest {
     return GameObject::Find("NodeInfoModal")
         ->GetComponent<TAVRO::SceneContacts::ContactsNodeInfoModal>();
   }
+  /// What releasing the pride node says.
+  static std::string PrideToast() {
+    using TAVRO::Localize::LocalizeManager;
+    return Format(LocalizeManager::Get("CONTACTS_TREE_NODE_OPEN_UP"),
+                  LocalizeManager::Get("CONTACTS_PARAM1"), kPrideBonus);
+  }
   static int Coins() { return ItemDataManager::TotalCountByItemType(2); }
   static int Pride() {
     return TAVRO::Data::Sins::Param(CardDataManager::GetCharaCardByCardID(kTreeCard)->row(),
@@ -86,6 +97,7 @@ TEST_F(CardTreeTest, TheBoardShowsEveryNodeAndReleasingOneRaisesTheCardAtOnce) {
 
   const int pride = Pride();
   const int coins = Coins();
+  const int embers = ItemDataManager::TotalCountByItemId(kPrideCostItem);
   driver.Tap("Node2/Tap");
   driver.WaitFor("NodeInfoModal/Release");
   EXPECT_EQ(TextOf("paramBeforeText"), std::to_string(pride));
@@ -98,6 +110,8 @@ TEST_F(CardTreeTest, TheBoardShowsEveryNodeAndReleasingOneRaisesTheCardAtOnce) {
   EXPECT_EQ(server.LastBody<Api::CardOpenNode>().node_id, kPrideNode);
   EXPECT_EQ(Pride(), pride + kPrideBonus);
   EXPECT_EQ(Coins(), coins - kPridePrice);
+  EXPECT_EQ(ItemDataManager::TotalCountByItemId(kPrideCostItem), embers - kPrideCostCount);
+  driver.WaitFor(ByText(PrideToast()));
   EXPECT_EQ(Node(kPrideNode)->unlock_status, ToInt(NodeStatus::released));
   EXPECT_EQ(Tree()->CardTreeInfo()->pin_position, kPrideNode);
   // The rank-up behind it opens, the card being past its level.
@@ -110,7 +124,7 @@ TEST_F(CardTreeTest, ARefusedReleaseLeavesTheCardTheCoinsAndTheTreeAsTheyWere) {
   OpenTree(kTreeCard);
   const int pride = Pride();
   const int coins = Coins();
-  const int embers = ItemDataManager::TotalCountByItemId(41);
+  const int embers = ItemDataManager::TotalCountByItemId(kPrideCostItem);
   driver.Tap("Node2/Tap");
   driver.WaitFor("NodeInfoModal/Release");
   server.Fail("card/openNode", Fault::Status(TAVRO::Network::AppStatus::Ignore));
@@ -122,7 +136,8 @@ TEST_F(CardTreeTest, ARefusedReleaseLeavesTheCardTheCoinsAndTheTreeAsTheyWere) {
   driver.Frames(30);
   EXPECT_EQ(Pride(), pride);
   EXPECT_EQ(Coins(), coins);
-  EXPECT_EQ(ItemDataManager::TotalCountByItemId(41), embers);
+  EXPECT_EQ(ItemDataManager::TotalCountByItemId(kPrideCostItem), embers);
+  EXPECT_FALSE(driver.IsVisible(ByText(PrideToast()))) << "no toast of a refused release";
   EXPECT_EQ(Node(kPrideNode)->unlock_status, ToInt(NodeStatus::releaseable));
   EXPECT_NE(Tree()->CardTreeInfo()->pin_position, kPrideNode);
   EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
@@ -131,17 +146,57 @@ TEST_F(CardTreeTest, ARefusedReleaseLeavesTheCardTheCoinsAndTheTreeAsTheyWere) {
   EXPECT_EQ(Pride(), pride + kPrideBonus);
 }
 
-// A card before its blooming leads from the image-change button to the node that gives the art.
-TEST_F(CardTreeTest, ImageChangeBeforeBloomingScrollsTheTreeToTheBloomingNode) {
-  SceneContacts::FirstCardId = kTreeCard;
-  OpenCards();
-  driver.Tap("Page1/ImageChangeButton");
-  driver.WaitUntil([] { return Views()->View() == ContactsUI::PreContactsUI::EnhanceTree; },
-                   "the tree");
-  WaitForViews();
+// Far along a long chain, the board opens scrolled to where the pin stands.
+TEST_F(CardTreeTest, TheBoardOpensScrolledToThePin) {
+  constexpr int kPinnedNo = 11;
+  constexpr int kChainLevel = 20;
+  constexpr int kCoinItem = 3;
+  constexpr int kPlentyOfCoins = 100000;
+  OnServer([](devserver::Call& call) {
+    call.Get<devserver::Cards>().Find(kLongChainCard)->level = kChainLevel;
+  });
+  SetServerCount(kCoinItem, kPlentyOfCoins);
+  for (int no = 2; no <= kPinnedNo; ++no) {
+    auto request = New<Api::CardOpenNode>();
+    request->post_data.node_id = kLongChainCard * 1000 + no;
+    ASSERT_TRUE(Send(request)->IsSuccess()) << no;
+  }
+  OpenTree(kLongChainCard);
   driver.Frames(3);
-  EXPECT_TRUE(driver.IsTappable("Node7/Tap"));
-  EXPECT_GT(Find<engine::ScrollRect>("scroll")->horizontalNormalizedPosition(), 0.2f);
+  EXPECT_EQ(Tree()->CardTreeInfo()->pin_position, kLongChainCard * 1000 + kPinnedNo);
+  EXPECT_GT(Find<engine::ScrollRect>("scroll")->horizontalNormalizedPosition(), 0.5f);
+  driver.Seconds(0.5f);
+  Shot("cards_tree_pinned");
+  // The node after the pin, next to release, is in view.
+  EXPECT_TRUE(driver.IsTappable(Format("Node{0}/Tap", kPinnedNo + 1)));
+  EXPECT_FALSE(driver.IsTappable("Node1/Tap")) << "the chain's start is off the board's view";
+}
+
+// Layouts numbered with gaps, or whose links lead round in a loop, still draw; the nodes in the
+// loop stay closed while the rest of the tree can be released.
+TEST_F(CardTreeTest, GappedAndLoopedLayoutsDrawAndTheirOpenNodesRelease) {
+  OpenTree(kGappedTreeCard);
+  EXPECT_EQ(Tree()->NodeList().size(), 4u);
+  EXPECT_EQ(Node(1004003)->unlock_status, ToInt(NodeStatus::releaseable));
+  EXPECT_EQ(Node(1004009)->unlock_status, ToInt(NodeStatus::notShow));
+  driver.Seconds(0.5f);
+  Shot("cards_tree_gapped");
+  LeaveAndExpectNothingHeld();
+
+  OpenTree(kLoopedTreeCard);
+  EXPECT_EQ(Tree()->NodeList().size(), 4u);
+  EXPECT_EQ(Node(1006002)->unlock_status, ToInt(NodeStatus::unreleseable));
+  EXPECT_EQ(Node(1006003)->unlock_status, ToInt(NodeStatus::unreleseable));
+  driver.Seconds(0.5f);
+  Shot("cards_tree_looped");
+  driver.Tap("Node4/Tap");
+  driver.WaitFor("NodeInfoModal/Release");
+  driver.Seconds(0.6f);
+  driver.Tap("NodeInfoModal/Release");
+  driver.WaitUntil([] { return !GameObject::Find("NodeInfoModal"); }, "the dialog to close");
+  WaitForNetwork();
+  EXPECT_EQ(Node(1006004)->unlock_status, ToInt(NodeStatus::released));
+  EXPECT_EQ(Node(1006002)->unlock_status, ToInt(NodeStatus::unreleseable));
 }
 
 // A cost item opens over the node's dialog with its routes; closing it leaves the node's dialog.
@@ -160,6 +215,34 @@ TEST_F(CardTreeTest, ACostItemShowsWhatIsHeldAndItsRoutesOverTheNodesDialog) {
   driver.Tap("TreeItemInfoModal/Close");
   driver.WaitUntil([] { return !GameObject::Find("TreeItemInfoModal"); }, "the item to close");
   EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
+}
+
+// A cost item's quest route leaves for the quest map; the map's way back brings the tree with
+// that node's dialog open, once.
+TEST_F(CardTreeTest, ACostItemsQuestRouteComesBackToTheNodesDialogOnce) {
+  using TAVRO::SceneHome::App::AppSceneManager;
+  OpenTree(kTreeCard);
+  driver.Tap("Node2/Tap");
+  driver.WaitFor("NodeInfoModal/Release");
+  driver.Seconds(0.6f);
+  driver.Tap("NodeInfoModal/CostItem/Tap");
+  driver.WaitFor("TreeItemInfoModal/Route1/Go");
+  driver.Seconds(0.6f);
+  driver.Tap("TreeItemInfoModal/Route1/Go");
+  SettleApps();
+  ASSERT_EQ(AppSceneManager::LatestScene()->SceneID(), SceneId::SceneQuest);
+  AppSceneManager::LatestScene()->SetReturnPrevApp();
+  SettleApps();
+  WaitForViews();
+  driver.WaitFor("NodeInfoModal/Release");
+  EXPECT_EQ(Views()->View(), ContactsUI::PreContactsUI::EnhanceTree);
+  EXPECT_EQ(Dialog()->NodeShown()->node_id, kPrideNode);
+  driver.Seconds(0.6f);
+  driver.Tap("NodeInfoModal/Cancel");
+  driver.WaitUntil([] { return !GameObject::Find("ModalCanvas"); }, "the dialog to close");
+  driver.Frames(10);
+  EXPECT_FALSE(GameObject::Find("NodeInfoModal")) << "it opens once";
+  EXPECT_TRUE(driver.IsTappable("Node2/Tap"));
 }
 
 // Back from another app with the saved node to reopen: its dialog opens once; a saved node this
@@ -248,6 +331,9 @@ TEST_F(CardTreeTest, ACardAtItsCapAndTopRankRaisesItsCapByTen) {
   driver.Tap("Page1/LevelCap");
   driver.WaitFor("NodeInfoModal/Raise");
   EXPECT_EQ(server.LastBody<Api::CardGetExceed>().card_id, kCappedCard);
+  EXPECT_EQ(
+      TextOf("maxLvUp_Test"),
+      Format(TAVRO::Localize::LocalizeManager::Get("CONTACTS_LVLIMITEXCEEDED_MAX_LEVEL"), 10));
   driver.Seconds(0.6f);
   Shot("cards_level_cap");
   driver.Tap("NodeInfoModal/Raise");
@@ -297,6 +383,44 @@ TEST_F(CardTreeTest, AfterARouteAndABattleTheAppComesBackOnTheSameCardsDetails) 
   driver.Seconds(0.6f);
   Shot("cards_restored_level_cap");
 }
+
+}  // namespace
+
+namespace {
+
+struct BloomingNode {
+  int cardId;
+  int nodeNo;
+};
+
+class CardTreeImageChangeTest : public CardTreeTest,
+                                public testing::WithParamInterface<BloomingNode> {};
+
+// A card before its blooming leads from the image-change button to the node that gives the art,
+// found by its number also where the numbers have gaps.
+TEST_P(CardTreeImageChangeTest, BeforeBloomingTheButtonScrollsTheTreeToTheBloomingNode) {
+  const int cardId = GetParam().cardId;
+  // Before its blooming the card has one picture.
+  OnServer(
+      [&](devserver::Call& call) { call.Get<devserver::Cards>().Find(cardId)->max_image_no = 0; });
+  auto page = New<Api::CardGet>();
+  page->post_data.page_no = 1;
+  Send(page);
+  SceneContacts::FirstCardId = cardId;
+  OpenCards();
+  driver.Tap("Page1/ImageChangeButton");
+  driver.WaitUntil([] { return Views()->View() == ContactsUI::PreContactsUI::EnhanceTree; },
+                   "the tree");
+  WaitForViews();
+  driver.Frames(3);
+  EXPECT_TRUE(driver.IsTappable(Format("Node{0}/Tap", GetParam().nodeNo)));
+  EXPECT_FALSE(driver.IsTappable("Node1/Tap")) << "the start is out of view";
+  EXPECT_GT(Find<engine::ScrollRect>("scroll")->horizontalNormalizedPosition(), 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(InTurnAndWithGaps, CardTreeImageChangeTest,
+                         testing::Values(BloomingNode{kTreeCard, 7},
+                                         BloomingNode{kGappedTreeCard, 6}));
 
 }  // namespace
 
