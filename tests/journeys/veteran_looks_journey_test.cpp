@@ -1,9 +1,11 @@
-// The veteran's evening in the phone's own apps: the wardrobe choosing who waits on the home, and
-// the transfer code registered for a new device; each checked again after a restart.
+// The veteran's evening in the phone's own apps: the wardrobe choosing who waits on the home, the
+// profile given a new name, and the transfer code registered for a new device; each checked again
+// after a restart.
 #include <gmock/gmock.h>
 
 #include "data/dressup/dressup_set_manager.h"
 #include "devserver/player/profile.h"
+#include "engine/ui/text/input_field.h"
 #include "home/chara/character_manager.h"
 #include "net/api/character.h"
 #include "net/api/takeover.h"
@@ -68,6 +70,21 @@ class VeteranLooksJourneyTest : public VeteranJourneyTest {
     driver.Seconds(1);
   }
 
+  void OpenProfile() {
+    Go("HomeHeader/Counters/Option");
+    driver.WaitFor("UserProfile");
+    driver.Frames(30);
+    Go("UserProfile");
+    driver.WaitFor("NameRow/NameEdit");
+    driver.Seconds(0.5f);
+  }
+
+  std::string ServerName() {
+    std::string name;
+    OnServer([&](devserver::Call& call) { name = call.Get<devserver::Profile>().user.name; });
+    return name;
+  }
+
   void TypeInto(const char* field, const std::string& text) {
     Go(field);
     driver.Type(text);
@@ -120,6 +137,34 @@ TEST_F(VeteranLooksJourneyTest, TheTransferCodeGetsAPasswordThatTheServerKeeps) 
   ComeHome();
   EXPECT_EQ(Takeover()->is_password, 1) << "the server says a password is set";
   EXPECT_EQ(Takeover()->GetCodeByType(TAVRO::Network::TakeoverType::TakeoverCode), code);
+}
+
+TEST_F(VeteranLooksJourneyTest, TheProfileTakesANewNameThatTheServerKeeps) {
+  constexpr const char* kNewName = "Mira";
+  ComeHome();
+  OpenProfile();
+  Shot("journey_veteran_profile");
+  Go("NameRow/NameEdit");
+  driver.WaitFor("ModalNameEdit/Card/Field");
+  driver.Seconds(0.5f);
+  GameObject::Find("ModalNameEdit")
+      ->transform()
+      ->Find("Card/Field")
+      ->GetComponent<InputField>()
+      ->SetText("");
+  TypeInto("ModalNameEdit/Card/Field", kNewName);
+  Go("ModalNameEdit/Card/Ok");
+  WaitForNetwork();
+  driver.WaitUntilGone("ModalNameEdit/Card/Ok");
+  EXPECT_EQ(server.Count("system/ngWordCheck"), 1) << "checked before it is set";
+  EXPECT_EQ(ServerName(), kNewName);
+  EXPECT_TRUE(driver.IsVisible(ByText(kNewName)));
+  GoHome();
+
+  Relaunch();
+  ComeHome();
+  OpenProfile();
+  EXPECT_TRUE(driver.IsVisible(ByText(kNewName))) << "the name came back from the server";
 }
 
 }  // namespace
