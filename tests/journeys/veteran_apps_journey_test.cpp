@@ -37,6 +37,8 @@ constexpr int kLamps = 1, kAurend = 1, kCorvash = 2, kLampsPay = 2 * 300;
 constexpr int kDropByTheTheatre = 100101, kDropByTheTheatrePay = 500;
 // A new day brings an uninvited veteran the beginners' bonus and the daily one, in coins.
 constexpr int kBonusesOfTheDay = 2, kBonusCoins = 1000 + 500;
+// AP and the paid currency that refills it, and an evening's AP nearly spent.
+constexpr int kApItem = 5, kNoctaItem = 1, kApLeft = 3, kApPerNocta = 10;
 // A present in the sample's post box: three Moon Buns.
 constexpr int kMoonBunPresent = 4, kMoonBun = 20, kMoonBunsSent = 3;
 
@@ -230,6 +232,22 @@ TEST_F(VeteranAppsJourneyTest, ANewDaysLoginBonusesArePaidOnTheWayHomeAndOnlyOnc
   ComeHome();
   EXPECT_EQ(server.Count("info/receiveLoginBonusList"), kBonusesOfTheDay) << "paid once a day";
   EXPECT_EQ(ServerCount(devserver::kCoinItemId), coinsBefore + kBonusCoins);
+}
+
+TEST_F(VeteranAppsJourneyTest, TheHomesApCounterRefillsForNocta) {
+  ComeHome([this] { SetServerCount(kApItem, kApLeft); });
+  const int noctaBefore = ServerCount(kNoctaItem);
+  Go("HomeHeader/Counters/AP/Plus");
+  driver.WaitFor("ModalCommonBuy/Ok");
+  driver.Seconds(0.5f);
+  Shot("journey_veteran_ap_refill");
+  Go("ModalCommonBuy/Ok");
+  PlayUntil([this] { return server.Count("shop/supply") == 1 && AtRestOnTheHome(); },
+            "the refill's end");
+  WaitForNetwork();
+  // At least: AP recovers by itself as the evening goes on.
+  EXPECT_GE(ServerCount(kApItem), kApLeft + kApPerNocta);
+  EXPECT_EQ(ServerCount(kNoctaItem), noctaBefore - 1) << "the one Nocta offered";
 }
 
 }  // namespace
