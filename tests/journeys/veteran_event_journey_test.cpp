@@ -1,5 +1,5 @@
 // The veteran's evening at the running hunt: its hub from the quest map's event folder, a reward
-// its points have reached, and where its ranking puts the player.
+// its points have reached and where its ranking puts the player; and the festival's box gacha.
 #include <gmock/gmock.h>
 
 #include "data/service/user_manager.h"
@@ -20,10 +20,13 @@ class VeteranEventJourneyTest : public VeteranJourneyTest {
   // The sample's hunt, its points, and its first reward: 500 coins at 100 points.
   static constexpr int kHuntEvent = 111, kHuntPoints = 1110, kPointsHeld = 130;
   static constexpr int kFirstRewardCoins = 500;
+  // The lantern festival, second in the folder, and its box gacha's tokens at 100 a draw.
+  static constexpr int kHuntPlace = 1, kFestivalPlace = 2, kFestivalTokens = 1610;
+  static constexpr int kTokensHeld = 250, kTokensPerDraw = 100;
   static constexpr const char* kHubButtons = "EventTopModal/Body/Side/Buttons/";
 
   void TearDown() override {
-    LeaveApps({"SceneQuest"});
+    LeaveApps({"SceneBoxGacha", "SceneQuest"});
     VeteranJourneyTest::TearDown();
   }
 
@@ -38,15 +41,18 @@ class VeteranEventJourneyTest : public VeteranJourneyTest {
     return hub ? hub->RewardConfirmModal() : nullptr;
   }
 
-  /// The map from the app list, its event folder, and the hunt's hub past its rule pages.
-  void OpenHuntHub() {
+  /// The map from the app list, its event folder, and the hub of the event at that place in it.
+  void OpenHub(int place) {
     OpenFromTheAppList("Icon_Quest");
     driver.WaitFor("EventButtonControl/EventButton");
     driver.Seconds(1);
     Go("EventButtonControl/EventButton");
     driver.Seconds(0.5f);
-    Go("Button_S_App_Quest_1/EventButton");
-    driver.WaitUntil([] { return Opacity(Hub()) == 1; }, "the hunt's hub");
+    Go(fmt::format("Button_S_App_Quest_{}/EventButton", place), "the event");
+    driver.WaitUntil([] { return Opacity(Hub()) == 1; }, "the event's hub");
+  }
+  /// The rule pages that a first visit opens by themselves.
+  void CloseRulePages() {
     driver.WaitFor("EventRuleModal/Card/Close");
     driver.Seconds(0.5f);
     Go("EventRuleModal/Card/Close");
@@ -57,7 +63,8 @@ class VeteranEventJourneyTest : public VeteranJourneyTest {
 
 TEST_F(VeteranEventJourneyTest, TheHuntsHubPaysAReachedRewardAndRanksThePlayer) {
   ComeHome([this] { SetServerCount(kHuntPoints, kPointsHeld); });
-  OpenHuntHub();
+  OpenHub(kHuntPlace);
+  CloseRulePages();
   Shot("journey_veteran_event_hub");
   const int coinsBefore = ServerCount(devserver::kCoinItemId);
 
@@ -80,6 +87,27 @@ TEST_F(VeteranEventJourneyTest, TheHuntsHubPaysAReachedRewardAndRanksThePlayer) 
   const std::string mine =
       fmt::format("RankingPlayer{}/Mine", TAVRO::Data::UserManager::GetCurrentUser()->id);
   EXPECT_TRUE(driver.IsVisible(mine)) << "the player's own row is marked";
+  GoHome();
+}
+
+TEST_F(VeteranEventJourneyTest, TheFestivalsBoxGachaDrawsForItsTokens) {
+  ComeHome([this] { SetServerCount(kFestivalTokens, kTokensHeld); });
+  OpenHub(kFestivalPlace);
+  driver.Seconds(0.5f);
+  Go(ByText(TAVRO::Localize::LocalizeManager::Get("EVENT_TOP_BOXGACHA_GO_BUTTON")), "box gacha");
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneBoxGacha); }, "the box gacha");
+  CloseRulePages();
+  WaitForApp(SceneId::SceneBoxGacha, "the box gacha open");
+  Go("Draw1/Press");
+  driver.WaitFor("ModalResult/Close");
+  WaitForNetwork();
+  driver.Seconds(1);
+  Shot("journey_veteran_box_gacha");
+  EXPECT_TRUE(driver.IsVisible(ByText("Draw 1"))) << "the draw-again button names its count";
+  EXPECT_EQ(server.Count("gacha/buyBox"), 1);
+  EXPECT_EQ(ServerCount(kFestivalTokens), kTokensHeld - kTokensPerDraw);
+  Go("ModalResult/Close");
+  driver.WaitUntilGone("ModalResult");
   GoHome();
 }
 
