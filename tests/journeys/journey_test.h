@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "tests/support/game_test.h"
+#include "tests/home/home_test.h"
 
 /// A player who taps what is there: the journeys through the game build on this.
-class JourneyTest : public GameTest {
+class JourneyTest : public HomeTest {
  protected:
   /// Taps the target if it can be reached within a moment, and says whether it was. A button seen
   /// in one frame may be gone in the next, as a dialog closes.

@@ -150,7 +150,7 @@ class NewPlayerJourneyTest : public JourneyTest {
   }
 
   /// The steps of one tutorial that the server has held, in order.
-  std::set<TutorialStep> StepsHeld(TutorialStep Steps::* tutorial) const {
+  std::set<TutorialStep> StepsHeld(TutorialStep Steps::*tutorial) const {
     std::set<TutorialStep> held;
     for (const Steps& steps : stepsHeld_) held.insert(steps.*tutorial);
     return held;

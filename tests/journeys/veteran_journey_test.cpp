@@ -1,82 +1,15 @@
 // A returning player's evening, by taps only: the title, the home, a chat read to its end, a call
 // heard to its end, the friends, the notices, and the home again after the game was ended without
 // warning.
+#include "tests/journeys/veteran_journey.h"
+
 #include <gmock/gmock.h>
 
-#include "core/input/event_system_instance.h"
-#include "core/scene/scene_manager.h"
-#include "home/system/home_system.h"
-#include "tests/journeys/journey_test.h"
-#include "ui_common/loading/loading_manager.h"
-#include "ui_common/modal/modal_manager.h"
-
+namespace VeteranJourney {
 namespace {
 
-using OrbisUtil::Scene::SceneManager;
-using TAVRO::Common::Loading::LoadingManager;
-using TAVRO::Modal::ModalManager;
-
-// Long enough for a chat or a call read line by line, short enough to tell a hang.
-constexpr int kFramesForAStep = 60 * 60 * 2;
-
-// What the player taps to go on: past the title and the dialogs, through the lines and answers.
-constexpr const char* kGoingOn[] = {
-    "Positive",
-    "GameStart",
-    "Choices/List/Choice1",
-    "InputForm/Texts/Rows/Answer1",
-    "InputForm/Stamps/Rows/Answer1",
-    "TapCatcher",
-};
-
-class VeteranJourneyTest : public JourneyTest {
+class ChatsAndCallsJourneyTest : public VeteranJourneyTest {
  protected:
-  static bool AtRestOnTheHome() {
-    return SceneManager::IsLoaded(SceneId::SceneHomeNew) && TAVRO::Home::HomeSystem::Instance() &&
-           SceneManager::CurrentSceneId() == SceneId::SceneHomeNew &&
-           !LoadingManager::IsViewSimple() &&
-           std::ranges::none_of(ModalManager::ObjectList(),
-                                [](const auto& dialog) { return bool(dialog); }) &&
-           EventSystemInstance::Enabled();
-  }
-
-  void PlayUntil(const std::function<bool()>& done, std::string_view goal) {
-    for (int frame = 0; frame < kFramesForAStep; ++frame) {
-      if (done()) return;
-      if (!TapFirstOf(kGoingOn)) driver.Frames();
-    }
-    FAIL() << Situation(goal);
-  }
-
-  /// Until there has been nothing to tap for a while: a chat has nothing more to say.
-  void PlayUntilQuiet(std::string_view goal) {
-    constexpr int kQuietFrames = 60 * 10;
-    int quiet = 0;
-    for (int frame = 0; frame < kFramesForAStep; ++frame) {
-      if (TapFirstOf(kGoingOn)) {
-        quiet = 0;
-        continue;
-      }
-      driver.Frames();
-      if (++quiet == kQuietFrames) return;
-    }
-    FAIL() << Situation(goal);
-  }
-
-  void Go(const char* target) {
-    driver.Tap(target);
-    taps_.emplace_back(target);
-  }
-
-  void GoHome() {
-    while (!SceneManager::IsLoaded(SceneId::SceneHomeNew) ||
-           SceneManager::CurrentSceneId() != SceneId::SceneHomeNew) {
-      driver.Back();
-      driver.Seconds(1);
-    }
-    PlayUntil(&AtRestOnTheHome, "the home");
-  }
-
   /// The first room on the list with something unread.
   std::string UnreadRoom() {
     constexpr int kRoomsLooked = 20;
@@ -87,14 +20,9 @@ class VeteranJourneyTest : public JourneyTest {
     ADD_FAILURE() << "no room has anything unread";
     return "Room1";
   }
-
-  void OpenFromTheAppList(const char* app) {
-    Go("PageRight");
-    Go(app);
-  }
 };
 
-TEST_F(VeteranJourneyTest, ChatsCallsMeetsFriendsReadsNoticesAndComesBackAfterARestart) {
+TEST_F(ChatsAndCallsJourneyTest, ChatsCallsMeetsFriendsReadsNoticesAndComesBackAfterARestart) {
   Launch(SampleAccount::Veteran());
   PlayUntil(&AtRestOnTheHome, "the home");
   Shot("journey_veteran_home");
@@ -140,3 +68,4 @@ TEST_F(VeteranJourneyTest, ChatsCallsMeetsFriendsReadsNoticesAndComesBackAfterAR
 }
 
 }  // namespace
+}  // namespace VeteranJourney

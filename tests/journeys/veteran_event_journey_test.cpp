@@ -1,0 +1,115 @@
+// The veteran's evening at the running hunt: its hub from the quest map's event folder, a reward
+// its points have reached and where its ranking puts the player; and the festival's box gacha.
+#include <gmock/gmock.h>
+
+#include "data/service/user_manager.h"
+#include "devserver/player/wallet.h"
+#include "events/entry.h"
+#include "events/hub/event_top_modal_ui.h"
+#include "events/reward/reward_confirm_modal_ui.h"
+#include "net/api/ranking.h"
+#include "tests/journeys/veteran_journey.h"
+
+namespace VeteranJourney {
+namespace {
+
+using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
+
+class VeteranEventJourneyTest : public VeteranJourneyTest {
+ protected:
+  // The sample's hunt, its points, and its first reward: 500 coins at 100 points.
+  static constexpr int kHuntEvent = 111, kHuntPoints = 1110, kPointsHeld = 130;
+  static constexpr int kFirstRewardCoins = 500;
+  // The lantern festival, second in the folder, and its box gacha's tokens at 100 a draw.
+  static constexpr int kHuntPlace = 1, kFestivalPlace = 2, kFestivalTokens = 1610;
+  static constexpr int kTokensHeld = 250, kTokensPerDraw = 100;
+  static constexpr const char* kHubButtons = "EventTopModal/Body/Side/Buttons/";
+
+  void TearDown() override {
+    LeaveApps({"SceneBoxGacha", "SceneQuest"});
+    VeteranJourneyTest::TearDown();
+  }
+
+  template <class Shown>
+  static float Opacity(const Ref<Shown>& shown) {
+    const auto group = shown ? shown->template GetComponent<CanvasGroup>() : nullptr;
+    return group ? group->alpha : -1;
+  }
+  static auto Hub() { return EventTopModalSetting::CurrentModalInstance(); }
+  static Ref<TAVRO::SceneQuest::UI::Event::RewardConfirmModalUI> Rewards() {
+    const auto hub = EventTopModalSetting::CurrentModalInstance();
+    return hub ? hub->RewardConfirmModal() : nullptr;
+  }
+
+  /// The map from the app list, its event folder, and the hub of the event at that place in it.
+  void OpenHub(int place) {
+    OpenFromTheAppList("Icon_Quest");
+    driver.WaitFor("EventButtonControl/EventButton");
+    driver.Seconds(1);
+    Go("EventButtonControl/EventButton");
+    driver.Seconds(0.5f);
+    Go(fmt::format("Button_S_App_Quest_{}/EventButton", place), "the event");
+    driver.WaitUntil([] { return Opacity(Hub()) == 1; }, "the event's hub");
+  }
+  /// The rule pages that a first visit opens by themselves.
+  void CloseRulePages() {
+    driver.WaitFor("EventRuleModal/Card/Close");
+    driver.Seconds(0.5f);
+    Go("EventRuleModal/Card/Close");
+    driver.WaitUntilGone("EventRuleModal/Card");
+    driver.Seconds(1);
+  }
+};
+
+TEST_F(VeteranEventJourneyTest, TheHuntsHubPaysAReachedRewardAndRanksThePlayer) {
+  ComeHome([this] { SetServerCount(kHuntPoints, kPointsHeld); });
+  OpenHub(kHuntPlace);
+  CloseRulePages();
+  Shot("journey_veteran_event_hub");
+  const int coinsBefore = ServerCount(devserver::kCoinItemId);
+
+  Go(fmt::format("{}HuntRewards", kHubButtons), "the hunt's rewards");
+  driver.WaitUntil([] { return Opacity(Rewards()) == 1; }, "the reward dialog");
+  driver.Seconds(1);
+  Go("HantReward101/Claim");
+  driver.WaitFor("HantReward101/Received");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("info/receiveHuntEventReward"), 1);
+  EXPECT_EQ(ServerCount(devserver::kCoinItemId), coinsBefore + kFirstRewardCoins);
+  EXPECT_TRUE(driver.IsVisible("HantReward102/NotYet")) << "150 points are not reached";
+
+  Go("RewardConfirmModal/Card/Tabs/RankingTab");
+  WaitForNetwork();
+  driver.Seconds(1);
+  Shot("journey_veteran_event_ranking");
+  ASSERT_EQ(server.Count("ranking/getList"), 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::RankingGetList>().event_id, kHuntEvent);
+  const std::string mine =
+      fmt::format("RankingPlayer{}/Mine", TAVRO::Data::UserManager::GetCurrentUser()->id);
+  EXPECT_TRUE(driver.IsVisible(mine)) << "the player's own row is marked";
+  GoHome();
+}
+
+TEST_F(VeteranEventJourneyTest, TheFestivalsBoxGachaDrawsForItsTokens) {
+  ComeHome([this] { SetServerCount(kFestivalTokens, kTokensHeld); });
+  OpenHub(kFestivalPlace);
+  driver.Seconds(0.5f);
+  Go(ByText(TAVRO::Localize::LocalizeManager::Get("EVENT_TOP_BOXGACHA_GO_BUTTON")), "box gacha");
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneBoxGacha); }, "the box gacha");
+  CloseRulePages();
+  WaitForApp(SceneId::SceneBoxGacha, "the box gacha open");
+  Go("Draw1/Press");
+  driver.WaitFor("ModalResult/Close");
+  WaitForNetwork();
+  driver.Seconds(1);
+  Shot("journey_veteran_box_gacha");
+  EXPECT_TRUE(driver.IsVisible(ByText("Draw 1"))) << "the draw-again button names its count";
+  EXPECT_EQ(server.Count("gacha/buyBox"), 1);
+  EXPECT_EQ(ServerCount(kFestivalTokens), kTokensHeld - kTokensPerDraw);
+  Go("ModalResult/Close");
+  driver.WaitUntilGone("ModalResult");
+  GoHome();
+}
+
+}  // namespace
+}  // namespace VeteranJourney

@@ -1,0 +1,110 @@
+// A returning player who plays by taps from the home: the steps the stretches of the evening share.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "home/system/home_system.h"
+#include "tests/journeys/journey_test.h"
+#include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace VeteranJourney {
+
+using OrbisUtil::Scene::SceneManager;
+
+// Long enough for a chat or a call read line by line, short enough to tell a hang.
+inline constexpr int kFramesForAStep = 60 * 60 * 2;
+
+// What the player taps to go on: past the title and the dialogs, through the lines and answers.
+inline constexpr const char* kGoingOn[] = {
+    "Positive",
+    "GameStart",
+    "Choices/List/Choice1",
+    "InputForm/Texts/Rows/Answer1",
+    "InputForm/Stamps/Rows/Answer1",
+    "TapCatcher",
+};
+
+class VeteranJourneyTest : public JourneyTest {
+ protected:
+  static bool AtRestOnTheHome() {
+    using TAVRO::Common::Loading::LoadingManager;
+    return SceneManager::IsLoaded(SceneId::SceneHomeNew) && TAVRO::Home::HomeSystem::Instance() &&
+           SceneManager::CurrentSceneId() == SceneId::SceneHomeNew &&
+           !LoadingManager::IsViewSimple() &&
+           std::ranges::none_of(TAVRO::Modal::ModalManager::ObjectList(),
+                                [](const auto& dialog) { return bool(dialog); }) &&
+           EventSystemInstance::Enabled();
+  }
+
+  void PlayUntil(const std::function<bool()>& done, std::string_view goal) {
+    for (int frame = 0; frame < kFramesForAStep; ++frame) {
+      if (done()) return;
+      if (!TapFirstOf(kGoingOn)) driver.Frames();
+    }
+    FAIL() << Situation(goal);
+  }
+
+  /// Until there has been nothing to tap for a while: a chat has nothing more to say.
+  void PlayUntilQuiet(std::string_view goal) {
+    constexpr int kQuietFrames = 60 * 10;
+    int quiet = 0;
+    for (int frame = 0; frame < kFramesForAStep; ++frame) {
+      if (TapFirstOf(kGoingOn)) {
+        quiet = 0;
+        continue;
+      }
+      driver.Frames();
+      if (++quiet == kQuietFrames) return;
+    }
+    FAIL() << Situation(goal);
+  }
+
+  void Go(const Target& target, std::string name) {
+    driver.Tap(target);
+    taps_.push_back(std::move(name));
+  }
+  void Go(const char* target) { Go(target, target); }
+
+  /// From the title, tapped on through whatever the home has to say, until it rests; `atTheTitle`
+  /// changes the player's state on the server before the login reads it.
+  void ComeHome(const std::function<void()>& atTheTitle = nullptr) {
+    ReachTitle();
+    if (atTheTitle) atTheTitle();
+    PlayUntil(&AtRestOnTheHome, "the home");
+    WaitForNetwork();
+  }
+
+  void GoHome() {
+    while (!SceneManager::IsLoaded(SceneId::SceneHomeNew) ||
+           SceneManager::CurrentSceneId() != SceneId::SceneHomeNew) {
+      driver.Back();
+      driver.Seconds(1);
+    }
+    PlayUntil(&AtRestOnTheHome, "the home");
+  }
+
+  /// The app list, turned to the icon's page, and the icon tapped.
+  void OpenFromTheAppList(const char* icon) {
+    ShowAppList();
+    ShowAppPageOf(icon);
+    Go(icon);
+  }
+
+  /// Until the app's scene has loaded and the player's input is back.
+  void WaitForApp(SceneId scene, std::string_view app) {
+    driver.WaitUntil(
+        [scene] {
+          return SceneManager::IsLoaded(scene) && EventSystemInstance::Enabled() &&
+                 !TAVRO::Common::Loading::LoadingManager::IsViewSimple();
+        },
+        std::string(app));
+    WaitForNetwork();
+    driver.Seconds(0.5f);
+  }
+};
+
+}  // namespace VeteranJourney
