@@ -57,6 +57,7 @@ class ShopSupplyController : public UIBase {
 
  private:
   engine::Step ShortageProc(bool isAp, int shortageCount, int payCount);
+  engine::Step ToShopSceneProc();
   engine::Step CloseModal();
   void Finish();
 
@@ -120,13 +121,16 @@ class SceneShop : public SceneHome::AppSceneBase {
   static inline bool IsFromMission = false;
   /// Opened from an event's top: the back button names the event app. Cleared on release.
   static inline bool IsFromEvent = false;
+  using OnBillingShopScene = engine::Action<>;
+  using OnVipShopScene = engine::Action<>;
+  using OnUpdateImportantVisible = engine::Action<>;
   // Set while a shop is open.
   /// Switches it to the paid-currency tab.
-  static inline engine::Action<> OnBillingByShopScene;
+  static inline OnBillingShopScene OnBillingByShopScene;
   /// Switches it to the VIP tab.
-  static inline engine::Action<> OnVipByShopScene;
+  static inline OnVipShopScene OnVipByShopScene;
   /// Shows or hides the legal notices' button after a purchase.
-  static inline engine::Action<> OnUpdateImportantVisibleByShopScene;
+  static inline OnUpdateImportantVisible OnUpdateImportantVisibleByShopScene;
 
   // Each one is ignored while the shop is already the current scene; a finish action left in
   // `option` then runs at once, as it does when another app is still opening.
@@ -207,7 +211,8 @@ class GuerillaSaleController {
 
   static bool IsExecuting();
   /// Ends when the last offer is done; an empty list ends at once.
-  static engine::Step Execute(Array<Shared<Network::Response::GuerillaSale::List>> list);
+  static engine::Step Execute(
+      Array<Shared<Network::Response::GuerillaSale::List>> listGuerillaSales);
   /// The same by sale ids, as the battle, quest and gacha results keep them.
   static engine::Step Execute(std::vector<int> saleIds);
 };

@@ -19,9 +19,11 @@ TEST_F(ProductCardTest, ASaleShowsTheCostBeforeItsDiscount) {
   const struct {
     int cost, discount, before;
   } cases[] = {{80, 20, 100}, {99, 10, 110}, {99, 33, 147}, {50, 0, 50}, {50, 100, 50}};
-  for (const auto& c : cases)
-    EXPECT_EQ(TAVRO::Shop::Utility::GetCostByBestValue(c.cost, c.discount), c.before)
-        << c.cost << " " << c.discount;
+  for (const auto& c : cases) {
+    int before = -1;
+    TAVRO::Shop::Utility::GetCostByBestValue(c.cost, c.discount, before);
+    EXPECT_EQ(before, c.before) << c.cost << " " << c.discount;
+  }
 }
 
 TEST_F(ProductCardTest, CountdownsTurnFromDaysToHoursAtTheirOwnThreshold) {

@@ -32,7 +32,9 @@ TEST_F(ScrollToCardTest, TheCardComesUpWhereTheListAllowsAndAShortListStaysAtIts
         c.contentHeight, c.cardDepth));
     driver.Frames(1);
     const auto list = Find<ScrollRect>("List");
-    TAVRO::Shop::UI::ScrollToTopEdge(list, Find<Transform>("Card"));
+    const auto card = Find<Transform>("Card");
+    namespace Shop = TAVRO::Shop::UI;
+    Shop::ScrollToTopEdge(list, Shop::BottomEdgeIn(list->content, card), Shop::HeightOf(card));
     const float position = list->verticalNormalizedPosition();
     EXPECT_FALSE(std::isnan(position));
     EXPECT_NEAR(position, c.position, 0.01f);

@@ -40,20 +40,20 @@ void CyalumeInPurchaseUI::MarkCharacter(int itemId) {
   const auto& rows = Network::ResponseCache::Tables().master_support_item.list;
   if (rows.IsNull()) return;
   SetActive(charaObj, true);
-  productUI->SetEnableParticleS(false);
-  productUI->SetEnableParticleL(false);
+  productUI->EnableParticleS(false);
+  productUI->EnableParticleL(false);
   for (const auto& row : rows) {
     if (row->item_id != itemId) continue;
     if (!Network::ResponseCache::GetMasterCharacterFromId(row->character_id)) {
       SetActive(mark_ALL, true);
-      productUI->SetEnableParticleL(true);
-      productUI->SetEnableParticleS(false);
+      productUI->EnableParticleL(true);
+      productUI->EnableParticleS(false);
       return;
     }
     if (row->character_id == SupportItemInfo::SupportItemInfo::SelectCharaID()) {
       SetActive(mark_ALL, false);
-      productUI->SetEnableParticleS(true);
-      productUI->SetEnableParticleL(false);
+      productUI->EnableParticleS(true);
+      productUI->EnableParticleL(false);
     }
   }
 }

@@ -60,7 +60,10 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   }
   /// Sent as `udp_store_name`; no store of ours needs one.
   static std::string StoreName() { return ""; }
-  static void SetDispLoading(bool show) { Instance()->m_bDispLoading = show; }
+  /// Whether purchase steps show a loading overlay of their own; the shop turns it off while it
+  /// shows its own.
+  static bool DispLoading() { return Instance()->m_bDispLoading; }
+  static void DispLoading(bool show) { Instance()->m_bDispLoading = show; }
   static LocalStore& Store() { return Instance()->store; }
 
   // What the store calls.

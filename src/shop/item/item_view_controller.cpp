@@ -195,7 +195,8 @@ Step ItemViewController::_SelectCategoryPosition(int itemType) {
   co_await NextFrame();
   for (const auto& [key, group] : categoryGroupItems) {
     if (key != itemType || !group.title) continue;
-    UI::ScrollToTopEdge(scrollRect, group.title->transform());
+    const Ref<Transform> title = group.title->transform();
+    UI::ScrollToTopEdge(scrollRect, CalcCategoryPosY(title), UI::HeightOf(title));
     co_return;
   }
   ResetScrollPosition();
@@ -206,10 +207,23 @@ Step ItemViewController::_SelectLineupPosition(int lineupId) {
   for (const auto& [key, group] : categoryGroupItems) {
     const Ref<Transform> card = group.list ? group.list->GetUIRectTrasnform(lineupId) : nullptr;
     if (!card) continue;
-    UI::ScrollToTopEdge(scrollRect, card);
+    const Ref<Transform> list = group.list->transform();
+    UI::ScrollToTopEdge(scrollRect, CalcLineupPosY(list, card),
+                        UI::HeightOf(list) + UI::HeightOf(card));
     co_return;
   }
   ResetScrollPosition();
+}
+
+float ItemViewController::CalcCategoryPosY(const Ref<Transform>& rect) const {
+  return scrollRect && scrollRect->content ? UI::BottomEdgeIn(scrollRect->content, rect) : 0;
+}
+
+// The list's bottom edge in the content plus the card's bottom edge in the list, both measured
+// from the top: the card's own top edge is this plus the heights of both.
+float ItemViewController::CalcLineupPosY(const Ref<Transform>& group,
+                                         const Ref<Transform>& card) const {
+  return CalcCategoryPosY(group) + UI::BottomEdgeIn(group, card);
 }
 
 void ItemViewController::OnExchangeFinished() {

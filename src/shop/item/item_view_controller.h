@@ -52,6 +52,9 @@ class ItemViewController : public UIBase {
 
   Step _SelectLineupPosition(int lineupId);
   Step _SelectCategoryPosition(int itemType);
+  /// Where a category heading's bottom edge lies in the content.
+  float CalcCategoryPosY(const Ref<Transform>& rect) const;
+  float CalcLineupPosY(const Ref<Transform>& group, const Ref<Transform>& card) const;
   void OnListFinished();
   void OnListUpdated();
 

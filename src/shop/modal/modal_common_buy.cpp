@@ -17,7 +17,7 @@ using Util::Sound::SePlayer;
 
 constexpr int kMostInt = std::numeric_limits<int>::max();
 constexpr int kAccelRoundStep = 10;
-/// The long press climbs the steps of kAddTable over this many seconds.
+/// The long press climbs the steps of addTable over this many seconds.
 constexpr float kAccelSecondsPerStep = 4.0f / 3.0f;
 
 int HeldPaid() { return Data::ItemDataManager::NoctaCardTotalCount(); }
@@ -124,7 +124,7 @@ void ModalCommonBuy::Refresh(bool withSound) {
 
 int ModalCommonBuy::AccelStep() const {
   const int step = static_cast<int>(touchTime / kAccelSecondsPerStep);
-  return std::clamp(step, 0, static_cast<int>(kAddTable.size()) - 1);
+  return std::clamp(step, 0, static_cast<int>(addTable.size()) - 1);
 }
 
 // The click that ends a long press adds nothing: the press has done the counting.
@@ -153,7 +153,7 @@ void ModalCommonBuy::OnLongPressing_Plus() {
       SetActive(objPlusDisable, true);
       return;
     }
-    payCount = std::clamp(payCount + kAddTable[AccelStep()], 1, maxPayCount);
+    payCount = std::clamp(payCount + addTable[AccelStep()], 1, maxPayCount);
   }
   Refresh(payCount < maxPayCount);
   SetActive(objMinasDisable, false);
@@ -184,7 +184,7 @@ void ModalCommonBuy::OnLongPressing_Minas() {
       SetActive(objMinasDisable, true);
       return;
     }
-    payCount = std::clamp(payCount - kAddTable[AccelStep()], 1, maxPayCount);
+    payCount = std::clamp(payCount - addTable[AccelStep()], 1, maxPayCount);
   }
   Refresh(payCount != maxPayCount);
   SetActive(objPlusDisable, false);

@@ -77,7 +77,7 @@ class ModalCommonBuy : public ModalBase {
          textBuyWealthAfter, textBuyWealthIncrease, plusButton, minasButton, objPlusDisable,
          objMinasDisable, cancelButton, okButton)
 
-  static constexpr std::array<int, 4> kAddTable = {10, 50, 100, 500};
+  static constexpr std::array<int, 4> addTable = {10, 50, 100, 500};
   int rate = 0;
   float touchTime = 0;
   std::string warningFormat;

@@ -83,10 +83,10 @@ std::string ModalImportantSubjects::PageUrl(ServerSettingType type) {
 }
 
 void ModalImportantSubjects::LoadPage(ServerSettingType page) {
-  if (!webView) return;
+  if (!webViewObject) return;
   const std::string url = PageUrl(page);
-  webView->SetVisibility(!url.empty());
-  if (!url.empty()) webView->LoadURL(url);
+  webViewObject->SetVisibility(!url.empty());
+  if (!url.empty()) webViewObject->LoadURL(url);
 }
 
 void ModalImportantSubjects::OnToggle(bool value, ServerSettingType page,
@@ -112,7 +112,7 @@ void ModalImportantSubjects::OnClick_Ok() {
 }
 
 Step ModalImportantSubjects::_Finish() {
-  if (webView) webView->SetVisibility(false);
+  if (webViewObject) webViewObject->SetVisibility(false);
   if (animInOut) co_await animInOut->Out();
 }
 

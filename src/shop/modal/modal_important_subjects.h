@@ -51,10 +51,10 @@ class ModalImportantSubjects : public ModalBase {
   OptionalRef<::UI::TextButton> okButton;
   // The page is a view of the layout, drawn in its area like the rest of the dialog, rather than
   // a view of the platform laid over the screen by margins: nothing needs placing at run time.
-  OptionalRef<TAVRO::Modal::WebView> webView;
+  OptionalRef<TAVRO::Modal::WebView> webViewObject;
   OptionalRef<Button> backgroundButton;
   FIELDS(ModalImportantSubjects, canvas, animInOut, titleText, fundToggle, specificToggle, okButton,
-         webView, backgroundButton)
+         webViewObject, backgroundButton)
 
   Action<> onOk;
   /// OK as the back key's action, from the end of the opening on.

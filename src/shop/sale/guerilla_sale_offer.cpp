@@ -34,13 +34,14 @@ bool GuerillaSaleController::IsExecuting() {
   return GuerillaOffer::IsExistInstance() && GuerillaOffer::Instance()->isExecuting;
 }
 
-Step GuerillaSaleController::Execute(Array<Shared<Network::Response::GuerillaSale::List>> list) {
-  if (list.empty()) co_return;
+Step GuerillaSaleController::Execute(
+    Array<Shared<Network::Response::GuerillaSale::List>> listGuerillaSales) {
+  if (listGuerillaSales.empty()) co_return;
   const Ref<GuerillaOffer> offer = GuerillaOffer::Instance();
   offer->isLauncherEnabled = Home::IsLauncherEnabled();
   offer->isNoticeWidToastEnabled = NoticeWidManager::EnableNoticeToast();
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
-  for (const auto& row : list) {
+  for (const auto& row : listGuerillaSales) {
     if (!offer) co_return;
     co_await offer->Execute(MakeShared<GuerillaOffer::SaleData>(row));
   }

@@ -139,61 +139,67 @@ Ref<GameObject> ModalSale::CreateItemCollection(SaleType saleType, int allItemCo
 }
 
 void ModalSale::AddCard(int cardId, int cardType) {
-  itemDatas.push_back({.kind = ItemData::Kind::Card, .id = cardId, .cardType = cardType});
+  itemDatas.push_back(ItemDataCard{{ItemData::Kind::Card}, cardId, cardType});
 }
 void ModalSale::AddFragment(int itemId, int count) {
-  itemDatas.push_back({.kind = ItemData::Kind::CardFragment, .id = itemId, .count = count});
+  itemDatas.push_back(ItemDataCardFragment{{ItemData::Kind::CardFragment}, itemId, count});
 }
 void ModalSale::AddItem(int itemId, int count, int lineupId) {
-  itemDatas.push_back(
-      {.kind = ItemData::Kind::Item, .id = itemId, .count = count, .lineupId = lineupId});
+  itemDatas.push_back(ItemDataItem{{ItemData::Kind::Item}, itemId, count, lineupId});
 }
 void ModalSale::AddCostume(int collectionId) {
-  itemDatas.push_back({.kind = ItemData::Kind::Costume, .id = collectionId});
+  itemDatas.push_back(ItemDataCollection{{ItemData::Kind::Costume}, collectionId});
 }
 void ModalSale::AddCollection(int collectionId) {
-  itemDatas.push_back({.kind = ItemData::Kind::Collection, .id = collectionId});
+  itemDatas.push_back(ItemDataCollection{{ItemData::Kind::Collection}, collectionId});
 }
 
 // The row follows the number of goods listed, not the number of icons that fit.
 void ModalSale::CreateIcons() {
   const int all = static_cast<int>(itemDatas.size());
-  for (const ItemData& entry : itemDatas) {
+  for (const ItemDataEntry& entry : itemDatas) {
     if (iconCount >= kMostIcons) break;
-    Ref<GameObject> shown;
-    switch (entry.kind) {
-      case ItemData::Kind::Card:
-        if (const auto icon = CreateItemSaleS(SaleType::Normal, all)) {
-          icon->InitByCard(entry.id, entry.cardType);
-          shown = icon->gameObject();
-        }
-        break;
-      case ItemData::Kind::CardFragment:
-        if ((shown = CreateCardPartsS(SaleType::Normal, all)))
-          if (const auto parts = shown->GetComponentInChildren<Common::Card::CardPartsSUI>(true))
-            parts->Init(entry.id, nullptr, nullptr, nullptr, entry.count, -1, -1, false, false, "",
-                        false, true);
-        break;
-      case ItemData::Kind::Item:
-        if (const auto icon = CreateItemSaleS(SaleType::Normal, all)) {
-          icon->InitByItem(entry.id, entry.count, entry.lineupId);
-          shown = icon->gameObject();
-        }
-        break;
-      case ItemData::Kind::Costume:
-        if ((shown = CreateItemCostume(SaleType::Normal, all)))
-          if (const auto costume =
-                  shown->GetComponentInChildren<Common::Item::ItemCostumesUI>(true))
-            costume->Init(entry.id);
-        break;
-      case ItemData::Kind::Collection:
-        if ((shown = CreateItemCollection(SaleType::Normal, all)))
-          if (const auto item = shown->GetComponentInChildren<Common::Item::ItemSUI>(true))
-            item->InitCollection(entry.id);
-        break;
-    }
-    SetActive(shown, true);
+    SetActive(std::visit([this, all](const auto& data) { return CreateIcon(data, all); }, entry),
+              true);
   }
+}
+
+Ref<GameObject> ModalSale::CreateIcon(const ItemDataCard& entry, int allItemCount) {
+  const auto icon = CreateItemSaleS(SaleType::Normal, allItemCount);
+  if (!icon) return nullptr;
+  icon->InitByCard(entry.cardId, entry.cardType);
+  return icon->gameObject();
+}
+
+Ref<GameObject> ModalSale::CreateIcon(const ItemDataCardFragment& entry, int allItemCount) {
+  const Ref<GameObject> shown = CreateCardPartsS(SaleType::Normal, allItemCount);
+  if (shown)
+    if (const auto parts = shown->GetComponentInChildren<Common::Card::CardPartsSUI>(true))
+      parts->Init(entry.itemId, nullptr, nullptr, nullptr, entry.count, -1, -1, false, false, "",
+                  false, true);
+  return shown;
+}
+
+Ref<GameObject> ModalSale::CreateIcon(const ItemDataItem& entry, int allItemCount) {
+  const auto icon = CreateItemSaleS(SaleType::Normal, allItemCount);
+  if (!icon) return nullptr;
+  icon->InitByItem(entry.itemId, entry.count, entry.lineupId);
+  return icon->gameObject();
+}
+
+Ref<GameObject> ModalSale::CreateIcon(const ItemDataCollection& entry, int allItemCount) {
+  if (entry.kind == ItemData::Kind::Costume) {
+    const Ref<GameObject> shown = CreateItemCostume(SaleType::Normal, allItemCount);
+    if (shown)
+      if (const auto costume = shown->GetComponentInChildren<Common::Item::ItemCostumesUI>(true))
+        costume->Init(entry.collectionId);
+    return shown;
+  }
+  const Ref<GameObject> shown = CreateItemCollection(SaleType::Normal, allItemCount);
+  if (shown)
+    if (const auto item = shown->GetComponentInChildren<Common::Item::ItemSUI>(true))
+      item->InitCollection(entry.collectionId);
+  return shown;
 }
 
 void ModalSale::SetCostIcons(int itemId) {
@@ -220,7 +226,9 @@ void ModalSale::SetCost(int itemId, int beforeCostCount, int afterCostCount) {
 
 void ModalSale::SetCostByBestValue(int itemId, int costCount, int bestValue) {
   SetCostIcons(itemId);
-  SetText(textBeforeCost, Grouped(Shop::Utility::GetCostByBestValue(costCount, bestValue)));
+  int originCostCount = 0;
+  Shop::Utility::GetCostByBestValue(costCount, bestValue, originCostCount);
+  SetText(textBeforeCost, Grouped(originCostCount));
   SetText(textAfterCost, Grouped(costCount));
   SetActive(beforeCostObj, bestValue > 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <variant>
 #include <vector>
 
 #include "core/animation/animation_in_out.h"
@@ -23,16 +24,30 @@ class ModalSale : public Shop::Modal::ModalBase {
  public:
   static constexpr int kMostIcons = 5;
 
-  /// One of the goods still to be drawn as an icon. One record for every kind rather than a type
-  /// per kind: the kind alone says which fields count, so an entry can never hold another kind's.
+  /// One of the goods still to be drawn as an icon; each kind carries its own fields.
   struct ItemData {
     NESTED_ENUM(Kind, Card = 0, CardFragment = 1, Item = 2, Costume = 3, Collection = 4)
     Kind kind = Kind::Item;
-    int id = 0;        ///< card, item or collection id
-    int count = 0;     ///< of a fragment or an item
-    int cardType = 0;  ///< of a card
-    int lineupId = 0;  ///< of an item
   };
+  struct ItemDataCard : ItemData {
+    int cardId = 0;
+    int cardType = 0;
+  };
+  struct ItemDataCardFragment : ItemData {
+    int itemId = 0;
+    int count = 0;
+  };
+  struct ItemDataItem : ItemData {
+    int itemId = 0;
+    int count = 0;
+    int lineupId = 0;
+  };
+  /// A costume or a collection reward: the kind tells which.
+  struct ItemDataCollection : ItemData {
+    int collectionId = 0;
+  };
+  using ItemDataEntry =
+      std::variant<ItemDataCard, ItemDataCardFragment, ItemDataItem, ItemDataCollection>;
 
   void LoadSaleBannerTexture(const std::string& saleBannerPath);
   void LoadGuerillaBannerTexture(Network::SaleType saleType);
@@ -98,6 +113,11 @@ class ModalSale : public Shop::Modal::ModalBase {
   Ref<GameObject> AddIcon(const Ref<GameObject>& prefab, Network::SaleType saleType,
                           int allItemCount);
   void SetCostIcons(int itemId);
+  // Each draws one of the goods, returning the icon's object (null without its template).
+  Ref<GameObject> CreateIcon(const ItemDataCard& entry, int allItemCount);
+  Ref<GameObject> CreateIcon(const ItemDataCardFragment& entry, int allItemCount);
+  Ref<GameObject> CreateIcon(const ItemDataItem& entry, int allItemCount);
+  Ref<GameObject> CreateIcon(const ItemDataCollection& entry, int allItemCount);
 
   OptionalRef<engine::Canvas> canvas;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
@@ -128,7 +148,7 @@ class ModalSale : public Shop::Modal::ModalBase {
 
   int iconCount = 0;
   int prevPhoneRenderType = -1;
-  std::vector<ItemData> itemDatas;
+  std::vector<ItemDataEntry> itemDatas;
 };
 
 }  // namespace TAVRO::Sale::Modal

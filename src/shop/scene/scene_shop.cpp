@@ -120,7 +120,7 @@ void SceneShop::OnDestroy() {
 Step SceneShop::Prepare() {
   isApiFinished = false;
   EventSystemInstance::SetEnabled(false);
-  PurchaseManager::SetDispLoading(false);
+  PurchaseManager::DispLoading(false);
   LoadingManager::SetSimpleLoading(true, false, true, true);
   if (const int renderType = PhoneFrame::CurrentRenderType(); renderType >= 0) {
     prevPhoneRederType = renderType;

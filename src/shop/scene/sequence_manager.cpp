@@ -62,7 +62,7 @@ Step ShopMainSequence::Execute() {
   co_await Seconds(kSettleSeconds);
 
   if (IsLeaving()) co_return;
-  Util::Purchasing::PurchaseManager::SetDispLoading(true);
+  Util::Purchasing::PurchaseManager::DispLoading(true);
   LoadingManager::SetSimpleLoading(false, false, true, false);
   if (scene->TopUI()) scene->TopUI()->InitViews();
   co_await Shop::Utility::OpenGoogleAcountCheck(nullptr);

@@ -64,13 +64,14 @@ Step BuyPack(Ref<Modal::ModalShortage> dialog, Shared<ShopShortageController::Ma
   Ref<GameObject> prefab = dialog->ModalGetPrefab();
   if (!prefab) prefab = Resources::Load<GameObject>(ShopBuyController::kGetPath);
   const Ref<GameObject> made = prefab ? UIBase::Instantiate(prefab) : nullptr;
-  const Ref<Modal::ModalGet> result = made ? made->GetComponent<Modal::ModalGet>() : nullptr;
-  if (!result) {
+  const Ref<Modal::ModalGet> modalGet = made ? made->GetComponent<Modal::ModalGet>() : nullptr;
+  if (!modalGet) {
     if (made) Destroy(made);
     co_return;
   }
-  if (const auto canvas = dialog->Canvas()) result->SetCanvasSortingOrder(canvas->sortingOrder + 1);
-  co_await ShopBuyController::BuyProc(result, pack, nullptr, nullptr);
+  if (const auto canvas = dialog->Canvas())
+    modalGet->SetCanvasSortingOrder(canvas->sortingOrder + 1);
+  co_await ShopBuyController::BuyProc(modalGet, pack, nullptr, nullptr);
 }
 
 }  // namespace

@@ -145,7 +145,11 @@ Step SpecialViewController::_SelectLineupPosition(int lineupId) {
     ResetScrollPosition();
     co_return;
   }
-  UI::ScrollToTopEdge(scrollRect, card);
+  UI::ScrollToTopEdge(scrollRect, GetLineupPosY(card), UI::HeightOf(card));
+}
+
+float SpecialViewController::GetLineupPosY(const Ref<Transform>& card) const {
+  return scrollRect && scrollRect->content ? UI::BottomEdgeIn(scrollRect->content, card) : 0;
 }
 
 void SpecialViewController::Buy(Shared<Lineup> lineup, Shared<MasterLineup> lineupMaster) {

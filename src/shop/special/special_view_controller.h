@@ -29,6 +29,8 @@ class SpecialViewController : public UIBase {
   /// Scrolls to the card of that lineup, or to the top without one.
   void SelectLineupPosition(int lineupId);
   Ref<Transform> GetUIRectTrasnform(int lineupId) const;
+  /// The card's bottom edge in the content's space.
+  float GetLineupPosY(const Ref<Transform>& card) const;
   Step UpdateByShopGetList();
   void Buy(Shared<Lineup> lineup, Shared<MasterLineup> lineupMaster);
   void OnFinishedBuy();

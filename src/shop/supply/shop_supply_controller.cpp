@@ -174,11 +174,16 @@ Step ShopSupplyController::ShortageProc(bool isAp, int shortageCount, int payCou
     // The same dialog again, at the count the player had chosen.
     SceneManager::StartCoroutineByInstance(SupplyProc(isAp, onFinish, payCount, false));
   } else if (*answer == 2) {
-    if (SceneManager::CurrentSceneId() == SceneId::SceneShop && SceneShop::OnBillingByShopScene)
-      SceneShop::OnBillingByShopScene();
-    co_await CloseModal();
+    co_await ToShopSceneProc();
     Finish();
   }
+}
+
+// The shortage dialog opened the shop; an open shop turns to its paid-currency tab.
+Step ShopSupplyController::ToShopSceneProc() {
+  if (SceneManager::CurrentSceneId() == SceneId::SceneShop && SceneShop::OnBillingByShopScene)
+    SceneShop::OnBillingByShopScene();
+  co_await CloseModal();
 }
 
 Step ShopSupplyController::CloseModal() {

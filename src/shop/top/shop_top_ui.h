@@ -33,8 +33,9 @@ class ShopTopUI : public UIBase {
   const Ref<MenuViewController>& MenuView() const { return menuView; }
   /// Runs once, when Init ends.
   void SetOnSelect(Action<> action) { onSelectAct = std::move(action); }
-  /// The exchange tab opened (true) or closed.
-  Action<bool> OnChangeItemUpdateAct;
+  /// Hears the exchange tab open (true) or close.
+  using OnChangeItemUpdate = Action<bool>;
+  OnChangeItemUpdate OnChangeItemUpdateAct;
 
   void OnValueChanged_Special(bool value);
   void OnValueChanged_NoctaCard(bool value);

@@ -49,7 +49,8 @@ void ShopTradeController::Start(bool isSet, Ref<Modal::ModalBuyBase> dialog, Opt
 void ShopTradeController::Restart(bool isSet) {
   const auto self = Instance();
   std::exchange(self->Running(isSet), nullptr).Stop();
-  self->Running(isSet) = SceneManager::StartCoroutineByInstance(TradeProc(isSet));
+  self->Running(isSet) =
+      SceneManager::StartCoroutineByInstance(isSet ? TradeSetProc() : TradeProc());
 }
 
 void ShopTradeController::Trade(Ref<Modal::ModalBuy> buyModal, Shared<MasterLineup> masterLineup,
@@ -152,7 +153,11 @@ std::string ShopTradeController::TradeToast(const MasterLineup& lineup,
   return text;
 }
 
-Step ShopTradeController::TradeProc(bool isSet) {
+Step ShopTradeController::TradeProc() { return Trading(false); }
+
+Step ShopTradeController::TradeSetProc() { return Trading(true); }
+
+Step ShopTradeController::Trading(bool isSet) {
   const Option option = Instance()->option;
   const auto& lineup = option.masterLineup;
   if (!lineup) {

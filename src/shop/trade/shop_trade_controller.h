@@ -56,7 +56,10 @@ class ShopTradeController : public BehaviourSingleton<ShopTradeController> {
   static void Start(bool isSet, Ref<Modal::ModalBuyBase> dialog, Option given);
   /// Stops the running step of the kind and starts it anew, asking its held dialog again.
   static void Restart(bool isSet);
-  static Step TradeProc(bool isSet);
+  static Step TradeProc();
+  static Step TradeSetProc();
+  /// The body of both: a single trade and a set differ only in their dialog.
+  static Step Trading(bool isSet);
   static Step ShortageProc(int shortageCount, bool isSet);
   static Step NoctaCardShortage(int shortageCount, bool isSet);
   static void EndFlow(bool isSet);

@@ -10,9 +10,9 @@
 namespace TAVRO::Shop::UI {
 COMPONENT(ItemViewUI)
 
-void ItemViewUI::Init(const std::vector<Shared<ProductUI::Lineup>>& lineups, Action<> finish,
-                      bool shortageShopButtonVisible, bool confirmModalVisible,
-                      Ref<Transform> targetViewport, Action<> updateView) {
+void ItemViewUI::Init(const std::vector<Shared<ProductUI::Lineup>>& lineups, Action<> _onFinish,
+                      bool _isShortageShopButtonVisible, bool _isConfirmModalVisible,
+                      Ref<Transform> targetViewport, Action<> _onUpdateView) {
   if (lineups.empty()) return;
   Clear();
   const auto& tables = Network::ResponseCache::Tables();
@@ -23,10 +23,10 @@ void ItemViewUI::Init(const std::vector<Shared<ProductUI::Lineup>>& lineups, Act
         targetViewport);
     if (card) uiList.push_back(card);
   }
-  onFinish = std::move(finish);
-  isShortageShopButtonVisible = shortageShopButtonVisible;
-  isConfirmModalVisible = confirmModalVisible;
-  onUpdateView = std::move(updateView);
+  onFinish = std::move(_onFinish);
+  isShortageShopButtonVisible = _isShortageShopButtonVisible;
+  isConfirmModalVisible = _isConfirmModalVisible;
+  onUpdateView = std::move(_onUpdateView);
 }
 
 void ItemViewUI::Clear() {

@@ -16,9 +16,9 @@ class ItemViewUI : public UIBase {
  public:
   /// The cards of `lineups`; while the shop is the current scene those that come into
   /// `targetViewport` count as seen.
-  void Init(const std::vector<Shared<ProductUI::Lineup>>& lineups, Action<> onFinish,
-            bool isShortageShopButtonVisible, bool isConfirmModalVisible,
-            Ref<Transform> targetViewport, Action<> onUpdateView);
+  void Init(const std::vector<Shared<ProductUI::Lineup>>& lineups, Action<> _onFinish,
+            bool _isShortageShopButtonVisible, bool _isConfirmModalVisible,
+            Ref<Transform> targetViewport, Action<> _onUpdateView);
   /// A list that reports no sightings.
   void Init(const std::vector<Shared<ProductUI::Lineup>>& lineups, Action<> onFinish,
             bool isShortageShopButtonVisible, bool isConfirmModalVisible, Action<> onUpdateView) {

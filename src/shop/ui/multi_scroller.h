@@ -20,6 +20,8 @@ class MultiScroller : public UIBase, public DragHandler {
   void Start() override;
 
  private:
+  // One handler interface hears the begin, the moves and the end of a drag, so the receivers of
+  // all three are the same list.
   std::vector<Ref<Component>> parentDragHandlers;
   Ref<ScrollRect> selfScrollRect;
   bool routeParent = false;

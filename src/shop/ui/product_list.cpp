@@ -17,17 +17,20 @@ float WorldTop(const Ref<Transform>& rect) {
   return top;
 }
 
-float WorldHeight(const Ref<Transform>& rect) {
+float WorldBottom(const Ref<Transform>& rect) {
   const auto corners = rect->GetWorldCorners();
-  float low = corners[0].y, high = corners[0].y;
-  for (const auto& corner : corners) {
-    low = std::min(low, corner.y);
-    high = std::max(high, corner.y);
-  }
-  return high - low;
+  float bottom = corners[0].y;
+  for (const auto& corner : corners) bottom = std::min(bottom, corner.y);
+  return bottom;
 }
 
 }  // namespace
+
+float HeightOf(const Ref<Transform>& rect) { return WorldTop(rect) - WorldBottom(rect); }
+
+float BottomEdgeIn(const Ref<Transform>& space, const Ref<Transform>& rect) {
+  return WorldBottom(rect) - WorldTop(space);
+}
 
 Ref<ProductUI> AddProductCard(const Ref<ProductUI>& cardTemplate, Shared<ProductUI::Lineup> lineup,
                               Shared<ProductUI::MasterLineup> master, Action<> onBuy,
@@ -65,19 +68,18 @@ void OpenLimitOverDialog(Action<> refresh) {
   if (dialog) dialog->SetBgButtonListener(refresh);
 }
 
-// The position is worked out from where things are drawn rather than from the layout's own
-// offsets, so that it holds however the content is anchored. With content no taller than the
+// The positions are worked out from where things are drawn rather than from the layout's own
+// offsets, so that they hold however the content is anchored. With content no taller than the
 // viewport there is nothing to scroll, and the division below would be by zero.
-void ScrollToTopEdge(const Ref<ScrollRect>& scroll, const Ref<Transform>& target) {
+void ScrollToTopEdge(const Ref<ScrollRect>& scroll, float posY, float size) {
   if (!scroll || !scroll->content) return;
-  const Ref<Transform> view = scroll->viewRect();
-  const float room = WorldHeight(scroll->content) - WorldHeight(view);
-  if (room <= 0 || !target) {
+  const float height = HeightOf(scroll->content);
+  const float room = height - HeightOf(scroll->viewRect());
+  if (room <= 0) {
     scroll->SetVerticalNormalizedPosition(1);
     return;
   }
-  const float below = WorldTop(scroll->content) - WorldTop(target);
-  scroll->SetVerticalNormalizedPosition(std::clamp(1 - below / room, 0.0f, 1.0f));
+  scroll->SetVerticalNormalizedPosition(std::clamp((room + posY + size) / room, 0.0f, 1.0f));
 }
 
 }  // namespace TAVRO::Shop::UI

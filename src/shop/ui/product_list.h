@@ -28,8 +28,14 @@ class NoticeToastPause {
 /// run `refresh`, which fetches the shop list again and gives back the notice toasts.
 void OpenLimitOverDialog(Action<> refresh);
 
-/// Scrolls `scroll` so that the top edge of `target` meets the top of its viewport where the
+/// The vertical size of `rect` as drawn.
+float HeightOf(const Ref<Transform>& rect);
+/// Where the bottom edge of `rect` lies below the top of `space` (negative further down).
+float BottomEdgeIn(const Ref<Transform>& space, const Ref<Transform>& rect);
+
+/// Scrolls `scroll` so that the top edge of a rectangle whose bottom edge lies at `posY` in the
+/// content (see `BottomEdgeIn`) and whose height is `size` meets the top of the viewport where the
 /// content allows; to the top when the content is no taller than the viewport.
-void ScrollToTopEdge(const Ref<ScrollRect>& scroll, const Ref<Transform>& target);
+void ScrollToTopEdge(const Ref<ScrollRect>& scroll, float posY, float size);
 
 }  // namespace TAVRO::Shop::UI

@@ -159,10 +159,10 @@ int ProductUI::LineupId() const {
 
 bool ProductUI::OnSale() const { return lineup && lineup->IsOff(); }
 
-void ProductUI::Init(Shared<Lineup> server, Shared<MasterLineup> master, Action<> onBuy,
-                     bool /*isExchange*/, bool isActiveCharaImage) {
-  lineup = std::move(server);
-  lineupMaster = std::move(master);
+void ProductUI::Init(Shared<Lineup> _lineup, Shared<MasterLineup> _lineupMaster,
+                     Action<> _onClick_Buy, bool /*isExchange*/, bool isActiveCharaImage) {
+  lineup = std::move(_lineup);
+  lineupMaster = std::move(_lineupMaster);
   itemData = lineupMaster && !lineupMaster->reward_item.empty()
                  ? Data::ItemDataManager::Get(lineupMaster->reward_item[0]->item_id)
                  : nullptr;
@@ -198,7 +198,7 @@ void ProductUI::Init(Shared<Lineup> server, Shared<MasterLineup> master, Action<
   SetLimitProduct();
   if (buttonItem) SetButtonListener(buttonItem, {this, &ProductUI::OnClick_Item});
   if (button) SetButtonListener(button, {this, &ProductUI::OnClick_Buy});
-  onClick_Buy = std::move(onBuy);
+  onClick_Buy = std::move(_onClick_Buy);
 }
 
 void ProductUI::ResetView() {
@@ -392,7 +392,13 @@ void ProductUI::SetCharaImages(bool isActiveCharaImage) {
       show = true;
     }
   }
-  if (parent) parent->gameObject()->SetActive(show);
+  SetCharaImage(show);
+}
+
+void ProductUI::SetCharaImage(bool show) {
+  if (!charaIconUI) return;
+  if (const Ref<Transform> parent = charaIconUI->transform()->parent())
+    parent->gameObject()->SetActive(show);
 }
 
 // Only a lineup of its own look has a background; the others show the card's plain face.
@@ -432,9 +438,9 @@ void ProductUI::SetCost(bool onSale) {
       saleCostUI->Init(price.currencyStr, price.priceStr, price.originPriceStr);
     if (!onSale && costUI) costUI->Init(price.currencyStr, price.priceStr);
   } else if (onSale && saleCostUI) {
-    saleCostUI->Init(lineupMaster->cost_item_id,
-                     Utility::GetCostByBestValue(lineupMaster->cost_count, lineup->best_value),
-                     lineupMaster->cost_count);
+    int originCostCount = 0;
+    Utility::GetCostByBestValue(lineupMaster->cost_count, lineup->best_value, originCostCount);
+    saleCostUI->Init(lineupMaster->cost_item_id, originCostCount, lineupMaster->cost_count);
   } else if (!onSale && costUI) {
     costUI->Init(lineupMaster->cost_item_id, lineupMaster->cost_count);
   }
@@ -475,8 +481,8 @@ void ProductUI::SetDisplay(bool shown) { SetActive(rootObj, shown); }
 
 void ProductUI::DestroyCard() { Destroy(gameObject()); }
 
-void ProductUI::SetEnableParticleS(bool shown) { SetActive(particleSizeS, shown); }
-void ProductUI::SetEnableParticleL(bool shown) { SetActive(particleSizeL, shown); }
+void ProductUI::EnableParticleS(bool shown) { SetActive(particleSizeS, shown); }
+void ProductUI::EnableParticleL(bool shown) { SetActive(particleSizeL, shown); }
 
 void ProductUI::SetLimitProduct() {
   SetActive(limitNumTimesText, false);

@@ -88,13 +88,13 @@ class ProductUI : public UIBase {
   static constexpr int kHaveCountLimit = 99999999;
   static constexpr std::string_view kImageTag = "shop";
 
-  void Init(Shared<Lineup> lineup, Shared<MasterLineup> lineupMaster, Action<> onClick_Buy,
+  void Init(Shared<Lineup> _lineup, Shared<MasterLineup> _lineupMaster, Action<> _onClick_Buy,
             bool isExchange, bool isActiveCharaImage);
   void UpdateInfo();
   void SetDisplay(bool shown);
   void DestroyCard();
-  void SetEnableParticleS(bool shown);
-  void SetEnableParticleL(bool shown);
+  void EnableParticleS(bool shown);
+  void EnableParticleL(bool shown);
 
   const Shared<MasterLineup>& LineupMaster() const { return lineupMaster; }
   const Shared<Data::ItemData>& ItemData() const { return itemData; }
@@ -127,6 +127,8 @@ class ProductUI : public UIBase {
   void SetCollectionPicture(const Network::Response::MasterCollection::List& row);
   void SetIcon();
   void SetCharaImages(bool isActiveCharaImage);
+  /// Shows or hides the row of character icons.
+  void SetCharaImage(bool show);
   void SetBackground();
   void LoadImage(std::string iconPath, std::string nextIconPath);
   void SetCost(bool onSale);

@@ -70,9 +70,10 @@ CurrencyUnitAndPrice GetCurrencyUnitAndPrice(const std::string& productId, int p
           .originPriceStr = FormatStorePrice(origin, isJpy)};
 }
 
-int GetCostByBestValue(int costCount, int bestValue) {
+void GetCostByBestValue(int costCount, int bestValue, int& originCostCount) {
   constexpr int64_t kLargest = std::numeric_limits<int>::max();
-  return static_cast<int>(std::min(OrbisUtil::CostBeforeDiscount(costCount, bestValue), kLargest));
+  originCostCount =
+      static_cast<int>(std::min(OrbisUtil::CostBeforeDiscount(costCount, bestValue), kLargest));
 }
 
 engine::Step OpenGoogleAcountCheck(Action<bool> onGoSetting) {

@@ -27,7 +27,7 @@ struct CurrencyUnitAndPrice {
 CurrencyUnitAndPrice GetCurrencyUnitAndPrice(const std::string& productId, int percentOffValue);
 /// What an item cost was before `bestValue` percent came off it. A discount of 100 or more leaves
 /// nothing to divide by: the cost itself.
-int GetCostByBestValue(int costCount, int bestValue);
+void GetCostByBestValue(int costCount, int bestValue, int& originCostCount);
 /// A store price written as the shop writes it: "#,0" in yen, "#,0.00" otherwise.
 std::string FormatStorePrice(const OrbisUtil::Price& price, bool isJpy);
 /// Whether the store's product is priced in yen.

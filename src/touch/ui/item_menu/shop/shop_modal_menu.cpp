@@ -43,11 +43,16 @@ struct Header {
 };
 std::optional<Header> HeaderOf(int group) {
   switch (group) {
-    case 1: return Header{"SKINSHIP_REACTION_ITEM_FOOD", "Item_Menu_Food"};
-    case 2: return Header{"SKINSHIP_REACTION_ITEM_CURE", "Item_Menu_Cure"};
-    case 3: return Header{"SKINSHIP_REACTION_ITEM_PRESENT", "Item_Menu_Present"};
-    case ShopModalMenu::Pickup: return Header{"SKINSHIP_REACTION_ITEM_PICKUP", "Item_Menu_Pickup"};
-    default: return std::nullopt;
+    case 1:
+      return Header{"SKINSHIP_REACTION_ITEM_FOOD", "Item_Menu_Food"};
+    case 2:
+      return Header{"SKINSHIP_REACTION_ITEM_CURE", "Item_Menu_Cure"};
+    case 3:
+      return Header{"SKINSHIP_REACTION_ITEM_PRESENT", "Item_Menu_Present"};
+    case ShopModalMenu::Pickup:
+      return Header{"SKINSHIP_REACTION_ITEM_PICKUP", "Item_Menu_Pickup"};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -56,8 +61,8 @@ void SetSparkle(const Ref<TAVRO::Shop::UI::ProductUI>& card) {
   const auto item = card->ItemData();
   const auto master = item ? item->MasterData() : nullptr;
   const auto found = master ? preferences.find(master->item_code) : preferences.end();
-  card->SetEnableParticleL(found != preferences.end() && found->second == ItemPreference::LOVE);
-  card->SetEnableParticleS(found != preferences.end() && found->second == ItemPreference::LIKE);
+  card->EnableParticleL(found != preferences.end() && found->second == ItemPreference::LOVE);
+  card->EnableParticleS(found != preferences.end() && found->second == ItemPreference::LIKE);
 }
 
 }  // namespace
@@ -87,17 +92,18 @@ void ShopModalMenu::SetCanvasCamera() {
 
 void ShopModalMenu::UpdateNoctaCardNum() {
   if (haveWealthText)
-    SetText(haveWealthText,
-            Format("{0:#,0}", Data::ItemDataManager::TotalCountByItemType(Network::ItemType::NoctaCard)));
+    SetText(haveWealthText, Format("{0:#,0}", Data::ItemDataManager::TotalCountByItemType(
+                                                  Network::ItemType::NoctaCard)));
 }
 
 void ShopModalMenu::Initialize(Action<> close) {
   closeAction = std::move(close);
   BackButtonManager::SetBackAction({this, &ShopModalMenu::OnClose});
-  if (buttonBlackBase) SetButtonListener(buttonBlackBase, {this, [this] {
-                                           Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
-                                           OnClose();
-                                         }});
+  if (buttonBlackBase)
+    SetButtonListener(buttonBlackBase, {this, [this] {
+                                          Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
+                                          OnClose();
+                                        }});
   if (buttonClose) {
     SetButtonListener(buttonClose, {this, [this] {
                                       Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
@@ -129,7 +135,8 @@ ShopModalMenu::Groups ShopModalMenu::GroupLineups() {
     if (found == groups.end()) found = groups.insert(groups.end(), {key, {}});
     found->second.push_back(lineup);
   };
-  for (const auto& candidate : tables.GetTradeLineupsByItemType(Network::ItemType::Meeting, false)) {
+  for (const auto& candidate :
+       tables.GetTradeLineupsByItemType(Network::ItemType::Meeting, false)) {
     if (candidate->reward_item.empty()) continue;
     const auto touchItem = tables.GetReactionItem(candidate->reward_item[0]->item_id);
     const auto shown = shopList->GetLineup(candidate->lineup_id, true);
@@ -144,7 +151,8 @@ ShopModalMenu::Groups ShopModalMenu::GroupLineups() {
 
 float ShopModalMenu::CalcVarticalLineupItem(int productCount) const {
   const auto list = itemIconRoot ? itemIconRoot->GetComponent<LinearLayoutGroup>() : nullptr;
-  float size = (categoryUI ? categoryUI->transform()->rect().height : 0) + (list ? list->spacing : 0);
+  float size =
+      (categoryUI ? categoryUI->transform()->rect().height : 0) + (list ? list->spacing : 0);
   if (!gridLayout || !gridRect) return size;
   const float width = gridRect->rect().width;
   float rowWidth = 0;
@@ -181,7 +189,8 @@ Step ShopModalMenu::LineItems(Ref<ShopButtonMenu> /*shopMenu*/, Action<> onBuyIt
     view->gameObject()->SetActive(true);
     view->categoryUI = title;
     std::vector<Shared<Lineup>> sorted = lineups;
-    std::ranges::stable_sort(sorted, {}, [](const Shared<Lineup>& lineup) { return lineup->sort_no; });
+    std::ranges::stable_sort(sorted, {},
+                             [](const Shared<Lineup>& lineup) { return lineup->sort_no; });
     view->Init(sorted, {this, &ShopModalMenu::AfterPurchase}, false, false,
                {this, &ShopModalMenu::RefreshLists});
     itemViews.push_back(view);
