@@ -61,6 +61,28 @@ TEST_F(WidgetsTest, NoClickAfterSlidingOffOrACancelOrWhileInputIsOff) {
   EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(WidgetsTest, AWidgetIsSwitchedOffOnlyByAnEnabledGroupNotBehindOneThatIgnoresItsParents) {
+  const Ref<Button> ok = Find<Button>("Ok");
+  const Ref<CanvasGroup> outer = GameObject::Find("Gallery")->AddComponent<CanvasGroup>();
+  const Ref<CanvasGroup> own = ok->gameObject()->AddComponent<CanvasGroup>();
+  struct Case {
+    bool outerInteractable, outerEnabled, ownIgnoresParents, ownInteractable, answers;
+  };
+  for (const auto& [outerOn, outerEnabled, ignores, ownOn, answers] : {
+           Case{true, true, false, true, true},
+           Case{false, true, false, true, false},
+           Case{false, false, false, true, true},
+           Case{false, true, true, true, true},
+           Case{true, true, true, false, false},
+       }) {
+    outer->interactable = outerOn;
+    outer->SetEnabled(outerEnabled);
+    own->ignoreParentGroups = ignores;
+    own->interactable = ownOn;
+    EXPECT_EQ(ok->IsInteractable(), answers) << outerOn << outerEnabled << ignores << ownOn;
+  }
+}
+
 TEST_F(WidgetsTest, AButtonMayDestroyItsScreenFromItsClick) {
   Find<Button>("Ok")->onClick.AddListener([] { DestroyImmediate(GameObject::Find("Gallery")); });
   driver.Tap("Ok");

@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/canvas.h"
 
+#include <typeinfo>
+
 #include "engine/base/enabled_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/view.h"
@@ -21,6 +23,18 @@ void FillParent(Transform& transform) {
   transform.localZ = 0;
   transform.localScale = Vec3(1);
   transform.localEulerAngles = Vec3(0);
+}
+
+/// The first group on `object`. Every widget asks this of each object above it in every frame,
+/// so the class, being final, is told by its exact type rather than by a cast that searches the
+/// hierarchy of every component met.
+const CanvasGroup* GroupOn(const GameObject& object) {
+  for (const Ref<Component>& held : object.components()) {
+    const Component* component = held.get();
+    if (component && typeid(*component) == typeid(CanvasGroup))
+      return static_cast<const CanvasGroup*>(component);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -113,8 +127,8 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { EnabledList<Canvas>::Leave(this); }
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
-  for (Ref<Transform> at = object.transform(); at; at = at->parent()) {
-    const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>();
+  for (const Transform* at = object.transform().get(); at; at = at->parent().get()) {
+    const CanvasGroup* group = GroupOn(*at->gameObject());
     if (!group || !group->enabled()) continue;
     if (!group->interactable) return false;
     if (group->ignoreParentGroups) break;

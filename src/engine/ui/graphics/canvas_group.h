@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Fades its object and everything below, or makes them deaf to the pointer.
-class CanvasGroup : public DrawComponent {
+class CanvasGroup final : public DrawComponent {
  public:
   CanvasGroup() : DrawComponent(Role::CanvasGroup) {}
 
