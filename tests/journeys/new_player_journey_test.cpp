@@ -1,7 +1,8 @@
 // A new player's first evening, by taps only: the title, the terms, the prologue movie, the name,
 // the first story, the home, the lesson call, the second story, the lesson chat, the third story,
-// and the home again with its lesson pointing at the gacha. The player is someone who reads every
-// line, takes the first answer offered and follows every pointer.
+// and the home again with its lesson pointing at the gacha; then the gacha's ten free cards, the
+// map's lesson and the preparation's, up to the guided battle. The player is someone who reads
+// every line, takes the first answer offered and follows every pointer.
 #include <gmock/gmock.h>
 
 #include <set>
@@ -11,7 +12,11 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/tutorials.h"
+#include "engine/step/time.h"
+#include "net/master/master_quest_data_manager.h"
 #include "net/network_manager.h"
+#include "quest/map/coma/base_coma.h"
+#include "quest/map/coma_data_manager.h"
 #include "tests/journeys/journey_test.h"
 
 namespace {
@@ -25,6 +30,8 @@ using ::testing::IsSupersetOf;
 
 // Long enough to read three stories, a call and a chat line by line, short enough to tell a hang.
 constexpr int kFramesToTheGachaLesson = 60 * 60 * 6;
+// Long enough for the ten cards' cut-ins and two lessons' messages.
+constexpr int kFramesToTheBattle = 60 * 60;
 constexpr Vec2 kScreenMiddle{960, 540};
 constexpr const char* kName = "Mika";
 
@@ -59,6 +66,21 @@ constexpr const char* kTargets[] = {
     "TapCatcher",
     "SnsRoom(Clone)/Bar/Back",
 };
+
+// From the gacha lesson on: the free draw and its result, the way home, the map, the
+// preparation's start button, and the team its lesson points at and waits for a tap on.
+constexpr const char* kOnwardTargets[] = {
+    "Icon_Gacha/Button",
+    "Ten",
+    "GachaResult/Ok",
+    "GachaHeader/Home",
+    "Icon_Quest/Button",
+    "Page2/Side/Start",
+    "Page2/Team/Pages/UnitPage",
+};
+// The steps the server holds on the way from the gacha lesson to the guided battle.
+const TutorialStep kOnwardSteps[] = {TutorialStep::Home2, TutorialStep::Home3, TutorialStep::Quest1,
+                                     TutorialStep::TeamEdit1, TutorialStep::Battle};
 
 class NewPlayerJourneyTest : public JourneyTest {
  protected:
@@ -149,6 +171,53 @@ class NewPlayerJourneyTest : public JourneyTest {
     FAIL() << Situation("the gacha lesson");
   }
 
+  /// The map's panel that its lesson points at, once a finger can reach it; empty otherwise.
+  std::string LessonPanel() {
+    using TAVRO::SceneQuest::Coma::ComaDataManager;
+    if (!ComaDataManager::IsExistInstance()) return "";
+    const auto panel = ComaDataManager::Instance()->ComaOf(
+        TAVRO::Data::MasterQuestDataManager::GetPartID_Tutorial23_15());
+    if (!panel || !driver.IsTappable(panel->gameObject()->name)) return "";
+    return panel->gameObject()->name;
+  }
+
+  // One move of the player after the gacha lesson; false when there was nothing to do but wait.
+  bool MoveOn() {
+    if (TapFirstOf(kOnwardTargets)) return true;
+    if (const std::string panel = LessonPanel(); !panel.empty()) {
+      driver.Tap(panel);
+      taps_.push_back(panel);
+      return true;
+    }
+    // The draw's board and each card's cut-in go on at a tap anywhere; so do the lessons'
+    // messages.
+    for (const char* anywhere : {"Board", "Cutin_Card_UI/Info", "Message_Tutorial/Box"}) {
+      if (!driver.IsVisible(anywhere)) continue;
+      driver.TapAt(kScreenMiddle);
+      taps_.emplace_back(anywhere);
+      driver.Seconds(0.3f);
+      return true;
+    }
+    return false;
+  }
+
+  /// From the gacha lesson through the map's and the preparation's lessons, until the guided
+  /// battle is asked for, noting each step the server holds.
+  void PlayOnToTheGuidedBattle() {
+    // Counted in frames played, not in moves: a tap or a wait for a cut-in plays many.
+    const int64_t start = engine::Time::frameCount();
+    while (engine::Time::frameCount() - start < kFramesToTheBattle) {
+      const bool battleAskedFor = server.Count("quest/startBattle") > 0;
+      if (battleAskedFor) WaitForNetwork();
+      if (const auto steps = StepsOnTheServer(); steps && *steps != stepsHeld_.back())
+        stepsHeld_.push_back(*steps);
+      if (battleAskedFor) return;
+      if (!MoveOn()) driver.Frames();
+      if (HasFailure()) return;
+    }
+    FAIL() << Situation("the guided battle");
+  }
+
   /// The steps of one tutorial that the server has held, in order.
   std::set<TutorialStep> StepsHeld(TutorialStep Steps::*tutorial) const {
     std::set<TutorialStep> held;
@@ -160,7 +229,7 @@ class NewPlayerJourneyTest : public JourneyTest {
   std::vector<Steps> stepsHeld_;
 };
 
-TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningToTheGachaLesson) {
+TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningThroughTheGachaAndTheLessonsToTheGuidedBattle) {
   Launch(SampleAccount::New());
   PlayToTheGachaLesson();
   driver.Seconds(2);
@@ -170,6 +239,13 @@ TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningToTheGachaLesson) {
   EXPECT_EQ(server.Count("quest/endPart"), 3);
   EXPECT_THAT(StepsHeld(&Steps::first), ElementsAreArray(kStartUpSteps));
   EXPECT_THAT(StepsHeld(&Steps::second), ElementsAreArray(kFirstRunSteps));
+
+  stepsHeld_.clear();
+  stepsHeld_.push_back(*StepsOnTheServer());
+  PlayOnToTheGuidedBattle();
+  Shot("journey_guided_battle");
+  EXPECT_EQ(server.Count("gacha/buy"), 1) << "the ten free cards";
+  EXPECT_THAT(StepsHeld(&Steps::second), ElementsAreArray(kOnwardSteps));
 }
 
 TEST_F(NewPlayerJourneyTest, KilledAtEachTutorialStepResumesWhereTheServerSays) {
