@@ -207,6 +207,8 @@ TEST_F(BundleManagerTest, ADependencyOpensFirstAndACycleEnds) {
   const Ref<Operation> download = Manager::DownloadAsset("sound/se/menu053");
   RunUntilOver({download});
   EXPECT_EQ(download->Error(), AssetBundleError::None);
+  // A dependency downloads beside the bundle that needs it, which does not wait for it.
+  RunUntilOver({Manager::DownloadAsset("sound/se/menu054")});
   EXPECT_THAT(Fetched(), UnorderedElementsAreArray({"sound/se/menu053", "sound/se/menu054"}));
   EXPECT_FALSE(Manager::IsNeedDownload("sound/se/menu053"));
 
