@@ -12,6 +12,7 @@
 #include "jobs/live_instance.h"
 #include "jobs/map/jobs_timer_text_generator.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/text/character_name_color.h"
 
 namespace TAVRO::SceneJOBS::UI::Modal::CharacterSelect {
 namespace {
@@ -210,13 +211,11 @@ Step SelectCharacterModal::CloseProc() {
 }
 
 Color SelectCharacterModal::CharacterColor(int no) const {
-  const Color* colours[] = {
-      &colorTextCharaNameAurend, &colorTextCharaNameCorvash, &colorTextCharaNameDelmire,
-      &colorTextCharaNameEbbrin, &colorTextCharaNameFenwyth, &colorTextCharaNameGaldor,
-      &colorTextCharaNameHesket, &colorTextCharaNameIvrane,  &colorTextCharaNameJorvel,
-      &colorTextCharaNameKestle, &colorTextCharaNameLunmar,  &colorTextCharaNameMorwick};
-  if (no < 1 || no > static_cast<int>(std::size(colours))) return Color::White();
-  return *colours[no - 1];
+  return Common::CharacterNameColor(
+      no, {&colorTextCharaNameAurend, &colorTextCharaNameCorvash, &colorTextCharaNameDelmire,
+           &colorTextCharaNameEbbrin, &colorTextCharaNameFenwyth, &colorTextCharaNameGaldor,
+           &colorTextCharaNameHesket, &colorTextCharaNameIvrane, &colorTextCharaNameJorvel,
+           &colorTextCharaNameKestle, &colorTextCharaNameLunmar, &colorTextCharaNameMorwick});
 }
 
 }  // namespace TAVRO::SceneJOBS::UI::Modal::CharacterSelect

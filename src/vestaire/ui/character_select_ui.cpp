@@ -9,6 +9,7 @@
 #include "data/save/save_data.h"
 #include "engine/scene/instantiate.h"
 #include "net/response_cache.h"
+#include "ui_common/text/character_name_color.h"
 #include "vestaire/vestaire_system.h"
 
 namespace TAVRO::SceneVestaire::UI::CharacterSelect {
@@ -135,24 +136,10 @@ void CharacterSelectUI::LoadCharaIcon(int charaId, const Ref<RawImage>& image) {
 }
 
 Color CharacterSelectUI::GetCharaColor(int chara_id) const {
-  switch (chara_id) {
-    case 1:
-      return colorTextCharaNameAurend;
-    case 2:
-      return colorTextCharaNameCorvash;
-    case 3:
-      return colorTextCharaNameDelmire;
-    case 4:
-      return colorTextCharaNameEbbrin;
-    case 5:
-      return colorTextCharaNameFenwyth;
-    case 6:
-      return colorTextCharaNameGaldor;
-    case 7:
-      return colorTextCharaNameHesket;
-    default:
-      return Color::White();
-  }
+  return Common::CharacterNameColor(
+      chara_id, {&colorTextCharaNameAurend, &colorTextCharaNameCorvash, &colorTextCharaNameDelmire,
+                 &colorTextCharaNameEbbrin, &colorTextCharaNameFenwyth, &colorTextCharaNameGaldor,
+                 &colorTextCharaNameHesket});
 }
 
 }  // namespace TAVRO::SceneVestaire::UI::CharacterSelect
