@@ -48,7 +48,7 @@ std::string SceneLoginBonus::BgmPath() const {
 
 void SceneLoginBonus::OnEnable() {
   AppSceneBase::OnEnable();
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
 }
 
 Step SceneLoginBonus::Prepare() {

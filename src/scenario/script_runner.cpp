@@ -232,7 +232,7 @@ Step Main::RunRows(bool /*bMainScript*/) {
 // A part the server did not let start plays no further: the player is told, and the screen stays
 // covered until the scene changes.
 Step Main::StopForFailedQuestStart() {
-  BackButtonManager::SetLoadIgnore(true);
+  BackButtonManager::LoadIgnore(true);
   const Ref<Modal::ModalCommon> dialog = Modal::ModalManager::Open1Button(
       Modal::Size::S, "", Localize::LocalizeManager::Get("ADV_NETWORK_TEXT00"),
       Localize::LocalizeManager::Get("ADV_NETWORK_BUTTON00"),

@@ -30,7 +30,7 @@ TEST_F(DeviceServicesTest, TheBackKeyRunsAndRemovesTheTopAction) {
   EXPECT_TRUE(BackButtonManager::DelRangeBackAction(a));
   EXPECT_FALSE(BackButtonManager::DelRangeBackAction(b));
 
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   BackButtonManager::SetBackAction(nullptr);
   driver.Back();
   EXPECT_THAT(heard, ElementsAre("c"));

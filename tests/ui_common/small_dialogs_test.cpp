@@ -63,7 +63,7 @@ TEST_F(SmallDialogsTest, ACacheClearWaitsItsTurnKeepsTheTextsAndRestarts) {
   // The back key is stopped from the confirmation to the restart.
   const int before = static_cast<int>(TAVRO::BackButtonManager::backActions().size());
   TAVRO::BackButtonManager::SetBackAction({kNoOwner, [] { FAIL() << "the back key ran"; }});
-  TAVRO::BackButtonManager::SetBackStop(true);
+  TAVRO::BackButtonManager::BackStop(true);
   driver.Back();
 
   ModalCacheClear::SetIsClearCacheWait(false);

@@ -301,7 +301,7 @@ Step BattlePrepareModalSetting::Tutorial23_21() {
 }
 
 Step BattlePrepareModalSetting::Tutorial_BattleType(Network::TutorialType tutorialType) {
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   NoticeWidManager::SetEnableNoticeToast(false);
   EventSystemInstance::SetEnabled(false);
   const Ref<Filter> filter = TutorialManager::CreateFilter();
@@ -323,7 +323,7 @@ Step BattlePrepareModalSetting::Tutorial_BattleType(Network::TutorialType tutori
     co_await ShowGroup(box, "TUTORIAL_MESSAGE_23_26_3_*");
   }
   EventSystemInstance::SetEnabled(true);
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
   TutorialManager::RemoveAll();
   TutorialManager::SetTutorialStep(tutorialType, TutorialStep::End, true);
 }

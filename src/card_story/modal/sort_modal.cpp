@@ -65,7 +65,7 @@ void SortModal::Awake() {
 
 void SortModal::OnEnable() {
   UIBase::OnEnable();
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
 }
 
 void SortModal::OnDisable() {

@@ -111,7 +111,7 @@ void CompositeFragmentModal::Update() {
 void CompositeFragmentModal::Composite() {
   if (isProc || !card) return;
   isProc = true;
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   SePlayer::PlaySE(SeId::DecideSmall);
   const int price = card->master_fragment()->need_money;
   const int held = CoinsInHand();
@@ -119,7 +119,7 @@ void CompositeFragmentModal::Composite() {
     modalUI->StartCoroutine(CompositeProc());
     return;
   }
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
   modalUI->StartCoroutine(modalUI->VirtualCurrency(price - held, {this, [this] {
                                                                     isProc = false;
                                                                     CostView();
@@ -145,7 +145,7 @@ Step CompositeFragmentModal::CompositeProc() {
                           : nullptr;
   if (!result) {
     headerAble(true);
-    BackButtonManager::SetBackStop(false);
+    BackButtonManager::BackStop(false);
     isProc = false;
     co_return;
   }
@@ -161,7 +161,7 @@ Step CompositeFragmentModal::CompositeProc() {
   if (anim) co_await anim->Out();
   co_await NextFrame();
   if (!self) co_return;
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
   closeAction();
   headerAble(true);
   isProc = false;

@@ -224,11 +224,11 @@ void ContactsLevelUpModal::LevelMax() {
 void ContactsLevelUpModal::LevelUp() {
   if (isProc) return;
   SePlayer::PlaySE(SeId::DecideSmall);
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   const int held = CoinsHeld();
   if (held < needMoney) {
     // The back key works again once the refill's dialogs have pushed their own.
-    BackButtonManager::SetBackStop(false);
+    BackButtonManager::BackStop(false);
     modalUI->StartCoroutine(modalUI->VirtualCurrency(
         needMoney - held, {this, &ContactsLevelUpModal::LevelChangeManey}));
     return;
@@ -248,7 +248,7 @@ Step ContactsLevelUpModal::LevelUpProc(int coinNum, int need) {
   const int count = card ? level - card->row().level : 0;
   co_await ContactsApiManager::CardUpLv(cardId, count, coinNum, need, debugExp, expUpSc);
   if (!self) co_return;
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
   if (ContactsApiManager::lastUpLvStatus() != Network::Status::Success) {
     SetActive(btnBlock, false);
     isProc = false;

@@ -637,7 +637,7 @@ Step ContactsNodeInfoModal::CloseProc() {
 // The back key waits a moment after opening, so that the press that opened it cannot close it.
 Step ContactsNodeInfoModal::BackKeyProc() {
   const Ref<ContactsNodeInfoModal> self = this;
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   co_await Seconds(kBackKeyDelay);
   if (!self) co_return;
   const Action<> close{this, &ContactsNodeInfoModal::Close};

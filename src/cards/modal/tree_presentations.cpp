@@ -152,13 +152,13 @@ Step ContactsRankUpCardModal::CloseProc() {
 void ContactsRankUpCardModal::OnEnable() {
   UIBase::OnEnable();
   if (anim) anim->In();
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
 }
 
 void ContactsRankUpCardModal::OnDisable() {
   if (BackButtonManager::IsExistInstance()) {
     BackButtonManager::DelItemBackAction({this, &ContactsRankUpCardModal::Close});
-    BackButtonManager::SetBackStop(false);
+    BackButtonManager::BackStop(false);
   }
   UIBase::OnDisable();
 }

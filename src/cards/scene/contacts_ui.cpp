@@ -101,7 +101,7 @@ Step ContactsUI::WaitAnim(Ref<GameObject> obj1, Ref<GameObject> obj2) {
   // The lesson keeps the back key while it is at its start.
   if (!Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Contact,
                                              Tutorial::TutorialStep::Start))
-    BackButtonManager::SetBackStop(false);
+    BackButtonManager::BackStop(false);
   headerUI->CanBackBtn(true);
   raycaster->raycasterEnabled = true;
   SetActive(obj1, false);
@@ -188,7 +188,7 @@ void ContactsUI::CardInfoViewFromTree() {
   BeginChange();
   ChangeIllustButtonFlag = false;
   cardInfo->gameObject()->SetActive(true);
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   cardInfo->Reload();
   contactsUI = PreContactsUI::CardInfo;
   StartCoroutine(LoadWait({this, [this] {
@@ -228,7 +228,7 @@ void ContactsUI::EndTreeSwitch() {
   isTreeload = false;
   raycaster->raycasterEnabled = true;
   headerUI->CanBackBtn(true);
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
 }
 
 void ContactsUI::InitTree(const Shared<EnhanceTreeOption>& option) {

@@ -193,7 +193,7 @@ Step SceneContacts::Resume() {
   if (!self) co_return;
   headerUI->ResetBackBtn();
   headerUI->CanBackBtn(true);
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
   contactsUI->Reload();
   ClearTreeFlags();
 }

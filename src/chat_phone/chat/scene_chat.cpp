@@ -161,7 +161,7 @@ void SceneChat::OnEnable() {
   // While the lesson of peeking runs, the back key waits for the next screen's own action.
   if (!TutorialManager::IsTutorialLess(TutorialType::Prologue, TutorialStep::TeamEdit2) &&
       TutorialManager::IsTutorialLess(TutorialType::PeekChat, TutorialStep::TeamEdit2)) {
-    BackButtonManager::SetBackStop(true);
+    BackButtonManager::BackStop(true);
   }
 }
 

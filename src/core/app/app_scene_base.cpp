@@ -29,7 +29,7 @@ void AppSceneBase::OnEnable() {
   const bool isOnTop = !stack.empty() && stack.back() == BackAction();
   if (!IsBackKeyHeldByTutorial() && !isOnTop) BackButtonManager::SetBackAction(BackAction());
   if (TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::Start))
-    BackButtonManager::SetBackStop(true);
+    BackButtonManager::BackStop(true);
 }
 
 void AppSceneBase::OnDestroy() {

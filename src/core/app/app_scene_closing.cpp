@@ -124,7 +124,7 @@ Step AppSceneManager::ShowNewTop(Ref<AppSceneBase> app, bool fromHistory) {
 }
 
 Step AppSceneManager::UnLoadAppSceneProc(Ref<AppSceneBase> scene, SceneId scene_id) {
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   co_await RunAppStep(scene->Release());
   RemoveSceneLoadStack(scene_id);
   // The only live app stays until the watch step knows what replaces it.
@@ -132,7 +132,7 @@ Step AppSceneManager::UnLoadAppSceneProc(Ref<AppSceneBase> scene, SceneId scene_
     SceneManager::UnloadAsync(scene_id);
     co_await While([&] { return SceneManager::IsLoaded(scene_id) || SceneManager::IsLoading(); });
   }
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
 }
 
 Step AppSceneManager::RemoveLoadedAppScenes(bool stop) {

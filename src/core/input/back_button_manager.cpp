@@ -20,7 +20,7 @@ RESET_ON_RESTART(BackButton, &BackButtonManager::Init)
 void BackButtonManager::SetBackAction(Action<> action) {
   if (!action) return;
   backActions().push_back(std::move(action));
-  SetBackStop(false);
+  BackStop(false);
 }
 
 void BackButtonManager::DelBackAction(const Action<>& action) {
@@ -48,9 +48,9 @@ void BackButtonManager::Init() {
   Global<BackKeyFlags>() = {};
 }
 
-void BackButtonManager::SetBackStop(bool stop) { Global<BackKeyFlags>()._backStop = stop; }
+void BackButtonManager::BackStop(bool stop) { Global<BackKeyFlags>()._backStop = stop; }
 
-void BackButtonManager::SetLoadIgnore(bool ignore) { Global<BackKeyFlags>()._loadIgnore = ignore; }
+void BackButtonManager::LoadIgnore(bool ignore) { Global<BackKeyFlags>()._loadIgnore = ignore; }
 
 void BackButtonManager::Update() {
   if (!Input::GetKeyDown(Key::Escape)) return;

@@ -21,9 +21,10 @@ class BackButtonManager : public BehaviourSingleton<BackButtonManager> {
   static void AllDeleteBackAction() { backActions().clear(); }
   static void Init();
 
-  static void SetBackStop(bool stop);
+  /// While set, the back key does nothing; the next push lifts it.
+  static void BackStop(bool stop);
   /// Lets the next press through although the simple loading overlay shows.
-  static void SetLoadIgnore(bool ignore);
+  static void LoadIgnore(bool ignore);
   /// The top is last.
   static std::vector<Action<>>& backActions() { return Instance()->BackActions; }
 

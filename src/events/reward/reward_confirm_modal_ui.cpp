@@ -84,7 +84,7 @@ void RewardConfirmModalUI::OnEnable() {
   if (isOpened && !isClosing)
     BackButtonManager::SetBackAction({this, &RewardConfirmModalUI::closeAction});
   else if (!isOpened)
-    BackButtonManager::SetBackStop(true);
+    BackButtonManager::BackStop(true);
 }
 
 void RewardConfirmModalUI::OnDisable() {
@@ -96,7 +96,7 @@ void RewardConfirmModalUI::OnDisable() {
 
 void RewardConfirmModalUI::OnDestroy() {
   coCheckCanBrowse.Stop();
-  if (!isOpened) BackButtonManager::SetBackStop(false);
+  if (!isOpened) BackButtonManager::BackStop(false);
   BackButtonManager::DelBackAction({this, &RewardConfirmModalUI::closeAction});
   for (const Ref<GameObject>& dialog : modalObjs) {
     if (dialog) Destroy(dialog);

@@ -60,7 +60,7 @@ void ModalResult::Awake() {
 
 void ModalResult::HoldBackKey(bool hold) {
   backStopped = hold;
-  BackButtonManager::SetBackStop(hold);
+  BackButtonManager::BackStop(hold);
 }
 
 void ModalResult::OnDestroy() {

@@ -35,7 +35,7 @@ void ModalDetail::Awake() {
 
 void ModalDetail::HoldBackKey(bool hold) {
   backStopped = hold;
-  BackButtonManager::SetBackStop(hold);
+  BackButtonManager::BackStop(hold);
 }
 
 void ModalDetail::OnDestroy() {

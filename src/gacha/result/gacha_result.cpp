@@ -314,14 +314,14 @@ void GachaResult::Init(const Shared<Network::Response::GachaResult>& response, i
 Step GachaResult::Enter() {
   if (!animInOut) co_return;
   rootObj->SetActive(true);
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   okButton->SetButtonInteractable(false);
   SePlayer::PlaySE(SeId::ShowPopup);
   co_await animInOut->In();
   co_await Seconds(kItemChangeDelay);
   resultManyView->PlayItemChange();
   co_await While([this] { return resultManyView->IsPlayingItemChange(); });
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
   BackButtonManager::SetBackAction(BackAction());
   okButton->SetButtonInteractable(true);
   SetEventTriggerOnClick(eventTriggerBack, {this, &GachaResult::OnClick_Ok});

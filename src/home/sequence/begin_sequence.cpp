@@ -68,7 +68,7 @@ StepOf<bool> AskTwoButtons(std::string title, std::string text, std::string nega
   // The offer is made over the home, not behind the loading picture.
   LoadingManager::SetSimpleLoading(false, false, true, false);
   auto choice = MakeShared<std::optional<bool>>();
-  BackButtonManager::SetLoadIgnore(true);
+  BackButtonManager::LoadIgnore(true);
   const auto modal = Modal::ModalManager::Open2Button(
       Modal::Size::L, LocalizeManager::Get(title), LocalizeManager::Get(text),
       LocalizeManager::Get(negative), {kNoOwner, [choice] { *choice = false; }},

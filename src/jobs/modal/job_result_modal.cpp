@@ -77,7 +77,7 @@ void JobResultModal::OnDestroy() {
 
 void JobResultModal::OnEnable() {
   UIBase::OnEnable();
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
 }
 
 void JobResultModal::OnDisable() {

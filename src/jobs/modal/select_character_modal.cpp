@@ -128,7 +128,7 @@ void SelectCharacterModal::OnDestroy() {
 
 void SelectCharacterModal::OnEnable() {
   UIBase::OnEnable();
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
 }
 
 void SelectCharacterModal::OnDisable() {

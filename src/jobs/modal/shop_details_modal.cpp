@@ -106,7 +106,7 @@ void ShopDetailsModal::OnDestroy() {
 // The back key waits while the dialog opens; the push at the end of the opening lifts the stop.
 void ShopDetailsModal::OnEnable() {
   UIBase::OnEnable();
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
 }
 
 void ShopDetailsModal::OnDisable() {

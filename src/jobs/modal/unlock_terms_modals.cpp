@@ -96,7 +96,7 @@ void UnlockTermsByJobsModal::OnDestroy() {
 
 void UnlockTermsByJobsModal::OnEnable() {
   UIBase::OnEnable();
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
 }
 
 void UnlockTermsByJobsModal::OnDisable() {

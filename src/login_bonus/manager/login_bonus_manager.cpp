@@ -37,7 +37,7 @@ void LoginBonusManager::Awake() {
   LoginBonusEffectGenerator::RemoveParticlesWhenOff(gameObject());
 }
 
-void LoginBonusManager::OnEnable() { BackButtonManager::SetBackStop(true); }
+void LoginBonusManager::OnEnable() { BackButtonManager::BackStop(true); }
 
 void LoginBonusManager::OnDestroy() {
   if (contAction && BackButtonManager::IsExistInstance())

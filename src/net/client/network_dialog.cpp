@@ -36,7 +36,7 @@ Step NetworkManager::OpenModal(std::string title, std::string text, std::string 
   while (self->modalObj) co_await NextFrame();
 
   // The dialog must be answerable whatever else is blocking input.
-  BackButtonManager::SetLoadIgnore(true);
+  BackButtonManager::LoadIgnore(true);
   EventSystemInstance::SetEnabledForNetwork(true);
   const auto isAnswered = MakeShared<bool>(false);
   const Ref<Component> dialog = self->modalObj = Modal::ModalManager::Open1ButtonM(

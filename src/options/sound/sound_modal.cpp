@@ -30,7 +30,7 @@ void SoundModal::Awake() {
 }
 
 // Until Open pushes its own back action, the back key must not reach the screen below.
-void SoundModal::OnEnable() { BackButtonManager::SetBackStop(true); }
+void SoundModal::OnEnable() { BackButtonManager::BackStop(true); }
 
 Step SoundModal::Open() {
   SaveCurrentValue();

@@ -44,7 +44,7 @@ Step LogViewController::Open() {
   if (scrollRect) scrollRect->SetVerticalNormalizedPosition(0);
   if (anmInOut) {
     // The back key waits until the view is open, and then closes it.
-    BackButtonManager::SetBackStop(true);
+    BackButtonManager::BackStop(true);
     co_await anmInOut->In();
     BackButtonManager::SetBackAction({this, &LogViewController::OnClickReturn});
   }

@@ -16,7 +16,7 @@ void Show(const OptionalRef<Button>& button, bool shown) {
 
 COMPONENT(Adv::Menu::ToggleMenu)
 
-void ToggleMenu::Bind(const OptionalRef<Button>& button, Action<> ToggleMenu::* callback) {
+void ToggleMenu::Bind(const OptionalRef<Button>& button, Action<> ToggleMenu::*callback) {
   SetButtonListener(button, {this, [this, callback] {
                                PlaySelectSound();
                                if (const Action<>& action = this->*callback) action();
@@ -77,7 +77,7 @@ void ToggleMenu::OnToggleChanged(bool on) {
   if (on) {
     animInOut->In({this, &ToggleMenu::OnFinishAnimation});
     // The back key waits for the menu to be open before it may fold it.
-    BackButtonManager::SetBackStop(true);
+    BackButtonManager::BackStop(true);
     StartCoroutine(wateAnime());
   } else {
     animInOut->Out({this, &ToggleMenu::OnFinishAnimation});

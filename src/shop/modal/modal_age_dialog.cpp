@@ -53,7 +53,7 @@ void ModalAgeBase::OnEnable() {
   if (closeAction) {
     BackButtonManager::SetBackAction(closeAction);
   } else {
-    BackButtonManager::SetBackStop(true);
+    BackButtonManager::BackStop(true);
   }
 }
 

@@ -44,7 +44,7 @@ void ModalImportantSubjects::Awake() {
 // The back key waits while the dialog opens, so that it cannot close a page not yet shown.
 void ModalImportantSubjects::OnEnable() {
   ModalBase::OnEnable();
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
 }
 
 void ModalImportantSubjects::OnDisable() {
@@ -53,7 +53,7 @@ void ModalImportantSubjects::OnDisable() {
   if (isBackArmed) {
     BackButtonManager::DelBackAction(backAction);
   } else {
-    BackButtonManager::SetBackStop(false);
+    BackButtonManager::BackStop(false);
   }
   isBackArmed = false;
 }

@@ -73,7 +73,7 @@ void ModalSupport::Awake() {
   if (buttonCancel) SetActive(buttonCancel->gameObject(), false);
 }
 
-void ModalSupport::OnEnable() { BackButtonManager::SetBackStop(true); }
+void ModalSupport::OnEnable() { BackButtonManager::BackStop(true); }
 
 void ModalSupport::OnDisable() { BackButtonManager::DelBackAction(closeAction); }
 

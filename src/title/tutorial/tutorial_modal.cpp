@@ -24,7 +24,7 @@ void Modal::Awake() {
   SetActive(pagePrefab, false);
 }
 
-void Modal::OnEnable() { BackButtonManager::SetBackStop(true); }
+void Modal::OnEnable() { BackButtonManager::BackStop(true); }
 
 void Modal::OnDisable() { BackButtonManager::DelBackAction(closeAct); }
 

@@ -6,9 +6,9 @@
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/blur/camera_blur_effect.h"
-#include "engine/host/application.h"
 #include "data/play_saves/suggestion_save_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/host/application.h"
 #include "net/api/suggestion.h"
 #include "net/master/master_suggestion_data_manager.h"
 #include "net/response_cache.h"
@@ -96,12 +96,13 @@ void SceneTouch::PlayTouchScene(SceneId next) {
   state.debugStr = "";
   if (const auto master = Data::MasterSuggestionDataManager::GetDataFromSuggestionID(id)) {
     state.suggestionCode = master->SuggestionCode();
-    if (const auto chara = Network::ResponseCache::GetMasterCharacterFromId(master->CharacterID())) {
+    if (const auto chara =
+            Network::ResponseCache::GetMasterCharacterFromId(master->CharacterID())) {
       state.charaID = chara->character_id;
       state.charaNO = chara->no;
     } else {
-      state.debugStr = fmt::format("[SceneTouch.PlayTouchScene]キャラデータの取得に失敗:charaID[{}]",
-                                   master->CharacterID());
+      state.debugStr = fmt::format(
+          "[SceneTouch.PlayTouchScene]キャラデータの取得に失敗:charaID[{}]", master->CharacterID());
     }
   } else {
     state.debugStr = fmt::format(
@@ -206,9 +207,9 @@ void SceneTouch::OnBackKey() {
 }
 
 Step SceneTouch::WatchOpening() {
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   while (modal && modal->isPlayAnim()) co_await NextFrame();
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
 }
 
 void SceneTouch::OnQuitNo() {
@@ -217,9 +218,9 @@ void SceneTouch::OnQuitNo() {
 }
 
 Step SceneTouch::WatchClosing() {
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   co_await Seconds(kQuitNoLockSeconds);
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
   SetTouchInputs(true);
 }
 

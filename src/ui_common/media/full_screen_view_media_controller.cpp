@@ -82,8 +82,10 @@ void FullScreenViewMediaController::OnDestroy() {
 
 void FullScreenViewMediaController::RemoveBackActions() {
   while (
-      BackButtonManager::DelItemBackAction({this, &FullScreenViewMediaController::OpenSkipModal}));
-  while (BackButtonManager::DelItemBackAction({this, &FullScreenViewMediaController::Close}));
+      BackButtonManager::DelItemBackAction({this, &FullScreenViewMediaController::OpenSkipModal}))
+    ;
+  while (BackButtonManager::DelItemBackAction({this, &FullScreenViewMediaController::Close}))
+    ;
 }
 
 Step FullScreenViewMediaController::Open(MediaType media, std::string path, std::string thumbnail,
@@ -166,7 +168,7 @@ StepOf<bool> FullScreenViewMediaController::OpenMovie(std::string path, std::str
   }
 
   if (path.empty()) {
-    BackButtonManager::SetLoadIgnore(true);
+    BackButtonManager::LoadIgnore(true);
     bFinished = true;
     isPlayFailed_ = true;
     HideLoading();
@@ -250,7 +252,7 @@ StepOf<FullScreenViewMediaController::Prepared> FullScreenViewMediaController::P
 
   // The dialog would sit under the overlay's tap blocker.
   LoadingManager::SetSimpleLoading(false);
-  BackButtonManager::SetLoadIgnore(true);
+  BackButtonManager::LoadIgnore(true);
   bool retry = false;
   const Ref<Modal::ModalCommon> dialog = ModalManager::Open2Button(
       Modal::Size::S, "",
@@ -280,7 +282,7 @@ FullScreenViewMediaController::DownloadToCache(std::string url, std::string loca
 // The only way on is to try again, so the back key may close the viewer while it waits.
 Step FullScreenViewMediaController::ShowDownloadFailure(AssetBundles::AssetBundleError failure) {
   LoadingManager::SetSimpleLoading(false);
-  BackButtonManager::SetLoadIgnore(true);
+  BackButtonManager::LoadIgnore(true);
   const Ref<Modal::ModalCommon> dialog = ModalManager::Open1Button(
       Modal::Size::M, MediaText("NETWORK_00001"),
       MediaText(failure == AssetBundles::AssetBundleError::FileSaveFailed ? "NETWORK_00002"
@@ -289,7 +291,7 @@ Step FullScreenViewMediaController::ShowDownloadFailure(AssetBundles::AssetBundl
   co_await While([&] { return static_cast<bool>(dialog); });
   const Action<> close{this, &FullScreenViewMediaController::Close};
   BackButtonManager::SetBackAction(close);
-  BackButtonManager::SetLoadIgnore(true);
+  BackButtonManager::LoadIgnore(true);
   co_await Seconds(kDownloadRetryPauseSeconds);
   BackButtonManager::DelItemBackAction(close);
 }

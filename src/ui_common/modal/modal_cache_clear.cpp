@@ -47,7 +47,7 @@ Action<> ModalCacheClear::ClearCache(Ref<GameObject> runningPrefab) {
 
 Step ModalCacheClear::ClearProc(Ref<GameObject> runningPrefab) {
   EventSystemInstance::SetEnabled(false);
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   const Ref<GameObject> running = runningPrefab ? Instantiate(runningPrefab) : nullptr;
   while (IsClearCacheWait()) co_await NextFrame();
 

@@ -108,7 +108,7 @@ void VestaireUI::HeaderOn() {
 }
 
 void VestaireUI::OnOpenFullScreen() {
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   SePlayer::PlaySE(SeId::DecideSmall);
   StartCoroutine(OpenFullScreenProc());
   IsFullScreen = true;
@@ -135,7 +135,7 @@ Step VestaireUI::OpenFullScreenProc() {
 }
 
 void VestaireUI::OnCloseFullScreen() {
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   SePlayer::PlaySE(SeId::Cancel);
   StartCoroutine(CloseFullScreenProc());
   IsFullScreen = false;
@@ -162,7 +162,7 @@ Step VestaireUI::CloseFullScreenProc() {
   EventSystemInstance::SetEnabled(true);
   if (!self) co_return;
   SetActive(animFullScreen2, false);
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
 }
 
 void VestaireUI::OnEnterFullBody() {
@@ -175,7 +175,7 @@ void VestaireUI::OnEnterFullBody() {
 
 Step VestaireUI::RotationProc() {
   const Ref<VestaireUI> self = this;
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   StopDrawMessageProc();
   ShowStatusAndLauncher(false);
   SetActive(UpperTab_Horizon, false);
@@ -262,7 +262,7 @@ Step VestaireUI::RotationEndProc() {
   EventSystemInstance::SetEnabled(true);
   Input::SetMultiTouchEnabled(false);
   FullBodyModeExit = {};
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
 }
 
 void VestaireUI::ToggleHeader() {

@@ -311,7 +311,7 @@ void MinigameMain::RemoveBackButton() {
 }
 
 void MinigameMain::OnBack() {
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   if (data) data->IsPause = !data->IsPause;
 }
 

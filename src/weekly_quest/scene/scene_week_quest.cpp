@@ -277,7 +277,7 @@ Step SceneWeekQuest::_StartGame(Shared<Location> location, int weekQuestId) {
   const auto weekQuest = location ? location->GetWeekQuest(weekQuestId) : nullptr;
   if (!weekQuest) co_return;
   StopTimeCheck();
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   const auto stored = WeekQuestMapDataManager::Data();
   const bool bAllQuest = stored && stored->IsOpenAllQuest(GameTimer::Now());
   if (ResumeWeekQuestId() == 0) {
@@ -334,7 +334,7 @@ void SceneWeekQuest::ReturnToMap(int weekQuestId) {
   StartTimeCheck();
   InitMap(weekQuestId);
   questSelectUI->ResetLocationAnimation();
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
   ResumeWeekQuestId() = 0;
   PlayOwnBgm();
 }
@@ -354,7 +354,7 @@ std::string SceneWeekQuest::GoalToast() {
 }
 
 void SceneWeekQuest::StartResult(int locationId, int weekQuestId, bool bAllQuest) {
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
   if (const Ref<Game::MinigameMain> game = minigame) Destroy(game->gameObject());
   minigame = nullptr;
   ResumeWeekQuestId() = 0;

@@ -69,7 +69,7 @@ Step SequenceGamemain::Execute() {
     co_await game->PlayStart();
     data.IsStarted = true;
   }
-  BackButtonManager::SetBackStop(false);
+  BackButtonManager::BackStop(false);
   game->ResetAnimator();
   game->SetPauseButtonEnable(true);
   coTimer = game->StartCoroutine(Timer(game));
@@ -127,7 +127,7 @@ Step SequenceGamemain::Timer(Ref<MinigameMain> game) {
 void SequenceGamemain::StopTimer() { std::exchange(coTimer, nullptr).Stop(); }
 
 void SequenceGamemain::Exit() {
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   if (scene) scene->SetPauseButtonEnable(false);
   StopTimer();
   SePlayer::FadeSE(SeId::WeekQuest_Hurryup, 0, 0);
@@ -140,33 +140,32 @@ Step SequencePause::Execute() {
   auto bContinue = std::make_shared<bool>(true);
   while (*bContinue) {
     auto bGiveup = std::make_shared<bool>(false);
-    BackButtonManager::SetBackStop(false);
+    BackButtonManager::BackStop(false);
     Ref<Modal::ModalCommon> dialog =
         OpenDialog(game, "WEEKQUEST_GAME_PAUSEMODAL_TEXT", "WEEKQUEST_GAME_PAUSEMODAL_RESUME",
                    {game,
                     [game, bContinue] {
                       game->Data().IsPause = false;
-                      BackButtonManager::SetBackStop(true);
+                      BackButtonManager::BackStop(true);
                       *bContinue = false;
                     }},
                    "WEEKQUEST_GAME_PAUSEMODAL_END", {game, [bGiveup] {
                                                        *bGiveup = true;
-                                                       BackButtonManager::SetBackStop(true);
+                                                       BackButtonManager::BackStop(true);
                                                      }});
     if (!dialog) break;
     co_await While([&dialog] { return static_cast<bool>(dialog); });
     if (!*bGiveup) continue;
-    BackButtonManager::SetBackStop(false);
-    dialog =
-        OpenDialog(game, "WEEKQUEST_GAME_RETIRE_CONFIRM_TEXT", "WEEKQUEST_GAME_RETIRE_CONFIRM_OK",
-                   {game,
-                    [game, bContinue] {
-                      BackButtonManager::SetBackStop(true);
-                      game->Data().IsGiveup = true;
-                      *bContinue = false;
-                    }},
-                   "WEEKQUEST_GAME_RETIRE_CONFIRM_CANCEL",
-                   {game, [] { BackButtonManager::SetBackStop(true); }});
+    BackButtonManager::BackStop(false);
+    dialog = OpenDialog(
+        game, "WEEKQUEST_GAME_RETIRE_CONFIRM_TEXT", "WEEKQUEST_GAME_RETIRE_CONFIRM_OK",
+        {game,
+         [game, bContinue] {
+           BackButtonManager::BackStop(true);
+           game->Data().IsGiveup = true;
+           *bContinue = false;
+         }},
+        "WEEKQUEST_GAME_RETIRE_CONFIRM_CANCEL", {game, [] { BackButtonManager::BackStop(true); }});
     if (!dialog) break;
     co_await While([&dialog] { return static_cast<bool>(dialog); });
   }
@@ -223,7 +222,7 @@ StepOf<bool> SequenceGameover::CallApi(Ref<MinigameMain> game) {
 
 Step SequenceGameover::Execute() {
   const Ref<MinigameMain> game = scene;
-  BackButtonManager::SetBackStop(true);
+  BackButtonManager::BackStop(true);
   game->RemoveBackButton();
   game->SetSpellCount();
   co_await game->PlayEnd();
