@@ -75,8 +75,7 @@ int LiveRenderTextures() {
   return static_cast<int>(std::ranges::count(live, std::string("engine.RenderTexture")));
 }
 
-/// The puppets' textures: asked for at 2048 x 2048, made no finer than the screen. `side` gets
-/// the largest side made.
+/// The puppets' textures, one per character, kept all at once. `side` gets the largest side.
 int PuppetTextures(int& side) {
   const auto manager = BirthdayCharacters::Instance();
   if (!manager) return 0;
@@ -112,7 +111,7 @@ void BirthdayPuppetTexturesOverTenOpenings(benchmark::State& state) {
             return manager && manager->ShownCharaId() != 0;
           },
           "the birthday app");
-      // A puppet draws into its texture while it fades; the most seen at once is kept.
+      // The first turn's fades and words; the most textures seen at once is kept.
       for (int frame = 0; frame < kBirthdayFrames; ++frame) {
         game.Frame();
         puppets = std::max(puppets, PuppetTextures(side));

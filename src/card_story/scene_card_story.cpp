@@ -24,6 +24,7 @@
 #include "scenario/manager.h"
 #include "shop/entry.h"
 #include "ui_common/header/header_common.h"
+#include "ui_common/how_to_get/confirmation_fragment_modal.h"
 #include "ui_common/how_to_get/modal_how_to_get_card.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
@@ -160,32 +161,44 @@ Step SceneCardStory::Interrput() {
 }
 
 Step SceneCardStory::Resume() {
-  const Ref<SceneCardStory> self = this;
   co_await AppSceneBase::Resume();
   goCardStoryRoot->SetActive(true);
   topVC->UpdateDetailCostNumAll();
   if (unlockInfoModal) unlockInfoModal->UpdateCards();
   if (header) header->SetPhone();
   ::TAVRO::Data::TargetAccessManager::Send(Network::SceneType::CardStory, 0);
+  co_await RefreshHowToGet();
+}
 
-  // A card route left open: closed when its card is the player's now, else given new routes.
+// A card's routes left open, and the fragments' beside them: closed when the card is the
+// player's now, else given the routes the server names now.
+Step SceneCardStory::RefreshHowToGet() {
+  const Ref<SceneCardStory> self = this;
   Ref<::TAVRO::Modal::ModalHowToGetCard> howToGet;
+  Ref<SceneContacts::ConfirmationFragmentModal> fragment;
   for (const Ref<GameObject>& dialog : ::TAVRO::Modal::ModalManager::ObjectList()) {
-    const auto view = dialog ? dialog->GetComponent<::TAVRO::Modal::ModalHowToGetCard>() : nullptr;
-    if (view && !view->Controller.expired()) howToGet = view;
+    if (!dialog) continue;
+    const auto card = dialog->GetComponent<::TAVRO::Modal::ModalHowToGetCard>();
+    if (card && !card->Controller.expired()) howToGet = card;
+    if (const auto parts = dialog->GetComponent<SceneContacts::ConfirmationFragmentModal>())
+      fragment = parts;
   }
-  if (!howToGet) co_return;
-  const int cardId = howToGet->Controller.lock()->CardId;
+  if (!howToGet && !fragment) co_return;
   using TAVRO::Data::CardDataManager;
-  if (CardDataManager::GetCharaCardByCardID(cardId) ||
-      CardDataManager::GetMemoryCardByCardID(cardId)) {
+  const int cardId = howToGet ? howToGet->Controller.lock()->CardId : 0;
+  if (howToGet && (CardDataManager::GetCharaCardByCardID(cardId) ||
+                   CardDataManager::GetMemoryCardByCardID(cardId))) {
     Destroy(howToGet->gameObject());
+    if (fragment) Destroy(fragment->gameObject());
     co_return;
   }
-  co_await ::TAVRO::Data::TargetAccessManager::WaitRequest(Network::SceneType::CardStory);
-  if (!howToGet) co_return;
-  if (const auto controller = howToGet->Controller.lock())
-    controller->UpdateView(::TAVRO::Data::TargetAccessManager::Get(Network::SceneType::CardStory));
+  using TAVRO::Data::TargetAccessManager;
+  co_await TargetAccessManager::WaitRequest(Network::SceneType::CardStory);
+  if (!self) co_return;
+  const auto routes = TargetAccessManager::Get(Network::SceneType::CardStory);
+  if (const auto controller = howToGet ? howToGet->Controller.lock() : nullptr)
+    controller->UpdateView(routes);
+  if (fragment) fragment->UpdateView(routes);
 }
 
 Step SceneCardStory::Restore(Shared<SceneHome::RestoreSceneStateBase> option) {

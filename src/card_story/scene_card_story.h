@@ -95,6 +95,7 @@ class SceneCardStory : public SceneHome::AppSceneBase {
   void RecoverFromFailedPlay();
   Step TradeKeys(int shortfall);
   Step RequestCardStory();
+  Step RefreshHowToGet();
   void OpenShopForKeys();
   void Recommended(bool shown);
 

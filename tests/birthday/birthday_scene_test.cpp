@@ -60,6 +60,12 @@ TEST_F(BirthdaySceneTest, TheCharactersTakeTurnsInAscendingIdAndATapMovesOn) {
   ASSERT_GE(ids.size(), 2u);
   EXPECT_TRUE(std::ranges::is_sorted(ids));
   EXPECT_EQ(Speaker(), ids.front()) << "the smallest id speaks first";
+  // Every character holds his own picture at once, the hidden ones too.
+  for (const int id : ids) {
+    const auto texture = manager->PuppetOf(id)->renderTexture();
+    ASSERT_TRUE(texture) << id;
+    EXPECT_EQ(texture->size(), Vec2(2048, 2048)) << id;
+  }
   driver.WaitFor(ByText("Aurend"));
   driver.Seconds(kTypingSeconds);
   Shot("birthday_app");

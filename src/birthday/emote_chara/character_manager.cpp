@@ -80,9 +80,11 @@ Step CharacterManager::LoadStart(Ref<GameObject> copy, int id) {
     ++loadEndCount;
     co_return;
   }
+  // Every character holds a picture of his own for the scene's life, made here, hidden or not;
+  // a turn only changes which one is shown.
   EmotePlayerBase::SetDrawRenderTexture(player, true);
-  player->SetTextureOnlyWhileFaded(true);
   EmotePlayerBase::SetRenderTextureSize(player, kRenderTextureSide, kRenderTextureSide);
+  player->KeepRenderTexture();
   player->gameObject()->SetActive(false);
   emotePlayers[id] = player;
   lipSynchs[id] = EmotePlayerBase::SetLipSynchInfo(player, nullptr, nullptr);

@@ -119,10 +119,20 @@ void EmotePlayer::SetRenderTextureSize(int width, int height) {
   if (textureCamera_) textureCamera_->targetTexture = NewTexture();
 }
 
-// Finer than the screen shows nothing more, and would only cost memory and drawing.
+void EmotePlayer::KeepRenderTexture() {
+  keepTexture_ = true;
+  drawRenderTexture = true;
+  textureOnlyWhileFaded = false;
+  if (textureCamera_) textureCamera_->targetTexture = NewTexture();
+  DrawIntoTexture();
+}
+
+// Finer than the screen shows nothing more, and would only cost memory and drawing, unless the
+// texture is kept at the size asked.
 Ref<engine::RenderTexture> EmotePlayer::NewTexture() const {
   const float finest = std::max(engine::Screen::width(), engine::Screen::height());
-  const float scale = std::min(1.0f, finest / std::max(textureWidth_, textureHeight_));
+  const float scale =
+      keepTexture_ ? 1.0f : std::min(1.0f, finest / std::max(textureWidth_, textureHeight_));
   return New<engine::RenderTexture>(std::max(1, static_cast<int>(textureWidth_ * scale)),
                                     std::max(1, static_cast<int>(textureHeight_ * scale)));
 }

@@ -81,6 +81,10 @@ class EmotePlayer : public TAVRO::Rig::RigView {
   /// The pixels of that texture, but no finer than the screen; the puppet keeps its size on the
   /// screen.
   void SetRenderTextureSize(int width, int height);
+  /// Makes the texture now, at the size asked even where the screen is coarser, and keeps it for
+  /// as long as the puppet stays loaded, shown or hidden, drawing into it whenever it is shown:
+  /// for a cast that holds every member's picture between turns.
+  void KeepRenderTexture();
   /// The texture while the puppet draws into one.
   Ref<engine::RenderTexture> renderTexture() const;
   bool drawRenderTexture = false;
@@ -112,6 +116,7 @@ class EmotePlayer : public TAVRO::Rig::RigView {
   std::array<Slot, kDiffSlots> diff_;
   int textureWidth_ = kDefaultTextureSide;
   int textureHeight_ = kDefaultTextureSide;
+  bool keepTexture_ = false;
   OptionalRef<engine::Camera> textureCamera_;  // Draws the stage into the texture.
   OptionalRef<engine::RawImage> picture_;      // Shows the texture on the screen.
   OptionalRef<engine::Canvas> stageCanvas_;    // Hands the stage to that camera.
