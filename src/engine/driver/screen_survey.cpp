@@ -70,15 +70,16 @@ bool Touches(const Ref<GameObject>& hit, const Ref<GameObject>& target) {
 
 }  // namespace
 
-ScreenSurvey::ScreenSurvey() : graphics_(VisibleGraphics()) {
+ScreenSurvey::ScreenSurvey() : graphics_(screen_.VisibleGraphics()) {
   std::erase_if(graphics_, [](const auto& seen) { return seen.alpha <= kFaintestVisibleAlpha; });
   std::ranges::reverse(graphics_);
 }
 
 std::optional<Vec2> ScreenSurvey::TapPoint(const Target& target) const {
   if (!EventSystem::current()) return std::nullopt;
+  Tried tried;
   for (const Sighting& sighting : Find(target)) {
-    if (const std::optional<Vec2> point = TapPoint(sighting)) return point;
+    if (const std::optional<Vec2> point = TapPoint(sighting, tried)) return point;
   }
   return std::nullopt;
 }
@@ -90,7 +91,8 @@ std::string ScreenSurvey::Describe() const {
     const std::string text = TextShownBy(seen);
     const Ref<GameObject> own = seen.graphic->gameObject();
     const Ref<GameObject> responder = ResponderOf(own);
-    const bool tappable = responder && TapPoint({own, seen.screenRect});
+    Tried tried;
+    const bool tappable = responder && TapPoint({own, seen.screenRect}, tried);
     const Ref<GameObject> object = text.empty() ? responder : own;
     if ((text.empty() && !(tappable && seen.graphic->raycastTarget)) || listed.contains(object)) {
       continue;
@@ -135,16 +137,23 @@ std::vector<ScreenSurvey::Sighting> ScreenSurvey::FindByText(const std::string& 
   return whole.empty() ? partial : whole;
 }
 
-std::optional<Vec2> ScreenSurvey::TapPoint(const Sighting& sighting) {
+std::optional<Vec2> ScreenSurvey::TapPoint(const Sighting& sighting, Tried& tried) const {
   constexpr std::array kSpots{0.5f, 0.1f, 0.9f};
   for (float y : kSpots) {
     for (float x : kSpots) {
       const Vec2 point = sighting.rect.min() + sighting.rect.size() * Vec2(x, y);
-      const Ref<GameObject> hit = EventSystem::ObjectAt(point);
+      if (!tried.emplace(sighting.object, std::pair{point.x, point.y}).second) continue;
+      const Ref<GameObject> hit = ObjectAt(point);
       if (hit && Touches(hit, sighting.object)) return point;
     }
   }
   return std::nullopt;
+}
+
+Ref<GameObject> ScreenSurvey::ObjectAt(Vec2 point) const {
+  const auto [at, isNew] = objectsAt_.try_emplace({point.x, point.y});
+  if (isNew) at->second = EventSystem::ObjectAt(point, screen_);
+  return at->second;
 }
 
 }  // namespace engine

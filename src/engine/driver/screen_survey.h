@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/driver/target.h"
@@ -9,7 +12,8 @@
 
 namespace engine {
 
-/// What a player sees and can reach in this frame.
+/// What a player sees and can reach in this frame. The screen is walked once, when it is made, and
+/// each point is hit tested once, however many targets are sought there.
 class ScreenSurvey {
  public:
   ScreenSurvey();
@@ -29,9 +33,16 @@ class ScreenSurvey {
   std::vector<Sighting> Find(const Target& target) const;
   std::vector<Sighting> FindByName(std::string_view path) const;
   std::vector<Sighting> FindByText(const std::string& text) const;
-  static std::optional<Vec2> TapPoint(const Sighting& sighting);
+  /// A point of an object already found out of reach.
+  using Tried = std::set<std::pair<Ref<GameObject>, std::pair<float, float>>>;
 
+  /// The first of the spots across the sighting that reaches its object, skipping those tried.
+  std::optional<Vec2> TapPoint(const Sighting& sighting, Tried& tried) const;
+  Ref<GameObject> ObjectAt(Vec2 point) const;
+
+  ScreenHitTest screen_;
   std::vector<VisibleGraphic> graphics_;  ///< Topmost first.
+  mutable std::map<std::pair<float, float>, Ref<GameObject>> objectsAt_;
 };
 
 }  // namespace engine

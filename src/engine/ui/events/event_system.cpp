@@ -71,7 +71,12 @@ void EventSystem::SetSelectedGameObject(const Ref<GameObject>& object) {
 }
 
 std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vec2 screenPoint) {
-  const std::vector<RaycastHit> graphics = Raycast(screenPoint);
+  return RaycastAll(screenPoint, ScreenHitTest());
+}
+
+std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vec2 screenPoint,
+                                                     const ScreenHitTest& screen) {
+  const std::vector<RaycastHit> graphics = screen.Raycast(screenPoint);
   const std::vector<Camera*>& cameras = Camera::InDrawingOrder();
   // A canvas drawn over all cameras ranks above the last of them.
   const auto rank = [&](const Ref<Camera>& camera) {
@@ -94,7 +99,11 @@ std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vec2 screenPoint) {
 }
 
 Ref<GameObject> EventSystem::ObjectAt(Vec2 screenPoint) {
-  const std::vector<Ref<GameObject>> hits = RaycastAll(screenPoint);
+  return ObjectAt(screenPoint, ScreenHitTest());
+}
+
+Ref<GameObject> EventSystem::ObjectAt(Vec2 screenPoint, const ScreenHitTest& screen) {
+  const std::vector<Ref<GameObject>> hits = RaycastAll(screenPoint, screen);
   return hits.empty() ? nullptr : hits.front();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -24,6 +25,33 @@ struct VisibleGraphic {
 
 /// The graphics on the screen, in the order they are drawn.
 std::vector<VisibleGraphic> VisibleGraphics();
+
+class DrawOrder;
+
+/// The screen as it is drawn, walked once for the many hit tests of a moment in which nothing
+/// changes, such as a test player's look at the screen. It holds only until the scenes change.
+class ScreenHitTest {
+ public:
+  ScreenHitTest();
+  ScreenHitTest(const ScreenHitTest&) = delete;
+  ScreenHitTest& operator=(const ScreenHitTest&) = delete;
+  ~ScreenHitTest();
+
+  /// As the free function of that name.
+  std::vector<RaycastHit> Raycast(Vec2 screenPoint) const;
+  /// As the free function of that name.
+  std::vector<VisibleGraphic> VisibleGraphics() const;
+
+ private:
+  struct Pass;
+
+  /// Calls `visit(item, pass)` for everything on the screen, back to front.
+  template <class Visit>
+  void ForEachOnScreen(Visit visit) const;
+
+  std::unique_ptr<DrawOrder> order_;
+  std::vector<Pass> passes_;  ///< One for each camera drawn to the screen, then the overlay.
+};
 
 /// Can turn down hits on its object and everything below.
 class RaycastFilter : public DrawComponent {
