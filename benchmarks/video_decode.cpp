@@ -1,7 +1,9 @@
 // The CPU of a frame while two movies decode at once: the video list's muted preview, streamed from
 // the local server with its cookie, and a short video of the feed with its sound. Frames keep a
 // display's pace, so that the decoders' threads do each frame's share of their work in the
-// frame's time; the CPU of every thread counts, the drawing's too.
+// frame's time; the CPU of every thread counts, the drawing's too. With the argument 0 both
+// movies are stopped first, which leaves the same screen without the decoding: the difference of
+// the two means is the decoding's share.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -37,6 +39,12 @@ Ref<MovieBar> PreviewCell() {
   return nullptr;
 }
 
+Step PlayLooping(Ref<MoviePlayer> player, std::string url, Ref<RawImage> display) {
+  co_await player->Prepare(url);
+  player->MediaPlayer()->isLooping = true;
+  co_await player->Play(nullptr, display, false);
+}
+
 /// The feed's first movie, playing in a display of the feed's shape over the list.
 Ref<MoviePlayer> PlayShortVideo(GameSession& game, const Ref<Transform>& parent) {
   const Ref<GameObject> holder = GameObject::Create("ShortVideo", parent);
@@ -47,16 +55,13 @@ Ref<MoviePlayer> PlayShortVideo(GameSession& game, const Ref<Transform>& parent)
   const std::string_view file = TAVRO::Glintly::PostedVideo::csMOVIE_PATH[0];
   const auto path = Resources::FindFile(file.substr(0, file.size() - 4), ".mp4");
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
-      [](Ref<MoviePlayer> player, std::string url, Ref<RawImage> shown) -> Step {
-        co_await player->Prepare(url);
-        player->MediaPlayer()->isLooping = true;
-        co_await player->Play(nullptr, shown, false);
-      }(movie, path ? path->string() : std::string(file), display));
+      PlayLooping(movie, path ? path->string() : std::string(file), display));
   game.WaitUntil([&] { return movie->IsPlaying(); }, "the short video");
   return movie;
 }
 
 void TwoMoviesDecodingFrame(benchmark::State& state) {
+  const bool decoding = state.range(0) != 0;
   GameSession game;
   game.ReachTitle();
   game.EnterHome();
@@ -66,6 +71,11 @@ void TwoMoviesDecodingFrame(benchmark::State& state) {
   const Ref<MovieBar> preview = PreviewCell();
   const Ref<MoviePlayer> shortVideo = PlayShortVideo(game, preview->transform()->parent());
   game.Frames(60);
+  if (!decoding) {
+    preview->ReturnPoolProc();
+    shortVideo->Pause();
+    game.Frames(60);
+  }
 
   auto tick = std::chrono::steady_clock::now();
   FrameSamples samples;
@@ -78,6 +88,9 @@ void TwoMoviesDecodingFrame(benchmark::State& state) {
   state.counters["short_playing"] = shortVideo->IsPlaying() ? 1 : 0;
 }
 BENCHMARK(TwoMoviesDecodingFrame)
+    ->ArgName("decoding")
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(kSampledFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
