@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <numeric>
 #include <thread>
 
 #include "engine/host/headless_host.h"
@@ -48,6 +49,9 @@ double ProcessCpuSeconds() {
 
 void FrameSamples::Report(benchmark::State& state) {
   if (samples_.empty()) return;
+  // Work that comes in bursts, as a decoder's does, shows in the mean rather than the median.
+  const double total = std::accumulate(samples_.begin(), samples_.end(), 0.0);
+  state.counters["mean_ms"] = total / static_cast<double>(samples_.size()) * kMillisecondsPerSecond;
   std::ranges::sort(samples_);
   state.counters["median_ms"] = Percentile(samples_, 0.5) * kMillisecondsPerSecond;
   state.counters["p99_ms"] = Percentile(samples_, 0.99) * kMillisecondsPerSecond;

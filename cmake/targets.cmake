@@ -72,8 +72,25 @@ function(tavro_add_program name main)
   endif()
 endfunction()
 
+# Whether the build holds the developers' scenes, as src/debug/developer_scenes.h decides.
+function(tavro_has_developer_scenes result)
+  if(CMAKE_CXX_FLAGS MATCHES "-DNDEBUG" AND NOT CMAKE_CXX_FLAGS MATCHES "-DTAVRO_DEBUG_LOG")
+    set(${result} FALSE PARENT_SCOPE)
+  else()
+    set(${result} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(tavro_add_game)
   tavro_add_program(tavro src/app/main.cpp tavro_game)
+  # A release game that holds a developers' scene is not built.
+  tavro_has_developer_scenes(developer_scenes)
+  if(NOT developer_scenes)
+    add_custom_command(TARGET tavro POST_BUILD
+      COMMAND sh ${PROJECT_SOURCE_DIR}/tools/check_developer_scenes.sh ${PROJECT_SOURCE_DIR}
+              $<TARGET_FILE:tavro>
+      VERBATIM)
+  endif()
 endfunction()
 
 # A tool takes from the game only the engine, the ciphers and the records' field tables.
@@ -145,6 +162,17 @@ function(tavro_add_layer_tests)
   add_test(NAME engine/Layering COMMAND ${check} ${PROJECT_SOURCE_DIR} engine)
   add_test(NAME foundation/Layering COMMAND ${check} ${PROJECT_SOURCE_DIR} foundation)
   add_test(NAME foundation/LayeringCheck COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers_test.sh ${check})
+endfunction()
+
+# The release build's check of the developers' scenes finds them in a game that holds them.
+function(tavro_add_developer_scenes_check_test)
+  tavro_has_developer_scenes(developer_scenes)
+  if(developer_scenes)
+    add_test(NAME debug_scenes/ReleaseCheckFindsThem
+      COMMAND sh -c "sh \"$0\" \"$1\" \"$2\"; test $? -eq 1"
+              ${PROJECT_SOURCE_DIR}/tools/check_developer_scenes.sh ${PROJECT_SOURCE_DIR}
+              $<TARGET_FILE:tavro>)
+  endif()
 endfunction()
 
 # The lifetime rules are enforced by the compiler, so their tests are compilations that must fail.

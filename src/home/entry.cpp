@@ -6,6 +6,7 @@
 #include "home/pickup/modal_pickup.h"
 #include "home/popups/modal_anniversary.h"
 #include "home/scene/scene_home.h"
+#include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -24,6 +25,13 @@ void CloseEventListImmediate() { SceneHome::UI::EventList::EventListUI::CloseVie
 
 void PlayHomeScene(bool bLockAnim, bool bAddive, bool bActive, int openEventId) {
   SceneHome::SceneHome::PlayHomeScene(bLockAnim, bAddive, bActive, openEventId);
+}
+
+bool IsHomeWaiting() {
+  const Ref<SceneHome::SceneHome> home = SceneHome::SceneHome::Instance();
+  const Ref<SceneHome::Sequence::SequenceManager> sequences =
+      home ? home->SequenceManager() : nullptr;
+  return sequences && sequences->CurrentSequence == ToInt(SceneHome::Sequence::SequenceType::MAIN);
 }
 
 void UpdateAppIconBadge(Network::HomeIcon icon) { HomeSystem::UpdateAppIconBadge(icon); }

@@ -29,6 +29,8 @@ void CloseEventListImmediate();
 /// Loads the home. `bLockAnim` shows the lock screen first; `openEventId` is an event whose top
 /// view opens after the start (0 for none).
 void PlayHomeScene(bool bLockAnim, bool bAddive, bool bActive, int openEventId);
+/// The home is up and waits for the player, as it does before an app opens over it.
+bool IsHomeWaiting();
 /// Marks the home's icon of that app again; nothing while the home is not up.
 void UpdateAppIconBadge(Network::HomeIcon icon);
 /// Forgets the event whose top view the home was to show.

@@ -2,8 +2,10 @@
 // save scene grows the file one step a run.
 #include <gmock/gmock.h>
 
+#include "core/crypt/triple_des.h"
 #include "debug/scenes/test_data.h"
 #include "debug/scenes/test_local_save_data.h"
+#include "engine/base/settings.h"
 #include "tests/debug_scenes/developer_scenes_test.h"
 
 namespace {
@@ -38,8 +40,11 @@ TEST_F(SaveFileTest, MapsComeBackWholeAndTheirListsEmpty) {
   EXPECT_EQ(read.dicClass.dic, (std::map<int, int>{{1, 10}, {4, 40}}));
   EXPECT_TRUE(read.dicKeys.empty() && read.dicValues.empty());
   EXPECT_TRUE(read.dicClass.dicKeys.empty() && read.dicClass.dicValues.empty());
-  // The file is enciphered: none of it reads as text.
-  EXPECT_EQ(ReadFile(written.SavePath()).value_or("").find("seven"), std::string::npos);
+  // The file is enciphered, under the passphrase of the settings file: none of it reads as text.
+  const std::string file = ReadFile(written.SavePath()).value_or("");
+  EXPECT_EQ(file.find("seven"), std::string::npos);
+  EXPECT_EQ(Crypt::TripleDES::Decrypt(engine::Settings::Get(TestData::kPassphraseSetting), file),
+            written.CacheJson);
 }
 
 TEST_F(SaveFileTest, EachRunOfTheSceneGrowsTheFileByOneStep) {

@@ -49,6 +49,9 @@ TEST_F(CommentTest, TwoWordsShowAtOnceInPinkAndAreSentOnLeaving) {
   const auto own = std::ranges::find_if(posted, [](auto& row) { return row->UserId() == OwnId(); });
   ASSERT_NE(own, posted.end());
   EXPECT_THAT((*own)->Message(), testing::HasSubstr("Lovely tonight"));
+  Color pink;
+  TryParseHtmlColor(Glintly::Comment::csPLAYER_COLOR, pink);
+  EXPECT_EQ((*own)->GetComponentInChildren<Text>()->color, pink);
   EXPECT_EQ(server.Count("flickreel/sendComment"), 0) << "nothing goes before the window changes";
 
   Back();
@@ -70,6 +73,7 @@ TEST_F(CommentTest, TwoWordsShowAtOnceInPinkAndAreSentOnLeaving) {
   const std::string name = TAVRO::Data::UserManager::GetCurrentUser()->name;
   EXPECT_THAT((*again)->Message(), testing::HasSubstr(name));
   EXPECT_FALSE(driver.IsVisible(ByText("Nameless")));
+  driver.WaitUntil([&] { return static_cast<bool>((*again)->ShownIcon()); }, "the player's icon");
 }
 
 // What is posted while a send travels waits for the next one instead of being dropped with it.

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "core/screen/screen_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "debug/boot/debug_boot_scene.h"
 #include "engine/base/preferences.h"
+#include "engine/render/screen.h"
 #include "net/api/user.h"
+#include "quest/scene/scene_quest.h"
 #include "tests/glintly/glintly_test.h"
 
 namespace {
@@ -57,6 +60,45 @@ TEST_F(DebugBootTest, LogsInOnceSetsTheNameAndOpensTheShortVideosThenTheDateMap)
   EXPECT_EQ(server.Count("user/login"), logins + 1);
   EXPECT_EQ(server.Count("user/setUserName"), 1);
   TakeErrors();
+}
+
+// The quest target brings the home's data first; a developer's account has every lesson behind it.
+// Back at the start scene, only the target's own fetches run again.
+TEST_F(DebugBootTest, TheQuestTargetFetchesTheHomesDataAndAReturnSkipsTheChain) {
+  using TAVRO::Network::TutorialType;
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  const auto onMap = [] {
+    const Ref<GameObject> root = GameObject::Find("SceneQuest");
+    const auto quest = root ? root->GetComponent<TAVRO::SceneQuest::SceneQuest>() : nullptr;
+    return quest && quest->CurrentState() == TAVRO::SceneQuest::QuestState::MAIN;
+  };
+  ReachHome();
+  WaitForSilence();
+  WaitForNetwork();
+  OpenDebugBoot();
+  // A lesson still to come, whatever the server holds, is taken as read after the login.
+  TutorialManager::SetTutorialStep(TutorialType::Umbracast, TutorialStep::Start, false);
+  server.ForgetReceived();
+  driver.Tap("DebugBoot/Quest");
+  driver.WaitUntil(onMap, "the quest map");
+  Shot("debug_boot_quest");
+  EXPECT_EQ(Screen::targetFrameRate(), 60);
+  for (const char* chain : {"system/getUrl", "user/connectPf", "user/login", "card/get"})
+    EXPECT_GE(server.Count(chain), 1) << chain;
+  const auto names = server.Names();
+  const auto at = [&](std::string_view name) { return std::ranges::find(names, name); };
+  EXPECT_LT(at("user/login"), at("info/getHomeData")) << "the home's data after the login";
+  EXPECT_EQ(server.Count("flickreel/getList"), 0) << "another target's fetch";
+  EXPECT_TRUE(TutorialManager::IsTutorial(TutorialType::Umbracast, TutorialStep::End));
+
+  OpenDebugBoot();
+  server.ForgetReceived();
+  driver.Tap("DebugBoot/Quest");
+  driver.WaitUntil(onMap, "the quest map again");
+  for (const char* chain : {"system/getUrl", "user/connectPf", "user/login"})
+    EXPECT_EQ(server.Count(chain), 0) << chain;
+  EXPECT_EQ(server.Count("info/getHomeData"), 1);
 }
 
 TEST_F(DebugBootTest, TheShortVideoTestSceneLeavesForTheDebugBootInLandscape) {

@@ -115,6 +115,12 @@ TEST_F(ScreensTest, TheChosenEffectIsKeptAndFired) {
   EXPECT_EQ(body.effect[0].effect_id, 3);
   OpenShownVideo();
   EXPECT_EQ(WindowPage()->SelectEffectId(), 3) << "a page made later reads the choice";
+
+  Relaunch();
+  ReachTitle();
+  EnterApp();
+  OpenShownVideo();
+  EXPECT_EQ(WindowPage()->SelectEffectId(), 3) << "the choice outlives the game";
 }
 
 TEST_F(ScreensTest, SearchListsTagsInPickupAndCharactersThroughRecycledThumbnails) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/app_scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "data/videos/movie_data_manager.h"
 #include "net/api/movie.h"
@@ -47,6 +48,11 @@ class UmbracastTest : public HomeTest {
     driver.Seconds(0.5f);
   }
 
+  /// Whether that app is the one on top.
+  static bool IsTopApp(SceneId id) {
+    const auto app = TAVRO::SceneHome::App::AppSceneManager::LatestScene();
+    return app && app->SceneID() == id;
+  }
   static Ref<UmbracastViewController> List() {
     const Ref<GameObject> list = GameObject::Find("List");
     return list ? list->GetComponent<UmbracastViewController>() : nullptr;

@@ -103,6 +103,37 @@ TEST_F(VideoListTest, AVipMovieIsLockedForOthersAndTheServerRefusesToStartIt) {
   EXPECT_FALSE(Send(start)->IsSuccess());
 }
 
+// Left for the shop, the VIP course dialog is waiting when the shop closes, and only that once.
+TEST_F(VideoListTest, TheVipDialogLeftForTheShopComesBackOnceTheShopCloses) {
+  OpenVideoApp();
+  driver.Tap("Movie103/Tap");
+  driver.WaitFor("Modal_VIP/Card/Shop");
+  driver.Seconds(0.6f);
+  driver.Tap("Modal_VIP/Card/Shop");
+  driver.WaitUntil([] { return IsTopApp(SceneId::SceneShop); }, "the shop");
+  driver.WaitUntilGone("Modal_VIP");
+  WaitForNetwork();
+  driver.Seconds(1);
+  driver.Tap("ShopHeader/TitleBar/BackApp/buttonBackApp");
+  driver.WaitUntil([] { return IsTopApp(SceneId::SceneUmbracast); }, "the video app again");
+  driver.WaitFor("Modal_VIP/Card/Ok");
+  driver.Seconds(0.6f);
+  Shot("umbracast_vip_after_shop");
+  driver.Tap("Modal_VIP/Card/Ok");
+  driver.WaitUntilGone("Modal_VIP");
+
+  // Another app over the list and back brings no dialog.
+  TAVRO::SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneShop);
+  driver.WaitUntil([] { return IsTopApp(SceneId::SceneShop); }, "the shop");
+  WaitForNetwork();
+  driver.Seconds(1);
+  driver.Tap("ShopHeader/TitleBar/BackApp/buttonBackApp");
+  driver.WaitUntil([] { return IsTopApp(SceneId::SceneUmbracast); }, "the video app again");
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("Modal_VIP"));
+  EXPECT_EQ(server.Count("info/startMovie"), 0);
+}
+
 TEST_F(VideoListTest, AFailingPreviewTriesAgainAFewTimesWithGrowingPausesThenStops) {
   server.Fail("um101", Fault::Http500(), TestServer::kAlways);
   OpenVideoApp();

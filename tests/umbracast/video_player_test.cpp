@@ -175,6 +175,68 @@ TEST_F(VideoPlayerTest, AStreamThatFailsOffersARetryThatStartsTheMovieAgain) {
               ElementsAre(std::pair{kButtons, 0}, std::pair{kButtons, 0}));
 }
 
+// A stream that is not ready within ten seconds is given up: retry asks the server to start the
+// movie again, close leaves the list.
+TEST_F(VideoPlayerTest, AStreamNotReadyInTenSecondsOffersARetryOrTheList) {
+  const auto timedOut = ByText("The video is taking too long to load. Try again?");
+  OpenVideoApp();
+  server.Fail("um102", Fault::Stall());
+  driver.Tap("Movie102/Tap");
+  driver.WaitUntil([this] { return server.Count("um102") == 1; }, "the stream");
+  driver.Seconds(9);
+  EXPECT_FALSE(driver.IsVisible(timedOut));
+  driver.Seconds(1.5f);
+  driver.WaitFor(timedOut);
+  Shot("umbracast_timeout");
+  server.Recover();
+  driver.Tap(ByText("Retry"));
+  WaitUntilPlaying();
+  EXPECT_THAT(Reports("info/startMovie"),
+              ElementsAre(std::pair{kButtons, 0}, std::pair{kButtons, 0}));
+  CloseByBack();
+
+  server.Fail("um102", Fault::Stall());
+  driver.Tap("Movie102/Tap");
+  driver.WaitFor(timedOut);
+  server.Recover();
+  driver.Tap(ByText("Close"));
+  driver.WaitUntil([] { return !Player()->gameObject()->activeSelf(); }, "the player to close");
+  driver.WaitUntil([] { return !List()->Cells().empty(); }, "the list again");
+  EXPECT_EQ(server.Count("info/startMovie"), 3);
+}
+
+// When the stream's cookie runs out while the movie plays, a fresh one is asked for at the
+// percent reached, and the movie goes on from there.
+TEST_F(VideoPlayerTest, ACookieThatExpiresWhilePlayingReloadsWhereTheMovieWas) {
+  OpenVideoApp();
+  Watch(kLamps);
+  Player()->Media()->Pause();
+  SeekTo(Duration() * 0.405);
+  driver.Frames(3);
+  CloseByBack();
+  ASSERT_THAT(Reports("info/breakMovie"), ElementsAre(std::pair{kLamps, 40}));
+
+  // The next cookie is out of date by the player's clock as soon as it is given, though the
+  // server still honours it; the one asked for on its expiry is fresh by both clocks.
+  const auto cookieLife = TimeSpan::FromMinutes(31);
+  server.game().AdvanceClock(-cookieLife);
+  server.Fail("info/startMovie", Fault::Stall(), 1, 1);
+  Watch(kLamps);
+  const std::string expired = MovieDataManager::Get(kLamps)->Data->cookie;
+  driver.WaitUntil([this] { return server.Count("info/startMovie") == 3; }, "the reload");
+  EXPECT_NEAR(Position(), Duration() * 0.40, 0.5) << "seeked to where it was left";
+  EXPECT_EQ(Reports("info/startMovie").back(), std::pair(kLamps, 40)) << "the percent reached";
+  server.game().AdvanceClock(cookieLife);
+  server.Recover();
+  driver.WaitUntil([&] { return MovieDataManager::Get(kLamps)->Data->cookie != expired; },
+                   "a fresh cookie");
+  WaitUntilPlaying();
+  EXPECT_NEAR(Position(), Duration() * 0.40, 0.5);
+  driver.Seconds(2);
+  EXPECT_EQ(server.Count("info/startMovie"), 3) << "no reload of a cookie still good";
+  EXPECT_TRUE(Player()->Media()->IsPlaying());
+}
+
 TEST_F(VideoPlayerTest, TheWatermarkIsTheSameFaintTextOnEveryLabel) {
   OpenVideoApp();
   Watch(kVelvet);

@@ -10,6 +10,7 @@
 #include "content/sound/sound_manager.h"
 #include "content/tables/motion_path_manager.h"
 #include "content/tables/voice_path_manager.h"
+#include "core/app/app_scene_manager.h"
 #include "core/extensions/locale_info.h"
 #include "core/fade/fade.h"
 #include "core/fade/fade_manager.h"
@@ -23,6 +24,7 @@
 #include "engine/base/preferences.h"
 #include "engine/host/application.h"
 #include "engine/render/screen.h"
+#include "home/entry.h"
 #include "net/api/flickreel.h"
 #include "net/api/home.h"
 #include "net/api/quest.h"
@@ -57,6 +59,25 @@ struct BootState {
   bool m_isLogined = false;
 };
 bool& LoginDone() { return Global<BootState>().m_isLogined; }
+
+/// The developers' scenes that are apps: they open over the home, as the phone's apps do.
+constexpr SceneId kDeveloperApps[] = {SceneId::Test_SceneHomeApp};
+
+std::optional<SceneId> DeveloperAppNamed(std::string_view name) {
+  const std::optional<SceneId> id = ParseEnum<SceneId>(name);
+  if (!id || std::ranges::find(kDeveloperApps, *id) == std::end(kDeveloperApps))
+    return std::nullopt;
+  return id;
+}
+
+/// Goes to the home and, once it waits for the player, opens the app over it. It outlives the
+/// debug boot scene, which the home replaces.
+Step OpenOverHome(SceneId app) {
+  using TAVRO::SceneHome::App::AppSceneManager;
+  TAVRO::Home::PlayHomeScene(false, false, false, 0);
+  co_await Until([] { return TAVRO::Home::IsHomeWaiting() && !AppSceneManager::IsLoading(); });
+  AppSceneManager::LoadAppScene(app);
+}
 
 Coroutine StartOnHost(Step step) {
   return OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(std::move(step));
@@ -178,6 +199,10 @@ Step DebugBootScene::LoadScene() {
   if (!nameInputField->text().empty()) co_await ChangeUserName();
   if (m_nextScene == "SceneGlintly") co_await GetFlickreel();
   if (m_nextScene == "SceneQuest") co_await GetHome();
+  if (const std::optional<SceneId> app = DeveloperAppNamed(m_nextScene)) {
+    StartOnHost(OpenOverHome(*app));
+    co_return;
+  }
   co_await Scenes::Load(m_nextScene, LoadSceneMode::Single);
 }
 

@@ -23,6 +23,10 @@ class Comment : public UIBase {
   int UserId() const { return m_userId; }
   int CharaId() const { return m_charaId; }
   std::string Message() const { return m_commentText->text; }
+  /// The poster's icon, once it has come.
+  OptionalRef<Texture> ShownIcon() const {
+    return m_icon->gameObject()->activeSelf() ? m_icon->texture : nullptr;
+  }
 
  protected:
   void Awake() override;
