@@ -33,6 +33,21 @@ TEST_F(DeviceClockTest, TheServerClockRunsOnRealTimeWhateverTheDeviceSays) {
   EXPECT_THAT(TakeErrors(), IsEmpty()) << "a crash report, not an error";
 }
 
+// The server reports whole seconds: a reply within the running second leaves the clock running,
+// one outside it sets the clock, backwards too.
+TEST_F(DeviceClockTest, AReplyWithinTheRunningSecondNeverStepsTheClockBack) {
+  GameTimer::SettingServerBaseTime("2024-03-01 12:00:00 +09:00");
+  driver.Seconds(0.5f);
+  const DateTime running = GameTimer::Now();
+  GameTimer::SettingServerBaseTime("2024-03-01 12:00:00 +09:00");
+  EXPECT_GE(GameTimer::Now(), running);
+  driver.Seconds(1);
+  GameTimer::SettingServerBaseTime("2024-03-01 12:00:00 +09:00");
+  EXPECT_EQ(GameTimer::Now().ToString(), "2024-03-01 03:00:00 +00:00") << "a second behind";
+  GameTimer::SettingServerBaseTime("2024-03-01 12:05:00 +09:00");
+  EXPECT_EQ(GameTimer::Now().ToString(), "2024-03-01 03:05:00 +00:00");
+}
+
 /// The server's notifications of one reply, `hoursAhead` of the server clock.
 PushNotificationManager::Envelope::LocalPush Pushes(int type, const std::vector<int>& hoursAhead) {
   PushNotificationManager::Envelope::LocalPush pushes;

@@ -15,11 +15,20 @@ DateTime GameTimer::Now() {
 
 void GameTimer::SettingServerBaseTime(std::string_view base_time) {
   const Ref<GameTimer> timer = Instance();
-  if (!StringExtension::TryDateTime(base_time, timer->serverBaseTime)) {
-    timer->serverBaseTime = DateTime::UtcNow();
+  const DateTime running = Now();
+  const bool wasReported = timer->serverBaseTime != DateTime::MaxValue() &&
+                           timer->serverBaseTime != DateTime::MinValue();
+  DateTime reported;
+  if (!StringExtension::TryDateTime(base_time, reported)) {
+    reported = DateTime::UtcNow();
     Util::Ad::Event::Manager::CrashlyticsLogException(std::runtime_error(fmt::format(
         "[GameTimer.SettingServerBaseTime]DateTime Parse Failed. base_time={}", base_time)));
+  } else if (wasReported && running >= reported && running < reported.AddSeconds(1)) {
+    // The server reports whole seconds: a running clock within the reported second already
+    // agrees with it, and taking the truncated value would step every countdown back.
+    reported = running;
   }
+  timer->serverBaseTime = reported;
   timer->startupSettingElapsedTime = Time::realtimeSinceStartup();
 }
 
