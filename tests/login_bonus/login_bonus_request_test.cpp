@@ -1,8 +1,9 @@
-// The list of login bonuses: asked for at most once an hour, and the order in which the scene
-// plays what it holds.
+// The list of login bonuses: asked for at most once an hour, the order in which the scene plays
+// what it holds, and the words that tell what a claim gave.
 #include <gmock/gmock.h>
 
 #include "login_bonus/entry.h"
+#include "login_bonus/manager/login_bonus_toast.h"
 #include "login_bonus/sequence/sequence_manager.h"
 #include "net/api/home.h"
 #include "net/enums/event.h"
@@ -84,6 +85,26 @@ TEST(LoginBonusOrder, OnlyRowsWithARewardWaitingTodayOfAShownKindPlay) {
     record->list.Add(row);
   EXPECT_THAT(IdsOf(LoginBonusMainSequence::PlayList(record)), testing::ElementsAre(6));
   EXPECT_TRUE(LoginBonusMainSequence::PlayList(nullptr).empty());
+}
+
+// Each row of a claim's result is told by what it gave: a card by its name, an item by its
+// title and count, a collection by its title; what the master data lack is not told.
+TEST_F(LoginBonusTest, EachResultRowIsToldByWhatItGave) {
+  LogIn();
+  const std::pair<const char*, const char*> rows[] = {
+      {R"({"card_result":{"card_id":1003,"card_type":1},"item_id":3,"get_count":1})",
+       "Received the card \"Sound Check\""},
+      {R"({"card_result":{"card_id":1003,"card_type":7}})", ""},
+      {R"({"item_id":3,"get_count":500})", "Received Coin ×500\n"},
+      {R"({"item_id":999999,"get_count":1})", ""},
+      {R"({"collection_id":10501})", "Received \"Between Fittings\"\n"},
+      {R"({"collection_id":999999})", ""},
+      {R"({})", ""},
+  };
+  for (const auto& [json, told] : rows) {
+    const auto row = FromJson<TAVRO::Network::Response::LoginBonusResult::List>(json);
+    EXPECT_EQ(TAVRO::LoginBonus::LoginBonusToast::RewardText(*row), told) << json;
+  }
 }
 
 }  // namespace
