@@ -2,6 +2,7 @@
 // what it holds, and the words that tell what a claim gave.
 #include <gmock/gmock.h>
 
+#include "core/input/event_system_instance.h"
 #include "login_bonus/entry.h"
 #include "login_bonus/manager/login_bonus_toast.h"
 #include "login_bonus/sequence/sequence_manager.h"
@@ -40,6 +41,30 @@ TEST_F(LoginBonusTest, TheListIsAskedForAtMostOncePerHourOfTheGameClock) {
   LoginBonus::ResetLastLoginBonusTime();
   EXPECT_TRUE(Run(LoginBonus::RequestInfoGetLoginBonusList(false, QueueType::Sync)));
   EXPECT_EQ(server.Count("info/getLoginBonusList"), 3);
+}
+
+// Coming back to the home from an app is a home entry too: within the hour it asks for no list,
+// an hour on it does.
+TEST_F(LoginBonusTest, AHomeEntryWithinTheHourAsksForNoList) {
+  ReachHome();
+  const auto openAndLeaveAnApp = [&] {
+    ShowAppList();
+    ShowAppPageOf("Icon_Cardstory");
+    driver.Tap("Icon_Cardstory");
+    driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneCardStory); }, "the app");
+    driver.WaitUntil([] { return EventSystemInstance::Enabled(); }, "the app at rest");
+    driver.Back();
+    WaitForHome();
+    WaitForNetwork();
+  };
+  EXPECT_EQ(server.Count("info/getLoginBonusList"), 1);
+  openAndLeaveAnApp();
+  EXPECT_EQ(server.Count("info/getLoginBonusList"), 1);
+
+  server.game().AdvanceClock(TimeSpan::FromHours(1));
+  Send<TAVRO::Network::Api::InfoGetHomeData>();  // Brings the client's clock along.
+  openAndLeaveAnApp();
+  EXPECT_EQ(server.Count("info/getLoginBonusList"), 2);
 }
 
 /// A bonus of that kind whose reward `get_no` is still to be taken.
