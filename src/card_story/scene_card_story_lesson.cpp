@@ -96,21 +96,21 @@ Step SceneCardStory::RunTutorial() {
 
 Step SceneCardStory::LessonTab() {
   const Ref<SceneCardStory> self = this;
-  // Without the second character's tab there is nothing to point at: the lesson goes on.
-  const Ref<Transform> tab = topVC->GetCorvashTabRt();
-  if (!tab) co_return;
-  TutorialManager::RemoveAll();
-  PointAt(tab, Dir::TopLeft);
-  auto changed = MakeShared<bool>(false);
-  topVC->OnChangeTab = {this, [changed] { *changed = true; }};
-  SetTouch(true);
-  while (self && !*changed) co_await NextFrame();
-  if (!self) co_return;
-  topVC->OnChangeTab = nullptr;
-  SetTouch(false);
-  TutorialManager::RemoveAll();
-  co_await Seconds(kPauseAfterTab);
-  if (!self) co_return;
+  // Without the second character's tab there is nothing to point at: the words come at once.
+  if (const Ref<Transform> tab = topVC->GetCorvashTabRt()) {
+    TutorialManager::RemoveAll();
+    PointAt(tab, Dir::TopLeft);
+    auto changed = MakeShared<bool>(false);
+    topVC->OnChangeTab = {this, [changed] { *changed = true; }};
+    SetTouch(true);
+    while (self && !*changed) co_await NextFrame();
+    if (!self) co_return;
+    topVC->OnChangeTab = nullptr;
+    SetTouch(false);
+    TutorialManager::RemoveAll();
+    co_await Seconds(kPauseAfterTab);
+    if (!self) co_return;
+  }
   TutorialManager::CreateFilter();
   co_await MessageBlock("TUTORIAL_MESSAGE_CARDSTORY_3_.*");
 }

@@ -4,6 +4,7 @@
 
 #include "birthday/emote_chara/character_manager.h"
 #include "birthday/ui/birthday_ui.h"
+#include "core/app/app_scene_manager.h"
 #include "core/scene/scene_manager.h"
 #include "devserver/player/profile.h"
 #include "net/server_config.h"
@@ -118,6 +119,40 @@ TEST_F(BirthdaySceneTest, TheBonusDialogPausesTheTurnsAndTheBackKeyClosesItFirst
     driver.Seconds(kTypingSeconds);
   }
   driver.WaitUntil([&] { return Speaker() != speaker; }, "the turn to go on");
+}
+
+// The gacha and the movie cover the screen: the turns wait while they do and go on after.
+TEST_F(BirthdaySceneTest, TheGachaAndTheMoviePauseTheTurnsUntilTheyAreLeft) {
+  ReachBirthdayApp();
+  driver.Seconds(kTypingSeconds);
+  const auto manager = CharacterManager::Instance();
+  ASSERT_TRUE(manager);
+  ASSERT_FALSE(manager->IsSuspended());
+
+  driver.Tap("Buttons/Movie");
+  driver.WaitFor("FullScreenViewMedia");
+  EXPECT_TRUE(manager->IsSuspended()) << "during the movie";
+  driver.WaitUntilGone("FullScreenViewMedia");
+  driver.Frames(2);
+  EXPECT_FALSE(manager->IsSuspended()) << "after the movie";
+
+  driver.Tap("Buttons/Gacha");
+  driver.WaitUntil(
+      [] {
+        return SceneManager::IsLoaded(SceneId::SceneGacha) &&
+               !TAVRO::SceneHome::App::AppSceneManager::IsLoading();
+      },
+      "the gacha app");
+  EXPECT_TRUE(manager->IsSuspended()) << "under the gacha";
+  TAVRO::SceneHome::App::AppSceneManager::LatestScene()->SetReturnPrevApp();
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneGacha); }, "the return");
+  driver.WaitUntil([&] { return !manager->IsSuspended(); }, "the turns to go on");
+  const int speaker = Speaker();
+  for (int page = 0; page < 2; ++page) {
+    driver.Tap("Characters/Tap");
+    driver.Seconds(kTypingSeconds);
+  }
+  driver.WaitUntil([&] { return Speaker() != speaker; }, "the next character");
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ TEST_F(CardStoryAppTest, TheIconOpensRecommendInMixedRowsWithoutAskingAgain) {
   EXPECT_EQ(order.groups[0].groupKind, CardOrder::GroupKind::LeftBig);
   EXPECT_TRUE(driver.IsVisible(ByText("Half-Hour Call")));
   EXPECT_TRUE(driver.IsVisible(ByText("Corvash")));
+  // A tile has a place for each of its card's stories: two for this one.
+  EXPECT_TRUE(driver.IsVisible("Card1002/Foot/Dots/Rail/Off2"));
+  EXPECT_FALSE(driver.IsVisible("Card1002/Foot/Dots/Rail/Off3"));
   // The characters' tabs wear their faces once the pictures arrive; the memories' keeps its mark.
   const auto face = [](int tab) {
     const auto found =

@@ -2,6 +2,8 @@
 // tab, a card and its stories, back to the list and on to the next part of the first run.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/tutorial/tutorial_manager.h"
 #include "net/api/character.h"
 #include "net/api/system.h"
@@ -26,6 +28,11 @@ constexpr const char* kLessonTargets[] = {
     "TitleBar/BackScreen/Back",
 };
 
+/// The words about the tiles, which follow the tab whether or not there is one to point at, and
+/// the last words.
+const std::vector<std::string> kWatchedMessages = {"TUTORIAL_MESSAGE_CARDSTORY_3_0",
+                                                   "TUTORIAL_MESSAGE_CARDSTORY_5_0"};
+
 class CardStoryLessonTest : public CardStoryTest {
  protected:
   static bool Interactable(const char* path) {
@@ -45,6 +52,10 @@ class CardStoryLessonTest : public CardStoryTest {
          ++frame) {
       if (driver.IsVisible("Message_Tutorial/Box")) {
         if (App()) ++messageTaps;
+        for (const std::string& key : kWatchedMessages) {
+          if (driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get(key))))
+            read.insert(key);
+        }
         driver.TapAt(kScreenMiddle);
         driver.Seconds(0.3f);
         continue;
@@ -55,6 +66,8 @@ class CardStoryLessonTest : public CardStoryTest {
 
   int messageTaps = 0;
   std::vector<std::string> tapped;
+  /// Those of `kWatchedMessages` that were shown whole.
+  std::set<std::string> read;
 
  private:
   bool TapPointedAt() {
@@ -107,6 +120,7 @@ TEST_F(CardStoryLessonTest, WithNoTabOrCardToPointAtTheLessonStillEndsAndStartsT
   ASSERT_TRUE(SceneManager::IsLoaded(SceneId::SceneAdv))
       << "taps: " << testing::PrintToString(tapped);
   EXPECT_THAT(tapped, testing::ElementsAre("Icon_Cardstory/Button"));
+  EXPECT_THAT(read, testing::ElementsAreArray(kWatchedMessages));
   const auto step = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
   EXPECT_EQ(step.tutorial_step, 16);
 }

@@ -32,10 +32,13 @@ class CardStoryTest : public HomeTest {
         "the card story list");
     driver.Seconds(0.3f);
   }
-  /// With `keys` story keys on the server before the game starts.
-  void OpenCardStories(int keys = 0, SampleAccount account = SampleAccount::Veteran()) {
+  /// With `keys` story keys on the server before the game starts, and whatever `prepare` changes
+  /// there.
+  void OpenCardStories(int keys = 0, SampleAccount account = SampleAccount::Veteran(),
+                       const std::function<void(devserver::Call&)>& prepare = nullptr) {
     ReachTitle(account);
     SetServerCount(kStoryKey, keys);
+    if (prepare) OnServer(prepare);
     driver.Tap("GameStart");
     WaitForHome();
     WaitForSilence();

@@ -121,19 +121,10 @@ TEST_F(CardStoryVisitTest, AfterAStoryTheAppCountsItsOwnTwoSteps) {
 // an app taken from there that brings the card closes those routes on the way back, and the
 // condition reads as met.
 TEST_F(CardStoryVisitTest, HowToGetLeadsToTheCardsRoutesAndACardGotMeanwhileClosesThem) {
-  ReachTitle();
-  OnServer([](devserver::Call& call) {
+  OpenCardStories(0, SampleAccount::Veteran(), [](devserver::Call& call) {
     call.Get<devserver::Cards>().chara.RemoveAll(
         [](const auto& card) { return card->card_id == kMissingCard; });
   });
-  driver.Tap("GameStart");
-  WaitForHome();
-  WaitForSilence();
-  WaitForNetwork();
-  ShowAppList();
-  ShowAppPageOf("Icon_Cardstory");
-  driver.Tap("Icon_Cardstory");
-  WaitForList();
   ASSERT_FALSE(TAVRO::Data::CardDataManager::GetCharaCardByCardID(kMissingCard));
   OpenDetail(kMissingCard);
   TapStory(kMissingCard, 1);

@@ -185,7 +185,8 @@ TEST_F(BundleManagerTest, ABodyThatIsNotTheListedOneIsNeverMarkedCurrent) {
 }
 
 TEST_F(BundleManagerTest, ANameThatClimbsOutOfTheCacheIsRefused) {
-  for (const std::string name : {"../outside", "sound/../../outside", "/tmp/outside"}) {
+  for (const std::string name :
+       {"../outside", "sound/../../outside", "/tmp/outside", "sound\\..\\..\\outside"}) {
     SetManifest({{name, std::string(32, 'a'), 10, {}}});
     EXPECT_EQ(Load(name), AssetBundleError::LoadFailed) << name;
     EXPECT_FALSE(Manager::IsNeedDownload(name));

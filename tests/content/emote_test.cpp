@@ -85,6 +85,23 @@ TEST_F(EmoteTest, APuppetBlinks) {
   EXPECT_THAT(seen, ::testing::UnorderedElementsAre("eyes_open", "eyes_closed"));
 }
 
+// In a rectangle taller than the rig, a puppet stands in the middle, or on the lower edge.
+TEST_F(EmoteTest, APuppetAlignedToTheBottomStandsOnTheRectanglesLowerEdge) {
+  const Ref<EmotePlayer> player = MakePuppet(Vec2(0, 0), 7);
+  player->transform()->SetSize(Vec2(540, 1500));
+  const auto& rig = player->data()->record();
+  // In the puppet's own units, from its middle.
+  const auto lowestPoint = [&] {
+    host.RunFrame();
+    const Ref<Transform> stage = player->transform()->Find("Stage");
+    return stage->anchoredPosition.y - rig.height / 2 * stage->localScale.y;
+  };
+  const float bottom = -1500.0f / 2;
+  EXPECT_GT(lowestPoint(), bottom + 1) << "in the middle";
+  player->alignment = EmotePlayer::TransformAlignment::BOTTOM;
+  EXPECT_NEAR(lowestPoint(), bottom, 0.5f);
+}
+
 TEST_F(EmoteTest, ArmsSwitchFromThePatternShown) {
   const Ref<EmotePlayer> player = GameObject::Create("Puppet")->AddComponent<EmotePlayer>();
   EmotePlayerBase::PlayTimeLineByOrderType(player, TimelineType::CHANGED_ARM, "C");
@@ -162,8 +179,14 @@ TEST_F(EmoteTest, APuppetLooksTheSameDrawnThroughARenderTexture) {
     return ShownOf(direct, parts) == part && ShownOf(drawn, parts) == part;
   };
   const std::vector<Moment> moments = {
-      {"open_mouth", [&] { return shows({"mouth_0", "mouth_1", "mouth_2"}, "mouth_2"); }},
-      {"closed_eyes", [&] { return shows({"eyes_open", "eyes_closed"}, "eyes_closed"); }},
+      {"open_mouth",
+       [&] {
+         return shows({"mouth_0", "mouth_1", "mouth_2"}, "mouth_2");
+       }},
+      {"closed_eyes",
+       [&] {
+         return shows({"eyes_open", "eyes_closed"}, "eyes_closed");
+       }},
       {"tinted",
        // Tints both, and is reached once a frame has shown the tint.
        [&] {

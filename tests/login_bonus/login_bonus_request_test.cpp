@@ -1,8 +1,10 @@
-// The list of login bonuses: asked for at most once an hour, and the order in which the scene
-// plays what it holds.
+// The list of login bonuses: asked for at most once an hour, the order in which the scene plays
+// what it holds, and the words that tell what a claim gave.
 #include <gmock/gmock.h>
 
+#include "core/input/event_system_instance.h"
 #include "login_bonus/entry.h"
+#include "login_bonus/manager/login_bonus_toast.h"
 #include "login_bonus/sequence/sequence_manager.h"
 #include "net/api/home.h"
 #include "net/enums/event.h"
@@ -39,6 +41,30 @@ TEST_F(LoginBonusTest, TheListIsAskedForAtMostOncePerHourOfTheGameClock) {
   LoginBonus::ResetLastLoginBonusTime();
   EXPECT_TRUE(Run(LoginBonus::RequestInfoGetLoginBonusList(false, QueueType::Sync)));
   EXPECT_EQ(server.Count("info/getLoginBonusList"), 3);
+}
+
+// Coming back to the home from an app is a home entry too: within the hour it asks for no list,
+// an hour on it does.
+TEST_F(LoginBonusTest, AHomeEntryWithinTheHourAsksForNoList) {
+  ReachHome();
+  const auto openAndLeaveAnApp = [&] {
+    ShowAppList();
+    ShowAppPageOf("Icon_Cardstory");
+    driver.Tap("Icon_Cardstory");
+    driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneCardStory); }, "the app");
+    driver.WaitUntil([] { return EventSystemInstance::Enabled(); }, "the app at rest");
+    driver.Back();
+    WaitForHome();
+    WaitForNetwork();
+  };
+  EXPECT_EQ(server.Count("info/getLoginBonusList"), 1);
+  openAndLeaveAnApp();
+  EXPECT_EQ(server.Count("info/getLoginBonusList"), 1);
+
+  server.game().AdvanceClock(TimeSpan::FromHours(1));
+  Send<TAVRO::Network::Api::InfoGetHomeData>();  // Brings the client's clock along.
+  openAndLeaveAnApp();
+  EXPECT_EQ(server.Count("info/getLoginBonusList"), 2);
 }
 
 /// A bonus of that kind whose reward `get_no` is still to be taken.
@@ -84,6 +110,26 @@ TEST(LoginBonusOrder, OnlyRowsWithARewardWaitingTodayOfAShownKindPlay) {
     record->list.Add(row);
   EXPECT_THAT(IdsOf(LoginBonusMainSequence::PlayList(record)), testing::ElementsAre(6));
   EXPECT_TRUE(LoginBonusMainSequence::PlayList(nullptr).empty());
+}
+
+// Each row of a claim's result is told by what it gave: a card by its name, an item by its
+// title and count, a collection by its title; what the master data lack is not told.
+TEST_F(LoginBonusTest, EachResultRowIsToldByWhatItGave) {
+  LogIn();
+  const std::pair<const char*, const char*> rows[] = {
+      {R"({"card_result":{"card_id":1003,"card_type":1},"item_id":3,"get_count":1})",
+       "Received the card \"Sound Check\""},
+      {R"({"card_result":{"card_id":1003,"card_type":7}})", ""},
+      {R"({"item_id":3,"get_count":500})", "Received Coin ×500\n"},
+      {R"({"item_id":999999,"get_count":1})", ""},
+      {R"({"collection_id":10501})", "Received \"Between Fittings\"\n"},
+      {R"({"collection_id":999999})", ""},
+      {R"({})", ""},
+  };
+  for (const auto& [json, told] : rows) {
+    const auto row = FromJson<TAVRO::Network::Response::LoginBonusResult::List>(json);
+    EXPECT_EQ(TAVRO::LoginBonus::LoginBonusToast::RewardText(*row), told) << json;
+  }
 }
 
 }  // namespace

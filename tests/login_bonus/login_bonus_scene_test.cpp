@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/input/back_button_manager.h"
+#include "devserver/player/profile.h"
 #include "devserver/player/purchases.h"
 #include "login_bonus/scene_login_bonus.h"
 #include "tests/login_bonus/login_bonus_test.h"
@@ -85,6 +86,27 @@ TEST_F(LoginBonusTest, ARefusedClaimStampsNothingAndStillWaitsForTheContinue) {
   WaitForContinue(kNormalView);
   EXPECT_TRUE(driver.IsVisible(In(kNormalView, "Rewards/LoginBonusIcon(Clone)/Received")))
       << "the next claim went through";
+}
+
+// The birthday bonus has no presentation of its own: it is claimed after the others, and the
+// home comes without another tap.
+TEST_F(LoginBonusTest, ABirthdayBonusIsOnlyClaimed) {
+  constexpr int kBirthday = 4;
+  ReachTitleUninvited();
+  ComeBackTomorrow();
+  OnServer([](devserver::Call& call) {
+    const DateTime day = devserver::StartOfGameDay(call.now);
+    auto& user = call.Get<devserver::Profile>().user;
+    user.birth_day_month = day.Month();
+    user.birth_day_date = day.Day();
+  });
+  driver.Tap("GameStart");
+  WaitForContinue(kPeriodView);
+  driver.Tap(In(kPeriodView, "Front/TouchScreen"));
+  WaitForContinue(kNormalView);
+  driver.Tap(In(kNormalView, "Front/TouchScreen"));
+  driver.WaitUntil([] { return !IsSceneUp(); }, "the scene to end");
+  EXPECT_THAT(Claims(), testing::ElementsAre(kWelcome, kDaily, kBirthday));
 }
 
 /// A veteran is invited to the campaigns and, subscribed, has the patrons' bonus too.

@@ -80,6 +80,7 @@ Step CharacterManager::LoadStart(Ref<GameObject> copy, int id) {
     ++loadEndCount;
     co_return;
   }
+  player->alignment = EmotePlayer::TransformAlignment::BOTTOM;
   // Every character holds a picture of his own for the scene's life, made here, hidden or not;
   // a turn only changes which one is shown.
   EmotePlayerBase::SetDrawRenderTexture(player, true);

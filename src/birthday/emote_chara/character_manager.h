@@ -31,6 +31,8 @@ class CharacterManager : public BehaviourBase {
   /// The character who speaks now; 0 before any has loaded.
   int ShownCharaId() const { return shownId; }
   const std::vector<int>& LoadedCharaIDs() const { return loadedCharaIDs; }
+  /// While the screen is covered, the turns wait where they stopped.
+  bool IsSuspended() const { return isStopCharaActionCoroutine; }
   Ref<EmotePlayer> PuppetOf(int charaId) const;
 
  protected:

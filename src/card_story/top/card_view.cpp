@@ -44,6 +44,8 @@ void CardView::Init(Shared<CardData> card) {
           static_cast<int>(i) < row->story.size() && row->story[i] && row->story[i]->is_get != 0;
       SetActive(goProgresses[i], got);
     }
+    for (size_t i = 0; i < progressPlaces.size(); ++i)
+      SetActive(progressPlaces[i], static_cast<int>(i) < row->story.size());
   }
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
       CardData::SetTexture(cardData, imageCardStory, defaultIcon));

@@ -30,14 +30,16 @@ class CardView : public UIBase {
   OptionalRef<GameObject> defaultIcon;
   OptionalRef<GameObject> goBadge;
   std::vector<Ref<GameObject>> goProgresses;
+  /// The empty places under the marks, one per story the card has.
+  std::vector<Ref<GameObject>> progressPlaces;
   OptionalRef<Toggle> toggleFavorite;
   OptionalRef<GameObject> goMarkNew;
   OptionalRef<GameObject> goComplete;
   OptionalRef<GameObject> goMarkMovieStill;
   OptionalRef<Text> textName;
   Shared<CardData> cardData;
-  FIELDS(CardView, button, imageCardStory, defaultIcon, goBadge, goProgresses, toggleFavorite,
-         goMarkNew, goComplete, goMarkMovieStill, textName)
+  FIELDS(CardView, button, imageCardStory, defaultIcon, goBadge, goProgresses, progressPlaces,
+         toggleFavorite, goMarkNew, goComplete, goMarkMovieStill, textName)
 };
 
 }  // namespace TAVRO::SceneCardStory::Top

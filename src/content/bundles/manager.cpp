@@ -11,7 +11,10 @@
 namespace AssetBundles {
 namespace {
 
-bool IsSafeName(const std::string& name) { return engine::IsSafeRelativePath(name); }
+// A backslash climbs on a platform that reads it as a separator.
+bool IsSafeName(const std::string& name) {
+  return engine::IsSafeRelativePath(name) && name.find('\\') == std::string::npos;
+}
 
 Path CacheFileOf(const std::string& name) { return Path(Manager::AssetSavePath() + name); }
 

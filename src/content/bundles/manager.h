@@ -18,8 +18,8 @@ namespace AssetBundles {
 /// opened bundle is kept under the tag of the load that opened it until it is unloaded. There are
 /// no reference counts: unloading closes exactly the bundles named.
 ///
-/// Bundle names come from the server, so a name that is absolute or climbs with ".." fails to load
-/// and is never made into a path.
+/// Bundle names come from the server, so a name that is absolute, climbs with ".." or holds a
+/// backslash fails to load and is never made into a path.
 class Manager : public BehaviourSingleton<Manager> {
  public:
   static constexpr int kDownloadCountMax = 3;

@@ -37,6 +37,9 @@ void RigView::Show(const Pose& pose) {
                         ? std::min(area.width / rig.width, area.height / rig.height)
                         : 1;
   stage_->localScale = Vec3(fit, fit, 1);
+  const float spareHeight = area.height - rig.height * fit;
+  stage_->anchoredPosition =
+      alignment == TransformAlignment::BOTTOM ? Vec2(0, -spareHeight / 2) : Vec2(0);
 
   std::vector<Vec2> placed(rig.parts.size());
   for (size_t i = 0; i < rig.parts.size() && i < images_.size(); ++i) {

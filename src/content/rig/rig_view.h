@@ -11,6 +11,10 @@ namespace TAVRO::Rig {
 /// puppet or still player built on it.
 class RigView : public Component {
  public:
+  /// Where the fitted rig sits when the rectangle is of another shape: in the middle, or standing
+  /// on the rectangle's lower edge.
+  enum class TransformAlignment { CENTER, BOTTOM };
+
   /// Builds the parts; empty takes them away.
   void SetData(const Ref<RigData>& data);
   const OptionalRef<RigData>& data() const { return data_; }
@@ -18,6 +22,7 @@ class RigView : public Component {
 
   /// Multiplies every part's colour; its alpha fades the whole rig.
   Color tint{1, 1, 1, 1};
+  TransformAlignment alignment = TransformAlignment::CENTER;
 
  protected:
   void OnDestroy() override { SetData(nullptr); }
