@@ -65,6 +65,17 @@ class CardTreeTest : public CardsTest {
                      "the tree");
     WaitForViews();
   }
+  /// Until the app, opened from elsewhere, shows the tree.
+  void WaitForTree() {
+    driver.WaitUntil(
+        [] {
+          const auto views = GameObject::Find("Views");
+          return views && views->GetComponent<ContactsUI>()->View() ==
+                              ContactsUI::PreContactsUI::EnhanceTree;
+        },
+        "the tree");
+    WaitForViews();
+  }
   static Ref<ContactsUI> Views() { return GameObject::Find("Views")->GetComponent<ContactsUI>(); }
   static Ref<EnhanceTreeUI> Tree() { return Views()->EnhanceTree(); }
   static Shared<TAVRO::Network::Response::CardTree::Tree> Node(int nodeId) {
@@ -298,16 +309,34 @@ TEST_F(CardTreeTest, FromAnotherScreenTheAppOpensOnTheTreeOnlyWhenItIsOpen) {
   EXPECT_FALSE(EnhanceTreeOption::isFirstEnhanceTree);
   EnhanceTreeOption::PlayEnhanceTree(kTreeCard, true, 20101);
   SettleApps();
-  driver.WaitUntil(
-      [] {
-        const auto views = GameObject::Find("Views");
-        return views &&
-               views->GetComponent<ContactsUI>()->View() == ContactsUI::PreContactsUI::EnhanceTree;
-      },
-      "the tree");
-  WaitForViews();
+  WaitForTree();
   EXPECT_EQ(EnhanceTreeOption::collectionId, 0);  // Spent on scrolling to its node.
   EXPECT_EQ(Tree()->cardId(), kTreeCard);
+}
+
+// When the card's tree cannot be had, another card's tree held from before does not stand in
+// for it: nothing opens and nothing is said of a closed tree.
+TEST_F(CardTreeTest, ATreeThatCannotBeHadOpensNothingInsteadOfAnotherCardsTree) {
+  SceneContacts::FirstCardId = 0;
+  OpenCards();
+  auto request = New<Api::CardGetTree>();
+  request->post_data.card_id = kTreeCard;
+  ASSERT_TRUE(Send(request)->IsSuccess());
+  Scenes::Unload("SceneContacts");
+  SettleApps();
+  server.Fail("card/getTree", Fault::Status(TAVRO::Network::AppStatus::Ignore),
+              TestServer::kAlways);
+  EnhanceTreeOption::PlayEnhanceTree(kLongChainCard, true, 0);
+  driver.Frames(2);
+  driver.WaitUntil([] { return !EnhanceTreeOption::isLoading; }, "the tree's requests");
+  TakeErrors();
+  if (driver.IsVisible(ByText("OK"))) driver.Tap(ByText("OK"));
+  SettleApps();
+  EXPECT_FALSE(GameObject::Find("Contacts"));
+  EXPECT_FALSE(EnhanceTreeOption::isOpen);
+  EXPECT_FALSE(EnhanceTreeOption::isFirstEnhanceTree);
+  EXPECT_FALSE(
+      driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT"))));
 }
 
 // The card's row of a reward's dialog goes into the card's tree when it is open; for a card
@@ -342,14 +371,7 @@ TEST_F(CardTreeTest, ARewardsCardRowOpensTheCardsTreeOnlyWhenItIsOpen) {
   openReward(kLineOfTreeCard, true);
   driver.Tap("Row1/Go");
   SettleApps();
-  driver.WaitUntil(
-      [] {
-        const auto views = GameObject::Find("Views");
-        return views &&
-               views->GetComponent<ContactsUI>()->View() == ContactsUI::PreContactsUI::EnhanceTree;
-      },
-      "the tree");
-  WaitForViews();
+  WaitForTree();
   EXPECT_EQ(Tree()->cardId(), kTreeCard);
   EXPECT_FALSE(ModalManager::IsOpen<ModalHowToGetReward>());
   EXPECT_EQ(Tree()->NodeList().size(), 12u);
