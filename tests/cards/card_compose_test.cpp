@@ -17,7 +17,6 @@ using TAVRO::SceneContacts::CompositeFragmentModal;
 
 constexpr int kSkillCard = 1017;     // Owned, its skill at 3.
 constexpr int kTopSkillCard = 1018;  // Owned, its skill at the top.
-constexpr int kUnownedMemoryCard = 2009;
 constexpr int kFragmentsNeeded = 30;
 constexpr int kConversionItem = 601;
 
@@ -153,18 +152,58 @@ TEST_F(CardComposeTest, LeavingDuringACompositionHoldsNothing) {
   LeaveAndExpectNothingHeld();
 }
 
-TEST_F(CardComposeTest, ACardNotHeldJoinsItsTab) {
-  OpenComposition(12009, 50, "MemoryFragmentTab");
+struct NewCard {
+  int fragmentItemId;
+  int need;
+  const char* fragmentTab;
+  const char* cardTab;
+  bool chara;
+};
+
+class CardComposeNewCardTest : public CardComposeTest,
+                               public testing::WithParamInterface<NewCard> {};
+
+// A card not held joins its own tab, and nothing follows the composition.
+TEST_P(CardComposeNewCardTest, ACardNotHeldJoinsItsTab) {
+  const NewCard& made = GetParam();
+  const int cardId =
+      CardDataManager::masterFragment()
+          .list.Find([&](const auto& row) { return row->item_id == made.fragmentItemId; })
+          ->card_id;
+  // The veteran holds every character card; this one goes back to the gacha.
+  OnServer([&](devserver::Call& call) {
+    auto& cards = call.Get<devserver::Cards>();
+    cards.chara.RemoveAll([&](const auto& card) { return card->card_id == cardId; });
+    cards.memory.RemoveAll([&](const auto& card) { return card->card_id == cardId; });
+  });
+  CardDataManager::AllReset();
+  OpenComposition(made.fragmentItemId, made.need, made.fragmentTab);
+  ASSERT_FALSE(CardDataManager::IsHave(cardId));
   driver.Tap("CompositeModal/Compose");
   driver.WaitUntilGone("CompositeModal");
   WaitForNetwork();
-  EXPECT_TRUE(CardDataManager::GetMemoryCardByCardID(kUnownedMemoryCard));
+  EXPECT_EQ(server.LastBody<Api::CardComposeFragment>().card_id, cardId);
+  EXPECT_TRUE(made.chara ? static_cast<bool>(CardDataManager::GetCharaCardByCardID(cardId))
+                         : static_cast<bool>(CardDataManager::GetMemoryCardByCardID(cardId)));
+  driver.Frames(10);
   EXPECT_FALSE(GameObject::Find("SkillLevelUpModal"));
   EXPECT_FALSE(GameObject::Find("ItemChangeModal"));
-  driver.Tap("MemoryTab");
+  driver.Tap(made.cardTab);
   driver.Frames(3);
-  EXPECT_EQ(TextOf("numText"), Format("{0} cards", CardDataManager::memory().size()));
+  const size_t held =
+      made.chara ? CardDataManager::chara().size() : CardDataManager::memory().size();
+  EXPECT_EQ(TextOf("numText"), Format("{0} cards", held));
+  const auto cells = GameObject::Find("Contacts")
+                         ->GetComponentsInChildren<TAVRO::SceneContacts::CardListCardIcon>();
+  EXPECT_TRUE(std::ranges::any_of(cells, [&](const auto& cell) {
+    return cell->gameObject()->activeInHierarchy() && cell->CardID() == cardId;
+  })) << "the new card's cell";
 }
+
+INSTANTIATE_TEST_SUITE_P(CharacterAndMemory, CardComposeNewCardTest,
+                         testing::Values(NewCard{11016, 30, "CharaFragmentTab", "CharaTab", true},
+                                         NewCard{12009, 50, "MemoryFragmentTab", "MemoryTab",
+                                                 false}));
 
 // A refusal after an earlier composition replays nothing of it, and the header works again.
 TEST_F(CardComposeTest, ARefusedCompositionShowsNoEarlierResultAndFreesTheHeader) {

@@ -12,8 +12,12 @@
 #include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/event_system_instance.h"
+#include "core/notice/notice_wid_manager.h"
+#include "core/scene/scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/cards/sins.h"
+#include "data/communication/chat_data_manager.h"
 #include "data/communication/phone_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -23,7 +27,9 @@
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/api/card.h"
 #include "tests/cards/cards_test.h"
+#include "ui_common/how_to_get/modal_how_to_get_reward.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace {
 
@@ -57,6 +63,17 @@ class CardTreeTest : public CardsTest {
     driver.Tap("Page1/Tree");
     driver.WaitUntil([] { return Views()->View() == ContactsUI::PreContactsUI::EnhanceTree; },
                      "the tree");
+    WaitForViews();
+  }
+  /// Until the app, opened from elsewhere, shows the tree.
+  void WaitForTree() {
+    driver.WaitUntil(
+        [] {
+          const auto views = GameObject::Find("Views");
+          return views && views->GetComponent<ContactsUI>()->View() ==
+                              ContactsUI::PreContactsUI::EnhanceTree;
+        },
+        "the tree");
     WaitForViews();
   }
   static Ref<ContactsUI> Views() { return GameObject::Find("Views")->GetComponent<ContactsUI>(); }
@@ -292,16 +309,101 @@ TEST_F(CardTreeTest, FromAnotherScreenTheAppOpensOnTheTreeOnlyWhenItIsOpen) {
   EXPECT_FALSE(EnhanceTreeOption::isFirstEnhanceTree);
   EnhanceTreeOption::PlayEnhanceTree(kTreeCard, true, 20101);
   SettleApps();
-  driver.WaitUntil(
-      [] {
-        const auto views = GameObject::Find("Views");
-        return views &&
-               views->GetComponent<ContactsUI>()->View() == ContactsUI::PreContactsUI::EnhanceTree;
-      },
-      "the tree");
-  WaitForViews();
+  WaitForTree();
   EXPECT_EQ(EnhanceTreeOption::collectionId, 0);  // Spent on scrolling to its node.
   EXPECT_EQ(Tree()->cardId(), kTreeCard);
+}
+
+// When the card's tree cannot be had, another card's tree held from before does not stand in
+// for it: nothing opens and nothing is said of a closed tree.
+TEST_F(CardTreeTest, ATreeThatCannotBeHadOpensNothingInsteadOfAnotherCardsTree) {
+  SceneContacts::FirstCardId = 0;
+  OpenCards();
+  auto request = New<Api::CardGetTree>();
+  request->post_data.card_id = kTreeCard;
+  ASSERT_TRUE(Send(request)->IsSuccess());
+  Scenes::Unload("SceneContacts");
+  SettleApps();
+  server.Fail("card/getTree", Fault::Status(TAVRO::Network::AppStatus::Ignore),
+              TestServer::kAlways);
+  EnhanceTreeOption::PlayEnhanceTree(kLongChainCard, true, 0);
+  driver.Frames(2);
+  driver.WaitUntil([] { return !EnhanceTreeOption::isLoading; }, "the tree's requests");
+  TakeErrors();
+  if (driver.IsVisible(ByText("OK"))) driver.Tap(ByText("OK"));
+  SettleApps();
+  EXPECT_FALSE(GameObject::Find("Contacts"));
+  EXPECT_FALSE(EnhanceTreeOption::isOpen);
+  EXPECT_FALSE(EnhanceTreeOption::isFirstEnhanceTree);
+  EXPECT_FALSE(
+      driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT"))));
+}
+
+// The card's row of a reward's dialog goes into the card's tree when it is open; for a card
+// without one it toasts, and the dialog stays and answers taps.
+TEST_F(CardTreeTest, ARewardsCardRowOpensTheCardsTreeOnlyWhenItIsOpen) {
+  using TAVRO::Modal::ModalHowToGetReward;
+  using TAVRO::Modal::ModalManager;
+  constexpr int kLineOfTreelessCard = 31601;
+  constexpr int kLineOfTreeCard = 31701;
+  SceneContacts::FirstCardId = 0;
+  OpenCards();
+  Scenes::Unload("SceneContacts");
+  SettleApps();
+  const auto openReward = [&](int collectionId, bool closesOnJump) {
+    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+        ModalManager::OpenHowToGetReward(collectionId, nullptr, nullptr, closesOnJump));
+    driver.WaitUntil([] { return ModalManager::IsOpen<ModalHowToGetReward>(); }, "the dialog");
+    driver.WaitFor("Row1/Go");
+    driver.Seconds(0.5f);
+  };
+
+  openReward(kLineOfTreelessCard, false);
+  driver.Tap("Row1/Go");
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT")));
+  SettleApps();
+  EXPECT_FALSE(GameObject::Find("Contacts"));
+  EXPECT_TRUE(ModalManager::IsOpen<ModalHowToGetReward>());
+  EXPECT_TRUE(EventSystemInstance::Enabled());
+  EXPECT_TRUE(driver.IsTappable("Row1/Go")) << "the dialog still answers";
+  ModalManager::RemoveAllModalObjects();
+
+  openReward(kLineOfTreeCard, true);
+  driver.Tap("Row1/Go");
+  SettleApps();
+  WaitForTree();
+  EXPECT_EQ(Tree()->cardId(), kTreeCard);
+  EXPECT_FALSE(ModalManager::IsOpen<ModalHowToGetReward>());
+  EXPECT_EQ(Tree()->NodeList().size(), 12u);
+}
+
+// The client works statuses out from the links: a node the server marked open stays closed
+// behind a node it marked closed, which is itself worked out afresh from its own conditions.
+TEST_F(CardTreeTest, ANodeAfterAClosedOneStaysClosedWhateverTheServerSays) {
+  constexpr int kChainLevel = 20;
+  constexpr int kNodeB = kLongChainCard * 1000 + 2;
+  constexpr int kNodeC = kLongChainCard * 1000 + 3;
+  OnServer([](devserver::Call& call) {
+    call.Get<devserver::Cards>().Find(kLongChainCard)->level = kChainLevel;
+  });
+  auto request = New<Api::CardGetTree>();
+  request->post_data.card_id = kLongChainCard;
+  const auto reply = Send(request)->response_data;
+  ASSERT_TRUE(reply->card_tree);
+  for (const auto& node : reply->card_tree->tree) {
+    if (node->node_id == kNodeB) node->unlock_status = ToInt(NodeStatus::unreleseable);
+    if (node->node_id == kNodeC) node->unlock_status = ToInt(NodeStatus::releaseable);
+  }
+  server.Fail("card/getTree", Fault::Reply(ToJson(*reply)), TestServer::kAlways);
+  OpenTree(kLongChainCard);
+  EXPECT_EQ(Node(kNodeC)->unlock_status, ToInt(NodeStatus::unreleseable));
+  EXPECT_EQ(Node(kNodeB)->unlock_status, ToInt(NodeStatus::releaseable));
+  driver.Tap("Node3/Tap");
+  driver.WaitFor("NodeInfoModal/Release");
+  driver.Seconds(0.6f);
+  EXPECT_FALSE(driver.IsTappable("NodeInfoModal/Release"));
+  EXPECT_EQ(TextOf("releaseInfoText"),
+            TAVRO::Localize::LocalizeManager::Get("CONTACTS_TREE_CONDITION_NODE"));
 }
 
 // The tree's lesson shows on the first visit; the player pages through it and it is not shown
@@ -457,6 +559,16 @@ class CardTreeJourneyTest : public CardTreeTest {
     WaitForNetwork();
     driver.Frames(5);
   }
+  /// Taps through the call until it has ended.
+  void EndCall() {
+    const auto callOver = [] { return !GameObject::Find("Phone_Call_Root(Clone)"); };
+    driver.WaitUntil(
+        [&] {
+          if (!callOver()) driver.TapAt({960, 540});
+          return callOver();
+        },
+        "the call to end");
+  }
 };
 
 // From the first node to the blooming: each kind's presentation, toast and effect on the card.
@@ -527,13 +639,7 @@ TEST_F(CardTreeJourneyTest, ACallRewardRingsAtOnceAndItsNodeCallsBackAndAMovieRe
   Shot("cards_tree_call");
   driver.Tap("Handset/Buttons/Answer");
   driver.WaitFor(ByText("Don't hang up, I have three pins in my mouth and one in my thumb."));
-  const auto callOver = [] { return !GameObject::Find("Phone_Call_Root(Clone)"); };
-  driver.WaitUntil(
-      [&] {
-        if (!callOver()) driver.TapAt({960, 540});
-        return callOver();
-      },
-      "the call to end");
+  EndCall();
   WaitForDialogs();
   EXPECT_EQ(Node(1017011)->unlock_status, ToInt(NodeStatus::released));
 
@@ -542,12 +648,7 @@ TEST_F(CardTreeJourneyTest, ACallRewardRingsAtOnceAndItsNodeCallsBackAndAMovieRe
   driver.Tap("Node11/Tap");
   driver.WaitFor(ByText("Don't hang up, I have three pins in my mouth and one in my thumb."));
   EXPECT_FALSE(driver.IsVisible(ByText("Incoming call")));
-  driver.WaitUntil(
-      [&] {
-        if (!callOver()) driver.TapAt({960, 540});
-        return callOver();
-      },
-      "the call back to end");
+  EndCall();
   WaitForDialogs();
 
   Release(12);
@@ -635,6 +736,70 @@ TEST_F(CardTreeJourneyTest, ARefusedRankUpLeavesTheCardAsItWasAndShowsNoPresenta
   EXPECT_EQ(Node(1017004)->unlock_status, ToInt(NodeStatus::releaseable));
   EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release")) << "the dialog can be used again";
 }
+
+struct RefusedReward {
+  int node;
+  /// Released first, when the node needs it; 0 for none.
+  int first;
+  /// What the granted reward marks.
+  bool (*granted)();
+  bool raisesChatNotice;
+};
+
+class CardTreeRefusedRewardTest : public CardTreeJourneyTest,
+                                  public testing::WithParamInterface<RefusedReward> {
+ protected:
+  /// Chat notices raised, held for the notification area or passed to the server.
+  int ChatNotices() {
+    using TAVRO::NoticeWidManager;
+    const auto& pending = NoticeWidManager::Pending();
+    return static_cast<int>(std::ranges::count_if(pending,
+                                                  [](const auto& notice) {
+                                                    return notice.toastType ==
+                                                           TAVRO::Network::ToastType::Chat;
+                                                  })) +
+           server.Count("info/setToast");
+  }
+};
+
+// A refused reward rings no call, raises no chat notice and presents nothing; granted on the
+// next try, it does.
+TEST_P(CardTreeRefusedRewardTest, ARefusedRewardRingsNoCallAndRaisesNoNotice) {
+  const RefusedReward& reward = GetParam();
+  OpenTree(kTreeCard);
+  if (reward.first) {
+    Release(reward.first);
+    WaitForDialogs();
+  }
+  TAVRO::NoticeWidManager::Pending().clear();
+  server.ForgetReceived();
+  server.Fail("card/openNode", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  Release(reward.node);
+  WaitForNetwork();
+  driver.WaitUntil([] { return !Dialog()->IsProc(); }, "the release to end");
+  TakeErrors();
+  if (driver.IsVisible(ByText("OK"))) driver.Tap(ByText("OK"));
+  driver.Seconds(1);
+  EXPECT_FALSE(GameObject::Find("PresentModal"));
+  EXPECT_FALSE(driver.IsVisible(ByText("Incoming call")));
+  EXPECT_FALSE(reward.granted());
+  EXPECT_EQ(ChatNotices(), 0);
+
+  driver.Tap("NodeInfoModal/Release");
+  OpenAndClosePresent();
+  driver.WaitUntil(reward.granted, "the reward");
+  EXPECT_EQ(ChatNotices() > 0, reward.raisesChatNotice);
+  if (!reward.raisesChatNotice) {
+    driver.WaitFor(ByText("Incoming call"));
+    driver.Tap("Handset/Buttons/Answer");
+    EndCall();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChatAndCall, CardTreeRefusedRewardTest,
+    testing::Values(RefusedReward{5, 3, &TAVRO::Data::ChatDataManager::IsOpenCardNode, true},
+                    RefusedReward{11, 0, &TAVRO::Data::PhoneDataManager::IsOpenCardNode, false}));
 
 // A memory card's rank-up has its own star clip; a rank past the rarity puts the star first.
 TEST_F(CardTreeJourneyTest, AMemoryCardRanksUpWithItsOwnStarClip) {

@@ -141,7 +141,6 @@ void ContactsNodeInfoModal::ShowBirthdayMarks(bool shown) {
 }
 
 void ContactsNodeInfoModal::ShowReleaseParts(bool release) {
-  isReleaseMode = release;
   SetActive(titleLText, true);
   SetActive(releaseBtn, release);
   SetActive(releaseInfoText, release);
@@ -170,9 +169,10 @@ void ContactsNodeInfoModal::Set(int id, bool IsChara, bool beforeNoOpen, Node da
   ViewKind();
   NeedMoneyView(node->money);
   CheckOpen();
-  watcher.Stop();
-  watcher = Modal::ModalManager::StartCoroutineByInstance(Watch());
+  StartWatch(Watch());
   ShowBirthdayMarks(Data::UserBirthdayEventDataManager::IsOpenUserBirthdayEvent());
+  onEnableProc = {this, &ContactsNodeInfoModal::OnReleaseShown};
+  onDisableProc = {this, &ContactsNodeInfoModal::OnHidden};
 }
 
 void ContactsNodeInfoModal::ViewKind() {
@@ -250,6 +250,7 @@ void ContactsNodeInfoModal::CheckOpen() {
   }
   const bool releaseable = Is(node->unlock_status, Status::releaseable);
   SetActive(releaseBtnDisable, !releaseable);
+  SetActive(releaseBtnDisableBase, !releaseable);
   SetButtonInteractable(releaseBtn, releaseable);
   std::string info;
   if (level < node->need_level) {
@@ -270,10 +271,11 @@ void ContactsNodeInfoModal::CheckOpen() {
 }
 
 void ContactsNodeInfoModal::ItemTap(int itemId, int needNum) {
-  if (isReleaseMode) {
-    StartCoroutine(ItemProc(itemId, needNum));
-    return;
-  }
+  StartCoroutine(ItemProc(itemId, needNum));
+}
+
+// A raise's items take their routes from the record the dialog was opened with.
+void ContactsNodeInfoModal::ExceedItemTap(int itemId, int needNum) {
   modalUI->ItemInfo(itemId, needNum,
                     currentTargetAccess
                         ? currentTargetAccess->GetTypeAndId(Network::TaTargetType::Item, itemId)
@@ -291,24 +293,21 @@ Step ContactsNodeInfoModal::ItemProc(int itemId, int needNum) {
                     routes ? routes->GetTypeAndId(Network::TaTargetType::Item, itemId) : nullptr);
 }
 
-// Follows the money, the card and the cost items while the dialog shows.
+void ContactsNodeInfoModal::StartWatch(Step watch) {
+  watcher.Stop();
+  watcher = Modal::ModalManager::StartCoroutineByInstance(std::move(watch));
+}
+
+// Follows the money, the card and the cost items while the node shows.
 Step ContactsNodeInfoModal::Watch() {
   const Ref<ContactsNodeInfoModal> self = this;
   int coins = SoftCurrency();
   std::map<int, int> counts;
-  if (isReleaseMode)
-    for (const auto& cost : node->cost)
-      if (cost) counts[cost->item_id] = Held(cost->item_id);
+  for (const auto& cost : node->cost)
+    if (cost) counts[cost->item_id] = Held(cost->item_id);
   while (self && gameObject()->activeInHierarchy()) {
     co_await NextFrame();
     if (!self || isProc) continue;
-    if (!isReleaseMode) {
-      if (const int held = SoftCurrency(); held != coins && currentExceed) {
-        coins = held;
-        SetUI();
-      }
-      continue;
-    }
     if (const int held = SoftCurrency(); held != coins) {
       coins = held;
       NeedMoneyView(node->money);
@@ -326,6 +325,20 @@ Step ContactsNodeInfoModal::Watch() {
         changed = true;
       }
     if (changed) CheckOpen();
+  }
+}
+
+// Follows the money while a raise shows: a refill may make it affordable.
+Step ContactsNodeInfoModal::MoneyWatch() {
+  const Ref<ContactsNodeInfoModal> self = this;
+  int coins = SoftCurrency();
+  while (self && gameObject()->activeInHierarchy()) {
+    co_await NextFrame();
+    if (!self || isProc) continue;
+    if (const int held = SoftCurrency(); held != coins && currentExceed && currentTargetAccess) {
+      coins = held;
+      SetUI();
+    }
   }
 }
 
@@ -557,8 +570,8 @@ void ContactsNodeInfoModal::Set(Shared<Network::Response::CardExceed> exceed,
                                currentExceed->max_level - currentExceed->need_level));
   SetTexture(nodeImage, EnhanceNode::LoadIcon(kCapIconKind, kCoveredVariant));
   ShowBirthdayMarks(false);
-  watcher.Stop();
-  watcher = Modal::ModalManager::StartCoroutineByInstance(Watch());
+  onEnableProc = {this, &ContactsNodeInfoModal::OnExceedShown};
+  onDisableProc = {this, &ContactsNodeInfoModal::OnHidden};
 }
 
 void ContactsNodeInfoModal::SetUI() {
@@ -582,7 +595,7 @@ void ContactsNodeInfoModal::SetUI() {
     items[row]->DestroyItem();
     items[row]->Init(cost.item_id, cost.need_count,
                      ItemDataManager::TotalCountByItemId(cost.item_id),
-                     {this, &ContactsNodeInfoModal::ItemTap});
+                     {this, &ContactsNodeInfoModal::ExceedItemTap});
   }
   NeedMoneyView(exceed.money);
   SetButtonInteractable(buttonLvLimitExceed,
@@ -645,24 +658,32 @@ Step ContactsNodeInfoModal::BackKeyProc() {
   if (stack.empty() || !(stack.back() == close)) BackButtonManager::SetBackAction(close);
 }
 
-void ContactsNodeInfoModal::OnEnable() {
-  UIBase::OnEnable();
-  if (anim) anim->In();
-  if (isReleaseMode && node) {
-    CheckOpen();
-    StartCoroutine(BackKeyProc());
-  } else {
-    if (currentExceed) SetUI();
-    BackButtonManager::SetBackAction({this, &ContactsNodeInfoModal::Close});
-  }
-  watcher.Stop();
-  watcher = Modal::ModalManager::StartCoroutineByInstance(Watch());
+void ContactsNodeInfoModal::OnReleaseShown() {
+  CheckOpen();
+  StartCoroutine(BackKeyProc());
+  StartWatch(Watch());
 }
 
-void ContactsNodeInfoModal::OnDisable() {
+void ContactsNodeInfoModal::OnExceedShown() {
+  SetUI();
+  StartWatch(MoneyWatch());
+  BackButtonManager::SetBackAction({this, &ContactsNodeInfoModal::Close});
+}
+
+void ContactsNodeInfoModal::OnHidden() {
   if (BackButtonManager::IsExistInstance())
     BackButtonManager::DelBackAction({this, &ContactsNodeInfoModal::Close});
   watcher.Stop();
+}
+
+void ContactsNodeInfoModal::OnEnable() {
+  UIBase::OnEnable();
+  if (anim) anim->In();
+  if (onEnableProc) onEnableProc();
+}
+
+void ContactsNodeInfoModal::OnDisable() {
+  if (onDisableProc) onDisableProc();
   UIBase::OnDisable();
 }
 

@@ -75,13 +75,19 @@ class ContactsNodeInfoModal : public UIBase {
   void CheckOpen();
   void SetUI();
   void ItemTap(int itemId, int needNum);
+  void ExceedItemTap(int itemId, int needNum);
   Step ItemProc(int itemId, int needNum);
   Shared<Data::CardData> Card() const;
   Step ReleaseProc();
   Step ExceedProc();
   Step CloseProc();
   Step Watch();
+  Step MoneyWatch();
+  void StartWatch(Step watch);
   Step BackKeyProc();
+  void OnReleaseShown();
+  void OnExceedShown();
+  void OnHidden();
   Echo ApplyEcho();
   void UndoEcho(const Echo& echo);
   void Toast();
@@ -107,6 +113,7 @@ class ContactsNodeInfoModal : public UIBase {
   OptionalRef<RawImage> infoIcon;
   OptionalRef<GameObject> paramNumObj;
   OptionalRef<GameObject> releaseBtnDisable;
+  OptionalRef<GameObject> releaseBtnDisableBase;
   OptionalRef<GameObject> maxLvUpObj;
   OptionalRef<GameObject> happyBirthdayMarkObj;
   OptionalRef<GameObject> happyBirthdayArrowObj;
@@ -127,16 +134,18 @@ class ContactsNodeInfoModal : public UIBase {
   bool isChara = true;
   bool isBeforeNoOpen = false;
   bool isProc = false;
-  bool isReleaseMode = true;
   Coroutine watcher;
+  /// What showing and hiding the dialog does; each mode sets its own.
+  Action<> onEnableProc;
+  Action<> onDisableProc;
   Shared<Network::Response::CardExceed> cardExceed;
   Shared<Network::Response::CardExceed::Exceed> currentExceed;
   Shared<Network::Response::TargetAccess> currentTargetAccess;
   FIELDS(ContactsNodeInfoModal, titleLText, titleSText, rewardInfoText, getItemNumText,
          paramBeforeText, paramAfterText, needMoneyText, needMoneyHeadText, closeBtnText,
          releaseBtnText, releaseInfoText, maxLvUp_Test, closeBtn, releaseBtn, nodeImage, infoIcon,
-         paramNumObj, releaseBtnDisable, maxLvUpObj, happyBirthdayMarkObj, happyBirthdayArrowObj,
-         anim, items, blur, buttonLvLimitExceed, buttonLvLimitExceedText)
+         paramNumObj, releaseBtnDisable, releaseBtnDisableBase, maxLvUpObj, happyBirthdayMarkObj,
+         happyBirthdayArrowObj, anim, items, blur, buttonLvLimitExceed, buttonLvLimitExceedText)
 };
 
 }  // namespace TAVRO::SceneContacts

@@ -285,27 +285,27 @@ void ConfirmationAccessUI::OnTap(Action<> jump) { buttonGo->SetButtonListener(ju
 
 void ConfirmationAccessUI::Init(Shared<Access> source, Action<> _goAction, int _itemId,
                                 int _needNum, bool _isCardFragment) {
-  access = std::move(source);
+  accessData = std::move(source);
   goAction = std::move(_goAction);
   itemId = _itemId;
   needNum = _needNum;
   isCardFragment = _isCardFragment;
-  isAble = access->is_able != 0;
-  const auto type = static_cast<TaAccessType>(access->access_type);
+  isAble = accessData->is_able != 0;
+  const auto type = static_cast<TaAccessType>(accessData->access_type);
   SourceLook look = LookOf(type);
   bool isReverseMode = false;
-  std::string name = SourceName(*access, isReverseMode);
+  std::string name = SourceName(*accessData, isReverseMode);
   if (isReverseMode) look.sprite = "AppIcon/icon_app_Quest_reverse";
   Draw(look.sprite, look.glyph, std::move(name), isAble);
   // An event shows its own app icon, and no icon until that has come.
   if (type == TaAccessType::Hunt || type == TaAccessType::Ranking) {
     SetActive(imageIcon, false);
     if (imageIcon)
-      Home::SetEventIconTexture(imageIcon, access->id,
+      Home::SetEventIconTexture(imageIcon, accessData->id,
                                 {this, [this](bool loaded) { SetActive(imageIcon, loaded); }});
   }
   // A closed hunt whose event runs again in the re-run app can be played there.
-  if (type == TaAccessType::Hunt && !isAble && ReleasedRevival(CachedRevivals(), access->id))
+  if (type == TaAccessType::Hunt && !isAble && ReleasedRevival(CachedRevivals(), accessData->id))
     SetActive(disable, false);
   OnTap({this, [this] {
            if (!isAble) {
@@ -317,14 +317,14 @@ void ConfirmationAccessUI::Init(Shared<Access> source, Action<> _goAction, int _
 }
 
 void ConfirmationAccessUI::OnEnable() {
-  if (!access || !isAble) return;
-  isAble = IsStillOpen(*access);
+  if (!accessData || !isAble) return;
+  isAble = IsStillOpen(*accessData);
   SetActive(disable, !isAble);
 }
 
 bool ConfirmationAccessUI::Jump() {
-  const int id = access->id;
-  switch (static_cast<TaAccessType>(access->access_type)) {
+  const int id = accessData->id;
+  switch (static_cast<TaAccessType>(accessData->access_type)) {
     case TaAccessType::Gacha:
       SceneGacha::SceneGacha::PlayGachaScene(id);
       return true;
@@ -375,17 +375,17 @@ void ConfirmationAccessUI::JumpClosed() {
   using Data::MasterQuestDataManager;
   const auto revivals = CachedRevivals();
   int eventId = 0;
-  if (Network::Response::Holds(access->access_type, TaAccessType::Hunt)) {
+  if (Network::Response::Holds(accessData->access_type, TaAccessType::Hunt)) {
     // Without a list of re-runs a closed hunt is just not open.
     if (!revivals || revivals->list.empty()) {
       ToastNotOpen();
       return;
     }
-    eventId = access->id;
-  } else if (Network::Response::Holds(access->access_type, TaAccessType::Part)) {
+    eventId = accessData->id;
+  } else if (Network::Response::Holds(accessData->access_type, TaAccessType::Part)) {
     eventId =
         MasterQuestDataManager::GetEventID(SceneQuest::SceneOption::GetNumFromPartCode_QuestCode(
-            MasterQuestDataManager::GetPartCode(access->id)));
+            MasterQuestDataManager::GetPartCode(accessData->id)));
   }
   if (eventId <= 0 || !ReleasedRevival(revivals, eventId)) {
     ToastNotOpen();

@@ -29,7 +29,7 @@ class ConfirmationAccessUI : public UIBase {
   void InitForHowToGetRute(HowToGetRouteType type, Action<> onClick);
 
   /// The source this row goes to; null for the card rows.
-  Shared<Access> Source() const { return access; }
+  Shared<Access> Source() const { return accessData; }
 
   /// Whether a source of `all` is listed among an item's routes: a ranking gives way to the hunt
   /// of its event; a mission the master data lack, a panel mission with nothing left to receive
@@ -65,7 +65,7 @@ class ConfirmationAccessUI : public UIBase {
   OptionalRef<Text> textName;
   Ref<Modal::Button> buttonGo;
   OptionalRef<GameObject> disable;
-  Shared<Access> access;
+  Shared<Access> accessData;
   Action<> goAction;
   int itemId = -1;
   int needNum = -1;

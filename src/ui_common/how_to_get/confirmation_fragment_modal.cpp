@@ -61,7 +61,7 @@ void ConfirmationFragmentModal::OnDisable() {
 
 void ConfirmationFragmentModal::Init(Action<> _endAction, int canvasOrder, bool _isAutoDelete) {
   endAction = std::move(_endAction);
-  isAutoDelete = _isAutoDelete;
+  autoDelete = _isAutoDelete;
   if (canvas && canvasOrder > 0) canvas->sortingOrder = canvasOrder;
   bFinished = false;
   bShown = false;
@@ -134,7 +134,7 @@ Step ConfirmationFragmentModal::CloseStep(Ref<ConfirmationFragmentModal> self) {
   if (self->blur) self->blur->Close();
   if (self->anmInOut) co_await self->anmInOut->Out();
   end();
-  if (self && self->isAutoDelete) {
+  if (self && self->autoDelete) {
     Destroy(self->gameObject());
   } else if (self) {
     self->gameObject()->SetActive(false);

@@ -69,7 +69,7 @@ class ConfirmationFragmentModal : public UIBase {
   std::vector<Ref<ConfirmationAccessUI>> rows;
   Shared<Data::CardFragmentData> card;
   Action<> endAction;
-  bool isAutoDelete = false;
+  bool autoDelete = false;
   bool bFinished = false;
   bool bRunning = false;
   bool bShown = false;
