@@ -10,6 +10,7 @@
 #include "events/entry.h"
 #include "events/hub/event_top_modal_ui.h"
 #include "gacha/entry.h"
+#include "home/entry.h"
 #include "home/icons/app_menu_manager.h"
 #include "net/api/notice.h"
 #include "platform/analytics/log_file.h"
@@ -229,6 +230,22 @@ TEST_F(HomeEventHubTest, TheStartPassingWhileTheHubIsShownAsksForTheChaptersOnce
   EXPECT_TRUE(driver.IsTappable("EventTopModal/Body/Side/Buttons/HuntRewards"));
   EXPECT_TRUE(driver.IsTappable("EventTopModal/Body/Side/Buttons/ToMap"));
   EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Boost"));
+}
+
+TEST_F(HomeEventHubTest, AnAppLaunchedFromTheBarOverTheHubTakesTheHubAwayWithTheHome) {
+  ShowHuntIcon();
+  driver.Tap(HuntIcon());
+  driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  CloseRulePages();
+  driver.Seconds(1);
+  driver.Tap("Launcher/LauncherButton");
+  driver.WaitUntil([] { return TAVRO::Home::IsLauncherOpen(); }, "the bar");
+  driver.Seconds(0.5f);
+  Shot("event_hub_launcher");
+  driver.Tap("Launcher/Bar/Slots/Slot1/Icon_Quest/Button");
+  WaitForState(QuestState::MAIN);
+  // The home heard of the launch through the hub, and lets the hub go rather than hide it.
+  EXPECT_FALSE(EventTopModalSetting::IsOpenEventTopModal());
 }
 
 TEST_F(EventHubTest, ToMapOpensTheEventsOwnChapterAndItsHuntPanel) {
