@@ -38,14 +38,13 @@ class EventHubTest : public EventTest {
     const auto part = hub ? hub->transform()->Find(path.substr(path.find('/') + 1)) : nullptr;
     return part && part->gameObject()->activeInHierarchy();
   }
-  /// Back in the quest map's event folder after a hub has closed: the hunt's hub again.
-  void ReopenHub() {
+  /// On the quest map with no hub open: the hunt's hub, from the event folder.
+  void ShowHuntFromFolder() {
     driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the close");
     if (!IsFolderOpen()) driver.Tap("EventButtonControl/EventButton");
     driver.WaitUntil([] { return driver_IsFolderOpen(); }, "the folder to open");
     driver.Tap("Button_S_App_Quest_1/EventButton");
     driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
-    driver.Seconds(1);
   }
   static Ref<Texture> Picture(std::string_view path) {
     return EventTopModalSetting::CurrentModalInstance()
@@ -386,7 +385,8 @@ TEST_F(EventHubTest, WithEffectsOffOrAnEffectTheHubHasNotNoParticlesFall) {
     TAVRO::Data::SaveData::Instance().userData.SetIsEffect(c.effectsOn);
     TAVRO::Data::EventDataManager::GetByEventID(kHuntEvent)->MasterData()->effect_type =
         c.effectType;
-    ReopenHub();
+    ShowHuntFromFolder();
+    driver.Seconds(1);
     EXPECT_EQ(EffectHolder()->childCount(), 0);
     // Off, the hub's own particles go too.
     if (!c.effectsOn)
@@ -402,10 +402,7 @@ TEST_F(EventHubTest, AnEventWhoseCodeClimbsOutOfThePictureFolderFetchesNoPicture
   // A code from the server that would climb out of the picture cache where a backslash divides.
   TAVRO::Data::EventDataManager::GetByEventID(kHuntEvent)->MasterData()->code = "..\\..\\outside";
   server.ForgetReceived();
-  driver.Tap("EventButtonControl/EventButton");
-  driver.WaitUntil([] { return driver_IsFolderOpen(); }, "the folder to open");
-  driver.Tap("Button_S_App_Quest_1/EventButton");
-  driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  ShowHuntFromFolder();
   // The rule pages open too, with their texts and without their pictures.
   driver.WaitFor("EventRuleModal/Card");
   WaitForNetwork();
@@ -438,6 +435,25 @@ TEST_F(EventHubTest, ShownAgainAfterAnAppOverItTheHubClosesByTheBackKey) {
   driver.Frames(10);
   EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneQuest) << "only the hub closed";
   EXPECT_TRUE(driver.IsVisible("QuestCanvas/Screen"));
+}
+
+TEST_F(EventHubTest, AReRunWithoutBannersOfItsOwnShowsTheEventsUsualOnesUnderItsMark) {
+  OpenMap();
+  TAVRO::Data::EventDataManager::GetByEventID(kHuntEvent)->Data->status =
+      ToInt(TAVRO::Network::EventStatus::RevivalRelease);
+  ShowHuntFromFolder();
+  CloseRulePages();
+  WaitForNetwork();
+  driver.Seconds(1);
+  // The sample has no re-run pictures of the hunt: each is asked for once, then the usual one.
+  for (const char* name : {"Banner_EventTop_BG_ev111", "Banner_EventTop_ev111"}) {
+    EXPECT_EQ(server.Count(Format("General_img/EventBanner/ev111/{0}_Reproduce_English", name)), 1)
+        << name;
+    EXPECT_EQ(server.Count(Format("General_img/EventBanner/ev111/{0}_English", name)), 1) << name;
+  }
+  EXPECT_TRUE(Picture("Body/Banner/Main"));
+  EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Banner/Rerun"));
+  Shot("event_hub_rerun");
 }
 
 }  // namespace
