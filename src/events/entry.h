@@ -26,6 +26,13 @@ struct RewardConfirmModal {
 };
 
 class EventTopModalUI;
+}  // namespace TAVRO::SceneQuest::UI::Event
+
+namespace TAVRO::SceneQuest::ModalControl {
+class ModalControl;
+}
+
+namespace TAVRO::SceneQuest::UI::Event {
 
 /// Opens and closes an event's hub, the dialog of one event, on steps of its own that outlive
 /// whatever opened it. At most one hub exists; a destroyed hub reads as none.
@@ -60,11 +67,19 @@ class EventTopModalSetting : public BehaviourSingleton<EventTopModalSetting> {
   static void CloseCurrent();
 
  private:
-  engine::Step Create(Shared<Data::EventData> eventData, engine::Action<> onCaptureBeforeEvent,
-                      engine::Action<> onCaptureAfterEvent, engine::Action<> toHomeEvent,
-                      engine::Action<> closeEvent, engine::Action<> badgeEvent,
-                      engine::Action<> launcherEvent, bool isFromQuestMap, bool isFromAnniversary);
-  engine::Step CloseModal(Ref<EventTopModalUI> hub, engine::Action<> closeEvent);
+  engine::Step _CreateEventTopModal(Shared<Data::EventData> eventData,
+                                    engine::Action<> onCaptureBeforeEvent,
+                                    engine::Action<> onCaptureAfterEvent,
+                                    engine::Action<> toHomeEvent, engine::Action<> closeEvent,
+                                    engine::Action<> badgeEvent, engine::Action<> launcherEvent,
+                                    bool isFromQuestMap, bool isFromAnniversary);
+  /// Starts the close on the owner, so that it outlives the hub.
+  void CloseEventTopModal(const Ref<EventTopModalUI>& hub,
+                          const Ref<TAVRO::SceneQuest::ModalControl::ModalControl>& control,
+                          const engine::Action<>& closeEvent);
+  engine::Step CloseModal(Ref<EventTopModalUI> hub,
+                          Ref<TAVRO::SceneQuest::ModalControl::ModalControl> control,
+                          engine::Action<> closeEvent);
   void OnFinish(const Ref<EventTopModalUI>& hub);
 
   engine::Weak<EventTopModalUI> eventTopModalUI;

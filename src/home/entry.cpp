@@ -20,6 +20,10 @@ void SetLauncherEnable(bool enable) { Bar::SetEnable(enable); }
 bool IsLauncherOpen() { return Bar::IsOpen(); }
 Step CloseLauncher(bool enableTapBlock) { return Bar::Close(enableTapBlock); }
 Step InitializeLauncher() { return Bar::Initialize(); }
+void RegistOnLauncherPress(Action<> action, bool isPlayOneShot, bool sceneLoadedOnly) {
+  Bar::RegistOnPressIconEvent(std::move(action), isPlayOneShot, sceneLoadedOnly);
+}
+void UnRegistOnLauncherPress(const Action<>& action) { Bar::UnRegistOnPressIconEvent(action); }
 
 void CloseEventListImmediate() { SceneHome::UI::EventList::EventListUI::CloseViewImmediate(); }
 

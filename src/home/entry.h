@@ -22,6 +22,10 @@ bool IsLauncherOpen();
 engine::Step CloseLauncher(bool enableTapBlock);
 /// Makes the bar's fixed icons the first time, and its event icon anew each time.
 engine::Step InitializeLauncher();
+/// Runs the action when one of the bar's icons is pressed: once only with `isPlayOneShot`, and
+/// only once the scene has loaded with `sceneLoadedOnly`.
+void RegistOnLauncherPress(engine::Action<> action, bool isPlayOneShot, bool sceneLoadedOnly);
+void UnRegistOnLauncherPress(const engine::Action<>& action);
 
 /// Closes the list of a folder's events at once, over the home or an app.
 void CloseEventListImmediate();

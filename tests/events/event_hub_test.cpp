@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "data/events/event_data_manager.h"
 #include "data/save/save_data.h"
+#include "engine/anim/particle_system.h"
 #include "events/entry.h"
 #include "events/hub/event_top_modal_ui.h"
 #include "gacha/entry.h"
+#include "home/entry.h"
 #include "home/icons/app_menu_manager.h"
 #include "net/api/notice.h"
 #include "platform/analytics/log_file.h"
@@ -34,6 +37,24 @@ class EventHubTest : public EventTest {
     const auto hub = EventTopModalSetting::CurrentModalInstance();
     const auto part = hub ? hub->transform()->Find(path.substr(path.find('/') + 1)) : nullptr;
     return part && part->gameObject()->activeInHierarchy();
+  }
+  /// On the quest map with no hub open: the hunt's hub, from the event folder.
+  void ShowHuntFromFolder() {
+    driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the close");
+    if (!IsFolderOpen()) driver.Tap("EventButtonControl/EventButton");
+    driver.WaitUntil([] { return driver_IsFolderOpen(); }, "the folder to open");
+    driver.Tap("Button_S_App_Quest_1/EventButton");
+    driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  }
+  static Ref<Texture> Picture(std::string_view path) {
+    return EventTopModalSetting::CurrentModalInstance()
+        ->transform()
+        ->Find(path)
+        ->GetComponent<RawImage>()
+        ->texture;
+  }
+  static Ref<Transform> EffectHolder() {
+    return EventTopModalSetting::CurrentModalInstance()->transform()->Find("Body/Banner/Effect");
   }
   static bool IsHubTakingTaps() {
     const auto hub = EventTopModalSetting::CurrentModalInstance();
@@ -210,6 +231,22 @@ TEST_F(HomeEventHubTest, TheStartPassingWhileTheHubIsShownAsksForTheChaptersOnce
   EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Boost"));
 }
 
+TEST_F(HomeEventHubTest, AnAppLaunchedFromTheBarOverTheHubTakesTheHubAwayWithTheHome) {
+  ShowHuntIcon();
+  driver.Tap(HuntIcon());
+  driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  CloseRulePages();
+  driver.Seconds(1);
+  driver.Tap("Launcher/LauncherButton");
+  driver.WaitUntil([] { return TAVRO::Home::IsLauncherOpen(); }, "the bar");
+  driver.Seconds(0.5f);
+  Shot("event_hub_launcher");
+  driver.Tap("Launcher/Bar/Slots/Slot1/Icon_Quest/Button");
+  WaitForState(QuestState::MAIN);
+  // The home heard of the launch through the hub, and lets the hub go rather than hide it.
+  EXPECT_FALSE(EventTopModalSetting::IsOpenEventTopModal());
+}
+
 TEST_F(EventHubTest, ToMapOpensTheEventsOwnChapterAndItsHuntPanel) {
   OpenHubFromMap();
   driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
@@ -241,6 +278,8 @@ TEST_F(EventHubTest, TheEventsEndWhileItsHubIsShownAsksForTheChaptersOnceAndShow
   driver.Seconds(1);
   EXPECT_EQ(server.Count("quest/getChapter"), before + 1);
   EXPECT_FALSE(driver.IsTappable("EventTopModal/Body/Side/Buttons/ToMap")) << "the map has closed";
+  EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Hunt/EndFilter"))
+      << "the hunt's figures are dimmed";
   Shot("event_hub_ended");
 }
 
@@ -310,6 +349,111 @@ TEST_F(EventHubTest, TheFeaturedCardsOpenTheEventsShowcaseOverTheHub) {
   driver.Tap(Link("Gacha"));
   driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha); },
                    "the gacha");
+}
+
+TEST_F(EventHubTest, TheHubWearsTheEventsHeaderAndTitlePlatesAndItsPetalsFallOverTheBanner) {
+  OpenHub();
+  Shot("event_hub_pictures");
+  EXPECT_EQ(server.Count("General_img/EventBanner/ev111/EventTop_Header_ev111"), 1);
+  EXPECT_TRUE(Picture("HeaderBand"));
+  // Each plate is one picture, shared by every title that stands on it.
+  const Ref<Texture> first = Picture("Body/Side/Hunt/TitleBase");
+  const Ref<Texture> second = Picture("Body/Side/Hunt/NextReward/TitleBase");
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(Picture("Body/Side/BoxGacha/TitleBase"), first);
+  EXPECT_EQ(Picture("Body/Side/Ranking/TitleBase"), second);
+  // The event's first effect, under the logo, in the event's own texture.
+  ASSERT_EQ(EffectHolder()->childCount(), 1);
+  const auto petals = EffectHolder()->GetChild(0)->GetComponent<ParticleSystem>();
+  EXPECT_EQ(petals->gameObject()->name, "EventTopEffect01");
+  driver.WaitUntil([&] { return petals->material && petals->material->mainTexture; },
+                   "the petals' texture");
+  EXPECT_EQ(server.Count("General_img/Effect/fx_moonpetal"), 1);
+}
+
+TEST_F(EventHubTest, WithEffectsOffOrAnEffectTheHubHasNotNoParticlesFall) {
+  OpenHub();
+  driver.Tap("EventTopHeader/Back");
+  struct Case {
+    const char* name;
+    bool effectsOn;
+    int effectType;
+  };
+  for (const Case& c : {Case{"effects off", false, 1}, Case{"an unknown effect", true, 3}}) {
+    SCOPED_TRACE(c.name);
+    TAVRO::Data::SaveData::Instance().userData.SetIsEffect(c.effectsOn);
+    TAVRO::Data::EventDataManager::GetByEventID(kHuntEvent)->MasterData()->effect_type =
+        c.effectType;
+    ShowHuntFromFolder();
+    driver.Seconds(1);
+    EXPECT_EQ(EffectHolder()->childCount(), 0);
+    // Off, the hub's own particles go too.
+    if (!c.effectsOn)
+      EXPECT_TRUE(EventTopModalSetting::CurrentModalInstance()
+                      ->GetComponentsInChildren<ParticleSystem>(true)
+                      .empty());
+    driver.Tap("EventTopHeader/Back");
+  }
+}
+
+TEST_F(EventHubTest, AnEventWhoseCodeClimbsOutOfThePictureFolderFetchesNoPictureButStillOpens) {
+  OpenMap();
+  // A code from the server that would climb out of the picture cache where a backslash divides.
+  TAVRO::Data::EventDataManager::GetByEventID(kHuntEvent)->MasterData()->code = "..\\..\\outside";
+  server.ForgetReceived();
+  ShowHuntFromFolder();
+  // The rule pages open too, with their texts and without their pictures.
+  driver.WaitFor("EventRuleModal/Card");
+  WaitForNetwork();
+  driver.Seconds(1);
+  for (const auto& request : server.received("General_img/"))
+    EXPECT_EQ(request.name.find("outside"), std::string::npos) << request.name;
+  EXPECT_EQ(server.Count("General_img/EventBanner"), 0);
+  EXPECT_EQ(server.Count("General_img/EventRule"), 0);
+  EXPECT_FALSE(Picture("HeaderBand"));
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("EVENT_TOP_MAP_BUTTON_TEXT"))));
+}
+
+TEST_F(EventHubTest, ShownAgainAfterAnAppOverItTheHubClosesByTheBackKey) {
+  OpenHub();
+  driver.Tap(Link("Gacha"));
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha); },
+                   "the gacha");
+  driver.WaitUntil([] { return !TAVRO::SceneHome::App::AppSceneManager::IsLoading(); },
+                   "the gacha to open");
+  driver.WaitUntil(
+      [] { return static_cast<bool>(TAVRO::SceneGacha::SceneGacha::Call_NextSequence()); },
+      "the gacha's top");
+  driver.Seconds(1);
+  EXPECT_FALSE(EventTopModalSetting::IsActiveEventTopModal()) << "the gacha hides the hub";
+  driver.Back();
+  driver.WaitUntil([] { return EventTopModalSetting::IsActiveEventTopModal(); }, "the hub again");
+  driver.Seconds(1);
+  driver.Back();
+  driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the close");
+  driver.Frames(10);
+  EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneQuest) << "only the hub closed";
+  EXPECT_TRUE(driver.IsVisible("QuestCanvas/Screen"));
+}
+
+TEST_F(EventHubTest, AReRunWithoutBannersOfItsOwnShowsTheEventsUsualOnesUnderItsMark) {
+  OpenMap();
+  TAVRO::Data::EventDataManager::GetByEventID(kHuntEvent)->Data->status =
+      ToInt(TAVRO::Network::EventStatus::RevivalRelease);
+  ShowHuntFromFolder();
+  CloseRulePages();
+  WaitForNetwork();
+  driver.Seconds(1);
+  // The sample has no re-run pictures of the hunt: each is asked for once, then the usual one.
+  for (const char* name : {"Banner_EventTop_BG_ev111", "Banner_EventTop_ev111"}) {
+    EXPECT_EQ(server.Count(Format("General_img/EventBanner/ev111/{0}_Reproduce_English", name)), 1)
+        << name;
+    EXPECT_EQ(server.Count(Format("General_img/EventBanner/ev111/{0}_English", name)), 1) << name;
+  }
+  EXPECT_TRUE(Picture("Body/Banner/Main"));
+  EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Banner/Rerun"));
+  Shot("event_hub_rerun");
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ using TAVRO::SceneQuest::UI::Event::RewardConfirmModalUI;
 constexpr int kCoins = 3;
 constexpr int kFestivalButton = 2;
 constexpr int kFestival = 161;
+/// What the veteran has drawn from the festival's first box.
+constexpr int kFirstBoxDrawn = 0;
 constexpr std::string_view kCard = "RewardConfirmModal/Card/";
 
 /// The reward dialog of the sample's events, opened from their hubs.
@@ -166,6 +168,30 @@ TEST_F(RewardModalTest, WhenTheClaimTermEndsWhileItIsOpenOneDialogSaysSoAndLeads
   EXPECT_FALSE(driver.IsVisible(text));
 }
 
+TEST_F(RewardModalTest, PastTheBrowseEndOfAnEndedHuntItsRankingSaysSoOnceAndLeadsHome) {
+  OpenHub(1, 130);
+  OpenRewards("RankingRewards");
+  driver.Tap(In("Tabs/RankingTab"));
+  WaitForNetwork();
+  driver.Seconds(0.5f);
+  // The hunt has ended, and now its term for looking back ends too.
+  const auto hunt = EventDataManager::GetByEventID(kHuntEvent)->Hunt();
+  TAVRO::App::GameTimer::SettingServerBaseTime(hunt->RewardEnd().ToString());
+  const std::string text = LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_TEXT");
+  driver.WaitFor(ByText(text));
+  WaitForNetwork();
+  driver.Seconds(1);
+  Shot("reward_ranking_browse_end");
+  // The hub's own watch waits under the dialog: one says it.
+  const std::string dump = driver.Dump();
+  EXPECT_EQ(dump.find(text), dump.rfind(text));
+  driver.Tap(
+      ByText(LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_OKBUTTON_TEXT")));
+  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
+                   "the home");
+  EXPECT_FALSE(driver.IsVisible(ByText(text)));
+}
+
 TEST_F(RewardModalTest, TheRankRewardsShowTheirRangesAndMarkThePlayersOwn) {
   OpenHub(1, 130);
   OpenRewards("RankingRewards");
@@ -248,6 +274,25 @@ TEST_F(RewardModalTest, TheFestivalsPrizesOpenOnItsBoxTabWhoseButtonOpensTheBoxG
   EXPECT_TRUE(driver.IsVisible(In("BoxTabs/Box1")));
   EXPECT_FALSE(driver.IsVisible(In("BoxTabs/Box2")));
   EXPECT_THAT(driver.Dump(), testing::HasSubstr("PrizeRow"));
+  // The footer counts the prizes drawn from the box shown against all it holds: each box of the
+  // first gacha holds 20, of the second 50.
+  const auto drawn = [] {
+    return GameObject::Find("RewardConfirmModal")
+        ->transform()
+        ->Find("Card/BoxBottom/Drawn")
+        ->GetComponent<Text>()
+        ->text;
+  };
+  const auto counted = [](int of, int total) {
+    return FormatList(LocalizeManager::Get("REWARD_CONFIRM_MODAL_BOXGACHA_EXECUTION_NUM"),
+                      {of, total});
+  };
+  EXPECT_EQ(drawn(), counted(kFirstBoxDrawn, 20));
+  driver.Tap(In("BoxTabs/Box1"));
+  driver.Seconds(0.5f);
+  EXPECT_EQ(drawn(), counted(0, 50));
+  driver.Tap(In("BoxTabs/Box0"));
+  driver.Seconds(0.5f);
   driver.Tap(In("BoxBottom/Go/GoBoxGacha"));
   driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneBoxGacha); }, "the box gacha");
   // The hub hides under the box gacha and takes the dialog with it.

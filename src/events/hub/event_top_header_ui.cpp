@@ -118,6 +118,13 @@ void EventTopHeaderUI::SetTouchBlockRaycast(bool flag) {
   SetButtonInteractable(homeButton.get(), flag);
 }
 
+void EventTopHeaderUI::OnEnable() {
+  UIBase::OnEnable();
+  // Hidden under another app, the hub gave up the back key; back on top, it closes the hub again
+  // rather than acting on the screen beneath.
+  if (BackAction) BackButtonManager::SetBackAction(BackAction);
+}
+
 void EventTopHeaderUI::OnDisable() {
   if (BackAction) BackButtonManager::DelItemBackAction(BackAction);
   UIBase::OnDisable();

@@ -21,6 +21,8 @@ class EventTopHeaderUI : public UIBase {
   void SetTouchBlockRaycast(bool flag);
 
  protected:
+  /// Shown again after a hide, the header takes back the back key it gave up.
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

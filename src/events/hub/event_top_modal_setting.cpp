@@ -48,15 +48,17 @@ Step EventTopModalSetting::CreateEventTopModal(
     Shared<Data::EventData> eventData, Action<> onCaptureBeforeEvent, Action<> onCaptureAfterEvent,
     Action<> /*onPromoButtonEvent*/, Action<> toHomeEvent, Action<> closeEvent, Action<> badgeEvent,
     Action<> launcherEvent, bool isFromQuestMap, bool isFromAnniversary) {
-  co_await Instance()->Create(eventData, onCaptureBeforeEvent, onCaptureAfterEvent, toHomeEvent,
-                              closeEvent, badgeEvent, launcherEvent, isFromQuestMap,
-                              isFromAnniversary);
+  co_await Instance()->_CreateEventTopModal(eventData, onCaptureBeforeEvent, onCaptureAfterEvent,
+                                            toHomeEvent, closeEvent, badgeEvent, launcherEvent,
+                                            isFromQuestMap, isFromAnniversary);
 }
 
-Step EventTopModalSetting::Create(Shared<Data::EventData> eventData, Action<> onCaptureBeforeEvent,
-                                  Action<> onCaptureAfterEvent, Action<> toHomeEvent,
-                                  Action<> closeEvent, Action<> badgeEvent, Action<> launcherEvent,
-                                  bool isFromQuestMap, bool isFromAnniversary) {
+Step EventTopModalSetting::_CreateEventTopModal(Shared<Data::EventData> eventData,
+                                                Action<> onCaptureBeforeEvent,
+                                                Action<> onCaptureAfterEvent, Action<> toHomeEvent,
+                                                Action<> closeEvent, Action<> badgeEvent,
+                                                Action<> launcherEvent, bool isFromQuestMap,
+                                                bool isFromAnniversary) {
   const Ref<GameObject> original = Resources::Load<GameObject>(kTemplatePath);
   if (!original) co_return;
   DestroyModals();
@@ -73,12 +75,12 @@ Step EventTopModalSetting::Create(Shared<Data::EventData> eventData, Action<> on
   bool captured = false;
   hub->SetActionDidCaptureTex({hub, [hub, &captured] {
                                  captured = true;
-                                 hub->SetCanvasGroupAlpha(1);
+                                 hub->CanvasGroupAlpha(1);
                                }});
   // Invisible until the backdrop holds the screen behind it.
-  hub->SetCanvasGroupAlpha(captured ? 1 : 0);
-  const Action<> close{this,
-                       [this, hub, closeEvent] { StartCoroutine(CloseModal(hub, closeEvent)); }};
+  hub->CanvasGroupAlpha(captured ? 1 : 0);
+  const Action<> close{
+      this, [this, hub, control, closeEvent] { CloseEventTopModal(hub, control, closeEvent); }};
   hub->Initialize(eventData, close, toHomeEvent, badgeEvent, isFromQuestMap, isFromAnniversary);
   hub->SetLauncherEvent({kNoOwner, [launcherEvent] {
                            if (launcherEvent) launcherEvent();
@@ -101,10 +103,17 @@ Step EventTopModalSetting::Create(Shared<Data::EventData> eventData, Action<> on
     StartCoroutine(hub->CreateEventRule());
 }
 
-Step EventTopModalSetting::CloseModal(Ref<EventTopModalUI> hub, Action<> closeEvent) {
+void EventTopModalSetting::CloseEventTopModal(const Ref<EventTopModalUI>& hub,
+                                              const Ref<ModalControl::ModalControl>& control,
+                                              const Action<>& closeEvent) {
+  StartCoroutine(CloseModal(hub, control, closeEvent));
+}
+
+Step EventTopModalSetting::CloseModal(Ref<EventTopModalUI> hub,
+                                      Ref<ModalControl::ModalControl> control,
+                                      Action<> closeEvent) {
   if (closeEvent) closeEvent();
   if (hub) hub->ReleaseCaptureTex();
-  const Ref<ModalControl::ModalControl> control = ControlOf(hub);
   if (!control) {
     EventSystemInstance::SetEnabled(true);
     co_return;

@@ -1,41 +1,24 @@
 #include "events/hub/event_top_modal_ui.h"
 
-#include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
-#include "content/sound/se_player.h"
 #include "core/animation/animation_in_out.h"
-#include "core/app/app_scene_manager.h"
-#include "core/input/event_system_instance.h"
+#include "core/behaviour/game_object_extension.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "core/ui/canvas_extension.h"
 #include "core/ui/text/text_button.h"
 #include "dance_battle/ui/event_boost_info_ui.h"
 #include "data/events/box_gacha_data_manager.h"
 #include "data/events/event_data_manager.h"
-#include "data/quests/scene_option.h"
+#include "data/save/save_data.h"
 #include "data/store_support.h"
-#include "events/entry.h"
-#include "events/hub/event_rule_modal_ui.h"
 #include "events/hub/event_top_header_ui.h"
 #include "events/reward/reward_confirm_modal_ui.h"
-#include "gacha/entry.h"
 #include "home/entry.h"
 #include "home/icons/badge_num_icon.h"
-#include "home/pickup/modal_pickup.h"
-#include "missions/entry.h"
-#include "net/api/notice.h"
-#include "net/api/quest.h"
-#include "net/master/master_quest_data_manager.h"
-#include "net/records/language_suffix.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "platform/analytics/event_manager.h"
-#include "quest/map/coma_data_manager.h"
-#include "quest/ui/base_icon_ui.h"
 #include "quest/ui/event/hant_point_info_ui.h"
-#include "ui_common/loading/loading_manager.h"
-#include "ui_common/loading/toast_common.h"
-#include "ui_common/modal/modal_common.h"
-#include "ui_common/modal/modal_manager.h"
 #include "ui_common/modal/ui_effect_captured_image.h"
 
 namespace TAVRO::SceneQuest::UI::Event {
@@ -44,7 +27,6 @@ COMPONENT(EventTopModalUI)
 
 namespace {
 
-using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 using Network::EventStatus;
 using OrbisUtil::Scene::SceneManager;
@@ -55,8 +37,6 @@ constexpr std::string_view kNoFigure = "-";
 constexpr float kNoBonusRate = 1.0f;
 /// The tint of the icons of an event that has ended.
 constexpr Color kEndedGrey{156 / 255.0f, 156 / 255.0f, 156 / 255.0f, 1};
-/// From this many days before the start, the countdown counts whole days.
-constexpr double kWholeDaysFrom = 2.0;
 constexpr int kBoxGachaWidgets = 1;
 
 std::string Localized(std::string_view key, const FormatArgument& value) {
@@ -68,11 +48,6 @@ std::string DateText(std::string_view key, DateTime when) {
   const DateTime local = when.ToLocalTime();
   return FormatList(LocalizeManager::Get(key),
                     {local.Year(), local.Month(), local.Day(), local.Hour(), local.Minute()});
-}
-
-bool IsRerun(const Network::Response::ReleaseEvent::List& row) {
-  return row.status == ToInt(EventStatus::RevivalRelease) ||
-         row.status == ToInt(EventStatus::RevivalClose);
 }
 
 void SetAllActive(const std::vector<Ref<GameObject>>& objects, bool active) {
@@ -100,6 +75,7 @@ void EventTopModalUI::Initialize(Shared<Data::EventData> event, Action<> closeEv
   const auto master = eventData ? eventData->MasterData() : nullptr;
   if (master) Home::SetEventIconTexture(toMapButtonEventImage.get(), eventData->EventId());
   LoadBanners();
+  PlaceEffect();
   LoadPointIcon();
   if (anmInOut && eventData && eventData->Data) {
     const int type = master && master->animation_type >= 2 ? master->animation_type : 1;
@@ -112,20 +88,16 @@ void EventTopModalUI::Initialize(Shared<Data::EventData> event, Action<> closeEv
   SetRankingInfo();
   SetNowBoxGachaPoint();
   if (hantPointInfoUI) hantPointInfoUI->Initialize(eventData, false, nullptr, nullptr);
+  if (!Data::SaveData::Instance().userData.IsEffect())
+    OrbisUtil::GameObjectExtension::RemoveParticlesInChilren(gameObject());
   if (eventTopHeaderUI)
     eventTopHeaderUI->Initialize(std::move(closeEvent), toHomeEvent, isFromQuestMap,
                                  isFromAnniversary);
   InitBoostInfo();
   SetActiveObjByEventStatus();
   if (!eventData || !eventData->Data) return;
-  coUpdateEventEndDateTime.Stop();
-  coUpdateEventEndDateTime = StartCoroutine(CheckEventEndDate());
-  if (eventData->Data->quest_id > 0 && eventData->Hunt() && eventData->IsHunt()) {
-    coUpdateEventRewardEndDateTime.Stop();
-    coUpdateEventRewardEndDateTime = StartCoroutine(CheckEventRewardEndDate());
-  }
-  isStartUpdateDateTime = true;
-  UIBase::SetActive(ReproduceMark.get(), IsRerun(*eventData->Data));
+  StartEndWatches();
+  UIBase::SetActive(ReproduceMark.get(), IsRerun());
   const auto& appeal = eventData->Data->appeal_card;
   if (buttonPickup)
     UIBase::SetActive(buttonPickup->gameObject(), appeal && appeal->CardCount() > 0);
@@ -134,65 +106,10 @@ void EventTopModalUI::Initialize(Shared<Data::EventData> event, Action<> closeEv
 
 void EventTopModalUI::OpenPageEventTracking() const {
   using Tracking = Util::Ad::Event::Manager;
-  const auto hunt = eventData->Hunt();
-  if (eventData->IsHunt() && hunt && !hunt->reward.IsNull() && !hunt->reward.empty())
-    Tracking::Event_OpenHunt(eventData->EventId());
+  if (IsExistHantRewardData()) Tracking::Event_OpenHunt(eventData->EventId());
   const auto master = eventData->MasterData();
   if (master && master->type == ToInt(Network::EventType::CharacterBirthDay))
     Tracking::Event_OpenCharacterBirthday(eventData->EventId());
-}
-
-void EventTopModalUI::LoadBanners() {
-  const auto master = eventData ? eventData->MasterData() : nullptr;
-  if (!master) return;
-  const std::string& code = master->code;
-  const std::string language = Network::Response::LanguageSuffix();
-  const bool rerun = eventData->Data && IsRerun(*eventData->Data);
-  const auto named = [&](std::string_view head, bool withRerun) {
-    return std::string(head) + code + (withRerun ? "_Reproduce" : "") + language;
-  };
-  LoadBanner(eventBanner_BG_Image.get(), named("Banner_EventTop_BG_", rerun),
-             rerun ? named("Banner_EventTop_BG_", false) : "");
-  LoadBanner(eventBanner_Main_Image.get(), named("Banner_EventTop_", rerun),
-             rerun ? named("Banner_EventTop_", false) : "");
-  LoadBanner(eventBanner_Logo_Image.get(), named("Banner_EventTop_Logo_", false), "");
-}
-
-void EventTopModalUI::LoadBanner(const Ref<RawImage>& image, std::string fileName,
-                                 std::string fallback) {
-  if (!image) return;
-  const std::string folder = "EventBanner/" + eventData->MasterData()->code + "/";
-  OrbisUtil::GeneralImageManager::Load(folder + fileName,
-                                       {this,
-                                        [this, image, fallback](Ref<Texture> picture) {
-                                          if (picture) {
-                                            SetTexture(image, picture);
-                                          } else if (!fallback.empty()) {
-                                            LoadBanner(image, fallback, "");
-                                          }
-                                        }},
-                                       OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
-                                       tagName, true);
-}
-
-void EventTopModalUI::LoadPointIcon() {
-  if (!eventData || !eventData->Data || itemHantIcons.empty()) return;
-  const auto item = Data::ItemDataManager::Get(eventData->HantItemId());
-  const auto master = item ? item->MasterData() : nullptr;
-  if (!master) return;
-  for (const Ref<RawImage>& icon : itemHantIcons) UIBase::SetActive(icon, false);
-  OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(),
-                                       {this,
-                                        [this](Ref<Texture> picture) {
-                                          if (!picture) return;
-                                          for (const Ref<RawImage>& icon : itemHantIcons) {
-                                            SetTexture(icon, picture);
-                                            UIBase::SetActive(icon, true);
-                                          }
-                                          hantIconTex = picture;
-                                        }},
-                                       OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
-                                       tagName);
 }
 
 void EventTopModalUI::SetFixedTexts() {
@@ -292,6 +209,29 @@ bool EventTopModalUI::HasPoints() const {
   return eventData->IsBoxGacha() ? hunt && hunt->point > 0 : eventData->NowHantPoint() > 0;
 }
 
+bool EventTopModalUI::IsOpenEvent() const {
+  return eventData && eventData->Data && eventData->EventStatus() != EventStatus::Prerelease;
+}
+
+bool EventTopModalUI::IsExistHantData() const {
+  return eventData && eventData->IsHunt() && eventData->Hunt();
+}
+
+bool EventTopModalUI::IsExistHantRewardData() const {
+  return IsExistHantData() && !eventData->Hunt()->reward.IsNull() &&
+         !eventData->Hunt()->reward.empty();
+}
+
+bool EventTopModalUI::IsExistRankingData() const {
+  return eventData && eventData->Data && eventData->Data->ranking;
+}
+
+bool EventTopModalUI::IsExistRankingRewardData() const {
+  if (!IsExistRankingData()) return false;
+  const auto& rewards = eventData->Data->ranking->reward;
+  return !rewards.IsNull() && !rewards.empty();
+}
+
 void EventTopModalUI::SetRankingInfo() {
   if (!eventData || !eventData->Data) return;
   if (eventData->IsExistRanking()) {
@@ -331,15 +271,11 @@ void EventTopModalUI::InitBoostInfo() {
 
 void EventTopModalUI::SetActiveObjByEventStatus() {
   if (!eventData || !eventData->Data) return;
-  const auto hunt = eventData->Hunt();
-  const bool hasPages = hunt && !hunt->reward.IsNull() && hunt->reward.size() > 0;
-  UIBase::SetActive(hantObj.get(), hasPages && !eventData->IsBoxGacha());
+  UIBase::SetActive(hantObj.get(), IsExistHantRewardData() && !eventData->IsBoxGacha());
   // A box-gacha event has no map of its own: its box gachas take the map's place.
   UIBase::SetActive(goBoxGachaRoot.get(), eventData->IsBoxGacha());
   if (toMapButton && eventData->IsBoxGacha()) UIBase::SetActive(toMapButton->gameObject(), false);
-  const auto ranking = eventData->Data->ranking;
-  UIBase::SetActive(rankingObj.get(),
-                    ranking && !ranking->reward.IsNull() && ranking->reward.size() > 0);
+  UIBase::SetActive(rankingObj.get(), IsExistRankingRewardData());
   const EventStatus status = eventData->EventStatus();
   UIBase::SetActive(prereleaseObj.get(), status == EventStatus::Prerelease);
   if (status == EventStatus::Prerelease) {
@@ -379,6 +315,7 @@ void EventTopModalUI::SetEventEndAction() {
   SetButtonInteractable(eventGachaButton.get(), false);
   UIBase::SetActive(hantCardBoostUI, false);
   UIBase::SetActive(eventEndMarkObj.get(), true);
+  SetAllActive(eventEndFilters, true);
   SetColor(toMapButtonEventImage.get(), kEndedGrey);
   for (const Ref<RawImage>& icon : itemHantIcons) SetColor(icon, kEndedGrey);
   SetDateText();
@@ -418,7 +355,7 @@ void EventTopModalUI::SetNowBoxGachaPoint() {
             Localized("EVENT_TOP_BOXGACHA_INFO", master->cost[0]->need_count));
 }
 
-void EventTopModalUI::SetCanvasGroupAlpha(float alpha) {
+void EventTopModalUI::CanvasGroupAlpha(float alpha) {
   if (canvasGroup) canvasGroup->alpha = alpha;
 }
 
@@ -451,216 +388,6 @@ void EventTopModalUI::Close() {
   if (eventTopHeaderUI) eventTopHeaderUI->OnCloseButton();
 }
 
-void EventTopModalUI::OnHantRewardCheckButton() {
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  StartCoroutine(CreateRewardConfirmModal(ToInt(RewardConfirmModalUI::TabType::HantReward)));
-}
-
-void EventTopModalUI::OnRankingRewardCheckButton() {
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  StartCoroutine(CreateRewardConfirmModal(ToInt(RewardConfirmModalUI::TabType::RankingReward)));
-}
-
-Step EventTopModalUI::CreateRewardConfirmModal(int tabType) {
-  const Ref<RewardConfirmModalUI> modal = RewardConfirmModalUI::Create();
-  if (!modal) co_return;
-  OnOpenOrCloseModalEvent(true);
-  const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
-  if (phone) {
-    prevRenderTypeByOpenModal = ToInt(phone->CurrentRenderType());
-    phone->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
-  }
-  const Action<> badge{this, [this] {
-                         UpdateBadgeInfo();
-                         if (badgeEvent) badgeEvent();
-                       }};
-  const Action<> close{this, [this, phone] {
-                         OnOpenOrCloseModalEvent(false);
-                         if (phone && prevRenderTypeByOpenModal >= 0)
-                           phone->SetCurrentRenderType(
-                               static_cast<PhoneUIManager::RenderType>(prevRenderTypeByOpenModal));
-                         LoadingManager::SetTouchBlock(false);
-                       }};
-  rewardConfirmModalUI = modal;
-  StartCoroutine(modal->Initialize(eventData, static_cast<RewardConfirmModalUI::TabType>(tabType),
-                                   toHomeEvent, badge, close, hantIconTex, false, false, false));
-  modal->myRankUpdateEvent = {this, &EventTopModalUI::UpdateMyRank};
-}
-
-void EventTopModalUI::OnBoxGachaList() {
-  StartCoroutine(CreateRewardConfirmModal(ToInt(RewardConfirmModalUI::TabType::HantReward)));
-}
-
-void EventTopModalUI::OnToMapButton() {
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  StartCoroutine(ToMap());
-}
-
-void EventTopModalUI::OnToBoxGacha() {
-  if (!eventData) return;
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  const auto box = Data::BoxGachaDataManager::Get(eventData->EventId());
-  const int boxGachaId = box && box->Data ? box->Data->box_gacha_id : 0;
-  SceneBoxGacha::SceneBoxGacha::PlayBoxGachaScene(eventData->EventId(), boxGachaId);
-}
-
-void EventTopModalUI::OnEventGachaButton() {
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  if (!eventData || !eventData->Data || !eventData->Data->gacha) return;
-  SceneGacha::SceneGacha::PlayGachaScene(eventData->Data->gacha->gacha_id);
-}
-
-void EventTopModalUI::OnHantRewardInfo() {
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  if (!eventData || !eventData->Data) return;
-  OnOpenOrCloseModalEvent(true);
-  const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
-  if (phone) {
-    prevRenderTypeByOpenModal = ToInt(phone->CurrentRenderType());
-    phone->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
-  }
-  Mission::MissionCardListModal::Open(
-      eventData->AllRankingRewards_CardDatas(), eventData->AllHantRewards_CardDatas(),
-      {this, [this, phone] {
-         if (phone && prevRenderTypeByOpenModal >= 0)
-           phone->SetCurrentRenderType(
-               static_cast<PhoneUIManager::RenderType>(prevRenderTypeByOpenModal));
-         EventTopModalSetting::SetActiveLauncher(true);
-         OnOpenOrCloseModalEvent(false);
-       }});
-}
-
-void EventTopModalUI::OnPickup() {
-  if (!eventData || !eventData->Data) return;
-  const auto appeal = eventData->Data->appeal_card;
-  if (!appeal || appeal->CardCount() <= 0) return;
-  using Modal::Pickup::ModalPickup;
-  const auto pickup = Modal::ModalManager::OpenFeature<ModalPickup>(ModalPickup::kTemplatePath,
-                                                                    transform()->parent());
-  if (!pickup) return;
-  // The hub lies over the other dialogs; the showcase goes over the hub.
-  pickup->ChangeSortingLayer();
-  const bool revival = eventData->Data->status == ToInt(EventStatus::RevivalRelease);
-  StartCoroutine(pickup->Open(appeal, ModalPickup::From::Event, revival));
-}
-
-void EventTopModalUI::OnEventRuleButton() {
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  StartCoroutine(CreateEventRule());
-}
-
-void EventTopModalUI::OnOpenOrCloseModalEvent(bool isOpen) {
-  UIBase::SetActive(blockTap.get(), isOpen);
-  if (isOpen)
-    PauseUpdateEventRewardEndDateTime();
-  else
-    ResumeUpdateEventRewardEndDateTime();
-}
-
-Step EventTopModalUI::CreateEventRule() {
-  if (!eventData || !eventData->Data) {
-    EventSystemInstance::SetEnabled(true);
-    co_return;
-  }
-  auto& row = *eventData->Data;
-  // An event without pages has nothing to show, nor to report as seen.
-  if (row.text.IsNull() || row.text.empty()) co_return;
-  if (!eventRuleModalPrefab) {
-    OnOpenOrCloseModalEvent(false);
-    co_return;
-  }
-  OnOpenOrCloseModalEvent(true);
-  if (row.is_url_view == 0) {
-    const auto viewed = New<Network::Api::InfoViewEventUrl>();
-    viewed->post_data.event_id = eventData->EventId();
-    viewed->Send(false);
-    row.is_url_view = 1;
-    Data::EventDataManager::SetEventRuleView(eventData->EventId(), 1);
-  }
-  const Ref<EventRuleModalUI> dialog = Instantiate<EventRuleModalUI>(eventRuleModalPrefab.get());
-  if (!dialog) {
-    OnOpenOrCloseModalEvent(false);
-    co_return;
-  }
-  const auto master = eventData->MasterData();
-  const std::string code = master ? master->code : "";
-  const std::string language = Network::Response::LanguageSuffix();
-  std::vector<EventRuleModalUI::Data> pages;
-  for (const auto& page : row.text) {
-    if (!page || !page->IsInPeriod() || page->revival_hide != 0) continue;
-    pages.push_back({Format("{0}_{1:00}{2}.png", code, page->page, language), page->message});
-  }
-  const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
-  if (phone) {
-    prevRenderTypeByOpenModal = ToInt(phone->CurrentRenderType());
-    phone->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
-  }
-  co_await dialog->Open(pages, "");
-  if (phone && prevRenderTypeByOpenModal >= 0)
-    phone->SetCurrentRenderType(static_cast<PhoneUIManager::RenderType>(prevRenderTypeByOpenModal));
-  EventTopModalSetting::SetActiveLauncher(true);
-  if (dialog) Destroy(dialog->gameObject());
-  OnOpenOrCloseModalEvent(false);
-}
-
-void EventTopModalUI::MapNotOpen() {
-  const int chapter = eventData && eventData->Data ? eventData->Data->chapter_no : 0;
-  const int type = eventData && eventData->Data ? eventData->Data->difficult_type_id : 0;
-  std::string text;
-  if (type == ToInt(MapType::SECRET))
-    text = Localized("EVENT_TOP_NOT_OPEN_MAP_SECRET_TEXT", chapter);
-  else if (type == ToInt(MapType::NORMAL))
-    text = Localized("EVENT_TOP_NOT_OPEN_MAP_NORMAL_TEXT", chapter);
-  Common::ToastCommonManager::SetToastCommon(text);
-}
-
-void EventTopModalUI::LeaveReRunAppForMap() const {
-  using SceneWanderling::SceneWanderling;
-  const auto app = SceneHome::App::AppSceneManager::LatestScene();
-  if (!app || app->SceneID() != SceneId::SceneWanderling) return;
-  // Coming back from the map, the re-run app opens this event's top again.
-  auto back = MakeShared<SceneWanderling::Option>();
-  back->selectEventId = eventData && eventData->Data ? eventData->EventId() : -1;
-  back->openEventTop = true;
-  back->selectYear = SceneWanderling::year();
-  SceneWanderling::eventTopGoQuestOption() = back;
-}
-
-Step EventTopModalUI::ToMap() {
-  if (!eventData || !eventData->Data || !eventData->IsHunt() || !eventData->Hunt()) co_return;
-  EventSystemInstance::SetEnabled(false);
-  coUpdateEventRewardEndDateTime.Stop();
-  SceneOption& option = Option();
-  const int id = eventData->EventId();
-  bool initialising = false;
-  switch (SceneManager::CurrentSceneId()) {
-    case SceneId::SceneQuest:
-      option.SaveIsFromEventTopInfo(id, SceneId::SceneQuest, Coma::ComaDataManager::QuestCode(),
-                                    Coma::ComaDataManager::ChapterNum(),
-                                    ToInt(Coma::ComaDataManager::MapTypeInfo()), true);
-      initialising = true;
-      break;
-    case SceneId::SceneHomeNew:
-      option.SaveIsFromEventTopInfo(id, SceneId::SceneHomeNew, "000", -1, -1, false);
-      LeaveReRunAppForMap();
-      break;
-    default:
-      break;
-  }
-  const auto& row = *eventData->Data;
-  option.SetBootInfo(Data::MasterQuestDataManager::GetQuestCode(row.quest_id),
-                     std::max(1, row.chapter_no), std::max(1, row.difficult_type_id), -1,
-                     initialising);
-  co_await LoadingManager::SetScreenCaptureLoading(true);
-  SceneManager::LoadAsync(SceneId::SceneQuest, false, false);
-}
-
-Step EventTopModalUI::ToHome() {
-  if (toHomeEvent) toHomeEvent();
-  co_await LoadingManager::SetScreenCaptureLoading(false);
-  Home::PlayHomeScene(false, false, false, 0);
-}
-
 void EventTopModalUI::ReapplyDisplay() {
   SetAllButtonListener();
   SetDateText();
@@ -669,72 +396,6 @@ void EventTopModalUI::ReapplyDisplay() {
   if (hantPointInfoUI) hantPointInfoUI->Initialize(eventData, false, nullptr, nullptr);
   InitBoostInfo();
   SetActiveObjByEventStatus();
-}
-
-Step EventTopModalUI::UpdateReleaseTime() {
-  bool countedDown = false;
-  co_await NextFrame();
-  while (true) {
-    if (!eventData || !eventData->Data) {
-      co_await NextFrame();
-      continue;
-    }
-    if (eventData->Data->start.empty()) co_return;
-    const TimeSpan left = eventData->Data->Start() - App::GameTimer::Now();
-    if (left.TotalSeconds() > 0) {
-      countedDown = true;
-      const auto seconds = static_cast<long long>(left.TotalSeconds());
-      SetText(textCountdownNum.get(),
-              left.TotalDays() >= kWholeDaysFrom
-                  ? LocalizeManager::FormatPlural("EVENT_RELEASE_DATE",
-                                                  static_cast<int>(left.TotalDays()))
-                  : FormatList(LocalizeManager::Get("EVENT_RELEASE_TIME"),
-                               {seconds / 3600, seconds / 60 % 60, seconds % 60}));
-      co_await NextFrame();
-      continue;
-    }
-    if (eventData->Data->is_open == 0)
-      countedDown = true;
-    else if (!countedDown)
-      co_return;
-    break;
-  }
-  // The start has passed while the hub is shown: the server says what is open now.
-  LoadingManager::SetSimpleLoading(true, false, true);
-  const auto request = New<Network::Api::QuestGetChapter>();
-  co_await request->Send(false);
-  LoadingManager::SetSimpleLoading(false);
-  TakeRecordAnew();
-  ReapplyDisplay();
-  if (!eventData || !eventData->Data) co_return;
-  coUpdateEventEndDateTime.Stop();
-  coUpdateEventEndDateTime = StartCoroutine(CheckEventEndDate());
-  if (eventData->Data->quest_id > 0 && eventData->Hunt() && eventData->IsHunt()) {
-    coUpdateEventRewardEndDateTime.Stop();
-    coUpdateEventRewardEndDateTime = StartCoroutine(CheckEventRewardEndDate());
-  }
-  isStartUpdateDateTime = true;
-}
-
-Step EventTopModalUI::CheckEventEndDate() {
-  if (!eventData || !eventData->Data) co_return;
-  const bool wasRunning = (eventData->Data->End() - App::GameTimer::Now()).TotalSeconds() > 0 ||
-                          eventData->Data->status == ToInt(EventStatus::Release);
-  while (true) {
-    if (!eventData || !eventData->Data) co_return;
-    if ((eventData->Data->End() - App::GameTimer::Now()).TotalSeconds() <= 0) break;
-    co_await NextFrame();
-  }
-  if (!wasRunning) {
-    SetEventEndAction();
-    co_return;
-  }
-  LoadingManager::SetSimpleLoading(true, false, true);
-  const auto request = New<Network::Api::QuestGetChapter>();
-  co_await request->Send(true);
-  LoadingManager::SetSimpleLoading(false);
-  if (TakeRecordAnew()) SetRankingInfo();
-  SetEventEndAction();
 }
 
 bool EventTopModalUI::TakeRecordAnew() {
@@ -748,66 +409,17 @@ bool EventTopModalUI::TakeRecordAnew() {
   return true;
 }
 
-Step EventTopModalUI::CheckEventRewardEndDate() {
-  while (true) {
-    if (!eventData || !eventData->Data || !eventData->IsHunt() || !eventData->Hunt()) co_return;
-    if ((eventData->Hunt()->RewardEnd() - App::GameTimer::Now()).TotalSeconds() <= 0) break;
-    co_await NextFrame();
+void EventTopModalUI::Awake() {
+  UIBase::Awake();
+  if (canvas) {
+    SceneManager::RegisterCanvas(canvas.get(), false);
+    CanvasExtension::SetCanvasCamera(canvas.get(), gameObject()->layer);
   }
-  if (bOpenExpire) co_return;
-  bOpenExpire = true;
-  // Its button leads home once the dialog has closed.
-  Ref<Modal::ModalCommon> dialog;
-  dialog = Modal::ModalManager::Open1Button(
-      Modal::Size::S, "", LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_TEXT"),
-      LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_OKBUTTON_TEXT"),
-      {this, [this] { StartCoroutine(CloseAttentionModal()); }});
-  attentionModal = dialog;
-  if (dialog) dialog->IsAutoFinish = false;
+  Home::RegistOnLauncherPress({this, &EventTopModalUI::OnLauncherAppEvent}, true, true);
 }
 
-Step EventTopModalUI::CloseAttentionModal() {
-  const Ref<Modal::ModalCommon> dialog = std::exchange(attentionModal, nullptr);
-  if (!dialog) co_return;
-  co_await dialog->Finish();
-  if (dialog) Destroy(dialog->gameObject());
-  StartCoroutine(ToHome());
-}
-
-Step EventTopModalUI::UpdateHantLimitBoostTime() {
-  while (true) {
-    const TimeSpan left = endLimitHantBoostTime - App::GameTimer::Now();
-    if (left.TotalSeconds() <= 0) {
-      UIBase::SetActive(hantLimitBoostUI, false);
-    } else {
-      for (const Ref<Text>& text : eventLimitDateText)
-        SetText(text, BaseIconUI::LeftTimeText(left));
-    }
-    co_await NextFrame();
-  }
-}
-
-void EventTopModalUI::PauseUpdateEventRewardEndDateTime() { coUpdateEventRewardEndDateTime.Stop(); }
-
-void EventTopModalUI::ResumeUpdateEventRewardEndDateTime() {
-  if (!isStartUpdateDateTime) return;
-  coUpdateEventRewardEndDateTime.Stop();
-  coUpdateEventRewardEndDateTime = StartCoroutine(CheckEventRewardEndDate());
-}
-
-void EventTopModalUI::RestartWatches() {
-  coUpdateReleaseTime.Stop();
-  coUpdateReleaseTime = StartCoroutine(UpdateReleaseTime());
-  if (!eventData || !eventData->Data || !isStartUpdateDateTime) return;
-  if (coUpdateEventEndDateTime) {
-    coUpdateEventEndDateTime.Stop();
-    coUpdateEventEndDateTime = StartCoroutine(CheckEventEndDate());
-  }
-  if (coUpdateEventRewardEndDateTime) ResumeUpdateEventRewardEndDateTime();
-  if (isStartUpdateLimitHantBoostDateTime) {
-    coUpdateLimitHantBoostEndDateTime.Stop();
-    coUpdateLimitHantBoostEndDateTime = StartCoroutine(UpdateHantLimitBoostTime());
-  }
+void EventTopModalUI::OnLauncherAppEvent() {
+  if (onLauncherEvent) onLauncherEvent();
 }
 
 void EventTopModalUI::OnEnable() {
@@ -830,6 +442,7 @@ void EventTopModalUI::OnDestroy() {
   coUpdateEventEndDateTime.Stop();
   coUpdateEventRewardEndDateTime.Stop();
   coUpdateLimitHantBoostEndDateTime.Stop();
+  Home::UnRegistOnLauncherPress({this, &EventTopModalUI::OnLauncherAppEvent});
   UIBase::OnDestroy();
 }
 

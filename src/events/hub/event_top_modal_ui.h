@@ -5,6 +5,7 @@
 #include "core/ui/ui_base.h"
 #include "data/events/event_data.h"
 #include "engine/anim/animation.h"
+#include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
 
 namespace TAVRO::Modal {
@@ -39,7 +40,8 @@ class EventTopModalUI : public UIBase {
   void SetActive(bool flag);
   void UpdateBadgeInfo();
   void UpdateMyRank(int rank);
-  void SetCanvasGroupAlpha(float alpha);
+  /// The opacity of the whole hub.
+  void CanvasGroupAlpha(float alpha);
   void SetTouchBlockRaycast(bool flag);
 
   void Capture();
@@ -47,6 +49,16 @@ class EventTopModalUI : public UIBase {
   void SetActionDidCaptureTex(Action<> action);
 
   int EventID() const { return eventData ? eventData->EventId() : 0; }
+  bool IsExistEventData() const { return static_cast<bool>(eventData); }
+  /// The event has server data and has begun.
+  bool IsOpenEvent() const;
+  /// A hunt event with its hunt row.
+  bool IsExistHantData() const;
+  /// A hunt event with at least one page of hunt rewards.
+  bool IsExistHantRewardData() const;
+  bool IsExistRankingData() const;
+  /// The event ranks its players and rewards at least one rank range.
+  bool IsExistRankingRewardData() const;
   Shared<Data::EventData> EventData() const { return eventData; }
   void SetLauncherEvent(Action<> action) { onLauncherEvent = std::move(action); }
   /// As the header's close button.
@@ -59,14 +71,22 @@ class EventTopModalUI : public UIBase {
   Ref<RewardConfirmModalUI> RewardConfirmModal() const { return rewardConfirmModalUI; }
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void LoadBanners();
-  void LoadBanner(const Ref<RawImage>& image, std::string fileName, std::string fallback);
+  /// Loads "EventBanner/<code>/<imagePath>"; `onFinish` gets the picture, or none when it failed.
+  void LoadBannerImage(Action<Ref<Texture>> onFinish, std::string imagePath);
+  /// Sets the picture on the image once it arrives; without one, tries `fallback` when given.
+  void LoadBannerInto(const Ref<RawImage>& image, std::string path, std::string fallback);
+  /// The particles of the event's master row, over the banner.
+  void PlaceEffect();
   void LoadPointIcon();
+  bool IsRerun() const;
+  void OnLauncherAppEvent();
   void SetFixedTexts();
   void SetDateText();
   void SetAllButtonListener();
@@ -85,6 +105,7 @@ class EventTopModalUI : public UIBase {
   /// The box gacha's held and total points, the draws they pay for, and the price of one.
   void SetNowBoxGachaPoint();
 
+  static void PlayButtonSE();
   void OnHantRewardCheckButton();
   void OnRankingRewardCheckButton();
   void OnToMapButton();
@@ -111,15 +132,24 @@ class EventTopModalUI : public UIBase {
   Step CloseAttentionModal();
   Step UpdateHantLimitBoostTime();
   void RestartWatches();
+  /// The end-of-event watch, and for a hunt with a map the reward-end watch, from now on.
+  void StartEndWatches();
 
+  OptionalRef<Canvas> canvas;
   OptionalRef<CanvasGroup> canvasGroup;
   OptionalRef<Modal::UIEffectCapturedImage> uIEffectCapturedImage;
   OptionalRef<GameObject> blockTap;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
+  OptionalRef<Transform> effectParent;
+  /// One particle effect for each `effect_type` from 1.
+  std::vector<OptionalRef<GameObject>> effectType_Prefab;
   OptionalRef<EventTopHeaderUI> eventTopHeaderUI;
   OptionalRef<RawImage> eventBanner_BG_Image;
   OptionalRef<RawImage> eventBanner_Main_Image;
   OptionalRef<RawImage> eventBanner_Logo_Image;
+  OptionalRef<RawImage> eventBanner_Header_Image;
+  std::vector<Ref<RawImage>> eventBanner_TitleBase_01_Images;
+  std::vector<Ref<RawImage>> eventBanner_TitleBase_02_Images;
   OptionalRef<GameObject> ReproduceMark;
   OptionalRef<Text> eventDatesText;
   OptionalRef<GameObject> prereleaseObj;
@@ -128,6 +158,7 @@ class EventTopModalUI : public UIBase {
   OptionalRef<Text> textCountdownNum;
   OptionalRef<Text> eventEndText;
   OptionalRef<GameObject> eventEndMarkObj;
+  std::vector<Ref<GameObject>> eventEndFilters;
   std::vector<Ref<SceneBattle::UI::EventBoostInfoUI>> hantLimitBoostUIs;
   std::vector<Ref<GameObject>> hantCardBoostUIs;
   std::vector<Ref<Text>> eventLimitDateText;
@@ -178,13 +209,15 @@ class EventTopModalUI : public UIBase {
   OptionalRef<Text> hantRewardInfoButtonText;
   OptionalRef<GameObject> hantRewardInfoButtonDisabled;
   OptionalRef<::UI::TextButton> buttonPickup;
-  FIELDS(EventTopModalUI, canvasGroup, uIEffectCapturedImage, blockTap, anmInOut, eventTopHeaderUI,
-         eventBanner_BG_Image, eventBanner_Main_Image, eventBanner_Logo_Image, ReproduceMark,
+  FIELDS(EventTopModalUI, canvas, canvasGroup, uIEffectCapturedImage, blockTap, anmInOut,
+         effectParent, effectType_Prefab, eventTopHeaderUI, eventBanner_BG_Image,
+         eventBanner_Main_Image, eventBanner_Logo_Image, eventBanner_Header_Image,
+         eventBanner_TitleBase_01_Images, eventBanner_TitleBase_02_Images, ReproduceMark,
          eventDatesText, prereleaseObj, prereleaseText, textCountdown, textCountdownNum,
-         eventEndText, eventEndMarkObj, hantLimitBoostUIs, hantCardBoostUIs, eventLimitDateText,
-         hantObj, hantItemTitleText, hantPointInfoUI, totalHantPointText, itemHantIcons,
-         nextRewardTitleText, rewardNameText, rewardNumText, goRewardRoot, goCompleteRoot,
-         textComplete, hantRewardCheckButton, hantRewardCheckButtonText,
+         eventEndText, eventEndMarkObj, eventEndFilters, hantLimitBoostUIs, hantCardBoostUIs,
+         eventLimitDateText, hantObj, hantItemTitleText, hantPointInfoUI, totalHantPointText,
+         itemHantIcons, nextRewardTitleText, rewardNameText, rewardNumText, goRewardRoot,
+         goCompleteRoot, textComplete, hantRewardCheckButton, hantRewardCheckButtonText,
          hantRewardCheckButtonDisabledObjs, hantRewardCheckButtonBadge, rankingObj,
          nowRankTitleText, nowRankText, rankingRewardCheckButton, rankingRewardCheckButtonText,
          rankingRewardCheckButtonDisabledObjs, toMapButton, toMapButtonText,
