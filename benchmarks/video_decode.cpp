@@ -1,9 +1,11 @@
 // The CPU of a frame while two movies decode at once: the video list's muted preview, streamed from
 // the local server with its cookie, and a short video of the feed with its sound. Frames keep a
 // display's pace, so that the decoders' threads do each frame's share of their work in the
-// frame's time; the CPU of every thread counts, the drawing's too. With the argument 0 both
-// movies are stopped first, which leaves the same screen without the decoding: the difference of
-// the two means is the decoding's share.
+// frame's time; the CPU of every thread counts.
+//   decoding:0/drawn:1  both movies stopped: the same screen, which then needs no redrawing;
+//   decoding:1/drawn:1  both playing, each frame drawn, as on a screen (the drawing is in software
+//                       here, on every core, and costs far more than the decoding);
+//   decoding:1/drawn:0  both playing, the frames run but not drawn: the decoding's own cost.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -62,6 +64,7 @@ Ref<MoviePlayer> PlayShortVideo(GameSession& game, const Ref<Transform>& parent)
 
 void TwoMoviesDecodingFrame(benchmark::State& state) {
   const bool decoding = state.range(0) != 0;
+  const bool drawn = state.range(1) != 0;
   GameSession game;
   game.ReachTitle();
   game.EnterHome();
@@ -80,7 +83,11 @@ void TwoMoviesDecodingFrame(benchmark::State& state) {
   auto tick = std::chrono::steady_clock::now();
   FrameSamples samples;
   samples.Measure(state, [&] {
-    game.Frame();
+    if (drawn) {
+      game.Frame();
+    } else {
+      game.host.RunFrame();
+    }
     tick += kDisplayFrame;
     std::this_thread::sleep_until(tick);
   });
@@ -88,9 +95,10 @@ void TwoMoviesDecodingFrame(benchmark::State& state) {
   state.counters["short_playing"] = shortVideo->IsPlaying() ? 1 : 0;
 }
 BENCHMARK(TwoMoviesDecodingFrame)
-    ->ArgName("decoding")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"decoding", "drawn"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 0})
     ->Iterations(kSampledFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -5,7 +5,10 @@
 #include "app/game.h"
 #include "app/layout_texts.h"
 #include "app/local_server.h"
+#include "core/boot/scene_root.h"
 #include "core/prelude.h"
+#include "debug/boot/debug_boot_scene.h"
+#include "debug/developer_scenes.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/layout_renderer.h"
 #include "engine/driver/play_file.h"
@@ -28,6 +31,8 @@ struct Options {
   std::string account = "new";
   /// For --render-layout: one of LayoutLanguageNames(), or empty for the player's own.
   std::string language;
+  /// Start at the developers' start scene instead of the title (debug builds only).
+  bool developer = false;
 };
 
 /// A problem with the command line or the machine, whose message says what to do.
@@ -107,6 +112,9 @@ int Run(const Options& options) {
   std::optional<PlayFile> playFile;
   if (!options.playFile.empty()) playFile = PlayFile::Load(options.playFile);
   ConnectToServer(options.server, options.account);
+#if TAVRO_DEVELOPER_SCENES
+  if (options.developer) TAVRO::SceneRoot::SceneRoot::SetFirstScene(DebugBootScene::kSceneName);
+#endif
   const std::unique_ptr<Host> host = options.headless
                                          ? std::unique_ptr<Host>(std::make_unique<HeadlessHost>())
                                          : std::make_unique<WindowHost>("Tavro", kWindowSize);
@@ -147,6 +155,10 @@ int main(int argc, char** argv) {
           [](const std::string& name) { return IsAccountName(name) ? "" : "new|veteran|step-N"; },
           "new|veteran|step-N")
       ->capture_default_str();
+#if TAVRO_DEVELOPER_SCENES
+  app.add_flag("--developer", options.developer,
+               "Start at the developers' start scene instead of the title (debug builds)");
+#endif
   CLI11_PARSE(app, argc, argv);
 
   try {

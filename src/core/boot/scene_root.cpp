@@ -11,6 +11,16 @@ using OrbisUtil::Scene::SceneManager;
 
 COMPONENT(SceneRoot)
 
+namespace {
+
+struct FirstScene {
+  std::string name;
+};
+
+}  // namespace
+
+void SceneRoot::SetFirstScene(std::string name) { Global<FirstScene>().name = std::move(name); }
+
 // Multi-touch is off until a scene turns it on for itself (Input::SetMultiTouchEnabled).
 void SceneRoot::Awake() { Util::Ad::Event::Manager::SetLowMemoryCallback(); }
 
@@ -22,7 +32,11 @@ Step SceneRoot::Run() {
   co_await Util::Ad::Event::Manager::Init();
   ::UI::Fade::In(0);
   for (const StartupCheck* check : Registered<StartupCheck>()) co_await check->run();
-  SceneManager::Load(SceneId::SceneTitle);
+  if (const std::string& first = Global<FirstScene>().name; !first.empty()) {
+    Scenes::Load(first, LoadSceneMode::Single);
+  } else {
+    SceneManager::Load(SceneId::SceneTitle);
+  }
 }
 
 }  // namespace TAVRO::SceneRoot

@@ -13,6 +13,11 @@ struct StartupCheck {
 
 /// The first scene, and the way to restart: it resets the game's state and loads the title.
 class SceneRoot : public BehaviourBase {
+ public:
+  /// A scene, by its name, that the root loads in place of the title from now on; empty for the
+  /// title. Developers start at their own start scene so.
+  static void SetFirstScene(std::string name);
+
  protected:
   void Awake() override;
   void Start() override { StartCoroutine(Run()); }
