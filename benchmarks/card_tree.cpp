@@ -31,7 +31,7 @@ constexpr float kNodeSpacing = 200;
 constexpr float kRowSpacing = 170;
 constexpr int kBoardSweepFrames = 240;
 /// Fifteen seconds, in which a notice toast shows and leaves.
-constexpr int kBoardSettleFrames = 900;
+constexpr int kTreeSettleFrames = 900;
 
 /// Three rows of nodes, each after the one before it in its row and the one across; the first
 /// few released, the rest as the server left them.
@@ -110,7 +110,7 @@ void CardTreeScrollFrame(benchmark::State& state) {
   // the music stops, as its stream opens its file afresh at each loop.
   game.WaitForSilence();
   Sound::Manager::StopBGM();
-  game.Frames(kBoardSettleFrames);
+  game.Frames(kTreeSettleFrames);
   const Ref<ScrollRect> scroll = screen.tree->GetComponentInChildren<ScrollRect>();
   int frame = 0;
   int allocatingFrames = 0;
