@@ -11,6 +11,7 @@
 #include "cards/modal/contacts_modal_ui.h"
 #include "cards/scene/contacts_ui.h"
 #include "cards/tree/enhance_tree_ui.h"
+#include "content/sound/sound_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "engine/host/headless_host.h"
 #include "engine/step/frame.h"
@@ -29,6 +30,8 @@ constexpr int kRows = 3;
 constexpr float kNodeSpacing = 200;
 constexpr float kRowSpacing = 170;
 constexpr int kBoardSweepFrames = 240;
+/// Fifteen seconds, in which a notice toast shows and leaves.
+constexpr int kTreeSettleFrames = 900;
 
 /// Three rows of nodes, each after the one before it in its row and the one across; the first
 /// few released, the rest as the server left them.
@@ -103,21 +106,26 @@ void CardTreeScrollFrame(benchmark::State& state) {
   GameSession game;
   const TreeScreen screen = OpenTreeScreen(game);
   Build(screen, Layout());
-  game.Frames(10);
+  // What the board does alone: the home's greeting and its notices run their course first, and
+  // the music stops, as its stream opens its file afresh at each loop.
+  game.WaitForSilence();
+  Sound::Manager::StopBGM();
+  game.Frames(kTreeSettleFrames);
   const Ref<ScrollRect> scroll = screen.tree->GetComponentInChildren<ScrollRect>();
   int frame = 0;
   int allocatingFrames = 0;
-  const int64_t before = AllocationCount();
+  int64_t allocations = 0;
   FrameSamples().Measure(state, [&] {
     const int64_t frameStart = AllocationCount();
     const float phase = static_cast<float>(frame++ % kBoardSweepFrames) / kBoardSweepFrames;
     scroll->SetHorizontalNormalizedPosition(0.5f - 0.5f * std::cos(phase * 6.2831853f));
     RunFrame(HeadlessHost::kFrameSeconds);
-    if (AllocationCount() != frameStart) ++allocatingFrames;
+    // Within the frame alone: the samples' own list grows between frames.
+    const int64_t made = AllocationCount() - frameStart;
+    allocations += made;
+    if (made != 0) ++allocatingFrames;
   });
-  state.counters["allocations per frame"] =
-      static_cast<double>(AllocationCount() - before) / std::max(frame, 1);
-  // Those of the frames that allocated at all: the music's loop and a notice may, the board not.
+  state.counters["allocations per frame"] = static_cast<double>(allocations) / std::max(frame, 1);
   state.counters["allocating frames"] = allocatingFrames;
 }
 BENCHMARK(CardTreeScrollFrame)

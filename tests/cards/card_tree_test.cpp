@@ -2,6 +2,8 @@
 // level-cap raise and the way in from other screens.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "cards/entry.h"
 #include "cards/modal/contacts_modal_ui.h"
 #include "cards/modal/contacts_node_info_modal.h"
@@ -64,6 +66,16 @@ class CardTreeTest : public CardsTest {
     driver.WaitUntil([] { return Views()->View() == ContactsUI::PreContactsUI::EnhanceTree; },
                      "the tree");
     WaitForViews();
+  }
+  /// From now on the server answers the card's tree as it stands, with `change` made to each node.
+  void AnswerTreeAltered(
+      int cardId, const std::function<void(TAVRO::Network::Response::CardTree::Tree&)>& change) {
+    auto request = New<Api::CardGetTree>();
+    request->post_data.card_id = cardId;
+    const auto reply = Send(request)->response_data;
+    ASSERT_TRUE(reply->card_tree);
+    for (const auto& node : reply->card_tree->tree) change(*node);
+    server.Fail("card/getTree", Fault::Reply(ToJson(*reply)), TestServer::kAlways);
   }
   /// Until the app, opened from elsewhere, shows the tree.
   void WaitForTree() {
@@ -234,6 +246,28 @@ TEST_F(CardTreeTest, ACostItemShowsWhatIsHeldAndItsRoutesOverTheNodesDialog) {
   EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
 }
 
+// A cost item the master data lack counts as none held: its node stays closed for want of items,
+// and its row, which has no picture to show, tells that there is no way to get it.
+TEST_F(CardTreeTest, ACostItemUnknownToTheMasterDataCountsAsNoneHeld) {
+  constexpr int kUnknownItem = 987654;
+  AnswerTreeAltered(kTreeCard, [](auto& node) {
+    if (node.node_id == kPrideNode) node.cost[0]->item_id = kUnknownItem;
+  });
+  OpenTree(kTreeCard);
+  EXPECT_EQ(Node(kPrideNode)->unlock_status, ToInt(NodeStatus::unreleseable));
+  driver.Tap("Node2/Tap");
+  driver.WaitFor("NodeInfoModal/Release");
+  driver.Seconds(0.6f);
+  EXPECT_FALSE(driver.IsTappable("NodeInfoModal/Release"));
+  EXPECT_EQ(TextOf("releaseInfoText"),
+            TAVRO::Localize::LocalizeManager::Get("CONTACTS_TREE_CONDITION_ITEM"));
+  Shot("cards_tree_unknown_cost");
+  driver.Tap("NodeInfoModal/CostItem/Tap");
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("HOWTOGET_NONE")));
+  EXPECT_FALSE(GameObject::Find("TreeItemInfoModal"));
+  EXPECT_TRUE(driver.IsVisible("NodeInfoModal/Release"));
+}
+
 // A cost item's quest route leaves for the quest map; the map's way back brings the tree with
 // that node's dialog open, once.
 TEST_F(CardTreeTest, ACostItemsQuestRouteComesBackToTheNodesDialogOnce) {
@@ -386,15 +420,10 @@ TEST_F(CardTreeTest, ANodeAfterAClosedOneStaysClosedWhateverTheServerSays) {
   OnServer([](devserver::Call& call) {
     call.Get<devserver::Cards>().Find(kLongChainCard)->level = kChainLevel;
   });
-  auto request = New<Api::CardGetTree>();
-  request->post_data.card_id = kLongChainCard;
-  const auto reply = Send(request)->response_data;
-  ASSERT_TRUE(reply->card_tree);
-  for (const auto& node : reply->card_tree->tree) {
-    if (node->node_id == kNodeB) node->unlock_status = ToInt(NodeStatus::unreleseable);
-    if (node->node_id == kNodeC) node->unlock_status = ToInt(NodeStatus::releaseable);
-  }
-  server.Fail("card/getTree", Fault::Reply(ToJson(*reply)), TestServer::kAlways);
+  AnswerTreeAltered(kLongChainCard, [](auto& node) {
+    if (node.node_id == kNodeB) node.unlock_status = ToInt(NodeStatus::unreleseable);
+    if (node.node_id == kNodeC) node.unlock_status = ToInt(NodeStatus::releaseable);
+  });
   OpenTree(kLongChainCard);
   EXPECT_EQ(Node(kNodeC)->unlock_status, ToInt(NodeStatus::unreleseable));
   EXPECT_EQ(Node(kNodeB)->unlock_status, ToInt(NodeStatus::releaseable));
