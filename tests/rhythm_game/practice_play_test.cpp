@@ -209,3 +209,25 @@ TEST(RhythmGameTestDataTest, TheDebugDataHoldStrengthenedCardsMemorySkillsAndABo
 }
 
 }  // namespace
+
+TEST_F(RhythmGameTest, TheDebugTimingDisplayDrawsEachJudgementWindowAsWideAsANoteCrossesIt) {
+  const auto bands = [] { return GameObject::Find("Field")->transform()->Find("HitLines/Bands"); };
+  LaunchPractice(kHardMiddleBoss);
+  EXPECT_FALSE(bands()->gameObject()->activeSelf()) << "a player never sees it";
+  LeaveApps({"SceneRhythmGame"});
+
+  RhythmGameOption::SetOptionForOpenTest(kHardMiddleBoss, 0);
+  Scenes::Load("SceneRhythmGame");
+  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("SceneRhythmGame")); },
+                   "the scene");
+  Game()->SetEnableDebugTimingUI(true);
+  driver.WaitUntil([] { return Game()->currentState() == Main::State::GameMain; }, "the play");
+  ASSERT_TRUE(bands()->gameObject()->activeInHierarchy());
+  const float speed = TAVRO::RhythmGame::NotesManager::MoveDistancePerSeconds();
+  // Either side of the mark: Perfect 60 ms, Great 130, Nice 150, hurdles a tenth of Perfect.
+  for (const auto& [band, seconds] : std::vector<std::pair<std::string, float>>{
+           {"Perfect", 0.12f}, {"Great", 0.26f}, {"Nice", 0.30f}, {"Hurdle", 0.012f}}) {
+    EXPECT_NEAR(bands()->Find(band)->rect().width, seconds * speed, 0.5f) << band;
+  }
+  Shot("rhythm_debug_timing_bands");
+}

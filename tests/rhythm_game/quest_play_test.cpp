@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
+#include "engine/base/preferences.h"
 #include "engine/input/input.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "net/api/quest.h"
 #include "net/response_cache.h"
+#include "quest/map/quest_system.h"
 #include "rhythm_game/music_score_util.h"
+#include "rhythm_game/notes/boss_enemy_notes.h"
 #include "rhythm_game/notes/long_tap_notes.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/rhythm_game_option.h"
@@ -20,9 +27,14 @@ using TAVRO::Network::ResponseCache;
 using TAVRO::Network::Api::QuestEndBattle;
 using TAVRO::Network::Response::MasterMusicScore;
 using TAVRO::RhythmGame::Main;
+using TAVRO::RhythmGame::MoveType;
+using TAVRO::RhythmGame::MusicScoreSO;
 using TAVRO::RhythmGame::MusicScoreUtil;
+using TAVRO::RhythmGame::NotesLaneType;
 using TAVRO::RhythmGame::RhythmGameOption;
 using TAVRO::RhythmGame::TimingType;
+using TAVRO::RhythmGame::Notes::BossEnemyNotes;
+using TAVRO::RhythmGame::Notes::NotesObject;
 using TAVRO::RhythmGame::Notes::PendulumNotes;
 using TAVRO::RhythmGame::UI::ResultUI;
 
@@ -41,6 +53,114 @@ std::vector<float> BandFills(const Ref<GameObject>& root) {
   return fills;
 }
 
+/// Follows notes that fly a path, frame by frame: where each starts against its lane, whether it
+/// closes on its lane's height and never turns back to the right, whether its shadow keeps to the
+/// lane, and how far from its hit mark it is in the frame it is struck.
+class FlightLog {
+ public:
+  struct Flight {
+    Ref<NotesObject> note;
+    bool seen = false;
+    bool ended = false;
+    bool concluded = false;
+    /// The picture's height over its lane's hit mark when it set out (negative: below).
+    float startOverLane = 0;
+    float mostOffLane = 0;
+    bool closesSteadily = true;
+    bool neverTurnsBack = true;
+    float shadowDrift = 0;
+    bool struck = false;
+    float offMarkWhenStruck = 0;
+
+    /// In the field's own units.
+    static Vec3 OnTheField(Vec3 world) {
+      return GameObject::Find("Field")->transform()->InverseTransformPoint(world);
+    }
+    Vec3 picture() const { return OnTheField(note->transform()->Find("Lift/Picture")->position()); }
+    Vec3 mark() const {
+      const char* lane =
+          note->CurrentNotesData()->lane == NotesLaneType::Top ? "HitTop/Point" : "HitBottom/Point";
+      return OnTheField(GameObject::Find("Field")->transform()->Find(lane)->position());
+    }
+    float shadowY() const { return OnTheField(note->transform()->Find("Shadow")->position()).y; }
+
+    Vec3 last{};
+    float shadowStart = 0;
+  };
+
+  explicit FlightLog(const std::vector<Ref<NotesObject>>& notes) {
+    for (const Ref<NotesObject>& note : notes) flights_.push_back({note});
+  }
+  /// Once a frame.
+  void Sample() {
+    for (Flight& flight : flights_) Sample(flight);
+  }
+  bool AllConcluded() const {
+    return std::ranges::all_of(flights_, [](const Flight& flight) { return flight.concluded; });
+  }
+  const std::vector<Flight>& flights() const { return flights_; }
+
+ private:
+  static void Sample(Flight& flight) {
+    if (flight.concluded) return;
+    const Ref<NotesObject>& note = flight.note;
+    const Vec3 at = flight.picture();
+    if (note->isMoving() && !note->isEnded()) {
+      const float over = at.y - flight.mark().y;
+      if (!flight.seen) {
+        flight.seen = true;
+        flight.startOverLane = over;
+        flight.shadowStart = flight.shadowY();
+      } else {
+        flight.closesSteadily &=
+            std::abs(over) <= std::abs(flight.last.y - flight.mark().y) + 0.01f;
+        flight.neverTurnsBack &= at.x <= flight.last.x;
+      }
+      flight.mostOffLane = std::max(flight.mostOffLane, std::abs(over));
+      flight.shadowDrift =
+          std::max(flight.shadowDrift, std::abs(flight.shadowY() - flight.shadowStart));
+      flight.last = at;
+    } else if (flight.seen && note->isEnded() && !flight.ended) {
+      flight.ended = true;
+      flight.offMarkWhenStruck = glm::length(Vec2(at) - Vec2(flight.mark()));
+    } else if (flight.ended) {
+      // A struck note has stopped by the next frame, where it was struck; a passed one runs on.
+      flight.concluded = true;
+      flight.struck = !note->isMoving();
+    }
+  }
+
+  std::vector<Flight> flights_;
+};
+
+/// A little more than a note of speed factor 1 covers in a frame: how far past its mark a note
+/// may be in the frame it is struck.
+float OneFrameOfTravel() {
+  constexpr float kFrame = 1.0f / 60;
+  constexpr float kMargin = 1.1f;
+  return TAVRO::RhythmGame::NotesManager::MoveDistancePerSeconds() * kFrame * kMargin;
+}
+
+/// The notes of the play that fly a curved or bouncing path.
+std::vector<Ref<NotesObject>> FlyingNotes(const Ref<Main>& game) {
+  std::vector<Ref<NotesObject>> notes;
+  for (const Ref<NotesObject>& note : game->notesManager()->NotesList()) {
+    const MoveType move = note->CurrentNotesData()->moveType;
+    if (move == MoveType::Curve || move == MoveType::ReverseCurve || move == MoveType::Bound)
+      notes.push_back(note);
+  }
+  return notes;
+}
+
+/// The name of the path a note was made on.
+std::string PathOf(const Ref<NotesObject>& note) {
+  return note->transform()->parent()->parent()->gameObject()->name;
+}
+
+std::string ShownText(const Ref<GameObject>& root, const std::string& path) {
+  return root->transform()->Find(path)->GetComponent<Text>()->text;
+}
+
 class QuestPlayTest : public RhythmGameTest {
  protected:
   /// The record the battle preparation fills for the stage's battle part; with `chart`, its master
@@ -57,6 +177,7 @@ class QuestPlayTest : public RhythmGameTest {
       launch.musicScore = row;
     }
     launch.musicScoreId = launch.musicScore->music_score_id;
+    launch.part = TAVRO::SceneQuest::QuestSystem::GetPartMasterData(stage);
     for (const auto& sin : launch.battleStage->sins_list->list) launch.attributes.Add(sin->sin);
     launch.team = MakeShared<TAVRO::Network::Response::Team::List>();
     RhythmGameOption::SetOption(std::move(launch));
@@ -90,9 +211,23 @@ TEST_F(QuestPlayTest, AQuestPlaysTheChartOfItsMasterRowAndReportsItsEndToTheQues
   driver.WaitUntil([&] { return static_cast<bool>(game->ShownResult()); }, "the result");
   EXPECT_EQ(game->ShownResult()->gameObject()->name, "ResultSuccess");
   EXPECT_TRUE(game->ShownResult()->param().endBattleData) << "it shows the quest's reply";
+  // Its header names the quest's part, chart row and music, not practice chart 1 ("HARD 1-4")
+  // whose key the master row's id shares; its first play is its best.
+  const Ref<GameObject> shown = game->ShownResult()->gameObject();
+  EXPECT_EQ(ShownText(shown, "Card/Header/Stage"), "1-4 First Rehearsal");
+  EXPECT_EQ(ShownText(shown, "Card/Header/Difficulty/Label"), "NORMAL");
+  EXPECT_EQ(ShownText(shown, "Card/Header/Music"), "Footlights");
+  EXPECT_EQ(game->ShownResult()->param().highScore, 0);
+  EXPECT_TRUE(
+      shown->transform()->Find("Card/HighScoreBlock/NewRecord")->gameObject()->activeSelf());
+  driver.WaitUntil([&] { return game->ShownResult()->state() == ResultUI::State::Wait; },
+                   "the count");
+  Shot("rhythm_quest_result");
   driver.Tap("OK");
   driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneQuest")); }, "the quest map");
   EXPECT_TRUE(TAVRO::SceneBattle::CurrentOption().IsWin);
+  EXPECT_EQ(Preferences::GetInt("QUEST_HIGH_SCORE1"), body.score) << "kept for the next play";
+  EXPECT_EQ(Main::HighScore(1), 0) << "practice chart 1's best is not touched";
 }
 
 TEST_F(QuestPlayTest, ALostQuestPlayIsReportedAsALoss) {
@@ -111,17 +246,63 @@ TEST_F(QuestPlayTest, AChartInKindCodesAlonePlaysToItsResultWithItsRankBandsEmpt
   ASSERT_EQ(game->LoadedMusicScore()->name, kKindCodeChart);
   EXPECT_EQ(MusicScoreUtil::CalcAllPerfectScore(*game->LoadedMusicScore()), 0);
   EXPECT_GT(game->LoadedMusicScore()->GetMaxCombo(), 0);
-  EXPECT_EQ(game->notesManager()->NotesList().size(), 26u)
+  EXPECT_EQ(game->notesManager()->NotesList().size(), 34u)
       << "every note of the chart, of every kind and attribute, finds its template";
+  const std::vector<Ref<NotesObject>> flying = FlyingNotes(game);
+  ASSERT_EQ(flying.size(), 8u) << "curves and bounces of the field and of the boss";
+  FlightLog log(flying);
+  // The boss's figure calls its barrage as it winds up: the call shows before the barrage runs.
+  bool barrageCalledInWindUp = false;
+  const auto sample = [&] {
+    log.Sample();
+    const auto boss = game->notesManager()->BossEnemy();
+    if (boss && boss->currentState() == BossEnemyNotes::State::BarrageRushStart)
+      barrageCalledInWindUp |=
+          boss->transform()->Find("Figure/BarrageMark")->gameObject()->activeSelf();
+  };
   game->notesManager()->SetAutoPerformanceFlg(true);
-  driver.WaitUntil([&] { return game->elapsedTime() >= 4.6f; }, "the surprise note's run");
+  driver.WaitUntil(
+      [&] {
+        sample();
+        return game->elapsedTime() >= 4.6f;
+      },
+      "the surprise note's run");
   Shot("rhythm_kind_codes_notes");
   // The boss's rush is under way: the field has seen every kind of the chart by now.
-  driver.WaitUntil([&] { return game->elapsedTime() >= 20.8f; }, "the boss's rush");
+  driver.WaitUntil(
+      [&] {
+        sample();
+        return game->elapsedTime() >= 20.8f;
+      },
+      "the boss's rush");
   EXPECT_GT(game->score(), 0);
   EXPECT_THAT(BandFills(GameObject::Find("RhythmCanvas")), ::testing::ElementsAre(0, 0, 0, 0))
       << "with no all-perfect score the play's bands have no length to fill";
   Shot("rhythm_kind_codes_play");
+  driver.WaitUntil(
+      [&] {
+        sample();
+        return log.AllConcluded();
+      },
+      "every curved and bouncing note's moment");
+  EXPECT_TRUE(barrageCalledInWindUp);
+  for (const FlightLog::Flight& flight : log.flights()) {
+    const auto& row = *flight.note->CurrentNotesData();
+    SCOPED_TRACE(row.time);
+    const bool thrown = ToInt(row.notesType) >= ToInt(MusicScoreSO::NotesType::BossEnemyEntering);
+    EXPECT_EQ(PathOf(flight.note).starts_with("Throw"), thrown)
+        << "the boss's throws take its own paths, laid out from where it waits";
+    if (row.moveType == MoveType::Bound) {
+      EXPECT_LT(std::abs(flight.startOverLane), 1) << "a bounce leaves from its lane";
+      EXPECT_GT(flight.mostOffLane, 50) << "and hops off it";
+    } else {
+      EXPECT_GT(std::abs(flight.startOverLane), 100);
+      EXPECT_TRUE(flight.closesSteadily);
+    }
+    EXPECT_TRUE(flight.neverTurnsBack);
+    EXPECT_TRUE(flight.struck);
+    EXPECT_LT(flight.offMarkWhenStruck, OneFrameOfTravel()) << "struck on its hit mark";
+  }
 
   WaitForTheEnd();
   EXPECT_EQ(game->currentState(), Main::State::GameEnd);
@@ -133,6 +314,8 @@ TEST_F(QuestPlayTest, AChartInKindCodesAlonePlaysToItsResultWithItsRankBandsEmpt
   EXPECT_EQ(body.score, game->score());
   EXPECT_EQ(body.star, ToInt(MusicScoreUtil::ResultRank::RankS) + 1);
   driver.WaitUntil([&] { return static_cast<bool>(game->ShownResult()); }, "the result");
+  EXPECT_FALSE(game->notesManager()->BossEnemy()->gameObject()->activeSelf())
+      << "the boss walked off the screen's right edge and is gone";
   const Ref<ResultUI> result = game->ShownResult();
   EXPECT_EQ(result->gameObject()->name, "ResultSuccess");
   driver.WaitUntil([&] { return result->state() == ResultUI::State::Wait; }, "the count");
@@ -174,6 +357,49 @@ TEST_F(QuestPlayTest, TheWaltzsLanternsSwingThroughTheirMarksAndAreStruckOnTheir
   const Ref<PendulumNotes> second = lanterns[1];
   driver.WaitUntil([&] { return second->isEnded(); }, "the second lantern to pass");
   EXPECT_EQ(game->beatResults().at(TimingType::Miss), 1);
+}
+
+TEST_F(QuestPlayTest, TheWaltzsCurvedNotesDropAndRiseOntoTheirLanesAndAreStruckOnTheirMarks) {
+  LaunchFromTheQuest(kWaltzStage);
+  const Ref<Main> game = Game();
+  const std::vector<Ref<NotesObject>> curved = FlyingNotes(game);
+  ASSERT_EQ(curved.size(), 6u);
+  // A note from above flies the path that starts above; the lane names the path's end.
+  for (const Ref<NotesObject>& note : curved) {
+    const bool fromAbove = note->CurrentNotesData()->moveType == MoveType::ReverseCurve;
+    const bool toTop = note->CurrentNotesData()->lane == NotesLaneType::Top;
+    EXPECT_EQ(PathOf(note), std::string("PathCurve") + (fromAbove ? "Top" : "Bottom") + "To" +
+                                (toTop ? "Top" : "Bottom"))
+        << note->CurrentNotesData()->time;
+  }
+  game->notesManager()->SetAutoPerformanceFlg(true);
+  FlightLog log(curved);
+  const Ref<NotesObject> first = curved.front();
+  driver.WaitUntil(
+      [&] {
+        log.Sample();
+        return first->isMoving() && first->timer() >= first->MoveRequiredTime() * 0.35f;
+      },
+      "the first curved note a third of the way");
+  Shot("rhythm_curve_notes");
+  driver.WaitUntil(
+      [&] {
+        log.Sample();
+        return log.AllConcluded();
+      },
+      "every curved note's moment");
+
+  for (const FlightLog::Flight& flight : log.flights()) {
+    SCOPED_TRACE(PathOf(flight.note));
+    const bool fromAbove = flight.note->CurrentNotesData()->moveType == MoveType::ReverseCurve;
+    EXPECT_GT(fromAbove ? flight.startOverLane : -flight.startOverLane, 300)
+        << "it sets out well off its lane, on the side its path comes from";
+    EXPECT_TRUE(flight.closesSteadily);
+    EXPECT_TRUE(flight.neverTurnsBack);
+    EXPECT_LT(flight.shadowDrift, 0.5f) << "its shadow runs along the lane";
+    EXPECT_TRUE(flight.struck);
+    EXPECT_LT(flight.offMarkWhenStruck, OneFrameOfTravel()) << "struck on its hit mark";
+  }
 }
 
 }  // namespace

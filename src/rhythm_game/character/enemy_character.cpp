@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_event_call.h"
 #include "engine/ui/text/text.h"
+#include "rhythm_game/state_clip.h"
 
 namespace TAVRO::RhythmGame::Character {
 
@@ -14,7 +15,8 @@ CLIP_EVENT(EnemyCharacter, CallRushAttackAnimationEvent)
 
 namespace {
 
-constexpr const char* kRushClip = "attack_c";
+/// The animator state of the rush, whose clip calls the rush attack.
+constexpr const char* kRushState = "attack_c";
 constexpr float kFramesPerSecond = 60;
 
 struct StateLook {
@@ -38,7 +40,7 @@ StateLook LookOf(EnemyCharacter::State state) {
     case State::AttackBottomLane:
       return {"attack_b", nullptr, false};
     case State::AttackRush:
-      return {"attack_c", "攻撃前セリフテスト", false};
+      return {kRushState, "攻撃前セリフテスト", false};
     case State::Damage:
       return {"damage", nullptr, false};
     case State::DamageFinish:
@@ -64,14 +66,11 @@ void EnemyCharacter::Initialize(bool bigBoss) {
   isBigBoss = bigBoss;
   if (animatorMain) {
     // The rush clip is shared: its one event is rewritten on this figure's player only.
-    for (const auto& clip : animatorMain->animationClips()) {
-      if (clip->name != kRushClip) continue;
-      const auto& events = animatorMain->Events(*clip);
-      if (events.empty()) break;
-      ClipEvent rush = events.front();
+    const Shared<const AnimationClip> clip = StateClip(*animatorMain, kRushState);
+    if (clip && !animatorMain->Events(*clip).empty()) {
+      ClipEvent rush = animatorMain->Events(*clip).front();
       rush.call = "CallRushAttackAnimationEvent";
       animatorMain->SetEvents(clip, {rush});
-      break;
     }
   }
   if (rootMessage) rootMessage->SetActive(false);
@@ -110,22 +109,18 @@ void EnemyCharacter::OnChangedPauseGame(bool isPaused) {
   SetSpeedOfStates(animationBadMark, speed);
 }
 
-float EnemyCharacter::CurrentAnimationLength() {
-  return animatorMain ? animatorMain->GetCurrentStateInfo(0).length : 0;
-}
-
-float EnemyCharacter::CurrentAnimationNormalizedTime() {
-  return animatorMain ? animatorMain->GetCurrentStateInfo(0).normalizedTime : 1;
+Animator::StateInfo EnemyCharacter::CurrentAnimationStateInfo() {
+  return animatorMain ? animatorMain->GetCurrentStateInfo(0) : Animator::StateInfo{};
 }
 
 int EnemyCharacter::GetCurrentAnimationKeyFrame() {
-  return static_cast<int>(
-      std::round(CurrentAnimationLength() * kFramesPerSecond * CurrentAnimationNormalizedTime()));
+  const Animator::StateInfo state = CurrentAnimationStateInfo();
+  return static_cast<int>(std::round(state.length * kFramesPerSecond * state.normalizedTime));
 }
 
 bool EnemyCharacter::IsEndedAnimation() {
   if (currentAnimationName.empty() || !animatorMain) return true;
-  const Animator::StateInfo state = animatorMain->GetCurrentStateInfo(0);
+  const Animator::StateInfo state = CurrentAnimationStateInfo();
   return state.IsName(currentAnimationName) && !state.loop && state.normalizedTime >= 1;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/anim/animator.h"
 
 namespace engine {
-class Animator;
 class Animation;
 class Text;
 }  // namespace engine
@@ -30,9 +30,9 @@ class EnemyCharacter : public Component {
   /// Called by the rush clip's event.
   void CallRushAttackAnimationEvent();
   void OnChangedPauseGame(bool isPaused);
-  /// The animator's current state on the first layer; an empty one without an animator.
-  float CurrentAnimationLength();
-  float CurrentAnimationNormalizedTime();
+  /// The animator's current state on the first layer; an ended one of no length without an
+  /// animator.
+  Animator::StateInfo CurrentAnimationStateInfo();
   int GetCurrentAnimationKeyFrame();
   bool IsEndedAnimation();
 

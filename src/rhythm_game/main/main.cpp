@@ -40,6 +40,7 @@
 #include "rhythm_game/stage/stage_back_ground.h"
 #include "rhythm_game/ui/cut_in/interaction_cut_in_ui.h"
 #include "rhythm_game/ui/modal_battle_revival.h"
+#include "rhythm_game/ui/notes_hit_line_ui.h"
 #include "rhythm_game/ui/play_widgets.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/retry_ui.h"
@@ -67,8 +68,6 @@ constexpr const char* kUiIn = "BattleUI_In";
 constexpr const char* kUiOut = "BattleUI_Out";
 constexpr int kQuestWon = 1;
 constexpr int kQuestLost = 2;
-/// A quest's result shows no best of its own: the screen counts it as beaten by nothing.
-constexpr int kQuestHighScore = 999999;
 constexpr const char* kResultMusic = "bgm010";
 constexpr const char* kQuestionnairePage = "web/qn/index.html";
 constexpr const char* kDebugMenuLayout = "Debug/RhythmDebugMenu";
@@ -88,11 +87,10 @@ constexpr int kHoldEnd = 9;
 constexpr int kPresent = 19;
 }  // namespace Cue
 
-/// The fever a judged note brings outside a fever.
 float FeverGain(TimingType timing) {
-  if (timing == TimingType::Perfect) return 2;
-  if (timing == TimingType::Great) return 1;
-  return 0;
+  const auto& gains = Main::FeverGaugeUpperValues();
+  const auto gain = gains.find(timing);
+  return gain == gains.end() ? 0 : static_cast<float>(gain->second);
 }
 
 /// The share of the points that the combo adds.
@@ -1003,6 +1001,26 @@ void Main::LeaveDebugMenu() {
 
 // --- Start-up ---
 
+const std::map<TimingType, int>& Main::FeverGaugeUpperValues() {
+  static const std::map<TimingType, int> kGains = {{TimingType::Perfect, 2},
+                                                   {TimingType::Great, 1}};
+  return kGains;
+}
+
+void Main::InitializeViews() {
+  scoreGauge->Init();
+  pauseUI->SetEnable(false);
+  if (animatorView) animatorView->Play("zoom_in");
+}
+
+void Main::UpdateDebugTimingUI() {
+  if (debugNotesHitLine) {
+    debugNotesHitLine->SetEnableLines(enableDebugNotesTimingUI);
+    if (enableDebugNotesTimingUI) debugNotesHitLine->SetHitZone();
+  }
+  notesManager_->SetEnableNotesTimingDebug(enableDebugNotesTimingUI);
+}
+
 void Main::InitializeParams() {
   elapsedTime_ = 0;
   currentComboCount_ = 0;
@@ -1022,6 +1040,7 @@ void Main::InitializeParams() {
 
 Step Main::GameInitializeAsync() {
   SettingTapWindow();
+  effectManager->Initialize();
   const RhythmGameOption::Option& launch = RhythmGameOption::option();
   const int stage = launch.stageType;
   std::vector<NotesAttribute> attributes;
@@ -1031,10 +1050,7 @@ Step Main::GameInitializeAsync() {
       attributes.push_back(attribute);
   }
   InitializeParams();
-  effectManager->Initialize();
-  scoreGauge->Init();
-  pauseUI->SetEnable(false);
-  if (animatorView) animatorView->Play("zoom_in");
+  InitializeViews();
   CreateStageBg(stage);
   co_await CreateNotesObjectAsync(stage, std::move(attributes));
   if (!loadedMusicScore) {
@@ -1059,6 +1075,7 @@ Step Main::GameInitializeAsync() {
   const int startLife = life + CreateSkills(lineUp);
   InitilaizePlayer(lineUp, stage, startLife);
   PrepareInteractionCutIn(lineUp);
+  UpdateDebugTimingUI();
   co_await GameStartPerformanceAsync();
   SwitchState(State::GameMain);
 }
@@ -1215,7 +1232,8 @@ std::vector<Shared<Data::CharaCardData>> Main::TeamCharaCards() const {
 UI::ResultUI::InitilaizeResultParam Main::CreateResultParamForOpenTest() {
   UI::ResultUI::InitilaizeResultParam param;
   param.score = scoreGauge->m_score;
-  param.highScore = UpdateHighScore();
+  param.highScore = UpdateHighScore(
+      fmt::format("{}{}", HighScoreKeyPrefix, RhythmGameOption::option().musicScoreId));
   param.comboCount = arrivalComboCount_;
   param.timingCounts = beatResults_;
   param.isFullCombo = IsFullCombo();
@@ -1295,7 +1313,10 @@ Step Main::ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> re
   UI::ResultUI::InitilaizeResultParam param;
   param.timingCounts = beatResults_;
   param.score = scoreGauge->m_score;
-  param.highScore = kQuestHighScore;
+  // A quest's chart keeps a best of its own, as a practice chart does; a fixed figure in its
+  // place would show a best no play made.
+  param.highScore = UpdateHighScore(
+      fmt::format("{}{}", QuestHighScoreKeyPrefix, launch.musicScore->music_score_id));
   param.comboCount = arrivalComboCount_;
   param.isFullCombo = IsFullCombo();
   param.musicScoreSO = loadedMusicScore;
@@ -1337,11 +1358,9 @@ int Main::HighScore(int musicScoreId) {
   return Preferences::GetInt(fmt::format("{}{}", HighScoreKeyPrefix, musicScoreId));
 }
 
-int Main::UpdateHighScore() {
-  const int id = RhythmGameOption::option().musicScoreId;
-  const int before = HighScore(id);
-  if (scoreGauge->m_score > before)
-    Preferences::SetInt(fmt::format("{}{}", HighScoreKeyPrefix, id), scoreGauge->m_score);
+int Main::UpdateHighScore(const std::string& key) {
+  const int before = Preferences::GetInt(key);
+  if (scoreGauge->m_score > before) Preferences::SetInt(key, scoreGauge->m_score);
   return before;
 }
 
@@ -1362,9 +1381,10 @@ std::string Main::OutputRhythmGameResultLog(bool cleared) const {
                            EnumName(entry.timing));
   }
   std::string gameOver = "GameOver:";
-  if (!cleared && !playLogDataList.empty() && playLogDataList.back().notes) {
-    // The last counted note's time; an empty play log has none to give.
-    const int msec = static_cast<int>(playLogDataList.back().notes->time * 1000);
+  if (!cleared) {
+    // The last counted note's time; before any note was counted, the play's start.
+    const bool counted = !playLogDataList.empty() && playLogDataList.back().notes;
+    const int msec = counted ? static_cast<int>(playLogDataList.back().notes->time * 1000) : 0;
     gameOver += fmt::format("{:02}:{:02}:{:03}", msec / 60000, msec / 1000 % 60, msec % 1000);
   }
   const std::vector<std::string> fields = {fmt::format("PlayTime:{}", LocalNow()),

@@ -39,6 +39,7 @@ class RetryUI;
 class ResultUI;
 class InteractionCutInUI;
 class ModalBattleRevival;
+class NotesHitLineUI;
 }  // namespace UI
 namespace Stage {
 class FeverStage;
@@ -61,6 +62,8 @@ class Main : public Component {
 
   static constexpr int FeverGaugeMax = 200;
   static constexpr float FeverTimeLimit = 10.0f;
+  /// What a judged note adds to the fever gauge outside a fever; other judgements add nothing.
+  static const std::map<TimingType, int>& FeverGaugeUpperValues();
   static constexpr int ObstacleNotesCollisionType = 1;
   static constexpr int TargetFrameRate = 60;
   static constexpr int DefaultFrameRate = 30;
@@ -71,12 +74,16 @@ class Main : public Component {
   static constexpr const char* PlayCountKeyOnMusicScoreHard2 = "HARD2";
   static constexpr const char* PlayCountKeyOnMusicScoreVeryHard = "VERYHARD";
   static constexpr const char* HighScoreKeyPrefix = "HIGH_SCORE";
+  /// A quest chart's best, by its master row: those ids are no practice chart's.
+  static constexpr const char* QuestHighScoreKeyPrefix = "QUEST_HIGH_SCORE";
 
   void SwitchState(State state);
   State currentState() const { return currentState_; }
   /// The play clock in seconds, negative during the lead-in.
   float elapsedTime() const { return elapsedTime_; }
   bool IsDispPauseButton() const;
+  /// The judgement windows drawn over the hit marks, from the next play's start.
+  void SetEnableDebugTimingUI(bool enable) { enableDebugNotesTimingUI = enable; }
   void OnPause();
   /// Stands the play still without the pause window: false, doing nothing, while the music is
   /// still preparing.
@@ -212,6 +219,10 @@ class Main : public Component {
   void CreateStageBg(int stage);
   Step CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attributes);
   void InitializeParams();
+  /// The score gauge, the pause button and the view's zoom, as a play starts.
+  void InitializeViews();
+  /// The debug bands and the notes' hit lines, as the debug timing display is set.
+  void UpdateDebugTimingUI();
   Step GameEndAsync(GameEndStatus status);
   Step GameRetireAsync();
   Step GameContinueAsync();
@@ -234,8 +245,8 @@ class Main : public Component {
   Step ReturnToQuestAsync(bool won);
   std::vector<Shared<Data::CharaCardData>> TeamCharaCards() const;
   void CountUpPlayMusicScore(int scoreNumber);
-  /// Stores a new best and gives the one from before.
-  int UpdateHighScore();
+  /// Stores a new best under `key` and gives the one from before.
+  int UpdateHighScore(const std::string& key);
   bool IsFullCombo() const { return currentComboCount_ >= expectedComboMax; }
 
   Ref<NotesManager> notesManager_;
@@ -276,6 +287,9 @@ class Main : public Component {
   Ref<UI::ModalBattleRevival> modalBattleRevival;
   /// Where the developers' option panel opens.
   OptionalRef<Transform> rootDebugMenu;
+  OptionalRef<UI::NotesHitLineUI> debugNotesHitLine;
+  /// Off unless a developer turns the timing display on.
+  bool enableDebugNotesTimingUI = false;
 
   State currentState_ = State::None;
   float elapsedTime_ = 0;
@@ -312,7 +326,7 @@ class Main : public Component {
          effectManager, stageFever, stageBgTemplates, rootStageBg, playerTemplates,
          vipPlayerTemplate, vehicleTemplates, rootCharacter, rootHelpCharacter, pointTop,
          pointMiddle, pointBottom, retryUI, resultSuccess, resultFailed, blurObject,
-         inGameDebugMenu, interactionCutIn, modalBattleRevival, rootDebugMenu)
+         inGameDebugMenu, interactionCutIn, modalBattleRevival, rootDebugMenu, debugNotesHitLine)
 
   Ref<UI::ResultUI> shownResult;
   Ref<DebugMenuUI> debugMenu;

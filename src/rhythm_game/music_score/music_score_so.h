@@ -46,6 +46,24 @@ class MusicScoreSO {
               BossNormalNotes = 110, BossCurveNotes = 115, NormalSizeS2 = 117, BossRushAttack = 120,
               NormalSizeS1 = 127, Surprise1 = 130, Surprise2 = 140)
 
+  /// The numbers the note templates' names are built on. Pictures that several kinds share have
+  /// one number under several names.
+  enum class NotesPrefabBaseNumber : int {
+    NormalNotesS = 100000,
+    NormalNotesM = 200000,
+    MidBossNotes = 200400,
+    BossNotes = 300000,
+    LongTapNotes = 400100,
+    MultiTapNotes = 400200,
+    BarrageNotes = 908,
+    SurpriseNotes = 700100,
+    ComboUpNotes = 400301,
+    ObstacleNotes = 100101,
+    ScorePlusNotes = 100101,
+    HealingNotes = 100201,
+    BossCharacter = 908,
+  };
+
   /// The kind codes start here; a smaller code is of the older encoding.
   static constexpr int kFirstKindCode = 10000;
 

@@ -260,7 +260,8 @@ bool BossEnemyNotes::IsCheckOnBeat() {
 bool BossEnemyNotes::IsOutOfScreen(const Ref<Canvas>& uiCanvas) {
   if (currentState_ != State::Exiting) return NotesObject::IsOutOfScreen(uiCanvas);
   if (!uiCanvas) return false;
-  return SpanOf(uiCanvas->transform()).right < SpanOf(transform()).left - CorectionValueOutOfScreen;
+  return CalcRect(uiCanvas->transform(), uiCanvas).max().x <
+         CalcRect(transform(), uiCanvas).min().x - CorectionValueOutOfScreen;
 }
 
 bool BossEnemyNotes::CheckOutOfScreen(const Ref<Canvas>& uiCanvas) {
@@ -333,10 +334,9 @@ Step BossEnemyNotes::EndAsync(State endState, bool withDamage) {
     const Vec3 start = transform()->position();
     co_await EndOfFrame();
     while (!enemy->IsEndedAnimation()) {
-      const float share =
-          std::clamp(enemy->CurrentAnimationLength() * enemy->CurrentAnimationNormalizedTime() *
-                         kFramesPerSecond / kKnockBackFrames,
-                     0.0f, 1.0f);
+      const Animator::StateInfo shown = enemy->CurrentAnimationStateInfo();
+      const float share = std::clamp(
+          shown.length * shown.normalizedTime * kFramesPerSecond / kKnockBackFrames, 0.0f, 1.0f);
       transform()->SetPosition(start + (goal - start) * share);
       co_await NextFrame();
     }

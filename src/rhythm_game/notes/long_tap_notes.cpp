@@ -2,8 +2,8 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/animator_controller.h"
 #include "rhythm_game/notes/notes_manager.h"
+#include "rhythm_game/state_clip.h"
 
 namespace TAVRO::RhythmGame::Notes {
 
@@ -25,17 +25,6 @@ void SetLocalX(const Ref<Transform>& target, float x) {
 }
 
 void SetWidth(const Ref<Transform>& target, float width) { target->SetWidth(width); }
-
-/// The clip of the swing. Clip names are shared by the whole game, so the controller's "run"
-/// state, rather than a clip's own name, says which clip that is.
-Shared<const AnimationClip> RunClip(Animator& animator) {
-  const Shared<const AnimatorController> controller = animator.runtimeController();
-  if (!controller) return nullptr;
-  for (const AnimatorController::Layer& layer : controller->layers) {
-    if (const AnimatorController::State* state = layer.Find(kRun)) return state->clip;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -241,7 +230,7 @@ void MultiTapNotes::AutoPerformance() {
 
 void PendulumNotes::Init(Shared<const NotesInitializeParam> param) {
   NotesObject::Init(std::move(param));
-  if (const Shared<const AnimationClip> clip = animator ? RunClip(*animator) : nullptr) {
+  if (const Shared<const AnimationClip> clip = animator ? StateClip(*animator, kRun) : nullptr) {
     // The clip lasts twice the travel, so that its middle comes on the hit moment.
     runAnimationSpeed = clip->length / (2 * MoveRequiredTime());
     animationLength = clip->length;

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/notes/notes_spawn_root.h"
 
@@ -19,9 +20,16 @@ constexpr float kMillisecond = 0.001f;
 
 void NotesObject::Awake() { rectSelf = transform(); }
 
-NotesObject::Span NotesObject::SpanOf(const Ref<Transform>& target) {
+Rect NotesObject::CalcRect(const Ref<Transform>& target, const Ref<Canvas>& canvas) {
   const auto corners = target->GetWorldCorners();
-  return {corners[0].x, corners[2].x};
+  Vec2 bottomLeft = corners[0];
+  Vec2 topRight = corners[2];
+  if (canvas->renderMode == RenderMode::ScreenSpaceCamera) {
+    const Ref<Camera> camera = canvas->drawingCamera();
+    bottomLeft = WorldToScreenPoint(camera, corners[0]);
+    topRight = WorldToScreenPoint(camera, corners[2]);
+  }
+  return Rect::FromCorners(bottomLeft, topRight);
 }
 
 float NotesObject::MoveRequiredTime() const {
@@ -193,9 +201,10 @@ Step NotesObject::BreakPerformanceAsync() {
 
 bool NotesObject::IsOutOfScreen(const Ref<Canvas>& uiCanvas) {
   if (!uiCanvas) return false;
-  const Span note = SpanOf(rectNotesImage ? Ref<Transform>(rectNotesImage) : transform());
-  const Span canvas = SpanOf(uiCanvas->transform());
-  return note.right + CorectionValueOutOfScreen < canvas.left;
+  const Rect note =
+      CalcRect(rectNotesImage ? Ref<Transform>(rectNotesImage) : transform(), uiCanvas);
+  const Rect canvas = CalcRect(uiCanvas->transform(), uiCanvas);
+  return note.max().x + CorectionValueOutOfScreen < canvas.min().x;
 }
 
 bool NotesObject::CheckOutOfScreen(const Ref<Canvas>& uiCanvas) {

@@ -67,20 +67,19 @@ class NotesObject : public Component {
   void ResetShadowPosition();
   Vec3 CalcPositionMoveCurve();
   void ResetPositionZ();
+  /// `target`'s rectangle from its world corners; under a canvas drawn by a camera, in screen
+  /// points.
+  static Rect CalcRect(const Ref<Transform>& target, const Ref<Canvas>& canvas);
   void OnEnd();
+  /// Notes take no debug option of their own: the hit line is shown through
+  /// SetEnableDebugNotesLine.
+  void SetDebugOptions() {}
 
   bool isMoving() const { return isMoving_; }
   bool isEnded() const { return isEnded_; }
   float timer() const { return timer_; }
 
  protected:
-  /// A rectangle's left and right edges in world units.
-  struct Span {
-    float left;
-    float right;
-  };
-  static Span SpanOf(const Ref<Transform>& target);
-
   void Awake() override;
   /// Sends a result to the manager's forwarder when there is one.
   void Report(OnBeatNotesResult& result) {

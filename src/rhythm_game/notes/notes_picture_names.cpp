@@ -11,27 +11,26 @@ namespace {
 
 using Velocity = MusicScoreSO::VelocityNotesType;
 using RootType = NotesSpawnRoot::RootType;
+using Base = MusicScoreSO::NotesPrefabBaseNumber;
 
-constexpr int kSmallNotes = 100100;
-constexpr int kBossThrownNotes = 200400;
-constexpr int kBigBossThrownNotes = 300100;
-constexpr int kLongTapNotes = 400100;
-constexpr int kMultiTapNotes = 400200;
-constexpr int kComboUpNotes = 400301;
-constexpr int kSurpriseNotes = 700100;
-constexpr int kEnemy = 908;
-constexpr int kHurdle = 100101;
-constexpr int kScorePresent = 100101;
-constexpr int kHealingPresent = 100201;
+constexpr int Number(Base base) { return static_cast<int>(base); }
+
+/// Each stage look is a hundred further on; the looks count from one.
 constexpr int kStageStep = 100;
 
-int SmallNumber(int stage) { return kSmallNotes + kStageStep * stage; }
+int SmallNumber(int stage) { return Number(Base::NormalNotesS) + kStageStep * (stage + 1); }
 
-/// The medium notes' numbers by stage look.
+/// The medium notes' looks are numbered in another order than the stages.
 int MediumNumber(int stage) {
-  if (stage == 2) return 200500;
-  if (stage == 3) return 200300;
-  return 200100 + kStageStep * stage;
+  constexpr int kLookOfStage2 = 5;
+  constexpr int kLookOfStage3 = 3;
+  const int look = stage == 2 ? kLookOfStage2 : stage == 3 ? kLookOfStage3 : stage + 1;
+  return Number(Base::NormalNotesM) + kStageStep * look;
+}
+
+/// The big boss throws notes of its own look.
+int ThrownNumber(bool bigBoss) {
+  return bigBoss ? Number(Base::BossNotes) + kStageStep : Number(Base::MidBossNotes);
 }
 
 std::string Name(const char* prefix, int number) { return fmt::format("{}{}", prefix, number); }
@@ -50,27 +49,28 @@ std::string KindCodeName(const NotesData& data, int stage) {
     case NotesType::SizeMNotesMoveBound:
       return Name("Notes", MediumNumber(stage) + a);
     case NotesType::SupriseNotes:
-      return Name("Notes", kSurpriseNotes + a);
+      return Name("Notes", Number(Base::SurpriseNotes) + a);
     case NotesType::MultiTapNotes:
-      return Name("Notes", kMultiTapNotes + a);
+      return Name("Notes", Number(Base::MultiTapNotes) + a);
     case NotesType::LongTapNotesStart:
     case NotesType::LongTapNotesEnd:
-      return Name("Notes", kLongTapNotes + a);
+      return Name("Notes", Number(Base::LongTapNotes) + a);
     case NotesType::BarrageNotesStart:
     case NotesType::BarrageNotesEnd:
+      return Name("Enemy", Number(Base::BarrageNotes));
     case NotesType::BossEnemyEntering:
-      return Name("Enemy", kEnemy);
+      return Name("Enemy", Number(Base::BossCharacter));
     case NotesType::ObstacleNotes:
-      return Name("Hurdle", kHurdle);
+      return Name("Hurdle", Number(Base::ObstacleNotes));
     case NotesType::HealingNotes:
-      return Name("Present", kHealingPresent);
+      return Name("Present", Number(Base::HealingNotes));
     case NotesType::ScoreUpNotes:
-      return Name("Present", kScorePresent);
+      return Name("Present", Number(Base::ScorePlusNotes));
     case NotesType::BossEnemyMoveStraightNotes:
     case NotesType::BossEnemyMoveCurveUpNotes:
     case NotesType::BossEnemyMoveCurveDownNotes:
     case NotesType::BossEnemyMoveBoundNotes:
-      return Name("Notes", kBossThrownNotes + a);
+      return Name("Notes", ThrownNumber(false) + a);
     default:
       return "0";
   }
@@ -90,21 +90,24 @@ int VelocityNumber(const NotesData& data, int stage, bool bigBoss) {
   if (IsAny(v, {Velocity::NormalSizeS1, Velocity::NormalSizeS2, Velocity::CurveFromBottomSizeS1,
                 Velocity::CurveFromBottomSizeS2, Velocity::CurveFromTopSizeS1,
                 Velocity::CurveFromTopSizeS2, Velocity::BoundSizeS1, Velocity::BoundSizeS2}))
-    return (data.notesType == NotesType::MultiTap ? kMultiTapNotes : SmallNumber(stage)) + a;
+    return (data.notesType == NotesType::MultiTap ? Number(Base::MultiTapNotes)
+                                                  : SmallNumber(stage)) +
+           a;
   if (IsAny(v, {Velocity::NormalSizeM1, Velocity::NormalSizeM2, Velocity::CurveFromBottomSizeM1,
                 Velocity::CurveFromBottomSizeM2, Velocity::CurveFromTopSizeM1,
                 Velocity::CurveFromTopSizeM2, Velocity::BoundSizeM1, Velocity::BoundSizeM2}))
     return MediumNumber(stage) + a;
   if (IsAny(v, {Velocity::LongStart, Velocity::LongStartBottom, Velocity::LongEnd,
                 Velocity::LongEndBottom}))
-    return kLongTapNotes + a;
-  if (IsAny(v, {Velocity::Surprise1, Velocity::Surprise2})) return kSurpriseNotes + a;
-  if (IsAny(v, {Velocity::Obstacle, Velocity::ScoreUp})) return kHurdle;
-  if (v == Velocity::ComboUp) return kComboUpNotes;
-  if (v == Velocity::Healing) return kHealingPresent;
-  if (IsAny(v, {Velocity::BossEnter, Velocity::BarrageStart, Velocity::BarrageEnd})) return kEnemy;
+    return Number(Base::LongTapNotes) + a;
+  if (IsAny(v, {Velocity::Surprise1, Velocity::Surprise2})) return Number(Base::SurpriseNotes) + a;
+  if (IsAny(v, {Velocity::Obstacle, Velocity::ScoreUp})) return Number(Base::ObstacleNotes);
+  if (v == Velocity::ComboUp) return Number(Base::ComboUpNotes);
+  if (v == Velocity::Healing) return Number(Base::HealingNotes);
+  if (v == Velocity::BossEnter) return Number(Base::BossCharacter);
+  if (v == Velocity::BarrageStart || v == Velocity::BarrageEnd) return Number(Base::BarrageNotes);
   if (IsAny(v, {Velocity::BossNormalNotes, Velocity::BossCurveNotes, Velocity::BossBoundNotes}))
-    return (bigBoss ? kBigBossThrownNotes : kBossThrownNotes) + a;
+    return ThrownNumber(bigBoss) + a;
   return 0;
 }
 

@@ -12,14 +12,29 @@ void HitPointMarkUI::SetEnableAnimation(bool enable) {
   for (const Ref<AnimationState>& state : animationMain->states()) state->speed = enable ? 1 : 0;
 }
 
-// From the last zone backwards, one zone per window but Miss, smallest window first.
-void HitPointMarkUI::SetHitZone() {
-  int zone = static_cast<int>(debugHitZoneList.size()) - 1;
+std::vector<float> JudgementZoneWidths() {
+  constexpr float kMillisecond = 0.001f;
+  std::vector<float> widths;
   for (const auto& [timing, milliseconds] : NotesManager::TimingRanges()) {
-    if (timing == TimingType::Miss || zone < 0) continue;
-    const float side = milliseconds * 2 * 0.001f * NotesManager::MoveDistancePerSeconds();
-    debugHitZoneList[zone--]->SetSize({side, side});
+    if (timing != TimingType::Miss)
+      widths.push_back(milliseconds * 2 * kMillisecond * NotesManager::MoveDistancePerSeconds());
   }
+  return widths;
+}
+
+void SizeZonesFromLast(const Array<Ref<Transform>>& zones,
+                       void (*apply)(const Ref<Transform>&, float)) {
+  int zone = static_cast<int>(zones.size()) - 1;
+  for (const float width : JudgementZoneWidths()) {
+    if (zone < 0) return;
+    apply(zones[zone--], width);
+  }
+}
+
+void HitPointMarkUI::SetHitZone() {
+  SizeZonesFromLast(debugHitZoneList, [](const Ref<Transform>& zone, float side) {
+    zone->SetSize({side, side});
+  });
 }
 
 void HitPointMarkUI::SetEnableDebug(bool enable) {

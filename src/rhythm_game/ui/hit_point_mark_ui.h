@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/prelude.h"
 
 namespace engine {
@@ -7,6 +9,13 @@ class Animation;
 }
 
 namespace TAVRO::RhythmGame::UI {
+
+/// How far a note of speed factor 1 travels through each judgement window but Miss, either side
+/// of its mark, smallest window first.
+std::vector<float> JudgementZoneWidths();
+/// Gives `zones` those widths from the last zone backwards, through `apply`.
+void SizeZonesFromLast(const Array<Ref<Transform>>& zones,
+                       void (*apply)(const Ref<Transform>&, float));
 
 /// The mark at a lane's hit point; its point is where the lane's notes run to. The debug zones
 /// show the judgement windows.

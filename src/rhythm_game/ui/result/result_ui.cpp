@@ -97,19 +97,31 @@ int ResultUI::InitilaizeResultParam::AcquiredRP() const {
   return list.empty() || !list[0] ? 0 : list[0]->reward_rp;
 }
 
+// A quest's play carries its master chart row, and names its part, difficulty and music from
+// the quest's own rows: a master row's id is no key of the practice charts, even where the
+// numbers meet.
 std::string ResultUI::InitilaizeResultParam::StageName() const {
+  if (musicScore) return part ? part->part_name : "";
   const auto& charts = RhythmGameOption::MusicScoreValues();
   const auto chart = charts.find(RhythmGameOption::option().musicScoreId);
   return chart == charts.end() ? "" : chart->second.stageLabel;
 }
 
 MusicScoreUtil::DifficultyType ResultUI::InitilaizeResultParam::Difficulty() const {
+  using Difficulty = MusicScoreUtil::DifficultyType;
+  if (musicScore) {
+    const int type = musicScore->difficulty_type;
+    const bool known = type >= ToInt(Difficulty::Normal) && type <= ToInt(Difficulty::VeryHard);
+    return known ? static_cast<Difficulty>(type) : Difficulty::Normal;
+  }
   const auto& charts = RhythmGameOption::MusicScoreValues();
   const auto chart = charts.find(RhythmGameOption::option().musicScoreId);
-  return chart == charts.end() ? MusicScoreUtil::DifficultyType::Normal : chart->second.difficulty;
+  return chart == charts.end() ? Difficulty::Normal : chart->second.difficulty;
 }
 
-std::string ResultUI::InitilaizeResultParam::MusicName() const { return kMusicName; }
+std::string ResultUI::InitilaizeResultParam::MusicName() const {
+  return music && !music->title.empty() ? music->title : kMusicName;
+}
 
 int ResultUI::TargetCharaId(int charaId) {
   if (charaId == 1) return 3;

@@ -1,0 +1,21 @@
+// Which clip an animator state plays.
+#pragma once
+
+#include <string_view>
+
+#include "core/prelude.h"
+
+namespace engine {
+class Animator;
+struct AnimationClip;
+}  // namespace engine
+
+namespace TAVRO::RhythmGame {
+
+/// The clip the animator's controller plays in the state `state`, on the first layer that has
+/// it; none without a controller or such a state. Clip names are shared by the whole game, so a
+/// state, not a clip's own name, says which clip a figure's motion is. The controller answers
+/// before the animator has run.
+Shared<const AnimationClip> StateClip(Animator& animator, std::string_view state);
+
+}  // namespace TAVRO::RhythmGame
