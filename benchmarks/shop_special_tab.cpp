@@ -1,6 +1,6 @@
 // The CPU the shop's Special tab costs to build, and a frame of it while the player scrolls, for
-// 10 product cards and for 100. Every card exists, so building grows with them; a scrolling frame
-// should cost the same either way.
+// 10 lineups and for 100. Only the cards in view exist, recycled as the list moves, so a scrolling
+// frame should cost the same either way, and building grows only by the places of the lineups.
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
@@ -61,7 +61,7 @@ Ref<SpecialViewController> OpenSpecialTab(GameSession& game, int count) {
       [] {
         const auto special = GameObject::Find("Special");
         return special && special->activeInHierarchy() &&
-               !special->GetComponent<SpecialViewController>()->Cards().empty();
+               !special->GetComponent<SpecialViewController>()->LineupIds().empty();
       },
       "the Special tab");
   game.Frames(60);
@@ -80,7 +80,7 @@ void ShopSpecialTabBuild(benchmark::State& state) {
   // Each build is followed by a frame outside its time, in which the old cards go.
   FrameSamples().Measure(
       state, [&] { special->Init({shop}); }, [&] { game.Frame(); });
-  state.counters["cards"] = static_cast<double>(special->Cards().size());
+  state.counters["lineups"] = static_cast<double>(special->LineupIds().size());
 }
 BENCHMARK(ShopSpecialTabBuild)
     ->Arg(10)
@@ -94,6 +94,7 @@ void ShopSpecialTabScrollFrame(benchmark::State& state) {
   GameSession game;
   const Ref<SpecialViewController> special = OpenSpecialTab(game, static_cast<int>(state.range(0)));
   MeasureScrollSweep(state, special->transform()->Find("Scroll")->GetComponent<ScrollRect>());
+  state.counters["lineups"] = static_cast<double>(special->LineupIds().size());
   state.counters["cards"] = static_cast<double>(special->Cards().size());
 }
 BENCHMARK(ShopSpecialTabScrollFrame)
