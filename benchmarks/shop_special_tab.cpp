@@ -6,18 +6,16 @@
 #include "benchmarks/frame_samples.h"
 #include "benchmarks/game_session.h"
 #include "benchmarks/scroll_sweep.h"
-#include "data/shop/shop_data_manager.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
 #include "shop/entry.h"
 #include "shop/special/special_view_controller.h"
+#include "tests/support/shop_copies.h"
 
 namespace ShopSpecialTab {
 namespace {
 
 using TAVRO::Network::ResponseCache;
-using TAVRO::Network::Response::MasterShop;
-using TAVRO::Network::Response::Shop;
 using TAVRO::Shop::SpecialViewController;
 
 // A trade of the sample's Special shop that never closes, so that no card runs a countdown.
@@ -25,34 +23,7 @@ constexpr int kCopiedLineup = 4102;
 constexpr int kBenchShopId = 90400;
 constexpr int kFirstCopyId = 904000;
 
-/// A Special shop of `count` copies of one trade, in the master data, the cached shop list and
-/// the shop store; its row, as the tab is given its shops.
-SpecialViewController::ShopRows SpecialShopOf(int count) {
-  const auto original = ResponseCache::Tables().GetLineupMaster(kCopiedLineup);
-  const auto list = ResponseCache::Get<TAVRO::Network::Api::ShopGetList>();
-  const auto row = list->GetLineup(kCopiedLineup, false);
-  auto masterShop = MakeShared<MasterShop::List>();
-  masterShop->shop_id = kBenchShopId;
-  masterShop->shop_type = ToInt(TAVRO::Network::ShopType::Special);
-  auto shop = MakeShared<Shop::List>();
-  shop->id = kBenchShopId;
-  shop->shop_type = masterShop->shop_type;
-  for (int i = 0; i < count; ++i) {
-    auto master = MakeShared<MasterShop::List::Lineup>(*original);
-    master->lineup_id = kFirstCopyId + i;
-    masterShop->lineup.Add(master);
-    auto copy = MakeShared<Shop::List::Lineup>(*row);
-    copy->id = master->lineup_id;
-    copy->sort_no = i;
-    shop->lineup.Add(copy);
-  }
-  ResponseCache::MetaGetData()->master_shop.list.Add(masterShop);
-  list->shop->list.Add(shop);
-  TAVRO::Data::ShopDataManager::Set(*shop);
-  return {shop};
-}
-
-/// The shop open on its Special tab, which then holds only the `count` cards of SpecialShopOf.
+/// The shop open on its Special tab, which then holds only `count` copies of one trade.
 Ref<SpecialViewController> OpenSpecialTab(GameSession& game, int count) {
   game.ReachTitle();
   game.EnterHome();
@@ -66,7 +37,7 @@ Ref<SpecialViewController> OpenSpecialTab(GameSession& game, int count) {
       "the Special tab");
   game.Frames(60);
   const auto special = GameObject::Find("Special")->GetComponent<SpecialViewController>();
-  special->Init(SpecialShopOf(count));
+  special->Init(AddSpecialShopOfCopies(kBenchShopId, kCopiedLineup, kFirstCopyId, count));
   game.Frames(60);
   return special;
 }

@@ -87,6 +87,8 @@ TEST_F(SaleIconsTest, EachKindOfGoodsHasItsOwnIconAndASixthFindsNoRoom) {
   EXPECT_TRUE(icons[1]->GetComponentInChildren<TAVRO::Common::Card::CardPartsSUI>());
   EXPECT_EQ(CountOn(icons[2]), "×5");
   EXPECT_TRUE(icons[3]->GetComponentInChildren<TAVRO::Common::Item::ItemCostumesUI>());
+  EXPECT_GT(icons[3]->transform()->Find("ItemCostumes")->rect().width, 100)
+      << "drawn at the icons' size";
   const auto picture = icons[4]->GetComponentInChildren<TAVRO::Common::Item::ItemSUI>();
   ASSERT_TRUE(picture);
   EXPECT_TRUE(picture->gameObject()->activeInHierarchy()) << "a known collection stays shown";

@@ -5,7 +5,6 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
-#include "data/shop/shop_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/tutorials.h"
 #include "net/api/shop.h"
@@ -19,6 +18,7 @@
 #include "shop/top/banner_view_controller.h"
 #include "shop/ui/page_view_controller.h"
 #include "tests/home/home_test.h"
+#include "tests/support/shop_copies.h"
 #include "ui_common/web/web_view.h"
 
 namespace ShopSceneTest {
@@ -44,37 +44,6 @@ constexpr int kEncorePass = 2106;       // The item shop's last lineup.
 constexpr int kNoctaPaid = 1;
 constexpr int kHandfulOfNocta = 1101;  // 100 Nocta for 160 yen.
 constexpr int kHandfulYen = 160;
-
-/// A special shop of `count` copies of one trade, each lot named by its number, in the master
-/// data, the cached shop list and the shop store; the rows the tab is built from.
-SpecialViewController::ShopRows ShopOfLots(int count) {
-  namespace Response = TAVRO::Network::Response;
-  using TAVRO::Network::ResponseCache;
-  constexpr int kShopId = 90410, kFirstLot = 904100;
-  const auto original = ResponseCache::Tables().GetLineupMaster(kTicketsForStubs);
-  const auto list = ResponseCache::Get<Api::ShopGetList>();
-  const auto row = list->GetLineup(kTicketsForStubs, false);
-  auto masterShop = MakeShared<Response::MasterShop::List>();
-  masterShop->shop_id = kShopId;
-  masterShop->shop_type = ToInt(ShopType::Special);
-  auto shop = MakeShared<Response::Shop::List>();
-  shop->id = kShopId;
-  shop->shop_type = masterShop->shop_type;
-  for (int i = 0; i < count; ++i) {
-    auto master = MakeShared<Response::MasterShop::List::Lineup>(*original);
-    master->lineup_id = kFirstLot + i;
-    master->lineup_title = fmt::format("Lot {}", i + 1);
-    masterShop->lineup.Add(master);
-    auto copy = MakeShared<Response::Shop::List::Lineup>(*row);
-    copy->id = master->lineup_id;
-    copy->sort_no = i;
-    shop->lineup.Add(copy);
-  }
-  ResponseCache::MetaGetData()->master_shop.list.Add(masterShop);
-  list->shop->list.Add(shop);
-  TAVRO::Data::ShopDataManager::Set(*shop);
-  return {shop};
-}
 
 devserver::Tutorials::Row& ShopLessonRow(devserver::Call& call) {
   return devserver::RowFor(call.Get<devserver::Tutorials>().list, &devserver::Tutorials::Row::type,
@@ -207,7 +176,8 @@ TEST_F(ShopSceneTest, ALongSpecialListRecyclesAScreenOfCardsAndReportsEveryLotPa
   constexpr int kLots = 30, kScreenOfCards = 10, kDragsAtMost = 20;
   const std::string last = fmt::format("Lot {}", kLots);
   OpenShopFromIcon();
-  Special()->Init(ShopOfLots(kLots));
+  constexpr int kShopId = 90410, kFirstLot = 904100;
+  Special()->Init(AddSpecialShopOfCopies(kShopId, kTicketsForStubs, kFirstLot, kLots, "Lot "));
   driver.Frames(2);
   EXPECT_TRUE(driver.IsVisible(ByText("Lot 1")));
   for (int drag = 0; drag < kDragsAtMost && !driver.IsVisible(ByText(last)); ++drag) {
