@@ -1,23 +1,21 @@
 // The CPU the shop's Special tab costs to build, and a frame of it while the player scrolls, for
-// 10 product cards and for 100. Every card exists, so building grows with them; a scrolling frame
-// should cost the same either way.
+// 10 lineups and for 100. Only the cards in view exist, recycled as the list moves, so a scrolling
+// frame should cost the same either way, and building grows only by the places of the lineups.
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
 #include "benchmarks/game_session.h"
 #include "benchmarks/scroll_sweep.h"
-#include "data/shop/shop_data_manager.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
 #include "shop/entry.h"
 #include "shop/special/special_view_controller.h"
+#include "tests/support/shop_copies.h"
 
 namespace ShopSpecialTab {
 namespace {
 
 using TAVRO::Network::ResponseCache;
-using TAVRO::Network::Response::MasterShop;
-using TAVRO::Network::Response::Shop;
 using TAVRO::Shop::SpecialViewController;
 
 // A trade of the sample's Special shop that never closes, so that no card runs a countdown.
@@ -25,34 +23,7 @@ constexpr int kCopiedLineup = 4102;
 constexpr int kBenchShopId = 90400;
 constexpr int kFirstCopyId = 904000;
 
-/// A Special shop of `count` copies of one trade, in the master data, the cached shop list and
-/// the shop store; its row, as the tab is given its shops.
-SpecialViewController::ShopRows SpecialShopOf(int count) {
-  const auto original = ResponseCache::Tables().GetLineupMaster(kCopiedLineup);
-  const auto list = ResponseCache::Get<TAVRO::Network::Api::ShopGetList>();
-  const auto row = list->GetLineup(kCopiedLineup, false);
-  auto masterShop = MakeShared<MasterShop::List>();
-  masterShop->shop_id = kBenchShopId;
-  masterShop->shop_type = ToInt(TAVRO::Network::ShopType::Special);
-  auto shop = MakeShared<Shop::List>();
-  shop->id = kBenchShopId;
-  shop->shop_type = masterShop->shop_type;
-  for (int i = 0; i < count; ++i) {
-    auto master = MakeShared<MasterShop::List::Lineup>(*original);
-    master->lineup_id = kFirstCopyId + i;
-    masterShop->lineup.Add(master);
-    auto copy = MakeShared<Shop::List::Lineup>(*row);
-    copy->id = master->lineup_id;
-    copy->sort_no = i;
-    shop->lineup.Add(copy);
-  }
-  ResponseCache::MetaGetData()->master_shop.list.Add(masterShop);
-  list->shop->list.Add(shop);
-  TAVRO::Data::ShopDataManager::Set(*shop);
-  return {shop};
-}
-
-/// The shop open on its Special tab, which then holds only the `count` cards of SpecialShopOf.
+/// The shop open on its Special tab, which then holds only `count` copies of one trade.
 Ref<SpecialViewController> OpenSpecialTab(GameSession& game, int count) {
   game.ReachTitle();
   game.EnterHome();
@@ -61,12 +32,12 @@ Ref<SpecialViewController> OpenSpecialTab(GameSession& game, int count) {
       [] {
         const auto special = GameObject::Find("Special");
         return special && special->activeInHierarchy() &&
-               !special->GetComponent<SpecialViewController>()->Cards().empty();
+               !special->GetComponent<SpecialViewController>()->LineupIds().empty();
       },
       "the Special tab");
   game.Frames(60);
   const auto special = GameObject::Find("Special")->GetComponent<SpecialViewController>();
-  special->Init(SpecialShopOf(count));
+  special->Init(AddSpecialShopOfCopies(kBenchShopId, kCopiedLineup, kFirstCopyId, count));
   game.Frames(60);
   return special;
 }
@@ -80,7 +51,7 @@ void ShopSpecialTabBuild(benchmark::State& state) {
   // Each build is followed by a frame outside its time, in which the old cards go.
   FrameSamples().Measure(
       state, [&] { special->Init({shop}); }, [&] { game.Frame(); });
-  state.counters["cards"] = static_cast<double>(special->Cards().size());
+  state.counters["lineups"] = static_cast<double>(special->LineupIds().size());
 }
 BENCHMARK(ShopSpecialTabBuild)
     ->Arg(10)
@@ -94,6 +65,7 @@ void ShopSpecialTabScrollFrame(benchmark::State& state) {
   GameSession game;
   const Ref<SpecialViewController> special = OpenSpecialTab(game, static_cast<int>(state.range(0)));
   MeasureScrollSweep(state, special->transform()->Find("Scroll")->GetComponent<ScrollRect>());
+  state.counters["lineups"] = static_cast<double>(special->LineupIds().size());
   state.counters["cards"] = static_cast<double>(special->Cards().size());
 }
 BENCHMARK(ShopSpecialTabScrollFrame)

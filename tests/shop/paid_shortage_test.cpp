@@ -2,6 +2,9 @@
 // shop's paid tab.
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "shop/entry.h"
 #include "tests/gacha/gacha_test.h"
 
 namespace PaidShortageTest {
@@ -45,6 +48,26 @@ TEST_F(PaidShortageTest, ThePackThatCoversItIsOfferedAndItsShopAnswerOpensThePai
   driver.WaitFor("Shop/ShopTop/NoctaCard/Scroll");
   EXPECT_EQ(server.Count("gacha/buy"), 0);
   EXPECT_EQ(ServerCount(kNocta), kHeld);
+}
+
+// A content pack whose shortage dialog lost its logic still ends the shortage: what waits on it
+// hears a cancel, and nothing is bought.
+TEST_F(PaidShortageTest, WithoutItsDialogTheShortageEndsAsACancel) {
+  OpenStarlightShortOfNocta();
+  const Path standIn = dataDir() / "stand_in";
+  std::filesystem::create_directories(standIn / "Modal");
+  std::ofstream(standIn / "Modal" / "Modal_Shop_Shortage_Test.xml")
+      << R"(<Panel name="ModalShortage" anchor="fill"/>)";
+  Resources::AddFolder(standIn);
+  int ok = 0, cancel = 0, shop = 0;
+  Run(TAVRO::Shop::ShopShortageController::ShortageProc(
+      250, TAVRO::Network::ItemType::NoctaCard, {kNoOwner, [&ok] { ++ok; }},
+      {kNoOwner, [&cancel] { ++cancel; }}, {kNoOwner, [&shop] { ++shop; }}, true, nullptr));
+  EXPECT_EQ(cancel, 1);
+  EXPECT_EQ(ok + shop, 0);
+  driver.Frames(1);
+  EXPECT_FALSE(GameObject::Find("ModalShortage")) << "the stand-in is not left on screen";
+  EXPECT_EQ(server.Count("shop/buy"), 0);
 }
 
 }  // namespace

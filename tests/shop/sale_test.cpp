@@ -60,8 +60,13 @@ TEST_F(SaleTest, ThreeSurpriseOffersAreDeclinedOneByOneAndTheNoticesComeBackOnce
   EXPECT_TRUE(GuerillaSaleController::IsExecuting());
   EXPECT_FALSE(NoticeWidManager::EnableNoticeToast()) << "toasts wait while the offers show";
   EXPECT_TRUE(driver.IsVisible(ByText("This offer is here only now!")));
+  Ref<GameObject> previousDialog;
   for (int offer = 0; offer < 3; ++offer) {
     SCOPED_TRACE(offer);
+    driver.WaitFor("Modal_Sale/Card/Buttons/Close");
+    const Ref<GameObject> dialog = GameObject::Find("Modal_Sale");
+    EXPECT_NE(dialog, previousDialog) << "each offer draws its goods in a dialog of its own";
+    previousDialog = dialog;
     // Keeping it once, then declining.
     if (offer == 0) {
       driver.Tap("Modal_Sale/Card/Buttons/Close");

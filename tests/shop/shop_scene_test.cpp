@@ -18,6 +18,7 @@
 #include "shop/top/banner_view_controller.h"
 #include "shop/ui/page_view_controller.h"
 #include "tests/home/home_test.h"
+#include "tests/support/shop_copies.h"
 #include "ui_common/web/web_view.h"
 
 namespace ShopSceneTest {
@@ -38,7 +39,8 @@ namespace Api = TAVRO::Network::Api;
 // Sample lineups (sample/shop/master/master_shop.shop.json and master_shop.paid.json).
 constexpr int kDebutBundle = 4101, kTicketsForStubs = 4102, kStubCocoa = 3102;
 constexpr int kNightOff = 4105;
-constexpr int kEncorePass = 2106;  // The item shop's last lineup.
+constexpr int kVipEncorePasses = 4104;  // The special tab's last card for a player without VIP.
+constexpr int kEncorePass = 2106;       // The item shop's last lineup.
 constexpr int kNoctaPaid = 1;
 constexpr int kHandfulOfNocta = 1101;  // 100 Nocta for 160 yen.
 constexpr int kHandfulYen = 160;
@@ -72,8 +74,8 @@ class ShopSceneTest : public HomeTest {
 
   void WaitForTabs() {
     driver.WaitFor("SpecialTab");
-    driver.WaitUntil([] { return static_cast<bool>(Special()) && !Special()->Cards().empty(); },
-                     "the special tab's cards");
+    driver.WaitUntil([] { return static_cast<bool>(Special()) && !Special()->LineupIds().empty(); },
+                     "the special tab's lineups");
     WaitForNetwork();
     driver.Seconds(0.5f);
   }
@@ -149,14 +151,15 @@ TEST_F(ShopSceneTest,
           .size(),
       12u);
   // A player without the VIP course sees the VIP product after the others.
-  const auto& cards = Special()->Cards();
-  ASSERT_FALSE(cards.empty());
-  EXPECT_EQ(cards.front()->LineupId(), kDebutBundle);
-  EXPECT_EQ(cards.back()->LineupId(), 4104);
+  const std::vector<int> lineups = Special()->LineupIds();
+  ASSERT_FALSE(lineups.empty());
+  EXPECT_EQ(lineups.front(), kDebutBundle);
+  EXPECT_EQ(lineups.back(), kVipEncorePasses);
   EXPECT_TRUE(driver.IsVisible(ByText("Debut Bundle")));
 
   driver.Drag("Special/Scroll", Vec2(0, 700));
   driver.Seconds(1);
+  Shot("shop_special_scrolled");
   LeaveShop();
   const std::vector<int> seen = SelectedLineups();
   EXPECT_EQ(server.Count("shop/select"), 1);
@@ -165,6 +168,41 @@ TEST_F(ShopSceneTest,
   std::vector<int> once = seen;
   std::ranges::sort(once);
   EXPECT_EQ(std::ranges::unique(once).begin(), once.end()) << "each lineup is sent once";
+}
+
+// A long list holds cards only where the player looks: dragged to its end and back, it keeps
+// about a screen of them, each showing its own lot, and every lot passed counts as seen.
+TEST_F(ShopSceneTest, ALongSpecialListRecyclesAScreenOfCardsAndReportsEveryLotPassed) {
+  constexpr int kLots = 30, kScreenOfCards = 10, kDragsAtMost = 20;
+  const std::string last = fmt::format("Lot {}", kLots);
+  OpenShopFromIcon();
+  constexpr int kShopId = 90410, kFirstLot = 904100;
+  Special()->Init(AddSpecialShopOfCopies(kShopId, kTicketsForStubs, kFirstLot, kLots, "Lot "));
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible(ByText("Lot 1")));
+  for (int drag = 0; drag < kDragsAtMost && !driver.IsVisible(ByText(last)); ++drag) {
+    driver.Drag("Special/Scroll", Vec2(0, 700));
+    driver.Seconds(0.5f);
+  }
+  Shot("shop_special_long_end");
+  EXPECT_TRUE(driver.IsVisible(ByText(last)));
+  EXPECT_FALSE(driver.IsVisible(ByText("Lot 1")));
+  const auto cards =
+      InShop("ShopTop/Special/Scroll/Viewport/Content/Cards")->transform()->children();
+  EXPECT_LE(std::ranges::count_if(cards,
+                                  [](const Ref<Transform>& child) {
+                                    return child->gameObject()->name.starts_with("Item_Bar_L_");
+                                  }),
+            kScreenOfCards)
+      << "cards made, in view or waiting to be reused";
+  for (int drag = 0; drag < kDragsAtMost && !driver.IsVisible(ByText("Lot 1")); ++drag) {
+    driver.Drag("Special/Scroll", Vec2(0, -700));
+    driver.Seconds(0.5f);
+  }
+  EXPECT_TRUE(driver.IsVisible(ByText("Lot 2"))) << "the first row comes back filled";
+  const std::vector<int> lots = Special()->LineupIds();
+  LeaveShop();
+  EXPECT_THAT(SelectedLineups(), testing::IsSupersetOf(lots));
 }
 
 // The banner before the first is the last: the VIP pass, whose banner leads to the VIP tab.
@@ -191,6 +229,9 @@ TEST_F(ShopSceneTest, TheEntryPointsOpenTheTabTheyAskFor) {
       {"an item lineup", [] { SceneShop::PlayShopScene(kEncorePass); }, "Items", "Item_Bar_S_2106"},
       {"an exchange lineup", [] { SceneShop::PlayShopScene(kStubCocoa); }, "Exchange", ""},
       {"an unknown lineup", [] { SceneShop::PlayShopScene(999999); }, "Special", ""},
+      // The last card, below the first screen, so it only has a card once scrolled to.
+      {"a special lineup", [] { SceneShop::PlayShopScene(kVipEncorePasses); }, "Special",
+       "Item_Bar_L_Vip_4104"},
       {"the paid tab by shop type", [] { SceneShop::PlayShopScene(ShopType::NoctaCard, false); },
        "NoctaCard", ""},
   };

@@ -78,8 +78,15 @@ void ItemSaleS::InitByCard(int cardId, int cardType) {
           ? Shared<Data::CardData>(Data::CardDataManager::GetMemoryCardByCardID_NoUser(cardId, 1))
           : Shared<Data::CardData>(Data::CardDataManager::GetCharaCardByCardID_NoUser(cardId, 1));
   if (!card) return;
-  Common::Card::CardLoader::LoadCardSTexture(card->row().card_code, card->row().image_no,
-                                             imageIconItem, nullptr, imageIconDefault);
+  // The view of an unowned card carries no code of its own: the master row names the picture.
+  const auto& tables = Network::ResponseCache::Tables();
+  const bool known = memory ? static_cast<bool>(tables.GetMemoryCard(cardId))
+                            : static_cast<bool>(tables.GetCharaCard(cardId));
+  // The picture is hidden in the layout until it has come, as for an item.
+  Common::Card::CardLoader::LoadCardSTexture(
+      known ? card->master().card_code : "", card->row().image_no, imageIconItem,
+      {this, [this] { SetActive(imageIconItem, imageIconItem && imageIconItem->texture); }},
+      imageIconDefault);
   SetActive(textNum02, false);
   SetButtonListener(button, {this, [this, cardId, cardType] {
                                StartCoroutine(OpenCardDetailModal(cardId, cardType));

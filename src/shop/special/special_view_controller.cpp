@@ -2,6 +2,7 @@
 
 #include "data/service/user_manager.h"
 #include "data/shop/shop_data_manager.h"
+#include "engine/ui/layout/layout_controller.h"
 #include "net/response_cache.h"
 #include "shop/api_manager.h"
 #include "shop/buy/shop_buy_controller.h"
@@ -54,6 +55,14 @@ std::vector<Shared<SpecialViewController::Lineup>> SpecialViewController::Ordere
   return ordered;
 }
 
+void SpecialViewController::Awake() {
+  UIBase::Awake();
+  if (scrollRect) lazyScroll = New<::UI::LazyScrollController>(scrollRect, 0, 0, true);
+  if (itemBarLObj) cardPool = OrbisUtil::ObjectPool<UI::ProductUI>(itemBarLObj->gameObject());
+  if (itemBarLVipObj)
+    vipCardPool = OrbisUtil::ObjectPool<UI::ProductUI>(itemBarLVipObj->gameObject());
+}
+
 void SpecialViewController::Init(ShopRows list) {
   Clear();
   const Ref<GameObject> scroll = scrollRect ? scrollRect->gameObject() : nullptr;
@@ -63,17 +72,133 @@ void SpecialViewController::Init(ShopRows list) {
   const auto& tables = ResponseCache::Tables();
   for (const auto& lineup : OrderedLineups(std::move(list))) {
     const auto master = tables.GetLineupMaster(lineup->id);
-    if (!master) continue;
-    const Ref<UI::ProductUI> cardTemplate = master->IsVipProduct() ? itemBarLVipObj : itemBarLObj;
-    const Ref<UI::ProductUI> card = UI::AddProductCard(
-        cardTemplate, lineup, master, {this, [this, lineup, master] { Buy(lineup, master); }},
-        false, rectViewport);
-    if (card) uiList.push_back(card);
+    if (master && (master->IsVipProduct() ? itemBarLVipObj : itemBarLObj)) AddPlace(lineup, master);
+  }
+  refreshedSinceInit = false;
+  if (lazyScroll) {
+    Array<Shared<::UI::LazyScrollItem>> items;
+    for (const Place& place : places) items.Add(place.item);
+    lazyScroll->SetItem(std::move(items));
   }
   ResetBannerScrollPosition();
   ResetScrollPosition();
   if (wasActive) SetActive(scroll, true);
+  LayOutPlaces();
   cachedVipExpiredTimeString = UserManager::GetVipExpiresDateTimeString();
+}
+
+// Each place is the grid's cell for its index, filled row by row; the places are bare rectangles,
+// kept hidden, that the cards take the position of when they come into view.
+void SpecialViewController::AddPlace(Shared<Lineup> lineup, Shared<MasterLineup> master) {
+  const size_t index = places.size();
+  const int columns = std::max(1, gridLayoutGroup->constraintCount);
+  const int column = static_cast<int>(index) % columns, row = static_cast<int>(index) / columns;
+  const Vec2 cell = gridLayoutGroup->cellSize, spacing = gridLayoutGroup->spacing;
+  const auto& padding = gridLayoutGroup->padding;
+  const Ref<GameObject> marker =
+      GameObject::Create(fmt::format("Place_{}", lineup->id), CardPanel());
+  marker->SetActive(false);
+  const Ref<Transform> rect = marker->transform();
+  rect->anchorMin = rect->anchorMax = Vec2(0, 1);
+  rect->sizeDelta = cell;
+  rect->anchoredPosition = {padding.left + cell.x / 2 + column * (cell.x + spacing.x),
+                            -(padding.top + cell.y / 2 + row * (cell.y + spacing.y))};
+  auto item = MakeShared<::UI::LazyScrollItem>();
+  item->size = cell;
+  item->onEnter = {this,
+                   [this, index](Vec3) -> Ref<Component> { return ShowCard(places.at(index)); }};
+  item->onExit = {this, [this, index](Ref<Component> cell) { HideCard(places.at(index), cell); }};
+  places.push_back({std::move(lineup), std::move(master), rect, std::move(item)});
+}
+
+void SpecialViewController::LayOutPlaces() {
+  const int columns = std::max(1, gridLayoutGroup->constraintCount);
+  const int rows = (static_cast<int>(places.size()) + columns - 1) / columns;
+  const auto& padding = gridLayoutGroup->padding;
+  const float height = rows == 0
+                           ? 0
+                           : padding.top + padding.bottom + rows * gridLayoutGroup->cellSize.y +
+                                 (rows - 1) * gridLayoutGroup->spacing.y;
+  if (const auto element = CardPanel()->GetComponent<LayoutElement>())
+    element->preferredHeight = height;
+  CardPanel()->SetHeight(height);
+  laidOutFor = Vec2(NAN);
+  if (scrollRect && scrollRect->content && scrollRect->content->gameObject()->activeInHierarchy())
+    LayoutRebuilder::ForceRebuildLayoutImmediate(scrollRect->content);
+  FollowLayout();
+}
+
+float SpecialViewController::CardsTop() const {
+  const Ref<Transform> content = scrollRect->content;
+  const Ref<Transform> cards = CardPanel();
+  const Vec3 top = cards->TransformPoint(Vec3(0, cards->rect().max().y, 0));
+  return content->InverseTransformPoint(top).y - content->rect().max().y;
+}
+
+// The recycler measures in the content's space, where the card panel moves with what stands above
+// it (the banners come and go) and the content grows with the panel once laid out: the places are
+// told again whenever either has changed.
+void SpecialViewController::LateUpdate() {
+  UIBase::LateUpdate();
+  FollowLayout();
+}
+
+void SpecialViewController::FollowLayout() {
+  if (!lazyScroll || !scrollRect || !scrollRect->content || places.empty()) return;
+  const Vec2 now{CardsTop(), scrollRect->content->rect().height};
+  if (now == laidOutFor) return;
+  laidOutFor = now;
+  for (const Place& place : places) {
+    const Vec2 centre = place.rect->anchoredPosition;
+    place.item->pos = {centre.x - place.item->size.x / 2, now.x + centre.y + place.item->size.y / 2,
+                       0};
+  }
+  lazyScroll->OnScrollValueChanged();
+}
+
+OrbisUtil::ObjectPool<UI::ProductUI>& SpecialViewController::PoolFor(const MasterLineup& master) {
+  return master.IsVipProduct() ? vipCardPool : cardPool;
+}
+
+Ref<UI::ProductUI> SpecialViewController::ShowCard(const Place& place) {
+  const Ref<UI::ProductUI> cardTemplate =
+      place.master->IsVipProduct() ? itemBarLVipObj : itemBarLObj;
+  const Ref<UI::ProductUI> card = PoolFor(*place.master).Get(CardPanel());
+  const Ref<Transform> rect = card->transform();
+  rect->anchorMin = place.rect->anchorMin;
+  rect->anchorMax = place.rect->anchorMax;
+  rect->anchoredPosition = place.rect->anchoredPosition;
+  const Shared<Lineup> lineup = place.lineup;
+  const Shared<MasterLineup> master = place.master;
+  UI::FillProductCard(card, cardTemplate, lineup, master,
+                      {this, [this, lineup, master] { Buy(lineup, master); }}, false, rectViewport);
+  // The rows the list was built from may have been replaced since; the cards in view were
+  // brought up to date then, and this one is now.
+  if (refreshedSinceInit) card->UpdateInfo();
+  return card;
+}
+
+void SpecialViewController::HideCard(const Place& place, Ref<Component> cell) {
+  const Ref<UI::ProductUI> card = cell.As<UI::ProductUI>();
+  if (!card) return;
+  card->ReturnPoolProc();
+  PoolFor(*place.master).Return(card);
+}
+
+std::vector<Ref<UI::ProductUI>> SpecialViewController::Cards() const {
+  std::vector<Ref<UI::ProductUI>> cards;
+  for (const Place& place : places) {
+    const Ref<UI::ProductUI> card =
+        place.item->bIn ? place.item->param.As<UI::ProductUI>() : nullptr;
+    if (card) cards.push_back(card);
+  }
+  return cards;
+}
+
+std::vector<int> SpecialViewController::LineupIds() const {
+  std::vector<int> ids;
+  for (const Place& place : places) ids.push_back(place.master->lineup_id);
+  return ids;
 }
 
 void SpecialViewController::UpdateBannerView() {
@@ -110,14 +235,17 @@ Step SpecialViewController::_UpdateView() {
     cachedVipExpiredTimeString = expiry;
   }
   UpdateBannerView();
-  for (const auto& card : uiList)
-    if (card) card->UpdateInfo();
+  refreshedSinceInit = true;
+  for (const auto& card : Cards()) card->UpdateInfo();
 }
 
 void SpecialViewController::Clear() {
-  for (const auto& card : uiList)
-    if (card) card->DestroyCard();
-  uiList.clear();
+  if (lazyScroll) lazyScroll->SetItem({});
+  for (const Place& place : places) {
+    if (place.item->bIn) HideCard(place, place.item->param);
+    if (place.rect) Destroy(place.rect->gameObject());
+  }
+  places.clear();
 }
 
 void SpecialViewController::ResetScrollPosition() {
@@ -133,8 +261,8 @@ void SpecialViewController::SelectLineupPosition(int lineupId) {
 }
 
 Ref<Transform> SpecialViewController::GetUIRectTrasnform(int lineupId) const {
-  for (const auto& card : uiList)
-    if (card && card->LineupId() == lineupId) return card->RectTransformSelf();
+  for (const Place& place : places)
+    if (place.master->lineup_id == lineupId) return place.rect;
   return nullptr;
 }
 
@@ -194,6 +322,13 @@ void SpecialViewController::OnEnable() {
 
 void SpecialViewController::OnDisable() {
   if (bannerView) bannerView->EnableBannerScrollUpdate(false);
+}
+
+void SpecialViewController::OnDestroy() {
+  if (lazyScroll) lazyScroll->Dispose();
+  cardPool.Dispose();
+  vipCardPool.Dispose();
+  UIBase::OnDestroy();
 }
 
 }  // namespace TAVRO::Shop

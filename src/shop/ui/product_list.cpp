@@ -39,15 +39,22 @@ Ref<ProductUI> AddProductCard(const Ref<ProductUI>& cardTemplate, Shared<Product
   const Ref<ProductUI> card =
       BehaviourBase::Instantiate(cardTemplate, cardTemplate->transform()->parent());
   if (!card) return nullptr;
+  FillProductCard(card, cardTemplate, std::move(lineup), std::move(master), std::move(onBuy),
+                  isExchange, viewport);
+  return card;
+}
+
+void FillProductCard(const Ref<ProductUI>& card, const Ref<ProductUI>& cardTemplate,
+                     Shared<ProductUI::Lineup> lineup, Shared<ProductUI::MasterLineup> master,
+                     Action<> onBuy, bool isExchange, const Ref<Transform>& viewport) {
   // The template's name stays in front: the card's look is chosen by it.
   card->gameObject()->name = cardTemplate->gameObject()->name + "_" + std::to_string(lineup->id);
-  card->Init(lineup, master, std::move(onBuy), isExchange, false);
+  card->Init(std::move(lineup), std::move(master), std::move(onBuy), isExchange, false);
   if (::OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneShop && viewport) {
     card->StartProductVisibleCheck(
         viewport, {kNoOwner, [](int lineupId) { SceneShop::option.viewLineups.insert(lineupId); }});
   }
   card->gameObject()->SetActive(true);
-  return card;
 }
 
 void NoticeToastPause::Pause() {

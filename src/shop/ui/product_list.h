@@ -12,6 +12,10 @@ namespace TAVRO::Shop::UI {
 Ref<ProductUI> AddProductCard(const Ref<ProductUI>& cardTemplate, Shared<ProductUI::Lineup> lineup,
                               Shared<ProductUI::MasterLineup> master, Action<> onBuy,
                               bool isExchange, const Ref<Transform>& viewport);
+/// The same for `card`, a copy of `cardTemplate` made already, new or recycled.
+void FillProductCard(const Ref<ProductUI>& card, const Ref<ProductUI>& cardTemplate,
+                     Shared<ProductUI::Lineup> lineup, Shared<ProductUI::MasterLineup> master,
+                     Action<> onBuy, bool isExchange, const Ref<Transform>& viewport);
 
 /// The notice toasts' setting kept while a purchase runs, to be given back however it ends.
 class NoticeToastPause {

@@ -110,8 +110,14 @@ void CharaIconUI::Init(const Network::Response::MasterCharacter::List& charaData
 }
 
 void ProductCostUI::Init(int itemId, int cost) {
-  if (iconImage && ResponseCache::GetMasterItem(itemId))
-    GeneralImageManager::Load(ItemIconPath(itemId), Ref<RawImage>(iconImage));
+  iconPath = iconImage && ResponseCache::GetMasterItem(itemId) ? ItemIconPath(itemId) : "";
+  if (!iconPath.empty()) {
+    // A recycled card may be given another item before the last one's icon arrives.
+    GeneralImageManager::Load(iconPath, {this, [this, path = iconPath](Ref<Texture> texture) {
+                                           if (texture && path == iconPath)
+                                             SetTexture(iconImage, texture);
+                                         }});
+  }
   if (costText) SetText(costText, Grouped(cost));
   if (iconObj) iconObj->SetActive(true);
 }
@@ -416,9 +422,12 @@ void ProductUI::SetBackground() {
 void ProductUI::LoadImage(std::string iconPath, std::string nextIconPath) {
   SetActive(itemIconImage, false);
   SetActive(itemIconImageDefaultObj, true);
+  // A recycled card may ask for another lineup's icon before the last one's arrives.
+  requestedIconPath = iconPath;
   GeneralImageManager::Load(iconPath,
                             {this,
-                             [this, nextIconPath](Ref<Texture> texture) {
+                             [this, iconPath, nextIconPath](Ref<Texture> texture) {
+                               if (iconPath != requestedIconPath) return;
                                if (texture) {
                                  SetActive(itemIconImage, true);
                                  SetActive(itemIconImageDefaultObj, false);
@@ -686,11 +695,17 @@ void ProductUI::OnClick_Item() {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
 }
 
-void ProductUI::OnDestroy() {
+void ProductUI::ReturnPoolProc() {
   std::exchange(closeCountdown, nullptr).Stop();
   std::exchange(vipCountdown, nullptr).Stop();
   std::exchange(visibleCheck, nullptr).Stop();
+  StopAllCoroutines();
+  requestedIconPath.clear();
   onClick_Buy = nullptr;
+}
+
+void ProductUI::OnDestroy() {
+  ReturnPoolProc();
   UIBase::OnDestroy();
 }
 

@@ -28,6 +28,8 @@ class ProductCostUI : public UIBase {
   OptionalRef<RawImage> iconImage;
   OptionalRef<Text> costText;
   FIELDS(ProductCostUI, iconObj, iconImage, costText)
+
+  std::string iconPath;
 };
 
 /// A sale's price beside the price before it.
@@ -93,6 +95,8 @@ class ProductUI : public UIBase {
   void UpdateInfo();
   void SetDisplay(bool shown);
   void DestroyCard();
+  /// Stops what the card runs and drops its buy callback, as it goes back to its list's pool.
+  void ReturnPoolProc();
   void EnableParticleS(bool shown);
   void EnableParticleL(bool shown);
 
@@ -196,6 +200,7 @@ class ProductUI : public UIBase {
   Shared<MasterLineup> lineupMaster;
   Shared<Data::ItemData> itemData;
   int oldHaveCount = 0;
+  std::string requestedIconPath;
   Coroutine closeCountdown;
   Coroutine vipCountdown;
   Coroutine visibleCheck;
