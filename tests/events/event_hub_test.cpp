@@ -272,11 +272,23 @@ TEST_F(EventHubTest, TheEventsEndWhileItsHubIsShownAsksForTheChaptersOnceAndShow
   WaitForNetwork();
   const size_t before = server.Count("quest/getChapter");
   const auto event = EventTopModalSetting::CurrentModalInstance()->EventData();
+  // The server's clock and the phone's reach the end together.
+  server.game().AdvanceClock(event->Data->End() - DateTime::UtcNow());
   TAVRO::App::GameTimer::SettingServerBaseTime(event->Data->End().ToString());
   driver.WaitUntil([] { return driver_IsEndShown(); }, "the end look");
   WaitForNetwork();
   driver.Seconds(1);
   EXPECT_EQ(server.Count("quest/getChapter"), before + 1);
+  // The term now names the last day to claim rewards.
+  const DateTime claimsEnd = event->Hunt()->RewardEnd().ToLocalTime();
+  EXPECT_EQ(EventTopModalSetting::CurrentModalInstance()
+                ->transform()
+                ->Find("Body/Term/Dates")
+                ->GetComponent<Text>()
+                ->text,
+            FormatList(LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_TEXT"),
+                       {claimsEnd.Year(), claimsEnd.Month(), claimsEnd.Day(), claimsEnd.Hour(),
+                        claimsEnd.Minute()}));
   EXPECT_FALSE(driver.IsTappable("EventTopModal/Body/Side/Buttons/ToMap")) << "the map has closed";
   EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Hunt/EndFilter"))
       << "the hunt's figures are dimmed";

@@ -144,13 +144,16 @@ void EventTopModalUI::SetDateText() {
   if (TryParseHtmlColor(master ? master->text_period_color : "#FFFFFF", colour))
     eventDatesText->color = colour;
   if (!eventData) return;
-  if (eventData->EventStatus() == EventStatus::Close) {
-    if (eventData->IsHunt() && eventData->Hunt())
-      SetText(eventDatesText.get(), DateText("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_TEXT",
-                                             eventData->Hunt()->RewardEnd()));
-  } else if (master && eventData->Data) {
+  if (eventData->EventStatus() == EventStatus::Close)
+    SetBrowseTermText();
+  else if (master && eventData->Data)
     SetText(eventDatesText.get(), DateText("EVENT_TOP_EVENT_DATE", eventData->Data->End()));
-  }
+}
+
+void EventTopModalUI::SetBrowseTermText() {
+  if (!IsExistHantData()) return;
+  SetText(eventDatesText.get(),
+          DateText("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_TEXT", eventData->Hunt()->RewardEnd()));
 }
 
 void EventTopModalUI::SetAllButtonListener() {
@@ -318,7 +321,8 @@ void EventTopModalUI::SetEventEndAction() {
   SetAllActive(eventEndFilters, true);
   SetColor(toMapButtonEventImage.get(), kEndedGrey);
   for (const Ref<RawImage>& icon : itemHantIcons) SetColor(icon, kEndedGrey);
-  SetDateText();
+  // Whatever the clock says a moment after the end, the term is now the time left to claim.
+  SetBrowseTermText();
 }
 
 void EventTopModalUI::SetActive(bool flag) {

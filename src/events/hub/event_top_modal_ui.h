@@ -89,6 +89,8 @@ class EventTopModalUI : public UIBase {
   void OnLauncherAppEvent();
   void SetFixedTexts();
   void SetDateText();
+  /// Until when a hunt's rewards may still be claimed.
+  void SetBrowseTermText();
   void SetAllButtonListener();
   void SetNextRewardInfo();
   void SetRankingInfo();
