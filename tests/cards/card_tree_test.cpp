@@ -77,6 +77,14 @@ class CardTreeTest : public CardsTest {
     for (const auto& node : reply->card_tree->tree) change(*node);
     server.Fail("card/getTree", Fault::Reply(ToJson(*reply)), TestServer::kAlways);
   }
+  /// Opens the node's dialog, whose release button is off and whose line gives that reason.
+  void ExpectClosedDialog(const std::string& node, const char* reasonKey) {
+    driver.Tap(node);
+    driver.WaitFor("NodeInfoModal/Release");
+    driver.Seconds(0.6f);
+    EXPECT_FALSE(driver.IsTappable("NodeInfoModal/Release"));
+    EXPECT_EQ(TextOf("releaseInfoText"), TAVRO::Localize::LocalizeManager::Get(reasonKey));
+  }
   /// Until the app, opened from elsewhere, shows the tree.
   void WaitForTree() {
     driver.WaitUntil(
@@ -255,12 +263,7 @@ TEST_F(CardTreeTest, ACostItemUnknownToTheMasterDataCountsAsNoneHeld) {
   });
   OpenTree(kTreeCard);
   EXPECT_EQ(Node(kPrideNode)->unlock_status, ToInt(NodeStatus::unreleseable));
-  driver.Tap("Node2/Tap");
-  driver.WaitFor("NodeInfoModal/Release");
-  driver.Seconds(0.6f);
-  EXPECT_FALSE(driver.IsTappable("NodeInfoModal/Release"));
-  EXPECT_EQ(TextOf("releaseInfoText"),
-            TAVRO::Localize::LocalizeManager::Get("CONTACTS_TREE_CONDITION_ITEM"));
+  ExpectClosedDialog("Node2/Tap", "CONTACTS_TREE_CONDITION_ITEM");
   Shot("cards_tree_unknown_cost");
   driver.Tap("NodeInfoModal/CostItem/Tap");
   driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("HOWTOGET_NONE")));
@@ -427,12 +430,7 @@ TEST_F(CardTreeTest, ANodeAfterAClosedOneStaysClosedWhateverTheServerSays) {
   OpenTree(kLongChainCard);
   EXPECT_EQ(Node(kNodeC)->unlock_status, ToInt(NodeStatus::unreleseable));
   EXPECT_EQ(Node(kNodeB)->unlock_status, ToInt(NodeStatus::releaseable));
-  driver.Tap("Node3/Tap");
-  driver.WaitFor("NodeInfoModal/Release");
-  driver.Seconds(0.6f);
-  EXPECT_FALSE(driver.IsTappable("NodeInfoModal/Release"));
-  EXPECT_EQ(TextOf("releaseInfoText"),
-            TAVRO::Localize::LocalizeManager::Get("CONTACTS_TREE_CONDITION_NODE"));
+  ExpectClosedDialog("Node3/Tap", "CONTACTS_TREE_CONDITION_NODE");
 }
 
 // The tree's lesson shows on the first visit; the player pages through it and it is not shown
