@@ -122,6 +122,9 @@ TEST_F(RhythmGameTest, WithoutTapsTheLifeRunsOutAndTheLogEndsAtTheLastNote) {
 TEST_F(RhythmGameTest, APracticePlayRunsThePracticeTeamWithItsTimedSkills) {
   LaunchPractice(kHardMiddleBoss);
   const Ref<Main> game = Game();
+  EXPECT_FALSE(
+      GameObject::Find("Field")->transform()->Find("HitLines/Bands")->gameObject()->activeSelf())
+      << "a player never sees the developers' timing display";
   game->notesManager()->SetAutoPerformanceFlg(true);
   using Slot = EffectUIManager::RunningCharacterType;
   ASSERT_EQ(game->PlayerCharacters().size(), 4u)
@@ -212,10 +215,6 @@ TEST(RhythmGameTestDataTest, TheDebugDataHoldStrengthenedCardsMemorySkillsAndABo
 
 TEST_F(RhythmGameTest, TheDebugTimingDisplayDrawsEachJudgementWindowAsWideAsANoteCrossesIt) {
   const auto bands = [] { return GameObject::Find("Field")->transform()->Find("HitLines/Bands"); };
-  LaunchPractice(kHardMiddleBoss);
-  EXPECT_FALSE(bands()->gameObject()->activeSelf()) << "a player never sees it";
-  LeaveApps({"SceneRhythmGame"});
-
   RhythmGameOption::SetOptionForOpenTest(kHardMiddleBoss, 0);
   Scenes::Load("SceneRhythmGame");
   driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("SceneRhythmGame")); },

@@ -214,9 +214,9 @@ TEST_F(QuestPlayTest, AQuestPlaysTheChartOfItsMasterRowAndReportsItsEndToTheQues
   // Its header names the quest's part, chart row and music, not practice chart 1 ("HARD 1-4")
   // whose key the master row's id shares; its first play is its best.
   const Ref<GameObject> shown = game->ShownResult()->gameObject();
-  EXPECT_EQ(ShownText(shown, "Card/Header/Stage"), "1-4 First Rehearsal");
+  EXPECT_EQ(ShownText(shown, "Card/Header/Titles/Stage"), "1-4 First Rehearsal");
   EXPECT_EQ(ShownText(shown, "Card/Header/Difficulty/Label"), "NORMAL");
-  EXPECT_EQ(ShownText(shown, "Card/Header/Music"), "Footlights");
+  EXPECT_EQ(ShownText(shown, "Card/Header/Titles/Music"), "Footlights");
   EXPECT_EQ(game->ShownResult()->param().highScore, 0);
   EXPECT_TRUE(
       shown->transform()->Find("Card/HighScoreBlock/NewRecord")->gameObject()->activeSelf());

@@ -19,6 +19,7 @@
 #include "data/service/user_manager.h"
 #include "data/teams/team_data.h"
 #include "data/teams/team_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "debug/in_game_debug_menu.h"
 #include "debug/rhythm_debug_menu_ui.h"
 #include "engine/anim/animation.h"
@@ -1164,7 +1165,7 @@ Step Main::GameEndAsync(GameEndStatus status) {
     // The user and team as they were, for the result's experience gauges.
     const auto user = Data::UserManager::GetCurrentUser();
     const auto before = user ? MakeShared<Network::Response::User::List>(*user) : nullptr;
-    const auto reply = co_await CallBattleEndApiAsync(false);
+    const auto reply = co_await CallBattleEndApiAsync(false, false);
     if (reply) co_await ShowResultAysnc(reply, RhythmGameOption::option().team, before);
     co_await ReturnToQuestAsync(static_cast<bool>(reply) &&
                                 MusicScoreUtil::CalcCurrentResultRank(*loadedMusicScore, score_) !=
@@ -1184,7 +1185,7 @@ Step Main::GameRetireAsync() {
   CRISoundManager::Resume();
   co_await Seconds(1);
   if (RhythmGameOption::option().IsQuestLaunch()) {
-    co_await CallBattleEndApiAsync(true);
+    co_await CallBattleEndApiAsync(true, false);
     co_await ReturnToQuestAsync(false);
     co_return;
   }
@@ -1210,7 +1211,7 @@ Step Main::GameContinueAsync() {
   CRISoundManager::SE()->StopAll();
   co_await Seconds(kAfterGameOverSeconds);
   if (RhythmGameOption::option().IsQuestLaunch()) {
-    co_await CallBattleEndApiAsync(false);
+    co_await CallBattleEndApiAsync(false, false);
     co_await ReturnToQuestAsync(false);
     co_return;
   }
@@ -1285,7 +1286,7 @@ Step Main::ShowWebviewAsync(std::string /*sendLogStr*/) {
 }
 
 StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> Main::CallBattleEndApiAsync(
-    bool isRetired) {
+    bool isRetired, bool playSuggestion) {
   const RhythmGameOption::Option& launch = RhythmGameOption::option();
   const MusicScoreUtil::ResultRank rank =
       loadedMusicScore ? MusicScoreUtil::CalcCurrentResultRank(*loadedMusicScore, score_)
@@ -1301,6 +1302,16 @@ StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> Main::CallBattleEndAp
   body.is_fullcombo = IsFullCombo() ? 1 : 0;
   if (launch.team) body.total_parameter = Data::TeamData(launch.team).TotalPowers();
   body.combo = arrivalComboCount_;
+  body.is_suggestion = playSuggestion ? 1 : 0;
+  // Before the prologue's team lesson the battle's end moves the prologue on to its touch lesson,
+  // in this request.
+  if (Tutorial::TutorialManager::IsTutorialLess(Network::TutorialType::Prologue,
+                                                Tutorial::TutorialStep::TeamEdit2)) {
+    body.tutorial_type = ToInt(Network::TutorialType::Prologue);
+    body.tutorial_step = ToInt(Tutorial::TutorialStep::Touch);
+    Tutorial::TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
+                                               Tutorial::TutorialStep::Touch, false);
+  }
   co_await request->Send(true);
   if (request->Status != Network::Status::Success) co_return nullptr;
   co_return request->response_data;

@@ -234,7 +234,9 @@ class Main : public Component {
   Step ShowGameEndMenuAsync(E_Display type, bool withResult);
   Step LeaveWithoutChartAsync();
   /// The quest's report of the play; the reply, or none when it failed.
-  StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> CallBattleEndApiAsync(bool isRetired);
+  /// `playSuggestion`: a meeting follows the battle.
+  StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> CallBattleEndApiAsync(
+      bool isRetired, bool playSuggestion);
   Step ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> resultData,
                        Shared<Network::Response::Team::List> team,
                        Shared<Network::Response::User::List> user);
