@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
 #include "engine/input/input.h"
@@ -93,6 +94,32 @@ TEST_F(QuestPlayTest, AQuestPlaysTheChartOfItsMasterRowAndReportsItsEndToTheQues
   driver.Tap("OK");
   driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneQuest")); }, "the quest map");
   EXPECT_TRUE(TAVRO::SceneBattle::CurrentOption().IsWin);
+}
+
+// The preparation loads the play with UI input off; the play's first note still takes a tap.
+TEST_F(QuestPlayTest, APlayHandedOverWithInputOffTakesTheFirstNotesTap) {
+  driver.Frames(1);  // The input switch finds its dispatcher once it has started.
+  EventSystemInstance::SetEnabled(false);
+  ASSERT_FALSE(EventSystemInstance::Enabled());
+  LaunchFromTheQuest();
+  const Ref<Main> game = Game();
+  Ref<TAVRO::RhythmGame::Notes::NotesObject> first;
+  for (const auto& note : game->notesManager()->NotesList()) {
+    if (note->IsCheckOnBeat() &&
+        (!first || note->CurrentNotesData()->time < first->CurrentNotesData()->time))
+      first = note;
+  }
+  ASSERT_TRUE(first);
+  driver.WaitUntil([&] { return first->GetCurrentTiming() == TimingType::Perfect; },
+                   "the first note's moment");
+  const bool top = first->CurrentNotesData()->lane == TAVRO::RhythmGame::NotesLaneType::Top;
+  InputFeed::HoldKey(top ? Key::F : Key::J);
+  driver.Frames(1);
+  InputFeed::ReleaseKey(top ? Key::F : Key::J);
+  driver.Frames(1);
+  EXPECT_TRUE(first->isEnded());
+  EXPECT_EQ(game->beatResults().at(TimingType::Miss), 0);
+  EXPECT_EQ(game->beatResults().at(TimingType::Perfect), 1);
 }
 
 TEST_F(QuestPlayTest, ALostQuestPlayIsReportedAsALoss) {
