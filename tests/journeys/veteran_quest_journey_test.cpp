@@ -7,7 +7,6 @@
 #include "battle_prep/entry.h"
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
-#include "dance_battle/result/result_system.h"
 #include "dance_battle/system/battle_system.h"
 #include "devserver/player/quest_progress.h"
 #include "devserver/player/teams.h"
@@ -21,6 +20,7 @@
 #include "rhythm_game/notes/barrage_notes.h"
 #include "rhythm_game/notes/long_tap_notes.h"
 #include "rhythm_game/notes/notes_manager.h"
+#include "tests/dance_battle/battle_result_taps.h"
 #include "tests/journeys/veteran_journey.h"
 
 namespace VeteranJourney {
@@ -112,19 +112,8 @@ class VeteranQuestJourneyTest : public VeteranJourneyTest {
     }
     ASSERT_FALSE(BattleSystem::IsInBattle()) << Situation("the battle's end");
     Shot("journey_veteran_dance_battle_end");
-    driver.WaitFor("ResultScreen/Rewards");
-    driver.TapAt({960, 700});
-    // A rank that rose is told over the result first.
-    constexpr const char* kLevelUpOk = "Modal_PlayerLvUp/Card/Ok";
-    using TAVRO::SceneBattle::Result::ResultSystem;
-    driver.WaitUntil(
-        [this] { return ResultSystem::IsDirectionFinished() || driver.IsTappable(kLevelUpOk); },
-        "the result's OK");
-    if (!ResultSystem::IsDirectionFinished()) {
-      driver.Seconds(1);
-      Go(kLevelUpOk);
-    }
-    Go("OkGroup/Ok");
+    BattleResultTaps::Confirm(driver);
+    taps_.emplace_back("the result");
   }
 
   /// After a won dance: a meeting with one of the cast if the dice bring one, each of its moments
