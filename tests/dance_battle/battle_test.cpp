@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text_locale.h"
+#include "tests/dance_battle/battle_result_taps.h"
 #include "tests/support/builtin_texts.h"
 
 using OrbisUtil::Scene::SceneManager;
@@ -71,19 +72,7 @@ void BattleTest::Launch(int stageId, bool isBattleCut) {
 
 void BattleTest::ConfirmResult() {
   driver.timeLimit = 120;
-  driver.WaitFor("ResultScreen/Rewards");
-  driver.TapAt({960, 700});
-  // A rank that rose is told in a dialog over the screen first.
-  constexpr const char* kLevelUpOk = "Modal_PlayerLvUp/Card/Ok";
-  using TAVRO::SceneBattle::Result::ResultSystem;
-  driver.WaitUntil(
-      [this] { return ResultSystem::IsDirectionFinished() || driver.IsTappable(kLevelUpOk); },
-      "the result's OK");
-  if (!ResultSystem::IsDirectionFinished()) {
-    driver.Seconds(1);  // Taps are not taken while it opens.
-    driver.Tap(kLevelUpOk);
-  }
-  driver.Tap("OkGroup/Ok");
+  BattleResultTaps::Confirm(driver);
 }
 
 void BattleTest::WaitForMap() {

@@ -8,6 +8,7 @@
 #include "devserver/player/gacha_draws.h"
 #include "devserver/player/jobs.h"
 #include "devserver/player/login_bonuses.h"
+#include "devserver/player/purchases.h"
 #include "devserver/player/wallet.h"
 #include "gacha/entry.h"
 #include "jobs/map/map_view_manager.h"
@@ -19,6 +20,8 @@
 #include "net/api/gacha.h"
 #include "net/api/job.h"
 #include "net/api/present.h"
+#include "net/api/shop.h"
+#include "platform/purchasing/purchase_manager.h"
 #include "tests/journeys/veteran_journey.h"
 
 namespace VeteranJourney {
@@ -41,11 +44,13 @@ constexpr int kBonusesOfTheDay = 2, kBonusCoins = 1000 + 500;
 constexpr int kApItem = 5, kNoctaItem = 1, kApLeft = 3, kApPerNocta = 10;
 // A present in the sample's post box: three Moon Buns.
 constexpr int kMoonBunPresent = 4, kMoonBun = 20, kMoonBunsSent = 3;
+// The paid tab's first pack: 100 Nocta for 160 yen.
+constexpr int kHandfulOfNocta = 1101, kHandfulYen = 160, kNoctaInAHandful = 100;
 
 class VeteranAppsJourneyTest : public VeteranJourneyTest {
  protected:
   void TearDown() override {
-    LeaveApps({"SceneGacha", "SceneJOBS", "ScenePost", "SceneMission"});
+    LeaveApps({"SceneGacha", "SceneJOBS", "ScenePost", "SceneMission", "SceneShop"});
     VeteranJourneyTest::TearDown();
   }
 
@@ -87,6 +92,15 @@ class VeteranAppsJourneyTest : public VeteranJourneyTest {
     driver.Seconds(0.3f);
     Go(fmt::format("Chara{}", charaId), "a cast member");
     driver.WaitUntilGone("SelectCharacterModal");
+  }
+
+  /// The store's transactions the server has heard of.
+  int Bought() {
+    int bought = 0;
+    OnServer([&](devserver::Call& call) {
+      bought = static_cast<int>(call.Get<devserver::Purchases>().bought.size());
+    });
+    return bought;
   }
 
   int ServerDraws(int modeId) {
@@ -132,13 +146,16 @@ TEST_F(VeteranAppsJourneyTest, TheGachaDrawsOnceForCoinsAndTheFestivalsTenForFre
 }
 
 TEST_F(VeteranAppsJourneyTest, TheJobsAppSendsTwoOutAndCollectsTheirPay) {
+  using TAVRO::Network::TutorialType;
+  ForgetLesson(TutorialType::Job);
   ComeHome([this] {
     OnServer([](devserver::Call& call) { call.Get<devserver::Jobs>().timePercent = 0; });
   });
-  // The jobs' lesson is its own test's; the veteran has read it.
-  TAVRO::Tutorial::TutorialManager::SetTutorialStep(
-      TAVRO::Network::TutorialType::Job, TAVRO::Tutorial::TutorialStep::EndIntroTutorial, false);
   OpenFromTheAppList("Icon_Jobs");
+  ReadTheLesson();
+  EXPECT_EQ(ServerLessonStep(TutorialType::Job),
+            ToInt(TAVRO::Tutorial::TutorialStep::EndIntroTutorial))
+      << "the lesson is read for good";
   WaitForApp(SceneId::SceneJOBS, "the jobs' street");
   const int coinsBefore = ServerCount(devserver::kCoinItemId);
 
@@ -248,6 +265,46 @@ TEST_F(VeteranAppsJourneyTest, TheHomesApCounterRefillsForNocta) {
   // At least: AP recovers by itself as the evening goes on.
   EXPECT_GE(ServerCount(kApItem), kApLeft + kApPerNocta);
   EXPECT_EQ(ServerCount(kNoctaItem), noctaBefore - 1) << "the one Nocta offered";
+}
+
+TEST_F(VeteranAppsJourneyTest, TheShopSellsAPackOfNoctaThroughTheStoreAndGrantsItOnce) {
+  ComeHome();
+  const int noctaBefore = ServerCount(kNoctaItem);
+  const int boughtBefore = Bought();
+  OpenFromTheAppList("Icon_Shop");
+  WaitForApp(SceneId::SceneShop, "the shop");
+  driver.WaitFor("SpecialTab");
+  Go("NoctaTab");
+  const std::string pack = fmt::format("Item_Bar_M_{}/Buy", kHandfulOfNocta);
+  driver.WaitFor(pack);
+  driver.Seconds(0.5f);
+  Go(pack.c_str());
+  // The month's first purchase asks the player's age: an adult's has no limit.
+  driver.WaitFor("ModalAgeConfirmation/Choice3");
+  driver.Seconds(0.5f);
+  Go("ModalAgeConfirmation/Choice3");
+  driver.WaitFor("ModalAgeError/Close");
+  driver.Seconds(0.5f);
+  Go("ModalAgeError/Close");
+  driver.WaitFor("ModalGet/Ok");
+  WaitForNetwork();
+  Shot("journey_veteran_shop_bought");
+  EXPECT_EQ(server.LastBody<Api::ShopCheck>().yen, kHandfulYen);
+  EXPECT_EQ(server.Count("shop/buy"), 1);
+  EXPECT_EQ(ServerCount(kNoctaItem), noctaBefore + kNoctaInAHandful);
+  driver.WaitFor(ByText(fmt::format("Nocta ×{}", noctaBefore + kNoctaInAHandful)));
+  Go("ModalGet/Ok");
+  driver.WaitUntilGone("ModalGet");
+  WaitForNetwork();
+  EXPECT_TRUE(TAVRO::Util::Purchasing::PurchaseManager::PendingProducts().empty())
+      << "the store was told the pack is delivered";
+  EXPECT_EQ(Bought(), boughtBefore + 1);
+  GoHome();
+
+  Relaunch();
+  ComeHome();
+  EXPECT_EQ(server.Count("shop/buy"), 1) << "nothing is delivered again";
+  EXPECT_EQ(ServerCount(kNoctaItem), noctaBefore + kNoctaInAHandful);
 }
 
 }  // namespace

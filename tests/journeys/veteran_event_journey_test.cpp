@@ -1,14 +1,20 @@
 // The veteran's evening at the running hunt: its hub from the quest map's event folder, a reward
-// its points have reached and where its ranking puts the player; and the festival's box gacha.
+// its points have reached and where its ranking puts the player; the festival's box gacha; and a
+// past event run again from the home's folder of past events.
 #include <gmock/gmock.h>
 
 #include "data/service/user_manager.h"
+#include "devserver/operations/revival_state.h"
 #include "devserver/player/wallet.h"
+#include "engine/render/screen.h"
 #include "events/entry.h"
 #include "events/hub/event_top_modal_ui.h"
 #include "events/reward/reward_confirm_modal_ui.h"
+#include "net/api/event.h"
 #include "net/api/ranking.h"
 #include "tests/journeys/veteran_journey.h"
+#include "wanderling/detail/wanderling_tab_wid_ui.h"
+#include "wanderling/list/wanderling_ui.h"
 
 namespace VeteranJourney {
 namespace {
@@ -26,7 +32,7 @@ class VeteranEventJourneyTest : public VeteranJourneyTest {
   static constexpr const char* kHubButtons = "EventTopModal/Body/Side/Buttons/";
 
   void TearDown() override {
-    LeaveApps({"SceneBoxGacha", "SceneQuest"});
+    LeaveApps({"SceneBoxGacha", "SceneQuest", "SceneWanderling"});
     VeteranJourneyTest::TearDown();
   }
 
@@ -108,6 +114,59 @@ TEST_F(VeteranEventJourneyTest, TheFestivalsBoxGachaDrawsForItsTokens) {
   EXPECT_EQ(ServerCount(kFestivalTokens), kTokensHeld - kTokensPerDraw);
   Go("ModalResult/Close");
   driver.WaitUntilGone("ModalResult");
+  GoHome();
+}
+
+TEST_F(VeteranEventJourneyTest, APastEventRunsAgainForFreeAfterItsOpeningStory) {
+  using TAVRO::SceneWanderling::WanderlingUI;
+  // The rose tea party of 2025, whose first re-run is free and opens with a story.
+  constexpr int kRoseTea = 204;
+  const auto list = [] {
+    const Ref<GameObject> screen = GameObject::Find("Screen");
+    return screen ? screen->GetComponent<WanderlingUI>() : nullptr;
+  };
+  const auto shown = [list] {
+    const auto screen = list();
+    return screen && screen->CurrentView() ? screen->CurrentView()->SelectEventId() : 0;
+  };
+  ComeHome();
+  OpenFromTheAppList("Icon_Eventlist");
+  driver.WaitFor("EventList/Folder/Title");
+  driver.Seconds(0.5f);
+  // The app's picture sits above its name in the folder, 120 units up in the 1920x1080 layout.
+  const float scale = std::min(static_cast<float>(Screen::width()) / 1920.0f,
+                               static_cast<float>(Screen::height()) / 1080.0f);
+  const Vec2 name =
+      driver.Locate(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_APP_WANDERLING")));
+  driver.TapAt(name + Vec2(0, 120 * scale));
+  taps_.emplace_back("the re-runs' app");
+  WaitForApp(SceneId::SceneWanderling, "the re-runs");
+  driver.WaitUntil([&] { return shown() == kRoseTea; }, "the rose tea party's panel");
+  WaitForNetwork();
+  driver.Seconds(0.5f);
+  Shot("journey_veteran_rerun_list");
+
+  const std::string panel =
+      list()->CurrentView()->transform()->parent()->gameObject()->name + "/DetailPanel/Buttons/";
+  Go(driver.IsVisible(panel + "Layout1/Open") ? panel + "Layout1/Open" : panel + "Layout2/Open",
+     "the re-run's start");
+  driver.WaitFor("ConfirmModal/Card/FreeArea/Free");
+  driver.Seconds(0.5f);
+  Go("ConfirmModal/Card/FreeArea/Free");
+  driver.WaitUntil([&] { return !list(); }, "the opening story");
+  PlayUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the event's top");
+  WaitForNetwork();
+  driver.Seconds(1);
+  Shot("journey_veteran_rerun_top");
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::EventStartRevivalEvent>().item_id, 0)
+      << "started for free";
+  EXPECT_EQ(EventTopModalSetting::NowOpenEventID(), kRoseTea);
+  devserver::RevivalState state;
+  OnServer([&](devserver::Call& call) { state = devserver::StateOf(call, kRoseTea); });
+  EXPECT_EQ(state.free_used, 1);
+  EXPECT_EQ(state.revival_count, 1);
+  EXPECT_GT(devserver::ReadTime(state.close_datetime), devserver::ReadTime(state.start_datetime))
+      << "running for its days from now";
   GoHome();
 }
 

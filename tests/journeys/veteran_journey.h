@@ -6,6 +6,7 @@
 
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "devserver/player/tutorials.h"
 #include "home/system/home_system.h"
 #include "tests/journeys/journey_test.h"
 #include "ui_common/loading/loading_manager.h"
@@ -26,6 +27,10 @@ inline constexpr const char* kGoingOn[] = {
     "InputForm/Texts/Rows/Answer1",
     "InputForm/Stamps/Rows/Answer1",
     "TapCatcher",
+    // What the home announces once the story's first chapter is over.
+    "Modal_Umbracasv/Close",
+    "Modal_Ranking/Close",
+    "Modal_Banner/Close",
 };
 
 class VeteranJourneyTest : public JourneyTest {
@@ -92,6 +97,41 @@ class VeteranJourneyTest : public JourneyTest {
     ShowAppList();
     ShowAppPageOf(icon);
     Go(icon);
+  }
+
+  /// A veteran who never opened the app: its lesson back at its start on the server, and the game
+  /// started again, as the login brings the lessons' steps.
+  void ForgetLesson(TAVRO::Network::TutorialType type) {
+    ReachTitle();
+    OnServer([type](devserver::Call& call) {
+      devserver::RowFor(call.Get<devserver::Tutorials>().list, &devserver::Tutorials::Row::type,
+                        ToInt(type))
+          .step = 0;
+    });
+    Relaunch();
+  }
+  int ServerLessonStep(TAVRO::Network::TutorialType type) {
+    int step = -1;
+    OnServer([&](devserver::Call& call) {
+      step = devserver::RowFor(call.Get<devserver::Tutorials>().list,
+                               &devserver::Tutorials::Row::type, ToInt(type))
+                 .step;
+    });
+    return step;
+  }
+  /// An app's lesson read card by card, and closed.
+  void ReadTheLesson() {
+    constexpr int kMostCards = 10;
+    driver.WaitFor("Modal_Tutorial/Card");
+    driver.Seconds(0.5f);
+    for (int card = 0; card < kMostCards && driver.IsTappable("Modal_Tutorial/Card/Right");
+         ++card) {
+      Go("Modal_Tutorial/Card/Right");
+      driver.Seconds(0.3f);
+    }
+    Go("Modal_Tutorial/Card/Close");
+    driver.WaitUntilGone("Modal_Tutorial");
+    WaitForNetwork();
   }
 
   /// Until the app's scene has loaded and the player's input is back.

@@ -51,11 +51,14 @@ class VeteranVideosJourneyTest : public VeteranJourneyTest {
 };
 
 TEST_F(VeteranVideosJourneyTest, AMovieIsWatchedToItsEndWithItsSubtitles) {
+  using TAVRO::Network::TutorialType;
+  ForgetLesson(TutorialType::Umbracast);
   ComeHome();
-  // The video app's lesson is its own test's; the veteran has read it.
-  TAVRO::Tutorial::TutorialManager::SetTutorialStep(
-      TAVRO::Network::TutorialType::Umbracast, TAVRO::Tutorial::TutorialStep::AdvPrologue, false);
   OpenFromTheAppList("Icon_Umbracast");
+  ReadTheLesson();
+  EXPECT_EQ(ServerLessonStep(TutorialType::Umbracast),
+            ToInt(TAVRO::Tutorial::TutorialStep::AdvPrologue))
+      << "the lesson is read for good";
   driver.WaitUntil([] { return MovieList() && !MovieList()->Cells().empty(); }, "the movies");
   WaitForNetwork();
   driver.Seconds(0.5f);

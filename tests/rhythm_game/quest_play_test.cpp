@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
 #include "engine/base/preferences.h"
@@ -228,6 +229,32 @@ TEST_F(QuestPlayTest, AQuestPlaysTheChartOfItsMasterRowAndReportsItsEndToTheQues
   EXPECT_TRUE(TAVRO::SceneBattle::CurrentOption().IsWin);
   EXPECT_EQ(Preferences::GetInt("QUEST_HIGH_SCORE1"), body.score) << "kept for the next play";
   EXPECT_EQ(Main::HighScore(1), 0) << "practice chart 1's best is not touched";
+}
+
+// The preparation loads the play with UI input off; the play's first note still takes a tap.
+TEST_F(QuestPlayTest, APlayHandedOverWithInputOffTakesTheFirstNotesTap) {
+  driver.Frames(1);  // The input switch finds its dispatcher once it has started.
+  EventSystemInstance::SetEnabled(false);
+  ASSERT_FALSE(EventSystemInstance::Enabled());
+  LaunchFromTheQuest();
+  const Ref<Main> game = Game();
+  Ref<TAVRO::RhythmGame::Notes::NotesObject> first;
+  for (const auto& note : game->notesManager()->NotesList()) {
+    if (note->IsCheckOnBeat() &&
+        (!first || note->CurrentNotesData()->time < first->CurrentNotesData()->time))
+      first = note;
+  }
+  ASSERT_TRUE(first);
+  driver.WaitUntil([&] { return first->GetCurrentTiming() == TimingType::Perfect; },
+                   "the first note's moment");
+  const bool top = first->CurrentNotesData()->lane == TAVRO::RhythmGame::NotesLaneType::Top;
+  InputFeed::HoldKey(top ? Key::F : Key::J);
+  driver.Frames(1);
+  InputFeed::ReleaseKey(top ? Key::F : Key::J);
+  driver.Frames(1);
+  EXPECT_TRUE(first->isEnded());
+  EXPECT_EQ(game->beatResults().at(TimingType::Miss), 0);
+  EXPECT_EQ(game->beatResults().at(TimingType::Perfect), 1);
 }
 
 TEST_F(QuestPlayTest, ALostQuestPlayIsReportedAsALoss) {

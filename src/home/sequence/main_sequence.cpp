@@ -219,8 +219,11 @@ Step PlayRankings(Shared<Network::Response::ReleaseEvent> released) {
 
 Step MainSequence::PlayLoginBonus(Action<> played_action) {
   if (SceneHome::IsHomeTutorial(false)) co_return;
+  // The home may start while the app it came back from is still closing: only a load that the
+  // playback began takes the player away, else the home would stop here with input off.
+  const bool loadingBefore = App::AppSceneManager::IsLoading();
   co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
-  if (App::AppSceneManager::IsLoading()) played_action();
+  if (!loadingBefore && App::AppSceneManager::IsLoading()) played_action();
 }
 
 Step MainSequence::PlayUmbracastPopup(Action<> onMoveScene) {

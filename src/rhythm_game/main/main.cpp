@@ -9,6 +9,7 @@
 #include "core/animation/animation_in_out.h"
 #include "core/fade/fade_manager.h"
 #include "core/fade/mask_fade.h"
+#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/blur/camera_blur.h"
 #include "core/ui/button_extention.h"
@@ -211,6 +212,9 @@ void Main::SwitchState(State state) {
       StartCoroutine(GameInitializeAsync());
       break;
     case State::GameMain:
+      // The battle preparation hands the play over with UI input off: the play takes taps from
+      // here on, whoever loaded the scene.
+      EventSystemInstance::SetEnabled(true);
       if (elapsedTime_ == 0) PlayBGM();
       break;
     case State::GameEnd: {

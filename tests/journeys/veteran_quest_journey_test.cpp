@@ -1,0 +1,354 @@
+// The veteran's evening on the quest map, by taps from the home against the local server: a story
+// part read again, a story part with its dance battle between its two stories, the chapter's boss
+// played as a rhythm song, and a team changed in the preparation that is still there after a
+// restart.
+#include <gmock/gmock.h>
+
+#include "battle_prep/entry.h"
+#include "battle_prep/modal/battle_prepare_modal_ui.h"
+#include "battle_prep/team_edit/team_edit_control_ui.h"
+#include "dance_battle/system/battle_system.h"
+#include "devserver/player/quest_progress.h"
+#include "devserver/player/teams.h"
+#include "engine/base/random.h"
+#include "engine/ui/graphics/screen_space.h"
+#include "net/api/quest.h"
+#include "quest/map/coma/base_coma.h"
+#include "quest/map/coma_data_manager.h"
+#include "quest/scene/scene_quest.h"
+#include "rhythm_game/main/main.h"
+#include "rhythm_game/notes/barrage_notes.h"
+#include "rhythm_game/notes/long_tap_notes.h"
+#include "rhythm_game/notes/notes_manager.h"
+#include "tests/dance_battle/battle_result_taps.h"
+#include "tests/journeys/veteran_journey.h"
+
+namespace VeteranJourney {
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+using TAVRO::SceneQuest::QuestState;
+using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
+using PrepareDialog = TAVRO::SceneQuest::UI::BattlePrepareModalUI;
+using TAVRO::RhythmGame::Main;
+using TAVRO::RhythmGame::NotesLaneType;
+using TAVRO::RhythmGame::TimingType;
+namespace Notes = TAVRO::RhythmGame::Notes;
+
+// Chapter one of the sample's main story, which the veteran has read to its sixth part: the fifth
+// is a story alone, the fourth a battle between an opening and a closing story, and the seventh,
+// the chapter's boss, a battle without a story, played as a rhythm song.
+constexpr int kStoryPart = 1105, kStoryBattlePart = 1104, kBossPart = 1107;
+constexpr int kQuestApItem = 5;
+// The battles' AP (sample/world/master/master_battle_stage.tsv).
+constexpr int kStoryBattleAp = 5, kBossAp = 8;
+constexpr int kWon = 1;
+constexpr uint32_t kLot = 7;
+
+class VeteranQuestJourneyTest : public VeteranJourneyTest {
+ protected:
+  void TearDown() override {
+    LeaveApps({"SceneAdv", "SceneBattle", "SceneRhythmGame", "SceneQuest"});
+    VeteranJourneyTest::TearDown();
+  }
+
+  static Ref<TAVRO::SceneQuest::SceneQuest> Map() {
+    const Ref<GameObject> root = GameObject::Find("SceneQuest");
+    return root ? root->GetComponent<TAVRO::SceneQuest::SceneQuest>() : nullptr;
+  }
+  static bool OnTheMap() {
+    const auto map = Map();
+    return map && map->CurrentState() == QuestState::MAIN && !map->IsSequenceChange() &&
+           !SceneManager::IsLoaded(SceneId::SceneAdv) && EventSystemInstance::Enabled() &&
+           !TAVRO::Common::Loading::LoadingManager::IsViewSimple();
+  }
+  void OpenMap() {
+    OpenFromTheAppList("Icon_Quest");
+    driver.WaitUntil(&OnTheMap, "the quest map");
+    driver.Seconds(0.5f);
+  }
+  void TapPanel(int partId) {
+    using TAVRO::SceneQuest::Coma::ComaDataManager;
+    const auto panel = ComaDataManager::Instance()->ComaOf(partId);
+    ASSERT_TRUE(panel) << "no panel for " << partId;
+    Go(panel->gameObject()->name, fmt::format("part {}", partId));
+  }
+  /// The part's preparation opened from its panel, on its second page with the teams.
+  void OpenPreparation(int partId) {
+    TapPanel(partId);
+    driver.WaitUntil(
+        [] {
+          const auto dialog = BattlePrepareModalSetting::Dialog();
+          return dialog && !dialog->IsPlayingAnimation();
+        },
+        "the preparation");
+    driver.Seconds(0.5f);
+    Go("Page1/Next");
+    driver.WaitUntil(
+        [] {
+          return BattlePrepareModalSetting::Dialog()->CurrentState() == PrepareDialog::State::Page2;
+        },
+        "the preparation's second page");
+    driver.Seconds(0.5f);
+  }
+  void StartFromThePreparation(int partId) {
+    OpenPreparation(partId);
+    Go("Page2/Side/Start");
+  }
+  /// Line by line until the story has given way.
+  void ReadStory(std::string_view which) {
+    driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneAdv); }, std::string(which));
+    PlayUntil([] { return !SceneManager::IsLoaded(SceneId::SceneAdv); }, which);
+  }
+
+  /// The dance battle, its dancers' skills tapped as their gauges allow, and its result closed.
+  void DanceTheBattle() {
+    using TAVRO::SceneBattle::BattleSystem;
+    constexpr const char* kDancers[] = {"PlayerTeam/PlayerCentre", "PlayerTeam/PlayerLeft",
+                                        "PlayerTeam/PlayerRight"};
+    driver.WaitUntil(&BattleSystem::IsInBattle, "the dance battle");
+    for (int frame = 0; frame < kFramesForAStep && BattleSystem::IsInBattle(); ++frame) {
+      if (!TapFirstOf(kDancers)) driver.Seconds(0.5f);
+    }
+    ASSERT_FALSE(BattleSystem::IsInBattle()) << Situation("the battle's end");
+    Shot("journey_veteran_dance_battle_end");
+    BattleResultTaps::Confirm(driver);
+    taps_.emplace_back("the result");
+  }
+
+  /// After a won dance: a meeting with one of the cast if the dice bring one, each of its moments
+  /// let pass and every line read, then the closing story.
+  void GoOnAfterTheDance() {
+    PlayUntil(
+        [] {
+          return SceneManager::IsLoaded(SceneId::SceneTouch) ||
+                 SceneManager::IsLoaded(SceneId::SceneAdv);
+        },
+        "the part going on after the battle");
+    if (SceneManager::IsLoaded(SceneId::SceneTouch)) SitThroughTheMeeting();
+    ReadStory("the closing story");
+  }
+  void SitThroughTheMeeting() {
+    const Vec2 kSpeechWindow{960, 1000};
+    constexpr int kIdleFrames = 60;
+    int idle = 0;
+    for (int frame = 0; frame < kFramesForAStep && SceneManager::IsLoaded(SceneId::SceneTouch);
+         ++frame) {
+      // A line typed out, or a present shown once no line is left, waits for a tap on the window.
+      if (driver.IsVisible("MessageBox/EndMark") || ++idle == kIdleFrames) {
+        driver.TapAt(kSpeechWindow);
+        taps_.emplace_back("the speech window");
+        idle = 0;
+      } else if (TapNow("IgnoreButton/Ignore")) {
+        taps_.emplace_back("IgnoreButton/Ignore");
+        idle = 0;
+      }
+      driver.Frames();
+    }
+    ASSERT_FALSE(SceneManager::IsLoaded(SceneId::SceneTouch)) << Situation("the meeting's end");
+    meetings_ += 1;
+  }
+
+  /// Plays the running song as a player would: a finger on each lane's half of the screen, put
+  /// down as a note reaches its mark, held through a long note, both lanes at once for a note
+  /// that wants both, and drummed through a barrage.
+  void PlayTheSong() {
+    const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
+    const Ref<Main> game = scene ? scene->GetComponent<Main>() : nullptr;
+    ASSERT_TRUE(game) << Situation("the rhythm game");
+    driver.WaitUntil([&] { return game->currentState() == Main::State::GameMain; }, "the song");
+    const Vec2 lanes[] = {LaneCentre("Left"), LaneCentre("Right")};
+    bool held[2] = {false, false};
+    for (int frame = 0; frame < kFramesForAStep && game->currentState() == Main::State::GameMain;
+         ++frame) {
+      bool want[2] = {false, false};
+      bool barrage = false;
+      for (const auto& note : game->notesManager()->NotesList()) {
+        if (!note || !note->isMoving() || note->isEnded() || !note->IsCheckOnBeat()) continue;
+        if (note->GetComponent<Notes::BarrageNotes>()) {
+          barrage |= note->timer() >= note->MoveRequiredTime();
+          continue;
+        }
+        const bool due = note->GetCurrentTiming() == TimingType::Perfect;
+        const bool holding =
+            note->GetComponent<Notes::LongTapNotes>() && note->timer() >= note->MoveRequiredTime();
+        if (!due && !holding) continue;
+        const NotesLaneType lane = note->CurrentNotesData()->lane;
+        const bool both =
+            note->GetComponent<Notes::MultiTapNotes>() || lane == NotesLaneType::Middle;
+        want[0] |= both || lane == NotesLaneType::Top;
+        want[1] |= both || lane == NotesLaneType::Bottom;
+      }
+      // A barrage takes every new touch: lift and strike again every other frame.
+      if (barrage && frame % 2 == 0) want[0] = !held[0];
+      for (int finger = 0; finger < 2; ++finger) {
+        if (want[finger] == held[finger]) continue;
+        if (want[finger])
+          driver.Press(lanes[finger], finger);
+        else
+          driver.Release(finger);
+        held[finger] = want[finger];
+      }
+      driver.Frames();
+    }
+    for (int finger = 0; finger < 2; ++finger)
+      if (held[finger]) driver.Release(finger);
+    taps_.push_back("the song");
+  }
+
+  /// The middle of a lane's half of the screen, where the thumb goes.
+  static Vec2 LaneCentre(std::string_view half) {
+    const Ref<GameObject> halves = GameObject::Find("LeftRight");
+    const Ref<Transform> area = halves ? halves->transform()->Find(std::string(half)) : nullptr;
+    if (!area) throw std::logic_error("the rhythm game has no tap area of that name");
+    return ScreenRect(*area).center();
+  }
+
+  /// The first team's slots as the preparation shows them, after a turn to it from the
+  /// recommended one.
+  std::vector<int> ShownFirstTeam() {
+    Go("NextTeam");
+    driver.Seconds(0.5f);
+    std::vector<int> slots;
+    for (const auto& slot :
+         BattlePrepareModalSetting::Dialog()->GetNowTeamData()->team->chara_id_list)
+      slots.push_back(slot->id);
+    return slots;
+  }
+  std::pair<std::string, std::vector<int>> ServerFirstTeam() {
+    std::pair<std::string, std::vector<int>> team;
+    OnServer([&](devserver::Call& call) {
+      const auto& first = call.Get<devserver::Teams>().list.front();
+      team.first = first->name;
+      for (const auto& slot : first->chara_id_list) team.second.push_back(slot->id);
+    });
+    return team;
+  }
+
+  int meetings_ = 0;
+
+  struct Progress {
+    int playCount = 0, isClear = 0, star = 0;
+  };
+  Progress ServerProgress(int partId) {
+    Progress progress;
+    OnServer([&](devserver::Call& call) {
+      for (const auto& part : call.Get<devserver::QuestProgress>().parts) {
+        if (part->id == partId) progress = {part->play_count, part->is_clear, part->star};
+      }
+    });
+    return progress;
+  }
+};
+
+TEST_F(VeteranQuestJourneyTest, AStoryPartIsReadAgainFromItsPanelAndReported) {
+  ComeHome();
+  const Progress before = ServerProgress(kStoryPart);
+  const int apBefore = ServerCount(kQuestApItem);
+  OpenMap();
+  server.ForgetReceived();
+  TapPanel(kStoryPart);
+  ReadStory("the fifth part's story");
+  driver.WaitUntil(&OnTheMap, "the map after the story");
+  EXPECT_EQ(server.LastBody<Api::QuestStartPart>().part_id, kStoryPart);
+  EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, kStoryPart);
+  EXPECT_EQ(server.Count("quest/startBattle"), 0) << "a story alone has no battle";
+  EXPECT_EQ(ServerProgress(kStoryPart).playCount, before.playCount + 1);
+  EXPECT_EQ(ServerCount(kQuestApItem), apBefore) << "a story costs no AP";
+  GoHome();
+}
+
+TEST_F(VeteranQuestJourneyTest, AStoryBattlePartPlaysItsOpeningStoryItsDanceAndItsClosingStory) {
+  ComeHome();
+  const int apBefore = ServerCount(kQuestApItem);
+  OpenMap();
+  server.ForgetReceived();
+  // The dance and whether it brings a meeting are drawn by lot: the same lot each run.
+  engine::Random::Seed(kLot);
+  StartFromThePreparation(kStoryBattlePart);
+  ReadStory("the opening story");
+  DanceTheBattle();
+  GoOnAfterTheDance();
+  PlayUntil(&OnTheMap, "the map after the part");
+  const auto ended = server.LastBody<Api::QuestEndBattle>();
+  EXPECT_EQ(ended.part_id, kStoryBattlePart);
+  EXPECT_EQ(ended.result_type, kWon) << "the veteran's team outdances the first rehearsal";
+  EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, kStoryBattlePart);
+  EXPECT_EQ(server.Count("scenario/start"), 2) << "both stories";
+  EXPECT_EQ(server.Count("suggestion/start"), meetings_) << "a meeting only when one came";
+  EXPECT_EQ(ServerCount(kQuestApItem), apBefore - kStoryBattleAp);
+  EXPECT_EQ(ServerProgress(kStoryBattlePart).isClear, 1);
+  GoHome();
+}
+
+TEST_F(VeteranQuestJourneyTest, TheChaptersBossIsPlayedAsARhythmSongAndClearsIt) {
+  ComeHome();
+  ASSERT_EQ(ServerProgress(kBossPart).isClear, 0);
+  const int apBefore = ServerCount(kQuestApItem);
+  OpenMap();
+  server.ForgetReceived();
+  StartFromThePreparation(kBossPart);
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneRhythmGame); },
+                   "the rhythm game");
+  EXPECT_FALSE(SceneManager::IsLoaded(SceneId::SceneAdv)) << "no story before it";
+  PlayTheSong();
+  Shot("journey_veteran_rhythm_end");
+  driver.WaitFor("OK");
+  driver.Seconds(1);
+  Shot("journey_veteran_rhythm_result");
+  Go("OK");
+  PlayUntil(&OnTheMap, "the map after the song");
+  const auto ended = server.LastBody<Api::QuestEndBattle>();
+  EXPECT_EQ(ended.part_id, kBossPart);
+  EXPECT_EQ(ended.result_type, kWon);
+  EXPECT_GT(ended.score, 0);
+  EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, kBossPart);
+  EXPECT_EQ(ServerCount(kQuestApItem), apBefore - kBossAp);
+  const Progress after = ServerProgress(kBossPart);
+  EXPECT_EQ(after.isClear, 1);
+  EXPECT_GE(after.star, 1);
+  GoHome();
+}
+
+TEST_F(VeteranQuestJourneyTest, ATeamRenamedAndReorderedInThePreparationIsStillSoAfterARestart) {
+  using TAVRO::SceneQuest::UI::TeamEdit::TeamEditControlUI;
+  constexpr const char* kName = "Stagehands";
+  ComeHome();
+  OpenMap();
+  OpenPreparation(kStoryBattlePart);
+  const std::vector<int> before = ShownFirstTeam();
+  ASSERT_EQ(before.size(), 3u);
+  Go("EditTeam");
+  driver.WaitFor("TeamEditModal/Header/Back");
+  driver.Seconds(0.5f);
+
+  Go("Team/Rename");
+  driver.WaitFor("NameEditModal/Field");
+  Go("NameEditModal/Field");
+  for (int letter = 0; letter < 12; ++letter) driver.PressKey(Key::Backspace);
+  driver.Type(kName);
+  Go("NameEditModal/Ok");
+  driver.WaitUntilGone("NameEditModal");
+  driver.WaitUntil([this] { return driver.IsTappable("Team/Chara_1"); }, "the editor");
+  // The third dancer to the front: the two trade places.
+  Go("Team/Chara_1");
+  Go(fmt::format("Card{}", before[2]), "the third dancer's card");
+  Shot("journey_veteran_team_edit");
+  Go("TeamEditModal/Header/Back");
+  driver.WaitUntil([] { return !TeamEditControlUI::Instance()->IsOpen(); }, "the editor closed");
+  WaitForNetwork();
+  const std::vector<int> reordered = {before[2], before[1], before[0]};
+  EXPECT_EQ(server.Count("quest/setTeam"), 1);
+  EXPECT_EQ(ServerFirstTeam(), std::pair(std::string(kName), reordered));
+
+  Relaunch();
+  ComeHome();
+  OpenMap();
+  OpenPreparation(kStoryBattlePart);
+  EXPECT_EQ(ShownFirstTeam(), reordered);
+  EXPECT_TRUE(driver.IsVisible(ByText(kName)));
+  Shot("journey_veteran_team_after_restart");
+}
+
+}  // namespace
+}  // namespace VeteranJourney
