@@ -421,18 +421,29 @@ TEST_F(ShopSceneTest, TheHomesNoctaButtonBuysAPackAfterTheMonthsAgeCheck) {
 // the list again.
 TEST_F(ShopSceneTest, TheNoticesComeBackWhenTheAgeCheckIsCancelledOrAClosedPackDismissed) {
   ReachHomeQuietly();
-  SceneShop::PlayShopScene(ItemType::NoctaCard);
-  WaitForTabs();
-  driver.WaitUntil([] { return IsOpen("NoctaCard"); }, "the paid tab");
+  // A store product on the specials, then on the paid tab, where the rest goes on.
+  const std::string debut = "Item_Bar_L_" + std::to_string(kDebutBundle);
   const std::string card = "Item_Bar_M_" + std::to_string(kHandfulOfNocta);
-  ASSERT_TRUE(NoticeWidManager::EnableNoticeToast());
-
-  driver.Tap(card + "/Buy");
-  driver.WaitFor("ModalAgeConfirmation/Close");
-  driver.Back();
-  driver.WaitUntilGone("ModalAgeConfirmation");
-  EXPECT_TRUE(NoticeWidManager::EnableNoticeToast()) << "after the cancelled age check";
-  EXPECT_EQ(server.Count("shop/buy"), 0);
+  SceneShop::PlayShopScene(ShopType::Special, false);
+  WaitForTabs();
+  const struct {
+    const char* tabButton;
+    const char* tab;
+    const std::string& card;
+  } tabs[] = {{"SpecialTab", "Special", debut}, {"NoctaTab", "NoctaCard", card}};
+  for (const auto& [tabButton, tab, product] : tabs) {
+    SCOPED_TRACE(tab);
+    if (!IsOpen(tab)) driver.Tap(tabButton);
+    driver.WaitUntil([tab] { return IsOpen(tab); }, tab);
+    driver.Seconds(0.5f);
+    ASSERT_TRUE(NoticeWidManager::EnableNoticeToast());
+    driver.Tap(product + "/Buy");
+    driver.WaitFor("ModalAgeConfirmation/Close");
+    driver.Back();
+    driver.WaitUntilGone("ModalAgeConfirmation");
+    EXPECT_TRUE(NoticeWidManager::EnableNoticeToast()) << "after the cancelled age check";
+    EXPECT_EQ(server.Count("shop/buy"), 0);
+  }
 
   const auto list = TAVRO::Network::ResponseCache::Get<Api::ShopGetList>();
   list->GetLineup(kHandfulOfNocta, false)->close = TAVRO::Network::Response::FormatServerDate(
