@@ -38,7 +38,12 @@ class CardStoryTest : public HomeTest {
                        const std::function<void(devserver::Call&)>& prepare = nullptr) {
     ReachTitle(account);
     SetServerCount(kStoryKey, keys);
-    if (prepare) OnServer(prepare);
+    if (prepare) {
+      // The title has loaded the cards by now: the client starts again to learn the change.
+      OnServer(prepare);
+      Relaunch();
+      ReachTitle(account);
+    }
     driver.Tap("GameStart");
     WaitForHome();
     WaitForSilence();
