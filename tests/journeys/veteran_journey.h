@@ -78,7 +78,13 @@ class VeteranJourneyTest : public JourneyTest {
   /// changes the player's state on the server before the login reads it.
   void ComeHome(const std::function<void()>& atTheTitle = nullptr) {
     ReachTitle();
-    if (atTheTitle) atTheTitle();
+    if (atTheTitle) {
+      atTheTitle();
+      // The title may have read the player's records before the change: the game starts again
+      // and reads them after it.
+      Relaunch();
+      ReachTitle();
+    }
     PlayUntil(&AtRestOnTheHome, "the home");
     WaitForNetwork();
   }
