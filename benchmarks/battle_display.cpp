@@ -64,9 +64,6 @@ void BattleDisplayFrameOutsideGl(benchmark::State& state) {
   GameSession game;
   MeasureFramesOutsideGl(state, InBusyBattle(game));
 }
-BENCHMARK(BattleDisplayFrameOutsideGl)
-    ->Iterations(kSampledFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleDisplayFrameOutsideGl)->Apply(AsFrames);
 
 }  // namespace

@@ -59,6 +59,10 @@ void FrameSamples::Report(benchmark::State& state) {
   state.counters["p99_ms"] = Percentile(samples_, 0.99) * kMillisecondsPerSecond;
 }
 
+void AsFrames(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(kSampledFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 void MeasureFramesOutsideGl(benchmark::State& state, const std::function<void()>& before,
                             const std::function<void()>& after) {
   const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());

@@ -48,10 +48,7 @@ void RevealBoardFrameOutsideGl(benchmark::State& state) {
   });
   ShutDown();
 }
-BENCHMARK(RevealBoardFrameOutsideGl)
-    ->Iterations(kSampledFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RevealBoardFrameOutsideGl)->Apply(AsFrames);
 
 }  // namespace
 }  // namespace engine
@@ -92,9 +89,6 @@ void GachaRevealFrameOutsideGl(benchmark::State& state) {
   GameSession game;
   MeasureFramesOutsideGl(state, InGachaReveal(game));
 }
-BENCHMARK(GachaRevealFrameOutsideGl)
-    ->Iterations(kSampledFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(GachaRevealFrameOutsideGl)->Apply(AsFrames);
 
 }  // namespace

@@ -131,9 +131,6 @@ void QuestMapFrameOutsideGl(benchmark::State& state) {
   GameSession game;
   MeasureFramesOutsideGl(state, InLongQuestMap(game));
 }
-BENCHMARK(QuestMapFrameOutsideGl)
-    ->Iterations(kSampledFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(QuestMapFrameOutsideGl)->Apply(AsFrames);
 
 }  // namespace

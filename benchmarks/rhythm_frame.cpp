@@ -119,8 +119,6 @@ void RhythmGameFrameOutsideGl(benchmark::State& state) {
 BENCHMARK(RhythmGameFrameOutsideGl)
     ->Arg(kRhythmNotesOfAPlayer)
     ->Arg(kRhythmNotesAtMost)
-    ->Iterations(kSampledFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(AsFrames);
 
 }  // namespace

@@ -92,9 +92,6 @@ void WeeklyGameFrameOutsideGl(benchmark::State& state) {
   GameSession game;
   MeasureFramesOutsideGl(state, {}, InBusyWeeklyGame(game));
 }
-BENCHMARK(WeeklyGameFrameOutsideGl)
-    ->Iterations(kSampledFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WeeklyGameFrameOutsideGl)->Apply(AsFrames);
 
 }  // namespace
