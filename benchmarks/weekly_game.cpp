@@ -60,14 +60,15 @@ Ref<MinigameMain> StartHardGame(GameSession& game) {
   return WeeklyApp()->Minigame();
 }
 
-/// A fresh order with its first spells traced by taps, so that its lines show.
+/// A fresh order with its first spells traced by taps, so that its lines show. Its frames are not
+/// drawn: the GL driver's threads would still be drawing them in the frames measured next.
 void TraceLines(GameSession& game, const Ref<MinigameMain>& running) {
   running->InitChallenge();
-  game.Frames(2);
+  game.driver.Frames(2);
   for (int i = 0; i < kTracedSpells; ++i) {
     const auto circle = running->ShownCircleOf(running->Data().SpellOrders[i]);
     game.driver.TapAt(game.driver.Locate(circle->gameObject()->name));
-    game.Frames(2);
+    game.driver.Frames(2);
   }
 }
 
