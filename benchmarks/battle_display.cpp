@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
-#include "benchmarks/game_session.h"
+#include "benchmarks/game_scenes.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/display/hearts/battle_heart_root_ui.h"
 #include "dance_battle/entry.h"
@@ -11,9 +11,6 @@
 #include "dance_battle/system/battle_timer.h"
 #include "dance_battle/ui/battle_ui.h"
 #include "data/teams/team_data_manager.h"
-#include "engine/render/frame_builder.h"
-#include "engine/render/screen.h"
-#include "engine/step/frame.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace {
@@ -39,10 +36,9 @@ void EnterBattle(GameSession& game) {
   TAVRO::Common::Loading::LoadingManager::SetTouchBlock(false);
 }
 
-/// RunFrame and the building of the frame's passes, without the GL driver. The clock stands still
-/// so that the battle lasts; the dancers go on dancing the turn they began.
-void BattleDisplayFrameOutsideGl(benchmark::State& state) {
-  GameSession game;
+}  // namespace
+
+KeepBusy InBusyBattle(GameSession& game) {
   EnterBattle(game);
   const Ref<BattleUI> ui = BattleUI::instance();
   BattleSystem::Instance()->battleTimer->StopTimer();
@@ -51,24 +47,23 @@ void BattleDisplayFrameOutsideGl(benchmark::State& state) {
     cutIn.SetData(3, 1200, side, "Centre Stage", !side, -1, 0);
     ui->SkillCutin(cutIn);
   }
-  const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());
-  FrameBuilder builder;
-  FramePasses passes;
-  int frame = 0;
-  FrameSamples().Measure(state, [&] {
+  return [ui, frame = 0]() mutable {
     if (BattleHeartRootUI::heartNum() == 0) ui->Hearts()->SetHeart(kOffer, kDensePattern);
     // A turn every two seconds, as the clock would give.
     if (frame++ % kTurnFrames == 0) {
       ui->PlayPlayerDance({}, {}, {});
       ui->PlayEnemyDance({}, {}, {});
     }
-    RunFrame(HeadlessHost::kFrameSeconds);
-    builder.Build(*screen, passes);
-  });
+  };
 }
-BENCHMARK(BattleDisplayFrameOutsideGl)
-    ->Iterations(kSampledFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+
+namespace {
+
+/// The dancers go on dancing the turn they began, and the hearts come back as they are taken.
+void BattleDisplayFrameOutsideGl(benchmark::State& state) {
+  GameSession game;
+  MeasureFramesOutsideGl(state, InBusyBattle(game));
+}
+BENCHMARK(BattleDisplayFrameOutsideGl)->Apply(AsFrames);
 
 }  // namespace

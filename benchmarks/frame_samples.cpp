@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/host/headless_host.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/screen.h"
 #include "engine/step/frame.h"
 
 namespace {
@@ -55,4 +57,25 @@ void FrameSamples::Report(benchmark::State& state) {
   std::ranges::sort(samples_);
   state.counters["median_ms"] = Percentile(samples_, 0.5) * kMillisecondsPerSecond;
   state.counters["p99_ms"] = Percentile(samples_, 0.99) * kMillisecondsPerSecond;
+}
+
+void AsFrames(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(kSampledFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+void MeasureFramesOutsideGl(benchmark::State& state, const std::function<void()>& before,
+                            const std::function<void()>& after) {
+  const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());
+  FrameBuilder builder;
+  FramePasses passes;
+  FrameSamples().Measure(
+      state,
+      [&] {
+        if (before) before();
+        engine::RunFrame(HeadlessHost::kFrameSeconds);
+        builder.Build(*screen, passes);
+      },
+      [&] {
+        if (after) after();
+      });
 }

@@ -45,3 +45,12 @@ class FrameSamples {
 
 /// Enough frames for a 99th percentile: ten seconds at sixty a second.
 constexpr int kSampledFrames = 600;
+
+/// Samples a benchmark's frames: kSampledFrames of them, each timed by FrameSamples.
+void AsFrames(benchmark::internal::Benchmark* benchmark);
+
+/// Samples RunFrame and the building of the frame's passes, as for drawing, without the GL driver,
+/// at the window's size. `before` runs inside each frame's time, as the scene's own work would;
+/// `after` outside it.
+void MeasureFramesOutsideGl(benchmark::State& state, const std::function<void()>& before = {},
+                            const std::function<void()>& after = {});

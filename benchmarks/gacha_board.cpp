@@ -1,6 +1,10 @@
+// The gacha reveal's frames: its board alone, and as a ten-draw from the home shows it.
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
+#include "benchmarks/game_scenes.h"
+#include "core/app/app_scene_manager.h"
+#include "core/scene/scene_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/driver/stage.h"
 #include "engine/render/frame_builder.h"
@@ -10,6 +14,7 @@
 #include "gacha/direction/direction_data.h"
 #include "gacha/direction/direction_text.h"
 #include "gacha/direction/text_generator.h"
+#include "gacha/entry.h"
 
 namespace engine {
 namespace {
@@ -43,10 +48,47 @@ void RevealBoardFrameOutsideGl(benchmark::State& state) {
   });
   ShutDown();
 }
-BENCHMARK(RevealBoardFrameOutsideGl)
-    ->Iterations(kSampledFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RevealBoardFrameOutsideGl)->Apply(AsFrames);
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+/// The sample's coin gacha, whose ten-draw a veteran's coins pay for many times over.
+constexpr std::string_view kRevealCoinGacha = "201";
+/// Lets the board's letters light before it is measured, as the player watches them.
+constexpr int kRevealLightingFrames = 120;
+
+}  // namespace
+
+KeepBusy InGachaReveal(GameSession& game) {
+  game.ReachTitle();
+  game.EnterHome();
+  game.driver.Tap("Icon_Gacha");
+  game.WaitUntil(
+      [] {
+        return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha) &&
+               !TAVRO::SceneHome::App::AppSceneManager::IsLoading() &&
+               TAVRO::SceneGacha::SceneGacha::Call_NextSequence();
+      },
+      "the gacha's top");
+  game.driver.WaitFor(std::string(kRevealCoinGacha));
+  game.driver.Tap(std::string(kRevealCoinGacha));
+  game.driver.Tap("Ten");
+  game.driver.Tap("Layout1/Currency");
+  game.driver.WaitFor("Board");
+  game.Frames(kRevealLightingFrames);
+  return {};
+}
+
+namespace {
+
+/// The board of a real ten-draw, over the gacha's own screen, while it waits for the tap.
+void GachaRevealFrameOutsideGl(benchmark::State& state) {
+  GameSession game;
+  MeasureFramesOutsideGl(state, InGachaReveal(game));
+}
+BENCHMARK(GachaRevealFrameOutsideGl)->Apply(AsFrames);
+
+}  // namespace

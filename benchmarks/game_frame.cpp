@@ -69,10 +69,6 @@ void GameFrameWithGl(benchmark::State& state) {
   });
 }
 
-void AsFrames(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Iterations(kSampledFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-}
-
 BENCHMARK(GameFrameOutsideGl<AtHome>)->Name("HomeFrameOutsideGl")->Apply(AsFrames);
 BENCHMARK(GameFrameWithGl<AtHome>)->Name("HomeFrameWithGl")->Apply(AsFrames);
 BENCHMARK(GameFrameOutsideGl<InStory>)->Name("StoryFrameOutsideGl")->Apply(AsFrames);

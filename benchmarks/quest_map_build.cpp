@@ -3,10 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
-#include "benchmarks/game_session.h"
+#include "benchmarks/game_scenes.h"
 #include "core/scene/scene_manager.h"
 #include "data/quests/scene_option.h"
 #include "engine/step/frame.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "net/master/master_quest_data_manager.h"
 #include "quest/map/coma_data_manager.h"
 #include "quest/map/quest_system.h"
@@ -59,19 +60,22 @@ void OpenQuestMap(GameSession& game) {
   game.Frames(120);
 }
 
+/// Builds the sixty-part chapter as a change of chapter does, to its last panel.
+void BuildLongChapter() {
+  QuestSystem::SetChangeQuestCode(std::string(TAVRO::Quest::kMainQuestCode));
+  QuestSystem::SetChangeChapterNum(1);
+  QuestSystem::SetChangeChapterMapType(MapType::NORMAL);
+  const Coroutine build =
+      ComaDataManager::Instance()->StartCoroutine(ComaDataManager::ChapterChange());
+  while (build.IsRunning()) RunFrame(HeadlessHost::kFrameSeconds);
+}
+
 /// The chapter change's build, from the step's start until it has placed the last panel.
 void BuildSixtyPartChapter(benchmark::State& state) {
   GameSession game;
   OpenQuestMap(game);
   LengthenChapterOne();
-  FrameSamples().Measure(state, [&] {
-    QuestSystem::SetChangeQuestCode(std::string(TAVRO::Quest::kMainQuestCode));
-    QuestSystem::SetChangeChapterNum(1);
-    QuestSystem::SetChangeChapterMapType(MapType::NORMAL);
-    const Coroutine build =
-        ComaDataManager::Instance()->StartCoroutine(ComaDataManager::ChapterChange());
-    while (build.IsRunning()) RunFrame(HeadlessHost::kFrameSeconds);
-  });
+  FrameSamples().Measure(state, BuildLongChapter);
   state.counters["panels"] = ComaDataManager::Instance()->ComaOf(1100 + kParts) ? kParts : 0;
 }
 BENCHMARK(BuildSixtyPartChapter)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -89,12 +93,7 @@ void ExtendLinesFrame(benchmark::State& state) {
   GameSession game;
   OpenQuestMap(game);
   LengthenChapterOne();
-  QuestSystem::SetChangeQuestCode(std::string(TAVRO::Quest::kMainQuestCode));
-  QuestSystem::SetChangeChapterNum(1);
-  QuestSystem::SetChangeChapterMapType(MapType::NORMAL);
-  const Coroutine build =
-      ComaDataManager::Instance()->StartCoroutine(ComaDataManager::ChapterChange());
-  while (build.IsRunning()) RunFrame(HeadlessHost::kFrameSeconds);
+  BuildLongChapter();
   const Coroutine grow = ComaDataManager::Instance()->StartCoroutine(
       ComaDataManager::LatestExtendLineToNextComa(true));
   int growing = 0;
@@ -108,5 +107,30 @@ BENCHMARK(ExtendLinesFrame)
     ->Iterations(kLineFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+KeepBusy InLongQuestMap(GameSession& game) {
+  OpenQuestMap(game);
+  LengthenChapterOne();
+  BuildLongChapter();
+  const Ref<ScrollRect> scroll = QuestSystem::MapScrollRect();
+  // From one end to the other and back in as many frames as a steady swipe across the chapter.
+  constexpr int kSweepFrames = 240;
+  return [scroll, frame = 0]() mutable {
+    const int step = frame++ % (2 * kSweepFrames);
+    const int along = step < kSweepFrames ? step : 2 * kSweepFrames - step;
+    scroll->SetHorizontalNormalizedPosition(static_cast<float>(along) / kSweepFrames);
+  };
+}
+
+namespace {
+
+/// The sixty panels and their lines while the map moves under the finger.
+void QuestMapFrameOutsideGl(benchmark::State& state) {
+  GameSession game;
+  MeasureFramesOutsideGl(state, InLongQuestMap(game));
+}
+BENCHMARK(QuestMapFrameOutsideGl)->Apply(AsFrames);
 
 }  // namespace

@@ -1,15 +1,13 @@
-// What a frame of the rhythm game costs at its busiest: the boss on the field and some 150 notes on
-// their way to the two lanes, played by the automatic player.
+// What a frame of the rhythm game costs at its busiest: the boss on the field and the notes of a
+// dense chart on their way to the two lanes, played by the automatic player.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "benchmarks/frame_samples.h"
-#include "benchmarks/game_session.h"
-#include "engine/render/frame_builder.h"
-#include "engine/render/screen.h"
+#include "benchmarks/game_scenes.h"
 #include "engine/scene/scenes.h"
-#include "engine/step/frame.h"
 #include "rhythm_game/main/main.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/notes/notes_object.h"
@@ -24,10 +22,17 @@ using RhythmChartRow = MusicScoreSO::Param;
 constexpr int kRhythmHardMiddleBoss = 2;
 constexpr int kRhythmBossEntersMsec = 300;
 constexpr int kRhythmFirstNoteMsec = 1000;
-/// A note every 8 ms, the lanes in turn: the 1.25 s of travel hold about 150 of them.
-constexpr int kRhythmNoteSpacingMsec = 8;
-constexpr int kRhythmDenseNotes = 3000;
-constexpr size_t kRhythmNotesOnScreen = 150;
+/// The seconds a note takes from its entry to the lanes, and so the stretch of chart on screen.
+constexpr int kRhythmTravelMsec =
+    static_cast<int>(TAVRO::RhythmGame::NotesManager::DefaultTimeRequiredToHitPoint * 1000);
+/// The chart outlasts the filling of the lanes and the sampled frames after it, and no more: the
+/// game makes every note of a chart as it loads it.
+constexpr int kRhythmChartMsec = 14'000;
+/// Notes on screen in a busy chart as players meet it, and the most the game is built for.
+constexpr int kRhythmNotesOfAPlayer = 150;
+constexpr int kRhythmNotesAtMost = 1000;
+/// Up to a fiftieth of the notes may be between their judgement and their leaving.
+constexpr size_t kRhythmFillMargin = 50;
 
 bool IsLegacyKind(int kind, MusicScoreSO::NotesType type) { return kind == ToInt(type); }
 
@@ -40,8 +45,9 @@ RhythmChartRow FirstRow(const MusicScoreSO& chart, Pick pick) {
   throw std::runtime_error("the practice chart lacks a row the benchmark copies");
 }
 
-/// The practice chart's own rows, packed: its boss comes in at once and the notes follow densely.
-MusicScoreSO DenseChart(const MusicScoreSO& practice) {
+/// The practice chart's own rows, packed: its boss comes in at once and the notes follow, the lanes
+/// in turn, so closely that `onScreen` of them are on their way at any moment.
+MusicScoreSO DenseChart(const MusicScoreSO& practice, size_t onScreen) {
   using Kind = MusicScoreSO::NotesType;
   RhythmChartRow boss = FirstRow(practice, [](const RhythmChartRow& row) {
     return IsLegacyKind(row.topLaneNotesType, Kind::BossEntering);
@@ -57,9 +63,11 @@ MusicScoreSO DenseChart(const MusicScoreSO& practice) {
   chart.soundID = practice.soundID;
   boss.msec = kRhythmBossEntersMsec;
   chart.paramList.Add(boss);
-  for (int i = 0; i < kRhythmDenseNotes; ++i) {
+  const auto perTravel = static_cast<int64_t>(onScreen);
+  const int64_t notes = perTravel * kRhythmChartMsec / kRhythmTravelMsec;
+  for (int64_t i = 0; i < notes; ++i) {
     RhythmChartRow row = i % 2 == 0 ? top : bottom;
-    row.msec = kRhythmFirstNoteMsec + i * kRhythmNoteSpacingMsec;
+    row.msec = kRhythmFirstNoteMsec + static_cast<int>(i * kRhythmTravelMsec / perTravel);
     chart.paramList.Add(row);
   }
   return chart;
@@ -71,9 +79,9 @@ size_t NotesOnTheirWay(const TAVRO::RhythmGame::NotesManager& notes) {
   return count;
 }
 
-/// RunFrame and the building of the frame's passes, without the GL driver.
-void RhythmGameFrameOutsideGl(benchmark::State& state) {
-  GameSession game;
+}  // namespace
+
+KeepBusy InDenseRhythmGame(GameSession& game, size_t notes) {
   game.ReachTitle();
   game.EnterHome();
   TAVRO::RhythmGame::RhythmGameOption::SetOptionForOpenTest(kRhythmHardMiddleBoss, 0);
@@ -86,25 +94,32 @@ void RhythmGameFrameOutsideGl(benchmark::State& state) {
         return main && main->currentState() == RhythmMain::State::GameMain;
       },
       "the play");
-  const Ref<TAVRO::RhythmGame::NotesManager> notes = main->notesManager();
-  notes->LoadMusicScore(DenseChart(*main->LoadedMusicScore()), 0,
-                        {MusicScoreSO::NotesAttribute::Pride, MusicScoreSO::NotesAttribute::Lust});
-  notes->SetAutoPerformanceFlg(true);
-  game.WaitUntil(
-      [&] { return notes->BossEnemy() && NotesOnTheirWay(*notes) >= kRhythmNotesOnScreen; },
-      "the boss and the notes");
-  const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());
-  FrameBuilder builder;
-  FramePasses passes;
-  FrameSamples().Measure(state, [&] {
-    RunFrame(HeadlessHost::kFrameSeconds);
-    builder.Build(*screen, passes);
-  });
-  state.counters["notes"] = static_cast<double>(NotesOnTheirWay(*notes));
+  const Ref<TAVRO::RhythmGame::NotesManager> manager = main->notesManager();
+  manager->LoadMusicScore(
+      DenseChart(*main->LoadedMusicScore(), notes), 0,
+      {MusicScoreSO::NotesAttribute::Pride, MusicScoreSO::NotesAttribute::Lust});
+  manager->SetAutoPerformanceFlg(true);
+  // The notes already judged leave the lanes as new ones come in, a few short of the full count.
+  const size_t filled = notes - notes / kRhythmFillMargin;
+  game.WaitUntil([&] { return manager->BossEnemy() && NotesOnTheirWay(*manager) >= filled; },
+                 "the boss and the notes");
+  return {};
+}
+
+namespace {
+
+/// As many notes on screen as `state.range(0)` gives.
+void RhythmGameFrameOutsideGl(benchmark::State& state) {
+  GameSession game;
+  InDenseRhythmGame(game, static_cast<size_t>(state.range(0)));
+  MeasureFramesOutsideGl(state);
+  const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
+  state.counters["notes"] =
+      static_cast<double>(NotesOnTheirWay(*scene->GetComponent<RhythmMain>()->notesManager()));
 }
 BENCHMARK(RhythmGameFrameOutsideGl)
-    ->Iterations(kSampledFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Arg(kRhythmNotesOfAPlayer)
+    ->Arg(kRhythmNotesAtMost)
+    ->Apply(AsFrames);
 
 }  // namespace

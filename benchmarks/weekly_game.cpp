@@ -3,12 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
-#include "benchmarks/game_session.h"
+#include "benchmarks/game_scenes.h"
 #include "core/app/app_scene_manager.h"
 #include "data/quests/week_quest_map_data_manager.h"
-#include "engine/render/frame_builder.h"
-#include "engine/render/screen.h"
-#include "engine/step/frame.h"
 #include "ui_common/loading/loading_manager.h"
 #include "weekly_quest/entry.h"
 #include "weekly_quest/game/minigame_main.h"
@@ -63,42 +60,39 @@ Ref<MinigameMain> StartHardGame(GameSession& game) {
   return WeeklyApp()->Minigame();
 }
 
-/// A fresh order with its first spells traced by taps, so that its lines show.
+/// A fresh order with its first spells traced by taps, so that its lines show. Its frames are not
+/// drawn: the GL driver's threads would still be drawing them in the frames measured next.
 void TraceLines(GameSession& game, const Ref<MinigameMain>& running) {
   running->InitChallenge();
-  game.Frames(2);
+  game.driver.Frames(2);
   for (int i = 0; i < kTracedSpells; ++i) {
     const auto circle = running->ShownCircleOf(running->Data().SpellOrders[i]);
     game.driver.TapAt(game.driver.Locate(circle->gameObject()->name));
-    game.Frames(2);
+    game.driver.Frames(2);
   }
 }
 
-/// RunFrame and the building of the frame's passes, without the GL driver. Between frames, and
-/// outside their time, the clock is held up and the lines are traced again once they have faded.
-void WeeklyGameFrameOutsideGl(benchmark::State& state) {
-  GameSession game;
+}  // namespace
+
+KeepBusy InBusyWeeklyGame(GameSession& game) {
   OpenWeeklyMap(game);
   const Ref<MinigameMain> running = StartHardGame(game);
   TraceLines(game, running);
-  const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());
-  FrameBuilder builder;
-  FramePasses passes;
-  FrameSamples().Measure(
-      state,
-      [&] {
-        RunFrame(HeadlessHost::kFrameSeconds);
-        builder.Build(*screen, passes);
-      },
-      [&] {
-        running->Data().CurrentChallengeRemainingTime =
-            TAVRO::SceneWeekQuest::Game::MinigameData::kChallengeSeconds;
-        if (running->LiveLineEffects() == 0) TraceLines(game, running);
-      });
+  // The clock is held up, and the lines are traced again once they have faded.
+  return [&game, running] {
+    running->Data().CurrentChallengeRemainingTime =
+        TAVRO::SceneWeekQuest::Game::MinigameData::kChallengeSeconds;
+    if (running->LiveLineEffects() == 0) TraceLines(game, running);
+  };
 }
-BENCHMARK(WeeklyGameFrameOutsideGl)
-    ->Iterations(kSampledFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+
+namespace {
+
+/// What keeps the board busy runs frames of its own, and so between the frames measured.
+void WeeklyGameFrameOutsideGl(benchmark::State& state) {
+  GameSession game;
+  MeasureFramesOutsideGl(state, {}, InBusyWeeklyGame(game));
+}
+BENCHMARK(WeeklyGameFrameOutsideGl)->Apply(AsFrames);
 
 }  // namespace
