@@ -1,5 +1,6 @@
 // From the preparation dialog into a battle: what the start sends, and how a refusal is survived.
 #include "core/scene/scene_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "net/master/battle_stage_data_manager.h"
 #include "quest/api_manager.h"
 #include "scenario/scene_adv.h"
@@ -80,6 +81,24 @@ TEST_F(BattleStartTest, ASecondStartTapDuringAStartDoesNothing) {
   driver.Seconds(0.5f);
   EXPECT_EQ(server.Count(Net::Api::QuestStartPart::kPath), 1);
   EXPECT_EQ(server.Count(StartBattle::kPath), 1);
+}
+
+// Each character card's glow stick hangs off its corner, below the card's level and status.
+TEST_F(BattleStartTest, TheCharacterCardsTextsStayClearOfTheirGlowSticks) {
+  Open(kStoryBattle);
+  ToPage2();
+  for (const char* slot : {"Chara_1", "Chara_2", "Chara_3"}) {
+    const Ref<Transform> chara = GameObject::Find(slot)->transform();
+    const Rect stick = ScreenRect(*chara->Find("Stick"));
+    int texts = 0;
+    for (const auto& text : chara->Find("Card")->GetComponentsInChildren<Text>()) {
+      if (text->text.empty()) continue;
+      ++texts;
+      EXPECT_FALSE(ScreenRect(*text->transform()).Overlaps(stick))
+          << slot << ": \"" << text->text << "\" lies under the glow stick";
+    }
+    EXPECT_GT(texts, 0) << slot << " shows its level";
+  }
 }
 
 // A refused start, of the part or of its battle, leaves the dialog usable on page 2.

@@ -4,6 +4,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
+#include "core/app/app_scene_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "devserver/player/play_saves.h"
@@ -13,6 +14,7 @@
 #include "home/icons/app_icon_dock_ui.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
+#include "home/scene/scene_home.h"
 #include "home/system/home_system.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
@@ -196,6 +198,21 @@ TEST_F(HomeStartTest, FirstVisitShowsTheHomeLessonAndReportsIt) {
   const auto body = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
   EXPECT_EQ(body.tutorial_type, ToInt(TutorialType::Home));
   EXPECT_EQ(body.tutorial_step, 1);
+}
+
+// The app the player came back from may still be closing when the home starts; the home must not
+// take that for the login bonus opening its app, at the lock screen or after it.
+TEST_F(HomeStartTest, AHomeStartWhileTheLastAppStillClosesFinishesAndGivesTheInputBack) {
+  using TAVRO::SceneHome::SceneHome;
+  using TAVRO::SceneHome::App::AppSceneManager;
+  TapTitle();
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneHomeNew); }, "the home");
+  AppSceneManager::SetIsLoading(true);
+  driver.WaitUntil([] { return SceneHome::EnableIconCheck() && EventSystemInstance::Enabled(); },
+                   "the home's start to finish with the input on");
+  EXPECT_TRUE(AppSceneManager::IsLoading()) << "the closing app was held all along";
+  EXPECT_FALSE(SceneManager::IsLoaded(SceneId::SceneLogin));
+  AppSceneManager::SetIsLoading(false);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
-#include "login_bonus/entry.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -48,8 +47,7 @@ Step LockScreenSequence::Execute() {
   using SceneQuest::UI::Event::EventTopModalSetting;
   if (!SceneHome::IsHomeTutorial(true) && !EventTopModalSetting::IsOpenEventTopModal() &&
       SceneHome::OpenEventTopID() == 0) {
-    co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
-    if (App::AppSceneManager::IsLoading()) {
+    if (co_await PlayLoginBonusLeftHome()) {
       co_await ExecuteLoginBonus();
       NextSeq(SequenceType::MAIN, option);
       co_return;

@@ -20,7 +20,6 @@
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
-#include "login_bonus/entry.h"
 #include "net/api/home.h"
 #include "net/api/notice.h"
 #include "net/api/ranking.h"
@@ -219,11 +218,9 @@ Step PlayRankings(Shared<Network::Response::ReleaseEvent> released) {
 
 Step MainSequence::PlayLoginBonus(Action<> played_action) {
   if (SceneHome::IsHomeTutorial(false)) co_return;
-  // The home may start while the app it came back from is still closing: only a load that the
-  // playback began takes the player away, else the home would stop here with input off.
-  const bool loadingBefore = App::AppSceneManager::IsLoading();
-  co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
-  if (!loadingBefore && App::AppSceneManager::IsLoading()) played_action();
+  // The home may start while the app it came back from is still closing; only the bonus app's own
+  // load takes the player away, else the home would stop here with input off.
+  if (co_await PlayLoginBonusLeftHome()) played_action();
 }
 
 Step MainSequence::PlayUmbracastPopup(Action<> onMoveScene) {

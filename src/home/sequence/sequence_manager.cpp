@@ -6,6 +6,7 @@
 #include "home/scene/scene_home.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
+#include "login_bonus/entry.h"
 
 namespace TAVRO::SceneHome::Sequence {
 
@@ -60,6 +61,12 @@ void CreateHomeBackGround() {
   const auto set = user ? Data::DressupSetManager::GetData(user->set_character_id) : nullptr;
   if (const auto ui = Home::HomeUI::Instance(); ui && set)
     ui->CreateBackGroundObject(set->ImageID());
+}
+
+StepOf<bool> PlayLoginBonusLeftHome() {
+  const bool loadingBefore = App::AppSceneManager::IsLoading();
+  co_await SceneLoginBonus::PlayLoginBonus(SceneHome::ResponseLoginBonus());
+  co_return !loadingBefore && App::AppSceneManager::IsLoading();
 }
 
 }  // namespace TAVRO::SceneHome::Sequence

@@ -41,6 +41,9 @@ void ShowHomeUnderApps(bool shown);
 void ShowHomeUnderVisit(bool shown);
 /// The home's background of the home character's dress-up set, built anew.
 void CreateHomeBackGround();
+/// Plays the day's login bonuses and is true when they opened their app, that is when a load
+/// began during the playback; an app still closing behind the home does not count.
+StepOf<bool> PlayLoginBonusLeftHome();
 
 /// Wires the home's exits: a touch visit to SKINSHIP, an app opening over the home to APP_SCREEN.
 void SetExits(const Ref<SceneHome>& home, const Shared<Util::Sequence::SequenceOptionBase>& option);
