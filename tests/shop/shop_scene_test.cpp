@@ -11,6 +11,7 @@
 #include "net/api/user.h"
 #include "net/response_cache.h"
 #include "platform/purchasing/purchase_manager.h"
+#include "scenario/manager.h"
 #include "shop/entry.h"
 #include "shop/item/item_view_controller.h"
 #include "shop/modal/modal_important_subjects.h"
@@ -19,6 +20,7 @@
 #include "shop/ui/page_view_controller.h"
 #include "tests/home/home_test.h"
 #include "tests/support/shop_copies.h"
+#include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/web/web_view.h"
 
 namespace ShopSceneTest {
@@ -264,6 +266,45 @@ TEST_F(ShopSceneTest, AFinishActionWhileTheShopIsOpenRunsAtOnce) {
   EXPECT_FALSE(SceneShop::option.IsFromAdv) << "the open shop keeps its option";
   LeaveShop();
   EXPECT_EQ(finished, 1);
+}
+
+// A story's chat bar opens the paid tab and holds the story, even when tapped again while the
+// shop opens; the shop's back button returns to it, and the chat goes on where it was.
+TEST_F(ShopSceneTest, TheChatBarOfAStoryOpensThePaidTabAndTheStoryGoesOnWhenItCloses) {
+  ReachHomeQuietly();
+  const auto setting = New<TAVRO::Adv::PlaySetting>();
+  setting->scenarioCode = "main_01_03";
+  TAVRO::Adv::Manager::PlayWithScene(setting);
+  const std::string bill = "SnsRoom(Clone)/Bar/Billing/Plus";
+  driver.WaitUntil(
+      [&] {
+        if (driver.IsVisible(bill) && driver.IsVisible("InputForm/Send")) return true;
+        const Ref<GameObject> box = GameObject::Find("MessageBox");
+        const auto message =
+            box ? box->GetComponent<TAVRO::SceneTouch::UI::TouchMessageBoxUI>() : nullptr;
+        if (message && !message->IsMessaging && box->activeInHierarchy()) driver.TapAt({960, 620});
+        return false;
+      },
+      "the story's chat");
+  driver.Tap(bill);
+  ASSERT_TRUE(driver.IsTappable(bill)) << "the bar is still there while the shop opens";
+  driver.Tap(bill);
+  EXPECT_TRUE(setting->IsPause()) << "the second tap leaves the finish action to the visit";
+  WaitForTabs();
+  driver.WaitUntil([] { return IsOpen("NoctaCard"); }, "the paid tab");
+  EXPECT_TRUE(setting->IsPause()) << "the story waits for the shop";
+  EXPECT_TRUE(SceneShop::option.IsFromAdv);
+  Shot("shop_from_story");
+  driver.Tap("BackScreen/Back");
+  driver.WaitUntil([] { return !GameObject::Find("SpecialTab"); }, "the shop to close");
+  EXPECT_FALSE(setting->IsPause()) << "the finish action let the story go on";
+  EXPECT_FALSE(SceneShop::option.OnFinish);
+  driver.Tap("Answer2");
+  driver.Tap("InputForm/Send");
+  driver.WaitFor(ByText("Back to the story"));
+  driver.Tap(ByText("Back to the story"));
+  driver.WaitUntil([&] { return setting->IsFinished; }, "the end of the story");
+  WaitForNetwork();
 }
 
 TEST_F(ShopSceneTest, ATradeOnTheExchangeTabSendsItsLimitsAndShowsTheStubsCounter) {

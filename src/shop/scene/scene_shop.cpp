@@ -35,7 +35,14 @@ using Util::Purchasing::PurchaseManager;
 
 constexpr int kPhoneRenderTypeUI = 1;
 
+/// From the accepted entry until the visit's scene is gone: that visit runs the finish action.
+struct ShopVisit {
+  bool underWay = false;
+};
+bool& visitUnderWay() { return Global<ShopVisit>().underWay; }
+
 void ResetOption() {
+  visitUnderWay() = false;
   SceneShop::option = SceneOption();
   SceneShop::IsFromMission = false;
   SceneShop::IsFromEvent = false;
@@ -48,10 +55,15 @@ COMPONENT(::TAVRO::SceneShop::SceneShop)
 
 void SceneShop::Open(bool refused) {
   if (refused) {
-    // No visit will close to run it: whoever waits on the finish action goes on now.
+    // No visit will close to run it: whoever waits on the finish action goes on now. A second
+    // tap while the shop itself is still opening leaves it to that visit, or a story would play
+    // on under the shop.
+    const bool opening = visitUnderWay() && SceneHome::App::AppSceneManager::IsLoading();
+    if (opening) return;
     if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
     return;
   }
+  visitUnderWay() = true;
   SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneShop, -1, nullptr,
                                                 SceneHome::App::LoadOption::None, nullptr);
 }
@@ -110,6 +122,7 @@ void SceneShop::Awake() {
 }
 
 void SceneShop::OnDestroy() {
+  visitUnderWay() = false;
   if (prevPhoneRederType >= 0) PhoneFrame::SetRenderType(prevPhoneRederType);
   OnBillingByShopScene = nullptr;
   OnVipByShopScene = nullptr;
