@@ -2,6 +2,7 @@
 // it reports on leaving, and how the rest of the game opens it.
 #include <gmock/gmock.h>
 
+#include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
@@ -266,10 +267,21 @@ TEST_F(ShopSceneTest, AFinishActionWhileTheShopIsOpenRunsAtOnce) {
   EXPECT_FALSE(SceneShop::option.IsFromAdv) << "the open shop keeps its option";
   LeaveShop();
   EXPECT_EQ(finished, 1);
+  // Asked again while its own visit still opens, the shop leaves the action to that visit.
+  SettleApps();
+  SceneShop::PlayShopScene(ShopType::NoctaCard, true);
+  driver.Frames(2);
+  ASSERT_TRUE(TAVRO::SceneHome::App::AppSceneManager::IsLoading());
+  SceneShop::option.OnFinish = {kNoOwner, [&finished] { ++finished; }};
+  SceneShop::PlayShopScene(ShopType::NoctaCard, true);
+  EXPECT_EQ(finished, 1);
+  WaitForTabs();
+  LeaveShop();
+  EXPECT_EQ(finished, 2);
 }
 
-// A story's chat bar opens the paid tab and holds the story, even when tapped again while the
-// shop opens; the shop's back button returns to it, and the chat goes on where it was.
+// A story's chat bar opens the paid tab over the story and holds it; the shop's back button
+// returns to it, and the chat goes on where it was.
 TEST_F(ShopSceneTest, TheChatBarOfAStoryOpensThePaidTabAndTheStoryGoesOnWhenItCloses) {
   ReachHomeQuietly();
   const auto setting = New<TAVRO::Adv::PlaySetting>();
@@ -287,14 +299,12 @@ TEST_F(ShopSceneTest, TheChatBarOfAStoryOpensThePaidTabAndTheStoryGoesOnWhenItCl
       },
       "the story's chat");
   driver.Tap(bill);
-  ASSERT_TRUE(driver.IsTappable(bill)) << "the bar is still there while the shop opens";
-  driver.Tap(bill);
-  EXPECT_TRUE(setting->IsPause()) << "the second tap leaves the finish action to the visit";
   WaitForTabs();
   driver.WaitUntil([] { return IsOpen("NoctaCard"); }, "the paid tab");
   EXPECT_TRUE(setting->IsPause()) << "the story waits for the shop";
   EXPECT_TRUE(SceneShop::option.IsFromAdv);
   Shot("shop_from_story");
+  EXPECT_FALSE(driver.IsTappable(bill)) << "the shop covers the story's bar";
   driver.Tap("BackScreen/Back");
   driver.WaitUntil([] { return !GameObject::Find("SpecialTab"); }, "the shop to close");
   EXPECT_FALSE(setting->IsPause()) << "the finish action let the story go on";

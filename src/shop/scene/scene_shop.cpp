@@ -4,6 +4,7 @@
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/ui/graphics/canvas.h"
 #include "missions/entry.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
@@ -34,6 +35,9 @@ using Tutorial::TutorialStep;
 using Util::Purchasing::PurchaseManager;
 
 constexpr int kPhoneRenderTypeUI = 1;
+/// Just above the story's own screen (its bar, menu and chat), which a shop opened from a story
+/// covers.
+constexpr int kOverStoryOrder = 11;
 
 /// From the accepted entry until the visit's scene is gone: that visit runs the finish action.
 struct ShopVisit {
@@ -119,6 +123,8 @@ void SceneShop::Awake() {
   OnVipByShopScene = {this, &SceneShop::OnVip};
   OnUpdateImportantVisibleByShopScene = {this, &SceneShop::UpdateImportantButtonVisible};
   EventSystemInstance::SetEnabled(true);
+  if (const Ref<Canvas> canvas = GetComponent<Canvas>(); canvas && option.IsFromAdv)
+    canvas->sortingOrder = kOverStoryOrder;
 }
 
 void SceneShop::OnDestroy() {
