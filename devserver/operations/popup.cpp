@@ -2,6 +2,7 @@
 // A popup that was shown stays in the list; the client shows each one once a run.
 #include "devserver/api/operation.h"
 #include "devserver/operations/movies.h"
+#include "devserver/operations/sales.h"
 #include "devserver/server.h"
 #include "net/api/movie.h"
 #include "net/api/notice.h"
@@ -73,12 +74,13 @@ Shared<Response::AppealCard> AppealCardOf(Call& call, int popupId) {
   return appeal;
 }
 
-/// Popups whose end has passed are no longer announced.
+/// Popups whose end has passed are no longer announced, nor sales when none are offered.
 void FillPopups(Call& call, Response::Popup& record) {
   const HomePopups& seen = call.Get<HomePopups>();
   for (const PopupRow& row : call.Table<PopupRow>("popups")) {
     if (PopupListed(seen.closed, row.id)) continue;
     if (!row.end.empty() && ReadTime(row.end) <= call.now) continue;
+    if (PopupType{row.type} == PopupType::Sale && !IsOfferingSales()) continue;
     auto popup = MakeShared<PopupRow>(row);
     popup->appeal_card = AppealCardOf(call, row.id);
     record.list.Add(popup);

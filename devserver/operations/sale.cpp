@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "devserver/api/operation.h"
+#include "devserver/operations/sales.h"
 #include "net/api/notice.h"
 #include "net/master/master_sale.h"
 
@@ -25,11 +26,6 @@ struct SalesSeen {
   FIELDS(SalesSeen, viewed, offered)
 };
 
-bool IsOffering() {
-  const char* offering = std::getenv("TAVRO_OFFER_SALES");
-  return offering && *offering && std::string_view(offering) != "0";
-}
-
 bool Contains(const std::vector<int>& ids, int id) {
   return std::ranges::find(ids, id) != ids.end();
 }
@@ -39,6 +35,21 @@ bool IsGuerilla(const MasterSaleRow& row) {
   return type == SaleType::GuerillaLose || type == SaleType::GuerillaLvup ||
          type == SaleType::GuerillaAp || type == SaleType::GuerillaGacha;
 }
+
+}  // namespace
+
+bool IsOfferingSales() {
+  const char* offering = std::getenv("TAVRO_OFFER_SALES");
+  return offering && *offering && std::string_view(offering) != "0";
+}
+
+bool IsAnnouncedByPopup(Call& call, int saleId) {
+  return std::ranges::any_of(call.Table<Response::Popup::List>("popups"), [&](const auto& row) {
+    return PopupType{row.type} == PopupType::Sale && row.target_id == saleId;
+  });
+}
+
+namespace {
 
 /// Whether the call gave occasion for a surprise offer of that kind. The occasions are noted by
 /// the operations themselves: a battle lost or retired, a level reached, AP left below the part's
@@ -58,7 +69,7 @@ bool HasOccasion(const Call& call, SaleType type) {
 }
 
 void FillSales(Call& call, Response::Sale& record) {
-  if (!IsOffering()) return;
+  if (!IsOfferingSales()) return;
   const auto& seen = call.Get<SalesSeen>();
   for (const auto& master : call.master().master_sale.list) {
     if (!master || SaleType{master->sale_type} != SaleType::Normal) continue;
@@ -66,7 +77,10 @@ void FillSales(Call& call, Response::Sale& record) {
         {.sale_id = master->sale_id,
          .background_image = master->sale_code,
          .close = Response::FormatServerDate(call.now + TimeSpan::FromHours(kSaleHours)),
-         .is_popup = Contains(seen.viewed, master->sale_id) ? 0 : 1}));
+         .is_popup =
+             Contains(seen.viewed, master->sale_id) || IsAnnouncedByPopup(call, master->sale_id)
+                 ? 0
+                 : 1}));
   }
 }
 REGISTER(RecordSource, Supply<FillSales>())
@@ -75,7 +89,7 @@ REGISTER(RecordSource, Supply<FillSales>())
 // screen then takes its own kinds (the gacha the draw's, the battle's end the loss's and
 // level-up's, the map the AP's).
 void FillGuerillaSales(Call& call, Response::GuerillaSale& record) {
-  if (!IsOffering()) return;
+  if (!IsOfferingSales()) return;
   auto& seen = call.Get<SalesSeen>();
   for (const auto& master : call.master().master_sale.list) {
     if (!master || !HasOccasion(call, SaleType{master->sale_type}) ||

@@ -2,6 +2,8 @@
 // time-limited sale with its countdown, purchase and closing.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
 #include "home/entry.h"
@@ -9,7 +11,7 @@
 #include "net/api/shop.h"
 #include "shop/entry.h"
 #include "shop/sale/time_limit_sale_offer.h"
-#include "tests/home/home_test.h"
+#include "tests/home/announcement_test.h"
 
 namespace SaleTest {
 namespace {
@@ -143,6 +145,66 @@ TEST_F(SaleTest, AtItsCloseASaleShowsNoTimeLeftAndRefusesToSell) {
   EXPECT_EQ(
       TimeLimitSaleController::Offer::TimeLeftText(TimeSpan::FromDays(3) + TimeSpan::FromHours(2)),
       "3 days left");
+}
+
+/// The home of a player past the first chapter, against a server that offers its sales.
+class SalePopupTest : public AnnouncementTest {
+ protected:
+  void SetUp() override {
+    setenv("TAVRO_OFFER_SALES", "1", 1);
+    AnnouncementTest::SetUp();
+  }
+  void TearDown() override {
+    AnnouncementTest::TearDown();
+    unsetenv("TAVRO_OFFER_SALES");
+  }
+
+  /// What the home shows before its announcements: the video app's, then the sale it offers on
+  /// its own, then the ended event's ranking.
+  void CloseWhatComesFirst() {
+    driver.WaitFor("Modal_Umbracasv");
+    driver.Seconds(0.5f);
+    driver.Back();
+    driver.WaitUntilGone("Modal_Umbracasv");
+    driver.WaitFor("Modal_Sale/Card/Buttons/Close");
+    driver.Seconds(0.5f);
+    EXPECT_FALSE(driver.IsVisible("Modal_Sale/Card/HideFilter/HideToggle"))
+        << "only an announcement can be hidden";
+    driver.Tap("Modal_Sale/Card/Buttons/Close");
+    driver.WaitFor("Modal_Ranking");
+    driver.Tap("Modal_Ranking/Close");
+    driver.WaitUntilGone("Modal_Ranking");
+  }
+};
+
+// The server keeps each sale open for two days from the home's look, so the announcement, a few
+// dialogs later, counts down in hours below two days.
+TEST_F(SalePopupTest, TheHomesSaleAnnouncementIsSeenOnceAndHiddenForGoodWithItsToggle) {
+  constexpr int kSupperPopup = 5;
+  constexpr int kSupperSale = 601;
+  ReachTitleWithChapterOneCleared();
+  driver.Tap("GameStart");
+  CloseWhatComesFirst();
+  driver.WaitFor("Modal_Sale/Card/HideFilter/HideToggle");
+  const Ref<Transform> time = GameObject::Find("Modal_Sale")->transform()->Find("Card/Time/Text");
+  ASSERT_TRUE(time);
+  const auto left = time->GetComponent<Text>();
+  EXPECT_THAT(left->text, ::testing::MatchesRegex("47:[0-5][0-9]:[0-5][0-9] left"));
+  driver.Seconds(0.5f);
+  Shot("sale_home_popup");
+  WaitForNetwork();
+  const auto views = server.received("info/viewSale");
+  ASSERT_EQ(views.size(), 2u) << "the home's own sale, then the announced one";
+  EXPECT_EQ(FromJson<Api::InfoViewSale::PostData>(views[1].json)->sale_id, kSupperSale);
+  EXPECT_EQ(server.LastBody<Api::InfoViewPopup>().popup_id, kSupperPopup);
+
+  driver.Tap("Modal_Sale/Card/HideFilter/HideToggle");
+  driver.Tap("Modal_Sale/Card/Buttons/Close");
+  driver.WaitUntil([] { return !TimeLimitSaleController::IsExecuting(); }, "the sale's end");
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("info/closePopup"), 1);
+  EXPECT_EQ(server.LastBody<Api::InfoClosePopup>().popup_id, kSupperPopup);
+  EXPECT_EQ(server.Count("info/viewSale"), 2) << "each sale is reported seen once";
 }
 
 }  // namespace

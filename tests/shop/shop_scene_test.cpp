@@ -2,6 +2,7 @@
 // it reports on leaving, and how the rest of the game opens it.
 #include <gmock/gmock.h>
 
+#include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
@@ -11,6 +12,7 @@
 #include "net/api/user.h"
 #include "net/response_cache.h"
 #include "platform/purchasing/purchase_manager.h"
+#include "scenario/manager.h"
 #include "shop/entry.h"
 #include "shop/item/item_view_controller.h"
 #include "shop/modal/modal_important_subjects.h"
@@ -19,6 +21,7 @@
 #include "shop/ui/page_view_controller.h"
 #include "tests/home/home_test.h"
 #include "tests/support/shop_copies.h"
+#include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/web/web_view.h"
 
 namespace ShopSceneTest {
@@ -264,6 +267,54 @@ TEST_F(ShopSceneTest, AFinishActionWhileTheShopIsOpenRunsAtOnce) {
   EXPECT_FALSE(SceneShop::option.IsFromAdv) << "the open shop keeps its option";
   LeaveShop();
   EXPECT_EQ(finished, 1);
+  // Asked again while its own visit still opens, the shop leaves the action to that visit.
+  SettleApps();
+  SceneShop::PlayShopScene(ShopType::NoctaCard, true);
+  driver.Frames(2);
+  ASSERT_TRUE(TAVRO::SceneHome::App::AppSceneManager::IsLoading());
+  SceneShop::option.OnFinish = {kNoOwner, [&finished] { ++finished; }};
+  SceneShop::PlayShopScene(ShopType::NoctaCard, true);
+  EXPECT_EQ(finished, 1);
+  WaitForTabs();
+  LeaveShop();
+  EXPECT_EQ(finished, 2);
+}
+
+// A story's chat bar opens the paid tab over the story and holds it; the shop's back button
+// returns to it, and the chat goes on where it was.
+TEST_F(ShopSceneTest, TheChatBarOfAStoryOpensThePaidTabAndTheStoryGoesOnWhenItCloses) {
+  ReachHomeQuietly();
+  const auto setting = New<TAVRO::Adv::PlaySetting>();
+  setting->scenarioCode = "main_01_03";
+  TAVRO::Adv::Manager::PlayWithScene(setting);
+  const std::string bill = "SnsRoom(Clone)/Bar/Billing/Plus";
+  driver.WaitUntil(
+      [&] {
+        if (driver.IsVisible(bill) && driver.IsVisible("InputForm/Send")) return true;
+        const Ref<GameObject> box = GameObject::Find("MessageBox");
+        const auto message =
+            box ? box->GetComponent<TAVRO::SceneTouch::UI::TouchMessageBoxUI>() : nullptr;
+        if (message && !message->IsMessaging && box->activeInHierarchy()) driver.TapAt({960, 620});
+        return false;
+      },
+      "the story's chat");
+  driver.Tap(bill);
+  WaitForTabs();
+  driver.WaitUntil([] { return IsOpen("NoctaCard"); }, "the paid tab");
+  EXPECT_TRUE(setting->IsPause()) << "the story waits for the shop";
+  EXPECT_TRUE(SceneShop::option.IsFromAdv);
+  Shot("shop_from_story");
+  EXPECT_FALSE(driver.IsTappable(bill)) << "the shop covers the story's bar";
+  driver.Tap("BackScreen/Back");
+  driver.WaitUntil([] { return !GameObject::Find("SpecialTab"); }, "the shop to close");
+  EXPECT_FALSE(setting->IsPause()) << "the finish action let the story go on";
+  EXPECT_FALSE(SceneShop::option.OnFinish);
+  driver.Tap("Answer2");
+  driver.Tap("InputForm/Send");
+  driver.WaitFor(ByText("Back to the story"));
+  driver.Tap(ByText("Back to the story"));
+  driver.WaitUntil([&] { return setting->IsFinished; }, "the end of the story");
+  WaitForNetwork();
 }
 
 TEST_F(ShopSceneTest, ATradeOnTheExchangeTabSendsItsLimitsAndShowsTheStubsCounter) {

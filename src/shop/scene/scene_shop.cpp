@@ -4,6 +4,7 @@
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/ui/graphics/canvas.h"
 #include "missions/entry.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
@@ -34,8 +35,18 @@ using Tutorial::TutorialStep;
 using Util::Purchasing::PurchaseManager;
 
 constexpr int kPhoneRenderTypeUI = 1;
+/// Just above the story's own screen (its bar, menu and chat), which a shop opened from a story
+/// covers.
+constexpr int kOverStoryOrder = 11;
+
+/// From the accepted entry until the visit's scene is gone: that visit runs the finish action.
+struct ShopVisit {
+  bool underWay = false;
+};
+bool& visitUnderWay() { return Global<ShopVisit>().underWay; }
 
 void ResetOption() {
+  visitUnderWay() = false;
   SceneShop::option = SceneOption();
   SceneShop::IsFromMission = false;
   SceneShop::IsFromEvent = false;
@@ -48,10 +59,15 @@ COMPONENT(::TAVRO::SceneShop::SceneShop)
 
 void SceneShop::Open(bool refused) {
   if (refused) {
-    // No visit will close to run it: whoever waits on the finish action goes on now.
+    // No visit will close to run it: whoever waits on the finish action goes on now. A second
+    // tap while the shop itself is still opening leaves it to that visit, or a story would play
+    // on under the shop.
+    const bool opening = visitUnderWay() && SceneHome::App::AppSceneManager::IsLoading();
+    if (opening) return;
     if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
     return;
   }
+  visitUnderWay() = true;
   SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneShop, -1, nullptr,
                                                 SceneHome::App::LoadOption::None, nullptr);
 }
@@ -107,9 +123,12 @@ void SceneShop::Awake() {
   OnVipByShopScene = {this, &SceneShop::OnVip};
   OnUpdateImportantVisibleByShopScene = {this, &SceneShop::UpdateImportantButtonVisible};
   EventSystemInstance::SetEnabled(true);
+  if (const Ref<Canvas> canvas = GetComponent<Canvas>(); canvas && option.IsFromAdv)
+    canvas->sortingOrder = kOverStoryOrder;
 }
 
 void SceneShop::OnDestroy() {
+  visitUnderWay() = false;
   if (prevPhoneRederType >= 0) PhoneFrame::SetRenderType(prevPhoneRederType);
   OnBillingByShopScene = nullptr;
   OnVipByShopScene = nullptr;
