@@ -10,7 +10,6 @@
 #include "devserver/player/tutorials.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
-#include "net/master/master_quest_data_manager.h"
 #include "tests/weekly_quest/weekly_quest_test.h"
 #include "weekly_quest/quest_select/attribute_modal/modal_attribute.h"
 
@@ -114,23 +113,17 @@ TEST_F(WeeklyMapTest, AHardPlaceNewlyOpenedPlaysItsPinTellsTheServerAndToastsOnc
 
 TEST_F(WeeklyMapTest, ANormalPlaceThatTheMainStoryOpensSinceTheLastVisitIsFetchedAndShownOpen) {
   // The main story's part that opens Normal, which the sample world leaves out, on a map of the
-  // second chapter; today's Easy cleared, the part not yet.
-  ReachTitle();
-  OnServer([](devserver::Call& call) {
+  // second chapter, before the game loads the master; today's Easy cleared, the part not yet.
+  server.game().Edit(0, [](devserver::Call& call) {
     const auto& mode = call.master().master_quest.list.front()->chapter[1]->mode.front();
     auto part = MakeShared<TAVRO::Network::Response::MasterQuest::List::Chapter::Mode::Part>(
         *mode->part.front());
     part->id = ModalQuestOrder::Hard5_15PartId;
     mode->part.Add(part);
+  });
+  OpenWeeklyQuests([](devserver::Call& call) {
     call.Get<devserver::WeekQuests>().LevelOf(devserver::WeekQuestDayOf(call.now), 1).is_clear = 1;
   });
-  Relaunch();
-  ReachAppList();
-  ASSERT_FALSE(
-      TAVRO::Data::MasterQuestDataManager::GetPartCode(ModalQuestOrder::Hard5_15PartId).empty());
-  server.ForgetReceived();
-  driver.Tap("Icon_Weekquest");
-  WaitForMap();
   ASSERT_EQ(server.Count("weekQuest/getList"), 1);
   EXPECT_TRUE(driver.IsVisible("Pin_lake/Lock")) << "Normal waits for the story";
 
