@@ -6,7 +6,9 @@
 #include "core/extensions/date_time_extension.h"
 #include "core/time/game_timer.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "devserver/player/quest_progress.h"
 #include "devserver/player/tutorials.h"
+#include "net/api/quest.h"
 #include "net/api/system.h"
 #include "tests/weekly_quest/weekly_quest_test.h"
 #include "weekly_quest/quest_select/attribute_modal/modal_attribute.h"
@@ -20,6 +22,7 @@ using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::TutorialType;
 using TAVRO::Network::Api::WeekQuestGetList;
 using TAVRO::Network::Api::WeekQuestViewUnlock;
+using TAVRO::SceneWeekQuest::QuestSelect::OrderModal::ModalQuestOrder;
 using TAVRO::Tutorial::TutorialManager;
 using TAVRO::Tutorial::TutorialStep;
 
@@ -106,6 +109,45 @@ TEST_F(WeeklyMapTest, AHardPlaceNewlyOpenedPlaysItsPinTellsTheServerAndToastsOnc
   VisitAgain();
   WaitForMap();
   EXPECT_EQ(server.Count("weekQuest/viewUnlock"), 0) << "an unlock is presented once";
+}
+
+TEST_F(WeeklyMapTest, ANormalPlaceThatTheMainStoryOpensSinceTheLastVisitIsFetchedAndShownOpen) {
+  // The main story's part that opens Normal, which the sample world leaves out, on a map of the
+  // second chapter, before the game loads the master; today's Easy cleared, the part not yet.
+  server.game().Edit(0, [](devserver::Call& call) {
+    const auto& mode = call.master().master_quest.list.front()->chapter[1]->mode.front();
+    auto part = MakeShared<TAVRO::Network::Response::MasterQuest::List::Chapter::Mode::Part>(
+        *mode->part.front());
+    part->id = ModalQuestOrder::Hard5_15PartId;
+    mode->part.Add(part);
+  });
+  OpenWeeklyQuests([](devserver::Call& call) {
+    call.Get<devserver::WeekQuests>().LevelOf(devserver::WeekQuestDayOf(call.now), 1).is_clear = 1;
+  });
+  ASSERT_EQ(server.Count("weekQuest/getList"), 1);
+  EXPECT_TRUE(driver.IsVisible("Pin_lake/Lock")) << "Normal waits for the story";
+
+  // The player clears the part in the story; the quest map's opening fetch tells the game.
+  VisitAgain([this] {
+    OnServer([](devserver::Call& call) {
+      call.Get<devserver::QuestProgress>().Play(ModalQuestOrder::Hard5_15PartId).is_clear = 1;
+    });
+    Send<TAVRO::Network::Api::QuestGetChapter>();
+  });
+  WaitForMap();
+  ASSERT_EQ(server.Count("weekQuest/getList"), 1) << "the stored map says Normal is locked";
+  EXPECT_EQ(server.LastBody<WeekQuestGetList>().is_daily_update, 1);
+  EXPECT_TRUE(driver.IsVisible("Pin_lake/Pin")) << "the reply opens Normal";
+  EXPECT_FALSE(driver.IsVisible("Pin_lake/Lock"));
+  EXPECT_TRUE(driver.IsVisible("Pin_tower/Lock")) << "Hard still waits for Normal";
+  ASSERT_EQ(server.Count("weekQuest/viewUnlock"), 1);
+  EXPECT_EQ(server.LastBody<WeekQuestViewUnlock>().difficulty_type, 2);
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("WEEKQUEST_UNLOCK_TOAST_NORMAL"))));
+  Shot("weekly_map_normal_opened");
+
+  VisitAgain();
+  WaitForMap();
+  EXPECT_EQ(server.Count("weekQuest/getList"), 0) << "the fetched map is current";
 }
 
 TEST_F(WeeklyMapTest, InTheAllDayWindowTodayShowsFirstAndTheArrowsWrapThroughEveryWeekday) {
