@@ -161,6 +161,15 @@ std::string ShownText(const Ref<GameObject>& root, const std::string& path) {
   return root->transform()->Find(path)->GetComponent<Text>()->text;
 }
 
+/// The shown tap hints of the scene, as they read.
+std::vector<std::string> TapHints() {
+  std::vector<std::string> hints;
+  for (const Ref<Text>& text : GameObject::Find("RhythmCanvas")->GetComponentsInChildren<Text>()) {
+    if (text->key.starts_with("RHYTHM_TAP_HINT")) hints.push_back(text->text);
+  }
+  return hints;
+}
+
 class QuestPlayTest : public RhythmGameTest {
  protected:
   /// The record the battle preparation fills for the stage's battle part; with `chart`, its master
@@ -228,6 +237,24 @@ TEST_F(QuestPlayTest, AQuestPlaysTheChartOfItsMasterRowAndReportsItsEndToTheQues
   EXPECT_TRUE(TAVRO::SceneBattle::CurrentOption().IsWin);
   EXPECT_EQ(Preferences::GetInt("QUEST_HIGH_SCORE1"), body.score) << "kept for the next play";
   EXPECT_EQ(Main::HighScore(1), 0) << "practice chart 1's best is not touched";
+}
+
+TEST_F(QuestPlayTest, ASecondQuestPlayInOneRunReadsItsTapHintsAndEndsWithItsSong) {
+  const std::vector<std::string> kHints = {"Top lane", "Bottom lane"};
+  for (int play = 0; play < 2; ++play) {
+    LaunchFromTheQuest();
+    EXPECT_EQ(TapHints(), kHints) << "play " << play + 1;
+    const Ref<Main> game = Game();
+    game->notesManager()->SetAutoPerformanceFlg(true);
+    WaitForTheEnd();
+    driver.WaitUntil(
+        [&] {
+          return game->ShownResult() && game->ShownResult()->state() == ResultUI::State::Wait;
+        },
+        "the result");
+    driver.Tap("OK");
+    driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneQuest")); }, "the quest map");
+  }
 }
 
 TEST_F(QuestPlayTest, ALostQuestPlayIsReportedAsALoss) {
