@@ -227,6 +227,20 @@ TEST_F(BundleManagerTest, ALoadThatJoinsADownloadStillOpensTheBundle) {
   EXPECT_TRUE(Manager::GetLoadedAssetbundle("sound/se/menu058"));
 }
 
+TEST_F(BundleManagerTest, ALoadOutlastsEveryDownloadOnlyEntryItJoins) {
+  const std::string bundle = "sound/se/menu058";
+  const Ref<Operation> first = Manager::DownloadAsset(bundle);
+  const Ref<Operation> load = Manager::LoadAsset(bundle, "");
+  RunUntilOver({first});
+  // The background downloads queue the bundle again before the load looks, so it joins that too.
+  const Ref<Operation> second = Manager::DownloadAsset(bundle);
+  EXPECT_TRUE(load->KeepWaiting());
+  RunUntilOver({second});
+  RunUntilOver({load});
+  EXPECT_EQ(load->Error(), AssetBundleError::None);
+  EXPECT_TRUE(Manager::GetLoadedAssetbundle(bundle));
+}
+
 TEST_F(BundleManagerTest, AFailedDependencyEndsTheLoad) {
   const auto served = Manager::Manifest();
   ManifestRecord::Data data = *served->Find("sound/se/menu053");

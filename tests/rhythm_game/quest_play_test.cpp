@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/blur/camera_blur.h"
+#include "core/ui/blur/modal_blur.h"
 #include "dance_battle/entry.h"
 #include "engine/base/preferences.h"
 #include "engine/input/input.h"
@@ -17,10 +20,12 @@
 #include "rhythm_game/notes/boss_enemy_notes.h"
 #include "rhythm_game/notes/long_tap_notes.h"
 #include "rhythm_game/notes/notes_manager.h"
+#include "rhythm_game/notes/notes_types.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/result/result_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -162,8 +167,56 @@ std::string ShownText(const Ref<GameObject>& root, const std::string& path) {
   return root->transform()->Find(path)->GetComponent<Text>()->text;
 }
 
+/// The shown tap hints of the scene, as they read.
+std::vector<std::string> TapHints() {
+  std::vector<std::string> hints;
+  for (const Ref<Text>& text : GameObject::Find("RhythmCanvas")->GetComponentsInChildren<Text>()) {
+    if (text->key.starts_with("RHYTHM_TAP_HINT")) hints.push_back(text->text);
+  }
+  return hints;
+}
+
+/// The ways out of a quest play to the quest map.
+enum class WayOut { Retire, GameOver, BackFromTheResult };
+
+struct LeaveRoute {
+  const char* name;
+  WayOut way;
+};
+
+const LeaveRoute kLeaveRoutes[] = {{"retire", WayOut::Retire},
+                                   {"game over", WayOut::GameOver},
+                                   {"back from the result", WayOut::BackFromTheResult}};
+
 class QuestPlayTest : public RhythmGameTest {
  protected:
+  void WaitForTheResultsOK() {
+    driver.WaitUntil(
+        [] {
+          return Game()->ShownResult() && Game()->ShownResult()->state() == ResultUI::State::Wait;
+        },
+        "the result");
+  }
+
+  /// From a running play; a game over is what an unplayed song comes to.
+  void LeaveBy(WayOut way) {
+    switch (way) {
+      case WayOut::Retire:
+        driver.Seconds(2);
+        driver.Tap("PauseButton");
+        driver.WaitUntil([] { return Game()->isPause(); }, "the pause window");
+        driver.Tap("Retire");
+        break;
+      case WayOut::GameOver:
+        break;
+      case WayOut::BackFromTheResult:
+        Game()->notesManager()->SetAutoPerformanceFlg(true);
+        WaitForTheResultsOK();
+        driver.Tap("OK");
+        break;
+    }
+  }
+
   /// The record the battle preparation fills for the stage's battle part; with `chart`, its master
   /// row names that chart instead.
   void LaunchFromTheQuest(int stage = kStage, const std::string& chart = {}) {
@@ -255,6 +308,62 @@ TEST_F(QuestPlayTest, APlayHandedOverWithInputOffTakesTheFirstNotesTap) {
   EXPECT_TRUE(first->isEnded());
   EXPECT_EQ(game->beatResults().at(TimingType::Miss), 0);
   EXPECT_EQ(game->beatResults().at(TimingType::Perfect), 1);
+}
+
+TEST_F(QuestPlayTest, ASecondQuestPlayInOneRunReadsItsTapHintsAndEndsWithItsSong) {
+  const std::vector<std::string> kHints = {"Top lane", "Bottom lane"};
+  for (int play = 0; play < 2; ++play) {
+    LaunchFromTheQuest();
+    EXPECT_EQ(TapHints(), kHints) << "play " << play + 1;
+    LeaveBy(WayOut::BackFromTheResult);
+    driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneQuest")); }, "the quest map");
+  }
+}
+
+TEST_F(QuestPlayTest, EveryWayOutOfThePlayLeavesTheQuestMapFreeToUse) {
+  for (const LeaveRoute& route : kLeaveRoutes) {
+    SCOPED_TRACE(route.name);
+    LaunchFromTheQuest();
+    LeaveBy(route.way);
+    driver.WaitUntil([] { return !Scenes::Find("SceneRhythmGame") && Scenes::Find("SceneQuest"); },
+                     "the quest map");
+    driver.Frames(2);
+    EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple()) << "a loading overlay";
+    EXPECT_EQ(Common::Modal::ModalBlur::Counter(), 0) << "a blurred dialog";
+    EXPECT_FALSE(CameraBlur::IsInstance() && CameraBlur::Instance()->IsEnable()) << "a blur";
+    EXPECT_TRUE(EventSystemInstance::Enabled()) << "input off";
+    const Ref<GameObject> probe = GameObject::Create("BackProbe");
+    bool backTaken = false;
+    TAVRO::BackButtonManager::SetBackAction(
+        {probe->AddComponent<BehaviourBase>(), [&backTaken] { backTaken = true; }});
+    driver.Back();
+    driver.Frames(2);
+    EXPECT_TRUE(backTaken) << "the back key held";
+    Destroy(probe);
+  }
+}
+
+TEST_F(QuestPlayTest, DamageAfterTheSongHasEndedStartsNoGameOver) {
+  LaunchFromTheQuest();
+  const Ref<Main> game = Game();
+  game->notesManager()->SetAutoPerformanceFlg(true);
+  WaitForTheEnd();
+  ASSERT_EQ(game->currentState(), Main::State::GameEnd);
+  // The notes run on past the end; a tap note that passes unplayed then hurts the runner.
+  TAVRO::RhythmGame::OnBeatNotesResult missed;
+  missed.resultType = TAVRO::RhythmGame::OnBeatNotesResult::ResultType::Pass;
+  missed.timing = TimingType::Miss;
+  missed.notesData = game->notesManager()->NotesList().front()->CurrentNotesData();
+  while (game->playerHP() > 0) {
+    const int before = game->playerHP();
+    game->notesManager()->onBeatAction(missed);
+    ASSERT_LT(game->playerHP(), before) << "a missed note hurts";
+  }
+  driver.Frames(2);
+  EXPECT_EQ(game->currentState(), Main::State::GameEnd);
+  WaitForTheResultsOK();
+  EXPECT_EQ(server.Count(QuestEndBattle::kPath), 1);
+  EXPECT_EQ(server.LastBody<QuestEndBattle>().result_type, 1) << "the song was played through";
 }
 
 TEST_F(QuestPlayTest, ALostQuestPlayIsReportedAsALoss) {

@@ -1,5 +1,7 @@
 #include "content/bundles/operation.h"
 
+#include <algorithm>
+
 #include "content/bundles/manager.h"
 
 namespace AssetBundles {
@@ -39,22 +41,36 @@ bool LoadAssetOperation::Update() {
 
   const Ref<engine::Bundle> bundle = Manager::GetLoadedAssetbundle(assetbundleName);
   if (!bundle) {
-    // A joined entry that only downloaded, or a dependency that closed meanwhile: queue the
-    // loads again, once, rather than wait for a bundle that nothing will open.
-    if (std::exchange(requeued_, true)) {
+    // Nothing will open the bundle now, so queue the loads again rather than wait for good. A
+    // joined entry that only downloads never opens it, however many of them the background
+    // downloads queue, so joining one costs no retry; a load entry that ended with the bundle
+    // closed (a dependency unloaded meanwhile) gets one.
+    if (!JoinedDownloadOnly() && std::exchange(requeued_, true)) {
       error_ = AssetBundleError::LoadFailed;
       return false;
     }
-    const auto manifest = Manager::Manifest();
-    for (const std::string& name : manifest->GetAllDependencies(assetbundleName)) {
-      if (const Ref<WWW> queued = Manager::_AddQueue(name, tag_)) dependencies_.push_back(queued);
-    }
-    www = Manager::_AddQueue(assetbundleName, tag_);
+    Requeue();
     return true;
   }
   if (assetName.empty()) return false;
   request = bundle->LoadAssetAsync(assetName, type);
   return request->KeepWaiting();
+}
+
+bool LoadAssetOperation::JoinedDownloadOnly() const {
+  const auto downloadsOnly = [](const OptionalRef<WWW>& joined) {
+    return joined && joined->Type() == WWW::WWWType::DownloadAndSaveFileOnly;
+  };
+  return downloadsOnly(www) || std::ranges::any_of(dependencies_, downloadsOnly);
+}
+
+void LoadAssetOperation::Requeue() {
+  // The entries waited on so far have all ended without an error; only the new ones count.
+  dependencies_.clear();
+  for (const std::string& name : Manager::Manifest()->GetAllDependencies(assetbundleName)) {
+    if (const Ref<WWW> queued = Manager::_AddQueue(name, tag_)) dependencies_.push_back(queued);
+  }
+  www = Manager::_AddQueue(assetbundleName, tag_);
 }
 
 Ref<Object> LoadAssetOperation::LoadedAsset() const {

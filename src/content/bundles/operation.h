@@ -51,6 +51,8 @@ class LoadAssetOperation final : public Operation {
  private:
   bool Update() override;
   bool IsWaitingFor(const Ref<WWW>& request) const;
+  bool JoinedDownloadOnly() const;
+  void Requeue();
   Ref<Object> LoadedAsset() const override;
 
   OptionalRef<engine::AssetRequest> request;

@@ -302,6 +302,8 @@ void Main::UpdateElapsedTime(float time) {
 void Main::PlayBGM() {
   const Ref<SoundSource> music = CRISoundManager::BGM();
   music->StopAll();
+  // The result loops its music on this channel; the song plays once, and its end ends the play.
+  music->Source()->loop = false;
   m_bgmPlayInfo = music->GetPlayback(music->Play(kMusicCue));
   scoreGauge->Init(m_bgmPlayInfo, bgmLength);
   isPlayedBGM = true;
