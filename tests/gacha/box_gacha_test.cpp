@@ -4,6 +4,7 @@
 #include "data/events/box_gacha_data_manager.h"
 #include "data/save/save_data.h"
 #include "devserver/player/gacha_draws.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "gacha/box/box_draw_rules.h"
 #include "gacha/box/box_gacha_root.h"
 #include "gacha/box/modal_box_result.h"
@@ -186,6 +187,24 @@ TEST_F(BoxGachaTest, DrawingAgainFromTheResultEmptiesTheBoxAndMovesOnToTheNext) 
       ByText(Format(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST"), 2)));
   EXPECT_EQ(BoxGachaDataManager::Get(kFestival)->Data->GetData(kStarlit)->GetCurrentBoxNum(), 2);
   EXPECT_EQ(StoredPoints(), 100000 - 50 * 50);
+}
+
+TEST_F(BoxGachaTest, CloseUnderTheDrawAgainButtonsClosesTheResultAndDrawsNothing) {
+  OpenBoxGacha(100000, kStarlit);
+  driver.Tap("Draw1/Press");
+  driver.WaitFor("ModalResult/Again10");
+  driver.Seconds(0.5f);
+  Shot("box_gacha_draw_again");
+  // Close's upper edge, under the single draw's button.
+  const Ref<Transform> card = GameObject::Find("ModalResult")->transform()->Find("Card");
+  const Rect close = engine::ScreenRect(*card->Find("Close"));
+  const Rect again = engine::ScreenRect(*card->Find("Again/Again1"));
+  EXPECT_GT(again.y - (close.y + close.height), 16) << "the buttons keep apart";
+  driver.TapAt({close.x + close.width * 0.15f, close.y + close.height - 3});
+  driver.WaitUntilGone("ModalResult");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("gacha/buyBox"), 1);
+  EXPECT_EQ(StoredPoints(), 100000 - 50);
 }
 
 TEST_F(BoxGachaTest, WithThePrizeDrawnTheSkipAsksAndACancelSendsNothing) {

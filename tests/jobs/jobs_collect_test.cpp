@@ -4,6 +4,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/characters/character_manager.h"
 #include "devserver/player/wallet.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "jobs/member/member_list_ui.h"
 #include "tests/jobs/jobs_test.h"
 
@@ -109,6 +110,14 @@ TEST_F(JobsCollectTest, AFinishedJobIsCollectedWithItsPayCountedUpAndTheJobsItOp
   EXPECT_TRUE(driver.IsVisible(ByText("600"))) << "two at 300, counted up";
   EXPECT_EQ(JobResultModal::Instance()->RewardItems().size(), 1u) << "the lamp oil, not the pay";
   EXPECT_GT(TAVRO::Data::CharacterManager::GetById(kAurend)->Lp(), bondBefore);
+  // The bond popup at the top of the screen leaves the dialog's title clear.
+  const Ref<GameObject> bond = GameObject::Find("RelationInfo");
+  ASSERT_TRUE(bond);
+  const Rect popup = engine::ScreenRect(*bond->transform()->Find("Toast"));
+  const Rect title =
+      engine::ScreenRect(*JobResultModal::Instance()->transform()->Find("Sheet/Ribbon"));
+  EXPECT_FALSE(popup.Overlaps(title))
+      << "the popup's bottom at " << popup.y << ", the title's top at " << title.y + title.height;
   Shot("jobs_result");
 
   CloseResult();

@@ -2,6 +2,7 @@
 
 #include "core/time/game_timer.h"
 #include "data/events/event_data_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "events/entry.h"
 #include "home/entry.h"
 #include "quest/ui/base_icon_ui.h"
@@ -147,6 +148,12 @@ TEST_F(QuestEventTest, TheMapShowsTheBoostsThatRunButNoneAtThePlainRate) {
   EXPECT_TRUE(driver.IsVisible("CampaignControl/ExpBoost"));
   EXPECT_TRUE(driver.IsVisible("CampaignControl/DropBoost"));
   EXPECT_FALSE(driver.IsVisible("CampaignControl/CoinBoost")) << "its rate is 100";
+  // Without a hunt's points the events take the top of the corner, clear of the newest part.
+  const Ref<GameObject> newMark = GameObject::Find("New");
+  ASSERT_TRUE(newMark);
+  const Rect events =
+      engine::ScreenRect(*GameObject::Find("EventButtonControl")->transform()->Find("EventButton"));
+  EXPECT_FALSE(events.Overlaps(engine::ScreenRect(*newMark->transform())));
   Shot("quest_map_boosts");
 }
 

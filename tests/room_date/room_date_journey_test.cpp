@@ -89,7 +89,7 @@ TEST_P(RoomLightTest, ThePinOpensTheRoomLitByDayAndDarkInTheEvening) {
   driver.WaitUntil([] { return !OpenRoom().empty(); }, "a room");
   EXPECT_EQ(OpenRoom(), GetParam().room);
   driver.WaitFor("DateChoice1");
-  EXPECT_TRUE(driver.IsVisible(ByText("お名前の部屋")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Corvash's room"))) << "the title bar names whose room it is";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hours, RoomLightTest,
@@ -482,6 +482,7 @@ TEST_F(RoomDateTest, APresentWithTwoInTheRoomAsksThenCallsTheChosenOneAlone) {
   driver.Tap("PresentButton");
   driver.WaitFor(ByText("2人キリの時にしか上げられないけど\nそのキャラを呼び出す？"));
   driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText("Aurend & Corvash's room")));
   Shot("room_present_ask");
   driver.Tap(ByText("YES"));
   driver.WaitFor("Chara2");
@@ -491,6 +492,7 @@ TEST_F(RoomDateTest, APresentWithTwoInTheRoomAsksThenCallsTheChosenOneAlone) {
   // Corvash alone now: his daily here begins.
   WaitForLine("I've a jar of buttons nobody has counted.");
   EXPECT_EQ(*room.charaId, std::vector<int>{2});
+  EXPECT_TRUE(driver.IsVisible(ByText("Corvash's room"))) << "the title follows who is in the room";
 }
 
 }  // namespace

@@ -94,6 +94,9 @@ void QuestUI::SetActiveUI(QuestUINumber num, bool active) {
       break;
     case QuestUINumber::HANT_POINT_INFO:
       SetActive(ui->hantPointInfoUI.get(), active);
+      // Both live in the top right corner: the events make way for the hunt points.
+      if (ui->eventButton && ui->hantPointInfoUI)
+        ui->eventButton->KeepBelow(ui->hantPointInfoUI->transform(), active);
       break;
     case QuestUINumber::EVENT_BUTTON_CONTROL:
       SetActive(ui->eventButton.get(), active);

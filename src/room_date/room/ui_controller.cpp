@@ -64,13 +64,17 @@ void RoomDateUIController::HeaderInit(Action<> goHome, Action<> returnAction, Sc
                                       std::string titleName) {
   goHomeAct = std::move(goHome);
   returnAct = std::move(returnAction);
+  SetTitle(std::move(titleName));
   if (title) {
-    title->SetTitle(std::move(titleName));
     title->SetBackAppMode(SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(sceneId),
                           {this, &RoomDateUIController::OnBack}, false);
     title->SetNozoki(false);
   }
   SetButtonListener(homeBtn, goHomeAct, true);
+}
+
+void RoomDateUIController::SetTitle(std::string titleName) {
+  if (title) title->SetTitle(std::move(titleName));
 }
 
 void RoomDateUIController::OnBack() {

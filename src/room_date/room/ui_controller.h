@@ -32,6 +32,8 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   void AfterShare() override;
 
   void HeaderInit(Action<> goHome, Action<> returnAction, SceneId sceneId, std::string titleName);
+  /// The title bar's text, set again when the room's characters change.
+  void SetTitle(std::string titleName);
   void SetCharaChange(Action<int> action) { charaChangeAct = std::move(action); }
   void SetPresentAct(Action<int, int> action) { presentAct = std::move(action); }
   void SetSameSceneActMemoryBox(Action<> action) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,10 @@ class EventButtonControlUI : public UIBase {
   Step CloseAnim_AnimSkip();
   void SetActiveEventButton();
   void SetActiveCloseButton();
+
+  /// Puts the folded button below `above`, the corner panel over it, or back in its own place
+  /// at the top when that panel is hidden.
+  void KeepBelow(const Ref<Transform>& above, bool aboveShown);
 
   int ExistEventIconNum() const { return existEventIconNum; }
   bool IsOpen() const { return isOpen; }
@@ -70,6 +75,7 @@ class EventButtonControlUI : public UIBase {
   Coroutine coUpdateExistEventIconNum;
   bool isStartUpdateExistEventIconNum = false;
   bool isOpen = false;
+  std::optional<float> ownTop;
 };
 
 }  // namespace TAVRO::SceneQuest::UI
