@@ -8,6 +8,7 @@
 #include "core/time/game_timer.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/tutorials.h"
+#include "home/entry.h"
 #include "net/api/shop.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
@@ -259,12 +260,14 @@ TEST_F(ShopSceneTest, TheEntryPointsOpenTheTabTheyAskFor) {
 
 TEST_F(ShopSceneTest, AFinishActionWhileTheShopIsOpenRunsAtOnce) {
   OpenShopFromIcon();
+  EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled()) << "the shop over the home offers the bar";
   int finished = 0;
   SceneShop::option.OnFinish = {kNoOwner, [&finished] { ++finished; }};
   SceneShop::PlayShopScene(ShopType::NoctaCard, true);
   EXPECT_EQ(finished, 1) << "nothing would run it later";
   EXPECT_FALSE(SceneShop::option.OnFinish);
   EXPECT_FALSE(SceneShop::option.IsFromAdv) << "the open shop keeps its option";
+  EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled());
   LeaveShop();
   EXPECT_EQ(finished, 1);
   // Asked again while its own visit still opens, the shop leaves the action to that visit.
@@ -303,6 +306,7 @@ TEST_F(ShopSceneTest, TheChatBarOfAStoryOpensThePaidTabAndTheStoryGoesOnWhenItCl
   driver.WaitUntil([] { return IsOpen("NoctaCard"); }, "the paid tab");
   EXPECT_TRUE(setting->IsPause()) << "the story waits for the shop";
   EXPECT_TRUE(SceneShop::option.IsFromAdv);
+  EXPECT_FALSE(TAVRO::Home::IsLauncherEnabled()) << "no quick-launch button over a story";
   Shot("shop_from_story");
   EXPECT_FALSE(driver.IsTappable(bill)) << "the shop covers the story's bar";
   driver.Tap("BackScreen/Back");

@@ -41,7 +41,9 @@ bool ShopMainSequence::IsLeaving() const {
 Step ShopMainSequence::Execute() {
   co_await While([] { return SceneHome::App::AppSceneManager::IsLoading(); });
   SetTouchEnable(true);
-  if (!SceneShop::option.IsFromAdv) Home::SetLauncherEnable(true);
+  // The app load shows the quick-launch bar for every app it prepares; over a story the shop
+  // takes it down again, as the bar would lead away from the story the player has paused.
+  Home::SetLauncherEnable(!SceneShop::option.IsFromAdv);
   LoadingManager::SetSimpleLoading(true, false, false, false);
   if (scene && scene->HeaderView()) scene->HeaderView()->In();
   co_await While([this] { return scene && !scene->IsApiFinished(); });
