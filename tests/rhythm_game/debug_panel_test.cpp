@@ -6,6 +6,7 @@
 #include "engine/base/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets/dropdown.h"
+#include "engine/ui/widgets/slider.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
 
@@ -16,6 +17,10 @@ namespace {
 using TAVRO::RhythmGame::Main;
 using TAVRO::RhythmGame::RhythmGameOption;
 using ::testing::HasSubstr;
+
+Ref<Slider> SliderOf(std::string_view option) {
+  return GameObject::Find(option)->transform()->Find("Bar")->GetComponent<Slider>();
+}
 
 class DebugPanelTest : public RhythmGameTest {
  protected:
@@ -93,6 +98,28 @@ TEST_F(DebugPanelTest, KeptValuesComeBackClampedAndTheLifeAndStageReachThePlay) 
   EXPECT_EQ(Game()->InitPlayerHP(), 80);
   EXPECT_EQ(RhythmGameOption::option().stageType, 1);
   EXPECT_EQ(RhythmGameOption::option().attributes[1], 1) << "pride twice past the first stage";
+}
+
+TEST_F(DebugPanelTest, ValuesSetOnThePanelAreThereAfterTheGameIsStartedAgain) {
+  OpenPanel();
+  driver.Tap("MusicScore");
+  driver.Tap(ByText("1-3 20220518_HARD中ボス"));
+  SliderOf("NotesSpeed")->SetValue(2.5f);
+  SliderOf("PlayerHp")->SetValue(70);
+  driver.Tap("Start");
+  driver.WaitUntil([] { return Game()->currentState() == Main::State::GameMain; }, "the play");
+
+  Relaunch();
+  StartGame();
+  OpenPanel();
+  const std::string shown = driver.Dump();
+  EXPECT_THAT(shown, HasSubstr("ノーツの移動速度(秒):2.5"));
+  EXPECT_THAT(shown, HasSubstr("プレイヤーの最大体力:70"));
+  driver.Tap("Start");
+  driver.WaitUntil([] { return Game()->currentState() == Main::State::GameMain; }, "the play");
+  ASSERT_TRUE(Game()->LoadedMusicScore());
+  EXPECT_EQ(Game()->LoadedMusicScore()->name, "20220518_HARD中ボス");
+  EXPECT_EQ(Game()->InitPlayerHP(), 70);
 }
 
 TEST_F(DebugPanelTest, TheSameCharacterTwiceBlocksTheStartAndReturnGoesBack) {

@@ -9,8 +9,10 @@
 #include "core/ui/blur/camera_blur.h"
 #include "core/ui/blur/modal_blur.h"
 #include "dance_battle/entry.h"
+#include "engine/audio/cue_sheet.h"
 #include "engine/base/preferences.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "net/api/quest.h"
@@ -176,8 +178,9 @@ std::vector<std::string> TapHints() {
   return hints;
 }
 
-/// The ways out of a quest play to the quest map.
-enum class WayOut { Retire, GameOver, BackFromTheResult };
+/// The ways out of a play: a quest's three to the quest map, and a practice play started over
+/// from its menu and then left for the title.
+enum class WayOut { Retire, GameOver, BackFromTheResult, Restart };
 
 struct LeaveRoute {
   const char* name;
@@ -186,7 +189,12 @@ struct LeaveRoute {
 
 const LeaveRoute kLeaveRoutes[] = {{"retire", WayOut::Retire},
                                    {"game over", WayOut::GameOver},
-                                   {"back from the result", WayOut::BackFromTheResult}};
+                                   {"back from the result", WayOut::BackFromTheResult},
+                                   {"restart", WayOut::Restart}};
+
+/// The rest of the app runs at this rate; only a play asks for more.
+constexpr int kAppFrameRate = 30;
+constexpr int kPracticeChart = 4;
 
 class QuestPlayTest : public RhythmGameTest {
  protected:
@@ -202,10 +210,7 @@ class QuestPlayTest : public RhythmGameTest {
   void LeaveBy(WayOut way) {
     switch (way) {
       case WayOut::Retire:
-        driver.Seconds(2);
-        driver.Tap("PauseButton");
-        driver.WaitUntil([] { return Game()->isPause(); }, "the pause window");
-        driver.Tap("Retire");
+        RetireFromThePause();
         break;
       case WayOut::GameOver:
         break;
@@ -214,7 +219,58 @@ class QuestPlayTest : public RhythmGameTest {
         WaitForTheResultsOK();
         driver.Tap("OK");
         break;
+      case WayOut::Restart:
+        StartOverAndLeave();
+        break;
     }
+  }
+
+  /// The cue sheet of the running play's song.
+  static std::string PlaySheet() {
+    const auto sheet = RhythmGameOption::MusicSheetName(Game()->LoadedMusicScore()->soundID);
+    return sheet ? *sheet : std::string();
+  }
+
+  void RetireFromThePause() {
+    driver.Seconds(2);
+    driver.Tap("PauseButton");
+    driver.WaitUntil([] { return Game()->isPause(); }, "the pause window");
+    driver.Tap("Retire");
+  }
+
+  void RetireToThePracticeMenu() {
+    RetireFromThePause();
+    driver.WaitUntil([] { return Game()->PracticeMenu()->IsOpen(); }, "the practice menu");
+  }
+
+  /// The play started over holds the play's settings though the one it replaces is torn down.
+  void StartOverAndLeave() {
+    RetireToThePracticeMenu();
+    const Ref<Main> first = Game();
+    driver.Tap("DifficultySelect/Start");
+    driver.WaitUntil(
+        [&] {
+          const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
+          return !first && scene &&
+                 scene->GetComponent<Main>()->currentState() == Main::State::GameMain;
+        },
+        "the play to begin again");
+    EXPECT_EQ(Screen::targetFrameRate(), Main::TargetFrameRate) << "in the play started over";
+    EXPECT_TRUE(Input::multiTouchEnabled()) << "in the play started over";
+    EXPECT_TRUE(CueSheet::Find(PlaySheet())) << "in the play started over";
+    RetireToThePracticeMenu();
+    driver.Tap("DifficultySelect/Leave");
+  }
+
+  void LaunchFor(WayOut way) {
+    if (way == WayOut::Restart)
+      LaunchPractice(kPracticeChart);
+    else
+      LaunchFromTheQuest();
+  }
+
+  static const char* Destination(WayOut way) {
+    return way == WayOut::Restart ? "SceneTitle" : "SceneQuest";
   }
 
   /// The record the battle preparation fills for the stage's battle part; with `chart`, its master
@@ -320,14 +376,21 @@ TEST_F(QuestPlayTest, ASecondQuestPlayInOneRunReadsItsTapHintsAndEndsWithItsSong
   }
 }
 
-TEST_F(QuestPlayTest, EveryWayOutOfThePlayLeavesTheQuestMapFreeToUse) {
+TEST_F(QuestPlayTest, EveryWayOutOfAPlayLeavesTheNextSceneFreeToUse) {
   for (const LeaveRoute& route : kLeaveRoutes) {
     SCOPED_TRACE(route.name);
-    LaunchFromTheQuest();
+    LaunchFor(route.way);
+    const std::string sheet = PlaySheet();
+    ASSERT_FALSE(sheet.empty());
     LeaveBy(route.way);
-    driver.WaitUntil([] { return !Scenes::Find("SceneRhythmGame") && Scenes::Find("SceneQuest"); },
-                     "the quest map");
+    const char* destination = Destination(route.way);
+    driver.WaitUntil([&] { return !Scenes::Find("SceneRhythmGame") && Scenes::Find(destination); },
+                     destination);
     driver.Frames(2);
+    EXPECT_EQ(Time::timeScale(), 1) << "a stuck time scale";
+    EXPECT_EQ(Screen::targetFrameRate(), kAppFrameRate);
+    EXPECT_FALSE(Input::multiTouchEnabled()) << "multi-touch left on";
+    EXPECT_FALSE(CueSheet::Find(sheet)) << "the song's cue sheet left loaded";
     EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple()) << "a loading overlay";
     EXPECT_EQ(Common::Modal::ModalBlur::Counter(), 0) << "a blurred dialog";
     EXPECT_FALSE(CameraBlur::IsInstance() && CameraBlur::Instance()->IsEnable()) << "a blur";

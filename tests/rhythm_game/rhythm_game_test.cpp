@@ -16,11 +16,15 @@ constexpr float kPlaySeconds = 150;
 
 }  // namespace
 
-void RhythmGameTest::SetUp() {
+void RhythmGameTest::SetUp() { StartGame(); }
+
+void RhythmGameTest::StartGame() {
   ListGameScenes();
-  // A quest's play goes back to the map; a bare one stands in for it.
+  // A quest's play goes back to the map and a practice play to the title; bare ones stand in.
   WriteFile(dataDir() / "assets/Scenes/SceneQuest.xml",
             R"(<Scene><Panel name="QuestMap" anchor="fill"/></Scene>)");
+  WriteFile(dataDir() / "assets/Scenes/SceneTitle.xml",
+            R"(<Scene><Panel name="Title" anchor="fill"/></Scene>)");
   LogIn(Account());
   const auto manifest = AssetBundles::Manager::DownloadManifest();
   driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");

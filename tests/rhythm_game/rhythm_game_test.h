@@ -10,6 +10,8 @@ class RhythmGameTest : public GameTest {
   /// The player the play is for: a new one, who owns no cards.
   virtual SampleAccount Account() const { return SampleAccount::New(); }
   void TearDown() override;
+  /// Logs in and readies the scenes, the sample charts and input, as at every start of the game.
+  void StartGame();
 
   /// Starts practice chart `chart` as the practice menu does, and waits for the play to begin.
   void LaunchPractice(int chart, int tap = 0);
