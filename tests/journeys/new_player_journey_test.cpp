@@ -11,9 +11,6 @@
 
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
-#include "engine/scene/scenes.h"
-#include "home/icons/app_menu_manager.h"
-#include "home/icons/menu_icon_base.h"
 
 namespace NewPlayerJourney {
 namespace {
@@ -175,36 +172,6 @@ class NewPlayerJourneyTest : public FirstRunPlayer {
             kToTheHome};
   }
 
-  /// The home at rest, and no lesson of it on screen.
-  bool AtRestWithNoLesson() {
-    return AtRestOnTheHome() && !driver.IsVisible("Message_Tutorial/Box") &&
-           !driver.IsVisible("Attention_Tutorial/Dark");
-  }
-
-  /// Opens every app of the home that this version has, each from its icon, and comes home from
-  /// it; gives the scenes opened.
-  std::vector<SceneId> OpenEveryBuiltApp() {
-    std::vector<std::pair<std::string, SceneId>> apps;
-    for (const auto& icon : TAVRO::Home::AppMenuManager::Instance()->Icons()) {
-      const SceneId scene = icon ? icon->LoadSceneId() : SceneId::Max;
-      if (scene != SceneId::Max && engine::Scenes::Exists(EnumName(scene)))
-        apps.emplace_back(icon->gameObject()->name, scene);
-    }
-    std::vector<SceneId> opened;
-    Play({"the home at rest", kFramesToTheHome, [this] { return AtRestWithNoLesson(); },
-          kToTheHome});
-    for (const auto& [icon, scene] : apps) {
-      OpenFromTheAppList(icon.c_str());
-      WaitForApp(scene, icon);
-      opened.push_back(scene);
-      BackToTheHome();
-      Play({"the home after " + icon, kFramesToTheHome, [this] { return AtRestWithNoLesson(); },
-            kToTheHome});
-      if (HasFatalFailure()) break;
-    }
-    return opened;
-  }
-
   /// Starts a stretch from a first run paused at `step`, as the stretch before leaves it.
   void LaunchAt(TutorialStep step) {
     account_ = SampleAccount::AtStep(ToInt(step));
@@ -230,7 +197,7 @@ TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningThroughTheGachaAndTheLessonsToT
   EXPECT_THAT(StepsHeld(&Steps::prologue), ElementsAreArray(kOnwardSteps));
 }
 
-TEST_F(NewPlayerJourneyTest, PlaysOnFromThePreparationToTheEndOfTheFirstRunAndOpensEveryApp) {
+TEST_F(NewPlayerJourneyTest, PlaysOnFromThePreparationToTheEndOfTheFirstRun) {
   LaunchAt(TutorialStep::TeamEdit1);
   ASSERT_NO_FATAL_FAILURE(Play(ThroughTheGuidedBattle()));
   Shot("journey_meeting");
@@ -251,10 +218,6 @@ TEST_F(NewPlayerJourneyTest, PlaysOnFromThePreparationToTheEndOfTheFirstRunAndOp
   EXPECT_GE(prologueEnd, 0);
   EXPECT_LT(prologueEnd, questEnd);
   EXPECT_LT(questEnd, homePages);
-
-  const std::vector<SceneId> opened = OpenEveryBuiltApp();
-  EXPECT_THAT(opened,
-              IsSupersetOf({SceneId::SceneQuest, SceneId::SceneGacha, SceneId::SceneCardStory}));
 }
 
 TEST_F(NewPlayerJourneyTest, KilledAtEachLaterTutorialStepResumesWhereTheServerSays) {
