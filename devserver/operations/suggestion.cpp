@@ -200,11 +200,12 @@ void SeedTouchTreat(Call& call) {
 
 void OfferVisitAfterBattle(Call& call, bool won, bool meetingDrawn) {
   auto& saves = call.Get<PlaySaves>();
-  if (!won || saves.startSuggestionId != 0 ||
-      saves.suggestion.suggestion_status == kVisitInProgress)
+  if (saves.startSuggestionId != 0 || saves.suggestion.suggestion_status == kVisitInProgress)
     return;
-  // The first tutorial's battle always ends in its lesson visit.
+  // The first tutorial's battle always ends in its lesson visit, won or lost: the first run goes
+  // on only through it.
   const bool lesson = PrologueStep(call) <= kVisitTutorialLastStep;
+  if (!won && !lesson) return;
   const SuggestionSceneType scene = lesson         ? SuggestionSceneType::Tutorial
                                     : meetingDrawn ? SuggestionSceneType::Battle
                                                    : SuggestionSceneType::Home;

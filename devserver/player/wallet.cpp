@@ -90,8 +90,14 @@ void SeedWallet(Call& call) {
   constexpr int kVeteranCoins = 50'000;
   constexpr int kVeteranPaidCurrency = 500;
   constexpr int kVeteranItems = 10;
+  // The first run's support-item lesson has a new player set a glow stick of their own.
+  constexpr int kRainbowGlowStick = 37;
+  constexpr int kStartingGlowSticks = 3;
   Grant(call, kCoinItemId, call.sample.isVeteran ? kVeteranCoins : kStartingCoins);
-  if (!call.sample.isVeteran) return;
+  if (!call.sample.isVeteran) {
+    Grant(call, kRainbowGlowStick, kStartingGlowSticks);
+    return;
+  }
   for (const auto& item : call.master().master_item.list) {
     const ItemType type{item->item_type};
     if (type == ItemType::Ap || type == ItemType::Virtual) continue;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/score/score_controller.h"
@@ -106,6 +108,32 @@ TEST_F(BattleTutorialTest, TheGuidedBattleTeachesTheScoresThenTheFirstSkillAndMo
   EXPECT_EQ(report.tutorial_step, 14);
   EXPECT_TRUE(TAVRO::SceneTouch::SceneTouch::BattleCurtainTexture()) << "the stage's curtain";
   EXPECT_GE(TAVRO::SceneTouch::SceneTouch::SuggestionID(), 1);
+}
+
+/// A player who taps every dancer on every move, through the lessons too: each skill that stops
+/// the clock starts it again, and the battle runs out of time.
+TEST_F(BattleTutorialTest, TapsOnEveryMoveLeaveTheClockRunningToTheEnd) {
+  prologue = TutorialStep::Battle;
+  Launch(1104);
+  ReadLessons(0, 14);
+  WaitForBattle();
+  std::vector<engine::Vec2> dancers;
+  for (const char* name :
+       {"PlayerTeam/PlayerCentre", "PlayerTeam/PlayerLeft", "PlayerTeam/PlayerRight"})
+    dancers.push_back(driver.Locate(name));
+  // Far more moves than the battle and its skill lessons last.
+  constexpr int kMoves = 3600;
+  for (int move = 0; move < kMoves && !BattleSystem::Flags().IsBattleFinish; ++move) {
+    for (int number = 15; number <= 19; ++number)
+      if (driver.IsVisible(ByText(Lesson(number)))) driver.TapAt({960, 540});
+    for (const engine::Vec2 dancer : dancers) driver.TapAt(dancer);
+    driver.Frames(2);
+  }
+  ASSERT_TRUE(BattleSystem::Flags().IsBattleFinish) << "the battle ended";
+  EXPECT_LE(Remaining(), 0) << "by its clock";
+  EXPECT_TRUE(TAVRO::Tutorial::TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Prologue,
+                                                           TutorialStep::Touch))
+      << "the skill lessons were shown and left";
 }
 
 }  // namespace

@@ -1,41 +1,88 @@
-// A new player's first evening, by taps only: the title, the terms, the prologue movie, the name,
-// the first story, the home, the lesson call, the second story, the lesson chat, the third story,
-// and the home again with its lesson pointing at the gacha; then the gacha's ten free cards, the
-// map's lesson and the preparation's, up to the guided battle. The player is someone who reads
-// every line, takes the first answer offered and follows every pointer.
-#include <gmock/gmock.h>
+// A new player's first run, by taps only, in stretches: the title, the terms, the prologue movie,
+// the name, the first story, the home, the lesson call, the second story, the lesson chat, the
+// third story and the home's lesson pointing at the gacha; the gacha's ten free cards, the map's
+// lesson and the preparation's, up to the guided battle; that battle and its meeting in the touch
+// scene; the card story lesson, the opening movie and the fifth part; the map's lesson on the sixth
+// part with the support-item and memory-card lesson, and its battle; the home's picture pages. Each
+// later stretch starts from the save the one before it leaves.
+#include "tests/journeys/new_player_journey.h"
 
-#include <set>
-#include <span>
+#include <gmock/gmock.h>
 
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
-#include "devserver/player/profile.h"
-#include "devserver/player/tutorials.h"
-#include "engine/step/time.h"
-#include "net/master/master_quest_data_manager.h"
-#include "net/network_manager.h"
-#include "quest/map/coma/base_coma.h"
-#include "quest/map/coma_data_manager.h"
-#include "tests/journeys/journey_test.h"
 
+namespace NewPlayerJourney {
 namespace {
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::Network::TutorialType;
 using TAVRO::Tutorial::TutorialManager;
-using TAVRO::Tutorial::TutorialStep;
 using ::testing::ElementsAreArray;
 using ::testing::IsSupersetOf;
 
-// Long enough to read three stories, a call and a chat line by line, short enough to tell a hang.
-constexpr int kFramesToTheGachaLesson = 60 * 60 * 6;
-// Long enough for the ten cards' cut-ins and two lessons' messages.
-constexpr int kFramesToTheBattle = 60 * 60;
-constexpr Vec2 kScreenMiddle{960, 540};
-constexpr const char* kName = "Mika";
+/// Long enough to read three stories, a call and a chat line by line, short enough to tell a hang.
+constexpr int64_t kFramesToTheGachaLesson = 60 * 60 * 3;
+/// Long enough for the ten cards' cut-ins and two lessons' messages.
+constexpr int64_t kFramesToTheBattle = 60 * 60;
+/// A battle of a minute and a half with its lessons and its result.
+constexpr int64_t kFramesOfABattle = 60 * 60 * 3;
+/// The meeting's lines, its three lessons and the way home.
+constexpr int64_t kFramesOfTheMeeting = 60 * 60 * 2;
+/// The card story lesson, the opening movie and the fifth part read line by line.
+constexpr int64_t kFramesToTheEndOfTheFirstRun = 60 * 60 * 4;
+/// The map's lesson, the preparation's and the sixth part's story.
+constexpr int64_t kFramesToTheSixthPartsBattle = 60 * 60 * 2;
+/// The picture pages after the battle, and the home.
+constexpr int64_t kFramesToTheHome = 60 * 60;
 
-using Steps = std::pair<TutorialStep, TutorialStep>;
+// The first evening: the lessons' icons, the call, the chat and the stories' answers.
+constexpr const char* kFirstEvening[] = {
+    "Icon_Phone/Button",       "Icon_Chat/Button", "History60200", "Rooms/Viewport/Content/Room8",
+    "SnsRoom(Clone)/Bar/Back",
+};
+// From the gacha lesson on: the free draw and its result, the way home, the map, the
+// preparation's start button, and the team its lesson points at and waits for a tap on.
+constexpr const char* kToTheGuidedBattle[] = {
+    "Icon_Gacha/Button",
+    "Ten",
+    "GachaResult/Ok",
+    "GachaHeader/Home",
+    "Icon_Quest/Button",
+    "Page2/Side/Start",
+    "Page2/Team/Pages/UnitPage",
+};
+// The battle's result and its dialogs. A first run started again before the battle comes to it by
+// the map and the preparation.
+constexpr const char* kInTheBattle[] = {
+    "Icon_Quest/Button",        "Page2/Side/Start", "Page2/Team/Pages/UnitPage",
+    "Modal_PlayerLvUp/Card/Ok", "OkGroup/Ok",       "GameOverScreen/Card/GiveUp",
+};
+
+// The visit goes by the player's touches alone.
+constexpr std::span<const char* const> kInTheMeeting;
+// The card story lesson's targets in turn, then the story it opens.
+constexpr const char* kInTheCardStoryLesson[] = {
+    "Icon_Cardstory/Button",
+    "Band/Viewport/Tabs/Tab2",
+    "Card1002",
+    "TitleBar/BackScreen/Back",
+    "Choices/List/Choice1",
+    "InputForm/Stamps/Rows/Answer1",
+    "TapCatcher",
+};
+// The sixth part's lessons on the map and in the preparation: a glow stick for the first
+// character, the item to give, the memory card's details closed, the start; then its story.
+constexpr const char* kToTheSixthPartsBattle[] = {
+    "Chara_1/Stick",        "SupportItemSelectModal/Cell2/Button",
+    "Modal_CardInfo/Close", "Page2/Side/Start",
+    "Choices/List/Choice1", "InputForm/Texts/Rows/Answer1",
+};
+// After the sixth part's battle: the map, the picture pages of the home, the way home.
+constexpr const char* kToTheHome[] = {
+    "Modal_PlayerLvUp/Card/Ok",  "OkGroup/Ok", "Modal_Tutorial/Card/Right",
+    "Modal_Tutorial/Card/Close", "BackApp",
+};
 
 // The steps the server holds, each at some time, as a new player goes to the gacha lesson: of the
 // start-up, and of the first-run tutorial. Every one is a point to be killed at.
@@ -47,42 +94,16 @@ const TutorialStep kFirstRunSteps[] = {TutorialStep::Start,  TutorialStep::AdvPr
                                        TutorialStep::Adv1_2, TutorialStep::HomeChat,
                                        TutorialStep::InChat, TutorialStep::Adv1_3,
                                        TutorialStep::Home2};
-
-// What the player taps when it is there, first things first. Under a tutorial filter only the
-// pointed-at target can be reached, so the lesson targets are safe to list here.
-constexpr const char* kTargets[] = {
-    "Modal_TermsOfService/Ok",
-    "Modal_Language/English",
-    "Modal_Common_S/Positive",
-    "Positive",
-    "GameStart",
-    "Icon_Phone/Button",
-    "Icon_Chat/Button",
-    "History60200",
-    "Rooms/Viewport/Content/Room8",
-    "Choices/List/Choice1",
-    "InputForm/Texts/Rows/Answer1",
-    "InputForm/Stamps/Rows/Answer1",
-    "TapCatcher",
-    "SnsRoom(Clone)/Bar/Back",
-};
-
-// From the gacha lesson on: the free draw and its result, the way home, the map, the
-// preparation's start button, and the team its lesson points at and waits for a tap on.
-constexpr const char* kOnwardTargets[] = {
-    "Icon_Gacha/Button",
-    "Ten",
-    "GachaResult/Ok",
-    "GachaHeader/Home",
-    "Icon_Quest/Button",
-    "Page2/Side/Start",
-    "Page2/Team/Pages/UnitPage",
-};
 // The steps the server holds on the way from the gacha lesson to the guided battle.
 const TutorialStep kOnwardSteps[] = {TutorialStep::Home2, TutorialStep::Home3, TutorialStep::Quest1,
                                      TutorialStep::TeamEdit1, TutorialStep::Battle};
 
-class NewPlayerJourneyTest : public JourneyTest {
+// The steps the server holds from the preparation's lesson to the end of the first run.
+const TutorialStep kLaterSteps[] = {TutorialStep::TeamEdit1, TutorialStep::Battle,
+                                    TutorialStep::Touch,     TutorialStep::CardStory,
+                                    TutorialStep::Adv_1_4,   TutorialStep::End};
+
+class NewPlayerJourneyTest : public FirstRunPlayer {
  protected:
   static bool AtTheGachaLesson() {
     return SceneManager::IsLoaded(SceneId::SceneHomeNew) &&
@@ -94,169 +115,131 @@ class NewPlayerJourneyTest : public JourneyTest {
            !driver.IsTappable("Icon_Quest/Button");
   }
 
-  std::string NameOnTheServer() {
-    std::string name;
-    OnServer([&](devserver::Call& call) { name = call.Get<devserver::Profile>().user.name; });
-    return name;
+  Stretch ToTheGachaLesson() {
+    return {"the gacha lesson", kFramesToTheGachaLesson,
+            [this] { return AtTheGachaLesson() && GachaIsPointedAt(); }, kFirstEvening};
+  }
+  Stretch ToTheGuidedBattle() {
+    return {"the guided battle", kFramesToTheBattle,
+            [this] { return server.Count("quest/startBattle") > 0; }, kToTheGuidedBattle};
+  }
+  Stretch ThroughTheGuidedBattle() {
+    return {"the meeting after the guided battle", kFramesOfABattle,
+            [] { return SceneManager::IsLoaded(SceneId::SceneTouch); }, kInTheBattle};
   }
 
-  void EnterNameAndBirthday() {
-    // Until the first story begins the server still asks for the name, even if it has one.
-    EXPECT_LT(StepsOnTheServer().value_or(Steps{}).second, TutorialStep::AdvPrologue)
-        << "the name is asked for again after the first story began";
-    constexpr int kLongestSuggestedName = 12;
-    driver.Tap("NameField");
-    for (int letter = 0; letter < kLongestSuggestedName; ++letter) driver.PressKey(Key::Backspace);
-    driver.Type(kName);
-    for (const auto [list, option] : {std::pair{"Month", "3"}, std::pair{"Day", "4"}}) {
-      driver.Tap(std::string("NameEdit/Card/") + list);
-      driver.Tap(engine::ByText(option));
-    }
-    driver.Tap("NameEdit/Ok");
-    taps_.emplace_back("the name and birthday");
+  Stretch ThroughTheMeeting() {
+    return {"the home after the meeting", kFramesOfTheMeeting,
+            [] {
+              return SceneManager::IsLoaded(SceneId::SceneHomeNew) &&
+                     !SceneManager::IsLoaded(SceneId::SceneTouch) &&
+                     TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::CardStory);
+            },
+            kInTheMeeting};
+  }
+  Stretch ThroughTheCardStoryLesson() {
+    return {"the story after the card story lesson", kFramesOfTheMeeting,
+            [] { return SceneManager::IsLoaded(SceneId::SceneAdv); }, kInTheCardStoryLesson};
+  }
+  Stretch ToTheEndOfTheFirstRun() {
+    return {"the end of the first run", kFramesToTheEndOfTheFirstRun,
+            [this] {
+              return SceneManager::IsLoaded(SceneId::SceneQuest) &&
+                     StepsOnTheServer().value_or(Steps{}).prologue == TutorialStep::End;
+            },
+            kInTheCardStoryLesson};
+  }
+  Stretch ToTheSixthPartsBattle() {
+    return {"the sixth part's battle", kFramesToTheSixthPartsBattle,
+            [] { return SceneManager::IsLoaded(SceneId::SceneBattle); }, kToTheSixthPartsBattle};
+  }
+  Stretch ThroughTheSixthPartsBattle() {
+    return {"the map after the sixth part's battle", kFramesOfABattle,
+            [this] {
+              return server.Count("quest/endBattle") > 0 &&
+                     !SceneManager::IsLoaded(SceneId::SceneBattle);
+            },
+            kInTheBattle};
+  }
+  Stretch ToTheHome() {
+    return {"the home at the end of the first run", kFramesToTheHome,
+            [] {
+              return SceneManager::IsLoaded(SceneId::SceneHomeNew) &&
+                     SceneManager::CurrentSceneId() == SceneId::SceneHomeNew &&
+                     TutorialManager::IsTutorial(TutorialType::Home,
+                                                 TutorialStep::EndIntroTutorial);
+            },
+            kToTheHome};
   }
 
-  // One move of the player; false when there was nothing to do but wait.
-  bool Move() {
-    if (driver.IsTappable("NameEdit/NameField")) {
-      EnterNameAndBirthday();
-      return true;
-    }
-    if (TapFirstOf(kTargets)) return true;
-    // Lesson messages go on at a tap anywhere, while the UI itself is locked.
-    if (driver.IsVisible("Message_Tutorial/Box")) {
-      driver.TapAt(kScreenMiddle);
-      taps_.emplace_back("a lesson message");
-      return true;
-    }
-    return false;
+  /// Starts a stretch from a first run paused at `step`, as the stretch before leaves it.
+  void LaunchAt(TutorialStep step) {
+    account_ = SampleAccount::AtStep(ToInt(step));
+    Launch(account_);
   }
-
-  /// The steps of the start-up and the first-run tutorials that the server holds for the player;
-  /// none before the first login.
-  std::optional<Steps> StepsOnTheServer() {
-    if (TAVRO::Network::NetworkManager::PlayerId() == 0) return std::nullopt;
-    Steps steps{TutorialStep::Start, TutorialStep::Start};
-    OnServer([&](devserver::Call& call) {
-      for (const auto& row : call.Get<devserver::Tutorials>().list) {
-        if (row->type == ToInt(TutorialType::Startup)) steps.first = TutorialStep(row->step);
-        if (row->type == ToInt(TutorialType::Prologue)) steps.second = TutorialStep(row->step);
-      }
-    });
-    return steps;
-  }
-
-  /// Notes each pair of steps the server holds, as the player goes. With `killAtEachStep`, the
-  /// client is ended without warning as soon as the server holds a pair it did not hold before,
-  /// and started again. It looks after every move, since a reply may land in any frame and two
-  /// steps a few moves apart must not pass between two looks.
-  void PlayToTheGachaLesson(bool killAtEachStep = false) {
-    for (int frame = 0; frame < kFramesToTheGachaLesson; ++frame) {
-      if (AtTheGachaLesson() && GachaIsPointedAt()) return;
-      const auto steps = StepsOnTheServer();
-      if (steps && steps->first != TutorialStep::Start &&
-          (stepsHeld_.empty() || *steps != stepsHeld_.back())) {
-        stepsHeld_.push_back(*steps);
-        if (killAtEachStep) {
-          Relaunch();
-          Launch(SampleAccount::New());
-          taps_.push_back(fmt::format("a restart at steps {},{}", EnumName(steps->first),
-                                      EnumName(steps->second)));
-          continue;
-        }
-      }
-      if (!Move()) driver.Frames();
-      if (HasFailure()) return;
-    }
-    FAIL() << Situation("the gacha lesson");
-  }
-
-  /// The map's panel that its lesson points at, once a finger can reach it; empty otherwise.
-  std::string LessonPanel() {
-    using TAVRO::SceneQuest::Coma::ComaDataManager;
-    if (!ComaDataManager::IsExistInstance()) return "";
-    const auto panel = ComaDataManager::Instance()->ComaOf(
-        TAVRO::Data::MasterQuestDataManager::GetPartID_Tutorial23_15());
-    if (!panel || !driver.IsTappable(panel->gameObject()->name)) return "";
-    return panel->gameObject()->name;
-  }
-
-  // One move of the player after the gacha lesson; false when there was nothing to do but wait.
-  bool MoveOn() {
-    if (TapFirstOf(kOnwardTargets)) return true;
-    if (const std::string panel = LessonPanel(); !panel.empty()) {
-      driver.Tap(panel);
-      taps_.push_back(panel);
-      return true;
-    }
-    // The draw's board and each card's cut-in go on at a tap anywhere; so do the lessons'
-    // messages.
-    for (const char* anywhere : {"Board", "Cutin_Card_UI/Info", "Message_Tutorial/Box"}) {
-      if (!driver.IsVisible(anywhere)) continue;
-      driver.TapAt(kScreenMiddle);
-      taps_.emplace_back(anywhere);
-      driver.Seconds(0.3f);
-      return true;
-    }
-    return false;
-  }
-
-  /// From the gacha lesson through the map's and the preparation's lessons, until the guided
-  /// battle is asked for, noting each step the server holds.
-  void PlayOnToTheGuidedBattle() {
-    // Counted in frames played, not in moves: a tap or a wait for a cut-in plays many.
-    const int64_t start = engine::Time::frameCount();
-    while (engine::Time::frameCount() - start < kFramesToTheBattle) {
-      const bool battleAskedFor = server.Count("quest/startBattle") > 0;
-      if (battleAskedFor) WaitForNetwork();
-      if (const auto steps = StepsOnTheServer(); steps && *steps != stepsHeld_.back())
-        stepsHeld_.push_back(*steps);
-      if (battleAskedFor) return;
-      if (!MoveOn()) driver.Frames();
-      if (HasFailure()) return;
-    }
-    FAIL() << Situation("the guided battle");
-  }
-
-  /// The steps of one tutorial that the server has held, in order.
-  std::set<TutorialStep> StepsHeld(TutorialStep Steps::*tutorial) const {
-    std::set<TutorialStep> held;
-    for (const Steps& steps : stepsHeld_) held.insert(steps.*tutorial);
-    return held;
-  }
-
-  /// The start-up's and the first-run tutorial's steps on the server, each time they changed.
-  std::vector<Steps> stepsHeld_;
 };
 
 TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningThroughTheGachaAndTheLessonsToTheGuidedBattle) {
-  Launch(SampleAccount::New());
-  PlayToTheGachaLesson();
+  Launch(account_);
+  Play(ToTheGachaLesson());
   driver.Seconds(2);
   Shot("journey_gacha_lesson");
   EXPECT_EQ(server.Count("user/setUserName"), 1);
   EXPECT_EQ(server.Count("scenario/start"), 5) << "three stories, the call and the chat";
   EXPECT_EQ(server.Count("quest/endPart"), 3);
-  EXPECT_THAT(StepsHeld(&Steps::first), ElementsAreArray(kStartUpSteps));
-  EXPECT_THAT(StepsHeld(&Steps::second), ElementsAreArray(kFirstRunSteps));
+  EXPECT_THAT(StepsHeld(&Steps::startUp), ElementsAreArray(kStartUpSteps));
+  EXPECT_THAT(StepsHeld(&Steps::prologue), ElementsAreArray(kFirstRunSteps));
 
-  stepsHeld_.clear();
-  stepsHeld_.push_back(*StepsOnTheServer());
-  PlayOnToTheGuidedBattle();
+  stepsHeld_ = {stepsHeld_.back()};
+  Play(ToTheGuidedBattle());
   Shot("journey_guided_battle");
   EXPECT_EQ(server.Count("gacha/buy"), 1) << "the ten free cards";
-  EXPECT_THAT(StepsHeld(&Steps::second), ElementsAreArray(kOnwardSteps));
+  EXPECT_THAT(StepsHeld(&Steps::prologue), ElementsAreArray(kOnwardSteps));
+}
+
+TEST_F(NewPlayerJourneyTest, PlaysOnFromThePreparationToTheEndOfTheFirstRun) {
+  LaunchAt(TutorialStep::TeamEdit1);
+  ASSERT_NO_FATAL_FAILURE(Play(ThroughTheGuidedBattle()));
+  Shot("journey_meeting");
+  ASSERT_NO_FATAL_FAILURE(Play(ThroughTheMeeting()));
+  Shot("journey_card_story_pointed");
+  ASSERT_NO_FATAL_FAILURE(Play(ThroughTheCardStoryLesson()));
+  ASSERT_NO_FATAL_FAILURE(Play(ToTheEndOfTheFirstRun()));
+  Shot("journey_first_run_ended");
+  ASSERT_NO_FATAL_FAILURE(Play(ToTheSixthPartsBattle()));
+  ASSERT_NO_FATAL_FAILURE(Play(ThroughTheSixthPartsBattle()));
+  ASSERT_NO_FATAL_FAILURE(Play(ToTheHome()));
+  Shot("journey_home");
+  EXPECT_THAT(StepsHeld(&Steps::prologue), IsSupersetOf(kLaterSteps));
+  // The first run ends, then the quest's own lesson, then the home's picture pages.
+  const auto prologueEnd = FirstHeld(&Steps::prologue, TutorialStep::End);
+  const auto questEnd = FirstHeld(&Steps::quest, TutorialStep::End);
+  const auto homePages = FirstHeld(&Steps::home, TutorialStep::EndIntroTutorial_Home_FromQuest);
+  EXPECT_GE(prologueEnd, 0);
+  EXPECT_LT(prologueEnd, questEnd);
+  EXPECT_LT(questEnd, homePages);
+}
+
+TEST_F(NewPlayerJourneyTest, KilledAtEachLaterTutorialStepResumesWhereTheServerSays) {
+  LaunchAt(TutorialStep::TeamEdit1);
+  for (const Stretch& stretch :
+       {ThroughTheGuidedBattle(), ThroughTheMeeting(), ThroughTheCardStoryLesson(),
+        ToTheEndOfTheFirstRun(), ToTheSixthPartsBattle(), ThroughTheSixthPartsBattle(),
+        ToTheHome()})
+    ASSERT_NO_FATAL_FAILURE(Play(stretch, true));
+  EXPECT_THAT(StepsHeld(&Steps::prologue), IsSupersetOf(kLaterSteps));
 }
 
 TEST_F(NewPlayerJourneyTest, KilledAtEachTutorialStepResumesWhereTheServerSays) {
-  Launch(SampleAccount::New());
-  PlayToTheGachaLesson(true);
-  EXPECT_THAT(StepsHeld(&Steps::second), ElementsAreArray(kFirstRunSteps));
+  Launch(account_);
+  Play(ToTheGachaLesson(), true);
+  EXPECT_THAT(StepsHeld(&Steps::prologue), ElementsAreArray(kFirstRunSteps));
   // The start-up's last report belongs to the first visit, which a game started again after the
   // name does not repeat: it is held only when the kill came after it.
-  EXPECT_THAT(StepsHeld(&Steps::first),
+  EXPECT_THAT(StepsHeld(&Steps::startUp),
               IsSupersetOf(std::span(kStartUpSteps).first(std::size(kStartUpSteps) - 1)));
-  EXPECT_EQ(NameOnTheServer(), kName);
+  EXPECT_EQ(NameOnTheServer(), kPlayerName);
 }
 
 }  // namespace
+}  // namespace NewPlayerJourney

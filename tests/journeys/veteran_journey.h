@@ -35,16 +35,6 @@ inline constexpr const char* kGoingOn[] = {
 
 class VeteranJourneyTest : public JourneyTest {
  protected:
-  static bool AtRestOnTheHome() {
-    using TAVRO::Common::Loading::LoadingManager;
-    return SceneManager::IsLoaded(SceneId::SceneHomeNew) && TAVRO::Home::HomeSystem::Instance() &&
-           SceneManager::CurrentSceneId() == SceneId::SceneHomeNew &&
-           !LoadingManager::IsViewSimple() &&
-           std::ranges::none_of(TAVRO::Modal::ModalManager::ObjectList(),
-                                [](const auto& dialog) { return bool(dialog); }) &&
-           EventSystemInstance::Enabled();
-  }
-
   void PlayUntil(const std::function<bool()>& done, std::string_view goal) {
     for (int frame = 0; frame < kFramesForAStep; ++frame) {
       if (done()) return;
@@ -68,12 +58,6 @@ class VeteranJourneyTest : public JourneyTest {
     FAIL() << Situation(goal);
   }
 
-  void Go(const Target& target, std::string name) {
-    driver.Tap(target);
-    taps_.push_back(std::move(name));
-  }
-  void Go(const char* target) { Go(target, target); }
-
   /// From the title, tapped on through whatever the home has to say, until it rests; `atTheTitle`
   /// changes the player's state on the server before the login reads it.
   void ComeHome(const std::function<void()>& atTheTitle = nullptr) {
@@ -90,19 +74,8 @@ class VeteranJourneyTest : public JourneyTest {
   }
 
   void GoHome() {
-    while (!SceneManager::IsLoaded(SceneId::SceneHomeNew) ||
-           SceneManager::CurrentSceneId() != SceneId::SceneHomeNew) {
-      driver.Back();
-      driver.Seconds(1);
-    }
+    BackToTheHome();
     PlayUntil(&AtRestOnTheHome, "the home");
-  }
-
-  /// The app list, turned to the icon's page, and the icon tapped.
-  void OpenFromTheAppList(const char* icon) {
-    ShowAppList();
-    ShowAppPageOf(icon);
-    Go(icon);
   }
 
   /// A veteran who never opened the app: its lesson back at its start on the server, and the game
@@ -138,18 +111,6 @@ class VeteranJourneyTest : public JourneyTest {
     Go("Modal_Tutorial/Card/Close");
     driver.WaitUntilGone("Modal_Tutorial");
     WaitForNetwork();
-  }
-
-  /// Until the app's scene has loaded and the player's input is back.
-  void WaitForApp(SceneId scene, std::string_view app) {
-    driver.WaitUntil(
-        [scene] {
-          return SceneManager::IsLoaded(scene) && EventSystemInstance::Enabled() &&
-                 !TAVRO::Common::Loading::LoadingManager::IsViewSimple();
-        },
-        std::string(app));
-    WaitForNetwork();
-    driver.Seconds(0.5f);
   }
 };
 

@@ -153,6 +153,12 @@ TEST_F(DevserverTest, AVeteranIsPastEveryTutorialWithCardsItemsChatsAndCalls) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(parts[i]->is_clear, 1) << i;
 }
 
+TEST_F(DevserverTest, ANewAccountHoldsTheGlowSticksOfItsFirstRunsSupportItemLesson) {
+  constexpr int kRainbowGlowStick = 37;
+  LogIn(SampleAccount::New());
+  EXPECT_EQ(ServerCount(kRainbowGlowStick), 3);
+}
+
 TEST_F(DevserverTest, ANewAccountCanStartAtAnyTutorialStep) {
   for (const int step : {0, 5, 19}) {
     Relaunch();

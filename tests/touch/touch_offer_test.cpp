@@ -61,8 +61,10 @@ TEST_F(TouchOfferTest, AWinOffersTheLeadersMeetingOrDropByAndALossOrAPendingOffe
   EXPECT_EQ(EndBattle(1, false), kCorvashDropBy) << "no meeting: he drops by the home later";
 }
 
-TEST_F(TouchOfferTest, TheFirstTutorialsBattleOffersItsLessonVisit) {
+TEST_F(TouchOfferTest, TheFirstTutorialsBattleOffersItsLessonVisitWonOrLost) {
   LogIn(SampleAccount::AtStep(ToInt(TutorialStep::Battle)));
+  EXPECT_EQ(EndBattle(2, true), kLessonVisit) << "a lost battle";
+  ForgetOffer();
   EXPECT_EQ(EndBattle(1, false), kLessonVisit);
 }
 

@@ -6,9 +6,9 @@
 #include "core/scene/scene_manager.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/profile.h"
-#include "engine/physics/collider_2d.h"
 #include "net/api/suggestion.h"
 #include "tests/home/home_test.h"
+#include "tests/touch/touch_parts.h"
 #include "touch/scene/scene_touch.h"
 #include "touch/sequence/sequence_manager.h"
 #include "touch/system/touch_system.h"
@@ -90,39 +90,16 @@ class TouchTest : public HomeTest {
         "the speech window to close");
   }
 
-  /// The middle of the shown body part whose colliders carry `tag`, on the screen.
-  Vec2 PartOnScreen(std::string_view tag) {
-    for (const auto& object : GameObject::FindAllWithTag(tag)) {
-      if (!object->activeInHierarchy()) continue;
-      const auto collider = object->GetComponent<Collider2D>();
-      if (!collider) continue;
-      const Vec2 centre = collider->bounds().center();
-      const Vec3 screen =
-          TAVRO::SceneTouch::TouchSystem::Camera2D()->WorldToScreenPoint({centre.x, centre.y, 0});
-      return {screen.x, screen.y};
-    }
-    throw std::runtime_error("no shown part " + std::string(tag));
-  }
+  Vec2 PartOnScreen(std::string_view tag) { return TouchParts::OnScreen(tag); }
 
   void TapPart(std::string_view tag) { driver.TapAt(PartOnScreen(tag)); }
 
   /// Lifts the first item of the strip with a sideways drag and lets go at `drop`.
   void CarryFirstItemTo(Vec2 drop) {
-    const Vec2 slot = driver.Locate("ItemSlot/ItemS");
-    driver.Press(slot);
-    driver.MoveTo(slot + Vec2{80, 10}, 0.2f);
-    driver.MoveTo(drop, 0.4f);
-    driver.Release();
+    TouchParts::CarryItemTo(driver, driver.Locate("ItemSlot/ItemS"), drop);
   }
 
-  /// Out by more than 90 pixels and back within 58.5.
-  void RubPart(std::string_view tag) {
-    const Vec2 start = PartOnScreen(tag);
-    driver.Press(start);
-    driver.MoveTo(start + Vec2{120, 0}, 0.2f);
-    driver.MoveTo(start + Vec2{20, 0}, 0.2f);
-    driver.Release();
-  }
+  void RubPart(std::string_view tag) { TouchParts::Rub(driver, PartOnScreen(tag)); }
 
   /// The touch reports the server has had, in order.
   std::vector<Touch::PostData> Touches() {

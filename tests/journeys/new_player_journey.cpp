@@ -1,0 +1,282 @@
+#include "tests/journeys/new_player_journey.h"
+
+#include "core/scene/scene_manager.h"
+#include "dance_battle/display/hearts/battle_heart_root_ui.h"
+#include "dance_battle/display/hearts/battle_heart_ui.h"
+#include "devserver/player/profile.h"
+#include "devserver/player/tutorials.h"
+#include "engine/step/time.h"
+#include "engine/ui/graphics/screen_space.h"
+#include "net/master/master_quest_data_manager.h"
+#include "net/network_manager.h"
+#include "quest/map/coma/base_coma.h"
+#include "quest/map/coma_data_manager.h"
+#include "tests/touch/touch_parts.h"
+#include "touch/scene/scene_touch.h"
+#include "touch/sequence/sequence_manager.h"
+#include "ui_common/loading/loading_manager.h"
+
+namespace NewPlayerJourney {
+namespace {
+
+using TAVRO::Network::TutorialType;
+
+constexpr Vec2 kScreenMiddle{960, 540};
+/// Where a tap turns the visit's speech window on, below the character.
+constexpr Vec2 kBelowTheCharacter{960, 1000};
+constexpr Vec2 kTheCorner{1800, 60};
+/// What the player taps to go on, wherever it is there, before anything else.
+constexpr const char* kGoingOn[] = {"Modal_TermsOfService/Ok", "Modal_Language/English",
+                                    "Modal_Common_S/Positive", "Positive", "GameStart"};
+/// What the player taps in a story, after anything else: the first answer, and the page for the
+/// next line.
+constexpr const char* kReading[] = {"Choices/List/Choice1", "InputForm/Texts/Rows/Answer1",
+                                    "InputForm/Stamps/Rows/Answer1", "TapCatcher"};
+/// What goes on at a tap anywhere: the draw's board and each card's cut-in, the lessons' messages
+/// (while the UI itself is locked) and a battle's result.
+constexpr const char* kAnywhere[] = {"Board", "Cutin_Card_UI/Info", "Message_Tutorial/Box",
+                                     "ResultScreen/Rewards"};
+constexpr const char* kTheDark[] = {"Attention_Tutorial/Dark"};
+/// The battle's dancers, whose tap plays a skill once its gauge is full.
+constexpr std::pair<const char*, const char*> kTeam[] = {
+    {"PlayerTeam/PlayerCentre", "PlayerTeam/GaugeCentre/SkillGauge/Full/Tap"},
+    {"PlayerTeam/PlayerLeft", "PlayerTeam/GaugeLeft/SkillGauge/Full/Tap"},
+    {"PlayerTeam/PlayerRight", "PlayerTeam/GaugeRight/SkillGauge/Full/Tap"}};
+/// How long a player watches what a tap anywhere did before the next one.
+constexpr float kSecondsAfterATapAnywhere = 0.3f;
+
+/// The visit waits for the player's next action.
+bool IsWaitingForATouch() {
+  using TAVRO::SceneTouch::SceneTouch;
+  using TAVRO::SceneTouch::Sequence::SequenceType;
+  const auto visit = SceneTouch::Instance();
+  return visit && visit->SeqMng() &&
+         visit->SeqMng()->CurrentSequence == static_cast<int>(SequenceType::MAIN) &&
+         !TAVRO::Common::Loading::LoadingManager::IsViewSimple();
+}
+
+}  // namespace
+
+void FirstRunPlayer::Play(const Stretch& stretch, bool killAtEachStep) {
+  const int64_t start = engine::Time::frameCount();
+  while (engine::Time::frameCount() - start < stretch.frames) {
+    if (stretch.reached()) {
+      // The last report of the stretch is noted here, unless a restart is to follow it: then the
+      // next stretch notes it and kills.
+      if (!killAtEachStep) NoteSteps();
+      RecordProperty(stretch.goal, std::to_string(engine::Time::frameCount() - start) + " frames");
+      return;
+    }
+    const auto steps = StepsOnTheServer();
+    // A new account before its first report holds nothing worth a restart.
+    const bool holdsAny = steps && (*steps != Steps{});
+    if (holdsAny && (stepsHeld_.empty() || *steps != stepsHeld_.back())) {
+      stepsHeld_.push_back(*steps);
+      if (killAtEachStep) {
+        Relaunch();
+        Launch(account_);
+        taps_.push_back(fmt::format("a restart at steps {},{},{},{}", EnumName(steps->startUp),
+                                    EnumName(steps->prologue), EnumName(steps->quest),
+                                    EnumName(steps->home)));
+        continue;
+      }
+    }
+    if (!Move(stretch.targets)) driver.Frames();
+    if (HasFailure()) return;
+  }
+  FAIL() << Situation(stretch.goal);
+}
+
+void FirstRunPlayer::NoteSteps() {
+  WaitForNetwork();
+  if (const auto steps = StepsOnTheServer();
+      steps && (stepsHeld_.empty() || *steps != stepsHeld_.back()))
+    stepsHeld_.push_back(*steps);
+}
+
+std::optional<Steps> FirstRunPlayer::StepsOnTheServer() {
+  if (TAVRO::Network::NetworkManager::PlayerId() == 0) return std::nullopt;
+  Steps steps;
+  OnServer([&](devserver::Call& call) {
+    for (const auto& row : call.Get<devserver::Tutorials>().list) {
+      const auto step = TutorialStep(row->step);
+      switch (TutorialType(row->type)) {
+        case TutorialType::Startup:
+          steps.startUp = step;
+          break;
+        case TutorialType::Prologue:
+          steps.prologue = step;
+          break;
+        case TutorialType::Quest:
+          steps.quest = step;
+          break;
+        case TutorialType::Home:
+          steps.home = step;
+          break;
+        default:
+          break;
+      }
+    }
+  });
+  return steps;
+}
+
+std::set<TutorialStep> FirstRunPlayer::StepsHeld(TutorialStep Steps::*tutorial) const {
+  std::set<TutorialStep> held;
+  for (const Steps& steps : stepsHeld_) held.insert(steps.*tutorial);
+  return held;
+}
+
+std::ptrdiff_t FirstRunPlayer::FirstHeld(TutorialStep Steps::*tutorial, TutorialStep step) const {
+  const auto found =
+      std::ranges::find_if(stepsHeld_, [&](const Steps& steps) { return steps.*tutorial == step; });
+  return found == stepsHeld_.end() ? -1 : found - stepsHeld_.begin();
+}
+
+std::string FirstRunPlayer::NameOnTheServer() {
+  std::string name;
+  OnServer([&](devserver::Call& call) { name = call.Get<devserver::Profile>().user.name; });
+  return name;
+}
+
+bool FirstRunPlayer::Move(std::span<const char* const> targets) {
+  const engine::ScreenSurvey screen;
+  if (screen.TapPoint("NameEdit/NameField")) {
+    EnterNameAndBirthday();
+    return true;
+  }
+  if (TapFirstOf(screen, kGoingOn) || TapFirstOf(screen, targets) || TapFirstOf(screen, kReading))
+    return true;
+  if (const std::string panel = LessonPanel(screen); !panel.empty()) {
+    driver.Tap(panel);
+    taps_.push_back(panel);
+    return true;
+  }
+  if (MoveInTheVisit(screen) || MoveInTheBattle(screen) || MoveInThePreparation(screen))
+    return true;
+  for (const char* anywhere : kAnywhere) {
+    if (!screen.IsVisible(anywhere)) continue;
+    driver.TapAt(kScreenMiddle);
+    taps_.emplace_back(anywhere);
+    driver.Seconds(kSecondsAfterATapAnywhere);
+    return true;
+  }
+  // A lesson that darkens the screen without a word waits for a tap on the dark.
+  if (TapFirstOf(screen, kTheDark)) {
+    driver.Seconds(kSecondsAfterATapAnywhere);
+    return true;
+  }
+  return false;
+}
+
+bool FirstRunPlayer::TapFirstOf(const engine::ScreenSurvey& screen,
+                                std::span<const char* const> targets) {
+  for (const char* target : targets) {
+    if (screen.TapPoint(target) && TapNow(target)) {
+      taps_.emplace_back(target);
+      return true;
+    }
+  }
+  return false;
+}
+
+void FirstRunPlayer::EnterNameAndBirthday() {
+  // Until the first story begins the server still asks for the name, even if it has one.
+  EXPECT_LT(StepsOnTheServer().value_or(Steps{}).prologue, TutorialStep::AdvPrologue)
+      << "the name is asked for again after the first story began";
+  constexpr int kLongestSuggestedName = 12;
+  driver.Tap("NameField");
+  for (int letter = 0; letter < kLongestSuggestedName; ++letter) driver.PressKey(Key::Backspace);
+  driver.Type(kPlayerName);
+  for (const auto [list, option] : {std::pair{"Month", "3"}, std::pair{"Day", "4"}}) {
+    driver.Tap(std::string("NameEdit/Card/") + list);
+    driver.Tap(engine::ByText(option));
+  }
+  driver.Tap("NameEdit/Ok");
+  taps_.emplace_back("the name and birthday");
+}
+
+std::string FirstRunPlayer::LessonPanel(const engine::ScreenSurvey& screen) {
+  using TAVRO::Data::MasterQuestDataManager;
+  using TAVRO::SceneQuest::Coma::ComaDataManager;
+  if (!ComaDataManager::IsExistInstance() || !screen.IsVisible("Arrow_Tutorial")) return "";
+  for (const int part : {MasterQuestDataManager::GetPartID_Tutorial23_15(),
+                         MasterQuestDataManager::GetPartID_Tutorial23_20()}) {
+    const auto panel = ComaDataManager::Instance()->ComaOf(part);
+    if (panel && screen.TapPoint(panel->gameObject()->name)) return panel->gameObject()->name;
+  }
+  return "";
+}
+
+bool FirstRunPlayer::MoveInTheVisit(const engine::ScreenSurvey& screen) {
+  using TAVRO::SceneTouch::SceneTouch;
+  if (!OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneTouch) || !SceneTouch::Instance())
+    return false;
+  // The present given back closes at a tap away from the character.
+  if (screen.IsVisible("PresentBox/Content/ItemS")) {
+    driver.TapAt(kTheCorner);
+    taps_.emplace_back("the present given back");
+    driver.Seconds(kSecondsAfterATapAnywhere);
+    return true;
+  }
+  if (screen.IsVisible("MessageBox/EndMark")) {
+    driver.TapAt(kBelowTheCharacter);
+    taps_.emplace_back("a line of the visit");
+    return true;
+  }
+  if (screen.IsVisible("MessageBox/Frame") || screen.IsVisible("Message_Tutorial/Box"))
+    return false;
+  // The item lesson points a dragging arrow at the item; the first lesson a swiping one at the
+  // head; after them the player touches the face.
+  if (screen.IsVisible("Arrow_Tutorial2") && screen.TapPoint("ItemSlot/ItemS")) {
+    TouchParts::CarryItemTo(driver, driver.Locate("ItemSlot/ItemS"), TouchParts::OnScreen("Body"));
+    taps_.emplace_back("the item to the body");
+  } else if (screen.IsVisible("Arrow_Tutorial")) {
+    TouchParts::Rub(driver, TouchParts::OnScreen("Top"));
+    taps_.emplace_back("a rub of the head");
+  } else if (IsWaitingForATouch()) {
+    driver.TapAt(TouchParts::OnScreen("Face"));
+    taps_.emplace_back("a touch of the face");
+  } else {
+    return false;
+  }
+  // What the touch began plays before the next look.
+  driver.Seconds(kSecondsAfterATapAnywhere);
+  return true;
+}
+
+bool FirstRunPlayer::MoveInThePreparation(const engine::ScreenSurvey& screen) {
+  // The memory card's lesson asks for a long press, which its arrow shows filling up.
+  constexpr const char* kMemoryCard = "Memory_1/Card";
+  constexpr float kLongPressSeconds = 1.2f;
+  if (!screen.IsVisible("Arrow_Tutorial") || !screen.TapPoint(kMemoryCard)) return false;
+  driver.Hold(kMemoryCard, kLongPressSeconds);
+  taps_.emplace_back("a long press on the memory card");
+  return true;
+}
+
+bool FirstRunPlayer::MoveInTheBattle(const engine::ScreenSurvey& screen) {
+  using TAVRO::SceneBattle::BattleHeartRootUI;
+  if (!OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneBattle)) return false;
+  // The player plays a skill where the skill lesson points, and then each dancer's whose gauge is
+  // full.
+  const bool pointed = screen.IsVisible("Arrow_Tutorial");
+  for (const auto& [dancer, gauge] : kTeam) {
+    if ((pointed || screen.IsVisible(gauge)) && screen.TapPoint(dancer) && TapNow(dancer)) {
+      taps_.emplace_back(dancer);
+      driver.Seconds(kSecondsAfterATapAnywhere);
+      return true;
+    }
+  }
+  for (const auto& shown : BattleHeartRootUI::Hearts()) {
+    const auto heart = shown.Lock();
+    if (!heart || heart->isTap() || !heart->getRect()) continue;
+    if (!screen.IsVisible(heart->gameObject()->name)) continue;
+    driver.TapAt(engine::ScreenRect(*heart->getRect()).center());
+    taps_.emplace_back("a heart");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace NewPlayerJourney

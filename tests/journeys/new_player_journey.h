@@ -1,0 +1,84 @@
+// A new player's first run by taps only: the player, the stretches and the steps the server holds.
+// The player reads every line, takes the first answer offered and follows every pointer.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/tutorial/tutorial_step.h"
+#include "engine/driver/screen_survey.h"
+#include "tests/journeys/journey_test.h"
+
+namespace NewPlayerJourney {
+
+using TAVRO::Tutorial::TutorialStep;
+
+/// The name the player gives.
+inline constexpr const char* kPlayerName = "Mika";
+
+/// The steps of the tutorials that the first run moves on, as the server holds them; a kind it has
+/// no row of counts as not started.
+struct Steps {
+  TutorialStep startUp = TutorialStep::Start;
+  TutorialStep prologue = TutorialStep::Start;
+  TutorialStep quest = TutorialStep::Start;
+  TutorialStep home = TutorialStep::Start;
+
+  bool operator==(const Steps&) const = default;
+};
+
+class FirstRunPlayer : public JourneyTest {
+ protected:
+  /// A part of the run that ends where `reached` says, within `frames` frames played.
+  struct Stretch {
+    std::string goal;
+    int64_t frames;
+    std::function<bool()> reached;
+    /// What the player taps when it is there, first things first. Under a lesson's filter only
+    /// the pointed-at target can be reached, so lesson targets are safe to list.
+    std::span<const char* const> targets;
+  };
+
+  /// Plays the stretch, noting each change of the steps the server holds. With `killAtEachStep`,
+  /// the client is ended without warning as soon as the server holds steps it did not hold
+  /// before, and started again. It looks after every move, since a reply may land in any frame.
+  void Play(const Stretch& stretch, bool killAtEachStep = false);
+
+  /// Once the requests have gone, the steps the server holds, if they changed.
+  void NoteSteps();
+  /// The steps the server holds for the player; none before the first login.
+  std::optional<Steps> StepsOnTheServer();
+  /// The steps of one tutorial that the server has held, in order of their values.
+  std::set<TutorialStep> StepsHeld(TutorialStep Steps::*tutorial) const;
+  /// Where in `stepsHeld_` the tutorial first reached the step; -1 if never.
+  std::ptrdiff_t FirstHeld(TutorialStep Steps::*tutorial, TutorialStep step) const;
+
+  std::string NameOnTheServer();
+
+  /// The start-up's and the tutorials' steps on the server, each time they changed.
+  std::vector<Steps> stepsHeld_;
+  /// The account every restart of a killed client logs in with again.
+  SampleAccount account_ = SampleAccount::New();
+
+ private:
+  /// One move of the player; false when there was nothing to do but wait.
+  bool Move(std::span<const char* const> targets);
+  void EnterNameAndBirthday();
+  /// The map's panel that one of its lessons points at, once a finger can reach it; empty
+  /// otherwise.
+  std::string LessonPanel(const engine::ScreenSurvey& screen);
+  /// What the visit's lesson asks of a finger on the character, when it asks.
+  bool MoveInTheVisit(const engine::ScreenSurvey& screen);
+  /// Holds the memory card that the preparation's lesson points at.
+  bool MoveInThePreparation(const engine::ScreenSurvey& screen);
+  /// Taps the hearts of a battle as they come, and the character a lesson points at.
+  bool MoveInTheBattle(const engine::ScreenSurvey& screen);
+  /// Taps the first of `targets` that the screen shows within reach.
+  bool TapFirstOf(const engine::ScreenSurvey& screen, std::span<const char* const> targets);
+};
+
+}  // namespace NewPlayerJourney
