@@ -218,6 +218,11 @@ TEST_F(NewPlayerJourneyTest, PlaysOnFromThePreparationToTheEndOfTheFirstRun) {
   EXPECT_GE(prologueEnd, 0);
   EXPECT_LT(prologueEnd, questEnd);
   EXPECT_LT(questEnd, homePages);
+  // And the home's lesson is over on the server too, so a restart does not play it again.
+  const Steps& atTheEnd = stepsHeld_.back();
+  EXPECT_EQ(atTheEnd.prologue, TutorialStep::End);
+  EXPECT_EQ(atTheEnd.quest, TutorialStep::End);
+  EXPECT_EQ(atTheEnd.home, TutorialStep::EndIntroTutorial);
 }
 
 TEST_F(NewPlayerJourneyTest, KilledAtEachLaterTutorialStepResumesWhereTheServerSays) {
