@@ -15,7 +15,16 @@ struct Tutorials {
   /// Never goes back: the client's queues deliver out of order.
   void Set(TutorialType type, int step) {
     Row& row = RowFor(list, &Row::type, ToInt(type));
-    row.step = std::max(row.step, step);
+    if (Order(type, step) > Order(type, row.step)) row.step = step;
+  }
+
+ private:
+  /// Where `step` stands in its tutorial. The home's numbers are not in their order: the lesson
+  /// first sends the player to the quest (2) and ends (1) after the way back.
+  static int Order(TutorialType type, int step) {
+    constexpr int kHomeDone = 1;
+    constexpr int kHomeAfterTheQuest = 2;
+    return type == TutorialType::Home && step == kHomeDone ? kHomeAfterTheQuest + 1 : step;
   }
 };
 

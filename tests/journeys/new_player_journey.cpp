@@ -3,10 +3,12 @@
 #include "core/scene/scene_manager.h"
 #include "dance_battle/display/hearts/battle_heart_root_ui.h"
 #include "dance_battle/display/hearts/battle_heart_ui.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/tutorials.h"
 #include "engine/step/time.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "home/ui/home_ui.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/network_manager.h"
 #include "quest/map/coma/base_coma.h"
@@ -42,6 +44,9 @@ constexpr std::pair<const char*, const char*> kTeam[] = {
     {"PlayerTeam/PlayerCentre", "PlayerTeam/GaugeCentre/SkillGauge/Full/Tap"},
     {"PlayerTeam/PlayerLeft", "PlayerTeam/GaugeLeft/SkillGauge/Full/Tap"},
     {"PlayerTeam/PlayerRight", "PlayerTeam/GaugeRight/SkillGauge/Full/Tap"}};
+/// The home page lesson's sweep, from the arrow's side of the screen towards the other.
+constexpr Vec2 kSweepFrom{1500, 600};
+constexpr Vec2 kSweepTo{900, 600};
 /// How long a player watches what a tap anywhere did before the next one.
 constexpr float kSecondsAfterATapAnywhere = 0.3f;
 
@@ -152,7 +157,8 @@ bool FirstRunPlayer::Move(std::span<const char* const> targets) {
     taps_.push_back(panel);
     return true;
   }
-  if (MoveInTheVisit(screen) || MoveInTheBattle(screen) || MoveInThePreparation(screen))
+  if (MoveInTheVisit(screen) || MoveInTheBattle(screen) || MoveInThePreparation(screen) ||
+      MoveOnTheHomesPages(screen))
     return true;
   for (const char* anywhere : kAnywhere) {
     if (!screen.IsVisible(anywhere)) continue;
@@ -167,6 +173,21 @@ bool FirstRunPlayer::Move(std::span<const char* const> targets) {
     return true;
   }
   return false;
+}
+
+bool FirstRunPlayer::MoveOnTheHomesPages(const engine::ScreenSurvey& screen) {
+  using TAVRO::Home::HomeUI;
+  using TAVRO::Tutorial::TutorialManager;
+  const auto home = HomeUI::Instance();
+  if (!home || home->IsPlayingUIAnimation() || !screen.IsVisible("Arrow_Tutorial") ||
+      !TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::EndIntroTutorial) ||
+      !TutorialManager::IsTutorial(TutorialType::HomeExtension, TutorialStep::Start))
+    return false;
+  driver.Press(kSweepFrom);
+  driver.MoveTo(kSweepTo);
+  driver.Release();
+  taps_.emplace_back("a sweep to the next page");
+  return true;
 }
 
 bool FirstRunPlayer::TapFirstOf(const engine::ScreenSurvey& screen,

@@ -75,6 +75,8 @@ class FirstRunPlayer : public JourneyTest {
   bool MoveInTheVisit(const engine::ScreenSurvey& screen);
   /// Holds the memory card that the preparation's lesson points at.
   bool MoveInThePreparation(const engine::ScreenSurvey& screen);
+  /// Sweeps the home to its next page where the home's page lesson points.
+  bool MoveOnTheHomesPages(const engine::ScreenSurvey& screen);
   /// Taps the hearts of a battle as they come, and the character a lesson points at.
   bool MoveInTheBattle(const engine::ScreenSurvey& screen);
   /// Taps the first of `targets` that the screen shows within reach.

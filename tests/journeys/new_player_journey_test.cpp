@@ -84,6 +84,9 @@ constexpr const char* kToTheHome[] = {
     "Modal_Tutorial/Card/Close", "BackApp",
 };
 
+// The home's page lesson comes at the home's next showing: to the map and back.
+constexpr const char* kToThePageLesson[] = {"Icon_Quest/Button", "BackApp"};
+
 // The steps the server holds, each at some time, as a new player goes to the gacha lesson: of the
 // start-up, and of the first-run tutorial. Every one is a point to be killed at.
 const TutorialStep kStartUpSteps[] = {TutorialStep::StartUp_Title, TutorialStep::StartUp_Term,
@@ -172,6 +175,15 @@ class NewPlayerJourneyTest : public FirstRunPlayer {
             kToTheHome};
   }
 
+  Stretch ThroughTheHomesPageLesson() {
+    return {"the home after its page lesson", kFramesToTheHome,
+            [] {
+              return AtRestOnTheHome() &&
+                     TutorialManager::IsTutorial(TutorialType::HomeExtension, TutorialStep::End);
+            },
+            kToThePageLesson};
+  }
+
   /// Starts a stretch from a first run paused at `step`, as the stretch before leaves it.
   void LaunchAt(TutorialStep step) {
     account_ = SampleAccount::AtStep(ToInt(step));
@@ -218,6 +230,14 @@ TEST_F(NewPlayerJourneyTest, PlaysOnFromThePreparationToTheEndOfTheFirstRun) {
   EXPECT_GE(prologueEnd, 0);
   EXPECT_LT(prologueEnd, questEnd);
   EXPECT_LT(questEnd, homePages);
+  // And the home's lesson is over on the server too, so a restart does not play it again.
+  const Steps& atTheEnd = stepsHeld_.back();
+  EXPECT_EQ(atTheEnd.prologue, TutorialStep::End);
+  EXPECT_EQ(atTheEnd.quest, TutorialStep::End);
+  EXPECT_EQ(atTheEnd.home, TutorialStep::EndIntroTutorial);
+
+  ASSERT_NO_FATAL_FAILURE(Play(ThroughTheHomesPageLesson()));
+  Shot("journey_home_after_its_lessons");
 }
 
 TEST_F(NewPlayerJourneyTest, KilledAtEachLaterTutorialStepResumesWhereTheServerSays) {

@@ -159,6 +159,33 @@ TEST_F(DevserverTest, ANewAccountHoldsTheGlowSticksOfItsFirstRunsSupportItemLess
   EXPECT_EQ(ServerCount(kRainbowGlowStick), 3);
 }
 
+TEST_F(DevserverTest, TheHomesLessonEndsAfterItsWayToTheQuestAndALateReportDoesNotReopenIt) {
+  constexpr int kHomeDone = 1;
+  constexpr int kHomeAfterTheQuest = 2;
+  LogIn(SampleAccount::AtStep(19));
+  const auto report = [&](int step) {
+    const auto request = New<Api::SystemStepTutorial>();
+    request->post_data.tutorial_type = ToInt(TutorialType::Home);
+    request->post_data.tutorial_step = step;
+    ASSERT_EQ(Send(request)->Status, Status::Success);
+  };
+  const auto held = [&] {
+    int step = 0;
+    OnServer([&](Call& call) {
+      const auto row = call.Get<devserver::Tutorials>().list.Find(
+          [](auto& row) { return row->type == ToInt(TutorialType::Home); });
+      step = row ? row->step : 0;
+    });
+    return step;
+  };
+  report(kHomeAfterTheQuest);
+  EXPECT_EQ(held(), kHomeAfterTheQuest);
+  report(kHomeDone);
+  EXPECT_EQ(held(), kHomeDone);
+  report(kHomeAfterTheQuest);
+  EXPECT_EQ(held(), kHomeDone);
+}
+
 TEST_F(DevserverTest, ANewAccountCanStartAtAnyTutorialStep) {
   for (const int step : {0, 5, 19}) {
     Relaunch();
