@@ -32,9 +32,7 @@ Rect NotesObject::CalcRect(const Ref<Transform>& target, const Ref<Canvas>& canv
   return Rect::FromCorners(bottomLeft, topRight);
 }
 
-float NotesObject::MoveRequiredTime() const {
-  return initializedParam->timeRequired / initializedParam->timeMagnification;
-}
+float NotesObject::MoveRequiredTime() const { return MoveRequiredTimeOf(*initializedParam); }
 
 void NotesObject::Init(Shared<const NotesInitializeParam> param) {
   notesData = param->notesData;
