@@ -489,6 +489,7 @@ void NotesManager::StepNote(const Ref<NotesObject>& note, float time) {
 
 void NotesManager::UpdateTime(float time) {
   timer_ += time;
+  NotesObject::BeginStep();
   // The notes due now join the walk in the chart's order and start without a step, as they would
   // had they waited on the field. Results may end or hide notes during the walk; those are let go
   // after it.
