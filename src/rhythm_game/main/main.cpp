@@ -264,7 +264,7 @@ void Main::UpdateGameMain() {
   if (!isPause_) {
     const PlayClockStep step =
         PlayClockStep::Next(m_bgmPlayInfo.status(), isPlayedBGM, elapsedTime_, Time::deltaTime(),
-                            m_bgmPlayInfo.GetTime());
+                            m_bgmPlayInfo.GetSeconds());
     if (step.musicEnded) {
       SwitchState(State::GameEnd);
       return;

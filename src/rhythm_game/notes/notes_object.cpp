@@ -1,9 +1,11 @@
 #include "rhythm_game/notes/notes_object.h"
 
+#include <cstdint>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
+#include "engine/render/view.h"
 #include "engine/ui/graphics/canvas.h"
-#include "engine/ui/graphics/screen_space.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/notes/notes_spawn_root.h"
 
@@ -16,7 +18,31 @@ namespace {
 constexpr const char* kRunState = "run";
 constexpr float kMillisecond = 0.001f;
 
+/// The note layer's rectangle as the notes' clock last found it in a step.
+struct StepCanvasRect {
+  const Object* canvas = nullptr;
+  uint64_t step = 0;
+  Rect rect;
+};
+
+struct NotesSteps {
+  uint64_t current = 1;
+  StepCanvasRect canvasRect;
+};
+
+NotesSteps& Steps() { return Global<NotesSteps>(); }
+
 }  // namespace
+
+void NotesObject::BeginStep() { ++Steps().current; }
+
+Rect NotesObject::CanvasRectOfStep(const Ref<Canvas>& canvas) {
+  NotesSteps& steps = Steps();
+  StepCanvasRect& known = steps.canvasRect;
+  if (known.canvas != canvas.get() || known.step != steps.current)
+    known = {canvas.get(), steps.current, CalcRect(canvas->transform(), canvas)};
+  return known.rect;
+}
 
 void NotesObject::Awake() { rectSelf = transform(); }
 
@@ -25,16 +51,15 @@ Rect NotesObject::CalcRect(const Ref<Transform>& target, const Ref<Canvas>& canv
   Vec2 bottomLeft = corners[0];
   Vec2 topRight = corners[2];
   if (canvas->renderMode == RenderMode::ScreenSpaceCamera) {
-    const Ref<Camera> camera = canvas->drawingCamera();
-    bottomLeft = WorldToScreenPoint(camera, corners[0]);
-    topRight = WorldToScreenPoint(camera, corners[2]);
+    // One view for both corners: every note asks this of itself and of the canvas each frame.
+    const View view = View::Of(canvas->drawingCamera().get());
+    bottomLeft = view.ToPixel(corners[0]);
+    topRight = view.ToPixel(corners[2]);
   }
   return Rect::FromCorners(bottomLeft, topRight);
 }
 
-float NotesObject::MoveRequiredTime() const {
-  return initializedParam->timeRequired / initializedParam->timeMagnification;
-}
+float NotesObject::MoveRequiredTime() const { return MoveRequiredTimeOf(*initializedParam); }
 
 void NotesObject::Init(Shared<const NotesInitializeParam> param) {
   notesData = param->notesData;
@@ -203,7 +228,7 @@ bool NotesObject::IsOutOfScreen(const Ref<Canvas>& uiCanvas) {
   if (!uiCanvas) return false;
   const Rect note =
       CalcRect(rectNotesImage ? Ref<Transform>(rectNotesImage) : transform(), uiCanvas);
-  const Rect canvas = CalcRect(uiCanvas->transform(), uiCanvas);
+  const Rect canvas = CanvasRectOfStep(uiCanvas);
   return note.max().x + CorectionValueOutOfScreen < canvas.min().x;
 }
 
