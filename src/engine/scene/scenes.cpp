@@ -26,6 +26,9 @@ struct SceneList {
   Ref<Scene> templates = New<Scene>("Templates", -1, false);
   std::vector<SceneRequest> requests;
   Event<Ref<Scene>, LoadSceneMode> sceneLoaded;
+  /// Set by a scene loaded alone: the next frame forgets the pictures that the scenes before it
+  /// held, once their objects are gone.
+  bool forgetUnusedPictures = false;
 };
 
 std::string SceneLayoutPath(std::string_view name) { return "Scenes/" + std::string(name); }
@@ -158,6 +161,9 @@ void Scenes::DestroyAll() {
 }
 
 void Scenes::RunRequests() {
+  if (std::exchange(Global<SceneList>().forgetUnusedPictures, false)) {
+    Resources::ForgetUnusedPictures();
+  }
   for (const SceneRequest& request : std::exchange(Global<SceneList>().requests, {})) {
     if (request.mode) {
       LoadNow(request.name, *request.mode);
@@ -182,6 +188,7 @@ void Scenes::LoadNow(const std::string& name, LoadSceneMode mode) {
     DestroyImmediate(content);
   });
   Lifecycle::Refresh(scene->GetRootGameObjects());
+  if (mode == LoadSceneMode::Single) Global<SceneList>().forgetUnusedPictures = true;
   sceneLoaded().Invoke(scene, mode);
 }
 
