@@ -6,7 +6,6 @@
 #include "data/service/user_manager.h"
 #include "devserver/operations/revival_state.h"
 #include "devserver/player/wallet.h"
-#include "engine/render/screen.h"
 #include "events/entry.h"
 #include "events/hub/event_top_modal_ui.h"
 #include "events/reward/reward_confirm_modal_ui.h"
@@ -130,16 +129,7 @@ TEST_F(VeteranEventJourneyTest, APastEventRunsAgainForFreeAfterItsOpeningStory) 
     return screen && screen->CurrentView() ? screen->CurrentView()->SelectEventId() : 0;
   };
   ComeHome();
-  OpenFromTheAppList("Icon_Eventlist");
-  driver.WaitFor("EventList/Folder/Title");
-  driver.Seconds(0.5f);
-  // The app's picture sits above its name in the folder, 120 units up in the 1920x1080 layout.
-  const float scale = std::min(static_cast<float>(Screen::width()) / 1920.0f,
-                               static_cast<float>(Screen::height()) / 1080.0f);
-  const Vec2 name =
-      driver.Locate(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_APP_WANDERLING")));
-  driver.TapAt(name + Vec2(0, 120 * scale));
-  taps_.emplace_back("the re-runs' app");
+  OpenFromTheFolder("Icon_Eventlist", TAVRO::Localize::LocalizeManager::Get("HOME_APP_WANDERLING"));
   WaitForApp(SceneId::SceneWanderling, "the re-runs");
   driver.WaitUntil([&] { return shown() == kRoseTea; }, "the rose tea party's panel");
   WaitForNetwork();
