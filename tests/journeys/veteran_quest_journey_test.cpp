@@ -292,12 +292,15 @@ TEST_F(VeteranQuestJourneyTest, TheChaptersBossIsPlayedAsARhythmSongAndClearsIt)
                    "the rhythm game");
   EXPECT_FALSE(SceneManager::IsLoaded(SceneId::SceneAdv)) << "no story before it";
   PlayTheSong();
+  EXPECT_FALSE(driver.IsVisible("Launcher/LauncherButton"))
+      << "the quick-launch button is off the lanes";
   Shot("journey_veteran_rhythm_end");
   driver.WaitFor("OK");
   driver.Seconds(1);
   Shot("journey_veteran_rhythm_result");
   Go("OK");
   PlayUntil(&OnTheMap, "the map after the song");
+  EXPECT_TRUE(driver.IsVisible("Launcher/LauncherButton")) << "and back on the map";
   const auto ended = server.LastBody<Api::QuestEndBattle>();
   EXPECT_EQ(ended.part_id, kBossPart);
   EXPECT_EQ(ended.result_type, kWon);

@@ -28,6 +28,7 @@
 #include "engine/base/preferences.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "home/entry.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
 #include "net/server_config.h"
@@ -158,6 +159,9 @@ std::string LocalNow() {
 }  // namespace
 
 void Main::Awake() {
+  // As every battle scene does: the quick-launch button would sit in the bottom lane's half, and
+  // a tap meant for a note would open the app panel in the middle of the song.
+  Home::SetLauncherEnable(false);
   Sound::Manager::StopBGM(0);
   Screen::SetTargetFrameRate(TargetFrameRate);
   Screen::SetNeverSleep(true);
