@@ -45,7 +45,7 @@ Step BattleMeetingSequence::UpdateMain() { co_await AfterVisit(mainScene); }
 
 Step BattleMeetingSequence::AfterVisit(Ref<SceneBattle> scene) {
   co_await While([] { return SceneManager::IsLoaded(SceneId::SceneTouch); });
-  if (BattleSystem::IsWin()) co_await Quest::QuestSystem::EndPartBattle();
+  if (BattleSystem::IsWin()) co_await Quest::QuestSystem::EndPart_Battle();
   scene->NextSequence(SceneBattle::BattleState::BattleToScene);
 }
 

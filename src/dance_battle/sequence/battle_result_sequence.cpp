@@ -150,7 +150,7 @@ Step BattleResultSequence::UpdateEnter() {
       Data::QuestClearDataManager::UpdatePartInfo_Local(option.stageId, false, true, false,
                                                         option.MissionCount);
     if (isWin && !(isMeeting && BattleReport::StartSuggestionId() >= 1))
-      co_await Quest::QuestSystem::EndPartBattle();
+      co_await Quest::QuestSystem::EndPart_Battle();
   }
   LoadingManager::SetSimpleLoading(false, false, true, false);
   if (reported)
