@@ -220,6 +220,20 @@ TEST_F(TitleTest, TheBackKeyAsksBeforeLeavingTheGame) {
   driver.WaitUntil(&Application::isQuitting, "the game to end");
 }
 
+TEST_F(TitleTest, TheNameEntryAsksTheSameQuestionAndStaysWhenThePlayerDoes) {
+  ReachNameEntry();
+  driver.Back();
+  driver.WaitFor(ByText(LocalizeManager::Get("MODAL_QUIT_TITLE")));
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_NO")));
+  driver.WaitUntilGone(ByText(LocalizeManager::Get("MODAL_QUIT_TEXT")));
+  EXPECT_FALSE(Application::isQuitting());
+  driver.WaitUntil([this] { return driver.IsTappable("NameEdit/NameField"); },
+                   "the entry to take taps again");
+  driver.Back();
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_YES")));
+  driver.WaitUntil(&Application::isQuitting, "the game to end");
+}
+
 TEST_F(TitleTest, ADialogBlursTheTitleBehindItAndTheBlurEndsWithIt) {
   const Rect logoCorner{140, 120, 240, 110};
   ReachTitle(SampleAccount::Veteran());

@@ -11,7 +11,6 @@
 #include "content/tables/motion_path_manager.h"
 #include "content/tables/voice_path_manager.h"
 #include "core/app/app_scene_manager.h"
-#include "core/extensions/locale_info.h"
 #include "core/fade/fade.h"
 #include "core/fade/fade_manager.h"
 #include "core/scene/scene_manager.h"
@@ -19,6 +18,7 @@
 #include "core/ui/ui_base.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
+#include "data/service/device_login.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "debug/rhythm_debug_menu_ui.h"
 #include "engine/base/preferences.h"
@@ -33,9 +33,9 @@
 #include "net/meta_data_manager.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
-#include "platform/analytics/event_manager.h"
 #include "platform/identity/kov_plugin.h"
 #include "platform/notifications/push_notification_manager.h"
+#include "quest/api_manager.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace {
@@ -47,8 +47,8 @@ using TAVRO::Network::QueueType;
 using TAVRO::Network::TutorialType;
 namespace Api = TAVRO::Network::Api;
 
-constexpr int kPlatformAndroid = 2;
-constexpr int kPfUserBlocked = 2, kPfUserBanned = 3;
+namespace DeviceLogin = TAVRO::Data::DeviceLogin;
+
 constexpr int kQuestFrameRate = 60, kRoomDateFrameRate = 30;
 /// Every tutorial counts as finished at this step.
 constexpr int kTutorialEnd = 19;
@@ -105,8 +105,6 @@ Step LoadLocalize() {
   co_await Until([done] { return *done; });
   if (!LocalizeManager::IsLoaded()) LocalizeManager::LoadFromResources();
 }
-
-Step SendChapterRequest() { co_await New<Api::QuestGetChapter>()->Send(QueueType::LessOnlyAsync); }
 
 /// Writes the elapsed milliseconds of one phase to the network log.
 class PhaseClock {
@@ -213,56 +211,27 @@ Step DebugBootScene::ConnectPf() {
   const std::string androidId = KovPlugin::GetAndroidIdHash();
   if (androidId.empty())
     co_await QuitWith("TITLE_ANDROIDERROR0_TEXT", "TITLE_ANDROIDERROR0_BUTTON");
-  const auto request = New<Api::UserConnectPf>();
-  auto& body = request->post_data;
-  body.auth_code = KovPlugin::AuthCode();
-  body.term_id = KovPlugin::TermId();
-  body.platform_id = kPlatformAndroid;
-  body.device_uuid = KovPlugin::UUID();
-  body.android_id = androidId;
-  request->IsSkipMaintenanceAndAppUpdate = true;
+  const auto request = DeviceLogin::NewConnectPf(androidId);
   co_await request->Send(false);
   const auto& pfUser = request->response_data->pf_user;
   if (request->Status != TAVRO::Network::Status::Success || !pfUser) co_return;
-  if (pfUser->status == kPfUserBanned)
+  if (pfUser->status == DeviceLogin::kPfUserBanned)
     co_await QuitWith("TITLE_ANDROIDERROR2_TEXT", "TITLE_ANDROIDERROR2_BUTTON");
-  if (pfUser->status == kPfUserBlocked)
+  if (pfUser->status == DeviceLogin::kPfUserBlocked)
     co_await QuitWith("TITLE_ANDROIDERROR1_TEXT", "TITLE_ANDROIDERROR1_BUTTON");
   co_await StoreIdentity(pfUser->auth_code, pfUser->term_id);
 }
 
-// The crash report carries the failure code only, never the auth code or the terminal id.
 Step DebugBootScene::StoreIdentity(std::string authCode, std::string termId) {
-  using OrbisUtil::Pf::KovPlugin;
-  using TAVRO::Util::Ad::Event::Manager;
-  if (const int code = KovPlugin::SetAuthCodeRetry(authCode); code != 0) {
-    Manager::CrashlyticsLogException(
-        std::runtime_error(fmt::format("[SetAuthCodeRetry] save failed. code={}", code)));
+  if (DeviceLogin::StoreAuthCode(authCode) != 0)
     co_await RestartWith("TITLE_AUTHCODE_SAVE_FAILED_TEXT", "TITLE_AUTHCODE_SAVE_FAILED_BUTTON");
-  }
-  if (const int code = KovPlugin::SetTermIdRetry(termId); code != 0) {
-    Manager::CrashlyticsLogException(
-        std::runtime_error(fmt::format("[SetTermIdRetry] save failed. code={}", code)));
+  if (DeviceLogin::StoreTermId(termId) != 0)
     co_await RestartWith("TITLE_TERMID_SAVE_FAILED_TEXT", "TITLE_TERMID_SAVE_FAILED_BUTTON");
-  }
 }
 
 // A developer's account: once the server answers, every tutorial counts as finished.
 Step DebugBootScene::Login() {
-  using OrbisUtil::Locale::LocaleInfo;
-  using OrbisUtil::Pf::KovPlugin;
-  const auto request = New<Api::UserLogin>();
-  auto& body = request->post_data;
-  body.auth_code = KovPlugin::AuthCode();
-  body.term_id = KovPlugin::TermId();
-  body.device_uuid = KovPlugin::UUID();
-  body.platform_id = kPlatformAndroid;
-  body.country_code = LocaleInfo::GetCountryCode();
-  body.timezone = LocaleInfo::GetCurrentTimeZoneString();
-  body.now = DateTime::Now().ToString(DateTime::kZonedPattern);
-  body.config = {{ToInt(TAVRO::Network::ConfigTypeId::Language),
-                  ToInt(TAVRO::Data::SaveData::Instance().userData.LanguageId())}};
-  request->IsSkipMaintenanceAndAppUpdate = true;
+  const auto request = DeviceLogin::NewLogin();
   co_await request->Send(false);
   if (!request->response_data) co_return;
   TAVRO::Network::Response::Tutorial finished;
@@ -308,7 +277,8 @@ Step DebugBootScene::FirstBootApis() {
   clock.Log("metadata load");
   const Coroutine cards =
       StartOnHost(TAVRO::Data::CardDataManager::CallCardGet(QueueType::LessOnlyAsync));
-  const Coroutine chapters = StartOnHost(SendChapterRequest());
+  const Coroutine chapters =
+      StartOnHost(TAVRO::SceneQuest::ApiManager::QuestGetChapter(true, QueueType::LessOnlyAsync));
   clock.Restart();
   co_await cards;
   clock.Log("co card/get");

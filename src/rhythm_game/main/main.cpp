@@ -1363,7 +1363,7 @@ Step Main::LeaveWithoutChartAsync() {
 
 Step Main::ReturnToQuestAsync(bool won) {
   SceneBattle::CurrentOption().IsWin = won;
-  if (won) co_await Quest::QuestSystem::EndPartBattle();
+  if (won) co_await Quest::QuestSystem::EndPart_Battle();
   OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneQuest, false, false);
 }
 

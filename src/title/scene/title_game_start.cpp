@@ -9,10 +9,10 @@
 #include "content/tables/voice_path_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/cards/card_data_manager.h"
-#include "net/api/quest.h"
 #include "net/meta_data_manager.h"
 #include "net/network_manager.h"
 #include "net/server_config.h"
+#include "quest/api_manager.h"
 #include "shop/entry.h"
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
@@ -89,7 +89,8 @@ Step TitleGameStart::FirstBootApis() {
   const Coroutine purchase = StartOnHost(InitPurchase());
   const Coroutine cards =
       StartOnHost(Data::CardDataManager::CallCardGet(Network::QueueType::LessOnlyAsync));
-  const Coroutine chapters = StartOnHost(QuestGetChapter());
+  const Coroutine chapters =
+      StartOnHost(SceneQuest::ApiManager::QuestGetChapter(true, Network::QueueType::LessOnlyAsync));
 
   SetProgressText(LocalizeManager::Get("LOADING_TEXT_CARDGET"));
   clock.Restart();
@@ -110,15 +111,10 @@ Step TitleGameStart::FirstBootApis() {
   AddProgressCount();
 }
 
-// The quest feature's chapter request stands in here until it is built.
 Step TitleGameStart::InitPurchase() {
   PhaseClock clock;
   co_await Shop::InitPurchaseFromTitle();
   clock.Log("InitPurchase");
-}
-
-Step TitleGameStart::QuestGetChapter() {
-  co_await New<Network::Api::QuestGetChapter>()->Send(Network::QueueType::LessOnlyAsync);
 }
 
 Step TitleGameStart::LoadAssets() {

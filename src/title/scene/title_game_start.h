@@ -27,7 +27,6 @@ class TitleGameStart {
  private:
   static Step FirstBootApis();
   static Step InitPurchase();
-  static Step QuestGetChapter();
   static Step LoadAssets();
   static Step DownloadAssetbundleManifest();
   static Step LoadCallName();
