@@ -63,7 +63,9 @@ class Resources {
   /// later, once what the scenes before it held is gone.
   static void ForgetUnusedPictures();
   /// The objects that the loaded resources make up: each resource, and every object and component
-  /// of a loaded template's tree. They stay for the run, however often the game comes back.
+  /// of a loaded template's tree. They stay for the run, however often the game comes back, but
+  /// for the layout of a scene that another loaded alone replaced: it is read again on its next
+  /// visit.
   static size_t HeldObjectCount();
 
  private:

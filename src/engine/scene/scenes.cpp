@@ -59,6 +59,19 @@ void DestroyRoots(const Scene& scene) {
   }
 }
 
+// The layouts of the scenes that a scene loaded alone replaces are read again on a later visit, so
+// that the pictures they hold can go with the next frame's forgetting. A scene's layout is only
+// ever copied, so nothing but the index and the templates' scene holds it.
+void ForgetLayoutsLeft(const std::vector<std::string>& left, const std::string& next) {
+  for (const std::string& name : left) {
+    if (name == next) continue;
+    if (const RefBase layout = Resources::Load(typeid(GameObject), SceneLayoutPath(name))) {
+      Resources::Unload(layout);
+      DestroyImmediate(layout);
+    }
+  }
+}
+
 }  // namespace
 
 FRAME_SYSTEM(Phase::Scenes, Scenes::RunRequests)
@@ -175,7 +188,11 @@ void Scenes::RunRequests() {
 }
 
 void Scenes::LoadNow(const std::string& name, LoadSceneMode mode) {
-  while (mode == LoadSceneMode::Single && !Loaded().empty()) UnloadNow(Ref(Loaded().back()));
+  std::vector<std::string> left;
+  while (mode == LoadSceneMode::Single && !Loaded().empty()) {
+    left.push_back(Loaded().back()->name());
+    UnloadNow(Ref(Loaded().back()));
+  }
   const Ref<Scene> scene = New<Scene>(name, BuildIndexOf(name), true);
   Global<SceneList>().loaded.push_back(scene);
   if (mode == LoadSceneMode::Single) SetActive(scene);
@@ -188,7 +205,10 @@ void Scenes::LoadNow(const std::string& name, LoadSceneMode mode) {
     DestroyImmediate(content);
   });
   Lifecycle::Refresh(scene->GetRootGameObjects());
-  if (mode == LoadSceneMode::Single) Global<SceneList>().forgetUnusedPictures = true;
+  if (mode == LoadSceneMode::Single) {
+    ForgetLayoutsLeft(left, name);
+    Global<SceneList>().forgetUnusedPictures = true;
+  }
   sceneLoaded().Invoke(scene, mode);
 }
 

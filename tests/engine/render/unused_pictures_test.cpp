@@ -42,7 +42,7 @@ TEST_F(UnusedPicturesTest, OnlyThePicturesThatNothingHoldsAreForgottenAndFreed) 
   EXPECT_FALSE(heldTexture);
 }
 
-TEST_F(UnusedPicturesTest, ASceneLoadedAloneForgetsThemAFrameLaterButTemplatesKeepTheirOwn) {
+TEST_F(UnusedPicturesTest, ASceneLoadedAloneForgetsThoseOfTheScenesItReplacesAFrameLater) {
   Scenes::SetBuildList({"Sky", "Blank"});
   Scenes::Load("Sky");
   driver.Frames(2);
@@ -52,10 +52,17 @@ TEST_F(UnusedPicturesTest, ASceneLoadedAloneForgetsThemAFrameLaterButTemplatesKe
   driver.Frames(2);
   EXPECT_TRUE(shownOnce) << "an added scene forgets nothing";
 
+  Scenes::Load("Sky");
+  driver.Frames(2);
+  EXPECT_TRUE(star) << "the scene loaded again still shows it";
+
   Scenes::Load("Blank");
   driver.Frames(2);
   EXPECT_FALSE(shownOnce);
-  EXPECT_TRUE(star) << "the scene's template, loaded for the run, holds it";
+  EXPECT_FALSE(star) << "the layout of the scene left is read again on its next visit";
+  Scenes::Load("Sky");
+  driver.Frames(2);
+  EXPECT_TRUE(GameObject::Find("star"));
 }
 
 }  // namespace
