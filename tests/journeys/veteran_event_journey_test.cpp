@@ -48,12 +48,12 @@ class VeteranEventJourneyTest : public VeteranJourneyTest {
 
   /// The map from the app list, its event folder, and the hub of the event at that place in it.
   void OpenHub(int place) {
-    OpenFromTheAppList("Icon_Quest");
-    driver.WaitFor("EventButtonControl/EventButton");
-    driver.Seconds(1);
+    OpenMap();
     Go("EventButtonControl/EventButton");
+    const std::string event = fmt::format("Button_S_App_Quest_{}/EventButton", place);
+    driver.WaitFor(event);
     driver.Seconds(0.5f);
-    Go(fmt::format("Button_S_App_Quest_{}/EventButton", place), "the event");
+    Go(event, "the event");
     driver.WaitUntil([] { return Opacity(Hub()) == 1; }, "the event's hub");
   }
   /// The rule pages that a first visit opens by themselves.

@@ -27,7 +27,6 @@ namespace VeteranJourney {
 namespace {
 
 namespace Api = TAVRO::Network::Api;
-using TAVRO::SceneQuest::QuestState;
 using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
 using PrepareDialog = TAVRO::SceneQuest::UI::BattlePrepareModalUI;
 using TAVRO::RhythmGame::Main;
@@ -52,21 +51,6 @@ class VeteranQuestJourneyTest : public VeteranJourneyTest {
     VeteranJourneyTest::TearDown();
   }
 
-  static Ref<TAVRO::SceneQuest::SceneQuest> Map() {
-    const Ref<GameObject> root = GameObject::Find("SceneQuest");
-    return root ? root->GetComponent<TAVRO::SceneQuest::SceneQuest>() : nullptr;
-  }
-  static bool OnTheMap() {
-    const auto map = Map();
-    return map && map->CurrentState() == QuestState::MAIN && !map->IsSequenceChange() &&
-           !SceneManager::IsLoaded(SceneId::SceneAdv) && EventSystemInstance::Enabled() &&
-           !TAVRO::Common::Loading::LoadingManager::IsViewSimple();
-  }
-  void OpenMap() {
-    OpenFromTheAppList("Icon_Quest");
-    driver.WaitUntil(&OnTheMap, "the quest map");
-    driver.Seconds(0.5f);
-  }
   void TapPanel(int partId) {
     using TAVRO::SceneQuest::Coma::ComaDataManager;
     const auto panel = ComaDataManager::Instance()->ComaOf(partId);
