@@ -149,6 +149,7 @@ function(tavro_add_tests)
 endfunction()
 
 # The window journeys play ./run under the display the tests run with; they skip without one.
+# They play at the wall clock's pace: the evening takes some six minutes on a quiet machine.
 function(tavro_add_window_tests)
   cmake_path(GET PROJECT_BINARY_DIR FILENAME preset)
   foreach(journey FirstStory:first_story VeteranEvening:veteran_evening)
@@ -157,7 +158,7 @@ function(tavro_add_window_tests)
     list(GET parts 1 script)
     add_test(NAME window/${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/window/${script}.sh)
     set_tests_properties(window/${name} PROPERTIES ENVIRONMENT TAVRO_PRESET=${preset}
-                         SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 600)
+                         SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 900)
   endforeach()
 endfunction()
 

@@ -13,7 +13,8 @@ readonly wide_width=1600 wide_height=900
 
 enter_name_and_birthday() {
   tap 640 310 0.5 # the name field
-  xdotool windowfocus --sync "$window" key ctrl+a BackSpace type --delay 40 "Mika"
+  xdotool key --window "$window" ctrl+a BackSpace
+  xdotool type --window "$window" --delay 40 "Mika"
   # Both lists open upward, where there is more room.
   tap 480 429 1   # the month list
   shot month_list
@@ -47,6 +48,7 @@ sleep 3
 shot story
 sleep 4 # the chapter's title gives way to the first line
 look_at story
+shot story_line
 resize "$wide_width" "$wide_height"
 for line in 1 2 3 4 5 6; do tap 640 480 1.5; done
 shot story_resized

@@ -105,7 +105,7 @@ play_song() {
 
 # A single draw for an SSR ticket, its reveal tapped through step by step.
 draw_from_the_gacha() {
-  tap "${gacha_icon[@]}" 6
+  tap_for gacha/view "${gacha_icon[@]}" 4
   shot gacha
   tap "${draw_one[@]}"
   shot gacha_confirm
@@ -126,7 +126,7 @@ draw_from_the_gacha() {
 visit_corvash() {
   tap "${all_apps[@]}"
   drag "${app_pages[@]}" -$app_page_width 0
-  tap "${room_date_icon[@]}" 6
+  tap_for character/getRoomDate "${room_date_icon[@]}" 5
   shot date_map
   tap_for scenario/start "${corvash[@]}" 5
   shot room_date
