@@ -17,6 +17,7 @@
 #include "net/network_manager.h"
 #include "net/response_cache.h"
 #include "platform/identity/kov_plugin.h"
+#include "scenario/data/call_name.h"
 #include "tests/support/game_test.h"
 #include "tests/support/screen_shape.h"
 #include "tests/support/sharpness.h"
@@ -125,6 +126,8 @@ TEST_F(TitleTest, ReturningPlayerLogsInLoadsAndGoesHome) {
   ASSERT_GE(names.size(), 3u);
   EXPECT_THAT(std::vector(names.begin(), names.begin() + 3),
               ElementsAre("system/getUrl", "user/connectPf", "user/login"));
+  EXPECT_TRUE(TAVRO::Adv::Data::CallName::IsLoaded())
+      << "the call names load with the start-up tables, before any story";
 
   server.ForgetReceived();
   Relaunch();
@@ -318,8 +321,12 @@ TEST_F(TitleTest, CacheClearWaitsForTheLoadingKeepsTheTextsAndRestarts) {
   driver.Tap(ByText(LocalizeManager::Get("MODAL_CACHECLEAR_OK")));
   driver.Seconds(1);
   const Path cache = AssetBundles::Manager::AssetSavePath();
+  // A file anywhere below the folder: a clear leaves the emptied folders behind.
   const auto holds = [&](std::string_view folder) {
-    return std::filesystem::exists(cache / folder) && !std::filesystem::is_empty(cache / folder);
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cache / folder, missing))
+      if (entry.is_regular_file()) return true;
+    return false;
   };
   ASSERT_TRUE(holds("localize"));
   ASSERT_TRUE(holds("csv"));
