@@ -28,6 +28,7 @@ class TitleGameStart {
   static Step FirstBootApis();
   static Step InitPurchase();
   static Step LoadAssets();
+  static Step LoadCallName();
 };
 
 }  // namespace TAVRO::SceneTitle
