@@ -318,8 +318,12 @@ TEST_F(TitleTest, CacheClearWaitsForTheLoadingKeepsTheTextsAndRestarts) {
   driver.Tap(ByText(LocalizeManager::Get("MODAL_CACHECLEAR_OK")));
   driver.Seconds(1);
   const Path cache = AssetBundles::Manager::AssetSavePath();
+  // A file anywhere below the folder: a clear leaves the emptied folders behind.
   const auto holds = [&](std::string_view folder) {
-    return std::filesystem::exists(cache / folder) && !std::filesystem::is_empty(cache / folder);
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cache / folder, missing))
+      if (entry.is_regular_file()) return true;
+    return false;
   };
   ASSERT_TRUE(holds("localize"));
   ASSERT_TRUE(holds("csv"));

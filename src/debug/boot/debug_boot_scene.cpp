@@ -2,10 +2,7 @@
 
 #if TAVRO_DEVELOPER_SCENES
 
-#include <chrono>
-
 #include "content/bundles/asset_list.h"
-#include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "content/tables/motion_path_manager.h"
@@ -36,10 +33,14 @@
 #include "platform/identity/kov_plugin.h"
 #include "platform/notifications/push_notification_manager.h"
 #include "quest/api_manager.h"
+#include "ui_common/loading/start_up_loads.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace {
 
+using TAVRO::Common::Loading::DownloadAssetbundleManifest;
+using TAVRO::Common::Loading::LoadLocalize;
+using TAVRO::Common::Loading::PhaseClock;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Modal::ModalManager;
 using TAVRO::Network::AppStatus;
@@ -98,27 +99,6 @@ Step RestartWith(std::string textKey, std::string buttonKey) {
       {kNoOwner, [] { OrbisUtil::Scene::SceneManager::Load(SceneId::SceneRoot); }});
   co_await Forever();
 }
-
-Step LoadLocalize() {
-  const auto done = std::make_shared<bool>(false);
-  LocalizeManager::Load({kNoOwner, [done] { *done = true; }});
-  co_await Until([done] { return *done; });
-  if (!LocalizeManager::IsLoaded()) LocalizeManager::LoadFromResources();
-}
-
-/// Writes the elapsed milliseconds of one phase to the network log.
-class PhaseClock {
- public:
-  void Restart() { begun_ = std::chrono::steady_clock::now(); }
-  void Log(std::string_view phase) const {
-    const auto elapsed = std::chrono::steady_clock::now() - begun_;
-    TAVRO::Network::NetworkManager::AddNetworkLog(
-        phase, std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-  }
-
- private:
-  std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
-};
 
 }  // namespace
 
@@ -248,27 +228,10 @@ Step DebugBootScene::GetMeta() { co_await TAVRO::Data::MetaDataManager::Load(fal
 Step DebugBootScene::LoadAssets() {
   co_await DownloadAssetbundleManifest();
   co_await OrbisUtil::AssetList::Load();
-  // The call names load with the scenario player's own tables.
   const Coroutine tables[] = {StartOnHost(LoadLocalize()),
                               StartOnHost(TAVRO::Voice::VoicePathManager::Load()),
                               StartOnHost(TAVRO::Voice::MotionPathManager::Load())};
   for (const Coroutine& table : tables) co_await table;
-}
-
-Step DebugBootScene::DownloadAssetbundleManifest() {
-  using AssetBundles::AssetBundleError;
-  while (true) {
-    const auto operation = AssetBundles::Manager::DownloadManifest();
-    co_await operation;
-    const AssetBundleError error = operation->Error();
-    if (error == AssetBundleError::None) co_return;
-    const Ref<Component> dialog = ModalManager::Open1ButtonM(
-        LocalizeManager::Get("NETWORK_00001"),
-        LocalizeManager::Get(error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
-                                                                       : "NETWORK_00003"),
-        LocalizeManager::Get("NETWORK_00004"), {});
-    co_await While([&] { return static_cast<bool>(dialog); });
-  }
 }
 
 Step DebugBootScene::FirstBootApis() {

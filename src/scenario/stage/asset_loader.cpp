@@ -307,10 +307,7 @@ StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {
 }
 
 Step AssetLoader::LoadAssets(Ref<Main> owner) {
-  if (!Data::CallName::IsLoaded()) {
-    const Ref<Object> table = co_await LoadAsset("csv/adv/call_name", "call_name");
-    if (const Ref<TextAsset> text = table.As<TextAsset>()) Data::CallName::Read(text->text);
-  }
+  co_await Data::CallName::Load();
   owner->script = co_await LoadScript(owner->scenarioCode);
   if (!owner->script) co_return;
   for (int at = owner->script->Search(0, "exec_script", 1); at >= 0;

@@ -28,9 +28,7 @@ class TitleGameStart {
   static Step FirstBootApis();
   static Step InitPurchase();
   static Step LoadAssets();
-  static Step DownloadAssetbundleManifest();
   static Step LoadCallName();
-  static Step LoadLocalize();
 };
 
 }  // namespace TAVRO::SceneTitle
