@@ -168,6 +168,7 @@ TEST_F(NotesTimelineTest, ALongChartHoldsOnTheFieldOnlyTheNotesInPlay) {
     rows.push_back(i % 2 == 0 ? ChartRow{1000 + i * kApartMsec, kNote}
                               : ChartRow{1000 + i * kApartMsec, NotesType::None, kNote});
   }
+  const size_t objectsBefore = Object::LiveCount();
   Load(rows);
   ASSERT_EQ(manager->ChartNotesCount(), static_cast<size_t>(kNotes));
   EXPECT_TRUE(manager->NotesList().empty()) << "none is made before its spawn moment";
@@ -181,11 +182,16 @@ TEST_F(NotesTimelineTest, ALongChartHoldsOnTheFieldOnlyTheNotesInPlay) {
   EXPECT_LE(most, kInFlight) << "a struck note leaves the field";
   EXPECT_TRUE(manager->NotesList().empty());
   EXPECT_TRUE(manager->IsEnded());
-  const auto results = TakeResults();
-  ASSERT_EQ(results.size(), static_cast<size_t>(kNotes));
-  EXPECT_TRUE(std::ranges::all_of(results, [](const OnBeatNotesResult& result) {
-    return result.resultType == ResultType::Hit && result.timing == TimingType::Perfect;
-  }));
+  {
+    const auto results = TakeResults();
+    ASSERT_EQ(results.size(), static_cast<size_t>(kNotes));
+    EXPECT_TRUE(std::ranges::all_of(results, [](const OnBeatNotesResult& result) {
+      return result.resultType == ResultType::Hit && result.timing == TimingType::Perfect;
+    }));
+  }
+  manager->UpdateTime(0);  // the last let go are destroyed at the end of the next frame
+  driver.Frames(1);
+  EXPECT_EQ(Object::LiveCount(), objectsBefore) << "every note made is freed";
 }
 
 TEST_F(NotesTimelineTest, AutoPlayJudgesAlikeAtTwentyAndSixtyFramesASecond) {

@@ -1,6 +1,7 @@
 #include "rhythm_game/notes/notes_object.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
@@ -18,45 +19,55 @@ namespace {
 constexpr const char* kRunState = "run";
 constexpr float kMillisecond = 0.001f;
 
-/// The note layer's rectangle as the notes' clock last found it in a step.
-struct StepCanvasRect {
+/// How the note layer's canvas stood in the last step of the notes' clock that looked at it.
+struct StepCanvas {
   const Object* canvas = nullptr;
   uint64_t step = 0;
+  /// Of its drawing camera, when it is drawn by one.
+  std::optional<View> view;
   Rect rect;
 };
 
 struct NotesSteps {
   uint64_t current = 1;
-  StepCanvasRect canvasRect;
+  StepCanvas canvas;
 };
 
 NotesSteps& Steps() { return Global<NotesSteps>(); }
+
+std::optional<View> ViewOf(const Canvas& canvas) {
+  if (canvas.renderMode != RenderMode::ScreenSpaceCamera) return std::nullopt;
+  return View::Of(canvas.drawingCamera().get());
+}
+
+Rect RectOnScreen(const Transform& target, const std::optional<View>& view) {
+  const auto corners = target.GetWorldCorners();
+  if (!view) return Rect::FromCorners(corners[0], corners[2]);
+  return Rect::FromCorners(view->ToPixel(corners[0]), view->ToPixel(corners[2]));
+}
+
+/// Every note tests itself against the canvas in each step, and nothing moves the canvas or its
+/// camera while the notes step: it is read once a step.
+const StepCanvas& CanvasOfStep(const Canvas& canvas) {
+  NotesSteps& steps = Steps();
+  StepCanvas& known = steps.canvas;
+  if (known.canvas != &canvas || known.step != steps.current) {
+    known.canvas = &canvas;
+    known.step = steps.current;
+    known.view = ViewOf(canvas);
+    known.rect = RectOnScreen(*canvas.transform(), known.view);
+  }
+  return known;
+}
 
 }  // namespace
 
 void NotesObject::BeginStep() { ++Steps().current; }
 
-Rect NotesObject::CanvasRectOfStep(const Ref<Canvas>& canvas) {
-  NotesSteps& steps = Steps();
-  StepCanvasRect& known = steps.canvasRect;
-  if (known.canvas != canvas.get() || known.step != steps.current)
-    known = {canvas.get(), steps.current, CalcRect(canvas->transform(), canvas)};
-  return known.rect;
-}
-
 void NotesObject::Awake() { rectSelf = transform(); }
 
 Rect NotesObject::CalcRect(const Ref<Transform>& target, const Ref<Canvas>& canvas) {
-  const auto corners = target->GetWorldCorners();
-  Vec2 bottomLeft = corners[0];
-  Vec2 topRight = corners[2];
-  if (canvas->renderMode == RenderMode::ScreenSpaceCamera) {
-    // One view for both corners: every note asks this of itself and of the canvas each frame.
-    const View view = View::Of(canvas->drawingCamera().get());
-    bottomLeft = view.ToPixel(corners[0]);
-    topRight = view.ToPixel(corners[2]);
-  }
-  return Rect::FromCorners(bottomLeft, topRight);
+  return RectOnScreen(*target, ViewOf(*canvas));
 }
 
 float NotesObject::MoveRequiredTime() const { return MoveRequiredTimeOf(*initializedParam); }
@@ -226,10 +237,9 @@ Step NotesObject::BreakPerformanceAsync() {
 
 bool NotesObject::IsOutOfScreen(const Ref<Canvas>& uiCanvas) {
   if (!uiCanvas) return false;
-  const Rect note =
-      CalcRect(rectNotesImage ? Ref<Transform>(rectNotesImage) : transform(), uiCanvas);
-  const Rect canvas = CanvasRectOfStep(uiCanvas);
-  return note.max().x + CorectionValueOutOfScreen < canvas.min().x;
+  const StepCanvas& canvas = CanvasOfStep(*uiCanvas);
+  const Rect note = RectOnScreen(rectNotesImage ? *rectNotesImage : *transform(), canvas.view);
+  return note.max().x + CorectionValueOutOfScreen < canvas.rect.min().x;
 }
 
 bool NotesObject::CheckOutOfScreen(const Ref<Canvas>& uiCanvas) {

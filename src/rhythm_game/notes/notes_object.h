@@ -74,10 +74,7 @@ class NotesObject : public Component {
   /// `target`'s rectangle from its world corners; under a canvas drawn by a camera, in screen
   /// points.
   static Rect CalcRect(const Ref<Transform>& target, const Ref<Canvas>& canvas);
-  /// The canvas's rectangle, worked out once in each step of the notes' clock: every note tests
-  /// itself against it, and nothing moves the canvas while the notes step.
-  static Rect CanvasRectOfStep(const Ref<Canvas>& canvas);
-  /// Begins a step of the notes' clock.
+  /// Begins a step of the notes' clock, in which the note layer's canvas is read once.
   static void BeginStep();
   void OnEnd();
   /// Notes take no debug option of their own: the hit line is shown through
