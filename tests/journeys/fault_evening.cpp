@@ -26,10 +26,11 @@ constexpr int kMostBackPresses = 12;
 // Set by `./test --long`: every request and every write of a stretch fails in turn.
 constexpr const char* kEveryFaultVariable = "TAVRO_FAULTS_EVERY";
 
-// The dialogs a failed exchange can bring; each has one button, which sends again or restarts.
-constexpr TAVRO::Network::NetworkDialog kNetworkDialogs[] = {
-    TAVRO::Network::kBusyDialog, TAVRO::Network::kFailureDialog, TAVRO::Network::kTimeoutDialog,
-    TAVRO::Network::kRebootDialog};
+// The titles of the dialogs a failed exchange or download can bring; each has one button, which
+// tries again or restarts.
+constexpr std::string_view kNetworkDialogTitles[] = {
+    TAVRO::Network::kBusyDialog.title, TAVRO::Network::kFailureDialog.title,
+    TAVRO::Network::kTimeoutDialog.title, TAVRO::Network::kRebootDialog.title, "NETWORK_00001"};
 
 const char* KindName(FaultKind kind) {
   switch (kind) {
@@ -81,16 +82,19 @@ void FaultEveningTest::Run() {
   const FaultKind kind = GetParam();
   Begin();
   const Ledger before = OnTheServer();
-  const Outcome clean = PlayStretch(kind, 0);
+  const Outcome clean = PlayStretch(kind, 0, nullptr);
   if (HasFatalFailure()) return;
   ASSERT_NE(clean.ledger, before) << "the clean run changed nothing";
   ASSERT_GT(clean.count, 0) << "the clean run made no "
                             << (kind == FaultKind::Write ? "write" : "request");
   Check(clean.ledger);
-  for (const int n : Spread(clean)) {
+  const std::vector<int> places = Spread(clean);
+  RecordProperty(kind == FaultKind::Write ? "writes" : "requests", clean.count);
+  RecordProperty("faulted_runs", static_cast<int>(places.size()));
+  for (const int n : places) {
     SCOPED_TRACE(::testing::Message() << KindName(kind) << " at " << n << " of " << clean.count);
     Begin();
-    PlayStretch(kind, n);
+    PlayStretch(kind, n, &clean);
     if (HasFatalFailure()) return;
     Check(clean.ledger);
     if (HasFatalFailure()) return;
@@ -112,13 +116,24 @@ void FaultEveningTest::Begin() {
   server.ForgetReceived();
 }
 
-FaultEveningTest::Outcome FaultEveningTest::PlayStretch(FaultKind kind, int failing) {
+void FaultEveningTest::Arm(FaultKind kind, int failing, const Outcome& clean) {
+  if (kind != FaultKind::Http500) return server.Fail("", MakeFault(kind), 1, failing - 1);
+  // The request fails however often the game sends it again by itself, until the player has met
+  // the dialog and chosen to try again.
+  const std::string& name = clean.names.at(failing - 1);
+  const auto before = clean.names.begin() + (failing - 1);
+  const int earlier = static_cast<int>(std::count(clean.names.begin(), before, name));
+  server.Fail(name, MakeFault(kind), TAVRO::Network::NetworkManager::RetryCountMax + 1, earlier);
+}
+
+FaultEveningTest::Outcome FaultEveningTest::PlayStretch(FaultKind kind, int failing,
+                                                        const Outcome* clean) {
   writes_ = 0;
   const bool isWrite = kind == FaultKind::Write;
   if (isWrite) {
     engine::SetWriteFault([this, failing](const Path&) { return ++writes_ == failing; });
   } else if (failing > 0) {
-    server.Fail("", MakeFault(kind), 1, failing - 1);
+    Arm(kind, failing, *clean);
   }
   Play();
   if (!HasFatalFailure()) ComeBack();
@@ -127,11 +142,12 @@ FaultEveningTest::Outcome FaultEveningTest::PlayStretch(FaultKind kind, int fail
   server.Recover();
   TakeFaultReports(failing > 0 ? kind : FaultKind::Http500);
 
-  Outcome outcome{.ledger = OnTheServer(), .count = isWrite ? writes_.load() : server.Count("")};
-  const auto received = server.Names();
-  for (size_t place = 0; place < received.size(); ++place) {
+  Outcome outcome{.ledger = OnTheServer(),
+                  .count = isWrite ? writes_.load() : server.Count(""),
+                  .names = server.Names()};
+  for (size_t place = 0; place < outcome.names.size(); ++place) {
     for (const std::string& change : Changes()) {
-      if (received[place].starts_with(change)) outcome.changing.push_back(int(place) + 1);
+      if (outcome.names[place].starts_with(change)) outcome.changing.push_back(int(place) + 1);
     }
   }
   return outcome;
@@ -188,9 +204,9 @@ std::vector<int> FaultEveningTest::Spread(const Outcome& clean) const {
 
 bool FaultEveningTest::AnswerNetworkDialog() {
   using TAVRO::Localize::LocalizeManager;
-  for (const auto& dialog : kNetworkDialogs) {
-    if (driver.IsVisible(ByText(LocalizeManager::Get(dialog.title))) &&
-        driver.IsTappable("Positive") && TapNow("Positive")) {
+  for (const std::string_view title : kNetworkDialogTitles) {
+    if (driver.IsVisible(ByText(LocalizeManager::Get(title))) && driver.IsTappable("Positive") &&
+        TapNow("Positive")) {
       taps_.emplace_back("the network dialog");
       return true;
     }

@@ -13,7 +13,8 @@
 
 namespace FaultEvening {
 
-/// How the Nth request or write of a stretch fails.
+/// How the Nth request or write of a stretch fails. An HTTP 500 lasts through the game's own
+/// resends, until the player meets the dialog; the other faults strike once.
 enum class FaultKind { Http500, CutBody, ErrorStatus, Write };
 
 void PrintTo(FaultKind kind, std::ostream* out);
@@ -69,14 +70,17 @@ class FaultEveningTest : public VeteranJourney::VeteranJourneyTest,
     Ledger ledger;
     /// The requests or writes the stretch made.
     int count = 0;
-    /// The places of the requests named by Changes(), from 1.
+    /// The requests in order, and the places of those named by Changes(), from 1.
+    std::vector<std::string> names;
     std::vector<int> changing;
   };
 
   /// A new device's veteran at rest on the home or at the title, their state prepared.
   void Begin();
-  /// The stretch and the way home; the fault's kind tells what is counted.
-  Outcome PlayStretch(FaultKind kind, int failing);
+  /// The stretch and the way home, with the `failing`th request or write of the clean run failing,
+  /// or none for the clean run itself; the fault's kind tells what is counted.
+  Outcome PlayStretch(FaultKind kind, int failing, const Outcome* clean);
+  void Arm(FaultKind kind, int failing, const Outcome& clean);
   void ComeBack();
   /// The server's state as the clean run left it, and the client agreeing after a restart.
   void Check(const Ledger& clean);
