@@ -100,11 +100,16 @@ class BoxGachaFaultTest : public DrawFaultTest {
   void AtTheTitle() override { SetServerCount(kLanternTokens, kLanternTokensHeld); }
   void Play() override {
     OpenApp("Icon_Quest");
-    AwaitShown("EventButtonControl/EventButton");
-    Pause(1);
-    Press("EventButtonControl/EventButton");
-    Pause(0.5f);
-    Press(fmt::format("Button_S_App_Quest_{}/EventButton", kLanternFestivalPlace), "the festival");
+    const std::string festival =
+        fmt::format("Button_S_App_Quest_{}/EventButton", kLanternFestivalPlace);
+    // The folder opens once the map has settled: a tap before that is tried again, as a person
+    // would.
+    constexpr int kMostFolderTaps = 3;
+    for (int tap = 0; tap < kMostFolderTaps && !driver.IsTappable(festival); ++tap) {
+      Press("EventButtonControl/EventButton");
+      Pause(1);
+    }
+    Press(festival, "the festival");
     Pause(1);
     Press(ByText(TAVRO::Localize::LocalizeManager::Get("EVENT_TOP_BOXGACHA_GO_BUTTON")),
           "the box gacha");
