@@ -196,8 +196,14 @@ std::vector<int> FaultEveningTest::Spread(const Outcome& clean) const {
   if (EveryFault()) {
     for (int n = 1; n <= clean.count; ++n) places.insert(n);
   } else {
-    places = {1, (clean.count + 1) / 2, clean.count};
-    if (GetParam() != FaultKind::Write) places.insert(clean.changing.begin(), clean.changing.end());
+    // The ordinary run tries the first and the last request and those that change the server;
+    // of the writes, fewer and quicker, the middle one too.
+    places = {1, clean.count};
+    if (GetParam() == FaultKind::Write) {
+      places.insert((clean.count + 1) / 2);
+    } else {
+      places.insert(clean.changing.begin(), clean.changing.end());
+    }
   }
   return {places.begin(), places.end()};
 }

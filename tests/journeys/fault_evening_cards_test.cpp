@@ -1,4 +1,4 @@
-// The evening in the card app under faults: a card raised two levels and a node of its tree
+// The evening in the card app under faults: a card raised two levels, a node of its tree
 // released, and a card's fragments composed into a skill level.
 #include <gmock/gmock.h>
 
@@ -77,7 +77,24 @@ class LevelUpFaultTest : public CardFaultTest {
     AwaitGone("LevelUpModal");
     Settle();
     AwaitViews();
+  }
+  std::vector<std::string> Changes() const override { return {"card/upLv"}; }
+  Ledger OnTheServer() override {
+    return Joined(CardOnTheServer(kCardWithATree), ItemsOnTheServer({devserver::kCoinItemId}));
+  }
+  Ledger Shown() override {
+    return Joined(CardShown(kCardWithATree), ItemsShown({devserver::kCoinItemId}));
+  }
+};
 
+TEST_P(LevelUpFaultTest, PaysOnceForTwoLevels) { Run(); }
+INSTANTIATE_TEST_SUITE_P(, LevelUpFaultTest, ::testing::ValuesIn(kFaultKinds), FaultName);
+
+class TreeNodeFaultTest : public CardFaultTest {
+ protected:
+  void Play() override {
+    OpenCards();
+    OpenCard(kCardWithATree);
     Press("Page1/Tree");
     Settle();
     AwaitViews();
@@ -89,7 +106,7 @@ class LevelUpFaultTest : public CardFaultTest {
     Settle();
     AwaitViews();
   }
-  std::vector<std::string> Changes() const override { return {"card/upLv", "card/openNode"}; }
+  std::vector<std::string> Changes() const override { return {"card/openNode"}; }
   Ledger OnTheServer() override {
     return Joined(CardOnTheServer(kCardWithATree),
                   ItemsOnTheServer({devserver::kCoinItemId, kTreeEmbers}));
@@ -99,8 +116,8 @@ class LevelUpFaultTest : public CardFaultTest {
   }
 };
 
-TEST_P(LevelUpFaultTest, PaysOnceForTwoLevelsAndANode) { Run(); }
-INSTANTIATE_TEST_SUITE_P(, LevelUpFaultTest, ::testing::ValuesIn(kFaultKinds), FaultName);
+TEST_P(TreeNodeFaultTest, PaysOnceForANode) { Run(); }
+INSTANTIATE_TEST_SUITE_P(, TreeNodeFaultTest, ::testing::ValuesIn(kFaultKinds), FaultName);
 
 class FragmentFaultTest : public CardFaultTest {
  protected:
