@@ -27,6 +27,10 @@ using AssetBundles::AssetBundleError;
 constexpr int kSilentRetries = 10;
 /// An `exec_script` row inside a sub-script is walked no deeper than this.
 constexpr int kMaxScriptDepth = 2;
+/// The failure dialog sits over the progress of a download the story waits for, whose tap blocker
+/// would otherwise keep the player from answering it.
+constexpr std::string_view kOverTheProgressLayer = "Loading";
+constexpr int kOverTheProgressOrder = 1000;
 
 void Log(const std::string& line) { Util::Ad::Event::Manager::CrashlyticsLog(line); }
 
@@ -99,6 +103,10 @@ Step AssetLoader::ShowNetworkDialog(std::string textKey) {
   const Ref<Modal::ModalCommon> dialog = Modal::ModalManager::Open1Button(
       Modal::Size::M, LocalizeManager::Get("NETWORK_00001"), LocalizeManager::Get(textKey),
       LocalizeManager::Get("NETWORK_00004"), {});
+  if (const auto canvas = dialog->Canvas()) {
+    canvas->sortingLayerName = kOverTheProgressLayer;
+    canvas->sortingOrder = kOverTheProgressOrder;
+  }
   while (dialog) co_await NextFrame();
   co_await NextFrame();
 }
