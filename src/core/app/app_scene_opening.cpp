@@ -15,6 +15,7 @@ namespace {
 using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 using OrbisUtil::Scene::SceneManager;
+using Title::SplashScreenManager;
 
 /// Extra units of the loading bar that an app's preparation fills.
 int PrepareProgressCount(SceneId id) {
@@ -39,7 +40,8 @@ int PrepareProgressCount(SceneId id) {
 Step Splash(bool cover, int texType) {
   const auto done = std::make_shared<bool>(false);
   const Action<> callback{kNoOwner, [done] { *done = true; }};
-  cover ? SplashScreen::FadeInScreen(texType, callback) : SplashScreen::FadeOutScreen(callback);
+  cover ? SplashScreenManager::FadeInScreen(texType, callback)
+        : SplashScreenManager::FadeOutScreen(callback);
   co_await Until([done] { return *done; });
 }
 
