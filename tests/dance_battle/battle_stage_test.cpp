@@ -10,6 +10,7 @@
 #include "data/save/save_data.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "tests/dance_battle/battle_test.h"
+#include "tests/support/screen_shape.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace {
@@ -40,6 +41,18 @@ class BattleStageTest : public BattleTest {
     TAVRO::Common::Loading::LoadingManager::SetTouchBlock(false);
   }
   static Ref<Texture> Picture(const std::string& path) { return Resources::Load<Texture>(path); }
+  /// The curtain's lower edge against the screen's (the canvas') lower and upper edges.
+  struct CurtainHeight {
+    float bottom, screenBottom, screenTop;
+  };
+  static CurtainHeight Curtain() {
+    const Ref<Transform> curtain = GameObject::Find("StageCurtainDrop")->transform();
+    const auto screen = curtain->parent()->GetWorldCorners();
+    return {curtain->GetWorldCorners()[0].y, screen[0].y, screen[1].y};
+  }
+  /// Wholly above the screen, so that nothing under it is hidden.
+  static bool CurtainRaised() { return Curtain().bottom >= Curtain().screenTop; }
+  static bool CurtainDown() { return Curtain().bottom == Curtain().screenBottom; }
 };
 
 TEST_F(BattleStageTest, TheFullDisplayStandsTheSinsStageUnderItsCurtainAndLightsItForTheFever) {
@@ -83,14 +96,13 @@ TEST_F(BattleStageTest, TheSimpleDisplayShowsOnlyTheReducedBackgroundAndChangesI
   EXPECT_TRUE(Shown(background->gameObject()));
   EXPECT_EQ(background->texture, Picture(StageLoader::GetStageRedutionBGPath(3)));
   Shot("battle_stage_simple");
-  const Ref<Transform> curtain = GameObject::Find("StageCurtainDrop")->transform();
-  EXPECT_GT(curtain->anchoredPosition.y, 1080) << "the curtain has risen";
+  EXPECT_TRUE(CurtainRaised());
   driver.timeLimit = 90;
   const Ref<Texture> next = Picture(StageLoader::GetStageRedutionBGPath(5));
   driver.WaitUntil([&] { return background->texture == next; }, "the stage change");
-  EXPECT_FLOAT_EQ(curtain->anchoredPosition.y, 0) << "the stage changes behind the curtain";
+  EXPECT_TRUE(CurtainDown()) << "the stage changes behind the curtain";
   driver.Seconds(1);
-  EXPECT_GT(curtain->anchoredPosition.y, 1080);
+  EXPECT_TRUE(CurtainRaised());
   EXPECT_FALSE(ui->CurrentStageModel());
   EXPECT_TRUE(driver.IsVisible(ByText("Stage of Lust")));
 }
@@ -119,5 +131,27 @@ TEST_F(BattleStageTest, TheClockCountsTheLastThreeSecondsInItsBigDigitAndTurnsIt
   EXPECT_NEAR(BattleTimerUI::RingAt(0), 0.0567f, 1e-4f);
   EXPECT_NEAR(BattleTimerUI::RingAt(1), 0.9392f, 1e-3f);
 }
+
+class BattleShapeTest : public BattleStageTest, public ::testing::WithParamInterface<ScreenShape> {
+ protected:
+  void TearDown() override {
+    ScreenShape::Reset();
+    BattleStageTest::TearDown();
+  }
+};
+
+// The canvas is taller than the reference at 4:3: a curtain that rose by a fixed height stayed
+// over the top quarter, hiding the score bars, the clock and the stage's title.
+TEST_P(BattleShapeTest, TheRisenCurtainLeavesTheScoreBarsTheClockAndTheTitleInSight) {
+  GetParam().Apply();
+  DrawAlways(0);
+  Enter(1104);
+  EXPECT_TRUE(CurtainRaised());
+  for (const char* name : {"PlayerScore", "EnemyScore", "Clock", "StageTitle", "Pause"})
+    EXPECT_TRUE(driver.IsVisible(name)) << name;
+  Shot("battle_shape_" + GetParam().Name());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BattleShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace
