@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class DrawComponent;
 class GameObject;
 class Transform;
 
@@ -32,6 +33,9 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const { return enabledNow_; }
+  /// Whether it is a DrawComponent. Kept here, as drawing and hit testing ask it of every
+  /// component of every object in every frame, where a cast would cost the most.
+  bool isDrawComponent() const { return isDrawComponent_; }
 
   /// Runs the step to its first wait. It ends with the component, or when the object is
   /// deactivated. On an inactive object nothing is started.
@@ -71,6 +75,7 @@ class Component : public Object {
  private:
   friend class Lifecycle;
   friend class GameObject;
+  friend class DrawComponent;
 
   void Release();
 
@@ -83,6 +88,7 @@ class Component : public Object {
   bool started_ = false;
   bool listed_ = false;
   bool dying_ = false;
+  bool isDrawComponent_ = false;
 
   FIELDS(Component, enabled_)
 };

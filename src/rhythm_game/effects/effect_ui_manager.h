@@ -53,8 +53,9 @@ class EffectUIManager : public Component {
   static constexpr int BorderComboLv2 = 30;
   /// Marks and numbers made in advance, of each kind.
   static constexpr int InitCraetedEffectCount = 5;
-  /// The most marks or numbers of one kind at once. Play never needs as many: two lanes of taps
-  /// at the fastest a hand goes, each shown for half a second. Past it, the oldest starts again.
+  /// The most marks or numbers of one kind at once. Play never needs as many: a lane shows one mark
+  /// at a time, and numbers come with presents and hits, each shown for under a second. Past it,
+  /// the oldest starts again.
   static constexpr size_t MostEffectsOfAKind = 24;
 
   static bool IsInstance() { return static_cast<bool>(instance()); }
@@ -104,6 +105,10 @@ class EffectUIManager : public Component {
   /// The pooled marks of a judgement, for tests.
   const std::vector<Ref<UI::TimingEffectUI>>& TimingEffects(TimingType timing) {
     return dicTimingEffects[timing];
+  }
+  /// The pooled floating numbers of a kind, for tests.
+  const std::vector<Ref<UI::TextEffectUI>>& TextEffects(TextEffectType type) {
+    return dicTextEffects[type];
   }
 
   /// "Cutin_<n>_0", else "Cutin_<n>_1", for the card code read as a number (0 when it is not one).

@@ -33,11 +33,13 @@ void TimingEffectUI::Init(bool isFinish, bool isMultiTap) {
   isInitialized_ = true;
 }
 
+void TimingEffectUI::Hide() {
+  if (gameObject()->activeSelf()) gameObject()->SetActive(false);
+  isInitialized_ = false;
+}
+
 void TimingEffectUI::Update() {
-  if (isInitialized_ && !animationMain->isPlaying()) {
-    gameObject()->SetActive(false);
-    isInitialized_ = false;
-  }
+  if (isInitialized_ && !animationMain->isPlaying()) Hide();
 }
 
 void TextEffectUI::Init(int value, int type) {

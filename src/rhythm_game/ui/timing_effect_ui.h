@@ -13,6 +13,8 @@ namespace TAVRO::RhythmGame::UI {
 class TimingEffectUI : public Component {
  public:
   void Init(bool isFinish, bool isMultiTap);
+  /// Ends the mark at once, which frees it.
+  void Hide();
   bool isInitialized() const { return isInitialized_; }
 
  protected:

@@ -20,8 +20,14 @@ class DrawComponent : public Component {
 
   Role role() const { return role_; }
 
+  /// `component` as a DrawComponent, or null when it is none or null.
+  static DrawComponent* Of(Component* component) {
+    return component && component->isDrawComponent() ? static_cast<DrawComponent*>(component)
+                                                     : nullptr;
+  }
+
  protected:
-  explicit DrawComponent(Role role) : role_(role) {}
+  explicit DrawComponent(Role role) : role_(role) { isDrawComponent_ = true; }
 
  private:
   Role role_;

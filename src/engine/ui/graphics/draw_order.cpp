@@ -31,7 +31,7 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, Scope
   const Mask* mask = nullptr;
   const RectMask* rectMask = nullptr;
   for (const Ref<Component>& component : std::span(object.components()).subspan(1)) {
-    auto* part = dynamic_cast<DrawComponent*>(component.get());
+    DrawComponent* part = DrawComponent::Of(component.get());
     if (!part) continue;
     using Role = DrawComponent::Role;
     if (!part->isActiveAndEnabled()) {

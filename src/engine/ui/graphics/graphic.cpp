@@ -8,8 +8,10 @@ namespace engine {
 void Graphic::BuildMesh(Mesh& mesh, const MeshContext& context) {
   FillMesh(mesh, context);
   for (const Ref<Component>& component : gameObject()->components()) {
-    if (component == this || component == transform() || !component->enabled()) continue;
-    if (auto* modifier = dynamic_cast<MeshModifier*>(component.get())) modifier->ModifyMesh(mesh);
+    DrawComponent* part = DrawComponent::Of(component.get());
+    if (part && part->role() == Role::MeshModifier && part->enabled()) {
+      static_cast<MeshModifier*>(part)->ModifyMesh(mesh);
+    }
   }
 }
 
