@@ -6,6 +6,7 @@
 #include "glintly/glintly_manager.h"
 #include "home/entry.h"
 #include "net/network_manager.h"
+#include "phone_frame/phone_ui_manager.h"
 
 namespace TAVRO::Glintly {
 
@@ -38,15 +39,21 @@ Step GlintlyScene::GetList() {
 Step GlintlyScene::Intro() {
   co_await AppSceneBase::Intro();
   ScreenManager::ChangeRotate(true, false);
-  // The quick-launch bar is laid out for a landscape screen.
-  Home::SetLauncherEnable(false);
+  ShowLandscapeExtras(false);
   if (const Ref<GlintlyManager> manager = GlintlyManager::Instance()) manager->Init();
 }
 
 Step GlintlyScene::Release() {
   ScreenManager::ChangeRotate(false, false);
-  Home::SetLauncherEnable(true);
+  ShowLandscapeExtras(true);
   co_await AppSceneBase::Release();
+}
+
+// The quick-launch bar and the phone frame's signal and battery are laid out for a landscape
+// screen: upright, the indicators would sit on the header's exit button.
+void GlintlyScene::ShowLandscapeExtras(bool shown) {
+  Home::SetLauncherEnable(shown);
+  if (const auto frame = SceneHome::UI::PhoneUIManager::Instance()) frame->SetIsActiveUI(shown);
 }
 
 }  // namespace TAVRO::Glintly

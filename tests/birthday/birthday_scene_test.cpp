@@ -69,6 +69,7 @@ TEST_F(BirthdaySceneTest, TheCharactersTakeTurnsInAscendingIdAndATapMovesOn) {
   }
   driver.WaitFor(ByText("Aurend"));
   driver.Seconds(kTypingSeconds);
+  EXPECT_TRUE(CounterClearOfPhoneFrame("Birthday", "Header"));
   Shot("birthday_app");
 
   // Aurend's two lines take a page each: a tap turns the page, the next moves on.

@@ -13,6 +13,7 @@
 #include "net/api/scenario.h"
 #include "net/response_cache.h"
 #include "tests/card_story/card_story_test.h"
+#include "ui_common/header/title_base.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace CardStoryAppTests {
@@ -62,6 +63,8 @@ TEST_F(CardStoryAppTest, TheIconOpensRecommendInMixedRowsWithoutAskingAgain) {
   EXPECT_EQ(order.groups[0].groupKind, CardOrder::GroupKind::LeftBig);
   EXPECT_TRUE(driver.IsVisible(ByText("Half-Hour Call")));
   EXPECT_TRUE(driver.IsVisible(ByText("Corvash")));
+  EXPECT_EQ(Find<TAVRO::Common::Header::TitleBase>("TitleBar")->TextTitle()->text, "Card Stories")
+      << "the name its home icon reads";
   // A tile has a place for each of its card's stories: two for this one.
   EXPECT_TRUE(driver.IsVisible("Card1002/Foot/Dots/Rail/Off2"));
   EXPECT_FALSE(driver.IsVisible("Card1002/Foot/Dots/Rail/Off3"));

@@ -51,8 +51,16 @@ class BattleStageTest : public BattleTest {
     return {curtain->GetWorldCorners()[0].y, screen[0].y, screen[1].y};
   }
   /// Wholly above the screen, so that nothing under it is hidden.
-  static bool CurtainRaised() { return Curtain().bottom >= Curtain().screenTop; }
-  static bool CurtainDown() { return Curtain().bottom == Curtain().screenBottom; }
+  static bool CurtainRaised() {
+    const CurtainHeight c = Curtain();
+    return c.bottom >= c.screenTop - Rounding(c);
+  }
+  static bool CurtainDown() {
+    const CurtainHeight c = Curtain();
+    return std::abs(c.bottom - c.screenBottom) <= Rounding(c);
+  }
+  /// The world's units are a few per screen, so its corners round off in the sixth digit.
+  static float Rounding(const CurtainHeight& c) { return (c.screenTop - c.screenBottom) * 1e-4f; }
 };
 
 TEST_F(BattleStageTest, TheFullDisplayStandsTheSinsStageUnderItsCurtainAndLightsItForTheFever) {

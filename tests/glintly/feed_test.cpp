@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "core/screen/screen_manager.h"
+#include "phone_frame/phone_ui_manager.h"
 #include "tests/glintly/glintly_test.h"
 
 namespace {
 
 using testing::ElementsAre;
 namespace Api = TAVRO::Network::Api;
+using TAVRO::SceneHome::UI::PhoneUIManager;
 
 // sample/glintly/server/flickreel_recommend.tsv; video 6 is locked.
 constexpr int kFirst = 1, kSecond = 21, kLocked = 6, kLast = 24;
@@ -19,6 +21,7 @@ TEST_F(FeedTest, TheIconOpensTheFeedUprightAndSwipesWrapAround) {
   OpenApp();
   Shot("glintly_feed");
   EXPECT_TRUE(ScreenManager::IsPoartrait());
+  EXPECT_FALSE(PhoneUIManager::Instance()->IsActiveUI()) << "upright, over the header's buttons";
   EXPECT_GE(server.Count("flickreel/getList"), 1);
   EXPECT_EQ(Feed()->CurrentVideoId(), kFirst);
   ASSERT_EQ(server.Count("flickreel/startMovie"), 1);
@@ -36,6 +39,7 @@ TEST_F(FeedTest, TheIconOpensTheFeedUprightAndSwipesWrapAround) {
   driver.WaitUntil([] { return !Manager(); }, "the app to close");
   WaitForHomePage();
   EXPECT_FALSE(ScreenManager::IsPoartrait()) << "the home is landscape again";
+  EXPECT_TRUE(PhoneUIManager::Instance()->IsActiveUI());
 }
 
 TEST_F(FeedTest, ALockedVideoPlaysTwoSecondsAndCannotBeOpened) {

@@ -7,6 +7,7 @@
 #include "core/scene/scene_manager.h"
 #include "devserver/player/quest_progress.h"
 #include "engine/base/files.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "home/chara/character_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
@@ -152,6 +153,15 @@ class HomeTest : public GameTest {
 
   static Ref<HomeChara::CharacterManager> Character() {
     return HomeSystem::Instance()->Character();
+  }
+
+  /// Whether the paid-currency counter of the header at `path` under the object `root` stands
+  /// clear of the phone frame's signal and battery, for an app that draws the frame over it.
+  static bool CounterClearOfPhoneFrame(std::string_view root, const std::string& path) {
+    const Ref<Transform> counter =
+        GameObject::Find(root)->transform()->Find(path + "/HeaderCommon/Counters/Billing");
+    const Ref<Transform> frame = GameObject::Find("PhoneFrame")->transform()->Find("Indicators");
+    return !ScreenRect(*counter).Overlaps(ScreenRect(*frame));
   }
 
   /// Swipes the app pages on, as a finger would, until the icon's page shows.

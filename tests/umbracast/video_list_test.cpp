@@ -42,6 +42,7 @@ TEST_F(VideoListTest, TheHomeIconOpensTwoColumnsOfWhichOnlyTheFirstPlaysAPreview
     EXPECT_FALSE(Cell(other)->IsPreviewPlaying()) << other;
   EXPECT_TRUE(Cell(kLamps)->IsPreviewMuted());
   driver.Seconds(1);
+  EXPECT_TRUE(CounterClearOfPhoneFrame("Umbracast", "List/Header"));
   Shot("umbracast_list");
   EXPECT_TRUE(driver.IsVisible(ByText("Aurend Tunes the Lamps")));
   EXPECT_TRUE(driver.IsVisible("Movie101/Picture/Marks/Hot"));

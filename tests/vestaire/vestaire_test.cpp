@@ -2,6 +2,7 @@
 #include "tests/vestaire/vestaire_test.h"
 
 #include "backgrounds/back_ground_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "shop/entry.h"
 
 namespace VestaireTest {
@@ -37,6 +38,18 @@ TEST_F(VestaireTest, TheWardrobeIconOpensOnTheHomeCharacterInHisSetAndShowsItsLe
       [] { return static_cast<bool>(TAVRO::SceneVestaire::Character::Character::emotePlayer()); },
       "his puppet");
   driver.Seconds(1);
+  // The tabs and the profile button are narrow: a label that fills its box must not run under
+  // the button's icon.
+  for (const auto [button, label] : {std::pair{"TabCostume", "Name"},
+                                     {"TabImage", "Name"},
+                                     {"TabBgm", "Name"},
+                                     {"TabVoice", "Name"},
+                                     {"TabStill", "Name"},
+                                     {"ProfileButton", "Label"}}) {
+    const Ref<Transform> frame = GameObject::Find(button)->transform();
+    EXPECT_FALSE(ScreenRect(*frame->Find("Icon")).Overlaps(ScreenRect(*frame->Find(label))))
+        << button;
+  }
   Shot("vestaire_costumes");
 }
 

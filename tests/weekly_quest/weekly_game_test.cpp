@@ -5,6 +5,7 @@
 #include "content/sound/sound_manager.h"
 #include "core/time/game_timer.h"
 #include "devserver/player/play_saves.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "tests/weekly_quest/weekly_quest_test.h"
 #include "weekly_quest/game/minigame_widgets.h"
 #include "weekly_quest/result/result_reward_item.h"
@@ -153,6 +154,10 @@ TEST_F(WeeklyGameTest, TwoOrdersThenLivesOutReportTwoAndShowTheServersRewards) {
   for (size_t i = 1; i < rewards.size(); ++i)
     EXPECT_NEAR(poppedAt[i] - poppedAt[i - 1], 6, 1) << "frames between pops " << i;
   EXPECT_EQ(::Sound::Manager::CurrentBgmId(), "weekly_quest_bgm003");
+  const Ref<Transform> result = GameObject::Find("Result")->transform();
+  EXPECT_LE(ScreenRect(*result->Find("Character")).max().y,
+            ScreenRect(*result->parent()->Find("Header")).min().y + 1)
+      << "the character stands under the header, not behind it";
   Shot("weekly_result");
 
   driver.Tap("Result/ToMap");

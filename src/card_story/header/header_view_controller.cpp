@@ -13,6 +13,8 @@ using Common::Header::CurrencyType;
 using Localize::LocalizeManager;
 using PhoneUIManager = SceneHome::UI::PhoneUIManager;
 
+constexpr const char* kTitleKey = "HOME_APP_CARDSTORY";
+
 }  // namespace
 
 COMPONENT(::TAVRO::SceneCardStory::HeaderViewController)
@@ -32,8 +34,8 @@ void HeaderViewController::SetPhone() {
 }
 
 void HeaderViewController::SetTop() {
-  // The app's title is the phone's, as on the phone's other story screens.
-  title->SetTitle(LocalizeManager::Get("HOME_APP_PHONE"));
+  // The app's own name, as its home icon reads: the player did not come through the phone.
+  title->SetTitle(LocalizeManager::Get(kTitleKey));
   title->SetBackAppMode(
       SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneCardStory),
       {this,
@@ -49,7 +51,7 @@ void HeaderViewController::SetTop() {
 }
 
 void HeaderViewController::SetTopTutorial() {
-  title->SetTitle(LocalizeManager::Get("HOME_APP_PHONE"));
+  title->SetTitle(LocalizeManager::Get(kTitleKey));
   title->SetBackAppMode(
       SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneCardStory), nullptr,
       true);
