@@ -481,6 +481,8 @@ void NotesManager::StepNote(const Ref<NotesObject>& note, float time) {
     if (note->gameObject()->activeSelf()) {
       note->UpdateTime(time);
       note->CheckOutOfScreen(canvas);
+      // The boss carries the paths of the notes it throws.
+      if (note == bossEnemy) NotesObject::BeginStep();
     }
   } else {
     SpawnWaiting(note);
@@ -489,7 +491,17 @@ void NotesManager::StepNote(const Ref<NotesObject>& note, float time) {
 
 void NotesManager::UpdateTime(float time) {
   timer_ += time;
-  NotesObject::BeginStep();
+  {
+    const NotesObject::StepScope step;
+    StepNotes(time);
+  }
+  while (firstWaiting < waitingNotes.size() && waitingNotes[firstWaiting].made) ++firstWaiting;
+  ReleaseFinishedNotes();
+  RunBossOrder();
+  RunRunnerChange();
+}
+
+void NotesManager::StepNotes(float time) {
   // The notes due now join the walk in the chart's order and start without a step, as they would
   // had they waited on the field. Results may end or hide notes during the walk; those are let go
   // after it.
@@ -503,10 +515,6 @@ void NotesManager::UpdateTime(float time) {
     StepNote(notesList[i], time);
   }
   for (; next != due.end(); ++next) SpawnPlanned(**next, notesList.size());
-  while (firstWaiting < waitingNotes.size() && waitingNotes[firstWaiting].made) ++firstWaiting;
-  ReleaseFinishedNotes();
-  RunBossOrder();
-  RunRunnerChange();
 }
 
 void NotesManager::ReleaseFinishedNotes() {

@@ -122,6 +122,8 @@ class NotesManager : public Component {
   std::vector<WaitingNote*> TakeDueNotes();
   /// Makes and starts `plan`'s note, placed among the notes on the field at `at` by its order.
   void SpawnPlanned(WaitingNote& plan, size_t at);
+  /// Steps the notes on the field and makes those that have come due, in the chart's order.
+  void StepNotes(float time);
   void StepNote(const Ref<Notes::NotesObject>& note, float time);
   /// Takes the notes that have ended and hidden themselves off the field. Each is destroyed in the
   /// next step, so that what it reported can still be read of it until then.

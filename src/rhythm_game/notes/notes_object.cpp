@@ -28,22 +28,58 @@ struct StepCanvas {
   Rect rect;
 };
 
+/// Where a transform that the notes read, but do not move, stands in the world.
+struct StepPlacement {
+  const Transform* transform = nullptr;
+  Mat4 matrix{1};
+  Rect rect;
+};
+
 struct NotesSteps {
   uint64_t current = 1;
   StepCanvas canvas;
+  /// Outside a step, each reading is made afresh.
+  bool inStep = false;
+  std::vector<StepPlacement> placements;
 };
 
 NotesSteps& Steps() { return Global<NotesSteps>(); }
+
+/// The parents, paths and hit points of the notes stand still while the notes step, so each is
+/// placed once a step rather than once for every note. They are few: a search is enough.
+StepPlacement PlacementOfStep(const Transform& transform) {
+  NotesSteps& steps = Steps();
+  const auto known = std::ranges::find(steps.placements, &transform, &StepPlacement::transform);
+  if (known != steps.placements.end()) return *known;
+  const StepPlacement placement{&transform, transform.localToWorldMatrix(), transform.rect()};
+  if (steps.inStep) steps.placements.push_back(placement);
+  return placement;
+}
+
+/// `target`'s world matrix and rectangle through `ancestor`, an ancestor read once a step.
+StepPlacement PlacementBelow(const Transform& target, const Transform& ancestor) {
+  if (&target == &ancestor) return PlacementOfStep(ancestor);
+  const Ref<Transform> parent = target.parent();
+  if (!parent) return {&target, target.localToWorldMatrix(), target.rect()};
+  const StepPlacement above = PlacementBelow(*parent, ancestor);
+  return {&target, above.matrix * target.LocalMatrixIn(above.rect), target.RectIn(above.rect)};
+}
 
 std::optional<View> ViewOf(const Canvas& canvas) {
   if (canvas.renderMode != RenderMode::ScreenSpaceCamera) return std::nullopt;
   return View::Of(canvas.drawingCamera().get());
 }
 
+Rect RectOnScreen(const StepPlacement& target, const std::optional<View>& view) {
+  const Rect& own = target.rect;
+  const Vec3 low = target.matrix * Vec4(own.x, own.y, 0, 1);
+  const Vec3 high = target.matrix * Vec4(own.max(), 0, 1);
+  if (!view) return Rect::FromCorners(low, high);
+  return Rect::FromCorners(view->ToPixel(low), view->ToPixel(high));
+}
+
 Rect RectOnScreen(const Transform& target, const std::optional<View>& view) {
-  const auto corners = target.GetWorldCorners();
-  if (!view) return Rect::FromCorners(corners[0], corners[2]);
-  return Rect::FromCorners(view->ToPixel(corners[0]), view->ToPixel(corners[2]));
+  return RectOnScreen(StepPlacement{&target, target.localToWorldMatrix(), target.rect()}, view);
 }
 
 /// Every note tests itself against the canvas in each step, and nothing moves the canvas or its
@@ -62,7 +98,21 @@ const StepCanvas& CanvasOfStep(const Canvas& canvas) {
 
 }  // namespace
 
-void NotesObject::BeginStep() { ++Steps().current; }
+void NotesObject::BeginStep() {
+  NotesSteps& steps = Steps();
+  ++steps.current;
+  steps.inStep = true;
+  steps.placements.clear();
+}
+
+void NotesObject::EndStep() {
+  Steps().inStep = false;
+  Steps().placements.clear();
+}
+
+Vec3 NotesObject::StepPosition(const Transform& transform) {
+  return PlacementOfStep(transform).matrix[3];
+}
 
 void NotesObject::Awake() { rectSelf = transform(); }
 
@@ -189,7 +239,7 @@ void NotesObject::Move() {
 
 Vec3 NotesObject::CalcPositionMoveStraight(bool XOnly) {
   const float t = timer_ / MoveRequiredTime();
-  const Vec3 target = beatPoint ? beatPoint->transform()->position() : initPos;
+  const Vec3 target = beatPoint ? StepPosition(*beatPoint->transform()) : initPos;
   const Vec3 point = initPos + (target - initPos) * t;
   return XOnly ? Vec3(point.x, initPos.y, initPos.z) : point;
 }
@@ -197,7 +247,7 @@ Vec3 NotesObject::CalcPositionMoveStraight(bool XOnly) {
 Vec3 NotesObject::CalcPositionMoveCurve() {
   const float required = MoveRequiredTime();
   const float t = timer_ / required;
-  const Vec3 target = beatPoint ? beatPoint->transform()->position() : initPos;
+  const Vec3 target = beatPoint ? StepPosition(*beatPoint->transform()) : initPos;
   Vec3 point;
   if (initializedParam && initializedParam->root) {
     point = initializedParam->root->GetBezieCurvePoint(t);
@@ -238,7 +288,10 @@ Step NotesObject::BreakPerformanceAsync() {
 bool NotesObject::IsOutOfScreen(const Ref<Canvas>& uiCanvas) {
   if (!uiCanvas) return false;
   const StepCanvas& canvas = CanvasOfStep(*uiCanvas);
-  const Rect note = RectOnScreen(rectNotesImage ? *rectNotesImage : *transform(), canvas.view);
+  const Transform& shown = rectNotesImage ? *rectNotesImage : *transform();
+  const Ref<Transform> parent = transform()->parent();
+  const Rect note = parent ? RectOnScreen(PlacementBelow(shown, *parent), canvas.view)
+                           : RectOnScreen(shown, canvas.view);
   return note.max().x + CorectionValueOutOfScreen < canvas.rect.min().x;
 }
 

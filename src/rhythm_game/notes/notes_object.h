@@ -74,8 +74,20 @@ class NotesObject : public Component {
   /// `target`'s rectangle from its world corners; under a canvas drawn by a camera, in screen
   /// points.
   static Rect CalcRect(const Ref<Transform>& target, const Ref<Canvas>& canvas);
-  /// Begins a step of the notes' clock, in which the note layer's canvas is read once.
+  /// A step of the notes' clock, while it lasts: the note layer's canvas, and the parents, paths
+  /// and hit points of the notes, are each read once in it.
+  class StepScope {
+   public:
+    StepScope() { BeginStep(); }
+    ~StepScope() { EndStep(); }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+  };
+  /// Forgets what the step has read, for whatever moved one of those during it.
   static void BeginStep();
+  /// The world position of a transform that the notes read but do not move, as it stood at the
+  /// beginning of the step.
+  static Vec3 StepPosition(const Transform& transform);
   void OnEnd();
   /// Notes take no debug option of their own: the hit line is shown through
   /// SetEnableDebugNotesLine.
@@ -87,6 +99,7 @@ class NotesObject : public Component {
 
  protected:
   void Awake() override;
+  static void EndStep();
   /// Sends a result to the manager's forwarder when there is one.
   void Report(OnBeatNotesResult& result) {
     if (onBeatAction) onBeatAction(result);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "rhythm_game/notes/notes_object.h"
+
 namespace TAVRO::RhythmGame::Notes {
 
 COMPONENT(NotesSpawnRoot)
@@ -10,13 +12,13 @@ COMPONENT(BossSpawnRoot)
 
 Vec3 NotesSpawnRoot::GetBezieCurvePoint(float t) const {
   std::vector<Vec3> mids;
-  for (const Ref<Transform>& mid : midPoints) mids.push_back(mid->position());
-  return CalcBezie(start->position(), mids, end->position(), t);
+  for (const Ref<Transform>& mid : midPoints) mids.push_back(NotesObject::StepPosition(*mid));
+  return CalcBezie(NotesObject::StepPosition(*start), mids, NotesObject::StepPosition(*end), t);
 }
 
 Vec3 NotesSpawnRoot::GetBoundPoint(Vec3 boundPoint, float moveTime, float t) const {
-  return CalcBound(start->position(), boundPoint, end->position(), baseBoundCount,
-                   adjustBoundMoveTime, moveTime, t);
+  return CalcBound(NotesObject::StepPosition(*start), boundPoint, NotesObject::StepPosition(*end),
+                   baseBoundCount, adjustBoundMoveTime, moveTime, t);
 }
 
 // De Casteljau: one level of linear steps at a time until one point is left.

@@ -190,13 +190,14 @@ void PassBuilder::AddTriangles(std::span<const Vertex> vertices, const Mat4& mat
                                BatchState state, Pass& pass) {
   int first = static_cast<int>(pass.vertices.size());
   const int count = static_cast<int>(vertices.size());
-  pass.vertices.insert(pass.vertices.end(), vertices.begin(), vertices.end());
+  // Each vertex is written once, already in world space: this runs for every graphic drawn.
+  pass.vertices.resize(pass.vertices.size() + vertices.size());
   const std::span<Vertex> added = std::span(pass.vertices).last(count);
   const Vec4 x = matrix[0], y = matrix[1], z = matrix[2], origin = matrix[3];
-  for (Vertex& vertex : added) {
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& vertex = vertices[i];
     const Vec3 at = vertex.position;
-    vertex.position = x * at.x + y * at.y + z * at.z + origin;
-    vertex.color = vertex.color * tint;
+    added[i] = {x * at.x + y * at.y + z * at.z + origin, vertex.uv, vertex.color * tint};
   }
 
   state.opaque = IsOpaqueQuad(added, state);
