@@ -5,7 +5,14 @@ find_package(Threads REQUIRED)
 pkg_check_modules(public_libraries REQUIRED IMPORTED_TARGET fmt glm)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
   sdl2 egl glesv2 freetype2 harfbuzz icu-uc icu-i18n libcurl libcrypto simdjson pugixml stb libzip
-  libavcodec libavformat libavutil libswscale libswresample tinygltf)
+  tinygltf)
+# The game loads these when it first plays a sound file or a movie that needs them (see
+# engine/audio/ffmpeg_library.h), so it compiles with their headers alone; the pack tool links them.
+pkg_check_modules(media_libraries REQUIRED IMPORTED_TARGET
+  libavcodec libavformat libavutil libswscale libswresample)
+add_library(media_headers INTERFACE)
+target_include_directories(media_headers INTERFACE
+  $<TARGET_PROPERTY:PkgConfig::media_libraries,INTERFACE_INCLUDE_DIRECTORIES>)
 pkg_check_modules(server_libraries REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3)
 pkg_check_modules(pack_libraries REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 # Its -pthread, which glibc no longer needs, would not match the precompiled header.

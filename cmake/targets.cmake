@@ -15,8 +15,24 @@ function(tavro_add_sources target)
   target_precompile_headers(${target} REUSE_FROM tavro_pch)
 endfunction()
 
+# Globbing with CONFIGURE_DEPENDS would have every build run CMake to glob again, which costs a
+# start of ./run a tenth of a second when nothing has changed. Instead the build depends on the
+# globbed folders themselves: a folder's time changes when an entry in it is added, taken away or
+# renamed, and then CMake runs again and globs afresh.
+function(tavro_watch_folders directory)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true ${directory}/*)
+  set(folders ${directory})
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${entry})
+      list(APPEND folders ${entry})
+    endif()
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folders})
+endfunction()
+
 function(tavro_glob_sources result directory)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${directory}/*.cpp)
+  file(GLOB_RECURSE sources ${PROJECT_SOURCE_DIR}/${directory}/*.cpp)
+  tavro_watch_folders(${PROJECT_SOURCE_DIR}/${directory})
   # A program's entry file is compiled into the program alone; any other main.cpp is a plain source.
   foreach(program_main IN ITEMS src/app/main.cpp devserver/main.cpp tools/pack/main.cpp)
     list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${program_main})
@@ -25,8 +41,8 @@ function(tavro_glob_sources result directory)
 endfunction()
 
 function(tavro_glob_folders result directory)
-  file(GLOB entries CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${directory}
-       ${PROJECT_SOURCE_DIR}/${directory}/*)
+  file(GLOB entries RELATIVE ${PROJECT_SOURCE_DIR}/${directory} ${PROJECT_SOURCE_DIR}/${directory}/*)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${directory})
   list(FILTER entries EXCLUDE REGEX "\\.")
   set(${result} ${entries} PARENT_SCOPE)
 endfunction()
@@ -48,7 +64,8 @@ function(tavro_add_game_libraries)
   add_library(tavro_settings INTERFACE)
   target_include_directories(tavro_settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   target_link_libraries(tavro_settings INTERFACE
-    PkgConfig::public_libraries PkgConfig::engine_libraries Threads::Threads)
+    PkgConfig::public_libraries PkgConfig::engine_libraries media_headers Threads::Threads
+    ${CMAKE_DL_LIBS})
 
   file(CONFIGURE OUTPUT pch.cpp CONTENT "")
   add_library(tavro_pch OBJECT ${PROJECT_BINARY_DIR}/pch.cpp)
@@ -99,14 +116,23 @@ function(tavro_add_tool name directory)
   tavro_add_program(${name} ${directory}/main.cpp ${name}_library_whole tavro_engine tavro_core)
 endfunction()
 
-# The pack tool is incremental by itself, so it runs with every build.
+# The pack tool runs when a file it read or wrote last time, or a folder of its sources, has
+# changed since, or the tool itself has: it writes the list of them for Ninja to look at. It also
+# decides for itself what is to be made again.
 function(tavro_add_content)
-  add_custom_target(content ALL)
-  if(TARGET pack)
-    add_custom_command(TARGET content POST_BUILD
-      COMMAND pack --source ${PROJECT_SOURCE_DIR} --output ${PROJECT_BINARY_DIR}/packed)
-    add_dependencies(content pack)
+  if(NOT TARGET pack)
+    add_custom_target(content ALL)
+    return()
   endif()
+  set(stamp ${PROJECT_BINARY_DIR}/packed.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND pack --source ${PROJECT_SOURCE_DIR} --output ${PROJECT_BINARY_DIR}/packed
+                 --stamp ${stamp}
+    DEPFILE ${stamp}.d
+    DEPENDS pack
+    COMMENT "Packing assets/ and sample/"
+    VERBATIM)
+  add_custom_target(content ALL DEPENDS ${stamp})
 endfunction()
 
 function(tavro_add_tests)
@@ -155,6 +181,13 @@ function(tavro_add_window_tests)
   add_test(NAME window/FirstStory COMMAND ${PROJECT_SOURCE_DIR}/tests/window/first_story.sh)
   set_tests_properties(window/FirstStory PROPERTIES ENVIRONMENT TAVRO_PRESET=${preset}
                        SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 900)
+endfunction()
+
+# A build packs and globs again when a source or a folder has changed, and only then.
+function(tavro_add_build_tests)
+  add_test(NAME build/IncrementalBuild
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/build/incremental_build_test.sh ${PROJECT_SOURCE_DIR}
+            $<TARGET_FILE:pack> ${CMAKE_COMMAND} ${CMAKE_MAKE_PROGRAM})
 endfunction()
 
 # The engine includes nothing above it, and the foundation no feature but by its entry header.
@@ -206,7 +239,8 @@ endfunction()
 # Each file in fuzz/ is a fuzzer of its own in a fuzzing build. Otherwise one program holds them
 # all, and the tests run it over the kept cases in fuzz/cases/<target>.
 function(tavro_add_fuzz_targets)
-  file(GLOB targets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
+  file(GLOB targets ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz)
   list(REMOVE_ITEM targets ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
   if(TAVRO_FUZZ)
     foreach(source IN LISTS targets)

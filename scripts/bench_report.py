@@ -73,8 +73,9 @@ def first_frames(tool, name, runs, command, folder):
             statistics.median(float(m.group(3)) for m in found))
 
 
-def measure_start(tools, runs):
-    """The game through ./run and alone, and then the bare window, one after the other."""
+def measure_start(tools, runs, before):
+    """The bare window, the game through ./run and alone, and the game from before a change when
+    `before` names it, one after the other."""
     tool = os.path.join(tools, 'first_frame')
     floor = os.path.join(tools, 'love_floor')
     missing = [what for what, there in [(tool, os.path.isfile(tool)), (floor, os.path.isdir(floor)),
@@ -83,14 +84,17 @@ def measure_start(tools, runs):
         print(f'The start is not measured: {", ".join(missing)} missing (give --tools DIR; '
               'love is installed with apt, for this measurement only).', file=sys.stderr)
         return {}
+    # Each row: its name in the table, first_frame's name for its files, and the command.
+    programs = [('floor', 'floor', ['love', floor]),
+                ('./run', 'run', [os.path.join(ROOT, 'run')]),
+                ('game alone', 'game', [os.path.join(ROOT, 'build', 'release', 'tavro')])]
+    if before:
+        programs.append(('game before', 'before', [os.path.abspath(before)]))
     with tempfile.TemporaryDirectory() as folder:
-        print('first frame: the bare window, ./run and the game alone...', file=sys.stderr, flush=True)
-        return {
-            'floor': first_frames(tool, 'floor', runs, ['love', floor], folder),
-            './run': first_frames(tool, 'run', runs, [os.path.join(ROOT, 'run')], folder),
-            'game alone': first_frames(tool, 'game', runs,
-                                       [os.path.join(ROOT, 'build', 'release', 'tavro')], folder),
-        }
+        print(f'first frame: {", ".join(row for row, _, _ in programs)}...', file=sys.stderr,
+              flush=True)
+        return {row: first_frames(tool, name, runs, command, folder)
+                for row, name, command in programs}
 
 
 def read_figures():
@@ -154,11 +158,14 @@ def main():
     parser.add_argument('--tools', default=os.path.join(ROOT, '..', 'shared', 'tools'),
                         help='where first_frame and love_floor are (default: ../shared/tools)')
     parser.add_argument('--runs', type=int, default=3, help='launches of each program (default 3)')
+    parser.add_argument('--before', metavar='PROGRAM',
+                        help='a game built before a change, whose start is measured beside this '
+                             "build's in the same run")
     parser.add_argument('--record', action='store_true',
                         help='keep this run in benchmarks/figures.tsv as the earlier figures')
     args = parser.parse_args()
     earlier = read_figures()
-    start = measure_start(args.tools, args.runs)
+    start = measure_start(args.tools, args.runs, args.before)
     print('frames of the busy scenes...', file=sys.stderr, flush=True)
     frames = measure_frames(SCENES)
     peaks = measure_memory(SCENES)

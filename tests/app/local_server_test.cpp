@@ -1,13 +1,11 @@
 #include "app/local_server.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "app/game.h"
 #include "content/localize/localize_manager.h"
 #include "net/network_manager.h"
+#include "tests/app/game_process.h"
 #include "tests/support/engine_test.h"
 #include "title/scene/scene_title.h"
 
@@ -58,32 +56,14 @@ TEST_F(LocalServerStartTest, ADamagedDatabaseIsNamedAndThePlayerMayMoveItAsideAn
   EXPECT_EQ(ReadFile(kept[0]), damaged);
 }
 
-/// Runs the game's program with these arguments; its exit code and what it printed on stderr.
-std::pair<int, std::string> RunGame(std::vector<std::string> arguments, const Path& errors) {
-  arguments.insert(arguments.begin(), (ProgramDir() / "tavro").string());
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t process = 0;
-  EXPECT_EQ(posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  waitpid(process, &status, 0);
-  return {WEXITSTATUS(status), ReadFile(errors).value_or("")};
-}
-
 TEST_F(LocalServerStartTest, AnEmptyDataFolderNameIsRefusedNotTakenForTheDefault) {
-  const auto [code, errors] = RunGame({"--data-dir", "", "--headless"}, dataDir() / "errors");
+  const auto [code, errors, _] = RunGame({"--data-dir", "", "--headless"}, dataDir() / "errors");
   EXPECT_EQ(code, EXIT_FAILURE);
   EXPECT_THAT(errors, HasSubstr("--data-dir needs a folder"));
 }
 
 TEST_F(LocalServerStartTest, AnAccountThatIsNoStepIsRefusedBeforeAnythingStarts) {
-  const auto [code, errors] =
+  const auto [code, errors, _] =
       RunGame({"--account", "step-x", "--headless", "--data-dir", dataDir().string()},
               dataDir() / "errors");
   EXPECT_NE(code, EXIT_SUCCESS);

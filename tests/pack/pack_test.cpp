@@ -30,8 +30,11 @@ class PackTest : public ::testing::Test {
   void Write(const std::string& path, const std::string& text) {
     engine::WriteFile(root_ / path, text);
   }
-  Report Pack() {
-    return pack::Run({.source = root_, .output = root_ / "packed", .cache = root_ / "cache"});
+  Report Pack(std::filesystem::path stamp = {}) {
+    return pack::Run({.source = root_,
+                      .output = root_ / "packed",
+                      .cache = root_ / "cache",
+                      .stamp = std::move(stamp)});
   }
 
   std::filesystem::path root_;
@@ -83,6 +86,23 @@ TEST_F(PackTest, AnUnchangedTreeWritesNothingAndOneChangeRewritesItsOwnFiles) {
         "bundles/sound/se/_/menu002\tbell\tA5:2\n");
   // The changed bundle, and the manifest that names its new hash.
   EXPECT_EQ(Pack().written, 2);
+}
+
+// The build runs the pack again when anything the list names changes, and always after errors.
+TEST_F(PackTest, ASuccessfulRunListsItsSourcesFoldersAndPackedFilesAndOneWithErrorsNone) {
+  const std::filesystem::path stamp = root_ / "packed.stamp";
+  ASSERT_THAT(Pack(stamp).errors, ::testing::IsEmpty());
+  EXPECT_TRUE(std::filesystem::exists(stamp));
+  const std::string list = engine::ReadFile(root_ / "packed.stamp.d").value_or("");
+  EXPECT_TRUE(list.starts_with(stamp.string() + ":"));
+  for (const char* named : {"/sample/demo/sounds.tsv ", "/sample/demo/bundles/sound/se ",
+                            "/packed/cdn/Android/sound/se/menu001 ", "/packed/last_run.json "}) {
+    EXPECT_THAT(list, HasSubstr(root_.string() + named));
+  }
+  Write("sample/demo/sounds.tsv", "path\tnotes\nbundles/sound/se/_/menu001\tH9\n");
+  ASSERT_THAT(Pack(stamp).errors, Not(::testing::IsEmpty()));
+  EXPECT_FALSE(std::filesystem::exists(stamp));
+  EXPECT_FALSE(std::filesystem::exists(root_ / "packed.stamp.d"));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--output", options.output, "The folder to bring up to date")->required();
   app.add_option("--cache", options.cache, "Where costly results are kept")->capture_default_str();
+  app.add_option("--stamp", options.stamp,
+                 "Write FILE when done, and FILE.d, which names what the run depends on");
   app.add_flag("--strict", strict, "Fail on warnings too");
   CLI11_PARSE(app, argc, argv);
 

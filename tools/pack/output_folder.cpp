@@ -91,6 +91,14 @@ void OutputFolder::Commit(const std::string& fingerprint, const Diagnostics& dia
   Record record{diagnostics.errors().empty() ? fingerprint : "", {}, diagnostics.warnings()};
   for (const auto& [path, file] : files_) record.files.push_back(file);
   Store(root_ / kRecordFile, engine::ToJson(record));
+  last_ = std::move(record);
+  lastFiles_ = files_;
+}
+
+std::vector<std::filesystem::path> OutputFolder::Kept() const {
+  std::vector<std::filesystem::path> kept{root_ / kRecordFile};
+  for (const WrittenFile& file : last_.files) kept.push_back(root_ / file.path);
+  return kept;
 }
 
 }  // namespace pack

@@ -35,8 +35,10 @@ class OutputFolder {
   const std::map<std::string, WrittenFile>& files() const { return files_; }
   int madeCount() const { return madeCount_; }
 
-  // Deletes what is no longer made and saves the record.
+  // Deletes what is no longer made and saves the record, which is then the last run's.
   void Commit(const std::string& fingerprint, const Diagnostics& diagnostics);
+  // The last run's record and the files it lists.
+  std::vector<std::filesystem::path> Kept() const;
 
  private:
   struct Record {

@@ -6,6 +6,7 @@
 #include "core/crypt/md5.h"
 #include "tools/pack/catalogue.h"
 #include "tools/pack/output_folder.h"
+#include "tools/pack/stamp.h"
 #include "tools/pack/step.h"
 
 namespace pack {
@@ -32,21 +33,8 @@ void RunSteps(Pack& pack) {
   pack.Finish();
 }
 
-}  // namespace
-
-std::filesystem::path DefaultCacheFolder() {
-  const char* cache = std::getenv("XDG_CACHE_HOME");
-  if (cache && *cache) return std::filesystem::path(cache) / "tavro/pack";
-  const char* home = std::getenv("HOME");
-  return home ? std::filesystem::path(home) / ".cache/tavro/pack" : "pack-cache";
-}
-
-Report Run(const Options& options) {
-  const std::vector<SourceFile> sources = ScanSources(options.source);
-  const std::string fingerprint = Fingerprint(sources);
-  OutputFolder folder(options.output);
-  if (folder.IsCurrent(fingerprint)) return {.warnings = folder.lastWarnings()};
-
+Report PackAgain(const Options& options, const std::vector<SourceFile>& sources,
+                 const std::string& fingerprint, OutputFolder& folder) {
   Diagnostics diagnostics;
   Pack pack(sources, options.cache, diagnostics);
   RunSteps(pack);
@@ -57,6 +45,32 @@ Report Run(const Options& options) {
   folder.Write(CatalogueOutputs(pack, folder), diagnostics);
   folder.Commit(fingerprint, diagnostics);
   return {diagnostics.errors(), diagnostics.warnings(), folder.madeCount()};
+}
+
+}  // namespace
+
+std::filesystem::path DefaultCacheFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && *cache) return std::filesystem::path(cache) / "tavro/pack";
+  const char* home = std::getenv("HOME");
+  return home ? std::filesystem::path(home) / ".cache/tavro/pack" : "pack-cache";
+}
+
+Report Run(const Options& options) {
+  const SourceTree tree = ScanSources(options.source);
+  const std::string fingerprint = Fingerprint(tree.files);
+  OutputFolder folder(options.output);
+  const Report report = folder.IsCurrent(fingerprint)
+                            ? Report{.warnings = folder.lastWarnings()}
+                            : PackAgain(options, tree.files, fingerprint, folder);
+  if (!options.stamp.empty()) {
+    if (report.errors.empty()) {
+      WriteStamp(options.stamp, tree, folder.Kept());
+    } else {
+      RemoveStamp(options.stamp);
+    }
+  }
+  return report;
 }
 
 }  // namespace pack

@@ -13,6 +13,10 @@ struct Options {
   std::filesystem::path source;  // The folder that holds assets/ and sample/.
   std::filesystem::path output;
   std::filesystem::path cache = DefaultCacheFolder();
+  // When set, a run with no error writes this file last, and beside it the same name with ".d":
+  // a list of every file and folder that the run read or keeps, in the form of a make rule, from
+  // which a build tells when to run it again. A run with errors removes both.
+  std::filesystem::path stamp;
 };
 
 struct Report {

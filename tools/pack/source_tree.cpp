@@ -17,18 +17,25 @@ std::string AddressOf(Origin origin, const std::string& path) {
 }
 
 void ScanFolder(const std::filesystem::path& root, std::string_view folder, Origin origin,
-                std::vector<SourceFile>& files) {
+                SourceTree& tree) {
   const std::filesystem::path top = root / folder;
   if (!std::filesystem::is_directory(top)) return;
+  tree.folders.push_back(top);
   const size_t rootLength = top.native().size() - folder.size();
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
-    const std::string path = entry.path().native().substr(rootLength);
+  for (auto entry = std::filesystem::recursive_directory_iterator(top);
+       entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+    if (entry->path().filename().native().starts_with('.')) {
+      entry.disable_recursion_pending();
+      continue;
+    }
+    const std::string path = entry->path().native().substr(rootLength);
     struct stat status;
-    if (path.find("/.") != std::string::npos) continue;
-    if (stat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    if (stat(entry->path().c_str(), &status) != 0) continue;
+    if (S_ISDIR(status.st_mode)) tree.folders.push_back(entry->path());
+    if (!S_ISREG(status.st_mode)) continue;
     const int64_t modified = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec;
-    files.push_back(
-        {origin, path, AddressOf(origin, path), entry.path(), status.st_size, modified});
+    tree.files.push_back(
+        {origin, path, AddressOf(origin, path), entry->path(), status.st_size, modified});
   }
 }
 
@@ -48,14 +55,14 @@ std::string SourceFile::AddressAs(std::string_view extension) const {
   return address.substr(0, address.rfind('.')).append(extension);
 }
 
-std::vector<SourceFile> ScanSources(const std::filesystem::path& root) {
-  std::vector<SourceFile> files;
-  ScanFolder(root, "assets", Origin::Assets, files);
-  ScanFolder(root, "sample", Origin::Sample, files);
+SourceTree ScanSources(const std::filesystem::path& root) {
+  SourceTree tree{.folders = {root}};
+  ScanFolder(root, "assets", Origin::Assets, tree);
+  ScanFolder(root, "sample", Origin::Sample, tree);
   for (const char* folder : {"config", "src", "tools"})
-    ScanFolder(root, folder, Origin::Code, files);
-  std::ranges::sort(files, {}, &SourceFile::path);
-  return files;
+    ScanFolder(root, folder, Origin::Code, tree);
+  std::ranges::sort(tree.files, {}, &SourceFile::path);
+  return tree;
 }
 
 int LineAt(std::string_view text, size_t offset) {

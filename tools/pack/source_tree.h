@@ -32,8 +32,15 @@ struct SourceFile {
   std::string AddressAs(std::string_view extension) const;
 };
 
-// Every file that a run may depend on, ordered by path. Hidden files are left out.
-std::vector<SourceFile> ScanSources(const std::filesystem::path& root);
+struct SourceTree {
+  // Every file that a run may depend on, ordered by path. Hidden files are left out.
+  std::vector<SourceFile> files;
+  // The folders that were looked through, the root's among them: their listings change when a
+  // file is added or taken away.
+  std::vector<std::filesystem::path> folders;
+};
+
+SourceTree ScanSources(const std::filesystem::path& root);
 
 // The line, counted from 1, on which a byte of `text` lies.
 int LineAt(std::string_view text, size_t offset);

@@ -9,34 +9,35 @@ namespace engine::ffmpeg {
 int Check(int result) {
   if (result >= 0) return result;
   char message[AV_ERROR_MAX_STRING_SIZE];
-  av_strerror(result, message, sizeof message);
+  Av().av_strerror(result, message, sizeof message);
   throw std::runtime_error(message);
 }
 
 void SilenceLog() {
   static std::once_flag once;
-  std::call_once(once, av_log_set_level, AV_LOG_QUIET);
+  std::call_once(once, Av().av_log_set_level, AV_LOG_QUIET);
 }
 
 Owned<AVCodecContext> OpenDecoder(const AVStream& stream) {
-  const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+  const AVCodec* codec = Av().avcodec_find_decoder(stream.codecpar->codec_id);
   if (!codec) Check(AVERROR_DECODER_NOT_FOUND);
-  Owned<AVCodecContext> decoder(avcodec_alloc_context3(codec));
-  Check(avcodec_parameters_to_context(decoder.get(), stream.codecpar));
+  Owned<AVCodecContext> decoder(Av().avcodec_alloc_context3(codec));
+  Check(Av().avcodec_parameters_to_context(decoder.get(), stream.codecpar));
   decoder->pkt_timebase = stream.time_base;
-  Check(avcodec_open2(decoder.get(), codec, nullptr));
+  Check(Av().avcodec_open2(decoder.get(), codec, nullptr));
   return decoder;
 }
 
 void Resampler::Append(AVFrame& frame, std::vector<int16_t>& samples) {
   if (!context_) {
     AVChannelLayout stereo;
-    av_channel_layout_default(&stereo, Samples::kChannels);
+    Av().av_channel_layout_default(&stereo, Samples::kChannels);
     SwrContext* made = nullptr;
-    Check(swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_S16, Samples::kRate, &frame.ch_layout,
-                              AVSampleFormat(frame.format), frame.sample_rate, 0, nullptr));
+    Check(Av().swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_S16, Samples::kRate,
+                                   &frame.ch_layout, AVSampleFormat(frame.format),
+                                   frame.sample_rate, 0, nullptr));
     context_.reset(made);
-    Check(swr_init(made));
+    Check(Av().swr_init(made));
   }
   Convert(const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples, samples);
 }
@@ -46,12 +47,12 @@ void Resampler::Drain(std::vector<int16_t>& samples) {
 }
 
 void Resampler::Convert(const uint8_t** input, int frames, std::vector<int16_t>& samples) {
-  const int room = swr_get_out_samples(context_.get(), frames);
+  const int room = Av().swr_get_out_samples(context_.get(), frames);
   if (room <= 0) return;
   const size_t start = samples.size();
   samples.resize(start + room * Samples::kChannels);
   auto* target = reinterpret_cast<uint8_t*>(samples.data() + start);
-  const int made = Check(swr_convert(context_.get(), &target, room, input, frames));
+  const int made = Check(Av().swr_convert(context_.get(), &target, room, input, frames));
   samples.resize(start + made * Samples::kChannels);
 }
 

@@ -1,4 +1,6 @@
-// Owning wrappers over FFmpeg, for the sources of audio/ and video/ and the pack tool only.
+// Owning wrappers over FFmpeg, for the sources of audio/ and video/ and the pack tool only. They
+// call through Av(), which loads the libraries on first use; the pack tool, which links them for
+// its encoders, finds the same ones loaded.
 #pragma once
 
 #include <cstdint>
@@ -7,25 +9,20 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/audio/ffmpeg_library.h"
 
 namespace engine::ffmpeg {
 
 struct Release {
-  void operator()(AVFormatContext* input) const { avformat_close_input(&input); }
-  void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
-  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-  void operator()(SwrContext* resampler) const { swr_free(&resampler); }
-  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+  void operator()(AVFormatContext* input) const { Av().avformat_close_input(&input); }
+  void operator()(AVCodecContext* codec) const { Av().avcodec_free_context(&codec); }
+  void operator()(AVFrame* frame) const { Av().av_frame_free(&frame); }
+  void operator()(AVPacket* packet) const { Av().av_packet_free(&packet); }
+  void operator()(SwrContext* resampler) const { Av().swr_free(&resampler); }
+  void operator()(SwsContext* scaler) const { Av().sws_freeContext(scaler); }
   void operator()(AVIOContext* io) const {
-    av_freep(&io->buffer);
-    avio_context_free(&io);
+    Av().av_freep(&io->buffer);
+    Av().avio_context_free(&io);
   }
 };
 
@@ -42,9 +39,10 @@ Owned<AVCodecContext> OpenDecoder(const AVStream& stream);
 /// Calls `onFrame` for each frame that `packet` completes; a null packet drains the decoder.
 template <class OnFrame>
 void Decode(AVCodecContext& decoder, const AVPacket* packet, OnFrame onFrame) {
-  Check(avcodec_send_packet(&decoder, packet));
-  const Owned<AVFrame> frame(av_frame_alloc());
-  while (avcodec_receive_frame(&decoder, frame.get()) == 0) onFrame(*frame);
+  const Functions& av = Av();
+  Check(av.avcodec_send_packet(&decoder, packet));
+  const Owned<AVFrame> frame(av.av_frame_alloc());
+  while (av.avcodec_receive_frame(&decoder, frame.get()) == 0) onFrame(*frame);
 }
 
 /// Turns decoded sound into the mixer's format.

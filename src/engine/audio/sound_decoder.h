@@ -1,7 +1,10 @@
-// For the sources of audio/ alone, as it brings in FFmpeg.
+// For the sources of audio/ alone.
 #pragma once
 
-#include "engine/audio/ffmpeg.h"
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/audio/sound_bytes.h"
 
 namespace engine {
@@ -9,30 +12,28 @@ namespace engine {
 /// Turns a sound file into the mixer's format a piece at a time, on one thread at a time.
 class SoundDecoder {
  public:
+  /// What reads one kind of file.
+  class Source {
+   public:
+    virtual ~Source() = default;
+    virtual bool DecodeMore(std::vector<int16_t>& samples) = 0;
+    virtual double length() const = 0;
+  };
+
   /// Throws when the bytes are not a sound file.
   explicit SoundDecoder(std::unique_ptr<SoundBytes> bytes);
   SoundDecoder(const SoundDecoder&) = delete;
   SoundDecoder& operator=(const SoundDecoder&) = delete;
+  ~SoundDecoder();
 
   /// Appends the frames of the next piece of the file; false once it is all decoded. Throws when
   /// the file is broken.
-  bool DecodeMore(std::vector<int16_t>& samples);
+  bool DecodeMore(std::vector<int16_t>& samples) { return source_->DecodeMore(samples); }
   /// In seconds, as the file tells it; 0 when it does not.
-  double length() const;
+  double length() const { return source_->length(); }
 
  private:
-  /// FFmpeg's reading: the first bytes, which told the container, and then the rest.
-  static int ReadBytes(void* self, uint8_t* target, int size);
-
-  std::unique_ptr<SoundBytes> bytes_;
-  std::string head_;
-  size_t headRead_ = 0;
-  ffmpeg::Owned<AVIOContext> io_;
-  ffmpeg::Owned<AVFormatContext> input_;
-  ffmpeg::Owned<AVCodecContext> decoder_;
-  ffmpeg::Owned<AVPacket> packet_;
-  ffmpeg::Resampler resampler_;
-  bool drained_ = false;
+  std::unique_ptr<Source> source_;
 };
 
 }  // namespace engine

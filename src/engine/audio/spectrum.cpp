@@ -6,12 +6,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/audio/ffmpeg_library.h"
 #include "engine/base/global.h"
-
-extern "C" {
-#include <libavutil/mem.h>
-#include <libavutil/tx.h>
-}
 
 namespace engine {
 namespace {
@@ -43,20 +39,21 @@ struct Spectra : std::map<std::pair<size_t, FFTWindow>, std::unique_ptr<Spectrum
 
 /// FFmpeg's real-to-complex transform and its aligned buffers.
 struct Spectrum::Transform {
-  explicit Transform(size_t size) {
+  explicit Transform(size_t size) : av(ffmpeg::Av()) {
     const float scale = 1;
-    if (av_tx_init(&context, &run, AV_TX_FLOAT_RDFT, 0, static_cast<int>(size), &scale, 0) < 0) {
+    if (av.av_tx_init(&context, &run, AV_TX_FLOAT_RDFT, 0, static_cast<int>(size), &scale, 0) < 0) {
       throw std::runtime_error("the spectrum's transform cannot be made");
     }
-    input = static_cast<float*>(av_malloc(size * sizeof(float)));
-    output = static_cast<AVComplexFloat*>(av_malloc((size / 2 + 1) * sizeof(AVComplexFloat)));
+    input = static_cast<float*>(av.av_malloc(size * sizeof(float)));
+    output = static_cast<AVComplexFloat*>(av.av_malloc((size / 2 + 1) * sizeof(AVComplexFloat)));
   }
   ~Transform() {
-    av_tx_uninit(&context);
-    av_free(input);
-    av_free(output);
+    av.av_tx_uninit(&context);
+    av.av_free(input);
+    av.av_free(output);
   }
 
+  const ffmpeg::Functions& av;
   AVTXContext* context = nullptr;
   av_tx_fn run = nullptr;
   float* input = nullptr;

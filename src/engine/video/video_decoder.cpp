@@ -24,19 +24,20 @@ int IsAbandoned(void* flag) { return static_cast<const std::atomic<bool>*>(flag)
 
 Input OpenInput(const std::string& source, const std::vector<std::string>& headers,
                 std::atomic<bool>& abandoned) {
+  const Functions& av = Av();
   AVDictionary* options = nullptr;
   std::string joined;
   for (const std::string& header : headers) joined += header + "\r\n";
-  if (!joined.empty()) av_dict_set(&options, "headers", joined.c_str(), 0);
-  AVFormatContext* opened = avformat_alloc_context();
+  if (!joined.empty()) av.av_dict_set(&options, "headers", joined.c_str(), 0);
+  AVFormatContext* opened = av.avformat_alloc_context();
   opened->interrupt_callback = {&IsAbandoned, &abandoned};
-  const int result = avformat_open_input(&opened, source.c_str(), nullptr, &options);
-  av_dict_free(&options);
+  const int result = av.avformat_open_input(&opened, source.c_str(), nullptr, &options);
+  av.av_dict_free(&options);
   Check(result);
   Input input{Owned<AVFormatContext>(opened)};
-  Check(avformat_find_stream_info(opened, nullptr));
-  input.video = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-  input.audio = av_find_best_stream(opened, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  Check(av.avformat_find_stream_info(opened, nullptr));
+  input.video = av.av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  input.audio = av.av_find_best_stream(opened, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
   int tracks = 0;
   for (unsigned i = 0; i < opened->nb_streams; ++i) {
     const bool text = opened->streams[i]->codecpar->codec_id == AV_CODEC_ID_MOV_TEXT;
@@ -132,6 +133,7 @@ void VideoDecoder::Run(std::shared_ptr<PendingWork> opening) {
 
 // Reads the sound and the subtitles whole: movies here are short.
 void VideoDecoder::Open() {
+  const Functions& av = Av();
   SilenceLog();
   Input input = OpenInput(source_, headers_, abandoned_);
   const AVStream& video = *input.format->streams[input.video];
@@ -146,14 +148,15 @@ void VideoDecoder::Open() {
   for (unsigned i = 0; i < input.format->nb_streams; ++i) {
     if (input.textTrackOf[i] < 0) continue;
     const AVDictionaryEntry* language =
-        av_dict_get(input.format->streams[i]->metadata, "language", nullptr, 0);
+        av.av_dict_get(input.format->streams[i]->metadata, "language", nullptr, 0);
     // FFmpeg names an unnamed track "und", for undetermined.
     const bool named = language && std::string_view(language->value) != "und";
     info_.textTracks.push_back({named ? language->value : "", {}});
   }
   const auto append = [&](AVFrame& frame) { resampler.Append(frame, samples->data); };
-  const Owned<AVPacket> packet(av_packet_alloc());
-  for (; av_read_frame(input.format.get(), packet.get()) == 0; av_packet_unref(packet.get())) {
+  const Owned<AVPacket> packet(av.av_packet_alloc());
+  for (; av.av_read_frame(input.format.get(), packet.get()) == 0;
+       av.av_packet_unref(packet.get())) {
     if (packet->stream_index == input.audio && sound) ffmpeg::Decode(*sound, packet.get(), append);
     const int track = input.textTrackOf[static_cast<size_t>(packet->stream_index)];
     if (track < 0 || packet->size < kTimedTextLengthBytes) continue;
@@ -180,22 +183,23 @@ void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
   // Held while pictures are wanted, so that a stepped clock waits for them.
   std::optional<PendingWork> busy(std::in_place);
   opening.reset();
+  const Functions& av = Av();
   Input input = OpenInput(source_, headers_, abandoned_);
   AVStream& stream = *input.format->streams[input.video];
   Owned<AVCodecContext> decoder = OpenDecoder(stream);
-  const Owned<AVPacket> packet(av_packet_alloc());
+  const Owned<AVPacket> packet(av.av_packet_alloc());
   SwsContext* scaler = nullptr;
   double skipUntil = 0;
   const auto keep = [&](AVFrame& frame) {
     const double time = InSeconds(frame.best_effort_timestamp, stream.time_base);
     if (time + 1e-6 < skipUntil) return;
     Bitmap picture(frame.width, frame.height);
-    scaler = sws_getCachedContext(scaler, frame.width, frame.height, AVPixelFormat(frame.format),
-                                  frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
-                                  nullptr, nullptr);
+    scaler = av.sws_getCachedContext(scaler, frame.width, frame.height, AVPixelFormat(frame.format),
+                                     frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR,
+                                     nullptr, nullptr, nullptr);
     uint8_t* planes[] = {picture.pixels.data()};
     const int strides[] = {frame.width * 4};
-    sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
+    av.sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
     std::unique_lock lock(mutex_);
     busy.reset();
     wake_.wait(lock, [&] { return stopping_ || seekTo_ || frames_.size() < kFramesAhead; });
@@ -218,21 +222,21 @@ void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
     }
     if (seek) {
       const auto target = static_cast<int64_t>(*seek / av_q2d(stream.time_base));
-      Check(av_seek_frame(input.format.get(), input.video, target, AVSEEK_FLAG_BACKWARD));
-      avcodec_flush_buffers(decoder.get());
+      Check(av.av_seek_frame(input.format.get(), input.video, target, AVSEEK_FLAG_BACKWARD));
+      av.avcodec_flush_buffers(decoder.get());
       skipUntil = *seek;
     }
-    if (av_read_frame(input.format.get(), packet.get()) < 0) {
+    if (av.av_read_frame(input.format.get(), packet.get()) < 0) {
       ffmpeg::Decode(*decoder, nullptr, keep);
-      avcodec_flush_buffers(decoder.get());
+      av.avcodec_flush_buffers(decoder.get());
       const std::lock_guard lock(mutex_);
       ended_ = true;
       continue;
     }
     if (packet->stream_index == input.video) ffmpeg::Decode(*decoder, packet.get(), keep);
-    av_packet_unref(packet.get());
+    av.av_packet_unref(packet.get());
   }
-  sws_freeContext(scaler);
+  av.sws_freeContext(scaler);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/bundle/archive.h"
 #include "engine/host/window_host.h"
 #include "engine/step/frame.h"
+#include "tests/engine/audio/wav_file.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -24,27 +25,11 @@ constexpr int64_t kSongMilliseconds = 180'000;
 /// A mono WAV of a soft tone at a low rate, which the sheet makes the mixer's own: small files
 /// for long cues.
 std::string ToneWav(double seconds) {
-  const auto frames = static_cast<uint32_t>(seconds * kToneRate);
-  std::string wav;
-  const auto put = [&wav](uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) wav += static_cast<char>(value >> (8 * i) & 0xff);
-  };
-  wav += "RIFF";
-  put(36 + frames * 2, 4);
-  wav += "WAVEfmt ";
-  put(16, 4);
-  put(1, 2);  // PCM
-  put(1, 2);
-  put(kToneRate, 4);
-  put(kToneRate * 2, 4);
-  put(2, 2);
-  put(16, 2);
-  wav += "data";
-  put(frames * 2, 4);
-  for (uint32_t n = 0; n < frames; ++n) {
-    put(static_cast<uint16_t>(static_cast<int16_t>(3000 * std::sin(n * 0.3))), 2);
+  std::vector<int16_t> samples(static_cast<size_t>(seconds * kToneRate));
+  for (size_t n = 0; n < samples.size(); ++n) {
+    samples[n] = static_cast<int16_t>(3000 * std::sin(static_cast<double>(n) * 0.3));
   }
-  return wav;
+  return WavFile(samples, 1, kToneRate);
 }
 
 /// Registers the sheet "Song" from a file below `folder`: cue 0 "Theme" of three minutes, which

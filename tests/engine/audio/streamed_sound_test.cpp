@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/bundle/archive.h"
+#include "tests/engine/audio/wav_file.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -18,27 +19,11 @@ using engine::Samples;
 /// place shows.
 std::string PatternedWav(double seconds) {
   const auto frames = static_cast<uint32_t>(seconds * Samples::kRate);
-  const uint32_t dataBytes = frames * Samples::kChannels * sizeof(int16_t);
-  std::string wav;
-  const auto put = [&wav](uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) wav += static_cast<char>(value >> (8 * i) & 0xff);
-  };
-  wav += "RIFF";
-  put(36 + dataBytes, 4);
-  wav += "WAVEfmt ";
-  put(16, 4);
-  put(1, 2);  // PCM
-  put(Samples::kChannels, 2);
-  put(Samples::kRate, 4);
-  put(Samples::kRate * Samples::kChannels * sizeof(int16_t), 4);
-  put(Samples::kChannels * sizeof(int16_t), 2);
-  put(16, 2);
-  wav += "data";
-  put(dataBytes, 4);
-  for (uint32_t sample = 0; sample < frames * Samples::kChannels; ++sample) {
-    put(static_cast<uint16_t>(sample * 7919 + 1), 2);
+  std::vector<int16_t> samples(frames * Samples::kChannels);
+  for (uint32_t sample = 0; sample < samples.size(); ++sample) {
+    samples[sample] = static_cast<int16_t>(sample * 7919 + 1);
   }
-  return wav;
+  return WavFile(samples);
 }
 
 /// What a playback adds to silence over `frames`, asked for in uneven pieces as a device does,
