@@ -86,6 +86,10 @@ void SplashScreenManager::ImagePosWorld(Vec3 position) {
 }
 
 void ImagePosWorld(Vec3 position) { SplashScreenManager::ImagePosWorld(position); }
+void FadeInScreen(int texType, Action<> callback) {
+  SplashScreenManager::FadeInScreen(texType, std::move(callback));
+}
+void FadeOutScreen(Action<> callback) { SplashScreenManager::FadeOutScreen(std::move(callback)); }
 
 void SplashScreenManager::FadeInScreen(int texType, Action<> callback) {
   const Ref<SplashScreenManager> self = Manager();
