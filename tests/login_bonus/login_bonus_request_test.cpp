@@ -60,7 +60,10 @@ TEST_F(LoginBonusTest, AHomeEntryWithinTheHourAsksForNoList) {
         },
         "the app at rest");
     driver.Back();
-    WaitForHome();
+    // The home asks once the app has gone; its character speaks under the app already.
+    driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneCardStory); },
+                     "the app to close");
+    WaitForHomePage();
     WaitForNetwork();
   };
   EXPECT_EQ(server.Count("info/getLoginBonusList"), 1);
