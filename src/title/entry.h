@@ -2,18 +2,6 @@
 
 #include "core/prelude.h"
 
-namespace TAVRO::Title {
-
-// Stands in until the app-opening splash is built: it covers and uncovers at once.
-class SplashScreenManager {
- public:
-  /// `texType` -1 shows no picture.
-  static void FadeInScreen(int /*texType*/, Action<> callback) { callback(); }
-  static void FadeOutScreen(Action<> callback) { callback(); }
-};
-
-}  // namespace TAVRO::Title
-
 namespace TAVRO::SplashScreen {
 
 /// The splash picture that an app opens behind; NONE for the loading overlay alone.
@@ -23,5 +11,11 @@ ENUM(TextureType, NONE = -1, PHONE = 0, CHAT = 1, VESTAIRE = 2, MAIL = 3, SHOP =
 
 /// The tapped icon's world position, where the next app-opening transition starts.
 void ImagePosWorld(Vec3 position);
+/// Covers the screen for an app that opens: the splash grows from the tapped icon into the app's
+/// picture of `texType` (a `TextureType`; one without a picture, -1 included, covers with the
+/// loading overlay alone), then calls back. A transition asked for while one runs plays after it.
+void FadeInScreen(int texType, Action<> callback);
+/// Uncovers the screen once the app is up, then calls back.
+void FadeOutScreen(Action<> callback);
 
 }  // namespace TAVRO::SplashScreen

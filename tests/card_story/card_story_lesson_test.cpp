@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/app/app_scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/api/character.h"
 #include "net/api/system.h"
@@ -14,6 +15,7 @@ namespace {
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::Network::TutorialType;
+using TAVRO::SceneHome::App::AppSceneManager;
 using TAVRO::Tutorial::TutorialManager;
 using TAVRO::Tutorial::TutorialStep;
 
@@ -73,7 +75,9 @@ class CardStoryLessonTest : public CardStoryTest {
   bool TapPointedAt() {
     for (const char* target : kLessonTargets) {
       if (!driver.IsTappable(target)) continue;
-      if (App() && std::string(target) == "Icon_Cardstory/Button") continue;
+      // Once tapped, the icon is not tapped again while the app opens behind its splash.
+      if ((App() || AppSceneManager::IsLoading()) && std::string(target) == "Icon_Cardstory/Button")
+        continue;
       if (std::string(target) == "TitleBar/BackScreen/Back") {
         // The lesson holds the back key: only the back it points at leaves the detail.
         driver.Back();

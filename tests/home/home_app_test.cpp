@@ -56,7 +56,7 @@ TEST_F(HomeAppTest, AnAnniversaryThatLedToAnAppShowsAgainWhenTheHomeIsBack) {
   WaitForSilence();
   ShowAppList();
   driver.Tap("Icon_Phone");
-  driver.WaitFor("PhoneTitle");
+  WaitForApp("PhoneTitle");
   TAVRO::Home::HomeSystem::SetAnniversaryEventId(kAnniversary);
   driver.Back();
   driver.WaitFor("Modal_Anniversary");

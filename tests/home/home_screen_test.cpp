@@ -99,7 +99,7 @@ TEST_F(HomeScreenTest, AnAppOpenedFromTheListReturnsToTheHomePage) {
   WritePhoneApp();
   ShowAppList();
   driver.Tap("Icon_Phone");
-  driver.WaitFor("PhoneTitle");
+  WaitForApp("PhoneTitle");
   EXPECT_FALSE(driver.IsVisible("HomePage")) << "the home hides behind its apps";
   driver.Back();
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/localize/localize_manager.h"
+#include "core/app/app_scene_manager.h"
 #include "core/scene/scene_manager.h"
 #include "devserver/player/quest_progress.h"
 #include "engine/base/files.h"
@@ -109,6 +110,14 @@ class HomeTest : public GameTest {
     driver.Tap("PageRight");
     driver.WaitUntil([] { return !TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation(); },
                      "the app list");
+  }
+
+  /// Until the app whose title is `title` is up and its opening, the splash included, is over:
+  /// a back key pressed while an app opens is not taken.
+  void WaitForApp(const std::string& title) {
+    driver.WaitFor(title);
+    driver.WaitUntil([] { return !TAVRO::SceneHome::App::AppSceneManager::IsLoading(); },
+                     "the app's opening to end");
   }
 
   /// Until the home shows its middle page again, as it does after an app.

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
 #include "data/jobs/job_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -59,8 +60,12 @@ class JobsTest : public HomeTest {
     ShowAppList();
     ShowAppPageOf("Icon_Jobs");
     driver.Tap("Icon_Jobs");
-    driver.WaitUntil([] { return MapViewManager::Instance() && SceneJOBS::Instance(); },
-                     "the jobs' street");
+    driver.WaitUntil(
+        [] {
+          return MapViewManager::Instance() && SceneJOBS::Instance() &&
+                 !TAVRO::SceneHome::App::AppSceneManager::IsLoading();
+        },
+        "the jobs' street, opened");
     WaitForNetwork();
     driver.Seconds(0.6f);
   }

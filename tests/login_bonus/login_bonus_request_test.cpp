@@ -2,6 +2,7 @@
 // what it holds, and the words that tell what a claim gave.
 #include <gmock/gmock.h>
 
+#include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
 #include "login_bonus/entry.h"
 #include "login_bonus/manager/login_bonus_toast.h"
@@ -52,9 +53,17 @@ TEST_F(LoginBonusTest, AHomeEntryWithinTheHourAsksForNoList) {
     ShowAppPageOf("Icon_Cardstory");
     driver.Tap("Icon_Cardstory");
     driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneCardStory); }, "the app");
-    driver.WaitUntil([] { return EventSystemInstance::Enabled(); }, "the app at rest");
+    driver.WaitUntil(
+        [] {
+          return EventSystemInstance::Enabled() &&
+                 !TAVRO::SceneHome::App::AppSceneManager::IsLoading();
+        },
+        "the app at rest");
     driver.Back();
-    WaitForHome();
+    // The home asks once the app has gone; its character speaks under the app already.
+    driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneCardStory); },
+                     "the app to close");
+    WaitForHomePage();
     WaitForNetwork();
   };
   EXPECT_EQ(server.Count("info/getLoginBonusList"), 1);

@@ -41,22 +41,25 @@ TEST_F(SplashScreenTest, AppWithoutPictureCapturesTheScreenAndFadeOutAlwaysClear
   EXPECT_FALSE(LoadingManager::IsSplash());
 }
 
-TEST_F(SplashScreenTest, GrowsForThreeTenthsThenShowsTheAppsPictureAndIgnoresCallsMeanwhile) {
+TEST_F(SplashScreenTest, GrowsForThreeTenthsThenShowsTheAppsPictureAndQueuesCallsMeanwhile) {
   Run(WaitForManifest());
   const Ref<GameObject> icon =
       ShowXml(R"(<Panel name="Icon" pos="-700 -300" size="120 120" color="@rose" radius="30"/>)");
   bool inDone = false;
-  bool outCalled = false;
+  bool outDone = false;
   SplashScreenManager::ImagePosWorld(icon->transform()->position());
   SplashScreenManager::FadeInScreen(ToInt(Type::GACHA), {kNoOwner, [&] { inDone = true; }});
-  SplashScreenManager::FadeOutScreen({kNoOwner, [&] { outCalled = true; }});
+  SplashScreenManager::FadeOutScreen({kNoOwner, [&] { outDone = true; }});
   driver.Seconds(0.15f);
   Shot("splash_growing");
   EXPECT_TRUE(SplashScreenManager::Manager()->IsPlaying());
   driver.WaitUntil([&] { return inDone; }, "the fade in");
-  EXPECT_FALSE(outCalled) << "a call during a transition is dropped with its callback";
+  EXPECT_FALSE(outDone) << "the uncover waits for the cover to end";
   EXPECT_TRUE(Find<RawImage>("App")->texture) << "the app's own picture came from its bundle";
   Shot("splash_gacha");
+  driver.WaitUntil([&] { return outDone; }, "the uncover asked for during the cover");
+  EXPECT_FALSE(SplashScreenManager::Manager()->IsPlaying());
+  EXPECT_FALSE(LoadingManager::IsViewSimple()) << "the overlay went with the splash";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "net/network_manager.h"
 #include "net/response_cache.h"
 #include "platform/identity/kov_plugin.h"
+#include "scenario/data/call_name.h"
 #include "tests/support/game_test.h"
 #include "tests/support/screen_shape.h"
 #include "tests/support/sharpness.h"
@@ -125,6 +126,8 @@ TEST_F(TitleTest, ReturningPlayerLogsInLoadsAndGoesHome) {
   ASSERT_GE(names.size(), 3u);
   EXPECT_THAT(std::vector(names.begin(), names.begin() + 3),
               ElementsAre("system/getUrl", "user/connectPf", "user/login"));
+  EXPECT_TRUE(TAVRO::Adv::Data::CallName::IsLoaded())
+      << "the call names load with the start-up tables, before any story";
 
   server.ForgetReceived();
   Relaunch();

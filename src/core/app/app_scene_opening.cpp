@@ -15,7 +15,6 @@ namespace {
 using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 using OrbisUtil::Scene::SceneManager;
-using Title::SplashScreenManager;
 
 /// Extra units of the loading bar that an app's preparation fills.
 int PrepareProgressCount(SceneId id) {
@@ -40,8 +39,7 @@ int PrepareProgressCount(SceneId id) {
 Step Splash(bool cover, int texType) {
   const auto done = std::make_shared<bool>(false);
   const Action<> callback{kNoOwner, [done] { *done = true; }};
-  cover ? SplashScreenManager::FadeInScreen(texType, callback)
-        : SplashScreenManager::FadeOutScreen(callback);
+  cover ? SplashScreen::FadeInScreen(texType, callback) : SplashScreen::FadeOutScreen(callback);
   co_await Until([done] { return *done; });
 }
 

@@ -33,6 +33,7 @@
 #include "platform/identity/kov_plugin.h"
 #include "platform/notifications/push_notification_manager.h"
 #include "quest/api_manager.h"
+#include "scenario/data/call_name.h"
 #include "ui_common/loading/start_up_loads.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -230,7 +231,8 @@ Step DebugBootScene::LoadAssets() {
   co_await OrbisUtil::AssetList::Load();
   const Coroutine tables[] = {StartOnHost(LoadLocalize()),
                               StartOnHost(TAVRO::Voice::VoicePathManager::Load()),
-                              StartOnHost(TAVRO::Voice::MotionPathManager::Load())};
+                              StartOnHost(TAVRO::Voice::MotionPathManager::Load()),
+                              StartOnHost(TAVRO::Adv::Data::CallName::Load())};
   for (const Coroutine& table : tables) co_await table;
 }
 

@@ -10,6 +10,7 @@
 #include "net/network_manager.h"
 #include "net/server_config.h"
 #include "quest/api_manager.h"
+#include "scenario/data/call_name.h"
 #include "shop/entry.h"
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
@@ -111,14 +112,11 @@ Step TitleGameStart::LoadAssets() {
   const Coroutine localize = StartOnHost(LoadLocalize());
   const Coroutine voices = StartOnHost(Voice::VoicePathManager::Load());
   const Coroutine motions = StartOnHost(Voice::MotionPathManager::Load());
-  const Coroutine callNames = StartOnHost(LoadCallName());
+  const Coroutine callNames = StartOnHost(Adv::Data::CallName::Load());
   for (const Coroutine& table : {localize, voices, motions, callNames}) {
     co_await table;
     AddProgressCount();
   }
 }
-
-// The call names load with the scenario player's own tables, when a story first needs them.
-Step TitleGameStart::LoadCallName() { co_return; }
 
 }  // namespace TAVRO::SceneTitle

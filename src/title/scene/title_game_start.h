@@ -28,7 +28,6 @@ class TitleGameStart {
   static Step FirstBootApis();
   static Step InitPurchase();
   static Step LoadAssets();
-  static Step LoadCallName();
 };
 
 }  // namespace TAVRO::SceneTitle

@@ -86,6 +86,10 @@ void SplashScreenManager::ImagePosWorld(Vec3 position) {
 }
 
 void ImagePosWorld(Vec3 position) { SplashScreenManager::ImagePosWorld(position); }
+void FadeInScreen(int texType, Action<> callback) {
+  SplashScreenManager::FadeInScreen(texType, std::move(callback));
+}
+void FadeOutScreen(Action<> callback) { SplashScreenManager::FadeOutScreen(std::move(callback)); }
 
 void SplashScreenManager::FadeInScreen(int texType, Action<> callback) {
   const Ref<SplashScreenManager> self = Manager();
@@ -97,13 +101,20 @@ void SplashScreenManager::FadeOutScreen(Action<> callback) {
   if (self) self->StartCoroutine(self->FadeOut(std::move(callback)));
 }
 
+// A transition asked for while another runs plays after it. Dropping it would leave its caller
+// waiting for a callback that never comes, and an uncover lost behind a cover would leave the
+// overlay up for good.
+Step SplashScreenManager::TakeTurn() {
+  co_await While([this] { return isPlaying; });
+  isPlaying = true;
+}
+
 void SplashScreenManager::ShowProgressOverlay() {
   LoadingManager::SetSimpleLoading(true, false, true, true);
 }
 
 Step SplashScreenManager::FadeIn(int texType, Action<> callback) {
-  if (isPlaying) co_return;
-  isPlaying = true;
+  co_await TakeTurn();
   if (GetTextureName(texType).empty()) {
     LoadingManager::SetIsSplash(true);
     co_await LoadingManager::SetScreenCaptureLoading(true);
@@ -138,8 +149,7 @@ Step SplashScreenManager::FadeIn(int texType, Action<> callback) {
 
 // The flag is cleared whatever showed the overlay: left set, it would keep the overlay up for good.
 Step SplashScreenManager::FadeOut(Action<> callback) {
-  if (isPlaying) co_return;
-  isPlaying = true;
+  co_await TakeTurn();
   LoadingManager::SetIsSplash(false);
   const bool captured = LoadingManager::IsScreenCapVisible();
   HideOverlay();

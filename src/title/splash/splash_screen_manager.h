@@ -11,8 +11,8 @@ namespace TAVRO::SplashScreen {
 
 /// The passage into an app from the home: a picture grows out of the tapped icon, then the app's
 /// splash fades in over it; once the app is ready both go again. An app without a splash gets the
-/// loading overlay over a still of the screen. One transition runs at a time; a call during one is
-/// dropped with its callback.
+/// loading overlay over a still of the screen. One transition runs at a time; a call during one
+/// waits for it to end, then plays and calls back.
 class SplashScreenManager : public BehaviourSingleton<SplashScreenManager> {
  public:
   using TextureType = SplashScreen::TextureType;
@@ -38,6 +38,8 @@ class SplashScreenManager : public BehaviourSingleton<SplashScreenManager> {
  private:
   Step FadeIn(int texType, Action<> callback);
   Step FadeOut(Action<> callback);
+  /// Until no other transition runs; then this one does.
+  Step TakeTurn();
   Step LoadTexture(int type) { co_await LoadAssetBundle(GetTextureName(type)); }
   Step LoadAssetBundle(std::string fileName);
   /// A built-in picture below home/splash/; nothing asks for one yet.
