@@ -174,13 +174,18 @@ function(tavro_add_tests)
   endforeach()
 endfunction()
 
-# The window journey plays ./run under the display the tests run with; it skips without one. It
-# plays at the wall clock's pace, which on a busy machine is slow.
+# The window journeys play ./run under the display the tests run with; they skip without one.
+# They play at the wall clock's pace: the evening takes some six minutes on a quiet machine.
 function(tavro_add_window_tests)
   cmake_path(GET PROJECT_BINARY_DIR FILENAME preset)
-  add_test(NAME window/FirstStory COMMAND ${PROJECT_SOURCE_DIR}/tests/window/first_story.sh)
-  set_tests_properties(window/FirstStory PROPERTIES ENVIRONMENT TAVRO_PRESET=${preset}
-                       SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 900)
+  foreach(journey FirstStory:first_story VeteranEvening:veteran_evening)
+    string(REPLACE ":" ";" parts ${journey})
+    list(GET parts 0 name)
+    list(GET parts 1 script)
+    add_test(NAME window/${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/window/${script}.sh)
+    set_tests_properties(window/${name} PROPERTIES ENVIRONMENT TAVRO_PRESET=${preset}
+                         SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 900)
+  endforeach()
 endfunction()
 
 # A build packs and globs again when a source or a folder has changed, and only then.

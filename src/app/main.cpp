@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/layout_texts.h"
 #include "app/local_server.h"
+#include "app/screen_report.h"
 #include "core/boot/scene_root.h"
 #include "core/prelude.h"
 #include "debug/boot/debug_boot_scene.h"
@@ -83,7 +84,11 @@ int RenderLayouts(const Options& options) {
 
 int Play(Host& host, const std::optional<PlayFile>& playFile) {
   if (!playFile) {
-    while (!Application::isQuitting()) host.RunFrame();
+    ListenForScreenReports();
+    while (!Application::isQuitting()) {
+      host.RunFrame();
+      ReportScreenIfAsked();
+    }
     return EXIT_SUCCESS;
   }
   Driver driver(host);

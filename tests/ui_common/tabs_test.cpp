@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/screen.h"
 #include "tests/support/engine_test.h"
 #include "ui_common/tabs/setting_value.h"
 #include "ui_common/tabs/swipe_judgment.h"
@@ -63,6 +64,24 @@ TEST_F(TabsTest, SelectingAnotherTabReportsItOnceAndSlidesTheUnderline) {
   EXPECT_THAT(selected, testing::ElementsAre(0, 1, 1));
 }
 
+// A narrow tab, as the shop's five are, keeps its label clear of its icon, and shrinks a word too
+// long for it rather than running it out of the tab.
+TEST_F(TabsTest, ANarrowTabsLabelStaysClearOfItsIconAndInsideTheTab) {
+  for (const char* word : {"Specials", "Favourites"}) {
+    const auto tab = ShowXml(fmt::format(R"(
+        <Include src="Tabs/TabButton" name="Tab" size="220 76" icon="star" label="{}">
+          <Toggle/>
+        </Include>)",
+                                         word));
+    driver.Frames(2);
+    const auto label = tab->transform()->Find("Label");
+    EXPECT_FALSE(ScreenRect(*tab->transform()->Find("Icon")).Overlaps(ScreenRect(*label)));
+    EXPECT_FALSE(label->GetComponent<engine::Text>()->layout().splitsWord) << word;
+    Shot(fmt::format("tab_label_{}", word));
+    Destroy(tab);
+  }
+}
+
 TEST(SwipeTest, OnlyALongMostlyHorizontalDragIsASwipe) {
   const float distance = SettingValue::swipeJudgmentDistance();
   const auto drag = [](Vec2 offset) {
@@ -116,6 +135,16 @@ TEST(SwipeTest, ASweepGoesSidewaysOrUprightByItsOwnDistance) {
   for (const Case& c : cases) {
     EXPECT_EQ(SweepOf(c.drag, kSideways, kUpright), c.way) << c.drag.x << " " << c.drag.y;
   }
+}
+
+// A window resized while the game runs judges a swipe against its new size, not the first one.
+TEST(SettingValueTest, TheSwipeDistancesFollowTheWindowAsItIsResized) {
+  for (const auto [width, height] : {std::pair{1280, 720}, {1920, 1080}, {960, 540}}) {
+    engine::Screen::SetWindowSize(width, height);
+    EXPECT_FLOAT_EQ(SettingValue::swipeJudgmentDistance(), width / 16.0f) << width;
+    EXPECT_FLOAT_EQ(SettingValue::swipeVerticalJudgmentDistanceVertical(), height / 16.0f);
+  }
+  engine::Screen::SetWindowSize(1920, 1080);
 }
 
 TEST(SettingValueTest, NamesMayHoldNoTagsAndNoTypedLineBreak) {

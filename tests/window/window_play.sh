@@ -65,13 +65,135 @@ wait_for_request() {
   request_within "$patience" "$1" "${2:-1}" || fail "no $1 after $patience s"
 }
 
-# tap_for REQUEST X Y [SECONDS]: a tap that the game answers with one more of the request.
-tap_for() {
+# screen: what the game says its screen shows now, as a play file's dump does (docs/playing.md),
+# after a first line that places the screen in the window.
+screen() {
+  local report=$data/$account/screen.txt tenth
+  rm -f "$report"
+  kill -USR1 "$game"
+  for ((tenth = 0; tenth < patience * 10; tenth++)); do
+    [ -f "$report" ] && { cat "$report"; return 0; }
+    kill -0 "$game" 2>/dev/null || fail "the game ended while saying what it shows"
+    sleep 0.1
+  done
+  fail "the game did not say what it shows in $patience s"
+}
+
+# spot PATTERN: where in the window, now, a finger reaches the first thing that takes taps and
+# whose line in the screen's report matches the extended regular expression; nothing if none, or
+# while the game takes no taps at all.
+spot() {
+  screen | awk -v pattern="$1" -v width="$current_width" -v height="$current_height" '
+    NR == 1 { sw = $2; sh = $3; sx = $5; sy = $6; swide = $7; shigh = $8; ww = $10; wh = $11; next }
+    /^UI input is off/ { exit }
+    $1 == "tap" && $0 ~ pattern {
+      box = $0; sub(/^[^[]*\[/, "", box); sub(/\].*/, "", box); gsub(/x/, " ", box)
+      split(box, r, " ")
+      x = sx + (r[1] + r[3] / 2) * swide / sw
+      y = wh - (sy + (r[2] + r[4] / 2) * shigh / sh)
+      printf "%d %d\n", x * width / ww, y * height / wh
+      exit
+    }'
+}
+
+# reachable_within SECONDS PATTERN: whether a finger can reach what the pattern names within so
+# many seconds.
+reachable_within() {
+  local until=$((SECONDS + $1))
+  while ((SECONDS < until)); do
+    [ -n "$(spot "$2")" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# wait_until_reachable PATTERN: until a finger can reach what the pattern names.
+wait_until_reachable() {
+  reachable_within "$patience" "$1" || fail "nothing /$1/ could be tapped in $patience s"
+}
+
+# tap_on PATTERN: waits until a finger can reach what the pattern names, and taps it there.
+tap_on() {
+  wait_until_reachable "$1"
+  local at
+  read -r -a at <<<"$(spot "$1")"
+  [ "${#at[@]}" = 2 ] || fail "/$1/ went out of reach"
+  xdotool mousemove --window "$window" "${at[0]}" "${at[1]}" click 1
+}
+
+# tap_on_for REQUEST PATTERN: a tap on what the pattern names, answered with one more request.
+tap_on_for() {
   local before
   before=$(requests "$1")
-  tap "$2" "$3" 0
+  tap_on "$2"
   wait_for_request "$1" $((before + 1))
-  sleep "${4:-2}"
+}
+
+# tap_until_gone PATTERN: taps what the pattern names, as a person taps again on a screen that
+# took the first tap for the end of its animation, until it is out of reach.
+readonly taps_to_leave=5 tap_patience=3
+tap_until_gone() {
+  local taps until
+  for ((taps = 0; taps < taps_to_leave; taps++)); do
+    tap_on "$1"
+    until=$((SECONDS + tap_patience))
+    while ((SECONDS < until)); do
+      [ -z "$(spot "$1")" ] && return 0
+      sleep 0.2
+    done
+  done
+  fail "/$1/ could still be tapped after $taps_to_leave taps"
+}
+
+# wait_until_still PATTERN: until what the pattern names can be tapped at the same place in two
+# reports running, so that it has stopped gliding.
+wait_until_still() {
+  local until=$((SECONDS + patience)) last="" now
+  while ((SECONDS < until)); do
+    now=$(spot "$1")
+    [ -n "$now" ] && [ "$now" = "$last" ] && return 0
+    last=$now
+    sleep 0.2
+  done
+  fail "/$1/ did not come to rest in $patience s"
+}
+
+# flick PATTERN DX: a finger put down on what the pattern names, swept DX window pixels sideways
+# and lifted while still moving, as a person turns a page.
+flick() {
+  local at step steps=8
+  read -r -a at <<<"$(spot "$1")"
+  [ "${#at[@]}" = 2 ] || fail "/$1/ cannot be reached to flick"
+  xdotool mousemove --window "$window" "${at[0]}" "${at[1]}" mousedown 1
+  for ((step = 1; step < steps; step++)); do
+    xdotool mousemove --window "$window" $((at[0] + $2 * step / steps)) "${at[1]}"
+  done
+  xdotool mousemove --window "$window" $((at[0] + $2)) "${at[1]}" mouseup 1
+}
+
+# wait_until_moved PATTERN FROM: until what the pattern names is no longer reached at FROM.
+wait_until_moved() {
+  local until=$((SECONDS + patience))
+  while ((SECONDS < until)); do
+    [ "$(spot "$1")" != "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "/$1/ stayed at $2 for $patience s"
+}
+
+# The home's list of all apps, turned page by page until the app is there and at rest.
+readonly app_pages_at_most=4 app_icon='/AppPages/AppPage[0-9]+/Icon_[A-Za-z]+/Button$'
+show_the_app_page_of() {
+  tap_on '/PageControls/PageRight$'
+  local page before
+  for ((page = 0; page < app_pages_at_most; page++)); do
+    wait_until_still "$app_icon"
+    [ -n "$(spot "$1")" ] && return 0
+    before=$(spot "$app_icon")
+    flick '/AppPage/AppScroll$' $((-current_width / 4))
+    wait_until_moved "$app_icon" "$before"
+  done
+  fail "no page of apps holds /$1/"
 }
 
 # Positions are in the 1280x720 window the game opens with; after a resize they scale with it.
@@ -81,19 +203,6 @@ at_y() { echo $(($1 * current_height / height)); }
 tap() {
   xdotool mousemove --window "$window" "$(at_x "$1")" "$(at_y "$2")" click 1
   sleep "${3:-2}"
-}
-
-# drag X Y DX DY: a finger put down, moved in small steps and lifted.
-drag() {
-  local step steps=10
-  xdotool mousemove --window "$window" "$(at_x "$1")" "$(at_y "$2")" mousedown 1
-  for ((step = 1; step <= steps; step++)); do
-    xdotool mousemove --window "$window" "$(at_x $(($1 + $3 * step / steps)))" \
-      "$(at_y $(($2 + $4 * step / steps)))"
-    sleep 0.03
-  done
-  xdotool mouseup 1
-  sleep 2
 }
 
 # press KEY [SECONDS]: a key pressed and let go in the window, which has the keyboard's focus as
@@ -148,10 +257,8 @@ look_at() {
 come_home_as_veteran() {
   start_game veteran
   wait_for_request user/login
-  sleep 5
-  tap 640 650 # anywhere on the title
-  wait_for_request info/getHomeData
-  sleep 5
+  tap_on_for info/getHomeData '/TitleView/Buttons/GameStart$'
+  wait_until_reachable '/Icon_Gacha/Button$'
 }
 
 close_game() {

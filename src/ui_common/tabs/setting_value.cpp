@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/prelude.h"
 #include "engine/render/screen.h"
 
 namespace TAVRO::Common {
@@ -10,25 +9,16 @@ namespace {
 
 constexpr float kSwipeShare = 0.0625f;
 
-struct SwipeDistances {
-  float horizontal = 0;
-  float vertical = 0;
-};
-
-// Measured again while 0, since the screen may not be up at the first ask.
-float Measured(float& distance, int pixels) {
-  if (distance == 0) distance = static_cast<float>(pixels) * kSwipeShare;
-  return distance;
-}
-
 }  // namespace
 
+// Read from the screen at each ask rather than once: a window can be resized while the game runs,
+// and a swipe is judged against the screen the finger is on now.
 float SettingValue::swipeJudgmentDistance() {
-  return Measured(Global<SwipeDistances>().horizontal, engine::Screen::width());
+  return static_cast<float>(engine::Screen::width()) * kSwipeShare;
 }
 
 float SettingValue::swipeVerticalJudgmentDistanceVertical() {
-  return Measured(Global<SwipeDistances>().vertical, engine::Screen::height());
+  return static_cast<float>(engine::Screen::height()) * kSwipeShare;
 }
 
 bool SettingValue::IsNgWord(std::string_view text) {

@@ -7,7 +7,7 @@ namespace TAVRO::Common {
 /// Constants that many screens share.
 class SettingValue {
  public:
-  /// A sixteenth of the screen's width or height in pixels, measured on first use.
+  /// A sixteenth of the screen's width or height in pixels, as the screen is now.
   static float swipeJudgmentDistance();
   static float swipeVerticalJudgmentDistanceVertical();
 

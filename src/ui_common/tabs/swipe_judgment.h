@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/math.h"
+#include "core/prelude.h"
 
 namespace TAVRO::Common {
 
