@@ -72,9 +72,11 @@ std::string FaultName(const ::testing::TestParamInfo<FaultKind>& info) {
 
 void FaultEveningTest::TearDown() {
   engine::SetWriteFault(nullptr);
-  LeaveApps({"SceneGacha", "SceneBoxGacha", "SceneContacts", "SceneShop", "SceneMission",
-             "ScenePost", "SceneJOBS", "SceneQuest", "room000_00", "room000_01",
-             "SceneRoomDateVideo", "SceneHomeDate"});
+  LeaveApps({"SceneGacha",    "SceneBoxGacha", "SceneContacts",      "SceneShop",
+             "SceneMission",  "ScenePost",     "SceneJOBS",          "SceneQuest",
+             "room000_00",    "room000_01",    "SceneRoomDateVideo", "SceneHomeDate",
+             "SceneAdv",      "SceneBattle",   "SceneRhythmGame",    "SceneDailyQuest",
+             "SceneVestaire", "SceneOption",   "SceneUmbracast",     "SceneGlintly"});
   VeteranJourneyTest::TearDown();
 }
 
@@ -225,9 +227,13 @@ void FaultEveningTest::Await(const std::function<bool()>& done, std::string_view
   if (HasFatalFailure()) return;
   for (int frame = 0; frame < kFramesForAFaultedStep; ++frame) {
     if (done()) return;
-    if (!AnswerNetworkDialog()) driver.Frames();
+    NextFrame();
   }
   FAIL() << Situation(what);
+}
+
+void FaultEveningTest::NextFrame() {
+  if (!AnswerNetworkDialog()) driver.Frames();
 }
 
 void FaultEveningTest::AwaitShown(const Target& target) {
@@ -246,9 +252,7 @@ void FaultEveningTest::Press(const Target& target, std::string name) {
 void FaultEveningTest::Pause(float seconds) {
   if (HasFatalFailure()) return;
   const int frames = static_cast<int>(seconds * 60);
-  for (int frame = 0; frame < frames; ++frame) {
-    if (!AnswerNetworkDialog()) driver.Frames();
-  }
+  for (int frame = 0; frame < frames; ++frame) NextFrame();
 }
 
 void FaultEveningTest::Settle() {
