@@ -30,7 +30,9 @@ constexpr const char* kEveryFaultVariable = "TAVRO_FAULTS_EVERY";
 // tries again or restarts.
 constexpr std::string_view kNetworkDialogTitles[] = {
     TAVRO::Network::kBusyDialog.title, TAVRO::Network::kFailureDialog.title,
-    TAVRO::Network::kTimeoutDialog.title, TAVRO::Network::kRebootDialog.title, "NETWORK_00001"};
+    TAVRO::Network::kTimeoutDialog.title, TAVRO::Network::kRebootDialog.title, "NETWORK_00001",
+    // A battle whose start or end the connection refused stops, back to where it began.
+    "BATTLE_ERROR_TITLE"};
 
 const char* KindName(FaultKind kind) {
   switch (kind) {

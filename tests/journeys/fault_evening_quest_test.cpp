@@ -65,6 +65,18 @@ class QuestFaultTest : public FaultEveningTest {
         "the preparation's second page");
     Pause(0.5f);
   }
+  /// The preparation's start pressed until the part has begun: a start the connection refused
+  /// leaves the preparation as it was, to be started again.
+  void StartThePart(const std::function<bool()>& begun) {
+    Press("Page2/Side/Start");
+    Await(
+        [&] {
+          if (begun()) return true;
+          if (driver.IsTappable("Page2/Side/Start")) Go("Page2/Side/Start");
+          return false;
+        },
+        "the part's start");
+  }
   void BackOnTheMap() {
     Await(&OnTheMap, "the map after the part");
     Settle();
@@ -113,7 +125,7 @@ class StoryBattleFaultTest : public QuestFaultTest {
     OpenQuestMap();
     engine::Random::Seed(kDanceLot);
     OpenPreparation(kStoryBattlePart);
-    Press("Page2/Side/Start");
+    StartThePart([] { return SceneManager::IsLoaded(SceneId::SceneAdv); });
     ReadStory("the opening story");
     DanceToTheEnd();
     AwaitShown("ResultScreen/Rewards");
@@ -139,8 +151,7 @@ class RhythmPartFaultTest : public QuestFaultTest {
   void Play() override {
     OpenQuestMap();
     OpenPreparation(kBossPart);
-    Press("Page2/Side/Start");
-    Await([] { return SceneManager::IsLoaded(SceneId::SceneRhythmGame); }, "the rhythm game");
+    StartThePart([] { return SceneManager::IsLoaded(SceneId::SceneRhythmGame); });
     PlayTheSong();
     // The result's OK takes taps once it has come in.
     AwaitShown("OK");
@@ -148,6 +159,9 @@ class RhythmPartFaultTest : public QuestFaultTest {
     Press("OK");
     PlayUntil(&OnTheMap, "the map after the song");
     BackOnTheMap();
+    if (HasFatalFailure()) return;
+    // The chapter cleared, the home has news of it, closed on the way.
+    GoHome();
   }
   std::vector<std::string> Changes() const override {
     return {"quest/startBattle", "quest/endBattle", "quest/endPart"};
