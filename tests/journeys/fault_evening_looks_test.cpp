@@ -13,8 +13,7 @@
 #include "net/records/account.h"
 #include "net/response_cache.h"
 #include "tests/journeys/fault_evening.h"
-#include "vestaire/ui/dressup_menu_manager.h"
-#include "vestaire/ui/vestaire_ui.h"
+#include "tests/journeys/phone_app_screens.h"
 
 namespace FaultEvening {
 namespace {
@@ -25,16 +24,8 @@ constexpr int kSecondLead = 2, kRooftopPicture = 50002;
 class DressUpFaultTest : public FaultEveningTest {
  protected:
   void Play() override {
-    using TAVRO::SceneVestaire::UI::DressupMenu::DressupMenuManager;
     OpenApp("Icon_Vestaire");
-    Await(
-        [] {
-          return TAVRO::SceneVestaire::UI::VestaireUI::Instance() &&
-                 DressupMenuManager::Instance() &&
-                 !DressupMenuManager::Instance()->MenuIcons().empty() &&
-                 EventSystemInstance::Enabled();
-        },
-        "the wardrobe");
+    Await(&PhoneAppScreens::WardrobeOpen, "the wardrobe");
     Settle();
     Pause(0.5f);
     Press("CharaToggle");

@@ -6,18 +6,17 @@
 #include "data/videos/movie_data_manager.h"
 #include "devserver/operations/movies.h"
 #include "devserver/player/flickreel_posts.h"
-#include "glintly/glintly_manager.h"
-#include "glintly/tabs/recommend.h"
-#include "glintly/video/movie_window.h"
 #include "tests/journeys/fault_evening.h"
-#include "umbracast/list/umbracast_view_controller.h"
+#include "tests/journeys/phone_app_screens.h"
 #include "umbracast/player/umbracast_player.h"
 
 namespace FaultEvening {
 namespace {
 
+using PhoneAppScreens::Feed;
+using PhoneAppScreens::MovieList;
+using PhoneAppScreens::ShortVideo;
 using TAVRO::SceneUmbracast::UmbracastPlayer;
-using TAVRO::SceneUmbracast::UmbracastViewController;
 
 // The video app's twelve-second movie, and the one that follows it (sample/umbracast).
 constexpr int kTwelveSecondMovie = 101, kMovieAfterIt = 102;
@@ -26,10 +25,6 @@ constexpr int kFirstShortVideo = 1, kWordLovely = 1, kWordTonight = 7;
 
 class MovieFaultTest : public FaultEveningTest {
  protected:
-  static Ref<UmbracastViewController> MovieList() {
-    const Ref<GameObject> list = GameObject::Find("List");
-    return list ? list->GetComponent<UmbracastViewController>() : nullptr;
-  }
   static Ref<UmbracastPlayer> Player() {
     const auto list = MovieList();
     return list ? list->Player() : nullptr;
@@ -86,14 +81,6 @@ INSTANTIATE_TEST_SUITE_P(, MovieFaultTest, ::testing::ValuesIn(kFaultKinds), Fau
 
 class ShortVideoFaultTest : public FaultEveningTest {
  protected:
-  static Ref<TAVRO::Glintly::Recommend> Feed() {
-    const Ref<GameObject> feed = GameObject::Find("Feed");
-    return feed ? feed->GetComponent<TAVRO::Glintly::Recommend>() : nullptr;
-  }
-  static Ref<TAVRO::Glintly::PostedVideo> ShortVideo() {
-    const Ref<GameObject> window = GameObject::Find("MovieWindow");
-    return window ? window->GetComponent<TAVRO::Glintly::MovieWindow>()->Body() : nullptr;
-  }
   void OpenFeed() {
     OpenApp("Icon_Flickreel");
     Await([] { return Feed() && Feed()->VisiblePage()->IsWantPlaying(); }, "the feed to play");
