@@ -171,6 +171,10 @@ function(tavro_add_tests)
     gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST
                          DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT ${timeout} RUN_SERIAL ${alone})
+    if(folder STREQUAL "journeys")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
+                   ${PROJECT_SOURCE_DIR}/cmake/long_fault_timeouts.cmake)
+    endif()
   endforeach()
 endfunction()
 

@@ -46,7 +46,12 @@ void StartPart(CallOf<Api::QuestStartPart>& call) {
   // A battle's AP is taken by its start (quest/startBattle), not here.
   const auto stage = StageOfPart(call, partId);
   QuestProgress::Part& progress = call.Get<QuestProgress>().Play(partId);
-  progress.play_count += 1;
+  // A part whose battle never began, its start refused or cut off, is started again as the same
+  // play: the player must not lose a play of a limited part to a failed connection.
+  const PartSave& underWay = call.Get<PlaySaves>().part;
+  const bool battleNeverBegan =
+      stage && underWay.id == partId && underWay.battle_status == ToInt(BattleStatus::BEGIN);
+  if (!battleNeverBegan) progress.play_count += 1;
   PartSave save = PlaySaves::NoPart();
   save.id = partId;
   save.code = master->part_code;

@@ -1,5 +1,6 @@
 // From the preparation dialog into a battle: what the start sends, and how a refusal is survived.
 #include "core/scene/scene_manager.h"
+#include "devserver/player/quest_progress.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "net/master/battle_stage_data_manager.h"
 #include "quest/api_manager.h"
@@ -101,13 +102,24 @@ TEST_F(BattleStartTest, TheCharacterCardsTextsStayClearOfTheirGlowSticks) {
   }
 }
 
-// A refused start, of the part or of its battle, leaves the dialog usable on page 2.
+// A refused start, of the part or of its battle, leaves the dialog usable on page 2, and the start
+// that follows is the part's one play.
 class RefusedStartTest : public BattleStartTest,
-                         public testing::WithParamInterface<std::string_view> {};
+                         public testing::WithParamInterface<std::string_view> {
+ protected:
+  int ServerPlays() {
+    int plays = 0;
+    OnServer([&](devserver::Call& call) {
+      plays = call.Get<devserver::QuestProgress>().Play(kFirstBattle).play_count;
+    });
+    return plays;
+  }
+};
 
 TEST_P(RefusedStartTest, LeavesTheDialogUsable) {
   Open(kFirstBattle);
   ToPage2();
+  const int playsBefore = ServerPlays();
   server.Fail(std::string(GetParam()), Fault::Status(Net::AppStatus::Ignore));
   server.ForgetReceived();
   driver.Tap("Start");
@@ -124,6 +136,8 @@ TEST_P(RefusedStartTest, LeavesTheDialogUsable) {
   driver.WaitUntil(
       [&] { return server.Count(StartBattle::kPath) >= 1 + (GetParam() == StartBattle::kPath); },
       "a second start");
+  WaitForNetwork();
+  EXPECT_EQ(ServerPlays(), playsBefore + 1) << "one play, however often it was started";
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherRequest, RefusedStartTest,

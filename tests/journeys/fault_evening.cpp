@@ -30,7 +30,9 @@ constexpr const char* kEveryFaultVariable = "TAVRO_FAULTS_EVERY";
 // tries again or restarts.
 constexpr std::string_view kNetworkDialogTitles[] = {
     TAVRO::Network::kBusyDialog.title, TAVRO::Network::kFailureDialog.title,
-    TAVRO::Network::kTimeoutDialog.title, TAVRO::Network::kRebootDialog.title, "NETWORK_00001"};
+    TAVRO::Network::kTimeoutDialog.title, TAVRO::Network::kRebootDialog.title, "NETWORK_00001",
+    // A battle whose start or end the connection refused stops, back to where it began.
+    "BATTLE_ERROR_TITLE"};
 
 const char* KindName(FaultKind kind) {
   switch (kind) {
@@ -72,9 +74,11 @@ std::string FaultName(const ::testing::TestParamInfo<FaultKind>& info) {
 
 void FaultEveningTest::TearDown() {
   engine::SetWriteFault(nullptr);
-  LeaveApps({"SceneGacha", "SceneBoxGacha", "SceneContacts", "SceneShop", "SceneMission",
-             "ScenePost", "SceneJOBS", "SceneQuest", "room000_00", "room000_01",
-             "SceneRoomDateVideo", "SceneHomeDate"});
+  LeaveApps({"SceneGacha",    "SceneBoxGacha", "SceneContacts",      "SceneShop",
+             "SceneMission",  "ScenePost",     "SceneJOBS",          "SceneQuest",
+             "room000_00",    "room000_01",    "SceneRoomDateVideo", "SceneHomeDate",
+             "SceneAdv",      "SceneBattle",   "SceneRhythmGame",    "SceneDailyQuest",
+             "SceneVestaire", "SceneOption",   "SceneUmbracast",     "SceneGlintly"});
   VeteranJourneyTest::TearDown();
 }
 
@@ -225,9 +229,13 @@ void FaultEveningTest::Await(const std::function<bool()>& done, std::string_view
   if (HasFatalFailure()) return;
   for (int frame = 0; frame < kFramesForAFaultedStep; ++frame) {
     if (done()) return;
-    if (!AnswerNetworkDialog()) driver.Frames();
+    NextFrame();
   }
   FAIL() << Situation(what);
+}
+
+void FaultEveningTest::NextFrame() {
+  if (!AnswerNetworkDialog()) driver.Frames();
 }
 
 void FaultEveningTest::AwaitShown(const Target& target) {
@@ -246,9 +254,7 @@ void FaultEveningTest::Press(const Target& target, std::string name) {
 void FaultEveningTest::Pause(float seconds) {
   if (HasFatalFailure()) return;
   const int frames = static_cast<int>(seconds * 60);
-  for (int frame = 0; frame < frames; ++frame) {
-    if (!AnswerNetworkDialog()) driver.Frames();
-  }
+  for (int frame = 0; frame < frames; ++frame) NextFrame();
 }
 
 void FaultEveningTest::Settle() {

@@ -47,7 +47,8 @@ class FaultEveningTest : public VeteranJourney::VeteranJourneyTest,
   void Run();
 
   // Taps that bear with a fault: each waits on through a retry and answers a network dialog.
-  void Await(const std::function<bool()>& done, std::string_view what);
+  void Await(const std::function<bool()>& done, std::string_view what) override;
+  void NextFrame() override;
   void AwaitShown(const Target& target);
   void AwaitGone(const Target& target);
   void Press(const Target& target, std::string name);

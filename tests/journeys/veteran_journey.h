@@ -24,6 +24,13 @@ class VeteranJourneyTest : public JourneyTest {
     JourneyTest::ComeHome(SampleAccount::Veteran(), atTheTitle);
   }
 
+  /// Until `done`. A stretch played under faults answers the network's dialogs meanwhile.
+  virtual void Await(const std::function<bool()>& done, std::string_view what) {
+    driver.WaitUntil(done, std::string(what));
+  }
+  /// One frame of play, or the answer to a dialog that came up, for a stretch under faults.
+  virtual void NextFrame() { driver.Frames(); }
+
   static Ref<TAVRO::SceneQuest::SceneQuest> Map() {
     const Ref<GameObject> root = GameObject::Find("SceneQuest");
     return root ? root->GetComponent<TAVRO::SceneQuest::SceneQuest>() : nullptr;
@@ -54,6 +61,24 @@ class VeteranJourneyTest : public JourneyTest {
     });
     Relaunch();
   }
+
+  /// The dance battle from its start to its end, its dancers' skills tapped as their gauges allow.
+  void DanceToTheEnd();
+  /// Line by line until the story has given way.
+  void ReadStory(std::string_view which);
+  /// After a won dance: a meeting with one of the cast if the dice bring one, each of its moments
+  /// let pass and every line read, then the closing story.
+  void GoOnAfterTheDance();
+  /// Plays the running song as a player would: a finger on each lane's half of the screen, put
+  /// down as a note reaches its mark, held through a long note, both lanes at once for a note
+  /// that wants both, and drummed through a barrage.
+  void PlayTheSong();
+
+  /// The meetings sat through.
+  int meetings_ = 0;
+
+ private:
+  void SitThroughTheMeeting();
 };
 
 }  // namespace VeteranJourney

@@ -12,9 +12,8 @@
 #include "net/api/user.h"
 #include "net/enums/request.h"
 #include "net/response_cache.h"
+#include "tests/journeys/phone_app_screens.h"
 #include "tests/journeys/veteran_journey.h"
-#include "vestaire/ui/dressup_menu_manager.h"
-#include "vestaire/ui/vestaire_ui.h"
 
 namespace VeteranJourney {
 namespace {
@@ -32,16 +31,8 @@ class VeteranLooksJourneyTest : public VeteranJourneyTest {
   }
 
   void OpenWardrobe() {
-    using TAVRO::SceneVestaire::UI::DressupMenu::DressupMenuManager;
     OpenFromTheAppList("Icon_Vestaire");
-    driver.WaitUntil(
-        [] {
-          return TAVRO::SceneVestaire::UI::VestaireUI::Instance() &&
-                 DressupMenuManager::Instance() &&
-                 !DressupMenuManager::Instance()->MenuIcons().empty() &&
-                 EventSystemInstance::Enabled();
-        },
-        "the wardrobe");
+    driver.WaitUntil(&PhoneAppScreens::WardrobeOpen, "the wardrobe");
     WaitForNetwork();
     driver.Seconds(0.5f);
   }

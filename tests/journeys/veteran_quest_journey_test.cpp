@@ -7,19 +7,13 @@
 #include "battle_prep/entry.h"
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
-#include "dance_battle/system/battle_system.h"
 #include "devserver/player/quest_progress.h"
 #include "devserver/player/teams.h"
 #include "engine/base/random.h"
-#include "engine/ui/graphics/screen_space.h"
 #include "net/api/quest.h"
 #include "quest/map/coma/base_coma.h"
 #include "quest/map/coma_data_manager.h"
 #include "quest/scene/scene_quest.h"
-#include "rhythm_game/main/main.h"
-#include "rhythm_game/notes/barrage_notes.h"
-#include "rhythm_game/notes/long_tap_notes.h"
-#include "rhythm_game/notes/notes_manager.h"
 #include "tests/dance_battle/battle_result_taps.h"
 #include "tests/journeys/veteran_journey.h"
 
@@ -29,10 +23,6 @@ namespace {
 namespace Api = TAVRO::Network::Api;
 using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
 using PrepareDialog = TAVRO::SceneQuest::UI::BattlePrepareModalUI;
-using TAVRO::RhythmGame::Main;
-using TAVRO::RhythmGame::NotesLaneType;
-using TAVRO::RhythmGame::TimingType;
-namespace Notes = TAVRO::RhythmGame::Notes;
 
 // Chapter one of the sample's main story, which the veteran has read to its sixth part: the fifth
 // is a story alone, the fourth a battle between an opening and a closing story, and the seventh,
@@ -79,113 +69,12 @@ class VeteranQuestJourneyTest : public VeteranJourneyTest {
     OpenPreparation(partId);
     Go("Page2/Side/Start");
   }
-  /// Line by line until the story has given way.
-  void ReadStory(std::string_view which) {
-    driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneAdv); }, std::string(which));
-    PlayUntil([] { return !SceneManager::IsLoaded(SceneId::SceneAdv); }, which);
-  }
-
-  /// The dance battle, its dancers' skills tapped as their gauges allow, and its result closed.
+  /// The dance battle, and its result closed.
   void DanceTheBattle() {
-    using TAVRO::SceneBattle::BattleSystem;
-    constexpr const char* kDancers[] = {"PlayerTeam/PlayerCentre", "PlayerTeam/PlayerLeft",
-                                        "PlayerTeam/PlayerRight"};
-    driver.WaitUntil(&BattleSystem::IsInBattle, "the dance battle");
-    for (int frame = 0; frame < kFramesForAStep && BattleSystem::IsInBattle(); ++frame) {
-      if (!TapFirstOf(kDancers)) driver.Seconds(0.5f);
-    }
-    ASSERT_FALSE(BattleSystem::IsInBattle()) << Situation("the battle's end");
+    DanceToTheEnd();
     Shot("journey_veteran_dance_battle_end");
     BattleResultTaps::Confirm(driver);
     taps_.emplace_back("the result");
-  }
-
-  /// After a won dance: a meeting with one of the cast if the dice bring one, each of its moments
-  /// let pass and every line read, then the closing story.
-  void GoOnAfterTheDance() {
-    PlayUntil(
-        [] {
-          return SceneManager::IsLoaded(SceneId::SceneTouch) ||
-                 SceneManager::IsLoaded(SceneId::SceneAdv);
-        },
-        "the part going on after the battle");
-    if (SceneManager::IsLoaded(SceneId::SceneTouch)) SitThroughTheMeeting();
-    ReadStory("the closing story");
-  }
-  void SitThroughTheMeeting() {
-    const Vec2 kSpeechWindow{960, 1000};
-    constexpr int kIdleFrames = 60;
-    int idle = 0;
-    for (int frame = 0; frame < kFramesForAStep && SceneManager::IsLoaded(SceneId::SceneTouch);
-         ++frame) {
-      // A line typed out, or a present shown once no line is left, waits for a tap on the window.
-      if (driver.IsVisible("MessageBox/EndMark") || ++idle == kIdleFrames) {
-        driver.TapAt(kSpeechWindow);
-        taps_.emplace_back("the speech window");
-        idle = 0;
-      } else if (TapNow("IgnoreButton/Ignore")) {
-        taps_.emplace_back("IgnoreButton/Ignore");
-        idle = 0;
-      }
-      driver.Frames();
-    }
-    ASSERT_FALSE(SceneManager::IsLoaded(SceneId::SceneTouch)) << Situation("the meeting's end");
-    meetings_ += 1;
-  }
-
-  /// Plays the running song as a player would: a finger on each lane's half of the screen, put
-  /// down as a note reaches its mark, held through a long note, both lanes at once for a note
-  /// that wants both, and drummed through a barrage.
-  void PlayTheSong() {
-    const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
-    const Ref<Main> game = scene ? scene->GetComponent<Main>() : nullptr;
-    ASSERT_TRUE(game) << Situation("the rhythm game");
-    driver.WaitUntil([&] { return game->currentState() == Main::State::GameMain; }, "the song");
-    const Vec2 lanes[] = {LaneCentre("Left"), LaneCentre("Right")};
-    bool held[2] = {false, false};
-    for (int frame = 0; frame < kFramesForAStep && game->currentState() == Main::State::GameMain;
-         ++frame) {
-      bool want[2] = {false, false};
-      bool barrage = false;
-      for (const auto& note : game->notesManager()->NotesList()) {
-        if (!note || !note->isMoving() || note->isEnded() || !note->IsCheckOnBeat()) continue;
-        if (note->GetComponent<Notes::BarrageNotes>()) {
-          barrage |= note->timer() >= note->MoveRequiredTime();
-          continue;
-        }
-        const bool due = note->GetCurrentTiming() == TimingType::Perfect;
-        const bool holding =
-            note->GetComponent<Notes::LongTapNotes>() && note->timer() >= note->MoveRequiredTime();
-        if (!due && !holding) continue;
-        const NotesLaneType lane = note->CurrentNotesData()->lane;
-        const bool both =
-            note->GetComponent<Notes::MultiTapNotes>() || lane == NotesLaneType::Middle;
-        want[0] |= both || lane == NotesLaneType::Top;
-        want[1] |= both || lane == NotesLaneType::Bottom;
-      }
-      // A barrage takes every new touch: lift and strike again every other frame.
-      if (barrage && frame % 2 == 0) want[0] = !held[0];
-      for (int finger = 0; finger < 2; ++finger) {
-        if (want[finger] == held[finger]) continue;
-        if (want[finger])
-          driver.Press(lanes[finger], finger);
-        else
-          driver.Release(finger);
-        held[finger] = want[finger];
-      }
-      driver.Frames();
-    }
-    for (int finger = 0; finger < 2; ++finger)
-      if (held[finger]) driver.Release(finger);
-    taps_.push_back("the song");
-  }
-
-  /// The middle of a lane's half of the screen, where the thumb goes.
-  static Vec2 LaneCentre(std::string_view half) {
-    const Ref<GameObject> halves = GameObject::Find("LeftRight");
-    const Ref<Transform> area = halves ? halves->transform()->Find(std::string(half)) : nullptr;
-    if (!area) throw std::logic_error("the rhythm game has no tap area of that name");
-    return ScreenRect(*area).center();
   }
 
   /// The first team's slots as the preparation shows them, after a turn to it from the
@@ -208,8 +97,6 @@ class VeteranQuestJourneyTest : public VeteranJourneyTest {
     });
     return team;
   }
-
-  int meetings_ = 0;
 
   struct Progress {
     int playCount = 0, isClear = 0, star = 0;

@@ -5,21 +5,20 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "data/videos/flickreel_data_manager.h"
 #include "data/videos/movie_data_manager.h"
-#include "glintly/glintly_manager.h"
-#include "glintly/tabs/recommend.h"
-#include "glintly/video/movie_window.h"
 #include "net/api/flickreel.h"
 #include "net/api/movie.h"
+#include "tests/journeys/phone_app_screens.h"
 #include "tests/journeys/veteran_journey.h"
-#include "umbracast/list/umbracast_view_controller.h"
 #include "umbracast/player/umbracast_player.h"
 
 namespace VeteranJourney {
 namespace {
 
 namespace Api = TAVRO::Network::Api;
+using PhoneAppScreens::Feed;
+using PhoneAppScreens::MovieList;
+using PhoneAppScreens::ShortVideo;
 using TAVRO::SceneUmbracast::UmbracastPlayer;
-using TAVRO::SceneUmbracast::UmbracastViewController;
 
 class VeteranVideosJourneyTest : public VeteranJourneyTest {
  protected:
@@ -34,20 +33,7 @@ class VeteranVideosJourneyTest : public VeteranJourneyTest {
     VeteranJourneyTest::TearDown();
   }
 
-  static Ref<UmbracastViewController> MovieList() {
-    const Ref<GameObject> list = GameObject::Find("List");
-    return list ? list->GetComponent<UmbracastViewController>() : nullptr;
-  }
   static Ref<UmbracastPlayer> Player() { return MovieList()->Player(); }
-
-  static Ref<TAVRO::Glintly::Recommend> Feed() {
-    const Ref<GameObject> feed = GameObject::Find("Feed");
-    return feed ? feed->GetComponent<TAVRO::Glintly::Recommend>() : nullptr;
-  }
-  static Ref<TAVRO::Glintly::PostedVideo> ShortVideo() {
-    const Ref<GameObject> window = GameObject::Find("MovieWindow");
-    return window ? window->GetComponent<TAVRO::Glintly::MovieWindow>()->Body() : nullptr;
-  }
 };
 
 TEST_F(VeteranVideosJourneyTest, AMovieIsWatchedToItsEndWithItsSubtitles) {
