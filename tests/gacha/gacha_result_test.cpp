@@ -1,5 +1,7 @@
 #include "gacha/result/gacha_result.h"
 
+#include <gmock/gmock.h>
+
 #include "content/sound/se_player.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
@@ -72,6 +74,20 @@ TEST_F(GachaTest, ConvertedDuplicatesTurnIntoItemsTogetherAfterTheEntryAndOnlyTh
   EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::CardDuplicateSand));
   EXPECT_FALSE(OkTakesTouches(result));
   driver.WaitUntil([&] { return OkTakesTouches(result); }, "OK to work");
+}
+
+TEST_F(GachaTest, AResultLeftWithItsSceneWhileClosingGoesQuietly) {
+  ReachHome();
+  const Ref<GameObject> made = Instantiate(Resources::Load<GameObject>("Gacha/Result"));
+  const Ref<GachaResult> result = made->GetComponent<GachaResult>();
+  result->Init(TenWithThreeConverted(), kStarlightGacha);
+  result->StartCoroutine(result->Enter());
+  driver.WaitUntil([&] { return OkTakesTouches(result); }, "OK to work");
+  result->OnClick_Ok();
+  // The player backs out of the gacha as the results slide away.
+  Destroy(made);
+  driver.Seconds(2);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <sstream>
 #include <thread>
 
 #include "engine/driver/play_file.h"
 #include "engine/step/background.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
 #include "tests/input/gallery_test.h"
@@ -49,6 +51,20 @@ TEST_F(DriverTest, WhatAFingerCannotReachFailsWithTheLineAndADump) {
   ShowXml(R"(<Panel name="Cover" anchor="fill" color="#00000000"/>)");
   EXPECT_FALSE(driver.IsTappable("Ok"));
   EXPECT_FALSE(driver.IsTappable(ByText("Tap or hold")));
+}
+
+TEST_F(DriverTest, TapPointsReachEveryLiveWidgetOnceAndNothingCovered) {
+  const auto pointsIn = [this](const char* name) {
+    const Rect rect = ScreenRect(*GameObject::Find(name)->transform());
+    return std::ranges::count_if(driver.TapPoints(),
+                                 [&](Vec2 point) { return rect.Contains(point); });
+  };
+  for (const char* name : {"Ok", "Music", "Voice", "English", "Volume", "Month"})
+    EXPECT_GE(pointsIn(name), 1) << name;
+  EXPECT_EQ(pointsIn("Ok"), 1) << "its label is a part of it";
+  EXPECT_EQ(pointsIn("Locked"), 0) << "it takes no taps";
+  ShowXml(R"(<Panel name="Cover" anchor="fill" color="#00000000"/>)");
+  EXPECT_THAT(driver.TapPoints(), testing::IsEmpty());
 }
 
 TEST_F(DriverTest, ABadLineIsRefusedBeforeAnythingRuns) {

@@ -43,6 +43,8 @@ bool Driver::IsTappable(const Target& target) const {
   return ScreenSurvey().TapPoint(target).has_value();
 }
 
+std::vector<Vec2> Driver::TapPoints() const { return ScreenSurvey().TapPoints(); }
+
 Vec2 Driver::Locate(const Target& target) {
   // Like a player, let it come to rest first; but some things never do.
   constexpr int kMostFramesInMotion = 60;
@@ -98,8 +100,8 @@ void Driver::Release(int pointer) {
   RunFrame();
 }
 
-void Driver::Wheel(const Target& target, float notches) {
-  InputFeed::Hover(Locate(target));
+void Driver::WheelAt(Vec2 position, float notches) {
+  InputFeed::Hover(position);
   InputFeed::Scroll({0, notches});
   RunFrame();
   InputFeed::LeaveWindow();

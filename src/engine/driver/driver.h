@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/driver/target.h"
@@ -44,6 +45,8 @@ class Driver {
 
   bool IsVisible(const Target& target) const;
   bool IsTappable(const Target& target) const;
+  /// Where a finger would reach each thing that takes taps now, topmost first.
+  std::vector<Vec2> TapPoints() const;
   /// Waits until a finger can reach the target, and returns where.
   Vec2 Locate(const Target& target);
 
@@ -64,7 +67,8 @@ class Driver {
   void Release(int pointer = 0);
 
   /// Turns the wheel over the target; positive notches scroll up.
-  void Wheel(const Target& target, float notches);
+  void Wheel(const Target& target, float notches) { WheelAt(Locate(target), notches); }
+  void WheelAt(Vec2 position, float notches);
   /// Types into the focused input field.
   void Type(const std::string& text);
   void PressKey(Key key, bool shift = false);

@@ -84,6 +84,24 @@ std::optional<Vec2> ScreenSurvey::TapPoint(const Target& target) const {
   return std::nullopt;
 }
 
+std::vector<Vec2> ScreenSurvey::TapPoints() const {
+  std::vector<Vec2> points;
+  if (!EventSystem::current()) return points;
+  std::set<Ref<GameObject>> reached;
+  Tried tried;
+  for (const VisibleGraphic& seen : graphics_) {
+    if (!seen.graphic->raycastTarget) continue;
+    const Ref<GameObject> own = seen.graphic->gameObject();
+    const Ref<GameObject> responder = ResponderOf(own);
+    if (!responder || reached.contains(responder)) continue;
+    if (const std::optional<Vec2> point = TapPoint({own, seen.screenRect}, tried)) {
+      reached.insert(responder);
+      points.push_back(*point);
+    }
+  }
+  return points;
+}
+
 std::string ScreenSurvey::Describe() const {
   std::string dump = EventSystem::current() ? "" : "UI input is off.\n";
   std::set<Ref<GameObject>> listed;

@@ -21,6 +21,9 @@ class ScreenSurvey {
   bool IsVisible(const Target& target) const { return !Find(target).empty(); }
   /// Where a finger would reach the target, if anywhere.
   std::optional<Vec2> TapPoint(const Target& target) const;
+  /// One point for each thing on screen that a finger can reach and that takes it: a button, a
+  /// toggle, a scroll view. Topmost first.
+  std::vector<Vec2> TapPoints() const;
   std::string Describe() const;
 
  private:

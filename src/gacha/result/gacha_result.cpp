@@ -331,6 +331,8 @@ Step GachaResult::Exit() {
   if (!animInOut) co_return;
   SePlayer::PlaySE(SeId::ShowPopup);
   co_await animInOut->Out();
+  // The player may have left the gacha, and the results with it, while they slid away.
+  if (!rootObj) co_return;
   rootObj->SetActive(false);
   animInOut->SetAnimationName(std::string(WidInClipName), std::string(WidOutClipName));
 }
