@@ -5,6 +5,7 @@
 #include "core/app/settings.h"
 #include "core/crypt/base64.h"
 #include "core/crypt/triple_des.h"
+#include "core/input/event_system_instance.h"
 #include "data/save/save_data.h"
 #include "engine/base/random.h"
 #include "platform/identity/kov_plugin.h"
@@ -68,6 +69,18 @@ TEST_F(VideoPlayerTest, AMovieResumesWhereItWasLeftAndAFinishedOneHandsOverToThe
   EXPECT_EQ(server.Count("info/breakMovie"), 2);
   EXPECT_EQ(BodyOf(server.received("info/breakMovie").back()).movie_id, kButtons);
   EXPECT_EQ(MovieDataManager::Get(kLamps)->Data->status, 2);
+}
+
+TEST_F(VideoPlayerTest, APlayerLeftByBackWhileItOpensClosesQuietly) {
+  OpenVideoApp();
+  driver.Tap(fmt::format("Movie{}/Tap", kLamps));
+  // Back as the stream gets ready behind the player sliding in.
+  driver.WaitUntil([] { return Player()->gameObject()->activeSelf(); }, "the player to open");
+  driver.Back();
+  driver.WaitUntil([] { return !Player()->gameObject()->activeSelf(); }, "the player to close");
+  driver.Seconds(3);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_TRUE(EventSystemInstance::Enabled());
 }
 
 TEST_F(VideoPlayerTest, TheControlsHideAfterTwoSecondsAndDoubleTapsSkipTenSeconds) {

@@ -121,6 +121,8 @@ Step UmbracastPlayer::Open(Shared<MovieData> data, int startProgress) {
   ShowRunning(true);
   EventSystemInstance::SetEnabled(true);
   co_await prepare;
+  // The back key is live from the start: the player may have closed while it got ready.
+  if (!bIn || !moviePlayer) co_return;
 
   if (moviePlayer->Status != MovieStatus::FinishPrepare) {
     ShowRunning(false);
@@ -137,12 +139,14 @@ Step UmbracastPlayer::Open(Shared<MovieData> data, int startProgress) {
   moviePlayer->OnUnstalled = {this, [this] { ShowRunning(false); }};
   ShowRunning(false);
   co_await moviePlayer->Play(nullptr, nullptr, false);
+  if (!bIn || !moviePlayer) co_return;
 
   if (startProgress >= 1) {
     bFinishedSeek = false;
     moviePlayer->OnFinisedSeeking = {this, [this] { bFinishedSeek = true; }};
     media->Seek(moviePlayer->MovieTime() * startProgress / 100);
     co_await While([this] { return !bFinishedSeek && moviePlayer; });
+    if (!bIn || !moviePlayer) co_return;
     moviePlayer->OnFinisedSeeking = nullptr;
   }
   media->targetImage = displayUGUI;
