@@ -15,7 +15,8 @@ namespace {
 
 using OrbisUtil::Scene::SceneManager;
 
-constexpr int kDefaultFrames = 30000;
+// For all the scenes together: short enough for every run of the tests under the sanitizers.
+constexpr int kDefaultFrames = 10000;
 constexpr unsigned kDefaultSeed = 1;
 // Downloads, stories and calls may hold input for a while, but never this long.
 constexpr int kLongestLockFrames = 60 * 60;
@@ -29,8 +30,9 @@ constexpr int kMostStepsHomeAfterStart = 240;
 constexpr const char* kLeaveVisit = "IgnoreButton/Ignore";
 // Where a reader taps a story or a visit on.
 constexpr Vec2 kStoryTap{960, 620};
-// A swipe across the app list that turns it one page back.
-constexpr float kPageSwipe = 360;
+// A drag along the dock's list of apps, by about a row, and how many it takes at most.
+constexpr float kDockRow = 220;
+constexpr int kDockListDrags = 4;
 
 int FromEnvironment(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -39,18 +41,22 @@ int FromEnvironment(const char* name, int fallback) {
 
 }  // namespace
 
-void MonkeyTest::OpenApp(const char* icon, SceneId scene) {
-  using TAVRO::Home::AppMenuManager;
-  if (!driver.IsTappable(icon)) {
-    ShowAppList();
-    // Play may have left the list on any page: back to the first, then on to the last.
-    const int pages = AppMenuManager::PageCount();
-    for (int turn = 0; turn < 2 * pages && !driver.IsTappable(icon); ++turn) {
-      driver.Drag("AppScroll", Vec2(turn < pages ? kPageSwipe : -kPageSwipe, 0));
-      driver.WaitUntil(&AppMenuManager::IsPageMoveFinished, "the page to turn");
-    }
+void MonkeyTest::TapAppIcon(const std::string& icon) {
+  if (driver.IsTappable(icon)) return Tap(icon);
+  // Play may have moved the icon anywhere, or taken it off the pages: the dock's list of every
+  // app holds it still, a row or two down perhaps.
+  Tap("DockToggle");
+  driver.WaitFor("DockListScroll");
+  const std::string listed = "DockListApps/" + icon;
+  for (int drag = 0; drag < 2 * kDockListDrags && !driver.IsTappable(listed); ++drag) {
+    driver.Drag("DockListScroll", Vec2(0, drag < kDockListDrags ? kDockRow : -kDockRow));
+    driver.Seconds(0.5f);
   }
-  Tap(icon);
+  Tap(listed);
+}
+
+void MonkeyTest::OpenApp(const char* icon, SceneId scene) {
+  TapAppIcon(icon);
   WaitForScene(scene);
 }
 

@@ -13,7 +13,6 @@ class MonkeyTest : public VeteranJourney::VeteranJourneyTest,
   using VeteranJourneyTest::ComeHome;
   using VeteranJourneyTest::driver;
   using VeteranJourneyTest::OnServer;
-  using VeteranJourneyTest::OpenFromTheAppList;
   using VeteranJourneyTest::ReachTitle;
   using VeteranJourneyTest::Relaunch;
   using VeteranJourneyTest::server;
@@ -21,7 +20,9 @@ class MonkeyTest : public VeteranJourney::VeteranJourneyTest,
 
   /// Taps the target once it can be reached.
   void Tap(const Target& target) { Go(target, target.ToString()); }
-  /// Opens the app by its icon, on the home's page or else on the app list.
+  /// Taps the app's icon, on the home's page or else in the dock's list.
+  void TapAppIcon(const std::string& icon);
+  /// Opens the app by its icon.
   void OpenApp(const char* icon, SceneId scene);
   /// Until the scene has loaded and the player's input is back.
   void WaitForScene(SceneId scene);

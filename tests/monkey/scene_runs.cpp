@@ -44,7 +44,7 @@ void InTheOptions(MonkeyTest& test) {
 }
 
 void InThePastEvents(MonkeyTest& test) {
-  test.OpenFromTheAppList("Icon_Eventlist");
+  test.TapAppIcon("Icon_Eventlist");
   test.driver.WaitFor("EventList/Folder/Title");
   // The app's picture, which takes the tap, sits above its name: 120 units up in the layout.
   const float scale = std::min(static_cast<float>(Screen::width()) / kLayoutWidth,
