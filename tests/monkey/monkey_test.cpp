@@ -162,7 +162,9 @@ void MonkeyTest::Play(int frames, unsigned seed) {
     if (InRunScene()) {
       awayFor = 0;
       framesIn += took;
-      if (!SceneManager::IsLoading() && EventSystemInstance::Enabled()) growth.Count(frame);
+      // The last action may run past the end: a stretch of a few frames proves nothing.
+      if (!SceneManager::IsLoading() && EventSystemInstance::Enabled() && frame < frames)
+        growth.Count(frame);
     } else if ((awayFor += took) >= kLongestAwayFrames) {
       Enter();
       lockedFor = awayFor = 0;
