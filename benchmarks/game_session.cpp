@@ -127,9 +127,10 @@ void GameSession::WaitUntil(const std::function<bool()>& condition, const std::s
 
 void GameSession::Connect() {
   namespace Net = TAVRO::Network;
-  Net::ServerConfig::SetApiUrl(server_->apiUrl());
-  Net::ServerConfig::SetCdnApiUrl(server_->apiUrl());
-  Net::ServerConfig::SetAssetUrl(server_->apiUrl());
+  const std::string& url = server_->apiUrl();
+  Net::ServerConfig::SetApiUrl(url);
+  Net::ServerConfig::SetCdnApiUrl(url);
+  Net::ServerConfig::SetAssetUrl(url);
   Net::NetworkManager::Reset();
   TAVRO::Localize::LocalizeManager::LoadFromResources();
   TAVRO::Data::SaveData::Instance().userData.SetLanguageId(Net::LanguageId::English);

@@ -25,8 +25,7 @@ constexpr int kRhythmFirstNoteMsec = 1000;
 /// The seconds a note takes from its entry to the lanes, and so the stretch of chart on screen.
 constexpr int kRhythmTravelMsec =
     static_cast<int>(TAVRO::RhythmGame::NotesManager::DefaultTimeRequiredToHitPoint * 1000);
-/// The chart outlasts the filling of the lanes and the sampled frames after it, and no more: the
-/// game makes every note of a chart as it loads it.
+/// The chart outlasts the filling of the lanes and the sampled frames after it.
 constexpr int kRhythmChartMsec = 14'000;
 /// Notes on screen in a busy chart as players meet it, and the most the game is built for.
 constexpr int kRhythmNotesOfAPlayer = 150;

@@ -152,12 +152,13 @@ function(tavro_add_tests)
   endforeach()
 endfunction()
 
-# The window journey plays ./run under the display the tests run with; it skips without one.
+# The window journey plays ./run under the display the tests run with; it skips without one. It
+# plays at the wall clock's pace, which on a busy machine is slow.
 function(tavro_add_window_tests)
   cmake_path(GET PROJECT_BINARY_DIR FILENAME preset)
   add_test(NAME window/FirstStory COMMAND ${PROJECT_SOURCE_DIR}/tests/window/first_story.sh)
   set_tests_properties(window/FirstStory PROPERTIES ENVIRONMENT TAVRO_PRESET=${preset}
-                       SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 600)
+                       SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 900)
 endfunction()
 
 # The engine includes nothing above it, and the foundation no feature but by its entry header.

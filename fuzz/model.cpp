@@ -1,11 +1,33 @@
 // A model file as a download or a modelling tool would hand it over, on top of tinygltf's own
-// checks: every index, count and offset is checked again before anything is read.
-#include "engine/model/gltf_reader.h"
+// checks: every index, count and offset is checked again before anything is read. The model is
+// then built as loading it builds it, and each of its meshes posed as a frame draws it: bones
+// where they stand, every blend shape full on, and the box the camera culls by.
+#include <vector>
+
+#include "engine/model/model_loader.h"
+#include "engine/model/skinned_mesh_renderer.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {
 
-void Read(std::string_view input) { engine::ReadGltf(input, "fuzzed.glb"); }
+constexpr float kFullShape = 100;
+
+void Pose(const engine::Ref<engine::MeshRenderer>& renderer) {
+  if (const auto skinned = renderer.As<engine::SkinnedMeshRenderer>()) {
+    for (int shape = 0; shape < skinned->blendShapeCount(); ++shape)
+      skinned->SetBlendShapeWeight(shape, kFullShape);
+  }
+  renderer->pose();
+  renderer->WorldBounds();
+}
+
+void Read(std::string_view input) {
+  const engine::Ref<engine::GameObject> model =
+      engine::BuildModel(engine::ReadGltf(input, "fuzzed.glb"), "fuzzed");
+  for (const auto& renderer : model->GetComponentsInChildren<engine::MeshRenderer>(true))
+    Pose(renderer);
+  engine::DestroyImmediate(model);
+}
 
 }  // namespace
 

@@ -31,19 +31,35 @@ struct LocalServerState {
 
 LocalServerState& State() { return Global<LocalServerState>(); }
 
-void StartLocalServer() {
+/// Starts the server's program without waiting for it to listen.
+void LaunchLocalServer() {
   LocalServerState& state = State();
   state.trouble.reset();
+  state.server = std::make_unique<LocalServer>(state.database, state.account);
+}
+
+/// Waits for the launched server and points the client at it.
+void AwaitLocalServer() {
+  LocalServerState& state = State();
+  if (!state.server) return;
+  std::unique_ptr<LocalServer> server = std::move(state.server);
+  std::string url;
   try {
-    state.server = std::make_unique<LocalServer>(state.database, state.account);
+    url = server->apiUrl();
   } catch (const UnusableDatabase& trouble) {
     state.trouble = trouble;
     return;
   }
+  state.server = std::move(server);
   using TAVRO::Network::ServerConfig;
-  ServerConfig::SetApiUrl(state.server->apiUrl());
-  ServerConfig::SetAssetUrl(state.server->apiUrl());
-  ServerConfig::SetCdnApiUrl(state.server->apiUrl());
+  ServerConfig::SetApiUrl(url);
+  ServerConfig::SetAssetUrl(url);
+  ServerConfig::SetCdnApiUrl(url);
+}
+
+void StartLocalServer() {
+  LaunchLocalServer();
+  AwaitLocalServer();
 }
 
 /// Stops early at the end of the input.
@@ -77,7 +93,7 @@ UnusableDatabase::UnusableDatabase(Path file, std::string cause)
       file_(std::move(file)),
       cause_(std::move(cause)) {}
 
-LocalServer::LocalServer(const Path& database, const std::string& account) {
+LocalServer::LocalServer(const Path& database, const std::string& account) : database_(database) {
   int input[2];
   int output[2];
   if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {
@@ -88,26 +104,33 @@ LocalServer::LocalServer(const Path& database, const std::string& account) {
       {program, "--port", "0", "--database", database, "--account", account, "--end-with-input"},
       input[kReadEnd], output[kWriteEnd]);
   lifeline_ = input[kWriteEnd];
+  address_ = output[kReadEnd];
   close(input[kReadEnd]);
   close(output[kWriteEnd]);
-  std::string line = ReadLine(output[kReadEnd]);
-  close(output[kReadEnd]);
+}
+
+const std::string& LocalServer::apiUrl() {
+  if (address_ < 0) return apiUrl_;
+  std::string line = ReadLine(address_);
+  close(std::exchange(address_, -1));
   if (line.starts_with("http")) {
     apiUrl_ = std::move(line);
-    return;
+    return apiUrl_;
   }
   Stop();
   if (line.starts_with(kUnusableDatabase)) {
-    throw UnusableDatabase(database, line.substr(kUnusableDatabase.size()));
+    throw UnusableDatabase(database_, line.substr(kUnusableDatabase.size()));
   }
-  throw std::runtime_error(fmt::format("The local server {} did not start.", program.string()));
+  throw std::runtime_error(
+      fmt::format("The local server {} did not start.", (ProgramDir() / "devserver").string()));
 }
 
 LocalServer::~LocalServer() { Stop(); }
 
 void LocalServer::Stop() {
-  close(lifeline_);
-  if (process_ != 0) TEMP_FAILURE_RETRY(waitpid(process_, nullptr, 0));
+  if (address_ >= 0) close(std::exchange(address_, -1));
+  if (lifeline_ >= 0) close(std::exchange(lifeline_, -1));
+  if (process_ != 0) TEMP_FAILURE_RETRY(waitpid(std::exchange(process_, 0), nullptr, 0));
 }
 
 bool IsAccountName(std::string_view account) {
@@ -119,6 +142,11 @@ bool IsAccountName(std::string_view account) {
 }
 
 void ConnectToServer(const std::string& serverUrl, std::string account) {
+  StartConnectingToServer(serverUrl, std::move(account));
+  FinishConnectingToServer();
+}
+
+void StartConnectingToServer(const std::string& serverUrl, std::string account) {
   if (account.empty()) account = "new";
   if (!IsAccountName(account)) {
     throw std::invalid_argument("--account is new, veteran or step-N.");
@@ -134,7 +162,7 @@ void ConnectToServer(const std::string& serverUrl, std::string account) {
   MakeFilesPrivate(DataDir());
   if (serverUrl.empty()) {
     State() = {.database = DataDir() / "server.sqlite", .account = account};
-    StartLocalServer();
+    LaunchLocalServer();
     return;
   }
   using TAVRO::Network::ServerConfig;
@@ -142,6 +170,8 @@ void ConnectToServer(const std::string& serverUrl, std::string account) {
   ServerConfig::SetAssetUrl(serverUrl);
   ServerConfig::SetCdnApiUrl(serverUrl);
 }
+
+void FinishConnectingToServer() { AwaitLocalServer(); }
 
 void StopLocalServer() { State().server.reset(); }
 

@@ -26,19 +26,23 @@ class UnusableDatabase : public std::runtime_error {
 /// also when the game is killed, because it watches a pipe that only the game holds.
 class LocalServer {
  public:
-  /// Returns once the server listens. Throws UnusableDatabase, or another error when it cannot be
-  /// started.
+  /// Starts the program and returns at once: the server is not listening before apiUrl returns.
   LocalServer(const engine::Path& database, const std::string& account);
   LocalServer(const LocalServer&) = delete;
   ~LocalServer();
 
-  const std::string& apiUrl() const { return apiUrl_; }
+  /// Waits, the first time, until the server listens. Throws UnusableDatabase, or another error
+  /// when it could not start.
+  const std::string& apiUrl();
 
  private:
   void Stop();
 
+  engine::Path database_;
   pid_t process_ = 0;
   int lifeline_ = -1;
+  /// Where the server prints its address once it listens; -1 once that has been read.
+  int address_ = -1;
   std::string apiUrl_;
 };
 
@@ -49,6 +53,10 @@ bool IsAccountName(std::string_view account);
 /// `serverUrl`, or without one at a local server, which runs until StopLocalServer. A local
 /// database that cannot be used leaves LocalDatabaseTrouble set and no server.
 void ConnectToServer(const std::string& serverUrl, std::string account);
+/// As ConnectToServer, in two halves, so that the window can open while a local server starts:
+/// the first starts it, the second waits until it listens.
+void StartConnectingToServer(const std::string& serverUrl, std::string account);
+void FinishConnectingToServer();
 void StopLocalServer();
 
 /// Why the local server did not start, when its database was the cause.

@@ -111,7 +111,8 @@ int Run(const Options& options) {
 
   std::optional<PlayFile> playFile;
   if (!options.playFile.empty()) playFile = PlayFile::Load(options.playFile);
-  ConnectToServer(options.server, options.account);
+  // The window opens while a local server starts, which is most of the wait for the first frame.
+  StartConnectingToServer(options.server, options.account);
 #if TAVRO_DEVELOPER_SCENES
   if (options.developer) TAVRO::SceneRoot::SceneRoot::SetFirstScene(DebugBootScene::kSceneName);
 #endif
@@ -119,6 +120,7 @@ int Run(const Options& options) {
                                          ? std::unique_ptr<Host>(std::make_unique<HeadlessHost>())
                                          : std::make_unique<WindowHost>("Tavro", kWindowSize);
   const EngineRun engine;
+  FinishConnectingToServer();
   // The crash log takes errors too, but a person at the terminal should see them.
   const ErrorListener printErrors(
       [](std::string_view message) { fmt::print(stderr, "tavro: error: {}\n", message); });

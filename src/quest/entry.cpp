@@ -63,7 +63,7 @@ bool QuestSystem::IsQuestStartFailed() {
   return status != Network::Status::None && status != Network::Status::Success;
 }
 
-Step QuestSystem::EndPartScenario(int tutorialType, int tutorialStep) {
+Step QuestSystem::EndPart_Scenario(int tutorialType, int tutorialStep) {
   SceneOption& option = Option();
   const int partID = option.nowPlayPartID;
   if (option.toLoadScene == ToLoadScene::Adv) {
@@ -81,7 +81,7 @@ Step QuestSystem::EndPartScenario(int tutorialType, int tutorialStep) {
   co_return;
 }
 
-Step QuestSystem::EndPartBattle() {
+Step QuestSystem::EndPart_Battle() {
   SceneOption& option = Option();
   if (IsPrologueAtTouchOrCardStory()) option.toLoadScene = ToLoadScene::Adv;
   if (option.toLoadScene == ToLoadScene::Battle) {

@@ -18,12 +18,14 @@ class QuestSystem {
   static int GetNowGetResultNum();
   /// The last quest start was refused: a story of that start clears nothing.
   static bool IsQuestStartFailed();
+  // The two ends of a part belong to the hand-off record (SceneOption); they live here because they
+  // send the quest map's own requests, which the record's layer cannot reach.
   /// At the end of a story started from the map: a story part is cleared; after the closing
   /// story of a won battle, the part. `tutorialType` and `tutorialStep` go with the report.
-  static engine::Step EndPartScenario(int tutorialType = 0, int tutorialStep = 0);
+  static engine::Step EndPart_Scenario(int tutorialType = 0, int tutorialStep = 0);
   /// At the end of a dance battle: a battle-only part is cleared; a story-then-battle part waits
   /// for its closing story.
-  static engine::Step EndPartBattle();
+  static engine::Step EndPart_Battle();
   /// Refreshes the home's data, then opens the quest app in place of the current one.
   static engine::Step LoadSceneQuest();
   /// Opens the quest map on its own with the top page of the event of `eventCode`, when the

@@ -143,7 +143,7 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   // A story that never loaded, or whose quest failed to start, did not clear its part.
   Coroutine endPart;
   if (setting->IsFromQuest && main->script && !Quest::QuestSystem::IsQuestStartFailed()) {
-    endPart = SceneManager::StartCoroutineByInstance(Quest::QuestSystem::EndPartScenario(
+    endPart = SceneManager::StartCoroutineByInstance(Quest::QuestSystem::EndPart_Scenario(
         endsTutorial ? ToInt(Network::TutorialType::Prologue) : 0,
         endsTutorial ? ToInt(Tutorial::TutorialStep::End) : 0));
   }

@@ -1,7 +1,10 @@
 // The preparation dialog as the quest map opens it, with the map's header around it.
+#include <gmock/gmock.h>
+
 #include "battle_prep/entry.h"
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "home/launcher/launcher.h"
 #include "net/api/quest.h"
 #include "phone_frame/phone_ui_manager.h"
@@ -13,15 +16,17 @@ using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
 using PrepareDialog = TAVRO::SceneQuest::UI::BattlePrepareModalUI;
 
 constexpr int kWonBattle = 1104;
+// Not yet won: its first win's reward is shown.
+constexpr int kUnwonBattle = 1106;
 
 using TAVRO::SceneHome::UI::PhoneUIManager;
 using TAVRO::SceneQuest::UI::TeamEdit::TeamEditControlUI;
 
 class PrepareFromTheMapTest : public QuestMapTest {
  protected:
-  void OpenPreparation() {
+  void OpenPreparation(int partId = kWonBattle) {
     OpenMap();
-    TapPanel(kWonBattle);
+    TapPanel(partId);
     driver.WaitUntil(
         [] {
           const auto dialog = BattlePrepareModalSetting::Dialog();
@@ -50,6 +55,17 @@ TEST_F(PrepareFromTheMapTest, TheMapsHeaderGetsItsBackToTheAppButtonAgainWhenThe
                    "the dialog to close");
   driver.Seconds(0.5f);
   EXPECT_TRUE(driver.IsTappable("QuestHeader/BackApp"));
+}
+
+TEST_F(PrepareFromTheMapTest, ARewardTellsHowManyAreHeldInEnglishUnderItsName) {
+  OpenPreparation(kUnwonBattle);
+  const Ref<Transform> reward = GameObject::Find("RewardItem")->transform();
+  const Ref<Text> held = reward->Find("Held")->GetComponent<Text>();
+  EXPECT_THAT(held->text, ::testing::MatchesRegex("Held: [0-9]+"));
+  const Rect name = engine::ScreenRect(*reward->Find("Place/ItemS/nameText"));
+  EXPECT_FALSE(engine::ScreenRect(*held->transform()).Overlaps(name))
+      << "the count stands clear of the item's name";
+  Shot("prepare_reward");
 }
 
 // The editor keeps the quick-launch bar; an app taken from it leaves the editor open behind, and

@@ -1,6 +1,7 @@
 // The preparation dialog's own ways about: pages, teams and the back key.
 #include "core/input/back_button_manager.h"
 #include "tests/battle_prep/battle_prep_test.h"
+#include "tests/support/cjk_text.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ class TeamSkillListTest : public BattlePrepTest {
     driver.WaitFor("BattleSkillInfoModal/Close");
     driver.Seconds(0.5f);
     Shot("team_skill_list");
+    EXPECT_TRUE(driver.IsVisible(ByText("Character cards")));
+    EXPECT_FALSE(HasCjkText(driver.Dump())) << "every heading and kind in English:\n"
+                                            << driver.Dump();
     driver.Tap("BattleSkillInfoModal/Close");
     driver.WaitUntilGone("BattleSkillInfoModal");
     driver.Seconds(0.3f);

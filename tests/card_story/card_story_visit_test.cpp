@@ -9,6 +9,7 @@
 #include "net/api/character.h"
 #include "net/response_cache.h"
 #include "tests/card_story/card_story_test.h"
+#include "ui_common/card/card_s_ui.h"
 #include "ui_common/how_to_get/modal_how_to_get_card.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
@@ -24,6 +25,8 @@ using TAVRO::Modal::ModalManager;
 /// A card whose first story needs it; the sample world has it from a quest part. The player is
 /// made to lack it.
 constexpr int kMissingCard = 1016;
+/// The level the card has when it comes; one not held shows level 1.
+constexpr int kLevelGot = 12;
 constexpr int kCard = 1001;
 constexpr int kFramesBetweenTaps = 30;
 constexpr std::string_view kUnlockCardRow = "Modal_CardStoryUnlock/Card/Rows/Card";
@@ -119,7 +122,7 @@ TEST_F(CardStoryVisitTest, AfterAStoryTheAppCountsItsOwnTwoSteps) {
 
 // A card the first story needs and the player lacks: its button opens where the card can be had;
 // an app taken from there that brings the card closes those routes on the way back, and the
-// condition reads as met.
+// condition reads as met, with the card shown as the player now holds it.
 TEST_F(CardStoryVisitTest, HowToGetLeadsToTheCardsRoutesAndACardGotMeanwhileClosesThem) {
   OpenCardStories(0, SampleAccount::Veteran(), [](devserver::Call& call) {
     call.Get<devserver::Cards>().chara.RemoveAll(
@@ -152,7 +155,10 @@ TEST_F(CardStoryVisitTest, HowToGetLeadsToTheCardsRoutesAndACardGotMeanwhileClos
   driver.Seconds(1);
   EXPECT_TRUE(ModalManager::IsOpen<ModalHowToGetCard>()) << "the routes wait under the map";
   // The card comes while the map is open.
-  OnServer([](devserver::Call& call) { devserver::GrantCard(call, kMissingCard); });
+  OnServer([](devserver::Call& call) {
+    devserver::GrantCard(call, kMissingCard);
+    call.Get<devserver::Cards>().Find(kMissingCard)->level = kLevelGot;
+  });
   // The client learns of it from the card list, whose last page holds the newest.
   for (int page = 1; !TAVRO::Data::CardDataManager::GetCharaCardByCardID(kMissingCard); ++page) {
     ASSERT_LT(page, 10);
@@ -168,6 +174,11 @@ TEST_F(CardStoryVisitTest, HowToGetLeadsToTheCardsRoutesAndACardGotMeanwhileClos
   driver.Seconds(0.5f);
   Shot("card_story_unlock_after_route");
   EXPECT_FALSE(driver.IsVisible(fmt::format("{}/NotMet", kUnlockCardRow)));
+  const auto icon = GameObject::Find("Modal_CardStoryUnlock")
+                        ->GetComponentInChildren<TAVRO::Common::Card::CardSUI>();
+  ASSERT_TRUE(icon && icon->Shown());
+  EXPECT_EQ(icon->Shown()->row().level, kLevelGot);
+  EXPECT_TRUE(driver.IsVisible(ByText(std::to_string(kLevelGot))));
 }
 
 }  // namespace

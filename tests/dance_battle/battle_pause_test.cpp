@@ -138,20 +138,20 @@ TEST_F(BattlePauseTest, TheSkillsButtonListsEachCardsSkillsAndTheBackKeyClosesIt
   WaitForBattle();
   Pause();
   driver.Tap("OwnSide/Skills");
-  driver.WaitFor(ByText("キャラカード"));
+  driver.WaitFor(ByText("Character cards"));
   driver.Frames(30);
-  EXPECT_TRUE(driver.IsVisible(ByText("アクティブスキル")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Active skill")));
   driver.Drag("BattleSkillInfoModal/Card/List", {0, 900});
-  driver.WaitFor(ByText("メモリーカード"));
+  driver.WaitFor(ByText("Memory cards"));
   EXPECT_FALSE(driver.IsVisible("BattleSkillInfoModal/EnemyTab"));
   Shot("battle_skill_list");
   driver.Back();
-  driver.WaitUntilGone(ByText("キャラカード"));
+  driver.WaitUntilGone(ByText("Character cards"));
   EXPECT_TRUE(Paused());
   EXPECT_TRUE(driver.IsVisible("BattlePauseModal/Resume")) << "the pause dialog stays";
 
   driver.Tap("EnemySide/Skills");
-  driver.WaitFor(ByText("キャラカード"));
+  driver.WaitFor(ByText("Character cards"));
   driver.Frames(30);
   Shot("battle_skill_list_rival");
   EXPECT_FALSE(driver.IsVisible(ByText("Steal the Show"))) << "a card of the player's";

@@ -31,6 +31,15 @@ constexpr int kResultStage = 1104;
 
 class BattleResultTest : public BattleTest {
  protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    // Played from the map as a part that is a battle alone, and cleared before.
+    auto& option = TAVRO::SceneQuest::Option();
+    option.toLoadScene = TAVRO::SceneQuest::SceneOption::ToLoadScene::Battle;
+    option.nowPlayPartID = kResultStage;
+    option.isClearNowPlayPart = true;
+  }
+  int PartsEnded() { return server.Count("quest/endPart"); }
   void WinWithThreeStars() {
     Launch(kResultStage);
     WaitForBattle();
@@ -59,7 +68,8 @@ TEST_F(BattleResultTest, AWonBattleShowsWhatTheServerGrantedAndLeavesOnOk) {
   EXPECT_TRUE(driver.IsVisible(ByText("EXP +100")));
   const auto after = TAVRO::Data::UserManager::GetCurrentUser();
   EXPECT_EQ(after->rp, before.rp + 50) << "the server keeps what it reported";
-  EXPECT_TRUE(TAVRO::SceneQuest::Option().isNowResumeByBattleClear) << "the part was ended";
+  WaitForNetwork();
+  EXPECT_EQ(PartsEnded(), 1) << "the part was ended";
   driver.Tap("OkGroup/Ok");
   WaitForMap();
   EXPECT_TRUE(CurrentOption().IsWin);
@@ -105,7 +115,6 @@ TEST_F(BattleResultTest, AFailedReportStillLeavesByOkAsTheBattleEnded) {
   for (const bool won : {true, false}) {
     SCOPED_TRACE(won ? "won" : "lost");
     server.Fail("quest/endBattle", Fault::Status(TAVRO::Network::AppStatus::Ignore));
-    TAVRO::SceneQuest::Option().isNowResumeByBattleClear = false;
     won ? WinWithThreeStars() : Lose();
     driver.timeLimit = 120;
     driver.Tap("OkGroup/Ok");
@@ -115,8 +124,7 @@ TEST_F(BattleResultTest, AFailedReportStillLeavesByOkAsTheBattleEnded) {
       driver.Tap("GameOverScreen/GiveUp");
     }
     WaitForMap();
-    EXPECT_FALSE(TAVRO::SceneQuest::Option().isNowResumeByBattleClear)
-        << "the part is not ended without the report";
+    EXPECT_EQ(PartsEnded(), 0) << "the part is not ended without the report";
     TAVRO::SceneBattle::BattleDice::Reset();
   }
 }
@@ -162,7 +170,6 @@ namespace {
 
 TEST_F(BattleResultTest, AWinThatDrawsAMeetingAnnouncesItHandsTheCurtainOnAndEndsThePartAfter) {
   meetingChance = 100;
-  TAVRO::SceneQuest::Option().isNowResumeByBattleClear = false;
   WinWithThreeStars();
   ConfirmResult();
   driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("MeetingBanner")); },
@@ -174,15 +181,14 @@ TEST_F(BattleResultTest, AWinThatDrawsAMeetingAnnouncesItHandsTheCurtainOnAndEnd
   EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().is_suggestion, 1);
   EXPECT_TRUE(TAVRO::SceneTouch::SceneTouch::BattleCurtainTexture()) << "the stage's curtain";
   EXPECT_GE(TAVRO::SceneTouch::SceneTouch::SuggestionID(), 1);
-  EXPECT_FALSE(TAVRO::SceneQuest::Option().isNowResumeByBattleClear)
-      << "the part ends only after the visit";
+  EXPECT_EQ(PartsEnded(), 0) << "the part ends only after the visit";
   EXPECT_TRUE(OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneBattle))
       << "the battle waits under the visit";
 
   // The visit ends as its own last step does.
   OrbisUtil::Scene::SceneManager::UnloadAsync(SceneId::SceneTouch);
   WaitForMap();
-  EXPECT_TRUE(TAVRO::SceneQuest::Option().isNowResumeByBattleClear) << "the part was ended";
+  EXPECT_EQ(PartsEnded(), 1) << "the part was ended";
 }
 
 TEST_F(BattleResultTest, AResumedMeetingDressesTheLastStageAndAsksForTheVisitWithoutABattle) {

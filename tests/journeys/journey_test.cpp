@@ -4,11 +4,31 @@
 
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "devserver/player/tutorials.h"
+#include "engine/render/screen.h"
 #include "home/system/home_system.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
 
 using OrbisUtil::Scene::SceneManager;
+
+namespace {
+
+// What the player taps to go on: past the title and the dialogs, through the lines and answers.
+constexpr const char* kTapsToGoOn[] = {
+    "Positive",
+    "GameStart",
+    "Choices/List/Choice1",
+    "InputForm/Texts/Rows/Answer1",
+    "InputForm/Stamps/Rows/Answer1",
+    "TapCatcher",
+    // What the home announces once the story's first chapter is over.
+    "Modal_Umbracasv/Close",
+    "Modal_Ranking/Close",
+    "Modal_Banner/Close",
+};
+
+}  // namespace
 
 bool JourneyTest::TapNow(const char* target) {
   constexpr float kTapPatienceSeconds = 0.5f;
@@ -43,6 +63,12 @@ bool JourneyTest::AtRestOnTheHome() {
          EventSystemInstance::Enabled();
 }
 
+void JourneyTest::WaitForTheHomeToRest() {
+  WaitForSilence();
+  for (const char* window : {"MessageBox", "MessageBoxSide", "MessageBoxHigh"})
+    driver.WaitUntilGone(window);
+}
+
 void JourneyTest::BackToTheHome() {
   while (!SceneManager::IsLoaded(SceneId::SceneHomeNew) ||
          SceneManager::CurrentSceneId() != SceneId::SceneHomeNew) {
@@ -62,6 +88,18 @@ void JourneyTest::OpenFromTheAppList(const char* icon) {
   Go(icon);
 }
 
+void JourneyTest::OpenFromTheFolder(const char* folder, const std::string& app) {
+  OpenFromTheAppList(folder);
+  driver.WaitFor("EventList/Folder/Title");
+  driver.Seconds(0.5f);
+  // An app's picture sits above its name in the folder, 120 units up in the 1920x1080 layout.
+  constexpr float kPictureAboveTheName = 120;
+  const float scale = std::min(static_cast<float>(Screen::width()) / 1920.0f,
+                               static_cast<float>(Screen::height()) / 1080.0f);
+  driver.TapAt(driver.Locate(engine::ByText(app)) + Vec2(0, kPictureAboveTheName * scale));
+  taps_.push_back(app);
+}
+
 void JourneyTest::WaitForApp(SceneId scene, std::string_view app) {
   driver.WaitUntil(
       [scene] {
@@ -71,6 +109,69 @@ void JourneyTest::WaitForApp(SceneId scene, std::string_view app) {
       std::string(app));
   WaitForNetwork();
   driver.Seconds(0.5f);
+}
+
+void JourneyTest::PlayUntil(const std::function<bool()>& done, std::string_view goal) {
+  for (int frame = 0; frame < kFramesForAStep; ++frame) {
+    if (done()) return;
+    if (!TapFirstOf(kTapsToGoOn)) driver.Frames();
+  }
+  FAIL() << Situation(goal);
+}
+
+void JourneyTest::PlayUntilQuiet(std::string_view goal) {
+  constexpr int kQuietFrames = 60 * 10;
+  int quiet = 0;
+  for (int frame = 0; frame < kFramesForAStep; ++frame) {
+    if (TapFirstOf(kTapsToGoOn)) {
+      quiet = 0;
+      continue;
+    }
+    driver.Frames();
+    if (++quiet == kQuietFrames) return;
+  }
+  FAIL() << Situation(goal);
+}
+
+void JourneyTest::ComeHome(SampleAccount account, const std::function<void()>& atTheTitle) {
+  ReachTitle(account);
+  if (atTheTitle) {
+    atTheTitle();
+    // The title may have read the player's records before the change: the game starts again and
+    // reads them after it.
+    Relaunch();
+    ReachTitle(account);
+  }
+  PlayUntil(&AtRestOnTheHome, "the home");
+  WaitForNetwork();
+}
+
+void JourneyTest::GoHome() {
+  BackToTheHome();
+  PlayUntil(&AtRestOnTheHome, "the home");
+}
+
+void JourneyTest::ReadTheLesson() {
+  constexpr int kMostCards = 10;
+  driver.WaitFor("Modal_Tutorial/Card");
+  driver.Seconds(0.5f);
+  for (int card = 0; card < kMostCards && driver.IsTappable("Modal_Tutorial/Card/Right"); ++card) {
+    Go("Modal_Tutorial/Card/Right");
+    driver.Seconds(0.3f);
+  }
+  Go("Modal_Tutorial/Card/Close");
+  driver.WaitUntilGone("Modal_Tutorial");
+  WaitForNetwork();
+}
+
+int JourneyTest::ServerLessonStep(TAVRO::Network::TutorialType type) {
+  int step = -1;
+  OnServer([&](devserver::Call& call) {
+    step = devserver::RowFor(call.Get<devserver::Tutorials>().list,
+                             &devserver::Tutorials::Row::type, ToInt(type))
+               .step;
+  });
+  return step;
 }
 
 std::string JourneyTest::Situation(std::string_view goal) {

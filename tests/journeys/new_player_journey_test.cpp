@@ -237,6 +237,7 @@ TEST_F(NewPlayerJourneyTest, PlaysOnFromThePreparationToTheEndOfTheFirstRun) {
   EXPECT_EQ(atTheEnd.home, TutorialStep::EndIntroTutorial);
 
   ASSERT_NO_FATAL_FAILURE(Play(ThroughTheHomesPageLesson()));
+  WaitForTheHomeToRest();
   Shot("journey_home_after_its_lessons");
 }
 

@@ -136,6 +136,9 @@ TEST_F(VeteranAppsJourneyTest, TheGachaDrawsOnceForCoinsAndTheFestivalsTenForFre
   Go("Ten");
   PlayUntil([this] { return driver.IsTappable("Skip"); }, "the free ten's reveal");
   EXPECT_EQ(server.LastBody<Api::GachaBuy>().mode_id, kFestivalFree);
+  constexpr float kIntoTheBoard = 3;
+  driver.Seconds(kIntoTheBoard);
+  EXPECT_FALSE(driver.IsVisible("Launcher/LauncherButton")) << "the reveal has the screen";
   Shot("journey_veteran_gacha_free");
   TapThroughReveal();
   EXPECT_EQ(ServerDraws(kFestivalFree), 10);

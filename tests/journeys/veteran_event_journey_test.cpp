@@ -6,7 +6,6 @@
 #include "data/service/user_manager.h"
 #include "devserver/operations/revival_state.h"
 #include "devserver/player/wallet.h"
-#include "engine/render/screen.h"
 #include "events/entry.h"
 #include "events/hub/event_top_modal_ui.h"
 #include "events/reward/reward_confirm_modal_ui.h"
@@ -49,12 +48,12 @@ class VeteranEventJourneyTest : public VeteranJourneyTest {
 
   /// The map from the app list, its event folder, and the hub of the event at that place in it.
   void OpenHub(int place) {
-    OpenFromTheAppList("Icon_Quest");
-    driver.WaitFor("EventButtonControl/EventButton");
-    driver.Seconds(1);
+    OpenMap();
     Go("EventButtonControl/EventButton");
+    const std::string event = fmt::format("Button_S_App_Quest_{}/EventButton", place);
+    driver.WaitFor(event);
     driver.Seconds(0.5f);
-    Go(fmt::format("Button_S_App_Quest_{}/EventButton", place), "the event");
+    Go(event, "the event");
     driver.WaitUntil([] { return Opacity(Hub()) == 1; }, "the event's hub");
   }
   /// The rule pages that a first visit opens by themselves.
@@ -130,16 +129,7 @@ TEST_F(VeteranEventJourneyTest, APastEventRunsAgainForFreeAfterItsOpeningStory) 
     return screen && screen->CurrentView() ? screen->CurrentView()->SelectEventId() : 0;
   };
   ComeHome();
-  OpenFromTheAppList("Icon_Eventlist");
-  driver.WaitFor("EventList/Folder/Title");
-  driver.Seconds(0.5f);
-  // The app's picture sits above its name in the folder, 120 units up in the 1920x1080 layout.
-  const float scale = std::min(static_cast<float>(Screen::width()) / 1920.0f,
-                               static_cast<float>(Screen::height()) / 1080.0f);
-  const Vec2 name =
-      driver.Locate(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_APP_WANDERLING")));
-  driver.TapAt(name + Vec2(0, 120 * scale));
-  taps_.emplace_back("the re-runs' app");
+  OpenFromTheFolder("Icon_Eventlist", TAVRO::Localize::LocalizeManager::Get("HOME_APP_WANDERLING"));
   WaitForApp(SceneId::SceneWanderling, "the re-runs");
   driver.WaitUntil([&] { return shown() == kRoseTea; }, "the rose tea party's panel");
   WaitForNetwork();

@@ -27,7 +27,6 @@ namespace VeteranJourney {
 namespace {
 
 namespace Api = TAVRO::Network::Api;
-using TAVRO::SceneQuest::QuestState;
 using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
 using PrepareDialog = TAVRO::SceneQuest::UI::BattlePrepareModalUI;
 using TAVRO::RhythmGame::Main;
@@ -52,21 +51,6 @@ class VeteranQuestJourneyTest : public VeteranJourneyTest {
     VeteranJourneyTest::TearDown();
   }
 
-  static Ref<TAVRO::SceneQuest::SceneQuest> Map() {
-    const Ref<GameObject> root = GameObject::Find("SceneQuest");
-    return root ? root->GetComponent<TAVRO::SceneQuest::SceneQuest>() : nullptr;
-  }
-  static bool OnTheMap() {
-    const auto map = Map();
-    return map && map->CurrentState() == QuestState::MAIN && !map->IsSequenceChange() &&
-           !SceneManager::IsLoaded(SceneId::SceneAdv) && EventSystemInstance::Enabled() &&
-           !TAVRO::Common::Loading::LoadingManager::IsViewSimple();
-  }
-  void OpenMap() {
-    OpenFromTheAppList("Icon_Quest");
-    driver.WaitUntil(&OnTheMap, "the quest map");
-    driver.Seconds(0.5f);
-  }
   void TapPanel(int partId) {
     using TAVRO::SceneQuest::Coma::ComaDataManager;
     const auto panel = ComaDataManager::Instance()->ComaOf(partId);
@@ -292,12 +276,15 @@ TEST_F(VeteranQuestJourneyTest, TheChaptersBossIsPlayedAsARhythmSongAndClearsIt)
                    "the rhythm game");
   EXPECT_FALSE(SceneManager::IsLoaded(SceneId::SceneAdv)) << "no story before it";
   PlayTheSong();
+  EXPECT_FALSE(driver.IsVisible("Launcher/LauncherButton"))
+      << "the quick-launch button is off the lanes";
   Shot("journey_veteran_rhythm_end");
   driver.WaitFor("OK");
   driver.Seconds(1);
   Shot("journey_veteran_rhythm_result");
   Go("OK");
   PlayUntil(&OnTheMap, "the map after the song");
+  EXPECT_TRUE(driver.IsVisible("Launcher/LauncherButton")) << "and back on the map";
   const auto ended = server.LastBody<Api::QuestEndBattle>();
   EXPECT_EQ(ended.part_id, kBossPart);
   EXPECT_EQ(ended.result_type, kWon);

@@ -5,6 +5,7 @@
 #include "core/input/back_button_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/purchases.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "login_bonus/scene_login_bonus.h"
 #include "tests/login_bonus/login_bonus_test.h"
 
@@ -35,6 +36,13 @@ TEST_F(LoginBonusTest, ABeginnersBonusThenTheDailyOnePlayEachClaimedStampedAndTo
   EXPECT_THAT(Claims(), testing::ElementsAre(kWelcome)) << "the beginners' bonus comes first";
   EXPECT_EQ(Coins(), coins + 1000);
   driver.WaitFor(ByText("Received Coin ×1000\n"));
+  // The toast rises clear of the character's words and of the rewards.
+  const auto screenRect = [](std::string_view object, std::string_view part) {
+    return engine::ScreenRect(*GameObject::Find(object)->transform()->Find(part));
+  };
+  const Rect toast = screenRect("Toast_Common", "Bars/Bar/Body");
+  EXPECT_FALSE(toast.Overlaps(screenRect(kPeriodView, "Front/MessageBox")));
+  EXPECT_FALSE(toast.Overlaps(screenRect(kPeriodView, "Front/Items15")));
   // Fifteen rewards take the smaller layout; today's first is stamped, the second marked next.
   EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/Items15")));
   EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Front/TitleSmall")));

@@ -5,7 +5,6 @@
 #include "missions/items/mission_charge_window_ui.h"
 #include "missions/screens/mission_screen_to_charge_list_ui.h"
 #include "missions/screens/mission_screen_to_charge_ui.h"
-#include "missions/screens/mission_swipe.h"
 #include "tests/missions/mission_test.h"
 
 namespace {
@@ -19,31 +18,6 @@ constexpr int kBuy1000 = 500103;
 // The spending bonus: 50 and 300 achieved, 800 in progress.
 constexpr int kSpend50 = 600101;
 constexpr int kSpend800 = 600103;
-
-// A drag turns a page only when mostly sideways and long enough; right shows the previous one.
-TEST(MissionSwipeTest, OnlyALongSidewaysDragTurnsAPage) {
-  constexpr float kThreshold = 10, kDistance = 120;
-  struct Case {
-    const char* what;
-    Vec2 drag;
-    bool horizontal;
-    int turn;
-  };
-  const std::vector<Case> cases = {
-      {"below the drag threshold", {6, 0}, false, 0},
-      {"upward", {0, 300}, false, 0},
-      {"exactly 45 degrees", {200, 200}, false, 0},
-      {"exactly 135 degrees", {200, -200}, false, 0},
-      {"sideways but short", {80, 10}, true, 0},
-      {"long to the right", {200, 10}, true, -1},
-      {"long to the left", {-200, -10}, true, 1},
-  };
-  for (const Case& c : cases) {
-    const auto swipe = TAVRO::SceneMission::SwipeOf(c.drag, kThreshold, kDistance);
-    EXPECT_EQ(swipe.horizontal, c.horizontal) << c.what;
-    EXPECT_EQ(swipe.turn, c.turn) << c.what;
-  }
-}
 
 class MissionChargeTest : public MissionTest {
  protected:

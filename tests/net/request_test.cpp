@@ -190,6 +190,21 @@ TEST_F(RequestTest, BusyShowsItsDialogAndSendsTheSameRequestAgain) {
   TakeErrors();
 }
 
+TEST_F(RequestTest, ItsDialogIsAnsweredOverAScreensOwnDialogs) {
+  StartSession();
+  // A screen's dialogs high in the front layer, their shade over the whole screen.
+  ShowXml(R"(<Panel name="ScreensDialogs" anchor="fill">
+    <Canvas renderMode="ScreenSpaceOverlay" sortingLayerName="ModalFront" sortingOrder="20"/>
+    <Panel name="Shade" anchor="fill" color="@night/0.55"><Button transition="None"/></Panel>
+  </Panel>)");
+  server.Fail("user/getConfig", Fault::Status(AppStatus::Retry));
+  const auto request = Dispatch<Api::UserGetConfig>();
+  Answer("NETWORK_00023", "NETWORK_00025");
+  WaitUntilFinished(request);
+  EXPECT_EQ(request->Status, Status::Success);
+  TakeErrors();
+}
+
 TEST_F(RequestTest, AnExpiredSessionRestartsTheGameWithTheCounterBackAtOne) {
   StartSession();
   server.Fail("user/getConfig", Fault::Status(AppStatus::SessionExpired));

@@ -66,7 +66,7 @@ class StoryBattleTest : public QuestMapTest {
     end->post_data.star = won ? 3 : 0;
     Send(end);
     TAVRO::SceneBattle::CurrentOption().IsWin = won;
-    Run(TAVRO::Quest::QuestSystem::EndPartBattle());
+    Run(TAVRO::Quest::QuestSystem::EndPart_Battle());
     SceneManager::LoadAsync(SceneId::SceneQuest);
   }
   std::vector<std::string> QuestCalls() {
@@ -150,7 +150,7 @@ TEST_F(StoryBattleTest, TheFirstClearOfTheChaptersLastPartOpensItsSecretMapAndTh
   end->post_data.star = 3;
   Send(end);
   server.ForgetReceived();
-  Run(TAVRO::Quest::QuestSystem::EndPartBattle());
+  Run(TAVRO::Quest::QuestSystem::EndPart_Battle());
   SceneManager::LoadAsync(SceneId::SceneQuest);
 
   driver.WaitFor(ByText(fmt::format(

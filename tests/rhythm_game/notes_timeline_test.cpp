@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -137,8 +138,10 @@ TEST_F(NotesTimelineTest, AHoldEndPairsWithTheFirstStartOnItsOwnLane) {
         {1500, NotesType::None, NotesType::LongTapNotesStart},
         {2000, NotesType::None, NotesType::LongTapNotesEnd},
         {2500, NotesType::LongTapNotesEnd}});
+  ASSERT_EQ(manager->ChartNotesCount(), 2u);
+  manager->UpdateTime(0.75f);  // both on the field, the top one out first
   ASSERT_EQ(manager->NotesList().size(), 2u);
-  EXPECT_FLOAT_EQ(Note(0)->CurrentNotesData()->time, 1.5f) << "the bottom hold, made first";
+  EXPECT_FLOAT_EQ(Note(0)->CurrentNotesData()->time, 1.5f) << "the bottom hold, first in order";
   EXPECT_EQ(Note(0)->CurrentNotesData()->lane, NotesLaneType::Bottom);
   EXPECT_FLOAT_EQ(Note(1)->CurrentNotesData()->time, 1.0f);
 }
@@ -153,6 +156,42 @@ TEST_F(NotesTimelineTest, AnObstaclePassingBetweenStepsIsPerfectUnlessFarPast) {
     manager->UpdateTime(0.02f + past);
     EXPECT_EQ(Note(0)->GetCurrentTiming(), timing) << past;
   }
+}
+
+TEST_F(NotesTimelineTest, ALongChartHoldsOnTheFieldOnlyTheNotesInPlay) {
+  // A note every 50 ms for ten seconds, the lanes in turn: 25 are on their way at any moment.
+  constexpr int kNotes = 200;
+  constexpr int kApartMsec = 50;
+  constexpr size_t kInFlight = static_cast<size_t>(kTravel * 1000 / kApartMsec) + 1;
+  std::vector<ChartRow> rows;
+  for (int i = 0; i < kNotes; ++i) {
+    rows.push_back(i % 2 == 0 ? ChartRow{1000 + i * kApartMsec, kNote}
+                              : ChartRow{1000 + i * kApartMsec, NotesType::None, kNote});
+  }
+  const size_t objectsBefore = Object::LiveCount();
+  Load(rows);
+  ASSERT_EQ(manager->ChartNotesCount(), static_cast<size_t>(kNotes));
+  EXPECT_TRUE(manager->NotesList().empty()) << "none is made before its spawn moment";
+  EXPECT_FALSE(manager->IsEnded()) << "notes still to come";
+  manager->SetAutoPerformanceFlg(true);
+  size_t most = 0;
+  while (manager->timer() < 12) {
+    manager->UpdateTime(1.0f / 60);
+    most = std::max(most, manager->NotesList().size());
+  }
+  EXPECT_LE(most, kInFlight) << "a struck note leaves the field";
+  EXPECT_TRUE(manager->NotesList().empty());
+  EXPECT_TRUE(manager->IsEnded());
+  {
+    const auto results = TakeResults();
+    ASSERT_EQ(results.size(), static_cast<size_t>(kNotes));
+    EXPECT_TRUE(std::ranges::all_of(results, [](const OnBeatNotesResult& result) {
+      return result.resultType == ResultType::Hit && result.timing == TimingType::Perfect;
+    }));
+  }
+  manager->UpdateTime(0);  // the last let go are destroyed at the end of the next frame
+  driver.Frames(1);
+  EXPECT_EQ(Object::LiveCount(), objectsBefore) << "every note made is freed";
 }
 
 TEST_F(NotesTimelineTest, AutoPlayJudgesAlikeAtTwentyAndSixtyFramesASecond) {

@@ -35,26 +35,34 @@ class PendulumNotesTest : public NotesFieldTest {
     row.topLaneNotesSpeed = 1;
     chart.paramList.Add(row);
     manager->LoadMusicScore(chart, 0, {});
-    ASSERT_EQ(manager->NotesList().size(), 1u);
-    ASSERT_TRUE(Note(0)->GetComponent<PendulumNotes>()) << "its template is the swinging note";
+    ASSERT_EQ(manager->ChartNotesCount(), 1u);
+    lantern = nullptr;
   }
   static float Travel() {
     return NotesManager::InitPendulumNotesMoveDistance / NotesManager::MoveDistancePerSeconds();
   }
-  /// Runs the note clock to `time`.
-  void ClockTo(float time) { manager->UpdateTime(time - manager->timer()); }
-  Vec3 Lantern() const { return Note(0)->transform()->Find("Arm/Lantern")->position(); }
-  Vec3 Pivot() const { return Note(0)->transform()->position(); }
+  /// Runs the note clock to `time`, and keeps the lantern once it is on the field.
+  void ClockTo(float time) {
+    manager->UpdateTime(time - manager->timer());
+    if (!lantern && !manager->NotesList().empty()) lantern = Note(0);
+  }
+  Vec3 Lantern() const { return lantern->transform()->Find("Arm/Lantern")->position(); }
+  Vec3 Pivot() const { return lantern->transform()->position(); }
   Vec3 HitPoint() const { return manager->transform()->Find("HitTop/Point")->position(); }
   float Chain() const { return glm::length(Lantern() - Pivot()); }
+
+  OptionalRef<TAVRO::RhythmGame::Notes::NotesObject> lantern;
 };
 
 TEST_F(PendulumNotesTest, ALanternSwingsOnItsChainDownThroughTheHitMarkAtItsMoment) {
   LoadLantern();
   ClockTo(kDue - Travel() - 0.02f);
-  EXPECT_FALSE(Note(0)->isMoving()) << "it swings for its fixed path length, not the lane's";
+  EXPECT_TRUE(manager->NotesList().empty())
+      << "it swings for its fixed path length, not the lane's";
   ClockTo(kDue - Travel() + 0.001f);
-  ASSERT_TRUE(Note(0)->isMoving());
+  ASSERT_TRUE(lantern);
+  ASSERT_TRUE(lantern->GetComponent<PendulumNotes>()) << "its template is the swinging note";
+  ASSERT_TRUE(lantern->isMoving());
 
   const float chain = glm::length(HitPoint() - Pivot());
   const Vec3 start = Lantern();
@@ -72,7 +80,7 @@ TEST_F(PendulumNotesTest, ALanternSwingsOnItsChainDownThroughTheHitMarkAtItsMome
   ClockTo(kDue);
   EXPECT_NEAR(glm::length(Lantern() - HitPoint()), 0, chain * kTolerance)
       << "the bottom of its swing is the hit mark";
-  EXPECT_EQ(Note(0)->GetCurrentTiming(), TimingType::Perfect);
+  EXPECT_EQ(lantern->GetCurrentTiming(), TimingType::Perfect);
 }
 
 TEST_F(PendulumNotesTest, AMissedLanternReportsOnceAndLeavesWhenItsSwingHasEnded) {
@@ -87,12 +95,13 @@ TEST_F(PendulumNotesTest, AMissedLanternReportsOnceAndLeavesWhenItsSwingHasEnded
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].resultType, ResultType::Pass);
   EXPECT_EQ(results[0].timing, TimingType::Miss);
-  EXPECT_TRUE(Note(0)->isEnded());
+  EXPECT_TRUE(lantern->isEnded());
 
   // Unjudged, it swings on by its own clip up to the far side, mirrored, and is gone.
   driver.Seconds(Travel() + 0.2f);
   manager->UpdateTime(0);
-  EXPECT_FALSE(Note(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(lantern->gameObject()->activeSelf());
+  EXPECT_TRUE(manager->NotesList().empty()) << "the field lets it go";
   EXPECT_NEAR(Lantern().x - hitX, hitX - start.x, Chain() * kTolerance);
   EXPECT_NEAR(Lantern().y, start.y, Chain() * kTolerance);
   EXPECT_TRUE(TakeResults().empty()) << "leaving reports nothing more";
@@ -112,7 +121,7 @@ TEST_F(PendulumNotesTest, ATapIsJudgedByTheWindowsAndAHitBreaksTheLantern) {
     ASSERT_EQ(results.size(), 1u) << late;
     EXPECT_EQ(results[0].resultType, type) << late;
     EXPECT_EQ(results[0].timing, timing) << late;
-    EXPECT_EQ(Note(0)->isEnded(), type == ResultType::Hit) << late;
+    EXPECT_EQ(lantern->isEnded(), type == ResultType::Hit) << late;
   }
   // The last lantern was tapped too early and still swings; this one is struck.
   ClockTo(kDue);
@@ -121,7 +130,7 @@ TEST_F(PendulumNotesTest, ATapIsJudgedByTheWindowsAndAHitBreaksTheLantern) {
   manager->CheckHitNotes({NotesLaneType::Top, TapStatusType::Tap});
   EXPECT_EQ(TakeResults().at(0).timing, TimingType::Perfect);
   driver.Seconds(0.5f);
-  EXPECT_FALSE(Note(0)->gameObject()->activeSelf()) << "its burst played, it is gone";
+  EXPECT_FALSE(lantern->gameObject()->activeSelf()) << "its burst played, it is gone";
 }
 
 }  // namespace

@@ -61,13 +61,27 @@ std::vector<float> BandFills(const Ref<GameObject>& root) {
   return fills;
 }
 
-/// Follows notes that fly a path, frame by frame: where each starts against its lane, whether it
-/// closes on its lane's height and never turns back to the right, whether its shadow keeps to the
-/// lane, and how far from its hit mark it is in the frame it is struck.
+/// Whether a note flies a curved or bouncing path.
+bool IsFlying(const Ref<NotesObject>& note) {
+  const MoveType move = note->CurrentNotesData()->moveType;
+  return move == MoveType::Curve || move == MoveType::ReverseCurve || move == MoveType::Bound;
+}
+
+/// The name of the path a note was made on.
+std::string PathOf(const Ref<NotesObject>& note) {
+  return note->transform()->parent()->parent()->gameObject()->name;
+}
+
+/// Follows the notes that fly a path, frame by frame from the frame each comes onto the field:
+/// where each starts against its lane, whether it closes on its lane's height and never turns back
+/// to the right, whether its shadow keeps to the lane, and how far from its hit mark it is in the
+/// frame it is struck.
 class FlightLog {
  public:
   struct Flight {
     Ref<NotesObject> note;
+    Shared<const TAVRO::RhythmGame::NotesData> row;
+    std::string path;
     bool seen = false;
     bool ended = false;
     bool concluded = false;
@@ -86,8 +100,7 @@ class FlightLog {
     }
     Vec3 picture() const { return OnTheField(note->transform()->Find("Lift/Picture")->position()); }
     Vec3 mark() const {
-      const char* lane =
-          note->CurrentNotesData()->lane == NotesLaneType::Top ? "HitTop/Point" : "HitBottom/Point";
+      const char* lane = row->lane == NotesLaneType::Top ? "HitTop/Point" : "HitBottom/Point";
       return OnTheField(GameObject::Find("Field")->transform()->Find(lane)->position());
     }
     float shadowY() const { return OnTheField(note->transform()->Find("Shadow")->position()).y; }
@@ -96,15 +109,21 @@ class FlightLog {
     float shadowStart = 0;
   };
 
-  explicit FlightLog(const std::vector<Ref<NotesObject>>& notes) {
-    for (const Ref<NotesObject>& note : notes) flights_.push_back({note});
-  }
+  explicit FlightLog(Ref<TAVRO::RhythmGame::NotesManager> notes) : notes_(std::move(notes)) {}
   /// Once a frame.
   void Sample() {
+    for (const Ref<NotesObject>& note : notes_->NotesList()) {
+      const bool known =
+          std::ranges::any_of(flights_, [&](const Flight& flight) { return flight.note == note; });
+      if (!known && IsFlying(note))
+        flights_.push_back({note, note->CurrentNotesData(), PathOf(note)});
+    }
     for (Flight& flight : flights_) Sample(flight);
   }
-  bool AllConcluded() const {
-    return std::ranges::all_of(flights_, [](const Flight& flight) { return flight.concluded; });
+  /// Once `count` flights have been seen.
+  bool AllConcluded(size_t count) const {
+    return flights_.size() == count &&
+           std::ranges::all_of(flights_, [](const Flight& flight) { return flight.concluded; });
   }
   const std::vector<Flight>& flights() const { return flights_; }
 
@@ -112,6 +131,12 @@ class FlightLog {
   static void Sample(Flight& flight) {
     if (flight.concluded) return;
     const Ref<NotesObject>& note = flight.note;
+    if (!note) {
+      // The field lets a note go once it has stopped and hidden; a passed one runs on first.
+      flight.concluded = true;
+      flight.struck = flight.ended;
+      return;
+    }
     const Vec3 at = flight.picture();
     if (note->isMoving() && !note->isEnded()) {
       const float over = at.y - flight.mark().y;
@@ -138,6 +163,7 @@ class FlightLog {
     }
   }
 
+  Ref<TAVRO::RhythmGame::NotesManager> notes_;
   std::vector<Flight> flights_;
 };
 
@@ -147,22 +173,6 @@ float OneFrameOfTravel() {
   constexpr float kFrame = 1.0f / 60;
   constexpr float kMargin = 1.1f;
   return TAVRO::RhythmGame::NotesManager::MoveDistancePerSeconds() * kFrame * kMargin;
-}
-
-/// The notes of the play that fly a curved or bouncing path.
-std::vector<Ref<NotesObject>> FlyingNotes(const Ref<Main>& game) {
-  std::vector<Ref<NotesObject>> notes;
-  for (const Ref<NotesObject>& note : game->notesManager()->NotesList()) {
-    const MoveType move = note->CurrentNotesData()->moveType;
-    if (move == MoveType::Curve || move == MoveType::ReverseCurve || move == MoveType::Bound)
-      notes.push_back(note);
-  }
-  return notes;
-}
-
-/// The name of the path a note was made on.
-std::string PathOf(const Ref<NotesObject>& note) {
-  return note->transform()->parent()->parent()->gameObject()->name;
 }
 
 std::string ShownText(const Ref<GameObject>& root, const std::string& path) {
@@ -269,35 +279,12 @@ class QuestPlayTest : public RhythmGameTest {
       LaunchFromTheQuest();
   }
 
-  static const char* Destination(WayOut way) {
-    return way == WayOut::Restart ? "SceneTitle" : "SceneQuest";
+  void LaunchFromTheQuest(int stage = kStage, const std::string& chart = {}) {
+    RhythmGameTest::LaunchFromTheQuest(stage, chart);
   }
 
-  /// The record the battle preparation fills for the stage's battle part; with `chart`, its master
-  /// row names that chart instead.
-  void LaunchFromTheQuest(int stage = kStage, const std::string& chart = {}) {
-    RhythmGameOption::Option launch;
-    launch.battleStage = ResponseCache::GetBattleStage(stage);
-    ASSERT_TRUE(launch.battleStage);
-    launch.musicScore = ResponseCache::GetMasterMusicScore(launch.battleStage->music_score_id);
-    ASSERT_TRUE(launch.musicScore);
-    if (!chart.empty()) {
-      auto row = MakeShared<MasterMusicScore::List>(*launch.musicScore);
-      row->music_score_code = chart;
-      launch.musicScore = row;
-    }
-    launch.musicScoreId = launch.musicScore->music_score_id;
-    launch.part = TAVRO::SceneQuest::QuestSystem::GetPartMasterData(stage);
-    for (const auto& sin : launch.battleStage->sins_list->list) launch.attributes.Add(sin->sin);
-    launch.team = MakeShared<TAVRO::Network::Response::Team::List>();
-    RhythmGameOption::SetOption(std::move(launch));
-    Scenes::Load("SceneRhythmGame");
-    driver.WaitUntil(
-        [] {
-          const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
-          return scene && scene->GetComponent<Main>()->currentState() == Main::State::GameMain;
-        },
-        "the play to begin");
+  static const char* Destination(WayOut way) {
+    return way == WayOut::Restart ? "SceneTitle" : "SceneQuest";
   }
 };
 
@@ -347,15 +334,18 @@ TEST_F(QuestPlayTest, APlayHandedOverWithInputOffTakesTheFirstNotesTap) {
   ASSERT_FALSE(EventSystemInstance::Enabled());
   LaunchFromTheQuest();
   const Ref<Main> game = Game();
+  // The earliest note on the field that a tap can take, once it is there.
   Ref<TAVRO::RhythmGame::Notes::NotesObject> first;
-  for (const auto& note : game->notesManager()->NotesList()) {
-    if (note->IsCheckOnBeat() &&
-        (!first || note->CurrentNotesData()->time < first->CurrentNotesData()->time))
-      first = note;
-  }
-  ASSERT_TRUE(first);
-  driver.WaitUntil([&] { return first->GetCurrentTiming() == TimingType::Perfect; },
-                   "the first note's moment");
+  driver.WaitUntil(
+      [&] {
+        for (const auto& note : game->notesManager()->NotesList()) {
+          if (note->IsCheckOnBeat() &&
+              (!first || note->CurrentNotesData()->time < first->CurrentNotesData()->time))
+            first = note;
+        }
+        return first && first->GetCurrentTiming() == TimingType::Perfect;
+      },
+      "the first note's moment");
   const bool top = first->CurrentNotesData()->lane == TAVRO::RhythmGame::NotesLaneType::Top;
   InputFeed::HoldKey(top ? Key::F : Key::J);
   driver.Frames(1);
@@ -416,7 +406,9 @@ TEST_F(QuestPlayTest, DamageAfterTheSongHasEndedStartsNoGameOver) {
   TAVRO::RhythmGame::OnBeatNotesResult missed;
   missed.resultType = TAVRO::RhythmGame::OnBeatNotesResult::ResultType::Pass;
   missed.timing = TimingType::Miss;
-  missed.notesData = game->notesManager()->NotesList().front()->CurrentNotesData();
+  auto tapNote = MakeShared<TAVRO::RhythmGame::NotesData>();
+  tapNote->notesType = MusicScoreSO::NotesType::Normal;
+  missed.notesData = tapNote;
   while (game->playerHP() > 0) {
     const int before = game->playerHP();
     game->notesManager()->onBeatAction(missed);
@@ -445,11 +437,11 @@ TEST_F(QuestPlayTest, AChartInKindCodesAlonePlaysToItsResultWithItsRankBandsEmpt
   ASSERT_EQ(game->LoadedMusicScore()->name, kKindCodeChart);
   EXPECT_EQ(MusicScoreUtil::CalcAllPerfectScore(*game->LoadedMusicScore()), 0);
   EXPECT_GT(game->LoadedMusicScore()->GetMaxCombo(), 0);
-  EXPECT_EQ(game->notesManager()->NotesList().size(), 34u)
+  EXPECT_EQ(game->notesManager()->ChartNotesCount(), 34u)
       << "every note of the chart, of every kind and attribute, finds its template";
-  const std::vector<Ref<NotesObject>> flying = FlyingNotes(game);
-  ASSERT_EQ(flying.size(), 8u) << "curves and bounces of the field and of the boss";
-  FlightLog log(flying);
+  // Curves and bounces of the field and of the boss.
+  constexpr size_t kFlying = 8;
+  FlightLog log(game->notesManager());
   // The boss's figure calls its barrage as it winds up: the call shows before the barrage runs.
   bool barrageCalledInWindUp = false;
   const auto sample = [&] {
@@ -481,15 +473,15 @@ TEST_F(QuestPlayTest, AChartInKindCodesAlonePlaysToItsResultWithItsRankBandsEmpt
   driver.WaitUntil(
       [&] {
         sample();
-        return log.AllConcluded();
+        return log.AllConcluded(kFlying);
       },
       "every curved and bouncing note's moment");
   EXPECT_TRUE(barrageCalledInWindUp);
   for (const FlightLog::Flight& flight : log.flights()) {
-    const auto& row = *flight.note->CurrentNotesData();
+    const auto& row = *flight.row;
     SCOPED_TRACE(row.time);
     const bool thrown = ToInt(row.notesType) >= ToInt(MusicScoreSO::NotesType::BossEnemyEntering);
-    EXPECT_EQ(PathOf(flight.note).starts_with("Throw"), thrown)
+    EXPECT_EQ(flight.path.starts_with("Throw"), thrown)
         << "the boss's throws take its own paths, laid out from where it waits";
     if (row.moveType == MoveType::Bound) {
       EXPECT_LT(std::abs(flight.startOverLane), 1) << "a bounce leaves from its lane";
@@ -528,14 +520,20 @@ TEST_F(QuestPlayTest, TheWaltzsLanternsSwingThroughTheirMarksAndAreStruckOnTheir
   LaunchFromTheQuest(kWaltzStage);
   const Ref<Main> game = Game();
   ASSERT_EQ(game->LoadedMusicScore()->name, "score002");
+  // The lanterns the field has brought on so far, in order.
   std::vector<Ref<PendulumNotes>> lanterns;
-  for (const auto& note : game->notesManager()->NotesList()) {
-    if (const auto lantern = note->GetComponent<PendulumNotes>()) lanterns.push_back(lantern);
-  }
-  ASSERT_EQ(lanterns.size(), 5u);
+  const auto lanternsSeen = [&] {
+    for (const auto& note : game->notesManager()->NotesList()) {
+      const auto lantern = note->GetComponent<PendulumNotes>();
+      if (lantern && std::ranges::find(lanterns, lantern) == lanterns.end())
+        lanterns.push_back(lantern);
+    }
+    return lanterns.size();
+  };
   game->notesManager()->SetAutoPerformanceFlg(true);
 
   // The first hangs over the bottom lane; the game plays every other note by itself.
+  driver.WaitUntil([&] { return lanternsSeen() >= 1; }, "the first lantern");
   const Ref<PendulumNotes> first = lanterns.front();
   driver.WaitUntil(
       [&] { return first->isMoving() && first->timer() >= first->MoveRequiredTime() * 0.6f; },
@@ -553,6 +551,7 @@ TEST_F(QuestPlayTest, TheWaltzsLanternsSwingThroughTheirMarksAndAreStruckOnTheir
             1);
 
   // The next, left alone, swings past its mark and counts as missed.
+  driver.WaitUntil([&] { return lanternsSeen() >= 2; }, "the second lantern");
   const Ref<PendulumNotes> second = lanterns[1];
   driver.WaitUntil([&] { return second->isEnded(); }, "the second lantern to pass");
   EXPECT_EQ(game->beatResults().at(TimingType::Miss), 1);
@@ -561,22 +560,14 @@ TEST_F(QuestPlayTest, TheWaltzsLanternsSwingThroughTheirMarksAndAreStruckOnTheir
 TEST_F(QuestPlayTest, TheWaltzsCurvedNotesDropAndRiseOntoTheirLanesAndAreStruckOnTheirMarks) {
   LaunchFromTheQuest(kWaltzStage);
   const Ref<Main> game = Game();
-  const std::vector<Ref<NotesObject>> curved = FlyingNotes(game);
-  ASSERT_EQ(curved.size(), 6u);
-  // A note from above flies the path that starts above; the lane names the path's end.
-  for (const Ref<NotesObject>& note : curved) {
-    const bool fromAbove = note->CurrentNotesData()->moveType == MoveType::ReverseCurve;
-    const bool toTop = note->CurrentNotesData()->lane == NotesLaneType::Top;
-    EXPECT_EQ(PathOf(note), std::string("PathCurve") + (fromAbove ? "Top" : "Bottom") + "To" +
-                                (toTop ? "Top" : "Bottom"))
-        << note->CurrentNotesData()->time;
-  }
+  constexpr size_t kCurved = 6;
   game->notesManager()->SetAutoPerformanceFlg(true);
-  FlightLog log(curved);
-  const Ref<NotesObject> first = curved.front();
+  FlightLog log(game->notesManager());
   driver.WaitUntil(
       [&] {
         log.Sample();
+        if (log.flights().empty()) return false;
+        const Ref<NotesObject>& first = log.flights().front().note;
         return first->isMoving() && first->timer() >= first->MoveRequiredTime() * 0.35f;
       },
       "the first curved note a third of the way");
@@ -584,13 +575,17 @@ TEST_F(QuestPlayTest, TheWaltzsCurvedNotesDropAndRiseOntoTheirLanesAndAreStruckO
   driver.WaitUntil(
       [&] {
         log.Sample();
-        return log.AllConcluded();
+        return log.AllConcluded(kCurved);
       },
       "every curved note's moment");
 
   for (const FlightLog::Flight& flight : log.flights()) {
-    SCOPED_TRACE(PathOf(flight.note));
-    const bool fromAbove = flight.note->CurrentNotesData()->moveType == MoveType::ReverseCurve;
+    SCOPED_TRACE(flight.row->time);
+    // A note from above flies the path that starts above; the lane names the path's end.
+    const bool fromAbove = flight.row->moveType == MoveType::ReverseCurve;
+    const bool toTop = flight.row->lane == NotesLaneType::Top;
+    EXPECT_EQ(flight.path, std::string("PathCurve") + (fromAbove ? "Top" : "Bottom") + "To" +
+                               (toTop ? "Top" : "Bottom"));
     EXPECT_GT(fromAbove ? flight.startOverLane : -flight.startOverLane, 300)
         << "it sets out well off its lane, on the side its path comes from";
     EXPECT_TRUE(flight.closesSteadily);

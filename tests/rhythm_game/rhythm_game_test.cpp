@@ -4,6 +4,8 @@
 #include "core/input/event_system_instance.h"
 #include "engine/ui/events/event_system.h"
 #include "net/api/system.h"
+#include "net/response_cache.h"
+#include "quest/map/quest_system.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "tests/support/builtin_texts.h"
 
@@ -45,15 +47,44 @@ Ref<Main> RhythmGameTest::Game() {
   return GameObject::Find("SceneRhythmGame")->GetComponent<Main>();
 }
 
-void RhythmGameTest::LaunchPractice(int chart, int tap) {
-  TAVRO::RhythmGame::RhythmGameOption::SetOptionForOpenTest(chart, tap);
-  Scenes::Load("SceneRhythmGame");
+namespace {
+
+void WaitForThePlay(Driver& driver) {
   driver.WaitUntil(
       [] {
         const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
         return scene && scene->GetComponent<Main>()->currentState() == Main::State::GameMain;
       },
       "the play to begin");
+}
+
+}  // namespace
+
+void RhythmGameTest::LaunchPractice(int chart, int tap) {
+  TAVRO::RhythmGame::RhythmGameOption::SetOptionForOpenTest(chart, tap);
+  Scenes::Load("SceneRhythmGame");
+  WaitForThePlay(driver);
+}
+
+void RhythmGameTest::LaunchFromTheQuest(int stage, const std::string& chart) {
+  using TAVRO::Network::ResponseCache;
+  TAVRO::RhythmGame::RhythmGameOption::Option launch;
+  launch.battleStage = ResponseCache::GetBattleStage(stage);
+  ASSERT_TRUE(launch.battleStage);
+  launch.musicScore = ResponseCache::GetMasterMusicScore(launch.battleStage->music_score_id);
+  ASSERT_TRUE(launch.musicScore);
+  if (!chart.empty()) {
+    auto row = MakeShared<TAVRO::Network::Response::MasterMusicScore::List>(*launch.musicScore);
+    row->music_score_code = chart;
+    launch.musicScore = row;
+  }
+  launch.musicScoreId = launch.musicScore->music_score_id;
+  launch.part = TAVRO::SceneQuest::QuestSystem::GetPartMasterData(stage);
+  for (const auto& sin : launch.battleStage->sins_list->list) launch.attributes.Add(sin->sin);
+  launch.team = MakeShared<TAVRO::Network::Response::Team::List>();
+  TAVRO::RhythmGame::RhythmGameOption::SetOption(std::move(launch));
+  Scenes::Load("SceneRhythmGame");
+  WaitForThePlay(driver);
 }
 
 void RhythmGameTest::WaitForTheEnd() {

@@ -15,6 +15,9 @@ class RhythmGameTest : public GameTest {
 
   /// Starts practice chart `chart` as the practice menu does, and waits for the play to begin.
   void LaunchPractice(int chart, int tap = 0);
+  /// Starts the play of quest part `stage` with the record the battle preparation fills, and waits
+  /// for it to begin; with `chart`, its master row names that chart instead.
+  void LaunchFromTheQuest(int stage, const std::string& chart = {});
   /// Until the play has left the main state.
   void WaitForTheEnd();
   static Ref<TAVRO::RhythmGame::Main> Game();

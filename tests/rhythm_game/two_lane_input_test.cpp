@@ -65,8 +65,9 @@ TEST_F(TwoLaneInputTest, AHeldNoteSoundsToItsEnd) {
   const CuePlayback sound = game->HoldSounds().front();
   EXPECT_EQ(sound.status(), CuePlayback::Status::Playing)
       << "it sounds as long as it is held, though its cue is shorter";
-  // Held to its end, the note ends there and its sound with it.
-  driver.WaitUntil([&] { return game->elapsedTime() >= 15.0f; }, "the hold's end");
+  // Held to its end, the note ends there and its sound with it. The note's clock may reach the
+  // end a rounding later than the play's, so the frame after it counts.
+  driver.WaitUntil([&] { return game->elapsedTime() > 15.0f; }, "the hold's end");
   EXPECT_TRUE(game->HoldSounds().empty());
   InputFeed::ReleaseKey(Key::F);
   EXPECT_NE(sound.status(), CuePlayback::Status::Playing);

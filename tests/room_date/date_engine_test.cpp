@@ -225,7 +225,7 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
   driver.WaitUntil([&] { return !tap.IsRunning(); }, "the tap");
   driver.Seconds(1.2f);
   EXPECT_EQ(tiles->bigImageNo, 0);
-  EXPECT_TRUE(driver.IsVisible(ByText("あと5人")));
+  EXPECT_TRUE(driver.IsVisible(ByText("5 more")));
   Shot("video_group_tile");
   // A lower resolution gives every booth camera and tile one new, smaller picture.
   const Ref<RenderTexture> before = tiles->SharedPicture();

@@ -2,6 +2,7 @@
 #include "core/app/app_scene_manager.h"
 #include "core/fade/fade.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
 #include "platform/share/share.h"
@@ -113,6 +114,11 @@ TEST_F(RoomDateTest, TheRoomPlaysItsAccidentThenDailiesReportingEachScript) {
   EXPECT_EQ(Reported("scenario/end").front(), ScenarioId("rd_accident_01"));
   driver.Seconds(1);
   Shot("room_choice");
+  EXPECT_TRUE(driver.IsVisible(ByText("Room Date"))) << "the back button names the map";
+  const Rect menu = engine::ScreenRect(*GameObject::Find("DateMenu")->transform());
+  for (const char* choice : {"DateChoice1", "DateChoice2", "DateChoice3"})
+    EXPECT_FALSE(engine::ScreenRect(*GameObject::Find(choice)->transform()).Overlaps(menu))
+        << choice << " stands clear of the date menu";
   driver.Tap("DateChoice1");
   WaitForLine("villain");
   EXPECT_EQ(server.Count("scenario/select"), 1);
@@ -254,7 +260,7 @@ TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpening
   driver.Seconds(1);
   EXPECT_TRUE(MemoryBoxSettings::Current().haveFilterData[1]);
   EXPECT_EQ(MemoryBoxSettings::Current().sort, 1);
-  EXPECT_TRUE(driver.IsVisible(ByText("入手降順")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Newest first")));
   // Only the accident is obtained yet; closed and opened again, the box keeps the choice.
   EXPECT_TRUE(driver.IsVisible("MemoryBar101"));
   EXPECT_FALSE(driver.IsVisible("MemoryBar103"));
@@ -263,7 +269,7 @@ TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpening
   driver.Tap("MemoryBoxButton");
   driver.WaitFor("MemoryBar101");
   driver.Seconds(1);
-  EXPECT_TRUE(driver.IsVisible(ByText("入手降順")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Newest first")));
   EXPECT_FALSE(driver.IsVisible("MemoryBar103"));
   // Back with changes undone, then reset and decided: all, all, recommended.
   driver.Tap("Sort");
@@ -279,7 +285,7 @@ TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpening
   driver.Tap("Reset");
   driver.Tap("Decide");
   driver.Seconds(1);
-  EXPECT_TRUE(driver.IsVisible(ByText("オススメ順")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Recommended")));
   EXPECT_TRUE(driver.IsVisible("MemoryBar103"));
   EXPECT_EQ(MemoryBoxSettings::Current().sort, 0);
 }
@@ -301,7 +307,7 @@ TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
   // One caller fills the call; the second joins with a notice, and the two share it.
   EXPECT_TRUE(driver.IsVisible("Tile1"));
   EXPECT_FALSE(driver.IsVisible("Tile2"));
-  driver.WaitFor(ByText("Ebbrinがミーティングに参加しました"));
+  driver.WaitFor(ByText("Ebbrin joined the meeting."));
   driver.Seconds(1.2f);
   EXPECT_TRUE(driver.IsVisible("Tile2"));
   Shot("video_two_callers");
@@ -480,11 +486,11 @@ TEST_F(RoomDateTest, APresentWithTwoInTheRoomAsksThenCallsTheChosenOneAlone) {
   SettleApps();
   driver.Seconds(1);
   driver.Tap("PresentButton");
-  driver.WaitFor(ByText("2人キリの時にしか上げられないけど\nそのキャラを呼び出す？"));
+  driver.WaitFor(ByText("Presents can only be given when the two of you are alone."));
   driver.Seconds(0.5f);
   EXPECT_TRUE(driver.IsVisible(ByText("Aurend & Corvash's room")));
   Shot("room_present_ask");
-  driver.Tap(ByText("YES"));
+  driver.Tap("Modal_Common_L/Card/Buttons/Positive");
   driver.WaitFor("Chara2");
   driver.Seconds(0.5f);
   Shot("room_chara_select");

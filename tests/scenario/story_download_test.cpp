@@ -42,4 +42,32 @@ TEST_F(StoryTest, ADownloadThatKeepsFailingIsGivenUpWhenTheStoryIsLeft) {
   EXPECT_FALSE(AssetBundles::Manager::IsExistFile(kLateStill));
 }
 
+// A download the story waits for shows its progress over the story; when it keeps failing, the
+// dialog comes up over that progress and takes the player's answer, and the story goes on.
+TEST_F(StoryTest, ADownloadTheStoryWaitsForAsksOverItsProgressAndGoesOnAfterARetry) {
+  server.Fail("Android/adv/bg/", Fault::Http500(), TestServer::kAlways);
+  const auto setting = New<PlaySetting>();
+  setting->scenarioCode = "main_01_02";
+  TAVRO::Adv::Manager::PlayWithScene(setting);
+  driver.WaitUntil(IsDialogOpen, "the download failure dialog");
+  ASSERT_TRUE(TAVRO::Common::Loading::LoadingManager::IsViewSimpleLoading())
+      << "the story waits for the download with its progress up";
+  server.Recover();
+  // Each background the opening waits for has failed and asks in turn.
+  constexpr int kMostDialogs = 4;
+  for (int dialog = 0; dialog < kMostDialogs && IsDialogOpen(); ++dialog) {
+    driver.Seconds(0.5f);
+    driver.Tap("Positive");
+    driver.Seconds(0.5f);
+  }
+  driver.WaitUntil(
+      [] {
+        const Ref<GameObject> box = GameObject::Find("MessageBox");
+        return box && box->GetComponent<TAVRO::SceneTouch::UI::TouchMessageBoxUI>()->IsMessaging;
+      },
+      "the first page");
+  EXPECT_FALSE(IsDialogOpen());
+  TakeErrors();
+}
+
 }  // namespace

@@ -220,6 +220,20 @@ TEST_F(TitleTest, TheBackKeyAsksBeforeLeavingTheGame) {
   driver.WaitUntil(&Application::isQuitting, "the game to end");
 }
 
+TEST_F(TitleTest, TheNameEntryAsksTheSameQuestionAndStaysWhenThePlayerDoes) {
+  ReachNameEntry();
+  driver.Back();
+  driver.WaitFor(ByText(LocalizeManager::Get("MODAL_QUIT_TITLE")));
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_NO")));
+  driver.WaitUntilGone(ByText(LocalizeManager::Get("MODAL_QUIT_TEXT")));
+  EXPECT_FALSE(Application::isQuitting());
+  driver.WaitUntil([this] { return driver.IsTappable("NameEdit/NameField"); },
+                   "the entry to take taps again");
+  driver.Back();
+  driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_YES")));
+  driver.WaitUntil(&Application::isQuitting, "the game to end");
+}
+
 TEST_F(TitleTest, ADialogBlursTheTitleBehindItAndTheBlurEndsWithIt) {
   const Rect logoCorner{140, 120, 240, 110};
   ReachTitle(SampleAccount::Veteran());
@@ -304,8 +318,12 @@ TEST_F(TitleTest, CacheClearWaitsForTheLoadingKeepsTheTextsAndRestarts) {
   driver.Tap(ByText(LocalizeManager::Get("MODAL_CACHECLEAR_OK")));
   driver.Seconds(1);
   const Path cache = AssetBundles::Manager::AssetSavePath();
+  // A file anywhere below the folder: a clear leaves the emptied folders behind.
   const auto holds = [&](std::string_view folder) {
-    return std::filesystem::exists(cache / folder) && !std::filesystem::is_empty(cache / folder);
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cache / folder, missing))
+      if (entry.is_regular_file()) return true;
+    return false;
   };
   ASSERT_TRUE(holds("localize"));
   ASSERT_TRUE(holds("csv"));

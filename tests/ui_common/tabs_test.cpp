@@ -2,6 +2,7 @@
 
 #include "tests/support/engine_test.h"
 #include "ui_common/tabs/setting_value.h"
+#include "ui_common/tabs/swipe_judgment.h"
 #include "ui_common/tabs/swipe_scroll_rect.h"
 #include "ui_common/tabs/tab_toggle.h"
 
@@ -75,6 +76,46 @@ TEST(SwipeTest, OnlyALongMostlyHorizontalDragIsASwipe) {
   EXPECT_EQ(drag({distance + 50, distance + 50}), SwipeScrollRect::SwipeDir::None);  // 45 degrees
   EXPECT_EQ(drag({distance - 5, 0}), SwipeScrollRect::SwipeDir::None);
   EXPECT_EQ(drag({0, -distance * 3}), SwipeScrollRect::SwipeDir::None);
+}
+
+// Every paged screen reads a drag alike: it counts past the drag threshold (10 pixels here) and
+// only when strictly between 45 and 135 degrees from straight up.
+TEST(SwipeTest, OnlyALongSidewaysDragSteps) {
+  using TAVRO::Common::SidewaysStep;
+  constexpr float kDistance = 120;
+  struct Case {
+    const char* what;
+    Vec2 drag;
+    std::optional<int> step;
+  };
+  const std::vector<Case> cases = {
+      {"below the drag threshold", {6, 0}, std::nullopt},
+      {"upward", {0, 300}, std::nullopt},
+      {"exactly 45 degrees", {200, 200}, std::nullopt},
+      {"exactly 135 degrees", {200, -200}, std::nullopt},
+      {"sideways but short", {80, 10}, 0},
+      {"long to the right", {200, 10}, 1},
+      {"long to the left", {-200, -10}, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SidewaysStep(c.drag, kDistance), c.step) << c.what;
+}
+
+TEST(SwipeTest, ASweepGoesSidewaysOrUprightByItsOwnDistance) {
+  using TAVRO::Common::SweepOf;
+  using Way = TAVRO::Common::SweepWay;
+  constexpr float kSideways = 120, kUpright = 70;
+  struct Case {
+    Vec2 drag;
+    std::optional<Way> way;
+  };
+  const Case cases[] = {
+      {{130, 20}, Way::Right}, {{-130, -20}, Way::Left}, {{100, 20}, std::nullopt},
+      {{80, 80}, Way::Up},     {{10, -80}, Way::Down},   {{0, 60}, std::nullopt},
+      {{0, 0}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SweepOf(c.drag, kSideways, kUpright), c.way) << c.drag.x << " " << c.drag.y;
+  }
 }
 
 TEST(SettingValueTest, NamesMayHoldNoTagsAndNoTypedLineBreak) {

@@ -110,6 +110,18 @@ TEST(NoticeBodyTest, PicturesStandBetweenTextBlocksAndLongTextIsCut) {
   EXPECT_EQ(pieces[0].content.size(), size_t{ModalNotification::kMaxBlock});
 }
 
+TEST(NoticeBodyTest, ALongBlockIsCutBetweenCharacters) {
+  using TAVRO::Modal::ModalNotification;
+  // One letter before three-byte characters puts the longest block's end inside one.
+  std::string body = "a";
+  while (body.size() < ModalNotification::kMaxBlock + 30) body += "灯";
+  const auto pieces = ModalNotification::SplitBody(body);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].content.size(), size_t{ModalNotification::kMaxBlock - 2});
+  EXPECT_TRUE(pieces[1].content.starts_with("灯"));
+  EXPECT_EQ(pieces[0].content + pieces[1].content, body);
+}
+
 class WebViewTest : public GameTest {
  protected:
   WebViewTest() {

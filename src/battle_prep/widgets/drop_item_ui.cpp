@@ -1,6 +1,7 @@
 #include "battle_prep/widgets/drop_item_ui.h"
 
 #include "battle_prep/widgets/boost_rules.h"
+#include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/events/event_data.h"
 #include "data/items/item_data_manager.h"
@@ -97,7 +98,10 @@ void DropItemUI::Initialize(int itemId, bool isComboFinish, bool isRankS, bool i
 }
 
 void DropItemUI::SetHaveCount(int count) {
-  SetText(textItemHaveCount, fmt::format("所持数:\n{}", count));
+  // A localised line under the item's name: a fixed Japanese label would read as a stray glyph
+  // in the other languages, and a second line would run into the name.
+  SetText(textItemHaveCount,
+          Format(Localize::LocalizeManager::Get("QUEST_BATTLE_PREPARE_ITEM_HAVE"), count));
 }
 
 void DropItemUI::UpdateParam() {

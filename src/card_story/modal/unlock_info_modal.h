@@ -17,6 +17,7 @@ class UnlockInfoCard : public UIBase {
   using NeedCard = Network::Response::CardStory::List::Story::NeedCard;
 
   void Init(Shared<NeedCard> need);
+  /// Met or not, and the icon to match.
   void UpdateCard();
 
   Action<int> OnHowToGet;
@@ -25,6 +26,8 @@ class UnlockInfoCard : public UIBase {
   void Awake() override;
 
  private:
+  void ShowCard(bool got);
+
   OptionalRef<Text> textCardName;
   OptionalRef<Common::Card::CardSUI> cardS;
   Ref<GameObject> goLockRoot;

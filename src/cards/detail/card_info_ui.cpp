@@ -1,33 +1,18 @@
 #include "cards/detail/card_info_ui.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "cards/detail/card_info_sub_ui.h"
 #include "cards/scene/contacts_ui.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
-#include "engine/ui/events/event_system.h"
 #include "ui_common/tabs/setting_value.h"
+#include "ui_common/tabs/swipe_judgment.h"
 
 namespace TAVRO::SceneContacts {
 namespace {
 
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
-
-constexpr float kNoLength = 1e-15f;
-constexpr float kMostlyHorizontalFrom = 45;
-constexpr float kMostlyHorizontalTo = 135;
-
-// Degrees between the drag and straight up.
-std::optional<float> AngleFromUp(Vec2 d) {
-  const float length = std::sqrt(d.x * d.x + d.y * d.y);
-  if (length < kNoLength) return std::nullopt;
-  const float cosine = std::clamp(d.y / length, -1.0f, 1.0f);
-  return std::acos(cosine) * 180.0f / std::numbers::pi_v<float>;
-}
 
 }  // namespace
 
@@ -105,20 +90,12 @@ void CardInfoUI::OnBeginDrag(const engine::PointerEventData& /*data*/) { bChecke
 
 void CardInfoUI::OnDrag(const engine::PointerEventData& data) {
   if (bChecked || !changeCardFunc) return;
-  const Vec2 d = data.position - data.pressPosition;
-  if (std::sqrt(d.x * d.x + d.y * d.y) < static_cast<float>(engine::EventSystem::DragThreshold()))
-    return;
-  const auto angle = AngleFromUp(d);
-  if (!angle || *angle <= kMostlyHorizontalFrom || *angle >= kMostlyHorizontalTo) return;
+  const std::optional<int> step = Common::SidewaysStep(
+      data.position - data.pressPosition, Common::SettingValue::swipeJudgmentDistance());
+  if (!step) return;
   SetRaycastTarget(filter, true);
-  const float distance = Common::SettingValue::swipeJudgmentDistance();
-  if (d.x > distance) {
-    BackCard();
-  } else if (d.x < -distance) {
-    NextCard();
-  } else {
-    return;
-  }
+  if (*step == 0) return;
+  *step > 0 ? BackCard() : NextCard();
   bChecked = true;
 }
 

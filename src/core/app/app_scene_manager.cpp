@@ -89,7 +89,14 @@ std::string AppSceneManager::PrevSceneNameToLocalized(SceneId sceneId) {
   const SceneId previous = PrevSceneID(sceneId);
   if (previous == SceneId::SceneHomeNew) return Localize::LocalizeManager::Get(HomeSceneLabel);
   const auto label = AppSceneLabels().find(previous);
-  return label == AppSceneLabels().end() ? "" : Localize::LocalizeManager::Get(label->second);
+  if (label != AppSceneLabels().end()) return Localize::LocalizeManager::Get(label->second);
+  // An app the table leaves out still names itself on the back button that returns to it, so
+  // that the button never stands empty: the room-date map behind a room is the one players meet.
+  static const std::map<SceneId, std::string_view> unlisted{
+      {SceneId::SceneHomeDate, "HOME_APP_ROOMDATE"},
+  };
+  const auto named = unlisted.find(previous);
+  return named == unlisted.end() ? "" : Localize::LocalizeManager::Get(named->second);
 }
 
 int AppSceneManager::NumExecuteAppScenes(bool isIncludeLoadingScene) {

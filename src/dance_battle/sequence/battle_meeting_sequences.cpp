@@ -6,6 +6,7 @@
 #include "dance_battle/system/stage_data.h"
 #include "dance_battle/ui/battle_ui.h"
 #include "data/quests/scene_option.h"
+#include "quest/entry.h"
 #include "touch/entry.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -44,7 +45,7 @@ Step BattleMeetingSequence::UpdateMain() { co_await AfterVisit(mainScene); }
 
 Step BattleMeetingSequence::AfterVisit(Ref<SceneBattle> scene) {
   co_await While([] { return SceneManager::IsLoaded(SceneId::SceneTouch); });
-  if (BattleSystem::IsWin()) SceneQuest::Option().EndPart_Battle();
+  if (BattleSystem::IsWin()) co_await Quest::QuestSystem::EndPart_Battle();
   scene->NextSequence(SceneBattle::BattleState::BattleToScene);
 }
 

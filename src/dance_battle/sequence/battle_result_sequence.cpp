@@ -18,6 +18,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "net/api/quest.h"
 #include "net/network_manager.h"
+#include "quest/entry.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneBattle::Sequence {
@@ -149,7 +150,7 @@ Step BattleResultSequence::UpdateEnter() {
       Data::QuestClearDataManager::UpdatePartInfo_Local(option.stageId, false, true, false,
                                                         option.MissionCount);
     if (isWin && !(isMeeting && BattleReport::StartSuggestionId() >= 1))
-      SceneQuest::Option().EndPart_Battle();
+      co_await Quest::QuestSystem::EndPart_Battle();
   }
   LoadingManager::SetSimpleLoading(false, false, true, false);
   if (reported)

@@ -30,26 +30,27 @@ constexpr int kTieActive = 2;
 /// The generic rival pictures of memory cards follow those of character cards.
 constexpr int kMemorySilhouetteBase = 100000;
 
-// The list's fixed headings, which stay as they are in every language.
-constexpr std::string_view kTitle = "タイトル";
-constexpr std::string_view kOwnTabLabel = "プレイヤースキル";
-constexpr std::string_view kCloseLabel = "Close";
-constexpr std::string_view kCharaHeading = "キャラカード";
-constexpr std::string_view kMemoryHeading = "メモリーカード";
+// The list's headings, in the player's language: fixed Japanese labels read as stray glyphs in
+// the others, and the rivals' list would be titled with a placeholder.
+constexpr std::string_view kTitle = "BATTLE_SKILL_LIST_TITLE";
+constexpr std::string_view kOwnTabLabel = "BATTLE_SKILL_LIST_OWN";
+constexpr std::string_view kCloseLabel = "BATTLE_SKILL_LIST_CLOSE";
+constexpr std::string_view kCharaHeading = "BATTLE_SKILL_LIST_CHARA_CARDS";
+constexpr std::string_view kMemoryHeading = "BATTLE_SKILL_LIST_MEMORY_CARDS";
 
 struct RowLook {
   std::string_view color;
-  std::string_view kind;
+  std::string_view kindKey;
 };
 
 RowLook LookOf(int tieType) {
   switch (tieType) {
     case kTieActive:
-      return {"#FF6DA2", "アクティブスキル"};
+      return {"#FF6DA2", "BATTLE_SKILL_KIND_ACTIVE"};
     case kTieMemory:
-      return {"#79DBAE", "メモリースキル"};
+      return {"#79DBAE", "BATTLE_SKILL_KIND_MEMORY"};
     default:
-      return {"#FFA46E", "キャラスキル"};
+      return {"#FFA46E", "BATTLE_SKILL_KIND_CHARA"};
   }
 }
 
@@ -96,7 +97,7 @@ void BattleSkillInfoUI::Init(int charaNo, int tieType, const Shared<Data::TeamDa
   SetText(skillNameText, std::move(name));
   SetText(skillLevelText, Format("{0}", level));
   SetText(skillInfoText, std::move(info));
-  SetText(skillTitleText, std::string(look.kind));
+  SetText(skillTitleText, LocalizeManager::Get(look.kindKey));
   Color band = colorImage ? colorImage->color : Color{1, 1, 1, 1};
   if (colorImage && TryParseHtmlColor(look.color, band)) SetColor(colorImage, band);
   if (skillIcon)
@@ -156,9 +157,9 @@ void BattleSkillInfoModalUI::Init(bool isPlayer, Shared<Data::TeamData> myTeam,
   myTeamData = std::move(myTeam);
   enemyTeamData = std::move(enemyTeam);
   endAction = std::move(closeAction);
-  SetText(titleText, std::string(kTitle));
-  SetText(teamTitleText.at(kOwnTab), std::string(kOwnTabLabel));
-  SetText(CloseBtnText, std::string(kCloseLabel));
+  SetText(titleText, LocalizeManager::Get(kTitle));
+  SetText(teamTitleText.at(kOwnTab), LocalizeManager::Get(kOwnTabLabel));
+  SetText(CloseBtnText, LocalizeManager::Get(kCloseLabel));
   SetButtonListener(CloseBtn, {this, &BattleSkillInfoModalUI::closeAction});
   SetButtonListener(backGroundButton, {this, &BattleSkillInfoModalUI::closeAction});
   teamTab.at(kOwnTab)->OnToggleChange = {this, &BattleSkillInfoModalUI::MyTeamView};
@@ -199,14 +200,14 @@ void BattleSkillInfoModalUI::TeamView(bool isPlayer) {
         child->gameObject() != skillInfo->gameObject())
       Destroy(child->gameObject());
   if (bar) bar->SetValue(1);
-  titleUI->Init(std::string(kCharaHeading));
+  titleUI->Init(LocalizeManager::Get(kCharaHeading));
   const auto& chara = team->sortedChara();
   for (int i = 0; i < static_cast<int>(chara.size()); ++i)
     if (chara[i] && HasSkills(*chara[i])) AddCard(isPlayer, true, i, team);
   const auto& memory = team->memory();
   if (!memory.empty()) {
     const auto heading = Instantiate<BattleSkillInfoTitleUI>(titleUI->gameObject(), root);
-    heading->Init(std::string(kMemoryHeading));
+    heading->Init(LocalizeManager::Get(kMemoryHeading));
     for (int i = 0; i < static_cast<int>(memory.size()); ++i)
       if (memory[i]) AddCard(isPlayer, false, i, team);
   }

@@ -235,7 +235,4 @@ void SceneOption::SetGuerillaSales(const GuerillaSales& list) {
   guerillaSales = list.empty() ? GuerillaSales::Empty() : list;
 }
 
-// Stands in until the quest map is built: the battle's win is noted for the map to end the part.
-void SceneOption::EndPart_Battle() { isNowResumeByBattleClear = true; }
-
 }  // namespace TAVRO::SceneQuest

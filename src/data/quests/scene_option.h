@@ -120,9 +120,6 @@ struct SceneOption {
   void InitBootInfo();
   void InitNotOpenPartIDs();
   void InitFromEventTopInfo();
-  /// A won battle ends the part being played; a story-then-battle part ends after its closing
-  /// story.
-  void EndPart_Battle();
 
   void SetGuerillaSales(const GuerillaSales& list);
   void ResetGuerillaSales() { guerillaSales = GuerillaSales::Empty(); }

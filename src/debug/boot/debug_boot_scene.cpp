@@ -2,16 +2,12 @@
 
 #if TAVRO_DEVELOPER_SCENES
 
-#include <chrono>
-
 #include "content/bundles/asset_list.h"
-#include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "content/tables/motion_path_manager.h"
 #include "content/tables/voice_path_manager.h"
 #include "core/app/app_scene_manager.h"
-#include "core/extensions/locale_info.h"
 #include "core/fade/fade.h"
 #include "core/fade/fade_manager.h"
 #include "core/scene/scene_manager.h"
@@ -19,6 +15,7 @@
 #include "core/ui/ui_base.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
+#include "data/service/device_login.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "debug/rhythm_debug_menu_ui.h"
 #include "engine/base/preferences.h"
@@ -33,13 +30,17 @@
 #include "net/meta_data_manager.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
-#include "platform/analytics/event_manager.h"
 #include "platform/identity/kov_plugin.h"
 #include "platform/notifications/push_notification_manager.h"
+#include "quest/api_manager.h"
+#include "ui_common/loading/start_up_loads.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace {
 
+using TAVRO::Common::Loading::DownloadAssetbundleManifest;
+using TAVRO::Common::Loading::LoadLocalize;
+using TAVRO::Common::Loading::PhaseClock;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Modal::ModalManager;
 using TAVRO::Network::AppStatus;
@@ -47,8 +48,8 @@ using TAVRO::Network::QueueType;
 using TAVRO::Network::TutorialType;
 namespace Api = TAVRO::Network::Api;
 
-constexpr int kPlatformAndroid = 2;
-constexpr int kPfUserBlocked = 2, kPfUserBanned = 3;
+namespace DeviceLogin = TAVRO::Data::DeviceLogin;
+
 constexpr int kQuestFrameRate = 60, kRoomDateFrameRate = 30;
 /// Every tutorial counts as finished at this step.
 constexpr int kTutorialEnd = 19;
@@ -98,29 +99,6 @@ Step RestartWith(std::string textKey, std::string buttonKey) {
       {kNoOwner, [] { OrbisUtil::Scene::SceneManager::Load(SceneId::SceneRoot); }});
   co_await Forever();
 }
-
-Step LoadLocalize() {
-  const auto done = std::make_shared<bool>(false);
-  LocalizeManager::Load({kNoOwner, [done] { *done = true; }});
-  co_await Until([done] { return *done; });
-  if (!LocalizeManager::IsLoaded()) LocalizeManager::LoadFromResources();
-}
-
-Step SendChapterRequest() { co_await New<Api::QuestGetChapter>()->Send(QueueType::LessOnlyAsync); }
-
-/// Writes the elapsed milliseconds of one phase to the network log.
-class PhaseClock {
- public:
-  void Restart() { begun_ = std::chrono::steady_clock::now(); }
-  void Log(std::string_view phase) const {
-    const auto elapsed = std::chrono::steady_clock::now() - begun_;
-    TAVRO::Network::NetworkManager::AddNetworkLog(
-        phase, std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-  }
-
- private:
-  std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
-};
 
 }  // namespace
 
@@ -213,56 +191,27 @@ Step DebugBootScene::ConnectPf() {
   const std::string androidId = KovPlugin::GetAndroidIdHash();
   if (androidId.empty())
     co_await QuitWith("TITLE_ANDROIDERROR0_TEXT", "TITLE_ANDROIDERROR0_BUTTON");
-  const auto request = New<Api::UserConnectPf>();
-  auto& body = request->post_data;
-  body.auth_code = KovPlugin::AuthCode();
-  body.term_id = KovPlugin::TermId();
-  body.platform_id = kPlatformAndroid;
-  body.device_uuid = KovPlugin::UUID();
-  body.android_id = androidId;
-  request->IsSkipMaintenanceAndAppUpdate = true;
+  const auto request = DeviceLogin::NewConnectPf(androidId);
   co_await request->Send(false);
   const auto& pfUser = request->response_data->pf_user;
   if (request->Status != TAVRO::Network::Status::Success || !pfUser) co_return;
-  if (pfUser->status == kPfUserBanned)
+  if (pfUser->status == DeviceLogin::kPfUserBanned)
     co_await QuitWith("TITLE_ANDROIDERROR2_TEXT", "TITLE_ANDROIDERROR2_BUTTON");
-  if (pfUser->status == kPfUserBlocked)
+  if (pfUser->status == DeviceLogin::kPfUserBlocked)
     co_await QuitWith("TITLE_ANDROIDERROR1_TEXT", "TITLE_ANDROIDERROR1_BUTTON");
   co_await StoreIdentity(pfUser->auth_code, pfUser->term_id);
 }
 
-// The crash report carries the failure code only, never the auth code or the terminal id.
 Step DebugBootScene::StoreIdentity(std::string authCode, std::string termId) {
-  using OrbisUtil::Pf::KovPlugin;
-  using TAVRO::Util::Ad::Event::Manager;
-  if (const int code = KovPlugin::SetAuthCodeRetry(authCode); code != 0) {
-    Manager::CrashlyticsLogException(
-        std::runtime_error(fmt::format("[SetAuthCodeRetry] save failed. code={}", code)));
+  if (DeviceLogin::StoreAuthCode(authCode) != 0)
     co_await RestartWith("TITLE_AUTHCODE_SAVE_FAILED_TEXT", "TITLE_AUTHCODE_SAVE_FAILED_BUTTON");
-  }
-  if (const int code = KovPlugin::SetTermIdRetry(termId); code != 0) {
-    Manager::CrashlyticsLogException(
-        std::runtime_error(fmt::format("[SetTermIdRetry] save failed. code={}", code)));
+  if (DeviceLogin::StoreTermId(termId) != 0)
     co_await RestartWith("TITLE_TERMID_SAVE_FAILED_TEXT", "TITLE_TERMID_SAVE_FAILED_BUTTON");
-  }
 }
 
 // A developer's account: once the server answers, every tutorial counts as finished.
 Step DebugBootScene::Login() {
-  using OrbisUtil::Locale::LocaleInfo;
-  using OrbisUtil::Pf::KovPlugin;
-  const auto request = New<Api::UserLogin>();
-  auto& body = request->post_data;
-  body.auth_code = KovPlugin::AuthCode();
-  body.term_id = KovPlugin::TermId();
-  body.device_uuid = KovPlugin::UUID();
-  body.platform_id = kPlatformAndroid;
-  body.country_code = LocaleInfo::GetCountryCode();
-  body.timezone = LocaleInfo::GetCurrentTimeZoneString();
-  body.now = DateTime::Now().ToString(DateTime::kZonedPattern);
-  body.config = {{ToInt(TAVRO::Network::ConfigTypeId::Language),
-                  ToInt(TAVRO::Data::SaveData::Instance().userData.LanguageId())}};
-  request->IsSkipMaintenanceAndAppUpdate = true;
+  const auto request = DeviceLogin::NewLogin();
   co_await request->Send(false);
   if (!request->response_data) co_return;
   TAVRO::Network::Response::Tutorial finished;
@@ -279,27 +228,10 @@ Step DebugBootScene::GetMeta() { co_await TAVRO::Data::MetaDataManager::Load(fal
 Step DebugBootScene::LoadAssets() {
   co_await DownloadAssetbundleManifest();
   co_await OrbisUtil::AssetList::Load();
-  // The call names load with the scenario player's own tables.
   const Coroutine tables[] = {StartOnHost(LoadLocalize()),
                               StartOnHost(TAVRO::Voice::VoicePathManager::Load()),
                               StartOnHost(TAVRO::Voice::MotionPathManager::Load())};
   for (const Coroutine& table : tables) co_await table;
-}
-
-Step DebugBootScene::DownloadAssetbundleManifest() {
-  using AssetBundles::AssetBundleError;
-  while (true) {
-    const auto operation = AssetBundles::Manager::DownloadManifest();
-    co_await operation;
-    const AssetBundleError error = operation->Error();
-    if (error == AssetBundleError::None) co_return;
-    const Ref<Component> dialog = ModalManager::Open1ButtonM(
-        LocalizeManager::Get("NETWORK_00001"),
-        LocalizeManager::Get(error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
-                                                                       : "NETWORK_00003"),
-        LocalizeManager::Get("NETWORK_00004"), {});
-    co_await While([&] { return static_cast<bool>(dialog); });
-  }
 }
 
 Step DebugBootScene::FirstBootApis() {
@@ -308,7 +240,8 @@ Step DebugBootScene::FirstBootApis() {
   clock.Log("metadata load");
   const Coroutine cards =
       StartOnHost(TAVRO::Data::CardDataManager::CallCardGet(QueueType::LessOnlyAsync));
-  const Coroutine chapters = StartOnHost(SendChapterRequest());
+  const Coroutine chapters =
+      StartOnHost(TAVRO::SceneQuest::ApiManager::QuestGetChapter(true, QueueType::LessOnlyAsync));
   clock.Restart();
   co_await cards;
   clock.Log("co card/get");

@@ -39,7 +39,6 @@ class DebugBootScene : public BehaviourBase {
   Step Login();
   Step GetMeta();
   Step LoadAssets();
-  Step DownloadAssetbundleManifest();
   Step FirstBootApis();
   Step ChangeUserName();
   Step GetFlickreel();

@@ -9,16 +9,21 @@
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
 #include "engine/base/type_name.h"
+#include "engine/object/weak.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
 namespace {
 
+using LoadedKey = std::pair<std::type_index, std::string>;
+
 struct ResourceIndex {
   /// By path and extension.
   std::map<std::string, Path> files;
-  std::map<std::pair<std::type_index, std::string>, RefBase> loaded;
+  std::map<LoadedKey, RefBase> loaded;
 
   ResourceIndex() {
     std::error_code ignored;
@@ -94,7 +99,32 @@ std::vector<std::string> Resources::List(std::string_view extension) {
 
 void Resources::AddFolder(const Path& folder) { Global<ResourceIndex>().Add(folder); }
 
-Step Resources::UnloadUnusedAssets() { co_return; }
+Step Resources::UnloadUnusedAssets() {
+  ForgetUnusedPictures();
+  co_return;
+}
+
+// Pictures hold most of what built-in resources take, and one that nothing shows is read again
+// quickly. Templates stay for the run: instances copy them, so they would always seem unused.
+void Resources::ForgetUnusedPictures() {
+  auto& loaded = Global<ResourceIndex>().loaded;
+  const auto isPicture = [](const LoadedKey& key) {
+    return key.first == typeid(Texture) || key.first == typeid(Sprite);
+  };
+  // All at once, so that a sprite that goes lets its texture go too.
+  std::vector<std::pair<LoadedKey, WeakBase>> pictures;
+  for (auto entry = loaded.begin(); entry != loaded.end();) {
+    if (!isPicture(entry->first)) {
+      ++entry;
+      continue;
+    }
+    pictures.emplace_back(entry->first, WeakBase(entry->second.object()));
+    entry = loaded.erase(entry);
+  }
+  for (const auto& [key, picture] : pictures) {
+    if (picture) loaded.emplace(key, RefBase(picture.object()));
+  }
+}
 
 namespace {
 

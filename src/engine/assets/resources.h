@@ -53,12 +53,19 @@ class Resources {
   static std::vector<std::string> List(std::string_view extension);
   /// Makes the files below `folder` resources too, in place of any with the same path.
   static void AddFolder(const Path& folder);
-  /// Ends at once and unloads nothing: a built-in resource stays loaded until Unload forgets it,
-  /// and a bundle's assets go with their bundle. Callers wait for it where unloading belongs, as
-  /// after a switch of character, so that no feature grows its own.
+  /// Ends at once, having forgotten the built-in pictures that nothing else holds, as
+  /// ForgetUnusedPictures does; a bundle's assets go with their bundle. Callers wait for it where
+  /// unloading belongs, as after a switch of character, so that no feature grows its own.
   static Step UnloadUnusedAssets();
+  /// Forgets the loaded pictures (textures and sprites) that only this index holds, so that their
+  /// pixels and their copies on the device go; the next Load reads the file again. Other
+  /// resources stay loaded until Unload forgets them. A scene loaded alone calls this a frame
+  /// later, once what the scenes before it held is gone.
+  static void ForgetUnusedPictures();
   /// The objects that the loaded resources make up: each resource, and every object and component
-  /// of a loaded template's tree. They stay for the run, however often the game comes back.
+  /// of a loaded template's tree. They stay for the run, however often the game comes back, but
+  /// for the layout of a scene that another loaded alone replaced: it is read again on its next
+  /// visit.
   static size_t HeldObjectCount();
 
  private:

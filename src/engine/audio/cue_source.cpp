@@ -25,13 +25,23 @@ int64_t CuePlayback::GetTime() const {
   const Status now = status();
   if (now == Status::Removed) return -1;
   if (now == Status::Prep) return std::llround(run_->startSeconds * 1000);
+  return static_cast<int64_t>(PlayingSeconds() * 1000);
+}
+
+double CuePlayback::GetSeconds() const {
+  const Status now = status();
+  if (now == Status::Removed) return -1;
+  return now == Status::Prep ? run_->startSeconds : PlayingSeconds();
+}
+
+double CuePlayback::PlayingSeconds() const {
   const Playback& playback = *run_->playback;
   const double heard = static_cast<double>(playback.framesHeard()) / Samples::kRate;
-  double seconds = run_->startSeconds + run_->clock.Read(heard, !playback.paused);
+  const double seconds = run_->startSeconds + run_->clock.Read(heard, !playback.paused);
   // A loop begins the cue again; a cue that ends does so at its length.
   const double length = run_->lengthSeconds;
-  if (length > 0) seconds = playback.loop ? std::fmod(seconds, length) : std::min(seconds, length);
-  return static_cast<int64_t>(seconds * 1000);
+  if (length <= 0) return seconds;
+  return playback.loop ? std::fmod(seconds, length) : std::min(seconds, length);
 }
 
 int64_t CuePlayback::GetLength() const {

@@ -40,6 +40,9 @@ class CuePlayback {
   /// Milliseconds into the cue, the start offset included: smooth from frame to frame, never going
   /// back but for the turn of a loop; the start offset while in Prep and -1 once removed.
   int64_t GetTime() const;
+  /// The same in seconds, to the frame clock's own precision: for a clock that must follow the
+  /// music more closely than a millisecond.
+  double GetSeconds() const;
   /// Of the whole cue, in milliseconds; 0 until it has left Prep.
   int64_t GetLength() const;
   bool IsPaused() const { return run_ && run_->paused; }
@@ -48,6 +51,8 @@ class CuePlayback {
   void Stop() const;
 
  private:
+  double PlayingSeconds() const;
+
   std::shared_ptr<Run> run_;
 };
 

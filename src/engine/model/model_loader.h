@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/base/files.h"
 #include "engine/model/gltf_reader.h"
 #include "engine/scene/game_object.h"
 

@@ -26,6 +26,9 @@ struct SceneList {
   Ref<Scene> templates = New<Scene>("Templates", -1, false);
   std::vector<SceneRequest> requests;
   Event<Ref<Scene>, LoadSceneMode> sceneLoaded;
+  /// Set by a scene loaded alone: the next frame forgets the pictures that the scenes before it
+  /// held, once their objects are gone.
+  bool forgetUnusedPictures = false;
 };
 
 std::string SceneLayoutPath(std::string_view name) { return "Scenes/" + std::string(name); }
@@ -53,6 +56,19 @@ void DestroyRoots(const Scene& scene) {
   for (std::vector<Ref<GameObject>> before, roots; (roots = scene.GetRootGameObjects()) != before;
        before = roots) {
     for (const Ref<GameObject>& root : roots) DestroyImmediate(root);
+  }
+}
+
+// The layouts of the scenes that a scene loaded alone replaces are read again on a later visit, so
+// that the pictures they hold can go with the next frame's forgetting. A scene's layout is only
+// ever copied, so nothing but the index and the templates' scene holds it.
+void ForgetLayoutsLeft(const std::vector<std::string>& left, const std::string& next) {
+  for (const std::string& name : left) {
+    if (name == next) continue;
+    if (const RefBase layout = Resources::Load(typeid(GameObject), SceneLayoutPath(name))) {
+      Resources::Unload(layout);
+      DestroyImmediate(layout);
+    }
   }
 }
 
@@ -158,6 +174,9 @@ void Scenes::DestroyAll() {
 }
 
 void Scenes::RunRequests() {
+  if (std::exchange(Global<SceneList>().forgetUnusedPictures, false)) {
+    Resources::ForgetUnusedPictures();
+  }
   for (const SceneRequest& request : std::exchange(Global<SceneList>().requests, {})) {
     if (request.mode) {
       LoadNow(request.name, *request.mode);
@@ -169,7 +188,11 @@ void Scenes::RunRequests() {
 }
 
 void Scenes::LoadNow(const std::string& name, LoadSceneMode mode) {
-  while (mode == LoadSceneMode::Single && !Loaded().empty()) UnloadNow(Ref(Loaded().back()));
+  std::vector<std::string> left;
+  while (mode == LoadSceneMode::Single && !Loaded().empty()) {
+    left.push_back(Loaded().back()->name());
+    UnloadNow(Ref(Loaded().back()));
+  }
   const Ref<Scene> scene = New<Scene>(name, BuildIndexOf(name), true);
   Global<SceneList>().loaded.push_back(scene);
   if (mode == LoadSceneMode::Single) SetActive(scene);
@@ -182,6 +205,10 @@ void Scenes::LoadNow(const std::string& name, LoadSceneMode mode) {
     DestroyImmediate(content);
   });
   Lifecycle::Refresh(scene->GetRootGameObjects());
+  if (mode == LoadSceneMode::Single) {
+    ForgetLayoutsLeft(left, name);
+    Global<SceneList>().forgetUnusedPictures = true;
+  }
   sceneLoaded().Invoke(scene, mode);
 }
 

@@ -11,6 +11,7 @@
 #include "gacha/result/result_list.h"
 #include "gacha/sequence/sequence_manager.h"
 #include "gacha/top/gacha_top.h"
+#include "home/entry.h"
 #include "net/response_cache.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -150,6 +151,9 @@ Step GachaDirectionSequence::StartProc(Board promotion) {
 Step GachaDirectionSequence::PlanchetteProc(std::string text, std::vector<DirectionData> data) {
   const Ref<SceneGacha> gacha = scene;
   if (!gacha || !gacha->DirectionView()) co_return;
+  // The main state hid the quick-launch button as the draw began, but the draw's dialog, closing
+  // after that, gave it back: the reveal is a full-screen view, and keeps it hidden.
+  Home::SetLauncherEnable(false);
   const Ref<Gacha::Direction::DirectionTop> board = gacha->DirectionView();
   co_await board->ProcPlanchette(text, data);
   co_await Seconds(kAfterBoardSeconds);

@@ -1,7 +1,6 @@
 #include "gacha/top/gacha_view_controller.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
@@ -9,8 +8,6 @@
 #include "data/events/user_birthday_event_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/assets/resources.h"
-#include "engine/render/screen.h"
-#include "engine/ui/events/event_system.h"
 #include "gacha/bonus/bonus_root.h"
 #include "gacha/card_list/modal_card_list.h"
 #include "gacha/gacha_coroutine_manager.h"
@@ -22,6 +19,8 @@
 #include "net/enums/shop.h"
 #include "net/records/language_suffix.h"
 #include "net/response_cache.h"
+#include "ui_common/tabs/setting_value.h"
+#include "ui_common/tabs/swipe_judgment.h"
 
 namespace TAVRO::Gacha {
 namespace {
@@ -432,20 +431,11 @@ void GachaViewController::ChangePage(int step) {
 
 void GachaViewController::OnDrag(const PointerEventData& data) {
   if (!gachaData || gachaData->Data->background.size() < 2 || bChecked || bChenging) return;
-  const Vec2 d = data.position - data.pressPosition;
-  const float length = glm::length(d);
-  if (length < EventSystem::current()->pixelDragThreshold) return;
-  const float cosine = std::clamp(glm::dot(d / length, Vec2(0, 1)), -1.0f, 1.0f);
-  const float angle = glm::degrees(std::acos(cosine));
-  if (angle <= 45 || angle >= 135) return;
-  const float judgment = Screen::width() / 16.0f;
-  if (d.x > judgment) {
-    ChangePage(-1);
-  } else if (d.x < -judgment) {
-    ChangePage(1);
-  } else {
-    return;
-  }
+  const std::optional<int> step = Common::SidewaysStep(
+      data.position - data.pressPosition, Common::SettingValue::swipeJudgmentDistance());
+  if (!step || *step == 0) return;
+  // A drag to the right brings the previous background in.
+  ChangePage(-*step);
   bChecked = true;
 }
 

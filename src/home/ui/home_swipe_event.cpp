@@ -1,22 +1,10 @@
 #include "home/ui/home_swipe_event.h"
 
-#include <cmath>
-
-#include "engine/render/screen.h"
 #include "engine/step/time.h"
-#include "engine/ui/events/event_system.h"
+#include "ui_common/tabs/setting_value.h"
+#include "ui_common/tabs/swipe_judgment.h"
 
 namespace TAVRO::SceneHome::UI {
-namespace {
-
-/// A sweep must run this share of the screen's width, or of its height, to count.
-constexpr float kSwipeShare = 1.0f / 16;
-/// Sweeps between these angles from straight up run sideways.
-constexpr float kSidewaysFrom = 45;
-constexpr float kSidewaysTo = 135;
-constexpr double kTooShort = 1e-15;
-
-}  // namespace
 
 COMPONENT(HomeSwipeEvent)
 
@@ -57,21 +45,12 @@ void HomeSwipeEvent::OnDrag(const engine::PointerEventData& data) {
 void HomeSwipeEvent::OnEndDrag(const engine::PointerEventData&) { m_isChecked = false; }
 
 std::optional<HomeSwipeEvent::EMoveDirection> HomeSwipeEvent::DirectionOf(Vec2 sweep) {
-  const float length = glm::length(sweep);
-  if (length < static_cast<float>(engine::EventSystem::DragThreshold())) return std::nullopt;
-  // Screen points have y up.
-  const double angle =
-      length < kTooShort ? 0 : glm::degrees(std::acos(std::clamp(sweep.y / length, -1.0f, 1.0f)));
-  if (angle > kSidewaysFrom && angle < kSidewaysTo) {
-    const float distance = static_cast<float>(Screen::width()) * kSwipeShare;
-    if (sweep.x > distance) return EMoveDirection::eRight;
-    if (sweep.x < -distance) return EMoveDirection::eLeft;
-    return std::nullopt;
-  }
-  const float distance = static_cast<float>(Screen::height()) * kSwipeShare;
-  if (sweep.y > distance) return EMoveDirection::eUp;
-  if (sweep.y < -distance) return EMoveDirection::eDown;
-  return std::nullopt;
+  using Common::SettingValue;
+  if (!Common::IsDrag(sweep)) return std::nullopt;
+  const auto way = Common::SweepOf(sweep, SettingValue::swipeJudgmentDistance(),
+                                   SettingValue::swipeVerticalJudgmentDistanceVertical());
+  if (!way) return std::nullopt;
+  return static_cast<EMoveDirection>(*way);
 }
 
 }  // namespace TAVRO::SceneHome::UI

@@ -12,6 +12,11 @@
 namespace TAVRO::Network {
 namespace {
 
+// Above every screen's own dialogs in the front layer (a card app's level-up sits at 2, a share
+// sheet at 20): a dialog under one of them could never be answered, and its queue would wait on
+// for good.
+constexpr int kDialogSortingOrder = 1000;
+
 void RestartGame() {
   OrbisUtil::Scene::SceneManager::Load(SceneId::SceneRoot, false, false);
   NetworkManager::Reset();
@@ -39,8 +44,10 @@ Step NetworkManager::OpenModal(std::string title, std::string text, std::string 
   BackButtonManager::LoadIgnore(true);
   EventSystemInstance::SetEnabledForNetwork(true);
   const auto isAnswered = MakeShared<bool>(false);
-  const Ref<Component> dialog = self->modalObj = Modal::ModalManager::Open1ButtonM(
+  const Ref<Modal::ModalCommon> common = Modal::ModalManager::Open1ButtonM(
       title, text, buttonText, {kNoOwner, [isAnswered] { *isAnswered = true; }}, true);
+  if (const auto canvas = common->Canvas()) canvas->sortingOrder = kDialogSortingOrder;
+  const Ref<Component> dialog = self->modalObj = common;
   // Waiting on for a dialog that something else has removed would block the queue for good.
   while (dialog && !*isAnswered) co_await NextFrame();
   EventSystemInstance::SetEnabledForNetwork(false);

@@ -10,6 +10,21 @@
 
 namespace TAVRO::SceneQuest::Sequence {
 
+void NextForChapterOrMapChange(const Ref<SceneQuest>& scene) {
+  if (QuestSystem::IsPushChapterChangeButton()) {
+    if (Data::QuestClearDataManager::isExistModeData(QuestSystem::ChangeQuestCode(),
+                                                     QuestSystem::ChangeChapterNum(),
+                                                     ToInt(QuestSystem::ChangeChapterMapType()))) {
+      scene->NextSequence(QuestState::CHAPTER_CHANGE);
+    } else {
+      QuestSystem::SetIsPushChapterChangeButton(false);
+      EventSystemInstance::SetEnabled(true);
+    }
+  } else if (QuestSystem::IsExeMapChange()) {
+    scene->NextSequence(QuestState::MAP_CHANGE);
+  }
+}
+
 Step QuestChapterSelectSequence::Enter() {
   co_await QuestSystem::QuestChapterSelectSequenceEnter();
 }
@@ -18,17 +33,8 @@ Step QuestChapterSelectSequence::Update() {
   if (QuestSystem::IsPermitLoadMainSequence()) {
     QuestSystem::SetIsPermitLoadMainSequence(false);
     mainScene->NextSequence(QuestState::MAIN);
-  } else if (QuestSystem::IsPushChapterChangeButton()) {
-    if (Data::QuestClearDataManager::isExistModeData(QuestSystem::ChangeQuestCode(),
-                                                     QuestSystem::ChangeChapterNum(),
-                                                     ToInt(QuestSystem::ChangeChapterMapType()))) {
-      mainScene->NextSequence(QuestState::CHAPTER_CHANGE);
-    } else {
-      QuestSystem::SetIsPushChapterChangeButton(false);
-      EventSystemInstance::SetEnabled(true);
-    }
-  } else if (QuestSystem::IsExeMapChange()) {
-    mainScene->NextSequence(QuestState::MAP_CHANGE);
+  } else {
+    NextForChapterOrMapChange(mainScene.Lock());
   }
   co_return;
 }

@@ -5,6 +5,11 @@
 
 namespace TAVRO::SceneQuest::Sequence {
 
+/// What the map and the chapter list do with a chapter or map change that a button asked for:
+/// move `scene` on to it, unless the chapter has no map of that kind, when the button's request
+/// is dropped and taps come back.
+void NextForChapterOrMapChange(const Ref<SceneQuest>& scene);
+
 /// The chapter list over the map, until a chapter is picked or the list is closed.
 class QuestChapterSelectSequence : public IBaseSceneQuestSequence {
  public:

@@ -1,7 +1,6 @@
 #include "quest/scene/main_sequence.h"
 
 #include "content/localize/localize_manager.h"
-#include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/graphics/mask.h"
 #include "login_bonus/entry.h"
 #include "net/master/master_quest_data_manager.h"
+#include "quest/map/chapter_sequences.h"
 #include "quest/map/coma_data_manager.h"
 #include "quest/map/quest_system.h"
 #include "title/tutorial/tutorial_arrow.h"
@@ -99,17 +99,8 @@ Step QuestMainSequence::Update() {
     mainScene->NextSequence(QuestState::TO_ADV);
   } else if (QuestSystem::IsPushChapterSelectButton()) {
     mainScene->NextSequence(QuestState::CHAPTER_SELECT);
-  } else if (QuestSystem::IsPushChapterChangeButton()) {
-    if (QuestClearDataManager::isExistModeData(QuestSystem::ChangeQuestCode(),
-                                               QuestSystem::ChangeChapterNum(),
-                                               ToInt(QuestSystem::ChangeChapterMapType()))) {
-      mainScene->NextSequence(QuestState::CHAPTER_CHANGE);
-    } else {
-      QuestSystem::SetIsPushChapterChangeButton(false);
-      EventSystemInstance::SetEnabled(true);
-    }
-  } else if (QuestSystem::IsExeMapChange()) {
-    mainScene->NextSequence(QuestState::MAP_CHANGE);
+  } else {
+    NextForChapterOrMapChange(mainScene.Lock());
   }
   co_return;
 }

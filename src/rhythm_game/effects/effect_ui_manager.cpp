@@ -1,5 +1,6 @@
 #include "rhythm_game/effects/effect_ui_manager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/render/texture.h"
@@ -92,18 +93,24 @@ Ref<Transform> EffectUIManager::LaneAnchor(NotesLaneType lane, bool numbers) con
 template <class T>
 Ref<T> EffectUIManager::Take(std::vector<Ref<T>>& pool, const Ref<T>& original,
                              const Ref<Transform>& anchor) {
-  for (const Ref<T>& item : pool) {
-    if (item->gameObject()->activeSelf() && item->isInitialized()) continue;
-    if (item->transform()->parent() != anchor) {
-      item->transform()->SetParent(anchor, false);
-      item->transform()->anchoredPosition = Vec2(0);
-    } else {
-      item->transform()->SetAsLastSibling();
-    }
-    return item;
+  auto free = std::ranges::find_if(pool, [](const Ref<T>& item) {
+    return !item->gameObject()->activeSelf() || !item->isInitialized();
+  });
+  // Without a bound, a burst of judgements would draw hundreds of marks over one another.
+  if (free == pool.end() && pool.size() >= MostEffectsOfAKind) free = pool.begin();
+  if (free == pool.end()) {
+    pool.push_back(Instantiate(original, anchor));
+    return pool.back();
   }
-  const Ref<T> item = Instantiate(original, anchor);
+  const Ref<T> item = *free;
+  pool.erase(free);
   pool.push_back(item);
+  if (item->transform()->parent() != anchor) {
+    item->transform()->SetParent(anchor, false);
+    item->transform()->anchoredPosition = Vec2(0);
+  } else {
+    item->transform()->SetAsLastSibling();
+  }
   return item;
 }
 

@@ -28,6 +28,7 @@
 #include "engine/base/preferences.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "home/entry.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
 #include "net/server_config.h"
@@ -158,6 +159,9 @@ std::string LocalNow() {
 }  // namespace
 
 void Main::Awake() {
+  // As every battle scene does: the quick-launch button would sit in the bottom lane's half, and
+  // a tap meant for a note would open the app panel in the middle of the song.
+  Home::SetLauncherEnable(false);
   Sound::Manager::StopBGM(0);
   Screen::SetTargetFrameRate(TargetFrameRate);
   Screen::SetNeverSleep(true);
@@ -264,7 +268,7 @@ void Main::UpdateGameMain() {
   if (!isPause_) {
     const PlayClockStep step =
         PlayClockStep::Next(m_bgmPlayInfo.status(), isPlayedBGM, elapsedTime_, Time::deltaTime(),
-                            m_bgmPlayInfo.GetTime());
+                            m_bgmPlayInfo.GetSeconds());
     if (step.musicEnded) {
       SwitchState(State::GameEnd);
       return;
@@ -1359,7 +1363,7 @@ Step Main::LeaveWithoutChartAsync() {
 
 Step Main::ReturnToQuestAsync(bool won) {
   SceneBattle::CurrentOption().IsWin = won;
-  if (won) co_await Quest::QuestSystem::EndPartBattle();
+  if (won) co_await Quest::QuestSystem::EndPart_Battle();
   OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneQuest, false, false);
 }
 

@@ -5,14 +5,8 @@
 
 namespace TAVRO::RhythmGame {
 
-namespace {
-
-constexpr float kPlaybackMsToSeconds = 0.001f;
-
-}  // namespace
-
 PlayClockStep PlayClockStep::Next(engine::CuePlayback::Status status, bool isPlayedBGM,
-                                  float elapsedTime, float frameTime, int64_t playbackMs) {
+                                  float elapsedTime, float frameTime, double playbackSeconds) {
   using Status = engine::CuePlayback::Status;
   PlayClockStep step;
   switch (status) {
@@ -30,8 +24,7 @@ PlayClockStep PlayClockStep::Next(engine::CuePlayback::Status status, bool isPla
       break;
     case Status::Playing:
       // Never backwards: a position that jumps back holds the clock.
-      step.advance =
-          std::max(0.0f, static_cast<float>(playbackMs) * kPlaybackMsToSeconds - elapsedTime);
+      step.advance = std::max(0.0f, static_cast<float>(playbackSeconds) - elapsedTime);
       break;
     case Status::Prep:
       break;

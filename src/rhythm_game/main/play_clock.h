@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/audio/cue_source.h"
 
 namespace TAVRO::RhythmGame {
@@ -16,9 +14,10 @@ struct PlayClockStep {
   /// The music has played to its end.
   bool musicEnded = false;
 
-  /// `playbackMs` is the music's position; `elapsedTime` the clock in seconds.
+  /// `playbackSeconds` is the music's position and `elapsedTime` the clock. The position is read
+  /// finer than the playback's whole milliseconds, which would leave the clock up to one behind.
   static PlayClockStep Next(engine::CuePlayback::Status status, bool isPlayedBGM, float elapsedTime,
-                            float frameTime, int64_t playbackMs);
+                            float frameTime, double playbackSeconds);
 };
 
 }  // namespace TAVRO::RhythmGame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "core/prelude.h"
 #include "rhythm_game/notes/boss_enemy_notes.h"
@@ -19,8 +20,10 @@ class HitPointMarkUI;
 
 /// Turns a chart into the notes that run at the runners, keeps the notes' song clock, spawns each
 /// note in time to reach its hit point at its chart time, finds the note a tap is aimed at and
-/// hands every judgement to the game through `onBeatAction`. All notes are made when the chart
-/// loads, hidden, so that none is made during play.
+/// hands every judgement to the game through `onBeatAction`. A chart load plans every note; a note
+/// is made from its template when its spawn moment comes and let go once it has ended and hidden
+/// itself, so that the field holds, and each frame walks, only the notes in play. The boss alone is
+/// made with the chart: the notes it throws start from its points.
 class NotesManager : public Component {
  public:
   /// The loaded chart.
@@ -73,7 +76,11 @@ class NotesManager : public Component {
 
   float timer() const { return timer_; }
   bool autoPerformance() const { return autoPerformance_; }
+  /// The notes on the field, waiting boss included, in the chart's order.
   const std::vector<Ref<Notes::NotesObject>>& NotesList() const { return notesList; }
+  /// Every note of the loaded chart that found its template: those on the field, those let go and
+  /// those still to come.
+  size_t ChartNotesCount() const { return chartNotesCount; }
   const MusicalScore& musicalScoreData() const { return musicalScore; }
   const OptionalRef<Notes::BossEnemyNotes>& BossEnemy() const { return bossEnemy; }
 
@@ -83,6 +90,17 @@ class NotesManager : public Component {
  private:
   /// The queues that pair starts with their ends while the notes are made.
   struct PairQueues;
+  /// A planned note: what it is made from, where, and when it must start.
+  struct WaitingNote {
+    Ref<Notes::NotesObject> prefab;
+    Ref<Transform> parent;
+    Shared<Notes::NotesObject::NotesInitializeParam> param;
+    /// Its chart time less its travel time, for ordering; `IsDue` decides.
+    float spawnMoment = 0;
+    /// Its place in the chart's order, which breaks ties between equally near notes.
+    size_t order = 0;
+    bool made = false;
+  };
 
   OptionalRef<Notes::NotesObject> GetNotesPrefab(const NotesData& data, int stage,
                                                  bool bigBoss) const;
@@ -93,9 +111,22 @@ class NotesManager : public Component {
   void CreateRow(const Shared<const NotesData>& data, PairQueues& queues);
   OptionalRef<Transform> SpawnPointOf(const NotesData& data,
                                       const OptionalRef<Notes::NotesSpawnRoot>& path) const;
-  /// Copies the row's template under its spawn point and sets it up with `param`.
-  OptionalRef<Notes::NotesObject> CreateNote(
-      const NotesData& pictureRow, Shared<Notes::NotesObject::NotesInitializeParam> param);
+  /// Plans the row's note, from its template under its spawn point, set up with `param`; with
+  /// `makeNow` it is made at once. Gives the note made, if any.
+  OptionalRef<Notes::NotesObject> CreateNote(const NotesData& pictureRow,
+                                             Shared<Notes::NotesObject::NotesInitializeParam> param,
+                                             bool makeNow = false);
+  Ref<Notes::NotesObject> MakeNote(const WaitingNote& plan);
+  bool IsDue(const WaitingNote& plan) const;
+  /// The planned notes whose spawn moment the clock has reached, in the chart's order.
+  std::vector<WaitingNote*> TakeDueNotes();
+  /// Makes and starts `plan`'s note, placed among the notes on the field at `at` by its order.
+  void SpawnPlanned(WaitingNote& plan, size_t at);
+  void StepNote(const Ref<Notes::NotesObject>& note, float time);
+  /// Takes the notes that have ended and hidden themselves off the field. Each is destroyed in the
+  /// next step, so that what it reported can still be read of it until then.
+  void ReleaseFinishedNotes();
+  void DestroyNotes();
   /// Fills the parts of a set-up record that every note shares, from the row that places it.
   void FillParam(Notes::NotesObject::NotesInitializeParam& param, const NotesData& placingRow,
                  const Shared<const NotesData>& row) const;
@@ -115,6 +146,15 @@ class NotesManager : public Component {
 
   MusicalScore musicalScore;
   std::vector<Ref<Notes::NotesObject>> notesList;
+  /// The chart order of each entry of notesList.
+  std::vector<size_t> notesOrder;
+  std::vector<Ref<Notes::NotesObject>> releasedNotes;
+  /// Sorted by spawn moment; those before `firstWaiting` are all made.
+  std::vector<WaitingNote> waitingNotes;
+  size_t firstWaiting = 0;
+  size_t chartNotesCount = 0;
+  /// The debug hit line's setting since the chart loaded, for notes made later.
+  std::optional<bool> notesTimingDebug;
   OptionalRef<Notes::BossEnemyNotes> bossEnemy;
   std::vector<Notes::BossEnemyNotes::ChangeStateParam> changeBossEnemyStateParams;
   std::vector<Shared<const NotesData>> changePlayerCharacterParams;

@@ -1,9 +1,12 @@
 #include "rhythm_game/notes/notes_object.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
+#include "engine/render/view.h"
 #include "engine/ui/graphics/canvas.h"
-#include "engine/ui/graphics/screen_space.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/notes/notes_spawn_root.h"
 
@@ -16,25 +19,58 @@ namespace {
 constexpr const char* kRunState = "run";
 constexpr float kMillisecond = 0.001f;
 
+/// How the note layer's canvas stood in the last step of the notes' clock that looked at it.
+struct StepCanvas {
+  const Object* canvas = nullptr;
+  uint64_t step = 0;
+  /// Of its drawing camera, when it is drawn by one.
+  std::optional<View> view;
+  Rect rect;
+};
+
+struct NotesSteps {
+  uint64_t current = 1;
+  StepCanvas canvas;
+};
+
+NotesSteps& Steps() { return Global<NotesSteps>(); }
+
+std::optional<View> ViewOf(const Canvas& canvas) {
+  if (canvas.renderMode != RenderMode::ScreenSpaceCamera) return std::nullopt;
+  return View::Of(canvas.drawingCamera().get());
+}
+
+Rect RectOnScreen(const Transform& target, const std::optional<View>& view) {
+  const auto corners = target.GetWorldCorners();
+  if (!view) return Rect::FromCorners(corners[0], corners[2]);
+  return Rect::FromCorners(view->ToPixel(corners[0]), view->ToPixel(corners[2]));
+}
+
+/// Every note tests itself against the canvas in each step, and nothing moves the canvas or its
+/// camera while the notes step: it is read once a step.
+const StepCanvas& CanvasOfStep(const Canvas& canvas) {
+  NotesSteps& steps = Steps();
+  StepCanvas& known = steps.canvas;
+  if (known.canvas != &canvas || known.step != steps.current) {
+    known.canvas = &canvas;
+    known.step = steps.current;
+    known.view = ViewOf(canvas);
+    known.rect = RectOnScreen(*canvas.transform(), known.view);
+  }
+  return known;
+}
+
 }  // namespace
+
+void NotesObject::BeginStep() { ++Steps().current; }
 
 void NotesObject::Awake() { rectSelf = transform(); }
 
 Rect NotesObject::CalcRect(const Ref<Transform>& target, const Ref<Canvas>& canvas) {
-  const auto corners = target->GetWorldCorners();
-  Vec2 bottomLeft = corners[0];
-  Vec2 topRight = corners[2];
-  if (canvas->renderMode == RenderMode::ScreenSpaceCamera) {
-    const Ref<Camera> camera = canvas->drawingCamera();
-    bottomLeft = WorldToScreenPoint(camera, corners[0]);
-    topRight = WorldToScreenPoint(camera, corners[2]);
-  }
-  return Rect::FromCorners(bottomLeft, topRight);
+  return RectOnScreen(*target, ViewOf(*canvas));
 }
 
-float NotesObject::MoveRequiredTime() const {
-  return initializedParam->timeRequired / initializedParam->timeMagnification;
-}
+float NotesObject::MoveRequiredTime() const { return MoveRequiredTimeOf(*initializedParam); }
 
 void NotesObject::Init(Shared<const NotesInitializeParam> param) {
   notesData = param->notesData;
@@ -201,10 +237,9 @@ Step NotesObject::BreakPerformanceAsync() {
 
 bool NotesObject::IsOutOfScreen(const Ref<Canvas>& uiCanvas) {
   if (!uiCanvas) return false;
-  const Rect note =
-      CalcRect(rectNotesImage ? Ref<Transform>(rectNotesImage) : transform(), uiCanvas);
-  const Rect canvas = CalcRect(uiCanvas->transform(), uiCanvas);
-  return note.max().x + CorectionValueOutOfScreen < canvas.min().x;
+  const StepCanvas& canvas = CanvasOfStep(*uiCanvas);
+  const Rect note = RectOnScreen(rectNotesImage ? *rectNotesImage : *transform(), canvas.view);
+  return note.max().x + CorectionValueOutOfScreen < canvas.rect.min().x;
 }
 
 bool NotesObject::CheckOutOfScreen(const Ref<Canvas>& uiCanvas) {

@@ -13,8 +13,8 @@ namespace TAVRO::RhythmGame::Notes {
 
 class NotesSpawnRoot;
 
-/// A note on the field. The note manager copies a template for every chart note, starts it when
-/// its spawn moment comes and steps it every frame; the note runs along its path to its hit point,
+/// A note on the field. The note manager copies a template for a chart note when its spawn moment
+/// comes, starts it and steps it every frame; the note runs along its path to its hit point,
 /// judges taps, reports what happens to it and hides itself when done. Note kinds override the
 /// virtual operations.
 class NotesObject : public Component {
@@ -41,6 +41,10 @@ class NotesObject : public Component {
   virtual Shared<const NotesData> CurrentNotesData() const { return notesData; }
   /// Seconds of travel at the note's own speed.
   virtual float MoveRequiredTime() const;
+  /// The same, for a note set up with `param`.
+  static float MoveRequiredTimeOf(const NotesInitializeParam& param) {
+    return param.timeRequired / param.timeMagnification;
+  }
   virtual void Init(Shared<const NotesInitializeParam> param);
   virtual TimingType GetCurrentTiming();
   virtual void UpdateTime(float time);
@@ -70,6 +74,8 @@ class NotesObject : public Component {
   /// `target`'s rectangle from its world corners; under a canvas drawn by a camera, in screen
   /// points.
   static Rect CalcRect(const Ref<Transform>& target, const Ref<Canvas>& canvas);
+  /// Begins a step of the notes' clock, in which the note layer's canvas is read once.
+  static void BeginStep();
   void OnEnd();
   /// Notes take no debug option of their own: the hit line is shown through
   /// SetEnableDebugNotesLine.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "data/characters/character_manager.h"
 #include "engine/scene/scenes.h"
@@ -34,11 +35,11 @@ bool IsSet(const std::vector<bool>& flags, int index) {
 std::string SortLabel(int sort) {
   switch (static_cast<MemoryBoxSort>(sort)) {
     case MemoryBoxSort::GetDesc:
-      return "入手降順";
+      return Localize::LocalizeManager::Get("ROOMDATE_MEMORY_SORT_NEWEST");
     case MemoryBoxSort::GetAsc:
-      return "入手昇順";
+      return Localize::LocalizeManager::Get("ROOMDATE_MEMORY_SORT_OLDEST");
     default:
-      return "オススメ順";
+      return Localize::LocalizeManager::Get("ROOMDATE_MEMORY_SORT_RECOMMENDED");
   }
 }
 
@@ -222,8 +223,8 @@ Step RoomDateMemoryBoxUI::ChengeScene(Shared<Records::MasterRoom> roomDate) {
     co_return;
   }
   const auto location = Records::Location(LocationIdOf(*roomDate));
-  const std::string next =
-      Main::RoomSceneName(location ? location->room_date_location_code : "", Map::RoomDateMapMain::timeType());
+  const std::string next = Main::RoomSceneName(location ? location->room_date_location_code : "",
+                                               Map::RoomDateMapMain::timeType());
   RoomDateMain::HandOff& room = RoomDateMain::Statics();
   room.memoryForceScript = code;
   room.memoryForceScriptRoomDateId = roomDate->room_date_id;
@@ -238,7 +239,8 @@ Step RoomDateMemoryBoxUI::ChengeScene(Shared<Records::MasterRoom> roomDate) {
   if (sceneChangeAct) sceneChangeAct();
   co_await PlayOut("MemoryBox_Out");
   if (!self) co_return;
-  SceneHome::App::AppSceneManager::LoadAppScene(ParseEnum<SceneId>(next).value_or(SceneId::room000_00));
+  SceneHome::App::AppSceneManager::LoadAppScene(
+      ParseEnum<SceneId>(next).value_or(SceneId::room000_00));
 }
 
 }  // namespace TAVRO::RoomDate::MemoryBox

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/localize/localize_manager.h"
 #include "core/time/game_timer.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
@@ -39,7 +40,7 @@ Shared<RoomDateItemInfoModal::Lineup> RoomDateItemInfoModal::SearchLineup(
 
 void RoomDateItemInfoModal::OutOfPeriod() {
   SetActive(limitObj, true);
-  SetText(limit01Text, "交換期間外");
+  SetText(limit01Text, Localize::LocalizeManager::Get("ROOMDATE_ITEM_OUT_OF_PERIOD"));
   if (limit02Text) SetActive(limit02Text->gameObject(), false);
   SetActive(clockLimitObj, false);
 }
@@ -66,9 +67,10 @@ void RoomDateItemInfoModal::ShowPeriod(const Records::MasterItem& roomItem) {
     return;
   }
   SetActive(limitObj, true);
-  SetText(limit01Text, "入手可能期間");
+  SetText(limit01Text, Localize::LocalizeManager::Get("ROOMDATE_ITEM_PERIOD"));
   if (limit02Text) SetActive(limit02Text->gameObject(), true);
-  SetText(limit02Text, fmt::format("あと{}日", (lineup->Close() - now).Days()));
+  SetText(limit02Text, Format(Localize::LocalizeManager::Get("ROOMDATE_ITEM_DAYS_LEFT"),
+                              (lineup->Close() - now).Days()));
   SetActive(clockLimitObj, true);
 }
 
@@ -79,7 +81,7 @@ void RoomDateItemInfoModal::Init(Shared<Records::MasterItem> roomItem, Action<in
   const auto item = Network::ResponseCache::GetMasterItem(roomItem->item_id);
   SetText(textItemName, item ? item->title : "");
   SetText(textItemInfo, item ? item->detail : "");
-  SetText(textItemHave, fmt::format("( 所持数: {} )", count));
+  SetText(textItemHave, Format(Localize::LocalizeManager::Get("ROOMDATE_ITEM_HAVE"), count));
   ShowPeriod(*roomItem);
   barPrefab->gameObject()->SetActive(false);
   for (const auto& entry : roomItem->character) {
@@ -110,7 +112,8 @@ Step RoomDateItemInfoModal::Close() {
 void RoomDateItemInfoBar::Init(int itemId, int charaId, bool isSend, bool isHave,
                                Action<int, int> select, Action<> close) {
   if (const Ref<Texture> icon = DatePictures::CharaIcon(charaId)) SetTexture(charaIcon, icon);
-  SetText(text, isSend ? "贈り済" : "贈る");
+  SetText(text,
+          Localize::LocalizeManager::Get(isSend ? "ROOMDATE_ITEM_GIVEN" : "ROOMDATE_ITEM_GIVE"));
   if (isSend) SetColor(text, kSentColor);
   SetActive(disabled, !isHave || isSend);
   SetActive(markComp, isSend);

@@ -6,13 +6,10 @@
 #include "engine/ui/graphics/screen_space.h"
 #include "room_date/room/camera_controller.h"
 #include "room_date/ui/date_pictures.h"
+#include "ui_common/tabs/swipe_judgment.h"
 
 namespace TAVRO::RoomDate::Present {
-namespace {
-
-constexpr float kRadToDeg = 57.29578f;
-
-}  // namespace
+namespace {}  // namespace
 
 COMPONENT(RoomDate::Present::RoomDatePresentBarUI)
 
@@ -71,8 +68,7 @@ Step RoomDatePresentBarUI::LongPressCheck() {
     const Vec2 moved = start - PointerPosition();
     const float length = std::hypot(moved.x, moved.y);
     // The angle between the move and the upward direction: a mostly vertical move scrolls.
-    const float angle =
-        length > 0 ? std::acos(std::clamp(moved.y / length, -1.f, 1.f)) * kRadToDeg : 0;
+    const float angle = Common::DegreesFromUp(moved);
     if (length >= kMoveSlop && (angle <= swipeAxisVertical || angle >= 180 - swipeAxisVertical)) {
       co_return;
     }

@@ -1,5 +1,6 @@
 #include "room_date/room/ui_controller.h"
 
+#include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 #include "room_date/memory_box/memory_box_ui.h"
@@ -15,8 +16,7 @@
 namespace TAVRO::RoomDate {
 namespace {
 
-constexpr std::string_view kPresentAskText =
-    "2人キリの時にしか上げられないけど\nそのキャラを呼び出す？";
+constexpr std::string_view kPresentAskText = "ROOMDATE_PRESENT_CALL_ASK";
 
 }  // namespace
 
@@ -215,7 +215,9 @@ void RoomDateUIController::OpenPresentCheck() {
     return;
   }
   const Ref<::TAVRO::Modal::ModalCommon> dialog = ::TAVRO::Modal::ModalManager::Open2Button(
-      ::TAVRO::Modal::Size::L, "", std::string(kPresentAskText), "No", nullptr, "YES",
+      ::TAVRO::Modal::Size::L, "", Localize::LocalizeManager::Get(kPresentAskText),
+      Localize::LocalizeManager::Get("ROOMDATE_PRESENT_CALL_NO"), nullptr,
+      Localize::LocalizeManager::Get("ROOMDATE_PRESENT_CALL_YES"),
       {this, &RoomDateUIController::OpenCharaChangeModal});
   if (dialog) {
     dialog->transform()->SetParent(getCanvas(), false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/localize/localize_manager.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "room_date/engine/coroutine_manager.h"
@@ -129,11 +130,13 @@ void RoomDateVideoStampSelectBarUI::ForceInit(Select::Data data, Action<Select::
 }
 
 Step RoomDateVideoNoticeUI::InNotice(int charaId, std::string charaName) {
-  co_await Notice(charaId, fmt::format("{}がミーティングに参加しました", charaName));
+  co_await Notice(charaId,
+                  Format(Localize::LocalizeManager::Get("ROOMDATE_VIDEO_JOINED"), charaName));
 }
 
 Step RoomDateVideoNoticeUI::OutNotice(int charaId, std::string charaName) {
-  co_await Notice(charaId, fmt::format("{}がミーティングから退場しました", charaName));
+  co_await Notice(charaId,
+                  Format(Localize::LocalizeManager::Get("ROOMDATE_VIDEO_LEFT"), charaName));
 }
 
 Step RoomDateVideoNoticeUI::Notice(int charaId, std::string shown) {

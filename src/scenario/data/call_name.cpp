@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "content/bundles/manager.h"
 #include "core/scene/restart.h"
 #include "data/characters/character_manager.h"
 #include "engine/base/strings.h"
+#include "engine/bundle/text_asset.h"
+#include "scenario/manager.h"
 #include "scenario/script/script_args.h"
 
 namespace TAVRO::Adv::Data {
@@ -16,6 +19,15 @@ std::map<int, CallName::Table>& Tables() {
 }
 
 }  // namespace
+
+engine::Step CallName::Load() {
+  if (IsLoaded()) co_return;
+  const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset(
+      "csv/adv/call_name", "call_name", nullptr, std::string(Adv::Manager::AssetTag));
+  co_await operation;
+  if (operation->Error() != AssetBundles::AssetBundleError::None) co_return;
+  if (const auto text = operation->GetAsset<engine::TextAsset>()) Read(text->text);
+}
 
 void CallName::Read(std::string_view text) {
   Clear();

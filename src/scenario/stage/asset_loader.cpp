@@ -27,6 +27,10 @@ using AssetBundles::AssetBundleError;
 constexpr int kSilentRetries = 10;
 /// An `exec_script` row inside a sub-script is walked no deeper than this.
 constexpr int kMaxScriptDepth = 2;
+/// The failure dialog sits over the progress of a download the story waits for, whose tap blocker
+/// would otherwise keep the player from answering it.
+constexpr std::string_view kOverTheProgressLayer = "Loading";
+constexpr int kOverTheProgressOrder = 1000;
 
 void Log(const std::string& line) { Util::Ad::Event::Manager::CrashlyticsLog(line); }
 
@@ -99,6 +103,10 @@ Step AssetLoader::ShowNetworkDialog(std::string textKey) {
   const Ref<Modal::ModalCommon> dialog = Modal::ModalManager::Open1Button(
       Modal::Size::M, LocalizeManager::Get("NETWORK_00001"), LocalizeManager::Get(textKey),
       LocalizeManager::Get("NETWORK_00004"), {});
+  if (const auto canvas = dialog->Canvas()) {
+    canvas->sortingLayerName = kOverTheProgressLayer;
+    canvas->sortingOrder = kOverTheProgressOrder;
+  }
   while (dialog) co_await NextFrame();
   co_await NextFrame();
 }
@@ -307,10 +315,7 @@ StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {
 }
 
 Step AssetLoader::LoadAssets(Ref<Main> owner) {
-  if (!Data::CallName::IsLoaded()) {
-    const Ref<Object> table = co_await LoadAsset("csv/adv/call_name", "call_name");
-    if (const Ref<TextAsset> text = table.As<TextAsset>()) Data::CallName::Read(text->text);
-  }
+  co_await Data::CallName::Load();
   owner->script = co_await LoadScript(owner->scenarioCode);
   if (!owner->script) co_return;
   for (int at = owner->script->Search(0, "exec_script", 1); at >= 0;

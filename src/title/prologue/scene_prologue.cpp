@@ -16,7 +16,6 @@
 #include "net/response_cache.h"
 #include "platform/notifications/push_notification_manager.h"
 #include "scenario/manager.h"
-#include "title/scene/quit_confirm.h"
 #include "title/scene/scene_title.h"
 #include "title/view/opening_movie_manager.h"
 #include "ui_common/loading/loading_manager.h"
@@ -31,7 +30,6 @@ using Localize::LocalizeManager;
 using Network::TutorialType;
 using OrbisUtil::Scene::SceneManager;
 using TitleScene = SceneTitle::SceneTitle;
-using SceneTitle::QuitConfirm;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
 namespace Api = Network::Api;
@@ -127,12 +125,12 @@ Step ScenePrologue::FirstVisit() {
   LoadingManager::SetTouchBlock(false);
   if (moviePrefab) co_await PlayOpeningMovie();
   Report(TutorialType::Startup, TutorialStep::StartUp_Movie);
-  BackButtonManager::SetBackAction(&QuitConfirm::Ask);
+  BackButtonManager::SetBackAction(&SceneManager::quitAppli);
   if (nameEditPrefab) {
     const Ref<GameObject> entry = Instantiate(nameEditPrefab, canvasUI);
     co_await While([&] { return static_cast<bool>(entry); });
   }
-  BackButtonManager::DelItemBackAction(&QuitConfirm::Ask);
+  BackButtonManager::DelItemBackAction(&SceneManager::quitAppli);
   Report(TutorialType::Startup, TutorialStep::StartUp_Name);
   Report(TutorialType::Prologue, TutorialStep::AdvPrologue);
   co_await TakeOverLoading();

@@ -11,6 +11,7 @@
 #include "core/time/game_timer.h"
 #include "data/quests/scene_option.h"
 #include "data/save/save_data.h"
+#include "data/service/device_login.h"
 #include "data/service/user_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/audio/audio_clip.h"
@@ -23,9 +24,9 @@
 #include "platform/analytics/event_manager.h"
 #include "platform/identity/kov_plugin.h"
 #include "platform/notifications/push_notification_manager.h"
+#include "platform/purchasing/purchase_manager.h"
 #include "title/dialogs/modal_att.h"
 #include "title/dialogs/modal_language.h"
-#include "title/scene/locale_info.h"
 #include "title/scene/title_game_start.h"
 #include "title/scene/title_routes.h"
 #include "title/view/opening_movie_manager.h"
@@ -48,10 +49,9 @@ using Tutorial::TutorialStep;
 namespace Api = Network::Api;
 namespace Ad = Util::Ad::Event;
 
-constexpr int kPlatformAndroid = 2;
+namespace DeviceLogin = Data::DeviceLogin;
+
 constexpr float kFadeInSeconds = 0.5f;
-constexpr int kPfUserBlocked = 2;
-constexpr int kPfUserBanned = 3;
 
 Ref<SceneTitle>& LiveTitle() { return Global<Ref<SceneTitle>>(); }
 
@@ -210,14 +210,8 @@ Step SceneTitle::ConnectPf() {
   if (androidId.empty())
     co_await OpenFatalDialog("TITLE_ANDROIDERROR0_TEXT", "TITLE_ANDROIDERROR0_BUTTON");
   co_await CheckStoredIdentity();
-  const auto request = New<Api::UserConnectPf>();
-  auto& body = request->post_data;
-  body.auth_code = KovPlugin::AuthCode();
-  body.term_id = KovPlugin::TermId();
-  body.platform_id = kPlatformAndroid;
-  body.device_uuid = KovPlugin::UUID();
-  body.android_id = androidId;
-  request->IsSkipMaintenanceAndAppUpdate = true;
+  const auto request = DeviceLogin::NewConnectPf(androidId);
+  request->post_data.udp_store_name = Util::Purchasing::PurchaseManager::StoreName();
   co_await request->Send(false);
   if (request->response_data->api_status.Is(AppStatus::UserRecreate)) {
     co_await ChooseAfterLostAccount("TITLE_ACCOUNT_UNKNOWN_TEXT");
@@ -226,27 +220,21 @@ Step SceneTitle::ConnectPf() {
   }
   const auto& pfUser = request->response_data->pf_user;
   if (request->Status == Network::Status::Success && pfUser) {
-    if (pfUser->status == kPfUserBanned)
+    if (pfUser->status == DeviceLogin::kPfUserBanned)
       co_await OpenFatalDialog("TITLE_ANDROIDERROR2_TEXT", "TITLE_ANDROIDERROR2_BUTTON");
-    if (pfUser->status == kPfUserBlocked)
+    if (pfUser->status == DeviceLogin::kPfUserBlocked)
       co_await OpenFatalDialog("TITLE_ANDROIDERROR1_TEXT", "TITLE_ANDROIDERROR1_BUTTON");
     co_await StoreIdentity(pfUser->auth_code, pfUser->term_id);
   }
   ReadStatus(request->response_data->api_status.api_status);
 }
 
-// The crash report names the failing store and its result only: the auth code and the terminal id
-// are what a stranger would need to sign in as this player.
 Step SceneTitle::StoreIdentity(std::string authCode, std::string termId) {
-  if (const int code = KovPlugin::SetAuthCodeRetry(authCode); code != 0) {
-    Ad::Manager::CrashlyticsLogException(
-        std::runtime_error(fmt::format("[SetAuthCodeRetry] save failed. code={}", code)));
+  if (const int code = DeviceLogin::StoreAuthCode(authCode); code != 0) {
     co_await ExplainStoreFailure(code, "TITLE_AUTHCODE_SAVE_FAILED_TEXT",
                                  "TITLE_AUTHCODE_SAVE_FAILED_BUTTON");
   }
-  if (const int code = KovPlugin::SetTermIdRetry(termId); code != 0) {
-    Ad::Manager::CrashlyticsLogException(
-        std::runtime_error(fmt::format("[SetTermIdRetry] save failed. code={}", code)));
+  if (const int code = DeviceLogin::StoreTermId(termId); code != 0) {
     co_await ExplainStoreFailure(code, "TITLE_TERMID_SAVE_FAILED_TEXT",
                                  "TITLE_TERMID_SAVE_FAILED_BUTTON");
   }
@@ -261,18 +249,8 @@ void SceneTitle::ReadStatus(int apiStatus) {
 }
 
 Step SceneTitle::Login() {
-  const auto request = New<Api::UserLogin>();
-  auto& body = request->post_data;
-  body.auth_code = KovPlugin::AuthCode();
-  body.term_id = KovPlugin::TermId();
-  body.platform_id = kPlatformAndroid;
-  body.device_uuid = KovPlugin::UUID();
-  body.country_code = LocaleInfo::GetCountryCode();
-  body.timezone = LocaleInfo::GetCurrentTimeZoneString();
-  body.now = DateTime::Now().ToString(DateTime::kZonedPattern);
-  body.config = {
-      {ToInt(ConfigTypeId::Language), ToInt(Data::SaveData::Instance().userData.LanguageId())}};
-  request->IsSkipMaintenanceAndAppUpdate = true;
+  const auto request = DeviceLogin::NewLogin();
+  request->post_data.udp_store_name = Util::Purchasing::PurchaseManager::StoreName();
   co_await request->Send(false);
   ReadStatus(request->response_data->api_status.api_status);
   const auto& login = request->response_data->login;

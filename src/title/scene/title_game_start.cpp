@@ -1,27 +1,28 @@
 #include "title/scene/title_game_start.h"
 
-#include <chrono>
-
 #include "content/bundles/asset_list.h"
-#include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/tables/motion_path_manager.h"
 #include "content/tables/voice_path_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/cards/card_data_manager.h"
-#include "net/api/quest.h"
 #include "net/meta_data_manager.h"
 #include "net/network_manager.h"
 #include "net/server_config.h"
+#include "quest/api_manager.h"
 #include "shop/entry.h"
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/loading/start_up_loads.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneTitle {
 namespace {
 
+using Common::Loading::DownloadAssetbundleManifest;
 using Common::Loading::LoadingManager;
+using Common::Loading::LoadLocalize;
+using Common::Loading::PhaseClock;
 using Localize::LocalizeManager;
 using OrbisUtil::Scene::SceneManager;
 
@@ -32,20 +33,6 @@ struct GameStartState {
   bool isSetNameNow = false;
 };
 GameStartState& State() { return Global<GameStartState>(); }
-
-/// Times one phase for the network log.
-class PhaseClock {
- public:
-  void Restart() { begun_ = std::chrono::steady_clock::now(); }
-  void Log(std::string_view phase) const {
-    const auto elapsed = std::chrono::steady_clock::now() - begun_;
-    Network::NetworkManager::AddNetworkLog(
-        phase, std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-  }
-
- private:
-  std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
-};
 
 Coroutine StartOnHost(Step step) { return SceneManager::StartCoroutineByInstance(std::move(step)); }
 
@@ -89,7 +76,8 @@ Step TitleGameStart::FirstBootApis() {
   const Coroutine purchase = StartOnHost(InitPurchase());
   const Coroutine cards =
       StartOnHost(Data::CardDataManager::CallCardGet(Network::QueueType::LessOnlyAsync));
-  const Coroutine chapters = StartOnHost(QuestGetChapter());
+  const Coroutine chapters =
+      StartOnHost(SceneQuest::ApiManager::QuestGetChapter(true, Network::QueueType::LessOnlyAsync));
 
   SetProgressText(LocalizeManager::Get("LOADING_TEXT_CARDGET"));
   clock.Restart();
@@ -110,15 +98,10 @@ Step TitleGameStart::FirstBootApis() {
   AddProgressCount();
 }
 
-// The quest feature's chapter request stands in here until it is built.
 Step TitleGameStart::InitPurchase() {
   PhaseClock clock;
   co_await Shop::InitPurchaseFromTitle();
   clock.Log("InitPurchase");
-}
-
-Step TitleGameStart::QuestGetChapter() {
-  co_await New<Network::Api::QuestGetChapter>()->Send(Network::QueueType::LessOnlyAsync);
 }
 
 Step TitleGameStart::LoadAssets() {
@@ -135,32 +118,7 @@ Step TitleGameStart::LoadAssets() {
   }
 }
 
-// Waits while the dialog is up, and tries again once it is closed, for as long as it takes: the
-// game cannot go on without the list of bundles.
-Step TitleGameStart::DownloadAssetbundleManifest() {
-  using AssetBundles::AssetBundleError;
-  while (true) {
-    const auto operation = AssetBundles::Manager::DownloadManifest();
-    co_await operation;
-    const AssetBundleError error = operation->Error();
-    if (error == AssetBundleError::None) co_return;
-    const Ref<Component> dialog = Modal::ModalManager::Open1ButtonM(
-        LocalizeManager::Get("NETWORK_00001"),
-        LocalizeManager::Get(error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
-                                                                       : "NETWORK_00003"),
-        LocalizeManager::Get("NETWORK_00004"), {});
-    co_await While([&] { return static_cast<bool>(dialog); });
-  }
-}
-
-Step TitleGameStart::LoadLocalize() {
-  const auto done = std::make_shared<bool>(false);
-  LocalizeManager::Load({kNoOwner, [done] { *done = true; }});
-  co_await Until([&] { return *done; });
-  if (!LocalizeManager::IsLoaded()) LocalizeManager::LoadFromResources();
-}
-
-// The call names load with the scenario player's own tables until it reads them itself.
+// The call names load with the scenario player's own tables, when a story first needs them.
 Step TitleGameStart::LoadCallName() { co_return; }
 
 }  // namespace TAVRO::SceneTitle

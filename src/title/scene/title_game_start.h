@@ -27,11 +27,8 @@ class TitleGameStart {
  private:
   static Step FirstBootApis();
   static Step InitPurchase();
-  static Step QuestGetChapter();
   static Step LoadAssets();
-  static Step DownloadAssetbundleManifest();
   static Step LoadCallName();
-  static Step LoadLocalize();
 };
 
 }  // namespace TAVRO::SceneTitle

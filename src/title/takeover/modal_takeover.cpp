@@ -4,6 +4,7 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
+#include "data/service/device_login.h"
 #include "net/api/takeover.h"
 #include "platform/identity/kov_plugin.h"
 #include "ui_common/loading/loading_manager.h"
@@ -15,8 +16,6 @@ namespace {
 using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 using OrbisUtil::Scene::SceneManager;
-
-constexpr int kPlatformAndroid = 2;
 
 std::string LoginDateText(std::string_view key, DateTime moment) {
   const DateTime local = moment.ToLocalTime();
@@ -95,7 +94,7 @@ Step ModalTakeover::TakeOver(Network::TakeoverType takeoverType, std::string cod
   LoadingManager::SetSimpleLoading(true, false, true, false);
   const auto request = New<Network::Api::UserInputTakeoverCode>();
   auto& body = request->post_data;
-  body.platform_id = kPlatformAndroid;
+  body.platform_id = Data::DeviceLogin::kPlatformId;
   body.takeover_code = std::move(code);
   body.takeover_type = ToInt(takeoverType);
   body.password = std::move(pass);

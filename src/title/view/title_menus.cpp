@@ -1,6 +1,7 @@
 // The title's menus: takeover by code or social account, and support.
 #include "content/localize/localize_manager.h"
 #include "data/save/save_data.h"
+#include "data/service/device_login.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/host/application.h"
 #include "net/api/notice.h"
@@ -27,8 +28,6 @@ using Localize::LocalizeManager;
 using Network::ConfigTypeId;
 using Network::TakeoverType;
 namespace Api = Network::Api;
-
-constexpr int kPlatformAndroid = 2;
 
 /// Confirming a takeover needs an account to compare with, whose terms are agreed.
 bool MayConfirmTakeover() {
@@ -187,7 +186,7 @@ Step TitleViewController::OpenNews() {
   LoadingManager::SetSimpleLoading(true, false, true, false);
   const auto request = New<Api::InfoGetTitleInfo>();
   request->post_data.language_id = ToInt(Data::SaveData::Instance().userData.LanguageId());
-  request->post_data.platform_id = kPlatformAndroid;
+  request->post_data.platform_id = Data::DeviceLogin::kPlatformId;
   request->OnRequestFinish = {
       this, [this](Ref<Network::Api::Base>) { Instantiate(modalNotificationListPrefab); }};
   request->Send(Network::QueueType::Less);

@@ -1,7 +1,5 @@
 #include "touch/item/touch_item.h"
 
-#include <glm/gtx/vector_angle.hpp>
-
 #include "core/input/multi_input_system.h"
 #include "engine/ui/events/event_system.h"
 #include "touch/item/grab_item.h"
@@ -11,13 +9,13 @@
 #include "touch/system/touch_system.h"
 #include "touch/ui/item_menu/item_menu.h"
 #include "ui_common/items/item_s_ui.h"
+#include "ui_common/tabs/swipe_judgment.h"
 
 namespace TAVRO::SceneTouch::Item {
 namespace {
 
 using WholeInput::MultiInputSystem;
 using Phase = MultiInputSystem::MultiTouchInfo;
-constexpr double kDegenerate = 1e-15;
 
 Vec2 TouchPoint() {
   const Vec3 position = MultiInputSystem::GetTouchPosition();
@@ -29,13 +27,7 @@ Vec2 TouchPoint() {
 COMPONENT(TouchItem)
 
 bool TouchItem::IsScrollDrag(Vec2 start, Vec2 now) {
-  const Vec2 direction = start - now;
-  const double length = glm::length(direction);
-  float degrees = 0;
-  if (length >= kDegenerate) {
-    const double cosine = glm::clamp(direction.y / length, -1.0, 1.0);
-    degrees = static_cast<float>(glm::degrees(std::acos(cosine)));
-  }
+  const float degrees = Common::DegreesFromUp(start - now);
   return degrees <= swipeAxisVertical || degrees >= 180 - swipeAxisVertical;
 }
 
@@ -112,7 +104,8 @@ Step TouchItem::DragWatch() {
   while (true) {
     const Phase phase = MultiInputSystem::GetTouchInfo();
     if (phase == Phase::NONE || phase == Phase::ENDED || phase == Phase::CANCELED) co_return;
-    if (glm::distance(start, TouchPoint()) > static_cast<float>(EventSystem::DragThreshold())) break;
+    if (glm::distance(start, TouchPoint()) > static_cast<float>(EventSystem::DragThreshold()))
+      break;
     co_await NextFrame();
   }
   if (IsEnableJudgeScroll && IsScrollDrag(start, TouchPoint())) co_return;

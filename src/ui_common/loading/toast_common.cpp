@@ -3,6 +3,8 @@
 #include "data/save/save_data.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/tween.h"
+#include "engine/object/weak.h"
+#include "engine/ui/graphics/screen_space.h"
 
 namespace TAVRO::Common {
 namespace {
@@ -10,8 +12,21 @@ namespace {
 constexpr std::string_view kToastPath = "Modal/Toast_Common";
 constexpr float kBarInterval = 0.1f;
 
+/// The lanes enabled, in the order they were; the last one holds.
+std::vector<Weak<ToastLane>>& Lanes() {
+  static std::vector<Weak<ToastLane>> lanes;
+  return lanes;
+}
+
+/// Where a world point of the lane falls in `parent`'s own terms.
+Vec2 LocalPointOf(const Transform& lane, Vec3 worldPoint, const Transform& parent) {
+  const Vec2 screen = engine::WorldToScreenPoint(engine::CameraOf(lane), worldPoint);
+  return engine::ScreenToLocalPoint(parent, screen);
+}
+
 }  // namespace
 
+COMPONENT(ToastLane)
 COMPONENT(ToastCommonBar)
 COMPONENT(ToastCommon)
 COMPONENT(ToastCommonManager)
@@ -25,12 +40,53 @@ void ToastCommonBar::Move() {
 
 bool ToastCommonBar::isEnd() { return !anim->isPlaying(); }
 
+Ref<ToastLane> ToastLane::Current() {
+  auto& lanes = Lanes();
+  std::erase_if(lanes, [](const Weak<ToastLane>& lane) { return !lane; });
+  return lanes.empty() ? nullptr : lanes.back().Lock();
+}
+
+void ToastLane::OnEnable() {
+  UIBase::OnEnable();
+  Lanes().emplace_back(this);
+}
+
+void ToastLane::OnDisable() {
+  std::erase_if(Lanes(), [this](const Weak<ToastLane>& lane) { return lane.object() == this; });
+  UIBase::OnDisable();
+}
+
+void ToastCommon::Awake() {
+  UIBase::Awake();
+  homePosition = root->anchoredPosition;
+  homeWidth = bar->transform()->rect().width;
+}
+
+void ToastCommon::PlaceRoot() {
+  const Ref<ToastLane> lane = ToastLane::Current();
+  const Ref<Transform> parent = root->parent();
+  if (!lane || !parent) {
+    root->anchoredPosition = homePosition;
+    barWidth = homeWidth;
+    return;
+  }
+  // The bottom edge's two ends, from the lane's plane to the parent's, whichever canvas has it.
+  const auto corners = lane->transform()->GetWorldCorners();
+  const Vec2 left = LocalPointOf(*lane->transform(), corners[0], *parent);
+  const Vec2 right = LocalPointOf(*lane->transform(), corners[3], *parent);
+  const Vec2 parentOrigin = parent->rect().min() + parent->rect().size() * root->anchorMin;
+  root->anchoredPosition = (left + right) / 2.f - parentOrigin;
+  barWidth = glm::distance(left, right);
+}
+
 Step ToastCommon::ViewBar(std::string text) {
   while (!barList.empty() && Time::time() <= oldTime + kBarInterval) co_await NextFrame();
   oldTime = Time::time();
+  if (barList.empty()) PlaceRoot();
   for (const Ref<ToastCommonBar>& shown : barList) shown->Move();
 
   const Ref<ToastCommonBar> added = Instantiate<ToastCommonBar>(bar, root);
+  added->transform()->SetWidth(barWidth);
   barList.push_back(added);
   added->Set(std::move(text));
   added->gameObject()->SetActive(true);

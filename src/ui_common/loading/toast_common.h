@@ -27,7 +27,20 @@ class ToastCommonBar : public UIBase {
   FIELDS(ToastCommonBar, toastText, anim, moveDistance, moveSeconds)
 };
 
-/// The stack of notices now showing.
+/// Where a screen wants the notices, because its own words sit where they would rise: while the
+/// panel is enabled, new bars stack up from its bottom edge and are as wide as it is.
+class ToastLane : public UIBase {
+ public:
+  /// The lane enabled last; empty when no screen asks for one.
+  static Ref<ToastLane> Current();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// The stack of notices now showing. Bars rise from low in the middle of the screen, or from the
+/// current `ToastLane`.
 class ToastCommon : public UIBase {
  public:
   void Set(std::string text) { StartCoroutine(ViewBar(std::move(text))); }
@@ -35,11 +48,21 @@ class ToastCommon : public UIBase {
   Step ViewBar(std::string text);
   bool isEnd() const { return barList.empty(); }
 
+ protected:
+  void Awake() override;
+
  private:
+  /// Puts the bars' root, and the width of the bars to come, where the lane asks.
+  void PlaceRoot();
+
   Ref<GameObject> bar;  // The template, hidden.
   Ref<Transform> root;
   float oldTime = 0;
   std::vector<Ref<ToastCommonBar>> barList;
+  // The root's own place and the template's width, for when no lane is asked for.
+  Vec2 homePosition{0};
+  float homeWidth = 0;
+  float barWidth = 0;
   FIELDS(ToastCommon, bar, root, oldTime, barList)
 };
 

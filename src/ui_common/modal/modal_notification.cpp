@@ -28,6 +28,9 @@ std::string_view TagName(std::string_view inside) {
   return blank == inside.npos || blank == 0 ? std::string_view() : inside.substr(0, blank);
 }
 
+/// A byte that goes on with the character begun before it.
+bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 float NumberAttribute(std::string_view tag, std::string_view name) {
   return ParseFloat(WebPage::Attribute(tag, name)).value_or(0);
 }
@@ -109,8 +112,12 @@ std::vector<ModalNotification::Piece> ModalNotification::SplitBody(std::string_v
     const size_t length = i - start + 1;
     const bool isBlank = std::isspace(static_cast<unsigned char>(message[i]));
     if (length >= kMaxBlock || (length >= kPreferredBlock && isBlank)) {
-      cut(i + 1);
-      start = i + 1;
+      // A block ends between characters, or its last one would show broken.
+      size_t end = i + 1;
+      while (end > start + 1 && end < message.size() && ContinuesCharacter(message[end])) --end;
+      cut(end);
+      start = end;
+      i = end - 1;
     }
   }
   cut(message.size());

@@ -1,10 +1,7 @@
 #include "ui_common/tabs/swipe_scroll_rect.h"
 
-#include <cmath>
-#include <numbers>
-
-#include "engine/ui/events/event_system.h"
 #include "ui_common/tabs/setting_value.h"
+#include "ui_common/tabs/swipe_judgment.h"
 
 namespace TAVRO::Common {
 
@@ -30,15 +27,10 @@ void SwipeScrollRect::OnEndDrag(const engine::PointerEventData& data) {
 }
 
 SwipeScrollRect::SwipeDir SwipeScrollRect::SwipeProc(const engine::PointerEventData& eventData) {
-  const Vec2 d = eventData.position - eventData.pressPosition;
-  const float length = std::hypot(d.x, d.y);
-  if (length < static_cast<float>(engine::EventSystem::DragThreshold())) return SwipeDir::None;
-  const float degreesFromUp = std::acos(d.y / length) * 180.0f / std::numbers::pi_v<float>;
-  if (!(degreesFromUp > 45 && degreesFromUp < 135)) return SwipeDir::None;
-  const float distance = SettingValue::swipeJudgmentDistance();
-  if (d.x > distance) return SwipeDir::Right;
-  if (d.x < -distance) return SwipeDir::Left;
-  return SwipeDir::None;
+  const std::optional<int> step = SidewaysStep(eventData.position - eventData.pressPosition,
+                                               SettingValue::swipeJudgmentDistance());
+  if (!step || *step == 0) return SwipeDir::None;
+  return *step > 0 ? SwipeDir::Right : SwipeDir::Left;
 }
 
 }  // namespace TAVRO::Common

@@ -1,18 +1,15 @@
 #include "wanderling/list/wanderling_ui.h"
 
-#include <numbers>
-
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
 #include "data/tutorial/tutorial_manager.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/layout/linear_layout_group.h"
 #include "net/response_cache.h"
 #include "ui_common/tabs/setting_value.h"
-#include "ui_common/tabs/swipe_scroll_rect.h"
+#include "ui_common/tabs/swipe_judgment.h"
 #include "wanderling/detail/wanderling_tab_wid_ui.h"
 #include "wanderling/entry.h"
 #include "wanderling/list/wanderling_filter_toggle_ui.h"
@@ -27,7 +24,6 @@ using Util::Sound::SePlayer;
 using Localize::LocalizeManager;
 using Network::TutorialType;
 using NoticeWid = SceneHome::UI::NoticeWid::NoticeWidManager;
-using SwipeDir = Common::SwipeScrollRect::SwipeDir;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
 
@@ -38,15 +34,6 @@ constexpr float kArrowClosed = 90;
 
 bool IsOpenYet(const Network::Response::RevivalEvent::List& row) {
   return row.RevivalDatetime() <= App::GameTimer::Now();
-}
-
-/// A drag steep enough to be no page turn, or too short to be a drag at all, is no swipe.
-bool IsSideways(const PointerEventData& data) {
-  const Vec2 d = data.position - data.pressPosition;
-  const float length = std::hypot(d.x, d.y);
-  if (length < static_cast<float>(EventSystem::DragThreshold())) return false;
-  const float degreesFromUp = std::acos(d.y / length) * 180.0f / std::numbers::pi_v<float>;
-  return degreesFromUp > 45 && degreesFromUp < 135;
 }
 
 }  // namespace
@@ -270,17 +257,16 @@ void WanderlingUI::SelectRight() {
 void WanderlingUI::OnBeginDrag(const PointerEventData& /*data*/) { bChecked = false; }
 
 void WanderlingUI::OnDrag(const PointerEventData& data) {
-  if (bChecked || !IsSideways(data)) return;
+  if (bChecked) return;
+  // A drag steep enough to be no page turn, or too short to be a drag at all, is no swipe.
+  const std::optional<int> step = Common::SidewaysStep(
+      data.position - data.pressPosition, Common::SettingValue::swipeJudgmentDistance());
+  if (!step) return;
   view01->TapStop();
   view02->TapStop();
-  const SwipeDir dir = Common::SwipeScrollRect::SwipeProc(data);
-  if (dir == SwipeDir::Right) {
-    SelectLeft();
-    bChecked = true;
-  } else if (dir == SwipeDir::Left) {
-    SelectRight();
-    bChecked = true;
-  }
+  if (*step == 0) return;
+  *step > 0 ? SelectLeft() : SelectRight();
+  bChecked = true;
 }
 
 void WanderlingUI::OnEndDrag(const PointerEventData& /*data*/) {

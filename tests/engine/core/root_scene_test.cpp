@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "core/fade/fade.h"
 #include "core/scene/scene_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/host/window_host.h"
 #include "engine/step/frame.h"
 #include "tests/support/engine_test.h"
@@ -22,12 +23,14 @@ void StartAndRestart(Driver& driver, const Path& folder) {
   StartGame();
   driver.WaitUntil(IsShowingTitle, "the title");
   EXPECT_EQ(UI::Fade::Color().a, 0) << "the root scene fades in";
-  const size_t live = Object::LiveCount();
+  // The layouts of the scenes left are read again when they come back, so they are not counted.
+  const auto live = [] { return Object::LiveCount() - Resources::HeldObjectCount(); };
+  const size_t before = live();
 
   SceneManager::Load(SceneId::SceneRoot);
   driver.WaitUntil([] { return !GameObject::Find("TestTitle"); }, "the restart");
   driver.WaitUntil(IsShowingTitle, "the title again");
-  EXPECT_EQ(Object::LiveCount(), live) << Join(Object::LiveObjects(), ", ");
+  EXPECT_EQ(live(), before) << Join(Object::LiveObjects(), ", ");
 }
 
 class RootSceneTest : public EngineTest {};

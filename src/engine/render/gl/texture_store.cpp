@@ -1,9 +1,15 @@
 #include "engine/render/gl/texture_store.h"
 
 #include <GLES3/gl3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 namespace {
+
+/// A few screens' worth of pictures: trimming costs a walk of the heap, so not after every one.
+constexpr size_t kTrimAfterReleasedBytes = size_t{4} << 20;
 
 void DeleteCopy(GpuTexture& copy) {
   glDeleteRenderbuffers(1, &copy.depth);
@@ -65,6 +71,18 @@ void TextureStore::FreeUnused() {
     DeleteCopy(*copy);
     return true;
   });
+  TrimAfterReleases();
+}
+
+// A picture's decoded pixels and its premultiplied copy are freed once on the device, but the
+// allocator keeps blocks of their size for good: after a new screen's pictures that is megabytes
+// resident for nothing.
+void TextureStore::TrimAfterReleases() {
+  if (releasedBytes_ < kTrimAfterReleasedBytes) return;
+  releasedBytes_ = 0;
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void TextureStore::Upload(Texture& texture) {
@@ -140,6 +158,7 @@ void TextureStore::Mipmap(Texture& texture) {
 
 // Drawing needs the copy on the device alone, so a picture that never changes is not kept twice.
 void TextureStore::ReleasePixels(Texture& texture) {
+  releasedBytes_ += texture.bitmap_.pixels.size();
   std::vector<uint8_t>().swap(texture.bitmap_.pixels);
   texture.onDeviceOnly_ = true;
   std::erase_if(deviceOnly_, [](const Weak<Texture>& texture) { return !texture; });

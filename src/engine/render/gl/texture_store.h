@@ -42,6 +42,7 @@ class TextureStore {
   unsigned FramebufferOf(RenderTexture& texture);
   /// Gives the bound framebuffer of `texture` a depth buffer of its size.
   void AttachDepth(RenderTexture& texture);
+  /// Deletes the copies that no texture holds, and gives back what released pictures left.
   void FreeUnused();
 
  private:
@@ -55,7 +56,12 @@ class TextureStore {
   void ReleasePixels(Texture& texture);
   static void RestorePixels(Texture& texture);
 
+  /// Hands the allocator's free pages back to the system once enough pictures were released.
+  void TrimAfterReleases();
+
   std::vector<std::shared_ptr<GpuTexture>> copies_;
+  /// Bytes of pixels released since the allocator was last trimmed.
+  size_t releasedBytes_ = 0;
   /// Those whose pixels this device alone holds.
   std::vector<Weak<Texture>> deviceOnly_;
 };
