@@ -91,28 +91,42 @@ void MonkeyTest::ReturnHome() {
 }
 
 bool MonkeyTest::StepHome(int steps) {
-  using TAVRO::Home::HomeUI;
-  const Target quitQuestion = ByText(TAVRO::Localize::LocalizeManager::Get("MODAL_QUIT_TEXT"));
   for (int step = 0; step < steps && !engine::Application::isQuitting(); ++step) {
     if (AtTheHomePage()) return true;
-    const auto ui = HomeUI::Instance();
-    const bool atRest = AtRestOnTheHome() && ui;
-    if (driver.IsVisible(quitQuestion)) {
-      // The back key went one step too far.
-      TapNow("Negative");
-    } else if (atRest && driver.IsVisible("DockListScroll")) {
-      TapNow("DockToggle");
-    } else if (atRest && ui->CurrentState() != HomeUI::State::Page2) {
-      TapNow(ui->CurrentState() == HomeUI::State::Page1 ? "PageRight" : "PageLeft");
-    } else if (!TapFirstOf(VeteranJourney::kGoingOn) &&
-               !(driver.IsTappable(kLeaveVisit) && TapNow(kLeaveVisit))) {
-      // A reader taps a story or a visit on, and the back key leaves the rest.
-      driver.TapAt(kStoryTap);
-      if (step % 2) driver.Back();
-    }
+    TakeAStepHome(step);
     driver.Seconds(1);
   }
   return !engine::Application::isQuitting() && AtTheHomePage();
+}
+
+void MonkeyTest::TakeAStepHome(int step) {
+  using TAVRO::Home::HomeUI;
+  const Target quitQuestion = ByText(TAVRO::Localize::LocalizeManager::Get("MODAL_QUIT_TEXT"));
+  // The back key went one step too far.
+  if (driver.IsVisible(quitQuestion)) return void(TapNow("Negative"));
+  if (DeclineResume()) return;
+  const auto ui = HomeUI::Instance();
+  if (AtRestOnTheHome() && ui) {
+    if (driver.IsVisible("DockListScroll")) return void(TapNow("DockToggle"));
+    if (ui->CurrentState() != HomeUI::State::Page2)
+      return void(TapNow(ui->CurrentState() == HomeUI::State::Page1 ? "PageRight" : "PageLeft"));
+  }
+  if (TapToGoOn() || (driver.IsTappable(kLeaveVisit) && TapNow(kLeaveVisit))) return;
+  // A reader taps a story or a visit on, and the back key leaves the rest.
+  driver.TapAt(kStoryTap);
+  if (step % 2) driver.Back();
+}
+
+bool MonkeyTest::DeclineResume() {
+  // Play stopped partway is offered again after a start; the way home turns it down for good.
+  for (const char* answer : {"HOME_MODAL_BUTTON_NOT_REPLAY", "HOME_MODAL_BUTTON_DELETE"}) {
+    const Target button = ByText(TAVRO::Localize::LocalizeManager::Get(answer));
+    if (driver.IsTappable(button)) {
+      Tap(button);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool MonkeyTest::AtTheHomePage() {

@@ -28,6 +28,9 @@ class MonkeyTest : public VeteranJourney::VeteranJourneyTest,
   void WaitForScene(SceneId scene);
   /// The quest map from the home, at rest.
   void OpenQuestMap();
+  /// Turns down an offer to resume play stopped partway, or confirms the discard; whether there
+  /// was one.
+  bool DeclineResume();
   /// A quest part's panel tapped on the map.
   void TapQuestPart(int partId);
   /// A quest part begun from its panel through its preparation.
@@ -46,6 +49,9 @@ class MonkeyTest : public VeteranJourney::VeteranJourneyTest,
   void ReturnHome();
   /// Towards the home for so many seconds; whether it got there.
   bool StepHome(int steps);
+  /// One step towards the home: a question answered, a list closed, a page turned, a story read
+  /// on or the back key.
+  void TakeAStepHome(int step);
   /// The home's middle page, at rest and uncovered.
   bool AtTheHomePage();
   bool InRunScene() const;

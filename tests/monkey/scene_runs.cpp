@@ -21,6 +21,9 @@ constexpr int kStoryPart = 1105, kStoryBattlePart = 1104, kSongPart = 1107;
 // The lantern festival, second in the event folder, and its box gacha's tokens.
 constexpr int kFestivalPlace = 2, kFestivalTokens = 1610, kTokensHeld = 100000;
 
+// Seconds from the title to the login bonuses, past an offer to resume.
+constexpr int kMostStepsToTheBonuses = 30;
+
 // The layouts' size, and how far an app's picture in the event folder sits above its name.
 constexpr float kLayoutWidth = 1920, kLayoutHeight = 1080, kNameToPicture = 120;
 
@@ -35,6 +38,10 @@ void AtTheLoginBonuses(MonkeyTest& test) {
       [](devserver::Call& call) { call.Get<devserver::LoginBonusProgress>().invited.clear(); });
   test.server.game().AdvanceClock(TimeSpan::FromDays(1));
   test.Tap("GameStart");
+  // Play stopped partway is offered first, and turned down.
+  for (int step = 0; step < kMostStepsToTheBonuses && !Loaded(SceneId::SceneLogin); ++step) {
+    if (!test.DeclineResume()) test.driver.Seconds(1);
+  }
   test.driver.WaitUntil([] { return Loaded(SceneId::SceneLogin); }, "the login bonuses");
 }
 
