@@ -63,6 +63,8 @@ void MonkeyTest::OpenApp(const char* icon, SceneId scene) {
 void MonkeyTest::WaitForScene(SceneId scene) { WaitForApp(scene, EnumName(scene)); }
 
 void MonkeyTest::TearDown() {
+  // Play may end as an app opens: a player cannot pull its scene away then, and nor may the end.
+  SettleApps();
   std::vector<std::string> names;
   for (const SceneRun& run : SceneRuns())
     for (const SceneId scene : run.scenes) names.push_back(EnumName(scene));
