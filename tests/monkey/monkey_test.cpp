@@ -63,8 +63,9 @@ void MonkeyTest::OpenApp(const char* icon, SceneId scene) {
 void MonkeyTest::WaitForScene(SceneId scene) { WaitForApp(scene, EnumName(scene)); }
 
 void MonkeyTest::TearDown() {
-  // Play may end as an app opens: a player cannot pull its scene away then, and nor may the end.
-  SettleApps();
+  // Play may end as an app opens, whose scene a player cannot pull away: the end goes home first,
+  // as a player does.
+  if (!HasFailure()) ReturnHome();
   std::vector<std::string> names;
   for (const SceneRun& run : SceneRuns())
     for (const SceneId scene : run.scenes) names.push_back(EnumName(scene));
