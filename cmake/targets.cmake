@@ -153,6 +153,10 @@ function(tavro_add_tests)
       target_link_libraries(${folder}_tests PRIVATE pack_library_whole)
     endif()
     add_dependencies(${folder}_tests content)
+    # The monkey finds its way into each scene with the journeys' taps.
+    if(folder STREQUAL "monkey")
+      tavro_add_sources(${folder}_tests ${PROJECT_SOURCE_DIR}/tests/journeys/journey_test.cpp)
+    endif()
     # These run the programs themselves.
     if(folder STREQUAL "app")
       add_dependencies(${folder}_tests tavro devserver)

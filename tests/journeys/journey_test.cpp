@@ -111,10 +111,12 @@ void JourneyTest::WaitForApp(SceneId scene, std::string_view app) {
   driver.Seconds(0.5f);
 }
 
+bool JourneyTest::TapToGoOn() { return TapFirstOf(kTapsToGoOn); }
+
 void JourneyTest::PlayUntil(const std::function<bool()>& done, std::string_view goal) {
   for (int frame = 0; frame < kFramesForAStep; ++frame) {
     if (done()) return;
-    if (!TapFirstOf(kTapsToGoOn)) driver.Frames();
+    if (!TapToGoOn()) driver.Frames();
   }
   FAIL() << Situation(goal);
 }
@@ -123,7 +125,7 @@ void JourneyTest::PlayUntilQuiet(std::string_view goal) {
   constexpr int kQuietFrames = 60 * 10;
   int quiet = 0;
   for (int frame = 0; frame < kFramesForAStep; ++frame) {
-    if (TapFirstOf(kTapsToGoOn)) {
+    if (TapToGoOn()) {
       quiet = 0;
       continue;
     }

@@ -33,6 +33,9 @@ class JourneyTest : public HomeTest {
 
   /// Long enough for a chat or a call read line by line, short enough to tell a hang.
   static constexpr int kFramesForAStep = 60 * 60 * 2;
+  /// Taps the first thing that goes on, past the title and the dialogs, through the lines and
+  /// answers; false when there is none.
+  bool TapToGoOn();
   /// Taps on past the dialogs and through the lines and answers until `done`.
   void PlayUntil(const std::function<bool()>& done, std::string_view goal);
   /// Until there has been nothing to tap for a while: a chat has nothing more to say.

@@ -1,121 +1,207 @@
-// Random play: taps, drags, back keys and pauses, from a seed, for as long as TAVRO_MONKEY_FRAMES
-// says. The game must report no error, never keep input off for long, and not keep growing.
-#include <gmock/gmock.h>
+// Random play in every scene, from a seed, for the frames TAVRO_MONKEY_FRAMES gives all the scenes
+// together: the game must report no error, never keep input off for long, and not keep growing.
+// A run that leaves its scene by chance may look around for a while, and is then taken back.
+#include "tests/monkey/monkey_test.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <random>
-#include <set>
 
-#include "core/input/event_system_instance.h"
-#include "core/scene/scene_manager.h"
 #include "engine/host/application.h"
-#include "tests/support/game_test.h"
+#include "engine/step/time.h"
+#include "tests/monkey/growth_watch.h"
+#include "tests/monkey/monkey.h"
 
 namespace {
 
-constexpr int kDefaultFrames = 4000;
+using OrbisUtil::Scene::SceneManager;
+
+// For all the scenes together: short enough for every run of the tests under the sanitizers.
+constexpr int kDefaultFrames = 10000;
 constexpr unsigned kDefaultSeed = 1;
-constexpr float kScreenWidth = 1920;
-constexpr float kScreenHeight = 1080;
 // Downloads, stories and calls may hold input for a while, but never this long.
 constexpr int kLongestLockFrames = 60 * 60;
-// Live objects are compared between stretches of this many frames, by their fewest, so that a
-// screen open at one moment does not count as growth.
-constexpr int kStretchFrames = 1000;
-constexpr double kAllowedGrowth = 1.5;
-constexpr size_t kAllowedExtraObjects = 2000;
+// How long play may stray from its scene before it is taken back.
+constexpr int kLongestAwayFrames = 60 * 4;
+// Steps of a second each, by the back key and the dialogs' buttons, towards the home before the
+// game is started again instead; and after that start.
+constexpr int kMostStepsHome = 20;
+constexpr int kMostStepsHomeAfterStart = 240;
+// A touch visit's way out, beside the journeys' buttons that lead on.
+constexpr const char* kLeaveVisit = "IgnoreButton/Ignore";
+// Where a reader taps a story or a visit on.
+constexpr Vec2 kStoryTap{960, 620};
+// A drag along the dock's list of apps, by about a row, and how many it takes at most.
+constexpr float kDockRow = 220;
+constexpr int kDockListDrags = 4;
 
 int FromEnvironment(const char* name, int fallback) {
   const char* value = std::getenv(name);
   return value && *value ? std::atoi(value) : fallback;
 }
 
-class Monkey {
- public:
-  Monkey(Driver& driver, unsigned seed) : driver_(driver), random_(seed) {}
+}  // namespace
 
-  // One action; it gives the frames it took.
-  int Act() {
-    const int roll = Between(0, 99);
-    if (roll < 70) {
-      driver_.TapAt(Anywhere());
-      return 1;
-    }
-    if (roll < 80) {
-      driver_.Press(Anywhere());
-      driver_.MoveTo(Anywhere(), 0.3f);
-      driver_.Release();
-      return 20;
-    }
-    if (roll < 86) {
-      driver_.Back();
-      return 1;
-    }
-    const int frames = Between(1, 90);
-    driver_.Frames(frames);
-    return frames;
+void MonkeyTest::TapAppIcon(const std::string& icon) {
+  if (driver.IsTappable(icon)) return Tap(icon);
+  // Play may have moved the icon anywhere, or taken it off the pages: the dock's list of every
+  // app holds it still, a row or two down perhaps.
+  Tap("DockToggle");
+  driver.WaitFor("DockListScroll");
+  const std::string listed = "DockListApps/" + icon;
+  for (int drag = 0; drag < 2 * kDockListDrags && !driver.IsTappable(listed); ++drag) {
+    driver.Drag("DockListScroll", Vec2(0, drag < kDockListDrags ? kDockRow : -kDockRow));
+    driver.Seconds(0.5f);
   }
+  Tap(listed);
+}
 
- private:
-  int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
-  Vec2 Anywhere() {
-    return Vec2(std::uniform_real_distribution<float>(0, kScreenWidth)(random_),
-                std::uniform_real_distribution<float>(0, kScreenHeight)(random_));
+void MonkeyTest::OpenApp(const char* icon, SceneId scene) {
+  TapAppIcon(icon);
+  WaitForScene(scene);
+}
+
+void MonkeyTest::WaitForScene(SceneId scene) { WaitForApp(scene, EnumName(scene)); }
+
+void MonkeyTest::TearDown() {
+  // Play may end as an app opens, whose scene a player cannot pull away: the end goes home first,
+  // as a player does.
+  if (!HasFailure()) ReturnHome();
+  std::vector<std::string> names;
+  for (const SceneRun& run : SceneRuns())
+    for (const SceneId scene : run.scenes) names.push_back(EnumName(scene));
+  for (const std::string& name : names)
+    if (Scenes::Find(name)) Scenes::Unload(name);
+  LeaveApps({});
+  VeteranJourneyTest::TearDown();
+}
+
+void MonkeyTest::Enter() {
+  const SceneRun& run = GetParam();
+  if (run.fromLaunch)
+    Relaunch();
+  else
+    ReturnHome();
+  if (run.icon) OpenApp(run.icon, run.scenes.front());
+  if (run.enter) run.enter(*this);
+}
+
+void MonkeyTest::ReturnHome() {
+  if (StepHome(kMostStepsHome)) return;
+  // Some states only a new start leaves; one that resumes a battle or a visit takes longer.
+  Relaunch();
+  ReachTitle();
+  if (!StepHome(kMostStepsHomeAfterStart)) FAIL() << Situation("the home");
+}
+
+bool MonkeyTest::StepHome(int steps) {
+  for (int step = 0; step < steps && !engine::Application::isQuitting(); ++step) {
+    if (AtTheHomePage()) return true;
+    TakeAStepHome(step);
+    driver.Seconds(1);
   }
+  return !engine::Application::isQuitting() && AtTheHomePage();
+}
 
-  Driver& driver_;
-  std::mt19937 random_;
-};
+void MonkeyTest::TakeAStepHome(int step) {
+  using TAVRO::Home::HomeUI;
+  const Target quitQuestion = ByText(TAVRO::Localize::LocalizeManager::Get("MODAL_QUIT_TEXT"));
+  // The back key went one step too far.
+  if (driver.IsVisible(quitQuestion)) return void(TapNow("Negative"));
+  if (DeclineResume()) return;
+  const auto ui = HomeUI::Instance();
+  if (AtRestOnTheHome() && ui) {
+    if (driver.IsVisible("DockListScroll")) return void(TapNow("DockToggle"));
+    if (ui->CurrentState() != HomeUI::State::Page2)
+      return void(TapNow(ui->CurrentState() == HomeUI::State::Page1 ? "PageRight" : "PageLeft"));
+  }
+  if (TapToGoOn() || (driver.IsTappable(kLeaveVisit) && TapNow(kLeaveVisit))) return;
+  // A reader taps a story or a visit on, and the back key leaves the rest.
+  driver.TapAt(kStoryTap);
+  if (step % 2) driver.Back();
+}
 
-class MonkeyTest : public GameTest {};
+bool MonkeyTest::DeclineResume() {
+  // Play stopped partway is offered again after a start; the way home turns it down for good.
+  for (const char* answer : {"HOME_MODAL_BUTTON_NOT_REPLAY", "HOME_MODAL_BUTTON_DELETE"}) {
+    const Target button = ByText(TAVRO::Localize::LocalizeManager::Get(answer));
+    if (driver.IsTappable(button)) {
+      Tap(button);
+      return true;
+    }
+  }
+  return false;
+}
 
-TEST_F(MonkeyTest, RandomPlayLeavesNoErrorNoLastingLockAndNoGrowth) {
+bool MonkeyTest::AtTheHomePage() {
+  using TAVRO::Home::HomeUI;
+  const auto ui = HomeUI::Instance();
+  return AtRestOnTheHome() && ui->CurrentState() == HomeUI::State::Page2 &&
+         !ui->IsPlayingUIAnimation() && !TAVRO::Home::AppMenuManager::IsEditMode() &&
+         !driver.IsVisible("DockListScroll") && driver.IsTappable("PageRight") &&
+         driver.IsTappable("HomeHeader/Counters/Option");
+}
+
+bool MonkeyTest::InRunScene() const {
+  // The home stays loaded under the apps, and some scenes open over the one that led to them
+  // without becoming the current one.
+  return std::ranges::any_of(GetParam().scenes, [](SceneId scene) {
+    return scene == SceneId::SceneHomeNew ? SceneManager::CurrentSceneId() == scene
+                                          : SceneManager::IsLoaded(scene);
+  });
+}
+
+void MonkeyTest::Play(int frames, unsigned seed) {
+  Monkey monkey(driver, seed);
+  GrowthWatch growth;
+  int lockedFor = 0;
+  int awayFor = 0;
+  int framesIn = 0;
+  int returns = 0;
+  for (int frame = 0; frame < frames;) {
+    const int64_t before = Time::frameCount();
+    monkey.Act();
+    const int took = static_cast<int>(Time::frameCount() - before);
+    frame += took;
+    const auto where = [&] {
+      return fmt::format("at frame {} in {}, after {}", frame,
+                         EnumName(SceneManager::CurrentSceneId()), monkey.Recent());
+    };
+    for (const std::string& error : TakeErrors()) ADD_FAILURE() << error << "\n" << where();
+    if (engine::Application::isQuitting()) {
+      // The player said yes to leaving the game: start it again, as a player would.
+      Enter();
+      lockedFor = awayFor = 0;
+      ++returns;
+      continue;
+    }
+    lockedFor = EventSystemInstance::Enabled() ? 0 : lockedFor + took;
+    ASSERT_LT(lockedFor, kLongestLockFrames) << "input stays off " << where();
+    if (InRunScene()) {
+      awayFor = 0;
+      framesIn += took;
+      // The last action may run past the end: a stretch of a few frames proves nothing.
+      if (!SceneManager::IsLoading() && EventSystemInstance::Enabled() && frame < frames)
+        growth.Count(frame);
+    } else if ((awayFor += took) >= kLongestAwayFrames) {
+      Enter();
+      lockedFor = awayFor = 0;
+      ++returns;
+    }
+  }
+  fmt::print("{}: {} frames, {} of them in its scene; taken back {} times\n", GetParam().name,
+             frames, framesIn, returns);
+  growth.Check();
+}
+
+TEST_P(MonkeyTest, RandomPlayLeavesNoErrorNoLastingLockAndNoGrowth) {
   const int frames = FromEnvironment("TAVRO_MONKEY_FRAMES", kDefaultFrames);
   const auto seed = static_cast<unsigned>(FromEnvironment("TAVRO_MONKEY_SEED", kDefaultSeed));
   SCOPED_TRACE(::testing::Message() << "seed " << seed);
-  Launch(SampleAccount::Veteran());
-  Monkey monkey(driver, seed);
-
-  std::set<SceneId> visited;
-  // The stretch and the fewest live objects in it.
-  std::vector<std::pair<size_t, size_t>> fewestByStretch;
-  int lockedFor = 0;
-  for (int frame = 0; frame < frames;) {
-    const int took = monkey.Act();
-    if (engine::Application::isQuitting()) {
-      // The player said yes to leaving the game: start it again, as a player would.
-      Relaunch();
-      Launch(SampleAccount::Veteran());
-    }
-    lockedFor = EventSystemInstance::Enabled() ? 0 : lockedFor + took;
-    ASSERT_LT(lockedFor, kLongestLockFrames) << "input has been off since frame " << frame;
-    const size_t stretch = static_cast<size_t>(frame / kStretchFrames);
-    // Counts are taken on the home at rest, the screen that play keeps coming back to, since
-    // a story or an app holds far fewer or far more objects than it. Built-in resources are
-    // loaded once and kept, so each feature's first visit adds its templates for good: only what
-    // the game holds beside them can grow.
-    if (OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneHomeNew &&
-        !OrbisUtil::Scene::SceneManager::IsLoading()) {
-      const size_t live = Object::LiveCount() - Resources::HeldObjectCount();
-      if (fewestByStretch.empty() || fewestByStretch.back().first != stretch)
-        fewestByStretch.push_back({stretch, live});
-      fewestByStretch.back().second = std::min(fewestByStretch.back().second, live);
-    }
-    visited.insert(OrbisUtil::Scene::SceneManager::CurrentSceneId());
-    frame += took;
-  }
-  // A monkey that never got past the title proves nothing.
-  EXPECT_TRUE(visited.contains(SceneId::SceneHomeNew));
-  if (fewestByStretch.size() >= 3) {
-    // The first stretch still loads the home. The home at rest holds more or fewer objects by
-    // what it shows, so the last stretch is held against the most that any earlier one kept.
-    size_t mostKept = 0;
-    for (size_t i = 1; i + 1 < fewestByStretch.size(); ++i)
-      mostKept = std::max(mostKept, fewestByStretch[i].second);
-    EXPECT_LE(fewestByStretch.back().second, mostKept * kAllowedGrowth + kAllowedExtraObjects)
-        << ::testing::PrintToString(fewestByStretch);
-  }
+  if (!GetParam().fromLaunch) ComeHome();
+  Enter();
+  ASSERT_TRUE(InRunScene()) << "the way in ends in " << EnumName(SceneManager::CurrentSceneId());
+  Play(frames / static_cast<int>(SceneRuns().size()), seed);
 }
 
-}  // namespace
+INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyTest, ::testing::ValuesIn(SceneRuns()),
+                         [](const auto& info) { return info.param.name; });
