@@ -59,8 +59,18 @@ class ShopFaultTest : public FaultEveningTest {
     return ledger;
   }
   Ledger Shown() override {
-    EXPECT_TRUE(TAVRO::Util::Purchasing::PurchaseManager::PendingProducts().empty())
-        << "the store was told the pack is delivered";
+    using TAVRO::Util::Purchasing::PurchaseManager;
+    if (!PurchaseManager::PendingProducts().empty()) {
+      // The store could not write down that the pack was delivered, so it offers it again as the
+      // game starts. The shop closes it when next opened: the server knows its receipt and
+      // grants nothing twice.
+      const Ledger held = OnTheServer();
+      OpenApp("Icon_Shop");
+      AwaitApp(SceneId::SceneShop, "the shop closing the pack offered again");
+      Settle();
+      EXPECT_TRUE(PurchaseManager::PendingProducts().empty()) << "the shop closed the pack";
+      EXPECT_EQ(OnTheServer(), held) << "the pack offered again was granted once";
+    }
     return ItemsShown({kNocta});
   }
 };
