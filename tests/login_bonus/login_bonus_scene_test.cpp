@@ -51,6 +51,7 @@ TEST_F(LoginBonusTest, ABeginnersBonusThenTheDailyOnePlayEachClaimedStampedAndTo
   EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Items15/Slot2/LoginBonusIcon(Clone)/Next")));
   EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Items15/Slot2/LoginBonusIcon(Clone)/Received")));
   EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Front/Period"))) << "a bonus without dates";
+  EXPECT_TRUE(CounterClearOfPhoneFrame("LoginBonus", "Header"));
   // Aurend greets the newcomer, his line typed out; once it is, a tap on him goes on to the next.
   driver.WaitFor(ByText("Welcome to the Vesper. The lamps are lit for you tonight."));
   EXPECT_TRUE(driver.IsVisible(ByText("Aurend")));
