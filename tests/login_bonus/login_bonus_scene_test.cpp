@@ -51,6 +51,18 @@ TEST_F(LoginBonusTest, ABeginnersBonusThenTheDailyOnePlayEachClaimedStampedAndTo
   EXPECT_TRUE(driver.IsVisible(In(kPeriodView, "Items15/Slot2/LoginBonusIcon(Clone)/Next")));
   EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Items15/Slot2/LoginBonusIcon(Clone)/Received")));
   EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Front/Period"))) << "a bonus without dates";
+  EXPECT_TRUE(CounterClearOfPhoneFrame("LoginBonus", "Header"));
+  // The card parts of day 6 and the card of day 12 leave their day numbers in sight.
+  for (const char* slot : {"Front/Items15/Slot6", "Front/Items15/Slot12"}) {
+    const Ref<Transform> icon = GameObject::Find(kPeriodView)
+                                    ->transform()
+                                    ->Find(std::string(slot) + "/LoginBonusIcon(Clone)");
+    const Ref<Transform> cards = icon->Find("Picture/Card");
+    ASSERT_EQ(cards->childCount(), 1) << slot;
+    EXPECT_FALSE(
+        engine::ScreenRect(*cards->GetChild(0)).Overlaps(engine::ScreenRect(*icon->Find("Number"))))
+        << slot;
+  }
   // Aurend greets the newcomer, his line typed out; once it is, a tap on him goes on to the next.
   driver.WaitFor(ByText("Welcome to the Vesper. The lamps are lit for you tonight."));
   EXPECT_TRUE(driver.IsVisible(ByText("Aurend")));
