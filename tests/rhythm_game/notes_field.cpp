@@ -35,7 +35,11 @@ constexpr const char* kField = R"(
   </Panel>
   <Panel name="Templates" active="false">
     <Include src="RhythmGame/Pendulum" id="pendulum"/>
-    <Panel id="plain" name="Notes100100" size="80 80"><NotesObject/></Panel>
+    <Panel id="plain" name="Notes100100" size="80 80" color="@sky">
+      <NotesObject rootShadow="#plainShadow"/>
+      <Panel id="plainShadow" name="Shadow" pos="0 -50" size="60 16" color="@black/0.3"
+             sprite="RhythmGame/NoteShadow"/>
+    </Panel>
     <Panel id="surprise" name="Notes700100" size="80 80"><NotesObject/></Panel>
     <Panel id="hurdle" name="Hurdle100101" size="80 80"><ObstacleNotes/></Panel>
     <Panel id="hold" name="Notes400100" size="80 80">

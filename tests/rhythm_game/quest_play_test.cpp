@@ -103,7 +103,7 @@ class FlightLog {
       const char* lane = row->lane == NotesLaneType::Top ? "HitTop/Point" : "HitBottom/Point";
       return OnTheField(GameObject::Find("Field")->transform()->Find(lane)->position());
     }
-    float shadowY() const { return OnTheField(note->transform()->Find("Shadow")->position()).y; }
+    float shadowY() const { return OnTheField(note->Shadow()->position()).y; }
 
     Vec3 last{};
     float shadowStart = 0;

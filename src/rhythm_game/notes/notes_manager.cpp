@@ -283,11 +283,35 @@ OptionalRef<NotesObject> NotesManager::CreateNote(const NotesData& pictureRow,
 }
 
 Ref<NotesObject> NotesManager::MakeNote(const WaitingNote& plan) {
+  // The layer is made before the parent's first note, so that it draws before them.
+  const Ref<Transform> shadows = ShadowLayerOf(plan.parent);
   const Ref<NotesObject> note = Instantiate(plan.prefab, plan.parent);
   note->Init(plan.param);
   note->SetAutoPerformance(autoPerformance_);
   if (notesTimingDebug) note->SetEnableDebugNotesLine(*notesTimingDebug);
+  note->LiftShadowTo(shadows);
   return note;
+}
+
+void NotesManager::DropShadowLayers() {
+  for (const auto& [owner, layer] : shadowLayers) {
+    if (layer) Destroy(layer->gameObject());
+  }
+  shadowLayers.clear();
+}
+
+Ref<Transform> NotesManager::ShadowLayerOf(const Ref<Transform>& parent) {
+  for (const auto& [owner, layer] : shadowLayers) {
+    if (owner == parent && layer) return layer;
+  }
+  // It fills its parent about the same pivot, so a place in the parent is the same place in it. It
+  // draws the shadows, all of one picture, as one batch before the notes.
+  const Ref<Transform> layer = GameObject::Create("NoteShadows", parent)->transform();
+  layer->anchorMin = Vec2(0);
+  layer->anchorMax = Vec2(1);
+  layer->pivot = parent->pivot;
+  shadowLayers.emplace_back(parent, layer);
+  return layer;
 }
 
 void NotesManager::AddBossOrder(BossEnemyNotes::State state, const Shared<const NotesData>& row,
@@ -307,6 +331,7 @@ void NotesManager::DestroyNotes() {
       if (note) Destroy(note->gameObject());
     }
   }
+  DropShadowLayers();
   notesList.clear();
   releasedNotes.clear();
   notesOrder.clear();
@@ -442,6 +467,7 @@ void NotesManager::SpawnWaiting(const Ref<NotesObject>& note) {
   if (due > timer_ + required) return;
   note->gameObject()->SetActive(true);
   note->StartMove(std::max(0.0f, timer_ + required - due));
+  note->FollowShadow();
   if (note->CurrentNotesData()->notesType == NotesType::BossNormal && bossEnemy) {
     BossEnemyNotes::ChangeStateParam attack;
     attack.state = BossEnemyNotes::State::Attack;
@@ -481,6 +507,7 @@ void NotesManager::StepNote(const Ref<NotesObject>& note, float time) {
     if (note->gameObject()->activeSelf()) {
       note->UpdateTime(time);
       note->CheckOutOfScreen(canvas);
+      note->FollowShadow();
       // The boss carries the paths of the notes it throws.
       if (note == bossEnemy) NotesObject::BeginStep();
     }
@@ -522,6 +549,8 @@ void NotesManager::ReleaseFinishedNotes() {
     if (note) Destroy(note->gameObject());
   }
   releasedNotes.clear();
+  // With the last note gone the field keeps nothing of its own; a later note makes its layer anew.
+  if (notesList.empty()) DropShadowLayers();
   size_t kept = 0;
   for (size_t i = 0; i < notesList.size(); ++i) {
     const Ref<NotesObject> note = notesList[i];

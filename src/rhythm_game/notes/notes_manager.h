@@ -117,6 +117,9 @@ class NotesManager : public Component {
                                              Shared<Notes::NotesObject::NotesInitializeParam> param,
                                              bool makeNow = false);
   Ref<Notes::NotesObject> MakeNote(const WaitingNote& plan);
+  /// The layer under `parent` that holds the shadows of its notes, made the first time.
+  Ref<Transform> ShadowLayerOf(const Ref<Transform>& parent);
+  void DropShadowLayers();
   bool IsDue(const WaitingNote& plan) const;
   /// The planned notes whose spawn moment the clock has reached, in the chart's order.
   std::vector<WaitingNote*> TakeDueNotes();
@@ -157,6 +160,8 @@ class NotesManager : public Component {
   size_t chartNotesCount = 0;
   /// The debug hit line's setting since the chart loaded, for notes made later.
   std::optional<bool> notesTimingDebug;
+  /// Each notes' parent with its shadow layer.
+  std::vector<std::pair<Ref<Transform>, Ref<Transform>>> shadowLayers;
   OptionalRef<Notes::BossEnemyNotes> bossEnemy;
   std::vector<Notes::BossEnemyNotes::ChangeStateParam> changeBossEnemyStateParams;
   std::vector<Shared<const NotesData>> changePlayerCharacterParams;

@@ -273,6 +273,32 @@ void NotesObject::ResetShadowPosition() {
   rootShadow->SetLocalPosition({shadow.x, shadow.y - parent->localPosition().y, shadow.z});
 }
 
+void NotesObject::LiftShadowTo(const Ref<Transform>& layer) {
+  if (!rootShadow || shadowLifted_) return;
+  shadowOffset_ = rootShadow->localPosition();
+  shadowScale_ = rootShadow->localScale;
+  rootShadow->SetParent(layer, false);
+  shadowLifted_ = true;
+  ShowLiftedShadow(gameObject()->activeInHierarchy());
+  FollowShadow();
+}
+
+void NotesObject::FollowShadow() {
+  if (!shadowLifted_ || !rootShadow) return;
+  // The note is neither turned nor skewed within its parent, so its place and scale are enough.
+  const Transform& note = *transform();
+  rootShadow->localScale = shadowScale_ * note.localScale;
+  rootShadow->SetLocalPosition(note.localPosition() + shadowOffset_ * note.localScale);
+}
+
+void NotesObject::ShowLiftedShadow(bool shown) {
+  if (shadowLifted_ && rootShadow) rootShadow->gameObject()->SetActive(shown);
+}
+
+void NotesObject::OnDestroy() {
+  if (shadowLifted_ && rootShadow) Destroy(rootShadow->gameObject());
+}
+
 Step NotesObject::BreakPerformanceAsync() {
   isMoving_ = false;
   // Without an animator there is nothing to wait for.

@@ -69,6 +69,13 @@ class NotesObject : public Component {
 
   void SetAutoPerformance(bool on) { isAutoPerformance = on; }
   void ResetShadowPosition();
+  /// Moves the shadow under `layer`, which stands in the note's parent's space and is drawn before
+  /// the notes, so that the shadows of a lane join into one draw. From then on the shadow keeps to
+  /// the note's place, scale, activity and lifetime.
+  void LiftShadowTo(const Ref<Transform>& layer);
+  /// Puts a lifted shadow where it would stand as the note's child.
+  void FollowShadow();
+  const OptionalRef<Transform>& Shadow() const { return rootShadow; }
   Vec3 CalcPositionMoveCurve();
   void ResetPositionZ();
   /// `target`'s rectangle from its world corners; under a canvas drawn by a camera, in screen
@@ -99,6 +106,9 @@ class NotesObject : public Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override { ShowLiftedShadow(true); }
+  void OnDisable() override { ShowLiftedShadow(false); }
+  void OnDestroy() override;
   static void EndStep();
   /// Sends a result to the manager's forwarder when there is one.
   void Report(OnBeatNotesResult& result) {
@@ -139,6 +149,12 @@ class NotesObject : public Component {
   bool isMoving_ = false;
   float timer_ = 0;
   bool isEnded_ = false;
+  bool shadowLifted_ = false;
+  /// The lifted shadow's place and scale as the note's child.
+  Vec3 shadowOffset_{0};
+  Vec3 shadowScale_{1};
+
+  void ShowLiftedShadow(bool shown);
   FIELDS(NotesObject, animator, rootShadow, rootMovePositionY, rootRotation, rootBoundLandPoint,
          rootDebugHitLine, rectNotesImage, particles, pausedControlObjects)
 };
