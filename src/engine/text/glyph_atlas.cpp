@@ -1,6 +1,8 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <ranges>
+#include <utility>
 
 #include "engine/text/font.h"
 
@@ -8,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr int kPageSize = 2048;
+// A page starts this tall and doubles as it fills, up to kPageSize: a screen of a few texts then
+// holds a quarter of a full page, in memory and on the device.
+constexpr int kFirstPageHeight = 512;
 constexpr int kGlyphMargin = 1;  // Empty pixels, which keep filtered edges smooth.
 constexpr float kSizeStepsPerPixel = 4;
 constexpr float kSmallestRaster = 4;
@@ -33,11 +38,13 @@ AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap, float pixelsPerEm) {
     std::copy_n(bitmap.coverage.begin() + ptrdiff_t{row} * bitmap.width, bitmap.width,
                 pixels.row(corner.y + kGlyphMargin + row) + corner.x + kGlyphMargin);
   }
-  const auto scaled = [size](Vec2 min, float unit) {
+  const int height = page_->height();
+  const auto scaled = [size](Vec2 min, Vec2 unit) {
     return Rect::FromCorners(min / unit, (min + Vec2(size)) / unit);
   };
-  return {page_, scaled({corner.x, kPageSize - corner.y - size.y}, kPageSize),
-          scaled(Vec2(bitmap.left, bitmap.top - bitmap.height) - float{kGlyphMargin}, pixelsPerEm)};
+  return {page_, scaled({corner.x, height - corner.y - size.y}, Vec2(kPageSize, height)),
+          scaled(Vec2(bitmap.left, bitmap.top - bitmap.height) - float{kGlyphMargin},
+                 Vec2(pixelsPerEm))};
 }
 
 glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
@@ -45,14 +52,36 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
     cursor_ = {0, cursor_.y + shelfHeight_};
     shelfHeight_ = 0;
   }
-  if (!page_ || cursor_.y + size.y > kPageSize) {
+  if (page_ && cursor_.y + size.y > page_->height()) Grow(cursor_.y + size.y);
+  if (!page_ || cursor_.y + size.y > page_->height()) {
     *this = {};
-    page_ = New<Texture>(Bitmap(kPageSize, kPageSize, PixelFormat::Alpha));
+    page_ = New<Texture>(Bitmap(kPageSize, kFirstPageHeight, PixelFormat::Alpha));
   }
   const glm::ivec2 corner = cursor_;
   cursor_.x += size.x;
   shelfHeight_ = std::max(shelfHeight_, size.y);
   return corner;
+}
+
+void GlyphAtlas::Grow(int neededHeight) {
+  const int oldHeight = page_->height();
+  if (oldHeight >= kPageSize) return;
+  int height = oldHeight;
+  while (height < neededHeight && height < kPageSize) height *= 2;
+  height = std::min(height, kPageSize);
+  // The rows keep their place from the top, so a stored glyph's V, counted from the bottom, moves.
+  Bitmap grown(kPageSize, height, PixelFormat::Alpha);
+  const Bitmap& old = page_->bitmap();
+  std::copy(old.pixels.begin(), old.pixels.end(), grown.pixels.begin());
+  const Ref<Texture> oldPage = std::exchange(page_, New<Texture>(std::move(grown)));
+  const float kept = float(oldHeight) / float(height);
+  const auto moved = [kept](float v) { return 1 - (1 - v) * kept; };
+  for (AtlasGlyph& glyph : std::views::values(glyphs_)) {
+    if (glyph.page != oldPage) continue;
+    glyph.page = page_;
+    glyph.uv = Rect::FromCorners({glyph.uv.min().x, moved(glyph.uv.min().y)},
+                                 {glyph.uv.max().x, moved(glyph.uv.max().y)});
+  }
 }
 
 }  // namespace engine

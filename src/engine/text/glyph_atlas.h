@@ -18,8 +18,10 @@ struct AtlasGlyph {
   Rect bounds;  // In ems from the pen, y up.
 };
 
-// Rasterises glyphs on demand into one texture, so that all text can be drawn together. When that
-// page is full it starts another; the old one lives for as long as some mesh still holds it.
+// Rasterises glyphs on demand into one texture, so that all text can be drawn together. The page
+// starts short and is made taller as it fills: the glyphs stored move to the taller one, while a
+// mesh built before keeps the page it drew from. When the tallest page is full it starts another;
+// an old page lives for as long as some mesh still holds it.
 class GlyphAtlas {
  public:
   // The result is valid until the next call.
@@ -28,6 +30,8 @@ class GlyphAtlas {
  private:
   AtlasGlyph Store(const GlyphBitmap& bitmap, float pixelsPerEm);
   glm::ivec2 Reserve(glm::ivec2 size);
+  // Replaces the page with a taller copy of at least `neededHeight` rows, if it may grow.
+  void Grow(int neededHeight);
 
   std::map<std::tuple<const Font*, uint32_t, float>, AtlasGlyph> glyphs_;
   Ref<Texture> page_;
