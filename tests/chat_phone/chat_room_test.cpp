@@ -5,6 +5,7 @@
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/scene_chat.h"
 #include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
 #include "engine/scene/scenes.h"
 #include "scenario/script_runner.h"
 #include "tests/chat_phone/chat_test.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using OrbisUtil::Scene::SceneManager;
 using TAVRO::Common::Loading::LoadingManager;
 
 TEST_F(ChatTest, AReaderScrolledUpSeesThatSomeoneWritesUntilBackAtTheNewest) {
@@ -214,5 +216,29 @@ TEST_F(ChatLeaveTest, TheBackKeyAtAnyPointOfAChatLeavesNothingOfItBehind) {
 TEST_F(ChatLeaveTest, AnAppUnloadedAtAnyPointOfAChatLeavesNothingOfItBehind) {
   LeaveAtEachPoint(true);
 }
+
+// The home button and the back key pressed together while a chat plays leave the room once: the
+// app goes home, the chat is reported broken off once, and no step of it outlives the app.
+class ChatHomeAndBackTest : public ChatTest {
+ protected:
+  void HomeThenBack(int framesBetween) {
+    OpenChat();
+    driver.Tap("Room1");
+    driver.WaitFor("Column/Writing");
+    const int breaks = server.Count("scenario/break");
+    driver.Tap("Header/IconButton");
+    driver.Frames(framesBetween);
+    driver.Back();
+    driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneChat); }, "the way home");
+    WaitForNetwork();
+    driver.Seconds(3);
+    EXPECT_EQ(server.Count("scenario/break"), breaks + 1);
+    EXPECT_FALSE(GameObject::Find("AdvCoroutineManager"));
+  }
+};
+
+TEST_F(ChatHomeAndBackTest, InOneFrameLeaveTheChatOnce) { HomeThenBack(0); }
+
+TEST_F(ChatHomeAndBackTest, InTwoFramesLeaveTheChatOnce) { HomeThenBack(1); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "devserver/player/login_bonuses.h"
+#include "devserver/player/wallet.h"
 #include "engine/render/screen.h"
 #include "quest/map/coma/base_coma.h"
 #include "quest/map/coma_data_manager.h"
@@ -18,6 +19,8 @@ using TAVRO::SceneQuest::QuestState;
 // Parts of the sample's first chapter: the fifth a story alone, the fourth a dance battle between
 // two stories, the seventh a battle played as a rhythm song.
 constexpr int kStoryPart = 1105, kStoryBattlePart = 1104, kSongPart = 1107;
+// AP for a battle part's start however much of it the run's own play has spent.
+constexpr int kApHeld = 999;
 // The lantern festival, second in the event folder, and its box gacha's tokens.
 constexpr int kFestivalPlace = 2, kFestivalTokens = 1610, kTokensHeld = 100000;
 
@@ -69,12 +72,14 @@ void InAStory(MonkeyTest& test) {
 }
 
 void InADanceBattle(MonkeyTest& test) {
+  test.SetServerCount(devserver::kApItemId, kApHeld);
   test.OpenQuestMap();
   test.StartQuestPart(kStoryBattlePart);
   test.ReadUntil([] { return Loaded(SceneId::SceneBattle); }, "the dance battle");
 }
 
 void InARhythmSong(MonkeyTest& test) {
+  test.SetServerCount(devserver::kApItemId, kApHeld);
   test.OpenQuestMap();
   test.StartQuestPart(kSongPart);
   test.driver.WaitUntil([] { return Loaded(SceneId::SceneRhythmGame); }, "the rhythm game");

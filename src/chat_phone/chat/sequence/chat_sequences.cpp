@@ -40,6 +40,16 @@ Step UntilSwitched() {
   while (true) co_await NextFrame();
 }
 
+/// Starts that way out of a chat unless one already runs: the back key, the back button and the
+/// header's home and previous-app buttons may all come in one frame, and two ways out at once
+/// would each close the room under the other.
+template <class Seq>
+void LeaveOnce(Seq& seq, bool& bLeaving, Step (Seq::*way)()) {
+  if (bLeaving) return;
+  bLeaving = true;
+  SceneManager::StartCoroutineByInstance((seq.*way)());
+}
+
 }  // namespace
 
 void SequenceManager::SetSeq() {
@@ -193,9 +203,9 @@ Step SequenceTalk::Execute() {
     scene->header->OnHistory = {
         this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(false)); }};
     scene->header->OnHome = {this,
-                             [this] { SceneManager::StartCoroutineByInstance(ReturnHome()); }};
+                             [this] { LeaveOnce(*this, bLeaving, &SequenceTalk::ReturnHome); }};
     scene->header->OnPrevApp = {
-        this, [this] { SceneManager::StartCoroutineByInstance(ReturnPrevApp()); }};
+        this, [this] { LeaveOnce(*this, bLeaving, &SequenceTalk::ReturnPrevApp); }};
     BackButtonManager::SetBackAction({this, &SequenceTalk::StartTalkBack});
   }
 
@@ -232,11 +242,7 @@ void SequenceTalk::Exit() {
   scene->advMenu->gameObject()->SetActive(false);
 }
 
-void SequenceTalk::StartTalkBack() {
-  if (bLeaving) return;
-  bLeaving = true;
-  SceneManager::StartCoroutineByInstance(TalkBack());
-}
+void SequenceTalk::StartTalkBack() { LeaveOnce(*this, bLeaving, &SequenceTalk::TalkBack); }
 
 Step SequenceTalk::API(bool bHistory) {
   const Ref<SequenceTalk> self = this;
@@ -386,7 +392,8 @@ Step SequenceHistory::Execute() {
   scene->CurrentPlaySetting = advSetting;
   scene->advMenu->IsDisableSkip = true;
 
-  scene->header->OnHome = {this, [this] { SceneManager::StartCoroutineByInstance(ReturnHome()); }};
+  scene->header->OnHome = {this,
+                           [this] { LeaveOnce(*this, bLeaving, &SequenceHistory::ReturnHome); }};
   scene->header->OnHistory = {this,
                               [this] { SceneManager::StartCoroutineByInstance(ViewHistory()); }};
   scene->header->ReturnTalkFromHistory({this, &SequenceHistory::StartTalkBack});
@@ -413,11 +420,7 @@ void SequenceHistory::Exit() {
   scene->roomObj->TalkVC()->DidRestore = nullptr;
 }
 
-void SequenceHistory::StartTalkBack() {
-  if (bLeaving) return;
-  bLeaving = true;
-  SceneManager::StartCoroutineByInstance(TalkBack());
-}
+void SequenceHistory::StartTalkBack() { LeaveOnce(*this, bLeaving, &SequenceHistory::TalkBack); }
 
 Step SequenceHistory::ScenarioEnd() {
   const Ref<SequenceHistory> self = this;
