@@ -258,6 +258,24 @@ TEST_F(ShopSceneTest, TheEntryPointsOpenTheTabTheyAskFor) {
   EXPECT_TRUE(IsOpen("Special"));
 }
 
+// The specials are built while another tab is on show; their cards come once their tab is tapped.
+TEST_F(ShopSceneTest, AShopOpenedOnAnotherTabShowsTheSpecialCardsWhenTheirTabIsTapped) {
+  ReachHomeQuietly();
+  for (const ShopType entry : {ShopType::Vip, ShopType::NoctaCard, ShopType::Item}) {
+    SCOPED_TRACE(EnumName(entry));
+    SceneShop::PlayShopScene(entry, false);
+    WaitForTabs();
+    ASSERT_FALSE(IsOpen("Special"));
+    driver.Tap("SpecialTab");
+    driver.WaitUntil([] { return IsOpen("Special"); }, "the specials");
+    driver.Seconds(0.5f);
+    EXPECT_FALSE(Special()->Cards().empty());
+    EXPECT_TRUE(driver.IsVisible("Item_Bar_L_" + std::to_string(kDebutBundle) + "/Root"));
+    LeaveShop();
+    SettleApps();
+  }
+}
+
 TEST_F(ShopSceneTest, AFinishActionWhileTheShopIsOpenRunsAtOnce) {
   OpenShopFromIcon();
   EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled()) << "the shop over the home offers the bar";

@@ -167,6 +167,8 @@ bool MissionChargeWindowUI::ShowItems(const MissionDataController::MasterOrder& 
       SetActive(itemSUIs[slot], true);
       if (item) {
         itemSUIs[slot]->Init(item, -1, -1, -1, false, false, loadEnd, -1, "");
+        // The slot's own line names the item with its count.
+        itemSUIs[slot]->EnableNameText(false);
         reports = true;
       }
       SetActive(fragmentIcon, false);
@@ -201,7 +203,10 @@ void MissionChargeWindowUI::ShowCollections(const MissionDataController::MasterO
     SetActive(SlotOf(cardPartsSUIs, slot), false);
     const auto icon = SlotOf(itemSUIs, slot);
     SetActive(icon, true);
-    if (icon) icon->InitCollection(reward->collection_id);
+    if (icon) {
+      icon->InitCollection(reward->collection_id);
+      icon->EnableNameText(false);
+    }
     SetActive(itemObj[slot], true);
     const auto master = Network::ResponseCache::GetMasterCollection(reward->collection_id);
     SetText(SlotOf(itemTexts, slot), master ? master->title : "");

@@ -61,6 +61,16 @@ void SpecialViewController::Awake() {
   if (itemBarLObj) cardPool = OrbisUtil::ObjectPool<UI::ProductUI>(itemBarLObj->gameObject());
   if (itemBarLVipObj)
     vipCardPool = OrbisUtil::ObjectPool<UI::ProductUI>(itemBarLVipObj->gameObject());
+  // A shop that opens on another tab fills this list before it is first shown.
+  GivePlacesToScroll();
+  laidOutFor = Vec2(NAN);
+}
+
+void SpecialViewController::GivePlacesToScroll() {
+  if (!lazyScroll) return;
+  Array<Shared<::UI::LazyScrollItem>> items;
+  for (const Place& place : places) items.Add(place.item);
+  lazyScroll->SetItem(std::move(items));
 }
 
 void SpecialViewController::Init(ShopRows list) {
@@ -75,11 +85,7 @@ void SpecialViewController::Init(ShopRows list) {
     if (master && (master->IsVipProduct() ? itemBarLVipObj : itemBarLObj)) AddPlace(lineup, master);
   }
   refreshedSinceInit = false;
-  if (lazyScroll) {
-    Array<Shared<::UI::LazyScrollItem>> items;
-    for (const Place& place : places) items.Add(place.item);
-    lazyScroll->SetItem(std::move(items));
-  }
+  GivePlacesToScroll();
   ResetBannerScrollPosition();
   ResetScrollPosition();
   if (wasActive) SetActive(scroll, true);

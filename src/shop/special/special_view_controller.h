@@ -74,6 +74,8 @@ class SpecialViewController : public UIBase {
   OrbisUtil::ObjectPool<UI::ProductUI>& PoolFor(const MasterLineup& master);
   /// Sizes the card panel to its places and tells the recycler where they lie in the content.
   void LayOutPlaces();
+  /// Hands the places to the recycler, which only exists once the view has first been shown.
+  void GivePlacesToScroll();
   /// Tells the recycler where the places lie, when the layout has moved them, and fills the view.
   void FollowLayout();
   /// Where the top of the card panel lies below the top of the content.
