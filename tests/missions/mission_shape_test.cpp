@@ -129,6 +129,7 @@ TEST_P(MissionShapeTest, TheChainCharacterChargeCoopAndTimeTabsFitTheirBoxes) {
   Open();
   ShowTab("ChainTab", "ChainScreen/List");
   Look("chain");
+  EXPECT_TRUE(driver.IsVisible(ByText("×1,000"))) << "a reward's count is grouped like the others";
   ShowTab("CharaTab", "CharaScreen/List");
   Look("chara");
   ShowTab("Tab5", "ChargeScreen/WindowArea/Windows");
