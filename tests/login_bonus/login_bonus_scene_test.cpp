@@ -258,9 +258,10 @@ class LoginBonusShapeTest : public LoginBonusViewsTest,
     return glm::all(glm::lessThanEqual(cover.min(), screen.min() + kHalfPixel)) &&
            glm::all(glm::greaterThanEqual(cover.max(), screen.max() - kHalfPixel));
   }
-  static bool InSight(const Rect& rect, const Rect& screen) {
-    const Rect seen = rect.Intersection(screen);
-    return seen.width > kHalfPixel && seen.height > kHalfPixel;
+  /// By more than half a pixel each way.
+  static bool Overlapping(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.width > kHalfPixel && both.height > kHalfPixel;
   }
 
   /// A subscribed veteran's new day in the shape, until the first bonus waits.
@@ -290,11 +291,11 @@ TEST_P(LoginBonusShapeTest, TheSweepAndTheCurtainCoverTheScreenThenLeaveIt) {
 
   const Ref<Transform> line = Under("LoginBonus", "Line");
   Pose(line, "Login_Window_Line_In", 0);
-  EXPECT_FALSE(InSight(Part(line, "Band"), screen)) << "the sweep starts out of sight";
+  EXPECT_FALSE(Overlapping(Part(line, "Band"), screen)) << "the sweep starts out of sight";
   Pose(line, "Login_Window_Line_In", 1);
   EXPECT_TRUE(Covers(Part(line, "Band"), screen)) << "and covers the screen";
   Pose(line, "Login_Window_Line_Out", 1);
-  EXPECT_FALSE(InSight(Part(line, "Band"), screen)) << "then leaves it";
+  EXPECT_FALSE(Overlapping(Part(line, "Band"), screen)) << "then leaves it";
 
   int claims = 1;
   for (const char* view : {kPeriodView, kPeriodView, kPeriodView, kDayView, kNormalView, kVipView})
@@ -306,13 +307,18 @@ TEST_P(LoginBonusShapeTest, TheSweepAndTheCurtainCoverTheScreenThenLeaveIt) {
   EXPECT_TRUE(Covers(right, Rect::FromCorners({right.x, 0}, screen.max())));
   EXPECT_GE(left.max().x, right.x) << "the closed halves meet";
   Pose(curtain, "VipCurtain_In", 1);
-  EXPECT_FALSE(InSight(Part(curtain, "Left"), screen));
-  EXPECT_FALSE(InSight(Part(curtain, "Right"), screen));
+  EXPECT_FALSE(Overlapping(Part(curtain, "Left"), screen));
+  EXPECT_FALSE(Overlapping(Part(curtain, "Right"), screen));
   Shot("login_bonus_vip_opened_" + GetParam().Name());
 }
 
 TEST_P(LoginBonusShapeTest, EveryKindShowsItsTextsWholeAndItsToastsClearOfTheRewards) {
   StartInTheShape();
+  ExpectClearOfRewards(ScreenRectOf(kPeriodView, "Front/Title"), "the title", kPeriodView,
+                       "Front/Items05");
+  const Ref<Transform> tomorrow = Under(kPeriodView, "Front/Items05/Slot2/LoginBonusIcon(Clone)");
+  EXPECT_FALSE(Overlapping(Part(tomorrow, "Next"), Part(tomorrow, "Count")))
+      << "tomorrow's mark leaves its count in sight";
   Look("comeback");
   Next(2, kPeriodView);
   driver.Seconds(kTypingSeconds);
