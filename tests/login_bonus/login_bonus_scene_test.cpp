@@ -5,9 +5,14 @@
 #include "core/input/back_button_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/purchases.h"
+#include "engine/anim/animation.h"
+#include "engine/render/screen.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "login_bonus/scene_login_bonus.h"
 #include "tests/login_bonus/login_bonus_test.h"
+#include "tests/support/cjk_text.h"
+#include "tests/support/screen_shape.h"
+#include "tests/support/text_fit.h"
 
 namespace {
 
@@ -140,6 +145,23 @@ class LoginBonusViewsTest : public LoginBonusTest {
     });
   }
 
+  /// `what` at `rect` stands clear of every reward in the view's row or grid at `rewards`.
+  static void ExpectClearOfRewards(const Rect& rect, std::string_view what, const std::string& view,
+                                   const std::string& rewards) {
+    const Ref<Transform> row = GameObject::Find(view)->transform()->Find(rewards);
+    ASSERT_GT(row->childCount(), 0) << view;
+    for (int i = 0; i < row->childCount(); ++i)
+      EXPECT_FALSE(rect.Overlaps(engine::ScreenRect(*row->GetChild(i))))
+          << what << " in " << view << ": reward " << i + 1;
+  }
+  /// The reward toast shown now rises clear of every reward in the view's row at `rewards`.
+  static void ExpectToastClearOfRewards(const std::string& view, const std::string& rewards) {
+    ExpectClearOfRewards(ScreenRectOf("Toast_Common", "Bars/Bar/Body"), "the toast", view, rewards);
+  }
+  static Rect ScreenRectOf(std::string_view object, std::string_view part) {
+    return engine::ScreenRect(*GameObject::Find(object)->transform()->Find(part));
+  }
+
   /// Continues the bonus shown, if any, until the `claims`-th one waits in `view`.
   void Next(int claims, const char* view) {
     if (claims > 1) driver.Tap("TouchScreen");
@@ -178,6 +200,7 @@ TEST_F(LoginBonusViewsTest, EveryKindPlaysInItsViewInTheOrderOfTheKinds) {
   Next(7, kVipView);
   EXPECT_TRUE(driver.IsVisible(In(kVipView, "Rewards/LoginBonusIcon(Clone)/ReceivedVip")));
   Shot("login_bonus_vip");
+  ExpectToastClearOfRewards(kVipView, "Front/Rewards");
   driver.Tap(In(kVipView, "Front/TouchScreen"));
   WaitForHome();
   EXPECT_THAT(Claims(),
@@ -200,5 +223,125 @@ TEST_F(LoginBonusViewsTest, TheNormalSkipJumpsTheEntranceThenTheStamp) {
   EXPECT_FALSE(driver.IsVisible(In(kNormalView, "Front/Skip"))) << "gone once the stamp is";
   WaitForContinue(kNormalView);
 }
+
+/// The presentations in a window of each shape, in its language.
+class LoginBonusShapeTest : public LoginBonusViewsTest,
+                            public ::testing::WithParamInterface<ScreenShape> {
+ protected:
+  void TearDown() override {
+    ScreenShape::Reset();
+    LoginBonusViewsTest::TearDown();
+  }
+
+  /// The object at `path` under the view or the scene's root `root`.
+  static Ref<Transform> Under(const char* root, const char* path) {
+    return GameObject::Find(root)->transform()->Find(path);
+  }
+  /// Poses the object as the clip has it `seconds` in.
+  static void Pose(const Ref<Transform>& object, const char* clip, float seconds) {
+    const Ref<Animation> animation = object->GetComponent<Animation>();
+    const Ref<AnimationState> state = animation->State(clip);
+    state->time = seconds;
+    state->enabled = true;
+    animation->Sample();
+    state->enabled = false;
+  }
+  static Rect Part(const Ref<Transform>& object, const char* part) {
+    return engine::ScreenRect(*object->Find(part));
+  }
+  static Rect WholeScreen() {
+    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  }
+  // Within half a pixel: the anchors' fractions of the screen round.
+  static constexpr float kHalfPixel = 0.5f;
+  static bool Covers(const Rect& cover, const Rect& screen) {
+    return glm::all(glm::lessThanEqual(cover.min(), screen.min() + kHalfPixel)) &&
+           glm::all(glm::greaterThanEqual(cover.max(), screen.max() - kHalfPixel));
+  }
+  /// By more than half a pixel each way.
+  static bool Overlapping(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.width > kHalfPixel && both.height > kHalfPixel;
+  }
+
+  /// A subscribed veteran's new day in the shape, until the first bonus waits.
+  void StartInTheShape() {
+    GetParam().Apply();
+    ReachTitle(SampleAccount::Veteran());
+    Subscribe();
+    ComeBackTomorrow();
+    driver.Tap("GameStart");
+    Next(1, kPeriodView);
+  }
+
+  /// Every text in its box; the English game shows no Japanese.
+  void Look(const std::string& name) {
+    Shot(fmt::format("login_bonus_{}_{}", name, GetParam().Name()));
+    EXPECT_THAT(TextsOutOfTheirBoxes(*GameObject::Find("LoginBonus")), testing::IsEmpty()) << name;
+    if (GetParam().language == TAVRO::Network::LanguageId::English)
+      EXPECT_FALSE(HasCjkText(driver.Dump())) << name;
+  }
+};
+
+// The sweep between two bonuses hides the views changing under it, and the patrons' curtain
+// opens off the screen: neither may leave a strip uncovered, nor stay in sight, at any shape.
+TEST_P(LoginBonusShapeTest, TheSweepAndTheCurtainCoverTheScreenThenLeaveIt) {
+  StartInTheShape();
+  const Rect screen = WholeScreen();
+
+  const Ref<Transform> line = Under("LoginBonus", "Line");
+  Pose(line, "Login_Window_Line_In", 0);
+  EXPECT_FALSE(Overlapping(Part(line, "Band"), screen)) << "the sweep starts out of sight";
+  Pose(line, "Login_Window_Line_In", 1);
+  EXPECT_TRUE(Covers(Part(line, "Band"), screen)) << "and covers the screen";
+  Pose(line, "Login_Window_Line_Out", 1);
+  EXPECT_FALSE(Overlapping(Part(line, "Band"), screen)) << "then leaves it";
+
+  int claims = 1;
+  for (const char* view : {kPeriodView, kPeriodView, kPeriodView, kDayView, kNormalView, kVipView})
+    Next(++claims, view);
+  const Ref<Transform> curtain = Under(kVipView, "Curtain");
+  Pose(curtain, "VipCurtain_In", 0);
+  const Rect left = Part(curtain, "Left"), right = Part(curtain, "Right");
+  EXPECT_TRUE(Covers(left, Rect::FromCorners(screen.min(), {left.max().x, screen.max().y})));
+  EXPECT_TRUE(Covers(right, Rect::FromCorners({right.x, 0}, screen.max())));
+  EXPECT_GE(left.max().x, right.x) << "the closed halves meet";
+  Pose(curtain, "VipCurtain_In", 1);
+  EXPECT_FALSE(Overlapping(Part(curtain, "Left"), screen));
+  EXPECT_FALSE(Overlapping(Part(curtain, "Right"), screen));
+  Shot("login_bonus_vip_opened_" + GetParam().Name());
+}
+
+TEST_P(LoginBonusShapeTest, EveryKindShowsItsTextsWholeAndItsToastsClearOfTheRewards) {
+  StartInTheShape();
+  ExpectClearOfRewards(ScreenRectOf(kPeriodView, "Front/Title"), "the title", kPeriodView,
+                       "Front/Items05");
+  const Ref<Transform> tomorrow = Under(kPeriodView, "Front/Items05/Slot2/LoginBonusIcon(Clone)");
+  EXPECT_FALSE(Overlapping(Part(tomorrow, "Next"), Part(tomorrow, "Count")))
+      << "tomorrow's mark leaves its count in sight";
+  Look("comeback");
+  Next(2, kPeriodView);
+  driver.Seconds(kTypingSeconds);
+  ExpectClearOfRewards(ScreenRectOf(kPeriodView, "Front/MessageBox"), "the words", kPeriodView,
+                       "Front/Items15");
+  Look("welcome");
+  Next(3, kPeriodView);
+  Look("starfall");
+  Next(4, kPeriodView);
+  Look("tally");
+  Next(5, kDayView);
+  Look("opening");
+  Next(6, kNormalView);
+  driver.WaitFor("Toast_Common/Bars/Bar/Body");
+  ExpectToastClearOfRewards(kNormalView, "Front/Rewards");
+  Look("daily");
+  Next(7, kVipView);
+  driver.WaitFor("Toast_Common/Bars/Bar/Body");
+  ExpectToastClearOfRewards(kVipView, "Front/Rewards");
+  Look("vip");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LoginBonusShapeTest, ::testing::ValuesIn(kScreenShapes),
+                         ShapeName);
 
 }  // namespace

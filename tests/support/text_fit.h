@@ -2,34 +2,53 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/game_object.h"
 #include "engine/ui/graphics/raycast.h"
 #include "engine/ui/text/text.h"
 
-/// The texts on the screen that run out of their boxes: laid out wider than their rectangles, in
-/// more lines than their height holds, or with a word split across lines, each told with its
-/// object's name and its words. A single line may stand a little taller than a box made to the
-/// size of its letters; a text that a parent's mask or the screen's edge cuts is not counted, as a
-/// glance at the picture finds those.
+/// How a text that a reader would find cut or spilling runs out of its box: laid out wider than its
+/// rectangle, taller than it, or with a word broken across lines; nothing when it fits. A line's
+/// leading may stand out of a box cut to the letters: a quarter of it is not seen. Icons are glyphs
+/// centred on their box and are left out.
+inline std::optional<std::string> TextOutOfItsBox(const engine::Text& text) {
+  constexpr float kSlack = 1;  // rounding of the glyphs' advances
+  const std::string words = text.PlainText();
+  if (!text.icon.empty() || words.empty()) return std::nullopt;
+  const Vec2 box = text.transform()->rect().size();
+  const engine::TextLayout& laid = text.layout();
+  const float leading = laid.size.y / static_cast<float>(laid.lines.size()) / 4;
+  if (laid.size.x <= box.x + kSlack && laid.size.y <= box.y + std::max(kSlack, leading) &&
+      !laid.splitsWord)
+    return std::nullopt;
+  return fmt::format("{} \"{}\": {:.0f}x{:.0f} in {:.0f}x{:.0f}{}", text.gameObject()->name, words,
+                     laid.size.x, laid.size.y, box.x, box.y,
+                     laid.splitsWord ? ", a word split" : "");
+}
+
+/// The texts on the screen that run out of their boxes, each told with its object's name, its words
+/// and its sizes. A text that a parent's mask or the screen's edge cuts is not counted, as a glance
+/// at the picture finds those.
 inline std::vector<std::string> TextsOutOfTheirBoxes() {
-  constexpr float kFaintest = 0.01f, kSlack = 1;
+  constexpr float kFaintest = 0.01f;
   std::vector<std::string> faults;
   for (const engine::VisibleGraphic& seen : engine::VisibleGraphics()) {
     const Ref<engine::Text> text = seen.graphic.As<engine::Text>();
-    if (!text || seen.alpha <= kFaintest || text->color.a <= kFaintest || !text->icon.empty())
-      continue;
-    const std::string words = text->PlainText();
-    if (words.empty()) continue;
-    const Vec2 box = text->transform()->rect().size();
-    const engine::TextLayout& laid = text->layout();
-    const bool tooTall = laid.lines.size() > 1 && laid.size.y > box.y + kSlack;
-    if (laid.size.x > box.x + kSlack || tooTall || laid.splitsWord) {
-      faults.push_back(fmt::format("{} \"{}\": {:.0f}x{:.0f} in {:.0f}x{:.0f}{}",
-                                   text->gameObject()->name, words, laid.size.x, laid.size.y, box.x,
-                                   box.y, laid.splitsWord ? ", a word split" : ""));
-    }
+    if (!text || seen.alpha <= kFaintest || text->color.a <= kFaintest) continue;
+    if (auto fault = TextOutOfItsBox(*text)) faults.push_back(std::move(*fault));
+  }
+  return faults;
+}
+
+/// The texts shown under `root` that run out of their boxes, told as above.
+inline std::vector<std::string> TextsOutOfTheirBoxes(const GameObject& root) {
+  std::vector<std::string> faults;
+  for (const Ref<engine::Text>& text : root.GetComponentsInChildren<engine::Text>()) {
+    if (!text->enabled()) continue;
+    if (auto fault = TextOutOfItsBox(*text)) faults.push_back(std::move(*fault));
   }
   return faults;
 }

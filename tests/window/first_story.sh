@@ -55,7 +55,7 @@ shot story_resized
 close_game
 
 come_home_as_veteran
-shot home
+shot_at_rest home 6 # the greeting typed out, the day's notice gone
 look_at home
 tap 1240 386 # the page of all the apps
 tap 1149 180 4 # Chat

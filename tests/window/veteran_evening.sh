@@ -120,7 +120,7 @@ draw_from_the_gacha() {
   wait_until_reachable "$reveal_skip"
   shot gacha_board
   wait_until_reachable "$card_cut_in"
-  shot gacha_card
+  shot_at_rest gacha_card
   # The cut-in takes a tap once its card has come in, and another after its skill's level-up.
   tap_until_gone "$card_cut_in"
   wait_until_reachable "$draw_ok"
@@ -138,7 +138,7 @@ visit_corvash() {
   shot date_map
   tap_on_for scenario/start "$corvash"
   wait_until_reachable "$priced_answer"
-  shot room_date
+  shot_at_rest room_date
   look_at room_date
   tap_on_for scenario/select "$priced_answer"
   shot room_date_answered

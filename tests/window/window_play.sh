@@ -44,6 +44,15 @@ shot() {
   xwd -id "$window" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$TAVRO_SHOTS/window_$1.png"
 }
 
+# shot_at_rest NAME [SECONDS]: the picture once the screen's fades, typing and passing notices
+# have had SECONDS (1.5 by default) to end, for a picture that is shown, such as the README's. A
+# screen that waits for the player is left as it is. Without pictures it waits for nothing.
+shot_at_rest() {
+  [ -n "${TAVRO_SHOTS:-}" ] || return 0
+  sleep "${2:-1.5}"
+  shot "$1"
+}
+
 requests() {
   if [ -f "$log" ]; then grep -c "Finish api=$1" "$log" || true; else echo 0; fi
 }

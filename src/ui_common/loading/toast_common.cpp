@@ -82,7 +82,9 @@ void ToastCommon::PlaceRoot() {
 Step ToastCommon::ViewBar(std::string text) {
   while (!barList.empty() && Time::time() <= oldTime + kBarInterval) co_await NextFrame();
   oldTime = Time::time();
-  if (barList.empty()) PlaceRoot();
+  // Placed for every bar, not only the first of a stack: a screen that follows another while the
+  // first one's notices still show names a lane of its own, and the stack moves there with it.
+  PlaceRoot();
   for (const Ref<ToastCommonBar>& shown : barList) shown->Move();
 
   const Ref<ToastCommonBar> added = Instantiate<ToastCommonBar>(bar, root);

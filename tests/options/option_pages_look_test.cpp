@@ -1,0 +1,176 @@
+// The settings' pages and dialogs past the menu, looked at in each window shape and its language:
+// every text inside its box and, in the English game, no Japanese left standing.
+#include <gmock/gmock.h>
+
+#include "tests/home/home_test.h"
+#include "tests/support/cjk_text.h"
+#include "tests/support/screen_shape.h"
+#include "tests/support/text_fit.h"
+#include "ui_common/modal/modal_manager.h"
+
+namespace {
+
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::Network::LanguageId;
+
+class OptionPagesLookTest : public HomeTest, public ::testing::WithParamInterface<ScreenShape> {
+ protected:
+  void TearDown() override {
+    ScreenShape::Reset();
+    HomeTest::TearDown();
+  }
+
+  void OpenSettings() {
+    GetParam().Apply();
+    ReachHome();
+    WaitForSilence();
+    driver.Tap("HomeHeader/Counters/Option");
+    driver.WaitFor("UserProfile");
+    driver.Frames(30);
+  }
+  /// Opens a page of the menu by its button and lets it slide in.
+  void OpenPage(const char* button) {
+    driver.Tap(button);
+    driver.Seconds(1);
+  }
+  void WaitForDialog(const std::string& path) {
+    driver.WaitFor(path);
+    driver.Seconds(0.5f);
+  }
+  /// Until the dialogs have settled and the screen takes touch again.
+  void WaitForStill() {
+    driver.WaitUntil([] { return !TAVRO::Common::Loading::LoadingManager::IsViewSimple(); },
+                     "the dialogs to settle");
+    driver.Seconds(0.5f);
+  }
+
+  /// Takes the screen's picture and checks what it shows. A screen that names the languages by
+  /// their own names is let off the English check with `namesLanguages`.
+  void Look(const std::string& name, bool namesLanguages = false) {
+    Shot(fmt::format("option_{}_{}", name, GetParam().Name()));
+    for (const char* root : {"Option", "TitleCanvas"}) {
+      if (const Ref<GameObject> shown = GameObject::Find(root))
+        EXPECT_THAT(TextsOutOfTheirBoxes(*shown), testing::IsEmpty()) << name;
+    }
+    const Ref<GameObject> dialogs = TAVRO::Modal::ModalManager::Instance()->gameObject();
+    EXPECT_THAT(TextsOutOfTheirBoxes(*dialogs), testing::IsEmpty()) << name;
+    if (GetParam().language == LanguageId::English && !namesLanguages)
+      EXPECT_FALSE(HasCjkText(driver.Dump())) << name << ":\n" << driver.Dump();
+  }
+  static Ref<InputField> Field(std::string_view path) {
+    const size_t slash = path.find('/');
+    return GameObject::Find(path.substr(0, slash))
+        ->transform()
+        ->Find(path.substr(slash + 1))
+        ->GetComponent<InputField>();
+  }
+  void TapText(const char* key) { driver.Tap(ByText(LocalizeManager::Get(key))); }
+};
+
+TEST_P(OptionPagesLookTest, TheProfileAndItsNameAndIntroductionDialogs) {
+  OpenSettings();
+  OpenPage("UserProfile");
+  Look("profile");
+  driver.Tap("NameRow/NameEdit");
+  WaitForDialog("ModalNameEdit/Card/Field");
+  Look("name_edit");
+  driver.Tap("ModalNameEdit/Card/Cancel");
+  WaitForStill();
+  driver.Tap("Introduction/IntroEdit");
+  WaitForDialog("ModalIntroductionEdit/Card/Field");
+  Look("introduction_edit");
+}
+
+TEST_P(OptionPagesLookTest, TheTransferCodeItsPasswordAndItsDialogs) {
+  OpenSettings();
+  OpenPage("Inherit");
+  Look("inherit");
+  driver.Tap("Password1/Field");
+  driver.Type("abcde");
+  driver.Tap("Password2/Field");
+  driver.Type("abcdf");
+  driver.Tap("Password1/Field");
+  driver.Tap("InheritOk");
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_INHERIT_FAILEDMODAL_TEXT1")));
+  driver.Seconds(0.5f);
+  Look("inherit_mismatch");
+  TapText("OPTION_INHERIT_FAILEDMODAL_BUTTON");
+  WaitForStill();
+  for (const char* field : {"Password1/Field", "Password2/Field"}) {
+    Field(field)->SetText("");
+    driver.Tap(field);
+    driver.Type("Lune2030");
+  }
+  driver.Tap("Password1/Field");  // leaving the second entry is what the OK button hears of
+  driver.Tap("InheritOk");
+  WaitForDialog("ModalInheriting/Card/Close");
+  Look("inherit_done");
+}
+
+TEST_P(OptionPagesLookTest, TheLanguageChoiceAndItsConfirm) {
+  OpenSettings();
+  OpenPage("System");
+  driver.Tap("LanguageTab");
+  driver.Seconds(0.5f);
+  Look("language", true);
+  const char* other = GetParam().language == LanguageId::Japanese ? "English" : "Japanese";
+  driver.Tap(other);
+  WaitForDialog("Negative");
+  Look("language_confirm", true);
+}
+
+TEST_P(OptionPagesLookTest, TheNoticesAndTheDownloads) {
+  OpenSettings();
+  OpenPage("Notification");
+  Look("notifications");
+  driver.Back();
+  driver.Seconds(1);
+  OpenPage("Download");
+  Look("download");
+}
+
+TEST_P(OptionPagesLookTest, TheHelpTheContactsTheTermsTheCreditsAndTheCacheConfirm) {
+  OpenSettings();
+  OpenPage("Help");
+  Look("help");
+  driver.Back();
+  WaitForStill();
+  OpenPage("ContactUs");
+  Look("contact");
+  driver.Back();
+  WaitForStill();
+  OpenPage("Other");
+  Look("other");
+  TapText("OPTION_OTHER_TERMOFUSE");
+  WaitForDialog("Modal_WebView/Card/Close");
+  driver.WaitUntilGone("Modal_WebView/Card/PageArea/Column/Loading");
+  Look("terms");
+  driver.Back();
+  WaitForStill();
+  TapText("OPTION_CREDIT_TITLE");
+  WaitForDialog("ModalCredit/Card/Close");
+  Look("credits");
+  driver.Back();
+  WaitForStill();
+  driver.Back();
+  WaitForStill();
+  OpenPage("ClearCache");
+  Look("cache_clear");
+}
+
+// The code issued above is entered on another device's title.
+TEST_P(OptionPagesLookTest, EnteringACodeOnTheTitle) {
+  GetParam().Apply();
+  ReachTitle();
+  driver.Tap("Inherit");
+  driver.Seconds(0.5f);
+  Look("title_inherit");
+  TapText("TITLE_INHERIT_PASS");
+  WaitForDialog("IdField");
+  Look("title_code");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OptionPagesLookTest, ::testing::ValuesIn(kScreenShapes),
+                         ShapeName);
+
+}  // namespace
