@@ -5,6 +5,7 @@
 #include "core/scene/scene_manager.h"
 #include "devserver/player/gacha_draws.h"
 #include "gacha/entry.h"
+#include "missions/board/mission_tab_ui.h"
 #include "missions/board/mission_ui.h"
 #include "missions/entry.h"
 #include "missions/mission_api_manager.h"
@@ -36,8 +37,9 @@ class MissionTest : public HomeTest {
     const auto scene = SceneMission::Instance();
     return scene ? scene->Board() : nullptr;
   }
-  /// The board built, its overlay gone and the player's input back.
-  void WaitForBoard() {
+  /// The board built, its overlay gone and the player's input back. Its screen may still be
+  /// waiting for pictures then.
+  void WaitForBoardUp() {
     driver.WaitUntil(
         [] {
           return Board() && !Board()->Tabs().empty() &&
@@ -46,6 +48,18 @@ class MissionTest : public HomeTest {
                  EventSystemInstance::Enabled();
         },
         "the mission board");
+  }
+  /// The board up and the selected tab's screen shown: a screen appears only once its pictures
+  /// have arrived, which may be after the board's own loading is over.
+  void WaitForBoard() {
+    WaitForBoardUp();
+    driver.WaitUntil(
+        [] {
+          const int shown = Board()->ShownTabId();
+          return shown == 0 || shown == TAVRO::SceneMission::MissionTabUI::kLimitedTimeTabId ||
+                 Board()->GetNowMissionId() != 0;
+        },
+        "the mission board's screen");
     WaitForNetwork();
     driver.Seconds(0.5f);
   }

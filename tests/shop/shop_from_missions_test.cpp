@@ -1,6 +1,8 @@
-// The shop opened by a mission's go-button: its back returns to the board, fetched again.
+// The shop opened by a mission's go-button: its back returns to the board, fetched again, on the
+// mission it left from.
 #include <gmock/gmock.h>
 
+#include "content/images/general_image_manager.h"
 #include "shop/entry.h"
 #include "tests/missions/mission_test.h"
 
@@ -9,12 +11,21 @@ namespace {
 
 constexpr int kCollector = 3002;         // A chain mission of the sample.
 constexpr int kDrawFiftyTimes = 300202;  // Its order whose go-button opens the shop.
+/// One of the pictures the chain screen loads before it shows.
+constexpr std::string_view kChainIcon = "General_img/Mission/icon/chain002";
 
 class ShopFromMissionsTest : public MissionTest {
  protected:
   void TearDown() override {
     LeaveApps({"SceneShop"});
     MissionTest::TearDown();
+  }
+  /// The chain screen's pictures come from the server again, and one of them only once the
+  /// server recovers: the board is then up before the screen, as on a slow line.
+  void HoldBackAPictureOfTheChainScreen() {
+    Run(OrbisUtil::GeneralImageManager::ClearCacheAll());
+    Run(OrbisUtil::GeneralImageManager::DeleteCache());
+    server.Fail(std::string(kChainIcon), Fault::Stall());
   }
 };
 
@@ -30,10 +41,15 @@ TEST_F(ShopFromMissionsTest, BackFromTheShopReloadsTheBoardOnItsMission) {
                    "the shop to open");
   WaitForNetwork();
   driver.Seconds(1);
+  HoldBackAPictureOfTheChainScreen();
   server.ForgetReceived();
   driver.Tap("ShopHeader/TitleBar/BackApp/buttonBackApp");
   driver.WaitUntil([] { return !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneShop); },
                    "the shop to go");
+  WaitForBoardUp();
+  driver.Seconds(1);
+  EXPECT_EQ(Board()->GetNowMissionId(), 0) << "its screen waits for the picture";
+  server.Recover();
   WaitForBoard();
   EXPECT_EQ(Board()->GetNowMissionId(), kCollector);
   EXPECT_GE(server.Count("info/getMissionTabList"), 1);
