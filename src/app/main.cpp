@@ -1,6 +1,9 @@
 // The `tavro` program: the game in a window, or headless for play files and pictures of layouts.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/game.h"
 #include "app/layout_texts.h"
@@ -16,10 +19,23 @@
 #include "engine/host/headless_host.h"
 #include "engine/host/window_host.h"
 #include "engine/step/frame.h"
+#include "title/scene/title_pictures.h"
 
 namespace {
 
 constexpr glm::ivec2 kWindowSize{1280, 720};
+
+/// Pictures and their decoding buffers are blocks of megabytes, freed once they are on the device,
+/// some by another thread than the one that made them. glibc's moving threshold would keep such
+/// blocks in that thread's heap for good; below a fixed one, each goes back to the system when
+/// freed.
+constexpr int kLargestHeapBlock = 1 << 20;
+
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
 
 struct Options {
   bool headless = false;
@@ -121,6 +137,8 @@ int Run(const Options& options) {
 #if TAVRO_DEVELOPER_SCENES
   if (options.developer) TAVRO::SceneRoot::SceneRoot::SetFirstScene(DebugBootScene::kSceneName);
 #endif
+  // So are the title's pictures decoded, on worker threads.
+  if (!options.developer) TAVRO::SceneTitle::PrefetchTitlePictures();
   const std::unique_ptr<Host> host = options.headless
                                          ? std::unique_ptr<Host>(std::make_unique<HeadlessHost>())
                                          : std::make_unique<WindowHost>("Tavro", kWindowSize);
@@ -136,6 +154,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  GiveLargeBlocksBack();
   Options options;
   CLI::App app("Tavro, a story game on a phone of its own. Without options it opens a window.");
   app.add_flag("--headless", options.headless, "Run without a window; needs --play");

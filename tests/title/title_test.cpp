@@ -24,6 +24,7 @@
 #include "title/prologue/name_edit.h"
 #include "title/prologue/scene_prologue.h"
 #include "title/scene/scene_title.h"
+#include "title/scene/title_pictures.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
@@ -135,6 +136,13 @@ TEST_F(TitleTest, ReturningPlayerLogsInLoadsAndGoesHome) {
   driver.Tap("GameStart");
   WaitForHomeRequest();
   EXPECT_EQ(server.Count("cdn/getData"), 0) << "the second launch reads its cached master data";
+}
+
+TEST_F(TitleTest, EveryPictureDecodedAheadOfTheWindowIsShownOnTheFirstScreen) {
+  TAVRO::SceneTitle::PrefetchTitlePictures();
+  ASSERT_EQ(Texture::UnclaimedPrefetches(), 4u) << "the sky, the logo and the figure's two layers";
+  ReachTitle(SampleAccount::Veteran());
+  EXPECT_EQ(Texture::UnclaimedPrefetches(), 0u) << "one left would stay decoded for nothing";
 }
 
 TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {

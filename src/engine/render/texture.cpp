@@ -1,21 +1,45 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <future>
+#include <map>
 
 #include "engine/assets/resources.h"
+#include "engine/base/global.h"
+#include "engine/base/strings.h"
 
 namespace engine {
 namespace {
 
+constexpr char kPictureExtensions[] = ".png .jpg";
+
+using DecodedFile = std::optional<Bitmap>;
+
+DecodedFile DecodeFile(const Path& file) { return Bitmap::Decode(ReadFile(file).value_or("")); }
+
+/// Touched by the main thread alone; the workers only fill their futures.
+struct PrefetchedPictures {
+  std::map<Path, std::future<DecodedFile>> byFile;
+};
+
+DecodedFile TakePrefetchedOrDecode(const Path& file) {
+  auto& byFile = Global<PrefetchedPictures>().byFile;
+  const auto found = byFile.find(file);
+  if (found == byFile.end()) return DecodeFile(file);
+  std::future<DecodedFile> decoding = std::move(found->second);
+  byFile.erase(found);
+  return decoding.get();
+}
+
 Ref<Texture> LoadTextureFile(const Path& file) {
-  Ref<Texture> texture = Texture::Decode(ReadFile(file).value_or(""));
-  if (!texture) throw FileError(file.string() + " is not a PNG or JPEG picture");
-  return texture;
+  DecodedFile bitmap = TakePrefetchedOrDecode(file);
+  if (!bitmap) throw FileError(file.string() + " is not a PNG or JPEG picture");
+  return New<Texture>(std::move(*bitmap));
 }
 
 }  // namespace
 
-RESOURCE_LOADER(Texture, ".png .jpg", LoadTextureFile)
+RESOURCE_LOADER(Texture, kPictureExtensions, LoadTextureFile)
 
 Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
 
@@ -28,6 +52,18 @@ Ref<Texture> Texture::Decode(std::string_view bytes) {
   std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
   return bitmap ? New<Texture>(std::move(*bitmap)) : nullptr;
 }
+
+void Texture::Prefetch(std::string_view path) {
+  for (const std::string& extension : SplitWords(kPictureExtensions)) {
+    const std::optional<Path> file = Resources::FindFile(path, extension);
+    if (!file) continue;
+    std::future<DecodedFile>& decoding = Global<PrefetchedPictures>().byFile[*file];
+    if (!decoding.valid()) decoding = std::async(std::launch::async, DecodeFile, *file);
+    return;
+  }
+}
+
+size_t Texture::UnclaimedPrefetches() { return Global<PrefetchedPictures>().byFile.size(); }
 
 Bitmap& Texture::Edit() {
   if (std::exchange(onDeviceOnly_, false)) {

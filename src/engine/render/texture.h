@@ -23,6 +23,14 @@ class Texture : public Object {
   /// thread, call Bitmap::Decode there and make the texture afterwards.
   static Ref<Texture> Decode(std::string_view bytes);
 
+  /// Starts reading and decoding the built-in picture `path` (as Resources::Load names it) on a
+  /// worker thread, so that its first load waits only for what is left: the first screen's
+  /// pictures are then decoded while the window is made, not one after another once it is up.
+  /// Does nothing for a path with no picture. A prefetched picture is held decoded until loaded.
+  static void Prefetch(std::string_view path);
+  /// Prefetched pictures not loaded yet.
+  static size_t UnclaimedPrefetches();
+
   int width() const { return bitmap_.width; }
   int height() const { return bitmap_.height; }
   Vec2 size() const { return Vec2(width(), height()); }
