@@ -132,9 +132,11 @@ void Transform::SetOffsets(Vec2 min, Vec2 max) {
   anchoredPosition = min + sizeDelta * pivot;
 }
 
-void Transform::SetLocalPosition(Vec3 position) {
+void Transform::SetLocalPosition(Vec3 position) { SetLocalPositionIn(position, ParentRect()); }
+
+void Transform::SetLocalPositionIn(Vec3 position, const Rect& parentRect) {
   anchoredPosition = Vec2(0);
-  anchoredPosition = position - localPosition();
+  anchoredPosition = position - PositionIn(parentRect);
   localZ = position.z;
 }
 
@@ -155,7 +157,10 @@ void Transform::LookAt(Vec3 worldPoint, Vec3 up) {
 }
 
 void Transform::SetPosition(Vec3 position) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+  Rect parentRect;
+  const Vec3 local =
+      parent_ ? parent_->InverseTransformPointAndRect(position, parentRect) : position;
+  SetLocalPositionIn(local, parentRect);
 }
 
 Quat Transform::rotation() const {
@@ -184,10 +189,17 @@ Mat4 Transform::WorldMatrixAndRect(Rect& rect) const {
   return parentMatrix * LocalMatrixIn(parentRect);
 }
 
-// Level by level, so that a zero scale on one axis does not spoil the others.
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  return DivideWherePossible(glm::inverse(localRotation()) * (inParent - localPosition()),
+  Rect ownRect;
+  return InverseTransformPointAndRect(world, ownRect);
+}
+
+// Level by level, so that a zero scale on one axis does not spoil the others.
+Vec3 Transform::InverseTransformPointAndRect(Vec3 world, Rect& rect) const {
+  Rect parentRect;
+  const Vec3 inParent = parent_ ? parent_->InverseTransformPointAndRect(world, parentRect) : world;
+  rect = RectIn(parentRect);
+  return DivideWherePossible(glm::inverse(localRotation()) * (inParent - PositionIn(parentRect)),
                              localScale);
 }
 
