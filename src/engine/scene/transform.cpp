@@ -186,7 +186,7 @@ Mat4 Transform::WorldMatrixAndRect(Rect& rect) const {
   Rect parentRect;
   const Mat4 parentMatrix = parent_ ? parent_->WorldMatrixAndRect(parentRect) : Mat4(1);
   rect = RectIn(parentRect);
-  return parentMatrix * LocalMatrixIn(parentRect);
+  return WorldMatrixIn(parentMatrix, parentRect);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -234,6 +234,19 @@ Mat4 Transform::LocalMatrixIn(const Rect& parentRect) const {
   Mat4 matrix = glm::scale(glm::mat4_cast(localRotation()), localScale);
   matrix[3] = Vec4(at, 1);
   return matrix;
+}
+
+Mat4 Transform::WorldMatrixIn(const Mat4& parentMatrix, const Rect& parentRect) const {
+  if (localEulerAngles.x != 0 || localEulerAngles.y != 0 || localEulerAngles.z != 0) {
+    return parentMatrix * LocalMatrixIn(parentRect);
+  }
+  // The columns of the full product, less its terms that multiply by zero. The last one keeps the
+  // full sum, so that it rounds as the product does.
+  const Vec3 at = PositionIn(parentRect);
+  return {
+      parentMatrix[0] * localScale.x, parentMatrix[1] * localScale.y,
+      parentMatrix[2] * localScale.z,
+      parentMatrix[0] * at.x + parentMatrix[1] * at.y + parentMatrix[2] * at.z + parentMatrix[3]};
 }
 
 }  // namespace engine

@@ -83,6 +83,9 @@ class Transform final : public Component {
   Rect RectIn(const Rect& parentRect) const;
   Vec3 PositionIn(const Rect& parentRect) const;
   Mat4 LocalMatrixIn(const Rect& parentRect) const;
+  /// `parentMatrix * LocalMatrixIn(parentRect)`, with the product left out where it only adds
+  /// zeros, as it does for a transform that is not turned.
+  Mat4 WorldMatrixIn(const Mat4& parentMatrix, const Rect& parentRect) const;
   void SetLocalPositionIn(Vec3 position, const Rect& parentRect);
 
  private:
