@@ -56,13 +56,20 @@ StepPlacement PlacementOfStep(const Transform& transform) {
   return placement;
 }
 
+/// The rectangle of the parent of a note or of its shadow, whose local places the notes set many
+/// times a step: the parent stands still meanwhile, so it is measured once.
+Rect ParentRectOfStep(const Transform& transform) {
+  const Ref<Transform> parent = transform.parent();
+  return parent ? PlacementOfStep(*parent).rect : Rect();
+}
+
 /// `target`'s world matrix and rectangle through `ancestor`, an ancestor read once a step.
 StepPlacement PlacementBelow(const Transform& target, const Transform& ancestor) {
   if (&target == &ancestor) return PlacementOfStep(ancestor);
   const Ref<Transform> parent = target.parent();
   if (!parent) return {&target, target.localToWorldMatrix(), target.rect()};
   const StepPlacement above = PlacementBelow(*parent, ancestor);
-  return {&target, above.matrix * target.LocalMatrixIn(above.rect), target.RectIn(above.rect)};
+  return {&target, target.WorldMatrixIn(above.matrix, above.rect), target.RectIn(above.rect)};
 }
 
 std::optional<View> ViewOf(const Canvas& canvas) {
@@ -261,8 +268,10 @@ Vec3 NotesObject::CalcPositionMoveCurve() {
 }
 
 void NotesObject::ResetPositionZ() {
-  const Vec3 local = transform()->localPosition();
-  transform()->SetLocalPosition({local.x, local.y, 0});
+  Transform& note = *transform();
+  const Rect parentRect = ParentRectOfStep(note);
+  const Vec3 local = note.PositionIn(parentRect);
+  note.SetLocalPositionIn({local.x, local.y, 0}, parentRect);
 }
 
 void NotesObject::ResetShadowPosition() {
@@ -287,8 +296,11 @@ void NotesObject::FollowShadow() {
   if (!shadowLifted_ || !rootShadow) return;
   // The note is neither turned nor skewed within its parent, so its place and scale are enough.
   const Transform& note = *transform();
-  rootShadow->localScale = shadowScale_ * note.localScale;
-  rootShadow->SetLocalPosition(note.localPosition() + shadowOffset_ * note.localScale);
+  Transform& shadow = *rootShadow;
+  shadow.localScale = shadowScale_ * note.localScale;
+  shadow.SetLocalPositionIn(
+      note.PositionIn(ParentRectOfStep(note)) + shadowOffset_ * note.localScale,
+      ParentRectOfStep(shadow));
 }
 
 void NotesObject::ShowLiftedShadow(bool shown) {
