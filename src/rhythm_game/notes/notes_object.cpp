@@ -41,6 +41,9 @@ struct NotesSteps {
   /// Outside a step, each reading is made afresh.
   bool inStep = false;
   std::vector<StepPlacement> placements;
+  /// The transforms of `placements`, in the same order: a dense list is quicker to search, and
+  /// every note searches it several times a step.
+  std::vector<const Transform*> placed;
 };
 
 NotesSteps& Steps() { return Global<NotesSteps>(); }
@@ -49,10 +52,13 @@ NotesSteps& Steps() { return Global<NotesSteps>(); }
 /// placed once a step rather than once for every note. They are few: a search is enough.
 StepPlacement PlacementOfStep(const Transform& transform) {
   NotesSteps& steps = Steps();
-  const auto known = std::ranges::find(steps.placements, &transform, &StepPlacement::transform);
-  if (known != steps.placements.end()) return *known;
+  const auto known = std::ranges::find(steps.placed, &transform);
+  if (known != steps.placed.end()) return steps.placements[known - steps.placed.begin()];
   const StepPlacement placement{&transform, transform.localToWorldMatrix(), transform.rect()};
-  if (steps.inStep) steps.placements.push_back(placement);
+  if (steps.inStep) {
+    steps.placements.push_back(placement);
+    steps.placed.push_back(&transform);
+  }
   return placement;
 }
 
@@ -110,11 +116,14 @@ void NotesObject::BeginStep() {
   ++steps.current;
   steps.inStep = true;
   steps.placements.clear();
+  steps.placed.clear();
 }
 
 void NotesObject::EndStep() {
-  Steps().inStep = false;
-  Steps().placements.clear();
+  NotesSteps& steps = Steps();
+  steps.inStep = false;
+  steps.placements.clear();
+  steps.placed.clear();
 }
 
 Vec3 NotesObject::StepPosition(const Transform& transform) {
