@@ -199,8 +199,11 @@ Vec3 Transform::InverseTransformPointAndRect(Vec3 world, Rect& rect) const {
   Rect parentRect;
   const Vec3 inParent = parent_ ? parent_->InverseTransformPointAndRect(world, parentRect) : world;
   rect = RectIn(parentRect);
-  return DivideWherePossible(glm::inverse(localRotation()) * (inParent - PositionIn(parentRect)),
-                             localScale);
+  const Vec3 offset = inParent - PositionIn(parentRect);
+  // Turning back by no turn gives the offset itself (at most a zero changes its sign), and most
+  // levels are not turned.
+  const bool turned = localEulerAngles != Vec3(0);
+  return DivideWherePossible(turned ? glm::inverse(localRotation()) * offset : offset, localScale);
 }
 
 std::array<Vec3, 4> Transform::GetWorldCorners() const {
