@@ -44,22 +44,23 @@ struct NotesSteps {
   /// The transforms of `placements`, in the same order: a dense list is quicker to search, and
   /// every note searches it several times a step.
   std::vector<const Transform*> placed;
+  /// The last reading made outside a step.
+  StepPlacement unkept;
 };
 
 NotesSteps& Steps() { return Global<NotesSteps>(); }
 
 /// The parents, paths and hit points of the notes stand still while the notes step, so each is
 /// placed once a step rather than once for every note. They are few: a search is enough.
-StepPlacement PlacementOfStep(const Transform& transform) {
+/// What it gives holds until the next reading.
+const StepPlacement& PlacementOfStep(const Transform& transform) {
   NotesSteps& steps = Steps();
   const auto known = std::ranges::find(steps.placed, &transform);
   if (known != steps.placed.end()) return steps.placements[known - steps.placed.begin()];
   const StepPlacement placement{&transform, transform.localToWorldMatrix(), transform.rect()};
-  if (steps.inStep) {
-    steps.placements.push_back(placement);
-    steps.placed.push_back(&transform);
-  }
-  return placement;
+  if (!steps.inStep) return steps.unkept = placement;
+  steps.placed.push_back(&transform);
+  return steps.placements.emplace_back(placement);
 }
 
 /// The rectangle of the parent of a note or of its shadow, whose local places the notes set many
