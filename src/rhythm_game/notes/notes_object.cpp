@@ -41,9 +41,6 @@ struct NotesSteps {
   /// Outside a step, each reading is made afresh.
   bool inStep = false;
   std::vector<StepPlacement> placements;
-  /// The transforms of `placements`, in the same order: a dense list is quicker to search, and
-  /// every note searches it several times a step.
-  std::vector<const Transform*> placed;
   /// The last reading made outside a step.
   StepPlacement unkept;
 };
@@ -55,11 +52,10 @@ NotesSteps& Steps() { return Global<NotesSteps>(); }
 /// What it gives holds until the next reading.
 const StepPlacement& PlacementOfStep(const Transform& transform) {
   NotesSteps& steps = Steps();
-  const auto known = std::ranges::find(steps.placed, &transform);
-  if (known != steps.placed.end()) return steps.placements[known - steps.placed.begin()];
+  const auto known = std::ranges::find(steps.placements, &transform, &StepPlacement::transform);
+  if (known != steps.placements.end()) return *known;
   const StepPlacement placement{&transform, transform.localToWorldMatrix(), transform.rect()};
   if (!steps.inStep) return steps.unkept = placement;
-  steps.placed.push_back(&transform);
   return steps.placements.emplace_back(placement);
 }
 
@@ -117,14 +113,12 @@ void NotesObject::BeginStep() {
   ++steps.current;
   steps.inStep = true;
   steps.placements.clear();
-  steps.placed.clear();
 }
 
 void NotesObject::EndStep() {
   NotesSteps& steps = Steps();
   steps.inStep = false;
   steps.placements.clear();
-  steps.placed.clear();
 }
 
 Vec3 NotesObject::StepPosition(const Transform& transform) {
