@@ -12,8 +12,12 @@ void Mesh::SetPaint(const Paint& paint) {
   if (parts.empty() || parts.back().paint != paint) parts.push_back({vertices.size(), paint});
 }
 
+// One vertex at a time: inserting a list goes through the vector's general insertion, which costs
+// several times as much for every quad of every graphic drawn. The copies come first, since a
+// corner may be a vertex of this mesh that growing it would move.
 void Mesh::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
-  vertices.insert(vertices.end(), {a, b, c});
+  const Vertex corners[] = {a, b, c};
+  for (const Vertex& corner : corners) vertices.push_back(corner);
 }
 
 void Mesh::AddQuad(const Rect& rect, const Rect& uv, Color color) {
@@ -23,8 +27,12 @@ void Mesh::AddQuad(const Rect& rect, const Rect& uv, Color color) {
   const Vertex topRight{{right, top, 0}, {uRight, vTop}, color};
   const Vertex bottomRight{{right, rect.y, 0}, {uRight, uv.y}, color};
   const Vertex bottomLeft{{rect.x, rect.y, 0}, {uv.x, uv.y}, color};
-  vertices.insert(vertices.end(),
-                  {topLeft, topRight, bottomRight, bottomRight, bottomLeft, topLeft});
+  vertices.push_back(topLeft);
+  vertices.push_back(topRight);
+  vertices.push_back(bottomRight);
+  vertices.push_back(bottomRight);
+  vertices.push_back(bottomLeft);
+  vertices.push_back(topLeft);
 }
 
 }  // namespace engine

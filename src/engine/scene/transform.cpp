@@ -132,9 +132,11 @@ void Transform::SetOffsets(Vec2 min, Vec2 max) {
   anchoredPosition = min + sizeDelta * pivot;
 }
 
-void Transform::SetLocalPosition(Vec3 position) {
+void Transform::SetLocalPosition(Vec3 position) { SetLocalPositionIn(position, ParentRect()); }
+
+void Transform::SetLocalPositionIn(Vec3 position, const Rect& parentRect) {
   anchoredPosition = Vec2(0);
-  anchoredPosition = position - localPosition();
+  anchoredPosition = position - PositionIn(parentRect);
   localZ = position.z;
 }
 
@@ -155,7 +157,10 @@ void Transform::LookAt(Vec3 worldPoint, Vec3 up) {
 }
 
 void Transform::SetPosition(Vec3 position) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+  Rect parentRect;
+  const Vec3 local =
+      parent_ ? parent_->InverseTransformPointAndRect(position, parentRect) : position;
+  SetLocalPositionIn(local, parentRect);
 }
 
 Quat Transform::rotation() const {
@@ -181,14 +186,24 @@ Mat4 Transform::WorldMatrixAndRect(Rect& rect) const {
   Rect parentRect;
   const Mat4 parentMatrix = parent_ ? parent_->WorldMatrixAndRect(parentRect) : Mat4(1);
   rect = RectIn(parentRect);
-  return parentMatrix * LocalMatrixIn(parentRect);
+  return WorldMatrixIn(parentMatrix, parentRect);
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  Rect ownRect;
+  return InverseTransformPointAndRect(world, ownRect);
 }
 
 // Level by level, so that a zero scale on one axis does not spoil the others.
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  return DivideWherePossible(glm::inverse(localRotation()) * (inParent - localPosition()),
-                             localScale);
+Vec3 Transform::InverseTransformPointAndRect(Vec3 world, Rect& rect) const {
+  Rect parentRect;
+  const Vec3 inParent = parent_ ? parent_->InverseTransformPointAndRect(world, parentRect) : world;
+  rect = RectIn(parentRect);
+  const Vec3 offset = inParent - PositionIn(parentRect);
+  // Turning back by no turn gives the offset itself (at most a zero changes its sign), and most
+  // levels are not turned.
+  const bool turned = localEulerAngles != Vec3(0);
+  return DivideWherePossible(turned ? glm::inverse(localRotation()) * offset : offset, localScale);
 }
 
 std::array<Vec3, 4> Transform::GetWorldCorners() const {
@@ -222,6 +237,19 @@ Mat4 Transform::LocalMatrixIn(const Rect& parentRect) const {
   Mat4 matrix = glm::scale(glm::mat4_cast(localRotation()), localScale);
   matrix[3] = Vec4(at, 1);
   return matrix;
+}
+
+Mat4 Transform::WorldMatrixIn(const Mat4& parentMatrix, const Rect& parentRect) const {
+  if (localEulerAngles.x != 0 || localEulerAngles.y != 0 || localEulerAngles.z != 0) {
+    return parentMatrix * LocalMatrixIn(parentRect);
+  }
+  // The columns of the full product, less its terms that multiply by zero. The last one keeps the
+  // full sum, so that it rounds as the product does.
+  const Vec3 at = PositionIn(parentRect);
+  return {
+      parentMatrix[0] * localScale.x, parentMatrix[1] * localScale.y,
+      parentMatrix[2] * localScale.z,
+      parentMatrix[0] * at.x + parentMatrix[1] * at.y + parentMatrix[2] * at.z + parentMatrix[3]};
 }
 
 }  // namespace engine

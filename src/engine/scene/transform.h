@@ -83,6 +83,10 @@ class Transform final : public Component {
   Rect RectIn(const Rect& parentRect) const;
   Vec3 PositionIn(const Rect& parentRect) const;
   Mat4 LocalMatrixIn(const Rect& parentRect) const;
+  /// `parentMatrix * LocalMatrixIn(parentRect)`, with the product left out where it only adds
+  /// zeros, as it does for a transform that is not turned.
+  Mat4 WorldMatrixIn(const Mat4& parentMatrix, const Rect& parentRect) const;
+  void SetLocalPositionIn(Vec3 position, const Rect& parentRect);
 
  private:
   friend class GameObject;
@@ -91,6 +95,9 @@ class Transform final : public Component {
   void RequestDestroy() override {}
   Rect ParentRect() const { return parent_ ? parent_->rect() : Rect(); }
   Mat4 WorldMatrixAndRect(Rect& rect) const;
+  /// InverseTransformPoint, giving this transform's rectangle as well, so that each level of the
+  /// walk reads its parent's from the level above rather than from the root again.
+  Vec3 InverseTransformPointAndRect(Vec3 world, Rect& rect) const;
   std::vector<Ref<Transform>>& Siblings() const;
   void Attach(Transform* parent);
 

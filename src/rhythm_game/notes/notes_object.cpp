@@ -41,19 +41,29 @@ struct NotesSteps {
   /// Outside a step, each reading is made afresh.
   bool inStep = false;
   std::vector<StepPlacement> placements;
+  /// The last reading made outside a step.
+  StepPlacement unkept;
 };
 
 NotesSteps& Steps() { return Global<NotesSteps>(); }
 
 /// The parents, paths and hit points of the notes stand still while the notes step, so each is
 /// placed once a step rather than once for every note. They are few: a search is enough.
-StepPlacement PlacementOfStep(const Transform& transform) {
+/// What it gives holds until the next reading.
+const StepPlacement& PlacementOfStep(const Transform& transform) {
   NotesSteps& steps = Steps();
   const auto known = std::ranges::find(steps.placements, &transform, &StepPlacement::transform);
   if (known != steps.placements.end()) return *known;
   const StepPlacement placement{&transform, transform.localToWorldMatrix(), transform.rect()};
-  if (steps.inStep) steps.placements.push_back(placement);
-  return placement;
+  if (!steps.inStep) return steps.unkept = placement;
+  return steps.placements.emplace_back(placement);
+}
+
+/// The rectangle of the parent of a note or of its shadow, whose local places the notes set many
+/// times a step: the parent stands still meanwhile, so it is measured once.
+Rect ParentRectOfStep(const Transform& transform) {
+  const Ref<Transform> parent = transform.parent();
+  return parent ? PlacementOfStep(*parent).rect : Rect();
 }
 
 /// `target`'s world matrix and rectangle through `ancestor`, an ancestor read once a step.
@@ -62,7 +72,7 @@ StepPlacement PlacementBelow(const Transform& target, const Transform& ancestor)
   const Ref<Transform> parent = target.parent();
   if (!parent) return {&target, target.localToWorldMatrix(), target.rect()};
   const StepPlacement above = PlacementBelow(*parent, ancestor);
-  return {&target, above.matrix * target.LocalMatrixIn(above.rect), target.RectIn(above.rect)};
+  return {&target, target.WorldMatrixIn(above.matrix, above.rect), target.RectIn(above.rect)};
 }
 
 std::optional<View> ViewOf(const Canvas& canvas) {
@@ -106,8 +116,9 @@ void NotesObject::BeginStep() {
 }
 
 void NotesObject::EndStep() {
-  Steps().inStep = false;
-  Steps().placements.clear();
+  NotesSteps& steps = Steps();
+  steps.inStep = false;
+  steps.placements.clear();
 }
 
 Vec3 NotesObject::StepPosition(const Transform& transform) {
@@ -261,8 +272,10 @@ Vec3 NotesObject::CalcPositionMoveCurve() {
 }
 
 void NotesObject::ResetPositionZ() {
-  const Vec3 local = transform()->localPosition();
-  transform()->SetLocalPosition({local.x, local.y, 0});
+  Transform& note = *transform();
+  const Rect parentRect = ParentRectOfStep(note);
+  const Vec3 local = note.PositionIn(parentRect);
+  note.SetLocalPositionIn({local.x, local.y, 0}, parentRect);
 }
 
 void NotesObject::ResetShadowPosition() {
@@ -287,8 +300,11 @@ void NotesObject::FollowShadow() {
   if (!shadowLifted_ || !rootShadow) return;
   // The note is neither turned nor skewed within its parent, so its place and scale are enough.
   const Transform& note = *transform();
-  rootShadow->localScale = shadowScale_ * note.localScale;
-  rootShadow->SetLocalPosition(note.localPosition() + shadowOffset_ * note.localScale);
+  Transform& shadow = *rootShadow;
+  shadow.localScale = shadowScale_ * note.localScale;
+  shadow.SetLocalPositionIn(
+      note.PositionIn(ParentRectOfStep(note)) + shadowOffset_ * note.localScale,
+      ParentRectOfStep(shadow));
 }
 
 void NotesObject::ShowLiftedShadow(bool shown) {

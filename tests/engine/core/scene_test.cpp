@@ -76,6 +76,46 @@ TEST_F(SceneTest, ReparentingKeepsThePlaceInTheWorldOnRequest) {
   EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+/// Four levels that each stretch, shift or scale their children differently; the second flattens
+/// depth and the third is turned.
+std::vector<Ref<Transform>> StretchedChain() {
+  std::vector<Ref<Transform>> chain;
+  for (int level = 0; level < 4; ++level) {
+    const Ref<Transform> t = GameObject::Create(fmt::format("level{}", level))->transform();
+    t->anchorMin = {0.1f * level, 0.2f};
+    t->anchorMax = {0.9f, 0.3f + 0.2f * level};
+    t->pivot = {0.25f, 0.75f};
+    t->sizeDelta = {300.0f - 50 * level, 120};
+    t->anchoredPosition = {7.5f * level, -3};
+    t->localScale = {1.5f, 0.5f, level == 1 ? 0.0f : 1};
+    if (level == 2) t->localEulerAngles.z = 30;
+    if (!chain.empty()) t->SetParent(chain.back(), false);
+    chain.push_back(t);
+  }
+  return chain;
+}
+
+TEST_F(SceneTest, AWalkDownTheTreeAndAPlacementByWorldPositionAgreeWithThePlainProduct) {
+  const std::vector<Ref<Transform>> chain = StretchedChain();
+  Mat4 product(1);
+  Rect rect;
+  for (const Ref<Transform>& level : chain) {
+    EXPECT_EQ(level->WorldMatrixIn(product, rect), product * level->LocalMatrixIn(rect));
+    product = product * level->LocalMatrixIn(rect);
+    rect = level->RectIn(rect);
+    EXPECT_EQ(level->localToWorldMatrix(), product);
+    EXPECT_EQ(level->rect(), rect);
+  }
+  for (const Ref<Transform>& placed : {chain[2], chain[3]}) {
+    placed->SetPosition({40, -25, 0});
+    EXPECT_LT(glm::distance(placed->position(), Vec3(40, -25, 0)), 1e-3f) << placed->name();
+  }
+  const Ref<Transform>& leaf = chain.back();
+  EXPECT_LT(
+      glm::distance(leaf->InverseTransformPoint(leaf->TransformPoint({3, 4, 0})), Vec3(3, 4, 0)),
+      1e-3f);
+}
+
 TEST_F(SceneTest, LoadsTakeEffectNextFrameAndSparePersistentObjects) {
   WriteFile(dataDir() / "assets/Scenes/One.xml", R"(<Scene><Probe name="one"/></Scene>)");
   WriteFile(dataDir() / "assets/Scenes/Two.xml", R"(<Scene><Probe name="two"/></Scene>)");

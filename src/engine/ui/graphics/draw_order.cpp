@@ -24,7 +24,7 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, Scope
                       int parentItem) {
   const GameObject& object = *transform.gameObject();
   if (!object.activeInHierarchy()) return;
-  const Placement own{parent.matrix * transform.LocalMatrixIn(parent.rect),
+  const Placement own{transform.WorldMatrixIn(parent.matrix, parent.rect),
                       transform.RectIn(parent.rect)};
 
   Graphic* graphic = nullptr;

@@ -1,6 +1,8 @@
 #include "engine/ui/graphics/pass_builder.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_access.hpp>
+#include <type_traits>
 
 #include "engine/ui/graphics/mask.h"
 
@@ -111,6 +113,13 @@ void ApplyPaint(const Paint& paint, const Mat4& matrix, float pixelsPerUnit, Col
   }
 }
 
+/// Neighbouring graphics mostly share their state, and the byte comparison settles those at a
+/// fraction of the cost of comparing each field; the fields decide only where the bytes differ.
+bool IsSameState(const BatchState& a, const BatchState& b) {
+  static_assert(std::is_trivially_copyable_v<BatchState>);
+  return std::memcmp(&a, &b, sizeof(BatchState)) == 0 || a == b;
+}
+
 bool IsOpaqueQuad(std::span<const Vertex> vertices, const BatchState& state) {
   return vertices.size() == kQuadVertices && (state.features & ~kColorTexture) == 0 &&
          (!state.texture || state.texture->bitmap().format == PixelFormat::Opaque) &&
@@ -206,7 +215,7 @@ void PassBuilder::AddTriangles(std::span<const Vertex> vertices, const Mat4& mat
     pass.batches.clear();
     viewportIsFilled_ = true;
   }
-  if (!pass.batches.empty() && pass.batches.back().state == state) {
+  if (!pass.batches.empty() && IsSameState(pass.batches.back().state, state)) {
     pass.batches.back().vertexCount += count;
   } else {
     pass.batches.push_back({state, first, count});
