@@ -185,18 +185,19 @@ function(tavro_add_tests)
 endfunction()
 
 # The window journeys play ./run under the display the tests run with; they skip without one.
-# They play at the wall clock's pace, the evening for some three minutes, so they start first. One
-# display has one pointer: they take turns on it, beside the other tests, which draw no window.
+# They play at the wall clock's pace, and a flick or a drum beat needs the frames to keep up with
+# the mouse, so they run alone. They come first, before any other test starts, with nothing to
+# wait for; ./test builds the sanitizers' game meanwhile.
 function(tavro_add_window_tests)
   cmake_path(GET PROJECT_BINARY_DIR FILENAME preset)
-  foreach(journey FirstStory:first_story:100 VeteranEvening:veteran_evening:200)
+  foreach(journey FirstStory:first_story:900 VeteranEvening:veteran_evening:1000)
     string(REPLACE ":" ";" parts ${journey})
     list(GET parts 0 name)
     list(GET parts 1 script)
-    list(GET parts 2 seconds)
+    list(GET parts 2 cost)
     add_test(NAME window/${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/window/${script}.sh)
     set_tests_properties(window/${name} PROPERTIES ENVIRONMENT TAVRO_PRESET=${preset}
-                         SKIP_RETURN_CODE 77 RESOURCE_LOCK display COST ${seconds} TIMEOUT 900)
+                         SKIP_RETURN_CODE 77 RUN_SERIAL TRUE COST ${cost} TIMEOUT 900)
   endforeach()
 endfunction()
 
