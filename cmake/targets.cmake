@@ -133,6 +133,16 @@ function(tavro_add_content)
     COMMENT "Packing assets/ and sample/"
     VERBATIM)
   add_custom_target(content ALL DEPENDS ${stamp})
+  set_property(GLOBAL PROPERTY tavro_content_stamp ${stamp})
+endfunction()
+
+# A program that reads the packed content is linked after the packing, but compiled meanwhile: a
+# dependency on the target `content` would hold its sources back until the pack tool is built too.
+function(tavro_needs_content target)
+  get_property(stamp GLOBAL PROPERTY tavro_content_stamp)
+  if(stamp)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${stamp})
+  endif()
 endfunction()
 
 function(tavro_add_tests)
@@ -152,7 +162,7 @@ function(tavro_add_tests)
     if(folder STREQUAL "pack")
       target_link_libraries(${folder}_tests PRIVATE pack_library_whole)
     endif()
-    add_dependencies(${folder}_tests content)
+    tavro_needs_content(${folder}_tests)
     # The monkey finds its way into each scene with the journeys' taps.
     if(folder STREQUAL "monkey")
       tavro_add_sources(${folder}_tests ${PROJECT_SOURCE_DIR}/tests/journeys/journey_test.cpp)
@@ -161,38 +171,33 @@ function(tavro_add_tests)
     if(folder STREQUAL "app")
       add_dependencies(${folder}_tests tavro devserver)
     endif()
-    # Movies decode, and stories wait on the server's answers, in real time beside the stepped
-    # clock, so these tests run alone.
-    set(alone FALSE)
-    if(folder STREQUAL "content" OR folder STREQUAL "scenario")
-      set(alone TRUE)
-    endif()
     # A long monkey (./test --long) plays for an hour or more under the sanitizers.
     set(timeout 600)
     if(folder STREQUAL "monkey")
       set(timeout 10800)
     endif()
     gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST
-                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT ${timeout} RUN_SERIAL ${alone})
-    if(folder STREQUAL "journeys")
-      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
-                   ${PROJECT_SOURCE_DIR}/cmake/long_fault_timeouts.cmake)
-    endif()
+                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${timeout})
   endforeach()
+  # After the folders' own lists, which it reads.
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
+               ${PROJECT_SOURCE_DIR}/cmake/long_tests.cmake)
 endfunction()
 
 # The window journeys play ./run under the display the tests run with; they skip without one.
-# They play at the wall clock's pace: the evening takes some six minutes on a quiet machine.
+# They play at the wall clock's pace, and a flick or a drum beat needs the frames to keep up with
+# the mouse, so they run alone. They come first, before any other test starts, with nothing to
+# wait for; ./test builds the sanitizers' game meanwhile.
 function(tavro_add_window_tests)
   cmake_path(GET PROJECT_BINARY_DIR FILENAME preset)
-  foreach(journey FirstStory:first_story VeteranEvening:veteran_evening)
+  foreach(journey FirstStory:first_story:900 VeteranEvening:veteran_evening:1000)
     string(REPLACE ":" ";" parts ${journey})
     list(GET parts 0 name)
     list(GET parts 1 script)
+    list(GET parts 2 cost)
     add_test(NAME window/${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/window/${script}.sh)
     set_tests_properties(window/${name} PROPERTIES ENVIRONMENT TAVRO_PRESET=${preset}
-                         SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 900)
+                         SKIP_RETURN_CODE 77 RUN_SERIAL TRUE COST ${cost} TIMEOUT 900)
   endforeach()
 endfunction()
 
@@ -245,7 +250,8 @@ function(tavro_add_benchmarks)
       SKIP_UNITY_BUILD_INCLUSION ON)
     target_link_libraries(benchmarks PRIVATE test_support_whole tavro_game benchmark::benchmark_main)
     # The game's benchmarks run the local server as ./run does.
-    add_dependencies(benchmarks content devserver)
+    tavro_needs_content(benchmarks)
+    add_dependencies(benchmarks devserver)
   endif()
 endfunction()
 
@@ -266,8 +272,11 @@ function(tavro_add_fuzz_targets)
     return()
   endif()
   add_executable(fuzz_replay ${targets} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+  # Each target's file names its reader alike, so they are compiled one by one; the precompiled
+  # header spares each of them the engine's headers.
   set_target_properties(fuzz_replay PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(fuzz_replay PRIVATE tavro_settings tavro_game)
+  target_precompile_headers(fuzz_replay REUSE_FROM tavro_pch)
   foreach(source IN LISTS targets)
     cmake_path(GET source STEM name)
     add_test(NAME fuzz/${name} COMMAND fuzz_replay ${name} ${PROJECT_SOURCE_DIR}/fuzz/cases/${name})

@@ -19,3 +19,6 @@ add_compile_options(
   -ffp-contract=off # Game arithmetic is single precision and exact.
   "SHELL:-Xclang -fno-pch-timestamp") # Lets ccache reuse the precompiled header.
 add_link_options(-fuse-ld=lld)
+# glm's one-line operators cost a call each where nothing is optimised; in the tests they took half
+# of the time, in the layout's and the hit test's matrices. Inlined, the arithmetic is the same.
+add_compile_definitions(GLM_FORCE_INLINE)

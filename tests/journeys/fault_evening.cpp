@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "content/localize/localize_manager.h"
@@ -10,8 +11,10 @@
 #include "data/items/item_data_manager.h"
 #include "data/save/save_data.h"
 #include "engine/base/files.h"
+#include "engine/driver/screen_survey.h"
 #include "net/client/network_dialog.h"
 #include "net/network_manager.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace FaultEvening {
 namespace {
@@ -214,9 +217,23 @@ std::vector<int> FaultEveningTest::Spread(const Outcome& clean) const {
 
 bool FaultEveningTest::AnswerNetworkDialog() {
   using TAVRO::Localize::LocalizeManager;
+  using TAVRO::Modal::ModalManager;
+  // Asked before every frame of a stretch, and a look at the screen costs more than the frame: a
+  // dialog is looked for only while one is open, and one look serves all the titles, until a tap
+  // is tried and lets frames pass.
+  if (!ModalManager::IsExistInstance() ||
+      std::ranges::none_of(ModalManager::ObjectList(),
+                           [](const Ref<GameObject>& dialog) { return bool(dialog); })) {
+    return false;
+  }
+  std::optional<engine::ScreenSurvey> screen;
   for (const std::string_view title : kNetworkDialogTitles) {
-    if (driver.IsVisible(ByText(LocalizeManager::Get(title))) && driver.IsTappable("Positive") &&
-        TapNow("Positive")) {
+    if (!screen) screen.emplace();
+    if (!screen->IsVisible(ByText(LocalizeManager::Get(title))) || !screen->TapPoint("Positive")) {
+      continue;
+    }
+    screen.reset();
+    if (TapNow("Positive")) {
       taps_.emplace_back("the network dialog");
       return true;
     }

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "devserver/player/tutorials.h"
+#include "engine/driver/screen_survey.h"
 #include "engine/render/screen.h"
 #include "home/system/home_system.h"
 #include "ui_common/loading/loading_manager.h"
@@ -44,8 +47,14 @@ bool JourneyTest::TapNow(const char* target) {
 }
 
 bool JourneyTest::TapFirstOf(std::span<const char* const> targets) {
+  // A look at the screen walks all of it, which costs more than the frame it looks at: one look
+  // serves every target until a tap is tried, and the frames that the tap runs call for another.
+  std::optional<engine::ScreenSurvey> screen;
   for (const char* target : targets) {
-    if (driver.IsTappable(target) && TapNow(target)) {
+    if (!screen) screen.emplace();
+    if (!screen->TapPoint(target)) continue;
+    screen.reset();
+    if (TapNow(target)) {
       taps_.emplace_back(target);
       return true;
     }
