@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/localize/localize_manager.h"
 #include "dance_battle/display/character/character_control.h"
 #include "dance_battle/display/field/field_controller.h"
 #include "dance_battle/loader/stage_loader.h"
@@ -15,7 +16,9 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "tests/dance_battle/battle_test.h"
+#include "tests/support/cjk_text.h"
 #include "tests/support/screen_shape.h"
+#include "tests/support/text_fit.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace {
@@ -148,6 +151,12 @@ TEST_F(BattleStageTest, TheClockCountsTheLastThreeSecondsInItsBigDigitAndTurnsIt
 
 class BattleShapeTest : public BattleStageTest, public ::testing::WithParamInterface<ScreenShape> {
  protected:
+  /// The shape and its language, the built-in texts read in that language as the game reads them.
+  void SetUp() override {
+    BattleStageTest::SetUp();
+    GetParam().Apply();
+    TAVRO::Localize::LocalizeManager::LoadFromResources();
+  }
   void TearDown() override {
     ScreenShape::Reset();
     BattleStageTest::TearDown();
@@ -157,12 +166,14 @@ class BattleShapeTest : public BattleStageTest, public ::testing::WithParamInter
 // The canvas is taller than the reference at 4:3: a curtain that rose by a fixed height stayed
 // over the top quarter, hiding the score bars, the clock and the stage's title.
 TEST_P(BattleShapeTest, TheRisenCurtainLeavesTheScoreBarsTheClockAndTheTitleInSight) {
-  GetParam().Apply();
   DrawAlways(0);
   Enter(1104);
   EXPECT_TRUE(CurtainRaised());
   for (const char* name : {"PlayerScore", "EnemyScore", "Clock", "StageTitle", "Pause"})
     EXPECT_TRUE(driver.IsVisible(name)) << name;
+  EXPECT_THAT(TextsOutOfTheirBoxes(*GameObject::Find("BattleRoot")), testing::IsEmpty());
+  if (GetParam().language == TAVRO::Network::LanguageId::English)
+    EXPECT_FALSE(HasCjkText(driver.Dump()));
   Shot("battle_shape_" + GetParam().Name());
 }
 
@@ -205,7 +216,6 @@ std::string DancerName(const CharacterControl& dancer) {
 // buffs stood below their gauges, among the heads of the player's team. The marks keep clear of
 // the passive skills' rows too, which slide in at the screen's sides.
 TEST_P(BattleShapeTest, EveryDancersMarksAndBuffsStandClearOfTheHeadsAndOfEachOther) {
-  GetParam().Apply();
   Enter(1104);
   const Ref<BattleUI> ui = BattleUI::instance();
   const Rect screen = {0, 0, Screen::size().x, Screen::size().y};
