@@ -2,15 +2,23 @@
 
 #include <cmath>
 
+#include "content/localize/localize_manager.h"
+#include "dance_battle/display/character/character_control.h"
+#include "dance_battle/display/field/field_controller.h"
 #include "dance_battle/loader/stage_loader.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/battle_timer.h"
 #include "dance_battle/ui/battle_stage_ui.h"
 #include "dance_battle/ui/battle_ui.h"
 #include "data/save/save_data.h"
+#include "engine/render/view.h"
+#include "engine/ui/graphics/quads.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "tests/dance_battle/battle_test.h"
+#include "tests/support/cjk_text.h"
 #include "tests/support/screen_shape.h"
+#include "tests/support/text_fit.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace {
@@ -20,6 +28,7 @@ using TAVRO::Data::UserData;
 using TAVRO::SceneBattle::BattleSystem;
 using TAVRO::SceneBattle::BattleTimer;
 using TAVRO::SceneBattle::BattleUI;
+using TAVRO::SceneBattle::Character::CharacterControl;
 using TAVRO::SceneBattle::Loader::StageLoader;
 using TAVRO::SceneBattle::UI::BattleStageUI;
 using TAVRO::SceneBattle::UI::BattleTimerUI;
@@ -142,6 +151,12 @@ TEST_F(BattleStageTest, TheClockCountsTheLastThreeSecondsInItsBigDigitAndTurnsIt
 
 class BattleShapeTest : public BattleStageTest, public ::testing::WithParamInterface<ScreenShape> {
  protected:
+  /// The shape and its language, the built-in texts read in that language as the game reads them.
+  void SetUp() override {
+    BattleStageTest::SetUp();
+    GetParam().Apply();
+    TAVRO::Localize::LocalizeManager::LoadFromResources();
+  }
   void TearDown() override {
     ScreenShape::Reset();
     BattleStageTest::TearDown();
@@ -151,13 +166,94 @@ class BattleShapeTest : public BattleStageTest, public ::testing::WithParamInter
 // The canvas is taller than the reference at 4:3: a curtain that rose by a fixed height stayed
 // over the top quarter, hiding the score bars, the clock and the stage's title.
 TEST_P(BattleShapeTest, TheRisenCurtainLeavesTheScoreBarsTheClockAndTheTitleInSight) {
-  GetParam().Apply();
   DrawAlways(0);
   Enter(1104);
   EXPECT_TRUE(CurtainRaised());
   for (const char* name : {"PlayerScore", "EnemyScore", "Clock", "StageTitle", "Pause"})
     EXPECT_TRUE(driver.IsVisible(name)) << name;
+  EXPECT_THAT(TextsOutOfTheirBoxes(*GameObject::Find("BattleRoot")), testing::IsEmpty());
+  if (GetParam().language == TAVRO::Network::LanguageId::English)
+    EXPECT_FALSE(HasCjkText(driver.Dump()));
   Shot("battle_shape_" + GetParam().Name());
+}
+
+/// A dancer's marks by name: those that may show together, then the statuses, one at a time.
+struct DancerMarks {
+  std::vector<std::pair<const char*, Ref<GameObject>>> together, statuses;
+};
+
+DancerMarks MarksOf(const CharacterControl& dancer) {
+  const Ref<GameObject> full = dancer.isPlayer ? dancer.playerFullObj : dancer.enemyFullObj;
+  return {{{"bad", dancer.badEffectObj}, {"full gauge", full}, {"poison", dancer.poisonEffect}},
+          {{"paralysis", dancer.paralysisEffectObj},
+           {"berserker", dancer.berserkerEffect},
+           {"sleep", dancer.sleepEffect},
+           {"blackout", dancer.piyoriEffect},
+           {"confusion", dancer.panicEffect}}};
+}
+
+/// Where a dancer's head is drawn on the screen: in the poses a dance starts from, the head, hair
+/// and all, keeps to the middle 56% of the picture's width and its upper 45%.
+Rect HeadOf(const CharacterControl& dancer) {
+  constexpr float kSide = 0.22f, kTop = 0.45f;
+  const Transform& figure = *dancer.charaImage->transform();
+  const Rect box = figure.rect();
+  const Rect drawn =
+      engine::PartOf(box, engine::FittedFractions(box.size(), dancer.charaImage->PreferredSize()));
+  const Rect head = {drawn.x + kSide * drawn.width, drawn.y + (1 - kTop) * drawn.height,
+                     (1 - 2 * kSide) * drawn.width, kTop * drawn.height};
+  return engine::View::Of(engine::CameraOf(figure).get())
+      .PixelBounds(figure.localToWorldMatrix(), head);
+}
+
+Rect ScreenRectOf(const Ref<GameObject>& mark) { return engine::ScreenRect(*mark->transform()); }
+
+std::string DancerName(const CharacterControl& dancer) {
+  return fmt::format("{} {}", dancer.isPlayer ? "dancer" : "rival", dancer.posId);
+}
+
+// The statuses stood over the top of the place, where the head is, and hid the face; the rivals'
+// buffs stood below their gauges, among the heads of the player's team. The marks keep clear of
+// the passive skills' rows too, which slide in at the screen's sides.
+TEST_P(BattleShapeTest, EveryDancersMarksAndBuffsStandClearOfTheHeadsAndOfEachOther) {
+  Enter(1104);
+  const Ref<BattleUI> ui = BattleUI::instance();
+  const Rect screen = {0, 0, Screen::size().x, Screen::size().y};
+  const Ref<GameObject> passiveRows[] = {GameObject::Find("PlayerPassives"),
+                                         GameObject::Find("EnemyPassives")};
+  std::vector<Ref<CharacterControl>> dancers;
+  for (const bool isPlayer : {false, true})
+    for (int pos = 0; pos < 3; ++pos) dancers.push_back(ui->Field(isPlayer)->Chara(pos));
+  const auto expectClearOfHeads = [&](const Rect& rect, const std::string& what) {
+    for (const Ref<CharacterControl>& other : dancers)
+      EXPECT_FALSE(rect.Overlaps(HeadOf(*other)))
+          << what << " over the head of " << DancerName(*other);
+  };
+  for (const Ref<CharacterControl>& dancer : dancers) {
+    const Rect buffs =
+        engine::ScreenRect(*ui->Field(dancer->isPlayer)->Record(dancer->posId)->GaugeUI->rootObj);
+    expectClearOfHeads(buffs, "the buffs of " + DancerName(*dancer));
+    const DancerMarks marks = MarksOf(*dancer);
+    std::vector<std::pair<const char*, Ref<GameObject>>> all = marks.together;
+    all.insert(all.end(), marks.statuses.begin(), marks.statuses.end());
+    for (const auto& [name, mark] : all) {
+      mark->SetActive(true);
+      const std::string at = fmt::format("{} of {}", name, DancerName(*dancer));
+      expectClearOfHeads(ScreenRectOf(mark), at);
+      for (const Ref<GameObject>& row : passiveRows)
+        EXPECT_FALSE(ScreenRectOf(mark).Overlaps(ScreenRectOf(row))) << at << " over " << row->name;
+      EXPECT_EQ(ScreenRectOf(mark).Intersection(screen), ScreenRectOf(mark)) << at;
+    }
+    for (const auto& [name, mark] : marks.together)
+      for (const auto& [otherName, other] : all)
+        if (mark != other)
+          EXPECT_FALSE(ScreenRectOf(mark).Overlaps(ScreenRectOf(other)))
+              << name << " over " << otherName << " of " << DancerName(*dancer);
+    // The picture shows one status a dancer, as the battle does.
+    for (const auto& [name, mark] : marks.statuses)
+      if (mark != marks.statuses.front().second) mark->SetActive(false);
+  }
+  Shot("battle_marks_" + GetParam().Name());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
