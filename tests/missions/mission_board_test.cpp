@@ -67,6 +67,14 @@ TEST_F(MissionBoardTest, ClaimingAnAchievedDailyOrderToastsItsRewardAndMarksItRe
   EXPECT_TRUE(driver.IsVisible(ByText("Claimed")));
   EXPECT_TRUE(MissionApiManager::loadingOrderId().empty());
   EXPECT_TRUE(EventSystemInstance::Enabled());
+
+  // Built again, the list shows the order stamped as it was, with no second stamping.
+  ShowTab("ChainTab", "ChainScreen/List");
+  ShowTab("DailyTab", "DailyScreen/List");
+  const Ref<GameObject> order = GameObject::Find(fmt::format("Order{}", kDropByTheTheatre));
+  ASSERT_TRUE(order);
+  EXPECT_TRUE(order->transform()->Find("StampRoot/Stamp")->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(driver.IsVisible(ByText("Claimed")));
 }
 
 TEST_F(MissionBoardTest, ClaimAllSendsTheAchievedOrdersInListOrderOnly) {

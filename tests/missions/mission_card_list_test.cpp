@@ -6,6 +6,7 @@
 #include "missions/reward/mission_card_list_modal.h"
 #include "missions/reward/mission_card_list_rows.h"
 #include "tests/missions/mission_test.h"
+#include "tests/support/text_contrast.h"
 
 namespace {
 
@@ -32,6 +33,15 @@ class MissionCardListTest : public MissionTest {
             .card_type = 2,
             .missionName = std::string()};
   }
+  /// The words on show under `root`.
+  static std::vector<std::string> ShownTexts(const Ref<Transform>& root) {
+    std::vector<std::string> shown;
+    for (const engine::VisibleGraphic& seen : engine::VisibleGraphics()) {
+      const Ref<Text> text = seen.graphic.As<Text>();
+      if (text && text->transform()->IsChildOf(root)) shown.push_back(text->PlainText());
+    }
+    return shown;
+  }
   static std::vector<std::string> CardNames() {
     std::vector<std::string> names;
     for (const auto& item : Dialog()->Items()) {
@@ -56,6 +66,12 @@ TEST_F(MissionCardListTest, ThePanelRewardButtonListsTheTabsCardAndCollection) {
   EXPECT_TRUE(driver.IsVisible(ByText("New stage manager")));
   EXPECT_TRUE(driver.IsVisible(ByText("Before awakening")));
   EXPECT_TRUE(driver.IsVisible(ByText("Awakened")));
+  // Its active and character skills read clearly on their rows, the latter's level as a level.
+  const Ref<Transform> skills = Dialog()->Items().front()->transform()->Find("Info/Skills");
+  ASSERT_TRUE(skills);
+  EXPECT_THAT(TextsHardToRead(skills), testing::IsEmpty());
+  EXPECT_THAT(ShownTexts(skills),
+              testing::IsSupersetOf({"Active Skill", "Character Skill", "Lv.", "1"}));
   // The second gives a collection instead.
   EXPECT_TRUE(driver.IsVisible(ByText("Everyday Clothes")));
   ASSERT_EQ(Dialog()->Items().size(), 2u);

@@ -72,6 +72,18 @@ TEST_F(MissionPanelTest, ClaimingACellMarksItReceivedInPlace) {
   EXPECT_EQ(Screen()->Page(), 1) << "the panel still has orders to do";
   EXPECT_TRUE(driver.IsVisible("Panel2001/Cells/Cell1/Disable"));
   EXPECT_EQ(StatusOf(kLookOverTheBoard), 1);
+
+  // On the board opened again, the cell keeps its stamp.
+  driver.Tap("Mission/Header/TitleBar/BackApp");
+  driver.WaitUntil([] { return !SceneMission::Instance(); }, "the board to close");
+  SettleApps();
+  ShowAppList();
+  ShowAppPageOf("Icon_Todo");
+  TapMissionIcon();
+  WaitForBoard();
+  Shot("missions_panel_reopened");
+  const Ref<Transform> cell = GameObject::Find("Panel2001")->transform()->Find("Cells/Cell1");
+  EXPECT_TRUE(cell->Find("StampRoot/Stamp")->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "data/items/item_data_manager.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "missions/items/mission_list_item_ui_base.h"
 #include "missions/items/mission_reward_item_ui.h"
 #include "tests/missions/mission_test.h"
 #include "tests/support/cjk_text.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kBuy500 = 500102;     // The purchase bonus achieved; its experience raises the rank.
 constexpr int kTicketStub = 4;      // One of its rewards.
 constexpr float kOverlapSlack = 1;  // Pixels of two boxes that may touch.
+constexpr int kReceivedStatus = 2;  // An order whose reward was claimed.
 
 class MissionShapeTest : public MissionTest, public ::testing::WithParamInterface<ScreenShape> {
  protected:
@@ -66,6 +68,21 @@ class MissionShapeTest : public MissionTest, public ::testing::WithParamInterfac
       }
     }
     return crowded;
+  }
+
+  /// The orders of the screen received but shown without their "Claimed" stamp.
+  static std::vector<int> UnstampedReceivedOrders(const std::string& screen) {
+    std::vector<int> unstamped;
+    for (const auto& item :
+         GameObject::Find(screen)
+             ->GetComponentsInChildren<TAVRO::SceneMission::MissionListItemUIBase>()) {
+      const auto order = item->Mission() ? item->Mission()->mission() : nullptr;
+      const Ref<Transform> stamp = item->transform()->Find("StampRoot/Stamp");
+      if (order && order->mission_status == kReceivedStatus &&
+          !(stamp && stamp->gameObject()->activeInHierarchy()))
+        unstamped.push_back(order->order_id);
+    }
+    return unstamped;
   }
 
   /// How many texts on show hold the words.
@@ -123,6 +140,12 @@ TEST_P(MissionShapeTest, TheBeginnerAndDailyTabsTheirClaimsAndTheLockedPageFitTh
   }
   driver.Seconds(2);
   Look("daily_after_claims");
+  EXPECT_THAT(UnstampedReceivedOrders("DailyScreen"), testing::IsEmpty())
+      << "the order claimed before the claim-all rebuilt the list";
+  const Ref<Transform> received = GameObject::Find("Slot1")->transform();
+  ASSERT_TRUE(received->Find("Check")->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(Overlap(ScreenRect(*received->Find("Check")), ScreenRect(*received->Find("Gift"))))
+      << "the gauge's received reward keeps its gift in view, ticked at the corner";
 }
 
 TEST_P(MissionShapeTest, TheChainCharacterChargeCoopAndTimeTabsFitTheirBoxes) {

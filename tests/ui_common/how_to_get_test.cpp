@@ -8,6 +8,7 @@
 #include "engine/ui/text/text_locale.h"
 #include "net/api/notice.h"
 #include "tests/support/game_test.h"
+#include "tests/support/languages.h"
 #include "ui_common/card/card_loader.h"
 #include "ui_common/how_to_get/confirmation_fragment_modal.h"
 #include "ui_common/how_to_get/modal_how_to_get_card.h"
@@ -189,15 +190,9 @@ TEST_F(HowToGetTest, AnOwnedCardOffersOnlyItsTreeAndAnUnknownRewardOpensNothing)
 }
 
 TEST_F(HowToGetTest, TheDialogFitsItsTextsInEveryLanguage) {
-  using TAVRO::Network::LanguageId;
-  const std::pair<LanguageId, TextLanguage> languages[] = {
-      {LanguageId::English, TextLanguage::English},
-      {LanguageId::Japanese, TextLanguage::Japanese},
-      {LanguageId::ChineseTraditional, TextLanguage::ChineseTraditional},
-      {LanguageId::Korean, TextLanguage::Korean}};
-  for (const auto& [language, textLanguage] : languages) {
-    TAVRO::Data::SaveData::Instance().userData.SetLanguageId(language);
-    TextLocale::SetLanguage(textLanguage);
+  for (const GameLanguage& played : kGameLanguages) {
+    PlayIn(played);
+    const auto language = played.id;
     OpenReward(32001);
     Shot(Format("how_to_get_reward_{0}", EnumName(language)));
     ExpectTextsFit(reward);

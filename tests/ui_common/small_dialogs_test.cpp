@@ -7,9 +7,8 @@
 #include "content/movie/movie_player.h"
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
-#include "data/save/save_data.h"
-#include "engine/ui/text/text_locale.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/languages.h"
 #include "tests/support/text_fit.h"
 #include "ui_common/modal/modal_cache_clear.h"
 #include "ui_common/modal/modal_manager.h"
@@ -109,18 +108,12 @@ TEST_F(SmallDialogsTest, ALevelUpClosesOnceHoweverOftenItIsAskedTo) {
 
 // The burst's greeting stands on one line in every language, the dialog's texts in their boxes.
 TEST_F(SmallDialogsTest, TheLevelUpGreetingFitsOnOneLineInEveryLanguage) {
-  using TAVRO::Network::LanguageId;
   using User = TAVRO::Network::Response::User::List;
   const auto before = MakeShared<User>(User{.name = "Robin", .level = 11, .max_ap = 60});
   const auto after = MakeShared<User>(User{.name = "Robin", .level = 12, .max_ap = 61});
-  const std::pair<LanguageId, TextLanguage> languages[] = {
-      {LanguageId::English, TextLanguage::English},
-      {LanguageId::Japanese, TextLanguage::Japanese},
-      {LanguageId::ChineseTraditional, TextLanguage::ChineseTraditional},
-      {LanguageId::Korean, TextLanguage::Korean}};
-  for (const auto& [language, textLanguage] : languages) {
-    TAVRO::Data::SaveData::Instance().userData.SetLanguageId(language);
-    TextLocale::SetLanguage(textLanguage);
+  for (const GameLanguage& played : kGameLanguages) {
+    PlayIn(played);
+    const auto language = played.id;
     const auto dialog = TAVRO::Modal::ModalPlayerLvUp::CreatePlayerLvUp(before);
     dialog->Init(before, after);
     driver.Frames(30);
@@ -130,8 +123,7 @@ TEST_F(SmallDialogsTest, TheLevelUpGreetingFitsOnOneLineInEveryLanguage) {
     driver.Back();
     driver.WaitUntil([&] { return !dialog; });
   }
-  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(LanguageId::English);
-  TextLocale::SetLanguage(TextLanguage::English);
+  PlayIn(kGameLanguages[0]);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/save/save_data.h"
+#include "engine/ui/text/text_locale.h"
+#include "net/enums/account.h"
+
+/// One of the game's four languages, with the text locale its lines are broken in.
+struct GameLanguage {
+  TAVRO::Network::LanguageId id;
+  TextLanguage text;
+};
+
+inline constexpr GameLanguage kGameLanguages[] = {
+    {TAVRO::Network::LanguageId::English, TextLanguage::English},
+    {TAVRO::Network::LanguageId::Japanese, TextLanguage::Japanese},
+    {TAVRO::Network::LanguageId::ChineseTraditional, TextLanguage::ChineseTraditional},
+    {TAVRO::Network::LanguageId::Korean, TextLanguage::Korean}};
+
+/// The player's language and the text locale from here on.
+inline void PlayIn(const GameLanguage& language) {
+  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(language.id);
+  TextLocale::SetLanguage(language.text);
+}
