@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -28,6 +30,8 @@ constexpr int kFramesForAFaultedStep = 60 * 60;
 constexpr int kMostBackPresses = 12;
 // Set by `./test --long`: every request and every write of a stretch fails in turn.
 constexpr const char* kEveryFaultVariable = "TAVRO_FAULTS_EVERY";
+// Set to N, or to FIRST-LAST, to try only those places: a failure's trace names its N.
+constexpr const char* kFaultPlacesVariable = "TAVRO_FAULTS_AT";
 
 // The titles of the dialogs a failed exchange or download can bring; each has one button, which
 // tries again or restarts.
@@ -68,6 +72,19 @@ bool EveryFault() {
   return every && std::string_view(every) == "1";
 }
 
+// The places asked for, within the clean run's count; none when the variable is not set.
+std::set<int> AskedPlaces(int count) {
+  const char* asked = std::getenv(kFaultPlacesVariable);
+  if (!asked) return {};
+  int first = 0;
+  int last = 0;
+  const int read = std::sscanf(asked, "%d-%d", &first, &last);
+  if (read < 2) last = first;
+  std::set<int> places;
+  for (int n = std::max(first, 1); n <= std::min(last, count); ++n) places.insert(n);
+  return places;
+}
+
 }  // namespace
 
 void PrintTo(FaultKind kind, std::ostream* out) { *out << KindName(kind); }
@@ -100,6 +117,9 @@ void FaultEveningTest::Run() {
   RecordProperty("faulted_runs", static_cast<int>(places.size()));
   for (const int n : places) {
     SCOPED_TRACE(::testing::Message() << KindName(kind) << " at " << n << " of " << clean.count);
+    // A long run tells how far it has come.
+    std::printf("[ fault    ] %s at %d of %d\n", KindName(kind), n, clean.count);
+    std::fflush(stdout);
     Begin();
     PlayStretch(kind, n, &clean);
     if (HasFatalFailure()) return;
@@ -200,7 +220,9 @@ void FaultEveningTest::TakeFaultReports(FaultKind kind) {
 
 std::vector<int> FaultEveningTest::Spread(const Outcome& clean) const {
   std::set<int> places;
-  if (EveryFault()) {
+  if (std::getenv(kFaultPlacesVariable)) {
+    places = AskedPlaces(clean.count);
+  } else if (EveryFault()) {
     for (int n = 1; n <= clean.count; ++n) places.insert(n);
   } else {
     // The ordinary run tries the first and the last request and those that change the server;

@@ -2,6 +2,7 @@
 // and a short video given a comment that is sent on leaving it.
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
 #include "data/videos/flickreel_data_manager.h"
 #include "data/videos/movie_data_manager.h"
 #include "devserver/operations/movies.h"
@@ -40,6 +41,18 @@ class MovieFaultTest : public FaultEveningTest {
     OpenApp("Icon_Umbracast");
     Await([] { return MovieList() && !MovieList()->Cells().empty(); }, "the movies");
     Settle();
+  }
+  // A movie that would not load asks whether to try again, and the player does.
+  void NextFrame() override {
+    using TAVRO::Localize::LocalizeManager;
+    for (const char* sentence : {"UMBRACAST_MOVIE_ERROR_TEXT", "UMBRACAST_MOVIE_TIMEOUT_TEXT"}) {
+      if (driver.IsVisible(engine::ByText(LocalizeManager::Get(sentence))) &&
+          driver.IsTappable("Positive") && TapNow("Positive")) {
+        taps_.emplace_back("the movie's retry");
+        return;
+      }
+    }
+    FaultEveningTest::NextFrame();
   }
   void Play() override {
     OpenMovies();
