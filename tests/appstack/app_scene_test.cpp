@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
@@ -25,6 +27,7 @@ using testing::IsEmpty;
 constexpr SceneId kA = SceneId::SceneChat;
 constexpr SceneId kB = SceneId::ScenePhone;
 constexpr SceneId kC = SceneId::SceneShop;
+constexpr SceneId kHeld = SceneId::SceneMission;
 constexpr const char* kQuitQuestion = "Quit the game?";
 
 /// A home with apps A, B and C, and a full-screen scene, after both first tutorials.
@@ -44,6 +47,9 @@ class AppSceneTest : public EngineTest {
     WriteFile(
         scenes / "SceneGacha.xml",
         R"(<Scene><TestApp name="Broken" sceneId="SceneGacha" failsToPrepare="true"/></Scene>)");
+    WriteFile(
+        scenes / "SceneMission.xml",
+        R"(<Scene><TestApp name="Held" sceneId="SceneMission" holdsPrepare="true"/></Scene>)");
     WriteFile(scenes / "SceneAdv.xml", R"(<Scene><Panel name="Story"/></Scene>)");
     Resources::AddFolder(dataDir() / "assets");
 
@@ -138,6 +144,22 @@ TEST_F(AppSceneTest, AnAppReplacedByAFullScreenSceneComesBackFromTheHistory) {
   EXPECT_THAT(LiveApps(), ElementsAre("A"));
   Back();
   EXPECT_TRUE(SceneManager::IsLoaded(SceneId::SceneHomeNew)) << "the home is loaded again";
+}
+
+TEST_F(AppSceneTest, AFullScreenSceneThatReplacesAnAppAsItPreparesEndsItsOpening) {
+  Open(kA);
+  TakeLog();
+  AppSceneManager::LoadAppScene(kHeld);
+  driver.WaitUntil([] { return std::ranges::count(TakeLog(), "Held.Prepare") > 0; },
+                   "the preparation");
+  // As the event hub's home button does while an app it opened still prepares.
+  SceneManager::LoadAsync(SceneId::SceneHomeNew);
+  Settle();
+  EXPECT_THAT(LiveApps(), IsEmpty());
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple()) << "the cover went";
+
+  Open(kB);
+  EXPECT_THAT(LiveApps(), ElementsAre("B")) << "the next opening is not dropped";
 }
 
 TEST_F(AppSceneTest, TheHomeButtonClosesEveryAppTopDown) {

@@ -27,7 +27,7 @@ Step TestApp::Heard(std::string step) {
 Step TestApp::Prepare() {
   Note(name() + ".Prepare");
   if (failsToPrepare) throw std::runtime_error("the app could not be prepared");
-  co_return;
+  while (holdsPrepare) co_await NextFrame();
 }
 
 Step TestApp::Restore(Shared<TAVRO::SceneHome::RestoreSceneStateBase> option) {

@@ -37,7 +37,9 @@ class TestApp : public TAVRO::SceneHome::AppSceneBase {
   std::string bgm;
   int page = 0;
   bool failsToPrepare = false;
-  FIELDS(TestApp, sceneId, bgm, page, failsToPrepare)
+  /// Its preparation waits until this is cleared, as one waits for a picture it asked for.
+  bool holdsPrepare = false;
+  FIELDS(TestApp, sceneId, bgm, page, failsToPrepare, holdsPrepare)
 
  private:
   Step Heard(std::string step);

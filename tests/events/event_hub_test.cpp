@@ -247,6 +247,15 @@ TEST_F(HomeEventHubTest, AnAppLaunchedFromTheBarOverTheHubTakesTheHubAwayWithThe
   EXPECT_FALSE(EventTopModalSetting::IsOpenEventTopModal());
 }
 
+TEST_F(EventHubTest, TheHubsHomeButtonLeadsToAHomeWithoutTheQuickLaunchBar) {
+  OpenHub();
+  driver.Tap("EventTopHeader/Home");
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneQuest); }, "the map to go");
+  driver.WaitUntil(&TAVRO::Home::IsHomeWaiting, "the home at rest");
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("Launcher/LauncherButton")) << "the home has no bar";
+}
+
 TEST_F(EventHubTest, ToMapOpensTheEventsOwnChapterAndItsHuntPanel) {
   OpenHubFromMap();
   driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");

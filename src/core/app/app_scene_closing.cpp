@@ -115,17 +115,17 @@ StepOf<bool> AppSceneManager::ReplaceLastApp(SceneId topId) {
 
 Step AppSceneManager::ShowNewTop(Ref<AppSceneBase> app, bool fromHistory) {
   SceneManager::SetCurrentScene(app->SceneID());
-  if (!fromHistory) co_await RunAppStep(app->Resume());
+  if (!fromHistory) co_await RunAppStep(app, app->Resume());
   co_await SoundProc(IsStopBgm(app->BgmPath()), true);
   SceneManager::SetCamera();
   PlayBgm(app->BgmPath());
   HideSimpleLoading();
-  co_await RunAppStep(app->Intro());
+  co_await RunAppStep(app, app->Intro());
 }
 
 Step AppSceneManager::UnLoadAppSceneProc(Ref<AppSceneBase> scene, SceneId scene_id) {
   BackButtonManager::BackStop(true);
-  co_await RunAppStep(scene->Release());
+  co_await RunAppStep(scene, scene->Release());
   RemoveSceneLoadStack(scene_id);
   // The only live app stays until the watch step knows what replaces it.
   if (loadedAppScenes.size() > 1) {
@@ -149,7 +149,7 @@ Step AppSceneManager::RemoveLoadedAppScenes(bool stop) {
     index = std::min(index, loadedAppScenes.size() - 1);
     const Ref<AppSceneBase> app = loadedAppScenes[index];
     const SceneId id = app->SceneID();
-    co_await RunAppStep(app->Release());
+    co_await RunAppStep(app, app->Release());
     RemoveSceneLoadStack(id);
     if (isHomeLoaded) {
       SceneManager::UnloadAsync(id);
@@ -177,7 +177,7 @@ Step AppSceneManager::AppRestoreProc() {
   SceneManager::LoadAsync(id, false, false);
   co_await WhileScenesBusy();
   if (const Ref<AppSceneBase> app = LatestScene())
-    co_await RunAppStep(app->Restore(StoredRestoreState(id)));
+    co_await RunAppStep(app, app->Restore(StoredRestoreState(id)));
 }
 
 }  // namespace TAVRO::SceneHome::App

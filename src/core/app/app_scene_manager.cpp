@@ -17,6 +17,30 @@ struct AppTransition {
   bool isLoading = false;
 };
 
+/// Until the step has ended, in the frame in which it ends, or its app has gone.
+class WhileAppStepRuns final : public Wait {
+ public:
+  WhileAppStepRuns(Coroutine running, Ref<AppSceneBase> app)
+      : running_(std::move(running)), app_(std::move(app)) {}
+  void await_suspend(std::coroutine_handle<> frame) {
+    running_.routine()->WakeCurrentAtEnd();
+    Wait::await_suspend(frame);
+  }
+  bool IsOver() override { return !running_.IsRunning() || !app_; }
+
+ private:
+  Coroutine running_;
+  Ref<AppSceneBase> app_;
+};
+
+Step Reported(Step step) {
+  try {
+    co_await step;
+  } catch (...) {
+    ReportCurrentException("AppSceneManager");
+  }
+}
+
 void DestroyManager() {
   AppSceneManager::DestroySingleton();
   AppSceneManager::SetIsLoading(false);  // A transition that was cut short must not hold the next.
@@ -186,12 +210,12 @@ void AppSceneManager::AddCameraDepth() {
   }
 }
 
-Step AppSceneManager::RunAppStep(Step step) {
-  try {
-    co_await step;
-  } catch (...) {
-    ReportCurrentException("AppSceneManager");
-  }
+Step AppSceneManager::RunAppStep(Ref<AppSceneBase> app, Step step) {
+  // A step may wait for what went with its app, such as a callback that the app owned. So it runs
+  // beside the transition, which drops it once a full-screen scene has replaced the app.
+  const Coroutine running = Instance()->StartCoroutine(Reported(std::move(step)));
+  co_await WhileAppStepRuns(running, std::move(app));
+  running.Stop();
 }
 
 void AppSceneManager::StopWatch() { std::exchange(exeAppSceneProc, nullptr).Stop(); }

@@ -87,8 +87,9 @@ class AppSceneManager : public BehaviourSingleton<AppSceneManager> {
   void RestartWatch();
   void StopWatch();
 
-  /// A step of an app that fails is reported and passed over, so that the transition still ends.
-  static Step RunAppStep(Step step);
+  /// A step of `app` that fails is reported and passed over, and one still running when the app
+  /// has gone is dropped, so that the transition still ends.
+  static Step RunAppStep(Ref<AppSceneBase> app, Step step);
 
   // Opening.
   static void StartOpening(SceneId loadScene, int texType, bool useSplashScreen,

@@ -111,18 +111,23 @@ Step AppSceneManager::LoadAppSceneProc(SceneId loadScene, int texType, bool useS
   NoticeWidManager::SetEnableNoticeToastImmediate(enableNoticeToast, false);
   isAppSceneLoading = false;
 
-  if (loadedAppScenes.size() > liveCount) {
-    const Ref<AppSceneBase> app = LatestScene();
+  const Ref<AppSceneBase> app = loadedAppScenes.size() > liveCount ? LatestScene() : nullptr;
+  if (app) {
     if (app->SceneID() != SceneId::SceneQuest) {
       LoadingManager::AddProgressCount();
       LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_APPPREPARE"));
     }
     co_await PrepareProc(std::move(appLoadedAction), false);
+  }
+  if (app) {
     PlayBgm(app->BgmPath());
     co_await Splash(false, -1);
-    co_await RunAppStep(app->Intro());
+    co_await RunAppStep(app, app->Intro());
   } else {
-    co_await Splash(false, -1);  // The scene held no app; the splash must not stay up.
+    // The scene held no app, or a full-screen scene replaced the apps as this one prepared: the
+    // splash must not stay up, and the home has no quick-launch bar.
+    co_await Splash(false, -1);
+    if (!LatestScene()) Home::SetLauncherEnable(false);
   }
   SetIsLoading(false);
   loadAppSceneProc = nullptr;
@@ -133,29 +138,33 @@ Step AppSceneManager::PrepareProc(Action<> appLoadedAction, bool withIntro) {
   const Ref<AppSceneBase> app = LatestScene();
   if (!app) co_return;
   co_await WhileScenesLoad();
+  // A full-screen scene may replace the apps as this one loads or prepares: nothing is left to
+  // open.
+  if (!app) co_return;
   SceneManager::SetCurrentScene(app->SceneID());
   InvokePlayAppScene();
 
-  co_await RunAppStep(app->FirstPrepare());
-  if (prev) co_await RunAppStep(prev->InterrputBeforePrepare());
-  co_await RunAppStep(app->Prepare());
+  co_await RunAppStep(app, app->FirstPrepare());
+  if (prev) co_await RunAppStep(prev, prev->InterrputBeforePrepare());
+  co_await RunAppStep(app, app->Prepare());
+  if (!app) co_return;
   // Every app offers the quick-launch bar.
   Home::SetLauncherEnable(true);
   if (prev) {
-    co_await RunAppStep(prev->Interrput());
+    co_await RunAppStep(prev, prev->Interrput());
     AddSceneRestoreState(prev->SceneID(), prev->RestoreState());
   }
   AddCameraDepth();
   SceneManager::SetCamera();
   if (IsStopBgm(app->BgmPath())) co_await SoundProc(true, true);
   appLoadedAction();
-  co_await RunAppStep(app->AfterPrepare());
+  co_await RunAppStep(app, app->AfterPrepare());
   co_await Home::InitializeLauncher();
   if (LoadingManager::IsViewSimple()) LoadingManager::SetSimpleLoading(false, false, true, false);
   RestartWatch();
   if (withIntro) {
     PlayBgm(app->BgmPath());
-    co_await RunAppStep(app->Intro());
+    co_await RunAppStep(app, app->Intro());
   }
 }
 

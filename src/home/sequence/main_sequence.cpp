@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "events/entry.h"
 #include "home/chara/character_manager.h"
+#include "home/entry.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/launcher/launcher.h"
 #include "home/popups/birthday_message_modal.h"
@@ -354,6 +355,9 @@ Step MainSequence::Execute() {
   }
   co_await While([] { return EventTopModalSetting::IsOpenEventTopModal(); });
   if (eventTopOpen) Home::HomeSystem::StopLeavePlayReactionProc();
+  // The home has no quick-launch bar. One loaded anew in place of an app would otherwise keep the
+  // app's button, which the dialogs that hide themselves as the home wakes give back.
+  TAVRO::Home::SetLauncherEnable(false);
 
   const Action<> moveScene = {this, [this] { bMoveScene = true; }};
   // An entry without the lock screen may still hold the day's bonuses.
