@@ -51,7 +51,8 @@ HttpRequest Translate(const httplib::Request& request) {
           .query = {request.params.begin(), request.params.end()},
           .body = request.body,
           .cookie = request.get_header_value("Cookie"),
-          .authorization = request.get_header_value("Authorization")};
+          .authorization = request.get_header_value("Authorization"),
+          .range = request.get_header_value("Range")};
 }
 
 void Write(HttpReply reply, httplib::Response& response) {
@@ -61,8 +62,11 @@ void Write(HttpReply reply, httplib::Response& response) {
   const size_t size = reply.body.size();
   const size_t sent = std::min(*reply.cutAfter, size);
   response.set_content_provider(
-      size, kBinary, [body = std::move(reply.body), sent](size_t, size_t, httplib::DataSink& sink) {
-        sink.write(body.data(), sent);
+      size, kBinary,
+      // A range is cut at the same byte of the body as a whole reply, so a file read in ranges
+      // fails at one place however it is read.
+      [body = std::move(reply.body), sent](size_t offset, size_t length, httplib::DataSink& sink) {
+        if (offset < sent) sink.write(body.data() + offset, std::min(length, sent - offset));
         return false;
       });
 }

@@ -16,6 +16,7 @@ struct HttpRequest {
   std::string body;
   std::string cookie;         ///< The Cookie header, so that tests can tell who was sent one.
   std::string authorization;  ///< The Authorization header.
+  std::string range;          ///< The Range header, such as "bytes=100-".
 };
 
 enum HttpStatus {

@@ -51,6 +51,14 @@ double InSeconds(int64_t timestamp, AVRational base) {
   return timestamp == AV_NOPTS_VALUE ? 0 : static_cast<double>(timestamp) * av_q2d(base);
 }
 
+// Only the end of the file ends a movie: a stream the network drops part way is an error, or the
+// movie would end early, or play its sound without its picture, as though it had been watched.
+bool ReadPacket(AVFormatContext& format, AVPacket& packet) {
+  const int read = Av().av_read_frame(&format, &packet);
+  if (read != AVERROR_EOF) Check(read);
+  return read == 0;
+}
+
 }  // namespace
 
 // The pending work is made here, before the thread runs, so that no frame slips past the opening.
@@ -155,8 +163,7 @@ void VideoDecoder::Open() {
   }
   const auto append = [&](AVFrame& frame) { resampler.Append(frame, samples->data); };
   const Owned<AVPacket> packet(av.av_packet_alloc());
-  for (; av.av_read_frame(input.format.get(), packet.get()) == 0;
-       av.av_packet_unref(packet.get())) {
+  for (; ReadPacket(*input.format, *packet); av.av_packet_unref(packet.get())) {
     if (packet->stream_index == input.audio && sound) ffmpeg::Decode(*sound, packet.get(), append);
     const int track = input.textTrackOf[static_cast<size_t>(packet->stream_index)];
     if (track < 0 || packet->size < kTimedTextLengthBytes) continue;
@@ -188,18 +195,19 @@ void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
   AVStream& stream = *input.format->streams[input.video];
   Owned<AVCodecContext> decoder = OpenDecoder(stream);
   const Owned<AVPacket> packet(av.av_packet_alloc());
-  SwsContext* scaler = nullptr;
+  // Owned, so that a stream that fails part way does not leak it.
+  Owned<SwsContext> scaler;
   double skipUntil = 0;
   const auto keep = [&](AVFrame& frame) {
     const double time = InSeconds(frame.best_effort_timestamp, stream.time_base);
     if (time + 1e-6 < skipUntil) return;
     Bitmap picture(frame.width, frame.height);
-    scaler = av.sws_getCachedContext(scaler, frame.width, frame.height, AVPixelFormat(frame.format),
-                                     frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR,
-                                     nullptr, nullptr, nullptr);
+    scaler.reset(av.sws_getCachedContext(scaler.release(), frame.width, frame.height,
+                                         AVPixelFormat(frame.format), frame.width, frame.height,
+                                         AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     uint8_t* planes[] = {picture.pixels.data()};
     const int strides[] = {frame.width * 4};
-    av.sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
+    av.sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
     std::unique_lock lock(mutex_);
     busy.reset();
     wake_.wait(lock, [&] { return stopping_ || seekTo_ || frames_.size() < kFramesAhead; });
@@ -226,7 +234,7 @@ void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
       av.avcodec_flush_buffers(decoder.get());
       skipUntil = *seek;
     }
-    if (av.av_read_frame(input.format.get(), packet.get()) < 0) {
+    if (!ReadPacket(*input.format, *packet)) {
       ffmpeg::Decode(*decoder, nullptr, keep);
       av.avcodec_flush_buffers(decoder.get());
       const std::lock_guard lock(mutex_);
@@ -236,7 +244,6 @@ void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
     if (packet->stream_index == input.video) ffmpeg::Decode(*decoder, packet.get(), keep);
     av.av_packet_unref(packet.get());
   }
-  av.sws_freeContext(scaler);
 }
 
 }  // namespace engine

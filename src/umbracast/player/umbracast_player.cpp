@@ -138,6 +138,11 @@ Step UmbracastPlayer::Open(Shared<MovieData> data, int startProgress) {
   moviePlayer->OnStalled = {this, [this] { ShowRunning(true); }};
   moviePlayer->OnUnstalled = {this, [this] { ShowRunning(false); }};
   ShowRunning(false);
+  // The stream may have failed in the frames since it got ready, before the error was listened to.
+  if (!moviePlayer->ErrorString.empty()) {
+    StartCoroutine(Reload(data, -1));
+    co_return;
+  }
   co_await moviePlayer->Play(nullptr, nullptr, false);
   if (!bIn || !moviePlayer) co_return;
 
