@@ -14,7 +14,7 @@
 /// rectangle, taller than it, or with a word broken across lines; nothing when it fits. A line's
 /// leading may stand out of a box cut to the letters: a quarter of it is not seen. Icons are glyphs
 /// centred on their box and are left out.
-inline std::optional<std::string> TextOutOfItsBox(const engine::Text& text) {
+inline std::optional<std::string> TextOutOfItsBox(engine::Text& text) {
   constexpr float kSlack = 1;  // rounding of the glyphs' advances
   const std::string words = text.PlainText();
   if (!text.icon.empty() || words.empty()) return std::nullopt;
