@@ -10,6 +10,7 @@
 #include "gacha/modal/modal_gacha_confirm.h"
 #include "gacha/sequence/sequence_manager.h"
 #include "gacha/top/gacha_view_controller.h"
+#include "gacha/top/ticket_modes.h"
 #include "net/enums/shop.h"
 #include "net/response_cache.h"
 #include "ui_common/modal/modal_manager.h"
@@ -23,10 +24,6 @@ using Localize::LocalizeManager;
 using Network::GachaItemType;
 using Network::GachaModeFilterType;
 using Network::ItemType;
-
-Shared<Network::Response::ItemCost> FirstCost(const MasterMode& mode) {
-  return mode.cost.empty() ? nullptr : mode.cost[0];
-}
 
 /// Whether the player holds any ticket of that class.
 bool OwnsTicketOf(GachaItemType type) {
@@ -60,32 +57,20 @@ void ConfirmModalController::Init(const Shared<Network::Response::MasterGacha::L
   for (size_t i = 0; i < dialog->layouts.size(); ++i)
     UIBase::SetActive(dialog->layouts[i], i == modes.size());
 
-  Shared<PlayerMode> currency, normal, ssr, ur, urPlus;
+  TicketModes<PlayerMode> tickets;
+  Shared<PlayerMode> currency, normal;
   for (const auto& mode : modes) {
     const auto master = mode ? masterGacha->GetMode(mode->id) : nullptr;
-    const auto cost = master ? FirstCost(*master) : nullptr;
+    const auto cost = master ? master->FirstCost() : nullptr;
     const auto item = cost ? Data::ItemDataManager::Get(cost->item_id) : nullptr;
-    if (!item) continue;
-    switch (master->GachaModeFilterType()) {
-      case GachaModeFilterType::SSR:
-        ssr = mode;
-        break;
-      case GachaModeFilterType::UR:
-        ur = mode;
-        break;
-      case GachaModeFilterType::URPlus:
-        urPlus = mode;
-        break;
-      default:
-        (item->ItemType() == ToInt(ItemType::NoctaCard) ||
-                 item->ItemType() == ToInt(ItemType::Virtual)
-             ? currency
-             : normal) = mode;
-    }
+    if (!item || tickets.Add(mode, master->GachaModeFilterType())) continue;
+    (item->ItemType() == ToInt(ItemType::NoctaCard) || item->ItemType() == ToInt(ItemType::Virtual)
+         ? currency
+         : normal) = mode;
   }
   for (const auto& missing : invalidTicketModes) {
     const auto master = missing ? masterGacha->GetMode(missing->id) : nullptr;
-    const auto cost = master ? FirstCost(*master) : nullptr;
+    const auto cost = master ? master->FirstCost() : nullptr;
     if (!cost || Data::ItemDataManager::TotalCountByItemId(cost->item_id) > 0) continue;
     const auto filter = master->GachaModeFilterType();
     if (filter == GachaModeFilterType::UR && OwnsTicketOf(GachaItemType::URPlus)) {
@@ -106,16 +91,16 @@ void ConfirmModalController::Init(const Shared<Network::Response::MasterGacha::L
     ++next;
     return true;
   };
-  if (place(dialog->buttonTicketUR_URPlusPrefab, ur)) {
+  if (place(dialog->buttonTicketUR_URPlusPrefab, tickets.ur)) {
     UIBase::SetActive(dialog->ticketUR, true);
-  } else if (place(dialog->buttonTicketUR_URPlusPrefab, urPlus)) {
+  } else if (place(dialog->buttonTicketUR_URPlusPrefab, tickets.urPlus)) {
     UIBase::SetActive(dialog->ticketURPlus, true);
   }
-  if (place(dialog->buttonTicketSSRPrefab, ssr)) UIBase::SetActive(dialog->ticketSSR, true);
+  if (place(dialog->buttonTicketSSRPrefab, tickets.ssr)) UIBase::SetActive(dialog->ticketSSR, true);
   if (place(dialog->buttonTicketNormalPrefab, normal))
     UIBase::SetActive(dialog->ticketNormal, true);
   if (place(dialog->buttonTicketNoctaPointPrefab, currency)) {
-    const auto cost = FirstCost(*masterGacha->GetMode(currency->id));
+    const auto cost = masterGacha->GetMode(currency->id)->FirstCost();
     const auto item = Data::ItemDataManager::Get(cost->item_id);
     const bool paid = item->ItemType() == ToInt(ItemType::NoctaCard);
     UIBase::SetActive(paid ? dialog->billingObj : dialog->virtualObj, true);
@@ -130,7 +115,7 @@ bool ConfirmModalController::CreateButton(const Ref<UIBase>& prefab, const Ref<T
                                           const Shared<PlayerMode>& mode,
                                           const Network::Response::MasterGacha::List& masterGacha) {
   const auto master = masterGacha.GetMode(mode->id);
-  const auto cost = master ? FirstCost(*master) : nullptr;
+  const auto cost = master ? master->FirstCost() : nullptr;
   const auto item = cost ? Data::ItemDataManager::Get(cost->item_id) : nullptr;
   if (!item || !item->MasterData() || !prefab) return false;
   const Ref<GameObject> made = Instantiate(prefab->gameObject(), anchor);

@@ -7,6 +7,7 @@
 #include "content/localize/localize_manager.h"
 #include "core/time/game_timer.h"
 #include "data/items/item_data_manager.h"
+#include "gacha/top/ticket_modes.h"
 #include "net/enums/shop.h"
 #include "net/master/master_tables.h"
 #include "net/response_cache.h"
@@ -17,7 +18,6 @@ namespace {
 using Network::Response::Holds;
 
 using Localize::LocalizeManager;
-using Network::GachaModeFilterType;
 using Network::Response::ItemCost;
 using Network::Response::MasterGacha;
 
@@ -31,12 +31,8 @@ Shared<ItemCost> MadeUpCost(int itemId) {
   return cost;
 }
 
-Shared<ItemCost> FirstCost(const GachaButton::MasterMode& mode) {
-  return mode.cost.empty() ? nullptr : mode.cost[0];
-}
-
 bool IsPaidCurrency(const GachaButton::MasterMode& mode) {
-  const auto cost = FirstCost(mode);
+  const auto cost = mode.FirstCost();
   const auto item = cost ? Data::ItemDataManager::Get_NoUser(cost->item_id) : nullptr;
   return item && item->ItemType() == ToInt(Network::ItemType::NoctaCard);
 }
@@ -119,48 +115,36 @@ void GachaButton::FillCosts(const Setup& setup) {
     return;
   }
   if (setup.modes.size() > 1) return FillModeCosts(setup);
-  if (!setup.modes.empty() && setup.modes[0] && FirstCost(*setup.modes[0])) {
+  if (!setup.modes.empty() && setup.modes[0] && setup.modes[0]->FirstCost()) {
     if (const auto cost = widget(0))
-      cost->Init(FirstCost(*setup.modes[0]), false, setup.isRepeatFree, setup.isCountFree);
+      cost->Init(setup.modes[0]->FirstCost(), false, setup.isRepeatFree, setup.isCountFree);
   }
 }
 
 void GachaButton::FillModeCosts(const Setup& setup) {
-  using Network::GachaModeFilterType;
   std::vector<Shared<MasterMode>> plain;
-  Shared<MasterMode> ssr, ur, urPlus;
+  TicketModes<MasterMode> tickets;
   for (const auto& mode : setup.modes) {
-    if (!mode || !FirstCost(*mode)) continue;
-    switch (mode->GachaModeFilterType()) {
-      case GachaModeFilterType::SSR:
-        ssr = mode;
-        break;
-      case GachaModeFilterType::UR:
-        ur = mode;
-        break;
-      case GachaModeFilterType::URPlus:
-        urPlus = mode;
-        break;
-      default:
-        plain.push_back(mode);
-    }
+    if (mode && mode->FirstCost() && !tickets.Add(mode, mode->GachaModeFilterType()))
+      plain.push_back(mode);
   }
   std::ranges::stable_sort(plain, {},
                            [](const auto& mode) { return IsPaidCurrency(*mode) ? 0 : 1; });
   SetActive(goLayout, !plain.empty());
   for (size_t i = 0; i < plain.size() && i < costInfos.size(); ++i)
-    costInfos[i]->Init(FirstCost(*plain[i]), false, setup.isRepeatFree, setup.isCountFree);
+    costInfos[i]->Init(plain[i]->FirstCost(), false, setup.isRepeatFree, setup.isCountFree);
   SetActive(orObj, plain.size() >= 2 && costInfos.size() >= 2);
   for (const auto& part : {Ref<GameObject>(goOrSSR), Ref<GameObject>(goOrUR)})
     SetActive(part, false);
   for (const auto& cost : {costSSR, costUR, costURPlus}) SetActive(cost, false);
-  if (!ssr && !ur && !urPlus) return;
+  if (!tickets.Any()) return;
   SetActive(goLayoutTicket, true);
   const auto show = [&](const OptionalRef<CostInfo>& widget, const Shared<MasterMode>& mode) {
     if (!widget) return;
-    widget->Init(FirstCost(*mode), false, setup.isRepeatFree, setup.isCountFree);
+    widget->Init(mode->FirstCost(), false, setup.isRepeatFree, setup.isCountFree);
     SetActive(widget, true);
   };
+  const auto& [ssr, ur, urPlus] = tickets;
   if (ssr) {
     show(costSSR, ssr);
     SetActive(goOrSSR, !plain.empty());

@@ -15,6 +15,7 @@
 #include "gacha/loader/gacha_loader.h"
 #include "gacha/modal/gacha_modal_manager.h"
 #include "gacha/top/gacha_button.h"
+#include "gacha/top/ticket_modes.h"
 #include "net/api/gacha.h"
 #include "net/enums/shop.h"
 #include "net/records/language_suffix.h"
@@ -254,31 +255,18 @@ void GachaViewController::UpdateCloseTime() {
 
 void GachaViewController::SetHeaderTicket(const std::vector<Shared<MasterMode>>& modes) {
   if (!Header || modes.empty()) return;
-  bool ssr = false, ur = false, urPlus = false, soft = false, normal = false;
+  TicketModes<MasterMode> tickets;
+  bool soft = false, normal = false;
   for (const auto& mode : modes) {
-    if (!mode) continue;
-    switch (mode->GachaModeFilterType()) {
-      case GachaModeFilterType::SSR:
-        ssr = true;
-        break;
-      case GachaModeFilterType::UR:
-        ur = true;
-        break;
-      case GachaModeFilterType::URPlus:
-        urPlus = true;
-        break;
-      default: {
-        const auto item = mode->cost.empty() || !mode->cost[0]
-                              ? nullptr
-                              : Network::ResponseCache::Tables().GetItem(mode->cost[0]->item_id);
-        if (item && Holds(item->item_type, ItemType::Virtual)) soft = true;
-        if (item && Holds(item->item_type, ItemType::Gacha)) normal = true;
-      }
-    }
+    if (!mode || tickets.Add(mode, mode->GachaModeFilterType())) continue;
+    const auto cost = mode->FirstCost();
+    const auto item = cost ? Network::ResponseCache::Tables().GetItem(cost->item_id) : nullptr;
+    if (item && Holds(item->item_type, ItemType::Virtual)) soft = true;
+    if (item && Holds(item->item_type, ItemType::Gacha)) normal = true;
   }
-  Header->SetActiveTicket(GachaModeFilterType::SSR, ssr);
-  Header->SetActiveTicket(GachaModeFilterType::UR, ur);
-  Header->SetActiveTicket(GachaModeFilterType::URPlus, urPlus);
+  Header->SetActiveTicket(GachaModeFilterType::SSR, static_cast<bool>(tickets.ssr));
+  Header->SetActiveTicket(GachaModeFilterType::UR, static_cast<bool>(tickets.ur));
+  Header->SetActiveTicket(GachaModeFilterType::URPlus, static_cast<bool>(tickets.urPlus));
   Header->SetActiveNormalTicket(normal);
   Header->SetCurrencyVisible(Common::Header::CurrencyType::Billing, true);
   Header->SetCurrencyVisible(Common::Header::CurrencyType::Virtual, soft);

@@ -26,7 +26,7 @@ static GachaModeFilterType FilterOfTicket(const MasterGachaItem::List& ticket) {
 }
 
 GachaModeFilterType MasterGacha::List::Mode::GachaModeFilterType() const {
-  const auto firstCost = cost.empty() ? nullptr : cost.front();
+  const auto firstCost = FirstCost();
   const auto ticket =
       firstCost ? ResponseCache::Tables().GetGachaItem(firstCost->item_id) : nullptr;
   const bool agrees = ticket && Holds(gacha_mode_filter_type, FilterOfTicket(*ticket));

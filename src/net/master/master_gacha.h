@@ -21,6 +21,8 @@ struct MasterGacha : ResponseBase {
       int max_count = 0;  ///< 0 for no limit.
       FIELDS(Mode, mode_id, mode_type, gacha_mode_filter_type, is_free, cost, max_count)
 
+      /// The way to pay that the mode shows and charges first; null for a mode without one.
+      Shared<Cost> FirstCost() const { return cost.empty() ? nullptr : cost[0]; }
       /// Whether it costs the currency that is earned by playing.
       bool IsVirtual() const;
       /// The mode's filter, provided that its first cost is a ticket of that same class.
