@@ -65,7 +65,7 @@ Ref<JobResultModal> JobResultModal::Instance() { return LiveInstance<JobResultMo
 
 void JobResultModal::Initialize() {
   LiveInstance<JobResultModal>::Claim(this);
-  SetButtonListener(buttonClose, {this, &JobResultModal::OnCloseButton});
+  SetButtonListener(buttonClose, BackKeyAction());
   SetText(textButton, Localize::LocalizeManager::Get("JOBS_JOBSRESULT_BUTTON_CLOSE"));
   if (rewardTemplate) SetActive(rewardTemplate->gameObject(), false);
 }
@@ -75,18 +75,7 @@ void JobResultModal::OnDestroy() {
   UIBase::OnDestroy();
 }
 
-void JobResultModal::OnEnable() {
-  UIBase::OnEnable();
-  BackButtonManager::BackStop(true);
-}
-
-void JobResultModal::OnDisable() {
-  if (BackButtonManager::IsExistInstance())
-    BackButtonManager::DelBackAction({this, &JobResultModal::OnCloseButton});
-  UIBase::OnDisable();
-}
-
-void JobResultModal::OnCloseButton() {
+void JobResultModal::OnBackKey() {
   SePlayer::PlaySE(SeId::Cancel);
   Close();
 }
@@ -145,7 +134,7 @@ Step JobResultModal::OpenProc(Shared<Data::JobResultData> result) {
   if (!rewardItems.empty()) co_await OpenRewardItems();
   if (!self) co_return;
   SetActive(rootButtonClose, true);
-  BackButtonManager::SetBackAction({this, &JobResultModal::OnCloseButton});
+  BackButtonManager::SetBackAction(BackKeyAction());
 }
 
 void JobResultModal::CreateRewardItems(const std::vector<Shared<Row>>& rows) {

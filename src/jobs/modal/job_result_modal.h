@@ -5,6 +5,7 @@
 #include "core/ui/ui_base.h"
 #include "data/jobs/job_data.h"
 #include "engine/anim/animation.h"
+#include "jobs/modal/jobs_dialog.h"
 
 namespace TAVRO::Common::Item {
 class ItemSUI;
@@ -29,7 +30,7 @@ class RewardItem : public UIBase {
 /// What a collected job brought: each character's bond gain, the items one after another and the
 /// soft currency counted up from 0. It closes on its button or the back key, and then runs the
 /// action it was given once.
-class JobResultModal : public UIBase {
+class JobResultModal : public JobsDialog {
  public:
   static Ref<JobResultModal> Instance();
 
@@ -49,16 +50,15 @@ class JobResultModal : public UIBase {
   float viewRewardItemInterval = 0.05f;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
+  /// The close button and the back key.
+  void OnBackKey() override;
 
  private:
   Step OpenProc(Shared<Data::JobResultData> result);
   Step CloseProc();
   Step FadeInRewardItemsProc();
   Step OpenRewardItems();
-  void OnCloseButton();
   void ClearRewardItems();
 
   OptionalRef<RewardItem> rewardTemplate;

@@ -126,17 +126,6 @@ void SelectCharacterModal::OnDestroy() {
   UIBase::OnDestroy();
 }
 
-void SelectCharacterModal::OnEnable() {
-  UIBase::OnEnable();
-  BackButtonManager::BackStop(true);
-}
-
-void SelectCharacterModal::OnDisable() {
-  if (BackButtonManager::IsExistInstance())
-    BackButtonManager::DelBackAction({this, &SelectCharacterModal::OnBackKey});
-  UIBase::OnDisable();
-}
-
 void SelectCharacterModal::OnBackKey() {
   SePlayer::PlaySE(SeId::Cancel);
   Close();
@@ -151,14 +140,8 @@ void SelectCharacterModal::Open(Ref<Component> host, OptionSelectCharacter optio
 Step SelectCharacterModal::OpenProc(Ref<Component> host, OptionSelectCharacter option) {
   CreateIcons(host, option);
   gameObject()->SetActive(true);
-  if (animWid) {
-    const Ref<Animation> anim = animWid;
-    EventSystemInstance::SetEnabled(false);
-    anim->Play("Wid_In");
-    co_await While([anim] { return anim && anim->IsPlaying("Wid_In"); });
-    EventSystemInstance::SetEnabled(true);
-  }
-  BackButtonManager::SetBackAction({this, &SelectCharacterModal::OnBackKey});
+  co_await PlayWithTapsHeld(animWid, "Wid_In");
+  BackButtonManager::SetBackAction(BackKeyAction());
 }
 
 void SelectCharacterModal::CreateIcons(Ref<Component> host, const OptionSelectCharacter& option) {

@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_base.h"
 #include "engine/anim/animation.h"
+#include "jobs/modal/jobs_dialog.h"
 
 namespace TAVRO::SceneJOBS::UI::Modal::CharacterSelect {
 
@@ -63,7 +64,7 @@ class SelectCharaIcon : public UIBase {
 };
 
 /// The cast to choose a job's member from, each with his working state.
-class SelectCharacterModal : public UIBase {
+class SelectCharacterModal : public JobsDialog {
  public:
   static Ref<SelectCharacterModal> Instance();
 
@@ -80,14 +81,12 @@ class SelectCharacterModal : public UIBase {
   Action<int> buttonIconCharaAction;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
+  void OnBackKey() override;
 
  private:
   Step OpenProc(Ref<Component> host, OptionSelectCharacter option);
   Step CloseProc();
-  void OnBackKey();
 
   OptionalRef<SelectCharaIcon> iconTemplate;
   OptionalRef<Animation> animWid;

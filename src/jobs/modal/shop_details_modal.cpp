@@ -103,18 +103,6 @@ void ShopDetailsModal::OnDestroy() {
   UIBase::OnDestroy();
 }
 
-// The back key waits while the dialog opens; the push at the end of the opening lifts the stop.
-void ShopDetailsModal::OnEnable() {
-  UIBase::OnEnable();
-  BackButtonManager::BackStop(true);
-}
-
-void ShopDetailsModal::OnDisable() {
-  if (BackButtonManager::IsExistInstance())
-    BackButtonManager::DelBackAction({this, &ShopDetailsModal::OnBackKey});
-  UIBase::OnDisable();
-}
-
 void ShopDetailsModal::OnBackKey() {
   SePlayer::PlaySE(SeId::Cancel);
   Close(true, true);
@@ -171,7 +159,7 @@ Step ShopDetailsModal::OpenProc(int job_id) {
   SePlayer::PlaySE(SeId::menu045);
   co_await While([anim] { return anim && anim->IsPlaying("Shop_Details_In"); });
   EventSystemInstance::SetEnabled(true);
-  if (self) BackButtonManager::SetBackAction({this, &ShopDetailsModal::OnBackKey});
+  if (self) BackButtonManager::SetBackAction(BackKeyAction());
 }
 
 void ShopDetailsModal::ClearJoinCharacter() {

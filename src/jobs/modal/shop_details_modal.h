@@ -6,6 +6,7 @@
 #include "data/jobs/job_data.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "jobs/modal/jobs_dialog.h"
 
 namespace TAVRO::SceneJOBS::UI::Modal::ShopDetail {
 
@@ -46,7 +47,7 @@ class JoinCharacterIcon : public UIBase {
 
 /// The details of a job: name, picture, description, duration, salary, times done, and one
 /// place per member it takes, filled from a selection of the cast. Start sends them to work.
-class ShopDetailsModal : public UIBase {
+class ShopDetailsModal : public JobsDialog {
  public:
   static constexpr int SecondsByOneHour = 3600;
   static constexpr int SecondsByOneMinute = 60;
@@ -70,14 +71,12 @@ class ShopDetailsModal : public UIBase {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
+  void OnBackKey() override;
 
  private:
   Step OpenProc(int job_id);
   Step CloseProc(bool is_play_endevents, bool is_out_blur);
-  void OnBackKey();
   void OnPressStart();
   void OnCharacterChosen(Ref<JoinCharacterIcon> tapped, int chara_id);
 

@@ -94,17 +94,6 @@ void UnlockTermsByJobsModal::OnDestroy() {
   UIBase::OnDestroy();
 }
 
-void UnlockTermsByJobsModal::OnEnable() {
-  UIBase::OnEnable();
-  BackButtonManager::BackStop(true);
-}
-
-void UnlockTermsByJobsModal::OnDisable() {
-  if (BackButtonManager::IsExistInstance())
-    BackButtonManager::DelBackAction({this, &UnlockTermsByJobsModal::OnBackKey});
-  UIBase::OnDisable();
-}
-
 void UnlockTermsByJobsModal::OnBackKey() {
   SePlayer::PlaySE(SeId::Cancel);
   Close(true);
@@ -139,14 +128,8 @@ Step UnlockTermsByJobsModal::OpenProc(Array<Shared<NeedJob>> rows) {
   gameObject()->SetActive(true);
   if (const auto scene = SceneJOBS::Instance()) scene->PlayFadeInBlurCamera3D(nullptr);
   Home::SetLauncherEnable(false);
-  if (animWid) {
-    const Ref<Animation> anim = animWid;
-    EventSystemInstance::SetEnabled(false);
-    anim->Play("Wid_In");
-    co_await While([anim] { return anim && anim->IsPlaying("Wid_In"); });
-    EventSystemInstance::SetEnabled(true);
-  }
-  BackButtonManager::SetBackAction({this, &UnlockTermsByJobsModal::OnBackKey});
+  co_await PlayWithTapsHeld(animWid, "Wid_In");
+  BackButtonManager::SetBackAction(BackKeyAction());
 }
 
 void UnlockTermsByJobsModal::OnEntry(int job_id) {

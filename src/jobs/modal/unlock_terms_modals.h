@@ -5,6 +5,7 @@
 #include "core/ui/ui_base.h"
 #include "data/jobs/job_data.h"
 #include "engine/anim/animation.h"
+#include "jobs/modal/jobs_dialog.h"
 #include "net/master/master_quest.h"
 
 namespace TAVRO::SceneJOBS::UI::Modal::UnlockTerms {
@@ -37,7 +38,7 @@ class TermsShopUI : public UIBase {
 };
 
 /// The jobs a locked job needs, each with a way to go and do it.
-class UnlockTermsByJobsModal : public UIBase {
+class UnlockTermsByJobsModal : public JobsDialog {
  public:
   static Ref<UnlockTermsByJobsModal> Instance();
 
@@ -51,14 +52,12 @@ class UnlockTermsByJobsModal : public UIBase {
   const std::vector<Ref<TermsShopUI>>& TermsIcons() const { return termsIcons; }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
+  void OnBackKey() override;
 
  private:
   Step OpenProc(Array<Shared<NeedJob>> rows);
   Step CloseProc(bool is_play_blur);
-  void OnBackKey();
   void OnEntry(int job_id);
 
   Color completedJobMarkColor = Color::White();
