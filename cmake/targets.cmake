@@ -185,9 +185,9 @@ function(tavro_add_tests)
 endfunction()
 
 # The window journeys play ./run under the display the tests run with; they skip without one.
-# They play at the wall clock's pace, and a flick or a drum beat needs the frames to keep up with
-# the mouse, so they run alone. They come first, before any other test starts, with nothing to
-# wait for; ./test builds the sanitizers' game meanwhile.
+# They play at the wall clock's pace and send each tap, beat and flick once the game's own report
+# of its screen shows what it needs, so they run beside the other tests. Being the longest, they
+# start first.
 function(tavro_add_window_tests)
   cmake_path(GET PROJECT_BINARY_DIR FILENAME preset)
   foreach(journey FirstStory:first_story:900 VeteranEvening:veteran_evening:1000)
@@ -197,7 +197,7 @@ function(tavro_add_window_tests)
     list(GET parts 2 cost)
     add_test(NAME window/${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/window/${script}.sh)
     set_tests_properties(window/${name} PROPERTIES ENVIRONMENT TAVRO_PRESET=${preset}
-                         SKIP_RETURN_CODE 77 RUN_SERIAL TRUE COST ${cost} TIMEOUT 900)
+                         SKIP_RETURN_CODE 77 COST ${cost} TIMEOUT 900)
   endforeach()
 endfunction()
 

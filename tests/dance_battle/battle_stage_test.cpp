@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <set>
 
 #include "content/localize/localize_manager.h"
 #include "dance_battle/display/character/character_control.h"
@@ -8,6 +9,7 @@
 #include "dance_battle/loader/stage_loader.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/battle_timer.h"
+#include "dance_battle/ui/battle_passive_skill_ui.h"
 #include "dance_battle/ui/battle_stage_ui.h"
 #include "dance_battle/ui/battle_ui.h"
 #include "data/save/save_data.h"
@@ -28,8 +30,11 @@ using TAVRO::Data::UserData;
 using TAVRO::SceneBattle::BattleSystem;
 using TAVRO::SceneBattle::BattleTimer;
 using TAVRO::SceneBattle::BattleUI;
+using TAVRO::SceneBattle::BuffSendData;
 using TAVRO::SceneBattle::Character::CharacterControl;
 using TAVRO::SceneBattle::Loader::StageLoader;
+using PassiveBar = TAVRO::SceneBattle::UI::BattlePassiveSkillIconUI;
+using PassiveRow = TAVRO::SceneBattle::UI::BattlePassiveSkillUI;
 using TAVRO::SceneBattle::UI::BattleStageUI;
 using TAVRO::SceneBattle::UI::BattleTimerUI;
 
@@ -163,17 +168,71 @@ class BattleShapeTest : public BattleStageTest, public ::testing::WithParamInter
   }
 };
 
+/// Where a dancer's picture is drawn on the screen, in the place's own units and on the screen.
+struct Drawn {
+  Rect local, screen;
+};
+
+Drawn FigureOf(const CharacterControl& dancer) {
+  const Transform& figure = *dancer.charaImage->transform();
+  const Rect box = figure.rect();
+  const Rect drawn =
+      engine::PartOf(box, engine::FittedFractions(box.size(), dancer.charaImage->PreferredSize()));
+  return {drawn, engine::View::Of(engine::CameraOf(figure).get())
+                     .PixelBounds(figure.localToWorldMatrix(), drawn)};
+}
+
+/// Where a dancer's head is drawn on the screen: in the poses a dance starts from, the head, hair
+/// and all, keeps to the middle 56% of the picture's width and its upper 45%.
+Rect HeadOf(const CharacterControl& dancer) {
+  constexpr float kSide = 0.22f, kTop = 0.45f;
+  const Transform& figure = *dancer.charaImage->transform();
+  const Rect drawn = FigureOf(dancer).local;
+  const Rect head = {drawn.x + kSide * drawn.width, drawn.y + (1 - kTop) * drawn.height,
+                     (1 - 2 * kSide) * drawn.width, kTop * drawn.height};
+  return engine::View::Of(engine::CameraOf(figure).get())
+      .PixelBounds(figure.localToWorldMatrix(), head);
+}
+
+/// How far the highest of the dances lifts a dancer's picture, in its place's units.
+constexpr float kHighestLeap = 46;
+/// The place of a side's centre dancer.
+constexpr int kCentre = 0;
+
 // The canvas is taller than the reference at 4:3: a curtain that rose by a fixed height stayed
 // over the top quarter, hiding the score bars, the clock and the stage's title.
 TEST_P(BattleShapeTest, TheRisenCurtainLeavesTheScoreBarsTheClockAndTheTitleInSight) {
   DrawAlways(0);
   Enter(1104);
   EXPECT_TRUE(CurtainRaised());
+  const Rect screen = {0, 0, Screen::size().x, Screen::size().y};
   for (const char* name : {"PlayerScore", "EnemyScore", "Clock", "StageTitle", "Pause"})
     EXPECT_TRUE(driver.IsVisible(name)) << name;
   EXPECT_THAT(TextsOutOfTheirBoxes(*GameObject::Find("BattleRoot")), testing::IsEmpty());
   if (GetParam().language == TAVRO::Network::LanguageId::English)
     EXPECT_FALSE(HasCjkText(driver.Dump()));
+  // The rivals stand just under the title and the fever's banner beside it: both clear them as
+  // they wait, and the outer ones at the top of their highest leap too (a rival's hair bun rose
+  // over the title's end). The centre one leaps behind the title.
+  const Ref<Transform> hud = GameObject::Find("BattleRoot")->transform();
+  for (const char* banner : {"StageTitle", "FeverTop"}) {
+    const Rect shown = engine::ScreenRect(*hud->Find(banner));
+    EXPECT_EQ(shown.Intersection(screen), shown) << banner << " off the screen";
+    for (int pos = 0; pos < 3; ++pos) {
+      const Ref<CharacterControl> rival = BattleUI::instance()->Field(false)->Chara(pos);
+      const Ref<Transform> figure = rival->charaImage->transform();
+      const auto standAt = [&](float height) {
+        figure->anchoredPosition = Vec2(0, height);
+        figure->localScale = Vec3(1);
+        figure->localEulerAngles = Vec3(0);
+        return FigureOf(*rival).screen;
+      };
+      EXPECT_FALSE(standAt(0).Overlaps(shown)) << "rival " << pos << " under " << banner;
+      if (pos != kCentre)
+        EXPECT_FALSE(standAt(kHighestLeap).Overlaps(shown)) << "rival " << pos << " leaping";
+      standAt(0);
+    }
+  }
   Shot("battle_shape_" + GetParam().Name());
 }
 
@@ -190,20 +249,6 @@ DancerMarks MarksOf(const CharacterControl& dancer) {
            {"sleep", dancer.sleepEffect},
            {"blackout", dancer.piyoriEffect},
            {"confusion", dancer.panicEffect}}};
-}
-
-/// Where a dancer's head is drawn on the screen: in the poses a dance starts from, the head, hair
-/// and all, keeps to the middle 56% of the picture's width and its upper 45%.
-Rect HeadOf(const CharacterControl& dancer) {
-  constexpr float kSide = 0.22f, kTop = 0.45f;
-  const Transform& figure = *dancer.charaImage->transform();
-  const Rect box = figure.rect();
-  const Rect drawn =
-      engine::PartOf(box, engine::FittedFractions(box.size(), dancer.charaImage->PreferredSize()));
-  const Rect head = {drawn.x + kSide * drawn.width, drawn.y + (1 - kTop) * drawn.height,
-                     (1 - 2 * kSide) * drawn.width, kTop * drawn.height};
-  return engine::View::Of(engine::CameraOf(figure).get())
-      .PixelBounds(figure.localToWorldMatrix(), head);
 }
 
 Rect ScreenRectOf(const Ref<GameObject>& mark) { return engine::ScreenRect(*mark->transform()); }
@@ -254,6 +299,70 @@ TEST_P(BattleShapeTest, EveryDancersMarksAndBuffsStandClearOfTheHeadsAndOfEachOt
       if (mark != marks.statuses.front().second) mark->SetActive(false);
   }
   Shot("battle_marks_" + GetParam().Name());
+}
+
+/// The skills' icon numbers: raising, lowering, resisted and instant effects.
+constexpr std::pair<int, int> kFirings[] = {{1, 1}, {2, 1}, {3, 2}, {5, 1},
+                                            {7, 1}, {8, 3}, {13, 1}};
+
+/// The bars a passive skill row shows now.
+std::vector<Ref<Transform>> BarsIn(const Transform& row) {
+  std::vector<Ref<Transform>> bars;
+  for (const Ref<Transform>& child : row.children())
+    if (child->gameObject()->activeSelf() && child->GetComponent<PassiveBar>())
+      bars.push_back(child);
+  return bars;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  constexpr float kRounding = 0.5f;
+  return inner.x >= outer.x - kRounding && inner.y >= outer.y - kRounding &&
+         inner.max().x <= outer.max().x + kRounding && inner.max().y <= outer.max().y + kRounding;
+}
+
+// Seven skills fired at once on each side: the bars went on stacking below their rows' boxes,
+// over the dancers, and the last ones faded out near the bottom of the screen. A row shows what
+// its box holds, the oldest bars making way for the newer, and every firing still shows its bar.
+TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideTheirRows) {
+  Enter(1104);
+  const Ref<BattleUI> ui = BattleUI::instance();
+  const Ref<PassiveRow> rows[] = {GameObject::Find("PlayerPassives")->GetComponent<PassiveRow>(),
+                                  GameObject::Find("EnemyPassives")->GetComponent<PassiveRow>()};
+  ASSERT_EQ(rows[0]->BarsThatFit(), 3) << "the box holds three bars";
+  std::vector<int> madeBefore;
+  for (const auto& row : rows) madeBefore.push_back(row->barsMade);
+  for (const bool isPlayer : {true, false}) {
+    for (const auto [category, skill] : kFirings) {
+      auto firing = MakeShared<BuffSendData>();
+      firing->SetNo(category, skill, 0);
+      firing->SetCard(isPlayer, true, 0);
+      firing->SetPos(isPlayer, 0);
+      ui->PassiveIconCreate(firing, isPlayer);
+    }
+  }
+  size_t mostShown = 0;
+  std::set<std::string> outside;
+  const auto allShownAndGone = [&] {
+    bool done = true;
+    for (size_t side = 0; side < std::size(rows); ++side) {
+      const Transform& row = *rows[side]->transform();
+      const std::vector<Ref<Transform>> bars = BarsIn(row);
+      mostShown = std::max(mostShown, bars.size());
+      for (const Ref<Transform>& bar : bars)
+        if (!Inside(engine::ScreenRect(*bar), engine::ScreenRect(row)))
+          outside.insert(fmt::format("{} bar {}", row.gameObject()->name, bar->GetSiblingIndex()));
+      const int made = rows[side]->barsMade - madeBefore[side];
+      done = done && bars.empty() && made >= static_cast<int>(std::size(kFirings));
+    }
+    return done;
+  };
+  driver.Frames(30);
+  EXPECT_THAT(TextsOutOfTheirBoxes(*rows[0]->gameObject()), testing::IsEmpty());
+  Shot("battle_passive_rows_" + GetParam().Name());
+  driver.WaitUntil(allShownAndGone, "every firing's bar shown and gone");
+  EXPECT_THAT(outside, testing::IsEmpty());
+  EXPECT_EQ(mostShown, 3u) << "a full row";
+  if (HasFailure()) Shot("battle_passive_rows_failed_" + GetParam().Name());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

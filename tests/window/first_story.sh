@@ -11,54 +11,72 @@ source "$(dirname "$0")/window_play.sh"
 
 readonly wide_width=1600 wide_height=900
 
+# What the first run taps, as the game names it in its reports of the screen.
+readonly game_start='/TitleView/Buttons/GameStart$' agree='Modal_TermsOfService/Card/Ok$'
+readonly english='Modal_Language/Card/Choices/English$'
+readonly name_field='/NameEdit/Card/NameField$' name_shown='/NameField/.*"Mika"$'
+readonly month='/NameEdit/Card/Month$' day='/NameEdit/Card/Day$' decide='/NameEdit/Card/Ok$'
+readonly list_item='/DropdownBackdrop/List/.*/Content/Item' sure='Modal_Common_S/Card/Buttons/Positive$'
+readonly story_menu='/ToggleMenu/MenuToggle$' story_line_tap=' Adv/UI/Menu/TapCatcher$'
+readonly chat_icon='/Icon_Chat/Button$' chat_home='Chat/Root/Header/Back$'
+# Lines tapped on in the story after the window has been made wider, at a reader's pace.
+readonly lines_read=6 reading_seconds=1.5
+
+# The name typed once the field takes it, and the day picked from each list as it opens.
 enter_name_and_birthday() {
-  tap 640 310 0.5 # the name field
-  xdotool key --window "$window" ctrl+a BackSpace
-  xdotool type --window "$window" --delay 40 "Mika"
+  tap_on "$name_field"
+  frames_pass 3 # the tap taken, and the field listening to the keys
+  xdotool windowfocus --sync "$window" key ctrl+a BackSpace type --delay 40 "Mika"
+  shown_within "$patience" "$name_shown" || fail "the name field does not show Mika"
   # Both lists open upward, where there is more room.
-  tap 480 429 1   # the month list
+  tap_on "$month"
+  wait_until_reachable "${list_item}3$"
   shot month_list
-  tap 400 290 1   # 3
-  tap 800 429 1   # the day list
-  tap 720 338 1   # 4
+  tap_on "${list_item}3$"
+  tap_on "$day"
+  tap_on "${list_item}4$"
   shot name
-  tap 639 556     # Decide
+  tap_on "$decide"
+  wait_until_reachable "$sure"
   shot confirm
-  tap 779 460 0   # Yes
+  tap_on "$sure"
 }
 
 start_game new
 wait_for_request user/login
-sleep 2
-shot title
+wait_until_reachable "$game_start"
+shot_at_rest title
 look_at title
-tap 640 650 # anywhere on the title
+tap_on "$game_start" # anywhere on the title
+wait_until_reachable "$agree"
 shot terms
 look_at terms
-tap 785 506 # Agree
+tap_on "$agree"
+wait_until_reachable "$english"
 shot language
-tap 640 345 0 # English
+tap_on "$english"
 wait_for_request quest/getChapter
-steps=$(requests system/stepTutorial)
-wait_for_request system/stepTutorial $((steps + 1)) # the prologue movie has ended
-sleep 2
+wait_until_reachable "$name_field" # the prologue movie has ended
 enter_name_and_birthday
 wait_for_request scenario/start
-sleep 3
+wait_until_reachable "$story_menu"
 shot story
-sleep 4 # the chapter's title gives way to the first line
+shot_at_rest story_line 4 # the chapter's title gives way to the first line
 look_at story
-shot story_line
 resize "$wide_width" "$wide_height"
-for line in 1 2 3 4 5 6; do tap 640 480 1.5; done
+for ((line = 0; line < lines_read; line++)); do
+  tap_on "$story_line_tap"
+  sleep "$reading_seconds"
+done
 shot story_resized
 close_game
 
 come_home_as_veteran
 shot_at_rest home 6 # the greeting typed out, the day's notice gone
 look_at home
-tap 1240 386 # the page of all the apps
-tap 1149 180 4 # Chat
+show_the_app_page_of "$chat_icon"
+tap_on "$chat_icon"
+wait_until_reachable "$chat_home"
 shot chat
 look_at chat
 close_game

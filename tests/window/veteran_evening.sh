@@ -23,12 +23,13 @@ readonly story_menu='/ToggleMenu/MenuToggle$' story_skip='/Fold/Buttons/Skip$'
 # Where the battle and the meeting are tapped, in the 1280x720 window.
 readonly dancers=(377 527 640 527 903 527)
 readonly speech_window=(634 625) just_watch=(1148 448)
-readonly song_halves=(320 960) song_height=360
 readonly song_pause='/PauseButton$' song_won='ResultSuccess/.*/OK$'
+# The song's two lanes, and the keys that drum them on a keyboard.
+readonly song_lanes='/TapAreas/LeftRight/(Left|Right)$' lane_keys=(f j)
 # Taps enough for the meeting and the story after a battle.
 readonly talk_taps=60
 # The song's picture is taken a few seconds into it.
-readonly shot_at_drum=150
+readonly shot_after=5
 
 # The battle seen at each shape as it begins, then each dancer tapped in turn, so that their
 # skills go off as their gauges fill, until the battle has ended.
@@ -80,24 +81,24 @@ play_story_battle() {
   wait_until_reachable "$opening_night"
 }
 
-# The boss 1-7, a battle without a story: a rhythm song drummed on both halves of the screen, a
-# tap on each in one go, as fast as the window takes them. A song lost goes back to the map by
-# itself; a song won shows its result first.
+# The boss 1-7, a battle without a story: a rhythm song drummed on its two lanes' keys, both at
+# once, each beat sent once the game's report shows the lanes taking taps again, so that beats
+# never run ahead of the game's frames. A song lost goes back to the map by itself; a song won
+# shows its result first.
 play_song() {
-  local ended drums
+  local ended beats
   wait_until_reachable "$opening_night"
   tap_on_for quest/getBattleInfo "$opening_night"
   tap_on "$prepare"
   ended=$(requests quest/endBattle)
   tap_on_for quest/startBattle "$start"
   wait_until_reachable "$song_pause"
-  local until=$((SECONDS + patience))
-  for ((drums = 0; SECONDS < until; drums++)); do
-    ((drums % 10 == 0)) && [ "$(requests quest/endBattle)" -gt "$ended" ] && break
-    ((drums == shot_at_drum)) && shot rhythm
-    xdotool mousemove --window "$window" "$(at_x "${song_halves[0]}")" "$(at_y "$song_height")" \
-      click 1 mousemove --window "$window" "$(at_x "${song_halves[1]}")" "$(at_y "$song_height")" \
-      click 1
+  xdotool windowfocus --sync "$window"
+  local until=$((SECONDS + patience)) shot_at=$((SECONDS + shot_after))
+  for ((beats = 0; SECONDS < until; beats++)); do
+    ((beats % 10 == 0)) && [ "$(requests quest/endBattle)" -gt "$ended" ] && break
+    ((shot_at > 0 && SECONDS >= shot_at)) && shot rhythm && shot_at=0
+    [ -n "$(spot "$song_lanes")" ] && xdotool key "${lane_keys[@]}"
   done
   wait_for_request quest/endBattle $((ended + 1))
   wait_until_reachable "$song_won|$opening_night"

@@ -1,15 +1,19 @@
 # Shared by the window journeys: starts ./run in a real window, plays it with real mouse and key
 # events, resizes it, takes its pictures and closes it as a window manager would. Sourced, not run.
-# Needs an X display and xdotool (./test runs the tests under a virtual display). With
-# TAVRO_SHOTS=DIR and xwd, xwdtopnm and pnmtopng at hand, shot saves a picture of the window.
+# Needs xdotool, and Xvfb or an X display: with Xvfb at hand each journey plays on a virtual
+# display of its own, so that journeys running at once keep their pointers, keyboards and windows
+# apart. With TAVRO_SHOTS=DIR and xwd, xwdtopnm and pnmtopng at hand, shot saves a picture of the
+# window.
 
 readonly skip=77
 readonly patience=90 # seconds for one step, on a slow machine with software GL
+# How often a report of the screen is looked for: a frame or two of a game at full speed.
+readonly report_poll=0.02
 readonly width=1280 height=720
 # 4:3, 21:9 and small; all fit the 1920x1080 virtual display.
 readonly shapes=(1024x768 1680x720 960x540)
 
-[ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null || {
+command -v xdotool >/dev/null && { command -v Xvfb >/dev/null || [ -n "${DISPLAY:-}" ]; } || {
   echo "No X display or no xdotool: nothing to play in." >&2
   exit "$skip"
 }
@@ -20,14 +24,33 @@ journey=${journey:-window journey}
 account=new
 log=$data/new/logs/crash.log
 game=0
+display_server=0
 window=""
 current_width="" current_height=""
 
 finish() {
   [ "$game" = 0 ] || kill -KILL "$game" 2>/dev/null || true
+  [ "$display_server" = 0 ] || kill "$display_server" 2>/dev/null || true
   rm -rf "$data"
 }
 trap finish EXIT
+
+# A virtual display of the journey's own, when Xvfb is at hand; it ends with the journey.
+open_own_display() {
+  command -v Xvfb >/dev/null || return 0
+  local number=$data/display tenth
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" 2>"$data/display.log" &
+  display_server=$!
+  for ((tenth = 0; tenth < patience * 10; tenth++)); do
+    [ -s "$number" ] && { export DISPLAY=:$(cat "$number"); return 0; }
+    kill -0 "$display_server" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$data/display.log" >&2
+  echo "$journey: the virtual display did not start" >&2
+  exit 1
+}
+open_own_display
 
 fail() {
   echo "$journey: $*" >&2
@@ -77,33 +100,44 @@ wait_for_request() {
 # screen: what the game says its screen shows now, as a play file's dump does (docs/playing.md),
 # after a first line that places the screen in the window.
 screen() {
-  local report=$data/$account/screen.txt tenth
+  local report=$data/$account/screen.txt until=$((SECONDS + patience))
   rm -f "$report"
   kill -USR1 "$game"
-  for ((tenth = 0; tenth < patience * 10; tenth++)); do
+  while ((SECONDS < until)); do
     [ -f "$report" ] && { cat "$report"; return 0; }
     kill -0 "$game" 2>/dev/null || fail "the game ended while saying what it shows"
-    sleep 0.1
+    sleep "$report_poll"
   done
   fail "the game did not say what it shows in $patience s"
 }
 
-# spot PATTERN: where in the window, now, a finger reaches the first thing that takes taps and
-# whose line in the screen's report matches the extended regular expression; nothing if none, or
-# while the game takes no taps at all.
-spot() {
+# frames_pass COUNT: until the game has drawn so many frames since it was asked, each one ending
+# with a report of the screen.
+frames_pass() {
+  local frame
+  for ((frame = 0; frame < $1; frame++)); do screen >/dev/null; done
+}
+
+# sighting PATTERN: where in the window, now, a finger reaches the first thing that takes taps
+# and whose line in the screen's report matches the extended regular expression, and the path the
+# report names it by; nothing if none, or while the game takes no taps at all.
+sighting() {
   screen | awk -v pattern="$1" -v width="$current_width" -v height="$current_height" '
     NR == 1 { sw = $2; sh = $3; sx = $5; sy = $6; swide = $7; shigh = $8; ww = $10; wh = $11; next }
     /^UI input is off/ { exit }
     $1 == "tap" && $0 ~ pattern {
       box = $0; sub(/^[^[]*\[/, "", box); sub(/\].*/, "", box); gsub(/x/, " ", box)
       split(box, r, " ")
+      path = $0; sub(/^[^\]]*\] /, "", path); sub(/ ".*/, "", path)
       x = sx + (r[1] + r[3] / 2) * swide / sw
       y = wh - (sy + (r[2] + r[4] / 2) * shigh / sh)
-      printf "%d %d\n", x * width / ww, y * height / wh
+      printf "%d %d %s\n", x * width / ww, y * height / wh, path
       exit
     }'
 }
+
+# spot PATTERN: where sighting finds it, without its name.
+spot() { sighting "$1" | cut -d' ' -f1-2; }
 
 # reachable_within SECONDS PATTERN: whether a finger can reach what the pattern names within so
 # many seconds.
@@ -111,6 +145,17 @@ reachable_within() {
   local until=$((SECONDS + $1))
   while ((SECONDS < until)); do
     [ -n "$(spot "$2")" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# shown_within SECONDS PATTERN: whether a line of the screen's report matches the pattern, tapped
+# or only seen, within so many seconds.
+shown_within() {
+  local until=$((SECONDS + $1))
+  while ((SECONDS < until)); do
+    screen | grep -E "$2" >/dev/null && return 0
     sleep 0.2
   done
   return 1
@@ -168,23 +213,41 @@ wait_until_still() {
 }
 
 # flick PATTERN DX: a finger put down on what the pattern names, swept DX window pixels sideways
-# and lifted while still moving, as a person turns a page.
+# over flick_microseconds of the wall clock and lifted while still moving, as a person turns a
+# page. Each move goes where the finger is by then, so a late move is a longer step of the same
+# sweep, never a slower sweep.
+readonly flick_microseconds=100000 flick_steps=8
 flick() {
-  local at step steps=8
+  local at down step passed
   read -r -a at <<<"$(spot "$1")"
   [ "${#at[@]}" = 2 ] || fail "/$1/ cannot be reached to flick"
   xdotool mousemove --window "$window" "${at[0]}" "${at[1]}" mousedown 1
-  for ((step = 1; step < steps; step++)); do
-    xdotool mousemove --window "$window" $((at[0] + $2 * step / steps)) "${at[1]}"
+  down=$(microseconds)
+  for ((step = 1; step <= flick_steps; step++)); do
+    sleep_until $((down + flick_microseconds * step / flick_steps))
+    passed=$(($(microseconds) - down))
+    ((passed < flick_microseconds)) || break
+    xdotool mousemove --window "$window" $((at[0] + $2 * passed / flick_microseconds)) "${at[1]}"
   done
   xdotool mousemove --window "$window" $((at[0] + $2)) "${at[1]}" mouseup 1
 }
 
-# wait_until_moved PATTERN FROM: until what the pattern names is no longer reached at FROM.
+# The wall clock in microseconds.
+microseconds() { echo "${EPOCHREALTIME/./}"; }
+
+# sleep_until MICROSECONDS: until the wall clock reads so many microseconds, at once if it has.
+sleep_until() {
+  local left=$(($1 - $(microseconds)))
+  ((left <= 0)) || sleep "$(printf '%d.%06d' $((left / 1000000)) $((left % 1000000)))"
+}
+
+# wait_until_moved PATTERN FROM: until what the pattern names is no longer the sighting FROM. The
+# name counts too: on a busy machine a page may glide in one frame, and the next page has an icon
+# where the last had one.
 wait_until_moved() {
   local until=$((SECONDS + patience))
   while ((SECONDS < until)); do
-    [ "$(spot "$1")" != "$2" ] && return 0
+    [ "$(sighting "$1")" != "$2" ] && return 0
     sleep 0.1
   done
   fail "/$1/ stayed at $2 for $patience s"
@@ -198,7 +261,7 @@ show_the_app_page_of() {
   for ((page = 0; page < app_pages_at_most; page++)); do
     wait_until_still "$app_icon"
     [ -n "$(spot "$1")" ] && return 0
-    before=$(spot "$app_icon")
+    before=$(sighting "$app_icon")
     flick '/AppPage/AppScroll$' $((-current_width / 4))
     wait_until_moved "$app_icon" "$before"
   done

@@ -1,8 +1,12 @@
 #include "dance_battle/ui/battle_passive_skill_ui.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/localize/localize_manager.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/team/character_data_storage.h"
+#include "engine/ui/layout/linear_layout_group.h"
 #include "ui_common/card/card_loader.h"
 
 namespace TAVRO::SceneBattle::UI {
@@ -46,7 +50,8 @@ void BattlePassiveSkillBarAnimation::SetBarAnim() {
 Step BattlePassiveSkillBarAnimation::Slide() {
   co_await Fade(0, 1);
   BuffEffect();
-  co_await Seconds(holdSeconds);
+  const double leaveAt = Time::preciseTime() + holdSeconds;
+  co_await While([&] { return !hurried && Time::preciseTime() < leaveAt; });
   co_await Fade(1, 0);
   isPlaying = false;
 }
@@ -97,6 +102,12 @@ void BattlePassiveSkillIconUI::InitSetMemory(const Shared<Data::MemoryCardData>&
   ShowCard(memoryCard->master().card_code, memoryCard->row().image_no);
 }
 
+bool BattlePassiveSkillIconUI::Hurry() {
+  if (anim->IsHurried()) return false;
+  anim->Hurry();
+  return true;
+}
+
 void BattlePassiveSkillIconUI::BuffAction() {
   if (!buffSendData) return;
   buffSendData->sendNo = iconNo;
@@ -108,9 +119,32 @@ void BattlePassiveSkillUI::SetTimeFunc(Func<float> func, Func<bool> isTimerMove)
   getIsTimerMove = std::move(isTimerMove);
 }
 
+int BattlePassiveSkillUI::BarsThatFit() const {
+  const auto column = rootObj->GetComponent<LinearLayoutGroup>();
+  const float spacing = column ? column->spacing : 0;
+  const float room = rootObj->rect().height - (column ? column->padding.Total(kVertical) : 0);
+  const float step = bar->transform()->rect().height + spacing;
+  return std::max(1, static_cast<int>(std::floor((room + spacing) / step)));
+}
+
+const std::vector<Ref<BattlePassiveSkillIconUI>>& BattlePassiveSkillUI::Shown() {
+  std::erase_if(shown, [](const Ref<BattlePassiveSkillIconUI>& made) { return !made; });
+  return shown;
+}
+
+bool BattlePassiveSkillUI::AskForRoom() {
+  if (HasRoom()) return true;
+  for (const Ref<BattlePassiveSkillIconUI>& oldest : Shown())
+    if (oldest->Hurry()) break;
+  return false;
+}
+
 Ref<BattlePassiveSkillIconUI> BattlePassiveSkillUI::MakeBar() {
   const auto made = Instantiate<BattlePassiveSkillIconUI>(bar, rootObj);
-  if (made) SetActive(made->gameObject(), true);
+  if (made) {
+    SetActive(made->gameObject(), true);
+    shown.push_back(made);
+  }
   ++barsMade;
   return made;
 }
@@ -124,7 +158,8 @@ Step BattlePassiveSkillUI::CreateIconProc(Shared<BuffSendData> sendData) {
   co_await While([&] { return skills && skills->isUseSkill; });
   if (sendData->isResist()) co_await Seconds(resistWaitTime);
   co_await While([&] { return getIsTimerMove && !getIsTimerMove(); });
-  co_await While([&] { return Remaining() > lastTime - waitTime; });
+  // Asked only once the bar is due, so that only bars about to be made hurry others out.
+  co_await While([&] { return Remaining() > lastTime - waitTime || !AskForRoom(); });
   const Ref<BattlePassiveSkillIconUI> made = MakeBar();
   if (!made) co_return;
   made->Init(sendData, action);
@@ -139,15 +174,16 @@ Step BattlePassiveSkillUI::CreateMemorySet(bool isPlayer) {
   std::vector<Ref<BattlePassiveSkillIconUI>> made;
   for (const auto& memory : storage->teamData()->memory()) {
     if (!memory || !memory->master_memoryCard()) continue;
-    const Ref<BattlePassiveSkillIconUI> shown = MakeBar();
-    if (!shown) continue;
-    shown->InitSetMemory(memory);
+    co_await While([&] { return !AskForRoom(); });
+    const Ref<BattlePassiveSkillIconUI> bar = MakeBar();
+    if (!bar) continue;
+    bar->InitSetMemory(memory);
     co_await Seconds(waitTime);
-    made.push_back(shown);
+    made.push_back(bar);
   }
-  for (const Ref<BattlePassiveSkillIconUI>& shown : made) {
-    co_await While([&] { return shown && shown->isPlaying(); });
-    if (shown) Destroy(shown->gameObject());
+  for (const Ref<BattlePassiveSkillIconUI>& bar : made) {
+    co_await While([&] { return bar && bar->isPlaying(); });
+    if (bar) Destroy(bar->gameObject());
   }
 }
 

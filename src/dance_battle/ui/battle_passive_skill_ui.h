@@ -18,6 +18,10 @@ class BattlePassiveSkillBarAnimation : public UIBase {
   void SetBarAnim();
   /// The moment the effect leaves the bar.
   void BuffEffect() { action(); }
+  /// Cuts the moment to be read short, so that the bar goes out once it is in and has sent its
+  /// effect.
+  void Hurry() { hurried = true; }
+  bool IsHurried() const { return hurried; }
   bool isPlaying = false;
 
  private:
@@ -25,6 +29,7 @@ class BattlePassiveSkillBarAnimation : public UIBase {
   Step Fade(float from, float to);
 
   Action<> action;
+  bool hurried = false;
   Ref<CanvasGroup> group;
   float fadeSeconds = 0.25f;
   float holdSeconds = 1.2f;
@@ -39,6 +44,9 @@ class BattlePassiveSkillIconUI : public UIBase {
   void InitSetMemory(const Shared<Data::MemoryCardData>& memoryCard);
   bool isPlaying() const { return anim && anim->isPlaying; }
   void BuffAction();
+  /// Makes room in the row: the bar leaves as soon as it has come in. False when it is already
+  /// leaving early.
+  bool Hurry();
 
   int iconNo = 0;
 
@@ -63,7 +71,8 @@ class BattlePassiveSkillIconUI : public UIBase {
 };
 
 /// A side's passive skill row: each firing slides a bar in, the memory cards' at the start one
-/// after another.
+/// after another. The row shows no more bars than its box holds: a bar that finds it full waits,
+/// and the oldest bar that is not already leaving early makes way for it.
 class BattlePassiveSkillUI : public UIBase {
  public:
   using BuffSendData = SceneBattle::BuffSendData;
@@ -77,11 +86,19 @@ class BattlePassiveSkillUI : public UIBase {
   Step CreateMemorySet(bool isPlayer);
   /// The bars made so far, for the row's tests.
   int barsMade = 0;
+  /// How many bars the row's box holds, one under another: at least one.
+  int BarsThatFit() const;
 
  private:
   Step CreateIconProc(Shared<BuffSendData> sendData);
   Ref<BattlePassiveSkillIconUI> MakeBar();
   float Remaining() const { return getTimeFunc ? getTimeFunc() : 0; }
+  /// The bars in the row, the oldest first; those destroyed are dropped.
+  const std::vector<Ref<BattlePassiveSkillIconUI>>& Shown();
+  bool HasRoom() { return static_cast<int>(Shown().size()) < BarsThatFit(); }
+  /// Whether the row has room for one more bar; when it has none, asks its oldest bar that is not
+  /// already leaving early to go.
+  bool AskForRoom();
 
   Ref<Transform> rootObj;
   Ref<GameObject> bar;
@@ -92,6 +109,7 @@ class BattlePassiveSkillUI : public UIBase {
   Func<bool> getIsTimerMove;
   /// Remaining battle seconds when the last bar was made.
   float lastTime = 70;
+  std::vector<Ref<BattlePassiveSkillIconUI>> shown;
 };
 
 }  // namespace TAVRO::SceneBattle::UI
