@@ -2,7 +2,6 @@
 // motions by character, and rows that lack cells.
 #include "birthday/emote_chara/chara_action_data_manager.h"
 #include "birthday/loader/user_birthday_csv_loader.h"
-#include "content/bundles/manager.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/game_test.h"
 
@@ -82,8 +81,7 @@ class BirthdayTableLoadTest : public GameTest {
 
 TEST_F(BirthdayTableLoadTest, TheSampleTableLoadsFromItsBundle) {
   LogIn();
-  const auto manifest = AssetBundles::Manager::DownloadManifest();
-  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+  WaitForManifest();
   Run(UserBirthdayCSVLoader::Load());
   CharaActionDataManager::Init(UserBirthdayCSVLoader::CSVData(), LanguageId::English);
   EXPECT_EQ(CharaActionDataManager::CharaIDs(), (std::vector<int>{1, 2, 3, 7}));

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "content/bundles/manager.h"
 #include "data/cards/card_data_manager.h"
 #include "tests/support/game_test.h"
 #include "ui_common/card/card_l_ui.h"
@@ -18,8 +17,7 @@ class CardInfoModalTest : public GameTest {
   void SetUp() override {
     LogIn();
     Stage();
-    const auto manifest = AssetBundles::Manager::DownloadManifest();
-    driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+    WaitForManifest();
   }
   static std::string TextOf(std::string_view name) { return Find<Text>(name)->text; }
 };

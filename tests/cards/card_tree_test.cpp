@@ -11,7 +11,6 @@
 #include "cards/tree/enhance_node.h"
 #include "cards/tree/enhance_tree_ui.h"
 #include "chat_phone/entry.h"
-#include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
@@ -701,8 +700,7 @@ TEST_F(CardTreeJourneyTest, ACallRewardRingsAtOnceAndItsNodeCallsBackAndAMovieRe
 // A reward of a costume, a background, an icon, a still or a frame opens on its own picture.
 TEST_F(CardTreeTest, APresentOpensOnTheCollectionsOwnPicture) {
   OpenCards();
-  const auto manifest = AssetBundles::Manager::DownloadManifest();
-  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+  WaitForManifest();
   const auto host = GameObject::Find("Contacts")->GetComponent<SceneContacts>()->modalUI;
   // The node's dialog holds the dialog layer open beneath its present.
   host->transform()->Find("ModalCanvas")->gameObject()->SetActive(true);

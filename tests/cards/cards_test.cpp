@@ -1,19 +1,15 @@
 #include "tests/cards/cards_test.h"
 
 #include "cards/entry.h"
-#include "content/bundles/manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/blur/modal_blur.h"
 #include "data/tutorial/tutorial_manager.h"
-#include "engine/base/files.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/text/text_locale.h"
-#include "tests/support/builtin_texts.h"
 #include "ui_common/loading/loading_manager.h"
 
 using OrbisUtil::Scene::SceneManager;
@@ -21,8 +17,7 @@ using TAVRO::SceneHome::App::AppSceneManager;
 
 void CardsTest::SetUp() {
   ListGameScenes();
-  WriteFile(dataDir() / "assets/Scenes/SceneHomeNew.xml",
-            R"(<Scene><Panel name="Home" anchor="fill"/></Scene>)");
+  StandInScene("SceneHomeNew", "Home");
   LogIn();
 }
 
@@ -43,15 +38,7 @@ void CardsTest::WaitForViews() {
 }
 
 void CardsTest::OpenCards() {
-  const auto manifest = AssetBundles::Manager::DownloadManifest();
-  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
-  Resources::AddFolder(dataDir() / "assets");
-  ResolveBuiltInTexts();
-  if (!GameObject::Find("EventSystem")) {
-    const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
-    events->AddComponent<EventSystem>();
-    events->AddComponent<EventSystemInstance>();
-  }
+  PrepareApps();
   SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
   SettleApps();
   TAVRO::SceneContacts::SceneContacts::PlayContactsScene();

@@ -2,24 +2,17 @@
 
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/entry.h"
-#include "content/bundles/manager.h"
 #include "core/app/app_scene_manager.h"
-#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
-#include "engine/base/files.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text_locale.h"
-#include "tests/support/builtin_texts.h"
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneHome::App::AppSceneManager;
 
 void ChatTest::SetUp() {
   ListGameScenes();
-  WriteFile(dataDir() / "assets/Scenes/SceneHomeNew.xml",
-            R"(<Scene><Panel name="Home" anchor="fill"/></Scene>)");
+  StandInScene("SceneHomeNew", "Home");
   LogIn();
 }
 
@@ -29,15 +22,7 @@ void ChatTest::TearDown() {
 }
 
 void ChatTest::OpenApp(SceneId app, TAVRO::Tutorial::TutorialStep prologue) {
-  const auto manifest = AssetBundles::Manager::DownloadManifest();
-  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
-  Resources::AddFolder(dataDir() / "assets");
-  ResolveBuiltInTexts();
-  if (!GameObject::Find("EventSystem")) {
-    const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
-    events->AddComponent<EventSystem>();
-    events->AddComponent<EventSystemInstance>();
-  }
+  PrepareApps();
   using TAVRO::Network::TutorialType;
   using TAVRO::Tutorial::TutorialStep;
   TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Prologue, prologue, false);

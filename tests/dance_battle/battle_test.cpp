@@ -1,7 +1,5 @@
 #include "tests/dance_battle/battle_test.h"
 
-#include "content/bundles/manager.h"
-#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/result/result_system.h"
 #include "dance_battle/system/battle_system.h"
@@ -10,12 +8,9 @@
 #include "data/service/server_setting_manager.h"
 #include "data/teams/team_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
-#include "engine/base/files.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text_locale.h"
 #include "tests/dance_battle/battle_result_taps.h"
-#include "tests/support/builtin_texts.h"
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneBattle::BattleDice;
@@ -23,16 +18,9 @@ using TAVRO::SceneBattle::BattleSystem;
 
 void BattleTest::SetUp() {
   ListGameScenes();
-  WriteFile(dataDir() / "assets/Scenes/SceneQuest.xml",
-            R"(<Scene><Panel name="QuestMap" anchor="fill"/></Scene>)");
+  StandInScene("SceneQuest", "QuestMap");
   LogIn(Account());
-  const auto manifest = AssetBundles::Manager::DownloadManifest();
-  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
-  Resources::AddFolder(dataDir() / "assets");
-  ResolveBuiltInTexts();
-  const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
-  events->AddComponent<EventSystem>();
-  events->AddComponent<EventSystemInstance>();
+  PrepareApps();
   // A battle runs its 20 seconds of clock, and the clock stands still while skills are shown.
   driver.timeLimit = 90;
 }

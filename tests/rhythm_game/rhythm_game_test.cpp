@@ -1,13 +1,9 @@
 #include "tests/rhythm_game/rhythm_game_test.h"
 
-#include "content/bundles/manager.h"
-#include "core/input/event_system_instance.h"
-#include "engine/ui/events/event_system.h"
 #include "net/api/system.h"
 #include "net/response_cache.h"
 #include "quest/map/quest_system.h"
 #include "rhythm_game/rhythm_game_option.h"
-#include "tests/support/builtin_texts.h"
 
 using TAVRO::RhythmGame::Main;
 
@@ -23,18 +19,10 @@ void RhythmGameTest::SetUp() { StartGame(); }
 void RhythmGameTest::StartGame() {
   ListGameScenes();
   // A quest's play goes back to the map and a practice play to the title; bare ones stand in.
-  WriteFile(dataDir() / "assets/Scenes/SceneQuest.xml",
-            R"(<Scene><Panel name="QuestMap" anchor="fill"/></Scene>)");
-  WriteFile(dataDir() / "assets/Scenes/SceneTitle.xml",
-            R"(<Scene><Panel name="Title" anchor="fill"/></Scene>)");
+  StandInScene("SceneQuest", "QuestMap");
+  StandInScene("SceneTitle", "Title");
   LogIn(Account());
-  const auto manifest = AssetBundles::Manager::DownloadManifest();
-  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
-  Resources::AddFolder(dataDir() / "assets");
-  ResolveBuiltInTexts();
-  const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
-  events->AddComponent<EventSystem>();
-  events->AddComponent<EventSystemInstance>();
+  PrepareApps();
   driver.timeLimit = kPlaySeconds;
 }
 

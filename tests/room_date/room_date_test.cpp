@@ -1,21 +1,17 @@
 #include "tests/room_date/room_date_test.h"
 
-#include "content/bundles/manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/fade/fade.h"
-#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/base/files.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text_locale.h"
 #include "net/api/scenario.h"
 #include "net/response_cache.h"
 #include "room_date/engine/date_random.h"
 #include "room_date/room/serif_ui.h"
 #include "room_date/room_date_reset.h"
-#include "tests/support/builtin_texts.h"
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneHome::App::AppSceneManager;
@@ -40,8 +36,7 @@ void MakeScreenFade() {
 
 void RoomDateTest::SetUp() {
   ListGameScenes();
-  WriteFile(dataDir() / "assets/Scenes/SceneHomeNew.xml",
-            R"(<Scene><Panel name="Home" anchor="fill"/></Scene>)");
+  StandInScene("SceneHomeNew", "Home");
   WriteFile(dataDir() / "assets/ScreenFade.xml", kScreenFade);
   LogIn();
   TAVRO::RoomDate::DateRandom::Seed(7);
@@ -55,16 +50,8 @@ void RoomDateTest::TearDown() {
 }
 
 void RoomDateTest::OpenMap(bool settle) {
-  const auto manifest = AssetBundles::Manager::DownloadManifest();
-  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
-  Resources::AddFolder(dataDir() / "assets");
+  PrepareApps();
   MakeScreenFade();
-  ResolveBuiltInTexts();
-  if (!GameObject::Find("EventSystem")) {
-    const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
-    events->AddComponent<EventSystem>();
-    events->AddComponent<EventSystemInstance>();
-  }
   SceneManager::LoadAsync(SceneId::SceneHomeNew, false, true);
   SettleApps();
   AppSceneManager::LoadAppScene(SceneId::SceneHomeDate);

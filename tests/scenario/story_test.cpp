@@ -16,8 +16,7 @@ void StoryTest::SetUp() {
   events->AddComponent<EventSystemInstance>();
   ResolveBuiltInTexts();
   LogIn();
-  const auto manifest = AssetBundles::Manager::DownloadManifest();
-  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+  WaitForManifest();
   Run(OrbisUtil::AssetList::Load());
 }
 

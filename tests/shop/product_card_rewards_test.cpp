@@ -2,7 +2,6 @@
 // whose collection is unknown.
 #include <gmock/gmock.h>
 
-#include "content/bundles/manager.h"
 #include "core/time/game_timer.h"
 #include "net/api/shop.h"
 #include "net/meta_data_manager.h"
@@ -84,8 +83,7 @@ TEST_F(ProductCardRewardsTest, ACollectionRewardWithoutItsRowStillSells) {
 // Costumes, backgrounds, player icons and frames show their own picture, not only a kind's icon.
 TEST_F(ProductCardRewardsTest, ACollectionRewardShowsItsOwnPicture) {
   // Backgrounds come from their bundles.
-  const auto manifest = AssetBundles::Manager::DownloadManifest();
-  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+  WaitForManifest();
   struct Case {
     int collectionId;
     const char* picture;  // the part of the card that holds it

@@ -2,7 +2,6 @@
 // for up to three goods and the small one for more.
 #include <gmock/gmock.h>
 
-#include "content/bundles/manager.h"
 #include "net/meta_data_manager.h"
 #include "shop/sale/item_sale_s.h"
 #include "shop/sale/modal_sale.h"
@@ -30,8 +29,7 @@ class SaleIconsTest : public ShopTest {
   void SetUp() override {
     StartSessionWithTexts();
     Run(TAVRO::Data::MetaDataManager::Load(false, ""));
-    const auto manifest = AssetBundles::Manager::DownloadManifest();
-    driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+    WaitForManifest();
     modal = TAVRO::Modal::ModalManager::OpenSale<ModalSale>();
     ASSERT_TRUE(modal);
     modal->InitItemDatas();

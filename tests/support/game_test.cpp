@@ -4,11 +4,15 @@
 #include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
 #include "devserver/player/wallet.h"
+#include "engine/assets/resources.h"
+#include "engine/base/files.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text_locale.h"
 #include "net/api/home.h"
 #include "net/api/quest.h"
@@ -18,6 +22,7 @@
 #include "net/network_manager.h"
 #include "net/server_config.h"
 #include "shop/entry.h"
+#include "tests/support/builtin_texts.h"
 
 namespace Net = TAVRO::Network;
 
@@ -105,6 +110,26 @@ void GameTest::Connect() {
 
 void GameTest::StartInEnglish() {
   TAVRO::Data::SaveData::Instance().userData.SetLanguageId(Net::LanguageId::English);
+}
+
+void GameTest::StandInScene(std::string_view scene, std::string_view panel) {
+  WriteFile(dataDir() / "assets/Scenes" / fmt::format("{}.xml", scene),
+            fmt::format(R"(<Scene><Panel name="{}" anchor="fill"/></Scene>)", panel));
+}
+
+void GameTest::WaitForManifest() {
+  const auto manifest = AssetBundles::Manager::DownloadManifest();
+  driver.WaitUntil([&] { return !manifest->KeepWaiting(); }, "the manifest");
+}
+
+void GameTest::PrepareApps() {
+  WaitForManifest();
+  Resources::AddFolder(dataDir() / "assets");
+  ResolveBuiltInTexts();
+  if (GameObject::Find("EventSystem")) return;
+  const Ref<GameObject> events = GameObject::CreateIn(Scenes::Persistent(), "EventSystem");
+  events->AddComponent<EventSystem>();
+  events->AddComponent<EventSystemInstance>();
 }
 
 void GameTest::LeaveApps(std::initializer_list<const char*> scenes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 #include "net/request/request.h"
 #include "tests/support/engine_test.h"
@@ -38,6 +39,14 @@ class GameTest : public EngineTest {
   /// Until all six queues are empty.
   void WaitForNetwork();
 
+  /// Puts a bare panel named `panel` in place of the scene `scene`, for a scene that a test
+  /// passes through but does not look at. Before the scene is first loaded.
+  void StandInScene(std::string_view scene, std::string_view panel);
+  /// Fetches the served bundle list and runs frames until it is in.
+  void WaitForManifest();
+  /// What an app opened without the title needs besides the login: the bundle list, the built-in
+  /// assets and texts, and an event system (the one there is, or a new one).
+  void PrepareApps();
   /// Leaves the apps a test opened: unloads `scenes` and the event system, then the bundles and
   /// the text resolver. For a TearDown, before GameTest's own.
   void LeaveApps(std::initializer_list<const char*> scenes);

@@ -122,17 +122,7 @@ class SelLabel : public Base {
 };
 ROOM_DATE_COMMAND("sel_label", SelLabel)
 
-/// A block that needs every choice comes back until all are taken.
-class EndSel : public Base {
- public:
-  void SetCommand(const Command& cmd) override {
-    ScriptData* script = Script();
-    if (!script || main->SelectManager->IsAllSelected()) return;
-    const int progress = script->Progress;
-    script->JumpByChoiceNumber(cmd.choiceNumber);
-    if (script->Progress != progress) --script->Progress;
-  }
-};
+using EndSel = Adv::ChoiceRows::EndSel<Base>;
 ROOM_DATE_COMMAND("end_sel", EndSel)
 
 }  // namespace

@@ -107,16 +107,7 @@ class SelLabel : public Base {
 };
 ADV_COMMAND("sel_label", SelLabel)
 
-/// A block that needs every answer goes back to its start until all were taken.
-class EndSel : public Base {
- public:
-  void SetCommand(const Command& cmd) override {
-    ScriptData* script = Script();
-    if (!script || main->SelectManager->IsAllSelected()) return;
-    script->JumpByChoiceNumber(cmd.choiceNumber);
-    --script->Progress;
-  }
-};
+using EndSel = ChoiceRows::EndSel<Base>;
 ADV_COMMAND("end_sel", EndSel)
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "net/api/shop.h"
 #include "platform/analytics/event_manager.h"
 #include "shop/sale/item_sale_s.h"
-#include "shop/sale/sale_utility.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/items/item_costumes_ui.h"
 #include "ui_common/modal/modal_manager.h"
@@ -184,9 +183,7 @@ Step GuerillaOffer::BuyProcess(Shared<SaleData> guerillaData) {
     co_return;
   }
   if (!master->IsEnablePurchaseSale()) {
-    SceneManager::StartCoroutineByInstance(
-        Utility::ShortageProcess(lineupId, {this, &GuerillaOffer::ResetButtonEvents}));
-    SePlayer::PlaySE(SeId::Select);
+    OfferShortage(lineupId);
     co_return;
   }
   if (lineup->IsProduct()) {

@@ -1,11 +1,13 @@
 // What both sale offers share: the dialog an offer shows in, and how an offer ends.
 #pragma once
 
+#include "content/sound/se_player.h"
 #include "core/behaviour/behaviour_singleton.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "shop/sale/modal_sale.h"
 #include "shop/sale/sale_offer_parts.h"
+#include "shop/sale/sale_utility.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Sale {
@@ -68,6 +70,13 @@ class SaleOffer : public BehaviourSingleton<Offer> {
                    }},
                   std::move(onPurchase));
     co_await Until([finished] { return *finished; });
+  }
+  /// The player cannot pay for the lineup: the shortage flow, after which the buttons are armed
+  /// again and the offer stays.
+  void OfferShortage(int lineupId) {
+    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+        Utility::ShortageProcess(lineupId, {&Self(), &Offer::ResetButtonEvents}));
+    Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   }
   void MarkSucceeded() {
     isSucceeded = true;

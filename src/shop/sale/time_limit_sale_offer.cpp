@@ -10,7 +10,6 @@
 #include "home/entry.h"
 #include "net/api/notice.h"
 #include "shop/sale/item_sale_s.h"
-#include "shop/sale/sale_utility.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Sale {
@@ -246,9 +245,7 @@ Step TimeLimitOffer::BuyProcess(Shared<SaleData> sale) {
     co_return;
   }
   if (!master->IsEnablePurchaseSale()) {
-    SceneManager::StartCoroutineByInstance(
-        Utility::ShortageProcess(lineupId, {this, &TimeLimitOffer::ResetButtonEvents}));
-    SePlayer::PlaySE(SeId::Select);
+    OfferShortage(lineupId);
     co_return;
   }
   const bool isProduct = lineup->IsProduct();
