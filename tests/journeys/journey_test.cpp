@@ -33,9 +33,8 @@ constexpr const char* kTapsToGoOn[] = {
 
 }  // namespace
 
-bool JourneyTest::TapNow(const char* target) {
-  constexpr float kTapPatienceSeconds = 0.5f;
-  const float patience = std::exchange(driver.timeLimit, kTapPatienceSeconds);
+bool JourneyTest::TapNow(const Target& target, float patienceSeconds) {
+  const float patience = std::exchange(driver.timeLimit, patienceSeconds);
   bool tapped = true;
   try {
     driver.Tap(target);
