@@ -277,7 +277,9 @@ void FaultEveningTest::Await(const std::function<bool()>& done, std::string_view
     if (done()) return;
     NextFrame();
   }
-  FAIL() << Situation(what);
+  // What the game reported often explains what the player was left with.
+  Shot("fault_evening_not_reached");
+  FAIL() << Situation(what) << "\nreported: " << ::testing::PrintToString(TakeErrors());
 }
 
 void FaultEveningTest::NextFrame() {
@@ -329,9 +331,11 @@ void FaultEveningTest::OpenApp(const char* icon) {
         },
         "the app list");
     if (HasFatalFailure()) return;
-    TurnToTheFirstAppPage();
-    ShowAppPageOf(icon);
-    if (driver.IsTappable(icon)) break;
+    const bool turned = Within(kSecondsForATargetToSettle, [&] {
+      TurnToTheFirstAppPage();
+      ShowAppPageOf(icon);
+    });
+    if (turned && driver.IsTappable(icon)) break;
   }
   Press(icon);
 }

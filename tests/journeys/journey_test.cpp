@@ -34,15 +34,19 @@ constexpr const char* kTapsToGoOn[] = {
 }  // namespace
 
 bool JourneyTest::TapNow(const Target& target, float patienceSeconds) {
+  return Within(patienceSeconds, [&] { driver.Tap(target); });
+}
+
+bool JourneyTest::Within(float patienceSeconds, const std::function<void()>& driving) {
   const float patience = std::exchange(driver.timeLimit, patienceSeconds);
-  bool tapped = true;
+  bool done = true;
   try {
-    driver.Tap(target);
+    driving();
   } catch (const engine::DriverError&) {
-    tapped = false;
+    done = false;
   }
   driver.timeLimit = patience;
-  return tapped;
+  return done;
 }
 
 bool JourneyTest::TapFirstOf(std::span<const char* const> targets) {
