@@ -433,11 +433,14 @@ TEST_F(QuestPlayTest, ALostQuestPlayIsReportedAsALoss) {
 }
 
 // A chart whose download fails, as the connection drops or the device cannot keep it, is asked
-// about with a retry; the play begins once it has come.
+// about with a retry that takes a tap though the preparation handed over with input off; the play
+// begins once the chart has come.
 TEST_F(QuestPlayTest, AChartThatWouldNotDownloadIsAskedForAgainAndPlays) {
   using TAVRO::Localize::LocalizeManager;
   constexpr const char* kChartBundle = "Android/rhythm/score";
   server.Fail(kChartBundle, Fault::Http500());
+  driver.Frames(1);  // The input switch finds its dispatcher once it has started.
+  EventSystemInstance::SetEnabled(false);
   StartFromTheQuest(kStage);
   driver.WaitFor(ByText(LocalizeManager::Get("NETWORK_00003")));
   driver.Seconds(0.5f);

@@ -3,17 +3,12 @@
 #include "content/bundles/manager.h"
 #include "content/bundles/operation.h"
 #include "content/localize/localize_manager.h"
-#include "ui_common/modal/modal_common.h"
-#include "ui_common/modal/modal_manager.h"
+#include "net/network_manager.h"
 
 namespace TAVRO::Common::Loading {
 namespace {
 
 using AssetBundles::AssetBundleError;
-
-// Above the loading screen that a download often happens under.
-constexpr std::string_view kOverTheProgressLayer = "Loading";
-constexpr int kOverTheProgressOrder = 1000;
 
 // Whether asking again may bring what a download did not: the transfer failed, or the device
 // could not keep it.
@@ -31,16 +26,13 @@ bool IsListed(const std::string& bundle) {
 
 Step AskToRetryDownload(AssetBundleError error) {
   using Localize::LocalizeManager;
-  const Ref<Modal::ModalCommon> dialog = Modal::ModalManager::Open1ButtonM(
+  // The network's own dialog: it can be answered whatever else holds the input, as a screen that
+  // is still loading does.
+  co_await Network::NetworkManager::OpenModal(
       LocalizeManager::Get("NETWORK_00001"),
       LocalizeManager::Get(error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
                                                                      : "NETWORK_00003"),
-      LocalizeManager::Get("NETWORK_00004"), {});
-  if (const auto canvas = dialog ? dialog->Canvas() : nullptr) {
-    canvas->sortingLayerName = kOverTheProgressLayer;
-    canvas->sortingOrder = kOverTheProgressOrder;
-  }
-  co_await While([&] { return static_cast<bool>(dialog); });
+      LocalizeManager::Get("NETWORK_00004"));
 }
 
 StepOf<Ref<AssetBundles::Operation>> LoadAskingAgain(

@@ -12,8 +12,8 @@ class Operation;
 
 namespace TAVRO::Common::Loading {
 
-/// Says why a download failed, over any loading screen, with one button to try again, and waits
-/// until the player has pressed it.
+/// Says why a download failed, over any loading screen and whatever holds the input, with one
+/// button to try again, and waits until the player has pressed it.
 Step AskToRetryDownload(AssetBundles::AssetBundleError error);
 
 /// Runs the load of `bundle` that `start` begins and, for as long as its download fails, asks and
