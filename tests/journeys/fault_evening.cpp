@@ -33,6 +33,10 @@ constexpr int kMostBackPresses = 12;
 constexpr float kSecondsForATargetToSettle = 1.5f;
 constexpr int kMostTapsOfATarget = 5;
 constexpr int kMostAppPageSearches = 3;
+// How the taps of the player's answers to a network dialog are noted.
+constexpr const char* kAnsweredDialog = "the network dialog";
+// Long enough for a dialog that comes up as an icon is tapped to be answered.
+constexpr float kSecondsForAnIconToRespond = 0.5f;
 // Set by `./test --long`: every request and every write of a stretch fails in turn.
 constexpr const char* kEveryFaultVariable = "TAVRO_FAULTS_EVERY";
 // Set to N, or to FIRST-LAST, to try only those places: a failure's trace names its N.
@@ -263,7 +267,7 @@ bool FaultEveningTest::AnswerNetworkDialog() {
     }
     screen.reset();
     if (TapNow("Positive")) {
-      taps_.emplace_back("the network dialog");
+      taps_.emplace_back(kAnsweredDialog);
       return true;
     }
   }
@@ -337,7 +341,15 @@ void FaultEveningTest::OpenApp(const char* icon) {
     });
     if (turned && driver.IsTappable(icon)) break;
   }
-  Press(icon);
+  // A dialog that comes up as the icon is tapped takes the tap: once it is answered and the home
+  // is as it was, the icon is tapped again.
+  for (int tap = 0; tap < kMostTapsOfATarget; ++tap) {
+    const auto answered = std::ranges::count(taps_, std::string(kAnsweredDialog));
+    Press(icon);
+    Pause(kSecondsForAnIconToRespond);
+    const bool tookTheTap = std::ranges::count(taps_, std::string(kAnsweredDialog)) > answered;
+    if (!tookTheTap || !AtRestOnTheHome() || !driver.IsTappable(icon)) return;
+  }
 }
 
 void FaultEveningTest::TurnToTheFirstAppPage() {
