@@ -59,9 +59,15 @@ class CardTreeTest : public CardsTest {
  protected:
   /// The app on the card's details, then its tree.
   void OpenTree(int cardId) {
+    AskForTree(cardId);
+    AwaitTree();
+  }
+  void AskForTree(int cardId) {
     SceneContacts::FirstCardId = cardId;
     OpenCards();
     driver.Tap("Page1/Tree");
+  }
+  void AwaitTree() {
     driver.WaitUntil([] { return Views()->View() == ContactsUI::PreContactsUI::EnhanceTree; },
                      "the tree");
     WaitForViews();
@@ -180,6 +186,19 @@ TEST_F(CardTreeTest, ARefusedReleaseLeavesTheCardTheCoinsAndTheTreeAsTheyWere) {
   driver.Tap("NodeInfoModal/Release");
   driver.WaitUntil([] { return !GameObject::Find("NodeInfoModal"); }, "the second release");
   EXPECT_EQ(Pride(), pride + kPrideBonus);
+}
+
+// A layout whose download fails is asked about with a retry; the board draws once it has come.
+TEST_F(CardTreeTest, ALayoutThatWouldNotDownloadIsAskedForAgainAndDraws) {
+  constexpr const char* kLayoutBundle = "Android/csv/enhance_tree/tree_c017";
+  server.Fail(kLayoutBundle, Fault::Http500());
+  AskForTree(kTreeCard);
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("NETWORK_00003")));
+  driver.Tap("Positive");
+  AwaitTree();
+  EXPECT_EQ(Tree()->NodeList().size(), 12u);
+  EXPECT_TRUE(driver.IsTappable("Node2/Tap"));
+  EXPECT_EQ(server.Count(kLayoutBundle), 2);
 }
 
 // Far along a long chain, the board opens scrolled to where the pin stands.

@@ -28,6 +28,15 @@ using TAVRO::Network::NetworkManager;
 // Long enough for a step and the retries a fault brings, short enough to tell a hang.
 constexpr int kFramesForAFaultedStep = 60 * 60;
 constexpr int kMostBackPresses = 12;
+// A target still moving after a second is tapped where it is; a dialog covering it each time it is
+// tapped, a few times over, is a dialog that does not go.
+constexpr float kSecondsForATargetToSettle = 1.5f;
+constexpr int kMostTapsOfATarget = 5;
+constexpr int kMostAppPageSearches = 3;
+// How the taps of the player's answers to a network dialog are noted.
+constexpr const char* kAnsweredDialog = "the network dialog";
+// Long enough for a dialog that comes up as an icon is tapped to be answered.
+constexpr float kSecondsForAnIconToRespond = 0.5f;
 // Set by `./test --long`: every request and every write of a stretch fails in turn.
 constexpr const char* kEveryFaultVariable = "TAVRO_FAULTS_EVERY";
 // Set to N, or to FIRST-LAST, to try only those places: a failure's trace names its N.
@@ -65,6 +74,13 @@ Fault MakeFault(FaultKind kind) {
       // Made when used: an error status carries the server's time.
       return Fault::Status(TAVRO::Network::AppStatus::Retry);
   }
+}
+
+bool DialogOpen() {
+  using TAVRO::Modal::ModalManager;
+  return ModalManager::IsExistInstance() &&
+         std::ranges::any_of(ModalManager::ObjectList(),
+                             [](const Ref<GameObject>& dialog) { return bool(dialog); });
 }
 
 bool EveryFault() {
@@ -239,15 +255,10 @@ std::vector<int> FaultEveningTest::Spread(const Outcome& clean) const {
 
 bool FaultEveningTest::AnswerNetworkDialog() {
   using TAVRO::Localize::LocalizeManager;
-  using TAVRO::Modal::ModalManager;
   // Asked before every frame of a stretch, and a look at the screen costs more than the frame: a
   // dialog is looked for only while one is open, and one look serves all the titles, until a tap
   // is tried and lets frames pass.
-  if (!ModalManager::IsExistInstance() ||
-      std::ranges::none_of(ModalManager::ObjectList(),
-                           [](const Ref<GameObject>& dialog) { return bool(dialog); })) {
-    return false;
-  }
+  if (!DialogOpen()) return false;
   std::optional<engine::ScreenSurvey> screen;
   for (const std::string_view title : kNetworkDialogTitles) {
     if (!screen) screen.emplace();
@@ -256,7 +267,7 @@ bool FaultEveningTest::AnswerNetworkDialog() {
     }
     screen.reset();
     if (TapNow("Positive")) {
-      taps_.emplace_back("the network dialog");
+      taps_.emplace_back(kAnsweredDialog);
       return true;
     }
   }
@@ -270,7 +281,9 @@ void FaultEveningTest::Await(const std::function<bool()>& done, std::string_view
     if (done()) return;
     NextFrame();
   }
-  FAIL() << Situation(what);
+  // What the game reported often explains what the player was left with.
+  Shot("fault_evening_not_reached");
+  FAIL() << Situation(what) << "\nreported: " << ::testing::PrintToString(TakeErrors());
 }
 
 void FaultEveningTest::NextFrame() {
@@ -286,8 +299,17 @@ void FaultEveningTest::AwaitGone(const Target& target) {
 }
 
 void FaultEveningTest::Press(const Target& target, std::string name) {
-  Await([&] { return driver.IsTappable(target); }, name);
-  if (!HasFatalFailure()) Go(target, std::move(name));
+  // A dialog can come up over the target while the tap waits for it to settle: the dialog is
+  // answered, and the tap tried again once the target is back.
+  for (int tap = 0; tap < kMostTapsOfATarget; ++tap) {
+    Await([&] { return driver.IsTappable(target); }, name);
+    if (HasFatalFailure()) return;
+    if (TapNow(target, kSecondsForATargetToSettle)) {
+      taps_.push_back(std::move(name));
+      return;
+    }
+  }
+  FAIL() << Situation(name + " tapped");
 }
 
 void FaultEveningTest::Pause(float seconds) {
@@ -301,10 +323,42 @@ void FaultEveningTest::Settle() {
 }
 
 void FaultEveningTest::OpenApp(const char* icon) {
+  using TAVRO::Home::AppMenuManager;
   Press("PageRight");
-  Await([] { return !TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation(); }, "the app list");
-  ShowAppPageOf(icon);
-  Press(icon);
+  // A dialog that comes up as the pages turn takes the drags meant for them: once it is answered,
+  // the pages are turned again from the first.
+  for (int search = 0; search < kMostAppPageSearches; ++search) {
+    Await(
+        [] {
+          return !TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation() &&
+                 AppMenuManager::IsPageMoveFinished() && !DialogOpen();
+        },
+        "the app list");
+    if (HasFatalFailure()) return;
+    const bool turned = Within(kSecondsForATargetToSettle, [&] {
+      TurnToTheFirstAppPage();
+      ShowAppPageOf(icon);
+    });
+    if (turned && driver.IsTappable(icon)) break;
+  }
+  // A dialog that comes up as the icon is tapped takes the tap: once it is answered and the home
+  // is as it was, the icon is tapped again.
+  for (int tap = 0; tap < kMostTapsOfATarget; ++tap) {
+    const auto answered = std::ranges::count(taps_, std::string(kAnsweredDialog));
+    Press(icon);
+    Pause(kSecondsForAnIconToRespond);
+    const bool tookTheTap = std::ranges::count(taps_, std::string(kAnsweredDialog)) > answered;
+    if (!tookTheTap || !AtRestOnTheHome() || !driver.IsTappable(icon)) return;
+  }
+}
+
+void FaultEveningTest::TurnToTheFirstAppPage() {
+  using TAVRO::Home::AppMenuManager;
+  constexpr float kPageDrag = 360;
+  while (AppMenuManager::CurrentPageIndex() > 0 && !DialogOpen()) {
+    driver.Drag("AppScroll", Vec2(kPageDrag, 0));
+    driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to turn");
+  }
 }
 
 void FaultEveningTest::AwaitApp(SceneId scene, std::string_view app) {

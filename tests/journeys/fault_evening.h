@@ -83,6 +83,7 @@ class FaultEveningTest : public VeteranJourney::VeteranJourneyTest,
   Outcome PlayStretch(FaultKind kind, int failing, const Outcome* clean);
   void Arm(FaultKind kind, int failing, const Outcome& clean);
   void ComeBack();
+  void TurnToTheFirstAppPage();
   /// The server's state as the clean run left it, and the client agreeing after a restart.
   void Check(const Ledger& clean);
   /// Reports that a fault of this kind is expected to make; anything else fails the test.

@@ -33,17 +33,20 @@ constexpr const char* kTapsToGoOn[] = {
 
 }  // namespace
 
-bool JourneyTest::TapNow(const char* target) {
-  constexpr float kTapPatienceSeconds = 0.5f;
-  const float patience = std::exchange(driver.timeLimit, kTapPatienceSeconds);
-  bool tapped = true;
+bool JourneyTest::TapNow(const Target& target, float patienceSeconds) {
+  return Within(patienceSeconds, [&] { driver.Tap(target); });
+}
+
+bool JourneyTest::Within(float patienceSeconds, const std::function<void()>& driving) {
+  const float patience = std::exchange(driver.timeLimit, patienceSeconds);
+  bool done = true;
   try {
-    driver.Tap(target);
+    driving();
   } catch (const engine::DriverError&) {
-    tapped = false;
+    done = false;
   }
   driver.timeLimit = patience;
-  return tapped;
+  return done;
 }
 
 bool JourneyTest::TapFirstOf(std::span<const char* const> targets) {

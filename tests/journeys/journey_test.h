@@ -10,9 +10,14 @@
 /// A player who taps what is there: the journeys through the game build on this.
 class JourneyTest : public HomeTest {
  protected:
+  /// How long a tap waits for its target to be there and at rest, by default.
+  static constexpr float kTapPatienceSeconds = 0.5f;
   /// Taps the target if it can be reached within a moment, and says whether it was. A button seen
   /// in one frame may be gone in the next, as a dialog closes.
-  bool TapNow(const char* target);
+  bool TapNow(const Target& target, float patienceSeconds = kTapPatienceSeconds);
+  /// Does what the driver is asked with its waits cut to `patienceSeconds`, and says whether it got
+  /// done in that time.
+  bool Within(float patienceSeconds, const std::function<void()>& driving);
   /// Taps the first of `targets` that can be reached, first things first; false when none can.
   bool TapFirstOf(std::span<const char* const> targets);
   /// The home on screen with nothing over it, taking taps.

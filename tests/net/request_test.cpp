@@ -190,18 +190,26 @@ TEST_F(RequestTest, BusyShowsItsDialogAndSendsTheSameRequestAgain) {
   TakeErrors();
 }
 
-TEST_F(RequestTest, ItsDialogIsAnsweredOverAScreensOwnDialogs) {
+// Whatever covers the whole screen, a screen's dialogs high in the front layer or the loading
+// screen of an app that is opening, the network's dialog comes over it and takes the answer.
+TEST_F(RequestTest, ItsDialogIsAnsweredOverAScreensOwnDialogsAndOverALoadingScreen) {
   StartSession();
-  // A screen's dialogs high in the front layer, their shade over the whole screen.
-  ShowXml(R"(<Panel name="ScreensDialogs" anchor="fill">
-    <Canvas renderMode="ScreenSpaceOverlay" sortingLayerName="ModalFront" sortingOrder="20"/>
-    <Panel name="Shade" anchor="fill" color="@night/0.55"><Button transition="None"/></Panel>
-  </Panel>)");
-  server.Fail("user/getConfig", Fault::Status(AppStatus::Retry));
-  const auto request = Dispatch<Api::UserGetConfig>();
-  Answer("NETWORK_00023", "NETWORK_00025");
-  WaitUntilFinished(request);
-  EXPECT_EQ(request->Status, Status::Success);
+  const std::pair<const char*, const char*> covers[] = {{"ModalFront", "20"}, {"Loading", "5"}};
+  for (const auto& [layer, order] : covers) {
+    SCOPED_TRACE(layer);
+    const Ref<GameObject> cover = ShowXml(fmt::format(R"(<Panel name="Cover" anchor="fill">
+      <Canvas renderMode="ScreenSpaceOverlay" sortingLayerName="{}" sortingOrder="{}"/>
+      <Panel name="Shade" anchor="fill" color="@night/0.55"><Button transition="None"/></Panel>
+    </Panel>)",
+                                                      layer, order));
+    server.Fail("user/getConfig", Fault::Status(AppStatus::Retry));
+    const auto request = Dispatch<Api::UserGetConfig>();
+    Answer("NETWORK_00023", "NETWORK_00025");
+    WaitUntilFinished(request);
+    EXPECT_EQ(request->Status, Status::Success);
+    Destroy(cover);
+    driver.Frames();
+  }
   TakeErrors();
 }
 

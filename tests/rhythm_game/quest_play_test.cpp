@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
@@ -429,6 +430,26 @@ TEST_F(QuestPlayTest, ALostQuestPlayIsReportedAsALoss) {
   EXPECT_EQ(server.LastBody<QuestEndBattle>().result_type, 2);
   driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneQuest")); }, "the quest map");
   EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().IsWin);
+}
+
+// A chart whose download fails, as the connection drops or the device cannot keep it, is asked
+// about with a retry that takes a tap though the preparation handed over with input off; the play
+// begins once the chart has come.
+TEST_F(QuestPlayTest, AChartThatWouldNotDownloadIsAskedForAgainAndPlays) {
+  using TAVRO::Localize::LocalizeManager;
+  constexpr const char* kChartBundle = "Android/rhythm/score";
+  server.Fail(kChartBundle, Fault::Http500());
+  driver.Frames(1);  // The input switch finds its dispatcher once it has started.
+  EventSystemInstance::SetEnabled(false);
+  StartFromTheQuest(kStage);
+  driver.WaitFor(ByText(LocalizeManager::Get("NETWORK_00003")));
+  driver.Seconds(0.5f);
+  Shot("rhythm_chart_download_failed");
+  driver.Tap("Positive");
+  WaitForThePlay();
+  ASSERT_TRUE(Game()->LoadedMusicScore());
+  EXPECT_EQ(Game()->LoadedMusicScore()->name, "score001");
+  EXPECT_EQ(server.Count(kChartBundle), 2);
 }
 
 TEST_F(QuestPlayTest, AChartInKindCodesAlonePlaysToItsResultWithItsRankBandsEmpty) {

@@ -35,9 +35,7 @@ Ref<Main> RhythmGameTest::Game() {
   return GameObject::Find("SceneRhythmGame")->GetComponent<Main>();
 }
 
-namespace {
-
-void WaitForThePlay(Driver& driver) {
+void RhythmGameTest::WaitForThePlay() {
   driver.WaitUntil(
       [] {
         const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
@@ -46,15 +44,18 @@ void WaitForThePlay(Driver& driver) {
       "the play to begin");
 }
 
-}  // namespace
-
 void RhythmGameTest::LaunchPractice(int chart, int tap) {
   TAVRO::RhythmGame::RhythmGameOption::SetOptionForOpenTest(chart, tap);
   Scenes::Load("SceneRhythmGame");
-  WaitForThePlay(driver);
+  WaitForThePlay();
 }
 
 void RhythmGameTest::LaunchFromTheQuest(int stage, const std::string& chart) {
+  StartFromTheQuest(stage, chart);
+  WaitForThePlay();
+}
+
+void RhythmGameTest::StartFromTheQuest(int stage, const std::string& chart) {
   using TAVRO::Network::ResponseCache;
   TAVRO::RhythmGame::RhythmGameOption::Option launch;
   launch.battleStage = ResponseCache::GetBattleStage(stage);
@@ -72,7 +73,6 @@ void RhythmGameTest::LaunchFromTheQuest(int stage, const std::string& chart) {
   launch.team = MakeShared<TAVRO::Network::Response::Team::List>();
   TAVRO::RhythmGame::RhythmGameOption::SetOption(std::move(launch));
   Scenes::Load("SceneRhythmGame");
-  WaitForThePlay(driver);
 }
 
 void RhythmGameTest::WaitForTheEnd() {

@@ -18,6 +18,9 @@ class RhythmGameTest : public GameTest {
   /// Starts the play of quest part `stage` with the record the battle preparation fills, and waits
   /// for it to begin; with `chart`, its master row names that chart instead.
   void LaunchFromTheQuest(int stage, const std::string& chart = {});
+  /// The same, not waiting for the play.
+  void StartFromTheQuest(int stage, const std::string& chart = {});
+  void WaitForThePlay();
   /// Until the play has left the main state.
   void WaitForTheEnd();
   static Ref<TAVRO::RhythmGame::Main> Game();

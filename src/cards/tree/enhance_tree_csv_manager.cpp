@@ -7,6 +7,7 @@
 #include "core/scene/restart.h"
 #include "engine/base/tab_table.h"
 #include "engine/bundle/text_asset.h"
+#include "ui_common/loading/download_retry.h"
 
 namespace TAVRO::SceneContacts {
 namespace {
@@ -95,12 +96,15 @@ Step EnhanceTreeCsvManager::LoadCsv(std::string code, bool isAssetBundle) {
 }
 
 // The bundle first; the built-in copy when the bundle cannot supply it. A malformed layout leaves
-// the one loaded before.
+// the one loaded before. A download that failed is asked about and tried again: the built-in copy
+// is only for a bundle the content does not have.
 Step EnhanceTreeCsvManager::_LoadCsv(std::string fileName, bool isAssetBundle) {
   if (isAssetBundle) {
-    const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset(
-        std::string(kBundlePrefix) + ToLower(fileName), fileName, nullptr, "");
-    co_await operation;
+    const std::string bundle = std::string(kBundlePrefix) + ToLower(fileName);
+    const Ref<AssetBundles::Operation> operation =
+        co_await Common::Loading::LoadAskingAgain(bundle, [bundle, fileName] {
+          return AssetBundles::Manager::LoadAsset(bundle, fileName, nullptr, "");
+        });
     if (operation->Error() == AssetBundles::AssetBundleError::None) {
       if (const Ref<TextAsset> text = operation->GetAsset<TextAsset>()) {
         if (auto rows = Parse(text->text)) loaded() = std::move(rows);

@@ -12,9 +12,10 @@
 namespace TAVRO::Network {
 namespace {
 
-// Above every screen's own dialogs in the front layer (a card app's level-up sits at 2, a share
-// sheet at 20): a dialog under one of them could never be answered, and its queue would wait on
-// for good.
+// Above every screen's own dialogs (a card app's level-up sits at 2, a share sheet at 20) and
+// above the loading screens, in the topmost layer: a dialog under one of them could never be
+// answered, and its queue would wait on for good.
+constexpr std::string_view kDialogSortingLayer = "Loading";
 constexpr int kDialogSortingOrder = 1000;
 
 void RestartGame() {
@@ -46,7 +47,10 @@ Step NetworkManager::OpenModal(std::string title, std::string text, std::string 
   const auto isAnswered = MakeShared<bool>(false);
   const Ref<Modal::ModalCommon> common = Modal::ModalManager::Open1ButtonM(
       title, text, buttonText, {kNoOwner, [isAnswered] { *isAnswered = true; }}, true);
-  if (const auto canvas = common->Canvas()) canvas->sortingOrder = kDialogSortingOrder;
+  if (const auto canvas = common->Canvas()) {
+    canvas->sortingLayerName = kDialogSortingLayer;
+    canvas->sortingOrder = kDialogSortingOrder;
+  }
   const Ref<Component> dialog = self->modalObj = common;
   // Waiting on for a dialog that something else has removed would block the queue for good.
   while (dialog && !*isAnswered) co_await NextFrame();

@@ -4,6 +4,7 @@
 #include "content/bundles/operation.h"
 #include "engine/bundle/text_asset.h"
 #include "engine/reflect/json.h"
+#include "ui_common/loading/download_retry.h"
 
 namespace TAVRO::RhythmGame {
 
@@ -41,9 +42,10 @@ Shared<MusicScoreSO> MusicScoreManager::GetMusicScoreForOpenTest(std::string_vie
 
 Step MusicScoreManager::LoadAsync(std::vector<std::string> names, bool forOpenTest) {
   for (const std::string& name : names) {
-    const Ref<AssetBundles::Operation> operation =
-        AssetBundles::Manager::LoadAsset<TextAsset>(ChartBundle, name);
-    co_await operation;
+    // Without its chart the play cannot begin.
+    const Ref<AssetBundles::Operation> operation = co_await Common::Loading::LoadAskingAgain(
+        ChartBundle,
+        [name] { return AssetBundles::Manager::LoadAsset<TextAsset>(ChartBundle, name); });
     const Ref<TextAsset> text = operation->GetAsset<TextAsset>();
     if (!text) {
       ReportError(Format("[MusicScoreManager.LoadAsync] no chart \"{0}\" ({1})", name,

@@ -3,24 +3,18 @@
 #include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "net/network_manager.h"
-#include "ui_common/modal/modal_manager.h"
+#include "ui_common/loading/download_retry.h"
 
 namespace TAVRO::Common::Loading {
 
 Step DownloadAssetbundleManifest() {
   using AssetBundles::AssetBundleError;
-  using Localize::LocalizeManager;
   while (true) {
     const auto operation = AssetBundles::Manager::DownloadManifest();
     co_await operation;
     const AssetBundleError error = operation->Error();
     if (error == AssetBundleError::None) co_return;
-    const Ref<Component> dialog = Modal::ModalManager::Open1ButtonM(
-        LocalizeManager::Get("NETWORK_00001"),
-        LocalizeManager::Get(error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
-                                                                       : "NETWORK_00003"),
-        LocalizeManager::Get("NETWORK_00004"), {});
-    co_await While([&] { return static_cast<bool>(dialog); });
+    co_await AskToRetryDownload(error);
   }
 }
 
