@@ -301,6 +301,10 @@ TEST_P(BattleShapeTest, EveryDancersMarksAndBuffsStandClearOfTheHeadsAndOfEachOt
   Shot("battle_marks_" + GetParam().Name());
 }
 
+/// The sins, which number the rivals' silhouettes.
+constexpr int kFirstSin = 1, kLastSin = 7;
+/// The rows' order in the test: the player's, then the rivals'.
+constexpr size_t kRivalsRow = 1;
 /// The skills' icon numbers: raising, lowering, resisted and instant effects.
 constexpr std::pair<int, int> kFirings[] = {{1, 1}, {2, 1}, {3, 2}, {5, 1},
                                             {7, 1}, {8, 3}, {13, 1}};
@@ -329,6 +333,13 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
   const Ref<PassiveRow> rows[] = {GameObject::Find("PlayerPassives")->GetComponent<PassiveRow>(),
                                   GameObject::Find("EnemyPassives")->GetComponent<PassiveRow>()};
   ASSERT_EQ(rows[0]->BarsThatFit(), 3) << "the box holds three bars";
+  // The rivals' cards have no art of their own: their bars show the silhouette of their sin.
+  std::set<Ref<Texture>> silhouettes;
+  for (int sin = kFirstSin; sin <= kLastSin; ++sin) {
+    const Ref<Texture> picture = Resources::Load<Texture>(PassiveBar::SilhouettePath(sin));
+    ASSERT_TRUE(picture) << sin;
+    silhouettes.insert(picture);
+  }
   std::vector<int> madeBefore;
   for (const auto& row : rows) madeBefore.push_back(row->barsMade);
   for (const bool isPlayer : {true, false}) {
@@ -341,16 +352,21 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
     }
   }
   size_t mostShown = 0;
-  std::set<std::string> outside;
+  std::set<std::string> outside, unpictured;
   const auto allShownAndGone = [&] {
     bool done = true;
     for (size_t side = 0; side < std::size(rows); ++side) {
       const Transform& row = *rows[side]->transform();
       const std::vector<Ref<Transform>> bars = BarsIn(row);
       mostShown = std::max(mostShown, bars.size());
-      for (const Ref<Transform>& bar : bars)
-        if (!Inside(engine::ScreenRect(*bar), engine::ScreenRect(row)))
-          outside.insert(fmt::format("{} bar {}", row.gameObject()->name, bar->GetSiblingIndex()));
+      for (const Ref<Transform>& bar : bars) {
+        const std::string name =
+            fmt::format("{} bar {}", row.gameObject()->name, bar->GetSiblingIndex());
+        if (!Inside(engine::ScreenRect(*bar), engine::ScreenRect(row))) outside.insert(name);
+        if (side == kRivalsRow &&
+            !silhouettes.contains(bar->GetComponent<PassiveBar>()->CardImage()->texture))
+          unpictured.insert(name);
+      }
       const int made = rows[side]->barsMade - madeBefore[side];
       done = done && bars.empty() && made >= static_cast<int>(std::size(kFirings));
     }
@@ -361,6 +377,7 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
   Shot("battle_passive_rows_" + GetParam().Name());
   driver.WaitUntil(allShownAndGone, "every firing's bar shown and gone");
   EXPECT_THAT(outside, testing::IsEmpty());
+  EXPECT_THAT(unpictured, testing::IsEmpty());
   EXPECT_EQ(mostShown, 3u) << "a full row";
   if (HasFailure()) Shot("battle_passive_rows_failed_" + GetParam().Name());
 }

@@ -79,6 +79,15 @@ void BattlePassiveSkillIconUI::ShowCard(const std::string& code, int imageNo) {
   Common::Card::CardLoader::LoadCardSTexture(code, imageNo, cardImage, nullptr, cardImageDefault);
 }
 
+void BattlePassiveSkillIconUI::ShowRivalSilhouette(int attribute) {
+  if (const auto picture = Resources::Load<Texture>(SilhouettePath(attribute)))
+    cardImage->texture = picture;
+}
+
+std::string BattlePassiveSkillIconUI::SilhouettePath(int attribute) {
+  return Format("Battle/02_Enemy_S/Enemy_S_{0:D6}", attribute);
+}
+
 void BattlePassiveSkillIconUI::Init(Shared<BuffSendData> sendData,
                                     Action<Shared<BuffSendData>> buffAction) {
   action = std::move(buffAction);
@@ -87,8 +96,11 @@ void BattlePassiveSkillIconUI::Init(Shared<BuffSendData> sendData,
   ShowIcon({sendData->categoryNo, sendData->skillNo});
   SetText(typeText, LocalizeManager::Get(sendData->isChara ? "BATTLE_SKILL_TYPE_CHARA"
                                                            : "BATTLE_SKILL_TYPE_MEMORY"));
-  if (sendData->isSendPlayer || sendData->enemyDefault == -1)
+  if (sendData->isSendPlayer || sendData->enemyDefault == -1) {
     ShowCard(sendData->card_code, sendData->image_no);
+  } else {
+    ShowRivalSilhouette(sendData->enemyDefault);
+  }
   anim->SetBarAnim();
 }
 

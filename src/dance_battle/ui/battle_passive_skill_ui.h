@@ -44,15 +44,20 @@ class BattlePassiveSkillIconUI : public UIBase {
   void InitSetMemory(const Shared<Data::MemoryCardData>& memoryCard);
   bool isPlaying() const { return anim && anim->isPlaying; }
   void BuffAction();
+  /// The built-in picture of a rival's card without art of its own, by its sin.
+  static std::string SilhouettePath(int attribute);
   /// Makes room in the row: the bar leaves as soon as it has come in. False when it is already
   /// leaving early.
   bool Hurry();
 
   int iconNo = 0;
+  const Ref<RawImage>& CardImage() const { return cardImage; }
 
  private:
   void ShowIcon(PassiveSkillController::IconNo icon);
   void ShowCard(const std::string& code, int imageNo);
+  /// A rival's card without art of its own: the silhouette in the colour of its sin.
+  void ShowRivalSilhouette(int attribute);
 
   OptionalRef<Image> iconImage;
   Ref<RawImage> cardImage;
