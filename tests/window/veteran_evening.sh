@@ -36,8 +36,8 @@ readonly shot_after=5
 dance() {
   local round dancer
   wait_until_reachable "$battle_pause"
+  shot_at_rest battle # the curtain risen
   look_at battle
-  shot battle
   for ((round = 0; round < 60; round++)); do
     [ "$(requests quest/endBattle)" -ge "$1" ] && return 0
     dancer=$((round % 3 * 2))
