@@ -12,8 +12,11 @@
 #include "dance_battle/ui/battle_passive_skill_ui.h"
 #include "dance_battle/ui/battle_stage_ui.h"
 #include "dance_battle/ui/battle_ui.h"
+#include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
+#include "data/teams/team_data_manager.h"
 #include "engine/render/view.h"
+#include "engine/scene/instantiate.h"
 #include "engine/ui/graphics/quads.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/screen_space.h"
@@ -380,6 +383,64 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
   EXPECT_THAT(unpictured, testing::IsEmpty());
   EXPECT_EQ(mostShown, 3u) << "a full row";
   if (HasFailure()) Shot("battle_passive_rows_failed_" + GetParam().Name());
+}
+
+/// The sin whose mark a bar shows, 0 for none; -1 when the marks disagree with their dot.
+int BoostShownOn(const PassiveBar& bar) {
+  const Ref<Transform> boost = bar.transform()->Find("Boost");
+  int shown = 0, marks = 0;
+  for (int sin = kFirstSin; sin <= kLastSin; ++sin)
+    if (boost->Find(fmt::format("Sin{}", sin))->gameObject()->activeSelf()) shown = sin, ++marks;
+  const bool dot = boost->gameObject()->activeSelf();
+  return marks > 1 || dot != (marks == 1) ? -1 : shown;
+}
+
+// A memory card's bar showed no sin boost, though the dancers' gauges do. Where the battle boosts
+// by sin, a boosted card's bar shows the dot of its sin alone and a card without a boost none; a
+// battle of the old rules shows none on either.
+TEST_P(BattleShapeTest, AMemoryCardsBarShowsTheSinThatBoostsIt) {
+  using TAVRO::Data::CardDataManager;
+  using TAVRO::Data::TeamDataManager;
+  Enter(1104);
+  const Transform& row = *GameObject::Find("PlayerPassives")->transform();
+  driver.WaitUntil([&] { return BarsIn(row).empty(); }, "the memory cards' bars gone");
+  const Ref<GameObject> bar = row.Find("PassiveBar")->gameObject();
+  ASSERT_FALSE(bar->activeSelf()) << "the row's template";
+  constexpr int kBySin = 1, kOldRules = 0;
+  TeamDataManager::battle().battleType = kBySin;
+  Shared<TAVRO::Data::MemoryCardData> boosted, plain;
+  for (const auto& card : CardDataManager::memory())
+    (TeamDataManager::BoostSin(card) > 0 ? boosted : plain) = card;
+  ASSERT_TRUE(boosted && plain) << "the sample holds memory cards with and without a boost";
+  const int sin = TeamDataManager::BoostSin(boosted);
+  const struct {
+    int battleType;
+    const Shared<TAVRO::Data::MemoryCardData>& card;
+    int shown;
+    const char* what;
+  } cases[] = {
+      {kOldRules, boosted, 0, "old rules, a boosted card"},
+      {kOldRules, plain, 0, "old rules, a card without a boost"},
+      {kBySin, boosted, sin, "by sin, a boosted card"},
+      {kBySin, plain, 0, "by sin, a card without a boost"},
+  };
+  std::vector<Ref<PassiveBar>> made;
+  for (const auto& c : cases) {
+    TeamDataManager::battle().battleType = c.battleType;
+    made.push_back(Instantiate<PassiveBar>(bar->GetComponent<PassiveBar>(), row.transform()));
+    made.back()->gameObject()->SetActive(true);
+    made.back()->InitSetMemory(c.card);
+    EXPECT_EQ(BoostShownOn(*made.back()), c.shown) << c.what;
+  }
+  TeamDataManager::battle().battleType = kOldRules;
+  // The picture shows the two bars of the boosting battle.
+  for (size_t old = 0; old < 2; ++old) Destroy(made[old]->gameObject());
+  driver.Seconds(0.4f);
+  for (size_t bySin = 2; bySin < made.size(); ++bySin) {
+    const Ref<Transform> boost = made[bySin]->transform()->Find("Boost");
+    EXPECT_TRUE(Inside(engine::ScreenRect(*boost), engine::ScreenRect(*made[bySin]->transform())));
+  }
+  Shot("battle_memory_boost_" + GetParam().Name());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

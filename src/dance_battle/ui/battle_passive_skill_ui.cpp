@@ -6,6 +6,7 @@
 #include "content/localize/localize_manager.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/team/character_data_storage.h"
+#include "data/teams/team_data_manager.h"
 #include "engine/ui/layout/linear_layout_group.h"
 #include "ui_common/card/card_loader.h"
 
@@ -112,6 +113,16 @@ void BattlePassiveSkillIconUI::InitSetMemory(const Shared<Data::MemoryCardData>&
                                                   nullptr, memoryCard));
   SetText(typeText, LocalizeManager::Get("BATTLE_SKILL_TYPE_MEMORY"));
   ShowCard(memoryCard->master().card_code, memoryCard->row().image_no);
+  ShowBoost(memoryCard);
+}
+
+void BattlePassiveSkillIconUI::ShowBoost(const Shared<Data::MemoryCardData>& memoryCard) {
+  using Data::TeamDataManager;
+  if (!TeamDataManager::isNewLogic()) return;
+  const int sin = TeamDataManager::BoostSin(memoryCard);
+  if (sin > 0) SetActive(boostObj, true);
+  for (int index = 1; index < static_cast<int>(boostSinObjs.size()); ++index)
+    SetActive(boostSinObjs[index], index == sin);
 }
 
 bool BattlePassiveSkillIconUI::Hurry() {

@@ -58,6 +58,8 @@ class BattlePassiveSkillIconUI : public UIBase {
   void ShowCard(const std::string& code, int imageNo);
   /// A rival's card without art of its own: the silhouette in the colour of its sin.
   void ShowRivalSilhouette(int attribute);
+  /// The sin that boosts a memory card in this battle, when the battle boosts by sin.
+  void ShowBoost(const Shared<Data::MemoryCardData>& memoryCard);
 
   OptionalRef<Image> iconImage;
   Ref<RawImage> cardImage;
@@ -68,8 +70,10 @@ class BattlePassiveSkillIconUI : public UIBase {
   std::vector<Ref<GameObject>> buff;
   std::vector<Ref<GameObject>> debuff;
   OptionalRef<GameObject> boostObj;
+  /// One a sin, by the sin's number; the first place is unused.
+  std::vector<OptionalRef<GameObject>> boostSinObjs;
   FIELDS(BattlePassiveSkillIconUI, iconImage, cardImage, cardImageDefault, icontext, typeText, anim,
-         buff, debuff, boostObj, iconNo)
+         buff, debuff, boostObj, boostSinObjs, iconNo)
 
   Action<Shared<BuffSendData>> action;
   Shared<BuffSendData> buffSendData;
