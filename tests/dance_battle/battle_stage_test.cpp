@@ -12,8 +12,11 @@
 #include "dance_battle/ui/battle_passive_skill_ui.h"
 #include "dance_battle/ui/battle_stage_ui.h"
 #include "dance_battle/ui/battle_ui.h"
+#include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
+#include "data/teams/team_data_manager.h"
 #include "engine/render/view.h"
+#include "engine/scene/instantiate.h"
 #include "engine/ui/graphics/quads.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/screen_space.h"
@@ -301,6 +304,10 @@ TEST_P(BattleShapeTest, EveryDancersMarksAndBuffsStandClearOfTheHeadsAndOfEachOt
   Shot("battle_marks_" + GetParam().Name());
 }
 
+/// The sins, which number the rivals' silhouettes.
+constexpr int kFirstSin = 1, kLastSin = 7;
+/// The rows' order in the test: the player's, then the rivals'.
+constexpr size_t kRivalsRow = 1;
 /// The skills' icon numbers: raising, lowering, resisted and instant effects.
 constexpr std::pair<int, int> kFirings[] = {{1, 1}, {2, 1}, {3, 2}, {5, 1},
                                             {7, 1}, {8, 3}, {13, 1}};
@@ -329,6 +336,13 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
   const Ref<PassiveRow> rows[] = {GameObject::Find("PlayerPassives")->GetComponent<PassiveRow>(),
                                   GameObject::Find("EnemyPassives")->GetComponent<PassiveRow>()};
   ASSERT_EQ(rows[0]->BarsThatFit(), 3) << "the box holds three bars";
+  // The rivals' cards have no art of their own: their bars show the silhouette of their sin.
+  std::set<Ref<Texture>> silhouettes;
+  for (int sin = kFirstSin; sin <= kLastSin; ++sin) {
+    const Ref<Texture> picture = Resources::Load<Texture>(PassiveBar::SilhouettePath(sin));
+    ASSERT_TRUE(picture) << sin;
+    silhouettes.insert(picture);
+  }
   std::vector<int> madeBefore;
   for (const auto& row : rows) madeBefore.push_back(row->barsMade);
   for (const bool isPlayer : {true, false}) {
@@ -341,16 +355,21 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
     }
   }
   size_t mostShown = 0;
-  std::set<std::string> outside;
+  std::set<std::string> outside, unpictured;
   const auto allShownAndGone = [&] {
     bool done = true;
     for (size_t side = 0; side < std::size(rows); ++side) {
       const Transform& row = *rows[side]->transform();
       const std::vector<Ref<Transform>> bars = BarsIn(row);
       mostShown = std::max(mostShown, bars.size());
-      for (const Ref<Transform>& bar : bars)
-        if (!Inside(engine::ScreenRect(*bar), engine::ScreenRect(row)))
-          outside.insert(fmt::format("{} bar {}", row.gameObject()->name, bar->GetSiblingIndex()));
+      for (const Ref<Transform>& bar : bars) {
+        const std::string name =
+            fmt::format("{} bar {}", row.gameObject()->name, bar->GetSiblingIndex());
+        if (!Inside(engine::ScreenRect(*bar), engine::ScreenRect(row))) outside.insert(name);
+        if (side == kRivalsRow &&
+            !silhouettes.contains(bar->GetComponent<PassiveBar>()->CardImage()->texture))
+          unpictured.insert(name);
+      }
       const int made = rows[side]->barsMade - madeBefore[side];
       done = done && bars.empty() && made >= static_cast<int>(std::size(kFirings));
     }
@@ -361,8 +380,67 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
   Shot("battle_passive_rows_" + GetParam().Name());
   driver.WaitUntil(allShownAndGone, "every firing's bar shown and gone");
   EXPECT_THAT(outside, testing::IsEmpty());
+  EXPECT_THAT(unpictured, testing::IsEmpty());
   EXPECT_EQ(mostShown, 3u) << "a full row";
   if (HasFailure()) Shot("battle_passive_rows_failed_" + GetParam().Name());
+}
+
+/// The sin whose mark a bar shows, 0 for none; -1 when the marks disagree with their dot.
+int BoostShownOn(const PassiveBar& bar) {
+  const Ref<Transform> boost = bar.transform()->Find("Boost");
+  int shown = 0, marks = 0;
+  for (int sin = kFirstSin; sin <= kLastSin; ++sin)
+    if (boost->Find(fmt::format("Sin{}", sin))->gameObject()->activeSelf()) shown = sin, ++marks;
+  const bool dot = boost->gameObject()->activeSelf();
+  return marks > 1 || dot != (marks == 1) ? -1 : shown;
+}
+
+// A memory card's bar showed no sin boost, though the dancers' gauges do. Where the battle boosts
+// by sin, a boosted card's bar shows the dot of its sin alone and a card without a boost none; a
+// battle of the old rules shows none on either.
+TEST_P(BattleShapeTest, AMemoryCardsBarShowsTheSinThatBoostsIt) {
+  using TAVRO::Data::CardDataManager;
+  using TAVRO::Data::TeamDataManager;
+  Enter(1104);
+  const Transform& row = *GameObject::Find("PlayerPassives")->transform();
+  driver.WaitUntil([&] { return BarsIn(row).empty(); }, "the memory cards' bars gone");
+  const Ref<GameObject> bar = row.Find("PassiveBar")->gameObject();
+  ASSERT_FALSE(bar->activeSelf()) << "the row's template";
+  constexpr int kBySin = 1, kOldRules = 0;
+  TeamDataManager::battle().battleType = kBySin;
+  Shared<TAVRO::Data::MemoryCardData> boosted, plain;
+  for (const auto& card : CardDataManager::memory())
+    (TeamDataManager::BoostSin(card) > 0 ? boosted : plain) = card;
+  ASSERT_TRUE(boosted && plain) << "the sample holds memory cards with and without a boost";
+  const int sin = TeamDataManager::BoostSin(boosted);
+  const struct {
+    int battleType;
+    const Shared<TAVRO::Data::MemoryCardData>& card;
+    int shown;
+    const char* what;
+  } cases[] = {
+      {kOldRules, boosted, 0, "old rules, a boosted card"},
+      {kOldRules, plain, 0, "old rules, a card without a boost"},
+      {kBySin, boosted, sin, "by sin, a boosted card"},
+      {kBySin, plain, 0, "by sin, a card without a boost"},
+  };
+  std::vector<Ref<PassiveBar>> made;
+  for (const auto& c : cases) {
+    TeamDataManager::battle().battleType = c.battleType;
+    made.push_back(Instantiate<PassiveBar>(bar->GetComponent<PassiveBar>(), row.transform()));
+    made.back()->gameObject()->SetActive(true);
+    made.back()->InitSetMemory(c.card);
+    EXPECT_EQ(BoostShownOn(*made.back()), c.shown) << c.what;
+  }
+  TeamDataManager::battle().battleType = kOldRules;
+  // The picture shows the two bars of the boosting battle.
+  for (size_t old = 0; old < 2; ++old) Destroy(made[old]->gameObject());
+  driver.Seconds(0.4f);
+  for (size_t bySin = 2; bySin < made.size(); ++bySin) {
+    const Ref<Transform> boost = made[bySin]->transform()->Find("Boost");
+    EXPECT_TRUE(Inside(engine::ScreenRect(*boost), engine::ScreenRect(*made[bySin]->transform())));
+  }
+  Shot("battle_memory_boost_" + GetParam().Name());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

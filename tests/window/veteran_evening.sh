@@ -17,7 +17,7 @@ readonly room_date_icon='/Icon_RoomDate/Button$' corvash='/Pin103$' priced_answe
 readonly date_skip='/AdvMenu/SkipButton$' room_home='RoomInterface/Header/Home$'
 readonly gacha_home='GachaHeader/.*Home$'
 readonly understudies='/1-6 Understudies/Frame/Card$' opening_night='/1-7 Opening Night/Frame/Card$'
-readonly battle_ok='ResultScreen/OkGroup/Ok$'
+readonly battle_pause='/BattleRoot/Pause$' battle_ok='ResultScreen/OkGroup/Ok$'
 readonly prepare='BattlePrepareModal/Page1/([A-Za-z]+/)?Next$' start='/Page2/Side/Start$'
 readonly story_menu='/ToggleMenu/MenuToggle$' story_skip='/Fold/Buttons/Skip$'
 # Where the battle and the meeting are tapped, in the 1280x720 window.
@@ -31,12 +31,13 @@ readonly talk_taps=60
 # The song's picture is taken a few seconds into it.
 readonly shot_after=5
 
-# The battle seen at each shape as it begins, then each dancer tapped in turn, so that their
+# The battle seen at each shape once it has begun, then each dancer tapped in turn, so that their
 # skills go off as their gauges fill, until the battle has ended.
 dance() {
   local round dancer
+  wait_until_reachable "$battle_pause"
+  shot_at_rest battle # the curtain risen
   look_at battle
-  shot battle
   for ((round = 0; round < 60; round++)); do
     [ "$(requests quest/endBattle)" -ge "$1" ] && return 0
     dancer=$((round % 3 * 2))

@@ -304,12 +304,12 @@ start_game() {
   [ "$size" = "${width}x$height" ] || fail "the window opened at $size"
 }
 
-# resize WIDTH HEIGHT
+# resize WIDTH HEIGHT: until the game has drawn a frame at the new size.
 resize() {
   xdotool windowmove "$window" 0 0
   xdotool windowsize "$window" "$1" "$2"
   current_width=$1 current_height=$2
-  sleep 2
+  shown_within "$patience" "^screen .* window $1 $2\$" || fail "the game drew no frame at $1x$2"
   local size
   size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
   [ "$size" = "$1x$2" ] || fail "the window became $size, not $1x$2"
@@ -340,6 +340,10 @@ close_game() {
   kill -TERM "$game" # what closing the window sends
   wait "$game" || fail "the game ended with status $?"
   game=0
-  sleep 1
-  ! kill -0 "$server" 2>/dev/null || fail "the local server outlived the game"
+  # The server ends by itself once the game's line to it has closed, a moment later.
+  local until=$((SECONDS + patience))
+  while kill -0 "$server" 2>/dev/null; do
+    ((SECONDS < until)) || fail "the local server outlived the game by $patience s"
+    sleep 0.1
+  done
 }

@@ -6,6 +6,7 @@
 #include "content/localize/localize_manager.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/team/character_data_storage.h"
+#include "data/teams/team_data_manager.h"
 #include "engine/ui/layout/linear_layout_group.h"
 #include "ui_common/card/card_loader.h"
 
@@ -79,6 +80,15 @@ void BattlePassiveSkillIconUI::ShowCard(const std::string& code, int imageNo) {
   Common::Card::CardLoader::LoadCardSTexture(code, imageNo, cardImage, nullptr, cardImageDefault);
 }
 
+void BattlePassiveSkillIconUI::ShowRivalSilhouette(int attribute) {
+  if (const auto picture = Resources::Load<Texture>(SilhouettePath(attribute)))
+    cardImage->texture = picture;
+}
+
+std::string BattlePassiveSkillIconUI::SilhouettePath(int attribute) {
+  return Format("Battle/02_Enemy_S/Enemy_S_{0:D6}", attribute);
+}
+
 void BattlePassiveSkillIconUI::Init(Shared<BuffSendData> sendData,
                                     Action<Shared<BuffSendData>> buffAction) {
   action = std::move(buffAction);
@@ -87,8 +97,11 @@ void BattlePassiveSkillIconUI::Init(Shared<BuffSendData> sendData,
   ShowIcon({sendData->categoryNo, sendData->skillNo});
   SetText(typeText, LocalizeManager::Get(sendData->isChara ? "BATTLE_SKILL_TYPE_CHARA"
                                                            : "BATTLE_SKILL_TYPE_MEMORY"));
-  if (sendData->isSendPlayer || sendData->enemyDefault == -1)
+  if (sendData->isSendPlayer || sendData->enemyDefault == -1) {
     ShowCard(sendData->card_code, sendData->image_no);
+  } else {
+    ShowRivalSilhouette(sendData->enemyDefault);
+  }
   anim->SetBarAnim();
 }
 
@@ -100,6 +113,16 @@ void BattlePassiveSkillIconUI::InitSetMemory(const Shared<Data::MemoryCardData>&
                                                   nullptr, memoryCard));
   SetText(typeText, LocalizeManager::Get("BATTLE_SKILL_TYPE_MEMORY"));
   ShowCard(memoryCard->master().card_code, memoryCard->row().image_no);
+  ShowBoost(memoryCard);
+}
+
+void BattlePassiveSkillIconUI::ShowBoost(const Shared<Data::MemoryCardData>& memoryCard) {
+  using Data::TeamDataManager;
+  if (!TeamDataManager::isNewLogic()) return;
+  const int sin = TeamDataManager::BoostSin(memoryCard);
+  if (sin > 0) SetActive(boostObj, true);
+  for (int index = 1; index < static_cast<int>(boostSinObjs.size()); ++index)
+    SetActive(boostSinObjs[index], index == sin);
 }
 
 bool BattlePassiveSkillIconUI::Hurry() {

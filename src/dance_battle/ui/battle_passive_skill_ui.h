@@ -44,15 +44,22 @@ class BattlePassiveSkillIconUI : public UIBase {
   void InitSetMemory(const Shared<Data::MemoryCardData>& memoryCard);
   bool isPlaying() const { return anim && anim->isPlaying; }
   void BuffAction();
+  /// The built-in picture of a rival's card without art of its own, by its sin.
+  static std::string SilhouettePath(int attribute);
   /// Makes room in the row: the bar leaves as soon as it has come in. False when it is already
   /// leaving early.
   bool Hurry();
 
   int iconNo = 0;
+  const Ref<RawImage>& CardImage() const { return cardImage; }
 
  private:
   void ShowIcon(PassiveSkillController::IconNo icon);
   void ShowCard(const std::string& code, int imageNo);
+  /// A rival's card without art of its own: the silhouette in the colour of its sin.
+  void ShowRivalSilhouette(int attribute);
+  /// The sin that boosts a memory card in this battle, when the battle boosts by sin.
+  void ShowBoost(const Shared<Data::MemoryCardData>& memoryCard);
 
   OptionalRef<Image> iconImage;
   Ref<RawImage> cardImage;
@@ -63,8 +70,10 @@ class BattlePassiveSkillIconUI : public UIBase {
   std::vector<Ref<GameObject>> buff;
   std::vector<Ref<GameObject>> debuff;
   OptionalRef<GameObject> boostObj;
+  /// One a sin, by the sin's number; the first place is unused.
+  std::vector<OptionalRef<GameObject>> boostSinObjs;
   FIELDS(BattlePassiveSkillIconUI, iconImage, cardImage, cardImageDefault, icontext, typeText, anim,
-         buff, debuff, boostObj, iconNo)
+         buff, debuff, boostObj, boostSinObjs, iconNo)
 
   Action<Shared<BuffSendData>> action;
   Shared<BuffSendData> buffSendData;
