@@ -20,6 +20,11 @@ class QuestShapeTest : public ShapedTest<QuestMapTest> {
 TEST_P(QuestShapeTest, TheMapItsChaptersAndAPreparationFitInEachLanguage) {
   OpenMap();
   Look("map");
+  for (const Ref<Text>& label :
+       GameObject::Find("ChapterSelect")->GetComponentsInChildren<Text>()) {
+    if (label->icon.empty())
+      EXPECT_EQ(label->layout().lines.size(), 1u) << "the chapter button breaks its name";
+  }
   driver.Tap("ChapterSelect");
   WaitForState(QuestState::CHAPTER_SELECT);
   driver.Seconds(0.5f);
