@@ -8,7 +8,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "home/icons/event_menu_ui.h"
 #include "tests/home/home_test.h"
-#include "tests/support/screen_shape.h"
+#include "tests/support/shape_look.h"
 #include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -127,29 +127,27 @@ TEST_F(LauncherTest, TheHelpButtonOpensTheHelpOverTheBarAndTheBackKeyClosesOnlyI
   EXPECT_TRUE(Launcher::IsOpenLauncher()) << "the back key closed only the help";
 }
 
-class LauncherShapeTest : public LauncherTest, public ::testing::WithParamInterface<ScreenShape> {
+class LauncherShapeTest : public ShapedTest<LauncherTest> {
  protected:
-  void TearDown() override {
-    ScreenShape::Reset();
-    LauncherTest::TearDown();
-  }
+  LauncherShapeTest() : ShapedTest("launcher") {}
 };
 
-TEST_P(LauncherShapeTest, TheBarFitsTheScreen) {
-  GetParam().Apply();
+TEST_P(LauncherShapeTest, TheHomeItsAppsAndTheBarFitTheScreen) {
   ReachHome();
   WaitForSilence();
+  Look("home");
   ShowAppList();
+  Look("apps");
   driver.Tap("Icon_Phone");
   driver.WaitFor("Launcher/LauncherButton");
   driver.Seconds(0.5f);
-  Shot("launcher_button_" + GetParam().Name());
+  Look("button");
   OpenBar();
   for (const char* button :
        {"Launcher/Bar/HomeButton", "Launcher/Bar/HelpButton",
         "Launcher/Bar/Slots/Slot1/Icon_Quest/Button", "Launcher/Bar/Slots/Slot4/Icon_Todo/Button"})
     EXPECT_TRUE(driver.IsTappable(button)) << button;
-  Shot("launcher_open_" + GetParam().Name());
+  Look("open");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LauncherShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

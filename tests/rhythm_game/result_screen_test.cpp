@@ -8,6 +8,7 @@
 #include "rhythm_game/ui/result/result_ui.h"
 #include "rhythm_game/ui/score_gauge_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
+#include "tests/support/shape_look.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ class ResultScreenTest : public RhythmGameTest {
   /// A result screen of its own, on a canvas of the scene's.
   Ref<ResultUI> MakeScreen() {
     LaunchPractice(4);
+    return AnotherScreen();
+  }
+  /// One more, over the same play.
+  Ref<ResultUI> AnotherScreen() {
     const Ref<GameObject> screen = Instantiate(
         Resources::Require<GameObject>("RhythmGame/ResultScreen"), Find<Transform>("RhythmCanvas"));
     screen->SetActive(true);
@@ -153,5 +158,26 @@ TEST_F(ResultScreenTest, TheScoreGaugeCountsTowardsItsTargetAndRanksByThePerfect
   driver.Frames(120);
   EXPECT_EQ(gauge->GetScore(), 500);
 }
+
+class ResultShapeTest : public ShapedTest<ResultScreenTest> {
+ protected:
+  ResultShapeTest() : ShapedTest("rhythm_result_shape") {}
+};
+
+TEST_P(ResultShapeTest, ANewBestAndAFailedPlayFitInEachLanguage) {
+  for (const auto& [what, score, highScore] :
+       {std::tuple{"best", 4500, 0}, std::tuple{"failed", 1234, 3000}}) {
+    const Ref<ResultUI> screen =
+        GameObject::Find("SceneRhythmGame") ? AnotherScreen() : MakeScreen();
+    screen->Initialize(Param(score, highScore));
+    screen->Enter();
+    driver.WaitUntil([&] { return screen->state() == ResultUI::State::Wait; }, "the count");
+    driver.Seconds(1);
+    Look(what);
+    Destroy(screen->gameObject());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ResultShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace

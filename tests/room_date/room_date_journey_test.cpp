@@ -1,6 +1,10 @@
 #include "content/sound/sound_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/fade/fade.h"
+#include "engine/assets/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "net/api/character.h"
@@ -12,6 +16,7 @@
 #include "room_date/ui/date_pictures.h"
 #include "room_date/video/room_date_video_main.h"
 #include "tests/room_date/room_date_test.h"
+#include "tests/support/text_contrast.h"
 
 namespace {
 
@@ -74,6 +79,52 @@ struct RoomHour {
   const char* room;
 };
 
+/// The mean colour the room camera drew over a rectangle of the room, `lower` to `upper`, on the
+/// plane through them.
+Color MeanInRoomView(const Camera& camera, const Bitmap& picture, Vec3 lower, Vec3 upper) {
+  const Vec3 from = camera.WorldToViewportPoint(lower);
+  const Vec3 to = camera.WorldToViewportPoint(upper);
+  const auto pixel = [](float at, int size) {
+    return std::clamp(static_cast<int>(at * size), 0, size);
+  };
+  Color sum = Color::Clear();
+  int count = 0;
+  for (int y = pixel(1 - to.y, picture.height); y < pixel(1 - from.y, picture.height); ++y) {
+    for (int x = pixel(from.x, picture.width); x < pixel(to.x, picture.width); ++x, ++count)
+      sum = sum + picture.GetPixel(x, y);
+  }
+  return sum * (1.0f / static_cast<float>(std::max(count, 1)));
+}
+
+/// The dark room's window shows the night, deeper than the day's sky and still the brightest
+/// thing in the room: brighter than the back wall beside it and the floor before it.
+void ExpectTheWindowShowsTheNight() {
+  const Ref<GameObject> cameraObject = GameObject::Find("RoomCamera");
+  ASSERT_TRUE(cameraObject);
+  const Ref<Camera> camera = cameraObject->GetComponent<Camera>();
+  ASSERT_TRUE(camera && camera->targetTexture);
+  const Ref<Transform> stage = cameraObject->transform()->parent();
+  const Ref<GameObject> characters = stage->Find("Characters")->gameObject();
+  characters->SetActive(false);  // whoever stands before the window
+  Renderer::DrawCamera(*camera);
+  const Bitmap picture = Renderer::ReadPixels(*camera->targetTexture);
+  characters->SetActive(true);
+  const Vec3 glass = stage->Find("Window")->position();
+  const Color window = MeanInRoomView(*camera, picture, glass + Vec3(-0.6f, -0.4f, -0.03f),
+                                      glass + Vec3(0.6f, 0.4f, -0.03f));
+  const Color wall =
+      MeanInRoomView(*camera, picture, Vec3(-1.4f, 2.6f, 2.14f), Vec3(-0.6f, 3.2f, 2.14f));
+  const Color floor = MeanInRoomView(*camera, picture, Vec3(-0.6f, 0, -1.4f), Vec3(0.6f, 0, -1.0f));
+  const Color day = Resources::Require<Material>("Materials/Window")->color;
+  EXPECT_LT(Luminance(window), Luminance(day) / 2)
+      << "the window shows the day's sky: " << window.ToHex();
+  EXPECT_GT(window.b, window.r + 0.2f) << "a night sky is blue: " << window.ToHex();
+  EXPECT_GT(Luminance(window), Luminance(wall))
+      << window.ToHex() << " against the wall's " << wall.ToHex();
+  EXPECT_GT(Luminance(window), Luminance(floor))
+      << window.ToHex() << " against the floor's " << floor.ToHex();
+}
+
 class RoomLightTest : public RoomDateTest, public testing::WithParamInterface<RoomHour> {};
 
 TEST_P(RoomLightTest, ThePinOpensTheRoomLitByDayAndDarkInTheEvening) {
@@ -91,6 +142,8 @@ TEST_P(RoomLightTest, ThePinOpensTheRoomLitByDayAndDarkInTheEvening) {
   EXPECT_EQ(OpenRoom(), GetParam().room);
   driver.WaitFor("DateChoice1");
   EXPECT_TRUE(driver.IsVisible(ByText("Corvash's room"))) << "the title bar names whose room it is";
+  if (GetParam().room == std::string_view("room000_01")) ExpectTheWindowShowsTheNight();
+  Shot(fmt::format("room_date_{}", GetParam().room));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hours, RoomLightTest,

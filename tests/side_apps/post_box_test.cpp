@@ -10,6 +10,7 @@
 #include "side_apps/post/present_menu_controller.h"
 #include "side_apps/post/toggle_menu.h"
 #include "tests/home/home_test.h"
+#include "tests/support/shape_look.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace PostBoxTest {
@@ -193,6 +194,31 @@ TEST_F(PostBoxTest, ReceiveAllSendsOneRequestInListOrderAndEmptiesTheList) {
   again->IsDisplayModalIfFailed = false;
   EXPECT_FALSE(Send(again)->IsSuccess());
 }
+
+class PostBoxShapeTest : public ShapedTest<PostBoxTest> {
+ protected:
+  PostBoxShapeTest() : ShapedTest("post_shape") {}
+};
+
+TEST_P(PostBoxShapeTest, ThePresentsTheNoticesAndAReceiptFitInEachLanguage) {
+  OpenPostBox();
+  Look("presents");
+  driver.Tap("InfoTab");
+  driver.Seconds(0.5f);
+  Look("notices");
+  driver.Tap("PresentTab");
+  driver.Seconds(0.5f);
+  driver.Tap("ReceiveAll");
+  driver.WaitFor("Cutin_Card_UI/Info");
+  driver.Seconds(1);
+  Look("card_cutin");
+  driver.Tap("SkipCutIn");
+  WaitForNetwork();
+  driver.Seconds(0.5f);
+  Look("received_all");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PostBoxShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace
 }  // namespace PostBoxTest

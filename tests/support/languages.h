@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/save/save_data.h"
 #include "engine/ui/text/text_locale.h"
 #include "net/enums/account.h"
@@ -20,4 +23,12 @@ inline constexpr GameLanguage kGameLanguages[] = {
 inline void PlayIn(const GameLanguage& language) {
   TAVRO::Data::SaveData::Instance().userData.SetLanguageId(language.id);
   TextLocale::SetLanguage(language.text);
+}
+
+/// Breaks lines in the player's saved language, as the title does once it knows it; English when
+/// none is saved yet, as the texts then read.
+inline void SpeakThePlayersLanguage() {
+  const auto saved = TAVRO::Data::SaveData::Instance().userData.LanguageId();
+  const auto found = std::ranges::find(kGameLanguages, saved, &GameLanguage::id);
+  TextLocale::SetLanguage(found != std::end(kGameLanguages) ? found->text : TextLanguage::English);
 }

@@ -7,6 +7,7 @@
 #include "data/save/save_data.h"
 #include "engine/render/screen.h"
 #include "net/enums/account.h"
+#include "tests/support/languages.h"
 
 /// A window shape and a language to look at a screen in.
 struct ScreenShape {
@@ -16,9 +17,11 @@ struct ScreenShape {
 
   /// The suffix of the shape's screenshots.
   std::string Name() const { return fmt::format("{}_{}x{}", EnumName(language), width, height); }
-  /// Before the game starts; the fixture's TearDown calls Reset.
+  /// Before the game starts; the fixture's TearDown calls Reset. Texts already on screen show the
+  /// language once they resolve again.
   void Apply() const {
     TAVRO::Data::SaveData::Instance().userData.SetLanguageId(language);
+    SpeakThePlayersLanguage();
     Screen::SetWindowSize(width, height);
   }
   static void Reset() { Screen::SetWindowSize(1920, 1080); }

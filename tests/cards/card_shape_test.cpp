@@ -1,0 +1,43 @@
+// The card app at each window shape and in each language it is looked at in: the list of
+// character cards, a card's page, and the memory and fragment tabs. Every text stays inside its
+// box, and the English game shows no Japanese.
+#include "data/cards/card_data_manager.h"
+#include "tests/cards/cards_test.h"
+#include "tests/support/shape_look.h"
+
+namespace CardShapeTest {
+namespace {
+
+using TAVRO::Data::CardDataManager;
+
+constexpr float kSettle = 0.5f;  // for the views to stop moving
+
+class CardShapeTest : public ShapedTest<CardsTest> {
+ protected:
+  CardShapeTest() : ShapedTest("cards_shape") {}
+};
+
+TEST_P(CardShapeTest, TheListItsTabsAndACardsPageFitInEachLanguage) {
+  OpenCards();
+  WaitForNetwork();
+  Look("list", kSettle);
+  for (const char* tab : {"MemoryTab", "CharaFragmentTab"}) {
+    driver.Tap(tab);
+    driver.Frames(3);
+    Look(tab, kSettle);
+  }
+  driver.Tap("CharaTab");
+  driver.Frames(3);
+  const auto cards =
+      CardDataManager::GetCharaCardList(CardDataManager::CardSortType::rare, false, {}, {}, false);
+  ASSERT_FALSE(cards.empty());
+  TapCard(*cards.front());
+  WaitForViews();
+  WaitForNetwork();
+  Look("detail", kSettle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CardShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
+
+}  // namespace
+}  // namespace CardShapeTest

@@ -1,0 +1,53 @@
+// The quest map at each window shape and in each language it is looked at in: chapter one, the
+// chapter list, and a battle's preparation on both its pages. Every text stays inside its box, and
+// the English game shows no Japanese.
+#include "battle_prep/modal/battle_prepare_modal_ui.h"
+#include "tests/quest/quest_test.h"
+#include "tests/support/shape_look.h"
+
+namespace QuestShapeTest {
+namespace {
+
+using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
+
+constexpr int kWonBattle = 1104;
+
+class QuestShapeTest : public ShapedTest<QuestMapTest> {
+ protected:
+  QuestShapeTest() : ShapedTest("quest_shape") {}
+};
+
+TEST_P(QuestShapeTest, TheMapItsChaptersAndAPreparationFitInEachLanguage) {
+  OpenMap();
+  Look("map");
+  for (const Ref<Text>& label :
+       GameObject::Find("ChapterSelect")->GetComponentsInChildren<Text>()) {
+    if (label->icon.empty())
+      EXPECT_EQ(label->layout().lines.size(), 1u) << "the chapter button breaks its name";
+  }
+  driver.Tap("ChapterSelect");
+  WaitForState(QuestState::CHAPTER_SELECT);
+  driver.Seconds(0.5f);
+  Look("chapters");
+  driver.Tap("ChapterSelectModal/Card/Close");
+  WaitForState(QuestState::MAIN);
+  driver.Frames(30);
+
+  TapPanel(kWonBattle);
+  driver.WaitUntil(
+      [] {
+        const auto dialog = BattlePrepareModalSetting::Dialog();
+        return dialog && !dialog->IsPlayingAnimation();
+      },
+      "the preparation");
+  driver.Seconds(0.5f);
+  Look("preparation");
+  driver.Tap("Page1/Next");
+  driver.Seconds(1);
+  Look("preparation_team");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, QuestShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
+
+}  // namespace
+}  // namespace QuestShapeTest
