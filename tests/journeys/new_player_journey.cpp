@@ -60,82 +60,114 @@ bool IsWaitingForATouch() {
          !TAVRO::Common::Loading::LoadingManager::IsViewSimple();
 }
 
+/// The start-up's and the tutorials' steps in the player's rows; a kind without a row is not
+/// started.
+Steps StepsOf(devserver::Call& call) {
+  Steps steps;
+  for (const auto& row : call.Get<devserver::Tutorials>().list) {
+    const auto step = TutorialStep(row->step);
+    switch (TutorialType(row->type)) {
+      case TutorialType::Startup:
+        steps.startUp = step;
+        break;
+      case TutorialType::Prologue:
+        steps.prologue = step;
+        break;
+      case TutorialType::Quest:
+        steps.quest = step;
+        break;
+      case TutorialType::Home:
+        steps.home = step;
+        break;
+      default:
+        break;
+    }
+  }
+  return steps;
+}
+
 }  // namespace
+
+FirstRunPlayer::FirstRunPlayer() {
+  server.WatchOperations([this](int playerId) { NoteStepsOf(playerId); });
+}
+
+FirstRunPlayer::~FirstRunPlayer() { server.WatchOperations(nullptr); }
 
 void FirstRunPlayer::Play(const Stretch& stretch, bool killAtEachStep) {
   const int64_t start = engine::Time::frameCount();
   while (engine::Time::frameCount() - start < stretch.frames) {
     if (stretch.reached()) {
-      // The last report of the stretch is noted here, unless a restart is to follow it: then the
-      // next stretch notes it and kills.
-      if (!killAtEachStep) NoteSteps();
+      // The stretch's last report lands before the steps are read, unless a restart is to
+      // follow it: then the next stretch kills for it.
+      if (!killAtEachStep) WaitForNetwork();
       RecordProperty(stretch.goal, std::to_string(engine::Time::frameCount() - start) + " frames");
       return;
     }
-    const auto steps = StepsOnTheServer();
-    // A new account before its first report holds nothing worth a restart.
-    const bool holdsAny = steps && (*steps != Steps{});
-    if (holdsAny && (stepsHeld_.empty() || *steps != stepsHeld_.back())) {
-      stepsHeld_.push_back(*steps);
-      if (killAtEachStep) {
-        Relaunch();
-        Launch(account_);
-        taps_.push_back(fmt::format("a restart at steps {},{},{},{}", EnumName(steps->startUp),
-                                    EnumName(steps->prologue), EnumName(steps->quest),
-                                    EnumName(steps->home)));
-        continue;
-      }
-    }
+    if (killAtEachStep && KillIfTheStepsMoved()) continue;
     if (!Move(stretch.targets)) driver.Frames();
     if (HasFailure()) return;
   }
   FAIL() << Situation(stretch.goal);
 }
 
-void FirstRunPlayer::NoteSteps() {
-  WaitForNetwork();
-  if (const auto steps = StepsOnTheServer();
-      steps && (stepsHeld_.empty() || *steps != stepsHeld_.back()))
-    stepsHeld_.push_back(*steps);
+bool FirstRunPlayer::KillIfTheStepsMoved() {
+  Steps steps;
+  {
+    const std::lock_guard lock(stepsMutex_);
+    if (stepChanges_ == stepChangesKilledFor_) return false;
+    stepChangesKilledFor_ = stepChanges_;
+    steps = stepsHeld_.back();
+  }
+  Relaunch();
+  Launch(account_);
+  taps_.push_back(fmt::format("a restart at steps {},{},{},{}", EnumName(steps.startUp),
+                              EnumName(steps.prologue), EnumName(steps.quest),
+                              EnumName(steps.home)));
+  return true;
+}
+
+void FirstRunPlayer::NoteStepsOf(int playerId) {
+  std::optional<Steps> steps;
+  server.game().Edit(playerId, [&](devserver::Call& call) {
+    if (call.player) steps = StepsOf(call);
+  });
+  // A new account before its first report holds nothing worth a restart.
+  if (!steps || *steps == Steps{}) return;
+  const std::lock_guard lock(stepsMutex_);
+  if (!stepsHeld_.empty() && *steps == stepsHeld_.back()) return;
+  stepsHeld_.push_back(*steps);
+  ++stepChanges_;
 }
 
 std::optional<Steps> FirstRunPlayer::StepsOnTheServer() {
   if (TAVRO::Network::NetworkManager::PlayerId() == 0) return std::nullopt;
   Steps steps;
-  OnServer([&](devserver::Call& call) {
-    for (const auto& row : call.Get<devserver::Tutorials>().list) {
-      const auto step = TutorialStep(row->step);
-      switch (TutorialType(row->type)) {
-        case TutorialType::Startup:
-          steps.startUp = step;
-          break;
-        case TutorialType::Prologue:
-          steps.prologue = step;
-          break;
-        case TutorialType::Quest:
-          steps.quest = step;
-          break;
-        case TutorialType::Home:
-          steps.home = step;
-          break;
-        default:
-          break;
-      }
-    }
-  });
+  OnServer([&](devserver::Call& call) { steps = StepsOf(call); });
   return steps;
+}
+
+std::vector<Steps> FirstRunPlayer::HeldSteps() const {
+  const std::lock_guard lock(stepsMutex_);
+  return stepsHeld_;
 }
 
 std::set<TutorialStep> FirstRunPlayer::StepsHeld(TutorialStep Steps::*tutorial) const {
   std::set<TutorialStep> held;
-  for (const Steps& steps : stepsHeld_) held.insert(steps.*tutorial);
+  for (const Steps& steps : HeldSteps()) held.insert(steps.*tutorial);
   return held;
 }
 
 std::ptrdiff_t FirstRunPlayer::FirstHeld(TutorialStep Steps::*tutorial, TutorialStep step) const {
+  const std::vector<Steps> held = HeldSteps();
   const auto found =
-      std::ranges::find_if(stepsHeld_, [&](const Steps& steps) { return steps.*tutorial == step; });
-  return found == stepsHeld_.end() ? -1 : found - stepsHeld_.begin();
+      std::ranges::find_if(held, [&](const Steps& steps) { return steps.*tutorial == step; });
+  return found == held.end() ? -1 : found - held.begin();
+}
+
+void FirstRunPlayer::ForgetEarlierSteps() {
+  const std::lock_guard lock(stepsMutex_);
+  if (!stepsHeld_.empty()) stepsHeld_.erase(stepsHeld_.begin(), stepsHeld_.end() - 1);
 }
 
 std::string FirstRunPlayer::NameOnTheServer() {

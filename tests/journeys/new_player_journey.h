@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <span>
@@ -33,6 +34,9 @@ struct Steps {
 
 class FirstRunPlayer : public JourneyTest {
  protected:
+  FirstRunPlayer();
+  ~FirstRunPlayer() override;
+
   /// A part of the run that ends where `reached` says, within `frames` frames played.
   struct Stretch {
     std::string goal;
@@ -43,28 +47,34 @@ class FirstRunPlayer : public JourneyTest {
     std::span<const char* const> targets;
   };
 
-  /// Plays the stretch, noting each change of the steps the server holds. With `killAtEachStep`,
-  /// the client is ended without warning as soon as the server holds steps it did not hold
-  /// before, and started again. It looks after every move, since a reply may land in any frame.
+  /// Plays the stretch. With `killAtEachStep`, the client is ended without warning as soon as
+  /// the server holds steps it did not hold before, and started again. It looks after every
+  /// move, since a reply may land in any frame.
   void Play(const Stretch& stretch, bool killAtEachStep = false);
 
-  /// Once the requests have gone, the steps the server holds, if they changed.
-  void NoteSteps();
   /// The steps the server holds for the player; none before the first login.
   std::optional<Steps> StepsOnTheServer();
+  /// The start-up's and the tutorials' steps on the server, each time they changed.
+  std::vector<Steps> HeldSteps() const;
   /// The steps of one tutorial that the server has held, in order of their values.
   std::set<TutorialStep> StepsHeld(TutorialStep Steps::*tutorial) const;
-  /// Where in `stepsHeld_` the tutorial first reached the step; -1 if never.
+  /// Where in `HeldSteps()` the tutorial first reached the step; -1 if never.
   std::ptrdiff_t FirstHeld(TutorialStep Steps::*tutorial, TutorialStep step) const;
+  /// From here on, `HeldSteps()` starts at the steps the server holds now.
+  void ForgetEarlierSteps();
 
   std::string NameOnTheServer();
 
-  /// The start-up's and the tutorials' steps on the server, each time they changed.
-  std::vector<Steps> stepsHeld_;
   /// The account every restart of a killed client logs in with again.
   SampleAccount account_ = SampleAccount::New();
 
  private:
+  /// Notes the player's steps after each of its operations, on the server's thread. Two reports
+  /// in a row may both land between two looks of the player, so the player does not look for
+  /// them itself.
+  void NoteStepsOf(int playerId);
+  /// Ends the client and starts it again when the server has moved on since the last restart.
+  bool KillIfTheStepsMoved();
   /// One move of the player; false when there was nothing to do but wait.
   bool Move(std::span<const char* const> targets);
   void EnterNameAndBirthday();
@@ -81,6 +91,12 @@ class FirstRunPlayer : public JourneyTest {
   bool MoveInTheBattle(const engine::ScreenSurvey& screen);
   /// Taps the first of `targets` that the screen shows within reach.
   bool TapFirstOf(const engine::ScreenSurvey& screen, std::span<const char* const> targets);
+
+  mutable std::mutex stepsMutex_;
+  std::vector<Steps> stepsHeld_;
+  /// How often the held steps changed, and at which count the client was last killed.
+  int stepChanges_ = 0;
+  int stepChangesKilledFor_ = 0;
 };
 
 }  // namespace NewPlayerJourney

@@ -202,7 +202,7 @@ TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningThroughTheGachaAndTheLessonsToT
   EXPECT_THAT(StepsHeld(&Steps::startUp), ElementsAreArray(kStartUpSteps));
   EXPECT_THAT(StepsHeld(&Steps::prologue), ElementsAreArray(kFirstRunSteps));
 
-  stepsHeld_ = {stepsHeld_.back()};
+  ForgetEarlierSteps();
   Play(ToTheGuidedBattle());
   Shot("journey_guided_battle");
   EXPECT_EQ(server.Count("gacha/buy"), 1) << "the ten free cards";
@@ -231,7 +231,7 @@ TEST_F(NewPlayerJourneyTest, PlaysOnFromThePreparationToTheEndOfTheFirstRun) {
   EXPECT_LT(prologueEnd, questEnd);
   EXPECT_LT(questEnd, homePages);
   // And the home's lesson is over on the server too, so a restart does not play it again.
-  const Steps& atTheEnd = stepsHeld_.back();
+  const Steps atTheEnd = HeldSteps().back();
   EXPECT_EQ(atTheEnd.prologue, TutorialStep::End);
   EXPECT_EQ(atTheEnd.quest, TutorialStep::End);
   EXPECT_EQ(atTheEnd.home, TutorialStep::EndIntroTutorial);

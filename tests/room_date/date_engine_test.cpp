@@ -122,7 +122,7 @@ TEST_F(DateEngineTest, AScriptWithoutItsScenarioRowStillReachesItsEnd) {
 
 TEST_F(DateEngineTest, ABondGrantIsMarkedOnlyWhenTheServerGaveIt) {
   // The grant reads the saved check points, which the start report's answer brings.
-  const auto bond = [&] { return Script({"wait 0.3", "set_chara_bond 1 | 10 | | | | rd01_bond"}); };
+  const auto bond = [&] { return Script({"set_chara_bond 1 | 10 | | | | rd01_bond"}); };
   server.Fail("scenario/lpPoint", Fault::Status(TAVRO::Network::AppStatus::Ignore));
   Coroutine play = Play("rd_daily_01", bond());
   driver.WaitUntil([&] { return !play.IsRunning(); }, "the refused grant");
@@ -148,6 +148,19 @@ TEST_F(DateEngineTest, ABondGrantIsMarkedOnlyWhenTheServerGaveIt) {
   driver.WaitUntil([&] { return !play.IsRunning(); }, "the replay");
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/lpPoint"), 2);
+}
+
+TEST_F(DateEngineTest, ABondGrantOfAFirstPlayWaitsForTheStartAnswerOfASlowServer) {
+  server.Fail("scenario/start", Fault::Stall());
+  const Coroutine play = Play("rd_daily_01", Script({"set_chara_bond 1 | 10 | | | | rd01_bond"}));
+  driver.WaitUntil([&] { return server.Count("scenario/start") == 1; }, "the start report");
+  driver.Frames(3);
+  EXPECT_EQ(server.Count("scenario/lpPoint"), 0);
+  server.Recover();
+  driver.WaitFor("BondPopup/Card/Points");
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the grant");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/lpPoint"), 1);
 }
 
 }  // namespace

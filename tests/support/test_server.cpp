@@ -4,6 +4,8 @@
 
 #include "core/crypt/triple_des.h"
 #include "engine/base/settings.h"
+#include "engine/reflect/json.h"
+#include "net/request/base.h"
 
 using devserver::HttpReply;
 using devserver::HttpRequest;
@@ -39,6 +41,11 @@ void TestServer::Recover() {
   rules_.clear();
   ++recoveries_;
   recovered_.notify_all();
+}
+
+void TestServer::WatchOperations(std::function<void(int playerId)> look) {
+  const std::lock_guard lock(watchMutex_);
+  watch_ = std::move(look);
 }
 
 std::vector<TestServer::Received> TestServer::received(std::string_view prefix) {
@@ -83,15 +90,34 @@ std::optional<Fault> TestServer::Admit(const HttpRequest& request) {
   return std::nullopt;
 }
 
+HttpReply TestServer::Serve(const HttpRequest& request) {
+  if (!request.path.starts_with(devserver::Server::kApiFolder)) return game_.Handle(request);
+  const std::lock_guard lock(watchMutex_);
+  HttpReply reply = game_.Handle(request);
+  if (watch_) ShowTheWatch(request);
+  return reply;
+}
+
+void TestServer::ShowTheWatch(const HttpRequest& request) {
+  if (request.body.empty()) return;
+  try {
+    const auto head = FromJson<TAVRO::Network::Api::Base::PostBase>(
+        Crypt::TripleDES::Decrypt(passphrase_, request.body));
+    if (head && head->player_id != 0) watch_(head->player_id);
+  } catch (const std::exception&) {
+    // A body the game server could not read either: it changed nothing to look at.
+  }
+}
+
 HttpReply TestServer::Handle(const HttpRequest& request) {
   const std::optional<Fault> fault = Admit(request);
-  if (!fault) return game_.Handle(request);
+  if (!fault) return Serve(request);
   if (fault->kind == Fault::Kind::Http500) return {devserver::kInternalError};
   if (fault->kind == Fault::Kind::Bytes) return {devserver::kOk, fault->json};
   if (fault->kind == Fault::Kind::Reply) {
     return {devserver::kOk, Crypt::TripleDES::Encrypt(passphrase_, fault->json)};
   }
-  HttpReply reply = game_.Handle(request);
+  HttpReply reply = Serve(request);
   if (fault->kind == Fault::Kind::Cut) reply.cutAfter = fault->keep(reply.body.size());
   if (fault->kind == Fault::Kind::Garbled) std::ranges::reverse(reply.body);
   return reply;

@@ -75,6 +75,10 @@ class TestServer {
   void Fail(std::string prefix, Fault fault, int times = 1, int skip = 0);
   /// Drops every fault and lets the stalled requests go on.
   void Recover();
+  /// Calls `look` with the player's id after each operation a player sent, on the server's
+  /// thread, before the next operation starts: it sees every state the server passes through,
+  /// however close together. An empty `look` ends the watch.
+  void WatchOperations(std::function<void(int playerId)> look);
 
   /// In order of arrival, failed ones included.
   std::vector<Received> received(std::string_view prefix = "");
@@ -100,6 +104,9 @@ class TestServer {
 
   devserver::HttpReply Handle(const devserver::HttpRequest& request);
   std::optional<Fault> Admit(const devserver::HttpRequest& request);
+  /// Runs the request on the game server and shows the watch what it did.
+  devserver::HttpReply Serve(const devserver::HttpRequest& request);
+  void ShowTheWatch(const devserver::HttpRequest& request);
 
   const std::string passphrase_;
   std::mutex mutex_;
@@ -108,6 +115,9 @@ class TestServer {
   std::vector<Rule> rules_;
   std::vector<Received> received_;
   std::vector<std::string> log_;
+  /// Held through each operation and its look, so that no other operation comes between them.
+  std::mutex watchMutex_;
+  std::function<void(int)> watch_;
   devserver::Server game_;
   devserver::HttpServer http_;  // Last, so that its threads end first.
 };

@@ -32,6 +32,13 @@ using Network::LanguageId;
 constexpr int kHomeLocation = 26;
 constexpr std::array kLanguageKeywords = {"text", "text_2character"};
 constexpr int kTextArg = 3;
+/// Rows that read the scenario save, which the start report's answer brings. A timed choice
+/// starts on time, answered or not.
+constexpr std::array kSaveReadingKeywords = {"start_sel_text", "start_sel_stamp", "set_chara_bond"};
+
+bool ReadsTheSave(const Command& cmd) {
+  return std::ranges::find(kSaveReadingKeywords, cmd.commandName) != kSaveReadingKeywords.end();
+}
 
 }  // namespace
 
@@ -160,8 +167,9 @@ Step Main::RunRows(int mine) {
     }
     const Command* cmd = script->CurrentCommand();
     if (cmd->id >= 1) {
-      if (ScriptData::IsSelectStartCommand(cmd->commandName) &&
-          cmd->commandName != "start_sel_time") {
+      // A bond grant waits too: before the answer its check point is not known yet, and on a
+      // slow server the player would go without the points of a first play.
+      if (ReadsTheSave(*cmd)) {
         while (self && !startReplied && !IsCommandAbort()) co_await NextFrame();
       }
       co_await Adv::AwaitRow(self, StartOnHost(ExecuteCommand(*cmd, false, false)));
