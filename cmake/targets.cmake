@@ -100,6 +100,10 @@ endfunction()
 
 function(tavro_add_game)
   tavro_add_program(tavro src/app/main.cpp tavro_game)
+  # Every vtable and pointer table of a position-independent program needs a relocation at start.
+  # Listed one by one they take 1.8 MiB, all read by the loader and kept resident for the whole
+  # session; packed, a few kilobytes. The loader of glibc 2.36 and later reads them.
+  target_link_options(tavro PRIVATE LINKER:-z,pack-relative-relocs)
   # A release game that holds a developers' scene is not built.
   tavro_has_developer_scenes(developer_scenes)
   if(NOT developer_scenes)
