@@ -3,9 +3,10 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(public_libraries REQUIRED IMPORTED_TARGET fmt glm)
+# ICU's collation and regular expressions (icu-i18n, whose headers sit beside icu-uc's) are loaded
+# when text is first sorted or matched (see engine/text/icu_i18n_library.h), so nothing links them.
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
-  sdl2 egl glesv2 freetype2 harfbuzz icu-uc icu-i18n libcurl libcrypto simdjson pugixml stb libzip
-  tinygltf)
+  sdl2 egl glesv2 freetype2 harfbuzz icu-uc libcurl libcrypto simdjson pugixml stb libzip tinygltf)
 # The game loads these when it first plays a sound file or a movie that needs them (see
 # engine/audio/ffmpeg_library.h), so it compiles with their headers alone; the pack tool links them.
 pkg_check_modules(media_libraries REQUIRED IMPORTED_TARGET

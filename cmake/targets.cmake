@@ -100,6 +100,18 @@ endfunction()
 
 function(tavro_add_game)
   tavro_add_program(tavro src/app/main.cpp tavro_game)
+  # Every vtable and pointer table of a position-independent program needs a relocation at start.
+  # Listed one by one they take 1.8 MiB, all read by the loader and kept resident for the whole
+  # session; packed, a few kilobytes. The loader of glibc 2.36 and later reads them.
+  target_link_options(tavro PRIVATE LINKER:-z,pack-relative-relocs)
+  # The functions that run from launch to the title sit side by side at the front of the code. The
+  # kernel maps a program's pages in blocks around each one run, so spread among the rest they
+  # kept half of the code resident. Moving single functions needs each in a section of its own,
+  # which the release preset compiles; scripts/order_start_functions.py makes the list.
+  set(order ${PROJECT_SOURCE_DIR}/src/app/start_functions.txt)
+  target_link_options(tavro PRIVATE LINKER:--symbol-ordering-file=${order}
+                                    LINKER:--no-warn-symbol-ordering)
+  set_property(TARGET tavro APPEND PROPERTY LINK_DEPENDS ${order})
   # A release game that holds a developers' scene is not built.
   tavro_has_developer_scenes(developer_scenes)
   if(NOT developer_scenes)

@@ -1,12 +1,11 @@
 #include "engine/text/collation.h"
 
 #include <fmt/format.h>
-#include <unicode/coll.h>
 
-#include <memory>
 #include <stdexcept>
 
 #include "engine/base/global.h"
+#include "engine/text/icu_i18n_library.h"
 
 namespace engine {
 namespace {
@@ -14,20 +13,24 @@ namespace {
 struct Collation {
   Collation() {
     UErrorCode status = U_ZERO_ERROR;
-    collator.reset(icu::Collator::createInstance(icu::Locale::getJapanese(), status));
+    collator = icu_i18n::I18n().ucol_open("ja", &status);
     if (U_FAILURE(status)) {
       throw std::runtime_error(fmt::format("No collation data: {}", u_errorName(status)));
     }
   }
+  ~Collation() { icu_i18n::I18n().ucol_close(collator); }
+  Collation(const Collation&) = delete;
+  Collation& operator=(const Collation&) = delete;
 
-  std::unique_ptr<icu::Collator> collator;
+  UCollator* collator = nullptr;
 };
 
 }  // namespace
 
 int CompareCulture(std::string_view a, std::string_view b) {
   UErrorCode status = U_ZERO_ERROR;
-  return Global<Collation>().collator->compareUTF8(a, b, status);
+  return icu_i18n::I18n().ucol_strcollUTF8(Global<Collation>().collator, a.data(), ssize(a),
+                                           b.data(), ssize(b), &status);
 }
 
 }  // namespace engine

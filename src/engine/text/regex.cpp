@@ -1,11 +1,13 @@
 #include "engine/text/regex.h"
 
 #include <fmt/format.h>
-#include <unicode/regex.h>
+#include <unicode/unistr.h>
 #include <unicode/utext.h>
 
 #include <cstdint>
 #include <stdexcept>
+
+#include "engine/text/icu_i18n_library.h"
 
 namespace engine {
 namespace {
@@ -39,22 +41,31 @@ void CheckRegexStatus(UErrorCode status) {
   }
 }
 
+void CloseRegex(URegularExpression* regex) { icu_i18n::I18n().uregex_close(regex); }
+
+/// A pattern, or a matcher of it, which a search has for itself so that threads can share the
+/// pattern.
+using OpenRegex = std::unique_ptr<URegularExpression, decltype(&CloseRegex)>;
+
 }  // namespace
 
 struct Regex::Compiled {
-  std::unique_ptr<icu::RegexPattern> pattern;
+  OpenRegex pattern{nullptr, &CloseRegex};
   std::map<std::string, int> groupNumbers;
 };
 
 Regex::Regex(std::string_view pattern) {
   std::vector<std::string> names;
   const auto source = icu::UnicodeString::fromUTF8(AliasGroupNames(pattern, names));
+  const icu_i18n::Functions& i18n = icu_i18n::I18n();
   auto compiled = std::make_shared<Compiled>();
   UErrorCode status = U_ZERO_ERROR;
-  compiled->pattern.reset(icu::RegexPattern::compile(source, 0, status));
+  compiled->pattern.reset(
+      i18n.uregex_open(source.getBuffer(), source.length(), 0, nullptr, &status));
   for (size_t i = 0; i < names.size() && U_SUCCESS(status); ++i) {
-    compiled->groupNumbers[names[i]] =
-        compiled->pattern->groupNumberFromName(GroupAlias(i).c_str(), -1, status);
+    const auto alias = icu::UnicodeString::fromUTF8(GroupAlias(i));
+    compiled->groupNumbers[names[i]] = i18n.uregex_groupNumberFromName(
+        compiled->pattern.get(), alias.getBuffer(), alias.length(), &status);
   }
   if (U_FAILURE(status)) {
     throw std::invalid_argument(fmt::format("Bad pattern '{}': {}", pattern, u_errorName(status)));
@@ -63,19 +74,22 @@ Regex::Regex(std::string_view pattern) {
 }
 
 std::vector<RegexMatch> Regex::Find(std::string_view text, size_t limit) const {
+  const icu_i18n::Functions& i18n = icu_i18n::I18n();
   UErrorCode status = U_ZERO_ERROR;
   const icu::LocalUTextPointer input(utext_openUTF8(nullptr, text.data(), ssize(text), &status));
-  const std::unique_ptr<icu::RegexMatcher> matcher(compiled_->pattern->matcher(status));
+  const OpenRegex matcher(i18n.uregex_clone(compiled_->pattern.get(), &status), &CloseRegex);
+  i18n.uregex_setUText(matcher.get(), input.getAlias(), &status);
   CheckRegexStatus(status);
-  matcher->reset(input.getAlias());
 
+  // The offsets are the input's own, bytes of UTF-8.
   std::vector<RegexMatch> matches;
-  while (matches.size() < limit && matcher->find(status)) {
+  const int groups = i18n.uregex_groupCount(matcher.get(), &status);
+  while (matches.size() < limit && i18n.uregex_findNext(matcher.get(), &status)) {
     RegexMatch& match = matches.emplace_back();
-    match.offset = matcher->start(status);
-    for (int group = 0; group <= matcher->groupCount(); ++group) {
-      const int start = matcher->start(group, status);
-      const int length = matcher->end(group, status) - start;
+    match.offset = i18n.uregex_start(matcher.get(), 0, &status);
+    for (int group = 0; group <= groups; ++group) {
+      const int start = i18n.uregex_start(matcher.get(), group, &status);
+      const int length = i18n.uregex_end(matcher.get(), group, &status) - start;
       match.groups.emplace_back(start < 0 ? "" : text.substr(start, length));
     }
     for (const auto& [name, number] : compiled_->groupNumbers) {

@@ -21,11 +21,12 @@ std::vector<std::string> LoadedLibraries(const std::string& record) {
   return names;
 }
 
-class MediaLibrariesTest : public EngineTest {};
+class LibrariesOnFirstUseTest : public EngineTest {};
 
-// Their libraries and all that they pull in would cost the start their loading and the title
-// some eighteen MiB; its music is WAV, which needs no decoder.
-TEST_F(MediaLibrariesTest, TheGameComesToTheTitleAndPlaysItsMusicWithoutLoadingFFmpeg) {
+// FFmpeg's libraries and all that they pull in would cost the start their loading and the title
+// some eighteen MiB; its music is WAV, which needs no decoder. ICU's collation and regular
+// expressions would cost it a MiB; it neither sorts nor matches text.
+TEST_F(LibrariesOnFirstUseTest, TheGameComesToTheTitleAndPlaysItsMusicWithoutLoadingThem) {
   const engine::Path play = dataDir() / "title.play";
   engine::WriteFile(play, "wait GameStart\nseconds 3\n");
   const engine::Path loaded = dataDir() / "loaded";
@@ -36,9 +37,9 @@ TEST_F(MediaLibrariesTest, TheGameComesToTheTitleAndPlaysItsMusicWithoutLoadingF
   const std::vector<std::string> libraries = LoadedLibraries(
       engine::ReadFile(loaded.string() + "." + std::to_string(run.processId)).value_or(""));
   ASSERT_THAT(libraries, Contains(StartsWith("libSDL2"))) << "the loader's record of the game";
-  for (const char* media :
-       {"libavutil", "libavcodec", "libavformat", "libswscale", "libswresample"}) {
-    EXPECT_THAT(libraries, Not(Contains(StartsWith(media))));
+  for (const char* late :
+       {"libavutil", "libavcodec", "libavformat", "libswscale", "libswresample", "libicui18n"}) {
+    EXPECT_THAT(libraries, Not(Contains(StartsWith(late))));
   }
 }
 

@@ -1,0 +1,37 @@
+// ICU's collation and regular expressions, loaded when text is first sorted or matched. The title
+// does neither, and the library, linked with the program, kept a megabyte resident from the start.
+#pragma once
+
+#include <unicode/ucol.h>
+#include <unicode/uregex.h>
+
+namespace engine::icu_i18n {
+
+/// Each function that the engine calls. ICU's headers give each name its version's suffix, as
+/// the library's own functions have.
+#define TAVRO_ICU_I18N_FUNCTIONS(X) \
+  X(ucol_close)                     \
+  X(ucol_open)                      \
+  X(ucol_strcollUTF8)               \
+  X(uregex_clone)                   \
+  X(uregex_close)                   \
+  X(uregex_end)                     \
+  X(uregex_findNext)                \
+  X(uregex_groupCount)              \
+  X(uregex_groupNumberFromName)     \
+  X(uregex_open)                    \
+  X(uregex_setUText)                \
+  X(uregex_start)
+
+/// Pointers to the library's functions, by the names of its header.
+struct Functions {
+#define TAVRO_ICU_I18N_POINTER(name) decltype(&::name) name = nullptr;
+  TAVRO_ICU_I18N_FUNCTIONS(TAVRO_ICU_I18N_POINTER)
+#undef TAVRO_ICU_I18N_POINTER
+};
+
+/// Loads the library and looks its functions up on the first call, from any thread. Throws, naming
+/// what is missing, when it cannot be loaded; a later call tries again.
+const Functions& I18n();
+
+}  // namespace engine::icu_i18n
