@@ -105,8 +105,6 @@ Step Room::Close() {
     co_await anmInOut->Out();
     bIn = false;
   }
-  // The app may have been unloaded while the panel slid out.
-  if (!self) co_return;
   gameObject()->SetActive(false);
 }
 

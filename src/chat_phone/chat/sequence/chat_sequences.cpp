@@ -305,7 +305,7 @@ Step SequenceTalk::ViewHistory(bool bFromHistory) {
   if (picked.empty()) {
     scene->header->ReturnTalkFromHistory({this, &SequenceTalk::StartTalkBack});
     co_await scene->CloseHistory();
-    if (form) form->SendOnEffect(sendOn);
+    form->SendOnEffect(sendOn);
     co_return;
   }
   scene->header->ReturnTalkFromHistory(nullptr);
