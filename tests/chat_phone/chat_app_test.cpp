@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/scene_chat.h"
 #include "chat_phone/entry.h"
+#include "core/app/app_scene_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/scenario/chat_data.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -244,6 +246,27 @@ TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
   driver.Seconds(3);
   EXPECT_EQ(server.Count("scenario/"), server.Count("scenario/start") + 1);
 }
+
+// The phone's way home may close the app as the list of past chats closes: while the talk still
+// waits for the list, and while the list slides away.
+class PastChatsClosingTest : public ChatTest, public testing::WithParamInterface<float> {};
+
+TEST_P(PastChatsClosingTest, TheAppClosingUnderTheListEndsTheTalkWithIt) {
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return Timeline().size() >= 2; }, "the first lines");
+  driver.Tap("Header/History");
+  driver.WaitFor(ByText("Lamp oil"));
+  const Ref<TAVRO::Chat::Room::Room> room = Find<TAVRO::Chat::Room::Room>("Room");
+  driver.Tap("Header/Back");
+  driver.Seconds(GetParam());
+  TAVRO::SceneHome::App::AppSceneManager::LatestScene()->SetReturnHome();
+  driver.WaitUntil([&] { return !room; }, "the app closed");
+  driver.Seconds(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsAfterTheListsClose, PastChatsClosingTest,
+                         testing::Values(0.0f, 0.3f));
 
 TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
   OpenChat();

@@ -305,7 +305,8 @@ Step SequenceTalk::ViewHistory(bool bFromHistory) {
   if (picked.empty()) {
     scene->header->ReturnTalkFromHistory({this, &SequenceTalk::StartTalkBack});
     co_await scene->CloseHistory();
-    form->SendOnEffect(sendOn);
+    // The app may have been unloaded while the list slid away.
+    if (form) form->SendOnEffect(sendOn);
     co_return;
   }
   scene->header->ReturnTalkFromHistory(nullptr);
