@@ -120,8 +120,8 @@ TEST_F(VestaireViewsTest, TheProfileShowsHisRegisterPageAndTheBackKeyClosesIt) {
 TEST_F(VestaireViewsTest, TheProfilesPortraitOpensLargeAndATapAnywhereClosesIt) {
   ReachWardrobe();
   driver.Tap("ProfileButton");
-  driver.WaitUntil([] { return ProfileModal::Instance()->isActiveAndEnabled(); }, "the profile");
-  driver.Seconds(1);
+  // The portrait comes from the server; a tap before it arrives has nothing to enlarge.
+  driver.WaitFor("ProfileModal/Page/PortraitFrame/Portrait");
   driver.Tap("ProfileModal/Page/PortraitFrame");
   driver.WaitFor("BigScaleIllustrationModal/Illustration");
   driver.Seconds(0.5f);
