@@ -18,6 +18,12 @@ bool IsCjkLetter(char16_t unit) {
          (unit >= kRareHanFirst && unit <= kRareHanLast) || (unit >= kHanFirst && unit <= kHanLast);
 }
 
+/// Whether the text is prose: it holds a sentence's or a clause's mark. Japanese prose is set solid
+/// and wraps between any two letters, inside words too; labels, names and headings do not.
+bool IsProse(std::u16string_view text) {
+  return text.find_first_of(u"。、！？，．!?") != std::u16string_view::npos;
+}
+
 /// The text as read, and for each of its units the unit of the laid-out source it came from.
 struct ReadText {
   std::u16string units;
@@ -66,6 +72,7 @@ std::optional<std::string> CjkWordSplit(engine::Text& text) {
   // A text that its class composes anew is laid out from other units than its own.
   if (source.size() != laid.characters.size()) return std::nullopt;
   const ReadText read = WithoutTags(source, text.richText);
+  if (IsProse(read.units)) return std::nullopt;
   const float boxWidth = text.transform()->rect().width;
   WordBreaks words(read.units);
   size_t unit = 0;

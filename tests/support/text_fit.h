@@ -10,10 +10,11 @@
 #include "engine/ui/graphics/raycast.h"
 #include "engine/ui/text/text.h"
 
-/// The Chinese or Japanese word that a line of `text` ends inside, as "チャプター選 / 択" does,
-/// when the word is no wider than the box and so could have stood whole on a line; nothing
-/// otherwise. The language breaks between any two of its letters, and a break between words reads
-/// as ordinary wrapping; one inside a word reads as a misprint.
+/// The Chinese or Japanese word that a line of a label, name or heading ends inside, as
+/// "チャプター選 / 択" does, when the word is no wider than the box and so could have stood whole
+/// on a line; nothing otherwise. Those languages break between any two letters: between words that
+/// reads as ordinary wrapping, and so does any break in prose (a text with a sentence's or a
+/// clause's mark), which is set solid; inside a label's word it reads as a misprint.
 std::optional<std::string> CjkWordSplit(engine::Text& text);
 
 /// How a text that a reader would find cut or spilling runs out of its box: laid out wider than its

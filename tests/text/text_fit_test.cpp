@@ -1,5 +1,5 @@
-// The check that the shaped screen tests run on every text: a Japanese word broken across lines
-// where it could have stood whole is a fault; wrapping between words is not.
+// The check that the shaped screen tests run on every text: a Japanese label's word broken across
+// lines where it could have stood whole is a fault; wrapping between words, or prose, is not.
 #include "tests/support/text_fit.h"
 
 #include <gmock/gmock.h>
@@ -10,8 +10,7 @@ namespace {
 
 using TextFitTest = EngineTest;
 
-TEST_F(TextFitTest,
-       AJapaneseWordBrokenWhereItCouldStandWholeIsFlaggedAndWrappingBetweenWordsIsNot) {
+TEST_F(TextFitTest, ALabelsJapaneseWordBrokenWhereItCouldStandWholeIsFlagged) {
   // The letters are a square em wide: 32 units each.
   struct Case {
     const char* text;
@@ -24,9 +23,11 @@ TEST_F(TextFitTest,
            Case{"チャプター選択", 165, ""},
            // A word wider than the box has to break.
            Case{"チャプター", 100, ""},
-           // Lines of a sentence end between its words.
+           // A heading's lines end between its words.
            Case{"このステージを<color=#C92A62>クリア</color>しよう", 230, ""},
            Case{"このステージを<color=#C92A62>クリア</color>しよう", 290, "クリア"},
+           // Prose is set solid: its lines may end inside a word.
+           Case{"このステージをクリアしよう。", 290, ""},
            Case{"Chapter\n選択", 600, ""},
        }) {
     const Ref<Text> text = ShowXml(fmt::format(R"(<Text size="{} 400" fontSize="32"/>)", c.width))
