@@ -199,6 +199,8 @@ Rect HeadOf(const CharacterControl& dancer) {
 
 /// How far the highest of the dances lifts a dancer's picture, in its place's units.
 constexpr float kHighestLeap = 46;
+/// How much the highest leap stretches the picture upward.
+constexpr float kLeapStretch = 1.06f;
 /// The place of a side's centre dancer.
 constexpr int kCentre = 0;
 
@@ -237,6 +239,77 @@ TEST_P(BattleShapeTest, TheRisenCurtainLeavesTheScoreBarsTheClockAndTheTitleInSi
     }
   }
   Shot("battle_shape_" + GetParam().Name());
+}
+
+/// A rectangle's extent on the screen, for a message.
+std::string Spans(const Rect& rect) {
+  return fmt::format("x {:.0f}..{:.0f}, y {:.0f}..{:.0f}", rect.x, rect.max().x, rect.y,
+                     rect.max().y);
+}
+
+/// Each dancer's picture as it stands, and at the top of its highest leap.
+std::vector<std::pair<std::string, Rect>> DancersStandingAndLeaping(const BattleUI& ui) {
+  std::vector<std::pair<std::string, Rect>> drawn;
+  for (const bool isPlayer : {false, true})
+    for (int pos = 0; pos < 3; ++pos) {
+      const Ref<CharacterControl> dancer = ui.Field(isPlayer)->Chara(pos);
+      const Ref<Transform> figure = dancer->charaImage->transform();
+      const Vec2 rest = figure->anchoredPosition;
+      for (const float height : {0.0f, kHighestLeap}) {
+        figure->anchoredPosition = Vec2(rest.x, height);
+        figure->localScale = Vec3(1, height > 0 ? kLeapStretch : 1, 1);
+        drawn.emplace_back(fmt::format("{} {}{}", isPlayer ? "dancer" : "rival", pos,
+                                       height > 0 ? " leaping" : ""),
+                           FigureOf(*dancer).screen);
+      }
+      figure->anchoredPosition = rest;
+      figure->localScale = Vec3(1);
+    }
+  return drawn;
+}
+
+// The team stood so close under the rivals' gauges that a dancer's hair rose over them, and the
+// turns' scores landed on the centre dancers. A side's score lands beside its team, clear of every
+// dancer, of the rows and bars at the screen's sides, and of the clock and the pause button.
+TEST_P(BattleShapeTest, TheTeamLeapsClearOfTheRivalsGaugesAndTheScoresLandBesideTheTeams) {
+  using TAVRO::SceneBattle::ScoreGrade;
+  using TAVRO::SceneBattle::UI::BattleScoreUI;
+  Enter(1104);
+  const Ref<BattleUI> ui = BattleUI::instance();
+  BattleSystem::Instance()->battleTimer->StopTimer();
+  const auto dancers = DancersStandingAndLeaping(*ui);
+  for (int pos = 0; pos < 3; ++pos) {
+    const Rect gauge = engine::ScreenRect(*ui->Field(false)->Record(pos)->GaugeUI->transform());
+    for (const auto& [who, figure] : dancers)
+      if (who.starts_with("dancer"))
+        EXPECT_FALSE(figure.Overlaps(gauge)) << who << " over the gauge of rival " << pos << ": "
+                                             << Spans(figure) << " against " << Spans(gauge);
+  }
+  ui->ScoreIn(true, 1234, ScoreGrade::EXCELLENT);
+  ui->ScoreIn(false, -480, ScoreGrade::BAD);
+  // Landed, before they rise away and fade.
+  driver.Seconds(0.45f);
+  const Rect screen = {0, 0, Screen::size().x, Screen::size().y};
+  const Ref<GameObject> hud = GameObject::Find("BattleRoot");
+  int shown = 0;
+  for (const char* side : {"PlayerScorePos", "EnemyScorePos"})
+    for (const Ref<Text>& text : hud->transform()->Find(side)->GetComponentsInChildren<Text>()) {
+      ++shown;
+      const Rect drawn = engine::ScreenRect(*text->transform());
+      const std::string what = fmt::format("{} \"{}\"", side, text->text);
+      EXPECT_EQ(drawn.Intersection(screen), drawn) << what << " off the screen";
+      for (const auto& [who, figure] : dancers)
+        if (!who.ends_with("leaping"))
+          EXPECT_FALSE(drawn.Overlaps(figure)) << what << " over " << who;
+      for (const char* other :
+           {"PlayerPassives", "EnemyPassives", "PlayerScore", "EnemyScore", "PlayerBuffs",
+            "EnemyBuffs", "Clock", "StageTitle", "FeverTop", "Pause"})
+        EXPECT_FALSE(drawn.Overlaps(engine::ScreenRect(*hud->transform()->Find(other))))
+            << what << " over " << other;
+    }
+  EXPECT_GE(shown, 4) << "each side's grade and score";
+  EXPECT_THAT(TextsOutOfTheirBoxes(*hud), testing::IsEmpty());
+  Shot("battle_scores_" + GetParam().Name());
 }
 
 /// A dancer's marks by name: those that may show together, then the statuses, one at a time.

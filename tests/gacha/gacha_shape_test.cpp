@@ -1,6 +1,7 @@
 // The gacha at each window shape and in each language it is looked at in: the top on a coin gacha,
 // the draw's confirmation, the board of the reveal, a card's cut-in and the ten cards' result.
 // Every text stays inside its box, and the English game shows no Japanese.
+#include "engine/ui/graphics/screen_space.h"
 #include "tests/gacha/gacha_test.h"
 #include "tests/support/shape_look.h"
 
@@ -10,6 +11,46 @@ namespace {
 class GachaShapeTest : public ShapedTest<GachaTest> {
  protected:
   GachaShapeTest() : ShapedTest("gacha_shape") {}
+
+  /// The card's picture inside its frame on every side, and the skill-up's arrow in the gap
+  /// between the two blocks, at the height of their icons, as the rising block pulses too (at
+  /// 21:9 it stood under a block, and the figure ran out of its frame at the bottom). A draw may
+  /// raise no skill: the skill-up's layout is looked at all the same.
+  static void ExpectTheCutInHoldsTogether() {
+    constexpr float kPulse = 1.15f;  // the rising block's largest
+    const Ref<Transform> cutIn = GameObject::Find("Cutin_Card_UI")->transform();
+    const Rect frame = engine::ScreenRect(*cutIn->Find("Art/Shadow"));
+    const Rect art = engine::ScreenRect(*cutIn->Find("Art/Picture"));
+    EXPECT_TRUE(frame.x < art.x && frame.y < art.y && art.max().x < frame.max().x &&
+                art.max().y < frame.max().y)
+        << "the picture " << Spans(art) << " runs out of its frame " << Spans(frame);
+    const Ref<GameObject> skillUp = cutIn->Find("SkillUp")->gameObject();
+    const bool shown = skillUp->activeSelf();
+    skillUp->SetActive(true);
+    const Ref<Transform> after = skillUp->transform()->Find("After");
+    for (const float pulse : {1.0f, kPulse}) {
+      after->localScale = Vec3(pulse);
+      const Rect left = engine::ScreenRect(*skillUp->transform()->Find("Before"));
+      const Rect right = engine::ScreenRect(*after);
+      const Rect arrow = engine::ScreenRect(*skillUp->transform()->Find("Arrow"));
+      EXPECT_TRUE(left.max().x <= arrow.x && arrow.max().x <= right.x)
+          << "the arrow " << Spans(arrow) << " stands outside the gap between " << Spans(left)
+          << " and " << Spans(right) << " at " << pulse;
+      for (const char* icon : {"Before/Icon", "After/Icon"}) {
+        const Rect drawn = engine::ScreenRect(*skillUp->transform()->Find(icon));
+        const float middle = arrow.center().y;
+        EXPECT_TRUE(drawn.y <= middle && middle <= drawn.max().y)
+            << "the arrow " << Spans(arrow) << " stands off the height of " << icon << " "
+            << Spans(drawn) << " at " << pulse;
+      }
+    }
+    after->localScale = Vec3(1);
+    skillUp->SetActive(shown);
+  }
+  static std::string Spans(const Rect& rect) {
+    return fmt::format("x {:.0f}..{:.0f}, y {:.0f}..{:.0f}", rect.x, rect.max().x, rect.y,
+                       rect.max().y);
+  }
 };
 
 TEST_P(GachaShapeTest, TheTopADrawAndItsRevealFitInEachLanguage) {
@@ -29,6 +70,7 @@ TEST_P(GachaShapeTest, TheTopADrawAndItsRevealFitInEachLanguage) {
   driver.WaitFor("Cutin_Card_UI/Info");
   driver.Seconds(1);
   Look("cutin");
+  ExpectTheCutInHoldsTogether();
   driver.Tap("Skip");
   driver.WaitFor("GachaResult/Ok");
   driver.Seconds(1);

@@ -174,6 +174,9 @@ TEST_P(ResultShapeTest, ANewBestAndAFailedPlayFitInEachLanguage) {
     driver.WaitUntil([&] { return screen->state() == ResultUI::State::Wait; }, "the count");
     driver.Seconds(1);
     Look(what);
+    // A practice chart names no music of the master data: its title is one of the game's texts.
+    const bool japanese = GetParam().language == TAVRO::Network::LanguageId::Japanese;
+    EXPECT_EQ(HasCjkText(Part<Text>(screen, "Card/Header/Titles/Music")->text), japanese);
     Destroy(screen->gameObject());
   }
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/sound/sound_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/fade/fade.h"
@@ -40,15 +42,19 @@ TEST_F(RoomDateTest, TheMapAsksForTheDatesAndPlacesAccidentsCallsAndDailies) {
   EXPECT_TRUE(driver.IsVisible("Pin105"));
   driver.Seconds(1);
   Shot("date_map");
-  // One or two foot marks a floor, none with the name of a character a pin shows (a call shows
-  // only its first caller: the second may walk about).
+  // One or two foot marks a floor, each walking a place of its own (the landing's one mark, drawn
+  // twice, stood two walkers on one spot), none with the name of a character a pin shows (a call
+  // shows only its first caller: the second may walk about).
   for (const char* floor : {"Foot1", "Foot2"}) {
     const Ref<Transform> marks = GameObject::Find(floor)->transform();
     int shown = 0;
+    std::set<std::string> places;
     for (int i = 0; i < marks->childCount(); ++i) {
       const Ref<Transform> mark = marks->GetChild(i);
       if (!mark->gameObject()->activeSelf()) continue;
       ++shown;
+      EXPECT_TRUE(places.insert(mark->gameObject()->name).second)
+          << floor << ": two walkers at " << mark->gameObject()->name;
       const Ref<Texture> name = mark->Find("NamePicture")->GetComponent<RawImage>()->texture;
       for (const int pinned : {1, 2, 3}) {
         EXPECT_NE(name, DatePictures::CharaName(pinned)) << mark->gameObject()->name;

@@ -14,6 +14,7 @@ using RoomDateReply = Network::Response::RoomDate;
 using MasterRoom = Network::Response::MasterRoomDate::List;
 using MasterLocation = Network::Response::MasterRoomDateLocation::List;
 using MasterItem = Network::Response::MasterRoomDateItem::List;
+using MasterFootMark = Network::Response::MasterRoomDateFootMark::List;
 using MasterCharacters = Array<Shared<Network::Response::CharacterRow>>;
 
 /// The last reply of "character/getRoomDate". A screen reached without one, or a reply that

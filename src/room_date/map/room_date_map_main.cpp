@@ -226,21 +226,30 @@ int RoomDateMapMain::FootChara(const std::vector<int>& freeIds) const {
   return draw.empty() ? 0 : draw[DateRandom::Range(0, static_cast<int>(draw.size()))];
 }
 
+std::vector<Shared<Records::MasterFootMark>> RoomDateMapMain::EligibleFootMarks(
+    const std::string& floorPart, const std::vector<int>& shownOnFloor) const {
+  std::vector<Shared<Records::MasterFootMark>> eligible;
+  for (const auto& foot : Network::ResponseCache::Tables().master_room_date_foot_mark.list) {
+    if (!Contains(foot->room_date_foot_mark_code, floorPart)) continue;
+    // A mark walks one place: drawn twice, its two walkers would stand on one spot.
+    if (std::ranges::find(shownOnFloor, foot->room_date_foot_mark_id) != shownOnFloor.end())
+      continue;
+    const bool charasFree = !foot->character.Any(
+        [&](auto& c) { return c->character_id != 0 && !IsFree(c->character_id); });
+    const bool placeFree =
+        !foot->location.Any([&](auto& l) { return HasPin(l->room_date_location_id); });
+    if (charasFree && placeFree) eligible.push_back(foot);
+  }
+  return eligible;
+}
+
 void RoomDateMapMain::PlaceFootMarks() {
-  const auto& footMarks = Network::ResponseCache::Tables().master_room_date_foot_mark.list;
   for (const int floor : floorList) {
     const std::string part = fmt::format("Foot_{}F_", floor);
     const int count = DateRandom::Range(0, kPercent) < footAddRate ? 2 : 1;
+    std::vector<int> shownOnFloor;
     for (int mark = 0; mark < count; ++mark) {
-      std::vector<Shared<RoomDateMapUI::FootMark>> eligible;
-      for (const auto& foot : footMarks) {
-        if (!Contains(foot->room_date_foot_mark_code, part)) continue;
-        const bool charasFree = !foot->character.Any(
-            [&](auto& c) { return c->character_id != 0 && !IsFree(c->character_id); });
-        const bool placeFree =
-            !foot->location.Any([&](auto& l) { return HasPin(l->room_date_location_id); });
-        if (charasFree && placeFree) eligible.push_back(foot);
-      }
+      const auto eligible = EligibleFootMarks(part, shownOnFloor);
       // Nothing to draw from: this floor has one mark fewer.
       if (eligible.empty()) continue;
       const auto& foot = eligible[DateRandom::Range(0, static_cast<int>(eligible.size()))];
@@ -249,12 +258,14 @@ void RoomDateMapMain::PlaceFootMarks() {
       if (first != 0) {
         for (const auto& c : foot->character) std::erase(charaIdList, c->character_id);
         ui->SetFot(*foot, -1, isSecond);
+        shownOnFloor.push_back(foot->room_date_foot_mark_id);
         continue;
       }
       const int walker = FootChara(charaIdList);
       if (walker == 0) continue;
       std::erase(charaIdList, walker);
       ui->SetFot(*foot, walker, isSecond);
+      shownOnFloor.push_back(foot->room_date_foot_mark_id);
     }
   }
 }

@@ -55,6 +55,10 @@ class RoomDateMapMain : public SceneHome::AppSceneBase {
   void PlaceVideoCalls();
   void PlaceDailies();
   void PlaceFootMarks();
+  /// The foot marks that may walk on the floor named by `floorPart` now: free of the pins and of
+  /// the characters placed, and not one of those the floor shows already.
+  std::vector<Shared<Records::MasterFootMark>> EligibleFootMarks(
+      const std::string& floorPart, const std::vector<int>& shownOnFloor) const;
   bool IsFree(int charaId) const;
   /// Whether the first three characters of the date (at most) are all free.
   bool FirstThreeFree(const Records::MasterRoom& room) const;
