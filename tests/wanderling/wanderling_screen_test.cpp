@@ -43,6 +43,15 @@ class WanderlingScreenTest : public ReadInJapaneseTest<WanderlingTest> {
     }
     return shown;
   }
+  /// Whether the shown panel's start button shows the mark of a ticket cost.
+  static bool TicketMarkShown() {
+    for (const engine::VisibleGraphic& seen : engine::VisibleGraphics()) {
+      if (seen.graphic->gameObject()->name == "TicketIcon" &&
+          seen.graphic->GetComponentInParent<WanderlingTabWidUI>() == Panel())
+        return true;
+    }
+    return false;
+  }
   /// The panel of the event shown, checked as a whole: alone in sight and of the shape it has in
   /// a 16:9 window, so that a tall window does not open a gap in its middle.
   void LookAtPanel(const std::string& what) {
@@ -102,6 +111,7 @@ TEST_P(WanderlingScreenTest, ThePanelsTheirRulesAndPrizesAndTheStartDialogReadWe
   LookAtPanel("running");
   TurnTo(kLibrary, "Screen/Left");
   LookAtPanel("ended");
+  EXPECT_FALSE(TicketMarkShown()) << "the library asks paid currency only";
   TurnTo(kBazaar, "Screen/Left");
   LookAtPanel("box_gacha");
   driver.Tap(PanelPath() + "/Buttons/BoxGachaButton");
@@ -111,6 +121,7 @@ TEST_P(WanderlingScreenTest, ThePanelsTheirRulesAndPrizesAndTheStartDialogReadWe
   driver.WaitUntilGone("RewardConfirmModal/Card");
   TurnTo(kPicnic, "Screen/Left");
   LookAtPanel("never_rerun");
+  EXPECT_TRUE(TicketMarkShown()) << "the picnic asks a ticket";
   OpenTheStart();
   Look("start_paid");
 }
