@@ -21,6 +21,7 @@ constexpr int kFestival = 2;                    // The folder's second event, a 
 constexpr int kMasquerade = 201;                // A past event played again.
 constexpr std::string_view kButtons = "EventTopModal/Body/Side/Buttons/";
 constexpr std::string_view kCard = "RewardConfirmModal/Card/";
+constexpr const char* kPointsBadge = "EventTopModal/Body/Side/Hunt/HantPointInfo/Badge";
 
 class EventShapeTest : public ReadInJapaneseTest<EventTest> {
  protected:
@@ -95,6 +96,7 @@ TEST_P(EventShapeTest, TheHuntsFolderRulesHubRewardsAndRankingReadWell) {
   driver.Seconds(1);
   Look("hunt_hub");
   ExpectTheHubHoldsTogether();
+  EXPECT_TRUE(driver.IsVisible(kPointsBadge)) << "one reward is waiting";
 
   OpenRewards("HuntRewards");
   Look("hunt_rewards");
@@ -116,6 +118,7 @@ TEST_P(EventShapeTest, TheHuntsFolderRulesHubRewardsAndRankingReadWell) {
           .center());
   driver.Seconds(0.5f);
   CloseRewards();
+  EXPECT_FALSE(driver.IsVisible(kPointsBadge)) << "the reward claimed is no longer offered";
 
   driver.Tap("EventTopModal/Body/Banner/Links/Cards");
   driver.WaitFor("MissionCardListModal/Card/Close");
