@@ -37,6 +37,9 @@ TEST_P(JobsShapeTest, TheStreetDetailsTermsAndResultReadWell) {
   Look("street", 0.5f);
   const std::string hint = fmt::format("Shop{}/ShopInfo/IdleHint", kLamps);
   EXPECT_TRUE(driver.IsVisible(hint)) << "an idle bubble says what a tap does";
+  const Ref<Text> said =
+      Mark(kLamps)->transform()->Find("ShopInfo/IdleHint/Caption")->GetComponent<Text>();
+  EXPECT_EQ(said->layout().lines.size(), 1u) << "the bubble breaks its hint: " << said->text;
 
   MapViewManager::Instance()->MoveScrollByShop(Mark(kRehearsal), false);
   driver.Frames(2);
