@@ -6,6 +6,7 @@
 #include "devserver/player/tutorials.h"
 #include "engine/render/screen.h"
 #include "tests/events/both_languages.h"
+#include "tests/support/text_contrast.h"
 #include "tests/weekly_quest/weekly_quest_test.h"
 
 namespace WeeklyShapeTest {
@@ -51,6 +52,8 @@ TEST_P(WeeklyShapeTest, TheLessonMapDaysAndOrdersReadWell) {
   driver.WaitUntil([] { return Scene()->Map()->OpenAttribute() && EventSystemInstance::Enabled(); },
                    "the day dialog");
   Look("days", 0.5f);
+  EXPECT_THAT(TextsHardToRead(GameObject::Find("AttributeModal")->transform()), testing::IsEmpty())
+      << "the chosen day and its word read against its tab";
   driver.Tap(
       Format("AttributeModal/Days/Day{0}", (Scene()->Map()->CurrentWeek()->week_no + 1) % 7));
   Look("days_closed", 0.5f);
