@@ -11,7 +11,7 @@ using AnniversaryEvent = ReleasedEventRow;
 
 void FillAnniversaryEvents(Call& call, Response::ReleaseEvent& record) {
   for (const AnniversaryEvent& row : call.Table<AnniversaryEvent>("anniversary_events")) {
-    if (ReadTime(row.end) > call.now) Release(record, row);
+    if (ReadTime(row.end) > call.now) Release(call, record, row);
   }
 }
 REGISTER(RecordSource, Supply<FillAnniversaryEvents>())

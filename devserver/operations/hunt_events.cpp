@@ -4,6 +4,7 @@
 #include "devserver/api/operation.h"
 #include "devserver/operations/event_rules.h"
 #include "devserver/operations/hunt_rankings.h"
+#include "devserver/operations/released_events.h"
 #include "devserver/player/cards.h"
 #include "devserver/player/collections.h"
 #include "devserver/player/wallet.h"
@@ -63,6 +64,7 @@ void FillHuntEvents(Call& call, Response::ReleaseEvent& record) {
     HuntEvent& event = RowFor(record.list, &HuntEvent::id, row.id);
     // A copy of its own: the table's rows are shared by every player.
     engine::FromJsonOverwrite(engine::ToJson(row), event);
+    event.title = EventTitle(call, row.id, row.title);
     event.status = ToInt(StatusAt(row, call.now));
     event.is_url_view = HasViewedEventRules(call, row.id) ? 1 : 0;
     for (const auto& page : event.hunt->reward)

@@ -114,7 +114,7 @@ inline bool IsFreeOffered(Call& call, const std::string& freeClose, const Reviva
 inline Response::ReleaseEvent::List& ReleaseRevival(Call& call, Response::ReleaseEvent& record,
                                                     const RevivalEventRow& row) {
   const RevivalState& state = StateOf(call, row.id);
-  auto& event = Release(record, row);
+  auto& event = Release(call, record, row);
   const bool running = call.now < ReadTime(state.close_datetime);
   event.status = ToInt(running ? EventStatus::RevivalRelease : EventStatus::RevivalClose);
   event.end = state.close_datetime;

@@ -16,9 +16,9 @@ class EventTest : public QuestMapTest {
         grid ? grid->transform()->Find("Screen/EventButtonControl/Grid_Open") : nullptr;
     return open && open->gameObject()->activeSelf();
   }
-  /// `button` is the event's place in the folder: 1 the hunt, 2 the lantern festival. With
-  /// `points` the player holds that many of the hunt's before the map opens.
-  void OpenHubFromMap(int button = 1, int points = -1) {
+  /// The quest map's folder of events, open. With `points` the player holds that many of the
+  /// hunt's before the map opens.
+  void OpenFolder(int points = -1) {
     if (points < 0) {
       OpenMap();
     } else {
@@ -33,6 +33,11 @@ class EventTest : public QuestMapTest {
     }
     driver.Tap("EventButtonControl/EventButton");
     driver.WaitUntil([] { return IsFolderOpen(); }, "the folder to open");
+  }
+  /// `button` is the event's place in the folder: 1 the hunt, 2 the lantern festival; `points` as
+  /// for the folder.
+  void OpenHubFromMap(int button = 1, int points = -1) {
+    OpenFolder(points);
     driver.Tap(Format("Button_S_App_Quest_{0}/EventButton", button));
   }
   static float HubAlpha() {

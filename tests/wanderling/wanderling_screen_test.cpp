@@ -1,17 +1,22 @@
-// The re-run app's screens in the window shapes and languages whose lines run longest.
-#include "tests/support/screen_shape.h"
+// The re-run app's screens at each window shape and in each language: the lesson, the list with
+// its year filter, the panels of a running, an ended, a box-gacha and a never re-run event, their
+// rule pages and box prizes, and the start dialog free and paid.
+#include <gmock/gmock.h>
+
+#include "engine/ui/graphics/raycast.h"
+#include "tests/events/both_languages.h"
 #include "tests/wanderling/wanderling_test.h"
 
 namespace WanderlingTest {
 namespace {
 
-class WanderlingScreenTest : public WanderlingTest,
-                             public ::testing::WithParamInterface<ScreenShape> {
+/// A detail panel's width to its height.
+constexpr float kPanelShape = 1620.0f / 480;
+
+class WanderlingScreenTest : public ReadInJapaneseTest<WanderlingTest> {
  protected:
-  void TearDown() override {
-    ScreenShape::Reset();
-    WanderlingTest::TearDown();
-  }
+  WanderlingScreenTest() : ReadInJapaneseTest("wanderling_shape") {}
+
   /// Turns the pages by one arrow until the event shows, as the row may hide its tab.
   void TurnTo(int eventId, const char* arrow) {
     while (Screen()->selectEventId() != eventId) {
@@ -27,31 +32,104 @@ class WanderlingScreenTest : public WanderlingTest,
         EXPECT_LE(label->layout().lines.size(), 1u) << label->name() << ": " << label->text;
     }
   }
+  /// The texts of the panel that is not shown which are in sight: those of a page that slid out.
+  static std::vector<std::string> OtherPageShown() {
+    std::vector<std::string> shown;
+    for (const engine::VisibleGraphic& seen : engine::VisibleGraphics()) {
+      const auto page = seen.graphic->GetComponentInParent<WanderlingTabWidUI>();
+      const Ref<Text> text = seen.graphic.As<Text>();
+      if (page && page != Panel() && text && !text->PlainText().empty())
+        shown.push_back(text->PlainText());
+    }
+    return shown;
+  }
+  /// Whether the shown panel's start button shows the mark of a ticket cost.
+  static bool TicketMarkShown() {
+    for (const engine::VisibleGraphic& seen : engine::VisibleGraphics()) {
+      if (seen.graphic->gameObject()->name == "TicketIcon" &&
+          seen.graphic->GetComponentInParent<WanderlingTabWidUI>() == Panel())
+        return true;
+    }
+    return false;
+  }
+  /// The panel of the event shown, checked as a whole: alone in sight and of the shape it has in
+  /// a 16:9 window, so that a tall window does not open a gap in its middle.
+  void LookAtPanel(const std::string& what) {
+    Look(what);
+    ExpectOneLineCaptions();
+    EXPECT_THAT(OtherPageShown(), testing::IsEmpty()) << what;
+    const Vec2 size = Panel()->transform()->rect().size();
+    EXPECT_NEAR(size.x / size.y, kPanelShape, kPanelShape / 20) << what;
+  }
+  /// Taps the shown panel's start button, in whichever layout it has.
+  void OpenTheStart() {
+    const std::string running = PanelPath() + "/Buttons/Layout1/Open";
+    driver.Tap(driver.IsVisible(running) ? running : PanelPath() + "/Buttons/Layout2/Open");
+    driver.WaitFor("ConfirmModal/Card/Close");
+    driver.Seconds(0.6f);
+  }
+  void CloseTheStart() {
+    driver.Tap("ConfirmModal/Card/Close");
+    driver.WaitUntilGone("ConfirmModal/Card");
+    driver.Seconds(0.3f);
+  }
 };
 
-TEST_P(WanderlingScreenTest, TheListThePanelsAndTheStartDialogFitTheShape) {
-  const ScreenShape& shape = GetParam();
-  shape.Apply();
+TEST_P(WanderlingScreenTest, TheLessonTheListAndTheFilterReadWell) {
+  OpenApp(/*skipLesson=*/false);
+  driver.WaitFor("Modal_Tutorial");
+  Look("lesson", 0.5f);
+  driver.Tap("Modal_Tutorial/Card/Right");
+  Look("lesson_last", 0.5f);
+  driver.Tap("Modal_Tutorial/Card/Close");
+  driver.WaitUntilGone("Modal_Tutorial");
+  WaitForDetail(kRoseTea);
+  LookAtPanel("list");
+  driver.Tap("FilterButton");
+  driver.WaitFor("Filter/Card/Scroll/Viewport/Content/Year2025");
+  Look("filter", 0.5f);
+  driver.Tap("Filter/Card/Scroll/Viewport/Content/Year2025");
+  driver.WaitUntilGone("Filter/Card");
+  WaitForList();
+  LookAtPanel("list_2025");
+}
+
+TEST_P(WanderlingScreenTest, ThePanelsTheirRulesAndPrizesAndTheStartDialogReadWell) {
   OpenApp();
   WaitForDetail(kRoseTea);
-  Shot("wanderling_list_" + shape.Name());
-  ExpectOneLineCaptions();
+  OpenTheStart();
+  Look("start_free");
+  CloseTheStart();
+  driver.Tap(PanelPath() + "/Buttons/Rule");
+  driver.WaitFor("EventRuleModal/Card");
+  Look("rules", 0.5f);
+  driver.Tap("EventRuleModal/Card/Close");
+  driver.WaitUntilGone("EventRuleModal/Card");
+
   // A running re-run, then from the row's end the box-gacha event and one never run again.
   TurnTo(kMasquerade, "Screen/Right");
-  ExpectOneLineCaptions();
+  LookAtPanel("running");
+  TurnTo(kLibrary, "Screen/Left");
+  LookAtPanel("ended");
+  EXPECT_FALSE(TicketMarkShown()) << "the library asks paid currency only";
   TurnTo(kBazaar, "Screen/Left");
-  ExpectOneLineCaptions();
-  Shot("wanderling_panel_" + shape.Name());
+  LookAtPanel("box_gacha");
+  driver.Tap(PanelPath() + "/Buttons/BoxGachaButton");
+  driver.WaitFor("RewardConfirmModal/Card/Close");
+  Look("box_prizes", 1);
+  driver.Tap("RewardConfirmModal/Card/Close");
+  driver.WaitUntilGone("RewardConfirmModal/Card");
   TurnTo(kPicnic, "Screen/Left");
-  ExpectOneLineCaptions();
-  driver.Tap(PanelPath() + "/Buttons/Layout1/Open");
-  driver.WaitFor("ConfirmModal/Card/Pay/Ticket/Button");
-  driver.Seconds(0.6f);
-  Shot("wanderling_dialog_" + shape.Name());
+  LookAtPanel("never_rerun");
+  EXPECT_TRUE(TicketMarkShown()) << "the picnic asks a ticket";
+  OpenTheStart();
+  Look("start_paid");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WanderlingScreenTest, ::testing::ValuesIn(kScreenShapes),
                          ShapeName);
+INSTANTIATE_TEST_SUITE_P(EnglishShapes, WanderlingScreenTest,
+                         ::testing::ValuesIn(kEnglishAtTheOtherShapes), ShapeName);
 
 }  // namespace
 }  // namespace WanderlingTest

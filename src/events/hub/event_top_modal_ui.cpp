@@ -201,6 +201,9 @@ void EventTopModalUI::UpdateBadgeInfo() {
     UIBase::SetActive(goCompleteRoot.get(), true);
     if (hantPointInfoUI) hantPointInfoUI->SetComplete();
   }
+  // The points panel counts the same rewards: after a claim here it would still offer the one
+  // just taken.
+  if (hantPointInfoUI) hantPointInfoUI->UpdateBadgeInfo();
   if (!hantRewardCheckButtonBadge) return;
   const int count = eventData->AllCanGetHantRewardNum();
   hantRewardCheckButtonBadge->SetBadgeNum(count);

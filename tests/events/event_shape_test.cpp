@@ -1,0 +1,162 @@
+// The events' screens at each window shape and in each language: the quest map's event folder, the
+// hunt's rule pages and hub with its points, its rewards, rank rewards and live ranking, the
+// reward cards, the hub once the event has ended, and the lantern festival's hub and box tab.
+#include <gmock/gmock.h>
+
+#include "core/time/game_timer.h"
+#include "data/events/event_data_manager.h"
+#include "engine/ui/graphics/screen_space.h"
+#include "events/reward/reward_confirm_modal_ui.h"
+#include "tests/events/both_languages.h"
+#include "tests/events/event_test.h"
+
+namespace EventShapeTest {
+namespace {
+
+using TAVRO::Data::EventDataManager;
+using TAVRO::SceneQuest::UI::Event::RewardConfirmModalUI;
+
+constexpr int kPointsPastTheFirstReward = 130;  // Rank 34, one reward to claim.
+constexpr int kFestival = 2;                    // The folder's second event, a box gacha.
+constexpr int kMasquerade = 201;                // A past event played again.
+constexpr std::string_view kButtons = "EventTopModal/Body/Side/Buttons/";
+constexpr std::string_view kCard = "RewardConfirmModal/Card/";
+constexpr const char* kPointsBadge = "EventTopModal/Body/Side/Hunt/HantPointInfo/Badge";
+
+class EventShapeTest : public ReadInJapaneseTest<EventTest> {
+ protected:
+  EventShapeTest() : ReadInJapaneseTest("event_shape") {}
+
+  static Ref<RewardConfirmModalUI> Modal() {
+    const auto hub = EventTopModalSetting::CurrentModalInstance();
+    return hub ? hub->RewardConfirmModal() : nullptr;
+  }
+  static std::string InCard(std::string_view path) {
+    return std::string(kCard) + std::string(path);
+  }
+  /// From the hub's button of that name, until the dialog is shown whole.
+  void OpenRewards(std::string_view button) {
+    driver.Tap(std::string(kButtons) + std::string(button));
+    driver.WaitUntil(
+        [] {
+          const auto modal = Modal();
+          const auto group = modal ? modal->GetComponent<CanvasGroup>() : nullptr;
+          return group && group->alpha == 1;
+        },
+        "the reward dialog");
+    WaitForNetwork();
+    driver.Seconds(1);
+  }
+  void ShowTab(std::string_view tab) {
+    driver.Tap(InCard("Tabs/" + std::string(tab)));
+    WaitForNetwork();
+    driver.Seconds(0.8f);
+  }
+  static Rect RectOf(std::string_view path) {
+    const auto part = EventTopModalSetting::CurrentModalInstance()->transform()->Find(path);
+    return part ? engine::ScreenRect(*part) : Rect{};
+  }
+  /// The banner and the figures stand side by side, the page as far from the header above as
+  /// from the window's bottom, whatever the window's shape; and every button names itself on one
+  /// line.
+  static void ExpectTheHubHoldsTogether() {
+    const Rect banner = RectOf("Body/Banner"), side = RectOf("Body/Side");
+    EXPECT_LT(side.x - banner.max().x, banner.width / 10) << "the figures drift off the banner";
+    const float above = RectOf("HeaderBand").y - banner.max().y;
+    EXPECT_NEAR(above, side.y, banner.height / 10) << "the page is not centred under the header";
+    for (const Ref<Text>& label :
+         EventTopModalSetting::CurrentModalInstance()->GetComponentsInChildren<Text>()) {
+      if (label->gameObject()->name == "Label" && label->gameObject()->activeInHierarchy())
+        EXPECT_EQ(label->layout().lines.size(), 1u) << "a button breaks its name: " << label->text;
+    }
+  }
+  void CloseRewards() {
+    driver.Tap(InCard("Close"));
+    driver.WaitUntil([] { return !Modal(); }, "the dialog to close");
+    driver.Seconds(0.5f);
+  }
+};
+
+TEST_P(EventShapeTest, TheHuntsFolderRulesHubRewardsAndRankingReadWell) {
+  OpenFolder(kPointsPastTheFirstReward);
+  Look("folder", 0.5f);
+  for (const int event : {kHuntEvent, kMasquerade})
+    EXPECT_TRUE(
+        driver.IsVisible(ByText(EventDataManager::GetByEventID(event)->MasterData()->title)))
+        << "the folder names event " << event << " in the player's language";
+  driver.Tap("Button_S_App_Quest_1/EventButton");
+  driver.WaitFor("EventRuleModal/Card/Close");
+  driver.Seconds(0.6f);
+  Look("rules_first");
+  driver.Tap("EventRuleModal/Card/Right");
+  driver.Tap("EventRuleModal/Card/Right");
+  driver.Seconds(0.5f);
+  Look("rules_last");
+  CloseRulePages();
+  driver.Seconds(1);
+  Look("hunt_hub");
+  ExpectTheHubHoldsTogether();
+  EXPECT_TRUE(driver.IsVisible(kPointsBadge)) << "one reward is waiting";
+
+  OpenRewards("HuntRewards");
+  Look("hunt_rewards");
+  driver.Tap("HantReward101/Claim");
+  driver.WaitFor("HantReward101/Received");
+  driver.Seconds(0.4f);
+  Look("hunt_claimed");
+  driver.Seconds(2);
+  ShowTab("RankRewardTab");
+  Look("rank_rewards");
+  ShowTab("RankingTab");
+  Look("ranking");
+  driver.Tap(InCard("RankingBottom/RankingBottom/Choice"));
+  driver.Seconds(0.6f);
+  Look("ranking_ranges");
+  // A tap beside the choices puts them away.
+  driver.TapAt(
+      engine::ScreenRect(*GameObject::Find("RewardConfirmModal")->transform()->Find("Card/Title"))
+          .center());
+  driver.Seconds(0.5f);
+  CloseRewards();
+  EXPECT_FALSE(driver.IsVisible(kPointsBadge)) << "the reward claimed is no longer offered";
+
+  driver.Tap("EventTopModal/Body/Banner/Links/Cards");
+  driver.WaitFor("MissionCardListModal/Card/Close");
+  driver.Seconds(1);
+  Look("reward_cards");
+  driver.Tap("MissionCardListModal/Card/Close");
+  driver.WaitUntilGone("MissionCardListModal");
+
+  // The server's clock and the phone's reach the end together.
+  const auto event = EventTopModalSetting::CurrentModalInstance()->EventData();
+  server.game().AdvanceClock(event->Data->End() - DateTime::UtcNow());
+  TAVRO::App::GameTimer::SettingServerBaseTime(event->Data->End().ToString());
+  driver.WaitFor("EventTopModal/Body/Banner/EndMark");
+  WaitForNetwork();
+  driver.Seconds(1);
+  Look("hunt_ended");
+}
+
+TEST_P(EventShapeTest, TheFestivalsHubAndItsBoxTabReadWell) {
+  OpenHub(kFestival);
+  Look("festival_hub");
+  ExpectTheHubHoldsTogether();
+  driver.Tap("EventTopModal/Body/Side/BoxGacha/Prizes");
+  driver.WaitUntil(
+      [] {
+        return Modal() && Modal()->NowActiveTabType() == RewardConfirmModalUI::TabType::BoxGacha;
+      },
+      "the box tab");
+  driver.Seconds(1);
+  Look("box_tab");
+  driver.Tap(InCard("BoxTabs/Box1"));
+  driver.Seconds(0.5f);
+  Look("box_tab_second");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EventShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
+INSTANTIATE_TEST_SUITE_P(EnglishShapes, EventShapeTest,
+                         ::testing::ValuesIn(kEnglishAtTheOtherShapes), ShapeName);
+
+}  // namespace
+}  // namespace EventShapeTest

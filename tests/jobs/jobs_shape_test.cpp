@@ -1,0 +1,81 @@
+// The jobs app's screens at each window shape and in each language: the lesson, the street, a
+// job's details with the member choice, a locked job's terms, a job at work and done, and the
+// result of collecting it.
+#include "tests/events/both_languages.h"
+#include "tests/jobs/jobs_test.h"
+
+namespace JobsTest {
+namespace {
+
+class JobsShapeTest : public ReadInJapaneseTest<JobsTest> {
+ protected:
+  JobsShapeTest() : ReadInJapaneseTest("jobs_shape") {}
+
+  /// The lesson's three pages, then the street.
+  void ReadTheLesson() {
+    driver.WaitFor("Modal_Tutorial");
+    Look("lesson", 0.5f);
+    for (int page = 0; page < 2; ++page) {
+      driver.Tap("Modal_Tutorial/Card/Right");
+      driver.Seconds(0.3f);
+    }
+    Look("lesson_last", 0.3f);
+    driver.Tap("Modal_Tutorial/Card/Close");
+    driver.WaitUntilGone("Modal_Tutorial");
+    WaitForNetwork();
+  }
+};
+
+TEST_P(JobsShapeTest, TheStreetDetailsTermsAndResultReadWell) {
+  ReachHomeForJobs(true);
+  TutorialManager::SetTutorialStep(TutorialType::Job, TutorialStep::Start, false);
+  ScaleJobTime(0);
+  ShowAppList();
+  ShowAppPageOf("Icon_Jobs");
+  driver.Tap("Icon_Jobs");
+  ReadTheLesson();
+  Look("street", 0.5f);
+  const std::string hint = fmt::format("Shop{}/ShopInfo/IdleHint", kLamps);
+  EXPECT_TRUE(driver.IsVisible(hint)) << "an idle bubble says what a tap does";
+  const Ref<Text> said =
+      Mark(kLamps)->transform()->Find("ShopInfo/IdleHint/Caption")->GetComponent<Text>();
+  EXPECT_EQ(said->layout().lines.size(), 1u) << "the bubble breaks its hint: " << said->text;
+
+  MapViewManager::Instance()->MoveScrollByShop(Mark(kRehearsal), false);
+  driver.Frames(2);
+  driver.Tap(fmt::format("Shop{}/Front/Locked", kRehearsal));
+  driver.WaitFor("UnlockTermsByJobsModal/Sheet");
+  Look("unlock_terms", 0.4f);
+  driver.Back();
+  driver.WaitUntilGone("UnlockTermsByJobsModal/Sheet");
+
+  OpenDetails(kLamps);
+  Look("details", 0.3f);
+  ChooseFor("Place1", kAurend);
+  driver.Tap("Place2");
+  driver.WaitFor("SelectCharacterModal");
+  Look("member_choice", 0.4f);
+  driver.Tap(fmt::format("Chara{}", kCorvash));
+  driver.WaitUntilGone("SelectCharacterModal");
+  Look("details_chosen", 0.3f);
+  Start();
+  EXPECT_FALSE(driver.IsVisible(hint)) << "a running job's bubble counts down instead";
+  driver.WaitUntil([] { return Bubble(kLamps)->Status() == Status::EndWork; }, "the job's end");
+  Look("done", 0.5f);
+
+  TapBubble(kLamps);
+  WaitForResultClose();
+  Look("result");
+  driver.Tap("JobResultModal/Sheet/CloseRoot/Close");
+  driver.WaitUntil([] { return !JobResultModal::Instance()->gameObject()->activeInHierarchy(); },
+                   "the result to close");
+  driver.Seconds(0.5f);
+  Look("after_collect");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, JobsShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
+INSTANTIATE_TEST_SUITE_P(EnglishShapes, JobsShapeTest,
+                         ::testing::ValuesIn(kEnglishAtTheOtherShapes), ShapeName);
+
+}  // namespace
+}  // namespace JobsTest
