@@ -2,6 +2,7 @@
 // every text inside its box and, in the English game, no Japanese left standing.
 #include <gmock/gmock.h>
 
+#include "options/entry.h"
 #include "tests/home/home_test.h"
 #include "tests/support/cjk_text.h"
 #include "tests/support/screen_shape.h"
@@ -67,6 +68,30 @@ class OptionPagesLookTest : public HomeTest, public ::testing::WithParamInterfac
   void TapText(const char* key) { driver.Tap(ByText(LocalizeManager::Get(key))); }
 };
 
+TEST_P(OptionPagesLookTest, TheMenuAndEachTabOfTheSystemView) {
+  OpenSettings();
+  Look("top");
+  OpenPage("System");
+  Look("sound");
+  for (const auto [tab, name] :
+       {std::pair{"PerformanceTab", "performance"}, {"BattleTab", "battle"}}) {
+    driver.Tap(tab);
+    driver.Seconds(0.5f);
+    Look(name);
+  }
+}
+
+// The sound dialog that the stories and the dates open over themselves.
+TEST_P(OptionPagesLookTest, TheSoundDialog) {
+  OpenSettings();
+  const Coroutine closing = Start(TAVRO::Option::OpenSoundModal());
+  driver.WaitFor("Decide");
+  driver.Seconds(0.5f);
+  Look("sound_dialog");
+  driver.Back();
+  driver.WaitUntil([&] { return !closing.IsRunning(); }, "the dialog to close");
+}
+
 TEST_P(OptionPagesLookTest, TheProfileAndItsNameAndIntroductionDialogs) {
   OpenSettings();
   OpenPage("UserProfile");
@@ -105,6 +130,28 @@ TEST_P(OptionPagesLookTest, TheTransferCodeItsPasswordAndItsDialogs) {
   driver.Tap("InheritOk");
   WaitForDialog("ModalInheriting/Card/Close");
   Look("inherit_done");
+}
+
+// The English game offers a sign-in that this computer cannot give; the others link the local
+// sign-in, and take the link back.
+TEST_P(OptionPagesLookTest, LinkingAnAccountAndTakingTheLinkBack) {
+  OpenSettings();
+  OpenPage("Inherit");
+  const bool english = GetParam().language == LanguageId::English;
+  driver.Tap(english ? "LinkEn" : "Link");
+  WaitForNetwork();
+  WaitForStill();
+  Look("linked");
+  if (english) return;
+  EXPECT_TRUE(driver.IsVisible("Link/Linked"));
+  driver.Tap("Link");
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_INHERIT_CANCELMODAL_OK")));
+  driver.Seconds(0.5f);
+  Look("unlink_confirm");
+  TapText("OPTION_INHERIT_CANCELMODAL_OK");
+  WaitForNetwork();
+  WaitForStill();
+  Look("unlinked");
 }
 
 TEST_P(OptionPagesLookTest, TheLanguageChoiceAndItsConfirm) {
