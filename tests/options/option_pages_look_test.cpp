@@ -2,6 +2,7 @@
 // every text inside its box and, in the English game, no Japanese left standing.
 #include <gmock/gmock.h>
 
+#include "data/tutorial/tutorial_manager.h"
 #include "options/entry.h"
 #include "tests/home/home_test.h"
 #include "tests/support/cjk_text.h"
@@ -36,6 +37,11 @@ class OptionPagesLookTest : public HomeTest, public ::testing::WithParamInterfac
   }
   void WaitForDialog(const std::string& path) {
     driver.WaitFor(path);
+    driver.Seconds(0.5f);
+  }
+  /// Until the lesson's page shows its picture rather than the hourglass.
+  void WaitForLessonPicture() {
+    driver.WaitUntilGone("Modal_Tutorial/Card/PictureFrame/Waiting");
     driver.Seconds(0.5f);
   }
   /// Until the dialogs have settled and the screen takes touch again.
@@ -104,6 +110,19 @@ TEST_P(OptionPagesLookTest, TheProfileAndItsNameAndIntroductionDialogs) {
   driver.Tap("Introduction/IntroEdit");
   WaitForDialog("ModalIntroductionEdit/Card/Field");
   Look("introduction_edit");
+}
+
+TEST_P(OptionPagesLookTest, TheTransfersLessonOnTheFirstVisit) {
+  OpenSettings();
+  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Takeover,
+                                                    TAVRO::Tutorial::TutorialStep::Start, false);
+  driver.Tap("Inherit");
+  driver.WaitFor("Modal_Tutorial/Card/Close");
+  WaitForLessonPicture();
+  Look("transfer_lesson");
+  driver.Tap("Modal_Tutorial/Card/Right");
+  WaitForLessonPicture();
+  Look("transfer_lesson_second_page");
 }
 
 TEST_P(OptionPagesLookTest, TheTransferCodeItsPasswordAndItsDialogs) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "content/localize/localize_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "tests/support/shape_look.h"
 #include "tests/umbracast/umbracast_test.h"
 
@@ -17,6 +18,8 @@ class VideoShapeTest : public ShapedTest<UmbracastTest> {
  protected:
   VideoShapeTest() : ShapedTest("umbracast_shape") {}
 
+  /// Until the lesson's page shows its picture rather than the hourglass.
+  void WaitForLessonPicture() { driver.WaitUntilGone("Modal_Tutorial/Card/PictureFrame/Waiting"); }
   static bool ControlsShown() { return GameObject::Find("Controls") != nullptr; }
   /// A tap in the middle of the picture brings the controls up; once they are up, the middle is
   /// the pause button.
@@ -43,8 +46,10 @@ class VideoShapeTest : public ShapedTest<UmbracastTest> {
 TEST_P(VideoShapeTest, TheLessonTheListThePlayerItsSubtitlesAndItsEndFitInEachLanguage) {
   OpenVideoApp(/*skipLesson=*/false);
   driver.WaitFor("Modal_Tutorial/Card/Close");
+  WaitForLessonPicture();
   Look("lesson", 0.5f);
   driver.Tap("Modal_Tutorial/Card/Right");
+  WaitForLessonPicture();
   Look("lesson_second_page", 0.5f);
   driver.Tap("Modal_Tutorial/Card/Close");
   driver.WaitUntilGone("Modal_Tutorial");
@@ -53,6 +58,10 @@ TEST_P(VideoShapeTest, TheLessonTheListThePlayerItsSubtitlesAndItsEndFitInEachLa
   Look("list", 1);
   EXPECT_TRUE(driver.IsVisible(ByText(MovieDataManager::Get(kLamps)->Master()->title)))
       << "the titles come in the player's language";
+  const Rect left = ScreenRect(*Cell(kLamps)->transform());
+  const Rect right = ScreenRect(*Cell(kButtons)->transform());
+  EXPECT_NEAR(left.x, GetParam().width - (right.x + right.width), GetParam().width / 50.0f)
+      << "the two columns stand in the middle";
 
   OpenFilter();
   Look("filter");
@@ -97,6 +106,9 @@ TEST_P(VideoShapeTest, TheLessonTheListThePlayerItsSubtitlesAndItsEndFitInEachLa
   driver.WaitUntil([] { return Player()->IsEndMovie() && ControlsShown(); }, "the end");
   Look("end", 0.6f);
   EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("UMBRACAST_RESTART"))));
+  const Rect restart =
+      ScreenRect(*GameObject::Find("Controls")->transform()->Find("Centre/Restart"));
+  EXPECT_NEAR(restart.center().x, GetParam().width / 2.0f, 2) << "it stands where play stood";
   CloseByBack();
   driver.Seconds(0.5f);
   Look("list_after_watching");

@@ -17,6 +17,8 @@ class VestaireShapeTest : public ShapedTest<VestaireTest> {
  protected:
   VestaireShapeTest() : ShapedTest("vestaire_shape") {}
 
+  /// Until the lesson's page shows its picture rather than the hourglass.
+  void WaitForLessonPicture() { driver.WaitUntilGone("Modal_Tutorial/Card/PictureFrame/Waiting"); }
   void ShowTab(const char* tab, const char* what) {
     TapTab(tab);
     driver.WaitUntil([] { return !Menu()->MenuIcons().empty(); }, what);
@@ -35,9 +37,11 @@ TEST_P(VestaireShapeTest, TheLessonTheTabsTheProfileAndTheFullViewsFitInEachLang
   TutorialManager::SetTutorialStep(TutorialType::Vestaire, TutorialStep::Start, false);
   OpenWardrobe();
   driver.WaitFor("Modal_Tutorial/Card/Close");
+  WaitForLessonPicture();
   Look("lesson", 0.5f);
   for (int page = 1; page < 3; ++page) {
     driver.Tap("Modal_Tutorial/Card/Right");
+    WaitForLessonPicture();
     Look(fmt::format("lesson_page{}", page + 1), 0.5f);
   }
   driver.Tap("Modal_Tutorial/Card/Close");
