@@ -5,6 +5,8 @@
 // shows no Japanese.
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "tests/glintly/glintly_test.h"
 #include "tests/support/shape_look.h"
 
@@ -30,6 +32,9 @@ TEST_P(GlintlyShapeTest, TheFeedAVideoItsCommentsAndTheTabsFitInEachLanguage) {
   OpenShownVideo();
   driver.WaitUntil([] { return WindowPage()->CurrentMsec() > 2500; }, "the timeline's first lines");
   Look("video");
+  const Ref<Text> subtitle = WindowPage()->transform()->Find("Subtitle")->GetComponent<Text>();
+  EXPECT_EQ(HasCjkText(subtitle->text), GetParam().language == TAVRO::Network::LanguageId::Japanese)
+      << "the subtitles speak the player's language: " << subtitle->text;
 
   driver.Tap("MovieWindow/Page/Overlay/Side/OpenComments");
   driver.WaitFor("CommentList/Sheet/Count");
@@ -43,8 +48,16 @@ TEST_P(GlintlyShapeTest, TheFeedAVideoItsCommentsAndTheTabsFitInEachLanguage) {
   for (const int word : {kLovely, kTonight})
     driver.Tap(fmt::format("CommentPost/Sheet/Words/Viewport/Content/Word{}", word));
   Look("two_words");
+  const Ref<Transform> postArea =
+      GameObject::Find("CommentPost")->transform()->Find("Sheet/PostArea");
+  EXPECT_EQ(postArea->Find("Post")->rect().size(), postArea->rect().size())
+      << "the post button fills its place, and no more";
   driver.Tap("CommentPost/Sheet/PostArea/Post");
   Look("posted", 0.4f);
+  const Ref<Transform> page = WindowPage()->transform();
+  EXPECT_FALSE(
+      ScreenRect(*page->Find("Subtitle")).Overlaps(ScreenRect(*page->Find("Overlay/Timeline"))))
+      << "the comments keep below the subtitles";
 
   driver.Tap("MovieWindow/Page/Overlay/Side/MenuToggle");
   driver.Seconds(0.3f);
@@ -63,6 +76,9 @@ TEST_P(GlintlyShapeTest, TheFeedAVideoItsCommentsAndTheTabsFitInEachLanguage) {
 
   ShowTab("SearchTab", "search");
   ShowTab("ProfileTab", "own_profile");
+  EXPECT_TRUE(
+      driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("GLINTLY_NO_FAVORITES"))))
+      << "an empty list of favourites says how to fill it";
   ShowTab("ShopTab", "shop");
 }
 
