@@ -2,6 +2,8 @@
 // every text inside its box and, in the English game, no Japanese left standing.
 #include <gmock/gmock.h>
 
+#include "data/tutorial/tutorial_manager.h"
+#include "options/entry.h"
 #include "tests/home/home_test.h"
 #include "tests/support/cjk_text.h"
 #include "tests/support/screen_shape.h"
@@ -37,6 +39,11 @@ class OptionPagesLookTest : public HomeTest, public ::testing::WithParamInterfac
     driver.WaitFor(path);
     driver.Seconds(0.5f);
   }
+  /// Until the lesson's page shows its picture rather than the hourglass.
+  void WaitForLessonPicture() {
+    driver.WaitUntilGone("Modal_Tutorial/Card/PictureFrame/Waiting");
+    driver.Seconds(0.5f);
+  }
   /// Until the dialogs have settled and the screen takes touch again.
   void WaitForStill() {
     driver.WaitUntil([] { return !TAVRO::Common::Loading::LoadingManager::IsViewSimple(); },
@@ -67,6 +74,30 @@ class OptionPagesLookTest : public HomeTest, public ::testing::WithParamInterfac
   void TapText(const char* key) { driver.Tap(ByText(LocalizeManager::Get(key))); }
 };
 
+TEST_P(OptionPagesLookTest, TheMenuAndEachTabOfTheSystemView) {
+  OpenSettings();
+  Look("top");
+  OpenPage("System");
+  Look("sound");
+  for (const auto [tab, name] :
+       {std::pair{"PerformanceTab", "performance"}, {"BattleTab", "battle"}}) {
+    driver.Tap(tab);
+    driver.Seconds(0.5f);
+    Look(name);
+  }
+}
+
+// The sound dialog that the stories and the dates open over themselves.
+TEST_P(OptionPagesLookTest, TheSoundDialog) {
+  OpenSettings();
+  const Coroutine closing = Start(TAVRO::Option::OpenSoundModal());
+  driver.WaitFor("Decide");
+  driver.Seconds(0.5f);
+  Look("sound_dialog");
+  driver.Back();
+  driver.WaitUntil([&] { return !closing.IsRunning(); }, "the dialog to close");
+}
+
 TEST_P(OptionPagesLookTest, TheProfileAndItsNameAndIntroductionDialogs) {
   OpenSettings();
   OpenPage("UserProfile");
@@ -79,6 +110,19 @@ TEST_P(OptionPagesLookTest, TheProfileAndItsNameAndIntroductionDialogs) {
   driver.Tap("Introduction/IntroEdit");
   WaitForDialog("ModalIntroductionEdit/Card/Field");
   Look("introduction_edit");
+}
+
+TEST_P(OptionPagesLookTest, TheTransfersLessonOnTheFirstVisit) {
+  OpenSettings();
+  TAVRO::Tutorial::TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Takeover,
+                                                    TAVRO::Tutorial::TutorialStep::Start, false);
+  driver.Tap("Inherit");
+  driver.WaitFor("Modal_Tutorial/Card/Close");
+  WaitForLessonPicture();
+  Look("transfer_lesson");
+  driver.Tap("Modal_Tutorial/Card/Right");
+  WaitForLessonPicture();
+  Look("transfer_lesson_second_page");
 }
 
 TEST_P(OptionPagesLookTest, TheTransferCodeItsPasswordAndItsDialogs) {
@@ -105,6 +149,28 @@ TEST_P(OptionPagesLookTest, TheTransferCodeItsPasswordAndItsDialogs) {
   driver.Tap("InheritOk");
   WaitForDialog("ModalInheriting/Card/Close");
   Look("inherit_done");
+}
+
+// The English game offers a sign-in that this computer cannot give; the others link the local
+// sign-in, and take the link back.
+TEST_P(OptionPagesLookTest, LinkingAnAccountAndTakingTheLinkBack) {
+  OpenSettings();
+  OpenPage("Inherit");
+  const bool english = GetParam().language == LanguageId::English;
+  driver.Tap(english ? "LinkEn" : "Link");
+  WaitForNetwork();
+  WaitForStill();
+  Look("linked");
+  if (english) return;
+  EXPECT_TRUE(driver.IsVisible("Link/Linked"));
+  driver.Tap("Link");
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_INHERIT_CANCELMODAL_OK")));
+  driver.Seconds(0.5f);
+  Look("unlink_confirm");
+  TapText("OPTION_INHERIT_CANCELMODAL_OK");
+  WaitForNetwork();
+  WaitForStill();
+  Look("unlinked");
 }
 
 TEST_P(OptionPagesLookTest, TheLanguageChoiceAndItsConfirm) {

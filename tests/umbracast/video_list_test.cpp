@@ -75,6 +75,15 @@ TEST_F(VideoListTest, TheFilterShowsOneCategoryAndTheHistoryOnlyWhatWasWatched) 
   EXPECT_TRUE(driver.IsVisible(ByText("No videos here yet.")));
   // Only the margins are left of the content.
   EXPECT_EQ(List()->transform()->Find("Scroll/Viewport/Content")->rect().height, 120);
+
+  // The way back to every video: the window ticks only the category shown.
+  driver.Tap("FilterButton/filterTap");
+  driver.Seconds(0.6f);
+  driver.Tap(fmt::format("FilterWindow/Card/Scroll/Viewport/Content/Category{}",
+                         MovieDataManager::CategoryId_All));
+  driver.WaitUntilGone("FilterWindow");
+  EXPECT_EQ(List()->CurrentCategoryId(), MovieDataManager::CategoryId_All);
+  EXPECT_THAT(ListedIds(), ElementsAre(kLamps, kButtons, kRain, kVelvet, kStew, kCurtain));
 }
 
 TEST_F(VideoListTest, AMoviePastItsPeriodIsRefusedAndTheListRebuiltWithoutIt) {

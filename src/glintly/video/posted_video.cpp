@@ -5,6 +5,7 @@
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
+#include "data/save/save_data.h"
 #include "data/service/user_manager.h"
 #include "data/videos/flickreel_data_manager.h"
 #include "engine/base/preferences.h"
@@ -16,6 +17,7 @@
 #include "glintly/effects/effect_textures.h"
 #include "glintly/glintly_manager.h"
 #include "glintly/unlocked_lists.h"
+#include "glintly/video/subtitle_track.h"
 #include "net/api/flickreel.h"
 #include "net/response_cache.h"
 #include "ui_common/items/icon_loaders.h"
@@ -181,7 +183,8 @@ Step PostedVideo::PlayMovie() {
   co_await While([this] { return m_commentFetch.IsRunning(); });
   co_await m_player->Play(m_loadImage->gameObject(), m_displayTarget, false);
   if (const auto& media = m_player->MediaPlayer()) {
-    media->SelectTextTrack(media->textTracks().empty() ? -1 : 0);
+    media->SelectTextTrack(
+        SubtitleTrackFor(media->textTracks(), Data::SaveData::Instance().userData.LanguageId()));
     media->isLooping = true;
   }
   m_loading = nullptr;
