@@ -100,6 +100,24 @@ TEST_F(AgeCheckTest, ClosingTheAgeDialogCancelsThePurchase) {
   EXPECT_EQ(server.Count("user/setAge"), 0);
 }
 
+// An age dialog that cannot be made, or that is gone without an answer, cancels the purchase
+// rather than leaving it waiting.
+TEST_F(AgeCheckTest, AnAgeDialogGoneWithoutAnAnswerCancelsThePurchase) {
+  int ended = 0;
+  int cancelled = 0;
+  const Action<> end(kNoOwner, [&ended] { ++ended; });
+  const Action<> cancel(kNoOwner, [&cancelled] { ++cancelled; });
+  const Ref<GameObject> notADialog = GameObject::Create("NotAnAgeDialog");
+  Run(ShopBuyController::ShopMonthFirstCheckProc(end, cancel, notADialog));
+  EXPECT_EQ(cancelled, 1);
+
+  ShopBuyController::ShopMonthFirstCheck(end, cancel);
+  driver.WaitFor("ModalAgeConfirmation/Close");
+  Destroy(GameObject::Find("ModalAgeConfirmation"));
+  driver.WaitUntil([&] { return cancelled == 2; }, "the check to end");
+  EXPECT_EQ(ended, 0);
+}
+
 TEST_F(AgeCheckTest, ThePriceMustStayWithinTheBracketsLimitHereAndOnTheServer) {
   Shop().age_id = 1;
   Shop().pay_sum = 5'000;

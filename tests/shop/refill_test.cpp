@@ -8,7 +8,6 @@
 #include "net/meta_data_manager.h"
 #include "net/response_cache.h"
 #include "platform/analytics/event_manager.h"
-#include "platform/analytics/log_file.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/api_manager.h"
 #include "shop/entry.h"
@@ -195,14 +194,7 @@ TEST_F(RefillTest, WithoutTheStoreTheShortageAsksForTheStoreAccountAndCancels) {
 TEST_F(RefillTest, OnlyARefillTheServerMadeIsReportedAsSpending) {
   Run(TAVRO::Util::Ad::Event::Manager::Init());
   Hold(kNocta, 50);
-  const auto spends = [] {
-    const std::string log = ReadFile(TAVRO::Util::LogFile::PathOf("analytics.log")).value_or("");
-    int count = 0;
-    for (size_t at = log.find("spend_virtual_currency"); at != std::string::npos;
-         at = log.find("spend_virtual_currency", at + 1))
-      ++count;
-    return count;
-  };
+  const auto spends = [] { return AnalyticsCount("spend_virtual_currency"); };
   const int before = spends();
   const auto refill = [this](int expectedEnds) {
     OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(

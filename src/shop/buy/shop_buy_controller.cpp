@@ -181,7 +181,12 @@ Step ShopBuyController::ShopMonthFirstCheckProc(Action<> endAct, Action<> cancel
   }
   if (shop) shop->pay_sum = 0;
   const Ref<ModalAgeConfirmation> dialog = CreateDialog(modalTemplate, &ManagersAgeConfirmation);
-  if (!dialog) co_return;
+  // Without the dialog, or with one gone unanswered, no bracket was chosen: the purchase does not
+  // go on, and the caller hears so rather than waiting for ever.
+  if (!dialog) {
+    cancelAct();
+    co_return;
+  }
   const auto state = MakeShared<CheckState>();
   dialog->Init({kNoOwner,
                 [state, endAct] {
@@ -193,6 +198,7 @@ Step ShopBuyController::ShopMonthFirstCheckProc(Action<> endAct, Action<> cancel
                   cancelAct();
                 }});
   co_await Until([&state, &dialog] { return state->closed || !dialog; });
+  if (!state->closed) cancelAct();
 }
 
 void ShopBuyController::ShopAgeCheck(std::string product_id, Action<bool> endAct,
