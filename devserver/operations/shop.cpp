@@ -50,15 +50,10 @@ SignedPurchase CheckedReceipt(std::string_view signedData, std::string_view sign
 }
 
 const MasterLineup& ProductLineup(Call& call, int lineupId, std::string_view productId) {
-  for (const auto& shop : call.master().master_shop.list) {
-    for (const auto& lineup : shop->lineup) {
-      if (lineup->lineup_id == lineupId && !lineup->product_id.empty()) {
-        Require(lineup->product_id == productId, "the lineup sells another product");
-        return *lineup;
-      }
-    }
-  }
-  throw Refusal("no such product on sale");
+  const MasterLineup* lineup = FindLineup(call, lineupId);
+  if (!lineup || lineup->product_id.empty()) throw Refusal("no such product on sale");
+  Require(lineup->product_id == productId, "the lineup sells another product");
+  return *lineup;
 }
 
 void GrantGoods(Call& call, const MasterLineup& lineup) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "devserver/api/operation.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/purchases.h"
@@ -56,6 +59,19 @@ Shared<Lineup> Listed(const Response::MasterShop::List::Lineup& master, int sort
                              .reward_item = master.reward_item.Clone()});
 }
 
+/// Yen paid in the store this calendar month, which the age bracket's monthly limit holds. A
+/// subscription is not counted: its purchase passes no spending check.
+int PaidThisMonth(Call& call) {
+  int64_t paid = 0;
+  for (const auto& bought : call.Get<Purchases>().bought) {
+    const DateTime at = ReadTime(bought->time);
+    if (at.Year() != call.now.Year() || at.Month() != call.now.Month()) continue;
+    if (const auto* lineup = FindLineup(call, bought->lineupId))
+      paid += YenPrice(call, lineup->product_id);
+  }
+  return static_cast<int>(std::min<int64_t>(paid, std::numeric_limits<int>::max()));
+}
+
 /// A subscription runs while its period lasts; the player is a VIP member exactly then.
 bool IsSubscribed(Call& call, const std::string& productId) {
   return static_cast<bool>(call.Get<Purchases>().subscriptions.Find([&](const auto& row) {
@@ -102,6 +118,7 @@ void FillShop(Call& call, Response::Shop& record) {
   for (const auto& banner : call.master().master_banner.list) {
     record.banner.Add(MakeShared<Response::Shop::Banner>({.banner_id = banner->bannar_id}));
   }
+  record.pay_sum = PaidThisMonth(call);
   record.age_id = call.Get<Profile>().ageId;
   record.age_update = call.Get<Profile>().ageUpdate;
 }
@@ -110,28 +127,20 @@ REGISTER(RecordSource, Supply<FillShop>())
 void GetList(CallOf<Api::ShopGetList>& call) { call.KeepAsIs(call.reply.meta_file); }
 REGISTER(Operation, Serve<GetList>())
 
-bool IsListed(Call& call, int lineupId) {
-  for (const auto& shop : call.master().master_shop.list) {
-    for (const auto& lineup : shop->lineup)
-      if (lineup->lineup_id == lineupId) return true;
-  }
-  return false;
-}
-
 void Select(CallOf<Api::ShopSelect>& call) {
   for (const auto& seen : call.body.lineup)
-    Require(IsListed(call, seen.lineup_id), "no such lineup");
+    Require(FindLineup(call, seen.lineup_id) != nullptr, "no such lineup");
 }
 REGISTER(Operation, Serve<Select>())
 
-// This server records no payments, so only the bracket's limit itself can be passed. A bracket
-// limited to 0 yen, or one the master data does not know, has no limit.
+// A purchase may not take what was paid this month past the bracket's limit. A bracket limited to
+// 0 yen, or one the master data does not know, has no limit.
 void Check(CallOf<Api::ShopCheck>& call) {
   const int ageId = call.Get<Profile>().ageId;
   const auto bracket =
       call.master().master_age.list.Find([ageId](const auto& row) { return row->age_id == ageId; });
   if (!bracket || bracket->limited_pay <= 0) return;
-  if (call.body.yen > bracket->limited_pay)
+  if (int64_t{call.body.yen} + PaidThisMonth(call) > bracket->limited_pay)
     call.reply.api_status.api_status = ToInt(AppStatus::OverPay);
 }
 REGISTER(Operation, Serve<Check>())

@@ -9,16 +9,8 @@
 namespace devserver {
 namespace {
 
-const Response::MasterShop::List::Lineup* TradeLineupOf(Call& call, int lineupId) {
-  for (const auto& shop : call.master().master_shop.list) {
-    for (const auto& lineup : shop->lineup)
-      if (lineup->lineup_id == lineupId) return lineup.get();
-  }
-  return nullptr;
-}
-
 void Trade(CallOf<Api::ShopTrade>& call) {
-  const auto* lineup = TradeLineupOf(call, call.body.lineup_id);
+  const auto* lineup = FindLineup(call, call.body.lineup_id);
   Require(lineup != nullptr, "no such lineup");
   Require(lineup->cost_type == ToInt(ShopCostType::Item), "not bought with items");
   const auto cost = call.master().master_item.list.Find(

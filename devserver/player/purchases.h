@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "devserver/api/call.h"
+#include "net/master/master_shop.h"
 
 namespace devserver {
 
@@ -48,5 +49,14 @@ struct Purchases {
     return count;
   }
 };
+
+/// The master row of `lineupId` in whichever shop lists it; none when no shop does.
+inline const Response::MasterShop::List::Lineup* FindLineup(Call& call, int lineupId) {
+  for (const auto& shop : call.master().master_shop.list) {
+    for (const auto& lineup : shop->lineup)
+      if (lineup->lineup_id == lineupId) return lineup.get();
+  }
+  return nullptr;
+}
 
 }  // namespace devserver

@@ -60,14 +60,27 @@ Step ApiManager::ShopSupply(int type, int quantity, ShopSupplyResultCallback cal
   callback(request);
 }
 
+// A refill the server refused bought nothing, so it is reported as spending only once made.
+Step ApiManager::ShopSupplyReported(int type, int quantity, ShopSupplyResultCallback callback) {
+  const auto made = MakeShared<bool>(false);
+  co_await ShopSupply(type, quantity, {kNoOwner, [made, callback](Ref<Api::ShopSupply> request) {
+                                         *made = request->IsSuccess();
+                                         callback(request);
+                                       }});
+  if (!*made) co_return;
+  if (type == kSupplyAp) {
+    Manager::PurchaseAP(quantity);
+  } else {
+    Manager::PurchaseCoin(quantity);
+  }
+}
+
 Step ApiManager::ShopSupplyAp(int quantity, ShopSupplyResultCallback callback) {
-  co_await ShopSupply(1, quantity, callback);
-  Manager::PurchaseAP(quantity);
+  return ShopSupplyReported(kSupplyAp, quantity, std::move(callback));
 }
 
 Step ApiManager::ShopSupplyCoin(int quantity, ShopSupplyResultCallback callback) {
-  co_await ShopSupply(2, quantity, callback);
-  Manager::PurchaseCoin(quantity);
+  return ShopSupplyReported(kSupplyCoin, quantity, std::move(callback));
 }
 
 Step ApiManager::ShopSelect(std::vector<int> lineupIds, ShopSelectCallback callback) {

@@ -19,8 +19,11 @@ class ApiManager {
   static Step ShopGetList(ShopGetListResultCallback callback, bool isDisplayModalIfFailed,
                           bool isSimpleLoading);
   static Step ShopTrade(int lineupId, ShopTradeResultCallback callback);
-  /// `type` 1 is AP, 2 the soft currency.
+  static constexpr int kSupplyAp = 1;
+  static constexpr int kSupplyCoin = 2;
+  /// `type` is kSupplyAp or kSupplyCoin.
   static Step ShopSupply(int type, int quantity, ShopSupplyResultCallback callback);
+  /// A refill, reported as spending once the server has made it.
   static Step ShopSupplyAp(int quantity, ShopSupplyResultCallback callback);
   static Step ShopSupplyCoin(int quantity, ShopSupplyResultCallback callback);
   /// Marks the lineups above 0 as seen. Nothing is sent for no ids.
@@ -32,6 +35,9 @@ class ApiManager {
 
   /// What shop/trade reports of the lineup's limit and of what was bought so far.
   static std::string TradeDebugText(int lineupId);
+
+ private:
+  static Step ShopSupplyReported(int type, int quantity, ShopSupplyResultCallback callback);
 };
 
 }  // namespace TAVRO::Shop

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "devserver/player/profile.h"
+#include "devserver/player/purchases.h"
 #include "net/api/shop.h"
 #include "net/api/user.h"
 #include "net/meta_data_manager.h"
@@ -98,6 +100,24 @@ TEST_F(AgeCheckTest, ClosingTheAgeDialogCancelsThePurchase) {
   EXPECT_EQ(server.Count("user/setAge"), 0);
 }
 
+// An age dialog that cannot be made, or that is gone without an answer, cancels the purchase
+// rather than leaving it waiting.
+TEST_F(AgeCheckTest, AnAgeDialogGoneWithoutAnAnswerCancelsThePurchase) {
+  int ended = 0;
+  int cancelled = 0;
+  const Action<> end(kNoOwner, [&ended] { ++ended; });
+  const Action<> cancel(kNoOwner, [&cancelled] { ++cancelled; });
+  const Ref<GameObject> notADialog = GameObject::Create("NotAnAgeDialog");
+  Run(ShopBuyController::ShopMonthFirstCheckProc(end, cancel, notADialog));
+  EXPECT_EQ(cancelled, 1);
+
+  ShopBuyController::ShopMonthFirstCheck(end, cancel);
+  driver.WaitFor("ModalAgeConfirmation/Close");
+  Destroy(GameObject::Find("ModalAgeConfirmation"));
+  driver.WaitUntil([&] { return cancelled == 2; }, "the check to end");
+  EXPECT_EQ(ended, 0);
+}
+
 TEST_F(AgeCheckTest, ThePriceMustStayWithinTheBracketsLimitHereAndOnTheServer) {
   Shop().age_id = 1;
   Shop().pay_sum = 5'000;
@@ -128,6 +148,30 @@ TEST_F(AgeCheckTest, OutsideYenModeNothingIsAskedOrChecked) {
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(Check(), true);
   EXPECT_EQ(server.Count("shop/check"), 0);
+}
+
+// What the server says was paid this month is held against the limit, by the shop list's record
+// and by the server's own check; last month's purchases no longer count.
+TEST_F(AgeCheckTest, TheServerHoldsThisMonthsPurchasesAgainstTheLimit) {
+  constexpr int kThousandPack = 1104;  // 1,600 yen.
+  OnServer([](devserver::Call& call) {
+    call.Get<devserver::Profile>().ageId = 1;
+    auto& bought = call.Get<devserver::Purchases>().bought;
+    for (const auto& [transaction, at] :
+         {std::pair{"this-month-1", call.now}, std::pair{"this-month-2", call.now},
+          std::pair{"last-month", call.now.AddMonths(-1)}})
+      bought.Add(
+          MakeShared<devserver::Purchases::Bought>({transaction, kThousandPack, at.ToString()}));
+  });
+  Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, false, false));
+  EXPECT_EQ(Shop().pay_sum, 3'200);
+
+  const std::pair<int, bool> cases[] = {{1'800, false}, {1'801, true}};
+  for (const auto& [yen, refused] : cases) {
+    int over = 0;
+    Run(TAVRO::Shop::ApiManager::ShopCheck(yen, {kNoOwner, [&over] { ++over; }}));
+    EXPECT_EQ(over, refused ? 1 : 0) << yen << " yen on top of 3,200 against 5,000";
+  }
 }
 
 }  // namespace

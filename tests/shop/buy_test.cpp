@@ -6,6 +6,8 @@
 #include "net/api/shop.h"
 #include "net/meta_data_manager.h"
 #include "net/response_cache.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/analytics/log_file.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/buy/shop_buy_controller.h"
 #include "shop/modal/manager.h"
@@ -195,6 +197,35 @@ TEST_F(BuyTest, WithoutItsMasterRowNothingIsBought) {
                          {kNoOwner, [this](bool answered) { heard.push_back(answered); }});
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(heard.empty());
+}
+
+// Purchases the server keeps refusing are kept: each pass of a recovery resends the first of them,
+// reports the refusal, and both wait for a later recovery.
+TEST_F(BuyTest, PurchasesTheServerKeepsRefusingStayPendingAndEachRefusalIsReported) {
+  Run(TAVRO::Util::Ad::Event::Manager::Init());
+  server.Fail("shop/buy", Fault::Status(TAVRO::Network::AppStatus::Ignore), TestServer::kAlways);
+  const int before = Gems();
+  Buy();
+  driver.WaitUntil([this] { return finished == 1; }, "the first refused purchase");
+  ShopBuyController::BuySet(TAVRO::Shop::Modal::Manager::GetModalGetSet(),
+                            TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kSetLineup),
+                            {kNoOwner, [this] { ++finished; }}, {});
+  driver.WaitUntil([this] { return finished == 2; }, "the second refused purchase");
+  OpenStore();  // The store hands back what it was paid for and never confirmed.
+  ASSERT_EQ(PurchaseManager::PendingProducts().size(), 2u);
+
+  const int sent = server.Count("shop/buy");
+  Run(ShopBuyController::CloseTransactions(false, nullptr, true));
+  EXPECT_EQ(server.Count("shop/buy"), sent + 2);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ShopBuy>().lineup_id, kGemsLineup)
+      << "the first pending purchase both times";
+  EXPECT_EQ(PurchaseManager::PendingProducts().size(), 2u);
+  EXPECT_EQ(Gems(), before);
+  const std::string crashes = ReadFile(TAVRO::Util::LogFile::PathOf("crash.log")).value_or("");
+  EXPECT_THAT(crashes, testing::HasSubstr(fmt::format(
+                           "[ShopBuyController::CloseTransactions] "
+                           "トランザクション再送時のエラーです. api_status=-9 lineupId={}",
+                           kGemsLineup)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "net/api/user.h"
 #include "net/meta_data_manager.h"
 #include "net/response_cache.h"
+#include "platform/analytics/event_manager.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/api_manager.h"
 #include "shop/entry.h"
@@ -171,6 +172,41 @@ TEST_F(RefillTest, TheApRefillCountsWhatCoversTheShortage) {
   driver.WaitUntil([this] { return finished == 1; }, "the refill's end");
   EXPECT_EQ(server.LastBody<Supply>().type, 1);
   EXPECT_GE(ServerCount(kAp), before + 20);
+}
+
+// Without the store there is nothing to offer: the player is asked to look at the store account,
+// and the caller hears a cancel.
+TEST_F(RefillTest, WithoutTheStoreTheShortageAsksForTheStoreAccountAndCancels) {
+  ASSERT_FALSE(TAVRO::Util::Purchasing::PurchaseManager::IsInitialized());
+  int ok = 0, cancel = 0, shop = 0;
+  const Coroutine shortage = Start(ShopShortageController::ShortageProc(
+      250, TAVRO::Network::ItemType::NoctaCard, {kNoOwner, [&ok] { ++ok; }},
+      {kNoOwner, [&cancel] { ++cancel; }}, {kNoOwner, [&shop] { ++shop; }}, true, nullptr));
+  driver.WaitFor(ByText("The store is not ready"));
+  driver.Tap(ByText("Later"));
+  driver.WaitUntil([&] { return !shortage.IsRunning(); }, "the shortage's end");
+  EXPECT_EQ(cancel, 1);
+  EXPECT_EQ(ok + shop, 0);
+  EXPECT_FALSE(driver.IsVisible(ByText("Nothing can be bought right now.")));
+}
+
+// An AP refill is reported as spending once the server has made it: not when it refused it.
+TEST_F(RefillTest, OnlyARefillTheServerMadeIsReportedAsSpending) {
+  Run(TAVRO::Util::Ad::Event::Manager::Init());
+  Hold(kNocta, 50);
+  const auto spends = [] { return AnalyticsCount("spend_virtual_currency"); };
+  const int before = spends();
+  const auto refill = [this](int expectedEnds) {
+    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+        ap->Supply({kNoOwner, [this] { ++finished; }}, 1));
+    driver.Tap("ModalCommonBuy/Ok");
+    driver.WaitUntil([&] { return finished == expectedEnds; }, "the refill's end");
+  };
+  server.Fail(std::string(Supply::kPath), Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  refill(1);
+  EXPECT_EQ(spends(), before) << "refused, nothing was spent";
+  refill(2);
+  EXPECT_EQ(spends(), before + 1);
 }
 
 }  // namespace

@@ -7,11 +7,10 @@
 #include "net/api/user.h"
 #include "net/meta_data_manager.h"
 #include "platform/analytics/event_manager.h"
-#include "platform/analytics/log_file.h"
 #include "shop/api_manager.h"
 #include "shop/modal/modal_important_subjects.h"
 #include "shop/purchase_initializer.h"
-#include "tests/support/game_test.h"
+#include "tests/shop/shop_test.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace {
@@ -50,14 +49,7 @@ TEST_F(ShopApiTest, OnlyATradeTheServerMadeIsReportedAsSpending) {
   Run(TAVRO::Util::Ad::Event::Manager::Init());
   Run(TAVRO::Data::MetaDataManager::Load(false, ""));
   SetServerCount(kStubs, 40);
-  const auto spends = [] {
-    const std::string log = ReadFile(TAVRO::Util::LogFile::PathOf("analytics.log")).value_or("");
-    int count = 0;
-    for (size_t at = log.find("Tickets for Stubs"); at != std::string::npos;
-         at = log.find("Tickets for Stubs", at + 1))
-      ++count;
-    return count;
-  };
+  const auto spends = [] { return AnalyticsCount("Tickets for Stubs"); };
   const int before = spends();
   server.Fail("shop/trade", Fault::Status(AppStatus::Ignore));
   Run(ApiManager::ShopTrade(kTicketsForStubs, {kNoOwner, [](auto) {}}));

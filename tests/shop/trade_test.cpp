@@ -10,6 +10,7 @@
 #include "shop/ui/cost_info_ui.h"
 #include "tests/shop/shop_test.h"
 #include "ui_common/items/item_s_ui.h"
+#include "ui_common/loading/toast_common.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr int kNightCocoa = 6;
 constexpr int kStubsAsked = 3;
 constexpr int kSupperLineup = 9202;
 constexpr int kMoonBun = 20;
+constexpr int kBunFirstLineup = 9203;
 
 /// A veteran at a counter that trades three ticket stubs for a cup of night cocoa, confirmed in a
 /// dialog.
@@ -50,6 +52,16 @@ class TradeTest : public ShopTest {
       set->reward_item.Add(
           MakeShared<devserver::Response::ShopRewardItem>({.item_id = kMoonBun, .count = 2}));
       shop->lineup.Add(set);
+      // The same goods listed bun first, the other way round from the player's items.
+      auto bunFirst = MakeShared<devserver::Response::MasterShop::List::Lineup>(*set);
+      bunFirst->lineup_id = kBunFirstLineup;
+      bunFirst->lineup_title = "Bun and cocoa";
+      bunFirst->reward_item = nullptr;  // Its own list, not the copied set's.
+      bunFirst->reward_item.Add(
+          MakeShared<devserver::Response::ShopRewardItem>({.item_id = kMoonBun, .count = 2}));
+      bunFirst->reward_item.Add(
+          MakeShared<devserver::Response::ShopRewardItem>({.item_id = kNightCocoa, .count = 1}));
+      shop->lineup.Add(bunFirst);
       shops.Add(shop);
     });
     Run(TAVRO::Data::MetaDataManager::Load(false, ""));
@@ -70,6 +82,14 @@ class TradeTest : public ShopTest {
 
   static std::vector<Ref<TAVRO::Shop::Modal::ModalBuy>> Dialogs() {
     return Manager::Instance()->GetComponentsInChildren<TAVRO::Shop::Modal::ModalBuy>(true);
+  }
+
+  /// The text of the toast that names what was got; empty while none shows.
+  static std::string GotToast() {
+    for (const auto& label :
+         TAVRO::Common::ToastCommonManager::Instance()->GetComponentsInChildren<::UI::EmojiText>())
+      if (label->text.starts_with("You got")) return label->text;
+    return "";
   }
 
   int finished = 0;
@@ -128,6 +148,22 @@ TEST_F(TradeTest, ASetIsConfirmedWithARowForEachOfItsGoodsAndGivesThemAll) {
   driver.WaitUntil([this] { return finished == 1; }, "the trade's end");
   EXPECT_EQ(ServerCount(kMoonBun), buns + 2);
   EXPECT_EQ(ServerCount(kTicketStub), 2);
+}
+
+// The toast follows the items the server sent back, in the order it sent them, not the lineup's
+// own list of goods.
+TEST_F(TradeTest, TheToastCountsTheGoodsInTheOrderTheServerSentThem) {
+  HoldStubs(5);
+  SetServerCount(kNightCocoa, 3);
+  SetServerCount(kMoonBun, 7);
+  Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, true));
+  ShopTradeController::TradeSet(
+      Ref<TAVRO::Shop::Modal::ModalBuySet>(),
+      TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kBunFirstLineup),
+      {kNoOwner, [this] { ++finished; }}, false, false, nullptr);
+  driver.WaitUntil([this] { return finished == 1; }, "the trade's end");
+  driver.WaitUntil([] { return !GotToast().empty(); }, "the toast");
+  EXPECT_EQ(GotToast(), "You got Bun and cocoa!\n3 → 4\n7 → 9\n");
 }
 
 }  // namespace

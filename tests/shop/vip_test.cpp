@@ -4,6 +4,7 @@
 
 #include "data/service/user_manager.h"
 #include "net/api/shop.h"
+#include "platform/purchasing/purchase_manager.h"
 #include "shop/entry.h"
 #include "shop/vip/modal_vip_importants.h"
 #include "shop/vip/vip_price.h"
@@ -54,6 +55,20 @@ TEST_F(VipTest, TheTrialCardComesFirstAndJoiningTurnsItIntoTheRunningMonthlyPass
   ASSERT_TRUE(expiry);
   EXPECT_TRUE(driver.IsVisible(
       ByText(Format("Renews on {0}/{1}/{2}", expiry->Year(), expiry->Month(), expiry->Day()))));
+}
+
+// A purchase the player cancelled in the store reached no server: the store is not set up again.
+TEST_F(VipTest, ACancelledPassAsksTheServerNothing) {
+  OpenVipTab();
+  server.ForgetReceived();
+  TAVRO::Util::Purchasing::PurchaseManager::Store().failNextPurchases =
+      TAVRO::Util::Purchasing::PurchaseFailureReason::UserCancelled;
+  driver.Tap("TrialCourse/Try");
+  driver.WaitFor(ByText("The purchase was cancelled."));
+  driver.Seconds(1);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("shop/subscriptionBuy"), 0);
+  EXPECT_EQ(server.Count("shop/getList"), 0);
 }
 
 TEST_F(VipTest, TheBenefitsListTenOnceBothReleaseDatesHavePassed) {

@@ -87,17 +87,22 @@ int StatusOf(const ShopBuyController::BuyReply& reply) {
   return reply ? reply->api_status.api_status : 0;
 }
 
-/// A resend that the server did not simply accept is worth knowing about.
+/// A resend that the server did not simply accept is worth knowing about. `status` is 0 for a reply
+/// without one.
 void ReportResend(int status, int lineupId) {
-  if (status == ToInt(Network::AppStatus::Success)) return;
-  const std::string reason = status == ToInt(Network::AppStatus::Ignore)
-                                 ? "the resent purchase was refused"
-                             : status == ToInt(Network::AppStatus::InterruptShop)
-                                 ? "the resent purchase was granted before"
-                                 : "the resent purchase had an unknown status";
-  Util::Ad::Event::Manager::CrashlyticsLogException(std::runtime_error(
-      fmt::format("[ShopBuyController::CloseTransactions] {}. api_status={} lineupId={}", reason,
-                  status, lineupId)));
+  using Network::AppStatus;
+  if (status == ToInt(AppStatus::Success)) return;
+  constexpr std::string_view kWhere = "[ShopBuyController::CloseTransactions]";
+  const std::string message =
+      status == ToInt(AppStatus::Ignore)
+          ? fmt::format("{} トランザクション再送時のエラーです. api_status={} lineupId={}", kWhere,
+                        status, lineupId)
+      : status == ToInt(AppStatus::InterruptShop)
+          ? fmt::format("{} 反映済みのトランザクションを消費しました. api_status={} lineupId={}",
+                        kWhere, status, lineupId)
+          : fmt::format("{} shop/buy 不明なステータス status={} lineupId={}", kWhere, status,
+                        lineupId);
+  Util::Ad::Event::Manager::CrashlyticsLogException(std::runtime_error(message));
 }
 
 /// The result dialog of a purchase that the recovery confirmed, with the overlay and input as
@@ -176,7 +181,12 @@ Step ShopBuyController::ShopMonthFirstCheckProc(Action<> endAct, Action<> cancel
   }
   if (shop) shop->pay_sum = 0;
   const Ref<ModalAgeConfirmation> dialog = CreateDialog(modalTemplate, &ManagersAgeConfirmation);
-  if (!dialog) co_return;
+  // Without the dialog, or with one gone unanswered, no bracket was chosen: the purchase does not
+  // go on, and the caller hears so rather than waiting for ever.
+  if (!dialog) {
+    cancelAct();
+    co_return;
+  }
   const auto state = MakeShared<CheckState>();
   dialog->Init({kNoOwner,
                 [state, endAct] {
@@ -188,6 +198,7 @@ Step ShopBuyController::ShopMonthFirstCheckProc(Action<> endAct, Action<> cancel
                   cancelAct();
                 }});
   co_await Until([&state, &dialog] { return state->closed || !dialog; });
+  if (!state->closed) cancelAct();
 }
 
 void ShopBuyController::ShopAgeCheck(std::string product_id, Action<bool> endAct,

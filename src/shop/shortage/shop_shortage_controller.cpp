@@ -11,6 +11,7 @@
 #include "shop/entry.h"
 #include "shop/modal/modal_get.h"
 #include "shop/modal/modal_shortage.h"
+#include "shop/utility/shop_utility.h"
 #include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -106,6 +107,13 @@ Step ShopShortageController::OpenImpossibleBuyModal(Action<> onCancel) {
 Step ShopShortageController::ShortageProc(int shortageCount, ItemType toShopItemType, Action<> onOk,
                                           Action<> onCancel, Action<> onShop, bool isShopVisible,
                                           Ref<Transform> parent) {
+  const auto askedForAccount = std::make_shared<bool>(false);
+  co_await Utility::OpenGoogleAcountCheck(
+      {kNoOwner, [askedForAccount](bool shown) { *askedForAccount = shown; }});
+  if (*askedForAccount) {
+    if (onCancel) onCancel();
+    co_return;
+  }
   if (!Util::Purchasing::PurchaseManager::IsInitialized()) {
     co_await OpenImpossibleBuyModal(onCancel);
     co_return;

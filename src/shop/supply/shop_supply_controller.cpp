@@ -150,10 +150,11 @@ Step ShopSupplyController::SupplyProc(bool isAp, Action<> callerFinish, int defa
   SePlayer::PlaySE(SeId::DecideBuy);
   if (isAp) Common::Header::AP::SetIsAutoRecovery(false);
   const auto succeeded = std::make_shared<bool>(false);
-  co_await ApiManager::ShopSupply(isAp ? 1 : 2, *chosen,
-                                  {kNoOwner, [succeeded](Ref<Network::Api::ShopSupply> request) {
-                                     *succeeded = request->IsSuccess();
-                                   }});
+  const ShopSupplyResultCallback heard{
+      kNoOwner,
+      [succeeded](Ref<Network::Api::ShopSupply> request) { *succeeded = request->IsSuccess(); }};
+  co_await (isAp ? ApiManager::ShopSupplyAp(*chosen, heard)
+                 : ApiManager::ShopSupplyCoin(*chosen, heard));
   if (!self) co_return;
   co_await CloseModal();
   if (*succeeded) {

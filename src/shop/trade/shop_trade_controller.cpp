@@ -1,5 +1,7 @@
 #include "shop/trade/shop_trade_controller.h"
 
+#include <algorithm>
+
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/scene/scene_manager.h"
@@ -138,15 +140,19 @@ void ShopTradeController::EndFlow(bool isSet) {
 }
 
 std::string ShopTradeController::TradeToast(const MasterLineup& lineup,
-                                            const std::vector<std::pair<int, int>>& before) {
+                                            const std::vector<std::pair<int, int>>& before,
+                                            const Network::Response::Item& received) {
   std::string text = Format(LocalizeManager::Get("SHOP_GET_MESSAGE"), lineup.lineup_title) + "\n";
-  for (const auto& [itemId, count] : before) {
-    const auto item = Data::ItemDataManager::Get(itemId);
+  for (const auto& row : received.list) {
+    if (!row) continue;
+    const auto counted = std::ranges::find(before, row->id, &std::pair<int, int>::first);
+    if (counted == before.end()) continue;
+    const auto item = Data::ItemDataManager::Get(row->id);
     if (!item) continue;
-    const int now = Data::ItemDataManager::TotalCountByItemId(itemId);
+    const int now = Data::ItemDataManager::TotalCountByItemId(row->id);
     const bool paid = item->ItemType() == ToInt(Network::ItemType::NoctaCard);
     const std::string key = paid ? "SHOP_GET_REWARD_NUM_2" : "SHOP_GET_REWARD_NUM";
-    text += Format(LocalizeManager::Get(key, paid && now != 1), Format("{0:#,0}", count),
+    text += Format(LocalizeManager::Get(key, paid && now != 1), Format("{0:#,0}", counted->second),
                    Format("{0:#,0}", now)) +
             "\n";
   }
@@ -197,17 +203,24 @@ Step ShopTradeController::Trading(bool isSet) {
       before.emplace_back(reward->item_id,
                           Data::ItemDataManager::TotalCountByItemId(reward->item_id));
   }
-  const auto succeeded = std::make_shared<bool>(false);
+  // The trade's own answer, which the toast reads once the shop list has been fetched again.
+  struct Traded {
+    bool succeeded = false;
+    Shared<Network::Api::ShopTrade::ResponseData> reply;
+  };
+  const auto traded = std::make_shared<Traded>();
   co_await ApiManager::ShopTrade(lineup->lineup_id,
-                                 {kNoOwner, [succeeded](Ref<Network::Api::ShopTrade> request) {
-                                    *succeeded = request->IsSuccess();
+                                 {kNoOwner, [traded](Ref<Network::Api::ShopTrade> request) {
+                                    *traded = {request->IsSuccess(), request->response_data};
                                   }});
-  if (option.onPurchaseFinished) option.onPurchaseFinished(*succeeded);
+  if (option.onPurchaseFinished) option.onPurchaseFinished(traded->succeeded);
   co_await ApiManager::ShopGetList(nullptr, true, true);
   if (dialog) co_await dialog->Finish(true);
-  if (*succeeded) {
+  if (traded->succeeded && traded->reply) {
     Data::SaleDataManager::NoticeEventLimitedSale(lineup->lineup_id);
-    Common::ToastCommonManager::SetToastCommon(TradeToast(*lineup, before));
+    const auto& received = traded->reply->item;
+    Common::ToastCommonManager::SetToastCommon(
+        TradeToast(*lineup, before, received ? *received : Network::Response::Item{}));
   }
   EndFlow(isSet);
 }

@@ -6,6 +6,7 @@
 
 #include "core/behaviour/behaviour_singleton.h"
 #include "net/master/master_shop.h"
+#include "net/records/item.h"
 
 namespace TAVRO::Shop::Modal {
 class ModalBuy;
@@ -47,10 +48,11 @@ class ShopTradeController : public BehaviourSingleton<ShopTradeController> {
                        Action<> onFinish, bool isShopVisible, bool isConfirmModalVisible,
                        Action<bool> onPurchaseFinished);
   static void Cleanup();
-  /// The toast after a trade: the lineup's title, then each reward with its totals before and
-  /// after.
+  /// The toast after a trade: the lineup's title, then a line for each item of the reply that was
+  /// among the rewards counted `before`, in the reply's order, with its totals before and after.
   static std::string TradeToast(const MasterLineup& lineup,
-                                const std::vector<std::pair<int, int>>& before);
+                                const std::vector<std::pair<int, int>>& before,
+                                const Network::Response::Item& received);
 
  private:
   static void Start(bool isSet, Ref<Modal::ModalBuyBase> dialog, Option given);

@@ -23,13 +23,18 @@ void ShopSubscriptionBuyController::Buy(int lineupId, Action<> onFinish) {
 
 Step ShopSubscriptionBuyController::BuyProc(int lineupId, Action<> onFinish) {
   LoadingManager::SetSimpleLoading(true, false, true, false);
-  const auto answered = MakeShared<bool>(false);
+  struct Answer {
+    bool arrived = false;
+    bool replied = false;  // The server answered; a store that failed or was cancelled did not.
+  };
+  const auto answer = MakeShared<Answer>();
   const bool started = PurchaseManager::StartSubscriptionPurchase(
-      lineupId,
-      {kNoOwner, [answered](int, PurchaseManager::SubscriptionReply) { *answered = true; }});
-  if (started) co_await Until([answered] { return *answered; });
+      lineupId, {kNoOwner, [answer](int, PurchaseManager::SubscriptionReply reply) {
+                   *answer = {true, reply != nullptr};
+                 }});
+  if (started) co_await Until([answer] { return answer->arrived; });
   LoadingManager::SetSimpleLoading(false, false, true, false);
-  if (*answered) {
+  if (answer->replied) {
     PurchaseInitializer::InitPurhcase(std::nullopt, true, false);
     co_await While([] { return PurchaseInitializer::IsInitializing(); });
     SceneLoginBonus::ResetLastLoginBonusTime();
