@@ -183,6 +183,8 @@ TEST_F(RefillTest, WithoutTheStoreTheShortageAsksForTheStoreAccountAndCancels) {
       250, TAVRO::Network::ItemType::NoctaCard, {kNoOwner, [&ok] { ++ok; }},
       {kNoOwner, [&cancel] { ++cancel; }}, {kNoOwner, [&shop] { ++shop; }}, true, nullptr));
   driver.WaitFor(ByText("The store is not ready"));
+  driver.Seconds(0.5f);
+  Shot("shop_store_account");
   driver.Tap(ByText("Later"));
   driver.WaitUntil([&] { return !shortage.IsRunning(); }, "the shortage's end");
   EXPECT_EQ(cancel, 1);
