@@ -25,8 +25,13 @@ using OrbisUtil::Scene::SceneManager;
 using TAVRO::Common::Loading::LoadingManager;
 using TAVRO::Network::NetworkManager;
 
-// Long enough for a step and the retries a fault brings, short enough to tell a hang.
+// A step hangs when this long passes with no request reaching the server: long enough for a step
+// and the waits between a fault's resends, short enough to tell a hang. Game time is not held to
+// a request in flight while other work keeps ending, so on a loaded machine the game's own eleven
+// sends of a failing request can take several times this: the count starts again at each one, up
+// to a whole that no sound step needs.
 constexpr int kFramesForAFaultedStep = 60 * 60;
+constexpr int kMostFramesForAFaultedStep = 10 * kFramesForAFaultedStep;
 constexpr int kMostBackPresses = 12;
 // A target still moving after a second is tapped where it is; a dialog covering it each time it is
 // tapped, a few times over, is a dialog that does not go.
@@ -277,9 +282,15 @@ bool FaultEveningTest::AnswerNetworkDialog() {
 void FaultEveningTest::Await(const std::function<bool()>& done, std::string_view what) {
   // After a step that failed, the rest of the stretch is not played.
   if (HasFatalFailure()) return;
-  for (int frame = 0; frame < kFramesForAFaultedStep; ++frame) {
+  int heard = server.ReceivedCount();
+  for (int frame = 0, idle = 0; frame < kMostFramesForAFaultedStep && idle < kFramesForAFaultedStep;
+       ++frame, ++idle) {
     if (done()) return;
     NextFrame();
+    if (const int now = server.ReceivedCount(); now != heard) {
+      heard = now;
+      idle = 0;
+    }
   }
   // What the game reported often explains what the player was left with.
   Shot("fault_evening_not_reached");

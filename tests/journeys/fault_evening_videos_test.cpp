@@ -23,6 +23,10 @@ using TAVRO::SceneUmbracast::UmbracastPlayer;
 constexpr int kTwelveSecondMovie = 101, kMovieAfterIt = 102;
 // A short video and two of the stock words it can be given (sample/glintly).
 constexpr int kFirstShortVideo = 1, kWordLovely = 1, kWordTonight = 7;
+// The back key is held while the loading overlay of a retried stream shows: a press lost there is
+// pressed again once a moment has shown that nothing happened.
+constexpr int kMostPressesToLeaveTheMovie = 6;
+constexpr float kSecondsForBackToTell = 1;
 
 class MovieFaultTest : public FaultEveningTest {
  protected:
@@ -42,11 +46,16 @@ class MovieFaultTest : public FaultEveningTest {
     Await([] { return MovieList() && !MovieList()->Cells().empty(); }, "the movies");
     Settle();
   }
-  // A movie that would not load asks whether to try again, and the player does.
+  static bool PlayerClosed() {
+    const auto player = Player();
+    return player && !player->gameObject()->activeSelf();
+  }
+  // A movie that would not load asks whether to try again, and the player does, unless they are
+  // leaving it: then the back key answers the question.
   void NextFrame() override {
     using TAVRO::Localize::LocalizeManager;
     for (const char* sentence : {"UMBRACAST_MOVIE_ERROR_TEXT", "UMBRACAST_MOVIE_TIMEOUT_TEXT"}) {
-      if (driver.IsVisible(engine::ByText(LocalizeManager::Get(sentence))) &&
+      if (!leaving_ && driver.IsVisible(engine::ByText(LocalizeManager::Get(sentence))) &&
           driver.IsTappable("Positive") && TapNow("Positive")) {
         taps_.emplace_back("the movie's retry");
         return;
@@ -63,15 +72,19 @@ class MovieFaultTest : public FaultEveningTest {
     // The movie that follows takes over; it is left once it plays.
     Await([] { return Playing(kMovieAfterIt); }, "the following movie");
     Pause(0.5f);
-    if (HasFatalFailure()) return;
-    driver.Back();
-    Await(
-        [] {
-          const auto player = Player();
-          return player && !player->gameObject()->activeSelf();
-        },
-        "the player to close");
+    LeaveThePlayer();
     Settle();
+  }
+  void LeaveThePlayer() {
+    leaving_ = true;
+    for (int press = 0; press < kMostPressesToLeaveTheMovie && !PlayerClosed(); ++press) {
+      if (HasFatalFailure()) return;
+      driver.Back();
+      taps_.emplace_back("back");
+      Pause(kSecondsForBackToTell);
+    }
+    Await(&PlayerClosed, "the player to close");
+    leaving_ = false;
   }
   std::vector<std::string> Changes() const override { return {"info/startMovie", "info/endMovie"}; }
   Ledger OnTheServer() override {
@@ -87,6 +100,9 @@ class MovieFaultTest : public FaultEveningTest {
     const auto movie = TAVRO::Data::MovieDataManager::Get(kTwelveSecondMovie);
     return {{"status", movie && movie->Data ? movie->Data->status : -1}};
   }
+
+ private:
+  bool leaving_ = false;
 };
 
 TEST_P(MovieFaultTest, MarksTheMovieWatched) { Run(); }

@@ -1,4 +1,5 @@
 #include "core/app/settings.h"
+#include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/base/settings.h"
 #include "engine/host/application.h"
@@ -8,6 +9,7 @@
 #include "net/api/user.h"
 #include "net/client/network_dialog.h"
 #include "tests/net/net_test.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Network {
 namespace {
@@ -210,6 +212,36 @@ TEST_F(RequestTest, ItsDialogIsAnsweredOverAScreensOwnDialogsAndOverALoadingScre
     Destroy(cover);
     driver.Frames();
   }
+  TakeErrors();
+}
+
+// The back key passes the loading overlay to reach the network's dialog, and only while that
+// dialog is up: however it was answered, the overlay holds the key again while the request goes
+// on, so the screen underneath is not left mid-load.
+TEST_F(RequestTest, TheBackKeyPassesTheLoadingOverlayOnlyWhileItsDialogIsUp) {
+  StartSession();
+  int screenBacks = 0;
+  BackButtonManager::SetBackAction({kNoOwner, [&] { ++screenBacks; }});
+  Common::Loading::LoadingManager::SetSimpleLoading(true, false, false, false);
+  for (const bool byBack : {true, false}) {
+    SCOPED_TRACE(byBack ? "answered by back" : "answered by a tap");
+    server.Fail("user/getConfig", Fault::Status(AppStatus::Retry));
+    const auto request = Dispatch<Api::UserGetConfig>();
+    driver.WaitFor(engine::ByText(Localized("NETWORK_00023")));
+    if (byBack) {
+      driver.Back();
+    } else {
+      driver.Tap(engine::ByText(Localized("NETWORK_00025")));
+    }
+    WaitUntilFinished(request);
+    driver.WaitUntil([] { return !GameObject::Find("Modal_Common_M"); }, "the dialog to go");
+    ASSERT_TRUE(Common::Loading::LoadingManager::IsViewSimple());
+    driver.Back();
+    EXPECT_EQ(screenBacks, 0);
+  }
+  Common::Loading::LoadingManager::SetSimpleLoading(false, false, false, false);
+  driver.Back();
+  EXPECT_EQ(screenBacks, 1);
   TakeErrors();
 }
 

@@ -55,6 +55,11 @@ std::vector<TestServer::Received> TestServer::received(std::string_view prefix) 
   return matching;
 }
 
+int TestServer::ReceivedCount() {
+  const std::lock_guard lock(mutex_);
+  return static_cast<int>(received_.size());
+}
+
 std::vector<std::string> TestServer::Names() {
   std::vector<std::string> names;
   for (const Received& one : received()) names.push_back(one.name);

@@ -83,6 +83,8 @@ class TestServer {
   /// In order of arrival, failed ones included.
   std::vector<Received> received(std::string_view prefix = "");
   int Count(std::string_view prefix) { return static_cast<int>(received(prefix).size()); }
+  /// Count("") without copying what arrived: cheap enough to ask every frame.
+  int ReceivedCount();
   std::vector<std::string> Names();
   /// The body of the latest `Request`. Throws when there was none.
   template <class Request>

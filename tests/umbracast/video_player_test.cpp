@@ -250,6 +250,30 @@ TEST_F(VideoPlayerTest, ACookieThatExpiresWhilePlayingReloadsWhereTheMovieWas) {
   EXPECT_TRUE(Player()->Media()->IsPlaying());
 }
 
+// Back while the stream is being started again leaves the movie, even when the fresh start
+// answers as the player slides out: it neither comes back nor stays half in, and the next movie
+// opens and closes as ever.
+TEST_F(VideoPlayerTest, APlayerLeftByBackWhileItsStreamRestartsStaysClosed) {
+  OpenVideoApp();
+  const auto cookieLife = TimeSpan::FromMinutes(31);
+  server.game().AdvanceClock(-cookieLife);
+  server.Fail("info/startMovie", Fault::Stall(), 1, 1);
+  Watch(kLamps);
+  driver.WaitUntil([this] { return server.Count("info/startMovie") == 2; }, "the reload");
+  server.game().AdvanceClock(cookieLife);
+  driver.Back();
+  server.Recover();
+  driver.WaitUntil([] { return !Player()->gameObject()->activeSelf(); }, "the player to close");
+  driver.Seconds(2);
+  EXPECT_FALSE(Player()->gameObject()->activeSelf());
+  EXPECT_FALSE(Player()->IsIn());
+  EXPECT_EQ(server.Count("info/startMovie"), 2);
+
+  Watch(kVelvet);
+  CloseByBack();
+  EXPECT_TRUE(EventSystemInstance::Enabled());
+}
+
 TEST_F(VideoPlayerTest, TheWatermarkIsTheSameFaintTextOnEveryLabel) {
   OpenVideoApp();
   Watch(kVelvet);

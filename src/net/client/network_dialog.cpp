@@ -54,6 +54,9 @@ Step NetworkManager::OpenModal(std::string title, std::string text, std::string 
   const Ref<Component> dialog = self->modalObj = common;
   // Waiting on for a dialog that something else has removed would block the queue for good.
   while (dialog && !*isAnswered) co_await NextFrame();
+  // A dialog answered by a tap leaves the back key its pass: the loading overlay that comes back
+  // while the request goes on must hold the key again.
+  BackButtonManager::LoadIgnore(false);
   EventSystemInstance::SetEnabledForNetwork(false);
 }
 

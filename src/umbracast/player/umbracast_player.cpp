@@ -285,8 +285,10 @@ Step UmbracastPlayer::Reload(Shared<MovieData> data, int overwriteProgress) {
   request->post_data.movie_id = data->Data->movie_id;
   request->post_data.progress = progress;
   co_await request->Send(Network::QueueType::Sync);
-  StartCoroutine(Open(data, progress));
   bReloading = false;
+  // The back key stays live while the stream starts again: a player left meanwhile stays closed.
+  if (!bIn) co_return;
+  StartCoroutine(Open(data, progress));
 }
 
 void UmbracastPlayer::Close() {
