@@ -157,7 +157,11 @@ TEST_P(OptionPagesLookTest, LinkingAnAccountAndTakingTheLinkBack) {
   OpenSettings();
   OpenPage("Inherit");
   const bool english = GetParam().language == LanguageId::English;
-  driver.Tap(english ? "LinkEn" : "Link");
+  const char* button = english ? "LinkEn" : "Link";
+  const Ref<Text> label =
+      GameObject::Find(button)->transform()->Find("Label")->GetComponent<Text>();
+  EXPECT_EQ(label->layout().lines.size(), 1u) << "the linked mark would stand on a second line";
+  driver.Tap(button);
   WaitForNetwork();
   WaitForStill();
   Look("linked");
