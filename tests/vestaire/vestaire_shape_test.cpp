@@ -6,6 +6,7 @@
 
 #include "engine/ui/graphics/screen_space.h"
 #include "tests/support/shape_look.h"
+#include "tests/support/text_contrast.h"
 #include "tests/vestaire/vestaire_test.h"
 #include "vestaire/modal/profile_modal.h"
 
@@ -65,6 +66,7 @@ TEST_P(VestaireShapeTest, TheLessonTheTabsTheProfileAndTheFullViewsFitInEachLang
   driver.WaitUntilGone("Modal_Tutorial");
   WaitForNetwork();
   Look("outfits", 1);
+  EXPECT_THAT(TextsHardToRead(VestaireUI::Instance()->transform()), testing::IsEmpty());
 
   TapItem(kAurendNightOff);
   driver.WaitFor("Modal_HowToGet_Reward");
@@ -74,6 +76,7 @@ TEST_P(VestaireShapeTest, TheLessonTheTabsTheProfileAndTheFullViewsFitInEachLang
 
   ShowTab("TabImage", "scenes");
   ShowTab("TabBgm", "music");
+  EXPECT_THAT(TextsHardToRead(VestaireUI::Instance()->transform()), testing::IsEmpty());
   EXPECT_THAT(TitlesOverTheirGlyphs(), testing::IsEmpty());
   ShowTab("TabVoice", "voices");
   EXPECT_THAT(TitlesOverTheirGlyphs(), testing::IsEmpty());
@@ -90,6 +93,7 @@ TEST_P(VestaireShapeTest, TheLessonTheTabsTheProfileAndTheFullViewsFitInEachLang
   driver.WaitUntil([] { return ProfileModal::Instance()->isActiveAndEnabled(); }, "the profile");
   driver.WaitFor("ProfileModal/Page/PortraitFrame/Portrait");
   Look("profile", 1);
+  EXPECT_THAT(TextsHardToRead(ProfileModal::Instance()->transform()), testing::IsEmpty());
   EXPECT_FALSE(driver.IsVisible("Facts/CvRow"))
       << "the sample credits no voice: its row would stand empty";
   driver.Tap("ProfileModal/Page/PortraitFrame");
