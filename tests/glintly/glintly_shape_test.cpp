@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/screen_space.h"
 #include "tests/glintly/glintly_test.h"
 #include "tests/support/shape_look.h"
+#include "tests/support/text_contrast.h"
 
 namespace GlintlyShapeTest {
 namespace {
@@ -48,6 +49,7 @@ TEST_P(GlintlyShapeTest, TheFeedAVideoItsCommentsAndTheTabsFitInEachLanguage) {
   for (const int word : {kLovely, kTonight})
     driver.Tap(fmt::format("CommentPost/Sheet/Words/Viewport/Content/Word{}", word));
   Look("two_words");
+  EXPECT_THAT(TextsHardToRead(GameObject::Find("Glintly")->transform()), testing::IsEmpty());
   const Ref<Transform> postArea =
       GameObject::Find("CommentPost")->transform()->Find("Sheet/PostArea");
   EXPECT_EQ(postArea->Find("Post")->rect().size(), postArea->rect().size())
@@ -75,6 +77,7 @@ TEST_P(GlintlyShapeTest, TheFeedAVideoItsCommentsAndTheTabsFitInEachLanguage) {
   Back();
 
   ShowTab("SearchTab", "search");
+  EXPECT_THAT(TextsHardToRead(GameObject::Find("Glintly")->transform()), testing::IsEmpty());
   ShowTab("ProfileTab", "own_profile");
   EXPECT_TRUE(
       driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("GLINTLY_NO_FAVORITES"))))

@@ -7,6 +7,7 @@
 #include "tests/home/home_test.h"
 #include "tests/support/cjk_text.h"
 #include "tests/support/screen_shape.h"
+#include "tests/support/text_contrast.h"
 #include "tests/support/text_fit.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -134,6 +135,7 @@ TEST_P(OptionPagesLookTest, TheTransferCodeItsPasswordAndItsDialogs) {
   driver.Tap("Password2/Field");
   driver.Type("abcdf");
   driver.Tap("Password1/Field");
+  EXPECT_THAT(TextsHardToRead(GameObject::Find("InheritView")->transform()), testing::IsEmpty());
   driver.Tap("InheritOk");
   driver.WaitFor(ByText(LocalizeManager::Get("OPTION_INHERIT_FAILEDMODAL_TEXT1")));
   driver.Seconds(0.5f);
@@ -157,7 +159,11 @@ TEST_P(OptionPagesLookTest, LinkingAnAccountAndTakingTheLinkBack) {
   OpenSettings();
   OpenPage("Inherit");
   const bool english = GetParam().language == LanguageId::English;
-  driver.Tap(english ? "LinkEn" : "Link");
+  const char* button = english ? "LinkEn" : "Link";
+  const Ref<Text> label =
+      GameObject::Find(button)->transform()->Find("Label")->GetComponent<Text>();
+  EXPECT_EQ(label->layout().lines.size(), 1u) << "the linked mark would stand on a second line";
+  driver.Tap(button);
   WaitForNetwork();
   WaitForStill();
   Look("linked");
@@ -193,6 +199,7 @@ TEST_P(OptionPagesLookTest, TheNoticesAndTheDownloads) {
   driver.Seconds(1);
   OpenPage("Download");
   Look("download");
+  EXPECT_THAT(TextsHardToRead(GameObject::Find("DownloadView")->transform()), testing::IsEmpty());
 }
 
 TEST_P(OptionPagesLookTest, TheHelpTheContactsTheTermsTheCreditsAndTheCacheConfirm) {

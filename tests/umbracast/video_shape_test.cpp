@@ -7,6 +7,7 @@
 #include "content/localize/localize_manager.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "tests/support/shape_look.h"
+#include "tests/support/text_contrast.h"
 #include "tests/umbracast/umbracast_test.h"
 
 namespace UmbracastTest {
@@ -56,6 +57,7 @@ TEST_P(VideoShapeTest, TheLessonTheListThePlayerItsSubtitlesAndItsEndFitInEachLa
   WaitForNetwork();
   driver.WaitUntil([] { return Cell(kLamps)->IsPreviewPlaying(); }, "the preview");
   Look("list", 1);
+  EXPECT_THAT(TextsHardToRead(List()->transform()), testing::IsEmpty());
   EXPECT_TRUE(driver.IsVisible(ByText(MovieDataManager::Get(kLamps)->Master()->title)))
       << "the titles come in the player's language";
   const Rect left = ScreenRect(*Cell(kLamps)->transform());
@@ -65,6 +67,7 @@ TEST_P(VideoShapeTest, TheLessonTheListThePlayerItsSubtitlesAndItsEndFitInEachLa
 
   OpenFilter();
   Look("filter");
+  EXPECT_THAT(TextsHardToRead(GameObject::Find("FilterWindow")->transform()), testing::IsEmpty());
   Filter(MovieDataManager::CategoryId_History);
   Look("empty_history");
   OpenFilter();

@@ -4,7 +4,9 @@
 // inside its box, and the English game shows no Japanese.
 #include <gmock/gmock.h>
 
+#include "engine/ui/graphics/screen_space.h"
 #include "tests/support/shape_look.h"
+#include "tests/support/text_contrast.h"
 #include "tests/vestaire/vestaire_test.h"
 #include "vestaire/modal/profile_modal.h"
 
@@ -19,6 +21,21 @@ class VestaireShapeTest : public ShapedTest<VestaireTest> {
 
   /// Until the lesson's page shows its picture rather than the hourglass.
   void WaitForLessonPicture() { driver.WaitUntilGone("Modal_Tutorial/Card/PictureFrame/Waiting"); }
+  /// The music and voice rows whose title runs under the glyph before it.
+  static std::vector<int> TitlesOverTheirGlyphs() {
+    std::vector<int> crowded;
+    for (const auto& icon : Menu()->MenuIcons()) {
+      const Ref<Transform> row = icon->transform();
+      if (ScreenRect(*row->Find("Glyph")).Overlaps(ScreenRect(*row->Find("Title"))))
+        crowded.push_back(icon->Id());
+    }
+    return crowded;
+  }
+  static bool EveryIconShowsItsPicture() {
+    return std::ranges::all_of(Menu()->MenuIcons(), [](const auto& icon) {
+      return icon->transform()->Find("Picture")->gameObject()->activeSelf();
+    });
+  }
   void ShowTab(const char* tab, const char* what) {
     TapTab(tab);
     driver.WaitUntil([] { return !Menu()->MenuIcons().empty(); }, what);
@@ -30,6 +47,7 @@ TEST_P(VestaireShapeTest, TheLessonTheTabsTheProfileAndTheFullViewsFitInEachLang
   ReachTitle();
   TakeAway(kAurendNightOff);
   Relaunch();
+  GetParam().Apply();  // The game starts afresh in the shape.
   TapTitle();
   WaitForHome();
   WaitForSilence();
@@ -48,6 +66,7 @@ TEST_P(VestaireShapeTest, TheLessonTheTabsTheProfileAndTheFullViewsFitInEachLang
   driver.WaitUntilGone("Modal_Tutorial");
   WaitForNetwork();
   Look("outfits", 1);
+  EXPECT_THAT(TextsHardToRead(VestaireUI::Instance()->transform()), testing::IsEmpty());
 
   TapItem(kAurendNightOff);
   driver.WaitFor("Modal_HowToGet_Reward");
@@ -57,8 +76,12 @@ TEST_P(VestaireShapeTest, TheLessonTheTabsTheProfileAndTheFullViewsFitInEachLang
 
   ShowTab("TabImage", "scenes");
   ShowTab("TabBgm", "music");
+  EXPECT_THAT(TextsHardToRead(VestaireUI::Instance()->transform()), testing::IsEmpty());
+  EXPECT_THAT(TitlesOverTheirGlyphs(), testing::IsEmpty());
   ShowTab("TabVoice", "voices");
+  EXPECT_THAT(TitlesOverTheirGlyphs(), testing::IsEmpty());
   ShowTab("TabStill", "stills");
+  driver.WaitUntil([] { return EveryIconShowsItsPicture(); }, "the stills' pictures");
   TapTab("TabCostume");
 
   driver.Tap("CharaToggle");
@@ -70,6 +93,9 @@ TEST_P(VestaireShapeTest, TheLessonTheTabsTheProfileAndTheFullViewsFitInEachLang
   driver.WaitUntil([] { return ProfileModal::Instance()->isActiveAndEnabled(); }, "the profile");
   driver.WaitFor("ProfileModal/Page/PortraitFrame/Portrait");
   Look("profile", 1);
+  EXPECT_THAT(TextsHardToRead(ProfileModal::Instance()->transform()), testing::IsEmpty());
+  EXPECT_FALSE(driver.IsVisible("Facts/CvRow"))
+      << "the sample credits no voice: its row would stand empty";
   driver.Tap("ProfileModal/Page/PortraitFrame");
   driver.WaitFor("BigScaleIllustrationModal/Illustration");
   Look("big_portrait", 0.5f);
