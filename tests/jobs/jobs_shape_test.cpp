@@ -1,6 +1,7 @@
 // The jobs app's screens at each window shape and in each language: the lesson, the street, a
 // job's details with the member choice, a locked job's terms, a job at work and done, and the
 // result of collecting it.
+#include "engine/ui/graphics/raycast.h"
 #include "tests/events/both_languages.h"
 #include "tests/jobs/jobs_test.h"
 
@@ -11,6 +12,22 @@ class JobsShapeTest : public ReadInJapaneseTest<JobsTest> {
  protected:
   JobsShapeTest() : ReadInJapaneseTest("jobs_shape") {}
 
+  /// The bubbles' texts that a scroll arrow of the street covers.
+  static std::vector<std::string> TextsUnderTheArrows() {
+    std::vector<std::string> covered;
+    const std::vector<engine::VisibleGraphic> shown = engine::VisibleGraphics();
+    for (const engine::VisibleGraphic& arrow : shown) {
+      const std::string& name = arrow.graphic->gameObject()->name;
+      if (name != "ArrowLeft" && name != "ArrowRight") continue;
+      for (const engine::VisibleGraphic& seen : shown) {
+        const Ref<Text> text = seen.graphic.As<Text>();
+        if (text && text->GetComponentInParent<ShopInfoUI>() && !text->PlainText().empty() &&
+            seen.screenRect.Overlaps(arrow.screenRect))
+          covered.push_back(name + " over " + text->PlainText());
+      }
+    }
+    return covered;
+  }
   /// The lesson's three pages, then the street.
   void ReadTheLesson() {
     driver.WaitFor("Modal_Tutorial");
@@ -35,6 +52,7 @@ TEST_P(JobsShapeTest, TheStreetDetailsTermsAndResultReadWell) {
   driver.Tap("Icon_Jobs");
   ReadTheLesson();
   Look("street", 0.5f);
+  EXPECT_THAT(TextsUnderTheArrows(), testing::IsEmpty());
   const std::string hint = fmt::format("Shop{}/ShopInfo/IdleHint", kLamps);
   EXPECT_TRUE(driver.IsVisible(hint)) << "an idle bubble says what a tap does";
   const Ref<Text> said =
