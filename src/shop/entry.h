@@ -51,11 +51,17 @@ class ShopSupplyController : public UIBase {
   static constexpr std::string_view kModalPath = "Modal/ModalCommonBuy";
 
  protected:
-  /// `defaultPayCount` below 1 starts the dialog at 1; `onFinish` runs however the refill ends.
+  /// `defaultPayCount` below 1 starts the dialog at 1; `onFinish` runs however the refill ends,
+  /// unless this controller is gone by then. Its dialog goes with it.
   engine::Step SupplyProc(bool isAp, engine::Action<> onFinish, int defaultPayCount,
                           bool isEventTop);
+  void OnDestroy() override;
 
  private:
+  /// What a running refill holds still for the whole game: the header counters and the notice
+  /// toasts.
+  struct Hold;
+
   engine::Step ShortageProc(bool isAp, int shortageCount, int payCount);
   engine::Step ToShopSceneProc();
   engine::Step CloseModal();
@@ -66,7 +72,9 @@ class ShopSupplyController : public UIBase {
 
   engine::Ref<Modal::ModalCommonBuy> commonModalBuy;
   engine::Action<> onFinish;
-  bool cacheEnableNoticeToast = false;
+  /// Shared with the steps of the refill, so that the last of them to end lets go of it when the
+  /// refill could not finish.
+  engine::Shared<Hold> hold;
 };
 
 class ShopSupplyApController : public ShopSupplyController {

@@ -179,6 +179,31 @@ TEST_F(BuyTest, ASetTheServerMissedIsShownByTheNextRecovery) {
   EXPECT_FALSE(driver.IsVisible("ModalGetSet/Ok"));
 }
 
+// The store was paid but the server refused the receipt: before the player's next purchase in the
+// same visit, the refused one is sent again and granted first.
+TEST_F(BuyTest, ThePurchaseAfterARefusedOneFirstResendsIt) {
+  server.Fail("shop/buy", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  const int before = Gems();
+  Buy();
+  driver.WaitUntil([this] { return finished == 1; }, "the refused purchase to end");
+  ASSERT_EQ(Gems(), before);
+
+  ShopBuyController::BuySet(TAVRO::Shop::Modal::Manager::GetModalGetSet(),
+                            TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kSetLineup),
+                            {kNoOwner, [this] { ++finished; }}, {});
+  driver.WaitFor("ModalGetSet/Ok");
+  const auto sent = server.received("shop/buy");
+  ASSERT_EQ(sent.size(), 3u);
+  const auto resent = *FromJson<TAVRO::Network::Api::ShopBuy::PostData>(sent[1].json);
+  EXPECT_EQ(resent.lineup_id, kGemsLineup);
+  EXPECT_EQ(resent.is_resend, 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ShopBuy>().lineup_id, kSetLineup);
+  EXPECT_EQ(Gems(), before + kGems + kSetGems);
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty());
+  driver.Tap("ModalGetSet/Ok");
+  driver.WaitUntil([this] { return finished == 2; }, "the second purchase to end");
+}
+
 TEST_F(BuyTest, AFailedPaymentShowsNoResultAndEndsOnce) {
   PurchaseManager::Store().failNextPurchases =
       TAVRO::Util::Purchasing::PurchaseFailureReason::PaymentDeclined;

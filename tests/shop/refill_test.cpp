@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/wallet.h"
@@ -14,6 +15,8 @@
 #include "shop/modal/modal_common_buy.h"
 #include "shop/purchase_initializer.h"
 #include "tests/shop/shop_test.h"
+#include "ui_common/header/ap.h"
+#include "ui_common/header/currency_base.h"
 
 namespace {
 
@@ -61,10 +64,21 @@ class RefillTest : public ShopTest {
     return found ? found->GetComponent<ModalCommonBuy>() : nullptr;
   }
 
+  void RefillAp(int payCount) {
+    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+        ap->Supply({kNoOwner, [this] { ++finished; }}, payCount));
+    driver.Tap("ModalCommonBuy/Ok");
+  }
+
   Ref<ShopSupplyVirtualController> coins;
   Ref<ShopSupplyApController> ap;
   int finished = 0;
 };
+
+bool CountersRun() {
+  using namespace TAVRO::Common::Header;
+  return AP::IsAutoUpdate() && Billing::IsAutoUpdate() && Virtual::IsAutoUpdate();
+}
 
 TEST_F(RefillTest, CoinsBoughtWithNoctaArriveWithAToastAndTheCountersRunAgain) {
   Hold(kNocta, 50);
@@ -199,9 +213,7 @@ TEST_F(RefillTest, OnlyARefillTheServerMadeIsReportedAsSpending) {
   const auto spends = [] { return AnalyticsCount("spend_virtual_currency"); };
   const int before = spends();
   const auto refill = [this](int expectedEnds) {
-    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
-        ap->Supply({kNoOwner, [this] { ++finished; }}, 1));
-    driver.Tap("ModalCommonBuy/Ok");
+    RefillAp(1);
     driver.WaitUntil([&] { return finished == expectedEnds; }, "the refill's end");
   };
   server.Fail(std::string(Supply::kPath), Fault::Status(TAVRO::Network::AppStatus::Ignore));
@@ -209,6 +221,67 @@ TEST_F(RefillTest, OnlyARefillTheServerMadeIsReportedAsSpending) {
   EXPECT_EQ(spends(), before) << "refused, nothing was spent";
   refill(2);
   EXPECT_EQ(spends(), before + 1);
+}
+
+// Each refill is reported under what it bought and the paid currency it cost.
+TEST_F(RefillTest, ARefillIsReportedUnderWhatItBought) {
+  Run(TAVRO::Util::Ad::Event::Manager::Init());
+  Hold(kNocta, 50);
+  const std::string apSpent =
+      R"(spend_virtual_currency item_name="AP" virtual_currency_name="Nocta" value=2)";
+  const std::string coinsSpent =
+      R"(spend_virtual_currency item_name="Coin" virtual_currency_name="Nocta" value=3)";
+  const int apBefore = AnalyticsCount(apSpent);
+  const int coinsBefore = AnalyticsCount(coinsSpent);
+  RefillAp(2);
+  driver.WaitUntil([this] { return finished == 1; }, "the AP refill's end");
+  StartCoins(3);
+  driver.Tap("ModalCommonBuy/Ok");
+  driver.WaitUntil([this] { return finished == 2; }, "the coin refill's end");
+  EXPECT_EQ(AnalyticsCount(apSpent), apBefore + 1);
+  EXPECT_EQ(AnalyticsCount(coinsSpent), coinsBefore + 1);
+}
+
+// The screen that offered a refill may go while it runs. The counters run again and the notice
+// toasts come back all the same, and the refill's dialog goes with the screen.
+TEST_F(RefillTest, ARefillWhoseScreenGoesMidwayLetsTheCountersRunAgain) {
+  struct Case {
+    const char* name;
+    bool onTheScreensOwnStep;
+    bool duringTheRequest;
+  };
+  const Case cases[] = {
+      {"its own step, the dialog open", true, false},
+      {"the scene's step, the dialog open", false, false},
+      {"the scene's step, the request under way", false, true},
+  };
+  Hold(kNocta, 50);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TAVRO::NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
+    const Ref<GameObject> screen = GameObject::Create("Screen");
+    const auto refills = screen->AddComponent<ShopSupplyApController>();
+    Step refill = refills->Supply(nullptr, 1);
+    if (c.onTheScreensOwnStep) {
+      refills->StartCoroutine(std::move(refill));
+    } else {
+      OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(std::move(refill));
+    }
+    driver.WaitFor("ModalCommonBuy/Ok");
+    if (c.duringTheRequest) {
+      server.Fail(std::string(Supply::kPath), Fault::Stall());
+      driver.Tap("ModalCommonBuy/Ok");
+      driver.WaitUntil([this] { return server.Count(std::string(Supply::kPath)) > 0; },
+                       "the request");
+    }
+    EXPECT_FALSE(CountersRun());
+    Destroy(screen);
+    server.Recover();
+    driver.WaitUntil(CountersRun, "the counters to run again");
+    EXPECT_TRUE(TAVRO::NoticeWidManager::EnableNoticeToast());
+    driver.WaitUntilGone("ModalCommonBuy");
+    server.ForgetReceived();
+  }
 }
 
 }  // namespace

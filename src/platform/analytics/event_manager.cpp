@@ -20,7 +20,6 @@ using Network::ItemType;
 using Network::ResponseCache;
 
 constexpr int kMilestoneCount = 5;
-constexpr int kPaidCurrencyItemId = 1;
 
 struct Reporter {
   std::atomic<bool> isReady = false;
@@ -64,6 +63,13 @@ std::string_view UsageName(ItemType type) {
     default:
       return "Other";
   }
+}
+
+/// The master item that stands for a kind of goods. Item ids are not item types: AP, say, is
+/// neither item 4 nor the only item one could number so.
+Shared<Network::Response::MasterItem::List> ItemOfType(ItemType type) {
+  const auto items = ResponseCache::GetMasterItems(type);
+  return items.empty() ? nullptr : items.front();
 }
 
 }  // namespace
@@ -170,8 +176,9 @@ void Manager::PurchaseAP(int cost) { PurchaseItemEx(ToInt(ItemType::Ap), cost); 
 void Manager::PurchaseCoin(int cost) { PurchaseItemEx(ToInt(ItemType::Virtual), cost); }
 
 void Manager::PurchaseItemEx(int itemType, int cost) {
-  if (const auto goods = ResponseCache::GetMasterItem(itemType))
-    SendSpend(goods->title, kPaidCurrencyItemId, cost);
+  const auto goods = ItemOfType(ItemType{itemType});
+  const auto currency = ItemOfType(ItemType::NoctaCard);
+  if (goods && currency) SendSpend(goods->title, currency->item_id, cost);
 }
 
 void Manager::Send(std::string_view event, std::initializer_list<Parameter> parameters) {

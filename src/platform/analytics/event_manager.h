@@ -74,6 +74,7 @@ class Manager {
   static void PurchaseItem(int lineupId);
   static void PurchaseAP(int cost);
   static void PurchaseCoin(int cost);
+  /// `cost` units of paid currency spent on goods of `itemType`, under that type's master item.
   static void PurchaseItemEx(int itemType, int cost);
   /// A purchase with money that the server has granted. Install attribution, the only service
   /// that would hear of it, is not used by this build.

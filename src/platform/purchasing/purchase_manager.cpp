@@ -296,6 +296,14 @@ void PurchaseManager::ProcessPurchase(const StoreProduct& product) {
   }
 }
 
+// Paid for but not granted, it is no longer being bought: it waits with what the store delivered
+// outside a purchase, so that the recovery before the next purchase sends it again, rather than
+// only the next set-up of the store.
+void PurchaseManager::HoldPending(const StoreProduct& product) {
+  RemoveProduct(m_vPurchasingList, product);
+  m_vPendingList.push_back(product);
+}
+
 void PurchaseManager::CallPaymentResults() {
   std::exchange(m_sOnPaymentResult, nullptr)(-1, nullptr);
   std::exchange(m_sOnSubscriptionPaymentResult, nullptr)(-1, nullptr);

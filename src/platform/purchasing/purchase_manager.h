@@ -84,6 +84,7 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   Step SendConsumable(StoreProduct purchased, Shared<Lineup> lineup, bool bResend);
   Step SendSubscription(StoreProduct purchased, Shared<Lineup> lineup, bool bResend);
   void ConfirmPendingPurchase(const StoreProduct& product);
+  void HoldPending(const StoreProduct& product);
   bool SendPendingProduct(PaymentResult onPaymentResult, bool bResend);
   bool SendPendingSubscriptionProduct(SubscriptionPaymentResult onResult, bool bResend);
   Step RestoreProc(Action<bool> onResult);

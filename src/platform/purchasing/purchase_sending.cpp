@@ -86,6 +86,8 @@ Step PurchaseManager::SendConsumable(StoreProduct purchased, Shared<Lineup> line
     ConfirmPendingPurchase(purchased);
     if (!request->response_data->api_status.Is(AppStatus::InterruptShop))
       Manager::AfterPurchase(purchased.definition.id, lineup->yen_price);
+  } else if (!bResend) {
+    HoldPending(purchased);
   }
   SetLoading(false);
   std::exchange(m_sOnPaymentResult, nullptr)(body.lineup_id, request->response_data);

@@ -83,6 +83,35 @@ void Fill(Modal::ModalCommonBuy& dialog, bool isAp, int defaultPayCount, int rat
 
 }  // namespace
 
+/// Taken when a refill starts and let go when it finishes, or else when the last step that holds
+/// it ends or is dropped: a refill whose screen went midway would otherwise freeze the counters
+/// and silence the toasts for the rest of the game.
+struct ShopSupplyController::Hold {
+  Hold(bool cacheEnableNoticeToast, bool isEventTop)
+      : cacheEnableNoticeToast(cacheEnableNoticeToast), isEventTop(isEventTop) {}
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+  ~Hold() { Release(); }
+
+  /// Again at each start: a pack bought on the shortage route lets the counters run at its end.
+  static void Take() {
+    SetHeaderAutoUpdate(false);
+    NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+  }
+
+  void Release() {
+    if (std::exchange(isReleased, true)) return;
+    SetHeaderAutoUpdate(true);
+    NoticeWidManager::SetEnableNoticeToastImmediate(cacheEnableNoticeToast, isEventTop);
+  }
+
+  /// The notice-toast setting in force before the refill.
+  const bool cacheEnableNoticeToast;
+  /// That of the refill's first start; a start again from the shortage route keeps it.
+  const bool isEventTop;
+  bool isReleased = false;
+};
+
 COMPONENT(ShopSupplyApController)
 COMPONENT(ShopSupplyVirtualController)
 
@@ -97,13 +126,12 @@ Step ShopSupplyController::SupplyProc(bool isAp, Action<> callerFinish, int defa
                                       bool isEventTop) {
   const Ref<ShopSupplyController> self = this;
   const SupplyKind& kind = isAp ? kApKind : kVirtualKind;
-  SetHeaderAutoUpdate(false);
   // A refill started again by the shortage route keeps what its first start found.
-  if (!commonModalBuy) cacheEnableNoticeToast = NoticeWidManager::EnableNoticeToast();
-  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
-  onFinish = {this, [this, callerFinish, isEventTop] {
-                SetHeaderAutoUpdate(true);
-                NoticeWidManager::SetEnableNoticeToastImmediate(cacheEnableNoticeToast, isEventTop);
+  if (!hold) hold = MakeShared<Hold>(NoticeWidManager::EnableNoticeToast(), isEventTop);
+  const Shared<Hold> held = hold;
+  Hold::Take();
+  onFinish = {this, [this, callerFinish] {
+                if (hold) std::exchange(hold, nullptr)->Release();
                 if (callerFinish) callerFinish();
               }};
   if (Data::ShopDataManager::IsEmpty()) co_await ApiManager::ShopGetList(nullptr, true, true);
@@ -166,6 +194,7 @@ Step ShopSupplyController::SupplyProc(bool isAp, Action<> callerFinish, int defa
 
 Step ShopSupplyController::ShortageProc(bool isAp, int shortageCount, int payCount) {
   const Ref<ShopSupplyController> self = this;
+  const Shared<Hold> held = hold;
   const auto answer = std::make_shared<int>(0);  // 1 OK or cancel, 2 shop.
   co_await ShopShortageController::ShortageProc(
       shortageCount, ItemType::NoctaCard, {kNoOwner, [answer] { *answer = 1; }},
@@ -190,6 +219,15 @@ Step ShopSupplyController::ToShopSceneProc() {
 Step ShopSupplyController::CloseModal() {
   if (const Ref<Modal::ModalCommonBuy> dialog = std::exchange(commonModalBuy, nullptr))
     co_await dialog->Finish(true);
+}
+
+// Nothing is left to answer the dialog: it goes, and the step waiting on it ends. The hold goes
+// with the last step that still has it.
+void ShopSupplyController::OnDestroy() {
+  if (const Ref<Modal::ModalCommonBuy> dialog = std::exchange(commonModalBuy, nullptr))
+    Destroy(dialog->gameObject());
+  hold = nullptr;
+  UIBase::OnDestroy();
 }
 
 void ShopSupplyController::Finish() {
