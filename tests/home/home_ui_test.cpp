@@ -133,7 +133,7 @@ TEST_F(HomeViewTest, TheLiftingLockScreenTakesNoTouchAndLeavesTheWindow) {
         const Vec2 point = window.size() * Vec2(across, down);
         for (const Ref<GameObject>& hit : EventSystem::RaycastAll(point)) {
           for (Ref<Transform> part = hit->transform(); part; part = part->parent())
-            EXPECT_NE(part, lock) << hit->name << " of the lock screen takes the touch";
+            EXPECT_FALSE(part == lock) << hit->name << " of the lock screen takes the touch";
         }
         driver.TapAt(point);
         ++touched;
