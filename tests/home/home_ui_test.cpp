@@ -5,6 +5,8 @@
 #include "data/save/save_data.h"
 #include "engine/anim/particle_system.h"
 #include "engine/render/screen.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "tests/home/home_test.h"
 #include "touch/message_box/touch_message_box_ui.h"
 
@@ -111,6 +113,35 @@ TEST_F(HomeViewTest, TheLockScreenCoversThePagesAndStandsAsideForALoginBonus) {
     HomeUI::Instance()->SetCanvasLockScreenType(c.type);
     EXPECT_EQ(canvas->sortingLayerName, c.layer) << EnumName(c.type);
   }
+  WaitForHome();
+}
+
+// In a window taller than the home's shape the lock screen used to be lifted short of the top, and
+// it took every touch until it went. Touched all over while it lifts, it lets each touch through.
+TEST_F(HomeViewTest, TheLiftingLockScreenTakesNoTouchAndLeavesTheWindow) {
+  Screen::SetWindowSize(1440, 1080);
+  TapTitle();
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneHomeNew); }, "the home");
+  const auto lift = Find<Animation>("LockScreen");
+  driver.WaitUntil([&] { return lift->IsPlaying("Lock_Unlock"); }, "the lock screen to lift");
+  const Ref<Transform> lock = lift->transform();
+  const Rect window{0, 0, Screen::size().x, Screen::size().y};
+  int touched = 0;
+  while (lift->IsPlaying("Lock_Unlock")) {
+    for (const float across : {0.1f, 0.5f, 0.9f}) {
+      for (const float down : {0.02f, 0.2f, 0.5f, 0.8f}) {
+        const Vec2 point = window.size() * Vec2(across, down);
+        for (const Ref<GameObject>& hit : EventSystem::RaycastAll(point)) {
+          for (Ref<Transform> part = hit->transform(); part; part = part->parent())
+            EXPECT_FALSE(part == lock) << hit->name << " of the lock screen takes the touch";
+        }
+        driver.TapAt(point);
+        ++touched;
+      }
+    }
+  }
+  EXPECT_GT(touched, 0);
+  EXPECT_FALSE(engine::ScreenRect(*lock).Overlaps(window)) << "the lock screen stops short";
   WaitForHome();
 }
 

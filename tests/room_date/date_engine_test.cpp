@@ -196,10 +196,8 @@ namespace DatePictures = TAVRO::RoomDate::DatePictures;
 
 TEST_F(DateEngineTest, PicturesByCharacterIdGiveNothingOutsideTheCast) {
   EXPECT_TRUE(DatePictures::CharaIcon(1));
-  EXPECT_TRUE(DatePictures::CharaName(15));
   for (const int id : {0, -1, 99}) {
     EXPECT_FALSE(DatePictures::CharaIcon(id)) << id;
-    EXPECT_FALSE(DatePictures::CharaName(id)) << id;
   }
   EXPECT_TRUE(DatePictures::Stamp("sns_stamp_035"));
   EXPECT_FALSE(DatePictures::Stamp(""));

@@ -15,7 +15,6 @@
 #include "room_date/data/room_date_records.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/room/room_date_main.h"
-#include "room_date/ui/date_pictures.h"
 #include "room_date/video/room_date_video_main.h"
 #include "tests/room_date/room_date_test.h"
 #include "tests/support/text_contrast.h"
@@ -23,7 +22,6 @@
 namespace {
 
 namespace Api = TAVRO::Network::Api;
-namespace DatePictures = TAVRO::RoomDate::DatePictures;
 
 bool BacklogHolds(const std::string& line) {
   const Ref<GameObject> log = GameObject::Find("Backlog");
@@ -55,9 +53,9 @@ TEST_F(RoomDateTest, TheMapAsksForTheDatesAndPlacesAccidentsCallsAndDailies) {
       ++shown;
       EXPECT_TRUE(places.insert(mark->gameObject()->name).second)
           << floor << ": two walkers at " << mark->gameObject()->name;
-      const Ref<Texture> name = mark->Find("NamePicture")->GetComponent<RawImage>()->texture;
+      const std::string name = mark->Find("NameTag/Name")->GetComponent<Text>()->text;
       for (const int pinned : {1, 2, 3}) {
-        EXPECT_NE(name, DatePictures::CharaName(pinned)) << mark->gameObject()->name;
+        EXPECT_NE(name, TAVRO::RoomDate::Records::CharaName(pinned)) << mark->gameObject()->name;
       }
     }
     EXPECT_TRUE(shown == 1 || shown == 2) << floor << ": " << shown;

@@ -1,12 +1,20 @@
 // The room date at each window shape and in each language it is looked at in: the date map, a room
 // with its line and its choices, a priced choice and the backlog. Every text stays inside its box,
 // and the English game shows no Japanese.
+#include <set>
+
+#include "content/localize/localize_manager.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "tests/room_date/room_date_test.h"
 #include "tests/support/shape_look.h"
 
 namespace RoomDateShapeTest {
 namespace {
+
+using TAVRO::Localize::LocalizeManager;
+
+/// The characters the cards name, by id.
+constexpr int kCastSize = 15;
 
 class RoomDateShapeTest : public ShapedTest<RoomDateTest> {
  protected:
@@ -21,12 +29,30 @@ class RoomDateShapeTest : public ShapedTest<RoomDateTest> {
                                                  std::tuple{"Floor2", "Foot2", "Rooms/Landing"}}) {
       const Rect room = engine::ScreenRect(*GameObject::Find(floor)->transform()->Find(corridor));
       for (const Ref<Text>& step : GameObject::Find(marks)->GetComponentsInChildren<Text>()) {
+        if (step->transform()->parent()->gameObject()->name != "Steps") continue;
         const Rect drawn = engine::ScreenRect(*step->transform());
         EXPECT_TRUE(room.Contains(drawn.min()) && room.Contains(drawn.max()))
             << step->transform()->parent()->parent()->gameObject()->name << " walks out of "
             << floor;
       }
     }
+  }
+  /// Each walker's tag is a text that names the walker as the cards do, in the player's language.
+  void ExpectTheWalkersNamedAsElsewhere() const {
+    std::set<std::string> cast;
+    for (int id = 1; id <= kCastSize; ++id)
+      cast.insert(LocalizeManager::Get(fmt::format("CONTACTS_CHARA{}", id)));
+    int named = 0;
+    for (const char* floor : {"Foot1", "Foot2"}) {
+      for (const Ref<Text>& name : GameObject::Find(floor)->GetComponentsInChildren<Text>()) {
+        if (name->gameObject()->name != "Name") continue;
+        ++named;
+        EXPECT_TRUE(cast.contains(name->text)) << "\"" << name->text << "\" names no one";
+        if (GetParam().language == TAVRO::Network::LanguageId::Japanese)
+          EXPECT_TRUE(HasCjkText(name->text)) << name->text << " in Latin letters";
+      }
+    }
+    EXPECT_GT(named, 0) << "no walker is named";
   }
   void OpenPin(const char* pin) {
     driver.WaitFor(pin);
@@ -42,6 +68,7 @@ TEST_P(RoomDateShapeTest, TheMapARoomItsChoicesAndItsBacklogFitInEachLanguage) {
   driver.Seconds(1);
   Look("map");
   ExpectTheFloorsHoldTheirFootMarks();
+  ExpectTheWalkersNamedAsElsewhere();
   OpenPin("Pin101");
   // The accident's first line, typed out, then the daily's three choices.
   driver.WaitFor("SerifWindow");

@@ -181,6 +181,10 @@ TEST_P(TitleShapeTest, TheTitleItsMenusTheTransferAndTheServersNoticesReadInEach
   LookAtTheTransfer(code);
   LookAtTheNews();
   LookAtTheLoginAnswered(AppStatus::Maintenance, "MODAL_MAINTENANCES_MSG", "maintenance");
+  // The player is on the title already: the button restarts the game, and says so.
+  EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("NETWORK_00007"))))
+      << "the maintenance dialog offers to go to the title";
+  EXPECT_TRUE(driver.IsTappable(ByText(LocalizeManager::Get("MODAL_MAINTENANCES_BUTTON"))));
   LookAtTheLoginAnswered(AppStatus::AppUpdate, "NETWORK_00012", "update");
 }
 

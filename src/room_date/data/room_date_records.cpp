@@ -61,7 +61,8 @@ Shared<MasterLocation> Location(int locationId) {
 }
 
 Shared<MasterItem> Item(int itemId) {
-  return Tables().master_room_date_item.list.Find([&](auto& row) { return row->item_id == itemId; });
+  return Tables().master_room_date_item.list.Find(
+      [&](auto& row) { return row->item_id == itemId; });
 }
 
 std::string ScenarioCode(int scenarioId) {
@@ -73,6 +74,11 @@ std::vector<int> CharactersOf(const MasterRoom& room) {
   std::vector<int> ids;
   for (const auto& chara : room.character) ids.push_back(chara->character_id);
   return ids;
+}
+
+std::string CharaName(int charaId) {
+  const auto master = Network::ResponseCache::GetMasterCharacterFromId(charaId);
+  return master ? master->title : "";
 }
 
 }  // namespace TAVRO::RoomDate::Records

@@ -39,5 +39,8 @@ Shared<MasterItem> Item(int itemId);
 std::string ScenarioCode(int scenarioId);
 /// The date's characters, in master order.
 std::vector<int> CharactersOf(const MasterRoom& room);
+/// A character's name in the player's language, as the rest of the game writes it; empty for an
+/// id the master data does not hold.
+std::string CharaName(int charaId);
 
 }  // namespace TAVRO::RoomDate::Records

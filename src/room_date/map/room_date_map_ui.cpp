@@ -130,7 +130,10 @@ std::vector<int> RoomDateMapPointPinUI::Init(const Records::MasterRoom& masterRo
 
 void RoomDateMapFootUI::Init(int character_id) {
   if (character_id == -1) return;
-  if (const Ref<Texture> name = DatePictures::CharaName(character_id)) SetTexture(charaName, name);
+  const std::string name = Records::CharaName(character_id);
+  if (name.empty()) return;
+  SetText(charaName, name);
+  SetActive(nameTag, true);
 }
 
 void RoomDateMapFootUI::RandAnim() {

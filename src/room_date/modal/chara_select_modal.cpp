@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/characters/character_manager.h"
+#include "room_date/data/room_date_records.h"
 #include "room_date/ui/date_pictures.h"
 
 namespace TAVRO::RoomDate::Modal {
@@ -53,7 +54,7 @@ Step RoomDateCharaSelectModal::Back(Action<> endAct) {
 void RoomDateCharaSelectBar::Init(int id, Action<int> selectAct) {
   charaID = id;
   if (const Ref<Texture> icon = DatePictures::CharaIcon(id)) SetTexture(charaIcon, icon);
-  if (const Ref<Texture> name = DatePictures::CharaName(id)) SetTexture(charaName, name);
+  SetText(charaName, Records::CharaName(id));
   if (charaName) defaultColor = charaName->color;
   btn->onClick.RemoveAllListeners();
   btn->onClick.AddListener({this, [this, selectAct] {

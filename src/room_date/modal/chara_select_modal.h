@@ -40,7 +40,7 @@ class RoomDateCharaSelectBar : public UIBase {
 
  private:
   OptionalRef<RawImage> charaIcon;
-  OptionalRef<RawImage> charaName;
+  OptionalRef<Text> charaName;
   OptionalRef<GameObject> selectOnObj;
   Ref<Button> btn;
   Color defaultColor = Color::White();

@@ -11,10 +11,6 @@ Ref<Texture> CharaIcon(int charaId) {
   return charaId >= 1 ? Picture(fmt::format("RoomDate/CharaIcon/chara{:03}", charaId)) : nullptr;
 }
 
-Ref<Texture> CharaName(int charaId) {
-  return charaId >= 1 ? Picture(fmt::format("RoomDate/CharaName/chara{:03}", charaId)) : nullptr;
-}
-
 Ref<Texture> Stamp(const std::string& stampName) {
   return stampName.empty() ? nullptr : Picture("RoomDate/Stamp/" + stampName);
 }

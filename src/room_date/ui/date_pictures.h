@@ -11,8 +11,6 @@
 namespace TAVRO::RoomDate::DatePictures {
 
 Ref<Texture> CharaIcon(int charaId);
-/// The character's name, drawn.
-Ref<Texture> CharaName(int charaId);
 Ref<Texture> Stamp(const std::string& stampName);
 Ref<Texture> BoothBg(const std::string& bgId);
 Ref<Texture> MemoryBg(const std::string& name);
