@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "tests/home/home_test.h"
-#include "tests/support/cjk_text.h"
 #include "tests/support/screen_shape.h"
+#include "tests/support/shape_look.h"
 #include "tests/support/text_fit.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -45,8 +45,10 @@ class OptionPagesLookTest : public HomeTest, public ::testing::WithParamInterfac
   }
 
   /// Takes the screen's picture and checks what it shows. A screen that names the languages by
-  /// their own names is let off the English check with `namesLanguages`.
+  /// their own names is let off the other language's check for those names with `namesLanguages`.
   void Look(const std::string& name, bool namesLanguages = false) {
+    static constexpr std::string_view kLanguagesOwnNames[] = {"日本語", "English", "繁體中文",
+                                                              "한국어"};
     Shot(fmt::format("option_{}_{}", name, GetParam().Name()));
     for (const char* root : {"Option", "TitleCanvas"}) {
       if (const Ref<GameObject> shown = GameObject::Find(root))
@@ -54,8 +56,9 @@ class OptionPagesLookTest : public HomeTest, public ::testing::WithParamInterfac
     }
     const Ref<GameObject> dialogs = TAVRO::Modal::ModalManager::Instance()->gameObject();
     EXPECT_THAT(TextsOutOfTheirBoxes(*dialogs), testing::IsEmpty()) << name;
-    if (GetParam().language == LanguageId::English && !namesLanguages)
-      EXPECT_FALSE(HasCjkText(driver.Dump())) << name << ":\n" << driver.Dump();
+    ExpectTheScreenSpeaksItsLanguage(
+        GetParam(), name, driver.Dump(),
+        namesLanguages ? OwnLanguageTexts(kLanguagesOwnNames) : OwnLanguageTexts());
   }
   static Ref<InputField> Field(std::string_view path) {
     const size_t slash = path.find('/');
