@@ -20,16 +20,27 @@ inline const ScreenShape kEnglishAtTheOtherShapes[] = {
     {TAVRO::Network::LanguageId::English, 2520, 1080},
 };
 
-/// Texts a screen shows in a language of their own on purpose, such as each language's own name in
-/// the language dialog: whole texts, let off the checks of the other language.
+/// Words a screen shows in a language of their own on purpose, such as each language's own name in
+/// the language dialog or a font's name in the credits: let off the checks of the other language.
 using OwnLanguageTexts = std::span<const std::string_view>;
+
+/// `shown` without the words that speak their own language.
+inline std::string WithoutOwnLanguageTexts(std::string shown, OwnLanguageTexts own) {
+  for (const std::string_view text : own) {
+    for (auto at = shown.find(text); at != std::string::npos; at = shown.find(text, at))
+      shown.erase(at, text.size());
+  }
+  return shown;
+}
 
 /// The texts on show that hold a phrase of two or more Latin words, each told with its object's
 /// name: English left on a screen in another language, such as a name or a note that the sample or
 /// the server sent in one language only. Single words, units and marks ("pt", "BOX 1", "Lv. 12",
-/// "PERFECT", a player's one-word name) are taken for what they are.
+/// "PERFECT", a player's one-word name) are taken for what they are, and so is the copyright line,
+/// which reads the same in every language.
 inline std::vector<std::string> LatinPhrasesShown(OwnLanguageTexts own = {}) {
   constexpr float kFaintest = 0.01f;
+  constexpr std::string_view kCopyright = "©";
   static const std::regex kPhrase("[A-Za-z']{2,}( [A-Za-z']{2,})+");
   std::vector<std::string> phrases;
   for (const engine::VisibleGraphic& seen : engine::VisibleGraphics()) {
@@ -37,20 +48,11 @@ inline std::vector<std::string> LatinPhrasesShown(OwnLanguageTexts own = {}) {
     if (!text || !text->icon.empty() || seen.alpha <= kFaintest || text->color.a <= kFaintest)
       continue;
     const std::string words = text->PlainText();
-    if (std::ranges::find(own, words) != own.end()) continue;
-    if (std::regex_search(words, kPhrase))
+    if (words.starts_with(kCopyright)) continue;
+    if (std::regex_search(WithoutOwnLanguageTexts(words, own), kPhrase))
       phrases.push_back(text->gameObject()->name + ": " + words);
   }
   return phrases;
-}
-
-/// `shown` without the texts that speak their own language.
-inline std::string WithoutOwnLanguageTexts(std::string shown, OwnLanguageTexts own) {
-  for (const std::string_view text : own) {
-    for (auto at = shown.find(text); at != std::string::npos; at = shown.find(text, at))
-      shown.erase(at, text.size());
-  }
-  return shown;
 }
 
 /// What a reader of the shape's language would find in another, each as a test failure named after

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/localize/localize_manager.h"
 #include "content/sound/cue/cri_sound_manager.h"
 #include "core/ui/button_extention.h"
 #include "data/cards/card_data.h"
@@ -32,7 +33,8 @@ constexpr float kCountSeconds = 1.0f;
 constexpr float kPlayerExpSeconds = 1.5f;
 constexpr float kRewardItemInterval = 0.05f;
 constexpr float kAfterRewardItemsSeconds = 1.0f;
-constexpr const char* kMusicName = "Midnight Relay";
+/// The name shown for a play with no song row, such as practice: in the player's language.
+constexpr const char* kPracticeMusicKey = "RHYTHM_RESULT_PRACTICE_MUSIC";
 /// The step the experience gauge counts by: it fills as if at 60 steps a second, whatever the
 /// frame rate.
 constexpr float kFixedTimeStep = 1.0f / 60;
@@ -120,7 +122,8 @@ MusicScoreUtil::DifficultyType ResultUI::InitilaizeResultParam::Difficulty() con
 }
 
 std::string ResultUI::InitilaizeResultParam::MusicName() const {
-  return music && !music->title.empty() ? music->title : kMusicName;
+  return music && !music->title.empty() ? music->title
+                                        : Localize::LocalizeManager::Get(kPracticeMusicKey);
 }
 
 int ResultUI::TargetCharaId(int charaId) {
