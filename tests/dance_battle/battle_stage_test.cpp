@@ -21,8 +21,8 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "tests/dance_battle/battle_test.h"
-#include "tests/support/cjk_text.h"
 #include "tests/support/screen_shape.h"
+#include "tests/support/shape_look.h"
 #include "tests/support/text_fit.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -214,8 +214,7 @@ TEST_P(BattleShapeTest, TheRisenCurtainLeavesTheScoreBarsTheClockAndTheTitleInSi
   for (const char* name : {"PlayerScore", "EnemyScore", "Clock", "StageTitle", "Pause"})
     EXPECT_TRUE(driver.IsVisible(name)) << name;
   EXPECT_THAT(TextsOutOfTheirBoxes(*GameObject::Find("BattleRoot")), testing::IsEmpty());
-  if (GetParam().language == TAVRO::Network::LanguageId::English)
-    EXPECT_FALSE(HasCjkText(driver.Dump()));
+  ExpectTheScreenSpeaksItsLanguage(GetParam(), "the risen curtain", driver.Dump());
   // The rivals stand just under the title and the fever's banner beside it: both clear them as
   // they wait, and the outer ones at the top of their highest leap too (a rival's hair bun rose
   // over the title's end). The centre one leaps behind the title.

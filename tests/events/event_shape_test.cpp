@@ -7,8 +7,8 @@
 #include "data/events/event_data_manager.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "events/reward/reward_confirm_modal_ui.h"
-#include "tests/events/both_languages.h"
 #include "tests/events/event_test.h"
+#include "tests/support/shape_look.h"
 
 namespace EventShapeTest {
 namespace {
@@ -23,9 +23,9 @@ constexpr std::string_view kButtons = "EventTopModal/Body/Side/Buttons/";
 constexpr std::string_view kCard = "RewardConfirmModal/Card/";
 constexpr const char* kPointsBadge = "EventTopModal/Body/Side/Hunt/HantPointInfo/Badge";
 
-class EventShapeTest : public ReadInJapaneseTest<EventTest> {
+class EventShapeTest : public ShapedTest<EventTest> {
  protected:
-  EventShapeTest() : ReadInJapaneseTest("event_shape") {}
+  EventShapeTest() : ShapedTest("event_shape") {}
 
   static Ref<RewardConfirmModalUI> Modal() {
     const auto hub = EventTopModalSetting::CurrentModalInstance();

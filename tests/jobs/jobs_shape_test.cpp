@@ -2,15 +2,15 @@
 // job's details with the member choice, a locked job's terms, a job at work and done, and the
 // result of collecting it.
 #include "engine/ui/graphics/raycast.h"
-#include "tests/events/both_languages.h"
 #include "tests/jobs/jobs_test.h"
+#include "tests/support/shape_look.h"
 
 namespace JobsTest {
 namespace {
 
-class JobsShapeTest : public ReadInJapaneseTest<JobsTest> {
+class JobsShapeTest : public ShapedTest<JobsTest> {
  protected:
-  JobsShapeTest() : ReadInJapaneseTest("jobs_shape") {}
+  JobsShapeTest() : ShapedTest("jobs_shape") {}
 
   /// The bubbles' texts that a scroll arrow of the street covers.
   static std::vector<std::string> TextsUnderTheArrows() {

@@ -10,8 +10,8 @@
 #include "engine/ui/graphics/screen_space.h"
 #include "login_bonus/scene_login_bonus.h"
 #include "tests/login_bonus/login_bonus_test.h"
-#include "tests/support/cjk_text.h"
 #include "tests/support/screen_shape.h"
+#include "tests/support/shape_look.h"
 #include "tests/support/text_fit.h"
 
 namespace {
@@ -278,8 +278,7 @@ class LoginBonusShapeTest : public LoginBonusViewsTest,
   void Look(const std::string& name) {
     Shot(fmt::format("login_bonus_{}_{}", name, GetParam().Name()));
     EXPECT_THAT(TextsOutOfTheirBoxes(*GameObject::Find("LoginBonus")), testing::IsEmpty()) << name;
-    if (GetParam().language == TAVRO::Network::LanguageId::English)
-      EXPECT_FALSE(HasCjkText(driver.Dump())) << name;
+    ExpectTheScreenSpeaksItsLanguage(GetParam(), name, driver.Dump());
   }
 };
 

@@ -8,8 +8,8 @@
 #include "missions/items/mission_list_item_ui_base.h"
 #include "missions/items/mission_reward_item_ui.h"
 #include "tests/missions/mission_test.h"
-#include "tests/support/cjk_text.h"
 #include "tests/support/screen_shape.h"
+#include "tests/support/shape_look.h"
 #include "tests/support/text_fit.h"
 
 namespace MissionShapeTest {
@@ -37,9 +37,7 @@ class MissionShapeTest : public MissionTest, public ::testing::WithParamInterfac
   /// Takes the picture, then checks what it shows.
   void Look(const std::string& what) {
     Shot("missions_shape_" + what + "_" + GetParam().Name());
-    EXPECT_THAT(TextsOutOfTheirBoxes(), testing::IsEmpty()) << what;
-    if (GetParam().language == TAVRO::Network::LanguageId::English)
-      EXPECT_FALSE(HasCjkText(driver.Dump())) << what << ":\n" << driver.Dump();
+    ExpectTheScreenReadsWell(GetParam(), what, driver.Dump());
   }
 
   static Rect RectOf(const std::string& name) {

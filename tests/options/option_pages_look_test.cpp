@@ -5,8 +5,8 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "options/entry.h"
 #include "tests/home/home_test.h"
-#include "tests/support/cjk_text.h"
 #include "tests/support/screen_shape.h"
+#include "tests/support/shape_look.h"
 #include "tests/support/text_contrast.h"
 #include "tests/support/text_fit.h"
 #include "ui_common/modal/modal_manager.h"
@@ -52,9 +52,9 @@ class OptionPagesLookTest : public HomeTest, public ::testing::WithParamInterfac
     driver.Seconds(0.5f);
   }
 
-  /// Takes the screen's picture and checks what it shows. A screen that names the languages by
-  /// their own names is let off the English check with `namesLanguages`.
-  void Look(const std::string& name, bool namesLanguages = false) {
+  /// Takes the screen's picture and checks what it shows, letting `own` words off the other
+  /// language's check.
+  void Look(const std::string& name, OwnLanguageTexts own = {}) {
     Shot(fmt::format("option_{}_{}", name, GetParam().Name()));
     for (const char* root : {"Option", "TitleCanvas"}) {
       if (const Ref<GameObject> shown = GameObject::Find(root))
@@ -62,8 +62,7 @@ class OptionPagesLookTest : public HomeTest, public ::testing::WithParamInterfac
     }
     const Ref<GameObject> dialogs = TAVRO::Modal::ModalManager::Instance()->gameObject();
     EXPECT_THAT(TextsOutOfTheirBoxes(*dialogs), testing::IsEmpty()) << name;
-    if (GetParam().language == LanguageId::English && !namesLanguages)
-      EXPECT_FALSE(HasCjkText(driver.Dump())) << name << ":\n" << driver.Dump();
+    ExpectTheScreenSpeaksItsLanguage(GetParam(), name, driver.Dump(), own);
   }
   static Ref<InputField> Field(std::string_view path) {
     const size_t slash = path.find('/');
@@ -179,16 +178,21 @@ TEST_P(OptionPagesLookTest, LinkingAnAccountAndTakingTheLinkBack) {
   Look("unlinked");
 }
 
+// The choices name each language in its own letters.
+constexpr std::string_view kLanguagesOwnNames[] = {"日本語", "English", "繁體中文", "한국어"};
+// The font is named as its makers name it.
+constexpr std::string_view kFontName[] = {"Noto Sans CJK"};
+
 TEST_P(OptionPagesLookTest, TheLanguageChoiceAndItsConfirm) {
   OpenSettings();
   OpenPage("System");
   driver.Tap("LanguageTab");
   driver.Seconds(0.5f);
-  Look("language", true);
+  Look("language", kLanguagesOwnNames);
   const char* other = GetParam().language == LanguageId::Japanese ? "English" : "Japanese";
   driver.Tap(other);
   WaitForDialog("Negative");
-  Look("language_confirm", true);
+  Look("language_confirm", kLanguagesOwnNames);
 }
 
 TEST_P(OptionPagesLookTest, TheNoticesAndTheDownloads) {
@@ -222,7 +226,7 @@ TEST_P(OptionPagesLookTest, TheHelpTheContactsTheTermsTheCreditsAndTheCacheConfi
   WaitForStill();
   TapText("OPTION_CREDIT_TITLE");
   WaitForDialog("ModalCredit/Card/Close");
-  Look("credits");
+  Look("credits", kFontName);
   driver.Back();
   WaitForStill();
   driver.Back();

@@ -10,8 +10,8 @@
 #include "shop/entry.h"
 #include "shop/special/special_view_controller.h"
 #include "tests/home/home_test.h"
-#include "tests/support/cjk_text.h"
 #include "tests/support/screen_shape.h"
+#include "tests/support/shape_look.h"
 #include "tests/support/text_fit.h"
 
 namespace ShopShapeTest {
@@ -40,9 +40,7 @@ class ShopShapeTest : public HomeTest, public ::testing::WithParamInterface<Scre
   /// Takes the picture, then checks what it shows.
   void Look(const std::string& what) {
     Shot("shop_shape_" + what + "_" + GetParam().Name());
-    EXPECT_THAT(TextsOutOfTheirBoxes(), testing::IsEmpty()) << what;
-    if (GetParam().language == TAVRO::Network::LanguageId::English)
-      EXPECT_FALSE(HasCjkText(driver.Dump())) << what << ":\n" << driver.Dump();
+    ExpectTheScreenReadsWell(GetParam(), what, driver.Dump());
   }
 
   /// Until every tab is built, a moment after the shop has come in.

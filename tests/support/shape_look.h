@@ -2,20 +2,78 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/ui/graphics/raycast.h"
+#include "engine/ui/text/text.h"
 #include "tests/support/cjk_text.h"
 #include "tests/support/screen_shape.h"
 #include "tests/support/text_fit.h"
 
-/// What a player at `shape` would find wrong with the screen now, each as a test failure named
-/// after `what`: a text that runs out of its box and, in English, any Japanese among `shown` (the
-/// driver's dump of the screen).
-inline void ExpectTheScreenReadsWell(const ScreenShape& shape, const std::string& what,
-                                     const std::string& shown) {
-  EXPECT_THAT(TextsOutOfTheirBoxes(), testing::IsEmpty()) << what << " at " << shape.Name();
+/// English at 4:3 and 21:9, beside `kScreenShapes`, for screens whose English lines run long too.
+inline const ScreenShape kEnglishAtTheOtherShapes[] = {
+    {TAVRO::Network::LanguageId::English, 1440, 1080},
+    {TAVRO::Network::LanguageId::English, 2520, 1080},
+};
+
+/// Words a screen shows in a language of their own on purpose, such as each language's own name in
+/// the language dialog or a font's name in the credits: let off the checks of the other language.
+using OwnLanguageTexts = std::span<const std::string_view>;
+
+/// `shown` without the words that speak their own language.
+inline std::string WithoutOwnLanguageTexts(std::string shown, OwnLanguageTexts own) {
+  for (const std::string_view text : own) {
+    for (auto at = shown.find(text); at != std::string::npos; at = shown.find(text, at))
+      shown.erase(at, text.size());
+  }
+  return shown;
+}
+
+/// The texts on show that hold a phrase of two or more Latin words, each told with its object's
+/// name: English left on a screen in another language, such as a name or a note that the sample or
+/// the server sent in one language only. Single words, units and marks ("pt", "BOX 1", "Lv. 12",
+/// "PERFECT", a player's one-word name) are taken for what they are, and so is the copyright line,
+/// which reads the same in every language.
+inline std::vector<std::string> LatinPhrasesShown(OwnLanguageTexts own = {}) {
+  constexpr float kFaintest = 0.01f;
+  constexpr std::string_view kCopyright = "©";
+  static const std::regex kPhrase("[A-Za-z']{2,}( [A-Za-z']{2,})+");
+  std::vector<std::string> phrases;
+  for (const engine::VisibleGraphic& seen : engine::VisibleGraphics()) {
+    const Ref<engine::Text> text = seen.graphic.As<engine::Text>();
+    if (!text || !text->icon.empty() || seen.alpha <= kFaintest || text->color.a <= kFaintest)
+      continue;
+    const std::string words = text->PlainText();
+    if (words.starts_with(kCopyright)) continue;
+    if (std::regex_search(WithoutOwnLanguageTexts(words, own), kPhrase))
+      phrases.push_back(text->gameObject()->name + ": " + words);
+  }
+  return phrases;
+}
+
+/// What a reader of the shape's language would find in another, each as a test failure named after
+/// `what`: among `shown` (the driver's dump of the screen), any Japanese in English or any English
+/// phrase in Japanese, save the `own` texts.
+inline void ExpectTheScreenSpeaksItsLanguage(const ScreenShape& shape, const std::string& what,
+                                             const std::string& shown, OwnLanguageTexts own = {}) {
   if (shape.language == TAVRO::Network::LanguageId::English)
-    EXPECT_FALSE(HasCjkText(shown)) << what << " in English shows Japanese:\n" << shown;
+    EXPECT_FALSE(HasCjkText(WithoutOwnLanguageTexts(shown, own)))
+        << what << " in English shows Japanese:\n"
+        << shown;
+  if (shape.language == TAVRO::Network::LanguageId::Japanese)
+    EXPECT_THAT(LatinPhrasesShown(own), testing::IsEmpty()) << what << " left in English";
+}
+
+/// What a player at `shape` would find wrong with the screen now: a text that runs out of its box,
+/// or one in the other language, as above.
+inline void ExpectTheScreenReadsWell(const ScreenShape& shape, const std::string& what,
+                                     const std::string& shown, OwnLanguageTexts own = {}) {
+  EXPECT_THAT(TextsOutOfTheirBoxes(), testing::IsEmpty()) << what << " at " << shape.Name();
+  ExpectTheScreenSpeaksItsLanguage(shape, what, shown, own);
 }
 
 /// A feature's fixture run at each shape: the save speaks the shape's language before the fixture
@@ -36,10 +94,10 @@ class ShapedTest : public Fixture, public ::testing::WithParamInterface<ScreenSh
   }
 
   /// Takes the picture, `settle` seconds on, then checks what it shows.
-  void Look(const std::string& what, float settle = 0) {
+  void Look(const std::string& what, float settle = 0, OwnLanguageTexts own = {}) {
     if (settle > 0) this->driver.Seconds(settle);
     this->Shot(shots_ + "_" + what + "_" + GetParam().Name());
-    ExpectTheScreenReadsWell(GetParam(), what, this->driver.Dump());
+    ExpectTheScreenReadsWell(GetParam(), what, this->driver.Dump(), own);
   }
 
  private:

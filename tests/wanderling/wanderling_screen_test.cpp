@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/graphics/raycast.h"
-#include "tests/events/both_languages.h"
+#include "tests/support/shape_look.h"
 #include "tests/wanderling/wanderling_test.h"
 
 namespace WanderlingTest {
@@ -13,9 +13,9 @@ namespace {
 /// A detail panel's width to its height.
 constexpr float kPanelShape = 1620.0f / 480;
 
-class WanderlingScreenTest : public ReadInJapaneseTest<WanderlingTest> {
+class WanderlingScreenTest : public ShapedTest<WanderlingTest> {
  protected:
-  WanderlingScreenTest() : ReadInJapaneseTest("wanderling_shape") {}
+  WanderlingScreenTest() : ShapedTest("wanderling_shape") {}
 
   /// Turns the pages by one arrow until the event shows, as the row may hide its tab.
   void TurnTo(int eventId, const char* arrow) {

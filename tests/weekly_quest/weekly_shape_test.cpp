@@ -5,7 +5,7 @@
 
 #include "devserver/player/tutorials.h"
 #include "engine/render/screen.h"
-#include "tests/events/both_languages.h"
+#include "tests/support/shape_look.h"
 #include "tests/support/text_contrast.h"
 #include "tests/weekly_quest/weekly_quest_test.h"
 
@@ -17,9 +17,9 @@ using TAVRO::Network::TutorialType;
 using TAVRO::Tutorial::TutorialManager;
 using TAVRO::Tutorial::TutorialStep;
 
-class WeeklyShapeTest : public ReadInJapaneseTest<WeeklyQuestTest> {
+class WeeklyShapeTest : public ShapedTest<WeeklyQuestTest> {
  protected:
-  WeeklyShapeTest() : ReadInJapaneseTest("weekly_shape") {}
+  WeeklyShapeTest() : ShapedTest("weekly_shape") {}
 
   static auto Words(const char* key) { return ByText(LocalizeManager::Get(key)); }
   /// The lesson of a player who has yet to see it, on both sides.
