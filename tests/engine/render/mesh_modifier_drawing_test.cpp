@@ -1,21 +1,14 @@
 // The screen shows a graphic as its enabled mesh modifiers leave it, and only those of its object.
-#include "engine/render/frame_builder.h"
-#include "engine/render/screen.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/shadow.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/screen_passes.h"
 
 namespace {
 
 /// Six for each plain picture, twelve for one that casts a shadow.
 size_t VerticesOnScreen() {
-  const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());
-  FrameBuilder builder;
-  FramePasses frame;
-  builder.Build(*screen, frame);
-  size_t vertices = 0;
-  for (const Pass& pass : frame.toScreen()) vertices += pass.vertices.size();
-  return vertices;
+  return SumOverScreenPasses([](const Pass& pass) { return pass.vertices.size(); });
 }
 
 using MeshModifierDrawingTest = EngineTest;
