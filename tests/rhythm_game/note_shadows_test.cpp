@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/frame_builder.h"
-#include "engine/render/screen.h"
 #include "tests/rhythm_game/notes_field.h"
+#include "tests/support/screen_passes.h"
 
 namespace rhythm_test {
 namespace {
@@ -24,13 +23,7 @@ class NoteShadowsTest : public NotesFieldTest {
     manager->UpdateTime(0.1f);
   }
   size_t ScreenBatches() {
-    const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());
-    FrameBuilder builder;
-    FramePasses frame;
-    builder.Build(*screen, frame);
-    size_t batches = 0;
-    for (const Pass& pass : frame.toScreen()) batches += pass.batches.size();
-    return batches;
+    return SumOverScreenPasses([](const Pass& pass) { return pass.batches.size(); });
   }
 };
 

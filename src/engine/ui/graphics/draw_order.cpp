@@ -30,10 +30,13 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, Scope
   Graphic* graphic = nullptr;
   const Mask* mask = nullptr;
   const RectMask* rectMask = nullptr;
+  bool modified = false;
   for (const Ref<Component>& component : std::span(object.components()).subspan(1)) {
     DrawComponent* part = DrawComponent::Of(component.get());
     if (!part) continue;
     using Role = DrawComponent::Role;
+    // As Graphic::BuildMesh asks it: a modifier counts from the moment it is enabled.
+    modified |= part->role() == Role::MeshModifier && part->enabled();
     if (!part->isActiveAndEnabled()) {
       if (part->role() == Role::Canvas) return;
       continue;
@@ -73,7 +76,7 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, Scope
       scope.layer = object.layer;
       scope.key = graphic->sortKey();
     }
-    items_.push_back({graphic, own, scope, mask && !mask->showMaskGraphic});
+    items_.push_back({graphic, own, scope, mask && !mask->showMaskGraphic, modified});
   }
   if (rectMask) {
     const Vec4 padding = rectMask->padding;

@@ -45,6 +45,9 @@ class DrawOrder {
     Scope scope;
     /// The graphic of a mask that does not show it still takes hits.
     bool hidden = false;
+    /// Whether its object has an enabled mesh modifier. The walk reads every component anyway;
+    /// drawing then need not read them again for the many graphics that have none.
+    bool modified = false;
   };
 
   struct Clip {

@@ -178,7 +178,12 @@ void PassBuilder::AddItem(const DrawOrder::Item& item, const BatchState& inherit
   const float pixelsPerUnit = pass.view.PixelsPerUnit(matrix);
   if (!(pixelsPerUnit > 0) || std::isinf(pixelsPerUnit)) return;
   mesh_.Clear();
-  item.graphic->BuildMesh(mesh_, {item.placement.rect, pixelsPerUnit});
+  const MeshContext context{item.placement.rect, pixelsPerUnit};
+  if (item.modified) {
+    item.graphic->BuildMesh(mesh_, context);
+  } else {
+    item.graphic->FillMesh(mesh_, context);
+  }
   if (mesh_.parts.empty() || mesh_.parts.front().firstVertex > 0) {
     mesh_.parts.insert(mesh_.parts.begin(), {0, Paint()});
   }
