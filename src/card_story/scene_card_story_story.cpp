@@ -131,7 +131,7 @@ Step SceneCardStory::OpenBuyModal(Shared<CardData> card, int storyIndex, Action<
   const int have = StoryKeys();
   if (have >= cost) {
     const auto dialog = ::TAVRO::Modal::ModalManager::Open2ButtonM(
-        "", Format(LocalizeManager::Get("CARDSTORY_CONFIRM_TEXT"), cost),
+        "", LocalizeManager::FormatPlural("CARDSTORY_CONFIRM_TEXT", cost),
         LocalizeManager::Get("CARDSTORY_CONFIRM_CANCEL"), onCancel,
         LocalizeManager::Get("CARDSTORY_CONFIRM_OK"), {this, [] {}});
     while (dialog) co_await NextFrame();

@@ -8,7 +8,7 @@
 #include "core/scene/scene_manager.h"
 #include "devserver/player/profile.h"
 #include "net/server_config.h"
-#include "tests/home/home_test.h"
+#include "tests/birthday/birthday_test.h"
 
 namespace {
 
@@ -16,42 +16,6 @@ using engine::ByText;
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::SceneBirthday::EmoteChara::CharacterManager;
-
-/// Long enough for the box to type a line of the sample's table.
-constexpr float kTypingSeconds = 3;
-
-class BirthdaySceneTest : public HomeTest {
- protected:
-  /// Today, by the server's game day, is the player's birthday.
-  void MakeTodayTheBirthday() {
-    OnServer([](devserver::Call& call) {
-      const DateTime day = devserver::StartOfGameDay(call.now);
-      auto& user = call.Get<devserver::Profile>().user;
-      user.birth_day_month = day.Month();
-      user.birth_day_date = day.Day();
-    });
-  }
-
-  /// From the title through the home's wish and movie into the birthday app.
-  void ReachBirthdayApp() {
-    ReachTitle();
-    MakeTodayTheBirthday();
-    driver.Tap("GameStart");
-    driver.WaitFor("BirthdayMessage/Celebrate");
-    driver.Seconds(0.5f);
-    driver.Tap("BirthdayMessage/Celebrate");
-    driver.WaitFor("FullScreenViewMedia");
-    driver.WaitUntilGone("FullScreenViewMedia");
-    driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneBirthday); }, "the app");
-    driver.WaitFor(Text("USER_BIRTHDAY_TITLE"));
-  }
-
-  static Target Text(const char* key) { return ByText(LocalizeManager::Get(key)); }
-  static int Speaker() {
-    const auto manager = CharacterManager::Instance();
-    return manager ? manager->ShownCharaId() : 0;
-  }
-};
 
 TEST_F(BirthdaySceneTest, TheCharactersTakeTurnsInAscendingIdAndATapMovesOn) {
   ReachBirthdayApp();

@@ -1,3 +1,5 @@
+#include "tests/title/title_test.h"
+
 #include <gmock/gmock.h>
 
 #include "content/bundles/manager.h"
@@ -7,7 +9,6 @@
 #include "data/tutorial/tutorial_step.h"
 #include "devserver/player/profile.h"
 #include "engine/host/application.h"
-#include "engine/render/screen.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/text/text_locale.h"
 #include "net/api/notice.h"
@@ -18,8 +19,6 @@
 #include "net/response_cache.h"
 #include "platform/identity/kov_plugin.h"
 #include "scenario/data/call_name.h"
-#include "tests/support/game_test.h"
-#include "tests/support/screen_shape.h"
 #include "tests/support/sharpness.h"
 #include "title/prologue/name_edit.h"
 #include "title/prologue/scene_prologue.h"
@@ -39,78 +38,6 @@ using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::AppStatus;
 using TAVRO::SceneTitle::SceneTitle;
 using ::testing::ElementsAre;
-
-class TitleTest : public GameTest {
- protected:
-  /// Until the title takes the tap.
-  void ReachTitle(SampleAccount account) {
-    Launch(account);
-    driver.WaitUntil([] { return SceneTitle::Current() && !LoadingManager::IsViewSimple(); },
-                     "the title");
-    driver.WaitFor("GameStart");
-  }
-
-  // The home is not built yet: asking for it is the end of the title's road.
-  void ForgiveMissingHome() {
-    driver.Frames(3);
-    for (const std::string& error : TakeErrors()) {
-      if (error.find("Scenes/SceneHomeNew") == std::string::npos) ADD_FAILURE() << error;
-    }
-  }
-
-  /// "type,step" of every step report, in order.
-  std::vector<std::string> StepReports() {
-    std::vector<std::string> reports;
-    for (const auto& sent : server.received("system/stepTutorial")) {
-      const auto body = FromJson<TAVRO::Network::Api::Base::PostBase>(sent.json);
-      reports.push_back(fmt::format("{},{}", body->tutorial_type, body->tutorial_step));
-    }
-    return reports;
-  }
-
-  /// Skips the story that is playing, unfolding its menu first.
-  void SkipStory() {
-    const std::string skip = "Adv/UI/Menu/ToggleMenu/Fold/Buttons/Skip";
-    driver.Tap("Adv/UI/Menu/ToggleMenu/MenuToggle");
-    driver.WaitUntil([&] { return driver.IsTappable(skip); }, "the story menu to open");
-    driver.Tap(skip);
-  }
-
-  void WaitForHomeRequest() {
-    driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew; },
-                     "the home to be asked for");
-  }
-
-  /// Until the title animation has ended and the buttons have faded in.
-  void WaitForButtons() {
-    driver.WaitUntil([] { return Find<CanvasGroup>("Buttons")->alpha == 1; }, "the buttons");
-  }
-
-  /// A new player's way from the title to the name entry.
-  void ReachNameEntry() {
-    ReachTitle(SampleAccount::New());
-    driver.Tap("GameStart");
-    driver.Tap("Modal_TermsOfService/Ok");
-    driver.Tap("Modal_Language/English");
-    driver.WaitFor("NameEdit/NameField");
-  }
-
-  void TypeName(const std::string& name) {
-    driver.Tap("NameField");
-    for (int i = 0; i < 4; ++i) driver.PressKey(Key::Backspace);
-    driver.Type(name);
-  }
-
-  /// Opens the list and scrolls it until the option can be tapped.
-  void Choose(const std::string& dropdown, const std::string& option) {
-    driver.Tap(dropdown);
-    for (int scroll = 0; !driver.IsTappable(ByText(option)); ++scroll) {
-      ASSERT_LT(scroll, 10) << option << " never came into view";
-      driver.Drag("DropdownBackdrop/List/ScrollView", {0, 240});
-    }
-    driver.Tap(ByText(option));
-  }
-};
 
 TEST_F(TitleTest, ReturningPlayerLogsInLoadsAndGoesHome) {
   ReachTitle(SampleAccount::Veteran());
@@ -447,41 +374,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LoginStatusCase{AppStatus::Maintenance, 1, "MODAL_MAINTENANCES_MSG"},
                       LoginStatusCase{AppStatus::AppUpdate, 0, "NETWORK_00012"}));
 
-class TakeoverTest : public TitleTest {
- protected:
-  static constexpr std::string_view kPassword = "moonlight7";
-
-  /// Gives the account on this device a password, then moves to a fresh device with an account
-  /// of its own. Returns the first account's code.
-  std::string SetUpTwoDevices() {
-    ReachTitle(SampleAccount::Veteran());
-    firstPlayer = TAVRO::Network::NetworkManager::PlayerId();
-    const auto login = TAVRO::Network::ResponseCache::Get<Net::UserLogin>();
-    const std::string code =
-        login->takeover->GetCodeByType(TAVRO::Network::TakeoverType::TakeoverCode);
-    const auto password = New<Net::UserUpdateTakeoverPassword>();
-    password->post_data.password = kPassword;
-    Send(password);
-    OrbisUtil::Pf::KovPlugin::Delete();
-    Relaunch();
-    ReachTitle(SampleAccount::Veteran());
-    WaitForButtons();
-    return code;
-  }
-
-  void EnterCode(const std::string& code, std::string_view password) {
-    driver.Tap("Inherit");
-    driver.Tap(ByText(LocalizeManager::Get("TITLE_INHERIT_PASS")));
-    driver.Tap("IdField");
-    driver.Type(code);
-    driver.Tap("PassField");
-    driver.Type(std::string(password));
-    driver.Tap("Modal_Code/Ok");
-  }
-
-  int firstPlayer = 0;
-};
-
 TEST_F(TakeoverTest, OtherAccountsCodeOffersBothAndTheSwitchMovesTheAccountHere) {
   const std::string code = SetUpTwoDevices();
   ASSERT_NE(TAVRO::Network::NetworkManager::PlayerId(), firstPlayer);
@@ -518,59 +410,6 @@ TEST_F(TitleTest, TheSavedLanguageShapesTheLettersFromTheFirstScreen) {
   ReachTitle(SampleAccount::Veteran());
   EXPECT_EQ(TextLocale::language(), TextLanguage::ChineseTraditional);
 }
-
-class TitleScreenTest : public TitleTest, public ::testing::WithParamInterface<ScreenShape> {
- protected:
-  void TearDown() override {
-    ScreenShape::Reset();
-    TitleTest::TearDown();
-  }
-};
-
-TEST_P(TitleScreenTest, ShowsEveryTextAndButtonInTheLanguageAndShape) {
-  const ScreenShape& c = GetParam();
-  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(c.language);
-  Screen::SetWindowSize(c.width, c.height);
-  ReachTitle(SampleAccount::Veteran());
-  WaitForButtons();
-  for (const char* key :
-       {"TITLE_TOUCHSCREEN", "TITLE_INHERIT", "TITLE_NEWS", "TITLE_SUPPORT", "TITLE_MOVIE"}) {
-    EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get(key)))) << key;
-  }
-  for (const char* button : {"Inherit", "News", "Support", "Movie"}) {
-    EXPECT_TRUE(driver.IsTappable(button)) << button;
-  }
-  Shot(fmt::format("title_{}_{}x{}", EnumName(c.language), c.width, c.height));
-  driver.Tap("Support");
-  driver.Seconds(0.5f);
-  Shot(fmt::format("title_support_{}_{}x{}", EnumName(c.language), c.width, c.height));
-
-  driver.Tap(ByText(LocalizeManager::Get("TITLE_SUPPORT_PERFORMANCE")));
-  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_PERFORM_TITLE")));
-  driver.Seconds(0.5f);
-  Shot(fmt::format("title_performance_{}_{}x{}", EnumName(c.language), c.width, c.height));
-  driver.Back();
-  driver.WaitUntilGone("Modal_Performance");
-
-  driver.Tap(ByText(LocalizeManager::Get("TITLE_SUPPORT_CONTACT_US")));
-  driver.WaitFor("Modal_WebView/Card/Close");
-  driver.WaitUntilGone("Modal_WebView/Card/PageArea/Column/Loading");
-  driver.Seconds(0.5f);
-  Shot(fmt::format("title_contact_{}_{}x{}", EnumName(c.language), c.width, c.height));
-}
-
-/// Every language at 16:9, 4:3 and 21:9.
-std::vector<ScreenShape> EveryLanguageAndShape() {
-  std::vector<ScreenShape> cases;
-  for (const auto language :
-       {TAVRO::Network::LanguageId::Japanese, TAVRO::Network::LanguageId::English,
-        TAVRO::Network::LanguageId::ChineseTraditional, TAVRO::Network::LanguageId::Korean}) {
-    for (const int width : {1920, 1440, 2520}) cases.push_back({language, width, 1080});
-  }
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shapes, TitleScreenTest, ::testing::ValuesIn(EveryLanguageAndShape()));
 
 struct NameCase {
   std::string name;

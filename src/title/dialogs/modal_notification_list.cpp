@@ -50,12 +50,8 @@ void ModalNotificationList::Awake() {
   ModalBase::Awake();
   SetActive(mailBarPrefab, false);
   SetActive(bannerBarPrefab, false);
-  if (toggleNews) {
-    toggleNews->Init(LocalizeManager::Get("TITLE_NEWS_TITLE"), {this, [this] { ShowTab(true); }});
-  }
-  if (toggleSite) {
-    toggleSite->Init(LocalizeManager::Get("TITLE_SITE_TITLE"), {this, [this] { ShowTab(false); }});
-  }
+  if (toggleNews) SetUpTab(*toggleNews, "TITLE_NEWS_TITLE", true);
+  if (toggleSite) SetUpTab(*toggleSite, "TITLE_SITE_TITLE", false);
   SetText(textNone, LocalizeManager::Get("TITLE_NEWS_NONE"));
   if (buttonClose) {
     buttonClose->Init(LocalizeManager::Get("TITLE_NEWS_CLOSE"),
@@ -72,11 +68,24 @@ void ModalNotificationList::OnDisable() {
   BackButtonManager::DelBackAction({this, &ModalNotificationList::OnClose});
 }
 
+// The tab group turns the other tab off; only the one turned on shows its list.
+void ModalNotificationList::SetUpTab(Common::Tab::TabToggle& tab, const char* key, bool news) {
+  tab.SetTabText(LocalizeManager::Get(key));
+  tab.OnToggleChange = {this, [this, news](bool on) {
+                          if (on) ShowTab(news);
+                        }};
+}
+
+// The tab shown cannot be tapped again.
 void ModalNotificationList::ShowTab(bool news) {
   SetActive(newsList, news);
   SetActive(siteList, !news);
-  if (toggleNews) toggleNews->SetActiveDisable(!news);
-  if (toggleSite) toggleSite->SetActiveDisable(news);
+  for (const auto& [tab, on] :
+       {std::pair{toggleNews.get(), news}, std::pair{toggleSite.get(), !news}}) {
+    if (!tab) continue;
+    tab->SetOn(on, true);
+    tab->SetIsInteractable(!on);
+  }
   SetActive(textNone, (news ? newsCount : siteCount) == 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/post/info_data_manager.h"
 #include "ui_common/modal/modal_base.h"
+#include "ui_common/tabs/tab_toggle.h"
 
 namespace TAVRO::SceneTitle {
 
@@ -47,13 +48,14 @@ class ModalNotificationList : public Modal::ModalBase {
  private:
   Step Run();
   void ShowTab(bool news);
+  void SetUpTab(Common::Tab::TabToggle& tab, const char* key, bool news);
   void OnClose() { bClose = true; }
 
   Ref<GameObject> mailBarPrefab;
   Ref<GameObject> bannerBarPrefab;
   OptionalRef<Text> textNone;
-  OptionalRef<::UI::TextButton> toggleNews;
-  OptionalRef<::UI::TextButton> toggleSite;
+  OptionalRef<Common::Tab::TabToggle> toggleNews;
+  OptionalRef<Common::Tab::TabToggle> toggleSite;
   OptionalRef<::UI::TextButton> buttonClose;
   OptionalRef<GameObject> newsList;
   OptionalRef<GameObject> siteList;

@@ -1,0 +1,223 @@
+// The title and its dialogs at each window shape in each of the game's four languages: the menus,
+// the support pages, a transfer from the code entry to its choice, the news, the server's
+// maintenance and update notices, and a new player's terms, language, name and birthday. Every
+// text stays inside its box, and the English game shows no Japanese.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <ranges>
+#include <string_view>
+
+#include "engine/ui/graphics/screen_space.h"
+#include "net/enums/request.h"
+#include "tests/support/shape_look.h"
+#include "tests/title/title_test.h"
+#include "title/dialogs/modal_support.h"
+
+namespace TitleShapeTest {
+namespace {
+
+using TAVRO::Localize::LocalizeManager;
+using TAVRO::Network::AppStatus;
+
+/// Every language at 16:9, 4:3 and 21:9: the title is the first screen a player of any of them
+/// reads.
+std::vector<ScreenShape> EveryLanguageAndShape() {
+  std::vector<ScreenShape> shapes;
+  for (const GameLanguage& language : kGameLanguages) {
+    for (const int width : {1920, 1440, 2520}) shapes.push_back({language.id, width, 1080});
+  }
+  return shapes;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+class TitleShapeTest : public ShapedTest<TakeoverTest> {
+ protected:
+  TitleShapeTest() : ShapedTest("title_shape") {}
+
+  // A restart reads the save and sizes the window afresh.
+  void OnNewDevice() override { GetParam().Apply(); }
+
+  void TapText(const char* key) { driver.Tap(ByText(LocalizeManager::Get(key))); }
+  /// Until the text is up and its dialog has opened.
+  void WaitForText(const char* key) {
+    driver.WaitFor(ByText(LocalizeManager::Get(key)));
+    driver.Seconds(0.5f);
+  }
+  void WaitForDialog(const std::string& button) {
+    driver.WaitFor(button);
+    driver.Seconds(0.5f);
+  }
+  void Dismiss(const std::string& dialog, const std::string& button) {
+    driver.Tap(dialog + "/" + button);
+    driver.WaitUntilGone(dialog);
+  }
+
+  /// As `Look`, but the choices of the language dialog name each language in its own letters.
+  void LookAtTheLanguages(const std::string& what) {
+    Shot("title_shape_" + what + "_" + GetParam().Name());
+    EXPECT_THAT(TextsOutOfTheirBoxes(), testing::IsEmpty()) << what;
+    std::string shown;
+    for (const auto line : std::views::split(driver.Dump(), '\n')) {
+      const std::string_view text(line.begin(), line.end());
+      if (text.find("Modal_Language/Card/Choices/") == std::string_view::npos)
+        shown.append(text).push_back('\n');
+    }
+    if (GetParam().language == TAVRO::Network::LanguageId::English)
+      EXPECT_FALSE(HasCjkText(shown)) << what << " in English shows Japanese:\n" << shown;
+  }
+
+  void LookAtTheSupportMenu() {
+    driver.Tap("Support");
+    WaitForDialog("Modal_Support/Ok");
+    Look("support");
+    TapText("TITLE_SUPPORT_PERFORMANCE");
+    WaitForDialog("Modal_Performance/Ok");
+    Look("performance");
+    driver.Back();
+    driver.WaitUntilGone("Modal_Performance");
+    TapText("TITLE_SUPPORT_CONTACT_US");
+    driver.WaitFor("Modal_WebView/Card/Close");
+    driver.WaitUntilGone("Modal_WebView/Card/PageArea/Column/Loading");
+    Look("contact", 0.5f);
+    Dismiss("Modal_WebView", "Card/Close");
+    TapText("TITLE_SUPPORT_LANGUAGE");
+    WaitForDialog("Modal_Language/English");
+    LookAtTheLanguages("language");
+    driver.Back();  // Keeps the language.
+    driver.WaitUntilGone("Modal_Language");
+    Dismiss("Modal_Support", "Ok");
+  }
+
+  /// The rows of the menu whose service mark stands on their label's letters.
+  static std::vector<std::string> MarksOverLabels() {
+    std::vector<std::string> crowded;
+    for (const auto& row : GameObject::Find("Modal_Support")
+                               ->GetComponentsInChildren<TAVRO::SceneTitle::SupportButton>()) {
+      const Ref<Text> label =
+          row->transform()->Find("Button/text")->gameObject()->GetComponent<Text>();
+      const Rect box = ScreenRect(*label->transform());
+      const float scale = box.width / label->transform()->rect().width;
+      const float lettersLeft = box.x + label->layout().lines.at(0).left * scale;
+      for (const char* service : {"Twitter", "Facebook"}) {
+        const Ref<Transform> mark = row->transform()->Find(service);
+        if (!mark || !mark->gameObject()->activeInHierarchy()) continue;
+        const Rect markBox = ScreenRect(*mark);
+        if (markBox.x + markBox.width > lettersLeft) crowded.push_back(label->text);
+      }
+    }
+    return crowded;
+  }
+
+  void LookAtTheTransfer(const std::string& code) {
+    driver.Tap("Inherit");
+    WaitForDialog("Modal_Support/Ok");
+    Look("transfer");
+    EXPECT_THAT(MarksOverLabels(), testing::IsEmpty());
+    TapText("TITLE_INHERIT_PASS");
+    WaitForDialog("Modal_Code/Ok");
+    Look("code");
+    driver.Tap("Modal_Code/Ok");
+    WaitForText("TITLE_INHERIT_INHERITFAILED_TEXT");
+    Look("code_empty");
+    Dismiss("Modal_Common_S", "Positive");
+    driver.Tap("IdField");
+    driver.Type(code);
+    driver.Tap("PassField");
+    driver.Type(std::string(kPassword));
+    driver.Tap("Modal_Code/Ok");
+    WaitForDialog("Modal_Takeover");
+    Look("takeover");
+    driver.Tap("Modal_Takeover/Card/Cancel");
+    driver.WaitUntilGone("Modal_Takeover");
+    Dismiss("Modal_Code", "Cancel");
+    Dismiss("Modal_Support", "Ok");
+  }
+
+  void LookAtTheNews() {
+    driver.Tap("News");
+    WaitForDialog("Modal_NotificationList/Close");
+    Look("news");
+    if (GetParam().language != TAVRO::Network::LanguageId::English) {
+      const Ref<GameObject> news = GameObject::Find("Modal_NotificationList");
+      for (const Ref<Text>& title : news->GetComponentsInChildren<Text>()) {
+        if (title->gameObject()->name == "NewsTitle" && !title->text.empty())
+          EXPECT_FALSE(IsAscii(title->text)) << "the news speaks English: " << title->text;
+      }
+    }
+    driver.Tap("Modal_NotificationList/SiteTab");
+    Look("links", 0.5f);
+    Dismiss("Modal_NotificationList", "Close");
+  }
+
+  /// The title of a device whose login the server answers with `status`, and what its tap opens.
+  void LookAtTheLoginAnswered(AppStatus status, const char* key, const std::string& what) {
+    server.Recover();
+    server.Fail("user/login", Fault::Status(status), TestServer::kAlways);
+    Relaunch();
+    OnNewDevice();
+    ReachTitle(SampleAccount::Veteran());
+    WaitForButtons();
+    driver.Tap("GameStart");
+    WaitForText(key);
+    Look(what);
+  }
+};
+
+TEST_P(TitleShapeTest, TheTitleItsMenusTheTransferAndTheServersNoticesReadInEachLanguage) {
+  const std::string code = SetUpTwoDevices();
+  for (const char* key :
+       {"TITLE_TOUCHSCREEN", "TITLE_INHERIT", "TITLE_NEWS", "TITLE_SUPPORT", "TITLE_MOVIE"}) {
+    EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get(key)))) << key;
+  }
+  for (const char* button : {"Inherit", "News", "Support", "Movie"}) {
+    EXPECT_TRUE(driver.IsTappable(button)) << button;
+  }
+  Look("title");
+  LookAtTheSupportMenu();
+  LookAtTheTransfer(code);
+  LookAtTheNews();
+  LookAtTheLoginAnswered(AppStatus::Maintenance, "MODAL_MAINTENANCES_MSG", "maintenance");
+  LookAtTheLoginAnswered(AppStatus::AppUpdate, "NETWORK_00012", "update");
+}
+
+TEST_P(TitleShapeTest, ANewPlayersTermsLanguageNameAndBirthdayReadInEachLanguage) {
+  ReachTitle(SampleAccount::New());
+  driver.Tap("GameStart");
+  WaitForDialog("Modal_TermsOfService/Ok");
+  Look("terms");
+  driver.Tap("Modal_TermsOfService/No");
+  WaitForText("TITLE_MODAL_DISAGREE_TEXT");
+  Look("disagree");
+  TapText("TITLE_MODAL_DISAGREE_CANCEL");
+  driver.WaitUntilGone(ByText(LocalizeManager::Get("TITLE_MODAL_DISAGREE_TEXT")));
+  driver.Tap("Modal_TermsOfService/Ok");
+  const std::string language = EnumName(GetParam().language);
+  WaitForDialog("Modal_Language/" + language);
+  LookAtTheLanguages("first_language");
+  driver.Tap("Modal_Language/" + language);
+  driver.WaitFor("NameEdit/NameField");
+  Look("name", 0.6f);
+  driver.Tap("NameEdit/Ok");
+  WaitForText("TITLE_NAME_NOBIRTH_TEXT");
+  Look("no_birthday");
+  Dismiss("Modal_Common_S", "Positive");
+  driver.Tap("Month");
+  Look("months", 0.3f);
+  driver.Back();
+  Choose("Month", "3");
+  Choose("Day", "3");
+  Look("birthday");
+  driver.Tap("NameEdit/Ok");
+  WaitForDialog("Modal_Common_S/Positive");
+  Look("name_confirm");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TitleShapeTest, ::testing::ValuesIn(EveryLanguageAndShape()),
+                         ShapeName);
+
+}  // namespace
+}  // namespace TitleShapeTest
