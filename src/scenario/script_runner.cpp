@@ -238,6 +238,9 @@ Step Main::StopForFailedQuestStart() {
       Localize::LocalizeManager::Get("ADV_NETWORK_BUTTON00"),
       {kNoOwner, [] { LoadingManager::SetTouchBlock(true); }});
   while (dialog) co_await NextFrame();
+  // A tap leaves the key its pass: the cover that follows, and the next scene's loading, must
+  // hold it again.
+  BackButtonManager::LoadIgnore(false);
   LoadingManager::SetTouchBlock(false);
   EventSystemInstance::SetEnabled(false);
   co_await LoadingManager::SetScreenCaptureLoading(false);

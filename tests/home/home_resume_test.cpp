@@ -3,9 +3,11 @@
 #include "net/api/suggestion.h"
 #include "net/api/week_quest.h"
 #include "tests/home/home_test.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
+using TAVRO::Common::Loading::LoadingManager;
 using TAVRO::Localize::LocalizeManager;
 
 /// An interrupted play of each kind the home offers after the quest part.
@@ -37,6 +39,19 @@ TEST_P(HomeResumeTest, NotReplayingThenDeletingSendsTheRetireAndTheHomeGoesOn) {
   driver.Tap(Text("HOME_MODAL_BUTTON_DELETE"));
   WaitForHome();
   EXPECT_EQ(server.Count(kind.retire), 1);
+  // Answered by taps, the dialogs leave the back key to the rule of the loading overlay: a press
+  // under one, as while an app loads, does not reach the home's question.
+  WaitForSilence();
+  const auto quit = Text("MODAL_QUIT_TEXT");
+  LoadingManager::SetSimpleLoading(true, false, false, false);
+  driver.Back();
+  driver.Frames(10);
+  EXPECT_FALSE(driver.IsVisible(quit)) << "the press went through the overlay";
+  LoadingManager::SetSimpleLoading(false, false, false, false);
+  driver.Back();
+  driver.WaitFor(quit);
+  driver.Tap(Text("MODAL_QUIT_NO"));
+  driver.WaitUntilGone(quit);
   OnServer([&](devserver::Call& call) {
     const auto& saves = call.Get<devserver::PlaySaves>();
     EXPECT_EQ(saves.suggestion.suggestion_status, -1) << "no visit left";

@@ -1,6 +1,9 @@
+#include "content/localize/localize_manager.h"
+#include "core/input/back_button_manager.h"
 #include "data/quests/scene_option.h"
 #include "net/api/quest.h"
 #include "net/api/scenario.h"
+#include "quest/api_manager.h"
 #include "tests/scenario/story_test.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -62,6 +65,37 @@ TEST_F(StoryTest, AStoryThatCannotBeLoadedEndsWithoutClearingItsPart) {
   EXPECT_EQ(server.Count("scenario/start"), 0);
   EXPECT_EQ(server.Count("quest/endPart"), 0);
   EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimpleLoading());
+}
+
+}  // namespace
+
+namespace {
+
+// The story tells of a part the server did not let start and stops under a cover. A tap on its
+// dialog must not leave the back key a pass through the loading that comes after.
+TEST_F(StoryTest, AQuestStoryThatFailedToStartLeavesTheBackKeyHeldByTheOverlay) {
+  using TAVRO::Localize::LocalizeManager;
+  TAVRO::SceneQuest::Option().SavePlayScenaroInfo(1101);
+  TAVRO::SceneQuest::Option().toLoadScene = TAVRO::SceneQuest::SceneOption::ToLoadScene::Adv;
+  server.Fail("quest/startPart", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  Run(TAVRO::SceneQuest::ApiManager::QuestStartPart(1101, 0, 0, false, false, false));
+  auto setting = New<PlaySetting>();
+  setting->scenarioCode = "main_01_01";
+  setting->IsFromQuest = true;
+  TAVRO::Adv::Manager::PlayWithScene(setting);
+  driver.WaitFor(ByText(LocalizeManager::Get("ADV_NETWORK_TEXT00")));
+  driver.Tap(ByText(LocalizeManager::Get("ADV_NETWORK_BUTTON00")));
+  WaitForEnd(setting);
+  EXPECT_EQ(server.Count("quest/endPart"), 0);
+
+  int screenBacks = 0;
+  TAVRO::BackButtonManager::SetBackAction({kNoOwner, [&] { ++screenBacks; }});
+  TAVRO::Common::Loading::LoadingManager::SetSimpleLoading(true, false, false, false);
+  driver.Back();
+  EXPECT_EQ(screenBacks, 0) << "the press went through the overlay";
+  TAVRO::Common::Loading::LoadingManager::SetSimpleLoading(false, false, false, false);
+  driver.Back();
+  EXPECT_EQ(screenBacks, 1);
 }
 
 }  // namespace

@@ -214,6 +214,40 @@ TEST_F(FullScreenViewMediaTest, TheBackKeyEndsTheDownloadRetries) {
   EXPECT_EQ(server.Count("movie/market.mp4"), 1);
 }
 
+// Each failure dialog lets the back key past the loading overlay while it is up. Answered by a
+// tap, it must not leave that pass to the next overlay, where the press would reach the screen
+// underneath in the middle of its load.
+TEST_F(FullScreenViewMediaTest, AFailureDialogAnsweredByATapLeavesTheBackKeyHeldByTheOverlay) {
+  Run(OrbisUtil::AssetList::Load());
+  const Path broken = dataDir() / "broken.mp4";
+  WriteFile(broken, "not a movie");
+  struct Case {
+    const char* name;
+    std::string path;
+    const char* answer;
+  };
+  for (const Case& c :
+       {Case{"an empty path", "", "Positive"},
+        Case{"a file that will not play, skipped", broken.string(), "Negative"},
+        Case{"a download tried again", server.contentUrl() + "movie/market.mp4", "Positive"}}) {
+    SCOPED_TRACE(c.name);
+    int screenBacks = 0;
+    TAVRO::BackButtonManager::SetBackAction({kNoOwner, [&] { ++screenBacks; }});
+    server.Fail("movie/market.mp4", Fault::Http500());
+    Open(MediaType::Movie, c.path, false, false, false, false, /*endSec=*/1);
+    WaitForDialog();
+    driver.Tap(c.answer);
+    driver.WaitUntil([&] { return closed(); }, "the viewer to close");
+    LoadingManager::SetSimpleLoading(true, false, false, false);
+    driver.Back();
+    EXPECT_EQ(screenBacks, 0) << "the press went through the overlay";
+    LoadingManager::SetSimpleLoading(false, false, false, false);
+    driver.Back();
+    EXPECT_EQ(screenBacks, 1);
+    server.Recover();
+  }
+}
+
 TEST(SubRipTest, ReadsNumberedCuesAndSkipsBrokenOnes) {
   const auto cues = engine::ParseSubRip(
       "\xEF\xBB\xBF"

@@ -74,6 +74,9 @@ StepOf<bool> AskTwoButtons(std::string title, std::string text, std::string nega
       LocalizeManager::Get(negative), {kNoOwner, [choice] { *choice = false; }},
       LocalizeManager::Get(positive), {kNoOwner, [choice] { *choice = true; }});
   co_await Until([&] { return choice->has_value() && !modal; });
+  // The pass is the dialog's alone: answered by a tap, it would let the next press through the
+  // loading of whatever the answer opens.
+  BackButtonManager::LoadIgnore(false);
   co_return **choice;
 }
 

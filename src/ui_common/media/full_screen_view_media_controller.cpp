@@ -229,6 +229,9 @@ Step FullScreenViewMediaController::ShowFailure() {
       ModalManager::Open1Button(Modal::Size::S, "", MediaText("MOVIE_FAILED_TEXT"),
                                 MediaText("MOVIE_FAILED_BUTTON"), nullptr);
   co_await While([&] { return static_cast<bool>(dialog); });
+  // A dialog answered by a tap leaves the back key its pass; the overlay of the next load, here or
+  // on the screen below once the viewer has gone, must hold the key again.
+  BackButtonManager::LoadIgnore(false);
 }
 
 StepOf<FullScreenViewMediaController::Prepared> FullScreenViewMediaController::PrepareMovie(
@@ -261,6 +264,7 @@ StepOf<FullScreenViewMediaController::Prepared> FullScreenViewMediaController::P
       MediaText("MOVIE_TIMEOUT_SKIP_BUTTON"), nullptr, MediaText("MOVIE_TIMEOUT_RETRY_BUTTON"),
       {this, [&retry] { retry = true; }});
   co_await While([&] { return static_cast<bool>(dialog); });
+  BackButtonManager::LoadIgnore(false);
   co_return Prepared{.retry = retry, .skip = !retry};
 }
 
@@ -294,6 +298,7 @@ Step FullScreenViewMediaController::ShowDownloadFailure(AssetBundles::AssetBundl
   BackButtonManager::LoadIgnore(true);
   co_await Seconds(kDownloadRetryPauseSeconds);
   BackButtonManager::DelItemBackAction(close);
+  BackButtonManager::LoadIgnore(false);
 }
 
 Step FullScreenViewMediaController::StartPlaying(bool bSkipModalByTap, bool bDestroyByTap) {
