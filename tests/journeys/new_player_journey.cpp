@@ -6,6 +6,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/tutorials.h"
+#include "engine/render/screen.h"
 #include "engine/step/time.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "home/ui/home_ui.h"
@@ -23,13 +24,16 @@ namespace {
 
 using TAVRO::Network::TutorialType;
 
+/// A point of a 16:9 screen where the screen has another shape: the screens keep their middle, and
+/// their corners at the window's corners.
+Vec2 Centred(Vec2 at) { return {at.x + (Screen::width() - 1920) / 2.0f, at.y}; }
+Vec2 TheCorner() { return {Screen::width() - 120.0f, 60}; }
 constexpr Vec2 kScreenMiddle{960, 540};
 /// Where a tap turns the visit's speech window on, below the character.
 constexpr Vec2 kBelowTheCharacter{960, 1000};
-constexpr Vec2 kTheCorner{1800, 60};
 /// What the player taps to go on, wherever it is there, before anything else.
-constexpr const char* kGoingOn[] = {"Modal_TermsOfService/Ok", "Modal_Language/English",
-                                    "Modal_Common_S/Positive", "Positive", "GameStart"};
+constexpr const char* kGoingOn[] = {"Modal_TermsOfService/Ok", "Modal_Common_S/Positive",
+                                    "Positive", "GameStart"};
 /// What the player taps in a story, after anything else: the first answer, and the page for the
 /// next line.
 constexpr const char* kReading[] = {"Choices/List/Choice1", "InputForm/Texts/Rows/Answer1",
@@ -105,6 +109,8 @@ void FirstRunPlayer::Play(const Stretch& stretch, bool killAtEachStep) {
       return;
     }
     if (killAtEachStep && KillIfTheStepsMoved()) continue;
+    OnLook();
+    if (HasFailure()) return;
     if (!Move(stretch.targets)) driver.Frames();
     if (HasFailure()) return;
   }
@@ -182,7 +188,8 @@ bool FirstRunPlayer::Move(std::span<const char* const> targets) {
     EnterNameAndBirthday();
     return true;
   }
-  if (TapFirstOf(screen, kGoingOn) || TapFirstOf(screen, targets) || TapFirstOf(screen, kReading))
+  if (TapFirstOf(screen, std::span(&language_, 1)) || TapFirstOf(screen, kGoingOn) ||
+      TapFirstOf(screen, targets) || TapFirstOf(screen, kReading))
     return true;
   if (const std::string panel = LessonPanel(screen); !panel.empty()) {
     driver.Tap(panel);
@@ -194,7 +201,7 @@ bool FirstRunPlayer::Move(std::span<const char* const> targets) {
     return true;
   for (const char* anywhere : kAnywhere) {
     if (!screen.IsVisible(anywhere)) continue;
-    driver.TapAt(kScreenMiddle);
+    driver.TapAt(Centred(kScreenMiddle));
     taps_.emplace_back(anywhere);
     driver.Seconds(kSecondsAfterATapAnywhere);
     return true;
@@ -215,8 +222,8 @@ bool FirstRunPlayer::MoveOnTheHomesPages(const engine::ScreenSurvey& screen) {
       !TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::EndIntroTutorial) ||
       !TutorialManager::IsTutorial(TutorialType::HomeExtension, TutorialStep::Start))
     return false;
-  driver.Press(kSweepFrom);
-  driver.MoveTo(kSweepTo);
+  driver.Press(Centred(kSweepFrom));
+  driver.MoveTo(Centred(kSweepTo));
   driver.Release();
   taps_.emplace_back("a sweep to the next page");
   return true;
@@ -267,13 +274,13 @@ bool FirstRunPlayer::MoveInTheVisit(const engine::ScreenSurvey& screen) {
     return false;
   // The present given back closes at a tap away from the character.
   if (screen.IsVisible("PresentBox/Content/ItemS")) {
-    driver.TapAt(kTheCorner);
+    driver.TapAt(TheCorner());
     taps_.emplace_back("the present given back");
     driver.Seconds(kSecondsAfterATapAnywhere);
     return true;
   }
   if (screen.IsVisible("MessageBox/EndMark")) {
-    driver.TapAt(kBelowTheCharacter);
+    driver.TapAt(Centred(kBelowTheCharacter));
     taps_.emplace_back("a line of the visit");
     return true;
   }

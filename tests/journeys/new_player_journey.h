@@ -65,6 +65,11 @@ class FirstRunPlayer : public JourneyTest {
 
   std::string NameOnTheServer();
 
+  /// Called before each of the player's moves, to look at the screen as it stands.
+  virtual void OnLook() {}
+
+  /// The language the player chooses when the game asks.
+  const char* language_ = "Modal_Language/English";
   /// The account every restart of a killed client logs in with again.
   SampleAccount account_ = SampleAccount::New();
 

@@ -9,8 +9,12 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "tests/support/screen_shape.h"
+#include "tests/title/lesson_arrow.h"
 
 namespace NewPlayerJourney {
 namespace {
@@ -19,6 +23,7 @@ using OrbisUtil::Scene::SceneManager;
 using TAVRO::Network::TutorialType;
 using TAVRO::Tutorial::TutorialManager;
 using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
 
 /// Long enough to read three stories, a call and a chat line by line, short enough to tell a hang.
@@ -184,6 +189,20 @@ class NewPlayerJourneyTest : public FirstRunPlayer {
             kToThePageLesson};
   }
 
+  /// The first run from a new account to the guided battle, and from the preparation before it to
+  /// the home's page lesson.
+  std::vector<Stretch> ToTheBattle() { return {ToTheGachaLesson(), ToTheGuidedBattle()}; }
+  std::vector<Stretch> FromThePreparation() {
+    return {ThroughTheGuidedBattle(),
+            ThroughTheMeeting(),
+            ThroughTheCardStoryLesson(),
+            ToTheEndOfTheFirstRun(),
+            ToTheSixthPartsBattle(),
+            ThroughTheSixthPartsBattle(),
+            ToTheHome(),
+            ThroughTheHomesPageLesson()};
+  }
+
   /// Starts a stretch from a first run paused at `step`, as the stretch before leaves it.
   void LaunchAt(TutorialStep step) {
     account_ = SampleAccount::AtStep(ToInt(step));
@@ -243,11 +262,9 @@ TEST_F(NewPlayerJourneyTest, PlaysOnFromThePreparationToTheEndOfTheFirstRun) {
 
 TEST_F(NewPlayerJourneyTest, KilledAtEachLaterTutorialStepResumesWhereTheServerSays) {
   LaunchAt(TutorialStep::TeamEdit1);
-  for (const Stretch& stretch :
-       {ThroughTheGuidedBattle(), ThroughTheMeeting(), ThroughTheCardStoryLesson(),
-        ToTheEndOfTheFirstRun(), ToTheSixthPartsBattle(), ThroughTheSixthPartsBattle(),
-        ToTheHome()})
-    ASSERT_NO_FATAL_FAILURE(Play(stretch, true));
+  std::vector<Stretch> stretches = FromThePreparation();
+  stretches.pop_back();  // The page lesson is the home's own, after the first run.
+  for (const Stretch& stretch : stretches) ASSERT_NO_FATAL_FAILURE(Play(stretch, true));
   EXPECT_THAT(StepsHeld(&Steps::prologue), IsSupersetOf(kLaterSteps));
 }
 
@@ -261,6 +278,78 @@ TEST_F(NewPlayerJourneyTest, KilledAtEachTutorialStepResumesWhereTheServerSays) 
               IsSupersetOf(std::span(kStartUpSteps).first(std::size(kStartUpSteps) - 1)));
   EXPECT_EQ(NameOnTheServer(), kPlayerName);
 }
+
+/// The first run played at each shape, looking at every lesson's arrow once it stands still: each
+/// points into its target from its edge, and all of it is on the screen.
+class LessonArrowsJourneyTest : public NewPlayerJourneyTest,
+                                public ::testing::WithParamInterface<ScreenShape> {
+ protected:
+  void SetUp() override {
+    GetParam().Apply();
+    if (GetParam().language == TAVRO::Network::LanguageId::Japanese)
+      language_ = "Modal_Language/Japanese";
+    NewPlayerJourneyTest::SetUp();
+  }
+  void TearDown() override {
+    ScreenShape::Reset();
+    NewPlayerJourneyTest::TearDown();
+  }
+
+  /// Plays the stretches, looking at each arrow shown on the way.
+  void PlayAndLook(const std::string& half, const std::vector<Stretch>& stretches) {
+    half_ = half;
+    for (const Stretch& stretch : stretches) ASSERT_NO_FATAL_FAILURE(Play(stretch));
+  }
+
+  /// Each arrow not seen before, once it has stood still a moment: a lesson may place its arrow
+  /// and then move it, or slide its page in under it.
+  void OnLook() override {
+    for (const Ref<LessonArrow::Arrow>& arrow : LessonArrow::Shown<LessonArrow::Arrow>()) {
+      const Placing placing = PlacingOf(arrow);
+      if (looked_.contains(placing)) continue;
+      driver.Frames(kStillFrames);
+      if (!arrow || PlacingOf(arrow) != placing) continue;
+      looked_.insert(placing);
+      const std::string name =
+          fmt::format("lesson_arrow_{}_{}_{}", half_, looked_.size(), GetParam().Name());
+      Shot(name);
+      if (const std::string fault = LessonArrow::FaultOf(*arrow); !fault.empty())
+        faults_.push_back(name + ": " + fault);
+    }
+  }
+
+  using Placing = std::tuple<const void*, int, int>;
+  static Placing PlacingOf(const Ref<LessonArrow::Arrow>& arrow) {
+    const Vec2 at = LessonArrow::OnScreen(*arrow->transform(), Vec3(0));
+    return {arrow.get(), static_cast<int>(at.x), static_cast<int>(at.y)};
+  }
+
+  /// The lessons' arrows that the first run shows, at the least, in each half.
+  static constexpr size_t kArrowsToTheBattle = 6;
+  static constexpr size_t kArrowsFromThePreparation = 10;
+  static constexpr int kStillFrames = 20;
+
+  std::string half_;
+  std::set<Placing> looked_;
+  std::vector<std::string> faults_;
+};
+
+TEST_P(LessonArrowsJourneyTest, PointIntoTheirTargetsFromTheFirstStoryToTheGuidedBattle) {
+  Launch(account_);
+  PlayAndLook("first", ToTheBattle());
+  EXPECT_THAT(faults_, IsEmpty());
+  EXPECT_GE(looked_.size(), kArrowsToTheBattle);
+}
+
+TEST_P(LessonArrowsJourneyTest, PointIntoTheirTargetsFromThePreparationToTheHomesPages) {
+  LaunchAt(TutorialStep::TeamEdit1);
+  PlayAndLook("later", FromThePreparation());
+  EXPECT_THAT(faults_, IsEmpty());
+  EXPECT_GE(looked_.size(), kArrowsFromThePreparation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LessonArrowsJourneyTest, ::testing::ValuesIn(kScreenShapes),
+                         ShapeName);
 
 }  // namespace
 }  // namespace NewPlayerJourney

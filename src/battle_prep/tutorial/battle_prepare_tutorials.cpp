@@ -154,8 +154,13 @@ Step BattlePrepareModalSetting::Tutorial23_16() {
   for (int row = 0; row < static_cast<int>(std::size(kFirstLesson)); ++row) {
     const LessonRow& lesson = kFirstLesson[row];
     if (!dialog || !box) co_return;
-    // The team rows are on page 2, where the start button also is.
-    if (row == kAskTeamRow) dialog->OpenPage2();
+    // The team rows are on page 2, where the start button also is; the arrow points once it has
+    // slid in.
+    if (row == kAskTeamRow) {
+      dialog->OpenPage2();
+      co_await While([dialog] { return dialog && dialog->IsPlayingAnimation(); });
+      if (!dialog) co_return;
+    }
     if (row == 1) {
       arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
       if (!arrow) {

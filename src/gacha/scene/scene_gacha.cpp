@@ -10,6 +10,7 @@
 #include "data/home/event_icon_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/assets/resources.h"
+#include "engine/ui/graphics/canvas.h"
 #include "gacha/cutin/card_cutin_controller.h"
 #include "gacha/cutin/card_cutin_loader.h"
 #include "gacha/direction/direction_top.h"
@@ -208,9 +209,14 @@ void SceneGacha::OpenPickupModal(Shared<Network::Response::AppealCard> appealCar
 
 void SceneGacha::SetArrowPositionFrom3dToModal(const Ref<Tutorial::Arrow>& arrow, float offsetX,
                                                float offsetY) {
-  // The reveal and the dialogs share one camera here, so the arrow keeps its place.
+  // The reveal and the dialogs share one camera here, so the arrow keeps its place. The offset is
+  // of a 16:9 screen: where another shape shrinks the dialogs, it shrinks with them, so that the
+  // arrow stays on the same part of its button.
   if (!arrow) return;
-  arrow->transform()->SetPosition(arrow->transform()->position() + Vec3(offsetX, offsetY, 0));
+  const Ref<Canvas> canvas = arrow->GetComponentInParent<Canvas>();
+  const float scale = canvas ? canvas->scaleFactor() : 1;
+  arrow->transform()->SetPosition(arrow->transform()->position() +
+                                  Vec3(offsetX, offsetY, 0) * scale);
 }
 
 void SceneGacha::SetMaskFrom3dToModal(const Ref<Tutorial::Filter>& filter) {

@@ -19,8 +19,6 @@ using Tutorial::Arrow;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
 
-constexpr float kArrowOffset = 90;
-
 /// One step of the first-run tutorial on the home: its messages, then the icon to tap.
 struct HomeLesson {
   TutorialStep step;
@@ -138,9 +136,7 @@ Step RunHomeLesson(TutorialStep step) {
   const auto arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
   if (arrow) {
     arrow->SetDir(ToInt(lesson.arrow));
-    // Drawn beside the icon, from the side it comes from, so that the icon stays readable.
-    const float side = lesson.arrow == Arrow::ArrowDir::BottomLeft ? -kArrowOffset : kArrowOffset;
-    arrow->SetTarget(appIcon->Rect(), side, -kArrowOffset);
+    arrow->SetTarget(appIcon->Rect(), 0, 0);
   }
   appIcon->SetEnableLongPress(false);
   if (filter) filter->SetUnmask({appIcon->Rect(), appIcon->transform()});

@@ -15,8 +15,12 @@ class Arrow : public UIBase {
   /// Another value keeps the rotation and only places the arrow again.
   void SetDir(int direction);
   ArrowDir Dir() const { return dir; }
+  /// What SetTarget last aimed at; none after SetPos, which aims at a point.
+  const Ref<Transform>& Target() const { return target; }
   /// At the target's corner or centre for the direction, plus the offsets; without a target, at
-  /// the offsets.
+  /// the offsets. An arrow that runs off the screen there, where the lesson has left it by the
+  /// frame's end, is mirrored to a neighbouring corner that keeps it on screen; Dir still gives
+  /// the direction asked for.
   void SetTarget(Ref<Transform> target, float offsetX, float offsetY);
   /// At the point of the target's own space, without a corner.
   void SetPos(Ref<Transform> target, float offsetX, float offsetY);
@@ -27,18 +31,27 @@ class Arrow : public UIBase {
 
  protected:
   void Awake() override { SetDir(ToInt(ArrowDir::BottomRight)); }
+  void LateUpdate() override;
 
  private:
+  /// The point of the target's own rectangle that `way` stands at, before the offsets.
+  Vec2 AnchorOf(ArrowDir way) const;
+  /// The drawn arrow lies on the screen, wherever its hint moves it.
+  bool FitsTheScreen() const;
   void PlaceAtWorld(Vec3 world);
 
   OptionalRef<engine::Animation> anim;
   OptionalRef<Slider> slider;
-  FIELDS(Arrow, anim, slider)
+  /// The drawn arrow, pointing along its own x axis with its tip at the arrow's origin.
+  OptionalRef<Transform> body;
+  FIELDS(Arrow, anim, slider, body)
 
   ArrowDir dir = ArrowDir::BottomRight;
   Ref<Transform> target;
   float offsetX = 0;
   float offsetY = 0;
+  /// Placed at a target since the last frame, and not yet seen whether it fits the screen.
+  bool keepOnScreen = false;
 };
 
 }  // namespace TAVRO::Tutorial
