@@ -198,7 +198,8 @@ TEST_P(MonkeyTest, RandomPlayLeavesNoErrorNoLastingLockAndNoGrowth) {
   const auto seed = static_cast<unsigned>(FromEnvironment("TAVRO_MONKEY_SEED", kDefaultSeed));
   SCOPED_TRACE(::testing::Message() << "seed " << seed);
   if (!GetParam().fromLaunch) ComeHome();
-  Enter();
+  // The way in plays no seed: a scene it misses shows the taps and requests that led elsewhere.
+  if (!Within(driver.timeLimit, [&] { Enter(); })) FAIL() << Situation("the way in");
   ASSERT_TRUE(InRunScene()) << "the way in ends in " << EnumName(SceneManager::CurrentSceneId());
   Play(frames / static_cast<int>(SceneRuns().size()), seed);
 }
