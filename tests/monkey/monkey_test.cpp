@@ -85,6 +85,13 @@ void MonkeyTest::Enter() {
   if (run.enter) run.enter(*this);
 }
 
+bool MonkeyTest::EnterOrSay(std::string_view when) {
+  if (Within(driver.timeLimit, [&] { Enter(); })) return true;
+  // A way in that ends elsewhere shows the taps and requests that led there.
+  ADD_FAILURE() << Situation("the way in") << "\n" << when;
+  return false;
+}
+
 void MonkeyTest::ReturnHome() {
   if (StepHome(kMostStepsHome)) return;
   // Some states only a new start leaves; one that resumes a battle or a visit takes longer.
@@ -169,7 +176,7 @@ void MonkeyTest::Play(int frames, unsigned seed) {
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << error << "\n" << where();
     if (engine::Application::isQuitting()) {
       // The player said yes to leaving the game: start it again, as a player would.
-      Enter();
+      ASSERT_TRUE(EnterOrSay(where()));
       lockedFor = awayFor = 0;
       ++returns;
       continue;
@@ -183,7 +190,7 @@ void MonkeyTest::Play(int frames, unsigned seed) {
       if (!SceneManager::IsLoading() && EventSystemInstance::Enabled() && frame < frames)
         growth.Count(frame);
     } else if ((awayFor += took) >= kLongestAwayFrames) {
-      Enter();
+      ASSERT_TRUE(EnterOrSay(where()));
       lockedFor = awayFor = 0;
       ++returns;
     }
@@ -198,8 +205,7 @@ TEST_P(MonkeyTest, RandomPlayLeavesNoErrorNoLastingLockAndNoGrowth) {
   const auto seed = static_cast<unsigned>(FromEnvironment("TAVRO_MONKEY_SEED", kDefaultSeed));
   SCOPED_TRACE(::testing::Message() << "seed " << seed);
   if (!GetParam().fromLaunch) ComeHome();
-  // The way in plays no seed: a scene it misses shows the taps and requests that led elsewhere.
-  if (!Within(driver.timeLimit, [&] { Enter(); })) FAIL() << Situation("the way in");
+  ASSERT_TRUE(EnterOrSay("at the start"));
   ASSERT_TRUE(InRunScene()) << "the way in ends in " << EnumName(SceneManager::CurrentSceneId());
   Play(frames / static_cast<int>(SceneRuns().size()), seed);
 }
