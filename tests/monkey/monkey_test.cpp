@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/app/app_scene_manager.h"
 #include "engine/host/application.h"
 #include "engine/step/time.h"
 #include "tests/monkey/growth_watch.h"
@@ -131,21 +132,23 @@ bool MonkeyTest::DeclineResume() {
   // Play stopped partway is offered again after a start; the way home turns it down for good.
   for (const char* answer : {"HOME_MODAL_BUTTON_NOT_REPLAY", "HOME_MODAL_BUTTON_DELETE"}) {
     const Target button = ByText(TAVRO::Localize::LocalizeManager::Get(answer));
-    if (driver.IsTappable(button)) {
-      Tap(button);
-      return true;
-    }
+    // The question just answered still shows its button for a frame as the next one opens over
+    // it: a button gone by the tap is no answer.
+    if (driver.IsTappable(button) && TapNow(button)) return true;
   }
   return false;
 }
 
 bool MonkeyTest::AtTheHomePage() {
   using TAVRO::Home::HomeUI;
+  using TAVRO::SceneHome::App::AppSceneManager;
   const auto ui = HomeUI::Instance();
-  return AtRestOnTheHome() && ui->CurrentState() == HomeUI::State::Page2 &&
-         !ui->IsPlayingUIAnimation() && !TAVRO::Home::AppMenuManager::IsEditMode() &&
-         !driver.IsVisible("DockListScroll") && driver.IsTappable("PageRight") &&
-         driver.IsTappable("HomeHeader/Counters/Option");
+  // An app the play tapped a moment ago may still be opening, its splash fading in over a home
+  // that takes taps: another app's icon tapped then opens nothing, and the first app comes up.
+  return AtRestOnTheHome() && !AppSceneManager::IsLoading() &&
+         ui->CurrentState() == HomeUI::State::Page2 && !ui->IsPlayingUIAnimation() &&
+         !TAVRO::Home::AppMenuManager::IsEditMode() && !driver.IsVisible("DockListScroll") &&
+         driver.IsTappable("PageRight") && driver.IsTappable("HomeHeader/Counters/Option");
 }
 
 bool MonkeyTest::InRunScene() const {
