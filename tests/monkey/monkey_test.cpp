@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/app/app_scene_manager.h"
 #include "engine/host/application.h"
 #include "engine/step/time.h"
 #include "tests/monkey/growth_watch.h"
@@ -85,6 +86,13 @@ void MonkeyTest::Enter() {
   if (run.enter) run.enter(*this);
 }
 
+bool MonkeyTest::EnterOrSay(std::string_view when) {
+  if (Within(driver.timeLimit, [&] { Enter(); })) return true;
+  // A way in that ends elsewhere shows the taps and requests that led there.
+  ADD_FAILURE() << Situation("the way in") << "\n" << when;
+  return false;
+}
+
 void MonkeyTest::ReturnHome() {
   if (StepHome(kMostStepsHome)) return;
   // Some states only a new start leaves; one that resumes a battle or a visit takes longer.
@@ -124,21 +132,23 @@ bool MonkeyTest::DeclineResume() {
   // Play stopped partway is offered again after a start; the way home turns it down for good.
   for (const char* answer : {"HOME_MODAL_BUTTON_NOT_REPLAY", "HOME_MODAL_BUTTON_DELETE"}) {
     const Target button = ByText(TAVRO::Localize::LocalizeManager::Get(answer));
-    if (driver.IsTappable(button)) {
-      Tap(button);
-      return true;
-    }
+    // The question just answered still shows its button for a frame as the next one opens over
+    // it: a button gone by the tap is no answer.
+    if (driver.IsTappable(button) && TapNow(button)) return true;
   }
   return false;
 }
 
 bool MonkeyTest::AtTheHomePage() {
   using TAVRO::Home::HomeUI;
+  using TAVRO::SceneHome::App::AppSceneManager;
   const auto ui = HomeUI::Instance();
-  return AtRestOnTheHome() && ui->CurrentState() == HomeUI::State::Page2 &&
-         !ui->IsPlayingUIAnimation() && !TAVRO::Home::AppMenuManager::IsEditMode() &&
-         !driver.IsVisible("DockListScroll") && driver.IsTappable("PageRight") &&
-         driver.IsTappable("HomeHeader/Counters/Option");
+  // An app the play tapped a moment ago may still be opening, its splash fading in over a home
+  // that takes taps: another app's icon tapped then opens nothing, and the first app comes up.
+  return AtRestOnTheHome() && !AppSceneManager::IsLoading() &&
+         ui->CurrentState() == HomeUI::State::Page2 && !ui->IsPlayingUIAnimation() &&
+         !TAVRO::Home::AppMenuManager::IsEditMode() && !driver.IsVisible("DockListScroll") &&
+         driver.IsTappable("PageRight") && driver.IsTappable("HomeHeader/Counters/Option");
 }
 
 bool MonkeyTest::InRunScene() const {
@@ -169,7 +179,7 @@ void MonkeyTest::Play(int frames, unsigned seed) {
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << error << "\n" << where();
     if (engine::Application::isQuitting()) {
       // The player said yes to leaving the game: start it again, as a player would.
-      Enter();
+      ASSERT_TRUE(EnterOrSay(where()));
       lockedFor = awayFor = 0;
       ++returns;
       continue;
@@ -183,7 +193,7 @@ void MonkeyTest::Play(int frames, unsigned seed) {
       if (!SceneManager::IsLoading() && EventSystemInstance::Enabled() && frame < frames)
         growth.Count(frame);
     } else if ((awayFor += took) >= kLongestAwayFrames) {
-      Enter();
+      ASSERT_TRUE(EnterOrSay(where()));
       lockedFor = awayFor = 0;
       ++returns;
     }
@@ -198,7 +208,7 @@ TEST_P(MonkeyTest, RandomPlayLeavesNoErrorNoLastingLockAndNoGrowth) {
   const auto seed = static_cast<unsigned>(FromEnvironment("TAVRO_MONKEY_SEED", kDefaultSeed));
   SCOPED_TRACE(::testing::Message() << "seed " << seed);
   if (!GetParam().fromLaunch) ComeHome();
-  Enter();
+  ASSERT_TRUE(EnterOrSay("at the start"));
   ASSERT_TRUE(InRunScene()) << "the way in ends in " << EnumName(SceneManager::CurrentSceneId());
   Play(frames / static_cast<int>(SceneRuns().size()), seed);
 }

@@ -45,6 +45,8 @@ class MonkeyTest : public VeteranJourney::VeteranJourneyTest,
 
   /// Enters the run's scene from wherever the game is.
   void Enter();
+  /// Enters the run's scene, or fails the test saying `when` and what led elsewhere.
+  bool EnterOrSay(std::string_view when);
   /// The home's middle page at rest, by the back key and the buttons, or by a new start.
   void ReturnHome();
   /// Towards the home for so many seconds; whether it got there.
