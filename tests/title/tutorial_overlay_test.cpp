@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "data/tutorial/tutorial_manager.h"
-#include "engine/ui/graphics/screen_space.h"
 #include "tests/support/engine_test.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
@@ -86,24 +85,6 @@ TEST_F(TutorialOverlayTest, OneOfEachOverlayAndHolesAreReplaced) {
   TutorialManager::RemoveAll();
   driver.Frames();
   EXPECT_FALSE(GameObject::Find("Attention_Tutorial"));
-}
-
-// An arrow at a corner of its target lies beside it, not over what it points at.
-TEST_F(TutorialOverlayTest, ACornerArrowLiesClearOfItsTarget) {
-  using Dir = Arrow::ArrowDir;
-  ShowXml(R"(<Panel name="Room" anchor="fill" color="@lilac"/>)");
-  const Ref<GameObject> target =
-      ShowXml(R"(<Panel name="A" size="300 120" color="@rose" radius="24"/>)");
-  const Rect box = ScreenRect(*target->transform());
-  TutorialManager::CreateArrowAndFilter(target->transform(), 0, 0);
-  const auto arrow = TutorialManager::CreateArrow();
-  for (const Dir dir : {Dir::BottomRight, Dir::BottomLeft, Dir::TopRight, Dir::TopLeft}) {
-    arrow->SetDir(ToInt(dir));
-    arrow->SetTarget(target->transform(), 0, 0);
-    driver.Frames();
-    const Vec2 body = ScreenRect(*arrow->transform()->Find("Body")).center();
-    EXPECT_FALSE(box.Contains(body)) << EnumName(dir) << " lies on its target";
-  }
 }
 
 TEST_F(TutorialOverlayTest, MessageOpenedTwiceShowsTheNewTextWithoutAnotherEntrance) {

@@ -8,9 +8,7 @@ struct Direction {
   Vec2 anchor;  // Of the target's rectangle, from its lower left corner.
 };
 
-// The arrow points down when unturned; BottomRight, an eighth of a turn clockwise, points down and
-// to the left at the upper left corner from above it: each arrow lies beside its target, clear of
-// it.
+// The arrow lies below and to the right for BottomRight, so it points at the upper left corner.
 constexpr Direction kDirections[] = {
     {-45, {0, 1}}, {225, {1, 1}}, {45, {0, 0}}, {135, {1, 0}}, {90, {0.5f, 0.5f}},
 };
