@@ -5,7 +5,7 @@
 #include "home/launcher/launcher.h"
 #include "home/scene/scene_home.h"
 #include "tests/home/home_test.h"
-#include "tests/support/screen_shape.h"
+#include "tests/support/shape_look.h"
 
 namespace HomeCameraTest {
 
@@ -33,17 +33,14 @@ bool Blurred() {
   return blur->enabled() && blur->strength > 0.99f;
 }
 
-class HomeCameraTest : public HomeTest, public testing::WithParamInterface<ScreenShape> {
+class HomeCameraTest : public ShapedTest<HomeTest> {
  protected:
+  HomeCameraTest() : ShapedTest("home") {}
+
   void SetUp() override {
-    HomeTest::SetUp();
-    GetParam().Apply();
+    ShapedTest::SetUp();
     ReachHome();
     WaitForSilence();
-  }
-  void TearDown() override {
-    ScreenShape::Reset();
-    HomeTest::TearDown();
   }
 
   void WaitForTheBlurToGo() {
@@ -77,7 +74,7 @@ TEST_P(HomeCameraTest, TheAppListBlursTheRoomAndTheCharacterButNotTheIcons) {
   EXPECT_TRUE(Blurred());
   EXPECT_GT(DrawnBy("Icon_Phone")->depth, SceneHome::Camera2d()->depth)
       << "the icons are drawn after the blur";
-  Shot("home_app_list_blur_" + GetParam().Name());
+  Look("app_list_blur");
 
   driver.Tap("PageLeft");
   WaitForTheBlurToGo();
@@ -122,7 +119,7 @@ TEST_P(HomeCameraTest, TheLauncherSlidesInOverTheBlurredApp) {
   EXPECT_EQ(DrawnBy("CardsTitle"), SceneHome::Camera2d());
   EXPECT_TRUE(SceneHome::Instance()->EnableBlur()) << "the bar's shade is a dialog";
   EXPECT_LT(sharp->depth, SceneHome::Camera2d()->depth) << "below the blur while the bar is open";
-  Shot("home_launcher_over_blur_" + GetParam().Name());
+  Look("launcher_over_blur");
 
   driver.Tap("Launcher/CloseButton");
   driver.WaitUntil([] { return !Launcher::IsOpenLauncher(); }, "the bar to close");

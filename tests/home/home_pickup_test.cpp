@@ -7,7 +7,7 @@
 #include "home/popups/modal_anniversary.h"
 #include "net/response_cache.h"
 #include "tests/home/announcement_test.h"
-#include "tests/support/screen_shape.h"
+#include "tests/support/shape_look.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace HomePickupTest {
@@ -272,12 +272,9 @@ TEST(PickupLayout, TheCardsKindPicksItsLayoutAndItsInClip) {
   }
 }
 
-class PickupShapeTest : public HomePickupTest, public ::testing::WithParamInterface<ScreenShape> {
+class PickupShapeTest : public ShapedTest<HomePickupTest> {
  protected:
-  void TearDown() override {
-    ScreenShape::Reset();
-    HomePickupTest::TearDown();
-  }
+  PickupShapeTest() : ShapedTest("home_pickup") {}
 };
 
 TEST_P(PickupShapeTest, TheShowcaseFitsTheScreen) {
@@ -296,7 +293,7 @@ TEST_P(PickupShapeTest, TheShowcaseFitsTheScreen) {
   for (const char* button :
        {"Modal_Pickup/CardList/PageLeft", "Modal_Pickup/CardList/PageRight", "CardListItem_c016"})
     EXPECT_TRUE(driver.IsTappable(button)) << button;
-  Shot("home_pickup_" + GetParam().Name());
+  Look("showcase");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PickupShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

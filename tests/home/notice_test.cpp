@@ -12,13 +12,14 @@
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "gacha/entry.h"
 #include "jobs/scene_jobs.h"
 #include "missions/entry.h"
 #include "missions/mission_api_manager.h"
 #include "shop/entry.h"
 #include "tests/home/home_test.h"
-#include "tests/support/screen_shape.h"
+#include "tests/support/shape_look.h"
 #include "umbracast/entry.h"
 
 namespace {
@@ -317,15 +318,15 @@ TEST_F(NoticeTest, AGroupsAnnouncementIsReportedForTheWholeGroupUnlessItsBarIsOp
   constexpr const char* kLater = "Lantern night begins at nine.";
   // Of the home itself, so that a tap leaves the home where it is.
   constexpr int kNoApp = 7;
-  Announce({Announcement(91, kNoApp, 0, kEarlier, 2, 5),
-            Announcement(92, kNoApp, 0, kLater, 1, 5)});
+  Announce(
+      {Announcement(91, kNoApp, 0, kEarlier, 2, 5), Announcement(92, kNoApp, 0, kLater, 1, 5)});
   driver.Tap(ByText(kLater));
   WaitForViews(2);
   EXPECT_THAT(ViewedIds(0), UnorderedElementsAre(91, 92)) << "the toast stands for its group";
   EXPECT_FALSE(driver.IsVisible(ByText(kEarlier))) << "only the latest of a group pops up";
 
-  Announce({Announcement(93, kNoApp, 0, kEarlier, 2, 6),
-            Announcement(94, kNoApp, 0, kLater, 1, 6)});
+  Announce(
+      {Announcement(93, kNoApp, 0, kEarlier, 2, 6), Announcement(94, kNoApp, 0, kLater, 1, 6)});
   driver.WaitFor(ByText(kLater));
   driver.WaitUntilGone(ByText(kLater));
   OpenList();
@@ -389,37 +390,70 @@ TEST_F(NoticeTest, AnOperatorsNoticeOfAnAnniversaryOpensItsDialogOverTheHome) {
   EXPECT_EQ(server.LastBody<InfoViewToast>().toast_id, 77);
 }
 
-class NoticeShapeTest : public NoticeTest, public ::testing::WithParamInterface<ScreenShape> {
+class NoticeShapeTest : public ShapedTest<NoticeTest> {
  protected:
-  void TearDown() override {
-    ScreenShape::Reset();
-    NoticeTest::TearDown();
-  }
+  NoticeShapeTest() : ShapedTest("notice") {}
 
   void WaitForNoToast() {
     driver.WaitUntil([] { return !GameObject::Find("ToastCard"); }, "the toast to go");
   }
+  /// Pops up a notice of a new chapter and lets its toast settle; its words.
+  std::string PopUpAToast() {
+    const std::string chapter = LocalizeManager::Get("NOTICE_QUEST_NEW_CHAPTER");
+    NoticeWidManager::AddNotice(ToastType::Chapter, 0, 0);
+    driver.WaitFor(ByText(chapter));
+    driver.Seconds(0.4f);
+    return chapter;
+  }
+  /// The object at `path`: the first active one named by its first step, then its descendants.
+  static Ref<Transform> At(std::string_view path) {
+    const size_t slash = path.find('/');
+    const Ref<Transform> named = GameObject::Find(path.substr(0, slash))->transform();
+    return slash == std::string_view::npos ? named : named->Find(path.substr(slash + 1));
+  }
+  /// The toast lies above the bottom edge of `floor` and covers none of `parts`: the screen stays
+  /// readable and takes its taps while a notice shows.
+  static void ExpectTheToastClearOf(std::string_view floor,
+                                    std::initializer_list<std::string_view> parts) {
+    const Ref<GameObject> toast = GameObject::Find("ToastCard");
+    ASSERT_TRUE(toast && toast->activeInHierarchy()) << "no toast popped up";
+    const Rect drawn = engine::ScreenRect(*toast->transform());
+    EXPECT_GE(drawn.y, engine::ScreenRect(*At(floor)).y) << "the toast hangs below " << floor;
+    for (const std::string_view part : parts) {
+      EXPECT_FALSE(drawn.Overlaps(engine::ScreenRect(*At(part)))) << "the toast covers " << part;
+    }
+  }
 };
 
 TEST_P(NoticeShapeTest, TheStatusBarTheToastAndTheListFitTheScreen) {
-  const std::string shape = GetParam().Name();
-  GetParam().Apply();
   ReachHome();
   WaitForSilence();
   WaitForNoToast();
-  Shot("notice_home_" + shape);
-  const std::string chapter = LocalizeManager::Get("NOTICE_QUEST_NEW_CHAPTER");
-  NoticeWidManager::AddNotice(ToastType::Chapter, 0, 0);
-  driver.WaitFor(ByText(chapter));
-  driver.Seconds(0.4f);
-  Shot("notice_toast_" + shape);
+  Look("home");
+  const std::string chapter = PopUpAToast();
+  Look("toast");
+  ExpectTheToastClearOf("HomeHeader", {"HomeHeader/Counters/AP", "HomeHeader/Counters/Virtual",
+                                       "HomeHeader/Counters/Billing", "HomeHeader/Counters/Option",
+                                       "HomeChara/CharaTouch"});
   WaitForNoToast();
   OpenList();
   EXPECT_TRUE(driver.IsVisible(ByText(chapter)));
-  Shot("notice_list_" + shape);
+  Look("list");
   SlideBar(chapter.c_str(), -200);
   EXPECT_TRUE(driver.IsTappable("NoticeBar/Delete/DeleteButton"));
-  Shot("notice_delete_" + shape);
+  Look("delete");
+}
+
+TEST_P(NoticeShapeTest, AToastOverAnAppLeavesItsBackButtonAndItsPageClear) {
+  ReachHome();
+  WaitForSilence();
+  WaitForNoToast();
+  driver.Tap("HomeHeader/Counters/Option");
+  driver.WaitFor("UserProfile");
+  driver.Seconds(1);
+  PopUpAToast();
+  Look("toast_over_settings");
+  ExpectTheToastClearOf("TitleBar", {"TitleBar/BackApp"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NoticeShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
