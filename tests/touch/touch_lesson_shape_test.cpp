@@ -3,8 +3,10 @@
 // stays inside its box, and the English game shows no Japanese.
 #include <initializer_list>
 
+#include "engine/ui/graphics/screen_space.h"
 #include "tests/support/shape_look.h"
 #include "tests/touch/touch_tutorial_test.h"
+#include "title/tutorial/tutorial_arrow.h"
 
 namespace TouchLessonShapeTest {
 namespace {
@@ -25,6 +27,15 @@ class TouchLessonShapeTest : public ShapedTest<TouchTutorialTest> {
     }
     driver.Seconds(0.5f);  // The lesson's overlay lets go.
   }
+  /// The first lesson's arrow, pointing up at the head to stroke, lies over the head's upper half
+  /// and the room above it, but for its hint's pull, and not over the face below.
+  static void ExpectTheArrowClearOfTheFace() {
+    const Ref<GameObject> arrow = GameObject::Find("Arrow_Tutorial");
+    ASSERT_TRUE(arrow) << "no arrow";
+    const Rect body = engine::ScreenRect(*arrow->transform()->Find("Body"));
+    const Rect head = engine::ScreenRect(*arrow->GetComponent<TAVRO::Tutorial::Arrow>()->Target());
+    EXPECT_GE(body.y, head.center().y - head.height / 4) << "the arrow lies over the face";
+  }
   /// Until the reaction's line is typed out, then past it.
   void ReadTheReaction() {
     driver.WaitFor("MessageBox/EndMark");
@@ -37,6 +48,8 @@ TEST_P(TouchLessonShapeTest, EveryPageOfTheFirstVisitsLessonsReadsInEachLanguage
   ReadLines();
   LookAtTheLesson("swipe", {"TUTORIAL_MESSAGE_23_18_0_0", "TUTORIAL_MESSAGE_23_18_0_1",
                             "TUTORIAL_MESSAGE_23_18_0_2"});
+  Look("swipe_arrow", 0.3f);
+  ExpectTheArrowClearOfTheFace();
   RubPart("Top");
   ReadTheReaction();
   LookAtTheLesson("item", {"TUTORIAL_MESSAGE_23_18_1_0", "TUTORIAL_MESSAGE_23_18_1_1",

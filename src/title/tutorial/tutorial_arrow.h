@@ -18,9 +18,9 @@ class Arrow : public UIBase {
   /// What SetTarget last aimed at; none after SetPos, which aims at a point.
   const Ref<Transform>& Target() const { return target; }
   /// At the target's corner or centre for the direction, plus the offsets; without a target, at
-  /// the offsets. An arrow that runs off the screen there, where the lesson has left it by the
-  /// frame's end, is mirrored to a neighbouring corner that keeps it on screen; Dir still gives
-  /// the direction asked for.
+  /// the offsets. The tip stands there, save for an arrow pointing up at a centre (below). An arrow
+  /// that runs off the screen there, where the lesson has left it by the frame's end, is mirrored
+  /// to a neighbouring corner that keeps it on screen; Dir still gives the direction asked for.
   void SetTarget(Ref<Transform> target, float offsetX, float offsetY);
   /// At the point of the target's own space, without a corner.
   void SetPos(Ref<Transform> target, float offsetX, float offsetY);
@@ -36,13 +36,18 @@ class Arrow : public UIBase {
  private:
   /// The point of the target's own rectangle that `way` stands at, before the offsets.
   Vec2 AnchorOf(ArrowDir way) const;
+  /// Aimed up at the centre of a target, the drawn arrow would lie over the target's lower half,
+  /// over what lies below the part it asks the player to touch (the face under a head to stroke):
+  /// there it stands on its tail at the centre instead, pointing up out of the target.
+  bool StandsOnItsTail() const;
   /// The drawn arrow lies on the screen, wherever its hint moves it.
   bool FitsTheScreen() const;
   void PlaceAtWorld(Vec3 world);
 
   OptionalRef<engine::Animation> anim;
   OptionalRef<Slider> slider;
-  /// The drawn arrow, pointing along its own x axis with its tip at the arrow's origin.
+  /// The drawn arrow, pointing along its own x axis with its tip at the arrow's origin, or its tail
+  /// where it stands on its tail.
   OptionalRef<Transform> body;
   FIELDS(Arrow, anim, slider, body)
 
