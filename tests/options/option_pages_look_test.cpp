@@ -2,7 +2,10 @@
 // every text inside its box and, in the English game, no Japanese left standing.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "options/entry.h"
 #include "tests/home/home_test.h"
 #include "tests/support/screen_shape.h"
@@ -72,6 +75,17 @@ class OptionPagesLookTest : public HomeTest, public ::testing::WithParamInterfac
         ->GetComponent<InputField>();
   }
   void TapText(const char* key) { driver.Tap(ByText(LocalizeManager::Get(key))); }
+
+  /// The page of `view`, from its part `top`'s upper edge to `bottom`'s lower one, stands in the
+  /// middle of the room under the title bar, leaving no band of it empty at any shape.
+  static void ExpectThePageInTheMiddle(const char* view, const char* top, const char* bottom) {
+    constexpr float kLeeway = 0.05f;  // of the room, for rounding and a page's own margins
+    const Ref<Transform> page = GameObject::Find(view)->transform();
+    const float roomTop = engine::ScreenRect(*GameObject::Find("TitleBar")->transform()).y;
+    const float above = roomTop - engine::ScreenRect(*page->Find(top)).max().y;
+    const float below = engine::ScreenRect(*page->Find(bottom)).y;
+    EXPECT_NEAR(above, below, kLeeway * roomTop) << view << " is off the middle";
+  }
 };
 
 TEST_P(OptionPagesLookTest, TheMenuAndEachTabOfTheSystemView) {
@@ -79,11 +93,13 @@ TEST_P(OptionPagesLookTest, TheMenuAndEachTabOfTheSystemView) {
   Look("top");
   OpenPage("System");
   Look("sound");
-  for (const auto [tab, name] :
-       {std::pair{"PerformanceTab", "performance"}, {"BattleTab", "battle"}}) {
+  ExpectThePageInTheMiddle("SystemView", "Tabs", "Sound");
+  for (const auto [tab, name, panel] : {std::tuple{"PerformanceTab", "performance", "Performance"},
+                                        {"BattleTab", "battle", "Battle"}}) {
     driver.Tap(tab);
     driver.Seconds(0.5f);
     Look(name);
+    ExpectThePageInTheMiddle("SystemView", "Tabs", panel);
   }
 }
 
@@ -102,6 +118,7 @@ TEST_P(OptionPagesLookTest, TheProfileAndItsNameAndIntroductionDialogs) {
   OpenSettings();
   OpenPage("UserProfile");
   Look("profile");
+  ExpectThePageInTheMiddle("UserProfileView", "Notebook", "Notebook");
   driver.Tap("NameRow/NameEdit");
   WaitForDialog("ModalNameEdit/Card/Field");
   Look("name_edit");
@@ -129,6 +146,7 @@ TEST_P(OptionPagesLookTest, TheTransferCodeItsPasswordAndItsDialogs) {
   OpenSettings();
   OpenPage("Inherit");
   Look("inherit");
+  ExpectThePageInTheMiddle("InheritView", "Card", "Card");
   driver.Tap("Password1/Field");
   driver.Type("abcde");
   driver.Tap("Password2/Field");
@@ -178,8 +196,6 @@ TEST_P(OptionPagesLookTest, LinkingAnAccountAndTakingTheLinkBack) {
   Look("unlinked");
 }
 
-// The choices name each language in its own letters.
-constexpr std::string_view kLanguagesOwnNames[] = {"日本語", "English", "繁體中文", "한국어"};
 // The font is named as its makers name it.
 constexpr std::string_view kFontName[] = {"Noto Sans CJK"};
 
@@ -199,10 +215,12 @@ TEST_P(OptionPagesLookTest, TheNoticesAndTheDownloads) {
   OpenSettings();
   OpenPage("Notification");
   Look("notifications");
+  ExpectThePageInTheMiddle("NotificationView", "Card", "Card");
   driver.Back();
   driver.Seconds(1);
   OpenPage("Download");
   Look("download");
+  ExpectThePageInTheMiddle("DownloadView", "Card", "Card");
   EXPECT_THAT(TextsHardToRead(GameObject::Find("DownloadView")->transform()), testing::IsEmpty());
 }
 

@@ -24,6 +24,10 @@ inline const ScreenShape kEnglishAtTheOtherShapes[] = {
 /// the language dialog or a font's name in the credits: let off the checks of the other language.
 using OwnLanguageTexts = std::span<const std::string_view>;
 
+/// The language dialog's choices, each language named in its own letters.
+inline constexpr std::string_view kLanguagesOwnNames[] = {"日本語", "English", "繁體中文",
+                                                          "한국어"};
+
 /// `shown` without the words that speak their own language.
 inline std::string WithoutOwnLanguageTexts(std::string shown, OwnLanguageTexts own) {
   for (const std::string_view text : own) {
@@ -56,23 +60,40 @@ inline std::vector<std::string> LatinPhrasesShown(OwnLanguageTexts own = {}) {
 }
 
 /// What a reader of the shape's language would find in another, each as a test failure named after
-/// `what`: among `shown` (the driver's dump of the screen), any Japanese in English or any English
-/// phrase in Japanese, save the `own` texts.
+/// `what`: among `shown` (the driver's dump of the screen), any Chinese, Japanese or Korean in
+/// English, or any English phrase in the other three, save the `own` texts.
 inline void ExpectTheScreenSpeaksItsLanguage(const ScreenShape& shape, const std::string& what,
                                              const std::string& shown, OwnLanguageTexts own = {}) {
   if (shape.language == TAVRO::Network::LanguageId::English)
     EXPECT_FALSE(HasCjkText(WithoutOwnLanguageTexts(shown, own)))
         << what << " in English shows Japanese:\n"
         << shown;
-  if (shape.language == TAVRO::Network::LanguageId::Japanese)
+  else
     EXPECT_THAT(LatinPhrasesShown(own), testing::IsEmpty()) << what << " left in English";
 }
 
+/// The counts on show of four or more digits written without a thousands separator after a "×",
+/// as "×2000" for "×2,000", each told with its object's name: the game writes its counts grouped.
+inline std::vector<std::string> UngroupedCountsShown() {
+  constexpr float kFaintest = 0.01f;
+  static const std::regex kUngrouped("×\\s*\\d{4,}");
+  std::vector<std::string> counts;
+  for (const engine::VisibleGraphic& seen : engine::VisibleGraphics()) {
+    const Ref<engine::Text> text = seen.graphic.As<engine::Text>();
+    if (!text || seen.alpha <= kFaintest || text->color.a <= kFaintest) continue;
+    const std::string words = text->PlainText();
+    if (std::regex_search(words, kUngrouped))
+      counts.push_back(text->gameObject()->name + ": " + words);
+  }
+  return counts;
+}
+
 /// What a player at `shape` would find wrong with the screen now: a text that runs out of its box,
-/// or one in the other language, as above.
+/// a count left ungrouped, or a text in another language, as above.
 inline void ExpectTheScreenReadsWell(const ScreenShape& shape, const std::string& what,
                                      const std::string& shown, OwnLanguageTexts own = {}) {
   EXPECT_THAT(TextsOutOfTheirBoxes(), testing::IsEmpty()) << what << " at " << shape.Name();
+  EXPECT_THAT(UngroupedCountsShown(), testing::IsEmpty()) << what << " at " << shape.Name();
   ExpectTheScreenSpeaksItsLanguage(shape, what, shown, own);
 }
 

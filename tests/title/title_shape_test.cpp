@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <ranges>
 #include <string_view>
 
 #include "engine/ui/graphics/screen_space.h"
@@ -34,6 +33,25 @@ bool IsAscii(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+/// How the settings and the transfer menu both name the account link of each language: the English
+/// game's social sign-in, which a desktop has not, and the others' sign-in kept on this computer.
+struct LinkName {
+  TAVRO::Network::LanguageId language;
+  const char* titleKey;
+  const char* optionKey;
+  std::string_view name;
+};
+constexpr LinkName kLinkNames[] = {
+    {TAVRO::Network::LanguageId::English, "TITLE_INHERIT_FACEBOOK", "OPTION_INHERIT_FACEBOOK",
+     "No social sign-in on PC"},
+    {TAVRO::Network::LanguageId::Japanese, "TITLE_INHERIT_TWITTER", "OPTION_INHERIT_TWITTER",
+     "このPCのサインイン"},
+    {TAVRO::Network::LanguageId::ChineseTraditional, "TITLE_INHERIT_TWITTER",
+     "OPTION_INHERIT_TWITTER", "此電腦的登入"},
+    {TAVRO::Network::LanguageId::Korean, "TITLE_INHERIT_TWITTER", "OPTION_INHERIT_TWITTER",
+     "이 PC의 로그인"},
+};
+
 class TitleShapeTest : public ShapedTest<TakeoverTest> {
  protected:
   TitleShapeTest() : ShapedTest("title_shape") {}
@@ -56,20 +74,6 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     driver.WaitUntilGone(dialog);
   }
 
-  /// As `Look`, but the choices of the language dialog name each language in its own letters.
-  void LookAtTheLanguages(const std::string& what) {
-    Shot("title_shape_" + what + "_" + GetParam().Name());
-    EXPECT_THAT(TextsOutOfTheirBoxes(), testing::IsEmpty()) << what;
-    std::string shown;
-    for (const auto line : std::views::split(driver.Dump(), '\n')) {
-      const std::string_view text(line.begin(), line.end());
-      if (text.find("Modal_Language/Card/Choices/") == std::string_view::npos)
-        shown.append(text).push_back('\n');
-    }
-    if (GetParam().language == TAVRO::Network::LanguageId::English)
-      EXPECT_FALSE(HasCjkText(shown)) << what << " in English shows Japanese:\n" << shown;
-  }
-
   void LookAtTheSupportMenu() {
     driver.Tap("Support");
     WaitForDialog("Modal_Support/Ok");
@@ -86,7 +90,7 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     Dismiss("Modal_WebView", "Card/Close");
     TapText("TITLE_SUPPORT_LANGUAGE");
     WaitForDialog("Modal_Language/English");
-    LookAtTheLanguages("language");
+    Look("language", 0, kLanguagesOwnNames);
     driver.Back();  // Keeps the language.
     driver.WaitUntilGone("Modal_Language");
     Dismiss("Modal_Support", "Ok");
@@ -112,11 +116,22 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     return crowded;
   }
 
+  /// The transfer menu offers the language's account link by the name the settings give it.
+  void ExpectTheLinkNamedAsTheSettingsNameIt() {
+    const auto link = std::ranges::find(kLinkNames, GetParam().language, &LinkName::language);
+    ASSERT_NE(link, std::end(kLinkNames));
+    const std::string offered = LocalizeManager::Get(link->titleKey);
+    EXPECT_TRUE(driver.IsVisible(ByText(offered))) << "the menu offers no link";
+    EXPECT_THAT(offered, testing::HasSubstr(link->name));
+    EXPECT_THAT(LocalizeManager::Get(link->optionKey), testing::HasSubstr(link->name));
+  }
+
   void LookAtTheTransfer(const std::string& code) {
     driver.Tap("Inherit");
     WaitForDialog("Modal_Support/Ok");
     Look("transfer");
     EXPECT_THAT(MarksOverLabels(), testing::IsEmpty());
+    ExpectTheLinkNamedAsTheSettingsNameIt();
     TapText("TITLE_INHERIT_PASS");
     WaitForDialog("Modal_Code/Ok");
     Look("code");
@@ -201,7 +216,7 @@ TEST_P(TitleShapeTest, ANewPlayersTermsLanguageNameAndBirthdayReadInEachLanguage
   driver.Tap("Modal_TermsOfService/Ok");
   const std::string language = EnumName(GetParam().language);
   WaitForDialog("Modal_Language/" + language);
-  LookAtTheLanguages("first_language");
+  Look("first_language", 0, kLanguagesOwnNames);
   driver.Tap("Modal_Language/" + language);
   driver.WaitFor("NameEdit/NameField");
   Look("name", 0.6f);
