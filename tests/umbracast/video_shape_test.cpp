@@ -32,6 +32,13 @@ class VideoShapeTest : public ShapedTest<UmbracastTest> {
   void ChooseOption(int index) {
     driver.Tap(fmt::format("Options/Card/Scroll/Viewport/Content/Option{}", index));
   }
+  /// The player's choices leave no more room under the last of them than beside them.
+  static void ExpectTheChoicesFillTheirCard(int last) {
+    const Ref<Transform> card = GameObject::Find("Options")->transform()->Find("Card");
+    const Rect drawn = ScreenRect(*card);
+    const Rect row = ScreenRect(*card->Find(fmt::format("Scroll/Viewport/Content/Option{}", last)));
+    EXPECT_LE(row.y - drawn.y, row.x - drawn.x) << "the choices' card is taller than they are";
+  }
   void OpenFilter() {
     driver.Tap("FilterButton/filterTap");
     driver.WaitFor("FilterWindow/Card/Scroll/Viewport/Content/Category2");
@@ -79,6 +86,7 @@ TEST_P(VideoShapeTest, TheLessonTheListThePlayerItsSubtitlesAndItsEndFitInEachLa
   driver.Tap("Controls/Top/Subtitle");
   driver.WaitFor("Options/Card/Scroll/Viewport/Content/Option1");
   Look("subtitle_choice", 0.5f);
+  ExpectTheChoicesFillTheirCard(2);
   if (GetParam().language == TAVRO::Network::LanguageId::English) {
     driver.Tap("Options/Card/Close");
     driver.WaitUntilGone("Options");
@@ -98,6 +106,7 @@ TEST_P(VideoShapeTest, TheLessonTheListThePlayerItsSubtitlesAndItsEndFitInEachLa
   driver.Tap("Controls/Top/Quality");
   driver.WaitFor("Options/Card/Scroll/Viewport/Content/Option2");
   Look("quality_choice", 0.5f);
+  ExpectTheChoicesFillTheirCard(2);
   driver.Tap("Options/Card/Close");
   driver.WaitUntilGone("Options");
 
