@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "room_date/room/camera_controller.h"
@@ -36,7 +37,7 @@ void RoomDatePresentBarUI::Init(Shared<Records::MasterItem> roomItem, int charaI
       SetTexture(charaIcon, icon);
     }
   }
-  SetText(textNum, fmt::format("×{}", count));
+  SetText(textNum, Format("×{0:#,0}", count));
   const bool usable = count > 0 && !isPresentEnd;
   SetActive(disabled, !usable);
   SetActive(markComp, count > 0 && isPresentEnd);
