@@ -40,7 +40,7 @@ TEST_F(LoginBonusTest, ABeginnersBonusThenTheDailyOnePlayEachClaimedStampedAndTo
   WaitForContinue(kPeriodView);
   EXPECT_THAT(Claims(), testing::ElementsAre(kWelcome)) << "the beginners' bonus comes first";
   EXPECT_EQ(Coins(), coins + 1000);
-  driver.WaitFor(ByText("Received Coin ×1000\n"));
+  driver.WaitFor(ByText("Received Coin ×1,000\n"));
   // The toast rises clear of the character's words and of the rewards.
   const auto screenRect = [](std::string_view object, std::string_view part) {
     return engine::ScreenRect(*GameObject::Find(object)->transform()->Find(part));
@@ -105,7 +105,7 @@ TEST_F(LoginBonusTest, ARefusedClaimStampsNothingAndStillWaitsForTheContinue) {
   EXPECT_EQ(server.Count("info/receiveLoginBonusList"), 1);
   EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Items15/Slot1/LoginBonusIcon(Clone)/Received")));
   EXPECT_FALSE(driver.IsVisible(In(kPeriodView, "Items15/Slot2/LoginBonusIcon(Clone)/Next")));
-  EXPECT_FALSE(driver.IsVisible(ByText("Received Coin ×1000\n")));
+  EXPECT_FALSE(driver.IsVisible(ByText("Received Coin ×1,000\n")));
   driver.Tap(In(kPeriodView, "Front/TouchScreen"));
   WaitForClaims(2);
   WaitForContinue(kNormalView);
