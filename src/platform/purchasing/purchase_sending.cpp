@@ -45,7 +45,7 @@ bool IsGranted(const Request& request) {
 }
 
 /// Whether the server's answer was read. A request that the network let go, or ended before an
-/// answer came, holds only an empty record, which must not pass for a refusal.
+/// answer came, holds only an empty record, which must not pass for the server's answer.
 bool IsAnswered(const Network::Api::Base& request) {
   return request.Status == Network::Status::Success || request.Status == Network::Status::ApiError;
 }
