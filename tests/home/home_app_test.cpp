@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/app/app_scene_base.h"
+#include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/events/event_data_manager.h"
@@ -8,6 +9,7 @@
 #include "home/chara/character_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 #include "net/api/home.h"
 #include "tests/home/home_test.h"
 
@@ -48,6 +50,32 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
       driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_UPDATEICON_TEXT"))))
       << "the same icons need no word";
   Shot("home_returned");
+}
+
+// An app's passage covers the home from its first frame: a tap on the home's header or its page
+// arrows as the app comes in opens nothing and turns no page.
+TEST_F(HomeAppTest, TheHomeTakesNoTapWhileAnAppOpens) {
+  using TAVRO::Home::HomeUI;
+  using TAVRO::SceneHome::App::AppSceneManager;
+  ReachHome();
+  WaitForSilence();
+  WaitForNetwork();
+  for (const char* target :
+       {"HomeHeader/Counters/Option", "HomeHeader/Counters/AP/Plus", "PageRight"}) {
+    SCOPED_TRACE(target);
+    const Vec2 at = driver.Locate(target);
+    driver.Tap("DockApps/Slot2/Icon_Gacha");
+    driver.TapAt(at);
+    driver.WaitUntil(
+        [] { return SceneManager::IsLoaded(SceneId::SceneGacha) && !AppSceneManager::IsLoading(); },
+        "the gacha");
+    EXPECT_EQ(AppSceneManager::NumExecuteAppScenes(false), 1) << "another app opened";
+    EXPECT_FALSE(GameObject::Find("ModalCommonBuy")) << "a refill was asked for";
+    EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2) << "a page turned";
+    AppSceneManager::LatestScene()->SetReturnHome();
+    WaitForHomePage();
+    WaitForNetwork();
+  }
 }
 
 TEST_F(HomeAppTest, AnAnniversaryThatLedToAnAppShowsAgainWhenTheHomeIsBack) {
