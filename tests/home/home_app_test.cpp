@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/app/app_scene_base.h"
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
@@ -53,25 +55,33 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
 }
 
 // An app's passage covers the home from its first frame: a tap on the home's header or its page
-// arrows as the app comes in opens nothing and turns no page.
+// arrows as the app comes in turns no page and opens no panel or other app.
 TEST_F(HomeAppTest, TheHomeTakesNoTapWhileAnAppOpens) {
   using TAVRO::Home::HomeUI;
   using TAVRO::SceneHome::App::AppSceneManager;
+  struct Tapped {
+    const char* target;
+    std::function<bool()> answered;
+  };
+  const Tapped cases[] = {
+      {"PageRight", [] { return HomeUI::Instance()->CurrentState() != HomeUI::State::Page2; }},
+      {"HomeHeader/PlayerLevel/Pill", [this] { return driver.IsVisible("PlayerLevel/Info"); }},
+      {"HomeHeader/Counters/Option", [] { return SceneManager::IsLoaded(SceneId::SceneOption); }},
+  };
   ReachHome();
   WaitForSilence();
   WaitForNetwork();
-  for (const char* target :
-       {"HomeHeader/Counters/Option", "HomeHeader/Counters/AP/Plus", "PageRight"}) {
-    SCOPED_TRACE(target);
-    const Vec2 at = driver.Locate(target);
+  for (const Tapped& tapped : cases) {
+    SCOPED_TRACE(tapped.target);
+    const Vec2 at = driver.Locate(tapped.target);
     driver.Tap("DockApps/Slot2/Icon_Gacha");
     driver.TapAt(at);
+    driver.Frames(2);
+    EXPECT_FALSE(tapped.answered()) << "the home took the tap";
     driver.WaitUntil(
         [] { return SceneManager::IsLoaded(SceneId::SceneGacha) && !AppSceneManager::IsLoading(); },
         "the gacha");
-    EXPECT_EQ(AppSceneManager::NumExecuteAppScenes(false), 1) << "another app opened";
-    EXPECT_FALSE(GameObject::Find("ModalCommonBuy")) << "a refill was asked for";
-    EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2) << "a page turned";
+    EXPECT_FALSE(tapped.answered()) << "the tap was kept for later";
     AppSceneManager::LatestScene()->SetReturnHome();
     WaitForHomePage();
     WaitForNetwork();
