@@ -12,16 +12,6 @@ inline constexpr float kTypingSeconds = 3;
 /// The birthday app against the local server, reached from the home on the player's birthday.
 class BirthdaySceneTest : public HomeTest {
  protected:
-  /// Today, by the server's game day, is the player's birthday.
-  void MakeTodayTheBirthday() {
-    OnServer([](devserver::Call& call) {
-      const DateTime day = devserver::StartOfGameDay(call.now);
-      auto& user = call.Get<devserver::Profile>().user;
-      user.birth_day_month = day.Month();
-      user.birth_day_date = day.Day();
-    });
-  }
-
   /// From the title to the home's birthday wish.
   void ReachTheWish() {
     ReachTitle();

@@ -2,15 +2,11 @@
 
 #include "cards/entry.h"
 #include "core/app/app_scene_manager.h"
-#include "core/input/back_button_manager.h"
-#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
-#include "core/ui/blur/modal_blur.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/text/text_locale.h"
-#include "ui_common/loading/loading_manager.h"
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneHome::App::AppSceneManager;
@@ -59,15 +55,5 @@ void CardsTest::LeaveAndExpectNothingHeld() {
   server.Recover();
   WaitForNetwork();
   driver.Frames(3);
-  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple()) << "a loading overlay";
-  EXPECT_EQ(Common::Modal::ModalBlur::Counter(), 0) << "a blurred dialog";
-  EXPECT_TRUE(EventSystemInstance::Enabled()) << "input off";
-  const Ref<GameObject> probe = GameObject::Create("BackProbe");
-  bool backTaken = false;
-  TAVRO::BackButtonManager::SetBackAction(
-      {probe->AddComponent<BehaviourBase>(), [&backTaken] { backTaken = true; }});
-  driver.Back();
-  driver.Frames(2);
-  EXPECT_TRUE(backTaken) << "the back key held";
-  Destroy(probe);
+  ExpectNothingHeld();
 }

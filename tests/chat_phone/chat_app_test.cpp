@@ -4,9 +4,12 @@
 #include "chat_phone/chat/scene_chat.h"
 #include "chat_phone/entry.h"
 #include "core/app/app_scene_manager.h"
+#include "core/notice/notice_wid_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/scenario/chat_data.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/base/files.h"
+#include "home/entry.h"
 #include "net/api/character.h"
 #include "net/api/notice.h"
 #include "net/api/scenario.h"
@@ -245,6 +248,27 @@ TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
   // The chat stopped with the room: nothing more is added after leaving.
   driver.Seconds(3);
   EXPECT_EQ(server.Count("scenario/"), server.Count("scenario/start") + 1);
+}
+
+// The room list offers the way to other apps and lets notices pop up; an open room takes both
+// away until the player is back on the list.
+TEST_F(ChatTest, OnlyTheRoomListOffersTheQuickLaunchBarAndNotices) {
+  using TAVRO::SceneHome::UI::NoticeWid::NoticeWidManager;
+  WriteFile(
+      dataDir() / "assets/Scenes/SceneHomeNew.xml",
+      R"(<Scene><Panel name="Home" anchor="fill"/><Include src="Launcher/Launcher"/></Scene>)");
+  OpenChat();
+  ASSERT_TRUE(TAVRO::Home::IsLauncherExist());
+  EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled());
+  EXPECT_TRUE(NoticeWidManager::EnableNoticeToast());
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the first line");
+  EXPECT_FALSE(TAVRO::Home::IsLauncherEnabled());
+  EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
+  driver.Back();
+  driver.WaitFor("Room1");
+  EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled());
+  EXPECT_TRUE(NoticeWidManager::EnableNoticeToast());
 }
 
 // The phone's way home may close the app as the list of past chats closes: while the talk still

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/app/app_scene_base.h"
+#include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/events/event_data_manager.h"
@@ -8,6 +11,7 @@
 #include "home/chara/character_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 #include "net/api/home.h"
 #include "tests/home/home_test.h"
 
@@ -48,6 +52,40 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
       driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_UPDATEICON_TEXT"))))
       << "the same icons need no word";
   Shot("home_returned");
+}
+
+// An app's passage covers the home from its first frame: a tap on the home's header or its page
+// arrows as the app comes in turns no page and opens no panel or other app.
+TEST_F(HomeAppTest, TheHomeTakesNoTapWhileAnAppOpens) {
+  using TAVRO::Home::HomeUI;
+  using TAVRO::SceneHome::App::AppSceneManager;
+  struct Tapped {
+    const char* target;
+    std::function<bool()> answered;
+  };
+  const Tapped cases[] = {
+      {"PageRight", [] { return HomeUI::Instance()->CurrentState() != HomeUI::State::Page2; }},
+      {"HomeHeader/PlayerLevel/Pill", [this] { return driver.IsVisible("PlayerLevel/Info"); }},
+      {"HomeHeader/Counters/Option", [] { return SceneManager::IsLoaded(SceneId::SceneOption); }},
+  };
+  ReachHome();
+  WaitForSilence();
+  WaitForNetwork();
+  for (const Tapped& tapped : cases) {
+    SCOPED_TRACE(tapped.target);
+    const Vec2 at = driver.Locate(tapped.target);
+    driver.Tap("DockApps/Slot2/Icon_Gacha");
+    driver.TapAt(at);
+    driver.Frames(2);
+    EXPECT_FALSE(tapped.answered()) << "the home took the tap";
+    driver.WaitUntil(
+        [] { return SceneManager::IsLoaded(SceneId::SceneGacha) && !AppSceneManager::IsLoading(); },
+        "the gacha");
+    EXPECT_FALSE(tapped.answered()) << "the tap was kept for later";
+    AppSceneManager::LatestScene()->SetReturnHome();
+    WaitForHomePage();
+    WaitForNetwork();
+  }
 }
 
 TEST_F(HomeAppTest, AnAnniversaryThatLedToAnAppShowsAgainWhenTheHomeIsBack) {

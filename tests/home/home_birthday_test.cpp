@@ -10,18 +10,7 @@ namespace {
 
 using TAVRO::Localize::LocalizeManager;
 
-class HomeBirthdayTest : public HomeTest {
- protected:
-  /// Today, by the server's game day, is the player's birthday.
-  void MakeTodayTheBirthday() {
-    OnServer([](devserver::Call& call) {
-      const DateTime day = devserver::StartOfGameDay(call.now);
-      auto& user = call.Get<devserver::Profile>().user;
-      user.birth_day_month = day.Month();
-      user.birth_day_date = day.Day();
-    });
-  }
-};
+class HomeBirthdayTest : public HomeTest {};
 
 TEST_F(HomeBirthdayTest, TheHomeWishesAHappyBirthdayOnceAndThenGoesOn) {
   ReachTitle();

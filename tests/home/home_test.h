@@ -6,6 +6,7 @@
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/scene/scene_manager.h"
+#include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
 #include "engine/base/files.h"
 #include "engine/ui/graphics/screen_space.h"
@@ -32,15 +33,18 @@ class HomeTest : public GameTest {
  protected:
   /// Until the title takes the tap; the player's account exists by then.
   void ReachTitle(SampleAccount account = SampleAccount::Veteran()) {
-    Launch(account);
-    driver.WaitUntil(
-        [] {
-          return TAVRO::SceneTitle::SceneTitle::Current() &&
-                 !TAVRO::Common::Loading::LoadingManager::IsViewSimple();
-        },
-        "the title");
-    driver.WaitFor("GameStart");
+    GameTest::ReachTitle(account);
     ForgiveSoundSetUp();
+  }
+
+  /// Today, by the server's game day, is the player's birthday.
+  void MakeTodayTheBirthday() {
+    OnServer([](devserver::Call& call) {
+      const DateTime day = devserver::StartOfGameDay(call.now);
+      auto& user = call.Get<devserver::Profile>().user;
+      user.birth_day_month = day.Month();
+      user.birth_day_date = day.Day();
+    });
   }
 
   /// The phone's and the cards' scenes: plain pages ("PhoneCanvas", "CardsCanvas") run by apps

@@ -82,6 +82,12 @@ const AppVisit kApps[] = {
      TutorialType::WeekQuest, TutorialStep::AdvPrologue},
 };
 
+// The visits whose screen offers no quick-launch bar: the quest map offers it only once a chapter
+// has been chosen or a part prepared, the chat's lesson ends in the room it points at, the room
+// date keeps the screen to the date, and the short videos stand upright, where the bar has no
+// place.
+const std::set<std::string> kWithoutBar = {"Quest", "Chat", "RoomDate", "ShortVideos"};
+
 // Icons of the home that open no app of their own: the events' (covered by their own journeys),
 // and the social feed's, whose tap only makes its sound.
 const std::set<std::string> kNotApps = {"Icon_Event", "Icon_Sns"};
@@ -144,6 +150,8 @@ TEST_P(FirstVisitTest, OpensFromTheHomeWithItsLessonAndLeadsBack) {
   WaitForApp(visit.scene, visit.app);
   EXPECT_EQ(SceneManager::CurrentSceneId(), visit.scene);
   EXPECT_TRUE(driver.IsVisible(visit.landmark)) << Situation("the app's own screen");
+  EXPECT_EQ(driver.IsVisible("Launcher/LauncherButton"), !kWithoutBar.contains(visit.app))
+      << "the quick-launch button";
   Shot(fmt::format("journey_first_visit_{}", visit.app));
   if (visit.lesson != TutorialType::None)
     EXPECT_EQ(ServerLessonStep(visit.lesson), ToInt(visit.read))

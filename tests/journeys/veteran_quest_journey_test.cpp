@@ -171,7 +171,9 @@ TEST_F(VeteranQuestJourneyTest, TheChaptersBossIsPlayedAsARhythmSongAndClearsIt)
   Shot("journey_veteran_rhythm_result");
   Go("OK");
   PlayUntil(&OnTheMap, "the map after the song");
-  EXPECT_TRUE(driver.IsVisible("Launcher/LauncherButton")) << "and back on the map";
+  // The map comes back as it opens from the home: it offers the bar once a chapter is chosen or a
+  // part prepared.
+  EXPECT_FALSE(driver.IsVisible("Launcher/LauncherButton")) << "back on the map";
   const auto ended = server.LastBody<Api::QuestEndBattle>();
   EXPECT_EQ(ended.part_id, kBossPart);
   EXPECT_EQ(ended.result_type, kWon);

@@ -4,11 +4,9 @@
 #include <glm/geometric.hpp>
 
 #include "content/localize/localize_manager.h"
-#include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/blur/camera_blur.h"
-#include "core/ui/blur/modal_blur.h"
 #include "dance_battle/entry.h"
 #include "engine/audio/cue_sheet.h"
 #include "engine/base/preferences.h"
@@ -28,7 +26,6 @@
 #include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/result/result_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
-#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -382,18 +379,8 @@ TEST_F(QuestPlayTest, EveryWayOutOfAPlayLeavesTheNextSceneFreeToUse) {
     EXPECT_EQ(Screen::targetFrameRate(), kAppFrameRate);
     EXPECT_FALSE(Input::multiTouchEnabled()) << "multi-touch left on";
     EXPECT_FALSE(CueSheet::Find(sheet)) << "the song's cue sheet left loaded";
-    EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple()) << "a loading overlay";
-    EXPECT_EQ(Common::Modal::ModalBlur::Counter(), 0) << "a blurred dialog";
     EXPECT_FALSE(CameraBlur::IsInstance() && CameraBlur::Instance()->IsEnable()) << "a blur";
-    EXPECT_TRUE(EventSystemInstance::Enabled()) << "input off";
-    const Ref<GameObject> probe = GameObject::Create("BackProbe");
-    bool backTaken = false;
-    TAVRO::BackButtonManager::SetBackAction(
-        {probe->AddComponent<BehaviourBase>(), [&backTaken] { backTaken = true; }});
-    driver.Back();
-    driver.Frames(2);
-    EXPECT_TRUE(backTaken) << "the back key held";
-    Destroy(probe);
+    ExpectNothingHeld();
   }
 }
 

@@ -320,8 +320,16 @@ TEST_F(ShopSceneTest, TheChatBarOfAStoryOpensThePaidTabAndTheStoryGoesOnWhenItCl
       },
       "the story's chat");
   driver.Tap(bill);
+  // The shop over a story offers no way to other apps, not even while its splash fades out.
+  bool barShown = false;
+  driver.WaitUntil(
+      [&] {
+        barShown = barShown || driver.IsVisible("Launcher/LauncherButton");
+        return IsOpen("NoctaCard") && !TAVRO::SceneHome::App::AppSceneManager::IsLoading();
+      },
+      "the paid tab");
+  EXPECT_FALSE(barShown) << "the quick-launch button showed as the shop opened";
   WaitForTabs();
-  driver.WaitUntil([] { return IsOpen("NoctaCard"); }, "the paid tab");
   EXPECT_TRUE(setting->IsPause()) << "the story waits for the shop";
   EXPECT_TRUE(SceneShop::option.IsFromAdv);
   EXPECT_FALSE(TAVRO::Home::IsLauncherEnabled()) << "no quick-launch button over a story";

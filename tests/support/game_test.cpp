@@ -4,8 +4,10 @@
 #include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/blur/modal_blur.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
 #include "devserver/player/wallet.h"
@@ -23,6 +25,8 @@
 #include "net/server_config.h"
 #include "shop/entry.h"
 #include "tests/support/builtin_texts.h"
+#include "title/scene/scene_title.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace Net = TAVRO::Network;
 
@@ -34,6 +38,35 @@ GameTest::GameTest(Path packedDir) : server(std::move(packedDir)) {
 void GameTest::TearDown() {
   server.Recover();
   EngineTest::TearDown();
+}
+
+void GameTest::WaitForTitle() {
+  driver.WaitUntil(
+      [] {
+        return TAVRO::SceneTitle::SceneTitle::Current() &&
+               !TAVRO::Common::Loading::LoadingManager::IsViewSimple();
+      },
+      "the title");
+}
+
+void GameTest::ReachTitle(SampleAccount account) {
+  Launch(account);
+  WaitForTitle();
+  driver.WaitFor("GameStart");
+}
+
+void GameTest::ExpectNothingHeld() {
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple()) << "a loading overlay";
+  EXPECT_EQ(Common::Modal::ModalBlur::Counter(), 0) << "a blurred dialog";
+  EXPECT_TRUE(EventSystemInstance::Enabled()) << "input off";
+  const Ref<GameObject> probe = GameObject::Create("BackProbe");
+  bool backTaken = false;
+  TAVRO::BackButtonManager::SetBackAction(
+      {probe->AddComponent<BehaviourBase>(), [&backTaken] { backTaken = true; }});
+  driver.Back();
+  driver.Frames(2);
+  EXPECT_TRUE(backTaken) << "the back key held";
+  Destroy(probe);
 }
 
 void GameTest::Launch(SampleAccount account) {

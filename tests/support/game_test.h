@@ -23,6 +23,10 @@ class GameTest : public EngineTest {
   void LogIn(SampleAccount account = SampleAccount::Veteran());
   /// Only the addresses and the login.
   void StartSession(SampleAccount account = SampleAccount::Veteran());
+  /// Until the title stands with no loading overlay over it.
+  void WaitForTitle();
+  /// Launches as `account` and waits until the title takes the tap.
+  void ReachTitle(SampleAccount account = SampleAccount::Veteran());
   /// Ends the client without warning; the server and the data folder stay.
   void Relaunch();
   /// Ends the client and empties its data folder; the server keeps its accounts.
@@ -52,6 +56,10 @@ class GameTest : public EngineTest {
   void LeaveApps(std::initializer_list<const char*> scenes);
   /// Runs frames until no scene and no app is loading.
   void SettleApps();
+
+  /// Expects that nothing holds the game: no loading overlay, no blurred dialog, input on, and
+  /// the back key answers whoever asks for it next.
+  void ExpectNothingHeld();
 
   /// Sets up the store as the title does, so that paid currency can be bought.
   void SetUpStore();

@@ -7,20 +7,16 @@
 #include "tests/support/game_test.h"
 #include "title/scene/scene_title.h"
 #include "title/view/opening_movie_manager.h"
-#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
-using TAVRO::Common::Loading::LoadingManager;
 using TAVRO::SceneTitle::OpeningMovieManager;
-using TAVRO::SceneTitle::SceneTitle;
 
 class OpeningMovieTest : public GameTest {
  protected:
   void ReachTitleButtons() {
     Launch(SampleAccount::Veteran());
-    driver.WaitUntil([] { return SceneTitle::Current() && !LoadingManager::IsViewSimple(); },
-                     "the title");
+    WaitForTitle();
     driver.WaitUntil([] { return Find<CanvasGroup>("Buttons")->alpha == 1; }, "the buttons");
     WaitForNetwork();
   }

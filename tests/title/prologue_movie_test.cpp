@@ -3,21 +3,15 @@
 #include "content/localize/localize_manager.h"
 #include "engine/ui/text/text.h"
 #include "tests/support/game_test.h"
-#include "title/scene/scene_title.h"
-#include "ui_common/loading/loading_manager.h"
 
 namespace {
-
-using TAVRO::Common::Loading::LoadingManager;
-using TAVRO::SceneTitle::SceneTitle;
 
 class PrologueMovieTest : public GameTest {
  protected:
   // A new player's way from the title to the opening movie, in `language`.
   void ReachMovie(const std::string& language) {
     Launch(SampleAccount::New());
-    driver.WaitUntil([] { return SceneTitle::Current() && !LoadingManager::IsViewSimple(); },
-                     "the title");
+    WaitForTitle();
     driver.Tap("GameStart");
     driver.Tap("Modal_TermsOfService/Ok");
     driver.Tap("Modal_Language/" + language);

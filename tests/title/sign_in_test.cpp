@@ -6,16 +6,12 @@
 #include "net/network_manager.h"
 #include "platform/identity/kov_plugin.h"
 #include "tests/support/game_test.h"
-#include "title/scene/scene_title.h"
-#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
 using OrbisUtil::Pf::KovPlugin;
-using TAVRO::Common::Loading::LoadingManager;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::NetworkManager;
-using TAVRO::SceneTitle::SceneTitle;
 
 /// A returning player whose sign-in on this device went wrong between two starts.
 class SignInTest : public GameTest {
@@ -25,12 +21,6 @@ class SignInTest : public GameTest {
     ReachTitle();
     firstPlayer = NetworkManager::PlayerId();
     Relaunch();
-  }
-  void ReachTitle() {
-    Launch(SampleAccount::Veteran());
-    driver.WaitUntil([] { return SceneTitle::Current() && !LoadingManager::IsViewSimple(); },
-                     "the title");
-    driver.WaitFor("GameStart");
   }
   /// The text of `key` up to its first placeholder, which a dialog shows whole.
   static std::string Lead(const char* key) {
@@ -79,8 +69,7 @@ TEST_F(SignInTest, AnAccountTheServerLostIsToldAndANewGameIsTheChoice) {
   Shot("sign_in_unknown_account");
   EXPECT_EQ(server.Count("user/login"), 0);
   driver.Tap(ByText(LocalizeManager::Get("TITLE_IDENTITY_NEW_GAME_BUTTON")));
-  driver.WaitUntil([] { return SceneTitle::Current() && !LoadingManager::IsViewSimple(); },
-                   "the title");
+  WaitForTitle();
   EXPECT_NE(NetworkManager::PlayerId(), 0);
   EXPECT_EQ(KeptCopies(), 1);
 }
@@ -104,8 +93,7 @@ TEST_P(SignInMendableTest, SaysWhatIsWrongAndWhereAndTriesAgainWhenAsked) {
   Shot(fmt::format("sign_in_{}", c.name));
   c.mend();
   driver.Tap(ByText(LocalizeManager::Get("TITLE_IDENTITY_RETRY_BUTTON")));
-  driver.WaitUntil([] { return SceneTitle::Current() && !LoadingManager::IsViewSimple(); },
-                   "the title");
+  WaitForTitle();
   EXPECT_EQ(NetworkManager::PlayerId() == firstPlayer, c.keepsAccount);
   EXPECT_EQ(KeptCopies(), 0);
 }

@@ -20,18 +20,6 @@
 /// the first run.
 class TitleTest : public GameTest {
  protected:
-  /// Until the title takes the tap.
-  void ReachTitle(SampleAccount account) {
-    Launch(account);
-    driver.WaitUntil(
-        [] {
-          return TAVRO::SceneTitle::SceneTitle::Current() &&
-                 !TAVRO::Common::Loading::LoadingManager::IsViewSimple();
-        },
-        "the title");
-    driver.WaitFor("GameStart");
-  }
-
   // The home is not built yet: asking for it is the end of the title's road.
   void ForgiveMissingHome() {
     driver.Frames(3);

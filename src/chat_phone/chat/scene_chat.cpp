@@ -13,6 +13,7 @@
 #include "data/communication/chat_data_manager.h"
 #include "data/service/target_access_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "home/entry.h"
 #include "net/api/character.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
@@ -334,7 +335,12 @@ Step SceneChat::Resume() {
       if (IsHaveCollection(dialog->CollectionId())) Destroy(dialog->gameObject());
     }
   }
-  if (CurrentPlaySetting) CurrentPlaySetting->SetPause(bAdvPauseOld);
+  if (CurrentPlaySetting) {
+    CurrentPlaySetting->SetPause(bAdvPauseOld);
+    // A room is open: the app above must not have handed it toasts or the quick-launch bar.
+    NoticeWidManager::SetEnableNoticeToast(false);
+    Home::SetLauncherEnable(false);
+  }
   goChatRoot->SetActive(true);
 }
 

@@ -148,8 +148,6 @@ Step AppSceneManager::PrepareProc(Action<> appLoadedAction, bool withIntro) {
   if (prev) co_await RunAppStep(prev, prev->InterrputBeforePrepare());
   co_await RunAppStep(app, app->Prepare());
   if (!app) co_return;
-  // Every app offers the quick-launch bar.
-  Home::SetLauncherEnable(true);
   if (prev) {
     co_await RunAppStep(prev, prev->Interrput());
     AddSceneRestoreState(prev->SceneID(), prev->RestoreState());

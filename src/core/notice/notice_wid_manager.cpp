@@ -15,12 +15,10 @@
 #include "core/time/game_timer.h"
 #include "core/ui/blur/modal_blur.h"
 #include "data/events/event_data_manager.h"
-#include "data/home/app_table.h"
 #include "data/notices/toast_data_manager.h"
 #include "data/quests/scene_option.h"
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_manager.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
 #include "events/entry.h"
 #include "gacha/entry.h"
@@ -33,7 +31,6 @@
 #include "shop/entry.h"
 #include "title/entry.h"
 #include "ui_common/loading/loading_manager.h"
-#include "ui_common/loading/toast_common.h"
 #include "umbracast/entry.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
@@ -87,8 +84,6 @@ bool SameBar(const ToastInfo& a, const ToastInfo& b) {
   if (!a.IsCms()) return a.toast_type == b.toast_type;
   return b.IsCms() && a.groupNo != 0 && a.groupNo == b.groupNo;
 }
-
-bool IsBuilt(SceneId scene) { return Scenes::Exists(EnumName(scene)); }
 
 /// Keeps a started server call, and forgets those that have ended.
 void Track(std::vector<Coroutine>& calls, Coroutine call) {
@@ -413,13 +408,6 @@ void NoticeWidManager::PlayAppScene(Vec3 origin, const ToastInfo& info) {
 }
 
 void NoticeWidManager::LoadNoticeScene(const ToastInfo& info) {
-  if (!IsBuilt(info.scene_id)) {
-    const Home::AppEntry* entry = Home::FindApp(info.app_type);
-    Common::ToastCommonManager::SetToastCommon(
-        fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                    entry ? LocalizeManager::Get(entry->nameKey) : ""));
-    return;
-  }
   if (isOpen) StartCoroutine(CloseList(false));
   App::AppSceneManager::LoadAppScene(
       info.scene_id, info.splash_type, nullptr, App::LoadOption::RemoveAppScene,
@@ -431,9 +419,8 @@ Step NoticeWidManager::RequestEventProc(ToastInfo info) {
   co_await New<Network::Api::QuestGetChapter>()->Send(Network::QueueType::Sync);
   LoadingManager::SetSimpleLoading(false);
   SceneQuest::SceneOption::LoadSceneQuestFromLauncher_Hant(info.optionId);
-  // The quest map lets taps through again once its main state begins; a game without the map
-  // must keep them.
-  if (IsBuilt(info.scene_id)) EventSystemInstance::SetEnabled(false);
+  // The quest map lets taps through again once its main state begins.
+  EventSystemInstance::SetEnabled(false);
   LoadNoticeScene(info);
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/scenes.h"
-
 namespace TAVRO::Home {
 namespace {
 
@@ -38,8 +36,6 @@ const AppEntry* FindApp(HomeIcon app) {
   return found == std::end(kApps) ? nullptr : found;
 }
 
-bool IsAppBuilt(const AppEntry& entry) {
-  return entry.scene && Scenes::Exists(EnumName(*entry.scene));
-}
+bool IsAppBuilt(const AppEntry& entry) { return entry.scene.has_value(); }
 
 }  // namespace TAVRO::Home

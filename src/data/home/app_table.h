@@ -19,7 +19,7 @@ struct AppEntry {
 
 /// Empty for a value that is no app of the home screen.
 const AppEntry* FindApp(Network::HomeIcon app);
-/// The app's scene is part of this build.
+/// The icon opens an app scene; the social feed's opens none.
 bool IsAppBuilt(const AppEntry& entry);
 
 }  // namespace TAVRO::Home

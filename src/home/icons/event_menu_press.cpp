@@ -1,7 +1,6 @@
 // What a tap on an event icon opens.
 #include <algorithm>
 
-#include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/events/event_data_manager.h"
@@ -10,7 +9,6 @@
 #include "data/quests/scene_option.h"
 #include "data/store_support.h"
 #include "engine/host/application.h"
-#include "engine/scene/scenes.h"
 #include "events/entry.h"
 #include "gacha/entry.h"
 #include "home/icons/app_menu_manager.h"
@@ -21,7 +19,6 @@
 #include "net/master/master_tables.h"
 #include "shop/entry.h"
 #include "title/splash/splash_screen_manager.h"
-#include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
@@ -39,14 +36,6 @@ int FirstRevivalGachaId() {
   std::erase_if(revivals, [](const auto& gacha) { return !gacha->Data; });
   std::ranges::stable_sort(revivals, {}, [](const auto& gacha) { return gacha->SortNo(); });
   return revivals.empty() ? 0 : revivals.front()->GachaId();
-}
-
-/// Opens the gacha scene at that gacha; false, with a word, where this version has none.
-bool OpenGacha(int gachaId, const std::string& title) {
-  if (SceneGacha::SceneGacha::PlayGachaScene(gachaId)) return true;
-  Common::ToastCommonManager::SetToastCommon(
-      fmt::format(fmt::runtime(Localize::LocalizeManager::Get("HOME_APP_NOT_BUILT")), title));
-  return false;
 }
 
 /// The event's hub is on screen already.
@@ -102,7 +91,7 @@ bool EventMenuUI::LoadScene() {
       return opened;
     }
     case ToInt(EventIconType::Gacha): {
-      const bool opened = OpenGacha(target, AppName());
+      const bool opened = SceneGacha::SceneGacha::PlayGachaScene(target);
       RunGoSceneAct();
       return opened;
     }
@@ -132,7 +121,7 @@ bool EventMenuUI::LoadScene() {
       return LoadSceneProc(SceneId::SceneWanderling);
     case static_cast<int>(Extend::RevivalGacha):
       // Opens without the actions of a scene load.
-      OpenGacha(FirstRevivalGachaId(), AppName());
+      SceneGacha::SceneGacha::PlayGachaScene(FirstRevivalGachaId());
       return false;
     default:
       return false;
@@ -144,10 +133,6 @@ bool EventMenuUI::LoadSceneProc(SceneId load_scene) {
     const auto event = Data::EventDataManager::GetByEventID(eventID);
     if (!event || IsHubOpenOn(eventID)) return false;
     SceneQuest::SceneOption::LoadSceneQuestFromLauncher_Hant(eventID);
-  }
-  if (!Scenes::Exists(EnumName(load_scene))) {
-    ToastNotBuilt(AppName());
-    return false;
   }
   const SplashType splash =
       load_scene == SceneId::SceneWanderling ? SplashType::WANDERLING : SplashType::NONE;

@@ -10,14 +10,12 @@
 #include "core/time/game_timer.h"
 #include "data/home/app_table.h"
 #include "data/save/save_data.h"
-#include "engine/scene/scenes.h"
 #include "home/icons/app_icon_creator.h"
 #include "home/icons/app_icon_drag.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/app_scroll_rect.h"
 #include "home/icons/badge_num_friend_icon.h"
 #include "home/icons/badge_num_icon.h"
-#include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 namespace {
@@ -374,19 +372,9 @@ void MenuIconBase::SetLauncher() {
   SetEnableNameText(false);
 }
 
-void MenuIconBase::ToastNotBuilt(const std::string& name) {
-  Common::ToastCommonManager::SetToastCommon(
-      fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")), name));
-}
-
 bool MenuIconBase::LoadScene() {
   using OrbisUtil::Scene::SceneManager;
   if (loadSceneId == SceneId::Max || SceneManager::CurrentSceneId() == loadSceneId) return false;
-  // An app that this version lacks says so rather than opening an empty screen.
-  if (!Scenes::Exists(EnumName(loadSceneId))) {
-    ToastNotBuilt(AppName());
-    return false;
-  }
   OpenAppScene();
   return true;
 }

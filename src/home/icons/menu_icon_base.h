@@ -156,8 +156,6 @@ class MenuIconBase : public UIBase {
   virtual void _UpdatePlayableInfo() = 0;
   /// The base's opening of `loadSceneId`, also when it is the scene on screen.
   void OpenAppScene();
-  /// Says in a toast that this version has no such app yet.
-  static void ToastNotBuilt(const std::string& name);
   /// Sets the badge to a count, or to 1 or 0 for a yes or no.
   void SetBadgeMark(bool shown) { SetBadgeCount(shown ? 1 : 0); }
   /// Whether the icon glows: an event's does, while the player's effects are on.

@@ -6,7 +6,6 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/blur/modal_blur.h"
-#include "data/home/app_table.h"
 #include "data/quests/part_code.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/quests/scene_option.h"
@@ -169,7 +168,7 @@ void ModalBanner::OpenTarget(const EventTarget& target, int targetId) {
     return LeaveForScene();
   }
   if (target.app == HomeIcon::Gacha) {
-    if (!SceneGacha::SceneGacha::PlayGachaScene(targetId)) return Popup::SayAppNotBuilt(target.app);
+    SceneGacha::SceneGacha::PlayGachaScene(targetId);
   } else if (!Popup::OpenHomeApp(target.app)) {
     return;
   }
@@ -177,8 +176,6 @@ void ModalBanner::OpenTarget(const EventTarget& target, int targetId) {
 }
 
 void ModalBanner::ToShopScene(int lineupId) {
-  const Home::AppEntry* shop = Home::FindApp(HomeIcon::Shop);
-  if (!Home::IsAppBuilt(*shop)) return Popup::SayAppNotBuilt(HomeIcon::Shop);
   Shop::SceneShop::PlayShopScene(lineupId);
   LeaveForScene();
 }

@@ -8,7 +8,6 @@
 #include "data/service/user_manager.h"
 #include "data/store_support.h"
 #include "data/tutorial/tutorial_manager.h"
-#include "engine/scene/scenes.h"
 #include "events/entry.h"
 #include "home/chara/character_manager.h"
 #include "home/entry.h"
@@ -317,8 +316,6 @@ Step MainSequence::PlayUserBirthDay(Action<> played_action) {
   co_await While([wish] { return static_cast<bool>(wish); });
   co_await Home::HomeSystem::Instance()->UI()->PlayMovie();
   NoticeWidManager::SetEnable(true);
-  // The birthday screen is not part of the game yet; the home goes on.
-  if (!Scenes::Exists("SceneBirthday")) co_return;
   SetTouchEnable(false);
   App::AppSceneManager::LoadAppScene(SceneId::SceneBirthday);
   played_action();

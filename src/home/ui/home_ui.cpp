@@ -10,7 +10,6 @@
 #include "data/post/info_data_manager.h"
 #include "data/post/present_data_manager.h"
 #include "data/service/user_manager.h"
-#include "engine/scene/scenes.h"
 #include "home/chara/character_manager.h"
 #include "home/icons/app_uninstall_zone.h"
 #include "home/launcher/launcher.h"
@@ -24,7 +23,6 @@
 #include "shop/entry.h"
 #include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/header/currency_base.h"
-#include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::Home {
 namespace {
@@ -158,19 +156,19 @@ void HomeUI::BindCurrencyButtons() {
 }
 
 void HomeUI::OnClick_Ap() {
-  StartCoroutine(apSupplyController->Supply({this, [this] {
-                                               apCurrency->SetBuyListener(
-                                                   {this, &HomeUI::OnClick_Ap}, true);
-                                               UpdateBillingCurrency();
-                                             }}));
+  StartCoroutine(
+      apSupplyController->Supply({this, [this] {
+                                    apCurrency->SetBuyListener({this, &HomeUI::OnClick_Ap}, true);
+                                    UpdateBillingCurrency();
+                                  }}));
 }
 
 void HomeUI::OnClick_Virtual() {
-  StartCoroutine(virtualSupplyController->Supply({this, [this] {
-                                                    virtualCurrency->SetBuyListener(
-                                                        {this, &HomeUI::OnClick_Virtual}, true);
-                                                    UpdateBillingCurrency();
-                                                  }}));
+  StartCoroutine(virtualSupplyController->Supply(
+      {this, [this] {
+         virtualCurrency->SetBuyListener({this, &HomeUI::OnClick_Virtual}, true);
+         UpdateBillingCurrency();
+       }}));
 }
 
 void HomeUI::OnClick_Billing() {
@@ -179,12 +177,7 @@ void HomeUI::OnClick_Billing() {
 
 void HomeUI::OnClick_Option() {
   SePlayer::PlaySE(SeId::DecideSmall);
-  if (Scenes::Exists(EnumName(SceneId::SceneOption))) {
-    SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneOption);
-    return;
-  }
-  Common::ToastCommonManager::SetToastCommon(
-      Format(LocalizeManager::Get("HOME_APP_NOT_BUILT"), LocalizeManager::Get("HOME_OPTION_NAME")));
+  SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneOption);
 }
 
 void HomeUI::UpdateVirtualCurrency() { virtualCurrency->SetHaveNum(virtualCurrency->Total()); }

@@ -32,16 +32,8 @@ constexpr int kCardSplash = 9;
 constexpr int kAccessAble = 1;
 constexpr int kLocked = 1;
 
-/// Opens an app of this build; one it does not carry is named in a toast, and input stays on.
+/// Opens the app, behind its splash picture when it has one.
 void OpenApp(SceneId scene, int splash = -1) {
-  if (!Scenes::Exists(EnumName(scene))) {
-    const auto& labels = AppSceneManager::AppSceneLabels();
-    const auto label = labels.find(scene);
-    Common::ToastCommonManager::SetToastCommon(
-        Format(LocalizeManager::Get("HOME_APP_NOT_BUILT"),
-               label != labels.end() ? LocalizeManager::Get(label->second) : ""));
-    return;
-  }
   if (splash < 0) {
     AppSceneManager::LoadAppScene(scene);
   } else {

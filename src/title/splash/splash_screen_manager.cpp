@@ -36,6 +36,20 @@ void HideOverlay() { LoadingManager::SetSimpleLoading(false, false, true, false)
 
 Step WaitSeconds(float seconds) { co_await Seconds(seconds); }
 
+/// Shows the object for as long as it lives: a cover dropped midway takes its shield with it.
+class Raised {
+ public:
+  explicit Raised(Ref<GameObject> object) : object_(std::move(object)) {
+    BehaviourBase::SetActive(object_, true);
+  }
+  ~Raised() { BehaviourBase::SetActive(object_, false); }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+
+ private:
+  Ref<GameObject> object_;
+};
+
 }  // namespace
 
 COMPONENT(SplashScreenManager)
@@ -115,6 +129,7 @@ void SplashScreenManager::ShowProgressOverlay() {
 
 Step SplashScreenManager::FadeIn(int texType, Action<> callback) {
   co_await TakeTurn();
+  const Raised shielded(shield);
   if (GetTextureName(texType).empty()) {
     LoadingManager::SetIsSplash(true);
     co_await LoadingManager::SetScreenCaptureLoading(true);

@@ -50,10 +50,13 @@ class SplashScreenManager : public BehaviourSingleton<SplashScreenManager> {
   OptionalRef<Canvas> canvas;
   OptionalRef<RawImage> splashScreen;
   OptionalRef<RawImage> appScreen;
+  /// Takes every tap while a cover comes in: the pictures start small, and the overlay that
+  /// blocks taps comes only after them.
+  OptionalRef<GameObject> shield;
   float fadeTimeSplash = 0.3f;
   Vec2 ScreenSize{1750, 1000};
-  FIELDS(SplashScreenManager, SortingLayerName, canvas, splashScreen, appScreen, fadeTimeSplash,
-         ScreenSize)
+  FIELDS(SplashScreenManager, SortingLayerName, canvas, splashScreen, appScreen, shield,
+         fadeTimeSplash, ScreenSize)
 
   bool isPlaying = false;
 };

@@ -8,7 +8,6 @@
 #include "data/service/server_setting_manager.h"
 #include "data/shop/shop_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
-#include "engine/scene/scenes.h"
 #include "events/entry.h"
 #include "gacha/entry.h"
 #include "home/entry.h"
@@ -140,18 +139,9 @@ bool IsQuestTutorialEnded() {
                                                Tutorial::TutorialStep::End);
 }
 
-/// Opens an app behind its splash picture. An app this build does not carry is named in a toast
-/// instead, and the row does not count as followed, so the dialogs stay.
+/// Opens an app behind its splash picture.
 bool OpenApp(SceneId app, int splash = -1) {
   using SceneHome::App::AppSceneManager;
-  if (!Scenes::Exists(EnumName(app))) {
-    const auto& labels = AppSceneManager::AppSceneLabels();
-    const auto label = labels.find(app);
-    Common::ToastCommonManager::SetToastCommon(
-        Format(LocalizeManager::Get("HOME_APP_NOT_BUILT"),
-               label != labels.end() ? LocalizeManager::Get(label->second) : ""));
-    return false;
-  }
   AppSceneManager::LoadAppScene(app, splash, nullptr, SceneHome::App::LoadOption::None, nullptr);
   return true;
 }

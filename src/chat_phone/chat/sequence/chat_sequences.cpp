@@ -5,9 +5,12 @@
 #include "chat_phone/chat/room/input_form.h"
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/top/top_view_controller.h"
+#include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
+#include "core/notice/notice_wid_manager.h"
 #include "data/communication/chat_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "home/entry.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
 #include "net/response_cache.h"
@@ -20,6 +23,7 @@ namespace {
 
 using Common::Loading::LoadingManager;
 using OrbisUtil::Scene::SceneManager;
+using SceneHome::UI::NoticeWid::NoticeWidManager;
 using Util::Sequence::SequenceNumber;
 using Util::Sequence::SequenceOptionBase;
 
@@ -28,6 +32,9 @@ Step SetCurrentChat(int collectionId) {
   request->post_data.collection_id = collectionId;
   co_await request->Send(false);
 }
+
+/// Steps of the loading bar while a room opens: its current chat is set, then the room comes in.
+constexpr int kTalkProgressMax = 3;
 
 /// The prologue is not past its chat: the tutorial leads, and the ways out are shut.
 bool IsFirstRun() {
@@ -89,6 +96,9 @@ void SequenceManager::Execute(SequenceNumber seq, const Shared<SequenceOptionBas
 }
 
 Step SequenceRoomList::Execute() {
+  // The list is where the app offers its way to other apps; a room takes it away again.
+  NoticeWidManager::SetEnableNoticeToast(true);
+  Home::SetLauncherEnable(true);
   scene->topObj->gameObject()->SetActive(true);
   scene->topObj->OnPlayAdv = {this, &SequenceRoomList::OnRoom};
   scene->header->SetTop();
@@ -105,6 +115,8 @@ Step SequenceRoomList::Execute() {
 }
 
 void SequenceRoomList::Exit() {
+  Home::SetLauncherEnable(false);
+  SetTouchEnable(false);
   if (!scene) return;
   scene->topObj->OnPlayAdv = nullptr;
   scene->header->OnPrevApp = nullptr;
@@ -161,8 +173,14 @@ Step SequenceTalk::Execute() {
     co_return;
   }
   const auto room = talk->topItemVC->TimelineData;
-  LoadingManager::SetSimpleLoading(true);
+  Home::SetLauncherEnable(false);
+  NoticeWidManager::SetEnableNoticeToast(false);
+  LoadingManager::SetProgressMax(kTalkProgressMax);
+  LoadingManager::SetProgressCurrent(0);
+  LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_CHAT_SETCURRENT"));
+  LoadingManager::SetSimpleLoading(true, false, true, true);
   co_await SetCurrentChat(room->current_collection_id);
+  LoadingManager::AddProgressCount();
   LoadingManager::SetSimpleLoading(false);
   topItemVC = talk->topItemVC;
   scene->state->roomId = room->id;
