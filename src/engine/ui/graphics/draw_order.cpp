@@ -31,9 +31,14 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, Scope
   const Mask* mask = nullptr;
   const RectMask* rectMask = nullptr;
   bool modified = false;
-  for (const Ref<Component>& component : std::span(object.components()).subspan(1)) {
-    DrawComponent* part = DrawComponent::Of(component.get());
+  // The walk stops at the last draw component, and so never reads the others of most objects.
+  const std::vector<Ref<Component>>& components = object.components();
+  int unread = object.drawComponentCount();
+  for (auto component = components.begin() + 1; unread > 0 && component != components.end();
+       ++component) {
+    DrawComponent* part = DrawComponent::Of(component->get());
     if (!part) continue;
+    --unread;
     using Role = DrawComponent::Role;
     // As Graphic::BuildMesh asks it: a modifier counts from the moment it is enabled.
     modified |= part->role() == Role::MeshModifier && part->enabled();
