@@ -65,7 +65,8 @@ void Component::DestroyNow() {
   if (dying_) return;
   Lifecycle::Retire(*this);
   Release();
-  if (gameObject_.object()) std::erase(gameObject_->components_, this);
+  if (gameObject_.object() && std::erase(gameObject_->components_, this) > 0)
+    gameObject_->drawComponents_ -= isDrawComponent_;
 }
 
 void Component::Release() {

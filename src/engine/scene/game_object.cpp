@@ -85,6 +85,7 @@ void GameObject::Attach(const Ref<Component>& component) {
     throw std::logic_error("cannot add a component to the destroyed object " + name);
   component->gameObject_ = this;
   components_.push_back(component);
+  drawComponents_ += component->isDrawComponent();
   Lifecycle::Refresh(*component);
 }
 
@@ -140,6 +141,7 @@ void GameObject::TakeApart() {
   Object::DestroyNow();
   transform_->parent_ = nullptr;
   transform_->children_.clear();
+  drawComponents_ = 0;
   for (const Ref<Component>& component : std::exchange(components_, {})) component->Release();
   transform_ = nullptr;
   scene_ = nullptr;

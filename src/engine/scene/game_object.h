@@ -36,6 +36,9 @@ class GameObject final : public Object {
 
   /// The transform comes first.
   const std::vector<Ref<Component>>& components() const { return components_; }
+  /// How many of them are DrawComponents. Drawing and hit testing walk every object in every
+  /// frame, and need not read the components of the many that have none.
+  int drawComponentCount() const { return drawComponents_; }
   template <class T>
   Ref<T> AddComponent() {
     Ref<T> component = New<T>();
@@ -119,6 +122,7 @@ class GameObject final : public Object {
   Ref<Transform> transform_;
   std::vector<Ref<Component>> components_;
   Scene* scene_ = nullptr;  // Only on top-level objects; a scene destroys them before it goes.
+  int drawComponents_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool dying_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/base/prefetch.h"
 #include "engine/ui/graphics/canvas.h"
 #include "rhythm_game/notes/barrage_notes.h"
 #include "rhythm_game/notes/long_tap_notes.h"
@@ -528,6 +529,19 @@ void NotesManager::UpdateTime(float time) {
   RunRunnerChange();
 }
 
+// A step of a note reads the note, then its object, then its transforms, each found through the
+// one before and all apart in memory. Each is asked for a note or two ahead, so that it has arrived
+// by the time the note is stepped.
+void NotesManager::FetchNotesAhead(size_t stepped) const {
+  const auto noteAt = [&](size_t i) {
+    return i < notesList.size() ? static_cast<const NotesObject*>(notesList[i].object()) : nullptr;
+  };
+  Prefetch(noteAt(stepped + 3));
+  if (const NotesObject* note = noteAt(stepped + 2))
+    Prefetch(static_cast<const GameObject*>(note->gameObject().object()));
+  if (const NotesObject* note = noteAt(stepped + 1)) note->FetchParts();
+}
+
 void NotesManager::StepNotes(float time) {
   // The notes due now join the walk in the chart's order and start without a step, as they would
   // had they waited on the field. Results may end or hide notes during the walk; those are let go
@@ -539,6 +553,7 @@ void NotesManager::StepNotes(float time) {
       SpawnPlanned(**next++, i);
       continue;
     }
+    FetchNotesAhead(i);
     StepNote(notesList[i], time);
   }
   for (; next != due.end(); ++next) SpawnPlanned(**next, notesList.size());

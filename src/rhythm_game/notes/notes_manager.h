@@ -127,6 +127,8 @@ class NotesManager : public Component {
   void SpawnPlanned(WaitingNote& plan, size_t at);
   /// Steps the notes on the field and makes those that have come due, in the chart's order.
   void StepNotes(float time);
+  /// Asks for what the notes after the `stepped`th will read, while it is stepped.
+  void FetchNotesAhead(size_t stepped) const;
   void StepNote(const Ref<Notes::NotesObject>& note, float time);
   /// Takes the notes that have ended and hidden themselves off the field. Each is destroyed in the
   /// next step, so that what it reported can still be read of it until then.

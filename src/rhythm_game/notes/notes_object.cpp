@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
+#include "engine/base/prefetch.h"
 #include "engine/render/view.h"
 #include "engine/ui/graphics/canvas.h"
 #include "rhythm_game/notes/notes_manager.h"
@@ -126,6 +127,13 @@ Vec3 NotesObject::StepPosition(const Transform& transform) {
 }
 
 void NotesObject::Awake() { rectSelf = transform(); }
+
+void NotesObject::FetchParts() const {
+  if (const auto* object = static_cast<const GameObject*>(gameObject().object()))
+    Prefetch(static_cast<const Transform*>(object->transform().object()));
+  for (const OptionalRef<Transform>* part : {&rootMovePositionY, &rectNotesImage, &rootShadow})
+    Prefetch(static_cast<const Transform*>(part->object()));
+}
 
 Rect NotesObject::CalcRect(const Ref<Transform>& target, const Ref<Canvas>& canvas) {
   return RectOnScreen(*target, ViewOf(*canvas));

@@ -100,6 +100,10 @@ class NotesObject : public Component {
   /// SetEnableDebugNotesLine.
   void SetDebugOptions() {}
 
+  /// Asks for the transforms that a step of the note reads, for the manager to call on a note
+  /// ahead of the one it steps. The note's object should have been asked for a little before.
+  void FetchParts() const;
+
   bool isMoving() const { return isMoving_; }
   bool isEnded() const { return isEnded_; }
   float timer() const { return timer_; }

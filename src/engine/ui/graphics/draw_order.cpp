@@ -1,11 +1,31 @@
 #include "engine/ui/graphics/draw_order.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/mask.h"
 
 namespace engine {
+namespace {
+
+/// Visits each of `siblings` in turn. The walk spends most of its time waiting on memory, so while
+/// one sibling's tree is walked the next one's object, and the transform after that, are fetched.
+template <class VisitOne>
+void VisitInTurn(const std::vector<Ref<Transform>>& siblings, VisitOne visit) {
+  const auto transformAt = [&](size_t i) {
+    return i < siblings.size() ? static_cast<const Transform*>(siblings[i].object()) : nullptr;
+  };
+  Prefetch(transformAt(0));
+  for (size_t i = 0; i < siblings.size(); ++i) {
+    Prefetch(transformAt(i + 2));
+    if (const Transform* next = transformAt(i + 1))
+      Prefetch(static_cast<const GameObject*>(next->gameObject().object()));
+    visit(*siblings[i]);
+  }
+}
+
+}  // namespace
 
 void DrawOrder::Collect() {
   items_.clear();
@@ -14,7 +34,7 @@ void DrawOrder::Collect() {
   holes_.clear();
   Canvas::FitAll();
   const auto visit = [this](const Scene& scene) {
-    for (const Ref<Transform>& root : scene.roots()) Visit(*root, {}, {}, kNone);
+    VisitInTurn(scene.roots(), [this](const Transform& root) { Visit(root, {}, {}, kNone); });
   };
   for (const Ref<Scene>& scene : Scenes::Loaded()) visit(*scene);
   visit(*Scenes::Persistent());
@@ -31,9 +51,14 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, Scope
   const Mask* mask = nullptr;
   const RectMask* rectMask = nullptr;
   bool modified = false;
-  for (const Ref<Component>& component : std::span(object.components()).subspan(1)) {
-    DrawComponent* part = DrawComponent::Of(component.get());
+  // The walk stops at the last draw component, and so never reads the others of most objects.
+  const std::vector<Ref<Component>>& components = object.components();
+  int unread = object.drawComponentCount();
+  for (auto component = components.begin() + 1; unread > 0 && component != components.end();
+       ++component) {
+    DrawComponent* part = DrawComponent::Of(component->get());
     if (!part) continue;
+    --unread;
     using Role = DrawComponent::Role;
     // As Graphic::BuildMesh asks it: a modifier counts from the moment it is enabled.
     modified |= part->role() == Role::MeshModifier && part->enabled();
@@ -85,7 +110,8 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, Scope
     scope.clip = AddClip({own.matrix, box}, nullptr, scope.clip);
   }
   if (mask) scope.clip = AddClip(own, graphic, scope.clip);
-  for (const Ref<Transform>& child : transform.children()) Visit(*child, own, scope, item);
+  VisitInTurn(transform.children(),
+              [&](const Transform& child) { Visit(child, own, scope, item); });
 }
 
 void DrawOrder::Enter(const Canvas& canvas, Scope& scope) {

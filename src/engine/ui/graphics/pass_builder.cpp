@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_access.hpp>
 #include <type_traits>
 
+#include "engine/base/prefetch.h"
 #include "engine/ui/graphics/mask.h"
 
 namespace engine {
@@ -142,7 +143,11 @@ bool PassBuilder::Build(DrawOrder& order, const Camera* camera, Pass& pass) {
   viewportIsFilled_ = false;
   int clip = DrawOrder::kNone;
   BatchState clipState = StateOfClip(order, clip, pass.view);
-  for (const DrawOrder::Item* item : order.ItemsOf(camera)) {
+  const std::vector<const DrawOrder::Item*>& items = order.ItemsOf(camera);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawOrder::Item* item = items[i];
+    // The graphics lie apart in memory: the next one is fetched while this one is built.
+    if (i + 1 < items.size()) Prefetch(items[i + 1]->graphic);
     if (item->hidden || item->scope.alpha * item->graphic->tint.a <= 0) continue;
     if (item->scope.clip != clip) {
       clip = item->scope.clip;

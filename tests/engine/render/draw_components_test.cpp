@@ -1,0 +1,44 @@
+// An object's pictures are drawn wherever they stand among its other components, as they come and
+// go: the walk reads only as far as its last draw component.
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/shadow.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/screen_passes.h"
+
+namespace {
+
+/// A component that draws nothing.
+class Inert final : public Component {};
+
+/// Six for each plain picture, twelve for one that casts a shadow.
+size_t DrawnVertices() {
+  return SumOverScreenPasses([](const Pass& pass) { return pass.vertices.size(); });
+}
+
+using DrawComponentsTest = EngineTest;
+
+TEST_F(DrawComponentsTest, PicturesAmongOtherComponentsAreDrawnAsTheyAreAddedAndRemoved) {
+  const Ref<GameObject> holder = ShowXml(R"(<Panel size="100 100"/>)");
+  const Ref<Inert> before = holder->AddComponent<Inert>();
+  EXPECT_EQ(DrawnVertices(), 0u) << "an object with no draw component draws nothing";
+
+  const Ref<Image> image = holder->AddComponent<Image>();
+  const Ref<Inert> between = holder->AddComponent<Inert>();
+  const Ref<Shadow> shadow = holder->AddComponent<Shadow>();
+  EXPECT_EQ(DrawnVertices(), 12u) << "the picture after one other component, its shadow after two";
+
+  DestroyImmediate(before);
+  DestroyImmediate(between);
+  EXPECT_EQ(DrawnVertices(), 12u) << "the others gone, the picture and its shadow stay";
+
+  DestroyImmediate(shadow);
+  EXPECT_EQ(DrawnVertices(), 6u) << "without its shadow";
+  DestroyImmediate(image);
+  EXPECT_EQ(DrawnVertices(), 0u) << "without its picture";
+
+  holder->AddComponent<Inert>();
+  holder->AddComponent<Image>();
+  EXPECT_EQ(DrawnVertices(), 6u) << "a picture added again is drawn again";
+}
+
+}  // namespace
