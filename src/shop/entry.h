@@ -62,6 +62,7 @@ class ShopSupplyController : public UIBase {
   /// toasts.
   struct Hold;
 
+  static engine::Step SendSupply(bool isAp, int count, engine::Shared<Hold> held);
   engine::Step ShortageProc(bool isAp, int shortageCount, int payCount);
   engine::Step ToShopSceneProc();
   engine::Step CloseModal();

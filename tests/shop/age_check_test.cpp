@@ -9,6 +9,7 @@
 #include "shop/api_manager.h"
 #include "shop/buy/shop_buy_controller.h"
 #include "shop/modal/manager.h"
+#include "shop/modal/modal_age_dialog.h"
 #include "tests/shop/shop_test.h"
 
 namespace {
@@ -116,6 +117,22 @@ TEST_F(AgeCheckTest, AnAgeDialogGoneWithoutAnAnswerCancelsThePurchase) {
   Destroy(GameObject::Find("ModalAgeConfirmation"));
   driver.WaitUntil([&] { return cancelled == 2; }, "the check to end");
   EXPECT_EQ(ended, 0);
+}
+
+// A confirmation template that is not one confirms nothing: the purchase goes on at once, and the
+// copy made of it does not stay behind.
+TEST_F(AgeCheckTest, AChoiceWhoseConfirmationCannotBeMadeGoesOnAndLeavesNothingBehind) {
+  const auto dialog = ShowXml(R"(<Panel name="Ages">
+                   <ModalAgeConfirmation modalAgeErrorPrefab="Modal/ModalAgeConfirmation"/>
+                 </Panel>)")
+                          ->GetComponent<TAVRO::Shop::Modal::ModalAgeConfirmation>();
+  int ended = 0;
+  dialog->Init({kNoOwner, [&ended] { ++ended; }}, nullptr);
+  Run(dialog->ChoiceAct(3));
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(Shop().age_id, 3);
+  driver.WaitUntil([&] { return !dialog; }, "the age dialog to close");
+  EXPECT_FALSE(GameObject::Find("ModalAgeConfirmation"));
 }
 
 TEST_F(AgeCheckTest, ThePriceMustStayWithinTheBracketsLimitHereAndOnTheServer) {

@@ -2,9 +2,11 @@
 
 #include "data/items/item_data_manager.h"
 #include "devserver/player/collections.h"
+#include "devserver/player/purchases.h"
 #include "devserver/player/wallet.h"
 #include "net/api/shop.h"
 #include "net/meta_data_manager.h"
+#include "net/network_manager.h"
 #include "net/response_cache.h"
 #include "platform/analytics/event_manager.h"
 #include "platform/analytics/log_file.h"
@@ -14,6 +16,7 @@
 #include "shop/modal/modal_get.h"
 #include "shop/purchase_initializer.h"
 #include "shop/ui/item_bar_get_ui.h"
+#include "shop/vip/shop_subscription_buy_controller.h"
 #include "tests/shop/shop_test.h"
 #include "ui_common/header/currency_base.h"
 
@@ -29,6 +32,7 @@ constexpr int kGems = 100;
 constexpr int kSetLineup = 9102;
 constexpr int kSetGems = 20;
 constexpr int kSetCoins = 5000;
+constexpr int kVipLineup = 5101;  // The sample's monthly pass.
 
 /// A veteran at a shop that sells a pack of paid currency for money.
 class BuyTest : public ShopTest {
@@ -95,6 +99,14 @@ class BuyTest : public ShopTest {
                            TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kGemsLineup),
                            {kNoOwner, [this] { ++finished; }}, nullptr,
                            {kNoOwner, [this](bool answered) { heard.push_back(answered); }});
+  }
+
+  int Bought() {
+    int bought = 0;
+    OnServer([&](devserver::Call& call) {
+      bought = static_cast<int>(call.Get<devserver::Purchases>().bought.size());
+    });
+    return bought;
   }
 
   int finished = 0;
@@ -202,6 +214,74 @@ TEST_F(BuyTest, ThePurchaseAfterARefusedOneFirstResendsIt) {
   EXPECT_TRUE(PurchaseManager::PendingProducts().empty());
   driver.Tap("ModalGetSet/Ok");
   driver.WaitUntil([this] { return finished == 2; }, "the second purchase to end");
+}
+
+// The store was paid for the pass but the server refused it, and the shop list that would have set
+// the store up again did not come: the next purchase sends the pass again before it buys.
+TEST_F(BuyTest, ThePurchaseAfterARefusedPassFirstResendsThePass) {
+  server.Fail("shop/subscriptionBuy", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  server.Fail("shop/getList", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  bool passEnded = false;
+  TAVRO::Shop::ShopSubscriptionBuyController::Buy(kVipLineup,
+                                                  {kNoOwner, [&passEnded] { passEnded = true; }});
+  driver.WaitUntil([&] { return passEnded; }, "the refused pass");
+  const auto subscribed = [this] {
+    bool is = false;
+    OnServer([&](devserver::Call& call) {
+      is = call.Get<devserver::Purchases>().IsSubscribed(call.now);
+    });
+    return is;
+  };
+  ASSERT_FALSE(subscribed());
+
+  Buy();
+  driver.WaitFor("ModalGet/Ok");
+  const auto sent = server.received("shop/subscriptionBuy");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(FromJson<TAVRO::Network::Api::ShopSubscriptionBuy::PostData>(sent[1].json)->is_resend,
+            1);
+  EXPECT_TRUE(subscribed());
+  EXPECT_TRUE(PurchaseManager::PendingSubscriptionProducts().empty());
+  driver.Tap("ModalGet/Ok");
+  driver.WaitUntil([this] { return finished == 1; }, "the purchase to end");
+}
+
+// The purchase's "shop/buy" was let go unanswered, as a cleared queue does: the purchase is not
+// taken for answered, the player hears that it will come, and the next visit delivers it once.
+TEST_F(BuyTest, APurchaseThatHeardNoReplyIsToldAndDeliveredByTheNextVisit) {
+  const int before = Gems();
+  const int bought = Bought();
+  server.Fail("user/getConfig", Fault::Stall());
+  const auto ahead = New<TAVRO::Network::Api::UserGetConfig>();
+  ahead->Send(false);
+  Buy();
+  driver.WaitUntil(
+      [] { return TAVRO::Network::NetworkManager::ExistQueue<TAVRO::Network::Api::ShopBuy>(); },
+      "the purchase's request");
+  TAVRO::Network::NetworkManager::ClearQueue(false);
+  server.Recover();
+  driver.WaitUntil([this] { return finished == 1; }, "the purchase to end");
+  EXPECT_THAT(heard, testing::ElementsAre(false));
+  driver.WaitFor(
+      ByText(TAVRO::Localize::LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_NO_REPLY")));
+  driver.Seconds(0.5f);
+  Shot("shop_purchase_no_reply");
+  driver.Tap("Positive");
+  EXPECT_FALSE(driver.IsVisible("ModalGet/Ok"));
+  EXPECT_EQ(Gems(), before);
+  ASSERT_EQ(PurchaseManager::PendingProducts().size(), 1u);
+
+  const Coroutine recovery = Start(ShopBuyController::CloseTransactions(true, nullptr, true));
+  driver.WaitFor("ModalGet/Ok");
+  driver.Tap("ModalGet/Ok");
+  driver.WaitUntil([&] { return !recovery.IsRunning(); }, "the recovery to end");
+  EXPECT_EQ(Gems(), before + kGems);
+  EXPECT_EQ(Bought(), bought + 1);
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty());
+  int paid = 0;
+  OnServer([&](devserver::Call& call) { paid = PaidCurrency(call); });
+  EXPECT_EQ(TAVRO::Data::ItemDataManager::TotalCountByItemId(paid), Gems())
+      << "the client shows what the server holds";
 }
 
 TEST_F(BuyTest, AFailedPaymentShowsNoResultAndEndsOnce) {

@@ -7,6 +7,7 @@
 #include "net/api/shop.h"
 #include "net/api/user.h"
 #include "net/meta_data_manager.h"
+#include "net/network_manager.h"
 #include "net/response_cache.h"
 #include "platform/analytics/event_manager.h"
 #include "platform/purchasing/purchase_manager.h"
@@ -17,6 +18,7 @@
 #include "tests/shop/shop_test.h"
 #include "ui_common/header/ap.h"
 #include "ui_common/header/currency_base.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -279,6 +281,52 @@ TEST_F(RefillTest, ARefillWhoseScreenGoesMidwayLetsTheCountersRunAgain) {
     server.Recover();
     driver.WaitUntil(CountersRun, "the counters to run again");
     EXPECT_TRUE(TAVRO::NoticeWidManager::EnableNoticeToast());
+    driver.WaitUntilGone("ModalCommonBuy");
+    server.ForgetReceived();
+  }
+}
+
+// The header shows a rise of AP with the get clip only while a refill has bought some: a refill
+// that brought none, also one whose screen went with its request under way, leaves the next rise to
+// the clock's count-up, and the screen's going takes no overlay with it.
+TEST_F(RefillTest, OnlyBoughtApArrivesWithTheGetClip) {
+  using TAVRO::Common::Header::AP;
+  struct Case {
+    const char* name;
+    bool serverHasTheNocta;
+    bool screenGoes;
+    bool getClip;
+  };
+  const Case cases[] = {
+      {"bought", true, false, true},
+      {"refused", false, false, false},
+      {"refused after the screen went", false, true, false},
+      {"bought after the screen went", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold(kNocta, 50);
+    if (!c.serverHasTheNocta) SetServerCount(kNocta, 0);
+    AP::SetIsAutoRecovery(true);
+    const Ref<GameObject> screen = GameObject::Create("Screen");
+    const auto refills = screen->AddComponent<ShopSupplyApController>();
+    refills->StartCoroutine(refills->Supply(nullptr, 1));
+    if (c.screenGoes) server.Fail(std::string(Supply::kPath), Fault::Stall());
+    driver.Tap("ModalCommonBuy/Ok");
+    driver.WaitUntil([this] { return server.Count(std::string(Supply::kPath)) > 0; },
+                     "the request");
+    EXPECT_FALSE(AP::IsAutoRecovery());
+    if (c.screenGoes) {
+      Destroy(screen);
+      driver.Frames(2);
+      server.Recover();
+    }
+    driver.WaitUntil(
+        [] { return CountersRun() && !TAVRO::Network::NetworkManager::IsConnecting(); },
+        "the refill to end");
+    EXPECT_EQ(AP::IsAutoRecovery(), !c.getClip);
+    EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple());
+    if (!c.screenGoes) Destroy(screen);
     driver.WaitUntilGone("ModalCommonBuy");
     server.ForgetReceived();
   }

@@ -1,7 +1,7 @@
-// The shop's screens at each window shape and in each language it is looked at in: the VIP and
-// paid tabs, a pack's detail, a purchase from its age check to its result or the store's refusal,
-// and a trade on the exchange tab. Every text stays inside its box, and the English game shows no
-// Japanese.
+// The shop's screens at each window shape and in each language it is looked at in: the home's AP
+// refill, the VIP and paid tabs, a pack's detail, a purchase from its age check to its result or
+// the store's refusal, and a trade on the exchange tab. Every text stays inside its box, and the
+// English game shows no Japanese.
 #include <gmock/gmock.h>
 
 #include "net/api/shop.h"
@@ -84,6 +84,17 @@ TEST_P(ShopShapeTest, TheVipAndPaidTabsAPurchaseAndATradeFitTheirBoxes) {
   WaitForSilence();
   WaitForNetwork();
   SetServerCount(kTicketStub, 12);
+
+  // The home's AP refill, and the header counting the bought AP up under its toast.
+  driver.Tap("HomeHeader/Counters/AP/Plus");
+  driver.WaitFor("ModalCommonBuy/Ok");
+  driver.Seconds(0.5f);
+  Look("ap_refill");
+  driver.Tap("ModalCommonBuy/Ok");
+  driver.WaitUntilGone("ModalCommonBuy");
+  driver.Seconds(0.5f);
+  Look("ap_refilled");
+  WaitForNetwork();
 
   SceneShop::PlayShopScene(ShopType::Vip, false);
   WaitForViews();

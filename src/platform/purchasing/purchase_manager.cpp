@@ -301,7 +301,7 @@ void PurchaseManager::ProcessPurchase(const StoreProduct& product) {
 // only the next set-up of the store.
 void PurchaseManager::HoldPending(const StoreProduct& product) {
   RemoveProduct(m_vPurchasingList, product);
-  m_vPendingList.push_back(product);
+  (product.IsSubscription() ? m_vPendingSubscriptionList : m_vPendingList).push_back(product);
 }
 
 void PurchaseManager::CallPaymentResults() {

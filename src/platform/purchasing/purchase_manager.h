@@ -19,7 +19,8 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   using Lineup = Network::Response::Shop::List::Lineup;
   using BuyReply = Shared<Network::Api::ShopBuy::ResponseData>;
   using SubscriptionReply = Shared<Network::Api::ShopSubscriptionBuy::ResponseData>;
-  /// The lineup and the server's reply; -1 and none when the store failed or put it off.
+  /// The lineup and the server's reply; -1 and none when the store failed or put it off, and none
+  /// when the server's answer never came: the purchase then waits pending, to be sent again.
   using PaymentResult = Action<int, BuyReply>;
   using SubscriptionPaymentResult = Action<int, SubscriptionReply>;
 

@@ -44,6 +44,30 @@ bool IsGranted(const Request& request) {
          request.response_data->api_status.Is(AppStatus::InterruptShop);
 }
 
+/// Whether the server's answer was read. A request that the network let go, or ended before an
+/// answer came, holds only an empty record, which must not pass for the server's answer.
+bool IsAnswered(const Network::Api::Base& request) {
+  return request.Status == Network::Status::Success || request.Status == Network::Status::ApiError;
+}
+
+void OpenNotice(std::string_view text, std::string_view button) {
+  using Localize::LocalizeManager;
+  Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(text),
+                                   LocalizeManager::Get(button), nullptr, true);
+}
+
+/// What the purchase's callback hears: none when no answer came, as when the store failed.
+template <class Request>
+auto ReplyOf(const Request& request) -> decltype(request.response_data) {
+  if (IsAnswered(request)) return request.response_data;
+  return nullptr;
+}
+
+/// A purchase paid for but never answered is held pending; the player hears that it will come.
+void TellUnanswered() {
+  OpenNotice("SHOP_MODAL_PURCHASING_RESULT_NO_REPLY", "SHOP_MODAL_PURCHASING_RESULT_OK");
+}
+
 }  // namespace
 
 Step PurchaseManager::Send2Server(StoreProduct purchased, bool bResend) {
@@ -90,7 +114,8 @@ Step PurchaseManager::SendConsumable(StoreProduct purchased, Shared<Lineup> line
     HoldPending(purchased);
   }
   SetLoading(false);
-  std::exchange(m_sOnPaymentResult, nullptr)(body.lineup_id, request->response_data);
+  if (!IsAnswered(*request) && !bResend) TellUnanswered();
+  std::exchange(m_sOnPaymentResult, nullptr)(body.lineup_id, ReplyOf(*request));
 }
 
 Step PurchaseManager::SendSubscription(StoreProduct purchased, Shared<Lineup> lineup,
@@ -109,18 +134,19 @@ Step PurchaseManager::SendSubscription(StoreProduct purchased, Shared<Lineup> li
   SetLoading(false);
   const auto& status = request->response_data->api_status;
   const bool isInterrupted = status.Is(AppStatus::InterruptSubscription);
-  if (IsGranted(*request) || isInterrupted) ConfirmPendingPurchase(purchased);
+  if (IsGranted(*request) || isInterrupted) {
+    ConfirmPendingPurchase(purchased);
+  } else if (!bResend) {
+    HoldPending(purchased);
+  }
   if (status.Is(AppStatus::Success) && !(info && info->isFreeTrial))
     Manager::AfterPurchase(purchased.definition.id, lineup->yen_price);
   if (isInterrupted) {
-    using Localize::LocalizeManager;
-    Modal::ModalManager::Open1Button(
-        Modal::Size::S, "",
-        LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT"),
-        LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT_BUTTON"), nullptr,
-        true);
+    OpenNotice("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT",
+               "SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT_BUTTON");
   }
-  std::exchange(m_sOnSubscriptionPaymentResult, nullptr)(body.lineup_id, request->response_data);
+  if (!IsAnswered(*request) && !bResend) TellUnanswered();
+  std::exchange(m_sOnSubscriptionPaymentResult, nullptr)(body.lineup_id, ReplyOf(*request));
 }
 
 }  // namespace TAVRO::Util::Purchasing

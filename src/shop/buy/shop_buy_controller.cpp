@@ -16,6 +16,7 @@
 #include "shop/modal/modal_age_dialog.h"
 #include "shop/modal/modal_get.h"
 #include "shop/purchase_initializer.h"
+#include "shop/utility/shop_utility.h"
 #include "ui_common/header/ap.h"
 #include "ui_common/header/currency_base.h"
 #include "ui_common/loading/loading_manager.h"
@@ -47,10 +48,9 @@ Shared<Network::Response::Shop> ShopRecord() {
 template <class Dialog>
 Ref<Dialog> CreateDialog(const Ref<GameObject>& modalTemplate, Ref<Dialog> (*fromManager)()) {
   if (!modalTemplate) return fromManager();
-  const Ref<GameObject> made = Instantiate(modalTemplate);
-  made->name = modalTemplate->name;  // Found by its own name, like the manager's dialogs.
-  const Ref<Dialog> dialog = made->GetComponent<Dialog>();
-  if (!dialog) Destroy(made);
+  const Ref<Dialog> dialog = Utility::InstantiateDialog<Dialog>(modalTemplate);
+  // Found by its own name, like the manager's dialogs.
+  if (dialog) dialog->gameObject()->name = modalTemplate->name;
   return dialog;
 }
 
@@ -133,13 +133,8 @@ Step ShowRecovered(int lineupId) {
 /// template lacks it.
 template <class Dialog>
 Ref<Dialog> FromTemplate(const Ref<GameObject>& prefab, const Ref<Transform>& parent) {
-  const Ref<GameObject> made = prefab ? BehaviourBase::Instantiate(prefab, parent) : nullptr;
-  const Ref<Dialog> dialog = made ? made->GetComponent<Dialog>() : nullptr;
-  if (!dialog) {
-    if (made) Destroy(made);
-    return nullptr;
-  }
-  made->SetActive(false);
+  const Ref<Dialog> dialog = Utility::InstantiateDialog<Dialog>(prefab, parent);
+  if (dialog) dialog->gameObject()->SetActive(false);
   return dialog;
 }
 

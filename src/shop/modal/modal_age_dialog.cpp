@@ -10,6 +10,7 @@
 #include "net/api/shop.h"
 #include "net/response_cache.h"
 #include "shop/api_manager.h"
+#include "shop/utility/shop_utility.h"
 
 namespace TAVRO::Shop::Modal {
 namespace {
@@ -146,10 +147,10 @@ Step ModalAgeConfirmation::ChoiceAct(int num) {
     list->shop->age_update = App::GameTimer::Now().ToString("yyyy-MM-dd HH:mm:ss zzz");
     list->shop->age_id = num;
   }
-  const Ref<GameObject> made = modalAgeErrorPrefab ? Instantiate(modalAgeErrorPrefab) : nullptr;
-  if (made) made->name = modalAgeErrorPrefab->name;
-  const Ref<ModalAgeError> confirmation = made ? made->GetComponent<ModalAgeError>() : nullptr;
+  const Ref<ModalAgeError> confirmation =
+      Utility::InstantiateDialog<ModalAgeError>(modalAgeErrorPrefab);
   if (confirmation) {
+    confirmation->gameObject()->name = modalAgeErrorPrefab->name;
     confirmation->Init(endAction, true);
     co_await Until([&confirmation] { return !confirmation; });
   } else {

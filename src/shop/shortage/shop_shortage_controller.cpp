@@ -64,12 +64,8 @@ Step BuyPack(Ref<Modal::ModalShortage> dialog, Shared<ShopShortageController::Ma
   }
   Ref<GameObject> prefab = dialog->ModalGetPrefab();
   if (!prefab) prefab = Resources::Load<GameObject>(ShopBuyController::kGetPath);
-  const Ref<GameObject> made = prefab ? UIBase::Instantiate(prefab) : nullptr;
-  const Ref<Modal::ModalGet> modalGet = made ? made->GetComponent<Modal::ModalGet>() : nullptr;
-  if (!modalGet) {
-    if (made) Destroy(made);
-    co_return;
-  }
+  const Ref<Modal::ModalGet> modalGet = Utility::InstantiateDialog<Modal::ModalGet>(prefab);
+  if (!modalGet) co_return;
   if (const auto canvas = dialog->Canvas())
     modalGet->SetCanvasSortingOrder(canvas->sortingOrder + 1);
   co_await ShopBuyController::BuyProc(modalGet, pack, nullptr, nullptr);
@@ -125,12 +121,10 @@ Step ShopShortageController::ShortageProc(int shortageCount, ItemType toShopItem
     co_return;
   }
   const Ref<GameObject> prefab = Resources::Load<GameObject>(kShortagePath);
-  const Ref<GameObject> made = prefab ? UIBase::Instantiate(prefab, parent) : nullptr;
   const Ref<Modal::ModalShortage> dialog =
-      made ? made->GetComponent<Modal::ModalShortage>() : nullptr;
+      Utility::InstantiateDialog<Modal::ModalShortage>(prefab, parent);
   if (!dialog) {
     // Without the dialog nothing was bought: the caller hears a cancel rather than nothing.
-    if (made) Destroy(made);
     if (onCancel) onCancel();
     co_return;
   }

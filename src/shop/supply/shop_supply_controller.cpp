@@ -12,6 +12,7 @@
 #include "shop/api_manager.h"
 #include "shop/entry.h"
 #include "shop/modal/modal_common_buy.h"
+#include "shop/utility/shop_utility.h"
 #include "ui_common/header/ap.h"
 #include "ui_common/header/currency_base.h"
 #include "ui_common/loading/toast_common.h"
@@ -101,6 +102,8 @@ struct ShopSupplyController::Hold {
 
   void Release() {
     if (std::exchange(isReleased, true)) return;
+    // No AP was bought: the next rise is the clock's, counted up as usual.
+    if (awaitsBoughtAp && !isGranted) Common::Header::AP::SetIsAutoRecovery(true);
     SetHeaderAutoUpdate(true);
     NoticeWidManager::SetEnableNoticeToastImmediate(cacheEnableNoticeToast, isEventTop);
   }
@@ -110,6 +113,10 @@ struct ShopSupplyController::Hold {
   /// That of the refill's first start; a start again from the shortage route keeps it.
   const bool isEventTop;
   bool isReleased = false;
+  /// The AP counter was told that its next rise is bought AP.
+  bool awaitsBoughtAp = false;
+  /// The server made the refill.
+  bool isGranted = false;
 };
 
 COMPONENT(ShopSupplyApController)
@@ -141,10 +148,8 @@ Step ShopSupplyController::SupplyProc(bool isAp, Action<> callerFinish, int defa
   if (!commonModalBuy) {
     const Ref<GameObject> prefab =
         modalPrefab ? Ref<GameObject>(modalPrefab) : Resources::Load<GameObject>(kModalPath);
-    const Ref<GameObject> made = prefab ? Instantiate(prefab) : nullptr;
-    commonModalBuy = made ? made->GetComponent<Modal::ModalCommonBuy>() : nullptr;
+    commonModalBuy = Utility::InstantiateDialog<Modal::ModalCommonBuy>(prefab);
     if (!commonModalBuy) {
-      if (made) Destroy(made);
       Finish();
       co_return;
     }
@@ -176,20 +181,28 @@ Step ShopSupplyController::SupplyProc(bool isAp, Action<> callerFinish, int defa
     co_return;
   }
   SePlayer::PlaySE(SeId::DecideBuy);
-  if (isAp) Common::Header::AP::SetIsAutoRecovery(false);
-  const auto succeeded = std::make_shared<bool>(false);
-  const ShopSupplyResultCallback heard{
-      kNoOwner,
-      [succeeded](Ref<Network::Api::ShopSupply> request) { *succeeded = request->IsSuccess(); }};
-  co_await (isAp ? ApiManager::ShopSupplyAp(*chosen, heard)
-                 : ApiManager::ShopSupplyCoin(*chosen, heard));
+  if (isAp) {
+    Common::Header::AP::SetIsAutoRecovery(false);
+    held->awaitsBoughtAp = true;
+  }
+  co_await SceneManager::StartCoroutineByInstance(SendSupply(isAp, *chosen, held));
   if (!self) co_return;
   co_await CloseModal();
-  if (*succeeded) {
+  if (held->isGranted) {
     Common::ToastCommonManager::SetToastCommon(
         Format(LocalizeManager::Get(kind.getText), int64_t{rate} * *chosen));
   }
   Finish();
+}
+
+// On the scene manager's host: a screen that goes meanwhile must not cut the request's step short,
+// for its overlay would stay up and no one would hear whether the refill was made.
+Step ShopSupplyController::SendSupply(bool isAp, int count, Shared<Hold> held) {
+  const ShopSupplyResultCallback heard{kNoOwner, [held](Ref<Network::Api::ShopSupply> request) {
+                                         held->isGranted = request->IsSuccess();
+                                       }};
+  co_await (isAp ? ApiManager::ShopSupplyAp(count, heard)
+                 : ApiManager::ShopSupplyCoin(count, heard));
 }
 
 Step ShopSupplyController::ShortageProc(bool isAp, int shortageCount, int payCount) {

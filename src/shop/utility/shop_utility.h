@@ -33,6 +33,17 @@ std::string FormatStorePrice(const OrbisUtil::Price& price, bool isJpy);
 /// Whether the store's product is priced in yen.
 bool IsJpyProduct(const std::string& isoCurrencyCode);
 
+/// The `Dialog` of a copy of `prefab` made under `parent`, or at the root; none, with the copy
+/// gone, when there is no template or it lacks that dialog.
+template <class Dialog>
+Ref<Dialog> InstantiateDialog(const Ref<GameObject>& prefab,
+                              const Ref<Transform>& parent = nullptr) {
+  const Ref<GameObject> made = prefab ? UIBase::Instantiate(prefab, parent) : nullptr;
+  const Ref<Dialog> dialog = made ? made->GetComponent<Dialog>() : nullptr;
+  if (made && !dialog) Destroy(made);
+  return dialog;
+}
+
 /// The tag under which the shop's pictures are asked for; the shop drops its queue on closing.
 inline constexpr std::string_view kGeneralImageTag = "shop";
 /// When the store service is not set up, asks the player to look at the store account and ends
