@@ -28,6 +28,7 @@ constexpr SceneId kA = SceneId::SceneChat;
 constexpr SceneId kB = SceneId::ScenePhone;
 constexpr SceneId kC = SceneId::SceneShop;
 constexpr SceneId kHeld = SceneId::SceneMission;
+constexpr SceneId kHeldLate = SceneId::SceneOption;
 constexpr const char* kQuitQuestion = "Quit the game?";
 
 /// A home with apps A, B and C, and a full-screen scene, after both first tutorials.
@@ -47,9 +48,11 @@ class AppSceneTest : public EngineTest {
     WriteFile(
         scenes / "SceneGacha.xml",
         R"(<Scene><TestApp name="Broken" sceneId="SceneGacha" failsToPrepare="true"/></Scene>)");
+    WriteFile(scenes / "SceneMission.xml",
+              R"(<Scene><TestApp name="Held" sceneId="SceneMission" holdsIn="Prepare"/></Scene>)");
     WriteFile(
-        scenes / "SceneMission.xml",
-        R"(<Scene><TestApp name="Held" sceneId="SceneMission" holdsPrepare="true"/></Scene>)");
+        scenes / "SceneOption.xml",
+        R"(<Scene><TestApp name="Late" sceneId="SceneOption" holdsIn="AfterPrepare"/></Scene>)");
     WriteFile(scenes / "SceneAdv.xml", R"(<Scene><Panel name="Story"/></Scene>)");
     Resources::AddFolder(dataDir() / "assets");
 
@@ -160,6 +163,18 @@ TEST_F(AppSceneTest, AFullScreenSceneThatReplacesAnAppAsItPreparesEndsItsOpening
 
   Open(kB);
   EXPECT_THAT(LiveApps(), ElementsAre("B")) << "the next opening is not dropped";
+}
+
+TEST_F(AppSceneTest, AnAppReplacedAfterItsPreparationIsNotIntroduced) {
+  // A gone app has let go of its parts: no step of its own may run on them. Loaded by other
+  // means than an opening, as a story that ends by loading its app again.
+  SceneManager::LoadAsync(kHeldLate);
+  driver.WaitUntil([] { return std::ranges::count(TakeLog(), "Late.AfterPrepare") > 0; },
+                   "the preparation's last step");
+  SceneManager::LoadAsync(SceneId::SceneAdv);
+  Settle();
+  EXPECT_THAT(LiveApps(), IsEmpty());
+  EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(AppSceneTest, TheHomeButtonClosesEveryAppTopDown) {

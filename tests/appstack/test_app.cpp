@@ -18,16 +18,16 @@ Shared<TAVRO::SceneHome::RestoreSceneStateBase> TestApp::RestoreState() {
   return record;
 }
 
-// Takes no frame, as an app that has nothing to do in a step must not.
+// Takes no frame unless it is the step held, as an app that has nothing to do in a step must not.
 Step TestApp::Heard(std::string step) {
   Note(name() + "." + step);
-  co_return;
+  while (holdsIn == step) co_await NextFrame();
 }
 
 Step TestApp::Prepare() {
   Note(name() + ".Prepare");
   if (failsToPrepare) throw std::runtime_error("the app could not be prepared");
-  while (holdsPrepare) co_await NextFrame();
+  while (holdsIn == "Prepare") co_await NextFrame();
 }
 
 Step TestApp::Restore(Shared<TAVRO::SceneHome::RestoreSceneStateBase> option) {

@@ -37,9 +37,9 @@ class TestApp : public TAVRO::SceneHome::AppSceneBase {
   std::string bgm;
   int page = 0;
   bool failsToPrepare = false;
-  /// Its preparation waits until this is cleared, as one waits for a picture it asked for.
-  bool holdsPrepare = false;
-  FIELDS(TestApp, sceneId, bgm, page, failsToPrepare, holdsPrepare)
+  /// The step, by name, that waits until this is cleared, as one waits for a picture it asked for.
+  std::string holdsIn;
+  FIELDS(TestApp, sceneId, bgm, page, failsToPrepare, holdsIn)
 
  private:
   Step Heard(std::string step);

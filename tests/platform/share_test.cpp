@@ -62,20 +62,40 @@ TEST_F(ShareTest, AMovieOnTheDeviceIsSharedAsItIsAndAMissingOneIsToldInADialog) 
   TakeErrors();
 }
 
+// A camera of its own that pictures layer 25, and a canvas on that layer under it.
+Ref<Camera> ShareRig() {
+  const Ref<GameObject> rig = GameObject::Create("ShareCamera");
+  const Ref<Camera> camera = rig->AddComponent<Camera>();
+  camera->cullingMask = 1 << 25;
+  const Ref<GameObject> canvas = GameObject::Create("Canvas", rig->transform());
+  canvas->layer = 25;
+  canvas->AddComponent<Canvas>()->worldCamera = camera;
+  return camera;
+}
+
 TEST_F(ShareTest, APictureOfAnObjectIsRenderedThroughTheShareCamera) {
   LogIn();
   const Ref<GameObject> card = ShowXml(R"(<Panel name="Card" size="300 200" color="@rose"/>)");
-  const Ref<GameObject> rig = GameObject::Create("ShareCamera");
-  rig->AddComponent<Camera>()->cullingMask = 1 << 25;
-  const Ref<GameObject> canvas = GameObject::Create("Canvas", rig->transform());
-  canvas->layer = 25;
-  canvas->AddComponent<Canvas>()->worldCamera = rig->GetComponent<Camera>();
-  Run(Share::ShareTexture(card, rig->GetComponent<Camera>(), "Mine", "card.png", 0, 0, 0));
+  const Ref<Camera> camera = ShareRig();
+  Run(Share::ShareTexture(card, camera, "Mine", "card.png", 0, 0, 0));
   const auto picture = Bitmap::Decode(ReadFile(dataDir() / "card.png").value_or(""));
   ASSERT_TRUE(picture);
   EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(300, 200));
   EXPECT_GT(picture->GetPixel(150, 100).r, 0.5f) << "the card, not an empty picture";
-  EXPECT_FALSE(rig->activeSelf());
+  EXPECT_FALSE(camera->gameObject()->activeSelf());
+}
+
+// The card's screen may close while its picture is being taken: the copy is pictured all the same.
+TEST_F(ShareTest, AnObjectThatGoesAsItsPictureIsTakenIsPicturedFromItsCopy) {
+  LogIn();
+  const Ref<GameObject> card = ShowXml(R"(<Panel name="Card" size="300 200" color="@rose"/>)");
+  const Coroutine share = Start(Share::ShareTexture(card, ShareRig(), "Mine", "card.png", 0, 0, 0));
+  DestroyImmediate(card);
+  driver.WaitUntil([&] { return !share.IsRunning(); }, "the share to end");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  const auto picture = Bitmap::Decode(ReadFile(dataDir() / "card.png").value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(300, 200));
 }
 
 TEST_F(ShareTest, APictureSharedThroughACloneOfTheShareCameraLeavesNothingBehind) {

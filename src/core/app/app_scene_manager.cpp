@@ -211,6 +211,9 @@ void AppSceneManager::AddCameraDepth() {
 }
 
 Step AppSceneManager::RunAppStep(Ref<AppSceneBase> app, Step step) {
+  // An app that a full-screen scene replaced while its transition waited has let go of its parts:
+  // none of its steps begins.
+  if (!app) co_return;
   // A step may wait for what went with its app, such as a callback that the app owned. So it runs
   // beside the transition, which drops it once a full-screen scene has replaced the app.
   const Coroutine running = Instance()->StartCoroutine(Reported(std::move(step)));

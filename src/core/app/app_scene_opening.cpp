@@ -160,7 +160,8 @@ Step AppSceneManager::PrepareProc(Action<> appLoadedAction, bool withIntro) {
   co_await Home::InitializeLauncher();
   if (LoadingManager::IsViewSimple()) LoadingManager::SetSimpleLoading(false, false, true, false);
   RestartWatch();
-  if (withIntro) {
+  // A full-screen scene may have replaced the app as it finished preparing.
+  if (withIntro && app) {
     PlayBgm(app->BgmPath());
     co_await RunAppStep(app, app->Intro());
   }

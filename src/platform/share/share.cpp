@@ -82,6 +82,8 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
   const Ref<Canvas> canvas = camera->GetComponentInChildren<Canvas>(true);
   if (!canvas) co_return;
   const Ref<GameObject> copy = PlaceCopy(target, canvas);
+  // Read now: the screen that shows the original may close while its copy is laid out.
+  const Vec2 ownSize = target->transform()->rect().size();
   if (const Ref<ShareLogo> logo = copy->GetComponentInChildren<ShareLogo>(true)) {
     logo->gameObject()->SetActive(true);
     if (logo->rect) {
@@ -97,7 +99,6 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
   const Path path = engine::DataDir() / fileName;
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
-  const Vec2 ownSize = target->transform()->rect().size();
   if (w < 1) w = static_cast<int>(std::round(ownSize.x));
   if (h < 1) h = static_cast<int>(std::round(ownSize.y));
   co_await CameraCapture::SaveCapture(path, camera, std::max(w, 1), std::max(h, 1), 1);
