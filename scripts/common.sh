@@ -1,17 +1,33 @@
 # Shared by ./run, ./test and ./bench.
 
+# dpkg rewrites this record whenever a package is installed or removed.
+dpkg_record=/var/lib/dpkg/status
+# Newer than the list and the record when everything the list names was installed. Asking dpkg
+# costs more than the rest of ./run before the game starts, so it is asked only after a change.
+packages_stamp=build/packages-installed.stamp
+
 install_missing_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: make sure you have what scripts/packages.txt lists." >&2
     return
   fi
+  if [ -e "$dpkg_record" ] && [ "$packages_stamp" -nt scripts/packages.txt ] &&
+    [ "$packages_stamp" -nt "$dpkg_record" ]; then
+    return
+  fi
+  # Stamped before asking, so that a change made while dpkg is being asked is seen next time.
+  mkdir -p build
+  touch "$packages_stamp.new"
   local installed missing sudo=()
   installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
-  missing=$(grep -vxFf <(echo "$installed") scripts/packages.txt) || return 0
-  [ "$(id -u)" = 0 ] || sudo=(sudo)
-  echo "Installing:" $missing >&2
-  "${sudo[@]}" apt-get update -q >&2
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends $missing >&2
+  if missing=$(grep -vxFf <(echo "$installed") scripts/packages.txt); then
+    [ "$(id -u)" = 0 ] || sudo=(sudo)
+    echo "Installing:" $missing >&2
+    "${sudo[@]}" apt-get update -q >&2 || return
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends \
+      $missing >&2 || return
+  fi
+  mv "$packages_stamp.new" "$packages_stamp"
 }
 
 # build PRESET [TARGET...]. Progress goes to standard error, which leaves the output to the program.
@@ -19,5 +35,6 @@ build() {
   local preset=$1
   shift
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >&2
-  cmake --build --preset "$preset" ${1:+--target "$@"} >&2
+  # Ninja itself, not through cmake --build, which starts CMake on every ./run only to find it.
+  ninja -C "build/$preset" "$@" >&2
 }

@@ -1,5 +1,6 @@
 // The `tavro` program: the game in a window, or headless for play files and pictures of layouts.
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <iostream>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -35,6 +36,25 @@ void GiveLargeBlocksBack() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 #endif
+}
+
+constexpr char kSessionBusVariable[] = "DBUS_SESSION_BUS_ADDRESS";
+
+/// Where a desktop session's bus listens when no variable names it.
+bool SessionBusListens() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ignored;
+  return runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored);
+}
+
+/// Opening the window, SDL asks for the session bus (for the input method and the screen saver).
+/// With none to reach, libdbus starts a program to find or start one, and the window waits for
+/// it; a bus started that way would hold neither service. An address of no kind it knows fails at
+/// once instead. Called before any thread starts, as setting the environment must be.
+void LaunchNoSessionBus() {
+  if (!std::getenv(kSessionBusVariable) && !SessionBusListens()) {
+    setenv(kSessionBusVariable, "none:", 0);
+  }
 }
 
 struct Options {
@@ -154,6 +174,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  LaunchNoSessionBus();
   GiveLargeBlocksBack();
   Options options;
   CLI::App app("Tavro, a story game on a phone of its own. Without options it opens a window.");
