@@ -158,8 +158,10 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     const Ref<TAVRO::SceneTitle::SupportButton> row = RowLabelled(offered);
     ASSERT_TRUE(row);
     const bool outOfReach = GetParam().language == TAVRO::Network::LanguageId::English;
-    EXPECT_EQ(row->transform()->Find("Facebook")->gameObject()->activeInHierarchy(), outOfReach);
+    const Ref<Transform> grey = row->transform()->Find("Facebook");
+    EXPECT_EQ(grey->gameObject()->activeInHierarchy(), outOfReach);
     if (!outOfReach) return;
+    EXPECT_GE(ScreenRect(*grey).width, ScreenRect(*row->transform()).width) << "greyed in part";
     const int sent = server.ReceivedCount();
     driver.Tap(ByText(offered));
     driver.Seconds(0.5f);
