@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 #include "engine/ui/graphics/screen_space.h"
@@ -78,6 +79,7 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     driver.Tap("Support");
     WaitForDialog("Modal_Support/Ok");
     Look("support");
+    ExpectTheCardFitsItsRows();
     TapText("TITLE_SUPPORT_PERFORMANCE");
     WaitForDialog("Modal_Performance/Ok");
     Look("performance");
@@ -106,7 +108,7 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
       const Rect box = ScreenRect(*label->transform());
       const float scale = box.width / label->transform()->rect().width;
       const float lettersLeft = box.x + label->layout().lines.at(0).left * scale;
-      for (const char* service : {"Twitter", "Facebook"}) {
+      for (const char* service : {"Twitter", "Facebook/Mark"}) {
         const Ref<Transform> mark = row->transform()->Find(service);
         if (!mark || !mark->gameObject()->activeInHierarchy()) continue;
         const Rect markBox = ScreenRect(*mark);
@@ -116,7 +118,36 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     return crowded;
   }
 
-  /// The transfer menu offers the language's account link by the name the settings give it.
+  /// The menu's card ends close under its rows: no empty band between them and what follows.
+  static void ExpectTheCardFitsItsRows() {
+    const Ref<Transform> card = GameObject::Find("Modal_Support")->transform()->Find("Card");
+    float rowsBottom = std::numeric_limits<float>::max();
+    float rowHeight = 0;
+    for (const auto& row : card->GetComponentsInChildren<TAVRO::SceneTitle::SupportButton>()) {
+      const Rect box = ScreenRect(*row->transform());
+      rowsBottom = std::min(rowsBottom, box.y);
+      rowHeight = box.height;
+    }
+    const Ref<Transform> comment = card->Find("Comment");
+    const Ref<Transform> next =
+        comment->gameObject()->activeInHierarchy() ? comment : card->Find("Ok");
+    EXPECT_LT(rowsBottom - ScreenRect(*next).max().y, rowHeight) << "an empty band under the rows";
+    EXPECT_LT(ScreenRect(*card->Find("Ok")).y - ScreenRect(*card).y, rowHeight)
+        << "an empty band under the close button";
+  }
+
+  /// The menu's row whose label is `label`.
+  static Ref<TAVRO::SceneTitle::SupportButton> RowLabelled(const std::string& label) {
+    for (const auto& row : GameObject::Find("Modal_Support")
+                               ->GetComponentsInChildren<TAVRO::SceneTitle::SupportButton>()) {
+      if (row->Text() == label) return row;
+    }
+    return nullptr;
+  }
+
+  /// The transfer menu offers the language's account link by the name the settings give it. The
+  /// English game's link, which this computer cannot give, is greyed as in the settings, and a tap
+  /// on it sends nothing and leaves the menu up.
   void ExpectTheLinkNamedAsTheSettingsNameIt() {
     const auto link = std::ranges::find(kLinkNames, GetParam().language, &LinkName::language);
     ASSERT_NE(link, std::end(kLinkNames));
@@ -124,12 +155,25 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     EXPECT_TRUE(driver.IsVisible(ByText(offered))) << "the menu offers no link";
     EXPECT_THAT(offered, testing::HasSubstr(link->name));
     EXPECT_THAT(LocalizeManager::Get(link->optionKey), testing::HasSubstr(link->name));
+    const Ref<TAVRO::SceneTitle::SupportButton> row = RowLabelled(offered);
+    ASSERT_TRUE(row);
+    const bool outOfReach = GetParam().language == TAVRO::Network::LanguageId::English;
+    const Ref<Transform> grey = row->transform()->Find("Facebook");
+    EXPECT_EQ(grey->gameObject()->activeInHierarchy(), outOfReach);
+    if (!outOfReach) return;
+    EXPECT_GE(ScreenRect(*grey).width, ScreenRect(*row->transform()).width) << "greyed in part";
+    const int sent = server.ReceivedCount();
+    driver.Tap(ByText(offered));
+    driver.Seconds(0.5f);
+    EXPECT_EQ(server.ReceivedCount(), sent) << "the link that cannot be given asked the server";
+    EXPECT_TRUE(driver.IsTappable("Modal_Support/Ok"));
   }
 
   void LookAtTheTransfer(const std::string& code) {
     driver.Tap("Inherit");
     WaitForDialog("Modal_Support/Ok");
     Look("transfer");
+    ExpectTheCardFitsItsRows();
     EXPECT_THAT(MarksOverLabels(), testing::IsEmpty());
     ExpectTheLinkNamedAsTheSettingsNameIt();
     TapText("TITLE_INHERIT_PASS");
