@@ -15,19 +15,24 @@ install_missing_packages() {
     [ "$packages_stamp" -nt "$dpkg_record" ]; then
     return
   fi
-  # Stamped before asking, so that a change made while dpkg is being asked is seen next time.
+  # Stamped before asking, so that a change made while dpkg is being asked is seen next time. The
+  # stamp in the making is this process's own: two launches at once must not take each other's.
+  local new_stamp="$packages_stamp.$BASHPID"
   mkdir -p build
-  touch "$packages_stamp.new"
+  touch "$new_stamp"
   local installed missing sudo=()
   installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
   if missing=$(grep -vxFf <(echo "$installed") scripts/packages.txt); then
     [ "$(id -u)" = 0 ] || sudo=(sudo)
     echo "Installing:" $missing >&2
-    "${sudo[@]}" apt-get update -q >&2 || return
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends \
-      $missing >&2 || return
+    if ! "${sudo[@]}" apt-get update -q >&2 ||
+      ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy \
+        --no-install-recommends $missing >&2; then
+      rm -f "$new_stamp"
+      return 1
+    fi
   fi
-  mv "$packages_stamp.new" "$packages_stamp"
+  mv -f "$new_stamp" "$packages_stamp"
 }
 
 # build PRESET [TARGET...]. Progress goes to standard error, which leaves the output to the program.

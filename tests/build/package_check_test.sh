@@ -57,3 +57,9 @@ asked || fail "after a failed installation, dpkg was not asked again"
 echo libqux >>installed.txt
 check && asked || fail "the installed package was not found"
 check && ! asked || fail "the check was not kept once everything was installed"
+
+# Two launches at once (the window journeys start ./run side by side) both pass, and leave one stamp.
+touch status
+for launch in 1 2 3 4; do check & done
+for launch in 1 2 3 4; do wait -n || fail "a check run beside others failed"; done
+[ "$(ls build)" = packages-installed.stamp ] || fail "checks run at once left: $(ls build)"
