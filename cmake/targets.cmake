@@ -214,13 +214,16 @@ function(tavro_add_window_tests)
 endfunction()
 
 # A build packs and globs again when a source or a folder has changed, and only then; ./run asks
-# dpkg what is installed when the package list or dpkg's record has changed, and only then.
+# dpkg what is installed when the package list or dpkg's record has changed, and builds when a
+# file of the project or a package has changed, each only then.
 function(tavro_add_build_tests)
   add_test(NAME build/IncrementalBuild
     COMMAND ${PROJECT_SOURCE_DIR}/tests/build/incremental_build_test.sh ${PROJECT_SOURCE_DIR}
             $<TARGET_FILE:pack> ${CMAKE_COMMAND} ${CMAKE_MAKE_PROGRAM})
   add_test(NAME build/PackageCheck
     COMMAND ${PROJECT_SOURCE_DIR}/tests/build/package_check_test.sh ${PROJECT_SOURCE_DIR})
+  add_test(NAME build/BuildCheck
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/build/build_check_test.sh ${PROJECT_SOURCE_DIR})
 endfunction()
 
 # The engine includes nothing above it, and the foundation no feature but by its entry header.

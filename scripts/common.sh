@@ -43,3 +43,27 @@ build() {
   # Ninja itself, not through cmake --build, which starts CMake on every ./run only to find it.
   ninja -C "build/$preset" "$@" >&2
 }
+
+# build_when_changed PRESET [TARGET...]: builds as build does, unless no file of the project and no
+# package has changed since these targets were last built. Ninja's own look at an unchanged build
+# reads the packer's record of every asset it packed and costs ./run more than the game's start;
+# a look at the project's files costs a tenth of it. What is deleted inside build/ is not looked
+# for: removing build/ itself, or a build run by hand, brings it back.
+build_when_changed() {
+  local stamp
+  stamp="build/$1/built-$(IFS=+ && echo "${*:2}").stamp"
+  if [ -e "$stamp" ] && [ "$stamp" -nt "$dpkg_record" ] &&
+    [ -z "$(find . \( -path ./build -o -path ./.git -o -path ./.cache \) -prune -o -newer "$stamp" -print -quit)" ]; then
+    return
+  fi
+  # Stamped before building, so that a change made during the build is seen next time; each
+  # launch's stamp in the making is its own.
+  local new_stamp="$stamp.$BASHPID"
+  mkdir -p "build/$1"
+  touch "$new_stamp"
+  if ! build "$@"; then
+    rm -f "$new_stamp"
+    return 1
+  fi
+  mv -f "$new_stamp" "$stamp"
+}

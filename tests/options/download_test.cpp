@@ -34,6 +34,10 @@ class DownloadTest : public HomeTest {
     return GameObject::Find("DownloadOk")->GetComponent<Graphic>()->raycastTarget;
   }
   void WaitForTheRunToEnd() {
+    // Some six hundred bundles, each a frame or more: a quarter of a minute of game time on a
+    // quiet machine, and more when the server shares a busy one.
+    constexpr float kWholeRunSeconds = 120;
+    driver.timeLimit = kWholeRunSeconds;
     driver.WaitUntil([&] { return !View()->Progress() && View()->IsCalcFinished(); },
                      "the download to end and the size to be measured again");
     driver.Frames(10);
