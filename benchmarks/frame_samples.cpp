@@ -9,6 +9,7 @@
 
 #include "engine/host/headless_host.h"
 #include "engine/render/frame_builder.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/step/frame.h"
 
@@ -65,6 +66,9 @@ void AsFrames(benchmark::internal::Benchmark* benchmark) {
 
 void MeasureFramesOutsideGl(benchmark::State& state, const std::function<void()>& before,
                             const std::function<void()>& after) {
+  // The software driver's threads may still be drawing the frames that brought the scene up, and
+  // the process's time would count them; reading the screen back waits until they are done.
+  Renderer::Capture();
   const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());
   FrameBuilder builder;
   FramePasses passes;
