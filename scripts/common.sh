@@ -46,14 +46,15 @@ build() {
 
 # build_when_changed PRESET [TARGET...]: builds as build does, unless no file of the project and no
 # package has changed since these targets were last built. Ninja's own look at an unchanged build
-# reads the packer's record of every asset it packed and costs ./run more than the game's start;
-# a look at the project's files costs a tenth of it. What is deleted inside build/ is not looked
-# for: removing build/ itself, or a build run by hand, brings it back.
+# reads its record of every source, header and packed asset and looks at each, which delays the
+# game's start by about twice as long as a look at the project's files alone. A file deleted inside
+# build/ is not noticed: removing build/ itself, or a build run by hand, makes it again.
 build_when_changed() {
   local stamp
   stamp="build/$1/built-$(IFS=+ && echo "${*:2}").stamp"
-  if [ -e "$stamp" ] && [ "$stamp" -nt "$dpkg_record" ] &&
-    [ -z "$(find . \( -path ./build -o -path ./.git -o -path ./.cache \) -prune -o -newer "$stamp" -print -quit)" ]; then
+  if [ -e "$stamp" ] && [ "$stamp" -nt "$dpkg_record" ] && [ -z "$(
+    find . \( -path ./build -o -path ./.git -o -path ./.cache \) -prune -o -newer "$stamp" -print -quit
+  )" ]; then
     return
   fi
   # Stamped before building, so that a change made during the build is seen next time; each
