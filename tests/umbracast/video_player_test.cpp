@@ -274,6 +274,20 @@ TEST_F(VideoPlayerTest, APlayerLeftByBackWhileItsStreamRestartsStaysClosed) {
   EXPECT_TRUE(EventSystemInstance::Enabled());
 }
 
+// A stream that fails while the player slides out, as one read with an old cookie may at any
+// moment, asks the server for no fresh start of a movie that was left.
+TEST_F(VideoPlayerTest, AStreamThatFailsAsThePlayerIsLeftStartsNothingAgain) {
+  OpenVideoApp();
+  Watch(kLamps);
+  const auto stream = Player()->Media()->MediaPlayer();
+  driver.Back();
+  ASSERT_FALSE(Player()->IsIn());
+  stream->errorReceived.Invoke("the stream was refused");
+  driver.WaitUntil([] { return !Player()->gameObject()->activeSelf(); }, "the player to close");
+  driver.Seconds(2);
+  EXPECT_EQ(server.Count("info/startMovie"), 1);
+}
+
 TEST_F(VideoPlayerTest, TheWatermarkIsTheSameFaintTextOnEveryLabel) {
   OpenVideoApp();
   Watch(kVelvet);

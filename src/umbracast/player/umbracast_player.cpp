@@ -277,7 +277,8 @@ void UmbracastPlayer::SendProgress(bool end) const {
 
 Step UmbracastPlayer::Reload(Shared<MovieData> data, int overwriteProgress) {
   const Ref<UmbracastPlayer> self = this;
-  if (bReloading) co_return;
+  // A stream may still fail as the player slides out; a movie that was left is not started again.
+  if (bReloading || !bIn) co_return;
   bReloading = true;
   coExpireCheck.Stop();
   const int progress = overwriteProgress >= 0 ? overwriteProgress : CurrentProgress();
