@@ -1,5 +1,15 @@
 # Targets are found by glob: adding a file or a folder needs no change here.
 
+# The game's own code, which the tests spend nearly all their time in, is compiled with these flags
+# too. The dev preset optimises it a little: its tests then run several times faster, for half as
+# long again to compile the game. The tests themselves, the local server and the tools stay as
+# quick to compile as the preset makes them.
+set(TAVRO_GAME_CXX_FLAGS "" CACHE STRING "Flags for the game's own code, after CMAKE_CXX_FLAGS")
+separate_arguments(tavro_game_cxx_flags UNIX_COMMAND "${TAVRO_GAME_CXX_FLAGS}")
+
+# Whether tavro_add_sources is adding the game's own code. The functions that add it set this.
+set(tavro_adding_game_code FALSE)
+
 # Compiles each directory as one unit, which is several times faster than file by file. The price
 # is that file-local names must differ within a directory.
 function(tavro_add_sources target)
@@ -12,7 +22,12 @@ function(tavro_add_sources target)
   target_sources(${target} PRIVATE ${ARGN})
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
   target_link_libraries(${target} PRIVATE tavro_settings)
-  target_precompile_headers(${target} REUSE_FROM tavro_pch)
+  if(tavro_adding_game_code AND tavro_game_cxx_flags)
+    target_compile_options(${target} PRIVATE ${tavro_game_cxx_flags})
+    target_precompile_headers(${target} REUSE_FROM tavro_game_pch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM tavro_pch)
+  endif()
 endfunction()
 
 # Globbing with CONFIGURE_DEPENDS would have every build run CMake to glob again, which costs a
@@ -67,11 +82,22 @@ function(tavro_add_game_libraries)
     PkgConfig::public_libraries PkgConfig::engine_libraries media_headers Threads::Threads
     ${CMAKE_DL_LIBS})
 
+  # A precompiled header serves only code compiled with the flags it was made with.
   file(CONFIGURE OUTPUT pch.cpp CONTENT "")
-  add_library(tavro_pch OBJECT ${PROJECT_BINARY_DIR}/pch.cpp)
-  target_link_libraries(tavro_pch PRIVATE tavro_settings)
-  target_precompile_headers(tavro_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/precompiled.h)
+  set(headers tavro_pch)
+  if(tavro_game_cxx_flags)
+    list(APPEND headers tavro_game_pch)
+  endif()
+  foreach(pch IN LISTS headers)
+    add_library(${pch} OBJECT ${PROJECT_BINARY_DIR}/pch.cpp)
+    target_link_libraries(${pch} PRIVATE tavro_settings)
+    target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/precompiled.h)
+  endforeach()
+  if(tavro_game_cxx_flags)
+    target_compile_options(tavro_game_pch PRIVATE ${tavro_game_cxx_flags})
+  endif()
 
+  set(tavro_adding_game_code TRUE)
   add_library(tavro_game INTERFACE)
   tavro_glob_folders(folders src)
   foreach(folder IN LISTS folders)
@@ -99,6 +125,7 @@ function(tavro_has_developer_scenes result)
 endfunction()
 
 function(tavro_add_game)
+  set(tavro_adding_game_code TRUE)
   tavro_add_program(tavro src/app/main.cpp tavro_game)
   # Every vtable and pointer table of a position-independent program needs a relocation at start.
   # Listed one by one they take 1.8 MiB, all read by the loader and kept resident for the whole

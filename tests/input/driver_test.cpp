@@ -118,10 +118,20 @@ TEST_F(DriverTest, TheClockWaitsForRealWorkButNotForEver) {
   driver.WaitUntil([] { return PendingWork::Count() == 0; });
 
   host.patience = {};
-  const PendingWork stalled;
+  const PendingWork stalled(PendingWork::Kind::Worker);
   const float start = Time::time();
   driver.Seconds(2);
   EXPECT_NEAR(Time::time() - start, 2, 0.02);
+}
+
+TEST_F(DriverTest, GameTimeKeepsToTheRealPaceOfAWorkersJob) {
+  const auto began = std::chrono::steady_clock::now();
+  const auto work =
+      InBackground([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+  const float start = Time::time();
+  driver.WaitUntil([] { return PendingWork::Count() == 0; });
+  const std::chrono::duration<float> real = std::chrono::steady_clock::now() - began;
+  EXPECT_LE(Time::time() - start, real.count() + HeadlessHost::kFrameSeconds);
 }
 
 TEST_F(DriverTest, OnlyWebAddressesAreOpened) {

@@ -15,23 +15,50 @@ struct Trimmed {
   Vec2 offset;
 };
 
-/// Alpha is the last byte of a pixel in every format.
-bool IsClear(const Bitmap& bitmap, int x, int y) {
-  return bitmap.row(y)[(x + 1) * bitmap.bytesPerPixel() - 1] == 0;
+/// The first and last column and row of the pixels that are not wholly clear.
+struct Box {
+  glm::ivec2 min, max;
+};
+
+/// Nothing when every pixel is clear. Rows are looked at from the top and the bottom, and columns
+/// from each side, only until a pixel that is not clear is found.
+std::optional<Box> BoxOfPixels(const Bitmap& bitmap) {
+  // Alpha is the last byte of a pixel in every format.
+  const int step = bitmap.bytesPerPixel();
+  const auto alphas = [&](int y) { return bitmap.row(y) + step - 1; };
+  const auto isClearRow = [&](int y) {
+    const uint8_t* alpha = alphas(y);
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (alpha[x * step]) return false;
+    }
+    return true;
+  };
+  Box box{glm::ivec2(bitmap.width, 0), glm::ivec2(-1, bitmap.height - 1)};
+  while (box.min.y < bitmap.height && isClearRow(box.min.y)) ++box.min.y;
+  if (box.min.y == bitmap.height) return std::nullopt;
+  while (isClearRow(box.max.y)) --box.max.y;
+  for (int y = box.min.y; y <= box.max.y; ++y) {
+    const uint8_t* alpha = alphas(y);
+    for (int x = 0; x < box.min.x; ++x) {
+      if (!alpha[x * step]) continue;
+      box.min.x = x;
+      break;
+    }
+    for (int x = bitmap.width - 1; x > box.max.x; --x) {
+      if (!alpha[x * step]) continue;
+      box.max.x = x;
+      break;
+    }
+  }
+  return box;
 }
 
 Trimmed Trim(Bitmap whole) {
   const Vec2 size(whole.width, whole.height);
   if (whole.format == engine::PixelFormat::Opaque) return {std::move(whole), size, Vec2(0)};
-  glm::ivec2 min(whole.width, whole.height), max(-1);
-  for (int y = 0; y < whole.height; ++y) {
-    for (int x = 0; x < whole.width; ++x) {
-      if (IsClear(whole, x, y)) continue;
-      min = glm::min(min, glm::ivec2(x, y));
-      max = glm::max(max, glm::ivec2(x, y));
-    }
-  }
-  if (max.x < 0) return {Bitmap(1, 1, whole.format), size, Vec2(0)};
+  const std::optional<Box> box = BoxOfPixels(whole);
+  if (!box) return {Bitmap(1, 1, whole.format), size, Vec2(0)};
+  const auto [min, max] = *box;
   if (min == glm::ivec2(0) && max == glm::ivec2(whole.width, whole.height) - 1) {
     return {std::move(whole), size, Vec2(0)};
   }

@@ -26,16 +26,6 @@ std::string TextShownBy(const VisibleGraphic& seen) {
   return label && label->color.a > kFaintestVisibleAlpha ? AsRead(label->PlainText()) : "";
 }
 
-bool HasPath(Ref<Transform> node, std::string_view path) {
-  if (node->name() == path) return true;
-  const size_t slash = path.rfind('/');
-  if (slash == path.npos || node->name() != path.substr(slash + 1)) return false;
-  while ((node = node->parent())) {
-    if (HasPath(node, path.substr(0, slash))) return true;
-  }
-  return false;
-}
-
 std::string PathOf(const Ref<Transform>& node) {
   return node->parent() ? PathOf(node->parent()) + "/" + node->name() : node->name();
 }
@@ -73,6 +63,32 @@ bool Touches(const Ref<GameObject>& hit, const Ref<GameObject>& target) {
 ScreenSurvey::ScreenSurvey() : graphics_(screen_.VisibleGraphics()) {
   std::erase_if(graphics_, [](const auto& seen) { return seen.alpha <= kFaintestVisibleAlpha; });
   std::ranges::reverse(graphics_);
+  std::unordered_map<const Transform*, int> indices;
+  for (const VisibleGraphic& seen : graphics_) {
+    graphicNodes_.push_back(IndexOf(seen.graphic->transform(), indices));
+  }
+}
+
+int ScreenSurvey::IndexOf(const Ref<Transform>& transform,
+                          std::unordered_map<const Transform*, int>& indices) {
+  if (const auto known = indices.find(transform.get()); known != indices.end()) {
+    return known->second;
+  }
+  const Ref<Transform> parent = transform->parent();
+  const int parentIndex = parent ? IndexOf(parent, indices) : kNoNode;
+  nodes_.push_back({transform, parentIndex});
+  return indices[transform.get()] = int(nodes_.size()) - 1;
+}
+
+bool ScreenSurvey::HasPath(int node, std::string_view path) const {
+  const std::string& name = nodes_[node].transform->name();
+  if (name == path) return true;
+  const size_t slash = path.rfind('/');
+  if (slash == path.npos || name != path.substr(slash + 1)) return false;
+  for (int above = nodes_[node].parent; above != kNoNode; above = nodes_[above].parent) {
+    if (HasPath(above, path.substr(0, slash))) return true;
+  }
+  return false;
 }
 
 std::optional<Vec2> ScreenSurvey::TapPoint(const Target& target) const {
@@ -130,16 +146,23 @@ std::vector<ScreenSurvey::Sighting> ScreenSurvey::Find(const Target& target) con
 }
 
 std::vector<ScreenSurvey::Sighting> ScreenSurvey::FindByName(std::string_view path) const {
+  // Each node is matched once, however many graphics lie below it.
+  enum class Match : char { Unknown, No, Yes };
+  std::vector<Match> matches(nodes_.size(), Match::Unknown);
   std::vector<Sighting> found;
-  for (const VisibleGraphic& seen : graphics_) {
-    for (Ref<Transform> node = seen.graphic->transform(); node; node = node->parent()) {
-      if (!HasPath(node, path)) continue;
+  for (size_t i = 0; i < graphics_.size(); ++i) {
+    for (int node = graphicNodes_[i]; node != kNoNode; node = nodes_[node].parent) {
+      Match& match = matches[node];
+      if (match == Match::Unknown) match = HasPath(node, path) ? Match::Yes : Match::No;
+      if (match == Match::No) continue;
+      const Transform& transform = *nodes_[node].transform;
+      const Ref<GameObject> object = transform.gameObject();
       // Its own middle comes before any of its parts.
-      const Rect own = ScreenRect(*node);
+      const Rect own = ScreenRect(transform);
       const bool isNew = std::ranges::none_of(
-          found, [&](const Sighting& other) { return other.object == node->gameObject(); });
-      if (isNew && !own.IsEmpty()) found.push_back({node->gameObject(), own});
-      found.push_back({node->gameObject(), seen.screenRect});
+          found, [&](const Sighting& other) { return other.object == object; });
+      if (isNew && !own.IsEmpty()) found.push_back({object, own});
+      found.push_back({object, graphics_[i].screenRect});
     }
   }
   return found;

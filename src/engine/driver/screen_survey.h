@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,12 @@ class ScreenSurvey {
     Ref<GameObject> object;
     Rect rect;
   };
+  /// An object on the way from a visible graphic up to its root. Graphics share most of theirs.
+  struct Node {
+    Ref<Transform> transform;
+    int parent;  ///< Its index, or kNoNode at a root.
+  };
+  static constexpr int kNoNode = -1;
 
   /// Best first. An object is seen where the graphics at or below it are.
   std::vector<Sighting> Find(const Target& target) const;
@@ -42,9 +49,15 @@ class ScreenSurvey {
   /// The first of the spots across the sighting that reaches its object, skipping those tried.
   std::optional<Vec2> TapPoint(const Sighting& sighting, Tried& tried) const;
   Ref<GameObject> ObjectAt(Vec2 point) const;
+  int IndexOf(const Ref<Transform>& transform, std::unordered_map<const Transform*, int>& indices);
+  /// Whether the node is named by the path's last step, and each step before it names one of the
+  /// nodes above the one after it.
+  bool HasPath(int node, std::string_view path) const;
 
   ScreenHitTest screen_;
   std::vector<VisibleGraphic> graphics_;  ///< Topmost first.
+  std::vector<Node> nodes_;
+  std::vector<int> graphicNodes_;  ///< Beside graphics_.
   mutable std::map<std::pair<float, float>, Ref<GameObject>> objectsAt_;
 };
 

@@ -19,13 +19,16 @@ void HeadlessHost::WaitForPendingWork() {
   const int64_t ended = PendingWork::EndedCount();
   if (PendingWork::Count() == 0 || std::exchange(endedBefore_, ended) != ended) waited_ = {};
   if (PendingWork::Count() == 0) return;
-  // Transfers move on only when a frame polls them, so the first waits are short; they grow to a
-  // whole frame.
+  // Transfers move on only when a frame polls them, so the first waits for them are short; they
+  // grow to a whole frame. A worker is given a whole frame at once.
   constexpr microseconds kShortest(200);
   constexpr auto kLongest = duration_cast<microseconds>(duration<double>(kFrameSeconds));
+  const bool workerPending = PendingWork::Count(PendingWork::Kind::Worker) > 0;
+  const microseconds limit = waited_ >= patience ? kShortest
+                             : workerPending     ? kLongest
+                                                 : std::clamp(waited_ / 4, kShortest, kLongest);
   const auto start = steady_clock::now();
-  PendingWork::WaitForProgress(waited_ < patience ? std::clamp(waited_ / 4, kShortest, kLongest)
-                                                  : kShortest);
+  PendingWork::WaitForProgress(limit);
   waited_ += duration_cast<microseconds>(steady_clock::now() - start);
 }
 

@@ -44,7 +44,7 @@ void WebRequest::SetDownloadHandler(std::shared_ptr<DownloadHandler> handler) {
 
 void WebRequest::Send() {
   if (isDone() || std::exchange(transfer_->isSent, true)) return;
-  transfer_->pending.emplace();
+  transfer_->pending.emplace(PendingWork::Kind::Transfer);
   StartTransfer(transfer_);
 }
 

@@ -38,14 +38,25 @@ float View::PixelsPerUnit(const Mat4& localToWorld) const {
 }
 
 std::optional<Vec2> View::ToLocal(const Mat4& localToWorld, Vec2 pixel) const {
+  const std::optional<PixelsOnPlane> plane = PlaneOf(localToWorld);
+  return plane ? (*plane)(pixel) : std::nullopt;
+}
+
+std::optional<View::PixelsOnPlane> View::PlaneOf(const Mat4& localToWorld) const {
   const Mat4 toClip = worldToClip * localToWorld;
   const auto flat = [&](int column) {
     return Vec3(toClip[column].x, toClip[column].y, toClip[column].w);
   };
   const glm::mat3 plane(flat(0), flat(1), flat(3));
   if (glm::determinant(plane) == 0 || viewport.IsEmpty()) return std::nullopt;
-  const Vec2 clip = (pixel - viewport.min()) / viewport.size() * 2.0f - 1.0f;
-  const Vec3 local = glm::inverse(plane) * Vec3(clip, 1);
+  const Vec2 scale = 2.0f / viewport.size();
+  const glm::mat3 pixelToClip(Vec3(scale.x, 0, 0), Vec3(0, scale.y, 0),
+                              Vec3(-viewport.min() * scale - 1.0f, 1));
+  return PixelsOnPlane{glm::inverse(plane) * pixelToClip};
+}
+
+std::optional<Vec2> View::PixelsOnPlane::operator()(Vec2 pixel) const {
+  const Vec3 local = pixelToLocal * Vec3(pixel, 1);
   if (!(local.z > 0)) return std::nullopt;
   return Vec2(local) / local.z;
 }

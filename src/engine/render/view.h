@@ -21,6 +21,16 @@ struct View {
   /// Where a pixel falls on the local xy plane; nothing when that is seen edge on or from behind.
   std::optional<Vec2> ToLocal(const Mat4& localToWorld, Vec2 pixel) const;
 
+  /// Where pixels fall on one local xy plane, worked out once for the many pixels of a survey.
+  struct PixelsOnPlane {
+    glm::mat3 pixelToLocal{1};  ///< Of homogeneous points.
+
+    /// As ToLocal.
+    std::optional<Vec2> operator()(Vec2 pixel) const;
+  };
+  /// Nothing when the plane is seen edge on, or there are no pixels.
+  std::optional<PixelsOnPlane> PlaneOf(const Mat4& localToWorld) const;
+
   Mat4 worldToClip{1};
   Rect viewport;
 

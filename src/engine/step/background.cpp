@@ -17,6 +17,7 @@ struct PendingCount {
   std::mutex mutex;
   std::condition_variable ended;
   int count = 0;
+  int workers = 0;
   int64_t endedCount = 0;
 
   static PendingCount& Get() {
@@ -31,7 +32,7 @@ class WorkerPool {
 
   void Post(std::function<void()> work) {
     const std::lock_guard lock(mutex_);
-    queue_.push_back({std::make_unique<PendingWork>(), std::move(work)});
+    queue_.push_back({std::make_unique<PendingWork>(PendingWork::Kind::Worker), std::move(work)});
     if (!finishing_ && threads_.size() < kWorkerCount) threads_.emplace_back([this] { Serve(); });
     wake_.notify_one();
   }
@@ -76,15 +77,18 @@ class WorkerPool {
 
 }  // namespace
 
-PendingWork::PendingWork() {
-  const std::lock_guard lock(PendingCount::Get().mutex);
-  ++PendingCount::Get().count;
+PendingWork::PendingWork(Kind kind) : kind_(kind) {
+  PendingCount& pending = PendingCount::Get();
+  const std::lock_guard lock(pending.mutex);
+  ++pending.count;
+  if (kind == Kind::Worker) ++pending.workers;
 }
 
 PendingWork::~PendingWork() {
   PendingCount& pending = PendingCount::Get();
   const std::lock_guard lock(pending.mutex);
   --pending.count;
+  if (kind_ == Kind::Worker) --pending.workers;
   ++pending.endedCount;
   pending.ended.notify_all();
 }
@@ -92,6 +96,12 @@ PendingWork::~PendingWork() {
 int PendingWork::Count() {
   const std::lock_guard lock(PendingCount::Get().mutex);
   return PendingCount::Get().count;
+}
+
+int PendingWork::Count(Kind kind) {
+  PendingCount& pending = PendingCount::Get();
+  const std::lock_guard lock(pending.mutex);
+  return kind == Kind::Worker ? pending.workers : pending.count - pending.workers;
 }
 
 int64_t PendingWork::EndedCount() {

@@ -17,16 +17,26 @@ namespace engine {
 /// stepped clock waits for it, so that game time does not race ahead of real work.
 class PendingWork {
  public:
-  PendingWork();
+  /// How a stepped clock waits for it. A transfer may need a frame to take in what it received,
+  /// so the first waits for it are short. A worker, such as a decoder on a thread of its own, moves
+  /// on by itself: each frame waits for it as long as a frame lasts, so that game time keeps to
+  /// about its pace however slowly it goes.
+  enum class Kind { Transfer, Worker };
+
+  explicit PendingWork(Kind kind);
   ~PendingWork();
   PendingWork(const PendingWork&) = delete;
   PendingWork& operator=(const PendingWork&) = delete;
 
   static int Count();
+  static int Count(Kind kind);
   /// How many have ended since the process began.
   static int64_t EndedCount();
   /// Returns when none is left, when one ends, or after `limit`.
   static void WaitForProgress(std::chrono::microseconds limit);
+
+ private:
+  Kind kind_;
 };
 
 /// Runs `work` on a worker thread, in the order given; an exception is reported.

@@ -65,7 +65,7 @@ bool ReadPacket(AVFormatContext& format, AVPacket& packet) {
 VideoDecoder::VideoDecoder(std::string source, std::vector<std::string> headers)
     : source_(std::move(source)),
       headers_(std::move(headers)),
-      thread_([this, opening = std::make_shared<PendingWork>()]() mutable {
+      thread_([this, opening = std::make_shared<PendingWork>(PendingWork::Kind::Worker)]() mutable {
         Run(std::move(opening));
       }) {}
 
@@ -101,6 +101,7 @@ std::optional<Bitmap> VideoDecoder::TakeFrame(double seconds, bool orNext) {
       due = std::move(frames_.front().picture);
       frames_.pop_front();
     }
+    if (due && !ended_) WantPictures();
   }
   if (due) wake_.notify_all();
   return due;
@@ -123,6 +124,7 @@ void VideoDecoder::Seek(double seconds) {
     seekTo_ = seconds;
     frames_.clear();
     ended_ = false;
+    WantPictures();
   }
   wake_.notify_all();
 }
@@ -136,7 +138,12 @@ void VideoDecoder::Run(std::shared_ptr<PendingWork> opening) {
     const std::lock_guard lock(mutex_);
     state_ = State::Failed;
     error_ = failure.what();
+    wanted_.reset();
   }
+}
+
+void VideoDecoder::WantPictures() {
+  if (!wanted_) wanted_ = std::make_unique<PendingWork>(PendingWork::Kind::Worker);
 }
 
 // Reads the sound and the subtitles whole: movies here are short.
@@ -187,8 +194,10 @@ void VideoDecoder::Open() {
 }
 
 void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
-  // Held while pictures are wanted, so that a stepped clock waits for them.
-  std::optional<PendingWork> busy(std::in_place);
+  {
+    const std::lock_guard lock(mutex_);
+    WantPictures();
+  }
   opening.reset();
   const Functions& av = Av();
   Input input = OpenInput(source_, headers_, abandoned_);
@@ -209,9 +218,8 @@ void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
     const int strides[] = {frame.width * 4};
     av.sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
     std::unique_lock lock(mutex_);
-    busy.reset();
+    if (frames_.size() >= kFramesAhead) wanted_.reset();
     wake_.wait(lock, [&] { return stopping_ || seekTo_ || frames_.size() < kFramesAhead; });
-    busy.emplace();
     if (!stopping_ && !seekTo_) frames_.push_back({time, std::move(picture)});
   };
   while (true) {
@@ -219,9 +227,8 @@ void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
     {
       std::unique_lock lock(mutex_);
       if (ended_) {
-        busy.reset();
+        wanted_.reset();
         wake_.wait(lock, [&] { return stopping_ || seekTo_; });
-        busy.emplace();
       }
       if (stopping_) break;
       seek = std::exchange(seekTo_, std::nullopt);

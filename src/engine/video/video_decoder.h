@@ -78,6 +78,8 @@ class VideoDecoder {
   void Run(std::shared_ptr<class PendingWork> opening);
   void Open();
   void DecodeVideo(std::shared_ptr<class PendingWork> opening);
+  /// With the mutex held.
+  void WantPictures();
 
   const std::string source_;
   const std::vector<std::string> headers_;
@@ -90,6 +92,10 @@ class VideoDecoder {
   std::optional<double> seekTo_;
   bool ended_ = false;
   bool stopping_ = false;
+  /// Held while pictures are wanted, so that a stepped clock waits for them. Whoever asks for more,
+  /// by taking a picture or seeking, takes it up at once: were it left to the decoder, frames would
+  /// run on unheld until the decoder's thread woke.
+  std::unique_ptr<PendingWork> wanted_;
   std::atomic<bool> abandoned_ = false;
   std::thread thread_;
 };

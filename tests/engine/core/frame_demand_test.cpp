@@ -62,7 +62,7 @@ TEST_F(FrameDemandTest, StepsAskForFramesOnlyWhileTheyGoOn) {
   EXPECT_TRUE(BusyAfterAFrame()) << "a step that began";
   EXPECT_FALSE(BusyAfterAFrame()) << "a step that only looks each frame for work";
 
-  const PendingWork transfer;
+  const PendingWork transfer(PendingWork::Kind::Transfer);
   EXPECT_TRUE(BusyAfterAFrame()) << "while work is pending";
 }
 
@@ -144,7 +144,7 @@ TEST_F(FrameDemandTest, ThePacerRestsOnAStillScreenUntilInputOrATimer) {
   pacer.FrameEnded(false, 60);
   EXPECT_LE(pacer.due(), Clock::now() + std::chrono::milliseconds(50));
 
-  const PendingWork transfer;
+  const PendingWork transfer(PendingWork::Kind::Transfer);
   pacer.FrameEnded(false, 60);
   EXPECT_FALSE(pacer.isResting()) << "while work is pending";
   EXPECT_LE(pacer.due(), Clock::now() + std::chrono::milliseconds(17)) << "after a rest";

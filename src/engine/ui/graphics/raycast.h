@@ -45,10 +45,6 @@ class ScreenHitTest {
  private:
   struct Pass;
 
-  /// Calls `visit(item, pass)` for everything on the screen, back to front.
-  template <class Visit>
-  void ForEachOnScreen(Visit visit) const;
-
   std::unique_ptr<DrawOrder> order_;
   std::vector<Pass> passes_;  ///< One for each camera drawn to the screen, then the overlay.
 };
