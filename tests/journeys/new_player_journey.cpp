@@ -232,10 +232,9 @@ bool FirstRunPlayer::MoveOnTheHomesPages(const engine::ScreenSurvey& screen) {
 bool FirstRunPlayer::TapFirstOf(const engine::ScreenSurvey& screen,
                                 std::span<const char* const> targets) {
   for (const char* target : targets) {
-    if (screen.TapPoint(target) && TapNow(target)) {
-      taps_.emplace_back(target);
-      return true;
-    }
+    if (!screen.TapPoint(target)) continue;
+    if (TapNow(target)) taps_.emplace_back(target);
+    return true;
   }
   return false;
 }
@@ -322,9 +321,11 @@ bool FirstRunPlayer::MoveInTheBattle(const engine::ScreenSurvey& screen) {
   // full.
   const bool pointed = screen.IsVisible("Arrow_Tutorial");
   for (const auto& [dancer, gauge] : kTeam) {
-    if ((pointed || screen.IsVisible(gauge)) && screen.TapPoint(dancer) && TapNow(dancer)) {
-      taps_.emplace_back(dancer);
-      driver.Seconds(kSecondsAfterATapAnywhere);
+    if ((pointed || screen.IsVisible(gauge)) && screen.TapPoint(dancer)) {
+      if (TapNow(dancer)) {
+        taps_.emplace_back(dancer);
+        driver.Seconds(kSecondsAfterATapAnywhere);
+      }
       return true;
     }
   }

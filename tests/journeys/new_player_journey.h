@@ -80,7 +80,9 @@ class FirstRunPlayer : public JourneyTest {
   void NoteStepsOf(int playerId);
   /// Ends the client and starts it again when the server has moved on since the last restart.
   bool KillIfTheStepsMoved();
-  /// One move of the player; false when there was nothing to do but wait.
+  /// One move of the player; false when there was nothing to do but wait. Each move looks at the
+  /// screen once, and ends once it has tried to drive the game, even in vain: the frames that ran
+  /// meanwhile leave the look out of date.
   bool Move(std::span<const char* const> targets);
   void EnterNameAndBirthday();
   /// The map's panel that one of its lessons points at, once a finger can reach it; empty
@@ -94,7 +96,7 @@ class FirstRunPlayer : public JourneyTest {
   bool MoveOnTheHomesPages(const engine::ScreenSurvey& screen);
   /// Taps the hearts of a battle as they come, and the character a lesson points at.
   bool MoveInTheBattle(const engine::ScreenSurvey& screen);
-  /// Taps the first of `targets` that the screen shows within reach.
+  /// Tries a tap on the first of `targets` that the screen shows within reach; false when none is.
   bool TapFirstOf(const engine::ScreenSurvey& screen, std::span<const char* const> targets);
 
   mutable std::mutex stepsMutex_;

@@ -63,21 +63,21 @@ bool Touches(const Ref<GameObject>& hit, const Ref<GameObject>& target) {
 ScreenSurvey::ScreenSurvey() : graphics_(screen_.VisibleGraphics()) {
   std::erase_if(graphics_, [](const auto& seen) { return seen.alpha <= kFaintestVisibleAlpha; });
   std::ranges::reverse(graphics_);
-  std::unordered_map<const Transform*, int> indices;
+  std::unordered_map<const Object*, int> indices;
   for (const VisibleGraphic& seen : graphics_) {
     graphicNodes_.push_back(IndexOf(seen.graphic->transform(), indices));
   }
 }
 
 int ScreenSurvey::IndexOf(const Ref<Transform>& transform,
-                          std::unordered_map<const Transform*, int>& indices) {
-  if (const auto known = indices.find(transform.get()); known != indices.end()) {
+                          std::unordered_map<const Object*, int>& indices) {
+  if (const auto known = indices.find(transform.object()); known != indices.end()) {
     return known->second;
   }
   const Ref<Transform> parent = transform->parent();
   const int parentIndex = parent ? IndexOf(parent, indices) : kNoNode;
   nodes_.push_back({transform, parentIndex});
-  return indices[transform.get()] = int(nodes_.size()) - 1;
+  return indices[transform.object()] = int(nodes_.size()) - 1;
 }
 
 bool ScreenSurvey::HasPath(int node, std::string_view path) const {

@@ -49,7 +49,7 @@ class ScreenSurvey {
   /// The first of the spots across the sighting that reaches its object, skipping those tried.
   std::optional<Vec2> TapPoint(const Sighting& sighting, Tried& tried) const;
   Ref<GameObject> ObjectAt(Vec2 point) const;
-  int IndexOf(const Ref<Transform>& transform, std::unordered_map<const Transform*, int>& indices);
+  int IndexOf(const Ref<Transform>& transform, std::unordered_map<const Object*, int>& indices);
   /// Whether the node is named by the path's last step, and each step before it names one of the
   /// nodes above the one after it.
   bool HasPath(int node, std::string_view path) const;
