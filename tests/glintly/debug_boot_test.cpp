@@ -11,6 +11,8 @@
 #include "quest/scene/scene_quest.h"
 #include "tests/glintly/glintly_test.h"
 
+#if TAVRO_DEVELOPER_SCENES
+
 namespace {
 
 namespace Api = TAVRO::Network::Api;
@@ -116,3 +118,5 @@ TEST_F(DebugBootTest, TheShortVideoTestSceneLeavesForTheDebugBootInLandscape) {
 }
 
 }  // namespace
+
+#endif  // TAVRO_DEVELOPER_SCENES
