@@ -1,5 +1,8 @@
 #include "engine/video/video_decoder.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/audio/ffmpeg.h"
 #include "engine/step/background.h"
 
@@ -51,12 +54,50 @@ double InSeconds(int64_t timestamp, AVRational base) {
   return timestamp == AV_NOPTS_VALUE ? 0 : static_cast<double>(timestamp) * av_q2d(base);
 }
 
+/// How far into the movie the packets read so far reach, to tell the end of the file from the end
+/// of what the network gave.
+class Reach {
+ public:
+  explicit Reach(const AVFormatContext& format)
+      : format_(format),
+        start_(format.start_time == AV_NOPTS_VALUE ? 0 : InSeconds(format.start_time, kAvBase)),
+        length_(format.duration > 0 ? InSeconds(format.duration, kAvBase) : 0) {}
+
+  void Note(const AVPacket& packet) {
+    const int64_t at = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    if (at == AV_NOPTS_VALUE) return;
+    const AVRational base = format_.streams[packet.stream_index]->time_base;
+    furthest_ = std::max(furthest_, InSeconds(at + packet.duration, base) - start_);
+  }
+  /// After a seek, the packets are read again from there.
+  void Restart() { furthest_ = 0; }
+  /// A movie of no known length ends wherever its file does.
+  bool IsWhole() const { return length_ <= 0 || furthest_ >= length_ - kEndsApartSeconds; }
+
+ private:
+  /// How far apart the streams of a whole file may end.
+  static constexpr double kEndsApartSeconds = 0.5;
+  static constexpr AVRational kAvBase = {1, AV_TIME_BASE};
+
+  const AVFormatContext& format_;
+  const double start_;
+  const double length_;
+  double furthest_ = 0;
+};
+
 // Only the end of the file ends a movie: a stream the network drops part way is an error, or the
 // movie would end early, or play its sound without its picture, as though it had been watched.
-bool ReadPacket(AVFormatContext& format, AVPacket& packet) {
+// FFmpeg reads some failures as the end of the file, such as a short page that is not the file
+// where a part of it was asked for, so an end short of the movie's length is an error too.
+bool ReadPacket(AVFormatContext& format, AVPacket& packet, Reach& reach) {
   const int read = Av().av_read_frame(&format, &packet);
-  if (read != AVERROR_EOF) Check(read);
-  return read == 0;
+  if (read == AVERROR_EOF) {
+    if (!reach.IsWhole()) throw std::runtime_error("the movie's file ends before the movie");
+    return false;
+  }
+  Check(read);
+  reach.Note(packet);
+  return true;
 }
 
 }  // namespace
@@ -170,7 +211,8 @@ void VideoDecoder::Open() {
   }
   const auto append = [&](AVFrame& frame) { resampler.Append(frame, samples->data); };
   const Owned<AVPacket> packet(av.av_packet_alloc());
-  for (; ReadPacket(*input.format, *packet); av.av_packet_unref(packet.get())) {
+  Reach reach(*input.format);
+  for (; ReadPacket(*input.format, *packet, reach); av.av_packet_unref(packet.get())) {
     if (packet->stream_index == input.audio && sound) ffmpeg::Decode(*sound, packet.get(), append);
     const int track = input.textTrackOf[static_cast<size_t>(packet->stream_index)];
     if (track < 0 || packet->size < kTimedTextLengthBytes) continue;
@@ -206,6 +248,7 @@ void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
   const Owned<AVPacket> packet(av.av_packet_alloc());
   // Owned, so that a stream that fails part way does not leak it.
   Owned<SwsContext> scaler;
+  Reach reach(*input.format);
   double skipUntil = 0;
   const auto keep = [&](AVFrame& frame) {
     const double time = InSeconds(frame.best_effort_timestamp, stream.time_base);
@@ -239,9 +282,10 @@ void VideoDecoder::DecodeVideo(std::shared_ptr<PendingWork> opening) {
       const auto target = static_cast<int64_t>(*seek / av_q2d(stream.time_base));
       Check(av.av_seek_frame(input.format.get(), input.video, target, AVSEEK_FLAG_BACKWARD));
       av.avcodec_flush_buffers(decoder.get());
+      reach.Restart();
       skipUntil = *seek;
     }
-    if (!ReadPacket(*input.format, *packet)) {
+    if (!ReadPacket(*input.format, *packet, reach)) {
       ffmpeg::Decode(*decoder, nullptr, keep);
       av.avcodec_flush_buffers(decoder.get());
       const std::lock_guard lock(mutex_);

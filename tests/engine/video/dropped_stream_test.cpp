@@ -17,6 +17,8 @@ using engine::VideoPlayer;
 class DroppedStreamTest : public EngineTest {
  protected:
   static constexpr size_t kWhole = std::numeric_limits<size_t>::max();
+  /// Longer than the file's header, shorter than its first picture.
+  static constexpr size_t kErrorPageBytes = 100;
 
   DroppedStreamTest() {
     player_->errorReceived.AddListener({kNoOwner, [this](std::string) { ++errors_; }});
@@ -50,9 +52,18 @@ class DroppedStreamTest : public EngineTest {
   const size_t index_ = movie_.rfind("moov") - sizeof(uint32_t);
   /// The pictures and sound stop at this byte of the file: a request for them drops there.
   std::atomic<size_t> cutAt_ = kWhole;
+  /// The request for the pictures and sound that is answered with a short page that is not the
+  /// file, as a proxy's error page would be: FFmpeg takes the page's end for the file's. They are
+  /// asked for once the index is read, first for the sound, then for the pictures; 0 for none.
+  std::atomic<int> notTheFileAt_ = 0;
+  std::atomic<int> askedForPictures_ = 0;
+  const std::string errorPage_ = std::string(kErrorPageBytes, '!');
   devserver::HttpServer server_{[this](const devserver::HttpRequest& request) {
+    const size_t start = RangeStart(request);
+    if (start > 0 && start < index_ && ++askedForPictures_ == notTheFileAt_)
+      return devserver::HttpReply{.body = errorPage_};
     const size_t cut = cutAt_;
-    const bool whole = cut == kWhole || RangeStart(request) >= index_;
+    const bool whole = cut == kWhole || start >= index_;
     return devserver::HttpReply{.body = movie_,
                                 .cutAfter = whole ? std::nullopt : std::optional(cut)};
   }};
@@ -75,6 +86,18 @@ TEST_F(DroppedStreamTest, OnlyTheEndOfTheFileEndsTheMovie) {
     FramesUntilOver();
     EXPECT_EQ(ends_, test.ends ? 1 : 0);
     EXPECT_EQ(errors_, test.ends ? 0 : 1);
+  }
+}
+
+TEST_F(DroppedStreamTest, APageThatIsNotTheFileIsAnError) {
+  for (const int at : {1, 2}) {
+    SCOPED_TRACE(at == 1 ? "for the sound" : "for the pictures");
+    errors_ = ends_ = askedForPictures_ = 0;
+    notTheFileAt_ = at;
+    Open();
+    FramesUntilOver();
+    EXPECT_EQ(ends_, 0);
+    EXPECT_EQ(errors_, 1);
   }
 }
 
