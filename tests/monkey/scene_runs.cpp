@@ -24,6 +24,10 @@ constexpr int kApHeld = 999;
 // The lantern festival, second in the event folder, and its box gacha's tokens.
 constexpr int kFestivalPlace = 2, kFestivalTokens = 1610, kTokensHeld = 100000;
 
+// Drags across a chapter's map, each of a third of the screen, and the glide after each.
+constexpr int kMostMapDrags = 8;
+constexpr float kMapDragPixels = 640, kSecondsForTheMapToGlide = 1;
+
 // Seconds from the title to the login bonuses, past an offer to resume.
 constexpr int kMostStepsToTheBonuses = 30;
 
@@ -152,7 +156,16 @@ void MonkeyTest::OpenQuestMap() {
 void MonkeyTest::TapQuestPart(int partId) {
   const auto panel = TAVRO::SceneQuest::Coma::ComaDataManager::Instance()->ComaOf(partId);
   ASSERT_TRUE(panel) << "no panel for " << partId;
-  Tap(panel->gameObject()->name);
+  const std::string name = panel->gameObject()->name;
+  // The map opens on the part played last, which random play may have left far from this one: it
+  // is dragged along until the panel shows, one way and then the other.
+  for (const float way : {-1.0f, 1.0f}) {
+    for (int drag = 0; drag < kMostMapDrags && !driver.IsTappable(name); ++drag) {
+      driver.Drag("MapCanvas/MapScroll", Vec2(way * kMapDragPixels, 0));
+      driver.Seconds(kSecondsForTheMapToGlide);
+    }
+  }
+  Tap(name);
 }
 
 void MonkeyTest::StartQuestPart(int partId) {
