@@ -44,6 +44,20 @@ build() {
   ninja -C "build/$preset" "$@" >&2
 }
 
+# Whether a file of the project is newer than the stamp. The two largest folders are looked at
+# beside the rest, which takes half as long as one look at everything, a file after another.
+changed_since() {
+  local found
+  found=$(
+    find src -newer "$1" -print -quit &
+    find assets sample -newer "$1" -print -quit &
+    find . \( -path ./build -o -path ./.git -o -path ./.cache -o -path ./src -o -path ./assets \
+      -o -path ./sample \) -prune -o -newer "$1" -print -quit
+    wait
+  )
+  [ -n "$found" ]
+}
+
 # build_when_changed PRESET [TARGET...]: builds as build does, unless no file of the project and no
 # package has changed since these targets were last built. Ninja's own look at an unchanged build
 # reads its record of every source, header and packed asset and looks at each, which delays the
@@ -52,9 +66,7 @@ build() {
 build_when_changed() {
   local stamp
   stamp="build/$1/built-$(IFS=+ && echo "${*:2}").stamp"
-  if [ -e "$stamp" ] && [ "$stamp" -nt "$dpkg_record" ] && [ -z "$(
-    find . \( -path ./build -o -path ./.git -o -path ./.cache \) -prune -o -newer "$stamp" -print -quit
-  )" ]; then
+  if [ -e "$stamp" ] && [ "$stamp" -nt "$dpkg_record" ] && ! changed_since "$stamp"; then
     return
   fi
   # Stamped before building, so that a change made during the build is seen next time; each

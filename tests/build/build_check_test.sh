@@ -6,7 +6,7 @@ set -euo pipefail
 readonly source=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/bin" "$work/project/src/demo"
+mkdir -p "$work/bin" "$work/project/src/demo" "$work/project/assets" "$work/project/cmake"
 cd "$work/project"
 
 fail() {
@@ -37,7 +37,7 @@ built() { [ -e "$work/built" ]; }
 # The file clock's grain is a few milliseconds.
 later() { sleep 0.02 && "$@"; }
 
-touch -d @1 "$work/status" src/demo/a.cpp src/demo src .
+touch -d @1 "$work/status" src/demo/a.cpp src/demo src assets cmake .
 
 check && built || fail "the first check did not build"
 check && ! built || fail "an unchanged project was built again"
@@ -46,6 +46,11 @@ check && built || fail "an edited file was not built"
 check && ! built || fail "the edited file was built twice"
 later touch src/demo/b.cpp
 check && built || fail "a new file was not built"
+# The largest folders are looked at beside the rest.
+for file in assets/a.png cmake/a.cmake; do
+  later touch "$file"
+  check && built || fail "a new $file was not built"
+done
 later rm src/demo/a.cpp
 check && built || fail "a removed file was not built"
 later touch "$work/status"
