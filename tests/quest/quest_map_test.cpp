@@ -193,19 +193,27 @@ TEST_F(QuestLessonTest,
   driver.Tap(ByText(LocalizeManager::Get("HOME_MODAL_BUTTON_REPLAY")));
   // The story holds a movie, which a tap offers to skip.
   driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneAdv); }, "the story");
+  // Every state the map passes through from here, however briefly, frame by frame.
+  constexpr int kFramesBetweenTaps = 30;
+  std::vector<QuestState> states;
+  const auto note = [&] {
+    const auto scene = Scene();
+    if (scene && (states.empty() || states.back() != scene->CurrentState()))
+      states.push_back(scene->CurrentState());
+  };
   for (int taps = 0; taps < 80 && SceneManager::IsLoaded(SceneId::SceneAdv); ++taps) {
     if (driver.IsVisible(ByText("Skip")))
       driver.Tap(ByText("Skip"));
     else
       driver.TapAt({960, 620});
-    driver.Seconds(0.5f);
+    for (int frame = 0; frame < kFramesBetweenTaps; ++frame) {
+      driver.Frames(1);
+      note();
+    }
   }
-  std::vector<QuestState> states;
   driver.WaitUntil(
       [&] {
-        const auto scene = Scene();
-        if (scene && (states.empty() || states.back() != scene->CurrentState()))
-          states.push_back(scene->CurrentState());
+        note();
         return IsInState(QuestState::MAIN);
       },
       "the map");

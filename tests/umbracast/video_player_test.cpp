@@ -30,6 +30,18 @@ class VideoPlayerTest : public UmbracastTest {
     return reports;
   }
   static bool ControlsShown() { return GameObject::Find("Controls") != nullptr; }
+  /// The controls brought up by a tap in the middle of the picture. Just after the stream starts
+  /// again the picture may miss a tap, and the player taps again.
+  void ShowControls() {
+    constexpr int kMostTaps = 5, kFramesForTheControls = 30;
+    for (int tap = 0; tap < kMostTaps && !ControlsShown(); ++tap) {
+      driver.TapAt(Vec2(960, 540));
+      for (int frame = 0; frame < kFramesForTheControls && !ControlsShown(); ++frame)
+        driver.Frames(1);
+    }
+    driver.WaitUntil([] { return ControlsShown(); }, "the controls");
+    driver.Seconds(0.6f);
+  }
   /// Two taps on the player's left or right side, as quick as a thumb.
   void DoubleTap(bool right) {
     const Vec2 at = right ? Vec2(1700, 540) : Vec2(220, 540);
@@ -86,9 +98,7 @@ TEST_F(VideoPlayerTest, APlayerLeftByBackWhileItOpensClosesQuietly) {
 TEST_F(VideoPlayerTest, TheControlsHideAfterTwoSecondsAndDoubleTapsSkipTenSeconds) {
   OpenVideoApp();
   Watch(kLamps);
-  driver.TapAt(Vec2(960, 540));
-  driver.WaitUntil([] { return ControlsShown(); }, "the controls");
-  driver.Seconds(0.6f);
+  ShowControls();
   Shot("umbracast_controls");
   EXPECT_TRUE(driver.IsVisible(ByText("Aurend Tunes the Lamps")));
   driver.Seconds(2);
@@ -122,9 +132,7 @@ TEST_F(VideoPlayerTest, SubtitlesAndQualityRestartTheStreamWhereItWas) {
   driver.Seconds(0.3f);
   EXPECT_TRUE(driver.IsVisible(ByText("Every lamp on the square, one by one.")));
 
-  driver.TapAt(Vec2(960, 540));
-  driver.WaitUntil([] { return ControlsShown(); }, "the controls");
-  driver.Seconds(0.6f);
+  ShowControls();
   driver.Tap("Controls/Top/Subtitle");
   driver.WaitFor("Options/Card/Scroll/Viewport/Content/Option2");
   driver.Seconds(0.5f);
@@ -144,9 +152,7 @@ TEST_F(VideoPlayerTest, SubtitlesAndQualityRestartTheStreamWhereItWas) {
   WaitUntilPlaying();
   EXPECT_EQ(SaveData::Instance().userData.MovieSubLanguage(), "jpn");
 
-  driver.TapAt(Vec2(960, 540));
-  driver.WaitUntil([] { return ControlsShown(); }, "the controls");
-  driver.Seconds(0.6f);
+  ShowControls();
   driver.Tap("Controls/Top/Quality");
   driver.WaitFor("Options/Card/Scroll/Viewport/Content/Option0");
   driver.Seconds(0.5f);
@@ -299,12 +305,14 @@ TEST_F(VideoPlayerTest, TheWatermarkIsTheSameFaintTextOnEveryLabel) {
     EXPECT_EQ(label->text, labels[0]->text);
     EXPECT_FLOAT_EQ(label->color.a, 3.0f / 255);
   }
-  // The auth code, enciphered, then the local minute it was written in: this one or the last.
+  // The auth code, enciphered, then the local minute it was written in: this one or the last, by
+  // a game clock that may have turned the minute a little before or after the label's.
   const std::string text = labels[0]->text;
   const auto now = TAVRO::App::GameTimer::Now().ToLocalTime();
   EXPECT_THAT(
       text.substr(text.size() - 12),
-      ::testing::AnyOf(now.ToString("yyyyMMddHHmm"), now.AddMinutes(-1).ToString("yyyyMMddHHmm")));
+      ::testing::AnyOf(now.AddMinutes(-1).ToString("yyyyMMddHHmm"), now.ToString("yyyyMMddHHmm"),
+                       now.AddMinutes(1).ToString("yyyyMMddHHmm")));
   EXPECT_EQ(Crypt::TripleDES::Decrypt(TAVRO::App::Settings::UmbracastWatermarkKey(),
                                       Crypt::Base64Decode(text.substr(0, text.size() - 12))),
             OrbisUtil::Pf::KovPlugin::AuthCode());
