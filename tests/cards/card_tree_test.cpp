@@ -593,6 +593,12 @@ class CardTreeJourneyTest : public CardTreeTest {
   /// Opens the present with one tap and closes it with another.
   void OpenAndClosePresent() {
     driver.WaitFor("PresentModal/Shade");
+    // The touch visit has clips of these names too: the dialog plays the card app's.
+    const Ref<Animation> anim = GameObject::Find("PresentModal")->GetComponent<Animation>();
+    for (const std::string_view clip : {"Present_Add", "Present_Open"}) {
+      ASSERT_TRUE(anim->State(clip)) << clip;
+      EXPECT_EQ(anim->State(clip)->clip->folder.filename(), "cards") << clip;
+    }
     driver.Seconds(0.6f);
     driver.Tap("PresentModal/Shade");
     driver.Seconds(0.6f);

@@ -34,9 +34,8 @@ constexpr int kCollectionReward = 3;
 constexpr std::string_view kStarClip = "RankUp_Star";
 constexpr std::string_view kMemoryStarClip = "RankUp_Star2";
 constexpr std::string_view kFloweringOut = "Flowering_Out";
-// The touch visit has clips of the same names; clip names are global, so these carry the app's.
-constexpr std::string_view kPresentAdd = "Contacts_Present_Add";
-constexpr std::string_view kPresentOpen = "Contacts_Present_Open";
+constexpr std::string_view kPresentAdd = "Present_Add";
+constexpr std::string_view kPresentOpen = "Present_Open";
 
 std::string Counted(int value) { return Format("{0:#,0}", value); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/animation_curve.h"
+#include "engine/base/files.h"
 #include "engine/base/shared.h"
 
 namespace engine {
@@ -47,7 +48,9 @@ struct AnimationClip {
 
   /// Throws when no *.clips file has it.
   static Shared<const AnimationClip> Find(std::string_view name);
-  /// Empty when no *.clips file has it.
+  /// Empty when no *.clips file has it. A name means the clip of the folder that the ClipScope
+  /// names, else the one clip of that name; "cards/Present_Add" names the folder. Throws for a
+  /// name that several other folders have.
   static Shared<const AnimationClip> TryFind(std::string_view name);
 
   /// The time within the clip that a player at `time` shows: wrapped for a clip that loops, else
@@ -55,6 +58,8 @@ struct AnimationClip {
   float LocalTime(float time, bool loops) const;
 
   std::string name;
+  /// The folder of its *.clips file; others may have clips of the same name.
+  Path folder;
 
   /// In seconds: the last key or event, unless the clip names a longer one.
   float length = 0;
@@ -67,7 +72,23 @@ struct AnimationClip {
   std::vector<ClipEvent> events;
 };
 
-/// An object's clips in order, written "Title_Start pop:Modal_In,Modal_Out fade-in:Hello".
+/// While it lives, clip names mean first the clips of `folder`: a layout's clips are those of its
+/// own feature, which need not differ from another feature's.
+class ClipScope {
+ public:
+  explicit ClipScope(Path folder);
+  ~ClipScope();
+  ClipScope(const ClipScope&) = delete;
+  ClipScope& operator=(const ClipScope&) = delete;
+
+  static const Path& Current();
+
+ private:
+  Path outer_;
+};
+
+/// An object's clips in order, written "Title_Start pop:Modal_In,Modal_Out fade-in:Hello". A clip
+/// named with its folder, as "cards/Present_Add", plays under its own name.
 struct ClipList {
   struct Entry {
     std::string name;

@@ -83,7 +83,9 @@ struct ControllerLibrary {
 
   ControllerLibrary() {
     for (const std::string& path : Resources::List(".controllers")) {
-      for (Markup& element : Markup::Load(*Resources::FindFile(path, ".controllers")).children) {
+      const Path file = *Resources::FindFile(path, ".controllers");
+      const ClipScope clips(Resources::FolderOf(file));
+      for (Markup& element : Markup::Load(file).children) {
         const std::string name = element.Require("name");
         element.Take("name");
         auto controller = MakeShared<AnimatorController>(ReadController(element, name));

@@ -24,6 +24,7 @@ struct ResourceIndex {
   /// By path and extension.
   std::map<std::string, Path> files;
   std::map<LoadedKey, RefBase> loaded;
+  std::vector<Path> folders;
 
   ResourceIndex() {
     std::error_code ignored;
@@ -35,6 +36,7 @@ struct ResourceIndex {
   }
 
   void Add(const Path& folder) {
+    folders.push_back(folder);
     const size_t prefixLength = (folder / "").native().size();
     std::error_code ignored;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
@@ -98,6 +100,19 @@ std::vector<std::string> Resources::List(std::string_view extension) {
 }
 
 void Resources::AddFolder(const Path& folder) { Global<ResourceIndex>().Add(folder); }
+
+Path Resources::FolderOf(const Path& file) {
+  Path holder;
+  size_t longest = 0;  // A folder added inside another holds its own files.
+  for (const Path& folder : Global<ResourceIndex>().folders) {
+    const std::string prefix = (folder / "").native();
+    if (prefix.size() > longest && file.native().starts_with(prefix)) {
+      holder = folder;
+      longest = prefix.size();
+    }
+  }
+  return holder;
+}
 
 Step Resources::UnloadUnusedAssets() {
   ForgetUnusedPictures();

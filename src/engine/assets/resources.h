@@ -53,6 +53,9 @@ class Resources {
   static std::vector<std::string> List(std::string_view extension);
   /// Makes the files below `folder` resources too, in place of any with the same path.
   static void AddFolder(const Path& folder);
+  /// The folder that holds the file: a feature's below assets/, or one that AddFolder added. Empty
+  /// for a file in none of them.
+  static Path FolderOf(const Path& file);
   /// Ends at once, having forgotten the built-in pictures that nothing else holds, as
   /// ForgetUnusedPictures does; a bundle's assets go with their bundle. Callers wait for it where
   /// unloading belongs, as after a switch of character, so that no feature grows its own.

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/assets/resources.h"
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
@@ -66,6 +67,7 @@ class LayoutBuilder {
     if (node.element.tag == "Model") PlaceModel(node.element, object);
     if (const std::optional<std::string> clips = node.element.Take("clips")) {
       LayoutNode animation{{"Animation", {{"clips", *clips}}, {}, node.element.place}, node.scope};
+      animation.folder = node.folder;
       BuildComponent(animation, object);
     }
     BuildComponent(node, object);
@@ -82,6 +84,7 @@ class LayoutBuilder {
   }
 
   void BuildComponent(LayoutNode& node, const Ref<GameObject>& object) {
+    const ClipScope clips(node.folder);
     const Markup& element = node.element;
     const bool isBare = IsObjectTag(element.tag) || element.tag == "Scene";
     const Ref<Component> component = isBare ? nullptr : ComponentOn(node, element.tag, object);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/assets/resources.h"
 #include "engine/base/strings.h"
@@ -80,6 +81,7 @@ class LayoutExpander {
  public:
   LayoutNode ExpandFile(const Path& file, const Markup& include, int outerScope) {
     if (++depth_ > kDeepestInclude) include.Fail("this layout includes itself");
+    const Path outerFolder = std::exchange(folder_, Resources::FolderOf(file));
     Markup root = Markup::Load(file);
     Parameters parameters(include);
     parameters.FillTree(root);
@@ -91,6 +93,7 @@ class LayoutExpander {
     LayoutNode node = Expand(std::move(root), scope);
     node.fileScope = scope;
     node.makesObject = true;
+    folder_ = outerFolder;
     --depth_;
     return node;
   }
@@ -108,7 +111,7 @@ class LayoutExpander {
 
   LayoutNode ExpandPlain(Markup element, int scope) {
     Theme::ApplyStyles(element);
-    LayoutNode node{.scope = scope};
+    LayoutNode node{.scope = scope, .folder = folder_};
     for (Markup& child : std::exchange(element.children, {})) {
       if (child.tag == "Field") {
         element.children.push_back(std::move(child));
@@ -146,6 +149,7 @@ class LayoutExpander {
 
   int lastScope_ = 0;
   int depth_ = 0;
+  Path folder_;
 };
 
 }  // namespace

@@ -27,6 +27,8 @@ struct LayoutNode {
   std::vector<LayoutNode> children;
   /// False for an element that only adds a component to the enclosing object.
   bool makesObject = false;
+  /// Of the file it came from: the names of clips in it mean that folder's first.
+  Path folder;
 };
 
 LayoutNode ExpandLayout(const Path& file);

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/tween.h"
+#include "engine/layout/markup.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/step/game_frames.h"
 #include "tests/engine/core/probe.h"
@@ -93,10 +94,33 @@ TEST_F(AnimationTest, AClipAddedAtRunTimePlaysBackwardsFromItsEndAndSamplesAnyTi
   EXPECT_EQ(ProbeLog::Take(), "");
 }
 
+TEST_F(AnimationTest, AClipNameMeansTheClipOfTheLayoutsOwnFolderBeforeAnotherFolders) {
+  for (const auto& [folder, x] : {std::pair{"gifts", 100}, std::pair{"visits", 200}}) {
+    WriteFile(dataDir() / folder / fmt::format("{}.clips", folder),
+              fmt::format(R"(<Clips><Clip name="Box_Pop">
+                <Track field="anchoredPosition.x" keys="0: {0}; 1: {0}"/></Clip></Clips>)",
+                          x));
+    WriteFile(dataDir() / folder / fmt::format("{}Box.xml", folder), R"(<Panel clips="Box_Pop"/>)");
+    Resources::AddFolder(dataDir() / folder);
+  }
+  const auto placed = [&](const Ref<GameObject>& box) {
+    const Ref<Animation> animation = box->GetComponent<Animation>();
+    EXPECT_TRUE(animation->Play("Box_Pop"));
+    return animation->transform()->anchoredPosition.x;
+  };
+  EXPECT_EQ(placed(Show("giftsBox")), 100);
+  EXPECT_EQ(placed(Show("visitsBox")), 200);
+  EXPECT_EQ(placed(ShowXml(R"(<Panel clips="visits/Box_Pop"/>)")), 200);
+  EXPECT_THAT([&] { ShowXml(R"(<Panel clips="Box_Pop"/>)"); },
+              testing::ThrowsMessage<MarkupError>(
+                  testing::HasSubstr("gifts and visits have a clip Box_Pop")));
+}
+
 TEST_F(AnimationTest, TimeScaleZeroStopsGameTimeClipsButNotThoseOnRealTime) {
   const Ref<Animation> scaled = Walker();
   const Ref<Animation> unscaled =
-      ShowXml(R"(<Ear clips="Walk"><Animation unscaledTime="true"/><Panel name="Mark"/></Ear>)")->GetComponent<Animation>();
+      ShowXml(R"(<Ear clips="Walk"><Animation unscaledTime="true"/><Panel name="Mark"/></Ear>)")
+          ->GetComponent<Animation>();
   scaled->Play("Walk");
   unscaled->Play("Walk");
   Time::SetTimeScale(0);
