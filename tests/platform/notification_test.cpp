@@ -5,7 +5,9 @@
 #include "devserver/player/wallet.h"
 #include "engine/scene/lifecycle.h"
 #include "net/api/home.h"
+#include "net/api/user.h"
 #include "net/meta_data_manager.h"
+#include "net/network_manager.h"
 #include "platform/notifications/push_notification_manager.h"
 #include "tests/support/game_test.h"
 
@@ -17,6 +19,8 @@ using TAVRO::Util::PushNofitication::PushNotificationManager;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using ServerPush = PushNotificationManager::Envelope::LocalPush::List;
+using TAVRO::Network::NetworkManager;
+using TAVRO::Network::Api::UserSetDeviceToken;
 using DeviceClockTest = EngineTest;
 
 constexpr int kIncoming = 3;
@@ -46,6 +50,20 @@ TEST_F(DeviceClockTest, AReplyWithinTheRunningSecondNeverStepsTheClockBack) {
   EXPECT_EQ(GameTimer::Now().ToString(), "2024-03-01 03:00:00 +00:00") << "a second behind";
   GameTimer::SettingServerBaseTime("2024-03-01 12:05:00 +09:00");
   EXPECT_EQ(GameTimer::Now().ToString(), "2024-03-01 03:05:00 +00:00");
+}
+
+TEST_F(DeviceClockTest, TheBackgroundHoldsTheGameClockUntilAResumeThatNoOtherHandlingHolds) {
+  const Ref<GameTimer> timer = GameTimer::Instance();
+  Lifecycle::NotifyPause(true);
+  EXPECT_TRUE(GameTimer::isResetTimer());
+  timer->bProcessResumeSleep = true;
+  Lifecycle::NotifyPause(false);
+  EXPECT_TRUE(GameTimer::isResetTimer()) << "a resume handling is running";
+
+  timer->bProcessResumeSleep = false;
+  Lifecycle::NotifyPause(true);
+  Lifecycle::NotifyPause(false);
+  EXPECT_FALSE(GameTimer::isResetTimer());
 }
 
 /// The server's notifications of one reply, `hoursAhead` of the server clock.
@@ -90,6 +108,17 @@ TEST_F(DeviceClockTest, PausingSchedulesSixOfAKindAndResumingCancelsThemAll) {
   EXPECT_THAT(ScheduledIds(), IsEmpty());
 }
 
+TEST_F(DeviceClockTest, ServerNotificationsAreNumberedKindByKindInTheOrderOfEachKindsEarliest) {
+  PushNotificationManager::Initialize();
+  auto pushes = Pushes(kChat, {3, 1});
+  for (const auto& call : Pushes(kIncoming, {2}).list) pushes.list.Add(call);
+  PushNotificationManager::Reserve(pushes);
+
+  Lifecycle::NotifyPause(true);
+  EXPECT_THAT(ScheduledIds(), ElementsAre(30002, 40000, 40001));
+  Lifecycle::NotifyPause(false);
+}
+
 using PushTest = GameTest;
 
 TEST_F(PushTest, AnAPNotificationSpeaksInTheHomeCharactersVoice) {
@@ -109,6 +138,22 @@ TEST_F(PushTest, AnAPNotificationSpeaksInTheHomeCharactersVoice) {
   EXPECT_THAT(ap->title, testing::EndsWith(": AP is full"));
   EXPECT_THAT(ap->text, testing::Not(testing::StartsWith("PUSH_")));
   Lifecycle::NotifyPause(false);
+}
+
+TEST_F(PushTest, ANewTokenGoesToTheServerAtOnceAndEveryTokenListensToThisPlatformsTopics) {
+  StartSession();
+  const Ref<PushNotificationManager> push = PushNotificationManager::Instance();
+  push->topics = {"ios"};
+  push->OnTokenReceived("device-1");
+  EXPECT_TRUE(NetworkManager::ExistQueue<UserSetDeviceToken>());
+  EXPECT_THAT(push->topics, ElementsAre("all", "android"));
+  WaitForNetwork();
+
+  push->topics.clear();
+  push->OnTokenReceived("device-1");
+  EXPECT_THAT(push->topics, ElementsAre("all", "android"));
+  driver.Frames(2);
+  EXPECT_EQ(server.Count("user/setDeviceToken"), 1) << "the same token goes once";
 }
 
 }  // namespace

@@ -32,4 +32,17 @@ void GameTimer::SettingServerBaseTime(std::string_view base_time) {
   timer->startupSettingElapsedTime = Time::realtimeSinceStartup();
 }
 
+void GameTimer::OnApplicationPause(bool paused) {
+  if (paused) {
+    isPaused = true;
+  } else {
+    StartCoroutine(ProcessResumeSleep());
+  }
+}
+
+Step GameTimer::ProcessResumeSleep() {
+  if (bProcessResumeSleep) co_return;
+  isPaused = false;
+}
+
 }  // namespace TAVRO::App

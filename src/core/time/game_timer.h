@@ -19,10 +19,16 @@ class GameTimer : public BehaviourSingleton<GameTimer> {
   /// The game is in the background; AP does not regenerate meanwhile.
   static bool isResetTimer() { return Instance()->isPaused; }
 
+  /// A resume handling is running: a resume meanwhile leaves the game paused.
+  bool bProcessResumeSleep = false;
+
  protected:
-  void OnApplicationPause(bool paused) override { isPaused = paused; }
+  void OnApplicationPause(bool paused) override;
 
  private:
+  /// The game counts as back from the background.
+  Step ProcessResumeSleep();
+
   DateTime serverBaseTime = DateTime::MaxValue();
   double startupSettingElapsedTime = Time::realtimeSinceStartup();
   bool isPaused = false;

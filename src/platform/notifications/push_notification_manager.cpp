@@ -1,5 +1,6 @@
 #include "platform/notifications/push_notification_manager.h"
 
+#include <algorithm>
 #include <set>
 
 #include "content/localize/localize_manager.h"
@@ -30,6 +31,8 @@ constexpr int kMostOfOneServerKind = 6;
 constexpr int kIdsPerKind = 10'000;
 constexpr int kDefaultCharaNo = 2;
 constexpr int kSecondsPerDay = 86'400;
+constexpr std::string_view kListenedTopics[] = {"all", "android"};
+constexpr std::string_view kOtherPlatformTopic = "ios";
 
 /// Empty when the kind is unknown or the player has switched it off.
 std::string ProfileName(ELocalNotificationKind kind, int charaNo) {
@@ -83,7 +86,12 @@ void PushNotificationManager::Initialize() {
 }
 
 void PushNotificationManager::OnTokenReceived(const std::string& token) {
-  if (std::exchange(deviceToken, token) != token) lastSendPlayerId = 0;
+  if (std::exchange(deviceToken, token) != token) {
+    lastSendPlayerId = 0;
+    SendDeviceToken();
+  }
+  for (const std::string_view topic : kListenedTopics) topics.emplace(topic);
+  topics.erase(std::string(kOtherPlatformTopic));
 }
 
 void PushNotificationManager::OnMessageReceived(bool openedApp,
@@ -92,11 +100,17 @@ void PushNotificationManager::OnMessageReceived(bool openedApp,
     _receivedPushId = ParseInt(data.at("push_id")).value_or(0);
 }
 
+// A token that came before the login, or under another player, would never reach the server
+// otherwise, and no push message this player.
 void PushNotificationManager::Update() {
   scheduler.DeliverDue();
-  if (deviceToken.empty()) return;
+  if (lastSendPlayerId != Network::NetworkManager::PlayerId()) SendDeviceToken();
+}
+
+void PushNotificationManager::SendDeviceToken() {
   const int playerId = Network::NetworkManager::PlayerId();
-  if (playerId == 0 || std::exchange(lastSendPlayerId, playerId) == playerId) return;
+  if (deviceToken.empty() || playerId == 0) return;
+  lastSendPlayerId = playerId;
   auto request = New<Network::Api::UserSetDeviceToken>();
   request->post_data.device_token = deviceToken;
   request->Send(Network::QueueType::Less);
@@ -122,13 +136,19 @@ void PushNotificationManager::RegistFromServerData() {
     return seen.emplace(push.notice_time, push.message, push.title, push.type).second;
   });
   Data::SortBy(pushes, &ServerPush::NoticeTime);
-
-  std::map<int, int> countByKind;
+  // Kind by kind, each in the order of its earliest.
+  std::vector<int> kinds;
   for (const auto& push : pushes) {
-    int& count = countByKind[push->type];
-    if (count == kMostOfOneServerKind) continue;
-    count += SetSchedule(Kind{push->type}, push->NoticeTime(), GetCharaNo(push->character_id),
-                         {.title = push->title, .text = TextOf(*push)});
+    if (std::ranges::find(kinds, push->type) == kinds.end()) kinds.push_back(push->type);
+  }
+  for (const int kind : kinds) {
+    int count = 0;
+    for (const auto& push : pushes) {
+      if (push->type != kind) continue;
+      count += SetSchedule(Kind{kind}, push->NoticeTime(), GetCharaNo(push->character_id),
+                           {.title = push->title, .text = TextOf(*push)});
+      if (count == kMostOfOneServerKind) break;
+    }
   }
 }
 

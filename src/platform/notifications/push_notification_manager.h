@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/behaviour/behaviour_singleton.h"
 #include "net/request/api_response_base.h"
 #include "platform/notifications/notification_scheduler.h"
@@ -28,7 +30,8 @@ class PushNotificationManager : public BehaviourSingleton<PushNotificationManage
   static void SetReceivedPushId(int id) { Instance()->_receivedPushId = id; }
 
   // For a push service to call. The desktop has none.
-  /// The token goes to the server as soon as a player is logged in, and again for another player.
+  /// A new token goes to the server at once when a player is logged in; the device listens to the
+  /// topics of its platform.
   void OnTokenReceived(const std::string& token);
   void OnMessageReceived(bool openedApp, const std::map<std::string, std::string>& data);
 
@@ -36,6 +39,8 @@ class PushNotificationManager : public BehaviourSingleton<PushNotificationManage
   void Clear() { scheduler.CancelAll(); }
 
   NotificationScheduler scheduler;
+  /// The push service's topics that this device listens to.
+  std::set<std::string> topics;
 
  private:
   using Kind = ELocalNotificationKind;
@@ -43,6 +48,7 @@ class PushNotificationManager : public BehaviourSingleton<PushNotificationManage
   void Update() override;
   void OnApplicationPause(bool paused) override;
 
+  void SendDeviceToken();
   void RegistFromServerData();
   void RegistRecoverAP();
   void RegistJobComplete();
