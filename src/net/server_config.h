@@ -31,7 +31,8 @@ class ServerConfig {
   /// Ignores an empty version.
   static void SetVersion(std::string_view version);
 
-  /// Two numbers compare by value, anything else as text.
+  /// Two numbers compare by value, anything else as text: as text, "99" would pass for newer than
+  /// "100", and a client would never load the master data again once the digits grew.
   static bool IsOlderVersion(std::string_view version, std::string_view than);
 };
 

@@ -1,5 +1,6 @@
 #include "data/cards/card_data_manager.h"
 #include "data/cards/card_order.h"
+#include "data/cards/card_story_data.h"
 #include "data/teams/select_data.h"
 #include "data/teams/team_data_manager.h"
 #include "tests/data/store_test.h"
@@ -132,6 +133,15 @@ TEST_F(CardStoreTest, TheRecommendedTeamTakesEachCharacterOnce) {
   EXPECT_THAT(slots(0), ElementsAre(2, 3, 0));
   EXPECT_THAT(slots(2), ElementsAre(3, 2, 0));
   EXPECT_THAT(slots(7), ElementsAre(0, 2, 3));
+}
+
+TEST_F(StoreTest, CardStoriesSortTheRecordsOwnRows) {
+  const auto record = Parse<Response::CardStory>(
+      "{'list':[{'card_id':1,'sort_no':2},{'card_id':2,'sort_no':1},{'card_id':3,'sort_no':3}]}");
+  SceneCardStory::Data::CardStoryData::Init(record);
+  std::vector<int> ids;
+  for (const auto& row : record.list) ids.push_back(row->card_id);
+  EXPECT_THAT(ids, testing::ElementsAre(2, 1, 3));
 }
 
 TEST_F(StoreTest, CharactersOfOneNameStillTakePlacesOfTheirOwn) {

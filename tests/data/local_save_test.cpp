@@ -107,6 +107,8 @@ TEST_F(LocalSaveTest, AnAppRunIsTheFirstOfTheDayOnlyPastTheBorder) {
   EXPECT_FALSE(runAt(3, 3));
   EXPECT_TRUE(runAt(31, 23));
   EXPECT_TRUE(runAt(1, 5, 2));  // A new month.
+  EXPECT_TRUE(runAt(20, 10)) << "the last run is dated later, but on an earlier day of its month";
+  EXPECT_FALSE(runAt(20, 11));
 }
 
 TEST_F(LocalSaveTest, AMovedIconStaysAfterARelaunch) {

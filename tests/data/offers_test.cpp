@@ -140,6 +140,13 @@ TEST_F(StoreTest, EventIconsSortWithTheUnnumberedLast) {
   EXPECT_THAT(Each(EventIconManager::GetSortedEventIcons(), &EventIconData::EventID),
               ElementsAre(3, 1, 2, 4, 6));
   EXPECT_EQ(EventIconManager::GetIconDataByGachaID(8)->EventID(), 6);
+  Response::EventIcon withEmptyRow;
+  withEmptyRow.list.Add(nullptr);
+  withEmptyRow.list.Add(MakeShared<Response::EventIcon::List>({.id = 2, .sort_no = 1}));
+  EventIconManager::Set(withEmptyRow);
+  EXPECT_THAT(Each(EventIconManager::GetSortedEventIcons(), &EventIconData::EventID),
+              ElementsAre(2, 0))
+      << "a row without data is an icon too, with no number";
   EventIconManager::Set({});
   EXPECT_TRUE(EventIconManager::IsNullOfEmptyDatas());
 

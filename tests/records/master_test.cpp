@@ -86,6 +86,16 @@ TEST_F(MasterTest, QuestIndexShowsOnlyWhatThePlayerHasReached) {
   EXPECT_EQ(QuestIndex::GetPartID_Tutorial23_18(), 0);
 }
 
+TEST_F(MasterTest, StarsAreCountedForAModeWithPartsAndAModeWithoutKeepsTheReplys) {
+  auto table = Parse<MasterQuest>(R"({'list':[{'quest_id':1,'chapter':[{'no':1,'mode':[
+      {'mode_type':1,'canGetStar':9},
+      {'mode_type':2,'canGetStar':9,'part':[{'id':21,'part_type':1},{'id':22,'part_type':3}]}]}]}]})");
+  table.Cache();
+  const auto& modes = table.list[0]->chapter[0]->mode;
+  EXPECT_EQ(modes[0]->canGetStar, 9);
+  EXPECT_EQ(modes[1]->canGetStar, 3);
+}
+
 TEST_F(MasterTest, PlaysBeyondTheLimitUseUpExtraPlays) {
   Parse<MasterQuest>(kQuestTable).Cache();
   Parse<Quest>(kFirstChapterReached).Cache();

@@ -49,6 +49,9 @@ TEST_F(BondsListTest, ListsTheCastByNumberAndClosesByTheBackKey) {
   const Coroutine open = Start(list->Open());
   driver.Frames(30);
   EXPECT_THAT(Names(list), testing::ElementsAre("Ren", "Sora", "Kai"));
+  std::vector<int> stored;
+  for (const auto& chara : TAVRO::Data::CharacterManager::All()) stored.push_back(chara->CharaNo());
+  EXPECT_THAT(stored, testing::ElementsAre(1, 2, 3)) << "the store keeps the list's order";
   EXPECT_TRUE(driver.IsVisible(ByText("1,234/5,000")));
   for (const auto& row : list->GetComponentsInChildren<BondsListItem>()) {
     const Rect name = ScreenRect(*row->transform()->Find("textName"));

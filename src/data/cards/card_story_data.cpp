@@ -10,6 +10,7 @@
 #include "data/cards/card_story_notice.h"
 #include "data/characters/character_manager.h"
 #include "net/api/character.h"
+#include "net/records/row_search.h"
 #include "net/response_cache.h"
 
 namespace TAVRO::SceneCardStory::Data {
@@ -149,14 +150,14 @@ void CardStoryData::Init(const CardStory& record) {
   cache.allCards.clear();
   cache.tabs.clear();
   cache.tabRecommend = {};
+  // The record itself: those that read its rows later find them in this order.
+  Network::Response::SortRows(record.list, &CardStory::List::sort_no);
   if (!ResponseCache::MetaGetData()) return;
-  auto rows = record.list.ToVector();
-  std::ranges::stable_sort(rows, {}, [](const auto& row) { return row ? row->sort_no : 0; });
-  for (const auto& row : rows) {
+  for (const auto& row : record.list) {
     if (row) AddCard(row);
   }
   for (const auto& tab : record.tab) {
-    if (tab) AddCharaCard(tab, rows);
+    if (tab) AddCharaCard(tab, record.list);
   }
   std::ranges::stable_sort(cache.tabs, {},
                            [](const TabData& tab) { return tab.responseTab->sort_no; });
@@ -169,7 +170,7 @@ void CardStoryData::AddCard(const Shared<CardStory::List>& row) {
 }
 
 void CardStoryData::AddCharaCard(const Shared<CardStory::Tab>& tab,
-                                 const std::vector<Shared<CardStory::List>>& rows) {
+                                 const Array<Shared<CardStory::List>>& rows) {
   TabData data{tab, {}};
   for (const auto& row : rows) {
     if (!row || row->card_type != tab->card_type) continue;

@@ -75,7 +75,7 @@ class CardStoryData {
   static void AddCard(const Shared<Network::Response::CardStory::List>& row);
   /// A tab with its cards: a character's character cards, or every memory card.
   static void AddCharaCard(const Shared<Network::Response::CardStory::Tab>& tab,
-                           const std::vector<Shared<Network::Response::CardStory::List>>& rows);
+                           const Array<Shared<Network::Response::CardStory::List>>& rows);
 };
 
 }  // namespace TAVRO::SceneCardStory::Data

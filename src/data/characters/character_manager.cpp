@@ -64,6 +64,12 @@ Shared<CharaData> CharacterManager::GetByNo(int charaNo) {
   return FindFirst(All(), &CharaData::CharaNo, charaNo);
 }
 
+void CharacterManager::SortByCharaNo() {
+  Rows<CharaData> sorted = All();
+  SortBy(sorted, &CharaData::CharaNo);
+  Characters().Reorder(std::move(sorted));
+}
+
 void CharacterManager::Reset() { Characters().Clear(); }
 
 void CharacterManager::ResetMaster() {

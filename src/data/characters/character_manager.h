@@ -45,6 +45,8 @@ class CharacterManager {
   static const Rows<CharaData>& All();
   static Shared<CharaData> GetById(int charaId);
   static Shared<CharaData> GetByNo(int charaNo);
+  /// Puts the list in order of character number, which it keeps until rows of new characters come.
+  static void SortByCharaNo();
 
   static void Reset();
   /// Call after master data has been loaded.

@@ -15,7 +15,8 @@ Shared<Response::MasterEvent::List> EventIconData::MasterEvent() const {
 }
 
 void EventIconManager::Set(const Response::EventIcon& record) {
-  EventIcons() = WrapRows<EventIconData>(record.list);
+  EventIcons().clear();
+  for (const auto& row : record.list) EventIcons().push_back(MakeShared<EventIconData>(row));
 }
 
 bool EventIconManager::IsNullOfEmptyDatas() { return EventIcons().empty(); }

@@ -9,21 +9,27 @@ namespace TAVRO::Data {
 
 namespace {
 
+/// A time of day as one number, 4:05 as 405.
+int HourMinute(int hour, int minute) { return hour * 100 + minute; }
+
 /// The time of day at which the game day begins.
-TimeSpan DayBorder() {
+int DayBorder() {
   const auto login = ResponseCache::Get<Api::UserLogin>();
   const auto border = login ? login->border_time : nullptr;
-  if (!border) return {};
-  return TimeSpan::FromHours(border->border_h) + TimeSpan::FromMinutes(border->border_m);
+  return border ? HourMinute(border->border_h, border->border_m) : 0;
 }
 
 }  // namespace
 
+// Year, month and day count one after another, not as one date: a last run dated after this one,
+// as after the clock was set back, is a day before it when its day of the month is.
 bool ExecuteTimeAppDataManager::ExecuteTimeData::UpdateExecuteTime() {
   const DateTime previous = std::exchange(executeTime, GameTimer::Now()).ToLocalTime();
   if (totalExecuteCount++ == 0) return true;
   const DateTime now = executeTime.ToLocalTime();
-  return previous.Date() < now.Date() && now.TimeOfDay() >= DayBorder();
+  const bool isPastBorder = HourMinute(now.Hour(), now.Minute()) >= DayBorder();
+  if (previous.Year() < now.Year() || previous.Month() < now.Month()) return isPastBorder;
+  return isPastBorder && previous.Day() < now.Day();
 }
 
 void ExecuteTimeAppDataManager::ExecuteTimeData::OnBeforeSerialize() {

@@ -10,6 +10,7 @@
 #include "data/save/save_data.h"
 #include "net/api/system.h"
 #include "net/master/master_quest_data_manager.h"
+#include "net/records/row_search.h"
 #include "net/response_cache.h"
 
 namespace TAVRO::Tutorial {
@@ -74,12 +75,13 @@ std::vector<TutorialPage> TutorialManager::GetPages(TutorialType type, TutorialS
   const auto tutorial = Network::ResponseCache::Tables().GetTutorialsByTutorialType(type);
   const auto master =
       tutorial ? Data::FindFirst(tutorial->step, &MasterStep::no, ToInt(step)) : nullptr;
-  auto texts = Data::NonNullRows(Data::FieldOf(master, &MasterStep::text));
-  Data::SortBy(texts, &MasterStep::Text::page);
+  std::vector<TutorialPage> pages;
+  if (!master) return pages;
+  // The master row itself, which keeps the order of its pages.
+  Network::Response::SortRows(master->text, &MasterStep::Text::page);
 
   const std::string language = EnumName(Data::SaveData::Instance().userData.LanguageId());
-  std::vector<TutorialPage> pages;
-  for (const auto& text : texts)
+  for (const auto& text : Data::NonNullRows(master->text))
     pages.push_back(
         {fmt::format("{}_{:02}_{}.png", tutorial->code, text->page, language), text->message});
   return pages;

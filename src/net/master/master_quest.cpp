@@ -69,7 +69,8 @@ Shared<QuestPart> MasterQuest::List::GetBossPart(int chapterNo, int mode_type) c
 void MasterQuest::List::SetAllChapterCanGetStar() const {
   constexpr int kStarsPerBattle = 3;
   ForEachMode(*this, [](QuestMode& mode) {
-    mode.canGetStar = kStarsPerBattle * CountRows(mode.part, IsBattlePart);
+    if (!mode.IsNullOrEmpty())
+      mode.canGetStar = kStarsPerBattle * CountRows(mode.part, IsBattlePart);
   });
 }
 

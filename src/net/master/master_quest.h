@@ -75,15 +75,15 @@ struct MasterQuest : ResponseBase {
         int vip_battle_cut_rate = 0;
         std::string csv;  ///< The map's layout table.
         Array<Shared<Part>> part;
-        FIELDS(Mode, mode_type, limit_count, battle_type, battle_cut_rate, vip_battle_cut_rate, csv,
-               part)
+        FIELDS(Mode, canGetStar, mode_type, limit_count, battle_type, battle_cut_rate,
+               vip_battle_cut_rate, csv, part)
 
         bool IsNullOrEmpty() const { return part.empty(); }
         Shared<Part> Get(int partID) const { return FindRow(part, &Part::id, partID); }
         /// The item, other than money, that unlocks the first part that needs items; -1 for none.
         int getUnlockItemID() const;
 
-        // Filled when the table is cached.
+        /// Counted when the table is cached, for a mode with parts; one without keeps the reply's.
         int canGetStar = 0;
         Array<int>
             lastPartIDs;  ///< What leads into the panel for the next chapter, if there is one.

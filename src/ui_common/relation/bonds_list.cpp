@@ -1,7 +1,5 @@
 #include "ui_common/relation/bonds_list.h"
 
-#include <algorithm>
-
 #include "content/images/general_image_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
@@ -53,12 +51,8 @@ void BondsList::Awake() {
 void BondsList::Init() {
   if (buttonClose) buttonClose->Init("", {this, [this] { IsOpen = false; }}, true);
   ReamoveAll();
-  // By character number; the store's own order is left as it is.
-  Data::Rows<Data::CharaData> characters = Data::CharacterManager::All();
-  std::ranges::stable_sort(characters, {}, [](const Shared<Data::CharaData>& chara) {
-    return chara ? chara->CharaNo() : 0;
-  });
-  for (const auto& chara : characters) AddItem(chara);
+  Data::CharacterManager::SortByCharaNo();
+  for (const auto& chara : Data::CharacterManager::All()) AddItem(chara);
 }
 
 void BondsList::AddItem(Shared<Data::CharaData> charaData) {

@@ -44,6 +44,9 @@ Ref<Image> PictureText::ShowPicture(size_t number, int index, float size,
   picture->gameObject()->SetActive(box.has_value());
   if (box) {
     picture->transform()->sizeDelta = Vec2(size);
+    // Centred on the character's em square, as the ideographs beside it stand. The placeholder's
+    // quad is an empty point on the baseline: half a size right and a quarter up from it would
+    // hang the picture a quarter of an em below the line.
     picture->transform()->SetLocalPosition(Vec3(box->center(), 0));
     picture->color.a = CharacterColor(shapedText()[index], color).a;
   }
