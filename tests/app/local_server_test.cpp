@@ -62,6 +62,21 @@ TEST_F(LocalServerStartTest, AnEmptyDataFolderNameIsRefusedNotTakenForTheDefault
   EXPECT_THAT(errors, HasSubstr("--data-dir needs a folder"));
 }
 
+TEST_F(LocalServerStartTest, AnEmptyServerOrAFolderToPlayIsRefusedWithItsReason) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string reason;
+  };
+  const std::string folder = dataDir().string();
+  for (const Case& c : std::vector<Case>{
+           {{"--server", "", "--headless", "--play", "x.play"}, "--server needs the address"},
+           {{"--play", folder, "--headless"}, "is a folder"}}) {
+    const auto [code, errors, _] = RunGame(c.arguments, dataDir() / "errors");
+    EXPECT_EQ(code, EXIT_FAILURE) << c.reason;
+    EXPECT_THAT(errors, HasSubstr(c.reason));
+  }
+}
+
 TEST_F(LocalServerStartTest, AnAccountThatIsNoStepIsRefusedBeforeAnythingStarts) {
   const auto [code, errors, _] =
       RunGame({"--account", "step-x", "--headless", "--data-dir", dataDir().string()},
