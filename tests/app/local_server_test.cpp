@@ -1,6 +1,9 @@
 #include "app/local_server.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "app/game.h"
 #include "content/localize/localize_manager.h"
@@ -26,7 +29,9 @@ class LocalServerStartTest : public EngineTest {
   std::vector<Path> Kept() const {
     std::vector<Path> kept;
     for (const auto& entry : std::filesystem::directory_iterator(Database().parent_path())) {
-      if (entry.path().filename().string().starts_with("server.sqlite.kept-")) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("server.sqlite.kept-") && !name.ends_with("-wal") &&
+          !name.ends_with("-shm")) {
         kept.push_back(entry.path());
       }
     }
@@ -54,6 +59,81 @@ TEST_F(LocalServerStartTest, ADamagedDatabaseIsNamedAndThePlayerMayMoveItAsideAn
   const auto kept = Kept();
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(ReadFile(kept[0]), damaged);
+}
+
+TEST_F(LocalServerStartTest, AnEmptiedDatabaseIsNamedAsEmptyAndKept) {
+  WriteFile(Database(), "");
+  ConnectToServer("", "new");
+  ASSERT_TRUE(LocalDatabaseTrouble());
+  EXPECT_TRUE(LocalDatabaseTrouble()->damaged());
+  StartGame();
+  driver.WaitFor(ByText(
+      Format(LocalizeManager::Get("TITLE_SERVER_DATABASE_EMPTY_TEXT"), Database().string())));
+  EXPECT_EQ(ReadFile(Database()), "") << "nothing is written over it before the player agrees";
+}
+
+/// As a disk with no space left: no file the server writes may grow.
+class FullDisk {
+ public:
+  FullDisk() : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &limit_);
+    const rlimit full{.rlim_cur = 0, .rlim_max = limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &limit_);
+    std::signal(SIGXFSZ, ignored_);
+  }
+
+ private:
+  void (*ignored_)(int);
+  rlimit limit_{};
+};
+
+TEST_F(LocalServerStartTest, ADatabaseOutOfReachIsKeptAndTriedAgainNotMovedAside) {
+  {
+    const FullDisk full;  // The server inherits the limit when it starts.
+    ConnectToServer("", "new");
+  }
+  ASSERT_TRUE(LocalDatabaseTrouble());
+  EXPECT_FALSE(LocalDatabaseTrouble()->damaged());
+  EXPECT_THAT(LocalDatabaseTrouble()->cause(), HasSubstr("File too large"));
+  StartGame();
+  driver.WaitFor(ByText(Database().parent_path().string()));
+  driver.Seconds(0.5f);
+  Shot("local_database_out_of_reach");
+  EXPECT_THAT(driver.Dump(),
+              testing::Not(HasSubstr(LocalizeManager::Get("TITLE_SERVER_DATABASE_MOVE"))));
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_SERVER_DATABASE_RETRY")));
+  driver.WaitUntil([] { return bool(TAVRO::SceneTitle::SceneTitle::Current()); }, "the title");
+  EXPECT_TRUE(Kept().empty());
+}
+
+TEST_F(LocalServerStartTest, ADatabaseMovedAsideIsOfferedBackOnceAtTheNextStart) {
+  ConnectToServer("", "new");
+  ASSERT_FALSE(LocalDatabaseTrouble());
+  MoveDatabaseAsideAndStart();
+  ASSERT_EQ(Kept().size(), 1u);
+  const Path movedAside = Kept()[0];
+  EXPECT_FALSE(DatabaseMovedAside()) << "not in the run that moved it";
+  StopLocalServer();
+
+  SetDataDir(dataDir());  // As the next start of the game.
+  ConnectToServer("", "new");
+  ASSERT_EQ(DatabaseMovedAside(), movedAside);
+  StartGame();
+  driver.WaitFor(ByText(movedAside.string()));
+  driver.Seconds(0.5f);
+  Shot("local_database_offered_back");
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_SERVER_DATABASE_RESTORE")));
+  driver.WaitUntil([] { return bool(TAVRO::SceneTitle::SceneTitle::Current()); }, "the title");
+  EXPECT_FALSE(std::filesystem::exists(movedAside)) << "it is back in place";
+  EXPECT_EQ(Kept().size(), 1u) << "the fresh one is kept in its stead";
+  StopLocalServer();
+
+  SetDataDir(dataDir());
+  ConnectToServer("", "new");
+  EXPECT_FALSE(DatabaseMovedAside()) << "offered once";
 }
 
 TEST_F(LocalServerStartTest, AnEmptyDataFolderNameIsRefusedNotTakenForTheDefault) {

@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "core/crypt/triple_des.h"
 #include "devserver/http/http_server.h"
@@ -71,8 +74,9 @@ TEST_F(LocalServerTest, ADeviceWhoseAccountIsGoneIsToldSoAndNothingIsMade) {
     EXPECT_EQ(SignIn(*server, fresh), ToInt(AppStatus::Success))
         << "a code given out but not used yet is known";
   }
-  std::filesystem::resize_file(database(), 0);  // As someone emptied it.
-  for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(database().string() + suffix);
+  // As someone deleted it.
+  for (const char* suffix : {"", "-wal", "-shm"})
+    std::filesystem::remove(database().string() + suffix);
   const auto server = Open();
   EXPECT_EQ(SignIn(*server, device), ToInt(AppStatus::UserRecreate));
   int accounts = 0;
@@ -88,11 +92,56 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsNamedWithItsCauseAndLeftAsItWas) {
   EXPECT_EQ(ReadFile(database()), garbage);
 }
 
+TEST_F(LocalServerTest, AnEmptiedDatabaseIsDamageAndIsLeftAsItWas) {
+  { const auto server = Open(); }
+  std::filesystem::resize_file(database(), 0);
+  for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(database().string() + suffix);
+  try {
+    Open();
+    ADD_FAILURE() << "an emptied file was taken for a new database";
+  } catch (const devserver::UnusableDatabase& error) {
+    EXPECT_EQ(error.trouble(), devserver::UnusableDatabase::Trouble::Damaged);
+    EXPECT_THAT(error.what(), HasSubstr("empty"));
+  }
+  EXPECT_TRUE(std::filesystem::exists(database()));
+}
+
+/// A disk that is full now, or a file that is not this user's, may hold a whole database: it is
+/// not damage, which would offer to move it aside.
+TEST_F(LocalServerTest, AFullDiskOrAnotherUsersFileIsOutOfReachNotDamage) {
+  const auto troubleOf = [&] {
+    try {
+      Open();
+    } catch (const devserver::UnusableDatabase& error) {
+      return std::pair(error.trouble(), std::string(error.what()));
+    }
+    return std::pair(devserver::UnusableDatabase::Trouble::Damaged, std::string("it opened"));
+  };
+  {
+    // No file may grow: as a disk with no space left.
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{.rlim_cur = 0, .rlim_max = limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const auto [trouble, reason] = troubleOf();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, ignored);
+    EXPECT_EQ(trouble, devserver::UnusableDatabase::Trouble::OutOfReach) << reason;
+    EXPECT_THAT(reason, HasSubstr("File too large"));
+  }
+  { const auto server = Open(); }
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give the file to another user";
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chown(database().c_str(), kNobody, kNobody), 0);
+  const auto [trouble, reason] = troubleOf();
+  EXPECT_EQ(trouble, devserver::UnusableDatabase::Trouble::OutOfReach) << reason;
+  EXPECT_THAT(reason, HasSubstr("another user"));
+}
+
 TEST_F(LocalServerTest, TheDatabaseAndItsJournalAreForTheUserAlone) {
   umask(022);
-  {
-    const auto server = Open();
-  }
+  { const auto server = Open(); }
   EXPECT_EQ(ModeOf(database()), 0600);
   std::filesystem::permissions(database(), std::filesystem::perms::all);
   const auto server = Open();
