@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -33,16 +34,6 @@ void MakePrivate(const std::string& path) {
 }
 
 using Trouble = UnusableDatabase::Trouble;
-
-/// A failed call, with SQLite's code, so that damage can be told apart from a full disk.
-class SqliteError : public std::runtime_error {
- public:
-  SqliteError(int code, const std::string& message) : runtime_error(message), code_(code) {}
-  int code() const { return code_; }
-
- private:
-  int code_;
-};
 
 /// What is wrong with the file before SQLite looks into it. SQLite would take an emptied file for
 /// a new database and write an empty one over what was lost.
@@ -104,7 +95,7 @@ void Database::Open(const std::string& path) {
     Run("PRAGMA journal_mode = WAL");
     // A damaged file can open and fail only at the first page that is read: find out now.
     verdict = Run("PRAGMA quick_check");
-  } catch (const SqliteError& error) {
+  } catch (const DatabaseError& error) {
     throw UnusableDatabase(TroubleOf(error.code()), error.what());
   }
   if (verdict != std::vector<std::string>{"ok"}) {
@@ -133,10 +124,19 @@ void Database::Check(int code) const {
   if (code == SQLITE_OK || code == SQLITE_DONE) return;
   std::string message = std::string("SQLite: ") + sqlite3_errmsg(connection_.get());
   // "disk I/O error" alone does not say whether the disk is full or the file out of reach.
-  if (const int error = sqlite3_system_errno(connection_.get()); error != 0) {
-    message += fmt::format(" ({})", std::strerror(error));
-  }
-  throw SqliteError(code, message);
+  const int error = sqlite3_system_errno(connection_.get());
+  if (error != 0) message += fmt::format(" ({})", std::strerror(error));
+  throw DatabaseError(code, error, message);
+}
+
+bool DatabaseError::isOutOfSpace() const {
+  if ((code_ & 0xFF) == SQLITE_FULL) return true;
+  // A failed write keeps its errno only until SQLite rolls back, which it may do before saying so.
+  const bool isWrite = code_ == SQLITE_IOERR_WRITE || code_ == SQLITE_IOERR_SHMSIZE ||
+                       code_ == SQLITE_IOERR_TRUNCATE || code_ == SQLITE_IOERR_FSYNC;
+  const bool noRoom = systemError_ == 0 || systemError_ == ENOSPC || systemError_ == EFBIG ||
+                      systemError_ == EDQUOT;
+  return isWrite && noRoom;
 }
 
 }  // namespace devserver

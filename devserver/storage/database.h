@@ -29,7 +29,22 @@ class UnusableDatabase : public std::runtime_error {
   Trouble trouble_;
 };
 
-/// One SQLite connection, for one thread at a time. Every failure throws.
+/// A statement failed.
+class DatabaseError : public std::runtime_error {
+ public:
+  DatabaseError(int code, int systemError, const std::string& message)
+      : runtime_error(message), code_(code), systemError_(systemError) {}
+  /// SQLite's code.
+  int code() const { return code_; }
+  /// The disk or the file-size limit left no room to write: nothing is wrong with the data.
+  bool isOutOfSpace() const;
+
+ private:
+  int code_;
+  int systemError_;
+};
+
+/// One SQLite connection, for one thread at a time. Every failure throws DatabaseError.
 class Database {
  public:
   using Value = std::variant<int64_t, std::string>;

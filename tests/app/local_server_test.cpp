@@ -1,15 +1,13 @@
 #include "app/local_server.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "app/game.h"
 #include "content/localize/localize_manager.h"
 #include "net/network_manager.h"
 #include "tests/app/game_process.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/full_disk.h"
 #include "title/scene/scene_title.h"
 
 namespace {
@@ -71,24 +69,6 @@ TEST_F(LocalServerStartTest, AnEmptiedDatabaseIsNamedAsEmptyAndKept) {
       Format(LocalizeManager::Get("TITLE_SERVER_DATABASE_EMPTY_TEXT"), Database().string())));
   EXPECT_EQ(ReadFile(Database()), "") << "nothing is written over it before the player agrees";
 }
-
-/// As a disk with no space left: no file the server writes may grow.
-class FullDisk {
- public:
-  FullDisk() : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &limit_);
-    const rlimit full{.rlim_cur = 0, .rlim_max = limit_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &limit_);
-    std::signal(SIGXFSZ, ignored_);
-  }
-
- private:
-  void (*ignored_)(int);
-  rlimit limit_{};
-};
 
 TEST_F(LocalServerStartTest, ADatabaseOutOfReachIsKeptAndTriedAgainNotMovedAside) {
   {

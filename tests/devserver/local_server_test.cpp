@@ -2,12 +2,9 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "core/crypt/triple_des.h"
 #include "devserver/http/http_server.h"
@@ -15,6 +12,7 @@
 #include "engine/base/settings.h"
 #include "net/api/user.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -118,15 +116,10 @@ TEST_F(LocalServerTest, AFullDiskOrAnotherUsersFileIsOutOfReachNotDamage) {
     return std::pair(devserver::UnusableDatabase::Trouble::Damaged, std::string("it opened"));
   };
   {
-    // No file may grow: as a disk with no space left.
-    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{.rlim_cur = 0, .rlim_max = limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    const auto [trouble, reason] = troubleOf();
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, ignored);
+    const auto [trouble, reason] = [&] {
+      const FullDisk full;
+      return troubleOf();
+    }();
     EXPECT_EQ(trouble, devserver::UnusableDatabase::Trouble::OutOfReach) << reason;
     EXPECT_THAT(reason, HasSubstr("File too large"));
   }
@@ -137,6 +130,26 @@ TEST_F(LocalServerTest, AFullDiskOrAnotherUsersFileIsOutOfReachNotDamage) {
   const auto [trouble, reason] = troubleOf();
   EXPECT_EQ(trouble, devserver::UnusableDatabase::Trouble::OutOfReach) << reason;
   EXPECT_THAT(reason, HasSubstr("another user"));
+}
+
+TEST_F(LocalServerTest, AWriteThatFindsNoRoomIsAnsweredAsSuchWithTheFolderAndKeepsNothing) {
+  const auto server = Open();
+  const auto signInReply = [&] {
+    return server->Handle(
+        {.method = "POST",
+         .path = fmt::format("api/{}", Api::UserConnectPf::kPath),
+         .body = Crypt::TripleDES::Encrypt(Settings::Get("body_passphrase"), "{}")});
+  };
+  const devserver::HttpReply reply = [&] {
+    const FullDisk full;
+    return signInReply();
+  }();
+  EXPECT_EQ(reply.status, devserver::kInsufficientStorage);
+  EXPECT_EQ(reply.body, dataDir().string());
+  int accounts = -1;
+  server->Edit(0, [&](devserver::Call& call) { accounts = std::ssize(call.accounts.Ids()); });
+  EXPECT_EQ(accounts, 0);
+  EXPECT_EQ(signInReply().status, devserver::kOk) << "once there is room again";
 }
 
 TEST_F(LocalServerTest, TheDatabaseAndItsJournalAreForTheUserAlone) {
