@@ -13,8 +13,10 @@
 namespace {
 
 constexpr int kDefaultPort = 8091;
-/// Printed in place of the address, before the reason, so that the game can offer to start afresh.
-constexpr std::string_view kUnusableDatabase = "unusable database: ";
+/// Printed in place of the address, before the reason, so that the game can offer to start afresh
+/// from a damaged database, or to try again once one out of reach can be used.
+constexpr std::string_view kDamagedDatabase = "unusable database: ";
+constexpr std::string_view kUnreachableDatabase = "unreachable database: ";
 
 struct Arguments {
   std::string host = devserver::kLoopback;
@@ -27,7 +29,13 @@ struct Arguments {
 void Serve(const Arguments& arguments) {
   using namespace devserver;
   std::signal(SIGPIPE, SIG_IGN);
-  CreatePrivateFolders(std::filesystem::absolute(arguments.database).parent_path());
+  // A file grown past the size limit fails its write, which is answered, rather than ending us.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    CreatePrivateFolders(std::filesystem::absolute(arguments.database).parent_path());
+  } catch (const FileError& error) {
+    throw UnusableDatabase(UnusableDatabase::Trouble::OutOfReach, error.what());
+  }
   Server server({
       .database = arguments.database,
       .packedDir = PackedDir(),
@@ -67,7 +75,8 @@ int main(int argc, char** argv) {
     Serve(arguments);
     return EXIT_SUCCESS;
   } catch (const devserver::UnusableDatabase& error) {
-    fmt::print("{}{}\n", kUnusableDatabase, error.what());
+    const bool damaged = error.trouble() == devserver::UnusableDatabase::Trouble::Damaged;
+    fmt::print("{}{}\n", damaged ? kDamagedDatabase : kUnreachableDatabase, error.what());
     fmt::print(stderr, "devserver: {}: {}\n", arguments.database, error.what());
     return EXIT_FAILURE;
   } catch (const std::exception& error) {

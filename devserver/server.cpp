@@ -60,12 +60,24 @@ HttpReply Server::Handle(const HttpRequest& request) {
     }
     options_.log(fmt::format("{:?}: no such file", request.path));
     return {kNotFound};
+  } catch (const DatabaseError& error) {
+    options_.log(fmt::format("{:?}: {}", request.path, error.what()));
+    if (!error.isOutOfSpace()) return {kInternalError};
+    // Nothing was kept of the request: it may be sent again once there is room.
+    return {kInsufficientStorage, DatabaseFolder()};
   } catch (const std::exception& error) {
     options_.log(fmt::format("{:?}: {}", request.path, error.what()));
     const bool isClientsFault =
         dynamic_cast<const BadBody*>(&error) || dynamic_cast<const Crypt::CipherError*>(&error);
     return {isClientsFault ? kBadRequest : kInternalError};
   }
+}
+
+std::string Server::DatabaseFolder() const {
+  if (options_.database == Database::kInMemory) return {};
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(options_.database, error);
+  return (error ? std::filesystem::path(options_.database) : absolute).parent_path().string();
 }
 
 void Server::Edit(int playerId, const std::function<void(Call&)>& work) {

@@ -46,6 +46,8 @@ class Server {
   DateTime Now();
   DateTime NowLocked() const;
   void UpdateVersion(Call& call);
+  /// Where the accounts are kept, as the player would look for it.
+  std::string DatabaseFolder() const;
 
   std::mutex mutex_;
   Options options_;

@@ -24,7 +24,9 @@ enum HttpStatus {
   kBadRequest = 400,
   kForbidden = 403,
   kNotFound = 404,
-  kInternalError = 500
+  kInternalError = 500,
+  /// No room to save what the request changed.
+  kInsufficientStorage = 507
 };
 
 struct HttpReply {

@@ -1,10 +1,13 @@
 #include "devserver/storage/database.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -30,23 +33,73 @@ void MakePrivate(const std::string& path) {
   for (const char* suffix : {"", "-wal", "-shm"}) chmod((path + suffix).c_str(), kPrivateFile);
 }
 
+using Trouble = UnusableDatabase::Trouble;
+
+/// What is wrong with the file before SQLite looks into it. SQLite would take an emptied file for
+/// a new database and write an empty one over what was lost.
+/// True for a new database.
+bool CheckFile(const std::string& path) {
+  if (path == Database::kInMemory) return false;
+  struct stat file {};
+  if (stat(path.c_str(), &file) != 0) return true;
+  if (!S_ISREG(file.st_mode)) throw UnusableDatabase(Trouble::OutOfReach, "it is not a file");
+  // Even for root: journals it made would be out of the owner's reach.
+  if (file.st_uid != geteuid()) {
+    throw UnusableDatabase(Trouble::OutOfReach,
+                           fmt::format("it belongs to another user ({})", file.st_uid));
+  }
+  if (file.st_size == 0) throw UnusableDatabase(Trouble::Damaged, "the file is empty");
+  return false;
+}
+
+/// A new database that could not be made leaves no empty file, which the next start would take
+/// for one that was emptied.
+void RemoveUnmade(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    struct stat file {};
+    const std::string name = path + suffix;
+    if (stat(name.c_str(), &file) == 0 && file.st_size == 0) unlink(name.c_str());
+  }
+}
+
+/// Damage is only what SQLite found inside; anything else is the disk or the permissions.
+Trouble TroubleOf(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Trouble::Damaged
+                                                               : Trouble::OutOfReach;
+}
+
 }  // namespace
 
 Database::Database(const std::string& path) : connection_(nullptr, &sqlite3_close) {
+  const bool isNew = CheckFile(path);
   MakePrivate(path);
+  try {
+    Open(path);
+  } catch (const UnusableDatabase&) {
+    connection_.reset();
+    if (isNew) RemoveUnmade(path);
+    throw;
+  }
+}
+
+void Database::Open(const std::string& path) {
   sqlite3* connection = nullptr;
   const int code = sqlite3_open(path.c_str(), &connection);
   connection_.reset(connection);
+  std::vector<std::string> verdict;
   try {
     Check(code);
+    sqlite3_extended_result_codes(connection, 1);
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     Run("PRAGMA journal_mode = WAL");
     // A damaged file can open and fail only at the first page that is read: find out now.
-    if (const auto verdict = Run("PRAGMA quick_check"); verdict != std::vector<std::string>{"ok"}) {
-      throw std::runtime_error(verdict.empty() ? "damaged" : verdict.front());
-    }
-  } catch (const std::exception& error) {
-    throw UnusableDatabase(error.what());
+    verdict = Run("PRAGMA quick_check");
+  } catch (const DatabaseError& error) {
+    throw UnusableDatabase(TroubleOf(error.code()), error.what());
+  }
+  if (verdict != std::vector<std::string>{"ok"}) {
+    throw UnusableDatabase(Trouble::Damaged, verdict.empty() ? "damaged" : verdict.front());
   }
 }
 
@@ -69,7 +122,21 @@ std::vector<std::string> Database::Run(const char* sql, const std::vector<Value>
 
 void Database::Check(int code) const {
   if (code == SQLITE_OK || code == SQLITE_DONE) return;
-  throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(connection_.get()));
+  std::string message = std::string("SQLite: ") + sqlite3_errmsg(connection_.get());
+  // "disk I/O error" alone does not say whether the disk is full or the file out of reach.
+  const int error = sqlite3_system_errno(connection_.get());
+  if (error != 0) message += fmt::format(" ({})", std::strerror(error));
+  throw DatabaseError(code, error, message);
+}
+
+bool DatabaseError::isOutOfSpace() const {
+  if ((code_ & 0xFF) == SQLITE_FULL) return true;
+  // A failed write keeps its errno only until SQLite rolls back, which it may do before saying so.
+  const bool isWrite = code_ == SQLITE_IOERR_WRITE || code_ == SQLITE_IOERR_SHMSIZE ||
+                       code_ == SQLITE_IOERR_TRUNCATE || code_ == SQLITE_IOERR_FSYNC;
+  const bool noRoom = systemError_ == 0 || systemError_ == ENOSPC || systemError_ == EFBIG ||
+                      systemError_ == EDQUOT;
+  return isWrite && noRoom;
 }
 
 }  // namespace devserver

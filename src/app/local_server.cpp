@@ -12,6 +12,7 @@
 
 #include "core/crypt/md5.h"
 #include "core/prelude.h"
+#include "engine/base/strings.h"
 #include "engine/http/url.h"
 #include "net/server_config.h"
 
@@ -19,12 +20,18 @@ namespace {
 
 enum PipeEnd { kReadEnd = 0, kWriteEnd = 1 };
 
-/// What the server prints in place of its address when its database cannot be used.
-constexpr std::string_view kUnusableDatabase = "unusable database: ";
+/// What the server prints in place of its address when its database is damaged, or out of reach.
+constexpr std::string_view kDamagedDatabase = "unusable database: ";
+constexpr std::string_view kUnreachableDatabase = "unreachable database: ";
+/// Beside the database: the name of the one moved aside, until it has been offered back.
+constexpr std::string_view kMovedAsideNote = ".moved-aside";
+constexpr const char* kJournals[] = {"", "-wal", "-shm"};
 
 struct LocalServerState {
   std::unique_ptr<LocalServer> server;
   std::optional<UnusableDatabase> trouble;
+  /// Read at the start, before this run moves anything.
+  std::optional<Path> movedAside;
   Path database;
   std::string account;
 };
@@ -62,6 +69,43 @@ void StartLocalServer() {
   AwaitLocalServer();
 }
 
+Path MovedAsideNote() { return State().database.string() + std::string(kMovedAsideNote); }
+
+/// The kept database that the note names, while it is there.
+std::optional<Path> ReadMovedAsideNote() {
+  std::error_code missing;
+  if (!std::filesystem::exists(MovedAsideNote(), missing)) return std::nullopt;
+  const Path kept =
+      State().database.parent_path() / engine::Trim(ReadFile(MovedAsideNote()).value_or(""));
+  // Only a name beside the database: the note is a file anyone with the folder could edit.
+  if (kept.parent_path() != State().database.parent_path() ||
+      !std::filesystem::is_regular_file(kept, missing)) {
+    return std::nullopt;
+  }
+  return kept;
+}
+
+/// Renames the database and its journals to `to` and its journals, leaving out those not there.
+void MoveDatabase(const Path& from, const Path& to) {
+  for (const char* suffix : kJournals) {
+    std::error_code missing;
+    std::filesystem::rename(from.string() + suffix, to.string() + suffix, missing);
+  }
+}
+
+/// A dated name beside the database, under which it is kept; never one that is taken, which a
+/// rename would overwrite.
+Path KeptName() {
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  const std::string dated = State().database.string() + fmt::format(".kept-{:%Y%m%d-%H%M%S}", now);
+  Path kept = dated;
+  std::error_code error;
+  for (int again = 2; std::filesystem::exists(kept, error); ++again) {
+    kept = fmt::format("{}-{}", dated, again);
+  }
+  return kept;
+}
+
 /// Stops early at the end of the input.
 std::string ReadLine(int descriptor) {
   std::string line;
@@ -88,10 +132,11 @@ pid_t Spawn(std::vector<std::string> arguments, int input, int output) {
 
 }  // namespace
 
-UnusableDatabase::UnusableDatabase(Path file, std::string cause)
+UnusableDatabase::UnusableDatabase(Path file, std::string cause, bool damaged)
     : runtime_error(fmt::format("The local server cannot use {}: {}", file.string(), cause)),
       file_(std::move(file)),
-      cause_(std::move(cause)) {}
+      cause_(std::move(cause)),
+      damaged_(damaged) {}
 
 LocalServer::LocalServer(const Path& database, const std::string& account) : database_(database) {
   int input[2];
@@ -118,8 +163,10 @@ const std::string& LocalServer::apiUrl() {
     return apiUrl_;
   }
   Stop();
-  if (line.starts_with(kUnusableDatabase)) {
-    throw UnusableDatabase(database_, line.substr(kUnusableDatabase.size()));
+  for (const std::string_view mark : {kDamagedDatabase, kUnreachableDatabase}) {
+    if (line.starts_with(mark)) {
+      throw UnusableDatabase(database_, line.substr(mark.size()), mark == kDamagedDatabase);
+    }
   }
   throw std::runtime_error(
       fmt::format("The local server {} did not start.", (ProgramDir() / "devserver").string()));
@@ -162,6 +209,7 @@ void StartConnectingToServer(const std::string& serverUrl, std::string account) 
   MakeFilesPrivate(DataDir());
   if (serverUrl.empty()) {
     State() = {.database = DataDir() / "server.sqlite", .account = account};
+    State().movedAside = ReadMovedAsideNote();
     LaunchLocalServer();
     return;
   }
@@ -178,12 +226,28 @@ void StopLocalServer() { State().server.reset(); }
 const std::optional<UnusableDatabase>& LocalDatabaseTrouble() { return State().trouble; }
 
 void MoveDatabaseAsideAndStart() {
-  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-  const std::string kept = fmt::format(".kept-{:%Y%m%d-%H%M%S}", now);
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    const Path file = State().database.string() + suffix;
-    std::error_code missing;
-    std::filesystem::rename(file, Path(file).concat(kept), missing);
-  }
+  StopLocalServer();  // Its files are never moved while it has them open.
+  const Path kept = KeptName();
+  MoveDatabase(State().database, kept);
+  WriteFile(MovedAsideNote(), kept.filename().string());
   StartLocalServer();
+}
+
+void RetryLocalServer() { StartLocalServer(); }
+
+const std::optional<Path>& DatabaseMovedAside() { return State().movedAside; }
+
+void PutDatabaseBackAndStart() {
+  const Path kept = *State().movedAside;
+  KeepNewDatabase();
+  StopLocalServer();
+  MoveDatabase(State().database, KeptName());
+  MoveDatabase(kept, State().database);
+  StartLocalServer();
+}
+
+void KeepNewDatabase() {
+  State().movedAside.reset();
+  std::error_code missing;
+  std::filesystem::remove(MovedAsideNote(), missing);
 }

@@ -10,16 +10,19 @@
 
 #include "engine/base/files.h"
 
-/// The local server's database cannot be opened or is damaged.
+/// The local server's database is damaged, or out of reach as it is now (no space, no permission).
 class UnusableDatabase : public std::runtime_error {
  public:
-  UnusableDatabase(engine::Path file, std::string cause);
+  UnusableDatabase(engine::Path file, std::string cause, bool damaged);
   const engine::Path& file() const { return file_; }
   const std::string& cause() const { return cause_; }
+  /// Only a damaged one is worth moving aside; one out of reach may be whole.
+  bool damaged() const { return damaged_; }
 
  private:
   engine::Path file_;
   std::string cause_;
+  bool damaged_;
 };
 
 /// The `devserver` program as a child process on a free loopback port. It ends when this does, and
@@ -62,5 +65,15 @@ void StopLocalServer();
 /// Why the local server did not start, when its database was the cause.
 const std::optional<UnusableDatabase>& LocalDatabaseTrouble();
 /// Keeps the database and its journals beside it under dated names, then starts the local server
-/// on a new one. Throws as LocalServer does.
+/// on a new one, and remembers to offer the kept one back at the next start. Throws as LocalServer
+/// does.
 void MoveDatabaseAsideAndStart();
+/// Starts the local server again on the same database, once what kept it out of reach is mended.
+void RetryLocalServer();
+/// The database moved aside at the last start, while it is still there: it is offered back once.
+const std::optional<engine::Path>& DatabaseMovedAside();
+/// Puts the database moved aside back in place, keeping the one made since aside in its stead, and
+/// starts the local server on it. Throws as LocalServer does.
+void PutDatabaseBackAndStart();
+/// The database moved aside is not offered again.
+void KeepNewDatabase();

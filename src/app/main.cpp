@@ -64,7 +64,8 @@ struct Options {
   std::string outDir;
   /// Empty when not given; an empty name given is refused.
   std::optional<std::string> dataDir;
-  std::string server;
+  /// Empty when not given, for the local server; an empty address given is refused.
+  std::optional<std::string> server;
   std::string account = "new";
   /// For --render-layout: one of LayoutLanguageNames(), or empty for the player's own.
   std::string language;
@@ -143,6 +144,10 @@ int Run(const Options& options) {
     if (options.dataDir->empty()) throw UsageError("--data-dir needs a folder, not an empty name.");
     SetDataDir(*options.dataDir);
   }
+  // An empty address would silently start a local server in place of the one the player asked for.
+  if (options.server && options.server->empty()) {
+    throw UsageError("--server needs the address of a game server, not an empty one.");
+  }
   RequireWritableDataDir();
   RequireContent();
   if (!options.renderLayout.empty()) return RenderLayouts(options);
@@ -153,7 +158,7 @@ int Run(const Options& options) {
   std::optional<PlayFile> playFile;
   if (!options.playFile.empty()) playFile = PlayFile::Load(options.playFile);
   // The window opens while a local server starts, which is most of the wait for the first frame.
-  StartConnectingToServer(options.server, options.account);
+  StartConnectingToServer(options.server.value_or(""), options.account);
 #if TAVRO_DEVELOPER_SCENES
   if (options.developer) TAVRO::SceneRoot::SceneRoot::SetFirstScene(DebugBootScene::kSceneName);
 #endif

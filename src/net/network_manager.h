@@ -73,6 +73,9 @@ class NetworkManager : public BehaviourSingleton<NetworkManager> {
   Step Request(Entry q);
   Step HandleStatus(Entry q, int64_t responseCode);
   Step RequestError(Entry q, Status error, int64_t responseCode);
+  /// The server could not save: resending at once would fail again, so the player is asked to
+  /// make room in `folder` first.
+  Step ServerOutOfSpace(Entry q, std::string folder);
   void KeepLogin(const Api::Base& api);
 
   void LoadNetworkLog();

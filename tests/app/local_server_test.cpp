@@ -7,6 +7,7 @@
 #include "net/network_manager.h"
 #include "tests/app/game_process.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/full_disk.h"
 #include "title/scene/scene_title.h"
 
 namespace {
@@ -26,7 +27,9 @@ class LocalServerStartTest : public EngineTest {
   std::vector<Path> Kept() const {
     std::vector<Path> kept;
     for (const auto& entry : std::filesystem::directory_iterator(Database().parent_path())) {
-      if (entry.path().filename().string().starts_with("server.sqlite.kept-")) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("server.sqlite.kept-") && !name.ends_with("-wal") &&
+          !name.ends_with("-shm")) {
         kept.push_back(entry.path());
       }
     }
@@ -56,10 +59,82 @@ TEST_F(LocalServerStartTest, ADamagedDatabaseIsNamedAndThePlayerMayMoveItAsideAn
   EXPECT_EQ(ReadFile(kept[0]), damaged);
 }
 
+TEST_F(LocalServerStartTest, AnEmptiedDatabaseIsNamedAsEmptyAndKept) {
+  WriteFile(Database(), "");
+  ConnectToServer("", "new");
+  ASSERT_TRUE(LocalDatabaseTrouble());
+  EXPECT_TRUE(LocalDatabaseTrouble()->damaged());
+  StartGame();
+  driver.WaitFor(ByText(
+      Format(LocalizeManager::Get("TITLE_SERVER_DATABASE_EMPTY_TEXT"), Database().string())));
+  EXPECT_EQ(ReadFile(Database()), "") << "nothing is written over it before the player agrees";
+}
+
+TEST_F(LocalServerStartTest, ADatabaseOutOfReachIsKeptAndTriedAgainNotMovedAside) {
+  {
+    const FullDisk full;  // The server inherits the limit when it starts.
+    ConnectToServer("", "new");
+  }
+  ASSERT_TRUE(LocalDatabaseTrouble());
+  EXPECT_FALSE(LocalDatabaseTrouble()->damaged());
+  EXPECT_THAT(LocalDatabaseTrouble()->cause(), HasSubstr("File too large"));
+  StartGame();
+  driver.WaitFor(ByText(Database().parent_path().string()));
+  driver.Seconds(0.5f);
+  Shot("local_database_out_of_reach");
+  EXPECT_THAT(driver.Dump(),
+              testing::Not(HasSubstr(LocalizeManager::Get("TITLE_SERVER_DATABASE_MOVE"))));
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_SERVER_DATABASE_RETRY")));
+  driver.WaitUntil([] { return bool(TAVRO::SceneTitle::SceneTitle::Current()); }, "the title");
+  EXPECT_TRUE(Kept().empty());
+}
+
+TEST_F(LocalServerStartTest, ADatabaseMovedAsideIsOfferedBackOnceAtTheNextStart) {
+  ConnectToServer("", "new");
+  ASSERT_FALSE(LocalDatabaseTrouble());
+  MoveDatabaseAsideAndStart();
+  ASSERT_EQ(Kept().size(), 1u);
+  const Path movedAside = Kept()[0];
+  EXPECT_FALSE(DatabaseMovedAside()) << "not in the run that moved it";
+  StopLocalServer();
+
+  SetDataDir(dataDir());  // As the next start of the game.
+  ConnectToServer("", "new");
+  ASSERT_EQ(DatabaseMovedAside(), movedAside);
+  StartGame();
+  driver.WaitFor(ByText(movedAside.string()));
+  driver.Seconds(0.5f);
+  Shot("local_database_offered_back");
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_SERVER_DATABASE_RESTORE")));
+  driver.WaitUntil([] { return bool(TAVRO::SceneTitle::SceneTitle::Current()); }, "the title");
+  EXPECT_FALSE(std::filesystem::exists(movedAside)) << "it is back in place";
+  EXPECT_EQ(Kept().size(), 1u) << "the fresh one is kept in its stead";
+  StopLocalServer();
+
+  SetDataDir(dataDir());
+  ConnectToServer("", "new");
+  EXPECT_FALSE(DatabaseMovedAside()) << "offered once";
+}
+
 TEST_F(LocalServerStartTest, AnEmptyDataFolderNameIsRefusedNotTakenForTheDefault) {
   const auto [code, errors, _] = RunGame({"--data-dir", "", "--headless"}, dataDir() / "errors");
   EXPECT_EQ(code, EXIT_FAILURE);
   EXPECT_THAT(errors, HasSubstr("--data-dir needs a folder"));
+}
+
+TEST_F(LocalServerStartTest, AnEmptyServerOrAFolderToPlayIsRefusedWithItsReason) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string reason;
+  };
+  const std::string folder = dataDir().string();
+  for (const Case& c : std::vector<Case>{
+           {{"--server", "", "--headless", "--play", "x.play"}, "--server needs the address"},
+           {{"--play", folder, "--headless"}, "is a folder"}}) {
+    const auto [code, errors, _] = RunGame(c.arguments, dataDir() / "errors");
+    EXPECT_EQ(code, EXIT_FAILURE) << c.reason;
+    EXPECT_THAT(errors, HasSubstr(c.reason));
+  }
 }
 
 TEST_F(LocalServerStartTest, AnAccountThatIsNoStepIsRefusedBeforeAnythingStarts) {

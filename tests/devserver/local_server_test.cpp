@@ -12,6 +12,7 @@
 #include "engine/base/settings.h"
 #include "net/api/user.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -71,8 +72,9 @@ TEST_F(LocalServerTest, ADeviceWhoseAccountIsGoneIsToldSoAndNothingIsMade) {
     EXPECT_EQ(SignIn(*server, fresh), ToInt(AppStatus::Success))
         << "a code given out but not used yet is known";
   }
-  std::filesystem::resize_file(database(), 0);  // As someone emptied it.
-  for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(database().string() + suffix);
+  // As someone deleted it.
+  for (const char* suffix : {"", "-wal", "-shm"})
+    std::filesystem::remove(database().string() + suffix);
   const auto server = Open();
   EXPECT_EQ(SignIn(*server, device), ToInt(AppStatus::UserRecreate));
   int accounts = 0;
@@ -88,11 +90,71 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsNamedWithItsCauseAndLeftAsItWas) {
   EXPECT_EQ(ReadFile(database()), garbage);
 }
 
+TEST_F(LocalServerTest, AnEmptiedDatabaseIsDamageAndIsLeftAsItWas) {
+  { const auto server = Open(); }
+  std::filesystem::resize_file(database(), 0);
+  for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(database().string() + suffix);
+  try {
+    Open();
+    ADD_FAILURE() << "an emptied file was taken for a new database";
+  } catch (const devserver::UnusableDatabase& error) {
+    EXPECT_EQ(error.trouble(), devserver::UnusableDatabase::Trouble::Damaged);
+    EXPECT_THAT(error.what(), HasSubstr("empty"));
+  }
+  EXPECT_TRUE(std::filesystem::exists(database()));
+}
+
+/// A disk that is full now, or a file that is not this user's, may hold a whole database: it is
+/// not damage, which would offer to move it aside.
+TEST_F(LocalServerTest, AFullDiskOrAnotherUsersFileIsOutOfReachNotDamage) {
+  const auto troubleOf = [&] {
+    try {
+      Open();
+    } catch (const devserver::UnusableDatabase& error) {
+      return std::pair(error.trouble(), std::string(error.what()));
+    }
+    return std::pair(devserver::UnusableDatabase::Trouble::Damaged, std::string("it opened"));
+  };
+  {
+    const auto [trouble, reason] = [&] {
+      const FullDisk full;
+      return troubleOf();
+    }();
+    EXPECT_EQ(trouble, devserver::UnusableDatabase::Trouble::OutOfReach) << reason;
+    EXPECT_THAT(reason, HasSubstr("File too large"));
+  }
+  { const auto server = Open(); }
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give the file to another user";
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chown(database().c_str(), kNobody, kNobody), 0);
+  const auto [trouble, reason] = troubleOf();
+  EXPECT_EQ(trouble, devserver::UnusableDatabase::Trouble::OutOfReach) << reason;
+  EXPECT_THAT(reason, HasSubstr("another user"));
+}
+
+TEST_F(LocalServerTest, AWriteThatFindsNoRoomIsAnsweredAsSuchWithTheFolderAndKeepsNothing) {
+  const auto server = Open();
+  const auto signInReply = [&] {
+    return server->Handle(
+        {.method = "POST",
+         .path = fmt::format("api/{}", Api::UserConnectPf::kPath),
+         .body = Crypt::TripleDES::Encrypt(Settings::Get("body_passphrase"), "{}")});
+  };
+  const devserver::HttpReply reply = [&] {
+    const FullDisk full;
+    return signInReply();
+  }();
+  EXPECT_EQ(reply.status, devserver::kInsufficientStorage);
+  EXPECT_EQ(reply.body, dataDir().string());
+  int accounts = -1;
+  server->Edit(0, [&](devserver::Call& call) { accounts = std::ssize(call.accounts.Ids()); });
+  EXPECT_EQ(accounts, 0);
+  EXPECT_EQ(signInReply().status, devserver::kOk) << "once there is room again";
+}
+
 TEST_F(LocalServerTest, TheDatabaseAndItsJournalAreForTheUserAlone) {
   umask(022);
-  {
-    const auto server = Open();
-  }
+  { const auto server = Open(); }
   EXPECT_EQ(ModeOf(database()), 0600);
   std::filesystem::permissions(database(), std::filesystem::perms::all);
   const auto server = Open();

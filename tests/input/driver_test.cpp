@@ -111,6 +111,16 @@ TEST_F(DriverTest, RandomBytesAreNamedButNeverSentRawToTheTerminal) {
               ThrowsMessage<DriverError>(testing::Not(HasSubstr("\x1b"))));
 }
 
+TEST_F(DriverTest, ANulByteIsNamedAndAShotMakesNoFolder) {
+  EXPECT_THAT([&] { PlayFile::Parse(std::string("back\ntap O\0k", 12), "a.play"); },
+              ThrowsMessage<std::runtime_error>(
+                  AllOf(HasSubstr("a.play:2: tap O\\x00k"), HasSubstr("NUL byte at column 6"))));
+  const Path missing = dataDir() / "no/such/folder";
+  EXPECT_THAT([&] { Play("shot \"" + (missing / "a.png").string() + "\""); },
+              ThrowsMessage<DriverError>(HasSubstr("there is no folder")));
+  EXPECT_FALSE(std::filesystem::exists(dataDir() / "no"));
+}
+
 TEST_F(DriverTest, TheClockWaitsForRealWorkButNotForEver) {
   const auto work =
       InBackground([] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });

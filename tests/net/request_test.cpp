@@ -77,6 +77,24 @@ TEST_F(RequestTest, AFailingServerIsTriedElevenTimesASecondApartThenAsksThePlaye
   TakeErrors();
 }
 
+TEST_F(RequestTest, AServerWithNoRoomToSaveSaysWhereAtOnceAndTheRequestGoesAgainOnRetry) {
+  StartSession();
+  const std::string folder = "/home/player/.local/share/tavro/new";
+  server.Fail("user/getConfig", Fault::NoSpace(folder));
+  const auto request = Dispatch<Api::UserGetConfig>();
+  driver.WaitFor(ByText(Localized("NETWORK_NO_SPACE_TITLE")));
+  EXPECT_EQ(server.Count("user/getConfig"), 1) << "not resent while the disk is full";
+  EXPECT_THAT(driver.Dump(), HasSubstr(folder));
+  EXPECT_FALSE(IsDialogShown("NETWORK_00017"));
+  driver.Seconds(1);
+  Shot("net_no_space_dialog");
+  Answer("NETWORK_NO_SPACE_TITLE", "NETWORK_00019");
+  WaitUntilFinished(request);
+  EXPECT_EQ(request->Status, Status::Success);
+  EXPECT_EQ(server.Count("user/getConfig"), 2);
+  TakeErrors();
+}
+
 TEST_F(RequestTest, AnAttemptWithoutProgressTimesOutAfterAMinuteAndItsResendsAfterFive) {
   StartSession();
   driver.timeLimit = 400;

@@ -71,6 +71,19 @@ TEST_F(PackTest, AnEffectWhoseSoundIsMissingIsAnErrorWithItsFileAndLine) {
   }
 }
 
+// The battle makes the numbers of the rivals' generic dancers, which no table names.
+TEST_F(PackTest, TheBattlesGenericDancersMustHaveTheirCutInFaceAndLines) {
+  Write("src/dance_battle/system/battle_rules.h", "#pragma once\n");
+  const Report report = Pack();
+  for (const std::string need :
+       {"\"battle/cutin/chara/908\"", "\"battle/cutin/chara/914\"",
+        "\"LittleCharaIcon/icon_chara_little_ch911\"", "\"sound/voice/vo913_battle001\"",
+        "\"sound/voice/vo913_battle006_03\""}) {
+    EXPECT_THAT(report.errors, Contains(HasSubstr(need)));
+  }
+  EXPECT_THAT(report.errors, Not(Contains(HasSubstr("\"sound/voice/vo913_battle001_01\""))));
+}
+
 TEST_F(PackTest, AMalformedSoundIsAnErrorAtItsRow) {
   Write("sample/demo/sounds.tsv",
         "path\tnotes\nbundles/sound/se/_/menu001\tC5\nbundles/sound/se/_/menu003\tH9\n");

@@ -107,7 +107,11 @@ Ref<GameObject> EngineTest::ShowXml(const std::string& xml) {
 }
 
 void EngineTest::Shot(const std::string& name) {
-  if (const char* folder = std::getenv("TAVRO_SHOTS")) driver.Shot(Path(folder) / (name + ".png"));
+  const char* folder = std::getenv("TAVRO_SHOTS");
+  if (!folder) return;
+  // The driver saves only into a folder that exists; the one a test run names is made for it.
+  CreatePrivateFolders(folder);
+  driver.Shot(Path(folder) / (name + ".png"));
 }
 
 std::vector<std::string> EngineTest::TakeErrors() {

@@ -118,6 +118,7 @@ HttpReply TestServer::Handle(const HttpRequest& request) {
   const std::optional<Fault> fault = Admit(request);
   if (!fault) return Serve(request);
   if (fault->kind == Fault::Kind::Http500) return {devserver::kInternalError};
+  if (fault->kind == Fault::Kind::NoSpace) return {devserver::kInsufficientStorage, fault->json};
   if (fault->kind == Fault::Kind::Bytes) return {devserver::kOk, fault->json};
   if (fault->kind == Fault::Kind::Reply) {
     return {devserver::kOk, Crypt::TripleDES::Encrypt(passphrase_, fault->json)};

@@ -13,7 +13,7 @@
 
 /// A way for the server to fail.
 struct Fault {
-  enum class Kind { Reply, Bytes, Http500, Cut, Garbled, Stall };
+  enum class Kind { Reply, Bytes, Http500, NoSpace, Cut, Garbled, Stall };
 
   /// Answers with that status, without running the operation.
   static Fault Status(TAVRO::Network::AppStatus status);
@@ -22,6 +22,8 @@ struct Fault {
   /// Answers with exactly these bytes, made by something other than the server.
   static Fault Bytes(std::string body) { return {Kind::Bytes, std::move(body)}; }
   static Fault Http500() { return {Kind::Http500}; }
+  /// Answers as a server with no room to save, naming the folder it saves in.
+  static Fault NoSpace(std::string folder) { return {Kind::NoSpace, std::move(folder)}; }
   /// The operation runs, but only half of its reply arrives.
   static Fault Cut() {
     return {Kind::Cut, {}, [](size_t size) { return size / 2; }};
@@ -40,7 +42,7 @@ struct Fault {
   static Fault Stall() { return {Kind::Stall}; }
 
   Kind kind;
-  /// For Reply the JSON, for Bytes the body.
+  /// For Reply the JSON, for Bytes and NoSpace the body.
   std::string json;
   /// For Cut, how many bytes of a reply of that size arrive.
   std::function<size_t(size_t)> keep;

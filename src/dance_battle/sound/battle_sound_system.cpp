@@ -4,6 +4,7 @@
 
 #include "content/sound/se_player.h"
 #include "content/sound/sound_manager.h"
+#include "dance_battle/sound/battle_voice_names.h"
 #include "dance_battle/system/battle_types.h"
 
 namespace TAVRO::SceneBattle {
@@ -14,24 +15,10 @@ namespace {
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
-constexpr int kVoiceIdCount = 19;
-/// Ids 2..4 have two variants; ids 5..11 three; the rest none.
-constexpr int kFirstTwoVariantId = 2;
-constexpr int kFirstThreeVariantId = 5;
-constexpr int kLastVariantId = 11;
-
-int VariantCount(int fileID) {
-  if (fileID >= kFirstThreeVariantId && fileID <= kLastVariantId) return 3;
-  if (fileID >= kFirstTwoVariantId && fileID < kFirstThreeVariantId) return 2;
-  return 0;
-}
-
 }  // namespace
 
 std::string BattleSoundSystem::VoiceFileName(int fileID, int chara, int randNo) {
-  if (fileID < 0 || fileID >= kVoiceIdCount) return {};
-  const std::string base = fmt::format("vo{:03d}_battle{:03d}", chara, fileID + 1);
-  return VariantCount(fileID) == 0 ? base : fmt::format("{}_{:02d}", base, randNo);
+  return BattleVoiceNames::VoiceFileName(fileID, chara, randNo);
 }
 
 void BattleSoundSystem::Initialize() { ::Sound::Manager::Initialize(); }
@@ -55,7 +42,8 @@ void BattleSoundSystem::StopCyalumesSE() {
 }
 
 void BattleSoundSystem::PlayVoice(int fileID, int chara, int randNo, bool isOverlap) {
-  if (randNo == -1 && VariantCount(fileID) > 0) randNo = RandInt(1, VariantCount(fileID) + 1);
+  const int variants = BattleVoiceNames::VariantCount(fileID);
+  if (randNo == -1 && variants > 0) randNo = RandInt(1, variants + 1);
   PlayVoice(VoiceFileName(fileID, chara, randNo), isOverlap);
 }
 

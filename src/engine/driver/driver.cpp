@@ -129,7 +129,16 @@ void Driver::Shake() {
   Frames(InputFeed::kShakeFrames + 1);
 }
 
-void Driver::Shot(const std::filesystem::path& path) { Renderer::SaveScreenshot(path); }
+void Driver::Shot(const std::filesystem::path& path) {
+  // A typing mistake in the folder would otherwise make folders wherever it points.
+  const std::filesystem::path folder = path.parent_path();
+  std::error_code error;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+    throw DriverError(
+        fmt::format("Cannot save {}: there is no folder {}.", path.string(), folder.string()));
+  }
+  Renderer::SaveScreenshot(path);
+}
 
 std::string Driver::Dump() const { return ScreenSurvey().Describe(); }
 

@@ -157,6 +157,12 @@ PlayCommand ParsePlayCommand(PlayWords& words) {
 }  // namespace
 
 PlayFile PlayFile::Load(const std::filesystem::path& path) {
+  // A folder opens as a stream that reads nothing, which would play nothing and call it done.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    throw std::runtime_error(
+        fmt::format("The play file {} is a folder, not a file of commands.", path.string()));
+  }
   std::ifstream file(path);
   if (!file) throw std::runtime_error(fmt::format("Cannot read the play file {}.", path.string()));
   std::ostringstream text;
@@ -172,6 +178,10 @@ PlayFile PlayFile::Parse(std::string_view text, const std::string& name) {
     if (line.ends_with('\r')) line.pop_back();
     const std::string place = fmt::format("{}:{}: {}", Printable(name), ++number, Printable(line));
     try {
+      // A NUL would end the name that a command passes on, and the rest would be lost unseen.
+      if (const size_t nul = line.find('\0'); nul != std::string::npos) {
+        throw std::invalid_argument(fmt::format("a NUL byte at column {}", nul + 1));
+      }
       PlayWords words(line);
       if (words.empty()) continue;
       file.lines_.push_back({place, ParsePlayCommand(words)});

@@ -1,6 +1,7 @@
 // One attempt of NetworkManager's: the HTTP exchange, and what follows from its outcome.
 #include <chrono>
 
+#include "content/localize/localize_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/http/web_request.h"
 #include "net/api/user.h"
@@ -18,6 +19,8 @@ using Common::Loading::LoadingManager;
 using Reporter = Util::Ad::Event::Manager;
 
 constexpr float kSecondsBetweenAttempts = 1;
+/// The local server's answer when it has no room to save what a request changed.
+constexpr int64_t kInsufficientStorage = 507;
 
 class Stopwatch {
  public:
@@ -111,6 +114,8 @@ Step NetworkManager::Request(Entry q) {
                                          web->error(), responseCode);
     Trace(line);
     LogLine(line);
+    if (responseCode == kInsufficientStorage)
+      co_return co_await ServerOutOfSpace(q, web->TakeData());
     co_return co_await RequestError(q, Status::NetworkError, responseCode);
   }
 
@@ -194,6 +199,20 @@ Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode) {
   co_await ShowDialog(error == Status::Timeout ? kTimeoutDialog : kFailureDialog);
   overlay.Restore();
   q->retryCount = 0;
+}
+
+Step NetworkManager::ServerOutOfSpace(Entry q, std::string folder) {
+  q->RevertLogs(logList);
+  if (q->api->IsNoRetry || !q->api->IsDisplayModalIfFailed) {
+    co_return Finish(q, Status::NetworkError, kInsufficientStorage);
+  }
+  using Localize::LocalizeManager;
+  const OverlayAside overlay;
+  // The folder is the server's word: shown as text, never taken as a path to act on.
+  co_await OpenModal(LocalizeManager::Get("NETWORK_NO_SPACE_TITLE"),
+                     Format(LocalizeManager::Get("NETWORK_NO_SPACE_TEXT"), folder),
+                     LocalizeManager::Get(kFailureDialog.button));
+  overlay.Restore();
 }
 
 void NetworkManager::KeepLogin(const Api::Base& api) {
