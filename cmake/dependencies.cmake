@@ -7,6 +7,13 @@ pkg_check_modules(public_libraries REQUIRED IMPORTED_TARGET fmt glm)
 # when text is first sorted or matched (see engine/text/icu_i18n_library.h), so nothing links them.
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
   sdl2 egl glesv2 freetype2 harfbuzz icu-uc libcurl libcrypto simdjson pugixml stb libzip tinygltf)
+# Path-finding: building a navigation mesh from a scene's triangles, and searching it. Debian
+# ships these without a pkg-config file; their headers are included as <recastnavigation/...>.
+find_path(recast_include_dir recastnavigation/Recast.h REQUIRED)
+find_library(recast_library Recast REQUIRED)
+find_library(detour_library Detour REQUIRED)
+add_library(navigation_libraries INTERFACE)
+target_link_libraries(navigation_libraries INTERFACE ${recast_library} ${detour_library})
 # The game loads these when it first plays a sound file or a movie that needs them (see
 # engine/audio/ffmpeg_library.h), so it compiles with their headers alone; the pack tool links them.
 pkg_check_modules(media_libraries REQUIRED IMPORTED_TARGET

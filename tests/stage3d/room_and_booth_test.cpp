@@ -1,6 +1,7 @@
 // The places of room dates: four video-call booths whose cameras draw the quarters of one
 // texture, each showing its own character before its own wall, and the sitting room.
 #include "engine/assets/resources.h"
+#include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_texture_pool.h"
@@ -27,6 +28,20 @@ class RoomAndBoothTest : public EngineTest {
   static Color At(const Bitmap& picture, Vec2 point) {
     return picture.GetPixel(static_cast<int>(point.x * (picture.width - 1)),
                             static_cast<int>((1 - point.y) * (picture.height - 1)));
+  }
+
+  /// The room lit, and a camera before it that sees it whole.
+  static Ref<GameObject> SittingRoom() {
+    const Ref<GameObject> room =
+        Instantiate(Resources::Require<GameObject>("Models/Room/room_0001"));
+    GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetLocalEulerAngles({35, 25, 0});
+    const Ref<Camera> camera = GameObject::Create("RoomCamera")->AddComponent<Camera>();
+    camera->orthographic = false;
+    camera->fieldOfView = 40;
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->transform()->SetPosition({0, 1.5f, -4.5f});
+    camera->transform()->SetLocalEulerAngles({8, 0, 0});
+    return room;
   }
 };
 
@@ -67,14 +82,7 @@ TEST_F(RoomAndBoothTest, FourBoothsShowTheirOwnCharactersInTheQuartersOfOneTextu
 }
 
 TEST_F(RoomAndBoothTest, TheSittingRoomHasAPlaceForEachCharacter) {
-  const Ref<GameObject> room = Instantiate(Resources::Require<GameObject>("Models/Room/room_0001"));
-  GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetLocalEulerAngles({35, 25, 0});
-  const Ref<Camera> camera = GameObject::Create("RoomCamera")->AddComponent<Camera>();
-  camera->orthographic = false;
-  camera->fieldOfView = 40;
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->transform()->SetPosition({0, 1.5f, -4.5f});
-  camera->transform()->SetLocalEulerAngles({8, 0, 0});
+  const Ref<GameObject> room = SittingRoom();
   for (int place = 0; place < 3; ++place) {
     const Ref<Transform> spot = room->transform()->Find(fmt::format("Place{}", place));
     ASSERT_TRUE(spot) << place;
@@ -85,6 +93,31 @@ TEST_F(RoomAndBoothTest, TheSittingRoomHasAPlaceForEachCharacter) {
   }
   driver.Frames(1);
   Shot("stage3d_room");
+}
+
+TEST_F(RoomAndBoothTest, ACharacterWalksAcrossTheSittingRoomAroundTheTable) {
+  // The low table's top, which stands between the two points.
+  constexpr Vec2 kTableLow{-0.1f, 1.3f}, kTableHigh{0.9f, 1.9f};
+  constexpr Vec3 kFrom{0.4f, 0, 0.7f}, kTo{-0.2f, 0, 2.5f};
+  SittingRoom();
+  const Ref<GameObject> character =
+      Instantiate(Resources::Require<GameObject>("Models/Chara/ch005_0003"));
+  character->transform()->SetPosition(kFrom);
+  const Ref<NavMeshAgent> agent = character->AddComponent<NavMeshAgent>();
+  agent->speed = 1.2f;
+  ASSERT_TRUE(agent->SetDestination(kTo));
+  EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+  constexpr int kShotFrame = 60;
+  for (int frame = 0; frame < 600 && agent->hasPath(); ++frame) {
+    driver.Frames(1);
+    if (frame == kShotFrame) Shot("stage3d_room_walk");
+    const Vec3 at = character->transform()->position();
+    ASSERT_FALSE(at.x > kTableLow.x && at.x < kTableHigh.x && at.z > kTableLow.y &&
+                 at.z < kTableHigh.y)
+        << "under the table at frame " << frame;
+  }
+  EXPECT_FALSE(agent->hasPath());
+  EXPECT_LT(glm::distance(character->transform()->position(), kTo), 0.05f);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/capsule_collider.h"
 
 namespace {
 
 constexpr float kImmediateSpeed = 1000;
+/// Below this squared speed an agent counts as standing.
+constexpr float kStandingSpeed = 0.1f;
 
 }  // namespace
 
@@ -77,6 +80,51 @@ bool Extensions::CapsuleParts(const Ref<CapsuleCollider>& self, Vec3 position, V
   endPoint = position + self->center - half;
   radius = self->radius;
   return true;
+}
+
+bool Extensions::IsExistAgentPath(const Ref<NavMeshAgent>& sAgent) {
+  return sAgent->pathStatus() != NavMeshPathStatus::PathInvalid;
+}
+
+bool Extensions::IsAutoMove(const Ref<NavMeshAgent>& sAgent, float fTh, bool bCheckVel) {
+  if (sAgent->pathPending()) return true;
+  if (!IsExistAgentPath(sAgent)) return false;
+  if (bCheckVel && glm::dot(sAgent->velocity, sAgent->velocity) < kStandingSpeed) return false;
+  if (sAgent->remainingDistance() < fTh) return false;
+  return sAgent->hasPath();
+}
+
+bool Extensions::IsCalcPath(const Ref<NavMeshAgent>& sAgent) { return sAgent->pathPending(); }
+
+bool Extensions::IsEnoughCloser(const Ref<NavMeshAgent>& sAgent, float fTh) {
+  return sAgent->remainingDistance() < fTh;
+}
+
+bool Extensions::IsOnNavmesh(const Ref<NavMeshAgent>& sAgent) { return sAgent->isOnNavMesh(); }
+
+void Extensions::EndAutoMove(const Ref<NavMeshAgent>& sAgent) {
+  if (sAgent->isOnNavMesh()) sAgent->ResetPath();
+  sAgent->velocity = Vec3(0);
+}
+
+void Extensions::PauseAutoMove(const Ref<NavMeshAgent>& sAgent, bool bPause) {
+  if (sAgent->isOnNavMesh()) sAgent->isStopped = bPause;
+}
+
+void Extensions::SetSpeed(const Ref<NavMeshAgent>& sAgent, float fSpeed, bool bImmediate) {
+  sAgent->speed = fSpeed;
+  if (bImmediate) sAgent->acceleration = fSpeed * fSpeed;
+}
+
+Step Extensions::StartDestination(Ref<NavMeshAgent> sAgent, Vec3 vPos, Action<bool> onEnd) {
+  if (!sAgent->SetDestination(vPos)) {
+    onEnd(false);
+    co_return;
+  }
+  // A way still being searched for is waited for too: it has not begun, let alone ended.
+  while (sAgent && (sAgent->pathPending() || sAgent->hasPath())) co_await NextFrame();
+  // An agent destroyed on its way did not get there.
+  onEnd(sAgent && IsExistAgentPath(sAgent));
 }
 
 float Extensions::Floor(float val, int digit) {

@@ -6,6 +6,7 @@ namespace engine {
 class Animation;
 class Animator;
 class CapsuleCollider;
+class NavMeshAgent;
 }  // namespace engine
 
 /// Small operations on scene objects, animations and numbers.
@@ -43,6 +44,22 @@ class Extensions {
   static int GetRuntimeEventCount(const Event<Arguments...>& event) {
     return event.ListenerCount();
   }
+
+  static bool IsExistAgentPath(const Ref<NavMeshAgent>& sAgent);
+  /// Whether the agent is still on its way: searching, or moving (at least a little, when
+  /// `bCheckVel`) and `fTh` or more from the end.
+  static bool IsAutoMove(const Ref<NavMeshAgent>& sAgent, float fTh, bool bCheckVel);
+  static bool IsCalcPath(const Ref<NavMeshAgent>& sAgent);
+  static bool IsEnoughCloser(const Ref<NavMeshAgent>& sAgent, float fTh);
+  static bool IsOnNavmesh(const Ref<NavMeshAgent>& sAgent);
+  /// Drops the way when on the ground, and stops the agent in any case.
+  static void EndAutoMove(const Ref<NavMeshAgent>& sAgent);
+  static void PauseAutoMove(const Ref<NavMeshAgent>& sAgent, bool bPause);
+  /// With `bImmediate`, the agent also gets up to speed, or stops, within about a second.
+  static void SetSpeed(const Ref<NavMeshAgent>& sAgent, float fSpeed, bool bImmediate);
+  /// Sends the agent to `vPos` and ends when its way is done, with `onEnd(true)` unless there was
+  /// no way. A destination the agent refuses gives `onEnd(false)` at once.
+  static Step StartDestination(Ref<NavMeshAgent> sAgent, Vec3 vPos, Action<bool> onEnd = {});
 
   static std::string Print(Vec3 vec) { return Format("({0}, {1}, {2})", vec.x, vec.y, vec.z); }
   /// Cuts toward zero after `digit` decimal places.
