@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// Polygons searched in one frame; a room's ways take a few dozen.
-constexpr int kSearchShare = 512;
+constexpr int kSearchShare = 256;
 /// A destination is taken within this far of the ground, across and up or down.
 constexpr Vec3 kDestinationReach{2, 4, 2};
 /// A corner this near counts as passed.
@@ -35,7 +35,8 @@ bool NavMeshAgent::isOnNavMesh() { return Place(); }
 
 bool NavMeshAgent::Place() {
   const Vec3 here = transform()->position();
-  const bool sameGround = placed_ && surface_ && surface_->revision() == surfaceRevision_;
+  const bool sameGround = placed_ && surface_ && surface_->isActiveAndEnabled() &&
+                          surface_->revision() == surfaceRevision_;
   if (sameGround && here == placedAt_) return true;
   const Vec3 reach(radius * 2, height, radius * 2);
   // Moved by hand: onto the ground it stands on, when it is still over it.
@@ -44,14 +45,11 @@ bool NavMeshAgent::Place() {
   }
   placed_ = false;
   for (NavMeshSurface* surface : NavMeshSurface::Enabled()) {
-    const NavMesh* mesh = surface->navMesh();
-    if (!mesh) continue;
-    auto query = std::make_unique<NavQuery>(*mesh);
-    const std::optional<NavPoint> point = query->Nearest(here, reach);
+    const std::optional<NavPoint> point = surface->Nearest(here, reach);
     if (!point) continue;
     surface_ = surface;
     surfaceRevision_ = surface->revision();
-    query_ = std::move(query);
+    query_ = std::make_unique<NavQuery>(*surface->navMesh());
     return Settle(*point);
   }
   return false;
@@ -116,6 +114,8 @@ void NavMeshAgent::Update() {
     return;
   }
   if (pending_) Search();
+  // A held agent stands still, and sets off again from rest.
+  if (isStopped) velocity = Vec3(0);
   if (pending_ || !hasPath() || isStopped) return;
   const float seconds = Time::deltaTime();
   Walk(seconds);

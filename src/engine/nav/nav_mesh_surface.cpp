@@ -20,12 +20,18 @@ const NavMesh* NavMeshSurface::navMesh() {
   return mesh_.get();
 }
 
+std::optional<NavPoint> NavMeshSurface::Nearest(Vec3 point, Vec3 reach) {
+  return navMesh() ? query_->Nearest(point, reach) : std::nullopt;
+}
+
 void NavMeshSurface::Bake() {
   const NavBakeSettings settings{.agentRadius = agentRadius,
                                  .agentHeight = agentHeight,
                                  .maxClimb = maxClimb,
                                  .maxSlope = maxSlope};
+  query_.reset();
   mesh_ = NavMesh::Load(NavMesh::Bake(Geometry(), settings));
+  if (mesh_) query_ = std::make_unique<NavQuery>(*mesh_);
   baked_ = true;
   ++revision_;
 }

@@ -18,6 +18,8 @@ class NavMeshSurface : public Component {
 
   /// Null when nothing under it can be walked on.
   const NavMesh* navMesh();
+  /// The nearest point of the ground within `reach` of `point` along each axis.
+  std::optional<NavPoint> Nearest(Vec3 point, Vec3 reach);
   void Bake();
   /// Changes with each bake, so that an agent on the old mesh finds its place again.
   int revision() const { return revision_; }
@@ -36,6 +38,8 @@ class NavMeshSurface : public Component {
   NavGeometry Geometry() const;
 
   std::unique_ptr<NavMesh> mesh_;
+  /// For finding places, which keeps no state between searches.
+  std::unique_ptr<NavQuery> query_;
   bool baked_ = false;
   int revision_ = 0;
 };

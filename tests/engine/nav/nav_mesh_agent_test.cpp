@@ -22,11 +22,15 @@ constexpr Vec3 kNowhere{50, 0, 50};
 class NavMeshAgentTest : public EngineTest {
  protected:
   NavMeshAgentTest() {
-    const Ref<GameObject> ground = GameObject::Create("Ground");
-    ground->AddComponent<NavMeshSurface>();
     AddBox(ground, {10, 0.1f, 10}, {0, -0.05f, 0});
     AddBox(ground, kWallSize, {0, kWallSize.y / 2, 0});
     AddBox(ground, kBlockSize, kBlockCentre);
+  }
+
+  static Ref<GameObject> Ground() {
+    const Ref<GameObject> ground = GameObject::Create("Ground");
+    ground->AddComponent<NavMeshSurface>();
+    return ground;
   }
 
   static void AddBox(const Ref<GameObject>& ground, Vec3 size, Vec3 centre) {
@@ -54,6 +58,28 @@ class NavMeshAgentTest : public EngineTest {
   }
 
   static constexpr int kMostFrames = 600;
+  Ref<GameObject> ground = Ground();
+};
+
+/// A floor set with a grid of pillars, across which a way takes more than a frame to find.
+class NavMeshAgentForestTest : public NavMeshAgentTest {
+ protected:
+  NavMeshAgentForestTest() {
+    forest = Ground();
+    AddBox(forest, {kPillars + 1, 0.1f, kPillars + 1}, {kForestAt.x, -0.05f, kForestAt.z});
+    for (int row = 0; row < kPillars; ++row) {
+      for (int column = 0; column < kPillars; ++column) {
+        const Vec3 at(row - kPillars / 2 + 0.5f, 0.5f, column - kPillars / 2 + 0.5f);
+        AddBox(forest, {0.3f, 1, 0.3f}, kForestAt + at);
+      }
+    }
+  }
+
+  static constexpr int kPillars = 12;
+  /// Its centre, away from the other ground.
+  static constexpr Vec3 kForestAt{40, 0, 0};
+  static constexpr Vec3 kCorner{kPillars / 2.0f, 0, kPillars / 2.0f};
+  Ref<GameObject> forest;
 };
 
 TEST_F(NavMeshAgentTest, WalksAroundAWallAndStopsAtItsDestination) {
@@ -110,6 +136,8 @@ TEST_F(NavMeshAgentTest, TheOperationsTellWhereTheAgentIsOnItsWay) {
   const Vec3 held = agent->transform()->position();
   driver.Seconds(0.5f);
   EXPECT_EQ(agent->transform()->position(), held);
+  EXPECT_FALSE(Extensions::IsAutoMove(agent, 0.1f, true)) << "it stands";
+  EXPECT_TRUE(Extensions::IsAutoMove(agent, 0.1f, false)) << "yet keeps its way";
   Extensions::PauseAutoMove(agent, false);
   driver.Seconds(0.5f);
   EXPECT_NE(agent->transform()->position(), held);
@@ -122,6 +150,25 @@ TEST_F(NavMeshAgentTest, TheOperationsTellWhereTheAgentIsOnItsWay) {
   Extensions::SetSpeed(agent, 2, true);
   EXPECT_EQ(agent->speed, 2);
   EXPECT_EQ(agent->acceleration, 4);
+}
+
+TEST_F(NavMeshAgentTest, AnAgentMovedByHandOrLeftWithoutGroundGoesOnFromThere) {
+  const Ref<NavMeshAgent> agent = Agent(kBeforeWall);
+  agent->transform()->SetPosition(kBehindWall + Vec3(0, 0.3f, 0));
+  ASSERT_TRUE(agent->isOnNavMesh());
+  EXPECT_LT(agent->transform()->position().y, 0.05f) << "it stands on the ground below";
+  ASSERT_TRUE(agent->SetDestination(kBehindWall + Vec3(1, 0, 0)));
+  EXPECT_LT(agent->remainingDistance(), 1.05f) << "from where it was put, not from the wall";
+
+  driver.Seconds(0.2f);
+  Destroy(ground);
+  driver.Frames(2);  // one to destroy it, one for the agent to find it gone
+  EXPECT_FALSE(Extensions::IsOnNavmesh(agent));
+  EXPECT_FALSE(agent->hasPath());
+  Extensions::PauseAutoMove(agent, true);
+  EXPECT_FALSE(agent->isStopped) << "only an agent on the ground is paused";
+  Extensions::EndAutoMove(agent);
+  EXPECT_EQ(agent->velocity, Vec3(0)) << "yet one is always stopped";
 }
 
 TEST_F(NavMeshAgentTest, StartDestinationReportsTheEndOnce) {
@@ -153,6 +200,21 @@ TEST_F(NavMeshAgentTest, StartDestinationReportsTheEndOnce) {
   // Without a callback it simply ends.
   Run(Extensions::StartDestination(Agent(kBeforeWall), kBehindWall));
   Run(Extensions::StartDestination(Agent(kBeforeWall), kNowhere));
+}
+
+TEST_F(NavMeshAgentForestTest, StartDestinationWaitsForALongSearchAndThenTheWalk) {
+  const Ref<NavMeshAgent> agent = Agent(kForestAt - kCorner);
+  auto ends = std::make_shared<std::vector<bool>>();
+  Start(Extensions::StartDestination(
+      agent, kForestAt + kCorner, {kNoOwner, [ends](bool reached) { ends->push_back(reached); }}));
+  EXPECT_TRUE(Extensions::IsCalcPath(agent));
+  EXPECT_TRUE(Extensions::IsAutoMove(agent, 0.1f, true)) << "a search counts as on the way";
+  EXPECT_TRUE(std::isinf(agent->remainingDistance()));
+  driver.WaitUntil([&] { return !Extensions::IsCalcPath(agent); });
+  EXPECT_TRUE(ends->empty()) << "the walk has only begun";
+  driver.WaitUntil([&] { return !ends->empty(); });
+  EXPECT_EQ(*ends, std::vector<bool>{true});
+  EXPECT_LT(glm::distance(agent->transform()->position(), kForestAt + kCorner), 0.05f);
 }
 
 }  // namespace
