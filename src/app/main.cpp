@@ -19,6 +19,7 @@
 #include "engine/driver/play_file.h"
 #include "engine/host/headless_host.h"
 #include "engine/host/window_host.h"
+#include "engine/step/background.h"
 #include "engine/step/frame.h"
 #include "title/scene/title_pictures.h"
 
@@ -56,6 +57,9 @@ void LaunchNoSessionBus() {
     setenv(kSessionBusVariable, "none:", 0);
   }
 }
+
+/// A temporary file of a write older than this was left by a game that ended mid-write.
+constexpr std::chrono::seconds kLeftoverAge = std::chrono::hours(1);
 
 struct Options {
   bool headless = false;
@@ -164,6 +168,9 @@ int Run(const Options& options) {
 #endif
   // So are the title's pictures decoded, on worker threads.
   if (!options.developer) TAVRO::SceneTitle::PrefetchTitlePictures();
+  // What a write killed with the game left behind; a game playing the same account now is not
+  // writing anything that old.
+  PostToBackground([folder = DataDir()] { RemoveLeftoverTemporaries(folder, kLeftoverAge); });
   const std::unique_ptr<Host> host = options.headless
                                          ? std::unique_ptr<Host>(std::make_unique<HeadlessHost>())
                                          : std::make_unique<WindowHost>("Tavro", kWindowSize);

@@ -7,6 +7,8 @@
 #include "content/bundles/asset_list.h"
 #include "core/crypt/triple_des.h"
 #include "engine/base/settings.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/analytics/log_file.h"
 #include "tests/content/content_test.h"
 
 namespace OrbisUtil {
@@ -95,6 +97,19 @@ TEST_F(GeneralImageManagerTest, AFailedOrDamagedPictureIsFetchedAgain) {
   EXPECT_TRUE(GeneralImageManager::IsNeedDownload("Banner/MaskedWaltz"));
   EXPECT_TRUE(LoadPicture("Banner/MaskedWaltz").texture);
   EXPECT_EQ(Requests(), 3);
+}
+
+TEST_F(GeneralImageManagerTest, ADamagedCachedPictureIsLoggedAndFetchedAgainInTheSameLook) {
+  Run(TAVRO::Util::Ad::Event::Manager::Init());
+  ASSERT_TRUE(LoadPicture("Banner/MaskedWaltz").texture);
+  GeneralImageManager::ClearCacheByTag("test");
+  WriteFile(GeneralImageManager::CacheFileOf("Banner/MaskedWaltz"), "damaged");
+  const Outcome again = LoadPicture("Banner/MaskedWaltz");
+  ASSERT_TRUE(again.texture);
+  EXPECT_EQ(Requests(), 2);
+  const auto log = ReadFile(TAVRO::Util::LogFile::PathOf("crash.log")).value_or("");
+  EXPECT_THAT(log, ::testing::HasSubstr("Banner/MaskedWaltz"));
+  EXPECT_THAT(log, ::testing::HasSubstr("is damaged"));
 }
 
 TEST_F(GeneralImageManagerTest, APathThatClimbsOutLoadsNothing) {

@@ -23,6 +23,8 @@ using MovieStatus = CardMovieLoader::MovieStatus;
 struct Preparations {
   std::vector<std::string> paths;
   MovieStatus answer = MovieStatus::FinishPrepare;
+  /// How many preparations still find a file that will not play.
+  int damaged = 0;
 };
 Preparations& Prepared() {
   static Preparations preparations;
@@ -31,7 +33,9 @@ Preparations& Prepared() {
 Step PrepareForTest(std::string path, Action<MovieStatus> onPrepared) {
   Prepared().paths.push_back(path);
   co_await NextFrame();
-  onPrepared(Prepared().answer);
+  const bool isDamaged = Prepared().damaged > 0;
+  if (isDamaged) --Prepared().damaged;
+  onPrepared(isDamaged ? MovieStatus::ErrorVideo : Prepared().answer);
 }
 
 constexpr int kCardId = 1029;
@@ -90,6 +94,30 @@ TEST_F(CardMovieLoaderTest, AMovieIsCachedWithItsHashOnceAndThenPlayedFromTheCac
   EXPECT_EQ(server.Count(kMovie), 1);
   EXPECT_THAT(Prepared().paths, testing::ElementsAre(local, local));
   EXPECT_FALSE(OrbisUtil::MoviePlayer::IsNeedDownload(url, local));
+}
+
+TEST_F(CardMovieLoaderTest, ACachedCopyThatWillNotPlayIsFetchedAgainButAFreshOneIsReported) {
+  const std::string url = server.contentUrl() + kMovie;
+  StartLoad();
+  driver.WaitUntil([&] { return *done; }, "the movie");
+  Prepared().damaged = 1;
+  StartLoad();
+  driver.WaitUntil([&] { return *done; }, "the movie again");
+  EXPECT_EQ(server.Count(kMovie), 2);
+  EXPECT_EQ(Prepared().paths.size(), 3u);
+  EXPECT_FALSE(TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalCommon>());
+  EXPECT_FALSE(
+      OrbisUtil::MoviePlayer::IsNeedDownload(url, OrbisUtil::LocalConfig::GetLocalPath(url)));
+
+  // What the server sends that will not play is not fetched again and again.
+  std::filesystem::remove(OrbisUtil::LocalConfig::GetLocalPath(url) + ".h");
+  Prepared().damaged = 1;
+  StartLoad();
+  WaitForDialog();
+  EXPECT_EQ(Sentence(), LocalizeManager::Get("MOVIE_ERROR_TEXT"));
+  EXPECT_EQ(server.Count(kMovie), 3);
+  driver.Tap("Negative");
+  driver.WaitUntil([&] { return *done; }, "the load to end");
 }
 
 TEST_F(CardMovieLoaderTest, AFailedDownloadIsTriedAgainAfterAPauseUntilTheScreenCloses) {

@@ -13,6 +13,7 @@
 #include "engine/step/background.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "net/server_config.h"
+#include "platform/analytics/event_manager.h"
 
 namespace OrbisUtil {
 namespace {
@@ -59,6 +60,8 @@ std::optional<Bitmap> ReadCacheFile(const Path& file, const Path& sidecar) {
   } catch (const Crypt::CipherError&) {
   }
   if (!bitmap) {
+    TAVRO::Util::Ad::Event::Manager::CrashlyticsLog(
+        fmt::format("[GeneralImageManager] the cached picture {} is damaged", file.string()));
     std::error_code ignored;
     std::filesystem::remove(sidecar, ignored);
   }
@@ -219,6 +222,10 @@ Step GeneralImageManager::LoadStep(Entry entry) {
     texture = co_await DownloadPicture(entry);
   } else if (entry->loadType != LoadType::DownloadOnly) {
     texture = co_await ReadPicture(entry);
+    // A cached copy marked current that no longer decodes is fetched again for this very look:
+    // left to the next one, the screen would show nothing now.
+    if (!texture && entry->loadType != LoadType::LoadOnly)
+      texture = co_await DownloadPicture(entry);
   }
   Finish(entry, texture);
 }

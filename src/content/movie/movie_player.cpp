@@ -76,6 +76,14 @@ void MoviePlayer::WriteHash(const std::string& url, const std::string& file) {
   }
 }
 
+void MoviePlayer::DropDamagedCopy(const std::string& file) {
+  Crashlytics::CrashlyticsLog(fmt::format(
+      "[OrbisUtil.MoviePlayer] the cached movie {} would not play: fetched again", file));
+  std::error_code ignored;
+  std::filesystem::remove(file + ".h", ignored);
+  std::filesystem::remove(file, ignored);
+}
+
 void MoviePlayer::Init(const Ref<Transform>& parent) {
   if (mediaPlayer) return;
   mediaPlayer = GameObject::Create("MoviePlayer", parent)->AddComponent<engine::VideoPlayer>();

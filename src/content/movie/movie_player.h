@@ -63,6 +63,9 @@ class MoviePlayer : public engine::Object {
   static Step CheckExpire(std::string cookie, Action<> callback);
   static bool IsNeedDownload(const std::string& url, const std::string& file);
   static void WriteHash(const std::string& url, const std::string& file);
+  /// Drops a cached copy that would not play, with its sidecar, so that the next preparation
+  /// fetches it again, and says so in the crash log.
+  static void DropDamagedCopy(const std::string& file);
   /// The movie's path in the asset list: its URL without the content server's address.
   static std::string AssetListKeyOf(const std::string& url);
   /// The crash keys' counters; a restart keeps them.

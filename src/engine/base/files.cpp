@@ -79,8 +79,15 @@ void WriteFile(const Path& file, std::string_view bytes) {
   writer.Commit();
 }
 
+namespace {
+
+/// What a writer adds to its file's name until it commits.
+constexpr std::string_view kTemporaryMark = ".part-";
+
+}  // namespace
+
 FileWriter::FileWriter(Path file)
-    : file_(std::move(file)), temporary_(file_.string() + ".part-XXXXXX") {
+    : file_(std::move(file)), temporary_(file_.string() + std::string(kTemporaryMark) + "XXXXXX") {
   try {
     CreatePrivateFolders(file_.parent_path());
   } catch (const FileError&) {
@@ -89,6 +96,22 @@ FileWriter::FileWriter(Path file)
   // Made 0600, whatever the umask.
   descriptor_ = mkostemp(temporary_.data(), O_CLOEXEC);
   if (descriptor_ < 0) Fail();
+}
+
+int RemoveLeftoverTemporaries(const Path& folder, std::chrono::seconds age) {
+  const auto before = std::filesystem::file_time_type::clock::now() - age;
+  int removed = 0;
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator entry(folder, error), end;
+       !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    // One file that cannot be looked at ends nothing but its own turn.
+    std::error_code skip;
+    if (name.find(kTemporaryMark) == std::string::npos || !entry->is_regular_file(skip)) continue;
+    const auto touched = entry->last_write_time(skip);
+    if (!skip && touched < before && std::filesystem::remove(entry->path(), skip)) ++removed;
+  }
+  return removed;
 }
 
 FileWriter::~FileWriter() {

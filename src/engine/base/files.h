@@ -1,6 +1,7 @@
 // Any thread may use these.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -50,6 +51,10 @@ class FileWriter {
   std::string temporary_;
   int descriptor_ = -1;
 };
+
+/// Removes below `folder` what writers killed mid-write left: temporaries last touched more than
+/// `age` ago, which no writer of this process or another is still filling. Returns how many.
+int RemoveLeftoverTemporaries(const Path& folder, std::chrono::seconds age);
 
 /// Makes each write for which `shouldFail` answers true fail as on a full disk, for tests.
 void SetWriteFault(std::function<bool(const Path&)> shouldFail);

@@ -85,9 +85,13 @@ Step CardMovieLoader::ShowFailed() {
 
 Step CardMovieLoader::PrepareMovie(PrepareProcess prepareProc, std::string path, bool bStreaming,
                                    OnRetry onRetry, bool bNoError) {
+  // A copy from an earlier download that will not play is damaged; one fetched now is the server's.
+  std::string cachedCopy;
   if (!bStreaming && path.starts_with("http") && !OrbisUtil::Pf::KovPlugin::IsOverAndroidQ()) {
     const std::string local = OrbisUtil::LocalConfig::GetLocalPath(path);
+    cachedCopy = local;
     if (OrbisUtil::MoviePlayer::IsNeedDownload(path, local)) {
+      cachedCopy.clear();
       const std::optional<AssetBundleError> error = co_await Download(path, local);
       if (!error || (*error != AssetBundleError::None && bNoError)) {
         onRetry(false, false);
@@ -107,6 +111,11 @@ Step CardMovieLoader::PrepareMovie(PrepareProcess prepareProc, std::string path,
 
   MovieStatus status = MovieStatus::None;
   co_await prepareProc(path, {kNoOwner, [&status](MovieStatus result) { status = result; }});
+  if (status == MovieStatus::ErrorVideo && !cachedCopy.empty()) {
+    OrbisUtil::MoviePlayer::DropDamagedCopy(cachedCopy);
+    onRetry(true, false);
+    co_return;
+  }
   if (status == MovieStatus::FinishPrepare || bNoError) {
     onRetry(false, false);
     co_return;

@@ -134,6 +134,20 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(file.parent_path())), 1);
 }
 
+TEST_F(StorageTest, OnlyTemporariesLeftLongAgoAreSwept) {
+  const Path old = dataDir() / "cache/ab/file.part-Xy12Zq";
+  const Path fresh = dataDir() / "file.part-Ab34Cd";
+  const Path kept = dataDir() / "cache/ab/file";
+  for (const Path& file : {old, fresh, kept}) WriteFile(file, "bytes");
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+  std::filesystem::last_write_time(old, longAgo);
+  std::filesystem::last_write_time(kept, longAgo);
+  EXPECT_EQ(RemoveLeftoverTemporaries(dataDir(), std::chrono::hours(1)), 1);
+  EXPECT_FALSE(std::filesystem::exists(old));
+  EXPECT_TRUE(std::filesystem::exists(fresh)) << "a writer may still be filling it";
+  EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
 /// The permission bits of a file or folder.
 int ModeOf(const Path& path) {
   return static_cast<int>(std::filesystem::status(path).permissions() &
