@@ -1,6 +1,7 @@
 // The date engine on its own: scripts written here, played without a screen, reported to the
 // local server.
 #include "core/prelude.h"
+#include "core/ui/blur/camera_blur.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "net/api/scenario.h"
 #include "net/response_cache.h"
@@ -9,6 +10,8 @@
 #include "room_date/direction/direction_manager.h"
 #include "room_date/engine/coroutine_manager.h"
 #include "room_date/engine/main.h"
+#include "room_date/map/room_date_map_ui.h"
+#include "room_date/memory_box/sort_filter_modal.h"
 #include "room_date/menu/menu_manager.h"
 #include "room_date/ui/date_pictures.h"
 #include "room_date/video/room_image_controller.h"
@@ -246,6 +249,68 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
   for (const char* booth : {"C1", "C2", "C3", "C4"}) {
     EXPECT_EQ(call->transform()->Find(booth)->GetComponent<Camera>()->targetTexture, after);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DateEngineTest, AnIfWithATestCodeOutsideTheSixHoldsNever) {
+  // Only a known code compares: 9 is none of them, whatever the parameter holds.
+  for (const auto& [code, went] : std::vector<std::pair<std::string, int>>{{"0", 1}, {"9", 0}}) {
+    const auto script = Script({"set_parameter Pmood | 2", "if Pmood | " + code + " | 0",
+                                "set_parameter Pwent | 1", "endif"});
+    script->commands[1].jumpId = 4;
+    const Coroutine play = Play("rd_daily_01", script);
+    driver.WaitUntil([&] { return !play.IsRunning(); }, "the script");
+    EXPECT_EQ(engine->roomDateData->parameterData.Get("went"), went) << code;
+  }
+}
+
+TEST_F(DateEngineTest, TheSecondFootMarkOfAFloorStartsEveryClipAtARandomPoint) {
+  const Ref<GameObject> foot =
+      ShowXml(R"(<Panel name="Foot" clips="Map_Foot_Walk fade-in:Walk_Fade">
+      <RoomDate.Map.RoomDateMapFootUI/>
+      <Animation/>
+    </Panel>)");
+  foot->GetComponent<TAVRO::RoomDate::Map::RoomDateMapFootUI>()->RandAnim();
+  const auto& states = foot->GetComponent<Animation>()->states();
+  ASSERT_EQ(states.size(), 2u);
+  for (const Ref<AnimationState>& state : states) {
+    EXPECT_GT(state->normalizedTime(), 0) << state->name;
+    EXPECT_LE(state->normalizedTime(), 0.5f) << state->name;
+  }
+}
+
+using TAVRO::RoomDate::MemoryBox::RoomDateMemoryBoxSortFilterModal;
+
+TEST_F(DateEngineTest, TheSortDialogLightsItsOrderAtOnceAndBlursWhatItCovers) {
+  const Ref<GameObject> stage = ShowXml(R"(<Panel name="Stage" anchor="fill">
+      <Include src="Blur/CameraBlur"/>
+      <Include src="RoomDate/SortFilter" id="dialog"/>
+    </Panel>)");
+  const Ref<RoomDateMemoryBoxSortFilterModal> dialog =
+      stage->GetComponentInChildren<RoomDateMemoryBoxSortFilterModal>();
+  int decided = -1;
+  dialog->init({true, false, false, false, false, false}, {true, false, false}, 2,
+               {kNoOwner, [&](std::vector<bool>, std::vector<bool>, int sort) { decided = sort; }});
+  EXPECT_TRUE(CameraBlur::Instance()->IsEnable());
+  const auto light = [&](const char* entry) {
+    return stage->transform()
+        ->Find(std::string("SortFilter/Sheet/Order/") + entry + "/On")
+        ->GetComponent<Animation>();
+  };
+  // The order in force is lit without its clip; the others are dark.
+  EXPECT_FALSE(light("SortAsc")->isPlaying());
+  driver.Seconds(0.6f);
+  EXPECT_TRUE(driver.IsVisible("SortAsc/On"));
+  EXPECT_FALSE(driver.IsVisible("SortNormal/On"));
+  driver.Tap("SortDesc");
+  EXPECT_TRUE(light("SortDesc")->IsPlaying("Sort_On_In"));
+  EXPECT_TRUE(light("SortAsc")->IsPlaying("Sort_On_Out"));
+  driver.Tap("Decide");
+  EXPECT_EQ(decided, 1);
+  driver.WaitUntil([&] { return !CameraBlur::Instance()->IsEnable(); }, "the blur to go");
 }
 
 }  // namespace
