@@ -5,6 +5,8 @@
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "net/api/scenario.h"
 #include "net/response_cache.h"
+#include "engine/model/model_search.h"
+#include "engine/model/skinned_mesh_renderer.h"
 #include "room_date/chara/character_manager.h"
 #include "room_date/commands/base.h"
 #include "room_date/direction/direction_manager.h"
@@ -311,6 +313,28 @@ TEST_F(DateEngineTest, TheSortDialogLightsItsOrderAtOnceAndBlursWhatItCovers) {
   driver.Tap("Decide");
   EXPECT_EQ(decided, 1);
   driver.WaitUntil([&] { return !CameraBlur::Instance()->IsEnable(); }, "the blur to go");
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::RoomDate::RoomDateCharacterController;
+
+TEST_F(DateEngineTest, AFaceWidensTheEyesByItsOwnMeasureAndEndsOnlyWhenTheyHaveArrived) {
+  const Ref<GameObject> model =
+      Instantiate(Resources::Require<GameObject>("Models/Chara/ch001_0003"), host->transform());
+  const Ref<RoomDateCharacterController> chara =
+      model->GetOrAddComponent<RoomDateCharacterController>();
+  chara->Init(MakeShared<TAVRO::RoomDate::Data::Character::Data>());
+  const Ref<SkinnedMeshRenderer> eyes = FindLastSkinnedMesh(model->transform(), "_eye_ball");
+  ASSERT_TRUE(eyes);
+  for (const auto& [face, size] :
+       std::vector<std::pair<int, float>>{{7, 100}, {4, 50}, {8, 100}, {0, 0}, {2, 0}}) {
+    chara->FacialChange(face);
+    driver.Seconds(0.4f);
+    EXPECT_FLOAT_EQ(eyes->GetBlendShapeWeight(0), size) << "face " << face;
+  }
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ constexpr std::array<std::string_view, Controller::kFacialCount> kEyeShapes = {
     "face_blendShape.bl_e_surprise",
     "face_blendShape.bl_e_fear",
     "face_blendShape.bl_e_special"};
+/// What the eye-ball's first shape reaches for each face: wide for excitement, wider for surprise
+/// and fear.
+constexpr std::array<float, Controller::kFacialCount> kEyeSizes = {0, 0, 0, 0, 50, 0, 0, 100, 100, 0};
 /// The five vowels the mouth forms, a i u e o; the first also flaps a mouth without analysis.
 constexpr std::array<std::string_view, 5> kVowelShapes = {
     "face_blendShape.lip_a", "face_blendShape.lip_i", "face_blendShape.lip_u",
@@ -89,6 +92,11 @@ Shared<const AnimationClip> FindMotion(const std::string& name) {
 std::string StateName(int index) { return fmt::format("clip{}", index + 1); }
 std::string PlaceholderName(int index) { return fmt::format("controllerClip{}", index + 1); }
 
+/// Moves a weight towards `goal` by at most `step`.
+float Towards(float now, float goal, float step) {
+  return now < goal ? std::min(goal, now + step) : std::max(goal, now - step);
+}
+
 /// Moves one group's shapes towards `target` (an index into the group, -1 for none); true when
 /// the group has arrived.
 bool MoveGroup(const Ref<SkinnedMeshRenderer>& face, const std::vector<int>& indexes, int target,
@@ -100,7 +108,7 @@ bool MoveGroup(const Ref<SkinnedMeshRenderer>& face, const std::vector<int>& ind
     const bool isTarget = static_cast<int>(i) == target && indexes[target] >= 0;
     const float goal = isTarget ? kFullShape : 0;
     const float now = face->GetBlendShapeWeight(shape);
-    const float next = now < goal ? std::min(goal, now + step) : std::max(goal, now - step);
+    const float next = Towards(now, goal, step);
     face->SetBlendShapeWeight(shape, next);
     done = done && next == goal;
   }
@@ -115,6 +123,7 @@ void Controller::Init(Shared<Data::Character::Data> data) {
   charaData = std::move(data);
   if (!isNoModel) {
     m_face = FindLastSkinnedMesh(transform(), "_head");
+    m_eye = FindLastSkinnedMesh(transform(), "_eye_ball");
     const auto indexesOf = [this](const auto& names) {
       std::vector<int> indexes;
       for (const std::string_view name : names) {
@@ -293,10 +302,18 @@ Step Controller::FacialStep(int next) {
     const bool face = MoveGroup(m_face, faceIndexes, next, step);
     const bool mouth = isLip || MoveGroup(m_face, mouthIndexes, next, step);
     const bool eyes = MoveGroup(m_face, eyeIndexes, next, step);
-    if (face && mouth && eyes) co_return;
+    const bool eyeBall = MoveEyeBall(kEyeSizes[static_cast<size_t>(next)], step);
+    if (face && mouth && eyes && eyeBall) co_return;
     co_await NextFrame();
     if (!self || !m_face) co_return;
   }
+}
+
+bool Controller::MoveEyeBall(float goal, float step) {
+  if (!m_eye || m_eye->blendShapeCount() == 0) return true;
+  const float next = Towards(m_eye->GetBlendShapeWeight(0), goal, step);
+  m_eye->SetBlendShapeWeight(0, next);
+  return next == goal;
 }
 
 void Controller::FacialReset() {

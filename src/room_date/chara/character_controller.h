@@ -69,6 +69,8 @@ class RoomDateCharacterController : public BehaviourBase {
   Step LipSyncStep();
   Step FacialStep(int next);
   void ResetShapes(const std::vector<int>& shapes);
+  /// One step of the eye-ball's size towards `goal`; true once there, or without an eye-ball.
+  bool MoveEyeBall(float goal, float step);
   void SetMouth(float open);
   /// The five vowels, a i u e o, each 0 to 1.
   void SetVowels(std::array<float, 5> amounts);
@@ -77,6 +79,7 @@ class RoomDateCharacterController : public BehaviourBase {
   Shared<Data::Character::Data> charaData;
   Ref<Animator> anim;
   Ref<SkinnedMeshRenderer> m_face;
+  Ref<SkinnedMeshRenderer> m_eye;
   Ref<LookAtHead> lookAt;
   std::vector<int> faceIndexes;
   std::vector<int> mouthIndexes;
