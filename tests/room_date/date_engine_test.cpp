@@ -1,12 +1,13 @@
 // The date engine on its own: scripts written here, played without a screen, reported to the
 // local server.
+#include "content/bundles/manager.h"
 #include "core/prelude.h"
 #include "core/ui/blur/camera_blur.h"
 #include "data/play_saves/scenario_save_data_manager.h"
-#include "net/api/scenario.h"
-#include "net/response_cache.h"
 #include "engine/model/model_search.h"
 #include "engine/model/skinned_mesh_renderer.h"
+#include "net/api/scenario.h"
+#include "net/response_cache.h"
 #include "room_date/chara/character_manager.h"
 #include "room_date/commands/base.h"
 #include "room_date/direction/direction_manager.h"
@@ -335,6 +336,42 @@ TEST_F(DateEngineTest, AFaceWidensTheEyesByItsOwnMeasureAndEndsOnlyWhenTheyHaveA
     driver.Seconds(0.4f);
     EXPECT_FLOAT_EQ(eyes->GetBlendShapeWeight(0), size) << "face " << face;
   }
+}
+
+}  // namespace
+
+namespace {
+
+Step AwaitManifest() { co_await Ref<Waitable>(AssetBundles::Manager::DownloadManifest()); }
+
+TEST_F(DateEngineTest, TwoCharactersSpeakingAtOnceTakeAChannelEachAndAVoiceEndsWithItsChannel) {
+  const Ref<CharacterManager> cast = host->AddComponent<CharacterManager>();
+  // Without models: a character without one still speaks.
+  cast->isModel = false;
+  for (const char* id : {"1", "2"}) {
+    const Coroutine load =
+        Start(cast->Load(id, MakeShared<TAVRO::RoomDate::Data::Character::Data>(), nullptr));
+    driver.WaitUntil([&] { return !load.IsRunning(); }, "a character");
+  }
+  // The voices come with the downloaded bundles.
+  const Coroutine manifest = Start(AwaitManifest());
+  driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
+  cast->PlayVoice("1", "vo001_home001", 0);
+  cast->PlayVoice("2", "vo001_home002", 0);
+  EXPECT_EQ(cast->Get("1")->GetVoiceSourceNo(), 0);
+  EXPECT_EQ(cast->Get("2")->GetVoiceSourceNo(), 1);
+  EXPECT_TRUE(cast->IsVoice("1") && cast->IsVoice("2"));
+  // The same cue on the first channel is another voice: the first speaker's has ended.
+  cast->Get("2")->SetVoiceSourceNo(0);
+  cast->Get("2")->PlayVoice("vo001_home001");
+  EXPECT_FALSE(cast->IsVoice("1"));
+  EXPECT_TRUE(cast->IsVoice("2"));
+  // One who shares a voice follows the speaker's channel and its end.
+  cast->PlayVoiceNoSync("2", "1", 0);
+  EXPECT_EQ(cast->Get("1")->GetVoiceSourceNo(), 0);
+  EXPECT_TRUE(cast->IsVoice("1"));
+  driver.WaitUntil([&] { return !cast->IsVoice("2"); }, "the voice to end");
+  EXPECT_FALSE(cast->IsVoice("1"));
 }
 
 }  // namespace
