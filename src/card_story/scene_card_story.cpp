@@ -119,9 +119,12 @@ Step SceneCardStory::Prepare() {
   CardStoryData::Init(reply && reply->card_story ? *reply->card_story
                                                  : Network::Response::CardStory{});
 
-  co_await topVC->Prepare(ResumeData::data, cameraShare, stillManager);
-  topVC->OnSort = {this, &SceneCardStory::OnSort};
-  topVC->closeAction = {static_cast<AppSceneBase*>(this), &AppSceneBase::SetReturnPrevApp};
+  if (topVC) {
+    co_await topVC->Prepare(ResumeData::data, cameraShare, stillManager);
+    if (!self || !topVC) co_return;
+    topVC->OnSort = {this, &SceneCardStory::OnSort};
+    topVC->closeAction = {static_cast<AppSceneBase*>(this), &AppSceneBase::SetReturnPrevApp};
+  }
   if (hashtagVC) hashtagVC->Prepare(cameraShare, stillManager);
   if (header) {
     header->SetPhone();
@@ -150,20 +153,20 @@ Step SceneCardStory::Interrput() {
     const auto seq = static_cast<Sequence::Sequence>(sequenceManager->CurrentSequence);
     if (seq == Sequence::Sequence::Detail || seq == Sequence::Sequence::Hashtag) {
       auto data = MakeShared<ResumeData::Data>();
-      data->selectedTab = topVC->CurrentSelectTabIndex;
+      data->selectedTab = topVC ? topVC->CurrentSelectTabIndex : 0;
       data->sequenceData = MakeShared<ResumeData::SequenceData>(
           ResumeData::SequenceData{seq, sequenceManager->CurrentSeqOption()});
-      data->scrollPos = topVC->tabScrollPos();
+      data->scrollPos = topVC ? topVC->tabScrollPos() : 0;
       state->resumeData = data;
     }
   }
-  goCardStoryRoot->SetActive(false);
+  SetActive(goCardStoryRoot, false);
 }
 
 Step SceneCardStory::Resume() {
   co_await AppSceneBase::Resume();
-  goCardStoryRoot->SetActive(true);
-  topVC->UpdateDetailCostNumAll();
+  SetActive(goCardStoryRoot, true);
+  if (topVC) topVC->UpdateDetailCostNumAll();
   if (unlockInfoModal) unlockInfoModal->UpdateCards();
   if (header) header->SetPhone();
   ::TAVRO::Data::TargetAccessManager::Send(Network::SceneType::CardStory, 0);
@@ -238,7 +241,7 @@ Step SceneCardStory::OnHowToGet(int cardId) {
   if (!self) co_return;
   co_await ::TAVRO::Modal::ModalManager::OpenHowToGetCard(
       cardId, ::TAVRO::Data::TargetAccessManager::Get(Network::SceneType::CardStory),
-      goCardStoryRoot->transform(), 1, false, nullptr);
+      goCardStoryRoot ? goCardStoryRoot->transform() : transform(), 1, false, nullptr);
 }
 
 }  // namespace TAVRO::SceneCardStory

@@ -72,9 +72,9 @@ class SceneCardStory : public SceneHome::AppSceneBase {
   /// Raised by the sort dialog after the sort or filter changed; every list shown rebuilds.
   Event<> OnSortChange;
 
-  const Ref<Top::TopViewController>& TopVC() const { return topVC; }
+  Ref<Top::TopViewController> TopVC() const { return topVC; }
   const Ref<HeaderViewController>& Header() const { return header; }
-  const Ref<Top::TabWindow>& TabWindow() const { return tabWindow; }
+  Ref<Top::TabWindow> TabWindow() const { return tabWindow; }
   const Ref<Hashtag::HashtagViewController>& HashtagVC() const { return hashtagVC; }
   const Ref<StillManager>& StillManagerOf() const { return stillManager; }
   Ref<Sequence::SequenceManager> SequenceManager() const;
@@ -106,8 +106,8 @@ class SceneCardStory : public SceneHome::AppSceneBase {
   Step LessonCard();
   Step LessonDetail();
 
-  Ref<Top::TopViewController> topVC;
-  Ref<Top::TabWindow> tabWindow;
+  OptionalRef<Top::TopViewController> topVC;
+  OptionalRef<Top::TabWindow> tabWindow;
   OptionalRef<Hashtag::HashtagViewController> hashtagVC;
   OptionalRef<HeaderViewController> header;
   OptionalRef<Modal::SortModal> sortModal;
@@ -117,7 +117,7 @@ class SceneCardStory : public SceneHome::AppSceneBase {
   OptionalRef<Header::Key> key;
   OptionalRef<Header::Key> keyModal;
   OptionalRef<Common::Header::HeaderCommon> modalHeader;
-  Ref<GameObject> goCardStoryRoot;
+  OptionalRef<GameObject> goCardStoryRoot;
   OptionalRef<Sequence::SequenceManager> sequenceManager;
   Shared<SceneState> state = MakeShared<SceneState>();
   Ref<StillManager> stillManager;

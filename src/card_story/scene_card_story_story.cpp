@@ -59,7 +59,7 @@ Step SceneCardStory::_SelectStory(Shared<CardData> card, int index,
       co_await OpenBuyModal(card, index, {this, [cancelled] { *cancelled = true; }});
       if (!self) co_return;
       if (*cancelled) {
-        topVC->UpdateDetailCostNum(card, index);
+        if (topVC) topVC->UpdateDetailCostNum(card, index);
         co_return;
       }
     } else if (!card->IsOpenable1()) {
@@ -94,9 +94,9 @@ void SceneCardStory::Play(const Shared<CardData>& card, int index,
   const auto story = StoryAt(*card, index);
   EventSystemInstance::SetEnabled(false);
   auto data = MakeShared<ResumeData::Data>();
-  data->selectedTab = topVC->CurrentSelectTabIndex;
+  data->selectedTab = topVC ? topVC->CurrentSelectTabIndex : 0;
   data->sequenceData = std::move(sequenceData);
-  data->scrollPos = topVC->tabScrollPos();
+  data->scrollPos = topVC ? topVC->tabScrollPos() : 0;
   ResumeData::data = data;
   story->is_read = 1;
   StartCoroutine(PlayScenario(story->scenario_id));

@@ -72,7 +72,8 @@ bool DebugMenuUI::TakeDebugStartRequest() {
 }
 
 void DebugMenuUI::Awake() {
-  // Ids as the game knows them; the names are the master data's.
+  // Ids as the game knows them; the names are the master data's, since a fixed list of names
+  // would fall out of step with it (ids 1 and 3 are easily swapped) and label the wrong runner.
   for (int id = 1; id <= kDebugCharacterCount; ++id) {
     const auto master = TAVRO::Network::ResponseCache::GetMasterCharacterFromId(id);
     characterSelectOptionValues.emplace_back(

@@ -5,6 +5,7 @@
 #include "card_story/order/card_order.h"
 #include "card_story/top/top_scroll_view_controller.h"
 #include "core/scene/restart.h"
+#include "data/characters/character_manager.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/card_stories.h"
 #include "devserver/player/profile.h"
@@ -68,18 +69,22 @@ TEST_F(CardStoryAppTest, TheIconOpensRecommendInMixedRowsWithoutAskingAgain) {
   // A tile has a place for each of its card's stories: two for this one.
   EXPECT_TRUE(driver.IsVisible("Card1002/Foot/Dots/Rail/Off2"));
   EXPECT_FALSE(driver.IsVisible("Card1002/Foot/Dots/Rail/Off3"));
-  // The characters' tabs wear their faces once the pictures arrive; the memories' keeps its mark.
+  // A character's tab wears the picture of its roster number; the memories' tab the last one.
   const auto face = [](int tab) {
     const auto found =
         App()->transform()->Find(fmt::format("Root/Top/Strip/Band/Viewport/Tabs/Tab{}/Face", tab));
     return found ? found->gameObject()->GetComponent<RawImage>() : nullptr;
   };
-  driver.WaitUntil(
-      [&] { return driver.IsVisible("Tabs/Tab1/Face") && driver.IsVisible("Tabs/Tab2/Face"); },
-      "the characters' faces");
-  EXPECT_TRUE(face(1)->texture);
-  EXPECT_TRUE(face(2)->texture);
-  EXPECT_FALSE(face(3)->gameObject()->activeSelf());
+  const auto& tabs = CardStoryData::Tabs();
+  for (int tab = 1; tab <= 3; ++tab) {
+    const auto& row = tabs[static_cast<size_t>(tab - 1)].responseTab;
+    const auto chara = TAVRO::Data::CharacterManager::GetById(row->character_id);
+    const std::string picture =
+        row->card_type == 2 ? "RoomDate/MemoryBox/icon_bg_home_00"
+                            : fmt::format("RoomDate/CharaIcon/chara{:03}", chara->CharaNo());
+    EXPECT_TRUE(face(tab)->gameObject()->activeSelf()) << tab;
+    EXPECT_EQ(face(tab)->texture, Resources::Load<Texture>(picture)) << tab;
+  }
 }
 
 TEST_F(CardStoryAppTest, ATileOpensItsDetailFirstAndTheHeadersBackClosesIt) {
@@ -357,3 +362,24 @@ TEST_F(CardStorySortTest, CancelDropsTheChoiceAndOkRebuildsTheListInSmallRows) {
 
 }  // namespace
 }  // namespace CardStorySortTests
+
+namespace CardStoryAppTests {
+namespace {
+
+TEST_F(CardStoryAppTest, ATopViewWithoutItsStripAndListStillSelectsAndSlides) {
+  const Ref<GameObject> view = ShowXml(R"(<Panel name="BareTop" anchor="fill">
+      <SceneCardStory.Top.TopViewController detailViewOrig="#detail"/>
+      <Include src="CardStory/DetailPage" id="detail"/>
+    </Panel>)");
+  const auto top = view->GetComponent<TAVRO::SceneCardStory::Top::TopViewController>();
+  auto resume = MakeShared<TAVRO::SceneCardStory::ResumeData::Data>();
+  resume->selectedTab = 3;
+  const Coroutine prepare = Start(top->Prepare(resume, nullptr, nullptr));
+  driver.WaitUntil([&] { return !prepare.IsRunning(); }, "the bare top");
+  EXPECT_EQ(top->CurrentSelectTabIndex, 3);
+  top->SelectRecommend();
+  EXPECT_EQ(top->tabScrollPos(), 0);
+}
+
+}  // namespace
+}  // namespace CardStoryAppTests

@@ -262,6 +262,12 @@ TEST_F(EventHubTest, ToMapOpensTheEventsOwnChapterAndItsHuntPanel) {
   CloseRulePages();
   driver.Seconds(1);
   driver.Tap("EventTopModal/Body/Side/Buttons/ToMap");
+  // The overlay counts the map's loading in three steps under its own caption.
+  driver.WaitUntil(
+      [this] {
+        return driver.IsVisible(ByText(LocalizeManager::Get("LOADING_TEXT_EVENTTOP_LOADQUEST")));
+      },
+      "the map's loading caption");
   driver.WaitUntil(
       [] {
         return ComaDataManager::IsExistInstance() && ComaDataManager::QuestCode() == "111" &&

@@ -107,6 +107,28 @@ TEST_F(IconChangeTest, TheIconsOwnedAreListedNewestFirstAndTheChoiceIsStoredByBo
   EXPECT_TRUE(driver.IsVisible("NameRow"));
 }
 
+TEST_F(IconChangeTest, TheGridOfTheSceneSetsWhereTheIconsStandAndHowFarTheListScrolls) {
+  OpenChange();
+  const Ref<Transform> content =
+      GameObject::Find("Icons")->transform()->Find("Scroll/Viewport/Content");
+  const Ref<GridLayoutGroup> grid = content->GetComponent<GridLayoutGroup>();
+  grid->spacing = {60, 40};
+  grid->padding.top = 10;
+  // Listed again, as each time the list shows.
+  const Ref<GameObject> list = GameObject::Find("Icons");
+  list->SetActive(false);
+  list->SetActive(true);
+  driver.Frames(3);
+  const auto at = [&](int index) {
+    const std::vector<int> icons = ListedIcons();
+    return content->Find(fmt::format("Item{}", icons[static_cast<size_t>(index)]))
+        ->anchoredPosition;
+  };
+  EXPECT_FLOAT_EQ(at(1).x - at(0).x, 200 + 60);
+  EXPECT_FLOAT_EQ(at(5).y - at(0).y, -(200 + 40));
+  EXPECT_FLOAT_EQ(at(0).y, -(100 + 10));
+}
+
 TEST_F(IconChangeTest, SetSendsNothingWithoutAChangeAndBothForAFrameAlone) {
   OpenChange();
   server.ForgetReceived();

@@ -1,7 +1,11 @@
 // The date engine on its own: scripts written here, played without a screen, reported to the
 // local server.
+#include "content/bundles/manager.h"
 #include "core/prelude.h"
+#include "core/ui/blur/camera_blur.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "engine/model/model_search.h"
+#include "engine/model/skinned_mesh_renderer.h"
 #include "net/api/scenario.h"
 #include "net/response_cache.h"
 #include "room_date/chara/character_manager.h"
@@ -9,6 +13,8 @@
 #include "room_date/direction/direction_manager.h"
 #include "room_date/engine/coroutine_manager.h"
 #include "room_date/engine/main.h"
+#include "room_date/map/room_date_map_ui.h"
+#include "room_date/memory_box/sort_filter_modal.h"
 #include "room_date/menu/menu_manager.h"
 #include "room_date/ui/date_pictures.h"
 #include "room_date/video/room_image_controller.h"
@@ -246,6 +252,126 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
   for (const char* booth : {"C1", "C2", "C3", "C4"}) {
     EXPECT_EQ(call->transform()->Find(booth)->GetComponent<Camera>()->targetTexture, after);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DateEngineTest, AnIfWithATestCodeOutsideTheSixHoldsNever) {
+  // Only a known code compares: 9 is none of them, whatever the parameter holds.
+  for (const auto& [code, went] : std::vector<std::pair<std::string, int>>{{"0", 1}, {"9", 0}}) {
+    const auto script = Script({"set_parameter Pmood | 2", "if Pmood | " + code + " | 0",
+                                "set_parameter Pwent | 1", "endif"});
+    script->commands[1].jumpId = 4;
+    const Coroutine play = Play("rd_daily_01", script);
+    driver.WaitUntil([&] { return !play.IsRunning(); }, "the script");
+    EXPECT_EQ(engine->roomDateData->parameterData.Get("went"), went) << code;
+  }
+}
+
+TEST_F(DateEngineTest, TheSecondFootMarkOfAFloorStartsEveryClipAtARandomPoint) {
+  const Ref<GameObject> foot =
+      ShowXml(R"(<Panel name="Foot" clips="Map_Foot_Walk fade-in:Walk_Fade">
+      <RoomDate.Map.RoomDateMapFootUI/>
+      <Animation/>
+    </Panel>)");
+  foot->GetComponent<TAVRO::RoomDate::Map::RoomDateMapFootUI>()->RandAnim();
+  const auto& states = foot->GetComponent<Animation>()->states();
+  ASSERT_EQ(states.size(), 2u);
+  for (const Ref<AnimationState>& state : states) {
+    EXPECT_GT(state->normalizedTime(), 0) << state->name;
+    EXPECT_LE(state->normalizedTime(), 0.5f) << state->name;
+  }
+}
+
+using TAVRO::RoomDate::MemoryBox::RoomDateMemoryBoxSortFilterModal;
+
+TEST_F(DateEngineTest, TheSortDialogLightsItsOrderAtOnceAndBlursWhatItCovers) {
+  const Ref<GameObject> stage = ShowXml(R"(<Panel name="Stage" anchor="fill">
+      <Include src="Blur/CameraBlur"/>
+      <Include src="RoomDate/SortFilter" id="dialog"/>
+    </Panel>)");
+  const Ref<RoomDateMemoryBoxSortFilterModal> dialog =
+      stage->GetComponentInChildren<RoomDateMemoryBoxSortFilterModal>();
+  int decided = -1;
+  dialog->init({true, false, false, false, false, false}, {true, false, false}, 2,
+               {kNoOwner, [&](std::vector<bool>, std::vector<bool>, int sort) { decided = sort; }});
+  EXPECT_TRUE(CameraBlur::Instance()->IsEnable());
+  const auto light = [&](const char* entry) {
+    return stage->transform()
+        ->Find(std::string("SortFilter/Sheet/Order/") + entry + "/On")
+        ->GetComponent<Animation>();
+  };
+  // The order in force is lit without its clip; the others are dark.
+  EXPECT_FALSE(light("SortAsc")->isPlaying());
+  driver.Seconds(0.6f);
+  EXPECT_TRUE(driver.IsVisible("SortAsc/On"));
+  EXPECT_FALSE(driver.IsVisible("SortNormal/On"));
+  driver.Tap("SortDesc");
+  EXPECT_TRUE(light("SortDesc")->IsPlaying("Sort_On_In"));
+  EXPECT_TRUE(light("SortAsc")->IsPlaying("Sort_On_Out"));
+  driver.Tap("Decide");
+  EXPECT_EQ(decided, 1);
+  driver.WaitUntil([&] { return !CameraBlur::Instance()->IsEnable(); }, "the blur to go");
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::RoomDate::RoomDateCharacterController;
+
+TEST_F(DateEngineTest, AFaceWidensTheEyesByItsOwnMeasureAndEndsOnlyWhenTheyHaveArrived) {
+  const Ref<GameObject> model =
+      Instantiate(Resources::Require<GameObject>("Models/Chara/ch001_0003"), host->transform());
+  const Ref<RoomDateCharacterController> chara =
+      model->GetOrAddComponent<RoomDateCharacterController>();
+  chara->Init(MakeShared<TAVRO::RoomDate::Data::Character::Data>());
+  const Ref<SkinnedMeshRenderer> eyes = FindLastSkinnedMesh(model->transform(), "_eye_ball");
+  ASSERT_TRUE(eyes);
+  for (const auto& [face, size] :
+       std::vector<std::pair<int, float>>{{7, 100}, {4, 50}, {8, 100}, {0, 0}, {2, 0}}) {
+    chara->FacialChange(face);
+    driver.Seconds(0.4f);
+    EXPECT_FLOAT_EQ(eyes->GetBlendShapeWeight(0), size) << "face " << face;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+Step AwaitManifest() { co_await Ref<Waitable>(AssetBundles::Manager::DownloadManifest()); }
+
+TEST_F(DateEngineTest, TwoCharactersSpeakingAtOnceTakeAChannelEachAndAVoiceEndsWithItsChannel) {
+  const Ref<CharacterManager> cast = host->AddComponent<CharacterManager>();
+  // Without models: a character without one still speaks.
+  cast->isModel = false;
+  for (const char* id : {"1", "2"}) {
+    const Coroutine load =
+        Start(cast->Load(id, MakeShared<TAVRO::RoomDate::Data::Character::Data>(), nullptr));
+    driver.WaitUntil([&] { return !load.IsRunning(); }, "a character");
+  }
+  // The voices come with the downloaded bundles.
+  const Coroutine manifest = Start(AwaitManifest());
+  driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
+  cast->PlayVoice("1", "vo001_home001", 0);
+  cast->PlayVoice("2", "vo001_home002", 0);
+  EXPECT_EQ(cast->Get("1")->GetVoiceSourceNo(), 0);
+  EXPECT_EQ(cast->Get("2")->GetVoiceSourceNo(), 1);
+  EXPECT_TRUE(cast->IsVoice("1") && cast->IsVoice("2"));
+  // The same cue on the first channel is another voice: the first speaker's has ended.
+  cast->Get("2")->SetVoiceSourceNo(0);
+  cast->Get("2")->PlayVoice("vo001_home001");
+  EXPECT_FALSE(cast->IsVoice("1"));
+  EXPECT_TRUE(cast->IsVoice("2"));
+  // One who shares a voice follows the speaker's channel and its end.
+  cast->PlayVoiceNoSync("2", "1", 0);
+  EXPECT_EQ(cast->Get("1")->GetVoiceSourceNo(), 0);
+  EXPECT_TRUE(cast->IsVoice("1"));
+  driver.WaitUntil([&] { return !cast->IsVoice("2"); }, "the voice to end");
+  EXPECT_FALSE(cast->IsVoice("1"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "room_date/data/room_date_records.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/room/room_date_main.h"
+#include "room_date/room/serif_ui.h"
 #include "room_date/video/room_date_video_main.h"
 #include "tests/room_date/room_date_test.h"
 #include "tests/support/text_contrast.h"
@@ -177,7 +178,17 @@ TEST_F(RoomDateTest, TheRoomPlaysItsAccidentThenDailiesReportingEachScript) {
     EXPECT_FALSE(engine::ScreenRect(*GameObject::Find(choice)->transform()).Overlaps(menu))
         << choice << " stands clear of the date menu";
   driver.Tap("DateChoice1");
-  WaitForLine("villain");
+  // The line before the choice kept the window up: the answer's line comes in without its entrance.
+  const Ref<Animation> window = GameObject::Find("SerifWindow")->GetComponent<Animation>();
+  bool entered = false;
+  driver.WaitUntil(
+      [&] {
+        entered = entered || window->IsPlaying("Serif_Win_In");
+        const auto serif = window->GetComponent<TAVRO::RoomDate::RoomDateSerifUI>();
+        return Contains(serif->MessageLabel()->text, "villain");
+      },
+      "the answer's line");
+  EXPECT_FALSE(entered);
   EXPECT_EQ(server.Count("scenario/select"), 1);
   // The bond is claimed once, then the lights go out and the same date goes on in the dark.
   driver.WaitUntil([&] { return server.Count("scenario/lpPoint") == 1; }, "the bond grant");

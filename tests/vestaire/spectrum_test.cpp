@@ -10,11 +10,12 @@ namespace {
 using Spectrum = TAVRO::SceneVestaire::UI::BG::SpectrumBackGround;
 using Band = Spectrum::BandType;
 
-std::set<Band> ChosenFor(int bars) {
+std::set<Band> ChosenFor(int bars,
+                         const Spectrum::BandTables& tables = Spectrum::DefaultBandTables()) {
   std::set<Band> chosen;
   for (uint32_t seed = 0; seed < 64; ++seed) {
     engine::Random::Seed(seed);
-    chosen.insert(Spectrum::ChooseBandType(bars));
+    chosen.insert(Spectrum::ChooseBandType(bars, tables));
   }
   return chosen;
 }
@@ -31,6 +32,10 @@ TEST(SpectrumBackGroundTest, ARowTakesTheTableOfItsLengthElseOneOfTheNearest) {
       {6, {Band::FourBand, Band::FourBandVisual, Band::EightBand}},  // all two away
   };
   for (const auto& [bars, tables] : cases) EXPECT_EQ(ChosenFor(bars), tables) << bars << " bars";
+  // A template's own tables decide: here only the third has five bands.
+  Spectrum::BandTables own = Spectrum::DefaultBandTables();
+  own[2] = {100, 200, 400, 800, 1600};
+  EXPECT_EQ(ChosenFor(5, own), std::set<Band>{Band::EightBand});
 }
 
 TEST(SpectrumBackGroundTest, BarsMapToSlotsByTruncation) {

@@ -5,6 +5,7 @@
 #include "core/app/app_scene_manager.h"
 #include "data/items/item_data_manager.h"
 #include "events/entry.h"
+#include "events/hub/event_top_modal_ui.h"
 #include "tests/wanderling/wanderling_test.h"
 #include "wanderling/wanderling_rows.h"
 
@@ -73,6 +74,8 @@ TEST_F(WanderlingStartTest, TheFreeStartPlaysTheOpeningStoryAndComesBackToTheEve
   EXPECT_EQ(row->is_free, 0);
   EXPECT_GT(row->CloseDatetime(), TAVRO::App::GameTimer::Now());
   Shot("wanderling_event_top");
+  // The event's map from this top would lead back to the re-run app, not to the home beneath it.
+  EXPECT_EQ(TAVRO::SceneQuest::UI::Event::EventTopModalUI::FromScene(), SceneId::SceneWanderling);
 }
 
 TEST_F(WanderlingStartTest, BothAffordableWaysToPayAreOfferedEachWithItsOwnItem) {

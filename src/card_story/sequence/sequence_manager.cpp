@@ -29,7 +29,8 @@ bool IsPrologueOver() {
 
 void BindSortToTop(const Ref<SceneCardStory>& owner) {
   owner->OnSortChange.RemoveAllListeners();
-  owner->OnSortChange.AddListener({owner->TopVC(), &Top::TopViewController::ChangeSort});
+  if (owner->TopVC())
+    owner->OnSortChange.AddListener({owner->TopVC(), &Top::TopViewController::ChangeSort});
 }
 
 void SequenceManager::Start(const Ref<SceneCardStory>& owner) {
@@ -53,11 +54,13 @@ Step SequenceTop::Execute() {
   const Ref<SceneCardStory> owner = scene;
   const Ref<Top::TopViewController> topVC = owner->TopVC();
   BindSortToTop(owner);
-  owner->TabWindow()->OnSelectCard = {this, [this](Shared<Data::CardData> card) {
-                                        auto next = MakeShared<OptionDetail>();
-                                        next->cardData = std::move(card);
-                                        NextSeq(Sequence::Detail, next);
-                                      }};
+  if (const Ref<Top::TabWindow> window = owner->TabWindow()) {
+    window->OnSelectCard = {this, [this](Shared<Data::CardData> card) {
+                              auto next = MakeShared<OptionDetail>();
+                              next->cardData = std::move(card);
+                              NextSeq(Sequence::Detail, next);
+                            }};
+  }
   if (const Ref<HeaderViewController> header = owner->Header()) {
     if (IsLesson()) {
       header->SetTopTutorial();
@@ -75,7 +78,7 @@ void SequenceTop::Exit() {
   if (!scene) return;
   if (const Ref<HeaderViewController> header = scene->Header()) header->OnPrevApp = nullptr;
   SetTouchEnable(false);
-  scene->TabWindow()->OnSelectCard = nullptr;
+  if (const Ref<Top::TabWindow> window = scene->TabWindow()) window->OnSelectCard = nullptr;
 }
 
 Step SequenceDetail::Execute() {

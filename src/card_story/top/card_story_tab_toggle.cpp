@@ -1,7 +1,5 @@
 #include "card_story/top/card_story_tab_toggle.h"
 
-#include "content/images/general_image_manager.h"
-
 namespace TAVRO::SceneCardStory {
 
 COMPONENT(::TAVRO::SceneCardStory::CardStoryTabToggle)
@@ -9,12 +7,6 @@ COMPONENT(::TAVRO::SceneCardStory::CardStoryTabToggle)
 void CardStoryTabToggle::Init(Ref<Texture> icon, std::string name) {
   ShowIcon(icon);
   SetTabText(std::move(name));
-}
-
-void CardStoryTabToggle::LoadFace(const std::string& path) {
-  OrbisUtil::GeneralImageManager::Load(path, {this, [this](Ref<Texture> face) {
-                                                if (face) ShowIcon(face);
-                                              }});
 }
 
 void CardStoryTabToggle::ShowIcon(const Ref<Texture>& icon) {

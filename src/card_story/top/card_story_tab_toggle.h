@@ -10,8 +10,6 @@ class CardStoryTabToggle : public Common::Tab::TabToggle {
  public:
   /// `icon` none keeps the tab's own mark.
   void Init(Ref<Texture> icon, std::string name);
-  /// Shows the face at `path` in place of the mark once the picture is there.
-  void LoadFace(const std::string& path);
 
  private:
   void ShowIcon(const Ref<Texture>& icon);

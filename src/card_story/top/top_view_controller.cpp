@@ -44,7 +44,8 @@ void TopViewController::Awake() {
   MakePagePair(detailViewOrig, buffDetail);
 }
 
-int TopViewController::LastTab() const { return tabVC->TabCount() - 1; }
+// Without a strip the positions are the usual fifteen, Favorite last.
+int TopViewController::LastTab() const { return tabVC ? tabVC->TabCount() - 1 : kFavoriteTab; }
 
 // Only 13 tabs have places between Recommend and Favorite: the server's later tabs are left out
 // rather than taking Favorite's place.
@@ -65,17 +66,21 @@ Step TopViewController::Prepare(Shared<ResumeData::Data> resumeData, Ref<engine:
   stillManager = manager;
   CurrentSelectTabIndex = -1;
   const int index = resumeData ? std::clamp(resumeData->selectedTab, 0, LastTab()) : kRecommendTab;
-  tabVC->SetSelect(index, true);
-  tabVC->OnSelect = {this, &TopViewController::OnSelectTab};
-  tabVC->SetTabText(kRecommendTab, LocalizeManager::Get("CARDSTORY_RECOMMEND"));
-  tabVC->SetTabText(LastTab(), LocalizeManager::Get("CARDSTORY_FAVORITE"));
-  SetTabs();
+  if (tabVC) {
+    tabVC->SetSelect(index, true);
+    tabVC->OnSelect = {this, &TopViewController::OnSelectTab};
+    tabVC->SetTabText(kRecommendTab, LocalizeManager::Get("CARDSTORY_RECOMMEND"));
+    tabVC->SetTabText(LastTab(), LocalizeManager::Get("CARDSTORY_FAVORITE"));
+    SetTabs();
+  }
   OnSelectTab(index);
   if (resumeData && tabScroll) tabScroll->SetHorizontalNormalizedPosition(resumeData->scrollPos);
-  tabWindow->OnTabOn = {this, &TopViewController::TabOn};
-  tabWindow->OnTabOff = {this, &TopViewController::TabOff};
-  tabWindow->OnTop = {this, &TopViewController::SelectRecommend};
-  tabWindow->OnSwipe = {this, &TopViewController::OnSwipe};
+  if (tabWindow) {
+    tabWindow->OnTabOn = {this, &TopViewController::TabOn};
+    tabWindow->OnTabOff = {this, &TopViewController::TabOff};
+    tabWindow->OnTop = {this, &TopViewController::SelectRecommend};
+    tabWindow->OnSwipe = {this, &TopViewController::OnSwipe};
+  }
   for (const Ref<Detail::DetailViewController>& page : buffDetail.Buffer) {
     if (!page) continue;
     page->gameObject()->SetActive(false);
@@ -101,16 +106,15 @@ void TopViewController::SetTabs() {
     const auto& row = tabs[static_cast<size_t>(i)].responseTab;
     tab->gameObject()->SetActive(true);
     if (row->card_type == kMemoryCard) {
-      tab->Init(nullptr, LocalizeManager::Get("CARDSTORY_MORTIMES"));
+      tab->Init(tabTextures.empty() ? nullptr : tabTextures.back(),
+                LocalizeManager::Get("CARDSTORY_MORTIMES"));
       continue;
     }
     const auto chara = row->card_type == kCharacterCard
                            ? TAVRO::Data::CharacterManager::GetById(row->character_id)
                            : nullptr;
     const auto master = chara ? chara->MasterCharacter() : nullptr;
-    tab->Init(nullptr, master ? master->title : "");
-    // The tab wears the character's own face, which comes with the downloaded pictures.
-    if (master) tab->LoadFace(master->SnsIconPath());
+    tab->Init(chara ? TabTexture(chara->CharaNo()) : nullptr, master ? master->title : "");
   }
   for (int position = serverTabs + 1; position < LastTab(); ++position) {
     if (const auto toggle = tabVC->Toggles()[static_cast<size_t>(position)])
@@ -124,7 +128,7 @@ void TopViewController::OnSelectTab(int index) {
     if (isOpenDetail && !bSetRecommend) {
       if (page) StartCoroutine(page->ResetScrollPos());
     } else if (!isOpenDetail) {
-      StartCoroutine(tabWindow->ResetScrollPos());
+      if (tabWindow) StartCoroutine(tabWindow->ResetScrollPos());
     }
     return;
   }
@@ -139,7 +143,7 @@ void TopViewController::OnSelectTab(int index) {
     if (dir != 0) StartCoroutine(MoveWindow(dir));
   } else if (!isOpenDetail) {
     TabOn();
-    tabWindow->ChangeWindow(CurrentSelectTabIndex, index, cards, swipeDir);
+    if (tabWindow) tabWindow->ChangeWindow(CurrentSelectTabIndex, index, cards, swipeDir);
   }
   if (OnChangeTab) OnChangeTab();
   swipeDir = 0;
@@ -147,6 +151,7 @@ void TopViewController::OnSelectTab(int index) {
 }
 
 void TopViewController::OnSwipe(SwipeDir dir) {
+  if (!tabVC) return;
   const int current = std::max(CurrentSelectTabIndex, 0);
   if (dir == SwipeDir::Left) {
     swipeDir = 1;
@@ -219,7 +224,7 @@ Step TopViewController::OpenDetail(Shared<CardData> card, float vertical) {
   TabOff();
   co_await page->Open(false);
   if (!self) co_return;
-  tabWindow->SetVisible(false);
+  if (tabWindow) tabWindow->SetVisible(false);
   if (DidOpenDetail) DidOpenDetail();
 }
 
@@ -233,9 +238,11 @@ Step TopViewController::CloseDetail() {
     page->OnHashtag = nullptr;
     page->OnBondsList = nullptr;
   }
-  tabWindow->ChangeWindow(CurrentSelectTabIndex, CurrentSelectTabIndex,
-                          GetCards(CurrentSelectTabIndex), 0);
-  tabWindow->SetVisible(true);
+  if (tabWindow) {
+    tabWindow->ChangeWindow(CurrentSelectTabIndex, CurrentSelectTabIndex,
+                            GetCards(CurrentSelectTabIndex), 0);
+    tabWindow->SetVisible(true);
+  }
   TabOn();
   const Ref<Detail::DetailViewController> page = buffDetail.Current();
   co_await page->Close();
@@ -246,8 +253,10 @@ Step TopViewController::CloseDetail() {
 
 void TopViewController::ChangeSort() {
   SetText(textSortFilter, CardOrder::GetSortText(CardOrder::CurrentSortType));
-  tabWindow->ChangeWindow(CurrentSelectTabIndex, CurrentSelectTabIndex,
-                          GetCards(CurrentSelectTabIndex), 0);
+  if (tabWindow) {
+    tabWindow->ChangeWindow(CurrentSelectTabIndex, CurrentSelectTabIndex,
+                            GetCards(CurrentSelectTabIndex), 0);
+  }
   if (const Ref<Detail::DetailViewController> page = buffDetail.Current()) {
     page->SetItems(GetCards(CurrentSelectTabIndex),
                    detailTabIndex == CurrentSelectTabIndex ? selectedCard : nullptr,
@@ -258,10 +267,11 @@ void TopViewController::ChangeSort() {
 void TopViewController::SelectRecommend() {
   if (CurrentSelectTabIndex != kRecommendTab) {
     bSetRecommend = true;
-    tabVC->SetSelect(kRecommendTab, false);
+    if (tabVC) tabVC->SetSelect(kRecommendTab, false);
     bSetRecommend = false;
     return;
   }
+  if (!tabWindow) return;
   if (closeAction) BackButtonManager::DelRangeBackAction(closeAction);
   StartCoroutine(tabWindow->ResetScrollPos());
 }
@@ -304,11 +314,17 @@ Ref<Transform> TopViewController::GetCorvashTabRt() const {
     if (!row || row->card_type != kCharacterCard) continue;
     const auto chara = TAVRO::Data::CharacterManager::GetById(row->character_id);
     if (!chara || chara->CharaNo() != kLessonCharaNo) continue;
-    if (i + 1 > LastTab()) return nullptr;
+    if (!tabVC || i + 1 > LastTab()) return nullptr;
     const auto toggle = tabVC->Toggles()[static_cast<size_t>(i + 1)];
     return toggle ? toggle->transform() : nullptr;
   }
   return nullptr;
+}
+
+Ref<Texture> TopViewController::TabTexture(int charaNo) const {
+  return charaNo >= 1 && charaNo <= static_cast<int>(tabTextures.size())
+             ? tabTextures[static_cast<size_t>(charaNo - 1)]
+             : nullptr;
 }
 
 Ref<Transform> TopViewController::GetFirstMoreRt() const {

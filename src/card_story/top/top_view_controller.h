@@ -24,6 +24,7 @@ class TopViewController : public UIBase {
   static constexpr int kRecommendTab = 0;
   /// The server's tabs take the positions from 1 to this; the strip has no more.
   static constexpr int kMaxServerTabs = 13;
+  static constexpr int kFavoriteTab = kMaxServerTabs + 1;
 
   /// Builds the strip and the list of the saved tab, or of Recommend.
   Step Prepare(Shared<ResumeData::Data> resumeData, Ref<engine::Camera> camera,
@@ -77,9 +78,11 @@ class TopViewController : public UIBase {
   Step MoveWindow(int dir);
   int LastTab() const;
   int ServerTabCount() const;
+  /// None for a roster number past the pictures.
+  Ref<Texture> TabTexture(int charaNo) const;
 
-  Ref<Common::Tab::TabViewController> tabVC;
-  Ref<TabWindow> tabWindow;
+  OptionalRef<Common::Tab::TabViewController> tabVC;
+  OptionalRef<TabWindow> tabWindow;
   Ref<Detail::DetailViewController> detailViewOrig;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOutTab;
   OptionalRef<Button> buttonSortFilter;
@@ -96,8 +99,10 @@ class TopViewController : public UIBase {
   Coroutine coTabOnOff;
   int swipeDir = 0;
   bool bSetRecommend = false;
+  /// Element n - 1 for the character of roster number n; the last for the memory cards' tab.
+  std::vector<Ref<Texture>> tabTextures;
   FIELDS(TopViewController, tabVC, tabWindow, detailViewOrig, anmInOutTab, buttonSortFilter,
-         textSortFilter, tabScroll, bondsList, AnmInOut)
+         textSortFilter, tabScroll, bondsList, AnmInOut, tabTextures)
 };
 
 }  // namespace TAVRO::SceneCardStory::Top

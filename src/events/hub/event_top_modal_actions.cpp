@@ -35,6 +35,9 @@ using Network::EventStatus;
 using OrbisUtil::Scene::SceneManager;
 using SceneHome::UI::PhoneUIManager;
 
+/// What the overlay counts on the way to the event's map.
+constexpr int kMapLoadSteps = 3;
+
 }  // namespace
 
 void EventTopModalUI::PlayButtonSE() { Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select); }
@@ -202,10 +205,16 @@ void EventTopModalUI::MapNotOpen() {
   Common::ToastCommonManager::SetToastCommon(text);
 }
 
+SceneId EventTopModalUI::FromScene() {
+  const SceneId current = SceneManager::CurrentSceneId();
+  if (current != SceneId::SceneHomeNew) return current;
+  // The re-run app lies over the home: the map leads back to it rather than to the home.
+  const auto app = SceneHome::App::AppSceneManager::LatestScene();
+  return app && app->SceneID() == SceneId::SceneWanderling ? SceneId::SceneWanderling : current;
+}
+
 void EventTopModalUI::LeaveReRunAppForMap() const {
   using SceneWanderling::SceneWanderling;
-  const auto app = SceneHome::App::AppSceneManager::LatestScene();
-  if (!app || app->SceneID() != SceneId::SceneWanderling) return;
   // Coming back from the map, the re-run app opens this event's top again.
   auto back = MakeShared<SceneWanderling::Option>();
   back->selectEventId = eventData && eventData->Data ? eventData->EventId() : -1;
@@ -221,7 +230,7 @@ Step EventTopModalUI::ToMap() {
   SceneOption& option = Option();
   const int id = eventData->EventId();
   bool initialising = false;
-  switch (SceneManager::CurrentSceneId()) {
+  switch (FromScene()) {
     case SceneId::SceneQuest:
       option.SaveIsFromEventTopInfo(id, SceneId::SceneQuest, Coma::ComaDataManager::QuestCode(),
                                     Coma::ComaDataManager::ChapterNum(),
@@ -230,6 +239,9 @@ Step EventTopModalUI::ToMap() {
       break;
     case SceneId::SceneHomeNew:
       option.SaveIsFromEventTopInfo(id, SceneId::SceneHomeNew, "000", -1, -1, false);
+      break;
+    case SceneId::SceneWanderling:
+      option.SaveIsFromEventTopInfo(id, SceneId::SceneWanderling, "000", -1, -1, false);
       LeaveReRunAppForMap();
       break;
     default:
@@ -239,7 +251,12 @@ Step EventTopModalUI::ToMap() {
   option.SetBootInfo(Data::MasterQuestDataManager::GetQuestCode(row.quest_id),
                      std::max(1, row.chapter_no), std::max(1, row.difficult_type_id), -1,
                      initialising);
+  LoadingManager::SetProgressMax(kMapLoadSteps);
+  LoadingManager::SetProgressCurrent(0);
+  LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_EVENTTOP_LOADQUEST"));
   co_await LoadingManager::SetScreenCaptureLoading(true);
+  // The overlay may only now exist, made by the capture: its caption is written again.
+  LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_EVENTTOP_LOADQUEST"));
   SceneManager::LoadAsync(SceneId::SceneQuest, false, false);
 }
 

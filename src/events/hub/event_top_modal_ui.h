@@ -35,6 +35,9 @@ class RewardConfirmModalUI;
 /// buttons to its map and rewards. It watches the event's start and end while it is shown.
 class EventTopModalUI : public UIBase {
  public:
+  /// Where the event's map leads back to: the quest map, the re-run app on top of the home, or the
+  /// home.
+  static SceneId FromScene();
   void Initialize(Shared<Data::EventData> eventData, Action<> closeEvent, Action<> toHomeEvent,
                   Action<> badgeEvent, bool isFromQuestMap, bool isFromAnniversary);
   void SetActive(bool flag);

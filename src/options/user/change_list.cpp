@@ -101,9 +101,18 @@ Ref<Transform> ChangeListBase::Content() const {
 }
 
 Vec3 ChangeListBase::GetPos(int index) const {
-  const float x = cellSize.x / 2 + padding.x + (cellSize.x + spacing.x) * (index % kColumns);
-  const float y = -(cellSize.y / 2 + padding.y + (cellSize.y + spacing.y) * (index / kColumns));
+  if (!gridLayoutGroup) return {};
+  const Vec2 cell = gridLayoutGroup->cellSize;
+  const Vec2 spacing = gridLayoutGroup->spacing;
+  const Padding& padding = gridLayoutGroup->padding;
+  const float x = cell.x / 2 + padding.left + (cell.x + spacing.x) * (index % kColumns);
+  const float y = -(cell.y / 2 + padding.top + (cell.y + spacing.y) * (index / kColumns));
   return {x - Content()->rect().width / 2, y, 0};
+}
+
+Vec2 ChangeListBase::CellPitch() const {
+  const Vec2 size = iconPrefab ? iconPrefab->transform()->rect().size() : Vec2{};
+  return gridLayoutGroup ? size + gridLayoutGroup->spacing : size;
 }
 
 // Starts from an empty list, so that a second call, as a dialog's opening and its list's enabling
@@ -113,7 +122,8 @@ void ChangeListBase::AddItems() {
   SetActive(textNone, true);
   const auto reply = Network::ResponseCache::Get<Network::Api::UserGetIconList>();
   if (!iconPrefab || !reply || !reply->icon) return;
-  const Vec2 pitch = cellSize + spacing;
+  const Vec2 pitch = CellPitch();
+  const float halfCell = gridLayoutGroup ? gridLayoutGroup->cellSize.y / 2 : 0;
   Array<Shared<::UI::LazyScrollItem>> placed;
   for (const Shared<Row>& row : Rows(*reply->icon)) {
     // One not owned is listed only while there is a way to get it.
@@ -122,7 +132,7 @@ void ChangeListBase::AddItems() {
     if (unobtainable || IsIgnore(row->id)) continue;
     auto item = MakeShared<::UI::LazyScrollItem>();
     const Vec3 at = GetPos(placed.size());
-    item->pos = {at.x, at.y + cellSize.y / 2, 0};
+    item->pos = {at.x, at.y + halfCell, 0};
     item->size = pitch;
     item->onEnter = {this, [this, row, at](Vec3) -> Ref<Component> { return AddItem(row, at); }};
     item->onExit = {this, [this](Ref<Component> view) {
@@ -132,11 +142,13 @@ void ChangeListBase::AddItems() {
                     }};
     placed.Add(std::move(item));
   }
-  if (scrollRect && scrollRect->content) {
-    // Every row can be scrolled into view, the last one included.
+  if (scrollRect && gridLayoutGroup && scrollRect->content) {
+    // Every row can be scrolled into view, the last one included: each row counts its whole
+    // height, where one less row and a second bottom padding would cut the last one short.
     const int rows = (placed.size() + kColumns - 1) / kColumns;
-    scrollRect->content->SetHeight(pitch.y * static_cast<float>(rows) - spacing.y + padding.y +
-                                   padding.z);
+    const Padding& padding = gridLayoutGroup->padding;
+    scrollRect->content->SetHeight(pitch.y * static_cast<float>(rows) - gridLayoutGroup->spacing.y +
+                                   padding.top + padding.bottom);
     scrollRect->SetVerticalNormalizedPosition(1);
   }
   if (lazyScrollController) {

@@ -4,6 +4,7 @@
 
 #include "core/scroll/lazy_scroll_controller.h"
 #include "core/util/object_pool.h"
+#include "engine/ui/layout/grid_layout_group.h"
 #include "options/modal/modal_icon_change_filter.h"
 #include "options/user/change_item.h"
 #include "ui_common/modal/modal_button.h"
@@ -34,6 +35,8 @@ class ChangeListBase : public UIBase {
   /// Tells the server now of those seen so far.
   void SelectSeen() { SelectCollection(removeNews); }
   Vec3 GetPos(int index) const;
+  /// The template's size with the grid's spacing: the step from one cell to the next.
+  Vec2 CellPitch() const;
 
  protected:
   void Awake() override;
@@ -49,11 +52,10 @@ class ChangeListBase : public UIBase {
   OptionalRef<ChangeItemBase> iconPrefab;
   OptionalRef<ScrollRect> scrollRect;
   OptionalRef<Text> textNone;
-  Vec2 cellSize{220, 220};
-  Vec2 spacing{24, 24};
-  /// Left, top and bottom, inside the content.
-  Vec3 padding{24, 24, 24};
-  FIELDS(ChangeListBase, iconPrefab, scrollRect, textNone, cellSize, spacing, padding)
+  /// The scene's grid settings: cell size, spacing and padding. It places nothing itself, as the
+  /// cells come and go while they scroll.
+  OptionalRef<GridLayoutGroup> gridLayoutGroup;
+  FIELDS(ChangeListBase, iconPrefab, scrollRect, textNone, gridLayoutGroup)
 
  private:
   Step AddItemsNextFrame();

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "content/sound/sound_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_controller.h"
-#include "engine/audio/vowel_analyser.h"
 #include "engine/model/bone_cloth.h"
 #include "engine/model/look_at_head.h"
 #include "engine/model/model_search.h"
@@ -51,28 +49,16 @@ constexpr std::array<std::string_view, Controller::kFacialCount> kEyeShapes = {
     "face_blendShape.bl_e_surprise",
     "face_blendShape.bl_e_fear",
     "face_blendShape.bl_e_special"};
-/// The five vowels the mouth forms, a i u e o; the first also flaps a mouth without analysis.
-constexpr std::array<std::string_view, 5> kVowelShapes = {
-    "face_blendShape.lip_a", "face_blendShape.lip_i", "face_blendShape.lip_u",
-    "face_blendShape.lip_e", "face_blendShape.lip_o"};
-
-/// The analyser of the voice channel that the date's voices play on, made on first use.
-struct DateVoiceAnalyser {
-  std::unique_ptr<VowelAnalyser> analyser;
-  Weak<SoundEmitter> listening;
-};
-
-VowelAmounts VoiceVowels() {
-  DateVoiceAnalyser& lips = Global<DateVoiceAnalyser>();
-  const Ref<AudioSource> voice = ::Sound::Manager::CurrentVoiceSource();
-  if (!voice) return {};
-  if (!lips.analyser) lips.analyser = std::make_unique<VowelAnalyser>();
-  if (lips.listening.Lock().get() != voice.get()) {
-    lips.analyser->Attach(*voice);
-    lips.listening = voice;
-  }
-  return lips.analyser->GetInfo();
-}
+/// What the eye-ball's first shape reaches for each face: wide for excitement, wider for surprise
+/// and fear.
+constexpr std::array<float, Controller::kFacialCount> kEyeSizes = {0, 0, 0,   0,   50,
+                                                                   0, 0, 100, 100, 0};
+/// The mouth's viseme states, a i u e o; the first also flaps a mouth without analysis.
+constexpr std::array<std::string_view, 5> kVisemeStates = {"lipsync_a", "lipsync_i", "lipsync_u",
+                                                           "lipsync_e", "lipsync_o"};
+constexpr std::string_view kMouthController = "Models/Motion/LipSync/lipsync";
+/// A state at 0 would pose nothing; the least opening keeps each one posed.
+constexpr float kLeastOpening = 0.001f;
 /// Blend units a second: a whole change of face takes a quarter of a second.
 constexpr float kFacialRate = 400;
 constexpr float kFullShape = 100;
@@ -89,6 +75,11 @@ Shared<const AnimationClip> FindMotion(const std::string& name) {
 std::string StateName(int index) { return fmt::format("clip{}", index + 1); }
 std::string PlaceholderName(int index) { return fmt::format("controllerClip{}", index + 1); }
 
+/// Moves a weight towards `goal` by at most `step`.
+float Towards(float now, float goal, float step) {
+  return now < goal ? std::min(goal, now + step) : std::max(goal, now - step);
+}
+
 /// Moves one group's shapes towards `target` (an index into the group, -1 for none); true when
 /// the group has arrived.
 bool MoveGroup(const Ref<SkinnedMeshRenderer>& face, const std::vector<int>& indexes, int target,
@@ -100,7 +91,7 @@ bool MoveGroup(const Ref<SkinnedMeshRenderer>& face, const std::vector<int>& ind
     const bool isTarget = static_cast<int>(i) == target && indexes[target] >= 0;
     const float goal = isTarget ? kFullShape : 0;
     const float now = face->GetBlendShapeWeight(shape);
-    const float next = now < goal ? std::min(goal, now + step) : std::max(goal, now - step);
+    const float next = Towards(now, goal, step);
     face->SetBlendShapeWeight(shape, next);
     done = done && next == goal;
   }
@@ -115,6 +106,7 @@ void Controller::Init(Shared<Data::Character::Data> data) {
   charaData = std::move(data);
   if (!isNoModel) {
     m_face = FindLastSkinnedMesh(transform(), "_head");
+    m_eye = FindLastSkinnedMesh(transform(), "_eye_ball");
     const auto indexesOf = [this](const auto& names) {
       std::vector<int> indexes;
       for (const std::string_view name : names) {
@@ -125,7 +117,13 @@ void Controller::Init(Shared<Data::Character::Data> data) {
     faceIndexes = indexesOf(kFaceShapes);
     mouthIndexes = indexesOf(kMouthShapes);
     eyeIndexes = indexesOf(kEyeShapes);
-    vowelIndexes = indexesOf(kVowelShapes);
+    if (m_face) {
+      lipsAnim = m_face->gameObject()->GetOrAddComponent<Animator>();
+      if (!lipsAnim->runtimeController())
+        lipsAnim->SetController(AnimatorController::Find(kMouthController));
+      lipsAnim->speed = 0;
+      lipsAnim->SetEnabled(false);
+    }
     anim = GetComponentInChildren<Animator>(true);
     // A model from a modelling tool brings no animator: its root gets the date's own.
     if (!anim) anim = gameObject()->AddComponent<Animator>();
@@ -203,15 +201,10 @@ void Controller::MotionPause(bool isPause) {
 }
 
 void Controller::PlayVoice(const std::string& voiceName) {
-  voiceId = voiceName;
-  ::Sound::Manager::PlayVoice(voiceName, true);
+  playback = DateVoices::Play(voiceSourceNo, voiceName);
 }
 
-bool Controller::IsVoice() const {
-  return !voiceId.empty() && ::Sound::Manager::IsPlayVoice(voiceId);
-}
-
-void Controller::AdoptVoice(const Controller& speaker) { voiceId = speaker.voiceId; }
+bool Controller::IsVoice() const { return DateVoices::IsPlaying(playback); }
 
 bool& Controller::isLipForceOff() {
   struct LipSwitch {
@@ -221,7 +214,7 @@ bool& Controller::isLipForceOff() {
 }
 
 void Controller::LipSyncStart() {
-  if (isLipForceOff() || isNoModel || vowelIndexes.empty() || vowelIndexes[0] < 0 ||
+  if (isLipForceOff() || isNoModel || !lipsAnim || DateVoices::ChannelCount() == 0 ||
       lipStep.IsRunning())
     return;
   lipStep = RoomDateCoroutineManager::Run(LipSyncStep());
@@ -230,11 +223,12 @@ void Controller::LipSyncStart() {
 Step Controller::LipSyncStep() {
   const Ref<Controller> self = this;
   isLip = true;
+  EnableMouth(true);
   // The face's own mouth shape would fight the vowels.
   FacialMouthReset();
   do {
     if (gameObject()->activeInHierarchy()) {
-      const VowelAmounts vowels = VoiceVowels();
+      const VowelAmounts vowels = DateVoices::Vowels(voiceSourceNo);
       SetVowels({vowels.a, vowels.i, vowels.u, vowels.e, vowels.o});
     }
     co_await NextFrame();
@@ -249,13 +243,21 @@ void Controller::LipSyncStop() {
   isLipsyncNoLink = false;
   lipStep.Stop();
   SetMouth(0);
+  RoomDateCoroutineManager::Run(CloseMouth());
+}
+
+// The closed pose is shown for a frame before the mouth's animator rests.
+Step Controller::CloseMouth() {
+  const Ref<Controller> self = this;
+  co_await NextFrame();
+  if (self && !isLip && !isLipsyncNoLink) EnableMouth(false);
 }
 
 Step Controller::LipSyncNotSyncVoice() {
   const Ref<Controller> self = this;
-  if (isNoModel || isLip || isLipsyncNoLink || vowelIndexes.empty() || vowelIndexes[0] < 0)
-    co_return;
+  if (isNoModel || isLip || isLipsyncNoLink || !lipsAnim) co_return;
   isLipsyncNoLink = true;
+  EnableMouth(true);
   // Opens and closes at a talking pace while the voice it follows sounds.
   constexpr float kFlapSeconds = 0.12f;
   float phase = 0;
@@ -266,18 +268,23 @@ Step Controller::LipSyncNotSyncVoice() {
   }
   if (!self) co_return;
   isLipsyncNoLink = false;
-  if (!isLip) SetMouth(0);
+  if (!isLip) {
+    SetMouth(0);
+    RoomDateCoroutineManager::Run(CloseMouth());
+  }
 }
 
 void Controller::SetMouth(float open) { SetVowels({open, 0, 0, 0, 0}); }
 
 void Controller::SetVowels(std::array<float, 5> amounts) {
-  if (!m_face) return;
-  for (size_t i = 0; i < vowelIndexes.size() && i < amounts.size(); ++i) {
-    if (vowelIndexes[i] >= 0) {
-      m_face->SetBlendShapeWeight(vowelIndexes[i], std::clamp(amounts[i], 0.f, 1.f) * kFullShape);
-    }
+  if (!lipsAnim) return;
+  for (size_t i = 0; i < kVisemeStates.size(); ++i) {
+    lipsAnim->Play(std::string(kVisemeStates[i]), -1, std::clamp(amounts[i], kLeastOpening, 1.f));
   }
+}
+
+void Controller::EnableMouth(bool enabled) {
+  if (lipsAnim) lipsAnim->SetEnabled(enabled);
 }
 
 void Controller::FacialChange(int next) {
@@ -293,10 +300,18 @@ Step Controller::FacialStep(int next) {
     const bool face = MoveGroup(m_face, faceIndexes, next, step);
     const bool mouth = isLip || MoveGroup(m_face, mouthIndexes, next, step);
     const bool eyes = MoveGroup(m_face, eyeIndexes, next, step);
-    if (face && mouth && eyes) co_return;
+    const bool eyeBall = MoveEyeBall(kEyeSizes[static_cast<size_t>(next)], step);
+    if (face && mouth && eyes && eyeBall) co_return;
     co_await NextFrame();
     if (!self || !m_face) co_return;
   }
+}
+
+bool Controller::MoveEyeBall(float goal, float step) {
+  if (!m_eye || m_eye->blendShapeCount() == 0) return true;
+  const float next = Towards(m_eye->GetBlendShapeWeight(0), goal, step);
+  m_eye->SetBlendShapeWeight(0, next);
+  return next == goal;
 }
 
 void Controller::FacialReset() {

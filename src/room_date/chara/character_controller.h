@@ -6,6 +6,7 @@
 
 #include "core/behaviour/behaviour_base.h"
 #include "engine/anim/animator.h"
+#include "room_date/chara/date_voices.h"
 #include "room_date/script/room_date_data.h"
 
 namespace engine {
@@ -35,10 +36,14 @@ class RoomDateCharacterController : public BehaviourBase {
   /// Holds the body at the end of the state it is in.
   void MotionLast();
 
+  /// Stops what the character's voice channel plays and speaks `voiceName` there.
   void PlayVoice(const std::string& voiceName);
+  /// The voice kept is loading or sounding on its channel.
   bool IsVoice() const;
-  /// Shares another character's voice: this mouth then follows that voice.
-  void AdoptVoice(const RoomDateCharacterController& speaker);
+  void SetVoiceSourceNo(int no) { voiceSourceNo = no; }
+  int GetVoiceSourceNo() const { return voiceSourceNo; }
+  void SetVoicePlayback(DateVoices::Playback voice) { playback = voice; }
+  DateVoices::Playback GetVoicePlayback() const { return playback; }
   /// Keeps every date character's mouth from following its voice (a developers' switch).
   static bool& isLipForceOff();
   void LipSyncStart();
@@ -69,20 +74,27 @@ class RoomDateCharacterController : public BehaviourBase {
   Step LipSyncStep();
   Step FacialStep(int next);
   void ResetShapes(const std::vector<int>& shapes);
+  /// One step of the eye-ball's size towards `goal`; true once there, or without an eye-ball.
+  bool MoveEyeBall(float goal, float step);
   void SetMouth(float open);
-  /// The five vowels, a i u e o, each 0 to 1.
+  /// Poses the mouth's five viseme states, a i u e o, each at its amount from 0 to 1.
   void SetVowels(std::array<float, 5> amounts);
+  void EnableMouth(bool enabled);
+  Step CloseMouth();
   Ref<Transform> FxRoot() const;
 
   Shared<Data::Character::Data> charaData;
   Ref<Animator> anim;
+  /// On the face's object: its five viseme states shape the mouth.
+  Ref<Animator> lipsAnim;
   Ref<SkinnedMeshRenderer> m_face;
+  Ref<SkinnedMeshRenderer> m_eye;
   Ref<LookAtHead> lookAt;
   std::vector<int> faceIndexes;
   std::vector<int> mouthIndexes;
   std::vector<int> eyeIndexes;
-  std::vector<int> vowelIndexes;
-  std::string voiceId;
+  int voiceSourceNo = 0;
+  DateVoices::Playback playback;
   int stateIndex = 0;
   bool isMotion = false;
   bool motionStarted = false;

@@ -296,6 +296,7 @@ void CharacterManager::PlayVoice(const std::string& id, const std::string& voice
   const Ref<RoomDateCharacterController> chara = Get(id);
   if (!chara) return;
   FollowSpeaker(id);
+  chara->SetVoiceSourceNo(DateVoices::FreeChannel());
   chara->PlayVoice(voiceId);
   if (roomImageController) StartCoroutine(TalkMark(id, cmdId));
 }
@@ -305,7 +306,9 @@ void CharacterManager::PlayVoiceNoSync(const std::string& id1, const std::string
   const Ref<RoomDateCharacterController> follower = Get(id2);
   if (!speaker || !follower) return;
   FollowSpeaker(id2);
-  follower->AdoptVoice(*speaker);
+  // The follower's mouth reads the speaker's channel, and its voice ends with the speaker's.
+  follower->SetVoiceSourceNo(speaker->GetVoiceSourceNo());
+  follower->SetVoicePlayback(speaker->GetVoicePlayback());
   if (roomImageController) StartCoroutine(TalkMark(id2, cmdId));
 }
 

@@ -39,8 +39,12 @@ class LineBase : public Base {
   }
 
  protected:
-  virtual std::string PrepareText(std::string prepared) { return Adv::Message::ReplaceName(prepared); }
+  virtual std::string PrepareText(std::string prepared) {
+    return Adv::Message::ReplaceName(prepared);
+  }
   virtual bool CloseWindow() = 0;
+  /// A line's last part keeps the window up for a choice that follows it.
+  virtual bool ClosesWindow(bool bNextSelect) const { return bCloseWindow && !bNextSelect; }
   virtual void PlaySilentVoice() = 0;
   virtual void OnPage(int part, int page) = 0;
 
@@ -59,9 +63,13 @@ class LineBase : public Base {
  private:
   Step RunPart(std::string part, int index, bool isLast) {
     const Ref<Main> engine = main;
-    const bool close = bCloseWindow || !isLast;
+    ScriptData* script = Script();
+    const Command* next = script ? script->NextCommand() : nullptr;
+    const bool bNextSelect = isLast && next && ScriptData::IsSelectStartCommand(next->commandName);
+    const bool close = ClosesWindow(bNextSelect);
     const Action<int> onStart{this, [this, index](int page) { OnPage(index, page); }};
-    const Coroutine running = engine->StartOnHost(engine->Message->PlayMessage(name, part, onStart, close));
+    const Coroutine running =
+        engine->StartOnHost(engine->Message->PlayMessage(name, part, onStart, close));
     while (running.IsRunning()) co_await NextFrame();
   }
 };
@@ -115,6 +123,7 @@ class Text2character : public Text {
 
  protected:
   bool CloseWindow() override { return true; }
+  bool ClosesWindow(bool /*bNextSelect*/) const override { return true; }
   void PlaySilentVoice() override {
     if (!characterManager) return;
     if (isLip) {

@@ -9,6 +9,7 @@
 #include "data/save/save_data.h"
 #include "engine/scene/scenes.h"
 #include "room_date/chara/character_manager.h"
+#include "room_date/chara/date_voices.h"
 #include "room_date/commands/base.h"
 #include "room_date/direction/direction_manager.h"
 #include "room_date/engine/coroutine_manager.h"
@@ -275,8 +276,9 @@ Step Main::WaitForSeconds(float seconds) {
 }
 
 int Main::PlayVoice(const std::string& voiceId) {
-  ::Sound::Manager::PlayVoice(voiceId, true);
-  return 0;
+  const int channel = DateVoices::FreeChannel();
+  DateVoices::Play(channel, voiceId);
+  return channel;
 }
 
 Step Main::ItemOn(std::string image, int size, int pos) {

@@ -2,6 +2,7 @@
 
 #include "content/sound/sound_manager.h"
 #include "room_date/chara/character_manager.h"
+#include "room_date/chara/date_voices.h"
 #include "room_date/room/ui_controller_base.h"
 
 namespace TAVRO::RoomDate {
@@ -16,6 +17,7 @@ void PlaySetting::SetPause(bool pause) {
       voice->UnPause();
     }
   }
+  DateVoices::SetPaused(pause);
   if (uiController && charaManager) charaManager->MotionPause(pause);
 }
 

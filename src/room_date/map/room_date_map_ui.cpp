@@ -139,7 +139,7 @@ void RoomDateMapFootUI::Init(int character_id) {
 void RoomDateMapFootUI::RandAnim() {
   if (!anim) anim = GetComponent<Animation>();
   if (!anim) return;
-  if (const Ref<AnimationState> state = anim->DefaultState()) {
+  for (const Ref<AnimationState>& state : anim->states()) {
     state->SetNormalizedTime(DateRandom::Range(0.f, kRandAnimMax));
   }
 }

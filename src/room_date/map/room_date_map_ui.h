@@ -80,8 +80,9 @@ class RoomDateMapPointPinUI : public UIBase {
 /// A character's foot marks walking about a floor, with the name of who walks.
 class RoomDateMapFootUI : public UIBase {
  public:
-  /// Names the walker in the player's language, as the rest of the game writes the name; -1 keeps
-  /// the mark without a name.
+  /// Names the walker in the player's language, as the rest of the game writes the name, rather
+  /// than by a picture per character, which would stay in one language; -1 keeps the mark
+  /// without a name.
   void Init(int character_id);
   /// Starts the clips at random points, so that two marks of a floor do not move in step.
   void RandAnim();

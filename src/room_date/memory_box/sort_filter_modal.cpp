@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/ui/blur/camera_blur.h"
+
 namespace TAVRO::RoomDate::MemoryBox {
 
 COMPONENT(RoomDate::MemoryBox::RoomDateMemoryBoxSortFilterModal)
@@ -20,6 +22,7 @@ void RoomDateMemoryBoxSortFilterModal::init(std::vector<bool> _typeFilter,
   SetButtonListener(decideBtn, {this, &RoomDateMemoryBoxSortFilterModal::Decide});
   SetButtonListener(backBtn, {this, &RoomDateMemoryBoxSortFilterModal::Close});
   if (anim) anim->Play("Wid_In");
+  SetBlur(true);
 }
 
 std::vector<bool> RoomDateMemoryBoxSortFilterModal::FilterChange(std::vector<bool> data, int index,
@@ -36,37 +39,36 @@ std::vector<bool> RoomDateMemoryBoxSortFilterModal::FilterChange(std::vector<boo
   return data;
 }
 
-void RoomDateMemoryBoxSortFilterModal::SyncFilter(const std::vector<Ref<Toggle>>& toggles,
-                                                  std::vector<bool>& data,
-                                                  void (RoomDateMemoryBoxSortFilterModal::*again)()) {
-  for (size_t i = 0; i < toggles.size(); ++i) {
-    const Ref<Toggle>& toggle = toggles[i];
+void RoomDateMemoryBoxSortFilterModal::SyncFilter(
+    const std::vector<Ref<RoomDateMemoryBoxSortFilterBar>>& bars, std::vector<bool>& data,
+    void (RoomDateMemoryBoxSortFilterModal::*again)()) {
+  for (size_t i = 0; i < bars.size(); ++i) {
+    const Ref<RoomDateMemoryBoxSortFilterBar>& bar = bars[i];
     if (i >= data.size()) {
-      toggle->gameObject()->SetActive(false);
+      bar->gameObject()->SetActive(false);
       continue;
     }
-    toggle->onValueChanged.RemoveAllListeners();
-    if (toggle->isOn() != data[i]) toggle->SetIsOnWithoutNotify(data[i]);
+    if (bar->isOn() != data[i]) bar->SetIsOn(data[i]);
     const int index = static_cast<int>(i);
-    toggle->onValueChanged.AddListener({this, [this, &data, index, again](bool on) {
-                                          data = FilterChange(data, index, on);
-                                          (this->*again)();
-                                        }});
+    bar->SetOnToggleChange({this, [this, &data, index, again](bool on) {
+                              data = FilterChange(data, index, on);
+                              (this->*again)();
+                            }});
   }
 }
 
 void RoomDateMemoryBoxSortFilterModal::SyncSort() {
   for (size_t i = 0; i < sortTgl.size(); ++i) {
-    const Ref<Toggle>& toggle = sortTgl[i];
-    toggle->onValueChanged.RemoveAllListeners();
+    const Ref<RoomDateMemoryBoxSortFilterBar>& bar = sortTgl[i];
     const bool on = static_cast<int>(i) == sort;
-    if (toggle->isOn() != on) toggle->SetIsOnWithoutNotify(on);
+    if (bar->isOn() != on || isFirst) bar->SetOn(on, isFirst);
     const int index = static_cast<int>(i);
-    toggle->onValueChanged.AddListener({this, [this, index](bool isOn) {
-                                          sort = SortChange(sort, index, isOn);
-                                          SyncSort();
-                                        }});
+    bar->SetOnToggleChange({this, [this, index](bool isOn) {
+                              sort = SortChange(sort, index, isOn);
+                              SyncSort();
+                            }});
   }
+  isFirst = false;
 }
 
 void RoomDateMemoryBoxSortFilterModal::ResetData() {
@@ -93,10 +95,20 @@ void RoomDateMemoryBoxSortFilterModal::Close() {
 Step RoomDateMemoryBoxSortFilterModal::CloseProc() {
   const Ref<RoomDateMemoryBoxSortFilterModal> self = this;
   closing = true;
+  SetBlur(false);
   if (anim && anim->Play("Wid_Out")) {
     while (self && anim && anim->isPlaying()) co_await NextFrame();
   }
   if (self) Destroy(gameObject());
+}
+
+void RoomDateMemoryBoxSortFilterModal::SetBlur(bool on) {
+  if (!CameraBlur::IsInstance()) return;
+  if (on) {
+    CameraBlur::Instance()->SetEnable(false, false);
+  } else {
+    CameraBlur::Instance()->SetDisable(false, false);
+  }
 }
 
 }  // namespace TAVRO::RoomDate::MemoryBox

@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_base.h"
 #include "engine/anim/animation.h"
+#include "room_date/memory_box/sort_filter_bar.h"
 
 namespace TAVRO::RoomDate::MemoryBox {
 
@@ -13,7 +14,8 @@ class RoomDateMemoryBoxSortFilterModal : public UIBase {
  public:
   using Decided = Action<std::vector<bool>, std::vector<bool>, int>;
 
-  void init(std::vector<bool> _typeFilter, std::vector<bool> _haveFilter, int _sort, Decided decideAct);
+  void init(std::vector<bool> _typeFilter, std::vector<bool> _haveFilter, int _sort,
+            Decided decideAct);
   static std::vector<bool> FilterChange(std::vector<bool> data, int index, bool isOn);
   static int SortChange(int data, int index, bool isOn) { return isOn ? index : data; }
   void ResetData();
@@ -21,17 +23,23 @@ class RoomDateMemoryBoxSortFilterModal : public UIBase {
   void Close();
 
  private:
-  void SyncType() { SyncFilter(typeFilterTgl, typeFilter, &RoomDateMemoryBoxSortFilterModal::SyncType); }
-  void SyncHave() { SyncFilter(haveFilterTgl, haveFilter, &RoomDateMemoryBoxSortFilterModal::SyncHave); }
-  void SyncFilter(const std::vector<Ref<Toggle>>& toggles, std::vector<bool>& data,
-                  void (RoomDateMemoryBoxSortFilterModal::*again)());
+  void SyncType() {
+    SyncFilter(typeFilterTgl, typeFilter, &RoomDateMemoryBoxSortFilterModal::SyncType);
+  }
+  void SyncHave() {
+    SyncFilter(haveFilterTgl, haveFilter, &RoomDateMemoryBoxSortFilterModal::SyncHave);
+  }
+  void SyncFilter(const std::vector<Ref<RoomDateMemoryBoxSortFilterBar>>& bars,
+                  std::vector<bool>& data, void (RoomDateMemoryBoxSortFilterModal::*again)());
   void SyncSort();
   Step CloseProc();
+  /// Blurs what the dialog stands over, fading, while it is open.
+  static void SetBlur(bool on);
 
   OptionalRef<Animation> anim;
-  std::vector<Ref<Toggle>> typeFilterTgl;
-  std::vector<Ref<Toggle>> haveFilterTgl;
-  std::vector<Ref<Toggle>> sortTgl;
+  std::vector<Ref<RoomDateMemoryBoxSortFilterBar>> typeFilterTgl;
+  std::vector<Ref<RoomDateMemoryBoxSortFilterBar>> haveFilterTgl;
+  std::vector<Ref<RoomDateMemoryBoxSortFilterBar>> sortTgl;
   OptionalRef<Button> resetBtn;
   OptionalRef<Button> decideBtn;
   OptionalRef<Button> backBtn;
@@ -39,6 +47,8 @@ class RoomDateMemoryBoxSortFilterModal : public UIBase {
   std::vector<bool> haveFilter;
   int sort = 0;
   Decided decideAction;
+  /// The order group has not been shown yet: its clips then jump to their end.
+  bool isFirst = true;
   bool closing = false;
   FIELDS(RoomDateMemoryBoxSortFilterModal, anim, typeFilterTgl, haveFilterTgl, sortTgl, resetBtn,
          decideBtn, backBtn)

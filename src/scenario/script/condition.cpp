@@ -59,10 +59,7 @@ std::string Condition::ParameterCode(std::string_view name) {
   return name.empty() ? "" : std::string(name.substr(1));
 }
 
-IfCondition Condition::ConditionOf(int value) {
-  return value >= 0 && value <= static_cast<int>(IfCondition::LEQ) ? static_cast<IfCondition>(value)
-                                                                   : IfCondition::None;
-}
+IfCondition Condition::ConditionOf(int value) { return static_cast<IfCondition>(value); }
 
 int Calc::Execute(int leftArg, std::string_view text) {
   const int number = ParseInt(text).value_or(0);

@@ -32,7 +32,7 @@ class Condition {
 
   /// Scripts name a parameter with one leading character that is not part of its code.
   static std::string ParameterCode(std::string_view name);
-  /// A number out of range reads as `None`.
+  /// A number out of range stays as it is: its test never holds.
   static IfCondition ConditionOf(int value);
 
  private:

@@ -337,7 +337,9 @@ void VestaireUI::OnUpScreen(const PointerEventData& data) {
 
 void VestaireUI::OnBeginDragScreen(const PointerEventData& data) {
   if (!IsRotationMode || !scrollView || !scrollView->content) return;
-  // The pan reaches as far as the zoom makes the puppet stand out.
+  // The pan reaches as far as the zoom makes the puppet stand out. The puppet is laid out at its
+  // own size in pixels at zoom 500, so its width times the zoom over 500 is its bounds times the
+  // zoom in the units the pan's formula was made for.
   const float width = emotePlayer ? emotePlayer->transform()->rect().width : 0;
   const float zoomed = std::max(width * Zoom() / kDefaultScale, 1.0f);
   const float height = std::min(

@@ -12,7 +12,7 @@ namespace TAVRO::SceneVestaire::UI::BG {
 namespace {
 
 /// The centre frequencies of each table, in Hz.
-const std::array<std::vector<float>, SpectrumBackGround::kBandTables> kMiddleFrequencies = {{
+const SpectrumBackGround::BandTables kMiddleFrequencies = {{
     {125, 500, 1000, 2000},
     {250, 400, 600, 800},
     {63, 125, 500, 1000, 2000, 4000, 6000, 8000},
@@ -28,18 +28,22 @@ const std::array<std::vector<float>, SpectrumBackGround::kBandTables> kMiddleFre
 
 COMPONENT(SpectrumBackGround)
 
-SpectrumBackGround::SpectrumBackGround() : middleFrequenciesForBands(kMiddleFrequencies) {}
+const SpectrumBackGround::BandTables& SpectrumBackGround::DefaultBandTables() {
+  return kMiddleFrequencies;
+}
 
 void SpectrumBackGround::Start() {
   UIBase::Start();
   CreateObject();
 }
 
-SpectrumBackGround::BandType SpectrumBackGround::ChooseBandType(int create_obj_num) {
+SpectrumBackGround::BandType SpectrumBackGround::ChooseBandType(int create_obj_num,
+                                                                const BandTables& tables) {
   std::vector<int> nearest;
   int best = std::numeric_limits<int>::max();
-  for (int table = 0; table < kBandTables; ++table) {
-    const int length = static_cast<int>(kMiddleFrequencies[table].size());
+  const int count = std::min(static_cast<int>(tables.size()), kBandTables);
+  for (int table = 0; table < count; ++table) {
+    const int length = static_cast<int>(tables[static_cast<size_t>(table)].size());
     if (length == create_obj_num) return static_cast<BandType>(table);
     const int distance = std::abs(create_obj_num - length);
     if (distance < best) {
@@ -48,6 +52,7 @@ SpectrumBackGround::BandType SpectrumBackGround::ChooseBandType(int create_obj_n
     }
     if (distance == best) nearest.push_back(table);
   }
+  if (nearest.empty()) return BandType::TwentySixBand;
   const int pick = engine::Random::Range(0, static_cast<int>(nearest.size()));
   return static_cast<BandType>(nearest[static_cast<size_t>(pick)]);
 }
@@ -76,11 +81,13 @@ int SpectrumBackGround::CalcCreateSpectrumNum() const {
 }
 
 const std::vector<float>& SpectrumBackGround::Table() const {
-  return middleFrequenciesForBands[static_cast<size_t>(bandType)];
+  static const std::vector<float> none;
+  const auto index = static_cast<size_t>(bandType);
+  return index < middleFrequenciesForBands.size() ? middleFrequenciesForBands[index] : none;
 }
 
 void SpectrumBackGround::SetBandType(int create_obj_num) {
-  bandType = ChooseBandType(create_obj_num);
+  bandType = ChooseBandType(create_obj_num, middleFrequenciesForBands);
   freqDatas.clear();
   const int length = static_cast<int>(Table().size());
   for (int k = 0; k < create_obj_num; ++k) freqDatas[k] = SlotOf(k, create_obj_num, length);

@@ -19,8 +19,12 @@ class SpectrumBackGround : public UIBase {
   static constexpr int spectrumSize = 4096;
   static constexpr int kBandTables = 6;
 
-  /// The table of that many bars: the first of that length, else one of the nearest at random.
-  static BandType ChooseBandType(int create_obj_num);
+  /// Centre frequencies by band type.
+  using BandTables = std::vector<std::vector<float>>;
+  static const BandTables& DefaultBandTables();
+  /// The table of that many bars among `tables`: the first of that length, else one of the nearest
+  /// at random.
+  static BandType ChooseBandType(int create_obj_num, const BandTables& tables);
   /// The slot of bar `index` of `count` in a table of `length` values.
   static int SlotOf(int index, int count, int length);
   /// The spectrum value of frequency `f` among `spectrumSize` of the output rate.
@@ -47,7 +51,7 @@ class SpectrumBackGround : public UIBase {
   void CreateObject();
   const std::vector<float>& Table() const;
 
-  std::array<std::vector<float>, kBandTables> middleFrequenciesForBands;
+  BandTables middleFrequenciesForBands = DefaultBandTables();
   std::vector<float> bandwidthForBands{1.414f, 1.26f, 1.414f, 1.414f, 1.122f, 1.122f};
   OptionalRef<Transform> copyImage;
   OptionalRef<Transform> rootObj;
@@ -60,11 +64,8 @@ class SpectrumBackGround : public UIBase {
   std::map<int, float> beforeLevels;
   std::map<int, int> freqDatas;
   std::vector<float> spectrum = std::vector<float>(spectrumSize);
-  FIELDS(SpectrumBackGround, bandwidthForBands, copyImage, rootObj, sizeHeightRatio, window,
-         sensibility, drawInterval)
-
- public:
-  SpectrumBackGround();
+  FIELDS(SpectrumBackGround, middleFrequenciesForBands, bandwidthForBands, copyImage, rootObj,
+         sizeHeightRatio, window, sensibility, drawInterval)
 };
 
 }  // namespace TAVRO::SceneVestaire::UI::BG
