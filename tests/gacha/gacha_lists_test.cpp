@@ -46,6 +46,32 @@ TEST_F(GachaTest, TheCardListPutsRareCardsFirstUrPlusAheadAndItemsLast) {
   EXPECT_EQ(groups.items.back().Lot->item_id, 3) << "plain items after the fragments";
 }
 
+// A card list laid out without a row template places its rows by the templates it has; without
+// any, every row is at the top.
+TEST_F(GachaTest, ACardListWithoutARowTemplatePlacesRowsByTheTemplatesItHas) {
+  const auto list = ShowXml(R"(<Panel name="CardList" size="1440 800">
+      <Gacha.CardListViewController verticalLayoutGroup="#rows" normalInfoClone="#normal"
+                                    itemSPrefab="Items/ItemS" cardPartsSPrefab="Card/CardPartsS"/>
+      <Panel name="Content" anchor="fill">
+        <VerticalLayoutGroup id="rows" padding="0 8" spacing="16"/>
+        <Include src="Gacha/CardListNormal" id="normal" anchor="top"/>
+      </Panel>
+    </Panel>)")
+                        ->GetComponent<CardListViewController>();
+  const float top =
+      static_cast<float>(list->GetComponentInChildren<VerticalLayoutGroup>(true)->padding.top);
+  const float normal = list->transform()->Find("Content/CardListNormal")->rect().size().y;
+  EXPECT_FLOAT_EQ(list->GetItemPos(false).y, -top);
+  EXPECT_FLOAT_EQ(list->GetItemPos(true).y, -normal / 2 - top);
+  EXPECT_FLOAT_EQ(list->GetItemPos(true).x, 0) << "no pickup template to align with";
+  const auto bare =
+      ShowXml(R"(<Panel name="Bare"><Gacha.CardListViewController itemSPrefab="Items/ItemS"
+                          cardPartsSPrefab="Card/CardPartsS"/></Panel>)")
+          ->GetComponent<CardListViewController>();
+  EXPECT_FLOAT_EQ(bare->GetItemPos(true).x, 0);
+  EXPECT_FLOAT_EQ(bare->GetItemPos(true).y, 0);
+}
+
 TEST_F(GachaTest, TheRatesOpenAboveTheCardListOnceAndShowTheTicketDrawsRarestFirst) {
   OpenGacha();
   driver.Tap(std::to_string(kStarlightGacha));

@@ -186,6 +186,8 @@ void ResultBonusInfo::Init(const Shared<Network::Response::GachaResult::CountRew
                    Data::CardDataManager::GetCharaCardByCardID_NoUser(card->card_id, kViewLevel)) {
       icon->Init(view->charaCard, card->card_lv, nullptr, nullptr, nullptr, true);
     }
+  } else if (reward->item_id > 0 && ItemTypeOf(reward->item_id) == kCardFragment) {
+    Make<Common::Card::CardPartsSUI>(cardPartsSPrefab, transParent)->Init(reward->item_id);
   } else if (reward->item_id > 0) {
     Make<Common::Item::ItemSUI>(itemSPrefab, transParent)->Init(reward->item_id, reward->get_count);
   } else if (reward->collection_id > 0) {
