@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "devserver/player/gacha_draws.h"
 #include "gacha/bonus/modal_bonus.h"
 #include "gacha/card_list/modal_card_list.h"
@@ -139,12 +141,18 @@ TEST_F(GachaTest, TheBonusStripNamesTheNextRewardAndItsListMarksTheRewardsGot) {
   OnServer([](devserver::Call& call) { call.Get<devserver::GachaDraws>().Of(3011).count = 30; });
   driver.Tap("GameStart");
   WaitForHome();
+  // The master's list in another order: the strip orders it, in place, fewest draws first.
+  auto rewards = Master(kStarlightGacha)->count_reward;
+  std::ranges::reverse(rewards.items());
   driver.Tap("Icon_Gacha");
   WaitForTop();
   driver.Tap(std::to_string(kStarlightGacha));
   driver.Seconds(1);
   using TAVRO::Localize::LocalizeManager;
   EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::FormatPlural("GACHA_BONUS_NEXT", 20))));
+  EXPECT_TRUE(std::ranges::is_sorted(rewards.items(), {}, [](const auto& reward) {
+    return reward->need_count;
+  })) << "the master's own list";
   Shot("gacha_bonus_strip");
   driver.Tap("Page/Book/Bonus");
   driver.WaitFor("Modal_Bonus");
