@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "devserver/player/gacha_draws.h"
+#include "engine/anim/animation.h"
 #include "gacha/bonus/modal_bonus.h"
 #include "gacha/card_list/modal_card_list.h"
 #include "gacha/lot/modal_lot.h"
@@ -155,7 +156,12 @@ TEST_F(GachaTest, TheBonusStripNamesTheNextRewardAndItsListMarksTheRewardsGot) {
   })) << "the master's own list";
   Shot("gacha_bonus_strip");
   driver.Tap("Page/Book/Bonus");
-  driver.WaitFor("Modal_Bonus");
+  driver.WaitUntil(
+      [] {
+        const auto dialog = GameObject::Find("Modal_Bonus");
+        return dialog && dialog->GetComponent<engine::Animation>()->IsPlaying("Wid_In");
+      },
+      "the small window's way in");
   driver.Seconds(1);
   Shot("gacha_bonus");
   const auto list = GameObject::Find("Modal_Bonus")
