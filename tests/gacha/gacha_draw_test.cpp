@@ -8,6 +8,7 @@
 #include "gacha/top/gacha_view_controller.h"
 #include "gacha/top/tab_menu_view_controller.h"
 #include "net/api/shop.h"
+#include "phone_frame/phone_ui_manager.h"
 #include "tests/gacha/gacha_test.h"
 
 namespace {
@@ -137,6 +138,27 @@ TEST_F(GachaTest, ATapOnTheBoardGoesOnToTheCutInsAndTheSkipButtonPastThem) {
   driver.Tap("GachaResult/Ok");
   driver.WaitUntilGone("GachaResult/Root");
   EXPECT_EQ(ServerCount(devserver::kCoinItemId), 2000);
+}
+
+// The reveal has the whole screen: the home's phone frame goes with the header and comes back
+// with it.
+TEST_F(GachaTest, TheHomesPhoneFrameLeavesWithTheHeaderForTheReveal) {
+  using TAVRO::SceneHome::UI::PhoneUIManager;
+  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 3000); });
+  ASSERT_TRUE(PhoneUIManager::Instance());
+  EXPECT_TRUE(PhoneUIManager::Instance()->IsActiveUI());
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.Seconds(1);
+  driver.Tap("Ten");
+  driver.Tap("Layout1/Currency");
+  driver.WaitFor("Board");
+  EXPECT_FALSE(PhoneUIManager::Instance()->IsActiveUI());
+  driver.Back();
+  driver.WaitFor("GachaResult/Ok");
+  driver.Seconds(1);
+  driver.Tap("GachaResult/Ok");
+  driver.WaitUntilGone("GachaResult/Root");
+  driver.WaitUntil([] { return PhoneUIManager::Instance()->IsActiveUI(); }, "the frame back");
 }
 
 /// Moves the client's clock on, as the next reply of a server whose clock moved would.

@@ -12,6 +12,7 @@
 #include "gacha/modal/gacha_modal_manager.h"
 #include "home/entry.h"
 #include "net/response_cache.h"
+#include "phone_frame/entry.h"
 
 namespace TAVRO::Gacha {
 namespace {
@@ -22,6 +23,12 @@ using Network::GachaItemType;
 using Network::GachaModeFilterType;
 
 constexpr int kMaxShown = 99999999;
+
+// The home's phone frame goes with the header: the reveal has the whole screen.
+void ShowHomePhoneFrame(bool shown) {
+  if (OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew))
+    PhoneFrame::SetFrameActive(shown);
+}
 
 }  // namespace
 
@@ -125,11 +132,13 @@ void GachaHeaderViewController::SetCurrencyVisible(CurrencyType type, bool flag)
 
 Step GachaHeaderViewController::HeaderIn() {
   if (!animInOut) co_return;
+  ShowHomePhoneFrame(true);
   co_await animInOut->In();
 }
 
 Step GachaHeaderViewController::HeaderOut() {
   if (!animInOut) co_return;
+  ShowHomePhoneFrame(false);
   co_await animInOut->Out();
 }
 
