@@ -48,6 +48,7 @@ Step ApiManager::ShopTrade(int lineupId, ShopTradeResultCallback callback) {
   request->post_data.lineup_id = lineupId;
   request->post_data.debug_text = TradeDebugText(lineupId);
   co_await SendWithOverlay(request);
+  // A refused trade bought nothing: like a refill, it is reported as spending only once made.
   if (request->IsSuccess()) Manager::PurchaseItem(lineupId);
   callback(request);
 }

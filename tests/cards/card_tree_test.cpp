@@ -29,7 +29,9 @@
 #include "net/api/card.h"
 #include "tests/cards/cards_test.h"
 #include "ui_common/how_to_get/modal_how_to_get_reward.h"
+#include "ui_common/items/item_s_ui.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace {
@@ -270,6 +272,27 @@ TEST_F(CardTreeTest, ACostItemShowsWhatIsHeldAndItsRoutesOverTheNodesDialog) {
   driver.Tap("TreeItemInfoModal/Close");
   driver.WaitUntil([] { return !GameObject::Find("TreeItemInfoModal"); }, "the item to close");
   EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
+}
+
+// A cost item's own details cover the dialogs' header while they are open.
+TEST_F(CardTreeTest, ACostItemsDetailsHideTheHeaderUntilTheyClose) {
+  using TAVRO::Modal::ModalDetailItem;
+  using TAVRO::Modal::ModalManager;
+  OpenTree(kTreeCard);
+  driver.Tap("Node2/Tap");
+  driver.WaitFor("NodeInfoModal/Release");
+  const auto header = GameObject::Find("ModalHeader");
+  ASSERT_TRUE(header && header->activeSelf());
+  const auto icon = GameObject::Find("NodeInfoModal")
+                        ->GetComponentInChildren<TAVRO::SceneContacts::ContactsNodeInfoItemUI>()
+                        ->GetComponentInChildren<TAVRO::Common::Item::ItemSUI>();
+  ASSERT_TRUE(icon);
+  const Coroutine details = Start(icon->ViewItemInfo());
+  driver.WaitUntil([] { return ModalManager::IsOpen<ModalDetailItem>(); }, "the details");
+  EXPECT_FALSE(header->activeSelf());
+  driver.Back();
+  driver.WaitUntil([&] { return !details.IsRunning(); }, "the details to close");
+  EXPECT_TRUE(header->activeSelf());
 }
 
 // A cost item the master data lack counts as none held: its node stays closed for want of items,

@@ -120,6 +120,13 @@ TEST_F(BoxGachaTest, TheDrawButtonsFollowThePointsAndTheStockAndADrawShowsWhatCa
   EXPECT_TRUE(driver.IsVisible(ByText("1,000"))) << driver.Dump();
 }
 
+// The box's panel names the box and its number, and counts nothing more of its stock.
+TEST_F(BoxGachaTest, TheBoxPanelShowsTheBoxNumberAlone) {
+  OpenBoxGacha(950);
+  EXPECT_TRUE(driver.IsVisible("BoxNum"));
+  EXPECT_FALSE(GameObject::Find("Remaining"));
+}
+
 TEST_F(BoxGachaTest, TheFirstVisitShowsTheHelpPagesOnceAndTellsTheServer) {
   OpenBoxGacha(950, 0, 0, false);
   driver.WaitFor(ByText(kHelpPage1));

@@ -2,10 +2,13 @@
 #include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/gacha_draws.h"
+#include "devserver/player/profile.h"
+#include "engine/anim/animator.h"
 #include "gacha/top/gacha_top.h"
 #include "gacha/top/gacha_view_controller.h"
 #include "gacha/top/tab_menu_view_controller.h"
 #include "net/api/shop.h"
+#include "phone_frame/phone_ui_manager.h"
 #include "tests/gacha/gacha_test.h"
 
 namespace {
@@ -137,6 +140,27 @@ TEST_F(GachaTest, ATapOnTheBoardGoesOnToTheCutInsAndTheSkipButtonPastThem) {
   EXPECT_EQ(ServerCount(devserver::kCoinItemId), 2000);
 }
 
+// The reveal has the whole screen: the home's phone frame goes with the header and comes back
+// with it.
+TEST_F(GachaTest, TheHomesPhoneFrameLeavesWithTheHeaderForTheReveal) {
+  using TAVRO::SceneHome::UI::PhoneUIManager;
+  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 3000); });
+  ASSERT_TRUE(PhoneUIManager::Instance());
+  EXPECT_TRUE(PhoneUIManager::Instance()->IsActiveUI());
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.Seconds(1);
+  driver.Tap("Ten");
+  driver.Tap("Layout1/Currency");
+  driver.WaitFor("Board");
+  EXPECT_FALSE(PhoneUIManager::Instance()->IsActiveUI());
+  driver.Back();
+  driver.WaitFor("GachaResult/Ok");
+  driver.Seconds(1);
+  driver.Tap("GachaResult/Ok");
+  driver.WaitUntilGone("GachaResult/Root");
+  driver.WaitUntil([] { return PhoneUIManager::Instance()->IsActiveUI(); }, "the frame back");
+}
+
 /// Moves the client's clock on, as the next reply of a server whose clock moved would.
 void AdvanceClientClock(TimeSpan by) {
   using TAVRO::App::GameTimer;
@@ -174,6 +198,40 @@ TEST_F(GachaTest, ARecoveringFreeDrawComesBackWithinASecondAndThePageOffersIt) {
   WaitForNetwork();
   EXPECT_EQ(server.LastBody<GachaBuy>().mode_id, kDailyFree) << "drawn free, without asking";
   driver.WaitFor("Board");
+}
+
+/// The daily gacha's page, its free draw recovering, for a player who is a VIP or not.
+class GachaVipTest : public GachaTest {
+ protected:
+  void OpenDailyRecovering(bool vip) {
+    OpenGacha([&] {
+      OnServer([vip](devserver::Call& call) { call.Get<devserver::Profile>().user.is_vip = vip; });
+    });
+    driver.Tap(std::to_string(kDailyGacha));
+    driver.Seconds(1);
+    ASSERT_TRUE(driver.IsVisible("Single/Time"));
+  }
+};
+
+// A VIP's recovering free draw wears the VIP mark while it counts down, and loses it once back;
+// a press puts the button's animator back to its normal state.
+TEST_F(GachaVipTest, AVipsRecoveringFreeDrawShowsTheVipMarkUntilItIsBack) {
+  OpenDailyRecovering(true);
+  EXPECT_TRUE(driver.IsVisible("Single/VipMark"));
+  Shot("gacha_vip_mark");
+  server.game().AdvanceClock(TimeSpan::FromHours(20));
+  AdvanceClientClock(TimeSpan::FromHours(20));
+  driver.Seconds(1.1f);
+  EXPECT_FALSE(driver.IsVisible("Single/VipMark"));
+  const auto animator = GameObject::Find("Single")->AddComponent<engine::Animator>();
+  driver.Tap("Single");
+  EXPECT_TRUE(animator->GetBool("Normal"));
+  WaitForNetwork();
+}
+
+TEST_F(GachaVipTest, ARecoveringFreeDrawOfAPlayerWhoIsNoVipShowsNoVipMark) {
+  OpenDailyRecovering(false);
+  EXPECT_FALSE(driver.IsVisible("Single/VipMark"));
 }
 
 TEST_F(GachaTest, ShortOfCoinsTheRefillIsOfferedAndTheButtonWorksAgain) {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "devserver/player/gacha_draws.h"
+#include "engine/anim/animation.h"
 #include "gacha/bonus/modal_bonus.h"
 #include "gacha/card_list/modal_card_list.h"
 #include "gacha/lot/modal_lot.h"
@@ -44,6 +47,32 @@ TEST_F(GachaTest, TheCardListPutsRareCardsFirstUrPlusAheadAndItemsLast) {
   CardListViewController::SortItems(groups.items);
   ASSERT_GE(groups.items.size(), 2u);
   EXPECT_EQ(groups.items.back().Lot->item_id, 3) << "plain items after the fragments";
+}
+
+// A card list laid out without a row template places its rows by the templates it has; without
+// any, every row is at the top.
+TEST_F(GachaTest, ACardListWithoutARowTemplatePlacesRowsByTheTemplatesItHas) {
+  const auto list = ShowXml(R"(<Panel name="CardList" size="1440 800">
+      <Gacha.CardListViewController verticalLayoutGroup="#rows" normalInfoClone="#normal"
+                                    itemSPrefab="Items/ItemS" cardPartsSPrefab="Card/CardPartsS"/>
+      <Panel name="Content" anchor="fill">
+        <VerticalLayoutGroup id="rows" padding="0 8" spacing="16"/>
+        <Include src="Gacha/CardListNormal" id="normal" anchor="top"/>
+      </Panel>
+    </Panel>)")
+                        ->GetComponent<CardListViewController>();
+  const float top =
+      static_cast<float>(list->GetComponentInChildren<VerticalLayoutGroup>(true)->padding.top);
+  const float normal = list->transform()->Find("Content/CardListNormal")->rect().size().y;
+  EXPECT_FLOAT_EQ(list->GetItemPos(false).y, -top);
+  EXPECT_FLOAT_EQ(list->GetItemPos(true).y, -normal / 2 - top);
+  EXPECT_FLOAT_EQ(list->GetItemPos(true).x, 0) << "no pickup template to align with";
+  const auto bare =
+      ShowXml(R"(<Panel name="Bare"><Gacha.CardListViewController itemSPrefab="Items/ItemS"
+                          cardPartsSPrefab="Card/CardPartsS"/></Panel>)")
+          ->GetComponent<CardListViewController>();
+  EXPECT_FLOAT_EQ(bare->GetItemPos(true).x, 0);
+  EXPECT_FLOAT_EQ(bare->GetItemPos(true).y, 0);
 }
 
 TEST_F(GachaTest, TheRatesOpenAboveTheCardListOnceAndShowTheTicketDrawsRarestFirst) {
@@ -113,15 +142,26 @@ TEST_F(GachaTest, TheBonusStripNamesTheNextRewardAndItsListMarksTheRewardsGot) {
   OnServer([](devserver::Call& call) { call.Get<devserver::GachaDraws>().Of(3011).count = 30; });
   driver.Tap("GameStart");
   WaitForHome();
+  // The master's list in another order: the strip orders it, in place, fewest draws first.
+  auto rewards = Master(kStarlightGacha)->count_reward;
+  std::ranges::reverse(rewards.items());
   driver.Tap("Icon_Gacha");
   WaitForTop();
   driver.Tap(std::to_string(kStarlightGacha));
   driver.Seconds(1);
   using TAVRO::Localize::LocalizeManager;
   EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::FormatPlural("GACHA_BONUS_NEXT", 20))));
+  EXPECT_TRUE(std::ranges::is_sorted(rewards.items(), {}, [](const auto& reward) {
+    return reward->need_count;
+  })) << "the master's own list";
   Shot("gacha_bonus_strip");
   driver.Tap("Page/Book/Bonus");
-  driver.WaitFor("Modal_Bonus");
+  driver.WaitUntil(
+      [] {
+        const auto dialog = GameObject::Find("Modal_Bonus");
+        return dialog && dialog->GetComponent<engine::Animation>()->IsPlaying("Wid_In");
+      },
+      "the small window's way in");
   driver.Seconds(1);
   Shot("gacha_bonus");
   const auto list = GameObject::Find("Modal_Bonus")

@@ -6,6 +6,8 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
 #include "tests/gacha/gacha_test.h"
+#include "ui_common/card/card_parts_s_ui.h"
+#include "ui_common/items/item_s_ui.h"
 
 namespace {
 
@@ -74,6 +76,24 @@ TEST_F(GachaTest, ConvertedDuplicatesTurnIntoItemsTogetherAfterTheEntryAndOnlyTh
   EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::CardDuplicateSand));
   EXPECT_FALSE(OkTakesTouches(result));
   driver.WaitUntil([&] { return OkTakesTouches(result); }, "OK to work");
+}
+
+// A count reward of card fragments shows the small fragment icon, without a count.
+TEST_F(GachaTest, AFragmentCountRewardShowsItsFragmentIconWithoutACount) {
+  constexpr int kFragment = 11020;
+  ReachHome();
+  const Ref<GameObject> made = Instantiate(Resources::Load<GameObject>("Gacha/Result"));
+  auto response = TenWithThreeConverted();
+  auto reward = MakeShared<Response::CountReward>();
+  reward->item_id = kFragment;
+  reward->get_count = 5;
+  response->count_reward.Add(reward);
+  made->GetComponent<GachaResult>()->Init(response, kStarlightGacha);
+  const auto bonus = made->GetComponentInChildren<TAVRO::Gacha::UI::ResultBonusInfo>(true);
+  EXPECT_FALSE(bonus->GetComponentInChildren<TAVRO::Common::Item::ItemSUI>(true));
+  const auto icon = bonus->GetComponentInChildren<TAVRO::Common::Card::CardPartsSUI>(true);
+  ASSERT_TRUE(icon);
+  EXPECT_FALSE(icon->transform()->Find("Count")->gameObject()->activeSelf()) << "no count";
 }
 
 TEST_F(GachaTest, AResultLeftWithItsSceneWhileClosingGoesQuietly) {

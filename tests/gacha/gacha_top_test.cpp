@@ -3,10 +3,12 @@
 #include "dance_battle/entry.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/gacha_draws.h"
+#include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/history/modal_history.h"
 #include "gacha/top/gacha_tab_folder.h"
 #include "gacha/top/gacha_view_controller.h"
 #include "gacha/top/tab_menu_view_controller.h"
+#include "home/entry.h"
 #include "net/response_cache.h"
 #include "tests/gacha/gacha_test.h"
 
@@ -264,6 +266,29 @@ TEST_F(GachaTest, ABannerPageOfACardShowsItsStillAndTheNextPageItsPicture) {
 }  // namespace
 
 namespace {
+
+// Opened from the home while an anniversary is on, the way back names the anniversary; over the
+// home the header leaves the phone's frame to it.
+TEST_F(GachaTest, OverTheHomeDuringAnAnniversaryTheWayBackNamesTheAnniversary) {
+  ReachTitle();
+  driver.Tap("GameStart");
+  WaitForHome();
+  TAVRO::Home::SetAnniversaryEventId(950);
+  driver.Tap("Icon_Gacha");
+  WaitForTop();
+  EXPECT_TRUE(
+      driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_APP_ANNIVERSARY"))));
+  EXPECT_FALSE(driver.IsVisible("GachaHeader/PhoneFrame"));
+  TAVRO::Home::SetAnniversaryEventId(0);
+}
+
+// Without the home below, the gacha's header draws the phone's frame itself.
+TEST_F(GachaTest, WithoutTheHomeTheHeaderDrawsThePhoneFrame) {
+  TAVRO::Localize::LocalizeManager::LoadFromResources();
+  const auto header = Show<TAVRO::Gacha::GachaHeaderViewController>("Gacha/Header");
+  header->Init();
+  EXPECT_TRUE(header->transform()->Find("PhoneFrame")->gameObject()->activeSelf());
+}
 
 TEST_F(GachaTest, FromTheBattlesRouteToTheQuestBackLeadsToTheQuestMap) {
   OpenGacha();

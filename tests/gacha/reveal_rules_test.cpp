@@ -204,12 +204,14 @@ TEST_F(RevealRecordTest, TheRevealShowsURAsSSRAndItemsAsItems) {
   EXPECT_EQ(unknown.RarityEffectType(), Effect::Item) << "a card the stores lack stays as made";
 }
 
-TEST_F(RevealRecordTest, TheBonusLineCountsRewardsReachedWithoutReorderingTheMaster) {
+TEST_F(RevealRecordTest, TheBonusLineCountsRewardsReachedAndOrdersTheMasterMostFirst) {
   const auto master = Network::ResponseCache::Tables().GetGacha(7);
   EXPECT_EQ(Gacha::UI::ResultBonusInfo::RewardsReached(*master, 40), 2);
   EXPECT_EQ(Gacha::UI::ResultBonusInfo::RewardsReached(*master, 5), 0);
   EXPECT_EQ(Gacha::UI::ResultBonusInfo::RewardsReached(*master, 50), 3);
-  EXPECT_EQ(master->count_reward[1]->need_count, 50) << "the master keeps its order";
+  std::vector<int> order;
+  for (const auto& reward : master->count_reward) order.push_back(reward->need_count);
+  EXPECT_EQ(order, (std::vector<int>{50, 30, 10})) << "the master's own list, reordered";
 }
 
 TEST_F(RevealRecordTest, ARefillCoversTheShortageEvenWhenTheSettingIsZero) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/notice/notice_wid_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/purchases.h"
 #include "net/api/shop.h"
@@ -10,6 +11,7 @@
 #include "shop/buy/shop_buy_controller.h"
 #include "shop/modal/manager.h"
 #include "shop/modal/modal_age_dialog.h"
+#include "shop/nocta/nocta_card_view_controller.h"
 #include "tests/shop/shop_test.h"
 
 namespace {
@@ -99,6 +101,28 @@ TEST_F(AgeCheckTest, ClosingTheAgeDialogCancelsThePurchase) {
   EXPECT_EQ(cancelled, 1);
   EXPECT_EQ(ended, 0);
   EXPECT_EQ(server.Count("user/setAge"), 0);
+}
+
+// A paid pack whose age check was cancelled leaves the notice toasts off, however often it is
+// tried again, until a purchase of the tab ends: then they are as they were before the first.
+TEST_F(AgeCheckTest, ThePaidTabKeepsTheToastsOffAfterACancelledCheckUntilAPurchaseEnds) {
+  using TAVRO::NoticeWidManager;
+  constexpr int kPouch = 1102;
+  const auto tab =
+      GameObject::Create("NoctaTab")->AddComponent<TAVRO::Shop::NoctaCardViewController>();
+  const auto lineup = ResponseCache::Get<Api::ShopGetList>()->GetLineup(kPouch, false);
+  const auto master = ResponseCache::Tables().GetLineupMaster(kPouch);
+  ASSERT_TRUE(lineup && master);
+  NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    tab->Buy(lineup, master);
+    driver.WaitFor("ModalAgeConfirmation/Close");
+    driver.Back();
+    driver.WaitUntilGone("ModalAgeConfirmation");
+    EXPECT_FALSE(NoticeWidManager::EnableNoticeToast()) << "attempt " << attempt;
+  }
+  tab->OnFinishedBuy();
+  EXPECT_TRUE(NoticeWidManager::EnableNoticeToast());
 }
 
 // An age dialog that cannot be made, or that is gone without an answer, cancels the purchase

@@ -208,6 +208,19 @@ TEST_F(RefillTest, WithoutTheStoreTheShortageAsksForTheStoreAccountAndCancels) {
   EXPECT_FALSE(driver.IsVisible(ByText("Nothing can be bought right now.")));
 }
 
+// With nothing to offer, the dialog that says so closes on the shortage dialog's own button, and
+// the caller hears a cancel.
+TEST_F(RefillTest, TheCannotBuyDialogClosesOnTheShortageButtonAndCancels) {
+  int cancel = 0;
+  const Coroutine dialog =
+      Start(ShopShortageController::OpenImpossibleBuyModal({kNoOwner, [&cancel] { ++cancel; }}));
+  driver.WaitFor(ByText("Nothing can be bought right now. Please try again later."));
+  EXPECT_FALSE(driver.IsVisible(ByText("OK")));
+  driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("SHOP_MODAL_SHORTAGE_OK_BTN")));
+  driver.WaitUntil([&] { return !dialog.IsRunning(); }, "the dialog's end");
+  EXPECT_EQ(cancel, 1);
+}
+
 // An AP refill is reported as spending once the server has made it: not when it refused it.
 TEST_F(RefillTest, OnlyARefillTheServerMadeIsReportedAsSpending) {
   Run(TAVRO::Util::Ad::Event::Manager::Init());

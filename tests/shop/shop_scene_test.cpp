@@ -497,10 +497,10 @@ TEST_F(ShopSceneTest, TheHomesNoctaButtonBuysAPackAfterTheMonthsAgeCheck) {
   EXPECT_THAT(SelectedLineups(), UnorderedElementsAreArray({1101, 1102, 1103, 1104}));
 }
 
-// However a purchase from the paid tab ends, the notice toasts come back: an age check cancelled,
-// or the dialog of a pack that closed meanwhile dismissed by its background, which also fetches
-// the list again.
-TEST_F(ShopSceneTest, TheNoticesComeBackWhenTheAgeCheckIsCancelledOrAClosedPackDismissed) {
+// The specials give the notice toasts back when their age check is cancelled; the paid tab keeps
+// them off until one of its purchases ends, as when the dialog of a pack that closed meanwhile is
+// dismissed by its background, which also fetches the list again.
+TEST_F(ShopSceneTest, TheNoticesComeBackAfterTheSpecialsAgeCheckAndThePaidTabsNextPurchase) {
   ReachHomeQuietly();
   // A store product on the specials, then on the paid tab, where the rest goes on.
   const std::string debut = "Item_Bar_L_" + std::to_string(kDebutBundle);
@@ -522,7 +522,8 @@ TEST_F(ShopSceneTest, TheNoticesComeBackWhenTheAgeCheckIsCancelledOrAClosedPackD
     driver.WaitFor("ModalAgeConfirmation/Close");
     driver.Back();
     driver.WaitUntilGone("ModalAgeConfirmation");
-    EXPECT_TRUE(NoticeWidManager::EnableNoticeToast()) << "after the cancelled age check";
+    EXPECT_EQ(NoticeWidManager::EnableNoticeToast(), std::string_view(tab) == "Special")
+        << "after the cancelled age check";
     EXPECT_EQ(server.Count("shop/buy"), 0);
   }
 

@@ -390,6 +390,42 @@ TEST_F(HowToGetRoutesTest, TheDialogListsOpenRoutesFirstAndOnlyWhatLeadsSomewher
   release(std::nullopt);
 }
 
+// "None" answers a list that is empty, not one whose routes all wait: a weekly quest before its
+// release leaves the list bare without saying there is no way.
+TEST_F(HowToGetRoutesTest, TheDialogSaysThereIsNoWayOnlyForAnEmptyList) {
+  auto unreleased = MakeShared<Response::ServerSetting::List>();
+  unreleased->id = ToInt(TAVRO::Network::ServerSettingType::WeekQuestRelease);
+  Response::ServerSetting settings;
+  settings.list.Add(unreleased);
+  TAVRO::Data::ServerSettingManager::Set(settings);
+  const struct {
+    const char* name;
+    Array<Shared<Response::AccessRow>> routes;
+    bool none;
+  } cases[] = {
+      {"empty", {}, true},
+      {"an unreleased weekly quest", {Access(TaAccessType::WeekQuest, kWeekQuest, 1)}, false}};
+  for (const auto& [name, routes, none] : cases) {
+    SCOPED_TRACE(name);
+    dialog = ModalManager::OpenHowToGetCardFragment(kCard, routes, nullptr, 0, true, nullptr);
+    driver.Frames(30);
+    EXPECT_TRUE(dialog->Rows().empty());
+    EXPECT_EQ(driver.IsVisible(ByText("There is no way to get this right now.")), none);
+    ModalManager::RemoveAllModalObjects();
+    driver.Frames(1);
+  }
+}
+
+// A route of a kind without an app leaves the row's icon as it was and names nothing.
+TEST_F(HowToGetRoutesTest, ARouteOfAnotherKindKeepsTheIconItHad) {
+  const auto row = OpenWith({TaAccessType::Gacha, kFirstNightSummons});
+  row->Init(Access(TaAccessType::LoginBonus, 1, 1), nullptr);
+  const auto image = row->transform()->Find("AppIcon")->GetComponent<Image>();
+  EXPECT_EQ(image->sprite, Resources::Load<Sprite>("home/icon/icon_app_Gacha"));
+  EXPECT_TRUE(image->gameObject()->activeSelf());
+  EXPECT_EQ(Name(row), "");
+}
+
 // A newer record of the routes lists the fragment's own ones; with none left the dialog says so.
 TEST_F(HowToGetRoutesTest, ANewerRecordOfTheRoutesRebuildsTheRows) {
   OpenWith({TaAccessType::Present, 0});
@@ -513,14 +549,24 @@ TEST_F(HowToGetRoutesTest, RowsNameTheChapterTheSideAndTheWeeklyQuestsPlace) {
       // The chapter does not fit on the line, so it is cut short.
       {{TaAccessType::Part, kFirstRehearsal},
        AllOf(StartsWith("1-4 First Rehearsal (The"), EndsWith("...")),
-       "icon_app_Quest"},
+       "home/icon/icon_app_Quest"},
       {{TaAccessType::Part, kAfterHours},
        AllOf(StartsWith("S1-1 After Hours (Re"), EndsWith("...")),
-       "icon_app_Quest_reverse"},
+       "home/icon/icon_app_Quest_reverse"},
       {{TaAccessType::WeekQuest, kWeekQuest},
        testing::Eq("Weekly:\u00A0Old\u00A0Pier\u00A0(Hard)"),
-       "icon_app_Trundly"},
-      {{TaAccessType::WeekQuest, kWeekQuest + 1}, testing::Eq("Weekly Quest"), "icon_app_Trundly"},
+       "home/icon/icon_app_Trundly"},
+      {{TaAccessType::WeekQuest, kWeekQuest + 1},
+       testing::Eq("Weekly Quest"),
+       "home/icon/icon_app_Trundly"},
+      {{TaAccessType::Gacha, kFirstNightSummons},
+       testing::Eq("First Night Summons"),
+       "home/icon/icon_app_Gacha"},
+      {{TaAccessType::ShopLineup, kDebutBundle},
+       testing::Eq("Specials"),
+       "home/icon/icon_app_Brimmart"},
+      {{TaAccessType::Mission, kDropByTheTheatre}, testing::_, "home/icon/icon_app_Todo"},
+      {{TaAccessType::Present, 0}, testing::_, "home/icon/icon_app_Mail"},
   };
   for (const auto& [route, name, icon] : cases) {
     SCOPED_TRACE(icon);
@@ -528,7 +574,7 @@ TEST_F(HowToGetRoutesTest, RowsNameTheChapterTheSideAndTheWeeklyQuestsPlace) {
     EXPECT_THAT(Name(row), name);
     const auto image = row->transform()->Find("AppIcon")->GetComponent<Image>();
     ASSERT_TRUE(image && image->sprite);
-    EXPECT_THAT(image->sprite->name, testing::EndsWith(icon));
+    EXPECT_EQ(image->sprite, Resources::Load<Sprite>(icon));
     ModalManager::RemoveAllModalObjects();
     driver.Frames(1);
   }

@@ -56,7 +56,9 @@ void ContactsModalUI::Init(Ref<ContactsHeaderViewController> Header) {
   bigImage->Init({this, &ContactsModalUI::CloseBigImage}, false);
   sortFilter->Init({this, &ContactsModalUI::CloseSortFilter}, this);
   if (skillLevelUp) skillLevelUp->Init({this, &ContactsModalUI::CloseAfterComposite});
-  if (nodeInfo) nodeInfo->Init({this, &ContactsModalUI::CloseNodeInfo}, this);
+  if (nodeInfo)
+    nodeInfo->Init({this, &ContactsModalUI::CloseNodeInfo}, this,
+                   {this, &ContactsModalUI::HeaderViewActive});
   if (composite)
     composite->Init({this, &ContactsModalUI::CloseComposite}, this,
                     {this, &ContactsModalUI::HeaderBtnAble});

@@ -88,11 +88,12 @@ struct ContactsNodeInfoModal::Echo {
 };
 
 void ContactsNodeInfoItemUI::Init(const Network::Response::ItemCost& cost, int haveNum,
-                                  Action<int, int> action) {
-  Init(cost.item_id, cost.need_count, haveNum, std::move(action));
+                                  Action<int, int> action, Action<bool> headerViewAct) {
+  Init(cost.item_id, cost.need_count, haveNum, std::move(action), std::move(headerViewAct));
 }
 
-void ContactsNodeInfoItemUI::Init(int id, int need, int haveNum, Action<int, int> action) {
+void ContactsNodeInfoItemUI::Init(int id, int need, int haveNum, Action<int, int> action,
+                                  Action<bool> headerViewAct) {
   itemId = id;
   needCount = need;
   onTapAction = std::move(action);
@@ -104,6 +105,13 @@ void ContactsNodeInfoItemUI::Init(int id, int need, int haveNum, Action<int, int
     item = made->GetComponent<Common::Item::ItemSUI>();
   }
   item->Init(itemId, 0, haveNum, needCount, true, false, kVisibleLimit, "");
+  // The item's details cover the header while they are open.
+  item->OnOpenViewItemInfoAction = {this, [headerViewAct] {
+                                      if (headerViewAct) headerViewAct(false);
+                                    }};
+  item->OnCloseViewItemInfoAction = {this, [headerViewAct] {
+                                       if (headerViewAct) headerViewAct(true);
+                                     }};
 }
 
 void ContactsNodeInfoItemUI::OnTap() {
@@ -117,9 +125,11 @@ void ContactsNodeInfoItemUI::DestroyItem() {
   item = nullptr;
 }
 
-void ContactsNodeInfoModal::Init(Action<> endAction, Ref<ContactsModalUI> modal) {
+void ContactsNodeInfoModal::Init(Action<> endAction, Ref<ContactsModalUI> modal,
+                                 Action<bool> headerView) {
   closeAction = std::move(endAction);
   modalUI = std::move(modal);
+  headerViewAct = std::move(headerView);
   SetText(needMoneyHeadText, LocalizeManager::Get("CONTACTS_NEED_MONEY"));
   SetText(closeBtnText, LocalizeManager::Get("CONTACTS_CANCEL"));
   SetText(releaseBtnText, LocalizeManager::Get("CONTACTS_RELEASE_BTN"));
@@ -245,7 +255,7 @@ void ContactsNodeInfoModal::CheckOpen() {
     const auto& cost = *node->cost[row];
     const int held = Held(cost.item_id);
     items[row]->DestroyItem();
-    items[row]->Init(cost, held, {this, &ContactsNodeInfoModal::ItemTap});
+    items[row]->Init(cost, held, {this, &ContactsNodeInfoModal::ItemTap}, headerViewAct);
     allHeld = allHeld && held >= cost.need_count;
   }
   const bool releaseable = Is(node->unlock_status, Status::releaseable);
@@ -595,7 +605,7 @@ void ContactsNodeInfoModal::SetUI() {
     items[row]->DestroyItem();
     items[row]->Init(cost.item_id, cost.need_count,
                      ItemDataManager::TotalCountByItemId(cost.item_id),
-                     {this, &ContactsNodeInfoModal::ExceedItemTap});
+                     {this, &ContactsNodeInfoModal::ExceedItemTap}, headerViewAct);
   }
   NeedMoneyView(exceed.money);
   SetButtonInteractable(buttonLvLimitExceed,

@@ -23,8 +23,11 @@ class ContactsModalUI;
 /// One cost item of the node dialog: its icon with held and needed counts.
 class ContactsNodeInfoItemUI : public UIBase {
  public:
-  void Init(const Network::Response::ItemCost& cost, int haveNum, Action<int, int> action);
-  void Init(int itemId, int needCount, int haveNum, Action<int, int> action);
+  /// `headerViewAct` hides the host's header while the icon's details are open.
+  void Init(const Network::Response::ItemCost& cost, int haveNum, Action<int, int> action,
+            Action<bool> headerViewAct);
+  void Init(int itemId, int needCount, int haveNum, Action<int, int> action,
+            Action<bool> headerViewAct);
   void OnTap();
   void DestroyItem();
 
@@ -47,7 +50,7 @@ class ContactsNodeInfoModal : public UIBase {
   using Node = Shared<Network::Response::CardTree::Tree>;
   static constexpr std::string_view lackMoneyFormat = "<color=#ff0000>{0:#,0}</color>";
 
-  void Init(Action<> endAction, Ref<ContactsModalUI> modal);
+  void Init(Action<> endAction, Ref<ContactsModalUI> modal, Action<bool> headerViewAct);
   /// Release mode, for a node of the card with master id `id`.
   void Set(int id, bool IsChara, bool isBeforeNoOpen, Node data, Action<> ReloadAction);
   /// Level-cap mode.
@@ -126,6 +129,7 @@ class ContactsNodeInfoModal : public UIBase {
   Ref<ContactsModalUI> modalUI;
   Action<> reloadAction;
   Action<> closeAction;
+  Action<bool> headerViewAct;
   Node node;
   Color baseInfoColor{1, 1, 1, 1};
   int cardId = 0;

@@ -51,6 +51,13 @@ std::vector<Shared<CountReward>> ByNeedCount(const Array<Shared<CountReward>>& r
   return sorted;
 }
 
+void SortByNeedCount(const Array<Shared<CountReward>>& rewards, bool mostFirst) {
+  rewards.Sort([mostFirst](const Shared<CountReward>& a, const Shared<CountReward>& b) {
+    if (!a || !b) return a && !b;
+    return mostFirst ? a->need_count > b->need_count : a->need_count < b->need_count;
+  });
+}
+
 Shared<CountReward> NextReward(const std::vector<Shared<CountReward>>& sorted, int drawCount) {
   const auto next = std::ranges::find_if(
       sorted, [drawCount](const auto& reward) { return drawCount < reward->need_count; });
@@ -70,6 +77,7 @@ void BonusRoot::Init(const Array<Shared<CountReward>>& countRewards, Shared<Data
         Ref<GameObject>(WallStill), Ref<GameObject>(goMarkMovie)})
     SetActive(hidden, false);
   const int draws = DrawCount(gachaData.get());
+  SortByNeedCount(countRewards);
   const auto next = NextReward(ByNeedCount(countRewards), draws);
   SetButtonListener(buttonOmake, {this, &BonusRoot::OnClick_Bonus});
   if (!next) {

@@ -18,6 +18,9 @@ using CountReward = Network::Response::MasterGacha::List::CountReward;
 int DrawCount(const Data::GachaData* gachaData);
 /// The rewards by the draws they need, fewest first, in a copy: the master's list keeps its order.
 std::vector<Shared<CountReward>> ByNeedCount(const Array<Shared<CountReward>>& rewards);
+/// Sorts the master's own list in place by the draws its rewards need, fewest first (or most
+/// first with `mostFirst`); empty rows go last.
+void SortByNeedCount(const Array<Shared<CountReward>>& rewards, bool mostFirst = false);
 /// The first reward that `drawCount` has not reached; a count equal to the need has reached it.
 Shared<CountReward> NextReward(const std::vector<Shared<CountReward>>& sorted, int drawCount);
 

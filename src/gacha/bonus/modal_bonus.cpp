@@ -137,6 +137,11 @@ namespace TAVRO::Gacha::Modal {
 
 COMPONENT(ModalBonus)
 
+void ModalBonus::Awake() {
+  ListModal::Awake();
+  if (animInOut) animInOut->SetAnimationName("Wid_In", "Wid_Out");
+}
+
 void ModalBonus::Init(int gachaId, Action<> onCloseFinished) {
   InitFrame("GACHA_MODAL_BONUS_TITLE", std::move(onCloseFinished));
   SetText(textWarning, Localize::LocalizeManager::Get("GACHA_MODAL_BONUS_WARNING"));

@@ -70,6 +70,9 @@ class ModalBonus : public ListModal {
 
   void Init(int gachaId, Action<> onCloseFinished);
 
+ protected:
+  void Awake() override;
+
  private:
   OptionalRef<GameObject> timesObj;
   OptionalRef<Text> textNowTimesInfo;

@@ -1,9 +1,8 @@
 #include "gacha/box/box_gacha_header.h"
 
 #include "content/localize/localize_manager.h"
-#include "core/app/app_scene_manager.h"
 #include "engine/base/global.h"
-#include "events/entry.h"
+#include "gacha/header/gacha_header_view_controller.h"
 
 namespace TAVRO::SceneBoxGacha::UI {
 namespace {
@@ -22,10 +21,8 @@ bool& BoxGachaHeader::IsReturnTextChange() {
 }
 
 std::string BoxGachaHeader::BackName() {
-  using SceneQuest::UI::Event::EventTopModalSetting;
-  if (EventTopModalSetting::IsOpenEventTopModal() || std::exchange(IsReturnTextChange(), false))
-    return LocalizeManager::Get("HOME_APP_EVENT");
-  return SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneBoxGacha);
+  if (std::exchange(IsReturnTextChange(), false)) return LocalizeManager::Get("HOME_APP_EVENT");
+  return Gacha::BackAppLabel(SceneId::SceneBoxGacha);
 }
 
 void BoxGachaHeader::Init(Action<> onReturn, Action<> onHome) {

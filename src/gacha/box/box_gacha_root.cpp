@@ -198,14 +198,13 @@ void BoxGachaRoot::ChangeTab(int boxGachaId) {
   currentGacha = found;
   for (const ImageType type : {ImageType::Bg, ImageType::Banner, ImageType::Logo})
     StartCoroutine(SetImage(boxGachaId, type));
+  // An open end reads as the current time, which would stand there as the end: it says nothing.
   SetText(textPeriod,
           found->end.empty()
               ? ""
               : Format(LocalizeManager::Get("BOXGACHA_PERIOD"),
                        found->End().ToLocalTime().ToString(std::string(kPeriodFormat))));
   SetText(textBoxNum, BoxNumText(found->GetCurrentBoxNum()));
-  SetText(textRemaining,
-          Format(LocalizeManager::Get("BOXGACHA_REMAINING"), found->GetCurrentRemainingNum()));
   ShowDrawButtons(*found);
   SetSkip(found);
   SetEffect(found);

@@ -84,7 +84,6 @@ class BoxGachaRoot : public UIBase {
   OptionalRef<Text> textPeriod;
   OptionalRef<Text> textBox;
   OptionalRef<Text> textBoxNum;
-  OptionalRef<Text> textRemaining;
   OptionalRef<::UI::TextButton> buttonList;
   OptionalRef<::UI::TextButton> buttonSkip;
   OptionalRef<::UI::TextButton> buttonHelp;
@@ -111,10 +110,10 @@ class BoxGachaRoot : public UIBase {
   Coroutine coEventPeriodProc;
   std::vector<BoxGachaImage> images;
   FIELDS(BoxGachaRoot, eventRuleModalPrefab, effectType_Prefab, animInOut, canvasGroup, imageBg,
-         imageBanner, imageLogo, goEffectRoot, header, textPeriod, textBox, textBoxNum,
-         textRemaining, buttonList, buttonSkip, buttonHelp, buttonExecute1, buttonExecute10,
-         goEventEndRoot, textEventEnd, goPrereleaseRoot, textPrerelease, textPrereleaseTime,
-         textPrereleaseAt, goBoxSelectRoot, tabs, goEmpty)
+         imageBanner, imageLogo, goEffectRoot, header, textPeriod, textBox, textBoxNum, buttonList,
+         buttonSkip, buttonHelp, buttonExecute1, buttonExecute10, goEventEndRoot, textEventEnd,
+         goPrereleaseRoot, textPrerelease, textPrereleaseTime, textPrereleaseAt, goBoxSelectRoot,
+         tabs, goEmpty)
 };
 
 }  // namespace TAVRO::SceneBoxGacha

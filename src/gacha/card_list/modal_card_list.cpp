@@ -53,14 +53,32 @@ void CardListViewController::SortItems(std::vector<ItemRow>& rows) {
 
 void CardListViewController::Awake() {
   UIBase::Awake();
-  pickupInfoClone->gameObject()->SetActive(false);
-  normalInfoClone->gameObject()->SetActive(false);
+  if (pickupInfoClone) {
+    pickupInfoClone->gameObject()->SetActive(false);
+    pickupCardPool = OrbisUtil::ObjectPool<UI::PickupCardInfo>(pickupInfoClone->gameObject());
+  }
+  if (normalInfoClone) {
+    normalInfoClone->gameObject()->SetActive(false);
+    normalCardPool = OrbisUtil::ObjectPool<UI::NormalCardInfo>(normalInfoClone->gameObject());
+  }
   // Only the entries in view exist, so the list places them itself.
-  verticalLayoutGroup->SetEnabled(false);
-  lazyScrollController = New<::UI::LazyScrollController>(
-      scrollRect, verticalLayoutGroup->padding.top, normalInfoClone->ItemSize().y, true);
-  pickupCardPool = OrbisUtil::ObjectPool<UI::PickupCardInfo>(pickupInfoClone->gameObject());
-  normalCardPool = OrbisUtil::ObjectPool<UI::NormalCardInfo>(normalInfoClone->gameObject());
+  if (verticalLayoutGroup) verticalLayoutGroup->SetEnabled(false);
+  if (scrollRect)
+    lazyScrollController =
+        New<::UI::LazyScrollController>(scrollRect, TopInset(), NormalHeight(), true);
+}
+
+float CardListViewController::TopInset() const {
+  return verticalLayoutGroup ? static_cast<float>(verticalLayoutGroup->padding.top) : 0;
+}
+
+float CardListViewController::PickupHeight(bool withEvent) const {
+  if (!pickupInfoClone) return 0;
+  return withEvent ? pickupInfoClone->ItemSize().y : pickupInfoClone->NonEventItemSize().y;
+}
+
+float CardListViewController::NormalHeight() const {
+  return normalInfoClone ? normalInfoClone->ItemSize().y : 0;
 }
 
 void CardListViewController::OnDestroy() {
@@ -76,7 +94,9 @@ void CardListViewController::Clear() {
   pickupInfoCount = pickupEvtInfoCount = normalInfoCount = 0;
 }
 
-void CardListViewController::ResetScrollPosition() { scrollRect->SetVerticalNormalizedPosition(1); }
+void CardListViewController::ResetScrollPosition() {
+  if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
+}
 
 void CardListViewController::LayoutSetup(Groups groups, bool bRevival) {
   Clear();
@@ -84,20 +104,28 @@ void CardListViewController::LayoutSetup(Groups groups, bool bRevival) {
 }
 
 Vec2 CardListViewController::GetItemPos(bool bPickupSetupComplete) {
-  float y = -pickupInfoClone->NonEventItemSize().y * static_cast<float>(pickupInfoCount) -
-            pickupInfoClone->ItemSize().y * static_cast<float>(pickupEvtInfoCount);
-  int n = pickupInfoCount + pickupEvtInfoCount;
-  const float normal = normalInfoClone->ItemSize().y;
-  y -= normal * static_cast<float>(normalInfoCount);
-  n += normalInfoCount;
-  if (bPickupSetupComplete) y -= normal / 2;
-  y -= verticalLayoutGroup->spacing * static_cast<float>(n) + verticalLayoutGroup->padding.top;
-  return {pickupInfoClone->transform()->anchoredPosition.x, y};
+  // Each kind of row counts only where its template is there to size it.
+  float x = 0, y = 0;
+  int n = 0;
+  if (pickupInfoClone) {
+    x = pickupInfoClone->transform()->anchoredPosition.x;
+    y -= PickupHeight(false) * static_cast<float>(pickupInfoCount) +
+         PickupHeight(true) * static_cast<float>(pickupEvtInfoCount);
+    n = pickupInfoCount + pickupEvtInfoCount;
+  }
+  if (normalInfoClone) {
+    y -= NormalHeight() * static_cast<float>(normalInfoCount);
+    n += normalInfoCount;
+    if (bPickupSetupComplete) y -= NormalHeight() / 2;
+  }
+  if (verticalLayoutGroup) y -= verticalLayoutGroup->spacing * static_cast<float>(n) + TopInset();
+  return {x, y};
 }
 
 template <class Row>
 void CardListViewController::AddPickups(Array<Shared<::UI::LazyScrollItem>>& items,
                                         const std::vector<Row>& rows, DateTime now, bool bRevival) {
+  if (!pickupInfoClone) return;
   for (const Row& row : rows) {
     const bool withEvent = !bRevival && IsEventNow(row.Data->master().event_id, now);
     const Vec2 top = GetItemPos(false);
@@ -137,6 +165,7 @@ Shared<::UI::LazyScrollItem> CardListViewController::NormalItem(Vec2 center,
 template <class Row>
 void CardListViewController::AddNormals(Array<Shared<::UI::LazyScrollItem>>& items,
                                         const std::vector<Row>& rows, DateTime now, bool bRevival) {
+  if (!normalInfoClone) return;
   for (const Row& row : rows) {
     items.Add(NormalItem(GetItemPos(true), {this, [this, row, now, bRevival](Vec2 center) {
                                               const Ref<UI::NormalCardInfo> view =
@@ -152,6 +181,7 @@ void CardListViewController::AddNormals(Array<Shared<::UI::LazyScrollItem>>& ite
 
 void CardListViewController::AddItems(Array<Shared<::UI::LazyScrollItem>>& items,
                                       const std::vector<ItemRow>& rows) {
+  if (!normalInfoClone) return;
   for (const ItemRow& row : rows) {
     items.Add(NormalItem(GetItemPos(true), {this, [this, row](Vec2 center) {
                                               const Ref<UI::NormalCardInfo> view =
@@ -186,16 +216,16 @@ Step CardListViewController::_LayoutSetup(Groups groups, bool bRevival) {
   AddNormals(items, groups.normalChara, now, bRevival);
   AddNormals(items, groups.normalMemory, now, bRevival);
   AddItems(items, groups.items);
+  if (!lazyScrollController) co_return;
   const bool any = !items.empty();
   lazyScrollController->SetItem(std::move(items));
   if (any) {
     const int n = pickupInfoCount + pickupEvtInfoCount + normalInfoCount;
+    const float spacing = verticalLayoutGroup ? verticalLayoutGroup->spacing : 0;
     scrollRect->content->SetHeight(
-        verticalLayoutGroup->padding.top +
-        pickupInfoClone->NonEventItemSize().y * static_cast<float>(pickupInfoCount) +
-        pickupInfoClone->ItemSize().y * static_cast<float>(pickupEvtInfoCount) +
-        normalInfoClone->ItemSize().y * static_cast<float>(normalInfoCount) +
-        verticalLayoutGroup->spacing * static_cast<float>(n));
+        TopInset() + PickupHeight(false) * static_cast<float>(pickupInfoCount) +
+        PickupHeight(true) * static_cast<float>(pickupEvtInfoCount) +
+        NormalHeight() * static_cast<float>(normalInfoCount) + spacing * static_cast<float>(n));
   }
   ResetScrollPosition();
   lazyScrollController->OnScrollValueChanged();

@@ -49,12 +49,16 @@ class CardListViewController : public UIBase {
                   DateTime now, bool bRevival);
   void AddItems(Array<Shared<::UI::LazyScrollItem>>& items, const std::vector<ItemRow>& rows);
   Shared<::UI::LazyScrollItem> NormalItem(Vec2 center, Func<Ref<Component>, Vec2> make);
+  /// 0 for a part the layout lacks.
+  float TopInset() const;
+  float PickupHeight(bool withEvent) const;
+  float NormalHeight() const;
 
-  Ref<ScrollRect> scrollRect;
-  Ref<VerticalLayoutGroup> verticalLayoutGroup;
+  OptionalRef<ScrollRect> scrollRect;
+  OptionalRef<VerticalLayoutGroup> verticalLayoutGroup;
   OptionalRef<GameObject> warningObj;
-  Ref<UI::PickupCardInfo> pickupInfoClone;
-  Ref<UI::NormalCardInfo> normalInfoClone;
+  OptionalRef<UI::PickupCardInfo> pickupInfoClone;
+  OptionalRef<UI::NormalCardInfo> normalInfoClone;
   Ref<GameObject> itemSPrefab;
   Ref<GameObject> cardPartsSPrefab;
   Ref<::UI::LazyScrollController> lazyScrollController;

@@ -4,11 +4,15 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/scene/scene_manager.h"
 #include "data/items/item_data_manager.h"
+#include "events/entry.h"
 #include "gacha/gacha_coroutine_manager.h"
 #include "gacha/history/modal_history.h"
 #include "gacha/modal/gacha_modal_manager.h"
+#include "home/entry.h"
 #include "net/response_cache.h"
+#include "phone_frame/entry.h"
 
 namespace TAVRO::Gacha {
 namespace {
@@ -20,7 +24,22 @@ using Network::GachaModeFilterType;
 
 constexpr int kMaxShown = 99999999;
 
+// The home's phone frame goes with the header: the reveal has the whole screen.
+void ShowHomePhoneFrame(bool shown) {
+  if (OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew))
+    PhoneFrame::SetFrameActive(shown);
+}
+
 }  // namespace
+
+std::string BackAppLabel(SceneId scene) {
+  if (SceneQuest::UI::Event::EventTopModalSetting::IsOpenEventTopModal())
+    return LocalizeManager::Get("HOME_APP_EVENT");
+  std::string name = SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(scene);
+  if (Home::AnniversaryEventId() != 0 && name == LocalizeManager::Get("COMMON_HOME"))
+    return LocalizeManager::Get("HOME_APP_ANNIVERSARY");
+  return name;
+}
 
 COMPONENT(Header::GachaTicket)
 COMPONENT(GachaHeaderViewController)
@@ -58,15 +77,16 @@ void GachaHeaderViewController::Init() {
   headerCommon->SetCurrencyVisible(CurrencyType::Billing, false);
   headerCommon->SetCurrencyVisible(CurrencyType::AP, false);
   titleBase->SetTitle(LocalizeManager::Get("HOME_APP_GACHA"));
-  titleBase->SetBackAppMode(
-      SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneGacha),
-      {this,
-       [this] {
-         if (const Action<> back = onPrevApp) back();
-       }},
-      true);
+  titleBase->SetBackAppMode(BackAppLabel(SceneId::SceneGacha),
+                            {this,
+                             [this] {
+                               if (const Action<> back = onPrevApp) back();
+                             }},
+                            true);
   titleBase->SetNozoki(false);
   SetHistoryButton();
+  // Without the home below, the gacha draws the phone's frame itself.
+  SetActive(canvasPhoneObj, !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew));
   gachaTicketNormal->gameObject()->SetActive(true);
   for (const auto& ticket : {gachaTicketSSR, gachaTicketUR, gachaTicketURPlus})
     ticket->gameObject()->SetActive(false);
@@ -112,11 +132,13 @@ void GachaHeaderViewController::SetCurrencyVisible(CurrencyType type, bool flag)
 
 Step GachaHeaderViewController::HeaderIn() {
   if (!animInOut) co_return;
+  ShowHomePhoneFrame(true);
   co_await animInOut->In();
 }
 
 Step GachaHeaderViewController::HeaderOut() {
   if (!animInOut) co_return;
+  ShowHomePhoneFrame(false);
   co_await animInOut->Out();
 }
 

@@ -32,6 +32,11 @@ class GachaTicket : public Common::Header::CurrencyBase {
 
 namespace TAVRO::Gacha {
 
+/// The back button's label over the gacha apps: the event app while the event's top dialog is
+/// open; else the app `scene` was opened from, the anniversary standing in for the home while
+/// one is set.
+std::string BackAppLabel(SceneId scene);
+
 /// The gacha's header: the title with the way back, home, the draw history, the currencies and
 /// the ticket counters that the selected gacha's single draw can be paid with.
 class GachaHeaderViewController : public UIBase {
@@ -68,8 +73,9 @@ class GachaHeaderViewController : public UIBase {
   Ref<Header::GachaTicket> gachaTicketSSR;
   Ref<Header::GachaTicket> gachaTicketUR;
   Ref<Header::GachaTicket> gachaTicketURPlus;
+  OptionalRef<GameObject> canvasPhoneObj;
   FIELDS(GachaHeaderViewController, animInOut, headerCommon, titleBase, historyButton,
-         gachaTicketNormal, gachaTicketSSR, gachaTicketUR, gachaTicketURPlus)
+         gachaTicketNormal, gachaTicketSSR, gachaTicketUR, gachaTicketURPlus, canvasPhoneObj)
 };
 
 }  // namespace TAVRO::Gacha

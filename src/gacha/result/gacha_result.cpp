@@ -11,6 +11,7 @@
 #include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/scene/instantiate.h"
+#include "gacha/bonus/bonus_root.h"
 #include "gacha/modal/gacha_modal_manager.h"
 #include "gacha/reward_codes.h"
 #include "net/response_cache.h"
@@ -154,10 +155,8 @@ Step ResultCardPartsInfo::OpenCardPartsInfoModal() {
 
 int ResultBonusInfo::RewardsReached(const Network::Response::MasterGacha::List& master,
                                     int drawCount) {
-  // A copy: the master's own list keeps its order.
-  auto rewards = Data::NonNullRows(master.count_reward);
-  std::ranges::stable_sort(rewards, std::greater{},
-                           [](const auto& reward) { return reward->need_count; });
+  SortByNeedCount(master.count_reward, true);
+  const auto rewards = Data::NonNullRows(master.count_reward);
   const auto reached = std::ranges::find_if(
       rewards, [drawCount](const auto& reward) { return reward->need_count <= drawCount; });
   if (reached == rewards.end()) return 0;
@@ -186,6 +185,8 @@ void ResultBonusInfo::Init(const Shared<Network::Response::GachaResult::CountRew
                    Data::CardDataManager::GetCharaCardByCardID_NoUser(card->card_id, kViewLevel)) {
       icon->Init(view->charaCard, card->card_lv, nullptr, nullptr, nullptr, true);
     }
+  } else if (reward->item_id > 0 && ItemTypeOf(reward->item_id) == kCardFragment) {
+    Make<Common::Card::CardPartsSUI>(cardPartsSPrefab, transParent)->Init(reward->item_id);
   } else if (reward->item_id > 0) {
     Make<Common::Item::ItemSUI>(itemSPrefab, transParent)->Init(reward->item_id, reward->get_count);
   } else if (reward->collection_id > 0) {

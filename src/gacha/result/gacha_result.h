@@ -76,8 +76,9 @@ class ResultBonusInfo : public UIBase {
   Ref<Transform> transParent;
   OptionalRef<Text> textOmakeGet;
   Ref<GameObject> cardSPrefab;
+  Ref<GameObject> cardPartsSPrefab;
   Ref<GameObject> itemSPrefab;
-  FIELDS(ResultBonusInfo, transParent, textOmakeGet, cardSPrefab, itemSPrefab)
+  FIELDS(ResultBonusInfo, transParent, textOmakeGet, cardSPrefab, cardPartsSPrefab, itemSPrefab)
 };
 
 /// The rows of a draw's results, in prize order.

@@ -7,6 +7,10 @@
 #include "content/localize/localize_manager.h"
 #include "core/time/game_timer.h"
 #include "data/items/item_data_manager.h"
+#include "data/service/server_setting_manager.h"
+#include "data/service/user_manager.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
 #include "gacha/top/ticket_modes.h"
 #include "net/enums/shop.h"
 #include "net/master/master_tables.h"
@@ -159,6 +163,7 @@ void GachaButton::SetEndTime(DateTime time) {
   if (App::GameTimer::Now() > time) {
     SetActive(timeInfoObj, isRepeatFree);
     SetActive(textTimeInfo, false);
+    ShowVipMark(false);
     return;
   }
   const auto left = time - App::GameTimer::Now();
@@ -166,6 +171,23 @@ void GachaButton::SetEndTime(DateTime time) {
   SetText(textTimeInfo, Format(timeFormat, hours, left.Minutes(), left.Seconds()));
   SetActive(textTimeInfo, true);
   SetActive(timeInfoObj, true);
+  if (IsVipShown()) ShowVipMark(true);
+}
+
+bool GachaButton::IsVipShown() {
+  const auto release =
+      Data::ServerSettingManager::GetDateTime(Network::ServerSettingType::Vip2Release);
+  return release && App::GameTimer::Now() >= *release && Data::UserManager::IsVipUser();
+}
+
+void GachaButton::ShowVipMark(bool shown) {
+  SetActive(goVipMark, shown);
+  if (!animInfoVip) return;
+  if (!shown) {
+    animInfoVip->Stop();
+  } else if (!animInfoVip->isPlaying()) {
+    animInfoVip->Play();
+  }
 }
 
 void GachaButton::Update() {
@@ -173,10 +195,13 @@ void GachaButton::Update() {
   if (!endTime || !timeInfoObj || !timeInfoObj->activeSelf()) return;
   if (App::GameTimer::Now() < *endTime) {
     SetEndTime(*endTime);
-  } else if (isRepeatFree) {
-    SetActive(textTimeInfo, true);
   } else {
-    SetActive(timeInfoObj, false);
+    if (isRepeatFree) {
+      SetActive(textTimeInfo, true);
+    } else {
+      SetActive(timeInfoObj, false);
+    }
+    ShowVipMark(false);
   }
 }
 
@@ -198,6 +223,7 @@ void GachaButton::ResetButtonListener() {
 }
 
 void GachaButton::OnClick() {
+  if (const auto animator = gameObject()->GetComponent<Animator>()) animator->SetTrigger("Normal");
   // Copied first: the handler may set the button up again.
   if (const Action<> click = onClick) click();
 }

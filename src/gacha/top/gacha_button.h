@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ui/ui_base.h"
+#include "engine/anim/animation.h"
 #include "engine/base/date_time.h"
 #include "net/master/master_gacha.h"
 
@@ -62,6 +63,9 @@ class GachaButton : public UIBase {
   /// Several modes: plain costs on one line, paid currency first, and the rarity tickets on
   /// another.
   void FillModeCosts(const Setup& setup);
+  /// The VIP mark shows, running, while a VIP's free draw counts down; past its end it goes.
+  void ShowVipMark(bool shown);
+  static bool IsVipShown();
 
   Ref<engine::Button> button;
   std::vector<Ref<CostInfo>> costInfos;
@@ -82,13 +86,15 @@ class GachaButton : public UIBase {
   OptionalRef<GameObject> goOrUR;
   OptionalRef<CostInfo> costUR;
   OptionalRef<CostInfo> costURPlus;
+  OptionalRef<GameObject> goVipMark;
+  OptionalRef<engine::Animation> animInfoVip;
   std::string timeFormat;
   std::optional<DateTime> endTime;
   Action<> onClick;
   bool isRepeatFree = false;
   FIELDS(GachaButton, button, costInfos, orObj, textFirstFreeInfo, textLotInfo, timeInfoObj,
          textTimeInfo, rectTransTutorialUnmask, onObj, offObj, countno, countno_Text, goLayout,
-         goLayoutTicket, goOrSSR, costSSR, goOrUR, costUR, costURPlus)
+         goLayoutTicket, goOrSSR, costSSR, goOrUR, costUR, costURPlus, goVipMark, animInfoVip)
 };
 
 }  // namespace TAVRO::Gacha::UI

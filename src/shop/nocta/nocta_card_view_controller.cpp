@@ -77,9 +77,9 @@ void NoctaCardViewController::Buy(Shared<Lineup> lineup, Shared<MasterLineup> ma
     UI::OpenLimitOverDialog({this, [this] { StartCoroutine(UpdateByShopGetList()); }});
     return;
   }
+  // A cancelled or failed check ends here: the toasts stay off until a later purchase ends.
   ShopBuyController::BuyWithChecks(*lineup, std::move(masterLineup),
-                                   {this, &NoctaCardViewController::OnFinishedBuy},
-                                   {this, [this] { noticeToast.Restore(); }});
+                                   {this, &NoctaCardViewController::OnFinishedBuy}, nullptr);
 }
 
 void NoctaCardViewController::OnFinishedBuy() {

@@ -94,7 +94,7 @@ Shared<ShopShortageController::MasterLineup> ShopShortageController::GetNeededLi
 Step ShopShortageController::OpenImpossibleBuyModal(Action<> onCancel) {
   const Ref<TAVRO::Modal::ModalCommon> dialog = TAVRO::Modal::ModalManager::Open1Button(
       TAVRO::Modal::Size::M, "", LocalizeManager::Get("SHOP_CLOSEDBETA_WARNING"),
-      LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_OK"), nullptr, true);
+      LocalizeManager::Get("SHOP_MODAL_SHORTAGE_OK_BTN"), nullptr, true);
   if (dialog && dialog->Canvas()) ++dialog->Canvas()->sortingOrder;
   while (dialog) co_await NextFrame();
   if (onCancel) onCancel();

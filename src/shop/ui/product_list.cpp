@@ -58,11 +58,14 @@ void FillProductCard(const Ref<ProductUI>& card, const Ref<ProductUI>& cardTempl
 }
 
 void NoticeToastPause::Pause() {
-  cachedEnableNoticeToast = NoticeWidManager::EnableNoticeToast();
+  // Still paused by a purchase that never ended, the setting kept is the one from before it.
+  if (!paused) cachedEnableNoticeToast = NoticeWidManager::EnableNoticeToast();
+  paused = true;
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
 }
 
-void NoticeToastPause::Restore() const {
+void NoticeToastPause::Restore() {
+  paused = false;
   NoticeWidManager::SetEnableNoticeToastImmediate(cachedEnableNoticeToast, false);
 }
 

@@ -22,10 +22,11 @@ class NoticeToastPause {
  public:
   /// Remembers the setting and switches the toasts off at once.
   void Pause();
-  void Restore() const;
+  void Restore();
 
  private:
   bool cachedEnableNoticeToast = false;
+  bool paused = false;
 };
 
 /// Says that a lineup closed while it was on show. Its button and a tap on its background both

@@ -1,5 +1,7 @@
 #include "ui_common/how_to_get/confirmation_access_ui.h"
 
+#include <optional>
+
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/time/game_timer.h"
@@ -38,26 +40,27 @@ struct SourceLook {
 constexpr int kSplashMission = 7, kSplashQuest = 11, kSplashWanderling = 12, kSplashWeekQuest = 14;
 constexpr int kEasy = 1, kNormal = 2, kHard = 3;
 
-SourceLook LookOf(TaAccessType type) {
+/// The app tiles built in for the routes; a kind without one leaves the icon as it was.
+std::optional<SourceLook> LookOf(TaAccessType type) {
   switch (type) {
     case TaAccessType::Gacha:
-      return {"AppIcon/icon_app_Gacha", "auto_awesome"};
+      return SourceLook{"home/icon/icon_app_Gacha", "auto_awesome"};
     case TaAccessType::Part:
     case TaAccessType::PartClear:
-      return {"AppIcon/icon_app_Quest", "explore"};
+      return SourceLook{"home/icon/icon_app_Quest", "explore"};
     case TaAccessType::ShopLineup:
-      return {"AppIcon/icon_app_Brimmart", "shopping_bag"};
+      return SourceLook{"home/icon/icon_app_Brimmart", "shopping_bag"};
     case TaAccessType::Mission:
-      return {"AppIcon/icon_app_Todo", "task_alt"};
+      return SourceLook{"home/icon/icon_app_Todo", "task_alt"};
     case TaAccessType::Hunt:
     case TaAccessType::Ranking:
-      return {nullptr, nullptr};  // The event's own icon.
+      return SourceLook{nullptr, nullptr};  // The event's own icon.
     case TaAccessType::Present:
-      return {"AppIcon/icon_app_Mail", "mail"};
+      return SourceLook{"home/icon/icon_app_Mail", "mail"};
     case TaAccessType::WeekQuest:
-      return {"AppIcon/icon_app_Trundly", "event_repeat"};
+      return SourceLook{"home/icon/icon_app_Trundly", "event_repeat"};
     default:
-      return {"AppIcon/icon_app_Contacts", "help"};
+      return std::nullopt;
   }
 }
 
@@ -256,10 +259,18 @@ std::string ConfirmationAccessUI::GetPartName(int id, bool& isReverseMode) {
 
 void ConfirmationAccessUI::Draw(const char* sprite, const char* glyph, std::string name,
                                 bool able) {
+  DrawIcon(sprite, glyph);
+  Draw(std::move(name), able);
+}
+
+void ConfirmationAccessUI::DrawIcon(const char* sprite, const char* glyph) {
   SetSprite(imageIcon, sprite ? Resources::Load<Sprite>(sprite) : nullptr);
   SetActive(imageIcon, sprite != nullptr);
   if (textIcon) textIcon->icon = glyph ? glyph : "";
   SetActive(textIcon, glyph != nullptr);
+}
+
+void ConfirmationAccessUI::Draw(std::string name, bool able) {
   SetName(std::move(name));
   SetActive(disable, !able);
   buttonGo->Init(LocalizeManager::Get("HOWTOGET_GO"), nullptr);
@@ -282,11 +293,13 @@ void ConfirmationAccessUI::Init(Shared<Access> source, Action<> _goAction, int _
   isCardFragment = _isCardFragment;
   isAble = accessData->is_able != 0;
   const auto type = static_cast<TaAccessType>(accessData->access_type);
-  SourceLook look = LookOf(type);
   bool isReverseMode = false;
   std::string name = SourceName(*accessData, isReverseMode);
-  if (isReverseMode) look.sprite = "AppIcon/icon_app_Quest_reverse";
-  Draw(look.sprite, look.glyph, std::move(name), isAble);
+  if (auto look = LookOf(type)) {
+    if (isReverseMode) look->sprite = "home/icon/icon_app_Quest_reverse";
+    DrawIcon(look->sprite, look->glyph);
+  }
+  Draw(std::move(name), isAble);
   // An event shows its own app icon, and no icon until that has come.
   if (type == TaAccessType::Hunt || type == TaAccessType::Ranking) {
     SetActive(imageIcon, false);
@@ -402,19 +415,19 @@ void ConfirmationAccessUI::InitForHowToGetRewardForHaveCard(Collection collectio
     name = chara->card_name;
   }
   // A card the master lacks leaves the label as it was.
-  Draw("AppIcon/icon_app_Contacts", "style", std::move(name), true);
+  Draw("home/icon/icon_app_Contacts", "style", std::move(name), true);
   OnTap({this, [onClick, collection] { onClick(collection); }});
 }
 
 void ConfirmationAccessUI::InitForHowToGetRewardForComposit(Action<> onClick) {
-  Draw("AppIcon/icon_app_Contacts", "style", LocalizeManager::Get("CARDPARTS_DETAIL_COMPOSITE"),
+  Draw("home/icon/icon_app_Contacts", "style", LocalizeManager::Get("CARDPARTS_DETAIL_COMPOSITE"),
        true);
   OnTap(std::move(onClick));
 }
 
 void ConfirmationAccessUI::InitForHowToGetRute(HowToGetRouteType type, Action<> onClick) {
   const bool isCard = type == HowToGetRouteType::Card;
-  Draw("AppIcon/icon_app_Contacts", isCard ? "style" : "extension",
+  Draw("home/icon/icon_app_Contacts", isCard ? "style" : "extension",
        LocalizeManager::Get(isCard ? "HOWTOGETCARDROUTE_CARD" : "HOWTOGETCARDROUTE_CARDPARTS"),
        true);
   OnTap(std::move(onClick));

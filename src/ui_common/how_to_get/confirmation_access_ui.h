@@ -51,6 +51,8 @@ class ConfirmationAccessUI : public UIBase {
  private:
   static bool IsMissionOpen(int missionId);
   void Draw(const char* sprite, const char* glyph, std::string name, bool able);
+  void DrawIcon(const char* sprite, const char* glyph);
+  void Draw(std::string name, bool able);
   void SetName(std::string name);
   void OnTap(Action<> jump);
   /// Jumps to an open source; false when the source leads nowhere, or nowhere that counts as

@@ -112,7 +112,7 @@ void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
     rows.push_back(row);
   }
   SetText(textNone, LocalizeManager::Get("HOWTOGET_NONE"));
-  SetActive(textNone, rows.empty());
+  SetActive(textNone, accessList.empty());
 }
 
 Step ConfirmationFragmentModal::Run() {
