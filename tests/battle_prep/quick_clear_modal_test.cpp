@@ -154,6 +154,8 @@ TEST_F(QuickClearModalTest, OnePlayLeftHidesTheMultiClear) {
 
 TEST_F(QuickClearModalTest, NoPlaysLeftOpensTheResetAndClosingItSendsNothing) {
   OpenLimited(100, 3, 3);
+  EXPECT_TRUE(driver.IsTappable("QuickClearModal/AdButtons/AdPlays")) << "an advert buys them too";
+  Shot("quick_clear_no_plays");
   server.ForgetReceived();
   driver.Tap("QuickClearModal/Once");
   driver.WaitFor("ResetBattleCountModal/Confirm");
