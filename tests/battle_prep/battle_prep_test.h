@@ -48,29 +48,34 @@ class BattlePrepTest : public GameTest {
   static constexpr int kSecretBattle = 1152;
   static constexpr int kApItemId = 5;
 
-  /// Opens the dialog of the secret battle, won with all its stars and `used` of `limit` plays
-  /// used, on client and server, with `ap` held.
+  /// The secret battle's map allows `limit` plays a day, in these master tables.
+  static void LimitSecretBattle(const auto& quests, int limit) {
+    for (const auto& quest : quests)
+      for (const auto& chapter : quest->chapter)
+        for (const auto& mode : chapter->mode)
+          if (mode->Get(kSecretBattle)) mode->limit_count = limit;
+  }
+  /// On the server: the secret battle limited to `limit` plays, won with all its stars and `used`
+  /// plays of it used.
+  void PlaySecretBattleOnServer(int limit, int used) {
+    OnServer([&](devserver::Call& call) {
+      LimitSecretBattle(call.master().master_quest.list, limit);
+      auto& part = call.Get<devserver::QuestProgress>().Play(kSecretBattle);
+      part.is_play = part.is_clear = 1;
+      part.star = 3;
+      part.play_count = used;
+    });
+  }
+  /// Opens the dialog of the secret battle, played as above, with `ap` held.
   void OpenLimited(int limit, int used, int ap) {
-    const auto setLimit = [limit](const auto& quests) {
-      for (const auto& quest : quests)
-        for (const auto& chapter : quest->chapter)
-          for (const auto& mode : chapter->mode)
-            if (mode->Get(kSecretBattle)) mode->limit_count = limit;
-    };
     Open(
         kSecretBattle, SampleAccount::Veteran(),
         [&] {
           SetServerCount(kApItemId, ap);
-          OnServer([&](devserver::Call& call) {
-            setLimit(call.master().master_quest.list);
-            auto& part = call.Get<devserver::QuestProgress>().Play(kSecretBattle);
-            part.is_play = part.is_clear = 1;
-            part.star = 3;
-            part.play_count = used;
-          });
+          PlaySecretBattleOnServer(limit, used);
         },
         [&] {
-          setLimit(TAVRO::Network::ResponseCache::Tables().master_quest.list);
+          LimitSecretBattle(TAVRO::Network::ResponseCache::Tables().master_quest.list, limit);
           // Today's plays are the server's: the dialog starts a new day's count only later.
           TAVRO::SceneQuest::Option().partPlayStartTime = TAVRO::App::GameTimer::Now();
         });
