@@ -104,7 +104,7 @@ void QuickClearModalUI::SetHeader() {
   headerCommon->OnVirtualSupplyFinished = {this, &QuickClearModalUI::UpdateDropItemHaveCount};
   headerCommon->OnApSupplyFinished = {this, [this] {
                                         SetClearButtonInfo();
-                                        if (adModalButtonUI) adModalButtonUI->SetActiveAllObj();
+                                        SetActiveAdModalButtonUI();
                                       }};
   headerCommon->SetHomeButton({this, [] { Option().isBackHome = true; }}, true);
 }
